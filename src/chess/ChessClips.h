@@ -32,7 +32,8 @@ class ChessClips {
     /// The kings on the colour choice's two buttons.
     static void colourKings(pf::DisplayObjectContainer& dialog);
     /// The board picture: frame "white" or "black" names the files and ranks from that side.
-    static pf::MovieClipPtr board();
+    /// Shifted, the light and dark squares change places (the checkers board's Italian pattern).
+    static pf::MovieClipPtr board(bool shifted = false);
 
     /// Where the board stands in its in-game place (its x, y and scale), by orientation.
     struct BoardPlace {

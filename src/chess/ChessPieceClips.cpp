@@ -196,7 +196,7 @@ SelectSquarePtr ChessClips::selectSquare() {
     return mc;
 }
 
-MovieClipPtr ChessClips::board() {
+MovieClipPtr ChessClips::board(bool shifted) {
     constexpr double M = ChessBoardGeometry::BOARD_MARGIN, T = ChessBoardGeometry::TILE_SIZE;
     constexpr double SIDE = 2 * M + 8 * T;
     auto mc = std::make_shared<SymbolClip>("ChessBoard");
@@ -214,7 +214,7 @@ MovieClipPtr ChessClips::board() {
     g.endFill();
     for (int row = 0; row < 8; ++row)
         for (int col = 0; col < 8; ++col) {
-            g.beginFill((row + col) % 2 == 0 ? 0xF0D9B5 : 0xB58863);
+            g.beginFill((row + col + (shifted ? 1 : 0)) % 2 == 0 ? 0xF0D9B5 : 0xB58863);
             g.drawRect(M + col * T, M + row * T, T, T);
             g.endFill();
         }

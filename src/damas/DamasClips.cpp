@@ -1,5 +1,7 @@
 #include "damas/DamasClips.h"
 
+#include "chess/ChessClips.h"
+
 #include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/Shape.h"
@@ -100,6 +102,23 @@ DamasPiecePtr DamasClips::piece(bool newArt) {
     }
     mc->gotoAndStop(1);
     return mc;
+}
+
+void DamasClips::useItalianBoards(MovieClip& tableClip) {
+    for (const char* name : {"board", "boardBig"}) {
+        auto old = tableClip.getChildByName(name);
+        if (!old) continue;
+        auto italian = ChessClips::board(true);
+        italian->setName(name);
+        italian->setX(old->x());
+        italian->setY(old->y());
+        italian->setScaleX(old->scaleX());
+        italian->setScaleY(old->scaleY());
+        italian->setVisible(old->visible());
+        const int at = tableClip.getChildIndex(old.get());
+        tableClip.removeChild(old.get());
+        tableClip.addChildAt(italian, at);
+    }
 }
 
 }  // namespace zt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "damas/DamasPieceClip.h"
+#include "platform/display/MovieClip.h"
 
 namespace zt {
 
@@ -13,6 +14,9 @@ class DamasClips {
     static void registerAll();
     /// `DamasPieceNew` (the new art) or `DamasPiece`.
     static DamasPiecePtr piece(bool newArt);
+    /// The table clip's `board` and `boardBig` in the Italian pattern (the playing squares one column
+    /// over), each where the standard one stood.
+    static void useItalianBoards(pf::MovieClip& tableClip);
 };
 
 }  // namespace zt

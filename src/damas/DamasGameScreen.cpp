@@ -66,7 +66,10 @@ const pf::MethodTable& DamasGameScreen::serverMethodTable() const {
 // ---------------------------------------------------------------------- making
 
 pf::MovieClipPtr DamasGameScreen::getGameScreen() {
-    return ChessClips::chessScreen(isLandscape());
+    auto mc = ChessClips::chessScreen(isLandscape());
+    // The Italian pattern puts the playing squares one column over: the board's squares follow.
+    if (mc && ResourceBundle::currentLocale == "_it_IT") DamasClips::useItalianBoards(*mc);
+    return mc;
 }
 
 void DamasGameScreen::createShared() {

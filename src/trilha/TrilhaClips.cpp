@@ -1,6 +1,7 @@
 #include "trilha/TrilhaClips.h"
 
 #include <array>
+#include <cmath>
 
 #include "graphics/table/TableClipAssembly.h"
 #include "graphics/util/ClipArt.h"
@@ -67,6 +68,12 @@ Point TrilhaClips::pointCentre(int point, bool landscape) {
     return {o.x + (c.col - 1) * STEP, o.y + (c.row - 1) * STEP};
 }
 
+Point TrilhaClips::drawerSlot(bool south, int i, bool landscape) {
+    // Each drawer shows its pieces in the strip that leaves the board's edge when it opens.
+    if (landscape) return {south ? 34.0 : 50.0, 60 + (i - 1) * 58.0};
+    return {-255 + (i - 1) * 32.0, south ? 55.0 : 34.0};
+}
+
 MovieClipPtr TrilhaClips::piece() {
     auto mc = std::make_shared<SymbolClip>("trilha_peca_lado");
     mc->setTotalFrames(12);
@@ -97,11 +104,23 @@ MovieClipPtr TrilhaClips::piece() {
         draw(c, "_cima");
         draw(c, "_cima2");
     }
+    // The blinking marker of a piece that may be taken: on the top views only (a piece in a
+    // drawer cannot be taken).
+    auto marker = std::make_shared<MovieClip>();
+    marker->setName("capturable");
+    marker->setTotalFrames(16);
+    auto ring = std::make_shared<Shape>();
+    ring->graphics().lineStyle(4, 0xE53935);
+    ring->graphics().drawCircle(0, 0, 30);
+    marker->placeChild(ring, 1, 8);
+    marker->setVisible(false);
+    marker->setMouseEnabled(false);
+    marker->stop();
+    mc->placeChild(marker, 5, 12);
     auto hit = ClipArt::hitbox(52, 52);
     hit->setX(-26);
     hit->setY(-26);
     mc->addChild(hit);
-    mc->setMouseEnabled(false);
     mc->setMouseChildren(false);
     mc->gotoAndStop(1);
     return mc;
@@ -111,11 +130,41 @@ MovieClipPtr TrilhaClips::trilhaScreen(bool landscape) {
     auto mc = std::make_shared<SymbolClip>("TrilhaScreen");
     mc->setName("TrilhaScreen");
     const Point o = trilhaOrigin(landscape);
-    const Point north = landscape ? Point{136, 120} : Point{545, 150};
-    const Point south = landscape ? Point{1000, 520} : Point{100, 950};
+    const Point north = landscape ? Point{1000, 120} : Point{545, 150};
+    const Point south = landscape ? Point{136, 520} : Point{100, 950};
     TableClipAssembly::fill(*mc, {"NORTH", "SOUTH"}, landscape,
                             [&](const std::string& seat) { return seat == "NORTH" ? north : south; });
     // The board: a wooden square, the three rings and the four cross lines.
+    // The drawers lie behind the board: closed, they are hidden under it.
+    for (const bool south : {true, false}) {
+        auto drawer = std::make_shared<Sprite>();
+        drawer->setName(south ? "gaveta_south" : "gaveta_north");
+        auto& dg = drawer->graphics();
+        dg.beginFill(0x5D4037);
+        if (landscape)
+            dg.drawRoundRect(0, 20, 84, 9 * 58 + 20, 14);
+        else
+            dg.drawRoundRect(-280, 0, 300, 90, 14);
+        dg.endFill();
+        for (int i = 1; i <= 9; ++i) {
+            auto pc = piece();
+            pc->setName("peca" + std::to_string(i));
+            const Point at = drawerSlot(south, i, landscape);
+            pc->setX(at.x);
+            pc->setY(at.y);
+            if (!landscape) pc->setRotation(90);
+            pc->setVisible(false);
+            drawer->addChild(pc);
+        }
+        if (landscape) {
+            drawer->setX(south ? CLOSED_GAVETA_SOUTH : CLOSED_GAVETA_NORTH);
+            drawer->setY(GAVETA_Y);
+        } else {
+            drawer->setX(PORTRAIT_GAVETA_X);
+            drawer->setY(south ? CLOSED_GAVETA_SOUTH_Y : CLOSED_GAVETA_NORTH_Y);
+        }
+        mc->addChild(drawer);
+    }
     auto board = std::make_shared<Shape>();
     board->setName("board");
     auto& g = board->graphics();
@@ -172,20 +221,60 @@ MovieClipPtr TrilhaClips::trilhaScreen(bool landscape) {
     selected->setVisible(false);
     selected->setMouseEnabled(false);
     mc->addChild(selected);
-    // The drawers' slots: south below or right of the board, north above or left; captured rows beside.
-    for (int i = 1; i <= 9; ++i) {
-        const Point s =
-            landscape ? Point{1137 - 90.0, 60 + (i - 1) * 44.0} : Point{200 + (i - 1) * 48.0, 925};
-        const Point n = landscape ? Point{90, 200 + (i - 1) * 44.0} : Point{50 + (i - 1) * 48.0, 215};
-        mc->addChild(trilhaSlot("peca_south" + std::to_string(i) + "_ref", s));
-        mc->addChild(trilhaSlot("peca_north" + std::to_string(i) + "_ref", n));
-    }
+    // The pieces' places in the open drawers; the captured rows beside each side's drawer.
+    for (int i = 1; i <= 9; ++i)
+        for (const bool south : {true, false}) {
+            const Point in = drawerSlot(south, i, landscape);
+            const Point open =
+                landscape ? Point{double(south ? OPEN_GAVETA_SOUTH : OPEN_GAVETA_NORTH), double(GAVETA_Y)}
+                          : Point{double(PORTRAIT_GAVETA_X),
+                                  std::trunc(south ? OPEN_GAVETA_SOUTH_Y : OPEN_GAVETA_NORTH_Y)};
+            mc->addChild(
+                trilhaSlot(std::string("peca_") + (south ? "south" : "north") + std::to_string(i) + "_ref",
+                           {open.x + in.x, open.y + in.y}));
+        }
     for (int i = 1; i <= 7; ++i) {
-        const Point s =
-            landscape ? Point{1137 - 160.0, 330 + (i - 1) * 36.0} : Point{220 + (i - 1) * 44.0, 1010};
-        const Point n = landscape ? Point{160, 330 + (i - 1) * 36.0} : Point{60 + (i - 1) * 44.0, 150};
+        const Point s = landscape ? Point{110, 150 + (i - 1) * 40.0} : Point{230 + (i - 1) * 44.0, 1010};
+        const Point n =
+            landscape ? Point{1137 - 110.0, 150 + (i - 1) * 40.0} : Point{60 + (i - 1) * 44.0, 150};
         mc->addChild(trilhaSlot("captured_south" + std::to_string(i), s));
         mc->addChild(trilhaSlot("captured_north" + std::to_string(i), n));
+    }
+    // The colour button (frame 1 the black and white set, 2 the brown and beige one) and the icons.
+    auto colourButton = std::make_shared<MovieClip>();
+    colourButton->setName("botao_cor");
+    colourButton->setTotalFrames(2);
+    for (int f = 1; f <= 2; ++f) {
+        auto face = std::make_shared<Shape>();
+        auto& fg = face->graphics();
+        fg.beginFill(0x3E2723);
+        fg.drawRoundRect(-32, -32, 64, 64, 16);
+        fg.endFill();
+        fg.beginFill(trilhaInk(f == 1 ? "preta" : "marrom"));
+        fg.drawCircle(-10, 0, 14);
+        fg.endFill();
+        fg.beginFill(trilhaInk(f == 1 ? "branca" : "bege"));
+        fg.drawCircle(10, 0, 14);
+        fg.endFill();
+        colourButton->placeChild(face, f, f);
+    }
+    colourButton->setButtonMode(true);
+    colourButton->setMouseChildren(false);
+    colourButton->setX(landscape ? 1137 - 60.0 : 600);
+    colourButton->setY(landscape ? 640 - 60.0 : 1137 - 60.0);
+    colourButton->gotoAndStop(1);
+    mc->addChild(colourButton);
+    for (const bool south : {true, false}) {
+        auto icon = piece();
+        icon->setName(south ? "icon_south" : "icon_north");
+        icon->setScaleX(0.6);
+        icon->setScaleY(0.6);
+        const Point at = landscape ? Point{south ? 60.0 : 1137 - 60.0, south ? 600.0 : 40.0}
+                                   : Point{south ? 40.0 : 600.0, south ? 1080.0 : 100.0};
+        icon->setX(at.x);
+        icon->setY(at.y);
+        icon->setVisible(false);
+        mc->addChild(icon);
     }
     for (const char* seat : {"south", "north"})
         for (int i = 1; i <= 9; ++i) {

@@ -77,20 +77,61 @@ void TrilhaGameScreen::buildTable() {
         if (auto o = getObj(name)) o->setVisible(false);
     for (const char* name : {"avatar_hide_north", "avatar_hide_south"})
         if (auto a = clip(name)) a->gotoAndStop("placeHolder");
+    if (auto s = clip("selected")) s->stop();
+    if (!isLandscape()) closedGavetaSouth = closedGavetaNorth = TrilhaClips::PORTRAIT_GAVETA_X;
+    if (auto d = getObj("gaveta_south")) d->setX(closedGavetaSouth);
+    if (auto d = getObj("gaveta_north")) d->setX(closedGavetaNorth);
+    for (const char* name : {"icon_south", "icon_north"})
+        if (auto icon = clip(name)) {
+            icon->setVisible(false);
+            icon->setMouseEnabled(false);
+        }
     const pf::Value stored = Register::getInstance().getValue("trilha_color");
     if (!stored.isNullish()) pieceColors = stored.toInt() == 1 ? 1 : 0;
     southPieces.clear();
     northPieces.clear();
     for (int i = 1; i <= 9; ++i) {
-        if (auto p = clip("peca_south" + std::to_string(i))) southPieces.push_back(p);
-        if (auto p = clip("peca_north" + std::to_string(i))) northPieces.push_back(p);
+        for (const auto& [drawer, seat] :
+             {std::pair{"gaveta_south", "SOUTH"}, std::pair{"gaveta_north", "NORTH"}})
+            if (auto d = getObjAs<pf::DisplayObjectContainer>(drawer))
+                if (auto p = std::dynamic_pointer_cast<pf::MovieClip>(
+                        d->getChildByName("peca" + std::to_string(i)))) {
+                    p->setMouseEnabled(false);
+                    updatePieceFrame(p, seat, false);
+                }
+        for (const char* side : {"south", "north"}) {
+            if (auto ref = getObj(std::string("peca_") + side + std::to_string(i) + "_ref"))
+                ref->setVisible(false);
+            auto p = clip(std::string("peca_") + side + std::to_string(i));
+            if (!p) continue;
+            p->setVisible(false);
+            if (gameScreen) gameScreen->setChildIndex(p.get(), gameScreen->numChildren() - 1);
+            (std::string(side) == "south" ? southPieces : northPieces).push_back(p);
+        }
     }
-    for (int p = 1; p <= 24; ++p)
+    for (int i = 1; i <= 7; ++i)
+        for (const char* side : {"south", "north"})
+            if (auto slot = getObj(std::string("captured_") + side + std::to_string(i)))
+                slot->setVisible(false);
+    for (int p = 1; p <= 24; ++p) {
         if (auto target = getObj("clique" + std::to_string(p))) {
             target->setAlpha(0);
             target->addEventListener(
                 pf::MouseEvent::MOUSE_UP, [this, p](pf::Event&) { tapPoint(p); }, owner());
         }
+        if (auto light = clip("highlight" + std::to_string(p))) {
+            light->setVisible(false);
+            light->stop();
+        }
+    }
+    if (auto button = clip("botao_cor")) {
+        button->gotoAndStop(pieceColors + 1);
+        button->addEventListener(
+            pf::MouseEvent::CLICK, [this](pf::Event&) { buttonColorClicked(); }, owner());
+        Screen::addFeedback(button.get());
+    }
+    if (scoreboard && gameScreen && scoreboard->parent() == gameScreen.get())
+        gameScreen->setChildIndex(scoreboard.get(), gameScreen->numChildren() - 1);
     if (autoBot && !(loadGame_ && restoreLocalSystem())) createLocalSystem();
 }
 

@@ -7,6 +7,8 @@
 
 #include "graphics/table/GameScreen.h"
 #include "platform/display/MovieClip.h"
+#include "trilha/TrilhaClips.h"
+#include "utils/Random.h"
 
 namespace zt {
 
@@ -19,9 +21,11 @@ class TrilhaSystem;
 /// server's "TrilhaController", in the training room its own `TrilhaSystem`. The table keeps no
 /// rules beyond the neighbour and flying tests that decide what it sends.
 ///
-/// Files by concern: TrilhaGameScreen.cpp (making, calls, the controller, seats) and
-/// TrilhaGameScreenPlay.cpp (the pieces, taps, placements, moves, lines and removals, resuming and
-/// the end of a match).
+/// Files by concern: TrilhaGameScreen.cpp (making, calls, the controller, seats),
+/// TrilhaGameScreenDrawers.cpp (the drawers, turns, piece frames and the colour button),
+/// TrilhaGameScreenInput.cpp (presses, drags and drops, taps on the points, the lit points),
+/// TrilhaGameScreenPlay.cpp (placements and moves as the controller reports them, resuming and the
+/// end of a match) and TrilhaGameScreenMills.cpp (lines, the capture marks and removals).
 class TrilhaGameScreen : public GameScreen {
   public:
     static constexpr double PIECE_TWEEN_S = 0.5;
@@ -45,6 +49,8 @@ class TrilhaGameScreen : public GameScreen {
     void chairIn() override {}
     void enterPlayer(const std::string& position, const std::string& nick,
                      const std::string& avatar) override;
+    void mouseDownHandler(pf::MouseEvent& e) override;
+    void mouseUpHandler(pf::MouseEvent& e) override;
 
     // ---------------------------------------------------------------- protocol (TrilhaGameScreenPlay.cpp)
     void showPiecesOnDrawer(bool darkPieces, bool isRefresh = false);
@@ -67,19 +73,37 @@ class TrilhaGameScreen : public GameScreen {
     /// The point tapped (1 to 24): what it sends depends on the phase.
     void tapPoint(int point);
     bool isMovingTime() const;
+    /// The own player may move a piece to any free point (three own pieces left).
+    bool mayFly() const { return capturedNorth.size() == 6; }
     pf::MovieClipPtr pieceOn(int point) const;
+    /// The point a piece stands on, or −1.
+    int pointOf(const pf::MovieClipPtr& piece) const;
     std::string sideOf(const pf::MovieClipPtr& piece) const;
+    /// The colour button: the other colour set for every piece, stored for the next tables.
+    void buttonColorClicked();
+    /// The pieces of the seat that may be taken blink (a piece in a line of its side is protected
+    /// unless every board piece of the side stands in one).
+    void highlightCapturablePieces(const std::string& seat);
+    /// The three pieces of the first line of a side through the point, in the line's order.
+    std::vector<pf::MovieClipPtr> getMoinhoTiles(int point) const;
+    /// The drop point for a piece released here: the nearest free point its hitbox overlaps (−1 none).
+    int getCloserEvent(const pf::MovieClipPtr& piece) const;
 
     // ================================================================ fields
     std::shared_ptr<TrilhaSystem> engine;
     std::map<int, pf::MovieClipPtr> piecesOnBoard;
     std::vector<pf::MovieClipPtr> southPieces, northPieces, capturedSouth, capturedNorth;
     pf::MovieClipPtr selectedPiece;
-    int selectedPoint = -1;
     bool captureTime = false;
     bool darkPiecesOnSouth = true;
     int pieceColors = 0;
     bool myTurn = false;
+    /// The last point a piece of either side was placed or moved to (−1 none).
+    int lastPlaceMoved = -1;
+    double initialDragX = 0, initialDragY = 0;
+    bool movedDragToTop = false;
+    int closedGavetaSouth = TrilhaClips::CLOSED_GAVETA_SOUTH;
+    int closedGavetaNorth = TrilhaClips::CLOSED_GAVETA_NORTH;
 
   protected:
     void buildTable() override;
@@ -93,11 +117,35 @@ class TrilhaGameScreen : public GameScreen {
     std::string colourOf(const std::string& seat) const;
     void putOn(const pf::MovieClipPtr& piece, int point, bool animate);
     void toSlot(const pf::MovieClipPtr& piece, const std::string& slot);
+    std::string slotOf(const pf::MovieClipPtr& piece) const;
     void lightFreePoints(bool on);
+    /// The points the piece may go to light up (in the move phase, for the selected piece).
+    void highlightValidMovements(const pf::MovieClipPtr& piece);
     void send(const std::string& method, pf::List args);
     void clearBoard();
+    /// After the end: the turn marks off, the pieces hidden, the drawers closed at once.
+    void restartScreen();
+    /// The piece's frame for its side's colour, top view or side view.
+    void updatePieceFrame(const pf::MovieClipPtr& piece, const std::string& seat, bool top,
+                          bool keepOrientation = false);
+    void highlightPiece(const pf::MovieClipPtr& piece, bool on);
+    void slideDrawers(bool open, bool isRefresh);
+    void closeDrawer();
+    void makePressable(const pf::MovieClipPtr& piece, bool pressable);
+    void selectPiece(const pf::MovieClipPtr& piece);
+    void checkDrag();
+    void endDrag();
+    void backToDrawer(const pf::MovieClipPtr& piece, double seconds);
+    void onClickedOppPiece(const pf::MovieClipPtr& piece);
+    void hideMarkers(const std::string& seat);
+    void millShown(const std::string& seat, bool own);
+    bool inMillOfItsSide(int point) const;
 
     bool loadGame_ = false;
+    pf::MovieClipPtr dragged_;
+    pf::ListenerId dragFrame_ = 0;
+    bool removalHandlers_ = false;
+    Random pieceSound_;
 };
 
 }  // namespace zt

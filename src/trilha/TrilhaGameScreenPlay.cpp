@@ -1,12 +1,17 @@
-// The Trilha table's play: the pieces laid out for a match, taps on the points and what they send,
-// placements, moves, lines and removals as the controller reports them, a resumed match and the end.
+// The Trilha table's play: placements and moves as the controller reports them, a resumed match
+// rebuilt and the end of a match.
+#include <algorithm>
 #include <charconv>
+#include <tuple>
 
 #include "avatar/Avatar.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableEnd.h"
+#include "graphics/table/TableLooks.h"
+#include "graphics/table/TableStakes.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
+#include "platform/value/Map.h"
 #include "sound/AudiosDownloader.h"
 #include "trilha/TrilhaClips.h"
 #include "trilha/TrilhaGameScreen.h"
@@ -44,23 +49,12 @@ std::string TrilhaGameScreen::sideOf(const pf::MovieClipPtr& piece) const {
     return piece && piece->name().rfind("peca_south", 0) == 0 ? "SOUTH" : "NORTH";
 }
 
-std::string TrilhaGameScreen::colourOf(const std::string& seat) const {
-    const bool dark = (seat == "SOUTH") == darkPiecesOnSouth;
-    if (pieceColors == 1) return dark ? "marrom" : "bege";
-    return dark ? "preta" : "branca";
-}
-
 void TrilhaGameScreen::toSlot(const pf::MovieClipPtr& piece, const std::string& slot) {
     auto place = getObj(slot);
     if (!place) return;
     piece->setX(place->x());
     piece->setY(place->y());
     piece->setVisible(true);
-}
-
-void TrilhaGameScreen::lightFreePoints(bool on) {
-    for (int p = 1; p <= 24; ++p)
-        if (auto light = getObj("highlight" + std::to_string(p))) light->setVisible(on && !pieceOn(p));
 }
 
 void TrilhaGameScreen::send(const std::string& method, pf::List args) {
@@ -75,124 +69,53 @@ void TrilhaGameScreen::clearBoard() {
     capturedSouth.clear();
     capturedNorth.clear();
     selectedPiece.reset();
-    selectedPoint = -1;
     captureTime = false;
+    lastPlaceMoved = -1;
     lightFreePoints(false);
-    if (auto s = getObj("selected")) s->setVisible(false);
-}
-
-void TrilhaGameScreen::showPiecesOnDrawer(bool darkPieces, bool isRefresh) {
-    darkPiecesOnSouth = darkPieces;
-    clearBoard();
-    for (int i = 0; i < 9; ++i) {
-        for (const auto& [list, seat] :
-             {std::pair{&southPieces, "SOUTH"}, std::pair{&northPieces, "NORTH"}}) {
-            if (size_t(i) >= list->size()) continue;
-            auto piece = (*list)[size_t(i)];
-            piece->gotoAndStop(colourOf(seat) + "_lado");
-            piece->setAlpha(1);
-            toSlot(piece, std::string("peca_") + (std::string(seat) == "SOUTH" ? "south" : "north") +
-                              std::to_string(i + 1) + "_ref");
-            piece->setVisible(!isRefresh);
-        }
+    hideMarkers("SOUTH");
+    hideMarkers("NORTH");
+    if (auto s = clip("selected")) {
+        s->setVisible(false);
+        s->stop();
     }
-    beginDistribution();
-}
-
-void TrilhaGameScreen::setCurrentPlayer(const std::string& seat) {
-    animTimeline->append(pf::Tween::delayedCall(
-        0.1,
-        [this, seat] {
-            myTurn = seat == "SOUTH";
-            currentPlayerPosition = seat;
-            for (const char* name : {"current_player_south", "current_player_north"})
-                if (auto o = getObj(name)) o->setVisible(false);
-            for (const char* name : {"avatar_hide_north", "avatar_hide_south"})
-                if (auto a = getObjAs<pf::DisplayObjectContainer>(name))
-                    if (auto glow = a->getChildByName("glow")) glow->setVisible(false);
-            if (isTreino() || autoBot)
-                if (auto a = getObjAs<pf::DisplayObjectContainer>(seat == "SOUTH" ? "avatar_hide_south"
-                                                                                  : "avatar_hide_north"))
-                    if (auto glow = a->getChildByName("glow")) glow->setVisible(true);
-            if (!isMovingTime() && myTurn && !captureTime) lightFreePoints(true);
-        },
-        {.owner = owner()}));
-}
-
-void TrilhaGameScreen::refreshCurrentPlayer(const std::string& seat) {
-    setCurrentPlayer(seat);
-}
-
-void TrilhaGameScreen::showNewPlayTimeTrilha(int playTime, const std::string& seat, bool) {
-    animTimeline->append(pf::Tween::delayedCall(0.1,
-                                                [this, playTime, seat] {
-                                                    auto avatar = getSeatAvatar(seat);
-                                                    if (!avatar) return;
-                                                    if (seat == "SOUTH")
-                                                        newCurrentPlayerAnim(avatar, playTime, seat);
-                                                    else
-                                                        showNewPlayTime(playTime, seat, avatar);
-                                                },
-                                                {.owner = owner()}));
-}
-
-// ---------------------------------------------------------------------- taps
-
-void TrilhaGameScreen::tapPoint(int point) {
-    if (!myTurn || currentPlayerPosition != "SOUTH" || !gameBegan) return;
-    const std::string text = std::to_string(point);
-    if (captureTime) {
-        // Any opponent piece is sent: the line rule is the controller's.
-        auto piece = pieceOn(point);
-        if (piece && sideOf(piece) == "NORTH") send("onRemoveMobile", {pf::Value(text), pf::Value("NORTH")});
-        return;
-    }
-    if (!isMovingTime()) {
-        send("onPlayMobile", {pf::Value(text)});
-        return;
-    }
-    auto piece = pieceOn(point);
-    if (piece && sideOf(piece) == "SOUTH") {
-        // An own piece: it becomes the selection, and its reachable points light up.
-        selectedPiece = piece;
-        selectedPoint = point;
-        if (auto s = getObj("selected")) {
-            s->setX(piece->x());
-            s->setY(piece->y());
-            s->setVisible(true);
-        }
-        const bool flying = capturedNorth.size() == 6;
-        for (int p = 1; p <= 24; ++p)
-            if (auto light = getObj("highlight" + std::to_string(p)))
-                light->setVisible(!pieceOn(p) && (flying || TrilhaBoard::areNeighbours(point, p)));
-        return;
-    }
-    const bool flying = capturedNorth.size() == 6;
-    if (!piece && selectedPiece && (flying || TrilhaBoard::areNeighbours(selectedPoint, point)))
-        send("onMoveMobile", {pf::Value(std::to_string(selectedPoint)), pf::Value(text)});
 }
 
 // ---------------------------------------------------------------------- the controller's plays
 
 void TrilhaGameScreen::putOn(const pf::MovieClipPtr& piece, int point, bool animate) {
-    for (auto it = piecesOnBoard.begin(); it != piecesOnBoard.end();)
-        it = it->second == piece ? piecesOnBoard.erase(it) : std::next(it);
+    // The board changes at once, so that the next calls see it; the slide waits its turn.
+    const int from = pointOf(piece);
+    if (from > 0) piecesOnBoard.erase(from);
     piecesOnBoard[point] = piece;
+    makePressable(piece, false);
+    piece->setRotation(0);
     const pf::Point at = TrilhaClips::pointCentre(point, isLandscape());
-    piece->gotoAndStop(colourOf(sideOf(piece)) + "_cima");
-    piece->setVisible(true);
-    if (gameScreen) gameScreen->setChildIndex(piece.get(), gameScreen->numChildren() - 1);
+    const std::string seat = sideOf(piece);
     if (!animate) {
+        updatePieceFrame(piece, seat, true);
+        piece->setVisible(true);
         piece->setX(at.x);
         piece->setY(at.y);
         return;
     }
     animTimeline->append(pf::Tween::to(
         *piece, PIECE_TWEEN_S, {{"x", at.x}, {"y", at.y}},
-        {.onComplete =
+        {.onStart =
+             [this, piece, seat] {
+                 updatePieceFrame(piece, seat, true);
+                 piece->setVisible(true);
+                 if (gameScreen) gameScreen->setChildIndex(piece.get(), gameScreen->numChildren() - 1);
+                 if (auto s = clip("selected")) {
+                     s->setVisible(false);
+                     s->stop();
+                 }
+                 if (scoreboard && gameScreen && scoreboard->parent() == gameScreen.get())
+                     gameScreen->setChildIndex(scoreboard.get(), gameScreen->numChildren() - 1);
+             },
+         .onComplete =
              [this] {
                  const char* sounds[] = {"trilha_peao_1.mp3", "trilha_peao_2.mp3", "trilha_peao_3.mp3"};
-                 AudiosDownloader::getIntance().playSound(sounds[piecesOnBoard.size() % 3]);
+                 AudiosDownloader::getIntance().playSound(sounds[pieceSound_.nextIndex(3)]);
                  lightFreePoints(false);
              },
          .owner = owner()}));
@@ -201,28 +124,28 @@ void TrilhaGameScreen::putOn(const pf::MovieClipPtr& piece, int point, bool anim
 void TrilhaGameScreen::onPutPieceOnPanel(const std::string& seat, const std::string& pointText) {
     hideLoadingIcon();
     const int point = trilhaPointOf(pointText);
-    if (point < 0 || pieceOn(point)) {
-        trilhaTableLog().warn("onPutPieceOnPanel refused: point {}", pointText);
+    if (point < 0 || pieceOn(point) || (seat != "SOUTH" && seat != "NORTH")) {
+        trilhaTableLog().warn("onPutPieceOnPanel refused: {} on point {}", seat, pointText);
         return;
     }
-    const auto& list = seat == "SOUTH" ? southPieces : northPieces;
-    const auto& taken = seat == "SOUTH" ? capturedNorth : capturedSouth;
-    pf::MovieClipPtr piece;
-    for (const auto& p : list) {
-        bool used = std::find(taken.begin(), taken.end(), p) != taken.end();
-        for (const auto& [_, on] : piecesOnBoard) used = used || on == p;
-        if (!used) {
-            piece = p;
-            break;
-        }
+    if (!isMovingTime() && pointOf(selectedPiece) > 0) selectedPiece.reset();
+    pf::MovieClipPtr piece = seat == "SOUTH" ? selectedPiece : nullptr;
+    if (!piece) {
+        // The side's first piece, by number, neither on the board nor taken.
+        const auto& taken = seat == "SOUTH" ? capturedNorth : capturedSouth;
+        for (const auto& p : seat == "SOUTH" ? southPieces : northPieces)
+            if (pointOf(p) < 0 && std::find(taken.begin(), taken.end(), p) == taken.end()) {
+                piece = p;
+                break;
+            }
     }
     if (!piece) {
         trilhaTableLog().warn("onPutPieceOnPanel: {} has no piece left to place", seat);
         return;
     }
-    if (auto s = getObj("selected")) s->setVisible(false);
+    lastPlaceMoved = point;
+    if (piece == dragged_) endDrag();
     selectedPiece.reset();
-    selectedPoint = -1;
     putOn(piece, point, true);
 }
 
@@ -231,71 +154,60 @@ void TrilhaGameScreen::movePiece(const std::string& origin, const std::string& d
     hideLoadingIcon();
     const int from = trilhaPointOf(origin), to = trilhaPointOf(destination);
     auto piece = from > 0 ? pieceOn(from) : nullptr;
+    if (selectedPiece && selectedPiece != piece) {
+        // Another piece was picked up meanwhile: it goes back to its point first.
+        const int back = pointOf(selectedPiece);
+        if (back > 0) putOn(selectedPiece, back, true);
+        selectedPiece.reset();
+    }
     if (!piece || to < 0 || pieceOn(to)) {
         trilhaTableLog().warn("movePiece refused: {} to {}", origin, destination);
         return;
     }
-    if (auto s = getObj("selected")) s->setVisible(false);
+    lastPlaceMoved = to;
+    if (piece == dragged_) endDrag();
     selectedPiece.reset();
-    selectedPoint = -1;
     putOn(piece, to, true);
-}
-
-void TrilhaGameScreen::playerCanRemovePiece(bool) {
-    captureTime = true;
-    // The opponent's pieces light up: one of them is to go (which may, is the controller's to say).
-    for (int p = 1; p <= 24; ++p)
-        if (auto light = getObj("highlight" + std::to_string(p)))
-            light->setVisible(pieceOn(p) && sideOf(pieceOn(p)) == "NORTH");
-}
-
-void TrilhaGameScreen::opponentMill() {
-    lightFreePoints(false);
-}
-
-void TrilhaGameScreen::removePieceFromBoard(const std::string& pointText) {
-    hideLoadingIcon();
-    const int point = trilhaPointOf(pointText);
-    auto piece = point > 0 ? pieceOn(point) : nullptr;
-    if (!piece) {
-        trilhaTableLog().warn("removePieceFromBoard: no piece on {}", pointText);
-        return;
-    }
-    piecesOnBoard.erase(point);
-    const bool south = sideOf(piece) == "SOUTH";
-    auto& row = south ? capturedNorth : capturedSouth;  // a south piece is taken by north
-    row.push_back(piece);
-    captureTime = false;
-    lightFreePoints(false);
-    auto slot = getObj(std::string("captured_") + (south ? "north" : "south") +
-                       std::to_string(std::min<size_t>(row.size(), 7)));
-    piece->gotoAndStop(colourOf(sideOf(piece)) + "_lado");
-    if (slot)
-        animTimeline->append(pf::Tween::to(
-            *piece, PIECE_TWEEN_S, {{"x", slot->x()}, {"y", slot->y()}, {"alpha", 0.6}}, {.owner = owner()}));
 }
 
 void TrilhaGameScreen::refreshPiecesOnBoard(const std::vector<int>& south, const std::vector<int>& north,
                                             const std::vector<int>& southRemoved,
                                             const std::vector<int>& northRemoved) {
-    clearBoard();
-    auto lay = [this](const std::vector<pf::MovieClipPtr>& list, const std::vector<int>& on, size_t gone,
-                      std::vector<pf::MovieClipPtr>& taken, const std::string& row) {
-        if (on.size() + gone > list.size()) {
-            trilhaTableLog().warn("refreshPiecesOnBoard refused: more than nine pieces");
+    for (const auto& [list, on, gone] :
+         {std::tuple{&southPieces, &south, &southRemoved}, std::tuple{&northPieces, &north, &northRemoved}})
+        if (on->size() + gone->size() > list->size()) {
+            trilhaTableLog().warn("refreshPiecesOnBoard refused: more than nine pieces of a side");
             return;
         }
-        for (size_t i = 0; i < gone; ++i) {
-            taken.push_back(list[i]);
-            toSlot(list[i], row + std::to_string(std::min<size_t>(i + 1, 7)));
-            list[i]->setAlpha(0.6);
-        }
+    clearBoard();
+    for (const auto& list : {&southPieces, &northPieces})
+        for (const auto& p : *list) p->setAlpha(0);
+    // The pieces are laid out at once (the board is what the next calls see) and fade in once the
+    // drawers have opened.
+    auto lay = [this](const std::vector<pf::MovieClipPtr>& list, const std::vector<int>& on, size_t gone,
+                      std::vector<pf::MovieClipPtr>& taken, const std::string& row) {
         for (size_t i = 0; i < on.size(); ++i)
-            if (TrilhaBoard::isPoint(on[i]) && !pieceOn(on[i])) putOn(list[gone + i], on[i], false);
-        for (size_t i = gone + on.size(); i < list.size(); ++i) list[i]->setVisible(true);
+            if (TrilhaBoard::isPoint(on[i]) && !pieceOn(on[i])) putOn(list[i], on[i], false);
+        for (size_t i = 0; i < gone; ++i) {
+            const auto& piece = list[on.size() + i];
+            updatePieceFrame(piece, sideOf(piece), true);
+            taken.push_back(piece);
+            toSlot(piece, row + std::to_string(std::min<size_t>(taken.size(), 7)));
+        }
+        for (const auto& p : list) p->setVisible(true);
     };
     lay(southPieces, south, southRemoved.size(), capturedNorth, "captured_north");
     lay(northPieces, north, northRemoved.size(), capturedSouth, "captured_south");
+    updatePieceFrame(clip("icon_south"), "SOUTH", true);
+    updatePieceFrame(clip("icon_north"), "NORTH", true);
+    std::vector<pf::AnimationPtr> fades;
+    for (const auto& list : {&southPieces, &northPieces})
+        for (const auto& p : *list) fades.push_back(pf::Tween::to(*p, 1, {{"alpha", 1}}, {.delay = 0.1}));
+    animTimeline->appendMultiple(fades);
+    // The own pieces not taken answer presses again (a board piece only once the pieces move).
+    for (const auto& p : southPieces)
+        if (std::find(capturedNorth.begin(), capturedNorth.end(), p) == capturedNorth.end())
+            makePressable(p, true);
 }
 
 void TrilhaGameScreen::errorMessage(const std::string& msg, pf::TimelinePtr timeline) {
@@ -306,24 +218,68 @@ void TrilhaGameScreen::errorMessage(const std::string& msg, pf::TimelinePtr time
 // ---------------------------------------------------------------------- the end
 
 void TrilhaGameScreen::endGameTrilha(int pointsSouth, int pointsNorth, const std::string&) {
+    double delay = 0.1;
+    const bool stakeRoom = roomType == "RANKEADAPRO";
+    if (stakeRoom && TableLooks::getExtraAnimation()) {
+        auto points = pf::Map::make();
+        points->put("SOUTH", pf::Value(pointsSouth));
+        points->put("NORTH", pf::Value(pointsNorth));
+        stakes().rankeadaProCoinsAnimation(points);
+        delay = 1.5;
+    }
     animTimeline->append(pf::Tween::delayedCall(
-        1,
-        [this, pointsSouth, pointsNorth] {
+        delay,
+        [this, pointsSouth, pointsNorth, stakeRoom] {
             if (!gameBegan) return;
             canSave = false;
-            auto finalInfo = matchEnd().teamsFinalInfo({"SOUTH"}, {"NORTH"}, {pointsSouth, pointsNorth});
-            if (!matchEnd().finalScreen) openFinalScreen(finalInfo);
-            GameScreen::endGame(finalInfo);
-            gameBegan = false;
+            const char* key = pointsSouth > pointsNorth   ? "youWon"
+                              : pointsSouth < pointsNorth ? "youLose"
+                                                          : "drawed";
+            GameScreen::errorMessage(getString(key), animTimeline);
+            // In a stake room a match that ends in its first minute of the hour waits longer.
+            const bool early = stakeRoom && scoreboard && (scoreboard->getGameTime() % 3600000) / 60000 < 1;
+            animTimeline->append(pf::Tween::delayedCall(early ? 6 : 3,
+                                                        [this, pointsSouth, pointsNorth] {
+                                                            if (!gameBegan) return;
+                                                            auto finalInfo = matchEnd().teamsFinalInfo(
+                                                                {"SOUTH"}, {"NORTH"},
+                                                                {pointsSouth, pointsNorth});
+                                                            if (!matchEnd().finalScreen)
+                                                                openFinalScreen(finalInfo);
+                                                            GameScreen::endGame(finalInfo);
+                                                            gameBegan = false;
+                                                            restartScreen();
+                                                        },
+                                                        {.owner = owner()}));
         },
         {.owner = owner()}));
 }
 
+void TrilhaGameScreen::restartScreen() {
+    for (const char* name : {"current_player_south", "current_player_north"})
+        if (auto o = getObj(name)) o->setVisible(false);
+    endDrag();
+    for (const auto& list : {&southPieces, &northPieces})
+        for (const auto& p : *list) {
+            makePressable(p, false);
+            p->setVisible(false);
+        }
+    if (auto d = getObj("gaveta_south")) {
+        d->setX(closedGavetaSouth);
+        if (!isLandscape()) d->setY(TrilhaClips::CLOSED_GAVETA_SOUTH_Y);
+    }
+    if (auto d = getObj("gaveta_north")) {
+        d->setX(closedGavetaNorth);
+        if (!isLandscape()) d->setY(TrilhaClips::CLOSED_GAVETA_NORTH_Y);
+    }
+    auto board = piecesOnBoard;
+    clearBoard();
+    // The board map stays until the next match's drawers open.
+    piecesOnBoard = board;
+}
+
 void TrilhaGameScreen::onGameEnded() {
     setVisible(true);
-    for (const auto& list : {&southPieces, &northPieces})
-        for (const auto& p : *list) p->setVisible(false);
-    clearBoard();
     GameScreen::onGameEnded();
 }
 

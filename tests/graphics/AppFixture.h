@@ -18,6 +18,7 @@
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/lobby/GuidedTutorial.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
@@ -271,6 +272,37 @@ class AppTest : public ShellTest {
                 return false;
             },
             maxMs);
+    }
+
+    /// The user leaves the training table (which saves its match), then comes back through the room
+    /// choice's training button and the saved-game dialog's load: the table that opens, or null (with
+    /// the failure told) when the way back breaks.
+    template <class Table>
+    Table* leaveAndLoadTraining(Table& table, const std::string& gameType) {
+        table.onExit();
+        if (!runUntil([&] { return active() && active()->is(ScreenKind::RoomChoice); }, 10000) ||
+            !SaveGame::hasGameSaved(gameType)) {
+            ADD_FAILURE() << "leaving the table saved no " << gameType << " match";
+            return nullptr;
+        }
+        run(1000);
+        auto* rooms = dynamic_cast<RoomChoiceScreen*>(active());
+        auto training = rooms ? rooms->content->getChildByName("treinoButton") : nullptr;
+        if (!training || !host.tapObject(*training) ||
+            !runUntil([&] { return rooms->saveDialog != nullptr; }, 3000)) {
+            ADD_FAILURE() << "the saved-game dialog did not open";
+            return nullptr;
+        }
+        auto load = rooms->saveDialog->element("loadButton");
+        if (load && load->visible())
+            host.tapObject(*load);
+        else
+            rooms->playWithBotsLoad();
+        if (!runUntil([&] { return active() && active()->isGameTable(); }, 10000)) {
+            ADD_FAILURE() << "the saved match did not open";
+            return nullptr;
+        }
+        return dynamic_cast<Table*>(active());
     }
 
     /// Drags a scrolling list by its middle until the object stands wholly on the screen.

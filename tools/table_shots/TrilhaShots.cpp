@@ -34,6 +34,19 @@ void trilhaPlacing(ShotContext& c) {
     c.advance(1500);
 }
 
+void trilhaMoving(ShotContext& c) {
+    trilhaSeat(c);
+    const std::vector<int> south = {1, 5, 13, 10, 2, 16, 19, 11, 7},
+                           north = {9, 24, 17, 22, 3, 6, 12, 20, 15};
+    for (size_t i = 0; i < 9; ++i) {
+        c.call("onPutPieceOnPanel", {"SOUTH", std::to_string(south[i])});
+        c.call("onPutPieceOnPanel", {"NORTH", std::to_string(north[i])});
+    }
+    c.advance(12000);
+    c.call("setCurrentPlayer", {"SOUTH"});
+    c.advance(2000);
+}
+
 TableShots trilhaShots() {
     TableShots s;
     s.table = "trilha";
@@ -54,6 +67,19 @@ TableShots trilhaShots() {
              c.call("removePieceFromBoard", {"9"});
              c.call("setCurrentPlayer", {"NORTH"});
              c.advance(1500);
+         }},
+        {"moving",
+         "every piece placed: the drawers closed, the user's piece on 13 selected and its free points lit",
+         [](ShotContext& c) {
+             trilhaMoving(c);
+             c.tap("clique13");  // a press on the piece standing there
+             c.advance(500);
+         }},
+        {"end", "the end of a match: the banner of the win over the board",
+         [](ShotContext& c) {
+             trilhaMoving(c);
+             c.call("endGameTrilha", {2, 0});
+             c.advance(1200);
          }},
     };
     return s;

@@ -20,13 +20,9 @@ const DamasSystem& damasOf(const pf::Record& r) {
 
 DamasSystem::DamasSystem(std::weak_ptr<SystemTable> table, std::shared_ptr<SystemTimers> timers,
                          DamasFacts facts)
-    : facts_(std::move(facts)) {
-    link_.setGui(std::move(table));
-    link_.setTimers(std::move(timers));
-}
-
-DamasSystem::~DamasSystem() {
-    cancelSteps();
+    : LinkedSystem(log(), "DamasSystem"), facts_(std::move(facts)) {
+    setGui(std::move(table));
+    setTimers(std::move(timers));
 }
 
 void DamasSystem::registerSaveClasses() {
@@ -76,31 +72,6 @@ const pf::RecordType& DamasSystem::type() {
 Logger& DamasSystem::log() {
     static Logger& l = Logger::getLogger("damas::DamasSystem");
     return l;
-}
-
-// ---------------------------------------------------------------------- what it is given
-
-void DamasSystem::setGui(std::weak_ptr<SystemTable> table) {
-    if (table.expired()) botTurn_ = 0;
-    link_.setGui(std::move(table));
-}
-
-void DamasSystem::setTimers(std::shared_ptr<SystemTimers> timers) {
-    cancelSteps();
-    link_.setTimers(std::move(timers));
-}
-
-void DamasSystem::after(int64_t ms, std::function<void()> step) {
-    link_.after(ms, weak_from_this(), std::move(step));
-}
-
-void DamasSystem::cancelSteps() {
-    link_.cancelAll();
-    botTurn_ = 0;
-}
-
-pf::Value DamasSystem::tell(const std::string& method, pf::List args) {
-    return link_.tell(method, std::move(args));
 }
 
 const pf::MethodTable& DamasSystem::callsTable() {

@@ -11,11 +11,7 @@
 #include "damas/system/CheckersBot.h"
 #include "damas/system/DamasFacts.h"
 #include "platform/value/Map.h"
-#include "platform/value/MethodTable.h"
-#include "platform/value/Record.h"
-#include "system/LocalSystemLink.h"
-#include "system/SystemTable.h"
-#include "system/SystemTimers.h"
+#include "system/LinkedSystem.h"
 
 namespace zt {
 
@@ -35,7 +31,7 @@ class Logger;
 ///
 /// Files by concern: DamasSystem.cpp (making, the record, calls), DamasSystemMoves.cpp (the
 /// user's and the bot's steps) and DamasSystemFlow.cpp (set-up, turns, the end, resuming).
-class DamasSystem : public pf::Record, public pf::Invocable {
+class DamasSystem : public LinkedSystem {
   public:
     static constexpr const char* ALIAS = "com.nordel.mobile.damas.DamasSystem";
     static constexpr int64_t BOT_TURN_DELAY_MS = 1000;
@@ -44,17 +40,14 @@ class DamasSystem : public pf::Record, public pf::Invocable {
     static constexpr int64_t END_REPORT_DELAY_MS = 2000;
 
     /// The saved-game reader's controller: it does nothing until its fields are read.
-    DamasSystem() = default;
+    DamasSystem() : LinkedSystem(log(), "DamasSystem") {}
     DamasSystem(std::weak_ptr<SystemTable> table, std::shared_ptr<SystemTimers> timers, DamasFacts facts);
-    ~DamasSystem() override;
 
     static void registerSaveClasses();
     const pf::RecordType& recordType() const override;
     static const pf::RecordType& type();
 
     // ------------------------------------------------------------------ what it is given
-    void setGui(std::weak_ptr<SystemTable> table);
-    void setTimers(std::shared_ptr<SystemTimers> timers);
     void setFacts(DamasFacts facts) { facts_ = std::move(facts); }
     /// Seeded play (tests, self-play): the bot's searches end by depth only, never by the clock.
     void setUntimedSearch(bool untimed) { untimed_ = untimed; }
@@ -81,7 +74,6 @@ class DamasSystem : public pf::Record, public pf::Invocable {
     // ------------------------------------------------------------------ queries
     int getLastPosition() const { return lastPosition; }
     void setLastPosition(int n) { lastPosition = n; }
-    bool botThinking() const { return botTurn_ != 0; }
     bool ended() const { return ended_; }
     static int depthOfLevel(int level);
 
@@ -105,11 +97,8 @@ class DamasSystem : public pf::Record, public pf::Invocable {
 
   private:
     static Logger& log();
-    pf::Value tell(const std::string& method, pf::List args = {});
     pf::Value answerCall(const std::string& name, const pf::List& args);
     static const pf::MethodTable& callsTable();
-    void after(int64_t ms, std::function<void()> step);
-    void cancelSteps();
 
     void gameSetUp(bool userIsWhite, bool vsBot);
     void colourSetUp(bool userIsWhite, bool vsBot);
@@ -129,13 +118,9 @@ class DamasSystem : public pf::Record, public pf::Invocable {
     std::string otherColor(const std::string& c) const { return c == "WHITE" ? "BLACK" : "WHITE"; }
     static pf::Value captureTableValue(const damas::Coordinate::CaptureTable& table);
 
-    LocalSystemLink link_{log(), "DamasSystem"};
     DamasFacts facts_;
     bool untimed_ = false;
     bool ended_ = false;
-    /// The bot's turn in progress (0 for none): an answer of another turn is dropped.
-    uint64_t botTurn_ = 0;
-    uint64_t turns_ = 0;
 };
 
 }  // namespace zt

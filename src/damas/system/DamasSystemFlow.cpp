@@ -185,8 +185,7 @@ void DamasSystem::onEndGame() {
 
 void DamasSystem::onPropagableAction(const std::string& action, const pf::Value&) {
     if (action == "quit") {
-        botTurn_ = 0;
-        link_.quit();
+        quitTable();
     } else if (action == "onEndGame") {
         onEndGame();
     }
@@ -199,15 +198,11 @@ bool DamasSystem::refresh() {
         log().warn("The saved checkers game cannot be played on");
         return false;
     }
-    link_.reopen();
+    reopen();
     ended_ = false;
     const auto north = botsToUse.find("NORTH");
-    tell("setGameBegan", {pf::Value(true)});
-    tell("enterPlayer",
-         {pf::Value("SOUTH"), pf::Value(nickPerPosition["SOUTH"]), pf::Value(facts_.avatar())});
-    tell("enterPlayer", {pf::Value("NORTH"), pf::Value(nickPerPosition["NORTH"]),
-                         pf::Value(facts_.botPicture(north == botsToUse.end() ? 1 : north->second))});
-    tell("allPlayersLoaded");
+    tellResumedSeats(nickPerPosition["SOUTH"], facts_.avatar(), nickPerPosition["NORTH"],
+                     facts_.botPicture(north == botsToUse.end() ? 1 : north->second));
     tell("setColor", {pf::Value(myPlayerIsWhite)});
 
     const std::vector<int> mine = game->getPiecesPositionRefresh(true, false);

@@ -82,32 +82,22 @@ bool DamasSystem::onPlay(const std::string& request, bool changePlayer, const st
 // ---------------------------------------------------------------------- the bot
 
 void DamasSystem::playBot() {
-    if (!game || link_.quitted() || ended_ || game->gameOver || game->player != Checkers::PLAYER_TWO) return;
-    const uint64_t turn = ++turns_;
-    botTurn_ = turn;
+    if (!game || quitted() || ended_ || game->gameOver || game->player != Checkers::PLAYER_TWO) return;
     if (!checkersBot) checkersBot = std::make_shared<damas::CheckersBot>();
-    const double now = double(link_.now());
-    checkersBot->currentTime = now;
+    checkersBot->currentTime = double(now());
     const pf::List request = {pf::Value(std::make_shared<pf::List>(game->toValues())), pf::Value(searchDepth),
                               pf::Value(untimed_ ? -1 : int(damas::CheckersBot::MAX_TIME_MS)),
                               pf::Value(false)};
-    std::weak_ptr<Record> weak = weak_from_this();
-    auto done = [this, weak, turn](const pf::Value& answer) {
-        auto keep = weak.lock();
-        if (!keep || botTurn_ != turn) return;
-        botAnswered(answer, turn);
-    };
-    facts_.runSearch(request, done, [done](const std::string& error) {
-        log().warn("The checkers bot failed: {}", error);
-        done(pf::Value());
-    });
+    searchBotTurn([this](const pf::List& args, Answer done,
+                         Failed failed) { facts_.runSearch(args, std::move(done), std::move(failed)); },
+                  request, [this](const pf::Value& answer, uint64_t turn) { botAnswered(answer, turn); });
 }
 
 void DamasSystem::botAnswered(const pf::Value& answer, uint64_t turn) {
     if (!game || game->gameOver) return;
     const std::vector<Move> legal = game->getPossibleMovess(game->hadJump());
     if (legal.empty()) {
-        botTurn_ = 0;
+        endBotTurn();
         return;  // no step: the end test has told the end already
     }
     std::optional<Move> step;
@@ -131,8 +121,8 @@ void DamasSystem::botAnswered(const pf::Value& answer, uint64_t turn) {
 }
 
 void DamasSystem::makeBotMove(const Move& step, uint64_t turn) {
-    if (!game || botTurn_ != turn) return;
-    botTurn_ = 0;
+    if (!game || !isBotTurn(turn)) return;
+    endBotTurn();
     game->lastMove = step;
     const int from = step.coordBegin.boardNumber();
     const int to = step.coordEnd.boardNumber();

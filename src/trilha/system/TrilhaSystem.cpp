@@ -40,14 +40,10 @@ void trilhaNoRead(pf::Record&, const pf::Value&) {}
 
 TrilhaSystem::TrilhaSystem(std::weak_ptr<SystemTable> table, std::shared_ptr<SystemTimers> timers,
                            TrilhaFacts facts)
-    : facts_(std::move(facts)) {
-    link_.setGui(std::move(table));
-    link_.setTimers(std::move(timers));
+    : LinkedSystem(log(), "TrilhaSystem"), facts_(std::move(facts)) {
+    setGui(std::move(table));
+    setTimers(std::move(timers));
     resetBoard();
-}
-
-TrilhaSystem::~TrilhaSystem() {
-    cancelSteps();
 }
 
 void TrilhaSystem::registerSaveClasses() {
@@ -149,29 +145,6 @@ const pf::RecordType& TrilhaSystem::type() {
 Logger& TrilhaSystem::log() {
     static Logger& l = Logger::getLogger("trilha::TrilhaSystem");
     return l;
-}
-
-void TrilhaSystem::setGui(std::weak_ptr<SystemTable> table) {
-    if (table.expired()) botTurn_ = 0;
-    link_.setGui(std::move(table));
-}
-
-void TrilhaSystem::setTimers(std::shared_ptr<SystemTimers> timers) {
-    cancelSteps();
-    link_.setTimers(std::move(timers));
-}
-
-void TrilhaSystem::after(int64_t ms, std::function<void()> step) {
-    link_.after(ms, weak_from_this(), std::move(step));
-}
-
-void TrilhaSystem::cancelSteps() {
-    link_.cancelAll();
-    botTurn_ = 0;
-}
-
-pf::Value TrilhaSystem::tell(const std::string& method, pf::List args) {
-    return link_.tell(method, std::move(args));
 }
 
 const pf::MethodTable& TrilhaSystem::callsTable() {

@@ -8,11 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/value/MethodTable.h"
-#include "platform/value/Record.h"
-#include "system/LocalSystemLink.h"
-#include "system/SystemTable.h"
-#include "system/SystemTimers.h"
+#include "system/LinkedSystem.h"
 #include "trilha/system/TrilhaFacts.h"
 #include "trilha/system/TrilhaGameMode.h"
 
@@ -32,7 +28,7 @@ class Logger;
 /// Files by concern: TrilhaSystem.cpp (making, the record, calls), TrilhaSystemRules.cpp (plays,
 /// mills, removals, the end and the move limit) and TrilhaSystemFlow.cpp (the start, turns, the
 /// bot, resuming).
-class TrilhaSystem : public pf::Record, public pf::Invocable {
+class TrilhaSystem : public LinkedSystem {
   public:
     static constexpr const char* ALIAS = "com.nordel.mobile.trilha.system.TrilhaSystem";
     static constexpr int64_t BOT_TURN_DELAY_MS = 1000;
@@ -42,16 +38,13 @@ class TrilhaSystem : public pf::Record, public pf::Invocable {
     static constexpr int64_t RESUMED_BOT_DELAY_MS = 6500;
     static constexpr int DRAW_MOVES = 10;
 
-    TrilhaSystem() = default;
+    TrilhaSystem() : LinkedSystem(log(), "TrilhaSystem") {}
     TrilhaSystem(std::weak_ptr<SystemTable> table, std::shared_ptr<SystemTimers> timers, TrilhaFacts facts);
-    ~TrilhaSystem() override;
 
     static void registerSaveClasses();
     const pf::RecordType& recordType() const override;
     static const pf::RecordType& type();
 
-    void setGui(std::weak_ptr<SystemTable> table);
-    void setTimers(std::shared_ptr<SystemTimers> timers);
     void setFacts(TrilhaFacts facts) { facts_ = std::move(facts); }
     bool refresh();
 
@@ -79,7 +72,6 @@ class TrilhaSystem : public pf::Record, public pf::Invocable {
     std::string opponentOf(const std::string& seat) const { return seat == "SOUTH" ? "NORTH" : "SOUTH"; }
     static int depthOfLevel(int level);
     bool ended() const { return ended_; }
-    bool botThinking() const { return botTurn_ != 0; }
 
     // ------------------------------------------------------------------ state (the saved record)
     std::string myPlayer = "SOUTH";
@@ -105,11 +97,8 @@ class TrilhaSystem : public pf::Record, public pf::Invocable {
 
   private:
     static Logger& log();
-    pf::Value tell(const std::string& method, pf::List args = {});
     pf::Value answerCall(const std::string& name, const pf::List& args);
     static const pf::MethodTable& callsTable();
-    void after(int64_t ms, std::function<void()> step);
-    void cancelSteps();
 
     bool refuse(const std::string& key);
     int valueOf(const std::string& seat) const { return seat == "SOUTH" ? 1 : 2; }
@@ -130,11 +119,8 @@ class TrilhaSystem : public pf::Record, public pf::Invocable {
     void automaticPlay();
     std::string printBoard() const;
 
-    LocalSystemLink link_{log(), "TrilhaSystem"};
     TrilhaFacts facts_;
     bool ended_ = false;
-    uint64_t botTurn_ = 0;
-    uint64_t turns_ = 0;
 };
 
 }  // namespace zt

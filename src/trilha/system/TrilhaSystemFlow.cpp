@@ -19,7 +19,7 @@ void TrilhaSystem::onEndGame() {
 
 void TrilhaSystem::onFillWithBots(int level) {
     cancelSteps();
-    link_.reopen();
+    reopen();
     ended_ = false;
     tell("hideBotsButton");
     botsToUse = {{"NORTH", facts_.botIndex()}};
@@ -61,8 +61,7 @@ void TrilhaSystem::onUserMessage(const std::string& text, bool) {
 
 void TrilhaSystem::onPropagableAction(const std::string& action, const pf::Value&) {
     if (action != "quit") return;
-    botTurn_ = 0;
-    link_.quit();
+    quitTable();
 }
 
 // ---------------------------------------------------------------------- turns
@@ -97,9 +96,7 @@ int TrilhaSystem::depthOfLevel(int level) {
 }
 
 void TrilhaSystem::playBot() {
-    if (ended_ || link_.quitted() || currentPlayer == myPlayer) return;
-    const uint64_t turn = ++turns_;
-    botTurn_ = turn;
+    if (ended_ || quitted() || currentPlayer == myPlayer) return;
     auto board = pf::List::make();
     for (int v : boardInfo) board->push(pf::Value(v));
     const pf::List request = {pf::Value(board),
@@ -108,28 +105,24 @@ void TrilhaSystem::playBot() {
                               pf::Value(2),
                               pf::Value(numberOfPlays),
                               pf::Value(static_cast<double>(facts_.seed()))};
-    const int64_t started = link_.now();
-    std::weak_ptr<Record> weak = weak_from_this();
-    auto done = [this, weak, turn, started](const pf::Value& answer) {
-        auto keep = weak.lock();
-        if (!keep || botTurn_ != turn) return;
-        botAnswered(answer, turn, started);
-    };
-    facts_.runSearch(request, done, [done](const std::string& error) {
-        log().warn("The Trilha bot failed: {}", error);
-        done(pf::Value());
-    });
+    const int64_t started = now();
+    searchBotTurn(
+        [this](const pf::List& args, Answer done, Failed failed) {
+            facts_.runSearch(args, std::move(done), std::move(failed));
+        },
+        request,
+        [this, started](const pf::Value& answer, uint64_t turn) { botAnswered(answer, turn, started); });
 }
 
 void TrilhaSystem::botAnswered(const pf::Value& answer, uint64_t turn, int64_t started) {
     // The play waits about as long again as the search took.
-    const int64_t took = link_.now() - started;
+    const int64_t took = now() - started;
     after(took + BOT_PLAY_EXTRA_MS, [this, answer, turn] { applyBotPlay(answer, turn); });
 }
 
 void TrilhaSystem::applyBotPlay(const pf::Value& answer, uint64_t turn) {
-    if (botTurn_ != turn || ended_) return;
-    botTurn_ = 0;
+    if (!isBotTurn(turn) || ended_) return;
+    endBotTurn();
     auto l = answer.list();
     const auto& translation = TrilhaBoard::translation();
     auto pointOf = [&](size_t i) {
@@ -205,17 +198,13 @@ bool TrilhaSystem::refresh() {
         log().warn("The saved Trilha game cannot be played on");
         return false;
     }
-    link_.reopen();
+    reopen();
     ended_ = false;
     currentPlayerIndex = currentPlayer == "SOUTH" ? 0 : 1;
-    tell("setGameBegan", {pf::Value(true)});
-    tell("enterPlayer",
-         {pf::Value("SOUTH"), pf::Value(nickPerPosition["SOUTH"]), pf::Value(facts_.avatar())});
     const auto north = botsToUse.find("NORTH");
-    tell("enterPlayer", {pf::Value("NORTH"), pf::Value(nickPerPosition["NORTH"]),
-                         pf::Value(facts_.botPicture(north == botsToUse.end() ? 1 : north->second))});
-    tell("allPlayersLoaded");
-    tell("setMatchStartTime", {pf::Value((double(link_.now())) - elapsedTime)});
+    tellResumedSeats(nickPerPosition["SOUTH"], facts_.avatar(), nickPerPosition["NORTH"],
+                     facts_.botPicture(north == botsToUse.end() ? 1 : north->second));
+    tell("setMatchStartTime", {pf::Value((double(now())) - elapsedTime)});
     currentTrilhaMode = lastTrilhaMode =
         numberOfPlays >= 18 ? TrilhaGameMode::MOVE_PIECES : TrilhaGameMode::PLACE_PIECES;
     tell("showPiecesOnDrawer", {pf::Value(true), pf::Value(true)});

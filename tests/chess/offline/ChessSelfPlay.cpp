@@ -6,7 +6,7 @@
 #include "chess/system/BoardSetup.h"
 #include "chess/system/ChessBotCodec.h"
 #include "platform/value/Map.h"
-#include "savegame/SaveGame.h"
+#include "support/SelfPlayCases.h"
 
 namespace zt::test {
 
@@ -203,15 +203,8 @@ std::vector<std::string> ChessSelfPlay::check() {
 }
 
 void ChessSelfPlay::saveAndRestore() {
-    ChessSystem::registerSaveClasses();
-    const std::string saved =
-        SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(system_)));
-    auto restored = SaveGame::decodeSystem(saved).recordAs<ChessSystem>();
-    if (!restored) {
-        fail("the saved game did not read back");
-        return;
-    }
-    system_->setGui({});
+    auto restored = savedAndReadBack(system_, [this](const std::string& why) { fail(why); });
+    if (!restored) return;
     attach(restored);
     // Before the colours are chosen there is no game to redraw: the set-up calls
     // still on their way reach the restored controller.

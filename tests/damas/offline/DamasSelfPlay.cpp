@@ -1,7 +1,7 @@
 #include "DamasSelfPlay.h"
 
 #include "damas/system/CheckersBot.h"
-#include "savegame/SaveGame.h"
+#include "support/SelfPlayCases.h"
 
 namespace zt::test {
 
@@ -142,15 +142,8 @@ std::vector<std::string> DamasSelfPlay::check() {
 }
 
 void DamasSelfPlay::saveAndRestore() {
-    DamasSystem::registerSaveClasses();
-    const std::string saved =
-        SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(system_)));
-    auto restored = SaveGame::decodeSystem(saved).recordAs<DamasSystem>();
-    if (!restored) {
-        fail("the saved game did not read back");
-        return;
-    }
-    system_->setGui({});
+    auto restored = savedAndReadBack(system_, [this](const std::string& why) { fail(why); });
+    if (!restored) return;
     attach(restored);
     userPending_ = false;
     // Before the level is chosen there is no game to redraw: the set-up calls on their way reach

@@ -4,41 +4,23 @@
 #include <gtest/gtest.h>
 
 #include "DamasSelfPlay.h"
-#include "support/SelfPlayRegistry.h"
+#include "support/SelfPlayCases.h"
 
 namespace zt::test {
 namespace {
 
-std::string describeDamas(const SelfPlayReport& r) {
-    std::string out = r.result.substr(0, 40);
-    for (const auto& v : r.violations) out += "\n  " + v;
-    return out;
-}
-
-SelfPlayReport playDamas(int level, uint32_t seed, int64_t saveAt = -1) {
+SelfPlayReport playDamas(int level, uint32_t seed, int64_t saveAt) {
     DamasSelfPlayConfig config;
     config.level = level;
-    DamasSelfPlay game(config);
-    SelfPlayOptions options;
-    options.seed = seed;
-    options.saveAtStep = saveAt;
-    return runSelfPlay(game, options);
+    return playSelfPlayMatch<DamasSelfPlay>(config, seed, saveAt);
 }
 
 TEST(DamasSelfPlayTest, IsRegisteredForItsKey) {
-    const SelfPlayEntry* entry = SelfPlayRegistry::forFamily("damas");
-    ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(SelfPlayRegistry::forKey("DAMAS"), entry);
+    expectSelfPlayRegistered("damas", "DAMAS");
 }
 
 TEST(DamasSelfPlayTest, EveryLevelPlaysToARuleEndInBothColours) {
-    for (int level = 1; level <= 3; ++level)
-        for (uint32_t seed = 1; seed <= 4; ++seed) {
-            const auto report = playDamas(level, seed * 7919 + uint32_t(level));
-            EXPECT_TRUE(report.finished) << "level " << level << " seed " << seed;
-            EXPECT_TRUE(report.violations.empty())
-                << "level " << level << " seed " << seed << ": " << describeDamas(report);
-        }
+    expectEveryLevelEnds(playDamas, {1, 2, 3}, 4);
 }
 
 TEST(DamasSelfPlayTest, TheHardBotBeatsAnEasyPlayerMoreOftenThanItLoses) {
@@ -60,16 +42,7 @@ TEST(DamasSelfPlayTest, TheHardBotBeatsAnEasyPlayerMoreOftenThanItLoses) {
 }
 
 TEST(DamasSelfPlayTest, AGameSavedAnywhereEndsAsThePlayedThroughOne) {
-    for (uint32_t seed = 1; seed <= 3; ++seed) {
-        const int level = 1 + int(seed % 3);
-        const auto through = playDamas(level, seed * 65537);
-        ASSERT_TRUE(through.finished);
-        for (int64_t at : {int64_t(3), through.steps / 3, through.steps / 2, through.steps - 2}) {
-            const auto saved = playDamas(level, seed * 65537, at);
-            EXPECT_TRUE(saved.violations.empty()) << "saved at " << at << ": " << describeDamas(saved);
-            EXPECT_EQ(saved.result, through.result) << "saved at " << at;
-        }
-    }
+    expectSavedAnywhereEndsAsThrough(playDamas);
 }
 
 }  // namespace

@@ -104,25 +104,9 @@ TEST_F(DamasRoadTest, AGameLeftMidwayGoesOnFromItsSaveWhereItWas) {
     ASSERT_TRUE(runUntil([&] { return myTurnShown(); }, 30000));
     const auto mine = table->engine->game->getPiecesPositionRefresh(true, false);
     const auto bots = table->engine->game->getPiecesPositionRefresh(false, false);
-    table->onExit();
-    ASSERT_TRUE(runUntil([&] { return active() && active()->is(zt::ScreenKind::RoomChoice); }, 10000));
-    ASSERT_TRUE(zt::SaveGame::hasGameSaved("DAMAS"));
-    run(1000);
-
-    auto* rooms = dynamic_cast<zt::RoomChoiceScreen*>(active());
-    ASSERT_TRUE(rooms);
-    ASSERT_TRUE(host.tapObject(*rooms->content->getChildByName("treinoButton")));
-    ASSERT_TRUE(runUntil([&] { return rooms->saveDialog != nullptr; }, 3000));
-    auto load = rooms->saveDialog->element("loadButton");
-    if (load && load->visible())
-        ASSERT_TRUE(host.tapObject(*load));
-    else
-        rooms->playWithBotsLoad();
-    ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
     // A new table (the old one is gone: its address may be the new one's).
-    auto* again = dynamic_cast<DamasGameScreen*>(active());
-    ASSERT_TRUE(again);
-    table = again;
+    table = leaveAndLoadTraining(*table, "DAMAS");
+    ASSERT_TRUE(table);
     ASSERT_TRUE(table->engine);
     EXPECT_EQ(table->engine->searchDepth, 2);  // the game's own level came back with it
     EXPECT_EQ(table->engine->game->getPiecesPositionRefresh(true, false), mine);

@@ -2,7 +2,7 @@
 // by taps and drags at the board (sent in the protocol's words), a refused step named again, a
 // multiple capture sent as its targets alone, the server's captures into their rows and its crowning,
 // the capture marks and the selected piece's targets with hints on and off, and a short match to
-// its end screen.
+// its end screen, and the Italian pattern's board.
 #include <gtest/gtest.h>
 
 #include "../../graphics/table/TableFixture.h"
@@ -11,7 +11,9 @@
 #include "damas/DamasBoardGeometry.h"
 #include "damas/DamasClips.h"
 #include "damas/DamasGameScreen.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
+#include "utils/ResourceBundle.h"
 
 using namespace zt;
 using namespace zt::test::steps;
@@ -232,6 +234,35 @@ TEST_F(DamasTableTest, AShortMatchEndsOnTheSharedEndScreen) {
     EXPECT_TRUE(t->matchEnd().finalScreen || !t->hasGameBegan());
     EXPECT_FALSE(t->pieceAt(13));  // the board is cleared for the end screen
     EXPECT_EQ(t->deadPiecesWhite, 0u);
+}
+
+TEST_F(DamasTableTest, UnderTheItalianLocaleThePiecesStandOnTheDarkSquaresOfTheShiftedBoard) {
+    connect();
+    struct Case {
+        std::string locale;
+        double x0;
+    };
+    const std::string before = ResourceBundle::currentLocale;
+    for (const Case& c : {Case{before, 19.4}, Case{"_it_IT", 86}}) {
+        ResourceBundle::currentLocale = c.locale;
+        auto t = open();
+        auto s = session(*t);
+        ASSERT_TRUE(s.run(start(true)));
+        EXPECT_NEAR(t->pieceAt(0)->x(), c.x0, 1e-9) << c.locale;
+        // The square under board number 0 (the bottom row, its column) is a dark one on the board.
+        auto board = t->getObjAs<pf::MovieClip>("board");
+        ASSERT_TRUE(board);
+        pf::BitmapData picture(int(board->width() / board->scaleX()) + 1,
+                               int(board->height() / board->scaleY()) + 1);
+        picture.draw(*board);
+        const int col = c.locale == "_it_IT" ? 1 : 0;
+        const uint32_t under = picture.getPixel(int(26 + 59 * col + 29), int(26 + 59 * 7 + 29));
+        const uint32_t beside = picture.getPixel(int(26 + 59 * (1 - col) + 29), int(26 + 59 * 7 + 29));
+        EXPECT_EQ(under, 0xB58863u) << c.locale;
+        EXPECT_EQ(beside, 0xF0D9B5u) << c.locale;
+        t->close(false);
+    }
+    ResourceBundle::currentLocale = before;
 }
 
 }  // namespace

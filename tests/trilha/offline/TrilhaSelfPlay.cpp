@@ -1,6 +1,6 @@
 #include "TrilhaSelfPlay.h"
 
-#include "savegame/SaveGame.h"
+#include "support/SelfPlayCases.h"
 #include "trilha/system/TrilhaBoard.h"
 #include "trilha/system/bot/TrilhaPlayTree.h"
 
@@ -52,6 +52,10 @@ void TrilhaSelfPlay::onTableCall(const RecordingTable::Call& call) {
                call.args.at(0).toText() == "SOUTH" && !userPending_) {
         userPending_ = true;
         timers_->scheduleLate(300, [this] { userPlay(); });
+    } else if (m == "movePiece" && !finished_ && int(table_->count("movePiece")) >= config_.moveCap) {
+        result_ =
+            "drawn out after " + std::to_string(config_.moveCap) + " moves " + trilhaPositionText(*system_);
+        finished_ = true;
     } else if (m == "endGameTrilha") {
         result_ = call.text() + " " + trilhaPositionText(*system_);
     } else if (m == "iWon" || m == "iLost") {
@@ -140,15 +144,8 @@ std::vector<std::string> TrilhaSelfPlay::check() {
 }
 
 void TrilhaSelfPlay::saveAndRestore() {
-    TrilhaSystem::registerSaveClasses();
-    const std::string saved =
-        SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(system_)));
-    auto restored = SaveGame::decodeSystem(saved).recordAs<TrilhaSystem>();
-    if (!restored) {
-        fail("the saved game did not read back");
-        return;
-    }
-    system_->setGui({});
+    auto restored = savedAndReadBack(system_, [this](const std::string& why) { fail(why); });
+    if (!restored) return;
     attach(restored);
     userPending_ = false;
     // Before the level is chosen there is no match to redraw.

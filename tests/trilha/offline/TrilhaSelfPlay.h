@@ -16,13 +16,18 @@ struct TrilhaSelfPlayConfig {
     int userLevel = 0;
     /// Wrong calls sent beside the user's own, each of which must change nothing.
     bool probes = true;
+    /// Moves of both seats after which a match the rules have not ended counts as drawn out: the
+    /// rules end an endless game only three against three (the move limit), and two bots can move
+    /// to and fro for ever with more pieces.
+    int moveCap = 600;
 };
 
 /// The Trilha controller in the self-play harness: a recording table that answers as the Trilha
 /// table would (the level), the user's seat played by the same search through the table's calls
 /// (a point to place on or remove, or a move of two points), and the checks after every step: every
 /// piece on the board, in the drawer or removed exactly once, the board values matching the seats'
-/// lists, only legal plays taken (a wrong call changes nothing), and an end by the rules.
+/// lists, only legal plays taken (a wrong call changes nothing), and an end by the rules, or a draw
+/// once the move cap is reached.
 class TrilhaSelfPlay : public SelfPlayGame {
   public:
     explicit TrilhaSelfPlay(TrilhaSelfPlayConfig config) : config_(config) {}

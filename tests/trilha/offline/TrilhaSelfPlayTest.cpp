@@ -4,60 +4,61 @@
 #include <gtest/gtest.h>
 
 #include "TrilhaSelfPlay.h"
-#include "support/SelfPlayRegistry.h"
+#include "support/SelfPlayCases.h"
 
 namespace zt::test {
 namespace {
 
-std::string describeTrilha(const SelfPlayReport& r) {
-    std::string out = r.result;
-    for (size_t i = 0; i < r.violations.size() && i < 5; ++i) out += "\n  " + r.violations[i];
-    return out;
-}
-
-SelfPlayReport playTrilha(int level, uint32_t seed, int64_t saveAt = -1, int userLevel = 0) {
+SelfPlayReport playTrilha(int level, uint32_t seed, int64_t saveAt, int userLevel = 0) {
     TrilhaSelfPlayConfig config;
     config.level = level;
     config.userLevel = userLevel;
-    TrilhaSelfPlay game(config);
-    SelfPlayOptions options;
-    options.seed = seed;
-    options.saveAtStep = saveAt;
-    return runSelfPlay(game, options);
+    return playSelfPlayMatch<TrilhaSelfPlay>(config, seed, saveAt);
+}
+
+SelfPlayReport playTrilhaAt(int level, uint32_t seed, int64_t saveAt) {
+    return playTrilha(level, seed, saveAt);
 }
 
 TEST(TrilhaSelfPlayTest, IsRegisteredForItsKey) {
-    const SelfPlayEntry* entry = SelfPlayRegistry::forFamily("trilha");
-    ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(SelfPlayRegistry::forKey("TRILHA"), entry);
+    expectSelfPlayRegistered("trilha", "TRILHA");
 }
 
 TEST(TrilhaSelfPlayTest, EveryLevelPlaysToARuleEndFromEitherStart) {
-    for (int level = 1; level <= 2; ++level)
-        for (uint32_t seed = 1; seed <= 4; ++seed) {
-            const auto report = playTrilha(level, seed * 7919 + uint32_t(level));
-            EXPECT_TRUE(report.finished) << "level " << level << " seed " << seed;
-            EXPECT_TRUE(report.violations.empty())
-                << "level " << level << " seed " << seed << ": " << describeTrilha(report);
-        }
+    expectEveryLevelEnds(playTrilhaAt, {1, 2}, 4);
 }
 
 TEST(TrilhaSelfPlayTest, TheHardBotPlaysToAnEndAgainstAMediumPlayer) {
     const auto report = playTrilha(3, 31, -1, 2);
     EXPECT_TRUE(report.finished);
-    EXPECT_TRUE(report.violations.empty()) << describeTrilha(report);
+    EXPECT_TRUE(report.violations.empty()) << describeSelfPlay(report);
+}
+
+TEST(TrilhaSelfPlayTest, TwoEasyBotsEndByTheRulesOrAsADrawAtTheMoveCap) {
+    // Two easy bots may shuffle to and fro for ever: the cap ends such a match as drawn out.
+    int capped = 0;
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        TrilhaSelfPlayConfig config;
+        config.level = 1;
+        config.userLevel = 1;
+        config.moveCap = 60;
+        const auto report = playSelfPlayMatch<TrilhaSelfPlay>(config, seed * 313, -1);
+        EXPECT_TRUE(report.finished) << seed;
+        EXPECT_TRUE(report.violations.empty()) << describeSelfPlay(report);
+        const bool byRules = report.result.find("endGameTrilha") != std::string::npos;
+        const bool drawnOut = report.result.rfind("drawn out after 60 moves", 0) == 0;
+        EXPECT_TRUE(byRules != drawnOut) << report.result;
+        capped += drawnOut ? 1 : 0;
+    }
+    EXPECT_GT(capped, 0);  // the cap is what ends some of them
 }
 
 TEST(TrilhaSelfPlayTest, AGameSavedAnywhereEndsAsThePlayedThroughOne) {
-    for (uint32_t seed = 1; seed <= 2; ++seed) {
-        const auto through = playTrilha(2, seed * 65537);
-        ASSERT_TRUE(through.finished);
-        for (int64_t at : {int64_t(3), through.steps / 2, through.steps - 2}) {
-            const auto saved = playTrilha(2, seed * 65537, at);
-            EXPECT_TRUE(saved.violations.empty()) << "saved at " << at << ": " << describeTrilha(saved);
-            EXPECT_EQ(saved.result, through.result) << "saved at " << at;
-        }
-    }
+    SavedAnywhereCase cases;
+    cases.seeds = 2;
+    cases.levelOf = [](uint32_t) { return 2; };
+    cases.divisors = {2};
+    expectSavedAnywhereEndsAsThrough(playTrilhaAt, cases);
 }
 
 }  // namespace

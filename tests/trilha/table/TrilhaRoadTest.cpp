@@ -1,7 +1,8 @@
 // Trilha training games in the app, as a user plays them: the game choice, the Trilha tile, its training
 // room and the bot's level, then every play of the user by taps on the board's points (a point to place
 // on, an own piece and then its target to move, an opponent's piece to take after a line) against the
-// real bot, to the end of the match, the shared end screen and the next match's set-up.
+// real bot, to the end of the match, the shared end screen and the next match's set-up; and a match
+// left midway that comes back from its save where it was and plays on.
 #include <gtest/gtest.h>
 
 #include "../../graphics/AppFixture.h"
@@ -64,6 +65,14 @@ class TrilhaRoadTest : public zt::test::AppTest {
         tapPoint(to);
     }
 
+    /// The user's play by taps, then the wait until the board has changed.
+    void playAndWait() {
+        auto board = table->engine->boardInfo;
+        ASSERT_NO_FATAL_FAILURE(playOnce());
+        ASSERT_TRUE(
+            runUntil([&] { return table->engine->boardInfo != board || table->engine->ended(); }, 10000));
+    }
+
     TrilhaGameScreen* table = nullptr;
     int lastTo = -1;
 };
@@ -96,6 +105,33 @@ TEST_F(TrilhaRoadTest, AWholeMatchAgainstTheBotIsPlayedByTapsToTheEndScreen) {
     ASSERT_TRUE(runUntil([&] { return table->matchEnd().finalScreen != nullptr; }, 10000));
     ASSERT_TRUE(tapThroughEndScreen(*table));
     EXPECT_EQ(active(), static_cast<zt::Screen*>(table));
+}
+
+TEST_F(TrilhaRoadTest, AMatchLeftMidwayComesBackFromItsSaveWhereItWasAndPlaysOn) {
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("trilha", "medium", table));
+    for (int plays = 0; plays < 4; ++plays) {
+        ASSERT_TRUE(runUntil([&] { return myTurnShown(); }, 30000));
+        ASSERT_NO_FATAL_FAILURE(playAndWait());
+    }
+    // The user leaves on his turn, once the bot's play has been shown.
+    ASSERT_TRUE(runUntil([&] { return myTurnShown(); }, 30000));
+    const auto south = table->engine->playerPieces["SOUTH"];
+    const auto north = table->engine->playerPieces["NORTH"];
+    const int plays = table->engine->numberOfPlays;
+    // A new table (the old one is gone: its address may be the new one's).
+    table = leaveAndLoadTraining(*table, "TRILHA");
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(table->engine);
+    EXPECT_EQ(table->engine->botLevel, 2);  // the match's own level came back with it
+    EXPECT_EQ(table->engine->numberOfPlays, plays);
+    ASSERT_TRUE(runUntil([&] { return myTurnShown(); }, 30000));
+    // The board shows each side's pieces where the controller has them, the rest in the drawers.
+    for (int p : south) EXPECT_TRUE(table->pieceOn(p) && table->sideOf(table->pieceOn(p)) == "SOUTH") << p;
+    for (int p : north) EXPECT_TRUE(table->pieceOn(p) && table->sideOf(table->pieceOn(p)) == "NORTH") << p;
+    EXPECT_EQ(table->piecesOnBoard.size(), south.size() + north.size());
+    EXPECT_EQ(table->southPieces[south.size()]->alpha(), 1);  // the next piece to place waits, shown
+    ASSERT_NO_FATAL_FAILURE(playAndWait());
+    EXPECT_GT(table->engine->numberOfPlays, plays);
 }
 
 }  // namespace
