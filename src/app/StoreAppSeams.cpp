@@ -1,11 +1,16 @@
 #include "app/StoreAppSeams.h"
 
+#include "game/DIVUUser.h"
 #include "graphics/chat/ChatShop.h"
 #include "graphics/matchend/cosmetics/ItemPrices.h"
 #include "graphics/matchend/cosmetics/StoreScreenAvailableItems.h"
 #include "graphics/menu/MenuSeams.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/store/StoreClips.h"
 #include "graphics/store/StoreScreen.h"
+#include "graphics/store/avatarmaker/AvatarFeatureMap.h"
+#include "graphics/store/avatarmaker/AvatarMakerScreen.h"
+#include "graphics/table/GameMenuSeams.h"
 
 namespace zt {
 
@@ -26,6 +31,21 @@ void StoreAppSeams::install() {
     chat.storeButtonEnabled = [] { return StoreScreen::isBtnGoToStoreEnabled(); };
     chat.openStore = [] { StoreScreen::openStoreScreen(); };
     ChatShop::set(std::move(chat));
+
+    // The avatar editor and the random avatars, wherever the app asks for them.
+    auto editor = []() -> std::shared_ptr<Screen> { return std::make_shared<AvatarMakerScreen>(); };
+    ScreenHooks::hooks().newAvatarMakerScreen = editor;
+    ScreenHooks::hooks().createRandomNotLoggedAvatar = [] {
+        AvatarFeatureMap::createRandomNotLoggedAvatar();
+    };
+    GameMenuSeams::hooks().newAvatarMakerScreen = editor;
+    ScreenHooks::hooks().createRandomAvatar = [](bool feedback) {
+        AvatarFeatureMap::createRandomAvatar(feedback);
+    };
+    GameMenuSeams::hooks().createRandomAvatar = ScreenHooks::hooks().createRandomAvatar;
+    DIVUUser::hooks().createRandomNotLoggedAvatar = [] {
+        return AvatarFeatureMap::createRandomNotLoggedAvatar();
+    };
 }
 
 }  // namespace zt

@@ -459,7 +459,8 @@ void Avatar::openAvatarMaker() {
     Screen* active = Screen::activeScreen();
     auto editor = ScreenHooks::hooks().newAvatarMakerScreen();
     if (!active || !editor) return;
-    active->addScreen(editor, true);
+    // The screen below stays in view, a game table too.
+    active->addScreen(editor, true, -1, true);
 }
 
 }  // namespace zt

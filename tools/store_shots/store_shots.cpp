@@ -18,6 +18,9 @@
 #include "graphics/store/StoreListing.h"
 #include "graphics/store/StorePreview.h"
 #include "graphics/store/StoreScreen.h"
+#include "graphics/store/avatarmaker/AvatarItemShop.h"
+#include "graphics/store/avatarmaker/AvatarMakerScreen.h"
+#include "graphics/store/avatarmaker/AvatarPalette.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "graphics/util/StageMetrics.h"
 #include "platform/host/HeadlessHost.h"
@@ -135,6 +138,32 @@ int main(int argc, char** argv) {
                 }
             }
             s.shot(name);
+        }
+        // The avatar editor: as it opens, a category with an item put on, a costume, a locked item's offer.
+        for (const char* view :
+             {"avatar_maker", "avatar_maker_hair", "avatar_maker_costume", "avatar_maker_offer"}) {
+            const std::string name = std::string(view) + o;
+            if (!wanted(name, filter)) continue;
+            s.orientation(landscape);
+            DIVUUser::setInstance(sampleUser(false));
+            DIVUUser::itemsBought =
+                pf::Map::make({{"hairMobile", pf::Value(pf::List::make({pf::Value(30)}))}});
+            UserCredit::userCoinsCache = 125000;
+            auto editor = std::make_shared<AvatarMakerScreen>();
+            s.root()->addScreen(editor);
+            s.settle(400);
+            const std::string v = view;
+            if (v == "avatar_maker_hair") {
+                editor->goToAPredifinedPageByCategory("hair", 6);
+                s.settle(800);
+                editor->palette().selectColor(4);
+            } else if (v == "avatar_maker_costume") {
+                editor->selectItem(5, editor->tile(3));
+            } else if (v == "avatar_maker_offer") {
+                editor->goToAPredifinedPageByCategory("clothes");
+                editor->shop().showStoreDialog(20);
+            }
+            s.shot(name, 1200);
         }
     }
     return 0;

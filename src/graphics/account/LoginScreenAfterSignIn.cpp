@@ -16,6 +16,7 @@
 #include "graphics/account/LoginScreenInternal.h"
 #include "graphics/account/TermsDialog.h"
 #include "graphics/screen/RewardVideoButton.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/PromisedCoins.h"
@@ -59,8 +60,10 @@ void LoginScreen::onLoginOk(const std::shared_ptr<DIVUUser>& user) {
     try {
         if (user->avatar == "av01" && !st.hasKey(user->alias + "_av_head")) {
             pf::Value local = st.getValue("localNotLoggedUser");
-            if (user->isNewUser() && local.isBytes()) onLoadedAvatar(local.bytes());
-            // A random avatar of free items needs the avatar editor, which is not in this build.
+            if (user->isNewUser() && local.isBytes())
+                onLoadedAvatar(local.bytes());
+            else
+                ScreenHooks::hooks().createRandomAvatar(false);
         }
     } catch (...) {
     }

@@ -68,12 +68,18 @@ SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
     if (user && DIVUUser::isLogged()) DIVUUser::getUserAvatar(user->alias, image);
     buildLevelBlock(pic + 44, column + m.fontSize * 2.6);
     setListTop(buildCounters(m.headerHeight + block));
-    // The PC edition goes from this row straight to the avatar editor, which this app does not
-    // have; elsewhere it opens the chooser of a picture source.
+    // The PC edition goes from this row straight to the avatar editor; elsewhere it opens the
+    // chooser of a picture source.
     if (!Entry::isGooglePlayPC())
         addRow("sideMenuChangeAvatar", "foto", [this] {
             toggle(true);
             GameMenu::sendPhoto();
+        });
+    else if (ScreenHooks::hooks().newAvatarMakerScreen())
+        addRow("sideMenuChangeAvatar", "foto", [this] {
+            toggle(true);
+            Screen* a = Screen::activeScreen();
+            if (auto editor = ScreenHooks::hooks().newAvatarMakerScreen(); a && editor) a->addScreen(editor);
         });
     // Only where the app has a profile screen: made with the menu, shown by the row.
     if (auto profile = ScreenHooks::hooks().newProfileDataScreen())

@@ -217,6 +217,7 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
     h.tournamentMessageDialog = tournamentDialog;
     h.startBingoAudios = [] {};
     h.newAvatarMakerScreen = []() -> std::shared_ptr<Screen> { return nullptr; };
+    h.createRandomAvatar = [](bool) {};
     h.startWorker = [] { SimpleWorker::workerManager().startWorker(); };
     h.isCardClip = [](const pf::DisplayObject& o) {
         const std::string t = o.typeName();
@@ -327,6 +328,7 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(tournamentMessageDialog)
     ZT_FILL(startBingoAudios)
     ZT_FILL(newAvatarMakerScreen)
+    ZT_FILL(createRandomAvatar)
     ZT_FILL(startWorker)
     ZT_FILL(isCardClip)
     // clang-format on

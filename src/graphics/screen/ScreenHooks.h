@@ -191,6 +191,9 @@ class ScreenHooks {
         std::function<void()> openItemStore;
         /// A new avatar editor, not yet on the stack; none while the app has none.
         std::function<std::shared_ptr<Screen>()> newAvatarMakerScreen;
+        /// A random avatar of free parts made and sent as the signed-in user's picture; nothing
+        /// while the app has no avatar editor.
+        std::function<void(bool showFeedback)> createRandomAvatar;
 
         // --- offline kernel
         std::function<void()> startWorker;

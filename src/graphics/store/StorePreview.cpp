@@ -16,7 +16,9 @@
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/UserCredit.h"
+#include "graphics/store/StorePurchaseGuard.h"
 #include "graphics/store/StoreScreen.h"
+#include "graphics/store/avatarmaker/AvatarMakerScreen.h"
 #include "graphics/table/GameMenuSeams.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableText.h"
@@ -381,14 +383,15 @@ void StorePreview::previewAcquiredItem(const std::shared_ptr<StoreTile>& tile) {
 }
 
 void StorePreview::openAvatarMakerScreen() {
+    // What the preview showed: the editor opens on that part, in the colour chosen here.
+    auto tile = currentItem;
+    const int colour = currentColor;
     closePreviewItem();
-    auto editor =
-        GameMenuSeams::hooks().newAvatarMakerScreen ? GameMenuSeams::hooks().newAvatarMakerScreen() : nullptr;
-    if (!editor) {
-        previewLog().info("The avatar editor is not part of this app yet");
-        return;
-    }
-    if (Screen* active = Screen::activeScreen()) active->addScreen(editor, true);
+    Screen* active = Screen::activeScreen();
+    if (!active) return;
+    auto editor = std::make_shared<AvatarMakerScreen>();
+    active->addScreen(editor);
+    if (tile) editor->setCurrentPageFromStoreScreen(tile->category, tile->id, colour);
 }
 
 void StorePreview::closePreviewItem() {
@@ -411,19 +414,7 @@ void StorePreview::buyItem() {
     if (!tile) return;
     // The catalogue's price, never one read from a tile or a text.
     const int price = StoreScreen::getItemPrice(tile->category, tile->id);
-    auto* table = dynamic_cast<GameScreen*>(GameFactory::currentGame.get());
-    if (table && table->getRoomType() == "RANKEADAPRO") {
-        if (!table->hasGameBegan() && UserCredit::userCoinsCache - table->stakes().getMinBet() < price) {
-            Screen::showChoiceOverlay(
-                ResourceBundle::get("youDontHaveMoneyToBuyItem2"), std::nullopt, "cancel",
-                [this](pf::Event&) { onCancel(); }, [this](pf::Event&) { onCancel(); });
-            return;
-        }
-        if (table->stakes().isBetProposeScreenVisible()) {
-            Screen::showOverlay(ResourceBundle::get("youCantBuy"));
-            return;
-        }
-    }
+    if (StorePurchaseGuard::refuses(price, [this] { onCancel(); })) return;
     auto* shared = DIVUSharedController::getInstance();
     if (!shared) return;
     auto purchase = std::make_shared<Purchase>();

@@ -4,6 +4,7 @@
 #include <map>
 #include <numbers>
 
+#include "graphics/util/AvatarMakerArt.h"
 #include "graphics/util/ClipArt.h"
 #include "graphics/util/SymbolClip.h"
 #include "platform/display/Shape.h"
@@ -307,12 +308,6 @@ DisplayObjectPtr panelBackground(double w, double h) {
 
 // ------------------------------------------------------------------ avatar maker
 
-const std::vector<std::string>& previewLayers() {
-    static const std::vector<std::string> layers = {"bgcolor", "body", "clothes", "head",   "face",
-                                                    "beard",   "hair", "access1", "access2"};
-    return layers;
-}
-
 /// The parts of each avatar category that the store's tiles and previews draw: more than any
 /// category's free ones, so that every category has parts on sale.
 constexpr int kStoreParts = 20;
@@ -393,59 +388,6 @@ MovieClipPtr paletteSwatches(double gap) {
         }
     colors->gotoAndStop(1);
     return colors;
-}
-
-DisplayObjectPtr avatarPreview() {
-    auto mc = symbol("ExternalAvatarMakerPreview");
-    for (const auto& f : previewLayers()) {
-        if (f == "body") {
-            auto body = clip("preview_body");
-            auto skin = clip("body", 6);
-            static const uint32_t skins[] = {0xFFE0BD, 0xF1C27D, 0xE0AC69, 0xC68642, 0x8D5524, 0x5C3A1E};
-            for (int c = 1; c <= 6; ++c) {
-                auto s = std::make_shared<Shape>();
-                s->graphics().beginFill(skins[c - 1]);
-                s->graphics().drawEllipse(40, 130, 120, 90);
-                s->graphics().drawCircle(100, 90, 52);
-                s->graphics().endFill();
-                skin->placeChild(s, c, c);
-            }
-            skin->gotoAndStop(1);
-            body->addChild(skin);
-            mc->addChild(body);
-            continue;
-        }
-        if (f == "hair" || f == "clothes") mc->addChild(featureLayer("preview_" + f + "back", f, 6, 6));
-        mc->addChild(featureLayer("preview_" + f, f, 8, 6));
-        if (f == "access1") mc->addChild(featureLayer("preview_access1b", "access1", 8, 6));
-    }
-    return mc;
-}
-
-DisplayObjectPtr avatarMaker() {
-    auto mc = symbol("ExternalAvatarMaker", 2);
-    for (int f = 1; f <= 2; ++f) {
-        const bool land = f == 2;
-        const double W = land ? 1137 : 640, H = land ? 640 : 1137;
-        auto bg = std::make_shared<Shape>();
-        bg->graphics().beginFill(0xEEF1F5);
-        bg->graphics().drawRect(0, 0, W, H);
-        bg->graphics().endFill();
-        mc->placeChild(bg, f, f);
-        auto stageArea =
-            ClipArt::roundRect(land ? 420 : 520, land ? 460 : 460, 30, 0xFFFFFF, 1, 2, Palette::PANEL_EDGE);
-        stageArea->setX(land ? 60 : 60);
-        stageArea->setY(land ? 110 : 140);
-        mc->placeChild(stageArea, f, f);
-        auto header = ClipArt::roundRect(W, 90, 0, ClipArt::HEADER);
-        mc->placeChild(header, f, f);
-    }
-    auto cheat = ClipArt::text("cheat_preview", "", 14, Palette::TEXT_MUTED, false, "left", 400, 24);
-    cheat->setX(20);
-    cheat->setY(96);
-    mc->addChild(cheat);
-    mc->gotoAndStop(1);
-    return mc;
 }
 
 MovieClipPtr storeSelection(const std::string& name) {
@@ -540,7 +482,9 @@ const std::vector<std::string>& itemDialogLabels() {
                                                     "item_preview_portrait_adquirido",
                                                     "item_preview_landscape_adquirido",
                                                     "item_preview_nocolor_portrait_no_vip_chat",
-                                                    "item_preview_nocolor_landscape_no_vip_chat"};
+                                                    "item_preview_nocolor_landscape_no_vip_chat",
+                                                    "item_preview_portrait_no_vip_chat",
+                                                    "item_preview_landscape_no_vip_chat"};
     return labels;
 }
 
@@ -610,9 +554,15 @@ DisplayObjectPtr itemDialog(const std::string& symbolName, int kind) {
                 auto holder = std::make_shared<Sprite>();
                 holder->addChild(ClipArt::roundRect(200, 200, 30, 0xF4F6FA));
                 const auto& cat = ExternalMovieArt::avatarCategories()[static_cast<size_t>(k - 1)];
-                auto back = featureLayer("selectionBack", cat, 6, 6);
-                holder->addChild(back);
-                holder->addChild(featureLayer("selection" + cat, cat, kStoreParts, 6));
+                item->addLabel(cat, k);
+                // The avatar editor's own drawing of the part.
+                auto back = AvatarMakerArt::fitted("selectionBack", cat, 180, 180, true);
+                auto front = AvatarMakerArt::fitted("selection" + cat, cat, 180, 180);
+                for (const auto& l : {back, front}) {
+                    l->setX(l->x() + 10);
+                    l->setY(l->y() + 10);
+                    holder->addChild(l);
+                }
                 item->placeChild(holder, k, k);
             }
         }
@@ -816,8 +766,8 @@ const std::vector<std::string>& ExternalMovieArt::symbolsOf(int movie) {
 
 ExternalMovieArt::Builder ExternalMovieArt::builder(const std::string& name) {
     static const std::map<std::string, Builder> builders = {
-        {"ExternalAvatarMaker", avatarMaker},
-        {"ExternalAvatarMakerPreview", avatarPreview},
+        {"ExternalAvatarMaker", AvatarMakerArt::editor},
+        {"ExternalAvatarMakerPreview", AvatarMakerArt::preview},
         {"ExternalStoreItem",
          [] {
              return storeTile(

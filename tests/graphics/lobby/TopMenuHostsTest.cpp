@@ -299,13 +299,22 @@ TEST_F(TopMenuRowsTest, TheProfileMenuLeadsToANewPictureTheProfileTheRankingPage
     EXPECT_TRUE(GameMenu::choice->stage());
     GameMenu::closeChoiceOverlay();
 
-    // The PC edition would go to the avatar editor, which the app lacks: no row leads there.
+    // The PC edition goes from the row straight to the avatar editor.
     Entry::googlePlayPC = true;
     bar().openMenuPerfil(false);
     ASSERT_TRUE(bar().profileMenu());
-    EXPECT_FALSE(bar().profileMenu()->row("sideMenuChangeAvatar"));
+    ASSERT_TRUE(bar().profileMenu()->row("sideMenuChangeAvatar"));
     EXPECT_TRUE(bar().profileMenu()->row("rankingUpper"));
-    bar().profileMenu()->removeNow();
+    Screen* below = Screen::activeScreen();
+    tap(bar().profileMenu()->row("sideMenuChangeAvatar"));
+    settle();
+    ASSERT_TRUE(Screen::activeScreen());
+    EXPECT_EQ(Screen::activeScreen()->typeName(), "AvatarMakerScreen");
+    EXPECT_FALSE(GameMenu::choice);
+    Screen::activeScreen()->close();
+    settle();
+    EXPECT_EQ(Screen::activeScreen(), below);
+    if (bar().profileMenu()) bar().profileMenu()->removeNow();
 
     // Where the app makes a profile screen, its row opens it over the room choice.
     auto profile = std::make_shared<Screen>();
