@@ -11,6 +11,7 @@
 #include "graphics/rewards/DailyBonusPopUp.h"
 #include "graphics/rewards/DailyMissionScreen.h"
 #include "graphics/rewards/NotifyPopup.h"
+#include "graphics/rewards/WatchVideo.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/ShellHooks.h"
@@ -91,6 +92,7 @@ void RewardSeams::install() {
     };
     ShellHooks::Hooks shell;
     shell.closeDailyBonus = [] { return DailyBonusPopUp::closeOpen(); };
+    shell.startVideoButton = [] { WatchVideo::install(); };
     ShellHooks::set(std::move(shell));
 }
 

@@ -5,6 +5,7 @@
 #include "extension/AnalyticsExtension.h"
 #include "extension/ExtensionManager.h"
 #include "extension/NatixAdvertsExtensionInternal.h"
+#include "extension/RewardDailyLimit.h"
 #include "extension/WatchVideoButton.h"
 #include "game/DIVUUser.h"
 #include "platform/loop/Trace.h"
@@ -49,16 +50,8 @@ void NatixAdvertsExtension::loadRewardedVideoImpl(const std::string& androidId, 
             ExtensionManager::log("NatixAdvertsExtension.loadRewardedVideoImpl(), rewardedVideoAd == null");
             lastRewardVideoLoadRequest = 0;
         }
-        if (auto* c = DIVUSharedController::getInstance()) {
-            c->get(
-                TODAY_AD_GAIN,
-                [this](const pf::Value& gain) {
-                    double g = gain.toNumber();
-                    rewardedLimited = g > 0 && rewardValue() + g >=
-                                                   RemoteConfigFirebase::getInt("REWARD_DAILY_LIMIT", 10000);
-                },
-                GAIN_CACHE_MS, nullptr, true);
-        }
+        if (DIVUSharedController::getInstance())
+            RewardDailyLimit::check(rewardValue(), [this](bool atLimit) { rewardedLimited = atLimit; });
     } catch (const std::exception& e) {
         ExtensionManager::log(std::string("NatixAdvertsExtension.loadRewardedVideoImpl error: ") + e.what() +
                               "\n" + Logger::stackTrace());
@@ -137,7 +130,7 @@ void NatixAdvertsExtension::rewardedOpenedHandler() {
         ExtensionManager::log("NatixAdvertsExtension.rewardedOpenedHandler " +
                               ScreenServices::ask(ui().activeScreen, std::string()));
         ScreenServices::run(ui().removeSimpleLoading);
-        if (watchVideo) watchVideo->visible = false;
+        if (watchVideo) watchVideo->setVisible(false);
     } catch (const std::exception& e) {
         ExtensionManager::log(std::string("NatixAdvertsExtension.rewardedOpenedHandler error: ") + e.what());
     }
@@ -170,9 +163,12 @@ void NatixAdvertsExtension::rewardHandler() {
         subscriptionWatched = true;
         w->isSubscriptionReward = false;
     } else if (w->rankeadaProPlayGame > 0) {
+        // The level travels with this video's credit: the flag is spent now.
+        const int level = w->rankeadaProPlayGame;
+        w->rankeadaProPlayGame = 0;
         if (auto* c = DIVUSharedController::getInstance())
             c->propagateMethodCallback(
-                AD_VIEWED, [this](const pf::Value&) { playGameAfterVideo(); }, pf::List{value});
+                AD_VIEWED, [this, level](const pf::Value&) { playGameAfterVideo(level); }, pf::List{value});
     } else if (WatchVideoButton::forceNextRewardValue > 0) {
         double forced = WatchVideoButton::forceNextRewardValue;
         w->onVideoWatched(forced);
@@ -182,17 +178,16 @@ void NatixAdvertsExtension::rewardHandler() {
     }
 }
 
-void NatixAdvertsExtension::playGameAfterVideo() {
+void NatixAdvertsExtension::playGameAfterVideo(int level) {
     ScreenServices::run(ui().coinsForceUpdate);
     ScreenServices::run(ui().updateCoins);
-    auto w = watchVideo;
-    if (!w) return;
-    if (ScreenServices::ask(ui().enterRankeadaProLevel, false,
-                            "RANKEADAPRO_" + std::to_string(w->rankeadaProPlayGame)))
-        w->rankeadaProPlayGame = 0;
+    if (!ScreenServices::ask(ui().enterRankeadaProLevel, false, "RANKEADAPRO_" + std::to_string(level)))
+        ExtensionManager::log("NatixAdvertsExtension.playGameAfterVideo(), the stake list is gone: level " +
+                              std::to_string(level) + " not entered");
 }
 
 void NatixAdvertsExtension::rewardedCloseHandler() {
+    const bool loadPending = loadGameRewardWatched;
     rewardedVideoVisible = false;
     loadRewardedVideo();
     if (watchVideo) watchVideo->isTreinoPremiado = false;
@@ -213,6 +208,14 @@ void NatixAdvertsExtension::rewardedCloseHandler() {
     } else if (subscriptionWatched) {
         ScreenServices::run(ui().subscribeRewarded);
         subscriptionWatched = false;
+    }
+    // Every purpose was served above or is void: none may carry over to the next video. A saved
+    // match being opened keeps its mark until the training start takes it.
+    if (!loadPending) loadGameVideoAsked = false;
+    if (auto w = watchVideo) {
+        const bool load = loadPending && w->isLoadGameReward;
+        w->clearPurposes();
+        w->isLoadGameReward = load;
     }
 }
 

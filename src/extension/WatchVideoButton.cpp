@@ -4,4 +4,13 @@ namespace zt {
 
 double WatchVideoButton::forceNextRewardValue = 0;
 
+void WatchVideoButton::clearPurposes() {
+    isChoosePhotoVideo = false;
+    isLoadGameReward = false;
+    isSubscriptionReward = false;
+    rankeadaProPlayGame = 0;
+    isTreinoPremiado = false;
+    forceNextRewardValue = 0;
+}
+
 }  // namespace zt

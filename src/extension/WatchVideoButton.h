@@ -15,7 +15,6 @@ class WatchVideoButton {
     bool isSubscriptionReward = false;
     int rankeadaProPlayGame = 0;
     bool isTreinoPremiado = false;
-    bool visible = false;
 
     /// The coin value forced for the next rewarded video; 0 for none.
     static double forceNextRewardValue;
@@ -24,6 +23,12 @@ class WatchVideoButton {
     virtual void onAdPlayable() = 0;
     /// A video was watched: credit the reward (or the button's own purpose).
     virtual void onVideoWatched(double reward, bool fromRewardedInterstitial = false) = 0;
+    /// Shows or hides the button (a video going on screen hides it).
+    virtual void setVisible(bool) {}
+
+    /// Forgets every pending purpose, so that a video closed without its reward, or one asked for a
+    /// purpose whose screen is gone, never serves the next video.
+    void clearPurposes();
 };
 
 }  // namespace zt

@@ -1,10 +1,12 @@
 // Renders the reward popups to PNG files, in both orientations, over a plain lobby backdrop: the daily
 // bonus at several places in the run of days (with the further reward, with a video offer and with
-// only "ok") and the ranked-table bonus offer.
+// only "ok"), the ranked-table bonus offer, the floating video button, the season's greeting and the
+// achievement dialog.
 //
 //   zt-reward-shots OUTPUT_FOLDER [NAME_FILTER]
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -12,17 +14,24 @@
 
 #include "TableStage.h"
 #include "app/AppStart.h"
+#include "game/DIVUUser.h"
 #include "graphics/rewards/AncorageBonus.h"
 #include "graphics/rewards/DailyBonusPopUp.h"
 #include "graphics/rewards/DailyMissionScreen.h"
 #include "graphics/rewards/NotifyPopup.h"
+#include "graphics/rewards/WatchVideo.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/shell/SeasonalEvent.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Rectangle.h"
 #include "platform/value/List.h"
 #include "streak/ScratchCard.h"
 #include "streak/UserStreak.h"
 #include "streak/UserStreakScreen.h"
 #include "utils/JSONUtil.h"
+#include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
 using namespace zt;
@@ -131,6 +140,48 @@ int main(int argc, char** argv) {
             auto slot = coins->showAchievmentNotify();
             s.shot("achievement_popup" + o, 1500);
             coins->takeDown();
+        }
+        // The floating free-coins button over the lobby backdrop, and the offer its tap opens.
+        if (filter.empty() || ("video_button" + o).find(filter) != std::string::npos) {
+            s.orientation(landscape);
+            auto button = std::make_shared<WatchVideo>();
+            button->setVisible(true);
+            button->moveToTop();
+            s.shot("video_button" + o, 2000);
+            Screen::showChoiceOverlay(
+                ResourceBundle::get("earnMoreCredits", "100"), std::string("no"), "yes", [](pf::Event&) {},
+                [](pf::Event&) {});
+            s.shot("video_button_offer" + o, 800);
+            Screen::closeChoiceOverlay();
+            button->setVisible(false);
+        }
+        // The season's greeting (a forced Christmas), after its entrance and first animation.
+        if (filter.empty() || ("season_dialog" + o).find(filter) != std::string::npos) {
+            s.orientation(landscape);
+            Entry::FORCE_EVENT = "christmas";
+            if (auto user = DIVUUser::getInstance()) user->creationDate = 0;
+            Register::getInstance().deleteKey("christmas_DIALOG_SHOWTIME");
+            SeasonalEvent::showEventDialog({});
+            s.shot("season_dialog" + o, 1500);
+            SeasonalEvent::closeDialog();
+            Entry::FORCE_EVENT.reset();
+        }
+        // The achievement dialog a tapped popup opens at a table, with the achievement's picture.
+        if (filter.empty() || ("achievement_dialog" + o).find(filter) != std::string::npos) {
+            s.orientation(landscape);
+            const std::string folder = std::filesystem::absolute(argv[1]).string();
+            pf::BitmapData medal(96, 96, true, 0xFFE0A030);
+            auto bytes = medal.encode(pf::Rectangle(0, 0, 96, 96), "png");
+            std::ofstream(folder + "/achievement_picture.png", std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.length()));
+            for (const char* env : {"imgs_url_prod", "imgs_url_homo", "imgs_url_dev"})
+                ResourceBundle::getConfig()->mergeOverrides(pf::Map({{env, "file://" + folder + "/"}}));
+            auto popup = std::make_shared<NotifyPopup>("Primeira vitória", "Vença uma partida de Truco",
+                                                       "achiev", "/achievement_picture.png", 0, false);
+            popup->openAchievementDialog();
+            s.shot("achievement_dialog" + o, 1500);
+            NotifyPopup::closeAchievementDialog();
         }
         // The streak screen: a week under way, its entrance half played, and a complete week's
         // scratch card half rubbed away.

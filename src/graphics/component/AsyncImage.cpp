@@ -126,6 +126,11 @@ void AsyncImage::onLoaded(const uint8_t* data, size_t size) {
             centerImg();
         else
             needCenter = true;
+        if (picture_ && onPictureReady) {
+            auto ready = std::move(onPictureReady);
+            onPictureReady = nullptr;
+            ready();
+        }
     } catch (const std::exception& e) {
         DIVUSharedController::logError(e);
     }

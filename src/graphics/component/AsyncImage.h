@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +64,8 @@ class AsyncImage : public pf::Sprite {
     bool landscape;
     bool overlayReady = false;
     bool needCenter = false;
+    /// Runs once the picture has arrived and decoded (never for a picture that fails).
+    std::function<void()> onPictureReady;
 
   private:
     void load();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "extension/RewardDailyLimit.h"
 #include "game/DIVUUser.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -77,6 +78,11 @@ bool RewardBtn::setRewardCoins(pf::MovieClip& button, int coins, int landscapeFr
     const bool show = DIVUUser::isLogged() && ScreenHooks::hooks().isRewardedVideoReady();
     button.setVisible(show);
     if (!show) return false;
+    // At the day's limit the button hides, late if the server has to be asked first.
+    std::weak_ptr<pf::DisplayObject> weak = button.shared_from_this();
+    RewardDailyLimit::check(coins, [weak](bool atLimit) {
+        if (auto b = weak.lock(); b && atLimit) b->setVisible(false);
+    });
     button.gotoAndStop(Screen::isLandscape() ? landscapeFrame : portraitFrame);
     const std::string value = "+" + std::to_string(coins);
     if (auto t = button.getChild<pf::TextField>("txt2")) t->setText(value);

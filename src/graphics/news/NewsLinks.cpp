@@ -12,6 +12,7 @@
 #include "platform/value/List.h"
 #include "utils/AppShell.h"
 #include "utils/DeviceID.h"
+#include "utils/SiteAddress.h"
 #include "utils/WebViewer.h"
 
 namespace zt {
@@ -72,18 +73,30 @@ void followGameLink(const std::string& rest) {
 }  // namespace
 
 void NewsLoader::openLink(const std::string& url) {
+    if (url.empty()) {
+        // An item without a link leads nowhere; its card opens the news dialog instead.
+        news::log().info("a news link without an address is not followed");
+        return;
+    }
     std::string link = url;
     news::replaceFirst(link, "{package_name}", AppShell::getAppId());
     news::replaceFirst(link, "{operation_system}", pf::URLRequest::escape(DeviceID::getDeviceName()));
     news::replaceFirst(link, "{app_version}", pf::URLRequest::escape(AppShell::getAppVersion()));
     if (handleInternalUrl(link)) return;
     auto* c = DIVUSharedController::getInstance();
-    if (c && c->isConnected()) {
+    // The signed link carries the user's session: only the site's own pages get one.
+    if (c && c->isConnected() && SiteAddress::isSite(link)) {
         c->get(
             "MobileLoginHandler.getLogedLink",
-            [](const pf::Value& answer) {
+            [link](const pf::Value& answer) {
                 if (!answer.isText() || answer.text().empty()) {
                     news::log().warn("the signed link came back empty: {}", answer.toText());
+                    return;
+                }
+                if (!SiteAddress::isSite(answer.text())) {
+                    news::log().warn("the signed link leads off the site; the page opens signed out: {}",
+                                     SiteAddress::hostOf(answer.text()));
+                    openWebPage(link);
                     return;
                 }
                 openWebPage(answer.text());

@@ -27,6 +27,7 @@
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
+#include "utils/SiteAddress.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt {
@@ -54,21 +55,6 @@ void onTap(const pf::DisplayObjectPtr& o, pf::Owner& owner, std::function<void()
     o->removeEventListeners(pf::MouseEvent::CLICK);
     o->addEventListener(
         pf::MouseEvent::CLICK, [fn = std::move(fn)](pf::Event&) { fn(); }, owner);
-}
-
-/// The host of an address ("https://a.b.com:8080/x" gives "a.b.com"); empty when it has no scheme.
-std::string hostOf(const std::string& address) {
-    const auto scheme = address.find("://");
-    if (scheme == std::string::npos) return "";
-    const std::string prefix = address.substr(0, scheme);
-    if (prefix != "http" && prefix != "https") return "";
-    std::string rest = address.substr(scheme + 3);
-    rest = rest.substr(0, rest.find_first_of("/?#"));
-    if (const auto at = rest.rfind('@'); at != std::string::npos) rest = rest.substr(at + 1);
-    rest = rest.substr(0, rest.find(':'));
-    std::transform(rest.begin(), rest.end(), rest.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return rest;
 }
 
 int level(const pf::Value& mission) {
@@ -120,12 +106,7 @@ void DailyMissionScreen::storeConfig(const pf::Value& answer) {
 }
 
 bool DailyMissionScreen::isSiteAddress(const std::string& address) {
-    const std::string host = hostOf(address);
-    std::string site = hostOf(ResourceBundle::getSite());
-    if (host.empty() || site.empty()) return false;
-    if (site.rfind("www.", 0) == 0) site = site.substr(4);
-    return host == site || (host.size() > site.size() &&
-                            host.compare(host.size() - site.size() - 1, std::string::npos, "." + site) == 0);
+    return SiteAddress::isSite(address);
 }
 
 void DailyMissionScreen::requestList(OnList onList) {

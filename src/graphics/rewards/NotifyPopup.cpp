@@ -125,8 +125,16 @@ void NotifyPopup::startAchievement() {
     place();
     if (!notifyPopupAnim) return;
     auto self = shared_from_this();
+    // At a table the achievement opens its dialog; elsewhere a tap only takes the popup down.
     notifyPopupAnim->addEventListener(
-        pf::MouseEvent::CLICK, [self](pf::Event&) { self->takeDown(); }, notifyPopupAnim->owner());
+        pf::MouseEvent::CLICK,
+        [self](pf::Event&) {
+            if (self->atTable_)
+                self->openAchievementDialog();
+            else
+                self->takeDown();
+        },
+        notifyPopupAnim->owner());
     TableSound::play("notify_grow_shrink.mp3");
     playStretch("firstAnim", "secondAnim", [self] {
         TableSound::play("notify_chime.mp3");

@@ -9,6 +9,8 @@
 
 namespace zt {
 
+class Dialog;
+
 /// A small popup near the top of the screen: an achievement unlocked (with or without coins) or a
 /// daily mission that made progress. Achievement popups wait their turn in the screens' one queue;
 /// mission popups start at once.
@@ -32,6 +34,16 @@ class NotifyPopup : public std::enable_shared_from_this<NotifyPopup>, public pf:
     static std::string iconFrame(const std::string& type);
 
     const pf::MovieClipPtr& clip() const { return notifyPopupAnim; }
+
+    /// The achievement dialog of a popup tapped at a table: it shows once its picture has loaded.
+    void openAchievementDialog();
+    /// Shares the open dialog's achievement: its box as a picture and the site's play page.
+    static void shareAchievement();
+    static void closeAchievementDialog();
+    /// The address of an achievement's picture on the image host.
+    static std::string pictureAddress(const std::string& path);
+    /// The open achievement dialog, or null.
+    static inline std::shared_ptr<Dialog> achievementDialog{};
     /// Takes the popup down: later steps find no clip and do nothing.
     void takeDown();
 

@@ -34,6 +34,11 @@ class RewardClips {
     /// coins, `notifyValueAmount` with `desc`.
     static pf::MovieClipPtr notifyPopup(bool withCoins, bool atTable);
 
+    /// The floating free-coins button ("wbtn", its origin at the top left): frame 1 the new design (3 the
+    /// same), frame 2 the old one; `close`, `playBtn` with the countdown clip `timer` and the art
+    /// `newBtn`, and the old art `old`.
+    static pf::MovieClipPtr watchVideoButton();
+
     static constexpr int PORTRAIT = 1;
     static constexpr int LANDSCAPE = 2;
     static constexpr int PORTRAIT_VIDEO = 5;

@@ -8,8 +8,9 @@
 namespace zt {
 
 const std::vector<std::string>& Dialog::seasonalEvents() {
-    static const std::vector<std::string> events = {"carnaval",    "easter",      "christmas", "halloween",
-                                                    "festaJunina", "anniversary", "worldcup"};
+    static const std::vector<std::string> events = {"carnaval",  "easter",      "christmas",
+                                                    "halloween", "festaJunina", "anniversary",
+                                                    "worldcup",  "blackfriday", "newyear"};
     return events;
 }
 

@@ -17,6 +17,8 @@ class RewardVideoButton {
     virtual void closeWatch() = 0;
     /// Brings the button to the top of the stage.
     virtual void moveToTop() = 0;
+    /// Forgets the purposes noted for a video: a coins placement asks for none.
+    virtual void forgetPurposes() {}
 };
 
 }  // namespace zt

@@ -5,6 +5,7 @@
 
 #include "game/DIVUUser.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/screen/RewardVideoButton.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/ScreenInternal.h"
 #include "graphics/screen/ScreenSideMenu.h"
@@ -102,6 +103,8 @@ void Screen::removeNotification() {
 }
 
 void Screen::onVideoRewardClicked(const std::string& buttonLocation) {
+    // These placements pay coins: a purpose left from an earlier request must not take their video.
+    if (watchVideo) watchVideo->forgetPurposes();
     if (hooks().isRewardedVideoReady())
         hooks().showRewardedVideo(buttonLocation);
     else

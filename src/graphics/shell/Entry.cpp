@@ -244,6 +244,14 @@ void Entry::initExtensionsAndConnection() {
     lifeOwner_.delayedCall(SERVICES_TO_MOVIES_MS / 1000.0,
                            [] { ExternalMovieClipsLoader::loadNextMovieClips(); });
     try {
+        ShellHooks::hooks().startVideoButton();
+    } catch (const std::exception& e) {
+        DIVUSharedController::log(
+            std::string("Error on Entry.initApp(), WatchVideo(): ") + e.what() + "\n" + Logger::stackTrace(),
+            DIVUSharedController::ERROR);
+        recordError(e.what());
+    }
+    try {
         std::weak_ptr<Screen> weak = self();
         pf::EventLoop::current().setUncaughtHandler([weak](std::exception_ptr e) {
             if (auto me = std::dynamic_pointer_cast<Entry>(weak.lock())) me->handleUncaughtError(e);

@@ -1,5 +1,6 @@
 // The application root's answers to what the device does: size, activation, keys, launch links.
 #include "graphics/shell/Entry.h"
+#include "graphics/shell/SeasonalEvent.h"
 
 #include <algorithm>
 #include <map>
@@ -79,12 +80,14 @@ void Entry::changeOri(bool forceChange) {
                         (label == "got_coin_landscape" || label == "got_coin_portrait")) {
                         updateGotCoinsDialog();
                         updateCoins();
-                    } else {
+                    } else if (d != SeasonalEvent::dialog) {
                         s->removeChild(child.get());
                     }
                 }
             }
         }
+        // The event dialog is drawn again in the new orientation.
+        SeasonalEvent::onResize();
     } catch (const std::exception& e) {
         entryLogger().error("Error changeOri()::: {}\n{}", e.what(), Logger::stackTrace());
     }

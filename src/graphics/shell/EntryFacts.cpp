@@ -137,6 +137,7 @@ void Entry::resetFacts() {
     FORCE_ENV.reset();
     FORCE_SERVER_IP.reset();
     FORCE_EVENT.reset();
+    SeasonalEvent::resetDialog();
     FORCE_NEW_SITE = false;
     commandLineServer.reset();
     appGameTypeCache.reset();

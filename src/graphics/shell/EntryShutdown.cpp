@@ -2,6 +2,7 @@
 #include "graphics/shell/Entry.h"
 
 #include "connection/DIVUSharedController.h"
+#include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
 #include "extension/NatixAnalyticsExtension.h"
 #include "game/GameFactory.h"
@@ -30,6 +31,8 @@ void Entry::shutDown() {
     ScreenHooks::hooks().clearLoginScreen();
     GameFactory::currentGame.reset();
     Screen::resetSharedState();
+    // The floating video button goes with the screens, not at the process's end.
+    AdvertsExtension::watchVideo.reset();
     // Then the services, while what they draw on and talk to still exists.
     ShellLinks::closeWebView();
     SoundMananger::stopLoop(true);

@@ -18,6 +18,7 @@ ShellHooks::Hooks ShellHooks::defaults() {
     h.closeNewsDialog = [] { return false; };
     h.showNewsChangelog = [] {};
     h.closeDailyBonus = [] { return false; };
+    h.startVideoButton = [] {};
     return h;
 }
 
@@ -44,6 +45,7 @@ void ShellHooks::set(Hooks given) {
     if (given.closeNewsDialog) h.closeNewsDialog = std::move(given.closeNewsDialog);
     if (given.showNewsChangelog) h.showNewsChangelog = std::move(given.showNewsChangelog);
     if (given.closeDailyBonus) h.closeDailyBonus = std::move(given.closeDailyBonus);
+    if (given.startVideoButton) h.startVideoButton = std::move(given.startVideoButton);
 }
 
 void ShellHooks::reset() {

@@ -54,6 +54,8 @@ class ShellHooks {
         // --- the rewards
         /// The back key or a rotation: closes the daily bonus popup; false when none was open.
         std::function<bool()> closeDailyBonus;
+        /// Start-up: the floating rewarded-video button is built, hidden, for every screen.
+        std::function<void()> startVideoButton;
 
         // --- the connection's services
         /// The game choice was built after a connection: the services of that connection start

@@ -91,7 +91,10 @@ class AdvertRoadTest : public zt::test::AppServicesTest {
 
 TEST_F(AdvertRoadTest, AVideoWatchedToTheEndResumesTheSavedMatchWithoutAFloatingButton) {
     ASSERT_TRUE(startOffline());
-    ASSERT_FALSE(zt::AdvertsExtension::watchVideo);
+    // The road needs no floating button: the app's is taken away.
+    ASSERT_TRUE(zt::AdvertsExtension::watchVideo);
+    zt::AdvertsExtension::watchVideo.reset();
+    zt::Screen::watchVideo.reset();
     const std::string west = saveATrainingMatch();
     ASSERT_FALSE(west.empty());
     ASSERT_TRUE(runUntil([&] { return ExtensionManager::getAds().isRewardedVideoReady(); }, 15000));

@@ -1,5 +1,7 @@
 // The platform services' rules as the running app gives them their answers: every hook here is the
 // one the app put together sets, none injected by the test.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "AppServicesFixture.h"
@@ -215,7 +217,11 @@ TEST_F(ServiceSeamsTest, TheRemoveBannerButtonIsDrawnAtTheStagesBottomRightCorne
     run(100);
     auto clip = std::dynamic_pointer_cast<pf::MovieClip>(onStage(host.stage(), "removeBannerButton"));
     ASSERT_TRUE(clip);
-    EXPECT_EQ(host.stage().children().back(), clip);
+    // Above everything but the floating video button, which stands over every screen.
+    const auto& kids = host.stage().children();
+    auto top = std::find_if(kids.rbegin(), kids.rend(), [](const auto& c) { return c->name() != "wbtn"; });
+    ASSERT_NE(top, kids.rend());
+    EXPECT_EQ(*top, clip);
     EXPECT_EQ(clip->currentLabel(), "landscape");
     EXPECT_TRUE(clip->visible());
     const auto box = clip->getBounds(&host.stage());

@@ -9,6 +9,7 @@
 #include "graphics/lobby/MobileRoomScreen.h"
 #include "platform/native/AttributionKit.h"
 #include "utils/ScreenServices.h"
+#include "utils/SiteAddress.h"
 #include "utils/WebViewer.h"
 
 namespace zt::test {
@@ -75,25 +76,59 @@ TEST_F(NewsLinksTest, APremiumLinkWithoutAUserLeadsToSignIn) {
 }
 
 TEST_F(NewsLinksTest, AWebLinkGoesThroughTheSignedLinkOfTheServer) {
-    server.answer("MobileLoginHandler.getLogedLink", pf::Value("https://www.example.com/signed?t=1"));
-    NewsLoader::openLink(
-        "https://www.example.com/news?app={package_name}&os={operation_system}&v={app_version}");
+    server.answer("MobileLoginHandler.getLogedLink", pf::Value(site.base() + "/signed?t=1"));
+    NewsLoader::openLink(site.base() + "/news?app={package_name}&os={operation_system}&v={app_version}");
     ASSERT_TRUE(waitForCalls("MobileLoginHandler.getLogedLink"));
     const auto call = server.callsOf("MobileLoginHandler.getLogedLink").at(0);
     ASSERT_EQ(call.args.size(), 1u);
-    EXPECT_EQ(call.args[0].toText(), "https://www.example.com/news?app=" + Entry::getAppId() +
+    EXPECT_EQ(call.args[0].toText(), site.base() + "/news?app=" + Entry::getAppId() +
                                          "&os=" + DeviceID::getDeviceName() + "&v=" + Entry::getAppVersion());
     ASSERT_TRUE(runUntil([&] { return !webPage().empty(); }, 3000));
-    EXPECT_EQ(webPage().rfind("https://www.example.com/signed?t=1", 0), 0u) << webPage();
+    EXPECT_EQ(webPage().rfind(site.base() + "/signed?t=1", 0), 0u) << webPage();
 }
 
 TEST_F(NewsLinksTest, OnlyWebAddressesOpenInTheWebViewer) {
-    server.answer("MobileLoginHandler.getLogedLink", pf::Value("javascript:alert(1)"));
-    NewsLoader::openLink("https://www.example.com/other");
-    ASSERT_TRUE(waitForCalls("MobileLoginHandler.getLogedLink"));
+    NewsLoader::openLink("javascript:alert(2)");
     run(500);
     EXPECT_EQ(webPage(), "");
     EXPECT_TRUE(consoleHas("no web address is not opened"));
+    server.answer("MobileLoginHandler.getLogedLink", pf::Value("javascript:alert(1)"));
+    NewsLoader::openLink(site.base() + "/other");
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.getLogedLink"));
+    run(500);
+    EXPECT_EQ(webPage(), site.base() + "/other") << "the page itself, signed out";
+    EXPECT_TRUE(consoleHas("the signed link leads off the site"));
+}
+
+TEST_F(NewsLinksTest, ALinkToAnotherHostNeverCarriesTheSession) {
+    server.answer("MobileLoginHandler.getLogedLink", pf::Value(site.base() + "/signed?t=1"));
+    // Hosts that merely look like the site's are other hosts.
+    const std::string host = SiteAddress::hostOf(site.base());
+    for (const std::string& link :
+         {std::string("https://www.example.com/news"), "https://" + host + ".evil.test/news",
+          "https://evil.test/?to=" + site.base(), "https://user@evil.test/" + host}) {
+        SCOPED_TRACE(link);
+        WebViewer::closeWebView();
+        NewsLoader::openLink(link);
+        ASSERT_TRUE(runUntil([&] { return !webPage().empty(); }, 3000));
+        EXPECT_EQ(webPage(), link) << "opened as it is";
+    }
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.getLogedLink").empty());
+    // The server's signed answer must lead to the site too.
+    server.answer("MobileLoginHandler.getLogedLink", pf::Value("https://evil.test/session?t=1"));
+    WebViewer::closeWebView();
+    NewsLoader::openLink(site.base() + "/promo");
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.getLogedLink"));
+    ASSERT_TRUE(runUntil([&] { return !webPage().empty(); }, 3000));
+    EXPECT_EQ(webPage(), site.base() + "/promo");
+}
+
+TEST_F(NewsLinksTest, AnEmptyLinkLeadsNowhereAndAsksNothing) {
+    NewsLoader::openLink("");
+    run(500);
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.getLogedLink").empty());
+    EXPECT_EQ(webPage(), "");
+    EXPECT_TRUE(consoleHas("a news link without an address is not followed"));
 }
 
 TEST_F(NewsLinksTest, APushWithAnInternalLinkFollowsIt) {

@@ -6,6 +6,7 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
 #include "platform/display/Keyboard.h"
+#include "utils/WebViewer.h"
 
 namespace zt::test {
 
@@ -152,6 +153,28 @@ TEST_F(NewsOverlayTest, TheOverlaysLinkOpensAndTakesItOff) {
     EXPECT_FALSE(NewsLoader::isOverlayImageVisible());
     ASSERT_TRUE(runUntil([&] { return rooms() != nullptr; }, 3000));
     EXPECT_EQ(rooms()->gameType, "truco");
+}
+
+TEST_F(NewsOverlayTest, MarkupInANewsItemIsShownAsWrittenAndAnItemWithoutALinkFollowsNone) {
+    const std::string title = "<b>Grande</b> & <font size='90'>nova</font>";
+    const std::string body = "<a href='event:premium/buy/item'>toque</a><img src='http://evil.test/x.png'>";
+    serveFeed({item(81, {{"title", "\"" + title + "\""}, {"content", "\"" + body + "\""}})});
+    startWithFeed();
+    auto title1 = std::dynamic_pointer_cast<pf::TextField>(child(strip(), "title"));
+    auto desc1 = std::dynamic_pointer_cast<pf::TextField>(child(strip(), "desc"));
+    ASSERT_TRUE(title1 && desc1);
+    EXPECT_EQ(title1->text(), title) << "the tags are text, not formatting";
+    EXPECT_EQ(desc1->text(), body);
+    EXPECT_NE(desc1->htmlText().find("&lt;a href="), std::string::npos) << desc1->htmlText();
+    tap(strip());
+    auto dialog = NewsLoader::newsDialog;
+    ASSERT_TRUE(dialog && dialog->stage()) << "the card without a link opens the dialog, once";
+    EXPECT_EQ(dialog->textField("title")->text(), title);
+    EXPECT_EQ(dialog->textField("desc")->text(), body);
+    tap(dialog->textField("desc"));
+    run(300);
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.getLogedLink").empty()) << "no link is followed";
+    EXPECT_FALSE(WebViewer::isOpen());
 }
 
 TEST_F(NewsOverlayTest, AnItemWithoutALinkOpensTheNewsDialogWhichTheBackKeyCloses) {

@@ -1,9 +1,17 @@
 // The achievement popups through the app: the server's push shows one popup at a time near the top,
 // each in its slot of eight seconds (fifteen with coins), and a tap takes one down.
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "../menu/MenuFixture.h"
+#include "graphics/component/AsyncImage.h"
 #include "graphics/rewards/NotifyPopup.h"
+#include "graphics/table/GameScreen.h"
+#include "platform/display/BitmapData.h"
+#include "platform/native/AnalyticsKit.h"
+#include "platform/native/ShareKit.h"
+#include "platform/net/URLRequest.h"
 
 namespace zt::test {
 
@@ -12,6 +20,11 @@ namespace {
 class NotifyRoadTest : public MenuTest {
   protected:
     NotifyRoadTest() { ml.clock->setWallStart(1798520000000); }
+    ~NotifyRoadTest() override {
+        NotifyPopup::closeAchievementDialog();
+        pf::ShareKit::reset();
+        pf::AnalyticsKit::reset();
+    }
     /// The popups on the stage, in display order.
     std::vector<pf::MovieClipPtr> popups() {
         std::vector<pf::MovieClipPtr> out;
@@ -56,6 +69,62 @@ TEST_F(NotifyRoadTest, ServerPushesShowOneAfterAnotherInTheirSlotsAndATapTakesOn
               ResourceBundle::get("bingoFinalReward", "500"));
     run(16000);
     EXPECT_TRUE(popups().empty()) << "a popup leaves at the end of its animation";
+}
+
+TEST_F(NotifyRoadTest, AtATableATapOpensTheAchievementsDialogWithItsPictureAndItsShare) {
+    ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"imgs_url_prod", site.base() + "/"}}));
+    pf::BitmapData picture(80, 80, false, 0xFFE0A030);
+    auto bytes = picture.encode(pf::Rectangle(0, 0, 80, 80), "png");
+    site.serve("/achiev/a1.png", 200,
+               std::string(reinterpret_cast<const char*>(bytes.data()), bytes.length()), "image/png");
+    GameScreen* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("truco", "easy", table));
+    // The server's call reaches the table as it reaches any screen.
+    table->onAchievementComplete("Primeira vitória", "Vença uma partida de Truco", nullptr, "/achiev/a1.png",
+                                 0);
+    ASSERT_TRUE(runUntil([&] { return !popups().empty(); }, 15000)) << "after the table's running animations";
+    ASSERT_TRUE(tapAt(popups()[0], 100));
+    EXPECT_TRUE(popups().empty()) << "the popup gives way to its dialog";
+    ASSERT_TRUE(runUntil(
+        [] { return NotifyPopup::achievementDialog && NotifyPopup::achievementDialog->stage(); }, 3000))
+        << "shown once the picture has loaded";
+    auto dialog = NotifyPopup::achievementDialog;
+    EXPECT_EQ(dialog->currentLabel(), "achiev_landscape");
+    auto box = dialog->element<pf::DisplayObjectContainer>("achievBox");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(textOf(box, "achievTitle"), "Primeira vitória");
+    EXPECT_EQ(textOf(box, "achievDesc"), "Vença uma partida de Truco");
+    EXPECT_EQ(textOf(box, "grats"), ResourceBundle::get("congratulations2"));
+    EXPECT_EQ(textOf(box, "desc"), ResourceBundle::get("achievTitle"));
+    auto holder = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(box->getChildByName("image"));
+    ASSERT_TRUE(holder && holder->numChildren() == 1);
+    auto img = std::dynamic_pointer_cast<AsyncImage>(holder->getChildAt(0));
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->imageURL, site.base() + "/achiev/a1.png");
+    EXPECT_EQ(img->state(), AsyncImage::State::Shown);
+    run(1000);
+    EXPECT_EQ(dialog->alpha(), 1) << "faded in";
+    ASSERT_TRUE(tapAt(dialog->element("shareBtn"), 500));
+    ASSERT_FALSE(pf::ShareKit::instance().shares.empty());
+    std::ifstream shared(pf::ShareKit::instance().shares.back());
+    const std::string text((std::istreambuf_iterator<char>(shared)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(pf::URLRequest::escape(ResourceBundle::getSite())), std::string::npos) << text;
+    EXPECT_NE(text.find("jogar"), std::string::npos) << text;
+    EXPECT_FALSE(pf::AnalyticsKit::instance().events("click_share_achiev").empty());
+    ASSERT_TRUE(tapAt(dialog->element("closeBtn"), 300));
+    EXPECT_FALSE(dialog->stage());
+    EXPECT_FALSE(NotifyPopup::achievementDialog);
+}
+
+TEST_F(NotifyRoadTest, AtATableAnAchievementWhosePictureFailsOpensNoDialog) {
+    ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"imgs_url_prod", site.base() + "/"}}));
+    site.serve("/achiev/none.png", 404, "none");
+    GameScreen* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("truco", "easy", table));
+    table->onAchievementComplete("Dez vitórias", "Vença dez partidas", nullptr, "/achiev/none.png", 0);
+    ASSERT_TRUE(runUntil([&] { return !popups().empty(); }, 15000));
+    ASSERT_TRUE(tapAt(popups()[0], 2000));
+    EXPECT_FALSE(NotifyPopup::achievementDialog && NotifyPopup::achievementDialog->stage());
 }
 
 TEST(NotifyPopupTest, TheTextFrameFollowsTheDescriptionsLengthAndTheTypeTheIcon) {

@@ -83,7 +83,7 @@ TEST_F(DialogsTest, EveryKindHasItsLabelledLayoutInBothOrientations) {
         EXPECT_EQ(d->currentFrameLabel(), label);
         EXPECT_GT(d->numChildren(), 1) << label;
     }
-    EXPECT_EQ(Dialog::labels().size(), 90u);
+    EXPECT_EQ(Dialog::labels().size(), 94u);
 }
 
 TEST_F(DialogsTest, MessageDialogClosesByItsButtonsOrHandsTheClickToTheCallback) {

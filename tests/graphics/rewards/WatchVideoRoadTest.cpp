@@ -1,0 +1,301 @@
+// The floating free-coins button through the app: it offers a video while one is ready and the day's
+// limit allows, plays it through the advert stand-in, and shows the coins the server credits; its
+// close snoozes it on the wall clock, and no purpose of an earlier request rides on its video.
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "../menu/MenuFixture.h"
+#include "extension/WatchVideoButton.h"
+#include "graphics/rewards/DailyBonusPopUp.h"
+#include "graphics/rewards/WatchVideo.h"
+#include "platform/native/AdsKit.h"
+#include "platform/native/AnalyticsKit.h"
+#include "platform/native/NativeSettings.h"
+#include "platform/native/StageAdPresenter.h"
+#include "support/FakeRemoteConfig.h"
+#include "support/TempDir.h"
+
+namespace zt::test {
+
+namespace {
+
+class WatchVideoRoadTest : public MenuTest {
+  protected:
+    static constexpr int64_t WALL_START = 1798520000000;
+    WatchVideoRoadTest() {
+        ml.clock->setWallStart(WALL_START);
+        pf::NativeSettings::setFolder(native.path());
+        // The user's consent to adverts, as a device that answered the consent form holds it.
+        std::ofstream(pf::NativeSettings::pathOf("preferences"))
+            << R"({"IABTCF_PurposeConsents": "11111111111", "IABTCF_gdprApplies": "1"})";
+        pf::AdsKit::instance().setPresenter(std::make_shared<pf::StageAdPresenter>(host.stagePtr()));
+        server.onCall("MobileLoginHandler.onAdViwed",
+                      [this](const ReceivedCall&) { return std::optional<pf::Value>(pf::Value(credited)); });
+    }
+    ~WatchVideoRoadTest() override {
+        stopApp();
+        pf::NativeSettings::setFolder({});
+        if (remoteValues) RemoteConfigFirebase::reset();
+        pf::AdsKit::reset();
+        pf::AnalyticsKit::reset();
+    }
+    /// The remote settings from now on (the app's own service started with the app).
+    void remote(std::map<std::string, std::string> values) {
+        remoteValues = FakeRemoteConfig::start(std::move(values));
+    }
+    std::shared_ptr<FakeRemoteConfig> remoteValues;
+    /// Signed in on the game choice with a video ready.
+    void signInWithVideo(int64_t todaysGain = 0) {
+        server.answer("MobileLoginHandler.getTodayAdGain", pf::Value(todaysGain));
+        signInAs("ana", "segredo", "ana@mail.com");
+        ASSERT_TRUE(runUntil([&] { return ExtensionManager::getAds().isRewardedVideoReady(); }, 15000));
+        run(500);
+    }
+    std::shared_ptr<WatchVideo> button() const {
+        return std::dynamic_pointer_cast<WatchVideo>(Screen::watchVideo);
+    }
+    pf::DisplayObjectPtr part(const std::string& name) const {
+        auto b = button();
+        return b && b->wbtn ? b->wbtn->getChildByName(name) : nullptr;
+    }
+    bool buttonShown() const {
+        auto b = button();
+        return b && shownOnStage(b->wbtn);
+    }
+    pf::DisplayObjectPtr advert(const std::string& name) {
+        for (const auto& c : host.stage().children())
+            if (c->name() == name) return c;
+        for (const auto& c : host.stage().children())
+            if (auto box = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(c))
+                if (auto inner = box->getChildByName(name)) return inner;
+        return nullptr;
+    }
+    /// Taps the button, confirms the earn-more dialog, watches the whole video and closes it.
+    void watchFromTheButton() {
+        ASSERT_TRUE(tapAt(part("playBtn"), 300));
+        confirmAndWatch();
+    }
+    void confirmAndWatch() {
+        ASSERT_TRUE(topDialog());
+        ASSERT_TRUE(tapAt(topDialog()->element("confirm"), 300));
+        ASSERT_TRUE(runUntil([&] { return advert(pf::StageAdPresenter::FULL_SCREEN) != nullptr; }, 3000));
+        run(6000);
+        ASSERT_TRUE(tapAt(advert(pf::StageAdPresenter::CLOSE), 300));
+    }
+    double stored(const std::string& key) { return Register::getInstance().getNumber(key); }
+    int credited = 100;
+    TempDir native;
+};
+
+TEST_F(WatchVideoRoadTest, AVideoFromTheButtonIsCreditedByTheServerAndItsAnswerIsShown) {
+    credited = 130;
+    signInWithVideo();
+    ASSERT_TRUE(buttonShown()) << "signed in, a video ready, nothing earned today";
+    ASSERT_TRUE(tapAt(part("playBtn"), 300));
+    EXPECT_FALSE(buttonShown());
+    EXPECT_EQ(topDialog()->textField("desc")->text(),
+              ResourceBundle::get("earnMoreCredits", pf::numberToText(active()->rewardVideoValue())));
+    ASSERT_NO_FATAL_FAILURE(confirmAndWatch());
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.onAdViwed"));
+    const auto call = server.callsOf("MobileLoginHandler.onAdViwed").at(0);
+    EXPECT_EQ(call.args.at(0).toNumber(), active()->rewardVideoValue())
+        << "the screen's video value is asked";
+    ASSERT_TRUE(runUntil([&] { return Screen::gotCoinScreen && Screen::gotCoinScreen->stage(); }, 3000));
+    EXPECT_EQ(Screen::gotCoinScreen->textField("you_win_text")->text(),
+              ResourceBundle::get("youWonCoins", pf::numberToText(130)))
+        << "the coins are the server's answer";
+    auto rewarded = pf::AnalyticsKit::instance().events("rewarded_ad");
+    ASSERT_FALSE(rewarded.empty());
+    EXPECT_EQ(rewarded.back().params.at("location"), "floating_button");
+}
+
+TEST_F(WatchVideoRoadTest, NoIsACloseAndTheCountdownFadesTheButtonAfterItsSeconds) {
+    signInWithVideo();
+    ASSERT_TRUE(buttonShown());
+    auto timer = std::dynamic_pointer_cast<pf::MovieClip>(
+        std::dynamic_pointer_cast<pf::DisplayObjectContainer>(part("playBtn"))->getChildByName("timer"));
+    ASSERT_TRUE(timer);
+    const int before = timer->currentFrame();
+    run(2000);
+    // A 60-frame countdown over 12 s steps at 5 frames a second.
+    EXPECT_NEAR(timer->currentFrame() - before, 10, 1);
+    run(10500);
+    EXPECT_FALSE(buttonShown()) << "faded after twelve seconds";
+    EXPECT_EQ(button()->wbtn->alpha(), 1);
+    // The next screen start offers it again.
+    active()->init();
+    run(300);
+    ASSERT_TRUE(buttonShown());
+    ASSERT_TRUE(tapAt(part("playBtn"), 300));
+    ASSERT_TRUE(tapAt(topDialog()->element("cancel"), 300));
+    EXPECT_FALSE(topDialog());
+    EXPECT_FALSE(buttonShown());
+    EXPECT_NEAR(button()->closeTime, static_cast<double>(ml.loop.wallNow()), 400) << "the wall clock";
+}
+
+TEST_F(WatchVideoRoadTest, TheCloseSnoozesTheButtonForAnHourOfWallClockTime) {
+    signInWithVideo();
+    ASSERT_TRUE(buttonShown());
+    ASSERT_TRUE(tapAt(part("close"), 300));
+    EXPECT_FALSE(buttonShown());
+    EXPECT_FALSE(topDialog()) << "the close is the whole answer to its tap";
+    EXPECT_TRUE(Register::getInstance().getBoolean(WatchVideo::DONT_SHOW));
+    const double end = stored(WatchVideo::DONT_SHOW_UNTIL);
+    EXPECT_NEAR(end, static_cast<double>(ml.loop.wallNow()) + 3600000, 400) << "stored on the wall clock";
+    // The running clock stands still (as after a restart) while the wall clock moves on.
+    const int64_t wallAtClose = ml.loop.wallNow() - ml.loop.now();
+    ml.clock->setWallStart(wallAtClose + 3599000);
+    active()->init();
+    run(300);
+    EXPECT_FALSE(buttonShown()) << "a second short of the hour";
+    ml.clock->setWallStart(wallAtClose + 3601000);
+    active()->init();
+    run(300);
+    EXPECT_TRUE(buttonShown()) << "the hour is over";
+    // A video from the button ends any snooze.
+    watchFromTheButton();
+    EXPECT_FALSE(Register::getInstance().getBoolean(WatchVideo::DONT_SHOW));
+    EXPECT_TRUE(Register::getInstance().getValue(WatchVideo::DONT_SHOW_UNTIL).isNull());
+}
+
+TEST_F(WatchVideoRoadTest, APassHolderSnoozesForADay) {
+    signInWithVideo();
+    Register::getInstance().setValue("passportUser", true);
+    // The pass removes videos altogether unless the service offers one; the snooze is the pass holder's.
+    button()->snooze();
+    EXPECT_EQ(stored(WatchVideo::DONT_SHOW_UNTIL), static_cast<double>(ml.loop.wallNow()) + 86400000);
+}
+
+TEST_F(WatchVideoRoadTest, AtTheDaysLimitTheButtonAndTheRewardButtonsStayHidden) {
+    server.answer("MobileLoginHandler.getTodayAdGain", pf::Value(9990));
+    signInAs("ana", "segredo", "ana@mail.com");
+    ASSERT_TRUE(
+        runUntil([&] { return !server.callsOf("MobileLoginHandler.getTodayAdGain").empty(); }, 15000));
+    run(3000);
+    ASSERT_GE(9990 + active()->rewardVideoValue(), 10000) << "one more video reaches the day's limit";
+    EXPECT_FALSE(buttonShown());
+    active()->init();
+    run(300);
+    EXPECT_FALSE(buttonShown());
+    server.call("DIVULoginListener.showDailyBonus",
+                {200, 2, pf::Value::list({100, 200, 300, 400, 500}), true});
+    ASSERT_TRUE(runUntil(
+        [&] { return DailyBonusPopUp::dailyBonusMC && DailyBonusPopUp::dailyBonusMC->stage(); }, 3000));
+    auto video = DailyBonusPopUp::dailyBonusMC->getChildByName("rewardVideo");
+    ASSERT_TRUE(video);
+    EXPECT_FALSE(video->visible()) << "the reward button hides at the limit too";
+}
+
+TEST_F(WatchVideoRoadTest, AGainFetchedLateHidesTheShownButtonWhenItReachesTheLimit) {
+    server.onCall("MobileLoginHandler.getTodayAdGain",
+                  [](const ReceivedCall&) { return std::optional<pf::Value>(); });
+    signInAs("ana", "segredo", "ana@mail.com");
+    ASSERT_TRUE(runUntil([&] { return ExtensionManager::getAds().isRewardedVideoReady(); }, 15000));
+    // The service's own query is still unanswered: the cache has nothing yet.
+    ASSERT_TRUE(runUntil([&] { return buttonShown(); }, 3000)) << "shown while the gain is asked";
+    const auto asks = server.callsOf("MobileLoginHandler.getTodayAdGain");
+    ASSERT_FALSE(asks.empty());
+    server.sendResult("MobileLoginHandler.getTodayAdGain", pf::Value(9990), asks.back().callbackId);
+    ASSERT_TRUE(runUntil([&] { return !buttonShown(); }, 3000));
+}
+
+TEST_F(WatchVideoRoadTest, APressThatMovesFivePixelsIsADragNotATap) {
+    signInWithVideo();
+    ASSERT_TRUE(buttonShown());
+    const auto c = pf::HeadlessHost::centerOf(*part("playBtn"));
+    const double x0 = button()->wbtn->x();
+    host.pointerDown(c.x, c.y);
+    host.pointerMove(c.x + 5, c.y);
+    host.pointerUp(c.x + 5, c.y);
+    run(300);
+    EXPECT_FALSE(topDialog()) << "a drag opens nothing";
+    EXPECT_NEAR(button()->wbtn->x(), x0 + 5, 0.01) << "the button followed the finger";
+    host.pointerDown(c.x + 5, c.y);
+    host.pointerMove(c.x + 9, c.y);
+    host.pointerUp(c.x + 9, c.y);
+    run(300);
+    EXPECT_TRUE(topDialog()) << "four pixels are still a tap";
+}
+
+TEST_F(WatchVideoRoadTest, APurposeLeftByAScreenNeverTakesTheNextVideo) {
+    credited = 100;
+    signInWithVideo();
+    // A tournament asked for its video and the user backed out before it played.
+    auto b = button();
+    b->isSubscriptionReward = true;
+    b->rankeadaProPlayGame = 2;
+    b->isChoosePhotoVideo = true;
+    WatchVideoButton::forceNextRewardValue = 250;
+    ASSERT_TRUE(buttonShown());
+    watchFromTheButton();
+    ASSERT_TRUE(runUntil([&] { return Screen::gotCoinScreen && Screen::gotCoinScreen->stage(); }, 3000))
+        << "the button's video pays coins";
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.onAdViwed").at(0).args.at(0).toNumber(),
+              active()->rewardVideoValue());
+    EXPECT_FALSE(b->isSubscriptionReward);
+    EXPECT_EQ(b->rankeadaProPlayGame, 0);
+    EXPECT_FALSE(b->isChoosePhotoVideo);
+    EXPECT_EQ(WatchVideoButton::forceNextRewardValue, 0);
+}
+
+TEST_F(WatchVideoRoadTest, AVideoClosedBeforeItsRewardCreditsNothingAndLeavesNoPurpose) {
+    signInWithVideo();
+    auto b = button();
+    ASSERT_TRUE(tapAt(part("playBtn"), 300));
+    b->isSubscriptionReward = true;
+    b->rankeadaProPlayGame = 1;
+    ASSERT_TRUE(tapAt(topDialog()->element("confirm"), 300));
+    ASSERT_TRUE(runUntil([&] { return advert(pf::StageAdPresenter::FULL_SCREEN) != nullptr; }, 3000));
+    run(1000);
+    ASSERT_TRUE(tapAt(advert(pf::StageAdPresenter::CLOSE), 300));
+    run(1000);
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.onAdViwed").empty());
+    EXPECT_FALSE(b->isSubscriptionReward);
+    EXPECT_EQ(b->rankeadaProPlayGame, 0);
+}
+
+TEST_F(WatchVideoRoadTest, TheOldDesignRestsAMinuteAfterNoAndYesSwitchesItOff) {
+    signInWithVideo();
+    remote({{"enable_new_reward_button2", "false"}});
+    // The next screen start takes the remote design.
+    active()->init();
+    run(300);
+    ASSERT_EQ(button()->wbtn->currentFrame(), 2);
+    ASSERT_TRUE(buttonShown());
+    EXPECT_TRUE(part("old")->visible());
+    ASSERT_TRUE(tapAt(part("close"), 300));
+    EXPECT_EQ(topDialog()->textField("desc")->text(), ResourceBundle::get("whatWouldYouLikeToDo"));
+    ASSERT_TRUE(tapAt(topDialog()->element("cancel"), 300));
+    EXPECT_FALSE(buttonShown());
+    run(59000);
+    active()->init();
+    run(300);
+    EXPECT_FALSE(buttonShown()) << "within the minute";
+    run(1500);
+    active()->init();
+    run(300);
+    ASSERT_TRUE(buttonShown()) << "a minute later";
+    ASSERT_TRUE(tapAt(part("close"), 300));
+    ASSERT_TRUE(tapAt(topDialog()->element("confirm"), 300));
+    EXPECT_TRUE(Register::getInstance().getBoolean(WatchVideo::DONT_SHOW));
+    run(120000);
+    active()->init();
+    run(300);
+    EXPECT_FALSE(buttonShown()) << "switched off until a video clears it";
+}
+
+TEST_F(WatchVideoRoadTest, NotAtATableNorForSomeoneSignedOut) {
+    server.answer("MobileLoginHandler.getTodayAdGain", pf::Value(0));
+    start();
+    ASSERT_TRUE(runUntil([&] { return lobbyShown(); }, 40000));
+    ASSERT_TRUE(runUntil([&] { return ExtensionManager::getAds().isRewardedVideoReady(); }, 15000));
+    run(500);
+    ASSERT_TRUE(button()) << "the shell built it at start";
+    EXPECT_FALSE(buttonShown()) << "nobody is signed in";
+    EXPECT_TRUE(consoleHas("USER NOT LOGGED CANT SEE REWARDED VIDEO!"));
+}
+
+}  // namespace
+
+}  // namespace zt::test
