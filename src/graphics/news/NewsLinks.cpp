@@ -121,7 +121,14 @@ bool NewsLoader::handleInternalUrl(const std::string& url) {
     } else if (url.rfind("premium/buy/item", 0) == 0) {
         ScreenHooks::hooks().openItemStore();
     } else if (url.rfind("premium/avatarmaker", 0) == 0) {
-        // The avatar editor is not part of this app yet.
+        auto editor =
+            ScreenHooks::hooks().newAvatarMakerScreen ? ScreenHooks::hooks().newAvatarMakerScreen() : nullptr;
+        Screen* active = Screen::activeScreen();
+        if (editor && active)
+            active->addScreen(editor);
+        else
+            news::log().info("the news link {} leads to a screen this app does not have", url);
+    } else {
         news::log().info("the news link {} leads to a screen this app does not have", url);
     }
     return true;

@@ -51,9 +51,8 @@ TEST_F(NewsLinksTest, AGameLinkWithARoomOpensTheRoom) {
 }
 
 TEST_F(NewsLinksTest, LinksToGamesTheAppLacksAndScreensItLacksAreTakenAndLogged) {
-    // The year recap and the store have their screens now (see their road tests).
-    for (const char* link :
-         {"premium/games/nosuchgame", "premium/avatarmaker", "premium/whatever", "premium"}) {
+    // The year recap, the store and the avatar editor have their screens (see their road tests).
+    for (const char* link : {"premium/games/nosuchgame", "premium/whatever", "premium"}) {
         EXPECT_TRUE(NewsLoader::handleInternalUrl(link)) << link;
         run(100);
         EXPECT_TRUE(lobby()) << link;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../menu/MenuFixture.h"
+#include "graphics/news/NewsLoader.h"
 #include "graphics/store/StoreListing.h"
 #include "graphics/store/StorePreview.h"
 #include "graphics/store/StoreScreen.h"
@@ -275,6 +276,26 @@ TEST_F(AvatarMakerRoadTest, ThePreviewOfAPartInTheStoreOpensTheEditorWearingItIn
     // Its store button leads back to the store below.
     ASSERT_TRUE(tapPart("goToStoreBtn", 500));
     EXPECT_TRUE(dynamic_cast<StoreScreen*>(active()));
+}
+
+}  // namespace
+
+}  // namespace zt::test
+
+namespace zt::test {
+
+namespace {
+
+// A news item's link to the avatar editor opens it over the screen the user is on.
+TEST_F(AvatarMakerRoadTest, TheNewsLinkToTheAvatarEditorOpensIt) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    ASSERT_TRUE(runUntil(
+        [] { return ExternalMovieClipsLoader::isLoaded(ExternalMovieClipsLoader::AVATAR_MAKER); }, 10000));
+    Screen* before = active();
+    EXPECT_TRUE(NewsLoader::handleInternalUrl("premium/avatarmaker"));
+    run(500);
+    ASSERT_TRUE(editor());
+    EXPECT_EQ(editor()->parentScreen(), before);
 }
 
 }  // namespace
