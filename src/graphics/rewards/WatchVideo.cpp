@@ -177,7 +177,9 @@ void WatchVideo::place() {
     const auto [x, y] = land ? designPoint("REWARD_BTN_POSITION_LAND", "920,101")
                              : designPoint("REWARD_BTN_POSITION_PORT", "600,160");
     double px = x * wbtn->scaleX();
-    if (px + wbtn->width() > stage->stageWidth()) px = stage->stageWidth() - wbtn->width();
+    // Inside the stage's width, the close cross's edge included.
+    const double margin = 6 * wbtn->scaleX();
+    if (px + wbtn->width() + margin > stage->stageWidth()) px = stage->stageWidth() - wbtn->width() - margin;
     wbtn->setX(px);
     wbtn->setY(y * wbtn->scaleY());
 }
