@@ -84,9 +84,7 @@ void DominoGameScreen::reinitGameScreen() {
     auto keep = self();
     if (engine) engine->setGui({});
     engine.reset();
-    setTableSystem(nullptr);
-    canSave = false;
-    TableReopen::reopen(*this, [this]() -> std::shared_ptr<GameScreen> {
+    TableReopen::restart(*this, [this]() -> std::shared_ptr<GameScreen> {
         if (!DIVUUser::getInstance()) createFakeUser();
         return GameScreen::make<DominoGameScreen>(gameType, roomType, playerId, extraArgs, autoBot, false);
     });

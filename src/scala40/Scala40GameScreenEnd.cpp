@@ -210,9 +210,7 @@ void Scala40GameScreen::reinitGameScreen() {
     auto keep = self();
     if (engine) engine->setGui({});
     engine.reset();
-    setTableSystem(nullptr);
-    canSave = false;
-    TableReopen::reopen(*this, [this]() -> std::shared_ptr<GameScreen> {
+    TableReopen::restart(*this, [this]() -> std::shared_ptr<GameScreen> {
         if (!DIVUUser::getInstance()) createFakeUser();
         return GameScreen::make<Scala40GameScreen>(gameType, roomType, playerId, extraArgs, autoBot, false);
     });

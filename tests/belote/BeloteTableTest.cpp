@@ -470,13 +470,8 @@ TEST_F(BeloteTableTest, WithHintsOffTheTrumpBoxShowsTheTrumpAloneUntilTheDealEnd
 
 TEST_F(BeloteTableTest, TheMatchsEndOpensTheEndScreenWithTheScoreboardsTotals) {
     zt::test::signIn();
-    pf::MapPtr finalInfo;
-    auto hooks = ScreenHooks::hooks();
-    hooks.newFinalScreen = [&finalInfo](Screen&, const pf::MapPtr& info) -> ScreenPtr {
-        finalInfo = info;
-        return std::make_shared<Screen>();
-    };
-    ScreenHooks::set(hooks);
+    const auto caught = zt::test::catchFinalScreen();
+    pf::MapPtr& finalInfo = *caught;
     connect();
     auto t = open();
     auto s = session(*t, 7);

@@ -167,13 +167,8 @@ TEST_F(HeartsTableTest, ThreeCardsChosenByTapsArePassedAndTheNewHandsFormed) {
 }
 
 TEST_F(HeartsTableTest, AWholeHandIsPlayedByTapsToTheScorePanelAndTheMatchEnds) {
-    pf::MapPtr finalInfo;
-    auto hooks = ScreenHooks::hooks();
-    hooks.newFinalScreen = [&finalInfo](Screen&, const pf::MapPtr& info) -> ScreenPtr {
-        finalInfo = info;
-        return std::make_shared<Screen>();
-    };
-    ScreenHooks::set(hooks);
+    const auto caught = zt::test::catchFinalScreen();
+    pf::MapPtr& finalInfo = *caught;
     connect();
     auto t = open("GALERA");
     auto s = session(*t, 7);

@@ -28,4 +28,10 @@ void TableReopen::reopen(GameScreen& table, const Make& make) {
         if (Screen* active = root->getActiveScreen()) active->addScreen(fresh, true);
 }
 
+void TableReopen::restart(GameScreen& table, const Make& make) {
+    table.setTableSystem(nullptr);
+    table.canSave = false;
+    reopen(table, make);
+}
+
 }  // namespace zt

@@ -4,6 +4,8 @@
 // server's refresh.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "../../graphics/table/TableFixture.h"
 #include "backgammon/BackgammonClips.h"
 #include "backgammon/BackgammonGameScreen.h"
@@ -52,6 +54,23 @@ class BackgammonTableTest : public zt::test::TableTest {
         append(s, pieces(WHITE_START, BLACK_START));
         append(s, {send("refreshCurrentPlayer", {"SOUTH"}), send("setCurrentPlayer", {"SOUTH"}),
                    send("refreshDices", {true, a, b, false, false, false, false, "WHITE", true}),
+                   send("finishLoading", {false}), wait(2000)});
+        return s;
+    }
+    /// A match rebuilt by the server's refresh in the middle: these checkers (points as in `pieces`), the
+    /// user to play the throw a and b; `dice` is the rest of the server's dice record.
+    std::vector<zt::test::SessionStep> rebuiltMidMatch(const std::vector<int>& white,
+                                                       const std::vector<int>& black, int a, int b,
+                                                       std::array<bool, 4> dice = {}) {
+        std::vector<zt::test::SessionStep> s = {send("enterPlayer", {"SOUTH", "ana", "av01"}),
+                                                send("enterPlayer", {"NORTH", "caio", "av03"}),
+                                                send("showBoardNumbers", {true}),
+                                                send("refreshStuff", {false}),
+                                                send("allPlayersLoaded"),
+                                                send("beginDistribution")};
+        append(s, pieces(white, black));
+        append(s, {send("refreshCurrentPlayer", {"SOUTH"}), send("setCurrentPlayer", {"SOUTH"}),
+                   send("refreshDices", {true, a, b, dice[0], dice[1], dice[2], dice[3], "WHITE", true}),
                    send("finishLoading", {false}), wait(2000)});
         return s;
     }
@@ -228,20 +247,12 @@ TEST_F(BackgammonTableTest, TheTableIsRebuiltFromTheRefreshAndABearOffSendsTheFr
     connect();
     auto t = open();
     auto s = session(*t, 7);
-    std::vector<zt::test::SessionStep> script = {send("enterPlayer", {"SOUTH", "ana", "av01"}),
-                                                 send("enterPlayer", {"NORTH", "caio", "av03"}),
-                                                 send("showBoardNumbers", {true}),
-                                                 send("refreshStuff", {false}),
-                                                 send("allPlayersLoaded"),
-                                                 send("beginDistribution")};
-    append(script, pieces({30, 30, 30, 6, 5, 5, 4, 4, 3, 3, 2, 1, 1, 1, 1},
-                          {0, 30, 19, 20, 20, 21, 21, 22, 22, 23, 23, 24, 24, 24, 24}));
+    // A restore with one die of 6 and 2 used: the 2 rests on its used spot.
+    auto script = rebuiltMidMatch({30, 30, 30, 6, 5, 5, 4, 4, 3, 3, 2, 1, 1, 1, 1},
+                                  {0, 30, 19, 20, 20, 21, 21, 22, 22, 23, 23, 24, 24, 24, 24}, 6, 2,
+                                  {false, true, false, true});
     append(script,
-           {send("refreshCurrentPlayer", {"SOUTH"}), send("setCurrentPlayer", {"SOUTH"}),
-            // A restore with one die of 6 and 2 used: the 2 rests on its used spot.
-            send("refreshDices", {true, 6, 2, false, true, false, true, "WHITE", true}),
-            send("finishLoading", {false}), wait(2000),
-            check("the board as the server holds it",
+           {check("the board as the server holds it",
                   [this] {
                       return table->bearOffSouth.size() == 3 && table->bearOffNorth.size() == 1 &&
                              table->piecesOnBoard[0].size() == 1 && table->piecesOnBoard[1].size() == 4;
@@ -333,30 +344,17 @@ namespace {
 // The last checker borne off online: the server's points end the match, the final screen follows
 // 3 s later (a win) with both players and their points, and the board is emptied for the next match.
 TEST_F(BackgammonTableTest, AnOnlineMatchPlayedToItsLastCheckerEndsOnTheFinalScreenWithTheServersPoints) {
-    pf::MapPtr finalInfo;
-    auto hooks = ScreenHooks::hooks();
-    hooks.newFinalScreen = [&finalInfo](Screen&, const pf::MapPtr& info) -> ScreenPtr {
-        finalInfo = info;
-        return std::make_shared<Screen>();
-    };
-    ScreenHooks::set(hooks);
+    const auto caught = zt::test::catchFinalScreen();
+    pf::MapPtr& finalInfo = *caught;
     connect();
     auto t = open();
     auto s = session(*t, 7);
-    std::vector<zt::test::SessionStep> script = {send("enterPlayer", {"SOUTH", "ana", "av01"}),
-                                                 send("enterPlayer", {"NORTH", "caio", "av03"}),
-                                                 send("showBoardNumbers", {true}),
-                                                 send("refreshStuff", {false}),
-                                                 send("allPlayersLoaded"),
-                                                 send("beginDistribution")};
-    append(script, pieces({30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 1},
-                          {19, 19, 20, 20, 21, 21, 22, 22, 23, 23, 24, 24, 24, 24, 24}));
+    auto script = rebuiltMidMatch({30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 1},
+                                  {19, 19, 20, 20, 21, 21, 22, 22, 23, 23, 24, 24, 24, 24, 24}, 6, 2);
     append(
         script,
-        {send("refreshCurrentPlayer", {"SOUTH"}), send("setCurrentPlayer", {"SOUTH"}),
-         send("refreshDices", {true, 6, 2, false, false, false, false, "WHITE", true}),
-         send("finishLoading", {false}), wait(2000), tap("the last checker", [this] { return top(1); }),
-         wait(300), tap("the bear-off marker", [this] { return marker(1); }),
+        {tap("the last checker", [this] { return top(1); }), wait(300),
+         tap("the bear-off marker", [this] { return marker(1); }),
          expect("onBearOffPieceMobile", pf::List{pf::Value(1)}), send("bearOffPiece", {"WHITE", 1, 1}),
          wait(1500), check("fifteen in the tray", [this] { return table->bearOffSouth.size() == 15; }),
          send("endGameBackgammon", {2, 0}), wait(2900), check("not before 3 s", [&] { return !finalInfo; }),

@@ -39,6 +39,19 @@ class TableOnWorkerTest : public TableTest {
             return SimpleWorker::workerRunning();
         }));
     }
+    /// A match the user has thrown 5 and 2 in, saved, and the table opened on it with the worker running.
+    void openSavedMatchThrown52() {
+        auto saved = std::make_shared<BackgammonSystem>("BACKGAMMON", std::weak_ptr<SystemTable>());
+        saved->onFillWithBots(2);
+        saved->lastPlayedDices = {5, 2};
+        saved->availableDices = {std::make_shared<BackgammonDice>(5, 1),
+                                 std::make_shared<BackgammonDice>(2, 2)};
+        SaveGame::saveSystem(pf::Value(std::static_pointer_cast<pf::Record>(saved)), "BACKGAMMON");
+        ASSERT_NO_FATAL_FAILURE(startWorker());
+        table = GameScreen::make<BackgammonGameScreen>("BACKGAMMON", "TREINO", "p1", pf::Value::null(), true,
+                                                       true);
+        root->addScreen(table);
+    }
     /// Runs the loop (real I/O and the worker's answers) until the condition holds.
     bool until(const std::function<bool()>& done) {
         return ml.pumpUntil([&] {
@@ -50,17 +63,7 @@ class TableOnWorkerTest : public TableTest {
 };
 
 TEST_F(TableOnWorkerTest, ASavedMatchIsPlayedOnTheWorkerAndSavedAtItsSafePoints) {
-    // A match the user has thrown 5 and 2 in, saved.
-    auto saved = std::make_shared<BackgammonSystem>("BACKGAMMON", std::weak_ptr<SystemTable>());
-    saved->onFillWithBots(2);
-    saved->lastPlayedDices = {5, 2};
-    saved->availableDices = {std::make_shared<BackgammonDice>(5, 1), std::make_shared<BackgammonDice>(2, 2)};
-    SaveGame::saveSystem(pf::Value(std::static_pointer_cast<pf::Record>(saved)), "BACKGAMMON");
-    ASSERT_NO_FATAL_FAILURE(startWorker());
-
-    table =
-        GameScreen::make<BackgammonGameScreen>("BACKGAMMON", "TREINO", "p1", pf::Value::null(), true, true);
-    root->addScreen(table);
+    ASSERT_NO_FATAL_FAILURE(openSavedMatchThrown52());
     EXPECT_TRUE(table->usingWorker);
     EXPECT_FALSE(table->referee);                        // the screen keeps no referee of its own
     EXPECT_FALSE(SaveGame::hasGameSaved("BACKGAMMON"));  // the worker took it
@@ -122,15 +125,7 @@ namespace {
 // to the closed table) and keeps the step, saved with the match on leaving; the next table goes on
 // from there.
 TEST_F(TableOnWorkerTest, ClosingTheTableStopsTheWorkersRefereeWhichKeepsTheBotsStepForTheSave) {
-    auto saved = std::make_shared<BackgammonSystem>("BACKGAMMON", std::weak_ptr<SystemTable>());
-    saved->onFillWithBots(2);
-    saved->lastPlayedDices = {5, 2};
-    saved->availableDices = {std::make_shared<BackgammonDice>(5, 1), std::make_shared<BackgammonDice>(2, 2)};
-    SaveGame::saveSystem(pf::Value(std::static_pointer_cast<pf::Record>(saved)), "BACKGAMMON");
-    ASSERT_NO_FATAL_FAILURE(startWorker());
-    table =
-        GameScreen::make<BackgammonGameScreen>("BACKGAMMON", "TREINO", "p1", pf::Value::null(), true, true);
-    root->addScreen(table);
+    ASSERT_NO_FATAL_FAILURE(openSavedMatchThrown52());
     ASSERT_TRUE(until([&] { return table->isMyTurn() && table->rolledDice1 == 5; }));
     ml.advance(3000);
     // Both dice from 13, each by two taps: the checker, then the marker the board shows.

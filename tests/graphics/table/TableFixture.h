@@ -8,6 +8,7 @@
 #include "../screen/ScreenFixture.h"
 #include "connection/DIVUSharedController.h"
 #include "extension/ExtensionManager.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableClips.h"
 #include "platform/display/MouseEvent.h"
@@ -139,6 +140,19 @@ inline void click(const pf::DisplayObjectPtr& o) {
     ASSERT_TRUE(o);
     pf::MouseEvent e(pf::MouseEvent::CLICK);
     o->dispatchEvent(e);
+}
+
+/// The end-of-match screen replaced by an empty screen that keeps what the table hands it (the real
+/// screen is the app's); the holder reads null until a table opens it.
+inline std::shared_ptr<pf::MapPtr> catchFinalScreen() {
+    auto caught = std::make_shared<pf::MapPtr>();
+    auto hooks = ScreenHooks::hooks();
+    hooks.newFinalScreen = [caught](Screen&, const pf::MapPtr& info) -> ScreenPtr {
+        *caught = info;
+        return std::make_shared<Screen>();
+    };
+    ScreenHooks::set(hooks);
+    return caught;
 }
 
 /// The signed-in user "ana" (id "42"), with or without the pass.

@@ -153,13 +153,8 @@ class SuecaTrainingTest : public SuecaTableTest {};
 
 TEST_F(SuecaTrainingTest, ATrainingMatchIsPlayedByTapsAgainstTheBotsToTheEndOfMatchScreen) {
     zt::test::signIn();
-    pf::MapPtr finalInfo;
-    auto hooks = ScreenHooks::hooks();
-    hooks.newFinalScreen = [&finalInfo](Screen&, const pf::MapPtr& info) -> ScreenPtr {
-        finalInfo = info;
-        return std::make_shared<Screen>();
-    };
-    ScreenHooks::set(hooks);
+    const auto caught = zt::test::catchFinalScreen();
+    pf::MapPtr& finalInfo = *caught;
     zt::test::showTrainingSetup("sueca");
     auto t = open("TREINO");
     ASSERT_TRUE(t->engine);
