@@ -170,6 +170,8 @@ class DominoGameScreen : public GameScreen {
     /// The user's own chat line, and at a training table the staff's "seed": the deals' generator
     /// takes the seed and the table opens afresh 5 s later, dealing with it.
     void userMessage(const std::string& userName, const std::string& msg, const std::string& pos) override;
+    /// The stage back at the app's frame rate (after a pass's animation).
+    void adjustFrameRate();
     /// The table closed and opened afresh in its place (its referee neither saved nor told).
     void reinitGameScreen();
     /// Takes the heavy landing's dust off the table.

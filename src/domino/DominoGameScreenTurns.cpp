@@ -8,6 +8,7 @@
 #include "domino/DominoGameScreen.h"
 #include "domino/system/DominoSystem.h"
 #include "graphics/screen/ToastPlayer.h"
+#include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/GameMenuModern.h"
 #include "graphics/table/TableSound.h"
@@ -204,8 +205,14 @@ void DominoGameScreen::onPassButtonClicked(pf::Event* e, bool force) {
 }
 
 void DominoGameScreen::onPass() {
+    // The pass animation is drawn for 30 frames a second.
+    if (auto* stage = getStage()) stage->setFrameRate(30);
     const std::string seat = currentPlayerPosition;
     appendDelayed(0.1, [this, seat] { onPassAction(seat); });
+}
+
+void DominoGameScreen::adjustFrameRate() {
+    if (auto* stage = getStage()) stage->setFrameRate(Entry::getFps());
 }
 
 void DominoGameScreen::onPassAction(const std::string& playerPosition) {
@@ -223,6 +230,7 @@ void DominoGameScreen::onPassAction(const std::string& playerPosition) {
     }
     TableSound::play(PASS_OR_CHECK_SFX);
     turns().hideCurrentPlayerLight();
+    owner().delayedCall(0.3, [this] { adjustFrameRate(); });
     showActionAndClose(false, playerPosition);
     if (!isTreino()) return;
     if (playerPosition == "SOUTH") {

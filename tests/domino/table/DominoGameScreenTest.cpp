@@ -106,6 +106,12 @@ const std::vector<std::pair<std::string, Codes>> kFourSeats = {
 };
 
 TEST_F(DominoGameScreenTest, AnOnlineHandIsDealtPlayedByTapAndDragCheckedAndRebuiltFromTheServersLists) {
+    // A phone that draws 60 frames a second, so that the pass's own rate shows.
+    struct KeepApiLevel {
+        int level = zt::Entry::apiLevel;
+        ~KeepApiLevel() { zt::Entry::apiLevel = level; }
+    } keep;
+    zt::Entry::apiLevel = 33;
     connect();
     auto t = open("DOMINO", "GALERA");
     auto s = session(*t, 9);
@@ -131,8 +137,10 @@ TEST_F(DominoGameScreenTest, AnOnlineHandIsDealtPlayedByTapAndDragCheckedAndRebu
         send("setCurrentPlayer", {"NORTH"}),
         wait(1500),
         send("onPass"),
+        check("the pass is drawn at 30 frames a second", [&] { return host.stage().frameRate() == 30; }),
         send("setCurrentPlayer", {"WEST"}),
         wait(1500),
+        check("then the app's rate again", [&] { return host.stage().frameRate() == 60; }),
         send("playPiece", {"46", 0, codes({"46", "66", "65"}), codes({"01", "02", "03", "04", "05", "06"}),
                            codes(kFourSeats[2].second), codes({"11", "12", "13", "14", "15", "16"}),
                            codes({"34", "35", "36", "44", "45", "00"}), none, "66"}),
