@@ -14,15 +14,21 @@ SolitaireGameScreen* SolitaireAppTest::openFromGameChoice() {
     if (!choice || !choice->panelContent()) return nullptr;
     auto tile = choice->panelContent()->getChildByName("solitaire");
     if (!tile) return nullptr;
-    // The game list scrolls up under the finger until the tile shows.
-    for (int i = 0; i < 8 && pf::HeadlessHost::centerOf(*tile).y > 540; ++i) {
-        host.pointerDown(300, 560);
-        for (int y = 540; y >= 160; y -= 40) {
-            advance(16);
-            host.pointerMove(300, y);
+    // The game list is dragged slowly (no fling) until the tile sits in view.
+    for (int i = 0; i < 12; ++i) {
+        const float y = pf::HeadlessHost::centerOf(*tile).y;
+        if (y >= 200 && y <= 540) break;
+        const int step = y > 540 ? -40 : 40;
+        host.pointerDown(300, 380);
+        int at = 380;
+        for (int k = 0; k < 6; ++k) {
+            advance(100);
+            at += step;
+            host.pointerMove(300, static_cast<float>(at));
         }
-        host.pointerUp(300, 160);
-        run(1500);
+        advance(400);
+        host.pointerUp(300, static_cast<float>(at));
+        run(800);
     }
     if (!host.tapObject(*tile)) return nullptr;
     if (!runUntil([&] { return dynamic_cast<SolitaireGameScreen*>(active()) != nullptr; }, 10000))
