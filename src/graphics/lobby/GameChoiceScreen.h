@@ -136,6 +136,8 @@ class GameChoiceScreen : public Screen {
     /// A game card of the felt game choice.
     pf::MovieClipPtr makeFaceliftTile(const std::string& game);
     void checkTutorial();
+    /// Takes the tutorial clip off the screen without reporting how it ended.
+    void dropTutorialClip();
     void showTutorialStep(const std::string& step);
     /// The solo and couples filter: its remote switch with more than 8 games in the list.
     static bool filterFlagOn();

@@ -56,13 +56,15 @@ void GameChoiceScreen::checkTutorial() {
 }
 
 void GameChoiceScreen::showTutorial(const std::string& step) {
-    if (tutorial) exitTutorial();
+    // A tutorial already open is only redrawn (a turn, a jump to a step): no new begin, no complete.
+    const bool fresh = !tutorial;
+    if (tutorial) dropTutorialClip();
     tutorialLandscape_ = isLandscape();
     tutorial = pf::ClipLibrary::createAs<pf::MovieClip>(
         tutorialLandscape_ ? "TutorialPrimeiroAcessoLandscape" : "TutorialPrimeiroAcessoPortrait");
     if (!tutorial) return;
     tutorial->setName("tutorial");
-    tutorialTrack("tutorial_app_begin");
+    if (fresh) tutorialTrack("tutorial_app_begin");
     addChild(tutorial);
     showTutorialStep(step);
 }
@@ -132,12 +134,16 @@ void GameChoiceScreen::showTutorialStep(const std::string& step) {
     }
 }
 
-void GameChoiceScreen::exitTutorial(bool byTap) {
-    if (!tutorial) return;
+void GameChoiceScreen::dropTutorialClip() {
     tutorialOwner_.cancelAll();
     pf::Tween::killTweensOf(*tutorial);
     if (tutorial->parent()) tutorial->parent()->removeChild(tutorial.get());
     tutorial.reset();
+}
+
+void GameChoiceScreen::exitTutorial(bool byTap) {
+    if (!tutorial) return;
+    dropTutorialClip();
     if (byTap) {
         tutorialTrack("tutorial_app_skip");
         auto& store = Register::getInstance();

@@ -7,7 +7,9 @@
 #include "game/GameType.h"
 #include "graphics/lobby/GameSearchScreen.h"
 #include "graphics/lobby/SearchScreen.h"
+#include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/util/StageMetrics.h"
 #include "platform/native/AnalyticsKit.h"
 #include "utils/RateUtils.h"
 
@@ -137,6 +139,29 @@ TEST_F(GameChoiceTest, ASkippedTutorialIsStoredAndNotShownAgain) {
     run(100);
     EXPECT_FALSE(lobby()->tutorial);
     EXPECT_EQ(events("tutorial_app_begin"), 1u);
+}
+
+TEST_F(GameChoiceTest, TurningThePhoneRedrawsTheOpenStepWithoutANewBeginOrAnEnd) {
+    tutorialOn();
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(runUntil([&] { return lobby()->tutorial != nullptr; }, 3000));
+    tap(tutorialPart("bg"));
+    ASSERT_EQ(step(), "progresso");
+    const auto before = lobby()->tutorial;
+    // The phone turns to portrait.
+    host.resize(640, 1137);
+    zt::StageMetrics::stageWidth = 640;
+    zt::StageMetrics::stageHeight = 1137;
+    zt::DesignSpace::setLandscape(false);
+    zt::Entry::getInstance()->changeOri();
+    run(1500);
+    ASSERT_TRUE(lobby()->tutorial);
+    EXPECT_NE(lobby()->tutorial, before);
+    EXPECT_EQ(step(), "progresso");
+    EXPECT_EQ(events("tutorial_app_begin"), 1u);
+    EXPECT_EQ(events("tutorial_app_complete"), 0u);
+    EXPECT_EQ(events("tutorial_app_skip"), 0u);
+    zt::DesignSpace::setLandscape(true);
 }
 
 TEST_F(GameChoiceTest, OnceAUserIsKnownTheTutorialIsNotShownAgain) {
