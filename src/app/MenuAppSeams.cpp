@@ -3,9 +3,11 @@
 #include "graphics/achievements/AchievementScreen.h"
 #include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/lobby/SearchScreen.h"
 #include "graphics/menu/BottomBar.h"
 #include "graphics/menu/MenuSeams.h"
+#include "graphics/menu/MenuTop.h"
 #include "graphics/performance/DesemprenhoScreen.h"
 #include "graphics/performance/PerformanceScreen.h"
 #include "graphics/profile/ProfileDataScreen.h"
@@ -41,6 +43,17 @@ void MenuAppSeams::install() {
         return std::make_shared<ConfigScreen>(game);
     };
     h.startBugReport = []() -> pf::DisplayObjectPtr { return BugReportScreen::start()->dialog; };
+    h.closeBugReportLists = [] {
+        if (BugReportScreen::currentInstance) BugReportScreen::currentInstance->closeCombos();
+    };
+    h.roomChoiceScroll = [](bool enabled) {
+        auto* rooms = dynamic_cast<RoomChoiceScreen*>(Screen::activeScreen());
+        if (!rooms) return;
+        if (enabled)
+            rooms->enableScroll();
+        else
+            rooms->disableScroll();
+    };
     h.newGameRulesScreen = [](const std::string& game) -> ScreenPtr {
         return std::make_shared<GameRulesScreen>(game);
     };
@@ -88,6 +101,9 @@ void MenuAppSeams::install() {
         return true;
     };
     ScreenServices::hooks().openWebViewer = [](const std::string& url) { BottomBar::openWebViewer(url); };
+    // No advert while the older top menu's settings are on view.
+    ScreenServices::hooks().configScreenVisible = [] { return MenuTop::isConfigScreenVisible(); };
+    ScreenHooks::hooks().removeMenuTopConfigScreen = [] { MenuTop::closeConfigScreen(); };
     ScreenHooks::hooks().newProfileDataScreen = []() -> ScreenPtr {
         return std::make_shared<ProfileDataScreen>();
     };

@@ -1,6 +1,7 @@
 // Renders the lobby chrome to PNG files, in both orientations: the top bar of a signed-in user and of
-// a visitor, the home, profile and credits side menus, the profile data screen with its two password
-// forms, the notification screen with records and without, and a performance pie of stacked slices.
+// a visitor, the home, profile and credits side menus, the older drop-down menu, the profile data screen with
+// its two password forms, the notification screen with records and without, and a performance pie of stacked
+// slices.
 //
 //   zt-menu-shots OUTPUT_FOLDER [NAME_FILTER]
 
@@ -14,6 +15,7 @@
 #include "app/AppStart.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
+#include "graphics/menu/MenuTop.h"
 #include "graphics/menu/NotificationScreen.h"
 #include "graphics/menu/SideMenuCredits.h"
 #include "graphics/menu/SideMenuHome.h"
@@ -144,6 +146,21 @@ int main(int argc, char** argv) {
             }
             if (name.rfind("credits", 0) == 0) bar->openMenuCredits(false);
             s.shot(name);
+        }
+        for (const char* menu : {"older_menu", "older_menu_visitor"}) {
+            // Away from a table, the landscape menu is the settings screen.
+            const std::string name = std::string(menu) + o;
+            if (!wanted(name, filter)) continue;
+            s.orientation(landscape);
+            DIVUUser::setInstance(name.find("visitor") != std::string::npos ? nullptr : sampleUser(false));
+            auto bar = TopMenu::create();
+            s.root()->addChild(bar);
+            bar->checkifIsLogedin();
+            auto older = MenuTop::create();
+            older->setY(TopMenu::barHeight() - 4);
+            s.root()->addChild(older);
+            s.shot(name);
+            MenuTop::closeConfigScreen();
         }
         for (const char* form :
              {"profile_data", "profile_data_guest", "profile_password_change", "profile_password_create"}) {

@@ -30,8 +30,10 @@
 #include "streak/ScratchCard.h"
 #include "streak/UserStreak.h"
 #include "streak/UserStreakScreen.h"
+#include "support/FakeRemoteConfig.h"
 #include "utils/JSONUtil.h"
 #include "utils/Register.h"
+#include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
 
 using namespace zt;
@@ -84,11 +86,13 @@ int main(int argc, char** argv) {
         std::string name;
         int value, streak;
         bool haveNewBonus, video;
+        bool newArt = false;  // the reward button's newer art (remote flag "NEW_REWARD_BUTTON")
     };
     const std::vector<Bonus> bonuses = {
         {"daily_bonus_day1", 100, 1, false, false},
         {"daily_bonus_day4_invite", 400, 4, true, false},
         {"daily_bonus_day9_video", 500, 9, true, true},
+        {"daily_bonus_day9_video_new_art", 500, 9, true, true, true},
     };
     for (bool landscape : {true, false}) {
         const std::string o = landscape ? "_landscape" : "_portrait";
@@ -96,11 +100,14 @@ int main(int argc, char** argv) {
             if (!filter.empty() && (b.name + o).find(filter) == std::string::npos) continue;
             s.orientation(landscape);
             ScreenHooks::hooks().isRewardedVideoReady = [video = b.video] { return video; };
+            std::shared_ptr<test::FakeRemoteConfig> remote;
+            if (b.newArt) remote = test::FakeRemoteConfig::start({{"NEW_REWARD_BUTTON", "true"}});
             auto popup = std::make_shared<DailyBonusPopUp>();
             s.stage().addChild(popup);
             popup->init(b.value, b.streak, pf::Value::list({100, 200, 300, 400, 500}), b.haveNewBonus);
             s.shot(b.name + o);
             popup->onClose();
+            if (remote) RemoteConfigFirebase::reset();
         }
         if (filter.empty() || ("ranked_bonus" + o).find(filter) != std::string::npos) {
             s.orientation(landscape);

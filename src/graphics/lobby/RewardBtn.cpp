@@ -1,6 +1,7 @@
 #include "graphics/lobby/RewardBtn.h"
 
 #include <string>
+#include <utility>
 
 #include "extension/RewardDailyLimit.h"
 #include "game/DIVUUser.h"
@@ -9,7 +10,9 @@
 #include "graphics/shell/ShellClipKit.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/TextField.h"
+#include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
+#include "utils/ZTStringUtils.h"
 
 namespace zt {
 
@@ -17,10 +20,10 @@ using K = ShellClipKit;
 
 namespace {
 
-/// One look of the button: a wide violet pill with the play sign, "watch" and the coins it pays.
-pf::SpritePtr look(double w) {
+/// A look of the button: a wide pill in the colour with the play sign and a coin at coinX.
+pf::SpritePtr rewardFace(double w, uint32_t colour, double coinX, double coinRadius) {
     auto face = std::make_shared<pf::Sprite>();
-    face->addChild(K::roundRect(w, 84, 42, ClipArt::SPECIAL, 1, 3, ClipArt::shade(ClipArt::SPECIAL, 0.7)));
+    face->addChild(K::roundRect(w, 84, 42, colour, 1, 3, ClipArt::shade(colour, 0.7)));
     auto disc = K::roundRect(60, 60, 30, 0xFFFFFF, 0.22);
     disc->setX(14);
     disc->setY(12);
@@ -29,24 +32,83 @@ pf::SpritePtr look(double w) {
     play->setX(36);
     play->setY(28);
     face->addChild(play);
-    auto coin = ClipArt::coin(17);
-    coin->setX(w - 150);
+    auto coin = ClipArt::coin(coinRadius);
+    coin->setX(coinX);
     coin->setY(42);
     face->addChild(coin);
     return face;
 }
 
+/// The older art: violet, "watch" and the coins it pays in its own texts.
+pf::SpritePtr look(double w) {
+    return rewardFace(w, ClipArt::SPECIAL, w - 150, 17);
+}
+
+/// The newer art: the frame's colour with the call to watch drawn in.
+pf::SpritePtr rewardNewLook(double w, uint32_t colour) {
+    auto face = rewardFace(w, colour, w - 196, 20);
+    auto call =
+        K::text("watchTxt", ResourceBundle::get("rewardVideoWatch"), 26, 0xFFFFFF, true, "left", w - 300);
+    call->setX(90);
+    call->setY(24);
+    call->setMouseEnabled(false);
+    face->addChild(call);
+    return face;
+}
+
+/// The newer art's coins: four stacked texts, three dark for the outline and shadow, the white one on
+/// top.
+pf::MovieClipPtr rewardNewCoins(double w, uint32_t colour) {
+    auto coins = std::make_shared<pf::MovieClip>();
+    coins->setName("viewCoinsMc");
+    const double offsets[4][2] = {{-2, 0}, {2, 0}, {0, 3}, {0, 0}};
+    for (int i = 0; i < 4; ++i) {
+        auto t = K::text("value" + std::to_string(i), "", 34,
+                         i == 3 ? 0xFFFFFF : ClipArt::shade(colour, 0.45), true, "left", 160);
+        t->setX(offsets[i][0]);
+        t->setY(offsets[i][1]);
+        t->setMouseEnabled(false);
+        coins->addChild(t);
+    }
+    coins->setMouseChildren(false);
+    coins->setX(w - 168);
+    coins->setY(18);
+    return coins;
+}
+
 }  // namespace
+
+int RewardBtn::newArtFrame(int frame) {
+    switch (frame) {
+        case 2:
+        case 5:
+            return 11;
+        case 3:
+        case 6:
+            return 12;
+        case 4:
+            return 10;
+        case 21:
+            return 25;
+        case 22:
+            return 24;
+        default:
+            return frame;
+    }
+}
 
 pf::MovieClipPtr RewardBtn::clip() {
     auto mc = std::make_shared<pf::MovieClip>();
     mc->setName("rewardVideo");
-    mc->setTotalFrames(LANDSCAPE_FRAME);
+    mc->setTotalFrames(LAST_FRAME);
     mc->addLabel("jogar_portrait", PORTRAIT_FRAME);
     mc->addLabel("jogar_landscape", LANDSCAPE_FRAME);
-    for (int f : {1, PORTRAIT_FRAME, LANDSCAPE_FRAME}) {
-        const double w = f == LANDSCAPE_FRAME ? 767 : 608;
-        mc->placeChild(look(w), f, f == PORTRAIT_FRAME ? LANDSCAPE_FRAME - 1 : f);
+    // The older art on 1, 2 to 9 and 13 to 20 (portrait) and 21 to 23 (landscape); the newer on
+    // 10 to 12 and 24 and 25.
+    const std::pair<int, int> older[] = {{1, 1}, {2, 9}, {13, 20}, {21, 23}};
+    for (const auto& [from, to] : older) {
+        const double w = from == LANDSCAPE_FRAME ? 767 : 608;
+        mc->placeChild(look(w), from, to);
         // txt1 the call to watch, txt2 the coins, txt3 and txt4 the small print.
         auto t1 =
             K::text("txt1", ResourceBundle::get("rewardVideoWatch"), 26, 0xFFFFFF, true, "left", w - 260);
@@ -64,8 +126,15 @@ pf::MovieClipPtr RewardBtn::clip() {
         t4->setY(58);
         for (const auto& t : {t1, t2, t3, t4}) {
             t->setMouseEnabled(false);
-            mc->placeChild(t, f, f == PORTRAIT_FRAME ? LANDSCAPE_FRAME - 1 : f);
+            mc->placeChild(t, from, to);
         }
+    }
+    const std::pair<int, uint32_t> newer[] = {
+        {10, K::GREEN}, {11, ClipArt::SPECIAL}, {12, 0xE8911A}, {24, K::GREEN}, {25, 0xE8911A}};
+    for (const auto& [frame, colour] : newer) {
+        const double w = frame > LANDSCAPE_FRAME ? 767 : 608;
+        mc->placeChild(rewardNewLook(w, colour), frame, frame);
+        mc->placeChild(rewardNewCoins(w, colour), frame, frame);
     }
     mc->setButtonMode(true);
     mc->setMouseChildren(false);
@@ -83,7 +152,16 @@ bool RewardBtn::setRewardCoins(pf::MovieClip& button, int coins, int landscapeFr
     RewardDailyLimit::check(coins, [weak](bool atLimit) {
         if (auto b = weak.lock(); b && atLimit) b->setVisible(false);
     });
-    button.gotoAndStop(Screen::isLandscape() ? landscapeFrame : portraitFrame);
+    const int frame = Screen::isLandscape() ? landscapeFrame : portraitFrame;
+    if (RemoteConfigFirebase::isConfEnabled("NEW_REWARD_BUTTON", false)) {
+        button.gotoAndStop(newArtFrame(frame));
+        const std::string value = "+" + ZTStringUtils::formatInt(coins);
+        if (auto mc = button.getChild<pf::MovieClip>("viewCoinsMc"))
+            for (int i = 0; i < 4; ++i)
+                if (auto t = mc->getChild<pf::TextField>("value" + std::to_string(i))) t->setText(value);
+        return true;
+    }
+    button.gotoAndStop(frame);
     const std::string value = "+" + std::to_string(coins);
     if (auto t = button.getChild<pf::TextField>("txt2")) t->setText(value);
     if (auto t = button.getChild<pf::TextField>("txt4")) t->setText(ResourceBundle::get("rewardVideoCoins"));

@@ -52,10 +52,10 @@ class BottomBar {
     /// Re-reads havePassport.
     static void checkPassport();
 
-  private:
     /// The server's page address: cached for cacheMs (0: asked every time), then opened by open.
     static void askPage(const std::string& method, const std::vector<pf::Value>& args, int cacheMs,
                         std::function<void(const std::string&)> open);
+    /// The game chosen in the lobby, else the edition's.
     static std::string selectedGame();
 };
 

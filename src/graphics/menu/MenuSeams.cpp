@@ -20,6 +20,8 @@ MenuSeams::Hooks defaults() {
     h.openYearRecap = [] { Logger::getLogger("MenuSeams").info("The year recap is not in this build"); };
     h.newConfigScreen = [](const std::string&) { return std::shared_ptr<Screen>(); };
     h.startBugReport = [] { return pf::DisplayObjectPtr(); };
+    h.closeBugReportLists = [] {};
+    h.roomChoiceScroll = [](bool) {};
     h.newGameRulesScreen = [](const std::string&) { return std::shared_ptr<Screen>(); };
     h.newPerformanceScreen = [](const std::string&) { return std::shared_ptr<Screen>(); };
     h.newTrophyScreen = [] { return std::shared_ptr<Screen>(); };
@@ -56,6 +58,8 @@ void MenuSeams::set(Hooks given) {
     if (!given.openMissions) given.openMissions = d.openMissions;
     if (!given.newConfigScreen) given.newConfigScreen = d.newConfigScreen;
     if (!given.startBugReport) given.startBugReport = d.startBugReport;
+    if (!given.closeBugReportLists) given.closeBugReportLists = d.closeBugReportLists;
+    if (!given.roomChoiceScroll) given.roomChoiceScroll = d.roomChoiceScroll;
     if (!given.newGameRulesScreen) given.newGameRulesScreen = d.newGameRulesScreen;
     if (!given.newPerformanceScreen) given.newPerformanceScreen = d.newPerformanceScreen;
     if (!given.newTrophyScreen) given.newTrophyScreen = d.newTrophyScreen;

@@ -35,6 +35,10 @@ class MenuSeams {
         std::function<std::shared_ptr<Screen>(const std::string& gameType)> newConfigScreen;
         /// Starts a problem report and gives its text dialog, not yet placed; none when the app has none.
         std::function<pf::DisplayObjectPtr()> startBugReport;
+        /// Closes the open lists of the problem report started last.
+        std::function<void()> closeBugReportLists;
+        /// Lets the room choice screen on top scroll again, or holds it (a player search over it).
+        std::function<void(bool enabled)> roomChoiceScroll;
         /// A new compact rules screen of the upper-case game key; none when the app has none.
         std::function<std::shared_ptr<Screen>(const std::string& gameType)> newGameRulesScreen;
         /// A new performance screen of the player; none when the app has none.

@@ -14,19 +14,13 @@
 #include "graphics/menu/SideMenuProfile.h"
 #include "graphics/screen/EnvPassDialog.h"
 #include "graphics/screen/Screen.h"
-#include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/SeasonalEvent.h"
 #include "graphics/shell/UserCredit.h"
 #include "platform/display/MouseEvent.h"
-#include "platform/tween/Tween.h"
-#include "sound/AudiosDownloader.h"
-#include "sound/GameSoundsFiles.h"
-#include "sound/SoundMananger.h"
 #include "utils/InternetChecker.h"
 #include "utils/NotificationManager.h"
 #include "utils/ResourceBundle.h"
-#include "utils/ZTStringUtils.h"
 
 namespace zt {
 
@@ -87,8 +81,8 @@ void TopMenu::checkifIsLogedin() {
                 DIVUUser::getUserAvatar(user->alias, image);
             }
         }
-        score = UserCredit::userCoinsCache;
-        showScore();
+        // The cache at once; the refresh that follows counts to the server's balance.
+        if (counter_) counter_->onGotUserCoins(pf::Value(UserCredit::userCoinsCache));
         std::weak_ptr<pf::DisplayObject> weak = weak_from_this();
         NotificationManager::getNotifications([weak](const pf::Value& list) {
             if (auto me = std::static_pointer_cast<TopMenu>(weak.lock())) me->onGotNotifications(list);
@@ -196,65 +190,15 @@ void TopMenu::onLogoClicked() {
 // ---------------------------------------------------------------- coins
 
 void TopMenu::updateCoins() {
-    std::weak_ptr<pf::DisplayObject> weak = weak_from_this();
-    CoinsManager::getCoins(
-        [weak](const pf::Value& v) {
-            if (auto me = std::static_pointer_cast<TopMenu>(weak.lock())) me->onGotUserCoins(v);
-        },
-        false);
+    if (counter_) counter_->checkPassport();
 }
 
 void TopMenu::onGotUserCoins(const pf::Value& value) {
-    double v = value.isNullish() ? -1 : value.toNumber();
-    if (!DIVUUser::getInstance() || !DIVUUser::isLogged()) v = -1;
-    if (v == -1) {
-        pf::Tween::killTweensOf(static_cast<pf::Tweenable&>(*this));
-        score = -1;
-        showScore();
-        return;
-    }
-    if (v == score) return;
-    if (visible() && stage() && score != -1) {
-        const bool rising = v > score;
-        pf::TweenVars vars;
-        vars.ease = pf::Ease::linear;
-        vars.owner = owner();
-        vars.onUpdate = [this] { showScore(); };
-        vars.onComplete = [this] { showScore(); };
-        pf::Tween::to(static_cast<pf::Tweenable&>(*this), firstLoad ? FIRST_COUNT_SECONDS : COUNT_SECONDS,
-                      {{"score", v}}, vars);
-        if (!firstLoad && SoundMananger::enabled)
-            AudiosDownloader::getIntance().playSound(rising ? GameSoundsFiles::COINS_UP_SFX
-                                                            : GameSoundsFiles::COINS_DOWN_SFX);
-        firstLoad = false;
-    } else {
-        score = v;
-        showScore();
-    }
-}
-
-bool TopMenu::getNumber(std::string_view prop, double& out) const {
-    if (prop != "score") return false;
-    out = score;
-    return true;
-}
-
-bool TopMenu::setNumber(std::string_view prop, double value) {
-    if (prop != "score") return false;
-    score = value;
-    return true;
-}
-
-void TopMenu::showScore() {
-    auto credits = top ? top->getChild<pf::MovieClip>("credits") : nullptr;
-    if (auto t = credits ? credits->getChild<pf::TextField>("coins") : nullptr)
-        t->setText(score == -1 ? std::string("...") : ZTStringUtils::formatInt(std::floor(score + 0.5)));
+    if (counter_) counter_->onGotUserCoins(value);
 }
 
 std::string TopMenu::coinsText() const {
-    auto credits = top ? top->getChild<pf::MovieClip>("credits") : nullptr;
-    auto t = credits ? credits->getChild<pf::TextField>("coins") : nullptr;
-    return t ? t->text() : std::string();
+    return counter_ ? counter_->valueField()->text() : std::string();
 }
 
 // ---------------------------------------------------------------- notifications
@@ -336,7 +280,7 @@ void TopMenu::openMenuCredits(bool slide) {
     menu->updateUserCoins(UserCredit::userCoinsCache);
     menu->updateUserPassport();
     menu->toggle(slide);
-    if (coinsText() == "...") Screen::showOverlay(ResourceBundle::get("creditsServiceOut"));
+    if (coinsText() == NO_BALANCE) Screen::showOverlay(ResourceBundle::get("creditsServiceOut"));
 }
 
 void TopMenu::openMenuPerfil(bool slide) {

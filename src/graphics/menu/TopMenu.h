@@ -9,7 +9,6 @@
 #include "graphics/screen/ScreenTopMenu.h"
 #include "platform/display/MovieClip.h"
 #include "platform/loop/Owner.h"
-#include "platform/tween/Tweenable.h"
 #include "platform/value/Value.h"
 
 namespace zt {
@@ -18,18 +17,19 @@ class ComboBox;
 class SideMenuHome;
 class SideMenuProfile;
 class SideMenuCredits;
+class UserCredit;
 
 /// The top bar of the lobby screens: the brand logo, a back button, the
-/// coin balance as a counting counter, the user's picture with the count
+/// coin balance on the app's counter widget, the user's picture with the count
 /// of notifications, the button of the home side menu and, for a visitor,
 /// the enter button. It opens the three side menus and holds each while it
 /// is on screen; six quick presses on the logo lead to the staff password.
-class TopMenu : public pf::MovieClip, public ScreenTopMenu, public pf::Tweenable {
+class TopMenu : public pf::MovieClip, public ScreenTopMenu {
   public:
     static constexpr double BAR_H_PORTRAIT = 72;
     static constexpr double BAR_H_LANDSCAPE = 56;
-    static constexpr double COUNT_SECONDS = 2.0;
-    static constexpr double FIRST_COUNT_SECONDS = 0.3;
+    /// What the counter reads while the coin service gives no balance.
+    static constexpr const char* NO_BALANCE = "...";
 
     /// Made and laid out for the active screen (the constructor itself runs no hook).
     static std::shared_ptr<TopMenu> create();
@@ -43,7 +43,9 @@ class TopMenu : public pf::MovieClip, public ScreenTopMenu, public pf::Tweenable
     void reinit() { init(); }
     /// Registers with the active screen and draws the bar for the current user.
     void checkifIsLogedin();
+    /// The counter's refresh, a balance up to 60 s old allowed.
     void updateCoins() override;
+    /// Hands a balance (-1 for none) to the counter.
     void onGotUserCoins(const pf::Value& value);
     void onGotNotifications(const pf::Value& list);
     bool menuIsOpen() const override;
@@ -91,22 +93,17 @@ class TopMenu : public pf::MovieClip, public ScreenTopMenu, public pf::Tweenable
     static double barHeight(bool landscape) { return landscape ? BAR_H_LANDSCAPE : BAR_H_PORTRAIT; }
     /// The counter's text now.
     std::string coinsText() const;
+    /// The coin counter inside `credits` (the app's one counting widget).
+    const std::shared_ptr<UserCredit>& counter() const { return counter_; }
     /// The badge's count text, "" when the badge is hidden.
     std::string notificationText() const;
 
     pf::MovieClipPtr top;
-    /// The balance shown; -1 shows "...".
-    double score = -1;
-    bool firstLoad = true;
     bool hasPassport = false;
     int clickCount = 0;
 
-    bool getNumber(std::string_view prop, double& out) const override;
-    bool setNumber(std::string_view prop, double value) override;
-
   private:
     void buildBar(bool landscape);
-    void showScore();
     /// The look and logo frame for the seasonal event of the day, plain or VIP.
     void showLook(bool vip);
     /// The nick between the bar's left controls and the counter; hidden without room or user.
@@ -124,6 +121,7 @@ class TopMenu : public pf::MovieClip, public ScreenTopMenu, public pf::Tweenable
     std::shared_ptr<SideMenuHome> home_;
     std::shared_ptr<SideMenuProfile> profile_;
     std::shared_ptr<SideMenuCredits> credits_;
+    std::shared_ptr<UserCredit> counter_;
     pf::Owner barOwner_;
     pf::Owner logoOwner_;
     bool builtLandscape_ = false;

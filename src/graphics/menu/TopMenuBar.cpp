@@ -4,6 +4,7 @@
 #include "graphics/menu/TopMenu.h"
 #include "graphics/shell/SeasonalEvent.h"
 #include "graphics/shell/ShellClipKit.h"
+#include "graphics/shell/UserCredit.h"
 #include "graphics/table/TableClips.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/Shape.h"
@@ -158,10 +159,15 @@ void TopMenu::buildBar(bool land) {
     coin->graphics().drawCircle(ch / 2, ch / 2, ch / 2 - 11);
     coin->graphics().endFill();
     credits->addChild(coin);
-    auto coins = K::text("coins", "...", land ? 18 : 19, K::WHITE, true, "right", cw - ch - 16);
-    coins->setX(ch + 4);
-    coins->setY((ch - (land ? 26 : 28)) / 2);
-    credits->addChild(coins);
+    // The app's counter widget, drawn at the bar's text size, its right edge at the pill's.
+    counter_ = std::make_shared<UserCredit>();
+    counter_->setNoBalanceText(NO_BALANCE);
+    const double scale = (land ? 18.0 : 19.0) / 36;
+    counter_->setScaleX(scale);
+    counter_->setScaleY(scale);
+    counter_->setX(cw - 16);
+    counter_->setY(ch / 2 + 6 * scale);
+    credits->addChild(counter_);
     credits->setMouseChildren(false);
     credits->setX(perfil->x() - cw - 16);
     credits->setY((h - ch) / 2);

@@ -54,7 +54,8 @@ void CoinsManager::getCoins(Callback callback, bool ignoreCache) {
             if (callback) callback(balance);
             onGotUserCoins(balance);
         },
-        ignoreCache ? 1 : CACHE_TIME, pf::List::make({pf::Value(ignoreCache), pf::Value(initialBonus())}),
+        // Past the cache means past it: not even an answer stored this millisecond stands in.
+        ignoreCache ? 0 : CACHE_TIME, pf::List::make({pf::Value(ignoreCache), pf::Value(initialBonus())}),
         true);
 }
 

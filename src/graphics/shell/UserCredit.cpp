@@ -47,9 +47,14 @@ UserCredit::UserCredit() {
         pf::MouseEvent::CLICK, [](pf::Event&) { openCreditSideMenu(); }, owner());
     score = userCoinsCache;
     if (score == -1)
-        value_->setText("-");
+        value_->setText(noBalance_);
     else
         layOut(score);
+}
+
+void UserCredit::setNoBalanceText(const std::string& text) {
+    noBalance_ = text;
+    if (score == -1) value_->setText(text);
 }
 
 void UserCredit::openCreditSideMenu() {
@@ -88,7 +93,7 @@ void UserCredit::onGotUserCoins(const pf::Value& answer) {
     if (v == -1) {
         userCoinsCache = -1;
         score = -1;
-        value_->setText("-");
+        value_->setText(noBalance_);
         return;
     }
     const double previous = userCoinsCache;
@@ -115,7 +120,7 @@ void UserCredit::onGotUserCoins(const pf::Value& answer) {
         layOut(0);
         score = -1;
         userCoinsCache = -1;
-        value_->setText("-");
+        value_->setText(noBalance_);
         return;
     }
     auto& store = Register::getInstance();
@@ -149,7 +154,7 @@ void UserCredit::onGotUserCoins(const pf::Value& answer) {
 
 void UserCredit::showNumber() {
     if (score == -1) {
-        value_->setText("-");
+        value_->setText(noBalance_);
         return;
     }
     if (!stage()) {

@@ -7,6 +7,7 @@
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/shell/CoinsManager.h"
+#include "graphics/shell/UserCredit.h"
 #include "graphics/util/LobbySelection.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
@@ -46,7 +47,7 @@ TEST_F(TopMenuTest, TheRoomChoiceShowsTheBalanceCountingToEachNewOne) {
     rooms()->forceUpdateCoins();
     ASSERT_TRUE(runUntil([&] { return bar().coinsText() != ZTStringUtils::formatInt(1000); }, 1000));
     ASSERT_TRUE(runUntil([&] { return bar().coinsText() == ZTStringUtils::formatInt(3000); }, 2500));
-    EXPECT_FALSE(bar().firstLoad);
+    EXPECT_FALSE(UserCredit::firstLoad);
     server.answer("MobileLoginHandler.getUserCoins", pf::Value(2000));
     rooms()->forceUpdateCoins();
     ASSERT_TRUE(runUntil([&] { return bar().coinsText() != ZTStringUtils::formatInt(3000); }, 1000));
@@ -59,18 +60,27 @@ TEST_F(TopMenuTest, TheRoomChoiceShowsTheBalanceCountingToEachNewOne) {
     EXPECT_EQ(bar().coinsText(), "...");
 }
 
-TEST_F(TopMenuTest, AFreshBarCountsItsFirstChangeQuicklyAndOffTheStageAtOnce) {
+TEST_F(TopMenuTest, AFreshBarCountsItsFirstChangeQuicklyAndOffTheStageHandsTheCountingOn) {
     auto fresh = TopMenu::create();
     rooms()->addChild(fresh);
-    fresh->score = 100;
-    fresh->firstLoad = true;
+    ASSERT_TRUE(fresh->counter());
+    fresh->counter()->score = 100;
+    UserCredit::firstLoad = true;
     fresh->onGotUserCoins(pf::Value(200));
-    EXPECT_FALSE(fresh->firstLoad);
+    EXPECT_FALSE(UserCredit::firstLoad);
     ASSERT_TRUE(runUntil([&] { return fresh->coinsText() == ZTStringUtils::formatInt(200); }, 400));
-    // Off the display the balance is set at once.
+    // Hidden, the balance is set at once.
+    fresh->counter()->setVisible(false);
+    fresh->onGotUserCoins(pf::Value(700));
+    EXPECT_EQ(fresh->coinsText(), ZTStringUtils::formatInt(700));
+    fresh->counter()->setVisible(true);
+    // Off the display the counting stops at its first step and the active screen's bar counts
+    // to the balance instead.
     rooms()->removeChild(fresh.get());
     fresh->onGotUserCoins(pf::Value(900));
-    EXPECT_EQ(fresh->coinsText(), ZTStringUtils::formatInt(900));
+    run(100);
+    EXPECT_NE(fresh->coinsText(), ZTStringUtils::formatInt(900));
+    EXPECT_TRUE(runUntil([&] { return bar().coinsText() == ZTStringUtils::formatInt(1000); }, 3000));
 }
 
 TEST_F(TopMenuTest, TheBadgeCountsTheServersNotificationsAndTheAppsOwn) {

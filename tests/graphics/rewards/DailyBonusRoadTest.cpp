@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "../menu/MenuFixture.h"
+#include "graphics/lobby/RewardBtn.h"
 #include "graphics/rewards/DailyBonusPopUp.h"
 #include "platform/display/Keyboard.h"
 #include "platform/native/AdsKit.h"
 #include "platform/native/StageAdPresenter.h"
+#include "support/FakeRemoteConfig.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt::test {
@@ -49,6 +51,20 @@ class DailyBonusRoadTest : public MenuTest {
     pf::MovieClipPtr clipIn(const pf::DisplayObjectPtr& holder, const std::string& name) {
         auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(holder);
         return c ? std::dynamic_pointer_cast<pf::MovieClip>(c->getChildByName(name)) : nullptr;
+    }
+    /// Signed in on a day already paid, with a rewarded video ready.
+    void signInWithAVideoReady() {
+        pf::AdsKit::instance().options.failRewarded = false;
+        pf::AdsKit::instance().setPresenter(std::make_shared<pf::StageAdPresenter>(host.stagePtr()));
+        serveTheDay(200, 2, true);
+        paidToday = true;
+        signInAs("ana", "segredo", "ana@mail.com");
+        ASSERT_TRUE(runUntil([&] { return ExtensionManager::getAds().isRewardedVideoReady(); }, 15000));
+    }
+    bool advertPlays() {
+        for (const auto& c : host.stage().children())
+            if (c->name() == pf::StageAdPresenter::FULL_SCREEN) return true;
+        return false;
     }
     bool paidToday = false;
     int balance = 1000;
@@ -137,12 +153,7 @@ TEST_F(DailyBonusRoadTest, TheBackKeyAndARotationCloseThePopup) {
 }
 
 TEST_F(DailyBonusRoadTest, AReadyVideoIsTheOfferAndItsTapAsksForTheVideo) {
-    pf::AdsKit::instance().options.failRewarded = false;
-    pf::AdsKit::instance().setPresenter(std::make_shared<pf::StageAdPresenter>(host.stagePtr()));
-    serveTheDay(200, 2, true);
-    paidToday = true;
-    signInAs("ana", "segredo", "ana@mail.com");
-    ASSERT_TRUE(runUntil([&] { return ExtensionManager::getAds().isRewardedVideoReady(); }, 15000));
+    ASSERT_NO_FATAL_FAILURE(signInWithAVideoReady());
     server.call("DIVULoginListener.showDailyBonus",
                 {200, 2, pf::Value::list({100, 200, 300, 400, 500}), true});
     ASSERT_TRUE(runUntil([&] { return popup() != nullptr; }, 3000));
@@ -153,10 +164,40 @@ TEST_F(DailyBonusRoadTest, AReadyVideoIsTheOfferAndItsTapAsksForTheVideo) {
     EXPECT_EQ(textOf(video, "txt2"), "+" + std::to_string(static_cast<int>(active()->rewardVideoValue())))
         << "the coins of one video of the screen";
     ASSERT_TRUE(tapAt(video, 300));
-    bool advert = false;
-    for (const auto& c : host.stage().children())
-        advert = advert || c->name() == pf::StageAdPresenter::FULL_SCREEN;
-    EXPECT_TRUE(advert) << "the video of the daily bonus plays";
+    EXPECT_TRUE(advertPlays()) << "the video of the daily bonus plays";
+}
+
+TEST_F(DailyBonusRoadTest, WithTheNewArtTheVideoOfferTakesItsFramesAndShowsTheCoinsInItsFourTexts) {
+    auto remote = FakeRemoteConfig::start({{"NEW_REWARD_BUTTON", "true"}});
+    ASSERT_NO_FATAL_FAILURE(signInWithAVideoReady());
+    const std::string coins = "+" + ZTStringUtils::formatInt(active()->rewardVideoValue());
+    // The popup asks for the pair 21 (landscape) and 6 (portrait).
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        if (!landscape) {
+            orientation(false);
+            entry()->changeOri();
+            run(300);
+        }
+        server.call("DIVULoginListener.showDailyBonus",
+                    {200, 2, pf::Value::list({100, 200, 300, 400, 500}), true});
+        ASSERT_TRUE(runUntil([&] { return popup() != nullptr; }, 3000));
+        auto video = clipIn(popup(), "rewardVideo");
+        ASSERT_TRUE(shownOnStage(video));
+        EXPECT_EQ(video->currentFrame(), landscape ? 25 : 12);
+        auto texts = clipIn(video, "viewCoinsMc");
+        ASSERT_TRUE(texts && texts->stage());
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(textOf(texts, "value" + std::to_string(i)), coins) << i;
+    }
+    ASSERT_TRUE(tapAt(clipIn(popup(), "rewardVideo"), 300));
+    EXPECT_TRUE(advertPlays()) << "the new art plays the video as the old did";
+    RemoteConfigFirebase::reset();
+}
+
+TEST(RewardBtnArt, TheNewArtsFramesStandForTheOlderOnes) {
+    const std::vector<std::pair<int, int>> cases = {{2, 11},  {3, 12},  {4, 10}, {5, 11}, {6, 12},
+                                                    {21, 25}, {22, 24}, {1, 1},  {7, 7},  {23, 23}};
+    for (const auto& [older, newer] : cases) EXPECT_EQ(RewardBtn::newArtFrame(older), newer) << older;
 }
 
 TEST_F(DailyBonusRoadTest, ANewAccountGetsNoPopupAndAnOfferFollowsTheProfile) {

@@ -68,6 +68,18 @@ TEST_F(CoinsManagerTest, ABalanceIsCachedForAMinuteUnlessForced) {
     EXPECT_EQ(zt::Register::getInstance().getNumber("highscore_ana"), 650);
 }
 
+TEST_F(CoinsManagerTest, AForcedBalanceIsAskedOfTheServerEvenInTheMillisecondOfTheLastAnswer) {
+    EXPECT_EQ(ask().toInt(), 500);
+    balance = 650;
+    // No time passes: the answer just stored must not stand in for the server's.
+    EXPECT_EQ(ask(true).toInt(), 650);
+    EXPECT_EQ(coinCalls(), 2u);
+    CoinsManager::forceUpdate = true;
+    balance = 700;
+    EXPECT_EQ(ask().toInt(), 700);
+    EXPECT_EQ(coinCalls(), 3u);
+}
+
 TEST_F(CoinsManagerTest, WithNobodySignedInTheBalanceIsZeroAndTheNextRequestIgnoresTheCache) {
     DIVUUser::setInstance(nullptr);
     EXPECT_EQ(ask().toInt(), 0);

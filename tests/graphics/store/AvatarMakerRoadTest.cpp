@@ -5,6 +5,7 @@
 
 #include "../menu/MenuFixture.h"
 #include "graphics/news/NewsLoader.h"
+#include "graphics/shell/UserCredit.h"
 #include "graphics/store/StoreListing.h"
 #include "graphics/store/StorePreview.h"
 #include "graphics/store/StoreScreen.h"
@@ -221,7 +222,8 @@ TEST_F(AvatarMakerRoadTest, ALockedPartIsOfferedBoughtWithCoinsAndComesFirstWith
     EXPECT_EQ(a[5].toText(), "Android");
     EXPECT_EQ(a[8].toText(), "avatar");
     run(2500);
-    EXPECT_TRUE(runUntil([&] { return bar() && bar()->score == 42000; }, 3000)) << "the server's balance";
+    EXPECT_TRUE(runUntil([&] { return bar() && bar()->counter() && bar()->counter()->score == 42000; }, 3000))
+        << "the server's balance";
     ASSERT_EQ(e->tileItem(e->tile(1).get()), 78);
     EXPECT_EQ(e->tile(1)->getChild<pf::MovieClip>("newTag")->currentFrameLabel(), "br");
     EXPECT_FALSE(e->part<pf::MovieClip>("selection_panel")->getChild<pf::MovieClip>("vip1")->visible());
