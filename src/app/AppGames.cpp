@@ -10,6 +10,7 @@
 #include "damas/DamasRegistration.h"
 #include "domino/DominoRegistration.h"
 #include "hearts/HeartsRegistration.h"
+#include "maumau/MauMauRegistration.h"
 #include "parchis/ParchisRegistration.h"
 #include "poker/PokerRegistration.h"
 #include "roubamonte/RoubamonteRegistration.h"
@@ -49,6 +50,7 @@ std::vector<GameRegistration> AppGames::all() {
         BeloteRegistration::make(),
         HeartsRegistration::make(),
         SpadesRegistration::make(),
+        MauMauRegistration::make(),
     };
     // clang-format on
 }

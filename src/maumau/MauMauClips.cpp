@@ -133,6 +133,22 @@ MovieClipPtr MauMauClips::passButton() {
     return b;
 }
 
+MovieClipPtr MauMauClips::sortButton() {
+    auto b = stateButton("MauMauSortButton", "sort_button", "sortButtonTxt", "sortButtonTxt2",
+                         {"normal", "down", "inactive", "normal2", "down2", "inactive2"});
+    wireStates(*b, "sortButtonTxt", "sortButtonTxt2", {1, 2, 3, 4, 5, 6});
+    b->gotoAndStop(1);
+    return b;
+}
+
+MovieClipPtr MauMauClips::accuseButton() {
+    auto b = stateButton("MauMauAccuseButton", "acusate_button", "acusateButtonTxt", "acusateButtonTxt2",
+                         {"normal", "down", "inactive"});
+    wireStates(*b, "acusateButtonTxt", "acusateButtonTxt2", {1, 2, 3});
+    b->gotoAndStop(1);
+    return b;
+}
+
 MovieClipPtr MauMauClips::punishmentBall(const std::string& seat) {
     std::string s = seat;
     for (auto& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));

@@ -28,6 +28,10 @@ class MauMauClips {
     static pf::MovieClipPtr suitChooser();
     static pf::MovieClipPtr maumauButton();
     static pf::MovieClipPtr passButton();
+    /// The sort button "sort_button": "normal", "down", "inactive" by number, the same with "2" by suit.
+    static pf::MovieClipPtr sortButton();
+    /// The accuse button "acusate_button": "normal", "down", "inactive".
+    static pf::MovieClipPtr accuseButton();
     static pf::MovieClipPtr punishmentBall(const std::string& seat);
 };
 

@@ -103,6 +103,7 @@ void RoubamonteGameScreen::initScreen() {
             pf::MouseEvent::CLICK, [this](pf::Event& e) { onComunityCardClicked(nullptr, &e); }, owner());
     }
     needAdjustCardBack = false;
+    originalFace.reset();
     isMyTurnToPlay = false;
     clearLists();
     for (const auto& seat : {"EAST", "NORTH", "WEST", "SOUTH"})

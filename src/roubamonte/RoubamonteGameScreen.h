@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "graphics/table/GameScreen.h"
+#include "platform/display/TextFormat.h"
 #include "platform/tween/Animation.h"
 #include "utils/Logger.h"
 
@@ -164,8 +166,17 @@ class RoubamonteGameScreen : public GameScreen {
                             const std::string& victim = "");
     /// The table list becomes the clips of the codes, in their order (the moving card for its own code).
     void setComunityCards(const std::vector<std::string>& codes, const CardPtr& moving);
+    /// Records once, from the first card laid on the table, its face's value font, text place and
+    /// suit size and place, which the normal face goes back to after a compact one.
+    void initOriginalTextCards(const CardPtr& card);
     void adjustCard(const CardPtr& card);
     void adjustCardBack(const CardPtr& card);
+    /// A card face's measures as the deck style draws them.
+    struct OriginalFace {
+        pf::TextFormat font;
+        double textX = 0, textY = 0, suitWidth = 0, suitHeight = 0, suitX = 0, suitY = 0;
+    };
+    std::optional<OriginalFace> originalFace;
 
   private:
     // RoubamonteGameScreenPlay.cpp

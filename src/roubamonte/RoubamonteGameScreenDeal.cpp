@@ -317,6 +317,7 @@ pf::AnimationPtr RoubamonteGameScreen::adjustCardInComunityCardsPosition(int ind
                                       c->setHighlight2(true);
                                       c->showCard(false);
                                   }
+                                  initOriginalTextCards(c);
                                   if (compact)
                                       adjustCard(c);
                                   else
@@ -331,6 +332,14 @@ std::vector<pf::AnimationPtr> RoubamonteGameScreen::adjustComunityCards(const st
         moves.push_back(
             adjustCardInComunityCardsPosition(static_cast<int>(i), list[i], static_cast<int>(list.size())));
     return moves;
+}
+
+void RoubamonteGameScreen::initOriginalTextCards(const CardPtr& card) {
+    if (originalFace) return;
+    auto t = card->valueTxt();
+    auto s = card->suit();
+    if (!t || !s) return;
+    originalFace = OriginalFace{t->getTextFormat(), t->x(), t->y(), s->width(), s->height(), s->x(), s->y()};
 }
 
 void RoubamonteGameScreen::adjustCard(const CardPtr& card) {
@@ -353,9 +362,23 @@ void RoubamonteGameScreen::adjustCard(const CardPtr& card) {
 
 void RoubamonteGameScreen::adjustCardBack(const CardPtr& card) {
     if (!needAdjustCardBack) return;
-    // The card's own face is drawn again from its code.
-    card->setValue(card->value(), cardsType);
-    card->showCard(false);
+    if (!originalFace) {
+        // Nothing was recorded: the card's own face is drawn again from its code.
+        card->setValue(card->value(), cardsType);
+        card->showCard(false);
+        return;
+    }
+    if (auto t = card->valueTxt()) {
+        t->setTextFormat(originalFace->font);
+        t->setX(originalFace->textX);
+        t->setY(originalFace->textY);
+    }
+    if (auto s = card->suit()) {
+        s->setWidth(originalFace->suitWidth);
+        s->setHeight(originalFace->suitHeight);
+        s->setX(originalFace->suitX);
+        s->setY(originalFace->suitY);
+    }
 }
 
 // ---------------------------------------------------------------------- piles

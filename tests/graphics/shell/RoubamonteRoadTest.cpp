@@ -10,8 +10,11 @@
 #include "../../roubamonte/table/RoubamonteTapPlayer.h"
 #include "../AppFixture.h"
 #include "graphics/cards/Card.h"
+#include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/screen/Dialog.h"
 #include "roubamonte/RoubamonteGameScreen.h"
 #include "roubamonte/system/RoubamonteSystem.h"
+#include "savegame/SaveGame.h"
 #include "system/SeatedCards.h"
 #include "utils/ResourceBundle.h"
 
@@ -85,6 +88,66 @@ TEST_F(RoubamonteRoadTest, ATrainingMatchIsPlayedByTapsFromTheGameChoiceToTheEnd
     EXPECT_TRUE(table->comunityCardsList.empty());
     // The end screen's buttons lead back to the table, where the next match's level dialog shows.
     ASSERT_TRUE(tapThroughEndScreen(*table));
+}
+
+TEST_F(RoubamonteRoadTest, ATrainingMatchLeftMidDealGoesOnWhereItWasWhenTheUserComesBack) {
+    RoubamonteGameScreen* table = nullptr;
+    const std::string games = "roubamonte," + zt::ResourceBundle::getConf("unlocked_games");
+    zt::ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"unlocked_games", games}}));
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("roubamonte", "medium", table));
+    zt::test::RoubamonteTapPlayer user;
+    for (int step = 0; step < 3000 && user.plays < 2; ++step) {
+        advance(100);
+        if (user.act(*table, host)) advance(300);
+    }
+    ASSERT_EQ(user.plays, 2);
+    ASSERT_TRUE(runUntil([&] { return zt::test::RoubamonteTapPlayer::myTurnShown(*table); }, 20000));
+    run(1000);
+    const auto hand = idsOf(table->southHandList);
+    const auto onTable = idsOf(table->comunityCardsList);
+    const auto pile = idsOf(table->southCaptureList);
+    const auto westPile = idsOf(table->westCaptureList);
+    const size_t deck = table->deckList.size();
+    const std::string west = table->getNick("WEST");
+    ASSERT_FALSE(hand.empty());
+
+    // The user leaves the table: the match is saved, the room choice shows.
+    table->onExit();
+    ASSERT_TRUE(runUntil([&] { return active() && active()->is(zt::ScreenKind::RoomChoice); }, 10000));
+    EXPECT_TRUE(zt::SaveGame::hasGameSaved("ROUBAMONTE"));
+
+    // Back in: the training room offers the saved match, which the user takes up.
+    auto* rooms = dynamic_cast<zt::RoomChoiceScreen*>(active());
+    ASSERT_TRUE(rooms && rooms->content);
+    ASSERT_TRUE(runUntil([&] { return !rooms->drawnRooms.empty(); }, 3000));
+    ASSERT_TRUE(host.tapObject(*rooms->content->getChildByName("treinoButton")));
+    ASSERT_TRUE(runUntil([&] { return rooms->saveDialog != nullptr; }, 3000));
+    auto load = rooms->saveDialog->element("loadButton");
+    ASSERT_TRUE(load);
+    ASSERT_TRUE(host.tapObject(*load));
+    ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
+    auto* again = dynamic_cast<RoubamonteGameScreen*>(active());
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(runUntil([&] { return zt::test::RoubamonteTapPlayer::myTurnShown(*again); }, 20000));
+    run(1000);
+    // The same match: the same players, cards and piles, the chosen level kept, no level asked again.
+    EXPECT_EQ(again->getNick("WEST"), west);
+    EXPECT_EQ(idsOf(again->southHandList), hand);
+    EXPECT_EQ(idsOf(again->comunityCardsList), onTable);
+    EXPECT_EQ(idsOf(again->southCaptureList), pile);
+    EXPECT_EQ(idsOf(again->westCaptureList), westPile);
+    EXPECT_EQ(again->deckList.size(), deck);
+    ASSERT_TRUE(again->engine);
+    EXPECT_EQ(again->engine->botLevel, 2);
+    EXPECT_FALSE(again->guiLayer->getChildByName("BotDificultyDialog"));
+    checkTheTable(*again);
+    // And it plays on by taps.
+    const int before = user.plays;
+    for (int step = 0; step < 3000 && user.plays == before; ++step) {
+        advance(100);
+        if (user.act(*again, host)) advance(300);
+    }
+    EXPECT_EQ(user.plays, before + 1);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "roubamonte/RoubamonteGameScreen.h"
 #include "roubamonte/system/RoubamonteSystem.h"
 #include "savegame/SaveGame.h"
+#include "support/PointerDrag.h"
 #include "support/TrainingSetup.h"
 #include "utils/ResourceBundle.h"
 
@@ -100,17 +101,7 @@ class RoubamonteTableTest : public zt::test::TableTest {
         return t ? t->text() : "";
     }
     /// Presses the card, moves it in steps to the point and lets it go there.
-    void drag(const CardPtr& card, pf::Point to) {
-        const pf::Point from = pf::HeadlessHost::centerOf(*card);
-        host.pointerDown(from.x, from.y);
-        ml.advance(20);
-        for (int i = 1; i <= 10; ++i) {
-            host.pointerMove(from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10);
-            ml.advance(20);
-        }
-        host.pointerUp(to.x, to.y);
-        ml.advance(20);
-    }
+    void drag(const CardPtr& card, pf::Point to) { zt::test::dragTo(host, ml, *card, to); }
     /// Moves the manual clock in 100 ms steps until the condition holds (false after maxMs).
     bool advanceUntil(const std::function<bool()>& holds, int maxMs) {
         for (int t = 0; t < maxMs; t += 100) {
@@ -292,6 +283,28 @@ TEST_F(RoubamonteTableTest, TheEndOfAnOnlineMatchAnswersTheServerAndOpensTheEndS
     EXPECT_EQ(finalInfo->get("SINGLE_NAMES").map()->get("WEST").toText(), "bia");
 }
 
+TEST_F(RoubamonteTableTest, AnEndScreenThatCannotBeMadeStillEndsTheMatchThreeSecondsLater) {
+    auto hooks = ScreenHooks::hooks();
+    hooks.newFinalScreen = [](Screen&, const pf::MapPtr&) -> ScreenHooks::ScreenPtr {
+        throw std::runtime_error("no end screen");
+    };
+    ScreenHooks::set(hooks);
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    auto points = pf::Map::make({{"SOUTH", 20}, {"WEST", 7}, {"NORTH", 12}, {"EAST", 5}});
+    ASSERT_TRUE(s.run({send("endMatch", {pf::Value(points)}), wait(1500), expect("onEndMatch"),
+                       send("endGame", {pf::Value(points)}), wait(2300),
+                       check("no end screen; the lights are off and the table cleared",
+                             [&] {
+                                 return !t->matchEnd().finalScreen && t->southHandList.empty() &&
+                                        !t->getObj("current_player_south")->visible();
+                             }),
+                       expectNo("onEndGame"), wait(3000), expect("onEndGame"),
+                       check("the table waits for the next match", [&] { return !t->hasGameBegan(); })}));
+}
+
 TEST_F(RoubamonteTableTest, TheDeckPileShowsEveryEighthCardAndTheTopRisingUpAndLeft) {
     auto t = open("GALERA");
     t->createDeck(52);
@@ -305,6 +318,32 @@ TEST_F(RoubamonteTableTest, TheDeckPileShowsEveryEighthCardAndTheTopRisingUpAndL
     EXPECT_EQ(t->deckList.back()->x(), static_cast<int>(deck->x()) - 12);
     EXPECT_EQ(t->deckList.back()->y(), static_cast<int>(deck->y()) - 12);
     EXPECT_TRUE(t->deckList.back()->fliped());
+}
+
+TEST_F(RoubamonteTableTest, ACardLeavingACrowdedTableGetsBackTheFaceRecordedFromTheFirstTableCard) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    auto first = onTable("e05a05");
+    ASSERT_TRUE(first && first->valueTxt() && first->suit());
+    ASSERT_TRUE(t->originalFace);
+    const auto face = *t->originalFace;
+    // The recorded face is the one the style draws.
+    EXPECT_EQ(first->valueTxt()->getTextFormat().size, face.font.size);
+    EXPECT_DOUBLE_EQ(first->suit()->x(), face.suitX);
+    t->adjustCard(first);
+    EXPECT_EQ(first->valueTxt()->getTextFormat().size, 60);
+    EXPECT_DOUBLE_EQ(first->suit()->x(), -70);
+    EXPECT_DOUBLE_EQ(first->suit()->width(), 50);
+    t->adjustCardBack(first);
+    EXPECT_EQ(first->valueTxt()->getTextFormat().size, face.font.size);
+    EXPECT_DOUBLE_EQ(first->valueTxt()->x(), face.textX);
+    EXPECT_DOUBLE_EQ(first->valueTxt()->y(), face.textY);
+    EXPECT_DOUBLE_EQ(first->suit()->x(), face.suitX);
+    EXPECT_DOUBLE_EQ(first->suit()->y(), face.suitY);
+    EXPECT_DOUBLE_EQ(first->suit()->width(), face.suitWidth);
+    EXPECT_DOUBLE_EQ(first->suit()->height(), face.suitHeight);
 }
 
 TEST_F(RoubamonteTableTest, ATrainingMatchLeftMidDealComesBackAsItWas) {

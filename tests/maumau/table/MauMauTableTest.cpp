@@ -1,0 +1,455 @@
+// The Mau-Mau table against a scripted server, which plays every seat's part: the seats of a
+// four-seat table, the deal with its answers, the user's plays by tap and by drag in the protocol's
+// words (a refused drag says why and sends nothing), drawing, the other seats' plays coming back, a
+// jack with the suit chooser, sevens with their punishment, the deck's refill, and the end of a match
+// with its ranking and countdown.
+#include <gtest/gtest.h>
+
+#include "../../graphics/table/TableFixture.h"
+#include "game/GameFactory.h"
+#include "graphics/cards/Card.h"
+#include "graphics/screen/ToastPlayer.h"
+#include "graphics/table/BotDificultyDialog.h"
+#include "maumau/MauMauEndScreen.h"
+#include "maumau/MauMauGameScreen.h"
+#include "maumau/MauMauTableClip.h"
+#include "platform/display/TextField.h"
+#include "platform/value/Convert.h"
+#include "support/PointerDrag.h"
+
+using namespace zt;
+using namespace zt::test::steps;
+
+namespace {
+
+using Codes = std::vector<std::string>;
+
+Codes codesOf(const std::vector<CardPtr>& list) {
+    Codes codes;
+    for (const auto& c : list) codes.push_back(c->value());
+    return codes;
+}
+
+class MauMauTableTest : public zt::test::TableTest {
+  protected:
+    MauMauTableTest() { MauMauTableClip::registerAll(); }
+    ~MauMauTableTest() override {
+        GameFactory::currentGame.reset();
+        if (table && table->parentScreen()) table->close(false);
+    }
+    std::shared_ptr<MauMauGameScreen> open(const std::string& roomType, int size = 4) {
+        table = GameScreen::make<MauMauGameScreen>("MAUMAU", roomType, "P1",
+                                                   pf::toValue(std::vector<int>{size}), roomType == "TREINO");
+        GameFactory::currentGame = table;
+        root->addScreen(table);
+        return table;
+    }
+    /// Four players, five cards each dealt seat by seat, the nine of hearts turned, the user to play.
+    std::vector<zt::test::SessionStep> deal() {
+        const std::map<std::string, Codes> hands = {{"A", {"c05a", "e09b", "p11a", "o02a", "c13b"}},
+                                                    {"C", {"p04a", "e02a", "o07a", "c07b", "p12b"}},
+                                                    {"E", {"e13a", "o09a", "c03a", "p01b", "e06a"}},
+                                                    {"G", {"o04b", "p09a", "c10a", "e01a", "o13a"}}};
+        std::vector<zt::test::SessionStep> s = {send("setTableSize", {4}),
+                                                send("enterPlayer", {"A", "ana", "av01"}),
+                                                send("enterPlayer", {"C", "bia", "av02"}),
+                                                send("enterPlayer", {"E", "caio", "av03"}),
+                                                send("enterPlayer", {"G", "duda", "av04"}),
+                                                send("createDeck", {104}),
+                                                send("beginDistribution")};
+        for (int k = 0; k < 5; ++k)
+            for (const std::string seat : {"A", "C", "E", "G"}) {
+                const auto& all = hands.at(seat);
+                Codes sofar(all.begin(), all.begin() + k + 1);
+                s.push_back(send("distributeMauMau", {seat, all[k], 100 - k, pf::toValue(sofar), "a"}));
+            }
+        s.push_back(send("moveCardFromDeckToDiscard", {"c09a", "a"}));
+        s.push_back(send("setCurrentPlayer", {"A"}));
+        s.push_back(wait(7000));
+        s.push_back(expect("animationEnd", {"c09a"}));
+        s.push_back(expect("onReadyToPlay"));
+        return s;
+    }
+    CardPtr own(const std::string& code) {
+        for (const auto& c : table->hands["A"])
+            if (c->value() == code) return c;
+        return nullptr;
+    }
+    pf::MovieClipPtr clip(const std::string& name) { return table->getObjAs<pf::MovieClip>(name); }
+    /// Presses the card, moves it in steps to the point and lets it go there.
+    void drag(const CardPtr& card, pf::Point to) { zt::test::dragTo(host, ml, *card, to); }
+    pf::Point playArea() { return pf::HeadlessHost::centerOf(*table->getObj("playArea")); }
+    std::shared_ptr<MauMauGameScreen> table;
+};
+
+TEST_F(MauMauTableTest, AnOnlineDealIsPlayedByTapDragAndDrawAgainstTheServersSeats) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    // Four chairs of a four-seat table; five cards a seat; the own hand sorted by number, face up.
+    for (const char* seat : {"a", "c", "e", "g"})
+        EXPECT_TRUE(t->getObj(std::string("avatar_hide_") + seat)->visible());
+    for (const char* seat : {"b", "d", "f", "h"})
+        EXPECT_FALSE(t->getObj(std::string("avatar_hide_") + seat)->visible());
+    EXPECT_EQ(codesOf(t->hands["A"]), (Codes{"o02a", "c05a", "e09b", "c13b", "p11a"}));
+    for (const char* seat : {"C", "E", "G"}) EXPECT_EQ(t->hands[seat].size(), 5u);
+    EXPECT_FALSE(own("c05a")->fliped());
+    EXPECT_TRUE(t->hands["C"].front()->fliped());
+    EXPECT_EQ(codesOf(t->graphicDiscard), (Codes{"c09a"}));
+    EXPECT_EQ(t->deckSize(), 83);
+    EXPECT_TRUE(clip("pass_button")->visible());
+    EXPECT_EQ(clip("pass_button")->currentLabel(), "inactive");
+    EXPECT_TRUE(t->isMyTurn());
+    ASSERT_TRUE(
+        s.run({
+            expect("sortByNumber", {"A"}),
+            act("the user drags the two of diamonds onto the pile: refused",
+                [&] { drag(own("o02a"), playArea()); }),
+            expectNo("onPlayMobile"),
+            wait(600),
+            check("the refusal is told and the two is back in the hand, playable",
+                  [&] {
+                      return t->toast().text() == t->getString("invalidPlay") && !t->selectedCard &&
+                             own("o02a")->mouseEnabled() && codesOf(t->hands["A"]).size() == 5;
+                  }),
+            wait(500),
+            act("the user drags the five of hearts onto the pile", [&] { drag(own("c05a"), playArea()); }),
+            expect("onPlayMobile", {"normal", "c05a"}),
+            check("the own cards wait for the server's answer", [&] { return !own("e09b")->mouseEnabled(); }),
+            send("discardCard", {"A", "c05a", pf::toValue(Codes{"o02a", "e09b", "c13b", "p11a"}), 1, 2}),
+            send("setCurrentPlayer", {"C"}),
+            wait(2000),
+            expect("animationEnd", {"c05a"}),
+            check("the five lies on the pile and the turn is C's",
+                  [&] {
+                      return codesOf(t->graphicDiscard) == Codes{"c09a", "c05a"} &&
+                             t->hands["A"].size() == 4 && !t->isMyTurn() &&
+                             !t->tools().isLoadingIconVisible();
+                  }),
+            // C plays a seven of hearts: a punishment of two for E.
+            send("discardCard", {"C", "c07b", pf::toValue(Codes{"p04a", "e02a", "o07a", "p12b"}), 1, 3}),
+            send("showAnimation7", {"C", 1}),
+            send("setCurrentPlayer", {"E"}),
+            send("mustPayPunishment", {"E"}),
+            wait(3000),
+            check("the punishment of two shows on E's ball and red light",
+                  [&] {
+                      auto ball = clip("bola_e");
+                      auto light = clip("current_player_e");
+                      auto count = ball->getChild<pf::MovieClip>("bola")->getChild<pf::TextField>("numero");
+                      return t->punishment.count() == 2 && ball->visible() && count->text() == "+2" &&
+                             light->currentLabel() == "red" && t->hands["C"].size() == 4;
+                  }),
+            send("boughtFromDrawDeck",
+                 {"E", pf::toValue(Codes{"o11b", "p05b"}),
+                  pf::toValue(Codes{"e13a", "o09a", "c03a", "p01b", "e06a", "o11b", "p05b"}), "b"}),
+            send("punishmentComplete"),
+            send("setCurrentPlayer", {"G"}),
+            wait(3000),
+            check("E drew the two cards, face down, and the ball went",
+                  [&] {
+                      return t->hands["E"].size() == 7 && t->hands["E"].back()->fliped() &&
+                             t->punishment.count() == 0 && !clip("bola_e")->visible() && t->deckSize() == 81;
+                  }),
+            send("discardCard", {"G", "c10a", pf::toValue(Codes{"o04b", "p09a", "e01a", "o13a"}), 1, 4}),
+            send("setCurrentPlayer", {"A"}),
+            wait(2000),
+            act("the user taps the deck", [&] { ASSERT_TRUE(host.tapObject(*t->getObj("deck"))); }),
+            expect("onPlayMobile", {"buy"}),
+            send("boughtFromDrawDeck", {"A", pf::toValue(Codes{"c02b"}),
+                                        pf::toValue(Codes{"o02a", "c02b", "e09b", "c13b", "p11a"}), "a"}),
+            wait(1500),
+            check("the drawn card is in the own hand, sorted, face up",
+                  [&] {
+                      return codesOf(t->hands["A"]) == Codes{"c02b", "o02a", "e09b", "c13b", "p11a"} &&
+                             !own("c02b")->fliped();
+                  }),
+            act("the user taps the jack, then the table",
+                [&] {
+                    ASSERT_TRUE(host.tapObject(*own("p11a")));
+                    ml.advance(400);
+                    ASSERT_TRUE(host.tapObject(*t->getObj("discard")));
+                }),
+            expect("onPlayMobile", {"normal", "p11a"}),
+            send("discardCard", {"A", "p11a", pf::toValue(Codes{"o02a", "c02b", "e09b", "c13b"}), 1, 5}),
+            send("chooseSuit"),
+            wait(5000),
+            act("the user chooses diamonds",
+                [&] {
+                    auto chooser = clip("animacaoJ_A");
+                    ASSERT_TRUE(chooser->visible());
+                    ASSERT_TRUE(host.tapObject(
+                        *chooser->getChild<pf::DisplayObjectContainer>("buttons")->getChildByName(
+                            "buttonOuros")));
+                }),
+            expect("suitChosenMobile", {"P1", "o"}),
+            send("showChosenSuit", {"o"}),
+            send("setCurrentPlayer", {"C"}),
+            wait(2000),
+            check("the badge shows diamonds; a diamond would now pass on the jack, a club not",
+                  [&] {
+                      auto badge = clip("chosenSuit");
+                      t->turns().myTurn = true;
+                      const bool diamond = t->isValidPlay(own("o02a"), false);
+                      const bool heart = t->isValidPlay(own("c02b"), false);
+                      t->turns().myTurn = false;
+                      return badge->visible() &&
+                             badge->getChild<pf::MovieClip>("naipe")->currentLabel() == "o" &&
+                             t->chosenSuit == "o" && diamond && !heart && !t->showingSuitButtons;
+                  }),
+        }));
+}
+
+TEST_F(MauMauTableTest, TheButtonsSendOnlyWhenTheServerHasSwitchedThemOn) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    auto tap = [&](const char* name) { ASSERT_TRUE(host.tapObject(*t->getObj(name))); };
+    ASSERT_TRUE(s.run({
+        act("taps on the inactive pass, Mau-Mau and accuse buttons",
+            [&] {
+                tap("pass_button");
+                tap("maumau_button");
+                tap("acusate_button");
+            }),
+        expectNo("onPlayMobile"),
+        send("setPassButtonVisible", {true}),
+        send("setMauMauButtonVisible", {"C", true}),
+        send("setMauMauButtonVisible", {"A", true}),
+        send("setDedurateButtonVisible", {true}),
+        wait(500),
+        act("the user passes", [&] { tap("pass_button"); }),
+        expect("onPlayMobile", {"pass", pf::Value::null()}),
+        send("pass"),
+        send("setCurrentPlayer", {"C"}),
+        wait(500),
+        act("off-turn: pass (nothing), Mau-Mau and an accusation of C, twice",
+            [&] {
+                tap("pass_button");
+                tap("maumau_button");
+                tap("acusate_button");
+                tap("acusate_button");
+            }),
+        expect("onPlayMobile", {"maumau"}),
+        expect("onPlayMobile", {"dedurate", "C"}),
+        expectNo("onPlayMobile"),
+        check("the accuse button waits for the server again",
+              [&] { return clip("acusate_button")->currentLabel() == "inactive"; }),
+        send("setCurrentPlayer", {"A"}),
+        wait(500),
+        act("the user sorts by suit", [&] { tap("sort_button"); }),
+        expect("sortBySuit", {"A"}),
+        check("the hand is by suit and the button shows it",
+              [&] {
+                  return codesOf(t->hands["A"]) == Codes{"c05a", "c13b", "e09b", "o02a", "p11a"} &&
+                         clip("sort_button")->currentLabel() == "normal2";
+              }),
+    }));
+}
+
+TEST_F(MauMauTableTest, TheDeckIsRefilledFromThePileAndTheMatchEndsOnTheRanking) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    ASSERT_TRUE(s.run({
+        send("discardCard", {"A", "c05a", pf::toValue(Codes{"o02a", "e09b", "c13b", "p11a"}), 1, 2}),
+        send("discardCard", {"C", "p04a", pf::toValue(Codes{"e02a", "o07a", "c07b", "p12b"}), 1, 3}),
+        wait(3000),
+        send("onMoveLastCardToTemp", {"p04a"}),
+        send("onFaceDownDiscardPile", {pf::toValue(Codes{"c09a", "c05a"})}),
+        send("onDiscardToDeck", {pf::toValue(Codes{"c09a", "c05a"})}),
+        send("moveLastCardToDiscardPile", {"p04a"}),
+        wait(4000),
+        check("the pile is the card set aside and the deck the two cards",
+              [&] { return codesOf(t->graphicDiscard) == Codes{"p04a"} && t->deckSize() == 2; }),
+        // A drawn card that came back into the deck moves its own clip again.
+        send("boughtFromDrawDeck", {"E", pf::toValue(Codes{"c09a"}),
+                                    pf::toValue(Codes{"e13a", "o09a", "c03a", "p01b", "e06a", "c09a"}), "a"}),
+        wait(1000),
+        check("the card is E's now, once",
+              [&] {
+                  int seen = 0;
+                  for (const auto& c : t->cards) seen += c->value() == "c09a";
+                  return t->hands["E"].size() == 6 && seen == 1;
+              }),
+        send("endMatch", {pf::Value(pf::Map::make({{"A", 12}, {"C", 0}, {"E", 7}, {"G", 30}}))}),
+        wait(4500),
+        check("the ranking shows C first with the trophy, then E, A and G in rows 4 to 6",
+              [&] {
+                  auto end = t->endScreen;
+                  if (!end) return false;
+                  auto text = [&](const std::string& n) { return end->getChild<pf::TextField>(n)->text(); };
+                  return text("player1") == "bia" && end->getChildByName("trophy")->visible() &&
+                         text("player4") == "caio" && text("points4") == "7" && text("place4") == "2\u00BA" &&
+                         text("player6") == "duda" && text("place6") == "4\u00BA" &&
+                         text("player2").empty() && !end->getChildByName("back2")->visible() &&
+                         t->cards.empty();
+              }),
+        wait(9000),
+        expect("onEndMatch"),
+        expect("onEndGame"),
+        check("the countdown closed the ranking and the table waits for the next match",
+              [&] { return !t->endScreen && !clip("pass_button")->visible() && t->hands["A"].empty(); }),
+    }));
+}
+
+TEST_F(MauMauTableTest, AUserComingBackMidMatchSeesTheTableRebuiltFromTheServersRefreshAndPlaysOn) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    std::vector<zt::test::SessionStep> rebuild = {send("setTableSize", {4}),
+                                                  send("enterPlayer", {"A", "ana", "av01"}),
+                                                  send("enterPlayer", {"C", "bia", "av02"}),
+                                                  send("enterPlayer", {"E", "caio", "av03"}),
+                                                  send("enterPlayer", {"G", "duda", "av04"}),
+                                                  send("createDeck", {60}),
+                                                  send("beginDistribution")};
+    const std::map<std::string, Codes> hands = {{"A", {"c05a", "e09b", "o02a", "c13b"}},
+                                                {"C", {"p04a", "e02a", "o07a"}},
+                                                {"E", {"e13a", "o09a", "c03a", "p01b", "e06a", "o12b"}},
+                                                {"G", {"o04b", "p09a"}}};
+    for (const auto& [seat, codes] : hands)
+        for (size_t k = 0; k < codes.size(); ++k)
+            rebuild.push_back(send(
+                "distributeMauMau",
+                {seat, codes[k], 50, pf::toValue(Codes(codes.begin(), codes.begin() + k + 1)), "b", true}));
+    for (const char* code : {"c09a", "c10b", "c10a"}) rebuild.push_back(send("createCardOnDiscard", {code}));
+    rebuild.push_back(send("setCurrentPlayer", {"A"}));
+    rebuild.push_back(send("showButtons"));
+    rebuild.push_back(send("refreshOrientation", {-1, true}));
+    rebuild.push_back(check("everything rebuilt waits transparent for its fade", [&] {
+        return clip("pass_button")->visible() && clip("pass_button")->alpha() == 0 &&
+               clip("sentido")->alpha() == 0;
+    }));
+    rebuild.push_back(wait(4500));
+    // The own hand of four never reaches a deal's last card: the buttons come from the refresh.
+    for (const char* code : {"c09a", "c10b", "c10a"}) rebuild.push_back(expect("animationEnd", {code}));
+    ASSERT_TRUE(s.run(rebuild));
+    // The hands, the pile bottom first, the deck and the buttons as the server gave them, faded in.
+    EXPECT_EQ(t->hands["A"].size(), 4u);
+    EXPECT_EQ(t->hands["C"].size(), 3u);
+    EXPECT_EQ(t->hands["E"].size(), 6u);
+    EXPECT_EQ(t->hands["G"].size(), 2u);
+    EXPECT_EQ(codesOf(t->graphicDiscard), (Codes{"c09a", "c10b", "c10a"}));
+    EXPECT_EQ(t->deckSize(), 45);
+    EXPECT_EQ(clip("pass_button")->currentFrame(), 1);
+    EXPECT_EQ(clip("maumau_button")->currentLabel(), "normal");
+    EXPECT_EQ(clip("sentido")->currentLabel(), "antihorario");
+    EXPECT_DOUBLE_EQ(clip("sentido")->alpha(), 1);
+    EXPECT_DOUBLE_EQ(t->hands["A"].front()->alpha(), 1);
+    EXPECT_FALSE(t->hands["A"].front()->fliped());
+    EXPECT_TRUE(t->hands["E"].front()->fliped());
+    ASSERT_TRUE(s.run({
+        wait(2000),
+        act("the user plays on: the king of hearts dragged onto the ten",
+            [&] { drag(own("c13b"), playArea()); }),
+        expect("onPlayMobile", {"normal", "c13b"}),
+    }));
+}
+
+TEST_F(MauMauTableTest, SpecialCardsCallsAndAccusationsAreShownAndAPunishmentLimitsTheDrag) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    ASSERT_TRUE(s.run({
+        // G plays a queen: the arrow turns the other way from the one that came with the play.
+        send("discardCard", {"G", "o13a", pf::toValue(Codes{"o04b", "p09a", "c10a", "e01a"}), 1, 2}),
+        send("discardCard", {"C", "p12b", pf::toValue(Codes{"p04a", "e02a", "o07a", "c07b"}), 1, 3}),
+        wait(3500),
+        check("the queen turned the arrow clockwise",
+              [&] { return clip("sentido")->currentLabel() == "horario"; }),
+        // E plays a jack and chooses spades: the jack's clip shows, the badge follows.
+        send("discardCard", {"E", "p01b", pf::toValue(Codes{"e13a", "o09a", "c03a", "e06a"}), 1, 4}),
+        send("discardCard", {"G", "e01a", pf::toValue(Codes{"o04b", "p09a", "c10a"}), 1, 5}),
+        send("showMaumau", {"G"}),
+        wait(1500),
+        check("a Mau-Mau call flies from G's seat",
+              [&] { return t->interfaceLayer->getChildByName("AnimacaoMauMau") != nullptr; }),
+        wait(9000),
+        check("and is gone after its hold",
+              [&] { return t->interfaceLayer->getChildByName("AnimacaoMauMau") == nullptr; }),
+        // An accusation of the own seat: a punishment of five, the light red; only a seven on a seven
+        // or a jack would pass a drag now.
+        send("showAcusate", {"A", "C", ""}),
+        send("setCurrentPlayer", {"A"}),
+        send("mustPayPunishment", {"A"}),
+        send("showPunishmentMessage", {"A"}),
+        wait(5000),
+        check("the punishment shows on the own seat",
+              [&] {
+                  auto ball = clip("bola_a");
+                  auto count = ball->getChild<pf::MovieClip>("bola")->getChild<pf::TextField>("numero");
+                  return t->punishment.count() == 5 && ball->visible() && count->text() == "+5" &&
+                         clip("current_player_a")->currentLabel() == "red";
+              }),
+        act("the user drags the five of hearts onto the ace of spades",
+            [&] { drag(own("c05a"), playArea()); }),
+        expectNo("onPlayMobile"),
+        wait(600),
+        check("the user is told to pay first", [&] { return t->toast().text() == t->getString("mustPay"); }),
+        act("the user taps the deck", [&] { ASSERT_TRUE(host.tapObject(*t->getObj("deck"))); }),
+        expect("onPlayMobile", {"buy"}),
+        send("boughtFromDrawDeck", {"A", pf::toValue(Codes{"c01a", "c02a", "c03b", "c04a", "c06a"}),
+                                    pf::toValue(Codes{"c01a", "c02a", "c03b", "c04a", "c05a", "c06a", "e09b",
+                                                      "c13b", "p11a", "o02a"}),
+                                    "a"}),
+        send("punishmentComplete"),
+        wait(4000),
+        check("the five cards paid the punishment off: the ball went and the light is green",
+              [&] {
+                  return t->hands["A"].size() == 10 && t->punishment.count() == 0 &&
+                         !clip("bola_a")->visible() && clip("current_player_a")->currentLabel() == "green";
+              }),
+    }));
+}
+
+TEST_F(MauMauTableTest, ATrainingTableSeatsAsManyChairsAsTheBotLevelOnceTheStartIsConfirmed) {
+    BotDificultyDialog::setCurrentDificulty(BotDificultyDialog::MEDIUM);
+    connect();
+    auto t = open("TREINO", 8);
+    auto s = session(*t, 7);
+    for (const char* seat : {"a", "b", "c", "d", "e", "f", "g", "h"})
+        EXPECT_TRUE(t->getObj(std::string("avatar_hide_") + seat)->visible()) << seat;
+    ASSERT_TRUE(s.run({send("beginConfirmation"), wait(500), expect("onBeginConfirmation")}));
+    EXPECT_EQ(t->tableSize, 6);
+    EXPECT_EQ(t->directions, (Codes{"A", "C", "D", "F", "E", "G"}));
+    for (const char* seat : {"a", "c", "d", "e", "f", "g"})
+        EXPECT_TRUE(t->getObj(std::string("avatar_hide_") + seat)->visible()) << seat;
+    for (const char* seat : {"b", "h"})
+        EXPECT_FALSE(t->getObj(std::string("avatar_hide_") + seat)->visible()) << seat;
+    // A leaving player, named in lower case, leaves the seat's name and its marks.
+    ASSERT_TRUE(s.run({send("enterPlayer", {"C", "bia", "av02"}), send("hideHand", {"c"}), wait(200)}));
+    EXPECT_FALSE(t->getObj("name_c")->visible());
+}
+
+TEST_F(MauMauTableTest, PlaysOfCardsASeatDoesNotHoldAndUnknownCodesAreLoggedAndChangeNothing) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    ASSERT_TRUE(s.run({
+        // G reports a card that lies in E's hand, then a code that names no card.
+        send("discardCard", {"G", "e13a", pf::toValue(Codes{"o04b", "p09a", "c10a", "e01a"}), 1, 2}),
+        send("discardCard", {"G", "x99z", pf::toValue(Codes{"o04b", "p09a", "c10a", "e01a"}), 1, 2}),
+        send("boughtFromDrawDeck", {"C", pf::toValue(Codes{"zz"}), pf::toValue(Codes{"p04a"}), "a"}),
+        send("distributeMauMau", {"C", "q55", 10, pf::toValue(Codes{"q55"}), "a"}),
+        wait(2000),
+        check("every card is where it was, once",
+              [&] {
+                  int e13a = 0;
+                  for (const auto& c : t->cards) e13a += c->value() == "e13a";
+                  return e13a == 1 && t->hands["E"].size() == 5 && t->hands["G"].size() == 5 &&
+                         t->hands["C"].size() == 5 && codesOf(t->graphicDiscard) == Codes{"c09a"} &&
+                         t->cards.size() == 21;
+              }),
+        // The table goes on: the user plays.
+        act("the user drags the five of hearts onto the pile", [&] { drag(own("c05a"), playArea()); }),
+        expect("onPlayMobile", {"normal", "c05a"}),
+    }));
+}
+
+}  // namespace

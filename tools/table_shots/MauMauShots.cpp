@@ -1,0 +1,75 @@
+// The Mau-Mau table in its states, driven from fresh online tables through their published methods as
+// the server drives them: a four-seat deal, a full eight-seat table in play with a punishment pending
+// and the chosen suit, the own suit chooser open, and the ranking at the end of a match.
+#include "MauMauDealtTable.h"
+#include "TableShots.h"
+#include "maumau/MauMauGameScreen.h"
+#include "maumau/MauMauTableClip.h"
+#include "platform/value/Convert.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt::tools {
+
+namespace {
+
+using Codes = std::vector<std::string>;
+
+/// Seats the players and deals, then lets the deal play out.
+void deal(ShotContext& c, const std::vector<std::string>& seats, int size) {
+    c.advance(1000);
+    dealMauMau([&c](const std::string& m, const pf::List& a) { c.call(m, a); }, seats, size);
+    c.advance(6000);
+}
+
+const std::vector<std::string> FOUR = {"A", "C", "E", "G"};
+const std::vector<std::string> EIGHT = {"A", "B", "C", "D", "E", "F", "G", "H"};
+
+TableShots maumauShots() {
+    TableShots s;
+    s.table = "maumau";
+    s.open = [](TableStage& stage) {
+        MauMauTableClip::registerAll();
+        ResourceBundle::portraitGames = ResourceBundle::getConf("portrait_games") + ",maumau";
+        return stage.open<MauMauGameScreen>("MAUMAU", "GALERA", "P1", pf::toValue(std::vector<int>{8}));
+    };
+    s.shots = {
+        {"deal4", "a four-seat deal: the own five cards face up and sorted, three fans, the pile opened",
+         [](ShotContext& c) { deal(c, FOUR, 4); }},
+        {"full8", "a full table of eight in play: a seven played, its punishment on E's ball, hearts chosen",
+         [](ShotContext& c) {
+             deal(c, EIGHT, 8);
+             c.call("setPassButtonVisible", {true});
+             c.call("setMauMauButtonVisible", {"A", true});
+             c.call("discardCard", {"D", "p07b", pf::toValue(Codes{"p03b", "c04b", "e05b", "o06b"}), 1, 2});
+             c.call("showAnimation7", {"D", 1});
+             c.call("setCurrentPlayer", {"E"});
+             c.call("mustPayPunishment", {"E"});
+             c.call("showChosenSuit", {"c"});
+             c.call(
+                 "boughtFromDrawDeck",
+                 {"B", pf::toValue(Codes{"e12a", "p13a", "c06a"}),
+                  pf::toValue(Codes{"e06b", "o07b", "p08b", "c09b", "e10b", "e12a", "p13a", "c06a"}), "b"});
+             c.advance(6000);
+         }},
+        {"chooser", "the own jack played: the suit chooser open over the table",
+         [](ShotContext& c) {
+             deal(c, FOUR, 4);
+             c.call("chooseSuit");
+             c.advance(7000);
+         }},
+        {"end", "the end of a four-seat match: the ranking with the winner's trophy and the countdown",
+         [](ShotContext& c) {
+             deal(c, FOUR, 4);
+             c.call("endMatch", {pf::Value(pf::Map::make({{"A", 12}, {"C", 0}, {"E", 7}, {"G", 30}}))});
+             c.advance(4500);
+         }},
+    };
+    return s;
+}
+
+const TableShotsRegistrar maumauPictures(TableShotsRegistrar::GAME,
+                                         [] { return std::vector<TableShots>{maumauShots()}; });
+
+}  // namespace
+
+}  // namespace zt::tools
