@@ -23,9 +23,6 @@ using Codes = std::vector<std::string>;
 class MauMauRoadTest : public zt::test::AppTest {};
 
 TEST_F(MauMauRoadTest, TheGameChoiceLeadsToAMauMauRoomAndTheServersTablePlaysADeal) {
-    // The edition's list of games leaves Mau-Mau out; here it names it.
-    const std::string games = "maumau," + zt::ResourceBundle::getConf("unlocked_games");
-    zt::ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"unlocked_games", games}}));
     zt::RoomChoiceScreen* rooms = nullptr;
     ASSERT_NO_FATAL_FAILURE(tapIntoRooms("maumau", rooms, {"TREINO", "RANKEADAPRO", "TORNEIO", "GALERA"}));
     auto galera = rooms->content->getChildByName("galeraButton");
