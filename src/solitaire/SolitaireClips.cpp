@@ -250,6 +250,7 @@ void SolitaireClips::registerAll() {
         ClipLibrary::registerSymbol("SolitaireLobby", [] { return lobby(Screen::isLandscape()); });
         ClipLibrary::registerSymbol("SolitaireEndScreen", [] { return endScreen(Screen::isLandscape()); });
         ClipLibrary::registerSymbol("HandTip", [] { return handTip(); });
+        ClipLibrary::registerSymbol("SolitairePause", [] { return pauseOverlay(Screen::isLandscape()); });
         SolitaireTutorialClips::registerAll();
         SolitaireDuelClips::registerAll();
         return true;
@@ -365,7 +366,8 @@ MovieClipPtr SolitaireClips::lobby(bool landscape) {
     felt->setName("table_big");
     auto feltBg = ClipArt::roundRect(w, h, 0, 0x1E6B3A);
     felt->addChild(feltBg);
-    felt->setMouseEnabled(false);
+    // The felt takes the taps that miss the lobby's parts: nothing reaches the table beneath, and
+    // a tap on the lobby closes an open ranking panel.
     felt->setMouseChildren(false);
     mc->addChild(felt);
     mc->addChild(label("lobbylogo", "Solitaire", 44, 0, landscape ? 24 : 120, w));
@@ -527,7 +529,7 @@ MovieClipPtr SolitaireClips::endScreen(bool landscape) {
     mc->setName("SolitaireEndScreen");
     mc->setTotalFrames(2);
     mc->gotoAndStop(landscape ? 2 : 1);
-    const double w = landscape ? 620 : 560, h = landscape ? 560 : 700;
+    const double w = landscape ? 620 : 560, h = landscape ? 600 : 740;
     auto bg = ClipArt::panel(w, h);
     bg->setX(-w / 2);
     bg->setY(-h / 2);
@@ -552,9 +554,23 @@ MovieClipPtr SolitaireClips::endScreen(bool landscape) {
         mc->addChild(label(row[1], "", 18, 0, y, w / 2 - 40, ClipArt::HEADER, "right"));
         y += 34;
     }
+    // The ranking message: a ribbon whose colour tells the kind (frames 6 to 12), its text on top.
     auto rankingLabel = std::make_shared<MovieClip>();
     rankingLabel->setName("ranking_label");
+    rankingLabel->setTotalFrames(12);
+    const uint32_t ribbons[] = {ClipArt::HEADER, ClipArt::SPECIAL,  ClipArt::INFO,    ClipArt::GOLD,
+                                ClipArt::GOLD,   ClipArt::POSITIVE, ClipArt::POSITIVE};
+    for (int f = 6; f <= 12; ++f) {
+        auto ribbon = ClipArt::roundRect(w - 60, 36, 18, ribbons[f - 6], 0.9);
+        ribbon->setX(-w / 2 + 30);
+        rankingLabel->placeChild(ribbon, f, f);
+    }
+    rankingLabel->placeChild(label("text", "", 18, -w / 2 + 30, 6, w - 60, 0xFFFFFF), 1, 12);
+    rankingLabel->gotoAndStop(6);
+    rankingLabel->setY(y + 6);
+    rankingLabel->setMouseChildren(false);
     mc->addChild(rankingLabel);
+    y += 44;
     auto desc = label("desc", "", 15, -w / 2 + 20, y + 4, w - 40, 0x5A6478);
     mc->addChild(desc);
     const double by = h / 2 - 70;

@@ -27,6 +27,9 @@ class SolitaireClips {
     /// The restart dialog (frames "restart_portrait" and "restart_landscape"): "restart" (the same
     /// deal), "newseed" (a new deal) with their captions, the title "saldoTitle", "close".
     static pf::MovieClipPtr restartDialog(bool landscape);
+    /// The pause overlay `SolitairePause` (frame 1 upright, 2 lying): the felt `table_big`, `title`,
+    /// `desc` and the play button's `playText`.
+    static pf::MovieClipPtr pauseOverlay(bool landscape);
 
     /// The scale of a card clip on the table of the orientation.
     static double cardScale(bool landscape) { return landscape ? 0.55 : 0.5; }

@@ -1,4 +1,5 @@
-// The solitaire table's restart dialog: the same deal again, a new deal, or close.
+// The solitaire table's restart dialog (the same deal again, a new deal, or close) and its pause
+// overlay.
 #include "graphics/util/ClipArt.h"
 #include "graphics/util/SymbolClip.h"
 #include "platform/display/TextField.h"
@@ -46,6 +47,38 @@ pf::MovieClipPtr SolitaireClips::restartDialog(bool landscape) {
     close->setX(w / 2 - 30);
     close->setY(-h / 2 + 30);
     mc->addChild(close);
+    return mc;
+}
+
+pf::MovieClipPtr SolitaireClips::pauseOverlay(bool landscape) {
+    auto mc = std::make_shared<SymbolClip>("SolitairePause");
+    mc->setName("SolitairePause");
+    mc->setTotalFrames(2);
+    mc->gotoAndStop(landscape ? 2 : 1);
+    const double W = landscape ? 1137 : 640, H = landscape ? 640 : 1137;
+    // The felt hides the deal while the clock stands; one labelled frame per felt colour.
+    auto felt = std::make_shared<pf::MovieClip>();
+    felt->setName("table_big");
+    const std::pair<const char*, uint32_t> colours[] = {
+        {"solitaire_green", 0x1E6B3A}, {"blue", 0x1E4F8A}, {"red", 0x8A2A2A}, {"black", 0x26282C}};
+    felt->setTotalFrames(8);
+    int frame = 1;
+    for (const auto& [name, colour] : colours)
+        for (const char* side : {"_landscape", "_portrait"}) {
+            felt->addLabel(std::string(name) + side, frame);
+            felt->placeChild(ClipArt::roundRect(W, H, 0, colour), frame, frame);
+            ++frame;
+        }
+    felt->gotoAndStop(landscape ? 1 : 2);
+    mc->addChild(felt);
+    const double cy = H / 2;
+    mc->addChild(caption("title", 44, 0, cy - 150, W, 0xFFFFFF));
+    mc->addChild(caption("desc", 22, 0, cy - 80, W, 0xDDE6F0));
+    auto play = ClipArt::button("play", 240, 64, ClipArt::POSITIVE);
+    play->setX(W / 2 - 120);
+    play->setY(cy + 10);
+    play->addChild(caption("playText", 24, 0, 16, 240, 0xFFFFFF));
+    mc->addChild(play);
     return mc;
 }
 

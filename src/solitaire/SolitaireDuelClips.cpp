@@ -130,6 +130,8 @@ void SolitaireDuelClips::registerAll() {
         pf::ClipLibrary::registerSymbol("SolitaireDuelCountdown", [] { return countdown(); });
         pf::ClipLibrary::registerSymbol("SolitaireDuelEndScreen",
                                         [] { return duelEndScreen(Screen::isLandscape()); });
+        pf::ClipLibrary::registerSymbol("SolitaireRedTrophyLandscape", [] { return trophy(true); });
+        pf::ClipLibrary::registerSymbol("SolitaireRedTrophyPortrait", [] { return trophy(false); });
         return true;
     }();
     (void)done;
@@ -316,7 +318,7 @@ MovieClipPtr SolitaireDuelClips::duelEndScreen(bool landscape) {
         bar->setMask(mask);
     }
     y += 236;
-    const double row = landscape ? 34 : 44;
+    const double row = landscape ? 30 : 44;
     const char* rows[][2] = {{"moves", "moves_qtd_"},
                              {"undo", "undo_qtd_"},
                              {"mistakes", "mistakes_qtd_"},
@@ -342,8 +344,43 @@ MovieClipPtr SolitaireDuelClips::duelEndScreen(bool landscape) {
     auto flogo = label("logo", 14, -100, 60, 200, 0xDDE6F0, false);
     footer->addChild(flogo);
     footer->setX(W / 2);
-    footer->setY(py + ph - 76);
+    footer->setY(py + ph - (landscape ? 64 : 76));
     mc->addChild(footer);
+    return mc;
+}
+
+MovieClipPtr SolitaireDuelClips::trophy(bool landscape) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName(landscape ? "SolitaireRedTrophyLandscape" : "SolitaireRedTrophyPortrait");
+    mc->setTotalFrames(TROPHY_FRAMES);
+    const double W = landscape ? 1137 : 640, H = landscape ? 640 : 1137;
+    const double cx = W / 2, cy = landscape ? H / 2 + 20 : H / 2 - 60;
+    mc->placeChild(ClipArt::backdrop(W, H, 0.7), 1, TROPHY_FRAMES);
+    // The cup grows in over the first frames, the winner's parts come one after another.
+    const int grow = 12;
+    for (int f = 1; f <= TROPHY_FRAMES; ++f) {
+        const double s = f < grow ? 0.4 + 0.6 * f / grow : 1.0;
+        auto cup = std::make_shared<pf::Shape>();
+        auto& g = cup->graphics();
+        g.beginFill(ClipArt::GOLD);
+        g.drawRoundRect(-70 * s, -150 * s, 140 * s, 110 * s, 40 * s);
+        g.drawRect(-14 * s, -40 * s, 28 * s, 50 * s);
+        g.drawRoundRect(-55 * s, 10 * s, 110 * s, 24 * s, 10 * s);
+        g.endFill();
+        cup->setX(cx);
+        cup->setY(cy - 40);
+        mc->placeChild(cup, f, f);
+    }
+    auto avatar = avatarAt("avatar", cx, cy - 262, 0.9);
+    mc->placeChild(avatar, 10, TROPHY_FRAMES);
+    mc->placeChild(label("nick", 34, cx - 300, cy + 20, 600), 16, TROPHY_FRAMES);
+    mc->placeChild(label("won", 26, cx - 300, cy + 70, 600, ClipArt::GOLD), 22, TROPHY_FRAMES);
+    mc->placeChild(label("won2", 20, cx - 300, cy + 112, 600, 0xDDE6F0, false), 28, TROPHY_FRAMES);
+    auto close = ClipArt::closeCross("close", 26);
+    close->setX(landscape ? W - 300 : W - 60);
+    close->setY(landscape ? 90 : 200);
+    mc->placeChild(close, 1, TROPHY_FRAMES);
+    mc->gotoAndStop(1);
     return mc;
 }
 

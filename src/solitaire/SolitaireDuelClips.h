@@ -15,19 +15,23 @@ namespace zt {
 ///   felt `table_big`, `invite` and `back`;
 /// - the start countdown `SolitaireDuelCountdown` (3, 2, 1, its `banner`), played once;
 /// - the duel result panel `SolitaireDuelEndScreen` (frame 1 upright, 2 lying) with both sides'
-///   figures, names, progress bars and ribbons, and its `footer` buttons.
+///   figures, names, progress bars and ribbons, and its `footer` buttons;
+/// - the trophy of the duel's winner `SolitaireRedTrophyLandscape` / `SolitaireRedTrophyPortrait`,
+///   played once: its `close`, then the winner's `avatar`, `nick`, `won` and `won2` appear in turn.
 class SolitaireDuelClips {
   public:
     /// The bars' x at 0 % and 100 % progress, by orientation.
     static constexpr double BAR_EMPTY_PORTRAIT = -331, BAR_FULL_PORTRAIT = 97;
     static constexpr double BAR_EMPTY_LANDSCAPE = -152, BAR_FULL_LANDSCAPE = 19;
     static constexpr int COUNTDOWN_FRAMES = 60;
+    static constexpr int TROPHY_FRAMES = 75;
 
     static void registerAll();
     static pf::MovieClipPtr duelHeader(bool landscape);
     static pf::MovieClipPtr matchmaking(bool landscape);
     static pf::MovieClipPtr countdown();
     static pf::MovieClipPtr duelEndScreen(bool landscape);
+    static pf::MovieClipPtr trophy(bool landscape);
     /// A name plate: frames "normal_" / "vip_" followed by "small", "medium" or "long", the name in
     /// `plate.content.txt`.
     static pf::MovieClipPtr namePlate(const std::string& name);

@@ -118,7 +118,7 @@ void SolitaireGameScreen::addSolitaireMethods(pf::MethodTable& t) {
         .add("sendRequestInfo", &S::sendRequestInfo)
         .add("duelMyWin", &S::duelMyWin)
         .add("endDuelGame", &S::endDuelGame, {no})
-        .add("callInitEndScreen", &S::callInitEndScreen)
+        .add("callInitEndScreen", &S::callInitEndScreen, {no})
         .add("updateDuelFoundation", &S::updateDuelFoundation)
         .add("updateProgressBar", &S::updateProgressBar, {no})
         // The server's calls of a duel.
@@ -313,6 +313,38 @@ void SolitaireGameScreen::enterPlayer(const std::string& position, const std::st
     GameScreen::enterPlayer(position, nick, avatar);
 }
 
+void SolitaireGameScreen::afterLogin() {
+    drawModernMenu(true, false);
+    for (auto* icon : {&chat().emojiIcon, &chat().chatIcon})
+        if (*icon) (*icon)->setVisible(false);
+    // A standing unlock offer shows its price for the signed-in player.
+    if (unlockEnabled) enableUnlock(true);
+    setTableType("");
+    if (finalScreenSolitaire)
+        if (auto join = finalScreenSolitaire->getChildByName("join_bt")) join->setVisible(false);
+    updatePlayerAvatar();
+    if (lobby_.shown()) {
+        lobby_.close(false);
+        lobby_.createLobby();
+    }
+}
+
+void SolitaireGameScreen::updatePlayerAvatar() {
+    auto user = DIVUUser::getInstance();
+    if (!user) return;
+    auto reload = [&user](const std::shared_ptr<Avatar>& widget) {
+        if (!widget) return;
+        widget->loadAvatar(user->alias, user->avatar);
+        widget->playerName = user->alias;
+    };
+    if (!isDuel) reload(getObjAs<Avatar>("avatar_img"));
+    if (auto lobby = lobby_.clip())
+        if (auto banner =
+                std::dynamic_pointer_cast<pf::DisplayObjectContainer>(lobby->getChildByName("rankingBanner"));
+            banner && banner->visible())
+            reload(std::dynamic_pointer_cast<Avatar>(banner->getChildByName("avatar_img")));
+}
+
 void SolitaireGameScreen::beginDistribution() {
     canSave = true;
     animateElementsVisibility();
@@ -346,10 +378,7 @@ void SolitaireGameScreen::startNewGame(int dealSeed) {
     engine_->startGame(gameMode, false, isDuel, isLocalDuel, dealSeed);
     lobby_.close();
     closeSaveDialog();
-    if (auto* c = DIVUSharedController::getInstance())
-        c->propagateMethodCallback(
-            "MobileLoginHandler.requestMyRankingByPointsOrCredtisAllRankings", [](const pf::Value&) {},
-            pf::List{pf::Value(TableText::upperKey(gameType) + std::to_string(gameMode)), pf::Value(false)});
+    askRanking(&SolitaireGameScreen::gotPreRanking);
 }
 
 void SolitaireGameScreen::startChosenMode() {
@@ -421,16 +450,6 @@ void SolitaireGameScreen::closeQuitOverlay() {
     if (!quitOverlay) return;
     if (quitOverlay->parent()) quitOverlay->parent()->removeChild(quitOverlay.get());
     quitOverlay.reset();
-}
-
-void SolitaireGameScreen::pauseGame() {
-    GameScreen::pauseGame();
-    if (engine_ && !preventPause && !enableTutorial) engine_->pauseGame();
-}
-
-void SolitaireGameScreen::unpauseGame(pf::Event* e) {
-    GameScreen::unpauseGame(e);
-    if (engine_ && engine_->paused) engine_->unpauseGame();
 }
 
 void SolitaireGameScreen::deInit() {

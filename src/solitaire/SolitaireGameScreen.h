@@ -10,8 +10,10 @@
 #include "graphics/table/GameScreen.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/value/Map.h"
+#include "solitaire/SolitaireDuelEnd.h"
 #include "solitaire/SolitaireMatchmaking.h"
 #include "solitaire/SolitaireModeLobby.h"
+#include "solitaire/SolitaireRankings.h"
 #include "solitaire/SolitaireTutorial.h"
 
 namespace zt {
@@ -57,12 +59,18 @@ class SolitaireGameScreen : public GameScreen {
     static const pf::MethodTable& solitaireMethods();
     const pf::MethodTable& methodTable() const override { return solitaireMethods(); }
     pf::MovieClipPtr getGameScreen() override;
-    bool endsWithOwnResult() const override { return !isDuel; }
+    /// Solo deals end on the result panel, duels on the duel result and then (for the winner) the
+    /// end-of-match screen the table opens itself.
+    bool endsWithOwnResult() const override { return true; }
 
     // ---------------------------------------------------------------- the engine's calls: dealing
     void enterPlayer(const std::string& position, const std::string& nick,
                      const std::string& avatar) override;
     void beginDistribution() override;
+    /// After a sign-in: the menu, the felt, the coins and the avatar follow the new account; a
+    /// shown lobby is built anew.
+    void afterLogin() override;
+    void updatePlayerAvatar() override;
     void addPowerupListeners();
     void createDeck(int deckSize);
     void distributeColumns(const pf::MapPtr& columns, bool refresh = false,
@@ -119,6 +127,13 @@ class SolitaireGameScreen : public GameScreen {
     void disableFinishButton();
     void endGame(const pf::MapPtr& gameInfo) override;
     void refreshRanking();
+    /// The standing asked before a deal (the lobby's start, each next deal, a resumed deal).
+    void gotPreRanking(const std::string& answer);
+    /// The standing after a signed-in player's deal: the week's position and the message.
+    void gotPostRanking(const std::string& answer);
+    void checkEndGameMessage();
+    SolitaireStanding preRank;
+    SolitaireStanding postRank;
     void onServerCallback(const pf::Value& userStreak) override;
 
     // ---------------------------------------------------------------- the engine's calls: duels
@@ -127,7 +142,9 @@ class SolitaireGameScreen : public GameScreen {
     void sendRequestInfo();
     void duelMyWin(const pf::MapPtr& record);
     void endDuelGame(const pf::MapPtr& gameInfo, const pf::MapPtr& duelInfo, bool playerWon = false);
-    void callInitEndScreen();
+    /// Opens the duel result with the figures as they stand now: at once for a press, else 1 s later.
+    void callInitEndScreen(bool press = false);
+    static constexpr double RESULT_DELAY_S = 1;
     void updateDuelFoundation(const pf::MapPtr& duelFoundation);
     void updateProgressBar(int progress, bool own = false);
     /// The x of a duel header's bar at the progress (0 to 100), cut toward zero.
@@ -154,8 +171,12 @@ class SolitaireGameScreen : public GameScreen {
     void cancelSurrender();
     void surrenderGame();
     void initDuelFinalScreen(const pf::MapPtr& mine, const pf::MapPtr& theirs, bool playerWon);
+    /// Shares a picture of the whole stage (the result panels' share buttons).
+    void shareImpl();
+    static constexpr double SHARE_SCALE = 0.4;
     void closeFinalScreenDuel();
     SolitaireMatchmaking& matchmaking() { return matchmaking_; }
+    SolitaireDuelEnd& duelEnd() { return duelEnd_; }
     pf::MovieClipPtr duelResultPanel() const { return finalScreenDuel; }
     const std::shared_ptr<Dialog>& surrenderQuestion() const { return surrenderChoice; }
 
@@ -174,8 +195,26 @@ class SolitaireGameScreen : public GameScreen {
     void closeQuitOverlay();
     pf::DisplayObjectPtr leavePrompt() const { return quitOverlay; }
     void deInit() override;
+    void onGameEnded() override;
+    /// The pause overlay over a running solo deal; a tap on it resumes.
     void pauseGame() override;
     void unpauseGame(pf::Event* e = nullptr) override;
+    void onHandleDeactivate(pf::Event* e = nullptr) override;
+    void onHandleActivate(pf::Event* e = nullptr) override;
+    void fastScreenshot(pf::DisplayObject* overlay,
+                        std::function<void(pf::ByteArrayPtr)> onComplete) override;
+    /// The table made again; a pending streak screen opens over the fresh one (not after a bot duel).
+    void restartGame() override;
+    pf::MovieClipPtr pauseOverlay() const { return pauseMc; }
+    /// The info bar's colour follows the felt; texts, figures and coins are drawn again.
+    void setTableType(const std::string& tableType, bool useTypeForColor = true) override;
+    void refreshBarData();
+    /// The chosen card style, the solitaire deck by default.
+    std::string getCardType() const;
+    void changeCardType(const std::string& style) override;
+    /// The connection came or went: the lobby, the search, the seat and the coins follow it.
+    void reinit() override;
+    void drawModernMenu(bool drawChat = true, bool reAddMenu = true) override;
 
     // ---------------------------------------------------------------- the player's gestures
     void mouseDownHandler(pf::MouseEvent& e) override;
@@ -197,6 +236,9 @@ class SolitaireGameScreen : public GameScreen {
     pf::MovieClipPtr restartDialogShown() const {
         return dialog && dialog->getChildByName("newseed") ? dialog : nullptr;
     }
+
+    /// A tap on the object runs `fn`, and goes no further.
+    static void onTap(const pf::DisplayObjectPtr& o, pf::OwnerRef owner, std::function<void()> fn);
 
     // ---------------------------------------------------------------- what the other parts read
     std::shared_ptr<SolitaireSystem> engine() const { return engine_; }
@@ -279,6 +321,7 @@ class SolitaireGameScreen : public GameScreen {
     friend class SolitaireModeLobby;
     friend class SolitaireTutorial;
     friend class SolitaireMatchmaking;
+    friend class SolitaireDuelEnd;
 
     // SolitaireGameScreen.cpp
     void initScreen();
@@ -335,17 +378,24 @@ class SolitaireGameScreen : public GameScreen {
     void finishOwnWin(const pf::MapPtr& figures);
     void configureProgBar(int prog, const pf::DisplayObjectPtr& bar);
 
+    // SolitaireGameScreenPause.cpp
+    /// Shows the frame of the chosen felt (the green one by default) on a felt clip.
+    void showFeltFrame(const pf::DisplayObjectPtr& felt) const;
+
     // SolitaireGameScreenEnd.cpp
     void initFinalScreen(const pf::MapPtr& record);
     void closeFinalScreenSolitaire();
     void openEndOfDealDialog();
     void closeFinalScreenNewGame();
     void removeAnims();
+    /// Asks the player's standing in the current mode; the answer goes to `handler`.
+    void askRanking(void (SolitaireGameScreen::*handler)(const std::string&));
 
     std::shared_ptr<SolitaireSystem> engine_;
     SolitaireModeLobby lobby_{*this};
     SolitaireTutorial tutorial_{*this};
     SolitaireMatchmaking matchmaking_{*this};
+    SolitaireDuelEnd duelEnd_{*this};
     std::set<std::string> reactionBusy_;
     std::shared_ptr<Dialog> surrenderChoice;
     pf::MovieClipPtr finalScreenDuel;
@@ -361,6 +411,7 @@ class SolitaireGameScreen : public GameScreen {
     pf::MovieClipPtr finalScreenSolitaire;
     pf::MovieClipPtr dialog;
     pf::MovieClipPtr saveDialog;
+    pf::MovieClipPtr pauseMc;
     pf::DisplayObjectPtr quitOverlay;
     std::vector<std::string> wiredButtons_;
 };

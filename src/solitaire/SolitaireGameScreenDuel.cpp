@@ -14,6 +14,7 @@
 #include "graphics/table/TableText.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "platform/display/ClipLibrary.h"
+#include "platform/display/InteractiveObject.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "solitaire/SolitaireDuelClips.h"
@@ -87,6 +88,7 @@ void SolitaireGameScreen::duelMyWin(const pf::MapPtr& record) {
     if (!isDuel || isLocalDuel || !record) return;
     sendDuelAction({"win", myAlias(), SolitaireDuelMessage::mapText(*record)});
     win = true;
+    duelEnd_.playerWonAnimation(true);
     winTimer.cancel();
     // No answer within 5 s: the opponent's last reported figures stand in for its own.
     winTimer = owner().delayedCall(WIN_WAIT_S, [this] {
@@ -425,17 +427,26 @@ void SolitaireGameScreen::endDuelGame(const pf::MapPtr& gameInfo, const pf::MapP
     duelEnded = true;
     winTimer.cancel();
     if (auto* c = DIVUSharedController::getInstance()) c->propagateMethod("SolitaireManager.close", {});
-    callInitEndScreen();
+    duelEnd_.playerWonAnimation();
 }
 
-void SolitaireGameScreen::callInitEndScreen() {
+void SolitaireGameScreen::callInitEndScreen(bool press) {
+    duelEnd_.removeWonAnim();
     cancelSurrender();
-    owner().delayedCall(1, [this] { initDuelFinalScreen(gameMap, duelMap, win); });
+    // The figures as they stand now: later ones do not replace them.
+    auto open = [this, mine = gameMap, theirs = duelMap, won = win] {
+        initDuelFinalScreen(mine, theirs, won);
+    };
+    if (press)
+        open();
+    else
+        owner().delayedCall(RESULT_DELAY_S, open);
 }
 
 void SolitaireGameScreen::initDuelFinalScreen(const pf::MapPtr& mine, const pf::MapPtr& theirs,
                                               bool playerWon) {
     if (finalScreenDuel) return;
+    endGame(mine);
     preventPause = true;
     if (!mine || !theirs) {
         duelLog().warn("A duel result without both sides' figures is skipped");
@@ -499,17 +510,15 @@ void SolitaireGameScreen::initDuelFinalScreen(const pf::MapPtr& mine, const pf::
     auto footer = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(p->getChildByName("footer"));
     if (footer) {
         writeField(footer, "button1Label", TableText::upperKey(getString("ok")));
-        if (auto b = footer->getChildByName("button1"))
-            b->on<pf::MouseEvent>(
-                pf::MouseEvent::CLICK,
-                [this](pf::MouseEvent& e) {
-                    e.stopPropagation();
-                    closeFinalScreenDuel();
-                },
-                owner());
-        // Sharing a picture of the result is not offered here: the button stays hidden.
-        for (const char* name : {"button2", "button2Label"})
-            if (auto o = footer->getChildByName(name)) o->setVisible(false);
+        onTap(footer->getChildByName("button1"), owner(), [this] { closeFinalScreenDuel(); });
+        writeField(footer, "button2Label", TableText::upperKey(getString("share2")));
+        if (auto b = footer->getChildByName("button2")) {
+            b->setVisible(true);
+            onTap(b, owner(), [this] { shareImpl(); });
+        }
+        for (const char* name : {"button1Label", "button2Label"})
+            if (auto o = std::dynamic_pointer_cast<pf::InteractiveObject>(footer->getChildByName(name)))
+                o->setMouseEnabled(false);
         if (isLandscape())
             if (auto logo = footer->getChildByName("logo")) logo->setVisible(false);
     }
@@ -523,12 +532,21 @@ void SolitaireGameScreen::configureProgBar(int prog, const pf::DisplayObjectPtr&
     bar->setX(full - bar->width() + bar->width() * std::clamp(prog, 0, 100) / 100.0);
 }
 
+void SolitaireGameScreen::onGameEnded() {
+    GameScreen::onGameEnded();
+    // The winner's end-of-match screen has closed: on to a fresh table, out of its close.
+    if (duelEnd_.takeClosedFinalScreen()) owner().delayedCall(0, [this] { restartMatch(); });
+}
+
 void SolitaireGameScreen::closeFinalScreenDuel() {
     if (finalScreenDuel && finalScreenDuel->parent())
         finalScreenDuel->parent()->removeChild(finalScreenDuel.get());
     finalScreenDuel.reset();
-    // Both sides go on to a fresh table, which opens on the mode lobby.
-    restartMatch();
+    // The winner goes on to the end-of-match screen; the loser to a fresh table.
+    if (finalIWon)
+        duelEnd_.initBlueFinalScreen();
+    else
+        restartMatch();
 }
 
 }  // namespace zt

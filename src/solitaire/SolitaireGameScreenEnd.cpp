@@ -1,5 +1,7 @@
 // The solitaire table's finish button, the save prompt, the end of a deal and the result panel.
 #include "connection/DIVUSharedController.h"
+#include "extension/ExtensionManager.h"
+#include "extension/ShareExtension.h"
 #include "game/DIVUUser.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -7,6 +9,7 @@
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/AnimationPlayer.h"
+#include "graphics/util/StagePicture.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
@@ -21,7 +24,14 @@ namespace zt {
 
 namespace {
 
-void onClick(const pf::DisplayObjectPtr& o, pf::OwnerRef owner, std::function<void()> fn) {
+void write(const pf::MovieClipPtr& panel, const std::string& name, const std::string& text) {
+    if (!panel) return;
+    if (auto t = std::dynamic_pointer_cast<pf::TextField>(panel->getChildByName(name))) t->setText(text);
+}
+
+}  // namespace
+
+void SolitaireGameScreen::onTap(const pf::DisplayObjectPtr& o, pf::OwnerRef owner, std::function<void()> fn) {
     if (!o) return;
     o->on<pf::MouseEvent>(
         pf::MouseEvent::CLICK,
@@ -31,13 +41,6 @@ void onClick(const pf::DisplayObjectPtr& o, pf::OwnerRef owner, std::function<vo
         },
         owner);
 }
-
-void write(const pf::MovieClipPtr& panel, const std::string& name, const std::string& text) {
-    if (!panel) return;
-    if (auto t = std::dynamic_pointer_cast<pf::TextField>(panel->getChildByName(name))) t->setText(text);
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------- the finish button
 
@@ -84,9 +87,9 @@ void SolitaireGameScreen::askSaveGame() {
     prompt->setText("labelNo", getString("newGame"));
     prompt->setText("labelYes", TableText::upperLabel(getString("loadGame")));
     if (auto video = prompt->getChildByName("rewardVideo")) video->setVisible(false);
-    onClick(prompt->getChildByName("loadButton"), owner(), [this] { startLoadGame(); });
-    onClick(prompt->getChildByName("newGameButton"), owner(), [this] { startNewGame(); });
-    onClick(prompt->getChildByName("close"), owner(), [this] { startNewGame(); });
+    onTap(prompt->getChildByName("loadButton"), owner(), [this] { startLoadGame(); });
+    onTap(prompt->getChildByName("newGameButton"), owner(), [this] { startNewGame(); });
+    onTap(prompt->getChildByName("close"), owner(), [this] { startNewGame(); });
     saveDialog = prompt;
     guiLayer->addChild(prompt);
     AnimationPlayer::dialogAnimation(*prompt);
@@ -159,7 +162,7 @@ void SolitaireGameScreen::initFinalScreen(const pf::MapPtr& record) {
     if (auto join = std::dynamic_pointer_cast<pf::MovieClip>(panel->getChildByName("join_bt"))) {
         join->setVisible(guest);
         write(join, "label", TableText::lowerKey(getString("joinRankingSmall")));
-        onClick(join, owner(), [this] { lobby_.openLogin(); });
+        onTap(join, owner(), [this] { lobby_.openLogin(); });
     }
     if (guest) {
         Register::getInstance().setValue(mode == 1 ? "localPointsSolitaire1" : "localPointsSolitaire3",
@@ -169,16 +172,29 @@ void SolitaireGameScreen::initFinalScreen(const pf::MapPtr& record) {
         const std::string ranking = "SOLITAIRE" + std::to_string(mode);
         c->propagateMethod("MobileLoginHandler.updateHighscoreRankingPoints",
                            {pf::Value(ranking), pf::Value(user->alias), pf::Value(finalPoints)});
-        c->propagateMethodCallback("MobileLoginHandler.requestMyRankingByPointsOrCredtisAllRankings",
-                                   [](const pf::Value&) {}, {pf::Value(ranking), pf::Value(false)});
+        askRanking(&SolitaireGameScreen::gotPostRanking);
     }
-    onClick(panel->getChildByName("ok"), owner(), [this] { closeFinalScreenSolitaire(); });
+    onTap(panel->getChildByName("ok"), owner(), [this] { closeFinalScreenSolitaire(); });
+    if (auto share = panel->getChildByName("share")) {
+        share->setVisible(true);
+        onTap(share, owner(), [this] { shareImpl(); });
+    }
     const double w = isLandscape() ? 1137 : 640, h = isLandscape() ? 640 : 1137;
     panel->setX(w / 2);
     panel->setY(h / 2);
     guiLayer->addChild(panel);
     animTimeline->append(pf::Tween::delayedCall(
         0.05, [] { TableSound::play(GameSoundsFiles::SOLITAIRE_END); }, {.owner = owner()}));
+}
+
+void SolitaireGameScreen::shareImpl() {
+    // The spinner stays out of the picture; it shows while the share sheet opens.
+    removeSimpleLoading();
+    pf::ByteArray png;
+    if (pf::Stage* st = stage()) png = StagePicture::png(*st, SHARE_SCALE);
+    showSimpleLoading();
+    ExtensionManager::getShare().shareApp("outros", "", png.bytes(), "");
+    owner().delayedCall(0.5, [] { removeSimpleLoading(); });
 }
 
 void SolitaireGameScreen::closeFinalScreenSolitaire() {
@@ -204,9 +220,9 @@ void SolitaireGameScreen::openEndOfDealDialog() {
     write(std::dynamic_pointer_cast<pf::MovieClip>(d->getChildByName("leave")), "leavetxt",
           getString("gameMenuModernCloseGame"));
     TableSound::play(GameSoundsFiles::COINS_PRIZE);
-    onClick(d->getChildByName("newgame"), owner(), [this] { closeFinalScreenNewGame(); });
-    onClick(d->getChildByName("close"), owner(), [this] { closeFinalScreenNewGame(); });
-    onClick(d->getChildByName("leave"), owner(), [this] { restartMatch(); });
+    onTap(d->getChildByName("newgame"), owner(), [this] { closeFinalScreenNewGame(); });
+    onTap(d->getChildByName("close"), owner(), [this] { closeFinalScreenNewGame(); });
+    onTap(d->getChildByName("leave"), owner(), [this] { restartMatch(); });
     const double w = isLandscape() ? 1137 : 640, h = isLandscape() ? 640 : 1137;
     d->setX(w / 2);
     d->setY(h / 2);
@@ -254,10 +270,56 @@ void SolitaireGameScreen::propagateNewGame() {
 }
 
 void SolitaireGameScreen::refreshRanking() {
-    if (auto* c = DIVUSharedController::getInstance())
-        c->propagateMethodCallback("MobileLoginHandler.requestMyRankingByPointsOrCredtisAllRankings",
-                                   [](const pf::Value&) {},
-                                   {pf::Value("SOLITAIRE" + std::to_string(gameMode)), pf::Value(false)});
+    askRanking(&SolitaireGameScreen::gotPreRanking);
+}
+
+void SolitaireGameScreen::askRanking(void (SolitaireGameScreen::*handler)(const std::string&)) {
+    auto* c = DIVUSharedController::getInstance();
+    if (!c) return;
+    std::weak_ptr<Screen> weak = self();
+    c->propagateMethodCallback(
+        "MobileLoginHandler.requestMyRankingByPointsOrCredtisAllRankings",
+        [weak, handler](const pf::Value& answer) {
+            // A late answer for a table that has gone is dropped.
+            if (auto s = std::static_pointer_cast<SolitaireGameScreen>(weak.lock()))
+                ((*s).*handler)(answer.isNullish() ? std::string() : answer.toText());
+        },
+        {pf::Value(TableText::upperKey(gameType) + std::to_string(gameMode)), pf::Value(false)});
+}
+
+void SolitaireGameScreen::gotPreRanking(const std::string& answer) {
+    if (auto standing = SolitaireStanding::parse(answer)) preRank = *standing;
+}
+
+void SolitaireGameScreen::gotPostRanking(const std::string& answer) {
+    auto standing = SolitaireStanding::parse(answer);
+    if (!standing) return;
+    postRank = *standing;
+    if (finalScreenSolitaire)
+        write(finalScreenSolitaire, "ranking_qtd",
+              std::to_string(postRank.position[SolitaireStanding::WEEK]));
+    checkEndGameMessage();
+}
+
+void SolitaireGameScreen::checkEndGameMessage() {
+    const auto m = SolitaireRankingMessage::choose(preRank, postRank, finalPoints, getString("highscore"));
+    const std::string text = m.literal ? m.key : getString(m.key, m.args);
+    if (!finalScreenSolitaire) return;
+    auto label =
+        std::dynamic_pointer_cast<pf::MovieClip>(finalScreenSolitaire->getChildByName("ranking_label"));
+    if (!label) return;
+    if (m.frame) label->gotoAndStop(m.frame);
+    if (auto field = std::dynamic_pointer_cast<pf::TextField>(label->getChildByName("text"))) {
+        if (m.fontSize) {
+            pf::TextFormat format = field->defaultTextFormat();
+            format.font = "Open Sans";
+            format.size = m.fontSize;
+            field->setDefaultTextFormat(format);
+            field->setEmbedFonts(true);
+        }
+        field->setText(text);
+    }
+    label->setVisible(!text.empty());
 }
 
 void SolitaireGameScreen::onServerCallback(const pf::Value& userStreak) {

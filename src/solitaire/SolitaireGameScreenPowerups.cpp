@@ -60,6 +60,11 @@ void SolitaireGameScreen::getUnlock() {
 }
 
 void SolitaireGameScreen::restart() {
+    // After a lost duel the give-up button is the way out to the result.
+    if (isDuel && duelEnd_.exitButton()) {
+        callInitEndScreen(true);
+        return;
+    }
     if (gameFinished) return;
     if (enableTutorial) tutorial_.completeTutorial(false);
     if (isDuel) {

@@ -1,8 +1,10 @@
 #include "solitaire/SolitaireModeLobby.h"
 
+#include "connection/DIVUShared.h"
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
 #include "graphics/account/LoginScreen.h"
+#include "graphics/ranking/RankingPanel.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/TableSound.h"
@@ -13,6 +15,7 @@
 #include "platform/tween/Tween.h"
 #include "solitaire/SolitaireClips.h"
 #include "solitaire/SolitaireGameScreen.h"
+#include "solitaire/SolitaireRankings.h"
 #include "sound/GameSoundsFiles.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
@@ -95,6 +98,7 @@ void SolitaireModeLobby::createLobby(bool refresh) {
     if (auto ranking = buyConfig_->getChildByName("rankingHitbox")) {
         ranking->setVisible(c && c->isConnected());
         setText(ranking, "label", TableText::lowerKey(GameScreen::getString("ranking")));
+        hook("rankingHitbox", online ? &SolitaireModeLobby::showRanking : &SolitaireModeLobby::openLogin);
     }
     struct Texts {
         const char* card;
@@ -282,6 +286,8 @@ void SolitaireModeLobby::setHighscoreBanner() {
 }
 
 void SolitaireModeLobby::gotPreRanking(int mode, const std::string& summary) {
+    // An empty or short answer leaves the stored summary as it was.
+    if (!SolitaireStanding::parse(summary)) return;
     std::vector<std::string> parts;
     size_t start = 0;
     while (start <= summary.size()) {
@@ -387,6 +393,58 @@ void SolitaireModeLobby::showWhiteDoorDialog() {
 void SolitaireModeLobby::openLogin() {
     LoginScreen::clearInstance();
     if (Screen* active = Screen::activeScreen()) active->addScreen(LoginScreen::getInstance(true, true));
+}
+
+SolitaireModeLobby::SolitaireModeLobby(SolitaireGameScreen& table) : table_(table) {}
+
+SolitaireModeLobby::~SolitaireModeLobby() {
+    if (sharedRanking_) sharedRanking_->close();
+}
+
+void SolitaireModeLobby::showRanking() {
+    if (rankingDialog_) return;
+    auto* controller = DIVUSharedController::getInstance();
+    if (!controller || !table_.guiLayer) return;
+    const std::string mode = shown() ? getMode() : (table_.isDuel ? "duel" : std::to_string(table_.gameMode));
+    const int panelMode = mode == "duel" ? 2 : (mode == "3" ? 3 : 1);
+    rankingDialog_ = std::make_shared<RankingPanel>();
+    // Hidden until its first answer fills it.
+    rankingDialog_->setVisible(false);
+    table_.guiLayer->addChild(rankingDialog_);
+    if (auto close = rankingDialog_->getChildByName("close"))
+        close->on<pf::MouseEvent>(
+            pf::MouseEvent::CLICK,
+            [this](pf::MouseEvent& e) {
+                e.stopPropagation();
+                closeRankingDialog();
+            },
+            table_.owner());
+    if (buyConfig_) {
+        // Armed a little later, so the tap that opened the panel does not close it.
+        std::weak_ptr<pf::MovieClip> lobby = buyConfig_;
+        armClose_ = table_.owner().delayedCall(RANKING_CLOSE_ARM_S, [this, lobby] {
+            auto clip = lobby.lock();
+            if (!clip || clip != buyConfig_) return;
+            lobbyCloseListener_ = clip->on<pf::MouseEvent>(
+                pf::MouseEvent::CLICK, [this](pf::MouseEvent&) { closeRankingDialog(); }, table_.owner());
+        });
+    }
+    sharedRanking_ = std::make_unique<DIVUShared>(*controller, &table_);
+    rankingDialog_->init(sharedRanking_.get(), table_.gameType, Screen::isLandscape(), table_.guiLayer,
+                         panelMode);
+    rankingDialog_->requestMyRankingPage();
+}
+
+void SolitaireModeLobby::closeRankingDialog() {
+    if (!rankingDialog_) return;
+    TableSound::play(GameSoundsFiles::SOLITAIRE_CLICK);
+    armClose_.cancel();
+    if (lobbyCloseListener_ && buyConfig_) buyConfig_->removeEventListener(lobbyCloseListener_);
+    lobbyCloseListener_ = 0;
+    if (rankingDialog_->parent()) rankingDialog_->parent()->removeChild(rankingDialog_.get());
+    rankingDialog_.reset();
+    if (sharedRanking_) sharedRanking_->close();
+    sharedRanking_.reset();
 }
 
 }  // namespace zt

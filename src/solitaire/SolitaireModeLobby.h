@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "platform/display/MovieClip.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/value/Map.h"
 
 namespace zt {
 
+class DIVUShared;
+class RankingPanel;
 class SolitaireGameScreen;
 
 /// The mode lobby the solitaire table lays over itself: a carousel of three mode cards (duel, draw
@@ -18,7 +21,10 @@ class SolitaireModeLobby {
   public:
     static constexpr double MOVE_S = 0.5;
 
-    explicit SolitaireModeLobby(SolitaireGameScreen& table) : table_(table) {}
+    static constexpr double RANKING_CLOSE_ARM_S = 0.2;
+
+    explicit SolitaireModeLobby(SolitaireGameScreen& table);
+    ~SolitaireModeLobby();
 
     /// Builds a new lobby (refresh false) or refreshes the one shown in place.
     void createLobby(bool refresh = false);
@@ -41,6 +47,11 @@ class SolitaireModeLobby {
     void gotPreRanking(int mode, const std::string& summary);
     bool animating() const { return animating_; }
     void openLogin();
+    /// The ranking panel of the centre mode (the table's own mode when no lobby shows), on its own
+    /// server channel; nothing while one is open.
+    void showRanking();
+    void closeRankingDialog();
+    const std::shared_ptr<RankingPanel>& rankingDialog() const { return rankingDialog_; }
 
   private:
     pf::MovieClipPtr card(const std::string& name) const;
@@ -56,6 +67,10 @@ class SolitaireModeLobby {
     bool animating_ = false;
     bool started_ = false;
     std::vector<std::string> myInfo1_, myInfo3_;
+    std::shared_ptr<RankingPanel> rankingDialog_;
+    std::unique_ptr<DIVUShared> sharedRanking_;
+    uint64_t lobbyCloseListener_ = 0;
+    pf::TaskHandle armClose_;
 };
 
 }  // namespace zt

@@ -3,6 +3,7 @@
 #include "game/GameFactory.h"
 #include "game/GameType.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/table/GameMenuSeams.h"
 #include "solitaire/SolitaireClips.h"
 #include "solitaire/SolitaireGameScreen.h"
 #include "solitaire/system/SolitaireLockWorker.h"
@@ -30,6 +31,23 @@ GameRegistration SolitaireRegistration::make() {
             if (auto* table = dynamic_cast<SolitaireGameScreen*>(&screen)) table->restartMatch();
         };
         ScreenHooks::set(h);
+        // The in-game menu's solitaire entries.
+        auto menu = GameMenuSeams::hooks();
+        menu.isSolitaireDuel = [](GameScreen& t) {
+            auto* table = dynamic_cast<SolitaireGameScreen*>(&t);
+            return table && table->isDuel;
+        };
+        menu.solitaireLobbyOpen = [](GameScreen& t) {
+            auto* table = dynamic_cast<SolitaireGameScreen*>(&t);
+            return table && table->lobby().shown();
+        };
+        menu.showSolitaireRanking = [](GameScreen& t) {
+            if (auto* table = dynamic_cast<SolitaireGameScreen*>(&t)) table->lobby().showRanking();
+        };
+        menu.restartSolitaireSameSeed = [](GameScreen& t) {
+            if (auto* table = dynamic_cast<SolitaireGameScreen*>(&t)) table->restartSameSeed();
+        };
+        GameMenuSeams::set(menu);
         auto& services = ScreenServices::hooks();
         services.currentTableIsSolitaire = [] {
             return std::dynamic_pointer_cast<SolitaireGameScreen>(GameFactory::currentGame) != nullptr;

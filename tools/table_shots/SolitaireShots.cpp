@@ -1,8 +1,10 @@
 // The solitaire table in its states, from a fresh training table as the user reaches them: the mode
-// lobby, a new deal, a crowded middle of a deal and the result panel.
+// lobby, a new deal, a crowded middle of a deal, the pause overlay, the result panel; the guided deal;
+// the duel from its search to the trophy, the loser's notice, the result and the winner's screen.
 #include "TableShots.h"
 #include "solitaire/SolitaireClips.h"
 #include "solitaire/SolitaireGameScreen.h"
+#include "solitaire/system/SolitaireBotSystem.h"
 #include "solitaire/system/SolitaireSystem.h"
 #include "system/SysContainer2.h"
 #include "utils/Register.h"
@@ -70,6 +72,14 @@ TableShots solitaireShots() {
          [](ShotContext& c) {
              deal(c);
              c.tap("restart");
+             c.advance(300);
+         }},
+        {"pause", "the pause overlay over a running deal: paused, tap to continue, the continue button",
+         [](ShotContext& c) {
+             deal(c);
+             c.tap("deck_area");
+             c.advance(2500);
+             solitaire(c).onHandleDeactivate();
              c.advance(300);
          }},
         {"result", "the result panel over the table: points, moves, time and the other figures",
@@ -181,11 +191,34 @@ TableShots duelShots() {
          [](ShotContext& c) { searchThenBot(c, 500, 3500); }},
         {"midgame", "a duel under way: both bars, both move counts, the bot's foundation tops in the header",
          [](ShotContext& c) { duelWithBot(c, 30000); }},
+        {"trophy", "the bot's trophy after a give-up: the cup, the bot's picture and name, won the duel",
+         [](ShotContext& c) {
+             duelWithBot(c, 8000);
+             solitaire(c).surrenderGame();
+             c.advance(3200);
+         }},
+        {"lost", "the bot completed its deal: the loss notice with don't show again, leave and ok",
+         [](ShotContext& c) {
+             duelWithBot(c, 8000);
+             auto engine = solitaire(c).engine();
+             if (engine && engine->botSystem) engine->endGame("lose", engine->botSystem->requestGameInfo());
+             c.advance(2500);
+         }},
         {"result", "the duel result: both sides' figures and progress, the bot's ribbon as the winner",
          [](ShotContext& c) {
              duelWithBot(c, 8000);
-             if (auto engine = solitaire(c).engine()) engine->surrender();
-             c.advance(3000);
+             solitaire(c).surrenderGame();
+             c.advance(7000);
+         }},
+        {"winner", "the player's won duel: the end-of-match screen's coins panel with the duel's 200 coins",
+         [](ShotContext& c) {
+             duelWithBot(c, 8000);
+             if (auto engine = solitaire(c).engine()) engine->endGame();
+             c.advance(7000);
+             if (solitaire(c).duelResultPanel()) {
+                 solitaire(c).closeFinalScreenDuel();
+                 c.advance(1500);
+             }
          }},
     };
     return s;

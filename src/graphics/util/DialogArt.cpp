@@ -541,6 +541,9 @@ void solitaireLose(Layout& l) {
     l.close();
     l.body("msg", "", l.py + 50, l.land ? 170 : 240, 26);
     auto box = ClipArt::checkBox("dontShow", 34);
+    // "on": the notice keeps showing; "off" (ticked): not again.
+    box->addLabel("on", 1);
+    box->addLabel("off", 2);
     box->setX(l.px + 60);
     box->setY(l.bottom(164));
     l.add(box);

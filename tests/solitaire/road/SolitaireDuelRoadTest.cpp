@@ -1,6 +1,7 @@
 // A duel in the app against the built-in bot, as a player meets it: the lobby's duel card, the
 // matchmaking panel, nobody found in 30 s, the bot under a person's name, the countdown, the bot's
-// moves shown in the duel header, giving up by the button, the duel result and a fresh table.
+// moves shown in the duel header, giving up by the button, the bot's trophy, the duel result and a
+// fresh table.
 #include <gtest/gtest.h>
 
 #include "SolitaireAppTest.h"
@@ -59,7 +60,10 @@ TEST_F(SolitaireDuelRoadTest, ADuelAgainstTheBotIsFoundPlayedGivenUpAndEndsOnIts
     auto yes = t->surrenderQuestion()->element("confirm");
     ASSERT_TRUE(yes);
     ASSERT_TRUE(host.tapObject(*yes));
-    ASSERT_TRUE(runUntil([&] { return t->duelResultPanel() != nullptr; }, 5000));
+    // The bot's trophy first (no loss notice for a player who gave up), then the result.
+    ASSERT_TRUE(runUntil([&] { return t->duelEnd().trophy() != nullptr; }, 3000));
+    EXPECT_FALSE(t->duelEnd().lossNotice());
+    ASSERT_TRUE(runUntil([&] { return t->duelResultPanel() != nullptr; }, 9000));
     EXPECT_TRUE(t->mySurrender);
     EXPECT_FALSE(t->win);
     auto panel = t->duelResultPanel();

@@ -123,6 +123,21 @@ TEST_F(SolitaireRoadTest, AWinnableDealIsPlayedByTapsAndDragsFromTheGameChoiceTo
             mismatch = true;
             ADD_FAILURE() << "the waste shows " << table->discardList.size() << " at step " << step;
         }
+        if (step == 12) {
+            // The app goes to the background mid-deal: the pause overlay; back in front it stays
+            // until tapped.
+            host.stage().dispatchEvent(pf::Event::DEACTIVATE);
+            run(100);
+            ASSERT_TRUE(table->pauseOverlay());
+            EXPECT_TRUE(table->engine()->paused);
+            host.stage().dispatchEvent(pf::Event::ACTIVATE);
+            run(1000);
+            ASSERT_TRUE(table->pauseOverlay());
+            ASSERT_TRUE(host.tapObject(*table->pauseOverlay()));
+            run(100);
+            EXPECT_FALSE(table->pauseOverlay());
+            EXPECT_FALSE(table->engine()->paused);
+        }
         const auto move = player.next();
         if (!move.card) {
             ASSERT_TRUE(host.tapObject(*table->part("deck_area")));

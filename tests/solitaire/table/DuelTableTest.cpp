@@ -1,13 +1,17 @@
 // A solitaire duel at the table against a scripted server session: the duel card of the lobby, the
 // matchmaking panel, the opponent found and the countdown, the messages of both tables in the
 // protocol's words (moves, foundation tops and progress, the win and its handshake), a claimed win
-// that does not add up, giving up, the fall-back to the built-in bot, and the duel result.
+// that does not add up, giving up, the fall-back to the built-in bot, the winner's trophy, the
+// loser's notice and exit, the duel result and the winner's end-of-match screen.
 #include <gtest/gtest.h>
 
 #include "../../graphics/table/TableFixture.h"
 #include "graphics/cards/Card.h"
+#include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/table/TableText.h"
 #include "platform/display/TextField.h"
+#include "platform/native/ShareKit.h"
 #include "solitaire/SolitaireClips.h"
 #include "solitaire/SolitaireDuelMessage.h"
 #include "solitaire/SolitaireGameScreen.h"
@@ -115,6 +119,35 @@ class SolitaireDuelTableTest : public zt::test::TableTest {
         auto t = p ? std::dynamic_pointer_cast<pf::TextField>(p->getChildByName(name)) : nullptr;
         return t ? t->text() : "(none)";
     }
+    std::string trophyText(const std::string& name) const {
+        auto mc = table->duelEnd().trophy();
+        auto t = mc ? std::dynamic_pointer_cast<pf::TextField>(mc->getChildByName(name)) : nullptr;
+        return t ? t->text() : "(none)";
+    }
+    std::string giveUpText() const {
+        auto b = table->getObjAs<pf::DisplayObjectContainer>("surrender");
+        auto content =
+            b ? std::dynamic_pointer_cast<pf::DisplayObjectContainer>(b->getChildByName("content")) : nullptr;
+        auto t =
+            content ? std::dynamic_pointer_cast<pf::TextField>(content->getChildByName("text")) : nullptr;
+        return t ? t->text() : "(none)";
+    }
+    pf::DisplayObjectPtr footerButton(const std::string& name) const {
+        auto p = table->duelResultPanel();
+        auto f =
+            p ? std::dynamic_pointer_cast<pf::DisplayObjectContainer>(p->getChildByName("footer")) : nullptr;
+        return f ? f->getChildByName(name) : nullptr;
+    }
+    /// The opponent's completed deal, as its table claims it, and this table closing the duel.
+    static std::vector<zt::test::SessionStep> opponentWins() {
+        return {
+            send("onSolitaireGameAction",
+                 relayed("win;bia;{moves=97, undo=0, unlocks=1, errors=4, points=9000, tips=0, mode=1, "
+                         "nick=bia, progress=100, timeElapsed=05:02}")),
+            wait(1100),
+            expect("SolitaireManager.close"),
+        };
+    }
     std::shared_ptr<SolitaireGameScreen> table;
 };
 
@@ -148,13 +181,23 @@ TEST_F(SolitaireDuelTableTest, AnOnlineDuelIsMatchedPlayedAndWonThroughTheHandsh
         act("the player's deal is complete", [&] { table->engine()->endGame(); }),
         expect(ACTION, "the claim with the player's figures", sentStarting("win;ana;{")),
         check("the claim stands", [&] { return table->win; }),
+        wait(1500),
+        check("the winner's trophy, filled in as it plays",
+              [&] {
+                  return table->duelEnd().trophy() && trophyText("nick") == "ana" &&
+                         trophyText("won") == GameScreen::getString("wonDuel") &&
+                         trophyText("won2") == "ana " + GameScreen::getString("wonDuel") &&
+                         !table->duelEnd().lossNotice();
+              }),
         send("onSolitaireGameAction", relayed("win;ana;{moves=0, progress=100}")),
         expect(ACTION, "the winner asks for the opponent's figures", sent("requestInfo")),
         send("onSolitaireGameAction",
              relayed("gotRequestedInfo;{moves=80, undo=1, unlocks=0, errors=2, points=900, tips=3, mode=1, "
                      "nick=bia, progress=64, timeElapsed=03:10}")),
         expect("SolitaireManager.close"),
-        wait(1200),
+        wait(1000),
+        check("the result waits for the trophy", [&] { return !table->duelResultPanel(); }),
+        wait(4000),
         check("the duel result with both sides' figures",
               [&] {
                   return table->duelResultPanel() && resultText("moves_qtd_red") == "80" &&
@@ -164,6 +207,69 @@ TEST_F(SolitaireDuelTableTest, AnOnlineDuelIsMatchedPlayedAndWonThroughTheHandsh
                          !table->duelResultPanel()->getChildByName("redRibbon")->visible();
               }),
     }));
+    // Sharing the result writes a picture of the screen.
+    const size_t shared = pf::ShareKit::instance().shares.size();
+    auto share = footerButton("button2");
+    ASSERT_TRUE(share && share->visible());
+    ASSERT_TRUE(host.tapObject(*share));
+    ml.advance(600);
+    EXPECT_EQ(pf::ShareKit::instance().shares.size(), shared + 1);
+    // The winner goes on to the end-of-match screen: 100 points against the opponent's last shown
+    // progress, 200 coins.
+    // The share's confirmation stands over the panel until its ok.
+    {
+        auto c = pf::HeadlessHost::centerOf(*footerButton("button1"));
+        auto* hit = host.stage().input().hitTarget(c.x, c.y);
+        Dialog* notice = nullptr;
+        for (auto* p = hit; p && !notice; p = p->parent()) notice = dynamic_cast<Dialog*>(p);
+        ASSERT_TRUE(notice);
+        ASSERT_TRUE(notice->element("ok"));
+        ASSERT_TRUE(host.tapObject(*notice->element("ok")));
+        ml.advance(500);
+    }
+    ASSERT_TRUE(host.tapObject(*footerButton("button1")));
+    ml.advance(700);
+    auto final = table->duelEnd().blueFinalScreen();
+    ASSERT_TRUE(final);
+    EXPECT_TRUE(final->parentScreen());
+    EXPECT_TRUE(final->stage());
+    EXPECT_EQ(final->myPoints, 100);
+    EXPECT_EQ(final->oppPoints, 12);
+    EXPECT_EQ(final->team1names, GameFinalScreen::Names{"ana"});
+    EXPECT_EQ(final->coinsWithRake, 200);
+    // Its button leads on until it closes; then the table leaves for a fresh one.
+    for (int i = 0; i < 6 && final->parentScreen(); ++i) {
+        auto footer = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(final->getChildByName("footer"));
+        auto next = footer ? footer->getChildByName("button1") : nullptr;
+        if (next && next->stage()) host.tapObject(*next);
+        ml.advance(1500);
+    }
+    EXPECT_FALSE(final->parentScreen());
+    EXPECT_FALSE(server.callsOf("SolitaireManager.close").empty());
+    // The table took the close: it is on its way to a fresh one.
+    EXPECT_FALSE(table->duelEnd().takeClosedFinalScreen());
+}
+
+TEST_F(SolitaireDuelTableTest, AVipWinnersEndOfMatchScreenShowsHalfAgainTheCoins) {
+    zt::test::signIn(true);
+    openMatchmaking();
+    auto s = session(*table);
+    ASSERT_TRUE(s.run(matched()));
+    ASSERT_TRUE(s.run({
+        act("the player's deal is complete", [&] { table->engine()->endGame(); }),
+        expect(ACTION, "the claim", sentStarting("win;ana;")),
+        send("onSolitaireGameAction", relayed("win;ana;{}")),
+        expect(ACTION, "the winner asks for the opponent's figures", sent("requestInfo")),
+        send("onSolitaireGameAction", relayed("gotRequestedInfo;{moves=12, nick=bia, progress=30}")),
+        expect("SolitaireManager.close"),
+        wait(5500),
+        check("the duel result", [&] { return table->duelResultPanel() != nullptr; }),
+    }));
+    ASSERT_TRUE(host.tapObject(*footerButton("button1")));
+    ml.advance(700);
+    auto final = table->duelEnd().blueFinalScreen();
+    ASSERT_TRUE(final);
+    EXPECT_EQ(final->coinsWithRake, 300);
 }
 
 TEST_F(SolitaireDuelTableTest, AClaimedWinWithoutAnAnswerEndsAfterFiveSecondsWithTheLastReportedFigures) {
@@ -180,6 +286,7 @@ TEST_F(SolitaireDuelTableTest, AClaimedWinWithoutAnAnswerEndsAfterFiveSecondsWit
         wait(4000),
         check("no result yet", [&] { return !table->duelResultPanel(); }),
         wait(2500),
+        wait(1000),
         check("the stand-in figures",
               [&] {
                   return resultText("moves_qtd_red") == "31" && resultText("prog_red") == "23%" &&
@@ -188,25 +295,61 @@ TEST_F(SolitaireDuelTableTest, AClaimedWinWithoutAnAnswerEndsAfterFiveSecondsWit
     }));
 }
 
-TEST_F(SolitaireDuelTableTest, TheOpponentsCompletedDealEndsThisDealAsLost) {
+TEST_F(SolitaireDuelTableTest, TheOpponentsCompletedDealEndsThisDealAsLostWithTheNoticeAndAnExit) {
     openMatchmaking();
     auto s = session(*table);
     ASSERT_TRUE(s.run(matched()));
+    ASSERT_TRUE(s.run(opponentWins()));
     ASSERT_TRUE(s.run({
-        send("onSolitaireGameAction",
-             relayed("win;bia;{moves=97, undo=0, unlocks=1, errors=4, points=9000, tips=0, mode=1, nick=bia, "
-                     "progress=100, timeElapsed=05:02}")),
-        wait(1100),
-        expect("SolitaireManager.close"),
-        wait(1200),
-        check("the opponent's win on the result",
+        check("the opponent's trophy, the loss notice and the exit",
               [&] {
-                  return table->duelResultPanel() && resultText("moves_qtd_red") == "97" &&
-                         resultText("prog_red") == "100%" &&
-                         table->duelResultPanel()->getChildByName("redRibbon")->visible() &&
-                         !table->duelResultPanel()->getChildByName("blueRibbon")->visible();
+                  return table->duelEnd().trophy() && table->duelEnd().lossNotice() &&
+                         giveUpText() == TableText::upperKey(GameScreen::getString("exit"));
               }),
+        wait(6000),
+        check("the trophy named the opponent; no result before the player asks",
+              [&] { return trophyText("nick") == "bia" && !table->duelResultPanel(); }),
     }));
+    // "Don't show again", then leave: the result at once.
+    auto notice = table->duelEnd().lossNotice();
+    ASSERT_TRUE(host.tapObject(*notice->element("dontShow")));
+    EXPECT_TRUE(Register::getInstance().getBoolean(SolitaireDuelEnd::LOSS_CHECK_KEY));
+    ASSERT_TRUE(host.tapObject(*notice->element("dontShow")));
+    EXPECT_FALSE(Register::getInstance().getBoolean(SolitaireDuelEnd::LOSS_CHECK_KEY));
+    ASSERT_TRUE(host.tapObject(*notice->element("dontShow")));
+    ASSERT_TRUE(host.tapObject(*notice->element("leave")));
+    ASSERT_TRUE(table->duelResultPanel());
+    EXPECT_FALSE(table->duelEnd().lossNotice());
+    EXPECT_EQ(resultText("moves_qtd_red"), "97");
+    EXPECT_EQ(resultText("prog_red"), "100%");
+    EXPECT_TRUE(table->duelResultPanel()->getChildByName("redRibbon")->visible());
+    EXPECT_FALSE(table->duelResultPanel()->getChildByName("blueRibbon")->visible());
+    // The loser goes on to a fresh table, not to the end-of-match screen.
+    ASSERT_TRUE(host.tapObject(*footerButton("button1")));
+    ml.advance(700);
+    EXPECT_FALSE(table->duelEnd().blueFinalScreen());
+    EXPECT_FALSE(table->duelResultPanel());
+}
+
+TEST_F(SolitaireDuelTableTest, AfterTheNoticeWasTurnedOffALossShowsNoneAndTheExitOpensTheResult) {
+    Register::getInstance().setValue(SolitaireDuelEnd::LOSS_CHECK_KEY, true);
+    openMatchmaking();
+    auto s = session(*table);
+    ASSERT_TRUE(s.run(matched()));
+    ASSERT_TRUE(s.run(opponentWins()));
+    ASSERT_TRUE(s.run({
+        wait(4000),
+        check("no notice, no result",
+              [&] { return !table->duelEnd().lossNotice() && !table->duelResultPanel(); }),
+    }));
+    // The trophy stays until closed; then the exit button is in reach.
+    ASSERT_TRUE(table->duelEnd().trophy());
+    ASSERT_TRUE(host.tapObject(*table->duelEnd().trophy()->getChildByName("close")));
+    EXPECT_FALSE(table->duelEnd().trophy());
+    EXPECT_FALSE(table->duelResultPanel());
+    ASSERT_TRUE(host.tapObject(*table->part("surrender")));
+    EXPECT_TRUE(table->duelResultPanel());
+    EXPECT_FALSE(table->surrenderQuestion());
 }
 
 TEST_F(SolitaireDuelTableTest, GivingUpSendsItAndShowsTheDefeatAtOnce) {
@@ -230,6 +373,9 @@ TEST_F(SolitaireDuelTableTest, GivingUpSendsItAndShowsTheDefeatAtOnce) {
         wait(1100),
         expect("SolitaireManager.close"),
         wait(1200),
+        check("the trophy, no notice for a player who gave up",
+              [&] { return table->duelEnd().trophy() && !table->duelEnd().lossNotice(); }),
+        wait(4000),
         check("the defeat",
               [&] {
                   return table->mySurrender && table->duelResultPanel() &&

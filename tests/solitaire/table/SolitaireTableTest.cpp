@@ -1,14 +1,20 @@
 // The solitaire table at the training room with its own engine, driven by taps and drags at screen
 // positions: the deal's stock count and column layout, the waste's fan, a tap against a hold, the
-// drop places of a released card.
+// drop places of a released card, the restart dialog, the next deal, the result panel's ranking
+// message and share button, and the pause overlay.
 #include <gtest/gtest.h>
 
 #include "../../graphics/table/TableFixture.h"
+#include "avatar/Avatar.h"
 #include "graphics/cards/Card.h"
+#include "graphics/ranking/RankingPanel.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/table/GameMenuSeams.h"
 #include "platform/display/TextField.h"
+#include "platform/native/ShareKit.h"
 #include "solitaire/SolitaireClips.h"
 #include "solitaire/SolitaireGameScreen.h"
+#include "solitaire/SolitaireRegistration.h"
 #include "solitaire/system/SolitaireSystem.h"
 #include "utils/Register.h"
 
@@ -257,6 +263,205 @@ TEST_F(SolitaireTableTest, ANextDealWaitsForAnInterstitialButNotForEver) {
     advance(4000);
     EXPECT_EQ(table->getLastCardOnColumn(7), first);
     ScreenHooks::set(saved);
+}
+
+TEST_F(SolitaireTableTest, ASignedInPlayersResultTellsTheWeeksPlaceAndTheRankingMessageAndShares) {
+    auto user = zt::test::signIn();
+    connect();
+    bool ended = false;
+    // Before the deal: 12th of all time with 9000 points; after it 7th.
+    server.onCall("MobileLoginHandler.requestMyRankingByPointsOrCredtisAllRankings",
+                  [&](const zt::test::ReceivedCall&) -> std::optional<pf::Value> {
+                      return pf::Value(ended ? "2-9500:7-9500:9-9500:40-9500:7-9500"
+                                             : "30-800:45-800:80-800:300-800:12-9000");
+                  });
+    openAndDeal();
+    advance(4000);
+    ASSERT_TRUE(pumpUntil([&] { return table->preRank.position[SolitaireStanding::ALL] == 12; }));
+    ended = true;
+    table->endGame(pf::Map::make({{"moves", 90}, {"timeElapsed", "04:37"}, {"points", 9500}, {"mode", 1}}));
+    advance(1500);
+    auto panel = table->resultPanel();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(pumpUntil([&] { return table->postRank.position[SolitaireStanding::WEEK] == 7; }));
+    const auto sent = server.callsOf("MobileLoginHandler.updateHighscoreRankingPoints");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].args.at(0).toText(), "SOLITAIRE1");
+    EXPECT_EQ(sent[0].args.at(1).toText(), user->alias);
+    EXPECT_EQ(sent[0].args.at(2).toInt(), 9500);
+    auto text = [&](const pf::DisplayObjectPtr& parent, const std::string& name) {
+        auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(parent);
+        auto t = c ? std::dynamic_pointer_cast<pf::TextField>(c->getChildByName(name)) : nullptr;
+        return t ? t->text() : std::string("(none)");
+    };
+    EXPECT_EQ(text(panel, "ranking_qtd"), "7");
+    auto label = std::dynamic_pointer_cast<pf::MovieClip>(panel->getChildByName("ranking_label"));
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(label->visible());
+    EXPECT_EQ(label->currentFrame(), 9);
+    EXPECT_EQ(text(label, "text"), GameScreen::getString("topAll", {"10"}));
+    EXPECT_FALSE(panel->getChildByName("join_bt")->visible());
+
+    const size_t shared = pf::ShareKit::instance().shares.size();
+    ASSERT_TRUE(host.tapObject(*panel->getChildByName("share")));
+    advance(600);
+    EXPECT_EQ(pf::ShareKit::instance().shares.size(), shared + 1);
+}
+
+TEST_F(SolitaireTableTest, GoingToTheBackgroundPausesARunningDealUntilATapOnTheOverlay) {
+    openAndDeal();
+    advance(4000);
+    // Before the first move the clock stands: nothing to pause.
+    table->onHandleDeactivate();
+    EXPECT_FALSE(table->pauseOverlay());
+    ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
+    advance(2500);
+    auto engine = table->engine();
+    ASSERT_EQ(engine->moves, 1);
+    table->onHandleDeactivate();
+    auto overlay = table->pauseOverlay();
+    ASSERT_TRUE(overlay);
+    EXPECT_TRUE(engine->paused);
+    EXPECT_TRUE(table->paused);
+    auto title = std::dynamic_pointer_cast<pf::TextField>(overlay->getChildByName("title"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), GameScreen::getString("gamePaused"));
+    // The clock stands while paused; coming back does not end the pause.
+    const std::string time = barValue("timer");
+    advance(5000);
+    table->onHandleActivate();
+    EXPECT_EQ(barValue("timer"), time);
+    EXPECT_TRUE(table->pauseOverlay());
+    ASSERT_TRUE(host.tapObject(*overlay));
+    advance(100);
+    EXPECT_FALSE(table->pauseOverlay());
+    EXPECT_FALSE(engine->paused);
+    EXPECT_FALSE(table->paused);
+    advance(2100);
+    EXPECT_NE(barValue("timer"), time);
+}
+
+TEST_F(SolitaireTableTest, TheLobbysRankingEntryOpensOnePanelOfTheCentreModeAndATapOnTheLobbyClosesIt) {
+    zt::test::signIn();
+    connect();
+    table = GameScreen::make<SolitaireGameScreen>("SOLITAIRE", "TREINO", "p1", pf::Value::null(), true);
+    root->addScreen(table);
+    advance(100);
+    auto& lobby = table->lobby();
+    ASSERT_TRUE(lobby.shown());
+    auto entry = lobby.clip()->getChildByName("rankingHitbox");
+    ASSERT_TRUE(entry && entry->visible());
+    ASSERT_TRUE(host.tapObject(*entry));
+    auto panel = lobby.rankingDialog();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->selectedRankingSolitaire, 1);
+    EXPECT_EQ(panel->gameType, "SOLITAIRE");
+    // A second tap within the moment after opening neither opens another nor closes it.
+    advance(100);
+    ASSERT_TRUE(host.tapObject(*entry));
+    EXPECT_EQ(lobby.rankingDialog(), panel);
+    advance(200);
+    // A tap on the lobby's felt, clear of its parts.
+    auto felt = lobby.clip()->getChildByName("table_big");
+    std::optional<pf::Point> clear;
+    for (double y = 200; y < 1100 && !clear; y += 37)
+        for (double x = 10; x < 1130 && !clear; x += 41) {
+            const pf::DisplayObject* hit = host.stage().input().hitTarget(x, y);
+            for (; hit && hit != felt.get(); hit = hit->parent()) {
+            }
+            if (hit) clear = pf::Point{x, y};
+        }
+    ASSERT_TRUE(clear);
+    host.tap(clear->x, clear->y);
+    EXPECT_FALSE(lobby.rankingDialog());
+    EXPECT_FALSE(panel->parent());
+}
+
+TEST_F(SolitaireTableTest, TheInGameMenuReachesTheSolitaireTablesOwnEntries) {
+    SolitaireRegistration::make().install();
+    openAndDeal();
+    advance(4000);
+    auto& menu = GameMenuSeams::hooks();
+    EXPECT_FALSE(menu.solitaireLobbyOpen(*table));
+    EXPECT_FALSE(menu.isSolitaireDuel(*table));
+    ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
+    advance(500);
+    ASSERT_EQ(table->engine()->moves, 1);
+    // The menu's restart: the same deal again.
+    menu.restartSolitaireSameSeed(*table);
+    advance(4000);
+    EXPECT_EQ(table->engine()->moves, 0);
+    EXPECT_EQ(table->engine()->restarted, 1);
+}
+
+TEST_F(SolitaireTableTest, AfterASignInTheResultOffersNoJoinTheAvatarIsTheAccountsAndTheLobbyIsNew) {
+    openAndDeal();
+    advance(4000);
+    table->endGame(pf::Map::make({{"moves", 90}, {"timeElapsed", "04:37"}, {"points", 9500}, {"mode", 1}}));
+    advance(1500);
+    auto panel = table->resultPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->getChildByName("join_bt")->visible());
+    auto user = zt::test::signIn();
+    table->afterLogin();
+    EXPECT_FALSE(panel->getChildByName("join_bt")->visible());
+    auto avatar = table->getObjAs<Avatar>("avatar_img");
+    ASSERT_TRUE(avatar);
+    EXPECT_EQ(avatar->playerName, "ana");
+}
+
+TEST_F(SolitaireTableTest, ASignInWhileTheLobbyShowsBuildsItAnew) {
+    table = GameScreen::make<SolitaireGameScreen>("SOLITAIRE", "TREINO", "p1", pf::Value::null(), true);
+    root->addScreen(table);
+    advance(100);
+    auto before = table->lobby().clip();
+    ASSERT_TRUE(before);
+    zt::test::signIn();
+    table->afterLogin();
+    ASSERT_TRUE(table->lobby().shown());
+    EXPECT_NE(table->lobby().clip(), before);
+    EXPECT_FALSE(before->parent());
+    EXPECT_TRUE(table->lobby().clip()->stage());
+}
+
+TEST_F(SolitaireTableTest, AFreshTableShowsAPendingStreakAfterATurnOfTheLoopButNotAfterABotDuel) {
+    const auto saved = ScreenHooks::hooks();
+    auto hooks = saved;
+    int shown = 0;
+    hooks.showStreakScreen = [&](Screen&, const pf::Value&) {
+        ++shown;
+        return true;
+    };
+    ScreenHooks::set(hooks);
+    for (const bool botDuel : {false, true}) {
+        shown = 0;
+        table = GameScreen::make<SolitaireGameScreen>("SOLITAIRE", "TREINO", "p1", pf::Value::null(), true);
+        root->addScreen(table);
+        advance(100);
+        table->isDuel = table->isLocalDuel = botDuel;
+        table->matchEnd().userStreakToShow = pf::Value(7);
+        table->restartGame();
+        EXPECT_EQ(shown, 0);
+        advance(10);
+        EXPECT_EQ(shown, botDuel ? 0 : 1) << botDuel;
+        if (table->parentScreen()) table->close(false);
+    }
+    ScreenHooks::set(saved);
+}
+
+TEST_F(SolitaireTableTest, TheConnectionComingBackRefreshesTheShownLobbyInPlace) {
+    table = GameScreen::make<SolitaireGameScreen>("SOLITAIRE", "TREINO", "p1", pf::Value::null(), true);
+    root->addScreen(table);
+    advance(100);
+    auto clip = table->lobby().clip();
+    ASSERT_TRUE(clip);
+    ASSERT_TRUE(host.tapObject(*clip->getChildByName("rightarrow")));
+    advance(700);
+    const std::string mode = table->lobby().getMode();
+    table->reinit();
+    EXPECT_EQ(table->lobby().clip(), clip);
+    EXPECT_EQ(table->lobby().getMode(), mode);
+    EXPECT_TRUE(clip->stage());
 }
 
 }  // namespace
