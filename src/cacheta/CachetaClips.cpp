@@ -158,6 +158,37 @@ MovieClipPtr meldsArea(const std::string& name, double x, double y, double w, do
     return m;
 }
 
+/// A seat's action balloon: it opens ("first" to "first_stop"), says its word in `balloonTxt` and
+/// closes ("end").
+MovieClipPtr actionBalloon(const std::string& lowerSeat, Point at) {
+    auto b = std::make_shared<MovieClip>();
+    b->setName("action_balloon_" + lowerSeat);
+    b->setTotalFrames(20);
+    b->addLabel("first", 1);
+    b->addLabel("first_stop", 10);
+    b->addLabel("end", 20);
+    auto color = std::make_shared<MovieClip>();
+    color->setName("balloonColor");
+    color->setTotalFrames(2);
+    color->addLabel("green", 2);
+    auto plain = ClipArt::roundRect(130, 50, 20, 0xFFFFFF);
+    auto green = ClipArt::roundRect(130, 50, 20, 0x2E9E4F);
+    for (const auto& panel : {plain, green}) {
+        panel->setX(-65);
+        panel->setY(-25);
+    }
+    color->placeChild(plain, 1, 1);
+    color->placeChild(green, 2, 2);
+    b->addChild(color);
+    b->addChild(Art::label("balloonTxt", "", 22, 0xFFFFFF, -65, -16, 130));
+    b->setX(at.x);
+    b->setY(at.y);
+    b->setVisible(false);
+    b->setMouseEnabled(false);
+    b->setMouseChildren(false);
+    return b;
+}
+
 void addSeatParts(MovieClip& mc, const std::string& seat, bool landscape) {
     const std::string s = TableText::lowerKey(seat);
     const RummySeatLayout l = seatLayout(seat, landscape);
@@ -185,6 +216,13 @@ void addSeatParts(MovieClip& mc, const std::string& seat, bool landscape) {
     icon->setMouseChildren(false);
     mc.addChild(icon);
     mc.addChild(RummyTableClips::balloon(s, "Na boa!", {l.avatar.x, l.avatar.y - 80}));
+    // The action balloons stand clear of the seat's points, its hand and the buttons beside it.
+    Point balloonAt = {l.avatar.x, l.avatar.y - 80};
+    if (seat == "NORTH") balloonAt = {l.avatar.x, l.avatar.y + 125};
+    if (seat == "SOUTH")
+        balloonAt =
+            landscape ? Point{l.avatar.x, l.avatar.y - 115} : Point{l.avatar.x - 160, l.avatar.y + 10};
+    mc.addChild(actionBalloon(s, balloonAt));
 }
 
 void addDeadwoodParts(MovieClip& mc, bool landscape) {

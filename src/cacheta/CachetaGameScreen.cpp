@@ -1,5 +1,7 @@
 #include "cacheta/CachetaGameScreen.h"
 
+#include <utility>
+
 #include "cacheta/CachetaClips.h"
 #include "cacheta/CachetaTableLog.h"
 #include "cacheta/system/CachetaSystem.h"
@@ -21,26 +23,16 @@ bool& CachetaGameScreen::FORCE_FACEUP() {
 }
 
 CachetaGameScreen::CachetaGameScreen(const std::string& type, const std::string& room,
-                                     const std::string& player, const pf::Value& extra, bool bot, bool load)
-    : GameScreen(type, room, player, extra, bot), loadGame_(load) {
-    setName("CachetaGameScreen");
-}
+                                     const std::string& player, const pf::Value& extra, bool bot, bool load,
+                                     std::shared_ptr<CachetaSystem> localSystemContinue)
+    : RummyGameScreen("CachetaGameScreen", type, room, player, extra, bot, load),
+      localSystemContinue_(std::move(localSystemContinue)) {}
 
 CachetaGameScreen::~CachetaGameScreen() {
     if (engine) engine->setGui({});
 }
 
 // ---------------------------------------------------------------------- calls
-
-const pf::MethodTable& CachetaGameScreen::cachetaMethods() {
-    static const pf::MethodTable table = [] {
-        auto t = pf::MethodTable::of<CachetaGameScreen>();
-        t.extend(GameScreen::tableMethods());
-        addCachetaMethods(t);
-        return t;
-    }();
-    return table;
-}
 
 void CachetaGameScreen::addCachetaMethods(pf::MethodTable& t) {
     const pf::Value null = pf::Value::null();
@@ -106,11 +98,6 @@ const std::vector<std::string>& CachetaGameScreen::engineOnlyMethods() {
     return names;
 }
 
-const pf::MethodTable& CachetaGameScreen::serverMethodTable() const {
-    static const pf::MethodTable table = cachetaMethods().without(engineOnlyMethods());
-    return table;
-}
-
 bool CachetaGameScreen::hasClassAvailableForInvocation(const std::string& className) const {
     return className == "CachetaScreenUserInterface";
 }
@@ -166,12 +153,10 @@ void CachetaGameScreen::buildTable() {
     applyLayoutConstants();
     initScreen();
     if (!autoBot || !isTreino()) return;
+    if (auto running = std::exchange(localSystemContinue_, nullptr); running && continueLocalSystem(running))
+        return;
     if (loadGame_ && restoreLocalSystem()) return;
     createLocalSystem();
-}
-
-void CachetaGameScreen::hideChild(const std::string& name) {
-    if (auto o = getObj(name)) o->setVisible(false);
 }
 
 void CachetaGameScreen::initScreen() {
@@ -355,20 +340,6 @@ std::pair<CardPtr, CachetaGameScreen::Cards*> CachetaGameScreen::getCardAndHand(
     for (Cards* list : {&southHandList, &northHandList, &westHandList, &eastHandList})
         if (auto c = getCardAtList(cardId, *list)) return {c, list};
     return {nullptr, nullptr};
-}
-
-// ---------------------------------------------------------------------- the animation queue
-
-pf::AnimationPtr CachetaGameScreen::step(double delay, std::function<void()> fn) {
-    return pf::Tween::delayedCall(delay, std::move(fn), {.owner = owner()});
-}
-
-void CachetaGameScreen::queue(double delay, std::function<void()> fn) {
-    if (animTimeline) animTimeline->append(step(delay, std::move(fn)));
-}
-
-void CachetaGameScreen::queueGroup(const std::vector<pf::AnimationPtr>& group) {
-    if (animTimeline && !group.empty()) animTimeline->appendMultiple(group);
 }
 
 // ---------------------------------------------------------------------- the local engine

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "cacheta/CachetaStaffCommands.h"
 #include "cacheta/RummyCardPointer.h"
+#include "cacheta/RummyGameScreen.h"
 #include "cacheta/system/CachetaFacts.h"
 #include "graphics/cards/Card.h"
-#include "graphics/table/GameScreen.h"
 #include "platform/tween/Animation.h"
 
 namespace zt {
@@ -29,7 +30,7 @@ class CachetaSystem;
 /// button), CachetaGameScreenInput.cpp (turns, taps and drags), CachetaGameScreenBuys.cpp (draws,
 /// takes, discards, the dispute's blinking), CachetaGameScreenEnd.cpp (end of a hand and of the game)
 /// and CachetaGameScreenPass.cpp (the Gin Rummy pass buttons).
-class CachetaGameScreen : public GameScreen {
+class CachetaGameScreen : public RummyGameScreen {
   public:
     /// A slot of the stock: a card object only for the drawn slots and those already needed.
     struct DeckSlot {
@@ -48,15 +49,19 @@ class CachetaGameScreen : public GameScreen {
     static bool& FORCE_FACEUP();
 
     CachetaGameScreen(const std::string& gameType, const std::string& roomType, const std::string& playerId,
-                      const pf::Value& extraArgs, bool autoBot = false, bool loadGame = false);
+                      const pf::Value& extraArgs, bool autoBot = false, bool loadGame = false,
+                      std::shared_ptr<CachetaSystem> localSystemContinue = nullptr);
     ~CachetaGameScreen() override;
     std::string typeName() const override { return "CachetaGameScreen"; }
 
-    static const pf::MethodTable& cachetaMethods();
-    const pf::MethodTable& methodTable() const override { return cachetaMethods(); }
+    const pf::MethodTable& methodTable() const override {
+        return rummyMethods<CachetaGameScreen, &CachetaGameScreen::addCachetaMethods>();
+    }
     /// The calls only the training table's own engine makes.
     static const std::vector<std::string>& engineOnlyMethods();
-    const pf::MethodTable& serverMethodTable() const override;
+    const pf::MethodTable& serverMethodTable() const override {
+        return rummyServerMethods<CachetaGameScreen, &CachetaGameScreen::addCachetaMethods>();
+    }
 
     pf::MovieClipPtr getGameScreen() override;
     bool hasClassAvailableForInvocation(const std::string& className) const override;
@@ -96,7 +101,6 @@ class CachetaGameScreen : public GameScreen {
     CardPtr createCard(bool usePool = true, bool adjustDeckSize = true);
     void adjustDeckCard(const CardPtr& card, bool addOnGameScreen = true);
     void adjustCardToNormal(const CardPtr& card);
-    void adjustCard10(const CardPtr& card);
     std::string getCardType() const;
     void setCardValue(const CardPtr& card, const std::string& pieceId);
     CardPtr getTopDeckCard(bool remove = false, bool adjustDeckSize = true);
@@ -208,6 +212,11 @@ class CachetaGameScreen : public GameScreen {
     void onUndercut(const std::string& oppPlayerPosition, int knockerPoints, int oppPoints, int winnerPoints);
     void endMatch(const pf::MapPtr& points);
     void endGame(const pf::MapPtr& gameInfo) override;
+    /// The user put out of a game that goes on: their loss, then the table closes.
+    void showLoserKickedOutScreenAndForceClose() override;
+    /// Back from the end screen: the avatars return to their seats, or the table closes for a user
+    /// put out.
+    void onGameEnded() override;
     void onGoOutResult(bool result);
     void onGoOutJumpResult(bool validPlay);
     void showAllCards(const std::string& ignoringHand);
@@ -221,6 +230,12 @@ class CachetaGameScreen : public GameScreen {
     void onNeedBuyDeck();
     void hidePassButton();
     void onPassClicked();
+    /// The seat's balloon says "passed" for 2 s; a seat without a balloon gets none.
+    void showPassAction(const std::string& seat);
+    /// The stock's top card blinks while it stays the top and the blink is not stopped: ten settings,
+    /// each `time` × 0.2 s after the last, the last one off.
+    void highlightDeck(bool enable, const CardPtr& topCard, int time, uint64_t serial);
+    void stopHighlightDeck();
 
     // ---------------------------------------------------------------- what the local engine calls
     void setBuying(bool value) { buying = value; }
@@ -233,6 +248,32 @@ class CachetaGameScreen : public GameScreen {
     void setShowTutorial(bool) {}
     void naboaTutorialVisible() {}
     void ignoreBotLevelSelection();
+
+    // ---------------------------------------------------------------- seats and looks
+    void setUserVip(const std::string& position, bool isVip) override;
+    /// A player leaves: the badge goes and every turn bar refills through the queue.
+    void hideHand(const std::string& position) override;
+    /// Every card and the joker marks take the deck style, once the game has begun.
+    void changeCardType(const std::string& cardType) override;
+    void setTableType(const std::string& tableType, bool useTypeForColor = true) override;
+    void initMatchmakingTags(const std::vector<std::string>& tags) override;
+    /// The tags last given to the matchmaking screen's tips.
+    const std::vector<std::string>& getMatchmakingTags() const { return matchmakingTags_; }
+    void deInit() override;
+
+    // ---------------------------------------------------------------- restarts
+    /// Offline, once the game has begun and with no tutorial: the screen turns and a fresh table in
+    /// the new orientation takes over the running engine; otherwise the framework's stored preference.
+    void changeGameOrientation(pf::Event* e = nullptr) override;
+    /// Closes this table and opens a fresh one in its place, handing it the running engine when the
+    /// orientation changes; a staff restart drops the engine and the fresh table starts a new game.
+    void reinitGameScreen(bool changeOrientation = false);
+    /// A staff restart once what the table is showing has played, then `seconds` more.
+    void restartAfterQueue(double seconds);
+    /// A staff restart `seconds` from now.
+    void restartLater(double seconds);
+    /// The framework shows the line; the user's own lines may be staff commands.
+    void userMessage(const std::string& userName, const std::string& msg, const std::string& pos) override;
 
     // ================================================================ fields
     std::shared_ptr<CachetaSystem> engine;
@@ -282,7 +323,6 @@ class CachetaGameScreen : public GameScreen {
     int totalKnockerCardsMelded = 0;
     bool showChinChonAnime = false;
     bool undercut = false;
-    bool isMyPlayerKicked = false;
     bool hasToGoOut = false;
     bool enableTutorial = false;
     bool isTutorial = false;
@@ -301,11 +341,9 @@ class CachetaGameScreen : public GameScreen {
     void createLocalSystem();
     bool restoreLocalSystem();
     void attachEngine();
-    void hideChild(const std::string& name);
-    /// Appends a delayed step of the queue.
-    void queue(double delay, std::function<void()> fn);
-    void queueGroup(const std::vector<pf::AnimationPtr>& group);
-    pf::AnimationPtr step(double delay, std::function<void()> fn);
+    /// The running engine of the table this one replaces shows its game here; false (logged) when it
+    /// cannot, for a new game.
+    bool continueLocalSystem(const std::shared_ptr<CachetaSystem>& running);
     void distributeCardsCachetaTimeline(int deckSize, const pf::MapPtr& hands,
                                         const std::string& firstPosition, const std::string& vira,
                                         const std::string& topDeckCard, bool refresh,
@@ -319,6 +357,10 @@ class CachetaGameScreen : public GameScreen {
     void showPointsOf(const pf::MovieClipPtr& clip, int points);
     void updateDigits(const pf::MovieClipPtr& clip, int value);
     void animeMeldsToBoard(const std::vector<Ids>& melds, const std::string& position);
+    /// The jump of the extra animation: the card stands large in a row at the middle of the table,
+    /// above the discard area for "NORTH" and below it for the other seats.
+    pf::AnimationPtr animateBatida(const CardPtr& card, int index, int count, double duration,
+                                   const std::string& destPos);
     void animeMeldsToBoardChinChonAndGinRummy(const std::vector<Ids>& melds, const std::string& position);
     void endMatchTimeline(const pf::MapPtr& points);
     void scheduleDeadWoodAnimation();
@@ -340,13 +382,20 @@ class CachetaGameScreen : public GameScreen {
     void offerPass(int which);
     pf::Point slotOf(const std::string& position, int index) const;
 
-    bool loadGame_ = false;
+    std::vector<std::string> matchmakingTags_;
+    CachetaStaffCommands staff_{*this};
+    /// The running engine handed over by the table this one replaces.
+    std::shared_ptr<CachetaSystem> localSystemContinue_;
     /// The dealt hand has been adopted as the user's and takes taps.
     bool dealSelectable_ = false;
     /// The card pressed and dragged.
     RummyCardPointer pointer_;
     /// Bumped when a blinking of the discard pile's top must end.
     uint64_t highlightSerial_ = 0;
+    /// Bumped when the stock's blinking must end.
+    uint64_t highlightDeckSerial_ = 0;
+    /// Bumped per seat when a balloon shows again before the last one closed.
+    std::map<std::string, uint64_t> balloonSerial_;
     /// The engine's meld scans, on the background worker when one runs.
     CachetaFacts meldSearch_;
 };

@@ -16,6 +16,7 @@ namespace zt {
 void CachetaGameScreen::onBuy(const std::string& position) {
     hideLoadingIcon();
     hidePassButton();
+    stopHighlightDeck();
     passOffered = 0;
     buying = false;
     for (const auto& c : discardList) disableCardToPlay(c);

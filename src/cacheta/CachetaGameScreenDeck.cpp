@@ -7,7 +7,6 @@
 #include "cacheta/CachetaGameScreen.h"
 #include "cacheta/CachetaTableLog.h"
 #include "graphics/cards/CosmeticChoices.h"
-#include "platform/display/TextFormat.h"
 #include "platform/tween/Tween.h"
 
 namespace zt {
@@ -198,15 +197,6 @@ void CachetaGameScreen::adjustCardToNormal(const CardPtr& card) {
     // The face is drawn again from the card's id in the deck style, which undoes narrowed values.
     if (card->value().size() >= 6) card->setValue(card->value(), getCardType());
     if (card->cardMeldMark()) card->cardMeldMark()->setVisible(false);
-}
-
-void CachetaGameScreen::adjustCard10(const CardPtr& card) {
-    if (!card || card->getNumber() != "10" || !card->valueTxt()) return;
-    // Our faces draw both digits of a 10 in the corner the overlapping hand leaves visible: the
-    // digits only close up a little, so that they stay readable.
-    pf::TextFormat narrow;
-    narrow.letterSpacing = -1;
-    card->valueTxt()->setTextFormat(narrow);
 }
 
 void CachetaGameScreen::setCardValue(const CardPtr& card, const std::string& pieceId) {

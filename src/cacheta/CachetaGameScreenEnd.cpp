@@ -7,6 +7,7 @@
 #include "cacheta/CachetaGameScreen.h"
 #include "cacheta/CachetaTableLog.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableLooks.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/TextField.h"
@@ -117,6 +118,11 @@ void CachetaGameScreen::animeMeldsToBoard(const std::vector<Ids>& melds, const s
             hand->erase(std::find(hand->begin(), hand->end(), card));
             if (card->cardMeldMark()) card->cardMeldMark()->setVisible(false);
             disableCardToPlay(card);
+            // With the extra animation the meld first stands large in a row by the discard area; the
+            // flight's 1 s delay is the jump's time.
+            if (TableLooks::getExtraAnimation())
+                group.push_back(
+                    animateBatida(card, static_cast<int>(i), static_cast<int>(melds[j].size()), 1, position));
             std::weak_ptr<Card> weak = card;
             const bool first = i == 0;
             group.push_back(pf::Tween::to(
@@ -153,6 +159,33 @@ void CachetaGameScreen::animeMeldsToBoard(const std::vector<Ids>& melds, const s
         queue(0, [this, position, total] {
             errorMessage(getString("playerGooutWith", {getNick(position), std::to_string(total)}));
         });
+}
+
+pf::AnimationPtr CachetaGameScreen::animateBatida(const CardPtr& card, int index, int count, double duration,
+                                                  const std::string& destPos) {
+    auto trash = getObj("trash_area");
+    const double x = index * 100 + (Screen::isLandscape() ? 575 : 320) - (count - 1) * 50;
+    const double y = !trash ? card->y() : destPos == "NORTH" ? trash->y() - 50 : trash->y() + trash->height();
+    std::weak_ptr<Card> weak = card;
+    return pf::Tween::to(*card, duration,
+                         {{"x", x}, {"y", y}, {"rotation", -10}, {"scaleX", 1}, {"scaleY", 1}},
+                         {.ease = pf::Ease::quartOut,
+                          .onStart =
+                              [this, weak] {
+                                  auto c = weak.lock();
+                                  if (!c) return;
+                                  c->setSelected(false);
+                                  c->setHighlight3(false);
+                                  c->setHighlight4(false);
+                                  moveToTop(c);
+                                  if (c->fliped()) {
+                                      c->setFliped(false);
+                                      c->showCard(false);
+                                  }
+                                  adjustCardToNormal(c);
+                                  c->setVisible(true);
+                              },
+                          .owner = owner()});
 }
 
 void CachetaGameScreen::animeMeldsToBoardChinChonAndGinRummy(const std::vector<Ids>& melds,
@@ -317,7 +350,38 @@ void CachetaGameScreen::endMatchTimeline(const pf::MapPtr& points) {
 
 void CachetaGameScreen::endGame(const pf::MapPtr&) {
     hasToGoOut = false;
-    queue(0.4, [this] { endGameImpl(); });
+    double wait = 0.4;
+    if (roomType == "RANKEADAPRO" && TableLooks::getExtraAnimation()) {
+        // The stake flies to the winner before the end screen: in Chinchón the fewest points win.
+        stakes().rankeadaProCoinsAnimation(playersPoints ? playersPoints : pf::Map::make(), true,
+                                           isChinchon());
+        wait = isChinchonOrGinRummy() ? 4 : 2.3;
+    }
+    queue(wait, [this] { endGameImpl(); });
+}
+
+void CachetaGameScreen::showLoserKickedOutScreenAndForceClose() {
+    if (scoreboard) scoreboard->setVisible(false);
+    showPutOutScreen(playersPoints);
+}
+
+void CachetaGameScreen::onGameEnded() {
+    GameScreen::onGameEnded();
+    if (isMyPlayerKicked) {
+        close();
+        return;
+    }
+    if (isTreino()) return;
+    for (const auto& seat : directions) {
+        if (auto clip = getPointsClip(seat)) clip->setVisible(false);
+        const std::string s = TableText::lowerKey(seat);
+        if (playerByPosition && playerByPosition->hasValue(seat))
+            if (auto avatar = getObj("avatar_hide_" + s)) avatar->setVisible(true);
+        for (const std::string& name : {"avatar_hide_" + s, "avatar_show_" + s})
+            if (auto avatar = getObjAs<pf::DisplayObjectContainer>(name))
+                if (auto glow = avatar->getChildByName("glow")) glow->setVisible(false);
+    }
+    avatarsBackToTheirSeats();
 }
 
 void CachetaGameScreen::endGameImpl() {

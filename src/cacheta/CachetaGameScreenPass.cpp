@@ -1,7 +1,11 @@
 // The Gin Rummy opening on the rummy table: the up-card may be taken or passed, first by the seat that
 // plays first, then by the other; when both pass the first seat draws from the stock.
 #include "cacheta/CachetaGameScreen.h"
+#include "cacheta/CachetaTableLog.h"
+#include "graphics/table/TableText.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/TextField.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt {
 
@@ -20,14 +24,64 @@ void CachetaGameScreen::showPassButton() {
 }
 
 void CachetaGameScreen::showRePassButton() {
+    showPassAction("NORTH");
     queue(0.1, [this] { offerPass(2); });
 }
 
 void CachetaGameScreen::onNeedBuyDeck() {
+    showPassAction("NORTH");
     hidePassButton();
     passOffered = 0;
-    queue(1, [this] {
-        if (auto top = deckList.empty() ? nullptr : getTopDeckCard()) top->setHighlight(true);
+    const uint64_t serial = ++highlightDeckSerial_;
+    queue(1, [this, serial] {
+        if (serial != highlightDeckSerial_ || deckList.empty()) return;
+        highlightDeck(true, getTopDeckCard(), 1, serial);
+    });
+}
+
+void CachetaGameScreen::highlightDeck(bool enable, const CardPtr& topCard, int time, uint64_t serial) {
+    if (!topCard) return;
+    const bool stillTop = !deckList.empty() && getTopDeckCard() == topCard;
+    if (!stillTop || serial != highlightDeckSerial_) {
+        if (topCard->highlight()) topCard->setHighlight(false);
+        return;
+    }
+    topCard->setHighlight(enable);
+    if (time >= 10) return;
+    owner().delayedCall(0.2 * time, [this, enable, topCard, time, serial] {
+        highlightDeck(!enable, topCard, time + 1, serial);
+    });
+}
+
+void CachetaGameScreen::stopHighlightDeck() {
+    ++highlightDeckSerial_;
+    if (auto top = deckList.empty() ? nullptr : getTopDeckCard(); top && top->highlight())
+        top->setHighlight(false);
+}
+
+void CachetaGameScreen::showPassAction(const std::string& seat) {
+    const std::string s = TableText::lowerKey(seat);
+    auto balloon = s.empty() ? nullptr : getObjAs<pf::MovieClip>("action_balloon_" + s);
+    if (!balloon) {
+        cachetaTableLog().debug("no action balloon for the seat \"{}\"", seat);
+        return;
+    }
+    balloon->gotoAndStop("first");
+    balloon->setVisible(true);
+    if (auto holder = balloon->parent()) holder->setChildIndex(balloon.get(), holder->numChildren() - 1);
+    if (auto color = std::dynamic_pointer_cast<pf::MovieClip>(balloon->getChildByName("balloonColor")))
+        color->gotoAndStop("green");
+    // The balloon opens, then says its word; it closes 2 s after the call.
+    owner().delayedCall(0.3, [balloon] {
+        balloon->gotoAndStop("first_stop");
+        if (auto text = std::dynamic_pointer_cast<pf::TextField>(balloon->getChildByName("balloonTxt")))
+            text->setText(ResourceBundle::get("passed"));
+    });
+    const uint64_t serial = ++balloonSerial_[s];
+    owner().delayedCall(2, [this, balloon, s, serial] {
+        if (balloonSerial_[s] != serial) return;
+        balloon->gotoAndStop("end");
+        balloon->setVisible(false);
     });
 }
 
@@ -50,6 +104,7 @@ void CachetaGameScreen::onPassClicked() {
                         if (reply.toBoolean()) {
                             if (passOffered == offered) passOffered = 0;
                             hidePassButton();
+                            showPassAction(myPlayerPos);
                             return;
                         }
                         // A refused pass leaves the offer standing: the user may still pass or take.

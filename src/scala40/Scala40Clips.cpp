@@ -1,5 +1,8 @@
 #include "scala40/Scala40Clips.h"
 
+#include "graphics/table/TableClipAssembly.h"
+#include "scala40/Scala40TurnRing.h"
+
 #include <vector>
 
 #include "cacheta/RummyTableClips.h"
@@ -206,6 +209,22 @@ MovieClipPtr Scala40Clips::suitClip(const std::string& name, double size) {
 MovieClipPtr Scala40Clips::scala40Screen(bool landscape) {
     auto mc = Art::table("Scala40Screen", SCALA40_SEATS, landscape,
                          [landscape](const std::string& seat) { return scala40Seat(seat, landscape); });
+    // Tall portrait screens without adverts show the table's own frame, which the tutorial's layout
+    // choice reads.
+    mc->setTotalFrames(TableClipAssembly::FRAMES + 1);
+    mc->addLabel("ultrawide", TableClipAssembly::FRAMES + 1);
+    // The other seats' turn lights are rings around their avatars.
+    for (const auto& seat : SCALA40_SEATS) {
+        if (seat == "SOUTH") continue;
+        const std::string name = "current_player_" + TableText::lowerKey(seat);
+        if (auto old = mc->getChildByName(name)) mc->removeChild(old);
+        const Point at = scala40Seat(seat, landscape).avatar;
+        auto ring = std::make_shared<Scala40TurnRing>(name, Scala40Clips::TURN_RING_WIDTH);
+        ring->setX(at.x - Scala40Clips::TURN_RING_WIDTH / 2);
+        ring->setY(at.y - Scala40Clips::TURN_RING_WIDTH / 2);
+        ring->setVisible(false);
+        mc->addChild(ring);
+    }
     const double w = landscape ? 1137 : 640;
     const Point deck = landscape ? Point{190, 448} : Point{260, 890};
     const Point discard = landscape ? Point{80, 448} : Point{370, 890};

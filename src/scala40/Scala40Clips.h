@@ -22,6 +22,8 @@ namespace zt {
 ///   3 "c", 4 "e") and the knock animation `batidaAnim`.
 class Scala40Clips {
   public:
+    /// The other seats' turn rings around their avatars.
+    static constexpr double TURN_RING_WIDTH = 130;
     static void registerAll();
     static pf::MovieClipPtr scala40Screen(bool landscape);
     /// A suit sign clip: frame 1 "o", 2 "p", 3 "c", 4 "e".

@@ -30,25 +30,13 @@ const Scala40GameScreen::Ids& Scala40GameScreen::jokers() {
 
 Scala40GameScreen::Scala40GameScreen(const std::string& type, const std::string& room,
                                      const std::string& player, const pf::Value& extra, bool bot, bool load)
-    : GameScreen(type, room, player, extra, bot), loadGame_(load) {
-    setName("Scala40GameScreen");
-}
+    : RummyGameScreen("Scala40GameScreen", type, room, player, extra, bot, load) {}
 
 Scala40GameScreen::~Scala40GameScreen() {
     if (engine) engine->setGui({});
 }
 
 // ---------------------------------------------------------------------- calls
-
-const pf::MethodTable& Scala40GameScreen::scala40Methods() {
-    static const pf::MethodTable table = [] {
-        auto t = pf::MethodTable::of<Scala40GameScreen>();
-        t.extend(GameScreen::tableMethods());
-        addScala40Methods(t);
-        return t;
-    }();
-    return table;
-}
 
 void Scala40GameScreen::addScala40Methods(pf::MethodTable& t) {
     const pf::Value null = pf::Value::null();
@@ -92,11 +80,6 @@ const std::vector<std::string>& Scala40GameScreen::engineOnlyMethods() {
     return names;
 }
 
-const pf::MethodTable& Scala40GameScreen::serverMethodTable() const {
-    static const pf::MethodTable table = scala40Methods().without(engineOnlyMethods());
-    return table;
-}
-
 bool Scala40GameScreen::hasClassAvailableForInvocation(const std::string& className) const {
     return className == "Scala40ScreenUserInterface";
 }
@@ -106,23 +89,7 @@ pf::MovieClipPtr Scala40GameScreen::getGameScreen() {
     return Scala40Clips::scala40Screen(Screen::isLandscape());
 }
 
-// ---------------------------------------------------------------------- the animation queue
-
-pf::AnimationPtr Scala40GameScreen::step(double delay, std::function<void()> fn) {
-    return pf::Tween::delayedCall(delay, std::move(fn), {.owner = owner()});
-}
-
-void Scala40GameScreen::queue(double delay, std::function<void()> fn) {
-    if (animTimeline) animTimeline->append(step(delay, std::move(fn)));
-}
-
-void Scala40GameScreen::queueGroup(const std::vector<pf::AnimationPtr>& group) {
-    if (animTimeline && !group.empty()) animTimeline->appendMultiple(group);
-}
-
-void Scala40GameScreen::hideChild(const std::string& name) {
-    if (auto o = getObj(name)) o->setVisible(false);
-}
+// ---------------------------------------------------------------------- text
 
 void Scala40GameScreen::setText(const pf::DisplayObjectPtr& parent, const std::string& child,
                                 const std::string& text) {

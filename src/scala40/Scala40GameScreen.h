@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "cacheta/RummyCardPointer.h"
+#include "cacheta/RummyGameScreen.h"
 #include "graphics/cards/Card.h"
-#include "graphics/table/GameScreen.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/tween/Animation.h"
 #include "scala40/Scala40StaffCommands.h"
@@ -38,7 +38,7 @@ class Scala40System;
 /// (the end of a deal with its advert, a user put out, rebuilds, leaving seats, the guided first deal,
 /// the restart, clean-up). The guided first deal's steps are `Scala40Tutorial`'s, the staff commands
 /// `Scala40StaffCommands`'s, and the pointer on the cards the rummy tables' `RummyCardPointer`'s.
-class Scala40GameScreen : public GameScreen {
+class Scala40GameScreen : public RummyGameScreen {
   public:
     using Ids = std::vector<std::string>;
     using Cards = std::vector<CardPtr>;
@@ -62,11 +62,14 @@ class Scala40GameScreen : public GameScreen {
     ~Scala40GameScreen() override;
     std::string typeName() const override { return "Scala40GameScreen"; }
 
-    static const pf::MethodTable& scala40Methods();
-    const pf::MethodTable& methodTable() const override { return scala40Methods(); }
+    const pf::MethodTable& methodTable() const override {
+        return rummyMethods<Scala40GameScreen, &Scala40GameScreen::addScala40Methods>();
+    }
     /// The calls only the training table's own engine makes.
     static const std::vector<std::string>& engineOnlyMethods();
-    const pf::MethodTable& serverMethodTable() const override;
+    const pf::MethodTable& serverMethodTable() const override {
+        return rummyServerMethods<Scala40GameScreen, &Scala40GameScreen::addScala40Methods>();
+    }
 
     pf::MovieClipPtr getGameScreen() override;
     bool hasClassAvailableForInvocation(const std::string& className) const override;
@@ -91,6 +94,14 @@ class Scala40GameScreen : public GameScreen {
     static int colorFrame(int points, int maxPoints);
     static uint32_t colorFont(int points, int maxPoints);
     void ultraWidePortraitAdjustChildY() override;
+
+    // ---------------------------------------------------------------- the other seats' turn rings
+    /// The previous other seat's ring goes back to step 0 before the framework's turn light.
+    void currentPlayerStarted(const std::string& dir, const pf::MovieClipPtr& light) override;
+    /// The current ring's timer: 360 steps over 60 s; at a training table it is made but never runs.
+    void createOtherPlayersTimer() override;
+    /// One step of the current ring, up to its last.
+    void playLightTime() override;
 
     // ---------------------------------------------------------------- piles and card objects
     void distributeCardsScala40(int deckSize, const Ids& discardPile, const pf::MapPtr& hands,
@@ -145,7 +156,6 @@ class Scala40GameScreen : public GameScreen {
     void setCurrentPlayerTimeline(const std::string& position);
     void showScale40PlayTime(const std::string& position) override;
     void hidePlayTime(const std::string& position = "SOUTH") override;
-    void createOtherPlayersTimer() override;
     void updatePointsBadge(const std::string& seat, int points, bool current);
     void changeCountColor(uint32_t color);
     void changeDiscardCountColor(uint32_t color);
@@ -209,8 +219,6 @@ class Scala40GameScreen : public GameScreen {
     void endMatch(const pf::MapPtr& points);
     /// The table of a user put out of an online match: the user's own loss screen, then the table closes.
     void showLoserKickedOutScreenAndForceClose() override;
-    /// The seat's avatar on the table, or a new one with the seat's nick when the table has none.
-    std::shared_ptr<Avatar> getOrCreateAvatar(const std::string& seat);
     void beginRefresh();
     void endRefresh();
     void finishLoading(const Ids& positions);
@@ -263,7 +271,6 @@ class Scala40GameScreen : public GameScreen {
     std::string firstPlayerOfTheRound;
     bool faceUpEnable = false;
     CardPtr currentCardSelected;
-    bool isMyPlayerKicked = false;
     Ids suits;
     int deckSize = 0;
     int totalPoints = 0;
@@ -294,10 +301,6 @@ class Scala40GameScreen : public GameScreen {
     void createLocalSystem();
     bool restoreLocalSystem();
     void attachEngine();
-    void hideChild(const std::string& name);
-    pf::AnimationPtr step(double delay, std::function<void()> fn);
-    void queue(double delay, std::function<void()> fn);
-    void queueGroup(const std::vector<pf::AnimationPtr>& group);
     void setText(const pf::DisplayObjectPtr& parent, const std::string& child, const std::string& text);
     void labelOpenButton(bool open);
     std::vector<pf::AnimationPtr> distributeHand(const std::string& position, const Ids& hand, size_t i,
@@ -331,7 +334,6 @@ class Scala40GameScreen : public GameScreen {
     int meldUnder(const CardPtr& card, bool last) const;
     void blinkBadge(const std::string& badge, uint32_t color, uint64_t serial, bool discardOnly);
 
-    bool loadGame_ = false;
     /// The next change of turn is the one the last deal call named, whose draw state it gave.
     bool dealNamesTurn_ = false;
     /// The card pressed and dragged.

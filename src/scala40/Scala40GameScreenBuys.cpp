@@ -293,15 +293,6 @@ void Scala40GameScreen::endGameScala40(const pf::MapPtr& points, const pf::MapPt
     queue(wait, [this, nicks] { initFinalScreen(nicks); });
 }
 
-std::shared_ptr<Avatar> Scala40GameScreen::getOrCreateAvatar(const std::string& seat) {
-    if (auto avatar = getSeatAvatar(seat)) return avatar;
-    auto made = std::make_shared<Avatar>();
-    made->playerName =
-        playerByPosition && playerByPosition->hasValue(seat) ? playerByPosition->get(seat).toText() : "";
-    made->position = seat;
-    return made;
-}
-
 void Scala40GameScreen::initFinalScreen(const pf::MapPtr& nicks) {
     try {
         if (nicks) playerByPosition = nicks;
@@ -350,17 +341,7 @@ void Scala40GameScreen::onGameEnded() {
         close();
         return;
     }
-    if (isTreino()) return;
-    for (const auto& seat : directions) {
-        const std::string s = TableText::lowerKey(seat);
-        auto avatar = getObj("avatar_hide_" + s);
-        auto place = getObj("avatar_show_" + s);
-        if (!avatar || !place || !avatar->visible()) continue;
-        pf::Tween::to(
-            *avatar, 1,
-            {{"x", place->x()}, {"y", place->y()}, {"scaleX", place->scaleX()}, {"scaleY", place->scaleY()}},
-            {.owner = owner()});
-    }
+    avatarsBackToTheirSeats();
 }
 
 }  // namespace zt

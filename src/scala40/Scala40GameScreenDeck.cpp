@@ -49,6 +49,7 @@ CardPtr Scala40GameScreen::createCard(const std::string& cardId) {
 void Scala40GameScreen::adjustCard(const CardPtr& card) {
     if (!card) return;
     if (card->getNumber() == "00") adjustCardJoker(card);
+    adjustCard10(card);
 }
 
 void Scala40GameScreen::adjustCardJoker(const CardPtr& card) {

@@ -89,25 +89,9 @@ void Scala40GameScreen::playBatidaAnim() {
 // ---------------------------------------------------------------------- a user put out
 
 void Scala40GameScreen::showLoserKickedOutScreenAndForceClose() {
-    try {
-        auto points = pf::Map::make();
-        for (const auto& [seat, p] : playersPoints) points->put(seat, pf::Value(p));
-        auto info =
-            pf::Map::make({{"KICKED_OUT", pf::Value(true)},
-                           {"PLAYERS_NAMES", playerByPosition ? pf::Value(playerByPosition) : pf::Value()},
-                           {"PLAYERS_POINTS", pf::Value(points)},
-                           {"AVATAR", pf::Value(getOrCreateAvatar(myPlayerPos))}});
-        if (!openFinalScreen(info)) throw std::runtime_error("no end screen was made");
-        auto screen = matchEnd().finalScreen;
-        if (scoreboard) scoreboard->setMatchTimerEndScreen(screen.get());
-        Screen::scaleObj(screen);
-        isMyPlayerKicked = true;
-    } catch (const std::exception& e) {
-        scala40TableLog().error("The put-out screen failed: {}", e.what());
-        turns().toggleCurrentPlayerLights(false);
-        GameScreen::endGame(nullptr);
-        pf::Tween::delayedCall(3, [this] { onGameEnded(); }, {.owner = owner()});
-    }
+    auto points = pf::Map::make();
+    for (const auto& [seat, p] : playersPoints) points->put(seat, pf::Value(p));
+    showPutOutScreen(points);
 }
 
 // ---------------------------------------------------------------------- rebuilds

@@ -6,8 +6,10 @@
 #include "graphics/table/TableText.h"
 #include "graphics/table/TableTurns.h"
 #include "platform/display/TextField.h"
+#include "platform/loop/Timer.h"
 #include "platform/tween/Tween.h"
 #include "scala40/Scala40GameScreen.h"
+#include "scala40/Scala40TurnRing.h"
 
 namespace zt {
 
@@ -103,12 +105,6 @@ void Scala40GameScreen::hidePlayTime(const std::string&) {
     turns().removePlayerLight(myPlayerPos);
 }
 
-void Scala40GameScreen::createOtherPlayersTimer() {
-    // At a training table the bots take no time to count down.
-    if (isTreino()) return;
-    GameScreen::createOtherPlayersTimer();
-}
-
 // ---------------------------------------------------------------------- points badges
 
 void Scala40GameScreen::updatePointsBadge(const std::string& seat, int points, bool current) {
@@ -168,6 +164,43 @@ void Scala40GameScreen::resetCountColor() {
             pf::Tween::killTweensOf(*badge);
             pf::Tween::to(*badge, 0, {{"tint", static_cast<double>(DEFAULT_COLOR)}}, {.owner = owner()});
         }
+}
+
+// ---------------------------------------------------------------------- the other seats' turn rings
+
+void Scala40GameScreen::currentPlayerStarted(const std::string& dir, const pf::MovieClipPtr& light) {
+    if (auto ring = std::dynamic_pointer_cast<Scala40TurnRing>(turns().otherPlayersLight))
+        ring->setCurPieStep(0);
+    GameScreen::currentPlayerStarted(dir, light);
+}
+
+void Scala40GameScreen::createOtherPlayersTimer() {
+    auto ring = std::dynamic_pointer_cast<Scala40TurnRing>(turns().otherPlayersLight);
+    if (!ring) {
+        GameScreen::createOtherPlayersTimer();
+        return;
+    }
+    // The ring fills in the default play time, whatever time the server gives the user.
+    const double tick = 1000.0 / ring->pieMaxStep * getDefaultPlaytime();
+    auto& timer = turns().otherPlayersLightTimer;
+    timer = std::make_unique<pf::Timer>(tick, ring->pieMaxStep, owner());
+    timer->addEventListener(
+        pf::TimerEvent::TIMER, [this](pf::Event&) { playLightTime(); }, owner());
+    // A training table's rings keep their step.
+    if (!isTreino()) timer->start();
+}
+
+void Scala40GameScreen::playLightTime() {
+    auto ring = std::dynamic_pointer_cast<Scala40TurnRing>(turns().otherPlayersLight);
+    if (!ring) {
+        GameScreen::playLightTime();
+        return;
+    }
+    if (ring->curPieStep() < ring->pieMaxStep) {
+        ring->setCurPieStep(ring->curPieStep() + 1);
+        return;
+    }
+    if (turns().otherPlayersLightTimer) turns().otherPlayersLightTimer->stop();
 }
 
 }  // namespace zt

@@ -1,12 +1,14 @@
 #include "scala40/Scala40TutorialClips.h"
 
 #include <array>
+#include <string>
 
 #include "graphics/table/TableTutorialClips.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt {
 
@@ -32,19 +34,8 @@ constexpr std::array<TutorialLayout, Scala40TutorialClips::LAYOUTS> TUTORIAL_LAY
     {"portAds1", 100, 540, 440, 230},
 }};
 
-const std::array<const char*, Scala40TutorialClips::STEPS> TUTORIAL_MESSAGES = {
-    "Bem-vindo ao Scala 40! Forme jogos com as cartas da mão e fique com o menor número de pontos.",
-    "Cada vez começa com uma compra: toque na carta do monte.",
-    "Sua mão tem uma sequência: 10, valete, dama e rei do mesmo naipe.",
-    "A sequência vale 40 pontos: o bastante para abrir o jogo.",
-    "Você também tem três cartas 2 e um coringa: outro jogo.",
-    "Os jogos da mão aparecem marcados, com os pontos que valem.",
-    "O coringa toma o lugar de qualquer carta num jogo, uma vez por jogo.",
-    "Baixe seus jogos com o botão Abrir jogo.",
-    "Depois de baixar, descarte uma carta tocando nela e no monte de descarte.",
-    "Já aberto, você pode encaixar cartas nos jogos da mesa na sua vez.",
-    "Quem passar de 101 pontos sai da partida. Boa sorte!",
-};
+/// The steps' texts are the bundle's "scala40Tutorial" + step number, in the user's language.
+constexpr const char* MESSAGE_KEY = "scala40Tutorial";
 
 std::shared_ptr<pf::Sprite> coachPanel(const TutorialLayout& l) {
     auto p = std::make_shared<pf::Sprite>();
@@ -90,7 +81,7 @@ void addLayout(pf::MovieClip& mc, size_t index) {
     const int last = first + Scala40TutorialClips::STEPS - 1;
     mc.addLabel(l.label, first);
     mc.placeChild(coachPanel(l), first, last);
-    auto exit = TableTutorialClips::exitControl("Sair", 110);
+    auto exit = TableTutorialClips::exitControl(ResourceBundle::get("scala40TutorialExit"), 110);
     exit->setX(l.x + 20);
     exit->setY(l.y + l.h - TableTutorialClips::EXIT_HEIGHT - 21);
     mc.placeChild(exit, first, last);
@@ -125,11 +116,11 @@ void Scala40TutorialClips::registerAll() {
 }
 
 std::string Scala40TutorialClips::message(int step) {
-    return step >= 1 && step <= STEPS ? TUTORIAL_MESSAGES[static_cast<size_t>(step - 1)] : "";
+    return step >= 1 && step <= STEPS ? ResourceBundle::get(MESSAGE_KEY + std::to_string(step)) : "";
 }
 
 std::string Scala40TutorialClips::buttonLabel(int step) {
-    return step == STEPS ? "Concluir" : "Continuar";
+    return ResourceBundle::get(step == STEPS ? "scala40TutorialDone" : "scala40TutorialNext");
 }
 
 pf::MovieClipPtr Scala40TutorialClips::tutorial() {

@@ -4,6 +4,7 @@
 #include "TableShots.h"
 #include "cacheta/CachetaClips.h"
 #include "cacheta/CachetaGameScreen.h"
+#include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt::tools {
@@ -63,6 +64,17 @@ void crowdedPile(ShotContext& c) {
     c.advance(6000);
 }
 
+/// The user discards and goes out with three melds.
+void goOutSouth(ShotContext& c) {
+    crowdedPile(c);
+    c.call("discardCard", {"SOUTH", "e01a13", 4, true});
+    c.call("moveHandToBoard", {"SOUTH",
+                               pf::toValue(std::vector<Ids>{{"o03a02", "o04a03", "o05a04"},
+                                                            {"c09a08", "e09a08", "p09a08"},
+                                                            {"e05b04", "c06b06", "c13a12"}}),
+                               pf::Value(map({{"SOUTH", 10}, {"WEST", 8}, {"NORTH", 8}, {"EAST", 8}}))});
+}
+
 void dealGinRummy(ShotContext& c) {
     c.call("enterPlayer", {"SOUTH", "ana", "av01"});
     c.call("enterPlayer", {"NORTH", "caio", "av03"});
@@ -98,18 +110,20 @@ TableShots cachetaShots(const std::string& game) {
              "four seats, the user's nine cards sorted along the bottom, the others' backs, the turned card "
              "under the stock and the jokers panel",
              [](ShotContext& c) { seatAndDealCacheta(c); }},
+            {"goOutJump",
+             "with the extra animation, the user's melds standing large in a row below the discard area on "
+             "their way to the board",
+             [](ShotContext& c) {
+                 Register::getInstance().setValue("extraAnimation", pf::Value(true));
+                 goOutSouth(c);
+                 c.advance(2300);
+                 Register::getInstance().setValue("extraAnimation", pf::Value(false));
+             }},
             {"midHand", "a discard pile of a few cards, the user holding ten cards after a draw",
              [](ShotContext& c) { crowdedPile(c); }},
             {"goOut", "the user's three melds on the board, the other hands shown face up, the points",
              [](ShotContext& c) {
-                 crowdedPile(c);
-                 c.call("discardCard", {"SOUTH", "e01a13", 4, true});
-                 c.call("moveHandToBoard",
-                        {"SOUTH",
-                         pf::toValue(std::vector<Ids>{{"o03a02", "o04a03", "o05a04"},
-                                                      {"c09a08", "e09a08", "p09a08"},
-                                                      {"e05b04", "c06b06", "c13a12"}}),
-                         pf::Value(map({{"SOUTH", 10}, {"WEST", 8}, {"NORTH", 8}, {"EAST", 8}}))});
+                 goOutSouth(c);
                  c.call("endMatch",
                         {pf::Value(map({{"SOUTH", 10}, {"WEST", 8}, {"NORTH", 8}, {"EAST", 8}}))});
                  c.advance(9000);
@@ -119,6 +133,18 @@ TableShots cachetaShots(const std::string& game) {
         s.shots = {
             {"deal", "two seats, ten cards each, the up-card on the discard pile, the pass button",
              [](ShotContext& c) { dealGinRummy(c); }},
+            {"passed", "both passed: north's balloon below its avatar says so",
+             [](ShotContext& c) {
+                 dealGinRummy(c);
+                 c.call("onNeedBuyDeck");
+                 c.advance(500);
+             }},
+            {"stockBlink", "after both passes the stock's top card blinks (here lit) for the user's draw",
+             [](ShotContext& c) {
+                 dealGinRummy(c);
+                 c.call("onNeedBuyDeck");
+                 c.advance(1900);
+             }},
             {"knock", "both hands laid in the meld areas after a knock",
              [](ShotContext& c) {
                  dealGinRummy(c);

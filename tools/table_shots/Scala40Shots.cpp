@@ -108,6 +108,12 @@ TableShots scala40Shots() {
          "four seats, the user's thirteen cards in value order with their meld marks, the others' backs, the "
          "draw pile with its count and the first card turned up",
          [](ShotContext& c) { seatAndDealScala40(c); }},
+        {"turnRing", "west's turn: the ring around west's avatar half filled, clockwise from the right",
+         [](ShotContext& c) {
+             seatAndDealScala40(c);
+             c.call("setCurrentPlayer", {"WEST"});
+             c.advance(30500);
+         }},
         {"crowdedBoard", "twelve melds of four players on the board, the hands of the side seats shorter",
          [](ShotContext& c) { crowdedBoard(c); }},
         {"suitChoice", "the joker suit dialog above the user's joker",

@@ -219,6 +219,12 @@ void ConfigScreen::changeLobbyOrientation() {
 void ConfigScreen::changeTableOrientation() {
     if (auto o = childClip(rowClip(ConfigRow::TableOrientation), "orientation"))
         o->gotoAndStop(o->currentFrame() == 1 ? 2 : 1);
+    if (atTable_) {
+        // The table beneath turns (or stores the choice for later): the list closes first, so that
+        // the table is the active screen when it is asked.
+        auto keep = self();
+        onCloseAll();
+    }
     if (Screen* active = activeScreen()) active->changeGameOrientation();
     ExtensionManager::getAnalytics().setFirebaseUserProperty(
         "orientation_game", Entry::isPortraitGameEnabled() ? "portrait" : "landscape");

@@ -100,3 +100,46 @@ TEST_F(CachetaLayoutTest, ATallPortraitScreenShiftsTheClipsDownByTheirShares) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CachetaLayoutTest, TheMatchmakingTagsNameTheFamilyAndTheGame) {
+    const struct {
+        const char* type;
+        std::vector<std::string> tags;
+    } cases[] = {
+        {"CACHETA", {"geral", "cartas", "cacheta"}},
+        {"PIFPAF", {"geral", "cartas", "pife"}},
+        {"CHINCHON", {"geral", "cartas", "chinchon"}},
+        {"GINRUMMY", {"geral", "cartas"}},
+    };
+    for (const auto& c : cases) {
+        auto t = open(c.type);
+        t->initMatchmakingTags({"whatever"});
+        EXPECT_EQ(t->getMatchmakingTags(), c.tags) << c.type;
+    }
+}
+
+TEST_F(CachetaLayoutTest, VipBadgesSitBottomRightForWestAndBottomLeftElsewhereAndGoWithTheirPlayer) {
+    auto t = open("CACHETA");
+    auto badge = [&](const std::string& seat, const std::string& corner) {
+        auto avatar = t->getObjAs<pf::DisplayObjectContainer>("avatar_hide_" + seat);
+        return avatar ? avatar->getChildByName(corner) : nullptr;
+    };
+    for (const auto& [seat, corner] : std::vector<std::pair<std::string, std::string>>{
+             {"WEST", "bottom_right"}, {"NORTH", "bottom_left"}, {"EAST", "bottom_left"}}) {
+        const std::string s = seat == "WEST" ? "west" : seat == "NORTH" ? "north" : "east";
+        t->enterPlayer(seat, "p" + s, "av01");
+        t->setUserVip(seat, true);
+        auto shown = badge(s, corner);
+        ASSERT_TRUE(shown) << seat;
+        EXPECT_TRUE(shown->visible()) << seat;
+        t->setUserVip(seat, false);
+        EXPECT_FALSE(shown->visible()) << seat;
+    }
+    t->setUserVip("NORTH", true);
+    t->hideHand("NORTH");
+    EXPECT_FALSE(badge("north", "bottom_left")->visible());
+}
+
+}  // namespace

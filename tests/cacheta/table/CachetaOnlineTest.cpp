@@ -4,10 +4,19 @@
 // table does not hold, which change nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "../../graphics/table/TableFixture.h"
 #include "CachetaTapPlayer.h"
+#include "RummyTableTestParts.h"
+#include "avatar/Avatar.h"
 #include "cacheta/CachetaClips.h"
 #include "cacheta/CachetaGameScreen.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "platform/display/TextField.h"
+#include "utils/Register.h"
 
 using namespace zt;
 using namespace zt::test::steps;
@@ -27,9 +36,10 @@ class CachetaOnlineTest : public zt::test::TableTest {
     CachetaOnlineTest() { CachetaClips::registerAll(); }
     ~CachetaOnlineTest() override {
         if (table && table->parentScreen()) table->close(false);
+        ScreenHooks::reset();
     }
-    std::shared_ptr<CachetaGameScreen> open(const std::string& game) {
-        table = GameScreen::make<CachetaGameScreen>(game, "GALERA", "p1", pf::Value::null(), false);
+    std::shared_ptr<CachetaGameScreen> open(const std::string& game, const std::string& room = "GALERA") {
+        table = GameScreen::make<CachetaGameScreen>(game, room, "p1", pf::Value::null(), false);
         root->addScreen(table);
         table->setServerInstanceId(7);
         return table;
@@ -41,7 +51,24 @@ class CachetaOnlineTest : public zt::test::TableTest {
         auto o = table->getObj(name);
         return o && zt::test::CachetaTapPlayer::shown(o.get());
     }
+    /// The user selects a card of the hand by a tap, then taps the discard area.
+    zt::test::SessionStep tapToDiscard(const std::string& what, const std::string& id) {
+        return act(what, [this, id] {
+            auto card = table->getCardAtList(id, table->southHandList);
+            ASSERT_TRUE(card);
+            ASSERT_TRUE(zt::test::CachetaTapPlayer::tapHandCard(*table, host, card));
+            ASSERT_TRUE(card->selected());
+            ASSERT_TRUE(host.tapObject(*table->getObj("trash_area")));
+        });
+    }
+    /// The end-of-game screen the app would make: the test keeps the information it is given.
+    void recordFinalScreen() { zt::test::RummyTableTestParts::recordFinalScreen(finalInfo); }
+    /// A Gin Rummy deal of the user and north with the up-card turned, the user to play; `opening` goes
+    /// with the first turn.
+    std::vector<zt::test::SessionStep> ginDeal(const pf::Value& points,
+                                               const std::vector<zt::test::SessionStep>& opening = {});
     std::shared_ptr<CachetaGameScreen> table;
+    pf::MapPtr finalInfo;
 };
 
 const Ids kGinSouth = {"c07a06", "e07a06", "p07a06", "o02a01", "o03a02",
@@ -53,6 +80,141 @@ TEST_F(CachetaOnlineTest, AGinRummyOpeningKeepsARefusedPassAndPlaysTheUpCardByTa
     connect();
     auto t = open("GINRUMMY");
     auto s = rummySession();
+    auto deal = ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}), {send("showPassButton")});
+    for (auto step : std::vector<zt::test::SessionStep>{
+             check("ten cards each, the up-card on the pile, the pass button",
+                   [&] {
+                       return t->southHandList.size() == 10 && t->northHandList.size() == 10 &&
+                              t->discardList.size() == 1 && t->discardList.back()->value() == "o05a04" &&
+                              shown("ginrummy_pass") && t->isCardsSelectable;
+                   }),
+             act("the user taps the pass button",
+                 [&] { ASSERT_TRUE(host.tapObject(*t->getObj("ginrummy_pass"))); }),
+             expect("onPlayMobile", {"PASS", pf::toValue(Ids{})}).thenAnswer(pf::Value(false)),
+             wait(500),
+             check("a refused pass keeps the button", [&] { return shown("ginrummy_pass"); }),
+             act("the user taps the pass button again",
+                 [&] { ASSERT_TRUE(host.tapObject(*t->getObj("ginrummy_pass"))); }),
+             expect("onPlayMobile", {"PASS", pf::toValue(Ids{})})
+                 .thenAnswer(pf::Value(true))
+                 .thenSend("setCurrentPlayer", {"NORTH"}),
+             wait(500),
+             check("the pass taken closes the button", [&] { return !shown("ginrummy_pass"); }),
+             // North passes too: the second offer comes back to the user, who takes the up-card.
+             send("setCurrentPlayer", {"SOUTH"}),
+             send("showRePassButton"),
+             wait(1000),
+             check("the second offer", [&] { return shown("ginrummy_pass") && t->isMyTurn() && t->buying; }),
+             act("the user taps the up-card", [&] { ASSERT_TRUE(host.tapObject(*t->discardList.back())); }),
+             expect("onPlayMobile", {"DISCARDPILE_CLIKED", pf::toValue(Ids{})})
+                 .thenAnswer(pf::Value(true))
+                 .thenSend("boughtDiscardPile", {"SOUTH", "o05a04"}),
+             wait(1500),
+             check("the up-card joins the run in the hand; the pile is empty; the button is gone",
+                   [&] {
+                       return t->southHandList.size() == 11 && t->discardList.empty() &&
+                              !shown("ginrummy_pass") && t->getCardAtList("o05a04", t->southHandList);
+                   }),
+             tapToDiscard("the user taps the nine of spades, then the discard area", "e09a08"),
+             expect("onPlayMobile", {"BOARD_CLIKED", pf::toValue(Ids{"e09a08"})})
+                 .thenAnswer(pf::Value(true))
+                 .thenSend("discardCard", {"SOUTH", "e09a08", 1, true})
+                 .thenSend("setCurrentPlayer", {"NORTH"})
+                 .thenSend("boughtFromDrawDeck", {"NORTH", "o06a05", "e05a04"})
+                 .thenSend("discardCard", {"NORTH", "p13a12", 2, true})
+                 .thenSend("setCurrentPlayer", {"SOUTH"}),
+             wait(3000),
+             check("north drew and discarded; the user's turn to draw",
+                   [&] {
+                       return t->southHandList.size() == 10 && t->northHandList.size() == 10 &&
+                              t->discardList.size() == 2 && t->discardList.back()->value() == "p13a12" &&
+                              t->isMyTurn() && t->buying;
+                   }),
+             act("the user taps the stock", [&] { ASSERT_TRUE(host.tapObject(*t->deckList.back().card)); }),
+             expect("onPlayMobile", {"BUYPILE_CLIKED", pf::toValue(Ids{})}).thenAnswer(pf::Value(true)),
+         })
+        deal.push_back(step);
+    ASSERT_TRUE(s.run(deal));
+}
+
+TEST_F(CachetaOnlineTest, PassesShowTheirBalloonsAndTheStockBlinksUntilTheUserDraws) {
+    connect();
+    auto t = open("GINRUMMY");
+    auto s = rummySession();
+    auto balloonSays = [&](const std::string& seat) {
+        auto b = std::dynamic_pointer_cast<pf::MovieClip>(t->getObj("action_balloon_" + seat));
+        if (!b || !b->visible()) return std::string();
+        auto text = std::dynamic_pointer_cast<pf::TextField>(b->getChildByName("balloonTxt"));
+        return text ? text->text() : std::string();
+    };
+    auto stockTop = [&]() -> CardPtr { return t->deckList.empty() ? nullptr : t->deckList.back().card; };
+    std::vector<bool> blinks;
+    auto steps = ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}), {send("showPassButton")});
+    for (auto step : std::vector<zt::test::SessionStep>{
+             act("the user taps the pass button",
+                 [&] { ASSERT_TRUE(host.tapObject(*t->getObj("ginrummy_pass"))); }),
+             expect("onPlayMobile", {"PASS", pf::toValue(Ids{})})
+                 .thenAnswer(pf::Value(true))
+                 .thenSend("setCurrentPlayer", {"NORTH"}),
+             wait(500),
+             check("the user's balloon says passed", [&] { return balloonSays("south") == "Passou"; }),
+             wait(2000),
+             check("and closes 2 s later", [&] { return balloonSays("south").empty(); }),
+             // North passes too: the user must draw from the stock, whose top card blinks.
+             send("setCurrentPlayer", {"SOUTH"}),
+             send("onNeedBuyDeck"),
+             wait(500),
+             check("north's balloon says passed; the button is closed",
+                   [&] { return balloonSays("north") == "Passou" && !shown("ginrummy_pass"); }),
+             act("the blink is watched for 12 s",
+                 [&] {
+                     for (int i = 0; i < 120; ++i) {
+                         advance(100);
+                         auto top = stockTop();
+                         if (top && (blinks.empty() || blinks.back() != top->highlight()))
+                             blinks.push_back(top->highlight());
+                     }
+                 }),
+             check("it went on and off ten times in all, ending off",
+                   [&] {
+                       return blinks == std::vector<bool>{false, true, false, true, false, true,
+                                                          false, true, false, true, false};
+                   }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(CachetaOnlineTest, ADrawStopsTheStocksBlink) {
+    connect();
+    auto t = open("GINRUMMY");
+    auto s = rummySession();
+    auto steps = ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}), {send("onNeedBuyDeck")});
+    for (auto step : std::vector<zt::test::SessionStep>{
+             act("the stock is watched until its top card lights",
+                 [&] {
+                     for (int i = 0; i < 40 && !t->deckList.back().card->highlight(); ++i) advance(100);
+                     ASSERT_TRUE(t->deckList.back().card->highlight());
+                 }),
+             act("the user taps the stock", [&] { ASSERT_TRUE(host.tapObject(*t->deckList.back().card)); }),
+             expect("onPlayMobile", {"BUYPILE_CLIKED", pf::toValue(Ids{})})
+                 .thenAnswer(pf::Value(true))
+                 .thenSend("boughtFromDrawDeck", {"SOUTH", "o06a05", "e05a04"}),
+             wait(8000),
+             check("the drawn card is in the hand and no stock card lights again",
+                   [&] {
+                       return t->southHandList.size() == 11 &&
+                              std::none_of(t->deckList.begin(), t->deckList.end(), [](const auto& slot) {
+                                  return slot.card && slot.card->highlight();
+                              });
+                   }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+std::vector<zt::test::SessionStep> CachetaOnlineTest::ginDeal(
+    const pf::Value& points, const std::vector<zt::test::SessionStep>& opening) {
     std::vector<zt::test::SessionStep> deal = {
         send("enterPlayer", {"SOUTH", "ana", "av01"}),
         send("enterPlayer", {"NORTH", "caio", "av03"}),
@@ -61,71 +223,103 @@ TEST_F(CachetaOnlineTest, AGinRummyOpeningKeepsARefusedPassAndPlaysTheUpCardByTa
         send("distributeCardsCacheta",
              {52, pf::toValue(Ids{}),
               mapOf({{"SOUTH", pf::toValue(kGinSouth)}, {"NORTH", pf::toValue(kGinNorth)}}), "SOUTH",
-              pf::Value::null(), "o05a04", false, "SOUTH", mapOf({{"SOUTH", 0}, {"NORTH", 0}}), false}),
+              pf::Value::null(), "o05a04", false, "SOUTH", points, false}),
         send("discardCard", {"deck", "o05a04", 1, true}),
         send("setCurrentPlayer", {"SOUTH"}),
-        send("showPassButton"),
-        wait(6000),
-        expect("onReadyToPlay"),
-        check("ten cards each, the up-card on the pile, the pass button",
-              [&] {
-                  return t->southHandList.size() == 10 && t->northHandList.size() == 10 &&
-                         t->discardList.size() == 1 && t->discardList.back()->value() == "o05a04" &&
-                         shown("ginrummy_pass") && t->isCardsSelectable;
-              }),
-        act("the user taps the pass button",
-            [&] { ASSERT_TRUE(host.tapObject(*t->getObj("ginrummy_pass"))); }),
-        expect("onPlayMobile", {"PASS", pf::toValue(Ids{})}).thenAnswer(pf::Value(false)),
-        wait(500),
-        check("a refused pass keeps the button", [&] { return shown("ginrummy_pass"); }),
-        act("the user taps the pass button again",
-            [&] { ASSERT_TRUE(host.tapObject(*t->getObj("ginrummy_pass"))); }),
-        expect("onPlayMobile", {"PASS", pf::toValue(Ids{})})
-            .thenAnswer(pf::Value(true))
-            .thenSend("setCurrentPlayer", {"NORTH"}),
-        wait(500),
-        check("the pass taken closes the button", [&] { return !shown("ginrummy_pass"); }),
-        // North passes too: the second offer comes back to the user, who takes the up-card.
-        send("setCurrentPlayer", {"SOUTH"}),
-        send("showRePassButton"),
-        wait(1000),
-        check("the second offer", [&] { return shown("ginrummy_pass") && t->isMyTurn() && t->buying; }),
-        act("the user taps the up-card", [&] { ASSERT_TRUE(host.tapObject(*t->discardList.back())); }),
-        expect("onPlayMobile", {"DISCARDPILE_CLIKED", pf::toValue(Ids{})})
-            .thenAnswer(pf::Value(true))
-            .thenSend("boughtDiscardPile", {"SOUTH", "o05a04"}),
-        wait(1500),
-        check("the up-card joins the run in the hand; the pile is empty; the button is gone",
-              [&] {
-                  return t->southHandList.size() == 11 && t->discardList.empty() && !shown("ginrummy_pass") &&
-                         t->getCardAtList("o05a04", t->southHandList);
-              }),
-        act("the user taps the nine of spades, then the discard area",
-            [&] {
-                auto nine = t->getCardAtList("e09a08", t->southHandList);
-                ASSERT_TRUE(nine);
-                ASSERT_TRUE(zt::test::CachetaTapPlayer::tapHandCard(*t, host, nine));
-                ASSERT_TRUE(nine->selected());
-                ASSERT_TRUE(host.tapObject(*t->getObj("trash_area")));
-            }),
-        expect("onPlayMobile", {"BOARD_CLIKED", pf::toValue(Ids{"e09a08"})})
-            .thenAnswer(pf::Value(true))
-            .thenSend("discardCard", {"SOUTH", "e09a08", 1, true})
-            .thenSend("setCurrentPlayer", {"NORTH"})
-            .thenSend("boughtFromDrawDeck", {"NORTH", "o06a05", "e05a04"})
-            .thenSend("discardCard", {"NORTH", "p13a12", 2, true})
-            .thenSend("setCurrentPlayer", {"SOUTH"}),
-        wait(3000),
-        check("north drew and discarded; the user's turn to draw",
-              [&] {
-                  return t->southHandList.size() == 10 && t->northHandList.size() == 10 &&
-                         t->discardList.size() == 2 && t->discardList.back()->value() == "p13a12" &&
-                         t->isMyTurn() && t->buying;
-              }),
-        act("the user taps the stock", [&] { ASSERT_TRUE(host.tapObject(*t->deckList.back().card)); }),
-        expect("onPlayMobile", {"BUYPILE_CLIKED", pf::toValue(Ids{})}).thenAnswer(pf::Value(true)),
     };
-    ASSERT_TRUE(s.run(deal));
+    deal.insert(deal.end(), opening.begin(), opening.end());
+    deal.push_back(wait(6000));
+    deal.push_back(expect("onReadyToPlay"));
+    return deal;
+}
+
+TEST_F(CachetaOnlineTest, AUserPutOutSeesTheirOwnLossAndLeavingItClosesTheTable) {
+    recordFinalScreen();
+    connect();
+    auto t = open("GINRUMMY");
+    auto s = rummySession();
+    auto steps = ginDeal(mapOf({{"SOUTH", 40}, {"NORTH", 90}}));
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("showLoserKickedOutScreenAndForceClose"),
+             wait(500),
+             check("the loss screen of the user alone, with the points and the user's avatar",
+                   [&] {
+                       if (!finalInfo || !t->matchEnd().finalScreen || !t->isMyPlayerKicked) return false;
+                       auto points = finalInfo->get("PLAYERS_POINTS").map();
+                       auto avatar = finalInfo->get("AVATAR").objectAs<Avatar>();
+                       return finalInfo->get("KICKED_OUT").toBoolean() && points &&
+                              points->get("NORTH").toInt() == 90 && avatar && avatar->position == "SOUTH" &&
+                              !(t->scoreboard && t->scoreboard->visible());
+                   }),
+             act("the user leaves the end screen", [&] { t->closeFinalScreen(); }),
+             check("the table closed", [&] { return !t->parentScreen(); }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(CachetaOnlineTest, AtAStakeTableTheCoinsFlyToTheWinnerBeforeTheEndScreen) {
+    recordFinalScreen();
+    Register::getInstance().setValue("extraAnimation", pf::Value(true));
+    connect();
+    auto t = open("GINRUMMY", "RANKEADAPRO");
+    auto s = rummySession();
+    auto steps = ginDeal(mapOf({{"SOUTH", 40}, {"NORTH", 0}}));
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("updatePoints", {mapOf({{"SOUTH", 104}, {"NORTH", 60}}), false}),
+             send("endGame", {pf::Value::null()}),
+             wait(600),
+             check("the coins fly to the user, who has the most points, before the end screen",
+                   [&] {
+                       const auto& to = t->stakes().destinyCoinsToAnimate;
+                       return to.size() == 1 && to[0] == t->getObj("avatar_mini_south") && !finalInfo;
+                   }),
+             wait(3000),
+             check("no end screen yet", [&] { return !finalInfo; }),
+             wait(1500),
+             check("the end screen 4 s after the queue's end",
+                   [&] { return finalInfo && t->matchEnd().finalScreen; }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(CachetaOnlineTest, BackFromTheEndScreenTheAvatarsReturnToTheirSeats) {
+    recordFinalScreen();
+    connect();
+    auto t = open("GINRUMMY");
+    auto s = rummySession();
+    auto steps = ginDeal(mapOf({{"SOUTH", 40}, {"NORTH", 0}}));
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("endGame", {pf::Value::null()}),
+             wait(1500),
+             check("the end screen", [&] { return finalInfo && t->matchEnd().finalScreen; }),
+             act("the user leaves the end screen", [&] { t->closeFinalScreen(); }),
+             wait(1500),
+             check("each avatar stands at its seat again, the points hidden",
+                   [&] {
+                       for (const char* seat : {"south", "north"}) {
+                           auto avatar = t->getObj(std::string("avatar_hide_") + seat);
+                           auto place = t->getObj(std::string("avatar_show_") + seat);
+                           if (!avatar || !place || !avatar->visible()) return false;
+                           if (std::abs(avatar->x() - place->x()) > 0.5 ||
+                               std::abs(avatar->y() - place->y()) > 0.5)
+                               return false;
+                       }
+                       return t->parentScreen() && !t->getPointsClip("SOUTH")->visible();
+                   }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+/// The ace to the nine of one suit, of the second deck, in the referee's weights.
+Ids aceToNine(const char* suit) {
+    Ids ids;
+    for (int v = 1; v <= 9; ++v)
+        ids.push_back(std::string(suit) + "0" + std::to_string(v) + "b" +
+                      (v == 1 ? "13" : "0" + std::to_string(v - 1)));
+    return ids;
 }
 
 const Ids kSortedSouth = {"c02a01", "o02a01", "p03a02", "e04a03", "c05a04",
@@ -135,21 +329,14 @@ TEST_F(CachetaOnlineTest, AHandDealtInOrderTakesTapsWithoutARefresh) {
     connect();
     auto t = open("CACHETA");
     auto s = rummySession();
-    auto other = [](const char* suit) {
-        Ids ids;
-        for (int v = 1; v <= 9; ++v)
-            ids.push_back(std::string(suit) + (v < 10 ? "0" : "") + std::to_string(v) + "b" +
-                          (v - 1 < 10 ? "0" : "") + std::to_string(v == 1 ? 13 : v - 1));
-        return ids;
-    };
     std::vector<zt::test::SessionStep> deal = {
         send("beginDistributionCacheta",
              {pf::toValue(Ids{"SOUTH", "WEST", "NORTH", "EAST"}), mapOf({}), false}),
         send("distributeCardsCacheta", {104, pf::toValue(Ids{}),
                                         mapOf({{"SOUTH", pf::toValue(kSortedSouth)},
-                                               {"WEST", pf::toValue(other("o"))},
-                                               {"NORTH", pf::toValue(other("c"))},
-                                               {"EAST", pf::toValue(other("e"))}}),
+                                               {"WEST", pf::toValue(aceToNine("o"))},
+                                               {"NORTH", pf::toValue(aceToNine("c"))},
+                                               {"EAST", pf::toValue(aceToNine("e"))}}),
                                         "SOUTH", "p11a10", "p12a11", false, "WEST", mapOf({}), false}),
         send("setCurrentPlayer", {"WEST"}),
         wait(6000),
@@ -170,6 +357,170 @@ TEST_F(CachetaOnlineTest, AHandDealtInOrderTakesTapsWithoutARefresh) {
               }),
     };
     ASSERT_TRUE(s.run(deal));
+}
+
+TEST_F(CachetaOnlineTest, AHandUnderWayIsRebuiltFromTheServersRefreshAndTheUserPlaysOn) {
+    connect();
+    auto t = open("CACHETA");
+    auto s = rummySession();
+    // Back after a drop: the user has drawn and not yet discarded.
+    const Ids south = {"o03a02", "o04a03", "o05a04", "c09a08", "e09a08",
+                       "p09a08", "c13a12", "e13a12", "p12a11", "c04b03"};
+    const Ids pile = {"e03b02", "o07b06", "c10b09"};
+    auto seats = mapOf({{"SOUTH", "ana"}, {"WEST", "bia"}, {"NORTH", "caio"}, {"EAST", "duda"}});
+    auto points = mapOf({{"SOUTH", 10}, {"WEST", 7}, {"NORTH", 0}, {"EAST", 9}});
+    std::vector<zt::test::SessionStep> script = {
+        send("beginRefresh"),
+        send("enterPlayer", {"SOUTH", "ana", "av01"}),
+        send("enterPlayer", {"WEST", "bia", "av02"}),
+        send("enterPlayer", {"NORTH", "caio", "av03"}),
+        send("enterPlayer", {"EAST", "duda", "av04"}),
+        send("beginDistributionCacheta", {pf::toValue(Ids{"SOUTH", "WEST", "NORTH", "EAST"}), seats, true}),
+        send("distributeCardsCacheta",
+             {101, pf::toValue(pile),
+              mapOf({{"SOUTH", pf::toValue(south)},
+                     {"WEST", pf::toValue(Ids{"o06a05", "c02a01", "e04a03", "p05a04", "o10a09", "c11a10",
+                                              "e12a11", "p07a06", "o13a12"})},
+                     {"NORTH", pf::toValue(Ids{"c03a02", "e06a05", "p02a01", "o07a06", "c08a07", "e10a09",
+                                               "p11a10", "o12a11", "c01a13"})},
+                     {"EAST", pf::toValue(Ids{"e02a01", "p03a02", "o08a07", "c05a04", "e07a06", "p13a12",
+                                              "o11a10", "c12a11", "e05a04"})}}),
+              "EAST", "p06b05", "c06b05", true, "SOUTH", points, false}),
+        send("setCurrentPlayer", {"SOUTH"}),
+        send("endRefresh"),
+        wait(4000),
+        check("every hand, the pile, the turned card and the points are as the server has them",
+              [&] {
+                  return t->southHandList.size() == 10 && t->westHandList.size() == 9 &&
+                         t->northHandList.size() == 9 && t->eastHandList.size() == 9 &&
+                         t->discardList.size() == 3 && t->discardList.back()->value() == "c10b09" &&
+                         t->viraCard && t->viraCard->value() == "p06b05" &&
+                         t->getCardAtList("c04b03", t->southHandList);
+              }),
+        check("the user's turn to discard, the hand taking taps",
+              [&] { return t->isMyTurn() && !t->buying && t->isCardsSelectable; }),
+        tapToDiscard("the user taps the four of clubs, then the discard pile", "c04b03"),
+        expect("onPlayMobile", {"DISCARDPILE_CLIKED", pf::toValue(Ids{"c04b03"})})
+            .thenAnswer(pf::Value(true))
+            .thenSend("discardCard", {"SOUTH", "c04b03", 4, true})
+            .thenSend("setCurrentPlayer", {"WEST"})
+            .thenSend("boughtFromDrawDeck", {"WEST", "c06b05", "o02b01"})
+            .thenSend("discardCard", {"WEST", "o13a12", 5, true})
+            .thenSend("setCurrentPlayer", {"NORTH"}),
+        wait(3000),
+        check("the discard and west's turn went on from the rebuilt table",
+              [&] {
+                  return t->southHandList.size() == 9 && t->westHandList.size() == 9 &&
+                         t->discardList.size() == 5 && t->discardList.back()->value() == "o13a12" &&
+                         !t->isMyTurn() && t->currentPlayerPosition == "NORTH";
+              }),
+    };
+    ASSERT_TRUE(s.run(script));
+}
+
+TEST_F(CachetaOnlineTest, WithTheExtraAnimationAHandGoingOutStandsByTheDiscardAreaBeforeTheBoard) {
+    Register::getInstance().setValue("extraAnimation", pf::Value(true));
+    connect();
+    auto t = open("CACHETA");
+    auto s = rummySession();
+    const std::vector<Ids> melds = {
+        {"c02a01", "o02a01", "p03a02"}, {"e04a03", "c05a04", "o06a05"}, {"e07a06", "p08a07", "o09a08"}};
+    struct Seen {
+        bool jumped = false;
+    } seen;
+    std::vector<zt::test::SessionStep> script = {
+        send("beginDistributionCacheta",
+             {pf::toValue(Ids{"SOUTH", "WEST", "NORTH", "EAST"}), mapOf({}), false}),
+        send("distributeCardsCacheta", {104, pf::toValue(Ids{}),
+                                        mapOf({{"SOUTH", pf::toValue(kSortedSouth)},
+                                               {"WEST", pf::toValue(aceToNine("o"))},
+                                               {"NORTH", pf::toValue(aceToNine("c"))},
+                                               {"EAST", pf::toValue(aceToNine("e"))}}),
+                                        "SOUTH", "p11a10", "p12a11", false, "WEST", mapOf({}), false}),
+        send("setCurrentPlayer", {"WEST"}),
+        wait(6000),
+        expect("onReadyToPlay"),
+        send("moveHandToBoard", {"SOUTH", pf::toValue(melds), mapOf({})}),
+        act("the first meld is watched as it flies",
+            [&] {
+                auto trash = t->getObj("trash_area");
+                ASSERT_TRUE(trash);
+                for (int i = 0; i < 80 && !seen.jumped; ++i) {
+                    advance(50);
+                    auto first = t->getCard("c02a01");
+                    if (!first)
+                        for (const auto& meld : t->meldsByPosition["SOUTH"])
+                            for (const auto& c : meld)
+                                if (c->value() == "c02a01") first = c;
+                    if (first && std::abs(first->rotation() + 10) < 0.5 &&
+                        std::abs(first->x() - (575 - 2 * 50)) < 1 &&
+                        std::abs(first->y() - (trash->y() + trash->height())) < 1)
+                        seen.jumped = true;
+                }
+            }),
+        check("it stood in a row below the discard area, turned a little", [&] { return seen.jumped; }),
+        wait(6000),
+        check("then every meld lies on the board, straight",
+              [&] {
+                  const auto& board = t->meldsByPosition["SOUTH"];
+                  if (board.size() != 3 || !t->southHandList.empty()) return false;
+                  for (const auto& meld : board)
+                      for (const auto& c : meld)
+                          if (std::abs(c->rotation()) > 0.01) return false;
+                  return true;
+              }),
+    };
+    ASSERT_TRUE(s.run(script));
+}
+
+TEST_F(CachetaOnlineTest, ADeckStyleChangeRedrawsTheJokersPanelInItsSuitFramesAndColours) {
+    const struct {
+        const char* vira;
+        const char* style;
+        const char* suit;
+        uint32_t colour;
+    } cases[] = {
+        {"p11a10", "CLASSICO", "e", 0x000000},                    // queens of the black suits
+        {"c10a09", "CLASSICO", "o", 0xCC0E00},                    // jacks of the red suits
+        {"c10a09", "TARVO_ESPANHOL", "o_esp_noframe", 0x000000},  // a Spanish style draws them in black
+    };
+    connect();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.vira) + " " + c.style);
+        auto t = open("CACHETA");
+        auto s = rummySession();
+        std::vector<zt::test::SessionStep> deal = {
+            send("beginDistributionCacheta",
+                 {pf::toValue(Ids{"SOUTH", "WEST", "NORTH", "EAST"}), mapOf({}), false}),
+            send("distributeCardsCacheta", {104, pf::toValue(Ids{}),
+                                            mapOf({{"SOUTH", pf::toValue(kSortedSouth)},
+                                                   {"WEST", pf::toValue(aceToNine("o"))},
+                                                   {"NORTH", pf::toValue(aceToNine("c"))},
+                                                   {"EAST", pf::toValue(aceToNine("e"))}}),
+                                            "SOUTH", c.vira, "p12a11", false, "WEST", mapOf({}), false}),
+            send("setCurrentPlayer", {"WEST"}),
+            wait(6000),
+            expect("onReadyToPlay"),
+            act("the user picks a deck style", [&] { t->changeCardType(c.style); }),
+            check("the jokers panel's suits and values follow it",
+                  [&] {
+                      auto panel = t->getObjAs<pf::DisplayObjectContainer>("jokers_panel");
+                      if (!panel) return false;
+                      for (const char* n : {"1", "2"}) {
+                          auto suit = std::dynamic_pointer_cast<pf::MovieClip>(
+                              panel->getChildByName(std::string("joker") + n + "_suit"));
+                          auto value = std::dynamic_pointer_cast<pf::TextField>(
+                              panel->getChildByName(std::string("joker") + n + "_value"));
+                          if (!suit || !value || value->textColor() != c.colour) return false;
+                          if (std::string(n) == "1" && suit->currentLabel() != c.suit) return false;
+                      }
+                      return true;
+                  }),
+        };
+        ASSERT_TRUE(s.run(deal));
+        t->close(false);
+        advance(100);
+    }
 }
 
 TEST_F(CachetaOnlineTest, TheKnockButtonDeclaresOnGoodThenGoesOutAndTheHandEnds) {

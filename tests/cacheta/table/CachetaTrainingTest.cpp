@@ -11,8 +11,11 @@
 #include "cacheta/CachetaClips.h"
 #include "cacheta/CachetaGameScreen.h"
 #include "cacheta/system/CachetaSystem.h"
+#include "game/GameFactory.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/util/StageMetrics.h"
 #include "support/TrainingSetup.h"
+#include "utils/Register.h"
 
 using namespace zt;
 
@@ -45,6 +48,37 @@ class CachetaTrainingTest : public zt::test::TableTest {
             advance(100);
         if (dialog) zt::test::playTrainingLevel(dialog, level);
         return table;
+    }
+    /// The user plays by taps until the given number of discards, then the table saves its engine.
+    void playUntilDiscards(CachetaGameScreen& t, zt::test::CachetaTapPlayer& user, int discards) {
+        for (int step = 0; step < 5000 && user.discards < discards; ++step) {
+            advance(100);
+            if (user.act(t, host)) advance(300);
+        }
+        ASSERT_EQ(user.discards, discards);
+        advance(2500);  // the table saves its engine after the calls it sends
+    }
+    /// The user plays on by taps to the end screen, discarding at least once.
+    void playToTheEnd(CachetaGameScreen& t) {
+        zt::test::CachetaTapPlayer user;
+        for (int step = 0; step < 60000 && !finalInfo; ++step) {
+            advance(100);
+            if (user.act(t, host)) advance(300);
+        }
+        EXPECT_TRUE(finalInfo);
+        EXPECT_GE(user.discards, 1);
+    }
+    /// A seat's cards as the table shows them and as the engine holds them, each sorted.
+    static std::vector<std::string> shownHand(CachetaGameScreen& t, const std::string& seat) {
+        std::vector<std::string> ids;
+        for (const auto& c : t.getHandList(seat)) ids.push_back(c->value());
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+    static std::vector<std::string> engineHand(const CachetaSystem& engine, const std::string& seat) {
+        auto ids = engine.handIds(seat);
+        std::sort(ids.begin(), ids.end());
+        return ids;
     }
     std::shared_ptr<CachetaGameScreen> table;
     pf::MapPtr finalInfo;
@@ -117,18 +151,10 @@ TEST_P(CachetaWholeGameTest, AGameIsPlayedByTapsToTheEndScreen) {
 TEST_F(CachetaTrainingTest, AGameLeftMidHandResumesWhereItWasAndPlaysOn) {
     auto t = openTraining("CACHETA", "medium");
     zt::test::CachetaTapPlayer user;
-    for (int step = 0; step < 5000 && user.discards < 2; ++step) {
-        advance(100);
-        if (user.act(*t, host)) advance(300);
-    }
-    ASSERT_EQ(user.discards, 2);
-    advance(2500);  // the table saves its engine after the calls it sends
+    ASSERT_NO_FATAL_FAILURE(playUntilDiscards(*t, user, 2));
     const auto saved = t->engine;
     std::map<std::string, std::vector<std::string>> hands;
-    for (const char* seat : {"SOUTH", "WEST", "NORTH", "EAST"}) {
-        hands[seat] = saved->handIds(seat);
-        std::sort(hands[seat].begin(), hands[seat].end());
-    }
+    for (const char* seat : {"SOUTH", "WEST", "NORTH", "EAST"}) hands[seat] = engineHand(*saved, seat);
     const size_t pile = static_cast<size_t>(saved->discard->getLenght());
     t->close(false);
     advance(100);
@@ -142,23 +168,49 @@ TEST_F(CachetaTrainingTest, AGameLeftMidHandResumesWhereItWasAndPlaysOn) {
     advance(2000);
     // Every seat holds what it held, on the table as in the engine, and the pile is as it was.
     for (const char* seat : {"SOUTH", "WEST", "NORTH", "EAST"}) {
-        auto shown = table->getHandList(seat);
-        std::vector<std::string> ids;
-        for (const auto& c : shown) ids.push_back(c->value());
-        std::sort(ids.begin(), ids.end());
-        auto now = table->engine->handIds(seat);
-        std::sort(now.begin(), now.end());
-        EXPECT_EQ(now, hands[seat]) << seat;
-        EXPECT_EQ(ids, now) << seat;
+        EXPECT_EQ(engineHand(*table->engine, seat), hands[seat]) << seat;
+        EXPECT_EQ(shownHand(*table, seat), engineHand(*table->engine, seat)) << seat;
     }
     EXPECT_EQ(table->discardList.size(), pile);
-    zt::test::CachetaTapPlayer resumed;
-    for (int step = 0; step < 60000 && !finalInfo; ++step) {
-        advance(100);
-        if (resumed.act(*table, host)) advance(300);
-    }
-    EXPECT_TRUE(finalInfo);
-    EXPECT_GE(resumed.discards, 1);
+    playToTheEnd(*table);
+}
+
+TEST_F(CachetaTrainingTest, TurningTheScreenMidHandHandsTheGameToAPortraitTableAndTheUserPlaysOn) {
+    auto t = openTraining("CACHETA", "medium");
+    zt::test::CachetaTapPlayer user;
+    ASSERT_NO_FATAL_FAILURE(playUntilDiscards(*t, user, 2));
+    const auto running = t->engine;
+    // The phone is held upright, then the table's turn is asked for.
+    host.resize(640, 1137);
+    StageMetrics::stageWidth = 640;
+    StageMetrics::stageHeight = 1137;
+    t->changeGameOrientation();
+    EXPECT_FALSE(Screen::isLandscape());
+    EXPECT_FALSE(t->parentScreen());
+    auto turned = std::dynamic_pointer_cast<CachetaGameScreen>(GameFactory::currentGame);
+    ASSERT_TRUE(turned);
+    ASSERT_NE(turned, t);
+    table = turned;
+    EXPECT_EQ(turned->engine, running);  // the same game goes on, not a new or a saved one
+    EXPECT_EQ(Register::getInstance().getString("preferredOrientationInGame"), "portrait");
+    for (int i = 0; i < 100 && !turned->isCardsSelectable; ++i) advance(100);
+    advance(2000);
+    for (const char* seat : {"SOUTH", "WEST", "NORTH", "EAST"})
+        EXPECT_EQ(shownHand(*turned, seat), engineHand(*running, seat)) << seat;
+    playToTheEnd(*turned);
+}
+
+TEST_F(CachetaTrainingTest, BeforeTheGameBeginsTheTurnIsOnlyStoredForLater) {
+    zt::test::showTrainingSetup("CACHETA");
+    table = GameScreen::make<CachetaGameScreen>("CACHETA", "TREINO", "p1", pf::Value::null(), true);
+    root->addScreen(table);
+    advance(500);  // the level dialog is up: no game yet
+    ASSERT_FALSE(table->hasGameBegan());
+    table->changeGameOrientation();
+    EXPECT_TRUE(Screen::isLandscape());
+    EXPECT_TRUE(table->parentScreen());
+    EXPECT_EQ(GameFactory::currentGame, nullptr);
+    EXPECT_EQ(Register::getInstance().getString("preferredOrientationInGame"), "portrait");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, CachetaWholeGameTest,

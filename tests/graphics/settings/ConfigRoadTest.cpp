@@ -2,7 +2,9 @@
 // every row stored at once and applied at once.
 #include <gtest/gtest.h>
 
+#include "../../cacheta/table/CachetaTapPlayer.h"
 #include "../menu/MenuFixture.h"
+#include "cacheta/CachetaGameScreen.h"
 #include "graphics/component/ComboBox.h"
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -12,6 +14,7 @@
 #include "graphics/table/GameMenuModern.h"
 #include "sound/SoundMananger.h"
 #include "truco/TrucoGameScreen.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt::test {
 
@@ -219,6 +222,49 @@ TEST_F(ConfigRoadTest, OpenedAtATableTheListLeavesOutTheLobbyRowsAndClosesTheTab
     ASSERT_TRUE(tapAt(s->panel()->getChildByName("closeConfig"), 600));
     EXPECT_EQ(active(), table);
     EXPECT_FALSE(table->menuModern->open);
+}
+
+// A rummy training game turned from the in-game settings, where the edition lets the game turn: the
+// list closes, the running game goes on at a fresh table in the other orientation, and the user plays
+// on by taps.
+TEST_F(ConfigRoadTest, TheTableOrientationRowTurnsARunningRummyGameWhichPlaysOn) {
+    CachetaGameScreen* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("cacheta", "easy", table));
+    const std::string portraitGames = ResourceBundle::portraitGames;
+    ResourceBundle::portraitGames += ",cacheta";
+    const bool wasLand = Screen::isLandscape();
+    auto engine = table->engine;
+    ASSERT_TRUE(engine);
+    CachetaTapPlayer user;
+    for (int step = 0; step < 5000 && user.discards < 1; ++step) {
+        advance(100);
+        if (user.act(*table, host)) advance(300);
+    }
+    ASSERT_EQ(user.discards, 1);
+    ASSERT_TRUE(runUntil([&] { return table->getAnimTimeline()->empty(); }, 5000));
+    ASSERT_TRUE(tapAt(table->menuIcon, 600));
+    ASSERT_TRUE(table->menuModern && table->menuModern->open);
+    ASSERT_TRUE(tapAt(table->menuModern->itemClip(GameMenuModern::Item::Config), 300));
+    auto* s = dynamic_cast<ConfigScreen*>(active());
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(tapRow(s, ConfigRow::TableOrientation, 1000));
+    CachetaGameScreen* turned = nullptr;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            turned = dynamic_cast<CachetaGameScreen*>(active());
+            return turned && turned != table;
+        },
+        5000));
+    EXPECT_NE(Screen::isLandscape(), wasLand);
+    EXPECT_EQ(turned->engine, engine) << "the same game goes on";
+    // The user plays on by taps at the turned table: two more discards.
+    CachetaTapPlayer resumed;
+    for (int step = 0; step < 5000 && resumed.discards < 2 && !turned->matchEnd().finalScreen; ++step) {
+        advance(100);
+        if (resumed.act(*turned, host)) advance(300);
+    }
+    EXPECT_TRUE(resumed.discards == 2 || turned->matchEnd().finalScreen);
+    ResourceBundle::portraitGames = portraitGames;
 }
 
 // The vibration switch other clips carry shares the setting: it shows it when it reaches the stage,

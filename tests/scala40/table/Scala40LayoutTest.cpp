@@ -174,3 +174,30 @@ TEST_F(Scala40TallScreenTest, WithAdvertsTheTallScreenKeepsTheLayout) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Scala40TallScreenTest, TensCloseTheirDigitsUpAndJokersShowNoSuitUntilTheyStandForOne) {
+    auto t = open();
+    const struct {
+        const char* code;
+        bool narrow;
+        bool joker;
+    } cases[] = {{"p10a00", true, false}, {"o09b00", false, false}, {"x00a00", false, true}};
+    for (const auto& c : cases) {
+        auto card = t->createCard(c.code);
+        t->adjustCard(card);
+        ASSERT_TRUE(card->valueTxt()) << c.code;
+        const auto spacing = card->valueTxt()->getTextFormat().letterSpacing;
+        EXPECT_EQ(spacing.value_or(0) < 0, c.narrow) << c.code;
+        if (c.joker) {
+            ASSERT_TRUE(card->joker());
+            EXPECT_EQ(card->joker()->currentFrame(), 2);
+            auto suit = std::dynamic_pointer_cast<pf::MovieClip>(card->joker()->getChildByName("suit"));
+            ASSERT_TRUE(suit);
+            EXPECT_EQ(suit->currentFrame(), 13);
+        }
+    }
+}
+
+}  // namespace

@@ -4,6 +4,9 @@
 // calls naming cards the table does not hold, which are logged and change nothing else.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "../../cacheta/table/RummyTableTestParts.h"
 #include "../../graphics/table/TableFixture.h"
 #include "Scala40TapPlayer.h"
 #include "avatar/Avatar.h"
@@ -13,6 +16,7 @@
 #include "platform/loop/EventLoop.h"
 #include "scala40/Scala40Clips.h"
 #include "scala40/Scala40GameScreen.h"
+#include "scala40/Scala40TurnRing.h"
 #include "utils/Register.h"
 
 using namespace zt;
@@ -89,17 +93,85 @@ class Scala40OnlineTest : public zt::test::TableTest {
         };
     }
     /// The end-of-match screen the app would make: the test keeps the match information it is given.
-    void recordFinalScreen() {
-        auto hooks = ScreenHooks::hooks();
-        hooks.newFinalScreen = [this](Screen&, const pf::MapPtr& info) -> ScreenHooks::ScreenPtr {
-            finalInfo = info;
-            return std::make_shared<Screen>();
-        };
-        ScreenHooks::set(hooks);
-    }
+    void recordFinalScreen() { zt::test::RummyTableTestParts::recordFinalScreen(finalInfo); }
     std::shared_ptr<Scala40GameScreen> table;
     pf::MapPtr finalInfo;
 };
+
+TEST(Scala40TurnRingTest, TheMaskShowsTheRingFromZeroDegreesClockwiseToTheStep) {
+    Scala40TurnRing ring("current_player_west", 130);
+    EXPECT_EQ(ring.maskDots(), 0);  // never set: nothing shows
+    const struct {
+        double step;
+        int dots;
+    } cases[] = {{0, 1}, {1, 2}, {90, 91}, {359, 360}, {360, 1}};
+    for (const auto& c : cases) {
+        ring.setCurPieStep(c.step);
+        EXPECT_EQ(ring.maskDots(), c.dots) << c.step;
+    }
+    // The first dot points right, the next ones go clockwise (down on screen).
+    ring.setCurPieStep(90);
+    auto mask = std::dynamic_pointer_cast<pf::Sprite>(ring.getChildByName("mask"));
+    ASSERT_TRUE(mask);
+    const auto box = mask->getBounds(mask.get());
+    EXPECT_NEAR(box.x, -3, 1);
+    EXPECT_NEAR(box.y, -3, 1);
+    EXPECT_NEAR(box.x + box.width, 65, 1);
+    EXPECT_NEAR(box.y + box.height, 65, 1);
+}
+
+TEST_F(Scala40OnlineTest, AnotherSeatsRingFillsInSixtySecondsAndStartsAgainAtItsNextTurn) {
+    connect();
+    auto t = open();
+    auto s = session();
+    auto steps = deal();
+    auto ring = [&](const std::string& seat) {
+        return std::dynamic_pointer_cast<Scala40TurnRing>(t->getObj("current_player_" + seat));
+    };
+    std::vector<zt::test::SessionStep> turns = {
+        check("the other seats' lights are rings that never ran",
+              [&] {
+                  return ring("west") && ring("north") && ring("east") && ring("west")->maskDots() == 0 &&
+                         !ring("south");
+              }),
+        send("setCurrentPlayer", {"WEST"}),
+        wait(1000),
+        check("west's ring shows and starts from a short arc",
+              [&] { return ring("west")->visible() && ring("west")->curPieStep() <= 6; }),
+        wait(29000),
+        check("half way at 30 s", [&] { return std::abs(ring("west")->curPieStep() - 180) <= 8; }),
+        wait(32000),
+        check("whole at 60 s, and it stays so", [&] { return ring("west")->curPieStep() == 360; }),
+        send("setCurrentPlayer", {"NORTH"}),
+        wait(1000),
+        check("west's ring is set back to whole; north's runs",
+              [&] {
+                  return ring("west")->curPieStep() == 0 && ring("west")->maskDots() == 1 &&
+                         ring("north")->visible() && ring("north")->curPieStep() > 0;
+              }),
+    };
+    steps.insert(steps.end(), turns.begin(), turns.end());
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(Scala40OnlineTest, AtATrainingTableTheRingsKeepTheirStep) {
+    connect();
+    auto t = open("TREINO");
+    auto s = session();
+    auto steps = deal();
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("setCurrentPlayer", {"WEST"}),
+             wait(30000),
+             check("west's ring shows but never ran",
+                   [&] {
+                       auto ring =
+                           std::dynamic_pointer_cast<Scala40TurnRing>(t->getObj("current_player_west"));
+                       return ring && ring->visible() && ring->curPieStep() == 0 && ring->maskDots() == 0;
+                   }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
 
 TEST_F(Scala40OnlineTest, AUsersTurnDrawsOpensAndDiscardsByTapsAndTheNextSeatPlays) {
     connect();
@@ -302,6 +374,65 @@ uint32_t advertSeed() {
 
 pf::Value dealPoints(int south) {
     return scalaMap({{"SOUTH", south}, {"WEST", 30}, {"NORTH", 0}, {"EAST", 55}});
+}
+
+TEST_F(Scala40OnlineTest, ATutorialLeftOnStepTenAtADealsEndShowsAgainAtTheUsersFirstTurnOfTheNext) {
+    connect();
+    auto t = open();
+    auto s = session();
+    auto next = [&](const std::string& what) {
+        return act(what, [&] {
+            auto button = t->tutorial().overlay().child("realButton");
+            ASSERT_TRUE(button);
+            ASSERT_TRUE(host.tapObject(*button));
+            advance(200);
+        });
+    };
+    auto step = [&](int k) { return [&, k] { return t->tutorial().step() == k; }; };
+    std::vector<zt::test::SessionStep> steps = {send("setShowTutorial", {true})};
+    for (auto d : deal()) steps.push_back(d);
+    for (auto d : std::vector<zt::test::SessionStep>{
+             check("the overlay on its first step at the user's turn",
+                   [&] { return t->tutorial().visible() && t->tutorial().step() == 1; }),
+             next("the user taps next"),
+             act("the user taps the draw pile", [&] { ASSERT_TRUE(host.tapObject(*t->topDeckCard())); }),
+             expect("onPlayMobile", {"BUYPILE_CLIKED", pf::toValue(Ids{}), -1})
+                 .thenAnswer(pf::Value(true))
+                 .thenSend("boughtFromDrawDeck", {"SOUTH", "p06b00", "e13b00"}),
+             wait(1500),
+             check("the draw moved it to step 3", step(3)),
+             next("next"),
+             next("next"),
+             next("next"),
+             next("next"),
+             next("next"),
+             check("step 8", step(8)),
+             next("next, the open button shows"),
+             next("next: hidden on step 10"),
+             check("hidden on step 10",
+                   [&] { return t->tutorial().step() == 10 && !t->tutorial().visible(); }),
+             send("endMatch", {dealPoints(20)}),
+             wait(6000),
+             expect("onEndMatch"),
+             send("beginDistributionScala40",
+                  {pf::toValue(Ids{"SOUTH", "WEST", "NORTH", "EAST"}), pf::Value::null(), false, 101}),
+             send("distributeCardsScala40", {108, pf::toValue(Ids{}),
+                                             scalaMap({{"SOUTH", pf::toValue(kSouth)},
+                                                       {"WEST", pf::toValue(kWest)},
+                                                       {"NORTH", pf::toValue(kNorth)},
+                                                       {"EAST", pf::toValue(kEast)}}),
+                                             "WEST", "o08b00", false, "WEST", true}),
+             send("setCurrentPlayer", {"WEST"}),
+             wait(7000),
+             expect("onReadyToPlay"),
+             check("another seat's turn: still hidden", [&] { return !t->tutorial().visible(); }),
+             send("setCurrentPlayer", {"SOUTH"}),
+             wait(4000),
+             check("the user's first turn of the next deal shows it again on step 10",
+                   [&] { return t->tutorial().visible() && t->tutorial().step() == 10; }),
+         })
+        steps.push_back(d);
+    ASSERT_TRUE(s.run(steps));
 }
 
 TEST_F(Scala40OnlineTest, BetweenTrainingDealsAnAdvertMayPlayBeforeTheKnockAndTheNextDeal) {

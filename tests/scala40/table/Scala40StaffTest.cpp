@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "../../cacheta/table/RummyStaffTest.h"
 #include "../../graphics/table/TableFixture.h"
 #include "cacheta/system/CachetaFacts.h"
 #include "game/GameFactory.h"
@@ -22,75 +23,21 @@ using namespace zt;
 
 namespace {
 
-/// The chat panel's system lines, as the chat subsystem would show them.
-class SystemLines : public TableChatPanel {
-  public:
-    bool isOpen() const override { return false; }
-    void openChat(bool) override {}
-    void closeChat() override {}
-    void popUp() override {}
-    void appendMsg(const std::string&, const std::string&) override {}
-    void appendEmojis(const std::string&, const std::vector<std::string>&) override {}
-    void appendPremadeMsg(const std::string&, const std::string&) override {}
-    void appendSystemMsg(const std::string& text) override { lines.push_back(text); }
-    std::vector<std::string> lines;
-};
-
-class Scala40StaffTest : public zt::test::TableTest {
+class Scala40StaffTest : public zt::test::RummyStaffTest<Scala40GameScreen> {
   protected:
     Scala40StaffTest() {
         Scala40Clips::registerAll();
         CachetaFacts::installWorker();
         ResourceBundle::offlineGames = "scala40";
-        zt::test::signIn();
         zt::test::markTutorialSeen("scala40");
-        Entry::FORCE_ENV = "dev";
-        TablePanels::Hooks h;
-        h.chatPanel = [this](GameScreen&) -> std::shared_ptr<TableChatPanel> { return chat; };
-        TablePanels::set(h);
     }
-    ~Scala40StaffTest() override {
-        Entry::FORCE_ENV.reset();
-        TablePanels::reset();
-        Scala40System::forceReplay().reset();
-        SysContainer2::rd() = Random();
-        if (table && table->parentScreen()) table->close(false);
-    }
-    void openTraining() {
-        zt::test::showTrainingSetup("scala40");
-        table = GameScreen::make<Scala40GameScreen>("SCALA40", "TREINO", "p1", pf::Value::null(), true);
-        root->addScreen(table);
-        chooseLevel();
-    }
-    void chooseLevel() {
-        pf::DisplayObjectPtr dialog;
-        for (int i = 0; i < 50 && !(dialog = table->guiLayer->getChildByName("BotDificultyDialog")); ++i)
-            advance(100);
-        if (dialog) zt::test::playTrainingLevel(dialog, "easy");
-        advance(3000);
-    }
-    /// The user types a line: it goes to the engine, which echoes it to the table as the user's.
-    void say(const std::string& line) {
-        table->propagateMethod("onUserMessage", pf::List::make({pf::Value(line), pf::Value(true)}));
-        advance(200);
-    }
-    /// The fresh table a restart put in the old one's place, once it is there.
-    std::shared_ptr<Scala40GameScreen> reopened(const std::shared_ptr<Scala40GameScreen>& old, int ms) {
-        std::shared_ptr<Scala40GameScreen> fresh;
-        for (int i = 0; i < ms / 100 && !fresh; ++i) {
-            advance(100);
-            auto current = std::dynamic_pointer_cast<Scala40GameScreen>(GameFactory::currentGame);
-            if (current && current != old && current->parentScreen()) fresh = current;
-        }
-        return fresh;
-    }
+    ~Scala40StaffTest() override { Scala40System::forceReplay().reset(); }
+    void openTraining() { RummyStaffTest::openTraining("SCALA40"); }
     std::vector<std::string> southHand() const {
         auto hand = table->engine->hand("SOUTH")->getCardsId();
         std::sort(hand.begin(), hand.end());
         return hand;
     }
-    std::shared_ptr<Scala40GameScreen> table;
-    std::shared_ptr<SystemLines> chat = std::make_shared<SystemLines>();
 };
 
 TEST_F(Scala40StaffTest, TheUsersOwnLinesRunTheCommandsWhereTheStaffCheckIsOpen) {

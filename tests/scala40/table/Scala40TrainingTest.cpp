@@ -4,6 +4,10 @@
 // that resumes where it was, and the guided first deal's steps.
 #include <gtest/gtest.h>
 
+#include "utils/ResourceBundle.h"
+
+#include "platform/display/TextField.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -14,6 +18,7 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "scala40/Scala40Clips.h"
 #include "scala40/Scala40GameScreen.h"
+#include "scala40/Scala40TutorialClips.h"
 #include "scala40/system/Scala40System.h"
 #include "support/TrainingSetup.h"
 #include "utils/Register.h"
@@ -360,6 +365,58 @@ TEST_F(Scala40TutorialTest, ADiscardMovesTheOverlayOnAndHidesItUntilTheUsersNext
     EXPECT_FALSE(t->tutorial().visible());
     ASSERT_TRUE(waitFor([&] { return t->isMyTurn() && t->tutorial().visible(); }, 60000));
     EXPECT_EQ(t->tutorial().step(), 4);
+}
+
+TEST_F(Scala40TutorialTest, InPortraitTheOverlayTakesTheLayoutOfTheScreenAndThePass) {
+    const struct {
+        bool pass;
+        int height;
+        int frame;
+    } cases[] = {
+        {true, 1600, 2 * Scala40TutorialClips::STEPS + 1},  // a tall screen of a pass holder
+        {false, 1600, Scala40TutorialClips::STEPS + 1},     // a tall screen with adverts
+        {false, 1137, 3 * Scala40TutorialClips::STEPS + 1},
+    };
+    ResourceBundle::portraitGames = "scala40";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height + (c.pass ? 10000 : 0));
+        zt::test::signIn(c.pass);
+        useSize(640, c.height, false);
+        auto t = openGuided();
+        ASSERT_TRUE(waitFor([&] { return t->tutorial().visible(); }));
+        EXPECT_EQ(t->tutorial().frame(), c.frame);
+        t->close(false);
+        advance(100);
+    }
+    ResourceBundle::portraitGames.clear();
+}
+
+TEST_F(Scala40TutorialTest, TheGuidedDealSpeaksTheUsersLanguage) {
+    const struct {
+        const char* language;
+        const char* welcome;
+        const char* next;
+    } cases[] = {
+        {"english", "Welcome to Scala 40!", "Next"},
+        {"italiano", "Benvenuto a Scala 40!", "Avanti"},
+        {"español", "¡Bienvenido a Scala 40!", "Seguir"},
+        {"français", "Bienvenue au Scala 40 !", "Continuer"},
+        {"deutsch", "Willkommen bei Scala 40!", "Weiter"},
+        {"português", "Bem-vindo ao Scala 40!", "Continuar"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ResourceBundle::setUserPreferredLocale(c.language);
+        auto t = openGuided();
+        ASSERT_TRUE(waitFor([&] { return t->tutorial().visible(); }));
+        auto msg = t->tutorial().overlay().childAs<pf::TextField>("msg");
+        auto button = t->tutorial().overlay().childAs<pf::TextField>("btnText");
+        ASSERT_TRUE(msg && button);
+        EXPECT_EQ(msg->text().rfind(c.welcome, 0), 0u) << msg->text();
+        EXPECT_EQ(button->text(), c.next);
+        t->close(false);
+        advance(100);
+    }
 }
 
 TEST_F(Scala40TutorialTest, SkippingEndsItAtOnceAndTheNextMatchAsksForTheLevel) {

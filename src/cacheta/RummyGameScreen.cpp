@@ -1,0 +1,88 @@
+#include "cacheta/RummyGameScreen.h"
+
+#include <stdexcept>
+
+#include "avatar/Avatar.h"
+#include "cacheta/CachetaTableLog.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableText.h"
+#include "platform/display/TextField.h"
+#include "platform/display/TextFormat.h"
+#include "platform/tween/Tween.h"
+
+namespace zt {
+
+RummyGameScreen::RummyGameScreen(const std::string& screenName, const std::string& gameType,
+                                 const std::string& roomType, const std::string& playerId,
+                                 const pf::Value& extraArgs, bool autoBot, bool loadGame)
+    : GameScreen(gameType, roomType, playerId, extraArgs, autoBot), loadGame_(loadGame) {
+    setName(screenName);
+}
+
+void RummyGameScreen::adjustCard10(const CardPtr& card) {
+    if (!card || card->getNumber() != "10" || !card->valueTxt()) return;
+    pf::TextFormat narrow;
+    narrow.letterSpacing = -1;
+    card->valueTxt()->setTextFormat(narrow);
+}
+
+std::shared_ptr<Avatar> RummyGameScreen::getOrCreateAvatar(const std::string& seat) {
+    if (auto avatar = getSeatAvatar(seat)) return avatar;
+    auto made = std::make_shared<Avatar>();
+    made->playerName =
+        playerByPosition && playerByPosition->hasValue(seat) ? playerByPosition->get(seat).toText() : "";
+    made->position = seat;
+    return made;
+}
+
+void RummyGameScreen::showPutOutScreen(const pf::MapPtr& points) {
+    try {
+        auto info =
+            pf::Map::make({{"KICKED_OUT", pf::Value(true)},
+                           {"PLAYERS_NAMES", playerByPosition ? pf::Value(playerByPosition) : pf::Value()},
+                           {"PLAYERS_POINTS", points ? pf::Value(points) : pf::Value(pf::Map::make())},
+                           {"AVATAR", pf::Value(getOrCreateAvatar(myPlayerPos))}});
+        if (!openFinalScreen(info)) throw std::runtime_error("no end screen was made");
+        auto screen = matchEnd().finalScreen;
+        if (scoreboard) scoreboard->setMatchTimerEndScreen(screen.get());
+        Screen::scaleObj(screen);
+        isMyPlayerKicked = true;
+    } catch (const std::exception& e) {
+        cachetaTableLog().error("The put-out screen of {} failed: {}", gameType, e.what());
+        turns().toggleCurrentPlayerLights(false);
+        GameScreen::endGame(nullptr);
+        pf::Tween::delayedCall(3, [this] { onGameEnded(); }, {.owner = owner()});
+    }
+}
+
+void RummyGameScreen::avatarsBackToTheirSeats() {
+    if (isTreino()) return;
+    for (const auto& seat : directions) {
+        const std::string s = TableText::lowerKey(seat);
+        auto avatar = getObj("avatar_hide_" + s);
+        auto place = getObj("avatar_show_" + s);
+        if (!avatar || !place || !avatar->visible()) continue;
+        pf::Tween::to(
+            *avatar, 1,
+            {{"x", place->x()}, {"y", place->y()}, {"scaleX", place->scaleX()}, {"scaleY", place->scaleY()}},
+            {.owner = owner()});
+    }
+}
+
+void RummyGameScreen::hideChild(const std::string& name) {
+    if (auto o = getObj(name)) o->setVisible(false);
+}
+
+pf::AnimationPtr RummyGameScreen::step(double delay, std::function<void()> fn) {
+    return pf::Tween::delayedCall(delay, std::move(fn), {.owner = owner()});
+}
+
+void RummyGameScreen::queue(double delay, std::function<void()> fn) {
+    if (animTimeline) animTimeline->append(step(delay, std::move(fn)));
+}
+
+void RummyGameScreen::queueGroup(const std::vector<pf::AnimationPtr>& group) {
+    if (animTimeline && !group.empty()) animTimeline->appendMultiple(group);
+}
+
+}  // namespace zt

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/cards/Card.h"
+#include "graphics/table/GameScreen.h"
+#include "platform/tween/Animation.h"
+
+namespace zt {
+
+class Avatar;
+
+/// What the rummy family's tables (Cacheta's and Scala 40's) share on top of the framework's table:
+/// their making, their method tables (the framework's calls and the table's own; for the server the
+/// same without the calls only the training table's engine makes) and the steps of the animation
+/// queue.
+class RummyGameScreen : public GameScreen {
+  public:
+    RummyGameScreen(const std::string& screenName, const std::string& gameType, const std::string& roomType,
+                    const std::string& playerId, const pf::Value& extraArgs, bool autoBot, bool loadGame);
+
+    /// A 10's digits close up a little: our faces draw both in the corner an overlapping hand leaves
+    /// visible, and they stay readable.
+    static void adjustCard10(const CardPtr& card);
+
+    /// The user was put out of a game that goes on: leaving the end screen closes the table.
+    bool isMyPlayerKicked = false;
+    /// The seat's avatar on the table, or a new one with the seat's nick when the table has none.
+    std::shared_ptr<Avatar> getOrCreateAvatar(const std::string& seat);
+
+  protected:
+    /// One table per class: the framework's calls, then those `add` lists.
+    template <class Table, void (*add)(pf::MethodTable&)>
+    static const pf::MethodTable& rummyMethods() {
+        static const pf::MethodTable table = [] {
+            auto t = pf::MethodTable::of<Table>();
+            t.extend(GameScreen::tableMethods());
+            add(t);
+            return t;
+        }();
+        return table;
+    }
+    /// The same without `Table::engineOnlyMethods()`.
+    template <class Table, void (*add)(pf::MethodTable&)>
+    static const pf::MethodTable& rummyServerMethods() {
+        static const pf::MethodTable table = rummyMethods<Table, add>().without(Table::engineOnlyMethods());
+        return table;
+    }
+
+    void hideChild(const std::string& name);
+    /// A delayed step of the table's own, ended with the table.
+    pf::AnimationPtr step(double delay, std::function<void()> fn);
+    /// Appends a delayed step to the queue.
+    void queue(double delay, std::function<void()> fn);
+    /// Appends tweens that start together.
+    void queueGroup(const std::vector<pf::AnimationPtr>& group);
+
+    /// The user put out of a game that goes on sees their own loss, with the match time and their
+    /// avatar; a screen that cannot be made is logged and the game ends the framework's way.
+    void showPutOutScreen(const pf::MapPtr& points);
+    /// Outside the training room, the avatars seen at the table go back to their seats in 1 s.
+    void avatarsBackToTheirSeats();
+
+    /// A training table restores its saved engine instead of making a new one.
+    bool loadGame_ = false;
+};
+
+}  // namespace zt
