@@ -1,5 +1,8 @@
 #include "bingo/BingoBalls.h"
 
+#include "graphics/component/DragableObject.h"
+#include "platform/tween/Tween.h"
+
 #include <algorithm>
 
 #include "avatar/Avatar.h"
@@ -7,6 +10,7 @@
 #include "bingo/BingoGameScreen.h"
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
+#include "graphics/component/DragableObject.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/tween/Timeline.h"
@@ -30,6 +34,9 @@ void incrementMission(const std::string& type, const std::string& game) {
 }
 
 }  // namespace
+
+BingoBalls::BingoBalls(BingoGameScreen& hall) : hall_(hall) {}
+BingoBalls::~BingoBalls() = default;
 
 pf::MovieClipPtr BingoBalls::history() const {
     return hall_.isLandscape ? hall_.historicPanel : hall_.hallPart("historicBallsPortrait");
@@ -276,9 +283,12 @@ void BingoBalls::showFinalScreen(const std::vector<std::string>& winners, const 
         panel, "bingoFinalPrizes",
         std::to_string(winners.size()) + " " +
             ResourceBundle::get(winners.size() > 1 ? "bingoFinalPrizes1" : "bingoFinalPrizes2"));
-    auto drag = BingoGameScreen::partOf<pf::Sprite>(panel, "bingoFinalDrag");
-    if (drag) {
-        drag->removeChildren();
+    auto list = winnersList(panel);
+    if (list) {
+        // Back to the top, emptied.
+        pf::Tween::killTweensOf(*list);
+        list->setY(0);
+        list->removeChildren();
         static const double landscapeX[3][3] = {{284, 0, 0}, {229, 405, 0}, {108, 284, 460}};
         static const double portraitX[3][3] = {{232, 0, 0}, {177, 353, 0}, {56, 232, 408}};
         for (size_t i = 0; i < winners.size(); ++i) {
@@ -296,7 +306,7 @@ void BingoBalls::showFinalScreen(const std::vector<std::string>& winners, const 
             const auto& xs = hall_.isLandscape ? landscapeX : portraitX;
             entry->setX(xs[inLine - 1][i % 3]);
             entry->setY(BingoClips::WINNER_H * static_cast<double>(line) + 12);
-            drag->addChild(entry);
+            list->addChild(entry);
         }
     }
     if (auto close = BingoGameScreen::partOf<pf::DisplayObject>(panel, "bingoFinalClose")) {
@@ -320,6 +330,19 @@ void BingoBalls::showFinalScreen(const std::vector<std::string>& winners, const 
         },
         hall_.owner());
     timerBingoFinal->start();
+}
+
+std::shared_ptr<pf::Sprite> BingoBalls::winnersList(const pf::MovieClipPtr& panel) {
+    auto drag = BingoGameScreen::partOf<pf::Sprite>(panel, "bingoFinalDrag");
+    if (!drag) return nullptr;
+    // Made once over the panel's area: more lines than the area holds scroll by drag.
+    if (!winnersDrag_ || winnersDragHost_.lock() != drag) {
+        winnersDrag_ =
+            std::make_unique<DragableObject>(drag, nullptr, nullptr, nullptr, nullptr, false, true,
+                                             pf::Rectangle(0, 0, drag->width(), drag->height()), -1, true);
+        winnersDragHost_ = drag;
+    }
+    return winnersDrag_->_container;
 }
 
 void BingoBalls::resetBingo() {

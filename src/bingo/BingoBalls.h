@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
 #include "platform/loop/EventDispatcher.h"
 #include "platform/loop/Timer.h"
 #include "platform/value/Value.h"
@@ -13,6 +14,7 @@
 namespace zt {
 
 class BingoGameScreen;
+class DragableObject;
 
 /// The balls of a round and its end: the queue that shows called balls one after another (the big
 /// last ball and the six before it), the spoken call, the history of the 75 numbers, the tip count
@@ -20,7 +22,8 @@ class BingoGameScreen;
 /// earns, and the end of the round with the winners' panel and the reset back to the lobby view.
 class BingoBalls {
   public:
-    explicit BingoBalls(BingoGameScreen& hall) : hall_(hall) {}
+    explicit BingoBalls(BingoGameScreen& hall);
+    ~BingoBalls();
 
     void numberCalled(int number);
     void showNumberOnHistory(int number);
@@ -49,9 +52,13 @@ class BingoBalls {
     void showFinalScreen(const std::vector<std::string>& winners, const std::vector<int>& prizes,
                          const std::vector<std::string>& vips);
     pf::MovieClipPtr history() const;
+    /// The scrolled content of the winners' area.
+    std::shared_ptr<pf::Sprite> winnersList(const pf::MovieClipPtr& panel);
 
     BingoGameScreen& hall_;
     pf::ListenerId historyHit_ = 0;
+    std::unique_ptr<DragableObject> winnersDrag_;
+    std::weak_ptr<pf::Sprite> winnersDragHost_;
 };
 
 }  // namespace zt

@@ -4,9 +4,13 @@
 
 #include "avatar/Avatar.h"
 #include "bingo/BingoGameScreen.h"
+#include "extension/AnalyticsExtension.h"
+#include "extension/EventAnalytics.h"
+#include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
 #include "graphics/chat/Chat.h"
 #include "graphics/chat/ChatInteractions.h"
+#include "graphics/chat/ChatShop.h"
 #include "graphics/chat/ChatText.h"
 #include "graphics/chat/MessageScreen.h"
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
@@ -256,7 +260,9 @@ void BingoChat::openEmojiPanel() {
     if (externalEmojisPanel && externalEmojisPanel->parent())
         externalEmojisPanel->parent()->removeChild(externalEmojisPanel.get());
     externalEmojisPanel = movie;
-    area->addChild(movie);
+    const bool store = CosmeticCatalogue::isBtnGoToStoreEnabled();
+    area->gotoAndStop(store ? 1 : 2);
+    placeEmojiMovie(*area, movie, store);
     for (int i = 1; i <= EMOJIS_PER_PAGE; ++i)
         if (auto slot = BingoGameScreen::partOf<pf::DisplayObject>(movie, "emoji" + std::to_string(i)))
             slot->addEventListener(
@@ -272,14 +278,59 @@ void BingoChat::openEmojiPanel() {
             pf::MouseEvent::CLICK, [this](pf::Event&) { turnPage(1); }, hall_.owner());
     }
     fillEmojiSlots();
+    // The open panel reaches past the chat over the lobby's card options: it stands above them
+    // while open, and goes back to its place among the hall's panels when it closes.
+    if (auto* parent = p->parent()) {
+        emojiPanelIndex_ = parent->getChildIndex(p.get());
+        parent->setChildIndex(p.get(), parent->numChildren() - 1);
+    }
     area->setVisible(true);
     if (auto overlay = BingoGameScreen::partOf<pf::DisplayObject>(p, "overlay")) overlay->setVisible(true);
-    const bool store = CosmeticCatalogue::isBtnGoToStoreEnabled();
-    area->gotoAndStop(store ? 1 : 2);
     if (auto btn = BingoGameScreen::partOf(area, "goToStoreBtn")) {
-        BingoGameScreen::setText(btn, "btnTextBlack", ResourceBundle::get("openStoreBtn"));
-        BingoGameScreen::setText(btn, "btnTextWhite", ResourceBundle::get("openStoreBtn"));
+        btn->setVisible(store);
+        btn->removeEventListeners(pf::MouseEvent::CLICK);
+        if (store) {
+            BingoGameScreen::setText(btn, "btnTextBlack", ResourceBundle::get("openStoreBtn"));
+            BingoGameScreen::setText(btn, "btnTextWhite", ResourceBundle::get("openStoreBtn"));
+            btn->addEventListener(
+                pf::MouseEvent::CLICK,
+                [this](pf::Event& e) {
+                    e.stopPropagation();
+                    goToStoreScreenItens();
+                },
+                hall_.owner());
+        }
     }
+}
+
+void BingoChat::goToStoreScreenItens() {
+    hideEmojiPanel();
+    if (DIVUUser::isNotLogged()) {
+        if (auto login = ScreenHooks::hooks().loginScreen(true); login && Screen::activeScreen())
+            Screen::activeScreen()->addScreen(login, true);
+        return;
+    }
+    // The button carries no location of its own: the hall names itself.
+    EventAnalytics e("click_items_store");
+    e.params.put("button_items_location", pf::Value("bingo"));
+    ExtensionManager::getAnalytics().trackEventObject(e);
+    ChatShop::hooks().openStore();
+}
+
+void BingoChat::placeEmojiMovie(pf::MovieClip& area, const pf::MovieClipPtr& movie, bool withStoreButton) {
+    // The shared emoji art is drawn for the table chat's wider panel: here it is scaled into the
+    // hall's panel, clear of the store button's strip.
+    const double width = EMOJI_AREA_W, height = withStoreButton ? EMOJI_AREA_H_WITH_STORE : EMOJI_AREA_H;
+    movie->setScale(1);
+    const double w = movie->width(), h = movie->height();
+    const double scale = w > 0 && h > 0 ? std::min(1.0, std::min(width / w, height / h)) : 1.0;
+    movie->setScale(scale);
+    movie->setX((width - w * scale) / 2);
+    movie->setY(0);
+    if (auto holder = area.getChild<pf::Sprite>("emojiHolder"))
+        holder->addChild(movie);
+    else
+        area.addChild(movie);
 }
 
 void BingoChat::fillEmojiSlots() {
@@ -331,6 +382,9 @@ void BingoChat::hideEmojiPanel() {
     auto p = panel();
     for (const char* part : {"emojiPanel", "overlay"})
         if (auto o = BingoGameScreen::partOf<pf::DisplayObject>(p, part)) o->setVisible(false);
+    if (emojiPanelIndex_ >= 0 && p && p->parent() && emojiPanelIndex_ < p->parent()->numChildren())
+        p->parent()->setChildIndex(p.get(), emojiPanelIndex_);
+    emojiPanelIndex_ = -1;
     emojiPage = 0;
     if (externalEmojisPanel) fillEmojiSlots();
 }

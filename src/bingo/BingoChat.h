@@ -22,6 +22,10 @@ class BingoChat {
     /// Emojis 1 to 15 are free for everyone in the hall's emoji panel.
     static constexpr int unlockedEmojis = 15;
     static constexpr int EMOJIS_PER_PAGE = 25;
+    /// The emoji panel's room inside the chat panel, less the store button's strip when it shows.
+    static constexpr double EMOJI_AREA_W = 290;
+    static constexpr double EMOJI_AREA_H = 375;
+    static constexpr double EMOJI_AREA_H_WITH_STORE = 330;
     /// The longest line the hall sends.
     static constexpr int MAX_CHARS = 250;
 
@@ -45,6 +49,8 @@ class BingoChat {
     void sendEmoji(int slot);
     void turnPage(int by);
     void openChatClicked();
+    /// The emoji panel's store button: the item store, or the sign-in for a user not signed in.
+    void goToStoreScreenItens();
     void sendFlagra();
 
     /// The sender's name of a label: the label up to its first ":", trimmed.
@@ -63,10 +69,13 @@ class BingoChat {
     pf::MovieClipPtr panel() const;
     void append(const pf::DisplayObjectPtr& entry, bool own);
     void fillEmojiSlots();
+    static void placeEmojiMovie(pf::MovieClip& area, const pf::MovieClipPtr& movie, bool withStoreButton);
     int emojiCount() const;
     pf::DisplayObjectPtr textEntry(const std::string& name, const std::string& text, bool own);
 
     BingoGameScreen& hall_;
+    /// Where the chat panel stood among the hall's panels before the emoji panel raised it.
+    int emojiPanelIndex_ = -1;
 };
 
 }  // namespace zt

@@ -605,7 +605,11 @@ MovieClipPtr chatPanel() {
     overlay->graphics().endFill();
     p->addChild(overlay);
     auto area = hidden(clip("emojiPanel", 2));
-    area->addChild(ClipArt::roundRect(290, 380, 18, kPanel));
+    area->placeChild(ClipArt::roundRect(290, 380, 18, kPanel));
+    // The emoji art goes in here: above the backdrop, below the store button, on both frames.
+    auto holder = std::make_shared<pf::Sprite>();
+    holder->setName("emojiHolder");
+    area->placeChild(holder);
     auto store = ClipArt::button("goToStoreBtn", 200, 36, 0x2BB673);
     for (const char* t : {"btnTextBlack", "btnTextWhite"}) {
         auto l = label(t, "", 15, std::string(t) == "btnTextBlack" ? 0x000000 : 0xFFFFFF, 200, 24);

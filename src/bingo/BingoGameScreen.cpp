@@ -222,6 +222,7 @@ void BingoGameScreen::initScreen(const pf::Value& args) {
     if (auto text = hallPart<pf::TextField>("timeLeftToBegin")) text->setText("");
     if (auto final = hallPart<pf::DisplayObject>("bingoFinalScreen")) final->setVisible(false);
     sounds_.configVocSound();
+    sounds_.reloadVoices();
     if (tutorialCompleted) lobby_.getTimeToNextGame();
     chat_.setChatContainer();
     showBingoLobby();
@@ -395,6 +396,7 @@ void BingoGameScreen::onHandleDeactivate(pf::Event* e) {
 
 void BingoGameScreen::onHandleActivate(pf::Event* e) {
     if (tutorialCompleted) propagateMethod("getTimeLeftToStart", pf::List::make({}));
+    sounds_.reloadVoices();
     activateCheck_.cancel();
     activateCheck_ = owner().delayedCall(3, [this] {
         if (isOnGameScreen()) return;
@@ -408,7 +410,7 @@ void BingoGameScreen::onHandleActivate(pf::Event* e) {
 
 void BingoGameScreen::languageChanged() {
     GameScreen::languageChanged();
-    // The voices of the new language come with the sound catalogue's next download.
+    sounds_.reloadVoices();
     showOverlay(ResourceBundle::get("bingoLanguageChangeDownload"));
     if (isOnGameScreen()) return;
     setText(hallPart("prizeCard"), "bingoPrizeText", lower(ResourceBundle::get("bingoAwardText")));

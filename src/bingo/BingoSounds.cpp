@@ -3,6 +3,7 @@
 #include "bingo/BingoGameScreen.h"
 #include "connection/DIVUSharedController.h"
 #include "extension/ExtensionManager.h"
+#include "platform/display/TextField.h"
 #include "platform/native/Sound.h"
 #include "platform/native/SoundChannel.h"
 #include "sound/AudiosDownloader.h"
@@ -29,11 +30,14 @@ std::shared_ptr<pf::Sound> catalogueSound(const std::string& name) {
     return servicesUp() ? AudiosDownloader::getIntance().getSoundByFileName(name) : nullptr;
 }
 
-bool catalogueHas(const std::string& name) {
-    return catalogueSound(name) != nullptr;
-}
-
 }  // namespace
+
+BingoSounds::BingoSounds(BingoGameScreen& hall)
+    : hall_(hall), voices_([this]() -> std::shared_ptr<pf::TextField> {
+          // The progress shows only over the hall itself.
+          if (Screen::activeScreen() != &hall_) return nullptr;
+          return hall_.hallPart<pf::TextField>("downloadPercent");
+      }) {}
 
 std::string BingoSounds::voiceLocale(const std::string& locale) {
     std::string l = locale.empty() ? "_pt_BR" : locale;
@@ -69,15 +73,11 @@ std::string BingoSounds::locale() const {
 
 void BingoSounds::queueVoice(const std::string& name, bool atOnce) {
     lastPlayed = "voice:" + name;
-    const std::string found = withFallback(name, catalogueHas);
-    // A recording the catalogue lacks is silent, without a message.
-    if (found.empty()) return;
-    auto& audios = AudiosDownloader::getIntance();
-    if (atOnce) {
-        if (auto s = catalogueSound(found)) s->play(0, 0);
-    } else {
-        audios.playSoundWithPlaylist(found);
-    }
+    // A recording not (yet) held is silent, without a message.
+    if (atOnce)
+        voices_.playSoundWithoutPlaylist(name);
+    else
+        voices_.playSound(name);
 }
 
 void BingoSounds::catalogue(const char* file) {
@@ -203,7 +203,7 @@ void BingoSounds::stopLobbyMusic() {
 
 void BingoSounds::stopAll() {
     if (soundChanel) soundChanel->stop();
-    if (servicesUp()) AudiosDownloader::getIntance().stopSound();
+    voices_.stopSound();
 }
 
 }  // namespace zt

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "bingo/BingoAudiosDownloader.h"
+
 namespace pf {
 class SoundChannel;
 }
@@ -14,11 +16,11 @@ class BingoGameScreen;
 
 /// The hall's sounds: the event table (catalogue effects and spoken phrases), the spoken calls of
 /// the numbers in the user's language and voice, the voice options and the lobby music. Voices are
-/// looked up in the app's sound catalogue by their file names, with the plain call standing in for
-/// a missing joke call.
+/// the recordings of the user's language (voices()), looked up by their file names, with the plain
+/// call standing in for a missing joke call.
 class BingoSounds {
   public:
-    explicit BingoSounds(BingoGameScreen& hall) : hall_(hall) {}
+    explicit BingoSounds(BingoGameScreen& hall);
 
     /// The sound of one event key; nothing while sound effects are off or for an unknown key.
     void playSound(const std::string& key);
@@ -39,6 +41,10 @@ class BingoSounds {
     void stopLobbyMusic();
     /// Stops the voices and the time power-up's channel (the app goes to the background).
     void stopAll();
+    /// Loads the recordings of the current language again (set-up, a language change, back from
+    /// the background).
+    void reloadVoices() { voices_.reloadSoundResource(); }
+    BingoAudiosDownloader& voices() { return voices_; }
 
     // ---------------------------------------------------------------- file names
     /// The locale part of the voice names: German speaks with the English recordings.
@@ -67,6 +73,7 @@ class BingoSounds {
     std::string locale() const;
 
     BingoGameScreen& hall_;
+    BingoAudiosDownloader voices_;
 };
 
 }  // namespace zt

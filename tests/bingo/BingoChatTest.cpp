@@ -5,6 +5,9 @@
 
 #include "BingoHallFixture.h"
 #include "game/DIVUUser.h"
+#include "graphics/chat/ChatInteractions.h"
+#include "graphics/store/StoreScreen.h"
+#include "graphics/util/ExternalMovieClipsLoader.h"
 #include "platform/display/KeyboardEvent.h"
 
 namespace {
@@ -87,6 +90,48 @@ TEST_F(BingoChatTest, LinesComeAndGoWithinTheChatsLimits) {
         check("the banner of another player's bingo",
               [&] { return part(*hall, "bingoFeedback")->visible(); }),
     }));
+}
+
+// The emoji panel: the first fifteen are everyone's, the sixteenth only a pass holder's; its store
+// button opens the item store over the hall.
+TEST_F(BingoChatTest, TheEmojiPanelSendsTheFreeEmojisAndItsStoreButtonOpensTheStore) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = enterHall(s);
+    ASSERT_TRUE(hall);
+    ASSERT_TRUE(runUntil(
+        [] { return zt::ExternalMovieClipsLoader::isLoaded(zt::ExternalMovieClipsLoader::EMOJIS); }, 10000));
+    ASSERT_TRUE(s.run({expect("getTimeLeftToStart").thenAnswer(pf::Value(30000))}));
+    auto panel = part(*hall, "bingoChatPanel");
+    auto& chat = hall->chatPanel();
+    const auto openPanel = [&] {
+        auto button = BingoGameScreen::partOf<pf::DisplayObject>(panel, "openEmoji");
+        return button && host.tapObject(*button) && chat.externalEmojisPanel;
+    };
+    const auto slot = [&](int n) {
+        return BingoGameScreen::partOf<pf::DisplayObject>(chat.externalEmojisPanel,
+                                                          "emoji" + std::to_string(n));
+    };
+    const auto area = [&] { return BingoGameScreen::partOf<pf::MovieClip>(panel, "emojiPanel"); };
+    ASSERT_TRUE(openPanel());
+    ASSERT_TRUE(shownOnStage(area()));
+    ASSERT_TRUE(slot(16) && host.tapObject(*slot(16)));
+    ASSERT_TRUE(s.run({expectNo("sendChatText", 200)}));
+    EXPECT_TRUE(shownOnStage(area())) << "a locked emoji keeps the panel open";
+    const std::string fifteen =
+        zt::ChatInteractions::getEmojiText(*std::dynamic_pointer_cast<pf::MovieClip>(slot(15)));
+    ASSERT_TRUE(host.tapObject(*slot(15)));
+    ASSERT_TRUE(s.run({expect("sendChatText", {fifteen, "ana: "})}));
+    EXPECT_FALSE(area()->visible());
+
+    // The store button, with its label, leads to the item store.
+    ASSERT_TRUE(openPanel());
+    EXPECT_EQ(area()->currentFrame(), 1);
+    auto store = BingoGameScreen::partOf<pf::MovieClip>(area(), "goToStoreBtn");
+    ASSERT_TRUE(store && shownOnStage(store));
+    EXPECT_EQ(text(store, "btnTextWhite"), zt::ResourceBundle::get("openStoreBtn"));
+    ASSERT_TRUE(host.tapObject(*store));
+    EXPECT_TRUE(runUntil([&] { return dynamic_cast<zt::StoreScreen*>(active()) != nullptr; }, 3000));
+    EXPECT_FALSE(area()->visible());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "bingo/BingoGameScreen.h"
 #include "graphics/util/LobbySelection.h"
 #include "support/TableSession.h"
+#include "utils/ExtendedResource.h"
 
 namespace zt::test {
 
@@ -16,6 +17,17 @@ namespace zt::test {
 /// server, which opens the hall when the level is entered.
 class BingoHallTest : public RoomsTest {
   protected:
+    // The hall fetches its voices through the shared loader: here from the loopback site's
+    // "/voices", where a file nobody serves is a quick 404; the loader goes with the test.
+    BingoHallTest() {
+        ExtendedResource::resetInstance();
+        ExtendedResource::getInstance(site.base() + "/voices");
+    }
+    ~BingoHallTest() override {
+        stopApp();
+        ExtendedResource::resetInstance();
+    }
+
     static TableAddress hallAddress() { return {"BingoScreenUserInterface", "BingoGameBridge", 0}; }
 
     /// Signs in, opens the bingo levels and taps the first; the server opens the hall with the extra

@@ -103,7 +103,9 @@ TEST_F(BingoRoadTest, ARoundFromTheLevelChoiceToTheLobbyAgain) {
                   return shownOnStage(panel) && panel->currentFrame() == 1 &&
                          text(panel, "bingoFinalReward") ==
                              zt::ResourceBundle::get("bingoFinalReward", 300) &&
-                         BingoGameScreen::partOf<pf::Sprite>(panel, "bingoFinalDrag")->numChildren() == 2;
+                         BingoGameScreen::partOf<pf::Sprite>(
+                             BingoGameScreen::partOf<pf::Sprite>(panel, "bingoFinalDrag"), "dragContent")
+                                 ->numChildren() == 2;
               }),
         expect("MobileLoginHandler.incrementMission", "the games played",
                [](const pf::List& a) { return a.at(0).toText() == "play_games_any"; }),
@@ -116,6 +118,46 @@ TEST_F(BingoRoadTest, ARoundFromTheLevelChoiceToTheLobbyAgain) {
                          hall->openBalls.empty() && part(*hall, "lobbyBuyCard")->currentFrame() == 1;
               }),
     }));
+}
+
+// More winners than the panel's area holds: the list scrolls by a drag, and the next round's list
+// starts at its top again.
+TEST_F(BingoRoadTest, ALongListOfWinnersScrollsByDrag) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = enterHall(s);
+    ASSERT_TRUE(hall);
+    auto names = pf::List::make({}), prizes = pf::List::make({});
+    for (int i = 0; i < 12; ++i) {
+        names->push_back(pf::Value("p" + std::to_string(i)));
+        prizes->push_back(pf::Value(100 + i));
+    }
+    const auto content = [&] {
+        return BingoGameScreen::partOf<pf::Sprite>(
+            BingoGameScreen::partOf<pf::Sprite>(part(*hall, "bingoFinalScreen"), "bingoFinalDrag"),
+            "dragContent");
+    };
+    ASSERT_TRUE(s.run({
+        expect("getTimeLeftToStart").thenAnswer(pf::Value(-4000)),
+        send("setBingoCards", {pf::List::make({pf::Value(card(701, 1))})}),
+        check("the game view", [&] { return hall->isOnGameScreen(); }),
+        send("bingoEnded", {pf::Value(names), pf::Value(prizes), pf::Value(pf::List::make({}))}),
+        check("twelve winners in four lines", [&] { return content() && content()->numChildren() == 12; }),
+    }));
+    auto area = BingoGameScreen::partOf<pf::Sprite>(part(*hall, "bingoFinalScreen"), "bingoFinalDrag");
+    const auto box = area->getBounds(&host.stage());
+    const double x = box.x + box.width / 2, from = box.y + box.height * 0.8, to = box.y + box.height * 0.1;
+    host.pointerDown(x, from);
+    for (int step = 1; step <= 4; ++step) {
+        host.pointerMove(x, from + (to - from) * step / 4);
+        run(16);
+    }
+    host.pointerUp(x, to);
+    run(1500);
+    const double scrolled = content()->y();
+    EXPECT_LT(scrolled, -20) << "the lower lines come up";
+    // It never scrolls past its last line.
+    const double lastBottom = zt::BingoClips::WINNER_H * 4 + 12;
+    EXPECT_GE(scrolled, -(lastBottom - area->height()) - 1);
 }
 
 }  // namespace

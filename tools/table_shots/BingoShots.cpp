@@ -4,6 +4,7 @@
 #include "bingo/BingoCard.h"
 #include "bingo/BingoClips.h"
 #include "bingo/BingoGameScreen.h"
+#include "graphics/util/ExternalMovieClipsLoader.h"
 
 namespace zt::tools {
 
@@ -90,6 +91,20 @@ TableShots bingoTableShots() {
              }
              c.call("bingo", {"ana", 1, 1500});
              c.advance(1200);
+         }},
+        {"emoji_panel",
+         "landscape: the chat's emoji panel open over the lobby, the first page with the locks from 16 on "
+         "and "
+         "the store button below; portrait keeps the app's chat panel (the lobby as it is)",
+         [](ShotContext& c) {
+             lobby(c);
+             // The emoji art is an asset movie the app loads after its start.
+             ExternalMovieClipsLoader::loadNextMovieClips();
+             for (int i = 0; i < 20 && !ExternalMovieClipsLoader::isLoaded(ExternalMovieClipsLoader::EMOJIS);
+                  ++i)
+                 c.advance(600);
+             hallOf(c).chatPanel().openEmojiPanel();
+             c.advance(500);
          }},
         {"end_round",
          "the end of a round: the user's prize, five winner entries in two lines with a VIP badge, the "

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "../menu/MenuFixture.h"
+#include "avatar/Avatar.h"
 #include "graphics/news/NewsLoader.h"
 #include "graphics/shell/UserCredit.h"
+#include "graphics/screen/TextTranslator.h"
+#include "graphics/shell/Entry.h"
 #include "graphics/store/StoreListing.h"
 #include "graphics/store/StorePreview.h"
 #include "graphics/store/StoreScreen.h"
@@ -14,14 +17,19 @@
 #include "graphics/store/avatarmaker/AvatarMakerScreen.h"
 #include "graphics/store/avatarmaker/AvatarOutfit.h"
 #include "graphics/table/GameMenu.h"
+#include "graphics/table/GameScreen.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
+#include "graphics/util/LobbySelection.h"
 #include "platform/display/Bitmap.h"
 #include "support/FakeRemoteConfig.h"
+#include "support/TableSession.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt::test {
 
 namespace {
+
+using namespace steps;
 
 class AvatarMakerRoadTest : public MenuTest {
   protected:
@@ -278,6 +286,154 @@ TEST_F(AvatarMakerRoadTest, ThePreviewOfAPartInTheStoreOpensTheEditorWearingItIn
     // Its store button leads back to the store below.
     ASSERT_TRUE(tapPart("goToStoreBtn", 500));
     EXPECT_TRUE(dynamic_cast<StoreScreen*>(active()));
+}
+
+// At 60 frames a second a part goes on with its spring (the old part shrinks first); at any other
+// rate it is drawn at once, and the background takes its smaller scale either way.
+TEST_F(AvatarMakerRoadTest, APartSpringsOnAtSixtyFramesAndIsDrawnAtOnceAtLowerRates) {
+    auto* e = openFromProfile();
+    ASSERT_TRUE(e);
+    ASSERT_TRUE(tapCategory("hair"));
+    Entry::apiLevel = 33;
+    ASSERT_EQ(Entry::getFps(), 60);
+    const int before = layer("hair")->currentFrame();
+    ASSERT_TRUE(tapAt(editor()->tile(5), 50));
+    EXPECT_EQ(layer("hair")->currentFrame(), before) << "the old part shrinks first";
+    EXPECT_LT(layer("hair")->scaleX(), 1.0);
+    run(500);
+    EXPECT_EQ(layer("hair")->currentFrame(), 5);
+    EXPECT_DOUBLE_EQ(layer("hair")->scaleX(), 1.0);
+
+    for (int level : {30, 0}) {
+        Entry::apiLevel = level;
+        SCOPED_TRACE(Entry::getFps());
+        ASSERT_NE(Entry::getFps(), 60);
+        auto t = editor()->tile(level == 30 ? 6 : 7);
+        ASSERT_TRUE(t);
+        const int item = editor()->tileItem(t.get());
+        ASSERT_TRUE(tapAt(t, 0));
+        EXPECT_EQ(layer("hair")->currentFrame(), item) << "drawn within the tap";
+        EXPECT_DOUBLE_EQ(layer("hair")->scaleX(), 1.0);
+    }
+    // The background, at 30 frames a second.
+    for (int i = 0; i < 5 && !tapCategory("bgcolor"); ++i) tapPart("btn_right_category");
+    ASSERT_EQ(editor()->currentType, "bgcolor");
+    // A background not worn yet.
+    int k = 1;
+    while (k < 9 && editor()->tileItem(editor()->tile(k).get()) == layer("bgcolor")->currentFrame()) ++k;
+    const int background = editor()->tileItem(editor()->tile(k).get());
+    ASSERT_NE(background, layer("bgcolor")->currentFrame());
+    ASSERT_TRUE(tapAt(editor()->tile(k), 0));
+    EXPECT_EQ(layer("bgcolor")->currentFrame(), background);
+    EXPECT_NEAR(layer("bgcolor")->scaleX(), 0.916, 1e-9);
+    Entry::apiLevel = 0;
+}
+
+// The Conquián parts show only while their remote switch is on: off, their tiles stay empty on
+// every page of their category, and no arrow leads to a page that opens on one.
+TEST_F(AvatarMakerRoadTest, WhileTheConquianSwitchIsOffItsPartsLeaveTheirTilesEmpty) {
+    struct Case {
+        std::string category;
+        int item;
+    };
+    const std::vector<Case> parts = {{"clothes", 73}, {"access2", 46}, {"access1", 76}};
+    for (const char* on : {"true", "false"}) {
+        SCOPED_TRACE(on);
+        RemoteConfigFirebase::reset();
+        auto remote = FakeRemoteConfig::start({{"ENABLE_CONQUIAN_ITENS_AVATAR", on}});
+        auto* e = editor() ? editor() : openFromProfile();
+        ASSERT_TRUE(e);
+        e->reinit();
+        run(500);
+        for (const auto& c : parts) {
+            SCOPED_TRACE(c.category);
+            for (int i = 0; i < 5 && !tapCategory(c.category); ++i) tapPart("btn_right_category");
+            ASSERT_EQ(editor()->currentType, c.category);
+            bool seen = false;
+            for (int page = 0; page < 20; ++page) {
+                for (int k = 1; k <= 9; ++k) {
+                    auto t = editor()->tile(k);
+                    if (t && t->visible() && editor()->tileItem(t.get()) == c.item) seen = true;
+                }
+                auto right = editor()->part<pf::DisplayObject>("btn_right");
+                if (!right || !right->visible()) break;
+                ASSERT_TRUE(tapAt(right, 200));
+            }
+            EXPECT_EQ(seen, std::string(on) == "true");
+            // Back to the strip's start for the next category.
+            for (int i = 0; i < 5; ++i)
+                if (auto left = editor()->part<pf::DisplayObject>("btn_left_category");
+                    left && left->visible())
+                    tapAt(left, 200);
+        }
+    }
+}
+
+// The editor opened over a table (as the store's preview of a part opens it there): the avatar saved
+// shows at once at the user's seat, beside the other players' pictures.
+TEST_F(AvatarMakerRoadTest, ASavedAvatarShowsAtTheUsersSeatOfTheOpenTable) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    ASSERT_TRUE(runUntil(
+        [] { return ExternalMovieClipsLoader::isLoaded(ExternalMovieClipsLoader::AVATAR_MAKER); }, 10000));
+    LobbySelection::selectedGameType = "truco";
+    LobbySelection::selectedRoomType = "GALERA";
+    server.call("GameChoiceScreen.showGameUserInterface", {"TRUCO", "p77", pf::Value::null()});
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<GameScreen*>(active()) != nullptr; }, 5000));
+    auto* table = dynamic_cast<GameScreen*>(active());
+    TableSession s(server, ml, TableAddress::ofGame("Truco"));
+    ASSERT_TRUE(s.run(
+        {send("enterPlayer", {"SOUTH", "ana", ""}), send("enterPlayer", {"NORTH", "bia", ""}), wait(1500)}));
+    const auto seatShows = [&](const std::shared_ptr<pf::BitmapData>& picture) {
+        auto seat = table->getObjAs<Avatar>("avatar_hide_SOUTH");
+        auto holder = seat ? seat->pictureHolder() : nullptr;
+        if (!holder || !picture) return false;
+        for (const auto& c : holder->children())
+            if (auto b = std::dynamic_pointer_cast<pf::Bitmap>(c); b && b->bitmapData() == picture)
+                return true;
+        return false;
+    };
+    auto before = DIVUUser::getInstance()->avatarImg;
+
+    table->addScreen(std::make_shared<AvatarMakerScreen>(), true);
+    run(500);
+    ASSERT_TRUE(editor());
+    ASSERT_TRUE(tapCategory("hair"));
+    ASSERT_TRUE(tapTile(5));
+    ASSERT_TRUE(tapPart("btn_save_and_upload", 1500));
+    ASSERT_EQ(server.callsOf("MobileLoginHandler.saveAvatarMaker").size(), 1u);
+    auto saved = DIVUUser::getInstance()->avatarImg;
+    ASSERT_TRUE(saved);
+    EXPECT_NE(saved, before);
+    EXPECT_TRUE(seatShows(saved)) << "the user's seat shows the new picture";
+    // Only one picture stands in the seat: the old one went.
+    auto holder = table->getObjAs<Avatar>("avatar_hide_SOUTH")->pictureHolder();
+    int pictures = 0;
+    for (const auto& c : holder->children()) pictures += std::dynamic_pointer_cast<pf::Bitmap>(c) != nullptr;
+    EXPECT_EQ(pictures, 1);
+}
+
+// A tile shows the hand and dims under the finger, also once the panel has been drawn again for
+// another page (the redraw replaces the tiles' tap handlers).
+TEST_F(AvatarMakerRoadTest, TheTilesKeepTheirPressFeedbackWhenThePanelIsDrawnAgain) {
+    auto* e = openFromProfile();
+    ASSERT_TRUE(e);
+    ASSERT_TRUE(tapCategory("hair"));
+    ASSERT_TRUE(tapPart("btn_right", 500));
+    ASSERT_EQ(editor()->currentPage, 1);
+    auto t = editor()->tile(2);
+    ASSERT_TRUE(t && t->visible());
+    EXPECT_TRUE(t->buttonMode());
+    EXPECT_TRUE(TextTranslator::hasFeedback(*t));
+    const double alpha = t->alpha();
+    const auto box = t->getBounds(&host.stage());
+    const double x = box.x + box.width / 2, y = box.y + box.height / 2;
+    host.pointerDown(x, y);
+    run(150);
+    EXPECT_LT(t->alpha(), alpha) << "dimmed under the finger";
+    host.pointerUp(x, y);
+    run(600);
+    EXPECT_DOUBLE_EQ(t->alpha(), alpha);
+    EXPECT_EQ(layer("hair")->currentFrame(), editor()->tileItem(t.get())) << "and the tap still puts it on";
 }
 
 }  // namespace

@@ -11,13 +11,17 @@
 #include "graphics/matchend/cosmetics/StoreScreenAvailableItems.h"
 #include "graphics/menu/MenuSeams.h"
 #include "graphics/menu/SideMenuCredits.h"
+#include "graphics/screen/DialogKit.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/store/StoreListing.h"
 #include "graphics/store/StorePreview.h"
 #include "graphics/store/StoreScreen.h"
+#include "graphics/table/GameScreen.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
+#include "graphics/util/LobbySelection.h"
 #include "platform/native/AdsKit.h"
 #include "platform/native/StageAdPresenter.h"
+#include "support/TableSession.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt::test {
@@ -312,6 +316,70 @@ TEST_F(StoreRoadTest, TheCountdownRunsToLocalMidnightAndLeavingGoesBackToTheMenu
     ASSERT_TRUE(tapAt(store()->viewChild("back"), 800));
     EXPECT_FALSE(store());
     ASSERT_TRUE(bar() && bar()->creditsMenu() && bar()->creditsMenu()->open) << "the coins menu again";
+}
+
+// The store opened over a stake table ("RANKEADAPRO") whose game has not begun: the table's minimum
+// bet is held back from the balance, so a deck the rest does not pay for is refused before anything
+// goes to the server; with a smaller bet the same deck is bought.
+TEST_F(StoreRoadTest, AtAStakeTableTheMinimumBetIsHeldBackFromTheBalance) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    ASSERT_TRUE(
+        runUntil([] { return ExternalMovieClipsLoader::isLoaded(ExternalMovieClipsLoader::EMOJIS); }, 10000));
+    LobbySelection::selectedGameType = "truco";
+    LobbySelection::selectedRoomType = "RANKEADAPRO";
+    server.call("GameChoiceScreen.showGameUserInterface", {"TRUCO", "p77", pf::Value::null()});
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<GameScreen*>(active()) != nullptr; }, 5000));
+    auto* table = dynamic_cast<GameScreen*>(active());
+    ASSERT_EQ(table->getRoomType(), "RANKEADAPRO");
+    ASSERT_FALSE(table->hasGameBegan());
+    TableSession session(server, ml, TableAddress::ofGame("Truco"));
+    ASSERT_TRUE(session.run({steps::send("updateBetConfig", {90000, 180000})}));
+    ASSERT_TRUE(runUntil([] { return UserCredit::userCoinsCache == 100000; }, 3000));
+
+    ASSERT_TRUE(StoreScreen::openStoreScreen());
+    ASSERT_TRUE(runUntil([&] { return store() && !store()->listing().tiles().empty(); }, 3000));
+    run(300);
+    // A look on sale that the listing shows without scrolling.
+    std::shared_ptr<StoreTile> chosen;
+    const auto area = store()->viewChild("sc")->getBounds(&host.stage());
+    for (const auto& t : store()->listing().tiles()) {
+        const auto at = t->tapTarget->getBounds(&host.stage());
+        const double x = at.x + at.width / 2, y = at.y + at.height / 2;
+        const bool look = t->category == "card" || t->category == "table" || t->category == "emoji" ||
+                          t->category == "quickchat" || t->category == "reaction";
+        if (look && t->state == StoreTile::State::ForSale && x > area.x && x < area.x + area.width &&
+            y > area.y && y < area.y + area.height) {
+            chosen = t;
+            break;
+        }
+    }
+    ASSERT_TRUE(chosen) << "a look on sale in view";
+    const auto look = chosen;
+    const auto openDialog = [&] {
+        tapAt(look->tapTarget, 300);
+        return look->category == "table" ? store()->previews().previewTableDialog
+                                         : store()->previews().previewItemDialog;
+    };
+    auto dialog = openDialog();
+    ASSERT_TRUE(dialog && dialog->stage());
+    // 100,000 less the bet of 90,000 leaves less than the look's price.
+    ASSERT_TRUE(tapAt(dialog->getChildByName("buyButton"), 300));
+    EXPECT_TRUE(Screen::isChoiceOverlayVisible());
+    EXPECT_TRUE(stageShows(ResourceBundle::get("youDontHaveMoneyToBuyItem2")));
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.buyItem").empty());
+    // Its one button, "cancel", closes it and gives the buy button back.
+    ASSERT_TRUE(DialogKit::choiceOverlay);
+    ASSERT_TRUE(tapAt(DialogKit::choiceOverlay->element("confirm"), 300));
+    EXPECT_FALSE(Screen::isChoiceOverlayVisible());
+
+    ASSERT_TRUE(session.run({steps::send("updateBetConfig", {1000, 2000})}));
+    server.answer("MobileLoginHandler.buyItem", pf::Value(true));
+    if (!dialog->stage()) dialog = openDialog();
+    ASSERT_TRUE(dialog && dialog->stage());
+    ASSERT_TRUE(tapAt(dialog->getChildByName("buyButton"), 600));
+    const auto calls = server.callsOf("MobileLoginHandler.buyItem");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].args.at(0).toInt(), look->id);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/GameFactory.h"
 #include "graphics/menu/MenuTap.h"
 #include "graphics/menu/TopMenu.h"
+#include "graphics/screen/TextTranslator.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/store/StoreScreen.h"
 #include "graphics/store/avatarmaker/AvatarFeatureMap.h"
@@ -378,6 +379,9 @@ void AvatarMakerScreen::drawTile(int position, int slot) {
             menuTap(t, owner(), put);
         }
     }
+    // The tap handlers were replaced above, the press feedback's sound with them: it is laid again.
+    TextTranslator::removeClickListeners(*t);
+    Screen::addFeedback(t.get());
     if (currentLayer->currentFrame() == n && !currentLayer->visible())
         setMakerShown(part<pf::MovieClip>("colors"), false);
     if (category == "access1" &&
