@@ -1,5 +1,13 @@
 #include "conquian/ConquianClips.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "conquian/ConquianTutorialClips.h"
+#include "graphics/cards/CardBackArt.h"
+#include "graphics/cards/CardStyle.h"
+#include "platform/display/Shape.h"
+
 #include "graphics/screen/Screen.h"
 #include "graphics/table/TableClipAssembly.h"
 #include "graphics/table/TableText.h"
@@ -66,12 +74,184 @@ MovieClipPtr balloon(const std::string& name) {
     return mc;
 }
 
+/// The colours of the felt's divider line.
+uint32_t dividerInk(const std::string& colour) {
+    if (colour == "blue") return 0x2F80ED;
+    if (colour == "red") return 0xC0392B;
+    if (colour == "black") return 0x2D2D2D;
+    return 0x1E8449;
+}
+
+/// A divider: a frame per colour, labelled with the prefix and the colour.
+MovieClipPtr divider(const std::string& name, const std::string& prefix, double x, double y, double w) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName(name);
+    const auto& colours = ConquianClips::dividerColors();
+    mc->setTotalFrames(static_cast<int>(colours.size()));
+    for (size_t i = 0; i < colours.size(); ++i) {
+        const int f = static_cast<int>(i) + 1;
+        auto line = std::make_shared<Shape>();
+        auto& g = line->graphics();
+        g.beginFill(dividerInk(colours[i]), 0.85);
+        g.drawRoundRect(0, 0, w, 6, 6);
+        g.endFill();
+        mc->placeChild(line, f, f);
+        mc->addLabel(prefix + colours[i], f);
+    }
+    mc->setX(x);
+    mc->setY(y);
+    mc->setMouseEnabled(false);
+    mc->setMouseChildren(false);
+    mc->gotoAndStop(1);
+    return mc;
+}
+
+/// A fan of card backs for a bot's hand: frame n shows n backs, each a little further along.
+MovieClipPtr fan(const std::string& name, Point at, double scale) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName(name);
+    mc->setTotalFrames(ConquianClips::FAN_BACKS);
+    for (int i = 1; i <= ConquianClips::FAN_BACKS; ++i) {
+        auto back = ConquianClips::cardBack("back" + std::to_string(i));
+        back->setX((i - 1) * 14);
+        back->setRotation((i - 1) * 2.5 - 8);
+        mc->placeChild(back, i, -1);
+    }
+    mc->setX(at.x);
+    mc->setY(at.y);
+    mc->setScale(scale);
+    mc->setMouseEnabled(false);
+    mc->setMouseChildren(false);
+    mc->gotoAndStop(1);
+    return mc;
+}
+
+/// The burst behind the end of a game: gold rays for a win, grey ones for a loss.
+std::shared_ptr<Shape> burst(uint32_t fill, uint32_t rim) {
+    auto shape = std::make_shared<Shape>();
+    auto& g = shape->graphics();
+    constexpr int kRays = 16;
+    g.beginFill(fill, 0.92);
+    for (int i = 0; i <= 2 * kRays; ++i) {
+        const double a = i * M_PI / kRays;
+        const double r = i % 2 == 0 ? 190 : 120;
+        if (i == 0)
+            g.moveTo(r * std::cos(a), r * std::sin(a));
+        else
+            g.lineTo(r * std::cos(a), r * std::sin(a));
+    }
+    g.endFill();
+    g.lineStyle(6, rim, 1);
+    g.beginFill(rim, 0.35);
+    g.drawCircle(0, 0, 96);
+    g.endFill();
+    return shape;
+}
+
+/// An end-of-game clip: a frame per label, each placing the child `anim` (frames 1 to 20: the burst
+/// growing in) at the middle of its layout; `anim` holds `bg` with the frames "win" and "lose".
+MovieClipPtr endClip(const std::string& symbol, const std::vector<std::pair<std::string, bool>>& frames) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName(symbol);
+    mc->setTotalFrames(static_cast<int>(frames.size()));
+    auto anim = std::make_shared<MovieClip>();
+    anim->setName("anim");
+    constexpr int kFrames = 20;
+    anim->setTotalFrames(kFrames);
+    auto bg = std::make_shared<MovieClip>();
+    bg->setName("bg");
+    bg->setTotalFrames(2);
+    bg->addLabel("win", 1);
+    bg->addLabel("lose", 2);
+    bg->placeChild(burst(0xF2C94C, 0xFFFFFF), 1, 1);
+    bg->placeChild(burst(0x8C96A8, 0x4A5568), 2, 2);
+    bg->gotoAndStop(1);
+    anim->placeChild(bg);
+    for (int f = 1; f <= kFrames; ++f) {
+        const double t = static_cast<double>(f) / kFrames;
+        anim->setKeyframe(bg.get(), f,
+                          {.scaleX = 0.2 + 0.8 * t,
+                           .scaleY = 0.2 + 0.8 * t,
+                           .rotation = 40 * t,
+                           .alpha = std::min(1.0, 2 * t)});
+    }
+    anim->gotoAndStop(1);
+    mc->placeChild(anim);
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const int f = static_cast<int>(i) + 1;
+        const auto& [label, landscape] = frames[i];
+        mc->addLabel(label, f);
+        mc->setKeyframe(anim.get(), f, {.x = landscape ? 568.0 : 320.0, .y = landscape ? 300.0 : 560.0});
+        // The going-out clip's frame tells a win from a loss.
+        const bool lose = label.rfind("lose", 0) == 0;
+        if (symbol == "ConquianCortar")
+            mc->addFrameScript(f, [bg = bg.get(), lose] { bg->gotoAndStop(lose ? "lose" : "win"); });
+    }
+    mc->setMouseEnabled(false);
+    mc->setMouseChildren(false);
+    mc->gotoAndStop(1);
+    return mc;
+}
+
 }  // namespace
+
+MovieClipPtr ConquianClips::cortarAnimation() {
+    return endClip("ConquianCortar",
+                   {{"win", false}, {"winLand", true}, {"lose", false}, {"loseLand", true}});
+}
+
+MovieClipPtr ConquianClips::emptyDeckAnimation() {
+    return endClip("ConquianEmptyDeck", {{"land", true}, {"port", false}});
+}
+
+const std::vector<std::string>& ConquianClips::dividerColors() {
+    static const std::vector<std::string> colours = {"green", "blue", "red", "black"};
+    return colours;
+}
+
+MovieClipPtr ConquianClips::cardBack(const std::string& name) {
+    auto back = std::make_shared<MovieClip>();
+    back->setName(name);
+    back->setTotalFrames(2);
+    back->addLabel("back_a", 1);
+    back->addLabel("back_b", 2);
+    auto card = std::make_shared<MovieClip>();
+    card->setName("card");
+    const auto& styles = CardStyle::keys();
+    card->setTotalFrames(static_cast<int>(styles.size()));
+    auto face = std::make_shared<Shape>();
+    face->setName("face");
+    card->addChild(face);
+    MovieClip* self = back.get();
+    MovieClip* styled = card.get();
+    Shape* drawn = face.get();
+    // Either frame change redraws the back in the style and deck now shown.
+    auto redraw = [self, styled, drawn] {
+        drawn->graphics().clear();
+        CardBackArt::draw(drawn->graphics(), styled->currentFrameLabel(), self->currentFrame() == 2);
+    };
+    for (size_t i = 0; i < styles.size(); ++i) {
+        card->addLabel(styles[i], static_cast<int>(i) + 1);
+        card->addFrameScript(static_cast<int>(i) + 1, redraw);
+    }
+    back->addFrameScript(1, redraw);
+    back->addFrameScript(2, redraw);
+    back->addChild(card);
+    card->gotoAndStop("CONQUIAN");
+    back->gotoAndStop(1);
+    redraw();
+    back->setMouseEnabled(false);
+    back->setMouseChildren(false);
+    return back;
+}
 
 void ConquianClips::registerAll() {
     static const bool done = [] {
         ClipLibrary::registerSymbol("ConquianScreen", [] { return conquianScreen(Screen::isLandscape()); });
         ClipLibrary::registerSymbol("ConquianActionButtons", [] { return actionButtons(); });
+        ClipLibrary::registerSymbol("ConquianCortar", [] { return cortarAnimation(); });
+        ClipLibrary::registerSymbol("ConquianEmptyDeck", [] { return emptyDeckAnimation(); });
+        ConquianTutorialClips::registerAll();
         return true;
     }();
     (void)done;
@@ -121,7 +301,12 @@ MovieClipPtr ConquianClips::conquianScreen(bool landscape) {
         mc->addChild(marker("avatar_game_" + s, avatar));
         mc->addChild(marker("hand_" + s, l.hand, l.handScale));
         mc->addChild(marker("play_area_" + s, l.melds, 0.42));
-        mc->addChild(marker("turn_owner_" + s, {avatar.x + 52, avatar.y - 40}));
+        auto owner = cardBack("turn_owner_" + s);
+        owner->setX(avatar.x + 56);
+        owner->setY(avatar.y - 36);
+        owner->setScale(0.18);
+        mc->addChild(owner);
+        if (seat != "SOUTH") mc->addChild(fan("hand_show_" + s, l.hand, l.handScale));
         auto b = balloon("action_ballon_" + s);
         // Above the picture, but beside it for the seat at the top edge.
         b->setX(seat == "NORTH" ? avatar.x - 130 : avatar.x);
@@ -132,6 +317,13 @@ MovieClipPtr ConquianClips::conquianScreen(bool landscape) {
         nick->setY(avatar.y + 46);
         nick->setMouseEnabled(false);
         mc->addChild(nick);
+    }
+    if (landscape) {
+        // Between the opponents' boards and the user's, right of the pile.
+        mc->addChild(divider("divisor1", "conquian_", 300, 336, 687));
+    } else {
+        mc->addChild(divider("divisor1", "conquian_", 40, 707, 560));
+        mc->addChild(divider("divisor2", "conquian_line_", 40, 428, 560));
     }
     auto sort = ClipArt::button("sort_button", 90, 36, ClipArt::INFO, "A↔♣", 16);
     sort->setX(landscape ? 1000 : 15);

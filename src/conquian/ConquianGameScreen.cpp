@@ -3,6 +3,7 @@
 #include "avatar/Avatar.h"
 #include "conquian/ConquianClips.h"
 #include "conquian/system/ConquianSystem.h"
+#include "game/DIVUUser.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableEngineLink.h"
@@ -107,12 +108,13 @@ void ConquianGameScreen::buildTable() {
         scoreboard->setGameLogo(getGameLogo(), gameType);
         scoreboard->setVisible(false);
     }
-    for (const char* name : {"deck", "discard_area", "count_back", "buy_arrow_ref", "sort_button"})
+    for (const char* name :
+         {"deck", "discard_area", "count_back", "buy_arrow_ref", "sort_button", "divisor1", "divisor2"})
         if (auto o = marker(name)) o->setVisible(false);
     for (const auto& seat : conquianSeats()) {
         const std::string s = TableText::lowerKey(seat);
         for (const std::string& name : {"avatar_game_" + s, "hand_" + s, "play_area_" + s, "turn_owner_" + s,
-                                        "action_ballon_" + s, "nick_" + s})
+                                        "action_ballon_" + s, "nick_" + s, "hand_show_" + s})
             if (auto o = marker(name)) o->setVisible(false);
         if (auto avatar = getObjAs<pf::MovieClip>("avatar_hide_" + s)) avatar->gotoAndStop("placeHolder");
     }
@@ -136,15 +138,15 @@ void ConquianGameScreen::createLocalSystem() {
     if (engine) engine->setGui({});
     TableEngineLink::create<ConquianSystem>(
         *this,
-        // The guided first game needs its table steps, which this table does not run yet: every
-        // game starts as a normal one.
+        // The engine decides on the lesson from the store when it is asked to begin.
         [](std::weak_ptr<SystemTable> link) {
             return std::make_shared<ConquianSystem>(std::move(link), nullptr, false);
         },
         [this](const std::shared_ptr<ConquianSystem>& made) { attachEngine(made); });
     engine->onBeginConfirmation();
-    // The level dialog; its choice comes to the engine as "onFillWithBots".
-    drawBotsButton();
+    // The level dialog; its choice comes to the engine as "onFillWithBots". The lesson is dealt at
+    // the first level at once.
+    if (!engine->isTutorial) drawBotsButton();
 }
 
 bool ConquianGameScreen::restoreLocalSystem() {
@@ -193,6 +195,12 @@ void ConquianGameScreen::enterPlayer(const std::string& position, const std::str
     if (auto picture = getObjAs<pf::MovieClip>("avatar_hide_" + TableText::lowerKey(seat)))
         picture->gotoAndStop("inGame");
     GameScreen::enterPlayer(seat, who, shown[2]);
+    // The badge of the pass: the user's when held; a bot never shows it.
+    const auto user = DIVUUser::getInstance();
+    if (user && who == user->alias && user->passportUser())
+        setUserVip(seat, true);
+    else if (who.find("bot-") != std::string::npos)
+        setUserVip(seat, false);
     if (gameBegan) {
         if (auto picture = getObj("avatar_hide_" + TableText::lowerKey(seat)))
             if (auto spot = marker("avatar_game_" + TableText::lowerKey(seat))) {
@@ -229,6 +237,8 @@ void ConquianGameScreen::beginDistribution() {
         pf::Tween::to(*picture, 1, {{"x", spot->x()}, {"y", spot->y()}, {"alpha", 1}}, {.owner = owner()});
     }
     gameBegan = true;
+    for (const char* name : {"divisor1", "divisor2"})
+        if (auto line = marker(name)) line->setVisible(true);
     GameScreen::beginDistribution();
 }
 
@@ -247,7 +257,8 @@ void ConquianGameScreen::setCurrentPlayer(const std::string& position) {
     currentPlayerPosition = position;
     if (!needCambiar && !refreshing) {
         if (position == myPlayerPos) {
-            selectedCards.clear();
+            desselectAllSouthHand();
+            setCardsSelectable();
             if (turnOwner == myPlayerPos && currentPlayerPlay.empty() && currentPlayerForzar.empty())
                 enableDeckClick(true);
             else
@@ -282,6 +293,7 @@ void ConquianGameScreen::setCurrentPlayerForzar(const pf::Value& seat) {
 void ConquianGameScreen::enableDeckClick(bool on) {
     needBuying = on;
     if (auto arrow = marker("buy_arrow_ref")) arrow->setVisible(on);
+    if (on) tutorial->onAskedToDraw();
 }
 
 void ConquianGameScreen::restoreElapsedTime(double elapsedMs) {

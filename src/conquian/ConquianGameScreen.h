@@ -2,9 +2,11 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "conquian/ConquianTutorial.h"
 #include "graphics/table/GameScreen.h"
 #include "platform/value/Map.h"
 
@@ -22,12 +24,27 @@ using CardPtr = std::shared_ptr<Card>;
 ///
 /// Files: ConquianGameScreen.cpp (making, calls, engine, seats, the moving seat),
 /// ConquianGameScreenCards.cpp (deck, hands, discard pile, melds and their layout, restore) and
-/// ConquianGameScreenPlays.cpp (selection, buttons, taps, balloons, the end of the game).
+/// ConquianGameScreenPlays.cpp (selection, buttons, taps, balloons, the end of the game),
+/// ConquianGameScreenDrag.cpp (which hand cards answer, and dragging them to reorder the hand) and
+/// ConquianGameScreenLooks.cpp (badges, the divider's colour, card styles and the bots' fans).
+/// The lesson of the first game is its part `ConquianTutorial`.
 class ConquianGameScreen : public GameScreen {
   public:
     static constexpr double CARD_MOVE_S = 0.3;
+    /// A dealt card's flight, and the gap between two cards dealt to one seat.
+    static constexpr double DEAL_MOVE_S = 0.25;
+    static constexpr double DEAL_STEP_S = 0.1;
     static constexpr double END_MESSAGE_S = 2;
+    static constexpr double END_ANIMATION_DELAY_S = 0.1;
     static constexpr int SOUTH_HAND_CARD_SPACING = 68;
+    /// A selected card of the user stands this much above the hand line.
+    static constexpr int SELECTED_RISE = 10;
+    /// A release nearer than this to the press point, on both axes, is a tap.
+    static constexpr double TAP_SLOP = 15;
+    /// A dragged card is raised over the others once this far from where it started.
+    static constexpr double DRAG_RAISE = 10;
+    /// A card dropped within this height of a hand card lands in the hand.
+    static constexpr double DROP_BAND = 80;
     static constexpr int MELD_CARD_SPACING = 30;
     static constexpr int MELD_GAP = 26;
 
@@ -53,7 +70,7 @@ class ConquianGameScreen : public GameScreen {
     void setCanSave(bool can) { canSave = can; }
     void setCanGoOut(bool can) { canGoOut = can; }
     void setNeedCambiar(bool need) { needCambiar = need; }
-    void startTutorial() {}
+    void startTutorial() { tutorial->startTutorial(); }
 
     // ---------------------------------------------------------------- cards (ConquianGameScreenCards.cpp)
     void createDeck(int size);
@@ -97,8 +114,14 @@ class ConquianGameScreen : public GameScreen {
     void showMessage(const std::string& key);
     void setPlayerPoints(const pf::MapPtr& points);
     void cortarPlay(const std::string& winner, bool deckRanOut = false);
+    /// The going-out or empty-deck animation, then the message and the end.
+    void playEndAnimation(const std::string& winner, bool deckRanOut);
+    void showEndMessage();
     void onGameEnded() override;
-    void onSouthCardClicked(const CardPtr& card);
+    /// The tap rule on a card of the user's hand: toggles it; a card sharing neither suit nor value
+    /// with the selection starts a new one.
+    void onSelectCard(const CardPtr& card);
+    void desselectAllSouthHand();
     void onDeckClicked();
     void onTrashClicked();
     void onClickedBoard();
@@ -108,13 +131,47 @@ class ConquianGameScreen : public GameScreen {
     void playMobile(const std::string& action, const pf::Value& card, const pf::Value& cards);
     void sendActionToServer(const std::string& method, pf::ListPtr args = nullptr);
 
+    // ---------------------------------------------------------------- hand cards
+    // (ConquianGameScreenDrag.cpp)
+    /// The card answers presses: a tap selects it, a drag reorders the hand.
+    void enableCardToPlay(const CardPtr& card);
+    /// The card no longer reacts; its highlight and forced mark go.
+    void disableCardToPlay(const CardPtr& card);
+    void setCardsSelectable();
+    void disableAllCardsToPlay();
+    bool cardPlayable(const CardPtr& card) const { return card && playable_.count(card.get()) > 0; }
+    void mouseDownHandler(pf::MouseEvent& e) override;
+    void mouseUpHandler(pf::MouseEvent& e) override;
+    /// The y of the user's hand line.
+    double handLineY() const;
+    /// The y of the button row.
+    double actionButtonRefY() const;
+
+    // ---------------------------------------------------------------- looks (ConquianGameScreenLooks.cpp)
+    /// The divider's colour: the stored felt colour, else the table type (a stake level by its
+    /// colour); the festive felts have theirs; green when none.
+    static std::string dividerColor(const std::string& storedColor, const std::string& tableType);
+    void setUserVip(const std::string& seat, bool isVip) override;
+    void setTableType(const std::string& tableType, bool useTypeForColor = true) override;
+    /// The style key, as "CONQUIANa": the style name and the deck letter.
+    void changeCardType(const std::string& cardType) override;
+    void updateAllCardType();
+    void updateOpponentHandCardType();
+    /// The fan of a bot's backs shows that many (none hides it).
+    void setOpponentsHand(const std::string& seat, int count);
+    std::string cardType = "CONQUIANa";
+
     // ---------------------------------------------------------------- state
+    std::unique_ptr<ConquianTutorial> tutorial = std::make_unique<ConquianTutorial>(*this);
+    bool movedDragToTop = false;
     std::shared_ptr<ConquianSystem> engine;
     std::vector<CardPtr> deckList;
     std::vector<CardPtr> discardList;
     std::vector<CardPtr> southHandList, eastHandList, northHandList;
     std::map<std::string, std::vector<std::vector<CardPtr>>> meldsInGame;
     std::map<std::string, CardPtr> cambiarCardList;
+    /// How many backs the deal has shown in each bot's fan.
+    std::map<std::string, int> showingHandCount;
     std::vector<CardPtr> cards;
     std::vector<std::string> selectedCards;
     std::string turnOwner;
@@ -123,6 +180,8 @@ class ConquianGameScreen : public GameScreen {
     /// The button set prepared, and the clip that shows it.
     std::string actionSet;
     pf::MovieClipPtr actionButtonMC;
+    /// The end-of-game animation while it shows.
+    pf::MovieClipPtr cortarAnim;
     bool needCambiar = true;
     bool canGoOut = false;
     bool alreadyQuiero = false;
@@ -150,14 +209,22 @@ class ConquianGameScreen : public GameScreen {
     CardPtr takeCard(const std::string& code);
     /// Moves every card to its place: deck, pile, melds, hands, the waiting exchange cards.
     void relayout(bool animate = true);
-    void place(const CardPtr& card, double x, double y, double scale, bool faceUp, bool animate);
+    void place(const CardPtr& card, double x, double y, double scale, bool faceUp, bool animate,
+               bool hideOnArrival = false);
     void setDeckCount();
     void setNicksOnTable();
     void showGlow(const std::string& seat);
     void enableDeckClick(bool on);
     void endTheGame();
     pf::DisplayObjectPtr marker(const std::string& name) const { return getObj(name); }
+    CardPtr southCardOf(const pf::EventDispatcher* target) const;
+    void checkDrag(const CardPtr& card);
+    void stopDragCheck(const CardPtr& card);
+    /// Ends a press of the card: a tap, a drop in the hand or a drop elsewhere.
+    void releaseCard(const CardPtr& card, pf::MouseEvent& e);
     bool loadGame_ = false;
+    std::set<const Card*> playable_;
+    std::map<const Card*, pf::ListenerId> dragChecks_;
 };
 
 }  // namespace zt

@@ -77,13 +77,6 @@ CardPtr ConquianGameScreen::makeCard(const std::string& code) {
     card->setMouseChildren(false);
     card->setMouseEnabled(false);
     card->setVisible(false);
-    std::weak_ptr<Card> weak = card;
-    card->addEventListener(
-        pf::MouseEvent::CLICK,
-        [this, weak](pf::Event&) {
-            if (auto c = weak.lock()) onSouthCardClicked(c);
-        },
-        owner());
     if (!code.empty()) cards.push_back(card);
     return card;
 }
@@ -115,20 +108,27 @@ int ConquianGameScreen::getSouthHandPositionX(int index, int count) const {
 // ---------------------------------------------------------------------- layout
 
 void ConquianGameScreen::place(const CardPtr& card, double x, double y, double scale, bool faceUp,
-                               bool animate) {
+                               bool animate, bool hideOnArrival) {
     if (!gameScreen) return;
+    const bool moves = card->x() != x || card->y() != y || card->scaleY() != scale;
     gameScreen->addChild(card);
-    card->setVisible(true);
     if (card->fliped() == faceUp) card->setFliped(!faceUp);
     pf::Tween::killTweensOf(*card);
-    if (!animate || refreshing) {
+    if (!animate || refreshing || !moves) {
         card->setX(x);
         card->setY(y);
         card->setScale(scale);
+        card->setVisible(!hideOnArrival);
         return;
     }
+    card->setVisible(true);
+    std::weak_ptr<Card> weak = card;
     pf::Tween::to(*card, CARD_MOVE_S, {{"x", x}, {"y", y}, {"scaleX", scale}, {"scaleY", scale}},
-                  {.owner = owner()});
+                  {.onComplete =
+                       [weak, hideOnArrival] {
+                           if (auto c = weak.lock(); c && hideOnArrival) c->setVisible(false);
+                       },
+                   .owner = owner()});
 }
 
 void ConquianGameScreen::relayout(bool animate) {
@@ -160,11 +160,13 @@ void ConquianGameScreen::relayout(bool animate) {
     for (const char* seat : {"EAST", "NORTH"}) {
         auto spot = marker("hand_" + TableText::lowerKey(seat));
         if (!spot) continue;
+        // A bot's cards fly to its hand and give way there to its fan of backs.
         const auto& hand = handOf(seat);
-        for (size_t i = 0; i < hand.size(); ++i) {
-            hand[i]->setMouseEnabled(false);
-            place(hand[i], spot->x() + static_cast<double>(i) * 7, spot->y(), spot->scaleX(), false, animate);
+        for (const auto& c : hand) {
+            c->setMouseEnabled(false);
+            place(c, spot->x(), spot->y(), spot->scaleX(), false, animate, true);
         }
+        setOpponentsHand(seat, static_cast<int>(hand.size()));
     }
     for (const auto& [receiver, card] : cambiarCardList) {
         // The card waits at its giver's place, face down but for the user's own.
@@ -183,9 +185,12 @@ void ConquianGameScreen::relayout(bool animate) {
             const bool selected =
                 std::find(selectedCards.begin(), selectedCards.end(), c->value()) != selectedCards.end();
             c->setSelected(selected);
+            // The user's cards take touches; which of them answer is their press handlers' say.
             c->setMouseEnabled(true);
-            place(c, getSouthHandPositionX(i, n), hand->y() - (selected ? 20 : 0), hand->scaleX(), true,
-                  animate);
+            // A card being dragged stays under the finger.
+            if (dragChecks_.count(c.get())) continue;
+            place(c, getSouthHandPositionX(i, n), hand->y() - (selected ? SELECTED_RISE : 0), hand->scaleX(),
+                  true, animate);
         }
     }
     if (actionButtonMC && actionButtonMC->parent()) gameScreen->addChild(actionButtonMC);
@@ -207,6 +212,7 @@ void ConquianGameScreen::clearLists() {
         if (c->parent()) c->parent()->removeChild(c.get());
     for (const auto& c : deckList)
         if (c->parent()) c->parent()->removeChild(c.get());
+    for (const auto& c : cards) disableCardToPlay(c);
     cards.clear();
     deckList.clear();
     discardList.clear();
@@ -215,6 +221,7 @@ void ConquianGameScreen::clearLists() {
     northHandList.clear();
     meldsInGame.clear();
     cambiarCardList.clear();
+    showingHandCount.clear();
     selectedCards.clear();
     turnOwner.clear();
     currentPlayerPlay.clear();
@@ -227,17 +234,27 @@ void ConquianGameScreen::clearLists() {
     hideActionButtons();
     actionSet.clear();
     hideActionBalloon();
+    setOpponentsHand("EAST", 0);
+    setOpponentsHand("NORTH", 0);
 }
 
 void ConquianGameScreen::createDeck(int size) {
     clearLists();
     for (int i = 0; i < std::clamp(size, 0, 40); ++i) deckList.push_back(makeCard(""));
+    updateAllCardType();
     relayout(false);
 }
 
 void ConquianGameScreen::moveCardToHand(const std::string& seat, const std::vector<std::string>& codes) {
     if (!knownSeat("moveCardToHand", seat)) return;
-    auto& hand = handOf(seat);
+    const std::string who = upper(seat);
+    const bool south = who == "SOUTH";
+    auto& hand = handOf(who);
+    auto spot = marker("hand_" + TableText::lowerKey(who));
+    const int total = static_cast<int>(hand.size() + codes.size());
+    // One group on the animation queue: the seat's cards leave the deck a little apart, so the
+    // three seats' deals show one after another.
+    std::vector<pf::AnimationPtr> moves;
     for (const auto& code : codes) {
         if (deckList.empty()) {
             tableLog().warn("moveCardToHand with an empty deck: " + code);
@@ -247,10 +264,37 @@ void ConquianGameScreen::moveCardToHand(const std::string& seat, const std::vect
         deckList.pop_back();
         if (!card->setValue(code)) continue;
         cards.push_back(card);
+        const int held = static_cast<int>(hand.size());
         hand.push_back(card);
+        if (!spot || !gameScreen) continue;
+        const double x = south ? getSouthHandPositionX(held, total) : spot->x();
+        const double scale = spot->scaleX();
+        std::weak_ptr<Card> weak = card;
+        moves.push_back(pf::Tween::to(*card, DEAL_MOVE_S,
+                                      {{"x", x}, {"y", spot->y()}, {"scaleX", scale}, {"scaleY", scale}},
+                                      {.delay = DEAL_STEP_S * held,
+                                       .onStart =
+                                           [this, weak, south] {
+                                               auto c = weak.lock();
+                                               if (!c || !gameScreen) return;
+                                               gameScreen->addChild(c);
+                                               c->setVisible(true);
+                                               if (c->fliped() == south) c->setFliped(!south);
+                                               TableSound::play(GameSoundsFiles::PLAY_CARD_SFX);
+                                           },
+                                       .onComplete =
+                                           [this, weak, south, who] {
+                                               auto c = weak.lock();
+                                               if (!c || south) return;
+                                               // At a bot's place the card gives way to one more back in its
+                                               // fan.
+                                               c->setVisible(false);
+                                               setOpponentsHand(who, ++showingHandCount[who]);
+                                           },
+                                       .owner = owner()}));
     }
-    TableSound::play(GameSoundsFiles::PLAY_CARD_SFX);
-    relayout();
+    if (!moves.empty()) animTimeline->appendMultiple(moves);
+    setDeckCount();
 }
 
 void ConquianGameScreen::endDistribution() {
@@ -301,7 +345,10 @@ void ConquianGameScreen::cambiarChangeCards(const std::string& code, const std::
 }
 
 void ConquianGameScreen::moveCambiarCardToHand() {
-    for (const auto& [receiver, card] : cambiarCardList) handOf(receiver).push_back(card);
+    for (const auto& [receiver, card] : cambiarCardList) {
+        handOf(receiver).push_back(card);
+        if (receiver == "south") enableCardToPlay(card);
+    }
     cambiarCardList.clear();
     needCambiar = false;
     orderCards();
@@ -350,6 +397,7 @@ void ConquianGameScreen::moveCardFromTrashToHand(const std::string& seat,
     discardList.pop_back();
     card->setHighlight(false);
     southHandList.push_back(card);
+    enableCardToPlay(card);
     takenCard = card->value();
     alreadyQuiero = true;
     needBuyingOnClickBoard = false;
@@ -465,11 +513,13 @@ void ConquianGameScreen::refreshCurrentPlayer(const std::string& current, const 
         enableDeckClick(false);
         addActionButtons();
     }
+    setCardsSelectable();
     refreshing = true;
 }
 
 void ConquianGameScreen::refreshEnded() {
     refreshing = false;
+    updateAllCardType();
     gameBegan = true;
     if (auto sort = marker("sort_button")) sort->setVisible(true);
     relayout(false);

@@ -3,14 +3,19 @@
 #include "conquian/ConquianClips.h"
 #include "conquian/ConquianGameScreen.h"
 #include "conquian/system/ConquianSystem.h"
+#include "game/DIVUUser.h"
 #include "graphics/cards/Card.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableSeats.h"
+#include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
+#include "graphics/util/AnimationPlayer.h"
+#include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
 #include "platform/value/List.h"
+#include "sound/GameSoundsFiles.h"
 
 namespace zt {
 
@@ -62,6 +67,8 @@ void ConquianGameScreen::showActionButtons(const std::string& set) {
     actionButtonMC->setX(x);
     if (auto ref = marker("action_button_ref")) actionButtonMC->setY(ref->y());
     if (set.find("quiero") != std::string::npos) alreadyQuiero = false;
+    if (set == "cambiar") setCardsSelectable();
+    tutorial->onButtonSet(set);
 }
 
 void ConquianGameScreen::addActionButtons() {
@@ -77,6 +84,8 @@ void ConquianGameScreen::onActionButton(const std::string& button) {
     if (!actionButtonMC || !actionButtonMC->parent()) return;
     // The exchange is everybody's at once; every other button is the user's move's.
     if (button == "cambiar" ? !needCambiar : currentPlayerPosition != myPlayerPos) return;
+    // The lesson silences the buttons its step does not want pressed.
+    if (!tutorial->buttonAnswers(button)) return;
     if (button == "cambiar") {
         if (selectedCards.size() != 1) {
             errorMessage(selectedCards.empty() ? "conquianNeedCambiar" : "nocardselected");
@@ -85,6 +94,7 @@ void ConquianGameScreen::onActionButton(const std::string& button) {
         hideActionButtons();
         playMobile("CAMBIAR_PLAY", pf::Value(selectedCards.front()), pf::Value(pf::List::make()));
         selectedCards.clear();
+        tutorial->onCambiar();
     } else if (button == "pasar") {
         for (const auto& c : discardList) c->setHighlight(false);
         // A card taken with quiero goes back on the pile.
@@ -94,17 +104,19 @@ void ConquianGameScreen::onActionButton(const std::string& button) {
         needBuyingOnClickBoard = false;
         playMobile("PASAR_PLAY", pf::Value::null(), pf::Value::null());
         hideActionButtons();
-        selectedCards.clear();
-        relayout();
+        desselectAllSouthHand();
+        tutorial->onPasar();
     } else if (button == "quiero") {
         alreadyQuiero = true;
         needBuyingOnClickBoard = false;
         playMobile("QUIERO_PLAY", pf::Value::null(), pf::Value::null());
+        tutorial->onQuiero();
     } else if (button == "agrupar") {
         if (selectedCards.empty()) {
             errorMessage("conquianNoCardToAgrupar");
             return;
         }
+        tutorial->onAgrupar(true);
         playMobile("AGRUPAR_PLAY", pf::Value::null(), codesOf(selectedCards));
     } else if (button == "forzar") {
         pf::Value card = pf::Value::null();
@@ -115,6 +127,8 @@ void ConquianGameScreen::onActionButton(const std::string& button) {
         else if (!alreadyQuiero)
             return;  // nothing on the pile to force
         playMobile("FORZAR_PLAY", card, pf::Value::null());
+        if (!card.isNullish() && !discardList.empty() && card.toText() == discardList.back()->value())
+            tutorial->onForzarOffered();
     } else if (button == "pagar") {
         if (selectedCards.size() != 1) {
             errorMessage("conquianNoCardToPagar");
@@ -124,23 +138,41 @@ void ConquianGameScreen::onActionButton(const std::string& button) {
         hideActionButtons();
         playMobile("PAGAR_PLAY", pf::Value(selectedCards.front()), pf::Value::null());
         selectedCards.clear();
+        tutorial->onPagarSent();
     } else if (button == "cortar") {
         canGoOut = false;
         hideActionButtons();
         playMobile("CORTAR_PLAY", pf::Value::null(), pf::Value::null());
+        tutorial->onCortar();
     }
 }
 
 // ---------------------------------------------------------------------- taps
 
-void ConquianGameScreen::onSouthCardClicked(const CardPtr& card) {
+void ConquianGameScreen::onSelectCard(const CardPtr& card) {
     if (std::find(southHandList.begin(), southHandList.end(), card) == southHandList.end()) return;
     const std::string code = card->value();
-    auto it = std::find(selectedCards.begin(), selectedCards.end(), code);
-    if (it == selectedCards.end())
-        selectedCards.push_back(code);
-    else
+    if (auto it = std::find(selectedCards.begin(), selectedCards.end(), code); it != selectedCards.end()) {
+        card->setSelected(false);
         selectedCards.erase(it);
+        relayout();
+        return;
+    }
+    tutorial->onCardSelected();
+    // A selection holds cards of one suit or one value: a card unlike one of them starts anew.
+    const bool unlike = std::any_of(selectedCards.begin(), selectedCards.end(), [&](const std::string& s) {
+        return s.substr(0, 1) != code.substr(0, 1) && s.substr(1, 2) != code.substr(1, 2);
+    });
+    if (unlike) desselectAllSouthHand();
+    selectedCards.push_back(code);
+    card->setSelected(true);
+    TableSound::play(GameSoundsFiles::PLAY_CARD_SFX);
+    relayout();
+}
+
+void ConquianGameScreen::desselectAllSouthHand() {
+    for (const auto& c : southHandList) c->setSelected(false);
+    selectedCards.clear();
     relayout();
 }
 
@@ -148,6 +180,7 @@ void ConquianGameScreen::onDeckClicked() {
     if (!needBuying || currentPlayerPosition != myPlayerPos) return;
     enableDeckClick(false);
     sendActionToServer("deckBuying");
+    tutorial->onDeckTapped();
 }
 
 void ConquianGameScreen::onTrashClicked() {
@@ -169,7 +202,7 @@ void ConquianGameScreen::onTrashClicked() {
 }
 
 void ConquianGameScreen::onClickedBoard() {
-    if (currentPlayerPosition != myPlayerPos || needCambiar) return;
+    if (currentPlayerPosition != myPlayerPos || needCambiar || !tutorial->boardAnswers()) return;
     if (actionSet == "cortar" && actionButtonMC && actionButtonMC->parent()) {
         onActionButton("cortar");
     } else if (needBuying) {
@@ -189,6 +222,9 @@ void ConquianGameScreen::showActionBalloon(const std::string& action, const std:
     if (auto text = balloon->getChild<pf::TextField>("txt")) text->setText(getString(labelKey(action)));
     balloon->setVisible(true);
     if (gameScreen) gameScreen->addChild(balloon);
+    if (action == "pasar") TableSound::play(GameSoundsFiles::CONQUIAN_PASAR_SFX);
+    if (action == "forzar") TableSound::play(GameSoundsFiles::CONQUIAN_FORZAR_SFX);
+    if (action == "quiero") TableSound::play(GameSoundsFiles::CONQUIAN_QUIERO_SFX);
 }
 
 void ConquianGameScreen::hideActionBalloon() {
@@ -210,18 +246,57 @@ void ConquianGameScreen::setPlayerPoints(const pf::MapPtr& points) {
     playersPoints = points;
 }
 
-void ConquianGameScreen::cortarPlay(const std::string& winner, bool) {
-    winnerPlayerPosition = winner;
+void ConquianGameScreen::cortarPlay(const std::string& winner, bool deckRanOut) {
     hideActionButtons();
     enableDeckClick(false);
-    // The winner by the name the table shows for the seat.
-    std::string name = getNick(winner);
-    if (scoreboard)
-        name = winner == "SOUTH"  ? scoreboard->southPlayer
-               : winner == "EAST" ? scoreboard->eastPlayer
-                                  : scoreboard->westPlayer;
-    errorMessage(winner.empty() ? getString("conquianTieGame") : getString("conquianWinGame", {name}));
-    animTimeline->append(pf::Tween::delayedCall(END_MESSAGE_S, [this] { endTheGame(); }, {.owner = owner()}));
+    // After the winning melds the engine drew first.
+    animTimeline->append(pf::Tween::delayedCall(
+        END_ANIMATION_DELAY_S, [this, winner, deckRanOut] { playEndAnimation(winner, deckRanOut); },
+        {.owner = owner()}));
+}
+
+void ConquianGameScreen::playEndAnimation(const std::string& winner, bool deckRanOut) {
+    winnerPlayerPosition = winner;
+    const bool won = winner == myPlayerPos;
+    const bool land = isLandscape();
+    if (cortarAnim && cortarAnim->parent()) cortarAnim->parent()->removeChild(cortarAnim.get());
+    cortarAnim =
+        pf::ClipLibrary::createAs<pf::MovieClip>(deckRanOut ? "ConquianEmptyDeck" : "ConquianCortar");
+    pf::MovieClipPtr anim = cortarAnim ? cortarAnim->getChild<pf::MovieClip>("anim") : nullptr;
+    if (!anim || !animationLayer) {
+        showEndMessage();
+        return;
+    }
+    if (deckRanOut) {
+        cortarAnim->gotoAndStop(land ? "land" : "port");
+        if (auto bg = anim->getChild<pf::MovieClip>("bg")) bg->gotoAndStop(won ? "win" : "lose");
+    } else {
+        cortarAnim->gotoAndStop(won ? (land ? "winLand" : "win") : (land ? "loseLand" : "lose"));
+        TableSound::play(won ? GameSoundsFiles::CONQUIAN_CORTAR_SFX
+                             : GameSoundsFiles::CONQUIAN_CORTAR_LOSER_SFX);
+    }
+    animationLayer->addChild(cortarAnim);
+    AnimationPlayer::play(anim, {.loops = 1, .callbackOnEnd = [this] { showEndMessage(); }});
+}
+
+void ConquianGameScreen::showEndMessage() {
+    // The winner by the name the table shows for the seat; the user's only when signed in.
+    std::string name;
+    if (scoreboard) {
+        if (winnerPlayerPosition == "SOUTH" && DIVUUser::isLogged()) name = scoreboard->southPlayer;
+        if (winnerPlayerPosition == "EAST") name = scoreboard->eastPlayer;
+        if (winnerPlayerPosition == "NORTH") name = scoreboard->westPlayer;
+    }
+    if (!name.empty())
+        errorMessage(getString("conquianWinGame", {name}));
+    else
+        errorMessage(winnerPlayerPosition == "SOUTH" ? getString("conquianNotLoggedWin")
+                                                     : getString("conquianTieGame"));
+    owner().delayedCall(END_MESSAGE_S, [this] {
+        if (cortarAnim && cortarAnim->parent()) cortarAnim->parent()->removeChild(cortarAnim.get());
+        cortarAnim.reset();
+        endTheGame();
+    });
 }
 
 void ConquianGameScreen::endTheGame() {
@@ -242,9 +317,10 @@ void ConquianGameScreen::endTheGame() {
 }
 
 void ConquianGameScreen::onGameEnded() {
+    tutorial->onGameEnded();
     GameScreen::onGameEnded();
     clearLists();
-    for (const char* name : {"count_back", "sort_button"})
+    for (const char* name : {"count_back", "sort_button", "divisor1", "divisor2"})
         if (auto o = marker(name)) o->setVisible(false);
     playersPoints.reset();
     sendActionToServer("onEndGame");

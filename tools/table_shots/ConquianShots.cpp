@@ -1,6 +1,7 @@
 // The Conquián table in its states, driven from a fresh table through its published methods as its
 // engine drives it: the opening exchange, a crowded game with melds on every board, the card on
-// offer and the user's buttons, and the end of a game.
+// offer and the user's buttons, the end of a game, and the first game's lesson: its welcome, a step
+// pointing at the card to pass, and a step pointing at a button.
 #include "TableShots.h"
 #include "conquian/ConquianClips.h"
 #include "conquian/ConquianGameScreen.h"
@@ -86,12 +87,28 @@ TableShots conquianShots() {
         {"crowded",
          "melds on all three boards (one with the forced mark), the card on offer highlighted, three buttons",
          [](ShotContext& c) { crowded(c); }},
-        {"end", "the message naming the winner over the last melds",
+        {"tutorial_welcome", "the lesson's panel over the table with its title, three lines, next and skip",
+         [](ShotContext& c) {
+             seatAndDeal(c);
+             c.call("startTutorial");
+             c.advance(500);
+         }},
+        {"tutorial_card", "the lesson's third step: an arrow over the 7 of cups, the panel clear of the hand",
+         [](ShotContext& c) {
+             seatAndDeal(c);
+             c.call("startTutorial");
+             c.tap("nextBtn");
+             c.advance(300);
+             c.tap("nextBtn");
+             c.advance(500);
+         }},
+        {"end", "the losing burst of a bot's going out and the message naming the winner over the last melds",
          [](ShotContext& c) {
              crowded(c);
              c.call("setPlayerPoints", {pf::Map::make({{"SOUTH", 3}, {"EAST", 10}, {"NORTH", 2}})});
              c.call("cortarPlay", {"EAST"});
-             c.advance(500);
+             // The going-out animation, then the message.
+             c.advance(1500);
          }},
     };
     return s;

@@ -12,12 +12,16 @@ namespace zt {
 struct ConquianFacts : OfflineGameFacts {
     /// The environment's staff check (outside production, or a staff account).
     std::function<bool()> cheatAllowed;
+    /// Whether the first game's lesson is still due on this device.
+    std::function<bool()> tutorialDue;
 
     /// The app's facts: the signed-in user, the environment, remote configuration and the local
-    /// store. The staff check is left empty (off): the table passes it in.
+    /// store (the lesson is due until the store says false). The staff check is left empty (off):
+    /// the table passes it in.
     static ConquianFacts fromApp();
 
     bool cheats() const { return cheatAllowed && cheatAllowed(); }
+    bool tutorial() const { return tutorialDue && tutorialDue(); }
 };
 
 }  // namespace zt

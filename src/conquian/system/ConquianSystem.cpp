@@ -97,6 +97,7 @@ bool ConquianSystem::userMove(const std::string& what) const {
 
 void ConquianSystem::onBeginConfirmation() {
     // Outside the tutorial the table shows the level dialog, whose choice comes as onFillWithBots.
+    if (!isTutorial && positions.empty()) isTutorial = facts_.tutorial();
     if (isTutorial) startGame(1);
 }
 

@@ -271,7 +271,8 @@ void ConquianSystem::newTurn() {
 
 void ConquianSystem::nextPlayerTutorial() {
     isTutorial = false;
-    if (!positions.empty() && !gameEnded) nextPlayer();
+    // The lesson hands back the user's held move; a move the user has passed on meanwhile stays where it is.
+    if (!positions.empty() && !gameEnded && currentPlayer == myPlayer && enginePending.empty()) nextPlayer();
 }
 
 }  // namespace zt

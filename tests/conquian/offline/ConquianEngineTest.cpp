@@ -179,6 +179,34 @@ TEST_F(ConquianEngineTest, TheTutorialDealTurnsUpTheThirdElevenFirst) {
     expectEveryCardOnce();
 }
 
+TEST_F(ConquianEngineTest, TheLessonIsDealtWhileTheStoreSaysItIsDueAndHandsBackOnlyAHeldMove) {
+    // Due: the lesson's deal at level 1 at once, without the level dialog.
+    ConquianFacts facts;
+    facts.tutorialDue = [] { return true; };
+    engine->setFacts(facts);
+    engine->onBeginConfirmation();
+    EXPECT_TRUE(engine->isTutorial);
+    EXPECT_EQ(engine->botLevel, 1);
+    EXPECT_EQ(engine->deck.back(), "p11a08");
+    send("onReadyToPlay");
+    send("onPlayMobile", {"CAMBIAR_PLAY", "c07a07", list({})});
+    send("deckBuying");
+    // The user passes on before the lesson hands the move back: the move stays where it went.
+    send("onPlayMobile", {"PASAR_PLAY", pf::Value::null(), pf::Value::null()});
+    ASSERT_EQ(engine->currentPlayer, "EAST");
+    send("nextPlayerTutorial");
+    EXPECT_FALSE(engine->isTutorial);
+    EXPECT_EQ(engine->currentPlayer, "EAST");
+    expectEveryCardOnce();
+    // Not due: nothing starts before the level is chosen.
+    auto other = std::make_shared<ConquianSystem>(table, timers, false);
+    facts.tutorialDue = [] { return false; };
+    other->setFacts(facts);
+    other->onBeginConfirmation();
+    EXPECT_FALSE(other->isTutorial);
+    EXPECT_TRUE(other->positions.empty());
+}
+
 TEST_F(ConquianEngineTest, TheUserTakesTheOfferedCardMeldsItAndPays) {
     engine->isTutorial = true;  // the tutorial deal: "p11a08" meets the user's two elevens
     send("onFillWithBots", {1});

@@ -1,12 +1,17 @@
 // The Conquián table driven through its published methods as its engine drives it, with the user's
 // taps at screen positions: the hand's layout and sort orders, the exchange's refusals, a pass after
-// quiero, taps out of turn, and bad input from the engine.
+// quiero, taps out of turn, dragging hand cards, the bots' fans of backs, the looks, and bad input
+// from the engine.
 #include <gtest/gtest.h>
 
 #include "../../graphics/table/TableFixture.h"
 #include "conquian/ConquianClips.h"
 #include "conquian/ConquianGameScreen.h"
+#include "game/DIVUUser.h"
 #include "graphics/cards/Card.h"
+#include "graphics/cards/CosmeticChoices.h"
+#include "graphics/screen/Screen.h"
+#include "platform/host/HeadlessHost.h"
 #include "support/RecordingTable.h"
 
 using namespace zt;
@@ -51,6 +56,12 @@ class ConquianTableBehaviourTest : public zt::test::TableTest {
     void call(const std::string& method, const pf::List& args = {}) { table->call(method, args); }
     /// A deal of the three hands, shown, and the exchange offered.
     void deal(const std::vector<std::string>& south) {
+        sendDeal(south);
+        // The deal's animation, a seat after another, and the hand's layout after it.
+        advance(4500);
+    }
+    /// The engine's calls of a deal, up to the end of the deal.
+    void sendDeal(const std::vector<std::string>& south) {
         call("enterPlayer", {"SOUTH", "ana", "av01"});
         call("enterPlayer", {"EAST", "conquian_bot-Laura", "Conquian-avBot4"});
         call("enterPlayer", {"NORTH", "conquian_bot-Diego", "Conquian-avBot7"});
@@ -65,13 +76,13 @@ class ConquianTableBehaviourTest : public zt::test::TableTest {
                                                             "e12a09", "p04a04", "o02a02"})});
         call("endDistribution");
         call("setTurnOwner", {"SOUTH"});
-        advance(3000);
     }
     std::vector<std::string> handCodes() const {
         std::vector<std::string> out;
         for (const auto& c : table->southHandList) out.push_back(c->value());
         return out;
     }
+    bool tap(const pf::DisplayObjectPtr& o) { return o && host.tapObject(*o); }
     pf::DisplayObjectPtr button(const std::string& name) const {
         if (!table->actionButtonMC || !table->actionButtonMC->parent()) return nullptr;
         auto b = table->actionButtonMC->getChildByName(name + "Button");
@@ -83,6 +94,20 @@ class ConquianTableBehaviourTest : public zt::test::TableTest {
             if (c.method == method) out.push_back(c.text());
         return out;
     }
+
+    /// Presses the card, moves the finger to the stage point in steps, and lets go there.
+    void drag(const CardPtr& card, pf::Point to) {
+        const pf::Point from = pf::HeadlessHost::centerOf(*card);
+        host.pointerDown(from.x, from.y);
+        advance(20);
+        for (int i = 1; i <= 4; ++i) {
+            host.pointerMove(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4);
+            advance(20);
+        }
+        host.pointerUp(to.x, to.y);
+        advance(500);
+    }
+    pf::Point centreOf(size_t i) const { return pf::HeadlessHost::centerOf(*table->southHandList.at(i)); }
 
     const std::vector<std::string> south = {"o01a01", "c01a01", "e03a03", "p12a09",
                                             "e04a04", "p06a06", "c07a07", "o11a08"};
@@ -204,6 +229,234 @@ TEST_F(ConquianTableBehaviourTest, MeldsGoToTheSeatsBoardAndBadCodesAreIgnored) 
     EXPECT_EQ(table->northHandList.size(), 7u);
     EXPECT_EQ(table->southHandList.size(), 8u);
     EXPECT_EQ(table->deckList.size(), 16u);
+}
+
+TEST_F(ConquianTableBehaviourTest, ADragReordersTheHandAndAShortOneIsATap) {
+    open();
+    deal(south);
+    const auto sorted = handCodes();
+    const size_t callsBefore = engine->calls.size();
+    // The first card dropped between the third and the fourth goes between them.
+    const pf::Point third = centreOf(2), fourth = centreOf(3);
+    drag(table->southHandList.front(), {(third.x + fourth.x) / 2, third.y});
+    EXPECT_EQ(handCodes(), (std::vector<std::string>{sorted[1], sorted[2], sorted[0], sorted[3], sorted[4],
+                                                     sorted[5], sorted[6], sorted[7]}));
+    // Every card stands in its slot again.
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(table->southHandList[static_cast<size_t>(i)]->x(), table->getSouthHandPositionX(i, 8));
+    const auto moved = handCodes();
+    // Far above the hand, or the last card further right: the order stays.
+    drag(table->southHandList.at(4), {centreOf(1).x, centreOf(1).y - 200});
+    EXPECT_EQ(handCodes(), moved);
+    drag(table->southHandList.back(), {centreOf(7).x + 60, centreOf(7).y});
+    EXPECT_EQ(handCodes(), moved);
+    // Under 15 px is a tap: the card is selected; 15 px or more is a drop.
+    drag(table->southHandList.at(5), {centreOf(5).x + 10, centreOf(5).y - 8});
+    EXPECT_EQ(table->selectedCards, (std::vector<std::string>{moved[5]}));
+    drag(table->southHandList.at(6), {centreOf(6).x + 16, centreOf(6).y});
+    EXPECT_EQ(table->selectedCards, (std::vector<std::string>{moved[5]}));
+    // A drag never reaches the engine.
+    EXPECT_EQ(engine->calls.size(), callsBefore);
+}
+
+TEST_F(ConquianTableBehaviourTest, ACardOfAnotherSuitAndValueStartsANewSelection) {
+    open();
+    deal({"c07a07", "c05a05", "e05a05", "o01a01", "c01a01", "e03a03", "p12a09", "o11a08"});
+    auto tapCode = [&](const std::string& code) { ASSERT_TRUE(tap(table->getCard(code))); };
+    tapCode("c07a07");
+    tapCode("c05a05");
+    EXPECT_EQ(table->selectedCards, (std::vector<std::string>{"c07a07", "c05a05"}));
+    // Unlike the 7 of cups in suit and value: a selection of its own.
+    tapCode("e05a05");
+    EXPECT_EQ(table->selectedCards, (std::vector<std::string>{"e05a05"}));
+    tapCode("e05a05");
+    EXPECT_TRUE(table->selectedCards.empty());
+    // A selected card stands 10 above the hand line.
+    tapCode("o01a01");
+    advance(500);
+    EXPECT_EQ(table->getCard("o01a01")->y(), table->handLineY() - 10);
+}
+
+TEST_F(ConquianTableBehaviourTest, TheBotsHandsShowAsFansOfBacksThatFollowTheirCards) {
+    open();
+    deal(south);
+    auto fan = [&](const std::string& seat) { return table->getObjAs<pf::MovieClip>("hand_show_" + seat); };
+    for (const char* seat : {"east", "north"}) {
+        ASSERT_TRUE(fan(seat));
+        EXPECT_TRUE(fan(seat)->visible()) << seat;
+        EXPECT_EQ(fan(seat)->currentFrame(), 8) << seat;
+    }
+    // The bots' own card clips give way to the fans.
+    for (const auto& c : table->eastHandList) EXPECT_FALSE(c->visible());
+    // A card leaving in the exchange: 7 backs, and 8 when the passed card arrives.
+    call("cambiarChangeCards", {"p07a07", "east", "north"});
+    advance(500);
+    EXPECT_EQ(fan("east")->currentFrame(), 7);
+    call("cambiarChangeCards", {"e05a05", "north", "south"});
+    call("cambiarChangeCards", {"p12a09", "south", "east"});
+    call("moveCambiarCardToHand");
+    advance(1000);
+    EXPECT_EQ(fan("east")->currentFrame(), 8);
+    // Melds leave the hand: an opponent with no card left shows no fan.
+    call("moveMeldToBoard",
+         {"EAST", true,
+          pf::toValue(std::vector<std::vector<std::string>>{
+              {"e13a10", "o13a10", "p13a10"}, {"p05a05", "o05a05"}, {"e02a02", "e01a01", "p12a09"}}),
+          0});
+    advance(1000);
+    EXPECT_FALSE(fan("east")->visible());
+}
+
+TEST_F(ConquianTableBehaviourTest, TheDealShowsTheSeatsOneAfterAnother) {
+    open();
+    sendDeal(south);
+    // The hands are the engine's at once; the cards fly a seat after another.
+    EXPECT_EQ(table->eastHandList.size(), 8u);
+    auto fan = [&](const std::string& seat) { return table->getObjAs<pf::MovieClip>("hand_show_" + seat); };
+    auto backs = [&](const std::string& seat) {
+        return fan(seat)->visible() ? fan(seat)->currentFrame() : 0;
+    };
+    advance(600);
+    EXPECT_EQ(backs("east"), 0);
+    EXPECT_TRUE(table->southHandList.front()->visible());
+    advance(900);
+    EXPECT_GT(backs("east"), 0);
+    EXPECT_LT(backs("east"), 8);
+    EXPECT_EQ(backs("north"), 0);
+    EXPECT_FALSE(table->getObj("sort_button")->visible());
+    advance(1500);
+    EXPECT_EQ(backs("east"), 8);
+    EXPECT_EQ(backs("north"), 8);
+    // Then the end of the deal: the sort button and the exchange.
+    advance(500);
+    EXPECT_TRUE(table->getObj("sort_button")->visible());
+    EXPECT_EQ(sent("onReadyToPlay").size(), 1u);
+}
+
+/// The end of a game: the going-out or empty-deck animation for the user's win or loss, then the
+/// message naming the winner by the table's names (the user's only when signed in), then the clean-up.
+TEST_F(ConquianTableBehaviourTest, TheEndShowsItsAnimationThenTheWinnersMessage) {
+    const struct {
+        const char* winner;
+        bool emptyDeck;
+        bool signedIn;
+        const char* landFrame;
+        const char* portFrame;
+        const char* bg;
+        const char* message;
+    } cases[] = {
+        {"SOUTH", false, false, "winLand", "win", "win", "conquianNotLoggedWin"},
+        {"SOUTH", false, true, "winLand", "win", "win", "conquianWinGame:ana"},
+        // Outside the training room a bot shows by its whole nick.
+        {"EAST", false, true, "loseLand", "lose", "lose", "conquianWinGame:conquian_bot-Laura"},
+        {"SOUTH", true, true, "land", "port", "win", "conquianWinGame:ana"},
+        {"", true, true, "land", "port", "lose", "conquianTieGame"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.winner) + (c.emptyDeck ? " empty deck" : " out"));
+        DIVUUser::setInstance(nullptr);
+        if (c.signedIn) test::signIn();
+        if (table && table->parentScreen()) table->close(false);
+        open();
+        deal(south);
+        call("cortarPlay", {c.winner, c.emptyDeck});
+        advance(300);
+        ASSERT_TRUE(table->cortarAnim);
+        EXPECT_EQ(table->cortarAnim->parent(), table->animationLayer.get());
+        EXPECT_EQ(table->cortarAnim->currentFrameLabel(), Screen::isLandscape() ? c.landFrame : c.portFrame);
+        auto bg = table->cortarAnim->getChild<pf::MovieClip>("anim")->getChild<pf::MovieClip>("bg");
+        EXPECT_EQ(bg->currentFrameLabel(), c.bg);
+        advance(800);
+        const std::string key = c.message;
+        const auto colon = key.find(':');
+        const std::string expected = colon == std::string::npos
+                                         ? table->getString(key)
+                                         : table->getString(key.substr(0, colon), {key.substr(colon + 1)});
+        auto strip = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->errorMsg);
+        auto msg = strip ? strip->getChild<pf::TextField>("msg") : nullptr;
+        ASSERT_TRUE(msg);
+        EXPECT_EQ(msg->text(), expected);
+        EXPECT_EQ(table->winnerPlayerPosition, c.winner);
+        // 2 s later the animation goes and the table is cleared for the end-of-match screen.
+        advance(2500);
+        EXPECT_FALSE(table->cortarAnim);
+        EXPECT_FALSE(table->hasGameBegan());
+    }
+}
+
+/// The divider's colour: the stored felt colour, else the stake level or the festive felt.
+TEST(ConquianDividerColourTest, FollowsTheFeltTheLevelAndTheSeason) {
+    const struct {
+        const char* stored;
+        const char* type;
+        const char* colour;
+    } cases[] = {
+        {"", "", "green"},
+        {"BLUE", "", "blue"},
+        {"", "RANKEADAPRO_1", "green"},
+        {"", "RANKEADAPRO_4", "blue"},
+        {"", "RANKEADAPRO_5", "red"},
+        {"", "RANKEADAPRO_7", "black"},
+        {"Halloween", "", "black"},
+        {"carnaval2026", "", "black"},
+        {"christmas1", "", "green"},
+        {"christmas2", "", "red"},
+        {"red", "RANKEADAPRO_7", "red"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ConquianGameScreen::dividerColor(c.stored, c.type), c.colour) << c.stored << "/" << c.type;
+}
+
+TEST_F(ConquianTableBehaviourTest, TheDeckStyleReachesCardsFansAndMarksAndTheFeltTheDivider) {
+    open();
+    deal(south);
+    auto divider = table->getObjAs<pf::MovieClip>("divisor1");
+    ASSERT_TRUE(divider);
+    EXPECT_TRUE(divider->visible());
+    EXPECT_EQ(divider->currentFrameLabel(), "conquian_green");
+    CosmeticChoices::setTable("CONQUIAN", "", "blue");
+    table->setTableType("");
+    EXPECT_EQ(divider->currentFrameLabel(), "conquian_blue");
+    // A style ending in b: the backs of deck b and the style's name without the letter; a style the
+    // marks have no art for shows the house back.
+    const struct {
+        const char* key;
+        const char* back;
+        const char* style;
+        const char* cardStyle;
+    } styles[] = {{"CHRISTMAS1b", "back_b", "CHRISTMAS1", "CHRISTMAS1"},
+                  {"VEXAa", "back_a", "VEXA", "VEXA"},
+                  {"NOSUCHSTYLEa", "back_a", "VEXA", ""}};
+    for (const auto& st : styles) {
+        table->changeCardType(st.key);
+        auto back = table->getObjAs<pf::MovieClip>("hand_show_east")->getChild<pf::MovieClip>("back1");
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->currentFrameLabel(), st.back) << st.key;
+        EXPECT_EQ(back->getChild<pf::MovieClip>("card")->currentFrameLabel(), st.style) << st.key;
+        auto mark = table->getObjAs<pf::MovieClip>("turn_owner_south");
+        EXPECT_EQ(mark->currentFrameLabel(), st.back) << st.key;
+        if (*st.cardStyle) {
+            EXPECT_EQ(table->southHandList.front()->cardTypeRegister(), st.cardStyle) << st.key;
+        }
+    }
+}
+
+TEST_F(ConquianTableBehaviourTest, OnlyAUserHoldingThePassShowsTheBadge) {
+    test::signIn(true);
+    open();
+    call("enterPlayer", {"SOUTH", DIVUUser::getInstance()->alias, "av01"});
+    call("enterPlayer", {"EAST", "conquian_bot-Laura", "Conquian-avBot4"});
+    EXPECT_TRUE(table->seats().getUserVip("SOUTH"));
+    EXPECT_FALSE(table->seats().getUserVip("EAST"));
+    auto badge = [&](const std::string& seat) {
+        auto avatar = table->getObjAs<pf::DisplayObjectContainer>("avatar_hide_" + seat);
+        return avatar ? avatar->getChildByName("top_left") : nullptr;
+    };
+    ASSERT_TRUE(badge("south"));
+    EXPECT_TRUE(badge("south")->visible());
+    if (auto b = badge("east")) {
+        EXPECT_FALSE(b->visible());
+    }
 }
 
 }  // namespace

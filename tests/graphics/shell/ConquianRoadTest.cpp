@@ -1,13 +1,16 @@
 // A whole Conquián training game in the app, as a user plays it: the game choice, the Conquián tile,
 // its training room, the bots' level, then every move by taps at screen positions (the card to pass,
 // the deck, the offered card, the board, the pile, the buttons), each chosen from what the table
-// shows, to the end-of-match screen and the next game.
+// shows, to the end-of-match screen and the next game; and the first game on a device, which is the
+// lesson, walked through step by step by taps.
 #include <gtest/gtest.h>
 
+#include "../../conquian/ConquianLessonTaps.h"
 #include "../AppFixture.h"
 #include "conquian/ConquianGameScreen.h"
 #include "conquian/system/ConquianSystem.h"
 #include "graphics/cards/Card.h"
+#include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
 namespace {
@@ -18,6 +21,8 @@ using ConquianRoadTest = zt::test::AppTest;
 
 TEST_F(ConquianRoadTest, ATrainingGameIsPlayedByTapsFromTheGameChoiceToTheEndOfTheGame) {
     ConquianGameScreen* table = nullptr;
+    // The user had the first game's lesson.
+    zt::Register::getInstance().setValue("tutorialCONQUIAN", pf::Value(false));
     // The edition's list of games online names Conquián here (offline every game is listed).
     const std::string games = "conquian," + zt::ResourceBundle::getConf("unlocked_games");
     zt::ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"unlocked_games", games}}));
@@ -88,6 +93,41 @@ TEST_F(ConquianRoadTest, ATrainingGameIsPlayedByTapsFromTheGameChoiceToTheEndOfT
     EXPECT_GE(moves, 5);
     // The next game starts on the same table with the level chosen again.
     EXPECT_EQ(active(), static_cast<zt::Screen*>(table));
+}
+
+TEST_F(ConquianRoadTest, TheFirstGameIsTheLessonWalkedThroughByTapsToANormalGame) {
+    ConquianGameScreen* table = nullptr;
+    const std::string games = "conquian," + zt::ResourceBundle::getConf("unlocked_games");
+    zt::ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"unlocked_games", games}}));
+    zt::Register::getInstance().deleteKey("tutorialCONQUIAN");
+    // No level to choose: the lesson is dealt at once.
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("conquian", "", table));
+    auto& lesson = *table->tutorial;
+    ASSERT_TRUE(runUntil([&] { return lesson.panelShown(); }, 10000));
+    std::vector<int> seen;
+    for (int i = 0; i < 3000 && lesson.isTutorial; ++i) {
+        const int step = lesson.panelShown() ? lesson.step() : 0;
+        if (step != 0 && (seen.empty() || seen.back() != step)) seen.push_back(step);
+        if (step != 0 && step != 13) {
+            auto target = zt::test::conquianLessonTarget(*table, step);
+            ASSERT_TRUE(target && host.tapObject(*target)) << "step " << step;
+        }
+        run(100);
+    }
+    // The forcing steps come only when the bots' play left a card to force.
+    const std::vector<int> forcing = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    const std::vector<int> withoutForcing = {1, 2, 3, 4, 5, 6, 7, 8, 9, 13};
+    EXPECT_TRUE(seen == forcing || seen == withoutForcing) << ::testing::PrintToString(seen);
+    EXPECT_FALSE(table->engine->isTutorial);
+    EXPECT_TRUE(zt::Register::getInstance().hasKey("tutorialCONQUIAN"));
+    EXPECT_FALSE(zt::Register::getInstance().getValue("tutorialCONQUIAN").toBoolean());
+    // The game goes on: the bots move and the user is asked to move again.
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return table->getCurrentPlayerPosition() == "SOUTH" &&
+                   (table->needBuying || zt::test::conquianButton(*table, "pasar"));
+        },
+        30000));
 }
 
 }  // namespace

@@ -1,0 +1,375 @@
+#include "conquian/ConquianTutorial.h"
+
+#include "conquian/ConquianGameScreen.h"
+#include "game/DIVUUser.h"
+#include "graphics/cards/Card.h"
+#include "graphics/screen/Screen.h"
+#include "graphics/table/TableTutorialClips.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/TextField.h"
+#include "platform/tween/Tween.h"
+#include "utils/Register.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt {
+
+namespace {
+
+/// The store key whose false value means the lesson was had.
+constexpr const char* STORE_KEY = "tutorialCONQUIAN";
+/// The arrow's tip stands this far above what it points at.
+constexpr double ARROW_GAP = 6;
+
+}  // namespace
+
+ConquianTutorial::ConquianTutorial(ConquianGameScreen& table) : table_(table) {}
+
+int ConquianTutorial::blockStart() const {
+    if (table_.isLandscape()) return 1;
+    auto user = DIVUUser::getInstance();
+    const bool vip = user && user->passportUser();
+    if (Screen::isUltraWide()) return vip ? 15 : 29;
+    return vip ? 43 : 57;
+}
+
+int ConquianTutorial::step() const {
+    if (!panel_) return 0;
+    return (panel_.frame() - 1) % STEPS + 1;
+}
+
+// ---------------------------------------------------------------------- start, steps, close
+
+void ConquianTutorial::startTutorial() {
+    if (!panel_.open("TutorialConquian")) return;
+    panel_.goTo(blockStart());
+    currentFrameTutorial = panel_.frame();
+    putOnTop();
+    panel_.show();
+    isTutorial = true;
+    setTexts({"welcomeToVexa", "tutorialConquianText1", "tutorialConquianText2", "tutorialConquianText3"});
+    panel_.setText("btnText", ResourceBundle::get("next"));
+    panel_.passTaps("btnText");
+    const pf::OwnerRef owner = table_.owner();
+    panel_.tap("nextBtn", owner, [this](pf::Event& e) {
+        e.stopPropagation();
+        if (nextAnswers_) nextTutorial();
+    });
+    panel_.tap("exit", owner, [this](pf::Event& e) {
+        e.stopPropagation();
+        closeTutorial();
+    });
+    armNext(true);
+    table_.sendInitTutorialEvent();
+}
+
+void ConquianTutorial::putOnTop() {
+    if (table_.scoreboard && table_.scoreboard->parent())
+        table_.scoreboard->parent()->addChild(table_.scoreboard);
+    if (table_.guiLayer) panel_.putOn(*table_.guiLayer);
+}
+
+void ConquianTutorial::armNext(bool on) {
+    nextAnswers_ = on;
+    // A step that waits for a move shows its next button faded.
+    for (const char* name : {"nextBtn", "btnText"})
+        if (auto o = panel_.child(name)) o->setAlpha(on ? 1 : 0.35);
+}
+
+void ConquianTutorial::setTexts(std::initializer_list<const char*> keys) {
+    int i = 1;
+    for (const char* key : keys) panel_.setText("msg" + std::to_string(i++), ResourceBundle::get(key));
+    for (; i <= 4; ++i) panel_.setText("msg" + std::to_string(i), "");
+    // Each text stands below the one before, as tall as its lines.
+    std::shared_ptr<pf::TextField> above;
+    for (int k = 1; k <= 4; ++k) {
+        auto field = panel_.childAs<pf::TextField>("msg" + std::to_string(k));
+        if (!field) continue;
+        if (above) field->setY(above->y() + above->height() + 2);
+        field->setHeight(field->text().empty() ? 0 : field->textHeight() + 4);
+        above = field;
+    }
+}
+
+void ConquianTutorial::nextTutorial() {
+    if (!panel_) return;
+    int next = panel_.frame() + 1;
+    removeArrow();
+    armNext(false);
+    // A block's last step has no next one: the next frame would be another layout's first.
+    if (step() >= STEPS || next > panel_.clip()->totalFrames()) return;
+    // The forcing steps need a card on offer that an opponent's meld takes; when the bots' play
+    // brought none, the lesson goes on to its close instead of waiting for a button that is not there.
+    if (step() == FORZAR_STEP - 1 && !setHas("forzar")) next += SKIPPED_WITHOUT_FORZAR;
+    panel_.goTo(next);
+    currentFrameTutorial = next;
+    nextTutorialFrame(next);
+}
+
+bool ConquianTutorial::setHas(const std::string& button) const {
+    const auto& set = table_.actionButtonMC;
+    if (!set || !set->parent()) return false;
+    auto b = set->getChildByName(button + "Button");
+    return b && b->visible();
+}
+
+void ConquianTutorial::showTutorialScreen() {
+    if (!panel_) return;
+    panel_.show();
+    putOnTop();
+    boardAnswers_ = false;
+    nextTutorial();
+}
+
+void ConquianTutorial::hideTutorialScreen() {
+    removeArrow();
+    panel_.hide();
+}
+
+void ConquianTutorial::nextTutorialFrame(int frame) {
+    const int s = (frame - 1) % STEPS + 1;
+    switch (s) {
+        case 2:
+            setTexts({"tutorialConquianText4", "tutorialConquianText5"});
+            panel_.setText("btnText", ResourceBundle::get("next"));
+            armNext(true);
+            break;
+        case 3:
+            setTexts({"tutorialConquianText6", "tutorialConquianText7"});
+            onlyCardAnswers("c07a07");
+            arrowAtCard("c07a07");
+            break;
+        case 4:
+            setTexts({"tutorialConquianText8", "tutorialConquianText9"});
+            arrowAtButton("cambiar", 540, 330);
+            break;
+        case 5:
+            setTexts({"tutorialConquianText10"});
+            break;
+        case 6:
+            setTexts({"tutorialConquianText11", "tutorialConquianText12"});
+            silenced_.insert("pasar");
+            arrowAtButton("quiero", 500, 270);
+            break;
+        case 7:
+            setTexts({"tutorialConquianText13"});
+            // The meld the engine selected stays as it is.
+            onlyCardAnswers("");
+            silenced_.insert("pasar");
+            arrowAtButton("agrupar", 500, 270);
+            break;
+        case 8:
+            setTexts({"tutorialConquianText14"});
+            onlyCardAnswers("p06a06");
+            arrowAtCard("p06a06");
+            break;
+        case 9:
+            setTexts({"tutorialConquianText14"});
+            arrowAtButton("pagar", 710, 478);
+            break;
+        case 10:
+            setTexts({"tutorialConquianText15"});
+            silenced_.insert("agrupar");
+            arrowAtButton("forzar", 645, 414);
+            break;
+        case 11: {
+            setTexts({"tutorialConquianText16"});
+            panel_.setText("btnText", ResourceBundle::get("next"));
+            armNext(true);
+            // At the opponents' melds, where the forced card now lies.
+            static constexpr double ys[] = {257, 263, 257, 350, 215};
+            const double y = ys[(frame - 1) / STEPS % 5];
+            tutorialArrow = TableTutorialClips::pointer("TutorialArrow", table_.isLandscape());
+            tutorialArrow->setX(table_.isLandscape() ? 920 : 403);
+            tutorialArrow->setY(y);
+            if (table_.isLandscape()) {
+                if (table_.guiLayer) table_.guiLayer->addChild(tutorialArrow);
+            } else if (table_.gameScreen) {
+                table_.gameScreen->addChild(tutorialArrow);
+            }
+            break;
+        }
+        case 12:
+            setTexts({"tutorialConquianText17", "tutorialConquianText18"});
+            silenced_.insert("agrupar");
+            silenced_.insert("pasar");
+            arrowAtButton(setHas("quiero") ? "quiero" : "forzar", 565, 332);
+            break;
+        case 13:
+            setTexts({"tutorialConquianText19", "tutorialConquianText20"});
+            isTutorialToCortar = true;
+            // Not cancelled by closing the panel: the engine must get the move back.
+            table_.owner().delayedCall(END_DELAY_S, [this] { endLesson(); });
+            break;
+        case 14:
+            setTexts({"tutorialConquianText21"});
+            arrowAtButton("cortar", 556, 336);
+            table_.sendCompleteTutorialEvent();
+            break;
+        default:
+            break;
+    }
+}
+
+void ConquianTutorial::endLesson() {
+    hideTutorialScreen();
+    storeDone();
+    boardAnswers_ = true;
+    isTutorial = false;
+    table_.sendActionToServer("nextPlayerTutorial");
+}
+
+void ConquianTutorial::storeDone() {
+    auto& store = Register::getInstance();
+    store.setValue(STORE_KEY, pf::Value(false));
+    store.save();
+}
+
+void ConquianTutorial::closeTutorial() {
+    removeArrow();
+    panel_.close();
+    table_.sendSkipTutorialEvent();
+    isTutorial = false;
+    isTutorialToCortar = false;
+    table_.sendActionToServer("closeTutorial");
+    storeDone();
+    // Every card of the hand, and every button the steps silenced, answers again.
+    silenced_.clear();
+    onlyCardAnswers("");
+    table_.setCardsSelectable();
+    boardAnswers_ = true;
+}
+
+void ConquianTutorial::onGameEnded() {
+    if (!isTutorial && !panel_) return;
+    if (isTutorial) storeDone();
+    removeArrow();
+    panel_.close();
+    isTutorial = false;
+    isTutorialToCortar = false;
+    silenced_.clear();
+    boardAnswers_ = true;
+}
+
+// ---------------------------------------------------------------------- arrows and cards
+
+void ConquianTutorial::removeArrow() {
+    if (tutorialArrow && tutorialArrow->parent()) tutorialArrow->parent()->removeChild(tutorialArrow.get());
+    tutorialArrow.reset();
+}
+
+void ConquianTutorial::arrowAtButton(const std::string& button, double landX, double portX) {
+    if (!table_.gameScreen) return;
+    removeArrow();
+    double x = table_.isLandscape() ? landX : portX;
+    double y = table_.actionButtonRefY() - ARROW_GAP;
+    // Over the button itself where the set on the table has it.
+    if (auto& set = table_.actionButtonMC)
+        if (auto b = set->getChildByName(button + "Button"); b && b->visible()) {
+            const auto r = b->getBounds(table_.gameScreen.get());
+            x = r.x + r.width / 2;
+            y = r.y - ARROW_GAP;
+        }
+    tutorialArrow = TableTutorialClips::pointer("TutorialArrow");
+    tutorialArrow->setX(x);
+    tutorialArrow->setY(y);
+    table_.gameScreen->addChild(tutorialArrow);
+}
+
+void ConquianTutorial::arrowAtCard(const std::string& code) {
+    auto card = table_.getCard(code);
+    if (!card || !table_.gameScreen) return;
+    removeArrow();
+    const auto r = card->getBounds(table_.gameScreen.get());
+    tutorialArrow = TableTutorialClips::pointer("TutorialArrow");
+    tutorialArrow->setX(r.x + r.width / 2);
+    tutorialArrow->setY(r.y - ARROW_GAP);
+    table_.gameScreen->addChild(tutorialArrow);
+}
+
+void ConquianTutorial::onlyCardAnswers(const std::string& code) {
+    for (const auto& c : table_.southHandList) {
+        table_.disableCardToPlay(c);
+        if (c->value() == code) table_.enableCardToPlay(c);
+    }
+}
+
+// ---------------------------------------------------------------------- hooks
+
+void ConquianTutorial::onCardSelected() {
+    if (!isTutorial || !panelShown()) return;
+    if (step() == 3 || step() == 8) nextTutorial();
+}
+
+void ConquianTutorial::onCambiar() {
+    if (!isTutorial) return;
+    alreadyTutorialCambiar = true;
+    hideTutorialScreen();
+}
+
+void ConquianTutorial::onAskedToDraw() {
+    if (isTutorial && !alreadyTutorialBuy) showTutorialScreen();
+}
+
+void ConquianTutorial::onDeckTapped() {
+    if (!isTutorial || alreadyTutorialBuy) return;
+    hideTutorialScreen();
+    alreadyTutorialBuy = true;
+}
+
+void ConquianTutorial::onQuiero() {
+    if (isTutorial && !alreadyTutorialQuieroAgruparPlay) hideTutorialScreen();
+}
+
+void ConquianTutorial::onAgrupar(bool withSelection) {
+    if (!isTutorial || !withSelection || alreadyTutorialQuieroAgruparPlay) return;
+    alreadyTutorialQuieroAgruparPlay = true;
+    hideTutorialScreen();
+    table_.owner().delayedCall(RESHOW_S, [this] { showTutorialScreen(); });
+}
+
+void ConquianTutorial::onPagarSent() {
+    if (!isTutorial) return;
+    alreadyTutorialPagar = true;
+    hideTutorialScreen();
+}
+
+void ConquianTutorial::onForzarOffered() {
+    if (!isTutorial || alreadyTutorialForzar) return;
+    alreadyTutorialForzar = true;
+    nextTutorial();
+}
+
+void ConquianTutorial::onPasar() {
+    if (!isTutorial || alreadyTutorialPasar) return;
+    hideTutorialScreen();
+    alreadyTutorialPasar = true;
+}
+
+void ConquianTutorial::onCortar() {
+    if (!isTutorialToCortar) return;
+    isTutorialToCortar = false;
+    hideTutorialScreen();
+    boardAnswers_ = true;
+}
+
+void ConquianTutorial::onButtonSet(const std::string& set) {
+    // A new set's buttons all answer until a step silences one.
+    silenced_.clear();
+    if (set == "cortar") {
+        if (isTutorialToCortar) showTutorialScreen();
+        return;
+    }
+    if (!isTutorial) return;
+    if (set == "quiero_pasar") {
+        if (!alreadyTutorialQuieroAgruparPlay) showTutorialScreen();
+    } else if (set == "agrupar_pasar") {
+        if (!alreadyTutorialQuieroAgruparPlay)
+            showTutorialScreen();
+        else if (!alreadyTutorialPasar)
+            table_.owner().delayedCall(RESHOW_S, [this] { showTutorialScreen(); });
+    } else if (set == "agrupar_forzar_pasar") {
+        if (!alreadyTutorialForzar) showTutorialScreen();
+    }
+}
+
+}  // namespace zt

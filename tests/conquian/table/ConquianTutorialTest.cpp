@@ -1,0 +1,155 @@
+// The first Conquián game on a device is a lesson: the engine deals the fixed lesson deal and the
+// table walks the user through it step by step, by taps at screen positions on what each step
+// points at, then hands the game back to the engine and plays on normally.
+#include "../ConquianLessonTaps.h"
+#include "ConquianTableFixture.h"
+
+using namespace zt;
+
+namespace {
+
+/// The table, with every call it sends to its engine counted by name.
+class CountingConquianTable : public ConquianGameScreen {
+  public:
+    using ConquianGameScreen::ConquianGameScreen;
+    void propagateMethod(const std::string& method, pf::ListPtr param = nullptr, ResultCallback callback = {},
+                         ResultCallback errorCallBack = {}) override {
+        ++sent[method];
+        ConquianGameScreen::propagateMethod(method, std::move(param), std::move(callback),
+                                            std::move(errorCallBack));
+    }
+    std::map<std::string, int> sent;
+};
+
+class ConquianTutorialTest : public test::ConquianTableTest {
+  protected:
+    ConquianTutorialTest() { Register::getInstance().deleteKey("tutorialCONQUIAN"); }
+
+    CountingConquianTable& counting() { return static_cast<CountingConquianTable&>(*table); }
+    ConquianTutorial& lesson() { return *table->tutorial; }
+    /// The step on show, 0 while the panel is hidden.
+    int step() { return lesson().panelShown() ? lesson().step() : 0; }
+
+    /// A first game: no level dialog, the lesson's deal and its first step.
+    void openLesson() {
+        SysContainer2::rd() = Random(5);
+        test::signIn();
+        recordFinalScreen();
+        test::showTrainingSetup("conquian");
+        table = GameScreen::make<CountingConquianTable>("CONQUIAN", "TREINO", "p1", pf::Value::null(), true);
+        root->addScreen(table);
+        ASSERT_TRUE(table->engine);
+        for (int i = 0; i < 100 && step() == 0; ++i) advance(100);
+        ASSERT_EQ(step(), 1);
+        EXPECT_FALSE(table->guiLayer->getChildByName("BotDificultyDialog"));
+        EXPECT_TRUE(table->engine->isTutorial);
+        EXPECT_EQ(table->engine->botLevel, 1);
+    }
+    pf::DisplayObjectPtr lessonControl(const std::string& name) { return lesson().panel().child(name); }
+    /// Does by taps what the step on show asks.
+    void doStep(int s) {
+        if (s == 13) return;  // it ends by itself
+        ASSERT_TRUE(tap(test::conquianLessonTarget(*table, s))) << "step " << s;
+    }
+    /// Plays the lesson by its steps until `until` is on show (-1: until the lesson is over); the
+    /// steps seen, in order.
+    std::vector<int> playLessonTo(int until) {
+        std::vector<int> seen;
+        for (int i = 0; i < 3000; ++i) {
+            const int s = step();
+            if (s != 0 && (seen.empty() || seen.back() != s)) seen.push_back(s);
+            if ((s != 0 && s == until) || !lesson().isTutorial) break;
+            if (s != 0) {
+                doStep(s);
+                if (::testing::Test::HasFatalFailure()) break;
+            }
+            advance(100);
+        }
+        return seen;
+    }
+};
+
+TEST_F(ConquianTutorialTest, TheFirstGameIsALessonStepByStepThatLeavesANormalTable) {
+    ASSERT_NO_FATAL_FAILURE(openLesson());
+    const auto seen = playLessonTo(-1);
+    ASSERT_FALSE(HasFatalFailure());
+    // The forcing steps come when the bots' play left a card to force, else the lesson closes.
+    const std::vector<int> forcing = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    const std::vector<int> withoutForcing = {1, 2, 3, 4, 5, 6, 7, 8, 9, 13};
+    EXPECT_TRUE(seen == forcing || seen == withoutForcing) << ::testing::PrintToString(seen);
+    // Step 13 hands the move back after its 4 s: the engine plays on as in any game.
+    advance(4500);
+    EXPECT_FALSE(lesson().isTutorial);
+    EXPECT_FALSE(table->engine->isTutorial);
+    EXPECT_EQ(counting().sent["nextPlayerTutorial"], 1);
+    EXPECT_EQ(counting().sent["closeTutorial"], 0);
+    EXPECT_FALSE(Register::getInstance().getValue("tutorialCONQUIAN").toBoolean());
+    EXPECT_TRUE(Register::getInstance().hasKey("tutorialCONQUIAN"));
+    test::Taps taps;
+    ASSERT_NO_FATAL_FAILURE(playByTaps(taps, [&] {
+        if (step() == 14) doStep(14);
+        return finalInfo != nullptr;
+    }));
+    ASSERT_TRUE(finalInfo);
+    EXPECT_TRUE(table->engine->ended());
+    EXPECT_FALSE(lesson().panelShown());
+    // The next game is a normal one: the level dialog, no panel.
+    table->onGameEnded();
+    advance(500);
+    EXPECT_TRUE(table->guiLayer->getChildByName("BotDificultyDialog"));
+    EXPECT_EQ(step(), 0);
+}
+
+TEST_F(ConquianTutorialTest, AStepAnswersOnlyWhatItPointsAt) {
+    ASSERT_NO_FATAL_FAILURE(openLesson());
+    ASSERT_EQ(playLessonTo(3).back(), 3);
+    ASSERT_TRUE(lesson().arrow());
+    // Only the 7 of cups answers; the next button waits for the card.
+    for (const auto& c : std::vector<CardPtr>(table->southHandList))
+        if (c->value() != "c07a07") {
+            ASSERT_TRUE(tap(c));
+        }
+    ASSERT_TRUE(tap(lessonControl("nextBtn")));
+    advance(300);
+    EXPECT_TRUE(table->selectedCards.empty());
+    EXPECT_EQ(step(), 3);
+    ASSERT_EQ(playLessonTo(6).back(), 6);
+    // The pass button does not answer while the step asks for quiero.
+    ASSERT_TRUE(tap(button("pasar")));
+    advance(300);
+    EXPECT_EQ(step(), 6);
+    EXPECT_TRUE(button("quiero"));
+    EXPECT_EQ(table->engine->discardCard.value_or(""), "p11a08");
+}
+
+/// Closing the panel at a step: the engine hears it once, every card and button answers again and
+/// the lesson is not due any more.
+class ConquianTutorialCloseTest : public ConquianTutorialTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ConquianTutorialCloseTest, ClosingTheLessonLeavesANormalTable) {
+    const int at = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openLesson());
+    ASSERT_EQ(playLessonTo(at).back(), at);
+    ASSERT_TRUE(tap(lessonControl("exit")));
+    advance(300);
+    EXPECT_EQ(counting().sent["closeTutorial"], 1);
+    EXPECT_FALSE(lesson().isTutorial);
+    EXPECT_FALSE(table->engine->isTutorial);
+    EXPECT_FALSE(lesson().panel());
+    EXPECT_FALSE(lesson().arrow());
+    EXPECT_FALSE(Register::getInstance().getValue("tutorialCONQUIAN").toBoolean());
+    for (const auto& c : table->southHandList) EXPECT_TRUE(table->cardPlayable(c)) << c->value();
+    for (const char* b : {"quiero", "pasar", "agrupar", "forzar"})
+        EXPECT_TRUE(lesson().buttonAnswers(b)) << b;
+    // Closed during step 13, its end still hands the move back.
+    advance(4500);
+    EXPECT_EQ(counting().sent["nextPlayerTutorial"], at == 13 ? 1 : 0);
+    // The game plays on to its end.
+    test::Taps taps;
+    ASSERT_NO_FATAL_FAILURE(playByTaps(taps, [&] { return finalInfo != nullptr; }));
+    EXPECT_TRUE(finalInfo);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEveryKindOfStep, ConquianTutorialCloseTest, ::testing::Values(1, 3, 6, 9, 13));
+
+}  // namespace
