@@ -7,6 +7,7 @@
 #include "platform/display/TextField.h"
 #include "platform/loop/Timer.h"
 #include "sueca/trick/TrickCardOrder.h"
+#include "sueca/tricktable/TrickTimerBar.h"
 #include "utils/Logger.h"
 
 namespace zt {
@@ -65,6 +66,10 @@ void BeloteGameScreen::buildTable() {
     TrickGameScreen::buildTable();
     for (const char* name : {"nos_txt", "nos_pts", "eles_txt", "eles_pts", "valendo_txt"})
         if (auto o = getObj(name)) o->setVisible(false);
+    // The urgent blink of a turn light's bar stops for good after its last allowed pass.
+    for (const char* seat : {"south", "west", "north", "east"})
+        if (auto light = getObjAs<pf::MovieClip>(std::string("current_player_") + seat))
+            TrickTimerBar::fitInto(*light);
     checkHints();
     updateHintTexts();
 }

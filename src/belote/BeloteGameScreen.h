@@ -148,6 +148,9 @@ class BeloteGameScreen : public TrickGameScreen {
     void trickCollected(const std::string& winner) override;
     void southHandRefreshed(const std::vector<std::string>& codes) override;
     void boardTappedWithoutCard() override;
+    bool selectsOnPress() const override { return true; }
+    void selectCard(const CardPtr& card) override;
+    double returnLift(const CardPtr& card) const override;
 
   private:
     static void addBeloteMethods(pf::MethodTable& t);

@@ -17,6 +17,9 @@ namespace {
 constexpr double TURN_STEP_S = 0.1;
 constexpr double AUTO_SELECT_S = 0.2;
 constexpr double REFRESH_END_S = 0.2;
+/// The playable cards stand this far above the hand's line at the user's turn.
+constexpr double PLAYABLE_LIFT = 10;
+constexpr double PLAYABLE_LIFT_S = 0.2;
 
 /// The turn goes SOUTH, WEST, NORTH, EAST and round again.
 const char* const TURN_ORDER[] = {"SOUTH", "WEST", "NORTH", "EAST"};
@@ -121,14 +124,37 @@ void BeloteGameScreen::cardLaid(const std::string& seat, const CardPtr& card) {
     if (seat != myPlayerPos) card->showBelotePts(false);
     if (firstSuit.empty()) {
         firstSuit = TrickCardOrder::suitOf(card->value());
-        if (auto mark = clip("first_suit")) {
-            mark->gotoAndStop(firstSuit);
-            mark->setVisible(true);
-        }
+        // The mark shows the lead as the card lands, after the last trick's collection took it away.
+        animTimeline->append(pf::Tween::delayedCall(0,
+                                                    [this, led = firstSuit] {
+                                                        if (auto mark = clip("first_suit")) {
+                                                            mark->gotoAndStop(led);
+                                                            mark->setVisible(true);
+                                                        }
+                                                    },
+                                                    {.owner = owner()}));
     }
     if (seat == myPlayerPos)
         for (const auto& c : southHandList) c->showBelotePts(false);
     animTimeline->append(pf::Tween::delayedCall(0, [this] { updatePointsOnBoard(); }, {.owner = owner()}));
+}
+
+void BeloteGameScreen::selectCard(const CardPtr& card) {
+    if (!isCardsSelectable ||
+        std::find(southHandList.begin(), southHandList.end(), card) == southHandList.end())
+        return;
+    if (selectedCard && selectedCard->selected() && isPlayableCard(selectedCard).empty() &&
+        countPlayableCards() == 1) {
+        // The only playable card stays chosen: it can be neither let go nor swapped (a refused card
+        // carried off by a drag may still be let go).
+        playCardSound();
+        return;
+    }
+    toggleMarkedSelection(card);
+}
+
+double BeloteGameScreen::returnLift(const CardPtr& card) const {
+    return isPlayableCard(card).empty() ? PLAYABLE_LIFT : 0;
 }
 
 void BeloteGameScreen::boardTappedWithoutCard() {
@@ -171,9 +197,15 @@ void BeloteGameScreen::toggleHints(bool) {
 void BeloteGameScreen::showPointsOnHand() {
     const std::string best = BelotePlayRule::highestOnBoard(trickView()).second;
     const bool hints = hintsOn();
+    auto line = getObj("hand_south");
     std::vector<CardPtr> playable;
     for (const auto& c : southHandList) {
-        if (!isPlayableCard(c).empty()) {
+        // The raised line marks the playable cards, whether the hints show or not.
+        const bool allowed = isPlayableCard(c).empty();
+        if (line && (c != draggedCard()))
+            pf::Tween::to(*c, PLAYABLE_LIFT_S, {{"y", line->y() - (allowed ? PLAYABLE_LIFT : 0)}},
+                          {.owner = owner()});
+        if (!allowed) {
             c->showBelotePts(false);
             continue;
         }
@@ -189,7 +221,12 @@ void BeloteGameScreen::showPointsOnHand() {
     std::weak_ptr<Card> weak = playable.front();
     owner().delayedCall(AUTO_SELECT_S, [this, weak] {
         auto c = weak.lock();
-        if (c && selectedCard != c && isCardsSelectable) onSelectCard(c);
+        if (c && selectedCard != c && isCardsSelectable) {
+            for (const auto& other : southHandList)
+                if (other->selected()) showSelected(other, false);
+            selectedCard = nullptr;
+            toggleMarkedSelection(c);
+        }
     });
 }
 

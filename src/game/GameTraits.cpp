@@ -50,7 +50,7 @@ const std::vector<Frame>& labelledFrames() {
         {.label = "belote", .pointsBadge = true},
         {.label = "conquian", .trickMarks = false, .meldMark = true, .forcedMark = true},
         {.label = "poker", .trickMarks = false, .handStrength = true},
-        {.label = "hearts"},
+        {.label = "hearts", .pointsBadge = true},
     };
     return frames;
 }

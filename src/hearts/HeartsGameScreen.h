@@ -112,6 +112,9 @@ class HeartsGameScreen : public TrickGameScreen {
     void resetHandFlags() override;
     void hideGameClips() override;
     void refreshHints() override;
+    bool mayDragCard(const CardPtr& card) const override;
+    bool queuesCardReturn() const override { return false; }
+    void cardReturned(const CardPtr& card) override { southLocked = false; }
 
   private:
     static void addHeartsMethods(pf::MethodTable& t);

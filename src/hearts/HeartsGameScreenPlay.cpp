@@ -118,6 +118,11 @@ void HeartsGameScreen::refreshHints() {
     if (!changingCardsMode) southLocked = false;
 }
 
+bool HeartsGameScreen::mayDragCard(const CardPtr&) const {
+    // A played card locks the hand until the next turn; the pass takes taps only.
+    return isMyTurn() && !southLocked && !changingCardsMode;
+}
+
 void HeartsGameScreen::showNewPlayTimeHearts(int playTime, const std::string& seat) {
     if (seat.empty()) return;
     // At a table of bots the timers show only while the user's pass is open.

@@ -103,6 +103,9 @@ class SpadesGameScreen : public TrickGameScreen {
     void resetHandFlags() override;
     void hideGameClips() override;
 
+    bool selectsOnPress() const override { return true; }
+    void selectCard(const CardPtr& card) override { toggleMarkedSelection(card); }
+
   private:
     static void addSpadesMethods(pf::MethodTable& t);
     double southStep(int cards) const;

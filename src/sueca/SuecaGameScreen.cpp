@@ -165,4 +165,11 @@ void SuecaGameScreen::setScoreboardStart(double startMs) {
     if (scoreboard) scoreboard->start = static_cast<int64_t>(startMs);
 }
 
+void SuecaGameScreen::userMessage(const std::string& userName, const std::string& msg,
+                                  const std::string& pos) {
+    GameScreen::userMessage(userName, msg, pos);
+    // Only the user's own staff word, and only where the staff check allows it.
+    if (pos == myPlayerPos && Entry::checkUserMessageActivateCheat(msg)) turnCardsFaceUp();
+}
+
 }  // namespace zt

@@ -68,6 +68,9 @@ class SuecaGameScreen : public TrickGameScreen {
     /// The end-of-hand panel while it shows.
     pf::MovieClipPtr matchScreen;
 
+    /// The framework's chat; a staff command from the user's own seat turns the other hands face up.
+    void userMessage(const std::string& userName, const std::string& msg, const std::string& pos) override;
+
   protected:
     void buildTable() override;
     double getOffsetXOnHand(const std::string& seat, int index, bool isDistribution) const override;

@@ -103,11 +103,17 @@ void SuecaGameScreen::refreshTrunfo(const std::string& suit) {
 }
 
 void SuecaGameScreen::updateFirstCardPlayed(const std::string& suit) {
+    // The check of the user's next card sees the lead at once; the mark shows it when the picture has
+    // caught up (the engine runs ahead of the table's queue).
     firstSuit = suit;
-    if (auto mark = getObjAs<pf::TextField>("first_suit")) {
-        mark->setText(suitSymbol(suit));
-        mark->setVisible(!suit.empty());
-    }
+    animTimeline->append(pf::Tween::delayedCall(0.1,
+                                                [this, suit] {
+                                                    if (auto mark = getObjAs<pf::TextField>("first_suit")) {
+                                                        mark->setText(suitSymbol(suit));
+                                                        mark->setVisible(!suit.empty());
+                                                    }
+                                                },
+                                                {.owner = owner()}));
 }
 
 void SuecaGameScreen::hideCardPoints(const std::string& code) {

@@ -16,6 +16,8 @@
 #include "graphics/table/BuracoScoreboard.h"
 #include "platform/display/TextField.h"
 #include "sueca/trick/TrickCardOrder.h"
+#include "sueca/tricktable/TrickTimerBar.h"
+#include "support/TrickTableScript.h"
 #include "utils/Register.h"
 
 using namespace zt;
@@ -93,6 +95,29 @@ class BeloteTableTest : public zt::test::TableTest {
         s.push_back(send("handSorted", {"SOUTH", pf::toValue(firstDeal.at("SOUTH"))}));
         return s;
     }
+    /// The first round's question on the turned card's hearts, which the user takes by a tap.
+    std::vector<zt::test::SessionStep> takeHearts() {
+        return {
+            send("setCurrentPlayer", {"SOUTH"}),
+            send("mustBid", {pf::toValue(Hand{"c"})}),
+            wait(2000),
+            act("the user takes hearts",
+                [this] { ASSERT_TRUE(host.tapObject(*table->getObj("naipe_button1"))); }),
+            expect("bidMobile", {"TAKE"}).thenSend("onBid", {"SOUTH", "c"}),
+        };
+    }
+    /// The other seats lay their cards in turn, then the turn comes to the user.
+    static std::vector<zt::test::SessionStep> othersPlayThenSouth(
+        const std::vector<std::pair<const char*, const char*>>& plays) {
+        std::vector<zt::test::SessionStep> steps;
+        for (const auto& [seat, card] : plays) {
+            steps.push_back(send("setCurrentPlayer", {seat}));
+            steps.push_back(send("playPiece", {seat, card}));
+        }
+        steps.push_back(send("setCurrentPlayer", {"SOUTH"}));
+        steps.push_back(wait(4000));
+        return steps;
+    }
     std::vector<zt::test::SessionStep> finalDealSteps() {
         std::vector<zt::test::SessionStep> s = {send("distributeBelote", {"SOUTH", turned, true})};
         for (const char* seat : {"WEST", "NORTH", "EAST", "SOUTH"})
@@ -114,6 +139,95 @@ class BeloteTableTest : public zt::test::TableTest {
     std::string panelText(const std::string& field) {
         auto t = table->matchScreen.matchScreen->getChild<pf::TextField>(field);
         return t ? t->text() : "";
+    }
+    struct HandPlayed {
+        bool reneged = false;
+        int announcements = 0;
+        std::string lastLeader;
+    };
+    /// The eight tricks of the dealt hand (trump hearts, taken by South): West leads, the server's seats
+    /// follow suit else trump, and the user plays the first card the table allows, by taps, after one
+    /// renege refused on the table; the belote pair is announced as its cards go.
+    void playTricks(zt::test::TableSession& s, HandPlayed& out) {
+        ScriptedHand server;
+        for (const char* seat : SEATS) {
+            server.hands[seat] = firstDeal.at(seat);
+            for (const auto& c : finalDeal.at(seat)) server.hands[seat].push_back(c);
+        }
+        server.hands["SOUTH"].push_back(turned);
+        const char* const order[] = {"WEST", "NORTH", "EAST", "SOUTH"};
+        std::string leader = "WEST";
+        bool& reneged = out.reneged;
+        int& announcements = out.announcements;
+        for (int trick = 0; trick < 8; ++trick) {
+            const int start =
+                static_cast<int>(std::find(std::begin(order), std::end(order), leader) - std::begin(order));
+            std::vector<std::pair<std::string, std::string>> played;
+            for (int k = 0; k < 4; ++k) {
+                const std::string seat = order[(start + k) % 4];
+                const std::string led = played.empty() ? "" : TrickCardOrder::suitOf(played.front().second);
+                if (seat != "SOUTH") {
+                    const std::string card = server.botCard(seat, led);
+                    ASSERT_TRUE(s.run({send("setCurrentPlayer", {seat}), send("playPiece", {seat, card})}));
+                    server.remove(seat, card);
+                    played.emplace_back(seat, card);
+                    continue;
+                }
+                ASSERT_TRUE(s.run({send("setCurrentPlayer", {"SOUTH"}), wait(4000)}));
+                if (!reneged && !led.empty()) {
+                    // A card off the led suit while the hand holds it is refused on the table.
+                    for (const auto& c : table->southHandList)
+                        if (TrickCardOrder::suitOf(c->value()) != led &&
+                            std::any_of(table->southHandList.begin(), table->southHandList.end(),
+                                        [&](const CardPtr& o) {
+                                            return TrickCardOrder::suitOf(o->value()) == led;
+                                        })) {
+                            EXPECT_EQ(table->isPlayableCard(c), "mustPlaySuit");
+                            ASSERT_TRUE(s.run(
+                                {act("the user taps a renege and the table",
+                                     [&] {
+                                         ASSERT_TRUE(host.tapObject(*c));
+                                         ASSERT_TRUE(host.tapObject(*table->getObj("clickArea")));
+                                     }),
+                                 expectNo("onPlay", 300), wait(500), check("the rule's refusal shows", [&] {
+                                     return table->toast().text() == GameScreen::getString("mustPlaySuit");
+                                 })}));
+                            if (table->selectedCard) {
+                                ASSERT_TRUE(host.tapObject(*table->selectedCard));
+                            }
+                            reneged = true;
+                            break;
+                        }
+                }
+                CardPtr chosen;
+                for (const auto& c : table->southHandList)
+                    if (table->isPlayableCard(c).empty()) {
+                        chosen = c;
+                        break;
+                    }
+                ASSERT_TRUE(chosen);
+                const std::string code = chosen->value();
+                const int number = TrickCardOrder::numberOf(code);
+                std::vector<zt::test::SessionStep> play = {act("the user plays " + code, [&] {
+                    if (table->selectedCard != chosen) {
+                        ASSERT_TRUE(host.tapObject(*chosen));
+                    }
+                    ASSERT_TRUE(host.tapObject(*table->getObj("clickArea")));
+                })};
+                if (TrickCardOrder::suitOf(code) == "c" && (number == 12 || number == 13)) {
+                    play.push_back(expect(announcements == 0 ? "declareBelote" : "declareRebelote")
+                                       .thenSend(announcements == 0 ? "onBelote" : "onRebelote", {"SOUTH"}));
+                    ++announcements;
+                }
+                play.push_back(expect("onPlay", {code}).thenSend("playPiece", {"SOUTH", code}));
+                ASSERT_TRUE(s.run(play));
+                server.remove("SOUTH", code);
+                played.emplace_back("SOUTH", code);
+            }
+            leader = server.winner(played);
+            ASSERT_TRUE(s.run({send("endTurn", {leader}), wait(3000)}));
+        }
+        out.lastLeader = leader;
     }
     std::shared_ptr<BeloteGameScreen> table;
 };
@@ -186,13 +300,7 @@ TEST_F(BeloteTableTest, AWholeHandIsPlayedByTapsToTheScorePanel) {
     auto t = open();
     auto s = session(*t, 7);
     ASSERT_TRUE(s.run(seatsAndFirstDeal()));
-    ASSERT_TRUE(s.run({
-        send("setCurrentPlayer", {"SOUTH"}),
-        send("mustBid", {pf::toValue(Hand{"c"})}),
-        wait(2000),
-        act("the user takes hearts", [&] { ASSERT_TRUE(host.tapObject(*t->getObj("naipe_button1"))); }),
-        expect("bidMobile", {"TAKE"}).thenSend("onBid", {"SOUTH", "c"}),
-    }));
+    ASSERT_TRUE(s.run(takeHearts()));
     ASSERT_TRUE(s.run(finalDealSteps()));
     EXPECT_EQ(t->southHandList.size(), 8u);
     EXPECT_TRUE(t->southHasBelote);
@@ -205,83 +313,11 @@ TEST_F(BeloteTableTest, AWholeHandIsPlayedByTapsToTheScorePanel) {
             for (const auto& c : t->getHandList(seat)) all.insert(c->value().substr(0, 3));
         EXPECT_EQ(all.size(), 32u);
     }
-    ScriptedHand server;
-    for (const char* seat : SEATS) {
-        server.hands[seat] = firstDeal.at(seat);
-        for (const auto& c : finalDeal.at(seat)) server.hands[seat].push_back(c);
-    }
-    server.hands["SOUTH"].push_back(turned);
-    const char* const order[] = {"WEST", "NORTH", "EAST", "SOUTH"};
-    std::string leader = "WEST";
-    bool reneged = false;
-    int announcements = 0;
-    for (int trick = 0; trick < 8; ++trick) {
-        const int start =
-            static_cast<int>(std::find(std::begin(order), std::end(order), leader) - std::begin(order));
-        std::vector<std::pair<std::string, std::string>> played;
-        for (int k = 0; k < 4; ++k) {
-            const std::string seat = order[(start + k) % 4];
-            const std::string led = played.empty() ? "" : TrickCardOrder::suitOf(played.front().second);
-            if (seat != "SOUTH") {
-                const std::string card = server.botCard(seat, led);
-                ASSERT_TRUE(s.run({send("setCurrentPlayer", {seat}), send("playPiece", {seat, card})}));
-                server.remove(seat, card);
-                played.emplace_back(seat, card);
-                continue;
-            }
-            ASSERT_TRUE(s.run({send("setCurrentPlayer", {"SOUTH"}), wait(4000)}));
-            if (!reneged && !led.empty()) {
-                // A card off the led suit while the hand holds it is refused on the table.
-                for (const auto& c : t->southHandList)
-                    if (TrickCardOrder::suitOf(c->value()) != led &&
-                        std::any_of(t->southHandList.begin(), t->southHandList.end(), [&](const CardPtr& o) {
-                            return TrickCardOrder::suitOf(o->value()) == led;
-                        })) {
-                        EXPECT_EQ(t->isPlayableCard(c), "mustPlaySuit");
-                        ASSERT_TRUE(
-                            s.run({act("the user taps a renege and the table",
-                                       [&] {
-                                           ASSERT_TRUE(host.tapObject(*c));
-                                           ASSERT_TRUE(host.tapObject(*t->getObj("clickArea")));
-                                       }),
-                                   expectNo("onPlay", 300), wait(500), check("the rule's refusal shows", [&] {
-                                       return t->toast().text() == GameScreen::getString("mustPlaySuit");
-                                   })}));
-                        if (t->selectedCard) {
-                            ASSERT_TRUE(host.tapObject(*t->selectedCard));
-                        }
-                        reneged = true;
-                        break;
-                    }
-            }
-            CardPtr chosen;
-            for (const auto& c : t->southHandList)
-                if (t->isPlayableCard(c).empty()) {
-                    chosen = c;
-                    break;
-                }
-            ASSERT_TRUE(chosen);
-            const std::string code = chosen->value();
-            const int number = TrickCardOrder::numberOf(code);
-            std::vector<zt::test::SessionStep> play = {act("the user plays " + code, [&] {
-                if (t->selectedCard != chosen) {
-                    ASSERT_TRUE(host.tapObject(*chosen));
-                }
-                ASSERT_TRUE(host.tapObject(*t->getObj("clickArea")));
-            })};
-            if (TrickCardOrder::suitOf(code) == "c" && (number == 12 || number == 13)) {
-                play.push_back(expect(announcements == 0 ? "declareBelote" : "declareRebelote")
-                                   .thenSend(announcements == 0 ? "onBelote" : "onRebelote", {"SOUTH"}));
-                ++announcements;
-            }
-            play.push_back(expect("onPlay", {code}).thenSend("playPiece", {"SOUTH", code}));
-            ASSERT_TRUE(s.run(play));
-            server.remove("SOUTH", code);
-            played.emplace_back("SOUTH", code);
-        }
-        leader = server.winner(played);
-        ASSERT_TRUE(s.run({send("endTurn", {leader}), wait(3000)}));
-    }
+    HandPlayed hand;
+    ASSERT_NO_FATAL_FAILURE(playTricks(s, hand));
+    const bool reneged = hand.reneged;
+    const int announcements = hand.announcements;
+    const std::string leader = hand.lastLeader;
     EXPECT_TRUE(reneged);
     EXPECT_EQ(announcements, 2);
     EXPECT_EQ(t->belotePts, 20);
@@ -322,6 +358,144 @@ TEST_F(BeloteTableTest, AWholeHandIsPlayedByTapsToTheScorePanel) {
     EXPECT_EQ(t->getScoreboard()->getScores()[0], 120);
 }
 
+TEST_F(BeloteTableTest, AMatchOfTwoHandsIsPlayedToTheEndScreenWithTheServersTotals) {
+    zt::test::signIn();
+    const auto caught = zt::test::catchFinalScreen();
+    pf::MapPtr& finalInfo = *caught;
+    connect();
+    auto t = open();
+    auto s = session(*t, 7);
+    const std::vector<std::pair<pf::MapPtr, int>> hands = {
+        {pf::Map::make({{"TEAM1", 120}, {"TEAM2", 62}, {"TOTAL1", 120}, {"TOTAL2", 62}, {"END_PTS", 500}}),
+         120},
+        {pf::Map::make({{"TEAM1", 400}, {"TEAM2", 0}, {"TOTAL1", 520}, {"TOTAL2", 62}, {"END_PTS", 500}}),
+         520}};
+    for (size_t h = 0; h < hands.size(); ++h) {
+        auto deal = seatsAndFirstDeal();
+        // The seats are taken once: the next hand starts at its deal.
+        if (h > 0) deal.erase(deal.begin(), deal.begin() + 4);
+        ASSERT_TRUE(s.run(deal)) << "hand " << h + 1;
+        ASSERT_TRUE(t->trumpSuit.empty()) << "hand " << h + 1 << " starts without a trump";
+        ASSERT_TRUE(s.run(takeHearts()));
+        ASSERT_TRUE(s.run(finalDealSteps()));
+        ASSERT_EQ(t->southHandList.size(), 8u) << "hand " << h + 1;
+        ASSERT_FALSE(t->southAskedBelote) << "the pair is announced afresh each hand";
+        HandPlayed played;
+        ASSERT_NO_FATAL_FAILURE(playTricks(s, played));
+        EXPECT_EQ(played.announcements, 2) << "hand " << h + 1;
+        EXPECT_EQ(t->capturedSouth.size() + t->capturedEast.size(), 32u) << "hand " << h + 1;
+        ASSERT_TRUE(s.run({send("endMatch", {hands[h].first}), wait(8500), expect("onEndMatch")}))
+            << "hand " << h + 1;
+        EXPECT_EQ(t->getScoreboard()->getScores()[0], hands[h].second) << "hand " << h + 1;
+    }
+    ASSERT_TRUE(s.run({send("endGame", {pf::Value(pf::Map::make())}), wait(1000),
+                       check("the end screen", [&] { return finalInfo != nullptr; })}));
+    EXPECT_EQ(finalInfo->get("T1").map()->get("GAME_POINTS").toInt(), 520);
+    EXPECT_EQ(finalInfo->get("T2").map()->get("GAME_POINTS").toInt(), 62);
+    ScreenHooks::set({});
+}
+
+TEST_F(BeloteTableTest, ThePlayableCardsStandRaisedAndADraggedCardIsPlayedOrSlidesBackToItsLine) {
+    connect();
+    auto t = open();
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(seatsAndFirstDeal()));
+    ASSERT_TRUE(s.run(takeHearts()));
+    ASSERT_TRUE(s.run(finalDealSteps()));
+    const double line = t->getObj("hand_south")->y();
+    // The cards that stand 10 units above the hand's line, the rest on it.
+    auto raised = [&] {
+        Hand up;
+        for (const auto& c : t->southHandList) {
+            if (c->y() == line - 10)
+                up.push_back(c->value().substr(0, 3));
+            else if (c->y() != line)
+                up.push_back("?" + c->value().substr(0, 3));
+        }
+        std::sort(up.begin(), up.end());
+        return up;
+    };
+    auto advanceBy = [&](int64_t ms) { advance(ms); };
+    // Clubs are led and the user's only club is the seven: it alone is raised and chosen for the user.
+    ASSERT_TRUE(s.run(othersPlayThenSouth({{"WEST", "p08a00"}, {"NORTH", "p10a00"}, {"EAST", "p12a00"}})));
+    ASSERT_TRUE(s.run({
+        check("only the seven of clubs stands raised, and it is chosen",
+              [&] { return raised() == Hand{"p07"} && t->selectedCard == southCard("p07"); }),
+        act("the user touches the queen of hearts, then taps the table",
+            [&] {
+                ASSERT_TRUE(host.tapObject(*southCard("c12")));
+                ASSERT_TRUE(host.tapObject(*t->getObj("clickArea")));
+            }),
+        expect("onPlay", {"p07a00"}).thenSend("playPiece", {"SOUTH", "p07a00"}),
+        wait(800),
+        check("the rest of the hand back on its line", [&] { return raised().empty(); }),
+        send("endTurn", {"NORTH"}),
+        wait(3000),
+    }));
+    // North leads a diamond: the user's ace and ten of diamonds stand raised; a spade dropped on the play
+    // area is refused and slides back to the line, the ten let go beside it slides back raised.
+    ASSERT_TRUE(s.run(othersPlayThenSouth({{"NORTH", "o09a00"}, {"EAST", "o12a00"}})));
+    ASSERT_TRUE(s.run({
+        check("the two diamonds stand raised, nothing chosen",
+              [&] {
+                  return raised() == Hand{"o01", "o10"} && !t->selectedCard;
+              }),
+        act("the user drops the seven of spades on the play area",
+            [&] { zt::test::dragCardOnto(host, advanceBy, *southCard("e07"), *t->getObj("playArea")); }),
+        wait(400),
+        check("the rule's refusal shows",
+              [&] { return t->toast().text() == GameScreen::getString("mustPlaySuit"); }),
+        expectNo("onPlay", 100),
+        check("the spade is back on the line",
+              [&] {
+                  return raised() == Hand{"o01", "o10"};
+              }),
+        act("the user drags the ten of diamonds 40 units to the left and lets go",
+            [&] {
+                auto ten = southCard("o10");
+                const pf::Point from = pf::HeadlessHost::centerOf(*ten);
+                zt::test::dragCardTo(host, advanceBy, *ten, {from.x - 40, from.y});
+            }),
+        wait(400),
+        check("the ten is back, raised, and the chosen card",
+              [&] {
+                  return raised() == Hand{"o01", "o10"} && t->selectedCard == southCard("o10");
+              }),
+        expectNo("onPlay", 100),
+        act("the user drags the ace of diamonds onto the play area",
+            [&] { zt::test::dragCardOnto(host, advanceBy, *southCard("o01"), *t->getObj("playArea")); }),
+        expect("onPlay", {"o01a00"}),
+    }));
+}
+
+TEST_F(BeloteTableTest, ATurnLightsUrgentBlinkLoopsAtMost1001TimesAndThenRestsOnItsLastFrame) {
+    auto t = open();
+    for (const char* seat : {"south", "west", "north", "east"}) {
+        auto light = t->getObjAs<pf::MovieClip>(std::string("current_player_") + seat);
+        ASSERT_TRUE(light) << seat;
+        auto bar = std::dynamic_pointer_cast<TrickTimerBar>(light->getChildByName("bar"));
+        ASSERT_TRUE(bar) << seat << " carries the capped bar";
+        EXPECT_TRUE(bar->mask()) << seat << " keeps its window";
+    }
+    auto bar = std::dynamic_pointer_cast<TrickTimerBar>(
+        t->getObjAs<pf::MovieClip>("current_player_south")->getChildByName("bar"));
+    EXPECT_EQ(bar->currentFrame(), 1);
+    bar->gotoAndStop(2);
+    bar->advanceFrame();
+    EXPECT_EQ(bar->currentFrame(), 2);  // the warning colour stays
+    bar->gotoAndPlay(TrickTimerBar::URGENT_FIRST);
+    const int pass = TrickTimerBar::URGENT_LAST - TrickTimerBar::URGENT_FIRST + 1;
+    // A pass of the blink from frame 3 to 61 jumps back to 3 ...
+    for (int f = 0; f < pass - 1; ++f) bar->advanceFrame();
+    EXPECT_EQ(bar->loops(), 1);
+    EXPECT_EQ(bar->currentFrame(), TrickTimerBar::URGENT_FIRST);
+    // ... 1001 times in all, then the bar stops on frame 61 for good.
+    for (int f = 0; f < pass * 1200; ++f) bar->advanceFrame();
+    EXPECT_EQ(bar->loops(), TrickTimerBar::MAX_LOOPS + 1);
+    EXPECT_EQ(bar->currentFrame(), TrickTimerBar::URGENT_LAST);
+    EXPECT_FALSE(bar->isPlaying());
+}
+
 TEST_F(BeloteTableTest, ARefreshMidHandFindsTheLedSuitWhereTheCardsLieAndRefusesARenege) {
     connect();
     auto t = open();
@@ -360,13 +534,19 @@ TEST_F(BeloteTableTest, ARefreshMidHandFindsTheLedSuitWhereTheCardsLieAndRefuses
                          t->capturedSouth.size() == 4 && t->capturedEast.size() == 4 && t->firstSuit == "o" &&
                          t->trumpSuit == "c" && !t->isAttacking("SOUTH") && t->isMyTurn();
               }),
-        act("the user taps a heart and the table: refused, a diamond is led",
+        // The ten is the user's only diamond, so it is chosen for the user and a touch cannot move the
+        // choice: the heart is refused when it is dropped on the play area.
+        check("the only diamond is chosen", [&] { return t->selectedCard == southCard("o10"); }),
+        act("the user drops a heart on the play area: refused, a diamond is led",
             [&] {
-                ASSERT_TRUE(host.tapObject(*southCard("c07")));
-                ASSERT_TRUE(host.tapObject(*t->getObj("clickArea")));
+                zt::test::dragCardOnto(
+                    host, [&](int64_t ms) { advance(ms); }, *southCard("c07"), *t->getObj("playArea"));
             }),
         expectNo("onPlay", 300),
-        act("the user taps the diamond and the table",
+        wait(500),
+        check("the rule's refusal shows",
+              [&] { return t->toast().text() == GameScreen::getString("mustPlaySuit"); }),
+        act("the user taps the heart, the diamond and the table",
             [&] {
                 ASSERT_TRUE(host.tapObject(*southCard("c07")));
                 ASSERT_TRUE(host.tapObject(*southCard("o10")));

@@ -7,6 +7,7 @@
 #include "../graphics/table/TrickTableFixture.h"
 #include "graphics/cards/Card.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/screen/ToastPlayer.h"
 #include "hearts/HeartsClips.h"
 #include "hearts/HeartsGameMatchScreen.h"
 #include "hearts/HeartsGameScreen.h"
@@ -101,11 +102,16 @@ class HeartsTableTest : public zt::test::TrickTableFixture<HeartsGameScreen> {
         s.push_back(expect("onMustSetFirstPlayer"));
         return s;
     }
-    /// One trick from the leader, the user's card played by taps; the leader becomes the winner.
-    std::vector<zt::test::SessionStep> trick(std::string& leader) {
+    /// One trick from the leader, the user's card played by taps (or dragged onto the play area); the
+    /// leader becomes the winner.
+    std::vector<zt::test::SessionStep> trick(std::string& leader, bool byDrag = false) {
         return zt::test::trickScript(
             server_, leader,
-            [this](const std::string& card) {
+            [this, byDrag](const std::string& card) {
+                if (byDrag) {
+                    dragToTable(card);
+                    return;
+                }
                 tap(southCard(card));
                 tap(table->getObj("clickArea"));
             },
@@ -166,7 +172,7 @@ TEST_F(HeartsTableTest, ThreeCardsChosenByTapsArePassedAndTheNewHandsFormed) {
     for (const auto& c : west) EXPECT_TRUE(c->fliped());
 }
 
-TEST_F(HeartsTableTest, AWholeHandIsPlayedByTapsToTheScorePanelAndTheMatchEnds) {
+TEST_F(HeartsTableTest, AWholeHandIsPlayedByTapsAndDragsToTheScorePanelAndTheMatchEnds) {
     const auto caught = zt::test::catchFinalScreen();
     pf::MapPtr& finalInfo = *caught;
     connect();
@@ -179,21 +185,39 @@ TEST_F(HeartsTableTest, AWholeHandIsPlayedByTapsToTheScorePanelAndTheMatchEnds) 
                        })}));
     ASSERT_TRUE(s.run(pass()));
     // The first lead must be the two of clubs: another club tapped is refused on the table.
-    ASSERT_TRUE(
-        s.run({send("setCurrentPlayer", {"SOUTH"}), wait(800),
-               act("South taps the three of clubs",
-                   [&] {
-                       tap(southCard(trickCode("p", 3)));
-                       tap(t->getObj("clickArea"));
-                   }),
-               expectNo("onPlay", 300), wait(500), act("and lowers it again and taps the message away", [&] {
-                   tap(southCard(trickCode("p", 3)));
-                   tap(t->errorMsg);
-               })}));
+    ASSERT_TRUE(s.run(
+        {send("setCurrentPlayer", {"SOUTH"}), wait(800),
+         act("South taps the three of clubs",
+             [&] {
+                 tap(southCard(trickCode("p", 3)));
+                 tap(t->getObj("clickArea"));
+             }),
+         expectNo("onPlay", 300), wait(500),
+         act("and lowers it again and taps the message away",
+             [&] {
+                 tap(southCard(trickCode("p", 3)));
+                 tap(t->errorMsg);
+             }),
+         wait(400),
+         act("South drags the three of clubs onto the play area", [&] { dragToTable(trickCode("p", 3)); }),
+         wait(500),
+         check("the table says again that the two of clubs leads",
+               [&] {
+                   return t->errorMsg->visible() &&
+                          t->toast().text() == GameScreen::getString("youHaveToPlay2Clubs");
+               }),
+         expectNo("onPlay", 300),
+         check("the club is back on the hand's line and the hand may be dragged again",
+               [&] {
+                   auto c = southCard(trickCode("p", 3));
+                   return c && c->y() == t->getObj("hand_south")->y() && !t->southLocked;
+               }),
+         act("and taps the message away", [&] { tap(t->errorMsg); })}));
     EXPECT_TRUE(southCard(trickCode("p", 3))->highlightShade());
     std::string leader = "SOUTH";
     for (int k = 0; k < HeartsGameScreen::HAND_CARDS; ++k) {
-        ASSERT_TRUE(s.run(trick(leader))) << "trick " << k + 1;
+        // Every other card of the user's is dragged onto the play area.
+        ASSERT_TRUE(s.run(trick(leader, k % 2 == 1))) << "trick " << k + 1;
         ASSERT_TRUE(eachCardOnce(52)) << "after trick " << k + 1;
         for (const char* seat : ORDER)
             EXPECT_EQ(t->countedPoints(seat), points(seat)) << seat << " after trick " << k + 1;
@@ -221,6 +245,54 @@ TEST_F(HeartsTableTest, AWholeHandIsPlayedByTapsToTheScorePanelAndTheMatchEnds) 
     EXPECT_EQ(finalInfo->get("SINGLE_POINTS").map()->get("SOUTH").toInt(), totals[0]);
     EXPECT_EQ(finalInfo->get("SINGLE_POINTS").map()->get("EAST").toInt(), totals[3]);
     ScreenHooks::set({});
+}
+
+TEST_F(HeartsTableTest, TheBestCardOfTheTrickWearsTheCrown) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, std::string>> plays;
+        std::string crowned;
+    };
+    // Whole tricks, so that each lead finds the four hands the same size.
+    const std::vector<Case> cases = {
+        {"spades led: higher hearts off the led suit do not take the crown",
+         {{"NORTH", trickCode("e", 5)},
+          {"EAST", trickCode("c", 13)},
+          {"SOUTH", trickCode("c", 1)},
+          {"WEST", trickCode("o", 1)}},
+         trickCode("e", 5)},
+        {"the ace of the led suit beats its king",
+         {{"EAST", trickCode("e", 13)},
+          {"SOUTH", trickCode("p", 3)},
+          {"WEST", trickCode("o", 2)},
+          {"NORTH", trickCode("e", 1)}},
+         trickCode("e", 1)},
+        {"a low lead keeps the crown against higher cards of other suits",
+         {{"WEST", trickCode("o", 3)},
+          {"NORTH", trickCode("e", 7)},
+          {"EAST", trickCode("c", 12)},
+          {"SOUTH", trickCode("p", 4)}},
+         trickCode("o", 3)},
+    };
+    auto crowned = [&] {
+        std::vector<std::string> out;
+        for (const char* seat : ORDER)
+            if (auto c = t->getCardOnDiscard(seat); c && c->beloteWinning() && c->beloteWinning()->visible())
+                out.push_back(c->value());
+        return out;
+    };
+    for (const auto& c : cases) {
+        std::vector<zt::test::SessionStep> trick;
+        for (const auto& [seat, card] : c.plays) trick.push_back(send("playPiece", {seat, card}));
+        trick.push_back(wait(2500));  // the four cards land one after the other
+        ASSERT_TRUE(s.run(trick)) << c.name;
+        EXPECT_EQ(crowned(), std::vector<std::string>{c.crowned}) << c.name;
+        ASSERT_TRUE(s.run({send("endTurn", {c.plays.front().first}), wait(2000)})) << c.name;
+    }
 }
 
 TEST_F(HeartsTableTest, ARestoreMidTrickWithoutTheLeadersRefreshStillLetsSouthFollowSuit) {

@@ -13,6 +13,7 @@
 #include "spades/SpadesGameScreen.h"
 #include "sueca/trick/TrickCardOrder.h"
 #include "support/TrickTableScript.h"
+#include "utils/ResourceBundle.h"
 #include "utils/ZTStringUtils.h"
 
 using namespace zt;
@@ -79,17 +80,44 @@ class SpadesTableTest : public zt::test::TrickTableFixture<SpadesGameScreen> {
         return {send("setBid", {"WEST", 4}), send("setBid", {"NORTH", 3}), send("setBid", {"EAST", 0}),
                 wait(600)};
     }
-    /// One trick from the leader, the user's card played by taps; the leader becomes the winner.
-    std::vector<zt::test::SessionStep> trick(std::string& leader) {
+    /// One trick from the leader, the user's card played by taps (or dragged onto the play area); the
+    /// leader becomes the winner.
+    std::vector<zt::test::SessionStep> trick(std::string& leader, bool byDrag = false) {
         return zt::test::trickScript(
             server_, leader,
-            [this](const std::string& card) {
+            [this, byDrag](const std::string& card) {
+                if (byDrag) {
+                    dragToTable(card);
+                    return;
+                }
                 tap(southCard(card));
                 tap(table->getObj("clickArea"));
             },
             2200);
     }
 };
+
+TEST_F(SpadesTableTest, UprightWithAnAdvertStripTheSideHandsCloseUpFromWhereTheyStart) {
+    useSize(640, 1137, false);
+    ResourceBundle::portraitGames = "spades";
+    struct Restore {
+        ~Restore() { ResourceBundle::portraitGames.clear(); }
+    } restore;
+    connect();
+    auto t = open("GALERA");
+    ASSERT_FALSE(t->isLandscape());
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    const bool ads = t->getOrientationString() == "portrait_ads";
+    EXPECT_TRUE(ads) << t->getOrientationString();
+    const int step = ads ? 11 : 19;
+    const double west = t->getObj("hand_west")->y(), east = t->getObj("hand_east")->y();
+    for (size_t k = 0; k < t->westHandList.size(); ++k) {
+        const int i = static_cast<int>(k);
+        EXPECT_EQ(t->westHandList[k]->y(), west - step * i + 113) << "West's card " << k;
+        EXPECT_EQ(t->eastHandList[k]->y(), east + step * i - 113) << "East's card " << k;
+    }
+}
 
 TEST_F(SpadesTableTest, SouthLooksAtItsCardsAndBidsAndTheLabelsAndContractPanelFollow) {
     connect();
@@ -134,7 +162,7 @@ TEST_F(SpadesTableTest, SouthLooksAtItsCardsAndBidsAndTheLabelsAndContractPanelF
     EXPECT_EQ(label("east"), "0/0");
 }
 
-TEST_F(SpadesTableTest, AWholeHandIsPlayedByTapsToTheScorePanelAndTheMatchEnds) {
+TEST_F(SpadesTableTest, AWholeHandIsPlayedByTapsAndDragsToTheScorePanelAndTheMatchEnds) {
     const auto caught = zt::test::catchFinalScreen();
     pf::MapPtr& finalInfo = *caught;
     connect();
@@ -151,7 +179,8 @@ TEST_F(SpadesTableTest, AWholeHandIsPlayedByTapsToTheScorePanelAndTheMatchEnds) 
     ASSERT_TRUE(s.run(otherBids()));
     std::string leader = "SOUTH";
     for (int k = 0; k < SpadesGameScreen::HAND_CARDS; ++k) {
-        ASSERT_TRUE(s.run(trick(leader))) << "trick " << k + 1;
+        // Every other card of the user's is dragged onto the play area.
+        ASSERT_TRUE(s.run(trick(leader, k % 2 == 1))) << "trick " << k + 1;
         ASSERT_TRUE(eachCardOnce(52)) << "after trick " << k + 1;
         for (const char* seat : TURNS)
             EXPECT_EQ(t->wins[seat] * 4, static_cast<int>(server_.won[seat].size()))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "graphics/cards/Card.h"
+#include "platform/host/HeadlessHost.h"
 #include "sueca/trick/TrickCardOrder.h"
 #include "sueca/trick/TrickPlayRule.h"
 #include "sueca/tricktable/TrickGameScreen.h"
@@ -40,6 +42,26 @@ inline bool eachCardOnce(const TrickGameScreen& t, size_t total) {
         for (const auto& c : *pile) ++seen[c->value()];
     return seen.size() == total &&
            std::all_of(seen.begin(), seen.end(), [](const auto& kv) { return kv.second == 1; });
+}
+
+/// A user's drag of a card at screen positions: a press on the card where it shows, a move in two steps
+/// with frames between (the table lights the card over the play area), and the release at `to`.
+inline void dragCardTo(pf::HeadlessHost& host, const std::function<void(int64_t)>& advance, const Card& card,
+                       pf::Point to) {
+    const pf::Point from = pf::HeadlessHost::centerOf(card);
+    host.pointerDown(from.x, from.y);
+    advance(20);
+    host.pointerMove((from.x + to.x) / 2, (from.y + to.y) / 2);
+    advance(50);
+    host.pointerMove(to.x, to.y);
+    advance(50);
+    host.pointerUp(to.x, to.y);
+}
+
+/// The same drag onto the middle of a table part (the play area).
+inline void dragCardOnto(pf::HeadlessHost& host, const std::function<void(int64_t)>& advance,
+                         const Card& card, const pf::DisplayObject& target) {
+    dragCardTo(host, advance, card, pf::HeadlessHost::centerOf(target));
 }
 
 /// The server's side of a trick-game hand in a test: the hands, the trick on the table, and the rules

@@ -4,6 +4,7 @@
 #include "TableShots.h"
 #include "belote/BeloteClips.h"
 #include "belote/BeloteGameScreen.h"
+#include "graphics/cards/Card.h"
 
 namespace zt::tools {
 
@@ -50,6 +51,17 @@ void takeAndDealAll(ShotContext& c) {
     c.advance(2000);
 }
 
+/// West, North and East lay a diamond each and the turn comes to the user.
+void diamondsLedToSouth(ShotContext& c) {
+    takeAndDealAll(c);
+    c.call("setCurrentPlayer", {"WEST"});
+    c.call("playPiece", {"WEST", "o07a00"});
+    c.call("playPiece", {"NORTH", "o11a00"});
+    c.call("playPiece", {"EAST", "o13a00"});
+    c.call("setCurrentPlayer", {"SOUTH"});
+    c.advance(4000);
+}
+
 TableShots beloteShots() {
     TableShots s;
     s.table = "belote";
@@ -68,14 +80,24 @@ TableShots beloteShots() {
          }},
         {"trick",
          "three cards of a trick with their points and the crown, the led suit, the trump and contract boxes",
+         [](ShotContext& c) { diamondsLedToSouth(c); }},
+        {"drag", "the user's ace of diamonds carried over the play area and lit there, the ten still raised",
          [](ShotContext& c) {
-             takeAndDealAll(c);
-             c.call("setCurrentPlayer", {"WEST"});
-             c.call("playPiece", {"WEST", "o07a00"});
-             c.call("playPiece", {"NORTH", "o11a00"});
-             c.call("playPiece", {"EAST", "o13a00"});
-             c.call("setCurrentPlayer", {"SOUTH"});
-             c.advance(4000);
+             diamondsLedToSouth(c);
+             auto& table = static_cast<BeloteGameScreen&>(c.table);
+             CardPtr ace;
+             for (const auto& card : table.southHandList)
+                 if (card->value().rfind("o01", 0) == 0) ace = card;
+             auto area = c.find("playArea");
+             if (!ace || !area) return;
+             auto& host = c.stage.host();
+             const pf::Point from = pf::HeadlessHost::centerOf(*ace), to = pf::HeadlessHost::centerOf(*area);
+             host.pointerDown(from.x, from.y);
+             c.advance(20);
+             host.pointerMove((from.x + to.x) / 2, (from.y + to.y) / 2);
+             c.advance(50);
+             host.pointerMove(to.x - 60, to.y + 60);
+             c.advance(100);
          }},
         {"endOfHand",
          "the end-of-hand panel: both sides' cards, last trick, belote, contract, hand and total",

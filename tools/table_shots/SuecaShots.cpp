@@ -55,6 +55,12 @@ TableShots suecaShots() {
     s.shots = {
         {"deal", "four seats, the user's ten cards sorted along the bottom, the others' backs, the trump box",
          [](ShotContext& c) { seatAndDeal(c); }},
+        {"faceUp", "the staff view: the three other hands face up in lines by their seats",
+         [](ShotContext& c) {
+             seatAndDeal(c);
+             static_cast<TrickGameScreen&>(c.table).turnCardsFaceUp();
+             c.advance(500);
+         }},
         {"trick", "a trick of four cards in the middle, the led suit, the hand's points",
          [](ShotContext& c) {
              seatAndDeal(c);

@@ -190,6 +190,63 @@ class TrickGameScreen : public GameScreen {
     void endDistribution(const std::vector<std::string>& codes);
     std::vector<pf::ListenerId> stageListeners_;
     bool distributionEnded_ = false;
+
+    // ---------------------------------------------------------------- playing by drag
+  public:
+    /// A press on one of South's cards: the game's selection at the press, then the drag at South's turn.
+    void mouseDownHandler(pf::MouseEvent& e) override;
+    /// A release on the card or anywhere on the stage ends the held card's drag.
+    void mouseUpHandler(pf::MouseEvent& e) override;
+    /// Every frame of a drag: the card is lit while it lies over the play area and may be played there.
+    void checkDrag(const CardPtr& card);
+    /// The card held in a drag now; null when none.
+    CardPtr draggedCard() const { return draggedCard_.lock(); }
+    /// Whether the card's touch area overlaps the play area (both in the table clip's space).
+    bool overPlayArea(const Card& card) const;
+
+  protected:
+    /// Whether a press on South's card may start a drag now (South's turn by default).
+    virtual bool mayDragCard(const CardPtr& card) const;
+    /// Belote and Spades select at the press and take every release as a drop; the skeleton selects on
+    /// a tap, a release within 15 units of the press in both directions.
+    virtual bool selectsOnPress() const { return false; }
+    /// The selection a press (or a tap) makes; the skeleton's raising `onSelectCard` by default.
+    virtual void selectCard(const CardPtr& card) { onSelectCard(card); }
+    /// How far above the hand's line a card let go away from the play area comes to rest.
+    virtual double returnLift(const CardPtr& card) const { return 0; }
+    /// Whether that card's way back waits for the table's queued steps (Hearts' starts at once).
+    virtual bool queuesCardReturn() const { return true; }
+    /// A card let go away from the play area is back in the hand.
+    virtual void cardReturned(const CardPtr& card) {}
+    /// Shows the card chosen or not (its look only).
+    static void showSelected(const CardPtr& card, bool selected);
+    /// The look-only selection of Belote and Spades: the card becomes the one chosen, or is let go when
+    /// it was chosen; no card moves.
+    void toggleMarkedSelection(const CardPtr& card);
+    /// Ends a running drag where the card stands (a card played or taken away meanwhile).
+    void stopCardDrag();
+
+    // ---------------------------------------------------------------- staff face-up mode
+  public:
+    static constexpr double FACE_UP_GAP = 40;
+    static constexpr double FACE_UP_TIGHT = 30;
+    static constexpr double FACE_UP_SPAN_ACROSS = 400;
+    static constexpr double FACE_UP_SPAN_DOWN = 270;
+    /// The staff view: the three other hands face up and upright, each laid out in a line centred where
+    /// the hand stands (North 8 below "hand_north", East 10 left of "hand_east", West 10 right of
+    /// "hand_west"); the cards then stay put until the next deal.
+    void turnCardsFaceUp();
+    /// Where card i of n stands along a span from `start`: 40 units apart and centred, or, when the span
+    /// leaves 30 units a card or less, that share from the span's start.
+    static double faceUpPlace(double start, double span, int i, int n);
+
+  private:
+    void dropCard(const CardPtr& card);
+    void returnCardToHand(const CardPtr& card);
+    CardPtr southCardOf(const pf::DisplayObject* target) const;
+    std::weak_ptr<Card> draggedCard_;
+    pf::ListenerId dragCheck_{};
+    bool movedDragToTop_ = false;
 };
 
 }  // namespace zt

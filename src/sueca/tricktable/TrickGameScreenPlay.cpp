@@ -86,15 +86,9 @@ void TrickGameScreen::setCardsSelectable(bool selectable) {
 
 void TrickGameScreen::enableCardToPlay(const CardPtr& card, bool enable) {
     card->removeEventListeners(pf::MouseEvent::CLICK);
-    if (enable) {
-        std::weak_ptr<Card> weak = card;
-        card->addEventListener(
-            pf::MouseEvent::CLICK,
-            [this, weak](pf::Event&) {
-                if (auto c = weak.lock()) onSelectCard(c);
-            },
-            owner());
-    }
+    // A press selects or starts a drag, and its release (on the card or the stage) says which it was.
+    deinitDragger(*card);
+    if (enable) initDragger(*card);
     card->setMouseEnabled(enable);
     card->setMouseChildren(enable);
 }
@@ -113,9 +107,7 @@ void TrickGameScreen::onSelectCard(const CardPtr& card) {
         desselectAllSouthHand();
         selectedCard = card;
     }
-    card->setSelected(!card->selected());
-    card->onSelected();
-    card->setSelected(selectedCard == card);
+    showSelected(card, selectedCard == card);
     playCardSound();
     pf::Tween::killTweensOf(*card);
     pf::Tween::to(*card, RAISE_MOVE_S, {{"y", selectedCard == card ? baseY - RAISE_Y : baseY}},
@@ -126,9 +118,7 @@ void TrickGameScreen::desselectAllSouthHand() {
     auto m = marker("hand_south");
     for (const auto& c : southHandList) {
         if (!c->selected()) continue;
-        c->setSelected(false);
-        c->onSelected();
-        c->setSelected(false);
+        showSelected(c, false);
         if (m) pf::Tween::to(*c, RAISE_MOVE_S, {{"y", m->y()}}, {.owner = owner()});
     }
     selectedCard = nullptr;
@@ -177,6 +167,7 @@ void TrickGameScreen::playPiece(const std::string& seat, const std::string& code
     const auto at = std::find(hand.begin(), hand.end(), card);
     if (at == hand.end()) return;  // another seat's card: the call is wrong, the hands stay whole
     hand.erase(at);
+    if (card == draggedCard()) stopCardDrag();
     if (seat == myPlayerPos) {
         selectedCard = nullptr;
         setCardsSelectable(false);
@@ -195,11 +186,7 @@ void TrickGameScreen::playPiece(const std::string& seat, const std::string& code
                                            [this, weak] {
                                                auto c = weak.lock();
                                                if (!c) return;
-                                               if (c->selected()) {
-                                                   c->setSelected(false);
-                                                   c->onSelected();
-                                                   c->setSelected(false);
-                                               }
+                                               if (c->selected()) showSelected(c, false);
                                                moveToTop(c);
                                                playCardSound();
                                                c->setFliped(false);
@@ -237,18 +224,21 @@ void TrickGameScreen::endTurn(const std::string& winner, int theirPoints, int ou
     std::vector<pf::AnimationPtr> steps;
     const bool ours = winner == "SOUTH" || winner == "NORTH";
     std::weak_ptr<Card> weakWinner = winning;
-    steps.push_back(pf::Tween::delayedCall(
-        WINNER_SHOWN_S, [] {},
-        {.onStart =
-             [this, weakWinner, ours] {
-                 if (auto c = weakWinner.lock()) {
-                     moveToTop(c);
-                     c->setHighlightVazaWinnerManilha(true);
-                 }
-                 TableSound::play(ours ? GameSoundsFiles::VAZA_WINNER_SFX : GameSoundsFiles::VAZA_LOSER_SFX);
-                 if (auto mark = marker("first_suit"); mark && firstSuit.empty()) mark->setVisible(false);
-             },
-         .owner = owner()}));
+    steps.push_back(pf::Tween::delayedCall(WINNER_SHOWN_S, [] {},
+                                           {.onStart =
+                                                [this, weakWinner, ours] {
+                                                    if (auto c = weakWinner.lock()) {
+                                                        moveToTop(c);
+                                                        c->setHighlightVazaWinnerManilha(true);
+                                                    }
+                                                    TableSound::play(ours ? GameSoundsFiles::VAZA_WINNER_SFX
+                                                                          : GameSoundsFiles::VAZA_LOSER_SFX);
+                                                    // The mark is this trick's: a next lead already in shows
+                                                    // it again from its own step.
+                                                    if (auto mark = marker("first_suit"))
+                                                        mark->setVisible(false);
+                                                },
+                                            .owner = owner()}));
     int i = 0;
     for (const auto& card : trick) {
         if (!card) continue;

@@ -9,6 +9,7 @@
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/MouseEvent.h"
 #include "support/TableSession.h"
+#include "support/TrickTableScript.h"
 
 namespace {
 
@@ -72,7 +73,8 @@ TEST_F(BeloteRoadTest, TheGameChoiceLeadsToABeloteRoomAndTheServersTableDealsBid
                 script.push_back(send("distributeBelote", {seat, cards[i], false}));
     script.push_back(wait(5000));
     script.push_back(expect("onReadyToPlay"));
-    // West leads a diamond; the user, holding diamonds, first taps a spade (refused), then the ace.
+    // West leads a diamond; the user, holding diamonds, first taps a spade and drops it on the play area
+    // (refused both ways), then drags the ace there.
     script.push_back(send("setCurrentPlayer", {"WEST"}));
     script.push_back(send("playPiece", {"WEST", "o07a00"}));
     script.push_back(send("setCurrentPlayer", {"NORTH"}));
@@ -92,10 +94,17 @@ TEST_F(BeloteRoadTest, TheGameChoiceLeadsToABeloteRoomAndTheServersTableDealsBid
         ASSERT_TRUE(host.tapObject(*table->getObj("clickArea")));
     }));
     script.push_back(expectNo("onPlay", 300));
-    script.push_back(act("the user taps the spade again, the ace of diamonds and the table", [&, southCard] {
-        ASSERT_TRUE(host.tapObject(*southCard("e07a00")));
-        ASSERT_TRUE(host.tapObject(*southCard("o01a00")));
-        ASSERT_TRUE(host.tapObject(*table->getObj("clickArea")));
+    auto advanceBy = [this](int64_t ms) { advance(ms); };
+    script.push_back(act("the user drops the spade on the play area", [&, southCard, advanceBy] {
+        zt::test::dragCardOnto(host, advanceBy, *southCard("e07a00"), *table->getObj("playArea"));
+    }));
+    script.push_back(expectNo("onPlay", 300));
+    script.push_back(wait(500));
+    script.push_back(check("the spade is back in the hand", [&, southCard] {
+        return southCard("e07a00") && southCard("e07a00")->y() == table->getObj("hand_south")->y();
+    }));
+    script.push_back(act("the user drags the ace of diamonds onto the play area", [&, southCard, advanceBy] {
+        zt::test::dragCardOnto(host, advanceBy, *southCard("o01a00"), *table->getObj("playArea"));
     }));
     script.push_back(expect("onPlay", {"o01a00"})
                          .thenSend("playPiece", {"SOUTH", "o01a00"})

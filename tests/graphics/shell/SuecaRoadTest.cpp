@@ -1,6 +1,7 @@
 // A whole Sueca training match in the app, as a user plays it: the game choice, the Sueca tile, its
-// training room, the bots' level, then every card by taps at screen positions (the card, then the
-// table), each chosen from what the table shows, to the end-of-match screen and the next match.
+// training room, the bots' level, then every card at screen positions, by taps (the card, then the
+// table) or dragged onto the play area, each chosen from what the table shows, to the end-of-match
+// screen and the next match.
 #include <gtest/gtest.h>
 
 #include "../AppFixture.h"
@@ -10,6 +11,7 @@
 #include "sueca/SuecaGameScreen.h"
 #include "sueca/system/SuecaSystem.h"
 #include "sueca/trick/TrickPlayRule.h"
+#include "support/TrickTableScript.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ using zt::SuecaGameScreen;
 
 using SuecaRoadTest = zt::test::AppTest;
 
-TEST_F(SuecaRoadTest, ATrainingMatchIsPlayedByTapsFromTheGameChoiceToTheEndOfTheMatch) {
+TEST_F(SuecaRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTheEndOfTheMatch) {
     SuecaGameScreen* table = nullptr;
     ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("sueca", "hard", table));
     auto engine = table->engine;
@@ -36,7 +38,7 @@ TEST_F(SuecaRoadTest, ATrainingMatchIsPlayedByTapsFromTheGameChoiceToTheEndOfThe
             if (shown(c) && table->isValidPlay(c)) return c;
         return nullptr;
     };
-    int plays = 0, refused = 0, ends = 0, hands = 0;
+    int plays = 0, dragged = 0, refused = 0, ends = 0, hands = 0;
     bool endShown = false, refusedTried = false;
     for (int step = 0; step < 36000 && ends == 0; ++step) {
         advance(100);
@@ -75,9 +77,17 @@ TEST_F(SuecaRoadTest, ATrainingMatchIsPlayedByTapsFromTheGameChoiceToTheEndOfThe
             continue;
         }
         if (auto card = playable()) {
-            ASSERT_TRUE(host.tapObject(*card));
-            advance(100);
-            ASSERT_TRUE(host.tapObject(*table->getObj("clickArea")));
+            if (plays % 2 == 1) {
+                const size_t before = table->southHandList.size();
+                zt::test::dragCardOnto(
+                    host, [&](int64_t ms) { advance(ms); }, *card, *table->getObj("playArea"));
+                advance(100);
+                if (table->southHandList.size() < before) ++dragged;  // the dropped card was played
+            } else {
+                ASSERT_TRUE(host.tapObject(*card));
+                advance(100);
+                ASSERT_TRUE(host.tapObject(*table->getObj("clickArea")));
+            }
             ++plays;
             advance(400);
         }
@@ -89,6 +99,7 @@ TEST_F(SuecaRoadTest, ATrainingMatchIsPlayedByTapsFromTheGameChoiceToTheEndOfThe
                        << " engine hand " << engine->handCodes("SOUTH").size() << " first set "
                        << table->isFirstCurrentPlayerSet << " refused " << refused << " hands " << hands;
     EXPECT_GE(plays, 10);
+    EXPECT_GE(dragged, 5);
     EXPECT_GE(std::max(engine->totalPointsTeam1, engine->totalPointsTeam2) + (hands > 0 ? 0 : 4),
               zt::SuecaSystem::MATCH_GAME_POINTS);
     EXPECT_EQ(active(), static_cast<zt::Screen*>(table));

@@ -1,12 +1,14 @@
 // The road to the server-run Hearts and Spades tables through the whole app: the game choice, the game's
 // rooms, the table the server opens when the user sits down, and a deal there against the server's
-// script up to the user's first card, chosen and played by taps (after the pass in Hearts, after the
-// bid in Spades).
+// script up to the user's first card, played at screen positions (in Hearts a card dropped on the play
+// area refused after the pass and the two of clubs by taps; in Spades the lead dragged there after the
+// bid).
 #include <gtest/gtest.h>
 
 #include "../AppFixture.h"
 #include "graphics/cards/Card.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/screen/ToastPlayer.h"
 #include "graphics/table/GameScreen.h"
 #include "hearts/HeartsGameScreen.h"
 #include "platform/display/MouseEvent.h"
@@ -87,6 +89,12 @@ class TrickTablesRoadTest : public zt::test::AppTest {
         ASSERT_TRUE(o);
         ASSERT_TRUE(host.tapObject(*o));
     }
+    /// A drag at screen positions from the card's middle to the target's.
+    void dragOn(const zt::CardPtr& card, const pf::DisplayObjectPtr& target) {
+        ASSERT_TRUE(card && target);
+        zt::test::dragCardOnto(
+            host, [this](int64_t ms) { advance(ms); }, *card, *target);
+    }
 };
 
 TEST_F(TrickTablesRoadTest, TheGameChoiceLeadsToAHeartsTableWhereThreeCardsArePassedAndTheTwoOfClubsLeads) {
@@ -122,6 +130,14 @@ TEST_F(TrickTablesRoadTest, TheGameChoiceLeadsToAHeartsTableWhereThreeCardsArePa
     script.push_back(wait(8000));
     script.push_back(expect("onMustSetFirstPlayer").thenSend("setCurrentPlayer", {"SOUTH"}));
     script.push_back(wait(800));
+    script.push_back(act("the user drops the three of clubs on the play area", [&] {
+        dragOn(zt::test::cardIn(table->southHandList, trickCode("p", 3)), table->getObj("playArea"));
+    }));
+    script.push_back(expectNo("onPlay", 300));
+    script.push_back(wait(500));
+    script.push_back(check("the two of clubs must lead", [&] {
+        return table->toast().text() == zt::GameScreen::getString("youHaveToPlay2Clubs");
+    }));
     script.push_back(act("the user taps the two of clubs and the table", [&] {
         tapOn(zt::test::cardIn(table->southHandList, trickCode("p", 2)));
         tapOn(table->getObj("clickArea"));
@@ -155,9 +171,8 @@ TEST_F(TrickTablesRoadTest, TheGameChoiceLeadsToASpadesTableWhereTheUserBidsAndL
         script.push_back(send("setBid", {seat, bid}));
     script.push_back(send("setCurrentPlayer", {"SOUTH"}));
     script.push_back(wait(1000));
-    script.push_back(act("the user taps the ace of clubs and the table", [&] {
-        tapOn(zt::test::cardIn(table->southHandList, trickCode("p", 1)));
-        tapOn(table->getObj("clickArea"));
+    script.push_back(act("the user drags the ace of clubs onto the play area", [&] {
+        dragOn(zt::test::cardIn(table->southHandList, trickCode("p", 1)), table->getObj("playArea"));
     }));
     script.push_back(expect("onPlay", {trickCode("p", 1)}));
     ASSERT_TRUE(s.run(script));

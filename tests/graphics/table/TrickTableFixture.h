@@ -9,7 +9,7 @@
 namespace zt::test {
 
 /// A trick table of class T (Hearts, Spades …) made as the factory makes it and pushed on the root,
-/// with taps at screen positions and the one-card-each check.
+/// with taps and drags at screen positions and the one-card-each check.
 template <class T>
 class TrickTableFixture : public TableTest {
   protected:
@@ -25,6 +25,13 @@ class TrickTableFixture : public TableTest {
     void tap(const pf::DisplayObjectPtr& o) {
         ASSERT_TRUE(o);
         ASSERT_TRUE(host.tapObject(*o));
+    }
+    /// South's card dragged at screen positions and let go over the play area.
+    void dragToTable(const std::string& card) {
+        auto c = southCard(card);
+        ASSERT_TRUE(c);
+        dragCardOnto(
+            host, [this](int64_t ms) { advance(ms); }, *c, *table->getObj("playArea"));
     }
     bool eachCardOnce(size_t total) const { return zt::test::eachCardOnce(*table, total); }
 

@@ -4,13 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "../../graphics/table/TableFixture.h"
+#include "game/DIVUUser.h"
 #include "graphics/cards/Card.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/screen/ToastPlayer.h"
+#include "graphics/shell/Entry.h"
+#include "platform/display/TextField.h"
 #include "sueca/SuecaClips.h"
 #include "sueca/SuecaGameScreen.h"
 #include "sueca/system/SuecaRules.h"
 #include "sueca/system/SuecaSystem.h"
 #include "support/TrainingSetup.h"
+#include "support/TrickTableScript.h"
+#include "utils/ResourceBundle.h"
 
 using namespace zt;
 using namespace zt::test::steps;
@@ -107,6 +113,137 @@ TEST_F(SuecaTableTest, AnOnlineTrickIsDealtPlayedByTapsAndCollected) {
               }),
     };
     ASSERT_TRUE(s.run(trick));
+}
+
+TEST_F(SuecaTableTest, ACardDraggedOntoThePlayAreaIsPlayedAndOneThatMayNotGoThereFliesBack) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    auto drag = [&](const std::string& code, pf::Point by) {
+        auto card = southCard(code);
+        ASSERT_TRUE(card);
+        const pf::Point from = pf::HeadlessHost::centerOf(*card);
+        zt::test::dragCardTo(host, [&](int64_t ms) { advance(ms); }, *card, {from.x + by.x, from.y + by.y});
+    };
+    auto dropOnTable = [&](const std::string& code) {
+        auto card = southCard(code);
+        ASSERT_TRUE(card);
+        zt::test::dragCardOnto(
+            host, [&](int64_t ms) { advance(ms); }, *card, *t->getObj("playArea"));
+    };
+    // Where a card of the hand rests: its place on the hand's line.
+    auto atRest = [&](const std::string& code) {
+        auto card = southCard(code);
+        auto line = t->getObj("hand_south");
+        return card && line && card->y() == line->y() && !card->selected() && !card->highlight();
+    };
+    const double raisedY = t->getObj("hand_south")->y() - TrickGameScreen::RAISE_Y;
+    auto leadMark = [&]() -> std::string {
+        auto mark = t->getObjAs<pf::TextField>("first_suit");
+        return mark && mark->visible() ? mark->text() : "";
+    };
+    std::vector<zt::test::SessionStep> trick = {
+        send("updateFirstCardPlayed", {"o"}),
+        send("playPiece", {"WEST", "o01a13"}),
+        send("setCurrentPlayer", {"SOUTH"}),
+        wait(2000),
+        // A press that moves less than 15 units both ways is a tap: the card is raised.
+        act("the user moves a diamond 14 right and 14 down and lets go",
+            [&] {
+                drag("o05a06", {14, 14});
+            }),
+        wait(400),
+        check("the diamond stands raised and chosen",
+              [&] {
+                  auto c = southCard("o05a06");
+                  return c && c->selected() && c->y() == raisedY && t->selectedCard == c;
+              }),
+        expectNo("onPlay", 100),
+        // 15 units is a drag; let go away from the play area, the card goes back with no word.
+        act("the user drags the diamond 15 right and lets go beside the play area",
+            [&] {
+                drag("o05a06", {15, 0});
+            }),
+        wait(400),
+        check("the diamond is back on the hand's line and the choice let go",
+              [&] { return atRest("o05a06") && !t->selectedCard && t->toast().text().empty(); }),
+        expectNo("onPlay", 100),
+        act("the user drops a spade on the play area while holding diamonds", [&] { dropOnTable("e07a12"); }),
+        wait(400),
+        check("the table says the suit must be followed",
+              [&] { return t->toast().text() == GameScreen::getString("firstsuit"); }),
+        check("the spade flew back to its place in the hand", [&] { return atRest("e07a12"); }),
+        expectNo("onPlay", 100),
+        act("the user drags a diamond onto the play area", [&] { dropOnTable("o07a12"); }),
+        expect("onPlay", {"o07a12"}).thenSend("playPiece", {"SOUTH", "o07a12"}),
+        wait(800),
+        check("the diamond lies on the user's trick spot",
+              [&] {
+                  return t->getCardOnDiscard("SOUTH") && t->getCardOnDiscard("SOUTH")->value() == "o07a12";
+              }),
+        // The next lead arrives while the trick is still on the table: its mark waits for the picture.
+        send("endTurn", {"WEST", 11, 0}),
+        send("updateFirstCardPlayed", {"c"}),
+        send("playPiece", {"WEST", "c01a13"}),
+        check("the lead mark still tells the trick on the table", [&] { return leadMark() == "\u2666"; }),
+        wait(3000),
+        check("the new lead's mark shows once the trick is collected",
+              [&] { return leadMark() == "\u2665" && t->capturedWest.size() == 2; }),
+    };
+    ASSERT_TRUE(s.run(trick));
+}
+
+TEST_F(SuecaTableTest, TheStaffWordFromTheUsersSeatTurnsTheOtherHandsFaceUpInLines) {
+    Entry::FORCE_ENV = "prod";
+    ResourceBundle::getConfig()->mergeOverrides(
+        pf::Map({{"staff_mail_domain", "staff.example.com"}, {"staff_cheat_words", "showme"}}));
+    const auto before = DIVUUser::getInstance();
+    struct Restore {
+        std::shared_ptr<DIVUUser> user;
+        ~Restore() {
+            Entry::FORCE_ENV.reset();
+            DIVUUser::setInstance(user);
+        }
+    } restore{before};
+    auto player = std::make_shared<DIVUUser>("1", "ana", "pw", "ana@mail.example.com");
+    player->active = true;
+    DIVUUser::setInstance(player);
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    auto faceDown = [&](const char* seat) {
+        const auto& hand = t->getHandList(seat);
+        return std::all_of(hand.begin(), hand.end(), [](const CardPtr& c) { return c->fliped(); });
+    };
+    // A user without staff rights, and the staff word from another seat, change nothing.
+    ASSERT_TRUE(s.run({send("userMessage", {"ana", "showme", "SOUTH"}), wait(100)}));
+    EXPECT_TRUE(faceDown("NORTH") && faceDown("EAST") && faceDown("WEST") && !t->faceUp);
+    player->email = "ana@staff.example.com";
+    ASSERT_TRUE(s.run({send("userMessage", {"bia", "showme", "WEST"}), wait(100)}));
+    EXPECT_TRUE(faceDown("NORTH") && !t->faceUp);
+    const double middle = (t->northHandList.front()->x() + t->northHandList.back()->x()) / 2;
+    ASSERT_TRUE(s.run({send("userMessage", {"ana", "showme", "SOUTH"}), wait(100)}));
+    ASSERT_TRUE(t->faceUp);
+    EXPECT_FALSE(faceDown("NORTH") || faceDown("EAST") || faceDown("WEST"));
+    const auto north = t->getObj("hand_north"), east = t->getObj("hand_east");
+    // Ten cards across 400 units leave more than 30 a card: they stand 40 apart, centred where the hand
+    // stood.
+    const auto& n = t->northHandList;
+    ASSERT_EQ(n.size(), 10u);
+    EXPECT_EQ(n.front()->y(), north->y() + 8);
+    EXPECT_EQ(n[1]->x() - n[0]->x(), TrickGameScreen::FACE_UP_GAP);
+    EXPECT_EQ((n.front()->x() + n.back()->x()) / 2, middle);
+    EXPECT_EQ(t->eastHandList.front()->x(), east->x() - 10);
+    // The places of a span: 40 apart and centred, or the span's share from its start when that is 30 or
+    // less a card.
+    EXPECT_EQ(TrickGameScreen::faceUpPlace(0, 400, 0, 10), 20);
+    EXPECT_EQ(TrickGameScreen::faceUpPlace(0, 270, 1, 10), 30);
+    EXPECT_EQ(TrickGameScreen::faceUpPlace(0, 300, 0, 11), 0);
+    // The face-down word ends the mode (the cards stay until the next deal).
+    ASSERT_TRUE(s.run({send("turnFaceDown"), wait(100)}));
+    EXPECT_FALSE(t->faceUp);
 }
 
 TEST_F(SuecaTableTest, ARestoreRebuildsTheTableOnceAndHandsTheTurnBack) {
