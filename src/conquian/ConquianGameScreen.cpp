@@ -6,6 +6,7 @@
 #include "game/DIVUUser.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/OfflineBotsIndexCall.h"
 #include "graphics/table/TableEngineLink.h"
 #include "graphics/table/TableSeats.h"
 #include "graphics/table/TableText.h"
@@ -89,11 +90,8 @@ void ConquianGameScreen::addConquianMethods(pf::MethodTable& t) {
         .add("setNeedCambiar", &ConquianGameScreen::setNeedCambiar)
         .add("refreshCurrentPlayer", &ConquianGameScreen::refreshCurrentPlayer)
         .add("refreshEnded", &ConquianGameScreen::refreshEnded)
-        .add("restoreElapsedTime", &ConquianGameScreen::restoreElapsedTime)
-        .addRaw<ConquianGameScreen>(
-            "getMapByPositionOfOfflineBotsIndex", [](ConquianGameScreen& s, const pf::List&) {
-                return pf::Value(TableSeats::getMapByPositionOfOfflineBotsIndex(s.gameType));
-            });
+        .add("restoreElapsedTime", &ConquianGameScreen::restoreElapsedTime);
+    addOfflineBotsIndexCall(t);
 }
 
 pf::MovieClipPtr ConquianGameScreen::getGameScreen() {

@@ -32,6 +32,9 @@ class DamasGameScreen : public GameScreen {
     static constexpr const char* ALIAS = "com.nordel.mobile.damas.DamasGameScreen";
     static constexpr double MOVE_TWEEN_S = 0.4;
     static constexpr double CAPTURE_TWEEN_S = 0.5;
+    /// From the end of a match to its end screen; longer for a stake match cancelled early.
+    static constexpr double SHOW_DELAY_S = 1;
+    static constexpr double CANCELLED_SHOW_DELAY_S = 6;
 
     DamasGameScreen(const std::string& gameType, const std::string& roomType, const std::string& playerId,
                     const pf::Value& extraArg, bool autoBot = false, bool loadGame = false);

@@ -312,11 +312,14 @@ void DamasGameScreen::initFinalScreen(const pf::MapPtr& gameInfo) {
     if (mapData_) matchEnd().rankingData = mapData_;
     auto finalInfo = matchEnd().teamsFinalInfo({"SOUTH"}, {"NORTH"}, {south, north});
     if (cancelled) finalInfo->put("cancelled", pf::Value(true));
-    if (!matchEnd().finalScreen) openFinalScreen(finalInfo);
-    if (auto screen = matchEnd().finalScreen)
-        if (auto score = screen->getChildByName("score")) score->setVisible(false);
-    GameScreen::endGame(finalInfo);
     gameBegan = false;
+    // A stake match cancelled in its first minutes leaves its end screen longer in coming.
+    owner().delayedCall(cancelled ? CANCELLED_SHOW_DELAY_S : SHOW_DELAY_S, [this, finalInfo] {
+        if (!matchEnd().finalScreen) openFinalScreen(finalInfo);
+        if (auto screen = matchEnd().finalScreen)
+            if (auto score = screen->getChildByName("score")) score->setVisible(false);
+        GameScreen::endGame(finalInfo);
+    });
 }
 
 void DamasGameScreen::setFinalScreenRankingData(const pf::MapPtr& map, const std::string& myPoints) {

@@ -11,6 +11,7 @@
 #include "graphics/shell/Entry.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/OfflineBotsIndexCall.h"
 #include "graphics/table/TableEngineLink.h"
 #include "graphics/table/TableSeats.h"
 #include "graphics/table/TableText.h"
@@ -79,15 +80,11 @@ void DominoGameScreen::addDominoMethods(pf::MethodTable& t) {
         .add("achievementsEndMatch", &DominoGameScreen::achievementsEndMatch)
         .add("achievementsEndGame", &DominoGameScreen::achievementsEndGame)
         .add("setScoreboardStart", &DominoGameScreen::setScoreboardStart)
-        .addRaw<DominoGameScreen>("setCanSave",
-                                  [](DominoGameScreen& s, const pf::List& args) {
-                                      s.canSave = !args.empty() && args.at(0).toBoolean();
-                                      return pf::Value();
-                                  })
-        .addRaw<DominoGameScreen>(
-            "getMapByPositionOfOfflineBotsIndex", [](DominoGameScreen& s, const pf::List&) {
-                return pf::Value(TableSeats::getMapByPositionOfOfflineBotsIndex(s.gameType));
-            });
+        .addRaw<DominoGameScreen>("setCanSave", [](DominoGameScreen& s, const pf::List& args) {
+            s.canSave = !args.empty() && args.at(0).toBoolean();
+            return pf::Value();
+        });
+    addOfflineBotsIndexCall(t);
 }
 
 const std::vector<std::string>& DominoGameScreen::refereeOnlyMethods() {

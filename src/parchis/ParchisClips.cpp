@@ -1,5 +1,6 @@
 #include "parchis/ParchisClips.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "graphics/screen/Screen.h"
@@ -148,6 +149,47 @@ MovieClipPtr board(const ParchisLayout& l) {
     return mc;
 }
 
+/// A piece's effects, each on the frames of its label up to the label's "_end": the capturing piece's
+/// flash on the side it strikes, the captured piece's red ring thrown the other way, the goal's
+/// sparkle toward the goal and the ring of a piece back in its house. Frame 1 is the piece at rest.
+void addPieceEffects(MovieClip& mc, const Point& o, double r) {
+    struct Effect {
+        std::string label;
+        double dx, dy;
+        uint32_t colour;
+        bool ring;
+        double size;
+    };
+    std::vector<Effect> effects;
+    const std::pair<const char*, Point> sides[] = {
+        {"right", {1, 0}}, {"left", {-1, 0}}, {"up", {0, -1}}, {"down", {0, 1}}};
+    for (const auto& [side, d] : sides) {
+        std::string cap = side;
+        cap[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(cap[0])));
+        effects.push_back({std::string("capture_") + side, d.x * r, d.y * r, 0xFFFFFF, false, r * 0.7});
+        effects.push_back({"captured" + cap, -d.x * r * 0.5, -d.y * r * 0.5, 0xFF5252, true, r * 1.4});
+        effects.push_back({"finalTile" + cap, d.x * r * 0.8, d.y * r * 0.8, 0xFFEB3B, false, r * 0.55});
+    }
+    effects.push_back({"respawn", 0, 0, 0xFFFFFF, true, r * 1.5});
+    mc.setTotalFrames(1 + static_cast<int>(effects.size()) * ParchisClips::PIECE_EFFECT_FRAMES);
+    int first = 2;
+    for (const Effect& e : effects) {
+        mc.addLabel(e.label, first);
+        mc.addLabel(e.label + "_end", first + ParchisClips::PIECE_EFFECT_FRAMES - 1);
+        auto s = std::make_shared<Shape>();
+        if (e.ring) {
+            s->graphics().lineStyle(3, e.colour, 0.9);
+        } else {
+            s->graphics().lineStyle(1.5, 0xFFFFFF, 0.9);
+            s->graphics().beginFill(e.colour, 0.85);
+        }
+        s->graphics().drawCircle(o.x + e.dx, o.y + e.dy, e.size);
+        if (!e.ring) s->graphics().endFill();
+        mc.placeChild(s, first, first + ParchisClips::PIECE_EFFECT_FRAMES - 1);
+        first += ParchisClips::PIECE_EFFECT_FRAMES;
+    }
+}
+
 MovieClipPtr piece(const ParchisLayout& l, int player, int n) {
     auto mc = std::make_shared<MovieClip>();
     mc->setName("peca_p" + std::to_string(player) + std::to_string(n));
@@ -173,7 +215,8 @@ MovieClipPtr piece(const ParchisLayout& l, int player, int n) {
     hit->setY(o.y - r - 4);
     mc->addChild(hit);
     mc->setMouseChildren(false);
-    mc->stop();
+    addPieceEffects(*mc, o, r);
+    mc->gotoAndStop(1);
     return mc;
 }
 
@@ -343,27 +386,62 @@ MovieClipPtr seatDice(const std::string& seat, const Point& p) {
     return placedHidden(mc, p);
 }
 
-/// A seat's turn ring round its avatar.
+/// Half of a circle's outline or disc, from the top (−90°) round the right side to the bottom; the
+/// left half is the same turned by 180°.
+void rightHalf(Graphics& g, double radius, bool disc) {
+    constexpr double pi = 3.14159265358979;
+    constexpr int steps = 24;
+    if (disc) g.moveTo(0, 0);
+    for (int i = 0; i <= steps; ++i) {
+        const double a = -pi / 2 + pi * i / steps;
+        const double x = radius * std::cos(a), y = radius * std::sin(a);
+        if (i == 0 && !disc)
+            g.moveTo(x, y);
+        else
+            g.lineTo(x, y);
+    }
+    if (disc) g.lineTo(0, 0);
+}
+
+/// A seat's turn ring round its avatar: a faint full ring under two bright halves, each half masked
+/// by a half disc whose turn uncovers less of it, so the bright ring wears away as the turn's time
+/// runs (the right half first, then the left).
 MovieClipPtr turnRing(const std::string& seat, const Point& p) {
     auto mc = std::make_shared<MovieClip>();
     mc->setName("current_" + seat);
     for (const char* part : {"background", "circle_left", "circle_right"}) {
+        const std::string name = part;
         auto c = std::make_shared<MovieClip>();
-        c->setName(part);
+        c->setName(name);
         c->setTotalFrames(3);
         c->addLabel("play", 1);
         c->addLabel("showing", 2);
         c->addLabel("hide", 3);
         auto s = std::make_shared<Shape>();
-        s->graphics().lineStyle(std::string(part) == "background" ? 10 : 6,
-                                std::string(part) == "background" ? 0x000000 : 0xFFD54F,
-                                std::string(part) == "background" ? 0.3 : 1);
-        s->graphics().drawCircle(0, 0, 58);
+        if (name == "background") {
+            s->graphics().lineStyle(10, 0x000000, 0.3);
+            s->graphics().drawCircle(0, 0, 58);
+        } else {
+            s->graphics().lineStyle(6, 0xFFD54F, 1);
+            rightHalf(s->graphics(), 58, false);
+            if (name == "circle_left") s->setRotation(180);
+        }
         c->placeChild(s, 1, 2);
         c->gotoAndStop(1);
         mc->addChild(c);
     }
-    for (const char* mask : {"mask_right", "mask_left"}) mc->addChild(parchisMarker(mask, {0, 0}));
+    for (const char* name : {"mask_right", "mask_left"}) {
+        auto mask = std::make_shared<Shape>();
+        mask->setName(name);
+        mask->graphics().beginFill(0xFFFFFF);
+        rightHalf(mask->graphics(), 66, true);
+        mask->graphics().endFill();
+        if (std::string(name) == "mask_left") mask->setRotation(180);
+        mc->addChild(mask);
+        if (auto half = std::dynamic_pointer_cast<MovieClip>(
+                mc->getChildByName(std::string(name) == "mask_right" ? "circle_right" : "circle_left")))
+            half->setMask(mask);
+    }
     return placedHidden(mc, p);
 }
 
@@ -529,12 +607,7 @@ MovieClipPtr ParchisClips::parchisScreen(bool landscape, bool parchis) {
     mc->addChild(goButton(l.goButton()));
     mc->addChild(arrowButton("botao_seta_left", false, l.arrow(false)));
     mc->addChild(arrowButton("botao_seta_right", true, l.arrow(true)));
-    auto pop = std::make_shared<MovieClip>();
-    pop->setName("microparadinha");
-    pop->addChild(label("text", "", 24, -40, -16, 80, 0xFFEB3B));
-    pop->setVisible(false);
-    pop->setMouseEnabled(false);
-    mc->addChild(pop);
+    mc->addChild(ParchisClips::bonusPopUp());
     auto fireworks = std::make_shared<MovieClip>();
     fireworks->setName("fogos");
     for (int i = 0; i < 8; ++i) {
@@ -549,6 +622,41 @@ MovieClipPtr ParchisClips::parchisScreen(bool landscape, bool parchis) {
     // The standard table's strip, scoreboard and chat stay on top.
     for (const char* top : {"errorMessage", "chat", "scoreboard"})
         if (auto o = mc->getChildByName(top)) mc->addChild(o);
+    return mc;
+}
+
+MovieClipPtr ParchisClips::bonusPopUp() {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("microparadinha");
+    struct Show {
+        const char* label;
+        const char* text;
+        uint32_t colour;
+    };
+    // Each show rises a little and fades on its last frames; the frame after each "_end" is empty.
+    const Show shows[] = {{"parchis10", "+10", 0xFFEB3B},
+                          {"parchis20", "+20", 0xFFEB3B},
+                          {"capturaInimiga", "\u00D7", 0xFF5252},
+                          {"ludoExtra", "+1", 0xFFEB3B},
+                          {"ludoCaptura", "+1", 0xFFEB3B}};
+    const int span = POP_UP_FRAMES + 1;
+    mc->setTotalFrames(1 + span * static_cast<int>(std::size(shows)));
+    int first = 2;
+    for (const Show& show : shows) {
+        mc->addLabel(show.label, first);
+        mc->addLabel(std::string(show.label) + "_end", first + POP_UP_FRAMES - 1);
+        for (int f = 0; f < POP_UP_FRAMES; ++f) {
+            auto t = label("text", show.text, 24, -40, -16 - 1.5 * f, 80, show.colour);
+            const int fadeFrom = POP_UP_FRAMES - 5;
+            if (f > fadeFrom) t->setAlpha(1 - 0.18 * (f - fadeFrom));
+            mc->placeChild(t, first + f, first + f);
+        }
+        first += span;
+    }
+    mc->gotoAndStop(1);
+    mc->setVisible(false);
+    mc->setMouseEnabled(false);
+    mc->setMouseChildren(false);
     return mc;
 }
 

@@ -30,6 +30,13 @@ class ParchisClips {
     static uint32_t colourOf(const std::string& name);
     /// A die face clip: frames "d1".."d6".
     static pf::MovieClipPtr dieFaces(double size);
+    /// The bonus and capture pop-up `microparadinha`: labels "parchis10", "parchis20",
+    /// "capturaInimiga", "ludoExtra" and "ludoCaptura", each played to its "_end" label.
+    static pf::MovieClipPtr bonusPopUp();
+    static constexpr int POP_UP_FRAMES = 36;
+    /// The frames of each of a piece's effect labels ("capture_right", "capturedLeft",
+    /// "finalTileUp", "respawn", …), each played to its "_end" label.
+    static constexpr int PIECE_EFFECT_FRAMES = 12;
 };
 
 }  // namespace zt

@@ -2,6 +2,7 @@
 
 #include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/OfflineBotsIndexCall.h"
 #include "graphics/table/TableEngineLink.h"
 #include "graphics/table/TableLooks.h"
 #include "graphics/table/TableSeats.h"
@@ -81,11 +82,8 @@ void ParchisGameScreen::addParchisMethods(pf::MethodTable& t) {
         .add("clearExtraPlaysText", &ParchisGameScreen::clearExtraPlaysText)
         .add("onNoMoves", &ParchisGameScreen::onNoMoves)
         .add("endGameParchis", &ParchisGameScreen::endGameParchis)
-        .add("toggleHints", &ParchisGameScreen::toggleHints)
-        .addRaw<ParchisGameScreen>(
-            "getMapByPositionOfOfflineBotsIndex", [](ParchisGameScreen& s, const pf::List&) {
-                return pf::Value(TableSeats::getMapByPositionOfOfflineBotsIndex(s.gameType));
-            });
+        .add("toggleHints", &ParchisGameScreen::toggleHints);
+    addOfflineBotsIndexCall(t);
 }
 
 pf::MovieClipPtr ParchisGameScreen::getGameScreen() {

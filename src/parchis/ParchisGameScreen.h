@@ -211,6 +211,10 @@ class ParchisGameScreen : public GameScreen {
     // board (Board.cpp)
     void initFinalScreen(int a, int b, int c, int d);
     void playPieceSound();
+    /// A piece's effect played once from the label to its end; the piece then stands at rest.
+    void playPieceLabel(const pf::MovieClipPtr& piece, const std::string& label);
+    /// The bonus or capture pop-up played once from the label to its end at (x, y), then hidden.
+    void playBonusPopUp(const std::string& label, double x, double y);
     void playDadoSound();
     void placeDiceAt(const std::string& seat);
 

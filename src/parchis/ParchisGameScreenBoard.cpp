@@ -103,6 +103,8 @@ void ParchisGameScreen::refreshPieces(const pf::ListPtr& board, const std::strin
         boardLog().warn("refreshPieces without sixteen positions was ignored");
         return;
     }
+    // The list is the whole board: what the tile map held before is no longer there.
+    piecesOnTiles.clear();
     for (size_t i = 0; i < 16; ++i) {
         const std::string at = (*board)[i].toText();
         const std::string id = ids.toScreen(ParchisBoard::allPieces()[i]);

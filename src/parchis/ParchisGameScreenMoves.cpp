@@ -5,6 +5,7 @@
 
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableSound.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "parchis/ParchisGameScreen.h"
 #include "parchis/system/ParchisBoard.h"
 #include "platform/display/TextField.h"
@@ -19,6 +20,11 @@ namespace {
 
 double circIn(double t) {
     return 1 - std::sqrt(std::max(0.0, 1 - t * t));
+}
+
+std::string capitalised(std::string word) {
+    if (!word.empty()) word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+    return word;
 }
 
 bool isNumber(const std::string& s) {
@@ -219,9 +225,13 @@ void ParchisGameScreen::movePieceToDestination(const std::string& clipName, cons
         };
         auto started = [this, piece, hop, tile, last, goal] {
             *hop = {piece->x(), piece->y()};
-            if (!goal && last && !nextPiecesCapturedTile.empty() &&
-                nextPiecesCapturedTile.front() == std::to_string(tile))
+            if (goal) {
+                playPieceLabel(piece, "finalTile" + capitalised(geometry.finalTileDirection(tile)));
+            } else if (last && !nextPiecesCapturedTile.empty() &&
+                       nextPiecesCapturedTile.front() == std::to_string(tile)) {
+                playPieceLabel(piece, "capture_" + geometry.captureDirection(tile));
                 nextPiecesCapturedTile.pop_front();
+            }
             stopTimers();
             moveToTop(piece);
             if (scoreboard) moveToTop(scoreboard);
@@ -241,13 +251,11 @@ void ParchisGameScreen::movePieceToDestination(const std::string& clipName, cons
                     }
                     TableSound::play(GameSoundsFiles::PARCHIS_END_GAME_SFX);
                     owner().delayedCall(1.3, [] { TableSound::play(GameSoundsFiles::PARCHIS_END_GAME_SFX); });
-                } else if (auto pop = getObjAs<pf::MovieClip>("microparadinha", guiLayer.get())) {
-                    if (auto text = getObjAs<pf::TextField>("text", pop.get()))
-                        text->setText(isParchis() ? "+10" : "+1");
-                    pop->setX(piece->x() + (isParchis() ? 14.65 : 10.4));
-                    pop->setY(piece->y() + (isParchis() ? 4.1 : 7.25));
-                    pop->setVisible(true);
-                    owner().delayedCall(1.2, [pop] { pop->setVisible(false); });
+                } else {
+                    if (isParchis())
+                        playBonusPopUp("parchis10", piece->x() + 14.65, piece->y() + 4.1);
+                    else
+                        playBonusPopUp("ludoExtra", piece->x() + 10.4, piece->y() + 7.25);
                     if (isParchis() && colour == getMyColor()) {
                         currentRoll = lastDiceResultSouth = 10;
                         bool any = false;
@@ -271,7 +279,8 @@ void ParchisGameScreen::movePieceToDestination(const std::string& clipName, cons
                           {.delay = delay,
                            .ease = ease,
                            .onStart =
-                               [this, started] {
+                               [this, started, piece, dest] {
+                                   playPieceLabel(piece, "capture_" + geometry.captureDirection(dest));
                                    if (!nextPiecesCapturedTile.empty()) nextPiecesCapturedTile.pop_front();
                                    started();
                                },
@@ -300,21 +309,25 @@ void ParchisGameScreen::movePieceToDestination(const std::string& clipName, cons
             if (isParchis() && (tile == "5" || tile == "22" || tile == "39" || tile == "56")) delay += 1;
             const bool mine = capturedName.size() > 6 && capturedName[6] == '1';
             tweenAt(delay + 0.05, captured, 0.5, {{"x", kx}, {"y", ky}}, pf::Ease::quintOut,
-                    [this, captured, mine] {
-                        if (auto pop = getObjAs<pf::MovieClip>("microparadinha", guiLayer.get())) {
-                            if (auto text = getObjAs<pf::TextField>("text", pop.get()))
-                                text->setText(mine ? "-" : isParchis() ? "+20" : "+1");
-                            pop->setX(captured->x() + 11);
-                            pop->setY(captured->y() + 20);
-                            pop->setVisible(true);
-                            owner().delayedCall(1.2, [pop] { pop->setVisible(false); });
-                        }
+                    [this, captured, mine, dir] {
+                        playPieceLabel(captured, "captured" + capitalised(dir));
+                        if (mine)
+                            playBonusPopUp("capturaInimiga",
+                                           captured->x() + (dir == "left"    ? 0
+                                                            : dir == "right" ? 22
+                                                                             : 11),
+                                           captured->y() + 20);
+                        else if (isParchis())
+                            playBonusPopUp("parchis20", captured->x() + 10.4, captured->y() + 7.25);
+                        else
+                            playBonusPopUp("ludoCaptura", captured->x() + 14.65, captured->y() + 4.1);
                         TableSound::play(mine ? GameSoundsFiles::PARCHIS_CAPTURED_SFX
                                               : GameSoundsFiles::PARCHIS_CAPTURE_SFX);
                         if (!mine && isParchis() && myTurn()) showHintMsg(getString("parchisTipPlus20"), 2);
                     });
-            tweenAt(delay + 0.7, captured, 0.1, {}, pf::Ease::linear,
-                    [this, captured] { placeOnHome(captured); });
+            tweenAt(
+                delay + 0.7, captured, 0.1, {}, pf::Ease::linear, [this, captured] { placeOnHome(captured); },
+                [this, captured] { playPieceLabel(captured, "respawn"); });
         }
         if (isParchis()) {
             delay += 0.7;
@@ -369,6 +382,30 @@ void ParchisGameScreen::adjustPiecesLayers() {
         return a->x() < b->x();
     });
     for (const auto& p : order) moveToTop(p);
+}
+
+void ParchisGameScreen::playBonusPopUp(const std::string& label, double x, double y) {
+    auto pop = getObjAs<pf::MovieClip>("microparadinha", guiLayer.get());
+    if (!pop || !pop->parent()) return;
+    pop->setX(x);
+    pop->setY(y);
+    pop->setVisible(true);
+    moveToTop(pop);
+    std::weak_ptr<pf::MovieClip> weak = pop;
+    AnimationPlayer::play(pop, label, label + "_end", 30, false, 1, [weak] {
+        if (auto p = weak.lock()) p->setVisible(false);
+    });
+}
+
+void ParchisGameScreen::playPieceLabel(const pf::MovieClipPtr& piece, const std::string& label) {
+    // A label the piece's art lacks leaves the piece as it is.
+    if (!piece || !piece->parent() || AnimationPlayer::getFrame(*piece, label) == 0) return;
+    AnimationPlayer::Options options;
+    options.initialFrame = label;
+    options.lastFrame = label + "_end";
+    options.loops = 1;
+    options.gotoFrameOnEnd = FrameRef(1);
+    AnimationPlayer::play(piece, options);
 }
 
 }  // namespace zt

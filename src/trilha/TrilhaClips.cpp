@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "avatar/Avatar.h"
 #include "graphics/table/TableClipAssembly.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
@@ -56,6 +57,7 @@ void TrilhaClips::registerAll() {
     static const bool done = [] {
         ClipLibrary::registerSymbol("TrilhaScreen", [] { return trilhaScreen(true); });
         ClipLibrary::registerSymbol("trilha_peca_lado", [] { return piece(); });
+        ClipLibrary::registerSymbol("TrilhaMatchScreen", [] { return matchScreen(); });
         return true;
     }();
     (void)done;
@@ -291,6 +293,46 @@ MovieClipPtr TrilhaClips::trilhaScreen(bool landscape) {
         in->setY(p.y);
         in->setVisible(false);
         mc->addChild(in);
+    }
+    return mc;
+}
+
+MovieClipPtr TrilhaClips::matchScreen() {
+    auto mc = std::make_shared<SymbolClip>("TrilhaMatchScreen");
+    mc->setName("TrilhaMatchScreen");
+    const double w = 620, h = 300;
+    auto bg = ClipArt::panel(w, h);
+    bg->setX(-w / 2);
+    bg->setY(-h / 2);
+    mc->addChild(bg);
+    auto put = [&](DisplayObjectContainer& into, const std::string& name, double x, double y, double size,
+                   double width) {
+        auto t = ClipArt::text(name, "", size, 0x24344D, true, "center", width, size * 1.6);
+        t->setX(x - width / 2);
+        t->setY(y);
+        t->setMouseEnabled(false);
+        into.addChild(t);
+    };
+    put(*mc, "matchPtsText", -w / 2 + 70, 30, 16, 110);
+    put(*mc, "totalText", -w / 2 + 70, 90, 16, 110);
+    // Four columns, one a seat: the picture and name above its two numbers.
+    const char* seats[] = {"south", "west", "north", "east"};
+    for (int i = 0; i < 4; ++i) {
+        const double x = -w / 2 + 200 + i * 120;
+        auto group = std::make_shared<Sprite>();
+        group->setName(std::string(seats[i]) + "Player");
+        group->setX(x);
+        group->setY(-h / 2 + 70);
+        group->setMouseEnabled(false);
+        auto avatar = std::make_shared<Avatar>();
+        avatar->setName("avatar");
+        avatar->setScaleX(0.8);
+        avatar->setScaleY(0.8);
+        group->addChild(avatar);
+        put(*group, "playerName", 0, 44, 14, 116);
+        mc->addChild(group);
+        put(*mc, std::string(seats[i]) + "Current", x, 24, 26, 110);
+        put(*mc, std::string(seats[i]) + "Total", x, 84, 26, 110);
     }
     return mc;
 }

@@ -16,7 +16,10 @@ namespace zt {
 ///   and the side icons `icon_south` and `icon_north`;
 /// - `trilha_peca_lado`, a piece: frames "<colour>_lado", "<colour>_cima" and "<colour>_cima2" for
 ///   "preta", "branca", "marrom" and "bege" (the four side views first), children `hitbox` and, on
-///   the top views only, the blinking marker `capturable`.
+///   the top views only, the blinking marker `capturable`;
+/// - `TrilhaMatchScreen`, the four-seat score panel: the texts `matchPtsText`, `totalText`,
+///   `<seat>Current` and `<seat>Total`, and the groups `<seat>Player` with `playerName` and an
+///   `Avatar` named `avatar` (seats south, west, north, east).
 class TrilhaClips {
   public:
     static constexpr double STEP = 86;
@@ -37,6 +40,7 @@ class TrilhaClips {
     static void registerAll();
     static pf::MovieClipPtr trilhaScreen(bool landscape);
     static pf::MovieClipPtr piece();
+    static pf::MovieClipPtr matchScreen();
     /// The centre of a point (1 to 24) in the table clip.
     static pf::Point pointCentre(int point, bool landscape);
     /// Where piece i (1 to 9) of a drawer lies inside it.

@@ -1,7 +1,9 @@
 #include "trilha/TrilhaGameScreen.h"
 
+#include "avatar/Avatar.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableEngineLink.h"
+#include "graphics/table/TableSeats.h"
 #include "platform/display/MouseEvent.h"
 #include "trilha/TrilhaClips.h"
 #include "trilha/system/TrilhaSystem.h"
@@ -58,6 +60,20 @@ pf::MovieClipPtr TrilhaGameScreen::getGameScreen() {
 void TrilhaGameScreen::createShared() {
     // A training table talks to its own controller only.
     if (!autoBot) GameScreen::createShared();
+}
+
+void TrilhaGameScreen::ultraWidePortraitAdjustChildY() {
+    adjustPortraitY = 0;
+    if (!gameScreen || !needsUltraWideAdjust()) return;
+    adjustPortraitY = (Screen::getMaxH() - Screen::getBaseH()) * 0.34;
+    for (const auto& child : gameScreen->children())
+        if (child->name() != "scoreboard" && child->name() != "chat")
+            child->setY(child->y() + adjustPortraitY);
+}
+
+void TrilhaGameScreen::setAvatarImg(const std::string& userName, const pf::Value& avatarImg) {
+    GameScreen::setAvatarImg(userName, avatarImg);
+    if (auto avatar = seats().getAvatar(userName)) matchScreen.setPlayerImage(*avatar);
 }
 
 pf::MovieClipPtr TrilhaGameScreen::clip(const std::string& name) const {

@@ -8,6 +8,7 @@
 #include "graphics/table/GameScreen.h"
 #include "platform/display/MovieClip.h"
 #include "trilha/TrilhaClips.h"
+#include "trilha/TrilhaGameMatchScreen.h"
 #include "utils/Random.h"
 
 namespace zt {
@@ -49,8 +50,13 @@ class TrilhaGameScreen : public GameScreen {
     void chairIn() override {}
     void enterPlayer(const std::string& position, const std::string& nick,
                      const std::string& avatar) override;
+    /// The seat's picture, handed to the score panel too.
+    void setAvatarImg(const std::string& userName, const pf::Value& avatarImg) override;
     void mouseDownHandler(pf::MouseEvent& e) override;
     void mouseUpHandler(pf::MouseEvent& e) override;
+    /// On a tall portrait screen without adverts the whole table but the scoreboard and the chat
+    /// moves down by a third of the extra height.
+    void ultraWidePortraitAdjustChildY() override;
 
     // ---------------------------------------------------------------- protocol (TrilhaGameScreenPlay.cpp)
     void showPiecesOnDrawer(bool darkPieces, bool isRefresh = false);
@@ -104,6 +110,10 @@ class TrilhaGameScreen : public GameScreen {
     bool movedDragToTop = false;
     int closedGavetaSouth = TrilhaClips::CLOSED_GAVETA_SOUTH;
     int closedGavetaNorth = TrilhaClips::CLOSED_GAVETA_NORTH;
+    /// The four-seat score panel, kept with the seats' pictures (never shown by this table).
+    TrilhaGameMatchScreen matchScreen;
+    /// The tall-portrait shift of the table (0 on other screens).
+    double adjustPortraitY = 0;
 
   protected:
     void buildTable() override;
@@ -131,6 +141,8 @@ class TrilhaGameScreen : public GameScreen {
     void highlightPiece(const pf::MovieClipPtr& piece, bool on);
     void slideDrawers(bool open, bool isRefresh);
     void closeDrawer();
+    /// A drawer's closed height in portrait.
+    double closedGavetaY(bool south) const;
     void makePressable(const pf::MovieClipPtr& piece, bool pressable);
     void selectPiece(const pf::MovieClipPtr& piece);
     void checkDrag();

@@ -99,13 +99,13 @@ void TrilhaGameScreen::slideDrawers(bool open, bool isRefresh) {
         if (!open && isLandscape())
             props = {{"x", double(south ? closedGavetaSouth : closedGavetaNorth)}};
         else if (!open)
-            props = {{"y", double(south ? TrilhaClips::CLOSED_GAVETA_SOUTH_Y
-                                        : TrilhaClips::CLOSED_GAVETA_NORTH_Y)}};
+            props = {{"y", closedGavetaY(south)}};
         else if (isLandscape())
             props = {{"x", double(south ? TrilhaClips::OPEN_GAVETA_SOUTH : TrilhaClips::OPEN_GAVETA_NORTH)}};
         else
-            props = {{"y", std::trunc(south ? TrilhaClips::OPEN_GAVETA_SOUTH_Y
-                                            : TrilhaClips::OPEN_GAVETA_NORTH_Y)}};
+            props = {{"y", std::trunc(
+                               (south ? TrilhaClips::OPEN_GAVETA_SOUTH_Y : TrilhaClips::OPEN_GAVETA_NORTH_Y) +
+                               adjustPortraitY)}};
         pf::TweenVars options{.owner = owner()};
         options.onStart = [this, drawer, seat, open, isRefresh, south] {
             if (south || open) AudiosDownloader::getIntance().playSound("trilha_gaveta.mp3");
@@ -134,13 +134,18 @@ void TrilhaGameScreen::slideDrawers(bool open, bool isRefresh) {
     if (!slides.empty()) animTimeline->appendMultiple(slides);
 }
 
+double TrilhaGameScreen::closedGavetaY(bool south) const {
+    // Closed, a drawer lies under the board, wherever the tall-portrait shift put the board.
+    return (south ? TrilhaClips::CLOSED_GAVETA_SOUTH_Y : TrilhaClips::CLOSED_GAVETA_NORTH_Y) +
+           adjustPortraitY;
+}
+
 void TrilhaGameScreen::closeDrawer() {
     // In portrait the drawers slide back under the board too (both stand at one horizontal place
     // there, so the horizontal test alone would keep them open all match).
     auto south = getObj("gaveta_south");
     if (!south) return;
-    if (isLandscape() ? int(south->x()) == closedGavetaSouth
-                      : int(south->y()) == TrilhaClips::CLOSED_GAVETA_SOUTH_Y)
+    if (isLandscape() ? int(south->x()) == closedGavetaSouth : int(south->y()) == int(closedGavetaY(true)))
         return;
     slideDrawers(false, false);
 }

@@ -236,8 +236,9 @@ void TrilhaGameScreen::endGameTrilha(int pointsSouth, int pointsNorth, const std
                               : pointsSouth < pointsNorth ? "youLose"
                                                           : "drawed";
             GameScreen::errorMessage(getString(key), animTimeline);
-            // In a stake room a match that ends in its first minute of the hour waits longer.
-            const bool early = stakeRoom && scoreboard && (scoreboard->getGameTime() % 3600000) / 60000 < 1;
+            // In a stake room a match that ends in its first minute waits longer; the minutes are the
+            // whole match's, so a match of an hour is not taken for one just begun.
+            const bool early = stakeRoom && scoreboard && scoreboard->getGameTime() / 60000 < 1;
             animTimeline->append(pf::Tween::delayedCall(early ? 6 : 3,
                                                         [this, pointsSouth, pointsNorth] {
                                                             if (!gameBegan) return;
@@ -266,11 +267,11 @@ void TrilhaGameScreen::restartScreen() {
         }
     if (auto d = getObj("gaveta_south")) {
         d->setX(closedGavetaSouth);
-        if (!isLandscape()) d->setY(TrilhaClips::CLOSED_GAVETA_SOUTH_Y);
+        if (!isLandscape()) d->setY(closedGavetaY(true));
     }
     if (auto d = getObj("gaveta_north")) {
         d->setX(closedGavetaNorth);
-        if (!isLandscape()) d->setY(TrilhaClips::CLOSED_GAVETA_NORTH_Y);
+        if (!isLandscape()) d->setY(closedGavetaY(false));
     }
     auto board = piecesOnBoard;
     clearBoard();

@@ -30,6 +30,7 @@
 #include "savegame/SaveGame.h"
 #include "support/HttpServer.h"
 #include "support/SeededBuracoBots.h"
+#include "support/TapWhereHit.h"
 #include "support/TrainingSetup.h"
 #include "utils/RemoteConfigFirebase.h"
 
@@ -252,6 +253,9 @@ class AppTest : public ShellTest {
             if (!p->visible()) return false;
         return true;
     }
+
+    /// Taps the object where the stage shows it (support/TapWhereHit.h).
+    bool tapWhereHit(const pf::DisplayObjectPtr& o) { return zt::test::tapWhereHit(host, o); }
 
     /// The end-of-match screen's buttons tapped in turn (a won match shows its coins after the first)
     /// until the table's next training set-up opens; false when it does not within maxMs.

@@ -1,6 +1,6 @@
 // The Parchís and Ludo board in its states, driven from a fresh table through its published
 // methods as the server drives it: the start, a crowded mid-game with the user's piece selected and
-// its path, and the roll display; on both boards.
+// its path, the roll display and an opponent's capture; on both boards.
 #include "TableShots.h"
 #include "parchis/ParchisClips.h"
 #include "parchis/ParchisGameScreen.h"
@@ -79,6 +79,27 @@ TableShots boardShots(bool parchis) {
              c.advance(1000);
              c.call("onDiceRoll", {6, "C"});
              c.advance(2500);
+         }},
+        {"capture",
+         "an opponent takes the user's piece: the capture pop-up over the user's piece thrown aside, the "
+         "capturing seat's ring half worn away",
+         [parchis](ShotContext& c) {
+             seat(c);
+             const std::string at = parchis ? "10" : "7", from = parchis ? "8" : "5";
+             lay(c,
+                 {at, "P1", "P1", "P1", from, "P2", "P2", "P2", "P3", "P3", "P3", "P3", "P4", "P4", "P4",
+                  "P4"},
+                 "B");
+             c.call("showParchisPlayTime", {8000, "B"});
+             c.call("mustRoll", {"B"});
+             c.advance(1000);
+             c.call("onDiceRoll", {2, "B"});
+             c.advance(1500);
+             c.call("updateBoard", {board({"P1", "P1", "P1", "P1", at, "P2", "P2", "P2", "P3", "P3", "P3",
+                                           "P3", "P4", "P4", "P4", "P4"}),
+                                    false});
+             c.call("updatePiecesInHouse", {board({"P21"}), at});
+             c.advance(1750);
          }},
     };
     return s;

@@ -13,6 +13,7 @@
 #include "damas/DamasGameScreen.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
+#include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
 using namespace zt;
@@ -30,8 +31,8 @@ class DamasTableTest : public zt::test::TableTest {
     ~DamasTableTest() override {
         if (table && table->parentScreen()) table->close(false);
     }
-    std::shared_ptr<DamasGameScreen> open() {
-        table = GameScreen::make<DamasGameScreen>("DAMAS", "GALERA", "p1", pf::Value::null(), false);
+    std::shared_ptr<DamasGameScreen> open(const std::string& roomType = "GALERA") {
+        table = GameScreen::make<DamasGameScreen>("DAMAS", roomType, "p1", pf::Value::null(), false);
         root->addScreen(table);
         return table;
     }
@@ -263,6 +264,74 @@ TEST_F(DamasTableTest, UnderTheItalianLocaleThePiecesStandOnTheDarkSquaresOfTheS
         t->close(false);
     }
     ResourceBundle::currentLocale = before;
+}
+
+// Back at a game under way after a drop, a new table gets the seats and the colour, then the server
+// replays the steps so far with its usual move calls (the board call is the training table's own):
+// the pieces and the captured rows are where they were, and the user plays on by taps, naming the
+// origin again though the last replayed step of his was a capture.
+TEST_F(DamasTableTest, AGameUnderWayIsReplayedOnTheNewTableAndTheUserPlaysOn) {
+    connect();
+    auto t = open();
+    auto s = session(*t);
+    ASSERT_TRUE(s.run(start(true)));
+    ASSERT_TRUE(s.run(
+        {send("movePieceTo", {16, 20}), send("movePieceTo", {14, 10}), send("movePieceTo", {13, 16}),
+         send("capturePiece", {18, 9, 13}), send("capturePiece", {15, 22, 18}),
+         send("setBoardPiecesPositions",
+              {pf::List::make(), pf::List::make(), pf::List::make(), pf::List::make()}),
+         send("setCurrentPlayer", {"SOUTH"}), send("showCaptureMoves2", {captureTable({})}), wait(3000)}));
+    std::vector<int> own, theirs;
+    for (int n = 0; n < 32; ++n)
+        if (auto piece = t->pieceAt(n)) (t->isMyPiece(piece) ? own : theirs).push_back(n);
+    EXPECT_EQ(own, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 14}));
+    EXPECT_EQ(theirs, (std::vector<int>{15, 21, 23, 24, 25, 26, 27, 28, 29, 30, 31}));
+    EXPECT_EQ(t->deadPiecesWhite, 1u);
+    EXPECT_EQ(t->deadPiecesBlack, 1u);
+    ASSERT_TRUE(s.run({act("tap 8 then 12",
+                           [&] {
+                               tapSquare(8);
+                               advance(600);
+                               tapSquare(12);
+                           }),
+                       expect("onPieceSelection", {"8", 1, false}), expect("onPlay", {"s12"}),
+                       send("movePieceTo", {12, 8}), send("setCurrentPlayer", {"NORTH"}), wait(600)}));
+    EXPECT_TRUE(t->pieceAt(12));
+    EXPECT_FALSE(t->pieceAt(8));
+}
+
+// The match minutes are those of the whole match: in a stake room a match under three minutes counts
+// as cancelled and its end screen comes 6 s after the board is cleared (1 s otherwise), and a match of
+// 62 minutes is not cut to its last hour's 2.
+TEST_F(DamasTableTest, AStakeMatchUnderThreeMinutesIsCancelledAndItsEndScreenComesLater) {
+    const auto caught = zt::test::catchFinalScreen();
+    Register::getInstance().setValue("extraAnimation", false);
+    connect();
+    struct Case {
+        double matchMs;
+        bool cancelled;
+    };
+    for (const Case& c : {Case{2 * 60000 + 59000, true}, Case{3 * 60000, false}, Case{62 * 60000, false}}) {
+        *caught = nullptr;
+        auto t = open("RANKEADAPRO");
+        auto s = session(*t);
+        ASSERT_TRUE(s.run(start(true)));
+        ASSERT_TRUE(t->scoreboard);
+        // The match began that long ago.
+        t->scoreboard->start = ml.now() - static_cast<int64_t>(c.matchMs);
+        ASSERT_TRUE(
+            s.run({send("endMatch"),
+                   send("endGame", {pf::Value(pf::Map::make({{"winner", "ana"}, {"END_TYPE", "MATE"}}))}),
+                   wait(200)}));
+        EXPECT_FALSE(t->pieceAt(0)) << c.matchMs;  // the board is cleared at once
+        advance(1000);
+        EXPECT_EQ(*caught == nullptr, c.cancelled) << c.matchMs;
+        advance(5000);
+        ASSERT_TRUE(*caught) << c.matchMs;
+        EXPECT_EQ((*caught)->get("cancelled").toBoolean(), c.cancelled) << c.matchMs;
+        t->close(false);
+    }
+    Register::getInstance().setValue("extraAnimation", pf::Value::null());
 }
 
 }  // namespace

@@ -26,21 +26,6 @@ struct DominoRoad {
 
 class DominoRoadTest : public zt::test::AppTest, public ::testing::WithParamInterface<DominoRoad> {
   protected:
-    /// Taps the first point of the object's bounds where the stage's hit test finds it.
-    bool tapWhereHit(const pf::DisplayObjectPtr& o) {
-        if (!o || !o->stage()) return false;
-        const pf::Rectangle b = o->getBounds(o->root());
-        for (int row = 1; row < 6; ++row)
-            for (int col = 1; col < 6; ++col) {
-                const double x = b.x + b.width * col / 6, y = b.y + b.height * row / 6;
-                for (auto* hit = host.stage().input().hitTarget(x, y); hit; hit = hit->parent())
-                    if (hit == o.get()) {
-                        host.tap(x, y);
-                        return true;
-                    }
-            }
-        return false;
-    }
     /// From the game choice to the variant's training table with hard bots, by taps.
     void openTraining(DominoGameScreen*& table) {
         const DominoRoad road = GetParam();

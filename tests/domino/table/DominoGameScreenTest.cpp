@@ -13,6 +13,7 @@
 #include "domino/DominoGameMatchScreen.h"
 #include "domino/DominoGameScreen.h"
 #include "domino/DominoGestures.h"
+#include "domino/DominoTutorialFrames.h"
 #include "domino/system/DominoSystem.h"
 #include "game/GameFactory.h"
 #include "graphics/component/ConfigsDialog.h"
@@ -20,6 +21,7 @@
 #include "graphics/shell/Entry.h"
 #include "platform/display/TextField.h"
 #include "platform/value/Convert.h"
+#include "support/TapWhereHit.h"
 #include "support/TrainingSetup.h"
 #include "system/SysContainer2.h"
 #include "utils/Random.h"
@@ -307,7 +309,16 @@ TEST_F(DominoGameScreenTest, ATrainingTableWithoutItsTutorialStartsAtTheLevelCho
 
 namespace {
 
-class DominoTrainingTest : public DominoGameScreenTest {};
+class DominoTrainingTest : public DominoGameScreenTest {
+  protected:
+    /// The tutorial frame's own button, tapped where it shows.
+    void tapTutorialButton() {
+        auto button = table->tutorial().clip().child("realButton");
+        ASSERT_TRUE(button && button->visible());
+        ASSERT_TRUE(host.tapObject(*button));
+        advance(200);
+    }
+};
 
 TEST_F(DominoTrainingTest, WhenTheLevelDialogDoesNotAskTheLengthTheOptionsDialogAsksItAndTheGameGoesOn) {
     auto remote = zt::test::FakeRemoteConfig::start({{"DOMINO_DURATION_WITH_DIFFICULTY", "false"}});
@@ -660,12 +671,7 @@ TEST_F(DominoTrainingTest, TheFirstTrainingGameIsGuidedByTheTutorialFromTheDoubl
     EXPECT_TRUE(t->engine->isTutorial);
     EXPECT_EQ(tutorial.frame(), first);
     EXPECT_FALSE(t->canSave) << "a tutorial game is not saved";
-    const auto tapButton = [&] {
-        auto button = tutorial.clip().child("realButton");
-        ASSERT_TRUE(button && button->visible());
-        ASSERT_TRUE(host.tapObject(*button));
-        advance(200);
-    };
+    const auto tapButton = [&] { ASSERT_NO_FATAL_FAILURE(tapTutorialButton()); };
     tapButton();
     EXPECT_EQ(tutorial.frame(), first + 1);
     tapButton();
@@ -841,6 +847,95 @@ TEST_F(DominoTrainingTest, AStaffSeedReopensTheTableFiveSecondsLaterAndDealsTheS
     EXPECT_EQ(deals[0].size(), 7u);
     EXPECT_EQ(deals[0], deals[1]);
     t->close(false);
+}
+
+}  // namespace
+
+namespace {
+
+/// A tile of the user's hand the table offers and that fits an end of the line.
+DominoPiecePtr fittingTile(DominoGameScreen& table) {
+    for (const auto& tile : table.hands["SOUTH"])
+        if (tile->mouseEnabled() && (table.checkValidPlay(tile, DominoGameScreen::LEFT_SIDE, false) ||
+                                     table.checkValidPlay(tile, DominoGameScreen::RIGHT_SIDE, false)))
+            return tile;
+    return nullptr;
+}
+
+// After a completed tutorial the table shows the buy frame outside the tutorial's steps, once: the
+// first time the user must buy, with the boneyard box open; the buy closes it, and later buys at the
+// same table come without it.
+TEST_F(DominoTrainingTest, AfterTheTutorialTheBuyFrameComesOnceWithTheBoneyardBoxAndABuyClosesIt) {
+    zt::test::signIn();
+    zt::SysContainer2::rd() = Random(7);
+    Register::getInstance().deleteKey("tutorialDOMINOMANO");
+    auto t = open("DOMINOMANO", "TREINO");
+    auto& tutorial = t->tutorial();
+    using Frames = zt::DominoTutorialFrames;
+    ASSERT_TRUE(runUntil([&] { return tutorial.held() && tutorial.clip().onTable(); }, 10000));
+    const int first = tutorial.frame();
+    const auto tapButton = [&] { ASSERT_NO_FATAL_FAILURE(tapTutorialButton()); };
+    // The guided hand: the 6-6 through the start frame, then the frames to the last.
+    tapButton();
+    ASSERT_TRUE(Frames::isStart(tutorial.frame()));
+    ASSERT_TRUE(runUntil(
+        [&] { return t->currentPlayerPosition == "SOUTH" && south("66") && south("66")->mouseEnabled(); },
+        10000))
+        << "turn " << t->currentPlayerPosition;
+    tapThenTable("66");
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return t->currentPlayerPosition == "SOUTH" && tutorial.clip().visible() && !t->isPlayProcessing;
+        },
+        30000));
+    for (int steps = 0; steps < 8 && tutorial.clip().onTable() && !Frames::isLast(tutorial.frame());
+         ++steps) {
+        ASSERT_NO_FATAL_FAILURE(tapTutorialButton()) << "at frame " << tutorial.frame();
+    }
+    EXPECT_EQ(tutorial.frame(), first + 7);
+    tapButton();
+    ASSERT_TRUE(tutorial.wasTutorial());
+
+    // Then the user plays on by taps, buying when nothing fits, until a buy after the frame's.
+    int buyFrames = 0, buysAfter = 0;
+    for (int step = 0; step < 20000 && buysAfter == 0; ++step) {
+        advance(100);
+        if (t->matchEnd().finalScreen) break;
+        const bool over = t->endedMatch || t->engine->matchEnded;
+        if (t->currentPlayerPosition != "SOUTH" || t->isPlayProcessing || !t->distributionEnded || over)
+            continue;
+        if (const auto& queue = t->getAnimTimeline(); queue->currentTime() < queue->endTime()) continue;
+        if (tutorial.held() && tutorial.clip().onTable()) {
+            ASSERT_TRUE(Frames::isBuy(tutorial.frame())) << tutorial.frame();
+            ++buyFrames;
+            EXPECT_TRUE(t->buyBox.isOpen()) << "the boneyard box opens with it";
+        }
+        if (auto tile = fittingTile(*t)) {
+            // The tile where it shows (a hand of many overlaps), then the line.
+            if (!tile->isSelected()) zt::test::tapWhereHit(host, tile);
+            advance(300);
+            if (!tile->isSelected()) continue;
+            const auto at = lineCentre();
+            host.tap(at.x, at.y);
+            advance(300);
+            continue;
+        }
+        if (!t->buyBox.isOpen()) continue;
+        for (int i = 1; i <= t->buyBox.maxTrashPieces(); ++i)
+            if (auto slot = t->buyBox.slot(i); slot && slot->visible() && slot->mouseEnabled()) {
+                const bool withFrame = tutorial.held() && tutorial.clip().onTable();
+                ASSERT_TRUE(zt::test::tapWhereHit(host, slot));
+                advance(300);
+                if (withFrame) {
+                    EXPECT_FALSE(tutorial.clip().onTable()) << "the buy closes the frame";
+                }
+                if (!withFrame && buyFrames > 0) ++buysAfter;
+                advance(900);
+                break;
+            }
+    }
+    EXPECT_EQ(buyFrames, 1);
+    EXPECT_GT(buysAfter, 0) << "later buys come without the frame";
 }
 
 }  // namespace

@@ -155,6 +155,15 @@ inline std::shared_ptr<pf::MapPtr> catchFinalScreen() {
     return caught;
 }
 
+/// The height of each named child of the table's clip, by name.
+inline std::map<std::string, double> tableClipYs(const GameScreen& table) {
+    std::map<std::string, double> ys;
+    if (table.gameScreen)
+        for (const auto& c : table.gameScreen->children())
+            if (!c->name().empty()) ys[c->name()] = c->y();
+    return ys;
+}
+
 /// The signed-in user "ana" (id "42"), with or without the pass.
 inline std::shared_ptr<DIVUUser> signIn(bool vip = false) {
     auto user = std::make_shared<DIVUUser>("42", "ana");

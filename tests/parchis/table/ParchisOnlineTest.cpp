@@ -5,9 +5,12 @@
 // from the server's refresh, whose move into the user's final row goes out in letter form.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "../../graphics/table/TableFixture.h"
 #include "parchis/ParchisClips.h"
 #include "parchis/ParchisGameScreen.h"
+#include "platform/display/TextField.h"
 
 using namespace zt;
 using namespace zt::test::steps;
@@ -24,14 +27,33 @@ pf::Value pieces(const std::vector<std::string>& ids) {
     return board(ids);
 }
 
+/// The labels clips played while the session ran: for each clip, each label (its "_end" folded in)
+/// it stood on while shown, in order; the pop-up lives on the GUI layer.
+struct LabelWatch {
+    std::vector<std::string> names;
+    std::map<std::string, std::vector<std::string>> seen;
+    void look(const ParchisGameScreen& t) {
+        for (const auto& name : names) {
+            auto clip = name == "microparadinha" ? t.getObjAs<pf::MovieClip>(name, t.guiLayer.get())
+                                                 : t.getObjAs<pf::MovieClip>(name);
+            if (!clip || !clip->visible()) continue;
+            std::string label = clip->currentLabel();
+            if (label.size() > 4 && label.compare(label.size() - 4, 4, "_end") == 0)
+                label.resize(label.size() - 4);
+            auto& list = seen[name];
+            if (!label.empty() && (list.empty() || list.back() != label)) list.push_back(label);
+        }
+    }
+};
+
 class ParchisOnlineTest : public zt::test::TableTest {
   protected:
     ParchisOnlineTest() { ParchisClips::registerAll(); }
     ~ParchisOnlineTest() override {
         if (table && table->parentScreen()) table->close(false);
     }
-    std::shared_ptr<ParchisGameScreen> open() {
-        table = GameScreen::make<ParchisGameScreen>("PARCHIS", "GALERA", "p1", pf::Value::null(), false);
+    std::shared_ptr<ParchisGameScreen> open(const std::string& game = "PARCHIS") {
+        table = GameScreen::make<ParchisGameScreen>(game, "GALERA", "p1", pf::Value::null(), false);
         root->addScreen(table);
         return table;
     }
@@ -42,15 +64,24 @@ class ParchisOnlineTest : public zt::test::TableTest {
             ASSERT_TRUE(host.tapObject(*o)) << what;
         });
     }
-    std::vector<zt::test::SessionStep> seated() {
+    std::vector<zt::test::SessionStep> seated(const std::string& colour = "P3") {
         return {send("enterPlayer", {"A", "ana", "av01"}),
                 send("enterPlayer", {"B", "caio", "av03"}),
                 send("enterPlayer", {"C", "bia", "av04"}),
                 send("enterPlayer", {"D", "rui", "av05"}),
-                send("setMyPlayerColor", {"P3"}),
+                send("setMyPlayerColor", {colour}),
                 send("setGameBegan", {true}),
                 send("onCreateDice", {1}),
                 expect("onReadyToPlay")};
+    }
+    /// A step that lets the clock run, looking at the watched clips every frame.
+    zt::test::SessionStep watchFor(LabelWatch& watch, int ms) {
+        return act("watch " + std::to_string(ms) + " ms", [this, &watch, ms] {
+            for (int i = 0; i < ms; i += 20) {
+                advance(20);
+                watch.look(*table);
+            }
+        });
     }
     std::string goFace() const { return table->botaoGo ? table->botaoGo->currentLabel() : ""; }
     std::shared_ptr<ParchisGameScreen> table;
@@ -144,6 +175,144 @@ TEST_F(ParchisOnlineTest, ARefreshedGameSendsAMoveIntoTheFinalRowInLetterForm) {
          })
         script.push_back(step);
     ASSERT_TRUE(s.run(script));
+}
+
+// An opponent takes the user's piece: the user's piece is knocked aside under the capture pop-up and
+// sent home, the capturing seat's die shows the bonus of 20 and its piece walks the 20 tiles; later
+// the server's refresh lays the whole board anew, and the user throws on his turn.
+TEST_F(ParchisOnlineTest, AnOpponentsCaptureSendsTheUsersPieceHomeAndItsBonusOfTwentyFollows) {
+    connect();
+    auto t = open();
+    auto s = session(*t, 5);
+    LabelWatch popUps{{"microparadinha", "peca_p11", "peca_p21"}, {}};
+    const auto watch = [&](int ms) { return watchFor(popUps, ms); };
+    auto script = seated("P1");
+    const auto start = board(
+        {"10", "P1", "P1", "P1", "8", "P2", "P2", "P2", "P3", "P3", "P3", "P3", "P4", "P4", "P4", "P4"});
+    const auto taken = board(
+        {"P1", "P1", "P1", "P1", "10", "P2", "P2", "P2", "P3", "P3", "P3", "P3", "P4", "P4", "P4", "P4"});
+    const auto bonus = board(
+        {"P1", "P1", "P1", "P1", "30", "P2", "P2", "P2", "P3", "P3", "P3", "P3", "P4", "P4", "P4", "P4"});
+    const auto refreshed = board(
+        {"12", "P1", "P1", "P1", "30", "31", "P2", "P2", "39", "P3", "P3", "P3", "22", "P4", "P4", "P4"});
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("updateBoard", {start, true}),
+             send("setCurrentPlayer", {"B"}),
+             send("showParchisPlayTime", {20000, "B"}),
+             send("mustRoll", {"B"}),
+             wait(1500),
+             send("onDiceRoll", {2, "B"}),
+             wait(1500),
+             send("updateBoard", {taken, false}),
+             send("updatePiecesInHouse", {pieces({"P21"}), "10"}),
+             watch(4000),
+             check("the user's piece is home, the opponent's on the tile it took",
+                   [this] {
+                       auto home = table->getObj("peca_ref_p11");
+                       auto piece = table->getObj("peca_p11");
+                       return table->getTileOfPiece("P11") == -1 && table->getTileOfPiece("P21") == 10 &&
+                              home && piece && piece->x() == home->x() && piece->y() == home->y();
+                   }),
+             check("the capturing seat's die shows the bonus of 20",
+                   [this] {
+                       auto die = table->getObjAs<pf::MovieClip>("animacao_dado_b");
+                       return die && die->visible() && die->currentFrame() >= 22 && die->currentFrame() <= 40;
+                   }),
+             send("updateBoard", {bonus, false}),
+             send("updatePiecesInHouse", {pieces({"P21"}), "30"}),
+             wait(4000),
+             check("the bonus walk ends 20 tiles on", [this] { return table->getTileOfPiece("P21") == 30; }),
+             send("refreshPieces", {refreshed, "A"}),
+             wait(200),
+             check("the refresh lays the whole board anew",
+                   [this] {
+                       int onBoard = 0;
+                       for (int tile = 1; tile <= 100; ++tile) onBoard += table->piecesOnTiles.count(tile);
+                       return onBoard == 5 && table->getTileOfPiece("P11") == 12 &&
+                              table->getTileOfPiece("P22") == 31 && table->getTileOfPiece("P31") == 39 &&
+                              table->getTileOfPiece("P41") == 22 && table->getTileOfPiece("P21") == 30;
+                   }),
+             send("mustRoll", {"A"}),
+             wait(1500),
+             check("the user throws on his turn", [this] { return table->canRoll && goFace() == "dice_up"; }),
+             tap("the go button", [this] { return table->botaoGo; }),
+             expect("diceClicked", pf::List{}),
+         })
+        script.push_back(step);
+    ASSERT_TRUE(s.run(script));
+    using Labels = std::vector<std::string>;
+    EXPECT_EQ(popUps.seen["microparadinha"], Labels{"capturaInimiga"});
+    // Tile 10 is struck from its lower side: the capturing piece flashes up at it, the user's piece
+    // is thrown down and then comes back to life in its house.
+    EXPECT_EQ(popUps.seen["peca_p21"], Labels{"capture_" + t->geometry.captureDirection(10)});
+    EXPECT_EQ(popUps.seen["peca_p11"].size(), 2u);
+    if (popUps.seen["peca_p11"].size() == 2) {
+        EXPECT_EQ(popUps.seen["peca_p11"][0].rfind("captured", 0), 0u);
+        EXPECT_EQ(popUps.seen["peca_p11"][1], "respawn");
+    }
+}
+
+// In Ludo the user takes a piece: the capture pop-up plays, the captured piece goes home, and the
+// extra play the capture earns shows as the second of two plays in the turn; the count goes when the
+// turn passes.
+TEST_F(ParchisOnlineTest, ALudoCaptureEarnsAnExtraPlayThatTheSeatsCountShows) {
+    connect();
+    auto t = open("LUDO");
+    auto s = session(*t, 5);
+    LabelWatch popUps{{"microparadinha", "peca_p11", "peca_p21"}, {}};
+    const auto watch = [&](int ms) { return watchFor(popUps, ms); };
+    const auto extraText = [this] {
+        auto field = table->getObjAs<pf::TextField>("extraplaystext_a");
+        return field ? field->text() : std::string("<none>");
+    };
+    auto script = seated("P1");
+    const auto start =
+        board({"5", "P1", "P1", "P1", "7", "P2", "P2", "P2", "P3", "P3", "P3", "P3", "P4", "P4", "P4", "P4"});
+    const auto taken = board(
+        {"7", "P1", "P1", "P1", "P2", "P2", "P2", "P2", "P3", "P3", "P3", "P3", "P4", "P4", "P4", "P4"});
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("updateBoard", {start, true}),
+             send("setCurrentPlayer", {"A"}),
+             send("showParchisPlayTime", {20000, "A"}),
+             send("mustRoll", {"A"}),
+             wait(1500),
+             tap("the go button", [this] { return table->botaoGo; }),
+             expect("diceClicked", pf::List{}),
+             send("onDiceRoll", {2, "A"}),
+             wait(2500),
+             check("the piece out is suggested",
+                   [this] {
+                       return goFace() == "go_up" && table->selectedPiece &&
+                              table->selectedPiece->name() == "peca_p11";
+                   }),
+             tap("the go button", [this] { return table->botaoGo; }),
+             expect("onPlayMobile", {"P11", "7"}),
+             send("updateBoard", {taken, false}),
+             send("updatePiecesInHouse", {pieces({"P11"}), "7"}),
+             send("onExtraPlay", {"CAPTURE", "A"}),
+             watch(4000),
+             check(
+                 "the captured piece is home",
+                 [this] { return table->getTileOfPiece("P21") == -1 && table->getTileOfPiece("P11") == 7; }),
+             send("mustRoll", {"A"}),
+             wait(1500),
+             check("the extra play is the second of two",
+                   [&] {
+                       const std::string text = extraText();
+                       return text.size() >= 3 && text.compare(text.size() - 3, 3, "2/2") == 0;
+                   }),
+             check("the user throws again", [this] { return table->canRoll && goFace() == "dice_up"; }),
+             send("setCurrentPlayer", {"B"}),
+             send("clearExtraPlaysText"),
+             wait(1000),
+             check("the count goes with the turn", [&] { return extraText().empty(); }),
+         })
+        script.push_back(step);
+    ASSERT_TRUE(s.run(script));
+    using Labels = std::vector<std::string>;
+    EXPECT_EQ(popUps.seen["microparadinha"], Labels{"ludoCaptura"});
+    EXPECT_EQ(popUps.seen["peca_p11"], Labels{"capture_" + t->geometry.captureDirection(7)});
+    EXPECT_EQ(popUps.seen["peca_p21"].size(), 2u);
 }
 
 }  // namespace

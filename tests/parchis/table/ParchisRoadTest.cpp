@@ -32,29 +32,36 @@ class ParchisRoadTest : public zt::test::AppTest {
         if (!runUntil([&] { return table->isMyTurn() && table->canRoll && goShows("dice_up") && idle(); },
                       60000))
             return false;
-        if (!host.tapObject(*table->botaoGo)) return false;
+        if (!tapWhereHit(table->botaoGo)) return false;
         // The roll arrives and is shown; then a piece is suggested, or nothing can move.
         runUntil([&] { return !table->canRoll && idle(); }, 8000);
         run(300);
         if (!table->isMyTurn() || !table->engine->waitingForMove() || table->engine->currentPlayerIndex != 0)
             return true;
+        // Taps go where the stage shows the object (a piece may stand half under another, a hint
+        // over a button), so whatever the dice gave, the move is made by taps.
         if (goShows("go_up")) {
-            host.tapObject(*table->botaoGo);
-        } else {
-            for (int n = 1; n <= 4 && table->engine->waitingForMove(); ++n) {
-                auto piece = table->getObj("peca_p1" + std::to_string(n));
-                if (!piece || !host.tapObject(*piece)) continue;
+            tapWhereHit(table->botaoGo);
+            run(300);
+        }
+        for (int round = 0; round < 2 && stillToMove(); ++round)
+            for (int n = 1; n <= 4 && stillToMove(); ++n) {
+                if (!tapWhereHit(table->getObj("peca_p1" + std::to_string(n)))) continue;
                 run(100);
                 for (const char* mark : {"selecao_casa_h", "selecao_casa_v"})
                     if (auto m = table->getObj(mark); m && shown(m)) {
-                        host.tapObject(*m);
+                        tapWhereHit(m);
                         break;
                     }
                 run(400);
             }
-        }
         run(300);
-        return true;
+        return !stillToMove();
+    }
+    /// The user's move is still awaited by the referee.
+    bool stillToMove() const {
+        return table->isMyTurn() && table->engine->waitingForMove() &&
+               table->engine->currentPlayerIndex == 0 && !table->canRoll;
     }
 
     /// The board the screen shows is the referee's: each piece on the tile the referee has it on.

@@ -3,11 +3,15 @@
 // restored roll's dice and the go button's press, slide-off and release.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../../graphics/table/TableFixture.h"
 #include "graphics/screen/ToastPlayer.h"
 #include "graphics/table/GameScreen.h"
 #include "parchis/ParchisClips.h"
 #include "parchis/ParchisGameScreen.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Matrix.h"
 #include "platform/display/TextField.h"
 #include "sound/AudiosDownloader.h"
 #include "sound/GameSoundsFiles.h"
@@ -262,6 +266,50 @@ TEST_F(ParchisTableBehaviourTest, AStakeRoomsGameEndSendsTheCoinsToTheWinnerFirs
     ASSERT_EQ(table->stakes().destinyCoinsToAnimate.size(), 1u);
     EXPECT_EQ(table->stakes().destinyCoinsToAnimate[0]->name(), table->gameTraits().soloWinnerAvatar + "b")
         << "the west seat (B) has the most points";
+}
+
+}  // namespace
+
+namespace {
+
+// The turn ring wears away as the turn's time runs: a quarter into the user's turn the ring's top
+// right is gone and the rest still shows; three quarters in only its top left is left; a fresh turn
+// shows the whole ring again.
+TEST_F(ParchisTableBehaviourTest, TheTurnRingWearsAwayClockwiseAsTheTurnsTimeRuns) {
+    open("PARCHIS");
+    auto ring = table->getObjAs<pf::DisplayObjectContainer>("current_a");
+    ASSERT_TRUE(ring);
+    // The ring drawn alone, centred in a picture; lit means the bright yellow shows there.
+    const auto litAt = [&](double degrees) {
+        pf::BitmapData picture(160, 160, true, 0);
+        picture.draw(*ring, pf::Matrix(1, 0, 0, 1, 80, 80));
+        const double a = degrees * 3.14159265358979 / 180;
+        const uint32_t argb = picture.getPixel32(int(80 + 58 * std::cos(a)), int(80 + 58 * std::sin(a)));
+        return ((argb >> 16) & 0xFF) > 0xC0 && ((argb >> 8) & 0xFF) > 0xA0;
+    };
+    struct Case {
+        double degrees;  // screen angles: 0 right, 90 down
+        bool quarter, threeQuarters;
+    };
+    const std::vector<Case> cases = {
+        {-45, false, false},  // top right
+        {45, true, false},    // bottom right
+        {135, true, false},   // bottom left
+        {225, true, true},    // top left
+    };
+    call("setCurrentPlayer", {"A"});
+    call("showParchisPlayTime", {8000, "A"});
+    for (int ms = 0; ms < 1000 && !ring->visible(); ms += 20) ml.advance(20);  // the ring's step
+    ASSERT_TRUE(ring->visible());
+    for (const Case& c : cases) EXPECT_TRUE(litAt(c.degrees)) << "at the start, " << c.degrees;
+    ml.advance(2000);
+    for (const Case& c : cases) EXPECT_EQ(litAt(c.degrees), c.quarter) << "a quarter in, " << c.degrees;
+    ml.advance(4000);
+    for (const Case& c : cases)
+        EXPECT_EQ(litAt(c.degrees), c.threeQuarters) << "three quarters in, " << c.degrees;
+    call("showParchisPlayTime", {8000, "A"});
+    ml.advance(300);
+    for (const Case& c : cases) EXPECT_TRUE(litAt(c.degrees)) << "a fresh turn, " << c.degrees;
 }
 
 }  // namespace

@@ -6,10 +6,16 @@
 // of the match with its banner and the shared end screen.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+
 #include "../../graphics/table/TableFixture.h"
+#include "avatar/Avatar.h"
 #include "graphics/screen/ToastPlayer.h"
 #include "graphics/table/TableEnd.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "trilha/TrilhaClips.h"
 #include "trilha/TrilhaGameScreen.h"
 #include "utils/Register.h"
@@ -25,8 +31,8 @@ class TrilhaTableTest : public zt::test::TableTest {
     ~TrilhaTableTest() override {
         if (table && table->parentScreen()) table->close(false);
     }
-    std::shared_ptr<TrilhaGameScreen> open() {
-        table = GameScreen::make<TrilhaGameScreen>("TRILHA", "GALERA", "p1", pf::Value::null(), false);
+    std::shared_ptr<TrilhaGameScreen> open(const std::string& roomType = "GALERA") {
+        table = GameScreen::make<TrilhaGameScreen>("TRILHA", roomType, "p1", pf::Value::null(), false);
         root->addScreen(table);
         return table;
     }
@@ -296,6 +302,126 @@ TEST_F(TrilhaTableTest, AMatchRebuiltInTheMovePhaseShowsEveryPieceWhereItWasAndT
                    }),
                expect("onMoveMobile", {"13", "9"}), send("movePiece", {"13", "9", "SOUTH"}), wait(800)}));
     EXPECT_EQ(t->pieceOn(9), t->southPieces[3]);
+}
+
+// On a tall phone of a pass holder the table moves down by a third of the extra height, all but the
+// scoreboard and the chat; the drawers, closed under the board, move with it and open to places that
+// include the shift.
+TEST_F(TrilhaTableTest, OnATallScreenWithoutAdvertsTheTableMovesDownAndTheDrawersOpenWithIt) {
+    connect();
+    useSize(640, 1137, false);
+    auto base = open();
+    ASSERT_FALSE(base->needsUltraWideAdjust());
+    EXPECT_EQ(base->adjustPortraitY, 0);
+    std::map<std::string, double> before = zt::test::tableClipYs(*base);
+    ASSERT_TRUE(before.count("clique1"));
+    base->close(false);
+    table.reset();
+
+    useSize(640, 1400, false);
+    zt::test::signIn(true);
+    auto tall = open();
+    ASSERT_TRUE(tall->needsUltraWideAdjust());
+    const double shift = (1400 - 1137) * 0.34;
+    EXPECT_NEAR(tall->adjustPortraitY, shift, 1e-9);
+    int shifted = 0;
+    for (const auto& c : tall->gameScreen->children()) {
+        const std::string& name = c->name();
+        if (!before.count(name)) continue;
+        // The logo and the waiting line are centred by the table framework after the layout.
+        if (name.rfind("logo_", 0) == 0 || name == "WaitingForPlayersText") continue;
+        const bool stays = name == "scoreboard" || name == "chat";
+        EXPECT_NEAR(c->y(), before[name] + (stays ? 0 : shift), 0.01) << name;
+        shifted += stays ? 0 : 1;
+    }
+    EXPECT_GT(shifted, 24);
+    EXPECT_NEAR(tall->getObj("gaveta_north")->y(), TrilhaClips::CLOSED_GAVETA_NORTH_Y + shift, 0.01);
+    auto s = session(*tall);
+    ASSERT_TRUE(s.run(start()));
+    EXPECT_EQ(tall->getObj("gaveta_south")->y(), std::trunc(TrilhaClips::OPEN_GAVETA_SOUTH_Y + shift));
+    EXPECT_EQ(tall->getObj("gaveta_north")->y(), std::trunc(TrilhaClips::OPEN_GAVETA_NORTH_Y + shift));
+}
+
+// In a stake room a match ended in its first minute waits 6 s behind the banner before the end screen,
+// a longer one 3 s; the minutes are those of the whole match, so one of an hour and half a minute is
+// no match just begun.
+TEST_F(TrilhaTableTest, AStakeMatchEndedInItsFirstMinuteWaitsLongerForTheEndScreen) {
+    const auto caught = zt::test::catchFinalScreen();
+    Register::getInstance().setValue("extraAnimation", false);
+    connect();
+    struct Case {
+        double matchMs;
+        bool early;
+    };
+    for (const Case& c : {Case{59000, true}, Case{61000, false}, Case{3600000 + 30000, false}}) {
+        *caught = nullptr;
+        auto t = open("RANKEADAPRO");
+        auto s = session(*t);
+        ASSERT_TRUE(s.run(start()));
+        ASSERT_TRUE(t->scoreboard);
+        // The match began that long ago.
+        t->scoreboard->start = ml.now() - static_cast<int64_t>(c.matchMs);
+        // The queue: 0.1 s, the banner's 1.67 s, then the wait.
+        ASSERT_TRUE(s.run({send("endGameTrilha", {7, 4}), wait(5500)}));
+        EXPECT_EQ(*caught == nullptr, c.early) << c.matchMs;
+        advance(3000);
+        EXPECT_TRUE(*caught) << c.matchMs;
+        t->close(false);
+    }
+    Register::getInstance().setValue("extraAnimation", pf::Value::null());
+}
+
+// The table keeps the four-seat score panel with each seat's picture: every picture that arrives for
+// a seated player reaches the panel's group of that player's seat too.
+TEST_F(TrilhaTableTest, EachSeatsPictureReachesTheScorePanelsGroupOfThatSeat) {
+    connect();
+    auto t = open();
+    auto s = session(*t);
+    ASSERT_TRUE(s.run(start()));
+    auto picture = [](int width) {
+        auto bitmap = pf::BitmapData::create(width, 8, false, 0xFF3366CC);
+        return pf::Value(std::make_shared<pf::ByteArray>(bitmap->encode(bitmap->rect(), "png")));
+    };
+    ASSERT_TRUE(s.run({send("setAvatarImg", {"caio", picture(8)}), send("setAvatarImg", {"ana", picture(6)}),
+                       send("setAvatarImg", {"zeca", picture(4)}), wait(100)}));
+    struct Case {
+        const char* seat;
+        int width;  // 0: no picture
+    };
+    for (const Case& c : {Case{"NORTH", 8}, Case{"SOUTH", 6}, Case{"WEST", 0}, Case{"EAST", 0}}) {
+        auto avatar = t->matchScreen.avatarOf(c.seat);
+        ASSERT_TRUE(avatar) << c.seat;
+        EXPECT_EQ(avatar->avatarImg ? avatar->avatarImg->width() : 0, c.width) << c.seat;
+    }
+    EXPECT_EQ(t->matchScreen.avatarOf("NORTH")->lastName, "caio");
+    EXPECT_FALSE(t->matchScreen.clip()->stage());  // the table never shows the panel
+}
+
+TEST_F(TrilhaTableTest, TheScorePanelWritesItsTitlesPointsAndNames) {
+    TrilhaGameMatchScreen panel;
+    auto text = [&](const std::string& name) {
+        auto field = panel.clip()->getChild<pf::TextField>(name);
+        return field ? field->text() : std::string("<none>");
+    };
+    EXPECT_EQ(text("matchPtsText"), GameScreen::getString("match") + ":");
+    EXPECT_EQ(text("totalText"), GameScreen::getString("total") + ":");
+    panel.updateScore(1, 2, 3, 4);
+    panel.updateTotalScore(10, 20, 30, 40);
+    EXPECT_EQ(text("southCurrent") + text("westCurrent") + text("northCurrent") + text("eastCurrent"),
+              "1234");
+    EXPECT_EQ(text("southTotal") + text("westTotal") + text("northTotal") + text("eastTotal"), "10203040");
+    panel.setPlayerNick("WEST", "bia");
+    panel.setPlayerNick("EAST", "bot-7");
+    auto nameOf = [&](const char* group) {
+        auto g = panel.clip()->getChild<pf::DisplayObjectContainer>(group);
+        auto field = g ? std::dynamic_pointer_cast<pf::TextField>(g->getChildByName("playerName")) : nullptr;
+        return field ? field->text() : std::string("<none>");
+    };
+    EXPECT_EQ(nameOf("westPlayer"), "bia");
+    EXPECT_EQ(nameOf("eastPlayer"), "bot-7");
+    // Only a bot's nick loads its picture by itself.
+    EXPECT_EQ(panel.avatarOf("WEST")->lastName, "");
+    EXPECT_EQ(panel.avatarOf("EAST")->lastName, "bot-7");
 }
 
 }  // namespace
