@@ -138,6 +138,8 @@ TEST_F(SolitaireRoadTest, AWinnableDealIsPlayedByTapsAndDragsFromTheGameChoiceTo
             EXPECT_FALSE(table->pauseOverlay());
             EXPECT_FALSE(table->engine()->paused);
         }
+        // A live server beats every few seconds; a deal by hand outlasts the silence the app allows.
+        if (step % 10 == 0) server.sendHeartBeat();
         const auto move = player.next();
         if (!move.card) {
             ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
