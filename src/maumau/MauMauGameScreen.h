@@ -28,7 +28,7 @@ class MauMauEndScreen;
 /// MauMauGameScreenControls.cpp (the buttons, turns, rings and the chosen suit),
 /// MauMauGameScreenHands.cpp (card views, hands, choosing, dragging, sorting, the deck's backs),
 /// MauMauGameScreenDeal.cpp (the deal, drawing, the discard pile, its refill, the end of a match)
-/// and MauMauGameScreenSpecial.cpp (jacks, sevens, calls, accusations and punishments).
+/// and MauMauGameScreenActionCards.cpp (jacks, sevens, calls, accusations and punishments).
 class MauMauGameScreen : public GameScreen {
   public:
     MauMauGameScreen(const std::string& gameType, const std::string& roomType, const std::string& playerId,

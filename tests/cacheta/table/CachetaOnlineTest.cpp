@@ -9,7 +9,7 @@
 
 #include "../../graphics/table/TableFixture.h"
 #include "CachetaTapPlayer.h"
-#include "RummyTableTestParts.h"
+#include "RummyTableWatch.h"
 #include "avatar/Avatar.h"
 #include "cacheta/CachetaClips.h"
 #include "cacheta/CachetaGameScreen.h"
@@ -62,7 +62,7 @@ class CachetaOnlineTest : public zt::test::TableTest {
         });
     }
     /// The end-of-game screen the app would make: the test keeps the information it is given.
-    void recordFinalScreen() { zt::test::RummyTableTestParts::recordFinalScreen(finalInfo); }
+    void recordFinalScreen() { zt::test::RummyTableWatch::recordFinalScreen(finalInfo); }
     /// A Gin Rummy deal of the user and north with the up-card turned, the user to play; `opening` goes
     /// with the first turn.
     std::vector<zt::test::SessionStep> ginDeal(const pf::Value& points,

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "../../graphics/table/TableFixture.h"
-#include "RummyTableTestParts.h"
+#include "RummyTableWatch.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/TablePanels.h"
 #include "support/TrainingSetup.h"
@@ -52,11 +52,10 @@ class RummyStaffTest : public TableTest {
     }
     /// The fresh table a restart put in the old one's place, once it is there.
     std::shared_ptr<Table> reopened(const std::shared_ptr<Table>& old, int ms) {
-        return RummyTableTestParts::reopened(old, ms, [this](int step) { advance(step); });
+        return RummyTableWatch::reopened(old, ms, [this](int step) { advance(step); });
     }
     std::shared_ptr<Table> table;
-    std::shared_ptr<RummyTableTestParts::SystemLines> chat =
-        std::make_shared<RummyTableTestParts::SystemLines>();
+    std::shared_ptr<RummyTableWatch::SystemLines> chat = std::make_shared<RummyTableWatch::SystemLines>();
 };
 
 }  // namespace zt::test

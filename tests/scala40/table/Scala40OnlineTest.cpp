@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "../../cacheta/table/RummyTableTestParts.h"
+#include "../../cacheta/table/RummyTableWatch.h"
 #include "../../graphics/table/TableFixture.h"
 #include "Scala40TapPlayer.h"
 #include "avatar/Avatar.h"
@@ -93,7 +93,7 @@ class Scala40OnlineTest : public zt::test::TableTest {
         };
     }
     /// The end-of-match screen the app would make: the test keeps the match information it is given.
-    void recordFinalScreen() { zt::test::RummyTableTestParts::recordFinalScreen(finalInfo); }
+    void recordFinalScreen() { zt::test::RummyTableWatch::recordFinalScreen(finalInfo); }
     std::shared_ptr<Scala40GameScreen> table;
     pf::MapPtr finalInfo;
 };

@@ -14,7 +14,7 @@ namespace zt::test {
 
 /// What the rummy tables' tests watch alike: the chat panel's system lines, the information handed to
 /// the end-of-game screen, and the fresh table a restart puts in the old one's place.
-struct RummyTableTestParts {
+struct RummyTableWatch {
     /// The chat panel's system lines, as the chat subsystem would show them.
     class SystemLines : public TableChatPanel {
       public:
