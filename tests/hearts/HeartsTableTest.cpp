@@ -105,17 +105,7 @@ class HeartsTableTest : public zt::test::TrickTableFixture<HeartsGameScreen> {
     /// One trick from the leader, the user's card played by taps (or dragged onto the play area); the
     /// leader becomes the winner.
     std::vector<zt::test::SessionStep> trick(std::string& leader, bool byDrag = false) {
-        return zt::test::trickScript(
-            server_, leader,
-            [this, byDrag](const std::string& card) {
-                if (byDrag) {
-                    dragToTable(card);
-                    return;
-                }
-                tap(southCard(card));
-                tap(table->getObj("clickArea"));
-            },
-            1700);
+        return playTrick(server_, leader, byDrag, 1700);
     }
     /// The penalty points the server counts for the seat's won cards.
     int points(const std::string& seat) {

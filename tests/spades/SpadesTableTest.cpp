@@ -83,17 +83,7 @@ class SpadesTableTest : public zt::test::TrickTableFixture<SpadesGameScreen> {
     /// One trick from the leader, the user's card played by taps (or dragged onto the play area); the
     /// leader becomes the winner.
     std::vector<zt::test::SessionStep> trick(std::string& leader, bool byDrag = false) {
-        return zt::test::trickScript(
-            server_, leader,
-            [this, byDrag](const std::string& card) {
-                if (byDrag) {
-                    dragToTable(card);
-                    return;
-                }
-                tap(southCard(card));
-                tap(table->getObj("clickArea"));
-            },
-            2200);
+        return playTrick(server_, leader, byDrag, 2200);
     }
 };
 

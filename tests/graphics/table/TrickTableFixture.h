@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "TableFixture.h"
 #include "support/TrickTableScript.h"
@@ -34,6 +35,21 @@ class TrickTableFixture : public TableTest {
             host, [this](int64_t ms) { advance(ms); }, *c, *table->getObj("playArea"));
     }
     bool eachCardOnce(size_t total) const { return zt::test::eachCardOnce(*table, total); }
+    /// One trick of the server's from the leader, the user's card played by taps (or dragged onto the
+    /// play area), `collectMs` for the trick's collection; the leader becomes the winner.
+    std::vector<SessionStep> playTrick(TrickServer& server, std::string& leader, bool byDrag, int collectMs) {
+        return trickScript(
+            server, leader,
+            [this, byDrag](const std::string& card) {
+                if (byDrag) {
+                    dragToTable(card);
+                    return;
+                }
+                tap(southCard(card));
+                tap(table->getObj("clickArea"));
+            },
+            collectMs);
+    }
 
     std::shared_ptr<T> table;
 };
