@@ -302,7 +302,10 @@ void ConquianGameScreen::endDistribution() {
                                                 [this] {
                                                     if (auto sort = marker("sort_button"))
                                                         sort->setVisible(true);
-                                                    errorMessage("conquianNeedCambiar");
+                                                    // In the lesson its panel says what to do;
+                                                    // the prompt would lie across it.
+                                                    if (!engine || !engine->isTutorial)
+                                                        errorMessage("conquianNeedCambiar");
                                                     orderCards();
                                                     sendActionToServer("onReadyToPlay");
                                                     showActionButtons("cambiar");

@@ -3,6 +3,7 @@
 // points at, then hands the game back to the engine and plays on normally.
 #include "../ConquianLessonTaps.h"
 #include "ConquianTableFixture.h"
+#include "graphics/screen/ToastPlayer.h"
 
 using namespace zt;
 
@@ -102,6 +103,10 @@ TEST_F(ConquianTutorialTest, TheFirstGameIsALessonStepByStepThatLeavesANormalTab
 
 TEST_F(ConquianTutorialTest, AStepAnswersOnlyWhatItPointsAt) {
     ASSERT_NO_FATAL_FAILURE(openLesson());
+    // The open panel speaks for the step: the game's own prompt does not lie across it.
+    advance(1000);
+    ASSERT_TRUE(lesson().panelShown());
+    EXPECT_NE(table->toast().text(), table->getString("conquianNeedCambiar"));
     ASSERT_EQ(playLessonTo(3).back(), 3);
     ASSERT_TRUE(lesson().arrow());
     // Only the 7 of cups answers; the next button waits for the card.
