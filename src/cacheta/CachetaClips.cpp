@@ -4,6 +4,7 @@
 
 #include "cacheta/RummyTableClips.h"
 
+#include "graphics/cards/CardSuitArt.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/table/TableMarks.h"
 #include "graphics/table/TableText.h"
@@ -112,7 +113,7 @@ MovieClipPtr jokersPanel() {
     p->setName("jokers_panel");
     p->setTotalFrames(2);
     p->addChild(ClipArt::roundRect(170, 84, 14, 0x000000, 0.45));
-    p->addChild(Art::label("jokers_title", "Coringas", 16, 0xFFFFFF, 0, 2, 170));
+    p->addChild(Art::label("jokers_title", "Curingas", 16, 0xFFFFFF, 0, 2, 170));
     for (int i = 1; i <= 2; ++i) {
         auto card = ClipArt::roundRect(56, 46, 8, 0xFFFFFF);
         card->setX(i == 1 ? 22 : 92);
@@ -120,15 +121,17 @@ MovieClipPtr jokersPanel() {
         p->placeChild(card, 1, i == 1 ? 2 : 1);
         auto suit = std::make_shared<MovieClip>();
         suit->setName("joker" + std::to_string(i) + "_suit");
-        const std::vector<std::pair<std::string, std::string>> suits = {
-            {"o", "\u2666"}, {"c", "\u2665"}, {"e", "\u2660"}, {"p", "\u2663"}};
         suit->setTotalFrames(8);
         int f = 1;
-        for (const auto& [letter, sign] : suits)
-            for (const std::string& tail : {std::string(), std::string("_esp_noframe")}) {
-                suit->addLabel(letter + tail, f);
-                const bool red = letter == "o" || letter == "c";
-                suit->placeChild(Art::label("s", sign, 20, red ? 0xCC0E00 : 0x000000, 0, 0, 24), f, f);
+        // The French sign for a French deck, the Spanish deck's own sign (coins, cups...) else.
+        for (const char* letter : {"o", "c", "e", "p"})
+            for (const bool spanish : {false, true}) {
+                suit->addLabel(std::string(letter) + (spanish ? "_esp_noframe" : ""), f);
+                auto sign = std::make_shared<Shape>();
+                sign->setName("s");
+                CardSuitArt::draw(sign->graphics(), spanish ? CardSuitArt::Set::Spanish : CardSuitArt::Set::French,
+                                  letter, 12, 12, 20);
+                suit->placeChild(sign, f, f);
                 ++f;
             }
         suit->gotoAndStop(1);

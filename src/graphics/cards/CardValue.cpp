@@ -55,15 +55,18 @@ std::string Card::takeDeckLetter(std::string style, bool upperToo) {
     const char lowerLast = static_cast<char>(std::tolower(static_cast<unsigned char>(last)));
     // A style change in a single-deck game always takes the back colour from the last letter.
     if (upperToo) deckColor_ = std::string(1, lowerLast);
-    const bool letter = last == 'a' || last == 'b' || (upperToo && (last == 'A' || last == 'B'));
-    if (!letter) return style;
+    if (lowerLast != 'a' && lowerLast != 'b') return style;
     const std::string rest = style.substr(0, style.size() - 1);
     // "VEXA" ends in its own A: the letter is a deck letter only when what stays is a style.
     const std::string whole = CardStyle::upper(style), cut = CardStyle::upper(rest);
-    if (CardStyle::faceOf(whole) != CardStyle::Face::Unknown &&
-        CardStyle::faceOf(cut) == CardStyle::Face::Unknown)
-        return style;
-    if (!upperToo) deckColor_ = std::string(1, last);
+    const bool wholeIsStyle = CardStyle::faceOf(whole) != CardStyle::Face::Unknown;
+    const bool cutIsStyle = CardStyle::faceOf(cut) != CardStyle::Face::Unknown;
+    if (wholeIsStyle && !cutIsStyle) return style;
+    // A style given in upper case ("ESPANHOLA", as the rummy tables pass it) still ends in its
+    // deck letter when only what stays is a style.
+    const bool lowerLetter = last == 'a' || last == 'b';
+    if (!lowerLetter && !upperToo && !(cutIsStyle && !wholeIsStyle)) return style;
+    if (!upperToo) deckColor_ = std::string(1, lowerLast);
     return rest;
 }
 

@@ -358,13 +358,15 @@ MovieClipPtr LobbyClips::playNowOverlay() {
         logo->setName("gameLogo");
         if (cosmetics) {
             // Centred low enough that a full-height logo clears the top bar.
-            K::place(*mc, logo, land ? 300 : 320, land ? 140 : 170, f, f);
-            auto felt = feltPreview(420, land ? 220 : 240);
-            K::place(*mc, felt, land ? 90 : 110, land ? 230 : 270, f, f);
+            // In landscape the column is kept short enough that the chooser clears the advert
+            // and the offline bar, which both lie across the screen's foot.
+            K::place(*mc, logo, land ? 300 : 320, land ? 125 : 170, f, f);
+            auto felt = feltPreview(420, land ? 150 : 240);
+            K::place(*mc, felt, land ? 90 : 110, land ? 195 : 270, f, f);
             // The looks chooser's place, under the felt.
             auto ref = K::rect(420, 130, 0xFFFFFF, 0.001);
             ref->setName("customItemRef");
-            K::place(*mc, ref, land ? 90 : 110, land ? 470 : 540, f, f);
+            K::place(*mc, ref, land ? 90 : 110, land ? 362 : 540, f, f);
             const std::string o = land ? "Landscape" : "Portrait";
             const double bx = land ? 640 : 80, bw = land ? 420 : 480;
             auto bot = bigButton("playBot" + o, "", bw, 96, K::GREEN, "msg");

@@ -137,7 +137,7 @@ void PlayNowOverlay::cosmeticsLayout() {
         box->removeChildren();
         if (auto logo = getGameLogoMovieClip(gameKey)) {
             if (auto io = std::dynamic_pointer_cast<pf::InteractiveObject>(logo)) io->setMouseEnabled(false);
-            adjustLogo(*logo, 420, 150, nullptr, 0, -5);
+            adjustLogo(*logo, 420, isLandscape() ? 120 : 150, nullptr, 0, -5);
             box->addChild(logo);
         }
     }

@@ -71,6 +71,16 @@ TEST_F(CardStylesTest, SingleDeckGamesTakeTheBackFromTheStyle) {
     sueca.setFliped(true);
     EXPECT_EQ(sueca.card()->currentFrame(), 4);  // the code's deck letter does not count
 
+    // A stored style read back in upper case keeps its deck letter apart: Chinchón's default
+    // "ESPANHOLa" draws Spanish faces with the blue back, not an unknown style's French ones.
+    Card chinchon("CHINCHON");
+    chinchon.setValue("o11a08", "ESPANHOLA");
+    EXPECT_EQ(chinchon.cardTypeRegister(), "ESPANHOL");
+    EXPECT_EQ(chinchon.deckColor(), "a");
+    Card vexa("SUECA");
+    vexa.setValue("c05a04", "VEXA");
+    EXPECT_EQ(vexa.cardTypeRegister(), "VEXA");
+
     Register::getInstance().setValue("cardType_BURACO", "VEXA");
     Card a("BURACO"), b("BURACO");
     a.setValue("c05a04");
