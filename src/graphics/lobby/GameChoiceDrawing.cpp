@@ -453,6 +453,8 @@ void GameChoiceScreen::setGameCategoryBG() {
         const bool isNew = std::find(fresh.begin(), fresh.end(), game) != fresh.end();
         const bool tournament = GameType::isGameWithSpecialTournamentActive(LobbyText::upper(game));
         flag->setVisible(isNew || tournament);
+        // Over the game's logo, which the tile gets after its parts.
+        if (auto* holder = flag->parent()) holder->setChildIndex(flag.get(), holder->numChildren() - 1);
         if (tournament) {
             flag->gotoAndStop(2);
             setLobbyText(flag, "newText", ResourceBundle::get("especialTournament"));
