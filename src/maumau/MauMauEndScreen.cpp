@@ -1,12 +1,19 @@
 #include "maumau/MauMauEndScreen.h"
 
+#include "connection/DIVUSharedController.h"
+#include "extension/ExtensionManager.h"
+#include "extension/FacebookExtension.h"
+#include "extension/ShareExtension.h"
 #include "game/DIVUUser.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/util/ClipArt.h"
+#include "graphics/util/StagePicture.h"
 #include "maumau/MauMauGameScreen.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "sound/SoundMananger.h"
+#include "utils/Logger.h"
 
 namespace zt {
 
@@ -217,6 +224,7 @@ void MauMauEndScreen::hideBorders(const std::vector<std::string>& standings) {
 
 void MauMauEndScreen::showInfo() {
     const auto standings = getOrderedPlayers();
+    standings_ = standings;
     showNames(standings);
     showPoints(standings);
     showPlaces(standings);
@@ -275,12 +283,46 @@ void MauMauEndScreen::jogarButtonClicked() {
 }
 
 void MauMauEndScreen::shareButtonClicked() {
-    // Sharing the picture of the result is not offered on this platform yet: the countdown goes on.
-    MauMauGameScreen::log().info("The share of a Mau-Mau result is not available here");
+    bool stoppedHere = false;
+    try {
+        // The spinner stays out of the picture.
+        Screen::removeSimpleLoading();
+        pf::ByteArray png;
+        if (pf::Stage* st = stage()) png = StagePicture::png(*st, SHARE_SCALE);
+        Screen::showSimpleLoading();
+        auto& share = ExtensionManager::getShare();
+        if (share.isAppInstalled("facebook")) {
+            share.shareApp("facebook", "", png.bytes(), "");
+            Screen::removeSimpleLoading();
+            // That app never answers: the screen waits for play again or exit.
+            if (myTimer_) myTimer_->stop();
+            return;
+        }
+        // Stopped before the post, so that an answer given at once resumes it.
+        if (myTimer_ && myTimer_->running()) {
+            myTimer_->stop();
+            stoppedHere = true;
+        }
+        std::weak_ptr<MauMauEndScreen> weak = std::static_pointer_cast<MauMauEndScreen>(shared_from_this());
+        ExtensionManager::getFB().postImg("", png.bytes(), [weak](const pf::Value&, const pf::Value&) {
+            if (auto s = weak.lock()) s->onFacebookCallback();
+        });
+    } catch (const std::exception& e) {
+        DIVUSharedController::log(std::string(e.what()) + "\n" + Logger::stackTrace(),
+                                  DIVUSharedController::ERROR);
+        // The post never went out: the countdown goes on.
+        if (stoppedHere && myTimer_ && !closed_) myTimer_->start();
+    }
 }
 
 void MauMauEndScreen::onFacebookCallback() {
+    Screen::removeSimpleLoading();
+    ExtensionManager::getFB().close();
+    gotoAndStop(1);
+    if (closed_) return;
     if (myTimer_) myTimer_->start();
+    const bool won = !isDraw && !standings_.empty() && standings_.front() == "A";
+    Screen::showOverlay(GameScreen::getString(won ? "victory_shared" : "played_game_shared"));
 }
 
 void MauMauEndScreen::onGameEnded() {

@@ -37,8 +37,12 @@ class MauMauEndScreen : public pf::MovieClip {
 
     void setTimer();
     void jogarButtonClicked();
+    /// A picture of the stage at half size, handed to the installed social app (the countdown then
+    /// stays stopped) or posted to the social network, whose answer resumes the countdown.
     void shareButtonClicked();
     void onFacebookCallback();
+    /// The share sheet's picture scale.
+    static constexpr double SHARE_SCALE = 0.5;
     void onGameEnded();
 
     bool isDraw = true;
@@ -58,6 +62,7 @@ class MauMauEndScreen : public pf::MovieClip {
     void onTick();
 
     std::weak_ptr<MauMauGameScreen> gameScreen_;
+    std::vector<std::string> standings_;
     std::shared_ptr<pf::Timer> myTimer_;
     int ticks_ = 0;
     bool closed_ = false;

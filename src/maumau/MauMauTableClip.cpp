@@ -1,5 +1,8 @@
 #include "maumau/MauMauTableClip.h"
 
+#include <numbers>
+#include <vector>
+
 #include "graphics/cards/CardArt.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/table/TableClipAssembly.h"
@@ -59,28 +62,58 @@ std::shared_ptr<Sprite> cardSpot(const std::string& name, const Mark& m, double 
     return s;
 }
 
-/// The turn ring around a seat's picture: "green" and "red", with the two half-disc masks whose turn
-/// draws the sweep of the time left.
+/// The turn ring around a seat's picture: "green" and "red". A faint whole ring lies under two
+/// bright halves, each masked by a half disc (`mask_right`, `mask_left`) whose turn uncovers less of
+/// it, so the bright ring wears away clockwise from the top as the turn's time runs.
 MovieClipPtr turnRing(const std::string& s, Point at) {
+    constexpr double R = 50, pi = std::numbers::pi;
+    const uint32_t colours[] = {0x3DDC84, 0xFF3B30};
     auto ring = std::make_shared<MovieClip>();
     ring->setName("current_player_" + s);
     ring->setTotalFrames(2);
     ring->addLabel("green", 1);
     ring->addLabel("red", 2);
-    const uint32_t colours[] = {0x3DDC84, 0xFF3B30};
     for (int f = 1; f <= 2; ++f) {
         auto circle = std::make_shared<Shape>();
-        circle->graphics().lineStyle(7, colours[f - 1]);
-        circle->graphics().drawCircle(0, 0, 50);
+        circle->graphics().lineStyle(7, colours[f - 1], 0.3);
+        circle->graphics().drawCircle(0, 0, R);
         ring->placeChild(circle, f, f);
     }
-    for (const char* name : {"mask_right", "mask_left"}) {
-        auto half = std::make_shared<Shape>();
+    // The halves wear the ring's colour: they follow its frame.
+    std::vector<MovieClipPtr> halves;
+    for (const char* name : {"circle_right", "circle_left"}) {
+        auto half = std::make_shared<MovieClip>();
         half->setName(name);
-        half->graphics().beginFill(0x000000, 0);
-        half->graphics().drawRect(0, -54, 54, 108);
-        half->graphics().endFill();
+        half->setTotalFrames(2);
+        for (int f = 1; f <= 2; ++f) {
+            auto arc = std::make_shared<Shape>();
+            arc->graphics().lineStyle(7, colours[f - 1]);
+            ClipArt::arc(arc->graphics(), 0, 0, R, -pi / 2, pi / 2);
+            half->placeChild(arc, f, f);
+        }
+        half->gotoAndStop(1);
+        if (std::string(name) == "circle_left") half->setRotation(180);
         ring->addChild(half);
+        halves.push_back(half);
+    }
+    for (size_t i = 0; i < 2; ++i) {
+        auto mask = std::make_shared<Shape>();
+        mask->setName(i == 0 ? "mask_right" : "mask_left");
+        mask->graphics().beginFill(0xFFFFFF);
+        mask->graphics().moveTo(0, 0);
+        ClipArt::arc(mask->graphics(), 0, 0, R + 8, -pi / 2, pi / 2, false);
+        mask->graphics().lineTo(0, 0);
+        mask->graphics().endFill();
+        if (i == 1) mask->setRotation(180);
+        ring->addChild(mask);
+        halves[i]->setMask(mask);
+    }
+    for (int f = 1; f <= 2; ++f) {
+        std::vector<std::weak_ptr<MovieClip>> weak(halves.begin(), halves.end());
+        ring->addFrameScript(f, [weak, f] {
+            for (const auto& w : weak)
+                if (auto h = w.lock()) h->gotoAndStop(f);
+        });
     }
     ring->gotoAndStop(1);
     ring->setX(at.x);

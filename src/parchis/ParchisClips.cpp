@@ -608,21 +608,49 @@ MovieClipPtr ParchisClips::parchisScreen(bool landscape, bool parchis) {
     mc->addChild(arrowButton("botao_seta_left", false, l.arrow(false)));
     mc->addChild(arrowButton("botao_seta_right", true, l.arrow(true)));
     mc->addChild(ParchisClips::bonusPopUp());
-    auto fireworks = std::make_shared<MovieClip>();
-    fireworks->setName("fogos");
-    for (int i = 0; i < 8; ++i) {
-        const double a = i * 3.14159265 / 4;
-        fireworks->addChild(
-            disc(std::cos(a) * 34, std::sin(a) * 34, 6, ParchisClips::colourOf(COLOURS[i % 4]), 0xFFFFFF, 1));
-    }
-    fireworks->setVisible(false);
-    fireworks->setMouseEnabled(false);
-    mc->addChild(fireworks);
+    mc->addChild(ParchisClips::fireworks());
     mc->addChild(hintBubble(landscape));
     // The standard table's strip, scoreboard and chat stay on top.
     for (const char* top : {"errorMessage", "chat", "scoreboard"})
         if (auto o = mc->getChildByName(top)) mc->addChild(o);
     return mc;
+}
+
+MovieClipPtr ParchisClips::fireworks() {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("fogos");
+    constexpr int SPARKS = 12;
+    const int span = FIREWORKS_FRAMES + 1;
+    mc->setTotalFrames(1 + span * 8);
+    int first = 2;
+    for (const char* shape : {"H", "V"})
+        for (const char* colour : COLOURS) {
+            const std::string name = std::string(colour) + shape;
+            const bool sideways = std::string(shape) == "H";
+            mc->addLabel(name, first);
+            mc->addLabel(name + "_end", first + FIREWORKS_FRAMES - 1);
+            // Two rings of sparks fly out from the centre, slow down and fade on the last frames;
+            // every other spark is white so that the burst reads on a board of the same colour.
+            for (int f = 0; f < FIREWORKS_FRAMES; ++f) {
+                const double t = static_cast<double>(f + 1) / FIREWORKS_FRAMES;
+                const double reach = 70 * (1 - (1 - t) * (1 - t));
+                auto burst = std::make_shared<Sprite>();
+                for (int ring = 0; ring < 2; ++ring)
+                    for (int i = 0; i < SPARKS; ++i) {
+                        const double a = (i + 0.5 * ring) * 2 * 3.14159265358979 / SPARKS;
+                        const double r = reach * (ring ? 0.55 : 1);
+                        const double rx = r * (sideways ? 1.5 : 0.7), ry = r * (sideways ? 0.7 : 1.5);
+                        const uint32_t fill = (i + ring) % 2 ? 0xFFFFFF : colourOf(colour);
+                        burst->addChild(disc(std::cos(a) * rx, std::sin(a) * ry, (ring ? 6 : 9) - 4 * t, fill,
+                                             0x000000, 0.5));
+                    }
+                if (t > 0.75) burst->setAlpha(1 - (t - 0.75) / 0.25 * 0.8);
+                mc->placeChild(burst, first + f, first + f);
+            }
+            first += span;
+        }
+    mc->gotoAndStop(1);
+    return placedHidden(mc, {0, 0});
 }
 
 MovieClipPtr ParchisClips::bonusPopUp() {
@@ -654,10 +682,7 @@ MovieClipPtr ParchisClips::bonusPopUp() {
         first += span;
     }
     mc->gotoAndStop(1);
-    mc->setVisible(false);
-    mc->setMouseEnabled(false);
-    mc->setMouseChildren(false);
-    return mc;
+    return placedHidden(mc, {0, 0});
 }
 
 }  // namespace zt

@@ -34,6 +34,11 @@ class ParchisClips {
     /// "capturaInimiga", "ludoExtra" and "ludoCaptura", each played to its "_end" label.
     static pf::MovieClipPtr bonusPopUp();
     static constexpr int POP_UP_FRAMES = 36;
+    /// The fireworks `fogos` over a goal whose four pieces are home: a colour ("red", "yellow",
+    /// "green", "blue") and "H" (spread sideways, for an up or down goal) or "V" (spread up and down,
+    /// for a left or right goal), each played to its "_end" label.
+    static pf::MovieClipPtr fireworks();
+    static constexpr int FIREWORKS_FRAMES = 24;
     /// The frames of each of a piece's effect labels ("capture_right", "capturedLeft",
     /// "finalTileUp", "respawn", …), each played to its "_end" label.
     static constexpr int PIECE_EFFECT_FRAMES = 12;

@@ -215,6 +215,9 @@ class ParchisGameScreen : public GameScreen {
     void playPieceLabel(const pf::MovieClipPtr& piece, const std::string& label);
     /// The bonus or capture pop-up played once from the label to its end at (x, y), then hidden.
     void playBonusPopUp(const std::string& label, double x, double y);
+    /// The fireworks over a goal whose four pieces are home, in the colour that brought them, played
+    /// twice on top of the GUI layer, then hidden.
+    void playFireworks(const std::string& colour, int tile);
     void playDadoSound();
     void placeDiceAt(const std::string& seat);
 

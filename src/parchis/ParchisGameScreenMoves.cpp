@@ -243,12 +243,7 @@ void ParchisGameScreen::movePieceToDestination(const std::string& clipName, cons
             playPieceSound();
             if (goal) {
                 if (piecesOnTiles.count(tile) == 4) {
-                    if (auto fireworks = getObj("fogos")) {
-                        fireworks->setX(geometry.goalX(tile, 0, 1));
-                        fireworks->setY(geometry.goalY(tile, 0, 1) - 20);
-                        fireworks->setVisible(true);
-                        guiLayer->addChild(fireworks);
-                    }
+                    playFireworks(colour, tile);
                     TableSound::play(GameSoundsFiles::PARCHIS_END_GAME_SFX);
                     owner().delayedCall(1.3, [] { TableSound::play(GameSoundsFiles::PARCHIS_END_GAME_SFX); });
                 } else {
@@ -394,6 +389,26 @@ void ParchisGameScreen::playBonusPopUp(const std::string& label, double x, doubl
     std::weak_ptr<pf::MovieClip> weak = pop;
     AnimationPlayer::play(pop, label, label + "_end", 30, false, 1, [weak] {
         if (auto p = weak.lock()) p->setVisible(false);
+    });
+}
+
+void ParchisGameScreen::playFireworks(const std::string& colour, int tile) {
+    auto fireworks = getObjAs<pf::MovieClip>("fogos");
+    if (!fireworks) fireworks = getObjAs<pf::MovieClip>("fogos", guiLayer.get());
+    if (!fireworks) return;
+    const std::string direction = geometry.finalTileDirection(tile);
+    const std::string label = colour + (direction == "up" || direction == "down" ? "H" : "V");
+    if (AnimationPlayer::getFrame(*fireworks, label) == 0) return;
+    fireworks->setX(geometry.goalX(tile, 0, 1));
+    fireworks->setY(geometry.goalY(tile, 0, 1) - 20);
+    fireworks->setVisible(true);
+    guiLayer->addChild(fireworks);
+    std::weak_ptr<pf::MovieClip> weak = fireworks;
+    AnimationPlayer::play(fireworks, label, label + "_end", 30, true, 2, [weak] {
+        if (auto f = weak.lock()) {
+            f->gotoAndStop(1);
+            f->setVisible(false);
+        }
     });
 }
 

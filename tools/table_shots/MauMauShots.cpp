@@ -1,6 +1,7 @@
 // The Mau-Mau table in its states, driven from fresh online tables through their published methods as
-// the server drives them: a four-seat deal, a full eight-seat table in play with a punishment pending
-// and the chosen suit, the own suit chooser open, and the ranking at the end of a match.
+// the server drives them: a four-seat deal, a seat's turn ring half worn away, a full eight-seat table
+// in play with a punishment pending and the chosen suit, the own suit chooser open, and the ranking at
+// the end of a match with its share confirmation.
 #include "MauMauDealtTable.h"
 #include "TableShots.h"
 #include "maumau/MauMauGameScreen.h"
@@ -35,6 +36,13 @@ TableShots maumauShots() {
     s.shots = {
         {"deal4", "a four-seat deal: the own five cards face up and sorted, three fans, the pile opened",
          [](ShotContext& c) { deal(c, FOUR, 4); }},
+        {"ring", "C's turn with half its time gone: the right half of its ring worn away",
+         [](ShotContext& c) {
+             deal(c, FOUR, 4);
+             c.call("setCurrentPlayer", {"C"});
+             c.call("showNewPlayTimeMauMau", {8000, "C"});
+             c.advance(4400);
+         }},
         {"full8", "a full table of eight in play: a seven played, its punishment on E's ball, hearts chosen",
          [](ShotContext& c) {
              deal(c, EIGHT, 8);
@@ -62,6 +70,14 @@ TableShots maumauShots() {
              deal(c, FOUR, 4);
              c.call("endMatch", {pf::Value(pf::Map::make({{"A", 12}, {"C", 0}, {"E", 7}, {"G", 30}}))});
              c.advance(4500);
+         }},
+        {"shared", "the user won and shared the ranking: the confirmation over it",
+         [](ShotContext& c) {
+             deal(c, FOUR, 4);
+             c.call("endMatch", {pf::Value(pf::Map::make({{"A", 0}, {"C", 12}, {"E", 7}, {"G", 30}}))});
+             c.advance(4500);
+             c.tap("shareButton");
+             c.advance(500);
          }},
     };
     return s;

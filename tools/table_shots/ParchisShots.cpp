@@ -1,6 +1,7 @@
 // The Parchís and Ludo board in its states, driven from a fresh table through its published
 // methods as the server drives it: the start, a crowded mid-game with the user's piece selected and
-// its path, the roll display and an opponent's capture; on both boards.
+// its path, the roll display, an opponent's capture and the fireworks of a colour's last piece home;
+// on both boards.
 #include "TableShots.h"
 #include "parchis/ParchisClips.h"
 #include "parchis/ParchisGameScreen.h"
@@ -100,6 +101,20 @@ TableShots boardShots(bool parchis) {
                                     false});
              c.call("updatePiecesInHouse", {board({"P21"}), at});
              c.advance(1750);
+         }},
+        {"fireworks", "the user's fourth piece reaches its goal: the fireworks in the user's colour over it",
+         [parchis](ShotContext& c) {
+             seat(c);
+             const std::string goal = parchis ? "100" : "76", before = parchis ? "98" : "74";
+             const std::vector<std::string> rest = {"P2", "P2", "P2", "P2", "P3", "P3",
+                                                    "P3", "P3", "P4", "P4", "P4", "P4"};
+             std::vector<std::string> start = {before, goal, goal, goal}, home = {goal, goal, goal, goal};
+             start.insert(start.end(), rest.begin(), rest.end());
+             home.insert(home.end(), rest.begin(), rest.end());
+             lay(c, start, "A");
+             c.call("updateBoard", {board(home), false});
+             c.call("updatePiecesInHouse", {board({"P12", "P13", "P14", "P11"}), goal});
+             c.advance(parchis ? 1500 : 2000);
          }},
     };
     return s;

@@ -311,6 +311,40 @@ namespace {
 
 class DominoTrainingTest : public DominoGameScreenTest {
   protected:
+    /// The guided hand by taps: through the frames, the 6-6 on its start frame, then the frames to the
+    /// last, whose button completes the lesson.
+    void walkTheTutorial(DominoGameScreen& table) {
+        auto* t = &table;
+        auto& tutorial = t->tutorial();
+        using Frames = zt::DominoTutorialFrames;
+        ASSERT_TRUE(runUntil([&] { return tutorial.held() && tutorial.clip().onTable(); }, 10000));
+        const int first = tutorial.frame();
+        const auto tapButton = [&] { ASSERT_NO_FATAL_FAILURE(tapTutorialButton()); };
+        for (int frames = 0; frames < 2 && !Frames::isStart(tutorial.frame()); ++frames) tapButton();
+        ASSERT_TRUE(Frames::isStart(tutorial.frame()));
+        ASSERT_TRUE(runUntil(
+            [&] { return t->currentPlayerPosition == "SOUTH" && south("66") && south("66")->mouseEnabled(); },
+            10000))
+            << "turn " << t->currentPlayerPosition;
+        tapThenTable("66");
+        ASSERT_TRUE(runUntil(
+            [&] {
+                return t->currentPlayerPosition == "SOUTH" && tutorial.clip().visible() &&
+                       !t->isPlayProcessing;
+            },
+            30000));
+        for (int steps = 0; steps < 8 && tutorial.clip().onTable() && !Frames::isLast(tutorial.frame());
+             ++steps) {
+            ASSERT_NO_FATAL_FAILURE(tapTutorialButton()) << "at frame " << tutorial.frame();
+        }
+        EXPECT_EQ(tutorial.frame(), first + 7);
+        tapButton();
+    }
+    enum class ByTaps { Nothing, Played, Bought };
+    /// On the user's turn with the table at rest: a fitting tile tapped where it shows (a hand of many
+    /// overlaps) and laid on the line, else a tile of the open boneyard box tapped.
+    ByTaps playOrBuyByTaps(DominoGameScreen& t);
+
     /// The tutorial frame's own button, tapped where it shows.
     void tapTutorialButton() {
         auto button = table->tutorial().clip().child("realButton");
@@ -862,6 +896,39 @@ DominoPiecePtr fittingTile(DominoGameScreen& table) {
     return nullptr;
 }
 
+/// The user's turn, the deal done, no play on its way and nothing left on the animation queue.
+bool userAtRest(DominoGameScreen& t) {
+    const bool over = t.endedMatch || t.engine->matchEnded;
+    if (t.currentPlayerPosition != "SOUTH" || t.isPlayProcessing || !t.distributionEnded || over)
+        return false;
+    const auto& queue = t.getAnimTimeline();
+    return queue->currentTime() >= queue->endTime();
+}
+
+}  // namespace
+
+DominoTrainingTest::ByTaps DominoTrainingTest::playOrBuyByTaps(DominoGameScreen& t) {
+    if (auto tile = fittingTile(t)) {
+        if (!tile->isSelected()) zt::test::tapWhereHit(host, tile);
+        advance(300);
+        if (!tile->isSelected()) return ByTaps::Nothing;
+        const auto at = lineCentre();
+        host.tap(at.x, at.y);
+        advance(300);
+        return ByTaps::Played;
+    }
+    if (!t.buyBox.isOpen()) return ByTaps::Nothing;
+    for (int i = 1; i <= t.buyBox.maxTrashPieces(); ++i)
+        if (auto slot = t.buyBox.slot(i); slot && slot->visible() && slot->mouseEnabled()) {
+            EXPECT_TRUE(zt::test::tapWhereHit(host, slot));
+            advance(300);
+            return ByTaps::Bought;
+        }
+    return ByTaps::Nothing;
+}
+
+namespace {
+
 // After a completed tutorial the table shows the buy frame outside the tutorial's steps, once: the
 // first time the user must buy, with the boneyard box open; the buy closes it, and later buys at the
 // same table come without it.
@@ -872,28 +939,7 @@ TEST_F(DominoTrainingTest, AfterTheTutorialTheBuyFrameComesOnceWithTheBoneyardBo
     auto t = open("DOMINOMANO", "TREINO");
     auto& tutorial = t->tutorial();
     using Frames = zt::DominoTutorialFrames;
-    ASSERT_TRUE(runUntil([&] { return tutorial.held() && tutorial.clip().onTable(); }, 10000));
-    const int first = tutorial.frame();
-    const auto tapButton = [&] { ASSERT_NO_FATAL_FAILURE(tapTutorialButton()); };
-    // The guided hand: the 6-6 through the start frame, then the frames to the last.
-    tapButton();
-    ASSERT_TRUE(Frames::isStart(tutorial.frame()));
-    ASSERT_TRUE(runUntil(
-        [&] { return t->currentPlayerPosition == "SOUTH" && south("66") && south("66")->mouseEnabled(); },
-        10000))
-        << "turn " << t->currentPlayerPosition;
-    tapThenTable("66");
-    ASSERT_TRUE(runUntil(
-        [&] {
-            return t->currentPlayerPosition == "SOUTH" && tutorial.clip().visible() && !t->isPlayProcessing;
-        },
-        30000));
-    for (int steps = 0; steps < 8 && tutorial.clip().onTable() && !Frames::isLast(tutorial.frame());
-         ++steps) {
-        ASSERT_NO_FATAL_FAILURE(tapTutorialButton()) << "at frame " << tutorial.frame();
-    }
-    EXPECT_EQ(tutorial.frame(), first + 7);
-    tapButton();
+    ASSERT_NO_FATAL_FAILURE(walkTheTutorial(*t));
     ASSERT_TRUE(tutorial.wasTutorial());
 
     // Then the user plays on by taps, buying when nothing fits, until a buy after the frame's.
@@ -901,41 +947,81 @@ TEST_F(DominoTrainingTest, AfterTheTutorialTheBuyFrameComesOnceWithTheBoneyardBo
     for (int step = 0; step < 20000 && buysAfter == 0; ++step) {
         advance(100);
         if (t->matchEnd().finalScreen) break;
-        const bool over = t->endedMatch || t->engine->matchEnded;
-        if (t->currentPlayerPosition != "SOUTH" || t->isPlayProcessing || !t->distributionEnded || over)
-            continue;
-        if (const auto& queue = t->getAnimTimeline(); queue->currentTime() < queue->endTime()) continue;
-        if (tutorial.held() && tutorial.clip().onTable()) {
+        if (!userAtRest(*t)) continue;
+        const bool withFrame = tutorial.held() && tutorial.clip().onTable();
+        if (withFrame) {
             ASSERT_TRUE(Frames::isBuy(tutorial.frame())) << tutorial.frame();
             ++buyFrames;
             EXPECT_TRUE(t->buyBox.isOpen()) << "the boneyard box opens with it";
         }
-        if (auto tile = fittingTile(*t)) {
-            // The tile where it shows (a hand of many overlaps), then the line.
-            if (!tile->isSelected()) zt::test::tapWhereHit(host, tile);
-            advance(300);
-            if (!tile->isSelected()) continue;
-            const auto at = lineCentre();
-            host.tap(at.x, at.y);
-            advance(300);
-            continue;
+        if (playOrBuyByTaps(*t) != ByTaps::Bought) continue;
+        if (withFrame) {
+            EXPECT_FALSE(tutorial.clip().onTable()) << "the buy closes the frame";
         }
-        if (!t->buyBox.isOpen()) continue;
-        for (int i = 1; i <= t->buyBox.maxTrashPieces(); ++i)
-            if (auto slot = t->buyBox.slot(i); slot && slot->visible() && slot->mouseEnabled()) {
-                const bool withFrame = tutorial.held() && tutorial.clip().onTable();
-                ASSERT_TRUE(zt::test::tapWhereHit(host, slot));
-                advance(300);
-                if (withFrame) {
-                    EXPECT_FALSE(tutorial.clip().onTable()) << "the buy closes the frame";
-                }
-                if (!withFrame && buyFrames > 0) ++buysAfter;
-                advance(900);
-                break;
-            }
+        if (!withFrame && buyFrames > 0) ++buysAfter;
+        advance(900);
     }
     EXPECT_EQ(buyFrames, 1);
     EXPECT_GT(buysAfter, 0) << "later buys come without the frame";
+}
+
+// After a completed tutorial the table explains its first automatic pass instead of making it. In
+// the four-seat game, which has no boneyard, that happens only while the staff's open buying lets the
+// user buy at any turn: then, in the next hand, the user's first turn on a laid line shows the frame;
+// closing it passes the turn at once, and no out-of-flow frame follows at that table.
+TEST_F(DominoTrainingTest, AfterTheTutorialTheFirstAutomaticPassIsExplainedAndClosingTheFramePasses) {
+    zt::test::signIn();
+    zt::SysContainer2::rd() = Random(7);
+    Register::getInstance().deleteKey("tutorialDOMINO");
+    auto t = open("DOMINO", "TREINO");
+    auto& tutorial = t->tutorial();
+    using Frames = zt::DominoTutorialFrames;
+    ASSERT_NO_FATAL_FAILURE(walkTheTutorial(*t));
+    ASSERT_TRUE(tutorial.wasTutorial());
+    // The staff's switches, sent from the user's own line where the environment allows them: a target
+    // the first hands do not reach, then, from the next hand on, buying at any turn.
+    const auto staff = [&](const char* command) {
+        zt::Entry::FORCE_ENV = "dev";
+        t->propagateMethod("onUserMessage", pf::List::make({pf::Value(command), pf::Value(true)}));
+        advance(200);
+        zt::Entry::FORCE_ENV.reset();
+    };
+    staff("goal_mark_99");
+    ASSERT_EQ(t->engine->totalMatchPoints, 99);
+    // The user plays the lesson's hand on by taps; its clip is held until the hand ends.
+    for (int step = 0; step < 20000 && tutorial.held(); ++step) {
+        advance(100);
+        if (userAtRest(*t)) playOrBuyByTaps(*t);
+    }
+    ASSERT_FALSE(tutorial.held());
+    staff("zerofee");
+    ASSERT_TRUE(t->engine->openBuying);
+    const int passFrame = Frames::autoPass(Frames::Variant::Domino, Frames::Layout::Landscape);
+    const auto passFrameShows = [&] {
+        return tutorial.held() && tutorial.clip().onTable() && tutorial.frame() == passFrame;
+    };
+    // The next hand: the user's first turn on a laid line.
+    for (int step = 0; step < 3000 && !passFrameShows(); ++step) {
+        advance(100);
+        if (!passFrameShows() && userAtRest(*t) && t->engine->tablePieces.empty()) playOrBuyByTaps(*t);
+    }
+    ASSERT_TRUE(passFrameShows());
+    EXPECT_GT(t->engine->tablePieces.size(), 0u);
+    EXPECT_FALSE(tutorial.wasTutorial()) << "the last out-of-flow frame at this table";
+    ASSERT_TRUE(t->engine->isMyTurn());
+    EXPECT_FALSE(t->engine->currentPlayer->alreadyPlayedThisTurn) << "the frame waits for the user";
+    advance(3000);
+    EXPECT_TRUE(passFrameShows() && t->engine->isMyTurn()) << "still waiting";
+    auto close = tutorial.clip().child("exit");
+    ASSERT_TRUE(close && close->visible());
+    ASSERT_TRUE(zt::test::tapWhereHit(host, close));
+    advance(100);
+    EXPECT_FALSE(tutorial.held());
+    EXPECT_FALSE(t->engine->isMyTurn()) << "the pass went out at once";
+    // Later automatic passes come without a frame.
+    ASSERT_TRUE(runUntil([&] { return t->engine->isMyTurn() && !t->engine->tablePieces.empty(); }, 60000));
+    advance(3000);
+    EXPECT_FALSE(tutorial.held());
 }
 
 }  // namespace

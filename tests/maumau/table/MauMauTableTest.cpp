@@ -1,21 +1,26 @@
 // The Mau-Mau table against a scripted server, which plays every seat's part: the seats of a
 // four-seat table, the deal with its answers, the user's plays by tap and by drag in the protocol's
 // words (a refused drag says why and sends nothing), drawing, the other seats' plays coming back, a
-// jack with the suit chooser, sevens with their punishment, the deck's refill, and the end of a match
-// with its ranking and countdown.
+// jack with the suit chooser, sevens with their punishment, the deck's refill, the turn ring wearing
+// away, and the end of a match with its ranking, countdown and share.
 #include <gtest/gtest.h>
 
 #include "../../graphics/table/TableFixture.h"
 #include "game/GameFactory.h"
 #include "graphics/cards/Card.h"
+#include "graphics/screen/Dialog.h"
 #include "graphics/screen/ToastPlayer.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "maumau/MauMauEndScreen.h"
 #include "maumau/MauMauGameScreen.h"
 #include "maumau/MauMauTableClip.h"
 #include "platform/display/TextField.h"
+#include "platform/native/ShareKit.h"
+#include "platform/native/SocialKit.h"
 #include "platform/value/Convert.h"
 #include "support/PointerDrag.h"
+#include "support/TapWhereHit.h"
+#include "support/TurnRingSweep.h"
 
 using namespace zt;
 using namespace zt::test::steps;
@@ -449,6 +454,143 @@ TEST_F(MauMauTableTest, PlaysOfCardsASeatDoesNotHoldAndUnknownCodesAreLoggedAndC
         // The table goes on: the user plays.
         act("the user drags the five of hearts onto the pile", [&] { drag(own("c05a"), playArea()); }),
         expect("onPlayMobile", {"normal", "c05a"}),
+    }));
+}
+
+// The ring of the seat to play wears away clockwise from the top as the server's turn time runs: a
+// quarter in its top right is gone, three quarters in only its top left is left; the next seat's
+// ring starts whole.
+TEST_F(MauMauTableTest, TheTurnRingWearsAwayClockwiseAsTheTurnsTimeRuns) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    using Sweep = zt::test::TurnRingSweep;
+    // Lit: the bright green shows there, not the faint ring beneath.
+    const auto green = [](uint32_t argb) { return (argb >> 24) > 0xC0 && ((argb >> 8) & 0xFF) > 0xA0; };
+    const auto ringOf = [&](const std::string& seat, const char* when, auto expected) {
+        return check(std::string("the ring of ") + seat + " " + when, [&, seat, expected] {
+            auto ring = clip("current_player_" + seat);
+            if (!ring->visible()) return false;
+            for (const Sweep::Point& p : Sweep::points())
+                if (Sweep::litAt(*ring, 50, p.degrees, green) != expected(p)) return false;
+            return true;
+        });
+    };
+    ASSERT_TRUE(s.run({
+        send("setCurrentPlayer", {"C"}),
+        send("showNewPlayTimeMauMau", {8000, "C"}),
+        // The ring's step waits behind the turn's own steps.
+        wait(700),
+        ringOf("c", "at the start", [](const Sweep::Point&) { return true; }),
+        wait(2000),
+        ringOf("c", "a quarter in", [](const Sweep::Point& p) { return p.quarter; }),
+        wait(4000),
+        ringOf("c", "three quarters in", [](const Sweep::Point& p) { return p.threeQuarters; }),
+        send("setCurrentPlayer", {"E"}),
+        send("showNewPlayTimeMauMau", {8000, "E"}),
+        wait(800),
+        check("only the new seat's ring shows", [&] { return !clip("current_player_c")->visible(); }),
+        ringOf("e", "at its start", [](const Sweep::Point&) { return true; }),
+    }));
+}
+
+class MauMauShareTest : public MauMauTableTest {
+  protected:
+    MauMauShareTest() {
+        pf::ShareKit::reset();
+        pf::SocialKit::reset();
+    }
+    ~MauMauShareTest() override {
+        pf::ShareKit::reset();
+        pf::SocialKit::reset();
+    }
+    /// A dealt table whose match the server ends with these points.
+    void endWith(zt::test::TableSession& s, const pf::MapPtr& points) {
+        ASSERT_TRUE(s.run(deal()));
+        ASSERT_TRUE(s.run({send("endMatch", {pf::Value(points)}), wait(3500)}));
+        ASSERT_TRUE(table->endScreen);
+    }
+    std::string countdown() { return table->endScreen->getChild<pf::TextField>("time")->text(); }
+    void tapShare() {
+        auto share = table->endScreen->getChildByName("shareButton");
+        ASSERT_TRUE(share);
+        ASSERT_TRUE(host.tapObject(*share));
+    }
+};
+
+// Without the social app the picture goes to the social network (after its sign-in); once it answers
+// the countdown goes on from where it stood, not from the start, and the confirmation tells a victory
+// only for the user's own win.
+TEST_F(MauMauShareTest, APostedPictureIsAnsweredTheCountdownGoesOnAndTheConfirmationTellsWhoWon) {
+    struct Case {
+        const char* what;
+        pf::MapPtr points;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"the user won", pf::Map::make({{"A", 0}, {"C", 12}, {"E", 7}, {"G", 30}}), "victory_shared"},
+        {"another seat won", pf::Map::make({{"A", 12}, {"C", 0}, {"E", 7}, {"G", 30}}), "played_game_shared"},
+        {"a draw with the user first", pf::Map::make({{"C", 0}, {"E", 0}, {"G", 0}, {"A", 0}}),
+         "played_game_shared"},
+    };
+    connect();
+    int instance = 7;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The network first asks the user to sign in, so its answer comes later.
+        pf::SocialKit::instance().logout();
+        const int photos = pf::SocialKit::instance().photosShared;
+        auto t = open("GALERA");
+        auto s = session(*t, instance++);
+        ASSERT_NO_FATAL_FAILURE(endWith(s, c.points));
+        const std::string before = countdown();
+        const size_t shares = pf::ShareKit::instance().shares.size();
+        ASSERT_NO_FATAL_FAILURE(tapShare());
+        EXPECT_EQ(pf::SocialKit::instance().photosShared, photos) << "not before the sign-in";
+        advance(50);
+        EXPECT_EQ(pf::SocialKit::instance().photosShared, photos + 1);
+        EXPECT_EQ(pf::ShareKit::instance().shares.size(), shares) << "no app was asked";
+        ASSERT_TRUE(Screen::co);
+        EXPECT_EQ(Screen::co->textField("msg")->text(), GameScreen::getString(c.message));
+        EXPECT_EQ(countdown(), before);
+        advance(1000);
+        EXPECT_EQ(std::atoi(countdown().c_str()), std::atoi(before.c_str()) - 1) << "on from where it stood";
+        advance(12000);
+        EXPECT_FALSE(t->endScreen) << "and closes the screen";
+        if (Screen::co && Screen::co->parent()) Screen::co->parent()->removeChild(Screen::co);
+        t->close(false);
+        table.reset();
+    }
+}
+
+// With the social app installed the picture is handed to it; that app never answers, so the countdown
+// stays stopped and the screen waits for play again.
+TEST_F(MauMauShareTest, APictureHandedToTheInstalledAppLeavesTheScreenWaitingForPlayAgain) {
+    pf::ShareKit::instance().installedApps.insert("com.facebook.katana");
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_NO_FATAL_FAILURE(endWith(s, pf::Map::make({{"A", 12}, {"C", 0}, {"E", 7}, {"G", 30}})));
+    const size_t shares = pf::ShareKit::instance().shares.size();
+    ASSERT_NO_FATAL_FAILURE(tapShare());
+    EXPECT_EQ(pf::ShareKit::instance().shares.size(), shares + 1);
+    EXPECT_EQ(pf::SocialKit::instance().photosShared, 0);
+    const std::string stopped = countdown();
+    ASSERT_TRUE(s.run({
+        wait(20000),
+        check("the countdown stands still and the screen stays",
+              [&] { return t->endScreen && countdown() == stopped; }),
+        act("the user closes the share sheet's word and taps play again",
+            [&] {
+                if (Screen::co && Screen::co->parent()) {
+                    ASSERT_TRUE(host.tapObject(*Screen::co->element("ok")));
+                }
+                ASSERT_TRUE(zt::test::tapWhereHit(host, t->endScreen->getChildByName("jogarButton")));
+            }),
+        expect("onEndMatch"),
+        expect("onEndGame"),
+        check("the screen closed", [&] { return !t->endScreen; }),
     }));
 }
 

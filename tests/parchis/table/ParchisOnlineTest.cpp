@@ -28,20 +28,30 @@ pf::Value pieces(const std::vector<std::string>& ids) {
 }
 
 /// The labels clips played while the session ran: for each clip, each label (its "_end" folded in)
-/// it stood on while shown, in order; the pop-up lives on the GUI layer.
+/// it stood on while shown, in order, and how many times a label's play began again from its start;
+/// the pop-up and the fireworks live on the GUI layer.
 struct LabelWatch {
     std::vector<std::string> names;
     std::map<std::string, std::vector<std::string>> seen;
+    std::map<std::string, int> passes;
+    std::map<std::string, int> lastFrame;
     void look(const ParchisGameScreen& t) {
         for (const auto& name : names) {
-            auto clip = name == "microparadinha" ? t.getObjAs<pf::MovieClip>(name, t.guiLayer.get())
-                                                 : t.getObjAs<pf::MovieClip>(name);
-            if (!clip || !clip->visible()) continue;
+            auto clip = name == "microparadinha" || name == "fogos"
+                            ? t.getObjAs<pf::MovieClip>(name, t.guiLayer.get())
+                            : t.getObjAs<pf::MovieClip>(name);
+            if (!clip || !clip->visible()) {
+                lastFrame[name] = 0;
+                continue;
+            }
             std::string label = clip->currentLabel();
             if (label.size() > 4 && label.compare(label.size() - 4, 4, "_end") == 0)
                 label.resize(label.size() - 4);
             auto& list = seen[name];
-            if (!label.empty() && (list.empty() || list.back() != label)) list.push_back(label);
+            const bool sameLabel = !list.empty() && list.back() == label;
+            if (!label.empty() && !sameLabel) list.push_back(label);
+            if (!label.empty() && (!sameLabel || clip->currentFrame() < lastFrame[name])) ++passes[name];
+            lastFrame[name] = clip->currentFrame();
         }
     }
 };
@@ -313,6 +323,75 @@ TEST_F(ParchisOnlineTest, ALudoCaptureEarnsAnExtraPlayThatTheSeatsCountShows) {
     EXPECT_EQ(popUps.seen["microparadinha"], Labels{"ludoCaptura"});
     EXPECT_EQ(popUps.seen["peca_p11"], Labels{"capture_" + t->geometry.captureDirection(7)});
     EXPECT_EQ(popUps.seen["peca_p21"].size(), 2u);
+}
+
+// The last piece of a colour reaching its goal sets off the fireworks in that colour over the goal,
+// spread sideways over a goal entered upward and up and down over one entered from the side, played
+// twice over the board uncovered, without the bonus pop-up of the first three.
+TEST_F(ParchisOnlineTest, TheFourthPieceHomeSetsOffFireworksInItsColourTwice) {
+    connect();
+    auto t = open();
+    auto s = session(*t, 5);
+    LabelWatch watch{{"fogos", "microparadinha"}, {}};
+    auto script = seated("P1");
+    const auto start = board(
+        {"98", "100", "100", "100", "74", "76", "76", "76", "P3", "P3", "P3", "P3", "P4", "P4", "P4", "P4"});
+    const auto ownHome = board(
+        {"100", "100", "100", "100", "74", "76", "76", "76", "P3", "P3", "P3", "P3", "P4", "P4", "P4", "P4"});
+    const auto bothHome = board(
+        {"100", "100", "100", "100", "76", "76", "76", "76", "P3", "P3", "P3", "P3", "P4", "P4", "P4", "P4"});
+    // Nothing that shows above them on the GUI layer covers them.
+    const auto onTop = [this] {
+        auto f = table->getObjAs<pf::MovieClip>("fogos", table->guiLayer.get());
+        if (!f) return false;
+        auto& gui = *table->guiLayer;
+        const pf::Rectangle place = f->getBounds(&gui);
+        for (int i = gui.getChildIndex(f) + 1; i < gui.numChildren(); ++i)
+            if (auto o = gui.getChildAt(i); o->visible() && o->getBounds(&gui).intersects(place))
+                return false;
+        return true;
+    };
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("updateBoard", {start, true}),
+             send("setCurrentPlayer", {"A"}),
+             send("showParchisPlayTime", {20000, "A"}),
+             wait(1500),
+             send("updateBoard", {ownHome, false}),
+             send("updatePiecesInHouse", {pieces({"P12", "P13", "P14", "P11"}), "100"}),
+             watchFor(watch, 1500),
+             check("the fireworks stand over the user's goal, uncovered",
+                   [&] {
+                       auto f = table->getObjAs<pf::MovieClip>("fogos", table->guiLayer.get());
+                       const auto& g = table->geometry;
+                       return f && f->visible() && onTop() && f->x() == g.goalX(100, 0, 1) &&
+                              f->y() == g.goalY(100, 0, 1) - 20;
+                   }),
+             watchFor(watch, 2000),
+             check("and are gone after their two bursts",
+                   [&] {
+                       auto f = table->getObjAs<pf::MovieClip>("fogos", table->guiLayer.get());
+                       return f && !f->visible();
+                   }),
+             act("the count so far",
+                 [&] {
+                     EXPECT_EQ(watch.seen["fogos"], std::vector<std::string>{"redH"});
+                     EXPECT_EQ(watch.passes["fogos"], 2);
+                     EXPECT_TRUE(watch.seen["microparadinha"].empty())
+                         << "no bonus pop-up for the last piece";
+                     watch.seen.clear();
+                     watch.passes.clear();
+                 }),
+             send("setCurrentPlayer", {"B"}),
+             send("showParchisPlayTime", {20000, "B"}),
+             wait(1500),
+             send("updateBoard", {bothHome, false}),
+             send("updatePiecesInHouse", {pieces({"P22", "P23", "P24", "P21"}), "76"}),
+             watchFor(watch, 4000),
+         })
+        script.push_back(step);
+    ASSERT_TRUE(s.run(script));
+    EXPECT_EQ(watch.seen["fogos"], std::vector<std::string>{"yellowV"});
+    EXPECT_EQ(watch.passes["fogos"], 2);
 }
 
 }  // namespace

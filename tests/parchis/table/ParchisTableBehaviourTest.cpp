@@ -16,6 +16,7 @@
 #include "sound/AudiosDownloader.h"
 #include "sound/GameSoundsFiles.h"
 #include "sound/SoundMananger.h"
+#include "support/TurnRingSweep.h"
 
 using namespace zt;
 
@@ -279,37 +280,28 @@ TEST_F(ParchisTableBehaviourTest, TheTurnRingWearsAwayClockwiseAsTheTurnsTimeRun
     open("PARCHIS");
     auto ring = table->getObjAs<pf::DisplayObjectContainer>("current_a");
     ASSERT_TRUE(ring);
-    // The ring drawn alone, centred in a picture; lit means the bright yellow shows there.
+    using Sweep = zt::test::TurnRingSweep;
+    // Lit: the bright yellow shows there.
     const auto litAt = [&](double degrees) {
-        pf::BitmapData picture(160, 160, true, 0);
-        picture.draw(*ring, pf::Matrix(1, 0, 0, 1, 80, 80));
-        const double a = degrees * 3.14159265358979 / 180;
-        const uint32_t argb = picture.getPixel32(int(80 + 58 * std::cos(a)), int(80 + 58 * std::sin(a)));
-        return ((argb >> 16) & 0xFF) > 0xC0 && ((argb >> 8) & 0xFF) > 0xA0;
+        return Sweep::litAt(*ring, 58, degrees, [](uint32_t argb) {
+            return ((argb >> 16) & 0xFF) > 0xC0 && ((argb >> 8) & 0xFF) > 0xA0;
+        });
     };
-    struct Case {
-        double degrees;  // screen angles: 0 right, 90 down
-        bool quarter, threeQuarters;
-    };
-    const std::vector<Case> cases = {
-        {-45, false, false},  // top right
-        {45, true, false},    // bottom right
-        {135, true, false},   // bottom left
-        {225, true, true},    // top left
-    };
+    const auto& cases = Sweep::points();
     call("setCurrentPlayer", {"A"});
     call("showParchisPlayTime", {8000, "A"});
     for (int ms = 0; ms < 1000 && !ring->visible(); ms += 20) ml.advance(20);  // the ring's step
     ASSERT_TRUE(ring->visible());
-    for (const Case& c : cases) EXPECT_TRUE(litAt(c.degrees)) << "at the start, " << c.degrees;
+    for (const Sweep::Point& c : cases) EXPECT_TRUE(litAt(c.degrees)) << "at the start, " << c.degrees;
     ml.advance(2000);
-    for (const Case& c : cases) EXPECT_EQ(litAt(c.degrees), c.quarter) << "a quarter in, " << c.degrees;
+    for (const Sweep::Point& c : cases)
+        EXPECT_EQ(litAt(c.degrees), c.quarter) << "a quarter in, " << c.degrees;
     ml.advance(4000);
-    for (const Case& c : cases)
+    for (const Sweep::Point& c : cases)
         EXPECT_EQ(litAt(c.degrees), c.threeQuarters) << "three quarters in, " << c.degrees;
     call("showParchisPlayTime", {8000, "A"});
     ml.advance(300);
-    for (const Case& c : cases) EXPECT_TRUE(litAt(c.degrees)) << "a fresh turn, " << c.degrees;
+    for (const Sweep::Point& c : cases) EXPECT_TRUE(litAt(c.degrees)) << "a fresh turn, " << c.degrees;
 }
 
 }  // namespace
