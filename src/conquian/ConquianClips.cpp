@@ -58,19 +58,78 @@ std::shared_ptr<Sprite> hitArea(const std::string& name, Point p, double w, doub
     return s;
 }
 
+/// A seat's speech balloon: it opens over "first" to "first_stop", stands open there and closes
+/// over "first_stop" to "end"; its child "balloonColor" has a frame per colour and "balloonTxt"
+/// says the action.
 MovieClipPtr balloon(const std::string& name) {
+    constexpr int OPEN = 8, END = 16;
     auto mc = std::make_shared<MovieClip>();
     mc->setName(name);
-    auto bg = ClipArt::roundRect(120, 36, 18, 0xFFFFFF, 0.95, 2, 0x24344D);
-    bg->setX(-60);
-    bg->setY(-18);
-    mc->addChild(bg);
-    auto t = ClipArt::text("txt", "", 18, 0x24344D, true, "center", 116, 28);
-    t->setX(-58);
-    t->setY(-14);
-    mc->addChild(t);
+    mc->setTotalFrames(END);
+    mc->addLabel("first", 1);
+    mc->addLabel("first_stop", OPEN);
+    mc->addLabel("end", END);
+    auto colour = std::make_shared<MovieClip>();
+    colour->setName("balloonColor");
+    const std::vector<std::pair<std::string, uint32_t>> colours = {
+        {"red", 0xC0392B}, {"blue", 0x2F80ED}, {"yellow", 0xF2B705}, {"green", 0x1E8449}};
+    colour->setTotalFrames(static_cast<int>(colours.size()));
+    for (size_t i = 0; i < colours.size(); ++i) {
+        const int f = static_cast<int>(i) + 1;
+        colour->addLabel(colours[i].first, f);
+        auto bg = ClipArt::roundRect(120, 36, 18, colours[i].second, 0.95, 2, 0xFFFFFF);
+        bg->setX(-60);
+        bg->setY(-18);
+        colour->placeChild(bg, f, f);
+    }
+    colour->gotoAndStop(1);
+    mc->placeChild(colour, 1, END);
+    auto t = ClipArt::text("balloonTxt", "", 18, 0xFFFFFF, true, "center", 116, 28);
+    mc->placeChild(t, 1, END);
+    // Grows open from its middle, then shrinks away.
+    for (int f = 1; f <= END; ++f) {
+        const double open =
+            f <= OPEN ? 0.2 + 0.8 * (f - 1) / (OPEN - 1) : 1.0 - 0.8 * (f - OPEN) / (END - OPEN);
+        const double alpha = f == END ? 0.0 : 1.0;
+        mc->setKeyframe(colour.get(), f, {.scaleX = open, .scaleY = open, .alpha = alpha});
+        mc->setKeyframe(t.get(), f,
+                        {.x = -58 * open, .y = -14 * open, .scaleX = open, .scaleY = open, .alpha = alpha});
+    }
+    mc->gotoAndStop(END);
     mc->setMouseEnabled(false);
     mc->setMouseChildren(false);
+    return mc;
+}
+
+constexpr double BUTTON_W = 130, BUTTON_H = 46;
+
+/// A button's moving part "button": it grows in ("start" to "first"), nods at a refusal ("first"
+/// to "second"), dips when pressed ("clicked" to "clicked_end"), shrinks away ("secound" to
+/// "end") and pulses while it waits ("start_wait" to "end_wait").
+MovieClipPtr buttonMotion(const MovieClipPtr& art) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("button");
+    const std::vector<std::pair<std::string, int>> labels = {
+        {"start", 1},    {"first", 6}, {"second", 9},      {"clicked", 10}, {"clicked_end", 14},
+        {"secound", 15}, {"end", 20},  {"start_wait", 21}, {"end_wait", 30}};
+    mc->setTotalFrames(30);
+    for (const auto& [label, frame] : labels) mc->addLabel(label, frame);
+    mc->placeChild(art, 1, -1);
+    // Scale and opacity per frame; the art scales about its middle.
+    const double scale[] = {0.4, 0.55, 0.7,  0.85, 0.95, 1,    1.06, 0.96, 1,    0.92,
+                            0.9, 0.9,  0.95, 1,    1,    0.95, 0.9,  0.8,  0.7,  0.6,
+                            1,   1.03, 1.06, 1.09, 1.1,  1.09, 1.06, 1.03, 1.01, 1};
+    for (int f = 1; f <= 30; ++f) {
+        const double k = scale[f - 1];
+        const double alpha = f <= 5 ? 0.2 * f : (f >= 16 && f <= 20 ? 1 - 0.2 * (f - 15) : 1);
+        mc->setKeyframe(art.get(), f,
+                        {.x = BUTTON_W * (1 - k) / 2,
+                         .y = BUTTON_H * (1 - k) / 2,
+                         .scaleX = k,
+                         .scaleY = k,
+                         .alpha = alpha});
+    }
+    mc->gotoAndStop("first");
     return mc;
 }
 
@@ -364,7 +423,11 @@ MovieClipPtr ConquianClips::actionButtons() {
         {"agrupar", ClipArt::POSITIVE}, {"forzar", ClipArt::SPECIAL},  {"pagar", ClipArt::INFO},
         {"cortar", ClipArt::GOLD}};
     for (const auto& [name, colour] : buttons) {
-        auto b = ClipArt::button(name + "Button", 130, 46, colour, name, 20);
+        auto b = std::make_shared<MovieClip>();
+        b->setName(name + "Button");
+        b->setButtonMode(true);
+        b->setMouseChildren(false);
+        b->addChild(buttonMotion(ClipArt::button("art", BUTTON_W, BUTTON_H, colour, name, 20)));
         b->setVisible(false);
         mc->addChild(b);
     }

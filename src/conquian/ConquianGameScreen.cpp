@@ -10,6 +10,8 @@
 #include "graphics/table/TableEngineLink.h"
 #include "graphics/table/TableSeats.h"
 #include "graphics/table/TableText.h"
+#include "graphics/table/TableTutorialClips.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 
@@ -90,7 +92,10 @@ void ConquianGameScreen::addConquianMethods(pf::MethodTable& t) {
         .add("setNeedCambiar", &ConquianGameScreen::setNeedCambiar)
         .add("refreshCurrentPlayer", &ConquianGameScreen::refreshCurrentPlayer)
         .add("refreshEnded", &ConquianGameScreen::refreshEnded)
-        .add("restoreElapsedTime", &ConquianGameScreen::restoreElapsedTime);
+        .add("restoreElapsedTime", &ConquianGameScreen::restoreElapsedTime)
+        .add("beginRefreshFull", &ConquianGameScreen::beginRefreshFull)
+        .add("showNewPlayTimeConquian", &ConquianGameScreen::showNewPlayTimeConquian)
+        .add("showAllPlayerTimers", &ConquianGameScreen::showAllPlayerTimers);
     addOfflineBotsIndexCall(t);
 }
 
@@ -99,6 +104,8 @@ pf::MovieClipPtr ConquianGameScreen::getGameScreen() {
 }
 
 void ConquianGameScreen::buildTable() {
+    // The table clip is made for its orientation, so the base does not stretch it itself.
+    ultraWidePortraitAdjustChildY();
     hideLoadingIcon();
     if (scoreboard) {
         scoreboard->init(gameType, this);
@@ -225,15 +232,28 @@ void ConquianGameScreen::setNicksOnTable() {
 
 void ConquianGameScreen::beginDistribution() {
     if (scoreboard) scoreboard->setVisible(true);
+    // The three pictures move to their game places together, first in the animation queue.
+    std::vector<pf::AnimationPtr> moves;
     for (const auto& seat : conquianSeats()) {
         const std::string s = TableText::lowerKey(seat);
         auto picture = getObj("avatar_hide_" + s);
         auto spot = marker("avatar_game_" + s);
         if (!picture || !spot) continue;
         pf::Tween::killTweensOf(*picture);
-        picture->setVisible(true);
-        pf::Tween::to(*picture, 1, {{"x", spot->x()}, {"y", spot->y()}, {"alpha", 1}}, {.owner = owner()});
+        std::weak_ptr<pf::DisplayObject> weak = picture;
+        moves.push_back(pf::Tween::to(*picture, AVATAR_MOVE_S,
+                                      {{"x", spot->x()},
+                                       {"y", spot->y()},
+                                       {"scaleX", spot->scaleX()},
+                                       {"scaleY", spot->scaleX()},
+                                       {"alpha", 1}},
+                                      {.onStart =
+                                           [weak] {
+                                               if (auto p = weak.lock()) p->setVisible(true);
+                                           },
+                                       .owner = owner()}));
     }
+    if (!moves.empty()) animTimeline->appendMultiple(moves);
     gameBegan = true;
     for (const char* name : {"divisor1", "divisor2"})
         if (auto line = marker(name)) line->setVisible(true);
@@ -290,8 +310,18 @@ void ConquianGameScreen::setCurrentPlayerForzar(const pf::Value& seat) {
 
 void ConquianGameScreen::enableDeckClick(bool on) {
     needBuying = on;
-    if (auto arrow = marker("buy_arrow_ref")) arrow->setVisible(on);
-    if (on) tutorial->onAskedToDraw();
+    if (deckArrow && deckArrow->parent()) deckArrow->parent()->removeChild(deckArrow.get());
+    deckArrow.reset();
+    if (!on) return;
+    // A bobbing arrow over the deck: ten passes of its loop, then it rests.
+    if (auto ref = marker("buy_arrow_ref"); ref && gameScreen) {
+        deckArrow = TableTutorialClips::pointer("deckArrow");
+        deckArrow->setX(ref->x());
+        deckArrow->setY(ref->y());
+        gameScreen->addChild(deckArrow);
+        AnimationPlayer::play(deckArrow, 1, -1, 30, true, DECK_ARROW_LOOPS);
+    }
+    tutorial->onAskedToDraw();
 }
 
 void ConquianGameScreen::restoreElapsedTime(double elapsedMs) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -11,6 +12,8 @@
 #include "platform/value/Map.h"
 
 namespace zt {
+
+class AnimationPlayer;
 
 class Card;
 class ConquianSystem;
@@ -31,6 +34,14 @@ using CardPtr = std::shared_ptr<Card>;
 class ConquianGameScreen : public GameScreen {
   public:
     static constexpr double CARD_MOVE_S = 0.3;
+    /// A card's flight to the discard pile, and the step that shows the built deck.
+    static constexpr double PILE_MOVE_S = 0.4;
+    /// A meld card's move to the board, and the gap between two cards of one play.
+    static constexpr double MELD_MOVE_S = 0.4;
+    static constexpr double MELD_STEP_S = 0.05;
+    /// The pictures' move to their game places at a deal's start.
+    static constexpr double AVATAR_MOVE_S = 1;
+    static constexpr double DECK_SHOW_S = 0.1;
     /// A dealt card's flight, and the gap between two cards dealt to one seat.
     static constexpr double DEAL_MOVE_S = 0.25;
     static constexpr double DEAL_STEP_S = 0.1;
@@ -72,6 +83,19 @@ class ConquianGameScreen : public GameScreen {
     void setNeedCambiar(bool need) { needCambiar = need; }
     void startTutorial() { tutorial->startTutorial(); }
 
+    // ---------------------------------------------------------------- turn timers
+    // (ConquianGameScreenTimers.cpp; no offline game starts one)
+    /// Every seat's bar runs this long when all are started together.
+    static constexpr int ALL_TIMERS_MS = 15000;
+    /// The seat's bar starts; every other seat's bar and glow go.
+    void showNewPlayTimeConquian(int playTime, const std::string& seat);
+    /// Every seat not held by a plain bot becomes the current seat in turn and its bar starts.
+    void showAllPlayerTimers();
+    void showNewPlayTime(int playTime, const std::string& pos, const std::shared_ptr<Avatar>& avatar,
+                         bool forceSouthPlayTime = false) override;
+    /// A full redraw begins: the pictures stand at their game places at once.
+    void beginRefreshFull();
+
     // ---------------------------------------------------------------- cards (ConquianGameScreenCards.cpp)
     void createDeck(int size);
     void moveCardToHand(const std::string& seat, const std::vector<std::string>& codes);
@@ -98,6 +122,9 @@ class ConquianGameScreen : public GameScreen {
     void refreshCurrentPlayer(const std::string& current, const pf::Value& payer, const pf::Value& forced,
                               const std::string& owner, const pf::Value& offered, const pf::Value& set);
     void refreshEnded();
+    /// A restored game's deck, pile and boards fade in over this long, delayOnRefresh after the redraw.
+    static constexpr double REFRESH_FADE_S = 1;
+    double delayOnRefresh = 1;
     void restoreElapsedTime(double elapsedMs);
     /// The card of that code, or null.
     CardPtr getCard(const std::string& code) const;
@@ -108,8 +135,17 @@ class ConquianGameScreen : public GameScreen {
     void showActionButtons(const std::string& set);
     void addActionButtons();
     void hideActionButtons();
+    /// The shown button of that name in the set, or null.
+    pf::MovieClipPtr actionButton(const std::string& name) const;
+    /// A waiting set's pass or pay button pulses this long after the set came, and again after each pulse.
+    static constexpr double WAITING_PULSE_S = 10;
+    /// A pressed forzar button answers again this long after.
+    static constexpr double FORZAR_REST_S = 1;
     void showActionBalloon(const std::string& action, const std::string& seat);
+    /// Every seat's balloon closes.
     void hideActionBalloon();
+    /// The seat's balloon says the action after closing an open one; every other balloon goes at once.
+    void switchBalloon(const std::string& action, const std::string& seat);
     void invalidPlay();
     void showMessage(const std::string& key);
     void setPlayerPoints(const pf::MapPtr& points);
@@ -187,6 +223,9 @@ class ConquianGameScreen : public GameScreen {
     bool alreadyQuiero = false;
     bool needToDiscard = false;
     bool needBuying = false;
+    /// The arrow over the deck while the user is asked to draw, and its passes.
+    pf::MovieClipPtr deckArrow;
+    static constexpr int DECK_ARROW_LOOPS = 10;
     bool needBuyingOnClickBoard = false;
     bool orderBySuit = false;
     bool refreshing = false;
@@ -197,6 +236,9 @@ class ConquianGameScreen : public GameScreen {
 
   protected:
     void buildTable() override;
+    /// On a tall portrait screen without adverts each seat's parts move down with its hand and the
+    /// rest of the table stretches; run once, before the table reads a position.
+    void ultraWidePortraitAdjustChildY() override;
 
   private:
     static void addConquianMethods(pf::MethodTable& t);
@@ -222,7 +264,42 @@ class ConquianGameScreen : public GameScreen {
     void stopDragCheck(const CardPtr& card);
     /// Ends a press of the card: a tap, a drop in the hand or a drop elsewhere.
     void releaseCard(const CardPtr& card, pf::MouseEvent& e);
+    /// Plays the button's moving part between two labels, then `then` (at once without the button).
+    void playButton(const std::string& name, const std::string& from, const std::string& to,
+                    std::function<void()> then = {});
+    /// The button plays from `from` to its end, and the set leaves the table after it.
+    void leaveAfter(const std::string& name, const std::string& from);
+    void scheduleWaitingPulse();
+    /// The buttons of the set that have been pressed and answer no more.
+    std::set<std::string> mutedButtons_;
+    /// Counts the pulses scheduled; a press of pasar or pagar, or a new set, leaves the older ones idle.
+    uint64_t pulseSerial_ = 0;
+    /// Where a card of a seat's board lies.
+    struct CardSpot {
+        CardPtr card;
+        double x, y, scale;
+    };
+    /// The places of the seat's meld cards, meld after meld from its play area.
+    std::vector<CardSpot> meldSpots(const std::string& seat) const;
+    /// The seat's board is laid out anew on the animation queue.
+    void queueMeldMoves(const std::string& seat);
+    /// The card flies to its place on the pile when the animation queue reaches it (handMove: from a
+    /// hand, after which the boards' cards are disabled).
+    void queuePileMove(const CardPtr& card, bool handMove);
+    double pilePlaceX(size_t index) const;
+    /// A queued move starts: the card lies on top of the table, shown face up.
+    void showOnTopFaceUp(const std::weak_ptr<Card>& card);
+    void disableAllMeldsCards();
+    /// Cards whose queued move has not ended: the layout leaves them to it.
+    std::set<const Card*> inFlight_;
+    /// The deck's stack shows once its build came up in the animation queue.
+    bool deckShown_ = true;
+    /// The balloon closes, then `then` runs (at once when it is not showing).
+    void closeBalloon(const std::string& lowerSeat, std::function<void()> then);
     bool loadGame_ = false;
+    bool tallLayoutDone_ = false;
+    /// Each seat's balloon animation while it opens or closes.
+    std::map<std::string, std::shared_ptr<AnimationPlayer>> balloonPlayers_;
     std::set<const Card*> playable_;
     std::map<const Card*, pf::ListenerId> dragChecks_;
 };

@@ -109,7 +109,8 @@ int ConquianGameScreen::getSouthHandPositionX(int index, int count) const {
 
 void ConquianGameScreen::place(const CardPtr& card, double x, double y, double scale, bool faceUp,
                                bool animate, bool hideOnArrival) {
-    if (!gameScreen) return;
+    // A card whose queued move to the pile has not run yet waits for it.
+    if (!gameScreen || inFlight_.count(card.get())) return;
     const bool moves = card->x() != x || card->y() != y || card->scaleY() != scale;
     gameScreen->addChild(card);
     if (card->fliped() == faceUp) card->setFliped(!faceUp);
@@ -135,28 +136,21 @@ void ConquianGameScreen::relayout(bool animate) {
     auto deck = marker("deck");
     auto pile = marker("discard_area");
     if (!deck || !pile) return;
+    // The stack slants up and left; only every tenth card is drawn, once the deck has been built.
     for (size_t i = 0; i < deckList.size(); ++i)
-        place(deckList[i], deck->x() - static_cast<double>(i) / 3, deck->y() - static_cast<double>(i) / 4,
-              deck->scaleX(), false, animate);
+        place(deckList[i], deck->x() - static_cast<double>(i) / 2, deck->y() - static_cast<double>(i) / 4,
+              deck->scaleX(), false, animate, !deckShown_ || i % 10 != 0);
+    // Of the pile only the top two show.
     for (size_t i = 0; i < discardList.size(); ++i) {
         const auto& c = discardList[i];
         c->setMouseEnabled(false);
-        place(c, pile->x() + static_cast<double>(i % 3), pile->y(), pile->scaleX(), true, animate);
+        place(c, pilePlaceX(i), pile->y(), pile->scaleX(), true, animate, i + 2 < discardList.size());
     }
-    for (auto& [seat, melds] : meldsInGame) {
-        auto area = marker("play_area_" + TableText::lowerKey(seat));
-        if (!area) continue;
-        const double scale = area->scaleX();
-        double x = area->x();
-        for (const auto& meld : melds) {
-            for (const auto& c : meld) {
-                c->setMouseEnabled(false);
-                place(c, x, area->y(), scale, true, animate);
-                x += MELD_CARD_SPACING;
-            }
-            x += CARD_WIDTH * scale - MELD_CARD_SPACING + MELD_GAP;
+    for (const auto& [seat, melds] : meldsInGame)
+        for (const auto& spot : meldSpots(seat)) {
+            spot.card->setMouseEnabled(false);
+            place(spot.card, spot.x, spot.y, spot.scale, true, animate);
         }
-    }
     for (const char* seat : {"EAST", "NORTH"}) {
         auto spot = marker("hand_" + TableText::lowerKey(seat));
         if (!spot) continue;
@@ -197,6 +191,23 @@ void ConquianGameScreen::relayout(bool animate) {
     setDeckCount();
 }
 
+std::vector<ConquianGameScreen::CardSpot> ConquianGameScreen::meldSpots(const std::string& seat) const {
+    std::vector<CardSpot> spots;
+    auto area = marker("play_area_" + TableText::lowerKey(seat));
+    auto melds = meldsInGame.find(seat);
+    if (!area || melds == meldsInGame.end()) return spots;
+    const double scale = area->scaleX();
+    double x = area->x();
+    for (const auto& meld : melds->second) {
+        for (const auto& c : meld) {
+            spots.push_back({c, x, area->y(), scale});
+            x += MELD_CARD_SPACING;
+        }
+        x += CARD_WIDTH * scale - MELD_CARD_SPACING + MELD_GAP;
+    }
+    return spots;
+}
+
 void ConquianGameScreen::setDeckCount() {
     auto counter = getObjAs<pf::MovieClip>("count_back");
     if (!counter) return;
@@ -221,6 +232,7 @@ void ConquianGameScreen::clearLists() {
     northHandList.clear();
     meldsInGame.clear();
     cambiarCardList.clear();
+    inFlight_.clear();
     showingHandCount.clear();
     selectedCards.clear();
     turnOwner.clear();
@@ -242,7 +254,67 @@ void ConquianGameScreen::createDeck(int size) {
     clearLists();
     for (int i = 0; i < std::clamp(size, 0, 40); ++i) deckList.push_back(makeCard(""));
     updateAllCardType();
+    // The stack shows when the queue reaches it: after the players' arrival, before the deal.
+    deckShown_ = false;
     relayout(false);
+    animTimeline->append(pf::Tween::delayedCall(DECK_SHOW_S,
+                                                [this] {
+                                                    deckShown_ = true;
+                                                    for (size_t i = 0; i < deckList.size(); ++i)
+                                                        deckList[i]->setVisible(i % 10 == 0);
+                                                },
+                                                {.owner = owner()}));
+    if (scoreboard && scoreboard->parent()) scoreboard->parent()->addChild(scoreboard);
+}
+
+void ConquianGameScreen::disableAllMeldsCards() {
+    // Also takes the forced mark off: it shows until the next card reaches the pile from a hand.
+    for (const auto& [seat, melds] : meldsInGame)
+        for (const auto& meld : melds)
+            for (const auto& c : meld) disableCardToPlay(c);
+}
+
+void ConquianGameScreen::showOnTopFaceUp(const std::weak_ptr<Card>& card) {
+    auto c = card.lock();
+    if (!c || !gameScreen) return;
+    gameScreen->addChild(c);
+    c->setVisible(true);
+    if (c->fliped()) c->setFliped(false);
+}
+
+double ConquianGameScreen::pilePlaceX(size_t index) const {
+    auto pile = marker("discard_area");
+    return (pile ? pile->x() : 0) + static_cast<double>(index % 3);
+}
+
+void ConquianGameScreen::queuePileMove(const CardPtr& card, bool handMove) {
+    auto pile = marker("discard_area");
+    if (!pile || !gameScreen) {
+        relayout();
+        return;
+    }
+    inFlight_.insert(card.get());
+    const size_t index = discardList.size() - 1;
+    std::weak_ptr<Card> weak = card;
+    animTimeline->append(pf::Tween::to(
+        *card, PILE_MOVE_S,
+        {{"x", pilePlaceX(index)}, {"y", pile->y()}, {"scaleX", pile->scaleX()}, {"scaleY", pile->scaleX()}},
+        {.onStart =
+             [this, weak] {
+                 showOnTopFaceUp(weak);
+                 TableSound::play(GameSoundsFiles::PLAY_CARD_SFX);
+             },
+         .onComplete =
+             [this, weak, handMove] {
+                 auto c = weak.lock();
+                 if (c) inFlight_.erase(c.get());
+                 if (auto hit = marker("trash_hit"); hit && gameScreen) gameScreen->addChild(hit);
+                 if (handMove) disableAllMeldsCards();
+                 relayout();
+             },
+         .owner = owner()}));
+    // Everything else takes its place at once; the moving card waits for its turn in the queue.
+    relayout();
 }
 
 void ConquianGameScreen::moveCardToHand(const std::string& seat, const std::vector<std::string>& codes) {
@@ -375,8 +447,7 @@ void ConquianGameScreen::moveCardFromDeckToTrash(const std::string& code) {
     for (const auto& c : discardList) c->setHighlight(false);
     discardList.push_back(card);
     enableDeckClick(false);
-    TableSound::play(GameSoundsFiles::PLAY_CARD_SFX);
-    relayout();
+    queuePileMove(card, false);
 }
 
 void ConquianGameScreen::moveCardFromHandToTrash(const std::string& seat, const std::string& code,
@@ -389,8 +460,8 @@ void ConquianGameScreen::moveCardFromHandToTrash(const std::string& seat, const 
     selectedCards.erase(std::remove(selectedCards.begin(), selectedCards.end(), code), selectedCards.end());
     for (const auto& c : discardList) c->setHighlight(false);
     discardList.push_back(card);
-    if (balloon) showActionBalloon(forcing ? "forzar" : "pagar", seat);
-    relayout();
+    if (balloon) switchBalloon(forcing ? "forzar" : "pagar", seat);
+    queuePileMove(card, true);
 }
 
 void ConquianGameScreen::moveCardFromTrashToHand(const std::string& seat,
@@ -425,9 +496,16 @@ void ConquianGameScreen::setMeldInGame(const std::string&, const pf::Value&) {
     // The melds are drawn by moveMeldToBoard, which every change of a seat's melds follows.
 }
 
-void ConquianGameScreen::moveMeldToBoard(const std::string& seat, bool, const pf::Value& melds, int, bool,
+void ConquianGameScreen::moveMeldToBoard(const std::string& seat, bool, const pf::Value& melds, int, bool cut,
                                          const pf::Value& forcedCard, bool) {
     if (!knownSeat("moveMeldToBoard", seat)) return;
+    // The buttons that led to the meld have done their part.
+    if (actionButtonMC && actionSet == "agrupar_pasar") {
+        mutedButtons_.insert("agrupar");
+        playButton("agrupar", "secound", "end");
+        playButton("pasar", "clicked", "end");
+    }
+    if (cut && upper(seat) == myPlayerPos) playButton("cortar", "first", "end");
     std::vector<std::vector<CardPtr>> laid;
     for (const auto& codes : meldCodes(melds)) {
         std::vector<CardPtr> meld;
@@ -450,7 +528,35 @@ void ConquianGameScreen::moveMeldToBoard(const std::string& seat, bool, const pf
         if (!old.empty()) laid.push_back(old);
     meldsInGame[upper(seat)] = laid;
     showActionBalloon("agrupar", seat);
-    TableSound::play(GameSoundsFiles::PLAY_CARD_SFX);
+    queueMeldMoves(upper(seat));
+}
+
+void ConquianGameScreen::queueMeldMoves(const std::string& seat) {
+    // The seat's whole board is laid out anew, a card after another, when the queue reaches it.
+    std::vector<pf::AnimationPtr> moves;
+    const auto spots = meldSpots(seat);
+    for (size_t i = 0; i < spots.size() && gameScreen; ++i) {
+        const auto& spot = spots[i];
+        const bool last = i + 1 == spots.size();
+        inFlight_.insert(spot.card.get());
+        std::weak_ptr<Card> weak = spot.card;
+        moves.push_back(pf::Tween::to(
+            *spot.card, MELD_MOVE_S,
+            {{"x", spot.x}, {"y", spot.y}, {"scaleX", spot.scale}, {"scaleY", spot.scale}},
+            {.delay = MELD_STEP_S * static_cast<double>(i),
+             .onStart = [this, weak] { showOnTopFaceUp(weak); },
+             .onComplete =
+                 [this, weak, last, seat] {
+                     if (auto c = weak.lock()) inFlight_.erase(c.get());
+                     if (auto hit = marker("trash_hit"); hit && gameScreen) gameScreen->addChild(hit);
+                     if (!last) return;
+                     TableSound::play(seat == myPlayerPos ? GameSoundsFiles::BURACO_CANASTRA_LIMPA_SFX
+                                                          : GameSoundsFiles::BURACO_CANASTRA_OPPONENT_SFX);
+                     relayout();
+                 },
+             .owner = owner()}));
+    }
+    if (!moves.empty()) animTimeline->appendMultiple(moves);
     relayout();
 }
 
@@ -526,6 +632,15 @@ void ConquianGameScreen::refreshEnded() {
     gameBegan = true;
     if (auto sort = marker("sort_button")) sort->setVisible(true);
     relayout(false);
+    // The deck, the pile and the boards fade in where they stand, a second after the redraw.
+    std::vector<CardPtr> fading(deckList.begin(), deckList.end());
+    fading.insert(fading.end(), discardList.begin(), discardList.end());
+    for (const auto& [seat, melds] : meldsInGame)
+        for (const auto& meld : melds) fading.insert(fading.end(), meld.begin(), meld.end());
+    for (const auto& card : fading) {
+        card->setAlpha(0);
+        pf::Tween::to(*card, REFRESH_FADE_S, {{"alpha", 1}}, {.delay = delayOnRefresh, .owner = owner()});
+    }
     setNicksOnTable();
 }
 

@@ -1,12 +1,14 @@
 // The table's looks: the VIP badge at a seat, the divider's colour, the deck style of the cards, the
-// turn-owner marks and the bots' fans of backs.
+// turn-owner marks, the bots' fans of backs and the layout of a tall portrait screen.
 #include <algorithm>
+#include <set>
 
 #include "conquian/ConquianClips.h"
 #include "conquian/ConquianGameScreen.h"
 #include "graphics/cards/Card.h"
 #include "graphics/cards/CardStyle.h"
 #include "graphics/cards/CosmeticChoices.h"
+#include "graphics/screen/Screen.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/MovieClip.h"
 
@@ -94,6 +96,36 @@ void ConquianGameScreen::setOpponentsHand(const std::string& seat, int count) {
     if (count > 0) fan->gotoAndStop(count);
     if (gameScreen && count > 0) gameScreen->addChild(fan);
     updateOpponentHandCardType();
+}
+
+void ConquianGameScreen::ultraWidePortraitAdjustChildY() {
+    if (tallLayoutDone_) return;
+    tallLayoutDone_ = true;
+    directions = {"SOUTH", "EAST", "NORTH"};
+    if (!gameScreen || !needsUltraWideAdjust()) return;
+    const double f = static_cast<double>(Screen::getMaxH()) / Screen::getBaseH();
+    // Each seat's parts move as one piece with its hand; everything else stretches.
+    std::set<const pf::DisplayObject*> moved;
+    for (const auto& seat : directions) {
+        const std::string s = TableText::lowerKey(seat);
+        auto hand = getObj("hand_" + s);
+        if (!hand) continue;
+        const double d = hand->y() * (f - 1);
+        std::vector<std::string> names = {"hand_" + s,           "play_area_" + s, "turn_owner_" + s,
+                                          "avatar_game_" + s,    "nick_" + s,      "action_ballon_" + s,
+                                          "current_player_" + s, "msg_" + s,       "msg_waiting_" + s};
+        if (seat == "SOUTH") {
+            names.push_back("sort_button");
+            names.push_back("action_button_ref");
+        } else {
+            names.push_back("hand_show_" + s);
+        }
+        for (const auto& name : names)
+            if (auto o = getObj(name); o && moved.insert(o.get()).second) o->setY(o->y() + d);
+    }
+    for (const auto& child : gameScreen->children())
+        if (!moved.count(child.get()) && child->y() >= 0 && child->name() != "scoreboard")
+            child->setY(child->y() * f);
 }
 
 }  // namespace zt

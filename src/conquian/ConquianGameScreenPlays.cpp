@@ -28,6 +28,18 @@ std::string labelKey(const std::string& action) {
     return "conquian" + name + "Label";
 }
 
+/// The moving part of a button of the set.
+pf::MovieClipPtr motionOf(const pf::MovieClipPtr& button) {
+    return button ? button->getChild<pf::MovieClip>("button") : nullptr;
+}
+
+/// The button that waits with a pulse in each set that has one.
+std::string pulsedButton(const std::string& set) {
+    if (set == "agrupar_pagar" || set == "agrupar_forzar_pagar") return "pagar";
+    if (set == "agrupar_pasar" || set == "agrupar_forzar_pasar" || set == "forzar_pasar") return "pasar";
+    return "";
+}
+
 pf::Value codesOf(const std::vector<std::string>& codes) {
     auto list = pf::List::make();
     for (const auto& c : codes) list->push_back(pf::Value(c));
@@ -43,6 +55,9 @@ void ConquianGameScreen::showActionButtons(const std::string& set) {
     if (std::find(sets.begin(), sets.end(), set) == sets.end()) return;
     hideActionButtons();
     actionSet = set;
+    mutedButtons_.clear();
+    // A pulse waits for the set it was scheduled with.
+    ++pulseSerial_;
     actionButtonMC = ConquianClips::actionButtons();
     actionButtonMC->gotoAndStop(set);
     const auto shown = ConquianClips::buttonsOf(set);
@@ -57,18 +72,61 @@ void ConquianGameScreen::showActionButtons(const std::string& set) {
         button->setVisible(true);
         button->setX(bx);
         bx += 150;
-        if (auto caption = button->getChild<pf::TextField>("caption")) {
+        auto motion = motionOf(button);
+        auto art = motion ? motion->getChild<pf::MovieClip>("art") : nullptr;
+        if (auto caption = art ? art->getChild<pf::TextField>("caption") : nullptr) {
             caption->setText(getString(labelKey(name)));
             caption->setX((130 - caption->width()) / 2);
         }
         button->addEventListener(
             pf::MouseEvent::CLICK, [this, name](pf::Event&) { onActionButton(name); }, owner());
+        playButton(name, "start", "first");
     }
     actionButtonMC->setX(x);
     if (auto ref = marker("action_button_ref")) actionButtonMC->setY(ref->y());
     if (set.find("quiero") != std::string::npos) alreadyQuiero = false;
     if (set == "cambiar") setCardsSelectable();
+    // The lesson's pass steps wait without the pulse.
+    const bool lessonWaits =
+        tutorial->isTutorial && (set == "agrupar_pasar" || set == "agrupar_forzar_pasar");
+    if (!pulsedButton(set).empty() && !lessonWaits) scheduleWaitingPulse();
     tutorial->onButtonSet(set);
+}
+
+pf::MovieClipPtr ConquianGameScreen::actionButton(const std::string& name) const {
+    if (!actionButtonMC) return nullptr;
+    auto b = actionButtonMC->getChild<pf::MovieClip>(name + "Button");
+    return b && b->visible() ? b : nullptr;
+}
+
+void ConquianGameScreen::playButton(const std::string& name, const std::string& from, const std::string& to,
+                                    std::function<void()> then) {
+    auto motion = motionOf(actionButton(name));
+    if (!motion) {
+        if (then) then();
+        return;
+    }
+    AnimationPlayer::play(motion, from, to, 30, false, -1, std::move(then));
+}
+
+void ConquianGameScreen::leaveAfter(const std::string& name, const std::string& from) {
+    // The set leaves once the button's animation is over, unless another set came meanwhile.
+    std::weak_ptr<pf::MovieClip> set = actionButtonMC;
+    playButton(name, from, "end", [this, set] {
+        if (auto shown = set.lock(); shown && shown == actionButtonMC) hideActionButtons();
+    });
+}
+
+void ConquianGameScreen::scheduleWaitingPulse() {
+    const uint64_t serial = ++pulseSerial_;
+    owner().delayedCall(WAITING_PULSE_S, [this, serial] {
+        if (serial != pulseSerial_ || !actionButtonMC || !actionButtonMC->parent()) return;
+        auto motion = motionOf(actionButton(pulsedButton(actionSet)));
+        if (!motion) return;
+        AnimationPlayer::play(motion, "start_wait", "end_wait", 30, true, 2, [this, serial] {
+            if (serial == pulseSerial_) scheduleWaitingPulse();
+        });
+    });
 }
 
 void ConquianGameScreen::addActionButtons() {
@@ -84,14 +142,16 @@ void ConquianGameScreen::onActionButton(const std::string& button) {
     if (!actionButtonMC || !actionButtonMC->parent()) return;
     // The exchange is everybody's at once; every other button is the user's move's.
     if (button == "cambiar" ? !needCambiar : currentPlayerPosition != myPlayerPos) return;
-    // The lesson silences the buttons its step does not want pressed.
-    if (!tutorial->buttonAnswers(button)) return;
+    // The lesson silences the buttons its step does not want pressed; a pressed one has done its part.
+    if (!tutorial->buttonAnswers(button) || mutedButtons_.count(button)) return;
     if (button == "cambiar") {
         if (selectedCards.size() != 1) {
             errorMessage(selectedCards.empty() ? "conquianNeedCambiar" : "nocardselected");
+            playButton(button, "first", "second");
             return;
         }
-        hideActionButtons();
+        mutedButtons_.insert(button);
+        leaveAfter(button, "clicked");
         playMobile("CAMBIAR_PLAY", pf::Value(selectedCards.front()), pf::Value(pf::List::make()));
         selectedCards.clear();
         tutorial->onCambiar();
@@ -103,10 +163,14 @@ void ConquianGameScreen::onActionButton(const std::string& button) {
         alreadyQuiero = false;
         needBuyingOnClickBoard = false;
         playMobile("PASAR_PLAY", pf::Value::null(), pf::Value::null());
-        hideActionButtons();
+        ++pulseSerial_;
+        mutedButtons_.insert(button);
+        leaveAfter(button, "first");
         desselectAllSouthHand();
         tutorial->onPasar();
     } else if (button == "quiero") {
+        playButton(button, "first", "end");
+        mutedButtons_.insert(button);
         alreadyQuiero = true;
         needBuyingOnClickBoard = false;
         playMobile("QUIERO_PLAY", pf::Value::null(), pf::Value::null());
@@ -116,6 +180,7 @@ void ConquianGameScreen::onActionButton(const std::string& button) {
             errorMessage("conquianNoCardToAgrupar");
             return;
         }
+        playButton(button, "clicked", "clicked_end");
         tutorial->onAgrupar(true);
         playMobile("AGRUPAR_PLAY", pf::Value::null(), codesOf(selectedCards));
     } else if (button == "forzar") {
@@ -124,22 +189,32 @@ void ConquianGameScreen::onActionButton(const std::string& button) {
             card = pf::Value(selectedCards.front());
         else if (!alreadyQuiero && !discardList.empty())
             card = pf::Value(discardList.back()->value());
-        else if (!alreadyQuiero)
-            return;  // nothing on the pile to force
+        playButton(button, "clicked", "clicked_end");
+        // The button rests a second, then answers again while it is still on the table.
+        mutedButtons_.insert(button);
+        std::weak_ptr<pf::MovieClip> forzar = actionButton(button);
+        owner().delayedCall(FORZAR_REST_S, [this, forzar] {
+            if (auto b = forzar.lock(); b && b == actionButton("forzar")) mutedButtons_.erase("forzar");
+        });
+        if (card.isNullish() && !alreadyQuiero) return;  // nothing on the pile to force
         playMobile("FORZAR_PLAY", card, pf::Value::null());
         if (!card.isNullish() && !discardList.empty() && card.toText() == discardList.back()->value())
             tutorial->onForzarOffered();
     } else if (button == "pagar") {
+        ++pulseSerial_;
         if (selectedCards.size() != 1) {
+            playButton(button, "clicked", "clicked_end");
             errorMessage("conquianNoCardToPagar");
             return;
         }
         alreadyQuiero = false;
-        hideActionButtons();
+        mutedButtons_.insert(button);
+        playButton(button, "clicked", "clicked_end", [this] { leaveAfter("pagar", "second"); });
         playMobile("PAGAR_PLAY", pf::Value(selectedCards.front()), pf::Value::null());
         selectedCards.clear();
         tutorial->onPagarSent();
     } else if (button == "cortar") {
+        mutedButtons_.insert(button);
         canGoOut = false;
         hideActionButtons();
         playMobile("CORTAR_PLAY", pf::Value::null(), pf::Value::null());
@@ -217,19 +292,68 @@ void ConquianGameScreen::onClickedBoard() {
 // ---------------------------------------------------------------------- balloons and messages
 
 void ConquianGameScreen::showActionBalloon(const std::string& action, const std::string& seat) {
-    auto balloon = getObjAs<pf::MovieClip>("action_ballon_" + TableText::lowerKey(seat));
+    const std::string s = TableText::lowerKey(seat);
+    auto balloon = getObjAs<pf::MovieClip>("action_ballon_" + s);
     if (!balloon) return;
-    if (auto text = balloon->getChild<pf::TextField>("txt")) text->setText(getString(labelKey(action)));
+    auto& running = balloonPlayers_[s];
+    // A balloon still closing opens again once it has closed.
+    if (running && running->isRunning() && balloon->currentFrame() > balloon->frameOfLabel("first_stop")) {
+        running->setCallback([this, action, seat] { showActionBalloon(action, seat); });
+        return;
+    }
+    if (running) running->clear(true, false);
+    balloon->gotoAndStop("first");
     balloon->setVisible(true);
-    if (gameScreen) gameScreen->addChild(balloon);
+    if (auto holder = balloon->parent()) holder->addChild(balloon);
+    auto text = balloon->getChild<pf::TextField>("balloonTxt");
+    if (text) text->setText("");
+    static const std::map<std::string, std::string> colours = {
+        {"pasar", "red"}, {"pagar", "blue"}, {"forzar", "yellow"}, {"agrupar", "green"}, {"quiero", "green"}};
+    if (auto colour = balloon->getChild<pf::MovieClip>("balloonColor"))
+        if (auto c = colours.find(action); c != colours.end()) colour->gotoAndStop(c->second);
     if (action == "pasar") TableSound::play(GameSoundsFiles::CONQUIAN_PASAR_SFX);
     if (action == "forzar") TableSound::play(GameSoundsFiles::CONQUIAN_FORZAR_SFX);
     if (action == "quiero") TableSound::play(GameSoundsFiles::CONQUIAN_QUIERO_SFX);
+    // The word comes once the balloon stands open.
+    running = AnimationPlayer::play(balloon, "first", "first_stop", 30, false, -1, [this, text, action] {
+        if (text) text->setText(getString(labelKey(action)));
+    });
 }
 
 void ConquianGameScreen::hideActionBalloon() {
-    for (const char* seat : {"south", "east", "north"})
-        if (auto b = marker(std::string("action_ballon_") + seat)) b->setVisible(false);
+    for (const char* seat : {"south", "east", "north"}) closeBalloon(seat, {});
+}
+
+void ConquianGameScreen::closeBalloon(const std::string& seat, std::function<void()> then) {
+    auto balloon = getObjAs<pf::MovieClip>("action_ballon_" + seat);
+    if (!balloon || !balloon->visible()) {
+        if (then) then();
+        return;
+    }
+    auto& running = balloonPlayers_[seat];
+    if (running) running->clear(true, false);
+    running = AnimationPlayer::play(balloon, "first_stop", "end", 30, false, -1, [balloon, then] {
+        balloon->setVisible(false);
+        if (then) then();
+    });
+}
+
+void ConquianGameScreen::switchBalloon(const std::string& action, const std::string& seat) {
+    const std::string s = TableText::lowerKey(seat);
+    for (const char* other : {"south", "east", "north"}) {
+        if (s == other) continue;
+        if (auto& running = balloonPlayers_[other]) running->clear(true, false);
+        if (auto b = getObjAs<pf::MovieClip>(std::string("action_ballon_") + other)) {
+            b->gotoAndStop("end");
+            b->setVisible(false);
+        }
+    }
+    auto balloon = getObjAs<pf::MovieClip>("action_ballon_" + s);
+    // An open balloon closes first; any other shows the new word at once.
+    if (balloon && balloon->visible() && balloon->currentFrame() == balloon->frameOfLabel("first_stop"))
+        closeBalloon(s, [this, action, seat] { showActionBalloon(action, seat); });
+    else
+        showActionBalloon(action, seat);
 }
 
 void ConquianGameScreen::invalidPlay() {

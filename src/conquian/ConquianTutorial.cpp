@@ -1,5 +1,7 @@
 #include "conquian/ConquianTutorial.h"
 
+#include <algorithm>
+
 #include "conquian/ConquianGameScreen.h"
 #include "game/DIVUUser.h"
 #include "graphics/cards/Card.h"
@@ -97,19 +99,11 @@ void ConquianTutorial::nextTutorial() {
     armNext(false);
     // A block's last step has no next one: the next frame would be another layout's first.
     if (step() >= STEPS || next > panel_.clip()->totalFrames()) return;
-    // The forcing steps need a card on offer that an opponent's meld takes; when the bots' play
-    // brought none, the lesson goes on to its close instead of waiting for a button that is not there.
-    if (step() == FORZAR_STEP - 1 && !setHas("forzar")) next += SKIPPED_WITHOUT_FORZAR;
+    // The pass step is passed over when the user passed before it came.
+    if (step() + 1 == PASAR_STEP && alreadyTutorialPasar) ++next;
     panel_.goTo(next);
     currentFrameTutorial = next;
     nextTutorialFrame(next);
-}
-
-bool ConquianTutorial::setHas(const std::string& button) const {
-    const auto& set = table_.actionButtonMC;
-    if (!set || !set->parent()) return false;
-    auto b = set->getChildByName(button + "Button");
-    return b && b->visible();
 }
 
 void ConquianTutorial::showTutorialScreen() {
@@ -167,15 +161,20 @@ void ConquianTutorial::nextTutorialFrame(int frame) {
             arrowAtButton("pagar", 710, 478);
             break;
         case 10:
+            // The card the next seat paid is of no use to the user: the pass is shown here.
             setTexts({"tutorialConquianText15"});
             silenced_.insert("agrupar");
-            arrowAtButton("forzar", 645, 414);
+            arrowAtButton("pasar", 645, 414);
             break;
         case 11: {
             setTexts({"tutorialConquianText16"});
             panel_.setText("btnText", ResourceBundle::get("next"));
             armNext(true);
-            // At the opponents' melds, where the forced card now lies.
+            // Above the opponent's meld the card on offer fits.
+            if (const auto meld = offeredCardsMeld(); !meld.empty()) {
+                arrowAtCard(meld);
+                break;
+            }
             static constexpr double ys[] = {257, 263, 257, 350, 215};
             const double y = ys[(frame - 1) / STEPS % 5];
             tutorialArrow = TableTutorialClips::pointer("TutorialArrow", table_.isLandscape());
@@ -192,7 +191,7 @@ void ConquianTutorial::nextTutorialFrame(int frame) {
             setTexts({"tutorialConquianText17", "tutorialConquianText18"});
             silenced_.insert("agrupar");
             silenced_.insert("pasar");
-            arrowAtButton(setHas("quiero") ? "quiero" : "forzar", 565, 332);
+            arrowAtButton("forzar", 565, 332);
             break;
         case 13:
             setTexts({"tutorialConquianText19", "tutorialConquianText20"});
@@ -286,6 +285,25 @@ void ConquianTutorial::arrowAtCard(const std::string& code) {
     table_.gameScreen->addChild(tutorialArrow);
 }
 
+std::string ConquianTutorial::offeredCardsMeld() const {
+    if (table_.discardList.empty()) return "";
+    const std::string offered = table_.discardList.back()->value();
+    for (const char* seat : {"EAST", "NORTH"}) {
+        auto it = table_.meldsInGame.find(seat);
+        if (it == table_.meldsInGame.end()) continue;
+        for (const auto& meld : it->second) {
+            // A set of the card's number, or a run of its suit.
+            auto allShare = [&](size_t from, size_t count) {
+                return !meld.empty() && std::all_of(meld.begin(), meld.end(), [&](const CardPtr& c) {
+                    return c->value().substr(from, count) == offered.substr(from, count);
+                });
+            };
+            if (allShare(1, 2) || allShare(0, 1)) return meld.front()->value();
+        }
+    }
+    return "";
+}
+
 void ConquianTutorial::onlyCardAnswers(const std::string& code) {
     for (const auto& c : table_.southHandList) {
         table_.disableCardToPlay(c);
@@ -366,7 +384,9 @@ void ConquianTutorial::onButtonSet(const std::string& set) {
         if (!alreadyTutorialQuieroAgruparPlay)
             showTutorialScreen();
         else if (!alreadyTutorialPasar)
-            table_.owner().delayedCall(RESHOW_S, [this] { showTutorialScreen(); });
+            table_.owner().delayedCall(RESHOW_S, [this] {
+                if (isTutorial && !alreadyTutorialPasar) showTutorialScreen();
+            });
     } else if (set == "agrupar_forzar_pasar") {
         if (!alreadyTutorialForzar) showTutorialScreen();
     }

@@ -23,10 +23,8 @@ class ConquianTutorial {
     static constexpr double END_DELAY_S = 4;
     /// The panel comes back this long after the meld of step 7, and after a pass-step set.
     static constexpr double RESHOW_S = 1;
-
-    /// The step that asks for a forcing play, and how many steps go with it when none can be made.
-    static constexpr int FORZAR_STEP = 10;
-    static constexpr int SKIPPED_WITHOUT_FORZAR = 3;
+    /// The step that shows the pass.
+    static constexpr int PASAR_STEP = 10;
 
     explicit ConquianTutorial(ConquianGameScreen& table);
     ConquianTutorial(const ConquianTutorial&) = delete;
@@ -93,11 +91,12 @@ class ConquianTutorial {
     void arrowAtButton(const std::string& button, double landX, double portX);
     /// An arrow on the table clip above the user's card of that code.
     void arrowAtCard(const std::string& code);
+    /// A card of the opponent's meld that the card on offer looks to fit (its number's set or its
+    /// suit's run), or "" when none.
+    std::string offeredCardsMeld() const;
     /// Only that card of the user's hand answers (none for the empty code).
     void onlyCardAnswers(const std::string& code);
     void putOnTop();
-    /// The set on the table shows that button.
-    bool setHas(const std::string& button) const;
     /// Step 13's end: the engine passes the move on.
     void endLesson();
     void storeDone();

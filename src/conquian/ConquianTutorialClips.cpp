@@ -18,6 +18,8 @@ namespace {
 constexpr uint32_t kPanelInk = 0x1B2233;
 constexpr uint32_t kPanelGold = 0xF2C94C;
 constexpr uint32_t kNextGreen = 0x27AE60;
+/// The forcing steps.
+constexpr int FORCING_FIRST = 10, FORCING_LAST = 12;
 
 /// Where a layout's panel stands: clear of the user's hand, the button row, the deck and the pile.
 struct PanelPlace {
@@ -58,11 +60,26 @@ MovieClipPtr nextButton() {
     return b;
 }
 
+/// How far the panel moves for the forcing steps (10 to 12), so that the opponents' melds they speak
+/// of stay in view.
+Point forcingShift(int block) {
+    return block == 0 ? Point{135, -136} : Point{0, -250};
+}
+
 void addBlock(MovieClip& mc, int block) {
     const PanelPlace p = placeOf(block);
     const int first = block * ConquianTutorialClips::STEPS + 1;
     const int last = first + ConquianTutorialClips::STEPS - 1;
-    mc.placeChild(coachPanel(p), first, last);
+    const Point shift = forcingShift(block);
+    // Every part of the panel is placed on the block's frames and moves aside for the forcing steps.
+    auto place = [&](const DisplayObjectPtr& o) {
+        mc.placeChild(o, first, last);
+        const double x = o->x(), y = o->y();
+        mc.setKeyframe(o.get(), first, {.x = x, .y = y});
+        mc.setKeyframe(o.get(), first + FORCING_FIRST - 1, {.x = x + shift.x, .y = y + shift.y});
+        mc.setKeyframe(o.get(), first + FORCING_LAST, {.x = x, .y = y});
+    };
+    place(coachPanel(p));
     // The first text is the step's lead; the others follow it, smaller, each below the one before
     // (the table stacks them by their heights once they are filled).
     for (int i = 1; i <= 4; ++i) {
@@ -72,22 +89,22 @@ void addBlock(MovieClip& mc, int block) {
         t->setX(p.x + 18);
         t->setY(p.y + 10);
         t->setMouseEnabled(false);
-        mc.placeChild(t, first, last);
+        place(t);
     }
     auto next = nextButton();
     next->setX(p.x + p.w - 146);
     next->setY(p.y + p.h - 50);
-    mc.placeChild(next, first, last);
+    place(next);
     auto caption = ClipArt::text("btnText", "", 18, 0xFFFFFF, true, "center", 130, 26);
     caption->setX(next->x());
     caption->setY(next->y() + 8);
     caption->setMouseEnabled(false);
-    mc.placeChild(caption, first, last);
+    place(caption);
     auto exit = TableTutorialClips::exitControl(ResourceBundle::get("conquianTutorialExit"), 150);
     exit->setName("exit");
     exit->setX(p.x + 16);
     exit->setY(p.y + p.h - 50);
-    mc.placeChild(exit, first, last);
+    place(exit);
     mc.addLabel(ConquianTutorialClips::blockLabel(block), first);
 }
 

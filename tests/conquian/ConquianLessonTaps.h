@@ -1,5 +1,6 @@
 // What a user taps at each step of the Conquián lesson: the panel's next button, the card the arrow
-// stands over, the deck, or the button the step names (none for step 13, which ends by itself).
+// stands over, the deck, or the button the step names (none for step 13, which ends by itself); and
+// between steps, while the panel is away, the plain moves that bring the next one.
 #pragma once
 
 #include "conquian/ConquianGameScreen.h"
@@ -28,9 +29,6 @@ inline pf::DisplayObjectPtr conquianLessonTarget(const ConquianGameScreen& table
             return table.getObj("deck_area");
         case 6:
             return conquianButton(table, "quiero");
-        case 12:
-            return conquianButton(table, "quiero") ? conquianButton(table, "quiero")
-                                                   : conquianButton(table, "forzar");
         case 7:
             return conquianButton(table, "agrupar");
         case 8:
@@ -38,12 +36,22 @@ inline pf::DisplayObjectPtr conquianLessonTarget(const ConquianGameScreen& table
         case 9:
             return conquianButton(table, "pagar");
         case 10:
+            return conquianButton(table, "pasar");
+        case 12:
             return conquianButton(table, "forzar");
         case 14:
             return conquianButton(table, "cortar");
         default:
             return nullptr;
     }
+}
+
+/// What the user taps while the panel is away between steps: the deck when asked to draw, else the
+/// pass of the set on the table (none when it is not the user's move).
+inline pf::DisplayObjectPtr conquianLessonPlayOn(const ConquianGameScreen& table) {
+    if (table.needCambiar || table.getCurrentPlayerPosition() != "SOUTH") return nullptr;
+    if (table.needBuying) return table.getObj("deck_area");
+    return conquianButton(table, "pasar");
 }
 
 }  // namespace zt::test

@@ -500,25 +500,7 @@ void TableTurns::showNewPlayTime(int playTime, const std::string& pos, const std
             return;
         }
     }
-    timeCalled_ = turnNowMs();
-    if (playTimeTween) {
-        if (playTimeTween->paused() && barPausedElapsedMs_ >= 0) {
-            // The pause cost the player half a second.
-            const double elapsed = barPausedElapsedMs_ + 500;
-            playTimeTween->kill();
-            barPausedElapsedMs_ = -1;
-            slideBar(barPos_, barAvatar_, barTotalMs_, elapsed);
-            return;
-        }
-        playTimeTween->kill();
-        playTimeTween.reset();
-    }
-    barPausedElapsedMs_ = -1;
-    auto light = getPlayerLight(pos);
-    if (auto bar = barOf(light)) {
-        pf::Tween::killTweensOf(*bar);
-        bar->setX(barStartFor(pos));
-    }
+    if (restartBar(pos)) return;
     std::weak_ptr<Avatar> weakAvatar = avatar;
     table_.animTimeline->append(pf::Tween::delayedCall(
         0.1,
@@ -547,6 +529,28 @@ void TableTurns::showNewPlayTime(int playTime, const std::string& pos, const std
             }
         },
         {.owner = table_.owner()}));
+}
+
+bool TableTurns::restartBar(const std::string& pos) {
+    timeCalled_ = turnNowMs();
+    if (playTimeTween) {
+        if (playTimeTween->paused() && barPausedElapsedMs_ >= 0) {
+            // The pause cost the player half a second.
+            const double elapsed = barPausedElapsedMs_ + 500;
+            playTimeTween->kill();
+            barPausedElapsedMs_ = -1;
+            slideBar(barPos_, barAvatar_, barTotalMs_, elapsed);
+            return true;
+        }
+        playTimeTween->kill();
+        playTimeTween.reset();
+    }
+    barPausedElapsedMs_ = -1;
+    if (auto bar = barOf(getPlayerLight(pos))) {
+        pf::Tween::killTweensOf(*bar);
+        bar->setX(barStartFor(pos));
+    }
+    return false;
 }
 
 void TableTurns::slideBar(const std::string& pos, const std::shared_ptr<Avatar>& avatar, double totalMs,

@@ -42,6 +42,13 @@ class TableTurns {
     void showNewPlayTime(int playTime, const std::string& pos, const std::shared_ptr<Avatar>& avatar,
                          bool forceSouthPlayTime);
     void newCurrentPlayerAnim(const std::shared_ptr<Avatar>& avatar, int playTime, const std::string& pos);
+    /// The first half of a new play time: a paused bar resumes, half a second further on, and true is
+    /// answered; else the running bar stops and the seat's bar goes back to its start.
+    bool restartBar(const std::string& pos);
+    /// Starts the seat's bar sliding to its end in totalMs.
+    void startBar(const std::string& pos, const std::shared_ptr<Avatar>& avatar, double totalMs) {
+        slideBar(pos, avatar, totalMs, 0);
+    }
     void pauseMyPlayTime();
     void vibrateAndSound();
     void currentPlayerStarted(const std::string& dir, const ClipPtr& light);

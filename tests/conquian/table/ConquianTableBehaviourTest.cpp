@@ -11,8 +11,10 @@
 #include "graphics/cards/Card.h"
 #include "graphics/cards/CosmeticChoices.h"
 #include "graphics/screen/Screen.h"
+#include "platform/display/TextField.h"
 #include "platform/host/HeadlessHost.h"
 #include "support/RecordingTable.h"
+#include "utils/ResourceBundle.h"
 
 using namespace zt;
 
@@ -58,7 +60,14 @@ class ConquianTableBehaviourTest : public zt::test::TableTest {
     void deal(const std::vector<std::string>& south) {
         sendDeal(south);
         // The deal's animation, a seat after another, and the hand's layout after it.
-        advance(4500);
+        advance(5500);
+    }
+    /// The opening exchange: each bot passes its card, the user the 12 of clubs.
+    void exchange() {
+        call("cambiarChangeCards", {"p07a07", "east", "north"});
+        call("cambiarChangeCards", {"e05a05", "north", "south"});
+        call("cambiarChangeCards", {"p12a09", "south", "east"});
+        call("moveCambiarCardToHand");
     }
     /// The engine's calls of a deal, up to the end of the deal.
     void sendDeal(const std::vector<std::string>& south) {
@@ -140,15 +149,22 @@ TEST_F(ConquianTableBehaviourTest, TheExchangeTakesExactlyOneSelectedCard) {
     ASSERT_TRUE(host.tapObject(*table->southHandList[0]));
     ASSERT_TRUE(host.tapObject(*table->southHandList[1]));
     ASSERT_TRUE(host.tapObject(*button("cambiar")));
-    advance(100);
+    advance(400);
     EXPECT_TRUE(sent("onPlayMobile").empty());
-    // One selected: sent with that card and an empty list, and the button set goes.
+    // The refused button nods and rests on its "second" frame.
+    auto motion = table->actionButton("cambiar")->getChild<pf::MovieClip>("button");
+    ASSERT_TRUE(motion);
+    EXPECT_EQ(motion->currentFrame(), motion->frameOfLabel("second"));
+    // One selected: sent with that card and an empty list; the button answers no more and the set
+    // goes once its press has played.
     ASSERT_TRUE(host.tapObject(*table->southHandList[1]));
     const std::string chosen = table->selectedCards.at(0);
+    ASSERT_TRUE(host.tapObject(*button("cambiar")));
     ASSERT_TRUE(host.tapObject(*button("cambiar")));
     advance(100);
     EXPECT_EQ(sent("onPlayMobile"),
               (std::vector<std::string>{"onPlayMobile(CAMBIAR_PLAY," + chosen + ",[])"}));
+    advance(400);
     EXPECT_FALSE(button("cambiar"));
     // The cards pass; the user's arrives and the exchange is over.
     call("cambiarChangeCards", {"p07a07", "east", "north"});
@@ -166,18 +182,19 @@ TEST_F(ConquianTableBehaviourTest, TheExchangeTakesExactlyOneSelectedCard) {
 TEST_F(ConquianTableBehaviourTest, APassAfterQuieroPutsTheCardBackAndTapsOutOfTurnDoNothing) {
     open();
     deal(south);
-    call("cambiarChangeCards", {"p07a07", "east", "north"});
-    call("cambiarChangeCards", {"e05a05", "north", "south"});
-    call("cambiarChangeCards", {"p12a09", "south", "east"});
-    call("moveCambiarCardToHand");
+    exchange();
     call("setCurrentPlayer", {"SOUTH"});
     call("setCurrentTurnOwner", {"SOUTH"});
     advance(500);
     // The user is asked to draw: the deck answers the tap.
     ASSERT_TRUE(table->needBuying);
+    // An arrow over the deck says so, and goes with the tap.
+    ASSERT_TRUE(table->deckArrow);
+    EXPECT_TRUE(table->deckArrow->stage());
     ASSERT_TRUE(host.tapObject(*table->getObj("deck_area")));
     advance(100);
     EXPECT_EQ(sent("deckBuying").size(), 1u);
+    EXPECT_FALSE(table->deckArrow);
     call("moveCardFromDeckToTrash", {"o12a09"});
     call("showDiscardHighlight", {"o12a09"});
     call("showActionButtons", {"quiero_pasar"});
@@ -213,6 +230,16 @@ TEST_F(ConquianTableBehaviourTest, MeldsGoToTheSeatsBoardAndBadCodesAreIgnored) 
     call("moveMeldToBoard",
          {"EAST", true, pf::toValue(std::vector<std::vector<std::string>>{{"e13a10", "o13a10", "p13a10"}}),
           5});
+    // The meld's cards leave the hand one after another, face up, to the seat's play area.
+    auto first = table->getCard("e13a10"), third = table->getCard("p13a10");
+    const auto area = table->getObj("play_area_east");
+    advance(250);
+    EXPECT_TRUE(first->visible());
+    EXPECT_FALSE(first->fliped());
+    EXPECT_GT(std::abs(third->x() - area->x()), std::abs(first->x() - area->x()));
+    advance(400);
+    EXPECT_NEAR(first->x(), area->x(), 1);
+    EXPECT_NEAR(first->y(), area->y(), 1);
     call("moveMeldToBoard",
          {"NORTH", true, pf::toValue(std::vector<std::vector<std::string>>{{"z99a99", "c06a06"}}), 7});
     call("moveCardFromHandToTrash", {"EAST", "o01a01"});  // not in that hand: stays where it is
@@ -316,6 +343,12 @@ TEST_F(ConquianTableBehaviourTest, TheDealShowsTheSeatsOneAfterAnother) {
     auto backs = [&](const std::string& seat) {
         return fan(seat)->visible() ? fan(seat)->currentFrame() : 0;
     };
+    // First the pictures move to their game places, then the stack shows.
+    auto picture = table->getObj("avatar_hide_east");
+    const auto spot = table->getObj("avatar_game_east");
+    advance(1050);
+    EXPECT_NEAR(picture->x(), spot->x(), 1);
+    EXPECT_FALSE(table->southHandList.front()->visible());
     advance(600);
     EXPECT_EQ(backs("east"), 0);
     EXPECT_TRUE(table->southHandList.front()->visible());
@@ -457,6 +490,253 @@ TEST_F(ConquianTableBehaviourTest, OnlyAUserHoldingThePassShowsTheBadge) {
     if (auto b = badge("east")) {
         EXPECT_FALSE(b->visible());
     }
+}
+
+/// The turn timers a controller may start by name (the offline engine starts none).
+class ConquianTimersTest : public ConquianTableBehaviourTest {
+  protected:
+    pf::MovieClipPtr light(const std::string& seat) const { return table->getPlayerLight(seat); }
+    double barX(const std::string& seat) const {
+        auto l = light(seat);
+        auto bar = l ? l->getChild<pf::MovieClip>("bar") : nullptr;
+        return bar ? bar->x() : 1e9;
+    }
+    bool glowing(const std::string& seat) const {
+        auto avatar = table->getSeatAvatar(seat);
+        auto glow = avatar ? avatar->getChildByName("glow") : nullptr;
+        return glow && glow->visible();
+    }
+};
+
+TEST_F(ConquianTimersTest, ASeatsBarEmptiesInItsTimeAndTheOtherSeatsGoDark) {
+    open();
+    deal(south);
+    ASSERT_TRUE(light("EAST") && light("NORTH") && light("SOUTH"));
+    call("showAllPlayerTimers");
+    advance(1000);
+    for (const char* seat : {"SOUTH", "EAST", "NORTH"}) EXPECT_TRUE(light(seat)->visible()) << seat;
+    // A seat given in lower case is the same seat; the others' bars and glows go.
+    call("showNewPlayTimeConquian", {20000, "east"});
+    advance(200);
+    EXPECT_FALSE(light("NORTH")->visible());
+    EXPECT_FALSE(light("SOUTH")->visible());
+    EXPECT_FALSE(glowing("NORTH"));
+    EXPECT_TRUE(glowing("EAST"));
+    EXPECT_TRUE(light("EAST")->visible());
+    // Linear, from the short bar's start to its end.
+    advance(10000);
+    EXPECT_NEAR(barX("EAST"), -146.55 / 2, 3);
+    advance(10500);
+    EXPECT_NEAR(barX("EAST"), -146.55, 0.5);
+}
+
+TEST_F(ConquianTimersTest, APausedBarGoesOnHalfASecondLaterInItsRun) {
+    open();
+    deal(south);
+    call("showNewPlayTimeConquian", {20000, "NORTH"});
+    advance(5100);
+    table->pausePlayTime();
+    advance(3000);
+    const double paused = barX("NORTH");
+    EXPECT_NEAR(paused, -146.55 * 5 / 20, 3);
+    call("showNewPlayTimeConquian", {20000, "NORTH"});
+    advance(100);
+    EXPECT_NEAR(barX("NORTH"), -146.55 * 5.6 / 20, 3);
+}
+
+TEST_F(ConquianTimersTest, AllTimersSkipPlainBotsAndTheUsersOwnStartsWithAPulse) {
+    open();
+    deal(south);
+    call("enterPlayer", {"EAST", "bot-Max", "Conquian-avBot4"});
+    call("showAllPlayerTimers");
+    advance(1000);
+    EXPECT_FALSE(light("EAST")->visible());
+    EXPECT_TRUE(light("NORTH")->visible());
+    EXPECT_EQ(table->getCurrentPlayerPosition(), "NORTH");
+    // With the user's bar away, the user's start is the pulse on the picture, which starts the bar.
+    light("SOUTH")->setVisible(false);
+    auto avatar = table->getSeatAvatar("SOUTH");
+    ASSERT_TRUE(avatar);
+    const double rest = avatar->scaleX();
+    call("showNewPlayTimeConquian", {20000, "SOUTH"});
+    double largest = 0;
+    for (int i = 0; i < 10; ++i) {
+        advance(50);
+        largest = std::max(largest, avatar->scaleX());
+    }
+    EXPECT_NEAR(largest, 2, 0.2);
+    advance(500);
+    EXPECT_NEAR(avatar->scaleX(), rest, 0.01);
+    EXPECT_TRUE(glowing("SOUTH"));
+    EXPECT_LT(barX("SOUTH"), -1);
+}
+
+TEST_F(ConquianTableBehaviourTest, ABalloonOpensInTheActionsColourThenSaysItAndClosesAgain) {
+    open();
+    deal(south);
+    auto balloon = [&](const std::string& seat) {
+        return table->getObjAs<pf::MovieClip>("action_ballon_" + seat);
+    };
+    auto colour = [&](const std::string& seat) {
+        return balloon(seat)->getChild<pf::MovieClip>("balloonColor")->currentFrameLabel();
+    };
+    auto words = [&](const std::string& seat) {
+        return balloon(seat)->getChild<pf::TextField>("balloonTxt")->text();
+    };
+    ASSERT_TRUE(balloon("east") && balloon("north"));
+    call("showActionBalloon", {"pasar", "EAST"});
+    call("showActionBalloon", {"forzar", "NORTH"});
+    EXPECT_TRUE(balloon("east")->visible());
+    EXPECT_EQ(colour("east"), "red");
+    EXPECT_EQ(colour("north"), "yellow");
+    // The word comes once the balloon stands open.
+    EXPECT_EQ(words("east"), "");
+    advance(400);
+    EXPECT_EQ(balloon("east")->currentFrame(), balloon("east")->frameOfLabel("first_stop"));
+    EXPECT_EQ(words("east"), table->getString("conquianPasarLabel"));
+    // A seat's pay closes its open balloon before the new one opens; the others go at once.
+    call("moveCardFromHandToTrash", {"EAST", "e13a10", true, false});
+    EXPECT_FALSE(balloon("north")->visible());
+    EXPECT_EQ(colour("east"), "red");
+    advance(1000);
+    EXPECT_EQ(colour("east"), "blue");
+    EXPECT_EQ(words("east"), table->getString("conquianPagarLabel"));
+    // A new turn closes them all.
+    call("hideActionBalloon");
+    advance(400);
+    EXPECT_FALSE(balloon("east")->visible());
+}
+
+TEST_F(ConquianTableBehaviourTest, AWaitingSetPulsesItsPassEveryTenSecondsUntilThePassIsPressed) {
+    open();
+    deal(south);
+    exchange();
+    call("setCurrentTurnOwner", {"EAST"});
+    call("moveCardFromDeckToTrash", {"o12a09"});
+    call("showActionButtons", {"agrupar_pasar"});
+    call("setCurrentPlayer", {"SOUTH"});
+    advance(500);
+    ASSERT_TRUE(button("pasar"));
+    auto motion = table->actionButton("pasar")->getChild<pf::MovieClip>("button");
+    // The buttons grew in and stand on their "first" frame.
+    EXPECT_EQ(motion->currentFrame(), motion->frameOfLabel("first"));
+    auto pulsing = [&] {
+        return motion->currentFrame() > motion->frameOfLabel("start_wait") &&
+               motion->currentFrame() < motion->frameOfLabel("end_wait");
+    };
+    auto pulsesWithin = [&](int ms) {
+        bool seen = false;
+        for (int t = 0; t < ms; t += 50) {
+            advance(50);
+            seen = seen || pulsing();
+        }
+        return seen;
+    };
+    EXPECT_FALSE(pulsesWithin(9000));
+    EXPECT_TRUE(pulsesWithin(2500));
+    // Twice over (under a second), then ten seconds' rest before the next.
+    EXPECT_FALSE(pulsesWithin(8000));
+    EXPECT_TRUE(pulsesWithin(2000));
+    // The pass is sent at once; the set plays the press and then leaves; no pulse comes again.
+    advance(2500);
+    ASSERT_TRUE(host.tapObject(*button("pasar")));
+    advance(100);
+    EXPECT_EQ(sent("onPlayMobile").back(), "onPlayMobile(PASAR_PLAY,null,null)");
+    EXPECT_TRUE(button("pasar"));
+    advance(600);
+    EXPECT_FALSE(button("pasar"));
+    table->addActionButtons();
+    EXPECT_FALSE(pulsesWithin(25000));
+}
+
+TEST_F(ConquianTableBehaviourTest, TheStackAndThePilesCardsMoveWhenTheQueueReachesThem) {
+    open();
+    sendDeal(south);
+    auto shownInDeck = [&] {
+        int n = 0;
+        for (const auto& c : table->deckList) n += c->visible() && c->parent() ? 1 : 0;
+        return n;
+    };
+    // Built and hidden until its turn in the queue; then every tenth card of the stack shows.
+    EXPECT_EQ(shownInDeck(), 0);
+    advance(1200);
+    ASSERT_EQ(table->deckList.size(), 16u);
+    EXPECT_EQ(shownInDeck(), 2);
+    // A card turned up while the deal is still flying waits for it, then goes to the pile.
+    call("moveCardFromDeckToTrash", {"o12a09"});
+    auto turned = table->getCard("o12a09");
+    ASSERT_TRUE(turned);
+    const auto pile = table->getObj("discard_area");
+    const double startX = turned->x();
+    advance(1500);
+    EXPECT_EQ(turned->x(), startX);
+    advance(2500);
+    EXPECT_NEAR(turned->x(), pile->x(), 3);
+    EXPECT_FALSE(turned->fliped());
+    // Of the pile only the top two show.
+    call("moveCardFromHandToTrash", {"EAST", "e13a10", true, false});
+    call("moveCardFromHandToTrash", {"NORTH", "c06a06", true, false});
+    advance(1500);
+    EXPECT_FALSE(turned->visible());
+    EXPECT_TRUE(table->getCard("e13a10")->visible());
+    EXPECT_TRUE(table->getCard("c06a06")->visible());
+}
+
+/// The portrait table on a phone taller than the design.
+class ConquianTallScreenTest : public zt::test::TableTest {
+  protected:
+    ConquianTallScreenTest() {
+        ConquianClips::registerAll();
+        ResourceBundle::portraitGames = "conquian";
+    }
+    ~ConquianTallScreenTest() override {
+        for (auto& t : made)
+            if (t->parentScreen()) t->close(false);
+        ResourceBundle::portraitGames.clear();
+    }
+    std::shared_ptr<ConquianGameScreen> open() {
+        auto t = GameScreen::make<ConquianGameScreen>("CONQUIAN", "GALERA", "p1", pf::Value::null(), false);
+        root->addScreen(t);
+        made.push_back(t);
+        return t;
+    }
+    std::vector<std::shared_ptr<ConquianGameScreen>> made;
+};
+
+TEST_F(ConquianTallScreenTest, EachSeatMovesWithItsHandAndTheRestStretchesButTheScoreboard) {
+    test::signIn(true);  // no adverts: the screen's whole height is the table's
+    useSize(640, 1137, false);
+    auto base = open();
+    useSize(640, 1600, false);
+    auto tall = open();
+    ASSERT_FALSE(tall->isLandscape());
+    const double f = static_cast<double>(Screen::getMaxH()) / Screen::getBaseH();
+    ASSERT_GT(f, 1);
+    auto y = [](const std::shared_ptr<ConquianGameScreen>& t, const std::string& name) {
+        return t->getObj(name)->y();
+    };
+    for (const char* seat : {"south", "east", "north"}) {
+        const std::string s = seat;
+        const double d = y(base, "hand_" + s) * (f - 1);
+        for (const char* part : {"hand_", "play_area_", "avatar_game_", "action_ballon_"})
+            EXPECT_NEAR(y(tall, part + s) - y(base, part + s), d, 1e-6) << part << s;
+        if (s == "south") {
+            EXPECT_NEAR(y(tall, "sort_button") - y(base, "sort_button"), d, 1e-6);
+            EXPECT_NEAR(tall->actionButtonRefY() - base->actionButtonRefY(), d, 1e-6);
+        }
+    }
+    for (const char* name : {"deck", "discard_area", "divisor1"})
+        EXPECT_NEAR(y(tall, name), y(base, name) * f, 1e-6) << name;
+}
+
+TEST_F(ConquianTallScreenTest, WithAdvertsTheTallScreenKeepsTheLayout) {
+    test::signIn(false);
+    useSize(640, 1137, false);
+    auto base = open();
+    useSize(640, 1600, false);
+    auto tall = open();
+    for (const char* name : {"hand_south", "deck", "play_area_east", "hand_north"})
+        EXPECT_DOUBLE_EQ(tall->getObj(name)->y(), base->getObj(name)->y()) << name;
 }
 
 }  // namespace

@@ -50,7 +50,16 @@ TEST_F(ConquianTableTest, AGameLeftMidwayIsRebuiltOnANewTableAndPlayedOnToItsEnd
     EXPECT_EQ(table->engine->hands, hands);
     EXPECT_EQ(table->engine->meldsInBoard, melds);
     EXPECT_EQ(table->engine->deck, deck);
-    advance(2000);
+    // The redrawn deck, pile and boards fade in a second after the redraw.
+    advance(500);
+    ASSERT_FALSE(table->deckList.empty());
+    const auto& fading = *table->deckList.front();
+    EXPECT_EQ(fading.alpha(), 0);
+    advance(1000);
+    EXPECT_GT(fading.alpha(), 0.2);
+    EXPECT_LT(fading.alpha(), 0.8);
+    advance(1000);
+    EXPECT_EQ(fading.alpha(), 1);
     // The table shows what the engine holds.
     EXPECT_EQ(table->southHandList.size(), hands.at("SOUTH").size());
     EXPECT_EQ(table->deckList.size(), deck.size());

@@ -56,13 +56,21 @@ class ConquianTutorialTest : public test::ConquianTableTest {
     /// steps seen, in order.
     std::vector<int> playLessonTo(int until) {
         std::vector<int> seen;
+        int waited = 0;  // ms the user's move has waited with the panel away
         for (int i = 0; i < 3000; ++i) {
             const int s = step();
             if (s != 0 && (seen.empty() || seen.back() != s)) seen.push_back(s);
             if ((s != 0 && s == until) || !lesson().isTutorial) break;
+            auto move = s == 0 ? test::conquianLessonPlayOn(*table) : nullptr;
+            waited = move ? waited + 100 : 0;
             if (s != 0) {
                 doStep(s);
                 if (::testing::Test::HasFatalFailure()) break;
+            } else if (move && waited > 1500) {
+                // Between steps, when the panel stays away from the user's move, the user plays
+                // on: draws when asked, else passes.
+                tap(move);
+                advance(300);
             }
             advance(100);
         }
@@ -74,10 +82,7 @@ TEST_F(ConquianTutorialTest, TheFirstGameIsALessonStepByStepThatLeavesANormalTab
     ASSERT_NO_FATAL_FAILURE(openLesson());
     const auto seen = playLessonTo(-1);
     ASSERT_FALSE(HasFatalFailure());
-    // The forcing steps come when the bots' play left a card to force, else the lesson closes.
-    const std::vector<int> forcing = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
-    const std::vector<int> withoutForcing = {1, 2, 3, 4, 5, 6, 7, 8, 9, 13};
-    EXPECT_TRUE(seen == forcing || seen == withoutForcing) << ::testing::PrintToString(seen);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
     // Step 13 hands the move back after its 4 s: the engine plays on as in any game.
     advance(4500);
     EXPECT_FALSE(lesson().isTutorial);
@@ -86,11 +91,24 @@ TEST_F(ConquianTutorialTest, TheFirstGameIsALessonStepByStepThatLeavesANormalTab
     EXPECT_EQ(counting().sent["closeTutorial"], 0);
     EXPECT_FALSE(Register::getInstance().getValue("tutorialCONQUIAN").toBoolean());
     EXPECT_TRUE(Register::getInstance().hasKey("tutorialCONQUIAN"));
+    // The 13 the user forced at step 12 went into the opponent's 13s, shown on that seat's board.
+    const auto& eastMelds = table->engine->melds("EAST");
+    ASSERT_FALSE(eastMelds.empty());
+    EXPECT_EQ(eastMelds.front(), (ConquianRules::Ids{"e13a10", "o13a10", "p13a10", "c13a10"}));
+    ASSERT_FALSE(table->meldsInGame["EAST"].empty());
+    EXPECT_EQ(table->meldsInGame["EAST"].front().size(), 4u);
     test::Taps taps;
+    bool wentOut = false;
     ASSERT_NO_FATAL_FAILURE(playByTaps(taps, [&] {
-        if (step() == 14) doStep(14);
+        if (step() == 14) {
+            wentOut = true;
+            doStep(14);
+        }
         return finalInfo != nullptr;
     }));
+    // With this shuffle the forced seat pays the ace the user's two aces wait for: all nine cards
+    // meld and the lesson's last step shows the going out.
+    EXPECT_TRUE(wentOut);
     ASSERT_TRUE(finalInfo);
     EXPECT_TRUE(table->engine->ended());
     EXPECT_FALSE(lesson().panelShown());
@@ -125,6 +143,60 @@ TEST_F(ConquianTutorialTest, AStepAnswersOnlyWhatItPointsAt) {
     EXPECT_EQ(step(), 6);
     EXPECT_TRUE(button("quiero"));
     EXPECT_EQ(table->engine->discardCard.value_or(""), "p11a08");
+    // The pass step: the next seat's paid card is of no use, and only the pass answers.
+    ASSERT_EQ(playLessonTo(10).back(), 10);
+    const int plays = counting().sent["onPlayMobile"];
+    ASSERT_TRUE(tap(button("agrupar")));
+    advance(300);
+    EXPECT_EQ(step(), 10);
+    EXPECT_EQ(counting().sent["onPlayMobile"], plays);
+    // The forcing step: the drawn 13 fits the opponent's 13s; only the force answers.
+    ASSERT_EQ(playLessonTo(11).back(), 11);
+    EXPECT_TRUE(button("forzar"));
+    EXPECT_EQ(table->engine->discardCard.value_or(""), "c13a10");
+    // The arrow stands over the opponent's 13s, which the panel leaves in view.
+    const auto& east = table->meldsInGame["EAST"];
+    ASSERT_FALSE(east.empty());
+    auto* stage = table->gameScreen->stage();
+    const auto meld = east.front().front()->getBounds(stage);
+    ASSERT_TRUE(lesson().arrow());
+    const auto arrow = lesson().arrow()->getBounds(stage);
+    EXPECT_NEAR(arrow.x + arrow.width / 2, meld.x + meld.width / 2, 2);
+    EXPECT_LT(arrow.y, meld.y);
+    for (const auto& card : east.front()) {
+        const auto c = card->getBounds(stage);
+        const auto p = lesson().panel().clip()->getBounds(stage);
+        const bool apart =
+            c.x + c.width <= p.x || p.x + p.width <= c.x || c.y + c.height <= p.y || p.y + p.height <= c.y;
+        EXPECT_TRUE(apart) << card->value();
+    }
+    ASSERT_EQ(playLessonTo(12).back(), 12);
+    const int beforeForcing = counting().sent["onPlayMobile"];
+    for (const char* silenced : {"agrupar", "pasar"}) {
+        ASSERT_TRUE(tap(button(silenced))) << silenced;
+        advance(300);
+        EXPECT_EQ(step(), 12) << silenced;
+    }
+    EXPECT_EQ(counting().sent["onPlayMobile"], beforeForcing);
+    EXPECT_EQ(table->engine->currentPlayer, "SOUTH");
+    ASSERT_TRUE(tap(button("forzar")));
+    advance(300);
+    EXPECT_EQ(step(), 13);
+    EXPECT_EQ(table->engine->positionForzarPlay.value_or(""), "EAST");
+}
+
+TEST_F(ConquianTutorialTest, APassMadeBeforeThePassStepCameBackPassesThatStepOver) {
+    ASSERT_NO_FATAL_FAILURE(openLesson());
+    ASSERT_EQ(playLessonTo(9).back(), 9);
+    doStep(9);
+    // The user passes the next offered card at once, before the panel's second's wait is over.
+    for (int i = 0; i < 100 && !test::conquianLessonPlayOn(*table); ++i) advance(100);
+    ASSERT_TRUE(tap(test::conquianLessonPlayOn(*table)));
+    advance(2000);
+    EXPECT_EQ(step(), 0);
+    EXPECT_TRUE(lesson().alreadyTutorialPasar);
+    // The lesson comes back with the card to force.
+    EXPECT_EQ(playLessonTo(13), (std::vector<int>{11, 12, 13}));
 }
 
 /// Closing the panel at a step: the engine hears it once, every card and button answers again and
@@ -155,6 +227,7 @@ TEST_P(ConquianTutorialCloseTest, ClosingTheLessonLeavesANormalTable) {
     EXPECT_TRUE(finalInfo);
 }
 
-INSTANTIATE_TEST_SUITE_P(AtEveryKindOfStep, ConquianTutorialCloseTest, ::testing::Values(1, 3, 6, 9, 13));
+INSTANTIATE_TEST_SUITE_P(AtEveryKindOfStep, ConquianTutorialCloseTest,
+                         ::testing::Values(1, 3, 6, 9, 10, 11, 12, 13));
 
 }  // namespace

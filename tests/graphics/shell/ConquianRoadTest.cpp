@@ -105,19 +105,23 @@ TEST_F(ConquianRoadTest, TheFirstGameIsTheLessonWalkedThroughByTapsToANormalGame
     auto& lesson = *table->tutorial;
     ASSERT_TRUE(runUntil([&] { return lesson.panelShown(); }, 10000));
     std::vector<int> seen;
+    int waited = 0;  // ms the user's move has waited with the panel away
     for (int i = 0; i < 3000 && lesson.isTutorial; ++i) {
         const int step = lesson.panelShown() ? lesson.step() : 0;
         if (step != 0 && (seen.empty() || seen.back() != step)) seen.push_back(step);
+        auto move = step == 0 ? zt::test::conquianLessonPlayOn(*table) : nullptr;
+        waited = move ? waited + 100 : 0;
         if (step != 0 && step != 13) {
             auto target = zt::test::conquianLessonTarget(*table, step);
             ASSERT_TRUE(target && host.tapObject(*target)) << "step " << step;
+        } else if (move && waited > 1500) {
+            // Between steps the user draws when asked, else passes.
+            host.tapObject(*move);
         }
         run(100);
     }
-    // The forcing steps come only when the bots' play left a card to force.
-    const std::vector<int> forcing = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
-    const std::vector<int> withoutForcing = {1, 2, 3, 4, 5, 6, 7, 8, 9, 13};
-    EXPECT_TRUE(seen == forcing || seen == withoutForcing) << ::testing::PrintToString(seen);
+    // The lesson's deal brings the pass, then a drawn card to force onto an opponent's meld.
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
     EXPECT_FALSE(table->engine->isTutorial);
     EXPECT_TRUE(zt::Register::getInstance().hasKey("tutorialCONQUIAN"));
     EXPECT_FALSE(zt::Register::getInstance().getValue("tutorialCONQUIAN").toBoolean());
