@@ -1,7 +1,9 @@
 #include "cacheta/CachetaClips.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "cacheta/RummyDeadwoodLabel.h"
 #include "cacheta/RummyTableClips.h"
 
 #include "graphics/cards/CardSuitArt.h"
@@ -97,15 +99,40 @@ MovieClipPtr knockButton() {
     return b;
 }
 
-MovieClipPtr digitClip(const std::string& name) {
+MovieClipPtr digitClip(const std::string& name, double size = 22) {
     auto d = std::make_shared<MovieClip>();
     d->setName(name);
     d->setTotalFrames(11);
+    const double w = size * 0.82;
     for (int f = 1; f <= 11; ++f)
-        d->placeChild(Art::label("d", f == 11 ? "-" : std::to_string(f - 1), 22, 0xFFFFFF, -9, -16, 18), f,
-                      f);
+        d->placeChild(
+            Art::label("d", f == 11 ? "-" : std::to_string(f - 1), size, 0xFFFFFF, -w / 2, -size * 0.73, w),
+            f, f);
     d->gotoAndStop(1);
     return d;
+}
+
+/// The digits of a number: frame n shows n digits `digit1` to `digitn`, centred on the clip's x.
+MovieClipPtr numberLabel(const std::string& name, double size, double digitY) {
+    auto number = std::make_shared<MovieClip>();
+    number->setName(name);
+    number->setTotalFrames(3);
+    for (int digit = 1; digit <= 3; ++digit) {
+        auto d = digitClip("digit" + std::to_string(digit), size);
+        d->setY(digitY);
+        number->placeChild(d, digit, 3);
+    }
+    const double step = size * 0.82;
+    for (int frame = 1; frame <= 3; ++frame)
+        number->addFrameScript(frame, [n = number.get(), frame, step] {
+            for (int digit = 1; digit <= frame; ++digit)
+                if (auto d = n->getChildByName("digit" + std::to_string(digit)))
+                    d->setX((digit - 1 - (frame - 1) / 2.0) * step);
+        });
+    number->gotoAndStop(1);
+    number->setMouseEnabled(false);
+    number->setMouseChildren(false);
+    return number;
 }
 
 MovieClipPtr jokersPanel() {
@@ -182,8 +209,16 @@ MovieClipPtr actionBalloon(const std::string& lowerSeat, Point at) {
     }
     color->placeChild(plain, 1, 1);
     color->placeChild(green, 2, 2);
-    b->addChild(color);
-    b->addChild(Art::label("balloonTxt", "", 22, 0xFFFFFF, -65, -16, 130));
+    b->placeChild(color);
+    auto text = Art::label("balloonTxt", "", 22, 0xFFFFFF, -65, -16, 130);
+    b->placeChild(text);
+    // It pops open around its middle over frames 1 to 10, stays, and shrinks away over 11 to 20.
+    for (int f = 1; f <= 20; ++f) {
+        const double k = f <= 10 ? 0.2 + 0.8 * std::min(1.0, (f - 1) / 8.0) * (f < 9 ? 1.1 : 1.0)
+                                 : std::max(0.0, 1.0 - (f - 10) / 10.0);
+        b->setKeyframe(color.get(), f, {.scaleX = k, .scaleY = k});
+        b->setKeyframe(text.get(), f, {.x = -65 * k, .y = -16 * k, .scaleX = k, .scaleY = k});
+    }
     b->setX(at.x);
     b->setY(at.y);
     b->setVisible(false);
@@ -228,27 +263,190 @@ void addSeatParts(MovieClip& mc, const std::string& seat, bool landscape) {
     mc.addChild(actionBalloon(s, balloonAt));
 }
 
+/// A piece of a deadwood box: frame 1 is the user's colour, frame 2 the other seat's.
+MovieClipPtr deadwoodPiece(const std::string& name, double w, double h, double radius) {
+    auto piece = std::make_shared<MovieClip>();
+    piece->setName(name);
+    piece->setTotalFrames(2);
+    piece->placeChild(ClipArt::roundRect(w, h, radius, 0x163B5C), 1, 1);
+    piece->placeChild(ClipArt::roundRect(w, h, radius, 0x5C1630), 2, 2);
+    piece->gotoAndStop(1);
+    piece->setMouseEnabled(false);
+    piece->setMouseChildren(false);
+    return piece;
+}
+
+/// A box's points label: a badge that pops up on frames 2 to 19, and on frames 20 to 94 a grey bar
+/// that covers the part of it the other label cancels.
+std::shared_ptr<RummyDeadwoodLabel> deadwoodLabel(const std::string& name, double x, double y) {
+    constexpr double W = 76, H = 44;
+    auto label = std::make_shared<RummyDeadwoodLabel>();
+    label->setName(name);
+    label->setTotalFrames(94);
+    // The label's bounds are its full size on every frame, for centring it in a box.
+    auto bounds = ClipArt::hitbox(W, H, "bounds");
+    label->placeChild(bounds);
+    auto body = std::make_shared<Sprite>();
+    body->addChild(ClipArt::roundRect(W, H, 22, 0xF2A93B));
+    auto cancel = ClipArt::roundRect(W, H, 22, 0x5A5F69);
+    body->addChild(cancel);
+    auto number = numberLabel("number_label", 24, 0);
+    number->setX(W / 2);
+    number->setY(H / 2 + 2);
+    label->placeChild(body);
+    label->placeChild(number);
+    for (int f = 1; f <= 94; ++f) {
+        // The pop: from a third of the size to a little over the full size and back, around the middle.
+        double k = 1, alpha = 1;
+        if (f == 1) {
+            k = 0.3;
+            alpha = 0;
+        } else if (f < 19) {
+            const double t = (f - 2) / 16.0;
+            k = t < 0.7 ? 0.3 + 0.85 * t / 0.7 : 1.15 - 0.15 * (t - 0.7) / 0.3;
+            alpha = std::min(1.0, t * 2);
+        }
+        const MovieClip::KeyProps pop{
+            .x = W / 2 * (1 - k), .y = H / 2 * (1 - k), .scaleX = k, .scaleY = k, .alpha = alpha};
+        label->setKeyframe(body.get(), f, pop);
+        label->setKeyframe(number.get(), f,
+                           {.x = W / 2 * k + W / 2 * (1 - k),
+                            .y = (H / 2 + 2) * k + H / 2 * (1 - k),
+                            .scaleX = k,
+                            .scaleY = k,
+                            .alpha = alpha});
+    }
+    // The grey bar grows over frames 20 to 94; before them it is not there.
+    cancel->setScaleX(0);
+    auto grow = [cancel = cancel.get()](double share) { cancel->setScaleX(share); };
+    for (int f = 1; f <= 94; ++f) label->addFrameScript(f, [grow, f] { grow(f < 20 ? 0 : (f - 20) / 74.0); });
+    label->setX(x);
+    label->setY(y);
+    label->gotoAndStop(1);
+    label->setMouseEnabled(false);
+    label->setMouseChildren(false);
+    return label;
+}
+
 void addDeadwoodParts(MovieClip& mc, bool landscape) {
     const double w = landscape ? 1137 : 640;
+    // Sized for three cards at the scale the cards take in the boxes (0.27 in landscape, the own
+    // hand's 0.45 upright): a cap each side and the stretching centre.
+    const double cap = 14, centre = landscape ? 128 : 186, h = landscape ? 70 : 108;
     for (const std::string& prefix : {std::string("deadwood_box_"), std::string("opp_deadwood_box_")}) {
-        const double y = prefix == "deadwood_box_" ? (landscape ? 336 : 636) : (landscape ? 262 : 500);
-        double x = w / 2 - 120;
-        for (const char* piece : {"left", "center", "right"}) {
-            auto part = ClipArt::roundRect(80, 40, 10, 0x000000, 0.5);
-            auto holder = std::make_shared<Sprite>();
-            holder->setName(prefix + piece);
-            holder->addChild(part);
-            holder->setX(x);
-            holder->setY(y);
-            holder->setMouseEnabled(false);
-            mc.addChild(holder);
-            x += 80;
+        const bool north = prefix != "deadwood_box_";
+        const double y = north ? (landscape ? 249 : 482) : (landscape ? 321 : 594);
+        const double left = w / 2 - (centre + 2 * cap) / 2;
+        auto l = deadwoodPiece(prefix + "left", cap + 10, h, 12);
+        l->setX(left);
+        auto c = deadwoodPiece(prefix + "center", centre, h, 0);
+        c->setX(left + cap);
+        auto r = deadwoodPiece(prefix + "right", cap + 10, h, 12);
+        r->setX(left + cap + centre - 10);
+        for (const auto& piece : {l, c, r}) {
+            piece->setY(y);
+            if (north) piece->gotoAndStop(2);
+            mc.addChild(piece);
         }
+        mc.addChild(deadwoodLabel(north ? "deadwoodPointsOpp" : "deadwoodPoints", w / 2, y + h / 2 - 22));
     }
-    mc.addChild(
-        Art::label("deadwoodPoints", "", 22, 0xFFFFFF, w / 2 + 126, landscape ? 342 : 642, 120, "left"));
-    mc.addChild(
-        Art::label("deadwoodPointsOpp", "", 22, 0xFFFFFF, w / 2 + 126, landscape ? 268 : 506, 120, "left"));
+    // In landscape the cards in the boxes take this mark's scale.
+    auto reference = Art::cardPlace("deadWoodCardOpp", {w / 2, landscape ? 284.0 : 536.0}, 0.27);
+    reference->setVisible(false);
+    mc.addChild(reference);
+}
+
+/// The titles of a hand's end, one labelled frame each; the child of the same name shows its title on
+/// frames 2 to 25 (2 to 29 for "undercut") and leaves from 25 to its end.
+MovieClipPtr titlesClip(double x, double y) {
+    const std::vector<std::pair<std::string, std::string>> titles = {
+        {"chinchon", "Chinch\u00f3n!"}, {"undercut", "Undercut!"}, {"biggin", "Big Gin!"}, {"gin", "Gin!"}};
+    auto clip = std::make_shared<MovieClip>();
+    clip->setName("chinchonAnime");
+    clip->setTotalFrames(static_cast<int>(titles.size()));
+    int frame = 1;
+    for (const auto& [name, text] : titles) {
+        clip->addLabel(name, frame);
+        auto title = std::make_shared<MovieClip>();
+        title->setName(name);
+        constexpr int LAST = 40;
+        title->setTotalFrames(LAST);
+        auto word = Art::label("t", text, 60, name == "undercut" ? 0xFF8A65 : 0xFFD54F, -300, -40, 600);
+        title->placeChild(word);
+        const int shown = name == "undercut" ? 29 : 25;
+        for (int f = 1; f <= LAST; ++f) {
+            double k = 1, alpha = 1;
+            if (f == 1) {
+                k = 0;
+                alpha = 0;
+            } else if (f < shown) {
+                const double t = (f - 2) / static_cast<double>(shown - 2);
+                k = t < 0.6 ? 1.25 * t / 0.6 : 1.25 - 0.25 * (t - 0.6) / 0.4;
+                alpha = std::min(1.0, t * 3);
+            } else if (f > 25) {
+                const double t = (f - 25) / static_cast<double>(LAST - 25);
+                k = 1 + 0.3 * t;
+                alpha = 1 - t;
+            }
+            title->setKeyframe(word.get(), f,
+                               {.x = -300 * k, .y = -40 * k, .scaleX = k, .scaleY = k, .alpha = alpha});
+        }
+        title->gotoAndStop(1);
+        clip->placeChild(title, frame, frame);
+        ++frame;
+    }
+    clip->setX(x);
+    clip->setY(y);
+    clip->gotoAndStop(1);
+    clip->setMouseEnabled(false);
+    clip->setMouseChildren(false);
+    return clip;
+}
+
+/// The Gin Rummy pass button: open on frames "ready" (1) to "pressed_end" (3), shrinking away to
+/// "anim_end" (12); the table plays it backwards to open it.
+MovieClipPtr passButton() {
+    constexpr double W = 150, H = 52;
+    auto pass = std::make_shared<MovieClip>();
+    pass->setName("ginrummy_pass");
+    pass->setTotalFrames(12);
+    pass->addLabel("ready", 1);
+    pass->addLabel("pressed_end", 3);
+    pass->addLabel("anim_end", 12);
+    auto button = ClipArt::button("ginrummy_pass_btn", W, H, 0x3F6FD8, "Passar", 22);
+    pass->placeChild(button);
+    for (int f = 1; f <= 12; ++f) {
+        const double k = f <= 3 ? 1.0 : std::max(0.0, 1.0 - (f - 3) / 9.0);
+        pass->setKeyframe(button.get(), f,
+                          {.x = W / 2 * (1 - k), .y = H / 2 * (1 - k), .scaleX = k, .scaleY = k});
+    }
+    pass->setButtonMode(true);
+    pass->setMouseChildren(false);
+    pass->gotoAndStop(1);
+    return pass;
+}
+
+/// The turn-time bars of the rummy table run from x −45.55 (full) to −146.5 (empty) under a window of
+/// the first 101 units; upright, the user's own bar is a long one across the bottom, full at 0 and
+/// empty at −836.
+void fitTurnBars(MovieClip& mc, bool landscape) {
+    for (const auto& seat : SEATS) {
+        const std::string s = TableText::lowerKey(seat);
+        auto light = std::dynamic_pointer_cast<MovieClip>(mc.getChildByName("current_player_" + s));
+        if (!light) continue;
+        if (!landscape && seat == "SOUTH") {
+            mc.removeChild(light);
+            mc.addChild(CachetaClips::longTurnLight("current_player_" + s));
+            continue;
+        }
+        auto bar = light->getChildByName("bar");
+        if (!bar || !bar->mask()) continue;
+        const double share = CachetaClips::SHORT_BAR_WINDOW / bar->width();
+        bar->mask()->setScaleX(share);
+        const int below = light->getChildIndex(bar) - 1;
+        if (below >= 0)
+            if (auto back = light->getChildAt(below)) back->setScaleX(share);
+    }
 }
 
 /// The buy-action panel of the other control scheme, kept for the names; the table never shows it.
@@ -287,33 +485,43 @@ MovieClipPtr CachetaClips::pointsClip(const std::string& name) {
     p->placeChild(bar);
     for (int f = 1; f <= 95; ++f)
         p->setKeyframe(bar.get(), f, {.scaleX = f <= 19 ? 1.0 : std::max(0.0, (95.0 - f) / 76.0)});
-    auto number = std::make_shared<MovieClip>();
-    number->setName("number_label");
-    number->setTotalFrames(3);
-    for (int digit = 1; digit <= 3; ++digit) {
-        auto d = digitClip("digit" + std::to_string(digit));
-        d->setY(-4);
-        number->placeChild(d, digit, 3);
-    }
-    // Each frame centres its digits.
-    number->addFrameScript(1, [n = number.get()] {
-        if (auto d = n->getChildByName("digit1")) d->setX(0);
-    });
-    number->addFrameScript(2, [n = number.get()] {
-        if (auto d = n->getChildByName("digit1")) d->setX(-9);
-        if (auto d = n->getChildByName("digit2")) d->setX(9);
-    });
-    number->addFrameScript(3, [n = number.get()] {
-        if (auto d = n->getChildByName("digit1")) d->setX(-18);
-        if (auto d = n->getChildByName("digit2")) d->setX(0);
-        if (auto d = n->getChildByName("digit3")) d->setX(18);
-    });
-    number->gotoAndStop(1);
+    auto number = numberLabel("number_label", 22, -4);
     p->addChild(number);
     p->gotoAndStop(19);
     p->setMouseEnabled(false);
     p->setMouseChildren(false);
     return p;
+}
+
+MovieClipPtr CachetaClips::longTurnLight(const std::string& name) {
+    constexpr double W = -LONG_BAR_EMPTY, H = 14;
+    auto light = std::make_shared<MovieClip>();
+    light->setName(name);
+    light->addChild(ClipArt::roundRect(W, H, H / 2, 0x000000, 0.45));
+    auto bar = std::make_shared<MovieClip>();
+    bar->setName("bar");
+    bar->setTotalFrames(3);
+    bar->placeChild(ClipArt::roundRect(W, H, H / 2, 0x3DDC84), 1, 1);
+    bar->placeChild(ClipArt::roundRect(W, H, H / 2, 0xFFC107), 2, 2);
+    bar->placeChild(ClipArt::roundRect(W, H, H / 2, 0xFF3B30), 3, 3);
+    bar->gotoAndStop(1);
+    light->addChild(bar);
+    auto window = ClipArt::roundRect(W, H, H / 2, 0xFFFFFF);
+    light->addChild(window);
+    bar->setMask(window);
+    // Drawn 836 long, shown across the upright table's bottom below the hand.
+    light->setScaleX(560 / W);
+    light->setX(40);
+    light->setY(1100);
+    light->setVisible(false);
+    light->setMouseEnabled(false);
+    light->setMouseChildren(false);
+    return light;
+}
+
+MovieClipPtr CachetaClips::ginRummyNumber() {
+    // Drawn large: it shows at a sixth to a quarter of its size above a card in a box.
+    return numberLabel("GinRummyNumber", 110, 80);
 }
 
 MovieClipPtr CachetaClips::cachetaScreen(bool landscape) {
@@ -360,10 +568,7 @@ MovieClipPtr CachetaClips::cachetaScreen(bool landscape) {
     sort->setX(landscape ? 985 : 300);
     sort->setY(landscape ? 540 : 760);
     mc->addChild(sort);
-    auto pass = ClipArt::button("ginrummy_pass", 150, 52, 0x3F6FD8, "Passar", 22);
-    pass->setTotalFrames(12);
-    pass->addLabel("ready", 1);
-    pass->addLabel("anim_end", 12);
+    auto pass = passButton();
     pass->setX(landscape ? 740 : 460);
     pass->setY(landscape ? 400 : 650);
     mc->addChild(pass);
@@ -371,13 +576,9 @@ MovieClipPtr CachetaClips::cachetaScreen(bool landscape) {
     jokers->setX(landscape ? 250 : 236);
     jokers->setY(landscape ? 272 : 640);
     mc->addChild(jokers);
-    auto chinchon = std::make_shared<MovieClip>();
-    chinchon->setName("chinchonAnime");
-    chinchon->addChild(Art::label("t", "Chinchón!", 60, 0xFFD54F, -300, -45, 600));
-    chinchon->setX(w / 2);
-    chinchon->setY(landscape ? 320 : 560);
-    mc->addChild(chinchon);
+    mc->addChild(titlesClip(w / 2, landscape ? 320 : 560));
     addActionPanel(*mc);
+    fitTurnBars(*mc, landscape);
     return mc;
 }
 

@@ -18,7 +18,9 @@ namespace zt {
 /// - the buttons `cacheta_na_boa` (child `cacheta_na_boa_text`, frames "ready" and "knock" per
 ///   locale), `ginrummy_knock` (`bater_txt`, `bater_pts`, `label`), `sort_button`, `ginrummy_pass`;
 /// - `jokers_panel` (`joker1_suit`, `joker2_suit`, `joker1_value`, `joker2_value`), `chinchonAnime`,
-///   the deadwood boxes and labels, and the unused buy-action clips.
+///   the deadwood boxes (`deadwood_box_` and `opp_deadwood_box_` + "left", "center", "right"), their
+///   labels `deadwoodPoints` and `deadwoodPointsOpp`, the card mark `deadWoodCardOpp`, and the unused
+///   buy-action clips.
 class CachetaClips {
   public:
     static void registerAll();
@@ -26,6 +28,19 @@ class CachetaClips {
     /// A seat's points clip: a gauge on frames 19 (full) to 95 (empty) and `number_label` with the
     /// digit clips `digit1` to `digit3` (frame n + 1 shows n, frame 11 the minus sign).
     static pf::MovieClipPtr pointsClip(const std::string& name);
+    /// The small number shown above a card that lands in a deadwood box: frames and digits of a
+    /// points clip's `number_label`, drawn from its top.
+    static pf::MovieClipPtr ginRummyNumber();
+    /// The user's turn light on the upright table: one long bar, full at x 0, empty at `LONG_BAR_EMPTY`.
+    static pf::MovieClipPtr longTurnLight(const std::string& name);
+
+    /// The turn-time bars: the short ones (every seat in landscape, the others upright) and the user's
+    /// long upright one, by the x of their bar when full and when empty.
+    static constexpr double SHORT_BAR_FULL = -45.55;
+    static constexpr double SHORT_BAR_EMPTY = -146.5;
+    static constexpr double SHORT_BAR_WINDOW = 101;
+    static constexpr double LONG_BAR_FULL = 0;
+    static constexpr double LONG_BAR_EMPTY = -836;
 };
 
 }  // namespace zt

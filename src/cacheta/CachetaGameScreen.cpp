@@ -242,10 +242,8 @@ void CachetaGameScreen::initScreen() {
          {"deckIndicator", "discardIndicator", "buyActionTitle", "buyFromDeck", "buyFromDiscard"})
         hideChild(name);
     buttonsAreVisible = false;
-    for (const char* name : {"deadwood_box_left", "deadwood_box_center", "deadwood_box_right",
-                             "opp_deadwood_box_left", "opp_deadwood_box_center", "opp_deadwood_box_right",
-                             "deadwoodPoints", "deadwoodPointsOpp", "melds_area_south", "melds_area_north"})
-        hideChild(name);
+    initDeadwoodBoxes();
+    for (const char* name : {"melds_area_south", "melds_area_north"}) hideChild(name);
 }
 
 void CachetaGameScreen::ultraWidePortraitAdjustChildY() {
@@ -285,11 +283,6 @@ void CachetaGameScreen::addY(const std::string& direction, double diff) {
     for (const auto& name : names)
         if (auto o = getObj(name)) o->setY(o->y() + diff);
     if (auto points = getPointsClip(direction)) points->setY(points->y() + diff);
-}
-
-void CachetaGameScreen::showNewPlayTimeCacheta(int playTime, const std::string& position,
-                                               bool forceSouthPlayTime) {
-    showNewPlayTime(playTime, position, getSeatAvatar(position), forceSouthPlayTime);
 }
 
 void CachetaGameScreen::updateScoreboardIndex() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,10 +9,13 @@
 
 #include "cacheta/CachetaStaffCommands.h"
 #include "cacheta/RummyCardPointer.h"
+#include "cacheta/RummyDeadwoodBox.h"
 #include "cacheta/RummyGameScreen.h"
 #include "cacheta/system/CachetaFacts.h"
 #include "graphics/cards/Card.h"
+#include "platform/display/Point.h"
 #include "platform/tween/Animation.h"
+#include "platform/tween/Ease.h"
 
 namespace zt {
 
@@ -28,7 +32,9 @@ class CachetaSystem;
 /// engine), CachetaGameScreenDeck.cpp (stock, discard pile, card objects), CachetaGameScreenDeal.cpp
 /// (deal, hands, points, on-good marks), CachetaGameScreenHand.cpp (sorting, meld marks, the knock
 /// button), CachetaGameScreenInput.cpp (turns, taps and drags), CachetaGameScreenBuys.cpp (draws,
-/// takes, discards, the dispute's blinking), CachetaGameScreenEnd.cpp (end of a hand and of the game)
+/// takes, discards, the dispute's blinking), CachetaGameScreenEnd.cpp (end of a hand and of the game),
+/// CachetaGameScreenDeadwood.cpp and CachetaGameScreenDeadwoodLabels.cpp (the deadwood boxes, their
+/// labels and the titles), CachetaGameScreenTurnTime.cpp (the turn-time bars and the avatar's pulse)
 /// and CachetaGameScreenPass.cpp (the Gin Rummy pass buttons).
 class CachetaGameScreen : public RummyGameScreen {
   public:
@@ -91,8 +97,13 @@ class CachetaGameScreen : public RummyGameScreen {
     /// Tall portrait screens: the clips move down by their share of the extra height.
     void ultraWidePortraitAdjustChildY() override;
     void addY(const std::string& direction, double diff);
-    /// The turn-time bar of a seat.
+    /// The turn-time bar of a seat; the user's starts after their avatar pulses, when their light is off.
     void showNewPlayTimeCacheta(int playTime, const std::string& position, bool forceSouthPlayTime = false);
+    /// The time of the seat whose turn it is.
+    void showPlayTime(int playTime) override;
+    /// The avatar grows to twice its size and back (0.2 s each), then the seat's bar starts.
+    void newCurrentPlayerAnim(const std::shared_ptr<Avatar>& avatar, int playTime, const std::string& pos,
+                              bool showTimer = true) override;
 
     // ---------------------------------------------------------------- stock, discard pile, cards
     void createDeck(int deckSize, const Ids& discardPile, bool refresh);
@@ -101,6 +112,11 @@ class CachetaGameScreen : public RummyGameScreen {
     CardPtr createCard(bool usePool = true, bool adjustDeckSize = true);
     void adjustDeckCard(const CardPtr& card, bool addOnGameScreen = true);
     void adjustCardToNormal(const CardPtr& card);
+    /// The large value and suit sign of a card shown in an opened hand (not for the Spanish deck styles).
+    void adjustCard(const CardPtr& card);
+    /// The width of the suit sign under a large value, in card units.
+    static constexpr double LARGE_SUIT_WIDTH = 32;
+    static constexpr const char* LARGE_SUIT_NAME = "largeSuit";
     std::string getCardType() const;
     void setCardValue(const CardPtr& card, const std::string& pieceId);
     CardPtr getTopDeckCard(bool remove = false, bool adjustDeckSize = true);
@@ -209,6 +225,9 @@ class CachetaGameScreen : public RummyGameScreen {
     void moveHandToBoardTimeline(const std::string& position, std::vector<Ids> melds,
                                  const pf::MapPtr& points);
     void moveCardsToMeld(const std::string& position, int meldIndex, const Ids& newMeld, const Ids& newCards);
+    /// Cacheta and Pife (from the server): the seat's cards join meld `meldIndex` of the other side and
+    /// every meld of that side takes its place again.
+    void layOffOntoMeld(const std::string& position, int meldIndex, const Ids& newMeld);
     void onUndercut(const std::string& oppPlayerPosition, int knockerPoints, int oppPoints, int winnerPoints);
     void endMatch(const pf::MapPtr& points);
     void endGame(const pf::MapPtr& gameInfo) override;
@@ -223,6 +242,12 @@ class CachetaGameScreen : public RummyGameScreen {
     /// Chinchón and Gin Rummy: the dead wood of both hands in their boxes, the titles and the points.
     void deadWoodAnimation();
     int getDeadWoodPoints(const Cards& list) const;
+    /// Closes both deadwood boxes and their meld areas, if open, with tweens added to `tweens`.
+    void hideBoxes(std::vector<pf::AnimationPtr>& tweens, double delay);
+    /// A point of the cubic Bézier curve of p0 to p3 at t (0 to 1).
+    static pf::Point getBezierPoint(double t, pf::Point p0, pf::Point p1, pf::Point p2, pf::Point p3);
+    /// The title clip of a hand's end, wherever it stands now.
+    pf::MovieClipPtr titlesClip() const;
 
     // ---------------------------------------------------------------- the Gin Rummy opening
     void showPassButton();
@@ -356,15 +381,45 @@ class CachetaGameScreen : public RummyGameScreen {
     void updatePointsStep(const pf::MapPtr& points, bool refresh);
     void showPointsOf(const pf::MovieClipPtr& clip, int points);
     void updateDigits(const pf::MovieClipPtr& clip, int value);
+    void updateGinRummyNumber(int value, const pf::MovieClipPtr& label);
     void animeMeldsToBoard(const std::vector<Ids>& melds, const std::string& position);
     /// The jump of the extra animation: the card stands large in a row at the middle of the table,
     /// above the discard area for "NORTH" and below it for the other seats.
     pf::AnimationPtr animateBatida(const CardPtr& card, int index, int count, double duration,
                                    const std::string& destPos);
     void animeMeldsToBoardChinChonAndGinRummy(const std::vector<Ids>& melds, const std::string& position);
+    /// Chinchón and Gin Rummy: lays a seat's melds out in its meld area; the number of ids in them.
+    int animateMeldsToBoard(const std::string& position, const std::vector<Ids>& melds);
     void endMatchTimeline(const pf::MapPtr& points);
     void scheduleDeadWoodAnimation();
-    void playGinRummyAnimes(int totalCards, std::vector<pf::AnimationPtr>& group, bool isUndercut);
+    // The deadwood boxes, labels and titles (CachetaGameScreenDeadwood*.cpp).
+    void initDeadwoodBoxes();
+    const RummyDeadwoodBox& deadwoodBoxOf(const std::string& seat) const;
+    void restoreDeadWoodBox(const RummyDeadwoodBox& box, bool north);
+    void centerBox(const RummyDeadwoodBox& box, int cardCount);
+    void moveCardsToDeadWood(const Cards& list, const pf::DisplayObjectPtr& center);
+    void onMoveToDeadWoodStart(const CardPtr& card, int totalCards);
+    void onMoveToDeadWoodComplete(const CardPtr& card);
+    void animeBox(const RummyDeadwoodBox& box, const Cards& list, bool last, int points, int oppPoints,
+                  const std::string& position);
+    void playGinRummyAnimes(int totalCards, std::vector<pf::AnimationPtr>& group, const std::string& pos,
+                            bool isUndercut);
+    void showTitle(const std::string& title, double hold, const std::string& pos);
+    void playLabelAnimation(const RummyDeadwoodLabelPtr& label, int points, int oppPoints, bool last);
+    /// A label counts to `to`, showing its digits, then `done` runs.
+    void countLabel(const RummyDeadwoodLabelPtr& label, double duration, double delay, pf::EaseFunction ease,
+                    int to, std::function<void(const RummyDeadwoodLabelPtr&)> done);
+    /// After the last box's count: the labels move to meet, then `onCompletePointsConfrotationAnime`.
+    void meetLabels(const RummyDeadwoodLabelPtr& label, int points, int oppPoints);
+    void onCompletePointsConfrotationAnime(int points, int oppPoints, const RummyDeadwoodLabelPtr& label);
+    void animeLabelDeduction(const RummyDeadwoodLabelPtr& label, int initFrame, int target, int targetPoints,
+                             bool lastAnime);
+    void forceBezierCurve(pf::DisplayObject& obj, pf::Point startPoint, pf::Point controlPoint1,
+                          pf::Point controlPoint2, const pf::DisplayObjectPtr& dest);
+    void hideBox(const RummyDeadwoodBox& box, std::vector<pf::AnimationPtr>& tweens, double delay,
+                 bool south);
+    std::function<void()> setVisibleOnStart(const pf::DisplayObjectPtr& obj);
+    std::function<void()> setInvisibleOnComplete(const pf::DisplayObjectPtr& obj);
     void endGameImpl();
     void discardCardTimeline(const std::string& position, const std::string& cardId, int trashSize,
                              bool faceUp);
@@ -398,6 +453,7 @@ class CachetaGameScreen : public RummyGameScreen {
     std::map<std::string, uint64_t> balloonSerial_;
     /// The engine's meld scans, on the background worker when one runs.
     CachetaFacts meldSearch_;
+    RummyDeadwoodBox southDeadwoodBox_, northDeadwoodBox_;
 };
 
 }  // namespace zt

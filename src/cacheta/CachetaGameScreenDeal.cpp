@@ -88,7 +88,12 @@ void CachetaGameScreen::distributeCardsCacheta(int size, const Ids& discardPile,
                 pf::Tween::delayedCall(delay, std::move(fn), {.owner = owner(), .key = {this, name}}));
     };
     if (redeal && !isChinchonOrGinRummy()) queue(0, [this] { clearLists(0); });
-    if (redeal && meldsShown) queue(0, [this] { hideChild("deadwood_box_left"); });
+    // The boxes close at once, beside the queue.
+    if (redeal && meldsShown)
+        queue(0, [this] {
+            std::vector<pf::AnimationPtr> closing;
+            hideBoxes(closing, 0);
+        });
     if (redeal) queue(meldsShown ? 0.4 : 0.1, [this] { moveCardsToDeck(); });
     keyed(redeal && meldsShown ? 0.5 : 0.2, "createDeck",
           [this, size, discardPile, refresh] { createDeck(size, discardPile, refresh); });
@@ -108,7 +113,7 @@ void CachetaGameScreen::distributeCardsCachetaTimeline(int, const pf::MapPtr& ha
                                                        const pf::MapPtr& points, bool playerOnGood) {
     knockerPlayer.clear();
     showChinChonAnime = false;
-    hideChild("chinchonAnime");
+    if (auto titles = titlesClip()) titles->setVisible(false);
     southHandList.clear();
     northHandList.clear();
     westHandList.clear();
@@ -494,10 +499,7 @@ void CachetaGameScreen::clearLists(double delay) {
                                                },
                                            .owner = owner()}));
         }
-    for (const char* name :
-         {"deadwood_box_left", "deadwood_box_center", "deadwood_box_right", "opp_deadwood_box_left",
-          "opp_deadwood_box_center", "opp_deadwood_box_right", "deadwoodPoints", "deadwoodPointsOpp"})
-        hideChild(name);
+    hideBoxes(fades, delay);
     queueGroup(fades);
     if (delay == 0) initLists();
     for (auto& [seat, icon] : naBoaIcons) {
@@ -565,7 +567,11 @@ void CachetaGameScreen::showPointsOf(const pf::MovieClipPtr& clip, int points) {
 }
 
 void CachetaGameScreen::updateDigits(const pf::MovieClipPtr& clip, int value) {
-    auto label = std::dynamic_pointer_cast<pf::MovieClip>(clip->getChildByName("number_label"));
+    if (auto label = std::dynamic_pointer_cast<pf::MovieClip>(clip->getChildByName("number_label")))
+        updateGinRummyNumber(value, label);
+}
+
+void CachetaGameScreen::updateGinRummyNumber(int value, const pf::MovieClipPtr& label) {
     if (!label) return;
     auto digit = [&label](const char* name, int frame) {
         if (auto d = std::dynamic_pointer_cast<pf::MovieClip>(label->getChildByName(name)))

@@ -6,6 +6,8 @@
 
 #include "cacheta/CachetaGameScreen.h"
 #include "cacheta/CachetaTableLog.h"
+#include "graphics/cards/CardArt.h"
+#include "graphics/cards/CardPartArt.h"
 #include "graphics/cards/CosmeticChoices.h"
 #include "platform/tween/Tween.h"
 
@@ -194,9 +196,62 @@ void CachetaGameScreen::adjustDeckCard(const CardPtr& card, bool addOnGameScreen
 
 void CachetaGameScreen::adjustCardToNormal(const CardPtr& card) {
     if (!card || isSpanishStyle(card->cardTypeRegister())) return;
-    // The face is drawn again from the card's id in the deck style, which undoes narrowed values.
+    // The face is drawn again from the card's id in the deck style, which undoes narrowed values, and
+    // the value text takes back the place and size the face gives it.
     if (card->value().size() >= 6) card->setValue(card->value(), getCardType());
+    if (auto value = card->valueTxt()) {
+        const auto drawn = CardPartArt::valueText(value->name());
+        value->setX(drawn->x());
+        value->setY(drawn->y());
+        value->setWidth(drawn->width());
+        value->setHeight(drawn->height());
+        value->setTextFormat(drawn->defaultTextFormat());
+    }
+    if (auto suit = card->suit()) suit->setX(0);
+    if (auto face = card->smallSuit() ? card->smallSuit()->parent() : nullptr)
+        if (auto sign = face->getChildByName(LARGE_SUIT_NAME)) face->removeChild(sign);
     if (card->cardMeldMark()) card->cardMeldMark()->setVisible(false);
+}
+
+void CachetaGameScreen::adjustCard(const CardPtr& card) {
+    if (!card || isSpanishStyle(card->cardTypeRegister())) return;
+    auto value = card->valueTxt();
+    if (!value) return;
+    // An opened hand shows the right part of each card under the next: the value grows by a tenth and,
+    // with the suit sign, takes the top right corner.
+    const auto drawn = CardPartArt::valueText(value->name());
+    pf::TextFormat large;
+    large.size = drawn->defaultTextFormat().size.value_or(46) * 1.1;
+    value->setTextFormat(large);
+    value->setWidth(drawn->width() * 1.1);
+    value->setHeight(drawn->height() * 1.1);
+    const double right = CardArt::W / 2 - 2;
+    value->setX(right - value->width() - (card->getNumber() == "10" ? 5 : 0));
+    value->setY(drawn->y() - 3);
+    // The face's own signs are redrawn with every turn of the card, so the large one is a part of its own.
+    auto face = card->smallSuit() ? card->smallSuit()->parent() : nullptr;
+    const std::string suit = card->getSuit();
+    if (!face || suit.empty()) return;
+    auto sign = std::dynamic_pointer_cast<pf::MovieClip>(face->getChildByName(LARGE_SUIT_NAME));
+    if (!sign) {
+        sign = CardPartArt::smallSuit();
+        sign->setName(LARGE_SUIT_NAME);
+        sign->setMouseEnabled(false);
+        face->addChild(sign);
+    }
+    if (sign->frameOfLabel(suit) < 1) return;
+    sign->gotoAndStop(suit);
+    sign->setScale(1);
+    sign->setX(0);
+    sign->setY(0);
+    sign->setVisible(true);
+    const auto unscaled = sign->getBounds(face);
+    if (unscaled.width <= 0) return;
+    sign->setScale(LARGE_SUIT_WIDTH / unscaled.width);
+    const auto box = sign->getBounds(face);
+    // Centred under the value.
+    sign->setX(value->x() + value->width() / 2 - (box.x + box.width / 2));
+    sign->setY(value->y() + value->height() - 6 - box.y);
 }
 
 void CachetaGameScreen::setCardValue(const CardPtr& card, const std::string& pieceId) {

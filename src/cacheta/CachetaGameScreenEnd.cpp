@@ -195,11 +195,42 @@ void CachetaGameScreen::animeMeldsToBoardChinChonAndGinRummy(const std::vector<I
             area->setVisible(true);
             area->gotoAndStop(11);
         }
-    auto mark = getObj(position == myPlayerPos ? "firstMeldCardSouth" : "firstMeldCardNorth");
-    auto area = getObj(position == "NORTH" ? "melds_area_north" : "melds_area_south");
-    if (!mark || !area) return;
+    const int n = animateMeldsToBoard(position, melds);
+    if (position == knockerPlayer) {
+        if (isGinRummy() && n >= 10) totalKnockerCardsMelded = n;
+        if (isChinchon() && melds.size() == 1 && n >= 7) showChinChonAnime = true;
+    }
+    // Once the user's melds are down, the other seat's cards turn face up one by one.
+    if (position == myPlayerPos) {
+        std::vector<pf::AnimationPtr> reveal;
+        const bool spread = northHandList.size() > 1;
+        int k = 1;
+        for (const auto& c : northHandList) {
+            if (c->cardMeldMark()) c->cardMeldMark()->setVisible(false);
+            std::weak_ptr<Card> weak = c;
+            reveal.push_back(step(k++ * 2.0 / 30, [this, weak, spread] {
+                auto card = weak.lock();
+                if (!card) return;
+                card->setFliped(false);
+                card->showCard(false);
+                if (spread) adjustCard(card);
+            }));
+        }
+        queueGroup(reveal);
+    }
+    for (const auto& c : southHandList) {
+        if (c->cardMeldMark()) c->cardMeldMark()->setVisible(false);
+        disableCardToPlay(c);
+    }
+    queue(5.0 / 30, [] {});
+}
+
+int CachetaGameScreen::animateMeldsToBoard(const std::string& position, const std::vector<Ids>& melds) {
     int n = 0;
     for (const auto& m : melds) n += static_cast<int>(m.size());
+    auto mark = getObj(position == myPlayerPos ? "firstMeldCardSouth" : "firstMeldCardNorth");
+    auto area = getObj(position == "NORTH" ? "melds_area_north" : "melds_area_south");
+    if (!mark || !area) return n;
     double cardStep = spaceBetweenMeldCards, meldStep = spaceBetweenMelds;
     if (isChinchon()) {
         cardStep -= 5;
@@ -256,6 +287,7 @@ void CachetaGameScreen::animeMeldsToBoardChinChonAndGinRummy(const std::vector<I
                          c->setSelected(false);
                          c->setFliped(false);
                          c->showCard(false);
+                         adjustCardToNormal(c);
                          moveToTop(c);
                          c->setVisible(true);
                      },
@@ -268,26 +300,17 @@ void CachetaGameScreen::animeMeldsToBoardChinChonAndGinRummy(const std::vector<I
     }
     queueGroup(group);
     meldsByPosition[position] = board;
-    if (position == knockerPlayer) {
-        if (isGinRummy() && n >= 10) totalKnockerCardsMelded = n;
-        if (isChinchon() && melds.size() == 1 && n >= 7) showChinChonAnime = true;
-    }
-    // What is left in the hands is shown: the dead wood of both seats.
-    for (const auto& seat : directions) {
-        if (seat == myPlayerPos) continue;
-        for (const auto& c : getHandList(seat)) {
-            c->setFliped(false);
-            c->showCard(false);
-        }
-    }
-    for (const auto& c : southHandList) disableCardToPlay(c);
+    return n;
 }
 
 void CachetaGameScreen::moveCardsToMeld(const std::string& position, int meldIndex, const Ids& newMeld,
                                         const Ids& newCards) {
     if (newCards.empty()) return;
     queue(0.1, [this, position, meldIndex, newMeld] {
-        if (!isChinchonOrGinRummy()) return;
+        if (!isChinchonOrGinRummy()) {
+            layOffOntoMeld(position, meldIndex, newMeld);
+            return;
+        }
         const std::string receiver = position == "SOUTH" ? "NORTH" : "SOUTH";
         std::vector<Ids> melds;
         for (const auto& meld : meldsByPosition[receiver]) {
@@ -300,8 +323,105 @@ void CachetaGameScreen::moveCardsToMeld(const std::string& position, int meldInd
             return;
         }
         melds[static_cast<size_t>(meldIndex)] = newMeld;
-        animeMeldsToBoardChinChonAndGinRummy(melds, receiver);
+        // Laid again with the laid-off cards; the knocker's own count (gin, chinchón) stays as laid down.
+        animateMeldsToBoard(receiver, melds);
     });
+}
+
+void CachetaGameScreen::layOffOntoMeld(const std::string& position, int meldIndex, const Ids& newMeld) {
+    const std::string receiver = position == "SOUTH" ? "NORTH" : "SOUTH";
+    auto& board = meldsByPosition[receiver];
+    if (meldIndex < 0 || meldIndex >= static_cast<int>(board.size())) {
+        cachetaTableLog().warn("moveCardsToMeld: no meld {} of {}", meldIndex, receiver);
+        return;
+    }
+    auto mark = getObj(receiver == "SOUTH" ? "firstMeldCardSouth" : "firstMeldCardNorth");
+    if (!mark) return;
+    const bool landscape = Screen::isLandscape();
+    const double startX = mark->x() - (isPifPaf() && !landscape ? 50 : 0);
+    const double edge = (landscape ? 1137 : 640) - mark->x();
+    auto lengthOf = [&](size_t j) {
+        return j == static_cast<size_t>(meldIndex) ? newMeld.size() : board[j].size();
+    };
+    // Laid from the start, does some meld run past the right edge?
+    bool crosses = false;
+    double x = startX;
+    for (size_t j = 0; j < board.size(); ++j) {
+        x += static_cast<double>(lengthOf(j)) * spaceBetweenMeldCards;
+        if (x > edge) crosses = true;
+        x += spaceBetweenMelds;
+    }
+    auto centred = [&](size_t j) {
+        return startX + (static_cast<double>(getDefaultHandSize()) * spaceBetweenMeldCards +
+                         spaceBetweenMelds - (static_cast<double>(lengthOf(j)) + 1) * spaceBetweenMeldCards) /
+                            2;
+    };
+    std::vector<pf::AnimationPtr> group;
+    double y = mark->y();
+    x = startX;
+    for (size_t j = 0; j < board.size(); ++j) {
+        const bool changed = j == static_cast<size_t>(meldIndex);
+        if (j > 0 && (crosses || (!landscape && receiver == "NORTH" &&
+                                  x + static_cast<double>(lengthOf(j)) * spaceBetweenMeldCards > edge))) {
+            // Too wide for one row: this meld starts a row lower.
+            y += 0.75 * mark->height();
+            x = startX;
+        }
+        if (crosses) x = centred(j);
+        Cards meld;
+        const size_t count = lengthOf(j);
+        for (size_t i = 0; i < count; ++i) {
+            CardPtr card;
+            bool fromHand = false;
+            if (changed) {
+                const std::string& id = newMeld[i];
+                Cards& hand = getHandList(position);
+                card = getCardAtList(id, hand);
+                if (card) {
+                    hand.erase(std::find(hand.begin(), hand.end(), card));
+                    fromHand = true;
+                } else {
+                    card = getCardAtList(id, board[j]);
+                }
+                if (!card) {
+                    cachetaTableLog().error("skip null card: {}", id);
+                    continue;
+                }
+            } else {
+                card = board[j][i];
+            }
+            meld.push_back(card);
+            disableCardToPlay(card);
+            // A card from the hand first stands large by the discard area when the extra animation is
+            // on; its flight waits that second either way.
+            if (fromHand && TableLooks::getExtraAnimation())
+                group.push_back(
+                    animateBatida(card, static_cast<int>(i), static_cast<int>(count), 1, position));
+            std::weak_ptr<Card> weak = card;
+            group.push_back(pf::Tween::to(
+                *card, 0.4,
+                {{"x", x}, {"y", y}, {"rotation", 0}, {"scaleX", mark->scaleX()}, {"scaleY", mark->scaleY()}},
+                {.delay = fromHand ? 1.0 : 0.0,
+                 .ease = changed ? pf::Ease::quartIn : pf::Ease::quadOut,
+                 .onStart =
+                     [this, weak, changed] {
+                         auto c = weak.lock();
+                         if (!c) return;
+                         c->setSelected(false);
+                         c->setFliped(false);
+                         c->showCard(false);
+                         if (changed) adjustCardToNormal(c);
+                         moveToTop(c);
+                         c->setVisible(true);
+                         playCardSound();
+                     },
+                 .owner = owner()}));
+            x += spaceBetweenMeldCards;
+        }
+        if (changed) board[j] = meld;
+        x += spaceBetweenMelds;
+    }
+    queueGroup(group);
 }
 
 void CachetaGameScreen::onUndercut(const std::string&, int, int, int) {
@@ -320,6 +440,7 @@ void CachetaGameScreen::showAllCards(const std::string& ignoringHand) {
             for (const auto& c : hand) {
                 c->setFliped(false);
                 c->showCard(false);
+                if (hand.size() > 1) adjustCard(c);
             }
             for (auto& t : updateHandCardsPosition(seat, hand, 0.4, 1.33, true)) (void)t;
         }

@@ -38,6 +38,9 @@ void CachetaGameScreen::setCurrentPlayerTimeline(const std::string& position) {
             }
         });
     GameScreen::setCurrentPlayer(position);
+    // The user's avatar pulses once at the turn; the bar waits for the turn's time.
+    if (position == myPlayerPos && !turns().isAutomaticPlayEnabled())
+        newCurrentPlayerAnim(getSeatAvatar(position), -1, position, false);
     queue(0.1, [this, position] {
         if (auto avatar =
                 getObjAs<pf::DisplayObjectContainer>("avatar_hide_" + TableText::lowerKey(position)))

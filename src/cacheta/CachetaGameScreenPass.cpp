@@ -3,6 +3,7 @@
 #include "cacheta/CachetaGameScreen.h"
 #include "cacheta/CachetaTableLog.h"
 #include "graphics/table/TableText.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "utils/ResourceBundle.h"
@@ -13,7 +14,9 @@ void CachetaGameScreen::offerPass(int which) {
     passOffered = which;
     if (auto pass = getObjAs<pf::MovieClip>("ginrummy_pass")) {
         pass->setVisible(true);
-        pass->gotoAndStop("ready");
+        // It opens: its closing played backwards.
+        AnimationPlayer::play(pass,
+                              {.initialFrame = "anim_end", .lastFrame = "pressed_end", .reverse = true});
     }
     if (!discardList.empty()) showHighlightOnTrashCard(discardList.back()->value());
 }
@@ -72,23 +75,32 @@ void CachetaGameScreen::showPassAction(const std::string& seat) {
     if (auto color = std::dynamic_pointer_cast<pf::MovieClip>(balloon->getChildByName("balloonColor")))
         color->gotoAndStop("green");
     // The balloon opens, then says its word; it closes 2 s after the call.
-    owner().delayedCall(0.3, [balloon] {
-        balloon->gotoAndStop("first_stop");
-        if (auto text = std::dynamic_pointer_cast<pf::TextField>(balloon->getChildByName("balloonTxt")))
+    if (auto text = std::dynamic_pointer_cast<pf::TextField>(balloon->getChildByName("balloonTxt")))
+        text->setText("");
+    const uint64_t serial = ++balloonSerial_[s];
+    std::weak_ptr<pf::MovieClip> weak = balloon;
+    AnimationPlayer::play(balloon, "first", "first_stop", 30, false, -1, [this, weak, s, serial] {
+        auto b = weak.lock();
+        if (!b || balloonSerial_[s] != serial) return;
+        if (auto text = std::dynamic_pointer_cast<pf::TextField>(b->getChildByName("balloonTxt")))
             text->setText(ResourceBundle::get("passed"));
     });
-    const uint64_t serial = ++balloonSerial_[s];
-    owner().delayedCall(2, [this, balloon, s, serial] {
-        if (balloonSerial_[s] != serial) return;
-        balloon->gotoAndStop("end");
-        balloon->setVisible(false);
+    owner().delayedCall(2, [this, weak, s, serial] {
+        auto b = weak.lock();
+        if (!b || balloonSerial_[s] != serial) return;
+        AnimationPlayer::play(b, "first_stop", "end", 30, false, -1, [this, weak, s, serial] {
+            auto closed = weak.lock();
+            if (closed && balloonSerial_[s] == serial) closed->setVisible(false);
+        });
     });
 }
 
 void CachetaGameScreen::hidePassButton() {
-    if (auto pass = getObjAs<pf::MovieClip>("ginrummy_pass")) {
-        pass->gotoAndStop("anim_end");
-        pass->setVisible(false);
+    if (auto pass = getObjAs<pf::MovieClip>("ginrummy_pass"); pass && pass->visible()) {
+        std::weak_ptr<pf::MovieClip> weak = pass;
+        AnimationPlayer::play(pass, "ready", "anim_end", 30, false, -1, [weak] {
+            if (auto p = weak.lock()) p->setVisible(false);
+        });
     }
     ++highlightSerial_;
 }

@@ -96,6 +96,37 @@ void dealGinRummy(ShotContext& c) {
     c.advance(6000);
 }
 
+/// The user takes the up-card and knocks with every card melded: a gin.
+void ginKnock(ShotContext& c) {
+    dealGinRummy(c);
+    c.call("boughtDiscardPile", {"SOUTH", "o05a04"});
+    c.call("discardCard", {"SOUTH", "e09a08", 1, false});
+    const pf::Value points(map({{"SOUTH", 37}, {"NORTH", 31}}));
+    c.call("moveHandToBoard", {"SOUTH",
+                               pf::toValue(std::vector<Ids>{{"o02a01", "o03a02", "o04a03", "o05a04"},
+                                                            {"c07a06", "e07a06", "p07a06"},
+                                                            {"c11a10", "c12a11", "c13a12"}}),
+                               points});
+    c.call("moveHandToBoard", {"NORTH", pf::toValue(std::vector<Ids>{{"o08a07", "c08a07"}}), points});
+    c.call("endMatch", {points});
+}
+
+/// The user knocks keeping the nine of spades (9); north lays two melds down and keeps 27.
+void knockWithDeadwood(ShotContext& c) {
+    dealGinRummy(c);
+    const pf::Value points(map({{"SOUTH", 19}, {"NORTH", 31}}));
+    c.call("moveHandToBoard", {"SOUTH",
+                               pf::toValue(std::vector<Ids>{{"o02a01", "o03a02", "o04a03"},
+                                                            {"c07a06", "e07a06", "p07a06"},
+                                                            {"c11a10", "c12a11", "c13a12"}}),
+                               points});
+    c.call("moveHandToBoard",
+           {"NORTH",
+            pf::toValue(std::vector<Ids>{{"p02a01", "p03a02", "e04a03"}, {"e10a09", "p11a10", "o12a11"}}),
+            points});
+    c.call("endMatch", {points});
+}
+
 TableShots cachetaShots(const std::string& game) {
     TableShots s;
     s.table = game == "CACHETA" ? "cacheta" : "ginrummy";
@@ -145,20 +176,26 @@ TableShots cachetaShots(const std::string& game) {
                  c.call("onNeedBuyDeck");
                  c.advance(1900);
              }},
+            {"deadwood",
+             "after a knock with deadwood: each seat's loose cards in its box, the labels counting 9 and 27",
+             [](ShotContext& c) {
+                 knockWithDeadwood(c);
+                 c.advance(7000);
+             }},
+            {"deadwoodMeet", "the labels met: north's 27 less the user's 9 on its way to the user's points",
+             [](ShotContext& c) {
+                 knockWithDeadwood(c);
+                 c.advance(9600);
+             }},
+            {"ginTitle", "a gin: the title over the user's empty box, north's deadwood counted",
+             [](ShotContext& c) {
+                 ginKnock(c);
+                 c.advance(9000);
+             }},
             {"knock", "both hands laid in the meld areas after a knock",
              [](ShotContext& c) {
                  dealGinRummy(c);
-                 c.call("boughtDiscardPile", {"SOUTH", "o05a04"});
-                 c.call("discardCard", {"SOUTH", "e09a08", 1, false});
-                 c.call("moveHandToBoard",
-                        {"SOUTH",
-                         pf::toValue(std::vector<Ids>{{"o02a01", "o03a02", "o04a03", "o05a04"},
-                                                      {"c07a06", "e07a06", "p07a06"},
-                                                      {"c11a10", "c12a11", "c13a12"}}),
-                         pf::Value(map({{"SOUTH", 37}, {"NORTH", 31}}))});
-                 c.call("moveHandToBoard", {"NORTH", pf::toValue(std::vector<Ids>{{"o08a07", "c08a07"}}),
-                                            pf::Value(map({{"SOUTH", 37}, {"NORTH", 31}}))});
-                 c.call("endMatch", {pf::Value(map({{"SOUTH", 37}, {"NORTH", 31}}))});
+                 ginKnock(c);
                  c.advance(9000);
              }},
         };

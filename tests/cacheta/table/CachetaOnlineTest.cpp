@@ -10,6 +10,7 @@
 #include "../../graphics/table/TableFixture.h"
 #include "CachetaTapPlayer.h"
 #include "RummyTableWatch.h"
+#include "RummyValues.h"
 #include "avatar/Avatar.h"
 #include "cacheta/CachetaClips.h"
 #include "cacheta/CachetaGameScreen.h"
@@ -25,11 +26,7 @@ namespace {
 
 using Ids = CachetaGameScreen::Ids;
 
-pf::Value mapOf(const std::vector<std::pair<std::string, pf::Value>>& entries) {
-    auto m = pf::Map::make();
-    for (const auto& [k, v] : entries) m->put(k, v);
-    return pf::Value(m);
-}
+using zt::test::mapOf;
 
 class CachetaOnlineTest : public zt::test::TableTest {
   protected:
@@ -43,6 +40,12 @@ class CachetaOnlineTest : public zt::test::TableTest {
         root->addScreen(table);
         table->setServerInstanceId(7);
         return table;
+    }
+    /// A Cacheta table with the extra animation switched on.
+    std::shared_ptr<CachetaGameScreen> openCachetaWithTheExtraAnimation() {
+        Register::getInstance().setValue("extraAnimation", pf::Value(true));
+        connect();
+        return open("CACHETA");
     }
     zt::test::TableSession rummySession() {
         return zt::test::TableSession(server, ml, {"CachetaScreenUserInterface", "PifPafController", 7}, {});
@@ -67,6 +70,10 @@ class CachetaOnlineTest : public zt::test::TableTest {
     /// with the first turn.
     std::vector<zt::test::SessionStep> ginDeal(const pf::Value& points,
                                                const std::vector<zt::test::SessionStep>& opening = {});
+    /// A Cacheta deal of four seats in order, west to play.
+    std::vector<zt::test::SessionStep> fourSeatDeal();
+    /// The deal, after which the user goes out with `melds`.
+    std::vector<zt::test::SessionStep> withFourSeatsTheUserGoesOut(const std::vector<Ids>& melds);
     std::shared_ptr<CachetaGameScreen> table;
     pf::MapPtr finalInfo;
 };
@@ -156,6 +163,14 @@ TEST_F(CachetaOnlineTest, PassesShowTheirBalloonsAndTheStockBlinksUntilTheUserDr
              expect("onPlayMobile", {"PASS", pf::toValue(Ids{})})
                  .thenAnswer(pf::Value(true))
                  .thenSend("setCurrentPlayer", {"NORTH"}),
+             act("a tenth of a second", [&] { advance(100); }),
+             check("the balloon is opening and says nothing yet",
+                   [&] {
+                       auto b = std::dynamic_pointer_cast<pf::MovieClip>(t->getObj("action_balloon_south"));
+                       auto panel = b ? b->getChildByName("balloonColor") : nullptr;
+                       return b && b->visible() && balloonSays("south").empty() && panel &&
+                              panel->scaleX() < 0.9;
+                   }),
              wait(500),
              check("the user's balloon says passed", [&] { return balloonSays("south") == "Passou"; }),
              wait(2000),
@@ -179,6 +194,38 @@ TEST_F(CachetaOnlineTest, PassesShowTheirBalloonsAndTheStockBlinksUntilTheUserDr
                    [&] {
                        return blinks == std::vector<bool>{false, true, false, true, false, true,
                                                           false, true, false, true, false};
+                   }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(CachetaOnlineTest, ThePassButtonOpensToItsPressedEndAndShrinksAwayWhenBothHavePassed) {
+    connect();
+    auto t = open("GINRUMMY");
+    auto s = rummySession();
+    auto pass = [&] { return std::dynamic_pointer_cast<pf::MovieClip>(t->getObj("ginrummy_pass")); };
+    int closingFrame = 0;
+    auto steps = ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}), {send("showPassButton")});
+    for (auto step : std::vector<zt::test::SessionStep>{
+             check("open, resting on its pressed end",
+                   [&] {
+                       return pass()->visible() &&
+                              pass()->currentFrame() == pass()->frameOfLabel("pressed_end");
+                   }),
+             send("onNeedBuyDeck"),
+             act("a tenth of a second",
+                 [&] {
+                     advance(150);
+                     closingFrame = pass()->currentFrame();
+                 }),
+             check("it is shrinking",
+                   [&] { return pass()->visible() && closingFrame > 1 && closingFrame < 12; }),
+             wait(500),
+             check("and then gone at its last frame",
+                   [&] {
+                       return !pass()->visible() &&
+                              pass()->currentFrame() == pass()->frameOfLabel("anim_end");
                    }),
          })
         steps.push_back(step);
@@ -325,11 +372,15 @@ Ids aceToNine(const char* suit) {
 const Ids kSortedSouth = {"c02a01", "o02a01", "p03a02", "e04a03", "c05a04",
                           "o06a05", "e07a06", "p08a07", "o09a08"};
 
-TEST_F(CachetaOnlineTest, AHandDealtInOrderTakesTapsWithoutARefresh) {
-    connect();
-    auto t = open("CACHETA");
-    auto s = rummySession();
-    std::vector<zt::test::SessionStep> deal = {
+std::vector<zt::test::SessionStep> CachetaOnlineTest::withFourSeatsTheUserGoesOut(
+    const std::vector<Ids>& melds) {
+    auto steps = fourSeatDeal();
+    steps.push_back(send("moveHandToBoard", {"SOUTH", pf::toValue(melds), mapOf({})}));
+    return steps;
+}
+
+std::vector<zt::test::SessionStep> CachetaOnlineTest::fourSeatDeal() {
+    return {
         send("beginDistributionCacheta",
              {pf::toValue(Ids{"SOUTH", "WEST", "NORTH", "EAST"}), mapOf({}), false}),
         send("distributeCardsCacheta", {104, pf::toValue(Ids{}),
@@ -341,21 +392,33 @@ TEST_F(CachetaOnlineTest, AHandDealtInOrderTakesTapsWithoutARefresh) {
         send("setCurrentPlayer", {"WEST"}),
         wait(6000),
         expect("onReadyToPlay"),
-        check("the hand lies in order and takes taps while another seat plays",
-              [&] {
-                  if (t->southHandList.size() != 9 || !t->isCardsSelectable) return false;
-                  for (size_t i = 0; i < kSortedSouth.size(); ++i)
-                      if (t->southHandList[i]->value() != kSortedSouth[i]) return false;
-                  return true;
-              }),
-        act("the user taps a card",
-            [&] { ASSERT_TRUE(zt::test::CachetaTapPlayer::tapHandCard(*t, host, t->southHandList[2])); }),
-        check("it is selected", [&] { return t->southHandList[2]->selected(); }),
-        check("the jokers are the queens of the black suits, by the server's weights",
-              [&] {
-                  return t->jokers == Ids{"e12a12", "e12b12", "p12a12", "p12b12"};
-              }),
     };
+}
+
+TEST_F(CachetaOnlineTest, AHandDealtInOrderTakesTapsWithoutARefresh) {
+    connect();
+    auto t = open("CACHETA");
+    auto s = rummySession();
+    std::vector<zt::test::SessionStep> deal = fourSeatDeal();
+    for (auto step : std::vector<zt::test::SessionStep>{
+             check("the hand lies in order and takes taps while another seat plays",
+                   [&] {
+                       if (t->southHandList.size() != 9 || !t->isCardsSelectable) return false;
+                       for (size_t i = 0; i < kSortedSouth.size(); ++i)
+                           if (t->southHandList[i]->value() != kSortedSouth[i]) return false;
+                       return true;
+                   }),
+             act("the user taps a card",
+                 [&] {
+                     ASSERT_TRUE(zt::test::CachetaTapPlayer::tapHandCard(*t, host, t->southHandList[2]));
+                 }),
+             check("it is selected", [&] { return t->southHandList[2]->selected(); }),
+             check("the jokers are the queens of the black suits, by the server's weights",
+                   [&] {
+                       return t->jokers == Ids{"e12a12", "e12b12", "p12a12", "p12b12"};
+                   }),
+         })
+        deal.push_back(step);
     ASSERT_TRUE(s.run(deal));
 }
 
@@ -419,57 +482,121 @@ TEST_F(CachetaOnlineTest, AHandUnderWayIsRebuiltFromTheServersRefreshAndTheUserP
 }
 
 TEST_F(CachetaOnlineTest, WithTheExtraAnimationAHandGoingOutStandsByTheDiscardAreaBeforeTheBoard) {
-    Register::getInstance().setValue("extraAnimation", pf::Value(true));
-    connect();
-    auto t = open("CACHETA");
+    auto t = openCachetaWithTheExtraAnimation();
     auto s = rummySession();
     const std::vector<Ids> melds = {
         {"c02a01", "o02a01", "p03a02"}, {"e04a03", "c05a04", "o06a05"}, {"e07a06", "p08a07", "o09a08"}};
     struct Seen {
         bool jumped = false;
     } seen;
-    std::vector<zt::test::SessionStep> script = {
-        send("beginDistributionCacheta",
-             {pf::toValue(Ids{"SOUTH", "WEST", "NORTH", "EAST"}), mapOf({}), false}),
-        send("distributeCardsCacheta", {104, pf::toValue(Ids{}),
-                                        mapOf({{"SOUTH", pf::toValue(kSortedSouth)},
-                                               {"WEST", pf::toValue(aceToNine("o"))},
-                                               {"NORTH", pf::toValue(aceToNine("c"))},
-                                               {"EAST", pf::toValue(aceToNine("e"))}}),
-                                        "SOUTH", "p11a10", "p12a11", false, "WEST", mapOf({}), false}),
-        send("setCurrentPlayer", {"WEST"}),
-        wait(6000),
-        expect("onReadyToPlay"),
-        send("moveHandToBoard", {"SOUTH", pf::toValue(melds), mapOf({})}),
-        act("the first meld is watched as it flies",
-            [&] {
-                auto trash = t->getObj("trash_area");
-                ASSERT_TRUE(trash);
-                for (int i = 0; i < 80 && !seen.jumped; ++i) {
-                    advance(50);
-                    auto first = t->getCard("c02a01");
-                    if (!first)
-                        for (const auto& meld : t->meldsByPosition["SOUTH"])
-                            for (const auto& c : meld)
-                                if (c->value() == "c02a01") first = c;
-                    if (first && std::abs(first->rotation() + 10) < 0.5 &&
-                        std::abs(first->x() - (575 - 2 * 50)) < 1 &&
-                        std::abs(first->y() - (trash->y() + trash->height())) < 1)
-                        seen.jumped = true;
-                }
-            }),
-        check("it stood in a row below the discard area, turned a little", [&] { return seen.jumped; }),
-        wait(6000),
-        check("then every meld lies on the board, straight",
-              [&] {
-                  const auto& board = t->meldsByPosition["SOUTH"];
-                  if (board.size() != 3 || !t->southHandList.empty()) return false;
-                  for (const auto& meld : board)
-                      for (const auto& c : meld)
-                          if (std::abs(c->rotation()) > 0.01) return false;
-                  return true;
-              }),
+    std::vector<zt::test::SessionStep> script = withFourSeatsTheUserGoesOut(melds);
+    for (auto step : std::vector<zt::test::SessionStep>{
+             act("the first meld is watched as it flies",
+                 [&] {
+                     auto trash = t->getObj("trash_area");
+                     ASSERT_TRUE(trash);
+                     for (int i = 0; i < 80 && !seen.jumped; ++i) {
+                         advance(50);
+                         auto first = t->getCard("c02a01");
+                         if (!first)
+                             for (const auto& meld : t->meldsByPosition["SOUTH"])
+                                 for (const auto& c : meld)
+                                     if (c->value() == "c02a01") first = c;
+                         if (first && std::abs(first->rotation() + 10) < 0.5 &&
+                             std::abs(first->x() - (575 - 2 * 50)) < 1 &&
+                             std::abs(first->y() - (trash->y() + trash->height())) < 1)
+                             seen.jumped = true;
+                     }
+                 }),
+             check("it stood in a row below the discard area, turned a little", [&] { return seen.jumped; }),
+             wait(6000),
+             check("then every meld lies on the board, straight",
+                   [&] {
+                       const auto& board = t->meldsByPosition["SOUTH"];
+                       if (board.size() != 3 || !t->southHandList.empty()) return false;
+                       for (const auto& meld : board)
+                           for (const auto& c : meld)
+                               if (std::abs(c->rotation()) > 0.01) return false;
+                       return true;
+                   }),
+         })
+        script.push_back(step);
+    ASSERT_TRUE(s.run(script));
+}
+
+TEST_F(CachetaOnlineTest, WithTheExtraAnimationACardLaidOffStandsByTheDiscardAreaThenJoinsItsMeld) {
+    auto t = openCachetaWithTheExtraAnimation();
+    auto s = rummySession();
+    const std::vector<Ids> melds = {{"c02a01", "o02a01", "p03a02"}, {"e04a03", "c05a04", "o06a05"}};
+    const Ids grown = {"c02a01", "o02a01", "p03a02", "c04b03"};
+    bool jumped = false;
+    std::vector<zt::test::SessionStep> script = withFourSeatsTheUserGoesOut(melds);
+    for (auto step : std::vector<zt::test::SessionStep>{
+             wait(6000),
+             send("moveCardsToMeld", {"NORTH", 0, pf::toValue(grown), pf::toValue(Ids{"c04b03"})}),
+             act("the laid-off card is watched",
+                 [&] {
+                     auto trash = t->getObj("trash_area");
+                     ASSERT_TRUE(trash);
+                     for (int i = 0; i < 40 && !jumped; ++i) {
+                         advance(50);
+                         const auto& board = t->meldsByPosition["SOUTH"];
+                         if (board.empty() || board[0].size() != 4) continue;
+                         const auto& card = board[0][3];
+                         // Fourth of four: 3 × 100 + 575 − 3 × 50, above the discard area for north.
+                         if (std::abs(card->rotation() + 10) < 0.5 && std::abs(card->x() - 725) < 1 &&
+                             std::abs(card->y() - (trash->y() - 50)) < 1)
+                             jumped = true;
+                     }
+                 }),
+             check("it stood large above the discard area, turned a little", [&] { return jumped; }),
+             wait(2000),
+             check("then it lies after the meld's third card, straight, and north holds eight cards",
+                   [&] {
+                       auto mark = t->getObj("firstMeldCardSouth");
+                       const auto& meld = t->meldsByPosition["SOUTH"][0];
+                       const auto& card = meld.back();
+                       return meld.size() == 4 && card->value() == "c04b03" &&
+                              std::abs(card->x() - (mark->x() + 3 * t->spaceBetweenMeldCards)) < 0.5 &&
+                              std::abs(card->y() - mark->y()) < 0.5 && std::abs(card->rotation()) < 0.01 &&
+                              std::abs(card->scaleX() - mark->scaleX()) < 0.001 &&
+                              t->northHandList.size() == 8;
+                   }),
+         })
+        script.push_back(step);
+    ASSERT_TRUE(s.run(script));
+}
+
+TEST_F(CachetaOnlineTest, TheHandsShownAtTheEndCarryTheirValueAndSuitLargeInTheCornerThatStaysInView) {
+    connect();
+    auto t = open("CACHETA");
+    auto s = rummySession();
+    const std::vector<Ids> melds = {
+        {"c02a01", "o02a01", "p03a02"}, {"e04a03", "c05a04", "o06a05"}, {"e07a06", "p08a07", "o09a08"}};
+    auto largeSign = [](const CardPtr& c) -> std::shared_ptr<pf::MovieClip> {
+        auto face = c->smallSuit() ? c->smallSuit()->parent() : nullptr;
+        return face ? std::dynamic_pointer_cast<pf::MovieClip>(face->getChildByName("largeSuit")) : nullptr;
     };
+    std::vector<zt::test::SessionStep> script = withFourSeatsTheUserGoesOut(melds);
+    script.push_back(wait(6000));
+    script.push_back(check("every other seat's card shows its value and suit sign at its top right", [&] {
+        for (const auto* hand : {&t->westHandList, &t->northHandList, &t->eastHandList}) {
+            if (hand->size() != 9) return false;
+            for (const auto& c : *hand) {
+                auto sign = largeSign(c);
+                if (c->fliped() || c->valueTxt()->x() <= 0 || !sign || !sign->visible() ||
+                    sign->currentLabel() != c->getSuit())
+                    return false;
+            }
+        }
+        return true;
+    }));
+    script.push_back(act("a card of west's is put back to its normal face",
+                         [&] { t->adjustCardToNormal(t->westHandList.front()); }));
+    script.push_back(check("its value is back at the top left and the sign is gone", [&] {
+        const auto& c = t->westHandList.front();
+        return c->valueTxt()->x() < 0 && !largeSign(c);
+    }));
     ASSERT_TRUE(s.run(script));
 }
 
