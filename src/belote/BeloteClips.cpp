@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "avatar/Avatar.h"
+#include "graphics/screen/Screen.h"
 #include "graphics/table/TableClipAssembly.h"
 #include "graphics/table/TableMarks.h"
 #include "graphics/table/TableText.h"
@@ -23,12 +24,31 @@ struct BeloteSeat {
     double handScale, handRotation;
 };
 
-/// The user's hand along the bottom, the others' beside their pictures, the trick in the middle.
-BeloteSeat beloteSeat(const std::string& seat) {
-    if (seat == "SOUTH") return {{330, 566}, {568, 400}, {180, 566}, {180, 470}, 0.55, 0};
-    if (seat == "NORTH") return {{640, 74}, {568, 228}, {420, 74}, {420, 170}, 0.34, 180};
-    if (seat == "WEST") return {{96, 400}, {466, 314}, {96, 120}, {210, 150}, 0.34, 90};
-    return {{1041, 400}, {670, 314}, {1041, 120}, {920, 150}, 0.34, -90};
+/// The user's hand along the bottom, the others' beside their pictures, the trick in the middle. Upright
+/// the hands keep their steps (60 for the user, 20 for the others), so the side hands stand lower and
+/// the top hand further right, clear of the pictures above them.
+BeloteSeat beloteSeat(const std::string& seat, bool landscape) {
+    if (landscape) {
+        if (seat == "SOUTH") return {{330, 566}, {568, 400}, {180, 566}, {180, 470}, 0.55, 0};
+        if (seat == "NORTH") return {{640, 74}, {568, 228}, {420, 74}, {420, 170}, 0.34, 180};
+        if (seat == "WEST") return {{96, 400}, {466, 314}, {96, 120}, {210, 150}, 0.34, 90};
+        return {{1041, 400}, {670, 314}, {1041, 120}, {920, 150}, 0.34, -90};
+    }
+    if (seat == "SOUTH") return {{110, 960}, {320, 650}, {70, 850}, {190, 850}, 0.55, 0};
+    if (seat == "NORTH") return {{400, 290}, {320, 462}, {110, 290}, {230, 300}, 0.32, 180};
+    if (seat == "WEST") return {{56, 620}, {220, 556}, {56, 390}, {180, 430}, 0.32, 90};
+    return {{584, 620}, {420, 556}, {584, 390}, {460, 430}, 0.32, -90};
+}
+
+/// Where the table's boxes and piles stand in each orientation.
+struct BeloteBoxes {
+    Point centre, capturedSouth, capturedEast, trump, contract;
+    double betTextY, buttonsY;
+};
+
+BeloteBoxes beloteBoxes(bool landscape) {
+    if (landscape) return {{568, 312}, {890, 570}, {916, 190}, {925, 440}, {690, 12}, 372, 450};
+    return {{320, 556}, {590, 830}, {560, 300}, {14, 146}, {406, 150}, 690, 770};
 }
 
 std::shared_ptr<Sprite> cardMark(const std::string& name, Point p, double scale, double rotation = 0) {
@@ -152,8 +172,6 @@ MovieClipPtr trumpBox() {
         mc->placeChild(n, 1, i == 4 ? 1 : 2);
     }
     mc->gotoAndStop(1);
-    mc->setX(925);
-    mc->setY(440);
     mc->setMouseEnabled(false);
     mc->setMouseChildren(false);
     return mc;
@@ -176,8 +194,6 @@ MovieClipPtr contractBox() {
     mc->addChild(label("themTxt", "", 17, 44, 46, 80, 0xFFFFFF, "left"));
     mc->addChild(label("usPts", "", 17, 120, 10, 90, 0xFFFFFF, "right"));
     mc->addChild(label("themPts", "", 17, 120, 46, 90, 0xFFFFFF, "right"));
-    mc->setX(690);
-    mc->setY(12);
     mc->setMouseEnabled(false);
     mc->setMouseChildren(false);
     return mc;
@@ -225,7 +241,7 @@ MovieClipPtr BeloteClips::suitClip(const std::string& name, double size,
 
 void BeloteClips::registerAll() {
     static const bool done = [] {
-        ClipLibrary::registerSymbol("BeloteScreen", [] { return beloteScreen(); });
+        ClipLibrary::registerSymbol("BeloteScreen", [] { return beloteScreen(Screen::isLandscape()); });
         ClipLibrary::registerSymbol("BeloteMatchScreen", [] { return matchScreen(); });
         ClipLibrary::registerSymbol("BeloteGameDurationSelect", [] { return durationSelect(); });
         return true;
@@ -233,13 +249,14 @@ void BeloteClips::registerAll() {
     (void)done;
 }
 
-MovieClipPtr BeloteClips::beloteScreen() {
+MovieClipPtr BeloteClips::beloteScreen(bool landscape) {
     const std::vector<std::string> seats = {"NORTH", "SOUTH", "WEST", "EAST"};
     auto mc = std::make_shared<SymbolClip>("BeloteScreen");
     mc->setName("BeloteScreen");
     mc->setTotalFrames(TableClipAssembly::FRAMES);
-    TableClipAssembly::fill(*mc, seats, true);
-    const Point centre{568, 312};
+    TableClipAssembly::fill(*mc, seats, landscape);
+    const BeloteBoxes boxes = beloteBoxes(landscape);
+    const Point centre = boxes.centre;
     mc->addChild(TableMarks::zone("clickArea", centre.x - 230, centre.y - 170, 460, 340, 0.04, 40));
     auto play = TableMarks::zone("playArea", centre.x - 170, centre.y - 140, 340, 280, 0, 40);
     play->setMouseEnabled(false);
@@ -247,41 +264,47 @@ MovieClipPtr BeloteClips::beloteScreen() {
     mc->addChild(cardMark("deck", centre, 0.45));
     for (const auto& seat : seats) {
         const std::string lower = TableText::lowerKey(seat);
-        const BeloteSeat l = beloteSeat(seat);
+        const BeloteSeat l = beloteSeat(seat, landscape);
         mc->addChild(cardMark("hand_" + lower, l.hand, l.handScale, l.handRotation));
         mc->addChild(cardMark("discard_" + lower, l.discard, 0.5));
         auto spot = cardMark("avatar_game_" + lower, l.avatar, 1);
         if (auto mini = mc->getChildByName("avatar_mini_" + lower)) spot->setScale(mini->scaleX());
         mc->addChild(spot);
     }
-    mc->addChild(cardMark("captured_south", {890, 570}, 0.3));
-    mc->addChild(cardMark("captured_east", {916, 190}, 0.3));
+    mc->addChild(cardMark("captured_south", boxes.capturedSouth, 0.3));
+    mc->addChild(cardMark("captured_east", boxes.capturedEast, 0.3));
     auto first = suitClip("first_suit", 26);
     first->setX(centre.x);
     first->setY(centre.y - 150);
     first->setMouseEnabled(false);
     mc->addChild(first);
-    mc->addChild(trumpBox());
-    mc->addChild(contractBox());
+    auto trump = trumpBox();
+    trump->setX(boxes.trump.x);
+    trump->setY(boxes.trump.y);
+    mc->addChild(trump);
+    auto contract = contractBox();
+    contract->setX(boxes.contract.x);
+    contract->setY(boxes.contract.y);
+    mc->addChild(contract);
     // The old points fields stay hidden at this table; the contract box shows the points.
     for (const char* name : {"nos_txt", "nos_pts", "eles_txt", "eles_pts", "valendo_txt"})
-        mc->addChild(label(name, "", 16, 900, 110, 120));
+        mc->addChild(label(name, "", 16, boxes.contract.x + 210, boxes.contract.y + 98, 120));
     // The bid: the prompt's texts and buttons above the user's hand.
-    mc->addChild(label("bet_text", "", 20, centre.x - 250, 372, 500));
+    mc->addChild(label("bet_text", "", 20, centre.x - 250, boxes.betTextY, 500));
     for (int i = 1; i <= 3; ++i) {
         auto button = frameButton("naipe_button" + std::to_string(i), suitClip("", 40), 74, 74);
         button->setX(centre.x - 170 + 95 * (i - 1));
-        button->setY(450);
+        button->setY(boxes.buttonsY);
         mc->addChild(button);
     }
     auto pass = frameButton("pass_button", wordFrames("", passWords(), 22, 110, 0x24344D), 130, 60);
     pass->setX(centre.x + 170);
-    pass->setY(450);
+    pass->setY(boxes.buttonsY);
     mc->addChild(pass);
-    mc->addChild(label("pass_text", "", 14, centre.x + 105, 484, 130));
+    mc->addChild(label("pass_text", "", 14, centre.x + 105, boxes.buttonsY + 34, 130));
     for (const auto& seat : seats) {
         auto balloon = bidBalloon(seat);
-        const BeloteSeat l = beloteSeat(seat);
+        const BeloteSeat l = beloteSeat(seat, landscape);
         balloon->setX(l.balloon.x);
         balloon->setY(l.balloon.y);
         mc->addChild(balloon);

@@ -4,8 +4,8 @@
 
 namespace zt {
 
-/// The Belote table's clips, drawn in code in the landscape design space (1137 × 640; the table has one
-/// layout):
+/// The Belote table's clips, drawn in code in the landscape (1137 × 640) or upright (640 × 1137) design
+/// space:
 /// - the table clip `BeloteScreen`: the standard table with the trick table's markers ("deck", per seat
 ///   "hand_", "discard_", "avatar_game_", the team piles "captured_south" and "captured_east"), the zones
 ///   `playArea` and `clickArea`, the led-suit mark "first_suit" (frames per suit letter), per seat the bid
@@ -19,7 +19,7 @@ namespace zt {
 class BeloteClips {
   public:
     static void registerAll();
-    static pf::MovieClipPtr beloteScreen();
+    static pf::MovieClipPtr beloteScreen(bool landscape);
     static pf::MovieClipPtr matchScreen();
     static pf::MovieClipPtr durationSelect();
     /// A clip with one frame per suit letter ("c", "o", "e", "p") and the given extra labelled frames,

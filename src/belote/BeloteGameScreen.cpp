@@ -58,7 +58,7 @@ void BeloteGameScreen::addBeloteMethods(pf::MethodTable& t) {
 }
 
 pf::MovieClipPtr BeloteGameScreen::getGameScreen() {
-    return BeloteClips::beloteScreen();
+    return BeloteClips::beloteScreen(isLandscape());
 }
 
 void BeloteGameScreen::buildTable() {

@@ -161,6 +161,8 @@ class BeloteGameScreen : public TrickGameScreen {
     void showBidButton(const std::string& name, const std::string& frame, std::function<void()> answer);
     void showTurnOf(const std::string& seat);
     void closeMatchScreen();
+    /// The middle of the table's design space, where the panels stand.
+    pf::Point panelCentre() const { return isLandscape() ? pf::Point{568, 320} : pf::Point{320, 568}; }
     void startDurationTimer();
     void closeGameModeSelect();
     void stopDurationTimer();

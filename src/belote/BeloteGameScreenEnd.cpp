@@ -49,8 +49,9 @@ void BeloteGameScreen::endMatch(const pf::MapPtr& gameInfo) {
     matchScreen.updateScoreDetailed(getDetailedScoreMap());
     matchScreen.setUserVip(seats().getUserVipMap());
     auto panel = matchScreen.matchScreen;
-    panel->setX(568);
-    panel->setY(320);
+    const pf::Point centre = panelCentre();
+    panel->setX(centre.x);
+    panel->setY(centre.y);
     panel->setAlpha(0);
     if (gameScreen) gameScreen->addChild(panel);
     std::vector<pf::AnimationPtr> steps;
@@ -155,8 +156,9 @@ void BeloteGameScreen::beginConfirmation() {
     }
     gameDurationSelect = BeloteClips::durationSelect();
     gameDurationSelect->gotoAndStop(getOrientationString());
-    gameDurationSelect->setX(568);
-    gameDurationSelect->setY(320);
+    const pf::Point centre = panelCentre();
+    gameDurationSelect->setX(centre.x);
+    gameDurationSelect->setY(centre.y);
     gameDurationSelect->setAlpha(0);
     if (auto title = gameDurationSelect->getChild<pf::TextField>("title"))
         title->setText(getString("matchPts"));

@@ -208,6 +208,7 @@ MovieClipPtr SpadesClips::matchScreen(bool landscape) {
     logo->setX(c.x - 80);
     logo->setY(c.y + h / 2 + 10);
     footer->addChild(logo);
+    footer->addChild(TrickTableMarks::text("nextTimer", "", 15, c.x, c.y + h / 2 - 44, 300, ClipArt::HEADER));
     for (const char* name : {"button1", "button1Label", "button2", "button2Label"}) {
         auto hidden = ClipArt::roundRect(10, 10, 4, 0xFFFFFF, 0);
         hidden->setName(name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "avatar/Avatar.h"
+#include "graphics/table/GameScreen.h"
 #include "platform/display/TextField.h"
 #include "spades/SpadesClips.h"
 
@@ -72,6 +73,28 @@ void SpadesGameMatchScreen::updateScore(const SpadesHandScore& s, bool landscape
         for (const char* name : {"fbBtn", "nextBtn", "button1", "button1Label", "button2", "button2Label"})
             if (auto o = footer->getChildByName(name)) o->setVisible(false);
     }
+}
+
+void SpadesGameMatchScreen::createNextScreenTimer(int seconds, pf::OwnerRef owner) {
+    stopNextScreenTimer();
+    if (seconds < 1) return;
+    showSecondsLeft(seconds);
+    nextTimer_ = std::make_unique<pf::Timer>(1000, seconds - 1, owner);
+    pf::Timer* timer = nextTimer_.get();
+    nextTimer_->addEventListener(
+        pf::TimerEvent::TIMER,
+        [this, timer, seconds](pf::Event&) { showSecondsLeft(seconds - timer->currentCount()); }, owner);
+    nextTimer_->start();
+}
+
+void SpadesGameMatchScreen::stopNextScreenTimer() {
+    if (nextTimer_) nextTimer_->stop();
+}
+
+void SpadesGameMatchScreen::showSecondsLeft(int seconds) {
+    auto footer = matchScreen->getChild<pf::MovieClip>("footer");
+    if (auto t = footer ? footer->getChild<pf::TextField>("nextTimer") : nullptr)
+        t->setText(GameScreen::getString("nextHandIn", {std::to_string(seconds)}));
 }
 
 void SpadesGameMatchScreen::setLogo(const pf::DisplayObjectPtr& logo) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/display/MovieClip.h"
+#include "platform/loop/Timer.h"
 #include "platform/value/Map.h"
 
 namespace zt {
@@ -37,6 +38,10 @@ class SpadesGameMatchScreen {
     void setPlayerNick(const std::string& position, const std::string& nick);
     void setPlayerImage(const std::shared_ptr<Avatar>& avatar);
     void setUserVip(const pf::MapPtr& isVipMap);
+    /// The panel's countdown to the next hand: `nextTimer` shows the seconds left and loses one a
+    /// second until it reaches 1 or the table stops it.
+    void createNextScreenTimer(int seconds, pf::OwnerRef owner);
+    void stopNextScreenTimer();
     /// A team's bag count: the total's last digit, and 10 more after a bag penalty this hand.
     static int bagCount(int total, int penalty);
 
@@ -46,8 +51,11 @@ class SpadesGameMatchScreen {
     void write(const std::string& field, const std::string& text);
     std::shared_ptr<Avatar> seatAvatar(const std::string& position) const;
 
+    void showSecondsLeft(int seconds);
+
     bool landscape_ = true;
     pf::DisplayObjectPtr logo_;
+    std::unique_ptr<pf::Timer> nextTimer_;
 };
 
 }  // namespace zt

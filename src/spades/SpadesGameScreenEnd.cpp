@@ -14,6 +14,8 @@ namespace {
 constexpr double PANEL_IN_DELAY_S = 1;
 constexpr double PANEL_FADE_S = 0.5;
 constexpr double PANEL_OUT_AT_S = 8;
+// Whole seconds from the panel's fade-in to the next hand (it leaves 7.5 s later).
+constexpr int NEXT_HAND_COUNTDOWN_S = 8;
 constexpr double PICTURES_OUT_DELAY_S = 2;
 constexpr double PICTURES_OUT_S = 0.2;
 
@@ -48,6 +50,8 @@ void SpadesGameScreen::endMatch(const pf::MapPtr& gameInfo) {
                                                  .onStart =
                                                      [this, total1, total2] {
                                                          updateScoreboard(total1, total2);
+                                                         matchScreen->createNextScreenTimer(
+                                                             NEXT_HAND_COUNTDOWN_S, owner());
                                                          clearHandDisplays();
                                                      },
                                                  .owner = owner()}),
@@ -57,6 +61,7 @@ void SpadesGameScreen::endMatch(const pf::MapPtr& gameInfo) {
                                                      [this, weak] {
                                                          if (auto p = weak.lock(); p && p->parent())
                                                              p->parent()->removeChild(p.get());
+                                                         matchScreen->stopNextScreenTimer();
                                                          if (scoreboard) scoreboard->setVisible(true);
                                                          propagateMethod("onEndMatch", pf::List::make());
                                                      },

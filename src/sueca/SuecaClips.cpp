@@ -1,5 +1,8 @@
 #include "sueca/SuecaClips.h"
 
+#include "sueca/SuecaTutorialClips.h"
+
+#include "avatar/Avatar.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/table/TableClipAssembly.h"
 #include "graphics/table/TableMarks.h"
@@ -10,6 +13,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt {
 
@@ -54,10 +58,10 @@ void addText(MovieClip& mc, const std::string& name, const std::string& content,
 }  // namespace
 
 void SuecaClips::registerAll() {
+    SuecaTutorialClips::registerAll();
     static const bool done = [] {
         ClipLibrary::registerSymbol("SuecaScreen", [] { return suecaScreen(Screen::isLandscape()); });
-        ClipLibrary::registerSymbol("SuecaGameMatchScreen",
-                                    [] { return matchScreen(Screen::isLandscape()); });
+        ClipLibrary::registerSymbol("SuecaMatchScreen", [] { return matchScreen(); });
         return true;
     }();
     (void)done;
@@ -87,20 +91,7 @@ MovieClipPtr SuecaClips::suecaScreen(bool landscape) {
         if (auto mini = mc->getChildByName("avatar_mini_" + lower)) spot->setScale(mini->scaleX());
         mc->addChild(spot);
     }
-    // The trump box, the led-suit mark and the hand's points.
-    auto trunfo = std::make_shared<MovieClip>();
-    trunfo->setName("trunfo");
-    trunfo->addChild(ClipArt::roundRect(150, 60, 16, 0x000000, 0.45));
-    auto trumpLabel = ClipArt::text("trunfo_txt", "Trunfo", 18, 0xFFFFFF, true, "center", 150, 26);
-    trumpLabel->setY(4);
-    trunfo->addChild(trumpLabel);
-    auto suit = ClipArt::text("suit", "", 22, 0xFFD54F, true, "center", 150, 30);
-    suit->setY(28);
-    trunfo->addChild(suit);
-    trunfo->setX(14);
-    trunfo->setY(landscape ? 452 : 170);
-    trunfo->setMouseEnabled(false);
-    mc->addChild(trunfo);
+    // The led-suit mark and the hand's points.
     auto first = ClipArt::text("first_suit", "", 18, 0xFFFFFF, true, "center", 120, 26);
     first->setX(centre.x - 60);
     first->setY(centre.y - 170);
@@ -112,31 +103,78 @@ MovieClipPtr SuecaClips::suecaScreen(bool landscape) {
     addText(*mc, "eles_txt", "", 18, px, py + 28, 110);
     addText(*mc, "eles_pts", "0", 18, px + 110, py + 28, 100);
     addText(*mc, "valendo_txt", "", 16, px, py + 56, 220);
+    addTrumpArt(*mc, landscape);
     return mc;
 }
 
-MovieClipPtr SuecaClips::matchScreen(bool landscape) {
-    auto mc = std::make_shared<SymbolClip>("SuecaGameMatchScreen");
-    mc->setName("SuecaGameMatchScreen");
-    const double w = landscape ? 560 : 520, h = 300;
+MovieClipPtr SuecaClips::matchScreen() {
+    auto mc = std::make_shared<SymbolClip>("SuecaMatchScreen");
+    mc->setName("SuecaMatchScreen");
+    mc->setTotalFrames(2);
+    mc->addLabel("landscape", 1);
+    mc->addLabel("portrait", 2);
+    const double w = 560, h = 440;
     auto bg = ClipArt::panel(w, h);
     bg->setX(-w / 2);
     bg->setY(-h / 2);
     mc->addChild(bg);
-    auto put = [&](const std::string& name, double x, double y, double size, double width) {
-        auto t = ClipArt::text(name, "", size, 0x24344D, true, "center", width, size * 1.6);
+    const uint32_t ink = 0x24344D;
+    auto put = [&](const std::string& name, const std::string& content, double x, double y, double size,
+                   double width) {
+        auto t = ClipArt::text(name, content, size, ink, true, "center", width, size * 1.5);
         t->setX(x - width / 2);
         t->setY(y);
+        t->setMouseEnabled(false);
         mc->addChild(t);
     };
-    put("title", 0, -h / 2 + 18, 26, w - 40);
-    put("t1Name", -w / 4, -50, 18, w / 2 - 20);
-    put("t2Name", w / 4, -50, 18, w / 2 - 20);
-    put("t1Pts", -w / 4, -10, 34, w / 2 - 20);
-    put("t2Pts", w / 4, -10, 34, w / 2 - 20);
-    put("t1Total", -w / 4, 50, 20, w / 2 - 20);
-    put("t2Total", w / 4, 50, 20, w / 2 - 20);
-    put("acumulados", 0, h / 2 - 50, 16, w - 40);
+    // The two sides' pictures over their columns.
+    const double col1 = -170, col2 = 170;
+    const std::vector<std::pair<std::string, double>> seats = {
+        {"south", col1 - 50}, {"north", col1 + 50}, {"west", col2 - 50}, {"east", col2 + 50}};
+    for (const auto& [seat, x] : seats) {
+        auto clip = std::make_shared<MovieClip>();
+        clip->setName(seat + "Player");
+        auto avatar = std::make_shared<Avatar>();
+        avatar->setName("avatar");
+        avatar->setScale(0.45);
+        clip->addChild(avatar);
+        auto name = ClipArt::text("playerName", "", 13, ink, true, "center", 96, 20);
+        name->setX(-48);
+        name->setY(30);
+        clip->addChild(name);
+        clip->setX(x);
+        clip->setY(-h / 2 + 106);
+        mc->addChild(clip);
+    }
+    // The result over two lines: who won, then "this hand".
+    auto result = ClipArt::text("winText", "", 20, ink, true, "center", w - 40, 60, true);
+    result->setX(-(w - 40) / 2);
+    result->setY(-h / 2 + 10);
+    result->setMouseEnabled(false);
+    mc->addChild(result);
+    put("matchPtsText", "", 0, -52, 15, 180);
+    put("t1Current", "", col1, -54, 18, 120);
+    put("t2Current", "", col2, -54, 18, 120);
+    put("victoryText", "", 0, -20, 15, 180);
+    put("t1Victory", "", col1, -22, 18, 120);
+    put("t2Victory", "", col2, -22, 18, 120);
+    const std::vector<std::vector<std::string>> rows = {
+        {"p90Text", "t1p90", "t2p90", "suecaMore90"},
+        {"acumuladosText", "t1Acumulados", "t2Acumulados", "suecaCarried"},
+        {"rodadaText", "t1Rodada", "t2Rodada", "suecaHandGamePoints"},
+        {"totalText", "t1Total", "t2Total", ""}};
+    double y = PANEL_ROWS_Y;
+    for (const auto& row : rows) {
+        put(row[0], row[3].empty() ? "" : ResourceBundle::get(row[3]), 0, y, 15, 180);
+        put(row[1], "", col1, y - 2, 18, 120);
+        put(row[2], "", col2, y - 2, 18, 120);
+        y += PANEL_ROW_STEP;
+    }
+    auto divider = ClipArt::roundRect(w - 80, 2, 1, ink, 0.5);
+    divider->setName("divider");
+    divider->setX(-(w - 80) / 2);
+    mc->addChild(divider);
+    mc->gotoAndStop(1);
     mc->setMouseEnabled(false);
     mc->setMouseChildren(false);
     return mc;

@@ -8,6 +8,7 @@
 #include "graphics/table/TableText.h"
 #include "platform/display/TextField.h"
 #include "sueca/SuecaClips.h"
+#include "sueca/SuecaTutorial.h"
 #include "sueca/system/SuecaSystem.h"
 #include "system/SysContainer2.h"
 #include "utils/AppShell.h"
@@ -18,12 +19,44 @@ namespace zt {
 SuecaGameScreen::SuecaGameScreen(const std::string& gameType, const std::string& roomType,
                                  const std::string& playerId, const pf::Value& extraArg, bool autoBot,
                                  bool load)
-    : TrickGameScreen(gameType, roomType, playerId, extraArg, autoBot), loadGame_(load) {
+    : TrickGameScreen(gameType, roomType, playerId, extraArg, autoBot),
+      tutorial_(std::make_unique<SuecaTutorial>(*this)),
+      loadGame_(load) {
     setName("SuecaGameScreen");
 }
 
 SuecaGameScreen::~SuecaGameScreen() {
     if (engine) engine->setGui({});
+}
+
+void SuecaGameScreen::continueTutorial() {
+    tutorial_->continueTutorial();
+}
+
+void SuecaGameScreen::nextTutorialFrame() {
+    tutorial_->nextTutorialFrame();
+}
+
+void SuecaGameScreen::exitTutorial(pf::Event* e) {
+    if (e) e->stopPropagation();
+    if (tutorial_->enableTutorial || tutorial_->isOpen())
+        tutorial_->exitTutorial();
+    else
+        GameScreen::exitTutorial();
+}
+
+bool SuecaGameScreen::holdsTrick(const std::string& winner, int theirPoints, int ourPoints) {
+    return tutorial_->holdsTrick(winner, theirPoints, ourPoints);
+}
+
+void SuecaGameScreen::turnShown(const std::string& seat) {
+    tutorial_->turnShown(seat);
+}
+
+void SuecaGameScreen::beginDistribution() {
+    TrickGameScreen::beginDistribution();
+    // The lesson's hand is no game to come back to.
+    if (tutorial_->isOpen() || tutorial_->enableTutorial) canSave = false;
 }
 
 const pf::MethodTable& SuecaGameScreen::suecaMethods() {
@@ -53,6 +86,8 @@ void SuecaGameScreen::addSuecaMethods(pf::MethodTable& t) {
         .add("ignoreBotLevelSelection", &SuecaGameScreen::ignoreBotLevelSelection)
         .add("getTutorialStep", &SuecaGameScreen::getTutorialStep)
         .add("hideCardPoints", &SuecaGameScreen::hideCardPoints)
+        .add("continueTutorial", &SuecaGameScreen::continueTutorial)
+        .add("nextTutorialFrame", &SuecaGameScreen::nextTutorialFrame)
         .add("setScoreboardStart", &SuecaGameScreen::setScoreboardStart)
         .addRaw<SuecaGameScreen>(
             "getMapByPositionOfOfflineBotsIndex", [](SuecaGameScreen& s, const pf::List&) {
@@ -61,9 +96,10 @@ void SuecaGameScreen::addSuecaMethods(pf::MethodTable& t) {
 }
 
 const std::vector<std::string>& SuecaGameScreen::engineOnlyMethods() {
-    static const std::vector<std::string> names = {
-        "setCanSave",     "ignoreBotLevelSelection", "getTutorialStep",
-        "hideCardPoints", "setScoreboardStart",      "getMapByPositionOfOfflineBotsIndex"};
+    static const std::vector<std::string> names = {"setCanSave",         "ignoreBotLevelSelection",
+                                                   "getTutorialStep",    "hideCardPoints",
+                                                   "setScoreboardStart", "getMapByPositionOfOfflineBotsIndex",
+                                                   "continueTutorial",   "nextTutorialFrame"};
     return names;
 }
 
@@ -81,7 +117,8 @@ void SuecaGameScreen::buildTable() {
     TrickGameScreen::buildTable();
     setText("nos_txt", getString("us"));
     setText("eles_txt", getString("them"));
-    showPoints(false);
+    hideGameClips();
+    checkHints();
     // The engine seats the players at once, before the first frame.
     if (isTreino() && !(loadGame_ && restoreLocalSystem())) createLocalSystem();
 }
@@ -137,9 +174,14 @@ void SuecaGameScreen::createLocalSystem() {
             engine = made;
             attachEngine();
         });
-    // The guided first game needs its table steps, which this table does not run yet: every match
-    // starts as a normal one.
+    // The first game ever is the guided lesson: the engine deals its fixed hand and holds its bots.
+    if (engine->needShowTutorial()) {
+        engine->isTutorial();
+        tutorialStep = 1;
+        tutorial_->enableTutorial = true;
+    }
     engine->onBeginConfirmation();
+    canSave = false;
 }
 
 bool SuecaGameScreen::restoreLocalSystem() {

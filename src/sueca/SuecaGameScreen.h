@@ -4,11 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/loop/Timer.h"
+#include "sueca/SuecaGameMatchScreen.h"
 #include "sueca/tricktable/TrickGameScreen.h"
 
 namespace zt {
 
+class AnimationPlayer;
 class SuecaSystem;
+class SuecaTutorial;
 
 /// The Sueca table: the trick table with Sueca's deal (the trump card dealt last, shown, then sorted
 /// into its seat's hand), the weak-hand redeal note, the led suit, the hand's points and the carried
@@ -16,11 +20,19 @@ class SuecaSystem;
 /// "SuecaController" drives it; in the training room it owns a `SuecaSystem` that takes the same calls
 /// and calls the table back under the same names.
 ///
-/// Files: SuecaGameScreen.cpp (making, calls, layout, the engine) and SuecaGameScreenHand.cpp (deal,
-/// trump, points, end of a hand and of the match).
+/// Files: SuecaGameScreen.cpp (making, calls, layout, the engine), SuecaGameScreenHand.cpp (deal,
+/// weak hands, points, end of a hand and of the match) and SuecaGameScreenHints.cpp (the trump's display,
+/// the points badges, the hints switch and the selection frame).
 class SuecaGameScreen : public TrickGameScreen {
   public:
-    static constexpr double PANEL_SHOWN_S = 4;
+    /// The end-of-hand panel: in over the first second, out from the sixth, gone at the seventh.
+    static constexpr double PANEL_FADE_IN_S = 1;
+    static constexpr double PANEL_OUT_AT_S = 6;
+    static constexpr double PANEL_FADE_OUT_S = 1;
+    /// An interstitial that never reports its close holds the table this long at most.
+    static constexpr double AD_WAIT_S = 10;
+    /// The hand's point message stays this long.
+    static constexpr double POINTS_MESSAGE_MS = 4000;
 
     SuecaGameScreen(const std::string& gameType, const std::string& roomType, const std::string& playerId,
                     const pf::Value& extraArg, bool autoBot = false, bool loadGame = false);
@@ -37,6 +49,8 @@ class SuecaGameScreen : public TrickGameScreen {
     pf::MovieClipPtr getGameScreen() override;
 
     // ---------------------------------------------------------------- the protocol
+    /// The trick table's deal start; saving stays off while the lesson runs.
+    void beginDistribution() override;
     void distributeSueca(const std::string& seat, const std::vector<std::string>& codes);
     void distributeTrunfo(const std::string& seat, const std::string& code);
     void onLessThanTenPoints(const std::string& seat);
@@ -49,12 +63,38 @@ class SuecaGameScreen : public TrickGameScreen {
     void setBandeirada();
     void endMatch(const pf::MapPtr& gameInfo);
     void endGame(const pf::MapPtr& gameInfo) override;
+    /// Opens the end-of-match screen with both sides' names and the scoreboard's totals.
+    void initFinalScreen();
+    void onGameEnded() override;
+
+    // ---------------------------------------------------------------- trump, badges and hints
+    void toggleHints(bool on) override;
+    /// Reads the switch (storing on when absent) and shows the chart or the icon on its plate.
+    void checkHints();
+    bool hintsOn() const;
+    /// The follow-suit test on the table's own picture: no lead yet, the led suit, or none of it held.
+    bool isPlayableCard(const CardPtr& card) const;
+    /// The best card on the table, by the order South, North, West, East; empty for none.
+    std::string getHighestCardOnBoard() const;
+    void showPointsOnHand();
+    void updatePointsOnBoard();
+    void hideCardPointsSouth();
+    void showBlueCardFrame(const CardPtr& card, bool show);
+    void showMessagePointsOnHand();
+    void playBandeirada();
+    /// After a hand's panel has faded: an advert may show between training hands, then "onEndMatch".
+    void resumeAnimes();
 
     // ---------------------------------------------------------------- what the local engine writes
     void setCanSave(bool can) { canSave = can; }
     void ignoreBotLevelSelection();
     int getTutorialStep() const { return tutorialStep; }
     void hideCardPoints(const std::string& code);
+    // ---------------------------------------------------------------- the guided first hand
+    void continueTutorial();
+    void nextTutorialFrame();
+    void exitTutorial(pf::Event* e = nullptr) override;
+    SuecaTutorial& tutorial() { return *tutorial_; }
     void setScoreboardStart(double startMs);
     void createLocalSystem();
     bool restoreLocalSystem();
@@ -65,8 +105,10 @@ class SuecaGameScreen : public TrickGameScreen {
     int accumulatedPoints = 0;
     bool isBandeirada = false;
     int tutorialStep = 0;
-    /// The end-of-hand panel while it shows.
-    pf::MovieClipPtr matchScreen;
+    /// The end-of-hand panel, made with the table; its clip stands on the table at the end of a hand.
+    SuecaGameMatchScreen matchScreen;
+    void enterPlayer(const std::string& position, const std::string& nick,
+                     const std::string& avatar) override;
 
     /// The framework's chat; a staff command from the user's own seat turns the other hands face up.
     void userMessage(const std::string& userName, const std::string& msg, const std::string& pos) override;
@@ -81,8 +123,28 @@ class SuecaGameScreen : public TrickGameScreen {
     void hideGameClips() override;
     void showTrickPoints(int theirPoints, int ourPoints) override;
     bool autoPlaysLastCard() const override;
+    void refreshHints() override;
+    void beforePlaySent(const CardPtr& card) override;
+    void cardLaid(const std::string& seat, const CardPtr& card) override;
+    void selectCard(const CardPtr& card) override;
+    void cardReturned(const CardPtr& card) override;
+    bool holdsTrick(const std::string& winner, int theirPoints, int ourPoints) override;
+    void turnShown(const std::string& seat) override;
 
   private:
+    friend class SuecaTutorial;
+    std::unique_ptr<SuecaTutorial> tutorial_;
+    void distributeLast(const std::string& seat, const CardPtr& card, int index);
+    void runTrunfoAnimation();
+    void flyTrunfoIcon();
+    void placeIconOnMatch();
+    void hideTrumpArt();
+    void completeHand(bool last);
+    void askInterstitial();
+    std::unique_ptr<pf::Timer> pointsTimer_;
+    std::shared_ptr<AnimationPlayer> trumpPlayer_;
+    pf::TaskHandle adResumeTask_;
+    bool endMatchSent_ = true;
     static void addSuecaMethods(pf::MethodTable& t);
     void attachEngine();
     void setText(const std::string& name, const std::string& text);

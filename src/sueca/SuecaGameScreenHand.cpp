@@ -1,31 +1,32 @@
+#include <algorithm>
+
 #include "avatar/Avatar.h"
 #include "graphics/cards/Card.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableLooks.h"
 #include "graphics/table/TableSound.h"
+#include "graphics/table/TableStakes.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/tween/Tween.h"
 #include "sound/GameSoundsFiles.h"
 #include "sueca/SuecaClips.h"
 #include "sueca/SuecaGameScreen.h"
 #include "sueca/system/SuecaRules.h"
+#include "system/SysContainer2.h"
 
 namespace zt {
 
 namespace {
 
-constexpr double TRUMP_SHOW_S = 1;
-constexpr double TRUMP_MOVE_S = 0.5;
-constexpr double PANEL_FADE_S = 0.5;
-constexpr double PANEL_DELAY_S = 1;
-
-std::string suitSymbol(const std::string& suit) {
-    if (suit == "o") return "\u2666";
-    if (suit == "c") return "\u2665";
-    if (suit == "p") return "\u2663";
-    if (suit == "e") return "\u2660";
-    return "";
-}
+constexpr double WEAK_ROW_MOVE_S = 1;
+constexpr double WEAK_HAND_SHOWN_S = 3;
+constexpr double WEAK_ROW_STEP = 30;
+constexpr double AVATARS_OUT_AT_S = 2;
+constexpr double AVATARS_OUT_S = 0.2;
+constexpr int LAST_HAND_POINTS = 4;
 
 }  // namespace
 
@@ -39,79 +40,86 @@ void SuecaGameScreen::resetHandFlags() {
 }
 
 void SuecaGameScreen::hideGameClips() {
-    for (const char* name : {"trunfo", "first_suit"})
+    for (const char* name : {"first_suit", "hand_points", "hand_points_msg", "bandeirada"})
         if (auto o = getObj(name)) o->setVisible(false);
+    hideTrumpArt();
+    hideCardPointsSouth();
     showPoints(false);
 }
 
 void SuecaGameScreen::distributeSueca(const std::string& seat, const std::vector<std::string>& codes) {
     // The deck's last clip stays for the trump step, which deals it as the last seat's tenth card.
-    dealCards(seat, codes, true);
-}
-
-void SuecaGameScreen::distributeTrunfo(const std::string& seat, const std::string& code) {
-    if (deckList.empty()) return;
-    auto card = deckList.back();
-    deckList.pop_back();
-    card->setValue(code);
-    trunfoCard = card;
-    auto& hand = getHandList(seat);
-    const int index = static_cast<int>(hand.size());
-    hand.push_back(card);
-    const bool south = seat == myPlayerPos;
-    std::weak_ptr<Card> weak = card;
-    // The trump card shows face up for a moment, then joins its seat's hand.
-    animTimeline->append(pf::Tween::delayedCall(TRUMP_SHOW_S, [] {},
-                                                {.onStart =
-                                                     [this, weak] {
-                                                         if (auto c = weak.lock()) {
-                                                             moveToTop(c);
-                                                             c->setVisible(true);
-                                                             c->setFliped(false);
-                                                             playCardSound();
-                                                         }
-                                                     },
-                                                 .owner = owner()}));
-    const pf::Point to = handPlace(seat, index, true);
-    auto m = getObj("hand_" + TableText::lowerKey(seat));
-    animTimeline->append(pf::Tween::to(*card, TRUMP_MOVE_S,
-                                       {{"x", to.x},
-                                        {"y", to.y},
-                                        {"scaleX", m ? m->scaleX() : card->scaleX()},
-                                        {"scaleY", m ? m->scaleX() : card->scaleY()},
-                                        {"rotation", m ? m->rotation() : 0}},
-                                       {.onComplete =
-                                            [this, weak, south, code] {
-                                                if (auto c = weak.lock()) c->setFliped(!south && !faceUp);
-                                                refreshTrunfo(SuecaRules::suitOf(code));
-                                                showPoints(true);
-                                                sortHand();
-                                            },
-                                        .owner = owner()}));
+    const size_t dealt = std::min(codes.size(), deckList.size() > 0 ? deckList.size() - 1 : 0);
+    std::vector<pf::AnimationPtr> alongside;
+    // A whole hand for the user: its points show as it is dealt (with the trump they show at its turn).
+    if (seat == myPlayerPos && southHandList.size() + dealt >= SuecaRules::CARDS_PER_PLAYER)
+        alongside.push_back(
+            pf::Tween::delayedCall(0.1, [this] { showMessagePointsOnHand(); }, {.owner = owner()}));
+    dealCards(seat, codes, true, std::move(alongside));
 }
 
 void SuecaGameScreen::onLessThanTenPoints(const std::string& seat) {
-    errorMessage(getString("lessThan10Points"));
-}
-
-void SuecaGameScreen::refreshTrunfo(const std::string& suit) {
-    trunfoSuit = suit;
-    if (auto box = getObjAs<pf::MovieClip>("trunfo")) {
-        box->setVisible(!suit.empty());
-        if (auto t = box->getChild<pf::TextField>("suit")) t->setText(suitSymbol(suit));
+    if (!isTableSeat(seat)) return;
+    const auto& hand = getHandList(seat);
+    auto spot = marker("discard_" + TableText::lowerKey(seat));
+    const bool side = seat == "WEST" || seat == "EAST";
+    const double n = static_cast<double>(hand.size());
+    std::vector<pf::AnimationPtr> moves;
+    const std::string nick = playerByPosition->hasValue(seat) ? playerByPosition->get(seat).toText() : seat;
+    moves.push_back(pf::Tween::delayedCall(
+        0, [this, nick] { errorMessage(getString("lessThan10Points", {nick})); }, {.owner = owner()}));
+    for (size_t i = 0; i < hand.size(); ++i) {
+        const double offset = (static_cast<double>(i) - (n - 1) / 2) * WEAK_ROW_STEP;
+        const double x = spot ? spot->x() + (side ? 0 : offset) : hand[i]->x();
+        const double y = spot ? spot->y() + (side ? offset : 0) : hand[i]->y();
+        std::weak_ptr<Card> weak = hand[i];
+        moves.push_back(pf::Tween::to(
+            *hand[i], WEAK_ROW_MOVE_S,
+            {{"x", x},
+             {"y", y},
+             {"scaleX", spot ? spot->scaleX() : hand[i]->scaleX()},
+             {"scaleY", spot ? spot->scaleX() : hand[i]->scaleY()},
+             {"rotation", 0}},
+            {.onStart =
+                 [this, weak] {
+                     auto c = weak.lock();
+                     if (!c) return;
+                     moveToTop(c);
+                     c->setFliped(false);
+                     const std::string code = c->value();
+                     c->showBelotePts(true, SuecaRules::cardPoints(code),
+                                      !trunfoSuit.empty() && SuecaRules::suitOf(code) == trunfoSuit, false);
+                 },
+             .owner = owner()}));
     }
+    // Then the whole deal leaves the table; the engine or the server deals again.
+    moves.push_back(pf::Tween::delayedCall(WEAK_HAND_SHOWN_S,
+                                           [this] {
+                                               for (const char* s : {"SOUTH", "WEST", "NORTH", "EAST"})
+                                                   for (const auto& c : getHandList(s)) {
+                                                       c->showBelotePts(false);
+                                                       takeOffTable(c);
+                                                   }
+                                               for (const auto& c : deckList) takeOffTable(c);
+                                           },
+                                           {.owner = owner()}));
+    animTimeline->appendMultiple(moves);
+    for (const char* s : {"SOUTH", "WEST", "NORTH", "EAST"}) getHandList(s).clear();
+    deckList.clear();
+    trunfoCard = nullptr;
 }
 
 void SuecaGameScreen::updateFirstCardPlayed(const std::string& suit) {
     // The check of the user's next card sees the lead at once; the mark shows it when the picture has
     // caught up (the engine runs ahead of the table's queue).
-    firstSuit = suit;
+    firstSuit = suit.substr(0, 1);
     animTimeline->append(pf::Tween::delayedCall(0.1,
-                                                [this, suit] {
+                                                [this, led = firstSuit] {
                                                     if (auto mark = getObjAs<pf::TextField>("first_suit")) {
-                                                        mark->setText(suitSymbol(suit));
-                                                        mark->setVisible(!suit.empty());
+                                                        mark->setText(SuecaClips::suitSymbol(led));
+                                                        mark->setVisible(!led.empty());
                                                     }
+                                                    updatePointsOnBoard();
                                                 },
                                                 {.owner = owner()}));
 }
@@ -153,7 +161,6 @@ void SuecaGameScreen::updateScoreboard(int team1, int team2) {
 
 void SuecaGameScreen::setBandeirada() {
     isBandeirada = true;
-    TableSound::play(GameSoundsFiles::SUECA_BANDEIRADA_SFX);
 }
 
 // ---------------------------------------------------------------------- end of a hand and of the match
@@ -162,58 +169,122 @@ void SuecaGameScreen::endMatch(const pf::MapPtr& gameInfo) {
     if (!gameInfo) return;
     const int t1 = gameInfo->get("TEAM1").toInt(), t2 = gameInfo->get("TEAM2").toInt();
     const int total1 = gameInfo->get("TOTAL1").toInt(), total2 = gameInfo->get("TOTAL2").toInt();
-    const int carried = accumulatedPoints;
     const bool bandeirada = isBandeirada;
-    animTimeline->append(pf::Tween::delayedCall(
-        PANEL_DELAY_S,
-        [this, t1, t2, total1, total2, carried, bandeirada] {
-            closeMatchScreen();
-            hideScreen();
-            updateScoreboard(total1, total2);
-            matchScreen = SuecaClips::matchScreen(isLandscape());
-            auto put = [this](const std::string& name, const std::string& text) {
-                if (auto f = matchScreen->getChild<pf::TextField>(name)) f->setText(text);
-            };
-            put("title", getString(t1 > t2 ? "youWon" : t1 < t2 ? "youLose" : "youTied"));
-            put("t1Name", getString("us"));
-            put("t2Name", getString("them"));
-            put("t1Pts", std::to_string(t1));
-            put("t2Pts", std::to_string(t2));
-            put("t1Total", getString("suecaTotal", {std::to_string(total1)}));
-            put("t2Total", getString("suecaTotal", {std::to_string(total2)}));
-            put("acumulados", bandeirada    ? getString("bandeirada")
-                              : carried > 0 ? getString("accumulatedPoints", {std::to_string(carried)})
-                                            : "");
-            auto centre = getObj("deck");
-            matchScreen->setX(centre ? centre->x() : 568);
-            matchScreen->setY(centre ? centre->y() : 320);
-            matchScreen->setAlpha(0);
-            if (gameScreen) gameScreen->addChild(matchScreen);
-            pf::Tween::to(*matchScreen, PANEL_FADE_S, {{"alpha", 1}}, {.owner = owner()});
-        },
-        {.owner = owner()}));
-    animTimeline->append(pf::Tween::delayedCall(PANEL_SHOWN_S,
-                                                [this] {
-                                                    closeMatchScreen();
-                                                    propagateMethod("onEndMatch", pf::List::make());
-                                                },
-                                                {.owner = owner()}));
+    const bool last = total1 >= LAST_HAND_POINTS || total2 >= LAST_HAND_POINTS || bandeirada;
+    for (const auto& seat : directions)
+        if (auto a = getSeatAvatar(seat))
+            pf::Tween::to(*a, AVATARS_OUT_S, {{"alpha", 0}}, {.delay = AVATARS_OUT_AT_S, .owner = owner()});
+    closeMatchScreen();
+    matchScreen.updateScore(t1, t2, total1, total2, accumulatedPoints, bandeirada, isLandscape());
+    matchScreen.setUserVip(seats().getUserVipMap());
+    auto panel = matchScreen.matchScreen;
+    panel->setX(isLandscape() ? 568.5 : 320);
+    panel->setY(isLandscape() ? 330 : 568);
+    panel->setAlpha(0);
+    if (gameScreen) gameScreen->addChild(panel);
+    animTimeline->appendMultiple({pf::Tween::to(*panel, PANEL_FADE_IN_S, {{"alpha", 1}},
+                                                {.onStart =
+                                                     [this, total1, total2, bandeirada] {
+                                                         updateScoreboard(total1, total2);
+                                                         hideScreen();
+                                                         if (bandeirada) playBandeirada();
+                                                         if (ScreenHooks::hooks().destroyAd)
+                                                             ScreenHooks::hooks().destroyAd(false);
+                                                     },
+                                                 .owner = owner()}),
+                                  pf::Tween::to(*panel, PANEL_FADE_OUT_S, {{"alpha", 0}},
+                                                {.delay = PANEL_OUT_AT_S,
+                                                 .onComplete = [this, last] { completeHand(last); },
+                                                 .owner = owner()})});
+}
+
+void SuecaGameScreen::completeHand(bool last) {
+    if (!last) {
+        closeMatchScreen();
+        for (const auto& seat : directions)
+            if (auto a = getSeatAvatar(seat); a && playerByPosition->hasValue(seat)) {
+                a->setAlpha(1);
+                a->setVisible(true);
+            }
+        showBannerAd();
+    }
+    endMatchSent_ = false;
+    const int64_t now = pf::EventLoop::current().now();
+    const bool mayShowAdvert = TableText::upperKey(roomType) == "TREINO" && !isBandeirada && !last &&
+                               hasAds() && now - startTime > 30000 && SysContainer2::rd().nextIndex(11) < 7;
+    if (!mayShowAdvert) {
+        resumeAnimes();
+        return;
+    }
+    animTimeline->append(pf::Tween::delayedCall(0.1, [this] { askInterstitial(); }, {.owner = owner()}));
+}
+
+void SuecaGameScreen::askInterstitial() {
+    const pf::OwnerRef alive = owner().ref();
+    auto& hooks = ScreenHooks::hooks();
+    hooks.interestialOnCloseCallBack([this, alive] {
+        if (alive.alive()) resumeAnimes();
+    });
+    if (!hooks.showAdInterestitial(true)) {
+        hooks.interestialOnCloseCallBack({});
+        resumeAnimes();
+        return;
+    }
+    startTime = pf::EventLoop::current().now();
+    animTimeline->pause();
+    // An advert that never reports its close does not hold the table.
+    adResumeTask_ = owner().delayedCall(AD_WAIT_S, [this] { resumeAnimes(); });
+}
+
+void SuecaGameScreen::resumeAnimes() {
+    adResumeTask_.cancel();
+    if (endMatchSent_) return;
+    endMatchSent_ = true;
+    animTimeline->resume();
+    propagateMethod("onEndMatch", pf::List::make());
 }
 
 void SuecaGameScreen::closeMatchScreen() {
-    if (matchScreen && matchScreen->parent()) matchScreen->parent()->removeChild(matchScreen.get());
-    matchScreen.reset();
+    auto& panel = matchScreen.matchScreen;
+    if (panel->parent()) panel->parent()->removeChild(panel.get());
 }
 
-void SuecaGameScreen::endGame(const pf::MapPtr& gameInfo) {
+void SuecaGameScreen::enterPlayer(const std::string& position, const std::string& nick,
+                                  const std::string& avatar) {
+    if (!isLandscape()) matchScreen.setPortrait();
+    matchScreen.setPlayerNick(position, nick);
+    TrickGameScreen::enterPlayer(position, nick, avatar);
+}
+
+void SuecaGameScreen::endGame(const pf::MapPtr&) {
+    double delay = 0.1;
+    if (roomType == "RANKEADAPRO" && TableLooks::getExtraAnimation()) {
+        // The stake flies to the winners before the end-of-match screen.
+        const auto scores = scoreboard ? scoreboard->getScores() : std::array<int, 2>{0, 0};
+        stakes().rankeadaProCoinsAnimation(pf::Map::make({{"TEAM1", scores[0]}, {"TEAM2", scores[1]}}),
+                                           false);
+        delay = 2;
+    }
+    animTimeline->append(pf::Tween::delayedCall(delay, [this] { initFinalScreen(); }, {.owner = owner()}));
+}
+
+void SuecaGameScreen::initFinalScreen() {
     const auto points = scoreboard ? scoreboard->getScores() : std::array<int, 2>{0, 0};
     auto info = matchEnd().teamsFinalInfo({"SOUTH", "NORTH"}, {"WEST", "EAST"}, points);
     closeMatchScreen();
     clearLists();
     hideGameClips();
     gameBegan = false;
+    for (const auto& seat : directions)
+        if (auto a = getSeatAvatar(seat)) a->setAlpha(1);
     openFinalScreen(info);
     GameScreen::endGame(info);
+}
+
+void SuecaGameScreen::onGameEnded() {
+    GameScreen::onGameEnded();
+    // Outside the training room the pictures go back to their places off the game.
+    returnPicturesAfterMatch(!isTreino());
 }
 
 }  // namespace zt

@@ -19,6 +19,7 @@
 #include "sueca/tricktable/TrickTimerBar.h"
 #include "support/TrickTableScript.h"
 #include "utils/Register.h"
+#include "utils/ResourceBundle.h"
 
 using namespace zt;
 using namespace zt::test::steps;
@@ -356,6 +357,62 @@ TEST_F(BeloteTableTest, AWholeHandIsPlayedByTapsToTheScorePanel) {
     EXPECT_NE(panelText("winText").find(GameScreen::getString("youWon")), std::string::npos);
     EXPECT_NE(panelText("goalText").find("500"), std::string::npos);
     EXPECT_EQ(t->getScoreboard()->getScores()[0], 120);
+}
+
+TEST_F(BeloteTableTest, UprightTheWholeTableStandsOnTheScreenAndAHandIsPlayedByTapsToTheCentredPanel) {
+    useSize(640, 1137, false);
+    ResourceBundle::portraitGames = "belote";
+    struct Restore {
+        ~Restore() { ResourceBundle::portraitGames.clear(); }
+    } restore;
+    connect();
+    auto t = open();
+    ASSERT_FALSE(t->isLandscape());
+    auto s = session(*t, 7);
+    // Every card of every hand, the bid buttons and the boxes lie within the upright screen.
+    auto offScreen = [&](const std::vector<pf::DisplayObjectPtr>& objects) {
+        std::string out;
+        for (const auto& o : objects) {
+            const pf::Rectangle b = o->getBounds(o->root());
+            if (b.x < 0 || b.y < 0 || b.x + b.width > 640.5 || b.y + b.height > 1137.5)
+                out += o->name() + " ";
+        }
+        return out;
+    };
+    auto handCards = [&] {
+        std::vector<pf::DisplayObjectPtr> all;
+        for (const char* seat : SEATS)
+            for (const auto& c : t->getHandList(seat)) all.push_back(c);
+        return all;
+    };
+    ASSERT_TRUE(s.run(seatsAndFirstDeal()));
+    ASSERT_TRUE(
+        s.run({send("setCurrentPlayer", {"SOUTH"}), send("mustBid", {pf::toValue(Hand{"c"})}), wait(2000)}));
+    EXPECT_EQ(offScreen(handCards()), "");
+    EXPECT_EQ(offScreen({t->getObj("naipe_button1"), t->getObj("pass_button"), t->getObj("bet_text")}), "");
+    ASSERT_TRUE(s.run({act("the user takes hearts",
+                           [this] { ASSERT_TRUE(host.tapObject(*table->getObj("naipe_button1"))); }),
+                       expect("bidMobile", {"TAKE"}).thenSend("onBid", {"SOUTH", "c"})}));
+    ASSERT_TRUE(s.run(finalDealSteps()));
+    EXPECT_EQ(t->southHandList.size(), 8u);
+    EXPECT_EQ(offScreen(handCards()), "");
+    EXPECT_EQ(offScreen({t->getObj("trunfo_back"), t->getObj("contract_pts")}), "");
+    HandPlayed hand;
+    ASSERT_NO_FATAL_FAILURE(playTricks(s, hand));
+    EXPECT_TRUE(hand.reneged);
+    EXPECT_EQ(t->capturedSouth.size() + t->capturedEast.size(), 32u);
+    ASSERT_TRUE(
+        s.run({send("endMatch",
+                    {pf::Map::make(
+                        {{"TEAM1", 120}, {"TEAM2", 62}, {"TOTAL1", 120}, {"TOTAL2", 62}, {"END_PTS", 500}})}),
+               wait(2500),
+               check("the panel stands in the middle of the upright table on its portrait frame",
+                     [&] {
+                         auto p = table->matchScreen.matchScreen;
+                         return p->parent() && p->x() == 320 && p->y() == 568 &&
+                                p->currentLabel() == "portrait" && offScreen({p}).empty();
+                     }),
+               wait(6000), expect("onEndMatch")}));
 }
 
 TEST_F(BeloteTableTest, AMatchOfTwoHandsIsPlayedToTheEndScreenWithTheServersTotals) {

@@ -14,6 +14,7 @@
 #include "platform/display/TextField.h"
 #include "sueca/trick/TrickCardOrder.h"
 #include "support/TrickTableScript.h"
+#include "utils/ResourceBundle.h"
 
 using namespace zt;
 using namespace zt::test::steps;
@@ -430,6 +431,47 @@ TEST_F(HeartsTableTest, HandPointsBeforeAnyTotalsAreWrittenInSeatOrder) {
         EXPECT_EQ(
             panel.matchScreen->getChild<pf::TextField>(HeartsGameMatchScreen::slots()[i] + "Current")->text(),
             expected[i]);
+}
+
+// The corner index of every card of the user's thirteen-card hand stays uncovered by the card laid on
+// it, tens included, in both orientations: the face's own corner already hugs the card's left edge, so
+// the table keeps it where the face draws it.
+class HeartsCornerTest : public HeartsTableTest {
+  protected:
+    ~HeartsCornerTest() override { ResourceBundle::portraitGames.clear(); }
+    void dealAFullHandAndLookAtTheCorners() {
+        connect();
+        auto t = open("GALERA");
+        auto s = session(*t, 7);
+        server_.hands = {{"SOUTH", join({run("p", 2, 10), run("c", 10, 13)})},
+                         {"WEST", join({run("p", 11, 13), {trickCode("p", 1)}, run("o", 1, 9)})},
+                         {"NORTH", join({run("o", 10, 13), run("e", 1, 9)})},
+                         {"EAST", join({run("e", 10, 13), run("c", 1, 9)})}};
+        pf::List lists;
+        for (const char* seat : ORDER) lists.push_back(pf::toValue(server_.hands[seat]));
+        ASSERT_TRUE(s.run(
+            {send("enterPlayer", {"SOUTH", "ana", "av01"}), send("enterPlayer", {"WEST", "bia", "av02"}),
+             send("enterPlayer", {"NORTH", "caio", "av03"}), send("enterPlayer", {"EAST", "duda", "av04"}),
+             send("beginDistribution"), send("createDeck", {52}), send("distributeHearts", lists), wait(4000),
+             expect("onScreenReady").thenSend("handSorted", {"SOUTH", pf::toValue(server_.hands["SOUTH"])}),
+             wait(1000), expect("onReadyToPlay")}));
+        ASSERT_EQ(t->southHandList.size(), 13u);
+        int tens = 0;
+        EXPECT_EQ(coveredCorners(tens), "");
+        EXPECT_EQ(tens, 2);
+    }
+};
+
+TEST_F(HeartsCornerTest, EveryCornerOfAFullHandStaysInSightOnTheLandscapeTable) {
+    dealAFullHandAndLookAtTheCorners();
+    EXPECT_TRUE(table->isLandscape());
+}
+
+TEST_F(HeartsCornerTest, EveryCornerOfAFullHandStaysInSightOnTheUprightTable) {
+    useSize(640, 1137, false);
+    ResourceBundle::portraitGames = "hearts";
+    dealAFullHandAndLookAtTheCorners();
+    EXPECT_FALSE(table->isLandscape());
 }
 
 }  // namespace

@@ -46,6 +46,14 @@ class SpadesTableTest : public zt::test::TrickTableFixture<SpadesGameScreen> {
     pf::DisplayObjectPtr dialogButton(const char* dialog, const std::string& name) {
         return table->getObjAs<pf::MovieClip>(dialog)->getChildByName(name);
     }
+    /// The seconds the panel's countdown shows, or -1 when it shows none.
+    static int secondsLeft(SpadesGameScreen& t) {
+        auto footer = t.matchScreen->matchScreen->getChild<pf::MovieClip>("footer");
+        const std::string shown = footer->getChild<pf::TextField>("nextTimer")->text();
+        for (int n = 0; n <= 20; ++n)
+            if (shown == GameScreen::getString("nextHandIn", {std::to_string(n)})) return n;
+        return -1;
+    }
     std::string label(const std::string& seat) {
         return table->getObjAs<pf::MovieClip>("bet_" + seat)->getChild<pf::TextField>("bet")->text();
     }
@@ -158,6 +166,7 @@ TEST_F(SpadesTableTest, AWholeHandIsPlayedByTapsAndDragsToTheScorePanelAndTheMat
     connect();
     auto t = open("GALERA");
     auto s = session(*t, 7);
+    int shownSeconds = 0;
     ASSERT_TRUE(s.run(deal()));
     ASSERT_TRUE(s.run({send("needSetBid", {13}), wait(400),
                        act("South looks and bids 2",
@@ -185,21 +194,30 @@ TEST_F(SpadesTableTest, AWholeHandIsPlayedByTapsAndDragsToTheScorePanelAndTheMat
     info->put("TOTAL1", 253);
     info->put("TOTAL2", 37);
     info->put("BAG_PENALTY2", -100);
-    ASSERT_TRUE(
-        s.run({send("endMatch", {info}), wait(2000),
-               check("the panel stands on the GUI layer, the scoreboard shows the totals after it",
-                     [&] {
-                         auto p = t->matchScreen->matchScreen;
-                         return p->parent() == t->guiLayer.get() && p->alpha() == 1 &&
-                                p->getChild<pf::TextField>("totalSV1")->text() == "3" &&
-                                p->getChild<pf::TextField>("totalSV2")->text() == "17" &&
-                                p->getChild<pf::MovieClip>("winners1")->visible() &&
-                                !p->getChild<pf::MovieClip>("winners2")->visible() &&
-                                !t->getObj("bet_north")->visible();
-                     }),
-               expectNo("onEndMatch", 200), wait(6800), expect("onEndMatch"),
-               check("the panel has gone", [&] { return t->matchScreen->matchScreen->parent() == nullptr; }),
-               send("updateScoreboard", {520, 310}), send("endGame", {pf::Map::make()}), wait(500)}));
+    ASSERT_TRUE(s.run(
+        {send("endMatch", {info}), wait(2000),
+         check("the panel stands on the GUI layer, the scoreboard shows the totals after it",
+               [&] {
+                   auto p = t->matchScreen->matchScreen;
+                   return p->parent() == t->guiLayer.get() && p->alpha() == 1 &&
+                          p->getChild<pf::TextField>("totalSV1")->text() == "3" &&
+                          p->getChild<pf::TextField>("totalSV2")->text() == "17" &&
+                          p->getChild<pf::MovieClip>("winners1")->visible() &&
+                          !p->getChild<pf::MovieClip>("winners2")->visible() &&
+                          !t->getObj("bet_north")->visible();
+               }),
+         check("the panel counts down the seconds to the next hand",
+               [&] {
+                   shownSeconds = secondsLeft(*t);
+                   return shownSeconds >= 6 && shownSeconds <= 8;
+               }),
+         wait(1000),
+         check("a second later it shows one less", [&] { return secondsLeft(*t) == shownSeconds - 1; }),
+         expectNo("onEndMatch", 200), wait(5800), expect("onEndMatch"),
+         check("the panel has gone and its countdown stopped on 1",
+               [&] { return t->matchScreen->matchScreen->parent() == nullptr && secondsLeft(*t) == 1; }),
+         wait(3000), check("no tick after the panel left", [&] { return secondsLeft(*t) == 1; }),
+         send("updateScoreboard", {520, 310}), send("endGame", {pf::Map::make()}), wait(500)}));
     ASSERT_TRUE(finalInfo);
     ScreenHooks::set({});
 }
@@ -307,6 +325,34 @@ TEST(SpadesPanelTest, BagCountsAndWinnerMarksFollowTheFigures) {
     };
     for (const Case& c : {Case{253, 0, 3}, Case{37, -100, 17}, Case{-41, 0, 1}, Case{120, -100, 10}})
         EXPECT_EQ(SpadesGameMatchScreen::bagCount(c.total, c.penalty), c.bags) << c.total << " " << c.penalty;
+}
+
+// The user's full hand keeps every corner in sight in both orientations: the face's own
+// corner hugs the card's left edge, so the table leaves it where the face draws it.
+TEST_F(SpadesTableTest, EveryCornerOfAFullHandStaysInSightOnTheLandscapeAndTheUprightTable) {
+    struct Restore {
+        ~Restore() { ResourceBundle::portraitGames.clear(); }
+    } restore;
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "upright");
+        useSize(landscape ? 1137 : 640, landscape ? 640 : 1137, landscape);
+        ResourceBundle::portraitGames = landscape ? "" : "spades";
+        if (landscape) connect();
+        auto t = open("GALERA");
+        ASSERT_EQ(t->isLandscape(), landscape);
+        auto s = session(*t, landscape ? 7 : 8);
+        ASSERT_TRUE(s.run(deal()));
+        // The user's cards are dealt face down; a look at them turns them over.
+        ASSERT_TRUE(
+            s.run({send("needSetBid", {13}), wait(400),
+                   act("South looks at its cards", [&] { tap(dialogButton("bet_dialog_1", "see_cards")); }),
+                   wait(1500)}));
+        ASSERT_EQ(t->southHandList.size(), 13u);
+        int tens = 0;
+        EXPECT_EQ(coveredCorners(tens), "");
+        t->close(false);
+        table.reset();
+    }
 }
 
 }  // namespace

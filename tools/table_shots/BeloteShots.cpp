@@ -5,6 +5,7 @@
 #include "belote/BeloteClips.h"
 #include "belote/BeloteGameScreen.h"
 #include "graphics/cards/Card.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt::tools {
 
@@ -67,6 +68,7 @@ TableShots beloteShots() {
     s.table = "belote";
     s.open = [](TableStage& stage) {
         BeloteClips::registerAll();
+        ResourceBundle::portraitGames = ResourceBundle::getConf("portrait_games") + ",belote";
         return stage.open<BeloteGameScreen>("BELOTE", "RANKEADA");
     };
     s.shots = {

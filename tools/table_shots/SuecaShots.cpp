@@ -5,6 +5,9 @@
 #include "sueca/SuecaClips.h"
 #include "sueca/SuecaGameScreen.h"
 #include "sueca/system/SuecaRules.h"
+#include "support/FakeRemoteConfig.h"
+#include "utils/Register.h"
+#include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt::tools {
@@ -77,6 +80,12 @@ TableShots suecaShots() {
              c.call("setCurrentPlayer", {"EAST"});
              c.advance(5000);
          }},
+        {"hintsOff", "hints off: the trump's icon on its plate in the corner, no chart and no point badges",
+         [](ShotContext& c) {
+             Register::getInstance().setValue("sueca_hintsOn", false);
+             seatAndDeal(c);
+             Register::getInstance().setValue("sueca_hintsOn", true);
+         }},
         {"endOfHand", "the end-of-hand panel with both sides' points and the match score",
          [](ShotContext& c) {
              seatAndDeal(c);
@@ -88,8 +97,41 @@ TableShots suecaShots() {
     return s;
 }
 
-const TableShotsRegistrar suecaPictures(TableShotsRegistrar::GAME,
-                                        [] { return std::vector<TableShots>{suecaShots()}; });
+/// The first training game: the guided lesson over the table.
+TableShots suecaLessonShots() {
+    TableShots s;
+    s.table = "sueca_lesson";
+    s.open = [](TableStage& stage) {
+        SuecaClips::registerAll();
+        ResourceBundle::portraitGames = ResourceBundle::getConf("portrait_games") + ",sueca";
+        Register::getInstance().deleteKey("tutorialSUECA");
+        static std::shared_ptr<test::FakeRemoteConfig> remote;
+        remote = test::FakeRemoteConfig::start({{"SUECA_TUTORIAL_ENABLED", "true"}});
+        return stage.open<SuecaGameScreen>("SUECA", "TREINO");
+    };
+    s.shots = {
+        {"welcome", "the lesson's first step over the dealt table, the arrow over the user's picture",
+         [](ShotContext& c) {
+             c.advance(15000);
+             RemoteConfigFirebase::reset();
+         }},
+        {"ace", "North's ace on the table and the lesson telling what it is worth (step 6)",
+         [](ShotContext& c) {
+             c.advance(15000);
+             auto& t = static_cast<SuecaGameScreen&>(c.table);
+             for (int i = 0; i < 4; ++i) t.nextTutorialFrame();
+             c.advance(4000);
+             t.nextTutorialFrame();
+             c.advance(1500);
+             RemoteConfigFirebase::reset();
+         }},
+    };
+    return s;
+}
+
+const TableShotsRegistrar suecaPictures(TableShotsRegistrar::GAME, [] {
+    return std::vector<TableShots>{suecaShots(), suecaLessonShots()};
+});
 
 }  // namespace
 

@@ -128,8 +128,10 @@ class TrickGameScreen : public GameScreen {
     virtual bool autoPlaysLastCard() const { return false; }
 
     /// Deals the codes to the seat from the deck, 0.1 s apart after the seats before it; with
-    /// `keepLast` the deck's last clip is never dealt (a game's trump step deals it).
-    void dealCards(const std::string& seat, const std::vector<std::string>& codes, bool keepLast);
+    /// `keepLast` the deck's last clip is never dealt (a game's trump step deals it). `alongside` joins
+    /// the deal's batch (steps timed from its start).
+    void dealCards(const std::string& seat, const std::vector<std::string>& codes, bool keepLast,
+                   std::vector<pf::AnimationPtr> alongside = {});
     /// Asks the server for South's sorted hand (the last step of a deal).
     void sortHand();
     void setCurrentPlayerFirstTime();
@@ -157,6 +159,11 @@ class TrickGameScreen : public GameScreen {
     virtual void cardLaid(const std::string& seat, const CardPtr& card) {}
     /// After a trick went to its winner's pile and its collection was queued.
     virtual void trickCollected(const std::string& winner) {}
+    /// Whether the game keeps a completed trick on the table for now instead of collecting it (Sueca's
+    /// lesson tells the first trick before it goes).
+    virtual bool holdsTrick(const std::string& winner, int theirPoints, int ourPoints) { return false; }
+    /// Every turn the table shows, before South's additions.
+    virtual void turnShown(const std::string& seat) {}
     /// A tap on the table at South's turn with no card chosen (Belote says what to do).
     virtual void boardTappedWithoutCard() {}
     /// South's hand rebuilt by a restore; by default it is laid out in the order given.

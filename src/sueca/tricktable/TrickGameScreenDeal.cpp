@@ -86,8 +86,8 @@ void TrickGameScreen::createDeck(int size) {
     updateScoreboardIndex();
 }
 
-void TrickGameScreen::dealCards(const std::string& seat, const std::vector<std::string>& codes,
-                                bool keepLast) {
+void TrickGameScreen::dealCards(const std::string& seat, const std::vector<std::string>& codes, bool keepLast,
+                                std::vector<pf::AnimationPtr> alongside) {
     if (firstPos.empty()) firstPos = seat;
     auto& hand = getHandList(seat);
     const bool south = seat == myPlayerPos;
@@ -119,7 +119,9 @@ void TrickGameScreen::dealCards(const std::string& seat, const std::vector<std::
                  },
              .owner = owner()}));
     }
-    if (!moves.empty()) animTimeline->appendMultiple(moves);
+    if (moves.empty()) return;
+    for (auto& step : alongside) moves.push_back(std::move(step));
+    animTimeline->appendMultiple(moves);
 }
 
 void TrickGameScreen::sortHand() {

@@ -55,6 +55,7 @@ void TrickGameScreen::setCurrentPlayer(const std::string& position) {
 
 void TrickGameScreen::showTurn(const std::string& seat) {
     currentPlayerPosition = seat;
+    turnShown(seat);
     if (turns().isPlayingWithBots())
         if (auto a = getSeatAvatar(seat))
             if (auto glow = a->getChildByName("glow")) glow->setVisible(true);
@@ -212,6 +213,7 @@ void TrickGameScreen::playPiece(const std::string& seat, const std::string& code
 void TrickGameScreen::endTurn(const std::string& winner, int theirPoints, int ourPoints) {
     auto winning = getCardOnDiscard(winner);
     if (!winning) return;  // the trick stays on the table
+    if (holdsTrick(winner, theirPoints, ourPoints)) return;
     auto& pile = getCapturedCards(winner);
     auto area = marker(getPlayerArea(winner));
     const size_t n = pile.size();

@@ -53,7 +53,7 @@ TEST_F(SuecaRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToThe
             ++ends;
             continue;
         }
-        if (table->matchScreen) {
+        if (table->matchScreen.matchScreen->parent()) {
             ++hands;
             advance(6000);
             continue;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "TableFixture.h"
+#include "graphics/cards/Card.h"
+#include "platform/display/TextField.h"
 #include "support/TrickTableScript.h"
 
 namespace zt::test {
@@ -35,6 +37,28 @@ class TrickTableFixture : public TableTest {
             host, [this](int64_t ms) { advance(ms); }, *c, *table->getObj("playArea"));
     }
     bool eachCardOnce(size_t total) const { return zt::test::eachCardOnce(*table, total); }
+    /// The user's cards whose corner value is covered by the card laid on it or stands off the card's
+    /// edge (empty when every corner is in sight); `tens` counts the tens seen.
+    std::string coveredCorners(int& tens) const {
+        std::string out;
+        const auto& hand = table->southHandList;
+        for (size_t i = 0; i + 1 < hand.size(); ++i) {
+            const auto& value = hand[i]->valueTxt();
+            if (!value || !value->visible()) {
+                out += hand[i]->value() + "(no corner) ";
+                continue;
+            }
+            const pf::Rectangle box = value->getBounds(value->root());
+            // The glyphs are centred in their box; what must show is the glyphs, not the box.
+            const double scale = box.width / value->width();
+            const double glyphsRight = box.x + (box.width + value->textWidth() * scale) / 2;
+            const pf::Rectangle card = hand[i]->getBounds(hand[i]->root());
+            const pf::Rectangle next = hand[i + 1]->getBounds(hand[i + 1]->root());
+            if (glyphsRight >= next.x || box.x < card.x) out += hand[i]->value() + " ";
+            if (value->text() == "10") ++tens;
+        }
+        return out;
+    }
     /// One trick of the server's from the leader, the user's card played by taps (or dragged onto the
     /// play area), `collectMs` for the trick's collection; the leader becomes the winner.
     std::vector<SessionStep> playTrick(TrickServer& server, std::string& leader, bool byDrag, int collectMs) {

@@ -1,0 +1,170 @@
+// The guided first hand of Sueca at the training table, through the taps of the lesson's buttons and of
+// the user's cards: the lesson opens at North's first turn, holds the bots until North's ace, shows
+// itself again at the user's turn, holds the first trick until it has been told, plays on under the
+// remaining steps and is stored as seen at its end. Leaving it early leaves a playable game.
+#include <gtest/gtest.h>
+
+#include "SuecaTableFixture.h"
+#include "game/DIVUUser.h"
+#include "sueca/SuecaTutorial.h"
+#include "sueca/system/SuecaSystem.h"
+#include "support/FakeRemoteConfig.h"
+#include "utils/Register.h"
+#include "utils/RemoteConfigFirebase.h"
+#include "utils/ResourceBundle.h"
+
+using namespace zt;
+
+namespace {
+
+class SuecaTutorialTest : public zt::test::SuecaTableTest {
+  protected:
+    SuecaTutorialTest() {
+        remote = zt::test::FakeRemoteConfig::start({{"SUECA_TUTORIAL_ENABLED", "true"}});
+        Register::getInstance().deleteKey("tutorialSUECA");
+    }
+    ~SuecaTutorialTest() override { RemoteConfigFirebase::reset(); }
+    /// A first training table: the lesson's deal, up to the lesson opening at North's first turn.
+    std::shared_ptr<SuecaGameScreen> lessonTable() {
+        auto t = open("TREINO");
+        for (int i = 0; i < 200 && !t->tutorial().isOpen(); ++i) advance(100);
+        return t;
+    }
+    bool lessonShows(SuecaGameScreen& t) { return t.tutorial().isOpen() && t.tutorial().clip().visible(); }
+    void next(SuecaGameScreen& t) {
+        auto button = t.tutorial().clip().child("realButton");
+        ASSERT_TRUE(button) << "step " << t.tutorialStep;
+        ASSERT_TRUE(host.tapObject(*button)) << "step " << t.tutorialStep;
+        advance(50);
+    }
+    /// Waits until the lesson shows again (the game plays on meanwhile).
+    void untilShown(SuecaGameScreen& t, int ms = 15000) {
+        for (int waited = 0; waited < ms && !lessonShows(t); waited += 100) advance(100);
+    }
+    /// The user follows North's led spades: a spade, then the table, tapped.
+    void followSpadesByTaps(SuecaGameScreen& t) {
+        CardPtr spade;
+        for (const auto& c : t.southHandList)
+            if (SuecaRules::suitOf(c->value()) == "e") spade = c;
+        ASSERT_TRUE(spade);
+        ASSERT_TRUE(host.tapObject(*spade));
+        ASSERT_TRUE(host.tapObject(*t.getObj("clickArea")));
+    }
+    int cardsOnTable(SuecaGameScreen& t) {
+        int n = 0;
+        for (const char* seat : {"SOUTH", "WEST", "NORTH", "EAST"}) n += t.getCardOnDiscard(seat) ? 1 : 0;
+        return n;
+    }
+    std::shared_ptr<zt::test::FakeRemoteConfig> remote;
+};
+
+TEST_F(SuecaTutorialTest, TheLessonTellsTheFirstTrickStepByStepAndIsStoredAsSeenAtItsEnd) {
+    auto t = lessonTable();
+    ASSERT_TRUE(t->engine);
+    ASSERT_TRUE(t->tutorial().isOpen());
+    EXPECT_TRUE(t->engine->tutorial);
+    EXPECT_FALSE(t->guiLayer->getChildByName("BotDificultyDialog")) << "the lesson plays easy bots unasked";
+    EXPECT_EQ(t->tutorialStep, 1);
+    EXPECT_EQ(t->tutorial().clip().frame(), 1) << "the landscape layout";
+    EXPECT_EQ(t->currentPlayerPosition, "NORTH");
+    EXPECT_TRUE(t->guiLayer->getChildByName("TutorialBlueArrow"));
+    EXPECT_FALSE(t->canSave);
+    advance(3000);
+    EXPECT_EQ(cardsOnTable(*t), 0) << "North waits while the lesson talks";
+    for (int step = 1; step < 5; ++step) next(*t);
+    EXPECT_EQ(t->tutorialStep, 5);
+    EXPECT_FALSE(t->guiLayer->getChildByName("TutorialBlueArrow"));
+    EXPECT_FALSE(lessonShows(*t)) << "hidden while North leads";
+    untilShown(*t);
+    ASSERT_TRUE(t->getCardOnDiscard("NORTH"));
+    EXPECT_EQ(t->getCardOnDiscard("NORTH")->value(), "e01a13") << "North's forced ace";
+    advance(2000);
+    EXPECT_EQ(cardsOnTable(*t), 1) << "the bots are held again";
+    next(*t);
+    next(*t);
+    next(*t);
+    EXPECT_EQ(t->tutorialStep, 8);
+    EXPECT_FALSE(lessonShows(*t));
+    untilShown(*t);
+    EXPECT_EQ(cardsOnTable(*t), 2) << "East has played and the user's turn shows the lesson again";
+    EXPECT_EQ(t->currentPlayerPosition, "SOUTH");
+    ASSERT_NO_FATAL_FAILURE(followSpadesByTaps(*t));
+    advance(200);
+    EXPECT_EQ(t->tutorialStep, 9) << "the engine moves the lesson on when the user plays";
+    untilShown(*t);
+    EXPECT_EQ(cardsOnTable(*t), 4) << "the whole trick lies on the table while it is told";
+    EXPECT_EQ(t->tutorial().tutorialPos, "NORTH");
+    advance(3000);
+    EXPECT_EQ(cardsOnTable(*t), 4);
+    next(*t);
+    next(*t);
+    EXPECT_EQ(t->tutorialStep, 11);
+    advance(3000);
+    EXPECT_EQ(t->capturedNorth.size(), 4u) << "North's pile holds the told trick";
+    untilShown(*t, 30000);
+    EXPECT_EQ(t->currentPlayerPosition, "SOUTH");
+    for (int step = 11; step < 20; ++step) next(*t);
+    EXPECT_FALSE(t->tutorial().isOpen());
+    EXPECT_FALSE(t->engine->tutorial);
+    EXPECT_FALSE(t->engine->lockBotPlays);
+    EXPECT_TRUE(Register::getInstance().getBoolean("tutorialSUECA"));
+    EXPECT_TRUE(t->isCardsSelectable) << "the hand goes on at the user's turn";
+}
+
+TEST_F(SuecaTutorialTest, LeavingAtTheStartLetsNorthLeadAtOnceAndTheLessonIsNotDueAgain) {
+    auto t = lessonTable();
+    ASSERT_TRUE(t->tutorial().isOpen());
+    auto exit = t->tutorial().clip().child("exit");
+    ASSERT_TRUE(exit);
+    ASSERT_TRUE(host.tapObject(*exit));
+    advance(2000);
+    EXPECT_FALSE(t->tutorial().isOpen());
+    EXPECT_TRUE(t->getCardOnDiscard("NORTH")) << "North, held by the lesson, plays";
+    EXPECT_TRUE(Register::getInstance().getBoolean("tutorialSUECA"));
+    EXPECT_FALSE(t->engine->needShowTutorial());
+}
+
+TEST_F(SuecaTutorialTest, LeavingWhileTheFirstTrickIsHeldCollectsItAndNorthLeadsTheNext) {
+    auto t = lessonTable();
+    for (int step = 1; step < 5; ++step) next(*t);
+    untilShown(*t);
+    for (int step = 5; step < 8; ++step) next(*t);
+    untilShown(*t);
+    ASSERT_NO_FATAL_FAILURE(followSpadesByTaps(*t));
+    advance(200);
+    untilShown(*t);
+    ASSERT_EQ(t->tutorialStep, 9);
+    ASSERT_EQ(cardsOnTable(*t), 4);
+    ASSERT_TRUE(host.tapObject(*t->tutorial().clip().child("exit")));
+    advance(4000);
+    EXPECT_EQ(t->capturedNorth.size(), 4u);
+    EXPECT_TRUE(t->getCardOnDiscard("NORTH")) << "North, the trick's winner, leads the next";
+    EXPECT_FALSE(t->engine->tutorial);
+}
+
+TEST_F(SuecaTutorialTest, UprightOnATallScreenAPassHolderSeesThePassHoldersLayoutAndOthersTheirOwn) {
+    struct Restore {
+        ~Restore() {
+            ResourceBundle::portraitGames.clear();
+            DIVUUser::setInstance(nullptr);
+        }
+    } restore;
+    useSize(640, 1400, false);
+    ResourceBundle::portraitGames = "sueca";
+    for (const bool pass : {true, false}) {
+        SCOPED_TRACE(pass ? "a pass holder" : "no pass");
+        Register::getInstance().deleteKey("tutorialSUECA");
+        zt::test::signIn(pass);
+        auto t = lessonTable();
+        ASSERT_TRUE(t->tutorial().isOpen());
+        EXPECT_FALSE(t->isLandscape());
+        EXPECT_EQ(t->tutorial().clip().frame(), pass ? 39 : 20);
+        next(*t);
+        EXPECT_EQ(t->tutorial().clip().frame(), pass ? 40 : 21);
+        t->close(false);
+        table.reset();
+        advance(3000);
+    }
+}
+
+}  // namespace
