@@ -1,5 +1,7 @@
 #include "solitaire/SolitaireClips.h"
 
+#include <cmath>
+
 #include "avatar/Avatar.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/table/TableClipAssembly.h"
@@ -10,6 +12,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "solitaire/SolitaireDuelClips.h"
+#include "solitaire/SolitaireFlashClips.h"
 #include "solitaire/SolitaireTutorialClips.h"
 
 namespace zt {
@@ -187,13 +190,86 @@ MovieClipPtr powerup(const std::string& name, const std::string& caption, uint32
     return mc;
 }
 
+/// The coin count: a gold coin and the text `txt` on a dark plate. `frames` plates of growing width
+/// (one per digit count) when the count picks its frame by the number's size.
+MovieClipPtr coinCount(int frames, double baseWidth) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("credits");
+    mc->setTotalFrames(frames);
+    for (int f = 1; f <= frames; ++f) {
+        // The plate is the count's touch area; the pill behind it gives the look.
+        auto plate = ClipArt::roundRect(baseWidth + 10 * (f - 1), 30, 15, 0x000000, 0.01);
+        mc->placeChild(plate, f, f);
+    }
+    auto coin = ClipArt::coin(13);
+    coin->setX(15);
+    coin->setY(15);
+    mc->addChild(coin);
+    mc->addChild(label("txt", "...", 17, 32, 4, baseWidth + 10 * (frames - 1) - 36, ClipArt::GOLD, "left"));
+    mc->gotoAndStop(1);
+    mc->setMouseChildren(false);
+    mc->setButtonMode(true);
+    return mc;
+}
+
+/// The plate behind the coin count: three widths for ever longer counts.
+MovieClipPtr coinPill(int frames) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("pill");
+    mc->setTotalFrames(frames);
+    for (int f = 1; f <= frames; ++f)
+        mc->placeChild(ClipArt::roundRect(120 + 20 * (f - 1), 34, 17, 0x000000, 0.4, 2, ClipArt::GOLD), f, f);
+    mc->gotoAndStop(1);
+    mc->setMouseEnabled(false);
+    mc->setMouseChildren(false);
+    return mc;
+}
+
+/// The sign-in button: its caption and the hit area `hb` that takes the tap.
+MovieClipPtr loginButton(const std::string& name) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName(name);
+    mc->addChild(ClipArt::roundRect(120, 34, 17, ClipArt::POSITIVE, 1, 2, 0xFFFFFF));
+    mc->addChild(label("label", "", 16, 0, 6, 120));
+    auto hb = ClipArt::hitbox(120, 34, "hb");
+    hb->setButtonMode(true);
+    mc->addChild(hb);
+    return mc;
+}
+
+/// The coin count and the sign-in prompt of a table, placed from `origin` (the plate's corner):
+/// the count on its plate for a signed-in player, the prompt's text and button for a guest.
+void addCoinsAndSignIn(DisplayObjectContainer& into, Point origin, int countFrames,
+                       const std::string& loginName, Point joinAt, const std::string& joinAlign) {
+    auto pill = coinPill(3);
+    pill->setX(origin.x);
+    pill->setY(origin.y);
+    into.addChild(pill);
+    auto count = coinCount(countFrames, countFrames > 1 ? 60 : 112);
+    count->setX(origin.x + 4);
+    count->setY(origin.y + 2);
+    into.addChild(count);
+    into.addChild(label("join_text", "", 15, joinAt.x, joinAt.y, 170, 0xFFFFFF, joinAlign));
+    auto login = loginButton(loginName);
+    login->setX(origin.x);
+    login->setY(origin.y);
+    into.addChild(login);
+}
+
 /// The info bar: errors, time, moves and points with their captions.
 MovieClipPtr infoBar(bool landscape) {
     auto bar = std::make_shared<MovieClip>();
     bar->setName("bar");
     const double w = landscape ? 640 : 600, h = 54;
-    auto bg = ClipArt::roundRect(w, h, 16, 0x000000, 0.35);
-    bar->addChild(bg);
+    // One plate per felt colour: 1 any other (green), 2 blue, 3 red, 4 black.
+    bar->setTotalFrames(4);
+    const std::pair<uint32_t, double> plates[] = {
+        {0x000000, 0.35}, {0x0D2B5C, 0.55}, {0x5C0D12, 0.55}, {0x000000, 0.6}};
+    for (int f = 1; f <= 4; ++f) {
+        const auto& [colour, alpha] = plates[f - 1];
+        bar->placeChild(ClipArt::roundRect(w, h, 16, colour, alpha), f, f);
+    }
+    bar->gotoAndStop(1);
     const double cell = w / 4;
     const char* values[] = {"mistakes", "timer", "moves", "pts"};
     const char* captions[] = {"mistakes_txt", "time_txt", "play_txt", ""};
@@ -216,8 +292,61 @@ MovieClipPtr infoBar(bool landscape) {
     bar->addChild(m);
     bar->setX(landscape ? 250 : 20);
     bar->setY(landscape ? 6 : 96);
-    bar->setMouseChildren(false);
+    if (landscape) {
+        bar->setMouseChildren(false);
+    } else {
+        // Upright, the bar holds the coin count and the sign-in prompt, in the strip above it.
+        addCoinsAndSignIn(*bar, {360, -78}, 11, "loginBt", {185, -70}, "right");
+    }
     return bar;
+}
+
+/// The result panel's headline `anim`: a burst of sparks that opens out (frames 2 to 51) and then
+/// turns for as long as the panel stays (52 on); its `text` clip has a frame per locale, each with the
+/// locale's own caption clip, whose underline draws itself once (from frame 2).
+MovieClipPtr headline(double w) {
+    constexpr int FRAMES = 80, OPENED = 51, SPARKS = 10, UNDERLINE = 12;
+    auto anim = std::make_shared<MovieClip>();
+    anim->setName("anim");
+    anim->setTotalFrames(FRAMES);
+    for (int f = 2; f <= FRAMES; ++f) {
+        auto burst = std::make_shared<Shape>();
+        const double open = std::min(1.0, (f - 1) / static_cast<double>(OPENED - 1));
+        const double turn = f > OPENED ? (f - OPENED) * 0.06 : 0;
+        for (int k = 0; k < SPARKS; ++k) {
+            const double a = k * 2 * 3.14159265 / SPARKS + turn;
+            burst->graphics().beginFill(k % 2 ? ClipArt::GOLD : ClipArt::POSITIVE, 0.35 + 0.55 * open);
+            burst->graphics().drawCircle(std::cos(a) * (40 + 120 * open), 22 + std::sin(a) * 18 * open, 5);
+            burst->graphics().endFill();
+        }
+        anim->placeChild(burst, f, f);
+    }
+    auto text = std::make_shared<MovieClip>();
+    text->setName("text");
+    const char* locales[] = {"_pt_BR", "_en_US", "_es_ES", "_fr_FR", "_it_IT"};
+    text->setTotalFrames(5);
+    for (int i = 0; i < 5; ++i) {
+        auto caption = std::make_shared<MovieClip>();
+        caption->setName(locales[i]);
+        caption->setTotalFrames(UNDERLINE);
+        caption->addChild(label("caption", "", 30, -w / 2, 0, w, ClipArt::POSITIVE));
+        for (int f = 2; f <= UNDERLINE; ++f) {
+            const double lw = 200.0 * (f - 1) / (UNDERLINE - 1);
+            auto line = ClipArt::roundRect(lw, 4, 2, ClipArt::GOLD);
+            line->setX(-lw / 2);
+            line->setY(46);
+            caption->placeChild(line, f, f);
+        }
+        caption->gotoAndStop(1);
+        text->placeChild(caption, i + 1, i + 1);
+        text->addLabel(locales[i], i + 1);
+    }
+    text->gotoAndStop(1);
+    anim->addChild(text);
+    anim->gotoAndStop(1);
+    anim->setMouseChildren(false);
+    anim->setMouseEnabled(false);
+    return anim;
 }
 
 /// The own picture, as every table's avatar widget.
@@ -253,6 +382,7 @@ void SolitaireClips::registerAll() {
         ClipLibrary::registerSymbol("SolitairePause", [] { return pauseOverlay(Screen::isLandscape()); });
         SolitaireTutorialClips::registerAll();
         SolitaireDuelClips::registerAll();
+        SolitaireFlashClips::registerAll();
         return true;
     }();
     (void)done;
@@ -338,6 +468,13 @@ MovieClipPtr SolitaireClips::solitaireScreen(bool landscape) {
     content->setName("content");
     content->setTotalFrames(20);
     content->addChild(label("text", "complete", 20, -85, -15, 170));
+    // The attention run: a light band sweeps across the button (frame 1 is the plain face).
+    for (int f = 2; f <= 20; ++f) {
+        auto band = ClipArt::roundRect(24, 48, 12, 0xFFFFFF, 0.35);
+        band->setX(-85 + (170 - 24) * (f - 2) / 18.0);
+        band->setY(-24);
+        content->placeChild(band, f, f);
+    }
     content->gotoAndStop(1);
     complete->addChild(content);
     complete->gotoAndStop(1);
@@ -353,6 +490,8 @@ MovieClipPtr SolitaireClips::solitaireScreen(bool landscape) {
     mc->addChild(ownAvatar(landscape ? Point{36, 32} : Point{40, 58}, 0.5));
     auto nick = label("nick", "", 16, 66, landscape ? 20 : 46, 180, 0xFFFFFF, "left");
     mc->addChild(nick);
+    // Lying, the coin count and the sign-in prompt stand between the info bar and the menu.
+    if (landscape) addCoinsAndSignIn(*mc, {895, 16}, 1, "login_bt", {66, 20}, "left");
     return mc;
 }
 
@@ -506,15 +645,19 @@ MovieClipPtr SolitaireClips::lobby(bool landscape) {
     auto rbg = ClipArt::roundRect(140, 44, 22, 0x000000, 0.35);
     ranking->addChild(rbg);
     ranking->addChild(label("label", "", 17, 0, 10, 140));
-    ranking->setX(w - 160);
+    ranking->setX(w - 230);
     ranking->setY(landscape ? 16 : 32);
     ranking->setMouseChildren(false);
     mc->addChild(ranking);
-    auto menu = std::make_shared<MovieClip>();
+    // The in-game menu's button, where the table shows its own.
+    auto menu = ClipLibrary::createAs<MovieClip>("MenuIcon");
+    if (!menu) menu = std::make_shared<MovieClip>();
     menu->setName("menu");
+    menu->setX(w - 48);
+    menu->setY(44);
     mc->addChild(menu);
     auto leave = ClipArt::closeCross("leave", 22);
-    leave->setX(w - 190);
+    leave->setX(w - 260);
     leave->setY(landscape ? 38 : 54);
     mc->addChild(leave);
     auto rankingBanner = std::make_shared<MovieClip>();
@@ -534,14 +677,8 @@ MovieClipPtr SolitaireClips::endScreen(bool landscape) {
     bg->setX(-w / 2);
     bg->setY(-h / 2);
     mc->addChild(bg);
-    auto anim = std::make_shared<MovieClip>();
-    anim->setName("anim");
-    auto animText = std::make_shared<MovieClip>();
-    animText->setName("text");
-    animText->addChild(label("caption", "", 30, -w / 2, 0, w, ClipArt::POSITIVE));
-    anim->addChild(animText);
-    anim->setY(-h / 2 + 20);
-    mc->addChild(anim);
+    mc->addChild(headline(w));
+    if (auto anim = mc->getChildByName("anim")) anim->setY(-h / 2 + 20);
     mc->addChild(label("score", "", 20, -w / 2, -h / 2 + 70, w, ClipArt::HEADER));
     mc->addChild(label("points", "", 40, -w / 2, -h / 2 + 100, w, ClipArt::HEADER));
     const char* rows[][2] = {{"moves", "moves_qtd"},       {"time", "time_qtd"},

@@ -10,8 +10,11 @@ namespace zt {
 ///   position marks of the stock ("posdeck"), the waste ("posdiscard"), the seven columns ("pos1" to
 ///   "pos7") and the four foundations ("pos" + suit letter) with their slot art, the drop zones
 ///   "hitbox1" to "hitbox8", the stock count and tap area, the tip marks, the power-up buttons
-///   "undo", "restart", "dica" and "unlock", the finish button "complete", "btncards" and the own
-///   avatar "avatar_img";
+///   "undo", "restart", "dica" and "unlock", the finish button "complete", "btncards", the own
+///   avatar "avatar_img" and "nick", and the coin count "credits" (text `txt`) on its plate "pill"
+///   (3 frames) with the sign-in prompt "join_text" and "login_bt" (hit area `hb`) — lying on the
+///   table, upright in the info bar (there "credits" has 11 frames, one per digit count, and the
+///   button is "loginBt");
 /// - the mode lobby `SolitaireLobby` (frame 1 upright, frame 2 lying): the three mode cards, the
 ///   arrows, the selection dots, the highscore banner, the header, the ranking entry and play;
 /// - the result panel `SolitaireEndScreen`, the hand marker `HandTip`.

@@ -165,8 +165,11 @@ void SolitaireDuelEnd::openLossNotice() {
     SolitaireGameScreen::onTap(d->element("dontShow"), t.owner(), [this] { toggleDontShowAgain(); });
     lossNotice_ = d;
     if (t.guiLayer) t.guiLayer->addChild(d);
+    Screen::addButtonFeedback(d.get());
     TableSound::play(GameSoundsFiles::ERROR_SFX);
     AnimationPlayer::dialogAnimation(*d);
+    // The screen's current overlay: the back key and a new notice close it first.
+    Screen::co = d;
 }
 
 void SolitaireDuelEnd::toggleDontShowAgain() {
@@ -186,6 +189,7 @@ void SolitaireDuelEnd::leaveGame() {
 
 void SolitaireDuelEnd::closeLossNotice() {
     if (!lossNotice_) return;
+    if (Screen::co == lossNotice_) Screen::co.reset();
     if (lossNotice_->parent()) lossNotice_->parent()->removeChild(lossNotice_.get());
     lossNotice_.reset();
 }

@@ -195,6 +195,10 @@ void SolitaireGameScreen::initScreen() {
     if (auto complete = getObj("complete")) complete->setAlpha(0);
     setTexts();
     setMistakes(0);
+    if (!isDuel) {
+        checkCredsVisibility();
+        forceUpdateCoins();
+    }
 }
 
 void SolitaireGameScreen::hideMarks(const std::string& button, const std::vector<std::string>& marks) {
@@ -227,6 +231,7 @@ void SolitaireGameScreen::setTexts() {
                 if (auto t = std::dynamic_pointer_cast<pf::TextField>(bar->getChildByName(name + suffix)))
                     t->setText(TableText::lowerKey(getString(key)));
     }
+    writeCoinTexts();
 }
 
 void SolitaireGameScreen::elementsInvisible() {
@@ -400,6 +405,9 @@ void SolitaireGameScreen::closeSaveDialog() {
 void SolitaireGameScreen::restartMatch() {
     TableSound::play(GameSoundsFiles::SOLITAIRE_CLICK);
     if (isDuel) sendToServer("SolitaireManager.close");
+    closeRestartDialog(false);
+    // The advert may come; the table is made again whatever it answers.
+    if (const auto& ask = ScreenHooks::hooks().showAdInterestitial) ask(true);
     if (engine_) engine_->killBot();
     // The whole screen is made again: it opens on the mode lobby, the left deal saved.
     restartGame();

@@ -8,6 +8,7 @@
 
 #include "graphics/cards/Card.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/value/Map.h"
 #include "solitaire/SolitaireDuelEnd.h"
@@ -33,7 +34,8 @@ class Dialog;
 /// SolitaireGameScreenPiles.cpp (stock, waste and foundations), SolitaireGameScreenMoves.cpp
 /// (moves to columns, returns and the invalid-play feedback), SolitaireGameScreenInput.cpp (press,
 /// release and drop places), SolitaireGameScreenBar.cpp (figures and fades),
-/// SolitaireGameScreenPowerups.cpp (undo, tip, unlock, restart), SolitaireGameScreenEnd.cpp (the
+/// SolitaireGameScreenPowerups.cpp (undo, tip, unlock, restart), SolitaireGameScreenCoins.cpp (the
+/// coin count and the sign-in prompt), SolitaireGameScreenEnd.cpp (the
 /// finish button, the end of a deal, the result panel) and SolitaireGameScreenDuel.cpp (the duel
 /// table, its messages, its end). The duel's matchmaking is the part SolitaireMatchmaking. The mode lobby is
 /// the part SolitaireModeLobby, the guided first deal the part SolitaireTutorial.
@@ -48,6 +50,7 @@ class SolitaireGameScreen : public GameScreen {
     static constexpr double DEAL_STEP_S = 0.05;
     static constexpr int64_t TAP_MS = 500;
     static constexpr int64_t SAFETY_MS = 2000;
+    static constexpr int DUEL_CLIP_FPS = 30;
 
     SolitaireGameScreen(const std::string& gameType, const std::string& roomType, const std::string& playerId,
                         const pf::Value& extraArg, bool autoBot = false, bool loadGame = false);
@@ -111,20 +114,41 @@ class SolitaireGameScreen : public GameScreen {
     void enableUnlock(bool enable);
     void blockUnlockButton() { cooldown = false; }
     void unblockUnlockButton() { cooldown = true; }
-    void powerupCdAnimation() {}
-    void undoCdAnimation() {}
-    void tipCdAnimation() {}
+    /// A duel's flash of the unlock, the undo and the tip (nothing outside duels).
+    void powerupCdAnimation();
+    void undoCdAnimation();
+    void tipCdAnimation();
+    /// Takes the running duel flash (a power-up's or the third mistake's) away.
+    void endPowerupAnim();
+    /// Takes the wrong-card clip of a duel's second mistake away.
+    void endWrongCardAnim();
+    pf::MovieClipPtr powerupMc;
+    pf::MovieClipPtr wrongCard;
     void highlightTipToFoundation(const std::string& code, int column);
     void highlightTipToColumn(const std::string& code, int from, int to);
     void highlightTipDeck();
     void highlightTipUnlock();
     bool shouldBuyPowerup(int cost);
+    /// Asks the server to charge a power-up's price; `paid` runs when it did, while the deal runs.
+    void buyPowerup(int cost, void (SolitaireGameScreen::*paid)());
     void buyUndo();
+    void buyUndoResult();
+    void buyUnlock();
+    void buyUnlockResult();
+    /// The unlock itself, once it is paid for (or free).
+    void unlockCallback();
+    static constexpr double VIDEO_AFTER_S = 0.1;
+    static constexpr int64_t DUEL_TIP_GAP_MS = 1000;
     void buyPowerOffline();
 
     // ---------------------------------------------------------------- the engine's calls: the end
     void activateFinishButton();
     void disableFinishButton();
+    /// The armed finish button's attention run, every 5 s until it is tapped or withdrawn.
+    void animateCompleteButton();
+    void stopCompleteAnimation();
+    static constexpr int COMPLETE_PAUSE_MS = 5000;
+    bool completeAnimating() const { return completeAnim_ && completeAnim_->isRunning(); }
     void endGame(const pf::MapPtr& gameInfo) override;
     void refreshRanking();
     /// The standing asked before a deal (the lobby's start, each next deal, a resumed deal).
@@ -205,6 +229,8 @@ class SolitaireGameScreen : public GameScreen {
                         std::function<void(pf::ByteArrayPtr)> onComplete) override;
     /// The table made again; a pending streak screen opens over the fresh one (not after a bot duel).
     void restartGame() override;
+    /// A pending streak screen, one turn of the loop later; false when none is pending.
+    bool showStreak() override;
     pf::MovieClipPtr pauseOverlay() const { return pauseMc; }
     /// The info bar's colour follows the felt; texts, figures and coins are drawn again.
     void setTableType(const std::string& tableType, bool useTypeForColor = true) override;
@@ -214,6 +240,23 @@ class SolitaireGameScreen : public GameScreen {
     void changeCardType(const std::string& style) override;
     /// The connection came or went: the lobby, the search, the seat and the coins follow it.
     void reinit() override;
+    /// The shown texts in the new language; a shown lobby's logo, banner, play button and modes too.
+    void languageChanged() override;
+
+    // ---------------------------------------------------------------- the coin count
+    /// The cached balance at once, then the server's.
+    void forceUpdateCoins() override;
+    /// Shows a balance (-1: none known yet) on the table's count and on the lobby's header.
+    void updateUserCoins(double coins);
+    /// The coin count for a signed-in player, the sign-in prompt for a guest; a duel keeps its header.
+    void checkCredsVisibility();
+    /// A tap on the coin count: the deal pauses.
+    void onCredits();
+    struct CoinParts {
+        pf::DisplayObjectPtr credits, pill, joinText, login, nick;
+    };
+    /// The count and prompt of the orientation: the table's lying, the info bar's upright.
+    CoinParts coinParts() const;
     void drawModernMenu(bool drawChat = true, bool reAddMenu = true) override;
 
     // ---------------------------------------------------------------- the player's gestures
@@ -225,6 +268,8 @@ class SolitaireGameScreen : public GameScreen {
     void getTip();
     void getUnlock();
     void restart();
+    /// The next deal after a finished one, after the interstitial that may come between deals.
+    void newGame();
     /// The next deal after a finished one (its pre-game ranking asked for first).
     void propagateNewGame();
     static constexpr int64_t INTERSTITIAL_AFTER_MS = 30000;
@@ -248,6 +293,11 @@ class SolitaireGameScreen : public GameScreen {
     int getCardColumn(const CardPtr& card) const;
     int checkIntersects(const CardPtr& card) const;
     CardPtr createCard(const std::string& code = "o01");
+    /// Where the card of a pile at `index` (0 the bottom) lies: a quarter unit per card.
+    static int getPileEffectX(int x, int index);
+    static int getPileEffectY(int y, int index);
+    /// A landing card grows by a tenth at once and comes back over 0.1 s.
+    void cardPopAnimation(const CardPtr& card);
     pf::DisplayObjectPtr part(const std::string& name) const { return getObj(name); }
     pf::MovieClipPtr resultPanel() const { return finalScreenSolitaire; }
     pf::MovieClipPtr endOfDealDialog() const { return dialog; }
@@ -329,7 +379,10 @@ class SolitaireGameScreen : public GameScreen {
     void attachEngine(const std::shared_ptr<SolitaireSystem>& engine);
     void elementsInvisible();
     void setTexts();
+    void writeCoinTexts();
     void hideMarks(const std::string& button, const std::vector<std::string>& marks);
+    /// A button's press animation (its frames from 2), where it has one.
+    void pressButton(const std::string& name);
     void wireButton(const std::string& name, void (SolitaireGameScreen::*action)());
     void unwireButton(const std::string& name);
     void closeSaveDialog();
@@ -361,6 +414,10 @@ class SolitaireGameScreen : public GameScreen {
                  const std::shared_ptr<pf::Sprite>& carrier, const std::vector<CardPtr>& riders);
     void dissolveCarrier(const CardPtr& card);
     void duelErrorHighlight(const CardPtr& card);
+    /// Plays a duel clip once at the rate, then runs `end` if the clip is still the running one.
+    void playOnce(const pf::MovieClipPtr& clip, int fps, void (SolitaireGameScreen::*end)(),
+                  pf::MovieClipPtr SolitaireGameScreen::*slot);
+    void playPowerupClip(const std::string& kind, int fps);
     void animateInvalidPlay(const CardPtr& card, int column);
 
     // SolitaireGameScreenInput.cpp
@@ -369,7 +426,9 @@ class SolitaireGameScreen : public GameScreen {
     void stopWatching();
     void unhighlightError();
     void clearTipHighlight();
-    void restartSafetyTimer();
+    /// At each card press: 2 s later the face-up cards of the columns take touches again.
+    void scheduleCheckListeners();
+    void checkListeners();
     bool overlaps(const pf::DisplayObjectPtr& zone, const CardPtr& card) const;
 
     // SolitaireGameScreenDuel.cpp
@@ -384,9 +443,19 @@ class SolitaireGameScreen : public GameScreen {
 
     // SolitaireGameScreenEnd.cpp
     void initFinalScreen(const pf::MapPtr& record);
+    /// The result panel's headline: opened once, then turning from frame 52 while the panel is open.
+    void playHeadline(const pf::MovieClipPtr& panel);
+    void loopAnimation(const pf::MovieClipPtr& anim);
+    std::function<void()> headlineAgain(const pf::MovieClipPtr& anim);
+    static constexpr int HEADLINE_FPS = 30;
+    static constexpr int HEADLINE_LOOP_FROM = 52;
     void closeFinalScreenSolitaire();
     void openEndOfDealDialog();
     void closeFinalScreenNewGame();
+    /// The end-of-deal dialog's leave: the rating prompt's check, then a fresh table.
+    void closeFinalScreenRestart();
+    /// The rating prompt, when the app may ask for it now.
+    void openRate();
     void removeAnims();
     /// Asks the player's standing in the current mode; the answer goes to `handler`.
     void askRanking(void (SolitaireGameScreen::*handler)(const std::string&));
@@ -400,6 +469,9 @@ class SolitaireGameScreen : public GameScreen {
     std::shared_ptr<Dialog> surrenderChoice;
     pf::MovieClipPtr finalScreenDuel;
     bool loadGame_ = false;
+    int64_t lastTipTime_ = -1;
+    pf::TaskHandle completeAnimStart_;
+    std::shared_ptr<AnimationPlayer> completeAnim_;
     bool finishArmed_ = false;
     bool deckListening_ = false;
     bool wired_ = false;

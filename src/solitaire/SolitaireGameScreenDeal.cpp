@@ -43,9 +43,26 @@ double SolitaireGameScreen::markScale(const std::string& name) const {
 
 void SolitaireGameScreen::placeStockCard(const CardPtr& card, size_t index, bool undoOffset) {
     const pf::Point p = markPoint("posdeck");
-    const int shift = static_cast<int>(index / 4);
-    card->setX(static_cast<int>(p.x) - shift);
-    card->setY(undoOffset ? static_cast<int>(p.y) - shift : p.y);
+    const int i = static_cast<int>(index);
+    card->setX(getPileEffectX(static_cast<int>(p.x), i));
+    card->setY(undoOffset ? getPileEffectY(static_cast<int>(p.y), i) : p.y);
+}
+
+int SolitaireGameScreen::getPileEffectX(int x, int index) {
+    // A pile's cards step a quarter unit per card, so its height shows.
+    return x - index / 4;
+}
+
+int SolitaireGameScreen::getPileEffectY(int y, int index) {
+    return y - index / 4;
+}
+
+void SolitaireGameScreen::cardPopAnimation(const CardPtr& card) {
+    if (!card) return;
+    const double sx = card->scaleX(), sy = card->scaleY();
+    card->setScaleX(sx * 1.1);
+    card->setScaleY(sy * 1.1);
+    pf::Tween::to(*card, 0.1, {{"scaleX", sx}, {"scaleY", sy}}, {.owner = owner()});
 }
 
 void SolitaireGameScreen::showStockClips() {

@@ -235,6 +235,10 @@ void SolitaireGameScreen::initDuelScreen() {
     // The header takes the info bar's place and shows both players.
     for (const char* name : {"restart", "bar", "avatar_img"})
         if (auto o = getObj(name)) o->setVisible(false);
+    // The solo deal's coin count and sign-in prompt are not the duel's.
+    const CoinParts coins = coinParts();
+    for (const auto& o : {coins.credits, coins.pill, coins.joinText, coins.login})
+        if (o) o->setVisible(false);
     if (auto giveUp = getObj("surrender")) giveUp->setVisible(true);
     for (int c = 1; c <= 7; ++c) {
         cardsOnColumns[c] = {};

@@ -19,6 +19,7 @@
 #include "solitaire/system/SolitaireSystem.h"
 #include "sound/GameSoundsFiles.h"
 #include "utils/Register.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt {
 
@@ -51,16 +52,42 @@ void SolitaireGameScreen::activateFinishButton() {
     finishArmed_ = true;
     moveToTop(complete);
     pf::Tween::to(*complete, 0.4, {{"alpha", 1}}, {.owner = owner()});
+    if (!gameFinished) completeAnimStart_ = owner().delayedCall(0.4, [this] { animateCompleteButton(); });
     wireButton("complete", &SolitaireGameScreen::finishGame);
 }
 
+void SolitaireGameScreen::animateCompleteButton() {
+    auto complete = getObjAs<pf::DisplayObjectContainer>("complete");
+    auto content =
+        complete ? std::dynamic_pointer_cast<pf::MovieClip>(complete->getChildByName("content")) : nullptr;
+    if (!content) return;
+    stopCompleteAnimation();
+    // Over and over, 5 s apart, back on the plain face after each run.
+    completeAnim_ = AnimationPlayer::play(content, {.initialFrame = 1,
+                                                    .lastFrame = -1,
+                                                    .animationFPS = 30,
+                                                    .playInLoop = true,
+                                                    .gotoFrameOnEnd = FrameRef(1),
+                                                    .timeBetweenLoops = COMPLETE_PAUSE_MS});
+}
+
+void SolitaireGameScreen::stopCompleteAnimation() {
+    completeAnimStart_.cancel();
+    if (auto anim = completeAnim_) {
+        completeAnim_.reset();
+        anim->clear(true, false);
+    }
+}
+
 void SolitaireGameScreen::disableFinishButton() {
+    stopCompleteAnimation();
     finishArmed_ = false;
     unwireButton("complete");
     if (auto complete = getObj("complete")) pf::Tween::to(*complete, 0.4, {{"alpha", 0}}, {.owner = owner()});
 }
 
 void SolitaireGameScreen::finishGame() {
+    stopCompleteAnimation();
     if (auto complete = getObjAs<pf::MovieClip>("complete")) complete->gotoAndStop(2);
     gameFinished = true;
     TableSound::play(GameSoundsFiles::EMOJI_SFX);
@@ -183,8 +210,39 @@ void SolitaireGameScreen::initFinalScreen(const pf::MapPtr& record) {
     panel->setX(w / 2);
     panel->setY(h / 2);
     guiLayer->addChild(panel);
+    playHeadline(panel);
     animTimeline->append(pf::Tween::delayedCall(
         0.05, [] { TableSound::play(GameSoundsFiles::SOLITAIRE_END); }, {.owner = owner()}));
+}
+
+void SolitaireGameScreen::playHeadline(const pf::MovieClipPtr& panel) {
+    auto anim = std::dynamic_pointer_cast<pf::MovieClip>(panel->getChildByName("anim"));
+    if (!anim) return;
+    const std::string locale = ResourceBundle::getLocaleFrame();
+    if (auto text = std::dynamic_pointer_cast<pf::MovieClip>(anim->getChildByName("text"))) {
+        if (text->frameOfLabel(locale) > 0) text->gotoAndStop(locale);
+        if (auto caption = std::dynamic_pointer_cast<pf::MovieClip>(text->getChildByName(locale))) {
+            write(caption, "caption", getString("youWin"));
+            AnimationPlayer::play(caption, 2, -1, HEADLINE_FPS);
+        }
+    }
+    AnimationPlayer::play(anim, 2, -1, HEADLINE_FPS, false, -1, headlineAgain(anim));
+}
+
+std::function<void()> SolitaireGameScreen::headlineAgain(const pf::MovieClipPtr& anim) {
+    std::weak_ptr<pf::MovieClip> weak = anim;
+    std::weak_ptr<Screen> table = self();
+    return [weak, table] {
+        if (auto t = std::static_pointer_cast<SolitaireGameScreen>(table.lock()))
+            t->loopAnimation(weak.lock());
+    };
+}
+
+void SolitaireGameScreen::loopAnimation(const pf::MovieClipPtr& anim) {
+    // Only while its panel is the one open.
+    if (!anim || !finalScreenSolitaire || anim->parent() != finalScreenSolitaire.get() || !anim->stage())
+        return;
+    AnimationPlayer::play(anim, HEADLINE_LOOP_FROM, -1, HEADLINE_FPS, false, -1, headlineAgain(anim));
 }
 
 void SolitaireGameScreen::shareImpl() {
@@ -205,7 +263,7 @@ void SolitaireGameScreen::closeFinalScreenSolitaire() {
     finalScreenSolitaire.reset();
     auto user = DIVUUser::getInstance();
     if (!user || user->id == "-1") {
-        closeFinalScreenNewGame();
+        newGame();
         return;
     }
     openEndOfDealDialog();
@@ -215,6 +273,21 @@ void SolitaireGameScreen::openEndOfDealDialog() {
     auto d = SolitaireClips::creditsDialog(isLandscape());
     dialog = d;
     write(d, "saldoTitle", getString("solitaireWonCredits", {std::to_string(reward)}));
+    if (ResourceBundle::getLocaleFrame() == "_de_DE")
+        if (auto title = std::dynamic_pointer_cast<pf::TextField>(d->getChildByName("matchValueTitle"))) {
+            pf::TextFormat format = title->defaultTextFormat();
+            format.size = 24;
+            title->setDefaultTextFormat(format);
+            title->setTextFormat(format);
+        }
+    for (const char* coins : {"coins1", "coins2"})
+        if (auto clip = std::dynamic_pointer_cast<pf::MovieClip>(d->getChildByName(coins)))
+            clip->gotoAndPlay(2);
+    const std::pair<const char*, const char*> captions[] = {{"newgame", "newgametxt"}, {"leave", "leavetxt"}};
+    for (const auto& [button, caption] : captions)
+        if (auto b = std::dynamic_pointer_cast<pf::MovieClip>(d->getChildByName(button)))
+            if (auto t = std::dynamic_pointer_cast<pf::TextField>(b->getChildByName(caption)))
+                t->setMouseEnabled(false);
     write(std::dynamic_pointer_cast<pf::MovieClip>(d->getChildByName("newgame")), "newgametxt",
           getString("newGame"));
     write(std::dynamic_pointer_cast<pf::MovieClip>(d->getChildByName("leave")), "leavetxt",
@@ -222,21 +295,45 @@ void SolitaireGameScreen::openEndOfDealDialog() {
     TableSound::play(GameSoundsFiles::COINS_PRIZE);
     onTap(d->getChildByName("newgame"), owner(), [this] { closeFinalScreenNewGame(); });
     onTap(d->getChildByName("close"), owner(), [this] { closeFinalScreenNewGame(); });
-    onTap(d->getChildByName("leave"), owner(), [this] { restartMatch(); });
+    onTap(d->getChildByName("leave"), owner(), [this] { closeFinalScreenRestart(); });
     const double w = isLandscape() ? 1137 : 640, h = isLandscape() ? 640 : 1137;
     d->setX(w / 2);
     d->setY(h / 2);
     guiLayer->addChild(d);
+    // The bot's duels bring no streak.
+    if (!(isDuel && isLocalDuel)) showStreak();
+}
+
+void SolitaireGameScreen::closeFinalScreenRestart() {
+    TableSound::play(GameSoundsFiles::SOLITAIRE_CLICK);
+    openRate();
+    restartMatch();
+}
+
+void SolitaireGameScreen::openRate() {
+    const pf::DisplayObjectPtr before = ratingOverlay;
+    auto prompt = showRatingOverlay();
+    // Only a prompt made now: one built for an earlier deal (and closed since) is not shown again.
+    if (!prompt || prompt == before) return;
+    if (pf::Stage* st = Screen::getStage()) st->addChild(prompt);
+    scaleObj(prompt);
 }
 
 void SolitaireGameScreen::closeFinalScreenNewGame() {
     TableSound::play(GameSoundsFiles::SOLITAIRE_CLICK);
+    openRate();
+    newGame();
+}
+
+void SolitaireGameScreen::newGame() {
     if (dialog && dialog->parent()) dialog->parent()->removeChild(dialog.get());
     dialog.reset();
     gameFinished = false;
     finishArmed_ = false;
     if (auto complete = getObjAs<pf::MovieClip>("complete")) complete->gotoAndStop(1);
     DIVUSharedController::setNetworkInIdleMode();
+    TableSound::stopLoop();
+    removeCards();
     auto user = DIVUUser::getInstance();
     const bool vip = user && user->passportUser();
     if (vip || pf::EventLoop::current().now() - startTime <= INTERSTITIAL_AFTER_MS) {

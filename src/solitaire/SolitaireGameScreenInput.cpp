@@ -60,11 +60,16 @@ void SolitaireGameScreen::unhighlightError() {
     highlightedErrorCard.reset();
 }
 
-void SolitaireGameScreen::restartSafetyTimer() {
+void SolitaireGameScreen::scheduleCheckListeners() {
     safetyTimer_.cancel();
-    safetyTimer_ = owner().delayedCall(SAFETY_MS / 1000.0, [this] {
-        for (int c = 1; c <= 7; ++c) enableColumn(c);
-    });
+    safetyTimer_ = owner().delayedCall(SAFETY_MS / 1000.0, [this] { checkListeners(); });
+}
+
+void SolitaireGameScreen::checkListeners() {
+    // A press whose release never came must not leave the columns dead; the finish and the guided
+    // deal hand out touches themselves.
+    if (gameFinished || enableTutorial) return;
+    for (int c = 1; c <= 7; ++c) enableColumn(c);
 }
 
 void SolitaireGameScreen::mouseDownHandler(pf::MouseEvent& e) {
@@ -78,7 +83,7 @@ void SolitaireGameScreen::mouseDownHandler(pf::MouseEvent& e) {
     }
     highlightedUnlock.clear();
     unhighlightError();
-    restartSafetyTimer();
+    scheduleCheckListeners();
     highlightedFoundation = false;
     selectedColumn = getCardColumn(card);
     held_ = card;

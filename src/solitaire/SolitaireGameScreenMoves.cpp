@@ -2,9 +2,11 @@
 #include <algorithm>
 
 #include "graphics/table/TableSound.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "platform/display/Sprite.h"
 #include "platform/tween/Timeline.h"
 #include "platform/tween/Tween.h"
+#include "solitaire/SolitaireFlashClips.h"
 #include "solitaire/SolitaireGameScreen.h"
 #include "sound/GameSoundsFiles.h"
 
@@ -123,8 +125,8 @@ void SolitaireGameScreen::landRun(const CardPtr& card, int column, int source, b
                                   const std::shared_ptr<pf::Sprite>&, const std::vector<CardPtr>& riders) {
     const double scale = markScale("pos" + std::to_string(column));
     if (riders.empty()) {
-        card->setScale(scale * 1.1);
-        pf::Tween::to(*card, 0.1, {{"scaleX", scale}, {"scaleY", scale}}, {.owner = owner()});
+        card->setScale(scale);
+        cardPopAnimation(card);
     }
     moveToTop(card);
     if (!enableTutorial) enableClip(card);
@@ -251,6 +253,25 @@ void SolitaireGameScreen::returnToOriginalPosition(const std::vector<std::string
 void SolitaireGameScreen::duelErrorHighlight(const CardPtr& card) {
     if (!isDuel || !card) return;
     duelMistakes += 1;
+    if (duelMistakes == 2 && card->parent()) {
+        // The second: a cross over the card, where the card lies.
+        endWrongCardAnim();
+        wrongCard = SolitaireFlashClips::wrongCard();
+        wrongCard->setX(card->x());
+        wrongCard->setY(card->y());
+        wrongCard->setScaleX(card->scaleX());
+        wrongCard->setScaleY(card->scaleY());
+        card->parent()->addChild(wrongCard);
+        playOnce(wrongCard, DUEL_CLIP_FPS, &SolitaireGameScreen::endWrongCardAnim,
+                 &SolitaireGameScreen::wrongCard);
+    } else if (duelMistakes >= 3 && guiLayer) {
+        // The third: the whole table flashes.
+        endPowerupAnim();
+        powerupMc = SolitaireFlashClips::mistake(isLandscape());
+        guiLayer->addChild(powerupMc);
+        playOnce(powerupMc, DUEL_CLIP_FPS, &SolitaireGameScreen::endPowerupAnim,
+                 &SolitaireGameScreen::powerupMc);
+    }
     if (duelMistakes >= 3) duelMistakes = 0;
     card->setSelected(true);
     card->setHighlight(true);
@@ -293,6 +314,32 @@ void SolitaireGameScreen::animateInvalidPlay(const CardPtr& card, int column) {
                                              }
                                          },
                                          {.owner = owner()}));
+}
+
+void SolitaireGameScreen::playOnce(const pf::MovieClipPtr& clip, int fps, void (SolitaireGameScreen::*end)(),
+                                   pf::MovieClipPtr SolitaireGameScreen::*slot) {
+    std::weak_ptr<Screen> table = self();
+    std::weak_ptr<pf::MovieClip> weak = clip;
+    AnimationPlayer::play(clip, 1, -1, fps, false, -1, [table, weak, end, slot] {
+        auto t = std::static_pointer_cast<SolitaireGameScreen>(table.lock());
+        if (!t) return;
+        // Out of the player's own step; a newer clip in the same place stays.
+        t->owner().delayedCall(0, [table, weak, end, slot] {
+            auto s = std::static_pointer_cast<SolitaireGameScreen>(table.lock());
+            auto c = weak.lock();
+            if (s && c && (*s).*slot == c) ((*s).*end)();
+        });
+    });
+}
+
+void SolitaireGameScreen::endWrongCardAnim() {
+    if (wrongCard && wrongCard->parent()) wrongCard->parent()->removeChild(wrongCard.get());
+    wrongCard.reset();
+}
+
+void SolitaireGameScreen::endPowerupAnim() {
+    if (powerupMc && powerupMc->parent()) powerupMc->parent()->removeChild(powerupMc.get());
+    powerupMc.reset();
 }
 
 }  // namespace zt

@@ -14,6 +14,7 @@
 #include "solitaire/SolitaireClips.h"
 #include "solitaire/SolitaireGameScreen.h"
 #include "solitaire/system/SolitaireSystem.h"
+#include "sound/SoundMananger.h"
 
 namespace zt {
 
@@ -63,6 +64,8 @@ void SolitaireGameScreen::onHandleActivate(pf::Event* e) {
     // The pause ends only by a tap on its overlay.
     GameScreen::onHandleActivate(e);
     Entry::lockOrientationChange();
+    // Back in front on the lobby: its music, unless a loop already plays.
+    if (lobby_.shown() && !SoundMananger::loopChannel) playSong();
 }
 
 void SolitaireGameScreen::fastScreenshot(pf::DisplayObject* overlay,
@@ -130,8 +133,15 @@ void SolitaireGameScreen::reinit() {
         // A VIP player's undo has no price, no advert and no counter.
         if (user->passportUser()) hideMarks("undo", {"ad_mark", "cash_bg", "counter"});
     }
+    checkCredsVisibility();
     forceUpdateCoins();
     if (menuModern && menuModern->parent()) moveToTop(menuModern);
+}
+
+void SolitaireGameScreen::languageChanged() {
+    GameScreen::languageChanged();
+    if (lobby_.shown()) lobby_.languageChanged();
+    setTexts();
 }
 
 void SolitaireGameScreen::drawModernMenu(bool drawChat, bool reAddMenu) {
@@ -148,13 +158,25 @@ void SolitaireGameScreen::drawModernMenu(bool drawChat, bool reAddMenu) {
 void SolitaireGameScreen::restartGame() {
     const bool botDuel = isDuel && isLocalDuel;
     const pf::Value streak = matchEnd().userStreakToShow;
+    // The pending streak goes with the fresh table, not with the closing one.
+    matchEnd().userStreakToShow = pf::Value::null();
     GameScreen::restartGame();
     if (botDuel || streak.isNullish()) return;
-    // One turn of the loop later, over whatever screen is up then (the fresh table).
-    if (Screen* over = Screen::activeScreen())
-        over->owner().delayedCall(0, [streak] {
-            if (Screen* top = Screen::activeScreen()) ScreenHooks::hooks().showStreakScreen(*top, streak);
-        });
+    if (auto* fresh = dynamic_cast<SolitaireGameScreen*>(Screen::activeScreen())) {
+        fresh->matchEnd().userStreakToShow = streak;
+        fresh->showStreak();
+    }
+}
+
+bool SolitaireGameScreen::showStreak() {
+    if (matchEnd().userStreakToShow.isNullish()) return false;
+    std::weak_ptr<Screen> weak = self();
+    owner().delayedCall(0, [weak] {
+        // One turn of the loop later, over whatever screen is up then, if it still waits.
+        auto s = std::static_pointer_cast<SolitaireGameScreen>(weak.lock());
+        if (s && s->parentScreen()) s->GameScreen::showStreak();
+    });
+    return true;
 }
 
 }  // namespace zt

@@ -111,7 +111,7 @@ void SolitaireGameScreen::discardToDeck() {
         card->showCard(false);
         const bool visible = i % 2 == 0 || i + 1 == turned.size();
         card->setVisible(visible);
-        const double x = static_cast<int>(mark.x) - static_cast<int>(index / 4);
+        const double x = getPileEffectX(static_cast<int>(mark.x), static_cast<int>(index));
         if (!visible || !extra) {
             card->setX(x);
             card->setY(mark.y);
@@ -249,10 +249,7 @@ void SolitaireGameScreen::moveToFoundation(int column, const std::string& code, 
                        [this, weak, suit, column, fromColumn, unlocking] {
                            auto c = weak.lock();
                            if (!c) return;
-                           c->setScale(c->scaleX() * 1.1);
-                           pf::Tween::to(*c, 0.1,
-                                         {{"scaleX", markScale("posdeck")}, {"scaleY", markScale("posdeck")}},
-                                         {.owner = owner()});
+                           cardPopAnimation(c);
                            if (auto star = getObjAs<pf::MovieClip>("star" + suit)) {
                                star->gotoAndPlay(2);
                                moveToTop(star);

@@ -3,6 +3,7 @@
 
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/table/TableSound.h"
 #include "platform/display/InteractiveObject.h"
@@ -10,10 +11,12 @@
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
 #include "solitaire/SolitaireClips.h"
+#include "solitaire/SolitaireFlashClips.h"
 #include "solitaire/SolitaireGameScreen.h"
 #include "solitaire/system/SolitaireSystem.h"
 #include "sound/GameSoundsFiles.h"
 #include "utils/Register.h"
+#include "utils/RemoteConfigFirebase.h"
 
 namespace zt {
 
@@ -41,21 +44,74 @@ void SolitaireGameScreen::addPowerupListeners() {
     wireButton("unlock", &SolitaireGameScreen::getUnlock);
 }
 
+void SolitaireGameScreen::pressButton(const std::string& name) {
+    if (auto button = getObjAs<pf::MovieClip>(name); button && button->totalFrames() > 1)
+        button->gotoAndPlay(2);
+}
+
 void SolitaireGameScreen::undoPlay() {
     if (!cooldown || gameFinished || enableTutorial) return;
+    pressButton("undo");
+    TableSound::play(GameSoundsFiles::SOLITAIRE_POWERUP);
+    draggedCards.clear();
     clearTipHighlight();
     propagateMethod("undoMove", std::make_shared<pf::List>());
 }
 
 void SolitaireGameScreen::getTip() {
     if (!enableTips || gameFinished) return;
-    clearTipHighlight();
+    if (auto button = getObjAs<pf::MovieClip>("dica"); button && button->currentFrame() == 4) return;
+    pressButton("dica");
+    TableSound::play(isDuel ? GameSoundsFiles::SOLITAIRE_DUEL_TIP : GameSoundsFiles::SOLITAIRE_POWERUP);
+    // A tip already shown stays until the player acts on the table.
+    if (helpHighlight) return;
+    const int64_t now = pf::EventLoop::current().now();
+    if (isDuel && lastTipTime_ >= 0 && now - lastTipTime_ < DUEL_TIP_GAP_MS) return;
+    lastTipTime_ = now;
     propagateMethod("getTip", std::make_shared<pf::List>());
 }
 
 void SolitaireGameScreen::getUnlock() {
-    if (!cooldown || !unlockEnabled || gameFinished) return;
+    TableSound::play(isDuel ? GameSoundsFiles::SOLITAIRE_DUEL_UNLOCK : GameSoundsFiles::SOLITAIRE_POWERUP);
+    if (!unlockEnabled) {
+        errorMessage("gameNotLocked");
+        return;
+    }
+    if (!cooldown || gameFinished) return;
+    pressButton("unlock");
+    draggedCards.clear();
     clearTipHighlight();
+    auto user = DIVUUser::getInstance();
+    const bool vip = user && user->passportUser();
+    if (shouldBuyPowerup(unlockCost)) {
+        buyUnlock();
+    } else if (isDuel || vip) {
+        unlockCallback();
+    } else if (RemoteConfigFirebase::getString("SHOW_REWARDED_VIDEO", "true") == "false") {
+        errorMessage("noAdsAvaibleSmall");
+        unlockCallback();
+    } else {
+        // The video pays for the unlock. The buttons are not held while it shows: a video closed
+        // without its reward would leave them held for good.
+        std::weak_ptr<Screen> weak = self();
+        owner().delayedCall(VIDEO_AFTER_S, [weak] {
+            auto t = std::static_pointer_cast<SolitaireGameScreen>(weak.lock());
+            if (!t) return;
+            const auto& h = ScreenHooks::hooks();
+            if (h.isRewardedVideoReady && h.isRewardedVideoReady() && h.showRewardedVideoThen) {
+                h.showRewardedVideoThen("solitaire_unlock", [weak] {
+                    if (auto s = std::static_pointer_cast<SolitaireGameScreen>(weak.lock()))
+                        s->unlockCallback();
+                });
+                return;
+            }
+            t->errorMessage("noAdsAvaibleSmall");
+            t->unlockCallback();
+        });
+    }
+}
+
+void SolitaireGameScreen::unlockCallback() {
     propagateMethod("unlockGame", std::make_shared<pf::List>());
 }
 
@@ -229,7 +285,7 @@ bool SolitaireGameScreen::shouldBuyPowerup(int cost) {
     return user->id != "-1" && !user->passportUser() && UserCredit::userCoinsCache > cost && !isDuel;
 }
 
-void SolitaireGameScreen::buyUndo() {
+void SolitaireGameScreen::buyPowerup(int cost, void (SolitaireGameScreen::*paid)()) {
     auto* c = DIVUSharedController::getInstance();
     if (!c || !c->isConnected()) {
         buyPowerOffline();
@@ -237,18 +293,60 @@ void SolitaireGameScreen::buyUndo() {
     }
     std::weak_ptr<Screen> weak = self();
     c->propagateMethodCallback("MobileLoginHandler.buyPowerup",
-                               [weak](const pf::Value& ok) {
+                               [weak, cost, paid](const pf::Value& ok) {
                                    auto table = std::dynamic_pointer_cast<SolitaireGameScreen>(weak.lock());
+                                   // Applied only while the deal it was bought for runs.
                                    if (!table || !ok.toBoolean() || !table->engine()) return;
                                    if (!table->engine()->gameRunning) return;
-                                   UserCredit::userCoinsCache -= table->undoCost;
-                                   table->propagateMethod("refillUndos", std::make_shared<pf::List>());
+                                   UserCredit::userCoinsCache -= cost;
+                                   ((*table).*paid)();
                                },
-                               {pf::Value(undoCost)});
+                               {pf::Value(cost)});
+}
+
+void SolitaireGameScreen::buyUndo() {
+    buyPowerup(undoCost, &SolitaireGameScreen::buyUndoResult);
+}
+
+void SolitaireGameScreen::buyUndoResult() {
+    forceUpdateCoins();
+    hideMarks("undo", {"ad_mark", "cash_bg", "counter"});
+    propagateMethod("refillUndos", std::make_shared<pf::List>());
+}
+
+void SolitaireGameScreen::buyUnlock() {
+    buyPowerup(unlockCost, &SolitaireGameScreen::buyUnlockResult);
+}
+
+void SolitaireGameScreen::buyUnlockResult() {
+    forceUpdateCoins();
+    unlockCallback();
 }
 
 void SolitaireGameScreen::buyPowerOffline() {
     errorMessage("getOnlineToUsePowerups");
+}
+
+// ---------------------------------------------------------------------- a duel's flashes
+
+void SolitaireGameScreen::powerupCdAnimation() {
+    playPowerupClip("unlock", DUEL_CLIP_FPS);
+}
+
+void SolitaireGameScreen::undoCdAnimation() {
+    playPowerupClip("undo", DUEL_CLIP_FPS);
+}
+
+void SolitaireGameScreen::tipCdAnimation() {
+    playPowerupClip("tip", 2 * DUEL_CLIP_FPS);
+}
+
+void SolitaireGameScreen::playPowerupClip(const std::string& kind, int fps) {
+    if (!isDuel || !guiLayer) return;
+    endPowerupAnim();
+    powerupMc = SolitaireFlashClips::powerup(kind, isLandscape());
+    guiLayer->addChild(powerupMc);
+    playOnce(powerupMc, fps, &SolitaireGameScreen::endPowerupAnim, &SolitaireGameScreen::powerupMc);
 }
 
 }  // namespace zt

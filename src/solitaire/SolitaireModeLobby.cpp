@@ -1,15 +1,21 @@
 #include "solitaire/SolitaireModeLobby.h"
 
+#include "avatar/Avatar.h"
 #include "connection/DIVUShared.h"
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
 #include "graphics/account/LoginScreen.h"
+#include "graphics/component/ComboBox.h"
 #include "graphics/ranking/RankingPanel.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/shell/Entry.h"
+#include "graphics/shell/StaffRestart.h"
+#include "graphics/table/GameMenu.h"
+#include "graphics/table/GameMenuModern.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/AnimationPlayer.h"
+#include "platform/display/InteractiveObject.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
@@ -17,8 +23,11 @@
 #include "solitaire/SolitaireGameScreen.h"
 #include "solitaire/SolitaireRankings.h"
 #include "sound/GameSoundsFiles.h"
+#include "sound/SoundMananger.h"
+#include "utils/Logger.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt {
 
@@ -60,6 +69,7 @@ void SolitaireModeLobby::hook(const std::string& name, void (SolitaireModeLobby:
 }
 
 void SolitaireModeLobby::createLobby(bool refresh) {
+    if (!SoundMananger::loopChannel) Screen::playSong();
     send("MobileLoginHandler.registerUserPlayingOffline", {pf::Value("SOLITAIRE1")});
     table_.roomType = "TREINO";
     table_.isDuel = false;
@@ -89,11 +99,23 @@ void SolitaireModeLobby::createLobby(bool refresh) {
         header->gotoAndStop(online ? 2 : 1);
         setText(header, "text", TableText::lowerKey(GameScreen::getString("enter")));
         header->removeEventListeners(pf::MouseEvent::CLICK);
-        if (!online) hook("header", &SolitaireModeLobby::openLogin);
+        if (online) {
+            // The player's picture, the pass's mark, and a tap to change the picture.
+            auto user = DIVUUser::getInstance();
+            if (auto avatar = std::dynamic_pointer_cast<Avatar>(header->getChildByName("avatar"))) {
+                avatar->loadAvatar(user->alias, user->avatar);
+                avatar->playerName = user->alias;
+                if (auto vip = avatar->getChildByName("bottom_left")) vip->setVisible(user->passportUser());
+            }
+            hook("header", &SolitaireModeLobby::onChangeAvatar);
+        } else {
+            hook("header", &SolitaireModeLobby::openLogin);
+        }
     }
     if (auto coins = buyConfig_->getChildByName("coinsHeader")) coins->setVisible(online);
     if (!buyConfig_->parent()) table_.guiLayer->addChild(buyConfig_);
     hook("playButton", &SolitaireModeLobby::selectGameMode);
+    showPlayButton();
     auto* c = DIVUSharedController::getInstance();
     if (auto ranking = buyConfig_->getChildByName("rankingHitbox")) {
         ranking->setVisible(c && c->isConnected());
@@ -121,6 +143,10 @@ void SolitaireModeLobby::createLobby(bool refresh) {
                                RemoteConfigFirebase::isConfEnabled("enable_solitaire_duel_new_ribbon", true));
     }
     if (!refresh) arrange();
+    hook("menu", &SolitaireModeLobby::openMenu);
+    if (auto logo = std::dynamic_pointer_cast<pf::InteractiveObject>(buyConfig_->getChildByName("lobbylogo")))
+        logo->setMouseEnabled(true);
+    hook("lobbylogo", &SolitaireModeLobby::onLogoPressed, true);
     hook("leftarrow", &SolitaireModeLobby::changeLeftMode, true);
     hook("rightarrow", &SolitaireModeLobby::changeRightMode, true);
     setGameLogo();
@@ -133,6 +159,7 @@ void SolitaireModeLobby::createLobby(bool refresh) {
         leave->on<pf::MouseEvent>(
             pf::MouseEvent::CLICK, [this](pf::MouseEvent&) { table_.onExit(); }, table_.owner());
     }
+    table_.forceUpdateCoins();
     if (c) {
         c->propagateMethodCallback("MobileLoginHandler.getOnlineDuelPlayerCount",
                                    [this](const pf::Value& v) { setOnlineDuelPlayerCount(v.toInt()); }, {});
@@ -445,6 +472,57 @@ void SolitaireModeLobby::closeRankingDialog() {
     rankingDialog_.reset();
     if (sharedRanking_) sharedRanking_->close();
     sharedRanking_.reset();
+}
+
+// ---------------------------------------------------------------------- language and staff
+
+void SolitaireModeLobby::showPlayButton() {
+    auto play = card("playButton");
+    if (!play) return;
+    const std::string frame = ResourceBundle::getLocaleFrame();
+    if (play->frameOfLabel(frame) > 0) play->gotoAndStop(frame);
+    // The drawn button says its word in the player's language.
+    setText(play, "caption", GameScreen::getString("playCaps"));
+}
+
+void SolitaireModeLobby::openMenu() {
+    table_.openMenu();
+    // The side menu comes over the lobby.
+    if (table_.menuModern && table_.menuModern->parent()) table_.moveToTop(table_.menuModern);
+}
+
+void SolitaireModeLobby::onChangeAvatar() {
+    GameMenu::sendPhoto();
+}
+
+void SolitaireModeLobby::languageChanged() {
+    if (!buyConfig_) return;
+    setGameLogo();
+    setHighscoreBanner();
+    showPlayButton();
+    const std::pair<const char*, std::string> labels[] = {
+        {"container1", GameScreen::getString("turn") + " 1"},
+        {"container3", GameScreen::getString("turn") + " 3"},
+        {"containerduel", GameScreen::getString("duel")}};
+    for (const auto& [name, text] : labels) setText(card(name), "modelabel", text);
+}
+
+void SolitaireModeLobby::showEnvironments() {
+    if (envList_ && envList_->parent()) envList_->parent()->removeChild(envList_.get());
+    auto box = std::make_shared<ComboBox>();
+    std::weak_ptr<ComboBox> weak = box;
+    for (const auto& env : StaffRestart::environments())
+        box->addItem(env, [weak, env](pf::Event&) {
+            // The restart closes this table (and its lobby): only the list is held here.
+            auto hold = weak.lock();
+            Logger::getLogger("solitaire::SolitaireModeLobby").info("Staff environment: {}", env);
+            StaffRestart::restartOn(env, [hold] {
+                if (hold && hold->parent()) hold->parent()->removeChild(hold.get());
+            });
+        });
+    envList_ = box;
+    if (auto* stage = Screen::getStage()) stage->addChild(box);
+    Screen::scaleObj(box.get());
 }
 
 }  // namespace zt

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "graphics/screen/StaffLogoTaps.h"
 #include "platform/display/MovieClip.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/value/Map.h"
 
 namespace zt {
 
+class ComboBox;
 class DIVUShared;
 class RankingPanel;
 class SolitaireGameScreen;
@@ -47,11 +49,23 @@ class SolitaireModeLobby {
     void gotPreRanking(int mode, const std::string& summary);
     bool animating() const { return animating_; }
     void openLogin();
+    /// The lobby's menu button: the in-game side menu opens (or closes) over the lobby.
+    void openMenu();
+    /// A tap on a signed-in player's picture: the picture change.
+    void onChangeAvatar();
     /// The ranking panel of the centre mode (the table's own mode when no lobby shows), on its own
     /// server channel; nothing while one is open.
     void showRanking();
     void closeRankingDialog();
     const std::shared_ptr<RankingPanel>& rankingDialog() const { return rankingDialog_; }
+    /// The shown lobby in the new language: logo, banner, play button and the modes' labels.
+    void languageChanged();
+    /// A press on the game logo (six in a row lead to the staff password).
+    void onLogoPressed() { staffTaps_.press(); }
+    const StaffLogoTaps& staffTaps() const { return staffTaps_; }
+    /// After the staff password: the server environments; a choice restarts the app on it.
+    void showEnvironments();
+    const std::shared_ptr<ComboBox>& environmentList() const { return envList_; }
 
   private:
     pf::MovieClipPtr card(const std::string& name) const;
@@ -59,6 +73,7 @@ class SolitaireModeLobby {
     void arrange();
     void showWhiteDoorDialog();
     void moveDone();
+    void showPlayButton();
 
     SolitaireGameScreen& table_;
     pf::MovieClipPtr buyConfig_;
@@ -71,6 +86,8 @@ class SolitaireModeLobby {
     std::unique_ptr<DIVUShared> sharedRanking_;
     uint64_t lobbyCloseListener_ = 0;
     pf::TaskHandle armClose_;
+    StaffLogoTaps staffTaps_{[this] { showEnvironments(); }};
+    std::shared_ptr<ComboBox> envList_;
 };
 
 }  // namespace zt

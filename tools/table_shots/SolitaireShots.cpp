@@ -2,6 +2,8 @@
 // lobby, a new deal, a crowded middle of a deal, the pause overlay, the result panel; the guided deal;
 // the duel from its search to the trophy, the loser's notice, the result and the winner's screen.
 #include "TableShots.h"
+#include "game/DIVUUser.h"
+#include "graphics/shell/UserCredit.h"
 #include "solitaire/SolitaireClips.h"
 #include "solitaire/SolitaireGameScreen.h"
 #include "solitaire/system/SolitaireBotSystem.h"
@@ -55,6 +57,7 @@ TableShots solitaireShots() {
         Register::getInstance().setValue("lastSelectedMode", 1);
         Register::getInstance().setValue("tutorialSOLITAIRE", true);
         SysContainer2::rd() = Random(127084278u);
+        UserCredit::userCoinsCache = 12500;
         return stage.open<SolitaireGameScreen>("SOLITAIRE", "TREINO");
     };
     s.shots = {
@@ -95,6 +98,15 @@ TableShots solitaireShots() {
                                                {"restarts", 0},
                                                {"mode", 1}})});
              c.advance(1500);
+         }},
+        {"guest", "a guest's deal: the sign-in prompt and its button where a player's coins stand",
+         [](ShotContext& c) {
+             // Signed out for the prompt only: the pictures after this one keep the player.
+             auto player = DIVUUser::getInstance();
+             DIVUUser::setInstance(std::make_shared<DIVUUser>("-1", "Guest"));
+             solitaire(c).checkCredsVisibility();
+             DIVUUser::setInstance(player);
+             deal(c);
          }},
     };
     return s;

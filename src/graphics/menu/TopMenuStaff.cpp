@@ -15,6 +15,7 @@
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/SeasonalEvent.h"
 #include "graphics/shell/StaffOverrides.h"
+#include "graphics/shell/StaffRestart.h"
 #include "graphics/table/TableText.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
@@ -110,7 +111,7 @@ void TopMenu::showCheat() {
 
 void TopMenu::onItemSelected(const std::string& item) {
     topMenuLog().info("Staff entry: {}", item);
-    if (item == "PROD" || item == "DEV" || item == "HOMO" || item == "LOCAL") {
+    if (StaffRestart::isEnvironment(item)) {
         Entry::FORCE_ENV = TableText::lowerKey(item);
         restartApp();
         return;
@@ -187,26 +188,10 @@ void TopMenu::onEventChoose(const std::string& label) {
 
 void TopMenu::restartApp() {
     auto keep = shared_from_this();
-    Screen* root = Screen::rootScreen();
-    if (root) root->removeAll(true);
-    if (DIVUUser::getInstance()) {
-        if (root) root->logout(true);
-        DIVUUser::setInstance(nullptr);
-    }
-    if (auto* c = DIVUSharedController::getInstance()) {
-        c->closeConnection();
-        c->cleanCache();
-    }
-    MenuSeams::hooks().forgetOnlineCounts();
-    auto& store = Register::getInstance();
-    StaffOverrides::store(store, Entry::FORCE_ENV, Entry::FORCE_SERVER_IP);
-    if (Entry::FORCE_EVENT)
-        store.setValue("EVENT", *Entry::FORCE_EVENT);
-    else
-        store.deleteKey("EVENT");
-    store.save();
-    closeStaffLists();
-    if (root) root->exit();
+    StaffRestart::restart([this] {
+        MenuSeams::hooks().forgetOnlineCounts();
+        closeStaffLists();
+    });
 }
 
 }  // namespace zt

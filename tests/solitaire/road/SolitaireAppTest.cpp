@@ -36,6 +36,16 @@ SolitaireGameScreen* SolitaireAppTest::openFromGameChoice() {
     return dynamic_cast<SolitaireGameScreen*>(active());
 }
 
+bool SolitaireAppTest::startDrawOne(SolitaireGameScreen& table) {
+    if (!table.lobby().shown()) return false;
+    for (int i = 0; i < 3 && table.lobby().getMode() != "1"; ++i) {
+        if (!host.tapObject(*table.lobby().clip()->getChildByName("rightarrow"))) return false;
+        run(700);
+    }
+    if (!host.tapObject(*table.lobby().clip()->getChildByName("playButton"))) return false;
+    return runUntil([&] { return !table.lobby().shown() && table.deckList.size() == 24; }, 8000);
+}
+
 pf::Point SolitaireAppTest::strip(const CardPtr& card) {
     const pf::Rectangle r = card->getBounds(card->stage());
     return {r.x + r.width / 2, r.y + 12};

@@ -14,6 +14,8 @@ class SolitaireAppTest : public AppTest {
   protected:
     /// Signs in, taps the solitaire tile and waits for the table.
     SolitaireGameScreen* openFromGameChoice();
+    /// From the lobby: the carousel turned to draw one, then play; true once the deal is laid.
+    bool startDrawOne(SolitaireGameScreen& table);
     /// The centre of a card's top strip, which shows even when cards lie on it.
     static pf::Point strip(const CardPtr& card);
     void tapCard(const CardPtr& card);

@@ -310,8 +310,10 @@ TEST_F(SolitaireDuelTableTest, TheOpponentsCompletedDealEndsThisDealAsLostWithTh
         check("the trophy named the opponent; no result before the player asks",
               [&] { return trophyText("nick") == "bia" && !table->duelResultPanel(); }),
     }));
-    // "Don't show again", then leave: the result at once.
+    // "Don't show again", then leave: the result at once. The notice is the screen's current
+    // overlay while it is up.
     auto notice = table->duelEnd().lossNotice();
+    EXPECT_EQ(Screen::co, notice);
     ASSERT_TRUE(host.tapObject(*notice->element("dontShow")));
     EXPECT_TRUE(Register::getInstance().getBoolean(SolitaireDuelEnd::LOSS_CHECK_KEY));
     ASSERT_TRUE(host.tapObject(*notice->element("dontShow")));
@@ -320,6 +322,7 @@ TEST_F(SolitaireDuelTableTest, TheOpponentsCompletedDealEndsThisDealAsLostWithTh
     ASSERT_TRUE(host.tapObject(*notice->element("leave")));
     ASSERT_TRUE(table->duelResultPanel());
     EXPECT_FALSE(table->duelEnd().lossNotice());
+    EXPECT_FALSE(Screen::co);
     EXPECT_EQ(resultText("moves_qtd_red"), "97");
     EXPECT_EQ(resultText("prog_red"), "100%");
     EXPECT_TRUE(table->duelResultPanel()->getChildByName("redRibbon")->visible());
@@ -504,6 +507,61 @@ TEST(SolitaireDuelMessage, MapsReadAsTheyWereWrittenAndBrokenOnesReadSafely) {
     EXPECT_FALSE(SolitaireDuelMessage::claimsCompletedDeal(*pf::Map::make({{"progress", "99"}})));
     EXPECT_FALSE(SolitaireDuelMessage::claimsCompletedDeal(*pf::Map::make({{"moves", "300"}})));
     EXPECT_TRUE(SolitaireDuelMessage::claimsCompletedDeal(*pf::Map::make({{"progress", "100"}})));
+}
+
+TEST_F(SolitaireDuelTableTest, ADuelsMistakesAndPowerUpsFlashOverTheTableAndGo) {
+    openMatchmaking();
+    auto s = session(*table);
+    ASSERT_TRUE(s.run(matched()));
+    ml.advance(1500);
+    // A face-up column card with no place to go.
+    CardPtr card;
+    for (int c = 1; c <= 7 && !card; ++c)
+        if (auto last = table->getLastCardOnColumn(c);
+            last && !table->engine()->checkPossiblePlay(c, last->value(), false))
+            card = last;
+    ASSERT_TRUE(card) << "the duel's deal has an unplayable exposed card";
+    auto tapCard = [&] {
+        const pf::Rectangle r = card->getBounds(card->stage());
+        host.tap(r.x + r.width / 2, r.y + 12);
+    };
+    // The first: the card is lit, nothing flashes.
+    tapCard();
+    ml.advance(100);
+    EXPECT_FALSE(table->wrongCard);
+    EXPECT_FALSE(table->powerupMc);
+    ml.advance(1000);
+    // The second: the cross over the card, where the card lies, for its frames only.
+    tapCard();
+    ml.advance(100);
+    ASSERT_TRUE(table->wrongCard);
+    EXPECT_EQ(table->wrongCard->typeName(), "SolitaireWrongCard");
+    EXPECT_EQ(table->wrongCard->parent(), card->parent());
+    EXPECT_DOUBLE_EQ(table->wrongCard->x(), card->x());
+    EXPECT_DOUBLE_EQ(table->wrongCard->scaleX(), card->scaleX());
+    ml.advance(1000);
+    EXPECT_FALSE(table->wrongCard);
+    // The third: the whole table flashes, then the count starts again.
+    tapCard();
+    ml.advance(100);
+    ASSERT_TRUE(table->powerupMc);
+    EXPECT_EQ(table->powerupMc->typeName(),
+              Screen::isLandscape() ? "SolitaireMistake" : "SolitaireMistakePortrait");
+    EXPECT_EQ(table->powerupMc->parent(), table->guiLayer.get());
+    EXPECT_EQ(table->duelMistakes, 0);
+    ml.advance(1200);
+    EXPECT_FALSE(table->powerupMc);
+
+    // A draw, then the undo: its flash over the table.
+    ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
+    ml.advance(600);
+    ASSERT_TRUE(host.tapObject(*table->part("undo")));
+    ml.advance(200);
+    ASSERT_TRUE(table->powerupMc);
+    EXPECT_EQ(table->powerupMc->typeName(),
+              std::string("SolitaireUndoAnimation") + (Screen::isLandscape() ? "Landscape" : ""));
+    ml.advance(1200);
+    EXPECT_FALSE(table->powerupMc);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 // message and share button, and the pause overlay.
 #include <gtest/gtest.h>
 
-#include "../../graphics/table/TableFixture.h"
+#include <algorithm>
+
+#include "SolitaireTableFixture.h"
 #include "avatar/Avatar.h"
 #include "graphics/cards/Card.h"
 #include "graphics/ranking/RankingPanel.h"
@@ -19,57 +21,9 @@
 #include "utils/Register.h"
 
 using namespace zt;
+using zt::test::SolitaireTableTest;
 
 namespace {
-
-class SolitaireTableTest : public zt::test::TableTest {
-  protected:
-    SolitaireTableTest() {
-        SolitaireClips::registerAll();
-        ResourceBundle::offlineGames = "solitaire";
-        auto& store = Register::getInstance();
-        store.setValue("lastSelectedMode", 1);
-        // Past the easy deals: the deal follows the seeded shuffle of the test.
-        store.setValue("solitaire_matches", 50);
-        // Past the guided first deal: a new table opens on the mode lobby.
-        store.setValue("tutorialSOLITAIRE", true);
-    }
-    ~SolitaireTableTest() override {
-        if (table && table->parentScreen()) table->close(false);
-    }
-    void openAndDeal() {
-        table = GameScreen::make<SolitaireGameScreen>("SOLITAIRE", "TREINO", "p1", pf::Value::null(), true);
-        root->addScreen(table);
-        advance(100);
-        ASSERT_TRUE(table->lobby().shown());
-        ASSERT_EQ(table->lobby().getMode(), "1");
-        ASSERT_TRUE(host.tapObject(*table->lobby().clip()->getChildByName("playButton")));
-        advance(50);
-    }
-    std::string deckCount() const {
-        auto mark = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->part("deckmark"));
-        auto text = mark ? std::dynamic_pointer_cast<pf::TextField>(mark->getChildByName("text")) : nullptr;
-        return text ? text->text() : "";
-    }
-    std::string barValue(const std::string& name) const {
-        auto bar = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->part("bar"));
-        auto text = bar ? std::dynamic_pointer_cast<pf::TextField>(bar->getChildByName(name)) : nullptr;
-        return text ? text->text() : "";
-    }
-    pf::Point top(const CardPtr& c) const {
-        const pf::Rectangle r = c->getBounds(c->stage());
-        return {r.x + r.width / 2, r.y + 12};
-    }
-    /// A face-up column card with no legal place, and its column; none when the deal has none.
-    std::pair<CardPtr, int> unplayable() const {
-        for (int c = 1; c <= 7; ++c) {
-            auto card = table->getLastCardOnColumn(c);
-            if (card && !table->engine()->checkPossiblePlay(c, card->value(), false)) return {card, c};
-        }
-        return {nullptr, 0};
-    }
-    std::shared_ptr<SolitaireGameScreen> table;
-};
 
 TEST_F(SolitaireTableTest, ADealCountsTheStockDownAndLaysTheColumnsOnTheirSteps) {
     openAndDeal();
@@ -462,6 +416,42 @@ TEST_F(SolitaireTableTest, TheConnectionComingBackRefreshesTheShownLobbyInPlace)
     EXPECT_EQ(table->lobby().clip(), clip);
     EXPECT_EQ(table->lobby().getMode(), mode);
     EXPECT_TRUE(clip->stage());
+}
+
+TEST_F(SolitaireTableTest, TheArmedFinishButtonCallsForAttentionEveryFiveSecondsUntilItIsTapped) {
+    openAndDeal();
+    advance(4000);
+    // The engine arms it once the stock, the waste and the face-down cards are gone.
+    table->activateFinishButton();
+    auto complete = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->part("complete"));
+    ASSERT_TRUE(complete);
+    auto content = std::dynamic_pointer_cast<pf::MovieClip>(complete->getChildByName("content"));
+    ASSERT_TRUE(content);
+    advance(300);
+    EXPECT_EQ(content->currentFrame(), 1);
+    // 0.4 s after arming, a run of its 20 frames at 30 a second, then the plain face for 5 s.
+    std::vector<int> frames;
+    for (int i = 0; i < 40; ++i) {
+        advance(33);
+        frames.push_back(content->currentFrame());
+    }
+    EXPECT_EQ(*std::max_element(frames.begin(), frames.end()), 20);
+    EXPECT_EQ(frames.back(), 1);
+    advance(3000);
+    EXPECT_EQ(content->currentFrame(), 1);
+    bool again = false;
+    for (int i = 0; i < 120 && !again; ++i) {
+        advance(33);
+        again = content->currentFrame() > 1;
+    }
+    EXPECT_TRUE(again);
+    // Tapped: the run stops for good.
+    ASSERT_TRUE(host.tapObject(*complete));
+    advance(100);
+    EXPECT_FALSE(table->completeAnimating());
+    const int at = content->currentFrame();
+    advance(8000);
+    EXPECT_EQ(content->currentFrame(), at);
 }
 
 }  // namespace

@@ -1,0 +1,141 @@
+// The solitaire table's mode lobby: a signed-in player's picture in its header, its labels when the
+// language changes, and its music when the app comes back to the front.
+#include <gtest/gtest.h>
+
+#include "SolitaireTableFixture.h"
+#include "avatar/Avatar.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/table/GameMenu.h"
+#include "graphics/table/GameMenuModern.h"
+#include "graphics/table/TableText.h"
+
+using namespace zt;
+using zt::test::SolitaireTableTest;
+
+namespace {
+
+class SolitaireLobbyTest : public SolitaireTableTest {
+  protected:
+    ~SolitaireLobbyTest() override { ResourceBundle::setUserPreferredLocale("português"); }
+    void openLobby() {
+        table = GameScreen::make<SolitaireGameScreen>("SOLITAIRE", "TREINO", "p1", pf::Value::null(), true);
+        root->addScreen(table);
+        advance(100);
+        ASSERT_TRUE(table->lobby().shown());
+    }
+    std::string text(const pf::DisplayObjectPtr& parent, const std::string& name) const {
+        auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(parent);
+        auto t = c ? std::dynamic_pointer_cast<pf::TextField>(c->getChildByName(name)) : nullptr;
+        return t ? t->text() : "(none)";
+    }
+    std::string modeLabel(const std::string& card) const {
+        return text(table->lobby().clip()->getChildByName(card), "modelabel");
+    }
+    std::string buttonText(const std::string& button) const {
+        return text(std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->part(button))
+                        ->getChildByName("content"),
+                    "text");
+    }
+};
+
+TEST_F(SolitaireLobbyTest, AChangedLanguageRedrawsTheLobbysModesPlayButtonAndTheTablesButtons) {
+    openLobby();
+    const struct {
+        const char* language;
+        const char* drawOne;
+        const char* duel;
+        const char* play;
+        const char* undo;
+    } cases[] = {
+        {"english", "Draw 1", "Duel", "PLAY", "undo"},
+        {"deutsch", "Ziehen 1", "Duell", "SPIELEN", "rückgängig"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ResourceBundle::setUserPreferredLocale(c.language);
+        // As the settings apply a chosen language: to the screen on top.
+        Screen::activeScreen()->languageChanged();
+        EXPECT_EQ(modeLabel("container1"), c.drawOne);
+        EXPECT_EQ(modeLabel("container3"),
+                  std::string(c.drawOne).substr(0, std::string(c.drawOne).size() - 1) + "3");
+        EXPECT_EQ(modeLabel("containerduel"), c.duel);
+        EXPECT_EQ(text(table->lobby().clip()->getChildByName("playButton"), "caption"), c.play);
+        EXPECT_EQ(buttonText("undo"), c.undo);
+        EXPECT_EQ(text(table->part("bar"), "time_txt"), TableText::lowerKey(GameScreen::getString("time")));
+    }
+}
+
+TEST_F(SolitaireLobbyTest, BackInFrontOnTheLobbyItsMusicStartsAgainButNotOverADeal) {
+    std::vector<std::string> loops;
+    auto hooks = ScreenHooks::hooks();
+    hooks.playFadeLoop = [&](const std::string& sound, double, double, double, double) {
+        loops.push_back(sound);
+    };
+    ScreenHooks::set(hooks);
+    openLobby();
+    // The lobby starts its music when it is built.
+    ASSERT_EQ(loops.size(), 1u);
+    // As the app shell passes the device's events on to the screen on top.
+    Screen::activeScreen()->onHandleDeactivate();
+    advance(100);
+    Screen::activeScreen()->onHandleActivate();
+    advance(100);
+    ASSERT_EQ(loops.size(), 2u);
+    EXPECT_EQ(loops[1], loops[0]);
+    // In a deal, coming back plays no lobby music.
+    ASSERT_TRUE(host.tapObject(*table->lobby().clip()->getChildByName("playButton")));
+    advance(4000);
+    ASSERT_FALSE(table->lobby().shown());
+    const size_t before = loops.size();
+    // As the app shell passes the device's events on to the screen on top.
+    Screen::activeScreen()->onHandleDeactivate();
+    advance(100);
+    Screen::activeScreen()->onHandleActivate();
+    advance(100);
+    EXPECT_EQ(loops.size(), before);
+}
+
+TEST_F(SolitaireLobbyTest, ASignedInPlayersHeaderShowsTheirPictureAndATapOnItChangesThePicture) {
+    zt::test::signIn(true);
+    connect();
+    openLobby();
+    auto header = std::dynamic_pointer_cast<pf::MovieClip>(table->lobby().clip()->getChildByName("header"));
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->currentFrame(), 2);
+    auto avatar = std::dynamic_pointer_cast<Avatar>(header->getChildByName("avatar"));
+    ASSERT_TRUE(avatar);
+    EXPECT_EQ(avatar->playerName, "ana");
+    // The pass's mark for a pass holder.
+    ASSERT_TRUE(avatar->getChildByName("bottom_left"));
+    EXPECT_TRUE(avatar->getChildByName("bottom_left")->visible());
+    ASSERT_FALSE(GameMenu::choice && GameMenu::choice->stage());
+    ASSERT_TRUE(host.tapObject(*header));
+    advance(100);
+    EXPECT_TRUE(GameMenu::choice && GameMenu::choice->stage());
+    if (GameMenu::choice && GameMenu::choice->parent())
+        GameMenu::choice->parent()->removeChild(GameMenu::choice.get());
+    GameMenu::choice.reset();
+}
+
+TEST_F(SolitaireLobbyTest, TheLobbysMenuButtonOpensTheInGameMenuOverTheLobby) {
+    openLobby();
+    ASSERT_TRUE(table->menuModern);
+    ASSERT_FALSE(table->menuModern->open);
+    ASSERT_TRUE(host.tapObject(*table->lobby().clip()->getChildByName("menu")));
+    advance(1000);
+    EXPECT_TRUE(table->menuModern->open);
+    // Its entries are in reach, not under the lobby.
+    auto entry = table->menuModern->itemClip(GameMenuModern::Item::Config);
+    ASSERT_TRUE(entry);
+    const pf::Point at = pf::HeadlessHost::centerOf(*entry);
+    const pf::DisplayObject* hit = host.stage().input().hitTarget(at.x, at.y);
+    for (; hit && hit != table->menuModern.get(); hit = hit->parent()) {
+    }
+    EXPECT_TRUE(hit);
+    // Tapped again, it closes.
+    ASSERT_TRUE(host.tapObject(*table->lobby().clip()->getChildByName("menu")));
+    advance(1000);
+    EXPECT_FALSE(table->menuModern->open);
+}
+
+}  // namespace

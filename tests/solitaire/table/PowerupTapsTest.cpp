@@ -1,0 +1,119 @@
+// The solitaire table's power-up buttons as a player taps them: the unlock paid with coins, by a
+// video or given free, refused when the deal is not locked; a tip already shown is not asked again.
+#include <gtest/gtest.h>
+
+#include "SolitaireTableFixture.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/shell/UserCredit.h"
+#include "savegame/SaveGame.h"
+
+using namespace zt;
+using zt::test::SolitaireTableTest;
+
+namespace {
+
+class SolitairePowerupTapsTest : public SolitaireTableTest {
+  protected:
+    /// A text shown anywhere on the stage.
+    bool shows(const std::string& text) {
+        std::function<bool(pf::DisplayObjectContainer&)> walk = [&](pf::DisplayObjectContainer& c) {
+            for (int i = 0; i < c.numChildren(); ++i) {
+                auto o = c.getChildAt(i);
+                if (auto t = std::dynamic_pointer_cast<pf::TextField>(o); t && t->text() == text) return true;
+                if (auto box = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(o); box && walk(*box))
+                    return true;
+            }
+            return false;
+        };
+        return walk(host.stage());
+    }
+};
+
+TEST_F(SolitairePowerupTapsTest, AnUnlockIsPaidWithCoinsWhenTheyQualifyElseByAVideoOrGivenFree) {
+    connect();
+    server.answer("MobileLoginHandler.buyPowerup", pf::Value(true));
+    std::vector<std::string> videos;
+    std::function<void()> paid;
+    bool videoReady = false;
+    auto hooks = ScreenHooks::hooks();
+    hooks.isRewardedVideoReady = [&] { return videoReady; };
+    hooks.showRewardedVideoThen = [&](const std::string& placement, std::function<void()> onPaid) {
+        videos.push_back(placement);
+        paid = std::move(onPaid);
+    };
+    ScreenHooks::set(hooks);
+    const struct {
+        const char* name;
+        bool signedIn, vip;
+        double coins;
+        bool video;
+        size_t buys;
+        int unlocksAtOnce;
+    } cases[] = {
+        {"coins enough for 50", true, false, 500, false, 1, 1},
+        {"a pass holder: free", true, true, 10, false, 0, 1},
+        {"few coins, a video ready: after the video", true, false, 50, true, 0, 0},
+        {"a guest, no video: free with the notice", false, false, 0, false, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DIVUUser::setInstance(nullptr);
+        if (c.signedIn) zt::test::signIn(c.vip);
+        UserCredit::userCoinsCache = c.coins;
+        videoReady = c.video;
+        videos.clear();
+        paid = nullptr;
+        const size_t buysBefore = server.callsOf("MobileLoginHandler.buyPowerup").size();
+        openAndDeal();
+        advance(4000);
+        // The lock check found no move: the engine offers the unlock.
+        table->enableUnlock(true);
+        ASSERT_TRUE(host.tapObject(*table->part("unlock")));
+        advance(300);
+        if (c.buys) {
+            // The server's yes to the purchase: the price leaves the balance, then the unlock runs.
+            ASSERT_TRUE(pumpUntil([&] { return UserCredit::userCoinsCache == c.coins - 50; }));
+            advance(300);
+        }
+        const auto buys = server.callsOf("MobileLoginHandler.buyPowerup");
+        ASSERT_EQ(buys.size(), buysBefore + c.buys);
+        if (c.buys) {
+            EXPECT_EQ(buys.back().args.at(0).toInt(), 50);
+        }
+        EXPECT_EQ(table->engine()->unlocks, c.unlocksAtOnce);
+        if (c.video) {
+            ASSERT_EQ(videos, std::vector<std::string>{"solitaire_unlock"});
+            ASSERT_TRUE(paid);
+            paid();
+            advance(300);
+            EXPECT_EQ(table->engine()->unlocks, 1);
+        } else {
+            EXPECT_TRUE(videos.empty());
+        }
+        if (!c.signedIn) {
+            EXPECT_TRUE(shows(GameScreen::getString("noAdsAvaibleSmall")));
+        }
+        table->close(false);
+        advance(100);
+        SaveGame::deleteSaveGame("SOLITAIRE");
+    }
+}
+
+TEST_F(SolitairePowerupTapsTest, AnUnlockTappedWithoutALockSaysSoAndATipShownIsNotAskedAgain) {
+    openAndDeal();
+    advance(4000);
+    ASSERT_TRUE(host.tapObject(*table->part("unlock")));
+    advance(100);
+    EXPECT_TRUE(shows(GameScreen::getString("gameNotLocked")));
+    EXPECT_EQ(table->engine()->unlocks, 0);
+    // A tip: counted once; tapped again while it shows, nothing more.
+    ASSERT_TRUE(host.tapObject(*table->part("dica")));
+    advance(300);
+    ASSERT_EQ(table->engine()->tips, 1);
+    ASSERT_TRUE(table->helpHighlight);
+    ASSERT_TRUE(host.tapObject(*table->part("dica")));
+    advance(300);
+    EXPECT_EQ(table->engine()->tips, 1);
+}
+
+}  // namespace

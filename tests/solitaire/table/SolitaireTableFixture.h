@@ -1,0 +1,66 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "../../graphics/table/TableFixture.h"
+#include "graphics/cards/Card.h"
+#include "platform/display/TextField.h"
+#include "solitaire/SolitaireClips.h"
+#include "solitaire/SolitaireGameScreen.h"
+#include "solitaire/system/SolitaireSystem.h"
+#include "utils/Register.h"
+
+namespace zt::test {
+
+/// The solitaire table at the training room with its own engine, past the guided first deal and the
+/// easy deals: `openAndDeal` opens it on the mode lobby and starts a draw-one deal by its play button.
+class SolitaireTableTest : public TableTest {
+  protected:
+    SolitaireTableTest() {
+        SolitaireClips::registerAll();
+        ResourceBundle::offlineGames = "solitaire";
+        auto& store = Register::getInstance();
+        store.setValue("lastSelectedMode", 1);
+        // Past the easy deals: the deal follows the seeded shuffle of the test.
+        store.setValue("solitaire_matches", 50);
+        // Past the guided first deal: a new table opens on the mode lobby.
+        store.setValue("tutorialSOLITAIRE", true);
+    }
+    ~SolitaireTableTest() override {
+        if (table && table->parentScreen()) table->close(false);
+    }
+    void openAndDeal() {
+        table = GameScreen::make<SolitaireGameScreen>("SOLITAIRE", "TREINO", "p1", pf::Value::null(), true);
+        root->addScreen(table);
+        advance(100);
+        ASSERT_TRUE(table->lobby().shown());
+        ASSERT_EQ(table->lobby().getMode(), "1");
+        ASSERT_TRUE(host.tapObject(*table->lobby().clip()->getChildByName("playButton")));
+        advance(50);
+    }
+    std::string deckCount() const {
+        auto mark = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->part("deckmark"));
+        auto text = mark ? std::dynamic_pointer_cast<pf::TextField>(mark->getChildByName("text")) : nullptr;
+        return text ? text->text() : "";
+    }
+    std::string barValue(const std::string& name) const {
+        auto bar = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->part("bar"));
+        auto text = bar ? std::dynamic_pointer_cast<pf::TextField>(bar->getChildByName(name)) : nullptr;
+        return text ? text->text() : "";
+    }
+    pf::Point top(const CardPtr& c) const {
+        const pf::Rectangle r = c->getBounds(c->stage());
+        return {r.x + r.width / 2, r.y + 12};
+    }
+    /// A face-up column card with no legal place, and its column; none when the deal has none.
+    std::pair<CardPtr, int> unplayable() const {
+        for (int c = 1; c <= 7; ++c) {
+            auto card = table->getLastCardOnColumn(c);
+            if (card && !table->engine()->checkPossiblePlay(c, card->value(), false)) return {card, c};
+        }
+        return {nullptr, 0};
+    }
+    std::shared_ptr<SolitaireGameScreen> table;
+};
+
+}  // namespace zt::test
