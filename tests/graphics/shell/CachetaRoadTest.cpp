@@ -4,6 +4,7 @@
 // end-of-game screen: Cacheta with four seats, and Pife with two.
 #include <gtest/gtest.h>
 
+#include "../../cacheta/table/CachetaLessonPlayer.h"
 #include "../../cacheta/table/CachetaTapPlayer.h"
 #include "RummyRoadTest.h"
 #include "cacheta/CachetaGameScreen.h"
@@ -20,6 +21,7 @@ class CachetaRoadTest : public zt::test::RummyRoadTest {
 
 TEST_F(CachetaRoadTest, ATrainingGameIsPlayedByTapsFromTheGameChoiceToTheEndScreen) {
     CachetaGameScreen* table = nullptr;
+    zt::test::markTutorialSeen("cacheta");
     ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("cacheta", "hard", table));
     auto engine = table->engine;
     ASSERT_TRUE(engine);
@@ -39,6 +41,7 @@ TEST_F(CachetaRoadTest, ATrainingGameIsPlayedByTapsFromTheGameChoiceToTheEndScre
 
 TEST_F(CachetaRoadTest, APifeTrainingGameIsPlayedByTapsFromItsTileToTheEndScreen) {
     CachetaGameScreen* table = nullptr;
+    zt::test::markTutorialSeen("pifpaf");
     ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("pifpaf", "easy", table));
     auto engine = table->engine;
     ASSERT_TRUE(engine);
@@ -48,6 +51,54 @@ TEST_F(CachetaRoadTest, APifeTrainingGameIsPlayedByTapsFromItsTileToTheEndScreen
         << "draws " << user.draws << " discards " << user.discards;
     EXPECT_TRUE(engine->gameEnded);
     EXPECT_GE(user.discards, 3);
+}
+
+TEST_F(CachetaRoadTest, TheFirstPifeGameIsTheLessonWalkedByTapsAndDragsToANormalTable) {
+    CachetaGameScreen* table = nullptr;
+    // The lesson's game is dealt at once: no level to choose.
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("pifpaf", "", table));
+    ASSERT_TRUE(runUntil([&] { return table->tutorial().visible(); }, 5000));
+    EXPECT_EQ(table->tutorial().currentStep(), "1");
+    zt::test::CachetaLessonPlayer user;
+    bool closed = false;
+    for (int step = 0; step < 4000 && !closed; ++step) {
+        advance(100);
+        closed = !table->tutorial().exists() && !table->enableTutorial;
+        if (!closed && user.act(*table, host, ml)) advance(300);
+    }
+    ASSERT_TRUE(closed) << "stopped at " << table->tutorial().currentStep();
+    EXPECT_EQ(user.steps.front(), "1");
+    EXPECT_EQ(user.steps.back(), "15");
+    EXPECT_GE(user.reorders, 1);
+    EXPECT_TRUE(zt::Register::getInstance().getBoolean("tutorialPIFPAF"));
+    // A normal table: the game is played on by taps to its end screen.
+    zt::test::CachetaTapPlayer plain;
+    EXPECT_TRUE(playToTheEndScreen(*table, plain, MAX_STEPS));
+}
+
+TEST_F(CachetaRoadTest, SkippingALessonWhosePrizeWasPaidOpensAFreshGameWithoutIt) {
+    zt::Register::getInstance().setValue("tutorialPIFPAFcoins", pf::Value(true));
+    CachetaGameScreen* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("pifpaf", "", table));
+    ASSERT_TRUE(runUntil([&] { return table->tutorial().visible(); }, 5000));
+    auto exit = table->tutorial().overlay().child("exit");
+    ASSERT_TRUE(exit);
+    const auto lessonEngine = table->engine;  // held, so that no fresh table can take its place
+    ASSERT_TRUE(host.tapObject(*exit));
+    EXPECT_TRUE(zt::Register::getInstance().getBoolean("tutorialPIFPAF"));
+    // The lesson's table closes and a fresh training game of Pife opens, now an ordinary one.
+    ASSERT_TRUE(runUntil(
+        [&] {
+            auto* fresh = dynamic_cast<CachetaGameScreen*>(active());
+            return fresh && fresh->engine && fresh->engine != lessonEngine;
+        },
+        10000));
+    auto* fresh = dynamic_cast<CachetaGameScreen*>(active());
+    EXPECT_EQ(fresh->getGameType(), "PIFPAF");
+    run(3000);
+    EXPECT_FALSE(fresh->enableTutorial);
+    EXPECT_FALSE(fresh->tutorial().exists());
+    EXPECT_FALSE(fresh->engine && fresh->engine->tutorial);
 }
 
 }  // namespace
