@@ -129,17 +129,7 @@ bool BuracoTutorial::isFrameNoButton() const {
 }
 
 void BuracoTutorial::updateTutorialButton() {
-    auto button = tutorial.child("realButton");
-    if (!button) return;
-    auto bg = tutorial.child("bg");
-    if (!bg) {
-        button->setVisible(false);
-        return;
-    }
-    bg->setVisible(false);
-    button->setX(bg->x());
-    button->setY(bg->y());
-    button->setVisible(true);
+    tutorial.putButtonOnPlace();
 }
 
 void BuracoTutorial::adjustTutorialY() {

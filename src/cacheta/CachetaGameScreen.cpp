@@ -52,7 +52,7 @@ void CachetaGameScreen::addCachetaMethods(pf::MethodTable& t) {
         .add("setPlayersOnGood", &CachetaGameScreen::setPlayersOnGood)
         .add("setHasToGoOut", &CachetaGameScreen::setHasToGoOut)
         .add("handSorted", &CachetaGameScreen::handSorted)
-        .add("moveHandToBoard", &CachetaGameScreen::moveHandToBoard, {null})
+        .add("moveHandToBoard", &CachetaGameScreen::moveHandToBoardCall, {null})
         .add("moveCardsToMeld", &CachetaGameScreen::moveCardsToMeld)
         .add("onUndercut", &CachetaGameScreen::onUndercut, {pf::Value(0), pf::Value(0), pf::Value(0)})
         .add("endMatch", &CachetaGameScreen::endMatch)
@@ -223,7 +223,13 @@ void CachetaGameScreen::initScreen() {
     updateOnGoodButton(isCacheta() ? 1 : 2);
     if (auto pass = getObjAs<pf::MovieClip>("ginrummy_pass"))
         pass->on<pf::MouseEvent>(
-            pf::MouseEvent::CLICK, [this](pf::MouseEvent&) { onPassClicked(); }, owner());
+            pf::MouseEvent::CLICK,
+            [this](pf::MouseEvent&) {
+                const bool offered = passOffered != 0;
+                onPassClicked();
+                if (offered) tutorial_.onOwnPass();
+            },
+            owner());
     for (const char* name : {"firstMeldCardSouth", "firstMeldCardNorth", "jokers_panel"}) hideChild(name);
     if (auto panel = getObjAs<pf::InteractiveObject>("jokers_panel")) panel->setMouseEnabled(false);
     initLists();
@@ -389,12 +395,17 @@ void CachetaGameScreen::attachEngine() {
         auto user = DIVUUser::getInstance();
         return user && user->passportUser();
     };
-    // The guided first game needs the table's tutorial steps, which this table does not run yet:
-    // every game starts as a normal one.
-    facts.storeMark = [seen = facts.storeMark, key = "tutorial" + gameType](const std::string& k) {
-        return k == key || (seen && seen(k));
-    };
     engine->setFacts(std::move(facts));
+}
+
+void CachetaGameScreen::showOrientationChangeIcon() {
+    if (!tutorial_.visible()) GameScreen::showOrientationChangeIcon();
+}
+
+void CachetaGameScreen::moveHandToBoardCall(const std::string& position, const std::vector<Ids>& melds,
+                                            const pf::MapPtr& points) {
+    tutorial_.closeTutorial(false);
+    moveHandToBoard(position, melds, points);
 }
 
 void CachetaGameScreen::ignoreBotLevelSelection() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cacheta/CachetaStaffCommands.h"
+#include "cacheta/CachetaTutorial.h"
 #include "cacheta/RummyCardPointer.h"
 #include "cacheta/RummyDeadwoodBox.h"
 #include "cacheta/RummyGameScreen.h"
@@ -35,7 +36,7 @@ class CachetaSystem;
 /// takes, discards, the dispute's blinking), CachetaGameScreenEnd.cpp (end of a hand and of the game),
 /// CachetaGameScreenDeadwood.cpp and CachetaGameScreenDeadwoodLabels.cpp (the deadwood boxes, their
 /// labels and the titles), CachetaGameScreenTurnTime.cpp (the turn-time bars and the avatar's pulse)
-/// and CachetaGameScreenPass.cpp (the Gin Rummy pass buttons).
+/// and CachetaGameScreenPass.cpp (the Gin Rummy pass buttons); its lesson is CachetaTutorial.
 class CachetaGameScreen : public RummyGameScreen {
   public:
     /// A slot of the stock: a card object only for the drawn slots and those already needed.
@@ -266,13 +267,21 @@ class CachetaGameScreen : public RummyGameScreen {
     void setBuying(bool value) { buying = value; }
     void setIsTutorial(bool value) { isTutorial = value; }
     bool getDisableBuy() const { return disableBuy; }
-    int currentTutorialFrame() const { return 0; }
+    int currentTutorialFrame() const { return tutorial_.currentTutorialFrame(); }
     void setScoreboardElapsed(double elapsedMs);
-    /// The table has no tutorial overlay yet: the engine's tutorial marks are read as seen, so these
-    /// calls never come from it; a server's are taken and do nothing.
-    void setShowTutorial(bool) {}
-    void naboaTutorialVisible() {}
+    void setShowTutorial(bool show) { enableTutorial = show; }
+    void naboaTutorialVisible() { tutorial_.naboaTutorialVisible(); }
     void ignoreBotLevelSelection();
+
+    // ---------------------------------------------------------------- the lesson of the first match
+    CachetaTutorial& tutorial() { return tutorial_; }
+    /// The lesson's skip control.
+    void exitTutorial(pf::Event* e = nullptr) override { tutorial_.exitTutorial(e); }
+    /// No orientation icon over the lesson.
+    void showOrientationChangeIcon() override;
+    /// The hand laid on the board (by any seat) ends the lesson, then shows as the referee sent it.
+    void moveHandToBoardCall(const std::string& position, const std::vector<Ids>& melds,
+                             const pf::MapPtr& points);
 
     // ---------------------------------------------------------------- seats and looks
     void setUserVip(const std::string& position, bool isVip) override;
@@ -454,6 +463,8 @@ class CachetaGameScreen : public RummyGameScreen {
     /// The engine's meld scans, on the background worker when one runs.
     CachetaFacts meldSearch_;
     RummyDeadwoodBox southDeadwoodBox_, northDeadwoodBox_;
+    /// The lesson of the first training match.
+    CachetaTutorial tutorial_{*this};
 };
 
 }  // namespace zt

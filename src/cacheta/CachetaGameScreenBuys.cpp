@@ -41,8 +41,10 @@ void CachetaGameScreen::boughtFromDrawDeck(const std::string& position, const st
         if (!card) return;
         setCardValue(card, cardId);
         disableCardToPlay(card);
+        const CardPtr lastHeld = southHandList.empty() ? nullptr : southHandList.back();
         queueGroup(moveCardToHand(card, position, 0.1, 0.25, true));
         if (isPifPaf() && !discardList.empty()) disableCardToPlay(discardList.back());
+        if (position == myPlayerPos) tutorial_.onOwnBuy(isGinRummy() ? lastHeld : card);
     });
 }
 
@@ -63,12 +65,15 @@ void CachetaGameScreen::boughtDiscardPile(const std::string& position, const std
         if (position == myPlayerPos) moveToTop(card);
         disableCardToPlay(card);
         if (!discardList.empty()) discardList.back()->setVisible(true);
+        const CardPtr lastHeld = southHandList.empty() ? nullptr : southHandList.back();
         queueGroup(moveCardToHand(card, position, 0.1, 0.25, true));
+        if (position == myPlayerPos) tutorial_.onOwnBuy(isGinRummy() ? lastHeld : card);
     });
 }
 
 void CachetaGameScreen::discardCard(const std::string& position, const std::string& cardId, int trashSize,
                                     bool faceUp) {
+    if (position == myPlayerPos) tutorial_.onOwnDiscard();
     queue(0.1, [this, position, cardId, trashSize, faceUp] {
         discardCardTimeline(position, cardId, trashSize, faceUp);
     });

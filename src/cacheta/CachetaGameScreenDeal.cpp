@@ -76,6 +76,7 @@ void CachetaGameScreen::distributeCardsCacheta(int size, const Ids& discardPile,
                                                const std::string& currentPlayer, const pf::MapPtr& points,
                                                bool playerOnGood) {
     (void)currentPlayer;
+    tutorial_.onDealt(refresh);
     const bool redeal = !allCardsInGame.empty();
     auto area = getObj("melds_area_south");
     const bool meldsShown = area && area->visible();

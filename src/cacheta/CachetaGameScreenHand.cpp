@@ -313,12 +313,16 @@ void CachetaGameScreen::onGoodClicked() {
         }
         if (isPifPaf() || isOnGood) {
             removeBoughtCardHighlight();
-            propagateMethod("onGoOutPlayMobile", pf::List::make(),
-                            [this](const pf::Value& r) { onGoOutResult(r.toBoolean()); });
+            propagateMethod("onGoOutPlayMobile", pf::List::make(), [this](const pf::Value& r) {
+                onGoOutResult(r.toBoolean());
+                tutorial_.onKnockAnswer(r.toBoolean());
+            });
             return;
         }
-        propagateMethod("onOnGoodClikedMobile", pf::List::make(),
-                        [this](const pf::Value& r) { onGoodResult(r.toBoolean()); });
+        propagateMethod("onOnGoodClikedMobile", pf::List::make(), [this](const pf::Value& r) {
+            onGoodResult(r.toBoolean());
+            tutorial_.onOnGoodAnswer(r.toBoolean());
+        });
         return;
     }
     if (isOnGood) {

@@ -75,6 +75,7 @@ void CachetaGameScreen::setCurrentPlayerTimeline(const std::string& position) {
         if (!discardList.empty() && !isOnGood) disableCardToPlay(discardList.back());
     }
     updateScoreboardIndex();
+    tutorial_.onTurnAnnounced(position);
 }
 
 void CachetaGameScreen::vibrateAndSound() {
@@ -237,6 +238,7 @@ void CachetaGameScreen::onCardReleased(const CardPtr& card) {
             queue(0.1, [this, weak] {
                 if (auto c = weak.lock()) onReorganizeMyCard(c);
             });
+            tutorial_.onHandReordered();
             return;
         }
     }
@@ -304,6 +306,7 @@ void CachetaGameScreen::cachetaPlay(const CardPtr& card, const std::string& kind
         errorMessage("waitingPlayers");
         return;
     }
+    if (tutorial_.refusesPlay(card, kind, ids)) return;
     showLoadingIcon();
     const double now = static_cast<double>(pf::EventLoop::current().now());
     if (!buying && card && card->value() == lastCardBoughtFromDiscard && now - lastCardBoughtTime < 500) {

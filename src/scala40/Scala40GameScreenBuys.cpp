@@ -329,9 +329,10 @@ void Scala40GameScreen::initFinalScreen(const pf::MapPtr& nicks) {
 }
 
 void Scala40GameScreen::onGameEnded() {
+    // Back from the end screen every seat's badge shows no points, ready for the next match.
     for (const auto& seat : directions) {
         playersPoints[seat] = 0;
-        if (auto badge = getObj(TableText::lowerKey(seat) + "_points")) badge->setVisible(false);
+        updatePointsBadge(seat, 0, false);
     }
     for (const auto& seat : directions)
         if (playerByPosition && playerByPosition->hasValue(seat))

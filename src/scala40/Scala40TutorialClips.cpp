@@ -14,12 +14,12 @@ namespace zt {
 
 namespace {
 
-/// The coach panel's ink, frame and button colours, and the button's size.
+/// The coach panel's ink and button colours, and the button's size.
 struct CoachLook {
-    uint32_t ink, gold, green;
+    uint32_t ink, green;
     double buttonW, buttonH;
 };
-constexpr CoachLook COACH = {0x1B2233, 0xF2C94C, 0x27AE60, 170, 50};
+constexpr CoachLook COACH = {0x1B2233, 0x27AE60, 170, 50};
 
 /// Where a layout's panel stands: clear of the user's hand, the piles and the side seats.
 struct TutorialLayout {
@@ -40,14 +40,7 @@ constexpr const char* MESSAGE_KEY = "scala40Tutorial";
 std::shared_ptr<pf::Sprite> coachPanel(const TutorialLayout& l) {
     auto p = std::make_shared<pf::Sprite>();
     p->setName("background");
-    auto& g = p->graphics();
-    g.beginFill(0x000000, 0.28);
-    g.drawRoundRect(l.x + 4, l.y + 6, l.w, l.h, 28);
-    g.endFill();
-    g.lineStyle(3, COACH.gold, 1);
-    g.beginFill(0xFFFFFF, 0.97);
-    g.drawRoundRect(l.x, l.y, l.w, l.h, 28);
-    g.endFill();
+    TableTutorialClips::drawCoachPanel(p->graphics(), l.x, l.y, l.w, l.h, 28);
     p->setMouseEnabled(false);
     return p;
 }

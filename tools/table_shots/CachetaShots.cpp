@@ -150,6 +150,25 @@ TableShots cachetaShots(const std::string& game) {
                  c.advance(2300);
                  Register::getInstance().setValue("extraAnimation", pf::Value(false));
              }},
+            {"tutorial",
+             "the lesson's first step: its panel with the mascot over the dimmed table, next and skip",
+             [](ShotContext& c) {
+                 c.call("setShowTutorial", {true});
+                 seatAndDealCacheta(c);
+             }},
+            {"tutorialDraw",
+             "the lesson's drawing step at the user's turn: the small panel between the top hand and the "
+             "piles, clear of the points, the hand and the buttons",
+             [](ShotContext& c) {
+                 c.call("setShowTutorial", {true});
+                 seatAndDealCacheta(c);
+                 for (int i = 0; i < 5; ++i) {
+                     c.tap("realButton");
+                     c.advance(300);
+                 }
+                 c.call("setCurrentPlayer", {"SOUTH"});
+                 c.advance(1500);
+             }},
             {"midHand", "a discard pile of a few cards, the user holding ten cards after a draw",
              [](ShotContext& c) { crowdedPile(c); }},
             {"goOut", "the user's three melds on the board, the other hands shown face up, the points",

@@ -376,6 +376,12 @@ bool CachetaSystem::refresh() {
 }
 
 void CachetaSystem::continueTutorialMatch() {
+    // The lesson's dispute waits for the user's claim without a time limit: a lesson that ends first
+    // settles it, else the seat after it would wait for ever.
+    if (tutorial && waitingAllPlayersDisputeTrash && !disputeTimer_) {
+        disputeTimer_ = later(300, [this] { endTrashCardDispute(); });
+        return;
+    }
     if (isBot(currentPlayer) && !delayedPlayBotTutorial) {
         delayedPlayBotTutorial = true;
         laterThisTurn(300, [this] { playBot(); });

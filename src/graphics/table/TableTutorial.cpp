@@ -61,6 +61,22 @@ void TableTutorial::passTaps(const std::string& name) const {
     if (auto o = childAs<pf::InteractiveObject>(name)) o->setMouseEnabled(false);
 }
 
+pf::DisplayObjectPtr TableTutorial::putButtonOnPlace(const std::string& button,
+                                                     const std::string& place) const {
+    auto b = child(button);
+    if (!b) return nullptr;
+    auto at = child(place);
+    if (!at) {
+        b->setVisible(false);
+        return nullptr;
+    }
+    at->setVisible(false);
+    b->setX(at->x());
+    b->setY(at->y());
+    b->setVisible(true);
+    return b;
+}
+
 bool TableTutorial::tap(const std::string& name, const pf::OwnerRef& owner,
                         std::function<void(pf::Event&)> fn) {
     auto control = child(name);

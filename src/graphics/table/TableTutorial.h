@@ -55,6 +55,10 @@ class TableTutorial {
     void setText(const std::string& name, const std::string& text) const;
     /// The control lets taps through to what lies beneath it (a button's caption).
     void passTaps(const std::string& name) const;
+    /// The step's next button stands on its drawn place, which it hides; on a step without the place
+    /// the button hides. The button itself when placed, else null.
+    pf::DisplayObjectPtr putButtonOnPlace(const std::string& button = "realButton",
+                                          const std::string& place = "bg") const;
 
     /// Binds a tap on the step's control, replacing its earlier binding; false when the step has none.
     bool tap(const std::string& name, const pf::OwnerRef& owner, std::function<void(pf::Event&)> fn);

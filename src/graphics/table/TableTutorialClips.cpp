@@ -45,6 +45,17 @@ pf::MovieClipPtr TableTutorialClips::pointer(const std::string& name, bool up) {
     return mc;
 }
 
+void TableTutorialClips::drawCoachPanel(pf::Graphics& g, double x, double y, double w, double h,
+                                        double radius) {
+    g.beginFill(0x000000, 0.28);
+    g.drawRoundRect(x + 4, y + 6, w, h, radius);
+    g.endFill();
+    g.lineStyle(3, kPointerGold, 1);
+    g.beginFill(kLessonWhite, 0.97);
+    g.drawRoundRect(x, y, w, h, radius);
+    g.endFill();
+}
+
 pf::MovieClipPtr TableTutorialClips::exitControl(const std::string& label, double width) {
     auto b = std::make_shared<pf::MovieClip>();
     b->setName("exit");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/display/Graphics.h"
 #include "platform/display/MovieClip.h"
 
 namespace zt {
@@ -19,6 +20,8 @@ class TableTutorialClips {
     /// The control that skips the lesson (`exit`): a dark pill of the given width with a cross
     /// and the label (`exitText`); its parts take no taps of their own.
     static pf::MovieClipPtr exitControl(const std::string& label, double width);
+    /// A lesson's coach panel: a white rounded box with a gold edge and a soft shadow.
+    static void drawCoachPanel(pf::Graphics& g, double x, double y, double w, double h, double radius = 26);
 };
 
 }  // namespace zt

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <map>
 
-#include "../../graphics/table/TableFixture.h"
 #include "CachetaTapPlayer.h"
+#include "CachetaTrainingTable.h"
 #include "cacheta/CachetaClips.h"
 #include "cacheta/CachetaGameScreen.h"
 #include "cacheta/system/CachetaSystem.h"
@@ -21,23 +21,11 @@ using namespace zt;
 
 namespace {
 
-class CachetaTrainingTest : public zt::test::TableTest {
+class CachetaTrainingTest : public zt::test::CachetaTrainingTable {
   protected:
     CachetaTrainingTest() {
-        CachetaClips::registerAll();
-        CachetaFacts::installWorker();
-        ResourceBundle::offlineGames = "cacheta,pifpaf,chinchon,ginrummy";
-        zt::test::signIn();
-        auto hooks = ScreenHooks::hooks();
-        hooks.newFinalScreen = [this](Screen&, const pf::MapPtr& info) -> ScreenPtr {
-            finalInfo = info;
-            return std::make_shared<Screen>();
-        };
-        ScreenHooks::set(hooks);
-    }
-    ~CachetaTrainingTest() override {
-        if (table && table->parentScreen()) table->close(false);
-        ScreenHooks::set({});
+        for (const char* game : {"cacheta", "pifpaf", "chinchon", "ginrummy"})
+            zt::test::markTutorialSeen(game);
     }
     std::shared_ptr<CachetaGameScreen> openTraining(const std::string& game, const std::string& level) {
         zt::test::showTrainingSetup(game);
@@ -80,8 +68,6 @@ class CachetaTrainingTest : public zt::test::TableTest {
         std::sort(ids.begin(), ids.end());
         return ids;
     }
-    std::shared_ptr<CachetaGameScreen> table;
-    pf::MapPtr finalInfo;
 };
 
 TEST_F(CachetaTrainingTest, TheDealIsLaidOutAndTheHandTakesTapsFromTheDeal) {

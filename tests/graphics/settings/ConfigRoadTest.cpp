@@ -229,6 +229,7 @@ TEST_F(ConfigRoadTest, OpenedAtATableTheListLeavesOutTheLobbyRowsAndClosesTheTab
 // on by taps.
 TEST_F(ConfigRoadTest, TheTableOrientationRowTurnsARunningRummyGameWhichPlaysOn) {
     CachetaGameScreen* table = nullptr;
+    markTutorialSeen("cacheta");
     ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("cacheta", "easy", table));
     const std::string portraitGames = ResourceBundle::portraitGames;
     ResourceBundle::portraitGames += ",cacheta";

@@ -5,6 +5,7 @@
 // tiles (Chinchón with the Spanish deck).
 #include <gtest/gtest.h>
 
+#include "../../cacheta/table/CachetaLessonPlayer.h"
 #include "../../cacheta/table/CachetaTapPlayer.h"
 #include "RummyRoadTest.h"
 #include "cacheta/CachetaGameScreen.h"
@@ -22,6 +23,7 @@ class CachetaRoadTest : public zt::test::RummyRoadTest {
 
 TEST_F(CachetaRoadTest, ATrainingGameIsPlayedByTapsFromTheGameChoiceToTheEndScreen) {
     CachetaGameScreen* table = nullptr;
+    zt::test::markTutorialSeen("cacheta");
     ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("cacheta", "hard", table));
     auto engine = table->engine;
     ASSERT_TRUE(engine);
@@ -41,6 +43,7 @@ TEST_F(CachetaRoadTest, ATrainingGameIsPlayedByTapsFromTheGameChoiceToTheEndScre
 
 TEST_F(CachetaRoadTest, APifeTrainingGameIsPlayedByTapsFromItsTileToTheEndScreen) {
     CachetaGameScreen* table = nullptr;
+    zt::test::markTutorialSeen("pifpaf");
     ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("pifpaf", "easy", table));
     auto engine = table->engine;
     ASSERT_TRUE(engine);
@@ -62,6 +65,7 @@ class TwoSeatRummyRoadTest : public CachetaRoadTest, public ::testing::WithParam
 TEST_P(TwoSeatRummyRoadTest, AGameIsPlayedByTapsFromItsTileToTheEndScreenWithTheGamesDeck) {
     const auto game = GetParam();
     CachetaGameScreen* table = nullptr;
+    zt::test::markTutorialSeen(game.tile);
     ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable(game.tile, "easy", table));
     auto engine = table->engine;
     ASSERT_TRUE(engine);
@@ -80,5 +84,52 @@ TEST_P(TwoSeatRummyRoadTest, AGameIsPlayedByTapsFromItsTileToTheEndScreenWithThe
 INSTANTIATE_TEST_SUITE_P(FromTheirTiles, TwoSeatRummyRoadTest,
                          ::testing::Values(TwoSeatRummy{"chinchon", true}, TwoSeatRummy{"ginrummy", false}),
                          [](const auto& info) { return std::string(info.param.tile); });
+TEST_F(CachetaRoadTest, TheFirstPifeGameIsTheLessonWalkedByTapsAndDragsToANormalTable) {
+    CachetaGameScreen* table = nullptr;
+    // The lesson's game is dealt at once: no level to choose.
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("pifpaf", "", table));
+    ASSERT_TRUE(runUntil([&] { return table->tutorial().visible(); }, 5000));
+    EXPECT_EQ(table->tutorial().currentStep(), "1");
+    zt::test::CachetaLessonPlayer user;
+    bool closed = false;
+    for (int step = 0; step < 4000 && !closed; ++step) {
+        advance(100);
+        closed = !table->tutorial().exists() && !table->enableTutorial;
+        if (!closed && user.act(*table, host, ml)) advance(300);
+    }
+    ASSERT_TRUE(closed) << "stopped at " << table->tutorial().currentStep();
+    EXPECT_EQ(user.steps.front(), "1");
+    EXPECT_EQ(user.steps.back(), "15");
+    EXPECT_GE(user.reorders, 1);
+    EXPECT_TRUE(zt::Register::getInstance().getBoolean("tutorialPIFPAF"));
+    // A normal table: the game is played on by taps to its end screen.
+    zt::test::CachetaTapPlayer plain;
+    EXPECT_TRUE(playToTheEndScreen(*table, plain, MAX_STEPS));
+}
+
+TEST_F(CachetaRoadTest, SkippingALessonWhosePrizeWasPaidOpensAFreshGameWithoutIt) {
+    zt::Register::getInstance().setValue("tutorialPIFPAFcoins", pf::Value(true));
+    CachetaGameScreen* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("pifpaf", "", table));
+    ASSERT_TRUE(runUntil([&] { return table->tutorial().visible(); }, 5000));
+    auto exit = table->tutorial().overlay().child("exit");
+    ASSERT_TRUE(exit);
+    const auto lessonEngine = table->engine;  // held, so that no fresh table can take its place
+    ASSERT_TRUE(host.tapObject(*exit));
+    EXPECT_TRUE(zt::Register::getInstance().getBoolean("tutorialPIFPAF"));
+    // The lesson's table closes and a fresh training game of Pife opens, now an ordinary one.
+    ASSERT_TRUE(runUntil(
+        [&] {
+            auto* fresh = dynamic_cast<CachetaGameScreen*>(active());
+            return fresh && fresh->engine && fresh->engine != lessonEngine;
+        },
+        10000));
+    auto* fresh = dynamic_cast<CachetaGameScreen*>(active());
+    EXPECT_EQ(fresh->getGameType(), "PIFPAF");
+    run(3000);
+    EXPECT_FALSE(fresh->enableTutorial);
+    EXPECT_FALSE(fresh->tutorial().exists());
+    EXPECT_FALSE(fresh->engine && fresh->engine->tutorial);
+}
 
 }  // namespace

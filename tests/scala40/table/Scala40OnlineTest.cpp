@@ -13,6 +13,7 @@
 #include "cacheta/system/CachetaFacts.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/TableStakes.h"
+#include "platform/display/TextField.h"
 #include "platform/loop/EventLoop.h"
 #include "scala40/Scala40Clips.h"
 #include "scala40/Scala40GameScreen.h"
@@ -556,6 +557,42 @@ TEST_F(Scala40OnlineTest, AStakeRoomsMatchEndSendsTheCoinsToTheSeatWithTheFewest
              wait(2000),
              check("the end screen follows 2 s later",
                    [&] { return finalInfo && t->matchEnd().finalScreen; }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(Scala40OnlineTest, BackFromTheEndScreenEverySeatsBadgeShowsNoPointsAndTheAvatarsShow) {
+    recordFinalScreen();
+    connect();
+    auto t = open();
+    auto s = session();
+    auto steps = deal();
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("endGameScala40",
+                  {dealPoints(45),
+                   scalaMap({{"SOUTH", "ana"}, {"WEST", "bia"}, {"NORTH", "caio"}, {"EAST", "duda"}})}),
+             wait(2500),
+             check("the end screen, the badges hidden",
+                   [&] {
+                       auto badge = t->getObj("south_points");
+                       return finalInfo && t->matchEnd().finalScreen && badge && !badge->visible();
+                   }),
+             act("the user leaves the end screen", [&] { t->closeFinalScreen(); }),
+             wait(1500),
+             check("every seat's badge shows 0 and every seat's avatar shows",
+                   [&] {
+                       for (const char* seat : {"south", "west", "north", "east"}) {
+                           auto badge =
+                               t->getObjAs<pf::DisplayObjectContainer>(std::string(seat) + "_points");
+                           auto avatar = t->getObj(std::string("avatar_hide_") + seat);
+                           if (!badge || !badge->visible() || !avatar || !avatar->visible()) return false;
+                           const char* field = std::string(seat) == "east" ? "pointsLeft" : "points";
+                           auto text = std::dynamic_pointer_cast<pf::TextField>(badge->getChildByName(field));
+                           if (!text || text->text() != "0") return false;
+                       }
+                       return true;
+                   }),
          })
         steps.push_back(step);
     ASSERT_TRUE(s.run(steps));

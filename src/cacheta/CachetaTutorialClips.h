@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "platform/display/MovieClip.h"
+
+namespace zt {
+
+/// The rummy table's lesson overlay, `TutorialCacheta`: a landscape block from frame 1 and a portrait
+/// block from frame 19, each with the frames of steps 1 to 14 in step order ("land1" … "land14",
+/// "port1" … "port14"), then the variant frames ("…6_ginrummy", "…11_chinchon", "…12_chinchon"; the
+/// portrait block also "port10_chinchon") and the closing step ("land15", "port15"). A frame shows the
+/// step's panel (`background`) with its message (`msg`) and picture (`character` with `detail` and
+/// `eyes`, `trio`, `trioGinRummy`, `sequence`, `pileClick`, `drag` or `trash`), the skip control
+/// (`exit`), the screen's border (`borda`) and, on steps with a next button, the button's drawn place
+/// (`bg`) and label (`btnText`). One next button (`realButton`) serves every frame: the table puts it on
+/// `bg`. Texts are written in the base locale; the table translates them.
+class CachetaTutorialClips {
+  public:
+    static constexpr int PORTRAIT_FIRST_FRAME = 19;
+    static constexpr int TOTAL_FRAMES = 37;
+
+    static void registerAll();
+    static pf::MovieClipPtr tutorial();
+    /// The bobbing arrow the table lays on its own parts (`TutorialArrow`), its tip at its origin;
+    /// turned 180 degrees it points up.
+    static pf::MovieClipPtr arrow();
+};
+
+}  // namespace zt

@@ -1,0 +1,201 @@
+// The rummy table's lesson in the first training game of each of its games, as the user walks it by
+// taps and drags: the steps in the game's order, the plays a step does not ask for refused, the skip
+// control, and the normal table left behind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "CachetaLessonPlayer.h"
+#include "CachetaTrainingTable.h"
+#include "cacheta/CachetaClips.h"
+#include "cacheta/CachetaGameScreen.h"
+#include "cacheta/system/CachetaSystem.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "platform/display/TextField.h"
+#include "support/TrainingSetup.h"
+#include "utils/Register.h"
+#include "utils/ResourceBundle.h"
+
+using namespace zt;
+
+namespace {
+
+class CachetaTutorialTest : public zt::test::CachetaTrainingTable {
+  protected:
+    /// A first training game: the lesson's deal, with no level to choose.
+    std::shared_ptr<CachetaGameScreen> openFirstGame(const std::string& game) {
+        zt::test::showTrainingSetup(game);
+        table = GameScreen::make<CachetaGameScreen>(game, "TREINO", "p1", pf::Value::null(), true);
+        root->addScreen(table);
+        for (int i = 0; i < 100 && !table->tutorial().exists(); ++i) advance(100);
+        return table;
+    }
+    /// The user walks the lesson until it closes.
+    bool walkTheLesson(CachetaGameScreen& t, zt::test::CachetaLessonPlayer& user, int maxSteps = 4000) {
+        for (int step = 0; step < maxSteps; ++step) {
+            advance(100);
+            if (!t.tutorial().exists() && !t.enableTutorial) return true;
+            if (user.act(t, host, ml)) advance(300);
+        }
+        return false;
+    }
+    std::string shownMessage() const {
+        auto msg = table->tutorial().overlay().childAs<pf::TextField>("msg");
+        return msg ? msg->text() : "";
+    }
+    static bool seen(const std::string& game) {
+        return Register::getInstance().getBoolean("tutorial" + game);
+    }
+};
+
+struct Lesson {
+    const char* game;
+    std::vector<std::string> steps;
+};
+
+class CachetaLessonTest : public CachetaTutorialTest, public ::testing::WithParamInterface<Lesson> {};
+
+TEST_P(CachetaLessonTest, TheFirstGameIsALessonWalkedStepByStepThatLeavesANormalTable) {
+    const Lesson& lesson = GetParam();
+    auto t = openFirstGame(lesson.game);
+    ASSERT_TRUE(t->engine);
+    EXPECT_FALSE(t->guiLayer->getChildByName("BotDificultyDialog"));
+    EXPECT_TRUE(t->isTutorial);
+    ASSERT_TRUE(t->tutorial().visible());
+    EXPECT_EQ(t->tutorial().currentStep(), "1");
+    zt::test::CachetaLessonPlayer user;
+    ASSERT_TRUE(walkTheLesson(*t, user)) << "stopped at " << t->tutorial().currentStep();
+    EXPECT_EQ(user.steps, lesson.steps);
+    EXPECT_TRUE(seen(lesson.game));
+    EXPECT_FALSE(t->isTutorial);
+    EXPECT_FALSE(t->disableBuy);
+    EXPECT_FALSE(t->toDiscardTutorial);
+    EXPECT_FALSE(t->tutorial().tutoArrow || t->tutorial().secondTutoArrow || t->tutorial().discardArrow);
+    EXPECT_FALSE(t->engine->waitingAllPlayersDisputeTrash);
+    if (t->isCacheta()) {
+        // The lesson ends with the claim of a discarded card; the user, on good, goes out by the button.
+        EXPECT_TRUE(user.claimed);
+        EXPECT_TRUE(t->isOnGood);
+        auto ready = [&] {
+            return t->isMyTurn() && t->southHandList.size() == 10 && !t->tools().isLoadingIconVisible() &&
+                   (!t->getAnimTimeline() || t->getAnimTimeline()->empty());
+        };
+        for (int i = 0; i < 200 && !ready(); ++i) advance(100);
+        ASSERT_TRUE(ready());
+        auto knock = t->getKnockButton();
+        ASSERT_TRUE(knock && zt::test::RummyTaps::shown(knock.get()));
+        ASSERT_TRUE(host.tapObject(*knock));
+        for (int i = 0; i < 100 && !t->engine->matchEnded; ++i) advance(100);
+        EXPECT_TRUE(t->engine->matchEnded);
+    }
+    // A normal table: the user plays on by taps to the end screen.
+    zt::test::CachetaTapPlayer plain;
+    for (int step = 0; step < 60000 && !finalInfo; ++step) {
+        advance(100);
+        if (plain.act(*t, host)) advance(300);
+    }
+    EXPECT_TRUE(finalInfo);
+    EXPECT_FALSE(t->tutorial().exists());
+}
+
+TEST_F(CachetaTutorialTest, StepsRefuseThePlaysTheyDoNotAskFor) {
+    auto t = openFirstGame("CHINCHON");
+    zt::test::CachetaLessonPlayer user;
+    // Walk to the reordering step: a tap on the stock is refused with the step's own message.
+    for (int step = 0; step < 2000 && t->tutorial().currentStep() != "7"; ++step) {
+        advance(100);
+        if (user.act(*t, host, ml)) advance(300);
+    }
+    ASSERT_EQ(t->tutorial().currentStep(), "7");
+    advance(1000);
+    const size_t held = t->southHandList.size();
+    ASSERT_FALSE(t->deckList.empty());
+    ASSERT_TRUE(host.tapObject(*t->deckList.back().card));
+    advance(500);
+    EXPECT_EQ(t->southHandList.size(), held);
+    EXPECT_EQ(t->tutorial().currentStep(), "7");
+    // At the discarding step another card than the marked one goes back with its reason.
+    for (int step = 0; step < 200 && t->tutorial().currentStep() != "8"; ++step) {
+        advance(100);
+        if (user.act(*t, host, ml)) advance(300);
+    }
+    ASSERT_EQ(t->tutorial().currentStep(), "8");
+    advance(1000);
+    ASSERT_TRUE(t->toDiscardTutorial);
+    CardPtr other;
+    for (const auto& c : t->southHandList)
+        if (c != t->toDiscardTutorial) other = c;
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(zt::test::RummyTaps::discard(t->southHandList, t->discardList, t->getObj("trash_area"), host,
+                                             other, zt::test::CachetaTapPlayer::STRIP));
+    advance(1000);
+    EXPECT_TRUE(std::find(t->southHandList.begin(), t->southHandList.end(), other) != t->southHandList.end());
+    EXPECT_EQ(t->tutorial().currentStep(), "8");
+    EXPECT_TRUE(t->tutorial().discardArrow);
+}
+
+TEST_F(CachetaTutorialTest, TheLessonSpeaksTheUsersLanguage) {
+    const struct {
+        const char* language;
+        const char* game;
+        const char* welcome;
+    } cases[] = {
+        {"english", "CACHETA", "Hi! In this first game"},
+        {"italiano", "PIFPAF", "Ciao! In questa prima partita"},
+        {"español", "CHINCHON", "¡Hola! Juguemos al Chinchón"},
+        {"français", "GINRUMMY", "Salut ! Jouons au Gin Rummy"},
+        {"deutsch", "CACHETA", "Hallo! In diesem ersten Spiel"},
+        {"português", "GINRUMMY", "Olá! Vamos jogar Gin Rummy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ResourceBundle::setUserPreferredLocale(c.language);
+        Register::getInstance().setValue(std::string("tutorial") + c.game, pf::Value(false));
+        auto t = openFirstGame(c.game);
+        ASSERT_TRUE(t->tutorial().visible());
+        EXPECT_EQ(shownMessage().rfind(c.welcome, 0), 0u) << shownMessage();
+        t->close(false);
+        advance(100);
+    }
+}
+
+TEST_F(CachetaTutorialTest, ClosingTheLastStepBeforeTheClaimSettlesTheWaitingDiscardAndPlayGoesOn) {
+    auto t = openFirstGame("CACHETA");
+    zt::test::CachetaLessonPlayer user;
+    user.claimed = true;  // the user presses next on the claim step instead of claiming
+    ASSERT_TRUE(walkTheLesson(*t, user));
+    EXPECT_EQ(user.steps.back(), "14");
+    advance(1000);
+    EXPECT_FALSE(t->engine->waitingAllPlayersDisputeTrash);
+    const std::string seat = t->engine->currentPlayer;
+    for (int i = 0; i < 200 && t->engine->currentPlayer == seat; ++i) advance(100);
+    EXPECT_NE(t->engine->currentPlayer, seat);
+}
+
+TEST_F(CachetaTutorialTest, TheSkipControlEndsTheLessonAndTheMatchGoesOnWithTheBots) {
+    auto t = openFirstGame("CACHETA");
+    ASSERT_TRUE(t->tutorial().visible());
+    auto exit = t->tutorial().overlay().child("exit");
+    ASSERT_TRUE(exit);
+    ASSERT_TRUE(host.tapObject(*exit));
+    advance(100);
+    EXPECT_FALSE(t->tutorial().exists());
+    EXPECT_FALSE(t->enableTutorial);
+    EXPECT_TRUE(seen("CACHETA"));
+    // The bot who deals first plays without the lesson's next button.
+    const std::string first = t->engine->currentPlayer;
+    for (int i = 0; i < 100 && t->engine->currentPlayer == first; ++i) advance(100);
+    EXPECT_NE(t->engine->currentPlayer, first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryGame, CachetaLessonTest,
+    ::testing::Values(
+        Lesson{"CACHETA", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"}},
+        Lesson{"PIFPAF", {"1", "2", "3", "4", "6", "7", "8", "9", "12", "13", "15"}},
+        Lesson{"CHINCHON", {"1", "5", "6", "7", "8", "10", "11_chinchon", "12_chinchon", "15"}},
+        Lesson{"GINRUMMY",
+               {"1", "3", "4", "6_ginrummy", "7", "8", "6", "10", "11_chinchon", "12_chinchon", "15"}}),
+    [](const auto& info) { return std::string(info.param.game); });
+
+}  // namespace
