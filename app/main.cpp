@@ -230,7 +230,7 @@ int main(int argc, char** argv) {
     auto end = [&](int status) {
         if (ending) return;
         ending = true;
-        zt::Entry::shutDown();
+        zt::AppStart::shutDown();
         loop.quit(status);
     };
     // Before any thread starts, so that every thread leaves the signals to the loop.

@@ -9,6 +9,7 @@
 #include "app/RewardSeams.h"
 #include "app/ServiceSeams.h"
 #include "app/StoreAppSeams.h"
+#include "bingo/BingoAudiosDownloader.h"
 #include "extension/NativeServices.h"
 #include "game/DIVUUser.h"
 #include "game/GameFactory.h"
@@ -31,8 +32,10 @@
 #include "graphics/report/ReportClips.h"
 #include "graphics/rewards/RewardClips.h"
 #include "graphics/rules/RulesClips.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/ServiceViews.h"
 #include "graphics/settings/ConfigClips.h"
+#include "graphics/shell/Entry.h"
 #include "graphics/shell/MainApp.h"
 #include "graphics/shell/PreloaderMain.h"
 #include "graphics/shell/ShellClips.h"
@@ -105,6 +108,9 @@ void AppStart::installGames() {
         if (game.registerSavedClasses) game.registerSavedClasses();
         GameFactory::registerGame(std::move(game));
     }
+    // The bingo voices are the app's, not a hall's: the server's opening of a hall starts them
+    // loading while the hall is built, and every later hall plays what they already decoded.
+    ScreenHooks::hooks().startBingoAudios = [] { BingoAudiosDownloader::getIntance(); };
 }
 
 std::shared_ptr<PreloaderMain> AppStart::start(pf::Stage& stage,
@@ -124,6 +130,11 @@ std::shared_ptr<PreloaderMain> AppStart::start(pf::Stage& stage,
     });
     stage.addChild(preloader);
     return preloader;
+}
+
+void AppStart::shutDown() {
+    Entry::shutDown();
+    BingoAudiosDownloader::reset();
 }
 
 }  // namespace zt

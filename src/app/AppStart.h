@@ -28,6 +28,9 @@ class AppStart {
     /// Starts the app on the stage; onMain is told when the main class exists.
     static std::shared_ptr<PreloaderMain> start(
         pf::Stage& stage, std::function<void(const std::shared_ptr<MainApp>&)> onMain = {});
+    /// Ends the app in its own order while the loop still runs: the shell, its screens and
+    /// services, then what the games keep for the whole app.
+    static void shutDown();
 };
 
 }  // namespace zt

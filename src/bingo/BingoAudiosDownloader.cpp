@@ -20,6 +20,11 @@ Logger& voicesLog() {
     return l;
 }
 
+std::unique_ptr<BingoAudiosDownloader>& voicesSlot() {
+    static std::unique_ptr<BingoAudiosDownloader> d;
+    return d;
+}
+
 // The six numbers the tutorial calls lead every list, so that they arrive first.
 constexpr int TUTORIAL_NUMBERS[] = {15, 66, 25, 43, 32, 56};
 
@@ -80,7 +85,24 @@ void addNumber(std::vector<std::string>& out, const std::string& locale, const R
 
 }  // namespace
 
-BingoAudiosDownloader::BingoAudiosDownloader(ProgressField field) : field_(std::move(field)) {
+BingoAudiosDownloader& BingoAudiosDownloader::getIntance() {
+    auto& slot = voicesSlot();
+    if (!slot) {
+        slot.reset(new BingoAudiosDownloader());
+        slot->reloadSoundResource();
+    }
+    return *slot;
+}
+
+bool BingoAudiosDownloader::exists() {
+    return voicesSlot() != nullptr;
+}
+
+void BingoAudiosDownloader::reset() {
+    voicesSlot().reset();
+}
+
+BingoAudiosDownloader::BingoAudiosDownloader() {
     SoundMananger::installDecoder();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "bingo/BingoPowerUps.h"
 #include "utils/ResourceBundle.h"
@@ -666,6 +667,137 @@ MovieClipPtr feedbackBanner(double w) {
 
 // ---------------------------------------------------------------- the tutorial
 
+/// A clip that plays its frames over and over, counting each pass through its last frame, and
+/// rests there after the given number of passes.
+MovieClipPtr idleLoop(const std::string& symbol, int frames, int passes) {
+    auto m = std::make_shared<SymbolClip>(symbol);
+    m->setName(symbol);
+    m->setTotalFrames(frames);
+    MovieClip* raw = m.get();
+    auto count = std::make_shared<int>(0);
+    m->addFrameScript(frames, [raw, count, passes] {
+        if (++*count >= passes) raw->stop();
+    });
+    return m;
+}
+
+/// The practice round's guide: a round face under a hat, who pops in at each step (`anim` plays
+/// once) while its eyes blink and the hat's tassel swings on their own for a while.
+MovieClipPtr tutorialCharacter() {
+    auto anim = playOnce("anim", 20);
+    auto body = std::make_shared<pf::Sprite>();
+    body->setName("character");
+    auto face = std::make_shared<pf::Shape>();
+    face->graphics().beginFill(kGold);
+    face->graphics().drawCircle(40, 80, 30);
+    face->graphics().endFill();
+    face->graphics().lineStyle(3, kInk);
+    face->graphics().moveTo(28, 92);
+    face->graphics().curveTo(40, 102, 52, 92);
+    face->graphics().lineStyle();
+    face->graphics().beginFill(0xC02C9B);
+    face->graphics().drawRoundRect(14, 48, 52, 10, 6, 6);
+    face->graphics().drawRoundRect(24, 26, 32, 26, 8, 8);
+    face->graphics().endFill();
+    body->addChild(face);
+    // The eyes: open for most of the loop, shut for a few frames near its end.
+    auto eyes = idleLoop("bingo_tutorial_character_eyes_364", 75, 30);
+    auto open = std::make_shared<pf::Shape>();
+    open->graphics().beginFill(kInk);
+    open->graphics().drawCircle(30, 74, 4.5);
+    open->graphics().drawCircle(50, 74, 4.5);
+    open->graphics().endFill();
+    eyes->placeChild(open, 1, 68);
+    eyes->placeChild(open, 73, 75);
+    auto shut = std::make_shared<pf::Shape>();
+    shut->graphics().lineStyle(3, kInk);
+    shut->graphics().moveTo(25, 75);
+    shut->graphics().lineTo(35, 75);
+    shut->graphics().moveTo(45, 75);
+    shut->graphics().lineTo(55, 75);
+    eyes->placeChild(shut, 69, 72);
+    body->addChild(eyes);
+    // The hat's tassel swings left and right over its loop.
+    auto hat = idleLoop("bingo_tutorial_character_hat_detail_362", 30, 30);
+    for (int f = 1; f <= 30; ++f) {
+        const double swing = std::sin((f - 1) / 30.0 * 2 * std::numbers::pi) * 6;
+        auto tassel = std::make_shared<pf::Shape>();
+        tassel->graphics().lineStyle(2, kGold);
+        tassel->graphics().moveTo(56, 30);
+        tassel->graphics().lineTo(62 + swing, 44);
+        tassel->graphics().lineStyle();
+        tassel->graphics().beginFill(kGold);
+        tassel->graphics().drawCircle(62 + swing, 46, 4);
+        tassel->graphics().endFill();
+        hat->placeChild(tassel, f, f);
+    }
+    body->addChild(hat);
+    anim->placeChild(body);
+    // It springs up over the first frames of each step.
+    for (int f = 1; f <= 20; ++f) {
+        const double rise = f < 8 ? (8 - f) * 2.5 : 0;
+        anim->setKeyframe(body.get(), f, {.y = rise});
+    }
+    return anim;
+}
+
+/// Where each step of the practice round points, in the hall's own coordinates: the options at the
+/// card choice, the cards, the side panels, the balls, the gift, the power-ups and card B. A step
+/// that points at nothing has no frame label, so its highlight hides.
+struct Spot {
+    int step;
+    double x, y, w, h;
+};
+
+std::vector<Spot> tutorialSpots(bool landscape, bool tall) {
+    if (landscape)
+        return {{3, 325, 283, 490, 188},  {4, 316, 236, 508, 308},  {6, 314, 134, 522, 346},
+                {7, 8, 72, 302, 540},     {8, 855, 120, 270, 210},  {10, 314, 134, 522, 346},
+                {11, 8, 72, 302, 490},    {12, 8, 72, 302, 540},    {13, 314, 134, 522, 346},
+                {15, 925, 380, 100, 100}, {16, 925, 380, 100, 100}, {20, 815, 505, 310, 70},
+                {21, 819, 134, 312, 212}, {22, 815, 505, 310, 70},  {23, 574, 134, 262, 346},
+                {24, 574, 134, 262, 346}, {25, 574, 134, 262, 346}, {27, 574, 134, 262, 346},
+                {28, 584, 416, 242, 52}};
+    // The tall portrait screen lays the cards lower.
+    const double top = tall ? 400 : 350;
+    return {{3, 25, 305, 590, 188},       {4, 16, 258, 608, 308},       {6, 52, top - 6, 536, 694},
+            {8, 12, 160, 520, 116},       {10, 52, top - 6, 536, 694},  {11, 14, 284, 612, 52},
+            {12, 564, 4, 68, 56},         {13, 52, top - 6, 536, 694},  {15, 535, 168, 100, 100},
+            {16, 535, 168, 100, 100},     {20, 0, 1050, 640, 80},       {22, 0, 1050, 640, 80},
+            {23, 326, top - 6, 262, 346}, {24, 326, top - 6, 262, 346}, {25, 326, top - 6, 262, 346},
+            {27, 326, top - 6, 262, 346}, {28, 336, top + 278, 242, 52}};
+}
+
+/// The highlight clip of the practice round: one labelled frame per step frame that points at
+/// something, a glowing ring round it. It sits in the panel, so the rings are drawn back from the
+/// panel's place (px, py) to the hall's coordinates.
+MovieClipPtr tutorialHighlights(bool landscape, double px, double py) {
+    // Hidden until a step with a ring shows it.
+    auto overlay = hidden(clip("overlay", 93));
+    overlay->setMouseEnabled(false);
+    overlay->setMouseChildren(false);
+    auto layout = [&](int base, bool tall) {
+        for (const Spot& s : tutorialSpots(landscape, tall)) {
+            const int frame = base + s.step;
+            auto ring = std::make_shared<pf::Shape>();
+            auto& g = ring->graphics();
+            g.lineStyle(12, kGold, 0.25);
+            g.drawRoundRect(s.x - px, s.y - py, s.w, s.h, 28, 28);
+            g.lineStyle(4, kGold, 1);
+            g.drawRoundRect(s.x - px, s.y - py, s.w, s.h, 24, 24);
+            overlay->placeChild(ring, frame, frame);
+            overlay->addLabel("overlay" + std::to_string(frame), frame);
+        }
+    };
+    if (landscape) {
+        layout(0, false);
+    } else {
+        layout(31, false);
+        layout(62, true);
+    }
+    return overlay;
+}
+
 /// The practice round's panel: 93 frames, three layouts of 31 steps (landscape, portrait, tall
 /// portrait). Every step frame holds the texts, the Next button and the close button; the
 /// intro-with-reward frames the reward line; steps 17 to 19 the exit button; the last frame of each
@@ -673,18 +805,10 @@ MovieClipPtr feedbackBanner(double w) {
 MovieClipPtr tutorialClip(bool landscape) {
     auto t = clip("tutorial", 93);
     const double w = landscape ? 510 : 600, x = landscape ? 320 : 20, y = landscape ? 482 : 990;
+    // The rings lie under the panel: its text stays clear where a ring runs behind it.
+    t->placeChild(tutorialHighlights(landscape, x, y));
     t->placeChild(ClipArt::roundRect(w, 150, 20, 0xFFFFFF, 0.97, 3, 0xC02C9B));
-    auto anim = playOnce("anim", 20);
-    auto face = std::make_shared<pf::Shape>();
-    face->graphics().beginFill(kGold);
-    face->graphics().drawCircle(40, 75, 32);
-    face->graphics().endFill();
-    face->graphics().beginFill(kInk);
-    face->graphics().drawCircle(30, 68, 4);
-    face->graphics().drawCircle(50, 68, 4);
-    face->graphics().endFill();
-    anim->addChild(face);
-    t->placeChild(anim);
+    t->placeChild(tutorialCharacter());
     auto title = label("title", "", 19, 0xC02C9B, w - 110, 26, "left");
     place(*title, 90, 10);
     t->placeChild(title);
@@ -734,10 +858,6 @@ MovieClipPtr tutorialClip(bool landscape) {
         t->placeChild(price, base + 2, base + 2);
         t->placeChild(coin, base + 31, base + 31);
     }
-    auto overlay = clip("overlay", 93);
-    overlay->setMouseEnabled(false);
-    for (int f = 1; f <= 93; ++f) overlay->addLabel("overlay" + std::to_string(f), f);
-    t->placeChild(overlay);
     place(*t, x, y);
     return hidden(t);
 }

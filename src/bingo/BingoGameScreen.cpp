@@ -222,7 +222,7 @@ void BingoGameScreen::initScreen(const pf::Value& args) {
     if (auto text = hallPart<pf::TextField>("timeLeftToBegin")) text->setText("");
     if (auto final = hallPart<pf::DisplayObject>("bingoFinalScreen")) final->setVisible(false);
     sounds_.configVocSound();
-    sounds_.reloadVoices();
+    sounds_.attachVoices();
     if (tutorialCompleted) lobby_.getTimeToNextGame();
     chat_.setChatContainer();
     showBingoLobby();

@@ -32,12 +32,27 @@ std::shared_ptr<pf::Sound> catalogueSound(const std::string& name) {
 
 }  // namespace
 
-BingoSounds::BingoSounds(BingoGameScreen& hall)
-    : hall_(hall), voices_([this]() -> std::shared_ptr<pf::TextField> {
-          // The progress shows only over the hall itself.
-          if (Screen::activeScreen() != &hall_) return nullptr;
-          return hall_.hallPart<pf::TextField>("downloadPercent");
-      }) {}
+BingoSounds::BingoSounds(BingoGameScreen& hall) : hall_(hall) {}
+
+BingoSounds::~BingoSounds() {
+    *alive_ = false;
+}
+
+void BingoSounds::attachVoices() {
+    const bool fresh = !BingoAudiosDownloader::exists();
+    auto& v = voices();
+    std::weak_ptr<bool> alive = alive_;
+    BingoGameScreen* hall = &hall_;
+    v.setProgressField([alive, hall]() -> std::shared_ptr<pf::TextField> {
+        auto a = alive.lock();
+        // The progress shows only over the hall itself.
+        if (!a || !*a || Screen::activeScreen() != hall) return nullptr;
+        return hall->hallPart<pf::TextField>("downloadPercent");
+    });
+    // The language may have changed while no hall was open to hear of it.
+    if (!fresh && v.soundList != BingoAudiosDownloader::getSoundListByLanguage(locale()))
+        v.reloadSoundResource();
+}
 
 std::string BingoSounds::voiceLocale(const std::string& locale) {
     std::string l = locale.empty() ? "_pt_BR" : locale;
@@ -75,9 +90,9 @@ void BingoSounds::queueVoice(const std::string& name, bool atOnce) {
     lastPlayed = "voice:" + name;
     // A recording not (yet) held is silent, without a message.
     if (atOnce)
-        voices_.playSoundWithoutPlaylist(name);
+        voices().playSoundWithoutPlaylist(name);
     else
-        voices_.playSound(name);
+        voices().playSound(name);
 }
 
 void BingoSounds::catalogue(const char* file) {
@@ -203,7 +218,7 @@ void BingoSounds::stopLobbyMusic() {
 
 void BingoSounds::stopAll() {
     if (soundChanel) soundChanel->stop();
-    voices_.stopSound();
+    if (BingoAudiosDownloader::exists()) voices().stopSound();
 }
 
 }  // namespace zt

@@ -21,6 +21,9 @@ class BingoGameScreen;
 class BingoSounds {
   public:
     explicit BingoSounds(BingoGameScreen& hall);
+    ~BingoSounds();
+    BingoSounds(const BingoSounds&) = delete;
+    BingoSounds& operator=(const BingoSounds&) = delete;
 
     /// The sound of one event key; nothing while sound effects are off or for an unknown key.
     void playSound(const std::string& key);
@@ -41,10 +44,14 @@ class BingoSounds {
     void stopLobbyMusic();
     /// Stops the voices and the time power-up's channel (the app goes to the background).
     void stopAll();
-    /// Loads the recordings of the current language again (set-up, a language change, back from
-    /// the background).
-    void reloadVoices() { voices_.reloadSoundResource(); }
-    BingoAudiosDownloader& voices() { return voices_; }
+    /// At the hall's set-up: the app's voices show their progress over this hall, and start loading
+    /// if the app has none yet (or holds those of another language); voices already decoded stay.
+    void attachVoices();
+    /// Loads the recordings of the current language again (a language change, back from the
+    /// background).
+    void reloadVoices() { voices().reloadSoundResource(); }
+    /// The app's voices.
+    static BingoAudiosDownloader& voices() { return BingoAudiosDownloader::getIntance(); }
 
     // ---------------------------------------------------------------- file names
     /// The locale part of the voice names: German speaks with the English recordings.
@@ -73,7 +80,8 @@ class BingoSounds {
     std::string locale() const;
 
     BingoGameScreen& hall_;
-    BingoAudiosDownloader voices_;
+    // The progress field handed to the app's voices reaches this hall only while it lives.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace zt

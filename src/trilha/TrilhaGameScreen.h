@@ -114,6 +114,8 @@ class TrilhaGameScreen : public GameScreen {
     TrilhaGameMatchScreen matchScreen;
     /// The tall-portrait shift of the table (0 on other screens).
     double adjustPortraitY = 0;
+    /// Where a piece on the point stands on the table clip (its centre), the tall phone's shift included.
+    pf::Point pointPlace(int point) const;
 
   protected:
     void buildTable() override;

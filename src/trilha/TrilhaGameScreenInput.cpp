@@ -25,6 +25,12 @@ bool trilhaOverlap(const pf::DisplayObject& a, const pf::DisplayObject& b, const
 
 }  // namespace
 
+pf::Point TrilhaGameScreen::pointPlace(int point) const {
+    // The board stands lower on a tall phone, and its points with it.
+    const pf::Point at = TrilhaClips::pointCentre(point, isLandscape());
+    return {at.x, at.y + adjustPortraitY};
+}
+
 int TrilhaGameScreen::pointOf(const pf::MovieClipPtr& piece) const {
     for (const auto& [point, on] : piecesOnBoard)
         if (on == piece) return point;
@@ -200,7 +206,7 @@ void TrilhaGameScreen::mouseUpHandler(pf::MouseEvent& e) {
         return;
     }
     if (moving && from > 0) {
-        const pf::Point at = TrilhaClips::pointCentre(from, isLandscape());
+        const pf::Point at = pointPlace(from);
         animTimeline->append(pf::Tween::to(*piece, 0.5, {{"x", at.x}, {"y", at.y}},
                                            {.onComplete =
                                                 [this, piece] {

@@ -89,7 +89,7 @@ void TrilhaGameScreen::putOn(const pf::MovieClipPtr& piece, int point, bool anim
     piecesOnBoard[point] = piece;
     makePressable(piece, false);
     piece->setRotation(0);
-    const pf::Point at = TrilhaClips::pointCentre(point, isLandscape());
+    const pf::Point at = pointPlace(point);
     const std::string seat = sideOf(piece);
     if (!animate) {
         updatePieceFrame(piece, seat, true);

@@ -137,6 +137,48 @@ TEST_F(BingoTutorialTest, ThePracticeRoundByTapsToItsRewardAndTheHallAgain) {
         10000));
 }
 
+// Each step's ring goes round what the step talks of, as the stage shows both; a step that points at
+// nothing shows none. The guide blinks and swings its tassel for a while, then rests.
+TEST_F(BingoTutorialTest, TheRingOfAStepSurroundsWhatItTalksOfAndTheGuideComesToRest) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = enterHall(s, pf::Value());
+    ASSERT_TRUE(hall);
+    auto tutorial = part(*hall, "tutorial");
+    auto ring = BingoGameScreen::partOf(tutorial, "overlay");
+    ASSERT_TRUE(ring);
+    EXPECT_FALSE(shownOnStage(ring)) << "the intro points at nothing";
+    auto surrounds = [&](const pf::DisplayObjectPtr& target) {
+        const auto r = ring->getBounds(&host.stage()), b = target->getBounds(&host.stage());
+        return r.x <= b.x && r.y <= b.y && r.x + r.width >= b.x + b.width && r.y + r.height >= b.y + b.height;
+    };
+    next(*hall);
+    ASSERT_EQ(step(*hall), 3);
+    ASSERT_TRUE(shownOnStage(ring));
+    EXPECT_EQ(ring->currentFrameLabel(), "overlay3");
+    for (int n = 1; n <= 4; ++n) EXPECT_TRUE(surrounds(option(*hall, n))) << "option " << n;
+    ASSERT_TRUE(host.tapObject(*option(*hall, 4)));
+    next(*hall);
+    ASSERT_TRUE(s.run({wait(2100), check("the cards' step", [&] { return step(*hall) == 6; })}));
+    ASSERT_TRUE(shownOnStage(ring));
+    for (const char* letter : {"A", "B"}) EXPECT_TRUE(surrounds(part(*hall, std::string("card") + letter)));
+    EXPECT_FALSE(surrounds(part(*hall, "prizeCard")));
+
+    // The guide's own clips, in the character inside its pop-in clip.
+    auto guide = BingoGameScreen::partOf<pf::DisplayObjectContainer>(
+        BingoGameScreen::partOf(tutorial, "anim"), "character");
+    auto eyes = BingoGameScreen::partOf(guide, "bingo_tutorial_character_eyes_364");
+    auto hat = BingoGameScreen::partOf(guide, "bingo_tutorial_character_hat_detail_362");
+    ASSERT_TRUE(eyes && hat);
+    EXPECT_TRUE(eyes->isPlaying());
+    EXPECT_TRUE(hat->isPlaying());
+    // Thirty passes of 75 frames at the hall's 30 frames a second: 75 s.
+    advance(80000);
+    EXPECT_FALSE(eyes->isPlaying());
+    EXPECT_EQ(eyes->currentFrame(), 75);
+    EXPECT_FALSE(hat->isPlaying());
+    EXPECT_EQ(hat->currentFrame(), 30);
+}
+
 TEST_F(BingoTutorialTest, AnExitSendsTheEndAndTheHallIsEnteredAgain) {
     TableSession s(server, ml, hallAddress());
     BingoGameScreen* hall = enterHall(s, pf::Value());

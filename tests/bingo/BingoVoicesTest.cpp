@@ -10,6 +10,7 @@
 #include "BingoHallFixture.h"
 #include "bingo/BingoAudiosDownloader.h"
 #include "platform/native/AudioMixer.h"
+#include "platform/native/Sound.h"
 #include "sound/SoundMananger.h"
 
 namespace {
@@ -106,6 +107,11 @@ class BingoVoicesHallTest : public zt::test::BingoHallTest {
             if (r.find("/voices/") != std::string::npos) out += r + " ";
         return out;
     }
+    int voiceAskCount() const {
+        int n = 0;
+        for (const auto& r : site.requests()) n += r.find("/voices/") != std::string::npos;
+        return n;
+    }
     std::shared_ptr<zt::test::FakeMixer> mixer = std::make_shared<zt::test::FakeMixer>();
 };
 
@@ -162,6 +168,56 @@ TEST_F(BingoVoicesHallTest, TheVoicesDownloadOverTheHallAndACallNeverRecordedPla
     ASSERT_TRUE(runUntil([&] { return site.hits("/voices/" + list[0]) > firstAsks; }, 60000));
     EXPECT_EQ(site.hits("/voices/" + list[1]), 1);
     EXPECT_TRUE(voices.has(list[1]) && voices.has(list[5]));
+}
+
+TEST_F(BingoVoicesHallTest, AHallOpenedAgainPlaysTheVoicesTheFirstOneDecoded) {
+    const auto list = BingoAudiosDownloader::getSoundListByLanguage("_pt_BR");
+    site.serve("/voices/" + list[1], 200, mp3(), "audio/mpeg");
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* first = enterHall(s);
+    ASSERT_TRUE(first);
+    auto& voices = BingoAudiosDownloader::getIntance();
+    // The whole list answered once: the one file served is decoded, the others failed.
+    ASSERT_TRUE(runUntil([&] { return site.hits("/voices/" + list.back()) == 1; }, 120000));
+    ASSERT_TRUE(voices.has(list[1]));
+    const auto decoded = voices.audioMap.getValue(list[1]).objectAs<pf::Sound>();
+    const int asked = voiceAskCount();
+
+    // The server closes the hall; the user taps the level again and the server opens a new hall.
+    ASSERT_TRUE(s.run({
+        expect("getTimeLeftToStart").thenAnswer(pf::Value(30000)),
+        send("bingoServerOffline"),
+        check("the hall closed",
+              [&] { return first->deleted && dynamic_cast<BingoGameScreen*>(active()) == nullptr; }),
+    }));
+    // The user opens the bingo levels again and taps the first.
+    ASSERT_TRUE(runUntil([&] { return active() && !active()->isGameTable(); }, 10000));
+    auto rooms = std::make_shared<zt::RoomChoiceScreen>("bingo");
+    active()->addScreen(rooms);
+    ASSERT_TRUE(runUntil([&] { return !rooms->drawnRooms.empty(); }, 3000));
+    auto level = roomButton("treinoButton");
+    ASSERT_TRUE(level && host.tapObject(*level));
+    BingoGameScreen* second = nullptr;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            second = dynamic_cast<BingoGameScreen*>(active());
+            return second && second != first;
+        },
+        10000));
+    run(2000);
+
+    // The new hall holds the very voice the first one decoded, and asked the site for nothing.
+    EXPECT_EQ(&second->sounds().voices(), &voices);
+    EXPECT_EQ(voices.audioMap.getValue(list[1]).objectAs<pf::Sound>(), decoded);
+    EXPECT_EQ(voiceAskCount(), asked) << voiceAsks();
+    // Its first call is heard at once from what is held.
+    zt::SoundMananger::enabled = true;
+    ASSERT_TRUE(s.run({
+        expect("getTimeLeftToStart").thenAnswer(pf::Value(30000)),
+        send("numberCalled", ints({15})),
+        wait(300),
+    }));
+    EXPECT_EQ(mixer->starts.size(), 1u);
 }
 
 TEST_F(BingoVoicesHallTest, TheProgressNeverShowsOverAnotherScreen) {

@@ -80,7 +80,7 @@ class AppTest : public ShellTest {
     /// The app ends as the executable ends it: screens, services and connection in the app's own
     /// order, while the loop still runs, so that nothing is left for the static destructors.
     void stopApp() {
-        Entry::shutDown();
+        AppStart::shutDown();
         LoginScreen::clearInstance();
         SaveGame::reset();
         GameFactory::currentGame.reset();

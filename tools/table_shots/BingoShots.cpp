@@ -50,16 +50,19 @@ void fourCards(ShotContext& c) {
     c.advance(2500);
 }
 
+/// The hall as the server opens it, with its extra arguments (the tutorial's flags).
+std::shared_ptr<GameScreen> openHall(TableStage& stage, const pf::Value& extra = pf::Value::null()) {
+    BingoClips::registerAll();
+    BingoCard::registerRecord();
+    return stage.open<BingoGameScreen>("BINGO", "BINGO_LEVEL_1", "p1", extra);
+}
+
 }  // namespace
 
 TableShots bingoTableShots() {
     TableShots s;
     s.table = "bingo";
-    s.open = [](TableStage& stage) {
-        BingoClips::registerAll();
-        BingoCard::registerRecord();
-        return stage.open<BingoGameScreen>("BINGO", "BINGO_LEVEL_1");
-    };
+    s.open = [](TableStage& stage) { return openHall(stage); };
     s.shots = {
         {"lobby",
          "the lobby: the history, the hall's figures and the balance, four options priced 250 to 1000 with "
@@ -119,9 +122,36 @@ TableShots bingoTableShots() {
     return s;
 }
 
+/// The practice round of a new player, by the taps of the user: its steps' rings round what each
+/// step talks of, and the guide beside the text.
+TableShots bingoTutorialShots() {
+    TableShots s;
+    s.table = "bingo_tutorial";
+    s.open = [](TableStage& stage) { return openHall(stage, pf::Value::list({false, true})); };
+    auto toChoice = [](ShotContext& c) {
+        c.advance(500);
+        c.tap("nextBtn");
+        c.advance(700);
+    };
+    s.shots = {
+        {"choice", "the practice's card choice: a ring round the four options, the guide and its text",
+         toChoice},
+        {"cards", "the practice's four cards in play, a ring round them, the guide and its text",
+         [toChoice](ShotContext& c) {
+             toChoice(c);
+             c.tap("card4");
+             c.advance(300);
+             c.tap("nextBtn");
+             c.advance(3500);
+         }},
+    };
+    return s;
+}
+
 namespace {
-const TableShotsRegistrar bingoPictures(TableShotsRegistrar::GAME,
-                                        [] { return std::vector<TableShots>{bingoTableShots()}; });
+const TableShotsRegistrar bingoPictures(TableShotsRegistrar::GAME, [] {
+    return std::vector<TableShots>{bingoTableShots(), bingoTutorialShots()};
+});
 }  // namespace
 
 }  // namespace zt::tools

@@ -305,6 +305,35 @@ TableShots buracoShots(const std::string& table, const std::string& gameType, bo
         {"end", "the end of the match: the end-of-match step with both sides' totals",
          [twoSeats](ShotContext& c) { endOfMatch(c, twoSeats); }},
     };
+    if (gameType == "BURACO") {
+        // The table's looks chooser, opened from its icon over a dealt hand.
+        s.shots.push_back({"looks_decks",
+                           "the looks chooser over the table: the decks' tab, six decks a page",
+                           [twoSeats](ShotContext& c) {
+                               deal(c, twoSeats);
+                               c.tap("customItem");
+                               c.advance(600);
+                           }});
+        s.shots.push_back({"looks_felts",
+                           "the looks chooser over the table: the felts' tab, the green felt chosen",
+                           [twoSeats](ShotContext& c) {
+                               deal(c, twoSeats);
+                               c.tap("customItem");
+                               c.advance(600);
+                               c.tap("item2Box");
+                               c.advance(600);
+                           }});
+        s.shots.push_back({"looks_preview", "over the table: the preview of a felt the user does not own",
+                           [twoSeats](ShotContext& c) {
+                               deal(c, twoSeats);
+                               c.tap("customItem");
+                               c.advance(600);
+                               c.tap("item2Box");
+                               c.advance(600);
+                               c.tap("itemCard1");
+                               c.advance(800);
+                           }});
+    }
     return s;
 }
 

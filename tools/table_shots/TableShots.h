@@ -39,6 +39,10 @@ struct TableShots {
     std::string table;
     std::function<std::shared_ptr<GameScreen>(TableStage&)> open;
     std::vector<TableShot> shots;
+    /// Above 0: the pictures are taken in portrait only, on a phone this tall (640 x portraitLongSide).
+    int portraitLongSide = 0;
+    /// The user holds the pass while these tables are open (no advert strip on them).
+    bool passHolder = false;
 };
 
 /// Where a game's pictures join the tool: each game's file of shots makes one of these at namespace scope

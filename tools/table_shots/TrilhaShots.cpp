@@ -85,8 +85,30 @@ TableShots trilhaShots() {
     return s;
 }
 
-const TableShotsRegistrar trilhaPictures(TableShotsRegistrar::GAME,
-                                         [] { return std::vector<TableShots>{trilhaShots()}; });
+/// A pass holder's tall phone: the board, the drawers and the pieces a third of the extra height lower,
+/// the scoreboard where it was.
+TableShots trilhaTallShots() {
+    TableShots s = trilhaShots();
+    s.table = "trilha_tall";
+    s.portraitLongSide = 1386;
+    s.passHolder = true;
+    s.shots = {
+        {"start", "on a tall phone: the board and both open drawers moved down together, nothing cut off",
+         [](ShotContext& c) { trilhaSeat(c); }},
+        {"moving",
+         "on a tall phone: every piece placed, the drawers closed under the board, a piece selected",
+         [](ShotContext& c) {
+             trilhaMoving(c);
+             c.tap("clique13");
+             c.advance(500);
+         }},
+    };
+    return s;
+}
+
+const TableShotsRegistrar trilhaPictures(TableShotsRegistrar::GAME, [] {
+    return std::vector<TableShots>{trilhaShots(), trilhaTallShots()};
+});
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 
 #include "TableShots.h"
 #include "TableStage.h"
+#include "game/DIVUUser.h"
 #include "game/GameType.h"
 
 using namespace zt::tools;
@@ -33,11 +34,17 @@ int main(int argc, char** argv) {
     int written = 0, failed = 0;
     for (const auto& kind : TableShotsRegistrar::all()) {
         for (bool landscape : {true, false}) {
+            if (landscape && kind.portraitLongSide > 0) continue;
             for (const auto& shot : kind.shots) {
                 const std::string name =
                     kind.table + "_" + shot.state + (landscape ? "_landscape" : "_portrait");
                 if (!filter.empty() && name.find(filter) == std::string::npos) continue;
-                stage.orientation(landscape);
+                if (kind.portraitLongSide > 0)
+                    stage.orientation(false, kind.portraitLongSide);
+                else
+                    stage.orientation(landscape);
+                auto user = zt::DIVUUser::getInstance();
+                if (kind.passHolder && user) user->setPassportUser(true);
                 auto table = kind.open(stage);
                 ShotContext context{stage, *table};
                 shot.drive(context);
@@ -50,6 +57,7 @@ int main(int argc, char** argv) {
                     ++failed;
                 }
                 stage.closeTables();
+                if (kind.passHolder && user) user->setPassportUser(false);
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "graphics/matchend/RankeadaProScreen.h"
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
 #include "graphics/matchend/cosmetics/CustomGameOverlay.h"
+#include "graphics/matchend/cosmetics/CustomItemsSelection.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/GameMenuSeams.h"
@@ -59,6 +60,12 @@ void MatchEndSeams::install() {
     GameMenuSeams::set(menu);
     // Emojis the table receives while its end-of-match screen is up rise on that screen.
     auto panels = TablePanels::hooks();
+    // The table's looks icon opens the looks chooser over the table, a new one each time.
+    panels.itemSelection = [](GameScreen& table, const pf::DisplayObjectPtr& icon) -> pf::DisplayObjectPtr {
+        auto chooser = std::make_shared<CustomItemsSelection>(table.gameType);
+        chooser->initInGame(icon, table);
+        return chooser->customItemsSelection;
+    };
     panels.showEmojiFinalScreen = [](Screen& end, const std::string& code, const std::string& seat) {
         if (auto* s = dynamic_cast<GameFinalScreen*>(&end)) s->showEmojiFinalScreen(code, seat);
     };

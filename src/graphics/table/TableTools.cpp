@@ -209,6 +209,8 @@ void TableTools::openItemSelection() {
     if (!open) return;
     auto chooser = open(table_, icon);
     if (!chooser) return;
+    // A new chooser takes the place of one still open.
+    if (itemSelection && itemSelection->parent()) itemSelection->parent()->removeChild(itemSelection.get());
     itemSelection = chooser;
     table_.guiLayer->addChild(chooser);
 }

@@ -12,11 +12,15 @@
 #include "graphics/matchend/cosmetics/CosmeticOwnership.h"
 #include "graphics/matchend/cosmetics/CustomItemsSelection.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/screen/DialogKit.h"
 #include "graphics/shell/UserCredit.h"
+#include "graphics/table/GameScreen.h"
 #include "graphics/table/TableText.h"
+#include "graphics/table/TableTools.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/TextField.h"
 #include "utils/Register.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt::test {
 namespace {
@@ -419,6 +423,12 @@ TEST_F(LooksBoxTest, TooFewCoinsBuyNothing) {
     ml.pumpFor(100);
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.buyItem").empty());
     EXPECT_FALSE(chooser().pendingPurchase);
+    // Why, in the choice dialog, whose one button closes it.
+    ASSERT_TRUE(Screen::isChoiceOverlayVisible());
+    EXPECT_TRUE(stageShows(ResourceBundle::get("youDontHaveMoneyToBuyItem2")));
+    ASSERT_TRUE(DialogKit::choiceOverlay);
+    ASSERT_TRUE(tapWhereHit(DialogKit::choiceOverlay->element("confirm")));
+    EXPECT_FALSE(Screen::isChoiceOverlayVisible());
 }
 
 TEST_F(LooksBoxTest, AGuestTappingALockedLookIsSentToSignInAndTheBoxCloses) {
@@ -432,6 +442,130 @@ TEST_F(LooksBoxTest, AGuestTappingALockedLookIsSentToSignInAndTheBoxCloses) {
     EXPECT_FALSE(looks->previewItemDialog);
     EXPECT_NE(active(), screen);
     EXPECT_EQ(screen->customItemsSelection->openSide, 0);
+}
+
+/// The table's looks chooser, opened by a tap on the table's looks icon where the stage shows it.
+class TableLooksTest : public LooksBoxTest {
+  protected:
+    /// A Truco table against bots, from the play-now screen.
+    GameScreen* openBotTable() {
+        openPlayNow("truco");
+        tap(child(playNow()->clip, "playBotLandscape"));
+        if (!runUntil([&] { return table() != nullptr; }, 10000)) return nullptr;
+        run(1000);
+        return table();
+    }
+    pf::MovieClipPtr openChooser(GameScreen& t) {
+        if (!t.itemSelectionIcon || !tapWhereHit(t.itemSelectionIcon)) return nullptr;
+        run(500);
+        return std::dynamic_pointer_cast<MovieClip>(t.tools().itemSelection);
+    }
+    static pf::MovieClipPtr tabBox(const pf::MovieClipPtr& chooser, int side) {
+        return child<MovieClip>(child(chooser, "customItem"), "item" + std::to_string(side) + "Box");
+    }
+    static pf::MovieClipPtr cardIn(const pf::MovieClipPtr& chooser, int slot) {
+        return child<MovieClip>(chooser, "itemCard" + std::to_string(slot));
+    }
+    static std::string label(const pf::MovieClipPtr& clip, const std::string& name) {
+        auto c = child<MovieClip>(clip, name);
+        return c ? c->currentLabel() : "<none>";
+    }
+    std::string feltOf(GameScreen& t) const {
+        auto felt = std::dynamic_pointer_cast<MovieClip>(t.table);
+        return felt ? felt->currentLabel() : "<none>";
+    }
+};
+
+TEST_F(TableLooksTest, TheTablesLooksIconOpensTheChooserWhoseChoicesDressTheTableAtOnce) {
+    ASSERT_EQ(CosmeticCatalogue::getTableId("fun-blue"), 8);
+    signInOwning({});
+    GameScreen* t = openBotTable();
+    ASSERT_TRUE(t);
+    // What the server says the user owns, once the table is open.
+    DIVUUser::itemsBought = pf::Map::make({{"tableMobile", Value(pf::List::make({Value(8)}))}});
+    const std::string feltBefore = feltOf(*t);
+    auto chooser = openChooser(*t);
+    ASSERT_TRUE(chooser) << "the looks icon opens nothing";
+    EXPECT_EQ(chooser->parent(), t->guiLayer.get());
+    EXPECT_EQ(chooser->currentLabel(), "landscape-game");
+    // The decks' tab is open at once, its cards on the panel; the felts' tab is not.
+    EXPECT_EQ(tabBox(chooser, 1)->currentLabel(), "selected");
+    EXPECT_EQ(tabBox(chooser, 2)->currentLabel(), "not");
+    EXPECT_EQ(textOf(child(chooser, "customItem"), "item1Text"),
+              TableText::upperLabel(ResourceBundle::get("cards")));
+    EXPECT_EQ(textOf(child(chooser, "customItem"), "item2Text"),
+              TableText::upperLabel(ResourceBundle::get("tables")));
+    ASSERT_TRUE(cardIn(chooser, 1));
+    EXPECT_EQ(label(cardIn(chooser, 0), "box"), "selected");
+    // The other colour of the free deck is taken by a tap and stored at once.
+    ASSERT_TRUE(tapWhereHit(cardIn(chooser, 1)));
+    EXPECT_EQ(stored("cardType_", "TRUCO"), "TRADICIONALb");
+    EXPECT_EQ(label(cardIn(chooser, 1), "box"), "selected");
+    EXPECT_EQ(label(cardIn(chooser, 0), "box"), "not");
+
+    // The felts' tab: the owned felt follows the green one and dresses the table when tapped.
+    ASSERT_TRUE(tapWhereHit(tabBox(chooser, 2)));
+    EXPECT_EQ(tabBox(chooser, 2)->currentLabel(), "selected");
+    EXPECT_EQ(tabBox(chooser, 1)->currentLabel(), "not");
+    ASSERT_TRUE(cardIn(chooser, 1));
+    EXPECT_EQ(label(cardIn(chooser, 1), "desc"), "bought");
+    ASSERT_TRUE(tapWhereHit(cardIn(chooser, 1)));
+    EXPECT_EQ(stored("tableType_", "TRUCO"), "fun");
+    EXPECT_EQ(stored("tableColor_", "TRUCO"), "blue");
+    EXPECT_EQ(feltOf(*t), "blue_pattern");
+    // A second tap on it gives the table its own felt back and forgets the choice.
+    ASSERT_TRUE(tapWhereHit(cardIn(chooser, 1)));
+    EXPECT_EQ(feltOf(*t), feltBefore);
+    EXPECT_EQ(label(cardIn(chooser, 1), "box"), "not");
+    for (const char* kind : {"tableType_", "tableColor_"})
+        EXPECT_TRUE(Register::getInstance().getValue(CosmeticChoices::key(kind, "TRUCO")).isNullish());
+
+    // The close button fades the panel out and takes it off the table.
+    ASSERT_TRUE(tapWhereHit(child(child(chooser, "contents"), "close_btn")));
+    run(500);
+    EXPECT_FALSE(chooser->parent());
+}
+
+TEST_F(TableLooksTest, AFeltOnSaleIsPreviewedAndBoughtOverTheTableAndDrawnOnItAtOnce) {
+    server.answer("MobileLoginHandler.getUserCoins", Value(100000));
+    signInOwning({});
+    const std::string onSale = dayWithFeltOnSale("TRUCO");
+    ASSERT_FALSE(onSale.empty());
+    GameScreen* t = openBotTable();
+    ASSERT_TRUE(t);
+    ASSERT_TRUE(runUntil([] { return UserCredit::userCoinsCache == 100000; }, 5000));
+    auto chooser = openChooser(*t);
+    ASSERT_TRUE(chooser);
+    ASSERT_TRUE(tapWhereHit(tabBox(chooser, 2)));
+    const auto felts = CosmeticCatalogue::getTableAvailable("TRUCO");
+    const int index = static_cast<int>(std::find(felts.begin(), felts.end(), onSale) - felts.begin());
+    ASSERT_LT(index, static_cast<int>(felts.size()));
+    for (int page = 0; page < index / 6; ++page) {
+        ASSERT_TRUE(tapWhereHit(child(child(chooser, "contents"), "next_page")));
+        run(100);
+    }
+    auto card = cardIn(chooser, index % 6);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(label(card, "desc"), "price");
+    ASSERT_TRUE(tapWhereHit(card));
+    run(300);
+    // The preview stands on the table's own top layer.
+    std::shared_ptr<Dialog> preview;
+    for (const auto& c : t->guiLayer->children())
+        if (auto d = std::dynamic_pointer_cast<Dialog>(c);
+            d && d->currentLabel() == "preview_table_new_landscape")
+            preview = d;
+    ASSERT_TRUE(preview);
+    server.answer("MobileLoginHandler.buyItem", Value(true));
+    ASSERT_TRUE(tapWhereHit(preview->element("buyButton")));
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.buyItem"));
+    const auto dash = onSale.find('-');
+    ASSERT_TRUE(runUntil([&] { return stored("tableColor_", "TRUCO") == onSale.substr(dash + 1); }, 3000));
+    EXPECT_EQ(stored("tableType_", "TRUCO"), onSale.substr(0, dash));
+    EXPECT_EQ(t->looks().getFeltType(), onSale.substr(0, dash));
+    EXPECT_EQ(t->looks().getFeltColor(), onSale.substr(dash + 1));
+    EXPECT_EQ(label(cardIn(chooser, index % 6), "desc"), "bought");
+    EXPECT_EQ(label(cardIn(chooser, index % 6), "box"), "selected");
 }
 
 TEST_F(LooksBoxTest, ADominoGameOffersItsSetsAndStoresTheSetOnTheFirstVisit) {

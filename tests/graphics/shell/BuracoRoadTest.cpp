@@ -15,6 +15,7 @@
 #include "graphics/cards/Card.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/table/GameMenuModern.h"
+#include "graphics/table/TableTools.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "system/BuracoUtils.h"
@@ -364,19 +365,27 @@ TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTh
     zt::SysContainer2::rd() = zt::Random(0);
 }
 
-// Under the menu button the app's Buraco table offers no looks icon while no chooser can open from
-// it: a tap there reaches the felt, and nothing opens on the table's top layer.
-TEST_F(BuracoRoadTest, TheTableOffersNoLooksIconThatOpensNothing) {
+// Under the menu button the app's Buraco table offers its looks icon, and a tap on it opens the looks
+// chooser over the table, on its top layer, with the decks' tab open.
+TEST_F(BuracoRoadTest, TheTablesLooksIconOpensTheLooksChooserOverTheTable) {
     auto* table = openTrainingTable(99);
     ASSERT_TRUE(table);
-    EXPECT_FALSE(table->itemSelectionIcon);
-    EXPECT_FALSE(table->guiLayer->getChildByName("customItem"));
+    ASSERT_TRUE(table->itemSelectionIcon);
+    EXPECT_EQ(table->guiLayer->getChildByName("customItem"), table->itemSelectionIcon);
     ASSERT_TRUE(table->menuIcon);
-    const int layers = table->guiLayer->numChildren();
-    const pf::Point below = table->guiLayer->localToGlobal({table->menuIcon->x(), table->menuIcon->y() + 80});
-    host.tap(below.x, below.y);
-    advance(500);
-    EXPECT_EQ(table->guiLayer->numChildren(), layers);
+    EXPECT_GT(table->itemSelectionIcon->y(), table->menuIcon->y());
+    ASSERT_TRUE(tapWhereHit(table->itemSelectionIcon));
+    run(500);
+    auto chooser = std::dynamic_pointer_cast<pf::MovieClip>(table->tools().itemSelection);
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(chooser->parent(), table->guiLayer.get());
+    EXPECT_TRUE(shownOnStage(chooser));
+    auto tabs = std::dynamic_pointer_cast<pf::MovieClip>(chooser->getChildByName("customItem"));
+    ASSERT_TRUE(tabs);
+    auto decks = std::dynamic_pointer_cast<pf::MovieClip>(tabs->getChildByName("item1Box"));
+    ASSERT_TRUE(decks);
+    EXPECT_EQ(decks->currentLabel(), "selected");
+    EXPECT_TRUE(chooser->getChildByName("itemCard0"));
     EXPECT_FALSE(table->menuModern && table->menuModern->visible());
 }
 

@@ -6,9 +6,9 @@
 #include "../menu/MenuFixture.h"
 #include "avatar/Avatar.h"
 #include "graphics/news/NewsLoader.h"
-#include "graphics/shell/UserCredit.h"
 #include "graphics/screen/TextTranslator.h"
 #include "graphics/shell/Entry.h"
+#include "graphics/shell/UserCredit.h"
 #include "graphics/store/StoreListing.h"
 #include "graphics/store/StorePreview.h"
 #include "graphics/store/StoreScreen.h"
@@ -248,6 +248,7 @@ TEST_F(AvatarMakerRoadTest, ALockedPartIsOfferedBoughtWithCoinsAndComesFirstWith
 TEST_F(AvatarMakerRoadTest, ThePreviewOfAPartInTheStoreOpensTheEditorWearingItInTheColourChosen) {
     auto remote = FakeRemoteConfig::start({{"FORCED_AVATAR_ITEMS_STORE", "clothes,20"}});
     signInAs("ana", "segredo", "ana@mail.com");
+    ASSERT_FALSE(HasFatalFailure());
     DIVUUser::getInstance()->setPassportUser(true);
     ASSERT_TRUE(
         runUntil([] { return ExternalMovieClipsLoader::isLoaded(ExternalMovieClipsLoader::EMOJIS); }, 10000));

@@ -340,6 +340,13 @@ TEST_F(TrilhaTableTest, OnATallScreenWithoutAdvertsTheTableMovesDownAndTheDrawer
     ASSERT_TRUE(s.run(start()));
     EXPECT_EQ(tall->getObj("gaveta_south")->y(), std::trunc(TrilhaClips::OPEN_GAVETA_SOUTH_Y + shift));
     EXPECT_EQ(tall->getObj("gaveta_north")->y(), std::trunc(TrilhaClips::OPEN_GAVETA_NORTH_Y + shift));
+    // A placed piece stands on its point as the shifted board shows it.
+    ASSERT_TRUE(s.run({send("onPutPieceOnPanel", {"NORTH", "1"}), wait(800)}));
+    auto piece = tall->pieceOn(1);
+    auto point = tall->getObj("highlight1");
+    ASSERT_TRUE(piece && point);
+    EXPECT_NEAR(piece->y(), point->y(), 0.01);
+    EXPECT_NEAR(piece->x(), point->x(), 0.01);
 }
 
 // In a stake room a match ended in its first minute waits 6 s behind the banner before the end screen,

@@ -127,6 +127,8 @@ std::shared_ptr<Dialog> CosmeticPurchase::preview(const std::string& gameType, c
     if (sale) {
         d->setText("price", priceText);
         d->setText("msg", text);
+        // The art's button carries no word of its own.
+        d->setText("btnText", ResourceBundle::get("buyNow"));
         if (auto buy = d->element("buyButton")) {
             buy->addEventListener(
                 MouseEvent::CLICK,
@@ -158,12 +160,12 @@ bool CosmeticPurchase::send(const std::string& category, int id, GameScreen* t,
     const int price = CosmeticCatalogue::getItemPrice(category, id);
     // A balance not fetched yet (-1) is always too low.
     if (UserCredit::userCoinsCache < price) {
-        Screen::showOverlay(ResourceBundle::get("youDontHaveMoneyToBuyItem2"));
+        refused("youDontHaveMoneyToBuyItem2");
         return false;
     }
     if (t && t->getRoomType() == "RANKEADAPRO" && !t->hasGameBegan() &&
         UserCredit::userCoinsCache - t->stakes().getMinBet() < price) {
-        Screen::showOverlay(ResourceBundle::get("youDontHaveMoneyToBuyItem2"));
+        refused("youDontHaveMoneyToBuyItem2");
         return false;
     }
     if (t && t->getRoomType() == "RANKEADAPRO" && t->stakes().isBetProposeScreenVisible()) {
@@ -203,6 +205,11 @@ void CosmeticPurchase::recordBought(const std::string& category, int id) {
         ids->end())
         ids->push_back(Value(id));
     DIVUUser::itemsBought->put(category + "Mobile", Value(ids));
+}
+
+void CosmeticPurchase::refused(const std::string& messageKey) {
+    auto cancel = [](Event& e) { Screen::closeChoiceOverlay(&e); };
+    Screen::showChoiceOverlay(ResourceBundle::get(messageKey), std::nullopt, "cancel", cancel, cancel);
 }
 
 void CosmeticPurchase::markBought(Dialog& d) {

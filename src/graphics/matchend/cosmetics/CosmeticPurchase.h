@@ -31,6 +31,8 @@ class CosmeticPurchase {
     static void recordBought(const std::string& category, int id);
     /// A purchase went through with the dialog open: its buy button dead, its animation played.
     static void markBought(Dialog& dialog);
+    /// Why a purchase did not go through, in the choice dialog whose "cancel" closes it.
+    static void refused(const std::string& messageKey);
 };
 
 }  // namespace zt

@@ -30,12 +30,6 @@ namespace {
 
 constexpr double SELECTION_FADE = 4.0 / 30;
 
-template <class T = DisplayObject>
-std::shared_ptr<T> childOf(const DisplayObjectPtr& in, const std::string& name) {
-    auto c = std::dynamic_pointer_cast<DisplayObjectContainer>(in);
-    return c ? std::dynamic_pointer_cast<T>(c->getChildByName(name)) : nullptr;
-}
-
 }  // namespace
 
 CustomItemsSelection::CustomItemsSelection(const std::string& game) : gameType(TableText::upperKey(game)) {

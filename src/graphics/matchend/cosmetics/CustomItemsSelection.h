@@ -13,13 +13,15 @@
 namespace zt {
 
 class Dialog;
+class GameScreen;
 
-/// The chooser of a game's looks on the play-now screen: a closed box of two
-/// tiles, the current deck (or domino set) and the current felt, each opening
-/// into a paged list of six item cards a page marked owned, free, for pass
-/// holders or with today's price. A usable item becomes the game's look at
-/// once (stored per game and user, read by the tables); an item the user may
-/// not use opens its preview, where one on sale today is bought with coins.
+/// The chooser of a game's looks, on the play-now screen or over a running table. On the play-now
+/// screen it is a closed box of two tiles, the current deck (or domino set) and the current felt,
+/// each opening into a paged list of six item cards a page marked owned, free, for pass holders or
+/// with today's price; at a table it is a panel that opens at once with two tabs, the decks (or
+/// domino sets) and the felts. A usable item becomes the game's look at once (stored per game and
+/// user, read by the tables, and at a table redrawn there); an item the user may not use opens its
+/// preview, where one on sale today is bought with coins.
 class CustomItemsSelection : public std::enable_shared_from_this<CustomItemsSelection> {
   public:
     static constexpr const char* cardDefault = "TRADICIONAL";
@@ -39,6 +41,14 @@ class CustomItemsSelection : public std::enable_shared_from_this<CustomItemsSele
     /// Play-now mode: the root takes the place and scale of `ref` in ref's parent, shows the stored
     /// looks (storing the deck or domino set at once) and the felt on the host's `color` clip.
     void initPlayNow(const pf::DisplayObjectPtr& ref);
+    /// In-game mode over the table: the root stands at its fixed place (ref plays no part), the
+    /// decks' (or domino sets') tab open; the caller puts the root on the table's GUI layer. The
+    /// chooser lives as long as its root is on the stage.
+    void initInGame(const pf::DisplayObjectPtr& ref, GameScreen& table);
+    /// A tap on tab 1 (decks or domino sets) or 2 (felts) of the in-game panel: that side, built afresh.
+    void changeBoxSelectionInGame(int side);
+    /// The in-game close button: the panel fades out and leaves.
+    void itemSelectionHideInGame();
 
     // Drawing a look into a look tile.
     static void setCardDisplay(const std::string& cardType, pf::MovieClip& itemMc,
@@ -76,6 +86,8 @@ class CustomItemsSelection : public std::enable_shared_from_this<CustomItemsSele
     std::string gameType;
     bool isDomino = false;
     bool hasPassport = false;
+    /// Over a running table rather than on the play-now screen.
+    bool inGame = false;
     /// The side shown (LEFT or RIGHT), 0 while none is.
     int openSide = 0;
     int currentPage = 0, lastPage = 0;
@@ -93,6 +105,12 @@ class CustomItemsSelection : public std::enable_shared_from_this<CustomItemsSele
     pf::MapPtr pendingPurchase;
 
   private:
+    /// A named child of a container, of the type asked for; null when there is none.
+    template <class T = pf::DisplayObject>
+    static std::shared_ptr<T> childOf(const pf::DisplayObjectPtr& in, const std::string& name) {
+        auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(in);
+        return c ? std::dynamic_pointer_cast<T>(c->getChildByName(name)) : nullptr;
+    }
     /// What the pending purchase buys: applied when it is bought, whatever is previewed meanwhile.
     std::string pendingEntry_;
     void setPreConfig();
@@ -108,7 +126,14 @@ class CustomItemsSelection : public std::enable_shared_from_this<CustomItemsSele
     bool usable(const std::string& entry, size_t position) const;
     void onChangeStuff();
     void onChangeTable();
+    void onChangeStuffInGame();
+    void onChangeTableInGame();
     void resetTable();
+    /// The felt a reset goes back to: the table's stake level's own colour, else the classic green.
+    std::string defaultTable() const;
+    void showTabs();
+    /// Where the preview dialog goes: the table's GUI layer in game, else the active screen.
+    pf::DisplayObjectContainer* dialogHost() const;
     void refreshTiles();
     void buy(const std::string& category, const std::string& item);
     void setItemBought(const std::string& entry);
@@ -120,6 +145,9 @@ class CustomItemsSelection : public std::enable_shared_from_this<CustomItemsSele
 
     pf::Owner owner_;
     std::weak_ptr<pf::DisplayObjectContainer> host_;
+    std::weak_ptr<GameScreen> table_;
+    // In game nobody else holds the chooser: it keeps itself while its root is on the stage.
+    std::shared_ptr<CustomItemsSelection> keepAlive_;
     bool busy_ = false;
     double closeScale_ = 1;
     double prevX_ = 0, nextX_ = 0;

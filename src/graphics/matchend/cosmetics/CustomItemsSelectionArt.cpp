@@ -5,6 +5,7 @@
 #include "graphics/matchend/cosmetics/CustomGameOverlayArt.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/DropShadowFilter.h"
+#include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 
@@ -128,6 +129,66 @@ MovieClipPtr pageDots() {
     mc->gotoAndStop(1);
     mc->setMouseChildren(false);
     return mc;
+}
+
+/// The in-game tab bar `customItem`: tab 1 (decks or domino sets) and tab 2 (felts), each a box
+/// ("selected", "not"), an icon ("cards", "domino"; "table") and a caption.
+MovieClipPtr tabBar(double w) {
+    auto bar = std::make_shared<MovieClip>();
+    bar->setName("customItem");
+    bar->addLabel("close_start", 1);
+    const double tw = (w - 10) / 2, th = 40;
+    for (int n = 1; n <= 2; ++n) {
+        const std::string k = "item" + std::to_string(n);
+        const double x = (n - 1) * (tw + 10);
+        auto box = std::make_shared<MovieClip>();
+        box->setName(k + "Box");
+        box->setTotalFrames(2);
+        box->addLabel("selected", 1);
+        box->addLabel("not", 2);
+        box->placeChild(ClipArt::roundRect(tw, th, th / 2, ClipArt::GOLD, 1, 2, 0xFFFFFF), 1, 1);
+        box->placeChild(ClipArt::roundRect(tw, th, th / 2, 0xEEF1F5, 1, 1, LINE), 2, 2);
+        box->gotoAndStop("not");
+        box->setX(x);
+        box->setButtonMode(true);
+        box->setMouseChildren(false);
+        bar->addChild(box);
+        auto icon = std::make_shared<MovieClip>();
+        icon->setName(k + "Icon");
+        icon->setTotalFrames(3);
+        icon->addLabel("cards", 1);
+        icon->addLabel("domino", 2);
+        icon->addLabel("table", 3);
+        auto card = std::make_shared<Shape>();
+        card->graphics().lineStyle(2, SELECTION_INK);
+        card->graphics().beginFill(0xFFFFFF);
+        card->graphics().drawRoundRect(0, 0, 16, 22, 4, 4);
+        card->graphics().drawRoundRect(7, 3, 16, 22, 4, 4);
+        card->graphics().endFill();
+        icon->placeChild(card, 1, 1);
+        auto tile = std::make_shared<Shape>();
+        tile->graphics().lineStyle(2, SELECTION_INK);
+        tile->graphics().beginFill(0xFFFFFF);
+        tile->graphics().drawRoundRect(0, 2, 26, 14, 4, 4);
+        tile->graphics().endFill();
+        tile->graphics().moveTo(13, 2);
+        tile->graphics().lineTo(13, 16);
+        icon->placeChild(tile, 2, 2);
+        auto felt = std::make_shared<Shape>();
+        felt->graphics().lineStyle(2, SELECTION_INK);
+        felt->graphics().beginFill(0x2E8B57);
+        felt->graphics().drawRoundRect(0, 4, 26, 18, 8, 8);
+        felt->graphics().endFill();
+        icon->placeChild(felt, 3, 3);
+        icon->gotoAndStop(n == 1 ? 1 : 3);
+        icon->setX(x + 16);
+        icon->setY(8);
+        icon->setMouseEnabled(false);
+        icon->setMouseChildren(false);
+        bar->addChild(icon);
+        bar->addChild(selectionLabel(k + "Text", 17, SELECTION_INK, true, x + 44, 9, tw - 54, "left"));
+    }
+    return bar;
 }
 
 }  // namespace
@@ -272,17 +333,28 @@ MovieClipPtr CustomItemsSelectionArt::contents(bool land) {
     mc->addLabel("landscape-game", 3);
     mc->addLabel("portrait-game", 4);
     const Rectangle open = openPanel(land);
+    // At a table: a plain sheet with the two tabs in its header, in place of the closed box.
+    auto sheet = ClipArt::roundRect(open.width, open.height, 22, 0xFFFFFF, 1, 2, LINE);
+    sheet->setName("gameSheet");
+    sheet->setX(open.x);
+    sheet->setY(open.y);
+    sheet->setFilters({std::make_shared<DropShadowFilter>(3, 90, 0x000000, 0.25, 10, 10, 1, 2)});
+    mc->placeChild(sheet, 3, 4);
+    auto tabs = tabBar(open.width - 100);
+    tabs->setX(open.x + 20);
+    tabs->setY(open.y + 10);
+    mc->placeChild(tabs, 3, 4);
     for (int n = 1; n <= 2; ++n) {
         const Rectangle place = tilePlace(n);
-        mc->addChild(boxFrame(n, open));
+        mc->placeChild(boxFrame(n, open), 1, 2);
         auto tile = lookTile("item" + std::to_string(n), place.width - 24, place.height - 46);
         tile->setX(place.x + 12);
         tile->setY(place.y + 12);
         tile->setButtonMode(true);
-        mc->addChild(tile);
+        mc->placeChild(tile, 1, 2);
         auto caption = selectionLabel("label" + std::to_string(n), 16, SELECTION_INK, true, place.x,
                                       place.y + place.height - 32, place.width);
-        mc->addChild(caption);
+        mc->placeChild(caption, 1, 2);
     }
     // The six places of the item cards: three by two in the open panel.
     const double gap = 14, cw = land ? 160 : 172, ch = land ? 140 : 160;

@@ -14,7 +14,10 @@ namespace zt {
 /// (frames "open_start" to "open_end", children `left`, `right`, `top`,
 /// `down`), the button layer `contents` (`close_btn`, `previous_page`,
 /// `next_page`, the page dots `pages`, the side's `title`), the six places
-/// "item_ref_0" to "item_ref_5" of the item cards, and the cards themselves.
+/// "item_ref_0" to "item_ref_5" of the item cards, and the cards themselves. The frames
+/// "landscape-game" and "portrait-game" show, in place of the closed box, the table's sheet with
+/// its tab bar `customItem` (`item1Box`, `item1Icon`, `item1Text`, `item2Box`, `item2Icon`,
+/// `item2Text`).
 class CustomItemsSelectionArt {
   public:
     static constexpr double BOX_W = 420;

@@ -294,15 +294,15 @@ void CustomItemsSelection::onItemTap(int slot) {
         if (auto b = boxOf(card)) b->gotoAndStop("selected");
         if (openSide == RIGHT) {
             selectedTable = entry;
-            onChangeTable();
+            inGame ? onChangeTableInGame() : onChangeTable();
         } else {
             (isDomino ? selectedDomino : selectedCard) = entry;
-            onChangeStuff();
+            inGame ? onChangeStuffInGame() : onChangeStuff();
         }
         return;
     }
     if (DIVUUser::isNotLogged()) {
-        itenSelectionHide();
+        inGame ? itemSelectionHideInGame() : itenSelectionHide();
         if (auto login = ScreenHooks::hooks().loginScreen(true))
             if (Screen* a = Screen::activeScreen()) a->addScreen(login);
         return;
@@ -334,12 +334,17 @@ void CustomItemsSelection::onChangeTable() {
 }
 
 void CustomItemsSelection::resetTable() {
-    // Outside a table the felt goes back to the classic green, and nothing counts as chosen.
-    selectedTable = tableDefault;
-    refreshTiles();
-    if (auto color = std::dynamic_pointer_cast<MovieClip>(host_.lock() ? host_.lock()->getChildByName("color")
-                                                                       : nullptr))
-        color->gotoAndStop(tableDefault);
+    // The felt goes back to the place's own (the classic green outside a table, the stake level's at
+    // one), and nothing counts as chosen.
+    selectedTable = defaultTable();
+    if (inGame) {
+        onChangeTableInGame();
+    } else {
+        refreshTiles();
+        if (auto color = std::dynamic_pointer_cast<MovieClip>(
+                host_.lock() ? host_.lock()->getChildByName("color") : nullptr))
+            color->gotoAndStop(tableDefault);
+    }
     auto& store = Register::getInstance();
     const std::string g = TableText::upperKey(gameType);
     for (const char* kind : {"tableType_", "tableColor_"}) {

@@ -51,7 +51,7 @@ void CustomItemsSelection::openPreviewItemDialog(const std::string& item, int /*
         CosmeticPurchase::preview(gameType, category, item, owned.onSale(category, key), buy, [weak] {
             if (auto self = weak.lock()) self->onClose();
         });
-    if (Screen* a = Screen::activeScreen()) a->addChild(previewItemDialog);
+    if (auto* host = dialogHost()) host->addChild(previewItemDialog);
     Screen::scaleObj(previewItemDialog);
     AnimationPlayer::dialogAnimation(*previewItemDialog);
     TableSound::play(GameSoundsFiles::SFX_OPEN_DIALOG_STORE);
@@ -103,7 +103,7 @@ void CustomItemsSelection::buyResult(bool bought) {
     const std::string entry = std::move(pendingEntry_);
     pendingEntry_.clear();
     if (!bought) {
-        Screen::showOverlay(ResourceBundle::get("youDontHaveMoneyToBuyItem"));
+        CosmeticPurchase::refused("youDontHaveMoneyToBuyItem");
         return;
     }
     if (previewItemDialog) CosmeticPurchase::markBought(*previewItemDialog);
@@ -120,17 +120,17 @@ void CustomItemsSelection::buyResult(bool bought) {
         if (tableToBuy == entry) tableToBuy.clear();
         if (openSide == RIGHT) setItemBought(entry);
         selectedTable = entry;
-        onChangeTable();
+        inGame ? onChangeTableInGame() : onChangeTable();
     } else if (kind == "dominoPiece") {
         if (dominoToBuy == entry) dominoToBuy.clear();
         if (openSide == LEFT) setItemBought(entry);
         selectedDomino = entry;
-        onChangeStuff();
+        inGame ? onChangeStuffInGame() : onChangeStuff();
     } else if (kind == "card") {
         if (cardToBuy == entry) cardToBuy.clear();
         if (openSide == LEFT) setItemBought(entry);
         selectedCard = entry;
-        onChangeStuff();
+        inGame ? onChangeStuffInGame() : onChangeStuff();
     }
 }
 
