@@ -208,6 +208,9 @@ void DominoGameScreen::onPass() {
     // The pass animation is drawn for 30 frames a second.
     if (auto* stage = getStage()) stage->setFrameRate(30);
     const std::string seat = currentPlayerPosition;
+    // Offline the referee passes a user who cannot move by itself, also while the automatic pass's
+    // frame waits to be closed; closing it must not pass again, off-turn.
+    if (seat == myPlayerPos) tutorial_.onUserPassed();
     appendDelayed(0.1, [this, seat] { onPassAction(seat); });
 }
 

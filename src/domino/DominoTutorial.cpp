@@ -273,6 +273,10 @@ bool DominoTutorial::showAutoPassTutorial() {
     return true;
 }
 
+void DominoTutorial::onUserPassed() {
+    wasAutoPassFrame_ = false;
+}
+
 void DominoTutorial::showOutOfFlowTutorial(int frame) {
     clip_.close();
     if (!clip_.open("TutorialDomino")) return;

@@ -1,5 +1,6 @@
 #include "maumau/MauMauTableClip.h"
 
+#include <algorithm>
 #include <numbers>
 #include <vector>
 
@@ -51,6 +52,20 @@ MauMauSeatSpots maumauSpots(const std::string& seat, bool landscape) {
     if (seat == "F") return {{580, 360}, {485, 360, -90, S}, 0, 40};
     if (seat == "G") return {{580, 560}, {485, 560, -90, S}, 0, 40};
     return {{580, 760}, {485, 760, -90, S}, 0, 40};
+}
+
+/// An empty seat rests a little back from the table, but the side and bottom seats sit close to the
+/// screen's edge: the empty chair (and a leaving player) steps back only as far as it stays whole on
+/// the screen.
+void keepRestOnScreen(MovieClip& table, const std::string& s, bool landscape) {
+    // Half the empty chair with its invite button, and a small gap to the edge.
+    constexpr double HALF = 49 + 4;
+    const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
+    for (const std::string& name : {"avatar_hide_" + s, "avatar_hide_" + s + "2"})
+        if (auto rest = table.getChildByName(name)) {
+            rest->setX(std::clamp(rest->x(), HALF, w - HALF));
+            rest->setY(std::clamp(rest->y(), HALF, h - HALF));
+        }
 }
 
 /// A marker the size of a card at `scale`, drawn clear: the table reads its bounds, taps reach it.
@@ -273,6 +288,7 @@ MovieClipPtr MauMauTableClip::maumauScreen(bool landscape) {
         const std::string s = TableText::lowerKey(seat);
         if (auto light = mc->getChildByName("current_player_" + s)) mc->removeChild(light);
         mc->addChild(turnRing(s, avatarSpot(seat, landscape)));
+        keepRestOnScreen(*mc, s, landscape);
     }
     const Mark deck = landscape ? Mark{470, 320, 0, 0.5} : Mark{250, 540, 0, 0.5};
     const Mark discard = landscape ? Mark{640, 320, 0, 0.5} : Mark{390, 540, 0, 0.5};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "graphics/screen/Screen.h"
+#include "graphics/table/ScorePanelSeats.h"
 #include "graphics/table/TableClipAssembly.h"
 #include "graphics/util/ClipArt.h"
 #include "graphics/util/SymbolClip.h"
@@ -515,6 +516,7 @@ void ParchisClips::registerAll() {
     static const bool done = [] {
         ClipLibrary::registerSymbol("ParchisScreen",
                                     [] { return parchisScreen(Screen::isLandscape(), true); });
+        ClipLibrary::registerSymbol("ParchisMatchScreen", [] { return matchScreen(); });
         return true;
     }();
     (void)done;
@@ -683,6 +685,33 @@ MovieClipPtr ParchisClips::bonusPopUp() {
     }
     mc->gotoAndStop(1);
     return placedHidden(mc, {0, 0});
+}
+
+MovieClipPtr ParchisClips::matchScreen() {
+    auto mc = std::make_shared<SymbolClip>("ParchisMatchScreen");
+    mc->setName("ParchisMatchScreen");
+    const double w = 540, h = 240;
+    auto bg = ClipArt::panel(w, h);
+    bg->setX(-w / 2);
+    bg->setY(-h / 2);
+    mc->addChild(bg);
+    // A column a seat: its picture and name over its total.
+    const char* seats[] = {"A", "B", "C", "D"};
+    const char* sides[] = {"south", "west", "north", "east"};
+    for (int i = 0; i < 4; ++i) {
+        const double x = -w / 2 + 75 + i * 130;
+        auto group = ScorePanelSeats::makeGroup(seats[i], 14, 120);
+        group->setX(x);
+        group->setY(-h / 2 + 60);
+        mc->addChild(group);
+        auto total =
+            ClipArt::text(std::string(sides[i]) + "Total", "", 26, 0x24344D, true, "center", 120, 42);
+        total->setX(x - 60);
+        total->setY(50);
+        total->setMouseEnabled(false);
+        mc->addChild(total);
+    }
+    return mc;
 }
 
 }  // namespace zt

@@ -38,6 +38,10 @@ class ParchisClips {
     /// "green", "blue") and "H" (spread sideways, for an up or down goal) or "V" (spread up and down,
     /// for a left or right goal), each played to its "_end" label.
     static pf::MovieClipPtr fireworks();
+    /// The end-of-game score panel `ParchisMatchScreen`: the totals "southTotal", "westTotal",
+    /// "northTotal" and "eastTotal" under the seats' groups "aPlayer" to "dPlayer" (the seats from
+    /// the bottom clockwise), each an `Avatar` "avatar" over a text "playerName".
+    static pf::MovieClipPtr matchScreen();
     static constexpr int FIREWORKS_FRAMES = 24;
     /// The frames of each of a piece's effect labels ("capture_right", "capturedLeft",
     /// "finalTileUp", "respawn", …), each played to its "_end" label.

@@ -305,6 +305,11 @@ void ParchisGameScreen::attachEngine(const std::shared_ptr<ParchisSystem>& made)
 
 // ---------------------------------------------------------------------- seats
 
+void ParchisGameScreen::setAvatarImg(const std::string& userName, const pf::Value& avatarImg) {
+    GameScreen::setAvatarImg(userName, avatarImg);
+    if (auto avatar = seats().getAvatar(userName)) matchScreen.setPlayerImage(*avatar);
+}
+
 void ParchisGameScreen::enterPlayer(const std::string& position, const std::string& nick,
                                     const std::string& avatar) {
     const auto shown = seats().handleBotAndAvatarNicks(position, nick, avatar);

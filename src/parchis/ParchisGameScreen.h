@@ -8,6 +8,7 @@
 
 #include "graphics/table/GameScreen.h"
 #include "parchis/ParchisBoardGeometry.h"
+#include "parchis/ParchisGameMatchScreen.h"
 #include "parchis/ParchisIdRotation.h"
 #include "parchis/ParchisTileMap.h"
 #include "platform/display/MovieClip.h"
@@ -57,6 +58,7 @@ class ParchisGameScreen : public GameScreen {
     // ---------------------------------------------------------------- seats and turns
     void enterPlayer(const std::string& seat, const std::string& nick, const std::string& avatar) override;
     void setUserVip(const std::string& seat, bool isVip) override;
+    void setAvatarImg(const std::string& userName, const pf::Value& avatarImg) override;
     void hideHand(const std::string& seat) override;
     void onCreateDice(int count);
     void setMyPlayerColor(const std::string& serverPlayerId);
@@ -154,6 +156,8 @@ class ParchisGameScreen : public GameScreen {
     ParchisBoardGeometry geometry;
     /// The seat whose turn it was before the current one ("" at first).
     std::string previousPlayer;
+    /// Kept up to date with the seats' pictures, never shown.
+    ParchisGameMatchScreen matchScreen;
 
   protected:
     void buildTable() override;

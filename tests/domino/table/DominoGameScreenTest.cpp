@@ -337,8 +337,23 @@ class DominoTrainingTest : public DominoGameScreenTest {
              ++steps) {
             ASSERT_NO_FATAL_FAILURE(tapTutorialButton()) << "at frame " << tutorial.frame();
         }
-        EXPECT_EQ(tutorial.frame(), first + 7);
+        // Seven steps to the last frame; the boneyard's own step makes eight in the draw game.
+        EXPECT_EQ(tutorial.frame(), first + (t->gameType == "DOMINODRAW" ? 8 : 7));
         tapButton();
+    }
+    /// A training table of the game whose tutorial is due (the deals seeded).
+    std::shared_ptr<DominoGameScreen> openWithTheTutorialDue(const std::string& gameType) {
+        zt::test::signIn();
+        zt::SysContainer2::rd() = Random(7);
+        Register::getInstance().deleteKey("tutorial" + gameType);
+        return open(gameType, "TREINO");
+    }
+    /// A staff command from the user's own chat line, where the environment allows them.
+    void staff(DominoGameScreen& t, const char* command) {
+        zt::Entry::FORCE_ENV = "dev";
+        t.propagateMethod("onUserMessage", pf::List::make({pf::Value(command), pf::Value(true)}));
+        advance(200);
+        zt::Entry::FORCE_ENV.reset();
     }
     enum class ByTaps { Nothing, Played, Bought };
     /// On the user's turn with the table at rest: a fitting tile tapped where it shows (a hand of many
@@ -933,10 +948,7 @@ namespace {
 // first time the user must buy, with the boneyard box open; the buy closes it, and later buys at the
 // same table come without it.
 TEST_F(DominoTrainingTest, AfterTheTutorialTheBuyFrameComesOnceWithTheBoneyardBoxAndABuyClosesIt) {
-    zt::test::signIn();
-    zt::SysContainer2::rd() = Random(7);
-    Register::getInstance().deleteKey("tutorialDOMINOMANO");
-    auto t = open("DOMINOMANO", "TREINO");
+    auto t = openWithTheTutorialDue("DOMINOMANO");
     auto& tutorial = t->tutorial();
     using Frames = zt::DominoTutorialFrames;
     ASSERT_NO_FATAL_FAILURE(walkTheTutorial(*t));
@@ -970,23 +982,14 @@ TEST_F(DominoTrainingTest, AfterTheTutorialTheBuyFrameComesOnceWithTheBoneyardBo
 // user buy at any turn: then, in the next hand, the user's first turn on a laid line shows the frame;
 // closing it passes the turn at once, and no out-of-flow frame follows at that table.
 TEST_F(DominoTrainingTest, AfterTheTutorialTheFirstAutomaticPassIsExplainedAndClosingTheFramePasses) {
-    zt::test::signIn();
-    zt::SysContainer2::rd() = Random(7);
-    Register::getInstance().deleteKey("tutorialDOMINO");
-    auto t = open("DOMINO", "TREINO");
+    auto t = openWithTheTutorialDue("DOMINO");
     auto& tutorial = t->tutorial();
     using Frames = zt::DominoTutorialFrames;
     ASSERT_NO_FATAL_FAILURE(walkTheTutorial(*t));
     ASSERT_TRUE(tutorial.wasTutorial());
     // The staff's switches, sent from the user's own line where the environment allows them: a target
     // the first hands do not reach, then, from the next hand on, buying at any turn.
-    const auto staff = [&](const char* command) {
-        zt::Entry::FORCE_ENV = "dev";
-        t->propagateMethod("onUserMessage", pf::List::make({pf::Value(command), pf::Value(true)}));
-        advance(200);
-        zt::Entry::FORCE_ENV.reset();
-    };
-    staff("goal_mark_99");
+    staff(*t, "goal_mark_99");
     ASSERT_EQ(t->engine->totalMatchPoints, 99);
     // The user plays the lesson's hand on by taps; its clip is held until the hand ends.
     for (int step = 0; step < 20000 && tutorial.held(); ++step) {
@@ -994,7 +997,7 @@ TEST_F(DominoTrainingTest, AfterTheTutorialTheFirstAutomaticPassIsExplainedAndCl
         if (userAtRest(*t)) playOrBuyByTaps(*t);
     }
     ASSERT_FALSE(tutorial.held());
-    staff("zerofee");
+    staff(*t, "zerofee");
     ASSERT_TRUE(t->engine->openBuying);
     const int passFrame = Frames::autoPass(Frames::Variant::Domino, Frames::Layout::Landscape);
     const auto passFrameShows = [&] {
@@ -1022,6 +1025,52 @@ TEST_F(DominoTrainingTest, AfterTheTutorialTheFirstAutomaticPassIsExplainedAndCl
     ASSERT_TRUE(runUntil([&] { return t->engine->isMyTurn() && !t->engine->tablePieces.empty(); }, 60000));
     advance(3000);
     EXPECT_FALSE(tutorial.held());
+}
+
+}  // namespace
+
+namespace {
+
+// In the draw game the referee passes a user who can neither play nor buy by itself 1 s into the
+// turn, while the table's explanation of its first automatic pass is still up: closing the frame
+// afterwards has nothing left to do, and says nothing about buying.
+TEST_F(DominoTrainingTest, TheAutomaticPassFrameClosedAfterTheRefereesOwnPassDoesNothingMore) {
+    auto t = openWithTheTutorialDue("DOMINODRAW");
+    auto& tutorial = t->tutorial();
+    using Frames = zt::DominoTutorialFrames;
+    ASSERT_NO_FATAL_FAILURE(walkTheTutorial(*t));
+    staff(*t, "goal_mark_99");
+    const int passFrame = Frames::autoPass(Frames::Variant::Draw, Frames::Layout::Landscape);
+    const auto passFrameShows = [&] {
+        return tutorial.held() && tutorial.clip().onTable() && tutorial.frame() == passFrame;
+    };
+    // The deals from here on: in a later hand the user's turn comes with an empty boneyard and no
+    // tile that fits.
+    zt::SysContainer2::rd() = Random(4);
+    for (int step = 0; step < 30000 && !passFrameShows(); ++step) {
+        advance(100);
+        if (t->engine->gameOver() && t->engine->matchEnded) break;
+        if (!passFrameShows() && userAtRest(*t)) playOrBuyByTaps(*t);
+    }
+    ASSERT_TRUE(passFrameShows());
+    ASSERT_TRUE(t->hands["TRASH"].empty());
+    ASSERT_EQ(fittingTile(*t), nullptr);
+    const size_t handSize = t->hands["SOUTH"].size();
+    // The referee's own pass comes while the frame waits.
+    advance(1500);
+    ASSERT_TRUE(passFrameShows());
+    ASSERT_FALSE(t->engine->isMyTurn());
+    ASSERT_NE(t->currentPlayerPosition, "SOUTH");
+    auto close = tutorial.clip().child("exit");
+    ASSERT_TRUE(close && close->visible());
+    ASSERT_TRUE(zt::test::tapWhereHit(host, close));
+    advance(300);
+    EXPECT_FALSE(tutorial.held());
+    EXPECT_NE(t->toast().text(), zt::GameScreen::getString("youCantBuy"));
+    EXPECT_FALSE(t->onPassPropagating);
+    EXPECT_EQ(t->hands["SOUTH"].size(), handSize);
+    // The game goes on: the other seats move and the turn comes back to the user.
+    EXPECT_TRUE(runUntil([&] { return t->engine->isMyTurn() || t->engine->matchEnded; }, 10000));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "support/PointerDrag.h"
 #include "support/TapWhereHit.h"
 #include "support/TurnRingSweep.h"
+#include "utils/ResourceBundle.h"
 
 using namespace zt;
 using namespace zt::test::steps;
@@ -593,5 +594,71 @@ TEST_F(MauMauShareTest, APictureHandedToTheInstalledAppLeavesTheScreenWaitingFor
         check("the screen closed", [&] { return !t->endScreen; }),
     }));
 }
+
+class MauMauSeatsLayoutTest : public MauMauTableTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    MauMauSeatsLayoutTest() {
+        ResourceBundle::portraitGames = "maumau";
+        if (GetParam())
+            useSize(1137, 640, true);
+        else
+            useSize(640, 1137, false);
+    }
+    ~MauMauSeatsLayoutTest() override { ResourceBundle::portraitGames.clear(); }
+    /// The stage bounds of what shows of an object: its visible drawn parts, hidden ones left out.
+    pf::Rectangle shownBounds(const pf::DisplayObject& o) {
+        pf::Rectangle all;
+        bool any = false;
+        std::function<void(const pf::DisplayObject&)> walk = [&](const pf::DisplayObject& d) {
+            if (!d.visible() || d.alpha() <= 0) return;
+            auto* box = dynamic_cast<const pf::DisplayObjectContainer*>(&d);
+            if (!box || box->numChildren() == 0) {
+                const auto r = d.getBounds(&host.stage());
+                if (r.width <= 0 || r.height <= 0) return;
+                all = any ? all.unionWith(r) : r;
+                any = true;
+                return;
+            }
+            for (const auto& child : box->children()) walk(*child);
+        };
+        walk(o);
+        return all;
+    }
+    /// The seats whose picture or empty chair reaches past the screen's edges, with how far.
+    std::string seatsOffScreen() {
+        std::string off;
+        const double w = host.stage().stageWidth(), h = host.stage().stageHeight();
+        for (const char* seat : {"a", "b", "c", "d", "e", "f", "g", "h"}) {
+            auto avatar = table->getObj(std::string("avatar_hide_") + seat);
+            if (!avatar || !avatar->visible()) continue;
+            const auto r = shownBounds(*avatar);
+            if (r.x < 0 || r.y < 0 || r.x + r.width > w || r.y + r.height > h)
+                off += std::string(seat) + " [" + std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) +
+                       " " + std::to_string(int(r.width)) + "x" + std::to_string(int(r.height)) + "] ";
+        }
+        return off;
+    }
+};
+
+// On a table opened for eight, every seat's empty chair, and the picture of every player who sits
+// down or leaves again, stays whole on the screen in both orientations.
+TEST_P(MauMauSeatsLayoutTest, EverySeatsChairAndPictureStaysOnTheScreen) {
+    connect();
+    auto t = open("GALERA", 8);
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run({send("setTableSize", {8}), wait(1500)}));
+    EXPECT_EQ(seatsOffScreen(), "") << "the empty table";
+    ASSERT_TRUE(s.run({send("enterPlayer", {"A", "ana", "av01"}), send("enterPlayer", {"C", "bia", "av02"}),
+                       send("enterPlayer", {"B", "caio", "av03"}), send("enterPlayer", {"H", "duda", "av04"}),
+                       wait(1500)}));
+    EXPECT_EQ(seatsOffScreen(), "") << "four seated";
+    ASSERT_TRUE(s.run({send("hideHand", {"B"}), send("hideHand", {"H"}), wait(1500)}));
+    EXPECT_EQ(seatsOffScreen(), "") << "two left again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, MauMauSeatsLayoutTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return i.param ? "Landscape" : "Portrait";
+                         });
 
 }  // namespace

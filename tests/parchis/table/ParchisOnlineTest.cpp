@@ -8,8 +8,10 @@
 #include <map>
 
 #include "../../graphics/table/TableFixture.h"
+#include "avatar/Avatar.h"
 #include "parchis/ParchisClips.h"
 #include "parchis/ParchisGameScreen.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/TextField.h"
 
 using namespace zt;
@@ -392,6 +394,69 @@ TEST_F(ParchisOnlineTest, TheFourthPieceHomeSetsOffFireworksInItsColourTwice) {
     ASSERT_TRUE(s.run(script));
     EXPECT_EQ(watch.seen["fogos"], std::vector<std::string>{"yellowV"});
     EXPECT_EQ(watch.passes["fogos"], 2);
+}
+
+// The score panel the table keeps is never shown, but every seat's picture the server sends reaches
+// that seat's group on it.
+TEST_F(ParchisOnlineTest, EachSeatsPictureReachesItsGroupOnTheScorePanel) {
+    connect();
+    auto t = open();
+    auto s = session(*t, 5);
+    auto picture = [](int width) {
+        auto bitmap = pf::BitmapData::create(width, 8, false, 0xFF3366CC);
+        return pf::Value(std::make_shared<pf::ByteArray>(bitmap->encode(bitmap->rect(), "png")));
+    };
+    auto script = seated();
+    script.push_back(send("setAvatarImg", {"bia", picture(8)}));
+    script.push_back(send("setAvatarImg", {"ana", picture(6)}));
+    script.push_back(send("setAvatarImg", {"nobody", picture(4)}));
+    script.push_back(wait(100));
+    ASSERT_TRUE(s.run(script));
+    struct Case {
+        const char* seat;
+        int width;  // 0: no picture
+        const char* name;
+    };
+    for (const Case& c : {Case{"C", 8, "bia"}, Case{"A", 6, "ana"}, Case{"B", 0, ""}, Case{"D", 0, ""}}) {
+        auto avatar = t->matchScreen.avatarOf(c.seat);
+        ASSERT_TRUE(avatar) << c.seat;
+        EXPECT_EQ(avatar->avatarImg ? avatar->avatarImg->width() : 0, c.width) << c.seat;
+        EXPECT_EQ(avatar->lastName, c.name) << c.seat;
+    }
+    EXPECT_FALSE(t->matchScreen.clip()->stage());
+}
+
+TEST(ParchisScorePanelTest, WritesTheTotalsAndTheSeatsNamesAndABotsPicture) {
+    ParchisClips::registerAll();
+    ParchisGameMatchScreen panel;
+    EXPECT_EQ(panel.clip()->currentFrame(), 1);
+    auto text = [&](const std::string& name) {
+        auto field = panel.clip()->getChild<pf::TextField>(name);
+        return field ? field->text() : std::string("<none>");
+    };
+    panel.updateTotalScore(1200, 35, 0, 412);
+    EXPECT_EQ(
+        text("southTotal") + "/" + text("westTotal") + "/" + text("northTotal") + "/" + text("eastTotal"),
+        "1200/35/0/412");
+    panel.setPlayerNick("B", "bia");
+    panel.setPlayerNick("D", "bot-7");
+    panel.setPlayerNick("E", "nobody");  // no such seat: nothing happens
+    auto nameOf = [&](const char* group) {
+        auto g = panel.clip()->getChild<pf::DisplayObjectContainer>(group);
+        auto field = g ? std::dynamic_pointer_cast<pf::TextField>(g->getChildByName("playerName")) : nullptr;
+        return field ? field->text() : std::string("<none>");
+    };
+    EXPECT_EQ(nameOf("bPlayer"), "bia");
+    EXPECT_EQ(nameOf("dPlayer"), "bot-7");
+    EXPECT_EQ(nameOf("aPlayer"), "");
+    // Only a bot's nick loads its picture by itself.
+    EXPECT_EQ(panel.avatarOf("B")->lastName, "");
+    EXPECT_EQ(panel.avatarOf("D")->lastName, "bot-7");
+    Avatar seatC;
+    seatC.position = "C";
+    seatC.playerName = "rui";
+    panel.setPlayerImage(seatC);
+    EXPECT_EQ(panel.avatarOf("C")->lastName, "rui");
 }
 
 }  // namespace
