@@ -187,6 +187,11 @@ void TopMenu::onEventChoose(const std::string& label) {
 
 void TopMenu::restartApp() {
     auto keep = shared_from_this();
+    closeStaffLists();
+    restartWithStaffChoices();
+}
+
+void TopMenu::restartWithStaffChoices() {
     Screen* root = Screen::rootScreen();
     if (root) root->removeAll(true);
     if (DIVUUser::getInstance()) {
@@ -205,7 +210,6 @@ void TopMenu::restartApp() {
     else
         store.deleteKey("EVENT");
     store.save();
-    closeStaffLists();
     if (root) root->exit();
 }
 
