@@ -28,6 +28,7 @@
 #include "graphics/menu/NotificationClips.h"
 #include "graphics/performance/PerformanceClips.h"
 #include "graphics/profile/ProfileClips.h"
+#include "graphics/profile/TopProfileHeaderClips.h"
 #include "graphics/recap/RecapClips.h"
 #include "graphics/report/ReportClips.h"
 #include "graphics/rewards/RewardClips.h"
@@ -60,6 +61,7 @@ void AppStart::registerClips() {
         LobbyTableClips::registerAll();
         TableClips::registerAll();
         ProfileClips::registerAll();
+        TopProfileHeaderClips::registerAll();
         NotificationClips::registerAll();
         ConfigClips::registerAll();
         ReportClips::registerAll();

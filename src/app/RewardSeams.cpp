@@ -92,6 +92,10 @@ void RewardSeams::install() {
     };
     ShellHooks::Hooks shell;
     shell.closeDailyBonus = [] { return DailyBonusPopUp::closeOpen(); };
+    shell.raiseDailyBonus = [] {
+        auto popup = DailyBonusPopUp::dailyBonusMC;
+        if (auto* stage = Screen::getStage(); popup && popup->stage() && stage) stage->addChild(popup);
+    };
     shell.startVideoButton = [] { WatchVideo::install(); };
     ShellHooks::set(std::move(shell));
 }

@@ -24,6 +24,7 @@
 #include "graphics/performance/DesemprenhoScreen.h"
 #include "graphics/profile/PerformancePieSlice.h"
 #include "graphics/profile/ProfileDataScreen.h"
+#include "graphics/profile/TopProfileHeader.h"
 #include "graphics/recap/YearRecapScreen.h"
 #include "graphics/report/BugReport.h"
 #include "graphics/report/BugReportScreen.h"
@@ -175,6 +176,34 @@ int main(int argc, char** argv) {
             if (name.find("change") != std::string::npos) screen->onChangePass();
             if (name.find("create") != std::string::npos) screen->insertPass();
             s.shot(name);
+        }
+        // The profile header over the data form: its user panel filled, the drop-down box open, the
+        // older top menu opened from the panel's settings button, and a VIP user's bar.
+        for (const char* step : {"profile_header", "profile_header_box", "profile_header_menu",
+                                 "profile_header_vip", "profile_header_form", "profile_header_form_guest"}) {
+            const std::string name = std::string(step) + o;
+            if (!wanted(name, filter)) continue;
+            s.orientation(landscape);
+            auto user = sampleUser(name.find("guest") != std::string::npos);
+            if (name.find("vip") != std::string::npos) user->setPassportUser(true);
+            DIVUUser::setInstance(user);
+            auto screen = std::make_shared<ProfileDataScreen>();
+            s.root()->addScreen(screen);
+            auto header = screen->header();
+            if (!header) continue;
+            header->checkifIsLogedin();
+            header->onGotMyLevel(pf::Value(12));
+            header->onGotMyLevelProgress(pf::Value(0.4));
+            header->checkEmailConfirm(true);
+            header->onGotTotalAchievsAndTrophies(pf::Value::list({pf::Value(7), pf::Value(23)}));
+            header->onGotNotifications(pf::Value(sampleNotifications()));
+            header->onGotNotificationsProfile(pf::Value(sampleNotifications()));
+            if (name.find("box") != std::string::npos) header->openNotificationBox();
+            if (name.find("menu") != std::string::npos) header->openMenuTop(*screen);
+            if (name.find("form") != std::string::npos) header->openProfileData();
+            s.shot(name);
+            header->closeMenuTop();
+            MenuTop::closeConfigScreen();
         }
         for (const char* list : {"notifications", "notifications_empty"}) {
             const std::string name = std::string(list) + o;

@@ -118,8 +118,12 @@ int main(int argc, char** argv) {
             s.shot("ranked_bonus" + o);
         }
         // The daily missions: one in progress, one reached, one collected; and a mission popup.
-        if (filter.empty() || ("daily_missions" + o).find(filter) != std::string::npos) {
+        // With a video ready the landscape screen makes room for the floating video button.
+        for (const bool video : {false, true}) {
+            const std::string name = std::string(video ? "daily_missions_video" : "daily_missions") + o;
+            if (!filter.empty() && name.find(filter) == std::string::npos) continue;
             s.orientation(landscape);
+            ScreenHooks::hooks().isRewardedVideoReady = [video] { return video; };
             auto missions = std::make_shared<DailyMissionScreen>();
             s.stage().addChild(missions);
             missions->build();
@@ -131,7 +135,8 @@ int main(int argc, char** argv) {
                 R"( "collected": false, "vars": {"game": "buraco"}, "meta": {"level": 3}},)"
                 R"({"id": 3, "type": "win_training_any", "step": 1, "steps": 1, "prize": 100, "completed": true,)"
                 R"( "collected": true, "vars": {}, "meta": {"level": 1}}]})"));
-            s.shot("daily_missions" + o);
+            missions->updatePosition();
+            s.shot(name);
             missions->close();
         }
         if (filter.empty() || ("mission_popup" + o).find(filter) != std::string::npos) {

@@ -18,6 +18,7 @@
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
+#include "graphics/shell/ShellHooks.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/native/AccessibilityKit.h"
@@ -204,6 +205,8 @@ void GameChoiceScreen::openSignIn() {
 
 void GameChoiceScreen::init() {
     Screen::init();
+    // The game choice starting closes an open daily bonus popup, with its usual closing steps.
+    ShellHooks::hooks().closeDailyBonus();
     GameType::refreshGamesWithSpecialTournamentList();
     if (!shared || shared->isClosed()) createShared();
     if (!Entry::offlineMode && shared) {

@@ -41,7 +41,7 @@ pf::SpritePtr rewardFace(double w, uint32_t colour, double coinX, double coinRad
 
 /// The older art: violet, "watch" and the coins it pays in its own texts.
 pf::SpritePtr look(double w) {
-    return rewardFace(w, ClipArt::SPECIAL, w - 150, 17);
+    return rewardFace(w, ClipArt::SPECIAL, w - 172, 17);
 }
 
 /// The newer art: the frame's colour with the call to watch drawn in.
@@ -109,25 +109,17 @@ pf::MovieClipPtr RewardBtn::clip() {
     for (const auto& [from, to] : older) {
         const double w = from == LANDSCAPE_FRAME ? 767 : 608;
         mc->placeChild(look(w), from, to);
-        // txt1 the call to watch, txt2 the coins, txt3 and txt4 the small print.
-        auto t1 =
-            K::text("txt1", ResourceBundle::get("rewardVideoWatch"), 26, 0xFFFFFF, true, "left", w - 260);
+        // viewText1 the call to watch, viewText2 the small print, viewCoins the reward.
+        auto t1 = K::text("viewText1", "", 26, 0xFFFFFF, true, "left", w - 260);
         t1->setX(90);
         t1->setY(14);
-        auto t3 =
-            K::text("txt3", ResourceBundle::get("rewardVideoEarn"), 16, 0xFFFFFF, false, "left", w - 260);
-        t3->setX(90);
-        t3->setY(48);
-        auto t2 = K::text("txt2", "", 30, 0xFFFFFF, true, "left", 120);
-        t2->setX(w - 124);
-        t2->setY(22);
-        auto t4 = K::text("txt4", "", 14, 0xFFFFFF, false, "left", 120);
-        t4->setX(w - 124);
-        t4->setY(58);
-        for (const auto& t : {t1, t2, t3, t4}) {
-            t->setMouseEnabled(false);
-            mc->placeChild(t, from, to);
-        }
+        auto t2 = K::text("viewText2", "", 16, 0xFFFFFF, false, "left", w - 260);
+        t2->setX(90);
+        t2->setY(48);
+        auto coins = K::text("viewCoins", "", 20, 0xFFFFFF, true, "left", 146);
+        coins->setX(w - 150);
+        coins->setY(28);
+        for (const auto& t : {t1, t2, coins}) mc->placeChild(t, from, to);
     }
     const std::pair<int, uint32_t> newer[] = {
         {10, K::GREEN}, {11, ClipArt::SPECIAL}, {12, 0xE8911A}, {24, K::GREEN}, {25, 0xE8911A}};
@@ -162,9 +154,15 @@ bool RewardBtn::setRewardCoins(pf::MovieClip& button, int coins, int landscapeFr
         return true;
     }
     button.gotoAndStop(frame);
-    const std::string value = "+" + std::to_string(coins);
-    if (auto t = button.getChild<pf::TextField>("txt2")) t->setText(value);
-    if (auto t = button.getChild<pf::TextField>("txt4")) t->setText(ResourceBundle::get("rewardVideoCoins"));
+    const std::pair<const char*, std::string> texts[] = {
+        {"viewText1", ResourceBundle::get("freeCoinsVideoRewardButton1")},
+        {"viewText2", ResourceBundle::get("freeCoinsVideoRewardButton2")},
+        {"viewCoins", ResourceBundle::get("freeCoinsVideoRewardButtonValue", coins)}};
+    for (const auto& [name, text] : texts)
+        if (auto t = button.getChild<pf::TextField>(name)) {
+            t->setText(text);
+            t->setMouseEnabled(false);
+        }
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
+#include "graphics/shell/ShellHooks.h"
 #include "graphics/shell/ShellLayout.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/ClipLibrary.h"
@@ -159,6 +160,8 @@ void RoomChoiceScreen::requestRooms() {
 }
 
 void RoomChoiceScreen::reinit() {
+    // A restart closes an open daily bonus popup, with its usual closing steps.
+    ShellHooks::hooks().closeDailyBonus();
     isFirstTimePlayed = computeFirstTimePlayed(pf::EventLoop::current().wallNow());
     playerDataLoaded = false;
     setVisible(true);
@@ -445,6 +448,8 @@ void RoomChoiceScreen::onGotAvaibleRooms(const pf::Value& answer) {
             ShellLayout::onClick(reward, layoutOwner_,
                                  [] { ScreenHooks::hooks().showRewardedVideo("room_choice"); });
     NewsLoader::moveFullOverlayToTop();
+    // The list may come under an open daily bonus popup: the popup goes back on top.
+    ShellHooks::hooks().raiseDailyBonus();
     addButtonFeedback(content.get());
     showTutorial();
     if (onlineUsers && onlineUsers->hasValue("treino_" + gameType)) applyOnlineCounts();

@@ -70,6 +70,9 @@ class TopMenu : public pf::MovieClip, public ScreenTopMenu {
     void onEventChoose(const std::string& label);
     /// Stores the environment, server and event chosen and ends the app; they hold from its next start.
     void restartApp();
+    /// The restart itself: every screen removed, the user signed out, the connection and its cache
+    /// dropped, the staff choices stored for the next start, and the app ended.
+    static void restartWithStaffChoices();
     /// The entries of the staff list, in order.
     static const std::vector<std::string>& staffEntries();
     /// The staff endpoints of the game servers (display name, address): the staff setting

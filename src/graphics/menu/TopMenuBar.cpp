@@ -97,13 +97,7 @@ void TopMenu::buildBar(bool land) {
     top->addChild(logo);
     // The home side menu's button: three bars.
     auto menu = control("menu");
-    menu->addChild(K::roundRect(d, d, d / 2, 0xFFFFFF, 0.14));
-    for (int i = 0; i < 3; ++i) {
-        auto bar = K::roundRect(d * 0.5, 4, 2, K::WHITE);
-        bar->setX(d * 0.25);
-        bar->setY(d * 0.3 + i * d * 0.18);
-        menu->addChild(bar);
-    }
+    menu->addChild(K::menuIcon(d));
     menu->setMouseChildren(false);
     menu->setX(w - d - 14);
     menu->setY((h - d) / 2);
@@ -151,14 +145,7 @@ void TopMenu::buildBar(bool land) {
     const double cw = land ? 170 : 168, ch = land ? 36 : 40;
     auto credits = control("credits");
     credits->addChild(K::roundRect(cw, ch, ch / 2, 0x000000, 0.28));
-    auto coin = std::make_shared<pf::Shape>();
-    coin->graphics().beginFill(K::GOLD);
-    coin->graphics().drawCircle(ch / 2, ch / 2, ch / 2 - 5);
-    coin->graphics().endFill();
-    coin->graphics().beginFill(0xD99A16);
-    coin->graphics().drawCircle(ch / 2, ch / 2, ch / 2 - 11);
-    coin->graphics().endFill();
-    credits->addChild(coin);
+    credits->addChild(K::barCoin(ch));
     // The app's counter widget, drawn at the bar's text size, its right edge at the pill's.
     counter_ = std::make_shared<UserCredit>();
     counter_->setNoBalanceText(NO_BALANCE);

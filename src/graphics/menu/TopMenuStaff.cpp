@@ -188,10 +188,12 @@ void TopMenu::onEventChoose(const std::string& label) {
 
 void TopMenu::restartApp() {
     auto keep = shared_from_this();
-    StaffRestart::restart([this] {
-        MenuSeams::hooks().forgetOnlineCounts();
-        closeStaffLists();
-    });
+    closeStaffLists();
+    restartWithStaffChoices();
+}
+
+void TopMenu::restartWithStaffChoices() {
+    StaffRestart::restart([] { MenuSeams::hooks().forgetOnlineCounts(); });
 }
 
 }  // namespace zt

@@ -9,6 +9,8 @@
 #include "graphics/account/NickFilter.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/profile/ProfileSignIns.h"
+#include "graphics/profile/TopProfileHeaderClips.h"
+#include "graphics/profile/TopProfileHeaderHoriz.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenTopMenu.h"
 #include "graphics/shell/ShellLayout.h"
@@ -20,6 +22,7 @@
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
 #include "utils/Logger.h"
+#include "utils/NotificationManager.h"
 #include "utils/ResourceBundle.h"
 #include "utils/WebViewer.h"
 #include "utils/ZTStringUtils.h"
@@ -73,16 +76,71 @@ void ProfileDataScreen::init() {
         addChild(background);
     }
     scaleObj(this);
+    buildHeader();
     openProfileData();
 }
 
 void ProfileDataScreen::reinit() {
     if (!background) return;
+    buildHeader();
     openProfileData();
     scaleObj(this);
 }
 
+double ProfileDataScreen::headerHeight() const {
+    if (!header_) return 0;
+    const bool land = header_->landscape();
+    return TopProfileHeaderClips::barHeight(land) + TopProfileHeaderClips::panelHeight(land);
+}
+
+void ProfileDataScreen::buildHeader() {
+    if (header_ && header_->parent()) header_->parent()->removeChild(header_.get());
+    header_.reset();
+    const bool land = isLandscape();
+    std::shared_ptr<TopProfileHeader> header;
+    if (land)
+        header = TopProfileHeaderHoriz::create();
+    else
+        header = TopProfileHeader::create();
+    if (!header->clip()) return;
+    header_ = header;
+    addChild(header_);
+    header_->showUserPanel();
+    auto user = DIVUUser::getInstance();
+    if (auto u = header_->user(); u && user) {
+        auto info = land ? u->getChild<pf::MovieClip>("userInfo") : u;
+        if (auto email = info ? info->getChild<pf::TextField>("email") : nullptr) email->setText(user->email);
+    }
+    auto* c = DIVUSharedController::getInstance();
+    if (!c || !user) return;
+    std::weak_ptr<TopProfileHeader> weakHeader = header_;
+    auto to = [weakHeader](void (TopProfileHeader::*fn)(const pf::Value&)) {
+        return [weakHeader, fn](const pf::Value& v) {
+            if (auto h = weakHeader.lock()) (h.get()->*fn)(v);
+        };
+    };
+    c->get("MobileLoginHandler.requestMyLevel", to(&TopProfileHeader::onGotMyLevel));
+    c->get("MobileLoginHandler.requestMyLevelProgress", to(&TopProfileHeader::onGotMyLevelProgress));
+    c->get(
+        "MobileLoginHandler.requestPlayerData",
+        [weakHeader](const pf::Value& data) {
+            auto h = weakHeader.lock();
+            if (!h || !data.isList() || data.list()->size() < 3) return;
+            h->onGotTotalAchievsAndTrophies(pf::Value::list({data.list()->at(1), data.list()->at(2)}));
+        },
+        60000, pf::List::make({pf::Value(user->alias)}));
+    NotificationManager::getNotifications(to(&TopProfileHeader::onGotNotificationsProfile));
+    if (land)
+        c->get("MobileLoginHandler.getPassportData", [weakHeader](const pf::Value& data) {
+            if (auto h = std::dynamic_pointer_cast<TopProfileHeaderHoriz>(weakHeader.lock()))
+                h->passportDate(data);
+        });
+}
+
 void ProfileDataScreen::goBack() {
+    // The back key first closes what the header opened (a side menu, the older top menu).
+    if (closeSideMenuOnBack()) return;
+    if (header_ && header_->goBack(nullptr, false)) return;
     onClosePerfil();
 }
 
@@ -152,8 +210,8 @@ void ProfileDataScreen::showForm(Form form, bool newPanel) {
             drag_.reset();
         }
         p->setX(0);
-        p->setY(0);
-        const double h = form == Form::Create ? (land ? 100 : 500) : getMaxH() - 80;
+        p->setY(headerHeight());
+        const double h = form == Form::Create ? (land ? 100 : 500) : getMaxH() - 80 - headerHeight();
         const double y = form == Form::Create ? 0 : 80;
         std::weak_ptr<pf::MovieClip> weakSc = sc;
         drag_ = std::make_unique<DragableObject>(
@@ -691,21 +749,8 @@ void ProfileDataScreen::onCloseOverlayClick() {
 
 void ProfileDataScreen::signInAgain(const std::string& nick) {
     auto user = DIVUUser::getInstance();
-    auto login = LoginScreen::getInstance(true, false);
-    if (!user || !login || nick.empty()) return;
-    const std::string oldAlias = user->alias;
-    const std::string password = pass && !pass->empty() ? *pass : user->password;
-    if (Screen* a = activeScreen()) a->onLogout();
-    if (auto* c = DIVUSharedController::getInstance()) c->propagateMethod("MobileLoginHandler.logout");
-    // The sign-out may have made a new sign-in screen: the one that signs in keeps the rename.
-    login = LoginScreen::getInstance(true, false);
-    if (!login) return;
-    // Only a sign-in under the new nick renames: a refused one leaves another account's sign-in alone.
-    login->onNextSignIn = [oldAlias, nick](const DIVUUser& signedIn) {
-        if (TableText::lowerKey(signedIn.alias) == TableText::lowerKey(nick))
-            ProfileSignIns::renameAlias(oldAlias, signedIn.alias);
-    };
-    login->doLogin(nick, password);
+    if (!user) return;
+    ProfileSignIns::signInAgain(nick, pass && !pass->empty() ? *pass : user->password);
 }
 
 void ProfileDataScreen::onClosePerfil() {

@@ -16,6 +16,7 @@ namespace zt {
 
 class Dialog;
 class DragableObject;
+class TopProfileHeader;
 
 /// Where the signed-in user edits the account: the nick (when the server
 /// grants a change), the personal name (while none is set), the e-mail
@@ -87,8 +88,13 @@ class ProfileDataScreen : public Screen {
     pf::DisplayObjectPtr control(const std::string& name) const;
     pf::TextFieldPtr fieldText(const std::string& fieldName) const;
     pf::TextFieldPtr birthText(BirthDate::Part part) const;
+    /// The profile header over the form, its user panel shown.
+    const std::shared_ptr<TopProfileHeader>& header() const { return header_; }
 
   private:
+    /// The header of the orientation, its user panel filled from the server's answers.
+    void buildHeader();
+    double headerHeight() const;
     void showForm(Form form, bool newPanel);
     void wireChrome();
     void wireNick();
@@ -129,6 +135,7 @@ class ProfileDataScreen : public Screen {
     std::string lastNickField_;
     bool lastFormHadNick_ = false;
     pf::Owner formOwner_;
+    std::shared_ptr<TopProfileHeader> header_;
 };
 
 }  // namespace zt

@@ -1,6 +1,10 @@
 #include "graphics/profile/ProfileSignIns.h"
 
+#include "connection/DIVUSharedController.h"
+#include "game/DIVUUser.h"
+#include "graphics/account/LoginScreen.h"
 #include "graphics/account/SavedAccounts.h"
+#include "graphics/screen/Screen.h"
 #include "graphics/table/TableText.h"
 #include "utils/Register.h"
 
@@ -38,6 +42,23 @@ void ProfileSignIns::storePassword(const std::string& alias, const std::string& 
         !lastPassword.toText().empty())
         store.setValue("lastPassword", password);
     store.save();
+}
+
+void ProfileSignIns::signInAgain(const std::string& nick, const std::string& password) {
+    auto user = DIVUUser::getInstance();
+    auto login = LoginScreen::getInstance(true, false);
+    if (!user || !login || nick.empty()) return;
+    const std::string oldAlias = user->alias;
+    if (Screen* a = Screen::activeScreen()) a->onLogout();
+    if (auto* c = DIVUSharedController::getInstance()) c->propagateMethod("MobileLoginHandler.logout");
+    // The sign-out may have made a new sign-in screen: the one that signs in keeps the rename.
+    login = LoginScreen::getInstance(true, false);
+    if (!login) return;
+    // Only a sign-in under the new nick renames: a refused one leaves another account's sign-in alone.
+    login->onNextSignIn = [oldAlias, nick](const DIVUUser& signedIn) {
+        if (sameNick(signedIn.alias, nick)) renameAlias(oldAlias, signedIn.alias);
+    };
+    login->doLogin(nick, password);
 }
 
 }  // namespace zt

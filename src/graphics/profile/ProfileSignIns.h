@@ -15,6 +15,9 @@ class ProfileSignIns {
     /// Every saved entry of the nick that keeps a password, and the automatic sign-in of that nick
     /// where it keeps one, take the new password.
     static void storePassword(const std::string& alias, const std::string& password);
+    /// Signs the user out and in again under the new nick with the password; the saved entries take
+    /// the new nick only once that sign-in is accepted.
+    static void signInAgain(const std::string& nick, const std::string& password);
 };
 
 }  // namespace zt

@@ -78,6 +78,11 @@ std::string DailyBonusPopUp::getDailyBonusValues() {
 bool DailyBonusPopUp::closeOpen() {
     auto open = dailyBonusMC;
     if (!open) return false;
+    // A popup no longer on the stage (its app or screen went) is only forgotten.
+    if (!open->stage()) {
+        dailyBonusMC.reset();
+        return false;
+    }
     open->onClose();
     return true;
 }

@@ -9,6 +9,7 @@
 #include "game/GameType.h"
 #include "game/WebRequest.h"
 #include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/news/NewsLoader.h"
 #include "graphics/rewards/MissionClips.h"
 #include "graphics/rewards/NotifyPopup.h"
 #include "graphics/screen/Screen.h"
@@ -298,14 +299,26 @@ void DailyMissionScreen::toggleDontShowAgain() {
 
 void DailyMissionScreen::updatePosition() {
     Screen::scaleObj(this);
-    if (Screen::isLandscape()) {
+    const bool land = Screen::isLandscape();
+    if (land) {
         setScaleX(scaleX() * 0.75);
         setScaleY(scaleY() * 0.75);
     }
-    if (auto* stage = Screen::getStage()) {
-        setX(stage->stageWidth() / 2);
-        setY(stage->stageHeight() / 2);
+    auto* stage = Screen::getStage();
+    if (!stage) return;
+    setX(stage->stageWidth() / 2);
+    setY(stage->stageHeight() / 2);
+    if (!land || !ScreenHooks::hooks().isRewardedVideoReady()) return;
+    // With a video ready the panel's own video button stands under it: the screen shrinks until
+    // the panel and that row fit the stage, and rises by half the row.
+    const double whole = MissionClips::OVERLAY_H + MissionClips::VIDEO_ROW;
+    const double fit = stage->stageHeight() * 0.96 / whole;
+    if (fit < scaleY()) {
+        const double ratio = fit / scaleY();
+        setScaleX(scaleX() * ratio);
+        setScaleY(fit);
     }
+    setY(stage->stageHeight() / 2 - scaleY() * MissionClips::VIDEO_ROW / 2);
 }
 
 void DailyMissionScreen::showList(const pf::Value& list) {
@@ -419,6 +432,8 @@ void DailyMissionScreen::close() {
         ads.showAd();
     }
     if (instance.lock().get() == this) instance.reset();
+    // Last, the change log of this version, when the user has not seen it yet.
+    NewsLoader::showNewsChangelog(false);
 }
 
 void DailyMissionScreen::resetMissionScreen() {

@@ -17,7 +17,7 @@ using K = ShellClipKit;
 namespace {
 
 constexpr uint32_t MISSION_INK = 0x2D3142;
-constexpr double OVERLAY_W = 600, OVERLAY_H = 840;
+constexpr double OVERLAY_W = MissionClips::OVERLAY_W, OVERLAY_H = MissionClips::OVERLAY_H;
 
 MovieClipPtr named(const std::string& name, int frames = 1) {
     auto mc = std::make_shared<MovieClip>();

@@ -405,6 +405,29 @@ void ShellClipKit::place(MovieClip& clip, const DisplayObjectPtr& child, double 
     clip.placeChild(child, from, to);
 }
 
+SpritePtr ShellClipKit::menuIcon(double d) {
+    auto face = std::make_shared<Sprite>();
+    face->addChild(roundRect(d, d, d / 2, 0xFFFFFF, 0.14));
+    for (int i = 0; i < 3; ++i) {
+        auto bar = roundRect(d * 0.5, 4, 2, WHITE);
+        bar->setX(d * 0.25);
+        bar->setY(d * 0.3 + i * d * 0.18);
+        face->addChild(bar);
+    }
+    return face;
+}
+
+std::shared_ptr<Shape> ShellClipKit::barCoin(double h) {
+    auto coin = std::make_shared<Shape>();
+    coin->graphics().beginFill(GOLD);
+    coin->graphics().drawCircle(h / 2, h / 2, h / 2 - 5);
+    coin->graphics().endFill();
+    coin->graphics().beginFill(0xD99A16);
+    coin->graphics().drawCircle(h / 2, h / 2, h / 2 - 11);
+    coin->graphics().endFill();
+    return coin;
+}
+
 const std::vector<std::string>& ShellClipKit::localeFrames() {
     static const std::vector<std::string> l = {"_pt_BR", "_en_US", "_es_ES", "_de_DE", "_it_IT", "_fr_FR"};
     return l;

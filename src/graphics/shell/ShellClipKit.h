@@ -66,6 +66,10 @@ class ShellClipKit {
     static pf::MovieClipPtr brandClip(const std::string& name, double size, uint32_t color);
     /// The brand's emblem: a gold card suit on a rounded badge.
     static pf::MovieClipPtr emblem(const std::string& name, double size);
+    /// The face of the home menu's round button: three bars on a light disc of the diameter.
+    static pf::SpritePtr menuIcon(double diameter);
+    /// The coin of the bars' coin counters, in a square of the side.
+    static std::shared_ptr<pf::Shape> barCoin(double side);
     /// A picture frame for avatars (an empty 72 × 72 box with a round outline).
     static pf::MovieClipPtr avatarBox(const std::string& name, double side);
     /// A clip with the given frame labels, one frame each in order.

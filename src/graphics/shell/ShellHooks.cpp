@@ -18,6 +18,7 @@ ShellHooks::Hooks ShellHooks::defaults() {
     h.closeNewsDialog = [] { return false; };
     h.showNewsChangelog = [] {};
     h.closeDailyBonus = [] { return false; };
+    h.raiseDailyBonus = [] {};
     h.startVideoButton = [] {};
     return h;
 }

@@ -444,7 +444,9 @@ TEST_F(RoomRewardsTest, ASignedInUserWithAVideoReadySeesTheRewardButtonAndItsTap
     ASSERT_TRUE(reward);
     EXPECT_TRUE(reward->visible());
     EXPECT_EQ(reward->currentFrame(), zt::RewardBtn::LANDSCAPE_FRAME);
-    EXPECT_EQ(textOf(reward, "txt2"), "+" + std::to_string(static_cast<int>(rooms()->rewardVideoValue())));
+    EXPECT_EQ(textOf(reward, "viewCoins"),
+              ResourceBundle::get("freeCoinsVideoRewardButtonValue",
+                                  static_cast<int>(rooms()->rewardVideoValue())));
     tap(reward);
     ASSERT_EQ(videos.size(), 1u);
     EXPECT_EQ(videos[0], "room_choice");

@@ -42,12 +42,7 @@ TEST_F(ProfileDataRoadTest, ANewNickAndBirthDateAreSentAndTheSavedSignInsFollowO
     EXPECT_TRUE(call.args[2].isNullish()) << "a data update carries no password";
     EXPECT_EQ(call.args[3].toText(), "ana@mail.com");
     EXPECT_EQ(call.args[4].toText(), "F");
-    const std::time_t sent = static_cast<std::time_t>(call.args[5].toNumber() / 1000);
-    std::tm local{};
-    localtime_r(&sent, &local);
-    EXPECT_EQ(local.tm_mday, 7);
-    EXPECT_EQ(local.tm_mon, 2);
-    EXPECT_EQ(local.tm_year + 1900, 1990);
+    expectLocalDate(call.args[5].toNumber(), 7, 3, 1990);
 
     // Accepted: the screen closes with the notice; the device's sign-ins wait for the new nick's sign-in.
     ASSERT_TRUE(runUntil([&] { return dialogText() == ResourceBundle::get("updateDataSucess"); }, 3000));
@@ -61,12 +56,7 @@ TEST_F(ProfileDataRoadTest, ANewNickAndBirthDateAreSentAndTheSavedSignInsFollowO
     ASSERT_TRUE(
         runUntil([&] { return server.callsOf("MobileLoginHandler.login").size() > loginsBefore; }, 5000));
     EXPECT_FALSE(server.callsOf("MobileLoginHandler.logout").empty());
-    auto login = server.callsOf("MobileLoginHandler.login").back();
-    EXPECT_EQ(login.args[0].toText(), "bianova");
-    EXPECT_EQ(login.args[1].toText(), "segredo");
-    ASSERT_TRUE(
-        runUntil([&] { return DIVUUser::isLogged() && DIVUUser::getInstance()->alias == "bianova"; }, 5000));
-    EXPECT_EQ(stored("savedUser1Alias"), "bianova");
+    ASSERT_NO_FATAL_FAILURE(expectSignedInAgainAs("bianova", "segredo"));
     EXPECT_EQ(stored("savedUser1Password"), "segredo");
     EXPECT_EQ(stored("lastLogin"), "bianova");
     EXPECT_NE(stored("savedUser2Alias"), "ana");

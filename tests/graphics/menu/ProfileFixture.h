@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <string>
 
 #include "MenuFixture.h"
@@ -41,6 +42,25 @@ class ProfileTest : public MenuTest {
     bool availability(ProfileDataScreen& s, bool available) {
         const std::string word = available ? "DISPONÍVEL" : "INDISPONÍVEL";
         return runUntil([&] { return textOf(s.control("change"), "label") == word; }, 3000);
+    }
+    /// The moment a form sent falls on that local calendar day (month counted from 1).
+    static void expectLocalDate(double ms, int day, int month, int year) {
+        const std::time_t sent = static_cast<std::time_t>(ms / 1000);
+        std::tm local{};
+        localtime_r(&sent, &local);
+        EXPECT_EQ(local.tm_mday, day);
+        EXPECT_EQ(local.tm_mon + 1, month);
+        EXPECT_EQ(local.tm_year + 1900, year);
+    }
+    /// The last sign-in went under the nick with the password, was accepted, and the device's first
+    /// saved sign-in took the nick.
+    void expectSignedInAgainAs(const std::string& nick, const std::string& password) {
+        auto login = server.callsOf("MobileLoginHandler.login").back();
+        EXPECT_EQ(login.args[0].toText(), nick);
+        EXPECT_EQ(login.args[1].toText(), password);
+        ASSERT_TRUE(
+            runUntil([&] { return DIVUUser::isLogged() && DIVUUser::getInstance()->alias == nick; }, 5000));
+        EXPECT_EQ(stored("savedUser1Alias"), nick);
     }
     ReceivedCall lastCall(const std::string& method) {
         auto calls = server.callsOf(method);

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "../menu/MenuFixture.h"
+#include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/lobby/RewardBtn.h"
+#include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/rewards/DailyBonusPopUp.h"
+#include "graphics/rewards/DailyMissionScreen.h"
 #include "platform/display/Keyboard.h"
 #include "platform/native/AdsKit.h"
 #include "platform/native/StageAdPresenter.h"
@@ -51,6 +54,25 @@ class DailyBonusRoadTest : public MenuTest {
     pf::MovieClipPtr clipIn(const pf::DisplayObjectPtr& holder, const std::string& name) {
         auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(holder);
         return c ? std::dynamic_pointer_cast<pf::MovieClip>(c->getChildByName(name)) : nullptr;
+    }
+    /// The day's popup with the video offer, shown in landscape and then in portrait; check gets the
+    /// offer shown on the stage.
+    void eachOrientationsVideoOffer(
+        const std::function<void(bool landscape, const pf::MovieClipPtr& video)>& check) {
+        for (const bool landscape : {true, false}) {
+            SCOPED_TRACE(landscape ? "landscape" : "portrait");
+            if (!landscape) {
+                orientation(false);
+                entry()->changeOri();
+                run(300);
+            }
+            server.call("DIVULoginListener.showDailyBonus",
+                        {200, 2, pf::Value::list({100, 200, 300, 400, 500}), true});
+            ASSERT_TRUE(runUntil([&] { return popup() != nullptr; }, 3000));
+            auto video = clipIn(popup(), "rewardVideo");
+            ASSERT_TRUE(shownOnStage(video));
+            check(landscape, video);
+        }
     }
     /// Signed in on a day already paid, with a rewarded video ready.
     void signInWithAVideoReady() {
@@ -161,7 +183,8 @@ TEST_F(DailyBonusRoadTest, AReadyVideoIsTheOfferAndItsTapAsksForTheVideo) {
     EXPECT_EQ(clipIn(popup(), "btns")->currentFrame(), 2) << "the video is the further reward";
     auto video = clipIn(popup(), "rewardVideo");
     ASSERT_TRUE(shownOnStage(video));
-    EXPECT_EQ(textOf(video, "txt2"), "+" + std::to_string(static_cast<int>(active()->rewardVideoValue())))
+    EXPECT_NE(textOf(video, "viewCoins").find(std::to_string(static_cast<int>(active()->rewardVideoValue()))),
+              std::string::npos)
         << "the coins of one video of the screen";
     ASSERT_TRUE(tapAt(video, 300));
     EXPECT_TRUE(advertPlays()) << "the video of the daily bonus plays";
@@ -172,26 +195,56 @@ TEST_F(DailyBonusRoadTest, WithTheNewArtTheVideoOfferTakesItsFramesAndShowsTheCo
     ASSERT_NO_FATAL_FAILURE(signInWithAVideoReady());
     const std::string coins = "+" + ZTStringUtils::formatInt(active()->rewardVideoValue());
     // The popup asks for the pair 21 (landscape) and 6 (portrait).
-    for (const bool landscape : {true, false}) {
-        SCOPED_TRACE(landscape ? "landscape" : "portrait");
-        if (!landscape) {
-            orientation(false);
-            entry()->changeOri();
-            run(300);
-        }
-        server.call("DIVULoginListener.showDailyBonus",
-                    {200, 2, pf::Value::list({100, 200, 300, 400, 500}), true});
-        ASSERT_TRUE(runUntil([&] { return popup() != nullptr; }, 3000));
-        auto video = clipIn(popup(), "rewardVideo");
-        ASSERT_TRUE(shownOnStage(video));
+    eachOrientationsVideoOffer([&](bool landscape, const pf::MovieClipPtr& video) {
         EXPECT_EQ(video->currentFrame(), landscape ? 25 : 12);
         auto texts = clipIn(video, "viewCoinsMc");
         ASSERT_TRUE(texts && texts->stage());
         for (int i = 0; i < 4; ++i) EXPECT_EQ(textOf(texts, "value" + std::to_string(i)), coins) << i;
-    }
+    });
     ASSERT_TRUE(tapAt(clipIn(popup(), "rewardVideo"), 300));
     EXPECT_TRUE(advertPlays()) << "the new art plays the video as the old did";
     RemoteConfigFirebase::reset();
+}
+
+TEST_F(DailyBonusRoadTest,
+       WithTheOlderArtTheVideoOfferWritesItsCallItsSmallPrintAndItsCoinsAndTheyTakeNoTaps) {
+    ASSERT_NO_FATAL_FAILURE(signInWithAVideoReady());
+    const int value = static_cast<int>(active()->rewardVideoValue());
+    eachOrientationsVideoOffer([&](bool landscape, const pf::MovieClipPtr& video) {
+        EXPECT_EQ(video->currentFrame(), landscape ? 21 : 6) << "the popup's pair of the older art";
+        EXPECT_EQ(textOf(video, "viewText1"), "Assista a um vídeo");
+        EXPECT_EQ(textOf(video, "viewText2"), "e ganhe fichas grátis");
+        EXPECT_EQ(textOf(video, "viewCoins"), "+" + std::to_string(value) + " fichas");
+        EXPECT_FALSE(clipIn(video, "viewCoinsMc") && clipIn(video, "viewCoinsMc")->stage())
+            << "the newer art's texts stay off";
+    });
+    // A tap right on the coins' text still reaches the button.
+    auto coins = clipIn(popup(), "rewardVideo")->getChildByName("viewCoins");
+    ASSERT_TRUE(coins && coins->stage());
+    ASSERT_TRUE(tapAt(coins, 300));
+    EXPECT_TRUE(advertPlays());
+}
+
+TEST_F(DailyBonusRoadTest, APopupThatCameWithTheRoomListStaysOnTopAndARestartOfTheRoomsClosesIt) {
+    ASSERT_NO_FATAL_FAILURE(signInWithAVideoReady());
+    // The server sends the day's bonus while the room list is on its way.
+    server.onCall("MobileLoginHandler.getAvaibleRooms", [this](const ReceivedCall&) {
+        server.call("DIVULoginListener.showDailyBonus", {200, 2, pf::Value::list({100, 200, 300, 400, 500})});
+        return std::optional<pf::Value>(pf::Value::list({pf::Value("TREINO"), pf::Value("GALERA")}));
+    });
+    auto* lobby = dynamic_cast<GameChoiceScreen*>(active());
+    ASSERT_TRUE(lobby && lobby->panelContent());
+    ASSERT_TRUE(tapAt(lobby->panelContent()->getChildByName("truco"), 300));
+    auto* rooms = dynamic_cast<RoomChoiceScreen*>(active());
+    ASSERT_TRUE(rooms);
+    ASSERT_TRUE(runUntil([&] { return popup() != nullptr && !rooms->drawnRooms.empty(); }, 3000));
+    auto& stage = host.stage();
+    EXPECT_EQ(stage.getChildAt(stage.numChildren() - 1).get(), popup().get()) << "the popup on top";
+    // A restart of the room choice closes it, as its own close does (the missions are switched off).
+    Register::getInstance().setValue(DailyMissionScreen::DONT_SHOW_KEY, "off");
+    rooms->reinit();
+    run(300);
+    EXPECT_FALSE(popup());
 }
 
 TEST(RewardBtnArt, TheNewArtsFramesStandForTheOlderOnes) {

@@ -8,6 +8,7 @@
 #include "../menu/MenuFixture.h"
 #include "graphics/rewards/DailyBonusPopUp.h"
 #include "graphics/rewards/DailyMissionScreen.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/GameScreen.h"
 #include "platform/native/AdsKit.h"
 
@@ -171,6 +172,43 @@ TEST_F(MissionsRoadTest, TheClosingDailyBonusOpensTheMissionsUntilTheUserSwitche
     ASSERT_TRUE(tapAt(bar()->top->getChildByName("perfil"), 500));
     ASSERT_TRUE(tapAt(bar()->profileMenu()->row("sideMenuDailyMissions"), 600));
     ASSERT_TRUE(runUntil([&] { return missions() != nullptr; }, 3000));
+}
+
+TEST_F(MissionsRoadTest, InLandscapeAReadyVideoMakesRoomAndClosingAsksForTheVersionsChangeLog) {
+    serveAddress(site.base() + "/missions");
+    const std::string changelog = "/filemanager/changelog-1.zmovie";
+    site.serve(changelog, 404, "none");
+    signInAs("ana", "segredo", "ana@mail.com");
+    ASSERT_TRUE(Screen::isLandscape());
+    DIVUUser::getInstance()->creationDate = static_cast<double>(ml.clock->wallMs()) - 3600000.0;
+    auto openMissions = [&] {
+        EXPECT_TRUE(tapAt(bar()->top->getChildByName("perfil"), 500));
+        EXPECT_TRUE(tapAt(bar()->profileMenu()->row("sideMenuDailyMissions"), 600));
+        return runUntil([&] { return missions() != nullptr; }, 3000);
+    };
+    ASSERT_TRUE(openMissions());
+    const double scale = missions()->scaleX();
+    // An account of the last hour sees no change log yet.
+    ASSERT_TRUE(tapAt(missions()->getChildByName("closeBtn"), 300));
+    EXPECT_EQ(site.hits(changelog), 0);
+
+    auto hooks = ScreenHooks::hooks();
+    hooks.isRewardedVideoReady = [] { return true; };
+    ScreenHooks::set(hooks);
+    ASSERT_TRUE(openMissions());
+    EXPECT_LT(missions()->scaleX(), scale);
+    EXPECT_DOUBLE_EQ(missions()->scaleX(), missions()->scaleY()) << "the same shape, smaller";
+    // The panel's own video button is offered now, and it stands inside the stage.
+    auto offer = missions()->getChildByName("rewardVideo");
+    ASSERT_TRUE(offer && offer->visible() && offer->stage());
+    const auto box = offer->getBounds(&host.stage());
+    EXPECT_LE(box.y + box.height, host.stage().stageHeight());
+    EXPECT_GE(box.y, 0);
+    // An account older than a day: the close asks for this version's change log.
+    DIVUUser::getInstance()->creationDate = static_cast<double>(ml.clock->wallMs()) - 2 * 86400000.0;
+    ASSERT_TRUE(tapAt(missions()->getChildByName("closeBtn"), 300));
+    EXPECT_FALSE(missions());
+    EXPECT_TRUE(runUntil([&] { return site.hits(changelog) == 1; }, 3000));
 }
 
 TEST_F(MissionsRoadTest, TheTokenNeverGoesToAHostOutsideTheSite) {

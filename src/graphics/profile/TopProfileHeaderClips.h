@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/display/MovieClip.h"
+
+namespace zt {
+
+/// The library symbols of the profile header: the header clip of each orientation ("TopProfileHeader",
+/// "TopProfileHeaderHoriz") with its bar `userTop` on every frame and its user panel `user` on frame 2,
+/// and the notification entry ("NotificationBox").
+class TopProfileHeaderClips {
+  public:
+    static constexpr int FRAMES = 6;
+    /// The bar's height and the user panel's, in design units.
+    static double barHeight(bool landscape) { return landscape ? 72 : 96; }
+    static double panelHeight(bool landscape) { return landscape ? 108 : 188; }
+    /// The width of a notification entry.
+    static constexpr double ENTRY_W = 480;
+
+    /// The rows of the profile form (frame 3), and where its save button stands: lower for a guest in
+    /// portrait, whose first password takes the row above it.
+    static constexpr double FORM_TOP = 16, FORM_STEP = 76;
+    static double saveY(bool landscape, bool guest);
+
+    static pf::MovieClipPtr header(bool landscape);
+    static pf::MovieClipPtr notificationBox();
+    static void registerAll();
+};
+
+}  // namespace zt

@@ -1,0 +1,301 @@
+#include "graphics/profile/TopProfileHeaderData.h"
+
+#include <cmath>
+#include <regex>
+
+#include "connection/DIVUSharedController.h"
+#include "game/DIVUUser.h"
+#include "graphics/profile/BirthDate.h"
+#include "graphics/profile/ProfileSignIns.h"
+#include "graphics/profile/TopProfileHeader.h"
+#include "graphics/profile/TopProfileHeaderClips.h"
+#include "graphics/screen/Screen.h"
+#include "graphics/shell/ShellLayout.h"
+#include "graphics/table/TableText.h"
+#include "platform/display/SoftKeyboardEvent.h"
+#include "platform/display/Stage.h"
+#include "platform/loop/EventLoop.h"
+#include "utils/Register.h"
+#include "utils/ResourceBundle.h"
+#include "utils/ZTStringUtils.h"
+
+namespace zt {
+
+namespace {
+
+constexpr int DATA_FRAME = 3;
+
+std::string dataMsg(const std::string& key) {
+    return ResourceBundle::get(key);
+}
+
+void dataNotice(const std::string& text, Screen::ClickHandler onClose = {}) {
+    Screen::showOverlay(text, false, false, std::move(onClose));
+}
+
+}  // namespace
+
+TopProfileHeaderData::TopProfileHeaderData(TopProfileHeader& header) : header_(header) {}
+
+TopProfileHeaderData::~TopProfileHeaderData() = default;
+
+pf::MovieClipPtr TopProfileHeaderData::panel() const {
+    auto clip = header_.clip();
+    return clip && header_.frame() == DATA_FRAME ? clip->getChild<pf::MovieClip>("profile") : nullptr;
+}
+
+pf::MovieClipPtr TopProfileHeaderData::control(const std::string& name) const {
+    auto p = panel();
+    auto bottom = p ? p->getChild<pf::MovieClip>("bottom") : nullptr;
+    if (!bottom) return nullptr;
+    if (auto c = bottom->getChild<pf::MovieClip>(name)) return c;
+    if (auto c = bottom->getChild<pf::MovieClip>(name + "BG")) return c;
+    auto create = bottom->getChild<pf::MovieClip>("createPass");
+    return create ? create->getChild<pf::MovieClip>(name + "BG") : nullptr;
+}
+
+pf::TextFieldPtr TopProfileHeaderData::field(const std::string& name) const {
+    auto c = control(name);
+    return c ? c->getChild<pf::TextField>(name) : nullptr;
+}
+
+std::string TopProfileHeaderData::text(const std::string& name) const {
+    auto t = field(name);
+    return t ? ZTStringUtils::trim(t->text()) : std::string();
+}
+
+// ---------------------------------------------------------------- opening
+
+void TopProfileHeaderData::open() {
+    auto user = DIVUUser::getInstance();
+    if (!user) return;
+    if (!header_.landscape()) header_.closeNotifications();
+    owner_.cancelAll();
+    header_.gotoFrame(DATA_FRAME);
+    auto p = panel();
+    if (!p) return;
+    p->setY(TopProfileHeaderClips::barHeight(header_.landscape()));
+    auto setField = [this](const std::string& name, const std::string& value, bool editable) {
+        auto t = field(name);
+        if (!t) return;
+        t->setText(value);
+        t->setType(editable ? "input" : "dynamic");
+        if (auto bg = control(name)) bg->gotoAndStop(editable ? 2 : 1);
+        t->addEventListener(
+            pf::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE, [this](pf::Event&) { onKeyboard(true); }, owner_);
+        t->addEventListener(
+            pf::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE, [this](pf::Event&) { onKeyboard(false); },
+            owner_);
+    };
+    // A VIP user's nick stays as it is here.
+    setField("alias", user->alias, !header_.hasPassport);
+    const bool guest = DIVUUser::isLoggedAsGuestUser();
+    setField("email", guest ? std::string() : user->email, true);
+    if (auto create = p->getChild<pf::MovieClip>("bottom")->getChildByName("createPass"))
+        create->setVisible(guest);
+    if (auto save = control("save")) save->setY(TopProfileHeaderClips::saveY(header_.landscape(), guest));
+    setField("pass", "", guest);
+    // A name, once given, is not changed here.
+    setField("userName", user->name, user->name.empty());
+    select(user->sex == "F");
+    if (user->sex != "F" && user->sex != "M") {
+        if (auto f = control("female")) f->gotoAndStop(1);
+        if (auto m = control("male")) m->gotoAndStop(1);
+    }
+    const bool hasBirth = std::isfinite(user->birthDate) && user->birthDate != 0;
+    const BirthDate::Shown shown = hasBirth ? BirthDate::show(user->birthDate) : BirthDate::Shown{};
+    setField("day", shown.day, true);
+    setField("month", shown.month, true);
+    setField("year", shown.year, true);
+    for (const char* name : {"day", "month", "year"})
+        if (auto t = field(name)) {
+            t->setRestrict("0-9");
+            t->setMaxChars(std::string(name) == "year" ? 4 : 2);
+        }
+    updateProfileCompletion();
+    if (auto save = control("save"))
+        if (auto label = save->getChild<pf::TextField>("text")) label->setText(dataMsg("update"));
+    ShellLayout::onTap(control("save"), owner_, [this] { updateProfileData(); });
+    ShellLayout::onTap(control("female"), owner_, [this] { select(true); });
+    ShellLayout::onTap(control("male"), owner_, [this] { select(false); });
+    ShellLayout::onTap(control("bg"), owner_, [this] { moveForm(false); });
+    if (auto top = p->getChildByName("top")) p->setChildIndex(top, p->numChildren() - 1);
+    header_.setUserToTop();
+}
+
+void TopProfileHeaderData::select(bool female) {
+    auto f = control("female");
+    auto m = control("male");
+    if (!f || !m) return;
+    f->gotoAndStop(female ? 2 : 1);
+    m->gotoAndStop(female ? 1 : 2);
+}
+
+void TopProfileHeaderData::onKeyboard(bool open) {
+    if (!open) {
+        // The keyboard closes on the press of the next tap: the form waits for that tap to end
+        // before it moves back under it.
+        owner_.delayedCall(0.3, [this] { moveForm(false); });
+        return;
+    }
+    moveForm(true);
+}
+
+void TopProfileHeaderData::moveForm(bool risen) {
+    auto p = panel();
+    if (!p) return;
+    const bool land = header_.landscape();
+    const double rest = TopProfileHeaderClips::barHeight(land);
+    p->setY(risen ? rest - keyboardRise(land) : rest);
+    // The bar stays in front of a risen form.
+    header_.setUserToTop();
+}
+
+// ---------------------------------------------------------------- completion
+
+void TopProfileHeaderData::updateProfileCompletion() {
+    auto user = DIVUUser::getInstance();
+    auto p = panel();
+    auto top = p ? p->getChild<pf::MovieClip>("top") : nullptr;
+    if (!user || !top) return;
+    const std::string mail = text("email");
+    int n = 0;
+    if (!user->name.empty()) ++n;
+    if (!mail.empty() && mail.find("@guest") == std::string::npos) ++n;
+    if (!user->sex.empty() && user->sex != "N") ++n;
+    if (std::isfinite(user->birthDate) && user->birthDate != 0) ++n;
+    if (auto progress = top->getChild<pf::MovieClip>("progress"))
+        if (auto bar = progress->getChildByName("bar")) bar->setScaleX(n * 0.25);
+    if (auto percent = top->getChild<pf::TextField>("percent"))
+        percent->setText(std::to_string(n * 25) + "%");
+}
+
+// ---------------------------------------------------------------- saving
+
+bool TopProfileHeaderData::readForm(Form& out) const {
+    out.name = text("userName");
+    out.email = text("email");
+    out.password = text("pass");
+    auto f = control("female");
+    auto m = control("male");
+    out.sex = m && m->currentFrame() == 2   ? pf::Value("M")
+              : f && f->currentFrame() == 2 ? pf::Value("F")
+                                            : pf::Value::null();
+    const std::string d = text("day"), mo = text("month"), y = text("year");
+    out.birth = std::nan("");
+    if (d.empty() || mo.empty() || y.empty()) return true;
+    auto* loop = pf::EventLoop::currentOrNull();
+    // A date that is none (day 32, 30 February) is refused rather than rolled into another date.
+    const auto read = BirthDate::read("", d, mo, y, loop ? loop->wallNow() : 0);
+    if (read.reading == BirthDate::Reading::Invalid) return false;
+    out.birth = read.ms;
+    return true;
+}
+
+void TopProfileHeaderData::updateProfileData() {
+    auto user = DIVUUser::getInstance();
+    auto* c = DIVUSharedController::getInstance();
+    if (!user || !c) return;
+    if (auto* s = Screen::getStage()) s->setFocus(nullptr);
+    const bool guest = DIVUUser::isLoggedAsGuestUser();
+    Form form;
+    const bool dateOk = readForm(form);
+    if (guest) {
+        if (form.email.empty()) {
+            dataNotice(dataMsg("toYourSafenessInputEmail"));
+            return;
+        }
+        if (form.password.empty()) {
+            dataNotice(dataMsg("toYourSafenessInputPassword"));
+            return;
+        }
+        if (form.password.size() < PASS_MIN || form.password.size() > PASS_MAX) {
+            dataNotice(dataMsg("invalidPasswordText"));
+            return;
+        }
+    }
+    if (!dateOk) {
+        dataNotice(dataMsg("invalidBirthDate"));
+        return;
+    }
+    Screen::showSimpleLoading();
+    if (form.name.empty()) {
+        onChangeError("name");
+        return;
+    }
+    // Only a guest's typed first password goes; every other save carries none.
+    typedPassword_ = guest ? form.password : std::string();
+    sent_ = form;
+    std::weak_ptr<TopProfileHeader> weak =
+        std::static_pointer_cast<TopProfileHeader>(header_.shared_from_this());
+    c->propagateMethodWithErrorCallback(
+        UPDATE_USER_DATA,
+        [weak](const pf::Value& answer) {
+            if (auto h = weak.lock()) h->dataPanel().onProfileDataUpdate(answer);
+        },
+        [weak](const pf::Value& error) {
+            if (auto h = weak.lock())
+                h->dataPanel().onChangeError(error.isNullish() ? std::string() : error.toText());
+        },
+        pf::List::make({pf::Value(TableText::lowerKey(text("alias"))), pf::Value(form.name),
+                        guest ? pf::Value(form.password) : pf::Value::null(), pf::Value(form.email), form.sex,
+                        pf::Value(form.birth)}));
+}
+
+void TopProfileHeaderData::onChangeError(const std::string& code) {
+    Screen::removeSimpleLoading();
+    dataNotice(code == "name" ? dataMsg("changeNameFail") : code);
+}
+
+void TopProfileHeaderData::onProfileDataUpdate(const pf::Value& answer) {
+    Screen::removeSimpleLoading();
+    auto user = DIVUUser::getInstance();
+    if (!user) return;
+    const bool accepted = answer.toBoolean();
+    std::weak_ptr<TopProfileHeader> weak =
+        std::static_pointer_cast<TopProfileHeader>(header_.shared_from_this());
+    if (accepted) {
+        dataNotice(dataMsg("updateDataSucess"), [weak](pf::Event& e) {
+            Screen::closeOverlay(e);
+            if (auto h = weak.lock()) h->dataPanel().nickCheck();
+        });
+        Register::getInstance().setValue("lastLogin", user->alias);
+        header_.checkifIsLogedin();
+    } else {
+        dataNotice(dataMsg("invalidMail"));
+    }
+    // The record takes what was sent (the form may have changed since).
+    const Form& form = sent_;
+    // The completion reward: the first name given, with an address that is no guest's.
+    if (user->name.empty() && !form.name.empty() && !form.email.empty() &&
+        form.email.find("@guest") == std::string::npos)
+        if (auto* c = DIVUSharedController::getInstance())
+            c->propagateMethodCallback(ON_PROFILE_UPDATE, [](const pf::Value& coins) {
+                if (Screen* a = Screen::activeScreen(); a && coins.isNumeric())
+                    a->onGotCoins(coins.toNumber());
+            });
+    user->name = form.name;
+    if (form.sex.isText()) user->sex = form.sex.toText();
+    user->birthDate = std::isnan(form.birth) ? 0 : form.birth;
+    if (accepted) user->email = form.email;
+    updateProfileCompletion();
+}
+
+void TopProfileHeaderData::nickCheck() {
+    auto user = DIVUUser::getInstance();
+    if (!user) return;
+    const std::string nick = TableText::lowerKey(text("alias"));
+    if (nick.empty() || nick == TableText::lowerKey(user->alias)) return;
+    // The saved sign-ins take the new nick only once the server accepts a sign-in under it.
+    ProfileSignIns::signInAgain(nick, typedPassword_.empty() ? user->password : typedPassword_);
+}
+
+// ---------------------------------------------------------------- the date test
+
+bool TopProfileHeaderData::checkDate(const std::string& text) {
+    static const std::regex date(
+        R"(^(?:(0?[1-9]|1[0-2])([./ -])(0?[1-9]|[12][0-9]|3[01])\2|(0?[1-9]|[12][0-9]|3[01])([./ -])(0?[1-9]|1[0-2])\5)[1-9][0-9]{3}$)");
+    return std::regex_match(text, date);
+}
+
+}  // namespace zt

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/display/MovieClip.h"
+#include "platform/display/TextField.h"
+#include "platform/loop/Owner.h"
+#include "platform/value/Value.h"
+
+namespace zt {
+
+class TopProfileHeader;
+
+/// The profile form of the header's frame 3: nick (for users without VIP status), e-mail, a guest's
+/// first password, name, sex and birth date under a bar of how complete the profile is. Saving sends
+/// them in one call; the first name given with a real e-mail asks the server for the completion
+/// reward, and a new nick signs in again once the user read that the data were saved.
+class TopProfileHeaderData {
+  public:
+    static constexpr const char* UPDATE_USER_DATA = "MobileLoginHandler.updateUserData";
+    static constexpr const char* ON_PROFILE_UPDATE = "MobileLoginHandler.onProfileUpdate";
+    static constexpr double BAR_W = 196;
+    static constexpr size_t PASS_MIN = 6;
+    static constexpr size_t PASS_MAX = 35;
+    /// How far the form rises while the soft keyboard is open.
+    static double keyboardRise(bool landscape) { return landscape ? 240 : 200; }
+
+    explicit TopProfileHeaderData(TopProfileHeader& header);
+    ~TopProfileHeaderData();
+
+    /// Shows the form at frame 3 and fills it from the user record.
+    void open();
+    /// Whether the whole text is a date: month, day, year or day, month, year, with one separator
+    /// (".", "/", " " or "-") used twice and a four-digit year.
+    static bool checkDate(const std::string& text);
+
+    void updateProfileCompletion();
+    void updateProfileData();
+    void onChangeError(const std::string& code);
+    void onProfileDataUpdate(const pf::Value& answer);
+
+    /// The form while frame 3 shows it.
+    pf::MovieClipPtr panel() const;
+    pf::TextFieldPtr field(const std::string& name) const;
+    pf::MovieClipPtr control(const std::string& name) const;
+
+  private:
+    struct Form {
+        std::string name, email, password;
+        pf::Value sex;
+        double birth = 0;
+        bool birthValid = true;
+    };
+    /// Reads the form; false (with its notice shown) when the birth date is no calendar date.
+    bool readForm(Form& out) const;
+    void select(bool female);
+    void onKeyboard(bool open);
+    void moveForm(bool risen);
+    void nickCheck();
+    std::string text(const std::string& name) const;
+
+    TopProfileHeader& header_;
+    pf::Owner owner_;
+    /// The password the guest typed, kept for the new sign-in only.
+    std::string typedPassword_;
+    /// What the last save sent: the record takes these values once the server answers.
+    Form sent_;
+};
+
+}  // namespace zt

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "graphics/profile/TopProfileHeader.h"
+
+namespace zt {
+
+/// The landscape twin of the profile header: the avatar and nick stand together in the bar's profile
+/// block with the count of notifications, whose tap opens the drop-down box; the user panel also shows
+/// the VIP expiry.
+class TopProfileHeaderHoriz : public TopProfileHeader {
+  public:
+    static std::shared_ptr<TopProfileHeaderHoriz> create();
+    TopProfileHeaderHoriz();
+    std::string typeName() const override { return "TopProfileHeaderHoriz"; }
+
+    /// The VIP data of "MobileLoginHandler.getPassportData": [1] the end in ms since the epoch (as
+    /// text), [2] "true" when the plan renews by itself. The expiry shows only for a plan that ends.
+    void passportDate(const pf::Value& data);
+};
+
+}  // namespace zt

@@ -1,0 +1,229 @@
+// The profile header's menus and panels: the home and profile side menus, the older top menu, the
+// panels of its further frames and the back chain that closes what it opened, one step a press.
+#include "extension/AdvertsExtension.h"
+#include "extension/ExtensionManager.h"
+#include "game/DIVUUser.h"
+#include "graphics/account/LoginScreen.h"
+#include "graphics/menu/MenuSeams.h"
+#include "graphics/menu/MenuTop.h"
+#include "graphics/menu/SideMenuHome.h"
+#include "graphics/menu/SideMenuProfile.h"
+#include "graphics/profile/TopProfileHeader.h"
+#include "graphics/screen/Screen.h"
+#include "graphics/screen/ScreenSideMenu.h"
+#include "graphics/shell/Entry.h"
+#include "graphics/shell/UserCredit.h"
+#include "graphics/table/GameMenu.h"
+#include "utils/InternetChecker.h"
+#include "utils/ResourceBundle.h"
+
+namespace zt {
+
+namespace {
+
+/// The screen's design height below which the banner leaves for the sign-in screen (portrait).
+constexpr int SHORT_SCREEN_H = 1137 + 65;
+
+/// The menu to open: the one held while it may be reused and is open, else a new one. A menu that
+/// closed takes itself off the screen a moment later, so it is never opened again.
+template <class Menu, class SetUp>
+Menu& heldOrNew(std::shared_ptr<Menu>& menu, bool reuse, SetUp&& setUp) {
+    if (menu && !(reuse && menu->open)) {
+        menu->removeNow();
+        menu.reset();
+    }
+    if (!menu) {
+        menu = std::make_shared<Menu>();
+        setUp(menu);
+    }
+    return *menu;
+}
+
+bool insidePhotoEditor(const pf::DisplayObject& o) {
+    for (auto* p = o.parent(); p; p = p->parent())
+        if (p->name() == "PhotoScreen") return true;
+    return false;
+}
+
+}  // namespace
+
+void TopProfileHeader::placeSideMenu(SideMenu& menu) {
+    Screen* a = Screen::activeScreen();
+    if (!a) return;
+    a->addChild(menu.shared_from_this());
+    if (a->scaleX() == 1) Screen::scaleObj(&menu);
+    // Just outside the right edge of the design space, from where the menu slides in.
+    menu.setX((landscape_ ? 1137 : 640) * menu.scaleX());
+}
+
+void TopProfileHeader::adopt(const std::shared_ptr<SideMenu>& menu) {
+    std::weak_ptr<TopProfileHeader> weak = weakSelf();
+    menu->onGone = [weak](SideMenu& gone) {
+        auto me = weak.lock();
+        if (!me) return;
+        if (me->sideMenuHome.get() == &gone) me->sideMenuHome.reset();
+        if (me->sideMenuProfile.get() == &gone) me->sideMenuProfile.reset();
+    };
+    menu->onSwitch = [weak](SideMenu::Kind to) {
+        auto me = weak.lock();
+        if (!me) return;
+        if (me->sideMenuHome) me->sideMenuHome->removeNow();
+        if (me->sideMenuProfile) me->sideMenuProfile->removeNow();
+        if (to == SideMenu::Kind::Home) me->openMenu();
+        if (to == SideMenu::Kind::Profile) me->openProfile();
+        if (to == SideMenu::Kind::Credits) UserCredit::openCreditSideMenu();
+    };
+}
+
+void TopProfileHeader::openMenu() {
+    closeNotifications();
+    closeProfile();
+    auto& home = heldOrNew(sideMenuHome, true, [this](const std::shared_ptr<SideMenu>& m) { adopt(m); });
+    if (!home.parent()) placeSideMenu(home);
+    home.openMenu(false, true);
+}
+
+void TopProfileHeader::openProfile() {
+    if (landscape_) closeNotifications();
+    if (Entry::offlineMode) {
+        const bool reached = InternetChecker::internetOk;
+        const std::string message = InternetChecker::check();
+        Screen::showOverlay(reached && !message.empty() ? message
+                                                        : ResourceBundle::get("youNeedInternetToLogin"));
+        return;
+    }
+    Screen* a = Screen::activeScreen();
+    if (!DIVUUser::isLogged()) {
+        if (landscape_ || Screen::getMaxH() < SHORT_SCREEN_H) ExtensionManager::getAds().destroyAd();
+        if (auto login = LoginScreen::getInstance(true, true); a && login) a->addScreen(login);
+        return;
+    }
+    if (landscape_ && a && a->is(ScreenKind::Message)) {
+        a->goBack();
+        return;
+    }
+    // Portrait makes the menu anew at every opening; landscape keeps the one it made.
+    auto& profile =
+        heldOrNew(sideMenuProfile, landscape_, [this](const std::shared_ptr<SideMenu>& m) { adopt(m); });
+    if (!profile.parent()) placeSideMenu(profile);
+    profile.toggle(true);
+    closeProfile();
+    closeNotifications();
+}
+
+void TopProfileHeader::openMenuTop(pf::DisplayObjectContainer& container) {
+    if (menuTop) {
+        closeMenuTop();
+        return;
+    }
+    menuTop = MenuTop::create();
+    std::weak_ptr<TopProfileHeader> weak = weakSelf();
+    menuTop->addEventListener(
+        pf::Event::CLOSE,
+        [weak](pf::Event&) {
+            if (auto me = weak.lock()) me->onCloseMenu();
+        },
+        owner_);
+    auto top = userTop();
+    menuTop->setY(y() + (top ? top->y() + top->height() : 0) - 4);
+    container.addChild(menuTop);
+    if (!landscape_) {
+        currentLand = ResourceBundle::getUserPreferredLocale();
+        if (menuTop->menuTopMc)
+            if (auto arrow = menuTop->menuTopMc->getChild<pf::MovieClip>("arrow"))
+                arrow->gotoAndStop(hasPassport ? "vip" : "noVip");
+    }
+}
+
+void TopProfileHeader::closeMenuTop() {
+    if (!menuTop) return;
+    auto menu = std::move(menuTop);
+    menuTop.reset();
+    if (!landscape_) menu->closeConfig();
+    if (auto* p = menu->parent()) p->removeChild(menu.get());
+    if (landscape_) return;
+    // A language chosen in the menu's settings redraws the screen under it (not a table).
+    Screen* a = Screen::activeScreen();
+    if (a && !a->isGameTable() && ResourceBundle::getUserPreferredLocale() != currentLand) a->reinit();
+}
+
+void TopProfileHeader::onCloseMenu() {
+    closeMenuTop();
+}
+
+void TopProfileHeader::onLogout() {
+    if (Screen* a = Screen::activeScreen()) a->logout();
+}
+
+bool TopProfileHeader::closeProfile() {
+    if (frame() == restFrame_) return false;
+    gotoFrame(restFrame_);
+    initUser();
+    if (Screen* a = Screen::activeScreen(); a && a->is(ScreenKind::RoomChoice)) {
+        if (auto& scroll = MenuSeams::hooks().roomChoiceScroll) scroll(true);
+    }
+    return true;
+}
+
+bool TopProfileHeader::goBack(pf::Event* e, bool backIcon) {
+    auto keep = shared_from_this();
+    ExtensionManager::getAds().showAd();
+    Screen* a = Screen::activeScreen();
+    auto credits = a ? a->sideMenuCredits : nullptr;
+    if (landscape_) {
+        if (MenuTop::isConfigScreenVisible()) {
+            MenuTop::closeConfigScreen();
+            return true;
+        }
+        if (closeProfile()) return true;
+    } else {
+        if (menuTop && menuTop->removeOverlay()) return true;
+        if (menuTop) {
+            auto menu = std::move(menuTop);
+            menuTop.reset();
+            if (auto* p = menu->parent()) p->removeChild(menu.get());
+            return true;
+        }
+    }
+    if (GameMenu::choice && GameMenu::choice->parent()) {
+        GameMenu::closeChoiceOverlay();
+        return true;
+    }
+    if (editAvatarOverlay) {
+        GameMenu::cancelPhoto();
+        editAvatarOverlay = false;
+        return true;
+    }
+    if (credits && credits->isOpen()) {
+        credits->openMenu();
+        if (a) a->sideMenuCredits.reset();
+        return true;
+    }
+    if (sideMenuHome && sideMenuHome->closeSearchScreen()) return true;
+    if (sideMenuHome && sideMenuHome->open) {
+        sideMenuHome->toggle(true);
+        sideMenuHome.reset();
+        return true;
+    }
+    if (sideMenuProfile && sideMenuProfile->open) {
+        sideMenuProfile->toggle(true);
+        sideMenuProfile.reset();
+        return true;
+    }
+    if (!landscape_ && closeProfile()) return true;
+    if (insidePhotoEditor(*this)) {
+        GameMenu::cancelPhoto();
+        return true;
+    }
+    if (a && a->is(ScreenKind::GameChoice) && e) {
+        a->showOptionDialog(ResourceBundle::get("areYouSureExit"), [a](pf::Event& ev) { a->exit(&ev); });
+        return true;
+    }
+    if (backIcon && a) {
+        a->goBack();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace zt

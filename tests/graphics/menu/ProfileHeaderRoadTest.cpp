@@ -1,0 +1,566 @@
+// The profile header over the profile data screen, reached by taps through the app: its user panel
+// filled from the server's answers, the notification box and where its entries lead, the side menus
+// and the older top menu it opens, the back chain that closes them one press at a time, and the staff
+// list behind its logo.
+#include <gtest/gtest.h>
+
+#include "ProfileFixture.h"
+#include "graphics/component/ComboBox.h"
+#include "graphics/menu/MenuTop.h"
+#include "graphics/menu/MenuTopClips.h"
+#include "graphics/menu/SideMenuHome.h"
+#include "graphics/profile/TopProfileHeader.h"
+#include "graphics/profile/TopProfileHeaderClips.h"
+#include "graphics/profile/TopProfileHeaderData.h"
+#include "graphics/screen/EnvPassDialog.h"
+#include "platform/display/Keyboard.h"
+#include "platform/display/Stage.h"
+#include "platform/native/UrlOpener.h"
+#include "utils/WebViewer.h"
+
+namespace zt::test {
+
+namespace {
+
+class ProfileHeaderRoadTest : public ProfileTest {
+  protected:
+    std::vector<std::string> opened;
+
+    void SetUp() override {
+        ProfileTest::SetUp();
+        pf::UrlOpener::setLauncher([this](const std::vector<std::string>& argv) {
+            opened.push_back(argv.back());
+            return true;
+        });
+        server.answer("MobileLoginHandler.requestMyLevel", pf::Value(12));
+        server.answer("MobileLoginHandler.requestMyLevelProgress", pf::Value(0.25));
+        server.answer("MobileLoginHandler.requestPlayerData",
+                      pf::Value::list({pf::Value(12), pf::Value(7), pf::Value(23), pf::Value(false),
+                                       pf::Value(false), pf::Value(1000), pf::Value(false)}));
+        server.onCall("MobileLoginHandler.getLogedLink", [this](const ReceivedCall& c) {
+            return std::optional<pf::Value>(pf::Value(site.base() + "/logado?to=" + c.args[0].toText()));
+        });
+    }
+    void TearDown() override {
+        pf::UrlOpener::setLauncher(nullptr);
+        MenuTop::closeConfigScreen();
+    }
+    void serve(const std::vector<std::string>& records) {
+        auto list = pf::List::make();
+        for (const auto& r : records) list->push(pf::Value(r));
+        server.answer("MobileLoginHandler.getNotifications", pf::Value(list));
+    }
+    /// Signed in, in the orientation, on the profile data screen opened by taps; its header.
+    std::shared_ptr<TopProfileHeader> openHeader(bool landscape) {
+        orientation(landscape);
+        signInAs("ana", "segredo", "ana@mail.com");
+        screen = open();
+        if (!screen) return nullptr;
+        run(300);
+        return screen->header();
+    }
+    static pf::DisplayObjectPtr in(const pf::DisplayObjectPtr& holder, const std::string& name) {
+        auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(holder);
+        return c ? c->getChildByName(name) : nullptr;
+    }
+    static pf::DisplayObjectPtr barChild(TopProfileHeader& h, const std::string& name) {
+        return h.userTop()->getChildByName(name);
+    }
+    /// The count of the user panel's pill.
+    static std::string panelCount(TopProfileHeader& h, const std::string& name) {
+        return textOf(in(h.user(), name + "Pill"), name);
+    }
+    std::vector<pf::MovieClipPtr> entries(TopProfileHeader& h) {
+        std::vector<pf::MovieClipPtr> out;
+        if (!h.notificationContainer || !h.notificationContainer->stage()) return out;
+        for (int i = 0; i < h.notificationContainer->numChildren(); ++i)
+            out.push_back(std::dynamic_pointer_cast<pf::MovieClip>(h.notificationContainer->getChildAt(i)));
+        return out;
+    }
+    /// Opens the box as the user does: the panel's count (or, in landscape, the bar's badge).
+    std::vector<pf::MovieClipPtr> openBox(TopProfileHeader& h, bool byBadge = false) {
+        auto control =
+            byBadge ? in(barChild(h, "profile"), "notification") : in(h.user(), "notificationCounterPill");
+        if (!tapAt(control, 200)) return {};
+        return entries(h);
+    }
+    bool tapEntry(TopProfileHeader& h, const std::string& text) {
+        for (const auto& e : openBox(h))
+            if (textOf(e, "text") == text) return tapAt(e, 300);
+        return false;
+    }
+    bool onProfileScreen() const { return dynamic_cast<ProfileDataScreen*>(active()) != nullptr; }
+    /// The header's profile form, opened from its reminder in the box.
+    TopProfileHeaderData* openForm(TopProfileHeader& h, const std::string& entry = "") {
+        if (!runUntil([&] { return !h.notificationData.empty(); }, 3000)) return nullptr;
+        if (!tapEntry(h, entry.empty() ? ResourceBundle::get("completeYourProfile") : entry)) return nullptr;
+        return h.dataPanel().panel() ? &h.dataPanel() : nullptr;
+    }
+    void typeField(TopProfileHeaderData& form, const std::string& name, const std::string& text) {
+        auto t = form.field(name);
+        ASSERT_TRUE(t && t->isInput()) << name;
+        ASSERT_TRUE(tapAt(t, 50));
+        typeInto(t, text);
+    }
+    std::string percent(TopProfileHeaderData& form) {
+        return textOf(form.panel()->getChildByName("top"), "percent");
+    }
+
+    ProfileDataScreen* screen = nullptr;
+};
+
+TEST_F(ProfileHeaderRoadTest, OverTheProfileFormTheHeaderShowsTheUsersPanelFilledFromTheServer) {
+    serve({"Ofertas;0x00FF00;app//market;Zentaro;market", "Oi!;65280;app//user_message;bia"});
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        if (landscape) {
+            // Turned, the screen is drawn again with the twin of the new orientation.
+            orientation(true);
+            entry()->changeOri();
+            run(500);
+        }
+        auto h = landscape ? screen->header() : openHeader(false);
+        ASSERT_TRUE(h && h->clip());
+        EXPECT_EQ(h->typeName(), landscape ? "TopProfileHeaderHoriz" : "TopProfileHeader");
+        EXPECT_EQ(h->frame(), TopProfileHeader::FRAME_USER);
+        ASSERT_TRUE(h->user() && h->user()->stage());
+        ASSERT_TRUE(runUntil([&] { return panelCount(*h, "trophyCounter") == "7"; }, 3000));
+        EXPECT_EQ(panelCount(*h, "achievementsCounter"), "23");
+        auto bottom = in(h->user(), "bottom");
+        EXPECT_EQ(textOf(bottom, "level"), ResourceBundle::get("playerCardLevel") + " 12");
+        EXPECT_TRUE(in(bottom, "progress")->visible());
+        EXPECT_DOUBLE_EQ(in(in(bottom, "progress"), "bar")->width(), 196 * 0.25);
+        // Two of the server's and the reminder of a profile without name, sex or birth date.
+        EXPECT_EQ(panelCount(*h, "notificationCounter"), "3");
+        auto badge = landscape ? in(barChild(*h, "profile"), "notification") : barChild(*h, "notification");
+        EXPECT_TRUE(badge->visible());
+        EXPECT_EQ(textOf(badge, "text"), "3");
+        EXPECT_EQ(textOf(in(barChild(*h, "profile"), "profile"), "alias"), landscape ? "ana" : "ana");
+        EXPECT_EQ(h->userTop()->currentLabel(), "vexa_noVip");
+        EXPECT_FALSE(barChild(*h, "profile")->visible() && !landscape) << "no VIP: the portrait block hides";
+        EXPECT_TRUE(barChild(*h, "coins")->visible());
+        // The form stands under the header, still reachable by taps.
+        const double headerH =
+            TopProfileHeaderClips::barHeight(landscape) + TopProfileHeaderClips::panelHeight(landscape);
+        EXPECT_DOUBLE_EQ(screen->profile()->y(), headerH);
+        EXPECT_TRUE(tapAt(screen->control("pname")));
+    }
+}
+
+TEST_F(ProfileHeaderRoadTest, AVipUsersBarWearsTheVipLookAndShowsTheNickInItsBlock) {
+    auto h = openHeader(false);
+    ASSERT_TRUE(h);
+    // The bar is drawn again after a change it shows, as every refresh of the header does.
+    DIVUUser::getInstance()->setPassportUser(true);
+    h->checkifIsLogedin();
+    EXPECT_EQ(h->userTop()->currentLabel(), "vexa_vip");
+    EXPECT_EQ(std::dynamic_pointer_cast<pf::MovieClip>(barChild(*h, "coins"))->currentLabel(), "vip");
+    EXPECT_TRUE(barChild(*h, "profile")->visible());
+    EXPECT_EQ(textOf(in(barChild(*h, "profile"), "profile"), "alias"), "ana");
+    DIVUUser::getInstance()->setPassportUser(false);
+    h->checkifIsLogedin();
+    EXPECT_EQ(h->userTop()->currentLabel(), "vexa_noVip");
+    EXPECT_FALSE(barChild(*h, "profile")->visible());
+}
+
+TEST_F(ProfileHeaderRoadTest, TheBoxListsTheRecordsAndEachEntryLeadsWhereItsLinkSays) {
+    serve({"Regras novas;0xFF0000;/regras.jsp;Zentaro",
+           "Veja isto;notAColour;https://outro.example.org/p;Zentaro", "Pedido;255;app//friend_request;bia",
+           "Recap;0;app//recap;Zentaro"});
+    auto h = openHeader(false);
+    ASSERT_TRUE(h);
+    ASSERT_TRUE(runUntil([&] { return h->notificationData.size() == 5; }, 3000));
+    auto box = openBox(*h);
+    ASSERT_EQ(box.size(), 5u);
+    const std::vector<std::string> texts = {"Regras novas", "Veja isto", "Pedido", "Recap",
+                                            ResourceBundle::get("completeYourProfile")};
+    for (size_t i = 0; i < box.size(); ++i) {
+        EXPECT_EQ(textOf(box[i], "text"), texts[i]) << i;
+        EXPECT_DOUBLE_EQ(box[i]->x(), 123);
+        if (i) {
+            EXPECT_DOUBLE_EQ(box[i]->y(), box[i - 1]->y() + box[i - 1]->height()) << i;
+        }
+    }
+    EXPECT_DOUBLE_EQ(box[0]->y(), barChild(*h, "notification")->y() + 50);
+    auto colour = [&](size_t i) { return in(box[i], "color")->colorTransform().color(); };
+    EXPECT_EQ(colour(0), 0xFF0000u);
+    EXPECT_EQ(colour(1), 0x000000u) << "a colour that is no number is black";
+    EXPECT_EQ(colour(2), 0x0000FFu);
+    // The tap that opened the box reached nothing else; the box stands over the panel's count, so a
+    // tap there lands on an entry, which closes the box.
+    EXPECT_TRUE(onProfileScreen());
+    EXPECT_FALSE(h->sideMenuHome || h->sideMenuProfile);
+    opened.clear();
+
+    // The site's own path goes signed in to the browser; another host's address goes as it is.
+    ASSERT_TRUE(tapAt(box[0], 300));
+    ASSERT_TRUE(runUntil([&] { return !opened.empty(); }, 3000));
+    auto asked = server.callsOf("MobileLoginHandler.getLogedLink");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].args[0].toText(), "/regras.jsp");
+    EXPECT_EQ(opened.back(), site.base() + "/logado?to=/regras.jsp");
+    EXPECT_TRUE(entries(*h).empty()) << "a tap on an entry closes the box";
+    ASSERT_TRUE(tapEntry(*h, "Veja isto"));
+    ASSERT_TRUE(runUntil([&] { return opened.size() == 2; }, 3000));
+    EXPECT_EQ(opened.back(), "https://outro.example.org/p");
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.getLogedLink").size(), 1u) << "no session for another host";
+    // A link the header has no row for goes to the signed-in link as well.
+    ASSERT_TRUE(tapEntry(*h, "Recap"));
+    ASSERT_TRUE(
+        runUntil([&] { return server.callsOf("MobileLoginHandler.getLogedLink").size() == 2; }, 3000));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.getLogedLink").back().args[0].toText(), "app//recap");
+
+    // The friend request asks its question and leaves the list; the counter keeps its number.
+    ASSERT_TRUE(tapEntry(*h, "Pedido"));
+    auto question = screen->optionDialogMc;
+    ASSERT_TRUE(question && question->stage());
+    EXPECT_EQ(question->textField("desc")->text(), ResourceBundle::get("wantToAddFriend", "bia"));
+    EXPECT_EQ(h->notificationData.size(), 4u);
+    EXPECT_EQ(textOf(barChild(*h, "notification"), "text"), "5");
+    ASSERT_TRUE(tapAt(question->element("confirm"), 300));
+    ASSERT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.confirmFriend").empty(); }, 3000));
+    auto confirmed = server.callsOf("MobileLoginHandler.confirmFriend")[0];
+    EXPECT_EQ(confirmed.args[0].toText(), "bia");
+    EXPECT_TRUE(confirmed.args[1].toBoolean());
+
+    // The profile reminder opens the header's own profile form.
+    ASSERT_TRUE(tapEntry(*h, ResourceBundle::get("completeYourProfile")));
+    EXPECT_EQ(h->frame(), 3);
+    ASSERT_TRUE(h->dataPanel().panel() && h->dataPanel().panel()->stage());
+}
+
+TEST_F(ProfileHeaderRoadTest, InLandscapeTheBarsBadgeOpensTheBoxUnderTheProfileBlock) {
+    serve({"Oi!;65280;app//user_message;bia"});
+    auto h = openHeader(true);
+    ASSERT_TRUE(h);
+    ASSERT_TRUE(runUntil([&] { return h->notificationData.size() == 2; }, 3000));
+    auto box = openBox(*h, true);
+    ASSERT_EQ(box.size(), 2u);
+    EXPECT_DOUBLE_EQ(box[0]->x(), 443);
+    EXPECT_DOUBLE_EQ(box[0]->y(), barChild(*h, "profile")->y() + 40);
+    // A private message opens the conversation with its sender and leaves the list.
+    ASSERT_TRUE(tapAt(box[0], 300));
+    ASSERT_TRUE(runUntil([&] { return active() && active()->typeName() == "FalatrixScreen"; }, 3000));
+    EXPECT_EQ(h->notificationData.size(), 1u);
+}
+
+TEST_F(ProfileHeaderRoadTest, TheMenusItOpensCloseOneBackPressAtATimeBeforeTheScreenGoes) {
+    auto h = openHeader(false);
+    ASSERT_TRUE(h);
+    auto back = barChild(*h, "back");
+
+    // The panel's settings button opens the older top menu under the bar; a second tap closes it.
+    ASSERT_TRUE(tapAt(in(h->user(), "config"), 300));
+    ASSERT_TRUE(h->menuTop && h->menuTop->stage());
+    EXPECT_DOUBLE_EQ(h->menuTop->y(), h->y() + TopProfileHeaderClips::barHeight(false) - 4);
+    EXPECT_EQ(h->menuTop->parent(), screen);
+    ASSERT_TRUE(tapAt(in(h->user(), "config"), 300));
+    EXPECT_FALSE(h->menuTop);
+
+    // Opened again: its search overlay goes first, then the menu itself.
+    ASSERT_TRUE(tapAt(in(h->user(), "config"), 300));
+    auto menu = h->menuTop;
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(tapAt(menu->menuTopMc->getChildByName("search"), 300));
+    EXPECT_EQ(menu->menuTopMc->currentFrame(), MenuTop::FRAME_SEARCH);
+    ASSERT_TRUE(tapAt(back, 300));
+    EXPECT_EQ(menu->menuTopMc->currentFrame(), MenuTop::FRAME_NONE);
+    EXPECT_TRUE(menu->stage());
+    ASSERT_TRUE(tapAt(back, 300));
+    EXPECT_FALSE(menu->stage());
+    EXPECT_FALSE(h->menuTop);
+
+    // The home side menu from the bar's menu button; its overlay (over the bar) closes it, and the
+    // next opening shows the same menu again.
+    ASSERT_TRUE(tapAt(barChild(*h, "menu"), 600));
+    ASSERT_TRUE(h->sideMenuHome && h->sideMenuHome->open);
+    auto home = h->sideMenuHome;
+    ASSERT_TRUE(tapAt(back, 600)) << "the menu's overlay takes the tap";
+    EXPECT_FALSE(home->open);
+    EXPECT_TRUE(onProfileScreen());
+    ASSERT_TRUE(tapAt(barChild(*h, "menu"), 600));
+    ASSERT_TRUE(h->sideMenuHome && h->sideMenuHome->open);
+    home = h->sideMenuHome;
+    // The device's back key closes it before it leaves the screen.
+    host.pressKey(pf::Keyboard::BACK);
+    run(600);
+    EXPECT_FALSE(home->open);
+    EXPECT_TRUE(onProfileScreen());
+
+    // The profile side menu from the bar's picture, made anew at each opening.
+    ASSERT_TRUE(tapAt(barChild(*h, "avatar"), 600));
+    ASSERT_TRUE(h->sideMenuProfile && h->sideMenuProfile->open);
+    auto profile = h->sideMenuProfile;
+    ASSERT_TRUE(tapAt(back, 600));
+    EXPECT_FALSE(profile->open);
+    ASSERT_TRUE(tapAt(barChild(*h, "avatar"), 600));
+    EXPECT_NE(h->sideMenuProfile, profile);
+    EXPECT_FALSE(profile->stage()) << "the old one is gone";
+    host.pressKey(pf::Keyboard::BACK);
+    run(600);
+    EXPECT_TRUE(onProfileScreen());
+
+    // The device's back key closes the older top menu too, before the screen.
+    ASSERT_TRUE(tapAt(in(h->user(), "config"), 300));
+    ASSERT_TRUE(h->menuTop);
+    host.pressKey(pf::Keyboard::BACK);
+    run(300);
+    EXPECT_FALSE(h->menuTop);
+    EXPECT_TRUE(onProfileScreen());
+
+    // Nothing more of the header's is open: the press leaves the screen.
+    ASSERT_TRUE(tapAt(back, 600));
+    EXPECT_FALSE(onProfileScreen());
+}
+
+TEST_F(ProfileHeaderRoadTest, InLandscapeTheOlderMenuIsTheSettingsScreenAndBackClosesIt) {
+    auto h = openHeader(true);
+    ASSERT_TRUE(h);
+    ASSERT_TRUE(tapAt(in(h->user(), "config"), 300));
+    ASSERT_TRUE(active() && active()->typeName() == "ConfigScreen");
+    EXPECT_TRUE(MenuTop::isConfigScreenVisible());
+    EXPECT_TRUE(h->goBack());
+    EXPECT_FALSE(MenuTop::isConfigScreenVisible());
+    run(300);
+    EXPECT_TRUE(onProfileScreen());
+    // Without an event and without the back icon, nothing is left to close.
+    h->closeMenuTop();
+    EXPECT_FALSE(h->goBack(nullptr, false));
+    EXPECT_TRUE(onProfileScreen());
+}
+
+TEST_F(ProfileHeaderRoadTest, SixQuickTapsOnTheLogoAndTheStaffPasswordOpenTheShortStaffList) {
+    auto h = openHeader(false);
+    ASSERT_TRUE(h);
+    auto logo = barChild(*h, "logo");
+    auto passDialogs = [] {
+        std::vector<pf::MovieClipPtr> out;
+        auto* stage = Screen::getStage();
+        for (int i = 0; stage && i < stage->numChildren(); ++i)
+            if (auto d = std::dynamic_pointer_cast<pf::MovieClip>(stage->getChildAt(i)))
+                if (textOf(d, "title") == "Staff only") out.push_back(d);
+        return out;
+    };
+    // Five taps, a pause of more than a second, then five more: the count starts again.
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(tapAt(logo, 200));
+    EXPECT_EQ(h->clickCount, 5);
+    run(1200);
+    EXPECT_EQ(h->clickCount, 0);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(tapAt(logo, 100));
+    EXPECT_TRUE(passDialogs().empty());
+    ASSERT_TRUE(tapAt(logo, 100));
+    auto dialogs = passDialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+
+    const std::string password = EnvPassDialog::staffPassword();
+    ASSERT_FALSE(password.empty());
+    typeInto(dialogs[0]->getChild<pf::TextField>("inputText"), password);
+    leaveFocus();
+    ASSERT_TRUE(tapAt(dialogs[0]->getChildByName("ok"), 300));
+    ASSERT_TRUE(h->cb && h->cb->stage());
+    ASSERT_EQ(h->cb->itens.size(), TopProfileHeader::staffEntries().size());
+    // The frame rate changes at once and the list closes.
+    ASSERT_TRUE(tapAt(h->cb->itens[5], 300));
+    EXPECT_DOUBLE_EQ(Screen::getStage()->frameRate(), 30);
+    EXPECT_FALSE(h->cb);
+    Screen::getStage()->setFrameRate(60);
+}
+
+TEST_F(ProfileHeaderRoadTest, TheHeadersFormSavesTheDataAndTheFirstNameAsksForTheCompletionReward) {
+    server.answer("MobileLoginHandler.updateUserData", pf::Value(true));
+    server.answer("MobileLoginHandler.onProfileUpdate", pf::Value(150));
+    serve({"Seu perfil;0xFF0000;app//profile;Zentaro"});
+    auto h = openHeader(false);
+    ASSERT_TRUE(h);
+    auto* form = openForm(*h);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->field("alias")->text(), "ana");
+    EXPECT_TRUE(form->field("alias")->isInput()) << "no VIP: the nick may change";
+    EXPECT_EQ(form->field("email")->text(), "ana@mail.com");
+    EXPECT_TRUE(form->field("userName")->isInput()) << "no name yet";
+    EXPECT_FALSE(form->control("createPass") && form->control("createPass")->visible());
+    EXPECT_EQ(percent(*form), "25%") << "only the e-mail counts";
+    EXPECT_DOUBLE_EQ(in(in(form->panel()->getChildByName("top"), "progress"), "bar")->width(), 49);
+
+    typeField(*form, "userName", "Ana Lima");
+    ASSERT_TRUE(tapAt(form->control("female")));
+    typeField(*form, "day", "07");
+    typeField(*form, "month", "3x");
+    EXPECT_EQ(form->field("month")->text(), "3") << "digits only";
+    typeField(*form, "year", "1990");
+    leaveFocus();
+    const size_t logins = server.callsOf("MobileLoginHandler.login").size();
+    ASSERT_TRUE(tapAt(form->control("save"), 300));
+    ASSERT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.updateUserData").empty(); }, 3000));
+    auto call = server.callsOf("MobileLoginHandler.updateUserData")[0];
+    ASSERT_EQ(call.args.size(), 6u);
+    EXPECT_EQ(call.args[0].toText(), "ana");
+    EXPECT_EQ(call.args[1].toText(), "Ana Lima");
+    EXPECT_TRUE(call.args[2].isNullish()) << "no password for an account that has one";
+    EXPECT_EQ(call.args[3].toText(), "ana@mail.com");
+    EXPECT_EQ(call.args[4].toText(), "F");
+    expectLocalDate(call.args[5].toNumber(), 7, 3, 1990);
+
+    // Saved: the notice, the reward asked for once, the coins the server names, the record and the bar.
+    ASSERT_TRUE(runUntil([&] { return stageShows(ResourceBundle::get("updateDataSucess")); }, 3000));
+    ASSERT_TRUE(
+        runUntil([&] { return !server.callsOf("MobileLoginHandler.onProfileUpdate").empty(); }, 3000));
+    EXPECT_EQ(DIVUUser::getInstance()->name, "Ana Lima");
+    EXPECT_EQ(DIVUUser::getInstance()->sex, "F");
+    EXPECT_EQ(DIVUUser::getInstance()->birthDate, call.args[5].toNumber());
+    EXPECT_EQ(percent(*form), "100%");
+    ASSERT_TRUE(runUntil([&] { return stageShows(ResourceBundle::get("youWonCoins", "150")); }, 3000))
+        << "the coins the server named";
+    ASSERT_TRUE(Screen::gotCoinScreen);
+    ASSERT_TRUE(tapAt(Screen::gotCoinScreen->element("ok"), 300));
+    ASSERT_TRUE(closeDialog());
+    run(1000);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.login").size(), logins)
+        << "the nick is unchanged: no new sign-in";
+
+    // The bar's back button closes the form; the user panel stays under the bar.
+    ASSERT_TRUE(tapAt(barChild(*h, "back"), 300));
+    EXPECT_EQ(h->frame(), TopProfileHeader::FRAME_USER);
+    EXPECT_TRUE(onProfileScreen());
+
+    // A second save: the name stays as given and no second reward is asked for.
+    ASSERT_TRUE(openForm(*h, "Seu perfil"));
+    EXPECT_FALSE(form->field("userName")->isInput());
+    ASSERT_TRUE(tapAt(form->control("save"), 300));
+    ASSERT_TRUE(
+        runUntil([&] { return server.callsOf("MobileLoginHandler.updateUserData").size() == 2; }, 3000));
+    run(500);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.onProfileUpdate").size(), 1u);
+}
+
+TEST_F(ProfileHeaderRoadTest, TheHeadersFormRefusesWhatIsNoDateOrHasNoNameAndShowsTheServersRefusals) {
+    auto h = openHeader(false);
+    ASSERT_TRUE(h);
+    auto* form = openForm(*h);
+    ASSERT_TRUE(form);
+    auto save = [&] {
+        leaveFocus();
+        return tapAt(form->control("save"), 300);
+    };
+    // 31 February is no date: refused, never rolled into March.
+    typeField(*form, "userName", "Ana");
+    typeField(*form, "day", "31");
+    typeField(*form, "month", "02");
+    typeField(*form, "year", "2000");
+    ASSERT_TRUE(save());
+    EXPECT_EQ(dialogText(), ResourceBundle::get("invalidBirthDate"));
+    ASSERT_TRUE(closeDialog());
+    // An empty name sends nothing.
+    typeField(*form, "day", "");
+    typeField(*form, "userName", "");
+    ASSERT_TRUE(save());
+    EXPECT_EQ(dialogText(), ResourceBundle::get("changeNameFail"));
+    ASSERT_TRUE(closeDialog());
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.updateUserData").empty());
+
+    // An empty day sends no birth date; an answer of false keeps the record's address.
+    server.answer("MobileLoginHandler.updateUserData", pf::Value(false));
+    typeField(*form, "userName", "Ana");
+    typeField(*form, "email", "nova@mail.com");
+    ASSERT_TRUE(save());
+    ASSERT_TRUE(runUntil([&] { return dialogText() == ResourceBundle::get("invalidMail"); }, 3000));
+    auto call = server.callsOf("MobileLoginHandler.updateUserData").back();
+    EXPECT_TRUE(std::isnan(call.args[5].toNumber()));
+    EXPECT_EQ(DIVUUser::getInstance()->email, "ana@mail.com");
+    EXPECT_EQ(form->field("email")->text(), "nova@mail.com");
+    ASSERT_TRUE(closeDialog());
+
+    // The server's error shows as it is sent.
+    server.onCall("MobileLoginHandler.updateUserData", [this](const ReceivedCall& c) {
+        server.sendException(c.method, pf::Value("Apelido bloqueado"), c.callbackId);
+        return std::optional<pf::Value>();
+    });
+    ASSERT_TRUE(save());
+    ASSERT_TRUE(runUntil([&] { return dialogText() == "Apelido bloqueado"; }, 3000));
+}
+
+TEST_F(ProfileHeaderRoadTest, ANewNickSignsInAgainOnlyAfterTheSavedNoticeAndAVipUserKeepsTheNick) {
+    server.answer("MobileLoginHandler.updateUserData", pf::Value(true));
+    orientation(false);
+    signInAs("ana", "segredo", "ana@mail.com", {"bianova"});
+    screen = open();
+    ASSERT_TRUE(screen && screen->header());
+    auto h = screen->header();
+    auto* form = openForm(*h);
+    ASSERT_TRUE(form);
+    typeField(*form, "alias", "BiaNova");
+    typeField(*form, "userName", "Bia");
+    leaveFocus();
+    const size_t logins = server.callsOf("MobileLoginHandler.login").size();
+    ASSERT_TRUE(tapAt(form->control("save"), 300));
+    ASSERT_TRUE(runUntil([&] { return dialogText() == ResourceBundle::get("updateDataSucess"); }, 3000));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.updateUserData")[0].args[0].toText(), "bianova");
+    run(500);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.login").size(), logins) << "not before the notice is read";
+    EXPECT_EQ(stored("savedUser1Alias"), "ana");
+    ASSERT_TRUE(closeDialog());
+    ASSERT_TRUE(runUntil([&] { return server.callsOf("MobileLoginHandler.login").size() > logins; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(expectSignedInAgainAs("bianova", "segredo"));
+
+    // A VIP user's form shows the nick read-only.
+    DIVUUser::getInstance()->setPassportUser(true);
+    screen = open();
+    ASSERT_TRUE(screen && screen->header());
+    form = openForm(*screen->header());
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(form->field("alias")->isInput());
+}
+
+TEST_F(ProfileHeaderRoadTest, AGuestGivesAnAddressAndAFirstPasswordOfAFairLengthBeforeTheFormGoes) {
+    server.answer("MobileLoginHandler.updateUserData", pf::Value(true));
+    orientation(false);
+    signInAs("convidado7", "gsenha", "convidado7@guest.com");
+    screen = open();
+    ASSERT_TRUE(screen && screen->header());
+    auto* form = openForm(*screen->header());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->field("email")->text(), "") << "a guest's address is not shown";
+    ASSERT_TRUE(form->control("createPass") && form->control("createPass")->visible());
+    EXPECT_DOUBLE_EQ(form->control("save")->y(), TopProfileHeaderClips::saveY(false, true));
+    typeField(*form, "userName", "Bia");
+    const struct {
+        const char* email;
+        const char* password;
+        const char* notice;
+    } refusals[] = {{"", "segredo1", "toYourSafenessInputEmail"},
+                    {"bia@mail.com", "", "toYourSafenessInputPassword"},
+                    {"bia@mail.com", "abc", "invalidPasswordText"},
+                    {"bia@mail.com", "0123456789012345678901234567890123456", "invalidPasswordText"}};
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.password);
+        typeField(*form, "email", r.email);
+        typeField(*form, "pass", r.password);
+        leaveFocus();
+        ASSERT_TRUE(tapAt(form->control("save"), 300));
+        EXPECT_EQ(dialogText(), ResourceBundle::get(r.notice));
+        ASSERT_TRUE(closeDialog());
+    }
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.updateUserData").empty());
+    typeField(*form, "pass", "segredo1");
+    leaveFocus();
+    ASSERT_TRUE(tapAt(form->control("save"), 300));
+    ASSERT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.updateUserData").empty(); }, 3000));
+    auto call = server.callsOf("MobileLoginHandler.updateUserData")[0];
+    EXPECT_EQ(call.args[2].toText(), "segredo1") << "the guest's typed first password";
+    EXPECT_EQ(call.args[3].toText(), "bia@mail.com");
+}
+
+TEST(ProfileHeaderDateTest, ADateIsMonthDayYearOrDayMonthYearWithOneSeparatorTwice) {
+    const struct {
+        const char* text;
+        bool date;
+    } cases[] = {{"12/31/1990", true},  {"31/12/1990", true},  {"1.2.2000", true},    {"01-02-2000", true},
+                 {"7 3 1990", true},    {"13/13/1990", false}, {"32/01/1990", false}, {"01/02-2000", false},
+                 {"01/02/0999", false}, {"01/02/90", false},   {"1/2/2000 ", false},  {"", false},
+                 {"00/10/2000", false}};
+    for (const auto& c : cases) EXPECT_EQ(TopProfileHeader::checkDate(c.text), c.date) << c.text;
+}
+
+}  // namespace
+
+}  // namespace zt::test
