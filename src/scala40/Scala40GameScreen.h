@@ -11,6 +11,7 @@
 #include "cacheta/RummyCardPointer.h"
 #include "cacheta/RummyGameScreen.h"
 #include "graphics/cards/Card.h"
+#include "graphics/table/TableInterstitial.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/tween/Animation.h"
 #include "scala40/Scala40StaffCommands.h"
@@ -342,7 +343,7 @@ class Scala40GameScreen : public RummyGameScreen {
     std::string lastHintRequest_;
     Scala40TableSearch search_;
     pf::TaskHandle adTask_;
-    pf::TaskHandle resumeTask_;
+    TableInterstitial interstitial_;
     /// Bumped when the knock and the next-deal call planned after an advert must not run.
     uint64_t knockSerial_ = 0;
     Scala40StaffCommands staff_{*this};

@@ -8,7 +8,6 @@
 #include "avatar/Avatar.h"
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
-#include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableReopen.h"
 #include "graphics/table/TableText.h"
@@ -48,25 +47,12 @@ void Scala40GameScreen::endingMatch(const pf::MapPtr& points) {
 }
 
 void Scala40GameScreen::playAd() {
-    auto& hooks = ScreenHooks::hooks();
-    pf::OwnerRef alive = owner();
-    hooks.interestialOnCloseCallBack([this, alive] {
-        if (alive.alive()) resumeAnimes();
-    });
-    if (!hooks.showAdInterestitial(true)) {
-        hooks.interestialOnCloseCallBack({});
-        resumeAnimes();
-        return;
-    }
-    startTime = pf::EventLoop::current().now();
-    // An advert that never reports its close holds the table 14 s at most.
-    resumeTask_.cancel();
-    resumeTask_ = owner().delayedCall(AD_WAIT_S, [this] { resumeAnimes(); });
+    if (interstitial_.show(owner(), AD_WAIT_S, [this] { resumeAnimes(); }))
+        startTime = pf::EventLoop::current().now();
 }
 
 void Scala40GameScreen::resumeAnimes() {
-    resumeTask_.cancel();
-    ScreenHooks::hooks().interestialOnCloseCallBack({});
+    interstitial_.cancel();
     ++knockSerial_;
     const uint64_t serial = knockSerial_;
     queue(1, [this, serial] {
@@ -213,8 +199,7 @@ void Scala40GameScreen::deInit() {
     ++countSerial;
     ++knockSerial_;
     adTask_.cancel();
-    resumeTask_.cancel();
-    ScreenHooks::hooks().interestialOnCloseCallBack({});
+    interstitial_.cancel();
     GameScreen::deInit();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/TextField.h"
 #include "sueca/tricktable/TrickTableMarks.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt {
 
@@ -70,9 +71,10 @@ MovieClipPtr firstDialog(Point centre) {
     bg->setX(-190);
     bg->setY(-75);
     d->addChild(bg);
-    d->addChild(bidButton("double_nil", "Double nil", -90, 0, 160));
-    d->addChild(bidButton("see_cards", "Cards", 90, 0, 160));
-    d->addChild(TrickTableMarks::text("title", "Bid", 22, 0, -62, 300, ClipArt::HEADER));
+    d->addChild(bidButton("double_nil", ResourceBundle::get("spadesBidDoubleNil"), -90, 0, 160));
+    d->addChild(bidButton("see_cards", ResourceBundle::get("spadesBidCards"), 90, 0, 160));
+    d->addChild(TrickTableMarks::text("title", ResourceBundle::get("spadesBidTitle"), 22, 0, -62, 300,
+                                      ClipArt::HEADER));
     d->setX(centre.x);
     d->setY(centre.y);
     return d;
@@ -183,13 +185,19 @@ MovieClipPtr SpadesClips::matchScreen(bool landscape) {
         mc->addChild(TrickTableMarks::text("player_name_" + std::to_string(i), "", 13, x, c.y - h / 2 + 80,
                                            80, ClipArt::HEADER));
     }
-    const std::vector<std::pair<std::string, std::string>> rows = {
-        {"vazas", "Tricks"}, {"ptosVazas", "Contract"}, {"sobrev", "Bags"}, {"penalidade", "Penalty"},
-        {"nula", "Nil"},     {"totalMatch", "Hand"},    {"total", "Total"}, {"totalSV", "Bag count"}};
+    // Each row's field prefix and the key of its label in the user's language.
+    const std::vector<std::pair<std::string, std::string>> rows = {{"vazas", "spadesPanelTricks"},
+                                                                   {"ptosVazas", "spadesPanelContract"},
+                                                                   {"sobrev", "spadesPanelBags"},
+                                                                   {"penalidade", "spadesPanelPenalty"},
+                                                                   {"nula", "nil"},
+                                                                   {"totalMatch", "spadesPanelHand"},
+                                                                   {"total", "total"},
+                                                                   {"totalSV", "spadesPanelBagCount"}};
     for (size_t r = 0; r < rows.size(); ++r) {
         const double y = c.y - h / 2 + 110 + static_cast<double>(r) * 30;
-        mc->addChild(TrickTableMarks::text(rows[r].first + "Label", rows[r].second, 16, labelX, y, 200,
-                                           ClipArt::HEADER));
+        mc->addChild(TrickTableMarks::text(rows[r].first + "Label", ResourceBundle::get(rows[r].second), 16,
+                                           labelX, y, 200, ClipArt::HEADER));
         mc->addChild(TrickTableMarks::text(rows[r].first + "1", "0", 18, col1, y, 120, ClipArt::HEADER));
         mc->addChild(TrickTableMarks::text(rows[r].first + "2", "0", 18, col2, y, 120, ClipArt::HEADER));
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/table/TableInterstitial.h"
 #include "platform/loop/Timer.h"
 #include "sueca/SuecaGameMatchScreen.h"
 #include "sueca/tricktable/TrickGameScreen.h"
@@ -143,7 +144,7 @@ class SuecaGameScreen : public TrickGameScreen {
     void askInterstitial();
     std::unique_ptr<pf::Timer> pointsTimer_;
     std::shared_ptr<AnimationPlayer> trumpPlayer_;
-    pf::TaskHandle adResumeTask_;
+    TableInterstitial interstitial_;
     bool endMatchSent_ = true;
     static void addSuecaMethods(pf::MethodTable& t);
     void attachEngine();

@@ -220,24 +220,13 @@ void SuecaGameScreen::completeHand(bool last) {
 }
 
 void SuecaGameScreen::askInterstitial() {
-    const pf::OwnerRef alive = owner().ref();
-    auto& hooks = ScreenHooks::hooks();
-    hooks.interestialOnCloseCallBack([this, alive] {
-        if (alive.alive()) resumeAnimes();
-    });
-    if (!hooks.showAdInterestitial(true)) {
-        hooks.interestialOnCloseCallBack({});
-        resumeAnimes();
-        return;
-    }
+    if (!interstitial_.show(owner(), AD_WAIT_S, [this] { resumeAnimes(); })) return;
     startTime = pf::EventLoop::current().now();
     animTimeline->pause();
-    // An advert that never reports its close does not hold the table.
-    adResumeTask_ = owner().delayedCall(AD_WAIT_S, [this] { resumeAnimes(); });
 }
 
 void SuecaGameScreen::resumeAnimes() {
-    adResumeTask_.cancel();
+    interstitial_.cancel();
     if (endMatchSent_) return;
     endMatchSent_ = true;
     animTimeline->resume();

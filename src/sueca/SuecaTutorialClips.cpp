@@ -1,6 +1,7 @@
 #include "sueca/SuecaTutorialClips.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "graphics/table/TableTutorialClips.h"
@@ -135,7 +136,7 @@ void addSuecaLessonLayout(MovieClip& mc, int layout) {
     put(suecaCharacter("character2", 0x27AE60), 2, cx, feet);
     put(suecaCharacter("character3", 0xEB5757), 19, cx, feet);
     put(suecaCardPulse("power", "A", 30), 6, cx, p.y + 70);
-    put(suecaCardPulse("stronger", "7", 30), 7, cx, p.y + 70);
+    put(SuecaTutorialClips::strongCard(), 7, cx, p.y + 70);
 }
 
 }  // namespace
@@ -155,6 +156,26 @@ MovieClipPtr SuecaTutorialClips::tutorial() {
     mc->setTotalFrames(STEPS * LAYOUTS);
     for (int layout = 0; layout < LAYOUTS; ++layout) addSuecaLessonLayout(*mc, layout);
     mc->gotoAndStop(1);
+    return mc;
+}
+
+MovieClipPtr SuecaTutorialClips::strongCard() {
+    auto mc = suecaCardPulse("stronger", "7", STRONG_FRAMES);
+    auto passes = std::make_shared<int>(0);
+    // The scripts belong to the clip, so they may hold it by a plain pointer.
+    MovieClip* self = mc.get();
+    mc->addFrameScript(1, [self, passes] {
+        *passes = 0;
+        self->stop();
+    });
+    mc->addFrameScript(STRONG_FRAMES, [self, passes] {
+        if (!self->isPlaying()) return;
+        if (++*passes >= STRONG_PASSES) {
+            self->stop();
+            return;
+        }
+        self->gotoAndPlay(STRONG_LOOP_FROM);
+    });
     return mc;
 }
 

@@ -327,6 +327,56 @@ TEST(SpadesPanelTest, BagCountsAndWinnerMarksFollowTheFigures) {
         EXPECT_EQ(SpadesGameMatchScreen::bagCount(c.total, c.penalty), c.bags) << c.total << " " << c.penalty;
 }
 
+TEST_F(SpadesTableTest, ThePanelsRowsAndTheFirstBidDialogSpeakTheUsersLanguage) {
+    struct Restore {
+        ~Restore() { ResourceBundle::setUserPreferredLocale("english"); }
+    } restore;
+    const struct {
+        const char* language;
+        const char* tricks;
+        const char* bags;
+        const char* bagCount;
+        const char* total;
+        const char* doubleNil;
+    } cases[] = {
+        {"english", "Tricks", "Bags", "Bag count", "Total", "Double nil"},
+        {"português", "Vazas", "Sobrevazas", "Total de sobrevazas", "Total", "Nulo duplo"},
+        {"español", "Bazas", "Sobrebazas", "Total de sobrebazas", "Total", "Nil doble"},
+        {"français", "Plis", "Surlevées", "Total des surlevées", "Total", "Double nil"},
+        {"italiano", "Prese", "Prese in più", "Totale prese in più", "Totale", "Nil doppio"},
+        {"deutsch", "Stiche", "Überstiche", "Überstiche gesamt", "Gesamt", "Doppel-Nil"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ResourceBundle::setUserPreferredLocale(c.language);
+        auto t = open("GALERA");
+        auto panel = t->matchScreen->matchScreen;
+        auto row = [&](const char* field) {
+            return panel->getChild<pf::TextField>(std::string(field) + "Label");
+        };
+        ASSERT_TRUE(row("vazas") && row("sobrev") && row("totalSV") && row("total") && row("nula"));
+        EXPECT_EQ(row("vazas")->text(), c.tricks);
+        EXPECT_EQ(row("sobrev")->text(), c.bags);
+        EXPECT_EQ(row("totalSV")->text(), c.bagCount);
+        EXPECT_EQ(row("total")->text(), c.total);
+        EXPECT_EQ(row("nula")->text(), ResourceBundle::get("nil"));
+        // The other rows show a text of the bundle, never a key that has none.
+        for (const char* field : {"ptosVazas", "penalidade", "totalMatch"}) {
+            ASSERT_TRUE(row(field)) << field;
+            EXPECT_FALSE(row(field)->text().empty()) << field;
+            EXPECT_EQ(row(field)->text().rfind("spades", 0), std::string::npos) << field;
+        }
+        auto dialog = table->getObjAs<pf::MovieClip>("bet_dialog_1");
+        ASSERT_TRUE(dialog);
+        auto doubleNil = dialog->getChild<pf::MovieClip>("double_nil");
+        ASSERT_TRUE(doubleNil);
+        EXPECT_EQ(doubleNil->getChild<pf::TextField>("value")->text(), c.doubleNil);
+        t->close(false);
+        table.reset();
+        advance(100);
+    }
+}
+
 // The user's full hand keeps every corner in sight in both orientations: the face's own
 // corner hugs the card's left edge, so the table leaves it where the face draws it.
 TEST_F(SpadesTableTest, EveryCornerOfAFullHandStaysInSightOnTheLandscapeAndTheUprightTable) {

@@ -97,6 +97,17 @@ TableShots suecaShots() {
     return s;
 }
 
+/// The lesson walked by its next button to a step after North's ace (step 6 on), then left a while.
+void lessonAt(ShotContext& c, int step, int thenMs) {
+    c.advance(15000);
+    auto& t = static_cast<SuecaGameScreen&>(c.table);
+    for (int i = 0; i < 4; ++i) t.nextTutorialFrame();
+    c.advance(4000);
+    for (int i = 0; i < 20 && t.tutorialStep < step; ++i) t.nextTutorialFrame();
+    c.advance(thenMs);
+    RemoteConfigFirebase::reset();
+}
+
 /// The first training game: the guided lesson over the table.
 TableShots suecaLessonShots() {
     TableShots s;
@@ -116,15 +127,9 @@ TableShots suecaLessonShots() {
              RemoteConfigFirebase::reset();
          }},
         {"ace", "North's ace on the table and the lesson telling what it is worth (step 6)",
-         [](ShotContext& c) {
-             c.advance(15000);
-             auto& t = static_cast<SuecaGameScreen&>(c.table);
-             for (int i = 0; i < 4; ++i) t.nextTutorialFrame();
-             c.advance(4000);
-             t.nextTutorialFrame();
-             c.advance(1500);
-             RemoteConfigFirebase::reset();
-         }},
+         [](ShotContext& c) { lessonAt(c, 6, 1500); }},
+        {"strong", "the strong card swelling in the lesson's panel, the ace still on the table (step 7)",
+         [](ShotContext& c) { lessonAt(c, 7, 1300); }},
     };
     return s;
 }

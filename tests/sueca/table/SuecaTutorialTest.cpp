@@ -4,9 +4,12 @@
 // remaining steps and is stored as seen at its end. Leaving it early leaves a playable game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SuecaTableFixture.h"
 #include "game/DIVUUser.h"
 #include "sueca/SuecaTutorial.h"
+#include "sueca/SuecaTutorialClips.h"
 #include "sueca/system/SuecaSystem.h"
 #include "support/FakeRemoteConfig.h"
 #include "utils/Register.h"
@@ -140,6 +143,66 @@ TEST_F(SuecaTutorialTest, LeavingWhileTheFirstTrickIsHeldCollectsItAndNorthLeads
     EXPECT_EQ(t->capturedNorth.size(), 4u);
     EXPECT_TRUE(t->getCardOnDiscard("NORTH")) << "North, the trick's winner, leads the next";
     EXPECT_FALSE(t->engine->tutorial);
+}
+
+TEST_F(SuecaTutorialTest, AtStepSevenTheStrongCardRunsTwentyPassesFromItsFirstFrameToItsLastAndRests) {
+    auto t = lessonTable();
+    for (int step = 1; step < 5; ++step) next(*t);
+    untilShown(*t);
+    next(*t);
+    next(*t);
+    ASSERT_EQ(t->tutorialStep, 7);
+    auto card = t->tutorial().clip().childAs<pf::MovieClip>("stronger");
+    ASSERT_TRUE(card && card->stage());
+    EXPECT_EQ(card->totalFrames(), SuecaTutorialClips::STRONG_FRAMES);
+    // A pass ends when the frame falls back; the driver starts each pass on the first frame, so the
+    // clip's own loop (back to frame 14) never takes over while the step drives it.
+    int wraps = 0, previous = card->currentFrame(), lowestAfterWrap = SuecaTutorialClips::STRONG_FRAMES;
+    bool ranByItself = false;
+    for (int ms = 0; ms < 60000; ms += 20) {
+        advance(20);
+        const int frame = card->currentFrame();
+        if (frame < previous) {
+            ++wraps;
+            lowestAfterWrap = std::min(lowestAfterWrap, frame);
+            EXPECT_EQ(previous, SuecaTutorialClips::STRONG_FRAMES) << "pass " << wraps;
+        }
+        ranByItself = ranByItself || card->isPlaying();
+        previous = frame;
+    }
+    EXPECT_EQ(wraps, 19) << "twenty passes";
+    EXPECT_LT(lowestAfterWrap, SuecaTutorialClips::STRONG_LOOP_FROM);
+    EXPECT_FALSE(ranByItself);
+    const int resting = card->currentFrame();
+    advance(5000);
+    EXPECT_EQ(card->currentFrame(), resting) << "it rests after its passes";
+    EXPECT_EQ(t->tutorialStep, 7);
+}
+
+TEST(SuecaStrongCardTest, PlayedOnItsOwnItLoopsFromFrameFourteenAndStopsOnItsLastFrameAtTheFortyFifthPass) {
+    auto card = SuecaTutorialClips::strongCard();
+    for (int i = 0; i < 5; ++i) card->advanceFrame();
+    EXPECT_EQ(card->currentFrame(), 1) << "it stops on its first frame";
+    card->play();
+    const int last = SuecaTutorialClips::STRONG_FRAMES, from = SuecaTutorialClips::STRONG_LOOP_FROM;
+    for (int i = 0; i < last - 1; ++i) card->advanceFrame();
+    EXPECT_EQ(card->currentFrame(), from) << "the first pass plays on from frame 14";
+    // Every later pass runs from frame 14 to the last frame; the 45th rests there.
+    for (int pass = 2; pass < SuecaTutorialClips::STRONG_PASSES; ++pass) {
+        for (int i = 0; i < last - from; ++i) card->advanceFrame();
+        ASSERT_EQ(card->currentFrame(), from) << "pass " << pass;
+        ASSERT_TRUE(card->isPlaying());
+    }
+    for (int i = 0; i < last - from; ++i) card->advanceFrame();
+    EXPECT_EQ(card->currentFrame(), last);
+    EXPECT_FALSE(card->isPlaying());
+    for (int i = 0; i < 100; ++i) card->advanceFrame();
+    EXPECT_EQ(card->currentFrame(), last);
+    // Started afresh from its first frame, it counts its passes anew.
+    card->gotoAndStop(1);
+    card->play();
+    for (int i = 0; i < last - 1; ++i) card->advanceFrame();
+    EXPECT_EQ(card->currentFrame(), from);
 }
 
 TEST_F(SuecaTutorialTest, UprightOnATallScreenAPassHolderSeesThePassHoldersLayoutAndOthersTheirOwn) {
