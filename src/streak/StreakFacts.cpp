@@ -6,6 +6,9 @@
 #include "game/GameType.h"
 #include "graphics/chat/ChatInteractions.h"
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
+#include "graphics/matchend/cosmetics/StoreScreenAvailableItems.h"
+#include "graphics/store/avatarmaker/AvatarMakerScreen.h"
+#include "graphics/util/ExternalMovieClipsLoader.h"
 #include "graphics/table/ChatVocabulary.h"
 #include "platform/value/Value.h"
 #include "utils/Random.h"
@@ -30,8 +33,19 @@ StreakDrawFacts StreakFacts::fromApp() {
     f.quickChatKeys = ChatInteractions::quickChatTextList();
     f.ownsQuickChat = [](int n) { return ChatInteractions::hasBoughtQuickChat(n); };
     f.message = [](const std::string& key) { return ResourceBundle::get(key); };
-    // The avatar editor's movie is not part of this app yet: the avatar category yields nothing.
-    f.avatarMovieLoaded = false;
+    f.avatarMovieLoaded = ExternalMovieClipsLoader::isLoaded(ExternalMovieClipsLoader::AVATAR_MAKER);
+    f.avatarItemCount = [](const std::string& category) {
+        // The parts of a category are the frames of its page in the store's selection clip.
+        auto selection = ExternalMovieClipsLoader::getStoreSelectionAvatarItemMovieClip();
+        if (!selection) return -1;
+        selection->gotoAndStop(StoreScreenAvailableItems::getFrameByCategory(category));
+        auto items = selection->getChild<pf::MovieClip>("selection" + category);
+        return items ? items->totalFrames() : -1;
+    };
+    f.freeAvatarItems = [](const std::string& category) { return AvatarMakerScreen::getNonVipItems(category); };
+    f.ownsAvatarItem = [](const std::string& category, int item) {
+        return DIVUUser::isItemBought(category, pf::Value(item));
+    };
     f.games = GameType::allGamesList;
     f.unseeded = [] { return Random(0).getNext(); };
     f.tablesOf = [](const std::string& game) { return CosmeticCatalogue::getTableAvailable(game); };

@@ -1,8 +1,11 @@
 #include "streak/StreakPrizeView.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "graphics/chat/ChatInteractions.h"
+#include "graphics/store/StoreScreen.h"
+#include "graphics/util/ExternalMovieClipsLoader.h"
 #include "graphics/table/ChatVocabulary.h"
 #include "platform/display/TextField.h"
 #include "utils/ResourceBundle.h"
@@ -11,6 +14,10 @@
 namespace zt {
 
 namespace {
+
+/// The store's tile of an avatar part, shrunk to the prize's place on the card.
+constexpr double AVATAR_TILE_SCALE = 0.55;
+constexpr double AVATAR_TILE_TOP = 50;
 
 std::string prizeLower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -56,7 +63,19 @@ void StreakPrizeView::renderPrize(StreakPrize& prize, pf::MovieClip* container) 
     } else if (prize.type == "dominoPiece") {
         setLabel(*container, "label", ResourceBundle::get("streakPrizeDomino") + " " + prize.frame);
     } else if (prize.type == "avatarItem") {
-        setLabel(*container, "label", ResourceBundle::get("streakPrizeAvatar"));
+        auto tile = ExternalMovieClipsLoader::getStoreItemAvatarMovieClip();
+        if (!tile) throw std::runtime_error("the avatar prize needs the avatar maker's movie, not loaded");
+        StoreScreen::configureAvatarItem(*tile, prize.category, prize.val);
+        // A prize is not bought: the tile shows the part without its price.
+        if (auto price = tile->getChildByName("priceButton")) price->setVisible(false);
+        tile->setScale(AVATAR_TILE_SCALE);
+        tile->setX(-tile->width() / 2);
+        tile->setY(-AVATAR_TILE_TOP);
+        if (auto item = container->getChild<pf::MovieClip>("item")) {
+            while (item->numChildren() > 0) item->removeChildAt(0);
+            item->addChild(tile);
+        }
+        setLabel(*container, "label", "");
     }
 }
 

@@ -8,6 +8,7 @@
 #include "graphics/screen/Dialog.h"
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/Entry.h"
+#include "graphics/store/StoreScreen.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "graphics/util/LobbySelection.h"
@@ -185,6 +186,7 @@ void UserStreakScreen::onCollected() {
         CoinsManager::forceUpdate = true;
     } else {
         DIVUUser::refreshBoughtItems();
+        if (prize->type == "avatarItem") StoreScreen::updateAvatarItemBought(prize->category, prize->val);
         // The new item is marked as new in the store and the chat.
         if (auto user = DIVUUser::getInstance()) {
             auto& store = Register::getInstance();

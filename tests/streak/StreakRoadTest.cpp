@@ -7,12 +7,15 @@
 #include "../graphics/menu/MenuFixture.h"
 
 #include "graphics/cards/Card.h"
+#include "graphics/store/StoreScreen.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/util/ExternalMovieClipsLoader.h"
 #include "platform/native/NativeSettings.h"
 #include "streak/ScratchCard.h"
 #include "streak/UserStreak.h"
 #include "streak/UserStreakScreen.h"
 #include "support/TempDir.h"
+#include "utils/Register.h"
 
 namespace zt::test {
 
@@ -33,6 +36,17 @@ class StreakRoadTest : public MenuTest {
         UserStreakScreen::ENABLED.reset();
     }
     TempDir native;
+    /// The avatar parts can only be drawn once the avatar maker's movie has loaded after start-up.
+    bool avatarMovieLoaded() {
+        return runUntil(
+            [] { return ExternalMovieClipsLoader::isLoaded(ExternalMovieClipsLoader::AVATAR_MAKER); }, 10000);
+    }
+    /// A complete first week of user 107, whose seeded draw falls in the avatar parts: clothes part 18.
+    static std::shared_ptr<UserStreak> avatarWeek() {
+        auto s = record(7, 6, 7, 7, true);
+        s->userId = 107;
+        return s;
+    }
     static std::shared_ptr<UserStreak> record(int count, int previous, int step, int nextRewardAt, bool ready,
                                               int jokers = 0) {
         auto s = std::make_shared<UserStreak>();
@@ -135,6 +149,64 @@ TEST_F(StreakRoadTest, ACompleteWeekIsRubbedAwayAndItsPrizeCollectedFromTheServe
     run(3000);
     EXPECT_EQ(s->dialogFrame(), "newDeck");
     EXPECT_EQ(s->currentCardBack, 2) << "the next week's back";
+}
+
+TEST_F(StreakRoadTest, AnAvatarPartWonShowsAsTheStoresTileWithoutAPriceAndIsMarkedNewOnceCollected) {
+    server.answer("MobileLoginHandler.getBoughtItems", pf::Value(pf::Map::make()));
+    signInAs("ana", "segredo", "ana@mail.com");
+    ASSERT_TRUE(avatarMovieLoaded());
+    std::vector<pf::Value> asked;
+    server.onCall("MobileLoginHandler.collectStreakReward", [&](const ReceivedCall& c) {
+        asked = c.args;
+        return std::optional<pf::Value>(pf::Value(true));
+    });
+    auto* s = openStreak(avatarWeek());
+    ASSERT_TRUE(s && s->prize);
+    EXPECT_EQ(s->prize->type, "avatarItem");
+    EXPECT_EQ(s->prize->category, "clothes");
+    EXPECT_EQ(s->prize->val, 18) << "a paid part: above the category's free ones";
+    auto prize = clipIn(s->scratchCardClip(), "prize");
+    EXPECT_EQ(prize->currentFrameLabel(), "avatarItem");
+    auto holder = clipIn(prize, "item");
+    ASSERT_TRUE(holder && holder->numChildren() == 1);
+    auto tile = std::dynamic_pointer_cast<pf::MovieClip>(holder->getChildAt(0));
+    ASSERT_TRUE(tile);
+    auto part = clipIn(clipIn(tile, "itemSelection"), "selectionclothes");
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->currentFrame(), 18) << "the tile shows the part won";
+    EXPECT_EQ(textOf(tile, "title"), StoreScreen::avatarCategoryTitle("clothes"));
+    EXPECT_FALSE(tile->getChildByName("priceButton")->visible()) << "a prize has no price";
+
+    rub(*s->scratch());
+    run(200);
+    auto collect = clipIn(s->scratchCardClip(), "btn_collect");
+    ASSERT_TRUE(shownOnStage(tile)) << "the tile shows once the cover is rubbed away";
+    ASSERT_TRUE(tapAt(collect, 300));
+    ASSERT_TRUE(runUntil([&] { return !asked.empty(); }, 3000));
+    EXPECT_EQ(asked.at(0).toText(), "clothes") << "an avatar part is named by its category";
+    EXPECT_EQ(asked.at(1).toInt(), 18);
+    run(500);
+    auto& store = Register::getInstance();
+    const auto newInStore = store.getValue("ananewItemsAvatar");
+    ASSERT_TRUE(newInStore.isMap());
+    const auto clothes = newInStore.map()->get("clothes");
+    ASSERT_TRUE(clothes.isList() && clothes.list()->size() == 1);
+    EXPECT_EQ(clothes.list()->at(0).toInt(), 18) << "the store's avatar editor marks it new";
+    const auto marked = store.getValue("ananew_clothes");
+    ASSERT_TRUE(marked.isList() && marked.list()->size() == 1);
+    EXPECT_EQ(marked.list()->at(0).toInt(), 18);
+}
+
+TEST_F(StreakRoadTest, AnAvatarPartTheUserOwnsPassesTheDrawOnToTheEmojis) {
+    server.answer(
+        "MobileLoginHandler.getBoughtItems",
+        pf::Value(pf::Map::make({{"clothesMobile", pf::Value(pf::List::make({pf::Value(18)}))}})));
+    signInAs("ana", "segredo", "ana@mail.com");
+    ASSERT_TRUE(avatarMovieLoaded());
+    run(500);
+    auto* s = openStreak(avatarWeek());
+    ASSERT_TRUE(s && s->prize);
+    EXPECT_EQ(s->prize->type, "emoji") << "the same first draw, tested against the next category";
 }
 
 TEST_F(StreakRoadTest, JokersAreBoughtFromTheServerAndTheScratchCardKeepsItsStrokes) {

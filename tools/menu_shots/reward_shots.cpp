@@ -24,10 +24,14 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/SeasonalEvent.h"
+#include "graphics/util/ExternalMovieClipsLoader.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Rectangle.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/value/List.h"
 #include "streak/ScratchCard.h"
+#include "streak/StreakFacts.h"
+#include "streak/StreakPrizeManager.h"
 #include "streak/UserStreak.h"
 #include "streak/UserStreakScreen.h"
 #include "support/FakeRemoteConfig.h"
@@ -63,6 +67,16 @@ class RewardShots {
         stage_.advance(settleMs);
         const std::string path = out_ + "/" + name + ".png";
         if (stage_.host().saveScreenshot(path)) std::cout << path << "\n";
+    }
+
+    /// The avatar maker's movie loaded, and the first user from 1 whose week draws an avatar part.
+    void pickAvatarPrizeUser(UserStreak& streak) {
+        ExternalMovieClipsLoader::loadNextMovieClips();
+        for (int i = 0; i < 10 && !ExternalMovieClipsLoader::isLoaded(ExternalMovieClipsLoader::AVATAR_MAKER); ++i)
+            stage_.advance(600);
+        const int64_t now = pf::EventLoop::current().wallNow();
+        for (streak.userId = 1; streak.userId < 1000; ++streak.userId)
+            if (StreakPrizeManager::randomPrize(streak, StreakFacts::fromApp(), now).type == "avatarItem") return;
     }
 
     pf::Stage& stage() { return stage_.host().stage(); }
@@ -205,7 +219,8 @@ int main(int argc, char** argv) {
         };
         for (const Week& w : std::vector<Week>{{"streak_week", 10, 9, 3, 14, false, false, 1200},
                                                {"streak_entrance", 10, 9, 3, 14, false, true, 2600},
-                                               {"streak_scratch", 7, 6, 7, 7, true, false, 1200}}) {
+                                               {"streak_scratch", 7, 6, 7, 7, true, false, 1200},
+                                               {"streak_avatar_prize", 7, 6, 7, 7, true, false, 1200}}) {
             if (!filter.empty() && (w.name + o).find(filter) == std::string::npos) continue;
             s.orientation(landscape);
             auto streak = std::make_shared<UserStreak>();
@@ -218,13 +233,18 @@ int main(int argc, char** argv) {
             streak->jokerUsageLog = std::vector<int32_t>{9};
             streak->userId = 77;
             streak->creationTime = 1798520000000.0 - 40 * 86400000.0;
+            const bool avatarPrize = w.name == "streak_avatar_prize";
+            if (avatarPrize) s.pickAvatarPrizeUser(*streak);
             auto screen = std::make_shared<UserStreakScreen>(streak, w.animated);
             s.root().addScreen(screen);
             if (w.ready)
                 if (auto card = screen->scratch()) {
                     std::vector<pf::Point> strokes;
                     for (double x = 0; x <= 300; x += 20) strokes.emplace_back(x, 40);
-                    for (double x = 0; x <= 150; x += 20) strokes.emplace_back(x, 110);
+                    for (double x = 0; x <= (avatarPrize ? 300 : 150); x += 20) strokes.emplace_back(x, 110);
+                    if (avatarPrize)
+                        for (double y : {10.0, 75.0, 140.0})
+                            for (double x = 0; x <= 300; x += 20) strokes.emplace_back(x, y);
                     card->updateInBatch(strokes);
                 }
             s.shot(w.name + o, w.settleMs);
