@@ -133,6 +133,27 @@ MovieClipPtr buttonMotion(const MovieClipPtr& art) {
     return mc;
 }
 
+constexpr double SORT_W = 90, SORT_H = 36;
+constexpr int SORT_FRAMES = 12;
+
+/// The sort button: its own timeline dips the button and springs it back, about its middle.
+MovieClipPtr sortButton() {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("sort_button");
+    auto art = ClipArt::button("art", SORT_W, SORT_H, ClipArt::INFO, "A↔♣", 16);
+    mc->setTotalFrames(SORT_FRAMES);
+    mc->placeChild(art, 1, -1);
+    for (int f = 1; f <= SORT_FRAMES; ++f) {
+        const double k = f == SORT_FRAMES ? 1 : 1 - 0.16 * std::sin(M_PI * (f - 1) / (SORT_FRAMES - 1));
+        mc->setKeyframe(art.get(), f,
+                        {.x = SORT_W * (1 - k) / 2, .y = SORT_H * (1 - k) / 2, .scaleX = k, .scaleY = k});
+    }
+    mc->setButtonMode(true);
+    mc->setMouseChildren(false);
+    mc->gotoAndStop(1);
+    return mc;
+}
+
 /// The colours of the felt's divider line.
 uint32_t dividerInk(const std::string& colour) {
     if (colour == "blue") return 0x2F80ED;
@@ -384,7 +405,7 @@ MovieClipPtr ConquianClips::conquianScreen(bool landscape) {
         mc->addChild(divider("divisor1", "conquian_", 40, 707, 560));
         mc->addChild(divider("divisor2", "conquian_line_", 40, 428, 560));
     }
-    auto sort = ClipArt::button("sort_button", 90, 36, ClipArt::INFO, "A↔♣", 16);
+    auto sort = sortButton();
     sort->setX(landscape ? 1000 : 15);
     sort->setY(landscape ? 520 : 860);
     mc->addChild(sort);

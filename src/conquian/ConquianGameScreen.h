@@ -101,6 +101,10 @@ class ConquianGameScreen : public GameScreen {
     void moveCardToHand(const std::string& seat, const std::vector<std::string>& codes);
     void endDistribution();
     void orderCards();
+    /// The user's hand (sorted first when asked) moves to its places when the animation queue
+    /// reaches it; then each card lies over the card to its left.
+    void appendOrderCards(bool order = false);
+    void updateSouthHandLayers();
     void cambiarChangeCards(const std::string& code, const std::string& giver, const std::string& receiver);
     void moveCambiarCardToHand();
     void moveCardFromDeckToTrash(const std::string& code);
@@ -294,6 +298,12 @@ class ConquianGameScreen : public GameScreen {
     std::set<const Card*> inFlight_;
     /// The deck's stack shows once its build came up in the animation queue.
     bool deckShown_ = true;
+    /// The user's hand by the sort rule of the moment.
+    void sortSouthHand();
+    /// The last hand layout put on the animation queue; until it has run the layout leaves the
+    /// user's hand to it.
+    std::weak_ptr<pf::Animation> queuedHandLayout_;
+    bool handLayoutQueued() const;
     /// The balloon closes, then `then` runs (at once when it is not showing).
     void closeBalloon(const std::string& lowerSeat, std::function<void()> then);
     bool loadGame_ = false;

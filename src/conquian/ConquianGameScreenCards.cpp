@@ -4,6 +4,7 @@
 #include "graphics/cards/Card.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
@@ -172,7 +173,7 @@ void ConquianGameScreen::relayout(bool animate) {
               animate);
     }
     auto hand = marker("hand_south");
-    if (hand) {
+    if (hand && !handLayoutQueued()) {
         const int n = static_cast<int>(southHandList.size());
         for (int i = 0; i < n; ++i) {
             const auto& c = southHandList[static_cast<size_t>(i)];
@@ -378,7 +379,7 @@ void ConquianGameScreen::endDistribution() {
                                                     // the prompt would lie across it.
                                                     if (!engine || !engine->isTutorial)
                                                         errorMessage("conquianNeedCambiar");
-                                                    orderCards();
+                                                    appendOrderCards(true);
                                                     sendActionToServer("onReadyToPlay");
                                                     showActionButtons("cambiar");
                                                     addActionButtons();
@@ -388,7 +389,7 @@ void ConquianGameScreen::endDistribution() {
                                                 {.owner = owner()}));
 }
 
-void ConquianGameScreen::orderCards() {
+void ConquianGameScreen::sortSouthHand() {
     // By value, then suit; or by suit, then value.
     auto key = [this](const CardPtr& c) {
         const std::string& v = c->value();
@@ -396,12 +397,65 @@ void ConquianGameScreen::orderCards() {
     };
     std::stable_sort(southHandList.begin(), southHandList.end(),
                      [&](const CardPtr& a, const CardPtr& b) { return key(a) < key(b); });
+}
+
+void ConquianGameScreen::orderCards() {
+    // The engine's own call: it waits for nothing, so the cards move at once.
+    sortSouthHand();
     relayout();
+}
+
+bool ConquianGameScreen::handLayoutQueued() const {
+    auto step = queuedHandLayout_.lock();
+    return step && !step->finished() && !step->killed();
+}
+
+void ConquianGameScreen::appendOrderCards(bool order) {
+    if (order) sortSouthHand();
+    auto hand = marker("hand_south");
+    if (!hand || !gameScreen || refreshing) {
+        relayout();
+        return;
+    }
+    const int n = static_cast<int>(southHandList.size());
+    std::vector<pf::AnimationPtr> moves;
+    for (int i = 0; i < n; ++i) {
+        const auto& c = southHandList[static_cast<size_t>(i)];
+        // A dragged card stays under the finger; a card on its way to the pile keeps that move.
+        if (dragChecks_.count(c.get()) || inFlight_.count(c.get())) continue;
+        const bool selected =
+            std::find(selectedCards.begin(), selectedCards.end(), c->value()) != selectedCards.end();
+        const double x = getSouthHandPositionX(i, n);
+        const double y = hand->y() - (selected ? SELECTED_RISE : 0);
+        const double scale = hand->scaleX();
+        if (c->fliped()) c->setFliped(false);
+        if (c->x() == x && c->y() == y && c->scaleY() == scale) continue;
+        pf::Tween::killTweensOf(*c);
+        moves.push_back(
+            pf::Tween::to(*c, CARD_MOVE_S, {{"x", x}, {"y", y}, {"scaleX", scale}, {"scaleY", scale}},
+                          {.owner = owner()}));
+    }
+    if (!moves.empty()) {
+        animTimeline->appendMultiple(moves);
+        // Once the moves have run, whatever changed meanwhile (a selection, a card more) takes its place.
+        auto settle = pf::Tween::delayedCall(0, [this] { relayout(); }, {.owner = owner()});
+        queuedHandLayout_ = settle;
+        animTimeline->append(settle);
+    }
+    updateSouthHandLayers();
+}
+
+void ConquianGameScreen::updateSouthHandLayers() {
+    if (!gameScreen) return;
+    for (const auto& c : southHandList)
+        if (!dragChecks_.count(c.get())) gameScreen->addChild(c);
 }
 
 void ConquianGameScreen::toggleSortMode() {
     orderBySuit = !orderBySuit;
-    orderCards();
+    if (auto button = getObjAs<pf::MovieClip>("sort_button"))
+        AnimationPlayer::play(button, 1, button->totalFrames(), 30, false, -1);
+    appendOrderCards(true);
 }
 
 void ConquianGameScreen::cambiarChangeCards(const std::string& code, const std::string& giver,
@@ -426,7 +480,7 @@ void ConquianGameScreen::moveCambiarCardToHand() {
     }
     cambiarCardList.clear();
     needCambiar = false;
-    orderCards();
+    appendOrderCards(true);
 }
 
 // ---------------------------------------------------------------------- the deck and the pile

@@ -135,7 +135,7 @@ void ConquianGameScreen::releaseCard(const CardPtr& card, pf::MouseEvent& e) {
             card);
     }
     GameScreen::mouseUpHandler(e);
-    relayout();
+    appendOrderCards(false);
 }
 
 }  // namespace zt

@@ -488,7 +488,12 @@ void GameFinalScreen::initThreePlayerFinalScreenFrame() {
             if (auto o = p->getChildByName(hide)) o->setVisible(false);
         setText(p.get(), "player_coins", "");
     }
-    if (prefix != "draw" && !players_.empty() && players_[0]) players_[0]->gotoAndStop(treino ? 4 : 3);
+    // The first panel wears the winner's look only when someone won: two players tied above the
+    // third is a loss for that third without a winner to show.
+    const bool hasWinner = !winnerUsername.empty() || (isWinner(u, n) && isWinner(u, e)) ||
+                           (isWinner(n, u) && isWinner(n, e)) || (isWinner(e, u) && isWinner(e, n));
+    if (prefix != "draw" && hasWinner && !players_.empty() && players_[0])
+        players_[0]->gotoAndStop(treino ? 4 : 3);
     if (score) score->setVisible(false);
     setText(panel.get(), "matchTime", ResourceBundle::get("matchTime"));
     if (treino && prefix == "win" && DIVUUser::isLogged()) {

@@ -140,6 +140,39 @@ TEST_F(ConquianTableBehaviourTest, TheHandIsCentredAndSortedByValueOrBySuit) {
     EXPECT_EQ(sent("onReadyToPlay").size(), 1u);
 }
 
+TEST_F(ConquianTableBehaviourTest, TheSortButtonPlaysItsOwnTimelineAndTheHandWaitsForTheQueue) {
+    open();
+    deal(south);
+    auto sort = std::dynamic_pointer_cast<pf::MovieClip>(table->getObj("sort_button"));
+    ASSERT_TRUE(sort);
+    EXPECT_EQ(sort->currentFrame(), 1);
+    // A deck card turned onto the pile is queued first; the new order moves after it.
+    call("moveCardFromDeckToTrash", {"c04a04"});
+    auto seven = table->getCard("c07a07");
+    const double byValue = table->getSouthHandPositionX(5, 8), bySuit = table->getSouthHandPositionX(1, 8);
+    ASSERT_EQ(seven->x(), byValue);
+    ASSERT_TRUE(host.tapObject(*sort));
+    advance(100);
+    EXPECT_GT(sort->currentFrame(), 1);
+    EXPECT_LT(sort->scaleX() * sort->getChildByName("art")->scaleX(), 1.0);
+    EXPECT_EQ(handCodes(), (std::vector<std::string>{"c01a01", "c07a07", "e03a03", "e04a04", "o01a01",
+                                                     "o11a08", "p06a06", "p12a09"}));
+    EXPECT_EQ(seven->x(), byValue);
+    // Laid in the new order, each card over the one to its left.
+    EXPECT_GT(table->gameScreen->getChildIndex(seven.get()),
+              table->gameScreen->getChildIndex(table->getCard("c01a01").get()));
+    EXPECT_LT(table->gameScreen->getChildIndex(seven.get()),
+              table->gameScreen->getChildIndex(table->getCard("e03a03").get()));
+    advance(1000);
+    EXPECT_EQ(seven->x(), bySuit);
+    EXPECT_EQ(sort->currentFrame(), 12);
+    EXPECT_EQ(sort->getChildByName("art")->scaleX(), 1.0);
+    // A second tap goes back to the order by value.
+    ASSERT_TRUE(host.tapObject(*sort));
+    advance(1000);
+    EXPECT_EQ(seven->x(), byValue);
+}
+
 TEST_F(ConquianTableBehaviourTest, TheExchangeTakesExactlyOneSelectedCard) {
     open();
     deal(south);

@@ -1,15 +1,19 @@
 // A whole Conquián training game in the app, as a user plays it: the game choice, the Conquián tile,
 // its training room, the bots' level, then every move by taps at screen positions (the card to pass,
 // the deck, the offered card, the board, the pile, the buttons), each chosen from what the table
-// shows, to the end-of-match screen and the next game; and the first game on a device, which is the
-// lesson, walked through step by step by taps.
+// shows, to the end-of-match screen and the next game; the first game on a device, which is the
+// lesson, walked through step by step by taps; and a game the empty deck ends in a tie.
 #include <gtest/gtest.h>
 
 #include "../../conquian/ConquianLessonTaps.h"
+#include "../matchend/FindChild.h"
 #include "../AppFixture.h"
 #include "conquian/ConquianGameScreen.h"
 #include "conquian/system/ConquianSystem.h"
 #include "graphics/cards/Card.h"
+#include "graphics/matchend/GameFinalScreen.h"
+#include "graphics/matchend/WinnerAvatarClip.h"
+#include "platform/display/TextField.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
@@ -17,16 +21,21 @@ namespace {
 
 using zt::ConquianGameScreen;
 
-using ConquianRoadTest = zt::test::AppTest;
+class ConquianRoadTest : public zt::test::AppTest {
+  protected:
+    /// The user, who had the first game's lesson, taps into a training game at that level.
+    void tapIntoAGame(const std::string& level, ConquianGameScreen*& table) {
+        zt::Register::getInstance().setValue("tutorialCONQUIAN", pf::Value(false));
+        // The edition's list of games online names Conquián here (offline every game is listed).
+        const std::string games = "conquian," + zt::ResourceBundle::getConf("unlocked_games");
+        zt::ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"unlocked_games", games}}));
+        ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("conquian", level, table));
+    }
+};
 
 TEST_F(ConquianRoadTest, ATrainingGameIsPlayedByTapsFromTheGameChoiceToTheEndOfTheGame) {
     ConquianGameScreen* table = nullptr;
-    // The user had the first game's lesson.
-    zt::Register::getInstance().setValue("tutorialCONQUIAN", pf::Value(false));
-    // The edition's list of games online names Conquián here (offline every game is listed).
-    const std::string games = "conquian," + zt::ResourceBundle::getConf("unlocked_games");
-    zt::ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"unlocked_games", games}}));
-    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("conquian", "hard", table));
+    ASSERT_NO_FATAL_FAILURE(tapIntoAGame("hard", table));
     auto engine = table->engine;
     ASSERT_TRUE(engine);
     EXPECT_EQ(engine->botLevel, 3);  // the chosen level is the level played
@@ -132,6 +141,49 @@ TEST_F(ConquianRoadTest, TheFirstGameIsTheLessonWalkedThroughByTapsToANormalGame
                    (table->needBuying || zt::test::conquianButton(*table, "pasar"));
         },
         30000));
+}
+
+TEST_F(ConquianRoadTest, WhenTheDeckRunsOutWithTwoSeatsTiedAboveTheUserNoPanelIsFramedAsTheWinner) {
+    ConquianGameScreen* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoAGame("easy", table));
+    auto engine = table->engine;
+    ASSERT_TRUE(engine);
+    auto tap = [&](const pf::DisplayObjectPtr& o) { return o && host.tapObject(*o); };
+    // The user passes a card on; then the game stands where the last card has been drawn and both
+    // bots have laid down all but two of theirs, the user holding all eight.
+    ASSERT_TRUE(runUntil([&] { return zt::test::conquianButton(*table, "cambiar") != nullptr; }, 20000));
+    ASSERT_TRUE(tap(table->southHandList.front()));
+    ASSERT_TRUE(tap(zt::test::conquianButton(*table, "cambiar")));
+    ASSERT_TRUE(runUntil([&] { return !table->needCambiar; }, 20000));
+    engine->deck.clear();
+    for (const char* seat : {"EAST", "NORTH"}) {
+        auto& hand = engine->hands[seat];
+        ASSERT_EQ(hand.size(), 8u);
+        engine->meldsInBoard[seat].push_back({hand.begin(), hand.begin() + 6});
+        hand.erase(hand.begin(), hand.begin() + 6);
+    }
+    for (int i = 0; i < 600 && !table->matchEnd().finalScreen; ++i) {
+        if (auto move = zt::test::conquianLessonPlayOn(*table)) tap(move);
+        run(100);
+    }
+    auto end = std::dynamic_pointer_cast<zt::GameFinalScreen>(table->matchEnd().finalScreen);
+    ASSERT_TRUE(end);
+    EXPECT_EQ(engine->winner, "");
+    EXPECT_EQ(engine->points(), (std::map<std::string, int>{{"EAST", 6}, {"NORTH", 6}, {"SOUTH", 0}}));
+    // Beaten by both, the user lost; nobody won, so the first panel keeps the plain look and the
+    // plain picture, and shows the user with the user's points.
+    EXPECT_EQ(end->currentLabel(), zt::Screen::isLandscape() ? "loss_three" : "loss_three_portrait");
+    auto players = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(zt::test::findChild(*end, "players"));
+    ASSERT_TRUE(players);
+    auto first = std::dynamic_pointer_cast<pf::MovieClip>(players->getChildByName("player_0"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->currentFrame(), 2);  // the training room's plain panel
+    auto framed = std::dynamic_pointer_cast<zt::WinnerAvatarClip>(first->getChildByName("avatarWinner"));
+    ASSERT_TRUE(framed);
+    EXPECT_FALSE(framed->visible());
+    auto points = std::dynamic_pointer_cast<pf::TextField>(first->getChildByName("points"));
+    ASSERT_TRUE(points);
+    EXPECT_EQ(points->text(), "0 pts");
 }
 
 }  // namespace
