@@ -25,6 +25,7 @@
 #include "graphics/profile/PerformancePieSlice.h"
 #include "graphics/profile/ProfileDataScreen.h"
 #include "graphics/profile/TopProfileHeader.h"
+#include "graphics/profile/TopProfileHeaderStats.h"
 #include "graphics/recap/YearRecapScreen.h"
 #include "graphics/report/BugReport.h"
 #include "graphics/report/BugReportScreen.h"
@@ -180,7 +181,8 @@ int main(int argc, char** argv) {
         // The profile header over the data form: its user panel filled, the drop-down box open, the
         // older top menu opened from the panel's settings button, and a VIP user's bar.
         for (const char* step : {"profile_header", "profile_header_box", "profile_header_menu",
-                                 "profile_header_vip", "profile_header_form", "profile_header_form_guest"}) {
+                                 "profile_header_vip", "profile_header_form", "profile_header_form_guest",
+                                 "profile_header_stats", "profile_header_stats_short"}) {
             const std::string name = std::string(step) + o;
             if (!wanted(name, filter)) continue;
             s.orientation(landscape);
@@ -201,6 +203,16 @@ int main(int argc, char** argv) {
             if (name.find("box") != std::string::npos) header->openNotificationBox();
             if (name.find("menu") != std::string::npos) header->openMenuTop(*screen);
             if (name.find("form") != std::string::npos) header->openProfileData();
+            if (name.find("stats") != std::string::npos) {
+                GameType::setCurrentGame("buraco");
+                header->openPerformance();
+                std::vector<std::string> answer = {"58", "41", "3", "102", "2", "37h", "7", "1520", "9"};
+                if (name.find("short") == std::string::npos)
+                    for (const char* more : {"8", "0.6", "Ouro", "23"}) answer.push_back(more);
+                auto list = pf::List::make();
+                for (const auto& a : answer) list->push(pf::Value(a));
+                header->statsPanel().onGetPerformance(pf::Value(list));
+            }
             s.shot(name);
             header->closeMenuTop();
             MenuTop::closeConfigScreen();

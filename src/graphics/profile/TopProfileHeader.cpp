@@ -8,6 +8,7 @@
 #include "graphics/menu/SessionLinks.h"
 #include "graphics/profile/TopProfileHeaderClips.h"
 #include "graphics/profile/TopProfileHeaderData.h"
+#include "graphics/profile/TopProfileHeaderStats.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/UserCredit.h"
@@ -74,12 +75,24 @@ std::shared_ptr<TopProfileHeader> TopProfileHeader::create() {
 TopProfileHeader::TopProfileHeader() : TopProfileHeader(false) {}
 
 TopProfileHeader::TopProfileHeader(bool landscape)
-    : landscape_(landscape), data_(std::make_unique<TopProfileHeaderData>(*this)) {
+    : landscape_(landscape),
+      data_(std::make_unique<TopProfileHeaderData>(*this)),
+      stats_(std::make_unique<TopProfileHeaderStats>(*this)) {
     setName(landscape ? "TopProfileHeaderHoriz" : "TopProfileHeader");
 }
 
 void TopProfileHeader::openProfileData() {
     data_->open();
+}
+
+void TopProfileHeader::openPerformance(pf::Event*) {
+    if (!landscape_) closeNotifications();
+    stats_->openPerformance();
+}
+
+void TopProfileHeader::populatePerformancePanel(const pf::Value& data, pf::MovieClip& body,
+                                                const std::string& header) {
+    TopProfileHeaderStats::populatePerformancePanel(data, body, header, false);
 }
 
 bool TopProfileHeader::checkDate(const std::string& text) {
@@ -190,6 +203,10 @@ void TopProfileHeader::initUser() {
                  [me](pf::Event& e) {
                      if (auto m = me()) m->openNotificationBox(&e);
                  });
+        // The level block leads to the results of the user's games.
+        wireOnce(u->getChildByName("bottom"), "panelLevel", pf::MouseEvent::CLICK, [me](pf::Event& e) {
+            if (auto m = me()) m->openPerformance(&e);
+        });
         wireOnce(u->getChildByName("config"), "panelConfig", pf::MouseEvent::CLICK, [me](pf::Event&) {
             auto m = me();
             if (!m) return;

@@ -17,6 +17,7 @@ class SideMenu;
 class SideMenuHome;
 class SideMenuProfile;
 class TopProfileHeaderData;
+class TopProfileHeaderStats;
 class UserCredit;
 
 /// The profile header of the portrait layouts: a bar with the back and menu buttons, the logo, the
@@ -93,6 +94,14 @@ class TopProfileHeader : public pf::MovieClip {
     static bool checkDate(const std::string& text);
     TopProfileHeaderData& dataPanel() { return *data_; }
 
+    // ------------------------------------------------------------ performance panel (frame 6)
+    /// Opens the performance panel; the event is not used and may be none.
+    void openPerformance(pf::Event* e = nullptr);
+    static void populatePerformancePanel(const pf::Value& data, pf::MovieClip& body, const std::string& header);
+    TopProfileHeaderStats& statsPanel() { return *stats_; }
+    /// The last list popup a panel opened.
+    std::shared_ptr<ComboBox> comboBox;
+
     pf::MovieClipPtr clip() const { return clip_; }
     pf::MovieClipPtr userTop() const;
     /// The user panel while frame 2 shows it.
@@ -139,6 +148,7 @@ class TopProfileHeader : public pf::MovieClip {
     pf::Owner logoOwner_;
     pf::DisplayObjectPtr levelBadge_;
     std::unique_ptr<TopProfileHeaderData> data_;
+    std::unique_ptr<TopProfileHeaderStats> stats_;
 };
 
 }  // namespace zt

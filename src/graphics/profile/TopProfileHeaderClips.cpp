@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/profile/PerformancePanelClips.h"
 #include "graphics/shell/ShellClipKit.h"
 #include "graphics/shell/UserCredit.h"
 #include "platform/display/ClipLibrary.h"
@@ -232,6 +233,11 @@ void emailLine(MovieClip& into, double x, double y) {
 /// The level block `bottom`: the level text and the progress bars; the badge is added at run time.
 MovieClipPtr bottom(double textX) {
     auto b = holder("bottom");
+    // An unseen face over the text and the bars, so that the whole block takes the tap.
+    auto face = K::rect(250, 60, K::WHITE, 0);
+    face->setX(textX - 4);
+    face->setY(-44);
+    b->addChild(face);
     auto level = K::text("level", "", 22, K::INK, true, "left", 240);
     level->setX(textX);
     level->setY(-40);
@@ -252,6 +258,9 @@ MovieClipPtr bottom(double textX) {
     progress->setY(-4);
     progress->setVisible(false);
     b->addChild(progress);
+    // The block takes a tap as a whole (it opens the performance panel).
+    b->setMouseChildren(false);
+    b->setButtonMode(true);
     return b;
 }
 
@@ -421,8 +430,7 @@ MovieClipPtr dataPanel(bool land) {
     return p;
 }
 
-/// A panel holder of a frame the header shows by other operations./// A panel holder of a frame the header
-/// shows by other operations.
+/// A panel holder of a frame the header shows by other operations.
 MovieClipPtr emptyPanel(const std::string& name, bool land) {
     auto p = holder(name);
     p->addChild(K::rect(land ? K::LAND_W : K::LAND_H, TopProfileHeaderClips::panelHeight(land), K::WHITE));
@@ -438,8 +446,9 @@ MovieClipPtr TopProfileHeaderClips::header(bool land) {
     const double h = barHeight(land);
     K::place(*mc, userPanel(land), 0, h, 2, 2);
     K::place(*mc, dataPanel(land), 0, h, 3, 3);
-    const char* panels[] = {"trophy", "achiev", "stats"};
-    for (int f = 4; f <= FRAMES; ++f) K::place(*mc, emptyPanel(panels[f - 4], land), 0, h, f, f);
+    const char* panels[] = {"trophy", "achiev"};
+    for (int f = 4; f <= 5; ++f) K::place(*mc, emptyPanel(panels[f - 4], land), 0, h, f, f);
+    K::place(*mc, PerformancePanelClips::statsPanel(land), 0, h, 6, 6);
     // The bar last, so that it stands in front of the panels.
     K::place(*mc, userTop(land), 0, 0, 1, FRAMES);
     mc->gotoAndStop(1);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "graphics/profile/TopProfileHeaderStats.h"
 #include "platform/display/TextField.h"
 #include "utils/DateFormatter.h"
 #include "utils/ResourceBundle.h"
@@ -15,6 +16,11 @@ std::shared_ptr<TopProfileHeaderHoriz> TopProfileHeaderHoriz::create() {
 }
 
 TopProfileHeaderHoriz::TopProfileHeaderHoriz() : TopProfileHeader(true) {}
+
+void TopProfileHeaderHoriz::populatePerformancePanel(const pf::Value& data, pf::MovieClip& body,
+                                                     const std::string& header) {
+    TopProfileHeaderStats::populatePerformancePanel(data, body, header, true);
+}
 
 void TopProfileHeaderHoriz::passportDate(const pf::Value& data) {
     auto u = user();

@@ -19,6 +19,8 @@ class TopProfileHeaderHoriz : public TopProfileHeader {
     /// The VIP data of "MobileLoginHandler.getPassportData": [1] the end in ms since the epoch (as
     /// text), [2] "true" when the plan renews by itself. The expiry shows only for a plan that ends.
     void passportDate(const pf::Value& data);
+    /// Fills a landscape performance body; its rank image is the landscape class's own.
+    static void populatePerformancePanel(const pf::Value& data, pf::MovieClip& body, const std::string& header);
 };
 
 }  // namespace zt

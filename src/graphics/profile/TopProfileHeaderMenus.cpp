@@ -8,6 +8,7 @@
 #include "graphics/menu/MenuTop.h"
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/menu/SideMenuProfile.h"
+#include "graphics/component/ComboBox.h"
 #include "graphics/profile/TopProfileHeader.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenSideMenu.h"
@@ -177,6 +178,12 @@ bool TopProfileHeader::goBack(pf::Event* e, bool backIcon) {
         }
         if (closeProfile()) return true;
     } else {
+        // A panel's list popup goes first, and alone.
+        if (comboBox && comboBox->parent()) {
+            comboBox->parent()->removeChild(comboBox.get());
+            comboBox.reset();
+            return true;
+        }
         if (menuTop && menuTop->removeOverlay()) return true;
         if (menuTop) {
             auto menu = std::move(menuTop);

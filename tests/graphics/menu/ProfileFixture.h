@@ -12,6 +12,11 @@ namespace zt::test {
 /// loopback site that finds "BiaNova" free and every other nick taken.
 class ProfileTest : public MenuTest {
   protected:
+    /// A named child of a holder, or none.
+    static pf::DisplayObjectPtr in(const pf::DisplayObjectPtr& holder, const std::string& name) {
+        auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(holder);
+        return c ? c->getChildByName(name) : nullptr;
+    }
     void SetUp() override {
         server.answer("MobileLoginHandler.getNotifications", pf::Value(pf::List::make()));
         server.answer("MobileLoginHandler.canChangeNick", pf::Value("firstTime"));

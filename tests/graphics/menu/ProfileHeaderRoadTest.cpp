@@ -59,10 +59,6 @@ class ProfileHeaderRoadTest : public ProfileTest {
         run(300);
         return screen->header();
     }
-    static pf::DisplayObjectPtr in(const pf::DisplayObjectPtr& holder, const std::string& name) {
-        auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(holder);
-        return c ? c->getChildByName(name) : nullptr;
-    }
     static pf::DisplayObjectPtr barChild(TopProfileHeader& h, const std::string& name) {
         return h.userTop()->getChildByName(name);
     }
