@@ -130,6 +130,21 @@ MovieClipPtr star(const std::string& suit, Point p, double scale) {
     return placed(mc, p, scale);
 }
 
+/// A button face's attention run: a light band sweeps across the face from frame 2 (frame 1 is the
+/// plain face).
+void addSweep(MovieClip& content, double w, double h) {
+    constexpr int frames = 20;
+    content.setTotalFrames(frames);
+    const double band = 24;
+    for (int f = 2; f <= frames; ++f) {
+        auto light = ClipArt::roundRect(band, h - 8, 12, 0xFFFFFF, 0.35);
+        light->setX(-w / 2 + (w - band) * (f - 2) / (frames - 2.0));
+        light->setY(-(h - 8) / 2);
+        content.placeChild(light, f, f);
+    }
+    content.gotoAndStop(1);
+}
+
 /// A power-up button with its label, video, coin, pass and counter marks.
 MovieClipPtr powerup(const std::string& name, const std::string& caption, uint32_t color, Point p) {
     auto mc = std::make_shared<MovieClip>();
@@ -142,6 +157,7 @@ MovieClipPtr powerup(const std::string& name, const std::string& caption, uint32
     auto content = std::make_shared<MovieClip>();
     content->setName("content");
     content->addChild(label("text", caption, 18, -w / 2, -14, w));
+    if (name == "unlock") addSweep(*content, w, h);
     mc->addChild(content);
     auto ad = std::make_shared<MovieClip>();
     ad->setName("ad_mark");
@@ -466,16 +482,8 @@ MovieClipPtr SolitaireClips::solitaireScreen(bool landscape) {
     complete->addChild(body);
     auto content = std::make_shared<MovieClip>();
     content->setName("content");
-    content->setTotalFrames(20);
     content->addChild(label("text", "complete", 20, -85, -15, 170));
-    // The attention run: a light band sweeps across the button (frame 1 is the plain face).
-    for (int f = 2; f <= 20; ++f) {
-        auto band = ClipArt::roundRect(24, 48, 12, 0xFFFFFF, 0.35);
-        band->setX(-85 + (170 - 24) * (f - 2) / 18.0);
-        band->setY(-24);
-        content->placeChild(band, f, f);
-    }
-    content->gotoAndStop(1);
+    addSweep(*content, 170, 56);
     complete->addChild(content);
     complete->gotoAndStop(1);
     complete->setX(landscape ? 568 : 320);
@@ -717,11 +725,11 @@ MovieClipPtr SolitaireClips::endScreen(bool landscape) {
     join->setX(-w / 2 + 30);
     join->setY(by);
     mc->addChild(join);
-    auto share = ClipArt::button("share", 150, 54, ClipArt::SPECIAL, "Share", 20);
+    auto share = ClipArt::button("share", 150, 54, ClipArt::SPECIAL, " ", 20);
     share->setX(-75);
     share->setY(by);
     mc->addChild(share);
-    auto ok = ClipArt::button("ok", 150, 54, ClipArt::POSITIVE, "OK", 22);
+    auto ok = ClipArt::button("ok", 150, 54, ClipArt::POSITIVE, " ", 22);
     ok->setX(w / 2 - 180);
     ok->setY(by);
     mc->addChild(ok);

@@ -195,10 +195,32 @@ void SolitaireGameScreen::initScreen() {
     if (auto complete = getObj("complete")) complete->setAlpha(0);
     setTexts();
     setMistakes(0);
+    if (needsUltraWideAdjust()) ultraWideAdjust();
     if (!isDuel) {
         checkCredsVisibility();
         forceUpdateCoins();
     }
+}
+
+void SolitaireGameScreen::ultraWideAdjust() {
+    // The stretch moved every element by its own y; the slots and glows must sit on their marks again.
+    const auto centre = [this](const std::string& name, const std::string& on, bool bothAxes) {
+        auto o = getObj(name);
+        auto mark = getObj(on);
+        if (!o || !mark || !o->parent()) return;
+        const auto a = o->getBounds(o->parent());
+        const auto b = mark->getBounds(o->parent());
+        if (bothAxes) o->setX(o->x() + (b.x + b.width / 2) - (a.x + a.width / 2));
+        o->setY(o->y() + (b.y + b.height / 2) - (a.y + a.height / 2));
+    };
+    for (int c = 1; c <= 7; ++c) centre("column" + std::to_string(c), "pos" + std::to_string(c), true);
+    for (const auto& s : suits)
+        for (const char* name : {"house", "help", "tutorial"}) centre(name + s, "pos" + s, false);
+    if (auto avatar = getObj("avatar_img"))
+        if (auto bar = getObj("bar"); bar && avatar->parent()) {
+            const auto b = bar->getBounds(avatar->parent());
+            avatar->setY(b.y + b.height / 2);
+        }
 }
 
 void SolitaireGameScreen::hideMarks(const std::string& button, const std::vector<std::string>& marks) {

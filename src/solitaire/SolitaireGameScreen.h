@@ -135,6 +135,10 @@ class SolitaireGameScreen : public GameScreen {
     void buyUndoResult();
     void buyUnlock();
     void buyUnlockResult();
+    /// The coins a purchase took, rising from the button that was paid for.
+    void animateBuyFeedback(const std::string& button, int cost);
+    pf::MovieClipPtr coinAnimationFeedback;
+    int costValue = 0;
     /// The unlock itself, once it is paid for (or free).
     void unlockCallback();
     static constexpr double VIDEO_AFTER_S = 0.1;
@@ -148,6 +152,14 @@ class SolitaireGameScreen : public GameScreen {
     void animateCompleteButton();
     void stopCompleteAnimation();
     static constexpr int COMPLETE_PAUSE_MS = 5000;
+    /// The standing unlock offer's attention run, 3 s apart, until the offer is withdrawn.
+    void animateUnlockButton();
+    void stopUnlockAnimation();
+    static constexpr int UNLOCK_PAUSE_MS = 3000;
+    bool unlockAnimating() const { return unlockAnim_ && unlockAnim_->isRunning(); }
+    /// A button's face run over and over with a pause between; none when the button has no face.
+    std::shared_ptr<AnimationPlayer> runAttention(const std::string& button, int pauseMs);
+    void stopAttention(std::shared_ptr<AnimationPlayer>& anim, const std::string& button);
     bool completeAnimating() const { return completeAnim_ && completeAnim_->isRunning(); }
     void endGame(const pf::MapPtr& gameInfo) override;
     void refreshRanking();
@@ -378,6 +390,8 @@ class SolitaireGameScreen : public GameScreen {
     void initAutobot(bool loadGame);
     void attachEngine(const std::shared_ptr<SolitaireSystem>& engine);
     void elementsInvisible();
+    /// On a tall portrait screen: piles back on their marks after the base table stretched the rows.
+    void ultraWideAdjust();
     void setTexts();
     void writeCoinTexts();
     void hideMarks(const std::string& button, const std::vector<std::string>& marks);
@@ -472,6 +486,8 @@ class SolitaireGameScreen : public GameScreen {
     int64_t lastTipTime_ = -1;
     pf::TaskHandle completeAnimStart_;
     std::shared_ptr<AnimationPlayer> completeAnim_;
+    pf::TaskHandle unlockAnimStart_;
+    std::shared_ptr<AnimationPlayer> unlockAnim_;
     bool finishArmed_ = false;
     bool deckListening_ = false;
     bool wired_ = false;

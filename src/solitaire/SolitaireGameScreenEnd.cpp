@@ -9,6 +9,7 @@
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/AnimationPlayer.h"
+#include "graphics/util/ClipArt.h"
 #include "graphics/util/StagePicture.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
@@ -28,6 +29,24 @@ namespace {
 void write(const pf::MovieClipPtr& panel, const std::string& name, const std::string& text) {
     if (!panel) return;
     if (auto t = std::dynamic_pointer_cast<pf::TextField>(panel->getChildByName(name))) t->setText(text);
+}
+
+/// A pill button's caption in the user's language, centred again on the pill for its new width.
+void writeCaption(const pf::MovieClipPtr& button, const std::string& text) {
+    if (!button) return;
+    auto caption = std::dynamic_pointer_cast<pf::TextField>(button->getChildByName("caption"));
+    auto face = button->getChildByName("face");
+    if (!caption) return;
+    caption->setText(text);
+    if (!face) return;
+    // A long word in some languages: the text gets smaller inside the pill instead of spilling out.
+    const double box = face->width() - 16;
+    if (caption->width() > box) {
+        caption->setAutoSize("none");
+        caption->setWidth(box);
+        ClipArt::fitToWidth(*caption);
+    }
+    ClipArt::centerText(*caption, face->x() + face->width() / 2, caption->y());
 }
 
 }  // namespace
@@ -57,26 +76,13 @@ void SolitaireGameScreen::activateFinishButton() {
 }
 
 void SolitaireGameScreen::animateCompleteButton() {
-    auto complete = getObjAs<pf::DisplayObjectContainer>("complete");
-    auto content =
-        complete ? std::dynamic_pointer_cast<pf::MovieClip>(complete->getChildByName("content")) : nullptr;
-    if (!content) return;
     stopCompleteAnimation();
-    // Over and over, 5 s apart, back on the plain face after each run.
-    completeAnim_ = AnimationPlayer::play(content, {.initialFrame = 1,
-                                                    .lastFrame = -1,
-                                                    .animationFPS = 30,
-                                                    .playInLoop = true,
-                                                    .gotoFrameOnEnd = FrameRef(1),
-                                                    .timeBetweenLoops = COMPLETE_PAUSE_MS});
+    completeAnim_ = runAttention("complete", COMPLETE_PAUSE_MS);
 }
 
 void SolitaireGameScreen::stopCompleteAnimation() {
     completeAnimStart_.cancel();
-    if (auto anim = completeAnim_) {
-        completeAnim_.reset();
-        anim->clear(true, false);
-    }
+    stopAttention(completeAnim_, "complete");
 }
 
 void SolitaireGameScreen::disableFinishButton() {
@@ -100,7 +106,7 @@ void SolitaireGameScreen::finishGame() {
 }
 
 void SolitaireGameScreen::removeAnims() {
-    if (auto unlock = getObj("unlock")) pf::Tween::killTweensOf(*unlock);
+    stopUnlockAnimation();
     if (auto complete = getObj("complete")) pf::Tween::killTweensOf(*complete);
 }
 
@@ -201,8 +207,11 @@ void SolitaireGameScreen::initFinalScreen(const pf::MapPtr& record) {
                            {pf::Value(ranking), pf::Value(user->alias), pf::Value(finalPoints)});
         askRanking(&SolitaireGameScreen::gotPostRanking);
     }
+    if (auto ok = std::dynamic_pointer_cast<pf::MovieClip>(panel->getChildByName("ok")))
+        writeCaption(ok, TableText::upperLabel(getString("ok")));
     onTap(panel->getChildByName("ok"), owner(), [this] { closeFinalScreenSolitaire(); });
-    if (auto share = panel->getChildByName("share")) {
+    if (auto share = std::dynamic_pointer_cast<pf::MovieClip>(panel->getChildByName("share"))) {
+        writeCaption(share, getString("share2"));
         share->setVisible(true);
         onTap(share, owner(), [this] { shareImpl(); });
     }

@@ -145,7 +145,14 @@ void SolitaireGameScreen::languageChanged() {
 }
 
 void SolitaireGameScreen::drawModernMenu(bool drawChat, bool reAddMenu) {
+    // Drawn again without adding the menu, the icon on the screen stays the one the table works with.
+    const auto shown = menuIcon && menuIcon->parent() ? menuIcon : nullptr;
+    // The chat buttons drawn before make way for the new ones.
+    if (drawChat)
+        for (auto* icon : {&chat().emojiIcon, &chat().chatIcon})
+            if (*icon && (*icon)->parent()) (*icon)->parent()->removeChild(icon->get());
     GameScreen::drawModernMenu(drawChat, reAddMenu);
+    if (!reAddMenu && shown) menuIcon = shown;
     // The icon's hit area takes touches without being seen.
     if (auto hit = menuIcon ? menuIcon->getChildByName("hitbox") : nullptr) {
         hit->setVisible(true);

@@ -6,6 +6,7 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/table/TableSound.h"
+#include "platform/display/ClipLibrary.h"
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
@@ -198,23 +199,63 @@ void SolitaireGameScreen::closeRestartDialog(bool withSound) {
 }
 
 void SolitaireGameScreen::enableUnlock(bool enable) {
+    const bool offered = enable && !unlockEnabled;
     unlockEnabled = enable;
     auto unlock = getObjAs<pf::DisplayObjectContainer>("unlock");
     if (!unlock) return;
-    pf::Tween::killTweensOf(*unlock);
-    unlock->setScale(1);
     const bool pass = [] {
         auto u = DIVUUser::getInstance();
         return u && u->passportUser();
     }();
     const bool coins = shouldBuyPowerup(unlockCost);
-    if (auto cash = unlock->getChildByName("cash_bg")) cash->setVisible(enable && coins);
-    if (auto vip = unlock->getChildByName("vip")) vip->setVisible(enable && pass);
-    if (auto ad = unlock->getChildByName("ad_mark")) ad->setVisible(enable && !coins && !pass);
+    if (auto cash = unlock->getChildByName("cash_bg")) cash->setVisible(enable && coins && !isDuel);
+    if (auto vip = unlock->getChildByName("vip")) vip->setVisible(enable && pass && !isDuel);
+    if (auto ad = unlock->getChildByName("ad_mark")) ad->setVisible(enable && !coins && !pass && !isDuel);
     unlock->setAlpha(enable ? 1 : 0.6);
-    if (enable && !gameFinished)
-        pf::Tween::to(*unlock, 0.4, {{"scaleX", 1.08}, {"scaleY", 1.08}},
-                      {.delay = 0.4, .owner = owner(), .repeat = -1, .yoyo = true});
+    if (!enable) {
+        if (auto help = unlock->getChildByName("help_unlock")) help->setVisible(false);
+        stopUnlockAnimation();
+        if (auto face = std::dynamic_pointer_cast<pf::MovieClip>(unlock)) face->gotoAndStop(1);
+        return;
+    }
+    if (offered && !gameFinished) {
+        unlockAnimStart_.cancel();
+        unlockAnimStart_ = owner().delayedCall(0.4, [this] { animateUnlockButton(); });
+    }
+}
+
+void SolitaireGameScreen::animateUnlockButton() {
+    if (gameFinished) return;
+    stopUnlockAnimation();
+    unlockAnim_ = runAttention("unlock", UNLOCK_PAUSE_MS);
+}
+
+void SolitaireGameScreen::stopUnlockAnimation() {
+    unlockAnimStart_.cancel();
+    stopAttention(unlockAnim_, "unlock");
+}
+
+std::shared_ptr<AnimationPlayer> SolitaireGameScreen::runAttention(const std::string& button, int pauseMs) {
+    auto b = getObjAs<pf::DisplayObjectContainer>(button);
+    auto content = b ? std::dynamic_pointer_cast<pf::MovieClip>(b->getChildByName("content")) : nullptr;
+    if (!content) return nullptr;
+    // Over and over, the pause apart, back on the plain face after each run.
+    return AnimationPlayer::play(content, {.initialFrame = 1,
+                                           .lastFrame = -1,
+                                           .animationFPS = 30,
+                                           .playInLoop = true,
+                                           .gotoFrameOnEnd = FrameRef(1),
+                                           .timeBetweenLoops = pauseMs});
+}
+
+void SolitaireGameScreen::stopAttention(std::shared_ptr<AnimationPlayer>& anim, const std::string& button) {
+    if (auto running = anim) {
+        anim.reset();
+        running->clear(true, false);
+    }
+    if (auto b = getObjAs<pf::DisplayObjectContainer>(button))
+        if (auto content = std::dynamic_pointer_cast<pf::MovieClip>(b->getChildByName("content")))
+            content->gotoAndStop(1);
 }
 
 void SolitaireGameScreen::highlightTipToFoundation(const std::string& code, int column) {
@@ -311,6 +352,7 @@ void SolitaireGameScreen::buyUndo() {
 void SolitaireGameScreen::buyUndoResult() {
     forceUpdateCoins();
     hideMarks("undo", {"ad_mark", "cash_bg", "counter"});
+    animateBuyFeedback("undo", undoCost);
     propagateMethod("refillUndos", std::make_shared<pf::List>());
 }
 
@@ -320,7 +362,54 @@ void SolitaireGameScreen::buyUnlock() {
 
 void SolitaireGameScreen::buyUnlockResult() {
     forceUpdateCoins();
+    animateBuyFeedback("unlock", unlockCost);
     unlockCallback();
+}
+
+void SolitaireGameScreen::animateBuyFeedback(const std::string& name, int cost) {
+    if (auto running = coinAnimationFeedback) {
+        coinAnimationFeedback.reset();
+        if (running->parent()) running->parent()->removeChild(running.get());
+    }
+    auto button = getObj(name);
+    auto clip = std::dynamic_pointer_cast<pf::MovieClip>(pf::ClipLibrary::create("InitialBetSouthAnimation"));
+    auto coin = clip ? std::dynamic_pointer_cast<pf::MovieClip>(clip->getChildByName("southCoin")) : nullptr;
+    if (!button || !coin || !gameScreen) return;
+    costValue = cost;
+    if (isLandscape()) {
+        clip->setX(button->x() - coin->x() - 25);
+        clip->setY(button->y() - coin->y() + 40);
+    } else {
+        clip->setX(button->x() - coin->x());
+        clip->setY(button->y() - coin->y() - 125);
+    }
+    clip->setMouseEnabled(false);
+    clip->setMouseChildren(false);
+    gameScreen->addChild(clip);
+    coinAnimationFeedback = clip;
+    coin->gotoAndStop(1);
+    std::weak_ptr<pf::MovieClip> weakClip = clip;
+    const auto leave = [this, weakClip] {
+        auto c = weakClip.lock();
+        if (!c) return;
+        if (c->parent()) c->parent()->removeChild(c.get());
+        if (coinAnimationFeedback == c) coinAnimationFeedback.reset();
+    };
+    const auto spin = [this, weakClip, coin, leave] {
+        auto c = weakClip.lock();
+        if (!c || c != coinAnimationFeedback) return;
+        if (auto value = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(coin->getChildByName("betValueText")))
+            for (const char* t : {"yellowText", "blackText"})
+                if (auto text = std::dynamic_pointer_cast<pf::TextField>(value->getChildByName(t)))
+                    text->setText("-" + std::to_string(costValue));
+        AnimationPlayer::play(coin, {.initialFrame = 1, .lastFrame = -1, .animationFPS = 45,
+                                     .callbackOnEnd = [weakClip, leave] {
+                                         if (auto c = weakClip.lock())
+                                             AnimationPlayer::play(c, {.initialFrame = 56, .lastFrame = -1,
+                                                                       .animationFPS = 45, .callbackOnEnd = leave});
+                                     }});
+    };
+    AnimationPlayer::play(clip, {.initialFrame = 2, .lastFrame = 15, .animationFPS = 45, .callbackOnEnd = spin});
 }
 
 void SolitaireGameScreen::buyPowerOffline() {

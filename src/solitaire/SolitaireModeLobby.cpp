@@ -160,6 +160,12 @@ void SolitaireModeLobby::createLobby(bool refresh) {
             pf::MouseEvent::CLICK, [this](pf::MouseEvent&) { table_.onExit(); }, table_.owner());
     }
     table_.forceUpdateCoins();
+    if (!refresh) {
+        // The menu is drawn anew with its chat buttons; the lobby shows none of them.
+        table_.drawModernMenu(true, false);
+        for (auto* icon : {&table_.chat().emojiIcon, &table_.chat().chatIcon})
+            if (*icon) (*icon)->setVisible(false);
+    }
     if (c) {
         c->propagateMethodCallback("MobileLoginHandler.getOnlineDuelPlayerCount",
                                    [this](const pf::Value& v) { setOnlineDuelPlayerCount(v.toInt()); }, {});

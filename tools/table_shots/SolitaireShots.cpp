@@ -99,6 +99,18 @@ TableShots solitaireShots() {
                                                {"mode", 1}})});
              c.advance(1500);
          }},
+        {"unlock", "a locked deal's unlock offer mid its attention run: a light band across the unlock button",
+         [](ShotContext& c) {
+             deal(c);
+             solitaire(c).enableUnlock(true);
+             c.advance(750);
+         }},
+        {"coins", "the price of a bought unlock: a coin with -50 risen above the unlock button",
+         [](ShotContext& c) {
+             deal(c);
+             solitaire(c).animateBuyFeedback("unlock", solitaire(c).unlockCost);
+             c.advance(500);
+         }},
         {"guest", "a guest's deal: the sign-in prompt and its button where a player's coins stand",
          [](ShotContext& c) {
              // Signed out for the prompt only: the pictures after this one keep the player.
@@ -236,8 +248,19 @@ TableShots duelShots() {
     return s;
 }
 
+TableShots tallShots() {
+    TableShots s = solitaireShots();
+    s.table = "solitaire_tall";
+    s.portraitLongSide = 1400;
+    s.passHolder = true;
+    s.shots = {{"deal",
+                "on a tall phone: the piles on their slots, the foundations on their marks, the avatar by the bar",
+                [](ShotContext& c) { deal(c); }}};
+    return s;
+}
+
 const TableShotsRegistrar solitairePictures(TableShotsRegistrar::GAME, [] {
-    return std::vector<TableShots>{solitaireShots(), tutorialShots(), duelShots()};
+    return std::vector<TableShots>{solitaireShots(), tutorialShots(), duelShots(), tallShots()};
 });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The clips of ranked-pro stakes: a seat's stake panel, the local player's
 // bet slider, the dimming layer behind them, the coins of an ante or a
 // raise, and the coins that fly to the winners at the end of a stake match.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <tuple>
@@ -167,11 +168,8 @@ MovieClipPtr lightBox() {
     return mc;
 }
 
-/// A bet coin with its amount (`betValueText` holds `yellowText` over `blackText`, one text).
-SpritePtr betCoin(const std::string& name) {
-    auto coin = std::make_shared<Sprite>();
-    coin->setName(name);
-    coin->addChild(ClipArt::coin(26));
+/// A coin's amount: `betValueText` holds `yellowText` over its shadow `blackText`.
+SpritePtr betValue() {
     auto value = std::make_shared<Sprite>();
     value->setName("betValueText");
     auto shadow = ClipArt::text("blackText", "", 15, 0x000000, true, "center", 90, 24);
@@ -182,8 +180,53 @@ SpritePtr betCoin(const std::string& name) {
     text->setX(-45);
     text->setY(-11);
     value->addChild(text);
-    coin->addChild(value);
+    return value;
+}
+
+/// A bet coin with its amount.
+SpritePtr betCoin(const std::string& name) {
+    auto coin = std::make_shared<Sprite>();
+    coin->setName(name);
+    coin->addChild(ClipArt::coin(26));
+    coin->addChild(betValue());
     return coin;
+}
+
+/// A price paid from the own seat: the coin pops up (frames 2 to 15), spins on its own timeline
+/// while its amount shows, then rises away and fades (frames 56 to the last).
+MovieClipPtr initialBetSouthAnimation() {
+    constexpr int frames = 70, spin = 12;
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("InitialBetSouthAnimation");
+    mc->setTotalFrames(frames);
+    auto coin = std::make_shared<MovieClip>();
+    coin->setName("southCoin");
+    coin->setTotalFrames(spin);
+    auto face = ClipArt::coin(26);
+    coin->placeChild(face);
+    for (int f = 1; f <= spin; ++f)
+        coin->setKeyframe(face.get(), f, {.scaleX = std::max(0.1, std::abs(std::cos(M_PI * (f - 1) / (spin - 1))))});
+    coin->placeChild(betValue());
+    coin->gotoAndStop(1);
+    mc->placeChild(coin);
+    for (int f = 1; f <= frames; ++f) {
+        // Clear of the button it rises from, whichever side of the button it starts.
+        constexpr double pop = 90, away = 40;
+        double scale = 1, y = -pop, alpha = 1;
+        if (f <= 15) {
+            const double p = (f - 1) / 14.0;
+            scale = 0.3 + 0.7 * p;
+            y = -pop * (1 - (1 - p) * (1 - p));
+            alpha = p;
+        } else if (f >= 56) {
+            const double p = (f - 56) / static_cast<double>(frames - 56);
+            y = -pop - away * p;
+            alpha = 1 - p;
+        }
+        mc->setKeyframe(coin.get(), f, {.y = y, .scaleX = scale, .scaleY = scale, .alpha = alpha});
+    }
+    mc->gotoAndStop(1);
+    return mc;
 }
 
 constexpr int FLIGHT_FRAMES = 18;
@@ -291,6 +334,7 @@ void TableClips::registerStakeClips() {
     ClipLibrary::registerSymbol("InitialBetAnimationLandscape", [] { return initialBetAnimation(true); });
     ClipLibrary::registerSymbol("InitialBetAnimationPortrait", [] { return initialBetAnimation(false); });
     ClipLibrary::registerSymbol("EarnedCoinsAnimationLandscape", [] { return earnedCoinsAnimation(true); });
+    ClipLibrary::registerSymbol("InitialBetSouthAnimation", [] { return initialBetSouthAnimation(); });
     ClipLibrary::registerSymbol("EarnedCoinsAnimationPortrait", [] { return earnedCoinsAnimation(false); });
 }
 

@@ -138,4 +138,46 @@ TEST_F(SolitaireLobbyTest, TheLobbysMenuButtonOpensTheInGameMenuOverTheLobby) {
     EXPECT_FALSE(table->menuModern->open);
 }
 
+TEST_F(SolitaireLobbyTest, EachLobbyDrawsTheMenuAnewWithItsChatButtonsHiddenAndTheMenuStillOpens) {
+    openLobby();
+    const auto count = [&](const std::string& name, bool visibleOnly) {
+        int n = 0;
+        for (int i = 0; i < table->guiLayer->numChildren(); ++i) {
+            auto o = table->guiLayer->getChildAt(i);
+            if (o->name() == name && (!visibleOnly || o->visible())) ++n;
+        }
+        return n;
+    };
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(table->chat().chatIcon);
+        EXPECT_FALSE(table->chat().chatIcon->visible());
+        if (table->chat().emojiIcon) {
+            EXPECT_FALSE(table->chat().emojiIcon->visible());
+        }
+        // One chat button, none shown, and the menu icon the table works with is the one on the screen.
+        EXPECT_EQ(count("chatIcon", false), 1);
+        EXPECT_EQ(count("chatIcon", true), 0);
+        ASSERT_TRUE(table->menuIcon);
+        EXPECT_TRUE(table->menuIcon->stage());
+    };
+    check("a new table's lobby");
+    auto firstChat = table->chat().chatIcon;
+    // A sign-in while the lobby shows builds it anew on the same table.
+    zt::test::signIn();
+    table->afterLogin();
+    advance(100);
+    check("the lobby built again");
+    EXPECT_NE(table->chat().chatIcon, firstChat);
+    // Refreshed in place (the connection came back), the menu stays as it was.
+    auto chat = table->chat().chatIcon;
+    table->reinit();
+    advance(100);
+    check("the lobby refreshed");
+    EXPECT_EQ(table->chat().chatIcon, chat);
+    ASSERT_TRUE(host.tapObject(*table->menuIcon));
+    advance(600);
+    EXPECT_TRUE(table->menuModern);
+}
+
 }  // namespace

@@ -38,6 +38,15 @@ class SolitaireTableTest : public TableTest {
         ASSERT_TRUE(host.tapObject(*table->lobby().clip()->getChildByName("playButton")));
         advance(50);
     }
+    /// A deal started and ended with a win of 9500 points: its result panel.
+    pf::MovieClipPtr dealToResult() {
+        openAndDeal();
+        advance(4000);
+        table->endGame(
+            pf::Map::make({{"moves", 90}, {"timeElapsed", "04:37"}, {"points", 9500}, {"mode", 1}}));
+        advance(1500);
+        return table->resultPanel();
+    }
     std::string deckCount() const {
         auto mark = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->part("deckmark"));
         auto text = mark ? std::dynamic_pointer_cast<pf::TextField>(mark->getChildByName("text")) : nullptr;

@@ -349,11 +349,7 @@ TEST_F(SolitaireTableTest, TheInGameMenuReachesTheSolitaireTablesOwnEntries) {
 }
 
 TEST_F(SolitaireTableTest, AfterASignInTheResultOffersNoJoinTheAvatarIsTheAccountsAndTheLobbyIsNew) {
-    openAndDeal();
-    advance(4000);
-    table->endGame(pf::Map::make({{"moves", 90}, {"timeElapsed", "04:37"}, {"points", 9500}, {"mode", 1}}));
-    advance(1500);
-    auto panel = table->resultPanel();
+    auto panel = dealToResult();
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->getChildByName("join_bt")->visible());
     auto user = zt::test::signIn();
