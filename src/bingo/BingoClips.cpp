@@ -798,17 +798,30 @@ MovieClipPtr tutorialHighlights(bool landscape, double px, double py) {
     return overlay;
 }
 
+/// The portrait steps that speak of the power-up tray (the power-up won, the choose power-up to
+/// use), and where the panel stands for them: between the prize card and the cards, clear of both.
+constexpr int kTrayFirstStep = 20, kTrayLastStep = 22;
+constexpr double kTutorialTrayStepsY = 136;
+
 /// The practice round's panel: 93 frames, three layouts of 31 steps (landscape, portrait, tall
 /// portrait). Every step frame holds the texts, the Next button and the close button; the
 /// intro-with-reward frames the reward line; steps 17 to 19 the exit button; the last frame of each
 /// layout the reward panel.
 MovieClipPtr tutorialClip(bool landscape) {
     auto t = clip("tutorial", 93);
-    const double w = landscape ? 510 : 600, x = landscape ? 320 : 20, y = landscape ? 482 : 990;
+    // In portrait the panel's foot, border and all, ends inside the 1137-high screen.
+    const double w = landscape ? 510 : 600, x = landscape ? 320 : 20, y = landscape ? 482 : 984;
     // The rings lie under the panel: its text stays clear where a ring runs behind it.
     t->placeChild(tutorialHighlights(landscape, x, y));
-    t->placeChild(ClipArt::roundRect(w, 150, 20, 0xFFFFFF, 0.97, 3, 0xC02C9B));
-    t->placeChild(tutorialCharacter());
+    // Every part of the panel, so that a step can lay the whole panel elsewhere.
+    std::vector<pf::DisplayObjectPtr> parts;
+    auto back = ClipArt::roundRect(w, 150, 20, 0xFFFFFF, 0.97, 3, 0xC02C9B);
+    back->setName("panelBack");
+    auto guide = tutorialCharacter();
+    t->placeChild(back);
+    t->placeChild(guide);
+    parts.push_back(back);
+    parts.push_back(guide);
     auto title = label("title", "", 19, 0xC02C9B, w - 110, 26, "left");
     place(*title, 90, 10);
     t->placeChild(title);
@@ -817,6 +830,8 @@ MovieClipPtr tutorialClip(bool landscape) {
     desc->setWordWrap(true);
     place(*desc, 90, 38);
     t->placeChild(desc);
+    parts.push_back(title);
+    parts.push_back(desc);
     for (int layout = 0; layout < 3; ++layout) {
         auto next = ClipArt::button("nextBtn", 120, 34, 0x2BB673);
         auto nextText = label("nextText", "", 16, 0xFFFFFF, 120, 24);
@@ -857,6 +872,19 @@ MovieClipPtr tutorialClip(bool landscape) {
         t->placeChild(sub, base + 2, base + 2);
         t->placeChild(price, base + 2, base + 2);
         t->placeChild(coin, base + 31, base + 31);
+        parts.insert(parts.end(), {next, close, exit, sub, price, coin});
+    }
+    if (!landscape) {
+        // In portrait the panel's place at the foot covers the power-up tray and the lower cards'
+        // claim buttons: while the steps speak of the tray, it stands in the band above the cards.
+        const double dy = kTutorialTrayStepsY - y;
+        for (int base : {31, 62})
+            for (const auto& part : parts) {
+                const double py = part->y();
+                t->setKeyframe(part.get(), base + 1, {.y = py});
+                t->setKeyframe(part.get(), base + kTrayFirstStep, {.y = py + dy});
+                t->setKeyframe(part.get(), base + kTrayLastStep + 1, {.y = py});
+            }
     }
     place(*t, x, y);
     return hidden(t);

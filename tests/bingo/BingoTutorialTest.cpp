@@ -33,6 +33,58 @@ class BingoTutorialTest : public zt::test::BingoHallTest {
             }
         ASSERT_TRUE(host.tapObject(*hit)) << letter << number;
     }
+    /// From the card choice (step 3) by the user's taps and the script's balls to the won choose
+    /// power-up (step 20). Portrait has no chat step.
+    void playToThePowerUp(TableSession& s, BingoGameScreen& h) {
+        ASSERT_EQ(step(h), 3);
+        ASSERT_TRUE(host.tapObject(*option(h, 4)));
+        EXPECT_EQ(step(h), 4);
+        next(h);
+        ASSERT_TRUE(s.run({wait(2100), check("the game view with the four practice cards", [&] {
+                               return h.isOnGameScreen() && h.cards().currentNumberOfCards == 4 &&
+                                      step(h) == 6;
+                           })}));
+        next(h);
+        if (h.isLandscape) next(h);
+        EXPECT_EQ(step(h), 8);
+        next(h);
+        ASSERT_TRUE(s.run({wait(2100)}));
+        EXPECT_EQ(h.openBalls, (std::vector<int>{15}));
+        EXPECT_EQ(step(h), 10);
+        next(h);
+        next(h);
+        next(h);
+        EXPECT_EQ(step(h), 13);
+        for (const char* letter : {"A", "C", "B", "D"}) tapCell(h, letter, 15);
+        EXPECT_EQ(step(h), 14);
+        ASSERT_TRUE(s.run({wait(2100)}));
+        tapCell(h, "B", 66);
+        tapCell(h, "C", 66);
+        EXPECT_EQ(step(h), 15);
+        next(h);
+        next(h);
+        ASSERT_TRUE(s.run({wait(4100)}));
+        tapCell(h, "A", 25);
+        tapCell(h, "B", 25);
+        ASSERT_TRUE(s.run({wait(4100)}));
+        tapCell(h, "C", 43);
+        ASSERT_TRUE(s.run({
+            wait(4100),
+            expect("newPowerUp").thenAnswer(pf::Value(BingoPowerUps::JOKER)),
+            expectNo("saveGiftLevel"),
+            wait(600),
+        }));
+        tapCell(h, "B", 32);
+        ASSERT_EQ(step(h), 20);
+        ASSERT_EQ(h.powerUps().unusedPowerUpList.size(), 1u);
+    }
+    /// Whether the shown panel of the tutorial lies over any part of the object on the stage.
+    bool panelCovers(BingoGameScreen& h, const pf::DisplayObject& o) {
+        auto back = BingoGameScreen::partOf<pf::DisplayObject>(part(h, "tutorial"), "panelBack");
+        if (!back || !shownOnStage(back)) return false;
+        const auto p = back->getBounds(&host.stage()), b = o.getBounds(&host.stage());
+        return p.x < b.x + b.width && b.x < p.x + p.width && p.y < b.y + b.height && b.y < p.y + p.height;
+    }
 };
 
 TEST_F(BingoTutorialTest, ThePracticeRoundByTapsToItsRewardAndTheHallAgain) {
@@ -46,47 +98,8 @@ TEST_F(BingoTutorialTest, ThePracticeRoundByTapsToItsRewardAndTheHallAgain) {
     EXPECT_TRUE(hall->tutorialReward);
     EXPECT_EQ(step(*hall), 2) << "the intro with the reward line";
     next(*hall);
-    EXPECT_EQ(step(*hall), 3);
-    ASSERT_TRUE(host.tapObject(*option(*hall, 4)));
-    EXPECT_EQ(step(*hall), 4);
-    next(*hall);
-    ASSERT_TRUE(s.run({wait(2100), check("the game view with the four practice cards", [&] {
-                           return hall->isOnGameScreen() && hall->cards().currentNumberOfCards == 4 &&
-                                  step(*hall) == 6;
-                       })}));
-    next(*hall);
-    next(*hall);
-    EXPECT_EQ(step(*hall), 8);
-    next(*hall);
-    ASSERT_TRUE(s.run({wait(2100)}));
-    EXPECT_EQ(hall->openBalls, (std::vector<int>{15}));
-    EXPECT_EQ(step(*hall), 10);
-    next(*hall);
-    next(*hall);
-    next(*hall);
-    EXPECT_EQ(step(*hall), 13);
-    for (const char* letter : {"A", "C", "B", "D"}) tapCell(*hall, letter, 15);
-    EXPECT_EQ(step(*hall), 14);
-    ASSERT_TRUE(s.run({wait(2100)}));
-    tapCell(*hall, "B", 66);
-    tapCell(*hall, "C", 66);
-    EXPECT_EQ(step(*hall), 15);
-    next(*hall);
-    next(*hall);
-    ASSERT_TRUE(s.run({wait(4100)}));
-    tapCell(*hall, "A", 25);
-    tapCell(*hall, "B", 25);
-    ASSERT_TRUE(s.run({wait(4100)}));
-    tapCell(*hall, "C", 43);
-    ASSERT_TRUE(s.run({
-        wait(4100),
-        expect("newPowerUp").thenAnswer(pf::Value(BingoPowerUps::JOKER)),
-        expectNo("saveGiftLevel"),
-        wait(600),
-    }));
-    tapCell(*hall, "B", 32);
-    EXPECT_EQ(step(*hall), 20);
-    ASSERT_EQ(hall->powerUps().unusedPowerUpList.size(), 1u);
+    playToThePowerUp(s, *hall);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(hall->powerUps().unusedPowerUpList[0]->typeName(), BingoPowerUps::CHOOSE) << "always choose";
     next(*hall);
     EXPECT_EQ(step(*hall), 21);
@@ -177,6 +190,67 @@ TEST_F(BingoTutorialTest, TheRingOfAStepSurroundsWhatItTalksOfAndTheGuideComesTo
     EXPECT_EQ(eyes->currentFrame(), 75);
     EXPECT_FALSE(hat->isPlaying());
     EXPECT_EQ(hat->currentFrame(), 30);
+}
+
+// In portrait the panel's place at the foot would hide the power-up tray and the lower cards' claim
+// buttons: while the steps speak of the tray, the panel stands clear of it, the ring and the cards,
+// and it goes back to the foot for the card steps after them.
+TEST_F(BingoTutorialTest, InPortraitThePanelLeavesWhatTheRingSurroundsInView) {
+    zt::Register::getInstance().setValue("preferredOrientationInGame", "portrait");
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = enterHall(s, pf::Value());
+    ASSERT_TRUE(hall);
+    ASSERT_FALSE(hall->isLandscape);
+    next(*hall);
+    playToThePowerUp(s, *hall);
+    if (HasFatalFailure()) return;
+    auto tutorial = part(*hall, "tutorial");
+    auto ring = BingoGameScreen::partOf(tutorial, "overlay");
+    auto back = BingoGameScreen::partOf<pf::DisplayObject>(tutorial, "panelBack");
+    auto icon = hall->powerUps().unusedPowerUpList[0];
+    ASSERT_TRUE(ring && back && icon);
+    const auto surrounds = [&](const pf::DisplayObject& target) {
+        const auto r = ring->getBounds(&host.stage()), b = target.getBounds(&host.stage());
+        return r.x <= b.x && r.y <= b.y && r.x + r.width >= b.x + b.width && r.y + r.height >= b.y + b.height;
+    };
+    const auto trayInView = [&](int at) {
+        SCOPED_TRACE("step " + std::to_string(at));
+        ASSERT_EQ(step(*hall), at);
+        ASSERT_TRUE(shownOnStage(ring));
+        EXPECT_TRUE(surrounds(*icon));
+        EXPECT_FALSE(panelCovers(*hall, *icon));
+        EXPECT_FALSE(panelCovers(*hall, *ring));
+        EXPECT_TRUE(inView(*back));
+        for (const char* letter : {"A", "B", "C", "D"}) {
+            auto claim = cardPart(*hall, letter, "bingoButton");
+            ASSERT_TRUE(claim) << letter;
+            EXPECT_FALSE(panelCovers(*hall, *part(*hall, std::string("card") + letter))) << letter;
+            EXPECT_TRUE(inView(*claim)) << letter;
+        }
+        // The 13 of card B, which the choose power-up turns into a joker.
+        EXPECT_FALSE(panelCovers(*hall, *cardPart(*hall, "B", "n3")));
+    };
+    trayInView(20);
+    next(*hall);
+    trayInView(22);
+    ASSERT_TRUE(host.tapObject(*icon));
+    EXPECT_EQ(step(*hall), 23);
+    tapCell(*hall, "B", 13);
+    EXPECT_EQ(step(*hall), 25);
+    EXPECT_GT(back->getBounds(&host.stage()).y, part(*hall, "cardB")->getBounds(&host.stage()).y)
+        << "the panel is back at the foot";
+    EXPECT_FALSE(panelCovers(*hall, *part(*hall, "cardB")));
+    next(*hall);
+    ASSERT_TRUE(s.run({wait(4100)}));
+    tapCell(*hall, "B", 56);
+    ASSERT_EQ(step(*hall), 28);
+    auto claim = cardPart(*hall, "B", "bingoButton");
+    EXPECT_TRUE(surrounds(*claim));
+    EXPECT_FALSE(panelCovers(*hall, *claim));
+    ASSERT_TRUE(host.tapObject(*claim));
+    ASSERT_TRUE(s.run({wait(3100)}));
+    EXPECT_EQ(step(*hall), 30);
+    EXPECT_TRUE(inView(*back));
 }
 
 TEST_F(BingoTutorialTest, AnExitSendsTheEndAndTheHallIsEnteredAgain) {

@@ -133,16 +133,30 @@ TableShots bingoTutorialShots() {
         c.tap("nextBtn");
         c.advance(700);
     };
+    auto toCards = [toChoice](ShotContext& c) {
+        toChoice(c);
+        c.tap("card4");
+        c.advance(300);
+        c.tap("nextBtn");
+        c.advance(3500);
+    };
     s.shots = {
         {"choice", "the practice's card choice: a ring round the four options, the guide and its text",
          toChoice},
-        {"cards", "the practice's four cards in play, a ring round them, the guide and its text",
-         [toChoice](ShotContext& c) {
-             toChoice(c);
-             c.tap("card4");
-             c.advance(300);
-             c.tap("nextBtn");
-             c.advance(3500);
+        {"cards", "the practice's four cards in play, a ring round them, the guide and its text", toCards},
+        {"tray",
+         "the step of the won power-up: the ring round the tray, the panel above the cards, the tray and "
+         "every claim button in view",
+         [toCards](ShotContext& c) {
+             toCards(c);
+             // The steps between are the marking of the script's balls: skipped on, the balls
+             // still drawn.
+             auto& tutorial = hallOf(c).tutorial();
+             for (int i = 0; tutorial.step() < 20 && i < 40; ++i) {
+                 tutorial.nextBingoTutorial();
+                 c.advance(100);
+             }
+             c.advance(1000);
          }},
     };
     return s;

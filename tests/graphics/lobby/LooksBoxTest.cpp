@@ -19,6 +19,7 @@
 #include "graphics/table/TableTools.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/TextField.h"
+#include "support/TableSession.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
@@ -524,6 +525,42 @@ TEST_F(TableLooksTest, TheTablesLooksIconOpensTheChooserWhoseChoicesDressTheTabl
     ASSERT_TRUE(tapWhereHit(child(child(chooser, "contents"), "close_btn")));
     run(500);
     EXPECT_FALSE(chooser->parent());
+}
+
+// At a stake table the felt the chooser goes back to is the one of the table's stake level: at the
+// third level the blue, where other tables go back to the green.
+TEST_F(TableLooksTest, AtAStakeTableAResetFeltGoesBackToTheBlueOfItsLevel) {
+    signInOwning({});
+    LobbySelection::selectedGameType = "truco";
+    LobbySelection::selectedRoomType = "RANKEADAPRO";
+    server.call("GameChoiceScreen.showGameUserInterface", {"TRUCO", "p77", Value::null()});
+    ASSERT_TRUE(runUntil([&] { return table() != nullptr; }, 5000));
+    GameScreen* t = table();
+    TableSession session(server, ml, TableAddress::ofGame("Truco"));
+    ASSERT_TRUE(session.run({steps::send("setTableType", {"RANKEADAPRO_3"}), steps::wait(500)}));
+    ASSERT_EQ(t->looks().originalTableTypeRankeada, "RANKEADAPRO_3");
+    const std::string levelFelt = feltOf(*t);
+    EXPECT_EQ(levelFelt, "blue_landscape");
+    DIVUUser::itemsBought = pf::Map::make({{"tableMobile", Value(pf::List::make({Value(8)}))}});
+    auto chooser = openChooser(*t);
+    ASSERT_TRUE(chooser) << "the looks icon opens nothing";
+    ASSERT_TRUE(tapWhereHit(tabBox(chooser, 2)));
+    ASSERT_TRUE(cardIn(chooser, 1));
+    ASSERT_TRUE(tapWhereHit(cardIn(chooser, 1)));
+    EXPECT_EQ(stored("tableColor_", "TRUCO"), "blue");
+    EXPECT_EQ(feltOf(*t), "blue_pattern");
+    // The second tap resets it: the level's blue, no card selected, both keys forgotten.
+    ASSERT_TRUE(tapWhereHit(cardIn(chooser, 1)));
+    EXPECT_EQ(feltOf(*t), levelFelt);
+    EXPECT_EQ(t->looks().getFeltColor(), "blue");
+    for (int slot = 0; slot < 6; ++slot) {
+        if (auto card = cardIn(chooser, slot)) {
+            EXPECT_NE(label(card, "box"), "selected") << "slot " << slot;
+        }
+    }
+    for (const char* kind : {"tableType_", "tableColor_"})
+        EXPECT_TRUE(Register::getInstance().getValue(CosmeticChoices::key(kind, "TRUCO")).isNullish())
+            << kind;
 }
 
 TEST_F(TableLooksTest, AFeltOnSaleIsPreviewedAndBoughtOverTheTableAndDrawnOnItAtOnce) {

@@ -48,6 +48,8 @@ class StoreRoadTest : public MenuTest {
         }
     }
     StoreScreen* store() const { return dynamic_cast<StoreScreen*>(active()); }
+    GameScreen* openStakeTable();
+    std::shared_ptr<StoreTile> storeOverTheTable();
     /// Opens the coins menu from the top bar and taps its store row.
     StoreScreen* openStore() {
         // The asset movies load one after another after the start; the store lists what has loaded.
@@ -318,29 +320,25 @@ TEST_F(StoreRoadTest, TheCountdownRunsToLocalMidnightAndLeavingGoesBackToTheMenu
     ASSERT_TRUE(bar() && bar()->creditsMenu() && bar()->creditsMenu()->open) << "the coins menu again";
 }
 
-// The store opened over a stake table ("RANKEADAPRO") whose game has not begun: the table's minimum
-// bet is held back from the balance, so a deck the rest does not pay for is refused before anything
-// goes to the server; with a smaller bet the same deck is bought.
-TEST_F(StoreRoadTest, AtAStakeTableTheMinimumBetIsHeldBackFromTheBalance) {
+/// A signed-in user's Truco table of the stake room, opened by the server, its match not begun.
+GameScreen* StoreRoadTest::openStakeTable() {
     signInAs("ana", "segredo", "ana@mail.com");
-    ASSERT_TRUE(
-        runUntil([] { return ExternalMovieClipsLoader::isLoaded(ExternalMovieClipsLoader::EMOJIS); }, 10000));
+    if (!runUntil([] { return ExternalMovieClipsLoader::isLoaded(ExternalMovieClipsLoader::EMOJIS); }, 10000))
+        return nullptr;
     LobbySelection::selectedGameType = "truco";
     LobbySelection::selectedRoomType = "RANKEADAPRO";
     server.call("GameChoiceScreen.showGameUserInterface", {"TRUCO", "p77", pf::Value::null()});
-    ASSERT_TRUE(runUntil([&] { return dynamic_cast<GameScreen*>(active()) != nullptr; }, 5000));
+    if (!runUntil([&] { return dynamic_cast<GameScreen*>(active()) != nullptr; }, 5000)) return nullptr;
     auto* table = dynamic_cast<GameScreen*>(active());
-    ASSERT_EQ(table->getRoomType(), "RANKEADAPRO");
-    ASSERT_FALSE(table->hasGameBegan());
-    TableSession session(server, ml, TableAddress::ofGame("Truco"));
-    ASSERT_TRUE(session.run({steps::send("updateBetConfig", {90000, 180000})}));
-    ASSERT_TRUE(runUntil([] { return UserCredit::userCoinsCache == 100000; }, 3000));
+    return table->getRoomType() == "RANKEADAPRO" ? table : nullptr;
+}
 
-    ASSERT_TRUE(StoreScreen::openStoreScreen());
-    ASSERT_TRUE(runUntil([&] { return store() && !store()->listing().tiles().empty(); }, 3000));
+/// Opens the store over the table; a look on sale that its listing shows without scrolling.
+std::shared_ptr<StoreTile> StoreRoadTest::storeOverTheTable() {
+    if (!StoreScreen::openStoreScreen() ||
+        !runUntil([&] { return store() && !store()->listing().tiles().empty(); }, 3000))
+        return nullptr;
     run(300);
-    // A look on sale that the listing shows without scrolling.
-    std::shared_ptr<StoreTile> chosen;
     const auto area = store()->viewChild("sc")->getBounds(&host.stage());
     for (const auto& t : store()->listing().tiles()) {
         const auto at = t->tapTarget->getBounds(&host.stage());
@@ -348,13 +346,22 @@ TEST_F(StoreRoadTest, AtAStakeTableTheMinimumBetIsHeldBackFromTheBalance) {
         const bool look = t->category == "card" || t->category == "table" || t->category == "emoji" ||
                           t->category == "quickchat" || t->category == "reaction";
         if (look && t->state == StoreTile::State::ForSale && x > area.x && x < area.x + area.width &&
-            y > area.y && y < area.y + area.height) {
-            chosen = t;
-            break;
-        }
+            y > area.y && y < area.y + area.height)
+            return t;
     }
-    ASSERT_TRUE(chosen) << "a look on sale in view";
-    const auto look = chosen;
+    return nullptr;
+}
+
+TEST_F(StoreRoadTest, AtAStakeTableTheMinimumBetIsHeldBackFromTheBalance) {
+    GameScreen* table = openStakeTable();
+    ASSERT_TRUE(table);
+    ASSERT_FALSE(table->hasGameBegan());
+    TableSession session(server, ml, TableAddress::ofGame("Truco"));
+    ASSERT_TRUE(session.run({steps::send("updateBetConfig", {90000, 180000})}));
+    ASSERT_TRUE(runUntil([] { return UserCredit::userCoinsCache == 100000; }, 3000));
+
+    const auto look = storeOverTheTable();
+    ASSERT_TRUE(look) << "a look on sale in view";
     const auto openDialog = [&] {
         tapAt(look->tapTarget, 300);
         return look->category == "table" ? store()->previews().previewTableDialog
@@ -380,6 +387,30 @@ TEST_F(StoreRoadTest, AtAStakeTableTheMinimumBetIsHeldBackFromTheBalance) {
     const auto calls = server.callsOf("MobileLoginHandler.buyItem");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].args.at(0).toInt(), look->id);
+}
+
+// While the stake table's bet proposal is open nothing can be bought over it: the purchase says so
+// and nothing goes to the server.
+TEST_F(StoreRoadTest, WhileTheBetProposalIsOpenAStakeTableBuysNothing) {
+    GameScreen* table = openStakeTable();
+    ASSERT_TRUE(table);
+    TableSession session(server, ml, TableAddress::ofGame("Truco"));
+    ASSERT_TRUE(session.run({steps::send("updateBetConfig", {1000, 2000})}));
+    ASSERT_TRUE(runUntil([] { return UserCredit::userCoinsCache == 100000; }, 3000));
+    ASSERT_TRUE(session.run({steps::send(
+        "onBetPropose",
+        {"P2", pf::Map::make({{"P1", pf::Value("ana")}, {"P2", pf::Value("bia")}}), "P1", 500})}));
+    ASSERT_TRUE(table->stakes().isBetProposeScreenVisible());
+    const auto look = storeOverTheTable();
+    ASSERT_TRUE(look) << "a look on sale in view";
+    tapAt(look->tapTarget, 300);
+    auto dialog = look->category == "table" ? store()->previews().previewTableDialog
+                                            : store()->previews().previewItemDialog;
+    ASSERT_TRUE(dialog && dialog->stage());
+    server.answer("MobileLoginHandler.buyItem", pf::Value(true));
+    ASSERT_TRUE(tapAt(dialog->getChildByName("buyButton"), 600));
+    EXPECT_TRUE(stageShows(ResourceBundle::get("youCantBuy")));
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.buyItem").empty());
 }
 
 }  // namespace
