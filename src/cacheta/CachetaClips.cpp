@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cacheta/RummyDeadwoodLabel.h"
+#include "cacheta/RummyPointsClip.h"
 #include "cacheta/RummyTableClips.h"
 
 #include "graphics/cards/CardSuitArt.h"
@@ -16,6 +17,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt {
 
@@ -156,8 +158,9 @@ MovieClipPtr jokersPanel() {
                 suit->addLabel(std::string(letter) + (spanish ? "_esp_noframe" : ""), f);
                 auto sign = std::make_shared<Shape>();
                 sign->setName("s");
-                CardSuitArt::draw(sign->graphics(), spanish ? CardSuitArt::Set::Spanish : CardSuitArt::Set::French,
-                                  letter, 12, 12, 20);
+                CardSuitArt::draw(sign->graphics(),
+                                  spanish ? CardSuitArt::Set::Spanish : CardSuitArt::Set::French, letter, 12,
+                                  12, 20);
                 suit->placeChild(sign, f, f);
                 ++f;
             }
@@ -413,7 +416,8 @@ MovieClipPtr passButton() {
     pass->addLabel("ready", 1);
     pass->addLabel("pressed_end", 3);
     pass->addLabel("anim_end", 12);
-    auto button = ClipArt::button("ginrummy_pass_btn", W, H, 0x3F6FD8, "Passar", 22);
+    auto button =
+        ClipArt::button("ginrummy_pass_btn", W, H, 0x3F6FD8, ResourceBundle::get("ginrummyPass"), 22);
     pass->placeChild(button);
     for (int f = 1; f <= 12; ++f) {
         const double k = f <= 3 ? 1.0 : std::max(0.0, 1.0 - (f - 3) / 9.0);
@@ -472,7 +476,7 @@ void CachetaClips::registerAll() {
 }
 
 MovieClipPtr CachetaClips::pointsClip(const std::string& name) {
-    auto p = std::make_shared<MovieClip>();
+    auto p = std::make_shared<RummyPointsClip>();
     p->setName(name);
     p->setTotalFrames(95);
     auto back = ClipArt::roundRect(84, 30, 15, 0x000000, 0.55);

@@ -223,13 +223,7 @@ void CachetaGameScreen::initScreen() {
     updateOnGoodButton(isCacheta() ? 1 : 2);
     if (auto pass = getObjAs<pf::MovieClip>("ginrummy_pass"))
         pass->on<pf::MouseEvent>(
-            pf::MouseEvent::CLICK,
-            [this](pf::MouseEvent&) {
-                const bool offered = passOffered != 0;
-                onPassClicked();
-                if (offered) tutorial_.onOwnPass();
-            },
-            owner());
+            pf::MouseEvent::CLICK, [this](pf::MouseEvent&) { onPassClicked(); }, owner());
     for (const char* name : {"firstMeldCardSouth", "firstMeldCardNorth", "jokers_panel"}) hideChild(name);
     if (auto panel = getObjAs<pf::InteractiveObject>("jokers_panel")) panel->setMouseEnabled(false);
     initLists();

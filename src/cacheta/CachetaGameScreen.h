@@ -12,6 +12,7 @@
 #include "cacheta/RummyCardPointer.h"
 #include "cacheta/RummyDeadwoodBox.h"
 #include "cacheta/RummyGameScreen.h"
+#include "cacheta/RummyPointsClip.h"
 #include "cacheta/system/CachetaFacts.h"
 #include "graphics/cards/Card.h"
 #include "platform/display/Point.h"
@@ -357,6 +358,10 @@ class CachetaGameScreen : public RummyGameScreen {
     int totalKnockerCardsMelded = 0;
     bool showChinChonAnime = false;
     bool undercut = false;
+    /// The pending reveal of the other hands; a deal clears it so a reveal not yet run does nothing.
+    pf::AnimationPtr showCardsTween;
+    /// The meld areas' opening is queued: the second seat's lay-down does not open them again.
+    bool meldsAreaVisibleScheduled = false;
     bool hasToGoOut = false;
     bool enableTutorial = false;
     bool isTutorial = false;
@@ -388,7 +393,10 @@ class CachetaGameScreen : public RummyGameScreen {
     void finishDealStep();
     void showJokers(const Ids& ids);
     void updatePointsStep(const pf::MapPtr& points, bool refresh);
-    void showPointsOf(const pf::MovieClipPtr& clip, int points);
+    /// The clip grows around its centre, then counts to the points and shrinks back to its place.
+    void growToCount(const RummyPointsClipPtr& clip, int points);
+    void updateAvatarPoints(const RummyPointsClipPtr& clip, int points);
+    int gaugeFrame(double points) const;
     void updateDigits(const pf::MovieClipPtr& clip, int value);
     void updateGinRummyNumber(int value, const pf::MovieClipPtr& label);
     void animeMeldsToBoard(const std::vector<Ids>& melds, const std::string& position);
@@ -398,7 +406,9 @@ class CachetaGameScreen : public RummyGameScreen {
                                    const std::string& destPos);
     void animeMeldsToBoardChinChonAndGinRummy(const std::vector<Ids>& melds, const std::string& position);
     /// Chinchón and Gin Rummy: lays a seat's melds out in its meld area; the number of ids in them.
-    int animateMeldsToBoard(const std::string& position, const std::vector<Ids>& melds);
+    /// Lays the seat's melds in its meld area; `layOff` moves only the cards taken from a hand through
+    /// the lift. Returns the number of ids in the melds, skipped ones included.
+    int animateMeldsToBoard(const std::string& position, const std::vector<Ids>& melds, bool layOff = false);
     void endMatchTimeline(const pf::MapPtr& points);
     void scheduleDeadWoodAnimation();
     // The deadwood boxes, labels and titles (CachetaGameScreenDeadwood*.cpp).

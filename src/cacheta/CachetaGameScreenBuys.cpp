@@ -13,6 +13,11 @@
 
 namespace zt {
 
+namespace {
+/// Where the upright table's felt ends on the right (the design is 640 wide).
+constexpr double kShownNorthHandRightEdge = 615;
+}  // namespace
+
 void CachetaGameScreen::onBuy(const std::string& position) {
     hideLoadingIcon();
     hidePassButton();
@@ -183,11 +188,24 @@ std::vector<pf::AnimationPtr> CachetaGameScreen::updateHandCardsPosition(const s
     const std::string p = TableText::lowerKey(position);
     if (p == "west" && !Screen::isLandscape() && showAll) std::reverse(list.begin(), list.end());
     std::vector<pf::AnimationPtr> tweens;
+    const bool northShownUpright = p == "north" && !Screen::isLandscape() && showAll;
+    // Spread open, the upright north hand would run past the table's right edge: it moves left by
+    // what it overhangs.
+    double overhang = 0;
+    if (northShownUpright)
+        for (size_t i = 0; i < list.size(); ++i) {
+            const auto& card = list[i];
+            if (!card || card->scaleX() == 0) continue;
+            const double right = anchor->x() + getOffsetXUpdate(position, static_cast<int>(i)) * scale +
+                                 (list.size() >= 6 ? 50 : 5) +
+                                 card->width() / card->scaleX() * anchor->scaleX();
+            overhang = std::max(overhang, right - kShownNorthHandRightEdge);
+        }
     for (size_t i = 0; i < list.size(); ++i) {
         const auto& card = list[i];
         if (!card) continue;
         double dx = getOffsetXUpdate(position, static_cast<int>(i)) * scale;
-        if (p == "north" && !Screen::isLandscape() && showAll) dx += list.size() >= 6 ? 50 : 5;
+        if (northShownUpright) dx += (list.size() >= 6 ? 50 : 5) - overhang;
         const double dy = getOffsetYUpdate(position, static_cast<int>(i)) * scale;
         std::weak_ptr<Card> weak = card;
         tweens.push_back(pf::Tween::to(*card, duration,

@@ -77,6 +77,8 @@ void CachetaGameScreen::distributeCardsCacheta(int size, const Ids& discardPile,
                                                bool playerOnGood) {
     (void)currentPlayer;
     tutorial_.onDealt(refresh);
+    // A reveal of the last hand still waiting in the queue would turn cards that are being dealt anew.
+    showCardsTween.reset();
     const bool redeal = !allCardsInGame.empty();
     auto area = getObj("melds_area_south");
     const bool meldsShown = area && area->visible();
@@ -113,6 +115,7 @@ void CachetaGameScreen::distributeCardsCachetaTimeline(int, const pf::MapPtr& ha
                                                        const std::string& topDeckCard, bool refresh,
                                                        const pf::MapPtr& points, bool playerOnGood) {
     knockerPlayer.clear();
+    showCardsTween.reset();
     showChinChonAnime = false;
     if (auto titles = titlesClip()) titles->setVisible(false);
     southHandList.clear();
@@ -541,8 +544,22 @@ void CachetaGameScreen::updatePointsStep(const pf::MapPtr& points, bool refresh)
             }
             if (!clip) continue;
             if (refresh && isCacheta() && value == 0) continue;
+            auto counter = std::dynamic_pointer_cast<RummyPointsClip>(clip);
+            if (counter && counter->shownValue == value && value != 10) continue;
             clip->setVisible(true);
-            showPointsOf(clip, value);
+            if (!counter || !counter->hasPoints) {
+                // The first points of a clip are shown as they are; later ones are counted.
+                if (counter) {
+                    counter->hasPoints = true;
+                    counter->myPoints = value;
+                    counter->targetPoints = value;
+                    counter->recordOriginal();
+                }
+                clip->gotoAndStop(isCacheta() ? 19 : 95);
+                updateDigits(clip, value);
+            } else if (counter->targetPoints != value) {
+                growToCount(counter, value);
+            }
             if (isCacheta() && value == 0) {
                 std::weak_ptr<pf::MovieClip> weak = clip;
                 pf::Tween::delayedCall(6,
@@ -557,19 +574,67 @@ void CachetaGameScreen::updatePointsStep(const pf::MapPtr& points, bool refresh)
         queue(0, [this] { errorMessage(getString("youLost")); });
 }
 
-void CachetaGameScreen::showPointsOf(const pf::MovieClipPtr& clip, int points) {
-    updateDigits(clip, points);
+void CachetaGameScreen::growToCount(const RummyPointsClipPtr& clip, int points) {
+    pf::Tween::killTweensOf(*clip);
+    clip->restoreTo(clip->originalX, clip->originalY, clip->originalScaleX, clip->originalScaleY);
+    moveToTop(clip);
+    clip->targetPoints = points;
+    std::weak_ptr<RummyPointsClip> weak = clip;
+    pf::Tween::to(*clip, 4.0 / 30,
+                  {{"scaleX", clip->scaleX() * 1.3},
+                   {"scaleY", clip->scaleY() * 1.3},
+                   {"x", clip->x() - 0.15 * clip->width()},
+                   {"y", clip->y() - 0.15 * clip->height()}},
+                  {.ease = pf::Ease::cubicOut,
+                   .onComplete =
+                       [this, weak, points] {
+                           if (auto c = weak.lock()) updateAvatarPoints(c, points);
+                       },
+                   .owner = owner()});
+}
+
+void CachetaGameScreen::updateAvatarPoints(const RummyPointsClipPtr& clip, int points) {
+    const int frame = clip->currentFrame();
+    clip->gotoAndStop(1);
+    clip->gotoAndStop(frame);
+    updateDigits(clip, static_cast<int>(clip->myPoints));
+    std::weak_ptr<RummyPointsClip> weak = clip;
+    pf::Tween::to(*clip, 10.0 / 30, {{"myPoints", points}},
+                  {.delay = 8.0 / 30,
+                   .ease = pf::Ease::quadOut,
+                   .onUpdate =
+                       [this, weak] {
+                           if (auto c = weak.lock()) updateDigits(c, static_cast<int>(c->myPoints));
+                       },
+                   .onComplete =
+                       [this, weak] {
+                           auto c = weak.lock();
+                           if (!c) return;
+                           c->gotoAndStop(gaugeFrame(c->myPoints));
+                           updateDigits(c, static_cast<int>(c->myPoints));
+                           pf::Tween::to(*c, 4.0 / 30,
+                                         {{"scaleX", c->originalScaleX},
+                                          {"scaleY", c->originalScaleY},
+                                          {"x", c->originalX},
+                                          {"y", c->originalY}},
+                                         {.delay = 10.0 / 30, .ease = pf::Ease::cubicIn, .owner = owner()});
+                       },
+                   .owner = owner()});
+}
+
+int CachetaGameScreen::gaugeFrame(double points) const {
     int limit = getMaxPoints();
     if (isCacheta()) limit = roomType == "TREINO" || roomType == "GALERA" ? 10 : 5;
-    const double shown = std::min(points, limit);
-    int frame = static_cast<int>(95 - 76 * shown / std::max(1, limit));
-    frame = std::clamp(frame, 19, 95);
-    clip->gotoAndStop(frame);
+    const double shown = std::min(points, static_cast<double>(limit));
+    const int frame = static_cast<int>(95 - 76 * shown / std::max(1, limit));
+    return isCacheta() ? frame : std::clamp(frame, 19, 95);
 }
 
 void CachetaGameScreen::updateDigits(const pf::MovieClipPtr& clip, int value) {
     if (auto label = std::dynamic_pointer_cast<pf::MovieClip>(clip->getChildByName("number_label")))
         updateGinRummyNumber(value, label);
+    if (auto counter = std::dynamic_pointer_cast<RummyPointsClip>(clip))
+        counter->shownValue = std::abs(value);
 }
 
 void CachetaGameScreen::updateGinRummyNumber(int value, const pf::MovieClipPtr& label) {

@@ -10,6 +10,7 @@
 #include "graphics/table/TableLooks.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
 
@@ -29,6 +30,11 @@ void CachetaGameScreen::moveHandToBoardTimeline(const std::string& position, std
         std::rotate(melds[0].rbegin(), melds[0].rbegin() + 1, melds[0].rend());
     }
     queue(0.1, [this, position] {
+        // A hand laid down ends the opening: a pass still offered closes with it.
+        if (passOffered != 0) {
+            passOffered = 0;
+            hidePassButton();
+        }
         turns().stopTurnTimers();
         TableSound::stopLoop();
         if (auto light = getObj("current_player_" + TableText::lowerKey(position))) light->setVisible(false);
@@ -190,11 +196,19 @@ pf::AnimationPtr CachetaGameScreen::animateBatida(const CardPtr& card, int index
 
 void CachetaGameScreen::animeMeldsToBoardChinChonAndGinRummy(const std::vector<Ids>& melds,
                                                              const std::string& position) {
-    for (const char* name : {"melds_area_south", "melds_area_north"})
-        if (auto area = getObjAs<pf::MovieClip>(name)) {
-            area->setVisible(true);
-            area->gotoAndStop(11);
-        }
+    auto south = getObj("melds_area_south");
+    if (south && !south->visible() && !meldsAreaVisibleScheduled) {
+        meldsAreaVisibleScheduled = true;
+        queue(0.1, [this] {
+            meldsAreaVisibleScheduled = false;
+            // The opening runs beside the queue, so the melds lift while the areas open.
+            for (const char* name : {"melds_area_south", "melds_area_north"})
+                if (auto area = getObjAs<pf::MovieClip>(name)) {
+                    area->setVisible(true);
+                    AnimationPlayer::play(area, {.initialFrame = 2, .lastFrame = 11});
+                }
+        });
+    }
     const int n = animateMeldsToBoard(position, melds);
     if (position == knockerPlayer) {
         if (isGinRummy() && n >= 10) totalKnockerCardsMelded = n;
@@ -225,7 +239,8 @@ void CachetaGameScreen::animeMeldsToBoardChinChonAndGinRummy(const std::vector<I
     queue(5.0 / 30, [] {});
 }
 
-int CachetaGameScreen::animateMeldsToBoard(const std::string& position, const std::vector<Ids>& melds) {
+int CachetaGameScreen::animateMeldsToBoard(const std::string& position, const std::vector<Ids>& melds,
+                                           bool layOff) {
     int n = 0;
     for (const auto& m : melds) n += static_cast<int>(m.size());
     auto mark = getObj(position == myPlayerPos ? "firstMeldCardSouth" : "firstMeldCardNorth");
@@ -251,7 +266,7 @@ int CachetaGameScreen::animateMeldsToBoard(const std::string& position, const st
     }
     double x = area->x() + 40, y = area->y() + 53;
     std::vector<Cards> board;
-    std::vector<pf::AnimationPtr> group;
+    std::vector<pf::AnimationPtr> lifts, group;
     int i = 0;
     for (const auto& meld : melds) {
         if (!Screen::isLandscape() && i > 0 && i + static_cast<int>(meld.size()) >= 10) {
@@ -259,8 +274,12 @@ int CachetaGameScreen::animateMeldsToBoard(const std::string& position, const st
             x = area->x() + 40;
         }
         Cards laid;
-        for (const auto& id : meld) {
+        for (size_t k = 0; k < meld.size(); ++k) {
+            const std::string& id = meld[k];
+            // The cards of a meld follow each other closely; each meld starts afresh.
+            const double delay = 0.033 * static_cast<double>(k);
             auto [card, hand] = getCardAndHand(id);
+            const bool fromHand = card != nullptr;
             if (!card) {
                 for (auto& old : meldsByPosition[position])
                     if (auto c = getCardAtList(id, old)) card = c;
@@ -276,20 +295,40 @@ int CachetaGameScreen::animateMeldsToBoard(const std::string& position, const st
             card->setHighlight3(false);
             laid.push_back(card);
             std::weak_ptr<Card> weak = card;
+            // A card coming from a hand first rises, tilted, before it settles in its slot.
+            if (!layOff || fromHand)
+                lifts.push_back(pf::Tween::to(*card, 0.4, {{"x", x}, {"y", y - 20}, {"rotation", -10}},
+                                              {.delay = delay,
+                                               .ease = pf::Ease::quadOut,
+                                               .onStart =
+                                                   [this, weak] {
+                                                       auto c = weak.lock();
+                                                       if (!c) return;
+                                                       c->setVisible(true);
+                                                       if (c->selected()) c->setSelected(false);
+                                                       moveToTop(c);
+                                                       c->setFliped(false);
+                                                       c->showCard(false);
+                                                       adjustCardToNormal(c);
+                                                   },
+                                               .owner = owner()}));
+            const bool first = k == 0;
             group.push_back(pf::Tween::to(
                 *card, 0.4, {{"x", x}, {"y", y}, {"rotation", 0}, {"scaleX", scale}, {"scaleY", scale}},
-                {.delay = 0.033 * i,
+                {.delay = delay,
                  .ease = pf::Ease::quartIn,
                  .onStart =
-                     [this, weak] {
+                     [this, weak, first] {
                          auto c = weak.lock();
                          if (!c) return;
                          c->setSelected(false);
                          c->setFliped(false);
                          c->showCard(false);
+                         if (c->cardMeldMark()) c->cardMeldMark()->setVisible(false);
                          adjustCardToNormal(c);
                          moveToTop(c);
                          c->setVisible(true);
+                         if (first) playCardSound();
                      },
                  .owner = owner()}));
             x += cardStep;
@@ -298,6 +337,7 @@ int CachetaGameScreen::animateMeldsToBoard(const std::string& position, const st
         board.push_back(laid);
         x += meldStep;
     }
+    queueGroup(lifts);
     queueGroup(group);
     meldsByPosition[position] = board;
     return n;
@@ -324,7 +364,7 @@ void CachetaGameScreen::moveCardsToMeld(const std::string& position, int meldInd
         }
         melds[static_cast<size_t>(meldIndex)] = newMeld;
         // Laid again with the laid-off cards; the knocker's own count (gin, chinchón) stays as laid down.
-        animateMeldsToBoard(receiver, melds);
+        animateMeldsToBoard(receiver, melds, true);
     });
 }
 
@@ -429,7 +469,12 @@ void CachetaGameScreen::onUndercut(const std::string&, int, int, int) {
 }
 
 void CachetaGameScreen::showAllCards(const std::string& ignoringHand) {
-    queue(0.1, [this, ignoringHand] {
+    auto reveal = std::make_shared<pf::AnimationPtr>();
+    *reveal = step(0.1, [this, ignoringHand, reveal] {
+        // A deal since then has withdrawn this reveal: the hands it would turn are gone.
+        if (!showCardsTween || showCardsTween != *reveal) return;
+        showCardsTween.reset();
+        reveal->reset();
         hideChild("jokers_panel");
         for (const auto& seat : directions) {
             if (seat == ignoringHand) continue;
@@ -445,6 +490,8 @@ void CachetaGameScreen::showAllCards(const std::string& ignoringHand) {
             for (auto& t : updateHandCardsPosition(seat, hand, 0.4, 1.33, true)) (void)t;
         }
     });
+    showCardsTween = *reveal;
+    if (animTimeline) animTimeline->append(showCardsTween);
 }
 
 // ---------------------------------------------------------------------- end of a hand

@@ -117,6 +117,8 @@ void CachetaGameScreen::onPassClicked() {
                             if (passOffered == offered) passOffered = 0;
                             hidePassButton();
                             showPassAction(myPlayerPos);
+                            // The lesson moves on once the pass is taken, not when it is sent.
+                            tutorial_.onOwnPass();
                             return;
                         }
                         // A refused pass leaves the offer standing: the user may still pass or take.

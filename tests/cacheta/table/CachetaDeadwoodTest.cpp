@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "../../graphics/table/TableFixture.h"
@@ -107,6 +108,7 @@ class CachetaDeadwoodTest : public zt::test::TableTest {
         ASSERT_TRUE(south && north);
         for (int t = 0; t < watchMs; t += 50) {
             advance(50);
+            if (onTick) onTick();
             for (auto& [l, w] : {std::pair{south, &southLabel}, std::pair{north, &northLabel}}) {
                 if (!l->visible()) continue;
                 if (!w->shown) w->firstX = l->x();
@@ -177,6 +179,8 @@ class CachetaDeadwoodTest : public zt::test::TableTest {
     }
 
     std::shared_ptr<CachetaGameScreen> table;
+    /// Looks at the table after every 50 ms of the display.
+    std::function<void()> onTick;
     LabelWatch southLabel, northLabel;
     std::map<std::string, int> titleMs;
     std::map<std::string, double> titleAt;
@@ -337,6 +341,78 @@ TEST_F(CachetaDeadwoodTest, AChinchonShowsItsTitleForFourSecondsAndTheKnockerSho
     EXPECT_GE(titleMs["chinchon"], 4000);
     EXPECT_LE(titleMs["chinchon"], 4700);
     EXPECT_NEAR(titleAt["chinchon"], table->getObj("deadwood_box_center")->y() + boxHeight / 2, 0.5);
+}
+
+// Each card of a hand laid down first rises tilted above its slot, then settles; the meld areas open
+// from their second frame to their eleventh once, however many seats lay down.
+TEST_F(CachetaDeadwoodTest, LaidDownCardsRiseTiltedBeforeTheySettleAndTheMeldAreasOpenOnce) {
+    struct CardWatch {
+        bool tilted = false;
+        double yTilted = 0;
+        bool settled = false;
+        double ySettled = 0;
+    };
+    std::map<std::string, CardWatch> watched{{"c07a06", {}}, {"p02a01", {}}, {"c10a09", {}}};
+    std::vector<int> southFrames;
+    onTick = [&] {
+        for (auto& [id, w] : watched) {
+            auto found = table->cards.find(id);
+            if (found == table->cards.end() || !found->second) continue;
+            const auto& card = found->second;
+            // The lift ends tilted at −10 degrees; the next upright sample is where it came to rest.
+            if (std::abs(card->rotation() + 10) < 0.01 && !w.settled) {
+                w.tilted = true;
+                w.yTilted = card->y();
+            } else if (w.tilted && !w.settled && card->rotation() == 0) {
+                w.settled = true;
+                w.ySettled = card->y();
+            }
+        }
+        auto area = std::dynamic_pointer_cast<pf::MovieClip>(table->getObj("melds_area_south"));
+        if (area && area->visible() && area->currentFrame() <= 11 &&
+            (southFrames.empty() || southFrames.back() != area->currentFrame()))
+            southFrames.push_back(area->currentFrame());
+    };
+    play(kKnock);
+    // The user's and north's melds, and north's ten laid off onto the user's run: all rose 20 above
+    // where they came to rest, at −10 degrees.
+    for (const auto& [id, w] : watched) {
+        EXPECT_TRUE(w.tilted && w.settled) << id;
+        EXPECT_NEAR(w.ySettled - w.yTilted, 20, 0.5) << id;
+    }
+    // One opening, rising from its second frame to its eleventh.
+    ASSERT_GE(southFrames.size(), 3u);
+    EXPECT_LE(southFrames.front(), 3);
+    EXPECT_EQ(southFrames.back(), 11);
+    EXPECT_TRUE(std::is_sorted(southFrames.begin(), southFrames.end()));
+}
+
+// The knocker's points clip does not jump to its new points: it grows around its centre, counts up
+// through the numbers between, and shrinks back to where it stood.
+TEST_F(CachetaDeadwoodTest, APointsClipGrowsCountsToItsNewPointsAndShrinksBack) {
+    std::vector<int> shown;
+    double startScale = 0, biggest = 0, startX = 0;
+    onTick = [&] {
+        auto clip = table->getPointsClip("SOUTH");
+        if (!clip || !clip->visible()) return;
+        if (startScale == 0) {
+            startScale = clip->scaleX();
+            startX = clip->x();
+        }
+        biggest = std::max(biggest, clip->scaleX());
+        const int now = shownPoints("SOUTH");
+        if (shown.empty() || shown.back() != now) shown.push_back(now);
+    };
+    play(kKnock);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 0);
+    EXPECT_EQ(shown.back(), 7);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](int v) { return v > 0 && v < 7; }));
+    EXPECT_NEAR(biggest, startScale * 1.3, 0.01);
+    auto clip = table->getPointsClip("SOUTH");
+    EXPECT_DOUBLE_EQ(clip->scaleX(), startScale);
+    EXPECT_DOUBLE_EQ(clip->x(), startX);
 }
 
 }  // namespace

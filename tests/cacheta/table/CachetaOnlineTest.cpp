@@ -18,6 +18,7 @@
 #include "graphics/table/BuracoScoreboard.h"
 #include "platform/display/TextField.h"
 #include "utils/Register.h"
+#include "utils/ResourceBundle.h"
 
 using namespace zt;
 using namespace zt::test::steps;
@@ -27,6 +28,19 @@ namespace {
 using Ids = CachetaGameScreen::Ids;
 
 using zt::test::mapOf;
+
+/// Whether some text field under `o` shows `text`.
+bool saysSomewhere(const pf::DisplayObjectContainer& o, const std::string& text) {
+    for (int i = 0; i < o.numChildren(); ++i) {
+        auto child = o.getChildAt(i);
+        if (auto field = std::dynamic_pointer_cast<pf::TextField>(child); field && field->text() == text)
+            return true;
+        if (auto inner = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(child);
+            inner && saysSomewhere(*inner, text))
+            return true;
+    }
+    return false;
+}
 
 class CachetaOnlineTest : public zt::test::TableTest {
   protected:
@@ -757,6 +771,76 @@ TEST_F(CachetaOnlineTest, CallsNamingCardsTheTableDoesNotHoldChangeNothing) {
                          t->discardList.empty();
               }),
     };
+    ASSERT_TRUE(s.run(script));
+}
+
+/// The user's whole hand in three melds, for the hands that end with the user going out.
+const std::vector<Ids> kUserMelds = {
+    {"c02a01", "o02a01", "p03a02"}, {"e04a03", "c05a04", "o06a05"}, {"e07a06", "p08a07", "o09a08"}};
+
+TEST_F(CachetaOnlineTest, ANewDealWithdrawsAPendingRevealOfTheLastHandsCards) {
+    connect();
+    auto t = open("CACHETA");
+    auto s = rummySession();
+    std::vector<zt::test::SessionStep> script = withFourSeatsTheUserGoesOut(kUserMelds);
+    // The next deal comes before the melds have flown, so before the other hands would be turned.
+    const auto again = fourSeatDeal();
+    script.push_back(again[1]);
+    bool turned = false;
+    script.push_back(act("the table is watched until the new deal is laid out", [&] {
+        for (int i = 0; i < 200; ++i) {
+            advance(50);
+            for (const auto* hand : {&t->westHandList, &t->northHandList, &t->eastHandList})
+                for (const auto& c : *hand)
+                    if (!c->fliped()) turned = true;
+        }
+    }));
+    script.push_back(check("no other seat's card was ever shown, and the new hands are dealt", [&] {
+        return !turned && t->westHandList.size() == 9 && t->northHandList.size() == 9 &&
+               t->eastHandList.size() == 9 && t->southHandList.size() == 9;
+    }));
+    ASSERT_TRUE(s.run(script));
+}
+
+TEST_F(CachetaOnlineTest, AHandLaidDownWhileThePassIsOfferedClosesThePassButton) {
+    connect();
+    auto t = open("GINRUMMY");
+    auto s = rummySession();
+    auto steps = ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}), {send("showPassButton")});
+    for (auto step : std::vector<zt::test::SessionStep>{
+             check("the pass is offered, in the user's language",
+                   [&] {
+                       auto pass =
+                           std::dynamic_pointer_cast<pf::DisplayObjectContainer>(t->getObj("ginrummy_pass"));
+                       return shown("ginrummy_pass") && pass && saysSomewhere(*pass, "Passar");
+                   }),
+             send("moveHandToBoard", {"SOUTH",
+                                      pf::toValue(std::vector<Ids>{{"c07a06", "e07a06", "p07a06"},
+                                                                   {"o02a01", "o03a02", "o04a03"},
+                                                                   {"c11a10", "c12a11", "c13a12"}}),
+                                      mapOf({})}),
+             wait(1500),
+             check("the hand is down and the pass button is gone", [&] { return !shown("ginrummy_pass"); }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(CachetaOnlineTest, UprightTheNorthHandShownAtTheEndStaysOnTheTable) {
+    ResourceBundle::portraitGames = "cacheta,pifpaf,chinchon,ginrummy";
+    useSize(640, 1137, false);
+    connect();
+    auto t = open("CACHETA");
+    ResourceBundle::portraitGames.clear();
+    auto s = rummySession();
+    std::vector<zt::test::SessionStep> script = withFourSeatsTheUserGoesOut(kUserMelds);
+    script.push_back(wait(6000));
+    script.push_back(check("north's nine cards lie face up within the felt, left of its right edge", [&] {
+        if (t->northHandList.size() != 9) return false;
+        for (const auto& c : t->northHandList)
+            if (c->fliped() || c->x() < 0 || c->x() + c->width() > 615.5) return false;
+        return true;
+    }));
     ASSERT_TRUE(s.run(script));
 }
 
