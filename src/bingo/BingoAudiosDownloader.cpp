@@ -202,6 +202,17 @@ void BingoAudiosDownloader::playSoundWithoutPlaylist(const std::string& fileName
     if (auto s = soundFor(fileName)) s->play(0, 0);
 }
 
+int BingoAudiosDownloader::playAllSoundsAtTheSameTimeForTest() {
+    int started = 0;
+    for (const auto& [name, v] : audioMap.entries()) {
+        auto sound = v.isObject() ? v.objectAs<pf::Sound>() : nullptr;
+        if (!sound) continue;
+        sound->play(0, 0);
+        ++started;
+    }
+    return started;
+}
+
 void BingoAudiosDownloader::stopSound() {
     playList.stop();
 }

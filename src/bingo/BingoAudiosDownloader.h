@@ -44,6 +44,8 @@ class BingoAudiosDownloader {
     void playSoundWithoutPlaylist(const std::string& fileName);
     /// Stops the queued voice; later calls are heard again.
     void stopSound();
+    /// Starts every held voice at once (a check of the mixer by ear); returns how many started.
+    int playAllSoundsAtTheSameTimeForTest();
     /// Whether a decoded voice is held under the name.
     bool has(const std::string& fileName) const;
     /// Where the progress shows from now on (the hall being set up gives its own field).

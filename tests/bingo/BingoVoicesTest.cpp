@@ -237,4 +237,20 @@ TEST_F(BingoVoicesHallTest, TheProgressNeverShowsOverAnotherScreen) {
     EXPECT_FALSE(percent->visible());
 }
 
+TEST_F(BingoVoicesHallTest, TheMixerCheckStartsEveryHeldVoiceAtOnceAndSkipsWhatIsNoSound) {
+    const auto list = BingoAudiosDownloader::getSoundListByLanguage("_pt_BR");
+    site.serve("/voices/" + list[1], 200, mp3(), "audio/mpeg");
+    site.serve("/voices/" + list[5], 200, mp3(), "audio/mpeg");
+    TableSession s(server, ml, hallAddress());
+    ASSERT_TRUE(enterHall(s));
+    auto& voices = BingoAudiosDownloader::getIntance();
+    ASSERT_TRUE(runUntil([&] { return site.hits("/voices/" + list.back()) == 1; }, 120000));
+    ASSERT_TRUE(voices.has(list[1]) && voices.has(list[5]));
+    voices.audioMap.put("not_a_voice.mp3", pf::Value("text"));
+    const size_t before = mixer->starts.size();
+    EXPECT_EQ(voices.playAllSoundsAtTheSameTimeForTest(), 2);
+    EXPECT_EQ(mixer->starts.size(), before + 2);
+    EXPECT_EQ(mixer->playingChannels(), 2);
+}
+
 }  // namespace
