@@ -20,6 +20,7 @@
 #include "graphics/chat/ChatSeams.h"
 #include "graphics/chat/messaging/FriendsSeams.h"
 #include "graphics/chat/messaging/MessagingSeams.h"
+#include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/LobbySeams.h"
 #include "graphics/lobby/LobbyTableClips.h"
@@ -137,6 +138,8 @@ std::shared_ptr<PreloaderMain> AppStart::start(pf::Stage& stage,
 void AppStart::shutDown() {
     Entry::shutDown();
     BingoAudiosDownloader::reset();
+    // The game choice's shared state is the run's: a later start begins without it.
+    GameChoiceScreen::resetSharedState();
 }
 
 }  // namespace zt

@@ -64,6 +64,8 @@ bool NatixAnalyticsExtension::exists() {
 
 void NatixAnalyticsExtension::reset() {
     analyticsSlot().reset();
+    // The next instance starts the services again: the app-open events and the remote configuration.
+    resetRun();
 }
 
 NatixAnalyticsExtension::NatixAnalyticsExtension()

@@ -55,6 +55,7 @@ class GameChoiceScreen : public Screen {
     static void resetSharedState() {
         onlineMap.reset();
         scrollPos = 0;
+        openTutorialStep.clear();
     }
     /// The games that carry the "new" flag.
     static const std::vector<std::string>& newGameWithFlag();
@@ -95,6 +96,9 @@ class GameChoiceScreen : public Screen {
     bool clickEnabled = true;
     /// The panel's position saved when a game opens; restored on return.
     static inline double scrollPos = 0;
+    /// The step of the run's first-access tutorial while it is open, whichever game choice shows it:
+    /// a game choice built again (a dropped connection, its return) goes on with it, with no new begin.
+    static inline std::string openTutorialStep{};
     /// Applies the filter ("all", "couples", "solo") and redraws.
     void applyFilter(const std::string& filter);
 

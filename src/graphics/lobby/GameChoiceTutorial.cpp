@@ -52,12 +52,17 @@ void GameChoiceScreen::checkTutorial() {
         return;
     }
     if (store.hasKey("first_access_tutorial") || store.hasKey("first_access_tutorial_playnow_frame")) return;
+    if (!openTutorialStep.empty()) {
+        // Another game choice of this run opened it and has gone: this one takes it over where it was.
+        showTutorial(openTutorialStep);
+        return;
+    }
     showTutorial(tutorialFrame.empty() ? "bemVindo" : tutorialFrame);
 }
 
 void GameChoiceScreen::showTutorial(const std::string& step) {
     // A tutorial already open is only redrawn (a turn, a jump to a step): no new begin, no complete.
-    const bool fresh = !tutorial;
+    const bool fresh = !tutorial && openTutorialStep.empty();
     if (tutorial) dropTutorialClip();
     tutorialLandscape_ = isLandscape();
     tutorial = pf::ClipLibrary::createAs<pf::MovieClip>(
@@ -81,6 +86,7 @@ void GameChoiceScreen::showTutorialStep(const std::string& step) {
     tutorial->setAlpha(1);
     tutorial->gotoAndStop(step);
     tutorialFrame = step;
+    openTutorialStep = step;
     const bool land = tutorialLandscape_;
     ShellLayout::onClick(lobbyPart(tutorial, "exit"), tutorialOwner_, [this] { exitTutorial(true); });
     if (auto dialog = clipPart(tutorial, "selectGameDialog")) {
@@ -144,6 +150,7 @@ void GameChoiceScreen::dropTutorialClip() {
 void GameChoiceScreen::exitTutorial(bool byTap) {
     if (!tutorial) return;
     dropTutorialClip();
+    openTutorialStep.clear();
     if (byTap) {
         tutorialTrack("tutorial_app_skip");
         auto& store = Register::getInstance();

@@ -12,7 +12,9 @@
 #include "graphics/shell/ShellHooks.h"
 #include "graphics/shell/ShellLinks.h"
 #include "savegame/SimpleWorker.h"
+#include "sound/AudiosDownloader.h"
 #include "sound/SoundMananger.h"
+#include "utils/ExtendedResource.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
 
@@ -36,6 +38,10 @@ void Entry::shutDown() {
     // Then the services, while what they draw on and talk to still exists.
     ShellLinks::closeWebView();
     SoundMananger::stopLoop(true);
+    // The sounds and the content downloads belong to this run: a later start asks again, from the
+    // address configured then.
+    AudiosDownloader::reset();
+    ExtendedResource::resetInstance();
     WebRequest::cancelAll();
     ShellHooks::hooks().stopNews();
     ExtensionManager::reset();

@@ -141,6 +141,30 @@ TEST_F(GameChoiceTest, ASkippedTutorialIsStoredAndNotShownAgain) {
     EXPECT_EQ(events("tutorial_app_begin"), 1u);
 }
 
+// A dropped connection builds the game choice again (offline, then online once it is back): the open
+// tutorial goes on at its step in each, begun once.
+TEST_F(GameChoiceTest, AGameChoiceBuiltAgainWhileTheTutorialIsOpenGoesOnWithItWithoutANewBegin) {
+    tutorialOn();
+    start();
+    ASSERT_TRUE(runUntil([&] { return lobbyShown() && lobby()->tutorial != nullptr; }, 40000));
+    tap(tutorialPart("bg"));
+    ASSERT_EQ(step(), "progresso");
+    const GameChoiceScreen* first = lobby();
+    server.dropClient();
+    ASSERT_TRUE(runUntil([&] { return zt::Entry::offlineMode && lobbyShown() && lobby() != first; }, 10000));
+    const GameChoiceScreen* offline = lobby();
+    ASSERT_TRUE(
+        runUntil([&] { return !zt::Entry::offlineMode && lobbyShown() && lobby() != offline; }, 20000));
+    run(500);
+    ASSERT_TRUE(lobby()->tutorial);
+    EXPECT_EQ(step(), "progresso");
+    EXPECT_EQ(events("tutorial_app_begin"), 1u);
+    EXPECT_EQ(events("tutorial_app_skip"), 0u);
+    tap(tutorialPart("exit"));
+    EXPECT_FALSE(lobby()->tutorial);
+    EXPECT_EQ(events("tutorial_app_skip"), 1u);
+}
+
 TEST_F(GameChoiceTest, TurningThePhoneRedrawsTheOpenStepWithoutANewBeginOrAnEnd) {
     tutorialOn();
     ASSERT_TRUE(startOffline());

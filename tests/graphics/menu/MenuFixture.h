@@ -36,7 +36,11 @@ class MenuTest : public LobbyTest {
         });
         server.answer("MobileLoginHandler.getPriceForMatchGalera", pf::Value(0));
         start();
-        ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
+        ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000))
+            << "signed in: " << DIVUUser::isLogged()
+            << ", sign-ins asked: " << server.callsOf("MobileLoginHandler.login").size()
+            << ", screen: " << (active() ? static_cast<int>(active()->screenKind()) : -1)
+            << ", splash: " << Entry::splashOnScreen;
         run(500);
     }
     std::shared_ptr<TopMenu> bar() const {
