@@ -20,6 +20,7 @@
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/native/AdsKit.h"
+#include "platform/native/AnalyticsKit.h"
 #include "platform/native/StageAdPresenter.h"
 #include "support/TableSession.h"
 #include "utils/ZTStringUtils.h"
@@ -128,6 +129,7 @@ TEST_F(StoreRoadTest, ADeckIsPreviewedAndBoughtWithCoinsAndTheBalanceIsTheServer
                       pf::Value(pf::Map::make({{"cardMobile", pf::Value(pf::List::make({pf::Value(id)}))}})));
         return std::optional<pf::Value>(pf::Value(true));
     });
+    const size_t reported = pf::AnalyticsKit::instance().events("buy_item").size();
     ASSERT_TRUE(tapAt(dialog->getChildByName("buyButton"), 100));
     ASSERT_TRUE(runUntil([&] { return shownBalance() == ZTStringUtils::formatInt(74000); }, 3000));
     const auto calls = server.callsOf("MobileLoginHandler.buyItem");
@@ -141,6 +143,18 @@ TEST_F(StoreRoadTest, ADeckIsPreviewedAndBoughtWithCoinsAndTheBalanceIsTheServer
     EXPECT_TRUE(a[6].isNull());
     EXPECT_TRUE(a[7].isNull());
     EXPECT_EQ(a[8].toText(), "store");
+    // The purchase is reported once, with what was bought, for how much and where.
+    auto bought = pf::AnalyticsKit::instance().events("buy_item");
+    ASSERT_EQ(bought.size(), reported + 1);
+    bought.erase(bought.begin(), bought.begin() + static_cast<std::ptrdiff_t>(reported));
+    for (const auto& [key, value] : std::map<std::string, std::string>{{"item_price", "26000"},
+                                                                        {"item_id", std::to_string(id)},
+                                                                        {"item_type", "card"},
+                                                                        {"item_buy_location", "store"}}) {
+        const auto it = bought[0].params.find(key);
+        ASSERT_NE(it, bought[0].params.end()) << key;
+        EXPECT_EQ(it->second, value) << key;
+    }
     // Owned at once: the tile, the owned lists the tables read, the new mark (kept on disk).
     EXPECT_EQ(plateFrame(*deck), "bought");
     EXPECT_TRUE(DIVUUser::isCardBought(deck->name));
