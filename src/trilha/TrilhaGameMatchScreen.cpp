@@ -1,9 +1,8 @@
 #include "trilha/TrilhaGameMatchScreen.h"
 
-#include <cctype>
-
 #include "avatar/Avatar.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/ScorePanelSeats.h"
 #include "platform/display/TextField.h"
 #include "trilha/TrilhaClips.h"
 
@@ -36,29 +35,19 @@ void TrilhaGameMatchScreen::updateTotalScore(int south, int west, int north, int
 }
 
 pf::DisplayObjectContainerPtr TrilhaGameMatchScreen::groupOf(const std::string& seat) const {
-    std::string name;
-    for (char c : seat) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return matchScreen->getChild<pf::DisplayObjectContainer>(name + "Player");
+    return ScorePanelSeats::groupOf(*matchScreen, seat);
 }
 
 std::shared_ptr<Avatar> TrilhaGameMatchScreen::avatarOf(const std::string& seat) const {
-    auto group = groupOf(seat);
-    return group ? std::dynamic_pointer_cast<Avatar>(group->getChildByName("avatar")) : nullptr;
+    return ScorePanelSeats::avatarOf(*matchScreen, seat);
 }
 
 void TrilhaGameMatchScreen::setPlayerNick(const std::string& seat, const std::string& nick) {
-    auto group = groupOf(seat);
-    if (!group) return;
-    if (auto name = std::dynamic_pointer_cast<pf::TextField>(group->getChildByName("playerName")))
-        name->setText(nick);
-    if (nick.find("bot-") != std::string::npos)
-        if (auto avatar = avatarOf(seat)) avatar->loadAvatar(nick, pf::Value::null(), seat);
+    ScorePanelSeats::setPlayerNick(*matchScreen, seat, nick);
 }
 
 void TrilhaGameMatchScreen::setPlayerImage(const Avatar& avatar) {
-    if (auto own = avatarOf(avatar.position))
-        own->loadAvatar(avatar.playerName.empty() ? avatar.lastName : avatar.playerName, avatar.avatarImg,
-                        avatar.position);
+    ScorePanelSeats::setPlayerImage(*matchScreen, avatar);
 }
 
 }  // namespace zt
