@@ -334,6 +334,8 @@ Table build() {
     set(ludo, [](GameTraits& t) { t.logoArt = GameTraits::LogoArt::Ludo; });
     set({"BINGO"}, [](GameTraits& t) { t.logoArt = GameTraits::LogoArt::Bingo; });
     set(chess, [](GameTraits& t) { t.logoArt = GameTraits::LogoArt::Board; });
+    set({"BACKGAMMON"}, [](GameTraits& t) { t.logoArt = GameTraits::LogoArt::Backgammon; });
+    set({"SKETCH"}, [](GameTraits& t) { t.logoArt = GameTraits::LogoArt::Sketch; });
     set({"LUDO"}, [](GameTraits& t) { t.logoInset = 25; });
 
     set({"SKETCH"}, [](GameTraits& t) { t.roomTable = GameTraits::RoomTable::Sketch; });

@@ -64,6 +64,8 @@ struct GameTraits {
         Board,
         Ludo,
         Bingo,
+        Backgammon,
+        Sketch,
     };
 
     /// When the app keeps the game's sound groups.

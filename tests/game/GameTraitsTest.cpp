@@ -190,6 +190,8 @@ const std::vector<Field>& fields() {
           {"DAMAS", "2 0.000000"},
           {"LUDO", "3 25.000000"},
           {"BINGO", "4 0.000000"},
+          {"BACKGAMMON", "5 0.000000"},
+          {"SKETCH", "6 0.000000"},
           {"TRILHA", "0 0.000000"}}},
         {"end of match",
          [](const GameTraits& t) {

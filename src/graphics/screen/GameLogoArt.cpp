@@ -127,6 +127,71 @@ std::shared_ptr<pf::Sprite> emblem(Family family, uint32_t color) {
             g.lineStyle();
             break;
         }
+        case Family::Backgammon: {
+            // Two points of the board, one each colour, with a checker standing on each.
+            g.beginFill(0x000000, 0.18);
+            g.drawRoundRect(-47, -53, 100, 112, 12);
+            g.endFill();
+            g.beginFill(0x6B4A2E);
+            g.drawRoundRect(-50, -56, 100, 112, 12);
+            g.endFill();
+            const uint32_t point[2] = {0xE8D3A6, RED};
+            for (int i = 0; i < 2; ++i) {
+                const double left = -42 + i * 44;
+                g.beginFill(point[i]);
+                g.moveTo(left, -48);
+                g.lineTo(left + 40, -48);
+                g.lineTo(left + 20, 30);
+                g.lineTo(left, -48);
+                g.endFill();
+            }
+            const uint32_t checker[2] = {0xFFFFFF, INK};
+            for (int i = 0; i < 2; ++i) {
+                g.lineStyle(3, i ? 0xFFFFFF : 0xC9CFD9);
+                g.beginFill(checker[i]);
+                g.drawCircle(-22 + i * 44, i ? 32 : -28, 18);
+                g.endFill();
+            }
+            g.lineStyle();
+            break;
+        }
+        case Family::Sketch: {
+            // A pencil drawing a stroke.
+            g.lineStyle(8, 0xFFFFFF);
+            g.moveTo(-52, 44);
+            g.curveTo(-30, 10, -6, 40);
+            g.curveTo(14, 62, 30, 36);
+            g.lineStyle();
+            auto pencil = std::make_shared<pf::Sprite>();
+            auto& p = pencil->graphics();
+            p.beginFill(0x000000, 0.18);
+            p.drawRect(-13, -56, 28, 86);
+            p.endFill();
+            p.beginFill(0xF2C94C);
+            p.drawRect(-14, -58, 28, 80);
+            p.endFill();
+            p.beginFill(0xE94B4B);
+            p.drawRoundRect(-14, -70, 28, 16, 6);
+            p.endFill();
+            p.beginFill(0xF5DEB3);
+            p.moveTo(-14, 22);
+            p.lineTo(14, 22);
+            p.lineTo(0, 52);
+            p.lineTo(-14, 22);
+            p.endFill();
+            p.beginFill(INK);
+            p.moveTo(-5, 41);
+            p.lineTo(5, 41);
+            p.lineTo(0, 52);
+            p.lineTo(-5, 41);
+            p.endFill();
+            pencil->setRotation(35);
+            pencil->setX(22);
+            pencil->setY(-8);
+            pencil->setMouseEnabled(false);
+            s->addChild(pencil);
+            break;
+        }
         case Family::Ludo: {
             const uint32_t q[4] = {0xE94B4B, 0x3C8DE6, 0xF2C94C, 0x36B37E};
             g.beginFill(0xFFFFFF);
@@ -212,7 +277,7 @@ void GameLogoArt::draw(pf::MovieClip& mc, const std::string& game) {
     // "Dominó" and broke inside the word).
     std::string name = ResourceBundle::getMessages()->getString(game);
     if (name.empty() || name == ResourceBundle::NO_HAVS) name = game;
-    const double tx = 176, tw = W - tx - 20;
+    const double tx = 164, tw = W - tx - 16;
     // The name in two layers: a dark offset copy under the white one reads on every colour.
     double size = 40;
     auto fit = [&](uint32_t ink) {
