@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "domino/DominoPiece.h"
 #include "graphics/cards/Card.h"
+#include "graphics/matchend/cosmetics/CustomItemsSelectionArt.h"
 #include "graphics/shell/ShellClipKit.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
@@ -21,6 +23,10 @@ namespace {
 constexpr uint32_t STREAK_NIGHT = 0x1B2440;
 constexpr uint32_t STREAK_PANEL = 0x2A3763;
 constexpr double SLOT_W = 110, SLOT_H = 160, SLOT_GAP = 16;
+// The prize's place under the cover is 300 by 150.
+constexpr double PRIZE_FELT_W = 190, PRIZE_FELT_H = 90;
+constexpr double PRIZE_DECK_W = 190, PRIZE_DECK_H = 130;
+constexpr double PRIZE_TILE_SCALE = 1.25;
 
 MovieClipPtr clip(const std::string& name, int frames = 1) {
     auto mc = std::make_shared<MovieClip>();
@@ -156,6 +162,35 @@ MovieClipPtr confetti(const std::string& name, double x) {
     mc->setVisible(false);
     mc->gotoAndStop(1);
     return mc;
+}
+
+/// A won felt: a frame per felt name, its colour under it in `title`.
+MovieClipPtr tablePrize() {
+    auto table = CustomItemsSelectionArt::felts(PRIZE_FELT_W, PRIZE_FELT_H);
+    auto colour = label("title", "", 16, 0x2D3142, PRIZE_FELT_W);
+    colour->setY(PRIZE_FELT_H + 2);
+    table->addChild(colour);
+    table->setX((300 - PRIZE_FELT_W) / 2);
+    table->setY(34);
+    return table;
+}
+
+/// A won deck: its back and a face over the area, as the store's tile shows a deck.
+MovieClipPtr deckPrize() {
+    auto item = clip("item");
+    item->addLabel("card", 1);
+    auto area = K::rect(PRIZE_DECK_W, PRIZE_DECK_H, 0xFFFFFF, 0.001);
+    area->setName("area");
+    item->addChild(area);
+    for (const char* name : {"back", "card"}) {
+        auto c = std::make_shared<Card>();
+        c->setName(name);
+        item->placeChild(c, 1, 1);
+    }
+    item->gotoAndStop(1);
+    item->setX((300 - PRIZE_DECK_W) / 2);
+    item->setY((150 - PRIZE_DECK_H) / 2);
+    return item;
 }
 
 /// The scratch card of the week's prize: the prize under a silver cover, the collect button and
@@ -401,15 +436,25 @@ MovieClipPtr StreakClips::prizeContainer() {
     joker->setX(124);
     joker->setY(8);
     mc->placeChild(joker, 2, 2);
-    for (int f = 3; f <= static_cast<int>(types.size()); ++f) {
-        auto name = label("label", "", 22, 0x2D3142, 300);
-        name->setY(f == 6 ? 10 : 100);
-        mc->placeChild(name, f, f);
-        auto item = clip(f == 6 ? "table" : f == 8 ? "peca" : "item");
-        item->setX(150);
-        item->setY(60);
-        mc->placeChild(item, f, f);
+    // Reactions, quick chats, emojis and avatar parts: a holder the shown clip goes into.
+    for (int f : {3, 4, 5, 9}) {
+        auto holder = clip("item");
+        holder->setX(150);
+        holder->setY(f == 9 ? 60 : 75);
+        mc->placeChild(holder, f, f);
     }
+    mc->placeChild(tablePrize(), 6, 6);
+    auto tableName = label("label", "", 22, 0x2D3142, 300);
+    tableName->setY(4);
+    mc->placeChild(tableName, 6, 6);
+    mc->placeChild(deckPrize(), 7, 7);
+    auto peca = std::make_shared<DominoPiece>();
+    peca->setName("peca");
+    peca->setScale(PRIZE_TILE_SCALE);
+    peca->setX(150);
+    peca->setY(75);
+    peca->setMouseEnabled(false);
+    mc->placeChild(peca, 8, 8);
     mc->gotoAndStop(1);
     return mc;
 }

@@ -26,7 +26,10 @@ class StreakClips {
     static constexpr int AWARD_FRAMES = 26;
     static void registerAll();
     static pf::MovieClipPtr screen();
-    /// The prize container: one frame per prize type, labelled by it.
+    /// The prize container: one frame per prize type, labelled by it. "coins" has the text `coins`;
+    /// "joker" and "table" the text `label`; "table" the felt clip `table` (a frame per felt name,
+    /// its colour in `title`); "card" the deck tile `item` (frame "card": `area`, `back`, `card`);
+    /// "dominoPiece" the domino tile `peca`; the others a holder `item` for the prize's own clip.
     static pf::MovieClipPtr prizeContainer();
     /// A fresh scratch card (`scratch`) with its silver cover `bmp`, at its place on the card.
     static std::shared_ptr<ScratchCard> newScratch();

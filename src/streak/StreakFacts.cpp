@@ -1,6 +1,6 @@
 #include "streak/StreakFacts.h"
 
-#include <algorithm>
+#include <stdexcept>
 
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
@@ -24,9 +24,12 @@ StreakDrawFacts StreakFacts::fromApp() {
     f.ownsEmoji = [](int n) { return ChatInteractions::hasBoughtEmoji(n); };
     f.reactions = ChatVocabulary::getReactionList();
     f.reactionFrame = [](const std::string& name) {
-        const auto& names = ChatVocabulary::reactionNames();
-        const auto it = std::find(names.begin(), names.end(), name);
-        return it == names.end() ? -1 : static_cast<int>(it - names.begin()) + 1;
+        // The value granted is the reaction's frame in the reactions movie, as the server numbers it.
+        auto reactions = ExternalMovieClipsLoader::getReactionsMovieClip();
+        if (!reactions) throw std::runtime_error("the reaction prize needs the reactions movie, not loaded");
+        const int frame = reactions->frameOfLabel(name);
+        if (frame <= 0) throw std::runtime_error("the reactions movie has no reaction " + name);
+        return frame;
     };
     f.reactionsBought = ChatInteractions::getReactionsBought();
     f.quickChats = ChatInteractions::getQuickChatList();

@@ -1,92 +1,15 @@
 // The streak screen through the app: opened from the profile menu with the server's record, its week
 // and dialog, a complete week's scratch card rubbed away by a finger and its prize collected from
 // the server, and the jokers bought.
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include "../graphics/menu/MenuFixture.h"
-
+#include "StreakFixture.h"
 #include "graphics/cards/Card.h"
 #include "graphics/store/StoreScreen.h"
 #include "graphics/table/GameScreen.h"
-#include "graphics/util/ExternalMovieClipsLoader.h"
-#include "platform/native/NativeSettings.h"
-#include "streak/ScratchCard.h"
-#include "streak/UserStreak.h"
-#include "streak/UserStreakScreen.h"
-#include "support/TempDir.h"
 #include "utils/Register.h"
 
 namespace zt::test {
 
 namespace {
-
-class StreakRoadTest : public MenuTest {
-  protected:
-    // The streak is switched on by the remote configuration (it is off by default in production).
-    StreakRoadTest() {
-        ml.clock->setWallStart(1798545600000);
-        pf::NativeSettings::setFolder(native.path());
-        std::ofstream(pf::NativeSettings::pathOf("remoteconfig")) << R"({"STREAK_ENABLED": "true"})";
-        UserStreakScreen::ENABLED.reset();
-    }
-    ~StreakRoadTest() override {
-        stopApp();
-        pf::NativeSettings::setFolder({});
-        UserStreakScreen::ENABLED.reset();
-    }
-    TempDir native;
-    /// The avatar parts can only be drawn once the avatar maker's movie has loaded after start-up.
-    bool avatarMovieLoaded() {
-        return runUntil(
-            [] { return ExternalMovieClipsLoader::isLoaded(ExternalMovieClipsLoader::AVATAR_MAKER); }, 10000);
-    }
-    /// A complete first week of user 107, whose seeded draw falls in the avatar parts: clothes part 18.
-    static std::shared_ptr<UserStreak> avatarWeek() {
-        auto s = record(7, 6, 7, 7, true);
-        s->userId = 107;
-        return s;
-    }
-    static std::shared_ptr<UserStreak> record(int count, int previous, int step, int nextRewardAt, bool ready,
-                                              int jokers = 0) {
-        auto s = std::make_shared<UserStreak>();
-        s->streakCount = count;
-        s->previousStreakCount = previous;
-        s->currentStep = step;
-        s->nextRewardAt = nextRewardAt;
-        s->rewardReady = ready;
-        s->jokerCount = jokers;
-        s->userId = 77;
-        s->creationTime = 1798545600000.0 - 40 * 86400000.0;
-        s->lastCheckin = 1798545600000.0 - 3600000;
-        return s;
-    }
-    UserStreakScreen* openStreak(const std::shared_ptr<UserStreak>& s) {
-        server.answer("MobileLoginHandler.getStreak", pf::Value(s));
-        auto top = bar();
-        if (!top || !tapAt(top->top->getChildByName("perfil"), 500)) return nullptr;
-        auto menu = top->profileMenu();
-        if (!menu || !tapAt(menu->row("streak"), 600)) return nullptr;
-
-        runUntil([&] { return dynamic_cast<UserStreakScreen*>(active()) != nullptr; }, 3000);
-        run(300);
-        return dynamic_cast<UserStreakScreen*>(active());
-    }
-    static pf::MovieClipPtr clipIn(const pf::DisplayObjectPtr& holder, const std::string& name) {
-        auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(holder);
-        return c ? std::dynamic_pointer_cast<pf::MovieClip>(c->getChildByName(name)) : nullptr;
-    }
-    /// A finger rubbing the card in rows across its whole face.
-    void rub(const ScratchCard& card) {
-        const auto b = card.getBounds(&host.stage());
-        for (double y = b.y + 10; y < b.y + b.height; y += b.height / 5) {
-            host.pointerDown(b.x + 5, y);
-            for (double x = b.x + 5; x <= b.x + b.width; x += 15) host.pointerMove(x, y);
-            host.pointerUp(b.x + b.width - 5, y);
-            run(40);
-        }
-    }
-};
 
 TEST_F(StreakRoadTest, FromTheProfileMenuTheWeekShowsAtOnceWithItsCardsAndDialog) {
     signInAs("ana", "segredo", "ana@mail.com");
@@ -203,10 +126,19 @@ TEST_F(StreakRoadTest, AnAvatarPartTheUserOwnsPassesTheDrawOnToTheEmojis) {
         pf::Value(pf::Map::make({{"clothesMobile", pf::Value(pf::List::make({pf::Value(18)}))}})));
     signInAs("ana", "segredo", "ana@mail.com");
     ASSERT_TRUE(avatarMovieLoaded());
+    ASSERT_TRUE(chatMoviesLoaded());
     run(500);
     auto* s = openStreak(avatarWeek());
     ASSERT_TRUE(s && s->prize);
-    EXPECT_EQ(s->prize->type, "emoji") << "the same first draw, tested against the next category";
+    ASSERT_EQ(s->prize->type, "emoji") << "the same first draw, tested against the next category";
+    auto prize = clipIn(s->scratchCardClip(), "prize");
+    EXPECT_EQ(prize->currentFrameLabel(), "emoji");
+    auto holder = clipIn(prize, "item");
+    ASSERT_TRUE(holder && holder->numChildren() == 1);
+    auto emoji = std::dynamic_pointer_cast<pf::MovieClip>(holder->getChildAt(0));
+    ASSERT_TRUE(emoji) << "the emoji library clip";
+    EXPECT_EQ(emoji->currentFrame(), s->prize->val) << "the emoji granted is the one shown";
+    EXPECT_FALSE(emoji->getChildByName("vip2")->visible());
 }
 
 TEST_F(StreakRoadTest, JokersAreBoughtFromTheServerAndTheScratchCardKeepsItsStrokes) {
@@ -247,22 +179,11 @@ TEST_F(StreakRoadTest, TheEndOfATrainingMatchOpensTheStreakScreenWithTheServersR
                   pf::Value(record(7, 6, 7, 7, true)));
     GameScreen* table = nullptr;
     ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("truco", "easy", table));
-    // The match ends as the table's engine ends it: the end of the game, then the user's loss.
-    table->methodTable().invoke(*table, "endGame", {pf::Value::null()});
-    table->methodTable().invoke(*table, "iLost", {});
+    loseTheMatch(*table);
     ASSERT_TRUE(runUntil(
         [&] { return !server.callsOf("MobileLoginHandler.sendTrainingMatchResultToStatsServer").empty(); },
         5000));
-    // The end-of-match screen goes on with its next button; the streak screen follows it.
-    UserStreakScreen* streak = nullptr;
-    for (int i = 0; i < 200 && !streak; ++i) {
-        run(100);
-        if (auto end = table->matchEnd().finalScreen)
-            if (auto footer =
-                    std::dynamic_pointer_cast<pf::DisplayObjectContainer>(end->getChildByName("footer")))
-                if (auto next = footer->getChildByName("button1"); shownOnStage(next)) host.tapObject(*next);
-        streak = dynamic_cast<UserStreakScreen*>(active());
-    }
+    UserStreakScreen* streak = tapOnToTheStreak(*table);
     ASSERT_TRUE(streak) << "the table shows the record the server answered";
     EXPECT_TRUE(streak->showAnimation);
     ASSERT_TRUE(runUntil([&] { return streak->dialogFrame() == "streakComplete"; }, 10000))

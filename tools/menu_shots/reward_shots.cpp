@@ -1,7 +1,7 @@
 // Renders the reward popups to PNG files, in both orientations, over a plain lobby backdrop: the daily
 // bonus at several places in the run of days (with the further reward, with a video offer and with
-// only "ok"), the ranked-table bonus offer, the floating video button, the season's greeting and the
-// achievement dialog.
+// only "ok"), the ranked-table bonus offer, the floating video button, the season's greeting, the
+// achievement dialog and the streak screen (a week, its entrance, and each kind of weekly prize).
 //
 //   zt-reward-shots OUTPUT_FOLDER [NAME_FILTER]
 
@@ -9,12 +9,14 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "TableStage.h"
 #include "app/AppStart.h"
 #include "game/DIVUUser.h"
+#include "game/GameType.h"
 #include "graphics/rewards/AncorageBonus.h"
 #include "graphics/rewards/DailyBonusPopUp.h"
 #include "graphics/rewards/DailyMissionScreen.h"
@@ -69,14 +71,19 @@ class RewardShots {
         if (stage_.host().saveScreenshot(path)) std::cout << path << "\n";
     }
 
-    /// The avatar maker's movie loaded, and the first user from 1 whose week draws an avatar part.
-    void pickAvatarPrizeUser(UserStreak& streak) {
+    /// The asset movies loaded, the games whose looks may be won, and the first user from 1 whose
+    /// week draws a prize of the kind.
+    void pickPrizeUser(UserStreak& streak, const std::string& kind, std::vector<std::string> games) {
         ExternalMovieClipsLoader::loadNextMovieClips();
-        for (int i = 0; i < 10 && !ExternalMovieClipsLoader::isLoaded(ExternalMovieClipsLoader::AVATAR_MAKER); ++i)
+        for (int i = 0; i < 30 && !(ExternalMovieClipsLoader::isLoaded(ExternalMovieClipsLoader::AVATAR_MAKER) &&
+                                    ExternalMovieClipsLoader::isLoaded(ExternalMovieClipsLoader::REACTIONS) &&
+                                    ExternalMovieClipsLoader::isLoaded(ExternalMovieClipsLoader::EMOJIS));
+             ++i)
             stage_.advance(600);
+        if (!games.empty()) GameType::allGamesList = std::move(games);
         const int64_t now = pf::EventLoop::current().wallNow();
         for (streak.userId = 1; streak.userId < 1000; ++streak.userId)
-            if (StreakPrizeManager::randomPrize(streak, StreakFacts::fromApp(), now).type == "avatarItem") return;
+            if (StreakPrizeManager::randomPrize(streak, StreakFacts::fromApp(), now).type == kind) return;
     }
 
     pf::Stage& stage() { return stage_.host().stage(); }
@@ -217,10 +224,18 @@ int main(int argc, char** argv) {
             bool ready, animated;
             int settleMs;
         };
-        for (const Week& w : std::vector<Week>{{"streak_week", 10, 9, 3, 14, false, false, 1200},
-                                               {"streak_entrance", 10, 9, 3, 14, false, true, 2600},
-                                               {"streak_scratch", 7, 6, 7, 7, true, false, 1200},
-                                               {"streak_avatar_prize", 7, 6, 7, 7, true, false, 1200}}) {
+        // A complete week's prize of each kind, its card rubbed away; a table, deck or domino set is
+        // won in a game of these.
+        const std::map<std::string, std::pair<std::string, std::vector<std::string>>> prizes = {
+            {"streak_avatar_prize", {"avatarItem", {}}},     {"streak_reaction_prize", {"reaction", {}}},
+            {"streak_quickchat_prize", {"quickchat", {}}},   {"streak_emoji_prize", {"emoji", {}}},
+            {"streak_table_prize", {"table", {"domino"}}},   {"streak_deck_prize", {"card", {"buraco"}}},
+            {"streak_domino_prize", {"dominoPiece", {"domino"}}}};
+        std::vector<Week> weeks = {{"streak_week", 10, 9, 3, 14, false, false, 1200},
+                                   {"streak_entrance", 10, 9, 3, 14, false, true, 2600},
+                                   {"streak_scratch", 7, 6, 7, 7, true, false, 1200}};
+        for (const auto& [name, kind] : prizes) weeks.push_back({name, 7, 6, 7, 7, true, false, 1200});
+        for (const Week& w : weeks) {
             if (!filter.empty() && (w.name + o).find(filter) == std::string::npos) continue;
             s.orientation(landscape);
             auto streak = std::make_shared<UserStreak>();
@@ -233,16 +248,17 @@ int main(int argc, char** argv) {
             streak->jokerUsageLog = std::vector<int32_t>{9};
             streak->userId = 77;
             streak->creationTime = 1798520000000.0 - 40 * 86400000.0;
-            const bool avatarPrize = w.name == "streak_avatar_prize";
-            if (avatarPrize) s.pickAvatarPrizeUser(*streak);
+            const auto prize = prizes.find(w.name);
+            const bool shownPrize = prize != prizes.end();
+            if (shownPrize) s.pickPrizeUser(*streak, prize->second.first, prize->second.second);
             auto screen = std::make_shared<UserStreakScreen>(streak, w.animated);
             s.root().addScreen(screen);
             if (w.ready)
                 if (auto card = screen->scratch()) {
                     std::vector<pf::Point> strokes;
                     for (double x = 0; x <= 300; x += 20) strokes.emplace_back(x, 40);
-                    for (double x = 0; x <= (avatarPrize ? 300 : 150); x += 20) strokes.emplace_back(x, 110);
-                    if (avatarPrize)
+                    for (double x = 0; x <= (shownPrize ? 300 : 150); x += 20) strokes.emplace_back(x, 110);
+                    if (shownPrize)
                         for (double y : {10.0, 75.0, 140.0})
                             for (double x = 0; x <= 300; x += 20) strokes.emplace_back(x, y);
                     card->updateInBatch(strokes);

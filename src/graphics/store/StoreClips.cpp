@@ -185,14 +185,7 @@ MovieClipPtr storeSelection(double w, double h) {
     }
     peca->gotoAndStop(1);
     mc->placeChild(peca, 2, 2);
-    auto table = namedClip("table");
-    const auto& felts = CustomItemsSelectionArt::feltNames();
-    table->setTotalFrames(static_cast<int>(felts.size()));
-    for (size_t i = 0; i < felts.size(); ++i) {
-        const int f = static_cast<int>(i) + 1;
-        table->addLabel(felts[i], f);
-        table->placeChild(CustomGameOverlayArt::felt(felts[i], w, h * 0.8), f, f);
-    }
+    auto table = CustomItemsSelectionArt::felts(w, h * 0.8);
     auto colour = K::text("title", "", 16, K::WHITE, true, "center", w);
     colour->setY(h * 0.8 + 2);
     table->addChild(colour);

@@ -204,6 +204,20 @@ const std::vector<std::string>& CustomItemsSelectionArt::feltNames() {
     return names;
 }
 
+MovieClipPtr CustomItemsSelectionArt::felts(double w, double h) {
+    auto table = std::make_shared<MovieClip>();
+    table->setName("table");
+    const auto& names = feltNames();
+    table->setTotalFrames(static_cast<int>(names.size()));
+    for (size_t i = 0; i < names.size(); ++i) {
+        const int f = static_cast<int>(i) + 1;
+        table->addLabel(names[i], f);
+        table->placeChild(CustomGameOverlayArt::felt(names[i], w, h), f, f);
+    }
+    table->gotoAndStop(1);
+    return table;
+}
+
 Rectangle CustomItemsSelectionArt::openPanel(bool land) {
     return land ? Rectangle(-60, -260, 540, 418) : Rectangle(-80, -290, 580, 450);
 }
@@ -243,17 +257,7 @@ MovieClipPtr CustomItemsSelectionArt::lookTile(const std::string& name, double w
     pedra->setY((h - ph) / 2);
     peca->addChild(pedra);
     mc->placeChild(peca, 2, 2);
-    auto table = std::make_shared<MovieClip>();
-    table->setName("table");
-    const auto& felts = feltNames();
-    table->setTotalFrames(static_cast<int>(felts.size()));
-    for (size_t i = 0; i < felts.size(); ++i) {
-        const int f = static_cast<int>(i) + 1;
-        table->addLabel(felts[i], f);
-        table->placeChild(CustomGameOverlayArt::felt(felts[i], w, h), f, f);
-    }
-    table->gotoAndStop(1);
-    mc->placeChild(table, 3, 3);
+    mc->placeChild(felts(w, h), 3, 3);
     mc->gotoAndStop(1);
     mc->setMouseChildren(false);
     return mc;

@@ -39,6 +39,8 @@ class CustomItemsSelectionArt {
     static pf::Rectangle openPanel(bool landscape);
     /// Every felt name a felt clip shows.
     static const std::vector<std::string>& feltNames();
+    /// A felt clip `table` of the size: a frame per felt name, labelled by it, stopped on the first.
+    static pf::MovieClipPtr felts(double w, double h);
 };
 
 }  // namespace zt
