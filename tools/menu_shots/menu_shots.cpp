@@ -1,7 +1,7 @@
 // Renders the lobby chrome to PNG files, in both orientations: the top bar of a signed-in user and of
 // a visitor, the home, profile and credits side menus, the older drop-down menu, the profile data screen with
-// its two password forms, the notification screen with records and without, and a performance pie of stacked
-// slices.
+// its two password forms, the notification screen with records and without, the profile header's panels
+// (its trophies' pictures from a loopback site) and a performance pie of stacked slices.
 //
 //   zt-menu-shots OUTPUT_FOLDER [NAME_FILTER]
 
@@ -26,6 +26,9 @@
 #include "graphics/profile/ProfileDataScreen.h"
 #include "graphics/profile/TopProfileHeader.h"
 #include "graphics/profile/TopProfileHeaderStats.h"
+#include "graphics/profile/TopProfileHeaderTrophies.h"
+#include "graphics/lobby/SessionsBar.h"
+#include "graphics/trophies/TrophyFilter.h"
 #include "graphics/recap/YearRecapScreen.h"
 #include "graphics/report/BugReport.h"
 #include "graphics/report/BugReportScreen.h"
@@ -43,6 +46,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/value/List.h"
 #include "platform/value/Map.h"
+#include "PictureSite.h"
 #include "utils/ResourceBundle.h"
 
 using namespace zt;
@@ -216,6 +220,42 @@ int main(int argc, char** argv) {
             s.shot(name);
             header->closeMenuTop();
             MenuTop::closeConfigScreen();
+        }
+        // The header's trophies panel: 130 trophies over the site's three cups, the first page (with
+        // the page bar), the second, and the kinds' drop-down open.
+        for (const char* step :
+             {"profile_header_trophies", "profile_header_trophies_page2", "profile_header_trophies_kinds"}) {
+            const std::string name = std::string(step) + o;
+            if (!wanted(name, filter)) continue;
+            s.orientation(landscape);
+            DIVUUser::setInstance(sampleUser(false));
+            auto screen = std::make_shared<ProfileDataScreen>();
+            s.root()->addScreen(screen);
+            auto header = screen->header();
+            if (!header) continue;
+            header->checkifIsLogedin();
+            header->openTrophy();
+            static PictureSite site;
+            auto list = pf::List::make();
+            for (int i = 1; i <= 130; ++i)
+                list->push(pf::Value::list({pf::Value(site.cupAddress(i % 3)),
+                                            pf::Value(i % 4 ? "Campeão do torneio semanal de Buraco nº " + std::to_string(i)
+                                                            : "Top 10 do ranking mensal")}));
+            auto& panel = header->trophiesPanel();
+            panel.onGotTrophies(pf::Value(list));
+            for (int i = 0; i < 300 && panel.descriptions().empty(); ++i) {
+                s.loop().pumpIo(10);
+                s.loop().advance(10);
+            }
+            if (name.find("page2") != std::string::npos && panel.trophyPaginator()) {
+                panel.trophyPaginator()->changeSessionSelection(2);
+                header->changeSession(2, 1);
+            }
+            if (name.find("kinds") != std::string::npos)
+                if (auto p = panel.panel())
+                    if (auto top = p->getChild<pf::MovieClip>("top"))
+                        if (auto box = top->getChild<pf::MovieClip>("combobox")) TrophyFilter::toggle(*box);
+            s.shot(name);
         }
         for (const char* list : {"notifications", "notifications_empty"}) {
             const std::string name = std::string(list) + o;

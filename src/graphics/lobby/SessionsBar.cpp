@@ -21,10 +21,12 @@ SessionsBar::SessionsBar() {
     setName("sessions");
     // Frame 1 the portrait look, frame 2 the trophy panel's, frame 3 the landscape one.
     setTotalFrames(3);
-    // The band reaches down past the bar, over whatever lies below it.
-    placeChild(K::rect(640, SESSION_BAR_H + 200, 0x0E2235), 1, 2);
+    // The band reaches down past the bar, over whatever lies below it; the trophy panel's layout
+    // stands on the panel's own ground, as wide as its screen.
+    placeChild(K::rect(640, SESSION_BAR_H + 200, 0x0E2235), 1, 1);
     placeChild(K::rect(1137, SESSION_BAR_H + 200, 0x0E2235), 3, 3);
-    placeChild(K::rect(1137, 3, K::GOLD, 0.9), 1, 3);
+    placeChild(K::rect(1137, 3, K::GOLD, 0.9), 1, 1);
+    placeChild(K::rect(1137, 3, K::GOLD, 0.9), 3, 3);
     buttons_ = std::make_shared<pf::Sprite>();
     buttons_->setName("buttons");
     buttons_->setY(13);

@@ -9,6 +9,7 @@
 #include "graphics/profile/TopProfileHeaderClips.h"
 #include "graphics/profile/TopProfileHeaderData.h"
 #include "graphics/profile/TopProfileHeaderStats.h"
+#include "graphics/profile/TopProfileHeaderTrophies.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/UserCredit.h"
@@ -77,7 +78,8 @@ TopProfileHeader::TopProfileHeader() : TopProfileHeader(false) {}
 TopProfileHeader::TopProfileHeader(bool landscape)
     : landscape_(landscape),
       data_(std::make_unique<TopProfileHeaderData>(*this)),
-      stats_(std::make_unique<TopProfileHeaderStats>(*this)) {
+      stats_(std::make_unique<TopProfileHeaderStats>(*this)),
+      trophies_(std::make_unique<TopProfileHeaderTrophies>(*this)) {
     setName(landscape ? "TopProfileHeaderHoriz" : "TopProfileHeader");
 }
 
@@ -88,6 +90,15 @@ void TopProfileHeader::openProfileData() {
 void TopProfileHeader::openPerformance(pf::Event*) {
     if (!landscape_) closeNotifications();
     stats_->openPerformance();
+}
+
+void TopProfileHeader::openTrophy(pf::Event*) {
+    if (!landscape_) closeNotifications();
+    trophies_->openTrophy();
+}
+
+void TopProfileHeader::changeSession(int page, int previousPage) {
+    trophies_->changeSession(page, previousPage);
 }
 
 void TopProfileHeader::populatePerformancePanel(const pf::Value& data, pf::MovieClip& body,
@@ -202,6 +213,10 @@ void TopProfileHeader::initUser() {
         wireOnce(u->getChildByName("notificationCounterPill"), "panelNotifications", pf::MouseEvent::CLICK,
                  [me](pf::Event& e) {
                      if (auto m = me()) m->openNotificationBox(&e);
+                 });
+        wireOnce(u->getChildByName("trophyCounterPill"), "panelTrophies", pf::MouseEvent::CLICK,
+                 [me](pf::Event& e) {
+                     if (auto m = me()) m->openTrophy(&e);
                  });
         // The level block leads to the results of the user's games.
         wireOnce(u->getChildByName("bottom"), "panelLevel", pf::MouseEvent::CLICK, [me](pf::Event& e) {

@@ -18,6 +18,7 @@ class SideMenuHome;
 class SideMenuProfile;
 class TopProfileHeaderData;
 class TopProfileHeaderStats;
+class TopProfileHeaderTrophies;
 class UserCredit;
 
 /// The profile header of the portrait layouts: a bar with the back and menu buttons, the logo, the
@@ -99,6 +100,13 @@ class TopProfileHeader : public pf::MovieClip {
     void openPerformance(pf::Event* e = nullptr);
     static void populatePerformancePanel(const pf::Value& data, pf::MovieClip& body, const std::string& header);
     TopProfileHeaderStats& statsPanel() { return *stats_; }
+
+    // ------------------------------------------------------------ trophies panel (frame 4)
+    /// Opens the trophies panel; the event is not used and may be none.
+    void openTrophy(pf::Event* e = nullptr);
+    /// The page bar's call on the trophies panel.
+    void changeSession(int page, int previousPage);
+    TopProfileHeaderTrophies& trophiesPanel() { return *trophies_; }
     /// The last list popup a panel opened.
     std::shared_ptr<ComboBox> comboBox;
 
@@ -149,6 +157,7 @@ class TopProfileHeader : public pf::MovieClip {
     pf::DisplayObjectPtr levelBadge_;
     std::unique_ptr<TopProfileHeaderData> data_;
     std::unique_ptr<TopProfileHeaderStats> stats_;
+    std::unique_ptr<TopProfileHeaderTrophies> trophies_;
 };
 
 }  // namespace zt

@@ -66,6 +66,22 @@ MovieClipPtr TrophyClips::emptyAnimation(double w, const std::string& buttonName
     return mc;
 }
 
+MovieClipPtr TrophyClips::filterBox() {
+    auto combobox = std::make_shared<MovieClip>();
+    combobox->setName("combobox");
+    combobox->setTotalFrames(2);
+    const double ow = FILTER_W, oh = FILTER_H;
+    combobox->addChild(option("a", ow, oh, K::BRAND_DARK));
+    auto b = option("b", ow, oh, K::BRAND_LIGHT);
+    b->setY(oh + 6);
+    combobox->placeChild(b, 2, 2);
+    auto c = option("c", ow, oh, K::BRAND_LIGHT);
+    c->setY(2 * (oh + 6));
+    combobox->placeChild(c, 2, 2);
+    combobox->gotoAndStop(1);
+    return combobox;
+}
+
 MovieClipPtr TrophyClips::screen() {
     auto mc = K::labelled({"land", "port"});
     mc->setName("TrophyScreen");
@@ -90,21 +106,9 @@ MovieClipPtr TrophyClips::screen() {
         back->setX(16);
         back->setY((bar - 60) / 2);
         top->addChild(back);
-        auto combobox = std::make_shared<MovieClip>();
-        combobox->setName("combobox");
-        combobox->setTotalFrames(2);
-        const double ow = 240, oh = 50;
-        auto a = option("a", ow, oh, K::BRAND_DARK);
-        combobox->addChild(a);
-        auto b = option("b", ow, oh, K::BRAND_LIGHT);
-        b->setY(oh + 6);
-        combobox->placeChild(b, 2, 2);
-        auto c = option("c", ow, oh, K::BRAND_LIGHT);
-        c->setY(2 * (oh + 6));
-        combobox->placeChild(c, 2, 2);
-        combobox->gotoAndStop(1);
-        combobox->setX(w - ow - 24);
-        combobox->setY((bar - oh) / 2);
+        auto combobox = filterBox();
+        combobox->setX(w - FILTER_W - 24);
+        combobox->setY((bar - FILTER_H) / 2);
         top->addChild(combobox);
         trophy->addChild(top);
         K::place(*mc, trophy, 0, 0, f, f);

@@ -18,6 +18,9 @@ class TrophyClips {
     /// The empty collection: an empty shelf whose cup rises into view over its frames, with a button
     /// (`text`) of the given name below it; w wide.
     static pf::MovieClipPtr emptyAnimation(double w, const std::string& buttonName);
+    /// The kinds' drop-down `combobox` (see TrophyFilter), FILTER_W wide, each slot FILTER_H high.
+    static pf::MovieClipPtr filterBox();
+    static constexpr double FILTER_W = 240, FILTER_H = 50;
     static double headerHeight(bool landscape) { return landscape ? 90 : 110; }
 };
 

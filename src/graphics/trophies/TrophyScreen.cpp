@@ -14,6 +14,7 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/ScreenTopMenu.h"
 #include "graphics/trophies/TrophyClips.h"
+#include "graphics/trophies/TrophyFilter.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "graphics/util/ClipArt.h"
 #include "graphics/util/LobbySelection.h"
@@ -45,23 +46,12 @@ bool vip() {
     return u && u->passportUser();
 }
 
-struct Filter {
-    const char* labelKey;
-    const char* word;
-};
-constexpr Filter kFilters[] = {{"all", "All"}, {"ranking", "Ranking"}, {"tournament", "Tournament"}};
-
 pf::MovieClipPtr child(const pf::MovieClipPtr& c, const char* name) {
     return c ? c->getChild<pf::MovieClip>(name) : nullptr;
 }
 
 void setLabel(const pf::MovieClipPtr& option, const std::string& text) {
     if (auto t = option ? option->getChild<pf::TextField>("text") : nullptr) t->setText(text);
-}
-
-std::string labelOf(const pf::MovieClipPtr& option) {
-    auto t = option ? option->getChild<pf::TextField>("text") : nullptr;
-    return t ? t->text() : std::string();
 }
 
 }  // namespace
@@ -135,42 +125,10 @@ void TrophyScreen::request(const std::string& word) {
 }
 
 void TrophyScreen::wireFilter() {
-    auto top = child(trophy(), "top");
-    auto box = child(top, "combobox");
-    if (!box) return;
-    box->gotoAndStop(1);
-    setLabel(child(box, "a"), ResourceBundle::get("all"));
-    menuTap(box->getChildByName("a"), owner_, [this] {
-        auto top = child(trophy(), "top");
-        auto box = child(top, "combobox");
-        if (!box) return;
-        if (box->currentFrame() == 2) {
-            box->gotoAndStop(1);
-            return;
-        }
-        top->addChild(box);  // in front
-        box->gotoAndStop(2);
-        const std::string shown = labelOf(child(box, "a"));
-        const std::string ranking = ResourceBundle::get("ranking"),
-                          tournament = ResourceBundle::get("tournament");
-        const std::string all = ResourceBundle::get("all");
-        setLabel(child(box, "b"), shown == ranking ? all : ranking);
-        setLabel(child(box, "c"), shown == tournament ? all : tournament);
-        menuTap(box->getChildByName("b"), owner_, [this] { choose("b"); });
-        menuTap(box->getChildByName("c"), owner_, [this] { choose("c"); });
+    TrophyFilter::wire(child(child(trophy(), "top"), "combobox"), owner_, [this](const std::string& word) {
+        clearPage();
+        request(word);
     });
-}
-
-void TrophyScreen::choose(const std::string& optionName) {
-    auto box = child(child(trophy(), "top"), "combobox");
-    if (!box) return;
-    const std::string label = labelOf(child(box, optionName.c_str()));
-    box->gotoAndStop(1);
-    setLabel(child(box, "a"), label);
-    clearPage();
-    for (const auto& f : kFilters)
-        if (ResourceBundle::get(f.labelKey) == label) return request(f.word);
-    request("All");
 }
 
 void TrophyScreen::showEmpty() {

@@ -53,7 +53,6 @@ class TrophyScreen : public Screen {
     void onPicturesLoaded(bool allArrived);
     std::shared_ptr<pf::Sprite> buildPage(int page) const;
     void wireFilter();
-    void choose(const std::string& optionName);
     void clearPage();
 
     std::vector<Trophy> trophies_;

@@ -73,4 +73,24 @@ class ProfileTest : public MenuTest {
     }
 };
 
+/// The profile header over the profile data screen, its user panel answered (level 12, a quarter
+/// of the way through).
+class ProfileHeaderTest : public ProfileTest {
+  protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        server.answer("MobileLoginHandler.requestMyLevel", pf::Value(12));
+        server.answer("MobileLoginHandler.requestMyLevelProgress", pf::Value(0.25));
+    }
+    /// Signed in, in the orientation, on the profile data screen opened by taps; its header.
+    std::shared_ptr<TopProfileHeader> openHeader(bool landscape) {
+        orientation(landscape);
+        signInAs("ana", "segredo", "ana@mail.com");
+        auto* s = open();
+        if (!s) return nullptr;
+        run(300);
+        return s->header();
+    }
+};
+
 }  // namespace zt::test

@@ -23,21 +23,8 @@ pf::Value texts(const std::vector<std::string>& items) {
 const std::vector<std::string> FULL = {"5",   "3",         "1",    "9",  "0",  "2h", "7",
                                        "1500", "4",        "8",    "0.5", "Ouro", "12", ""};
 
-class ProfileHeaderPerformanceTest : public ProfileTest {
+class ProfileHeaderPerformanceTest : public ProfileHeaderTest {
   protected:
-    void SetUp() override {
-        ProfileTest::SetUp();
-        server.answer("MobileLoginHandler.requestMyLevel", pf::Value(12));
-        server.answer("MobileLoginHandler.requestMyLevelProgress", pf::Value(0.25));
-    }
-    std::shared_ptr<TopProfileHeader> openHeader(bool landscape) {
-        orientation(landscape);
-        signInAs("ana", "segredo", "ana@mail.com");
-        auto* s = open();
-        if (!s) return nullptr;
-        run(300);
-        return s->header();
-    }
     /// Opens the panel as the user does, by the level block of the user panel.
     bool openPanel(TopProfileHeader& h) {
         if (!tapAt(in(h.user(), "bottom"), 300)) return false;

@@ -76,7 +76,13 @@ TEST_F(TrophyRoadTest, PagesOfAHundredWithTheirBarAndEachPictureFetchedOnce) {
     ASSERT_TRUE(box);
     ASSERT_TRUE(tapAt(box->getChildByName("a"), 200));
     EXPECT_EQ(box->currentFrame(), 2);
+    // Closed and opened again, the switch still asks once for the kind chosen.
+    ASSERT_TRUE(tapAt(box->getChildByName("a"), 200));
+    EXPECT_EQ(box->currentFrame(), 1);
+    ASSERT_TRUE(tapAt(box->getChildByName("a"), 200));
+    const size_t before = server.callsOf("MobileLoginHandler.requestMyTrophies").size();
     ASSERT_TRUE(tapAt(box->getChildByName("c"), 200));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.requestMyTrophies").size(), before + 1);
     ASSERT_TRUE(
         runUntil([&] { return !s->pageTexts().empty() && s->pageTexts().front() == "Torneio 1"; }, 5000));
     EXPECT_EQ(asked, "Tournament");
