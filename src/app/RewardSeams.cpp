@@ -6,6 +6,7 @@
 
 #include "connection/DIVUSharedController.h"
 #include "graphics/menu/MenuSeams.h"
+#include "graphics/menu/SideMenuCredits.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/rewards/AncorageBonus.h"
 #include "graphics/rewards/DailyBonusPopUp.h"
@@ -15,12 +16,55 @@
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/ShellHooks.h"
+#include "graphics/shell/UserCredit.h"
 #include "streak/UserStreak.h"
 #include "streak/UserStreakScreen.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ScreenServices.h"
 
 namespace zt {
+
+namespace {
+
+void openWidgetCreditsMenu() {
+    auto* stage = Screen::getStage();
+    if (!stage) return;
+    if (auto held = std::dynamic_pointer_cast<SideMenuCredits>(UserCredit::sideMenu)) {
+        if (held->open) {
+            held->openMenu();
+            return;
+        }
+        // Still sliding away: a new menu takes its place.
+        held->removeNow();
+    }
+    auto menu = std::make_shared<SideMenuCredits>();
+    UserCredit::sideMenu = menu;
+    menu->onGone = [](SideMenu& gone) {
+        if (UserCredit::sideMenu.get() == &gone) UserCredit::sideMenu.reset();
+    };
+    // The header's tabs lead to the bar's other menus, where the screen has a bar; the credits menu
+    // gives way in any case.
+    menu->onSwitch = [](SideMenu::Kind to) {
+        if (auto held = std::dynamic_pointer_cast<SideMenu>(UserCredit::sideMenu)) held->removeNow();
+        Screen* a = Screen::activeScreen();
+        auto top = a ? std::dynamic_pointer_cast<TopMenu>(a->getTopMenu()) : nullptr;
+        if (!top) return;
+        if (to == SideMenu::Kind::Home) top->switchToHome();
+        if (to == SideMenu::Kind::Profile) top->switchToProfile();
+    };
+    stage->addChild(menu);
+    Screen::scaleObj(menu.get());
+    // At the right edge of the design space, from where it slides in.
+    if (Screen::isLandscape())
+        menu->setX(menu->x() + 1137 * menu->scaleX());
+    else
+        menu->setX(640 * menu->scaleX());
+    menu->updateUserCoins(UserCredit::userCoinsCache);
+    menu->updateUserPassport();
+    menu->openMenu();
+}
+
+}  // namespace
 
 void RewardSeams::install() {
     auto& h = ScreenHooks::hooks();
@@ -53,12 +97,9 @@ void RewardSeams::install() {
     services.resetMissionScreen = [] {
         if (auto s = DailyMissionScreen::instance.lock()) s->resetMissionScreen();
     };
-    // The coin widget opens the same credits menu as the top bar, and the store's items tab.
-    h.openCreditSideMenu = [] {
-        Screen* a = Screen::activeScreen();
-        if (auto top = a ? std::dynamic_pointer_cast<TopMenu>(a->getTopMenu()) : nullptr)
-            top->openMenuCredits();
-    };
+    // A coin widget outside the top bar (the bar's counter opens the bar's own menu) opens a credits
+    // menu of its own on top of the stage; a second tap closes it.
+    h.openCreditSideMenu = [] { openWidgetCreditsMenu(); };
     h.openItemStore = [] { MenuSeams::hooks().openItemStore(); };
     // The weekly streak: after a table's match, and from the profile menu with the server's record.
     UserStreak::registerRecord();

@@ -193,6 +193,105 @@ TEST_F(StreakRoadTest, TheEndOfATrainingMatchOpensTheStreakScreenWithTheServersR
     EXPECT_TRUE(streak->scratch() && streak->scratch()->stage());
 }
 
+// Opened from the menu, the dialog at the end tells what the counts say: a streak that fell, a leap
+// that jokers filled (three days or more with its own words, two with the dialog's), a first play of
+// the day, or, for someone who has not played today, the words that ask for today's game.
+TEST_F(StreakRoadTest, TheDialogAtTheEndFollowsTheRecordsCounts) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    // The profile menu's entry: its message as written, marked new.
+    ASSERT_TRUE(tapAt(bar()->top->getChildByName("perfil"), 500));
+    auto menu = bar()->profileMenu();
+    ASSERT_TRUE(menu);
+    auto row = menu->row("streak");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(textOf(row, "itemText"), ResourceBundle::get("streak"));
+    auto badge = clipIn(row, "promo");
+    ASSERT_TRUE(badge);
+    EXPECT_TRUE(badge->visible());
+    EXPECT_EQ(badge->currentLabel(), "novidade");
+    auto header = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+        clipIn(menu, "sideMenu")->getChildByName("topo"));
+    ASSERT_TRUE(header);
+    ASSERT_TRUE(tapAt(header->getChildByName("close"), 600));
+    const double now = 1798545600000.0, twoDaysAgo = now - 2 * 86400000.0;
+    struct Case {
+        const char* what;
+        int count, previous, step;
+        double lastCheckin;  // 0: none
+        const char* frame;
+        const char* text;  // the message the dialog's text takes; empty: the dialog's own words
+    };
+    for (const Case c : {
+             Case{"grew by three", 10, 7, 3, now - 3600000, "jokerUsed", "streak_jokers_used"},
+             Case{"grew by two", 10, 8, 3, now - 3600000, "jokerUsed", ""},
+             Case{"played today", 10, 9, 3, now - 3600000, "firstPlay", ""},
+             Case{"not yet today", 10, 9, 3, twoDaysAgo, "firstPlay", "streak_increment2"},
+             Case{"never played", 0, 0, 0, 0, "firstPlay", "streak_increment3"},
+             Case{"fell", 2, 9, 2, twoDaysAgo, "streakReset", ""},
+         }) {
+        SCOPED_TRACE(c.what);
+        auto record = StreakRoadTest::record(c.count, c.previous, c.step, 14, false);
+        if (c.lastCheckin > 0)
+            record->lastCheckin = c.lastCheckin;
+        else
+            record->lastCheckin.reset();
+        auto* s = openStreak(record);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->dialogFrame(), c.frame);
+        const std::string shown = textOf(s->dialog(), "dialogTxt");
+        for (const char* key : {"streak_jokers_used", "streak_increment2", "streak_increment3"})
+            EXPECT_EQ(shown == ResourceBundle::get(key), std::string(c.text) == key) << key;
+        ASSERT_TRUE(tapAt(clipIn(s->panel(), "streak_close"), 300));
+        ASSERT_FALSE(dynamic_cast<UserStreakScreen*>(active()));
+    }
+}
+
+// The week's look: a waiting prize of the week before shows that week whole; a week number of 0
+// takes the fifth deck style; the counter writes three digits and a minus sign.
+TEST_F(StreakRoadTest, TheWeeksLookAndTheCounterFollowTheWeekNumber) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    struct Case {
+        const char* what;
+        int count, step, nextRewardAt;
+        bool ready;
+        int week;
+        const char* suit;
+        int back;
+        const char* style;
+        bool previousWeek;
+        std::vector<int> counter;  // the counter's frame, then each digit clip's frame
+    };
+    const std::vector<Case> cases = {
+        {"the week before waits", 10, 3, 14, true, 1, "e", 2, Card::TRADICIONAL, true, {2, 2, 1}},
+        {"week 0", 7, 7, 7, true, 0, "o", 1, Card::TARVO_ESPANHOL, false, {1, 8}},
+        {"three digits", 123, 4, 126, false, 18, "c", 19, Card::ESPANHOL, false, {3, 2, 3, 4}},
+        {"below zero", -5, 0, 0, false, 0, "o", 1, Card::TARVO_ESPANHOL, false, {2, 11, 6}},
+        {"far below zero", -12, 0, 0, false, 0, "o", 1, Card::TARVO_ESPANHOL, false, {3, 11, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* s = openStreak(record(c.count, c.count, c.step, c.nextRewardAt, c.ready));
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->weekIndex, c.week);
+        EXPECT_EQ(s->currentSuit, c.suit);
+        EXPECT_EQ(s->currentCardBack, c.back);
+        EXPECT_EQ(s->cardFrontType, c.style);
+        EXPECT_EQ(s->showPreviousWeek, c.previousWeek);
+        if (c.previousWeek) {
+            auto slots = clipIn(s->panel(), "streak_slots");
+            for (int i = 1; i <= 7; ++i)
+                EXPECT_GE(clipIn(slots, "card0" + std::to_string(i))->currentFrame(), 2) << "all seven days";
+        }
+        auto counter = clipIn(clipIn(s->panel(), "streakCounter"), "streakCounter");
+        ASSERT_TRUE(counter);
+        EXPECT_EQ(counter->currentFrame(), c.counter[0]);
+        for (size_t d = 1; d < c.counter.size(); ++d)
+            EXPECT_EQ(clipIn(counter, "digit" + std::to_string(d))->currentFrame(), c.counter[d]) << d;
+        s->close();
+        run(300);
+    }
+}
+
 }  // namespace
 
 }  // namespace zt::test

@@ -140,9 +140,16 @@ int main(int argc, char** argv) {
         }
         // The daily missions: one in progress, one reached, one collected; and a mission popup.
         // With a video ready the landscape screen makes room for the floating video button.
-        for (const bool video : {false, true}) {
-            const std::string name = std::string(video ? "daily_missions_video" : "daily_missions") + o;
+        // The former layout ("NEW_DAILYSCREEN" off) has a worded close button.
+        for (const int kind : {0, 1, 2}) {
+            const bool video = kind == 1, former = kind == 2;
+            const std::string name = std::string(video    ? "daily_missions_video"
+                                                 : former ? "daily_missions_former"
+                                                          : "daily_missions") +
+                                     o;
             if (!filter.empty() && name.find(filter) == std::string::npos) continue;
+            std::shared_ptr<test::FakeRemoteConfig> remote;
+            if (former) remote = test::FakeRemoteConfig::start({{"NEW_DAILYSCREEN", "false"}});
             s.orientation(landscape);
             ScreenHooks::hooks().isRewardedVideoReady = [video] { return video; };
             auto missions = std::make_shared<DailyMissionScreen>();
@@ -159,6 +166,7 @@ int main(int argc, char** argv) {
             missions->updatePosition();
             s.shot(name);
             missions->close();
+            if (remote) RemoteConfigFirebase::reset();
         }
         if (filter.empty() || ("mission_popup" + o).find(filter) != std::string::npos) {
             s.orientation(landscape);

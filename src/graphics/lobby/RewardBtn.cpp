@@ -135,19 +135,20 @@ pf::MovieClipPtr RewardBtn::clip() {
     return mc;
 }
 
-bool RewardBtn::setRewardCoins(pf::MovieClip& button, int coins, int landscapeFrame, int portraitFrame) {
+bool RewardBtn::setRewardCoins(pf::MovieClip& button, int coinsReward, int landScapeFrame,
+                               int portraitFrame) {
     const bool show = DIVUUser::isLogged() && ScreenHooks::hooks().isRewardedVideoReady();
     button.setVisible(show);
     if (!show) return false;
     // At the day's limit the button hides, late if the server has to be asked first.
     std::weak_ptr<pf::DisplayObject> weak = button.shared_from_this();
-    RewardDailyLimit::check(coins, [weak](bool atLimit) {
+    RewardDailyLimit::check(coinsReward, [weak](bool atLimit) {
         if (auto b = weak.lock(); b && atLimit) b->setVisible(false);
     });
-    const int frame = Screen::isLandscape() ? landscapeFrame : portraitFrame;
+    const int frame = Screen::isLandscape() ? landScapeFrame : portraitFrame;
     if (RemoteConfigFirebase::isConfEnabled("NEW_REWARD_BUTTON", false)) {
         button.gotoAndStop(newArtFrame(frame));
-        const std::string value = "+" + ZTStringUtils::formatInt(coins);
+        const std::string value = "+" + ZTStringUtils::formatInt(coinsReward);
         if (auto mc = button.getChild<pf::MovieClip>("viewCoinsMc"))
             for (int i = 0; i < 4; ++i)
                 if (auto t = mc->getChild<pf::TextField>("value" + std::to_string(i))) t->setText(value);
@@ -157,7 +158,7 @@ bool RewardBtn::setRewardCoins(pf::MovieClip& button, int coins, int landscapeFr
     const std::pair<const char*, std::string> texts[] = {
         {"viewText1", ResourceBundle::get("freeCoinsVideoRewardButton1")},
         {"viewText2", ResourceBundle::get("freeCoinsVideoRewardButton2")},
-        {"viewCoins", ResourceBundle::get("freeCoinsVideoRewardButtonValue", coins)}};
+        {"viewCoins", ResourceBundle::get("freeCoinsVideoRewardButtonValue", coinsReward)}};
     for (const auto& [name, text] : texts)
         if (auto t = button.getChild<pf::TextField>(name)) {
             t->setText(text);

@@ -23,7 +23,7 @@ class RewardBtn {
     static pf::MovieClipPtr clip();
     /// Shows the button at the orientation's frame with the coins of one video when a user is signed
     /// in and a video is ready, else hides it; true when it shows.
-    static bool setRewardCoins(pf::MovieClip& button, int coins, int landscapeFrame, int portraitFrame);
+    static bool setRewardCoins(pf::MovieClip& button, int coinsReward, int landScapeFrame, int portraitFrame);
 };
 
 }  // namespace zt

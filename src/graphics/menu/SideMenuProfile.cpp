@@ -22,6 +22,18 @@
 
 namespace zt {
 
+namespace {
+
+/// Shows a row's badge with its "new" mark.
+void markNew(const pf::MovieClipPtr& row) {
+    auto promo = row ? std::dynamic_pointer_cast<pf::MovieClip>(row->getChildByName("promo")) : nullptr;
+    if (!promo) return;
+    promo->gotoAndStop("novidade");
+    promo->setVisible(true);
+}
+
+}  // namespace
+
 SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
     const auto& m = TableMenuLayout::of(landscape_);
     setTitle(ResourceBundle::get("sideMenuProfileTitle"));
@@ -98,19 +110,22 @@ SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
         const int year = MenuNotifications::yearOf(loop ? loop->wallNow() : 0);
         if (auto label = row ? row->getChild<pf::TextField>("itemText") : nullptr)
             label->setText(TableText::upperLabel(ResourceBundle::get("recap", std::to_string(year))));
-        if (auto promo = row ? row->getChildByName("promo") : nullptr) promo->setVisible(true);
+        markNew(row);
     }
     if (MenuSeams::hooks().missionsEnabled())
-        addRow("sideMenuDailyMissions", "desafio", [this] {
+        markNew(addRow("sideMenuDailyMissions", "desafio", [this] {
             removeNow();
             MenuSeams::hooks().openMissions();
-        });
+        }));
     if (MenuSeams::hooks().streakEnabled()) {
         auto row = addRow("streak", "streak", [this] {
             removeNow();
             MenuSeams::hooks().openStreak();
         });
-        if (auto promo = row ? row->getChildByName("promo") : nullptr) promo->setVisible(true);
+        // This entry's label keeps the message's own case.
+        if (auto label = row ? row->getChild<pf::TextField>("itemText") : nullptr)
+            label->setText(ResourceBundle::get("streak"));
+        markNew(row);
     }
     notification_ = addRow("notifications", "chat", [this] {
         if (!gotNotifications_) onGotNotificationsProfile(pf::Value());
@@ -175,6 +190,7 @@ void SideMenuProfile::onGotNotificationsProfile(const pf::Value& notifications) 
         promo->addChild(count);
     }
     count->setText(list->size() > 9 ? std::string("+9") : std::to_string(list->size()));
+    if (auto badge = std::dynamic_pointer_cast<pf::MovieClip>(promo)) badge->gotoAndStop("notifications");
     promo->setVisible(true);
 }
 

@@ -336,6 +336,11 @@ void TopMenu::closeAllMenus() {
 
 void TopMenu::goBack() {
     ExtensionManager::getAds().showAd();
+    // A credits menu a coin widget opened closes with the bar's.
+    if (auto widgetMenu = std::dynamic_pointer_cast<SideMenu>(UserCredit::sideMenu)) {
+        if (widgetMenu->open) widgetMenu->toggle(true);
+        UserCredit::sideMenu.reset();
+    }
     if (credits_ && credits_->open) credits_->toggle(true);
     if (home_) {
         if (!home_->closeSearchScreen() && home_->open) home_->toggle(true);

@@ -1,5 +1,8 @@
 // The news loader: news links, into the app ("premium...") or to a web page the server signs in.
 #include "connection/DIVUSharedController.h"
+#include "extension/AnalyticsExtension.h"
+#include "extension/EventAnalytics.h"
+#include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
 #include "graphics/news/NewsInternal.h"
@@ -128,6 +131,10 @@ bool NewsLoader::handleInternalUrl(const std::string& url) {
             active->addScreen(editor);
         else
             news::log().info("the news link {} leads to a screen this app does not have", url);
+        pf::Map params;
+        if (auto user = DIVUUser::getInstance()) params.put("is_vip_user", pf::Value(user->passportUser()));
+        EventAnalytics e("click_news_avatar_maker", params);
+        ExtensionManager::getAnalytics().trackEventObject(e);
     } else {
         news::log().info("the news link {} leads to a screen this app does not have", url);
     }

@@ -8,6 +8,7 @@
 #include "graphics/shell/ShellClipKit.h"
 #include "graphics/shell/UserCredit.h"
 #include "platform/display/ClipLibrary.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/Shape.h"
 #include "utils/ResourceBundle.h"
 
@@ -96,6 +97,10 @@ MovieClipPtr coins(double w, double h) {
     K::place(*mc, counter, w - 16, h / 2 + 6 * scale, 1, 2);
     mc->gotoAndStop(1);
     mc->setMouseChildren(false);
+    // The whole pill is the counter's tap: the credits side menu.
+    mc->setButtonMode(true);
+    mc->addEventListener(
+        pf::MouseEvent::CLICK, [](pf::Event&) { UserCredit::openCreditSideMenu(); }, mc->owner());
     return mc;
 }
 

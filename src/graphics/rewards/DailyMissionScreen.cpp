@@ -224,6 +224,14 @@ void DailyMissionScreen::replaceMission(const std::string& type) {
         });
 }
 
+std::string DailyMissionScreen::closeLabelSize(const std::string& locale) {
+    std::string l = locale;
+    if (!l.empty() && l.front() == '_') l.erase(0, 1);
+    if (l == "fr_FR" || l == "es_ES") return "medium";
+    if (l == "it_IT" || l == "de_DE") return "large";
+    return "small";
+}
+
 bool DailyMissionScreen::opensAfterDailyBonus() {
     if (!RemoteConfigFirebase::isConfEnabled("daily_mission_enabled", true)) return false;
     const std::string stored = Register::getInstance().getString(DONT_SHOW_KEY);
@@ -272,6 +280,13 @@ void DailyMissionScreen::build() {
     for (const char* name : {"closeBtn", "lightbox"})
         onTap(getChildByName(name), owner(), [this] { close(); });
     Screen::addButtonFeedback(getChildByName("closeBtn").get());
+    if (!newLayout)
+        if (auto close = piece(shared_from_this(), "closeBtn")) {
+            const std::string size = closeLabelSize(ResourceBundle::getUserPreferredLocale());
+            if (close->frameOfLabel(size) > 0) close->gotoAndStop(size);
+            if (auto t = piece<pf::TextField>(close, "close_text_" + size))
+                t->setText(ZTStringUtils::toLowerCase(ResourceBundle::get("close")));
+        }
     if (auto dont = piece(shared_from_this(), "dontShow")) {
         if (auto t = piece<pf::TextField>(dont, "dontShowText"))
             t->setText(ResourceBundle::get("treinoWinOverlayDontShowAgain"));
@@ -336,24 +351,53 @@ void DailyMissionScreen::showList(const pf::Value& list) {
     Screen::addButtonFeedback(this);
 }
 
-void DailyMissionScreen::fillCard(const pf::MovieClipPtr& card, const pf::Value& mission, bool canReplace) {
-    const bool collected = mission.isMap() && mission.map()->get("collected").toBoolean();
-    const bool completed = mission.isMap() && mission.map()->get("completed").toBoolean();
-    card->gotoAndStop(collected ? 3 : completed ? 2 : 1);
+namespace {
+
+/// The content of a card's frame: its "wrapper" when it has one, else the card itself.
+pf::DisplayObjectPtr contentOf(const pf::MovieClipPtr& card) {
+    if (!card) return nullptr;
     pf::DisplayObjectPtr holder = card->getChildByName("wrapper");
-    if (!holder) holder = card;
+    return holder ? holder : card;
+}
+
+/// The prize tier's coin stack plays once; from the first frame that holds its shine, the shine and
+/// the flare beside it loop.
+void playStack(const pf::MovieClipPtr& stack) {
+    if (!stack) return;
+    auto player = AnimationPlayer::play(stack, {});
+    std::weak_ptr<pf::MovieClip> weak = stack;
+    auto lit = std::make_shared<bool>(false);
+    auto light = [weak, lit] {
+        auto s = weak.lock();
+        if (!s || *lit) return;
+        auto shine = piece(s, "shine");
+        if (!shine) return;
+        *lit = true;
+        AnimationPlayer::play(shine, {.playInLoop = true});
+        if (auto flare = piece(s, "flare")) AnimationPlayer::play(flare, {.playInLoop = true});
+    };
+    light();
+    if (player) player->onFrameCallback = light;
+}
+
+}  // namespace
+
+void DailyMissionScreen::showItem(const pf::DisplayObjectPtr& holder, const pf::Value& mission) {
     const double prize = number(mission, "prize"), step = number(mission, "step"),
                  steps = number(mission, "steps");
-    if (auto t = piece<pf::TextField>(holder, "value")) t->setText(ZTStringUtils::formatInt(prize));
+    auto value = piece<pf::TextField>(holder, "value");
+    if (!value)
+        value = piece<pf::TextField>(piece<pf::DisplayObjectContainer>(holder, "value_wrapper"), "value");
+    if (value) value->setText(ZTStringUtils::formatInt(prize));
     if (auto t = piece<pf::TextField>(holder, "steps"))
         t->setText(pf::numberToText(step) + "/" + pf::numberToText(steps));
     if (auto t = piece<pf::TextField>(holder, "description")) t->setText(describe(mission));
     if (auto icon = piece(holder, "icon")) {
+        ResourceBundle::getConfig();  // read on first use: the thresholds live there
         const double t1 = ResourceBundle::getConfNumber("dm_tier1_threshold", 0);
         const double t2 = ResourceBundle::getConfNumber("dm_tier2_threshold", 0);
         icon->gotoAndStop(prize > t2 ? 3 : prize > t1 ? 2 : 1);
-        if (auto shine = piece(piece(icon, "stack"), "shine"))
-            AnimationPlayer::play(shine, {.playInLoop = true});
+        playStack(piece(icon, "stack"));
     }
     // The filler is drawn as wide as the bar: its share of the bar is the progress.
     if (auto bar = piece(holder, "bar"))
@@ -362,6 +406,14 @@ void DailyMissionScreen::fillCard(const pf::MovieClipPtr& card, const pf::Value&
     const int stars = level(mission);
     for (int k = 1; k <= 3; ++k)
         if (auto star = piece(holder, "star" + std::to_string(k))) star->gotoAndStop(k <= stars ? 1 : 2);
+}
+
+void DailyMissionScreen::fillCard(const pf::MovieClipPtr& card, const pf::Value& mission, bool canReplace) {
+    const bool collected = mission.isMap() && mission.map()->get("collected").toBoolean();
+    const bool completed = mission.isMap() && mission.map()->get("completed").toBoolean();
+    card->gotoAndStop(collected ? 3 : completed ? 2 : 1);
+    const auto holder = contentOf(card);
+    showItem(holder, mission);
     const std::string type = field(mission, "type");
     if (auto replace = piece(holder, "btn_close")) {
         replace->setVisible(canReplace);
@@ -378,11 +430,12 @@ void DailyMissionScreen::fillCard(const pf::MovieClipPtr& card, const pf::Value&
 }
 
 void DailyMissionScreen::collect(const pf::MovieClipPtr& card, const pf::Value& mission) {
-    auto holder = card->getChildByName("wrapper");
+    const auto holder = contentOf(card);
     if (auto button = piece(holder, "btn_collect")) button->setVisible(false);
     if (auto won = piece(holder, "collectAnimation")) {
         if (auto t = piece<pf::TextField>(piece(won, "you_won"), "label"))
             t->setText(ResourceBundle::get("youWon"));
+        showItem(contentOf(won), mission);
         won->setVisible(true);
         AnimationPlayer::play(won, {.initialFrame = 1});
     }

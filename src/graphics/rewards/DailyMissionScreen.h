@@ -46,6 +46,8 @@ class DailyMissionScreen : public pf::MovieClip {
     static bool isSiteAddress(const std::string& address);
     /// The description of a mission as its card shows it.
     static std::string describe(const pf::Value& mission);
+    /// The former layout's close label for a locale: "small", "medium" or "large".
+    static std::string closeLabelSize(const std::string& locale);
 
     /// Fills the overlay's texts and wires its buttons (done by the openers).
     void build();
@@ -60,6 +62,8 @@ class DailyMissionScreen : public pf::MovieClip {
     static void requestList(OnList onList);
     static void onRequestFailed();
     void fillCard(const pf::MovieClipPtr& card, const pf::Value& mission, bool canReplace);
+    /// Fills a card's content (or its collect animation's) with a mission.
+    static void showItem(const pf::DisplayObjectPtr& holder, const pf::Value& mission);
     void collect(const pf::MovieClipPtr& card, const pf::Value& mission);
     void askReplace(const std::string& type);
     void toggleDontShowAgain();

@@ -53,6 +53,8 @@ MovieClipPtr starClip(const std::string& name) {
     return mc;
 }
 
+constexpr int SHINE_FROM = 8;
+
 MovieClipPtr prizeIcon() {
     auto icon = named("icon", 3);
     for (int f = 1; f <= 3; ++f) {
@@ -66,18 +68,62 @@ MovieClipPtr prizeIcon() {
             shine->placeChild(glow, s, s);
         }
         shine->gotoAndStop(1);
-        stack->placeChild(shine, 1, -1);
+        // The glow (and the top tier's flare) comes once the pile stands; the coins pile up one every
+        // two frames in front of it.
+        stack->placeChild(shine, SHINE_FROM, -1);
+        if (f == 3) {
+            auto flare = named("flare", 8);
+            // A burst of rays behind the coins, turning an eighth of a turn each pass.
+            for (int s = 1; s <= 8; ++s) {
+                auto burst = std::make_shared<Sprite>();
+                for (int k = 0; k < 4; ++k) {
+                    auto ray = std::make_shared<Shape>();
+                    ray->graphics().beginFill(0xFFFFFF, 0.35);
+                    ray->graphics().drawRect(-3, -40, 6, 80);
+                    ray->graphics().endFill();
+                    ray->setRotation(k * 45);
+                    burst->addChild(ray);
+                }
+                burst->setRotation(s * 5.625);
+                flare->placeChild(burst, s, s);
+            }
+            flare->gotoAndStop(1);
+            stack->placeChild(flare, SHINE_FROM, -1);
+        }
         for (int c = 0; c < f + 1; ++c) {
             auto coin = ClipArt::coin(18);
             coin->setX((c - f / 2.0) * 10);
             coin->setY(10 - c * 8);
-            stack->placeChild(coin, 1, -1);
+            stack->placeChild(coin, 1 + 2 * c, -1);
         }
         stack->gotoAndStop(1);
         icon->placeChild(stack, f, f);
     }
     icon->gotoAndStop(1);
     return icon;
+}
+
+constexpr double FORMER_CLOSE_W = 130, FORMER_CLOSE_H = 40;
+
+/// The former layout's close button: a pill with a word, on frames "small", "medium" and "large" for
+/// the length that word takes in the user's language; its "hitarea" takes the taps.
+MovieClipPtr formerCloseButton() {
+    auto button = named("closeBtn", 3);
+    const std::vector<std::pair<std::string, double>> sizes = {{"small", 22}, {"medium", 19}, {"large", 16}};
+    button->placeChild(K::roundRect(FORMER_CLOSE_W, FORMER_CLOSE_H, FORMER_CLOSE_H / 2, 0xE4572E), 1, -1);
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const int f = static_cast<int>(i) + 1;
+        button->addLabel(sizes[i].first, f);
+        auto word = line("close_text_" + sizes[i].first, sizes[i].second, 0xFFFFFF, FORMER_CLOSE_W, "center");
+        word->setY((FORMER_CLOSE_H - sizes[i].second * 1.3) / 2);
+        button->placeChild(word, f, f);
+    }
+    auto area = ClipArt::hitbox(FORMER_CLOSE_W, FORMER_CLOSE_H, "hitarea");
+    button->placeChild(area, 1, -1);
+    button->setHitArea(area);
+    button->setButtonMode(true);
+    button->gotoAndStop(1);
+    return button;
 }
 
 /// The content of a card on one of its frames.
@@ -194,7 +240,11 @@ void MissionClips::drawOverlay(MovieClip& overlay) {
     auto close = ClipArt::closeCross("closeBtn", 24);
     close->setX(OVERLAY_W / 2 - 30);
     close->setY(-OVERLAY_H / 2 + 30);
-    overlay.placeChild(close, 1, -1);
+    overlay.placeChild(close, 1, 2);
+    auto labelled = formerCloseButton();
+    labelled->setX(OVERLAY_W / 2 - 20 - FORMER_CLOSE_W);
+    labelled->setY(-OVERLAY_H / 2 + 12);
+    overlay.placeChild(labelled, 3, 4);
     for (int i = 0; i < 3; ++i) {
         auto c = card("card" + std::to_string(i + 1));
         c->setX(-OVERLAY_W / 2 + 30);

@@ -11,6 +11,7 @@
 #include "graphics/shell/EntryInternal.h"
 #include "graphics/shell/ShellHooks.h"
 #include "graphics/shell/ShellLinks.h"
+#include "graphics/shell/UserCredit.h"
 #include "savegame/SimpleWorker.h"
 #include "sound/AudiosDownloader.h"
 #include "sound/SoundMananger.h"
@@ -35,6 +36,7 @@ void Entry::shutDown() {
     Screen::resetSharedState();
     // The floating video button goes with the screens, not at the process's end.
     AdvertsExtension::watchVideo.reset();
+    UserCredit::sideMenu.reset();
     // Then the services, while what they draw on and talk to still exists.
     ShellLinks::closeWebView();
     SoundMananger::stopLoop(true);

@@ -19,6 +19,7 @@ namespace zt {
 double UserCredit::userCoinsCache = -1;
 bool UserCredit::firstLoad = true;
 bool UserCredit::forceAnim = false;
+std::shared_ptr<pf::DisplayObject> UserCredit::sideMenu;
 
 UserCredit::UserCredit() {
     setName("UserCredit");

@@ -23,6 +23,8 @@ class UserCredit : public pf::MovieClip, public pf::Tweenable {
     /// A counting was cut because its widget left the stage: the next widget counts even to an
     /// unchanged balance.
     static bool forceAnim;
+    /// The credits side menu a widget opened, kept for its next tap; the menu clears it when it goes.
+    static std::shared_ptr<pf::DisplayObject> sideMenu;
 
     static constexpr double COUNT_SECONDS = 2.0;
     static constexpr double FIRST_COUNT_SECONDS = 0.3;

@@ -12,6 +12,7 @@
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/Shape.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt {
 
@@ -282,9 +283,19 @@ DisplayObjectPtr sideMenuItem(bool landscape) {
     label->setY(m.labelY);
     label->setMouseEnabled(false);
     mc->addChild(label);
+    // The badge: frame "novidade" marks a new entry, frame "notifications" carries a count.
     auto promo = std::make_shared<MovieClip>();
     promo->setName("promo");
-    promo->addChild(ClipArt::roundRect(56, 24, 12, Palette::DANGER));
+    promo->setTotalFrames(2);
+    promo->addLabel("novidade", 1);
+    promo->addLabel("notifications", 2);
+    promo->placeChild(ClipArt::roundRect(56, 24, 12, Palette::DANGER), 1, 2);
+    auto fresh =
+        ClipArt::text("newText", ResourceBundle::get("newFlag"), 13, 0xFFFFFF, true, "center", 56, 24);
+    fresh->setY(3);
+    fresh->setMouseEnabled(false);
+    promo->placeChild(fresh, 1, 1);
+    promo->gotoAndStop(1);
     promo->setX(m.width - 76);
     promo->setY(m.itemHeight / 2 - 12);
     promo->setVisible(false);

@@ -46,6 +46,15 @@ class MenuTest : public LobbyTest {
     std::shared_ptr<TopMenu> bar() const {
         return active() ? std::dynamic_pointer_cast<TopMenu>(active()->getTopMenu()) : nullptr;
     }
+    /// A part of the advert stand-in on the stage (the video, its close button), or null.
+    pf::DisplayObjectPtr advertPart(const std::string& name) {
+        for (const auto& c : host.stage().children())
+            if (c->name() == name) return c;
+        for (const auto& c : host.stage().children())
+            if (auto box = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(c))
+                if (auto inner = box->getChildByName(name)) return inner;
+        return nullptr;
+    }
     /// A tap at the middle of the object on the stage, as a finger does; false when nothing took it.
     bool tapAt(const pf::DisplayObjectPtr& o, int64_t settleMs = 100) {
         if (!o) return false;

@@ -8,15 +8,18 @@
 #include "graphics/component/ComboBox.h"
 #include "graphics/menu/MenuTop.h"
 #include "graphics/menu/MenuTopClips.h"
+#include "graphics/menu/SideMenuCredits.h"
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/profile/TopProfileHeader.h"
 #include "graphics/profile/TopProfileHeaderClips.h"
 #include "graphics/profile/TopProfileHeaderData.h"
 #include "graphics/screen/EnvPassDialog.h"
+#include "graphics/shell/UserCredit.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/Stage.h"
 #include "platform/native/UrlOpener.h"
 #include "utils/WebViewer.h"
+#include "utils/ZTStringUtils.h"
 
 namespace zt::test {
 
@@ -58,6 +61,15 @@ class ProfileHeaderRoadTest : public ProfileTest {
         if (!screen) return nullptr;
         run(300);
         return screen->header();
+    }
+    /// Portrait: the header opened by taps; landscape: that screen turned, drawn again with the twin of
+    /// the new orientation.
+    std::shared_ptr<TopProfileHeader> headerTurnedTo(bool landscape) {
+        if (!landscape) return openHeader(false);
+        orientation(true);
+        entry()->changeOri();
+        run(500);
+        return screen ? screen->header() : nullptr;
     }
     static pf::DisplayObjectPtr barChild(TopProfileHeader& h, const std::string& name) {
         return h.userTop()->getChildByName(name);
@@ -109,13 +121,7 @@ TEST_F(ProfileHeaderRoadTest, OverTheProfileFormTheHeaderShowsTheUsersPanelFille
     serve({"Ofertas;0x00FF00;app//market;Zentaro;market", "Oi!;65280;app//user_message;bia"});
     for (const bool landscape : {false, true}) {
         SCOPED_TRACE(landscape ? "landscape" : "portrait");
-        if (landscape) {
-            // Turned, the screen is drawn again with the twin of the new orientation.
-            orientation(true);
-            entry()->changeOri();
-            run(500);
-        }
-        auto h = landscape ? screen->header() : openHeader(false);
+        auto h = headerTurnedTo(landscape);
         ASSERT_TRUE(h && h->clip());
         EXPECT_EQ(h->typeName(), landscape ? "TopProfileHeaderHoriz" : "TopProfileHeader");
         EXPECT_EQ(h->frame(), TopProfileHeader::FRAME_USER);
@@ -555,6 +561,32 @@ TEST(ProfileHeaderDateTest, ADateIsMonthDayYearOrDayMonthYearWithOneSeparatorTwi
                  {"01/02/0999", false}, {"01/02/90", false},   {"1/2/2000 ", false},  {"", false},
                  {"00/10/2000", false}};
     for (const auto& c : cases) EXPECT_EQ(TopProfileHeader::checkDate(c.text), c.date) << c.text;
+}
+
+// The header's coin counter is the coin widget: a tap slides in the credits menu from the right edge
+// with the cached balance; a tap beside it, on its overlay, closes it.
+TEST_F(ProfileHeaderRoadTest, TheHeadersCoinCounterOpensTheCreditsMenuWithTheBalanceAndItClosesAgain) {
+    server.answer("MobileLoginHandler.getUserCoins", pf::Value(12500));
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        auto h = headerTurnedTo(landscape);
+        ASSERT_TRUE(h);
+        ASSERT_TRUE(runUntil([] { return UserCredit::userCoinsCache == 12500; }, 3000));
+        ASSERT_TRUE(tapAt(barChild(*h, "coins"), 600));
+        auto menu = std::dynamic_pointer_cast<SideMenuCredits>(UserCredit::sideMenu);
+        ASSERT_TRUE(menu && menu->stage() && menu->open) << "the counter's tap opens the credits menu";
+        auto side = menu->getChild<pf::MovieClip>("sideMenu");
+        const auto box = side->getChildByName("bg")->getBounds(&host.stage());
+        EXPECT_NEAR(box.x, host.stage().stageWidth() - menu->slideDistance(), 2)
+            << "slid in from the right edge";
+        EXPECT_GE(box.x + box.width, host.stage().stageWidth());
+        auto credits = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(side->getChildByName("credits"));
+        EXPECT_EQ(textOf(credits, "creditsDisplay"), ZTStringUtils::formatInt(12500));
+        host.tap(box.x / 2, box.y + box.height / 2);
+        run(1200);
+        EXPECT_FALSE(menu->stage()) << "the overlay beside it closes it";
+        EXPECT_FALSE(UserCredit::sideMenu) << "and the widget forgets it";
+    }
 }
 
 }  // namespace

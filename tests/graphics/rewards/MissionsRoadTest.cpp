@@ -3,6 +3,7 @@
 // the prize; the closing daily bonus opens them; the token never goes to a host outside the site.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <mutex>
 
 #include "../menu/MenuFixture.h"
@@ -11,6 +12,13 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/GameScreen.h"
 #include "platform/native/AdsKit.h"
+#include "platform/native/AnalyticsKit.h"
+#include "platform/native/NativeSettings.h"
+#include "platform/native/StageAdPresenter.h"
+#include "support/FakeRemoteConfig.h"
+#include "support/TempDir.h"
+#include "utils/RemoteConfigFirebase.h"
+#include "utils/ZTStringUtils.h"
 
 namespace zt::test {
 
@@ -45,8 +53,10 @@ class MissionsRoadTest : public MenuTest {
         server.answer("MobileLoginHandler.getDailyMissionsData",
                       pf::Value(pf::Map::make({{"url", address}, {"token", "tok-123"}})));
     }
-    /// The missions service's list: a training win of Truco, and a second mission that never moves.
+    /// The missions service's list: a training win of Truco, and a second mission that never moves
+    /// (or the list a test serves instead).
     std::string listJson() const {
+        if (!served_.empty()) return served_;
         const bool done = wins_ >= 1;
         return std::string(R"({"can_replace": true, "missions": [)") +
                R"({"id": 11, "type": "win_training", "step": )" + (done ? "1" : "0") +
@@ -84,7 +94,28 @@ class MissionsRoadTest : public MenuTest {
         }
         return out;
     }
+    bool openMissions() {
+        EXPECT_TRUE(tapAt(bar()->top->getChildByName("perfil"), 500));
+        EXPECT_TRUE(tapAt(bar()->profileMenu()->row("sideMenuDailyMissions"), 600));
+        return runUntil([&] { return missions() != nullptr; }, 3000);
+    }
+    std::vector<std::string> replaceBodies() const {
+        std::vector<std::string> out;
+        const auto paths = site.requests();
+        const auto bodies = site.bodies();
+        // Only posts keep a body.
+        size_t post = 0;
+        for (const auto& p : paths) {
+            if (p.rfind("POST ", 0) != 0) continue;
+            if (p.find("/missions/replace") != std::string::npos && post < bodies.size())
+                out.push_back(bodies[post]);
+            ++post;
+        }
+        return out;
+    }
     std::atomic<int> wins_{0};
+    /// Set before the app first asks for the list.
+    std::string served_;
     std::mutex mutex_;
     std::string authorization_;
 };
@@ -181,11 +212,6 @@ TEST_F(MissionsRoadTest, InLandscapeAReadyVideoMakesRoomAndClosingAsksForTheVers
     signInAs("ana", "segredo", "ana@mail.com");
     ASSERT_TRUE(Screen::isLandscape());
     DIVUUser::getInstance()->creationDate = static_cast<double>(ml.clock->wallMs()) - 3600000.0;
-    auto openMissions = [&] {
-        EXPECT_TRUE(tapAt(bar()->top->getChildByName("perfil"), 500));
-        EXPECT_TRUE(tapAt(bar()->profileMenu()->row("sideMenuDailyMissions"), 600));
-        return runUntil([&] { return missions() != nullptr; }, 3000);
-    };
     ASSERT_TRUE(openMissions());
     const double scale = missions()->scaleX();
     // An account of the last hour sees no change log yet.
@@ -209,6 +235,161 @@ TEST_F(MissionsRoadTest, InLandscapeAReadyVideoMakesRoomAndClosingAsksForTheVers
     ASSERT_TRUE(tapAt(missions()->getChildByName("closeBtn"), 300));
     EXPECT_FALSE(missions());
     EXPECT_TRUE(runUntil([&] { return site.hits(changelog) == 1; }, 3000));
+}
+
+// The cards of a list: the prize's coin stack by the thresholds (a prize equal to one stays below),
+// the stars of the level, the bar's share; a list that may not replace hides every replace button.
+TEST_F(MissionsRoadTest, EachCardShowsItsPrizesStackItsLevelsStarsAndItsShareOfTheBar) {
+    served_ =
+        R"({"can_replace": false, "missions": [)"
+        R"({"id": 1, "type": "win_training_any", "step": 0, "steps": 5, "prize": 200, "meta": {"level": 1}},)"
+        R"({"id": 2, "type": "win_training_any", "step": 5, "steps": 5, "prize": 500, "completed": true,)"
+        R"( "meta": {"level": 3}},)"
+        R"({"id": 3, "type": "win_training_any", "step": 2, "steps": 4, "prize": 501, "meta": {"level": 2}}]})";
+    serveAddress(site.base() + "/missions");
+    signInAs("ana", "segredo", "ana@mail.com");
+    ASSERT_TRUE(openMissions());
+    struct Case {
+        int card, tier, litStars;
+        double share;
+        const char* steps;
+    };
+    for (const Case c : {Case{1, 1, 1, 0.0, "5"}, Case{2, 2, 3, 1.0, "5"}, Case{3, 3, 2, 0.5, "4"}}) {
+        SCOPED_TRACE(c.card);
+        auto k = card(c.card);
+        ASSERT_TRUE(k);
+        auto icon = std::dynamic_pointer_cast<pf::MovieClip>(part(k, "icon"));
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->currentFrame(), c.tier);
+        for (int s = 1; s <= 3; ++s) {
+            auto star = std::dynamic_pointer_cast<pf::MovieClip>(part(k, "star" + std::to_string(s)));
+            ASSERT_TRUE(star);
+            EXPECT_EQ(star->currentFrame(), s <= c.litStars ? 1 : 2) << "star " << s;
+        }
+        auto bar = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(part(k, "bar"));
+        ASSERT_TRUE(bar);
+        EXPECT_DOUBLE_EQ(bar->getChildByName("filler")->scaleX(), c.share);
+        if (k->currentFrame() == 1) {
+            auto replace = part(k, "btn_close");
+            ASSERT_TRUE(replace);
+            EXPECT_FALSE(replace->visible()) << "the list may not replace";
+        }
+        EXPECT_EQ(textOf(k->getChildByName("wrapper"), "description"),
+                  ResourceBundle::get("win_training_any", c.steps));
+    }
+    // The top tier's stack piles its coins once, then its glow and its flare go on turning.
+    auto stack = std::dynamic_pointer_cast<pf::MovieClip>(
+        std::dynamic_pointer_cast<pf::MovieClip>(part(card(3), "icon"))->getChildByName("stack"));
+    ASSERT_TRUE(stack);
+    run(1500);
+    EXPECT_EQ(stack->currentFrame(), stack->totalFrames()) << "played once, resting at its end";
+    auto flare = stack->getChild<pf::MovieClip>("flare");
+    auto shine = stack->getChild<pf::MovieClip>("shine");
+    ASSERT_TRUE(flare && shine);
+    const int flareAt = flare->currentFrame(), shineAt = shine->currentFrame();
+    run(100);
+    EXPECT_NE(flare->currentFrame(), flareAt);
+    EXPECT_NE(shine->currentFrame(), shineAt);
+}
+
+// Replacing a mission: a user without the pass and no video ready is asked plainly and the service
+// swaps it at once; so is a pass holder while a video is ready, who never sees the video. Each swap
+// brings a new screen with the list fetched again.
+TEST_F(MissionsRoadTest, AConfirmedReplacementAsksTheServiceAndTheListComesBackOnANewScreen) {
+    serveAddress(site.base() + "/missions");
+    signInAs("ana", "segredo", "ana@mail.com");
+    for (const bool vip : {false, true}) {
+        SCOPED_TRACE(vip);
+        if (vip) {
+            DIVUUser::getInstance()->setPassportUser(true);
+            auto hooks = ScreenHooks::hooks();
+            hooks.isRewardedVideoReady = [] { return true; };
+            ScreenHooks::set(hooks);
+        }
+        ASSERT_TRUE(openMissions());
+        auto before = missions();
+        const int lists = site.hits("/missions/list");
+        const size_t replaced = replaceBodies().size();
+        const size_t videos = pf::AnalyticsKit::instance().events("rewarded_ad").size();
+        ASSERT_TRUE(tapAt(part(card(2), "btn_close"), 300));
+        ASSERT_TRUE(topDialog());
+        EXPECT_EQ(topDialog()->textField("desc")->text(), ResourceBundle::get("daily_challenge_replace_msg"));
+        ASSERT_TRUE(tapAt(topDialog()->element("confirm"), 300));
+        ASSERT_TRUE(runUntil([&] { return replaceBodies().size() == replaced + 1; }, 3000));
+        EXPECT_EQ(replaceBodies().back(), "mission_type=play_games_any");
+        ASSERT_TRUE(runUntil([&] { return missions() != nullptr && missions() != before; }, 3000));
+        EXPECT_FALSE(before->stage()) << "the old screen is gone";
+        EXPECT_EQ(site.hits("/missions/list"), lists + 1);
+        EXPECT_EQ(pf::AnalyticsKit::instance().events("rewarded_ad").size(), videos) << "no video";
+        ASSERT_TRUE(tapAt(missions()->getChildByName("closeBtn"), 300));
+    }
+}
+
+// A user without the pass, with a video ready, is asked to watch one; the video plays through the
+// advert stand-in and its reward swaps the mission chosen before it, paying no coins.
+TEST_F(MissionsRoadTest, WithAVideoReadyTheReplacementIsPaidByAVideoAndSwapsTheChosenMission) {
+    TempDir native;
+    pf::NativeSettings::setFolder(native.path());
+    // The user's consent to adverts, as a device that answered the consent form holds it.
+    std::ofstream(pf::NativeSettings::pathOf("preferences"))
+        << R"({"IABTCF_PurposeConsents": "11111111111", "IABTCF_gdprApplies": "1"})";
+    pf::AdsKit::instance().options.failRewarded = false;
+    pf::AdsKit::instance().setPresenter(std::make_shared<pf::StageAdPresenter>(host.stagePtr()));
+    server.answer("MobileLoginHandler.getTodayAdGain", pf::Value(0));
+    serveAddress(site.base() + "/missions");
+    signInAs("ana", "segredo", "ana@mail.com");
+    ASSERT_TRUE(runUntil([&] { return ExtensionManager::getAds().isRewardedVideoReady(); }, 15000));
+    ASSERT_TRUE(openMissions());
+    auto before = missions();
+    ASSERT_TRUE(tapAt(part(card(2), "btn_close"), 300));
+    ASSERT_TRUE(topDialog());
+    EXPECT_EQ(topDialog()->textField("desc")->text(),
+              ResourceBundle::get("freeCoinsVideoRewatdDailyMission"));
+    ASSERT_TRUE(tapAt(topDialog()->element("confirm"), 300));
+    ASSERT_TRUE(runUntil([&] { return advertPart(pf::StageAdPresenter::FULL_SCREEN) != nullptr; }, 3000));
+    EXPECT_TRUE(replaceBodies().empty()) << "nothing is swapped before the video is watched";
+    run(6000);
+    ASSERT_TRUE(tapAt(advertPart(pf::StageAdPresenter::CLOSE), 300));
+    ASSERT_TRUE(runUntil([&] { return replaceBodies().size() == 1; }, 3000));
+    EXPECT_EQ(replaceBodies()[0], "mission_type=play_games_any");
+    ASSERT_TRUE(runUntil([&] { return missions() != nullptr && missions() != before; }, 3000));
+    auto rewarded = pf::AnalyticsKit::instance().events("rewarded_ad");
+    ASSERT_FALSE(rewarded.empty());
+    EXPECT_EQ(rewarded.back().params.at("location"), "daily_mission_replace");
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.onAdViwed").empty()) << "a swap pays no coins";
+    pf::NativeSettings::setFolder({});
+}
+
+// The former layout: the title art of the user's language (German by the English art) and a close
+// word whose frame fits its length in that language.
+TEST_F(MissionsRoadTest, TheFormerLayoutsCloseWordTakesTheFrameOfItsLanguagesLength) {
+    auto remote = FakeRemoteConfig::start({{"NEW_DAILYSCREEN", "false"}});
+    const auto locale = ResourceBundle::userPreferredLocale;
+    serveAddress(site.base() + "/missions");
+    signInAs("ana", "segredo", "ana@mail.com");
+    struct Case {
+        const char* locale;
+        const char* title;
+        const char* size;
+    };
+    for (const Case c : {Case{"_de_DE", "en_US", "large"}, Case{"_fr_FR", "fr_FR", "medium"},
+                         Case{"_pt_BR", "pt_BR", "small"}}) {
+        SCOPED_TRACE(c.locale);
+        ResourceBundle::userPreferredLocale = c.locale;
+        ASSERT_TRUE(openMissions());
+        auto s = missions();
+        EXPECT_EQ(s->currentFrame(), 3);
+        EXPECT_EQ(s->getChild<pf::MovieClip>("title")->currentLabel(), c.title);
+        auto close = s->getChild<pf::MovieClip>("closeBtn");
+        ASSERT_TRUE(close);
+        EXPECT_EQ(close->currentLabel(), c.size);
+        EXPECT_EQ(textOf(close, std::string("close_text_") + c.size),
+                  ZTStringUtils::toLowerCase(ResourceBundle::get("close")));
+        ASSERT_TRUE(tapAt(close, 300)) << "the word closes the screen";
+        EXPECT_FALSE(missions());
+    }
+    ResourceBundle::userPreferredLocale = locale;
+    RemoteConfigFirebase::reset();
 }
 
 TEST_F(MissionsRoadTest, TheTokenNeverGoesToAHostOutsideTheSite) {

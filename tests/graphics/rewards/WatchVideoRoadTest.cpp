@@ -63,14 +63,6 @@ class WatchVideoRoadTest : public MenuTest {
         auto b = button();
         return b && shownOnStage(b->wbtn);
     }
-    pf::DisplayObjectPtr advert(const std::string& name) {
-        for (const auto& c : host.stage().children())
-            if (c->name() == name) return c;
-        for (const auto& c : host.stage().children())
-            if (auto box = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(c))
-                if (auto inner = box->getChildByName(name)) return inner;
-        return nullptr;
-    }
     /// Taps the button, confirms the earn-more dialog, watches the whole video and closes it.
     void watchFromTheButton() {
         ASSERT_TRUE(tapAt(part("playBtn"), 300));
@@ -79,9 +71,9 @@ class WatchVideoRoadTest : public MenuTest {
     void confirmAndWatch() {
         ASSERT_TRUE(topDialog());
         ASSERT_TRUE(tapAt(topDialog()->element("confirm"), 300));
-        ASSERT_TRUE(runUntil([&] { return advert(pf::StageAdPresenter::FULL_SCREEN) != nullptr; }, 3000));
+        ASSERT_TRUE(runUntil([&] { return advertPart(pf::StageAdPresenter::FULL_SCREEN) != nullptr; }, 3000));
         run(6000);
-        ASSERT_TRUE(tapAt(advert(pf::StageAdPresenter::CLOSE), 300));
+        ASSERT_TRUE(tapAt(advertPart(pf::StageAdPresenter::CLOSE), 300));
     }
     double stored(const std::string& key) { return Register::getInstance().getNumber(key); }
     int credited = 100;
@@ -246,9 +238,9 @@ TEST_F(WatchVideoRoadTest, AVideoClosedBeforeItsRewardCreditsNothingAndLeavesNoP
     b->isSubscriptionReward = true;
     b->rankeadaProPlayGame = 1;
     ASSERT_TRUE(tapAt(topDialog()->element("confirm"), 300));
-    ASSERT_TRUE(runUntil([&] { return advert(pf::StageAdPresenter::FULL_SCREEN) != nullptr; }, 3000));
+    ASSERT_TRUE(runUntil([&] { return advertPart(pf::StageAdPresenter::FULL_SCREEN) != nullptr; }, 3000));
     run(1000);
-    ASSERT_TRUE(tapAt(advert(pf::StageAdPresenter::CLOSE), 300));
+    ASSERT_TRUE(tapAt(advertPart(pf::StageAdPresenter::CLOSE), 300));
     run(1000);
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.onAdViwed").empty());
     EXPECT_FALSE(b->isSubscriptionReward);

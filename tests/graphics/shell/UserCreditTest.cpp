@@ -6,6 +6,8 @@
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/UserCredit.h"
 #include "platform/host/HeadlessHost.h"
+#include "sound/AudiosDownloader.h"
+#include "utils/ExtendedResource.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
@@ -28,6 +30,9 @@ class UserCreditTest : public zt::test::ShellTest {
         host.stage().addChild(holder);
     }
     void TearDown() override {
+        // The coin sounds made the app's sound downloader; it belongs to this test, not the next app.
+        zt::AudiosDownloader::reset();
+        zt::ExtendedResource::resetInstance();
         UserCredit::userCoinsCache = -1;
         UserCredit::firstLoad = true;
         UserCredit::forceAnim = false;

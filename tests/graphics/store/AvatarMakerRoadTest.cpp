@@ -21,6 +21,7 @@
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/Bitmap.h"
+#include "platform/native/AnalyticsKit.h"
 #include "support/FakeRemoteConfig.h"
 #include "support/TableSession.h"
 #include "utils/ZTStringUtils.h"
@@ -451,10 +452,17 @@ TEST_F(AvatarMakerRoadTest, TheNewsLinkToTheAvatarEditorOpensIt) {
     ASSERT_TRUE(runUntil(
         [] { return ExternalMovieClipsLoader::isLoaded(ExternalMovieClipsLoader::AVATAR_MAKER); }, 10000));
     Screen* before = active();
+    const size_t reported = pf::AnalyticsKit::instance().events("click_news_avatar_maker").size();
     EXPECT_TRUE(NewsLoader::handleInternalUrl("premium/avatarmaker"));
     run(500);
     ASSERT_TRUE(editor());
     EXPECT_EQ(editor()->parentScreen(), before);
+    // The click is reported once, with the user's VIP status.
+    const auto clicks = pf::AnalyticsKit::instance().events("click_news_avatar_maker");
+    ASSERT_EQ(clicks.size(), reported + 1);
+    const auto vip = clicks.back().params.find("is_vip_user");
+    ASSERT_NE(vip, clicks.back().params.end());
+    EXPECT_EQ(vip->second, "false");
 }
 
 }  // namespace
