@@ -77,12 +77,20 @@ void BeloteGameScreen::buildTable() {
 // ---------------------------------------------------------------------- layout
 
 double BeloteGameScreen::getOffsetXOnHand(const std::string& seat, int index, bool) const {
+    return getOffsetXUpdate(seat, index);  // a dealt card takes its place in the hand at once
+}
+
+double BeloteGameScreen::getOffsetYOnHand(const std::string& seat, int index) const {
+    return getOffsetYUpdate(seat, index);
+}
+
+double BeloteGameScreen::getOffsetXUpdate(const std::string& seat, int index) const {
     if (seat == "SOUTH") return index * southHandCardSpacing;
     if (seat == "NORTH") return index * -20.0;
     return 0;
 }
 
-double BeloteGameScreen::getOffsetYOnHand(const std::string& seat, int index) const {
+double BeloteGameScreen::getOffsetYUpdate(const std::string& seat, int index) const {
     return seat == "WEST" || seat == "EAST" ? index * -20.0 : 0;
 }
 

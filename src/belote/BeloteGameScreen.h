@@ -111,6 +111,8 @@ class BeloteGameScreen : public TrickGameScreen {
     void languageChanged() override;
     void deInit() override;
     BeloteHandScore getDetailedScoreMap() const;
+    /// Gives the panel the detailed score of the piles and the cards on the table now.
+    void fillMatchScreenInfo();
     void initFinalScreen();
 
     // ---------------------------------------------------------------- fields
@@ -143,7 +145,7 @@ class BeloteGameScreen : public TrickGameScreen {
     void hideGameClips() override;
     bool isSameCard(const std::string& held, const std::string& code) const override;
     std::string trickTrump() const override { return trumpSuit; }
-    void beforePlaySent(const CardPtr& card) override;
+    void propagateOnPlay(const CardPtr& card) override;
     void cardLaid(const std::string& seat, const CardPtr& card) override;
     void trickCollected(const std::string& winner) override;
     void southHandRefreshed(const std::vector<std::string>& codes) override;
@@ -154,6 +156,10 @@ class BeloteGameScreen : public TrickGameScreen {
 
   private:
     static void addBeloteMethods(pf::MethodTable& t);
+    /// A card's offset from its seat's "hand_" marker: South 60 a card right (the step of its hand),
+    /// North 20 left, West and East 20 up.
+    double getOffsetXUpdate(const std::string& seat, int index) const;
+    double getOffsetYUpdate(const std::string& seat, int index) const;
     void setText(const std::string& name, const std::string& text);
     pf::MovieClipPtr clip(const std::string& name) const;
     void showBalloon(const std::string& position, const std::string& iconFrame, const std::string& from);
@@ -164,9 +170,13 @@ class BeloteGameScreen : public TrickGameScreen {
     /// The middle of the table's design space, where the panels stand.
     pf::Point panelCentre() const { return isLandscape() ? pf::Point{568, 320} : pf::Point{320, 568}; }
     void startDurationTimer();
+    /// A tick of the chooser's timer: the seconds left.
+    void timerChange();
+    /// The chooser's time is up: the shorter match.
+    void timerEnd();
     void closeGameModeSelect();
     void stopDurationTimer();
-    std::unique_ptr<pf::Timer> durationTimer_;
+    std::unique_ptr<pf::Timer> durationTimer;
     std::unique_ptr<pf::Timer> stoppedTimer_;
     bool bidAnswered_ = true;
 };

@@ -197,7 +197,7 @@ bool BeloteGameScreen::checkSouthHasBelote() const {
     auto holds = [&](int number) {
         return std::any_of(southHandList.begin(), southHandList.end(), [&](const CardPtr& c) {
             return TrickCardOrder::suitOf(c->value()) == trumpSuit &&
-                   TrickCardOrder::numberOf(c->value()) == number;
+                   BelotePlayRule::getCardNumber(c->value()) == number;
         });
     };
     return holds(12) && holds(13);
@@ -254,7 +254,7 @@ void BeloteGameScreen::updateCardsWeightAfterBid() {
         if (!c || c->value().size() < 4) return;
         const std::string code = c->value();
         const bool trump = TrickCardOrder::suitOf(code) == trumpSuit;
-        const int number = TrickCardOrder::numberOf(code);
+        const int number = BelotePlayRule::getCardNumber(code);
         if (number == 11) c->setValue(code.substr(0, 4) + (trump ? "20" : "02"));
         if (number == 9) c->setValue(code.substr(0, 4) + (trump ? "14" : "00"));
     };

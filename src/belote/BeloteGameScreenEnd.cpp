@@ -46,7 +46,7 @@ void BeloteGameScreen::endMatch(const pf::MapPtr& gameInfo) {
             if (auto glow = a->getChildByName("glow")) glow->setVisible(false);
     }
     matchScreen.updateScore(t1, t2, total1, total2, endPts);
-    matchScreen.updateScoreDetailed(getDetailedScoreMap());
+    fillMatchScreenInfo();
     matchScreen.setUserVip(seats().getUserVipMap());
     auto panel = matchScreen.matchScreen;
     const pf::Point centre = panelCentre();
@@ -90,6 +90,10 @@ BeloteHandScore BeloteGameScreen::getDetailedScoreMap() const {
     f.serverTeam1 = lastServerTeam1;
     f.serverTeam2 = lastServerTeam2;
     return BeloteScore::detailed(f);
+}
+
+void BeloteGameScreen::fillMatchScreenInfo() {
+    matchScreen.updateScoreDetailed(getDetailedScoreMap());
 }
 
 void BeloteGameScreen::closeMatchScreen() {
@@ -175,27 +179,30 @@ void BeloteGameScreen::beginConfirmation() {
 void BeloteGameScreen::startDurationTimer() {
     stopDurationTimer();
     stoppedTimer_.reset();
-    durationTimer_ = std::make_unique<pf::Timer>(1000, DURATION_TICKS, owner());
-    pf::Timer* timer = durationTimer_.get();
-    durationTimer_->addEventListener(
-        pf::TimerEvent::TIMER,
-        [this, timer](pf::Event&) {
-            if (!gameDurationSelect) return;
-            if (auto t = gameDurationSelect->getChild<pf::TextField>("secondsLeft"))
-                t->setText(
-                    getString("youHaveToSelect", {std::to_string(DURATION_TICKS - timer->currentCount())}));
-        },
-        owner());
-    durationTimer_->addEventListener(
-        pf::TimerEvent::TIMER_COMPLETE, [this](pf::Event&) { gameModeSelected(500); }, owner());
-    durationTimer_->start();
+    durationTimer = std::make_unique<pf::Timer>(1000, DURATION_TICKS, owner());
+    durationTimer->addEventListener(
+        pf::TimerEvent::TIMER, [this](pf::Event&) { timerChange(); }, owner());
+    durationTimer->addEventListener(
+        pf::TimerEvent::TIMER_COMPLETE, [this](pf::Event&) { timerEnd(); }, owner());
+    durationTimer->start();
+}
+
+void BeloteGameScreen::timerChange() {
+    if (!gameDurationSelect || !durationTimer) return;
+    if (auto t = gameDurationSelect->getChild<pf::TextField>("secondsLeft"))
+        t->setText(
+            getString("youHaveToSelect", {std::to_string(DURATION_TICKS - durationTimer->currentCount())}));
+}
+
+void BeloteGameScreen::timerEnd() {
+    gameModeSelected(500);
 }
 
 void BeloteGameScreen::stopDurationTimer() {
-    if (!durationTimer_) return;
-    durationTimer_->stop();
+    if (!durationTimer) return;
+    durationTimer->stop();
     // A timer stopped from its own event is let go later, not under its own feet.
-    stoppedTimer_ = std::move(durationTimer_);
+    stoppedTimer_ = std::move(durationTimer);
 }
 
 void BeloteGameScreen::gameModeSelected(int value) {

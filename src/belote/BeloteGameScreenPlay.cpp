@@ -58,16 +58,8 @@ void BeloteGameScreen::showTurnOf(const std::string& seat) {
 }
 
 void BeloteGameScreen::showNewPlayTimeBelote(int playTime, const std::string& seat) {
-    animTimeline->append(pf::Tween::delayedCall(TURN_STEP_S,
-                                                [this, playTime, seat] {
-                                                    auto avatar = getSeatAvatar(seat);
-                                                    if (!avatar) return;
-                                                    if (seat == myPlayerPos)
-                                                        newCurrentPlayerAnim(avatar, playTime, seat);
-                                                    else
-                                                        showNewPlayTime(playTime, seat, avatar);
-                                                },
-                                                {.owner = owner()}));
+    animTimeline->append(pf::Tween::delayedCall(
+        TURN_STEP_S, [this, playTime, seat] { onShowNewPlayTime(playTime, seat); }, {.owner = owner()}));
 }
 
 // ---------------------------------------------------------------------- the rules on the table
@@ -104,9 +96,9 @@ std::string BeloteGameScreen::ledSuitOnTable() const {
 
 // ---------------------------------------------------------------------- plays and tricks
 
-void BeloteGameScreen::beforePlaySent(const CardPtr& card) {
+void BeloteGameScreen::propagateOnPlay(const CardPtr& card) {
     const std::string code = card->value();
-    const int number = TrickCardOrder::numberOf(code);
+    const int number = BelotePlayRule::getCardNumber(code);
     if (southHasBelote && TrickCardOrder::suitOf(code) == trumpSuit && (number == 12 || number == 13)) {
         if (!southAskedBelote) {
             propagateMethod("declareBelote", pf::List::make());
@@ -118,6 +110,7 @@ void BeloteGameScreen::beforePlaySent(const CardPtr& card) {
     }
     for (const auto& c : southHandList)
         if (c != card) c->showBelotePts(false);
+    TrickGameScreen::propagateOnPlay(card);
 }
 
 void BeloteGameScreen::cardLaid(const std::string& seat, const CardPtr& card) {

@@ -6,7 +6,7 @@ namespace zt {
 
 int BelotePlayRule::getCardPoints(const std::string& code, const std::string& trump) {
     const bool isTrump = !trump.empty() && TrickCardOrder::suitOf(code) == trump;
-    switch (TrickCardOrder::numberOf(code)) {
+    switch (getCardNumber(code)) {
         case 11:
             return isTrump ? 20 : 2;
         case 9:
@@ -22,6 +22,10 @@ int BelotePlayRule::getCardPoints(const std::string& code, const std::string& tr
         default:
             return 0;
     }
+}
+
+int BelotePlayRule::getCardNumber(const std::string& code) {
+    return TrickCardOrder::numberOf(code);
 }
 
 bool BelotePlayRule::isCardHigherThan(const std::string& a, const std::string& b, const std::string& trump,
@@ -55,8 +59,8 @@ PlayCheck BelotePlayRule::check(const TrickView& view, const std::string& card) 
     const std::string suit = TrickCardOrder::suitOf(card);
     const bool isTrump = !view.trump.empty() && suit == view.trump;
     if (suit != view.firstSuit) {
-        if (holdsSuit(view.southHand, view.firstSuit)) return refuse("mustPlaySuit");
-        if (!holdsSuit(view.southHand, view.trump)) return allow();
+        if (checkIfHasSuitOnHand(view, view.firstSuit)) return refuse("mustPlaySuit");
+        if (!checkIfHasSuitOnHand(view, view.trump)) return allow();
         if (highestOnBoard(view).first != "NORTH" && !isTrump) return refuse("mustPlayAnyTrump");
     }
     if (isTrump) return checkIfItsHigherTrumpYouCanPlay(view, card) ? allow() : refuse("mustPlayHigherTrump");

@@ -15,6 +15,12 @@ class BelotePlayRule : public TrickPlayRule {
     /// Points of a card: trump jack 20, nine 14, ace 11, ten 10, king 4, queen 3; in the other suits
     /// (and while no trump is set) ace 11, ten 10, king 4, queen 3, jack 2; every other card 0.
     static int getCardPoints(const std::string& code, const std::string& trump);
+    /// The card's value number ("01" the ace … "13" the king); 0 for a code that carries none.
+    static int getCardNumber(const std::string& code);
+    /// South's hand holds a card of the suit (none for an empty suit).
+    static bool checkIfHasSuitOnHand(const TrickView& view, const std::string& suit) {
+        return holdsSuit(view.southHand, suit);
+    }
     static bool isCardHigherThan(const std::string& a, const std::string& b, const std::string& trump,
                                  const std::string& led);
     /// The best card on the table (taken SOUTH, NORTH, EAST, WEST) with its seat; empty for none.

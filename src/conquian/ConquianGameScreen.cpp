@@ -232,28 +232,9 @@ void ConquianGameScreen::setNicksOnTable() {
 
 void ConquianGameScreen::beginDistribution() {
     if (scoreboard) scoreboard->setVisible(true);
-    // The three pictures move to their game places together, first in the animation queue.
-    std::vector<pf::AnimationPtr> moves;
-    for (const auto& seat : conquianSeats()) {
-        const std::string s = TableText::lowerKey(seat);
-        auto picture = getObj("avatar_hide_" + s);
-        auto spot = marker("avatar_game_" + s);
-        if (!picture || !spot) continue;
-        pf::Tween::killTweensOf(*picture);
-        std::weak_ptr<pf::DisplayObject> weak = picture;
-        moves.push_back(pf::Tween::to(*picture, AVATAR_MOVE_S,
-                                      {{"x", spot->x()},
-                                       {"y", spot->y()},
-                                       {"scaleX", spot->scaleX()},
-                                       {"scaleY", spot->scaleX()},
-                                       {"alpha", 1}},
-                                      {.onStart =
-                                           [weak] {
-                                               if (auto p = weak.lock()) p->setVisible(true);
-                                           },
-                                       .owner = owner()}));
-    }
-    if (!moves.empty()) animTimeline->appendMultiple(moves);
+    // The three pictures move to their game places together, first in the animation queue (their
+    // markers are scaled alike on both axes).
+    moveAvatarsToGamePlaces(conquianSeats(), AVATAR_MOVE_S);
     gameBegan = true;
     for (const char* name : {"divisor1", "divisor2"})
         if (auto line = marker(name)) line->setVisible(true);

@@ -149,24 +149,41 @@ double HeartsGameScreen::southStep(int cards) const {
 }
 
 double HeartsGameScreen::getOffsetXOnHand(const std::string& seat, int index, bool isDistribution) const {
-    if (seat == "SOUTH") {
-        if (isDistribution) return static_cast<int>(index * southHandCardSpacing);
-        const int n = static_cast<int>(southHandList.size());
-        const double step = southStep(n);
-        if (isLandscape()) return static_cast<int>(index * step);
-        // Upright, the hand stays centred on the screen whatever its size.
-        auto m = getObj("hand_south");
-        const double centred = static_cast<int>(320 - n * step / 2 + index * step + 25);
-        return centred - (m ? m->x() : 0);
-    }
+    if (isDistribution) return getOffsetXDistribution(seat, index);
+    if (seat != "SOUTH" || isLandscape()) return getOffsetXUpdate(seat, index);
+    // Upright, the hand stays centred on the screen whatever its size.
+    auto m = getObj("hand_south");
+    return getSouthHandPositionX(index, static_cast<int>(southHandList.size())) - (m ? m->x() : 0);
+}
+
+double HeartsGameScreen::getOffsetYOnHand(const std::string& seat, int index) const {
+    return getOffsetYUpdate(seat, index);
+}
+
+double HeartsGameScreen::getOffsetXDistribution(const std::string& seat, int index) const {
+    if (seat == "SOUTH") return static_cast<int>(index * southHandCardSpacing);
     if (seat == "NORTH") return 16 * index - 162;
     return 0;
 }
 
-double HeartsGameScreen::getOffsetYOnHand(const std::string& seat, int index) const {
+double HeartsGameScreen::getOffsetYDistribution(const std::string& seat, int index) const {
     if (seat == "EAST") return 19 * index - 113;
     if (seat == "WEST") return 19 * index - 109;
     return 0;
+}
+
+double HeartsGameScreen::getOffsetXUpdate(const std::string& seat, int index) const {
+    if (seat == "SOUTH") return static_cast<int>(index * southStep(static_cast<int>(southHandList.size())));
+    return getOffsetXDistribution(seat, index);
+}
+
+double HeartsGameScreen::getOffsetYUpdate(const std::string& seat, int index) const {
+    return getOffsetYDistribution(seat, index);
+}
+
+double HeartsGameScreen::getSouthHandPositionX(int index, int handSize) const {
+    const double step = southStep(handSize);
+    return static_cast<int>(320 - handSize * step / 2 + index * step + 25);
 }
 
 // ---------------------------------------------------------------------- the local check

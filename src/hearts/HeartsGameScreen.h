@@ -119,6 +119,14 @@ class HeartsGameScreen : public TrickGameScreen {
   private:
     static void addHeartsMethods(pf::MethodTable& t);
     double southStep(int cards) const;
+    /// A card's offset from its seat's "hand_" marker as it is dealt (index: the cards there before it).
+    double getOffsetXDistribution(const std::string& seat, int index) const;
+    double getOffsetYDistribution(const std::string& seat, int index) const;
+    /// The offset in a hand laid out again (South's step from its hand's size now).
+    double getOffsetXUpdate(const std::string& seat, int index) const;
+    double getOffsetYUpdate(const std::string& seat, int index) const;
+    /// Upright, the x of South's card at the index of a hand of that size: the hand centred on the screen.
+    double getSouthHandPositionX(int index, int handSize) const;
     void endDistribution(const std::vector<std::string>& codes);
     void setCapturedPileCounter(const std::string& seat);
     void markTrickWinner();

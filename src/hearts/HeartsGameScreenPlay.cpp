@@ -16,9 +16,6 @@ namespace zt {
 
 namespace {
 
-constexpr double HEARTS_RAISE_S = 0.3;
-constexpr double HEARTS_RAISE_Y = 20;
-
 /// The value of a card in a Hearts trick: the ace counts 14.
 int heartsRank(const std::string& code) {
     const int n = TrickCardOrder::numberOf(code);
@@ -127,7 +124,7 @@ void HeartsGameScreen::showNewPlayTimeHearts(int playTime, const std::string& se
     if (seat.empty()) return;
     // At a table of bots the timers show only while the user's pass is open.
     if (!changingCards && turns().isPlayingWithBots()) return;
-    showSeatTimer(playTime, seat);
+    onShowNewPlayTime(playTime, seat);
 }
 
 // ---------------------------------------------------------------------- the pass's selection
@@ -161,11 +158,10 @@ void HeartsGameScreen::onPassSelect(const CardPtr& card) {
             return;
         }
     }
-    auto m = getObj("hand_south");
-    const double baseY = m ? m->y() : card->y();
-    const bool raise = !card->selected();
-    pf::Tween::killTweensOf(*card);
-    pf::Tween::to(*card, HEARTS_RAISE_S, {{"y", raise ? baseY - HEARTS_RAISE_Y : baseY}}, {.owner = owner()});
+    if (card->selected())
+        moveCardDownFromSelection(card);
+    else
+        moveCardUpFromSelection(card);
     card->onSelected();  // toggles the flag and redraws
     playCardSound();
 }
@@ -179,7 +175,7 @@ void HeartsGameScreen::playPiece(const std::string& seat, const std::string& cod
         return;
     }
     firstCardPlay = false;
-    if (TrickPlayRule::isLeading(trickView())) firstSuit = TrickCardOrder::suitOf(code);
+    if (TrickPlayRule::checkIfFirstPlay(trickView())) firstSuit = TrickCardOrder::suitOf(code);
     if (TrickCardOrder::suitOf(code) == "c") heartsLiberated = true;
     TrickGameScreen::playPiece(seat, code);
     if (seat == myPlayerPos) {

@@ -30,7 +30,7 @@ PlayCheck HeartsPlayRule::check(const TrickView& view, const std::string& card) 
             return refuse("cantPlayQSpadesOnFirstTurn");
         if (suit == "c" && !holdsOnly(view.southHand, "c")) return refuse("cantPlayHeartsOnFirstTurn");
     }
-    if (suit == "c" && isLeading(view) && !view.suitBroken && !holdsOnly(view.southHand, "c"))
+    if (suit == "c" && checkIfFirstPlay(view) && !view.suitBroken && !holdsOnly(view.southHand, "c"))
         return refuse("cantPlayHearts");
     return followSuit(view, card);
 }

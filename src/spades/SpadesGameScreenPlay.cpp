@@ -69,7 +69,7 @@ void SpadesGameScreen::showNewPlayTimeSpades(int playTime, const std::string& se
             if (auto glow = a->getChildByName("glow")) glow->setVisible(false);
     }
     bidTimeout_.cancel();
-    showSeatTimer(playTime, seat);
+    onShowNewPlayTime(playTime, seat);
     // South's time answers an open bid dialog when it runs out; a later timer replaces it.
     if (playTime >= 0 && seat == myPlayerPos)
         bidTimeout_ = owner().delayedCall(playTime / 1000.0, [this] { onBidTimeOut(); });
@@ -85,10 +85,8 @@ void SpadesGameScreen::playPiece(const std::string& seat, const std::string& cod
     }
     // The led suit and spades broken follow the call at once, before the card leaves its hand.
     const TrickView view = trickView();
-    std::vector<int> sizes = view.handSizes;
-    std::sort(sizes.begin(), sizes.end());
-    if (TrickPlayRule::isLeading(view)) firstSuit = TrickCardOrder::suitOf(code);
-    if (sizes.size() == 4 && sizes[3] > sizes[2]) firstSuit.clear();  // the trick's fourth card
+    if (TrickPlayRule::checkIfFirstPlay(view)) firstSuit = TrickCardOrder::suitOf(code);
+    if (TrickPlayRule::checkIfLastPlay(view)) firstSuit.clear();
     if (TrickCardOrder::suitOf(code) == "e") spadesLiberated = true;
     const bool laidOut = isCardsSelectable;
     TrickGameScreen::playPiece(seat, code);

@@ -6,8 +6,8 @@ namespace zt {
 
 PlayCheck SpadesPlayRule::check(const TrickView& view, const std::string& card) const {
     if (!view.myTurn) return refuse("");
-    if (holdsOnly(view.southHand, "e")) return allow();
-    if (TrickCardOrder::suitOf(card) == "e" && !view.suitBroken && isLeading(view))
+    if (haveOnlySpades(view)) return allow();
+    if (TrickCardOrder::suitOf(card) == "e" && !view.suitBroken && checkIfFirstPlay(view))
         return refuse("cantPlaySpades");
     return followSuit(view, card);
 }

@@ -9,6 +9,8 @@ namespace zt {
 class SpadesPlayRule : public TrickPlayRule {
   public:
     PlayCheck check(const TrickView& view, const std::string& card) const override;
+    /// South's hand holds spades and nothing else.
+    static bool haveOnlySpades(const TrickView& view) { return holdsOnly(view.southHand, "e"); }
 };
 
 }  // namespace zt

@@ -125,7 +125,7 @@ class SuecaGameScreen : public TrickGameScreen {
     void showTrickPoints(int theirPoints, int ourPoints) override;
     bool autoPlaysLastCard() const override;
     void refreshHints() override;
-    void beforePlaySent(const CardPtr& card) override;
+    void propagateOnPlay(const CardPtr& card) override;
     void cardLaid(const std::string& seat, const CardPtr& card) override;
     void selectCard(const CardPtr& card) override;
     void cardReturned(const CardPtr& card) override;

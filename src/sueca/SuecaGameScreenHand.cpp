@@ -131,12 +131,7 @@ void SuecaGameScreen::hideCardPoints(const std::string& code) {
 // ---------------------------------------------------------------------- turns and points
 
 void SuecaGameScreen::showNewPlayTimeSueca(int playTime, const std::string& seat) {
-    auto avatar = getSeatAvatar(seat);
-    if (!avatar) return;
-    if (seat == myPlayerPos)
-        newCurrentPlayerAnim(avatar, playTime, seat);
-    else
-        showNewPlayTime(playTime, seat, avatar);
+    onShowNewPlayTime(playTime, seat);
 }
 
 void SuecaGameScreen::showTrickPoints(int theirPoints, int ourPoints) {
@@ -201,11 +196,7 @@ void SuecaGameScreen::endMatch(const pf::MapPtr& gameInfo) {
 void SuecaGameScreen::completeHand(bool last) {
     if (!last) {
         closeMatchScreen();
-        for (const auto& seat : directions)
-            if (auto a = getSeatAvatar(seat); a && playerByPosition->hasValue(seat)) {
-                a->setAlpha(1);
-                a->setVisible(true);
-            }
+        showAvatars();
         showBannerAd();
     }
     endMatchSent_ = false;

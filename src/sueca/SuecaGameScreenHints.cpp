@@ -128,9 +128,10 @@ void SuecaGameScreen::refreshHints() {
     showPointsOnHand();
 }
 
-void SuecaGameScreen::beforePlaySent(const CardPtr&) {
+void SuecaGameScreen::propagateOnPlay(const CardPtr& card) {
     hideCardPointsSouth();
     showBlueCardFrame(nullptr, false);
+    TrickGameScreen::propagateOnPlay(card);
 }
 
 void SuecaGameScreen::cardLaid(const std::string& seat, const CardPtr&) {

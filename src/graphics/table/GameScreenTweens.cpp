@@ -1,6 +1,7 @@
 // The tweens every table moves its clips with, all on the table's queue or
 // tied to its owner, and the raise of a clip to the top of its holder.
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/TableText.h"
 #include "graphics/table/TableWaitingInternal.h"
 #include "platform/tween/Ease.h"
 
@@ -10,6 +11,30 @@ using detail::waiting::placeOf;
 
 void GameScreen::moveToTop(const pf::DisplayObjectPtr& obj) {
     if (obj && obj->parent()) obj->parent()->addChild(obj);
+}
+
+void GameScreen::moveAvatarsToGamePlaces(const std::vector<std::string>& seats, double duration) {
+    std::vector<pf::AnimationPtr> moves;
+    for (const auto& seat : seats) {
+        const std::string s = TableText::lowerKey(seat);
+        auto picture = getObj("avatar_hide_" + s);
+        auto spot = getObj("avatar_game_" + s);
+        if (!picture || !spot) continue;
+        pf::Tween::killTweensOf(*picture);
+        std::weak_ptr<pf::DisplayObject> weak = picture;
+        moves.push_back(pf::Tween::to(*picture, duration,
+                                      {{"x", spot->x()},
+                                       {"y", spot->y()},
+                                       {"scaleX", spot->scaleX()},
+                                       {"scaleY", spot->scaleY()},
+                                       {"alpha", 1}},
+                                      {.onStart =
+                                           [weak] {
+                                               if (auto p = weak.lock()) p->setVisible(true);
+                                           },
+                                       .owner = owner()}));
+    }
+    if (!moves.empty()) animTimeline->appendMultiple(moves);
 }
 
 void GameScreen::goTo(const pf::DisplayObjectPtr& object, const std::string& frameID, double duration,

@@ -7,9 +7,20 @@
 
 namespace zt {
 
-bool TrickPlayRule::isLeading(const TrickView& view) {
+bool TrickPlayRule::checkIfFirstPlay(const TrickView& view) {
     return std::adjacent_find(view.handSizes.begin(), view.handSizes.end(), std::not_equal_to<>()) ==
            view.handSizes.end();
+}
+
+bool TrickPlayRule::checkIfLastPlay(const TrickView& view) {
+    if (view.handSizes.size() < 2) return false;
+    std::vector<int> sizes = view.handSizes;
+    std::sort(sizes.begin(), sizes.end());
+    return sizes[sizes.size() - 1] > sizes[sizes.size() - 2];
+}
+
+bool TrickPlayRule::haveSuitOnSouthHand(const TrickView& view, const std::string& suit) {
+    return holdsSuit(view.southHand, suit);
 }
 
 bool TrickPlayRule::holdsSuit(const std::vector<std::string>& hand, const std::string& suit) {
@@ -25,9 +36,9 @@ bool TrickPlayRule::holdsOnly(const std::vector<std::string>& hand, const std::s
 }
 
 PlayCheck TrickPlayRule::followSuit(const TrickView& view, const std::string& card) {
-    if (isLeading(view) || view.firstSuit.empty()) return allow();
+    if (checkIfFirstPlay(view) || view.firstSuit.empty()) return allow();
     if (TrickCardOrder::suitOf(card) == view.firstSuit) return allow();
-    if (!holdsSuit(view.southHand, view.firstSuit)) return allow();
+    if (!haveSuitOnSouthHand(view, view.firstSuit)) return allow();
     return refuse(FOLLOW_SUIT);
 }
 

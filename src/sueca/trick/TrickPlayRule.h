@@ -50,7 +50,11 @@ class TrickPlayRule {
     int countPlayableCards(const TrickView& view) const;
 
     /// South leads: the four hands hold the same number of cards.
-    static bool isLeading(const TrickView& view);
+    static bool checkIfFirstPlay(const TrickView& view);
+    /// The trick's fourth card: exactly one hand holds more cards than each of the other three.
+    static bool checkIfLastPlay(const TrickView& view);
+    /// South's hand holds a card of the suit.
+    static bool haveSuitOnSouthHand(const TrickView& view, const std::string& suit);
     static bool holdsSuit(const std::vector<std::string>& hand, const std::string& suit);
     static bool holdsOnly(const std::vector<std::string>& hand, const std::string& suit);
     static PlayCheck allow() { return {true, ""}; }

@@ -59,6 +59,8 @@ class TrickGameScreen : public GameScreen {
     void hideScreen();
     void hideCards(const std::string& seat);
     void hideDiscards();
+    /// The picture of every seat that has a player shows again, fully opaque.
+    void showAvatars();
     void onSelectCard(const CardPtr& card);
     void onClickedBoard();
     bool isValidPlay(const CardPtr& card, bool showMessage = false);
@@ -136,6 +138,10 @@ class TrickGameScreen : public GameScreen {
     void sortHand();
     void setCurrentPlayerFirstTime();
     void desselectAllSouthHand();
+    /// A chosen card rises in 0.3 s to 20 units above South's hand line, its other moves stopped.
+    void moveCardUpFromSelection(const CardPtr& card);
+    /// A card let go comes down in 0.3 s to the hand line; the hand is then restacked in its order.
+    void moveCardDownFromSelection(const CardPtr& card);
     void layOutSouthHand(double duration, bool queued);
     void updateSouthHandLayers();
     void updateScoreboardIndex();
@@ -153,8 +159,9 @@ class TrickGameScreen : public GameScreen {
     virtual bool isSameCard(const std::string& held, const std::string& code) const { return held == code; }
     /// The trump the local check of a play sees; none by default.
     virtual std::string trickTrump() const { return ""; }
-    /// Right before South's card goes out with "onPlay" (Belote's announcements go first).
-    virtual void beforePlaySent(const CardPtr& card) {}
+    /// Sends South's card to the server with "onPlay"; a game that says more first (Belote's
+    /// announcements, Sueca's hints taken away) does so and then sends it.
+    virtual void propagateOnPlay(const CardPtr& card);
     /// After a card was laid on the table and its flight queued.
     virtual void cardLaid(const std::string& seat, const CardPtr& card) {}
     /// After a trick went to its winner's pile and its collection was queued.
@@ -183,7 +190,7 @@ class TrickGameScreen : public GameScreen {
     /// `move`, go back to their "avatar_show_" places.
     void returnPicturesAfterMatch(bool move);
     /// The seat's turn timer: South's with its picture's pulse, another seat's on its picture.
-    void showSeatTimer(int playTime, const std::string& seat);
+    void onShowNewPlayTime(int playTime, const std::string& seat);
     /// One of the four seats, as every call names them (the lists' look-ups take anything else for South).
     static bool isTableSeat(const std::string& seat);
     /// The seat's own card of the code; null when the seat's hand holds none.
@@ -194,6 +201,8 @@ class TrickGameScreen : public GameScreen {
   private:
     void showTurn(const std::string& seat);
     void enableCardToPlay(const CardPtr& card, bool enable);
+    /// The card takes no touches, drags or frame checks and loses its drop light; a drag of it stops.
+    void disableCardToPlay(const CardPtr& card);
     void endDistribution(const std::vector<std::string>& codes);
     std::vector<pf::ListenerId> stageListeners_;
     bool distributionEnded_ = false;
@@ -232,6 +241,9 @@ class TrickGameScreen : public GameScreen {
     void toggleMarkedSelection(const CardPtr& card);
     /// Ends a running drag where the card stands (a card played or taken away meanwhile).
     void stopCardDrag();
+    /// A card let go away from where it may be played goes back to its place in South's hand (saying
+    /// why when it lay over the play area); a card no longer in the hand stays where it is.
+    void restoreDraggedCardToInitialPosition(const CardPtr& card);
 
     // ---------------------------------------------------------------- staff face-up mode
   public:
@@ -249,7 +261,6 @@ class TrickGameScreen : public GameScreen {
 
   private:
     void dropCard(const CardPtr& card);
-    void returnCardToHand(const CardPtr& card);
     CardPtr southCardOf(const pf::DisplayObject* target) const;
     std::weak_ptr<Card> draggedCard_;
     pf::ListenerId dragCheck_{};

@@ -30,27 +30,7 @@ void TrickGameScreen::beginDistribution() {
     selectedCard = nullptr;
     resetHandFlags();
     if (scoreboard) scoreboard->setVisible(true);
-    std::vector<pf::AnimationPtr> moves;
-    for (const char* seat : {"SOUTH", "WEST", "NORTH", "EAST"}) {
-        const std::string s = TableText::lowerKey(seat);
-        auto picture = getObj("avatar_hide_" + s);
-        auto spot = getObj("avatar_game_" + s);
-        if (!picture || !spot) continue;
-        pf::Tween::killTweensOf(*picture);
-        std::weak_ptr<pf::DisplayObject> weak = picture;
-        moves.push_back(pf::Tween::to(*picture, AVATAR_MOVE_S,
-                                      {{"x", spot->x()},
-                                       {"y", spot->y()},
-                                       {"scaleX", spot->scaleX()},
-                                       {"scaleY", spot->scaleY()},
-                                       {"alpha", 1}},
-                                      {.onStart =
-                                           [weak] {
-                                               if (auto p = weak.lock()) p->setVisible(true);
-                                           },
-                                       .owner = owner()}));
-    }
-    if (!moves.empty()) animTimeline->appendMultiple(moves);
+    moveAvatarsToGamePlaces({"SOUTH", "WEST", "NORTH", "EAST"}, AVATAR_MOVE_S);
     firstPos.clear();
     GameScreen::beginDistribution();
 }

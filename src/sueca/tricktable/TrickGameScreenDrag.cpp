@@ -127,7 +127,6 @@ void TrickGameScreen::dropCard(const CardPtr& card) {
         card->setY(card->initialDragY());
         if (card->highlight()) card->setHighlight(false);
         selectCard(card);
-        if (!card->selected()) updateSouthHandLayers();
         return;
     }
     const bool lit = card->highlight();
@@ -137,13 +136,14 @@ void TrickGameScreen::dropCard(const CardPtr& card) {
         return;
     }
     if (!selectsOnPress()) desselectAllSouthHand();
-    if (overPlayArea(*card)) isValidPlay(card, true);  // says why the card may not go there
-    returnCardToHand(card);
+    restoreDraggedCardToInitialPosition(card);
 }
 
-void TrickGameScreen::returnCardToHand(const CardPtr& card) {
+void TrickGameScreen::restoreDraggedCardToInitialPosition(const CardPtr& card) {
+    if (card == draggedCard()) stopCardDrag();
     const auto at = std::find(southHandList.begin(), southHandList.end(), card);
     if (at == southHandList.end()) return;
+    if (overPlayArea(*card)) isValidPlay(card, true);  // says why the card may not go there
     const int index = static_cast<int>(at - southHandList.begin());
     const pf::Point to = handPlace(myPlayerPos, index, false);
     auto line = marker("hand_" + TableText::lowerKey(myPlayerPos));

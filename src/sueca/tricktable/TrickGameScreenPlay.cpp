@@ -85,6 +85,12 @@ void TrickGameScreen::setCardsSelectable(bool selectable) {
     isCardsSelectable = selectable;
 }
 
+void TrickGameScreen::disableCardToPlay(const CardPtr& card) {
+    if (card == draggedCard()) stopCardDrag();
+    enableCardToPlay(card, false);
+    if (card->highlight()) card->setHighlight(false);
+}
+
 void TrickGameScreen::enableCardToPlay(const CardPtr& card, bool enable) {
     card->removeEventListeners(pf::MouseEvent::CLICK);
     // A press selects or starts a drag, and its release (on the card or the stage) says which it was.
@@ -100,8 +106,6 @@ void TrickGameScreen::onSelectCard(const CardPtr& card) {
     if (!isCardsSelectable ||
         std::find(southHandList.begin(), southHandList.end(), card) == southHandList.end())
         return;
-    auto m = marker("hand_south");
-    const double baseY = m ? m->y() : card->y();
     if (card->selected()) {
         selectedCard = nullptr;
     } else {
@@ -110,17 +114,31 @@ void TrickGameScreen::onSelectCard(const CardPtr& card) {
     }
     showSelected(card, selectedCard == card);
     playCardSound();
+    if (selectedCard == card)
+        moveCardUpFromSelection(card);
+    else
+        moveCardDownFromSelection(card);
+}
+
+void TrickGameScreen::moveCardUpFromSelection(const CardPtr& card) {
+    auto m = marker("hand_" + TableText::lowerKey(myPlayerPos));
     pf::Tween::killTweensOf(*card);
-    pf::Tween::to(*card, RAISE_MOVE_S, {{"y", selectedCard == card ? baseY - RAISE_Y : baseY}},
-                  {.owner = owner()});
+    pf::Tween::to(*card, RAISE_MOVE_S, {{"y", (m ? m->y() : card->y()) - RAISE_Y}}, {.owner = owner()});
+}
+
+void TrickGameScreen::moveCardDownFromSelection(const CardPtr& card) {
+    auto m = marker("hand_" + TableText::lowerKey(myPlayerPos));
+    pf::Tween::killTweensOf(*card);
+    // Lifted over its neighbours by the press, the card goes back under the next one once it is down.
+    pf::Tween::to(*card, RAISE_MOVE_S, {{"y", m ? m->y() : card->y()}},
+                  {.onComplete = [this] { updateSouthHandLayers(); }, .owner = owner()});
 }
 
 void TrickGameScreen::desselectAllSouthHand() {
-    auto m = marker("hand_south");
     for (const auto& c : southHandList) {
         if (!c->selected()) continue;
         showSelected(c, false);
-        if (m) pf::Tween::to(*c, RAISE_MOVE_S, {{"y", m->y()}}, {.owner = owner()});
+        moveCardDownFromSelection(c);
     }
     selectedCard = nullptr;
 }
@@ -135,7 +153,10 @@ void TrickGameScreen::onClickedBoard() {
 void TrickGameScreen::sendPlay(const CardPtr& card) {
     showLoadingIcon();
     setCardsSelectable(false);
-    beforePlaySent(card);
+    propagateOnPlay(card);
+}
+
+void TrickGameScreen::propagateOnPlay(const CardPtr& card) {
     propagateMethod("onPlay", pf::List::make({pf::Value(card->value())}));
 }
 
@@ -171,7 +192,8 @@ void TrickGameScreen::playPiece(const std::string& seat, const std::string& code
     if (card == draggedCard()) stopCardDrag();
     if (seat == myPlayerPos) {
         selectedCard = nullptr;
-        setCardsSelectable(false);
+        // A card still held (the server played for the user meanwhile) is let go: the hand closes up.
+        for (const auto& c : southHandList) disableCardToPlay(c);
     }
     setDiscardCard(seat, card);
     std::vector<pf::AnimationPtr> moves;
@@ -302,6 +324,14 @@ void TrickGameScreen::hideCards(const std::string& seat) {
 
 void TrickGameScreen::hideDiscards() {
     for (const char* seat : SEATS) takeOffTable(getCardOnDiscard(seat));
+}
+
+void TrickGameScreen::showAvatars() {
+    for (const char* seat : SEATS)
+        if (auto a = getSeatAvatar(seat); a && playerByPosition->hasValue(seat)) {
+            a->setAlpha(1);
+            a->setVisible(true);
+        }
 }
 
 }  // namespace zt

@@ -110,7 +110,7 @@ void TrickGameScreen::returnPicturesAfterMatch(bool move) {
     }
 }
 
-void TrickGameScreen::showSeatTimer(int playTime, const std::string& seat) {
+void TrickGameScreen::onShowNewPlayTime(int playTime, const std::string& seat) {
     auto picture = getSeatAvatar(seat);
     if (!picture) return;
     if (seat == myPlayerPos)

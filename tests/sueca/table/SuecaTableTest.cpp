@@ -14,6 +14,7 @@
 #include "sueca/SuecaGameScreen.h"
 #include "sueca/system/SuecaRules.h"
 #include "sueca/system/SuecaSystem.h"
+#include "support/TapWhereHit.h"
 #include "support/TrainingSetup.h"
 #include "support/TrickTableScript.h"
 #include "utils/ResourceBundle.h"
@@ -147,6 +148,77 @@ TEST_F(SuecaTableTest, ACardDraggedOntoThePlayAreaIsPlayedAndOneThatMayNotGoTher
               [&] { return leadMark() == "\u2665" && t->capturedWest.size() == 2; }),
     };
     ASSERT_TRUE(s.run(trick));
+}
+
+TEST_F(SuecaTableTest, AChosenCardLiesOverItsNeighboursAndComesDownUnderThemWhenLetGo) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    ASSERT_TRUE(s.run({send("setCurrentPlayer", {"SOUTH"}), wait(2000)}));
+    const auto& hand = t->southHandList;
+    ASSERT_EQ(hand.size(), 10u);
+    auto depth = [](const CardPtr& c) { return c->parent()->getChildIndex(c.get()); };
+    auto inHandOrder = [&] {
+        for (size_t i = 0; i + 1 < hand.size(); ++i)
+            if (depth(hand[i]) > depth(hand[i + 1])) return false;
+        return true;
+    };
+    const double line = t->getObj("hand_south")->y();
+    ASSERT_TRUE(inHandOrder());
+    const CardPtr first = hand[2], second = hand[5];
+    ASSERT_TRUE(zt::test::tapWhereHit(host, first));
+    advance(400);
+    EXPECT_EQ(first->y(), line - TrickGameScreen::RAISE_Y);
+    EXPECT_GT(depth(first), depth(hand[3])) << "the chosen card lies over the card on its right";
+    // Choosing another lets the first go: it comes down and back under its right neighbour.
+    ASSERT_TRUE(zt::test::tapWhereHit(host, second));
+    advance(400);
+    EXPECT_FALSE(first->selected());
+    EXPECT_EQ(first->y(), line);
+    EXPECT_LT(depth(first), depth(hand[3]));
+    EXPECT_TRUE(second->selected());
+    EXPECT_EQ(second->y(), line - TrickGameScreen::RAISE_Y);
+    // A second tap lowers the chosen card too: the whole hand lies in its order again.
+    ASSERT_TRUE(zt::test::tapWhereHit(host, second));
+    advance(400);
+    EXPECT_EQ(second->y(), line);
+    EXPECT_FALSE(t->selectedCard);
+    EXPECT_TRUE(inHandOrder());
+}
+
+TEST_F(SuecaTableTest, ACardHeldWhenTheServerPlaysForTheUserIsLetGoAndClosesUpWithTheHand) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    ASSERT_TRUE(s.run({send("setCurrentPlayer", {"SOUTH"}), wait(2000)}));
+    auto held = southCard("o05a06");
+    ASSERT_TRUE(held);
+    const pf::Point from = pf::HeadlessHost::centerOf(*held);
+    host.pointerDown(from.x, from.y);
+    advance(20);
+    for (int i = 1; i <= 4; ++i) {
+        host.pointerMove(from.x, from.y - 20 * i);
+        advance(20);
+    }
+    ASSERT_EQ(t->draggedCard(), held);
+    const double heldY = held->y();
+    // The user's time ran out: the server plays another card for the user while this one is held.
+    ASSERT_TRUE(s.run({send("playPiece", {"SOUTH", "e07a12"})}));
+    EXPECT_FALSE(t->draggedCard());
+    host.pointerMove(from.x + 100, from.y - 150);
+    advance(20);
+    EXPECT_EQ(held->y(), heldY) << "the card no longer follows the finger";
+    advance(1000);
+    const auto at = std::find(t->southHandList.begin(), t->southHandList.end(), held);
+    ASSERT_NE(at, t->southHandList.end());
+    auto line = t->getObj("hand_south");
+    EXPECT_EQ(held->y(), line->y()) << "it closed up with the hand";
+    EXPECT_FALSE(held->highlight());
+    host.pointerUp(from.x + 100, from.y - 150);
+    ASSERT_TRUE(s.run({expectNo("onPlay", 300)}));
+    EXPECT_EQ(t->getCardOnDiscard("SOUTH")->value(), "e07a12");
 }
 
 TEST_F(SuecaTableTest, TheStaffWordFromTheUsersSeatTurnsTheOtherHandsFaceUpInLines) {

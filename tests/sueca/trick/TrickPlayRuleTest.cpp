@@ -60,6 +60,25 @@ TEST(TrickPlayRuleTest, CountsThePlayableCards) {
     EXPECT_EQ(TrickPlayRule().countPlayableCards(v), 2);
 }
 
+TEST(TrickPlayRuleTest, TheTricksFirstAndFourthCardsAreToldFromTheHandSizesBeforeTheCardLeaves) {
+    struct Case {
+        const char* what;
+        std::vector<int> sizes;
+        bool first, last;
+    };
+    for (const Case& c : {Case{"nobody has played", {13, 13, 13, 13}, true, false},
+                          Case{"one card out", {12, 13, 13, 13}, false, false},
+                          Case{"two cards out", {12, 12, 13, 13}, false, false},
+                          Case{"three cards out: the fourth comes", {12, 13, 12, 12}, false, true},
+                          Case{"the hand's last trick, three out", {0, 0, 1, 0}, false, true},
+                          Case{"no hands", {}, true, false}}) {
+        TrickView v;
+        v.handSizes = c.sizes;
+        EXPECT_EQ(TrickPlayRule::checkIfFirstPlay(v), c.first) << c.what;
+        EXPECT_EQ(TrickPlayRule::checkIfLastPlay(v), c.last) << c.what;
+    }
+}
+
 TEST(TrickCardOrderTest, PointsThenFaceNumbers) {
     const auto points = [](const std::string& c) { return TrickCardOrder::numberOf(c) == 1 ? 11 : 0; };
     EXPECT_TRUE(TrickCardOrder::isHigher("o01a13", "o07a12", "c", "o", points));
