@@ -16,6 +16,7 @@ class MenuTop;
 class SideMenu;
 class SideMenuHome;
 class SideMenuProfile;
+class TopProfileHeaderAchievements;
 class TopProfileHeaderData;
 class TopProfileHeaderStats;
 class UserCredit;
@@ -99,6 +100,11 @@ class TopProfileHeader : public pf::MovieClip {
     void openPerformance(pf::Event* e = nullptr);
     static void populatePerformancePanel(const pf::Value& data, pf::MovieClip& body, const std::string& header);
     TopProfileHeaderStats& statsPanel() { return *stats_; }
+
+    // ------------------------------------------------------------ achievements panel (frame 5)
+    /// Opens the achievements panel on its list view; the event is not used and may be none.
+    void openAchievements(pf::Event* e = nullptr);
+    TopProfileHeaderAchievements& achievementsPanel() { return *achiev_; }
     /// The last list popup a panel opened.
     std::shared_ptr<ComboBox> comboBox;
 
@@ -149,6 +155,7 @@ class TopProfileHeader : public pf::MovieClip {
     pf::DisplayObjectPtr levelBadge_;
     std::unique_ptr<TopProfileHeaderData> data_;
     std::unique_ptr<TopProfileHeaderStats> stats_;
+    std::unique_ptr<TopProfileHeaderAchievements> achiev_;
 };
 
 }  // namespace zt

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/profile/AchievementPanelClips.h"
 #include "graphics/profile/PerformancePanelClips.h"
 #include "graphics/shell/ShellClipKit.h"
 #include "graphics/shell/UserCredit.h"
@@ -308,7 +309,7 @@ MovieClipPtr userPanel(bool land) {
         info->addChild(date);
         user->addChild(info);
         counterPill(*user, "trophyCounter", "trophy", 330, 8, 200, false);
-        counterPill(*user, "achievementsCounter", "achievements", 330, 56, 200, false);
+        counterPill(*user, "achievementsCounter", "achievements", 330, 56, 200, true);
         counterPill(*user, "notificationCounter", "notifications", 546, 8, 200, true);
         auto b = bottom(10);
         b->setX(840);
@@ -322,7 +323,7 @@ MovieClipPtr userPanel(bool land) {
         emailLine(*user, 24, 14);
         const double pw = (w - 48 - 24) / 3;
         counterPill(*user, "trophyCounter", "trophy", 24, 56, pw, false);
-        counterPill(*user, "achievementsCounter", "achievements", 24 + pw + 12, 56, pw, false);
+        counterPill(*user, "achievementsCounter", "achievements", 24 + pw + 12, 56, pw, true);
         counterPill(*user, "notificationCounter", "notifications", 24 + 2 * (pw + 12), 56, pw, true);
         auto b = bottom(-224);
         b->setX(330);
@@ -446,8 +447,8 @@ MovieClipPtr TopProfileHeaderClips::header(bool land) {
     const double h = barHeight(land);
     K::place(*mc, userPanel(land), 0, h, 2, 2);
     K::place(*mc, dataPanel(land), 0, h, 3, 3);
-    const char* panels[] = {"trophy", "achiev"};
-    for (int f = 4; f <= 5; ++f) K::place(*mc, emptyPanel(panels[f - 4], land), 0, h, f, f);
+    K::place(*mc, emptyPanel("trophy", land), 0, h, 4, 4);
+    K::place(*mc, AchievementPanelClips::achievPanel(land), 0, h, 5, 5);
     K::place(*mc, PerformancePanelClips::statsPanel(land), 0, h, 6, 6);
     // The bar last, so that it stands in front of the panels.
     K::place(*mc, userTop(land), 0, 0, 1, FRAMES);

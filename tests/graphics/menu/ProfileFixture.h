@@ -4,7 +4,9 @@
 #include <string>
 
 #include "MenuFixture.h"
+#include "graphics/component/ComboBox.h"
 #include "graphics/profile/ProfileDataScreen.h"
+#include "graphics/profile/TopProfileHeader.h"
 
 namespace zt::test {
 
@@ -70,6 +72,47 @@ class ProfileTest : public MenuTest {
     ReceivedCall lastCall(const std::string& method) {
         auto calls = server.callsOf(method);
         return calls.empty() ? ReceivedCall{} : calls.back();
+    }
+};
+
+/// A list of texts, as the server sends many of its answers.
+inline pf::Value textList(const std::vector<std::string>& items) {
+    auto list = pf::List::make();
+    for (const auto& i : items) list->push(pf::Value(i));
+    return pf::Value(list);
+}
+
+/// The profile header over the profile data screen, its user panel's level answered, and the list
+/// popups of its panels.
+class ProfileHeaderTest : public ProfileTest {
+  protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        server.answer("MobileLoginHandler.requestMyLevel", pf::Value(12));
+        server.answer("MobileLoginHandler.requestMyLevelProgress", pf::Value(0.25));
+    }
+    /// Signed in, in the orientation, on the profile data screen opened by taps; its header.
+    std::shared_ptr<TopProfileHeader> openHeader(bool landscape) {
+        orientation(landscape);
+        signInAs("ana", "segredo", "ana@mail.com");
+        auto* s = open();
+        if (!s) return nullptr;
+        run(300);
+        return s->header();
+    }
+    /// Taps the row of the open list popup that reads `text`.
+    bool tapRow(TopProfileHeader& h, const std::string& text) {
+        if (!h.comboBox) return false;
+        for (const auto& row : h.comboBox->itens)
+            if (textOf(row, "item") == text) return tapAt(row, 300);
+        return false;
+    }
+    /// The rows of the list popup on show.
+    std::vector<std::string> rowTexts(TopProfileHeader& h) {
+        std::vector<std::string> out;
+        if (!h.comboBox || !h.comboBox->parent()) return out;
+        for (const auto& row : h.comboBox->itens) out.push_back(textOf(row, "item"));
+        return out;
     }
 };
 
