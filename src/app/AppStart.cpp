@@ -28,6 +28,7 @@
 #include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/menu/NotificationClips.h"
 #include "graphics/performance/PerformanceClips.h"
+#include "graphics/profile/AchievementPanelClips.h"
 #include "graphics/profile/ProfileClips.h"
 #include "graphics/profile/TopProfileHeaderClips.h"
 #include "graphics/recap/RecapClips.h"
@@ -63,6 +64,7 @@ void AppStart::registerClips() {
         TableClips::registerAll();
         ProfileClips::registerAll();
         TopProfileHeaderClips::registerAll();
+        AchievementPanelClips::registerAll();
         NotificationClips::registerAll();
         ConfigClips::registerAll();
         ReportClips::registerAll();

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include "graphics/achievements/AchievementScreen.h"
 #include "graphics/component/ConfigsDialog.h"
 #include "graphics/performance/PerformanceScreen.h"
 
@@ -25,6 +26,7 @@
 #include "graphics/profile/PerformancePieSlice.h"
 #include "graphics/profile/ProfileDataScreen.h"
 #include "graphics/profile/TopProfileHeader.h"
+#include "graphics/profile/TopProfileHeaderAchievements.h"
 #include "graphics/profile/TopProfileHeaderStats.h"
 #include "graphics/profile/TopProfileHeaderTrophies.h"
 #include "graphics/lobby/SessionsBar.h"
@@ -257,6 +259,45 @@ int main(int argc, char** argv) {
                         if (auto box = top->getChild<pf::MovieClip>("combobox")) TrophyFilter::toggle(*box);
             s.shot(name);
         }
+        // The header's achievements panel: the list of achievements, then the ranking view.
+        for (const char* step : {"profile_header_achiev", "profile_header_achiev_ranking"}) {
+            const std::string name = std::string(step) + o;
+            if (!wanted(name, filter)) continue;
+            s.orientation(landscape);
+            DIVUUser::setInstance(sampleUser(false));
+            auto screen = std::make_shared<ProfileDataScreen>();
+            s.root()->addScreen(screen);
+            auto header = screen->header();
+            if (!header) continue;
+            header->checkifIsLogedin();
+            // The configuration (the brand's name) loads on the loop.
+            s.loop().advance(300);
+            header->openAchievements();
+            auto& panel = header->achievementsPanel();
+            panel.getMyAchievementRanking(pf::Value::list({pf::Value("7"), pf::Value("12"), pf::Value("340")}));
+            auto rows = pf::List::make();
+            auto row = [](std::initializer_list<const char*> fields) {
+                auto r = pf::List::make();
+                for (const char* f : fields) r->push(pf::Value(f));
+                return pf::Value(r);
+            };
+            if (name.find("ranking") == std::string::npos) {
+                rows->push(row({"Primeira vitória", "", "Ganhe sua primeira partida", "50", "1", "1", "1"}));
+                rows->push(row({"Maratona", "", "Jogue 40 partidas em um dia", "80", "0.25", "10", "40"}));
+                rows->push(row({"Colecionador", "", "Conquiste 10 troféus", "120", "0.6", "6", "10"}));
+                panel.getMyAchievements(pf::Value(rows));
+            } else {
+                panel.openAchievementRanking();
+                for (int i = 1; i <= 8; ++i) {
+                    const std::string pos = std::to_string(i), nick = "jogador" + pos;
+                    const std::string score = std::to_string(1000 - 37 * i), count = std::to_string(60 - 3 * i);
+                    rows->push(row({pos.c_str(), nick.c_str(), score.c_str(), count.c_str()}));
+                }
+                panel.getAchievementRanking(pf::Value(rows));
+                panel.updateMyAchievementsRanking();
+            }
+            s.shot(name);
+        }
         for (const char* list : {"notifications", "notifications_empty"}) {
             const std::string name = std::string(list) + o;
             if (!wanted(name, filter)) continue;
@@ -344,6 +385,15 @@ int main(int argc, char** argv) {
             s.root()->addScreen(screen);
             screen->onGotTrophies(pf::Value(pf::List::make()));
             s.shot("trophies_empty" + o, 1600);
+        }
+        if (wanted("achievements_empty" + o, filter)) {
+            s.orientation(landscape);
+            DIVUUser::setInstance(sampleUser(false));
+            auto screen = std::make_shared<AchievementScreen>();
+            s.root()->addScreen(screen);
+            s.loop().advance(300);
+            screen->populateAchievementPanel(pf::Value(pf::List::make()));
+            s.shot("achievements_empty" + o, 1600);
         }
         // The year recap always shows in portrait: from landscape it turns the app first.
         for (int step : {1, 3, 4, 10}) {

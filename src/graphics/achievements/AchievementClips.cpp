@@ -180,12 +180,18 @@ MovieClipPtr AchievementClips::screen() {
         none->setX(40);
         none->setY(headerHeight(land) + 40);
         achiev->addChild(none);
-        auto empty = TrophyClips::emptyAnimation(w, "acceptButton");
+        // The profile chrome's own animation (a portrait screen wide), which writes its texts by itself.
+        auto empty = ClipLibrary::createAs<MovieClip>("EmptyAchievementsAnimation");
+        if (empty) {
+            empty->setX((w - K::LAND_H) / 2);
+        } else {
+            empty = TrophyClips::emptyAnimation(w, "acceptButton");
+            auto description = K::text("description", "", 18, K::MUTED, false, "center", w - 80);
+            description->setX(40);
+            description->setY(300);
+            empty->addChild(description);
+        }
         empty->setY(headerHeight(land) + 90);
-        auto description = K::text("description", "", 18, K::MUTED, false, "center", w - 80);
-        description->setX(40);
-        description->setY(300);
-        empty->addChild(description);
         achiev->addChild(empty);
         achiev->addChild(header(w, land));
         K::place(*mc, achiev, 0, 0, f, f);

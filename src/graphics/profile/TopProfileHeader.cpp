@@ -6,6 +6,7 @@
 #include "graphics/menu/MenuNotifications.h"
 #include "graphics/menu/MenuSeams.h"
 #include "graphics/menu/SessionLinks.h"
+#include "graphics/profile/TopProfileHeaderAchievements.h"
 #include "graphics/profile/TopProfileHeaderClips.h"
 #include "graphics/profile/TopProfileHeaderData.h"
 #include "graphics/profile/TopProfileHeaderStats.h"
@@ -79,7 +80,8 @@ TopProfileHeader::TopProfileHeader(bool landscape)
     : landscape_(landscape),
       data_(std::make_unique<TopProfileHeaderData>(*this)),
       stats_(std::make_unique<TopProfileHeaderStats>(*this)),
-      trophies_(std::make_unique<TopProfileHeaderTrophies>(*this)) {
+      trophies_(std::make_unique<TopProfileHeaderTrophies>(*this)),
+      achiev_(std::make_unique<TopProfileHeaderAchievements>(*this)) {
     setName(landscape ? "TopProfileHeaderHoriz" : "TopProfileHeader");
 }
 
@@ -99,6 +101,11 @@ void TopProfileHeader::openTrophy(pf::Event*) {
 
 void TopProfileHeader::changeSession(int page, int previousPage) {
     trophies_->changeSession(page, previousPage);
+}
+
+void TopProfileHeader::openAchievements(pf::Event*) {
+    if (!landscape_) closeNotifications();
+    achiev_->openAchievements();
 }
 
 void TopProfileHeader::populatePerformancePanel(const pf::Value& data, pf::MovieClip& body,
@@ -222,6 +229,10 @@ void TopProfileHeader::initUser() {
         wireOnce(u->getChildByName("bottom"), "panelLevel", pf::MouseEvent::CLICK, [me](pf::Event& e) {
             if (auto m = me()) m->openPerformance(&e);
         });
+        wireOnce(u->getChildByName("achievementsCounterPill"), "panelAchievements", pf::MouseEvent::CLICK,
+                 [me](pf::Event& e) {
+                     if (auto m = me()) m->openAchievements(&e);
+                 });
         wireOnce(u->getChildByName("config"), "panelConfig", pf::MouseEvent::CLICK, [me](pf::Event&) {
             auto m = me();
             if (!m) return;

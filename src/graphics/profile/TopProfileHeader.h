@@ -16,6 +16,7 @@ class MenuTop;
 class SideMenu;
 class SideMenuHome;
 class SideMenuProfile;
+class TopProfileHeaderAchievements;
 class TopProfileHeaderData;
 class TopProfileHeaderStats;
 class TopProfileHeaderTrophies;
@@ -107,6 +108,10 @@ class TopProfileHeader : public pf::MovieClip {
     /// The page bar's call on the trophies panel.
     void changeSession(int page, int previousPage);
     TopProfileHeaderTrophies& trophiesPanel() { return *trophies_; }
+    // ------------------------------------------------------------ achievements panel (frame 5)
+    /// Opens the achievements panel on its list view; the event is not used and may be none.
+    void openAchievements(pf::Event* e = nullptr);
+    TopProfileHeaderAchievements& achievementsPanel() { return *achiev_; }
     /// The last list popup a panel opened.
     std::shared_ptr<ComboBox> comboBox;
 
@@ -158,6 +163,7 @@ class TopProfileHeader : public pf::MovieClip {
     std::unique_ptr<TopProfileHeaderData> data_;
     std::unique_ptr<TopProfileHeaderStats> stats_;
     std::unique_ptr<TopProfileHeaderTrophies> trophies_;
+    std::unique_ptr<TopProfileHeaderAchievements> achiev_;
 };
 
 }  // namespace zt

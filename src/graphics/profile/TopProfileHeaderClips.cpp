@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/profile/AchievementPanelClips.h"
 #include "graphics/profile/PerformancePanelClips.h"
 #include "graphics/profile/TrophyPanelClips.h"
 #include "graphics/shell/ShellClipKit.h"
@@ -314,7 +315,7 @@ MovieClipPtr userPanel(bool land) {
         info->addChild(date);
         user->addChild(info);
         counterPill(*user, "trophyCounter", "trophy", 330, 8, 200, true);
-        counterPill(*user, "achievementsCounter", "achievements", 330, 56, 200, false);
+        counterPill(*user, "achievementsCounter", "achievements", 330, 56, 200, true);
         counterPill(*user, "notificationCounter", "notifications", 546, 8, 200, true);
         auto b = bottom(10);
         b->setX(840);
@@ -328,7 +329,7 @@ MovieClipPtr userPanel(bool land) {
         emailLine(*user, 24, 14);
         const double pw = (w - 48 - 24) / 3;
         counterPill(*user, "trophyCounter", "trophy", 24, 56, pw, true);
-        counterPill(*user, "achievementsCounter", "achievements", 24 + pw + 12, 56, pw, false);
+        counterPill(*user, "achievementsCounter", "achievements", 24 + pw + 12, 56, pw, true);
         counterPill(*user, "notificationCounter", "notifications", 24 + 2 * (pw + 12), 56, pw, true);
         auto b = bottom(-224);
         b->setX(330);
@@ -436,13 +437,6 @@ MovieClipPtr dataPanel(bool land) {
     return p;
 }
 
-/// A panel holder of a frame the header shows by other operations.
-MovieClipPtr emptyPanel(const std::string& name, bool land) {
-    auto p = holder(name);
-    p->addChild(K::rect(land ? K::LAND_W : K::LAND_H, TopProfileHeaderClips::panelHeight(land), K::WHITE));
-    return p;
-}
-
 }  // namespace
 
 MovieClipPtr TopProfileHeaderClips::header(bool land) {
@@ -453,7 +447,7 @@ MovieClipPtr TopProfileHeaderClips::header(bool land) {
     K::place(*mc, userPanel(land), 0, h, 2, 2);
     K::place(*mc, dataPanel(land), 0, h, 3, 3);
     K::place(*mc, TrophyPanelClips::trophyPanel(land), 0, h, 4, 4);
-    K::place(*mc, emptyPanel("achiev", land), 0, h, 5, 5);
+    K::place(*mc, AchievementPanelClips::achievPanel(land), 0, h, 5, 5);
     K::place(*mc, PerformancePanelClips::statsPanel(land), 0, h, 6, 6);
     // The bar last, so that it stands in front of the panels.
     K::place(*mc, userTop(land), 0, 0, 1, FRAMES);

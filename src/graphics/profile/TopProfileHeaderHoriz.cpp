@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "graphics/profile/TopProfileHeaderAchievements.h"
 #include "graphics/profile/TopProfileHeaderStats.h"
 #include "platform/display/TextField.h"
 #include "utils/DateFormatter.h"
@@ -20,6 +21,11 @@ TopProfileHeaderHoriz::TopProfileHeaderHoriz() : TopProfileHeader(true) {}
 void TopProfileHeaderHoriz::populatePerformancePanel(const pf::Value& data, pf::MovieClip& body,
                                                      const std::string& header) {
     TopProfileHeaderStats::populatePerformancePanel(data, body, header, true);
+}
+
+void TopProfileHeaderHoriz::populateAchievementPanel(const pf::Value& data, pf::DisplayObjectContainer& holder,
+                                                     bool showBg, unsigned max) {
+    TopProfileHeaderAchievements::populateAchievementPanel(data, holder, showBg, max, true);
 }
 
 void TopProfileHeaderHoriz::passportDate(const pf::Value& data) {

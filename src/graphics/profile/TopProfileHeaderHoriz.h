@@ -21,6 +21,9 @@ class TopProfileHeaderHoriz : public TopProfileHeader {
     void passportDate(const pf::Value& data);
     /// Fills a landscape performance body; its rank image is the landscape class's own.
     static void populatePerformancePanel(const pf::Value& data, pf::MovieClip& body, const std::string& header);
+    /// Adds one achievement box per row to the holder, centred on x 390 (see TopProfileHeaderAchievements).
+    static void populateAchievementPanel(const pf::Value& data, pf::DisplayObjectContainer& holder,
+                                         bool showBg = false, unsigned max = 0);
 };
 
 }  // namespace zt

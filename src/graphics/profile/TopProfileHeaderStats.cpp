@@ -6,8 +6,8 @@
 #include "connection/DIVUSharedController.h"
 #include "game/GameType.h"
 #include "graphics/component/AsyncImage.h"
-#include "graphics/component/ComboBox.h"
 #include "graphics/component/DragableObject.h"
+#include "graphics/profile/PanelListPopup.h"
 #include "graphics/profile/PerformancePanelClips.h"
 #include "graphics/profile/TopProfileHeader.h"
 #include "graphics/profile/TopProfileHeaderClips.h"
@@ -157,17 +157,12 @@ void TopProfileHeaderStats::onGetPerformance(const pf::Value& data) {
 
 void TopProfileHeaderStats::openPopup(const std::vector<std::string>& rows,
                                       void (TopProfileHeaderStats::*chosen)(const std::string&)) {
-    auto box = std::make_shared<ComboBox>();
     const int opening = opening_;
-    for (const auto& row : rows)
-        box->addItem(row, [this, row, chosen, opening](pf::Event&) {
-            // A row of a popup whose panel closed does nothing.
-            if (opening_ != opening || !panel()) return;
-            (this->*chosen)(row);
-        });
-    if (header_.comboBox && header_.comboBox->parent()) header_.comboBox->parent()->removeChild(header_.comboBox.get());
-    header_.comboBox = box;
-    if (auto clip = header_.clip()) clip->addChild(box);
+    PanelListPopup::open(header_, rows, [this, chosen, opening](const std::string& row) {
+        // A row of a popup whose panel closed does nothing.
+        if (opening_ != opening || !panel()) return;
+        (this->*chosen)(row);
+    });
 }
 
 void TopProfileHeaderStats::onGameTypeComboboxClicked() {
@@ -183,13 +178,13 @@ void TopProfileHeaderStats::onRankingTypeComboboxClicked() {
 }
 
 void TopProfileHeaderStats::onGameTypeChoosen(const std::string& text) {
-    if (header_.comboBox && header_.comboBox->parent()) header_.comboBox->parent()->removeChild(header_.comboBox.get());
+    PanelListPopup::close(header_);
     setChooserText("gameType", text);
     requestPerformance();
 }
 
 void TopProfileHeaderStats::onRankingTypeChoosen(const std::string& text) {
-    if (header_.comboBox && header_.comboBox->parent()) header_.comboBox->parent()->removeChild(header_.comboBox.get());
+    PanelListPopup::close(header_);
     setChooserText("rankingType", text);
     requestPerformance();
 }

@@ -96,7 +96,9 @@ MovieClipPtr TrophyClips::screen() {
         none->setX(40);
         none->setY(bar + 60);
         trophy->addChild(none);
-        auto empty = emptyAnimation(w, "tournamentButton");
+        // The profile chrome's own animation, which labels its button by itself; a plain one without it.
+        auto empty = ClipLibrary::createAs<MovieClip>(land ? "EmptyTrophyAnimationHoriz" : "EmptyTrophyAnimation");
+        if (!empty) empty = emptyAnimation(w, "tournamentButton");
         empty->setY(bar + 110);
         trophy->addChild(empty);
         auto top = std::make_shared<MovieClip>();

@@ -5,6 +5,7 @@
 #include "../menu/MenuFixture.h"
 #include "graphics/achievements/AchievementScreen.h"
 #include "graphics/component/ComboBox.h"
+#include "utils/ZTStringUtils.h"
 
 namespace zt::test {
 
@@ -98,6 +99,25 @@ TEST_F(AchievementRoadTest, TheFirstListIsAllGamesNotObtainedInBatchesOfTwenty) 
     EXPECT_EQ(s->rows().size(), 45u);
     dragListUp(s);
     EXPECT_EQ(s->rows().size(), 45u) << "nothing past the end";
+}
+
+TEST_F(AchievementRoadTest, AnEmptyListPlaysTheEmptyCollectionWhoseButtonAsksForTheNotObtainedAgain) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    rows = 0;
+    auto* s = openAchievements();
+    ASSERT_TRUE(s);
+    auto empty = std::dynamic_pointer_cast<pf::MovieClip>(s->achiev()->getChildByName("emptyAnimation"));
+    ASSERT_TRUE(empty);
+    ASSERT_TRUE(runUntil([&] { return empty->visible() && empty->getChildByName("acceptButton"); }, 3000));
+    run(1500);
+    // The animation writes its own texts on its frames.
+    EXPECT_EQ(textOf(empty, "description"), ResourceBundle::get("collectAchiev"));
+    EXPECT_EQ(textOf(empty->getChildByName("acceptButton"), "texto"),
+              ZTStringUtils::toUpperCase(ResourceBundle::get("achievements")));
+    asked.clear();
+    ASSERT_TRUE(tapAt(empty->getChildByName("acceptButton"), 600));
+    ASSERT_TRUE(runUntil([&] { return !asked.empty(); }, 3000));
+    EXPECT_EQ(asked.back(), (std::pair<std::string, std::string>{"notHave", "APP"}));
 }
 
 TEST_F(AchievementRoadTest, ChoosingAGameOrAFilterFollowsTheFilterRulesAndIsKept) {

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "MenuFixture.h"
+#include "graphics/component/ComboBox.h"
 #include "graphics/profile/ProfileDataScreen.h"
+#include "graphics/profile/TopProfileHeader.h"
 
 namespace zt::test {
 
@@ -73,8 +75,15 @@ class ProfileTest : public MenuTest {
     }
 };
 
+/// A list of texts, as the server sends many of its answers.
+inline pf::Value textList(const std::vector<std::string>& items) {
+    auto list = pf::List::make();
+    for (const auto& i : items) list->push(pf::Value(i));
+    return pf::Value(list);
+}
+
 /// The profile header over the profile data screen, its user panel answered (level 12, a quarter
-/// of the way through).
+/// of the way through), and the list popups of its panels.
 class ProfileHeaderTest : public ProfileTest {
   protected:
     void SetUp() override {
@@ -90,6 +99,20 @@ class ProfileHeaderTest : public ProfileTest {
         if (!s) return nullptr;
         run(300);
         return s->header();
+    }
+    /// Taps the row of the open list popup that reads `text`.
+    bool tapRow(TopProfileHeader& h, const std::string& text) {
+        if (!h.comboBox) return false;
+        for (const auto& row : h.comboBox->itens)
+            if (textOf(row, "item") == text) return tapAt(row, 300);
+        return false;
+    }
+    /// The rows of the list popup on show.
+    std::vector<std::string> rowTexts(TopProfileHeader& h) {
+        std::vector<std::string> out;
+        if (!h.comboBox || !h.comboBox->parent()) return out;
+        for (const auto& row : h.comboBox->itens) out.push_back(textOf(row, "item"));
+        return out;
     }
 };
 

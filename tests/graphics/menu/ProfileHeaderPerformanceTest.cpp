@@ -14,12 +14,6 @@ namespace zt::test {
 
 namespace {
 
-pf::Value texts(const std::vector<std::string>& items) {
-    auto list = pf::List::make();
-    for (const auto& i : items) list->push(pf::Value(i));
-    return pf::Value(list);
-}
-
 const std::vector<std::string> FULL = {"5",   "3",         "1",    "9",  "0",  "2h", "7",
                                        "1500", "4",        "8",    "0.5", "Ouro", "12", ""};
 
@@ -37,24 +31,11 @@ class ProfileHeaderPerformanceTest : public ProfileHeaderTest {
         const auto& current = GameType::getCurrentGame();
         return current ? *current : GameType::allGamesList.front();
     }
-    /// Taps the row of the open list popup that reads `text`.
-    bool tapRow(TopProfileHeader& h, const std::string& text) {
-        if (!h.comboBox) return false;
-        for (const auto& row : h.comboBox->itens)
-            if (textOf(row, "item") == text) return tapAt(row, 300);
-        return false;
-    }
-    std::vector<std::string> rowTexts(TopProfileHeader& h) {
-        std::vector<std::string> out;
-        if (!h.comboBox) return out;
-        for (const auto& row : h.comboBox->itens) out.push_back(textOf(row, "item"));
-        return out;
-    }
 };
 
 TEST_F(ProfileHeaderPerformanceTest, WhileBingoIsChosenInTheLobbyTheBodyShowsBingosAndMatchesAlone) {
     LobbySelection::selectedGameType = "bingo";
-    server.answer(TopProfileHeaderStats::GET_PERFORMANCE, texts(FULL));
+    server.answer(TopProfileHeaderStats::GET_PERFORMANCE, textList(FULL));
     auto h = openHeader(false);
     ASSERT_TRUE(h);
     ASSERT_TRUE(openPanel(*h));
@@ -73,7 +54,7 @@ class ProfileHeaderPerformanceBothTest : public ProfileHeaderPerformanceTest,
 TEST_P(ProfileHeaderPerformanceBothTest, TheLevelBlockOpensTheResultsOfTheGameByLevelInTheFullLayout) {
     const bool landscape = GetParam();
     {
-        server.answer(TopProfileHeaderStats::GET_PERFORMANCE, texts(FULL));
+        server.answer(TopProfileHeaderStats::GET_PERFORMANCE, textList(FULL));
         auto h = openHeader(landscape);
         ASSERT_TRUE(h);
         ASSERT_TRUE(openPanel(*h));
@@ -111,7 +92,7 @@ TEST_P(ProfileHeaderPerformanceBothTest, TheLevelBlockOpensTheResultsOfTheGameBy
 
 TEST_F(ProfileHeaderPerformanceTest, AShortAnswerDropsTheLevelBlockAndAChosenPeriodAsksAgain) {
     server.answer(TopProfileHeaderStats::GET_PERFORMANCE,
-                  texts({"5", "3", "1", "9", "0", "2h", "7", "1500", "4"}));
+                  textList({"5", "3", "1", "9", "0", "2h", "7", "1500", "4"}));
     auto h = openHeader(false);
     ASSERT_TRUE(h);
     ASSERT_TRUE(openPanel(*h));
@@ -145,7 +126,7 @@ TEST_F(ProfileHeaderPerformanceTest, AShortAnswerDropsTheLevelBlockAndAChosenPer
     ASSERT_EQ(rowTexts(*h).size(), GameType::allGamesList.size());
     ASSERT_GT(GameType::allGamesList.size(), 1u);
     const std::string other = GameType::allGamesList[1];
-    server.answer(TopProfileHeaderStats::GET_PERFORMANCE, texts(FULL));
+    server.answer(TopProfileHeaderStats::GET_PERFORMANCE, textList(FULL));
     server.clearCalls();
     ASSERT_TRUE(tapRow(*h, ResourceBundle::get(other)));
     ASSERT_TRUE(runUntil([&] { return body->visible(); }, 3000));
@@ -159,7 +140,7 @@ TEST_F(ProfileHeaderPerformanceTest, AShortAnswerDropsTheLevelBlockAndAChosenPer
 TEST_P(ProfileHeaderPerformanceBothTest, BackRemovesAPortraitPopupAloneAndALandscapePopupOutlivesItsPanelHarmlessly) {
     const bool landscape = GetParam();
     {
-        server.answer(TopProfileHeaderStats::GET_PERFORMANCE, texts(FULL));
+        server.answer(TopProfileHeaderStats::GET_PERFORMANCE, textList(FULL));
         auto h = openHeader(landscape);
         ASSERT_TRUE(h);
         ASSERT_TRUE(openPanel(*h));

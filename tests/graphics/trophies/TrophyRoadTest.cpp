@@ -102,6 +102,9 @@ TEST_F(TrophyRoadTest, NoTrophiesPlayTheEmptyCollectionAndAFailedPictureStillSho
     // With no game chosen, the empty collection's button leaves the screen.
     LobbySelection::selectedGameType.reset();
     auto empty = std::dynamic_pointer_cast<pf::MovieClip>(s->trophy()->getChildByName("emptyAnimation"));
+    // The animation writes its own invitation, and its button says where it leads: back, with no game.
+    EXPECT_EQ(textOf(empty, "noTrophyDesc"), ResourceBundle::get("toWinATrophy"));
+    EXPECT_EQ(textOf(empty->getChildByName("tournamentButton"), "texto"), ResourceBundle::get("back"));
     ASSERT_TRUE(tapAt(empty->getChildByName("tournamentButton"), 600));
     EXPECT_FALSE(dynamic_cast<TrophyScreen*>(active()));
     ASSERT_TRUE(bar()->profileMenu() && bar()->profileMenu()->open) << "back to the profile menu";
