@@ -6,6 +6,8 @@
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/UserCredit.h"
 #include "platform/host/HeadlessHost.h"
+#include "sound/AudiosDownloader.h"
+#include "utils/ExtendedResource.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
@@ -31,6 +33,10 @@ class UserCreditTest : public zt::test::ShellTest {
         UserCredit::userCoinsCache = -1;
         UserCredit::firstLoad = true;
         UserCredit::forceAnim = false;
+        // A counting's sound makes the sound downloader and its content loader on this test's loop and
+        // address; they end here as the app ends them, so that a later app starts its own.
+        zt::AudiosDownloader::reset();
+        zt::ExtendedResource::resetInstance();
     }
     std::shared_ptr<UserCredit> placed() {
         auto w = std::make_shared<UserCredit>();
