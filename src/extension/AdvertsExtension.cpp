@@ -1,5 +1,7 @@
 #include "extension/AdvertsExtension.h"
 
+#include <utility>
+
 #include "connection/DIVUSharedController.h"
 #include "extension/ExtensionManager.h"
 #include "extension/WatchVideoButton.h"
@@ -365,13 +367,13 @@ void AdvertsExtension::interestialOnCloseCallBack(std::function<void()> callback
 
 void AdvertsExtension::onCloseInterestial() {
     if (!callBackFunction) return;
-    auto cb = callBackFunction;
+    // Taken out before it runs: a continuation it registers itself (a next advert) stays registered.
+    auto cb = std::exchange(callBackFunction, nullptr);
     try {
         cb();
     } catch (const std::exception& e) {
         pf::trace(std::string("AdvertsExtension close callback error: ") + e.what());
     }
-    callBackFunction = nullptr;
 }
 
 bool AdvertsExtension::frequencyCapRefuses() {

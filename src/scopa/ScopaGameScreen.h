@@ -7,6 +7,7 @@
 
 #include "graphics/component/ConfigsCountdown.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/TableInterstitial.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/Timer.h"
 #include "scopa/ScopaRunningScore.h"
@@ -300,8 +301,10 @@ class ScopaGameScreen : public GameScreen {
     void completeHand(bool last);
     /// The advert between hands has closed (or none showed): the queue plays on, the next hand comes.
     void resumeAnimes();
+    void askInterstitial();
+    /// An advert that never reports its close holds the match this long at most.
     static constexpr double AD_WAIT_S = 15;
-    pf::TaskHandle adResumeTask_;
+    TableInterstitial interstitial_;
     bool resumed_ = false;
     void initFinalScreen();
 

@@ -3,10 +3,7 @@
 #include "graphics/table/TableStakes.h"
 
 #include "avatar/Avatar.h"
-#include "extension/AdvertsExtension.h"
-#include "extension/ExtensionManager.h"
 #include "graphics/cards/Card.h"
-#include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/InteractiveObject.h"
@@ -226,35 +223,17 @@ void ScopaGameScreen::completeHand(bool last) {
         return;
     }
     // Between training hands an advert may show, once the queue has played what it holds.
-    animTimeline->append(
-        pf::Tween::delayedCall(0.1,
-                               [this] {
-                                   std::weak_ptr<Screen> weak = self();
-                                   const pf::OwnerRef alive = owner().ref();
-                                   auto resume = [weak, alive] {
-                                       auto table = std::dynamic_pointer_cast<ScopaGameScreen>(weak.lock());
-                                       if (table && alive.alive() && !table->isClosed())
-                                           table->resumeAnimes();
-                                   };
-                                   if (ExtensionManager::hasInitialized())
-                                       ExtensionManager::getAds().interestialOnCloseCallBack(resume);
-                                   if (!ScreenHooks::hooks().showAdInterestitial ||
-                                       !ScreenHooks::hooks().showAdInterestitial(true)) {
-                                       if (ExtensionManager::hasInitialized())
-                                           ExtensionManager::getAds().interestialOnCloseCallBack({});
-                                       resumeAnimes();
-                                       return;
-                                   }
-                                   startTime = pf::EventLoop::current().now();
-                                   animTimeline->pause();
-                                   // An advert that never reports its close does not hold the match.
-                                   adResumeTask_ = owner().delayedCall(AD_WAIT_S, [this] { resumeAnimes(); });
-                               },
-                               {.owner = owner()}));
+    animTimeline->append(pf::Tween::delayedCall(0.1, [this] { askInterstitial(); }, {.owner = owner()}));
+}
+
+void ScopaGameScreen::askInterstitial() {
+    if (!interstitial_.show(owner(), AD_WAIT_S, [this] { resumeAnimes(); })) return;
+    startTime = pf::EventLoop::current().now();
+    animTimeline->pause();
 }
 
 void ScopaGameScreen::resumeAnimes() {
-    adResumeTask_.cancel();
+    interstitial_.cancel();
     if (resumed_) return;
     resumed_ = true;
     animTimeline->resume();

@@ -8,6 +8,7 @@
 
 #include "graphics/cards/Card.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/TableInterstitial.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/value/Map.h"
@@ -286,6 +287,7 @@ class SolitaireGameScreen : public GameScreen {
     void propagateNewGame();
     static constexpr int64_t INTERSTITIAL_AFTER_MS = 30000;
     static constexpr double INTERSTITIAL_CAP_S = 8;
+    TableInterstitial interstitial_;
     void restartSameSeed();
     void restartNewSeed();
     void closeRestartDialogTap();

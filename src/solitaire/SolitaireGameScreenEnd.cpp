@@ -4,7 +4,6 @@
 #include "extension/ShareExtension.h"
 #include "game/DIVUUser.h"
 #include "graphics/screen/Dialog.h"
-#include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/TableEngineLink.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
@@ -350,23 +349,9 @@ void SolitaireGameScreen::newGame() {
         return;
     }
     owner().delayedCall(0.1, [this] {
-        std::weak_ptr<Screen> weak = self();
-        auto once = std::make_shared<bool>(false);
-        auto go = [weak, once] {
-            if (*once) return;
-            *once = true;
-            if (auto s = std::static_pointer_cast<SolitaireGameScreen>(weak.lock())) s->propagateNewGame();
-        };
-        const auto& h = ScreenHooks::hooks();
-        if (h.interestialOnCloseCallBack) h.interestialOnCloseCallBack(go);
-        if (h.showAdInterestitial && h.showAdInterestitial(true)) {
+        // An advert that never reports its close must not hold the next deal back for ever.
+        if (interstitial_.show(owner(), INTERSTITIAL_CAP_S, [this] { propagateNewGame(); }))
             startTime = pf::EventLoop::current().now();
-            // An advert that never reports its close must not hold the next deal back for ever.
-            owner().delayedCall(INTERSTITIAL_CAP_S, go);
-            return;
-        }
-        if (h.interestialOnCloseCallBack) h.interestialOnCloseCallBack({});
-        go();
     });
 }
 

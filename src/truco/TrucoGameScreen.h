@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/TableInterstitial.h"
 #include "graphics/table/TableTutorial.h"
 #include "platform/display/MovieClip.h"
 #include "platform/loop/EventLoop.h"
@@ -544,7 +545,9 @@ class TrucoGameScreen : public GameScreen {
     pf::TaskHandle pressTime;
     std::weak_ptr<Card> flipButtonCard_;
     pf::TaskHandle endGameTrucoTask_;
-    pf::TaskHandle adResumeTask_;
+    TableInterstitial interstitial_;
+    /// An advert that never reports its close holds the hand's queue this long at most.
+    static constexpr double AD_WAIT_S = 9;
     pf::ListenerId glassBreakListener_ = 0;
 
   private:

@@ -5,11 +5,8 @@
 #include <cmath>
 
 #include "avatar/Avatar.h"
-#include "extension/AdvertsExtension.h"
-#include "extension/ExtensionManager.h"
 #include "graphics/cards/Card.h"
 #include "graphics/cards/CosmeticChoices.h"
-#include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableSound.h"
@@ -708,26 +705,16 @@ void TrucoGameScreen::endMatch() {
     if (isTreino() && !tutorialEnabled && hasAds() && now - startTime > 30000 &&
         SysContainer2::rd().nextIndex(11) < 2) {
         queueStep(0.1, [this] {
-            std::weak_ptr<Screen> weak = self();
-            const pf::OwnerRef alive = owner().ref();
-            // The advert service may call back after the table closed: such a call is dropped.
-            auto resume = [weak, alive] {
-                auto table = std::dynamic_pointer_cast<TrucoGameScreen>(weak.lock());
-                if (table && alive.alive() && !table->isClosed()) table->continueAfterAd();
-            };
-            if (ExtensionManager::hasInitialized())
-                ExtensionManager::getAds().interestialOnCloseCallBack(resume);
-            if (!ScreenHooks::hooks().showAdInterestitial(true)) return;
+            if (!interstitial_.show(owner(), AD_WAIT_S, [this] { continueAfterAd(); })) return;
             startTime = pf::EventLoop::current().now();
             animTimeline->pause();
-            adResumeTask_ = owner().delayedCall(9, [this] { continueAfterAd(); });
         });
     }
     pf::Tween::killDelayedCallsTo(callTimerKey(this));
 }
 
 void TrucoGameScreen::continueAfterAd() {
-    adResumeTask_.cancel();
+    interstitial_.cancel();
     if (animTimeline) animTimeline->resume();
 }
 
@@ -831,7 +818,7 @@ void TrucoGameScreen::deInit() {
         if (auto* s = stage()) s->removeEventListener(stageReleaseListener_);
     stageReleaseListener_ = 0;
     endGameTrucoTask_.cancel();
-    adResumeTask_.cancel();
+    interstitial_.cancel();
     // The engine is detached first: it makes no further move and its timers end; the save keeps it.
     if (engine) engine->setGui({});
     GameScreen::deInit();

@@ -11,6 +11,9 @@
 #include "graphics/menu/TopMenu.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/table/TableText.h"
+#include "platform/display/InputManager.h"
+#include "platform/display/Stage.h"
+#include "platform/host/HeadlessHost.h"
 #include "utils/Register.h"
 
 namespace zt::test {
@@ -55,12 +58,21 @@ class MenuTest : public LobbyTest {
                 if (auto inner = box->getChildByName(name)) return inner;
         return nullptr;
     }
-    /// A tap at the middle of the object on the stage, as a finger does; false when nothing took it.
+    /// A tap at the middle of the object on the stage, as a finger does; false when the object is not on
+    /// the stage. A middle where the stage's hit test finds nothing at all fails the test: the tap would
+    /// reach no one.
     bool tapAt(const pf::DisplayObjectPtr& o, int64_t settleMs = 100) {
-        if (!o) return false;
-        const bool hit = host.tapObject(*o);
+        if (!o || o->stage() != &host.stage()) return false;
+        const pf::Point c = pf::HeadlessHost::centerOf(*o);
+        const pf::DisplayObject* taken = host.stage().input().hitTarget(c.x, c.y);
+        if (!taken || taken == &host.stage()) {
+            ADD_FAILURE() << "tapAt: nothing takes a tap at the middle of " << o->name() << " (" << c.x
+                          << ", " << c.y << ")";
+            return false;
+        }
+        host.tap(c.x, c.y);
         run(settleMs);
-        return hit;
+        return true;
     }
     /// Types into a text field as a user does: focus, the keys, focus out.
     void typeInto(const pf::TextFieldPtr& field, const std::string& text, bool clear = true) {

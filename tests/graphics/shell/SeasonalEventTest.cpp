@@ -6,6 +6,8 @@
 #include <string>
 
 #include "../../utils/CoreFixture.h"
+#include "extension/ExtensionManager.h"
+#include "extension/NatixAnalyticsExtension.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/SeasonalEvent.h"
 #include "support/FakeRemoteConfig.h"
@@ -22,6 +24,10 @@ class SeasonalEventTest : public zt::test::CoreTest {
     void TearDown() override {
         Entry::resetFacts();
         zt::RemoteConfigFirebase::reset();
+        // The fake configuration starts the services and their run on this test's loop; they end here as
+        // the app ends them, so that a later app starts its own.
+        zt::ExtensionManager::reset();
+        zt::NatixAnalyticsExtension::reset();
     }
     /// The wall clock at hh:mm local time of the day (month 1 to 12).
     void at(int year, int month, int day, int hour = 0, int minute = 0) {

@@ -36,6 +36,10 @@ class UserCreditTest : public zt::test::ShellTest {
         UserCredit::userCoinsCache = -1;
         UserCredit::firstLoad = true;
         UserCredit::forceAnim = false;
+        // A counting's sound makes the sound downloader and its content loader on this test's loop and
+        // address; they end here as the app ends them, so that a later app starts its own.
+        zt::AudiosDownloader::reset();
+        zt::ExtendedResource::resetInstance();
     }
     std::shared_ptr<UserCredit> placed() {
         auto w = std::make_shared<UserCredit>();

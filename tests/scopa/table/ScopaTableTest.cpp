@@ -3,6 +3,7 @@
 // pile and counted, every capture option on a panel of its own, and calls the table refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "../../graphics/table/TableFixture.h"
@@ -15,6 +16,7 @@
 #include "scopa/ScopaGameMatchScreen.h"
 #include "scopa/ScopaGameScreen.h"
 #include "scopa/system/ScopaSystem.h"
+#include "support/HeldInterstitials.h"
 #include "support/TrainingSetup.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
@@ -223,6 +225,52 @@ TEST_F(ScopaTableTest, AnOnlineHandEndsWithTheLastCardsThePanelAndTheEndOfTheMat
               [&] { return !t->hasGameBegan() && !t->matchScreen->matchScreen->parent(); }),
     };
     ASSERT_TRUE(s.run(hand));
+}
+
+// Between training hands an advert may hold the next hand: it comes once, when the advert closes or
+// fifteen seconds after it showed; a close after that changes nothing. The engine is a recorder.
+TEST_F(ScopaTableTest, AnAdvertBetweenTrainingHandsLetsTheNextHandComeOnceWhenItClosesOrAfterFifteenSeconds) {
+    for (const bool closes : {true, false}) {
+        SCOPED_TRACE(closes ? "the advert closes" : "the advert never closes");
+        zt::test::HeldInterstitials adverts;
+        auto t = open("SCOPA", "TREINO");
+        auto engine = std::make_shared<zt::test::RecordingSystem>();
+        t->setTableSystem(engine);
+        auto handsClosed = [&] {
+            return std::count(engine->calls.begin(), engine->calls.end(), "onEndMatch");
+        };
+        t->pointsLimit = 11;
+        ml.advance(31000);
+        zt::test::nextDrawUnder(11, 7);
+        auto side = pf::Value(pf::Map::make({{"SCOPAS", 0}, {"MORE_CARDS", 1}, {"TOTAL", 1}}));
+        t->methodTable().invoke(
+            *t, "endMatch",
+            {pf::Value(pf::Map::make({{"T1", side},
+                                      {"T2", side},
+                                      {"gamePoints1", pf::Map::make({{"GAME_POINTS", 1}})},
+                                      {"gamePoints2", pf::Map::make({{"GAME_POINTS", 1}})}}))});
+        ml.advance(12000);
+        ASSERT_EQ(adverts.asked, std::vector<bool>{true}) << "one advert, asked for as an in-game one";
+        EXPECT_EQ(handsClosed(), 0) << "the advert holds the next hand";
+        if (closes) {
+            ml.advance(3000);
+            ASSERT_TRUE(adverts.close);
+            adverts.close();
+        } else {
+            ml.advance(13000);
+            EXPECT_EQ(handsClosed(), 0);
+            ml.advance(1500);
+            EXPECT_FALSE(adverts.close) << "the close is no longer listened to";
+        }
+        ml.advance(100);
+        EXPECT_EQ(handsClosed(), 1);
+        if (adverts.close) adverts.close();
+        ml.advance(16000);
+        EXPECT_EQ(handsClosed(), 1) << "neither a late close nor the limit brings a second";
+        t->close(false);
+        table.reset();
+        ml.advance(500);
+    }
 }
 
 TEST_F(ScopaTableTest, ACardWithSeveralCapturesWaitsAtTheCaptureSpotWithHintsUntilAPanelIsTapped) {

@@ -18,6 +18,7 @@
 #include "solitaire/SolitaireGameScreen.h"
 #include "solitaire/SolitaireRegistration.h"
 #include "solitaire/system/SolitaireSystem.h"
+#include "support/HeldInterstitials.h"
 #include "utils/Register.h"
 
 using namespace zt;
@@ -217,6 +218,40 @@ TEST_F(SolitaireTableTest, ANextDealWaitsForAnInterstitialButNotForEver) {
     advance(4000);
     EXPECT_EQ(table->getLastCardOnColumn(7), first);
     ScreenHooks::set(saved);
+}
+
+TEST_F(SolitaireTableTest, ANextDealComesOnceWhenTheInterstitialClosesAndAtOnceWhenNoneShows) {
+    for (const bool shows : {true, false}) {
+        SCOPED_TRACE(shows ? "an advert shows" : "no advert shows");
+        zt::test::HeldInterstitials adverts(shows);
+        openAndDeal();
+        advance(31000);
+        table->endGame(
+            pf::Map::make({{"moves", 90}, {"timeElapsed", "04:37"}, {"points", 12000}, {"mode", 1}}));
+        advance(1500);
+        ASSERT_TRUE(table->resultPanel());
+        ASSERT_TRUE(host.tapObject(*table->resultPanel()->getChildByName("ok")));
+        advance(300);
+        EXPECT_EQ(adverts.asked, std::vector<bool>{true});
+        if (shows) {
+            EXPECT_TRUE(table->deckList.empty()) << "the advert holds the next deal";
+            ASSERT_TRUE(adverts.close);
+            adverts.close();
+        } else {
+            EXPECT_FALSE(adverts.close) << "a refused advert leaves no close to wait for";
+        }
+        advance(4000);
+        EXPECT_EQ(table->deckList.size(), 24u);
+        EXPECT_EQ(table->engine()->moves, 0);
+        // Neither a second close nor the wait's limit deals again.
+        const auto first = table->getLastCardOnColumn(7);
+        if (adverts.close) adverts.close();
+        advance(static_cast<int64_t>(SolitaireGameScreen::INTERSTITIAL_CAP_S * 1000) + 1000);
+        EXPECT_EQ(table->getLastCardOnColumn(7), first);
+        table->close(false);
+        table.reset();
+        advance(500);
+    }
 }
 
 TEST_F(SolitaireTableTest, ASignedInPlayersResultTellsTheWeeksPlaceAndTheRankingMessageAndShares) {

@@ -1,5 +1,6 @@
 #include "TrucoPlayFixture.h"
 #include "avatar/Avatar.h"
+#include "support/HeldInterstitials.h"
 
 using namespace zt;
 using zt::test::TrucoPlayTest;
@@ -289,6 +290,46 @@ TEST_F(TurnsTest, TheEndOfAHandCollectsEveryCardStillHeld) {
     EXPECT_FALSE(t->isTrucoCalledByMyTeam);
     advance(1000);
     for (const auto& c : held) EXPECT_FALSE(c->parent());
+}
+
+// Between training hands an advert may hold the queue: it plays on when the advert closes, or nine
+// seconds after it showed when no close ever comes; a close after that changes nothing.
+TEST_F(TurnsTest, AnAdvertBetweenTrainingHandsHoldsTheQueueUntilItClosesOrNineSeconds) {
+    for (const bool closes : {true, false}) {
+        SCOPED_TRACE(closes ? "the advert closes" : "the advert never closes");
+        zt::test::HeldInterstitials adverts;
+        auto t = openTruco("TRUCO", "TREINO");
+        equip(*t);
+        rec = std::make_shared<zt::test::TrucoRecorder>();
+        t->setTableSystem(rec);
+        advance(31000);
+        deal(*t, hand);
+        zt::test::nextDrawUnder(11, 2);
+        tell(*t, "endMatch");
+        advance(1000);
+        ASSERT_EQ(adverts.asked, std::vector<bool>{true}) << "one advert, asked for as an in-game one";
+        EXPECT_TRUE(t->animTimeline->paused());
+        advance(3000);
+        EXPECT_TRUE(t->animTimeline->paused());
+        if (closes) {
+            ASSERT_TRUE(adverts.close);
+            adverts.close();
+        } else {
+            advance(5500);
+        }
+        EXPECT_FALSE(t->animTimeline->paused());
+        if (!closes) {
+            EXPECT_FALSE(adverts.close) << "the close is no longer listened to";
+        }
+        // The next hand's queue runs, and no late close or limit holds it.
+        t->animTimeline->pause();
+        if (adverts.close) adverts.close();
+        advance(10000);
+        EXPECT_TRUE(t->animTimeline->paused()) << "nothing resumes a queue paused for another reason";
+        t->animTimeline->resume();
+        t->close(false);
+        advance(500);
+    }
 }
 
 TEST_F(TurnsTest, TheMatchEndHandsTheScoreboardsPointsAndTheSeatsToTheEndScreenTwoSecondsLater) {
