@@ -238,12 +238,24 @@ void CachetaGameScreen::initScreen() {
         if (auto avatar = getObjAs<pf::MovieClip>(std::string("avatar_hide_") + seat))
             avatar->gotoAndStop("placeHolder");
     isMyPlayerKicked = false;
+    hideActionButtons();
+    initDeadwoodBoxes();
+    for (const char* name : {"melds_area_south", "melds_area_north"}) hideChild(name);
+    // The end of a Chinchón or Gin Rummy hand slides these off the felt; each deal brings them back.
+    if (auto knock = getKnockButton()) knockButtonOriginalX_ = knock->x();
+    if (auto panel = getObj("jokers_panel")) jokersPanelOriginalX_ = panel->x();
+}
+
+void CachetaGameScreen::hideActionButtons() {
+    // The table clip's buy-action panel: these tables act through the piles and cards instead.
     for (const char* name :
          {"deckIndicator", "discardIndicator", "buyActionTitle", "buyFromDeck", "buyFromDiscard"})
         hideChild(name);
     buttonsAreVisible = false;
-    initDeadwoodBoxes();
-    for (const char* name : {"melds_area_south", "melds_area_north"}) hideChild(name);
+}
+
+int CachetaGameScreen::getTotalPendingAnimes() const {
+    return animTimeline ? static_cast<int>(animTimeline->getChildren().size()) : 0;
 }
 
 void CachetaGameScreen::ultraWidePortraitAdjustChildY() {
@@ -330,8 +342,13 @@ CardPtr CachetaGameScreen::getCard(const std::string& cardId) const {
 }
 
 std::pair<CardPtr, CachetaGameScreen::Cards*> CachetaGameScreen::getCardAndHand(const std::string& cardId) {
-    for (Cards* list : {&southHandList, &northHandList, &westHandList, &eastHandList})
-        if (auto c = getCardAtList(cardId, *list)) return {c, list};
+    return getCardFromList({&southHandList, &northHandList, &westHandList, &eastHandList}, cardId);
+}
+
+std::pair<CardPtr, CachetaGameScreen::Cards*> CachetaGameScreen::getCardFromList(
+    const std::vector<Cards*>& lists, const std::string& cardId) const {
+    for (Cards* list : lists)
+        if (auto c = list ? getCardAtList(cardId, *list) : nullptr) return {c, list};
     return {nullptr, nullptr};
 }
 

@@ -53,6 +53,8 @@ class CachetaGameScreen : public RummyGameScreen {
     static constexpr int MIN_NUMBER_OF_CARDS_DEADWOOD_BOX_SIZE = 3;
     /// The table sends the end of a hand's display this long after the hand's end step.
     static constexpr double END_MATCH_WAIT_S = 7;
+    /// In a tournament room the end-of-game screen comes this long after it is built.
+    static constexpr double TOURNAMENT_END_SCREEN_WAIT_S = 1.5;
     /// When the cards of other seats are dealt face up (a staff switch).
     static bool& FORCE_FACEUP();
 
@@ -95,6 +97,9 @@ class CachetaGameScreen : public RummyGameScreen {
     CardPtr getCardAtList(const std::string& cardId, const Cards& list) const;
     /// The card and the hand that holds it; the hand is null when no hand has the card.
     std::pair<CardPtr, Cards*> getCardAndHand(const std::string& cardId);
+    /// The same over any lists.
+    std::pair<CardPtr, Cards*> getCardFromList(const std::vector<Cards*>& lists,
+                                               const std::string& cardId) const;
     void updateScoreboardIndex();
     /// Tall portrait screens: the clips move down by their share of the extra height.
     void ultraWidePortraitAdjustChildY() override;
@@ -157,6 +162,11 @@ class CachetaGameScreen : public RummyGameScreen {
     void removeBoughtCardHighlight();
     void playCardSound();
     void clearLists(double delay = 0);
+    /// The steps waiting in the animation queue.
+    int getTotalPendingAnimes() const;
+    /// Chinchón and Gin Rummy: the seat's points over the target on the scoreboard; answers "/" and the
+    /// target.
+    std::string updateScoreBoardPointsChinChonOrGinRummy(const std::string& direction, int points);
     void initLists();
     int getMaxPoints() const;
     /// The jokers named by a turned card: four ids in the referee's weights.
@@ -212,6 +222,9 @@ class CachetaGameScreen : public RummyGameScreen {
     void showHighlightOnTrashCard(const std::string& topCard);
     void stopHighlightOnTrashCard(const std::string& topCard);
     void highlightTrash(bool on, const CardPtr& card, int step);
+    /// The discard pile's blinking, started or pending, ends.
+    void stopHighlightOnTrashCardTimeline();
+    void playNaBoaSound();
     void showOnGoodBaloon(const std::string& position, const std::string& alias);
     void trashAnimation();
     std::vector<pf::AnimationPtr> updateHandCardsPosition(const std::string& position, Cards& list,
@@ -220,6 +233,9 @@ class CachetaGameScreen : public RummyGameScreen {
     void updateDiscardCardsVisibility(const CardPtr& top);
     void updateDiscardCardsPosition();
     void setHasToGoOut(bool value) { hasToGoOut = value; }
+    /// The buy-action panel stays hidden: the user acts on the piles and cards.
+    void hideActionButtons();
+    bool isPanelButtonsEnable() const { return false; }
 
     // ---------------------------------------------------------------- end of a hand and of the game
     void moveHandToBoard(const std::string& position, const std::vector<Ids>& melds,
@@ -227,6 +243,7 @@ class CachetaGameScreen : public RummyGameScreen {
     void moveHandToBoardTimeline(const std::string& position, std::vector<Ids> melds,
                                  const pf::MapPtr& points);
     void moveCardsToMeld(const std::string& position, int meldIndex, const Ids& newMeld, const Ids& newCards);
+    void moveCardsToMeldTimeline(const std::string& position, int meldIndex, const Ids& newMeld);
     /// Cacheta and Pife (from the server): the seat's cards join meld `meldIndex` of the other side and
     /// every meld of that side takes its place again.
     void layOffOntoMeld(const std::string& position, int meldIndex, const Ids& newMeld);
@@ -238,9 +255,15 @@ class CachetaGameScreen : public RummyGameScreen {
     /// Back from the end screen: the avatars return to their seats, or the table closes for a user
     /// put out.
     void onGameEnded() override;
+    /// The table builds its end-of-game screen itself; the framework never builds a second one.
+    bool endsWithOwnResult() const override { return true; }
     void onGoOutResult(bool result);
     void onGoOutJumpResult(bool validPlay);
     void showAllCards(const std::string& ignoringHand);
+    /// The other hands turn face up and open, each card with its large corner.
+    void showCardsAnime(const std::string& ignoringHand);
+    /// Every seat with a player shows its avatar again.
+    void showAvatars();
     /// Chinchón and Gin Rummy: the dead wood of both hands in their boxes, the titles and the points.
     void deadWoodAnimation();
     int getDeadWoodPoints(const Cards& list) const;
@@ -256,7 +279,10 @@ class CachetaGameScreen : public RummyGameScreen {
     void showRePassButton();
     void onNeedBuyDeck();
     void hidePassButton();
+    /// The pass button's click: the first or the second pass, as offered.
     void onPassClicked();
+    void onPassClick();
+    void onRePassClick();
     /// The seat's balloon says "passed" for 2 s; a seat without a balloon gets none.
     void showPassAction(const std::string& seat);
     /// The stock's top card blinks while it stays the top and the blink is not stopped: ten settings,
@@ -440,6 +466,11 @@ class CachetaGameScreen : public RummyGameScreen {
     std::function<void()> setVisibleOnStart(const pf::DisplayObjectPtr& obj);
     std::function<void()> setInvisibleOnComplete(const pf::DisplayObjectPtr& obj);
     void endGameImpl();
+    /// The end-of-game screen the app makes for this game, or none (logged) when it cannot be made.
+    ScreenPtr makeEndScreen(const pf::MapPtr& info);
+    void showEndScreen(const ScreenPtr& screen);
+    /// Each seat's points count down to 0 as the end screen opens.
+    void countPointsDown();
     void discardCardTimeline(const std::string& position, const std::string& cardId, int trashSize,
                              bool faceUp);
     void bindCardInput(const CardPtr& card);
@@ -454,6 +485,7 @@ class CachetaGameScreen : public RummyGameScreen {
     std::function<void()> raiseOnStart(const CardPtr& card, bool visible);
     /// The pass button offered for the first (1) or the second (2) pass.
     void offerPass(int which);
+    void sendPass(const std::string& kind, int offered);
     pf::Point slotOf(const std::string& position, int index) const;
 
     std::vector<std::string> matchmakingTags_;
@@ -464,6 +496,9 @@ class CachetaGameScreen : public RummyGameScreen {
     bool dealSelectable_ = false;
     /// The card pressed and dragged.
     RummyCardPointer pointer_;
+    /// Where the knock button and the jokers panel stand on the felt, as set up.
+    double knockButtonOriginalX_ = 0;
+    double jokersPanelOriginalX_ = 0;
     /// Bumped when a blinking of the discard pile's top must end.
     uint64_t highlightSerial_ = 0;
     /// Bumped when the stock's blinking must end.

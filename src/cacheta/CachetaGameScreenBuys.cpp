@@ -25,7 +25,7 @@ void CachetaGameScreen::onBuy(const std::string& position) {
     passOffered = 0;
     buying = false;
     for (const auto& c : discardList) disableCardToPlay(c);
-    ++highlightSerial_;
+    stopHighlightOnTrashCardTimeline();
     (void)position;
 }
 
@@ -306,7 +306,16 @@ void CachetaGameScreen::highlightTrash(bool on, const CardPtr& card, int stepNum
 
 void CachetaGameScreen::stopHighlightOnTrashCard(const std::string&) {
     if (closed) return;
-    queue(0.1, [this] { ++highlightSerial_; });
+    queue(0.1, [this] { stopHighlightOnTrashCardTimeline(); });
+}
+
+void CachetaGameScreen::stopHighlightOnTrashCardTimeline() {
+    // A blink step still to come sees the count moved on and stops.
+    ++highlightSerial_;
+}
+
+void CachetaGameScreen::playNaBoaSound() {
+    TableSound::play(GameSoundsFiles::ON_GOOD_SFX);
 }
 
 void CachetaGameScreen::showOnGoodBaloon(const std::string& position, const std::string&) {
@@ -315,14 +324,14 @@ void CachetaGameScreen::showOnGoodBaloon(const std::string& position, const std:
             auto icon = naBoaIcons.find(position);
             if (ResourceBundle::getUserPreferredLocale() != "_pt_BR") {
                 userMessage(getNick(position), getString("cachetaReady"), position);
-                TableSound::play(GameSoundsFiles::ON_GOOD_SFX);
+                playNaBoaSound();
                 if (icon != naBoaIcons.end()) {
                     icon->second->setVisible(true);
                     moveToTop(icon->second);
                 }
                 return;
             }
-            TableSound::play(GameSoundsFiles::ON_GOOD_SFX);
+            playNaBoaSound();
             auto balloon = getObjAs<pf::MovieClip>("na_boa_ballon_" + TableText::lowerKey(position));
             if (balloon) {
                 balloon->setAlpha(1);

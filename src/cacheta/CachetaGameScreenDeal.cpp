@@ -60,9 +60,7 @@ void CachetaGameScreen::beginDistributionCacheta(const Ids& positions,
                      if (auto a = weak.lock()) a->setVisible(true);
                  },
              .owner = owner()}));
-        if (isChinchonOrGinRummy() && scoreboard)
-            scoreboard->updatePlayerPointsCacheta(seat == "SOUTH" ? "EAST" : seat,
-                                                  "0/" + std::to_string(getMaxPoints()));
+        if (isChinchonOrGinRummy()) updateScoreBoardPointsChinChonOrGinRummy(seat, 0);
     }
     queueGroup(moves);
     GameScreen::beginDistribution();
@@ -165,7 +163,9 @@ void CachetaGameScreen::distributeCardsCachetaTimeline(int, const pf::MapPtr& ha
                 knock->gotoAndStop(1);
                 if (auto t = std::dynamic_pointer_cast<pf::TextField>(knock->getChildByName("bater_txt")))
                     t->setText(getString("goOut"));
+                knock->setX(knockButtonOriginalX_);
             }
+            if (auto panel = getObj("jokers_panel")) panel->setX(jokersPanelOriginalX_);
         }));
     queueGroup(group);
     if (isChinchon()) {
@@ -535,14 +535,13 @@ void CachetaGameScreen::updatePointsStep(const pf::MapPtr& points, bool refresh)
             const int value = points->get(seat).isNullish() ? 0 : points->get(seat).toInt();
             auto clip = getPointsClip(seat);
             if (isChinchonOrGinRummy()) {
-                if (scoreboard)
-                    scoreboard->updatePlayerPointsCacheta(
-                        seat == "SOUTH" ? "EAST" : seat,
-                        std::to_string(value) + "/" + std::to_string(getMaxPoints()));
+                updateScoreBoardPointsChinChonOrGinRummy(seat, value);
             } else if (scoreboard) {
                 scoreboard->updatePlayerPointsCacheta(seat, value);
             }
             if (!clip) continue;
+            // A new game's 0 shows even on a clip that already reads 0 (counted down at the last end).
+            if (isChinchonOrGinRummy() && value == 0) clip->setVisible(true);
             if (refresh && isCacheta() && value == 0) continue;
             auto counter = std::dynamic_pointer_cast<RummyPointsClip>(clip);
             if (counter && counter->shownValue == value && value != 10) continue;
@@ -572,6 +571,16 @@ void CachetaGameScreen::updatePointsStep(const pf::MapPtr& points, bool refresh)
     const int mine = points->hasValue(myPlayerPos) ? points->get(myPlayerPos).toInt() : -1;
     if ((isChinchon() && mine > getMaxPoints()) || ((isCacheta() || isPifPaf()) && mine == 0))
         queue(0, [this] { errorMessage(getString("youLost")); });
+}
+
+std::string CachetaGameScreen::updateScoreBoardPointsChinChonOrGinRummy(const std::string& direction,
+                                                                        int points) {
+    const std::string target = "/" + std::to_string(getMaxPoints());
+    // The user's points stand in the scoreboard's "east" slot.
+    if (scoreboard)
+        scoreboard->updatePlayerPointsCacheta(direction == "SOUTH" ? "EAST" : direction,
+                                              std::to_string(points) + target);
+    return target;
 }
 
 void CachetaGameScreen::growToCount(const RummyPointsClipPtr& clip, int points) {

@@ -3,14 +3,17 @@
 // knocker's melds (Chinchón and Gin Rummy), the other hands are shown, the points counted, and the
 // end-of-game screen opens.
 #include <algorithm>
+#include <stdexcept>
 
 #include "cacheta/CachetaGameScreen.h"
 #include "cacheta/CachetaTableLog.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableLooks.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/AnimationPlayer.h"
+#include "graphics/util/LobbySelection.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
 
@@ -346,26 +349,30 @@ int CachetaGameScreen::animateMeldsToBoard(const std::string& position, const st
 void CachetaGameScreen::moveCardsToMeld(const std::string& position, int meldIndex, const Ids& newMeld,
                                         const Ids& newCards) {
     if (newCards.empty()) return;
-    queue(0.1, [this, position, meldIndex, newMeld] {
-        if (!isChinchonOrGinRummy()) {
-            layOffOntoMeld(position, meldIndex, newMeld);
-            return;
-        }
-        const std::string receiver = position == "SOUTH" ? "NORTH" : "SOUTH";
-        std::vector<Ids> melds;
-        for (const auto& meld : meldsByPosition[receiver]) {
-            Ids ids;
-            for (const auto& c : meld) ids.push_back(c->value());
-            melds.push_back(ids);
-        }
-        if (meldIndex < 0 || meldIndex >= static_cast<int>(melds.size())) {
-            cachetaTableLog().warn("moveCardsToMeld: no meld {} of {}", meldIndex, receiver);
-            return;
-        }
-        melds[static_cast<size_t>(meldIndex)] = newMeld;
-        // Laid again with the laid-off cards; the knocker's own count (gin, chinchón) stays as laid down.
-        animateMeldsToBoard(receiver, melds, true);
-    });
+    queue(0.1,
+          [this, position, meldIndex, newMeld] { moveCardsToMeldTimeline(position, meldIndex, newMeld); });
+}
+
+void CachetaGameScreen::moveCardsToMeldTimeline(const std::string& position, int meldIndex,
+                                                const Ids& newMeld) {
+    if (!isChinchonOrGinRummy()) {
+        layOffOntoMeld(position, meldIndex, newMeld);
+        return;
+    }
+    const std::string receiver = position == "SOUTH" ? "NORTH" : "SOUTH";
+    std::vector<Ids> melds;
+    for (const auto& meld : meldsByPosition[receiver]) {
+        Ids ids;
+        for (const auto& c : meld) ids.push_back(c->value());
+        melds.push_back(ids);
+    }
+    if (meldIndex < 0 || meldIndex >= static_cast<int>(melds.size())) {
+        cachetaTableLog().warn("moveCardsToMeld: no meld {} of {}", meldIndex, receiver);
+        return;
+    }
+    melds[static_cast<size_t>(meldIndex)] = newMeld;
+    // Laid again with the laid-off cards; the knocker's own count (gin, chinchón) stays as laid down.
+    animateMeldsToBoard(receiver, melds, true);
 }
 
 void CachetaGameScreen::layOffOntoMeld(const std::string& position, int meldIndex, const Ids& newMeld) {
@@ -475,28 +482,34 @@ void CachetaGameScreen::showAllCards(const std::string& ignoringHand) {
         if (!showCardsTween || showCardsTween != *reveal) return;
         showCardsTween.reset();
         reveal->reset();
-        hideChild("jokers_panel");
-        for (const auto& seat : directions) {
-            if (seat == ignoringHand) continue;
-            auto& hand = getHandList(seat);
-            for (const auto& c : hand)
-                if (c->cardMeldMark()) c->cardMeldMark()->setVisible(false);
-            if (seat == myPlayerPos) continue;
-            for (const auto& c : hand) {
-                c->setFliped(false);
-                c->showCard(false);
-                if (hand.size() > 1) adjustCard(c);
-            }
-            for (auto& t : updateHandCardsPosition(seat, hand, 0.4, 1.33, true)) (void)t;
-        }
+        showCardsAnime(ignoringHand);
     });
     showCardsTween = *reveal;
     if (animTimeline) animTimeline->append(showCardsTween);
 }
 
+void CachetaGameScreen::showCardsAnime(const std::string& ignoringHand) {
+    hideChild("jokers_panel");
+    for (const auto& seat : directions) {
+        if (seat == ignoringHand) continue;
+        auto& hand = getHandList(seat);
+        for (const auto& c : hand)
+            if (c->cardMeldMark()) c->cardMeldMark()->setVisible(false);
+        if (seat == myPlayerPos) continue;
+        for (const auto& c : hand) {
+            c->setFliped(false);
+            c->showCard(false);
+            if (hand.size() > 1) adjustCard(c);
+        }
+        // Every hand opens at once, beside the queue.
+        for (auto& t : updateHandCardsPosition(seat, hand, 0.4, 1.33, true)) (void)t;
+    }
+}
+
 // ---------------------------------------------------------------------- end of a hand
 
 void CachetaGameScreen::endMatch(const pf::MapPtr& points) {
+    hasToGoOut = false;
     queue(0.1, [this, points] { endMatchTimeline(points); });
 }
 
@@ -540,11 +553,10 @@ void CachetaGameScreen::onGameEnded() {
         return;
     }
     if (isTreino()) return;
+    showAvatars();
     for (const auto& seat : directions) {
         if (auto clip = getPointsClip(seat)) clip->setVisible(false);
         const std::string s = TableText::lowerKey(seat);
-        if (playerByPosition && playerByPosition->hasValue(seat))
-            if (auto avatar = getObj("avatar_hide_" + s)) avatar->setVisible(true);
         for (const std::string& name : {"avatar_hide_" + s, "avatar_show_" + s})
             if (auto avatar = getObjAs<pf::DisplayObjectContainer>(name))
                 if (auto glow = avatar->getChildByName("glow")) glow->setVisible(false);
@@ -552,22 +564,43 @@ void CachetaGameScreen::onGameEnded() {
     avatarsBackToTheirSeats();
 }
 
+void CachetaGameScreen::showAvatars() {
+    for (const auto& seat : directions)
+        if (playerByPosition && playerByPosition->hasValue(seat))
+            if (auto avatar = getObj("avatar_hide_" + TableText::lowerKey(seat))) avatar->setVisible(true);
+}
+
 void CachetaGameScreen::endGameImpl() {
     lastHandAnalized.clear();
     cachetaTableLog().info("endGame");
     if (scoreboard) scoreboard->setVisible(false);
-    // The user against the best of the others: fewest points win in Chinchón, most elsewhere.
-    auto pointOf = [this](const std::string& seat) {
-        return playersPoints && playersPoints->hasValue(seat) ? playersPoints->get(seat).toInt() : 0;
-    };
-    std::string best;
-    for (const auto& seat : directions) {
-        if (seat == myPlayerPos) continue;
-        if (best.empty() || (isChinchon() ? pointOf(seat) < pointOf(best) : pointOf(seat) > pointOf(best)))
-            best = seat;
+    if (isChinchonOrGinRummy())
+        for (const char* seat : {"south", "north"})
+            for (const std::string& name :
+                 {std::string("avatar_hide_") + seat, std::string("avatar_show_") + seat})
+                if (auto avatar = getObjAs<pf::DisplayObjectContainer>(name))
+                    if (auto glow = avatar->getChildByName("glow")) glow->setVisible(false);
+    // Every seat on its own: the screen sets the user against the best of the others (fewest points
+    // in Chinchón), and a tournament ranks each seat.
+    auto info =
+        pf::Map::make({{"SINGLE_NAMES", pf::Value(seats().finalScreenNames)},
+                       {"SINGLE_POINTS", pf::Value(playersPoints ? playersPoints : pf::Map::make())}});
+    if (auto screen = makeEndScreen(info)) {
+        matchEnd().finalScreen = screen;
+        if (TableText::lowerKey(LobbySelection::selectedRoomType.value_or("")) == "torneio") {
+            // The table's last moves stay in view a moment longer.
+            std::weak_ptr<Screen> weak = screen;
+            pf::Tween::delayedCall(TOURNAMENT_END_SCREEN_WAIT_S,
+                                   [this, weak] {
+                                       auto s = weak.lock();
+                                       if (s && matchEnd().finalScreen == s) showEndScreen(s);
+                                   },
+                                   {.owner = owner()});
+        } else {
+            showEndScreen(screen);
+            if (!isPifPaf()) countPointsDown();
+        }
     }
-    auto info = matchEnd().teamsFinalInfo({myPlayerPos}, {best.empty() ? "NORTH" : best},
-                                          {pointOf(myPlayerPos), best.empty() ? 0 : pointOf(best)});
     clearLists();
     moveCardsToDeck();
     for (const char* name : {"jokers_panel", "trash_area", "melds_area_south", "melds_area_north"})
@@ -575,8 +608,35 @@ void CachetaGameScreen::endGameImpl() {
     for (const auto& seat : directions)
         if (auto clip = getPointsClip(seat)) clip->setVisible(false);
     turns().toggleCurrentPlayerLights(false);
-    openFinalScreen(info);
+    // Without a screen the framework makes the table visible again and, 3 s later, ends the game as if
+    // the user had left the screen.
     GameScreen::endGame(info);
+}
+
+ScreenPtr CachetaGameScreen::makeEndScreen(const pf::MapPtr& info) {
+    const auto& make = ScreenHooks::hooks().newFinalScreen;
+    try {
+        if (!make) throw std::runtime_error("no end screen in this app");
+        auto screen = make(*this, info);
+        if (!screen) throw std::runtime_error("no end screen was made");
+        return screen;
+    } catch (const std::exception& e) {
+        cachetaTableLog().error("The end-of-game screen of {} failed: {}", gameType, e.what());
+        return nullptr;
+    }
+}
+
+void CachetaGameScreen::showEndScreen(const ScreenPtr& screen) {
+    addScreen(screen);
+    Screen::scaleObj(screen);
+}
+
+void CachetaGameScreen::countPointsDown() {
+    for (const auto& seat : directions)
+        if (auto clip = std::dynamic_pointer_cast<RummyPointsClip>(getPointsClip(seat))) {
+            clip->targetPoints = 0;
+            updateAvatarPoints(clip, 0);
+        }
 }
 
 void CachetaGameScreen::onGoOutResult(bool result) {

@@ -19,6 +19,8 @@ namespace zt {
 void CachetaGameScreen::setCurrentPlayer(const std::string& position) {
     turns().updateBankTimerVisibility(position);
     lastCurrentPlayerAlreadyReceived = position;
+    // A won claim is the user's to go out with; another seat's turn ends it.
+    if (position != myPlayerPos) hasToGoOut = false;
     queue(0.1, [this, position] { setCurrentPlayerTimeline(position); });
     if (isTreino()) trySave();
     buying = static_cast<int>(southHandList.size()) < getDefaultHandSize() + 1;

@@ -108,7 +108,7 @@ void CachetaGameScreen::deInit() {
         card->removeEventListeners(pf::Event::ENTER_FRAME);
         if (card->parent()) card->parent()->removeChild(card);
     }
-    ++highlightSerial_;
+    stopHighlightOnTrashCardTimeline();
     ++highlightDeckSerial_;
     GameScreen::deInit();
     cards.clear();

@@ -102,13 +102,25 @@ void CachetaGameScreen::hidePassButton() {
             if (auto p = weak.lock()) p->setVisible(false);
         });
     }
-    ++highlightSerial_;
+    stopHighlightOnTrashCardTimeline();
 }
 
 void CachetaGameScreen::onPassClicked() {
-    if (passOffered == 0) return;
-    const std::string kind = passOffered == 1 ? "PASS" : "REPASS";
-    const int offered = passOffered;
+    if (passOffered == 1)
+        onPassClick();
+    else if (passOffered == 2)
+        onRePassClick();
+}
+
+void CachetaGameScreen::onPassClick() {
+    sendPass("PASS", 1);
+}
+
+void CachetaGameScreen::onRePassClick() {
+    sendPass("REPASS", 2);
+}
+
+void CachetaGameScreen::sendPass(const std::string& kind, int offered) {
     if (auto pass = getObj("ginrummy_pass")) pass->setVisible(false);
     propagateMethod("onPlayMobile", pf::List::make({pf::Value(kind), pf::toValue(Ids{})}),
                     [this, offered](const pf::Value& reply) {

@@ -58,7 +58,7 @@ bool CachetaTutorial::portrait() const {
     return !Screen::isLandscape();
 }
 
-int CachetaTutorial::frameOffset() const {
+int CachetaTutorial::getTutorialFrameOffset() const {
     return portrait() ? CachetaTutorialClips::PORTRAIT_FIRST_FRAME : 1;
 }
 
@@ -112,7 +112,7 @@ void CachetaTutorial::showTutorial() {
             cachetaTableLog().warn("showTutorial: the tutorial clip is missing");
             return;
         }
-        overlay_.goTo(frameOffset());
+        overlay_.goTo(getTutorialFrameOffset());
         if (table_.isChinchonOrGinRummy()) {
             std::string type = table_.getGameType();
             std::transform(type.begin(), type.end(), type.begin(),

@@ -77,7 +77,7 @@ class CachetaTutorial {
 
   private:
     bool portrait() const;
-    int frameOffset() const;
+    int getTutorialFrameOffset() const;
     /// One step forward in the game's order, with the step's message.
     void nextTutorialFrameOrder();
     void goToStep(const std::string& step);

@@ -36,7 +36,7 @@ void RummyCardPointer::unbind(const CardPtr& card) {
 
 void RummyCardPointer::press(const CardPtr& card, CardHandler frame, pf::OwnerRef owner) {
     pressed_ = card;
-    draggedToTop_ = false;
+    movedDragToTop_ = false;
     card->setInitialDragX(card->x());
     card->setInitialDragY(card->y());
     pressedAt_ = {card->x(), card->y()};
@@ -54,8 +54,8 @@ void RummyCardPointer::press(const CardPtr& card, CardHandler frame, pf::OwnerRe
 }
 
 bool RummyCardPointer::startsMoving(const Card& card) {
-    if (draggedToTop_ || moved(card) < DRAG_START_PX) return false;
-    draggedToTop_ = true;
+    if (movedDragToTop_ || moved(card) < DRAG_START_PX) return false;
+    movedDragToTop_ = true;
     return true;
 }
 

@@ -36,12 +36,12 @@ class RummyCardPointer {
     /// How far the card is from where it was pressed, the larger of the two axes.
     double moved(const Card& card) const;
     const CardPtr& pressed() const { return pressed_; }
-    bool draggedToTop() const { return draggedToTop_; }
+    bool movedDragToTop() const { return movedDragToTop_; }
 
   private:
     CardPtr pressed_;
     pf::Point pressedAt_;
-    bool draggedToTop_ = false;
+    bool movedDragToTop_ = false;
 };
 
 }  // namespace zt

@@ -50,8 +50,8 @@ void RummyGameScreen::showPutOutScreen(const pf::MapPtr& points) {
     } catch (const std::exception& e) {
         cachetaTableLog().error("The put-out screen of {} failed: {}", gameType, e.what());
         turns().toggleCurrentPlayerLights(false);
+        // Without a screen the framework ends the game by itself 3 s later, once.
         GameScreen::endGame(nullptr);
-        pf::Tween::delayedCall(3, [this] { onGameEnded(); }, {.owner = owner()});
     }
 }
 

@@ -135,9 +135,19 @@ class CachetaSystem : public pf::Record, public pf::Invocable {
     void goOut(const Ids& selectedCards, std::function<void(bool)> done);
     /// The knock of Chinchón and Gin Rummy; false when refused.
     bool prepareToFinishChinChon(const Ids& winnerMelds, bool isPlayerWinner);
+    /// Cacheta and Pife: the match ends with the melds of the seat that went out and its last discard.
     void goOutPlay(const Melds& melds, const std::string& discardCard);
-    void goOutPlayKnock(const Melds& melds, const std::string& discardCard, int playerPoints, int botPoints,
-                        const Melds& botmelds, bool isPlayer);
+    /// Chinchón and Gin Rummy: the match ends with both seats' melds and results ("SOUTH", "NORTH").
+    void goOutPlay(const Melds& melds, const std::string& discardCard, int playerPoints, int botPoints,
+                   const Melds& botmelds, bool isPlayer);
+    /// The result of a Chinchón hand that is one run of all its cards: -100 (a chinchón) or -25 when
+    /// a joker stands in and the run is not all of gold; `withoutJokerStillSequence` tells that the
+    /// natural cards alone make the run.
+    static int calculePointsChinChonCombination(const Ids& jokers, const Ids& winnerMelds,
+                                                const std::string& currentSuit,
+                                                bool withoutJokerStillSequence);
+    /// A meld in display order, with the match's jokers.
+    Ids sortMeld(const Ids& meld) const;
     std::string getCardWithBiggestPoints(const Ids& cards) const;
     static Ids getCardsOutOfMeld(const Melds& melds, const Ids& cards);
     Melds getBestMelds(const Ids& hand, bool useSequences = true, int minSuits = 3,

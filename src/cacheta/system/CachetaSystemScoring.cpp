@@ -150,12 +150,24 @@ void CachetaSystem::goOutPlay(const Melds& melds, const std::string& discardCard
 
 // ---------------------------------------------------------------------- the knock
 
+CachetaSystem::Ids CachetaSystem::sortMeld(const Ids& meld) const {
+    return CachetaMelds::sortMeld(meld, CachetaMelds::jokersOf(meld, currentJokerNumber, currentJokerSuits),
+                                  gameType);
+}
+
+int CachetaSystem::calculePointsChinChonCombination(const Ids& jokers, const Ids& winnerMelds,
+                                                    const std::string& currentSuit,
+                                                    bool withoutJokerStillSequence) {
+    // The joker standing in spoils the chinchón, unless the whole run is of gold.
+    if (jokers.empty() || withoutJokerStillSequence) return -100;
+    return currentSuit == "o" && isChinchonAllGoldCards(winnerMelds) ? -100 : -25;
+}
+
 CachetaSystem::Melds CachetaSystem::knockerMelds(const Ids& w, bool byBot, const Ids& hand) const {
     if (byBot) {
         Ids joined;
         for (const auto& m : getBestMelds(hand)) {
-            const Ids sorted = CachetaMelds::sortMeld(
-                m, CachetaMelds::jokersOf(m, currentJokerNumber, currentJokerSuits), gameType);
+            const Ids sorted = sortMeld(m);
             joined.insert(joined.end(), sorted.begin(), sorted.end());
         }
         return getBestMelds(joined);
@@ -202,8 +214,7 @@ bool CachetaSystem::prepareToFinishChinChon(const Ids& winnerMelds, bool isPlaye
     const auto joinedSorted = [this](const Melds& melds) {
         Ids out;
         for (const auto& m : melds) {
-            const Ids s = CachetaMelds::sortMeld(
-                m, CachetaMelds::jokersOf(m, currentJokerNumber, currentJokerSuits), gameType);
+            const Ids s = sortMeld(m);
             out.insert(out.end(), s.begin(), s.end());
         }
         return out;
@@ -249,12 +260,12 @@ bool CachetaSystem::prepareToFinishChinChon(const Ids& winnerMelds, bool isPlaye
             Ids plain = r;
             const bool plainRun = MeldsHandler::isValidSeq(plain, {}, s, true, true);
             if (isNatural && (s != "o" || !plainRun)) {
-                shown = {CachetaMelds::sortMeld(natural, {}, gameType)};
+                shown = {sortMeld(natural)};
                 if (!hJokers.empty() && u.size() <= 2) d = hJokers.front();
             } else {
-                shown = {CachetaMelds::sortMeld(w, hJokers, gameType)};
+                shown = {sortMeld(w)};
             }
-            kResult = (!hJokers.empty() && !isNatural) ? (isChinchonAllGoldCards(w) ? -100 : -25) : -100;
+            kResult = calculePointsChinChonCombination(hJokers, w, s, isNatural);
         } else if (u.size() <= 1) {
             kResult = -10;
         }
@@ -292,7 +303,7 @@ bool CachetaSystem::prepareToFinishChinChon(const Ids& winnerMelds, bool isPlaye
     }
     const int south = k == myPlayer ? kResult : oResult;
     const int north = k == myPlayer ? oResult : kResult;
-    goOutPlayKnock(shown, d, south, north, oMelds, isPlayerWinner);
+    goOutPlay(shown, d, south, north, oMelds, isPlayerWinner);
     if (tutorial && chinchon && u.size() >= 2)
         later(100, [this] { tell("errorMessage", {"chinchonFitAlert"}); });
     if (u.size() >= 2) {
@@ -306,8 +317,8 @@ void CachetaSystem::showLayOffs(const Melds& melds, const Ids& unmatched, const 
         tell("moveCardsToMeld", {seat, l.meldIndex, pf::toValue(l.newMeld), pf::toValue(l.before)});
 }
 
-void CachetaSystem::goOutPlayKnock(const Melds& melds, const std::string& discardCard, int playerPoints,
-                                   int botPoints, const Melds& botmelds, bool) {
+void CachetaSystem::goOutPlay(const Melds& melds, const std::string& discardCard, int playerPoints,
+                              int botPoints, const Melds& botmelds, bool) {
     if (matchEnded) return;
     const std::string k = currentPlayer;
     const std::string o = otherSeat(k);

@@ -9,6 +9,7 @@
 
 #include "../../graphics/table/TableFixture.h"
 #include "CachetaTapPlayer.h"
+#include "RummyGinDeal.h"
 #include "RummyTableWatch.h"
 #include "RummyValues.h"
 #include "avatar/Avatar.h"
@@ -80,10 +81,6 @@ class CachetaOnlineTest : public zt::test::TableTest {
     }
     /// The end-of-game screen the app would make: the test keeps the information it is given.
     void recordFinalScreen() { zt::test::RummyTableWatch::recordFinalScreen(finalInfo); }
-    /// A Gin Rummy deal of the user and north with the up-card turned, the user to play; `opening` goes
-    /// with the first turn.
-    std::vector<zt::test::SessionStep> ginDeal(const pf::Value& points,
-                                               const std::vector<zt::test::SessionStep>& opening = {});
     /// A Cacheta deal of four seats in order, west to play.
     std::vector<zt::test::SessionStep> fourSeatDeal();
     /// The deal, after which the user goes out with `melds`.
@@ -92,10 +89,9 @@ class CachetaOnlineTest : public zt::test::TableTest {
     pf::MapPtr finalInfo;
 };
 
-const Ids kGinSouth = {"c07a06", "e07a06", "p07a06", "o02a01", "o03a02",
-                       "o04a03", "c11a10", "c12a11", "c13a12", "e09a08"};
-const Ids kGinNorth = {"p02a01", "p03a02", "e04a03", "o08a07", "c08a07",
-                       "e10a09", "p11a10", "o12a11", "c01a13", "p13a12"};
+using zt::test::ginDeal;
+using zt::test::kGinNorth;
+using zt::test::kGinSouth;
 
 TEST_F(CachetaOnlineTest, AGinRummyOpeningKeepsARefusedPassAndPlaysTheUpCardByTaps) {
     connect();
@@ -272,26 +268,6 @@ TEST_F(CachetaOnlineTest, ADrawStopsTheStocksBlink) {
          })
         steps.push_back(step);
     ASSERT_TRUE(s.run(steps));
-}
-
-std::vector<zt::test::SessionStep> CachetaOnlineTest::ginDeal(
-    const pf::Value& points, const std::vector<zt::test::SessionStep>& opening) {
-    std::vector<zt::test::SessionStep> deal = {
-        send("enterPlayer", {"SOUTH", "ana", "av01"}),
-        send("enterPlayer", {"NORTH", "caio", "av03"}),
-        send("beginDistributionCacheta",
-             {pf::toValue(Ids{"SOUTH", "NORTH"}), mapOf({{"SOUTH", "ana"}, {"NORTH", "caio"}}), false}),
-        send("distributeCardsCacheta",
-             {52, pf::toValue(Ids{}),
-              mapOf({{"SOUTH", pf::toValue(kGinSouth)}, {"NORTH", pf::toValue(kGinNorth)}}), "SOUTH",
-              pf::Value::null(), "o05a04", false, "SOUTH", points, false}),
-        send("discardCard", {"deck", "o05a04", 1, true}),
-        send("setCurrentPlayer", {"SOUTH"}),
-    };
-    deal.insert(deal.end(), opening.begin(), opening.end());
-    deal.push_back(wait(6000));
-    deal.push_back(expect("onReadyToPlay"));
-    return deal;
 }
 
 TEST_F(CachetaOnlineTest, AUserPutOutSeesTheirOwnLossAndLeavingItClosesTheTable) {

@@ -9,6 +9,7 @@
 #include "../../cacheta/table/CachetaTapPlayer.h"
 #include "RummyRoadTest.h"
 #include "cacheta/CachetaGameScreen.h"
+#include "cacheta/RummyPointsClip.h"
 #include "cacheta/system/CachetaSystem.h"
 #include "graphics/cards/CardStyle.h"
 
@@ -79,6 +80,14 @@ TEST_P(TwoSeatRummyRoadTest, AGameIsPlayedByTapsFromItsTileToTheEndScreenWithThe
         << "draws " << user.draws << " discards " << user.discards << " knocks " << user.knocks;
     EXPECT_TRUE(engine->gameEnded);
     EXPECT_GE(user.discards, 3);
+    // Under the end screen both seats' points count down to 0, ready for the next game.
+    advance(1500);
+    for (const char* seat : {"SOUTH", "NORTH"}) {
+        auto clip = std::dynamic_pointer_cast<zt::RummyPointsClip>(table->getPointsClip(seat));
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->myPoints, 0) << seat;
+        EXPECT_EQ(clip->shownValue, 0) << seat;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FromTheirTiles, TwoSeatRummyRoadTest,
