@@ -88,6 +88,14 @@ SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
             if (Screen* a = Screen::activeScreen()) a->addScreen(profile);
             Screen::showSimpleLoading();
         });
+    if (MenuSeams::hooks().missionsEnabled()) {
+        auto row = addRow("sideMenuDailyMissions", "dailyMissions", [this] {
+            closeDailyMissions();
+            MenuSeams::hooks().openMissions();
+            dailyMissionScreen = MenuSeams::hooks().shownMissions();
+        });
+        markNew(row);
+    }
     if (MenuSeams::hooks().recapAvailable(false)) {
         auto* loop = pf::EventLoop::currentOrNull();
         auto row = addRow("recap", "retrospectiva", [this] {
@@ -98,21 +106,16 @@ SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
         const int year = MenuNotifications::yearOf(loop ? loop->wallNow() : 0);
         if (auto label = row ? row->getChild<pf::TextField>("itemText") : nullptr)
             label->setText(TableText::upperLabel(ResourceBundle::get("recap", std::to_string(year))));
-        if (auto promo = row ? row->getChildByName("promo") : nullptr) promo->setVisible(true);
+        markNew(row);
     }
-    if (MenuSeams::hooks().missionsEnabled())
-        addRow("sideMenuDailyMissions", "desafio", [this] {
-            removeNow();
-            MenuSeams::hooks().openMissions();
-        });
     if (MenuSeams::hooks().streakEnabled()) {
         auto row = addRow("streak", "streak", [this] {
             removeNow();
             MenuSeams::hooks().openStreak();
         });
-        if (auto promo = row ? row->getChildByName("promo") : nullptr) promo->setVisible(true);
+        markNew(row);
     }
-    notification_ = addRow("notifications", "chat", [this] {
+    notification_ = addRow("notifications", "notification", [this] {
         if (!gotNotifications_) onGotNotificationsProfile(pf::Value());
         openNotificationBox();
     });
@@ -144,6 +147,27 @@ SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
             askSignOut();
         });
     finishRows();
+}
+
+void SideMenuProfile::markNew(const pf::MovieClipPtr& row) {
+    auto promo = row ? row->getChild<pf::Sprite>("promo") : nullptr;
+    if (!promo) return;
+    if (!promo->getChildByName("novidade")) {
+        auto mark =
+            ClipArt::text("novidade", ResourceBundle::get("newFlag"), 14, 0xFFFFFF, true, "center", 56, 24);
+        mark->setY(2);
+        promo->addChild(mark);
+    }
+    promo->setVisible(true);
+}
+
+bool SideMenuProfile::closeDailyMissions() {
+    if (!dailyMissionScreen) return false;
+    auto missions = std::move(dailyMissionScreen);
+    dailyMissionScreen.reset();
+    const bool shown = missions->stage() != nullptr;
+    if (shown) MenuSeams::hooks().closeMissions(*missions);
+    return shown;
 }
 
 std::string SideMenuProfile::rankingGame() {
