@@ -71,6 +71,22 @@ void MenuAppSeams::install() {
     h.recapAvailable = [](bool checkAlreadyShown) {
         return YearRecapScreen::isRecapAvailable(checkAlreadyShown);
     };
+    h.closeShownBugReport = [] {
+        auto report = BugReportScreen::currentInstance;
+        if (!report || !report->dialog || !report->dialog->parent()) return false;
+        report->closeCombos();
+        report->closeOverlay();
+        return true;
+    };
+    h.closeShownSearchScreen = [] {
+        auto* search = SearchScreen::currentInstance;
+        if (!search || !search->parent()) return false;
+        SearchScreen::currentInstance = nullptr;
+        search->parent()->removeChild(search);
+        return true;
+    };
+    h.messagingStatus = [] { return Falatrix::status; };
+    h.setMessagingStatus = [](const std::string& status) { Falatrix::status = status; };
     MenuSeams::set(std::move(h));
     // The web pages of the in-game menu and of the share sheet open through the lobby's page opener.
     auto& menu = GameMenuSeams::hooks();

@@ -113,6 +113,16 @@ void RewardSeams::install() {
     menu.streakEnabled = [] { return UserStreakScreen::isEnabled(); };
     menu.missionsEnabled = [] { return RemoteConfigFirebase::isConfEnabled("daily_mission_enabled", true); };
     menu.openMissions = [] { DailyMissionScreen::openOnStage(); };
+    menu.shownMissions = []() -> pf::DisplayObjectPtr {
+        auto screen = DailyMissionScreen::instance.lock();
+        return screen && screen->stage() ? screen : nullptr;
+    };
+    menu.closeMissions = [](pf::DisplayObject& missions) {
+        if (auto* screen = dynamic_cast<DailyMissionScreen*>(&missions))
+            screen->close();
+        else if (missions.parent())
+            missions.parent()->removeChild(&missions);
+    };
     menu.openStreak = [] {
         auto* c = DIVUSharedController::getInstance();
         if (!c) return;
@@ -133,6 +143,12 @@ void RewardSeams::install() {
     };
     ShellHooks::Hooks shell;
     shell.closeDailyBonus = [] { return DailyBonusPopUp::closeOpen(); };
+    shell.closeDailyMissions = [] {
+        auto missions = DailyMissionScreen::instance.lock();
+        if (!missions || !missions->stage() || !missions->visible()) return false;
+        missions->close();
+        return true;
+    };
     shell.raiseDailyBonus = [] {
         auto popup = DailyBonusPopUp::dailyBonusMC;
         if (auto* stage = Screen::getStage(); popup && popup->stage() && stage) stage->addChild(popup);

@@ -309,6 +309,18 @@ class AppTest : public ShellTest {
         return dynamic_cast<Table*>(active());
     }
 
+    /// A finger pressed on the object's middle moves up by `rise` in `steps` moves of 33 ms and lets go
+    /// there.
+    void dragUp(const pf::DisplayObject& object, double rise, int steps) {
+        const auto from = pf::HeadlessHost::centerOf(object);
+        host.pointerDown(from.x, from.y);
+        for (int i = 1; i <= steps; ++i) {
+            host.pointerMove(from.x, from.y - rise * i / steps);
+            run(33);
+        }
+        host.pointerUp(from.x, from.y - rise);
+    }
+
     /// Drags a scrolling list by its middle until the object stands wholly on the screen.
     void scrollIntoView(const pf::DisplayObject& object) {
         const double w = host.stage().stageWidth(), h = host.stage().stageHeight();

@@ -21,12 +21,14 @@
 #include "graphics/menu/SideMenuCredits.h"
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/menu/SideMenuProfile.h"
+#include "graphics/menu/TablesToCoinsConversionDialog.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/performance/DesemprenhoScreen.h"
 #include "graphics/profile/PerformancePieSlice.h"
 #include "graphics/profile/ProfileDataScreen.h"
 #include "graphics/profile/TopProfileHeader.h"
 #include "graphics/profile/TopProfileHeaderAchievements.h"
+#include "graphics/profile/TopProfileHeaderHoriz.h"
 #include "graphics/profile/TopProfileHeaderStats.h"
 #include "graphics/profile/TopProfileHeaderTrophies.h"
 #include "graphics/lobby/SessionsBar.h"
@@ -186,9 +188,10 @@ int main(int argc, char** argv) {
         }
         // The profile header over the data form: its user panel filled, the drop-down box open, the
         // older top menu opened from the panel's settings button, and a VIP user's bar.
-        for (const char* step : {"profile_header", "profile_header_box", "profile_header_menu",
-                                 "profile_header_vip", "profile_header_form", "profile_header_form_guest",
-                                 "profile_header_stats", "profile_header_stats_short"}) {
+        for (const char* step :
+             {"profile_header", "profile_header_box", "profile_header_menu", "profile_header_vip",
+              "profile_header_form", "profile_header_form_guest", "profile_header_stats",
+              "profile_header_stats_short", "profile_header_status"}) {
             const std::string name = std::string(step) + o;
             if (!wanted(name, filter)) continue;
             s.orientation(landscape);
@@ -202,13 +205,17 @@ int main(int argc, char** argv) {
             header->checkifIsLogedin();
             header->onGotMyLevel(pf::Value(12));
             header->onGotMyLevelProgress(pf::Value(0.4));
-            header->checkEmailConfirm(true);
+            // The status step shows an address still waiting for its confirmation.
+            header->checkEmailConfirm(name.find("status") == std::string::npos);
             header->onGotTotalAchievsAndTrophies(pf::Value::list({pf::Value(7), pf::Value(23)}));
             header->onGotNotifications(pf::Value(sampleNotifications()));
             header->onGotNotificationsProfile(pf::Value(sampleNotifications()));
             if (name.find("box") != std::string::npos) header->openNotificationBox();
             if (name.find("menu") != std::string::npos) header->openMenuTop(*screen);
             if (name.find("form") != std::string::npos) header->openProfileData();
+            if (auto horiz = std::dynamic_pointer_cast<TopProfileHeaderHoriz>(header);
+                horiz && name.find("status") != std::string::npos)
+                horiz->changeFalatrixStatus();
             if (name.find("stats") != std::string::npos) {
                 GameType::setCurrentGame("buraco");
                 header->openPerformance();
@@ -297,6 +304,17 @@ int main(int argc, char** argv) {
                 panel.updateMyAchievementsRanking();
             }
             s.shot(name);
+        }
+        if (wanted("coins_conversion" + o, filter)) {
+            s.orientation(landscape);
+            DIVUUser::setInstance(sampleUser(false));
+            auto lobby = TopMenu::create();
+            s.root()->addChild(lobby);
+            auto notice = std::make_shared<TablesToCoinsConversionDialog>();
+            notice->setConvertedCoins("12.500");
+            s.root()->addChild(notice);
+            s.shot("coins_conversion" + o);
+            s.root()->removeChild(notice.get());
         }
         for (const char* list : {"notifications", "notifications_empty"}) {
             const std::string name = std::string(list) + o;

@@ -32,6 +32,14 @@ MenuSeams::Hooks defaults() {
     h.openStreak = [] {};
     h.missionsEnabled = [] { return false; };
     h.openMissions = [] {};
+    h.shownMissions = [] { return pf::DisplayObjectPtr(); };
+    h.closeMissions = [](pf::DisplayObject& missions) {
+        if (missions.parent()) missions.parent()->removeChild(&missions);
+    };
+    h.closeShownBugReport = [] { return false; };
+    h.closeShownSearchScreen = [] { return false; };
+    h.messagingStatus = [] { return std::string("ONLINE"); };
+    h.setMessagingStatus = [](const std::string&) {};
     return h;
 }
 
@@ -65,6 +73,12 @@ void MenuSeams::set(Hooks given) {
     if (!given.newTrophyScreen) given.newTrophyScreen = d.newTrophyScreen;
     if (!given.newAchievementScreen) given.newAchievementScreen = d.newAchievementScreen;
     if (!given.newTournamentChoiceScreen) given.newTournamentChoiceScreen = d.newTournamentChoiceScreen;
+    if (!given.shownMissions) given.shownMissions = d.shownMissions;
+    if (!given.closeMissions) given.closeMissions = d.closeMissions;
+    if (!given.closeShownBugReport) given.closeShownBugReport = d.closeShownBugReport;
+    if (!given.closeShownSearchScreen) given.closeShownSearchScreen = d.closeShownSearchScreen;
+    if (!given.messagingStatus) given.messagingStatus = d.messagingStatus;
+    if (!given.setMessagingStatus) given.setMessagingStatus = d.setMessagingStatus;
     hooks() = std::move(given);
 }
 

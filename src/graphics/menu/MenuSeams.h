@@ -58,6 +58,17 @@ class MenuSeams {
         /// The daily missions: whether the menu offers them, and their screen on the stage.
         std::function<bool()> missionsEnabled;
         std::function<void()> openMissions;
+        /// The daily missions overlay on view, or none; and its closing.
+        std::function<pf::DisplayObjectPtr()> shownMissions;
+        std::function<void(pf::DisplayObject& missions)> closeMissions;
+        /// The problem report on view: its lists close and it goes; false when none is on view.
+        std::function<bool()> closeShownBugReport;
+        /// The player search on view goes; false when none is on view.
+        std::function<bool()> closeShownSearchScreen;
+        /// The user's messaging status ("ONLINE", "OFFLINE" or "INVISIBLE"), and its change in the
+        /// messaging service.
+        std::function<std::string()> messagingStatus;
+        std::function<void(const std::string& status)> setMessagingStatus;
     };
     static Hooks& hooks();
     /// Installs the hooks; empty members take their defaults.

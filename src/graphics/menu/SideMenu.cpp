@@ -29,6 +29,14 @@ namespace zt {
 
 namespace {
 
+/// The drawn glyph of a row's icon frame, where the drawn set names it otherwise.
+std::string drawnGlyph(const std::string& frame) {
+    if (frame == "ranking") return "trofeu";
+    if (frame == "notification") return "chat";
+    if (frame == "dailyMissions") return "desafio";
+    return frame;
+}
+
 std::string upperText(const std::string& s) {
     return TableText::upperLabel(s);
 }
@@ -151,7 +159,7 @@ pf::MovieClipPtr SideMenu::addRow(const std::string& labelKey, const std::string
             i->gotoAndStop(icon);
         } else {
             // An icon the shared menu art has no frame for: drawn on its own, with that label.
-            auto own = TableClips::iconClip({icon == "ranking" ? "trofeu" : icon}, m.iconSize);
+            auto own = TableClips::iconClip({drawnGlyph(icon)}, m.iconSize);
             own->setName("icon");
             own->addLabel(icon, 1);
             own->setX(i->x());

@@ -133,8 +133,10 @@ bool SideMenuHome::closeSearchScreen() {
     if (!searchScreen) return false;
     auto search = std::move(searchScreen);
     searchScreen.reset();
+    // A search that already left the screen is only forgotten: the press goes on to the next step.
+    const bool shown = search->parent() != nullptr;
     MenuSeams::hooks().closeSearchScreen(*search);
-    return true;
+    return shown;
 }
 
 void SideMenuHome::onGotNotificationsProfile(const pf::Value& notifications) {

@@ -22,18 +22,6 @@
 
 namespace zt {
 
-namespace {
-
-/// Shows a row's badge with its "new" mark.
-void markNew(const pf::MovieClipPtr& row) {
-    auto promo = row ? std::dynamic_pointer_cast<pf::MovieClip>(row->getChildByName("promo")) : nullptr;
-    if (!promo) return;
-    promo->gotoAndStop("novidade");
-    promo->setVisible(true);
-}
-
-}  // namespace
-
 SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
     const auto& m = TableMenuLayout::of(landscape_);
     setTitle(ResourceBundle::get("sideMenuProfileTitle"));
@@ -100,6 +88,14 @@ SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
             if (Screen* a = Screen::activeScreen()) a->addScreen(profile);
             Screen::showSimpleLoading();
         });
+    if (MenuSeams::hooks().missionsEnabled()) {
+        auto row = addRow("sideMenuDailyMissions", "dailyMissions", [this] {
+            closeDailyMissions();
+            MenuSeams::hooks().openMissions();
+            dailyMissionScreen = MenuSeams::hooks().shownMissions();
+        });
+        markNew(row);
+    }
     if (MenuSeams::hooks().recapAvailable(false)) {
         auto* loop = pf::EventLoop::currentOrNull();
         auto row = addRow("recap", "retrospectiva", [this] {
@@ -112,11 +108,6 @@ SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
             label->setText(TableText::upperLabel(ResourceBundle::get("recap", std::to_string(year))));
         markNew(row);
     }
-    if (MenuSeams::hooks().missionsEnabled())
-        markNew(addRow("sideMenuDailyMissions", "desafio", [this] {
-            removeNow();
-            MenuSeams::hooks().openMissions();
-        }));
     if (MenuSeams::hooks().streakEnabled()) {
         auto row = addRow("streak", "streak", [this] {
             removeNow();
@@ -127,7 +118,7 @@ SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
             label->setText(ResourceBundle::get("streak"));
         markNew(row);
     }
-    notification_ = addRow("notifications", "chat", [this] {
+    notification_ = addRow("notifications", "notification", [this] {
         if (!gotNotifications_) onGotNotificationsProfile(pf::Value());
         openNotificationBox();
     });
@@ -159,6 +150,22 @@ SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
             askSignOut();
         });
     finishRows();
+}
+
+void SideMenuProfile::markNew(const pf::MovieClipPtr& row) {
+    auto promo = row ? std::dynamic_pointer_cast<pf::MovieClip>(row->getChildByName("promo")) : nullptr;
+    if (!promo) return;
+    promo->gotoAndStop("novidade");
+    promo->setVisible(true);
+}
+
+bool SideMenuProfile::closeDailyMissions() {
+    if (!dailyMissionScreen) return false;
+    auto missions = std::move(dailyMissionScreen);
+    dailyMissionScreen.reset();
+    const bool shown = missions->stage() != nullptr;
+    if (shown) MenuSeams::hooks().closeMissions(*missions);
+    return shown;
 }
 
 std::string SideMenuProfile::rankingGame() {

@@ -43,9 +43,15 @@ class SideMenuProfile : public SideMenu {
     /// The badge's text now ("" while hidden).
     std::string notificationCountText() const;
     pf::ListPtr notificationData = pf::List::make();
+    /// The daily missions overlay opened from the menu, which stays open beneath it.
+    pf::DisplayObjectPtr dailyMissionScreen;
+    /// Closes the missions overlay opened from the menu and forgets it; false when none is on view.
+    bool closeDailyMissions();
 
   private:
     void beforeToggle(bool opening) override;
+    /// Shows the row's badge with its "new" mark.
+    void markNew(const pf::MovieClipPtr& row);
     /// The level line under the VIP status: the gem, "level N" and the progress bar.
     void buildLevelBlock(double x, double y);
     /// The strip of the trophy and achievement counts at y; gives the y below it.

@@ -17,12 +17,24 @@
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/SeasonalEvent.h"
 #include "graphics/shell/UserCredit.h"
+#include "graphics/table/GameMenu.h"
 #include "platform/display/MouseEvent.h"
 #include "utils/InternetChecker.h"
 #include "utils/NotificationManager.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt {
+
+namespace {
+
+/// Whether the bar stands inside the photo-crop clip, where its back button cancels the photo.
+bool insidePhotoScreen(const pf::DisplayObject& bar) {
+    for (auto* p = bar.parent(); p; p = p->parent())
+        if (p->name() == "PhotoScreen") return true;
+    return false;
+}
+
+}  // namespace
 
 std::shared_ptr<TopMenu> TopMenu::create() {
     auto menu = std::make_shared<TopMenu>();
@@ -156,9 +168,9 @@ void TopMenu::placeNick(const std::string& alias) {
 void TopMenu::wire() {
     barOwner_.cancelAll();
     if (!top) return;
-    menuTap(top->getChildByName("credits"), barOwner_, [this] { openMenuCredits(); });
-    menuTap(top->getChildByName("perfil"), barOwner_, [this] { openMenuPerfil(); });
-    menuTap(top->getChildByName("menu"), barOwner_, [this] { openMenuConfigurations(); });
+    menuTap(top->getChildByName("credits"), barOwner_, [this] { onCredits(); });
+    menuTap(top->getChildByName("perfil"), barOwner_, [this] { onPerfil(); });
+    menuTap(top->getChildByName("menu"), barOwner_, [this] { onMenu(); });
     menuTap(top->getChildByName("back"), barOwner_, [this] { goBack(); });
     menuTap(top->getChildByName("enter"), barOwner_, [] {
         if (Entry::offlineMode) {
@@ -174,6 +186,18 @@ void TopMenu::wire() {
     if (auto logo = top->getChildByName("logo"))
         logo->addEventListener(
             pf::MouseEvent::MOUSE_DOWN, [this](pf::Event&) { onLogoClicked(); }, barOwner_);
+}
+
+void TopMenu::onCredits(pf::Event*) {
+    openMenuCredits();
+}
+
+void TopMenu::onPerfil(pf::Event*) {
+    openMenuPerfil();
+}
+
+void TopMenu::onMenu(pf::Event*) {
+    openMenuConfigurations();
 }
 
 void TopMenu::onLogoClicked() {
@@ -335,23 +359,44 @@ void TopMenu::closeAllMenus() {
 }
 
 void TopMenu::goBack() {
+    auto keep = shared_from_this();
+    Screen* before = Screen::activeScreen();
+    const bool fromAvatarMaker = before && before->is(ScreenKind::AvatarMaker);
     ExtensionManager::getAds().showAd();
     // A credits menu a coin widget opened closes with the bar's.
     if (auto widgetMenu = std::dynamic_pointer_cast<SideMenu>(UserCredit::sideMenu)) {
         if (widgetMenu->open) widgetMenu->toggle(true);
         UserCredit::sideMenu.reset();
     }
+    if (GameMenu::choice && GameMenu::choice->parent()) GameMenu::closeChoiceOverlay();
     if (credits_ && credits_->open) credits_->toggle(true);
-    if (home_) {
-        if (!home_->closeSearchScreen() && home_->open) home_->toggle(true);
+    if (before && before->sideMenuCredits && before->sideMenuCredits->isOpen()) {
+        before->sideMenuCredits->openMenu();
+        before->sideMenuCredits.reset();
     }
-    if (profile_ && profile_->open) profile_->toggle(true);
+    if (home_) {
+        home_->closeSearchScreen();
+        if (home_->open) home_->toggle(true);
+    }
+    if (profile_) {
+        profile_->closeDailyMissions();
+        if (profile_->open) profile_->toggle(true);
+    }
     Screen* a = Screen::activeScreen();
     if (!a) return;
-    if (a->is(ScreenKind::GameChoice))
+    if (insidePhotoScreen(*this))
+        GameMenu::cancelPhoto();
+    else if (a->is(ScreenKind::GameChoice))
         a->showOptionDialog(ResourceBundle::get("areYouSureExit"), [a](pf::Event& e) { a->exit(&e); });
     else
         a->goBack();
+    // Leaving the avatar maker may uncover the loading screen it came through: that goes too, and the
+    // profile menu opens on the screen then on view.
+    Screen* now = Screen::activeScreen();
+    if (!fromAvatarMaker || !now || !now->is(ScreenKind::Loading)) return;
+    now->close();
+    Screen* after = Screen::activeScreen();
+    if (auto bar = after ? std::dynamic_pointer_cast<TopMenu>(after->getTopMenu()) : nullptr) bar->onPerfil();
 }
 
 }  // namespace zt

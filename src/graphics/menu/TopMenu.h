@@ -53,6 +53,11 @@ class TopMenu : public pf::MovieClip, public ScreenTopMenu {
     void openMenuPerfil(bool slideAnimationEnabled = true) override;
     void openMenuCredits(bool slideAnimationEnabled = true);
     void openMenuConfigurations(bool slideAnimationEnabled = true);
+    /// The taps on the counter, on the profile button and on the menu button (the event may be none):
+    /// each opens its side menu with the slide.
+    void onCredits(pf::Event* e = nullptr);
+    void onPerfil(pf::Event* e = nullptr);
+    void onMenu(pf::Event* e = nullptr);
     void switchToCredits();
     void switchToProfile();
     void switchToHome();

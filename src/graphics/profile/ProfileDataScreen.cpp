@@ -129,7 +129,19 @@ void ProfileDataScreen::buildHeader() {
             h->onGotTotalAchievsAndTrophies(pf::Value::list({data.list()->at(1), data.list()->at(2)}));
         },
         60000, pf::List::make({pf::Value(user->alias)}));
-    NotificationManager::getNotifications(to(&TopProfileHeader::onGotNotificationsProfile));
+    NotificationManager::getNotifications([weakHeader](const pf::Value& list) {
+        auto h = weakHeader.lock();
+        if (!h) return;
+        h->onGotNotificationsProfile(list);
+        // The server tells of an address still waiting for its confirmation by a notice of its own.
+        bool waiting = false;
+        if (list.isList())
+            for (const auto& record : *list.list()) {
+                const std::string text = record.toText();
+                waiting = waiting || text.substr(0, text.find(';')) == "emailNotConfirmed";
+            }
+        h->checkEmailConfirm(!waiting);
+    });
     if (land)
         c->get("MobileLoginHandler.getPassportData", [weakHeader](const pf::Value& data) {
             if (auto h = std::dynamic_pointer_cast<TopProfileHeaderHoriz>(weakHeader.lock()))
@@ -138,9 +150,10 @@ void ProfileDataScreen::buildHeader() {
 }
 
 void ProfileDataScreen::goBack() {
-    // The back key first closes what the header opened (a side menu, the older top menu).
-    if (closeSideMenuOnBack()) return;
+    // The back key first closes what the header opened (a side menu, the older top menu, the player
+    // search), in the header's own order, then what the screen holds.
     if (header_ && header_->goBack(nullptr, false)) return;
+    if (closeSideMenuOnBack()) return;
     onClosePerfil();
 }
 

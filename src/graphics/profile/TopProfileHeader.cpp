@@ -238,6 +238,7 @@ void TopProfileHeader::initUser() {
             if (!m) return;
             if (auto* host = m->parent()) m->openMenuTop(*host);
         });
+        if (landscape_) wireStatusSwitch();
     }
     if (auto logo = std::dynamic_pointer_cast<pf::MovieClip>(topChild("logo"))) {
         const std::string locale = ResourceBundle::getUserPreferredLocale();

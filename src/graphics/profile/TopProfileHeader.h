@@ -99,7 +99,8 @@ class TopProfileHeader : public pf::MovieClip {
     // ------------------------------------------------------------ performance panel (frame 6)
     /// Opens the performance panel; the event is not used and may be none.
     void openPerformance(pf::Event* e = nullptr);
-    static void populatePerformancePanel(const pf::Value& data, pf::MovieClip& body, const std::string& header);
+    static void populatePerformancePanel(const pf::Value& data, pf::MovieClip& body,
+                                         const std::string& header);
     TopProfileHeaderStats& statsPanel() { return *stats_; }
 
     // ------------------------------------------------------------ trophies panel (frame 4)
@@ -136,12 +137,15 @@ class TopProfileHeader : public pf::MovieClip {
     explicit TopProfileHeader(bool landscape);
     /// Builds the clip and draws the bar; what create() runs after construction.
     void start();
+    /// Wires the panel's messaging status switch (only the landscape panel has one).
+    virtual void wireStatusSwitch() {}
+    /// Attaches the handler to the control once, however often the bar is drawn.
+    void wireOnce(const pf::DisplayObjectPtr& control, const std::string& key, const char* type,
+                  std::function<void(pf::Event&)> fn);
 
   private:
     void showSignedOut();
     void showSignedIn();
-    void wireOnce(const pf::DisplayObjectPtr& control, const std::string& key, const char* type,
-                  std::function<void(pf::Event&)> fn);
     /// The server's records (copied) with the app's own entries.
     std::vector<std::string> merged(const pf::Value& list) const;
     void removeRecord(const std::string& record);

@@ -271,6 +271,70 @@ MovieClipPtr bottom(double textX) {
     return b;
 }
 
+/// The messaging statuses, in the frame order of the status faces.
+const std::vector<std::string>& statusKeys() {
+    static const std::vector<std::string> k = {"messagingStatusOnline", "messagingStatusOffline",
+                                               "messagingStatusInvisible"};
+    return k;
+}
+
+/// A status face: frames 1 online, 2 offline, 3 invisible, each a coloured dot and its name.
+MovieClipPtr statusFace(const std::string& name, double w, bool framed) {
+    auto face = K::labelled({"ONLINE", "OFFLINE", "INVISIBLE"});
+    face->setName(name);
+    if (framed) K::place(*face, K::roundRect(w, 44, 0, K::WHITE, 1, 1, K::LINE), 0, 0, 1, 3);
+    const uint32_t dots[] = {K::GREEN, K::MUTED, K::LINE};
+    for (int f = 1; f <= 3; ++f) {
+        K::place(*face, K::roundRect(16, 16, 8, dots[f - 1]), 16, 14, f, f);
+        K::place(*face,
+                 K::text("label", ResourceBundle::get(statusKeys()[f - 1]), 18, K::INK, true, "left", w - 60),
+                 42, 10, f, f);
+    }
+    face->gotoAndStop(1);
+    face->setMouseChildren(false);
+    return face;
+}
+
+/// The messaging status switch of the landscape panel: `status` (frames 1 closed, 2 open) shows the
+/// status in `texts`; the two other statuses are offered by `option1` and `option2` below it.
+void statusSwitch(MovieClip& panel, double x, double y, double w) {
+    auto status = K::labelled({"closed", "open"});
+    status->setName("status");
+    K::place(*status, K::roundRect(w, 44, 22, 0xF2F5FA, 1, 1, K::LINE), 0, 0, 1, 1);
+    K::place(*status, K::roundRect(w, 44, 22, K::WHITE, 1, 2, K::BRAND), 0, 0, 2, 2);
+    K::place(*status, statusFace("texts", w, false), 0, 0, 1, 2);
+    for (int f = 1; f <= 2; ++f) {
+        auto arrow = std::make_shared<Shape>();
+        arrow->graphics().beginFill(K::MUTED);
+        const double ax = w - 30, ay = 18;
+        if (f == 1) {
+            arrow->graphics().moveTo(ax, ay);
+            arrow->graphics().lineTo(ax + 14, ay);
+            arrow->graphics().lineTo(ax + 7, ay + 8);
+        } else {
+            arrow->graphics().moveTo(ax, ay + 8);
+            arrow->graphics().lineTo(ax + 14, ay + 8);
+            arrow->graphics().lineTo(ax + 7, ay);
+        }
+        arrow->graphics().endFill();
+        K::place(*status, arrow, 0, 0, f, f);
+    }
+    status->gotoAndStop(1);
+    status->setMouseChildren(false);
+    status->setButtonMode(true);
+    status->setX(x);
+    status->setY(y);
+    panel.addChild(status);
+    for (int i = 1; i <= 2; ++i) {
+        auto option = statusFace("option" + std::to_string(i), w, true);
+        option->setButtonMode(true);
+        option->setX(x);
+        option->setY(y + 44 * i);
+        option->setVisible(false);
+        panel.addChild(option);
+    }
+}
+
 MovieClipPtr gearButton() {
     auto mc = holder("config");
     mc->addChild(K::roundRect(52, 52, 26, K::BRAND));
@@ -325,6 +389,8 @@ MovieClipPtr userPanel(bool land) {
         gear->setX(w - 52 - 24);
         gear->setY((h - 52) / 2);
         user->addChild(gear);
+        // Last, so its open choice lies over the rest of the panel.
+        statusSwitch(*user, 546, 56, 200);
     } else {
         emailLine(*user, 24, 14);
         const double pw = (w - 48 - 24) / 3;
@@ -343,11 +409,11 @@ MovieClipPtr userPanel(bool land) {
     return user;
 }
 
-/// An input on a rounded field: the field's text `name`, its background `name` + "BG" (frames 1 read
-/// only, 2 editable).
+/// An input on a rounded field: the field's text `name`, its background `name` + "BG" (the nick's
+/// `nickBG`; frames 1 read only, 2 editable).
 MovieClipPtr inputField(const std::string& name, double w, const std::string& placeholderKey) {
     auto bg = K::labelled({"readOnly", "editable"});
-    bg->setName(name + "BG");
+    bg->setName(TopProfileHeaderClips::fieldBackground(name));
     K::place(*bg, K::roundRect(w, 60, 14, K::FIELD, 1, 2, K::LINE), 0, 0, 1, 1);
     K::place(*bg, K::roundRect(w, 60, 14, K::WHITE, 1, 2, K::BRAND_LIGHT), 0, 0, 2, 2);
     auto label = K::text("label", ResourceBundle::get(placeholderKey), 14, K::MUTED, true, "left", w - 28);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/display/MovieClip.h"
 
 namespace zt {
@@ -21,6 +23,10 @@ class TopProfileHeaderClips {
     static constexpr double FORM_TOP = 16, FORM_STEP = 76;
     static double saveY(bool landscape, bool guest);
 
+    /// The background clip of a form field: `name` + "BG", the nick's `nickBG`.
+    static std::string fieldBackground(const std::string& field) {
+        return field == "alias" ? "nickBG" : field + "BG";
+    }
     static pf::MovieClipPtr header(bool landscape);
     static pf::MovieClipPtr notificationBox();
     static void registerAll();

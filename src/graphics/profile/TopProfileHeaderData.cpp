@@ -49,9 +49,10 @@ pf::MovieClipPtr TopProfileHeaderData::control(const std::string& name) const {
     auto bottom = p ? p->getChild<pf::MovieClip>("bottom") : nullptr;
     if (!bottom) return nullptr;
     if (auto c = bottom->getChild<pf::MovieClip>(name)) return c;
-    if (auto c = bottom->getChild<pf::MovieClip>(name + "BG")) return c;
+    const std::string bg = TopProfileHeaderClips::fieldBackground(name);
+    if (auto c = bottom->getChild<pf::MovieClip>(bg)) return c;
     auto create = bottom->getChild<pf::MovieClip>("createPass");
-    return create ? create->getChild<pf::MovieClip>(name + "BG") : nullptr;
+    return create ? create->getChild<pf::MovieClip>(bg) : nullptr;
 }
 
 pf::TextFieldPtr TopProfileHeaderData::field(const std::string& name) const {
@@ -116,8 +117,8 @@ void TopProfileHeaderData::open() {
     if (auto save = control("save"))
         if (auto label = save->getChild<pf::TextField>("text")) label->setText(dataMsg("update"));
     ShellLayout::onTap(control("save"), owner_, [this] { updateProfileData(); });
-    ShellLayout::onTap(control("female"), owner_, [this] { select(true); });
-    ShellLayout::onTap(control("male"), owner_, [this] { select(false); });
+    ShellLayout::onTap(control("female"), owner_, [this] { femaleClicked(); });
+    ShellLayout::onTap(control("male"), owner_, [this] { maleClicked(); });
     ShellLayout::onTap(control("bg"), owner_, [this] { moveForm(false); });
     if (auto top = p->getChildByName("top")) p->setChildIndex(top, p->numChildren() - 1);
     header_.setUserToTop();

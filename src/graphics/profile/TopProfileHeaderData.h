@@ -54,6 +54,9 @@ class TopProfileHeaderData {
     };
     /// Reads the form; false (with its notice shown) when the birth date is no calendar date.
     bool readForm(Form& out) const;
+    /// The sex toggles' taps: the tapped one selected, the other not.
+    void femaleClicked() { select(true); }
+    void maleClicked() { select(false); }
     void select(bool female);
     void onKeyboard(bool open);
     void moveForm(bool risen);

@@ -4,11 +4,11 @@
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
 #include "graphics/account/LoginScreen.h"
+#include "graphics/component/ComboBox.h"
 #include "graphics/menu/MenuSeams.h"
 #include "graphics/menu/MenuTop.h"
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/menu/SideMenuProfile.h"
-#include "graphics/component/ComboBox.h"
 #include "graphics/profile/TopProfileHeader.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenSideMenu.h"
@@ -177,6 +177,8 @@ bool TopProfileHeader::goBack(pf::Event* e, bool backIcon) {
             return true;
         }
         if (closeProfile()) return true;
+        if (MenuSeams::hooks().closeShownBugReport()) return true;
+        if (MenuSeams::hooks().closeShownSearchScreen()) return true;
     } else {
         // A panel's list popup goes first, and alone.
         if (comboBox && comboBox->parent()) {
@@ -211,6 +213,19 @@ bool TopProfileHeader::goBack(pf::Event* e, bool backIcon) {
         sideMenuHome->toggle(true);
         sideMenuHome.reset();
         return true;
+    }
+    if (sideMenuProfile && sideMenuProfile->dailyMissionScreen) {
+        auto missions = sideMenuProfile->dailyMissionScreen;
+        // Portrait closes them however they stand; landscape takes them off only while they show.
+        if (landscape_) {
+            sideMenuProfile->dailyMissionScreen.reset();
+            if (missions->stage()) {
+                missions->parent()->removeChild(missions.get());
+                return true;
+            }
+        } else if (sideMenuProfile->closeDailyMissions()) {
+            return true;
+        }
     }
     if (sideMenuProfile && sideMenuProfile->open) {
         sideMenuProfile->toggle(true);

@@ -209,6 +209,7 @@ void Entry::onKeyPress(pf::KeyboardEvent& e) {
         } else if (closeChoiceOverlay()) {
         } else if (ShellHooks::hooks().closeNewsDialog()) {
         } else if (ShellHooks::hooks().closeDailyBonus()) {
+        } else if (ShellHooks::hooks().closeDailyMissions()) {
         } else if (hasLoadingBanner()) {
             entryLogger().info("SKIP GOBACK! LOADING BANNER");
         } else if (Screen* a = getActiveScreen(); a && a->ratingOverlay && a->ratingOverlay->parent()) {

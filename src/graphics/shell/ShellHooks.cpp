@@ -18,6 +18,7 @@ ShellHooks::Hooks ShellHooks::defaults() {
     h.closeNewsDialog = [] { return false; };
     h.showNewsChangelog = [] {};
     h.closeDailyBonus = [] { return false; };
+    h.closeDailyMissions = [] { return false; };
     h.raiseDailyBonus = [] {};
     h.startVideoButton = [] {};
     return h;
@@ -46,6 +47,8 @@ void ShellHooks::set(Hooks given) {
     if (given.closeNewsDialog) h.closeNewsDialog = std::move(given.closeNewsDialog);
     if (given.showNewsChangelog) h.showNewsChangelog = std::move(given.showNewsChangelog);
     if (given.closeDailyBonus) h.closeDailyBonus = std::move(given.closeDailyBonus);
+    if (given.closeDailyMissions) h.closeDailyMissions = std::move(given.closeDailyMissions);
+    if (given.raiseDailyBonus) h.raiseDailyBonus = std::move(given.raiseDailyBonus);
     if (given.startVideoButton) h.startVideoButton = std::move(given.startVideoButton);
 }
 

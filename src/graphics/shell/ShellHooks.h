@@ -54,6 +54,8 @@ class ShellHooks {
         // --- the rewards
         /// The back key or a rotation: closes the daily bonus popup; false when none was open.
         std::function<bool()> closeDailyBonus;
+        /// The back key: closes the daily missions overlay; false when none was on view.
+        std::function<bool()> closeDailyMissions;
         /// Puts an open daily bonus popup back on top of the stage.
         std::function<void()> raiseDailyBonus;
         /// Start-up: the floating rewarded-video button is built, hidden, for every screen.

@@ -165,13 +165,7 @@ TEST_F(AppSignInTest, InLandscapeEveryAccountOfTheChoiceCanBeReachedByDraggingTh
     EXPECT_GT(fifthBounds().y, window.y + window.height);
 
     // A drag upwards brings it in; the drag itself taps nothing.
-    const auto from = pf::HeadlessHost::centerOf(*rows);
-    host.pointerDown(from.x, from.y);
-    for (int i = 1; i <= 10; ++i) {
-        host.pointerMove(from.x, from.y - 30 * i);
-        run(33);
-    }
-    host.pointerUp(from.x, from.y - 300);
+    dragUp(*rows, 300, 10);
     run(2000);
     EXPECT_EQ(server.callsOf("MobileLoginHandler.login").size(), 1u);
     ASSERT_GE(fifthBounds().y, window.y - 1);

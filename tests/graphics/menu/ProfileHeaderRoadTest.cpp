@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "ProfileFixture.h"
+#include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/component/ComboBox.h"
+#include "graphics/lobby/SearchScreen.h"
 #include "graphics/menu/MenuTop.h"
 #include "graphics/menu/MenuTopClips.h"
 #include "graphics/menu/SideMenuCredits.h"
@@ -13,6 +15,7 @@
 #include "graphics/profile/TopProfileHeader.h"
 #include "graphics/profile/TopProfileHeaderClips.h"
 #include "graphics/profile/TopProfileHeaderData.h"
+#include "graphics/report/BugReportScreen.h"
 #include "graphics/screen/EnvPassDialog.h"
 #include "graphics/shell/UserCredit.h"
 #include "platform/display/Keyboard.h"
@@ -331,6 +334,159 @@ TEST_F(ProfileHeaderRoadTest, InLandscapeTheOlderMenuIsTheSettingsScreenAndBackC
     EXPECT_TRUE(onProfileScreen());
 }
 
+TEST_F(ProfileHeaderRoadTest, InLandscapeBackClosesThePlayerSearchAndTheProblemReportBeforeTheMenuUnderThem) {
+    auto h = openHeader(true);
+    ASSERT_TRUE(h);
+    auto press = [&] {
+        host.pressKey(pf::Keyboard::BACK);
+        // A closed menu leaves the screen after its slide.
+        run(1000);
+    };
+    // The player search from the home menu: the first press takes the search alone, the next the menu.
+    ASSERT_TRUE(tapAt(barChild(*h, "menu"), 600));
+    auto home = h->sideMenuHome;
+    ASSERT_TRUE(home && home->open);
+    ASSERT_TRUE(tapAt(home->row("gameMenuModernSearchPlayer"), 300));
+    auto search = std::dynamic_pointer_cast<SearchScreen>(home->searchScreen);
+    ASSERT_TRUE(search && search->stage());
+    // A page of players found: the whole search goes, not back to a fresh form over the screen.
+    server.answer("MobileLoginHandler.getPlayersSearch",
+                  pf::Value::list({pf::Value("rui:Truco Paulista:Casual:5:true:false:false:GALERA:TRUCO")}));
+    // The landscape form scrolls in its own panel: dragged up until its button shows.
+    auto form = in(search->getChild<pf::MovieClip>("panel"), "form_scroll");
+    ASSERT_TRUE(form);
+    bool tapped = false;
+    for (int i = 0; i < 6 && !(tapped = tapWhereHit(search->part("search"))); ++i) {
+        dragUp(*form, 150, 5);
+        run(500);
+    }
+    ASSERT_TRUE(tapped);
+    run(300);
+    ASSERT_TRUE(runUntil([&] { return search->showsResults(); }, 3000));
+    press();
+    EXPECT_FALSE(search->stage());
+    EXPECT_EQ(SearchScreen::currentInstance, nullptr);
+    auto* stage = Screen::getStage();
+    for (int i = 0; i < stage->numChildren(); ++i)
+        EXPECT_NE(stage->getChildAt(i)->typeName(), "SearchScreen") << "no search left on view";
+    EXPECT_TRUE(home->open) << "the menu under the search stays for the next press";
+    press();
+    EXPECT_FALSE(home->open);
+    EXPECT_TRUE(onProfileScreen());
+
+    // The problem report over the home menu goes with its list. The device's key meets the report
+    // before the screen, and the bar's button lies under the menu's overlay, so the screen's own back
+    // step is what reaches the header here.
+    ASSERT_TRUE(tapAt(barChild(*h, "menu"), 600));
+    home = h->sideMenuHome;
+    ASSERT_TRUE(home && home->open);
+    ASSERT_TRUE(tapAt(home->row("gameMenuModernBugReport"), 300));
+    auto report = BugReportScreen::currentInstance;
+    ASSERT_TRUE(report && report->dialog && report->dialog->stage() && report->comboBox);
+    auto list = report->comboBox;
+    screen->goBack();
+    run(300);
+    EXPECT_FALSE(BugReportScreen::currentInstance);
+    EXPECT_FALSE(report->dialog->stage());
+    EXPECT_FALSE(list->stage());
+    EXPECT_TRUE(home->open);
+    press();
+    EXPECT_FALSE(home->open);
+    EXPECT_TRUE(onProfileScreen());
+    press();
+    EXPECT_FALSE(onProfileScreen());
+}
+
+TEST_F(ProfileHeaderRoadTest, InLandscapeThePanelsStatusSwitchOffersTheOtherTwoAndSendsTheOneTapped) {
+    auto h = openHeader(true);
+    ASSERT_TRUE(h);
+    auto status = std::dynamic_pointer_cast<pf::MovieClip>(in(h->user(), "status"));
+    ASSERT_TRUE(status);
+    auto texts = std::dynamic_pointer_cast<pf::MovieClip>(in(status, "texts"));
+    auto option = [&](int i) {
+        return std::dynamic_pointer_cast<pf::MovieClip>(in(h->user(), "option" + std::to_string(i)));
+    };
+    ASSERT_TRUE(texts && option(1) && option(2));
+    EXPECT_EQ(texts->currentFrame(), 1) << "online";
+    EXPECT_FALSE(option(1)->visible() || option(2)->visible());
+    const size_t sent = server.callsOf("MobileLoginHandler.setFalatrixStatus").size();
+
+    // Open: the two others, in order; a second tap closes the choice and sends nothing.
+    ASSERT_TRUE(tapAt(status, 200));
+    EXPECT_EQ(status->currentFrame(), 2);
+    ASSERT_TRUE(option(1)->visible() && option(2)->visible());
+    EXPECT_EQ(option(1)->currentFrame(), 2);
+    EXPECT_EQ(option(2)->currentFrame(), 3);
+    ASSERT_TRUE(tapAt(status, 200));
+    EXPECT_EQ(status->currentFrame(), 1);
+    EXPECT_FALSE(option(1)->visible() || option(2)->visible());
+
+    // Invisible: shown, kept for the next start, held by the messaging service and sent.
+    ASSERT_TRUE(tapAt(status, 200));
+    ASSERT_TRUE(tapAt(option(2), 300));
+    EXPECT_EQ(texts->currentFrame(), 3);
+    EXPECT_EQ(status->currentFrame(), 1);
+    EXPECT_FALSE(option(1)->visible() || option(2)->visible());
+    EXPECT_EQ(stored("lastFalatrixStatus"), "INVISIBLE");
+    EXPECT_EQ(Falatrix::status, "INVISIBLE");
+    ASSERT_TRUE(runUntil(
+        [&] { return server.callsOf("MobileLoginHandler.setFalatrixStatus").size() == sent + 1; }, 3000));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.setFalatrixStatus").back().args[0].toText(), "INVISIBLE");
+
+    // Now online and offline are offered; offline is taken.
+    ASSERT_TRUE(tapAt(status, 200));
+    EXPECT_EQ(option(1)->currentFrame(), 1);
+    EXPECT_EQ(option(2)->currentFrame(), 2);
+    ASSERT_TRUE(tapAt(option(2), 300));
+    EXPECT_EQ(texts->currentFrame(), 2);
+    ASSERT_TRUE(runUntil(
+        [&] { return server.callsOf("MobileLoginHandler.setFalatrixStatus").size() == sent + 2; }, 3000));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.setFalatrixStatus").back().args[0].toText(), "OFFLINE");
+
+    // Drawn again after a turn, the closed switch shows the status held.
+    orientation(true);
+    entry()->changeOri();
+    run(500);
+    auto again =
+        std::dynamic_pointer_cast<pf::MovieClip>(in(in(screen->header()->user(), "status"), "texts"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->currentFrame(), 2);
+    Falatrix::status = "ONLINE";
+}
+
+TEST_F(ProfileHeaderRoadTest, TheEmailsMarkWaitsWhileTheServerSaysTheAddressIsNotConfirmed) {
+    const struct {
+        const char* record;
+        int frame;
+    } cases[] = {{"emailNotConfirmed;0xFF0000;app//confirmEmail;Zentaro", 2},
+                 {"Ofertas;0x00FF00;app//market;Zentaro;market", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        serve({c.record});
+        if (auto* c = DIVUSharedController::getInstance()) c->cleanCache();
+        for (const bool landscape : {false, true}) {
+            SCOPED_TRACE(landscape ? "landscape" : "portrait");
+            if (!screen) {
+                ASSERT_TRUE(openHeader(landscape));
+            } else {
+                orientation(landscape);
+                entry()->changeOri();
+                run(500);
+            }
+            auto h = screen->header();
+            ASSERT_TRUE(h && h->user());
+            auto info = landscape ? in(h->user(), "userInfo") : h->user();
+            auto check = std::dynamic_pointer_cast<pf::MovieClip>(in(info, "check"));
+            auto email = std::dynamic_pointer_cast<pf::TextField>(in(info, "email"));
+            ASSERT_TRUE(check && email);
+            ASSERT_TRUE(runUntil([&] { return check->visible(); }, 3000));
+            EXPECT_EQ(check->currentFrame(), c.frame);
+            EXPECT_EQ(email->text(), "ana@mail.com");
+            EXPECT_DOUBLE_EQ(check->x(), email->x() + email->textWidth() + 10);
+        }
+    }
+}
+
 TEST_F(ProfileHeaderRoadTest, SixQuickTapsOnTheLogoAndTheStaffPasswordOpenTheShortStaffList) {
     auto h = openHeader(false);
     ASSERT_TRUE(h);
@@ -378,6 +534,10 @@ TEST_F(ProfileHeaderRoadTest, TheHeadersFormSavesTheDataAndTheFirstNameAsksForTh
     ASSERT_TRUE(form);
     EXPECT_EQ(form->field("alias")->text(), "ana");
     EXPECT_TRUE(form->field("alias")->isInput()) << "no VIP: the nick may change";
+    auto nickBG = form->control("alias");
+    ASSERT_TRUE(nickBG);
+    EXPECT_EQ(nickBG->name(), "nickBG");
+    EXPECT_EQ(nickBG->currentFrame(), 2) << "the editable look";
     EXPECT_EQ(form->field("email")->text(), "ana@mail.com");
     EXPECT_TRUE(form->field("userName")->isInput()) << "no name yet";
     EXPECT_FALSE(form->control("createPass") && form->control("createPass")->visible());
@@ -511,6 +671,7 @@ TEST_F(ProfileHeaderRoadTest, ANewNickSignsInAgainOnlyAfterTheSavedNoticeAndAVip
     form = openForm(*screen->header());
     ASSERT_TRUE(form);
     EXPECT_FALSE(form->field("alias")->isInput());
+    EXPECT_EQ(form->control("alias")->currentFrame(), 1);
 }
 
 TEST_F(ProfileHeaderRoadTest, AGuestGivesAnAddressAndAFirstPasswordOfAFairLengthBeforeTheFormGoes) {

@@ -11,6 +11,7 @@
 #include "graphics/rewards/DailyMissionScreen.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/GameScreen.h"
+#include "platform/display/Keyboard.h"
 #include "platform/native/AdsKit.h"
 #include "platform/native/AnalyticsKit.h"
 #include "platform/native/NativeSettings.h"
@@ -203,6 +204,57 @@ TEST_F(MissionsRoadTest, TheClosingDailyBonusOpensTheMissionsUntilTheUserSwitche
     ASSERT_TRUE(tapAt(bar()->top->getChildByName("perfil"), 500));
     ASSERT_TRUE(tapAt(bar()->profileMenu()->row("sideMenuDailyMissions"), 600));
     ASSERT_TRUE(runUntil([&] { return missions() != nullptr; }, 3000));
+}
+
+TEST_F(MissionsRoadTest, FromTheProfileMenuTheMissionsOpenOverTheMenuWhichStaysBeneathThem) {
+    serveAddress(site.base() + "/missions");
+    signInAs("ana", "segredo", "ana@mail.com");
+    ASSERT_TRUE(tapAt(bar()->top->getChildByName("perfil"), 500));
+    auto menu = bar()->profileMenu();
+    ASSERT_TRUE(menu && menu->open);
+    auto row = menu->row("sideMenuDailyMissions");
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->getChildByName("promo")->visible());
+    EXPECT_EQ(row->getChild<pf::MovieClip>("promo")->currentLabel(), "novidade") << "marked new";
+    EXPECT_EQ(textOf(row->getChildByName("promo"), "newText"), ResourceBundle::get("newFlag"));
+    EXPECT_EQ(row->getChild<pf::MovieClip>("icon")->currentLabel(), "dailyMissions");
+    EXPECT_EQ(menu->row("notifications")->getChild<pf::MovieClip>("icon")->currentLabel(), "notification");
+    ASSERT_TRUE(tapAt(row, 600));
+    ASSERT_TRUE(runUntil([&] { return missions() != nullptr; }, 3000));
+    EXPECT_TRUE(menu->open && menu->stage()) << "the menu stays beneath";
+    EXPECT_EQ(menu->dailyMissionScreen, missions());
+    // The back key takes the missions first, then the menu beneath.
+    host.pressKey(pf::Keyboard::BACK);
+    run(1000);
+    EXPECT_FALSE(missions());
+    EXPECT_TRUE(menu->open);
+    host.pressKey(pf::Keyboard::BACK);
+    run(1000);
+    EXPECT_FALSE(menu->open || menu->stage());
+    EXPECT_TRUE(active() && active()->is(ScreenKind::GameChoice));
+    EXPECT_FALSE(topDialog()) << "no exit question yet";
+
+    // Closed by their own button, the missions leave the menu open, and it opens them again.
+    ASSERT_TRUE(tapAt(bar()->top->getChildByName("perfil"), 500));
+    menu = bar()->profileMenu();
+    ASSERT_TRUE(tapAt(menu->row("sideMenuDailyMissions"), 600));
+    ASSERT_TRUE(runUntil([&] { return missions() != nullptr; }, 3000));
+    ASSERT_TRUE(tapAt(missions()->getChildByName("closeBtn"), 300));
+    EXPECT_FALSE(missions());
+    EXPECT_TRUE(menu->open);
+    EXPECT_FALSE(menu->closeDailyMissions()) << "nothing on view to close";
+    ASSERT_TRUE(tapAt(menu->row("sideMenuDailyMissions"), 600));
+    ASSERT_TRUE(runUntil([&] { return missions() != nullptr; }, 3000));
+
+    // The bar's own back step (its button lies under the menu's overlay) takes the missions and the
+    // menu together, then asks whether to leave the app.
+    bar()->goBack();
+    run(1000);
+    EXPECT_FALSE(missions());
+    EXPECT_FALSE(menu->open || menu->stage());
+    auto question = active() ? active()->optionDialogMc : nullptr;
+    ASSERT_TRUE(question && question->stage());
+    EXPECT_EQ(question->textField("desc")->text(), ResourceBundle::get("areYouSureExit"));
 }
 
 TEST_F(MissionsRoadTest, InLandscapeAReadyVideoMakesRoomAndClosingAsksForTheVersionsChangeLog) {
