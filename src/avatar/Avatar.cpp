@@ -18,6 +18,17 @@ using namespace pf;
 namespace {
 
 constexpr double R = Avatar::RADIUS;
+constexpr const char* PICTURE_BOX = "avatarImageBox";
+
+/// The picture holder's transparent box over the disc: a loaded picture is sized to it.
+std::shared_ptr<Shape> pictureBox() {
+    auto box = std::make_shared<Shape>();
+    box->setName(PICTURE_BOX);
+    box->graphics().beginFill(0xFFFFFF, 0);
+    box->graphics().drawRect(-R, -R, 2 * R, 2 * R);
+    box->graphics().endFill();
+    return box;
+}
 constexpr int PLACEHOLDER = 1;
 constexpr int IN_GAME = 2;
 constexpr int USER_BLOCK = 3;
@@ -248,11 +259,7 @@ void Avatar::buildSeated() {
     // The picture holder spans the disc's box, so that a loaded picture fills it.
     auto image = std::make_shared<Sprite>();
     image->setName("avatarImage");
-    auto box = std::make_shared<Shape>();
-    box->graphics().beginFill(0xFFFFFF, 0);
-    box->graphics().drawRect(-R, -R, 2 * R, 2 * R);
-    box->graphics().endFill();
-    image->addChild(box);
+    image->addChild(pictureBox());
     image->setMouseChildren(false);
     placeChild(image, IN_GAME, USER_BLOCK);
     image_ = image;
@@ -410,6 +417,9 @@ void Avatar::clearPictures(Sprite& holder) {
     const auto kids = holder.children();
     for (const auto& c : kids)
         if (std::dynamic_pointer_cast<Bitmap>(c)) holder.removeChild(c.get());
+    // The loader takes the first child away with the old picture: without the box the next picture
+    // would come in at its own size from the disc's middle.
+    if (&holder == image_.get() && !holder.getChildByName(PICTURE_BOX)) holder.addChildAt(pictureBox(), 0);
     if (monogram_ && initial_) monogram_->setVisible(!initial_->text().empty());
     if (initial_) initial_->setVisible(true);
 }

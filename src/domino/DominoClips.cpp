@@ -297,10 +297,13 @@ MovieClipPtr DominoClips::dominoScreen(bool landscape, bool twoSeats) {
     mc->addChild(marker("endNorthHandAreaLimit", north.hand.x + 7 * step + 10, north.hand.y));
     for (const char* seat : {"WEST", "EAST"}) {
         const DominoSeat s = dominoSeat(seat, landscape);
-        const double x = s.hand.x + (std::string(seat) == "EAST" ? 90 : -90);
-        mc->addChild(handArea(std::string("handArea") + (std::string(seat) == "EAST" ? "East" : "West"),
-                              x - 46, s.hand.y - 30, 92, 7 * step + 60,
-                              {46, landscape ? -4 : 7 * step + 64}));
+        const bool east = std::string(seat) == "EAST";
+        const double x = s.hand.x + (east ? 90 : -90);
+        // Lying down, the count stands beside the column's top on the felt's side: over the column's
+        // top it would lie under the score (west) and the corner's buttons (east).
+        const Point counter = landscape ? Point{east ? -20.0 : 112.0, 16} : Point{46, 7 * step + 64};
+        mc->addChild(handArea(std::string("handArea") + (east ? "East" : "West"), x - 46, s.hand.y - 30, 92,
+                              7 * step + 60, counter));
     }
     const DominoSeat west = dominoSeat("WEST", landscape);
     mc->addChild(marker("beginSideHandAreaLimit", west.hand.x, west.hand.y - 10));

@@ -31,7 +31,8 @@ using Art = RummyTableClips;
 /// the side hands standing up at the edges, each avatar beside its hand.
 RummySeatLayout scala40Seat(const std::string& seat, bool landscape) {
     if (landscape) {
-        if (seat == "SOUTH") return {{78, 580}, {206, 568}, {78, 512}, 0.5, 0};
+        // The user's turn-time bar hangs 58 under the avatar: at 568 it ends above the screen's edge.
+        if (seat == "SOUTH") return {{78, 568}, {206, 568}, {78, 512}, 0.5, 0};
         if (seat == "NORTH") return {{780, 62}, {640, 62}, {880, 62}, 0.34, 0};
         if (seat == "WEST") return {{160, 190}, {62, 250}, {160, 252}, 0.34, 90};
         return {{975, 160}, {1075, 300}, {975, 222}, 0.34, -90};

@@ -192,6 +192,37 @@ TEST_P(DominoRoadTest, ATrainingGameIsPlayedByTapsAndDragsFromTheGameChoiceToThe
     EXPECT_EQ(active(), static_cast<zt::Screen*>(table));
 }
 
+TEST_P(DominoRoadTest, EverySeatsTileCountShowsClearOfTheTablesButtonsAndScore) {
+    DominoGameScreen* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTraining(table));
+    run(3000);
+    int checked = 0;
+    for (const char* area : {"handAreaNorth", "handAreaWest", "handAreaEast"}) {
+        auto hand = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->getObj(area));
+        ASSERT_TRUE(hand) << area;
+        if (!shown(hand)) continue;
+        auto ball = hand->getChildByName("counterBall");
+        ASSERT_TRUE(ball) << area;
+        const pf::Rectangle b = ball->getBounds(ball->root());
+        // The count takes no taps: what the stage finds over its face is the felt of its own layer,
+        // or a button or panel that covers it.
+        const pf::DisplayObject* layer = hand->parent();
+        for (const auto& [fx, fy] : {std::pair{0.5, 0.5}, {0.2, 0.2}, {0.8, 0.2}, {0.2, 0.8}, {0.8, 0.8}}) {
+            const double x = b.x + b.width * fx, y = b.y + b.height * fy;
+            const pf::DisplayObject* over = host.stage().input().hitTarget(x, y);
+            std::string chain;
+            bool onItsLayer = !over;
+            for (auto* o = over; o; o = o->parent()) {
+                chain += o->name() + "<";
+                onItsLayer = onItsLayer || o == layer;
+            }
+            EXPECT_TRUE(onItsLayer) << area << "'s count at " << x << "," << y << " lies under " << chain;
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, GetParam().seats - 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Variants, DominoRoadTest,
                          ::testing::Values(DominoRoad{"domino", nullptr, 4},
                                            DominoRoad{"domino", "dominomano", 2},

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "MatchEndFixture.h"
+#include "game/DIVUUser.h"
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/matchend/WinnerAvatarClip.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 
 namespace zt::test {
@@ -77,6 +79,49 @@ TEST_F(GameFinalScreenAvatarsTest, ThePanelsCopyTheSeatsWidgetsAndTheirBadges) {
     EXPECT_TRUE(widgetOf(*two, 2)->lastName.empty());
     EXPECT_FALSE(playerPanel(*two, 2)->visible());
     two->closeQuietly();
+}
+
+TEST_F(GameFinalScreenAvatarsTest, AGuestsPictureFillsItsDiscOnTheEndScreenAsAtTheTable) {
+    // A guest's picture is made on the device and comes back at every load of a widget.
+    DIVUUser::setInstance(DIVUUser::makePlaceholder());
+    const std::string guest = DIVUUser::getInstance()->alias;
+    DIVUUser::hooks().createRandomNotLoggedAvatar = [] {
+        auto b = pf::BitmapData::create(256, 256, false, 0xFFFFDDBB);
+        auto bytes = b->encode(b->rect(), "png");
+        return std::make_shared<pf::ByteArray>(bytes.data(), bytes.length());
+    };
+    LobbySelection::selectedRoomType = "TREINO";
+    auto t = open("TRUCO", "TREINO");
+    auto seat = seatAvatar(guest, "SOUTH");
+    seat->loadAvatar(guest, pf::Value::null(), "SOUTH");
+    auto s = std::make_shared<GameFinalScreen>(GameFinalScreen::Names{guest, "bot-Clean"},
+                                               GameFinalScreen::Names{"bot-Antenna", "bot-Blocks"}, 12, 10, t);
+    t->matchEnd().finalScreen = s;
+    // Given before the set-up and filled again by it: the panel's widget loads the picture twice.
+    s->setAvatars(seat, seatAvatar("bot-Clean", "NORTH"), seatAvatar("bot-Antenna", "WEST"),
+                  seatAvatar("bot-Blocks", "EAST"));
+    t->addScreen(s);
+    advance(500);
+    for (const auto& w : {seat, widgetOf(*s, 0)}) {
+        ASSERT_TRUE(w);
+        auto holder = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(w->getChildByName("avatarImage"));
+        ASSERT_TRUE(holder);
+        std::shared_ptr<pf::Bitmap> picture;
+        for (const auto& c : holder->children())
+            if (auto b = std::dynamic_pointer_cast<pf::Bitmap>(c)) picture = b;
+        ASSERT_TRUE(picture) << "no picture on " << (w == seat ? "the seat" : "the panel");
+        // The picture spans the disc, centred on the widget, not its own size from the middle.
+        const auto box = picture->getBounds(holder.get());
+        auto white = w->getChildByName("avatarWhite");
+        ASSERT_TRUE(white);
+        const auto disc = white->getBounds(holder.get());
+        EXPECT_NEAR(box.x, -box.width / 2, 0.5);
+        EXPECT_NEAR(box.y, -box.height / 2, 0.5);
+        EXPECT_LT(box.width, 200) << "drawn at the file's own size";
+        EXPECT_NEAR(box.width, disc.width, disc.width * 0.1);
+    }
+    s->closeQuietly();
+    DIVUUser::hooks().createRandomNotLoggedAvatar = nullptr;
 }
 
 TEST_F(GameFinalScreenAvatarsTest, ThreePlayersFrameTheWinnerWhoeverWon) {

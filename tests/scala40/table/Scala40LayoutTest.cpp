@@ -117,6 +117,26 @@ TEST_P(Scala40LayoutTest, TheOwnHandAnchorFollowsTheHandSize) {
     EXPECT_EQ(t->cardSpaceVertical, landscape ? 10 : 12);
 }
 
+TEST_P(Scala40LayoutTest, TheUsersTurnTimeBarShowsWholeOnTheScreen) {
+    const bool landscape = GetParam();
+    auto t = online();
+    const double screenW = landscape ? 1137 : 640, screenH = landscape ? 640 : 1137;
+    for (const char* seat : {"south", "north", "west", "east"}) {
+        SCOPED_TRACE(seat);
+        auto light = t->getObjAs<pf::DisplayObjectContainer>(std::string("current_player_") + seat);
+        if (!light) continue;
+        // The bar under the avatar counts the seat's time down: all of it stands on the screen (the
+        // other seats' lights are rings round their avatars, without a bar).
+        auto bar = light->getChildByName("bar");
+        if (!bar) continue;
+        const pf::Rectangle r = bar->getBounds(t->gameScreen.get());
+        EXPECT_GE(r.x, 0);
+        EXPECT_GE(r.y, 0);
+        EXPECT_LE(r.x + r.width, screenW);
+        EXPECT_LE(r.y + r.height, screenH);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothOrientations, Scala40LayoutTest, ::testing::Values(true, false));
 
 }  // namespace
