@@ -253,6 +253,7 @@ void Avatar::buildSeated() {
     box->graphics().drawRect(-R, -R, 2 * R, 2 * R);
     box->graphics().endFill();
     image->addChild(box);
+    pictureBox_ = box;
     image->setMouseChildren(false);
     placeChild(image, IN_GAME, USER_BLOCK);
     image_ = image;
@@ -410,6 +411,9 @@ void Avatar::clearPictures(Sprite& holder) {
     const auto kids = holder.children();
     for (const auto& c : kids)
         if (std::dynamic_pointer_cast<Bitmap>(c)) holder.removeChild(c.get());
+    // The loader drops the box once a picture stands in for it; the next picture needs it back,
+    // or it lands unscaled in the disc's lower right quarter.
+    if (pictureBox_ && pictureBox_->parent() != &holder) holder.addChildAt(pictureBox_, 0);
     if (monogram_ && initial_) monogram_->setVisible(!initial_->text().empty());
     if (initial_) initial_->setVisible(true);
 }

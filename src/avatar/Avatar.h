@@ -90,6 +90,8 @@ class Avatar : public pf::MovieClip {
     std::shared_ptr<pf::TextField> initial_;
     std::shared_ptr<pf::Sprite> monogram_;
     std::shared_ptr<pf::Sprite> image_;
+    /// The holder's clear box of the disc's size: a fetched picture is scaled to the holder's bounds.
+    std::shared_ptr<pf::DisplayObject> pictureBox_;
 };
 
 }  // namespace zt
