@@ -102,7 +102,7 @@ MovieClipPtr gameActions(double x, double y) {
     auto panel = std::make_shared<MovieClip>();
     panel->setName("gameActions");
     panel->addChild(ClipArt::roundRect(230, 150, 18, 0x1B2A3A, 0.88));
-    panel->addChild(chessButton("abandon", 180, 52, 0xC0392B, "Abandonar", 12, 14));
+    panel->addChild(chessButton("abandon", 180, 52, 0xC0392B, "Desistir", 12, 14));
     panel->addChild(chessButton("draw", 180, 52, 0x2F80ED, "Empate", 12, 82));
     panel->addChild(panelHandle(150));
     panel->setX(x);

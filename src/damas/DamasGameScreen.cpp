@@ -187,6 +187,8 @@ void DamasGameScreen::enterPlayer(const std::string& position, const std::string
                                   const std::string& avatar) {
     const bool north = position == "NORTH";
     setText(north ? "north_name" : "south_name", nick);
+    // The seat's picture (a bot's, fetched by name) or monogram; without it the seat looks empty.
+    seats().handleBotAndAvatarNicks(position, nick, avatar);
     GameScreen::enterPlayer(position, nick, avatar);
     if (position != "SOUTH" && position != "NORTH") return;
     // The seat's name as the table shows it (a people-styled bot's may differ).

@@ -57,9 +57,10 @@ pf::Point ParchisLayout::seat(const std::string& s) const {
     const int player = s.empty() ? 1 : s[0] - 'A' + 1;
     const pf::Point corner = homeCorner(player);
     // Beside the seat's own home corner, outside the board.
-    // The top seats stand clear of the table's menu and chat buttons.
-    if (landscape) return {corner.x < centre.x ? 130.0 : 1007.0, corner.y < centre.y ? 150.0 : 470.0};
-    return {corner.x < centre.x ? 110.0 : 530.0, corner.y < centre.y ? 130.0 : 960.0};
+    // The top seats stand clear of the table's menu, chat and emoji buttons and of the info panel's
+    // tab in the top left corner, turn ring included.
+    if (landscape) return {corner.x < centre.x ? 130.0 : 1007.0, corner.y < centre.y ? 200.0 : 470.0};
+    return {corner.x < centre.x ? 170.0 : 470.0, corner.y < centre.y ? 150.0 : 960.0};
 }
 
 pf::Point ParchisLayout::goButton() const {

@@ -415,7 +415,8 @@ MovieClipPtr SolitaireClips::solitaireScreen(bool landscape) {
     mc->addChild(SolitaireDuelClips::duelHeader(landscape));
 
     const Point deck = landscape ? Point{96, 122} : Point{590, 230};
-    const Point waste = landscape ? Point{60, 286} : Point{410, 230};
+    // Lying down, the waste fans out under the stock, its first card clear of the felt's rim.
+    const Point waste = landscape ? Point{96, 286} : Point{410, 230};
     mc->addChild(slot("deck_slot", deck, scale));
     mc->addChild(mark("posdeck", deck, scale));
     mc->addChild(mark("posdiscard", waste, scale));

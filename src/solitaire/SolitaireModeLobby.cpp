@@ -216,8 +216,10 @@ void SolitaireModeLobby::changeLeftMode() {
     animating_ = true;
     const bool land = Screen::isLandscape();
     const double step = land ? 315.55 : 389.55;
-    const double p = land ? 109.85 : -245.55;
     auto left = modeList_[0], centre = modeList_[1], right = modeList_[2];
+    // The card that wraps round ends where the left card stands now: our cards sit on their
+    // middles, so a fixed left edge would leave the carousel off centre after the move.
+    const double p = left->x();
     pf::Tween::to(*left, MOVE_S, {{"x", left->x() + step}, {"alpha", 1}}, {.owner = table_.owner()});
     pf::Tween::to(*centre, MOVE_S, {{"x", centre->x() + step}, {"alpha", 0.05}}, {.owner = table_.owner()});
     const double t = 100 * MOVE_S / step;
@@ -244,8 +246,9 @@ void SolitaireModeLobby::changeRightMode() {
     animating_ = true;
     const bool land = Screen::isLandscape();
     const double step = land ? 315.55 : 389.55;
-    const double q = land ? 740.85 : 533.55;
     auto left = modeList_[0], centre = modeList_[1], right = modeList_[2];
+    // The card that wraps round ends where the right card stands now (see changeLeftMode).
+    const double q = right->x();
     pf::Tween::to(*centre, MOVE_S, {{"x", centre->x() - step}, {"alpha", 0.05}}, {.owner = table_.owner()});
     pf::Tween::to(*right, MOVE_S, {{"x", right->x() - step}, {"alpha", 1}}, {.owner = table_.owner()});
     const double t = 110 * MOVE_S / step;

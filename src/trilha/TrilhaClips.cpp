@@ -132,7 +132,9 @@ MovieClipPtr TrilhaClips::trilhaScreen(bool landscape) {
     auto mc = std::make_shared<SymbolClip>("TrilhaScreen");
     mc->setName("TrilhaScreen");
     const Point o = trilhaOrigin(landscape);
-    const Point north = landscape ? Point{1000, 120} : Point{545, 150};
+    // Lying down, the opponent sits right of the top buttons' row and below it, clear of the emoji
+    // button left of the chat button.
+    const Point north = landscape ? Point{1050, 150} : Point{545, 150};
     const Point south = landscape ? Point{136, 520} : Point{100, 950};
     TableClipAssembly::fill(*mc, {"NORTH", "SOUTH"}, landscape,
                             [&](const std::string& seat) { return seat == "NORTH" ? north : south; });
@@ -235,10 +237,12 @@ MovieClipPtr TrilhaClips::trilhaScreen(bool landscape) {
                 trilhaSlot(std::string("peca_") + (south ? "south" : "north") + std::to_string(i) + "_ref",
                            {open.x + in.x, open.y + in.y}));
         }
+    // Lying down, the rows start under the info panel's tab and the opponent's picture and end
+    // above the user's.
     for (int i = 1; i <= 7; ++i) {
-        const Point s = landscape ? Point{110, 150 + (i - 1) * 40.0} : Point{230 + (i - 1) * 44.0, 1010};
+        const Point s = landscape ? Point{110, 230 + (i - 1) * 34.0} : Point{230 + (i - 1) * 44.0, 1010};
         const Point n =
-            landscape ? Point{1137 - 110.0, 150 + (i - 1) * 40.0} : Point{60 + (i - 1) * 44.0, 150};
+            landscape ? Point{1137 - 110.0, 230 + (i - 1) * 34.0} : Point{60 + (i - 1) * 44.0, 150};
         mc->addChild(trilhaSlot("captured_south" + std::to_string(i), s));
         mc->addChild(trilhaSlot("captured_north" + std::to_string(i), n));
     }

@@ -189,6 +189,8 @@ std::string TrilhaGameScreen::getBeganAvatarEnter(const std::string& pos) const 
 
 void TrilhaGameScreen::enterPlayer(const std::string& position, const std::string& nick,
                                    const std::string& avatar) {
+    // The seat's picture (a bot's, fetched by name) or monogram; without it the seat looks empty.
+    seats().handleBotAndAvatarNicks(position, nick, avatar);
     GameScreen::enterPlayer(position, nick, avatar);
     if ((position == "SOUTH" || position == "NORTH") && scoreboard) {
         const std::string shown = getNickByPosition(position).empty() ? nick : getNickByPosition(position);

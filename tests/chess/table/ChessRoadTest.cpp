@@ -5,6 +5,8 @@
 // end-of-match panel, the end screen and the next game's set-up.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../../graphics/AppFixture.h"
 #include "ChessBoardTaps.h"
 #include "avatar/Avatar.h"
@@ -14,7 +16,10 @@
 #include "chess/system/BoardSetup.h"
 #include "chess/system/ChessSystem.h"
 #include "graphics/table/TableVotes.h"
+#include "platform/display/Bitmap.h"
+#include "support/SeatShowsPlayer.h"
 #include "system/SysContainer2.h"
+#include "utils/ResourceBundle.h"
 
 namespace {
 
@@ -81,6 +86,35 @@ class ChessRoadTest : public zt::test::AppTest {
         }
         return false;
     }
+    /// Every picture in a player's disc under the container covers the disc's box, none lies
+    /// unscaled in a corner; at least one seat shows a picture (the bot's).
+    static void expectPicturesFillTheirDiscs(pf::DisplayObjectContainer& root) {
+        int pictures = 0;
+        std::function<void(pf::DisplayObjectContainer&)> walk = [&](pf::DisplayObjectContainer& c) {
+            for (const auto& child : c.children()) {
+                if (auto avatar = std::dynamic_pointer_cast<zt::Avatar>(child)) {
+                    auto holder = avatar->pictureHolder();
+                    if (!holder) continue;
+                    for (const auto& p : holder->children()) {
+                        if (!std::dynamic_pointer_cast<pf::Bitmap>(p)) continue;
+                        ++pictures;
+                        const pf::Rectangle b = p->getBounds(holder.get());
+                        // On the disc's middle, as wide as the disc or its masked inside.
+                        const double r = zt::Avatar::RADIUS;
+                        EXPECT_NEAR(b.x + b.width / 2, 0, 1) << avatar->lastName;
+                        EXPECT_NEAR(b.y + b.height / 2, 0, 1) << avatar->lastName;
+                        EXPECT_GE(b.width, 2 * (r - 3) - 1) << avatar->lastName;
+                        EXPECT_LE(b.width, 2 * r + 1) << avatar->lastName;
+                        EXPECT_NEAR(b.height, b.width, 1) << avatar->lastName;
+                    }
+                } else if (auto inner = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(child)) {
+                    walk(*inner);
+                }
+            }
+        };
+        walk(root);
+        EXPECT_GE(pictures, 1);
+    }
     /// The end panel's Next, then the end screen's button: the next game's set-up opens.
     void finishToNextGame() {
         ASSERT_TRUE(
@@ -89,8 +123,10 @@ class ChessRoadTest : public zt::test::AppTest {
         ASSERT_TRUE(shown(next));
         ASSERT_TRUE(host.tapObject(*next));
         ASSERT_TRUE(runUntil([&] { return table->matchEnd().finalScreen != nullptr; }, 5000));
+        run(1500);
         // A won game shows its coins after the first button; the button goes on to the next game.
         auto end = table->matchEnd().finalScreen;
+        ASSERT_NO_FATAL_FAILURE(expectPicturesFillTheirDiscs(*end));
         ASSERT_TRUE(runUntil(
             [&] {
                 if (table->guiLayer->getChildByName("BotDificultyDialog")) return true;
@@ -114,6 +150,10 @@ TEST_F(ChessRoadTest, AGameAgainstTheBotIsPlayedByTapsAndResignedThroughTheActio
     ASSERT_NO_FATAL_FAILURE(openGame("easy", true));
     EXPECT_EQ(table->engine->level, 1);  // the chosen level is the level played
     EXPECT_TRUE(table->myColorIsWhite);
+    // The bot's seat shows its player, not a blank disc.
+    auto bot = table->getSeatAvatar("NORTH");
+    ASSERT_TRUE(bot);
+    EXPECT_TRUE(zt::test::seatShowsPlayer(*bot)) << bot->playerName;
     int moves = 0;
     for (int step = 0; step < 600 && moves < 12; ++step) {
         run(100);
@@ -166,6 +206,24 @@ TEST_F(ChessRoadTest, TheUserMatesByTapsFromASetUpPosition) {
     ASSERT_TRUE(cause);
     EXPECT_NE(cause->text().find("ana"), std::string::npos) << cause->text();  // the winner's name
     ASSERT_NO_FATAL_FAILURE(finishToNextGame());
+}
+
+TEST_F(ChessRoadTest, TheActionsPanelsButtonsSpeakTheUsersLanguage) {
+    // The captions are drawn in the base language and translated by their text: each must be a text
+    // the bundles know, or an English user reads Portuguese on the table.
+    zt::ResourceBundle::resetAll();
+    zt::ResourceBundle::userPreferredLocale = "_en_US";
+    ASSERT_NO_FATAL_FAILURE(openGame("easy", true));
+    auto actions = table->getObjAs<pf::DisplayObjectContainer>("gameActions");
+    ASSERT_TRUE(actions);
+    auto caption = [&](const char* button) {
+        auto b = actions->getChild<pf::DisplayObjectContainer>(button);
+        auto t = b ? b->getChild<pf::TextField>("caption") : nullptr;
+        return t ? t->text() : std::string("(none)");
+    };
+    EXPECT_EQ(caption("abandon"), "Give up");
+    EXPECT_EQ(caption("draw"), "Draw");
+    zt::ResourceBundle::userPreferredLocale.reset();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/screen/Dialog.h"
 #include "savegame/SaveGame.h"
+#include "support/SeatShowsPlayer.h"
 
 namespace {
 
@@ -48,6 +49,11 @@ class DamasRoadTest : public zt::test::AppTest {
 
 TEST_F(DamasRoadTest, AWholeGameAgainstTheBotIsPlayedByTapsToTheEndScreenAndTheNextGameSwapsColours) {
     ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("damas", "medium", table));
+    run(2000);
+    // The bot's seat shows its player, not an empty chair.
+    auto bot = table->getSeatAvatar("NORTH");
+    ASSERT_TRUE(bot);
+    EXPECT_TRUE(zt::test::seatShowsPlayer(*bot)) << bot->playerName;
     ASSERT_TRUE(table->engine);
     EXPECT_EQ(table->engine->searchDepth, 2);  // the chosen level is the level played
     ASSERT_TRUE(runUntil([&] { return table->pieceAt(0) != nullptr; }, 5000));

@@ -5,12 +5,16 @@
 // level dialog.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../../graphics/AppFixture.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/screen/Dialog.h"
 #include "parchis/ParchisGameScreen.h"
 #include "parchis/system/ParchisSystem.h"
+#include "platform/display/InputManager.h"
+#include "platform/display/Stage.h"
 #include "savegame/SaveGame.h"
 
 namespace {
@@ -191,5 +195,35 @@ TEST_F(ParchisRoadTest, AGameLeftMidwayGoesOnFromItsSaveWhereItWas) {
     // The user throws where the game stood, and plays on.
     for (int turns = 0; turns < 2; ++turns) ASSERT_TRUE(playOneTurnByTaps()) << "turn " << turns;
 }
+
+class ParchisSeatsInViewTest : public ParchisRoadTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ParchisSeatsInViewTest, NoButtonOrPanelTabCoversASeatsPictureOrItsTurnRing) {
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable(GetParam(), "easy", table));
+    run(2000);
+    // What a finger finds at a stage point: a part of the buttons' layer (emoji, chat, menu, the info
+    // panel's tab) or not.
+    auto underButtons = [&](double x, double y) {
+        for (auto* hit = host.stage().input().hitTarget(x, y); hit; hit = hit->parent())
+            if (hit == table->guiLayer.get()) return true;
+        return false;
+    };
+    const double scale = table->gameScreen->scaleX();
+    for (const char* seat : {"a", "b", "c", "d"}) {
+        auto ring = table->getObj(std::string("current_") + seat);
+        ASSERT_TRUE(ring) << seat;
+        const pf::Point c = ring->localToGlobal({0, 0});
+        // The picture's disc and the turn ring's outer edge.
+        for (const double r : {40.0, 60.0})
+            for (int k = 0; k < 16; ++k) {
+                const double a = k * 3.14159265 / 8;
+                EXPECT_FALSE(underButtons(c.x + r * scale * std::cos(a), c.y + r * scale * std::sin(a)))
+                    << seat << " r " << r << " at " << k;
+            }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ParchisSeatsInViewTest, ::testing::Values("ludo", "parchis"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 }  // namespace

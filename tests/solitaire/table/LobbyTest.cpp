@@ -1,6 +1,10 @@
 // The solitaire table's mode lobby: a signed-in player's picture in its header, its labels when the
-// language changes, and its music when the app comes back to the front.
+// language changes, its mode carousel under the arrows, and its music when the app comes back to the front.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
 
 #include "SolitaireTableFixture.h"
 #include "avatar/Avatar.h"
@@ -179,5 +183,57 @@ TEST_F(SolitaireLobbyTest, EachLobbyDrawsTheMenuAnewWithItsChatButtonsHiddenAndT
     advance(600);
     EXPECT_TRUE(table->menuModern);
 }
+
+}  // namespace
+
+namespace {
+
+class SolitaireCarouselTest : public SolitaireLobbyTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    SolitaireCarouselTest() {
+        ResourceBundle::portraitGames = "solitaire";
+        if (GetParam())
+            useSize(1137, 640, true);
+        else
+            useSize(640, 1137, false);
+    }
+    ~SolitaireCarouselTest() override { ResourceBundle::portraitGames.clear(); }
+};
+
+TEST_P(SolitaireCarouselTest, EachArrowTapLeavesTheChosenModeInTheMiddleAndTheOthersOnEitherSide) {
+    openLobby();
+    auto clip = table->lobby().clip();
+    ASSERT_TRUE(clip);
+    const auto x = [&](const char* card) { return clip->getChildByName(card)->x(); };
+    // The slots as the lobby first lays the cards out: duel, draw one, draw three.
+    const double middle = x("container1"), step = x("container3") - middle;
+    ASSERT_GT(step, 0);
+    const std::map<std::string, const char*> cardOf = {
+        {"1", "container1"}, {"3", "container3"}, {"duel", "containerduel"}};
+    // Round and round both ways, by taps on the arrows as a user makes them.
+    for (const char* arrow : {"rightarrow", "rightarrow", "rightarrow", "rightarrow", "leftarrow",
+                              "leftarrow", "leftarrow", "rightarrow", "leftarrow"}) {
+        auto a = clip->getChildByName(arrow);
+        ASSERT_TRUE(a);
+        ASSERT_TRUE(host.tapObject(*a)) << arrow;
+        advance(1200);
+        const std::string mode = table->lobby().getMode();
+        SCOPED_TRACE(std::string(arrow) + " to " + mode);
+        const char* chosen = cardOf.at(mode);
+        EXPECT_NEAR(x(chosen), middle, 0.5);
+        EXPECT_NEAR(clip->getChildByName(chosen)->alpha(), 1, 1e-6);
+        std::vector<double> sides;
+        for (const auto& [m, card] : cardOf)
+            if (m != mode) sides.push_back(x(card));
+        std::sort(sides.begin(), sides.end());
+        EXPECT_NEAR(sides[0], middle - step, 0.5);
+        EXPECT_NEAR(sides[1], middle + step, 0.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, SolitaireCarouselTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return i.param ? "Landscape" : "Portrait";
+                         });
 
 }  // namespace

@@ -70,6 +70,15 @@ TEST_F(SolitaireTableTest, TheWasteFansItsLastThreeCardsAndShowsOnlyItsLastSix) 
     // Only the playable card takes touches.
     for (size_t i = 0; i + 1 < 10; ++i) EXPECT_FALSE(table->discardList[i]->mouseEnabled()) << i;
     EXPECT_TRUE(table->discardList.back()->mouseEnabled());
+    // The fanned cards lie on the felt, inside its rim.
+    ASSERT_TRUE(table->table);
+    const pf::Rectangle felt = table->table->getBounds(table->table->root());
+    const double rim = 20 * table->gameScreen->scaleX();
+    for (size_t i = 7; i < 10; ++i) {
+        const pf::Rectangle b = table->discardList[i]->getBounds(table->discardList[i]->root());
+        EXPECT_GE(b.x, felt.x + rim) << i;
+        EXPECT_LE(b.x + b.width, felt.x + felt.width - rim) << i;
+    }
 }
 
 TEST_F(SolitaireTableTest, AQuickReleaseOnItsOwnColumnIsATapAndALongerHoldSendsTheCardBack) {

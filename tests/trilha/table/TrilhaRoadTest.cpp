@@ -5,8 +5,14 @@
 // left midway that comes back from its save where it was and plays on.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../../graphics/AppFixture.h"
 #include "avatar/Avatar.h"
+#include "graphics/screen/Screen.h"
+#include "platform/display/InputManager.h"
+#include "platform/display/Stage.h"
+#include "support/SeatShowsPlayer.h"
 #include "trilha/TrilhaGameScreen.h"
 #include "trilha/system/TrilhaBoard.h"
 #include "trilha/system/TrilhaSystem.h"
@@ -132,6 +138,46 @@ TEST_F(TrilhaRoadTest, AMatchLeftMidwayComesBackFromItsSaveWhereItWasAndPlaysOn)
     EXPECT_EQ(table->southPieces[south.size()]->alpha(), 1);  // the next piece to place waits, shown
     ASSERT_NO_FATAL_FAILURE(playAndWait());
     EXPECT_GT(table->engine->numberOfPlays, plays);
+}
+
+TEST_F(TrilhaRoadTest, LyingDownTheBotsSeatShowsItsPlayerNoButtonCoversASeatAndNoCapturedRowLiesOnOne) {
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("trilha", "easy", table));
+    run(2000);
+    ASSERT_TRUE(zt::Screen::isLandscape());
+    // The bot's seat shows its player, not an empty chair.
+    auto bot = table->getSeatAvatar("NORTH");
+    ASSERT_TRUE(bot);
+    EXPECT_TRUE(zt::test::seatShowsPlayer(*bot)) << bot->playerName;
+    // What a finger finds at a stage point: a part of the buttons' layer (emoji, chat, menu, the
+    // info panel's tab) or of a seat's picture, else nothing of either.
+    auto under = [&](double x, double y) -> std::string {
+        for (auto* hit = host.stage().input().hitTarget(x, y); hit; hit = hit->parent()) {
+            if (hit == table->guiLayer.get()) return "buttons";
+            if (dynamic_cast<zt::Avatar*>(hit)) return "picture";
+        }
+        return "";
+    };
+    const double scale = table->gameScreen->scaleX();
+    for (const char* seat : {"NORTH", "SOUTH"}) {
+        auto avatar = table->getSeatAvatar(seat);
+        ASSERT_TRUE(avatar) << seat;
+        const pf::Point c = avatar->localToGlobal({0, 0});
+        const double r = 0.8 * zt::Avatar::RADIUS * scale;
+        for (int k = 0; k < 8; ++k) {
+            const double a = k * 3.14159265 / 4;
+            EXPECT_NE(under(c.x + r * std::cos(a), c.y + r * std::sin(a)), "buttons") << seat << " " << k;
+        }
+    }
+    // A taken piece (radius 26) at each slot of both rows.
+    const double pr = 24 * scale;
+    for (const char* row : {"captured_south", "captured_north"})
+        for (int i = 1; i <= 7; ++i) {
+            auto slot = table->getObj(row + std::to_string(i));
+            ASSERT_TRUE(slot);
+            const pf::Point c = slot->localToGlobal({0, 0});
+            for (const auto& [dx, dy] : {std::pair{0.0, 0.0}, {-pr, 0.0}, {pr, 0.0}, {0.0, -pr}, {0.0, pr}})
+                EXPECT_EQ(under(c.x + dx, c.y + dy), "") << row << i << " at " << dx << "," << dy;
+        }
 }
 
 }  // namespace
