@@ -101,15 +101,28 @@ MovieClipPtr knockButton() {
     return b;
 }
 
-MovieClipPtr digitClip(const std::string& name, double size = 22) {
+/// How far apart a number's digits stand: the widest digit's own width. The digit cells are wider than
+/// a digit, so stepping by the cell would read "4 3" for 43.
+double rummyDigitAdvance(double size) {
+    double widest = 0;
+    for (int d = 0; d <= 9; ++d)
+        widest = std::max(widest, Art::label("d", std::to_string(d), size, 0xFFFFFF, 0, 0, 0)->textWidth());
+    return widest > 0 ? widest : size * 0.6;
+}
+
+/// One digit of a number, frames 1 to 10 the digits 0 to 9 and 11 the minus sign, `advance` apart from
+/// its neighbours. The minus is narrower than a digit: it leans right so that it meets the digit after it.
+MovieClipPtr digitClip(const std::string& name, double size, double advance) {
     auto d = std::make_shared<MovieClip>();
     d->setName(name);
     d->setTotalFrames(11);
     const double w = size * 0.82;
-    for (int f = 1; f <= 11; ++f)
-        d->placeChild(
-            Art::label("d", f == 11 ? "-" : std::to_string(f - 1), size, 0xFFFFFF, -w / 2, -size * 0.73, w),
-            f, f);
+    for (int f = 1; f <= 11; ++f) {
+        auto glyph =
+            Art::label("d", f == 11 ? "-" : std::to_string(f - 1), size, 0xFFFFFF, -w / 2, -size * 0.73, w);
+        if (f == 11) glyph->setX(glyph->x() + std::max(0.0, advance - glyph->textWidth()) / 2);
+        d->placeChild(glyph, f, f);
+    }
     d->gotoAndStop(1);
     return d;
 }
@@ -119,12 +132,12 @@ MovieClipPtr numberLabel(const std::string& name, double size, double digitY) {
     auto number = std::make_shared<MovieClip>();
     number->setName(name);
     number->setTotalFrames(3);
+    const double step = rummyDigitAdvance(size);
     for (int digit = 1; digit <= 3; ++digit) {
-        auto d = digitClip("digit" + std::to_string(digit), size);
+        auto d = digitClip("digit" + std::to_string(digit), size, step);
         d->setY(digitY);
         number->placeChild(d, digit, 3);
     }
-    const double step = size * 0.82;
     for (int frame = 1; frame <= 3; ++frame)
         number->addFrameScript(frame, [n = number.get(), frame, step] {
             for (int digit = 1; digit <= frame; ++digit)

@@ -5,6 +5,7 @@
 #include "../../graphics/table/TableFixture.h"
 #include "cacheta/CachetaClips.h"
 #include "cacheta/CachetaGameScreen.h"
+#include "platform/display/TextField.h"
 #include "utils/ResourceBundle.h"
 
 using namespace zt;
@@ -82,6 +83,53 @@ TEST_F(CachetaLayoutTest, PilesClimbOneUnitEveryFewCardsAndShowEveryNth) {
     int objects = 0;
     for (const auto& slot : t->deckList) objects += slot.card ? 1 : 0;
     EXPECT_EQ(objects, 10);  // a card object only for the drawn slots
+}
+
+/// What a points clip's digits read left to right, and the widest gap or overlap between two of them
+/// on the stage.
+struct ShownNumber {
+    std::string text;
+    double worstGap = 0;
+};
+
+ShownNumber readDigits(const pf::MovieClip& points) {
+    ShownNumber out;
+    auto number = std::dynamic_pointer_cast<pf::MovieClip>(points.getChildByName("number_label"));
+    if (!number) return out;
+    double lastRight = 0;
+    for (int i = 1; i <= number->currentFrame(); ++i) {
+        auto digit = std::dynamic_pointer_cast<pf::MovieClip>(number->getChildByName("digit" + std::to_string(i)));
+        if (!digit) continue;
+        auto glyph = std::dynamic_pointer_cast<pf::TextField>(digit->getChildByName("d"));
+        if (!glyph || glyph->text().empty()) continue;
+        const auto box = glyph->getCharBoundaries(0);
+        const double left = glyph->localToGlobal({box.x, box.y}).x;
+        const double right = glyph->localToGlobal({box.x + box.width, box.y}).x;
+        if (!out.text.empty()) out.worstGap = std::max(out.worstGap, std::abs(left - lastRight));
+        out.text += glyph->text();
+        lastRight = right;
+    }
+    return out;
+}
+
+TEST_F(CachetaLayoutTest, APointsClipReadsItsNumberWithTheDigitsSideBySide) {
+    for (const bool landscape : {true, false}) {
+        if (landscape)
+            useSize(1137, 640, true);
+        else
+            useSize(640, 1137, false);
+        auto t = open("GINRUMMY");
+        for (const int value : {0, 7, 43, 100, -5, -12, 10}) {
+            const std::string at = std::to_string(value) + (landscape ? " landscape" : " portrait");
+            t->updatePoints(pf::Map::make({{"SOUTH", pf::Value(value)}}), false, false);
+            advance(3000);
+            auto clip = t->getPointsClip("SOUTH");
+            ASSERT_TRUE(clip) << at;
+            const auto shown = readDigits(*clip);
+            EXPECT_EQ(shown.text, std::to_string(value)) << at;
+            EXPECT_LE(shown.worstGap, 1.0) << at;
+        }
+    }
 }
 
 TEST_F(CachetaLayoutTest, ATallPortraitScreenShiftsTheClipsDownByTheirShares) {

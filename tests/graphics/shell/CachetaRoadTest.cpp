@@ -93,6 +93,49 @@ TEST_P(TwoSeatRummyRoadTest, AGameIsPlayedByTapsFromItsTileToTheEndScreenWithThe
 INSTANTIATE_TEST_SUITE_P(FromTheirTiles, TwoSeatRummyRoadTest,
                          ::testing::Values(TwoSeatRummy{"chinchon", true}, TwoSeatRummy{"ginrummy", false}),
                          [](const auto& info) { return std::string(info.param.tile); });
+
+struct UprightOpening {
+    const char* tile;
+    bool lesson;  // the game's first table, which opens on its lesson
+};
+
+/// An upright app opens each rummy table lying down: the stage turns and the felt lies wholly on it, as
+/// on a trick table opened the same way.
+class UprightRummyRoadTest : public CachetaRoadTest, public ::testing::WithParamInterface<UprightOpening> {};
+
+TEST_P(UprightRummyRoadTest, TheTableFromItsTileLiesWithItsFeltWhollyOnTheTurnedStage) {
+    const auto opening = GetParam();
+    const std::string tile = opening.tile;
+    zt::Register::getInstance().setValue("preferredOrientation", "portrait");
+    zt::Register::getInstance().setValue("preferredOrientationInGame", "portrait");
+    host.resize(640, 1137);
+    if (!opening.lesson) zt::test::markTutorialSeen(tile);
+    zt::GameScreen* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable(tile, opening.lesson ? "" : "easy", table));
+    run(2000);
+    const auto& stage = host.stage();
+    EXPECT_EQ(stage.stageWidth(), 1137);
+    EXPECT_EQ(stage.stageHeight(), 640);
+    EXPECT_TRUE(zt::Screen::isLandscape());
+    ASSERT_TRUE(table->table);
+    const auto felt = table->table->getBounds(&stage);
+    EXPECT_GE(felt.x, 0);
+    EXPECT_GE(felt.y, 0);
+    EXPECT_LE(felt.x + felt.width, stage.stageWidth());
+    EXPECT_LE(felt.y + felt.height, stage.stageHeight());
+    // It fills the turned stage rather than a part of it.
+    EXPECT_GT(felt.width, stage.stageWidth() * 0.9);
+    EXPECT_GT(felt.height, stage.stageHeight() * 0.9);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromTheirTiles, UprightRummyRoadTest,
+                         ::testing::Values(UprightOpening{"cacheta", false}, UprightOpening{"pifpaf", false},
+                                           UprightOpening{"chinchon", false}, UprightOpening{"ginrummy", false},
+                                           UprightOpening{"ginrummy", true}, UprightOpening{"sueca", false}),
+                         [](const auto& info) {
+                             return std::string(info.param.tile) + (info.param.lesson ? "Lesson" : "");
+                         });
+
 TEST_F(CachetaRoadTest, TheFirstPifeGameIsTheLessonWalkedByTapsAndDragsToANormalTable) {
     CachetaGameScreen* table = nullptr;
     // The lesson's game is dealt at once: no level to choose.
