@@ -26,6 +26,7 @@
 #include "graphics/lobby/LobbyTableClips.h"
 #include "graphics/lobby/LobbyTablesSeams.h"
 #include "graphics/matchend/MatchEndSeams.h"
+#include "graphics/menu/BottomBarClips.h"
 #include "graphics/menu/NotificationClips.h"
 #include "graphics/performance/PerformanceClips.h"
 #include "graphics/profile/AchievementPanelClips.h"
@@ -66,6 +67,7 @@ void AppStart::registerClips() {
         TopProfileHeaderClips::registerAll();
         AchievementPanelClips::registerAll();
         NotificationClips::registerAll();
+        BottomBarClips::registerAll();
         ConfigClips::registerAll();
         ReportClips::registerAll();
         RulesClips::registerAll();

@@ -16,6 +16,7 @@
 #include "app/AppStart.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
+#include "graphics/menu/BottomBar.h"
 #include "graphics/menu/MenuTop.h"
 #include "graphics/menu/NotificationScreen.h"
 #include "graphics/menu/SideMenuCredits.h"
@@ -155,6 +156,18 @@ int main(int argc, char** argv) {
                     p->onGotNotificationsProfile(pf::Value(sampleNotifications()));
             }
             if (name.rfind("credits", 0) == 0) bar->openMenuCredits(false);
+            s.shot(name);
+        }
+        // The bottom bar is a landscape bar: portrait has none.
+        for (const char* menu : {"bottom_bar", "bottom_bar_visitor"}) {
+            const std::string name = std::string(menu) + o;
+            if (!landscape || !wanted(name, filter)) continue;
+            s.orientation(landscape);
+            DIVUUser::setInstance(name.find("visitor") != std::string::npos ? nullptr : sampleUser(false));
+            auto top = TopMenu::create();
+            s.root()->addChild(top);
+            top->checkifIsLogedin();
+            s.root()->addChild(BottomBar::create());
             s.shot(name);
         }
         for (const char* menu : {"older_menu", "older_menu_visitor"}) {

@@ -96,12 +96,15 @@ void BottomBar::openCoinExtract() {
     askPage("MobileLoginHandler.getCreditsReportLink", {}, LINK_CACHE_MS, &BottomBar::openWebViewer);
 }
 
+bool BottomBar::signInFirst() {
+    if (DIVUUser::getInstance()) return false;
+    if (Screen* a = Screen::activeScreen())
+        if (auto login = LoginScreen::getInstance(true, true)) a->addScreen(login);
+    return true;
+}
+
 void BottomBar::openMatchReport() {
-    if (!DIVUUser::getInstance()) {
-        if (Screen* a = Screen::activeScreen())
-            if (auto login = LoginScreen::getInstance(true, true)) a->addScreen(login);
-        return;
-    }
+    if (signInFirst()) return;
     openMatchReportWebView();
 }
 
@@ -151,11 +154,6 @@ void BottomBar::gotoMainMenu() {
         return;
     }
     root->goBackToScreen(home, false);
-}
-
-void BottomBar::checkPassport() {
-    auto user = DIVUUser::getInstance();
-    havePassport = Register::getInstance().getBoolean("havePassport") || (user && user->passportUser());
 }
 
 }  // namespace zt
