@@ -578,7 +578,8 @@ void ProfileDataScreen::onBirthChange(BirthDate::Part part) {
     }
     if (only.size() < 2) return;
     const int limit = part == BirthDate::Part::Day ? 31 : 12;
-    if (std::stoi(only) > limit) {
+    // A pasted run of digits is over the limit too, whatever its length.
+    if (only.size() > 2 || std::stoi(only) > limit) {
         t->setText(only.substr(0, 1));
         return;
     }

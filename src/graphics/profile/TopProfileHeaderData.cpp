@@ -5,11 +5,13 @@
 
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
+#include "graphics/component/DragableObject.h"
 #include "graphics/profile/BirthDate.h"
 #include "graphics/profile/ProfileSignIns.h"
 #include "graphics/profile/TopProfileHeader.h"
 #include "graphics/profile/TopProfileHeaderClips.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/shell/ShellClipKit.h"
 #include "graphics/shell/ShellLayout.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/SoftKeyboardEvent.h"
@@ -44,9 +46,17 @@ pf::MovieClipPtr TopProfileHeaderData::panel() const {
     return clip && header_.frame() == DATA_FRAME ? clip->getChild<pf::MovieClip>("profile") : nullptr;
 }
 
-pf::MovieClipPtr TopProfileHeaderData::control(const std::string& name) const {
+pf::MovieClipPtr TopProfileHeaderData::bottom() const {
     auto p = panel();
-    auto bottom = p ? p->getChild<pf::MovieClip>("bottom") : nullptr;
+    if (!p) return nullptr;
+    if (auto b = p->getChild<pf::MovieClip>("bottom")) return b;
+    return dragObj_ && dragObj_->_container->parent() == p.get()
+               ? std::dynamic_pointer_cast<pf::MovieClip>(dragObj_->_container->getChildByName("bottom"))
+               : nullptr;
+}
+
+pf::MovieClipPtr TopProfileHeaderData::control(const std::string& name) const {
+    auto bottom = this->bottom();
     if (!bottom) return nullptr;
     if (auto c = bottom->getChild<pf::MovieClip>(name)) return c;
     const std::string bg = TopProfileHeaderClips::fieldBackground(name);
@@ -75,7 +85,21 @@ void TopProfileHeaderData::open() {
     header_.gotoFrame(DATA_FRAME);
     auto p = panel();
     if (!p) return;
-    p->setY(TopProfileHeaderClips::barHeight(header_.landscape()));
+    const bool land = header_.landscape();
+    p->setY(TopProfileHeaderClips::barHeight(land));
+    // The lower part scrolls in a panel of its own; the completion bar stays in place above it.
+    auto body = bottom();
+    if (dragObj_) {
+        dragObj_->removeListeners();
+        if (auto* holder = dragObj_->_container->parent()) holder->removeChild(dragObj_->_container.get());
+    }
+    dragObj_.reset();
+    dragObj_ = std::make_unique<DragableObject>(
+        p, nullptr, nullptr, nullptr, nullptr, false, true,
+        pf::Rectangle(0, 0, land ? ShellClipKit::LAND_W : ShellClipKit::LAND_H, scrollHeight(land)),
+        land ? LAND_SCROLL_COLOR : -1, false);
+    dragObj_->_panelCount = 1;
+    if (body) dragObj_->_container->addChild(body);
     auto setField = [this](const std::string& name, const std::string& value, bool editable) {
         auto t = field(name);
         if (!t) return;
@@ -92,7 +116,7 @@ void TopProfileHeaderData::open() {
     setField("alias", user->alias, !header_.hasPassport);
     const bool guest = DIVUUser::isLoggedAsGuestUser();
     setField("email", guest ? std::string() : user->email, true);
-    if (auto create = p->getChild<pf::MovieClip>("bottom")->getChildByName("createPass"))
+    if (auto create = body ? body->getChildByName("createPass") : nullptr)
         create->setVisible(guest);
     if (auto save = control("save")) save->setY(TopProfileHeaderClips::saveY(header_.landscape(), guest));
     setField("pass", "", guest);

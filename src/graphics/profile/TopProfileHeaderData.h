@@ -10,6 +10,7 @@
 
 namespace zt {
 
+class DragableObject;
 class TopProfileHeader;
 
 /// The profile form of the header's frame 3: nick (for users without VIP status), e-mail, a guest's
@@ -23,6 +24,9 @@ class TopProfileHeaderData {
     static constexpr double BAR_W = 196;
     static constexpr size_t PASS_MIN = 6;
     static constexpr size_t PASS_MAX = 35;
+    /// The height of the scrolled part of the form, and the colour behind it in landscape.
+    static double scrollHeight(bool landscape) { return landscape ? 450 : 600; }
+    static constexpr int64_t LAND_SCROLL_COLOR = 0x343431;
     /// How far the form rises while the soft keyboard is open.
     static double keyboardRise(bool landscape) { return landscape ? 240 : 200; }
 
@@ -44,6 +48,8 @@ class TopProfileHeaderData {
     pf::MovieClipPtr panel() const;
     pf::TextFieldPtr field(const std::string& name) const;
     pf::MovieClipPtr control(const std::string& name) const;
+    /// The scroll panel of the form's lower part while the form shows.
+    DragableObject* dragObj() const { return dragObj_.get(); }
 
   private:
     struct Form {
@@ -62,9 +68,12 @@ class TopProfileHeaderData {
     void moveForm(bool risen);
     void nickCheck();
     std::string text(const std::string& name) const;
+    /// The lower part of the form: in the scroll panel once the form opened.
+    pf::MovieClipPtr bottom() const;
 
     TopProfileHeader& header_;
     pf::Owner owner_;
+    std::unique_ptr<DragableObject> dragObj_;
     /// The password the guest typed, kept for the new sign-in only.
     std::string typedPassword_;
     /// What the last save sent: the record takes these values once the server answers.

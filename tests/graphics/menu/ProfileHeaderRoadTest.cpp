@@ -7,6 +7,7 @@
 #include "ProfileFixture.h"
 #include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/component/ComboBox.h"
+#include "graphics/component/DragableObject.h"
 #include "graphics/lobby/SearchScreen.h"
 #include "graphics/menu/MenuTop.h"
 #include "graphics/menu/MenuTopClips.h"
@@ -711,6 +712,33 @@ TEST_F(ProfileHeaderRoadTest, AGuestGivesAnAddressAndAFirstPasswordOfAFairLength
     auto call = server.callsOf("MobileLoginHandler.updateUserData")[0];
     EXPECT_EQ(call.args[2].toText(), "segredo1") << "the guest's typed first password";
     EXPECT_EQ(call.args[3].toText(), "bia@mail.com");
+}
+
+TEST_F(ProfileHeaderRoadTest, TheHeadersFormScrollsItsLowerPartWhileTheCompletionBarStays) {
+    auto h = openHeader(false);
+    ASSERT_TRUE(h);
+    auto* form = openForm(*h);
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->dragObj());
+    auto* container = form->dragObj()->_container.get();
+    auto save = form->control("save");
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->parent()->parent(), container) << "the lower part stands in the scroll panel";
+    auto top = form->panel()->getChildByName("top");
+    EXPECT_EQ(form->panel()->getChildIndex(top.get()), form->panel()->numChildren() - 1);
+    const double topY = top->localToGlobal(pf::Point(0, 0)).y;
+
+    // A finger drags the lower part up from its background.
+    const pf::Point from = pf::HeadlessHost::centerOf(*form->control("bg"));
+    host.pointerDown(from.x, from.y);
+    for (int step = 1; step <= 10; ++step) {
+        host.pointerMove(from.x, from.y - 20 * step);
+        run(16);
+    }
+    EXPECT_LT(container->y(), 0) << "the panel follows the finger";
+    EXPECT_EQ(top->localToGlobal(pf::Point(0, 0)).y, topY) << "the completion bar stays";
+    host.pointerUp(from.x, from.y - 200);
+    run(500);
 }
 
 TEST(ProfileHeaderDateTest, ADateIsMonthDayYearOrDayMonthYearWithOneSeparatorTwice) {
