@@ -272,9 +272,9 @@ void AdvertsExtension::checkCloseButton(const Rect& d) {
     bannerVisible = true;
     const bool land = advertsLandscape();
     const bool mobileRoom = activeScreen() == "MobileRoomScreen";
-    if (land) {
-        ajustBottomBar(true);
-    } else {
+    // In either orientation what lies at the screen's foot makes room for the banner just loaded.
+    ajustBottomBar(true);
+    if (!land) {
         if (grayline) grayline->onStage = false;
         grayline = std::make_unique<GrayLine>();
         grayline->height = d.height * 1137 / absolutH;

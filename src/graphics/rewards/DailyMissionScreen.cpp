@@ -240,15 +240,18 @@ bool DailyMissionScreen::opensAfterDailyBonus() {
 
 std::string DailyMissionScreen::describe(const pf::Value& mission) {
     const std::string type = field(mission, "type");
-    const std::string steps = pf::numberToText(number(mission, "steps"));
+    const double count = number(mission, "steps");
+    const std::string steps = pf::numberToText(count);
+    // A goal of one match reads in the singular.
+    const std::string key = type + (count == 1 ? "_one" : "");
     if (type == "play_games" || type == "win_training") {
         std::string last;
         auto vars = mission.isMap() ? mission.map()->get("vars") : pf::Value();
         if (vars.isMap())
             for (const auto& k : vars.map()->getKeys()) last = vars.map()->get(k).toText();
-        return ResourceBundle::get(type, steps, ResourceBundle::get(last));
+        return ResourceBundle::get(key, steps, ResourceBundle::get(last));
     }
-    if (type == "win_training_any") return ResourceBundle::get(type, steps);
+    if (type == "win_training_any") return ResourceBundle::get(key, steps);
     return ResourceBundle::get(type);
 }
 

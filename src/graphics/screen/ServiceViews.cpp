@@ -22,6 +22,14 @@ using detail::screen::removeFromParent;
 
 namespace {
 
+/// On the stage and drawn: it and every parent visible.
+bool shownOnStage(const pf::DisplayObject& o) {
+    if (!o.stage()) return false;
+    for (const pf::DisplayObject* p = &o; p; p = p->parent())
+        if (!p->visible()) return false;
+    return true;
+}
+
 /// What the white page says: the desktop shows no page of its own, so the bar tells where the page
 /// went (or that no browser could be started) and offers the address to copy.
 void addPageNote(pf::Sprite& bar, const WebViewer::Bar& state, double width) {
@@ -132,6 +140,12 @@ void ServiceViews::syncRemoveBanner() {
     if (state->height > 0) clip.setHeight(state->height);
     clip.setX(state->x);
     clip.setY(state->y);
+    // The offline bar lies across the foot of some screens, just above the banner: the chip stands on
+    // it rather than over its words, so that both stay readable and tappable.
+    if (const auto& bar = Screen::topBarStatus; bar && shownOnStage(*bar)) {
+        const auto b = bar->getBounds(stage.get()), c = clip.getBounds(stage.get());
+        if (b.intersects(c)) clip.setY(state->y - (c.y + c.height - b.y));
+    }
 }
 
 void ServiceViews::syncWebViewBar() {

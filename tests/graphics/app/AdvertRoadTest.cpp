@@ -248,4 +248,76 @@ TEST_F(AdvertRoadTest, TheOfflineBarStaysReadableAboveTheBannerOnTheGamesScreen)
     EXPECT_GT(text->getBounds(&host.stage()).y, box.y);
 }
 
+/// Where a field's words are drawn on the stage: its own box narrowed to the words by its alignment.
+pf::Rectangle wordsOf(const pf::TextField& t, const pf::DisplayObject& stage) {
+    const auto box = t.getBounds(&stage);
+    const double sx = t.width() > 0 ? box.width / t.width() : 1;
+    const double w = std::min(box.width, (t.textWidth() + 4) * sx);
+    const auto align = t.defaultTextFormat().align.value_or("left");
+    const double x = align == "center"  ? box.x + (box.width - w) / 2
+                     : align == "right" ? box.x + box.width - w
+                                        : box.x;
+    return {x, box.y, w, box.height};
+}
+
+/// Every drawn text field under the object, with some words in it.
+void shownTexts(const pf::DisplayObjectPtr& o, std::vector<std::shared_ptr<pf::TextField>>& out) {
+    if (!o || !o->visible()) return;
+    if (auto t = std::dynamic_pointer_cast<pf::TextField>(o); t && !t->text().empty()) out.push_back(t);
+    if (auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(o))
+        for (const auto& ch : c->children()) shownTexts(ch, out);
+}
+
+class RemoveBannerChipTest : public AdvertRoadTest, public ::testing::WithParamInterface<bool> {};
+
+// Offline on a game's play-now screen, upright or on its side: the remove-advert chip over the
+// banner covers none of the offline bar's words, which still take a tap, nor any other words of
+// the screen.
+TEST_P(RemoveBannerChipTest, TheChipCoversNoneOfTheOfflineBarsWords) {
+    const bool portrait = GetParam();
+    zt::Register::getInstance().setValue("preferredOrientation", portrait ? "portrait" : "landscape");
+    host.resize(portrait ? 640 : 1137, portrait ? 1137 : 640);
+    ASSERT_TRUE(startOffline());
+    openPlayNow("truco");
+    ASSERT_TRUE(playNow());
+    pf::DisplayObjectPtr chip;
+    ASSERT_TRUE(
+        runUntil([&] { return (chip = shownAdvert("removeBannerButton")) && chip->visible(); }, 10000));
+    ASSERT_TRUE(runUntil([&] { return shownAdvert(StageAdPresenter::BANNER) != nullptr; }, 10000));
+    run(500);
+    auto status = find(playNow()->clip, "topBarStatus");
+    ASSERT_TRUE(status && status->visible());
+    auto text = std::dynamic_pointer_cast<pf::TextField>(find(status, "msg"));
+    ASSERT_TRUE(text);
+    // The longest words the bar shows while it counts down to the next try.
+    text->setText(zt::ResourceBundle::get("reconectingMsgIn", "30"));
+    run(100);
+    const auto words = wordsOf(*text, host.stage());
+    ASSERT_GT(words.width, 0);
+    for (double fx : {0.01, 0.25, 0.5, 0.75, 0.99})
+        for (double fy : {0.1, 0.5, 0.9}) {
+            const double x = words.x + words.width * fx, y = words.y + words.height * fy;
+            auto* hit = host.stage().input().hitTarget(x, y);
+            bool onChip = false, onBar = false;
+            for (auto* o = hit; o; o = o->parent()) {
+                onChip = onChip || o == chip.get();
+                onBar = onBar || o == status.get();
+            }
+            EXPECT_FALSE(onChip) << "at " << x << "," << y;
+            EXPECT_TRUE(onBar) << "at " << x << "," << y << ": " << (hit ? hit->name() : "nothing");
+        }
+    // Nor does it lie over any other words of the screen.
+    std::vector<std::shared_ptr<pf::TextField>> texts;
+    shownTexts(playNow()->clip, texts);
+    const auto chipBox = chip->getBounds(&host.stage());
+    EXPECT_NEAR(chipBox.y + chipBox.height, status->getBounds(&host.stage()).y, 1) << "it stands on the bar";
+    for (const auto& t : texts)
+        EXPECT_FALSE(wordsOf(*t, host.stage()).intersects(chipBox)) << t->name() << ": " << t->text();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, RemoveBannerChipTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return i.param ? "Portrait" : "Landscape";
+                         });
+
 }  // namespace

@@ -154,7 +154,7 @@ TEST_F(MissionsRoadTest, ATrainingWinAdvancesAMissionWhosePrizeIsCollectedFromTh
     ASSERT_TRUE(txt);
 
     EXPECT_EQ(textOf(txt, "title"), ResourceBundle::get("daily_challenges"));
-    const std::string described = ResourceBundle::get("win_training", "1", ResourceBundle::get("truco"));
+    const std::string described = ResourceBundle::get("win_training_one", "1", ResourceBundle::get("truco"));
     EXPECT_EQ(textOf(txt, "desc"), described + " 1/1");
     ASSERT_TRUE(tapAt(popups()[0], 300));
     ASSERT_TRUE(runUntil([&] { return missions() != nullptr; }, 3000)) << "the popup opens the missions";
@@ -442,6 +442,52 @@ TEST_F(MissionsRoadTest, TheFormerLayoutsCloseWordTakesTheFrameOfItsLanguagesLen
     }
     ResourceBundle::userPreferredLocale = locale;
     RemoteConfigFirebase::reset();
+}
+
+// A goal of one match reads in the singular in every language; a goal of three keeps the plural.
+TEST_F(MissionsRoadTest, AGoalOfOneMatchReadsInTheSingularInEveryLanguage) {
+    served_ =
+        R"({"can_replace": true, "missions": [)"
+        R"({"id": 1, "type": "win_training", "step": 0, "steps": 1, "prize": 100, "vars": {"game": "truco"},)"
+        R"( "meta": {"level": 1}},)"
+        R"({"id": 2, "type": "win_training_any", "step": 1, "steps": 3, "prize": 200, "meta": {"level": 2}},)"
+        R"({"id": 3, "type": "play_games", "step": 0, "steps": 1, "prize": 300, "vars": {"game": "truco"},)"
+        R"( "meta": {"level": 1}}]})";
+    serveAddress(site.base() + "/missions");
+    signInAs("ana", "segredo", "ana@mail.com");
+    struct Case {
+        const char* language;
+        const char* winOne;
+        const char* winThree;
+        const char* playOne;
+    };
+    const Case cases[] = {
+        {"english", "Win 1 match of Truco Paulista against bots", "Win 3 matches against bots",
+         "Play 1 match of Truco Paulista"},
+        {"deutsch", "Gewinne 1 Partie Truco Paulista gegen Bots", "Gewinne 3 Partien gegen Bots",
+         "Spiele 1 Partie Truco Paulista"},
+        {"español", "Gana 1 partida de Truco Paulista contra bots", "Gana 3 partidas contra bots",
+         "Juega 1 partida de Truco Paulista"},
+        {"français", "Gagne 1 partie de Truco Paulista contre les bots", "Gagne 3 parties contre les bots",
+         "Joue 1 partie de Truco Paulista"},
+        {"italiano", "Vinci 1 partita di Truco Paulista contro i bot", "Vinci 3 partite contro i bot",
+         "Gioca 1 partita di Truco Paulista"},
+        {"português", "Vença 1 partida de Truco Paulista contra bots", "Vença 3 partidas contra bots",
+         "Jogue 1 partida de Truco Paulista"},
+    };
+    struct BackToPortuguese {
+        ~BackToPortuguese() { ResourceBundle::setUserPreferredLocale("português"); }
+    } restore;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        ResourceBundle::setUserPreferredLocale(c.language);
+        ASSERT_TRUE(openMissions());
+        EXPECT_EQ(textOf(card(1)->getChildByName("wrapper"), "description"), c.winOne);
+        EXPECT_EQ(textOf(card(2)->getChildByName("wrapper"), "description"), c.winThree);
+        EXPECT_EQ(textOf(card(3)->getChildByName("wrapper"), "description"), c.playOne);
+        ASSERT_TRUE(tapAt(missions()->getChildByName("closeBtn"), 300));
+        ASSERT_FALSE(missions());
+    }
 }
 
 TEST_F(MissionsRoadTest, TheTokenNeverGoesToAHostOutsideTheSite) {
