@@ -204,7 +204,7 @@ MovieClipPtr ShellClips::topBarStatus() {
     for (int frame = 1; frame <= 2; ++frame) {
         const double w = frame == 1 ? K::LAND_W : K::LAND_H;
         mc->placeChild(K::rect(w, 46, 0xE07B25), frame, frame);
-        auto msg = K::text("msg", "", 19, K::WHITE, true, "center", w - 40);
+        auto msg = K::text("msg", "", STATUS_TEXT_SIZE, K::WHITE, true, "center", w - 40);
         msg->setX(20);
         msg->setY(10);
         mc->placeChild(msg, frame, frame);

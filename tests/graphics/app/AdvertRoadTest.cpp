@@ -6,6 +6,7 @@
 #include "graphics/lobby/PlayNowOverlay.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/shell/Entry.h"
 #include "platform/display/Keyboard.h"
 #include "platform/native/StageAdPresenter.h"
 #include "support/TrainingSetup.h"
@@ -313,6 +314,34 @@ TEST_P(RemoveBannerChipTest, TheChipCoversNoneOfTheOfflineBarsWords) {
     EXPECT_NEAR(chipBox.y + chipBox.height, status->getBounds(&host.stage()).y, 1) << "it stands on the bar";
     for (const auto& t : texts)
         EXPECT_FALSE(wordsOf(*t, host.stage()).intersects(chipBox)) << t->name() << ": " << t->text();
+}
+
+// Upright, offline, in every language: the offline bar's countdown stands whole on one line of its
+// box, and a shorter text after it is drawn at the bar's own size again.
+TEST_F(AdvertRoadTest, UprightTheOfflineBarsCountdownFitsItsBarInEveryLanguage) {
+    zt::Register::getInstance().setValue("preferredOrientation", "portrait");
+    host.resize(640, 1137);
+    ASSERT_TRUE(startOffline());
+    std::shared_ptr<pf::TextField> text;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            auto bar = std::dynamic_pointer_cast<pf::MovieClip>(zt::Screen::topBarStatus);
+            text = bar ? bar->getChild<pf::TextField>("msg") : nullptr;
+            return text && !text->text().empty();
+        },
+        15000));
+    const double full = text->getTextFormat().size.value_or(0);
+    const auto before = zt::ResourceBundle::userPreferredLocale;
+    for (const char* locale : {"_pt_BR", "_en_US", "_es_ES", "_fr_FR", "_it_IT", "_de_DE"}) {
+        SCOPED_TRACE(locale);
+        zt::ResourceBundle::userPreferredLocale = locale;
+        zt::Entry::getInstance()->setStatusText(zt::ResourceBundle::get("reconectingMsgIn", "30"));
+        EXPECT_EQ(text->numLines(), 1);
+        EXPECT_LE(text->textWidth() + 4, text->width());
+        zt::Entry::getInstance()->setStatusText(zt::ResourceBundle::get("reconectingMsg"));
+        EXPECT_EQ(text->getTextFormat().size.value_or(0), full) << "a short text at the bar's own size";
+    }
+    zt::ResourceBundle::userPreferredLocale = before;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, RemoveBannerChipTest, ::testing::Bool(),
