@@ -2,6 +2,7 @@
 
 #include "graphics/achievements/AchievementScreen.h"
 #include "graphics/chat/messaging/Falatrix.h"
+#include "graphics/chat/messaging/PrivateMessages.h"
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/lobby/SearchScreen.h"
@@ -38,6 +39,15 @@ void MenuAppSeams::install() {
     };
     h.forgetOnlineCounts = [] { GameChoiceScreen::onlineMap.reset(); };
     h.removeMessageNotices = [](const std::string& sender) { Falatrix::removeNotifications(sender); };
+    h.messageNotices = [] {
+        // Read through the service: it owns the key, which escapes the alias.
+        std::vector<std::vector<std::string>> out;
+        auto messages = Falatrix::messagesOfUser();
+        if (!messages) return out;
+        for (const auto& n : messages->notifications())
+            out.push_back({n.text, std::to_string(n.colour), n.link, n.sender, n.category});
+        return out;
+    };
     h.confirmFriend = [](const std::string& sender) { Falatrix::showConfirmFriendDialog(sender); };
     h.newConfigScreen = [](const std::string& game) -> ScreenPtr {
         return std::make_shared<ConfigScreen>(game);

@@ -5,7 +5,6 @@
 #include "game/DIVUUser.h"
 #include "graphics/menu/MenuSeams.h"
 #include "platform/loop/EventLoop.h"
-#include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt {
@@ -33,14 +32,11 @@ std::vector<std::vector<std::string>> MenuNotifications::localEntries(bool recap
     if (withRecap && recap)
         out.push_back({ResourceBundle::get("recap", std::to_string(yearOf(wallNowMs))), "0xFF0000",
                        "app//recap", "Zentaro"});
-    auto stored = Register::getInstance().get("local_notification_" + user->alias, pf::Value());
-    if (stored.isList())
-        for (const auto& n : *stored.list()) {
-            if (!n.isList() || n.list()->size() < 4) continue;
-            std::vector<std::string> entry;
-            for (size_t i = 0; i < 4; ++i) entry.push_back(n.list()->at(i).toText());
-            out.push_back(entry);
-        }
+    for (auto& n : MenuSeams::hooks().messageNotices()) {
+        if (n.size() < 4) continue;
+        n.resize(4);
+        out.push_back(std::move(n));
+    }
     return out;
 }
 
@@ -69,17 +65,15 @@ std::vector<std::string> MenuNotifications::forProfileMenu(const pf::Value& serv
     if (recapAvailable())
         out.push_back(ResourceBundle::get("recap", std::to_string(yearOf(loop ? loop->wallNow() : 0))) +
                       ";0xFF0000;app//recap;Zentaro");
-    auto stored = Register::getInstance().get("local_notification_" + user->alias, pf::Value());
-    if (stored.isList())
-        for (const auto& n : *stored.list()) {
-            if (!n.isList() || n.list()->size() < 4) continue;
-            std::string entry;
-            for (size_t i = 0; i < 5; ++i) {
-                if (i) entry += ";";
-                entry += i < n.list()->size() ? n.list()->at(i).toText() : std::string("social");
-            }
-            out.push_back(entry);
+    for (const auto& n : MenuSeams::hooks().messageNotices()) {
+        if (n.size() < 4) continue;
+        std::string entry;
+        for (size_t i = 0; i < 5; ++i) {
+            if (i) entry += ";";
+            entry += i < n.size() ? n[i] : std::string("social");
         }
+        out.push_back(entry);
+    }
     return out;
 }
 

@@ -15,6 +15,7 @@ MenuSeams::Hooks defaults() {
     };
     h.forgetOnlineCounts = [] {};
     h.removeMessageNotices = [](const std::string&) {};
+    h.messageNotices = [] { return std::vector<std::vector<std::string>>(); };
     h.confirmFriend = [](const std::string&) {};
     h.openItemStore = [] { Logger::getLogger("MenuSeams").info("The item store is not in this build"); };
     h.openYearRecap = [] { Logger::getLogger("MenuSeams").info("The year recap is not in this build"); };
@@ -56,6 +57,7 @@ void MenuSeams::set(Hooks given) {
     if (!given.closeSearchScreen) given.closeSearchScreen = d.closeSearchScreen;
     if (!given.forgetOnlineCounts) given.forgetOnlineCounts = d.forgetOnlineCounts;
     if (!given.removeMessageNotices) given.removeMessageNotices = d.removeMessageNotices;
+    if (!given.messageNotices) given.messageNotices = d.messageNotices;
     if (!given.confirmFriend) given.confirmFriend = d.confirmFriend;
     if (!given.openItemStore) given.openItemStore = d.openItemStore;
     if (!given.openYearRecap) given.openYearRecap = d.openYearRecap;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/display/DisplayObject.h"
 
@@ -27,6 +28,9 @@ class MenuSeams {
         /// The messaging service: forgets the local notices of a sender; asks whether to accept a
         /// sender's friend request.
         std::function<void(const std::string& sender)> removeMessageNotices;
+        /// The notices the messaging service keeps for the signed-in user, each as text, colour, link,
+        /// sender and category; none when the app has no messaging.
+        std::function<std::vector<std::vector<std::string>>()> messageNotices;
         std::function<void(const std::string& sender)> confirmFriend;
         /// The item store on its items tab, and the year recap; none in this build until they exist.
         std::function<void()> openItemStore;

@@ -90,6 +90,9 @@ void TopMenu::buildBar(bool land) {
         if (!SeasonalBarArt::behindEmblem(events[i]))
             logo->placeChild(SeasonalBarArt::emblemTouch(events[i], e), frame, frame);
     }
+    // A press anywhere on the emblem or the word mark counts (the staff menu's run of presses), not
+    // only on the strokes of the letters.
+    logo->placeChild(K::rect(word->x() + word->width(), e, 0x000000, 0));
     logo->gotoAndStop(1);
     logo->setMouseChildren(false);
     logo->setX(77.95);

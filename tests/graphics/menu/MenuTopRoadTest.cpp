@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/menu/BottomBar.h"
 #include "graphics/menu/MenuTop.h"
 #include "graphics/menu/MenuTopClips.h"
@@ -138,6 +139,47 @@ TEST_F(MenuTopRoadTest, TheSettingsAreRecordedHoldTheAdvertsAndATableTakesThemAw
     ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 5000));
     EXPECT_FALSE(MenuTop::isConfigScreenVisible());
     EXPECT_FALSE(MenuTop::configScreen());
+}
+
+TEST_F(MenuTopRoadTest, AfterALanguageChangeTheBackChainRebuildsTheScreenAndTheMessagesCloseTheMenu) {
+    orientation(false);
+    signInAs("ana", "segredo", "ana@mail.com");
+    auto menu = openMenuTop();
+    Screen* choice = active();
+    ASSERT_TRUE(choice && choice->is(ScreenKind::GameChoice));
+    ASSERT_TRUE(tapAt(button(*menu, "config"), 300));
+    ASSERT_TRUE(MenuTop::isConfigScreenVisible());
+    // The user picks another language in the settings; the back chain closes them.
+    const std::string locale = ResourceBundle::getUserPreferredLocale();
+    struct Restore {
+        std::string locale;
+        ~Restore() {
+            const auto& codes = ResourceBundle::availableLangs();
+            for (size_t i = 0; i < codes.size(); ++i)
+                if (codes[i] == locale) ResourceBundle::setUserPreferredLocale(ResourceBundle::availableLangsLabel()[i]);
+        }
+    } restore{locale};
+    ResourceBundle::setUserPreferredLocale(locale == "_en_US" ? "español" : "english");
+    ASSERT_NE(ResourceBundle::getUserPreferredLocale(), locale);
+    // A rebuilt game choice lists every game again; the filter marks whether it was.
+    auto* games = dynamic_cast<GameChoiceScreen*>(choice);
+    ASSERT_TRUE(games);
+    games->isSoloGamesSelected = true;
+    menu->goBack();
+    run(300);
+    EXPECT_FALSE(MenuTop::isConfigScreenVisible());
+    EXPECT_EQ(menu->menuTopMc->currentFrame(), MenuTop::FRAME_NONE);
+    EXPECT_EQ(active(), choice);
+    EXPECT_FALSE(games->isSoloGamesSelected) << "the screen below is rebuilt in the new language";
+
+    // The messages button closes the menu and opens the messaging screen.
+    menu = openMenuTop();
+    auto closes = std::make_shared<int>(0);
+    menu->addEventListener(pf::Event::CLOSE, [closes](pf::Event&) { ++*closes; });
+    ASSERT_TRUE(tapAt(button(*menu, "falatrix"), 300));
+    EXPECT_EQ(*closes, 1);
+    EXPECT_TRUE(runUntil([&] { return active() && active()->typeName() == "FalatrixScreen"; }, 3000))
+        << (active() ? active()->typeName() : "none");
 }
 
 TEST_F(MenuTopRoadTest, InLandscapeAwayFromATableTheMenuIsTheSettingsScreen) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "graphics/chat/messaging/PrivateMessages.h"
 #include "graphics/menu/NotificationScreen.h"
 #include "graphics/menu/SideMenuProfile.h"
 #include "graphics/profile/ProfileDataScreen.h"
@@ -123,6 +124,70 @@ TEST_F(NotificationRoadTest, TheListShowsEveryRecordAndEachTapLeadsWhereItsLinkS
         << (active() ? active()->typeName() : "none");
     auto again = bar() ? bar()->profileMenu() : nullptr;
     (void)again;
+}
+
+TEST_F(NotificationRoadTest, AnsweredRequestsAndReadMessagesLeaveTheListTheProfileReminderStays) {
+    serve({"Quer ser amigo?;65280;app//friend_request;caio;social"});
+    // An alias whose characters the messaging service escapes in its keys.
+    signInAs("ana_b-1", "segredo", "ana@mail.com");
+    PrivateMessages(Register::getInstance(), "ana_b-1")
+        .addNotification({"Oi!", 65280, "app//user_message", "bia", "social"});
+    auto texts = [](NotificationScreen* list) {
+        std::vector<std::string> out;
+        for (const auto& e : list->entries()) out.push_back(entryText(e));
+        return out;
+    };
+    auto listed = [](const SideMenuProfile& menu) {
+        std::vector<std::string> out;
+        for (const auto& v : *menu.notificationData) out.push_back(NotificationScreen::fieldsOf(v.toText())[0]);
+        return out;
+    };
+    const std::string reminder = ResourceBundle::get("completeYourProfile");
+    auto* list = openList();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(texts(list), (std::vector<std::string>{"Quer ser amigo?", reminder, "Oi!"}));
+    EXPECT_EQ(category(list->entries()[2]), "social");
+
+    // The profile reminder leads to the profile and stays listed.
+    ASSERT_TRUE(tapEntry(list, reminder));
+    ASSERT_TRUE(dynamic_cast<ProfileDataScreen*>(active()));
+    active()->goBack();
+    run(300);
+    bar()->closeAllMenus();
+    run(300);
+
+    // A friend request asks the user, sends the answer, and leaves the opener's list.
+    auto menu = openMenu();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(tapAt(menu->row("notifications"), 300));
+    list = dynamic_cast<NotificationScreen*>(active());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(texts(list).size(), 3u);
+    ASSERT_TRUE(tapEntry(list, "Quer ser amigo?"));
+    EXPECT_EQ(listed(*menu), (std::vector<std::string>{reminder, "Oi!"}));
+    ASSERT_FALSE(dynamic_cast<NotificationScreen*>(active()));
+    ASSERT_TRUE(active() && active()->optionDialogMc && active()->optionDialogMc->stage());
+    auto question = active()->optionDialogMc->textField("desc");
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->text(), ResourceBundle::get("wantToAddFriend", "caio"));
+    ASSERT_TRUE(tapAt(active()->optionDialogMc->element("confirm"), 300));
+    ASSERT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.confirmFriend").empty(); }, 3000));
+    const auto confirmed = server.callsOf("MobileLoginHandler.confirmFriend")[0];
+    EXPECT_EQ(confirmed.args.at(0).toText(), "caio");
+    EXPECT_TRUE(confirmed.args.at(1).toBoolean());
+    bar()->closeAllMenus();
+    run(300);
+
+    // A message opens the sender's conversation over the player card; the service forgets its notice.
+    list = openList();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(tapEntry(list, "Oi!"));
+    ASSERT_TRUE(runUntil([&] { return active() && active()->typeName() == "FalatrixScreen"; }, 3000))
+        << (active() ? active()->typeName() : "none");
+    Screen* under = active()->parentScreen();
+    EXPECT_TRUE(under && under->typeName() == "UserInteractionScreen")
+        << "the conversation stands on the sender's player card: " << (under ? under->typeName() : "none");
+    EXPECT_TRUE(PrivateMessages(Register::getInstance(), "ana_b-1").notifications().empty());
 }
 
 TEST_F(NotificationRoadTest, AnEmptyListSaysSoAndCloseGoesBackToTheProfileMenu) {
