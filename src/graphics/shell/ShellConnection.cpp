@@ -76,7 +76,7 @@ void ShellConnection::onConnectionError() {
         connectedAt_ = -1;
     }
     onServerCallCompleted = true;
-    shell_.restoreAspectRatio();
+    restoreOrientationOffTable();
     onConnectionChecked();
     auto user = DIVUUser::getInstance();
     entryLogger().info("Entry.onError {} {} {}", offlineMode, user ? user->alias : std::string("null"),
@@ -145,8 +145,14 @@ void ShellConnection::checkConnectionAndShowOfflineIfNeeded() {
     if (!c || !c->isConnected()) showOfflineMode();
 }
 
+void ShellConnection::restoreOrientationOffTable() {
+    // An open table keeps the orientation it was laid out in (a failed reconnection in offline mode
+    // would turn the stage under it); its close returns to the stored one.
+    if (!shell_.gameTableActive()) shell_.restoreAspectRatio();
+}
+
 void ShellConnection::showOfflineMode() {
-    shell_.restoreAspectRatio();
+    restoreOrientationOffTable();
     if (offlineMode) {
         entryLogger().info("already in offline mode");
         return;

@@ -21,7 +21,7 @@ class FakeShell : public ShellConnection::Shell {
     std::string banner, checkingBanner, status;
     bool splashIsUp = false, splashShown = false, tableActive = false, solitaireActive = false,
          configReady = true;
-    int lobbies = 0, builds = 0, removeAlls = 0;
+    int lobbies = 0, builds = 0, removeAlls = 0, restores = 0;
     std::vector<std::string> overlays;
     std::function<void()> overlayButton;
     /// What a reconnection does (nothing by default: the attempt is only counted).
@@ -31,7 +31,7 @@ class FakeShell : public ShellConnection::Shell {
         attempts.push_back(ml_.now());
         if (onReconnect) onReconnect();
     }
-    void restoreAspectRatio() override {}
+    void restoreAspectRatio() override { ++restores; }
     void showCheckingBanner(const std::string& t) override { checkingBanner = t; }
     void removeCheckingBanner() override { checkingBanner.clear(); }
     void clearStage() override { log.push_back("clearStage"); }
@@ -165,6 +165,21 @@ TEST_F(ShellConnectionTest, AGameTableOnScreenKeepsTheCountdownGoingWithoutAskin
     advance(1076000 + 30000 * 10);
     EXPECT_TRUE(shell.overlays.empty());
     EXPECT_EQ(sc->tryCount, 51);
+}
+
+TEST_F(ShellConnectionTest, DropsAndOfflineModeRestoreTheStoredOrientationOnlyWithNoTableOpen) {
+    // No user: the drop goes offline at once, and both restore it.
+    sc->onConnectionError();
+    ASSERT_TRUE(ShellConnection::offlineMode);
+    EXPECT_EQ(shell.restores, 2);
+    // An offline table is open: the failed attempts leave the stage in the table's orientation.
+    shell.tableActive = true;
+    sc->onConnectionError();
+    sc->showOfflineMode();
+    EXPECT_EQ(shell.restores, 2);
+    shell.tableActive = false;
+    sc->showOfflineMode();
+    EXPECT_EQ(shell.restores, 3);
 }
 
 TEST_F(ShellConnectionTest, TheStatusBarCountsDownAndATapTriesAtOnce) {

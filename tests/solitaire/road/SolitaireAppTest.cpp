@@ -10,6 +10,18 @@ SolitaireGameScreen* SolitaireAppTest::openFromGameChoice() {
     Register::getInstance().setValue(GuidedTutorial::DONE_KEY, true);
     start();
     if (!runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000)) return nullptr;
+    return tapSolitaireTile();
+}
+
+SolitaireGameScreen* SolitaireAppTest::openOfflineFromGameChoice() {
+    server.stop();
+    Register::getInstance().setValue(GuidedTutorial::DONE_KEY, true);
+    start();
+    if (!runUntil([&] { return Entry::offlineMode && lobbyShown(); }, 40000)) return nullptr;
+    return tapSolitaireTile();
+}
+
+SolitaireGameScreen* SolitaireAppTest::tapSolitaireTile() {
     auto* choice = dynamic_cast<GameChoiceScreen*>(active());
     if (!choice || !choice->panelContent()) return nullptr;
     auto tile = choice->panelContent()->getChildByName("solitaire");

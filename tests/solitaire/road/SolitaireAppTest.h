@@ -14,6 +14,10 @@ class SolitaireAppTest : public AppTest {
   protected:
     /// Signs in, taps the solitaire tile and waits for the table.
     SolitaireGameScreen* openFromGameChoice();
+    /// With no server: the app in offline mode, then the solitaire tile tapped.
+    SolitaireGameScreen* openOfflineFromGameChoice();
+    /// Drags the game choice until the solitaire tile shows, taps it and waits for the table.
+    SolitaireGameScreen* tapSolitaireTile();
     /// From the lobby: the carousel turned to draw one, then play; true once the deal is laid.
     bool startDrawOne(SolitaireGameScreen& table);
     /// The centre of a card's top strip, which shows even when cards lie on it.

@@ -173,6 +173,56 @@ TEST_F(SolitaireTutorialRoadTest, CancelAtTheWelcomeSkipsItAndAFreshTableShowsTh
     EXPECT_FALSE(dynamic_cast<SolitaireGameScreen*>(active())->tutorial().running());
 }
 
+// The app held upright or lying, signed in or with no server (whose failing reconnections restore the
+// stored orientation): the fresh table after "No, thanks" keeps the stage in the table's orientation,
+// with the lobby's close button, menu and arrows where a finger reaches them.
+class SolitaireCancelOrientationTest : public SolitaireTutorialRoadTest,
+                                       public ::testing::WithParamInterface<std::tuple<bool, bool>> {};
+
+TEST_P(SolitaireCancelOrientationTest, CancelAtTheWelcomeLeavesALobbyInTheStagesOrientation) {
+    const auto [upright, offline] = GetParam();
+    zt::Register::getInstance().setValue("preferredOrientation", upright ? "portrait" : "landscape");
+    if (upright) host.stage().setSize(640, 1137);
+    auto* t = offline ? openOfflineFromGameChoice() : openFromGameChoice();
+    ASSERT_TRUE(t && runUntil([&] { return t->tutorial().running(); }, 5000));
+    const bool tableLying = zt::Screen::isLandscape();
+    EXPECT_EQ(host.stage().stageWidth() > host.stage().stageHeight(), tableLying);
+    tapControl(*t, "cancel");
+    SolitaireGameScreen* fresh = nullptr;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            fresh = dynamic_cast<SolitaireGameScreen*>(active());
+            return fresh && fresh != t && fresh->lobby().shown();
+        },
+        5000));
+    // Whatever the connection does meanwhile, the open table keeps the stage.
+    run(8000);
+    ASSERT_EQ(fresh, dynamic_cast<SolitaireGameScreen*>(active()));
+    ASSERT_TRUE(fresh->lobby().shown());
+    const double w = host.stage().stageWidth(), h = host.stage().stageHeight();
+    EXPECT_EQ(zt::Screen::isLandscape(), tableLying);
+    EXPECT_EQ(w > h, zt::Screen::isLandscape());
+    EXPECT_EQ(fresh->lobby().clip()->currentFrame(), zt::Screen::isLandscape() ? 2 : 1);
+    for (const char* name : {"leave", "menu", "leftarrow", "rightarrow", "playButton"}) {
+        SCOPED_TRACE(name);
+        auto o = fresh->lobby().clip()->getChildByName(name);
+        ASSERT_TRUE(o);
+        if (!o->visible()) continue;
+        const pf::Rectangle b = o->getBounds(&host.stage());
+        const double x = b.x + b.width / 2, y = b.y + b.height / 2;
+        EXPECT_TRUE(x > 0 && x < w && y > 0 && y < h) << x << "," << y << " on " << w << "x" << h;
+        bool hit = false;
+        for (auto* at = host.stage().input().hitTarget(x, y); at && !hit; at = at->parent()) hit = at == o.get();
+        EXPECT_TRUE(hit);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, SolitaireCancelOrientationTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool()), [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "Upright" : "Lying") +
+                                    (std::get<1>(info.param) ? "Offline" : "SignedIn");
+                         });
+
 TEST_F(SolitaireTutorialRoadTest, ExitEndsItAsCompletedAndAReplayPassesTheWelcomeOver) {
     auto* t = openTutorial();
     ASSERT_TRUE(t);
