@@ -243,19 +243,24 @@ int main(int argc, char** argv) {
             header->closeMenuTop();
             MenuTop::closeConfigScreen();
         }
+        // The profile header of a signed-in user over the data form, for its panels' pictures.
+        auto signedInHeader = [&] {
+            s.orientation(landscape);
+            DIVUUser::setInstance(sampleUser(false));
+            auto screen = std::make_shared<ProfileDataScreen>();
+            s.root()->addScreen(screen);
+            auto header = screen->header();
+            if (header) header->checkifIsLogedin();
+            return header;
+        };
         // The header's trophies panel: 130 trophies over the site's three cups, the first page (with
         // the page bar), the second, and the kinds' drop-down open.
         for (const char* step :
              {"profile_header_trophies", "profile_header_trophies_page2", "profile_header_trophies_kinds"}) {
             const std::string name = std::string(step) + o;
             if (!wanted(name, filter)) continue;
-            s.orientation(landscape);
-            DIVUUser::setInstance(sampleUser(false));
-            auto screen = std::make_shared<ProfileDataScreen>();
-            s.root()->addScreen(screen);
-            auto header = screen->header();
+            auto header = signedInHeader();
             if (!header) continue;
-            header->checkifIsLogedin();
             header->openTrophy();
             static PictureSite site;
             auto list = pf::List::make();
@@ -283,13 +288,8 @@ int main(int argc, char** argv) {
         for (const char* step : {"profile_header_achiev", "profile_header_achiev_ranking"}) {
             const std::string name = std::string(step) + o;
             if (!wanted(name, filter)) continue;
-            s.orientation(landscape);
-            DIVUUser::setInstance(sampleUser(false));
-            auto screen = std::make_shared<ProfileDataScreen>();
-            s.root()->addScreen(screen);
-            auto header = screen->header();
+            auto header = signedInHeader();
             if (!header) continue;
-            header->checkifIsLogedin();
             // The configuration (the brand's name) loads on the loop.
             s.loop().advance(300);
             header->openAchievements();
