@@ -29,6 +29,7 @@
 #include "graphics/profile/ProfileDataScreen.h"
 #include "graphics/profile/TopProfileHeader.h"
 #include "graphics/profile/TopProfileHeaderAchievements.h"
+#include "graphics/profile/TopProfileHeaderData.h"
 #include "graphics/profile/TopProfileHeaderHoriz.h"
 #include "graphics/profile/TopProfileHeaderStats.h"
 #include "graphics/profile/TopProfileHeaderTrophies.h"
@@ -203,8 +204,8 @@ int main(int argc, char** argv) {
         // older top menu opened from the panel's settings button, and a VIP user's bar.
         for (const char* step :
              {"profile_header", "profile_header_box", "profile_header_menu", "profile_header_vip",
-              "profile_header_form", "profile_header_form_guest", "profile_header_stats",
-              "profile_header_stats_short", "profile_header_status"}) {
+              "profile_header_form", "profile_header_form_guest", "profile_header_form_saved",
+              "profile_header_stats", "profile_header_stats_short", "profile_header_status"}) {
             const std::string name = std::string(step) + o;
             if (!wanted(name, filter)) continue;
             s.orientation(landscape);
@@ -226,6 +227,9 @@ int main(int argc, char** argv) {
             if (name.find("box") != std::string::npos) header->openNotificationBox();
             if (name.find("menu") != std::string::npos) header->openMenuTop(*screen);
             if (name.find("form") != std::string::npos) header->openProfileData();
+            // The server's answer to a save: its result dialog over the form.
+            if (name.find("saved") != std::string::npos)
+                header->dataPanel().onProfileDataUpdate(pf::Value(true));
             if (auto horiz = std::dynamic_pointer_cast<TopProfileHeaderHoriz>(header);
                 horiz && name.find("status") != std::string::npos)
                 horiz->changeFalatrixStatus();

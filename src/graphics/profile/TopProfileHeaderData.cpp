@@ -1,5 +1,6 @@
 #include "graphics/profile/TopProfileHeaderData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 
@@ -10,10 +11,12 @@
 #include "graphics/profile/ProfileSignIns.h"
 #include "graphics/profile/TopProfileHeader.h"
 #include "graphics/profile/TopProfileHeaderClips.h"
+#include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/shell/ShellClipKit.h"
 #include "graphics/shell/ShellLayout.h"
 #include "graphics/table/TableText.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "platform/display/SoftKeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
@@ -269,7 +272,36 @@ void TopProfileHeaderData::updateProfileData() {
 
 void TopProfileHeaderData::onChangeError(const std::string& code) {
     Screen::removeSimpleLoading();
-    dataNotice(code == "name" ? dataMsg("changeNameFail") : code);
+    showResult(code == "name" ? dataMsg("changeNameFail") : code);
+}
+
+std::shared_ptr<Dialog> TopProfileHeaderData::showResult(const std::string& text,
+                                                         std::function<void()> onTap) {
+    auto d = std::make_shared<Dialog>();
+    d->gotoAndStop(header_.landscape() ? "confirm_landscape" : "confirm_portrait");
+    if (auto msg = d->textField("msg")) {
+        msg->setText(Dialog::shownText(text));
+        msg->setMouseEnabled(false);
+        // Centred in the message band, as the app's other one-button dialogs are.
+        msg->setY(msg->y() + std::max(0.0, (130 - msg->textHeight()) / 2));
+        Dialog::endVisibleText(*msg);
+    }
+    if (auto label = d->textField("label")) {
+        label->setText("OK");
+        label->setMouseEnabled(false);
+    }
+    std::weak_ptr<Dialog> weak = d;
+    for (const char* b : {"ok", "close"})
+        ShellLayout::onTap(d->element(b), d->owner(), [weak, onTap] {
+            // Held while the tap runs: a new sign-in may take the header (and the dialog) away.
+            auto me = weak.lock();
+            const auto run = onTap;
+            if (me && me->parent()) me->parent()->removeChild(me.get());
+            if (run) run();
+        });
+    header_.addChild(d);
+    AnimationPlayer::dialogAnimation(*d);
+    return d;
 }
 
 void TopProfileHeaderData::onProfileDataUpdate(const pf::Value& answer) {
@@ -279,15 +311,17 @@ void TopProfileHeaderData::onProfileDataUpdate(const pf::Value& answer) {
     const bool accepted = answer.toBoolean();
     std::weak_ptr<TopProfileHeader> weak =
         std::static_pointer_cast<TopProfileHeader>(header_.shared_from_this());
+    if (!header_.landscape())
+        if (auto earlier = result_.lock(); earlier && earlier->parent())
+            earlier->parent()->removeChild(earlier.get());
     if (accepted) {
-        dataNotice(dataMsg("updateDataSucess"), [weak](pf::Event& e) {
-            Screen::closeOverlay(e);
+        result_ = showResult(dataMsg("updateDataSucess"), [weak] {
             if (auto h = weak.lock()) h->dataPanel().nickCheck();
         });
         Register::getInstance().setValue("lastLogin", user->alias);
         header_.checkifIsLogedin();
     } else {
-        dataNotice(dataMsg("invalidMail"));
+        result_ = showResult(dataMsg("invalidMail"));
     }
     // The record takes what was sent (the form may have changed since).
     const Form& form = sent_;

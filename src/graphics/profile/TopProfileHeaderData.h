@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 
 namespace zt {
 
+class Dialog;
 class DragableObject;
 class TopProfileHeader;
 
@@ -67,6 +69,8 @@ class TopProfileHeaderData {
     void onKeyboard(bool open);
     void moveForm(bool risen);
     void nickCheck();
+    /// A one-button result dialog over the header; a tap on its button runs onTap, then removes it.
+    std::shared_ptr<Dialog> showResult(const std::string& text, std::function<void()> onTap = {});
     std::string text(const std::string& name) const;
     /// The lower part of the form: in the scroll panel once the form opened.
     pf::MovieClipPtr bottom() const;
@@ -78,6 +82,8 @@ class TopProfileHeaderData {
     std::string typedPassword_;
     /// What the last save sent: the record takes these values once the server answers.
     Form sent_;
+    /// The portrait header's latest save result, removed before the next one shows.
+    std::weak_ptr<Dialog> result_;
 };
 
 }  // namespace zt

@@ -114,11 +114,66 @@ class ProfileHeaderRoadTest : public ProfileTest {
         ASSERT_TRUE(tapAt(t, 50));
         typeInto(t, text);
     }
+    /// The header's own result dialogs of a save, in display order.
+    static std::vector<std::shared_ptr<Dialog>> resultDialogs(TopProfileHeader& h) {
+        std::vector<std::shared_ptr<Dialog>> found;
+        for (const auto& c : h.children())
+            if (auto d = std::dynamic_pointer_cast<Dialog>(c)) found.push_back(d);
+        return found;
+    }
+    /// The dialog on top is the header's confirm dialog with this text and the button "OK".
+    void expectResult(TopProfileHeader& h, const std::string& text) {
+        auto shown = resultDialogs(h);
+        ASSERT_FALSE(shown.empty()) << "shown over the header, not the screen's notice";
+        auto d = shown.back();
+        EXPECT_TRUE(d->stage());
+        EXPECT_EQ(d->currentLabel(), h.landscape() ? "confirm_landscape" : "confirm_portrait");
+        EXPECT_EQ(textOf(d, "msg"), text);
+        EXPECT_EQ(textOf(d, "label"), "OK");
+    }
     std::string percent(TopProfileHeaderData& form) {
         return textOf(form.panel()->getChildByName("top"), "percent");
     }
 
+    /// Saves, lets the spinner give up on the unanswered call, saves again, then answers both.
+    void saveTwiceBeforeTheAnswers(bool landscape) {
+        held.clear();
+        server.onCall("MobileLoginHandler.updateUserData", [this](const ReceivedCall& c) {
+            held.push_back(c);
+            return std::optional<pf::Value>();
+        });
+        auto h = openHeader(landscape);
+        ASSERT_TRUE(h);
+        auto* form = openForm(*h);
+        ASSERT_TRUE(form);
+        typeField(*form, "userName", "Ana");
+        leaveFocus();
+        ASSERT_TRUE(tapAt(form->control("save"), 300));
+        ASSERT_TRUE(runUntil([&] { return held.size() == 1; }, 3000));
+        // The spinner gives up after its time limit; the connection itself stays alive meanwhile.
+        for (int waited = 0; waited < 46000; waited += 2000) {
+            server.sendHeartBeat();
+            run(2000);
+        }
+        ASSERT_TRUE(tapAt(form->control("save"), 300));
+        ASSERT_TRUE(runUntil([&] { return held.size() == 2; }, 3000));
+        for (const auto& c : held) {
+            server.sendResult(c.method, pf::Value(false), c.callbackId);
+            ASSERT_TRUE(runUntil([&] { return !resultDialogs(*h).empty(); }, 3000));
+        }
+        run(500);
+        ASSERT_NO_FATAL_FAILURE(expectResult(*h, ResourceBundle::get("invalidMail")));
+        EXPECT_EQ(resultDialogs(*h).size(), landscape ? 2u : 1u);
+        while (!resultDialogs(*h).empty()) {
+            const size_t before = resultDialogs(*h).size();
+            ASSERT_TRUE(tapAt(resultDialogs(*h).back()->element("ok"), 200));
+            ASSERT_EQ(resultDialogs(*h).size(), before - 1) << "its OK removes it";
+        }
+    }
+
     ProfileDataScreen* screen = nullptr;
+    /// The saves the server holds unanswered.
+    std::vector<ReceivedCall> held;
 };
 
 TEST_F(ProfileHeaderRoadTest, OverTheProfileFormTheHeaderShowsTheUsersPanelFilledFromTheServer) {
@@ -566,6 +621,8 @@ TEST_F(ProfileHeaderRoadTest, TheHeadersFormSavesTheDataAndTheFirstNameAsksForTh
 
     // Saved: the notice, the reward asked for once, the coins the server names, the record and the bar.
     ASSERT_TRUE(runUntil([&] { return stageShows(ResourceBundle::get("updateDataSucess")); }, 3000));
+    auto saved = topDialog();
+    ASSERT_NO_FATAL_FAILURE(expectResult(*h, ResourceBundle::get("updateDataSucess")));
     ASSERT_TRUE(
         runUntil([&] { return !server.callsOf("MobileLoginHandler.onProfileUpdate").empty(); }, 3000));
     EXPECT_EQ(DIVUUser::getInstance()->name, "Ana Lima");
@@ -577,6 +634,7 @@ TEST_F(ProfileHeaderRoadTest, TheHeadersFormSavesTheDataAndTheFirstNameAsksForTh
     ASSERT_TRUE(Screen::gotCoinScreen);
     ASSERT_TRUE(tapAt(Screen::gotCoinScreen->element("ok"), 300));
     ASSERT_TRUE(closeDialog());
+    EXPECT_FALSE(saved->parent()) << "its OK removes it";
     run(1000);
     EXPECT_EQ(server.callsOf("MobileLoginHandler.login").size(), logins)
         << "the nick is unchanged: no new sign-in";
@@ -617,8 +675,9 @@ TEST_F(ProfileHeaderRoadTest, TheHeadersFormRefusesWhatIsNoDateOrHasNoNameAndSho
     typeField(*form, "day", "");
     typeField(*form, "userName", "");
     ASSERT_TRUE(save());
-    EXPECT_EQ(dialogText(), ResourceBundle::get("changeNameFail"));
+    ASSERT_NO_FATAL_FAILURE(expectResult(*h, ResourceBundle::get("changeNameFail")));
     ASSERT_TRUE(closeDialog());
+    EXPECT_TRUE(resultDialogs(*h).empty());
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.updateUserData").empty());
 
     // An empty day sends no birth date; an answer of false keeps the record's address.
@@ -627,6 +686,7 @@ TEST_F(ProfileHeaderRoadTest, TheHeadersFormRefusesWhatIsNoDateOrHasNoNameAndSho
     typeField(*form, "email", "nova@mail.com");
     ASSERT_TRUE(save());
     ASSERT_TRUE(runUntil([&] { return dialogText() == ResourceBundle::get("invalidMail"); }, 3000));
+    ASSERT_NO_FATAL_FAILURE(expectResult(*h, ResourceBundle::get("invalidMail")));
     auto call = server.callsOf("MobileLoginHandler.updateUserData").back();
     EXPECT_TRUE(std::isnan(call.args[5].toNumber()));
     EXPECT_EQ(DIVUUser::getInstance()->email, "ana@mail.com");
@@ -640,6 +700,18 @@ TEST_F(ProfileHeaderRoadTest, TheHeadersFormRefusesWhatIsNoDateOrHasNoNameAndSho
     });
     ASSERT_TRUE(save());
     ASSERT_TRUE(runUntil([&] { return dialogText() == "Apelido bloqueado"; }, 3000));
+    ASSERT_NO_FATAL_FAILURE(expectResult(*h, "Apelido bloqueado"));
+}
+
+// A save the server answers late: once the spinner gave up, the user saves again, and both answers
+// come. The portrait header shows only the latest result; the landscape header shows each, every one
+// closed by its own OK.
+TEST_F(ProfileHeaderRoadTest, ASecondSaveReplacesThePortraitHeadersEarlierResult) {
+    saveTwiceBeforeTheAnswers(false);
+}
+
+TEST_F(ProfileHeaderRoadTest, TheLandscapeHeaderKeepsEachResultUntilItsOk) {
+    saveTwiceBeforeTheAnswers(true);
 }
 
 TEST_F(ProfileHeaderRoadTest, ANewNickSignsInAgainOnlyAfterTheSavedNoticeAndAVipUserKeepsTheNick) {
