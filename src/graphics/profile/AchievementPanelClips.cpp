@@ -18,15 +18,9 @@ namespace {
 
 using K = ShellClipKit;
 
-pf::MovieClipPtr achievHolder(const std::string& name) {
-    auto mc = std::make_shared<pf::MovieClip>();
-    mc->setName(name);
-    return mc;
-}
-
 /// A slot of a drop-down or of the game button: a pill with its text `text`.
 pf::MovieClipPtr achievSlot(const std::string& name, double w, uint32_t fill, uint32_t ink) {
-    auto s = achievHolder(name);
+    auto s = TopProfileHeaderClips::holder(name);
     s->addChild(K::roundRect(w, 52, 26, fill, 1, 1, K::LINE));
     auto t = K::text("text", "", 20, ink, true, "center", w - 24);
     t->setX(12);
@@ -41,7 +35,7 @@ pf::MovieClipPtr achievSlot(const std::string& name, double w, uint32_t fill, ui
 
 /// An in-clip drop-down: `a` on both frames, `b` under it on frame 2.
 pf::MovieClipPtr achievDropDown(const std::string& name, double w) {
-    auto mc = achievHolder(name);
+    auto mc = TopProfileHeaderClips::holder(name);
     mc->setTotalFrames(2);
     mc->placeChild(achievSlot("a", w, K::BRAND_LIGHT, K::WHITE), 1, 2);
     auto b = achievSlot("b", w, K::WHITE, K::BRAND_DARK);
@@ -73,7 +67,7 @@ void achievFigure(pf::MovieClip& top, const std::string& name, const std::string
 
 pf::MovieClipPtr achievTop(bool land) {
     const double w = land ? K::LAND_W : K::LAND_H;
-    auto top = achievHolder("top");
+    auto top = TopProfileHeaderClips::holder("top");
     top->setTotalFrames(2);
     // Everything is placed on frames: children added outside the frames would stand over them.
     K::place(*top, K::rect(w, AchievementPanelClips::TOP_H, K::WHITE), 0, 0, 1, 2);
@@ -90,7 +84,7 @@ pf::MovieClipPtr achievTop(bool land) {
     achievFigure(*top, "pos", "statsPos", x0 + 24, 76, figW);
     achievFigure(*top, "total", "achievements", x0 + 24 + figW + 12, 76, figW);
     achievFigure(*top, "score", "score", x0 + 24 + 2 * (figW + 12), 76, figW);
-    auto gameList = achievHolder("gameList");
+    auto gameList = TopProfileHeaderClips::holder("gameList");
     gameList->addChild(achievSlot("a", tabW, K::WHITE, K::BRAND_DARK));
     gameList->setButtonMode(true);
     gameList->setMouseChildren(false);
@@ -128,7 +122,7 @@ pf::MovieClipPtr achievTop(bool land) {
 pf::MovieClipPtr AchievementPanelClips::achievPanel(bool land) {
     const double w = land ? K::LAND_W : K::LAND_H;
     const double h = (land ? K::LAND_H : K::LAND_W) - TopProfileHeaderClips::barHeight(land);
-    auto p = achievHolder("achiev");
+    auto p = TopProfileHeaderClips::holder("achiev");
     p->addChild(K::rect(w, h, 0x1F3F6B));
     p->addChild(achievTop(land));
     return p;

@@ -1,4 +1,5 @@
 #include "graphics/profile/PerformancePanelClips.h"
+#include "graphics/profile/TopProfileHeaderClips.h"
 
 #include "graphics/shell/ShellClipKit.h"
 #include "platform/display/Shape.h"
@@ -12,18 +13,12 @@ namespace {
 
 using K = ShellClipKit;
 
-pf::MovieClipPtr perfHolder(const std::string& name) {
-    auto mc = std::make_shared<pf::MovieClip>();
-    mc->setName(name);
-    return mc;
-}
-
 constexpr double LINE_H = 32;
 
 /// A column of row labels, one a line.
 pf::MovieClipPtr labelColumn(const std::string& name, const std::vector<std::pair<std::string, std::string>>& rows,
                              double w) {
-    auto col = perfHolder(name);
+    auto col = TopProfileHeaderClips::holder(name);
     double y = 0;
     for (const auto& [child, key] : rows) {
         auto t = K::text(child, ResourceBundle::get(key), 20, K::MUTED, false, "left", w);
@@ -64,7 +59,7 @@ pf::MovieClipPtr chooser(const std::string& name, double w) {
 pf::MovieClipPtr PerformancePanelClips::performanceBody(bool land) {
     const double w = land ? K::LAND_W : K::LAND_H;
     const double x0 = land ? (w - 640) / 2 : 0;
-    auto body = perfHolder("performanceBody");
+    auto body = TopProfileHeaderClips::holder("performanceBody");
     auto bg = K::roundRect(w - 48, 100, 18, K::WHITE, 1, 1, K::LINE);
     bg->setName("bg");
     bg->setX(24);
@@ -77,7 +72,7 @@ pf::MovieClipPtr PerformancePanelClips::performanceBody(bool land) {
     level->setX(x0 + 48);
     level->setY(70);
     body->addChild(level);
-    auto progress = perfHolder("progress");
+    auto progress = TopProfileHeaderClips::holder("progress");
     auto total = K::roundRect(200, 14, 7, 0xE3E8F0);
     total->setName("total");
     progress->addChild(total);
@@ -117,10 +112,10 @@ pf::MovieClipPtr PerformancePanelClips::performanceBody(bool land) {
     rightData->setX(x0 + 2 * col - 110);
     body->addChild(rightData);
     if (land) {
-        body->addChild(perfHolder("top"));
-        body->addChild(perfHolder("bottom"));
+        body->addChild(TopProfileHeaderClips::holder("top"));
+        body->addChild(TopProfileHeaderClips::holder("bottom"));
     } else {
-        auto plus = perfHolder("performancePlus");
+        auto plus = TopProfileHeaderClips::holder("performancePlus");
         body->addChild(plus);
     }
     return body;
@@ -129,13 +124,13 @@ pf::MovieClipPtr PerformancePanelClips::performanceBody(bool land) {
 pf::MovieClipPtr PerformancePanelClips::statsPanel(bool land) {
     const double w = land ? K::LAND_W : K::LAND_H;
     const double h = land ? K::LAND_H - 72 : K::LAND_W - 96;
-    auto p = perfHolder("stats");
+    auto p = TopProfileHeaderClips::holder("stats");
     p->addChild(K::rect(w, h, 0xF6F8FC));
     auto bottom = performanceBody(land);
     bottom->setName("bottom");
     bottom->setY(TOP_H);
     p->addChild(bottom);
-    auto top = perfHolder("top");
+    auto top = TopProfileHeaderClips::holder("top");
     top->addChild(K::rect(w, TOP_H, K::WHITE));
     const double bw = land ? 300 : (w - 72) / 2;
     const double x = land ? (w - 2 * bw - 24) / 2 : 24;

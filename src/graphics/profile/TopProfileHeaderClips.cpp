@@ -26,15 +26,9 @@ const std::vector<std::string>& logoLocales() {
     return l;
 }
 
-MovieClipPtr holder(const std::string& name) {
-    auto mc = std::make_shared<MovieClip>();
-    mc->setName(name);
-    return mc;
-}
-
 /// A round count with its number in `text`, which lets taps through.
 MovieClipPtr counterBadge(const std::string& name, double d) {
-    auto mc = holder(name);
+    auto mc = TopProfileHeaderClips::holder(name);
     mc->addChild(K::roundRect(d, d, d / 2, K::RED, 1, 2, K::WHITE));
     auto t = K::text("text", "0", d * 0.55, K::WHITE, true, "center", d);
     t->setY(d * 0.12);
@@ -46,9 +40,9 @@ MovieClipPtr counterBadge(const std::string& name, double d) {
 
 /// The user's picture in a round frame, its picture holder `avatarImage`.
 MovieClipPtr avatar(double d) {
-    auto mc = holder("avatar");
+    auto mc = TopProfileHeaderClips::holder("avatar");
     mc->addChild(K::roundRect(d, d, d / 2, 0xFFFFFF, 0.2, 2, K::WHITE));
-    auto image = holder("avatarImage");
+    auto image = TopProfileHeaderClips::holder("avatarImage");
     image->addChild(K::rect(d, d, 0xFFFFFF, 0));
     mc->addChild(image);
     mc->setButtonMode(true);
@@ -75,7 +69,7 @@ MovieClipPtr logo(bool land) {
 }
 
 MovieClipPtr menuButton(double d) {
-    auto menu = holder("menu");
+    auto menu = TopProfileHeaderClips::holder("menu");
     menu->addChild(K::menuIcon(d));
     menu->setMouseChildren(false);
     menu->setButtonMode(true);
@@ -123,8 +117,8 @@ MovieClipPtr userTop(bool land) {
     K::place(*top, logo(land), 14 + 2 * (d + 10) + 4, (h - e) / 2, 1, 2);
     const double cw = 168, ch = land ? 36 : 40;
     // The profile block: inner `profile` with the avatar and the nick (landscape: and the arrow).
-    auto block = holder("profile");
-    auto inner = holder("profile");
+    auto block = TopProfileHeaderClips::holder("profile");
+    auto inner = TopProfileHeaderClips::holder("profile");
     const double ad = land ? 48 : 0;
     if (land) {
         inner->addChild(K::roundRect(270, 56, 28, 0x000000, 0.22));
@@ -194,7 +188,7 @@ MovieClipPtr userTop(bool land) {
 /// A count with its label in a pill: `<name>` the number, the label beside it.
 void counterPill(MovieClip& panel, const std::string& name, const std::string& labelKey, double x, double y,
                  double w, bool tappable) {
-    auto pill = holder(name + "Pill");
+    auto pill = TopProfileHeaderClips::holder(name + "Pill");
     pill->addChild(K::roundRect(w, 44, 22, 0xF2F5FA, 1, 1, K::LINE));
     auto label = K::text("label", ResourceBundle::get(labelKey), 18, K::MUTED, true, "left", w - 70);
     label->setX(16);
@@ -239,7 +233,7 @@ void emailLine(MovieClip& into, double x, double y) {
 
 /// The level block `bottom`: the level text and the progress bars; the badge is added at run time.
 MovieClipPtr bottom(double textX) {
-    auto b = holder("bottom");
+    auto b = TopProfileHeaderClips::holder("bottom");
     // An unseen face over the text and the bars, so that the whole block takes the tap.
     auto face = K::rect(250, 60, K::WHITE, 0);
     face->setX(textX - 4);
@@ -250,13 +244,13 @@ MovieClipPtr bottom(double textX) {
     level->setY(-40);
     level->setVisible(false);
     b->addChild(level);
-    auto progress2 = holder("progress2");
+    auto progress2 = TopProfileHeaderClips::holder("progress2");
     progress2->addChild(K::roundRect(200, 14, 7, 0xE3E8F0));
     progress2->setX(textX - 2);
     progress2->setY(-6);
     progress2->setVisible(false);
     b->addChild(progress2);
-    auto progress = holder("progress");
+    auto progress = TopProfileHeaderClips::holder("progress");
     auto bar = K::roundRect(196, 10, 5, K::GOLD);
     bar->setName("bar");
     bar->setScaleX(0);
@@ -336,7 +330,7 @@ void statusSwitch(MovieClip& panel, double x, double y, double w) {
 }
 
 MovieClipPtr gearButton() {
-    auto mc = holder("config");
+    auto mc = TopProfileHeaderClips::holder("config");
     mc->addChild(K::roundRect(52, 52, 26, K::BRAND));
     auto g = std::make_shared<Shape>();
     g->graphics().lineStyle(4, K::WHITE);
@@ -354,11 +348,11 @@ MovieClipPtr gearButton() {
 
 MovieClipPtr userPanel(bool land) {
     const double w = land ? K::LAND_W : K::LAND_H, h = TopProfileHeaderClips::panelHeight(land);
-    auto user = holder("user");
+    auto user = TopProfileHeaderClips::holder("user");
     user->addChild(K::rect(w, h, K::WHITE));
     user->addChild(K::rect(w, 1, K::LINE));
     if (land) {
-        auto info = holder("userInfo");
+        auto info = TopProfileHeaderClips::holder("userInfo");
         emailLine(*info, 24, 10);
         auto vip =
             K::text("passportTxt", ResourceBundle::get("profileHeaderVip"), 18, K::GOLD, true, "left", 0);
@@ -442,15 +436,15 @@ MovieClipPtr toggle(const std::string& name, const std::string& labelKey, double
 MovieClipPtr dataPanel(bool land) {
     const double w = land ? K::LAND_W : K::LAND_H;
     const double h = (land ? K::LAND_H : K::LAND_W) - TopProfileHeaderClips::barHeight(land);
-    auto p = holder("profile");
+    auto p = TopProfileHeaderClips::holder("profile");
     p->addChild(K::rect(w, h, 0xF6F8FC));
-    auto top = holder("top");
+    auto top = TopProfileHeaderClips::holder("top");
     top->addChild(K::rect(w, 56, K::WHITE));
     auto title = K::text("title", ResourceBundle::get("sideMenuEditProfile"), 20, K::INK, true, "left", 300);
     title->setX(24);
     title->setY(14);
     top->addChild(title);
-    auto progress = holder("progress");
+    auto progress = TopProfileHeaderClips::holder("progress");
     progress->addChild(K::roundRect(196, 12, 6, 0xE3E8F0));
     auto bar = K::roundRect(196, 12, 6, K::GREEN);
     bar->setName("bar");
@@ -463,8 +457,8 @@ MovieClipPtr dataPanel(bool land) {
     percent->setX(w - 24 - 70);
     percent->setY(14);
     top->addChild(percent);
-    auto bottom = holder("bottom");
-    auto bg = holder("bg");
+    auto bottom = TopProfileHeaderClips::holder("bottom");
+    auto bg = TopProfileHeaderClips::holder("bg");
     bg->addChild(K::rect(w, h - 56, 0xFFFFFF, 0));
     bottom->addChild(bg);
     const double col = land ? (w - 72) / 2 : w - 48;
@@ -488,7 +482,7 @@ MovieClipPtr dataPanel(bool land) {
     for (int i = 0; i < 3; ++i)
         put(inputField(dates[i], third, dateKeys[i]), x2 + i * (third + 16), r + 2 * step);
     // A guest's first password: under the e-mail in landscape, above the save button in portrait.
-    auto create = holder("createPass");
+    auto create = TopProfileHeaderClips::holder("createPass");
     auto pass = inputField("pass", col, "password");
     create->addChild(pass);
     if (auto t = pass->getChild<TextField>("pass")) t->setDisplayAsPassword(true);
@@ -504,6 +498,12 @@ MovieClipPtr dataPanel(bool land) {
 }
 
 }  // namespace
+
+MovieClipPtr TopProfileHeaderClips::holder(const std::string& name) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName(name);
+    return mc;
+}
 
 MovieClipPtr TopProfileHeaderClips::header(bool land) {
     auto mc = std::make_shared<MovieClip>();

@@ -28,6 +28,8 @@ class TopProfileHeaderClips {
         return field == "alias" ? "nickBG" : field + "BG";
     }
     static pf::MovieClipPtr header(bool landscape);
+    /// An empty clip of that name, which the header's panels fill.
+    static pf::MovieClipPtr holder(const std::string& name);
     static pf::MovieClipPtr notificationBox();
     static void registerAll();
 };
