@@ -152,6 +152,17 @@ Table build() {
     set({"SOLITAIRE"}, [](GameTraits& t) { t.hasLooksChooser = false; });
     set(join({domino, {"CHINCHON", "SCOPA", "SCOPONE"}}),
         [](GameTraits& t) { t.offersThemedDeckDialog = false; });
+    // East's hand runs up under the menu: the icon takes the top row, left of the chat's buttons.
+    set(join({domino, {"ROUBAMONTE", "SCOPA", "SCOPONE"}}), [](GameTraits& t) {
+        t.looksIconFromRightInLandscape = 258;
+        t.looksIconYInLandscape = 44;
+    });
+    // East's avatar sits under the menu and the score fills the top row: the icon stands left of the
+    // avatar, below the emoji button.
+    set({"BELOTE"}, [](GameTraits& t) {
+        t.looksIconFromRightInLandscape = 187;
+        t.looksIconYInLandscape = 156;
+    });
 
     // ---------------------------------------------------------------- the table
 

@@ -106,6 +106,10 @@ struct GameTraits {
     bool hasLooksChooser = true;
     /// The themed deck's dialog may be offered at the table (where the game changes its cards).
     bool offersThemedDeckDialog = true;
+    /// Where the table's looks icon stands, centred, at a lying table: this far in from the right edge and
+    /// this low. The default sits under the menu button; a game whose East seat lies there moves it.
+    double looksIconFromRightInLandscape = 48;
+    double looksIconYInLandscape = 124;
 
     // ------------------------------------------------------------ the table
 

@@ -89,8 +89,9 @@ void GameScreen::drawModernMenu(bool drawChat, bool reAddMenu) {
         if (itemSelectionIcon) {
             itemSelectionIcon->setName("customItem");
             itemSelectionIcon->gotoAndStop(gameTraits().looksAreTiles ? "domino" : "cards");
-            itemSelectionIcon->setX(right - 48);
-            itemSelectionIcon->setY(top + 80);
+            const bool lying = isLandscape();
+            itemSelectionIcon->setX(right - (lying ? gameTraits().looksIconFromRightInLandscape : 48));
+            itemSelectionIcon->setY(lying ? gameTraits().looksIconYInLandscape : top + 80);
             itemSelectionIcon->addEventListener(
                 pf::MouseEvent::CLICK, [this](pf::Event& e) { openItemSelection(&e); }, owner());
             guiLayer->addChild(itemSelectionIcon);

@@ -12,6 +12,7 @@
 #include "domino/system/DominoSystem.h"
 #include "graphics/AppFixture.h"
 #include "graphics/table/TableEnd.h"
+#include "support/ButtonsOver.h"
 
 namespace {
 
@@ -192,10 +193,16 @@ TEST_P(DominoRoadTest, ATrainingGameIsPlayedByTapsAndDragsFromTheGameChoiceToThe
     EXPECT_EQ(active(), static_cast<zt::Screen*>(table));
 }
 
-TEST_P(DominoRoadTest, EverySeatsTileCountShowsClearOfTheTablesButtonsAndScore) {
+TEST_P(DominoRoadTest, EverySeatsTilesAndTheirCountShowClearOfTheTablesButtonsAndScore) {
     DominoGameScreen* table = nullptr;
     ASSERT_NO_FATAL_FAILURE(openTraining(table));
     run(3000);
+    ASSERT_TRUE(shown(table->itemSelectionIcon));
+    EXPECT_EQ(zt::test::buttonMeetingLooksIcon(*table), "");
+    for (const char* seat : {"NORTH", "WEST", "EAST"}) {
+        for (const auto& tile : table->hand(seat))
+            EXPECT_EQ(zt::test::cornerButtonOver(host, *table, *tile), "") << seat << "'s tile lies under it";
+    }
     int checked = 0;
     for (const char* area : {"handAreaNorth", "handAreaWest", "handAreaEast"}) {
         auto hand = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->getObj(area));

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "../AppFixture.h"
+#include "avatar/Avatar.h"
 #include "belote/BeloteGameScreen.h"
 #include "graphics/cards/Card.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/MouseEvent.h"
+#include "support/ButtonsOver.h"
 #include "support/TableSession.h"
 #include "support/TrickTableScript.h"
 
@@ -73,6 +75,20 @@ TEST_F(BeloteRoadTest, TheGameChoiceLeadsToABeloteRoomAndTheServersTableDealsBid
                 script.push_back(send("distributeBelote", {seat, cards[i], false}));
     script.push_back(wait(5000));
     script.push_back(expect("onReadyToPlay"));
+    script.push_back(act("the other seats show clear of the table's corner buttons", [&] {
+        ASSERT_TRUE(table->itemSelectionIcon && table->itemSelectionIcon->stage());
+        EXPECT_EQ(zt::test::buttonMeetingLooksIcon(*table), "");
+        for (const std::string seat : {"WEST", "NORTH", "EAST"}) {
+            auto avatar = table->getSeatAvatar(seat);
+            ASSERT_TRUE(avatar) << seat;
+            EXPECT_EQ(zt::test::cornerButtonOver(host, *table, *avatar), "")
+                << seat << "'s avatar lies under it";
+            ASSERT_EQ(table->getHandList(seat).size(), 8u) << seat;
+            for (const auto& card : table->getHandList(seat))
+                EXPECT_EQ(zt::test::cornerButtonOver(host, *table, *card), "")
+                    << seat << "'s card lies under it";
+        }
+    }));
     // West leads a diamond; the user, holding diamonds, first taps a spade and drops it on the play area
     // (refused both ways), then drags the ace there.
     script.push_back(send("setCurrentPlayer", {"WEST"}));

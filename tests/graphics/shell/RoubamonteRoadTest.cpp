@@ -15,6 +15,7 @@
 #include "roubamonte/RoubamonteGameScreen.h"
 #include "roubamonte/system/RoubamonteSystem.h"
 #include "savegame/SaveGame.h"
+#include "support/ButtonsOver.h"
 #include "system/SeatedCards.h"
 #include "utils/ResourceBundle.h"
 
@@ -64,6 +65,13 @@ class RoubamonteRoadTest : public zt::test::AppTest {
                 << seat;
         }
         EXPECT_EQ(static_cast<int>(table.deckList.size()), engine->deck->getLenght());
+        // The other hands show clear of the table's corner buttons; the looks icon stands apart from the
+        // rest.
+        EXPECT_EQ(zt::test::buttonMeetingLooksIcon(table), "");
+        for (const std::string seat : {"WEST", "NORTH", "EAST"})
+            for (const auto& card : table.getHandList(seat))
+                EXPECT_EQ(zt::test::cornerButtonOver(host, table, *card), "")
+                    << seat << "'s card lies under it";
     }
 };
 

@@ -13,6 +13,7 @@
 #include "scopa/ScopaGameMatchScreen.h"
 #include "scopa/ScopaGameScreen.h"
 #include "scopa/system/ScopaSystem.h"
+#include "support/ButtonsOver.h"
 #include "utils/Register.h"
 
 namespace {
@@ -80,6 +81,9 @@ void ScopaRoadTest::playToTheEnd(ScopaGameScreen& table, Played& played) {
         }
         if (panel && !panel->parent()) handPanelSeen = false;
         if (!myTurnShown()) continue;
+        for (const std::string seat : {"WEST", "NORTH", "EAST"})
+            for (const auto& c : table.getHandList(seat))
+                EXPECT_EQ(zt::test::cornerButtonOver(host, table, *c), "") << seat << "'s card lies under it";
         // Every card once, on the engine's side, whenever the user is to play.
         const auto all = engine->allCards();
         ASSERT_EQ(all.size(), 40u);
@@ -138,6 +142,48 @@ TEST_F(ScopaRoadTest, ATrainingMatchIsPlayedByTapsFromTheGameChoiceToTheEndOfThe
     // The end-of-match screen's button leads back to the table, where the next match's set-up shows.
     ASSERT_NO_FATAL_FAILURE(closeTheEndScreen(*table));
     ASSERT_TRUE(runUntil([&] { return table->guiLayer->getChildByName("ConfigsDialog") != nullptr; }, 5000));
+}
+
+TEST_F(ScopaRoadTest, AScoponeTrainingTableDealsNineCardsASeatClearOfTheTablesCornerButtons) {
+    zt::Register::getInstance().setValue("tutorialSCOPONE", true);
+    zt::RoomChoiceScreen* rooms = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoRooms("scopa", rooms));
+    rooms->switchToRoomChoiceScreenGame("scopone");
+    ASSERT_TRUE(runUntil(
+        [&] {
+            rooms = dynamic_cast<zt::RoomChoiceScreen*>(active());
+            return rooms && !rooms->drawnRooms.empty();
+        },
+        5000));
+    zt::test::showTrainingSetup("scopone");
+    ASSERT_TRUE(host.tapObject(*rooms->content->getChildByName("treinoButton")));
+    ScopaGameScreen* table = nullptr;
+    std::shared_ptr<pf::DisplayObjectContainer> levels;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            table = dynamic_cast<ScopaGameScreen*>(active());
+            levels = table ? std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+                                 table->guiLayer->getChildByName("BotDificultyDialog"))
+                           : nullptr;
+            return levels != nullptr;
+        },
+        15000));
+    EXPECT_EQ(table->gameType, "SCOPONE");
+    for (const char* button : {"medium", "playButton"}) {
+        ASSERT_TRUE(levels->getChildByName(button)) << button;
+        ASSERT_TRUE(host.tapObject(*levels->getChildByName(button))) << button;
+        run(100);
+    }
+    ASSERT_TRUE(runUntil([&] { return table->gameDurationSelect != nullptr; }, 15000));
+    ASSERT_TRUE(host.tapObject(*table->getObj("button16", table->gameDurationSelect.get())));
+    ASSERT_TRUE(runUntil([&] { return table->isMyTurnToPlay && table->animTimeline->empty(); }, 30000));
+    ASSERT_TRUE(table->itemSelectionIcon && shown(table->itemSelectionIcon));
+    EXPECT_EQ(zt::test::buttonMeetingLooksIcon(*table), "");
+    for (const std::string seat : {"WEST", "NORTH", "EAST"}) {
+        ASSERT_EQ(table->getHandList(seat).size(), 9u) << seat;
+        for (const auto& c : table->getHandList(seat))
+            EXPECT_EQ(zt::test::cornerButtonOver(host, *table, *c), "") << seat << "'s card lies under it";
+    }
 }
 
 TEST_F(ScopaRoadTest, AFirstTrainingMatchIsGuidedByTheTutorialStepByStepAndLeavesANormalTable) {
