@@ -291,6 +291,7 @@ void SolitaireGameScreen::initAutobot(bool loadGame) {
 
 void SolitaireGameScreen::attachEngine(const std::shared_ptr<SolitaireSystem>& engine) {
     engine_ = engine;
+    engineAttaching_ = true;
     engine_->setTimers(TableEngineLink::timersOf(*this));
     SolitaireFacts facts = SolitaireFacts::fromApp();
     // A power-up's video only ever refills on its reward: the buttons' cool-down never waits on a
@@ -384,14 +385,18 @@ void SolitaireGameScreen::beginDistribution() {
     if (auto& icon = chat().chatIcon) icon->setVisible(false);
     // The guided deal gives the buttons their actions when it ends.
     if (!enableTutorial) addPowerupListeners();
-    try {
-        const std::string suffix = isDuel ? "_DUEL" : std::to_string(selectedMode);
-        EventAnalytics event("play_" + TableText::upperKey(gameType) + suffix);
-        ExtensionManager::getAnalytics().trackEventObject(event);
-    } catch (const std::exception& e) {
-        tableLog().warn("The play event was not sent: {}", e.what());
+    const bool dealing = !engineAttaching_;
+    engineAttaching_ = false;
+    if (dealing) {
+        try {
+            const std::string suffix = isDuel ? "_DUEL" : std::to_string(selectedMode);
+            EventAnalytics event("play_" + TableText::upperKey(gameType) + suffix);
+            ExtensionManager::getAnalytics().trackEventObject(event);
+        } catch (const std::exception& e) {
+            tableLog().warn("The play event was not sent: {}", e.what());
+        }
     }
-    GameScreen::beginDistribution();
+    start().beginDistribution(dealing);
 }
 
 void SolitaireGameScreen::setGameModeRefresh(int mode) {

@@ -391,6 +391,9 @@ class SolitaireGameScreen : public GameScreen {
     void initScreen();
     void initAutobot(bool loadGame);
     void attachEngine(const std::shared_ptr<SolitaireSystem>& engine);
+    /// Set when an engine is given the table: its first call of beginDistribution lays the table out
+    /// before any deal, so no match start is counted for it.
+    bool engineAttaching_ = false;
     void elementsInvisible();
     /// On a tall portrait screen: piles back on their marks after the base table stretched the rows.
     void ultraWideAdjust();

@@ -421,7 +421,7 @@ void TableStart::onPay(const std::string& payer, int bet, double oldBetValue) {
 
 // ================================================================ dealing begins
 
-void TableStart::beginDistribution() {
+void TableStart::beginDistribution(bool startsAMatch) {
     if (table_.scoreboard) table_.scoreboard->setVisible(true);
     table_.gameBegan = true;
     table_.canSave = true;
@@ -429,17 +429,19 @@ void TableStart::beginDistribution() {
     table_.bots().resetBotsButton();
     if (table_.isLandscape() && table_.hasAds()) table_.bots().removeMatchmakingScreen();
     ExtensionManager::getAds().loadRewardedVideo();
-    try {
-        const std::string g = upper(table_.gameType);
-        for (const std::string& name : {std::string("start_match"), "play_" + g,
-                                        "play_" + g + (table_.isLandscape() ? "_land" : "_port")}) {
-            EventAnalytics event(name);
-            ExtensionManager::getAnalytics().trackEventObject(event);
+    if (startsAMatch) {
+        try {
+            const std::string g = upper(table_.gameType);
+            for (const std::string& name : {std::string("start_match"), "play_" + g,
+                                            "play_" + g + (table_.isLandscape() ? "_land" : "_port")}) {
+                EventAnalytics event(name);
+                ExtensionManager::getAnalytics().trackEventObject(event);
+            }
+            ExtensionManager::getAttributionExtension().setRegisterStartMatch(
+                g, table_.roomType, table_.isTreino(), BotDificultyDialog::currentDificultyName());
+        } catch (...) {
+            // Analytics never stop a deal.
         }
-        ExtensionManager::getAttributionExtension().setRegisterStartMatch(
-            g, table_.roomType, table_.isTreino(), BotDificultyDialog::currentDificultyName());
-    } catch (...) {
-        // Analytics never stop a deal.
     }
     removeGameLogo();
     // The match starts: nobody is invited any more.

@@ -31,7 +31,9 @@ class TableStart {
     void beginConfirmation();
     void wannaPayForPlay();
     void onPay(const std::string& payer, int bet, double oldBetValue);
-    void beginDistribution();
+    /// `startsAMatch` false: the table is laid out for a deal without one starting (no match start is
+    /// counted).
+    void beginDistribution(bool startsAMatch = true);
     void begin(const ObjectPtr& button);
 
     void showLogoAndWaitingPlayersText();

@@ -19,7 +19,8 @@ using zt::SolitaireTutorial;
 class SolitaireTutorialRoadTest : public zt::test::SolitaireAppTest {
   protected:
     SolitaireTutorialRoadTest() {
-        for (const char* n : {"tutorial_begin", "tutorial_skip", "tutorial_complete"})
+        for (const char* n : {"tutorial_begin", "tutorial_skip", "tutorial_complete", "start_match",
+                              "play_SOLITAIRE0", "play_SOLITAIRE1"})
             before_[n] = pf::AnalyticsKit::instance().events(n).size();
     }
     size_t eventsOf(const std::string& name) {
@@ -67,6 +68,10 @@ TEST_F(SolitaireTutorialRoadTest, TheFirstTableLeadsThroughEveryStepToANormalDea
     ASSERT_EQ(tut.step(), 1);
     EXPECT_EQ(tut.overlay()->currentFrame(), zt::Screen::isLandscape() ? 15 : 1);
     EXPECT_EQ(eventsOf("tutorial_begin"), 1u);
+    // One match started: the guided deal's, not also the table's set-up before it.
+    EXPECT_EQ(eventsOf("start_match"), 1u);
+    EXPECT_EQ(eventsOf("play_SOLITAIRE1"), 1u);
+    EXPECT_EQ(eventsOf("play_SOLITAIRE0"), 0u);
     auto text = [&](const std::string& name) {
         auto f = std::dynamic_pointer_cast<pf::TextField>(control(*t, name));
         return f ? f->text() : std::string("(none)");
@@ -169,6 +174,9 @@ TEST_F(SolitaireTutorialRoadTest, CancelAtTheWelcomeSkipsItAndAFreshTableShowsTh
         5000));
     EXPECT_EQ(eventsOf("tutorial_skip"), 1u);
     EXPECT_EQ(eventsOf("tutorial_complete"), 0u);
+    // The fresh table's lobby deals nothing until a mode is played.
+    EXPECT_EQ(eventsOf("start_match"), 1u);
+    EXPECT_EQ(eventsOf("play_SOLITAIRE0"), 0u);
     EXPECT_TRUE(zt::Register::getInstance().getValue(SolitaireTutorial::SEEN_KEY).toBoolean());
     EXPECT_FALSE(dynamic_cast<SolitaireGameScreen*>(active())->tutorial().running());
 }
