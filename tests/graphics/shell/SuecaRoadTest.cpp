@@ -11,6 +11,7 @@
 #include "sueca/SuecaGameScreen.h"
 #include "sueca/system/SuecaSystem.h"
 #include "sueca/trick/TrickPlayRule.h"
+#include "support/ButtonsOver.h"
 #include "support/TrickTableScript.h"
 
 namespace {
@@ -59,6 +60,16 @@ TEST_F(SuecaRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToThe
             continue;
         }
         if (!myTurnShown()) continue;
+        ASSERT_TRUE(shown(table->itemSelectionIcon));
+        for (const std::string seat : {"WEST", "NORTH", "EAST"}) {
+            if (auto avatar = table->getSeatAvatar(seat)) {
+                EXPECT_EQ(zt::test::cornerButtonOver(host, *table, *avatar), "")
+                    << seat << "'s picture lies under it";
+            }
+            for (const auto& c : table->getHandList(seat))
+                EXPECT_EQ(zt::test::cornerButtonOver(host, *table, *c), "")
+                    << seat << "'s card lies under it";
+        }
         // Once in the match, a card that does not follow suit is tapped and refused on the table.
         if (!refusedTried && !table->firstSuit.empty()) {
             for (const auto& c : table->southHandList)

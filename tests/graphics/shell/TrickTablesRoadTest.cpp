@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../AppFixture.h"
+#include "avatar/Avatar.h"
 #include "graphics/cards/Card.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/screen/ToastPlayer.h"
@@ -13,6 +14,7 @@
 #include "hearts/HeartsGameScreen.h"
 #include "platform/display/MouseEvent.h"
 #include "spades/SpadesGameScreen.h"
+#include "support/ButtonsOver.h"
 #include "support/TableSession.h"
 #include "support/TrickTableScript.h"
 #include "utils/ResourceBundle.h"
@@ -89,6 +91,19 @@ class TrickTablesRoadTest : public zt::test::AppTest {
         ASSERT_TRUE(o);
         ASSERT_TRUE(host.tapObject(*o));
     }
+    /// The other seats' pictures and cards show clear of the table's corner buttons.
+    void expectSeatsClearOfTheCorner(zt::TrickGameScreen& table) {
+        ASSERT_TRUE(shownOnStage(table.itemSelectionIcon));
+        for (const std::string seat : {"WEST", "NORTH", "EAST"}) {
+            auto avatar = table.getSeatAvatar(seat);
+            ASSERT_TRUE(avatar) << seat;
+            EXPECT_EQ(zt::test::cornerButtonOver(host, table, *avatar), "")
+                << seat << "'s picture lies under it";
+            EXPECT_EQ(table.getHandList(seat).size(), 13u) << seat;
+            for (const auto& c : table.getHandList(seat))
+                EXPECT_EQ(zt::test::cornerButtonOver(host, table, *c), "") << seat << "'s card lies under it";
+        }
+    }
     /// A drag at screen positions from the card's middle to the target's.
     void dragOn(const zt::CardPtr& card, const pf::DisplayObjectPtr& target) {
         ASSERT_TRUE(card && target);
@@ -110,6 +125,8 @@ TEST_F(TrickTablesRoadTest, TheGameChoiceLeadsToAHeartsTableWhereThreeCardsArePa
     script.push_back(expect("onScreenReady").thenSend("handSorted", {"SOUTH", pf::toValue(south)}));
     script.push_back(wait(1000));
     script.push_back(expect("onReadyToPlay").thenSend("needToPassCards"));
+    script.push_back(act("the other seats show clear of the corner buttons",
+                         [&] { expectSeatsClearOfTheCorner(*table); }));
     script.push_back(wait(400));
     script.push_back(act("the user raises the three highest clubs and taps the pass button", [&] {
         for (int v : {11, 12, 13}) tapOn(zt::test::cardIn(table->southHandList, trickCode("p", v)));
@@ -160,6 +177,8 @@ TEST_F(TrickTablesRoadTest, TheGameChoiceLeadsToASpadesTableWhereTheUserBidsAndL
     script.push_back(expect("onScreenReady").thenSend("handSorted", {"SOUTH", pf::toValue(south)}));
     script.push_back(wait(1000));
     script.push_back(expect("onReadyToPlay").thenSend("needSetBid", {13}));
+    script.push_back(act("the other seats show clear of the corner buttons",
+                         [&] { expectSeatsClearOfTheCorner(*table); }));
     script.push_back(wait(400));
     script.push_back(act("the user looks at the cards and bids 4", [&] {
         tapOn(table->getObjAs<pf::MovieClip>("bet_dialog_1")->getChildByName("see_cards"));
