@@ -221,16 +221,23 @@ class AppTest : public ShellTest {
         server.answer("MobileLoginHandler.getAvaibleRooms", pf::Value(offered));
         start();
         ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
+        ASSERT_NO_FATAL_FAILURE(tapGameTile(game));
+        rooms = dynamic_cast<RoomChoiceScreen*>(active());
+        ASSERT_TRUE(rooms);
+        ASSERT_TRUE(runUntil([&] { return !rooms->drawnRooms.empty(); }, 3000));
+    }
+
+    /// From the game choice on screen, a tap on the game's tile (scrolled into view) to the screen of
+    /// that kind it opens.
+    void tapGameTile(const std::string& game, ScreenKind kind = ScreenKind::RoomChoice) {
         auto* lobby = dynamic_cast<GameChoiceScreen*>(active());
         ASSERT_TRUE(lobby && lobby->panelContent());
         auto tile = lobby->panelContent()->getChildByName(game);
         ASSERT_TRUE(tile) << game;
         scrollIntoView(*tile);
         ASSERT_TRUE(host.tapObject(*tile));
-        ASSERT_TRUE(runUntil([&] { return active() && active()->is(ScreenKind::RoomChoice); }, 3000));
-        rooms = dynamic_cast<RoomChoiceScreen*>(active());
-        ASSERT_TRUE(rooms);
-        ASSERT_TRUE(runUntil([&] { return !rooms->drawnRooms.empty(); }, 3000));
+        ASSERT_TRUE(runUntil([&] { return active() && active()->is(kind); }, 3000))
+            << (active() ? active()->typeName() : "none");
     }
 
     /// The same road on to a server room's table list by the room's button ("galeraButton"); the server

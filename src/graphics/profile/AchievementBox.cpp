@@ -1,5 +1,6 @@
 #include "graphics/profile/AchievementBox.h"
 
+#include "graphics/profile/TopProfileHeaderClips.h"
 #include "graphics/shell/ShellClipKit.h"
 #include "platform/display/TextField.h"
 
@@ -57,14 +58,7 @@ AchievementBox::AchievementBox() {
     desc->setY(46);
     desc->setMultiline(true);
     placeChild(desc, 1, 2);
-    auto track = std::make_shared<pf::MovieClip>();
-    track->setName("progressBar");
-    auto total = K::roundRect(280, 14, 7, 0x35598C);
-    total->setName("total");
-    track->addChild(total);
-    auto bar = K::roundRect(280, 14, 7, K::GREEN);
-    bar->setName("bar");
-    track->addChild(bar);
+    auto track = TopProfileHeaderClips::progressTrack("progressBar", 280, 14, 0x35598C);
     track->setX(x);
     track->setY(104);
     placeChild(track, 1, 2);

@@ -16,8 +16,8 @@ using K = ShellClipKit;
 constexpr double LINE_H = 32;
 
 /// A column of row labels, one a line.
-pf::MovieClipPtr labelColumn(const std::string& name, const std::vector<std::pair<std::string, std::string>>& rows,
-                             double w) {
+pf::MovieClipPtr labelColumn(const std::string& name,
+                             const std::vector<std::pair<std::string, std::string>>& rows, double w) {
     auto col = TopProfileHeaderClips::holder(name);
     double y = 0;
     for (const auto& [child, key] : rows) {
@@ -72,13 +72,7 @@ pf::MovieClipPtr PerformancePanelClips::performanceBody(bool land) {
     level->setX(x0 + 48);
     level->setY(70);
     body->addChild(level);
-    auto progress = TopProfileHeaderClips::holder("progress");
-    auto total = K::roundRect(200, 14, 7, 0xE3E8F0);
-    total->setName("total");
-    progress->addChild(total);
-    auto bar = K::roundRect(200, 14, 7, K::GREEN);
-    bar->setName("bar");
-    progress->addChild(bar);
+    auto progress = TopProfileHeaderClips::progressTrack("progress", 200, 14, 0xE3E8F0);
     progress->setX(x0 + 48);
     progress->setY(112);
     body->addChild(progress);

@@ -444,12 +444,8 @@ MovieClipPtr dataPanel(bool land) {
     title->setX(24);
     title->setY(14);
     top->addChild(title);
-    auto progress = TopProfileHeaderClips::holder("progress");
-    progress->addChild(K::roundRect(196, 12, 6, 0xE3E8F0));
-    auto bar = K::roundRect(196, 12, 6, K::GREEN);
-    bar->setName("bar");
-    bar->setScaleX(0);
-    progress->addChild(bar);
+    auto progress = TopProfileHeaderClips::progressTrack("progress", 196, 12, 0xE3E8F0);
+    progress->getChildByName("bar")->setScaleX(0);
     progress->setX(w - 196 - 100);
     progress->setY(22);
     top->addChild(progress);
@@ -503,6 +499,18 @@ MovieClipPtr TopProfileHeaderClips::holder(const std::string& name) {
     auto mc = std::make_shared<MovieClip>();
     mc->setName(name);
     return mc;
+}
+
+MovieClipPtr TopProfileHeaderClips::progressTrack(const std::string& name, double w, double h,
+                                                  uint32_t trackColour) {
+    auto track = holder(name);
+    auto total = K::roundRect(w, h, h / 2, trackColour);
+    total->setName("total");
+    track->addChild(total);
+    auto bar = K::roundRect(w, h, h / 2, K::GREEN);
+    bar->setName("bar");
+    track->addChild(bar);
+    return track;
 }
 
 MovieClipPtr TopProfileHeaderClips::header(bool land) {

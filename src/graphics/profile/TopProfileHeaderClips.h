@@ -30,6 +30,9 @@ class TopProfileHeaderClips {
     static pf::MovieClipPtr header(bool landscape);
     /// An empty clip of that name, which the header's panels fill.
     static pf::MovieClipPtr holder(const std::string& name);
+    /// A progress track of that name: its full length `total` under the filled share `bar`, both
+    /// rounded bands of the given size.
+    static pf::MovieClipPtr progressTrack(const std::string& name, double w, double h, uint32_t trackColour);
     static pf::MovieClipPtr notificationBox();
     static void registerAll();
 };

@@ -62,14 +62,7 @@ class BottomBarClipTest : public MenuTest {
     }
     /// From the game choice by a tap on the game's tile to its room choice (a visitor: its play-now screen).
     void tapIntoRoomsOf(const std::string& game, ScreenKind kind = ScreenKind::RoomChoice) {
-        auto* lobby = dynamic_cast<GameChoiceScreen*>(active());
-        ASSERT_TRUE(lobby && lobby->panelContent());
-        auto tile = lobby->panelContent()->getChildByName(game);
-        ASSERT_TRUE(tile) << game;
-        scrollIntoView(*tile);
-        ASSERT_TRUE(host.tapObject(*tile));
-        ASSERT_TRUE(runUntil([&] { return active() && active()->is(kind); }, 3000))
-            << (active() ? active()->typeName() : "none");
+        ASSERT_NO_FATAL_FAILURE(tapGameTile(game, kind));
         run(300);
     }
     Names shownButtons() const {
@@ -151,8 +144,8 @@ TEST_F(BottomBarClipTest, ASignedInUserGetsThePersonalPagesAndTheirTapsOpenThem)
 
     tapIntoRoomsOf("truco");
     placeBar();
-    EXPECT_EQ(shownButtons(),
-              (Names{"mainMenu", "rules", "extract", "matchReport", "performance", "bug", "falatrix", "search"}))
+    EXPECT_EQ(shownButtons(), (Names{"mainMenu", "rules", "extract", "matchReport", "performance", "bug",
+                                     "falatrix", "search"}))
         << "a room choice: everything but the room chat";
     expectSpreadOut();
 
