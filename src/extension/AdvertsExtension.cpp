@@ -389,10 +389,19 @@ bool AdvertsExtension::frequencyCapRefuses() {
 
 bool AdvertsExtension::showAdInterestitial(bool inGame) {
     if (ScreenServices::ask(advertsUi().offlineMode, false)) {
+        const bool wasOnScreen = isInterstitialOnScreenImpl();
         try {
             showAdInterestitialImpl();
         } catch (const std::exception& e) {
             ExtensionManager::log(std::string("AdvertsExtension offline interstitial error: ") + e.what());
+        }
+        // The advert this call put on the screen is shown whatever the rules below say: the caller waits
+        // for its close (which runs the continuation) instead of going on under it.
+        if (!wasOnScreen && isInterstitialOnScreenImpl()) {
+            destroyAd();
+            lastInsterstitialShow = now();
+            SoundMananger::stopLoop();
+            return true;
         }
     }
     if (!RemoteConfigFirebase::isConfEnabled("SHOW_INTERSTITIAL", true)) {

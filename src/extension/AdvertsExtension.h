@@ -117,6 +117,8 @@ class AdvertsExtension {
     virtual void loadInterestitialToUseLaterImpl(bool) {}
     virtual bool isRewardedInterstitialReadyImpl() { return false; }
     virtual bool isInterstitialReadyImpl() { return false; }
+    /// An interstitial of the adapter is on the screen now.
+    virtual bool isInterstitialOnScreenImpl() { return false; }
     virtual bool isNativeBannerVisible() { return false; }
     virtual void destroyAdImpl(bool) {}
     virtual void loadRewardedVideoImpl(const std::string&, const std::string&) {}

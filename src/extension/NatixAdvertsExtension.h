@@ -67,6 +67,7 @@ class NatixAdvertsExtension : public AdvertsExtension {
 
     // Full-screen adverts.
     bool isInterstitialReadyImpl() override;
+    bool isInterstitialOnScreenImpl() override;
     void loadInterestitialToUseLaterImpl(bool inGame) override;
     void showAdInterestitialImpl() override;
     void recreateInterstitial() override;

@@ -109,6 +109,10 @@ bool NatixAdvertsExtension::isInterstitialReadyImpl() {
     return false;
 }
 
+bool NatixAdvertsExtension::isInterstitialOnScreenImpl() {
+    return interstitial && interstitial->onScreen();
+}
+
 void NatixAdvertsExtension::loadInterestitialToUseLaterImpl(bool) {
     double t = now();
     if (!interstitial) {

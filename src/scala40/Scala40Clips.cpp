@@ -31,14 +31,18 @@ using Art = RummyTableClips;
 /// the side hands standing up at the edges, each avatar beside its hand.
 RummySeatLayout scala40Seat(const std::string& seat, bool landscape) {
     if (landscape) {
-        // The user's turn-time bar hangs 58 under the avatar: at 568 it ends above the screen's edge.
-        if (seat == "SOUTH") return {{78, 568}, {206, 568}, {78, 512}, 0.5, 0};
+        // The user's turn-time bar hangs 58 under the avatar: at 568 it ends above the screen's edge. The
+        // user's points stand above the avatar's turn ring, under the piles; the west hand ends above
+        // the discard pile's count.
+        if (seat == "SOUTH") return {{78, 568}, {206, 568}, {78, 482}, 0.5, 0};
         if (seat == "NORTH") return {{780, 62}, {640, 62}, {880, 62}, 0.34, 0};
-        if (seat == "WEST") return {{160, 190}, {62, 250}, {160, 252}, 0.34, 90};
+        if (seat == "WEST") return {{160, 190}, {62, 186}, {160, 252}, 0.34, 90};
         return {{975, 160}, {1075, 300}, {975, 222}, 0.34, -90};
     }
-    if (seat == "SOUTH") return {{586, 905}, {40, 1040}, {586, 838}, 0.4, 0};
-    if (seat == "NORTH") return {{430, 130}, {230, 140}, {520, 130}, 0.3, 0};
+    // Upright the user's avatar and its turn ring stay on the screen, its points above the ring; the north
+    // avatar stands right of its hand.
+    if (seat == "SOUTH") return {{570, 905}, {40, 1040}, {570, 818}, 0.4, 0};
+    if (seat == "NORTH") return {{452, 130}, {230, 140}, {550, 130}, 0.3, 0};
     if (seat == "WEST") return {{50, 280}, {50, 450}, {50, 345}, 0.3, 90};
     return {{590, 640}, {590, 470}, {590, 705}, 0.3, -90};
 }
@@ -114,9 +118,17 @@ MovieClipPtr openButton() {
     b->setName("scala40_open");
     b->setTotalFrames(2);
     auto bg = ClipArt::roundRect(150, 64, 30, 0xF2A93B);
+    bg->setName("bg");
     bg->setX(-75);
     bg->setY(-32);
     b->addChild(bg);
+    // The look of a button whose marked melds do not reach the opening yet.
+    auto off = ClipArt::roundRect(150, 64, 30, 0x7E8796, 0.9);
+    off->setName("bgOff");
+    off->setX(-75);
+    off->setY(-32);
+    off->setVisible(false);
+    b->addChild(off);
     b->addChild(Art::label("txt", "", 20, 0x2D3142, -75, -15.35, 150));
     b->addChild(Art::label("pts", "", 16, 0x2D3142, -75, 4, 150));
     b->gotoAndStop(1);
@@ -227,8 +239,8 @@ MovieClipPtr Scala40Clips::scala40Screen(bool landscape) {
         mc->addChild(ring);
     }
     const double w = landscape ? 1137 : 640;
-    const Point deck = landscape ? Point{190, 448} : Point{260, 890};
-    const Point discard = landscape ? Point{80, 448} : Point{370, 890};
+    const Point deck = landscape ? Point{190, 407} : Point{260, 890};
+    const Point discard = landscape ? Point{80, 407} : Point{370, 890};
     const double pileScale = landscape ? 0.45 : 0.4;
     mc->addChild(TableMarks::zone("deck_area", deck.x - 40, deck.y - 54, 80, 108, 0, 12));
     mc->addChild(TableMarks::zone("trash_area", discard.x - 44, discard.y - 58, 88, 116, 0.1, 16));
@@ -252,9 +264,11 @@ MovieClipPtr Scala40Clips::scala40Screen(bool landscape) {
                                  landscape ? 987 : 640, landscape ? 130 : 167, 0, 24);
     mine->setMouseEnabled(false);
     mc->addChild(mine);
-    // The board: melds are laid from the template card's place, row under row.
-    const double areaX = landscape ? 230 : 95, areaY = landscape ? 112 : 240;
-    const double areaW = landscape ? 700 : 330, areaH = landscape ? 340 : 560;
+    // The board: melds are laid from the template card's place, row under row. A row may run past the
+    // area's right edge by the row overrun: the area ends where that still stays clear of the east seat's
+    // avatar and points.
+    const double areaX = landscape ? 222 : 95, areaY = landscape ? 112 : 240;
+    const double areaW = landscape ? 650 : 330, areaH = landscape ? 340 : 560;
     auto area = std::make_shared<MovieClip>();
     area->setName("meldsArea");
     area->addChild(TableMarks::zone("bg", 0, 0, areaW, areaH, 0.06, 18));

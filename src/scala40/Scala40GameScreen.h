@@ -304,6 +304,7 @@ class Scala40GameScreen : public RummyGameScreen {
     void attachEngine();
     void setText(const pf::DisplayObjectPtr& parent, const std::string& child, const std::string& text);
     void labelOpenButton(bool open);
+    void updateOpenButtonLook();
     std::vector<pf::AnimationPtr> distributeHand(const std::string& position, const Ids& hand, size_t i,
                                                  double delay, double duration);
     void onStartMoveCardToHand(const CardPtr& card, const std::string& position);
@@ -332,7 +333,9 @@ class Scala40GameScreen : public RummyGameScreen {
     bool rectsMeet(const pf::DisplayObject& a, const pf::DisplayObject& b) const;
     bool isMine(const CardPtr& card) const;
     bool overDropZone(const CardPtr& card) const;
-    int meldUnder(const CardPtr& card, bool last) const;
+    /// The board meld a dragged card targets: the one a tap at the pointer would name, else the one the
+    /// card covers most; -1 when it meets none.
+    int meldUnder(const CardPtr& card) const;
     void blinkBadge(const std::string& badge, uint32_t color, uint64_t serial, bool discardOnly);
 
     /// The next change of turn is the one the last deal call named, whose draw state it gave.
@@ -342,7 +345,6 @@ class Scala40GameScreen : public RummyGameScreen {
     /// The hand text whose hint search is on its way.
     std::string lastHintRequest_;
     Scala40TableSearch search_;
-    pf::TaskHandle adTask_;
     TableInterstitial interstitial_;
     /// Bumped when the knock and the next-deal call planned after an advert must not run.
     uint64_t knockSerial_ = 0;

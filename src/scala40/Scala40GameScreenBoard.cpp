@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graphics/cards/CardArt.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/tween/Tween.h"
@@ -21,6 +22,12 @@ struct BoardFrame {
     double overrun = 80, startScale = 1, floor = 0.6;
 };
 
+/// The template's width and height: those of a board card at the template's scale, so that rows and
+/// melds are spaced by the cards they hold.
+pf::Point templateCard(const pf::DisplayObject& first) {
+    return {CardArt::W * first.scaleX(), CardArt::H * first.scaleY()};
+}
+
 }  // namespace
 
 double Scala40GameScreen::calcMeldsScale(const std::vector<Ids>& melds) const {
@@ -33,7 +40,8 @@ double Scala40GameScreen::calcMeldsScale(const std::vector<Ids>& melds) const {
     const double overrun = landscape                ? 80
                            : needsUltraWideAdjust() ? std::floor(130 * Screen::getMaxH() / 1386.0)
                                                     : 130;
-    const double w = 140 * first->scaleX(), h = 200 * first->scaleY();
+    const pf::Point card = templateCard(*first);
+    const double w = card.x, h = card.y;
     const double areaW = area->getChildByName("bg") ? area->getChildByName("bg")->width() : area->width();
     const double areaH = area->getChildByName("bg") ? area->getChildByName("bg")->height() : area->height();
     for (;;) {
@@ -103,7 +111,8 @@ void Scala40GameScreen::moveMeldToBoardTimeline(const std::string& pos, const st
     const double overrun = landscape                ? 80
                            : needsUltraWideAdjust() ? std::floor(130 * Screen::getMaxH() / 1386.0)
                                                     : 130;
-    const double w = 140 * first->scaleX(), h = 200 * first->scaleY();
+    const pf::Point card = templateCard(*first);
+    const double w = card.x, h = card.y;
     const double areaW = area->getChildByName("bg") ? area->getChildByName("bg")->width() : area->width();
     const double startX = std::trunc(first->x() - w / 2);
     double x = startX, y = std::trunc(first->y() - h / 2);

@@ -1,6 +1,7 @@
 // The seats' scores, the hands shown face down, the draws and discards the counterpart reports, the
 // seats' balloons and the end of a match on the shared end-of-match screen.
 #include <algorithm>
+#include <cmath>
 
 #include "avatar/Avatar.h"
 #include "graphics/table/BuracoScoreboard.h"
@@ -43,7 +44,9 @@ std::vector<pf::AnimationPtr> Scala40GameScreen::updateHandCardsPosition(const s
     const int n = static_cast<int>(hand.size());
     const bool centred = !(position == "NORTH" && !Screen::isLandscape());
     for (int i = 0; i < n; ++i) {
-        const int slot = centred ? (HAND_SIZE - n) / 2 + i : i;
+        // Centred on the 13-card layout, the half slot cut toward zero: 14 cards put their first two
+        // on slot 0.
+        const int slot = centred ? static_cast<int>(std::trunc((HAND_SIZE - n) / 2.0 + i)) : i;
         const pf::Point base = handSlot(position, std::max(0, slot), scale);
         std::weak_ptr<Card> weak = hand[static_cast<size_t>(i)];
         moves.push_back(

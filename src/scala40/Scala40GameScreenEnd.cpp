@@ -34,21 +34,27 @@ void Scala40GameScreen::endingMatch(const pf::MapPtr& points) {
     showAllCards();
     const int mine = points && points->hasValue(myPlayerPos) ? points->get(myPlayerPos).toInt() : 0;
     const int64_t now = pf::EventLoop::current().now();
-    // Between training deals an advert may come first, at most once every 30 s, for a user with adverts.
+    // Between training deals an advert may come, at most once every 30 s, for a user with adverts: after
+    // the deal's result (the hands shown, the points) has stood on the screen.
     if (isTreino() && mine < 101 && hasAds() && now - startTime > AD_SPACING_MS &&
         adChance.getNext() * 11 <= 7) {
-        adTask_.cancel();
-        adTask_ = owner().delayedCall(1, [this] { playAd(); });
-    } else {
-        queue(0.5, [this] { playBatidaAnim(); });
-        queue(3, [this] { propagateMethod("onEndMatch", pf::List::make()); });
+        updateScore(points);
+        playAd();
+        return;
     }
+    queue(0.5, [this] { playBatidaAnim(); });
+    queue(3, [this] { propagateMethod("onEndMatch", pf::List::make()); });
     updateScore(points);
 }
 
 void Scala40GameScreen::playAd() {
-    if (interstitial_.show(owner(), AD_WAIT_S, [this] { resumeAnimes(); }))
-        startTime = pf::EventLoop::current().now();
+    if (!animTimeline) return resumeAnimes();
+    interstitial_.showAfterResult(
+        *animTimeline, owner(), AD_WAIT_S,
+        [this](bool shown) {
+            if (shown) startTime = pf::EventLoop::current().now();
+        },
+        [this] { resumeAnimes(); });
 }
 
 void Scala40GameScreen::resumeAnimes() {
@@ -198,7 +204,6 @@ void Scala40GameScreen::changeCardType(const std::string& cardType) {
 void Scala40GameScreen::deInit() {
     ++countSerial;
     ++knockSerial_;
-    adTask_.cancel();
     interstitial_.cancel();
     GameScreen::deInit();
 }

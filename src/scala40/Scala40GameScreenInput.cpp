@@ -80,20 +80,41 @@ bool Scala40GameScreen::overDropZone(const CardPtr& card) const {
     return hand && card->y() < hand->y() - 60;
 }
 
-int Scala40GameScreen::meldUnder(const CardPtr& card, bool last) const {
-    auto box = card->getHitBox();
-    const pf::DisplayObject& hit = box ? *box : static_cast<const pf::DisplayObject&>(*card);
-    int found = -1;
-    for (size_t j = 0; j < meldsLocal.size(); ++j)
+int Scala40GameScreen::meldUnder(const CardPtr& card) const {
+    if (!gameScreen || !card) return -1;
+    auto boundsOf = [this](const Card& c) {
+        auto box = c.getHitBox();
+        return (box ? static_cast<const pf::DisplayObject&>(*box) : static_cast<const pf::DisplayObject&>(c))
+            .getBounds(gameScreen.get());
+    };
+    // The meld a tap at the pointer would name: the one of the topmost board card under it.
+    const pf::Point pointer{gameScreen->mouseX(), gameScreen->mouseY()};
+    int atPointer = -1, topmost = -1;
+    // Else the meld the dragged card covers most.
+    const pf::Rectangle dragged = boundsOf(*card);
+    int mostCovered = -1;
+    double most = 0;
+    for (size_t j = 0; j < meldsLocal.size(); ++j) {
+        double covered = 0;
         for (const auto& c : meldsLocal[j]) {
-            auto other = c->getHitBox();
-            if (c == card || !rectsMeet(hit, other ? *other : static_cast<const pf::DisplayObject&>(*c)))
-                continue;
-            if (!last) return static_cast<int>(j);
-            found = static_cast<int>(j);
-            break;
+            if (!c || c == card) continue;
+            const pf::Rectangle r = boundsOf(*c);
+            if (r.containsPoint(pointer)) {
+                const int depth = c->parent() ? c->parent()->getChildIndex(c.get()) : 0;
+                if (depth >= topmost) {
+                    topmost = depth;
+                    atPointer = static_cast<int>(j);
+                }
+            }
+            const pf::Rectangle overlap = r.intersection(dragged);
+            covered = std::max(covered, overlap.width * overlap.height);
         }
-    return found;
+        if (covered > most) {
+            most = covered;
+            mostCovered = static_cast<int>(j);
+        }
+    }
+    return atPointer >= 0 ? atPointer : mostCovered;
 }
 
 void Scala40GameScreen::checkDrag(const CardPtr& card) {
@@ -113,7 +134,7 @@ void Scala40GameScreen::checkDrag(const CardPtr& card) {
             return;
         }
         card->setHighlight(true);
-        const int target = meldUnder(card, false);
+        const int target = meldUnder(card);
         if (target < 0) return;
         currentHighlightMeldInd = target;
         for (size_t j = 0; j < meldsLocal.size(); ++j)
@@ -189,7 +210,8 @@ void Scala40GameScreen::onCardReleased(const CardPtr& card) {
         } else if (auto discard = getObj("discard"); discard && rectsMeet(*card, *discard)) {
             scala40Play(card, Scala40System::DISCARDPILE_CLIKED, pf::toValue(Ids{card->value()}));
         } else {
-            const int target = currentHighlightMeldInd >= 0 ? currentHighlightMeldInd : meldUnder(card, true);
+            // The meld lit under the card, the one a tap there would name, is the one played on.
+            const int target = currentHighlightMeldInd >= 0 ? currentHighlightMeldInd : meldUnder(card);
             playMeldOrInsert(target, {card->value()}, card);
             removeCardHighlight(nullptr);
         }

@@ -22,7 +22,9 @@ class FakeAdapter : public AdvertsExtension {
     void showAdInterestitialImpl() override {
         ++interstitialShows;
         if (throwOnShow) throw std::runtime_error("network failure");
+        if (putsOnScreen) onScreen = true;
     }
+    bool isInterstitialOnScreenImpl() override { return onScreen; }
     void showRewardedInterestitialImpl() override { ++rewardedInterstitialShows; }
     void loadInterestitialToUseLaterImpl(bool) override { ++interstitialLoads; }
     void destroyAdImpl(bool force) override { destroys.push_back(force); }
@@ -36,6 +38,9 @@ class FakeAdapter : public AdvertsExtension {
     bool interstitialReady = true;
     bool rewardedInterstitialReady = true;
     bool throwOnShow = false;
+    /// A show puts the interstitial on the screen (until the test takes it off).
+    bool putsOnScreen = false;
+    bool onScreen = false;
     std::optional<Rect> dimension = Rect{0, 0, 728, 90};
     std::vector<std::optional<Rect>> bannerRequests;
     std::vector<Rect> nativeRequests;

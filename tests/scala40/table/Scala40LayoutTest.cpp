@@ -105,6 +105,49 @@ TEST_P(Scala40LayoutTest, TheBoardShrinksItsCardsOnlyAsFarAsItMustAndStaysInItsA
         }
 }
 
+TEST_P(Scala40LayoutTest, BoardRowsShowEachCardsTopAndStayClearOfTheSeatsAndTheUsersPoints) {
+    auto t = online();
+    // Long melds, so that rows run as far right as the layout lets them.
+    std::vector<Ids> board;
+    for (int i = 0; i < 12; ++i) {
+        Ids meld;
+        const int first = i < 8 ? 1 : 7;
+        for (int v = first; v < first + 3 + i % 5; ++v)
+            meld.push_back(std::string(1, "ceop"[i % 4]) + (v < 10 ? "0" : "") + std::to_string(v) +
+                           static_cast<char>('a' + i / 4 % 2) + "00");
+        board.push_back(meld);
+    }
+    t->moveMeldToBoard("WEST", board, 11);
+    advance(3000);
+    ASSERT_EQ(t->meldsLocal.size(), board.size());
+    auto boundsOf = [&](const std::string& name) {
+        auto o = t->getObj(name);
+        EXPECT_TRUE(o) << name;
+        return o ? o->getBounds(t->gameScreen.get()) : pf::Rectangle{};
+    };
+    // The seats' avatars with their turn rings, and their points.
+    auto avatarAt = [&](const std::string& seat) { return boundsOf("current_player_" + seat); };
+    const std::vector<pf::Rectangle> seats = {avatarAt("east"), boundsOf("east_points"), avatarAt("west"),
+                                              boundsOf("west_points"), avatarAt("north")};
+    double rowTop = -1, rowStep = 0, cardH = 0;
+    for (const auto& meld : t->meldsLocal)
+        for (const auto& card : meld) {
+            const pf::Rectangle r = card->getBounds(t->gameScreen.get());
+            for (const auto& seat : seats) EXPECT_FALSE(r.intersects(seat)) << card->value();
+            cardH = r.height;
+            if (rowTop >= 0 && r.y > rowTop + 1 && rowStep == 0) rowStep = r.y - rowTop;
+            if (rowTop < 0) rowTop = r.y;
+        }
+    // A lower row leaves the greater part of each card above it showing.
+    ASSERT_GT(rowStep, 0);
+    EXPECT_GT(rowStep, cardH * 0.55);
+    // The user's points stand clear of the avatar's turn ring and of the piles and their counts.
+    const pf::Rectangle mine = boundsOf("south_points");
+    for (const auto& other : {avatarAt("south"), boundsOf("trash_area"), boundsOf("count_discard_back"),
+                              boundsOf("count_back"), boundsOf("deck")})
+        EXPECT_FALSE(mine.intersects(other));
+}
+
 TEST_P(Scala40LayoutTest, TheOwnHandAnchorFollowsTheHandSize) {
     const bool landscape = GetParam();
     auto t = online();

@@ -9,6 +9,8 @@
 #include "../../cacheta/table/RummyTableWatch.h"
 #include "../../graphics/table/TableFixture.h"
 #include "Scala40TapPlayer.h"
+#include "support/PointerDrag.h"
+#include "support/TapWhereHit.h"
 #include "avatar/Avatar.h"
 #include "cacheta/system/CachetaFacts.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -304,6 +306,118 @@ TEST_F(Scala40OnlineTest, ADrawReportedBeforeTheDealIsShownTakesTheCardAfterTheT
     ASSERT_TRUE(s.run(steps));
 }
 
+TEST_F(Scala40OnlineTest, AnOpponentsHandIsCentredOnThirteenSlotsWithAFourteenthSharingTheFirst) {
+    connect();
+    auto t = open();
+    auto s = session();
+    auto steps = deal();
+    // The slot of each west card, from its place below the hand's anchor.
+    auto slots = [&] {
+        std::vector<int> out;
+        auto anchor = t->getObj("hand_west");
+        for (const auto& c : t->westHandList)
+            out.push_back(static_cast<int>(std::lround((113 - (c->y() - anchor->y())) / t->cardSpaceVertical)));
+        return out;
+    };
+    auto upTo = [](int from, int to) {
+        std::vector<int> v;
+        for (int i = from; i <= to; ++i) v.push_back(i);
+        return v;
+    };
+    for (auto step : std::vector<zt::test::SessionStep>{
+             check("thirteen cards fill slots 0 to 12", [&] { return slots() == upTo(0, 12); }),
+             send("setCurrentPlayer", {"WEST"}),
+             send("boughtFromDrawDeck", {"WEST", "p06b00", "e13b00"}),
+             wait(1500),
+             check("with fourteen the first two share slot 0",
+                   [&] {
+                       auto v = upTo(0, 12);
+                       v.insert(v.begin(), 0);
+                       return slots() == v;
+                   }),
+             send("discardCard", {"WEST", "c03b00", 2}),
+             send("discardCard", {"WEST", "e12b00", 3}),
+             wait(1500),
+             check("twelve keep slots 0 to 11, the half slot cut", [&] { return slots() == upTo(0, 11); }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+/// A point of the object where the stage's hit test finds it: where it shows under the cards around it.
+std::optional<pf::Point> pointWhereHit(pf::HeadlessHost& host, const pf::DisplayObject& o) {
+    const pf::Rectangle b = o.getBounds(o.root());
+    for (int row = 1; row < 8; ++row)
+        for (int col = 1; col < 8; ++col) {
+            const double x = b.x + b.width * col / 8, y = b.y + b.height * row / 8;
+            for (auto* hit = host.stage().input().hitTarget(x, y); hit; hit = hit->parent())
+                if (hit == &o) return pf::Point{x, y};
+        }
+    return std::nullopt;
+}
+
+TEST_F(Scala40OnlineTest, ACardDroppedOnABoardMeldLaysOffWhereATapWould) {
+    connect();
+    auto t = open();
+    auto s = session();
+    // Three rows of melds after the user opened; the set of nines lies among them, rows overlapping.
+    const std::vector<Ids> board = {
+        {"c11a00", "c12a00", "c13a00"}, {"o02a00", "o03a00", "o04a00"}, {"p05a00", "p06a00", "p07a00"},
+        {"e11a00", "e12a00", "e13a00"}, {"e09a00", "o09a00", "p09a00"}, {"o10a00", "o11a00", "o12a00"},
+        {"c01a00", "c02a00", "c03a00"}, {"p11a00", "p12a00", "p13a00"}, {"e01a00", "e02a00", "e03a00"},
+        {"o05a00", "o06a00", "o07a00", "o08a00"}, {"c04a00", "c05a00", "c06a00"}};
+    const Ids south = {"c09b00", "p04a00", "e06b00", "o13b00", "p10a00"};
+    const Ids west = {"c07b00", "c08b00", "p08a00", "e08a00", "e04a00", "o01b00", "e12b00", "c03b00"};
+    const Ids pile = {"o08b00", "e07a00"};
+    const int setIndex = 4;
+    CardPtr nine;
+    std::vector<zt::test::SessionStep> steps = {
+        send("beginRefresh"),
+        send("enterPlayer", {"SOUTH", "ana", "av01"}),
+        send("enterPlayer", {"WEST", "bia", "av02"}),
+        send("enterPlayer", {"NORTH", "caio", "av03"}),
+        send("enterPlayer", {"EAST", "duda", "av04"}),
+        send("beginDistributionScala40",
+             {pf::toValue(Ids{"SOUTH", "WEST", "NORTH", "EAST"}),
+              scalaMap({{"SOUTH", "ana"}, {"WEST", "bia"}, {"NORTH", "caio"}, {"EAST", "duda"}}), true, 101}),
+        send("distributeCardsScala40", {30, pf::toValue(pile),
+                                        scalaMap({{"SOUTH", pf::toValue(south)},
+                                                  {"WEST", pf::toValue(west)},
+                                                  {"NORTH", pf::toValue(kNorth)},
+                                                  {"EAST", pf::toValue(kEast)}}),
+                                        "", "p09b00", true, "SOUTH", false}),
+        send("moveMeldToBoard", {"", pf::toValue(board), -1}),
+        send("setCurrentPlayer", {"SOUTH"}),
+        send("finishLoading", {pf::toValue(Ids{"SOUTH", "WEST", "NORTH", "EAST"})}),
+        send("endRefresh"),
+        wait(5000),
+        check("the board holds the melds and the user may play",
+              [&] {
+                  nine = t->getCardAtList("c09b00", t->southHandList);
+                  return nine && t->meldsLocal.size() == board.size() && t->isMyTurn() && !t->buying;
+              }),
+        act("the user drags the nine of hearts onto the set of nines, where it shows",
+            [&] {
+                auto target = pointWhereHit(host, *t->meldsLocal[setIndex][1]);
+                ASSERT_TRUE(target);
+                zt::test::dragTo(host, ml, *nine, *target);
+            }),
+        expect("onPlayMobile", {"INSERT_IN_MELD", pf::toValue(Ids{"c09b00"}), setIndex})
+            .thenAnswer(pf::Value(false)),
+        wait(1500),
+        check("refused, the card is back in the hand, unselected",
+              [&] { return t->getCardAtList("c09b00", t->southHandList) && !nine->selected(); }),
+        act("the user taps the nine, then the same set",
+            [&] {
+                ASSERT_TRUE(zt::test::Scala40TapPlayer::tapHandCard(*t, host, nine));
+                ASSERT_TRUE(zt::test::tapWhereHit(host, t->meldsLocal[setIndex][1]));
+            }),
+        expect("onPlayMobile", {"INSERT_IN_MELD", pf::toValue(Ids{"c09b00"}), setIndex})
+            .thenAnswer(pf::Value(false)),
+    };
+    ASSERT_TRUE(s.run(steps));
+}
+
 TEST_F(Scala40OnlineTest, ARefreshRebuildsTheTableMidGameWithoutDealing) {
     connect();
     auto t = open();
@@ -465,9 +579,11 @@ TEST_F(Scala40OnlineTest, BetweenTrainingDealsAnAdvertMayPlayBeforeTheKnockAndTh
     for (auto step : std::vector<zt::test::SessionStep>{
              standsFor(40000),
              send("endMatch", {dealPoints(20)}),
-             wait(1300),
-             check("the advert shows a second after the hands, before the knock",
-                   [&] { return adverts == 1 && !knocked() && t->playersPoints["SOUTH"] == 20; }),
+             wait(3000),
+             check("the hands and points stand on their own for a while",
+                   [&] { return adverts == 0 && !knocked() && t->playersPoints["SOUTH"] == 20; }),
+             wait(400),
+             check("then the advert shows, before the knock", [&] { return adverts == 1 && !knocked(); }),
              expectNo("onEndMatch"),
              act("the advert closes",
                  [&] {
@@ -498,7 +614,8 @@ TEST_F(Scala40OnlineTest, BetweenTrainingDealsAnAdvertMayPlayBeforeTheKnockAndTh
              // An advert whose close never comes holds the table 14 s.
              standsFor(40000),
              send("endMatch", {dealPoints(60)}),
-             wait(2300),
+             // (after the next deal's avatars took their places, the hands and the points)
+             wait(4500),
              check("the advert shows", [&] { return adverts == 2 && !knocked(); }),
              wait(13000),
              expectNo("onEndMatch"),
