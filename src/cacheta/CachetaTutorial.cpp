@@ -391,6 +391,9 @@ void CachetaTutorial::animateTutorial() const {
     } else if (n == 7) {
         playOnce("drag");
     } else if (n == 8 || n == 13) {
+        auto trash = overlay_.childAs<pf::MovieClip>("trash");
+        if (trash && table_.toDiscardTutorial)
+            CachetaTutorialClips::showTrashCard(*trash, table_.toDiscardTutorial->value());
         playOnce("trash");
     }
     (void)s;

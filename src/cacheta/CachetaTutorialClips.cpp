@@ -211,11 +211,27 @@ MovieClipPtr trashPicture() {
     pile->setX(60);
     pile->setY(24);
     mc->placeChild(pile);
+    // The table writes the card it marks for the discard on this one (`showTrashCard`).
     auto card = miniCard("K", "\u2660", false);
+    card->setName("card");
     mc->placeChild(card);
     mc->setKeyframe(card.get(), 1, {.x = 0, .y = 0});
     mc->setKeyframe(card.get(), 16, {.x = 62, .y = 26});
     return mc;
+}
+
+/// How wide a small panel's picture is over all its frames, so that the message starts right of it.
+double pictureWidth(Picture p) {
+    switch (p) {
+        case Picture::PileClick:
+            return 44;
+        case Picture::Drag:
+            return 156;  // three cards 34 apart and the moving one at 112
+        case Picture::Trash:
+            return 108;  // the pile at 60, 48 wide
+        default:
+            return 64;
+    }
 }
 
 DisplayObjectPtr picture(Picture p) {
@@ -273,7 +289,7 @@ MovieClipPtr nextButton() {
 void addFrame(MovieClip& mc, int frame, const FrameArt& art, bool landscape) {
     const Place p = placeOf(landscape, art.large);
     const auto pic = picture(art.picture);
-    const double picW = art.picture == Picture::None ? 0 : art.large ? 0 : 80;
+    const double picW = art.picture == Picture::None ? 0 : art.large ? 0 : pictureWidth(art.picture) + 16;
     const double top = art.large && pic ? p.y + 130 : p.y + 14;
     if (pic) {
         if (art.large) {
@@ -329,6 +345,26 @@ void CachetaTutorialClips::registerAll() {
         return true;
     }();
     (void)done;
+}
+
+void CachetaTutorialClips::showTrashCard(DisplayObjectContainer& trash, const std::string& code) {
+    auto card = std::dynamic_pointer_cast<DisplayObjectContainer>(trash.getChildByName("card"));
+    auto text = card ? std::dynamic_pointer_cast<TextField>(card->getChildByName("t")) : nullptr;
+    if (!text || code.size() < 3) return;
+    const std::string suitLetter = code.substr(0, 1), value = code.substr(1, 2);
+    const std::string rank = value == "01"   ? "A"
+                             : value == "11" ? "J"
+                             : value == "12" ? "Q"
+                             : value == "13" ? "K"
+                             : value[0] == '0' ? value.substr(1)
+                                               : value;
+    const bool red = suitLetter == "c" || suitLetter == "o";
+    const char* suit = suitLetter == "c"   ? "\u2665"
+                       : suitLetter == "o" ? "\u2666"
+                       : suitLetter == "p" ? "\u2663"
+                                           : "\u2660";
+    text->setText(rank + "\n" + suit);
+    text->setTextColor(red ? kRed : kInk);
 }
 
 MovieClipPtr CachetaTutorialClips::arrow() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
 
 namespace zt {
@@ -25,6 +26,8 @@ class CachetaTutorialClips {
     /// The bobbing arrow the table lays on its own parts (`TutorialArrow`), its tip at its origin;
     /// turned 180 degrees it points up.
     static pf::MovieClipPtr arrow();
+    /// The discard step's picture (`trash`) shows that card going onto the pile: the one the table marks.
+    static void showTrashCard(pf::DisplayObjectContainer& trash, const std::string& code);
 };
 
 }  // namespace zt

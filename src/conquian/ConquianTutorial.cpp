@@ -50,6 +50,13 @@ void ConquianTutorial::startTutorial() {
     isTutorial = true;
     setTexts({"welcomeToVexa", "tutorialConquianText1", "tutorialConquianText2", "tutorialConquianText3"});
     panel_.setText("btnText", ResourceBundle::get("next"));
+    wireControls();
+    armNext(true);
+    table_.sendInitTutorialEvent();
+}
+
+void ConquianTutorial::wireControls() {
+    // The forcing steps' panel is a panel of its own: its controls are wired when it comes.
     panel_.passTaps("btnText");
     const pf::OwnerRef owner = table_.owner();
     panel_.tap("nextBtn", owner, [this](pf::Event& e) {
@@ -60,8 +67,6 @@ void ConquianTutorial::startTutorial() {
         e.stopPropagation();
         closeTutorial();
     });
-    armNext(true);
-    table_.sendInitTutorialEvent();
 }
 
 void ConquianTutorial::putOnTop() {
@@ -103,6 +108,7 @@ void ConquianTutorial::nextTutorial() {
     if (step() + 1 == PASAR_STEP && alreadyTutorialPasar) ++next;
     panel_.goTo(next);
     currentFrameTutorial = next;
+    wireControls();
     nextTutorialFrame(next);
 }
 
@@ -278,10 +284,21 @@ void ConquianTutorial::arrowAtCard(const std::string& code) {
     auto card = table_.getCard(code);
     if (!card || !table_.gameScreen) return;
     removeArrow();
-    const auto r = card->getBounds(table_.gameScreen.get());
     tutorialArrow = TableTutorialClips::pointer("TutorialArrow");
-    tutorialArrow->setX(r.x + r.width / 2);
-    tutorialArrow->setY(r.y - ARROW_GAP);
+    // The card may still be on its way (the hand is laid out again after a meld): the arrow follows it.
+    auto place = [arrow = std::weak_ptr<pf::MovieClip>(tutorialArrow), card = std::weak_ptr<Card>(card),
+                  screen = std::weak_ptr<pf::DisplayObject>(table_.gameScreen)] {
+        auto a = arrow.lock();
+        auto c = card.lock();
+        auto s = screen.lock();
+        if (!a || !c || !s) return;
+        const auto r = c->getBounds(s.get());
+        a->setX(r.x + r.width / 2);
+        a->setY(r.y - ARROW_GAP);
+    };
+    place();
+    tutorialArrow->addEventListener(
+        pf::Event::ENTER_FRAME, [place](pf::Event&) { place(); }, table_.owner());
     table_.gameScreen->addChild(tutorialArrow);
 }
 

@@ -85,6 +85,8 @@ class ConquianTutorial {
     /// The first frame of the block for this screen and user.
     int blockStart() const;
     void armNext(bool on);
+    /// The next button and the close control of the panel on show answer taps.
+    void wireControls();
     void setTexts(std::initializer_list<const char*> keys);
     void removeArrow();
     /// An arrow on the table clip above the named button of the set on the table.

@@ -18,8 +18,8 @@ namespace {
 constexpr uint32_t kPanelInk = 0x1B2233;
 constexpr uint32_t kPanelGold = 0xF2C94C;
 constexpr uint32_t kNextGreen = 0x27AE60;
-/// The forcing steps.
-constexpr int FORCING_FIRST = 10, FORCING_LAST = 12;
+/// From the forcing steps on, the opponents have melds on their boards.
+constexpr int FORCING_FIRST = 10;
 
 /// Where a layout's panel stands: clear of the user's hand, the button row, the deck and the pile.
 struct PanelPlace {
@@ -60,26 +60,15 @@ MovieClipPtr nextButton() {
     return b;
 }
 
-/// How far the panel moves for the forcing steps (10 to 12), so that the opponents' melds they speak
-/// of stay in view.
-Point forcingShift(int block) {
-    return block == 0 ? Point{135, -136} : Point{0, -250};
+/// Where the panel stands from the forcing steps on (10 to 14), when the opponents have melds: in the
+/// felt's top band, clear of the melds, the top seat's picture and the chat and menu buttons.
+PanelPlace forcingPlace(int block) {
+    return block == 0 ? PanelPlace{98, 0, 420, 118} : PanelPlace{100, 10, 370, 150};
 }
 
-void addBlock(MovieClip& mc, int block) {
-    const PanelPlace p = placeOf(block);
-    const int first = block * ConquianTutorialClips::STEPS + 1;
-    const int last = first + ConquianTutorialClips::STEPS - 1;
-    const Point shift = forcingShift(block);
-    // Every part of the panel is placed on the block's frames and moves aside for the forcing steps.
-    auto place = [&](const DisplayObjectPtr& o) {
-        mc.placeChild(o, first, last);
-        const double x = o->x(), y = o->y();
-        mc.setKeyframe(o.get(), first, {.x = x, .y = y});
-        mc.setKeyframe(o.get(), first + FORCING_FIRST - 1, {.x = x + shift.x, .y = y + shift.y});
-        mc.setKeyframe(o.get(), first + FORCING_LAST, {.x = x, .y = y});
-    };
-    place(coachPanel(p));
+/// One panel with its texts, next button and close control, shown on the frames from..to.
+void addPanel(MovieClip& mc, const PanelPlace& p, int from, int to) {
+    mc.placeChild(coachPanel(p), from, to);
     // The first text is the step's lead; the others follow it, smaller, each below the one before
     // (the table stacks them by their heights once they are filled).
     for (int i = 1; i <= 4; ++i) {
@@ -87,24 +76,31 @@ void addBlock(MovieClip& mc, int block) {
         auto t = ClipArt::text("msg" + std::to_string(i), "", lead ? 17 : 14, kPanelInk, lead, "left",
                                p.w - 36, lead ? 50 : 44, true);
         t->setX(p.x + 18);
-        t->setY(p.y + 10);
+        t->setY(p.y + 6);
         t->setMouseEnabled(false);
-        place(t);
+        mc.placeChild(t, from, to);
     }
     auto next = nextButton();
     next->setX(p.x + p.w - 146);
-    next->setY(p.y + p.h - 50);
-    place(next);
+    next->setY(p.y + p.h - 46);
+    mc.placeChild(next, from, to);
     auto caption = ClipArt::text("btnText", "", 18, 0xFFFFFF, true, "center", 130, 26);
     caption->setX(next->x());
     caption->setY(next->y() + 8);
     caption->setMouseEnabled(false);
-    place(caption);
+    mc.placeChild(caption, from, to);
     auto exit = TableTutorialClips::exitControl(ResourceBundle::get("conquianTutorialExit"), 150);
     exit->setName("exit");
     exit->setX(p.x + 16);
-    exit->setY(p.y + p.h - 50);
-    place(exit);
+    exit->setY(p.y + p.h - 46);
+    mc.placeChild(exit, from, to);
+}
+
+void addBlock(MovieClip& mc, int block) {
+    const int first = block * ConquianTutorialClips::STEPS + 1;
+    const int last = first + ConquianTutorialClips::STEPS - 1;
+    addPanel(mc, placeOf(block), first, first + FORCING_FIRST - 2);
+    addPanel(mc, forcingPlace(block), first + FORCING_FIRST - 1, last);
     mc.addLabel(ConquianTutorialClips::blockLabel(block), first);
 }
 

@@ -44,6 +44,7 @@ void Scala40Tutorial::show() {
     }
     overlay_.putOn(*table_.guiLayer);
     translate();
+    placeClearOfMelds();
     overlay_.show();
     overlay_.passTaps("btnText");
     overlay_.tap("exit", table_.owner(), [this](pf::Event& e) { table_.exitTutorial(&e); });
@@ -72,6 +73,7 @@ void Scala40Tutorial::next() {
         overlay_.nextFrame();
         wireButton();
         translate();
+        placeClearOfMelds();
         if (step() != Scala40TutorialClips::TOUCHABLE_STEP) {
             overlay_.passTaps("msg");
             overlay_.passTaps("btnText");
@@ -96,6 +98,39 @@ void Scala40Tutorial::close(bool skipped) {
     table_.enableTutorial = false;
 }
 
+void Scala40Tutorial::placeClearOfMelds() const {
+    auto clip = overlay_.clip();
+    auto panel = overlay_.child("background");
+    if (!clip || !panel || !clip->stage()) return;
+    // The panel's own place, then down to just above the user's hand, or up to the board's top or bottom
+    // edge: the first that covers no meld, else the one that covers the least of them.
+    static constexpr double landscapeShifts[] = {0, 198, -38};
+    static constexpr double portraitShifts[] = {0, 35, -300};
+    const bool landscape = Screen::isLandscape();
+    const auto& shifts = landscape ? landscapeShifts : portraitShifts;
+    clip->setY(0);
+    const pf::DisplayObject* space = clip->root();
+    const pf::Rectangle at = panel->getBounds(space);
+    double best = shifts[0], leastCovered = -1;
+    for (double dy : shifts) {
+        pf::Rectangle moved = at;
+        moved.y += dy;
+        double covered = 0;
+        for (const auto& meld : table_.meldsLocal)
+            for (const auto& card : meld) {
+                if (!card || !card->stage()) continue;
+                const pf::Rectangle overlap = moved.intersection(card->getBounds(space));
+                covered += overlap.width * overlap.height;
+            }
+        if (leastCovered < 0 || covered < leastCovered) {
+            leastCovered = covered;
+            best = dy;
+        }
+        if (covered == 0) break;
+    }
+    clip->setY(best);
+}
+
 void Scala40Tutorial::translate() const {
     for (const char* name : {"msg", "btnText", "exitText"}) {
         auto field = overlay_.childAs<pf::TextField>(name);
@@ -104,6 +139,19 @@ void Scala40Tutorial::translate() const {
                 field = std::dynamic_pointer_cast<pf::TextField>(exit->getChildByName(name));
         }
         if (field) field->setText(ResourceBundle::getI18nMessage(field->text()));
+    }
+    // A message longer in the user's language takes a smaller size rather than running out of its box.
+    if (auto msg = overlay_.childAs<pf::TextField>("msg")) {
+        double size = msg->getTextFormat().size.value_or(20);
+        while (size > 14 && msg->textHeight() > msg->height() - 2) {
+            size -= 1;
+            pf::TextFormat smaller;
+            smaller.size = size;
+            msg->setTextFormat(smaller);
+            auto format = msg->defaultTextFormat();
+            format.size = size;
+            msg->setDefaultTextFormat(format);
+        }
     }
 }
 

@@ -28,7 +28,7 @@ struct TutorialLayout {
 };
 
 constexpr std::array<TutorialLayout, Scala40TutorialClips::LAYOUTS> TUTORIAL_LAYOUTS = {{
-    {"land1", 300, 150, 540, 190},
+    {"land1", 300, 150, 540, 144},
     {"port1", 100, 540, 440, 230},
     {"portUltraVip1", 100, 600, 440, 230},
     {"portAds1", 100, 540, 440, 230},

@@ -387,8 +387,16 @@ void copaCards(Layout& l) {
 }
 
 void saveGame(Layout& l) {
-    // Its leave button looks as the plain leave question's does: the table says the same thing twice.
-    twoActions(l, "sairButton", "continueButton", ClipArt::POSITIVE);
+    // A short notice: the panel holds its two or three lines with the buttons right under them. Its leave
+    // button looks as the plain leave question's does: the table says the same thing twice.
+    l.backdrop(false);
+    l.panel(l.land ? LW : PW, l.land ? 330 : 400);
+    l.close();
+    l.title("title", "", l.py + 34);
+    l.body("desc", "", l.py + 104, l.land ? 110 : 160, 24);
+    l.buttons({{"continueButton", "labelNo", "", ClipArt::NEGATIVE},
+               {"sairButton", "labelYes", "", ClipArt::POSITIVE}},
+              l.bottom(100), 220);
 }
 
 void whiteDoor(Layout& l) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "CachetaLessonPlayer.h"
 #include "CachetaTrainingTable.h"
@@ -186,6 +188,47 @@ TEST_F(CachetaTutorialTest, TheSkipControlEndsTheLessonAndTheMatchGoesOnWithTheB
     const std::string first = t->engine->currentPlayer;
     for (int i = 0; i < 100 && t->engine->currentPlayer == first; ++i) advance(100);
     EXPECT_NE(t->engine->currentPlayer, first);
+}
+
+TEST_P(CachetaLessonTest, ThePicturesShowTheMarkedCardAndLeaveTheMessageClear) {
+    auto t = openFirstGame(GetParam().game);
+    zt::test::CachetaLessonPlayer user;
+    // How the lesson's small card writes a card code: rank, a line break, the suit's sign.
+    auto written = [](const std::string& code) {
+        const std::map<std::string, std::string> ranks = {{"01", "A"}, {"11", "J"}, {"12", "Q"}, {"13", "K"}};
+        const std::map<char, std::string> suits = {
+            {'c', "\u2665"}, {'o', "\u2666"}, {'p', "\u2663"}, {'e', "\u2660"}};
+        const std::string value = code.substr(1, 2);
+        const auto rank = ranks.count(value) ? ranks.at(value) : std::to_string(std::stoi(value));
+        return rank + "\n" + suits.at(code[0]);
+    };
+    std::set<std::string> pictured, trashChecked;
+    for (int step = 0; step < 4000 && (t->tutorial().exists() || t->enableTutorial); ++step) {
+        advance(100);
+        auto& lesson = t->tutorial();
+        if (lesson.visible()) {
+            auto msg = lesson.overlay().child("msg");
+            for (const char* name : {"pileClick", "drag", "trash"}) {
+                auto picture = lesson.overlay().child(name);
+                if (!picture || !msg || !picture->visible()) continue;
+                // The message starts right of the picture, wherever its cards are in their move.
+                EXPECT_LE(picture->getBounds(picture->root()).right(), msg->getBounds(msg->root()).x)
+                    << name << " at step " << lesson.currentStep();
+                pictured.insert(name);
+            }
+            auto trash = lesson.overlay().childAs<pf::DisplayObjectContainer>("trash");
+            if (trash && t->toDiscardTutorial) {
+                auto card = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(trash->getChildByName("card"));
+                auto text = card ? std::dynamic_pointer_cast<pf::TextField>(card->getChildByName("t")) : nullptr;
+                ASSERT_TRUE(text);
+                EXPECT_EQ(text->text(), written(t->toDiscardTutorial->value())) << lesson.currentStep();
+                trashChecked.insert(lesson.currentStep());
+            }
+        }
+        if (user.act(*t, host, ml)) advance(300);
+    }
+    EXPECT_EQ(pictured, (std::set<std::string>{"pileClick", "drag", "trash"}));
+    EXPECT_TRUE(trashChecked.count("8"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,7 @@
 #include "../ConquianLessonTaps.h"
 #include "ConquianTableFixture.h"
 #include "graphics/screen/ToastPlayer.h"
+#include "support/ButtonsOver.h"
 
 using namespace zt;
 
@@ -184,6 +185,55 @@ TEST_F(ConquianTutorialTest, AStepAnswersOnlyWhatItPointsAt) {
     EXPECT_EQ(step(), 13);
     EXPECT_EQ(table->engine->positionForzarPlay.value_or(""), "EAST");
 }
+
+class ConquianTutorialLayoutTest : public ConquianTutorialTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    ConquianTutorialLayoutTest() {
+        if (GetParam()) return;
+        ResourceBundle::portraitGames = "conquian";
+        useSize(640, 1137, false);
+    }
+    ~ConquianTutorialLayoutTest() override { ResourceBundle::portraitGames.clear(); }
+};
+
+TEST_P(ConquianTutorialLayoutTest, ThePanelLeavesTheCornerButtonsAndTheMeldsInViewAndTheArrowStaysOnItsCard) {
+    ASSERT_NO_FATAL_FAILURE(openLesson());
+    auto* stage = table->gameScreen->stage();
+    auto meets = [](const pf::Rectangle& a, const pf::Rectangle& b) { return !a.intersection(b).isEmpty(); };
+    std::set<int> looked;
+    for (int step = 1; step <= 13; ++step) {
+        ASSERT_EQ(playLessonTo(step).back(), step);
+        advance(1500);  // what the step's play moved has come to rest
+        SCOPED_TRACE("step " + std::to_string(step));
+        auto panel = lesson().panel().child("panel");
+        ASSERT_TRUE(panel);
+        const auto p = panel->getBounds(stage);
+        for (const auto& b : test::cornerButtons(*table)) {
+            if (b && b->stage() && b->visible()) {
+                EXPECT_FALSE(meets(p, b->getBounds(stage))) << b->name();
+            }
+        }
+        for (const auto& [seat, melds] : table->meldsInGame)
+            for (const auto& meld : melds)
+                for (const auto& card : meld)
+                    EXPECT_FALSE(meets(p, card->getBounds(stage))) << seat << " " << card->value();
+        // An arrow at a card stands over that card, also when the hand was laid out again after it came.
+        if (step == 3 || step == 8) {
+            auto card = table->getCard(step == 3 ? "c07a07" : "p06a06");
+            ASSERT_TRUE(card && lesson().arrow());
+            const auto c = card->getBounds(stage), a = lesson().arrow()->getBounds(stage);
+            EXPECT_NEAR(a.x + a.width / 2, c.x + c.width / 2, 2);
+            EXPECT_LE(a.y + a.height, c.y + 1);
+            looked.insert(step);
+        }
+        if (step == 13) break;
+        doStep(step);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    EXPECT_EQ(looked, (std::set<int>{3, 8}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, ConquianTutorialLayoutTest, ::testing::Values(true, false));
 
 TEST_F(ConquianTutorialTest, APassMadeBeforeThePassStepCameBackPassesThatStepOver) {
     ASSERT_NO_FATAL_FAILURE(openLesson());

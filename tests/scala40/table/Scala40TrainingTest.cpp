@@ -350,6 +350,34 @@ TEST_F(Scala40TutorialTest, TheGuidedDealRunsItsStepsAtTheUsersTurnsToTheEnd) {
     EXPECT_FALSE(t->tutorial().overlay().onTable());
 }
 
+TEST_F(Scala40TutorialTest, AtTheUsersNextTurnThePanelLeavesTheMeldsOnTheBoardInView) {
+    auto t = openGuided();
+    ASSERT_TRUE(waitFor([&] { return t->tutorial().visible(); }));
+    tapNext(*t);
+    ASSERT_NO_FATAL_FAILURE(draw(*t));
+    for (int step = 3; step <= 9; ++step) ASSERT_NO_FATAL_FAILURE(tapNext(*t));
+    zt::test::Scala40TapPlayer user;
+    ASSERT_NO_FATAL_FAILURE(playOutTheTurn(*t, user));
+    ASSERT_TRUE(waitFor([&] { return t->isMyTurn() && t->tutorial().visible(); }, 60000));
+    ASSERT_FALSE(t->meldsLocal.empty());  // the user's opening, at least
+    auto coversNoMeld = [&] {
+        auto panel = t->tutorial().overlay().child("background");
+        if (!panel) return false;
+        const auto p = panel->getBounds(panel->root());
+        for (const auto& meld : t->meldsLocal)
+            for (const auto& card : meld)
+                if (!p.intersection(card->getBounds(card->root())).isEmpty()) return false;
+        return true;
+    };
+    EXPECT_TRUE(coversNoMeld());
+    ASSERT_NO_FATAL_FAILURE(draw(*t));
+    EXPECT_EQ(t->tutorial().step(), 11);
+    EXPECT_TRUE(coversNoMeld());
+    // Its button still answers where it shows.
+    ASSERT_NO_FATAL_FAILURE(tapNext(*t));
+    EXPECT_FALSE(t->tutorial().overlay().onTable());
+}
+
 TEST_F(Scala40TutorialTest, ADiscardMovesTheOverlayOnAndHidesItUntilTheUsersNextTurn) {
     auto t = openGuided();
     ASSERT_TRUE(waitFor([&] { return t->tutorial().visible(); }));
