@@ -376,7 +376,7 @@ int main(int argc, char** argv) {
             report->closeOverlay();
             Screen::removeSimpleLoading();
         }
-        for (const char* game : {"buraco", "scopa", "truco"}) {
+        for (const char* game : {"buraco", "scopa", "truco", "scala40", "ginrummy"}) {
             const std::string name = std::string("rules_") + game + o;
             if (!wanted(name, filter)) continue;
             s.orientation(landscape);

@@ -3,6 +3,7 @@
 
 #include "game/GameType.h"
 #include "graphics/lobby/LobbyClips.h"
+#include "graphics/lobby/RuleIconArt.h"
 #include "graphics/shell/ShellClipKit.h"
 #include "platform/display/DropShadowFilter.h"
 #include "platform/display/Sprite.h"
@@ -172,37 +173,40 @@ MovieClipPtr LobbyClips::ruleIcon(const std::string& name) {
             }
             continue;
         }
-        g.beginFill(K::WHITE, 0.95);
-        g.drawCircle(44, 44, 44);
-        g.endFill();
-        g.beginFill(K::BRAND);
-        if (keys[i] == "solo" || keys[i] == "couple") {
-            const int n = keys[i] == "solo" ? 1 : 2;
-            for (int p = 0; p < n; ++p) {
-                const double cx = 44 + (n == 2 ? (p ? 13 : -13) : 0);
-                g.drawCircle(cx, 34, 10);
-                g.drawRoundRect(cx - 15, 47, 30, 20, 14);
-            }
-        } else {
-            g.drawRoundRect(26, 22, 36, 46, 8);
+        if (!RuleIconArt::draw(*mc, f, keys[i], K::BRAND)) {
+            g.beginFill(K::WHITE, 0.95);
+            g.drawCircle(44, 44, 44);
             g.endFill();
-            g.beginFill(K::WHITE);
-            g.drawCircle(44, 45, 8);
+            g.beginFill(K::BRAND);
+            if (keys[i] == "solo" || keys[i] == "couple") {
+                const int n = keys[i] == "solo" ? 1 : 2;
+                for (int p = 0; p < n; ++p) {
+                    const double cx = 44 + (n == 2 ? (p ? 13 : -13) : 0);
+                    g.drawCircle(cx, 34, 10);
+                    g.drawRoundRect(cx - 15, 47, 30, 20, 14);
+                }
+            } else {
+                g.drawRoundRect(26, 22, 36, 46, 8);
+                g.endFill();
+                g.beginFill(K::WHITE);
+                g.drawCircle(44, 45, 8);
+            }
+            g.endFill();
+            mc->placeChild(s, f, f);
         }
-        g.endFill();
-        mc->placeChild(s, f, f);
         std::string label = keys[i] == "couple" ? carouselMsg("duos")
                             : keys[i] == "solo" ? carouselMsg("individual")
                                                 : carouselMsg(keys[i]);
         if (label.empty() || label == ResourceBundle::NO_HAVS) label = keys[i];
-        auto dark = K::text("darkDesc", label, 16, K::WHITE, true, "center", 150);
-        dark->setX(-31);
-        dark->setY(96);
-        mc->placeChild(dark, f, f);
-        auto light = K::text("lightDesc", label, 16, K::INK, true, "center", 150);
-        light->setX(-31);
-        light->setY(96);
-        mc->placeChild(light, f, f);
+        // A description wraps under the icon: room for two lines in any language the screens put in.
+        for (const char* name : {"darkDesc", "lightDesc"}) {
+            auto t = K::text(name, label, 16, name[0] == 'd' ? K::WHITE : K::INK, true, "center", 150);
+            t->setWordWrap(true);
+            t->setHeight(50);
+            t->setX(-31);
+            t->setY(96);
+            mc->placeChild(t, f, f);
+        }
     }
     mc->gotoAndStop(1);
     mc->setMouseChildren(false);

@@ -6,10 +6,12 @@
 #include "buraco/BuracoGameScreen.h"
 #include "buraco/system/BuracoSystem.h"
 #include "game/GameType.h"
+#include "graphics/lobby/RuleIconArt.h"
 #include "graphics/menu/BottomBar.h"
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/rules/GameRulesScreen.h"
 #include "graphics/table/GameMenuModern.h"
+#include "platform/display/TextField.h"
 #include "utils/WebViewer.h"
 
 namespace zt::test {
@@ -88,6 +90,37 @@ TEST_F(GameRulesRoadTest, GamesWithoutIconsShowTheirRulesAsTextsAndSevenRulesSho
     active()->addScreen(seven, true);
     EXPECT_EQ(seven->rules().size(), 6u);
     seven->onClose();
+}
+
+TEST_F(GameRulesRoadTest, TheRummyGamesRulesShowASignOfTheirOwnAndTheirWholeDescription) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    // In the language whose descriptions run longest ("Every player for himself").
+    struct BackToPortuguese {
+        ~BackToPortuguese() { ResourceBundle::setUserPreferredLocale("português"); }
+    } restore;
+    ResourceBundle::setUserPreferredLocale("english");
+    for (const char* game : {"SCALA40", "CACHETA", "PIFPAF", "CHINCHON", "GINRUMMY", "CONQUIAN"}) {
+        SCOPED_TRACE(game);
+        const auto keys = GameType::getGameRules(game);
+        ASSERT_FALSE(keys.empty());
+        // Every rule of these games has its drawn sign, none the plain card of a rule without one.
+        for (const auto& key : keys) {
+            pf::MovieClip clip;
+            clip.setTotalFrames(1);
+            EXPECT_TRUE(RuleIconArt::draw(clip, 1, key, 0x1F5FA8)) << key;
+        }
+        auto rules = std::make_shared<GameRulesScreen>(game);
+        active()->addScreen(rules, true);
+        ASSERT_EQ(rules->rules().size(), keys.size());
+        for (const auto& rule : rules->rules()) {
+            auto text = std::dynamic_pointer_cast<pf::TextField>(rule->getChildByName("lightDesc"));
+            ASSERT_TRUE(text);
+            EXPECT_LE(text->textWidth(), text->width()) << text->text();
+            EXPECT_LE(text->maxScrollV(), 1) << text->text();
+            EXPECT_GE(text->height() + 1, text->textHeight()) << text->text();
+        }
+        rules->onClose();
+    }
 }
 
 TEST_F(GameRulesRoadTest, TheTutorialIsOfferedOutsideTournamentsAndFromTheLobbyAsksOnlyOnceItsCoinsWerePaid) {

@@ -1,0 +1,131 @@
+// The end of a training deal in the app, offline, where the advert stand-in draws its adverts on the
+// stage: the deal's result stands on the table before an advert covers it, and the next deal waits
+// for the advert's close, also when the advert rules alone would have shown none.
+#include <gtest/gtest.h>
+
+#include "../../scala40/table/Scala40TapPlayer.h"
+#include "AppServicesFixture.h"
+#include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/lobby/PlayNowOverlay.h"
+#include "platform/native/StageAdPresenter.h"
+#include "scala40/Scala40GameScreen.h"
+#include "scala40/system/Scala40System.h"
+#include "support/TrainingSetup.h"
+
+namespace {
+
+using pf::StageAdPresenter;
+
+class DealEndAdvertRoadTest : public zt::test::AppServicesTest {
+  protected:
+    DealEndAdvertRoadTest() {
+        pf::AdsKit::instance().setPresenter(std::make_shared<StageAdPresenter>(host.stagePtr()));
+    }
+    pf::DisplayObjectPtr shownAdvert() const {
+        for (const auto& c : const_cast<pf::HeadlessHost&>(host).stage().children())
+            if (c->name() == StageAdPresenter::FULL_SCREEN) return c;
+        return nullptr;
+    }
+    static pf::DisplayObjectPtr find(const pf::DisplayObjectPtr& in, const std::string& name) {
+        auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(in);
+        if (!c) return nullptr;
+        for (const auto& ch : c->children()) {
+            if (ch->name() == name) return ch;
+            if (auto f = find(ch, name)) return f;
+        }
+        return nullptr;
+    }
+    /// Offline, from the game choice by taps: the game's tile, play with bots, an advert on the way
+    /// closed, the bots' level.
+    zt::Scala40GameScreen* tapIntoOfflineTraining() {
+        auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
+        EXPECT_TRUE(lobby && lobby->panelContent());
+        if (!lobby || !lobby->panelContent()) return nullptr;
+        auto tile = lobby->panelContent()->getChildByName("scala40");
+        EXPECT_TRUE(tile);
+        if (!tile) return nullptr;
+        scrollIntoView(*tile);
+        EXPECT_TRUE(host.tapObject(*tile));
+        auto playNow = [&] { return dynamic_cast<zt::PlayNowOverlay*>(active()); };
+        EXPECT_TRUE(runUntil([&] { return playNow() != nullptr; }, 5000));
+        if (!playNow()) return nullptr;
+        run(1500);
+        zt::test::showTrainingSetup("scala40");
+        auto bots = find(playNow()->clip, "playBotLandscape");
+        if (!bots) bots = find(playNow()->clip, "playBot");
+        EXPECT_TRUE(bots && host.tapObject(*bots));
+        auto* table = dynamic_cast<zt::Scala40GameScreen*>(active());
+        for (int i = 0; i < 400 && !(table && table->guiLayer->getChildByName("BotDificultyDialog")); ++i) {
+            if (shownAdvert()) closeAdvert();
+            run(100);
+            table = dynamic_cast<zt::Scala40GameScreen*>(active());
+        }
+        if (!table || !table->guiLayer->getChildByName("BotDificultyDialog")) {
+            ADD_FAILURE() << "no level dialog";
+            return nullptr;
+        }
+        zt::test::playTrainingLevel(table->guiLayer->getChildByName("BotDificultyDialog"), "easy");
+        EXPECT_TRUE(runUntil([&] { return table->hasGameBegan(); }, 10000));
+        return table;
+    }
+    void closeAdvert() {
+        auto ad = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(shownAdvert());
+        ASSERT_TRUE(ad);
+        auto close = ad->getChildByName(StageAdPresenter::CLOSE);
+        ASSERT_TRUE(close && host.tapObject(*close));
+        run(100);
+    }
+};
+
+TEST_F(DealEndAdvertRoadTest, AtScala40TheDealsResultShowsFirstAndTheNextDealWaitsForTheAdvertsClose) {
+    // The rules alone refuse adverts for the first hour; offline the service still shows one.
+    writeNative("remoteconfig", R"({"INTERSTITIAL_FREQUENCY_CAP_AFTER_APP_OPEN": 3600})");
+    zt::test::markTutorialSeen("scala40");
+    ASSERT_TRUE(startOffline());
+    auto* table = tapIntoOfflineTraining();
+    ASSERT_TRUE(table);
+    auto engine = table->engine;
+    ASSERT_TRUE(engine);
+    zt::test::Scala40TapPlayer user;
+    int64_t scoredAt = -1;
+    bool checked = false;
+    int dealEnds = 0, steps = 0;
+    for (int step = 0; step < 60000 && !checked && !engine->matchEnded; ++step) {
+        run(100);
+        ++steps;
+        if (engine->gameScored && scoredAt < 0) {
+            scoredAt = pf::EventLoop::current().now();
+            ++dealEnds;
+        }
+        if (!engine->gameScored) scoredAt = -1;
+        if (!shownAdvert()) {
+            if (user.act(*table, host)) run(300);
+            continue;
+        }
+        if (!engine->gameScored) {
+            // An advert on another moment of the road (entering the table): the user closes it.
+            ASSERT_NO_FATAL_FAILURE(closeAdvert());
+            continue;
+        }
+        // The deal's result stood on the table first: every hand face up, the points given, a while.
+        EXPECT_GE(pf::EventLoop::current().now() - scoredAt, 3000);
+        for (const char* seat : {"WEST", "NORTH", "EAST"})
+            for (const auto& c : table->getHandList(seat)) EXPECT_FALSE(c->fliped()) << seat;
+        EXPECT_EQ(table->playersPoints.size(), 4u);
+        // While the advert is up nothing goes on beneath it.
+        const int deck = table->deckCount();
+        run(8000);
+        ASSERT_TRUE(shownAdvert());
+        EXPECT_TRUE(engine->gameScored) << "no next deal under the advert";
+        EXPECT_EQ(table->deckCount(), deck);
+        ASSERT_NO_FATAL_FAILURE(closeAdvert());
+        // Its close lets the deal end: the knock, then the next deal.
+        EXPECT_TRUE(runUntil([&] { return !engine->gameScored || engine->matchEnded; }, 10000));
+        checked = true;
+    }
+    EXPECT_TRUE(checked) << "no advert came at a deal's end: " << dealEnds << " deal ends in " << steps
+                         << " steps, match ended " << engine->matchEnded << ", interstitial ready "
+                         << zt::ExtensionManager::getAds().isInterstitialVisible();
+}
+
+}  // namespace
