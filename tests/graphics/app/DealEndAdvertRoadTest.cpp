@@ -64,7 +64,7 @@ class DealEndAdvertRoadTest : public zt::test::AppServicesTest {
             ADD_FAILURE() << "no level dialog";
             return nullptr;
         }
-        zt::test::playTrainingLevel(table->guiLayer->getChildByName("BotDificultyDialog"), "easy");
+        zt::test::playTrainingLevel(table->guiLayer->getChildByName("BotDificultyDialog"), "medium");
         EXPECT_TRUE(runUntil([&] { return table->hasGameBegan(); }, 10000));
         return table;
     }
@@ -87,28 +87,29 @@ TEST_F(DealEndAdvertRoadTest, AtScala40TheDealsResultShowsFirstAndTheNextDealWai
     auto engine = table->engine;
     ASSERT_TRUE(engine);
     zt::test::Scala40TapPlayer user;
-    int64_t scoredAt = -1;
+    // The engine's `matchEnded`: its deal ("match" in its calls) has ended and waits for "onEndMatch".
+    auto dealEnded = [&] { return engine->matchEnded; };
+    int64_t endedAt = -1;
+    int dealEnds = 0;
     bool checked = false;
-    int dealEnds = 0, steps = 0;
-    for (int step = 0; step < 60000 && !checked && !engine->matchEnded; ++step) {
+    for (int step = 0; step < 60000 && !checked && active() == table; ++step) {
         run(100);
-        ++steps;
-        if (engine->gameScored && scoredAt < 0) {
-            scoredAt = pf::EventLoop::current().now();
+        if (dealEnded() && endedAt < 0) {
+            endedAt = pf::EventLoop::current().now();
             ++dealEnds;
         }
-        if (!engine->gameScored) scoredAt = -1;
+        if (!dealEnded()) endedAt = -1;
         if (!shownAdvert()) {
             if (user.act(*table, host)) run(300);
             continue;
         }
-        if (!engine->gameScored) {
-            // An advert on another moment of the road (entering the table): the user closes it.
+        if (!dealEnded()) {
+            // An advert on another moment of the road: the user closes it.
             ASSERT_NO_FATAL_FAILURE(closeAdvert());
             continue;
         }
         // The deal's result stood on the table first: every hand face up, the points given, a while.
-        EXPECT_GE(pf::EventLoop::current().now() - scoredAt, 3000);
+        EXPECT_GE(pf::EventLoop::current().now() - endedAt, 3000);
         for (const char* seat : {"WEST", "NORTH", "EAST"})
             for (const auto& c : table->getHandList(seat)) EXPECT_FALSE(c->fliped()) << seat;
         EXPECT_EQ(table->playersPoints.size(), 4u);
@@ -116,16 +117,14 @@ TEST_F(DealEndAdvertRoadTest, AtScala40TheDealsResultShowsFirstAndTheNextDealWai
         const int deck = table->deckCount();
         run(8000);
         ASSERT_TRUE(shownAdvert());
-        EXPECT_TRUE(engine->gameScored) << "no next deal under the advert";
+        EXPECT_TRUE(dealEnded()) << "no next deal under the advert";
         EXPECT_EQ(table->deckCount(), deck);
         ASSERT_NO_FATAL_FAILURE(closeAdvert());
         // Its close lets the deal end: the knock, then the next deal.
-        EXPECT_TRUE(runUntil([&] { return !engine->gameScored || engine->matchEnded; }, 10000));
+        EXPECT_TRUE(runUntil([&] { return !dealEnded() || active() != table; }, 10000));
         checked = true;
     }
-    EXPECT_TRUE(checked) << "no advert came at a deal's end: " << dealEnds << " deal ends in " << steps
-                         << " steps, match ended " << engine->matchEnded << ", interstitial ready "
-                         << zt::ExtensionManager::getAds().isInterstitialVisible();
+    EXPECT_TRUE(checked) << "no advert came at a deal's end (" << dealEnds << " deals ended)";
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ TEST_F(ServiceSeamsTest, OfflineTheInterstitialIsShownBeforeTheRulesAreAsked) {
     run(2000);
     const size_t before = presenter->shown.size();
     Register::getInstance().setValue("passportUser", true);  // a subscriber: the rules refuse
-    EXPECT_FALSE(ads.showAdInterestitial());
+    // The advert is on the screen all the same, and the answer says so: the caller waits for its close.
+    EXPECT_TRUE(ads.showAdInterestitial());
     run(100);
     EXPECT_EQ(presenter->shown.size(), before + 1);
 }
