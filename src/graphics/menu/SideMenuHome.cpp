@@ -211,7 +211,8 @@ std::string SideMenuHome::rulesAddress(const std::string& given) {
 }
 
 std::string SideMenuHome::termsAddress() {
-    return ResourceBundle::siteLink("/download/term" + ResourceBundle::getUserPreferredLocale() + ".jsp?app=true");
+    return ResourceBundle::siteLink("/download/term" + ResourceBundle::getUserPreferredLocale() +
+                                    ".jsp?app=true");
 }
 
 std::string SideMenuHome::privacyAddress() {

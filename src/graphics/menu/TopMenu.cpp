@@ -120,10 +120,10 @@ void TopMenu::checkifIsLogedin() {
     } else {
         // A single-game edition opens on its play-now screen, or on its rooms when the play-now
         // screen is not shown first: that first screen has nothing to go back to.
-        const bool firstOfEdition =
-            Screen::isSingle() && active &&
-            (active->is(ScreenKind::PlayNow) ||
-             (active->is(ScreenKind::RoomChoice) && !MenuSeams::hooks().playNowComesFirst(Entry::getAppGameType())));
+        const bool firstOfEdition = Screen::isSingle() && active &&
+                                    (active->is(ScreenKind::PlayNow) ||
+                                     (active->is(ScreenKind::RoomChoice) &&
+                                      !MenuSeams::hooks().playNowComesFirst(Entry::getAppGameType())));
         if (back && signedIn) back->setVisible(!firstOfEdition);
         if (back && !signedIn) back->setVisible(!firstOfEdition);
         if (logo) {

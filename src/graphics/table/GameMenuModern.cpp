@@ -707,7 +707,8 @@ void GameMenuModern::openTutorialDialog() {
 
 void GameMenuModern::openTerms(bool privacy) {
     const std::string url =
-        privacy ? ResourceBundle::siteLink("/download/privacy" + ResourceBundle::getLocaleFrame() + ".jsp?app=true")
+        privacy ? ResourceBundle::siteLink("/download/privacy" + ResourceBundle::getLocaleFrame() +
+                                           ".jsp?app=true")
                 : ResourceBundle::siteLink("/download/term" + ResourceBundle::getUserPreferredLocale() +
                                            ".jsp?app=true");
     if (!GameMenuSeams::hooks().openWebViewer(url)) notAvailable();

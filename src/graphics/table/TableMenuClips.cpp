@@ -280,10 +280,10 @@ class IconClip : public SymbolClip {
 
 const std::vector<std::string>& menuIconKinds() {
     static const std::vector<std::string> k = {
-        "rise",       "anular",  "chat",        "trofeu",       "search",    "edit",     "config",
-        "gameConfig", "restart", "repeatMatch", "hintsOn",      "hintsOff",  "rules",    "bug",
-        "tutorial",   "termos",  "privacy",     "disconnect",   "closeGame", "falatrix", "help",
-        "extrato",    "video",   "avatar",      "completeRules", "desafio",  "retrospectiva", "streak"};
+        "rise",       "anular",  "chat",        "trofeu",        "search",    "edit",          "config",
+        "gameConfig", "restart", "repeatMatch", "hintsOn",       "hintsOff",  "rules",         "bug",
+        "tutorial",   "termos",  "privacy",     "disconnect",    "closeGame", "falatrix",      "help",
+        "extrato",    "video",   "avatar",      "completeRules", "desafio",   "retrospectiva", "streak"};
     return k;
 }
 

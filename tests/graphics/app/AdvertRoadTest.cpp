@@ -206,7 +206,8 @@ TEST_F(AdvertRoadTest, TheGameChoicesLastRowScrollsClearOfTheBannerAndItsChip) {
     ASSERT_TRUE(startOffline());
     pf::DisplayObjectPtr banner, chip;
     ASSERT_TRUE(runUntil([&] { return (banner = shownAdvert(StageAdPresenter::BANNER)) != nullptr; }, 10000));
-    ASSERT_TRUE(runUntil([&] { return (chip = shownAdvert("removeBannerButton")) && chip->visible(); }, 10000));
+    ASSERT_TRUE(
+        runUntil([&] { return (chip = shownAdvert("removeBannerButton")) && chip->visible(); }, 10000));
     run(500);
     auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
     ASSERT_TRUE(lobby && lobby->panelContent());

@@ -180,8 +180,9 @@ class SingleEditionTopBarTest : public LobbyRoadTest {
     bool startAt(zt::ScreenKind first) {
         server.stop();
         start();
-        return runUntil([&] { return Entry::offlineMode && active() && active()->is(first) && !Entry::splashOnScreen; },
-                        40000);
+        return runUntil(
+            [&] { return Entry::offlineMode && active() && active()->is(first) && !Entry::splashOnScreen; },
+            40000);
     }
     pf::DisplayObjectPtr backButton() const {
         auto bar = active() ? std::dynamic_pointer_cast<zt::TopMenu>(active()->getTopMenu()) : nullptr;

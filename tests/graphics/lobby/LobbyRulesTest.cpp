@@ -101,7 +101,8 @@ TEST_F(LobbyRulesTest, TheRecapNoticeNamesTheYearTheRecapTellsOf) {
         auto entries = zt::PlayNowOverlay::localNotifications(true, c.wallMs);
         const std::string recap = zt::ResourceBundle::get("recap", std::to_string(c.year));
         bool found = false;
-        for (const auto& e : entries) found = found || (e.size() == 4 && e[0] == recap && e[2] == "app//recap");
+        for (const auto& e : entries)
+            found = found || (e.size() == 4 && e[0] == recap && e[2] == "app//recap");
         EXPECT_TRUE(found);
     }
     // The incomplete profile comes first; nothing about the recap while it is not offered.

@@ -128,7 +128,8 @@ TEST_F(MenuRowsRoadTest, EveryRowOfTheThreeMenusShowsItsSymbol) {
         for (int y = static_cast<int>(b.height * 0.25); y < b.height * 0.75; ++y)
             for (int x = static_cast<int>(b.width * 0.25); x < b.width * 0.75; ++x) {
                 const uint32_t p = picture->getPixel32(x, y);
-                if ((p >> 24) > 200 && ((p >> 16) & 0xFF) > 230 && ((p >> 8) & 0xFF) > 230 && (p & 0xFF) > 230)
+                if ((p >> 24) > 200 && ((p >> 16) & 0xFF) > 230 && ((p >> 8) & 0xFF) > 230 &&
+                    (p & 0xFF) > 230)
                     ++white;
             }
         return white;

@@ -98,7 +98,8 @@ TEST_F(AppConsoleTest, AnOfflineSessionWithNothingWrongWritesNoErrorLine) {
     run(5000);
     pf::traceFlush();
     const std::string log = read(zt::ConsoleSetup::logPath());
-    EXPECT_NE(log.find("not connected! Skip send MobileLoginHandler.getOnlineDuelPlayerCount"), std::string::npos);
+    EXPECT_NE(log.find("not connected! Skip send MobileLoginHandler.getOnlineDuelPlayerCount"),
+              std::string::npos);
     EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
     EXPECT_EQ(err.written().find("[ERROR]"), std::string::npos) << err.written();
 }
