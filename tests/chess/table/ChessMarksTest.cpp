@@ -75,6 +75,69 @@ class ChessMarksTest : public zt::test::TableTest {
         run(4000);
     }
 
+    /// The user's turn, with nothing left moving on the board.
+    bool myTurnSettled() const {
+        return table->engine->currentPosition == "SOUTH" && table->currentPlayerPosition == "SOUTH" &&
+               !table->endedMatch && !table->showingPiecePromotion && table->animTimeline->getChildren().empty();
+    }
+    std::set<int> marked() const {
+        std::set<int> out;
+        for (const auto& mark : table->squareBorders) out.insert(mark->boardPos);
+        return out;
+    }
+    /// The screen squares the controller's "onPlay" takes the piece on the square to.
+    std::set<int> accepted(int square) const {
+        auto& engine = *table->engine;
+        auto& board = *engine.board;
+        const int from = engine.convertPosition(square);
+        std::set<int> out;
+        for (int t = 0; t < 64; ++t) {
+            const Move m = board.getMove(from, engine.convertPosition(t), "Q");
+            if (!m.isSet() || !board.makemove(m)) continue;
+            board.takeback();
+            out.insert(t);
+        }
+        return out;
+    }
+    /// Every own piece tapped in turn: its marks are the moves the controller makes. Returns the
+    /// (piece, mark) pairs seen.
+    std::vector<std::pair<int, int>> checkEveryPiece() {
+        std::vector<std::pair<int, int>> moves;
+        for (int s = 0; s < 64; ++s) {
+            auto piece = table->getPieceAt(s);
+            if (!piece || !piece->myPiece) continue;
+            tapSquare(s);
+            run(100);
+            const std::set<int> shown = marked();
+            EXPECT_EQ(shown, accepted(s)) << "the piece on " << s << " after " << table->engine->notations.size()
+                                          << " moves";
+            for (int t : shown) moves.emplace_back(s, t);
+        }
+        return moves;
+    }
+    /// The move by taps: the piece, its mark, and the queen when the chooser asks.
+    void playByTaps(int from, int to) {
+        tapSquare(from);
+        run(100);
+        tapSquare(to);
+        run(300);
+        if (table->showingPiecePromotion && table->promotionChooser) {
+            run(2000);
+            std::function<pf::DisplayObjectPtr(const pf::DisplayObjectContainer&)> find =
+                [&](const pf::DisplayObjectContainer& c) -> pf::DisplayObjectPtr {
+                for (const auto& child : c.children()) {
+                    if (child->name() == "queenSelect") return child;
+                    if (auto cc = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(child))
+                        if (auto found = find(*cc)) return found;
+                }
+                return nullptr;
+            };
+            auto queen = find(*table->promotionChooser);
+            ASSERT_TRUE(queen && host.tapObject(*queen));
+            run(300);
+        }
+    }
+
     std::shared_ptr<ChessGameScreen> table;
 };
 
@@ -108,6 +171,38 @@ TEST_F(ChessMarksTest, ASecondQuickTapOnTheSelectedPieceKeepsItSelectedAndSendsN
     run(600);
     ASSERT_EQ(table->engine->notations.size(), 1u);
     EXPECT_EQ(table->engine->notations[0], "e4");
+}
+
+// Games from seeds, the user with white and with black: at every turn of the user each of his
+// pieces is tapped and its marks compared with the controller's moves, then one of the marked moves,
+// drawn from the seed, is made by taps and must be made.
+TEST_F(ChessMarksTest, OverSelfPlayedGamesEveryMarkIsAMoveAndEveryMoveIsMarked) {
+    connect();
+    int positions = 0;
+    for (uint32_t seed : {11u, 12u, 13u, 14u}) {
+        const bool white = seed % 2 == 1;
+        ASSERT_NO_FATAL_FAILURE(openTraining("easy", white));
+        table->engine->setSearchSeed(seed, 4000);
+        uint32_t draw = seed;
+        for (int turn = 0; turn < 30; ++turn) {
+            for (int t = 0; t < 150 && !myTurnSettled() && !table->endedMatch; ++t) run(100);
+            if (table->endedMatch) break;
+            ASSERT_TRUE(myTurnSettled()) << "turn " << turn;
+            ++positions;
+            const auto moves = checkEveryPiece();
+            ASSERT_FALSE(moves.empty()) << "no marked move while the game goes on";
+            draw = draw * 1103515245u + 12345u;
+            const auto [from, to] = moves[(draw >> 8) % moves.size()];
+            const size_t before = table->engine->notations.size();
+            ASSERT_NO_FATAL_FAILURE(playByTaps(from, to));
+            ASSERT_EQ(table->engine->notations.size(), before + 1) << "the marked move " << from << ">" << to;
+            EXPECT_FALSE(stripShows(table->getString("invalidPlay")));
+        }
+        table->close(false);
+        table.reset();
+        run(100);
+    }
+    EXPECT_GT(positions, 80);
 }
 
 }  // namespace
