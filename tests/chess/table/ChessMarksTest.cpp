@@ -13,7 +13,7 @@
 #include "chess/system/ChessSystem.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/TextField.h"
-#include "support/TrainingSetup.h"
+#include "support/AppTrainingTable.h"
 
 using namespace zt;
 
@@ -23,14 +23,12 @@ class ChessMarksTest : public zt::test::TableTest {
   protected:
     ChessMarksTest() {
         ChessClips::registerAll();
-        ResourceBundle::offlineGames = "chess";
         zt::test::signIn();
-        zt::test::showTrainingSetup("chess");
-        LobbySelection::selectedGameType = "chess";
     }
     ~ChessMarksTest() override {
         if (table && table->parentScreen()) table->close(false);
         LobbySelection::selectedGameType.reset();
+        GameFactory::currentGame.reset();
     }
     void run(int ms) {
         for (int t = 0; t < ms; t += 20) {
@@ -59,8 +57,8 @@ class ChessMarksTest : public zt::test::TableTest {
     }
     /// A training table, its level and the colour chosen by taps; the user's first turn shown.
     void openTraining(const std::string& level, bool white) {
-        table = GameScreen::make<ChessGameScreen>("CHESS", "TREINO", "p1", pf::Value::null(), true, false);
-        root->addScreen(table);
+        table = zt::test::openAppTrainingTable<ChessGameScreen>(*root, "CHESS");
+        ASSERT_TRUE(table);
         run(1500);
         auto dialog = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
             table->guiLayer->getChildByName("BotDificultyDialog"));

@@ -14,7 +14,7 @@
 #include "damas/system/DamasSystem.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/TextField.h"
-#include "support/TrainingSetup.h"
+#include "support/AppTrainingTable.h"
 
 using namespace zt;
 using zt::damas::Checkers;
@@ -27,14 +27,12 @@ class DamasMarksTest : public zt::test::TableTest {
     DamasMarksTest() {
         ChessClips::registerAll();
         DamasClips::registerAll();
-        ResourceBundle::offlineGames = "damas";
         zt::test::signIn();
-        zt::test::showTrainingSetup("damas");
-        LobbySelection::selectedGameType = "damas";
     }
     ~DamasMarksTest() override {
         if (table && table->parentScreen()) table->close(false);
         LobbySelection::selectedGameType.reset();
+        GameFactory::currentGame.reset();
     }
     void run(int ms) {
         for (int t = 0; t < ms; t += 20) {
@@ -48,8 +46,8 @@ class DamasMarksTest : public zt::test::TableTest {
     }
     /// A training table and its level by taps; the first game laid out.
     void openTraining(const std::string& level) {
-        table = GameScreen::make<DamasGameScreen>("DAMAS", "TREINO", "p1", pf::Value::null(), true, false);
-        root->addScreen(table);
+        table = zt::test::openAppTrainingTable<DamasGameScreen>(*root, "DAMAS");
+        ASSERT_TRUE(table);
         run(1500);
         auto dialog = table->guiLayer->getChildByName("BotDificultyDialog");
         ASSERT_TRUE(dialog);
