@@ -1,12 +1,12 @@
 // The checkers table's match flow: the move display (targets of the selected piece and the marks of
-// due captures, judged by the rules on the table's board and switched by the hints setting), turns and the turn bar, messages, the end of a
-// match with the shared end screen, the teardown and the staff's chat word.
+// due captures, judged by the rules on the table's board and switched by the hints setting), turns and the
+// turn bar, messages, the end of a match with the shared end screen, the teardown and the staff's chat word.
 #include <set>
 
 #include "avatar/Avatar.h"
 #include "damas/DamasBoardGeometry.h"
-#include "damas/DamasMoveTargets.h"
 #include "damas/DamasGameScreen.h"
+#include "damas/DamasMoveTargets.h"
 #include "damas/system/DamasSystem.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
@@ -53,9 +53,9 @@ DamasMoveTargets DamasGameScreen::movesFor() const {
         auto piece = pieceAt(n);
         if (!piece) continue;
         auto crown = piece->getChildByName("crown");
-        board[static_cast<size_t>(n)] = {isMyPiece(piece) ? DamasMoveTargets::Owner::Mine
-                                                          : DamasMoveTargets::Owner::Theirs,
-                                         crown && crown->visible()};
+        board[static_cast<size_t>(n)] = {
+            isMyPiece(piece) ? DamasMoveTargets::Owner::Mine : DamasMoveTargets::Owner::Theirs,
+            crown && crown->visible()};
     }
     DamasMoveTargets moves(board, capturingPiece);
     // A due capture offers no more than the landings the controller announced.

@@ -29,7 +29,8 @@ DamasMoveTargets::DamasMoveTargets(const Board& board, std::optional<int> captur
             board[static_cast<size_t>(*capturing)].owner == Owner::Mine) {
             // The sequence goes on from where the last capture landed, and only from there.
             const Coordinate at = Coordinate::converToAICoordinate(*capturing);
-            game.lastMove = Move(at, at, at, Checkers::PLAYER_ONE, board[static_cast<size_t>(*capturing)].king);
+            game.lastMove =
+                Move(at, at, at, Checkers::PLAYER_ONE, board[static_cast<size_t>(*capturing)].king);
             game.pieceMustPerformJump = at;
         }
         steps_ = game.getPossibleMovess(game.hadJump());
@@ -48,7 +49,8 @@ std::set<int> DamasMoveTargets::targets(int from) const {
 }
 
 bool DamasMoveTargets::capturesDue() const {
-    return !steps_.empty() && std::all_of(steps_.begin(), steps_.end(), [](const Move& m) { return m.captures(); });
+    return !steps_.empty() &&
+           std::all_of(steps_.begin(), steps_.end(), [](const Move& m) { return m.captures(); });
 }
 
 std::set<int> DamasMoveTargets::capturers() const {

@@ -50,7 +50,8 @@ void ParchisGameScreen::selectPiece(const pf::MovieClipPtr& piece) {
     // The destination is marked when the referee takes the move; a barrier is shown only when it is
     // another player's pair that stops it.
     showHighlight = moveRule(currentRoll).allows(id);
-    barrierOnTile = !showHighlight && path.barrierOnTile > 0 && !ownPair(path.barrierOnTile) ? path.barrierOnTile : -1;
+    barrierOnTile =
+        !showHighlight && path.barrierOnTile > 0 && !ownPair(path.barrierOnTile) ? path.barrierOnTile : -1;
     hideTileSelections();
     const int goal = isParchis() ? 100 : 76;
     if (tile == goal) return;

@@ -14,7 +14,8 @@ ParchisMoveRule::ParchisMoveRule(const std::string& gameType, const ParchisTileM
     r.setGameType(gameType);
     const ParchisBoard& b = r.board();
     r.boardTiles.assign(static_cast<size_t>(b.maxTile() + 1), {});
-    for (int p = 0; p < ParchisBoard::PLAYERS; ++p) r.pieceTiles(p).assign(ParchisBoard::PIECES, ParchisBoard::HOME);
+    for (int p = 0; p < ParchisBoard::PLAYERS; ++p)
+        r.pieceTiles(p).assign(ParchisBoard::PIECES, ParchisBoard::HOME);
     for (int t = 1; t <= ParchisTileMap::TILES; ++t)
         for (const auto& id : tiles.at(t)) {
             const auto piece = ParchisBoard::parsePiece(ids_.pieceToServer(id));
@@ -24,7 +25,8 @@ ParchisMoveRule::ParchisMoveRule(const std::string& gameType, const ParchisTileM
                 continue;
             }
             r.pieceTiles(piece->first)[static_cast<size_t>(piece->second)] = *tile;
-            r.boardTiles[static_cast<size_t>(*tile)].push_back(ParchisBoard::pieceId(piece->first, piece->second));
+            r.boardTiles[static_cast<size_t>(*tile)].push_back(
+                ParchisBoard::pieceId(piece->first, piece->second));
         }
     const auto mover = ParchisBoard::parsePiece(ids_.pieceToServer("P" + std::to_string(screenPlayer) + "1"));
     player_ = mover ? mover->first : -1;

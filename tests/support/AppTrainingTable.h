@@ -24,7 +24,8 @@ std::shared_ptr<Table> openAppTrainingTable(Screen& root, const std::string& gam
     ResourceBundle::offlineGames = game;
     showTrainingSetup(game);
     LobbySelection::selectedGameType = game;
-    auto table = std::dynamic_pointer_cast<Table>(GameFactory::createScreen(gameType, "p1", "TREINO", pf::Value::null()));
+    auto table = std::dynamic_pointer_cast<Table>(
+        GameFactory::createScreen(gameType, "p1", "TREINO", pf::Value::null()));
     EXPECT_TRUE(table) << gameType;
     if (table) root.addScreen(table);
     return table;

@@ -119,7 +119,8 @@ std::optional<ParchisSystem::Refusal> ParchisSystem::laterRefusal(int i, int req
     if (b.isParchis() && from != ParchisBoard::HOME) {
         const int index = b.pathIndex(p, from);
         for (int k = index + 1; k <= index + v; ++k)
-            if (blockingPair(b.path(p)[static_cast<size_t>(k)], p)) return Refusal{"parchisBarrierChooseAnother", {}};
+            if (blockingPair(b.path(p)[static_cast<size_t>(k)], p))
+                return Refusal{"parchisBarrierChooseAnother", {}};
     }
     if (fullTile(*dest, p) && !capturingExit(p, i, *dest)) return Refusal{"parchisAlreadyHave2Pieces", {}};
     if (requested != *dest) return Refusal{"invalidPlay", {}};
@@ -153,8 +154,8 @@ bool ParchisSystem::requestMove(const std::string& pieceId, const std::string& t
     if (const auto later = laterRefusal(i, *requested)) {
         if (later->key == "invalidPlay" && dest && *dest != tileOf(p, i) && *requested != *dest)
             // A stale or altered request: refused, so that the table gives the user the controls back.
-            parchisLog().warn("Refused a move of " + pieceId + " to " + tileText + ": the value takes it to " +
-                              std::to_string(*dest));
+            parchisLog().warn("Refused a move of " + pieceId + " to " + tileText +
+                              ": the value takes it to " + std::to_string(*dest));
         return refuse(later->key, later->args), false;
     }
     movePiece(p, i, *dest, false);

@@ -9,8 +9,8 @@
 #include "../../graphics/table/TableFixture.h"
 #include "backgammon/BackgammonClips.h"
 #include "backgammon/BackgammonGameScreen.h"
-#include "backgammon/system/BackgammonSystem.h"
 #include "backgammon/system/BackgammonError.h"
+#include "backgammon/system/BackgammonSystem.h"
 #include "platform/display/TextField.h"
 #include "support/AppTrainingTable.h"
 #include "utils/Random.h"
@@ -73,7 +73,8 @@ TEST_F(BackgammonMarksTest, NoMarkerStandsInTheTrayWhileCheckersAreOutsideHomeAn
     advance(300);
     EXPECT_TRUE(shown("highlight1"));
     EXPECT_TRUE(shown("invalido2"));
-    for (const char* kind : {"highlight", "captura", "invalido"}) EXPECT_FALSE(shown(kind + std::string("3")));
+    for (const char* kind : {"highlight", "captura", "invalido"})
+        EXPECT_FALSE(shown(kind + std::string("3")));
     // The blocked 5 answers a tap with the message and sends nothing.
     ASSERT_TRUE(host.tapObject(*table->getObj("invalido2")));
     advance(300);

@@ -42,7 +42,8 @@ class ChessMarksTest : public zt::test::TableTest {
     }
     /// A finger pressed on one square, moved in steps onto another and lifted there.
     void drag(int from, int to) {
-        const pf::Point a = zt::test::chessSquarePoint(*table, from), b = zt::test::chessSquarePoint(*table, to);
+        const pf::Point a = zt::test::chessSquarePoint(*table, from),
+                        b = zt::test::chessSquarePoint(*table, to);
         host.pointerDown(a.x, a.y);
         for (int i = 1; i <= 5; ++i) {
             host.pointerMove(a.x + (b.x - a.x) * i / 5, a.y + (b.y - a.y) * i / 5);
@@ -76,7 +77,8 @@ class ChessMarksTest : public zt::test::TableTest {
     /// The user's turn, with nothing left moving on the board.
     bool myTurnSettled() const {
         return table->engine->currentPosition == "SOUTH" && table->currentPlayerPosition == "SOUTH" &&
-               !table->endedMatch && !table->showingPiecePromotion && table->animTimeline->getChildren().empty();
+               !table->endedMatch && !table->showingPiecePromotion &&
+               table->animTimeline->getChildren().empty();
     }
     std::set<int> marked() const {
         std::set<int> out;
@@ -107,8 +109,8 @@ class ChessMarksTest : public zt::test::TableTest {
             tapSquare(s);
             run(100);
             const std::set<int> shown = marked();
-            EXPECT_EQ(shown, accepted(s)) << "the piece on " << s << " after " << table->engine->notations.size()
-                                          << " moves";
+            EXPECT_EQ(shown, accepted(s))
+                << "the piece on " << s << " after " << table->engine->notations.size() << " moves";
             for (int t : shown) moves.emplace_back(s, t);
         }
         return moves;

@@ -208,9 +208,9 @@ TEST_F(DamasTableTest, AKingFliesAlongItsDiagonalsAndADueCaptureIsItsOnlyTarget)
     ASSERT_TRUE(s.run(start(true)));
     // Clear 4 and 9 (the user's own men go to 12 and 13), crown the man on 0: its diagonal runs
     // 4, 9 and stops at the own man on 13.
-    ASSERT_TRUE(s.run({send("movePieceTo", {12, 9}), send("movePieceTo", {13, 4}), send("crownPiece", {0}),
-                       wait(600), send("setCurrentPlayer", {"SOUTH"}), act("tap 0", [&] { tapSquare(0); }),
-                       wait(600)}));
+    ASSERT_TRUE(
+        s.run({send("movePieceTo", {12, 9}), send("movePieceTo", {13, 4}), send("crownPiece", {0}), wait(600),
+               send("setCurrentPlayer", {"SOUTH"}), act("tap 0", [&] { tapSquare(0); }), wait(600)}));
     EXPECT_TRUE(lit(4));
     EXPECT_TRUE(lit(9));
     EXPECT_FALSE(lit(13));

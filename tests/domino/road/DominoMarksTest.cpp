@@ -84,7 +84,8 @@ TEST_P(DominoMarksTest, OverSelfPlayedGamesTheShadesAndEndPreviewsAreTheReferees
             if (shownOnStage(table->passButton)) {
                 host.tapObject(*table->passButton);
                 advance(1000);
-            } else if (table->buyBox.isOpen() && table->buyBox.box() && table->buyBox.box()->currentFrame() == 17)
+            } else if (table->buyBox.isOpen() && table->buyBox.box() &&
+                       table->buyBox.box()->currentFrame() == 17)
                 for (int i = 1; i <= table->buyBox.maxTrashPieces(); ++i)
                     if (auto slot = table->buyBox.slot(i); shownOnStage(slot) && slot->mouseEnabled()) {
                         host.tapObject(*slot);
@@ -102,8 +103,8 @@ TEST_P(DominoMarksTest, OverSelfPlayedGamesTheShadesAndEndPreviewsAreTheReferees
             host.tap(at.x, at.y);
             advance(300);
             for (int side : {DominoGameScreen::LEFT_SIDE, DominoGameScreen::RIGHT_SIDE}) {
-                const bool shown = shownOnStage(
-                    table->getObj(side == DominoGameScreen::LEFT_SIDE ? "leftPiecePreview" : "rightPiecePreview"));
+                const bool shown = shownOnStage(table->getObj(
+                    side == DominoGameScreen::LEFT_SIDE ? "leftPiecePreview" : "rightPiecePreview"));
                 EXPECT_EQ(shown, accepts(tile->getID(), side))
                     << GetParam() << " tile " << tile->getID() << " side " << side << " at turn " << turns;
                 previews += shown ? 1 : 0;
@@ -127,7 +128,8 @@ TEST_P(DominoMarksTest, OverSelfPlayedGamesTheShadesAndEndPreviewsAreTheReferees
         const auto to = lineCentre();
         host.tap(to.x, to.y);
         advance(1500);
-        EXPECT_GT(table->engine->tablePieces.size(), before) << GetParam() << " " << chosen->getID() << " not laid";
+        EXPECT_GT(table->engine->tablePieces.size(), before)
+            << GetParam() << " " << chosen->getID() << " not laid";
     }
     EXPECT_TRUE(table->endedMatch || table->engine->matchEnded);
     EXPECT_GE(turns, 5);

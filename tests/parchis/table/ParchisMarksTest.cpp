@@ -50,14 +50,15 @@ class ParchisMarksTest : public zt::test::TableTest {
         const auto dest = r.destination(0, piece->second, r.currentDiceRoll);
         if (!dest) return false;
         ParchisSystem::registerSaveClasses();
-        auto copy = SaveGame::decodeSystem(
-                        SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(table->engine))))
-                        .recordAs<ParchisSystem>();
+        auto copy =
+            SaveGame::decodeSystem(
+                SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(table->engine))))
+                .recordAs<ParchisSystem>();
         return copy && copy->requestMove(pieceId, std::to_string(*dest));
     }
     bool userToMove() const {
-        return table->isMyTurn() && table->engine->waitingForMove() && table->engine->currentPlayerIndex == 0 &&
-               !table->canRoll;
+        return table->isMyTurn() && table->engine->waitingForMove() &&
+               table->engine->currentPlayerIndex == 0 && !table->canRoll;
     }
     void openTraining(const std::string& gameType, uint32_t seed) {
         table = zt::test::openAppTrainingTable<ParchisGameScreen>(*root, gameType);
@@ -139,8 +140,9 @@ TEST_F(ParchisMarksTest, OverSelfPlayedGamesTheMarkedDestinationIsTheRefereesMov
                 const std::string id = table->selectedPiece->name().substr(6);  // "peca_p11" → "11"
                 const bool marked = destinationMark() != nullptr;
                 const bool taken = accepts("P" + id);
-                EXPECT_EQ(marked, taken) << gameType << " piece P" << id << " on " << table->getTileOfPiece("P" + id)
-                                         << " roll " << table->currentRoll << " at choice " << choices;
+                EXPECT_EQ(marked, taken)
+                    << gameType << " piece P" << id << " on " << table->getTileOfPiece("P" + id) << " roll "
+                    << table->currentRoll << " at choice " << choices;
                 if (marked) movable.push_back(piece);
                 if (!taken) ++refusedPieces;
             }
