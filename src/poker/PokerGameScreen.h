@@ -110,6 +110,17 @@ class PokerGameScreen : public GameScreen {
     std::vector<CardPtr> handOf(const std::string& seat) const;
     /// A seat letter the server sent: one of "A" to "H", or logged and refused.
     bool knownSeat(const std::string& call, const std::string& seat) const;
+    /// A chip amount the server sent that the table can show (PokerAmountText), or logged and refused.
+    bool amountShown(const std::string& call, double amount) const;
+    /// A call of one poker game only (hold'em when texasCall): true at a table of that game, else
+    /// logged and refused.
+    bool forThisGame(const std::string& call, bool texasCall) const;
+    /// The seats a deal names that sit at this table, each once; the others are logged and left out.
+    std::vector<std::string> dealtSeats(const std::string& call, const pf::ListPtr& positions) const;
+    /// The code of the user's card i of a deal, or "" (logged) when it is missing or names no card.
+    std::string userCardCode(const std::string& call, const pf::ListPtr& codes, size_t i) const;
+    /// The seat's hand becomes these cards; earlier cards of the seat leave the table.
+    void holdCards(const std::string& seat, const std::vector<CardPtr>& cards);
 
     // ---------------------------------------------------------------- dealing and the change of cards
     void beginDistribution2(bool refresh);
@@ -123,6 +134,8 @@ class PokerGameScreen : public GameScreen {
     void refreshPlayerBet(const std::string& position, double bet);
     void endRefresh(double totalPot);
     void zerateAllPlayerBets();
+    /// Every effect badge and pot-star animation stopped and hidden.
+    void stopEffects();
     void resetPot();
     void resetBetSlider();
     void sortSouthHand(std::vector<CardPtr>& cards);
