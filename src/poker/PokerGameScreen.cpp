@@ -304,6 +304,7 @@ void PokerGameScreen::initScreen() {
             button->addEventListener(
                 pf::MouseEvent::CLICK, [this](pf::Event&) { toggleHandTypesDialog(); }, owner());
     }
+    raisePartsAboveCards();
     setTotalPotText(0, false);
     bar_.enableCheckboxes(false);
     bar_.enableBottomBar(false);

@@ -284,8 +284,7 @@ void PokerGameScreen::distributePokerClassic(const pf::ListPtr& positions, const
                 group,
                 [this, alive, card, seat, faceUp] {
                     if (!alive.alive() || !gameScreen) return;
-                    gameScreen->addChild(card);
-                    raiseAboveCards(seat);
+                    putCardOnTable(card);
                     card->setVisible(true);
                     card->setRotation(0);
                     if (bar_.amIEnabled()) {

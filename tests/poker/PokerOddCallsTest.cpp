@@ -78,6 +78,19 @@ TEST_F(PokerOddCallsTest, ADealLeavesOnlyTheCardsTheServerDealt) {
                  wait(3000),
                  check("the next hand shows the eight cards of its deal and no other",
                        [&] { return onlyDealtCards(*t, 8) && t->handOf("A")[0]->value() == "p02"; }),
+                 check("the cards lie over the bet bar and under the seats' boxes, avatars and buttons",
+                       [&] {
+                           auto& table = *t->gameScreen;
+                           const int bar = table.getChildIndex(t->getObj("button_run"));
+                           for (const auto& card : cardsShown(*t)) {
+                               const int at = table.getChildIndex(card);
+                               if (at < bar) return false;
+                               for (const auto& part : t->partsAboveCards())
+                                   if (part->parent() == &table && table.getChildIndex(part) < at)
+                                       return false;
+                           }
+                           return true;
+                       }),
              })));
     const std::string log = console.written();
     for (const char* line :
