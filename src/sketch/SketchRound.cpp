@@ -143,6 +143,9 @@ void SketchRound::showChooseWordDialog(const std::vector<std::string>& words) {
         const bool offered = !words_[static_cast<size_t>(i)].empty();
         if (button) button->setVisible(offered);
         if (auto points = overlay->getChildByName("points" + n)) points->setVisible(offered);
+        // Each word has its two stars.
+        for (int s = 2 * i + 1; s <= 2 * i + 2; ++s)
+            if (auto star = overlay->getChildByName("star" + std::to_string(s))) star->setVisible(offered);
     }
     countdown_.cancel();
     countdownTick(CHOICE_SECONDS);

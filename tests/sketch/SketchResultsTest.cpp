@@ -113,7 +113,7 @@ TEST_F(SketchResultsTest, TheWordChoiceOffersOnlyTheWordsGivenAndAccentedLetters
          third = o->getChildByName("word3");
     EXPECT_TRUE(first->visible());
     EXPECT_EQ(textIn(first, "word"), "Árvore");
-    for (const char* gone : {"word2", "word3", "points2", "points3"})
+    for (const char* gone : {"word2", "word3", "points2", "points3", "star3", "star6"})
         EXPECT_FALSE(o->getChildByName(gone)->visible()) << gone;
     // A tap where the missing words' buttons would stand chooses nothing.
     const pf::Point where = pf::HeadlessHost::centerOf(*second);
