@@ -207,7 +207,8 @@ MovieClipPtr dragPicture() {
 
 MovieClipPtr trashPicture() {
     auto mc = pictureClip("trash", 20);
-    auto pile = ClipArt::roundRect(48, 66, 8, 0xFFFFFF, 0.35, 2, 0xFFFFFF);
+    // The discard pile's place, drawn so that it shows on the white panel.
+    auto pile = ClipArt::roundRect(48, 66, 8, 0xE6E9EF, 1, 2, 0x9AA0AC);
     pile->setX(60);
     pile->setY(24);
     mc->placeChild(pile);

@@ -286,15 +286,62 @@ void ConquianTutorial::arrowAtCard(const std::string& code) {
     removeArrow();
     tutorialArrow = TableTutorialClips::pointer("TutorialArrow");
     // The card may still be on its way (the hand is laid out again after a meld): the arrow follows it.
-    auto place = [arrow = std::weak_ptr<pf::MovieClip>(tutorialArrow), card = std::weak_ptr<Card>(card),
+    auto place = [this, arrow = std::weak_ptr<pf::MovieClip>(tutorialArrow), card = std::weak_ptr<Card>(card),
                   screen = std::weak_ptr<pf::DisplayObject>(table_.gameScreen)] {
         auto a = arrow.lock();
         auto c = card.lock();
         auto s = screen.lock();
         if (!a || !c || !s) return;
         const auto r = c->getBounds(s.get());
-        a->setX(r.x + r.width / 2);
-        a->setY(r.y - ARROW_GAP);
+        // Above the card (over its middle, else nearer one of its ends), unless a button of the set on
+        // the table stands there: then at its side, pointing at it from the right or from the left.
+        constexpr double W = 52, H = 74;
+        // How much of the place the buttons and the hand's other cards take.
+        auto covered = [&](const pf::Rectangle& place) {
+            double area = 0;
+            auto add = [&](const pf::DisplayObject& o) {
+                const pf::Rectangle overlap = o.getBounds(s.get()).intersection(place);
+                area += overlap.width * overlap.height;
+            };
+            if (auto& set = table_.actionButtonMC; set && set->stage())
+                for (const auto& b : set->children())
+                    if (b->visible()) add(*b);
+            for (const auto& other : table_.southHandList)
+                if (other != c) add(*other);
+            return area;
+        };
+        struct Spot {
+            double rotation, x, y;
+            pf::Rectangle area;
+        };
+        // The part of the card the next card of the hand leaves in view.
+        double shownRight = r.right();
+        const auto& hand = table_.southHandList;
+        if (auto at = std::find(hand.begin(), hand.end(), c); at != hand.end() && at + 1 != hand.end())
+            if (const auto next = (*(at + 1))->getBounds(s.get()); next.x > r.x && next.x < shownRight)
+                shownRight = next.x;
+        const double top = r.y - ARROW_GAP, sideY = r.y + r.height * 0.3;
+        auto above = [&](double tipX) { return Spot{0, tipX, top, {tipX - W / 2, top - H, W, H}}; };
+        const Spot spots[] = {
+            above((r.x + shownRight) / 2),
+            above(shownRight - 6),
+            above(r.x + 6),
+            {90, r.right() + ARROW_GAP, sideY, {r.right() + ARROW_GAP, sideY - W / 2, H, W}},
+            {-90, r.x - ARROW_GAP, sideY, {r.x - ARROW_GAP - H, sideY - W / 2, H, W}},
+        };
+        const Spot* chosen = &spots[0];
+        double least = -1;
+        for (const auto& spot : spots) {
+            const double area = covered(spot.area);
+            if (least < 0 || area < least) {
+                least = area;
+                chosen = &spot;
+            }
+            if (area == 0) break;
+        }
+        a->setRotation(chosen->rotation);
+        a->setX(chosen->x);
+        a->setY(chosen->y);
     };
     place();
     tutorialArrow->addEventListener(

@@ -279,9 +279,10 @@ MovieClipPtr Scala40Clips::scala40Screen(bool landscape) {
     area->setMouseChildren(false);
     mc->addChild(area);
     for (const auto& seat : SCALA40_SEATS) addScala40Seat(*mc, seat, landscape);
+    // In landscape the open button's pulse stays clear of a hand of 14 cards and of the hint switch.
     auto open = openButton();
     open->setX(landscape ? 1060 : 110);
-    open->setY(landscape ? 470 : 890);
+    open->setY(landscape ? 462 : 890);
     mc->addChild(open);
     auto sort = ClipArt::button("sort_button", 84, 44, 0x3F6FD8, "\u21C5", 22);
     sort->setX(landscape ? 1044 : 420);
@@ -289,7 +290,7 @@ MovieClipPtr Scala40Clips::scala40Screen(bool landscape) {
     mc->addChild(sort);
     auto help = helpButton();
     help->setX(landscape ? 1060 : 60);
-    help->setY(landscape ? 395 : 880);
+    help->setY(landscape ? 386 : 880);
     mc->addChild(help);
     auto dialog = suitDialog();
     dialog->setX(landscape ? 480 : 230);

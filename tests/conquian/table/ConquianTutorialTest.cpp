@@ -1,6 +1,9 @@
 // The first Conquián game on a device is a lesson: the engine deals the fixed lesson deal and the
 // table walks the user through it step by step, by taps at screen positions on what each step
 // points at, then hands the game back to the engine and plays on normally.
+#include <algorithm>
+#include <cmath>
+
 #include "../ConquianLessonTaps.h"
 #include "ConquianTableFixture.h"
 #include "graphics/screen/ToastPlayer.h"
@@ -217,13 +220,25 @@ TEST_P(ConquianTutorialLayoutTest, ThePanelLeavesTheCornerButtonsAndTheMeldsInVi
             for (const auto& meld : melds)
                 for (const auto& card : meld)
                     EXPECT_FALSE(meets(p, card->getBounds(stage))) << seat << " " << card->value();
-        // An arrow at a card stands over that card, also when the hand was laid out again after it came.
+        // An arrow at a card points at that card, also when the hand was laid out again after it came,
+        // and lies over none of the buttons.
         if (step == 3 || step == 8) {
             auto card = table->getCard(step == 3 ? "c07a07" : "p06a06");
-            ASSERT_TRUE(card && lesson().arrow());
-            const auto c = card->getBounds(stage), a = lesson().arrow()->getBounds(stage);
-            EXPECT_NEAR(a.x + a.width / 2, c.x + c.width / 2, 2);
-            EXPECT_LE(a.y + a.height, c.y + 1);
+            auto arrow = lesson().arrow();
+            ASSERT_TRUE(card && arrow && arrow->parent());
+            const auto c = card->getBounds(stage), a = arrow->getBounds(stage);
+            const pf::Point tip = arrow->parent()->localToGlobal({arrow->x(), arrow->y()});
+            const double dx = std::max({c.x - tip.x, 0.0, tip.x - c.right()});
+            const double dy = std::max({c.y - tip.y, 0.0, tip.y - c.bottom()});
+            EXPECT_LE(std::hypot(dx, dy), 8) << "the tip is at the card's edge";
+            EXPECT_FALSE(meets(a, c)) << "the arrow leaves the card in view";
+            if (auto& set = table->actionButtonMC; set && set->stage()) {
+                for (const auto& b : set->children()) {
+                    if (b->visible()) {
+                        EXPECT_FALSE(meets(a, b->getBounds(stage))) << b->name();
+                    }
+                }
+            }
             looked.insert(step);
         }
         if (step == 13) break;
