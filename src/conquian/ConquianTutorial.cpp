@@ -56,7 +56,10 @@ void ConquianTutorial::startTutorial() {
 }
 
 void ConquianTutorial::wireControls() {
-    // The forcing steps' panel is a panel of its own: its controls are wired when it comes.
+    // The panel of the later steps is a panel of its own: its controls are wired and labelled when it
+    // comes.
+    if (auto label = panel_.childAs<pf::TextField>("btnText"); label && label->text().empty())
+        label->setText(ResourceBundle::get("next"));
     panel_.passTaps("btnText");
     const pf::OwnerRef owner = table_.owner();
     panel_.tap("nextBtn", owner, [this](pf::Event& e) {
@@ -109,6 +112,7 @@ void ConquianTutorial::nextTutorial() {
     panel_.goTo(next);
     currentFrameTutorial = next;
     wireControls();
+    armNext(false);
     nextTutorialFrame(next);
 }
 

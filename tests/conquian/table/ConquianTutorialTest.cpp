@@ -7,6 +7,7 @@
 #include "../ConquianLessonTaps.h"
 #include "ConquianTableFixture.h"
 #include "graphics/screen/ToastPlayer.h"
+#include "platform/display/TextField.h"
 #include "support/ButtonsOver.h"
 
 using namespace zt;
@@ -210,6 +211,9 @@ TEST_P(ConquianTutorialLayoutTest, ThePanelLeavesTheCornerButtonsAndTheMeldsInVi
         SCOPED_TRACE("step " + std::to_string(step));
         auto panel = lesson().panel().child("panel");
         ASSERT_TRUE(panel);
+        auto label = lesson().panel().childAs<pf::TextField>("btnText");
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), ResourceBundle::get("next")) << "the next button keeps its word";
         const auto p = panel->getBounds(stage);
         for (const auto& b : test::cornerButtons(*table)) {
             if (b && b->stage() && b->visible()) {
