@@ -79,7 +79,8 @@ void GameFinalScreen::setGameLogo(const DisplayObjectPtr& logo, bool resize) {
     // Here the logo only names the game: it stands without its badge, which beside the footer's
     // buttons reads as one more button, and takes no touches.
     if (auto* clip = dynamic_cast<DisplayObjectContainer*>(logo.get())) {
-        if (auto plate = clip->getChildByName(GameLogoArt::PLATE)) clip->removeChild(plate.get());
+        // Hidden, not taken away: the logo keeps its measure and fits its place as the badge did.
+        if (auto plate = clip->getChildByName(GameLogoArt::PLATE)) plate->setVisible(false);
         clip->setMouseEnabled(false);
         clip->setMouseChildren(false);
     }

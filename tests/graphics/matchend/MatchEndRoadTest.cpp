@@ -119,7 +119,8 @@ TEST_F(MatchEndRoadTest, TheEndScreenShowsTheMatchsTimeAndItsGameLogoIsNoButton)
     auto logo = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(end->myLogo);
     ASSERT_TRUE(logo);
     EXPECT_TRUE(shownOnStage(logo));
-    EXPECT_FALSE(logo->getChildByName(GameLogoArt::PLATE));
+    auto plate = logo->getChildByName(GameLogoArt::PLATE);
+    EXPECT_TRUE(plate && !plate->visible());
     EXPECT_FALSE(tapWhereHit(logo));
 }
 
