@@ -44,8 +44,10 @@ BoardArt artOf(bool landscape) {
         // up.
         a.refs[0] = {962, 120}, a.refs[1] = {962, 296}, a.refs[2] = {962, 388}, a.refs[3] = {962, 566};
         a.refs[8] = {962, 320}, a.refs[9] = {962, 320};
-        // Spent dice rest in the tray column between the two trays, clear of the bar's checkers.
-        a.dice = {962, 342}, a.diceSouth = {440, 340}, a.diceNorth = {700, 300};
+        // Spent dice rest in the tray column between the two trays, clear of the bar's checkers; each
+        // side throws far enough from the bar that the roll-off's second die, set 80 beside the
+        // winner's, never lands on it.
+        a.dice = {962, 342}, a.diceSouth = {400, 340}, a.diceNorth = {760, 300};
         a.avatarSouth = {100, 520}, a.avatarNorth = {100, 345};
         a.buttons[0] = {1074, 250}, a.buttons[1] = {1074, 320}, a.buttons[2] = {1074, 390};
         a.doubles = {8, 186};
@@ -59,7 +61,7 @@ BoardArt artOf(bool landscape) {
         a.refs[0] = {120, 270}, a.refs[1] = {120, 270}, a.refs[2] = {120, 910}, a.refs[3] = {120, 910};
         a.refs[8] = {380, 910}, a.refs[9] = {380, 270};
         // Spent dice rest at the right end of the strip between the points, clear of the bar.
-        a.dice = {570, 590}, a.diceSouth = {200, 620}, a.diceNorth = {440, 560};
+        a.dice = {570, 590}, a.diceSouth = {165, 620}, a.diceNorth = {440, 560};
         a.avatarSouth = {80, 985}, a.avatarNorth = {80, 200};
         a.buttons[0] = {430, 985}, a.buttons[1] = {500, 985}, a.buttons[2] = {570, 985};
         a.doubles = {234, 5};
