@@ -211,8 +211,8 @@ void RoubamonteGameScreen::attachEngine() {
     pf::OwnerRef alive = owner();
     engine->setStepQueue([this, alive](int64_t delayMs, std::function<void()> step) {
         if (!alive.alive() || !animTimeline) return;
-        animTimeline->append(
-            pf::Tween::delayedCall(static_cast<double>(delayMs) / 1000.0, std::move(step), {.owner = owner()}));
+        animTimeline->append(pf::Tween::delayedCall(static_cast<double>(delayMs) / 1000.0, std::move(step),
+                                                    {.owner = owner()}));
     });
     TrainingGameFacts facts = RoubamonteTableFacts();
     CaptureTableParts::addTrainingHooks(*this, facts);

@@ -12,8 +12,8 @@
 #include "graphics/table/TableVotes.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/Stage.h"
-#include "platform/native/AdsKit.h"
 #include "platform/display/TextField.h"
+#include "platform/native/AdsKit.h"
 #include "savegame/SaveGame.h"
 #include "support/ShownBounds.h"
 #include "support/TrainingSetup.h"
@@ -705,7 +705,8 @@ TEST_F(ChessTableTest, UprightTheFootOfTheTableKeepsItsPartsApartAndAboveTheAdve
     for (size_t i = 0; i < parts.size(); ++i) {
         EXPECT_LE(parts[i].second.y + parts[i].second.height, advert + 0.5) << parts[i].first;
         for (size_t j = i + 1; j < parts.size(); ++j)
-            EXPECT_FALSE(parts[i].second.intersects(parts[j].second)) << parts[i].first << " / " << parts[j].first;
+            EXPECT_FALSE(parts[i].second.intersects(parts[j].second))
+                << parts[i].first << " / " << parts[j].first;
     }
     for (const char* text : {"south_name", "time_south"})
         EXPECT_LE(box(text).y + box(text).height, advert + 0.5) << text;

@@ -367,7 +367,8 @@ TEST_F(TrilhaTableTest, UprightTheUsersPictureStandsClearOfTheOpenDrawerAndAbove
         {"the drawer", shownBounds(*t->getObj("gaveta_south"))},
         {"the colour button", shownBounds(*t->getObj("botao_cor"))}};
     for (int i = 1; i <= 9; ++i)
-        others.push_back({"piece " + std::to_string(i), shownBounds(*t->getObj("peca_south" + std::to_string(i)))});
+        others.push_back(
+            {"piece " + std::to_string(i), shownBounds(*t->getObj("peca_south" + std::to_string(i)))});
     // The rows of taken pieces: a piece's room round each slot.
     for (const char* row : {"captured_south", "captured_north"})
         for (int i = 1; i <= 7; ++i) {
