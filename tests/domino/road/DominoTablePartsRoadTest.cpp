@@ -1,4 +1,5 @@
-// A domino hand in the app, lying and upright, as a user plays it by taps: every turn of the user the
+// A domino hand in the app, lying and upright, as a user plays it by taps (the tile, then the line's tile
+// at the end it goes to): every turn of the user the
 // boneyard box stands clear of the corner buttons, the side seats' pictures apart from the user's, and
 // the user's tiles (bought ones too) side by side, none over another; a "played" balloon names the seat
 // whose tile is being laid; at the end the panel leaves the tiles it reveals, and their pip totals, in
@@ -121,7 +122,7 @@ TEST_P(DominoTablePartsRoadTest, AHandShowsEveryPartClearOfTheOthersToItsEndOfHa
             std::hypot(a.x + a.width / 2 - b.x - b.width / 2, a.y + a.height / 2 - b.y - b.height / 2);
         EXPECT_GT(apart, 2 * std::max(a.width, b.width)) << seat << "'s picture stands beside the user's";
     }
-    int turns = 0, buys = 0, boughtChecked = 0, balloons = 0;
+    int turns = 0, buys = 0, boughtChecked = 0, balloons = 0, taps = 0;
     bool panelChecked = false;
     std::string lastBalloon;
     for (int step = 0; step < 6000 && !panelChecked; ++step) {
@@ -205,9 +206,20 @@ TEST_P(DominoTablePartsRoadTest, AHandShowsEveryPartClearOfTheOthersToItsEndOfHa
             const auto at = pf::HeadlessHost::centerOf(*tile);
             host.tap(at.x, at.y);
             advance(200);
-            const auto to = lineCentre();
+            // The table tap lands on the tile at the end where the selected tile goes, as a user taps it.
+            pf::Point to = lineCentre();
+            for (int side : {DominoGameScreen::LEFT_SIDE, DominoGameScreen::RIGHT_SIDE})
+                if (auto end = table->line.chain().getLastPlayedPiece(side);
+                    end && table->checkValidPlay(tile, side, false)) {
+                    to = pf::HeadlessHost::centerOf(*end);
+                    break;
+                }
+            const size_t before = table->hands["SOUTH"].size();
             host.tap(to.x, to.y);
             advance(100);
+            EXPECT_TRUE(table->isPlayProcessing || table->hands["SOUTH"].size() < before)
+                << "the tap on the line did not play " << tile->getID();
+            ++taps;
             continue;
         }
         if (table->buyBox.isOpen() && table->buyBox.box()->currentFrame() == 17)
@@ -223,6 +235,7 @@ TEST_P(DominoTablePartsRoadTest, AHandShowsEveryPartClearOfTheOthersToItsEndOfHa
     EXPECT_GT(turns, 1);
     EXPECT_GT(balloons, 2);
     EXPECT_GT(buys, 0);
+    EXPECT_GT(taps, 1);
     EXPECT_GT(boughtChecked, 0);
 }
 
