@@ -296,7 +296,9 @@ void WindowHost::handle(const SDL_Event& e) {
         case SDL_MOUSEWHEEL: {
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
-            in.wheel(x / viewScale_, y / viewScale_, e.wheel.y * 3);
+            // One unit a notch, as a phone's runtime gives a mouse wheel: the lists decide how far
+            // a unit moves them.
+            in.wheel(x / viewScale_, y / viewScale_, e.wheel.y);
             break;
         }
         case SDL_FINGERDOWN:

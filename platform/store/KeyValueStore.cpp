@@ -93,6 +93,12 @@ KeyValueStore::KeyValueStore(std::string_view name, std::string folder) {
     open();
 }
 
+bool KeyValueStore::exists(std::string_view name, std::string folder) {
+    if (folder.empty()) folder = KeyValueStore::folder();
+    std::error_code ec;
+    return fs::exists(fs::path(folder) / sanitizeName(name), ec);
+}
+
 KeyValueStore::~KeyValueStore() {
     close();
 }

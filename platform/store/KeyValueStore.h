@@ -55,6 +55,9 @@ class KeyValueStore {
     /// The file set aside when this store was opened, or empty.
     const std::string& setAsidePath() const { return setAside_; }
 
+    /// Whether the store file of that name (sanitised) is in the folder (the store folder when
+    /// empty); makes nothing.
+    static bool exists(std::string_view name, std::string folder = {});
     /// The folder of store files: the one set by setFolder, else the
     /// environment variable ZT_STORE_DIR, else "$XDG_DATA_HOME/ztgames"
     /// (default "~/.local/share/ztgames"). Created when missing.

@@ -97,6 +97,9 @@ void MenuAppSeams::install() {
     };
     h.messagingStatus = [] { return Falatrix::status; };
     h.setMessagingStatus = [](const std::string& status) { Falatrix::status = status; };
+    h.playNowComesFirst = [](const std::string& game) {
+        return GameChoiceScreen::mustShowPlayNowOverlay(game);
+    };
     MenuSeams::set(std::move(h));
     // The web pages of the in-game menu and of the share sheet open through the lobby's page opener.
     auto& menu = GameMenuSeams::hooks();

@@ -128,6 +128,10 @@ class BackgammonGameScreen : public GameScreen {
     int getTileIndex(const Clip& piece) const;
     /// The user's entries as last placed (tests and the suggestion read them).
     const std::vector<BackgammonMoveTargets::Target>& shownTargets() const { return targets_; }
+    /// The user's destinations judged on the screen's own board and dice.
+    BackgammonMoveTargets movesFor() const;
+    /// The user moves from 24 toward 1 (entering from 25).
+    bool userMovesDown() const;
 
     // ---------------------------------------------------------------- dice
     void sweepstakePlayer(const std::string& pos);
@@ -198,7 +202,6 @@ class BackgammonGameScreen : public GameScreen {
     BackgammonBoardLayout layout() const;
     std::string sideOf(const Clip& piece) const;
     bool isSouth(const Clip& piece) const { return sideOf(piece) == "SOUTH"; }
-    bool userMovesDown() const;
     pf::TweenPtr animatePiece(const Clip& piece, int tile, const std::string& side, int index, bool bearOff,
                               bool creation);
     void placeDropZones();
@@ -208,7 +211,6 @@ class BackgammonGameScreen : public GameScreen {
     std::vector<Clip> checkers() const;
     std::string colourOf(const std::string& seat, int palette) const;
     // BackgammonGameScreenSelection.cpp
-    BackgammonMoveTargets movesFor() const;
     Clip markerOf(const std::string& kind, int entry) const;
     void highlightClicked(pf::MouseEvent& e);
     void propagatePlay(const pf::DisplayObjectPtr& target, int entry, int zonePoint);

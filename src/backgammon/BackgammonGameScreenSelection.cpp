@@ -120,15 +120,15 @@ std::vector<std::string> BackgammonGameScreen::highlightPossibleMovements(int po
                                                                             : "invalido";
         auto marker = markerOf(kind, t.entry);
         if (!marker) continue;
-        if (t.hasTile) {
+        // Every marker shown answers a tap: a move, or the message of a refused one.
+        if (t.shown)
             marker->on<pf::MouseEvent>(
                 pf::MouseEvent::CLICK,
                 [this, alive](pf::MouseEvent& e) {
                     if (alive.alive()) highlightClicked(e);
                 },
                 alive);
-            enableDragEvent(t.destination);
-        }
+        if (t.hasTile) enableDragEvent(t.destination);
         if (auto label = std::dynamic_pointer_cast<pf::TextField>(marker->getChildByName("numero"))) {
             label->setText(t.label);
             label->setVisible(t.labelShown);

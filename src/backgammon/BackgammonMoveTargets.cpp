@@ -65,7 +65,6 @@ std::vector<BackgammonMoveTargets::Target> BackgammonMoveTargets::targets(int po
     const bool bearOff = canBearOff();
     const bool isDouble = dice_.isDouble();
     int blocked = 0;
-    bool bearOffShown = false;
     for (size_t n = 0; n < entries.size(); ++n) {
         Target t;
         t.entry = static_cast<int>(n) + 1;
@@ -107,14 +106,25 @@ std::vector<BackgammonMoveTargets::Target> BackgammonMoveTargets::targets(int po
             t.label = std::to_string(t.value);
         t.labelShown = !(bar.mine && bar.count >= 2 && combined);
         t.slot = t.isBearOff() ? bearOffCount_ : (t.kind == Kind::Capture ? 0 : there.count);
-        if (atOrBeyond) {
-            t.shown = !bearOffShown;
-            bearOffShown = true;
-        }
+        // Without the right to bear off, or for a combined step beyond the edge, the tray is no
+        // destination at all: no marker stands there.
+        if ((atOrBeyond && !bearOff) || (beyond && combined)) t.shown = false;
         out.push_back(t);
     }
     refuseWhatTheDiceForbid(point, out);
+    showOneBearOff(out);
     return out;
+}
+
+void BackgammonMoveTargets::showOneBearOff(std::vector<Target>& targets) {
+    // One marker stands at the tray: the first that bears off, else the first refused one.
+    Target* chosen = nullptr;
+    for (auto& t : targets) {
+        if (!t.shown || !(t.destination <= 0 || t.destination >= 25)) continue;
+        if (!chosen || (chosen->kind == Kind::Invalid && t.kind != Kind::Invalid)) chosen = &t;
+    }
+    for (auto& t : targets)
+        if (t.destination <= 0 || t.destination >= 25) t.shown = &t == chosen;
 }
 
 std::vector<int> BackgammonMoveTargets::diceLeft() const {

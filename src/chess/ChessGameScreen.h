@@ -194,6 +194,8 @@ class ChessGameScreen : public GameScreen {
     void removeMark(SelectSquarePtr& mark);
     void wirePiece(const ChessPiecePtr& piece);
     bool isOwnTurn() const { return currentPlayerPosition == "SOUTH"; }
+    /// Sends a lifted piece back to its square: at once when it never left it, else by its slide.
+    void returnToSquare(const ChessPiecePtr& piece, int square);
 
     // pieces (ChessGameScreenPieces.cpp)
     void movePieceToPosition(const ChessPiecePtr& piece, int square,

@@ -1,5 +1,7 @@
 // The chess table's input: taps and drags on the own turn, pre-moves out of turn, selection,
 // hints, square marks and the applying of the controller's moves.
+#include <cmath>
+
 #include "chess/ChessBoardGeometry.h"
 #include "chess/ChessClips.h"
 #include "chess/ChessGameScreen.h"
@@ -73,12 +75,13 @@ void ChessGameScreen::boardClicked() {
     }
     auto standing = getPieceAt(s);
     if (standing && !lastDragedPiece) {
-        if (standing->myPiece && !standing->locked) {
+        if (!standing->myPiece) {
+            sendTarget(s);
+        } else if (!standing->locked) {
             lastDragedPieceInitPos = s;
             liftPiece(standing, s);
-        } else {
-            sendTarget(s);
         }
+        // An own piece still on its way is no target: a play onto its own square is never one.
         return;
     }
     sendTarget(s);
@@ -201,7 +204,7 @@ void ChessGameScreen::piecePreMouseUp() {
     lastPreDragedPiece->stopDrag();
     stopListening();
     // A pre-move never moves a piece: it goes back to its square.
-    movePieceToPosition(lastPreDragedPiece, lastPreDragedPieceInitPos);
+    returnToSquare(lastPreDragedPiece, lastPreDragedPieceInitPos);
     const int s = getClickedBoardPositionInt();
     if (s == -1 && !clickPiece) {
         // Let go off the board: the pre-move is dropped.
@@ -393,8 +396,21 @@ void ChessGameScreen::onInvalidMove(bool showErrorMsg) {
     if (captured) return;
     lastDragedPiece->stopDrag();
     if (!listeningPreMove_) stopListening();
-    movePieceToPosition(lastDragedPiece, lastDragedPieceInitPos);
+    returnToSquare(lastDragedPiece, lastDragedPieceInitPos);
     lastDragedPiece.reset();
+}
+
+void ChessGameScreen::returnToSquare(const ChessPiecePtr& piece, int square) {
+    if (!piece || !Geo::onBoard(square)) return;
+    const pf::Point at = Geo::piecePoint(square);
+    if (std::abs(piece->x() - at.x) < 0.5 && std::abs(piece->y() - at.y) < 0.5) {
+        // A tap never moved it: it stays, free to be pressed again at once (a return slide would
+        // lock it, and a press meanwhile would be taken as a play onto its own square).
+        piece->setX(at.x);
+        piece->setY(at.y);
+        return;
+    }
+    movePieceToPosition(piece, square);
 }
 
 }  // namespace zt

@@ -92,6 +92,8 @@ class DIVUSharedController : public pf::EventDispatcher, public pf::Invocable {
     void closeConnection();
     bool isConnected() const { return connectedAndVersionChecked; }
     bool checkConnection() const { return socket_.connected(); }
+    /// A connect is under way and has not answered yet.
+    bool isOpening() const { return openingConnection; }
     bool hasConnectionFailed() const { return connectionFailed; }
     void setReconnectionAllowed(bool allowed, const pf::Value& message = pf::Value::null());
 
@@ -157,6 +159,9 @@ class DIVUSharedController : public pf::EventDispatcher, public pf::Invocable {
     bool reconnectionAllowed = true;
     std::string reconnectionMsg;
     bool ignoreConnectionErrors = false;
+    /// The app runs offline (the shell's offline mode): a call that finds no connection is what
+    /// the user expects, so its skipping is logged as information, not as an error.
+    bool offlineMode = false;
     bool connectionOpened = false;
     int timeout = DEFAULT_NETWORK_TIMEOUT;
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include "platform/display/Point.h"
 
 namespace zt {
@@ -29,18 +26,6 @@ class DamasBoardGeometry {
     static pf::Point markPoint(int n, bool italian = false);
     /// The board number under a point of the piece layer; -1 off the dark squares.
     static int numberAt(double x, double y, bool italian = false);
-
-    /// The diagonal neighbours of the standard pattern; none off the board. Forward is towards
-    /// the opponent (higher numbers).
-    static std::optional<int> forwardLeft(int n);
-    static std::optional<int> forwardRight(int n);
-    static std::optional<int> backLeft(int n);
-    static std::optional<int> backRight(int n);
-    /// The four steps in the move display's order: forward-left, forward-right, back-left, back-right.
-    static std::optional<int> step(int direction, int n);
-    /// The diagonals of two squares or more: first the seven rising to the right, then the six
-    /// rising to the left.
-    static const std::vector<std::vector<int>>& queenMoveMap();
 };
 
 }  // namespace zt

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chess/SelectSquareClip.h"
+#include "damas/DamasMoveTargets.h"
 #include "damas/DamasPieceClip.h"
 #include "graphics/table/GameScreen.h"
 #include "platform/display/MovieClip.h"
@@ -19,8 +20,8 @@ class DamasSystem;
 /// moves, captures, crownings and selections its controller reports: online the server's
 /// "DamasController", in the training room its own `DamasSystem`, which answers the same calls and
 /// calls the table back by the same names. Squares crossing the calls are board numbers (0 the
-/// user's bottom-left dark square); the table keeps no rules beyond its move display, which is
-/// advice only.
+/// user's bottom-left dark square); its move display judges the table's own board by the engine's
+/// rules (DamasMoveTargets), so that what it lights is what the controller takes.
 ///
 /// Files by concern: DamasGameScreen.cpp (making, calls, the controller, seats, layout),
 /// DamasGameScreenInput.cpp (presses, drags, drops, selection, moves, captures, crowning, a resumed
@@ -117,6 +118,8 @@ class DamasGameScreen : public GameScreen {
     bool hintsOn = true;
     bool hasCapturesToDo = false;
     pf::ListPtr captures;
+    /// The user's piece that took last while his turn goes on: only it may go on taking.
+    std::optional<int> capturingPiece;
     bool italian = false;
 
   protected:
@@ -160,8 +163,9 @@ class DamasGameScreen : public GameScreen {
     bool squareShown(int n) const;
     std::string squareFrame(int n) const;
     void showPossibleMoves();
-    void getPossibleQueenMovesFromSquare(int n);
-    std::vector<std::pair<int, int>> searchForQueensFromSquare(int n) const;
+    /// The rules' steps on the table's board, the user to move.
+    DamasMoveTargets movesFor() const;
+    void markCaptures(bool showOnlyRed);
     void initFinalScreen(const pf::MapPtr& gameInfo);
 
     bool loadGame_ = false;

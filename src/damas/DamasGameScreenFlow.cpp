@@ -1,11 +1,12 @@
 // The checkers table's match flow: the move display (targets of the selected piece and the marks of
-// due captures, switched by the hints setting), turns and the turn bar, messages, the end of a
-// match with the shared end screen, the teardown and the staff's chat word.
+// due captures, judged by the rules on the table's board and switched by the hints setting), turns and the
+// turn bar, messages, the end of a match with the shared end screen, the teardown and the staff's chat word.
 #include <set>
 
 #include "avatar/Avatar.h"
 #include "damas/DamasBoardGeometry.h"
 #include "damas/DamasGameScreen.h"
+#include "damas/DamasMoveTargets.h"
 #include "damas/system/DamasSystem.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
@@ -46,118 +47,52 @@ std::string DamasGameScreen::squareFrame(int n) const {
 
 // ---------------------------------------------------------------------- the move display
 
+DamasMoveTargets DamasGameScreen::movesFor() const {
+    DamasMoveTargets::Board board{};
+    for (int n = 0; n < 32; ++n) {
+        auto piece = pieceAt(n);
+        if (!piece) continue;
+        auto crown = piece->getChildByName("crown");
+        board[static_cast<size_t>(n)] = {
+            isMyPiece(piece) ? DamasMoveTargets::Owner::Mine : DamasMoveTargets::Owner::Theirs,
+            crown && crown->visible()};
+    }
+    DamasMoveTargets moves(board, capturingPiece);
+    // A due capture offers no more than the landings the controller announced.
+    if (hasCapturesToDo && captures) {
+        std::set<int> landings;
+        for (const auto& row : *captures)
+            if (auto r = row.list())
+                for (const auto& e : *r)
+                    if (e.isNumeric() && Geo::onBoard(e.toInt())) landings.insert(e.toInt());
+        if (!landings.empty()) moves.keepLandings(landings);
+    }
+    return moves;
+}
+
 void DamasGameScreen::showPossibleMoves() {
     if (!isOwnTurn() || !hintsOn || !pieceAt(lastSelectSpot)) return;
-    const int n = lastSelectSpot;
     hideSquares();
-    auto crown = pieceAt(n)->getChildByName("crown");
-    const bool king = crown && crown->visible();
-    auto foreign = [this](int sq) { return pieceAt(sq) && !isMyPiece(pieceAt(sq)); };
-    if (hasCapturesToDo) {
-        if (captures) showCaptureMoves2(captures, true);
-        for (int dir = 0; dir < 4; ++dir) {
-            const auto a = Geo::step(dir, n);
-            if (!a || !foreign(*a) || !squareShown(*a)) continue;
-            const auto b = Geo::step(dir, *a);
-            if (b && !pieceAt(*b)) showSquare(*b, "blue2");
-        }
-    } else {
-        for (int dir = 0; dir < 2; ++dir)
-            if (const auto a = Geo::step(dir, n); a && !pieceAt(*a)) showSquare(*a, "blue2");
-        for (int dir = 2; dir < 4; ++dir) {
-            const auto a = Geo::step(dir, n);
-            if (!a || !foreign(*a)) continue;
-            const auto b = Geo::step(dir, *a);
-            if (b && !pieceAt(*b)) showSquare(*b, "blue2");
-        }
-    }
-    if (king) getPossibleQueenMovesFromSquare(n);
-}
-
-void DamasGameScreen::getPossibleQueenMovesFromSquare(int n) {
-    for (const auto& line : Geo::queenMoveMap()) {
-        const auto at = std::find(line.begin(), line.end(), n);
-        if (at == line.end()) continue;
-        const int i = static_cast<int>(at - line.begin());
-        for (int dir : {-1, 1}) {
-            std::vector<int> collected;
-            bool captureSeen = false;
-            for (int j = i + dir; j >= 0 && j < static_cast<int>(line.size()); j += dir) {
-                const int sq = line[static_cast<size_t>(j)];
-                if (!pieceAt(sq)) {
-                    collected.push_back(sq);
-                    continue;
-                }
-                if (hasCapturesToDo && squareFrame(sq) == "red") {
-                    captureSeen = true;
-                    collected.clear();
-                    continue;
-                }
-                break;
-            }
-            if (!hasCapturesToDo || captureSeen)
-                for (int sq : collected) showSquare(sq, "blue2");
-        }
-    }
-}
-
-std::vector<std::pair<int, int>> DamasGameScreen::searchForQueensFromSquare(int n) const {
-    std::vector<std::pair<int, int>> out;
-    for (const auto& line : Geo::queenMoveMap()) {
-        const auto at = std::find(line.begin(), line.end(), n);
-        if (at == line.end()) continue;
-        const int i = static_cast<int>(at - line.begin());
-        for (int dir : {-1, 1}) {
-            int opponents = 0, first = -1;
-            for (int j = i + dir; j >= 0 && j < static_cast<int>(line.size()); j += dir) {
-                const int sq = line[static_cast<size_t>(j)];
-                auto piece = pieceAt(sq);
-                if (!piece) continue;
-                if (!isMyPiece(piece)) {
-                    if (++opponents == 1) first = sq;
-                    if (opponents == 2) break;
-                    continue;
-                }
-                auto crown = piece->getChildByName("crown");
-                if (!(crown && crown->visible())) break;
-                if (opponents == 1) {
-                    out.emplace_back(sq, first);
-                    break;
-                }
-            }
-        }
-    }
-    return out;
+    if (hasCapturesToDo) markCaptures(true);
+    for (int target : movesFor().targets(lastSelectSpot)) showSquare(target, "blue2");
 }
 
 void DamasGameScreen::showCaptureMoves2(const pf::ListPtr& table, bool showOnlyRed) {
     captures = table;
     hideSquares();
     if (!table || table->empty() || !table->at(0).list()) return;
-    std::vector<int> landings;
     for (const auto& row : *table)
         if (auto r = row.list())
             for (const auto& e : *r)
-                if (e.isNumeric() && Geo::onBoard(e.toInt())) landings.push_back(e.toInt());
-    if (!landings.empty()) hasCapturesToDo = true;
-    std::set<int> own, theirs;
-    for (int l : landings) {
-        for (int dir : {2, 3, 0, 1}) {
-            const auto c = Geo::step(dir, l);
-            if (!c || !pieceAt(*c) || isMyPiece(pieceAt(*c))) continue;
-            const auto m = Geo::step(dir, *c);
-            if (m && isMyPiece(pieceAt(*m))) {
-                theirs.insert(*c);
-                own.insert(*m);
-            }
-        }
-        for (const auto& [king, victim] : searchForQueensFromSquare(l)) {
-            own.insert(king);
-            theirs.insert(victim);
-        }
-    }
-    if (own.empty() && theirs.empty()) return;
-    hasCapturesToDo = true;
+                if (e.isNumeric() && Geo::onBoard(e.toInt())) hasCapturesToDo = true;
+    markCaptures(showOnlyRed);
+}
+
+void DamasGameScreen::markCaptures(bool showOnlyRed) {
+    // The pieces that must take and the pieces they take, as the rules have them on this board.
+    const DamasMoveTargets moves = movesFor();
+    if (!moves.capturesDue()) return;
+    const std::set<int> own = moves.capturers(), theirs = moves.victims();
     for (int n = 0; n < 32; ++n) {
         if (!pieceAt(n)) continue;
         if (own.count(n))
@@ -199,6 +134,7 @@ void DamasGameScreen::updateHints() {
 void DamasGameScreen::setCurrentPlayer(const std::string& seat) {
     if (seat == "SOUTH") votes().askedForDraw = false;
     firstPlay = true;
+    capturingPiece.reset();
     if (lastDragedPiece) stopDragOf(lastDragedPiece);
     lastDragedPiece.reset();
     waitingPlayResponse = false;
@@ -296,6 +232,7 @@ void DamasGameScreen::initFinalScreen(const pf::MapPtr& gameInfo) {
     capturedPieces.clear();
     hasCapturesToDo = false;
     captures.reset();
+    capturingPiece.reset();
     lastSelectSpot = -1;
     // Whole minutes of the whole match: a match of an hour or more is not cut to its last hour.
     const double ms = scoreboard ? scoreboard->getCurrentMatchTime() : 0;

@@ -127,6 +127,7 @@ void DamasGameScreen::setColor(bool whiteAtBottom) {
     }
     blackPieces.clear();
     whitePieces.clear();
+    capturingPiece.reset();
     gameBegan = true;
     for (auto& p : pieces)
         if (p && p->parent()) p->parent()->removeChild(p.get());
@@ -350,6 +351,7 @@ void DamasGameScreen::movePieceTo(int to, int from) {
         return;
     }
     if (isOwnTurn()) hideSquares();
+    capturingPiece.reset();
     pieces[static_cast<size_t>(Geo::index(from))] = nullptr;
     hideSelectionMarks();
     if (lastDragedPiece == piece) {
@@ -379,6 +381,8 @@ void DamasGameScreen::capturePiece(int to, int from, int taken) {
     auto piece = pieceAt(from);
     pieces[static_cast<size_t>(Geo::index(from))] = nullptr;
     pieces[static_cast<size_t>(Geo::index(to))] = piece;
+    // The user's capture may go on, from where it landed, while his turn lasts.
+    capturingPiece = isOwnTurn() && isMyPiece(piece) ? std::optional<int>(to) : std::nullopt;
     pf::Tween::killTweensOf(*piece);
     const pf::Point p = boardPos[static_cast<size_t>(Geo::index(to))];
     pf::Tween::to(*piece, MOVE_TWEEN_S, {{"x", p.x}, {"y", p.y}},
@@ -469,6 +473,7 @@ void DamasGameScreen::setBoardPiecesPositions(const std::vector<int>& whitePos,
             if ((*list)[i]->slot >= 0 && pieces[static_cast<size_t>((*list)[i]->slot)] == (*list)[i])
                 captureAnim((*list)[i]->slot);
     pieces.assign(32, nullptr);
+    capturingPiece.reset();
     for (auto [list, gone, at] :
          {std::tuple{&whitePieces, whiteGone, &whitePos}, std::tuple{&blackPieces, blackGone, &blackPos}}) {
         for (size_t i = 0; i < at->size(); ++i) {

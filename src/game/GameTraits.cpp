@@ -345,6 +345,9 @@ Table build() {
     set(ludo, [](GameTraits& t) { t.logoArt = GameTraits::LogoArt::Ludo; });
     set({"BINGO"}, [](GameTraits& t) { t.logoArt = GameTraits::LogoArt::Bingo; });
     set(chess, [](GameTraits& t) { t.logoArt = GameTraits::LogoArt::Board; });
+    set({"CHESS"}, [](GameTraits& t) { t.logoArt = GameTraits::LogoArt::Chess; });
+    set({"DAMAS"}, [](GameTraits& t) { t.logoArt = GameTraits::LogoArt::Checkers; });
+    set({"TRILHA"}, [](GameTraits& t) { t.logoArt = GameTraits::LogoArt::Morris; });
     set({"BACKGAMMON"}, [](GameTraits& t) { t.logoArt = GameTraits::LogoArt::Backgammon; });
     set({"SKETCH"}, [](GameTraits& t) { t.logoArt = GameTraits::LogoArt::Sketch; });
     set({"LUDO"}, [](GameTraits& t) { t.logoInset = 25; });

@@ -62,6 +62,9 @@ struct GameTraits {
         Cards,  // cards, or the board when the catalogue calls the game a board game
         Dominoes,
         Board,
+        Chess,     // a pawn on the board
+        Checkers,  // discs on the board
+        Morris,    // the three squares of the mill board
         Ludo,
         Bingo,
         Backgammon,

@@ -10,6 +10,7 @@
 #include "parchis/ParchisBoardGeometry.h"
 #include "parchis/ParchisGameMatchScreen.h"
 #include "parchis/ParchisIdRotation.h"
+#include "parchis/ParchisMoveRule.h"
 #include "parchis/ParchisTileMap.h"
 #include "platform/display/MovieClip.h"
 
@@ -98,6 +99,10 @@ class ParchisGameScreen : public GameScreen {
     pf::MovieClipPtr getSuggestedPieceForSelection(int roll);
     void selectNextPiece(bool right);
     pf::MovieClipPtr getMyPieceOnBarrier() const;
+    /// The referee's rules on the screen's board, the screen player (the user 1) to move the value.
+    ParchisMoveRule moveRule(int value, int screenPlayer = 1) const;
+    /// Two of the user's own pieces stand on the tile.
+    bool ownPair(int tile) const;
     int getPieceDistanceToGoal(const std::string& screenPieceId) const;
     void showAirportBalls(bool show, const std::vector<int>* path = nullptr);
     void hideTileSelections();

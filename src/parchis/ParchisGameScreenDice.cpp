@@ -4,6 +4,7 @@
 
 #include "graphics/table/TableSound.h"
 #include "parchis/ParchisGameScreen.h"
+#include "parchis/ParchisMoveRule.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
@@ -168,14 +169,9 @@ bool ParchisGameScreen::checkIfCanMovePiece(int n, const std::string& seat) {
     const int tile = getTileOfPiece(id);
     const int dest = std::stoi(getMoveDestinyTile(piece, roll));
     const auto path = geometry.movementPath(tile, dest, piecesOnTiles);
-    showHighlight = path.showHighlight;
+    showHighlight = moveRule(roll, playerOf(seat)).allows(id);
     barrierOnTile = path.barrierOnTile;
-    if (path.tiles.size() == 1 && path.tiles[0] == tile) return false;
-    if (tile < 0 && roll != (isParchis() ? 5 : 6)) return false;
-    if (isParchis())
-        for (int t : path.tiles)
-            if (t < 69 && piecesOnTiles.pairOfOnePlayer(t)) return false;
-    return true;
+    return showHighlight;
 }
 
 bool ParchisGameScreen::checkIfCanMovePieces(const std::string& seat) {

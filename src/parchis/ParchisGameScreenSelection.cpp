@@ -5,6 +5,7 @@
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableSound.h"
 #include "parchis/ParchisGameScreen.h"
+#include "parchis/ParchisMoveRule.h"
 #include "platform/display/TextField.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/tween/Ease.h"
@@ -46,15 +47,17 @@ void ParchisGameScreen::selectPiece(const pf::MovieClipPtr& piece) {
     const int dest = std::stoi(getMoveDestinyTile(piece));
     showAirportBalls(false);
     const auto path = geometry.movementPath(tile, dest, piecesOnTiles);
-    showHighlight = path.showHighlight;
-    barrierOnTile = path.barrierOnTile;
+    // The destination is marked when the referee takes the move; a barrier is shown only when it is
+    // another player's pair that stops it.
+    showHighlight = moveRule(currentRoll).allows(id);
+    barrierOnTile =
+        !showHighlight && path.barrierOnTile > 0 && !ownPair(path.barrierOnTile) ? path.barrierOnTile : -1;
     hideTileSelections();
     const int goal = isParchis() ? 100 : 76;
     if (tile == goal) return;
     pf::MovieClipPtr mark;
     if (dest == goal) {
         mark = clip("selecao_casa_h");
-        showHighlight = true;
         if (mark) {
             const pf::Point c = geometry.centreOffset();
             mark->setX(geometry.goalX(goal, 0, 1) + c.x);
@@ -68,10 +71,6 @@ void ParchisGameScreen::selectPiece(const pf::MovieClipPtr& piece) {
             mark->setY(geometry.tileY(dest, 0) + geometry.selectionOffsetY(horizontal));
         }
     }
-    if (tile < 0 && currentRoll != (isParchis() ? 5 : 6)) showHighlight = false;
-    if (isParchis() && (currentRoll == 6 || currentRoll == 7))
-        if (auto barrier = getMyPieceOnBarrier(); barrier && getTileOfPiece(pieceIdOf(*barrier)) != tile)
-            showHighlight = false;
     if (mark) {
         mark->setVisible(showHighlight);
         if (showHighlight) mark->play();
@@ -141,7 +140,12 @@ void ParchisGameScreen::enableAllButtons() {
 
 pf::MovieClipPtr ParchisGameScreen::getSuggestedPieceForSelection(int roll) {
     auto mine = [this](int n) { return pieceClip("P1" + std::to_string(n)); };
-    auto suggest = [this](const pf::MovieClipPtr& piece) {
+    const ParchisMoveRule rule = moveRule(roll);
+    auto suggest = [this, &rule, &mine](pf::MovieClipPtr piece) {
+        // Only a piece the referee lets move is suggested: else the first one that may.
+        if (piece && !rule.allows(pieceIdOf(*piece))) piece.reset();
+        for (int n = 1; n <= 4 && !piece; ++n)
+            if (rule.allows("P1" + std::to_string(n))) piece = mine(n);
         if (piece) enableAllButtons();
         return piece;
     };
@@ -192,6 +196,15 @@ pf::MovieClipPtr ParchisGameScreen::getSuggestedPieceForSelection(int roll) {
         }
     }
     return suggest(suggestion ? suggestion : finalRow);
+}
+
+ParchisMoveRule ParchisGameScreen::moveRule(int value, int screenPlayer) const {
+    return ParchisMoveRule(gameType, piecesOnTiles, ids, value, screenPlayer);
+}
+
+bool ParchisGameScreen::ownPair(int tile) const {
+    const auto& list = piecesOnTiles.at(tile);
+    return piecesOnTiles.pairOfOnePlayer(tile) && list[0].size() > 1 && list[0][1] == '1';
 }
 
 pf::MovieClipPtr ParchisGameScreen::getMyPieceOnBarrier() const {

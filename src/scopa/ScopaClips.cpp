@@ -13,6 +13,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "scopa/ScopaChoiceLayout.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt {
 
@@ -124,8 +125,13 @@ MovieClipPtr carpet(bool landscape) {
         r->setY(-h / 2);
         mc->placeChild(r, f, f);
     }
+    // The brand's place on the carpet, with the frame of each language the table asks for.
     auto logo = std::make_shared<MovieClip>();
     logo->setName("logo");
+    const auto& locales = ResourceBundle::availableLangs();
+    logo->setTotalFrames(static_cast<int>(locales.size()));
+    for (size_t i = 0; i < locales.size(); ++i) logo->addLabel(locales[i], static_cast<int>(i) + 1);
+    logo->gotoAndStop(1);
     logo->setY(h / 2 - 24);
     mc->addChild(logo);
     mc->gotoAndStop(1);

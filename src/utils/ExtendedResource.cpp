@@ -56,21 +56,40 @@ void ExtendedResource::loadResourceList(const std::vector<std::string>& names, O
     if (names.empty()) throw std::invalid_argument("urlList is empty, you must put anything on this list");
     for (const auto& n : names) progress_.put(n, pf::Value::null());
     for (const auto& n : names) {
-        getResource(
-            n,
-            [this, onLoaded, onFailed, onAnswer](const std::string& name, bool ok,
-                                                 const pf::ByteArrayPtr& content) {
-                progress_.put(name, ok ? pf::Value(content) : pf::Value(FAILED_TO_DOWNLOAD));
-                double fraction = getPercentageLoadedIncludingDownloadedFails();
-                if (onLoaded) {
-                    if (ok)
-                        onLoaded(name, content, fraction);
-                    else if (onFailed)
-                        onFailed(name, fraction);
-                }
-                if (onAnswer) onAnswer(progress_, fraction);
-            },
-            withLanguage);
+        lookups_.push_back(Lookup{n,
+                                  [this, onLoaded, onFailed, onAnswer](const std::string& name, bool ok,
+                                                                       const pf::ByteArrayPtr& content) {
+                                      progress_.put(name,
+                                                    ok ? pf::Value(content) : pf::Value(FAILED_TO_DOWNLOAD));
+                                      double fraction = getPercentageLoadedIncludingDownloadedFails();
+                                      if (onLoaded) {
+                                          if (ok)
+                                              onLoaded(name, content, fraction);
+                                          else if (onFailed)
+                                              onFailed(name, fraction);
+                                      }
+                                      if (onAnswer) onAnswer(progress_, fraction);
+                                  },
+                                  withLanguage});
+    }
+    if (!lookupsWaiting_) lookUpStoredFiles();
+}
+
+void ExtendedResource::lookUpStoredFiles() {
+    lookupsWaiting_ = false;
+    int read = 0;
+    while (!lookups_.empty()) {
+        const bool stored = Register::exists(lookups_.front().name + ".ztreg");
+        if (stored && read == STORED_FILES_PER_TURN) {
+            // The rest on later turns: frames, the connection and the heart beat go on meanwhile.
+            lookupsWaiting_ = true;
+            owner_.callLater([this] { lookUpStoredFiles(); });
+            return;
+        }
+        if (stored) ++read;
+        Lookup next = std::move(lookups_.front());
+        lookups_.pop_front();
+        getResource(next.name, std::move(next.answer), next.withLanguage);
     }
 }
 
@@ -92,17 +111,20 @@ void ExtendedResource::loadResourceListAsAudio(const std::vector<std::string>& n
 }
 
 void ExtendedResource::getResource(const std::string& name, Answer answer, bool withLanguage) {
-    auto store = std::make_shared<Register>(name + ".ztreg");
-    pf::Value stored = store->getValue(name);
-    if (stored.isBytes()) {
-        store->close();
-        answer(name, true, stored.bytes());
-        return;
+    // A file never stored has no store to read: none is made for it until its download ends.
+    if (Register::exists(name + ".ztreg")) {
+        Register store(name + ".ztreg");
+        pf::Value stored = store.getValue(name);
+        store.close();
+        if (stored.isBytes()) {
+            answer(name, true, stored.bytes());
+            return;
+        }
     }
     progress_.put(name, FILE_IS_DOWNLOADING);
     std::string url = base_ + (withLanguage ? ResourceBundle::getUserPreferredLocale() : std::string()) +
                       "/" + pf::URLRequest::escape(name);
-    enqueue(Entry{url, name, store, std::move(answer)});
+    enqueue(Entry{url, name, std::move(answer)});
 }
 
 void ExtendedResource::enqueue(Entry e) {
@@ -128,7 +150,6 @@ void ExtendedResource::startNext() {
             pf::trace(std::string("cannot start the download of ") + head.name + ": " + e.what());
             Entry failed = std::move(head);
             queue_.pop_front();
-            failed.store->close();
             failed.answer(failed.name, false, nullptr);
         }
     }
@@ -138,15 +159,19 @@ void ExtendedResource::finishHead(bool success, const pf::ByteArrayPtr& bytes) {
     if (queue_.empty()) return;
     Entry done = std::move(queue_.front());
     queue_.pop_front();
-    if (success) {
-        done.store->setValue(done.name, bytes);
-    } else {
-        done.store->setValue(done.name, FAILED_TO_DOWNLOAD);
-        // Those who asked for the file report failures as a group; the line is for the log.
-        pf::trace("binary file download error, filename: " + done.name, pf::TraceLevel::Detail);
+    {
+        // The store is opened only now: a long queue holds no open files while it waits.
+        Register store(done.name + ".ztreg");
+        if (success) {
+            store.setValue(done.name, bytes);
+        } else {
+            store.setValue(done.name, FAILED_TO_DOWNLOAD);
+            // Those who asked for the file report failures as a group; the line is for the log.
+            pf::trace("binary file download error, filename: " + done.name, pf::TraceLevel::Detail);
+        }
+        store.save();
+        store.close();
     }
-    done.store->save();
-    done.store->close();
     downloading_ = false;
     // The loader that called us must outlive this event: drop it on a later turn.
     if (auto* loop = pf::EventLoop::currentOrNull()) {
@@ -154,7 +179,9 @@ void ExtendedResource::finishHead(bool success, const pf::ByteArrayPtr& bytes) {
         loop->post([old] {});
     }
     done.answer(done.name, success, success ? bytes : nullptr);
-    startNext();
+    // The next download starts on a later turn: a run of quick failures, each a store to write,
+    // would otherwise all fall in this one.
+    owner_.callLater([this] { startNext(); });
 }
 
 }  // namespace zt

@@ -78,6 +78,10 @@ Register::Register(const std::string& name) : name_(name) {
 
 Register::~Register() = default;
 
+bool Register::exists(const std::string& name) {
+    return pf::KeyValueStore::exists(name);
+}
+
 Register& Register::getInstance() {
     auto& r = shared();
     if (!r) r = std::make_unique<Register>(DEFAULT_NAME);

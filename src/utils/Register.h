@@ -32,6 +32,8 @@ class Register {
     Register(const Register&) = delete;
     Register& operator=(const Register&) = delete;
 
+    /// Whether a store file of that name (sanitised) is in the store folder; opens nothing.
+    static bool exists(const std::string& name);
     /// The shared store, made on first use and kept for the run.
     static Register& getInstance();
     /// Drops the shared store without saving (tests, and a change of store folder).

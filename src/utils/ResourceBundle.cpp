@@ -273,6 +273,14 @@ std::string ResourceBundle::getSite() {
     return getConf("site_url_" + AppShell::getEnviroment());
 }
 
+std::string ResourceBundle::siteLink(const std::string& path) {
+    std::string site = getSite();
+    while (!site.empty() && site.back() == '/') site.pop_back();
+    size_t start = 0;
+    while (start < path.size() && path[start] == '/') ++start;
+    return site + "/" + path.substr(start);
+}
+
 void ResourceBundle::initFromMap(const pf::Map& map) {
     auto& b = bundles();
     if (!b.user) b.user = std::make_shared<ResourceBundle>("", std::string());

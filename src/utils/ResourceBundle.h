@@ -58,6 +58,9 @@ class ResourceBundle : public pf::EventDispatcher {
     static std::vector<std::string> getConfList(const std::string& key);
     static bool isConfEnabled(const std::string& key);
     static std::string getSite();
+    /// A page of the site: its address and the path joined by exactly one slash, however either
+    /// side writes it ("https://site/" and "/download/term" give "https://site/download/term").
+    static std::string siteLink(const std::string& path);
 
     static void initFromMap(const pf::Map& map);
     static void resetBundles();

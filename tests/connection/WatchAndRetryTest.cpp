@@ -157,6 +157,20 @@ TEST_F(ConnectionTest, NotConnectedCallsFollowTheirBranch) {
     EXPECT_EQ(called, 0);
 }
 
+TEST_F(ConnectionTest, ASkippedCallIsAnErrorUnlessTheAppRunsOffline) {
+    // The app believes it is online: a call that finds no connection is a failure.
+    EXPECT_FALSE(c->propagateMethodCallback("X.online", [](const Value&) {}));
+    EXPECT_TRUE(consoleHas("[ERROR] >> not connected! Skip send X.online()"));
+    // Offline, a new attempt under way (its error not told yet): the skip is what the user expects.
+    c->offlineMode = true;
+    c->connect("127.0.0.1", server.port());
+    EXPECT_FALSE(c->propagateMethodCallback("X.offline", [](const Value&) {}));
+    EXPECT_FALSE(c->propagateMethod("X.offlineToo"));
+    EXPECT_TRUE(consoleHas("[INFO] >> not connected! Skip send X.offline()"));
+    EXPECT_TRUE(consoleHas("[INFO] >> not connected! Skip send X.offlineToo()"));
+    EXPECT_FALSE(consoleHas("[ERROR] >> not connected! Skip send X.offline"));
+}
+
 TEST_F(ConnectionTest, ADroppedUserIsSignedOutLocallyInsteadOfReconnecting) {
     connectAndCheck();
     DIVUUser::setInstance(std::make_shared<DIVUUser>("42", "ana", "pw"));

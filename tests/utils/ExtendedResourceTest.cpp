@@ -160,4 +160,39 @@ TEST_F(ExtendedResourceTest, AudioListsHandBackSounds) {
     EXPECT_EQ(sounds, (std::vector<std::string>{"sound:MP3DATA"}));
 }
 
+TEST_F(ExtendedResourceTest, ALongListReadsItsStoredFilesAFewATurnAndMakesNoStoreForAMissingOne) {
+    // Ten files stored by an earlier run, one never fetched.
+    std::vector<std::string> names;
+    for (int i = 0; i < 10; ++i) {
+        names.push_back("v" + std::to_string(i) + ".mp3");
+        Register r(names.back() + ".ztreg");
+        r.setValue(names.back(), std::make_shared<pf::ByteArray>(std::vector<uint8_t>{'V'}));
+        r.save();
+    }
+    names.insert(names.begin() + 5, "new.mp3");
+    server.serve("/files/new.mp3", 200, "N");
+    Calls c;
+    request(names, c);
+    EXPECT_EQ(c.loaded.size(), 3u) << "the first few inside the call";
+    EXPECT_FALSE(std::filesystem::exists(folder.path() + "/new.mp3.ztreg"))
+        << "nothing made for a file to fetch";
+    ml.loop.runDue();
+    EXPECT_EQ(c.loaded.size(), 6u) << "a few more on each later turn";
+    ASSERT_TRUE(pumpUntil([&] { return c.answers == 11; }));
+    std::vector<std::string> stored(names.begin(), names.end());
+    stored.erase(stored.begin() + 5);
+    stored.push_back("new.mp3");
+    EXPECT_EQ(c.loaded, stored) << "the stored ones in list order, the fetched one when it came";
+    EXPECT_EQ(Register("new.mp3.ztreg").getValue("new.mp3").bytes()->toString(), "N");
+}
+
+TEST_F(ExtendedResourceTest, FailedDownloadsInARowAreEachRecordedAndTheQueueGoesOn) {
+    for (const char* n : {"1.mp3", "2.mp3", "3.mp3"}) server.serve(std::string("/files/") + n, 404, "no");
+    Calls c;
+    request({"1.mp3", "2.mp3", "3.mp3"}, c);
+    ASSERT_TRUE(pumpUntil([&] { return c.answers == 3; }));
+    EXPECT_EQ(c.failed, (std::vector<std::string>{"1.mp3", "2.mp3", "3.mp3"}));
+    EXPECT_EQ(Register("3.mp3.ztreg").getValue("3.mp3").asInt(), ExtendedResource::FAILED_TO_DOWNLOAD);
+}
+
 }  // namespace

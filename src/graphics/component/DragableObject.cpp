@@ -225,17 +225,31 @@ void DragableObject::onRelease() {
 }
 
 void DragableObject::scroll(double v) {
-    const double startY = _container->y();
+    wheelTarget_.reset();
+    flickFrom(_container->y(), v);
+}
+
+void DragableObject::wheelScroll(double v) {
+    // A glide of an earlier notch still under way: this notch goes on from where that one heads.
+    const bool gliding = wheelTarget_ && pf::Tween::isTweening(*_container);
+    const double target = flickFrom(gliding ? *wheelTarget_ : _container->y(), v);
+    wheelTarget_ = target;
+}
+
+double DragableObject::flickFrom(double startY, double v) {
     const double win = windowHeight(), content = contentHeight();
     const double bottom = -(content - win);
+    double target = startY;
     if (startY > 0) {
+        target = 0;
         glideY(0, 0.7);
     } else if (startY - win < -content) {
+        target = bottom;
         glideY(bottom, 0.7);
     } else {
         const double a = v > 0 ? 9 : -9;
         double t = std::max(0.0, v / a);
-        double target = std::trunc(startY + v * t + a * t * t / 2);
+        target = std::trunc(startY + v * t + a * t * t / 2);
         if (target > 0) {
             t /= 2;
             target = 0;
@@ -252,6 +266,7 @@ void DragableObject::scroll(double v) {
         });
     }
     if (v < 0 && scrolledAllCallback && startY <= -0.8 * win) scrolledAllCallback();
+    return target;
 }
 
 void DragableObject::onWheel(pf::MouseEvent& e) {
@@ -270,7 +285,7 @@ void DragableObject::onWheel(pf::MouseEvent& e) {
         } catch (...) {
         }
     }
-    scroll(e.delta * 20.0);
+    wheelScroll(e.delta * 20.0);
     owner_.delayedCall(WHEEL_REENABLE_DELAY / 1000.0, [this] {
         if (!wheelActive_) return;
         wheelActive_ = false;

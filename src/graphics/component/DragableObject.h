@@ -53,6 +53,9 @@ class DragableObject {
     bool dragging() const { return dragging_; }
     /// The vertical flick with a velocity in design pixels per second.
     void scroll(double v);
+    /// The glide a wheel notch starts: from where an earlier notch's glide is heading, so that
+    /// every notch moves the list the same distance however fast the notches follow.
+    void wheelScroll(double v);
 
     std::shared_ptr<pf::Sprite> _container;
     pf::Rectangle _panelBounds;
@@ -73,6 +76,8 @@ class DragableObject {
     void onRelease();
     void onWheel(pf::MouseEvent& e);
     void glideY(double y, double seconds, std::function<void()> done = {});
+    /// The flick from the given y; returns where the content glides to.
+    double flickFrom(double startY, double v);
     void glideX(double x, double seconds);
     double windowHeight() const;
     double contentHeight() const;
@@ -90,6 +95,8 @@ class DragableObject {
     int initX_ = 0, initY_ = 0;
     uint32_t lastWheel_ = 0;
     bool wheelActive_ = false;
+    /// Where the last wheel notch's glide heads, while it runs.
+    std::optional<double> wheelTarget_;
     bool dragging_ = false;
     pf::ListenerId press_ = 0;
     pf::ListenerId release_ = 0;

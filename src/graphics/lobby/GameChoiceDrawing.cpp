@@ -11,6 +11,7 @@
 #include "graphics/menu/TopMenu.h"
 #include "graphics/news/NewsLoader.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/screen/ServiceViews.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/ShellLayout.h"
 #include "graphics/util/ClipArt.h"
@@ -135,7 +136,10 @@ void GameChoiceScreen::loadGames() {
     dragObj_ = std::make_unique<DragableObject>(
         logoContainer_, [] {}, [] {}, enable, disable, false, false, pf::Rectangle(0, 0, w, h),
         felt ? -1 : DragableObject::BACKGROUND_GAME_CHOICE_COLOR, !felt);
-    dragObj_->coveredBottom = [] { return ScreenHooks::hooks().bannerCover(); };
+    // The list ends clear of the banner and of the chip that stands on it.
+    dragObj_->coveredBottom = [] {
+        return std::max(ScreenHooks::hooks().bannerCover(), ServiceViews::removeBannerCover());
+    };
     dragObj_->contentFromOrigin = true;
     double y = land ? 68 : 100;
     if (Entry::offlineMode) {

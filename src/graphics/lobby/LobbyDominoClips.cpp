@@ -159,7 +159,10 @@ SpritePtr LobbyClips::dominoFelt(double w, double h) {
 }
 
 void LobbyClips::addDominoPatterns(MovieClip& grid, double w, double h) {
-    // One frame per domino game and orientation: its own tiles faintly over the face.
+    // One frame per domino game and orientation: its own tiles faintly over the face. Every tile of
+    // the game choice carries these frames and only a domino game's tile shows one, so each frame's
+    // drawing is made when the tile first goes to it.
+    MovieClip* clip = &grid;
     for (const char* g : {"domino", "dominomano", "dominodraw"}) {
         for (bool land : {false, true}) {
             const int frame = grid.totalFrames() + 1;
@@ -167,14 +170,18 @@ void LobbyClips::addDominoPatterns(MovieClip& grid, double w, double h) {
             std::string label = g;
             for (auto& c : label) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             grid.addLabel(label + (land ? "_LAND" : ""), frame);
-            grid.placeChild(scatter(w, h, 0.08), frame, frame);
-            const auto [a, b] = faceOf(g);
-            auto t = tile(a, b, 30, false);
-            t->setAlpha(0.35);
-            t->setRotation(12);
-            t->setX(w - 86);
-            t->setY(18);
-            grid.placeChild(t, frame, frame);
+            const std::string game = g;
+            grid.addFrameScript(frame, [clip, frame, game, w, h] {
+                clip->addFrameScript(frame, {});
+                clip->placeChild(scatter(w, h, 0.08), frame, frame);
+                const auto [a, b] = faceOf(game);
+                auto t = tile(a, b, 30, false);
+                t->setAlpha(0.35);
+                t->setRotation(12);
+                t->setX(w - 86);
+                t->setY(18);
+                clip->placeChild(t, frame, frame);
+            });
         }
     }
 }

@@ -520,10 +520,6 @@ void PlayNowOverlay::languageChanged() {
     if (clip) translateTexts(clip.get());
 }
 
-int PlayNowOverlay::yearOf(int64_t wallNowMs) {
-    return MenuNotifications::yearOf(wallNowMs);
-}
-
 std::vector<std::vector<std::string>> PlayNowOverlay::localNotifications(bool recapAvailable,
                                                                          int64_t wallNowMs) {
     return MenuNotifications::localEntries(recapAvailable, wallNowMs);

@@ -68,10 +68,8 @@ class PlayNowOverlay : public Screen {
     std::shared_ptr<CustomItemsSelection> customItemsSelection;
 
     /// The app's own notification entries (text, colour, link, sender) for the user, the recap's year
-    /// taken from the wall clock.
+    /// the one it tells of at that moment.
     static std::vector<std::vector<std::string>> localNotifications(bool recapAvailable, int64_t wallNowMs);
-    /// The calendar year of the moment (UTC).
-    static int yearOf(int64_t wallNowMs);
 
   private:
     void chooseLayout();

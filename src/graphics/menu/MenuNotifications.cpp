@@ -13,11 +13,12 @@ bool MenuNotifications::recapAvailable() {
     return MenuSeams::hooks().recapAvailable(true);
 }
 
-int MenuNotifications::yearOf(int64_t wallNowMs) {
+int MenuNotifications::recapYear(int64_t wallNowMs) {
     const std::time_t t = static_cast<std::time_t>(wallNowMs / 1000);
     std::tm parts{};
-    gmtime_r(&t, &parts);
-    return parts.tm_year + 1900;
+    localtime_r(&t, &parts);
+    const int year = parts.tm_year + 1900;
+    return parts.tm_mon == 11 ? year : year - 1;
 }
 
 std::vector<std::vector<std::string>> MenuNotifications::localEntries(bool recap, int64_t wallNowMs,
@@ -28,9 +29,8 @@ std::vector<std::vector<std::string>> MenuNotifications::localEntries(bool recap
     if (user->name.empty() || user->sex.empty() || user->birthDate == 0 ||
         user->email.find("@guest") != std::string::npos)
         out.push_back({ResourceBundle::get("completeYourProfile"), "0xFF0000", "app//profile", "Zentaro"});
-    // The recap is of the year the clock is in, never of a year written in the code.
     if (withRecap && recap)
-        out.push_back({ResourceBundle::get("recap", std::to_string(yearOf(wallNowMs))), "0xFF0000",
+        out.push_back({ResourceBundle::get("recap", std::to_string(recapYear(wallNowMs))), "0xFF0000",
                        "app//recap", "Zentaro"});
     for (auto& n : MenuSeams::hooks().messageNotices()) {
         if (n.size() < 4) continue;
@@ -63,7 +63,7 @@ std::vector<std::string> MenuNotifications::forProfileMenu(const pf::Value& serv
         out.push_back(ResourceBundle::get("completeYourProfile") + ";0xFF0000;app//profile;Zentaro;user");
     auto* loop = pf::EventLoop::currentOrNull();
     if (recapAvailable())
-        out.push_back(ResourceBundle::get("recap", std::to_string(yearOf(loop ? loop->wallNow() : 0))) +
+        out.push_back(ResourceBundle::get("recap", std::to_string(recapYear(loop ? loop->wallNow() : 0))) +
                       ";0xFF0000;app//recap;Zentaro");
     for (const auto& n : MenuSeams::hooks().messageNotices()) {
         if (n.size() < 4) continue;

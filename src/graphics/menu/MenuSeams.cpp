@@ -41,6 +41,7 @@ MenuSeams::Hooks defaults() {
     h.closeShownSearchScreen = [] { return false; };
     h.messagingStatus = [] { return std::string("ONLINE"); };
     h.setMessagingStatus = [](const std::string&) {};
+    h.playNowComesFirst = [](const std::string&) { return false; };
     return h;
 }
 
@@ -78,6 +79,7 @@ void MenuSeams::set(Hooks given) {
     if (!given.shownMissions) given.shownMissions = d.shownMissions;
     if (!given.closeMissions) given.closeMissions = d.closeMissions;
     if (!given.closeShownBugReport) given.closeShownBugReport = d.closeShownBugReport;
+    if (!given.playNowComesFirst) given.playNowComesFirst = d.playNowComesFirst;
     if (!given.closeShownSearchScreen) given.closeShownSearchScreen = d.closeShownSearchScreen;
     if (!given.messagingStatus) given.messagingStatus = d.messagingStatus;
     if (!given.setMessagingStatus) given.setMessagingStatus = d.setMessagingStatus;

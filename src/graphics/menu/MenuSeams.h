@@ -73,6 +73,9 @@ class MenuSeams {
         /// messaging service.
         std::function<std::string()> messagingStatus;
         std::function<void(const std::string& status)> setMessagingStatus;
+        /// Whether opening the game shows its play-now screen before its rooms (the lobby decides);
+        /// false when the app has no play-now screen.
+        std::function<bool(const std::string& game)> playNowComesFirst;
     };
     static Hooks& hooks();
     /// Installs the hooks; empty members take their defaults.

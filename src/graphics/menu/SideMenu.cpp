@@ -1,5 +1,7 @@
 #include "graphics/menu/SideMenu.h"
 
+#include <algorithm>
+
 #include "graphics/menu/MenuTap.h"
 #include "graphics/news/NewsLoader.h"
 
@@ -128,13 +130,19 @@ void SideMenu::buildTabs(const std::string& headerFrame) {
             if (onSwitch) onSwitch(to);
         });
     }
+    tabsLeft_ = x - size / 2;
     topoFrame_ = headerFrame;
     if (side) side->addChild(topo_);
 }
 
 void SideMenu::setTitle(const std::string& text) {
     auto header = panelChild("top");
-    if (auto t = header ? header->getChild<pf::TextField>("title") : nullptr) t->setText(text);
+    auto t = header ? header->getChild<pf::TextField>("title") : nullptr;
+    if (!t) return;
+    // A long title takes a smaller size rather than running under the buttons beside it.
+    t->setWidth(std::max(40.0, tabsLeft_ - 12 - t->x()));
+    t->setText(text);
+    ClipArt::fitToWidth(*t);
 }
 
 pf::SpritePtr SideMenu::panelChild(const std::string& name) const {

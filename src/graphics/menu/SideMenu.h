@@ -90,6 +90,8 @@ class SideMenu : public pf::MovieClip, public ScreenSideMenu {
     std::weak_ptr<Screen> host_;
     pf::SpritePtr topo_;
     std::string topoFrame_;
+    /// Where the header's round buttons begin: the title keeps left of them.
+    double tabsLeft_ = 0;
     pf::SpritePtr list_;
     std::unique_ptr<DragableObject> drag_;
     std::vector<std::string> rowKeys_;

@@ -211,11 +211,12 @@ std::string SideMenuHome::rulesAddress(const std::string& given) {
 }
 
 std::string SideMenuHome::termsAddress() {
-    return siteAddress() + "/download/term" + ResourceBundle::getUserPreferredLocale() + ".jsp?app=true";
+    return ResourceBundle::siteLink("/download/term" + ResourceBundle::getUserPreferredLocale() +
+                                    ".jsp?app=true");
 }
 
 std::string SideMenuHome::privacyAddress() {
-    return siteAddress() + "/download/privacy" + ResourceBundle::getLocaleFrame() + ".jsp?app=true";
+    return ResourceBundle::siteLink("/download/privacy" + ResourceBundle::getLocaleFrame() + ".jsp?app=true");
 }
 
 std::string SideMenuHome::rulesGame() {

@@ -102,8 +102,8 @@ SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
             removeNow();
             MenuSeams::hooks().openYearRecap();
         });
-        // The label takes the recap's year; the badge marks the entry as new.
-        const int year = MenuNotifications::yearOf(loop ? loop->wallNow() : 0);
+        // The label names the year the recap tells of; the badge marks the entry as new.
+        const int year = MenuNotifications::recapYear(loop ? loop->wallNow() : 0);
         if (auto label = row ? row->getChild<pf::TextField>("itemText") : nullptr)
             label->setText(TableText::upperLabel(ResourceBundle::get("recap", std::to_string(year))));
         markNew(row);

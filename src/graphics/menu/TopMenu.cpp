@@ -9,6 +9,7 @@
 #include "game/DIVUUser.h"
 #include "graphics/account/LoginScreen.h"
 #include "graphics/menu/MenuNotifications.h"
+#include "graphics/menu/MenuSeams.h"
 #include "graphics/menu/SideMenuCredits.h"
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/menu/SideMenuProfile.h"
@@ -117,8 +118,12 @@ void TopMenu::checkifIsLogedin() {
             logo->setX(land ? 32 : 28);
         }
     } else {
+        // A single-game edition opens on its play-now screen, or on its rooms when the play-now
+        // screen is not shown first: that first screen has nothing to go back to.
         const bool firstOfEdition = Screen::isSingle() && active &&
-                                    (active->is(ScreenKind::PlayNow) || active->is(ScreenKind::RoomChoice));
+                                    (active->is(ScreenKind::PlayNow) ||
+                                     (active->is(ScreenKind::RoomChoice) &&
+                                      !MenuSeams::hooks().playNowComesFirst(Entry::getAppGameType())));
         if (back && signedIn) back->setVisible(!firstOfEdition);
         if (back && !signedIn) back->setVisible(!firstOfEdition);
         if (logo) {

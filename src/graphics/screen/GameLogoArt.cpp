@@ -109,6 +109,89 @@ std::shared_ptr<pf::Sprite> emblem(Family family, uint32_t color) {
             s->addChild(tile);
             break;
         }
+        case Family::Chess: {
+            // A white pawn standing on a corner of the board.
+            const double c = 34;
+            g.beginFill(0x000000, 0.18);
+            g.drawRoundRect(-c + 3, -c + 4, 2 * c, 2 * c, 10);
+            g.endFill();
+            for (int r = 0; r < 2; ++r)
+                for (int k = 0; k < 2; ++k) {
+                    g.beginFill((r + k) % 2 ? INK : 0xFFFFFF);
+                    g.drawRect(-c + k * c, -c + r * c, c, c);
+                    g.endFill();
+                }
+            g.lineStyle(4, INK);
+            g.beginFill(0xFFFFFF);
+            g.drawCircle(14, -22, 13);
+            g.endFill();
+            g.beginFill(0xFFFFFF);
+            g.moveTo(6, -8);
+            g.lineTo(22, -8);
+            g.lineTo(32, 32);
+            g.lineTo(-4, 32);
+            g.lineTo(6, -8);
+            g.endFill();
+            g.beginFill(0xFFFFFF);
+            g.drawRoundRect(-10, 30, 48, 14, 6);
+            g.endFill();
+            g.lineStyle();
+            break;
+        }
+        case Family::Checkers: {
+            // Two discs of either colour on the squares of the board.
+            const double c = 26;
+            g.beginFill(0x000000, 0.18);
+            g.drawRoundRect(-3 * c / 2 + 3, -3 * c / 2 + 4, 3 * c, 3 * c, 10);
+            g.endFill();
+            for (int r = 0; r < 3; ++r)
+                for (int k = 0; k < 3; ++k) {
+                    g.beginFill((r + k) % 2 ? INK : 0xFFFFFF);
+                    g.drawRect(-3 * c / 2 + k * c, -3 * c / 2 + r * c, c, c);
+                    g.endFill();
+                }
+            g.lineStyle(3, 0xFFFFFF);
+            g.beginFill(RED);
+            g.drawCircle(-c / 2 - 4, -c / 2 - 4, 17);
+            g.endFill();
+            g.lineStyle(3, INK);
+            g.beginFill(0xF4F1E8);
+            g.drawCircle(c / 2 + 6, c / 2 + 6, 17);
+            g.endFill();
+            g.lineStyle();
+            break;
+        }
+        case Family::Morris: {
+            // The mill board's three squares and their joining lines, with a man of each colour.
+            g.beginFill(0x000000, 0.18);
+            g.drawRoundRect(-53, -51, 106, 106, 12);
+            g.endFill();
+            g.beginFill(0xE8C98E);
+            g.drawRoundRect(-56, -54, 106, 106, 12);
+            g.endFill();
+            g.lineStyle(4, 0x6B4A2E);
+            for (double h : {44.0, 29.0, 14.0}) g.drawRect(-3 - h, -1 - h, 2 * h, 2 * h);
+            g.moveTo(-3, -45);
+            g.lineTo(-3, -15);
+            g.moveTo(-3, 13);
+            g.lineTo(-3, 43);
+            g.moveTo(-47, -1);
+            g.lineTo(-17, -1);
+            g.moveTo(11, -1);
+            g.lineTo(41, -1);
+            g.lineStyle(3, 0xFFFFFF);
+            g.beginFill(RED);
+            g.drawCircle(-47, -45, 11);
+            g.drawCircle(11, -1, 11);
+            g.endFill();
+            g.lineStyle(3, INK);
+            g.beginFill(0xFFFFFF);
+            g.drawCircle(41, 43, 11);
+            g.drawCircle(-3, 28, 11);
+            g.endFill();
+            g.lineStyle();
+            break;
+        }
         case Family::Board: {
             const double c = 26;
             g.beginFill(0x000000, 0.18);

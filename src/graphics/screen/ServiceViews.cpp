@@ -77,6 +77,18 @@ std::shared_ptr<pf::Sprite> makeBar(double shortSide, double longSide, const Web
 
 }  // namespace
 
+double ServiceViews::removeBannerCover() {
+    auto* stage = Screen::getStage();
+    const double scale = DesignSpace::getAppScale();
+    if (!stage || scale <= 0) return 0;
+    for (const auto& child : stage->children()) {
+        if (child->name() != "removeBannerButton" || !shownOnStage(*child)) continue;
+        const auto b = child->getBounds(stage);
+        return b.height > 0 ? std::max(0.0, (stage->stageHeight() - b.y) / scale) : 0;
+    }
+    return 0;
+}
+
 void ServiceViews::install(pf::Stage& stage) {
     auto views = std::make_shared<ServiceViews>(stage);
     if (auto* loop = pf::EventLoop::currentOrNull())

@@ -29,6 +29,10 @@ class ServiceViews {
     /// Brings the clips in line with the services' state now.
     void sync();
 
+    /// How high, in design units, the remove-banner chip stands above the foot of the stage while
+    /// it shows (0 when it does not): lists that end at the banner keep clear of it too.
+    static double removeBannerCover();
+
     /// The clips on the stage now, or none (tests).
     const pf::MovieClipPtr& removeBannerClip() const { return banner_; }
     const std::shared_ptr<pf::Sprite>& webViewBar() const { return bar_; }

@@ -85,6 +85,7 @@ void ShellConnection::onConnectionError() {
 
     if (solitaireEdition() && constructedOnce) {
         offlineMode = true;
+        if (c) c->offlineMode = true;
         if (shell_.solitaireTableActive()) shell_.reinitSolitaire();
         if (shell_.splashOnStage()) shell_.takeSplashAway();
         shell_.removeSpinner();
@@ -158,7 +159,9 @@ void ShellConnection::showOfflineMode() {
         return;
     }
     offlineMode = true;
+    if (auto* c = controller()) c->offlineMode = true;
     tryCount = 1;
+    idleTries_ = 0;
     if (dropsInARow >= 2) {
         // The server dropped again a connection it had just accepted: the next
         // attempt waits as after as many failed ones, instead of at once.
@@ -178,7 +181,7 @@ void ShellConnection::configureReconnectTimer() {
     if (tryCount == 1) {
         if (!shell_.solitaireTableActive()) DIVUUser::setInstance(nullptr);
         auto* c = controller();
-        if (!c || c->reconnectionAllowed) shell_.reconnect();
+        if (!c || c->reconnectionAllowed) reconnectUnlessUnderWay();
     }
     entryLogger().info("Try reconnect {}", tryCount);
     if (timer_) timer_->stop();
@@ -199,19 +202,33 @@ void ShellConnection::onReconnectStatus() {
 
 void ShellConnection::onCheckIfOnline() {
     auto* c = controller();
-    if (c && !c->ignoreConnectionErrors) {
+    if (c && c->ignoreConnectionErrors) {
+        // A game against the bots runs: the attempt tries nothing, so it brings no question nearer.
+        ++idleTries_;
+    } else if (c) {
         if (c->connectionOpened) {
             entryLogger().info("onCheckIfOnline: Already connected");
             if (timer_) timer_->stop();
             return;
         }
-        shell_.reconnect();
+        reconnectUnlessUnderWay();
     }
     scheduleNextAttempt();
 }
 
+void ShellConnection::reconnectUnlessUnderWay() {
+    auto* c = controller();
+    if (c && c->isOpening()) {
+        // The connection an earlier attempt opened has not answered yet: it is let run, and its
+        // failure or success is told as usual.
+        entryLogger().info("Try reconnect: still connecting");
+        return;
+    }
+    shell_.reconnect();
+}
+
 void ShellConnection::scheduleNextAttempt() {
-    if (tryCount < MAX_TRIES || shell_.gameTableActive()) {
+    if (tryCount - idleTries_ < MAX_TRIES || shell_.gameTableActive()) {
         ++tryCount;
         configureReconnectTimer();
     } else {
@@ -227,6 +244,7 @@ void ShellConnection::showWannaTryReconnect() {
 
 void ShellConnection::tryToReconect() {
     tryCount = 1;
+    idleTries_ = 0;
     configureReconnectTimer();
     if (auto close = std::move(closeReconnectOverlay_)) {
         closeReconnectOverlay_ = nullptr;
@@ -254,6 +272,7 @@ void ShellConnection::onCompleted() {
     onServerCallCompleted = true;
     const bool wasOffline = offlineMode;
     offlineMode = false;
+    if (c) c->offlineMode = false;
     reconnectionCounter = 0;
     ++successConnectionCount;
     // Told once the shell counts itself online and its countdown is gone: a drop

@@ -706,10 +706,11 @@ void GameMenuModern::openTutorialDialog() {
 }
 
 void GameMenuModern::openTerms(bool privacy) {
-    const std::string url = privacy ? ResourceBundle::getSite() + "/download/privacy" +
-                                          ResourceBundle::getLocaleFrame() + ".jsp?app=true"
-                                    : ResourceBundle::getSite() + "/download/term" +
-                                          ResourceBundle::getUserPreferredLocale() + ".jsp?app=true";
+    const std::string url =
+        privacy ? ResourceBundle::siteLink("/download/privacy" + ResourceBundle::getLocaleFrame() +
+                                           ".jsp?app=true")
+                : ResourceBundle::siteLink("/download/term" + ResourceBundle::getUserPreferredLocale() +
+                                           ".jsp?app=true");
     if (!GameMenuSeams::hooks().openWebViewer(url)) notAvailable();
 }
 

@@ -195,6 +195,32 @@ void drawGlyph(Graphics& g, const std::string& kind, double s) {
         g.lineTo(P(0.1), 0);
         g.lineTo(P(-0.06), P(0.1));
         g.lineTo(P(-0.06), P(-0.1));
+    } else if (kind == "desafio") {
+        // A target with its bull's eye: the daily challenges.
+        arc(g, 0, 0, P(0.3), 0, 2 * PI);
+        arc(g, 0, 0, P(0.16), 0, 2 * PI);
+        g.lineStyle();
+        g.beginFill(MENU_WHITE);
+        g.drawCircle(0, 0, P(0.06));
+        g.endFill();
+    } else if (kind == "retrospectiva") {
+        // A calendar leaf: the year looked back on.
+        g.drawRoundRect(P(-0.28), P(-0.22), P(0.56), P(0.5), P(0.08));
+        line(g, P(-0.28), P(-0.06), P(0.28), P(-0.06));
+        line(g, P(-0.12), P(-0.3), P(-0.12), P(-0.16));
+        line(g, P(0.12), P(-0.3), P(0.12), P(-0.16));
+        g.lineStyle();
+        g.beginFill(MENU_WHITE);
+        g.drawCircle(P(0.1), P(0.12), P(0.06));
+        g.endFill();
+    } else if (kind == "streak") {
+        // A flame: the days played in a row.
+        g.moveTo(0, P(0.3));
+        g.curveTo(P(-0.26), P(0.28), P(-0.2), P(0.02));
+        g.curveTo(P(-0.14), P(-0.12), 0, P(-0.3));
+        g.curveTo(P(0.06), P(-0.1), P(0.16), P(-0.06));
+        g.curveTo(P(0.28), P(0.26), 0, P(0.3));
+        arc(g, 0, P(0.16), P(0.08), PI, 2 * PI);
     } else if (kind == "foto") {
         arc(g, 0, P(-0.06), P(0.14), 0, 2 * PI);
         arc(g, 0, P(0.36), P(0.3), PI * 1.2, PI * 1.8);
@@ -207,10 +233,11 @@ uint32_t glyphColour(const std::string& kind) {
     if (kind == "rise") return ClipArt::GOLD;
     if (kind == "anular" || kind == "bug" || kind == "excluir") return Palette::DANGER;
     if (kind == "chat" || kind == "search" || kind == "galeria") return Palette::PRIMARY;
-    if (kind == "trofeu" || kind == "hintsOn") return 0xE2A72E;
+    if (kind == "trofeu" || kind == "hintsOn" || kind == "streak") return 0xE2A72E;
     if (kind == "hintsOff") return Palette::DISABLED;
     if (kind == "gameConfig" || kind == "avatar") return 0x9B51E0;
-    if (kind == "restart" || kind == "repeatMatch" || kind == "tutorial" || kind == "camera")
+    if (kind == "restart" || kind == "repeatMatch" || kind == "tutorial" || kind == "camera" ||
+        kind == "desafio")
         return Palette::SUCCESS;
     if (kind == "closeGame" || kind == "disconnect") return 0x4F5B6E;
     return 0x2D9CDB;
@@ -253,10 +280,10 @@ class IconClip : public SymbolClip {
 
 const std::vector<std::string>& menuIconKinds() {
     static const std::vector<std::string> k = {
-        "rise",       "anular",  "chat",        "trofeu",       "search",    "edit",     "config",
-        "gameConfig", "restart", "repeatMatch", "hintsOn",      "hintsOff",  "rules",    "bug",
-        "tutorial",   "termos",  "privacy",     "disconnect",   "closeGame", "falatrix", "help",
-        "extrato",    "video",   "avatar",      "completeRules"};
+        "rise",       "anular",  "chat",        "trofeu",        "search",    "edit",          "config",
+        "gameConfig", "restart", "repeatMatch", "hintsOn",       "hintsOff",  "rules",         "bug",
+        "tutorial",   "termos",  "privacy",     "disconnect",    "closeGame", "falatrix",      "help",
+        "extrato",    "video",   "avatar",      "completeRules", "desafio",   "retrospectiva", "streak"};
     return k;
 }
 

@@ -97,6 +97,9 @@ class ParchisSystem : public pf::Record, public pf::Invocable {
     std::optional<int> destination(int player, int piece, int value) const;
     /// The move check of the current player's piece i for the current value.
     std::string checkMove(int piece) const;
+    /// The current player's piece i may move by the current value: every check of a move request
+    /// to the tile the value takes it to passes (what a request of it would be answered).
+    bool mayMove(int piece) const;
     /// The tile of a piece (0 at home).
     int tileOf(int player, int piece) const;
     std::vector<int>& pieceTiles(int player);
@@ -169,6 +172,15 @@ class ParchisSystem : public pf::Record, public pf::Invocable {
     /// A piece coming out of home onto its start tile, which holds two pieces not both its own.
     bool capturingExit(int player, int piece, int tile) const;
     void refuse(const std::string& key, const std::vector<std::string>& args = {});
+    /// Why a move request of the current player's piece i is refused: its message key and arguments.
+    struct Refusal {
+        std::string key;
+        std::vector<std::string> args;
+    };
+    /// The refusals told before the requested tile is read (the final row overrun, a barrier to break).
+    std::optional<Refusal> earlyRefusal(int piece) const;
+    /// The refusals of a request to the tile, in the order a request meets them.
+    std::optional<Refusal> laterRefusal(int piece, int requested) const;
     /// Moves the piece to tile t (0 home), captures, tells the table; the turn passes unless
     /// it is the three-sixes penalty.
     void movePiece(int player, int piece, int to, bool penalty);

@@ -93,6 +93,47 @@ void ParchisSystem::refuse(const std::string& key, const std::vector<std::string
     tell("errorMessage", {text});
 }
 
+std::optional<ParchisSystem::Refusal> ParchisSystem::earlyRefusal(int piece) const {
+    const std::string code = checkMove(piece);
+    if (code == SIZE_DIFFERS) return Refusal{"parchisCantMoveFinalHouse", {}};
+    if (code == MUST_BREAK_BARRIER) return Refusal{"parchisMoveBarrier", {}};
+    return std::nullopt;
+}
+
+std::optional<ParchisSystem::Refusal> ParchisSystem::laterRefusal(int i, int requested) const {
+    const ParchisBoard& b = board();
+    const int p = currentPlayerIndex;
+    const int v = currentDiceRoll;
+    const int from = tileOf(p, i);
+    const auto dest = destination(p, i, v);
+    if (b.isParchis() && v == b.exitNumber()) {
+        const auto& tiles = pieceTiles(p);
+        const bool anyHome = std::find(tiles.begin(), tiles.end(), ParchisBoard::HOME) != tiles.end();
+        // A 5 brings a piece out while the start tile has room.
+        if (anyHome && requested != b.startTile(p) && !fullTile(b.startTile(p), p))
+            return Refusal{"parchisMoveInitialHouse", {}};
+    }
+    if (from == ParchisBoard::HOME && v != b.exitNumber())
+        return Refusal{"parchisCantMoveInitial", {std::to_string(b.exitNumber())}};
+    if (!dest || *dest == from) return Refusal{"invalidPlay", {}};
+    if (b.isParchis() && from != ParchisBoard::HOME) {
+        const int index = b.pathIndex(p, from);
+        for (int k = index + 1; k <= index + v; ++k)
+            if (blockingPair(b.path(p)[static_cast<size_t>(k)], p))
+                return Refusal{"parchisBarrierChooseAnother", {}};
+    }
+    if (fullTile(*dest, p) && !capturingExit(p, i, *dest)) return Refusal{"parchisAlreadyHave2Pieces", {}};
+    if (requested != *dest) return Refusal{"invalidPlay", {}};
+    return std::nullopt;
+}
+
+bool ParchisSystem::mayMove(int piece) const {
+    if (!waitingForMove() || piece < 0 || piece >= ParchisBoard::PIECES) return false;
+    if (earlyRefusal(piece)) return false;
+    const auto dest = destination(currentPlayerIndex, piece, currentDiceRoll);
+    return !laterRefusal(piece, dest.value_or(-1));
+}
+
 bool ParchisSystem::requestMove(const std::string& pieceId, const std::string& tileText) {
     const ParchisBoard& b = board();
     const int p = currentPlayerIndex;
@@ -103,38 +144,19 @@ bool ParchisSystem::requestMove(const std::string& pieceId, const std::string& t
         return false;
     }
     const int i = piece->second;
-    const std::string code = checkMove(i);
-    if (code == SIZE_DIFFERS) return refuse("parchisCantMoveFinalHouse"), false;
-    if (code == MUST_BREAK_BARRIER) return refuse("parchisMoveBarrier"), false;
+    if (const auto early = earlyRefusal(i)) return refuse(early->key, early->args), false;
     const auto requested = b.readTile(tileText);
     if (!requested) {
         parchisLog().warn("Refused a move to an unknown tile: " + tileText);
         return refuse("invalidPlay"), false;
     }
-    const int from = tileOf(p, i);
     const auto dest = destination(p, i, v);
-    if (b.isParchis() && v == b.exitNumber()) {
-        const auto& tiles = pieceTiles(p);
-        const bool anyHome = std::find(tiles.begin(), tiles.end(), ParchisBoard::HOME) != tiles.end();
-        // A 5 brings a piece out while the start tile has room.
-        if (anyHome && *requested != b.startTile(p) && !fullTile(b.startTile(p), p))
-            return refuse("parchisMoveInitialHouse"), false;
-    }
-    if (from == ParchisBoard::HOME && v != b.exitNumber())
-        return refuse("parchisCantMoveInitial", {std::to_string(b.exitNumber())}), false;
-    if (!dest || *dest == from) return refuse("invalidPlay"), false;
-    if (b.isParchis() && from != ParchisBoard::HOME) {
-        const int index = b.pathIndex(p, from);
-        for (int k = index + 1; k <= index + v; ++k)
-            if (blockingPair(b.path(p)[static_cast<size_t>(k)], p))
-                return refuse("parchisBarrierChooseAnother"), false;
-    }
-    if (fullTile(*dest, p) && !capturingExit(p, i, *dest)) return refuse("parchisAlreadyHave2Pieces"), false;
-    if (*requested != *dest) {
-        // A stale or altered request: refused, so that the table gives the user the controls back.
-        parchisLog().warn("Refused a move of " + pieceId + " to " + tileText + ": the value takes it to " +
-                          std::to_string(*dest));
-        return refuse("invalidPlay"), false;
+    if (const auto later = laterRefusal(i, *requested)) {
+        if (later->key == "invalidPlay" && dest && *dest != tileOf(p, i) && *requested != *dest)
+            // A stale or altered request: refused, so that the table gives the user the controls back.
+            parchisLog().warn("Refused a move of " + pieceId + " to " + tileText +
+                              ": the value takes it to " + std::to_string(*dest));
+        return refuse(later->key, later->args), false;
     }
     movePiece(p, i, *dest, false);
     return true;

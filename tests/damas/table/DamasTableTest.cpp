@@ -201,18 +201,27 @@ TEST_F(DamasTableTest, WithHintsOffACaptureIsStillMarkedButNoTargetIsShown) {
     EXPECT_TRUE(lit(13));
 }
 
-TEST_F(DamasTableTest, AKingsTargetsRunAlongItsDiagonalsInPlainMode) {
+TEST_F(DamasTableTest, AKingFliesAlongItsDiagonalsAndADueCaptureIsItsOnlyTarget) {
     connect();
     auto t = open();
     auto s = session(*t);
     ASSERT_TRUE(s.run(start(true)));
-    // Clear 4 and 9 (the user's own men go to 12 and 14), crown the man on 0.
-    ASSERT_TRUE(s.run({send("movePieceTo", {12, 9}), send("movePieceTo", {14, 4}), send("crownPiece", {0}),
-                       send("movePieceTo", {13, 20}), wait(600), send("setCurrentPlayer", {"SOUTH"}),
-                       act("tap 0", [&] { tapSquare(0); }), wait(600)}));
+    // Clear 4 and 9 (the user's own men go to 12 and 13), crown the man on 0: its diagonal runs
+    // 4, 9 and stops at the own man on 13.
+    ASSERT_TRUE(
+        s.run({send("movePieceTo", {12, 9}), send("movePieceTo", {13, 4}), send("crownPiece", {0}), wait(600),
+               send("setCurrentPlayer", {"SOUTH"}), act("tap 0", [&] { tapSquare(0); }), wait(600)}));
     EXPECT_TRUE(lit(4));
     EXPECT_TRUE(lit(9));
     EXPECT_FALSE(lit(13));
+    // With an opponent's man on 13 instead and 18 free behind it, the king must take it.
+    ASSERT_TRUE(s.run({send("setCurrentPlayer", {"NORTH"}), send("movePieceTo", {17, 13}),
+                       send("movePieceTo", {13, 20}), wait(600), send("setCurrentPlayer", {"SOUTH"}),
+                       act("tap 0", [&] { tapSquare(0); }), wait(600)}));
+    EXPECT_FALSE(lit(4));
+    EXPECT_FALSE(lit(9));
+    EXPECT_TRUE(lit(18));
+    EXPECT_EQ(frameOf(18), "blue2");
 }
 
 TEST_F(DamasTableTest, AShortMatchEndsOnTheSharedEndScreen) {

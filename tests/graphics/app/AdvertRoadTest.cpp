@@ -202,10 +202,12 @@ TEST_F(AdvertRoadTest, ATapOnTheRemoveBannerButtonNeverReachesTheGameBeneathIt) 
     EXPECT_FALSE(playNow());
 }
 
-TEST_F(AdvertRoadTest, TheGameChoicesLastRowScrollsClearOfTheBanner) {
+TEST_F(AdvertRoadTest, TheGameChoicesLastRowScrollsClearOfTheBannerAndItsChip) {
     ASSERT_TRUE(startOffline());
-    pf::DisplayObjectPtr banner;
+    pf::DisplayObjectPtr banner, chip;
     ASSERT_TRUE(runUntil([&] { return (banner = shownAdvert(StageAdPresenter::BANNER)) != nullptr; }, 10000));
+    ASSERT_TRUE(
+        runUntil([&] { return (chip = shownAdvert("removeBannerButton")) && chip->visible(); }, 10000));
     run(500);
     auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
     ASSERT_TRUE(lobby && lobby->panelContent());
@@ -226,8 +228,11 @@ TEST_F(AdvertRoadTest, TheGameChoicesLastRowScrollsClearOfTheBanner) {
         lowest = std::max(lowest, b.y + b.height);
     }
     const double bannerTop = banner->getBounds(&host.stage()).y;
+    const double chipTop = chip->getBounds(&host.stage()).y;
     EXPECT_GT(lowest, 0);
     EXPECT_LE(lowest, bannerTop + 1) << "the last row ends under the banner";
+    // The chip stands over the right-hand column: the last row ends above it too.
+    EXPECT_LE(lowest, chipTop + 1) << "the last row ends under the advert chip";
 }
 
 TEST_F(AdvertRoadTest, TheOfflineBarStaysReadableAboveTheBannerOnTheGamesScreen) {

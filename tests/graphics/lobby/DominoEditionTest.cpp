@@ -6,8 +6,8 @@
 #include "graphics/shell/Entry.h"
 #include "graphics/util/LobbySelection.h"
 #include "utils/AppShell.h"
-#include "utils/ZTStringUtils.h"
 #include "utils/ResourceBundle.h"
+#include "utils/ZTStringUtils.h"
 
 namespace zt::test {
 
@@ -54,7 +54,10 @@ TEST_F(DominoEditionTest, TilesOnTheirOwnBackgrounds) {
         auto t = tileClip(games[i]);
         ASSERT_TRUE(t) << games[i];
         EXPECT_EQ(t->currentFrame(), 12);
-        EXPECT_EQ(child<pf::MovieClip>(t, "bgGrid")->currentLabel(), LobbyText::upper(games[i]) + "_LAND");
+        auto grid = child<pf::MovieClip>(t, "bgGrid");
+        EXPECT_EQ(grid->currentLabel(), LobbyText::upper(games[i]) + "_LAND");
+        // Drawn when the tile first went to it: the scattered tiles, the game's own tile and the mask.
+        EXPECT_EQ(grid->numChildren(), 3);
         EXPECT_EQ(child<pf::MovieClip>(t, "nameBar")->currentFrame(), 2);
         // A row of three from y 185, never the enlarged column.
         EXPECT_DOUBLE_EQ(t->x(), 32 + i * 363.0);

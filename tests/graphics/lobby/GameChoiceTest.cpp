@@ -10,6 +10,9 @@
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/util/StageMetrics.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/InputManager.h"
+#include "platform/display/Matrix.h"
 #include "platform/native/AnalyticsKit.h"
 #include "utils/RateUtils.h"
 
@@ -67,6 +70,58 @@ TEST_F(GameChoiceTest, AdvertGamesStandInTheirOwnTilesAndATapOpensTheirStorePage
     tap(truco);
     run(100);
     EXPECT_FALSE(lobby());
+}
+
+TEST_F(GameChoiceTest, TheBoardGamesTilesEachShowAPictureOfTheirOwn) {
+    ASSERT_TRUE(startSignedIn());
+    drawGames({"chess", "damas", "trilha", "backgammon", "ludo", "truco", "domino", "sueca"});
+    // The picture beside the name, drawn alone: the badge's colour, which differs anyway, left out.
+    auto picture = [&](const std::string& game) {
+        auto logo = child<pf::DisplayObjectContainer>(tile(game), "logo");
+        EXPECT_TRUE(logo && logo->numChildren() > 0) << game;
+        std::vector<uint32_t> pixels;
+        if (!logo || logo->numChildren() == 0) return pixels;
+        auto art = logo->getChildAt(0);
+        auto bmp = pf::BitmapData::create(140, 140);
+        pf::Matrix at;
+        at.translate(70, 70);
+        bmp->draw(*art, at);
+        for (int y = 0; y < 140; y += 4)
+            for (int x = 0; x < 140; x += 4) pixels.push_back(bmp->getPixel32(x, y));
+        return pixels;
+    };
+    const std::vector<std::string> games = {"chess", "damas", "trilha", "backgammon", "ludo", "truco"};
+    std::vector<std::vector<uint32_t>> pictures;
+    for (const auto& g : games) pictures.push_back(picture(g));
+    for (size_t i = 0; i < games.size(); ++i)
+        for (size_t j = i + 1; j < games.size(); ++j)
+            EXPECT_NE(pictures[i], pictures[j]) << games[i] << " and " << games[j];
+}
+
+TEST_F(GameChoiceTest, EveryWheelNotchScrollsTheGamesTheSameDistance) {
+    ASSERT_TRUE(startOffline());
+    run(500);
+    auto content = lobby()->panelContent();
+    ASSERT_TRUE(content);
+    // The wheel turned over the middle of the list, as the window hands it on: one unit a notch.
+    auto wheel = [&](int notches, int64_t gapMs) {
+        for (int i = 0; i < std::abs(notches); ++i) {
+            host.stage().input().wheel(560, 400, notches < 0 ? -1 : 1);
+            advance(gapMs);
+        }
+        run(2000);
+        return content->y();
+    };
+    EXPECT_EQ(content->y(), 0);
+    const double one = -wheel(-1, 0);
+    EXPECT_GT(one, 40);
+    EXPECT_LT(one, 120);
+    // Notches in quick succession add up, each as far as one alone (to the whole unit each glide
+    // is cut to).
+    EXPECT_NEAR(wheel(-5, 40), -6 * one, 1);
+    EXPECT_NEAR(wheel(2, 300), -4 * one, 2);
+    // At the top the wheel up goes no further.
+    EXPECT_NEAR(wheel(10, 40), 0, 1);
 }
 
 TEST_F(GameChoiceTest, TheFilterBarsSearchButtonOpensTheFindAGameScreenAndTheBackKeyReturns) {

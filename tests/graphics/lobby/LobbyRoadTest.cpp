@@ -7,6 +7,7 @@
 #include "graphics/lobby/RewardBtn.h"
 #include "graphics/lobby/RoomScreen.h"
 #include "graphics/matchend/RankeadaProScreen.h"
+#include "graphics/menu/TopMenu.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/util/LobbySelection.h"
@@ -163,6 +164,60 @@ TEST_F(LobbyRoadTest, InAnEditionOfOneGameTheBackKeyOnItsRoomChoiceAsksWhetherTo
     run(100);
     EXPECT_FALSE(asked());
     EXPECT_EQ(active(), static_cast<zt::Screen*>(choice));
+}
+
+/// The Truco edition started offline, as a user who has (or has not) played before.
+class SingleEditionTopBarTest : public LobbyRoadTest {
+  protected:
+    SingleEditionTopBarTest() {
+        Entry::Descriptor d;
+        d.id = "br.com.truco.mobile";
+        Entry::setDescriptor(d);
+        Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
+    }
+    ~SingleEditionTopBarTest() override { Entry::setDescriptor({}); }
+    zt::PlayNowOverlay* playNow() const { return dynamic_cast<zt::PlayNowOverlay*>(active()); }
+    bool startAt(zt::ScreenKind first) {
+        server.stop();
+        start();
+        return runUntil(
+            [&] { return Entry::offlineMode && active() && active()->is(first) && !Entry::splashOnScreen; },
+            40000);
+    }
+    pf::DisplayObjectPtr backButton() const {
+        auto bar = active() ? std::dynamic_pointer_cast<zt::TopMenu>(active()->getTopMenu()) : nullptr;
+        return bar && bar->top ? bar->top->getChildByName("back") : nullptr;
+    }
+    bool backShown() const {
+        auto b = backButton();
+        return b && b->visible() && b->stage();
+    }
+};
+
+TEST_F(SingleEditionTopBarTest, WhenThePlayNowScreenComesFirstTheRoomsBehindItHaveTheBackButton) {
+    ASSERT_TRUE(startAt(zt::ScreenKind::PlayNow));
+    ASSERT_TRUE(zt::Screen::isSingle());
+    auto* first = playNow();
+    EXPECT_FALSE(backShown());
+    // "See all rooms": the room choice over the play-now screen leads back to it.
+    auto rooms = child(first->clip, "otherRoomLandscape");
+    if (!rooms) rooms = child(first->clip, "otherRoom");
+    ASSERT_TRUE(rooms && host.tapObject(*rooms));
+    ASSERT_TRUE(runUntil([&] { return this->rooms() != nullptr; }, 3000));
+    run(500);
+    EXPECT_TRUE(backShown());
+    ASSERT_TRUE(host.tapObject(*backButton()));
+    EXPECT_TRUE(runUntil([&] { return active() == static_cast<zt::Screen*>(first); }, 3000));
+    EXPECT_FALSE(backShown());
+}
+
+TEST_F(SingleEditionTopBarTest, WhenTheRoomsComeFirstTheyHaveNoBackButton) {
+    // A user the server has seen before: the edition opens its rooms.
+    Register::getInstance().setValue("oldUser", true);
+    ASSERT_TRUE(startAt(zt::ScreenKind::RoomChoice));
+    run(500);
+    EXPECT_TRUE(backButton());
+    EXPECT_FALSE(backShown());
 }
 
 TEST_F(LobbyRoadTest, PlayOnlineOnThePlayNowScreenOpensTheStakeLobbyOnTheScreenStack) {

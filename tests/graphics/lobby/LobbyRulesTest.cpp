@@ -86,17 +86,27 @@ TEST_F(LobbyRulesTest, AUserIsNewForADayAfterTheAccountWasMadeUntilAMatchIsFinis
     }
 }
 
-TEST_F(LobbyRulesTest, TheRecapNoticeNamesTheYearOfTheClock) {
+TEST_F(LobbyRulesTest, TheRecapNoticeNamesTheYearTheRecapTellsOf) {
     signIn(false);
-    const int64_t march2031 = 1930000000000;  // 2031-02-28
-    EXPECT_EQ(zt::PlayNowOverlay::yearOf(march2031), 2031);
-    auto entries = zt::PlayNowOverlay::localNotifications(true, march2031);
-    const std::string recap = zt::ResourceBundle::get("recap", "2031");
-    bool found = false;
-    for (const auto& e : entries) found = found || (e.size() == 4 && e[0] == recap && e[2] == "app//recap");
-    EXPECT_TRUE(found);
+    // Noon UTC in mid-month, the same month in every time zone: December names its own year, the
+    // January after it and any later month the year before.
+    const struct {
+        int64_t wallMs;
+        int year;
+    } cases[] = {{1923566400000, 2030},   // 2030-12-15
+                 {1926244800000, 2030},   // 2031-01-15
+                 {1930046400000, 2030}};  // 2031-02-28
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wallMs);
+        auto entries = zt::PlayNowOverlay::localNotifications(true, c.wallMs);
+        const std::string recap = zt::ResourceBundle::get("recap", std::to_string(c.year));
+        bool found = false;
+        for (const auto& e : entries)
+            found = found || (e.size() == 4 && e[0] == recap && e[2] == "app//recap");
+        EXPECT_TRUE(found);
+    }
     // The incomplete profile comes first; nothing about the recap while it is not offered.
-    entries = zt::PlayNowOverlay::localNotifications(false, march2031);
+    auto entries = zt::PlayNowOverlay::localNotifications(false, cases[0].wallMs);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0][2], "app//profile");
 }

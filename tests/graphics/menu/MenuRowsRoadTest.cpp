@@ -9,6 +9,8 @@
 #include "graphics/profile/ProfileDataScreen.h"
 #include "graphics/report/BugReportScreen.h"
 #include "graphics/table/GameMenu.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Matrix.h"
 #include "utils/WebViewer.h"
 
 namespace zt::test {
@@ -78,8 +80,11 @@ TEST_F(MenuRowsRoadTest, EveryRowOpensItsScreenOrPage) {
         {"menu", "sideMenuHelp", [&] { return pageUrl() == site.base() + "/suporte?app=true"; }},
         {"menu", "gameMenuModernBugReport",
          [&] { return BugReportScreen::currentInstance && BugReportScreen::currentInstance->comboBox; }},
-        {"menu", "privacyPolitics", [&] { return pageUrl() == SideMenuHome::termsAddress(); }},
-        {"menu", "sideMenuPrivacy", [&] { return pageUrl() == SideMenuHome::privacyAddress(); }},
+        // The site's address ends in a slash: its pages follow it with no second one.
+        {"menu", "privacyPolitics",
+         [&] { return pageUrl() == site.base() + "/download/term_pt_BR.jsp?app=true"; }},
+        {"menu", "sideMenuPrivacy",
+         [&] { return pageUrl() == site.base() + "/download/privacy_pt_BR.jsp?app=true"; }},
         {"menu", "sideMenuDisconnect",
          [&] { return stageShows(ResourceBundle::get("sideMenuDisconnectText")); }},
         {"perfil", "sideMenuEditProfile",
@@ -104,6 +109,67 @@ TEST_F(MenuRowsRoadTest, EveryRowOpensItsScreenOrPage) {
         ASSERT_TRUE(tapAt(menu->row(c.row), 300));
         EXPECT_TRUE(runUntil(c.opened, 3000));
         settle();
+    }
+}
+
+TEST_F(MenuRowsRoadTest, EveryRowOfTheThreeMenusShowsItsSymbol) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    // Old enough, with a match played here: the year recap has its row too.
+    Register::getInstance().setValue("firstTimePlayedAGame", pf::Value(true));
+    DIVUUser::getInstance()->creationDate = static_cast<double>(ml.loop.wallNow()) - 40.0 * 86400000.0;
+    // The white strokes of a row's symbol on its coloured disc: none at all is a bare disc.
+    auto symbolStrokes = [](const pf::DisplayObjectPtr& icon) {
+        const auto b = icon->getBounds(icon.get());
+        auto picture = pf::BitmapData::create(static_cast<int>(b.width), static_cast<int>(b.height));
+        pf::Matrix at;
+        at.translate(-b.x, -b.y);
+        picture->draw(*icon, at);
+        int white = 0;
+        for (int y = static_cast<int>(b.height * 0.25); y < b.height * 0.75; ++y)
+            for (int x = static_cast<int>(b.width * 0.25); x < b.width * 0.75; ++x) {
+                const uint32_t p = picture->getPixel32(x, y);
+                if ((p >> 24) > 200 && ((p >> 16) & 0xFF) > 230 && ((p >> 8) & 0xFF) > 230 &&
+                    (p & 0xFF) > 230)
+                    ++white;
+            }
+        return white;
+    };
+    for (const char* control : {"menu", "perfil", "credits"}) {
+        auto menu = openMenu(control);
+        ASSERT_TRUE(menu) << control;
+        if (std::string(control) == "perfil") {
+            EXPECT_TRUE(menu->row("sideMenuDailyMissions"));
+            EXPECT_TRUE(menu->row("recap"));
+        }
+        for (const auto& key : menu->rowKeys()) {
+            auto icon = menu->row(key) ? menu->row(key)->getChildByName("icon") : nullptr;
+            ASSERT_TRUE(icon) << key;
+            EXPECT_GT(symbolStrokes(icon), 10) << control << " / " << key;
+        }
+        settle();
+    }
+}
+
+TEST_F(MenuRowsRoadTest, EachMenuTitleKeepsLeftOfItsHeaderButtons) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    for (const bool landscape : {false, true}) {
+        // Each opening lays a new menu out for the orientation of the moment.
+        orientation(landscape);
+        for (const char* control : {"menu", "perfil", "credits"}) {
+            SCOPED_TRACE(std::string(landscape ? "landscape " : "portrait ") + control);
+            auto menu = openMenu(control);
+            ASSERT_TRUE(menu);
+            auto side = menu->getChild<pf::MovieClip>("sideMenu");
+            auto header = side ? side->getChild<pf::Sprite>("top") : nullptr;
+            auto title = header ? header->getChild<pf::TextField>("title") : nullptr;
+            auto buttons = side ? side->getChild<pf::Sprite>("topo") : nullptr;
+            ASSERT_TRUE(title && buttons);
+            EXPECT_FALSE(title->text().empty());
+            double left = 1e9;
+            for (const auto& b : buttons->children()) left = std::min(left, b->getBounds(buttons.get()).x);
+            EXPECT_LE(header->x() + title->x() + title->textWidth(), buttons->x() + left) << title->text();
+            settle();
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "graphics/menu/MenuNotifications.h"
 #include "graphics/menu/MenuSeams.h"
 #include "graphics/recap/YearRecapScreen.h"
+#include "graphics/table/TableText.h"
 #include "platform/display/Keyboard.h"
 #include "utils/TimeConstants.h"
 #include "utils/ZTStringUtils.h"
@@ -210,6 +211,27 @@ TEST_F(RecapRoadTest, TheNewsLinkToTheRecapOpensIt) {
     EXPECT_TRUE(NewsLoader::handleInternalUrl("premium/recap"));
     run(200);
     EXPECT_TRUE(dynamic_cast<YearRecapScreen*>(active()));
+}
+
+TEST_F(RecapRoadTest, TheMenuRowNamesTheYearTheRecapTellsOf) {
+    // In January the recap still tells of the year just ended; in December of the year ending.
+    const struct {
+        int64_t wallStartMs;
+        const char* year;
+    } cases[] = {{1767268800000, "2025"},   // 2026-01-01 12:00 UTC
+                 {1797336000000, "2026"}};  // 2026-12-15 12:00 UTC
+    signInEligible();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.year);
+        ml.clock->setWallStart(c.wallStartMs - ml.now());
+        auto top = bar();
+        ASSERT_TRUE(top && tapAt(top->top->getChildByName("perfil"), 500));
+        ASSERT_TRUE(top->profileMenu() && top->profileMenu()->row("recap"));
+        EXPECT_EQ(textOf(top->profileMenu()->row("recap"), "itemText"),
+                  TableText::upperLabel(ResourceBundle::get("recap", c.year)));
+        top->closeAllMenus();
+        run(600);
+    }
 }
 
 TEST_F(RecapRoadTest, ANewAccountHasNoRecapEntryInTheMenu) {

@@ -85,4 +85,23 @@ TEST_F(AppConsoleTest, OfflineTheConsoleShowsWhatNeedsAttentionAndTheLogFileKeep
     EXPECT_LT(count(console, "\n"), 10u) << console;
 }
 
+TEST_F(AppConsoleTest, AnOfflineSessionWithNothingWrongWritesNoErrorLine) {
+    zt::test::StderrFile err;
+    server.stop();
+    zt::ConsoleSetup::apply(false);
+    // A user who has had the solitaire's guided deal: its lobby opens on the table at once.
+    zt::Register::getInstance().setValue("tutorialSOLITAIRE", true);
+    start();
+    ASSERT_TRUE(runUntil([&] { return Entry::offlineMode && lobbyShown(); }, 40000));
+    // Its lobby asks the players online of each mode and the balance, which offline nobody answers.
+    ASSERT_NO_FATAL_FAILURE(tapGameTile("solitaire", zt::ScreenKind::Solitaire));
+    run(5000);
+    pf::traceFlush();
+    const std::string log = read(zt::ConsoleSetup::logPath());
+    EXPECT_NE(log.find("not connected! Skip send MobileLoginHandler.getOnlineDuelPlayerCount"),
+              std::string::npos);
+    EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
+    EXPECT_EQ(err.written().find("[ERROR]"), std::string::npos) << err.written();
+}
+
 }  // namespace

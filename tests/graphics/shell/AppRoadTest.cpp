@@ -2,6 +2,7 @@
 
 #include "../AppFixture.h"
 #include "graphics/account/SavedAccounts.h"
+#include "graphics/lobby/GuidedTutorial.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/shell/MainApp.h"
@@ -95,6 +96,38 @@ TEST_F(AppRoadTest, WithNoServerTheAppEndsInOfflineMode) {
     EXPECT_FALSE(lobby->shownGames().empty());
     ASSERT_TRUE(zt::Screen::topBarStatus);
     EXPECT_TRUE(zt::Screen::topBarStatus->stage());
+}
+
+TEST_F(AppRoadTest, AnOfflineUserBackFromALongGameAgainstTheBotsIsNotAskedToReconnect) {
+    // A user who has played before: the game opens its rooms.
+    Register::getInstance().setValue("oldUser", true);
+    Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
+    server.stop();
+    start();
+    ASSERT_TRUE(runUntil([&] { return Entry::offlineMode && lobbyShown(); }, 40000));
+    ASSERT_NO_FATAL_FAILURE(tapGameTile("truco"));
+    auto* rooms = dynamic_cast<zt::RoomChoiceScreen*>(active());
+    ASSERT_TRUE(rooms && runUntil([&] { return !rooms->drawnRooms.empty(); }, 3000));
+    zt::test::showTrainingSetup("truco");
+    ASSERT_TRUE(host.tapObject(*rooms->content->getChildByName("treinoButton")));
+    ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
+    auto* table = dynamic_cast<zt::GameScreen*>(active());
+    std::shared_ptr<pf::DisplayObject> dialog;
+    ASSERT_TRUE(runUntil(
+        [&] { return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
+    zt::test::playTrainingLevel(dialog, "easy");
+    ASSERT_TRUE(runUntil([&] { return table->hasGameBegan(); }, 10000));
+    // Twenty minutes at the table, longer than the forty attempts before the question (drawn at a
+    // few frames a second, which the countdown does not mind).
+    const std::string question = zt::ResourceBundle::get("errorReconnecting");
+    ml.loop.setFrameRate(2);
+    for (int s = 0; s < 1200 && !stageShows(question); ++s) advance(1000);
+    ml.loop.setFrameRate(30);
+    EXPECT_FALSE(stageShows(question));
+    table->onExit();
+    ASSERT_TRUE(runUntil([&] { return active() && !active()->isGameTable(); }, 10000));
+    run(60000);
+    EXPECT_FALSE(stageShows(question));
 }
 
 TEST_F(AppRoadTest, ADroppedConnectionComesBackAndTheLobbyIsBuiltAgain) {

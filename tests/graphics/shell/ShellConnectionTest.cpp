@@ -167,6 +167,38 @@ TEST_F(ShellConnectionTest, AGameTableOnScreenKeepsTheCountdownGoingWithoutAskin
     EXPECT_EQ(sc->tryCount, 51);
 }
 
+TEST_F(ShellConnectionTest, AttemptsWhileAGameAgainstTheBotsRunsDoNotBringTheQuestionNearer) {
+    sc->onConnectionError();
+    advance(100000);
+    // A long match against the bots, then its result screen, the bots' system still there.
+    zt::DIVUSharedController::setNetworkInIdleMode();
+    shell.tableActive = true;
+    const size_t tried = shell.attempts.size();
+    advance(1500000);
+    shell.tableActive = false;
+    advance(120000);
+    EXPECT_TRUE(shell.overlays.empty());
+    EXPECT_EQ(shell.attempts.size(), tried);  // those attempts tried nothing
+    // Back in the lobby the question comes after the 40th countdown that tried.
+    zt::DIVUSharedController::restoreNetwork();
+    for (int s = 0; s < 2000 && shell.overlays.empty(); ++s) advance(1000);
+    ASSERT_EQ(shell.overlays.size(), 1u);
+    EXPECT_EQ(shell.overlays[0], msg("errorReconnecting") + "|OK");
+    EXPECT_EQ(shell.attempts.size(), 41u);
+}
+
+TEST_F(ShellConnectionTest, AnAttemptLetsTheConnectionOfTheLastOneStillBeingOpenedRun) {
+    sc->onConnectionError();
+    ASSERT_EQ(shell.attempts.size(), 1u);
+    // That attempt's connection has not answered yet when the next countdown ends.
+    c->connect("127.0.0.1", server.port());
+    ASSERT_TRUE(c->isOpening());
+    advance(1000);
+    EXPECT_EQ(shell.attempts.size(), 1u);
+    EXPECT_FALSE(consoleHas("Socked already opening"));
+    EXPECT_TRUE(consoleHas("still connecting"));
+}
+
 TEST_F(ShellConnectionTest, DropsAndOfflineModeRestoreTheStoredOrientationOnlyWithNoTableOpen) {
     // No user: the drop goes offline at once, and both restore it.
     sc->onConnectionError();

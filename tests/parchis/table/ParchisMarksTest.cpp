@@ -1,0 +1,180 @@
+// The Parchís and Ludo training tables' marks are promises: for the piece the user taps after a roll,
+// the destination is marked exactly when the referee takes that piece there, and a tap on the mark
+// makes the move; checked over games of both boards the user plays by taps against the bots.
+#include <gtest/gtest.h>
+
+#include "../../graphics/table/TableFixture.h"
+#include "parchis/ParchisGameScreen.h"
+#include "parchis/system/ParchisSystem.h"
+#include "platform/display/TextField.h"
+#include "savegame/SaveGame.h"
+#include "support/AppTrainingTable.h"
+#include "support/TapWhereHit.h"
+
+using namespace zt;
+
+namespace {
+
+class ParchisMarksTest : public zt::test::TableTest {
+  protected:
+    ParchisMarksTest() { zt::test::signIn(); }
+    ~ParchisMarksTest() override {
+        if (table && table->parentScreen()) table->close(false);
+        LobbySelection::selectedGameType.reset();
+        GameFactory::currentGame.reset();
+    }
+    void run(int ms) {
+        for (int t = 0; t < ms; t += 50) {
+            ml.advance(50);
+            ml.loop.pumpIo(0);
+        }
+    }
+    static bool shownOnStage(const pf::DisplayObjectPtr& o) {
+        if (!o || !o->stage()) return false;
+        for (const pf::DisplayObject* p = o.get(); p; p = p->parent())
+            if (!p->visible() || p->alpha() <= 0) return false;
+        return true;
+    }
+    bool idle() const { return table->animTimeline->empty(); }
+    /// The destination mark of the selected piece (not the red one of a barrier), as the board shows it.
+    pf::DisplayObjectPtr destinationMark() const {
+        for (const char* name : {"selecao_casa_h", "selecao_casa_v"})
+            if (auto m = table->getObj(name); shownOnStage(m)) return m;
+        return nullptr;
+    }
+    /// The referee takes the user's piece (a copy of it judges, the game itself goes on untouched).
+    bool accepts(const std::string& pieceId) const {
+        auto& r = *table->engine;
+        const auto piece = ParchisBoard::parsePiece(pieceId);
+        if (!piece) return false;
+        const auto dest = r.destination(0, piece->second, r.currentDiceRoll);
+        if (!dest) return false;
+        ParchisSystem::registerSaveClasses();
+        auto copy =
+            SaveGame::decodeSystem(
+                SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(table->engine))))
+                .recordAs<ParchisSystem>();
+        return copy && copy->requestMove(pieceId, std::to_string(*dest));
+    }
+    bool userToMove() const {
+        return table->isMyTurn() && table->engine->waitingForMove() &&
+               table->engine->currentPlayerIndex == 0 && !table->canRoll;
+    }
+    void openTraining(const std::string& gameType, uint32_t seed) {
+        table = zt::test::openAppTrainingTable<ParchisGameScreen>(*root, gameType);
+        ASSERT_TRUE(table && table->engine);
+        // The game's dice from the seed.
+        auto facts = ParchisFacts::fromApp();
+        facts.systemRandom = [seed] { return (seed % 1000) / 1000.0; };
+        table->engine->setFacts(facts);
+        run(1500);
+        auto dialog = table->guiLayer->getChildByName("BotDificultyDialog");
+        ASSERT_TRUE(dialog);
+        zt::test::playTrainingLevel(dialog, "easy");
+        run(1000);
+    }
+
+    std::shared_ptr<ParchisGameScreen> table;
+};
+
+// With a 5 and a piece at home the piece must come out while the start tile has room: the pieces
+// already out get no mark, and the piece suggested is one at home.
+TEST_F(ParchisMarksTest, AFiveWithAPieceAtHomeMarksOnlyTheWayOut) {
+    connect();
+    ASSERT_NO_FATAL_FAILURE(openTraining("PARCHIS", 33));
+    for (int t = 0; t < 300 && !(table->isMyTurn() && table->canRoll && idle()); ++t) run(100);
+    auto& r = *table->engine;
+    const ParchisBoard& b = r.board();
+    for (auto& l : r.boardTiles) l.clear();
+    for (int p = 0; p < 4; ++p)
+        for (int i = 0; i < 4; ++i) {
+            int t = 0;
+            if (p == 0 && i < 2) t = b.path(0)[static_cast<size_t>(3 + 9 * i)];
+            if (p > 0 && i == 0) t = b.path(p)[20];
+            r.pieceTiles(p)[static_cast<size_t>(i)] = t;
+            if (t) r.boardTiles[static_cast<size_t>(t)].push_back(ParchisBoard::pieceId(p, i));
+        }
+    r.currentPlayerIndex = 0;
+    r.mustRoll = true;
+    r.dice6count = 0;
+    r.cheatDices = {5};
+    ASSERT_TRUE(r.refresh());
+    for (int t = 0; t < 300 && !(table->isMyTurn() && table->canRoll && idle()); ++t) run(100);
+    ASSERT_TRUE(zt::test::tapWhereHit(host, table->botaoGo));
+    for (int t = 0; t < 100 && !(userToMove() && idle()); ++t) run(100);
+    ASSERT_TRUE(userToMove());
+    ASSERT_EQ(table->currentRoll, 5);
+    ASSERT_TRUE(table->selectedPiece);
+    EXPECT_LT(table->getTileOfPiece("P" + table->selectedPiece->name().substr(6)), 0);  // a piece at home
+    EXPECT_TRUE(destinationMark());
+    for (const char* out : {"peca_p11", "peca_p12"}) {
+        ASSERT_TRUE(zt::test::tapWhereHit(host, table->getObj(out))) << out;
+        run(100);
+        EXPECT_FALSE(destinationMark()) << out;
+    }
+}
+
+TEST_F(ParchisMarksTest, OverSelfPlayedGamesTheMarkedDestinationIsTheRefereesMove) {
+    connect();
+    int choices = 0, refusedPieces = 0;
+    for (const auto& [gameType, seed] : {std::pair{"PARCHIS", 31u}, std::pair{"LUDO", 32u}}) {
+        ASSERT_NO_FATAL_FAILURE(openTraining(gameType, seed));
+        uint32_t draw = seed;
+        for (int step = 0; step < 5000 && choices < 35 * static_cast<int>(seed - 30); ++step) {
+            run(100);
+            if (table->engine->over()) break;
+            if (!idle() || !table->isMyTurn()) continue;
+            if (table->canRoll) {
+                if (table->botaoGo && table->botaoGo->currentLabel() == "dice_up")
+                    zt::test::tapWhereHit(host, table->botaoGo);
+                continue;
+            }
+            if (!userToMove()) continue;
+            ++choices;
+            std::vector<pf::MovieClipPtr> movable;
+            for (int n = 1; n <= 4; ++n) {
+                auto piece = table->getObjAs<pf::MovieClip>("peca_p1" + std::to_string(n));
+                if (!zt::test::tapWhereHit(host, piece)) continue;
+                run(100);
+                ASSERT_TRUE(table->selectedPiece);
+                const std::string id = table->selectedPiece->name().substr(6);  // "peca_p11" → "11"
+                const bool marked = destinationMark() != nullptr;
+                const bool taken = accepts("P" + id);
+                EXPECT_EQ(marked, taken)
+                    << gameType << " piece P" << id << " on " << table->getTileOfPiece("P" + id) << " roll "
+                    << table->currentRoll << " at choice " << choices;
+                if (marked) movable.push_back(piece);
+                if (!taken) ++refusedPieces;
+            }
+            if (movable.empty()) continue;  // the referee tells that nothing moves
+            draw = draw * 1103515245u + 12345u;
+            // The drawn piece, or the next one a tap reaches: another piece's mark may cover it, and
+            // the selection's arrow stands over the selected one, which needs no tap.
+            pf::MovieClipPtr chosen;
+            for (size_t k = 0; k < movable.size() && !chosen; ++k) {
+                auto candidate = movable[((draw >> 8) + k) % movable.size()];
+                if (table->selectedPiece != candidate) zt::test::tapWhereHit(host, candidate);
+                run(100);
+                if (table->selectedPiece == candidate) chosen = candidate;
+            }
+            ASSERT_TRUE(chosen);
+            const auto before = table->engine->boardStatus()->join(",");
+            const int player = table->engine->currentPlayerIndex;
+            const int roll = table->engine->currentDiceRoll;
+            auto mark = destinationMark();
+            ASSERT_TRUE(mark);
+            ASSERT_TRUE(zt::test::tapWhereHit(host, mark));
+            run(300);
+            EXPECT_TRUE(table->engine->boardStatus()->join(",") != before ||
+                        table->engine->currentPlayerIndex != player || table->engine->currentDiceRoll != roll)
+                << "the marked move of " << chosen->name() << " was not made";
+        }
+        table->close(false);
+        table.reset();
+        run(100);
+    }
+    EXPECT_GE(choices, 60);
+    EXPECT_GT(refusedPieces, 0);
+}
+
+}  // namespace
