@@ -8,6 +8,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "poker/PokerAmountText.h"
 #include "poker/PokerGameScreen.h"
 #include "sound/GameSoundsFiles.h"
 #include "utils/Logger.h"
@@ -25,7 +26,7 @@ Logger& barLog() {
 constexpr uint32_t kAllInYellow = 0xFCF064;
 
 std::string plusAmount(double v) {
-    return "+" + ZTStringUtils::formatInt(v);
+    return "+" + PokerAmountText::format(v);
 }
 
 }  // namespace
@@ -372,11 +373,11 @@ void PokerBetBar::updateSliderWithBet() {
 void PokerBetBar::updateButtonsValue() {
     const double amount = table_.currentBet.value_or(0);
     const std::string text = plusAmount(amount);
-    if (auto f = table_.tableText("bet_field")) f->setText(text);
-    if (auto f = table_.tableText("bet_field2")) f->setText(text);
+    if (auto f = table_.tableText("bet_field")) PokerAmountText::write(*f, text);
+    if (auto f = table_.tableText("bet_field2")) PokerAmountText::write(*f, text);
     auto raise = control("button_raise");
     if (!raise) return;
-    if (auto v = raise->getChild<pf::TextField>("value1")) v->setText(text);
+    if (auto v = raise->getChild<pf::TextField>("value1")) PokerAmountText::write(*v, text);
     if (auto t = raise->getChild<pf::TextField>("texto2")) {
         const bool allIn = amount == table_.myCash();
         t->setText(GameScreen::getString(allIn ? "allIn" : "raise"));
@@ -575,10 +576,10 @@ void PokerBetBar::updateCheckboxes() {
             const double highest = t.highestBetValue.value_or(0);
             auto own = t.seatText("bet_value_", "A");
             if (own && own->visible())
-                v->setText(
-                    plusAmount(highest - std::atof(ZTStringUtils::removeNotNumber(own->text()).c_str())));
+                PokerAmountText::write(
+                    *v, plusAmount(highest - std::atof(ZTStringUtils::removeNotNumber(own->text()).c_str())));
             else
-                v->setText(plusAmount(highest));
+                PokerAmountText::write(*v, plusAmount(highest));
         }
     }
 }
@@ -613,6 +614,7 @@ void PokerBetBar::otherTurnBegins() {
 
 void PokerBetBar::setPlayerInterfaceChange(bool changeMode, bool justUpdatePot) {
     auto& t = table_;
+    if (!t.forThisGame("setPlayerInterfaceChange", false)) return;
     std::vector<pf::AnimationPtr> group;
     if (changeMode != t.lastChangeMode || justUpdatePot) {
         t.updatePot(true);

@@ -186,11 +186,13 @@ MovieClipPtr dealerButton(const std::string& name) {
     return b;
 }
 
-/// A one-shot effect: frame 1 empty, then the badge, stopping on its last frame.
+/// A one-shot effect: frame 1 empty, then the badge pops up, stays a while and fades, and the clip
+/// ends back on its empty first frame, hidden.
 MovieClipPtr effect(const std::string& name, const std::string& text, uint32_t colour, Point p) {
+    constexpr int kFrames = 60, kPopFrames = 5, kFadeFrames = 10;
     auto mc = std::make_shared<SymbolClip>("PokerEffect");
     mc->setName(name);
-    mc->setTotalFrames(12);
+    mc->setTotalFrames(kFrames);
     auto badge = ClipArt::roundRect(110, 34, 17, colour, 0.95, 2, 0xFFFFFF);
     badge->setX(-55);
     badge->setY(-17);
@@ -200,9 +202,19 @@ MovieClipPtr effect(const std::string& name, const std::string& text, uint32_t c
     t->setX(-55);
     t->setY(-11);
     holder->addChild(t);
-    mc->placeChild(holder, 2, 12);
-    mc->addFrameScript(12, [weak = std::weak_ptr<MovieClip>(mc)] {
-        if (auto m = weak.lock()) m->stop();
+    mc->placeChild(holder, 2, kFrames - 1);
+    for (int f = 0; f < kPopFrames; ++f) {
+        const double scale = 0.5 + 0.5 * (f + 1) / kPopFrames;
+        mc->setKeyframe(holder.get(), 2 + f, {.scaleX = scale, .scaleY = scale, .alpha = 1});
+    }
+    for (int f = 0; f < kFadeFrames; ++f)
+        mc->setKeyframe(holder.get(), kFrames - kFadeFrames + f,
+                        {.alpha = 1 - (f + 1.0) / (kFadeFrames + 1)});
+    mc->addFrameScript(kFrames, [weak = std::weak_ptr<MovieClip>(mc)] {
+        if (auto m = weak.lock()) {
+            m->gotoAndStop(1);
+            m->setVisible(false);
+        }
     });
     mc->gotoAndStop(1);
     TableClipParts::placeStill(*mc, p);

@@ -8,6 +8,7 @@
 #include "graphics/table/TableText.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
+#include "poker/PokerAmountText.h"
 #include "poker/PokerBarClips.h"
 #include "poker/PokerClips.h"
 #include "sound/GameSoundsFiles.h"
@@ -177,6 +178,19 @@ bool PokerGameScreen::knownSeat(const std::string& call, const std::string& seat
     return false;
 }
 
+bool PokerGameScreen::amountShown(const std::string& call, double amount) const {
+    if (PokerAmountText::showable(amount)) return true;
+    pokerLog().warn("{}: the amount {} cannot be shown; the call is ignored", call, pf::numberToText(amount));
+    return false;
+}
+
+bool PokerGameScreen::forThisGame(const std::string& call, bool texasCall) const {
+    if (texasCall == isTexas()) return true;
+    pokerLog().warn("{}: a {} call at a {} table; it is ignored", call, texasCall ? "hold'em" : "draw-poker",
+                    isTexas() ? "hold'em" : "draw-poker");
+    return false;
+}
+
 // ---------------------------------------------------------------- the animation queue
 
 pf::TweenPtr PokerGameScreen::step(double duration, double delay, std::function<void()> started,
@@ -290,6 +304,7 @@ void PokerGameScreen::initScreen() {
             button->addEventListener(
                 pf::MouseEvent::CLICK, [this](pf::Event&) { toggleHandTypesDialog(); }, owner());
     }
+    raisePartsAboveCards();
     setTotalPotText(0, false);
     bar_.enableCheckboxes(false);
     bar_.enableBottomBar(false);

@@ -100,6 +100,13 @@ class PokerGameScreen : public GameScreen {
     void distributePokerTexas(const pf::ListPtr& positions, const pf::ListPtr& southHand, bool refresh);
     void updateRisco(int index);
     CardPtr createCard(const std::string& code = "o01");
+    /// The seats' boxes, avatars and dealer buttons and the risk meter: the parts a dealt card lies under.
+    std::vector<pf::DisplayObjectPtr> partsAboveCards() const;
+    /// Those parts moved above the rest of the table once, so that a dealt card can lie under them
+    /// and above everything else without moving them.
+    void raisePartsAboveCards();
+    /// A dealt card put on the table under those parts.
+    void putCardOnTable(const CardPtr& card);
     void clearLists();
     void setTotalPotText(double pot, bool visible = true);
     void toggleHandTypesDialog();
@@ -110,6 +117,17 @@ class PokerGameScreen : public GameScreen {
     std::vector<CardPtr> handOf(const std::string& seat) const;
     /// A seat letter the server sent: one of "A" to "H", or logged and refused.
     bool knownSeat(const std::string& call, const std::string& seat) const;
+    /// A chip amount the server sent that the table can show (PokerAmountText), or logged and refused.
+    bool amountShown(const std::string& call, double amount) const;
+    /// A call of one poker game only (hold'em when texasCall): true at a table of that game, else
+    /// logged and refused.
+    bool forThisGame(const std::string& call, bool texasCall) const;
+    /// The seats a deal names that sit at this table, each once; the others are logged and left out.
+    std::vector<std::string> dealtSeats(const std::string& call, const pf::ListPtr& positions) const;
+    /// The code of the user's card i of a deal, or "" (logged) when it is missing or names no card.
+    std::string userCardCode(const std::string& call, const pf::ListPtr& codes, size_t i) const;
+    /// The seat's hand becomes these cards; earlier cards of the seat leave the table.
+    void holdCards(const std::string& seat, const std::vector<CardPtr>& cards);
 
     // ---------------------------------------------------------------- dealing and the change of cards
     void beginDistribution2(bool refresh);
@@ -123,6 +141,8 @@ class PokerGameScreen : public GameScreen {
     void refreshPlayerBet(const std::string& position, double bet);
     void endRefresh(double totalPot);
     void zerateAllPlayerBets();
+    /// Every effect badge and pot-star animation stopped and hidden.
+    void stopEffects();
     void resetPot();
     void resetBetSlider();
     void sortSouthHand(std::vector<CardPtr>& cards);

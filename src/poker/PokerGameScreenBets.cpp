@@ -12,6 +12,7 @@
 #include "platform/display/TextField.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenValues.h"
+#include "poker/PokerAmountText.h"
 #include "poker/PokerBarClips.h"
 #include "poker/PokerClips.h"
 #include "poker/PokerGameScreen.h"
@@ -46,7 +47,7 @@ pf::TweenPtr PokerGameScreen::countText(const pf::TextFieldPtr& text, double fro
     std::weak_ptr<pf::TextField> weak = text;
     const auto write = [counter, weak, prefix] {
         if (auto t = weak.lock())
-            t->setText(prefix + ZTStringUtils::formatInt(std::round(counter->get("v"))));
+            PokerAmountText::write(*t, prefix + PokerAmountText::format(counter->get("v")));
     };
     return pf::Tween::to(*counter, duration, {{"v", to}},
                          {.delay = delay,
@@ -143,6 +144,10 @@ void PokerGameScreen::playAnimation(const std::string& name) {
 // ---------------------------------------------------------------- bet range and buttons
 
 void PokerGameScreen::setBetRange(double cobrir, double min, double max) {
+    // The highest raise is never shown itself: any negative one sets no limit, any other bounds the raise.
+    if (!amountShown("setBetRange", cobrir) || !amountShown("setBetRange", min) ||
+        !amountShown("setBetRange", cobrir + min) || std::isnan(max))
+        return;
     if (max >= 0 && cobrir + min > max)
         betsLog().warn("setBetRange: the lowest raise {} is above the highest {}; no raise is offered",
                        cobrir + min, max);
@@ -196,12 +201,13 @@ void PokerGameScreen::updateBetButtons() {
     show("button_check", call == 0);
     show("button_call", call > 0);
     if (call > 0)
-        if (auto v = text("button_call", "value1")) v->setText("+" + ZTStringUtils::formatInt(call));
+        if (auto v = text("button_call", "value1"))
+            PokerAmountText::write(*v, "+" + PokerAmountText::format(call));
     const std::string lowest =
-        "+" + ZTStringUtils::formatInt(std::min(currentRaiseValue, bar_.highestRaise()));
-    if (auto v = text("button_raise", "value1")) v->setText(lowest);
+        "+" + PokerAmountText::format(std::min(currentRaiseValue, bar_.highestRaise()));
+    if (auto v = text("button_raise", "value1")) PokerAmountText::write(*v, lowest);
     for (const char* name : {"bet_field", "bet_field2"})
-        if (auto f = tableText(name)) f->setText(lowest);
+        if (auto f = tableText(name)) PokerAmountText::write(*f, lowest);
     show("checkbox_run", false);
     show("checkbox_call", false);
 }
@@ -254,7 +260,9 @@ void PokerGameScreen::setCurrentPlayer(const std::string& position) {
 
 void PokerGameScreen::playerBet(const std::string& position, double value, const std::string& action,
                                 double cash) {
-    if (!knownSeat("playerBet", position)) return;
+    if (!knownSeat("playerBet", position) || !amountShown("playerBet", value) ||
+        (cash != -1 && !amountShown("playerBet", cash)))
+        return;
     if (action == "CALL" && value == 0) {
         check(position);
         return;
@@ -365,7 +373,7 @@ std::string PokerGameScreen::labelText(const std::string& frame) {
 }
 
 void PokerGameScreen::playersPingo(const pf::ListPtr& positions, double value) {
-    if (!positions) return;
+    if (!forThisGame("playersPingo", false) || !positions || !amountShown("playersPingo", value)) return;
     std::vector<pf::AnimationPtr> group;
     pf::OwnerRef alive = owner();
     int seated = 0;
@@ -416,6 +424,7 @@ void PokerGameScreen::playersPingo(const pf::ListPtr& positions, double value) {
 // ---------------------------------------------------------------- the pot
 
 void PokerGameScreen::updatePotCash(double value, bool refresh) {
+    if (!amountShown("updatePotCash", value)) return;
     const double old = potCash.value_or(0);
     potCash = value;
     if (!refresh) {
@@ -429,14 +438,15 @@ void PokerGameScreen::updatePotCash(double value, bool refresh) {
     if (pot) pot->setVisible(show);
     if (potValue) potValue->setVisible(show);
     if (!show) return;
-    if (potValue) potValue->setText(ZTStringUtils::formatInt(value));
+    if (potValue) PokerAmountText::write(*potValue, PokerAmountText::format(value));
     updateFichas(pot, value);
 }
 
 void PokerGameScreen::updateTotalPot(double value) {
+    if (!amountShown("updateTotalPot", value)) return;
     auto total = tableText("total_pot");
     if (!total) return;
-    total->setText(pf::Value(value).toText());
+    PokerAmountText::write(*total, pf::Value(std::round(value)).toText());
     total->setVisible(true);
 }
 
@@ -491,7 +501,7 @@ void PokerGameScreen::updatePot(bool forceAnimation) {
         if (auto v = weakValue.lock()) {
             const double n = counter->get("v");
             v->setVisible(n > 0);
-            v->setText(ZTStringUtils::formatInt(std::round(n)));
+            PokerAmountText::write(*v, PokerAmountText::format(n));
         }
     };
     group.push_back(pf::Tween::to(*counter, 0.5, {{"v", target}},

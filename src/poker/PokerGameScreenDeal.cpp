@@ -7,8 +7,10 @@
 #include "game/DIVUUser.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableSound.h"
+#include "graphics/table/TableText.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Ease.h"
+#include "poker/PokerAmountText.h"
 #include "poker/PokerClips.h"
 #include "poker/PokerGameScreen.h"
 #include "utils/Logger.h"
@@ -90,12 +92,36 @@ void PokerGameScreen::clearBoard(bool refresh) {
         for (const char* prefix : {"current_", "dealer_button_"})
             if (auto o = seatObj(prefix, seat)) o->setVisible(false);
     }
+    stopEffects();
     if (!refresh) {
         zerateAllPlayerBets();
+        // A label of a seat out of use (a call that named it) goes with the hand as well.
+        for (const auto& seat : PokerClips::seats())
+            if (auto hand = getHand(seat))
+                if (auto label = hand->getChildByName("label")) label->setVisible(false);
         if (auto v = tableText("pot_value")) v->setText("0");
         resetPot();
         resetBetSlider();
         allInMode = false;
+    }
+}
+
+void PokerGameScreen::stopEffects() {
+    const auto stop = [](const pf::MovieClipPtr& clip) {
+        if (!clip) return;
+        clip->gotoAndStop(1);
+        clip->setVisible(false);
+    };
+    stop(tableClip("anim_raise"));
+    for (const auto& seat : PokerClips::seats()) {
+        const std::string s = TableText::lowerKey(seat);
+        stop(tableClip("anim_allin_" + s));
+        stop(tableClip("anim_allincall_" + s));
+        if (auto stars = tableClip("anim_pot_ganho_" + s)) {
+            stop(stars->getChild<pf::MovieClip>("anim"));
+            if (auto anim = stars->getChildByName("anim")) anim->setVisible(true);
+            stars->setVisible(false);
+        }
     }
 }
 
@@ -136,6 +162,7 @@ void PokerGameScreen::resetBetSlider() {
 
 void PokerGameScreen::setDealer(const pf::Value& dealer, const pf::Value& smallBlind,
                                 const pf::Value& bigBlind, double cap) {
+    if (!forThisGame("setDealer", true)) return;
     maxBet = cap;
     if (dealer.isNullish()) return;
     const std::string d = dealer.toText(), sb = smallBlind.toText(), bb = bigBlind.toText();
@@ -189,6 +216,7 @@ void PokerGameScreen::setDealer(const pf::Value& dealer, const pf::Value& smallB
 }
 
 void PokerGameScreen::setDealerClassic(const pf::Value& dealer, double cap) {
+    if (!forThisGame("setDealerClassic", false)) return;
     maxBet = cap;
     if (dealer.isNullish()) return;
     const std::string d = dealer.toText();
@@ -227,39 +255,36 @@ void PokerGameScreen::setDealerClassic(const pf::Value& dealer, double cap) {
 
 void PokerGameScreen::distributePokerClassic(const pf::ListPtr& positions, const pf::ListPtr& southHand,
                                              bool refresh) {
+    if (!forThisGame("distributePokerClassic", false)) return;
     myUserFolded = false;
     if (!positions) return;
     if (posDealer.empty()) posDealer = "A";
     const pf::Point origin = dealOrigin();
     std::vector<pf::AnimationPtr> group;
     bool userDealt = false;
-    for (const auto& p : *positions) {
-        const std::string seat = p.toText();
-        if (!knownSeat("distributePokerClassic", seat)) continue;
+    for (const auto& seat : dealtSeats("distributePokerClassic", positions)) {
         auto clips = std::make_shared<std::vector<CardPtr>>();
         if (seat == "A") {
             userDealt = true;
             fiveCardsTemp.clear();
         }
         for (int i = 0; i < 5; ++i) {
-            std::string code = "o01";
-            if (seat == "A" && southHand && southHand->size() > static_cast<size_t>(i)) {
-                code = southHand->at(i).toText();
-                if (!knownCard("distributePokerClassic", code)) code = "o01";
-            }
-            auto card = createCard(code);
+            // A user's card whose code is missing or unknown stays face down, as the others' do.
+            const std::string code =
+                seat == "A" ? userCardCode("distributePokerClassic", southHand, static_cast<size_t>(i)) : "";
+            auto card = createCard(code.empty() ? "o01" : code);
             card->setX(origin.x);
             card->setY(origin.y);
             clips->push_back(card);
             if (seat == "A") fiveCardsTemp.push_back(card);
+            const bool faceUp = !code.empty();
             pf::OwnerRef alive = owner();
             dealMove(
                 card, seatObj("card" + std::to_string(i + 1), seat), refresh ? 0 : 0.3, refresh ? 0 : 0.1 * i,
                 group,
-                [this, alive, card, seat] {
+                [this, alive, card, seat, faceUp] {
                     if (!alive.alive() || !gameScreen) return;
-                    gameScreen->addChild(card);
-                    raiseAboveCards(seat);
+                    putCardOnTable(card);
                     card->setVisible(true);
                     card->setRotation(0);
                     if (bar_.amIEnabled()) {
@@ -267,15 +292,13 @@ void PokerGameScreen::distributePokerClassic(const pf::ListPtr& positions, const
                         checkBoxMesaMode = true;
                         bar_.updateCheckboxes();
                     }
-                    card->setFliped(seat != "A");
+                    card->setFliped(!faceUp);
                     card->showCard(false);
-                    if (seat == "A") adjustCardValueAndSuit(card);
+                    if (faceUp) adjustCardValueAndSuit(card);
                 },
                 [this, alive, clips, seat, i] {
                     if (!alive.alive()) return;
-                    if (!cardsInHand)
-                        cardsInHand = std::make_shared<std::map<std::string, std::vector<CardPtr>>>();
-                    if (i == 0) (*cardsInHand)[seat] = *clips;
+                    if (i == 0) holdCards(seat, *clips);
                     playCardSoundDistribution();
                     if (seat == "A" && i == 0 && bar_.amIEnabled()) {
                         checkBoxesEnabled = true;
@@ -339,7 +362,7 @@ void PokerGameScreen::sortSouthHand(std::vector<CardPtr>& cards) {
 // ---------------------------------------------------------------- the change of cards
 
 void PokerGameScreen::changeCards(const std::string& position, int cardsNum) {
-    if (!knownSeat("changeCards", position)) return;
+    if (!forThisGame("changeCards", false) || !knownSeat("changeCards", position)) return;
     if (!changedCards) changedCards = std::make_shared<std::map<std::string, int>>();
     (*changedCards)[position] = cardsNum;
     hideLoadingIcon();
@@ -377,7 +400,7 @@ void PokerGameScreen::changeCards(const std::string& position, int cardsNum) {
 }
 
 void PokerGameScreen::changeCards2(const std::string& position, const pf::ListPtr& hand) {
-    if (!knownSeat("changeCards2", position)) return;
+    if (!forThisGame("changeCards2", false) || !knownSeat("changeCards2", position)) return;
     hideLoadingIcon();
     int count = 0;
     if (changedCards) {
@@ -387,7 +410,12 @@ void PokerGameScreen::changeCards2(const std::string& position, const pf::ListPt
     if (!cardsInHand) cardsInHand = std::make_shared<std::map<std::string, std::vector<CardPtr>>>();
     const auto old = handOf(position);
     std::vector<CardPtr> fresh;
-    std::vector<std::pair<CardPtr, int>> dealt;
+    struct Dealt {
+        CardPtr card;
+        int slot;
+        bool faceUp;
+    };
+    std::vector<Dealt> dealt;
     if (position == "A") {
         std::vector<std::string> codes;
         if (hand)
@@ -405,12 +433,13 @@ void PokerGameScreen::changeCards2(const std::string& position, const pf::ListPt
         for (size_t slot = 0; slot < old.size() && slot < 5; ++slot) {
             if (std::find(codes.begin(), codes.end(), old[slot]->value()) != codes.end()) continue;
             if (next >= newCodes.size()) break;
-            std::string code = newCodes[newCodes.size() - 1 - next];
+            const std::string code = newCodes[newCodes.size() - 1 - next];
             ++next;
-            if (!knownCard("changeCards2", code)) code = "o01";
-            auto card = createCard(code);
+            // A new card of an unknown code is dealt face down, like the other seats' cards.
+            const bool known = knownCard("changeCards2", code);
+            auto card = createCard(known ? code : "o01");
             fresh.push_back(card);
-            dealt.emplace_back(card, static_cast<int>(fresh.size()) - 1);
+            dealt.push_back({card, static_cast<int>(fresh.size()) - 1, known});
         }
         for (const auto& c : old)
             if (std::find(fresh.begin(), fresh.end(), c) == fresh.end() && c->parent())
@@ -421,28 +450,28 @@ void PokerGameScreen::changeCards2(const std::string& position, const pf::ListPt
         for (int i = 0; i < count && keep + i < 5; ++i) {
             auto card = createCard();
             fresh.push_back(card);
-            dealt.emplace_back(card, keep + i);
+            dealt.push_back({card, keep + i, false});
         }
     }
     (*cardsInHand)[position] = fresh;
     const pf::Point origin = dealOrigin();
     std::vector<pf::AnimationPtr> group;
     pf::OwnerRef alive = owner();
-    for (const auto& [card, slot] : dealt) {
+    for (const auto& [card, slot, faceUp] : dealt) {
         card->setX(origin.x);
         card->setY(origin.y);
         auto c = card;
         dealMove(
             card, seatObj("card" + std::to_string(slot + 1), position), 0.3, 0.1 * slot, group,
-            [this, alive, c, position] {
+            [this, alive, c, position, faceUp] {
                 if (!alive.alive() || !gameScreen) return;
                 gameScreen->addChild(c);
                 c->setVisible(true);
                 c->setRotation(0);
-                c->setFliped(position != "A");
+                c->setFliped(!faceUp);
                 c->showCard(false);
                 if (position == "A") {
-                    adjustCardValueAndSuit(c);
+                    if (faceUp) adjustCardValueAndSuit(c);
                     for (const auto& k : handOf("A"))
                         if (k != c && k->parent()) moveToTop(k);
                 }
@@ -471,10 +500,10 @@ void PokerGameScreen::changeCards2(const std::string& position, const pf::ListPt
 // ---------------------------------------------------------------- re-entry
 
 void PokerGameScreen::refreshPlayerBet(const std::string& position, double bet) {
-    if (!knownSeat("refreshPlayerBet", position) || bet <= 0) return;
+    if (!knownSeat("refreshPlayerBet", position) || bet <= 0 || !amountShown("refreshPlayerBet", bet)) return;
     setRoundBet(position, bet);
     if (auto t = seatText("bet_value_", position)) {
-        t->setText(ZTStringUtils::formatInt(bet));
+        PokerAmountText::write(*t, PokerAmountText::format(bet));
         t->setVisible(true);
     }
     if (auto chip = seatObj("coin_bet_", position)) chip->setVisible(true);
@@ -482,7 +511,7 @@ void PokerGameScreen::refreshPlayerBet(const std::string& position, double bet) 
 
 void PokerGameScreen::endRefresh(double totalPot) {
     bar_.setCardsSelectable(true);
-    if (totalPot > 0) setTotalPotText(totalPot, true);
+    if (totalPot > 0 && amountShown("endRefresh", totalPot)) setTotalPotText(totalPot, true);
 }
 
 // ---------------------------------------------------------------- sounds and faces

@@ -10,6 +10,7 @@
 #include "graphics/table/TableText.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
+#include "poker/PokerAmountText.h"
 #include "poker/PokerClips.h"
 #include "poker/PokerGameScreen.h"
 #include "utils/Logger.h"
@@ -40,6 +41,43 @@ std::vector<CardPtr> PokerGameScreen::handOf(const std::string& seat) const {
     if (!cardsInHand) return {};
     auto it = cardsInHand->find(seat);
     return it == cardsInHand->end() ? std::vector<CardPtr>{} : it->second;
+}
+
+std::vector<pf::DisplayObjectPtr> PokerGameScreen::partsAboveCards() const {
+    std::vector<pf::DisplayObjectPtr> parts;
+    for (const auto& seat : PokerClips::seats())
+        for (const auto& o : {std::static_pointer_cast<pf::DisplayObject>(getHand(seat)),
+                              std::static_pointer_cast<pf::DisplayObject>(getPokerAvatar(seat)),
+                              seatObj("dealer_button_", seat)})
+            if (o) parts.push_back(o);
+    if (auto risk = getObj("risco")) parts.push_back(risk);
+    return parts;
+}
+
+void PokerGameScreen::raisePartsAboveCards() {
+    if (!gameScreen) return;
+    for (const auto& o : partsAboveCards())
+        if (o->parent() == gameScreen.get()) moveToTop(o);
+    // The message strip and the chat stay above everything on the table.
+    for (const char* name : {"errorMessage", "chat"})
+        if (auto o = gameScreen->getChildByName(name)) moveToTop(o);
+}
+
+void PokerGameScreen::putCardOnTable(const CardPtr& card) {
+    if (!gameScreen) return;
+    // Just under the lowest of the seats' boxes, avatars and buttons and the risk meter: above every
+    // other part of the table, and without moving those parts (each move would redraw them).
+    int below = -1;
+    for (const auto& o : partsAboveCards())
+        if (o->parent() == gameScreen.get()) {
+            const int i = gameScreen->getChildIndex(o.get());
+            if (below < 0 || i < below) below = i;
+        }
+    if (card->parent() == gameScreen.get()) gameScreen->removeChild(card.get());
+    if (below < 0)
+        gameScreen->addChild(card);
+    else
+        gameScreen->addChildAt(card, below);
 }
 
 void PokerGameScreen::raiseAboveCards(const std::string& seat) {
@@ -151,11 +189,11 @@ void PokerGameScreen::hideHand(const std::string& position) {
 }
 
 void PokerGameScreen::updatePlayerCash(const std::string& seat, double value) {
-    if (!knownSeat("updatePlayerCash", seat)) return;
+    if (!knownSeat("updatePlayerCash", seat) || !amountShown("updatePlayerCash", value)) return;
     auto text = handText(seat, "value");
     if (!text) return;
     if (text->text().empty()) {
-        text->setText(ZTStringUtils::formatInt(value));
+        PokerAmountText::write(*text, PokerAmountText::format(value));
         return;
     }
     animTimeline->append(countText(text, digitsOf(text), value, 0.5));
@@ -193,6 +231,47 @@ void PokerGameScreen::clearLists() {
             for (size_t i = 0; i < cards.size() && i < 5; ++i)
                 if (cards[i]->parent()) cards[i]->parent()->removeChild(cards[i].get());
     cardsInHand = std::make_shared<std::map<std::string, std::vector<CardPtr>>>();
+    // Whatever card a muddled call left on the table, held by no hand, goes with the hand too.
+    if (!gameScreen) return;
+    for (int i = gameScreen->numChildren() - 1; i >= 0; --i)
+        if (std::dynamic_pointer_cast<Card>(gameScreen->getChildAt(i))) gameScreen->removeChildAt(i);
+}
+
+void PokerGameScreen::holdCards(const std::string& seat, const std::vector<CardPtr>& cards) {
+    if (!cardsInHand) cardsInHand = std::make_shared<std::map<std::string, std::vector<CardPtr>>>();
+    // A seat dealt again keeps only its new cards on the table.
+    for (const auto& old : (*cardsInHand)[seat])
+        if (std::find(cards.begin(), cards.end(), old) == cards.end() && old->parent())
+            old->parent()->removeChild(old.get());
+    (*cardsInHand)[seat] = cards;
+}
+
+std::vector<std::string> PokerGameScreen::dealtSeats(const std::string& call,
+                                                     const pf::ListPtr& positions) const {
+    std::vector<std::string> seats;
+    if (!positions) return seats;
+    for (const auto& p : *positions) {
+        const std::string seat = p.toText();
+        if (std::find(tempDirections.begin(), tempDirections.end(), seat) == tempDirections.end()) {
+            seatsLog().warn("{}: seat {} is not in use at this table; it is dealt no cards", call, seat);
+            continue;
+        }
+        if (std::find(seats.begin(), seats.end(), seat) != seats.end()) {
+            seatsLog().warn("{}: seat {} is named twice; it is dealt once", call, seat);
+            continue;
+        }
+        seats.push_back(seat);
+    }
+    return seats;
+}
+
+std::string PokerGameScreen::userCardCode(const std::string& call, const pf::ListPtr& codes, size_t i) const {
+    if (!codes || codes->size() <= i) {
+        seatsLog().warn("{}: no code for the user's card {}; it is dealt face down", call, i + 1);
+        return "";
+    }
+    const std::string code = codes->at(i).toText();
+    return knownCard(call, code) ? code : "";
 }
 
 void PokerGameScreen::dealMove(const CardPtr& card, const pf::DisplayObjectPtr& place, double duration,
@@ -219,37 +298,33 @@ pf::Point PokerGameScreen::dealOrigin() const {
 
 void PokerGameScreen::distributePokerTexas(const pf::ListPtr& positions, const pf::ListPtr& southHand,
                                            bool refresh) {
+    if (!forThisGame("distributePokerTexas", true)) return;
     myUserFolded = false;
     if (!positions) return;
     if (posDealer.empty()) posDealer = "A";
     std::vector<pf::AnimationPtr> group;
     const pf::Point origin = dealOrigin();
-    for (const auto& p : *positions) {
-        const std::string seat = p.toText();
-        if (!knownSeat("distributePokerTexas", seat)) continue;
+    for (const auto& seat : dealtSeats("distributePokerTexas", positions)) {
         auto clips = std::make_shared<std::vector<CardPtr>>();
         for (int i = 0; i < 2; ++i) {
-            std::string code = "o01";
-            if (seat == "A") {
-                code = southHand && southHand->size() > static_cast<size_t>(i) ? southHand->at(i).toText()
-                                                                               : "o01";
-                if (!knownCard("distributePokerTexas", code)) code = "o01";
-            }
-            auto card = createCard(code);
+            // A user's card whose code is missing or unknown stays face down, as the others' do.
+            const std::string code =
+                seat == "A" ? userCardCode("distributePokerTexas", southHand, static_cast<size_t>(i)) : "";
+            auto card = createCard(code.empty() ? "o01" : code);
             card->setX(origin.x);
             card->setY(origin.y);
             clips->push_back(card);
+            const bool faceUp = !code.empty();
             pf::OwnerRef alive = owner();
             dealMove(
                 card, seatObj("cardt" + std::to_string(i + 1), seat), refresh ? 0.1 : 0.3,
                 refresh ? 0 : 0.1 * i, group,
-                [this, alive, card, seat] {
+                [this, alive, card, seat, faceUp] {
                     if (!alive.alive() || !gameScreen) return;
-                    gameScreen->addChild(card);
-                    raiseAboveCards(seat);
+                    putCardOnTable(card);
                     card->setVisible(true);
                     card->setRotation(0);
-                    card->setFliped(seat != "A");
+                    card->setFliped(!faceUp);
                     card->showCard(false);
                     if (bar_.amIEnabled()) {
                         checkBoxesEnabled = true;
@@ -259,9 +334,7 @@ void PokerGameScreen::distributePokerTexas(const pf::ListPtr& positions, const p
                 },
                 [this, alive, clips, seat] {
                     if (!alive.alive()) return;
-                    if (!cardsInHand)
-                        cardsInHand = std::make_shared<std::map<std::string, std::vector<CardPtr>>>();
-                    (*cardsInHand)[seat] = *clips;
+                    holdCards(seat, *clips);
                     playCardSoundDistribution();
                     // The user's cards are held once they land: the boxes are offered from then on.
                     if (seat == "A" && bar_.amIEnabled()) {
@@ -280,7 +353,7 @@ void PokerGameScreen::distributePokerTexas(const pf::ListPtr& positions, const p
 void PokerGameScreen::setTotalPotText(double pot, bool visible) {
     auto t = tableText("total_pot");
     if (!t) return;
-    t->setText(getString("pote") + ": " + ZTStringUtils::formatInt(pot));
+    PokerAmountText::write(*t, getString("pote") + ": " + PokerAmountText::format(pot));
     t->setVisible(visible);
 }
 

@@ -147,7 +147,8 @@ void PokerGameScreen::check(const std::string& position) {
 // ---------------------------------------------------------------- board cards
 
 void PokerGameScreen::distributeCommunityCard(const std::string& cardId, bool refresh) {
-    if (!knownCard("distributeCommunityCard", cardId)) return;
+    if (!forThisGame("distributeCommunityCard", true) || !knownCard("distributeCommunityCard", cardId))
+        return;
     removeGameLogo();
     if (communityDistributed == 0 && !communityCards.empty()) {
         for (const auto& c : communityCards)

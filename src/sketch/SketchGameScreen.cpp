@@ -78,11 +78,13 @@ const pf::MethodTable& SketchGameScreen::sketchMethods() {
         using S = SketchGameScreen;
         t.addRaw<S>("showChooseWordDialog",
                     [](S& s, const pf::List& a) {
+                        // A missing word (none sent, or null) is no word to offer.
+                        const auto word = [](const pf::Value& w) { return w.isNullish() ? "" : w.toText(); };
                         std::vector<std::string> words;
-                        for (const auto& w : a) words.push_back(w.toText());
+                        for (const auto& w : a) words.push_back(word(w));
                         if (a.size() == 1 && a.at(0).isList()) {
                             words.clear();
-                            for (const auto& w : *a.at(0).list()) words.push_back(w.toText());
+                            for (const auto& w : *a.at(0).list()) words.push_back(word(w));
                         }
                         s.round().showChooseWordDialog(words);
                         return pf::Value();
@@ -153,7 +155,10 @@ const pf::MethodTable& SketchGameScreen::sketchMethods() {
                            const auto list = [&](size_t i) {
                                return a.size() > i && a.at(i).isList() ? a.at(i).list() : pf::List::make({});
                            };
-                           s.round().endMatch(list(0), list(1), a.size() > 2 ? a.at(2).toText() : "");
+                           // No word (the player who drew passed, or the server sent none): the
+                           // result shows without one.
+                           s.round().endMatch(list(0), list(1),
+                                              a.size() > 2 && !a.at(2).isNullish() ? a.at(2).toText() : "");
                            return pf::Value();
                        })
             .addRaw<S>("endGameSketch",

@@ -7,27 +7,43 @@
 #include "graphics/table/TableSound.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
+#include "platform/display/Utf8.h"
 #include "platform/tween/Ease.h"
 #include "sketch/SketchClips.h"
 #include "sketch/SketchGameScreen.h"
 #include "sound/GameSoundsFiles.h"
+#include "utils/Logger.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt {
 
 namespace {
 
+Logger& sketchRoundLog() {
+    static Logger& l = Logger::getLogger("sketch::SketchRound");
+    return l;
+}
+
 constexpr double kBarStart = -498;
 constexpr double kBlinkS = 0.5;
 
-std::string upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-    return s;
+// Words come in any language: their letters change case as letters, accented ones too.
+std::string upper(const std::string& s) {
+    return ZTStringUtils::toUpperCase(s);
 }
 
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
+std::string lower(const std::string& s) {
+    return ZTStringUtils::toLowerCase(s);
+}
+
+bool isBlank(char32_t c) {
+    return c <= 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200B) ||
+           c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000 || c == 0xFEFF;
+}
+
+/// A name or number of a server list as text; nothing for a missing one.
+std::string textOf(const pf::Value& v) {
+    return v.isNullish() ? "" : v.toText();
 }
 
 void setText(const pf::MovieClipPtr& parent, const std::string& name, const std::string& text) {
@@ -100,6 +116,9 @@ void SketchRound::showChooseWordDialog(const std::vector<std::string>& words) {
     auto overlay = overlay_;
     if (!overlay) return;
     words_ = words;
+    if (words_.size() > 3)
+        sketchRoundLog().warn("showChooseWordDialog: {} words offered; the first three are shown",
+                              words_.size());
     words_.resize(3);
     table_.guiLayer->addChild(overlay);
     overlay->setVisible(true);
@@ -116,9 +135,18 @@ void SketchRound::showChooseWordDialog(const std::vector<std::string>& words) {
     setText(pass, "passPoints", "0 " + points);
     for (int s = 1; s <= 6; ++s)
         if (auto star = overlay->getChild<pf::MovieClip>("star" + std::to_string(s))) star->gotoAndStop(2);
-    for (int i = 0; i < 3; ++i)
-        setText(overlay->getChild<pf::MovieClip>("word" + std::to_string(i + 1)), "word",
-                ZTStringUtils::capitalize(words_[i]));
+    // Only the words given are offered: a button without a word is not shown.
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        auto button = overlay->getChild<pf::MovieClip>("word" + n);
+        setText(button, "word", ZTStringUtils::capitalize(words_[static_cast<size_t>(i)]));
+        const bool offered = !words_[static_cast<size_t>(i)].empty();
+        if (button) button->setVisible(offered);
+        if (auto points = overlay->getChildByName("points" + n)) points->setVisible(offered);
+        // Each word has its two stars.
+        for (int s = 2 * i + 1; s <= 2 * i + 2; ++s)
+            if (auto star = overlay->getChildByName("star" + std::to_string(s))) star->setVisible(offered);
+    }
     countdown_.cancel();
     countdownTick(CHOICE_SECONDS);
     prepareDrawing();
@@ -142,7 +170,8 @@ void SketchRound::hideOverlay() {
 }
 
 void SketchRound::chooseWord(int index) {
-    if (index < 0 || index >= static_cast<int>(words_.size())) return;
+    if (index < 0 || index >= static_cast<int>(words_.size()) || words_[static_cast<size_t>(index)].empty())
+        return;
     countdown_.cancel();
     hideOverlay();
     showTip(upper(words_[static_cast<size_t>(index)]));
@@ -198,18 +227,22 @@ void SketchRound::blink() {
 void SketchRound::showTip(const std::string& text) {
     auto board = table_.gameScreen->getChild<pf::MovieClip>("tipBoard");
     if (!board) return;
-    std::string t;
-    for (char c : text)
-        if (!std::isspace(static_cast<unsigned char>(c))) t += c;
-    // The board has ten slots: a longer tip shows its first ten characters.
-    if (t.size() > 10) t.resize(10);
+    // One slot a letter, whatever its bytes: an accented letter takes one slot like any other.
+    std::u32string t;
+    for (char32_t c : pf::Utf8::decode(text))
+        if (!isBlank(c)) t += c;
+    // The board has ten slots: a longer tip shows its first ten letters.
+    if (t.size() > 10) {
+        sketchRoundLog().warn("showTip: a tip of {} letters; the board shows its first ten", t.size());
+        t.resize(10);
+    }
     for (int i = 0; i < 10; ++i)
         if (auto slot = board->getChildByName("letter_" + std::to_string(i))) slot->setVisible(false);
     const int first = static_cast<int>(10 - t.size()) / 2;
     for (size_t i = 0; i < t.size(); ++i) {
         auto slot = board->getChild<pf::MovieClip>("letter_" + std::to_string(first + static_cast<int>(i)));
         if (!slot) continue;
-        setText(slot, "letter", std::string(1, t[i]));
+        setText(slot, "letter", pf::Utf8::encode(std::u32string(1, t[i])));
         slot->setVisible(true);
     }
     board->setVisible(true);
@@ -225,10 +258,10 @@ void SketchRound::showAsWinner(const std::string& seat) {
 
 void SketchRound::updateScore(const pf::ListPtr& nicks, const pf::ListPtr& points) {
     for (size_t i = 0; i < nicks->size() && i < points->size(); ++i) {
-        const std::string seat = table_.getPosition(nicks->at(i).toText());
+        const std::string seat = table_.getPosition(textOf(nicks->at(i)));
         auto box = seat.empty() ? nullptr : table_.avatarBox(seat);
         if (!box) continue;
-        setText(box, "pts", points->at(i).toText());
+        setText(box, "pts", textOf(points->at(i)));
     }
 }
 
@@ -276,7 +309,7 @@ void SketchRound::endGameSketch(const pf::ListPtr& nicks, const pf::ListPtr& poi
     TableSound::stopLoop();
     for (const auto& s : SketchGameScreen::sketchSeats())
         if (auto box = table_.avatarBox(s)) setText(box, "pts", "0");
-    showResult(SketchGameScreen::getString("winner"), nicks->empty() ? "" : nicks->at(0).toText(), nicks,
+    showResult(SketchGameScreen::getString("winner"), nicks->empty() ? "" : textOf(nicks->at(0)), nicks,
                points, "onEndGame");
 }
 
@@ -284,11 +317,22 @@ void SketchRound::showResult(const std::string& title, const std::string& word, 
                              const pf::ListPtr& points, const std::string& endCall) {
     if (result_ && result_->parent()) result_->parent()->removeChild(result_.get());
     resultCountdown_.cancel();
+    // A result that gives way to the next one has ended: the server hears of it, so that it goes on.
+    if (!pendingEndCall_.empty()) table_.propagateMethod(pendingEndCall_);
+    pendingEndCall_ = endCall;
     result_ = SketchClips::matchScreen();
     result_->setName("SketchMatchScreen");
     table_.gameScreen->addChild(result_);
     result_->setAlpha(0);
-    table_.getAnimTimeline()->append(pf::Tween::to(*result_, 1, {{"alpha", 1}}, {.owner = table_.owner()}));
+    // Its ten seconds count from when it shows, whatever animations come before it on the queue.
+    std::weak_ptr<pf::MovieClip> shown = result_;
+    table_.getAnimTimeline()->append(pf::Tween::to(*result_, 1, {{"alpha", 1}},
+                                                   {.onStart =
+                                                        [this, shown] {
+                                                            if (shown.lock() == result_)
+                                                                resultTick(RESULT_SECONDS);
+                                                        },
+                                                    .owner = table_.owner()}));
     setText(result_, "resultWord", upper(word));
     setText(result_, "title", title);
     for (int i = 0; i < 8; ++i)
@@ -296,9 +340,9 @@ void SketchRound::showResult(const std::string& title, const std::string& word, 
     for (size_t i = 0; i < nicks->size() && i < 8; ++i) {
         auto row = result_->getChild<pf::MovieClip>("avatar_box_" + std::to_string(i));
         if (!row) continue;
-        const std::string nick = nicks->at(i).toText();
+        const std::string nick = textOf(nicks->at(i));
         setText(row, "playerName", nick);
-        setText(row, "pts", i < points->size() ? points->at(i).toText() : "0");
+        setText(row, "pts", i < points->size() ? textOf(points->at(i)) : "0");
         setText(row, "pos", std::to_string(i + 1) + "º");
         if (auto a = row->getChild<Avatar>("avatar")) {
             auto seated = table_.getAvatar(nick);
@@ -311,15 +355,14 @@ void SketchRound::showResult(const std::string& title, const std::string& word, 
         }
         row->setVisible(true);
     }
-    resultTick(RESULT_SECONDS, endCall);
 }
 
-void SketchRound::resultTick(int left, const std::string& endCall) {
-    resultCountdown_ = table_.owner().delayedCall(1, [this, left, endCall] {
+void SketchRound::resultTick(int left) {
+    resultCountdown_ = table_.owner().delayedCall(1, [this, left] {
         setText(result_, "autoClose",
                 SketchGameScreen::getString("thisWindowWillClose", {std::to_string(left - 1)}));
         if (left - 1 > 0) {
-            resultTick(left - 1, endCall);
+            resultTick(left - 1);
             return;
         }
         if (auto clip = result_) {
@@ -333,13 +376,16 @@ void SketchRound::resultTick(int left, const std::string& endCall) {
                                                                 },
                                                             .owner = table_.owner()}));
         }
-        table_.propagateMethod(endCall);
+        const std::string endCall = pendingEndCall_;
+        pendingEndCall_.clear();
+        if (!endCall.empty()) table_.propagateMethod(endCall);
     });
 }
 
 void SketchRound::stop() {
     countdown_.cancel();
     resultCountdown_.cancel();
+    pendingEndCall_.clear();
     if (barTween_) barTween_->kill();
     if (blinkTween_) blinkTween_->kill();
 }

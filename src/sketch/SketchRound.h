@@ -52,7 +52,9 @@ class SketchRound {
     void resetPlayState(bool mayDraw);
     void showResult(const std::string& title, const std::string& word, const pf::ListPtr& nicks,
                     const pf::ListPtr& points, const std::string& endCall);
-    void resultTick(int left, const std::string& endCall);
+    /// One second of the result's countdown, from RESULT_SECONDS down; at 0 the clip goes and the end
+    /// call is sent.
+    void resultTick(int left);
     void blink();
     pf::MovieClipPtr timeBar() const;
 
@@ -64,6 +66,8 @@ class SketchRound {
     std::shared_ptr<pf::Tween> blinkTween_;
     bool warning_ = false;
     pf::MovieClipPtr result_;
+    /// The end call of the result on screen, until it is sent.
+    std::string pendingEndCall_;
     /// The word-choice overlay (it moves to the GUI layer when shown).
     pf::MovieClipPtr overlay_;
 };

@@ -187,12 +187,13 @@ const std::vector<Field>& fields() {
              return std::to_string(static_cast<int>(t.logoArt)) + " " + std::to_string(t.logoInset);
          },
          {{"DOMINOMANO", "1 0.000000"},
-          {"DAMAS", "2 0.000000"},
-          {"LUDO", "3 25.000000"},
-          {"BINGO", "4 0.000000"},
-          {"BACKGAMMON", "5 0.000000"},
-          {"SKETCH", "6 0.000000"},
-          {"TRILHA", "0 0.000000"}}},
+          {"CHESS", "3 0.000000"},
+          {"DAMAS", "4 0.000000"},
+          {"TRILHA", "5 0.000000"},
+          {"LUDO", "6 25.000000"},
+          {"BINGO", "7 0.000000"},
+          {"BACKGAMMON", "8 0.000000"},
+          {"SKETCH", "9 0.000000"}}},
         {"end of match",
          [](const GameTraits& t) {
              return yesNo(t.endOfMatchAdverts) + " " + std::to_string(t.finalScreenSeconds) + " " +

@@ -37,6 +37,16 @@ class SketchTableTest : public test::TableTest {
         sketchTables.push_back(t);
         return t;
     }
+    /// Moves the clock on until the table's result clip begins to show (it waits for the moves
+    /// queued before it).
+    void untilResultShows(SketchGameScreen& t) {
+        for (int ms = 0; ms < 10000; ms += 100) {
+            auto r = t.round().resultClip();
+            if (r && r->stage() && r->alpha() > 0) return;
+            advance(100);
+        }
+        ADD_FAILURE() << "the result never showed";
+    }
     pf::DisplayObjectPtr part(SketchGameScreen& t, const std::string& name) {
         return t.gameScreen->getChildByName(name);
     }
@@ -150,7 +160,8 @@ TEST_F(SketchTableTest, ARoundAsThePlayerWhoDraws) {
         send("updateScore", {pf::Value::list({"ana", "caio"}), pf::Value::list({40, 80})}),
         check("points on the boxes", [&] { return textOf(part(*t, "avatar_box_e"), "pts") == "80"; }),
         send("endMatch", {pf::Value::list({"caio", "ana"}), pf::Value::list({80, 40}), "bola"}),
-        wait(1100),
+        act("the result comes up after the table's queued moves", [&] { untilResultShows(*t); }),
+        wait(1000),
         check("the word's result",
               [&] {
                   auto r = t->round().resultClip();
@@ -159,8 +170,9 @@ TEST_F(SketchTableTest, ARoundAsThePlayerWhoDraws) {
                          textOf(r->getChildByName("avatar_box_0"), "pos") == "1º";
               }),
         check("back to guessing", [&] { return !t->isMyTurnSketch && !t->board().enabled(); }),
+        wait(8500),
         expectNo("onEndMatch"),
-        wait(9000),
+        wait(600),
         expect("onEndMatch", pf::List{}),
     }));
 }
@@ -218,14 +230,15 @@ TEST_F(SketchTableTest, ARoundAsAPlayerWhoGuesses) {
               }),
         send("showAsWinner", {"A"}),
         send("endGameSketch", {pf::Value::list({"bot-bia", "ana"}), pf::Value::list({120, 60})}),
-        wait(1100),
+        act("the standings come up after the table's queued moves", [&] { untilResultShows(*t); }),
+        wait(1000),
         check("the final result names the winner and the table draws freely again",
               [&] {
                   auto r = t->round().resultClip();
                   return r && textOf(r, "resultWord") == "BOT-BIA" && t->isMyTurnSketch &&
                          t->board().enabled() && textOf(part(*t, "avatar_box_a"), "pts") == "0";
               }),
-        wait(9000),
+        wait(9100),
         expect("onEndGame", pf::List{}),
     }));
 }

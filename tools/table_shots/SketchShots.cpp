@@ -107,7 +107,7 @@ TableShots sketchTableShots() {
              guessing(c);
              c.call("endMatch", {pf::Value::list({"ana", "bot-bia", "caio", "edu"}),
                                  pf::Value::list({120, 95, 60, 0}), "casa"});
-             c.advance(2000);
+             c.advance(5000);
          }},
     };
     return s;
