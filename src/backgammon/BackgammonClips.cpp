@@ -44,7 +44,10 @@ BoardArt artOf(bool landscape) {
         // up.
         a.refs[0] = {962, 120}, a.refs[1] = {962, 296}, a.refs[2] = {962, 388}, a.refs[3] = {962, 566};
         a.refs[8] = {962, 320}, a.refs[9] = {962, 320};
-        a.dice = {562, 320}, a.diceSouth = {440, 340}, a.diceNorth = {700, 300};
+        // Spent dice rest in the tray column between the two trays, clear of the bar's checkers; each
+        // side throws far enough from the bar that the roll-off's second die, set 80 beside the
+        // winner's, never lands on it.
+        a.dice = {962, 342}, a.diceSouth = {400, 340}, a.diceNorth = {760, 300};
         a.avatarSouth = {100, 520}, a.avatarNorth = {100, 345};
         a.buttons[0] = {1074, 250}, a.buttons[1] = {1074, 320}, a.buttons[2] = {1074, 390};
         a.doubles = {8, 186};
@@ -57,7 +60,8 @@ BoardArt artOf(bool landscape) {
         // Upright, the bars and trays stand in a row above (north) and below (south) the board.
         a.refs[0] = {120, 270}, a.refs[1] = {120, 270}, a.refs[2] = {120, 910}, a.refs[3] = {120, 910};
         a.refs[8] = {380, 910}, a.refs[9] = {380, 270};
-        a.dice = {320, 590}, a.diceSouth = {200, 620}, a.diceNorth = {440, 560};
+        // Spent dice rest at the right end of the strip between the points, clear of the bar.
+        a.dice = {570, 590}, a.diceSouth = {165, 620}, a.diceNorth = {440, 560};
         a.avatarSouth = {80, 985}, a.avatarNorth = {80, 200};
         a.buttons[0] = {430, 985}, a.buttons[1] = {500, 985}, a.buttons[2] = {570, 985};
         a.doubles = {234, 5};
@@ -219,18 +223,21 @@ MovieClipPtr frameButton(const std::string& name, Point p,
 }
 
 MovieClipPtr messagePanel(bool landscape) {
+    // Beside the board, over no point: in landscape in the margin above the opponent, upright in
+    // the felt above the opponent's tray. Its text wraps; the screen centres it when it writes it.
+    const double w = landscape ? 184 : 420, h = landscape ? 116 : 84;
     auto mc = std::make_shared<MovieClip>();
     mc->setName("sorteio_msg");
-    auto bg = ClipArt::roundRect(420, 64, 24, 0x1E2A3A, 0.9);
-    bg->setX(-210);
-    bg->setY(-32);
+    auto bg = ClipArt::roundRect(w, h, 22, 0x1E2A3A, 0.9);
+    bg->setX(-w / 2);
+    bg->setY(-h / 2);
     mc->addChild(bg);
-    auto msg = ClipArt::text("msg", "", 22, 0xFFFFFF, true, "center", 400, 34);
-    msg->setX(-200);
-    msg->setY(-16);
+    auto msg = ClipArt::text("msg", "", landscape ? 19 : 22, 0xFFFFFF, true, "center", w - 20, h - 12, true);
+    msg->setX(-(w - 20) / 2);
+    msg->setY(-(h - 12) / 2);
     mc->addChild(msg);
-    mc->setX(landscape ? 568 : 320);
-    mc->setY(landscape ? 180 : 552);
+    mc->setX(landscape ? 102 : 380);
+    mc->setY(landscape ? 222 : 172);
     mc->setMouseEnabled(false);
     mc->setMouseChildren(false);
     return mc;

@@ -286,8 +286,12 @@ void BackgammonGameScreen::capturePiece(int piecePos) {
 
 void BackgammonGameScreen::showPanel(const std::string& key) {
     if (!sorteioMsg) return;
-    if (auto msg = std::dynamic_pointer_cast<pf::TextField>(sorteioMsg->getChildByName("msg")))
+    if (auto msg = std::dynamic_pointer_cast<pf::TextField>(sorteioMsg->getChildByName("msg"))) {
         msg->setText(getString(key));
+        // The lines stand in the middle of the panel, however many the text takes.
+        if (auto bg = sorteioMsg->getChildAt(0))
+            msg->setY(bg->y() + (bg->height() - msg->textHeight()) / 2 - 2);
+    }
     sorteioMsg->setVisible(true);
     moveToTop(sorteioMsg);
 }

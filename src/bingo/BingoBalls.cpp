@@ -4,6 +4,8 @@
 #include "platform/tween/Tween.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "avatar/Avatar.h"
 #include "bingo/BingoClips.h"
@@ -13,6 +15,8 @@
 #include "graphics/component/DragableObject.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/TextField.h"
+#include "platform/display/Utf8.h"
 #include "platform/tween/Timeline.h"
 #include "platform/tween/Tween.h"
 #include "utils/Logger.h"
@@ -25,6 +29,49 @@ namespace {
 Logger& ballsLog() {
     static Logger& l = Logger::getLogger("bingo::BingoBalls");
     return l;
+}
+
+/// Shows the alias on the field's one line within `room` from its left edge: at a smaller size
+/// first, down to three quarters of its own, then cut with an ellipsis, so that a long alias ends
+/// inside its box instead of at its edge.
+void fitAlias(pf::TextField& field, const std::string& alias, double room) {
+    // The box's gutters and a little air.
+    const double width = room - 6;
+    const double size = field.defaultTextFormat().size.value_or(16);
+    const auto setSize = [&](double px) {
+        auto format = field.defaultTextFormat();
+        format.size = px;
+        field.setDefaultTextFormat(format);
+    };
+    // Longer never fits a box this size: the rest goes before any layout.
+    constexpr size_t kMostShown = 48;
+    const std::u32string letters = pf::Utf8::decode(alias);
+    const bool cut = letters.size() > kMostShown;
+    const auto show = [&](size_t count, bool ellipsis) {
+        field.setText(pf::Utf8::encode(letters.substr(0, count)) + (ellipsis ? pf::Utf8::ELLIPSIS : ""));
+        return field.textWidth() <= width;
+    };
+    const size_t most = std::min(letters.size(), kMostShown);
+    bool fits = show(most, cut);
+    // A smaller size keeps the line's middle where it was.
+    const double lineHeight = field.textHeight();
+    for (double px = size - 1; !fits && px >= std::ceil(size * 0.75); px -= 1) {
+        setSize(px);
+        fits = show(most, cut);
+    }
+    if (!fits) {
+        // The most letters that fit with the ellipsis after them.
+        size_t low = 0, high = most;
+        while (low < high) {
+            const size_t mid = (low + high + 1) / 2;
+            if (show(mid, true))
+                low = mid;
+            else
+                high = mid - 1;
+        }
+        show(low, true);
+    }
+    field.setY(field.y() + (lineHeight - field.textHeight()) / 2);
 }
 
 void incrementMission(const std::string& type, const std::string& game) {
@@ -216,15 +263,28 @@ void BingoBalls::bingoEnded(const pf::Value& winnersValue, const pf::Value& priz
                             const pf::Value& vipsValue) {
     std::vector<std::string> winners, vips;
     std::vector<int> prizes;
-    if (winnersValue.isList())
-        for (const auto& w : *winnersValue.list()) winners.push_back(w.toText());
-    if (prizesValue.isList())
-        for (const auto& p : *prizesValue.list()) prizes.push_back(p.isNumeric() ? p.toInt() : 0);
-    if (vipsValue.isList())
-        for (const auto& v : *vipsValue.list()) vips.push_back(v.toText());
     if (!winnersValue.isNullish() && !winnersValue.isList())
         ballsLog().warn("Winners that are no list: {}", winnersValue.toText(80));
-    prizes.resize(winners.size(), 0);
+    if (!prizesValue.isNullish() && !prizesValue.isList())
+        ballsLog().warn("Prizes that are no list: {}", prizesValue.toText(80));
+    const size_t named = winnersValue.isList() ? winnersValue.list()->size() : 0;
+    const size_t priced = prizesValue.isList() ? prizesValue.list()->size() : 0;
+    // An entry is an alias with its prize; one without either is none a round can have.
+    for (size_t i = 0; i < named; ++i) {
+        const pf::Value& name = winnersValue.list()->at(i);
+        const pf::Value prize = i < priced ? prizesValue.list()->at(i) : pf::Value();
+        const auto amount = BingoGameScreen::amountOf(prize);
+        if (!name.isText() || name.toText().empty() || !amount) {
+            ballsLog().warn("A winner a round cannot have left out: {} with the prize {}", name.toText(40),
+                            i < priced ? prize.toText(40) : std::string("none"));
+            continue;
+        }
+        winners.push_back(name.toText());
+        prizes.push_back(*amount);
+    }
+    if (priced > named) ballsLog().warn("{} prizes with no winner left out", priced - named);
+    if (vipsValue.isList())
+        for (const auto& v : *vipsValue.list()) vips.push_back(v.toText());
     hall_.sounds().playSound("fimRodada");
     hall_.chatPanel().setPositionText(winners, prizes);
     if (!hall_.isOnGameScreen()) {
@@ -266,14 +326,16 @@ void BingoBalls::showFinalScreen(const std::vector<std::string>& winners, const 
     if (!panel) return;
     std::string own;
     if (auto user = DIVUUser::getInstance()) own = user->alias;
-    int mine = 0;
+    // Summed wide: the prizes of many entries may add up beyond an int.
+    int64_t mine = 0;
     for (size_t i = 0; i < winners.size(); ++i)
         if (winners[i] == own) mine += prizes[i];
     panel->setVisible(true);
     if (mine > 0) {
         panel->gotoAndStop(1);
         if (auto anim = BingoGameScreen::partOf(panel, "bingoFinalAnim")) anim->gotoAndPlay(2);
-        BingoGameScreen::setText(panel, "bingoFinalReward", ResourceBundle::get("bingoFinalReward", mine));
+        BingoGameScreen::setText(panel, "bingoFinalReward",
+                                 ResourceBundle::get("bingoFinalReward", std::to_string(mine)));
     } else {
         panel->gotoAndStop(2);
         BingoGameScreen::setText(BingoGameScreen::partOf(panel, "fimRodada"), "fimText",
@@ -295,14 +357,16 @@ void BingoBalls::showFinalScreen(const std::vector<std::string>& winners, const 
             const size_t line = i / 3, inLine = std::min<size_t>(3, winners.size() - line * 3);
             auto entry = BingoClips::winnerEntry();
             entry->gotoAndStop(winners[i] == own ? 2 : 1);
-            BingoGameScreen::setText(entry, "bingoFinalName", winners[i]);
             BingoGameScreen::setText(entry, "bingoFinalWinnerCoins", std::to_string(prizes[i]));
             if (auto avatar = BingoGameScreen::partOf<Avatar>(entry, "bingoAvatarFinal")) {
                 avatar->loadAvatar(winners[i], pf::Value::null());
                 avatar->disableClick();
             }
-            if (auto vip = BingoGameScreen::partOf<pf::DisplayObject>(entry, "vip"))
-                vip->setVisible(std::find(vips.begin(), vips.end(), winners[i]) != vips.end());
+            auto vip = BingoGameScreen::partOf<pf::DisplayObject>(entry, "vip");
+            const bool isVip = std::find(vips.begin(), vips.end(), winners[i]) != vips.end();
+            if (vip) vip->setVisible(isVip);
+            if (auto name = BingoGameScreen::partOf<pf::TextField>(entry, "bingoFinalName"))
+                fitAlias(*name, winners[i], isVip && vip ? vip->x() - name->x() : name->width());
             const auto& xs = hall_.isLandscape ? landscapeX : portraitX;
             entry->setX(xs[inLine - 1][i % 3]);
             entry->setY(BingoClips::WINNER_H * static_cast<double>(line) + 12);

@@ -587,8 +587,9 @@ void BingoCards::lockCard(const std::string& letter) {
     callBingoPunitiveDelay += 2;
 }
 
-void BingoCards::bingo(const std::string& winner, int bingoCount, int prize) {
-    hall_.chatPanel().setBingoToChat(winner, prize);
+void BingoCards::bingo(const std::string& winner, std::optional<int> bingoCount, std::optional<int> prize) {
+    if (!winner.empty()) hall_.chatPanel().setBingoToChat(winner, prize);
+    if (!bingoCount) return;
     auto text = BingoGameScreen::partOf<pf::TextField>(hall_.hallPart("prizeCard"), "bingoPrizeLeft");
     int total = 0;
     if (text) {
@@ -600,17 +601,17 @@ void BingoCards::bingo(const std::string& winner, int bingoCount, int prize) {
         } catch (const std::exception&) {
             total = 0;
         }
-        text->setText(std::to_string(bingoCount) + "/" + after);
+        text->setText(std::to_string(*bingoCount) + "/" + after);
     }
     std::string own;
     if (auto user = DIVUUser::getInstance()) own = user->alias;
     if (winner != own) {
-        if (bingoCount == 1)
+        if (*bingoCount == 1)
             hall_.sounds().playSound("temosVencedor");
         else if (hall_.draw(10) == 1)
             hall_.sounds().playSound("maisUmBingo");
     }
-    if (text && bingoCount == total) hall_.sounds().playSound("premiosEntregues");
+    if (text && *bingoCount == total) hall_.sounds().playSound("premiosEntregues");
 }
 
 // ---------------------------------------------------------------- the rows of cards (landscape)

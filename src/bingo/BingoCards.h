@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,8 +57,10 @@ class BingoCards {
     void bingoClick(const std::string& letter);
     void setBingoClick(const std::string& letter);
     void disableBingoClick(const std::string& letter);
-    /// The server's announcement of a bingo won in the hall.
-    void bingo(const std::string& winner, int bingoCount, int prize);
+    /// The server's announcement of a bingo won in the hall. An empty winner, or a count or prize
+    /// given as none, is one the hall cannot have: the chat line goes without it, and without a count
+    /// the prize counter and the count's sounds are left as they were.
+    void bingo(const std::string& winner, std::optional<int> bingoCount, std::optional<int> prize);
     void moveToNextCardsDown();
     /// A false claim while prizes remain: the card is locked for the current delay.
     void lockCard(const std::string& letter);

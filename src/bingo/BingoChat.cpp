@@ -208,20 +208,21 @@ void BingoChat::append(const pf::DisplayObjectPtr& entry, bool own) {
 
 // ---------------------------------------------------------------- the hall's entries
 
-void BingoChat::setBingoToChat(const std::string& name, int prize) {
+void BingoChat::setBingoToChat(const std::string& name, std::optional<int> prize) {
+    const std::string coins = prize ? std::to_string(*prize) : std::string();
     if (name != ownAlias() && hall_.isOnGameScreen()) {
         auto banner = hall_.hallPart("bingoFeedback");
         if (banner && (!banner->visible() || banner->currentFrame() >= banner->totalFrames())) {
             auto inner = BingoGameScreen::partOf(banner, "feedback");
             BingoGameScreen::setText(inner, "nick", name);
-            BingoGameScreen::setText(inner, "coin", std::to_string(prize));
+            BingoGameScreen::setText(inner, "coin", coins);
             if (auto avatar = BingoGameScreen::partOf<Avatar>(inner, "avatar"))
                 avatar->loadAvatar(name, pf::Value::null());
             banner->setVisible(true);
             banner->gotoAndPlay(2);
         }
     }
-    const std::string text = "BINGO! " + name + " +" + std::to_string(prize);
+    const std::string text = "BINGO! " + name + (prize ? " +" + coins : std::string());
     if (portraitChat) {
         portraitChat->appendSystemMsg(text);
         return;

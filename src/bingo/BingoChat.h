@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,8 @@ class BingoChat {
     void changeChat();
     /// The chat placed for a view ("lobby" or "game").
     void addBingoChatToScreen(const std::string& view);
-    void setBingoToChat(const std::string& name, int prize);
+    /// A bingo in the hall; a prize given as none is left out of the line and the banner.
+    void setBingoToChat(const std::string& name, std::optional<int> prize);
     void setPositionText(const std::vector<std::string>& winners, const std::vector<int>& prizes);
     void openEmojiPanel();
     void hideEmojiPanel();

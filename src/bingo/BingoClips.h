@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "graphics/util/SymbolClip.h"
@@ -20,6 +21,7 @@ class BingoPowerUpIcon : public SymbolClip {
 /// The bingo hall's art, in the design space (1137 × 640 landscape, 640 wide portrait): the hall
 /// clip "BingoScreen" with its six view labels and named parts, the card clip with its 25 cells,
 /// the ball clips, the history panel and the winner entry of the end-of-round panel.
+/// BingoClips.cpp puts the hall clip together from the parts, each drawn by its concern's file.
 class BingoClips {
   public:
     static constexpr double CARD_W = 250;
@@ -54,6 +56,69 @@ class BingoClips {
     static void showBall(pf::MovieClip& ball, int number);
     /// The range colours of the five columns B I N G O.
     static uint32_t rangeColour(int frame);
+
+  private:
+    // The hall's palette.
+    static constexpr uint32_t kHall = 0x4B1248;
+    static constexpr uint32_t kHallDeep = 0x2E0B2C;
+    static constexpr uint32_t kPanel = 0x6A1D64;
+    static constexpr uint32_t kInk = 0x2D1A2C;
+    static constexpr uint32_t kGold = 0xFFC93C;
+    static constexpr uint32_t kCardFace = 0xFFFFFF;
+    static constexpr uint32_t kMarked = 0xFF8A3D;
+
+    // What every part is drawn with (BingoClips.cpp).
+    static void place(pf::DisplayObject& o, double x, double y);
+    template <class T>
+    static std::shared_ptr<T> hidden(std::shared_ptr<T> o) {
+        o->setVisible(false);
+        return o;
+    }
+    static pf::MovieClipPtr clip(const std::string& name, int frames = 1);
+    /// A clip that plays once from frame 2 to its last frame and stays there.
+    static pf::MovieClipPtr playOnce(const std::string& name, int frames);
+    /// A text that takes no taps, `h` high (1.5 times its size when 0).
+    static std::shared_ptr<pf::TextField> label(const std::string& name, const std::string& text, double size,
+                                                uint32_t colour, double w, double h = 0,
+                                                const std::string& align = "center", bool bold = true);
+    /// The table's message box "errorMessage".
+    static pf::MovieClipPtr messageStrip(double w, double y);
+
+    // The cards (BingoCardClips.cpp).
+    static pf::MovieClipPtr card(const std::string& letter);
+    static pf::MovieClipPtr cell(int index);
+    static pf::MovieClipPtr tipBadge(const std::string& name);
+    static pf::MovieClipPtr cardOverlay(const std::string& name, const std::string& text, uint32_t colour,
+                                        int frames);
+    static pf::MovieClipPtr bingoButton();
+
+    // The lobby: the purchase panel and the prize card (BingoLobbyClips.cpp).
+    static pf::MovieClipPtr buyPanel(double w);
+    static pf::MovieClipPtr cardOption(int n, double w);
+    static pf::MovieClipPtr priceTag();
+    static pf::MovieClipPtr prizeCard(double w);
+
+    // The balls, the history and the end of the round (BingoBallClips.cpp).
+    static pf::MovieClipPtr ball(const std::string& name, double radius);
+    static std::shared_ptr<pf::TextField> historyNumber(int n, double w, double h);
+    static pf::MovieClipPtr finalScreen(double x, double y, double w, double dragW);
+
+    // The gift meter and the power-ups (BingoPowerUpClips.cpp).
+    static pf::MovieClipPtr giftMeter(double radius);
+    static pf::MovieClipPtr giftBallClip(const std::string& name, double radius);
+    static pf::MovieClipPtr slotMarker(int i, double x, double y);
+    static pf::MovieClipPtr powerUpInfoPanel();
+    static pf::MovieClipPtr lobbyGifsInfo(double w, double h);
+
+    // The landscape chat and the winner banner (BingoChatClips.cpp).
+    static pf::MovieClipPtr chatPanel();
+    static pf::MovieClipPtr chatSwitch();
+    static pf::MovieClipPtr feedbackBanner(double w);
+
+    // The practice round (BingoTutorialClips.cpp).
+    static pf::MovieClipPtr tutorialClip(bool landscape);
+    static pf::MovieClipPtr tutorialCharacter();
+    static pf::MovieClipPtr tutorialHighlights(bool landscape, double px, double py);
 };
 
 }  // namespace zt

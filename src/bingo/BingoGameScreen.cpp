@@ -1,5 +1,8 @@
 #include "bingo/BingoGameScreen.h"
 
+#include <cmath>
+#include <limits>
+
 #include "bingo/BingoClips.h"
 #include "game/DIVUUser.h"
 #include "graphics/chat/Chat.h"
@@ -30,6 +33,24 @@ pf::Value arg(const pf::List& a, size_t i) {
     return a.size() > i ? a.at(i) : pf::Value();
 }
 
+/// The amount argument i of a server call, when a hall can have it; anything else is logged and
+/// left out. A bingo count starts at 1, every other amount at 0.
+std::optional<int> amountArg(const pf::List& a, size_t i, const char* call, const char* what, int least = 0) {
+    const pf::Value v = arg(a, i);
+    auto n = BingoGameScreen::amountOf(v);
+    if (n && *n < least) n.reset();
+    if (!n) hallLog().warn("{}: {} a hall cannot have left out: {}", call, what, v.toText(40));
+    return n;
+}
+
+/// The winner's alias of a bingo; one that is no text or empty is logged and left out.
+std::string aliasArg(const pf::List& a, size_t i, const char* call) {
+    const pf::Value v = arg(a, i);
+    if (v.isText() && !v.toText().empty()) return v.toText();
+    hallLog().warn("{}: a winner with no alias left out: \"{}\"", call, v.toText(40));
+    return {};
+}
+
 bool flagOf(const pf::Value& args, size_t i, bool fallback) {
     if (!args.isList() || args.list()->size() <= i) return fallback;
     return args.list()->at(i).toBoolean();
@@ -54,18 +75,24 @@ const pf::MethodTable& BingoGameScreen::bingoMethods() {
         const auto none = [](S&, const pf::List&) { return pf::Value(); };
         t.addRaw<S>("bingoGameInfo",
                     [](S& s, const pf::List& a) {
-                        s.lobby().bingoGameInfo(intArg(a, 0), intArg(a, 1), intArg(a, 2), intArg(a, 3),
-                                                intArg(a, 4));
+                        const char* call = "bingoGameInfo";
+                        s.lobby().bingoGameInfo(amountArg(a, 0, call, "the cards sold"),
+                                                amountArg(a, 1, call, "the players online"),
+                                                amountArg(a, 2, call, "the prizes left"),
+                                                amountArg(a, 3, call, "the prizes"),
+                                                amountArg(a, 4, call, "the prize value"));
                         return pf::Value();
                     })
             .addRaw<S>("bingoPrizeValue",
                        [](S& s, const pf::List& a) {
-                           s.lobby().bingoPrizeValue(intArg(a, 0));
+                           s.lobby().bingoPrizeValue(amountArg(a, 0, "bingoPrizeValue", "the prize value"));
                            return pf::Value();
                        })
             .addRaw<S>("bingoGameRunningInfo",
                        [](S& s, const pf::List& a) {
-                           s.lobby().bingoGameRunningInfo(intArg(a, 0), intArg(a, 1));
+                           const char* call = "bingoGameRunningInfo";
+                           s.lobby().bingoGameRunningInfo(amountArg(a, 0, call, "the prize value"),
+                                                          amountArg(a, 1, call, "the players online"));
                            return pf::Value();
                        })
             .addRaw<S>("prizeValue", none)
@@ -113,7 +140,9 @@ const pf::MethodTable& BingoGameScreen::bingoMethods() {
                        })
             .addRaw<S>("bingo",
                        [](S& s, const pf::List& a) {
-                           s.cards().bingo(arg(a, 0).toText(), intArg(a, 1), intArg(a, 2));
+                           const char* call = "bingo";
+                           s.cards().bingo(aliasArg(a, 0, call), amountArg(a, 1, call, "a bingo count", 1),
+                                           amountArg(a, 2, call, "a prize"));
                            return pf::Value();
                        })
             .addRaw<S>("bingoEnded",
@@ -156,6 +185,13 @@ ResultCallback BingoGameScreen::answer(std::function<void(const pf::Value&)> fn)
         if (!me || me->isClosed() || me->deleted || !me->gameScreen) return;
         fn(v);
     };
+}
+
+std::optional<int> BingoGameScreen::amountOf(const pf::Value& v) {
+    if (!v.isNumeric()) return std::nullopt;
+    const double n = v.toNumber();
+    if (!std::isfinite(n) || n < 0 || n > std::numeric_limits<int32_t>::max()) return std::nullopt;
+    return static_cast<int>(n);
 }
 
 std::string BingoGameScreen::lower(std::string s) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,9 @@ class BingoGameScreen : public GameScreen, public BingoVoiceTable {
     static void setText(const pf::DisplayObjectPtr& parent, const std::string& name, const std::string& text);
     /// A server answer's handler that runs only while the hall is open.
     ResultCallback answer(std::function<void(const pf::Value&)> fn);
+    /// A count or a coin amount as the server sends it, when a hall can have it: a whole number from 0
+    /// to the largest int; none for a negative or a larger number and for what is no number at all.
+    static std::optional<int> amountOf(const pf::Value& v);
     /// A whole number from 0 to n - 1 from the hall's random source.
     int draw(int n) { return random.nextIndex(n); }
 

@@ -145,12 +145,15 @@ void BingoLobby::setUserCoin(const pf::Value& coins) {
     BingoGameScreen::setText(card, "userCoinText", ZTStringUtils::formatInt(coins.toNumber()));
 }
 
-void BingoLobby::writeFigures(int sold, int online, int left, int total, int value) {
+void BingoLobby::writeFigures(std::optional<int> sold, std::optional<int> online, std::optional<int> left,
+                              std::optional<int> total, std::optional<int> value) {
     auto card = hall_.hallPart("prizeCard");
-    BingoGameScreen::setText(card, "bingoOnlinePlayer", std::to_string(online));
-    BingoGameScreen::setText(card, "bingoCardSold", std::to_string(sold));
-    BingoGameScreen::setText(card, "bingoPrizeLeft", std::to_string(left) + "/" + std::to_string(total));
-    BingoGameScreen::setText(card, "bingoPrizeValue", std::to_string(value));
+    if (online) BingoGameScreen::setText(card, "bingoOnlinePlayer", std::to_string(*online));
+    if (sold) BingoGameScreen::setText(card, "bingoCardSold", std::to_string(*sold));
+    if (left && total)
+        BingoGameScreen::setText(card, "bingoPrizeLeft",
+                                 std::to_string(*left) + "/" + std::to_string(*total));
+    if (value) BingoGameScreen::setText(card, "bingoPrizeValue", std::to_string(*value));
 }
 
 void BingoLobby::setBingoPrizesAndValuesCache() {
@@ -466,23 +469,25 @@ void BingoLobby::setBingoCards(const pf::Value& cards) {
 
 // ---------------------------------------------------------------- figures
 
-void BingoLobby::bingoGameInfo(int sold, int online, int left, int total, int value) {
-    totalCardSold = sold;
-    totalUsersOnline = online;
-    prizeLeft = left;
-    totalPrize = total;
-    totalPrizeValue = value;
+void BingoLobby::bingoGameInfo(std::optional<int> sold, std::optional<int> online, std::optional<int> left,
+                               std::optional<int> total, std::optional<int> value) {
+    // The kept figures keep the last good value of each, for the game view to show again.
+    if (sold) totalCardSold = *sold;
+    if (online) totalUsersOnline = *online;
+    if (left && total) {
+        prizeLeft = *left;
+        totalPrize = *total;
+    }
+    if (value) totalPrizeValue = *value;
     writeFigures(sold, online, left, total, value);
 }
 
-void BingoLobby::bingoPrizeValue(int value) {
-    BingoGameScreen::setText(hall_.hallPart("prizeCard"), "bingoPrizeValue", std::to_string(value));
+void BingoLobby::bingoPrizeValue(std::optional<int> value) {
+    writeFigures(std::nullopt, std::nullopt, std::nullopt, std::nullopt, value);
 }
 
-void BingoLobby::bingoGameRunningInfo(int value, int online) {
-    auto card = hall_.hallPart("prizeCard");
-    BingoGameScreen::setText(card, "bingoPrizeValue", std::to_string(value));
-    BingoGameScreen::setText(card, "bingoOnlinePlayer", std::to_string(online));
+void BingoLobby::bingoGameRunningInfo(std::optional<int> value, std::optional<int> online) {
+    writeFigures(std::nullopt, online, std::nullopt, std::nullopt, value);
 }
 
 // ---------------------------------------------------------------- balance check

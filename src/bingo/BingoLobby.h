@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,10 +51,13 @@ class BingoLobby {
     void roundStarted(int bingoGameId);
 
     // ---------------------------------------------------------------- server calls
-    void bingoGameInfo(int totalCardSold, int totalUsersOnline, int prizeLeft, int totalPrize,
-                       int totalPrizeValue);
-    void bingoPrizeValue(int value);
-    void bingoGameRunningInfo(int totalPrizeValue, int usersOnline);
+    // A figure given as none is one the hall cannot have: it is left out, and the card keeps what it
+    // showed (the prize counter needs both its numbers).
+    void bingoGameInfo(std::optional<int> totalCardSold, std::optional<int> totalUsersOnline,
+                       std::optional<int> prizeLeft, std::optional<int> totalPrize,
+                       std::optional<int> totalPrizeValue);
+    void bingoPrizeValue(std::optional<int> value);
+    void bingoGameRunningInfo(std::optional<int> totalPrizeValue, std::optional<int> usersOnline);
     void nextGameStartsIn();
     void bingoScheduled();
     void bingoRescheduled();
@@ -82,7 +86,8 @@ class BingoLobby {
     void clearOptionHandlers(int n);
     void setChooseHandler(int n);
     void setCancelHandler(int n);
-    void writeFigures(int sold, int online, int left, int total, int value);
+    void writeFigures(std::optional<int> sold, std::optional<int> online, std::optional<int> left,
+                      std::optional<int> total, std::optional<int> value);
 
     BingoGameScreen& hall_;
     std::array<pf::ListenerId, 5> choose_{};

@@ -58,8 +58,11 @@ ChessLayout chessLayout(bool landscape) {
     if (landscape)
         return {{136, 120}, {1000, 520}, {36, 178}, {900, 578}, {36, 206},
                 {900, 436}, {884, 118},  {0, 360},  {15, 455},  {884, 430}};
-    return {{545, 150}, {100, 950}, {445, 202}, {0, 1014}, {445, 230},
-            {0, 1042},  {394, 904}, {0, 870},   {120, 40}, {330, 882}};
+    // Upright, the foot of the table holds (left to right) the actions panel's tab at the left edge,
+    // the user with name and clock, the captured pieces, the colour button and the moves, each clear
+    // of the others and all of it above the advert strip at the bottom.
+    return {{545, 150}, {130, 922}, {445, 202}, {30, 982}, {445, 230},
+            {30, 1010}, {440, 862}, {0, 870},   {120, 40}, {387, 882}};
 }
 
 /// The capture rows' backdrop: three rows of five small pieces.
@@ -72,10 +75,10 @@ std::shared_ptr<Sprite> captureArea(const std::string& name) {
     return s;
 }
 
-MovieClipPtr movesBox(double x, double y) {
+MovieClipPtr movesBox(double x, double y, double w, double h) {
     auto box = std::make_shared<MovieClip>();
     box->setName("moves_box");
-    box->addChild(ClipArt::roundRect(240, 168, 16, 0x000000, 0.42));
+    box->addChild(ClipArt::roundRect(w, h, 16, 0x000000, 0.42));
     box->setX(x);
     box->setY(y);
     return box;
@@ -221,10 +224,13 @@ MovieClipPtr ChessClips::chessScreen(bool landscape) {
         const Point p = std::string(seat) == "north" ? l.north : l.south;
         mc->addChild(chessMarker(std::string("avatar_") + seat + "_in", p.x, p.y));
     }
-    auto box = movesBox(l.movesBox.x, l.movesBox.y);
+    // Upright the moves' box is narrower, to leave the colour button its room.
+    const double boxWidth = landscape ? 240 : 186;
+    // Upright the box is as tall as its title and the list's scrolling window, down to the advert.
+    auto box = movesBox(l.movesBox.x, l.movesBox.y, boxWidth, landscape ? 168 : 185);
     mc->addChild(box);
     mc->addChild(chessText("jogadas_title", "Jogadas", 18, l.movesBox.x + 10, l.movesBox.y + 6, 160));
-    auto list = ClipArt::text("jogadas_txt", "", 17, 0xFFFFFF, false, "left", 228, 150, true);
+    auto list = ClipArt::text("jogadas_txt", "", 17, 0xFFFFFF, false, "left", boxWidth - 12, 150, true);
     box->addChild(list);
     auto copy = std::make_shared<MovieClip>();
     copy->setName("chess_copy_btn");
@@ -242,7 +248,7 @@ MovieClipPtr ChessClips::chessScreen(bool landscape) {
     copy->addChild(ClipArt::hitbox(30, 30));
     copy->setMouseChildren(false);
     copy->setButtonMode(true);
-    copy->setX(l.movesBox.x + 200);
+    copy->setX(l.movesBox.x + boxWidth - 40);
     copy->setY(l.movesBox.y + 6);
     mc->addChild(copy);
     mc->addChild(gameActions(l.actions.x, l.actions.y));

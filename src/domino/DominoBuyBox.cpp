@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "domino/DominoClips.h"
 #include "domino/DominoGameScreen.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "platform/display/InteractiveObject.h"
@@ -18,7 +19,7 @@ void DominoBuyBox::attach(const pf::MovieClipPtr& holder, bool mano, bool landsc
     holder_->gotoAndStop(mano ? "buyBoxMano" : "buyBoxDraw");
     box_ = holder_->getChild<pf::MovieClip>(mano ? "mano" : "draw");
     if (auto other = holder_->getChildByName(mano ? "draw" : "mano")) other->setVisible(false);
-    (void)landscape;
+    if (mano) holder_->setY(holder_->y() - DominoClips::manoBoxRaise(landscape));
     if (box_) box_->gotoAndStop(1);
     holder_->setVisible(false);
 }

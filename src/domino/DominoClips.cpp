@@ -35,8 +35,9 @@ DominoSeat dominoSeat(const std::string& seat, bool landscape) {
     if (landscape) {
         if (seat == "SOUTH") return {{150, 566}, {300, 558}, 0, {150, 470}};
         if (seat == "NORTH") return {{330, 58}, {458, 52}, 180, {330, 150}};
-        if (seat == "WEST") return {{66, 470}, {150, 150}, 90, {190, 470}};
-        return {{1071, 470}, {987, 150}, 90, {950, 470}};
+        // The side seats' pictures head their columns, clear of the user's picture at the bottom left.
+        if (seat == "WEST") return {{66, 172}, {150, 236}, 90, {190, 172}};
+        return {{1071, 172}, {987, 236}, 90, {950, 172}};
     }
     if (seat == "SOUTH") return {{62, 1062}, {165, 1052}, 0, {62, 960}};
     if (seat == "NORTH") return {{110, 160}, {211, 150}, 180, {110, 250}};
@@ -149,11 +150,34 @@ MovieClipPtr passButton(bool landscape) {
     return b;
 }
 
-/// One box of slots: face-down tiles in a row (two rows for fourteen) and the counter.
+/// How a box lays its slots out: so many to a line, the lines side by side (columns of tiles lying
+/// across) or one above the other (rows of standing tiles).
+struct BoxShape {
+    int perLine;
+    bool columns;
+};
+
+/// The box's shape and its place on the table (before the two-seat box is raised, see `buyBox`), clear
+/// of the seats, the line of play and the corner buttons: lying, the four-seat box stands in two rows
+/// between the score and the top seat's picture, the two-seat box in the empty east column; upright,
+/// both stand in the top row left of the corner buttons.
+BoxShape boxShape(int slots, bool landscape) {
+    if (landscape) return slots > 8 ? BoxShape{7, true} : BoxShape{4, false};
+    return slots > 8 ? BoxShape{7, false} : BoxShape{8, false};
+}
+
+Point boxPlace(int slots, bool landscape) {
+    if (landscape) return slots > 8 ? Point{1019, 132} : Point{118, 4};
+    return {130, 2};
+}
+
+/// One box of slots: face-down tiles in lines (see `boxShape`) and the counter after them.
 MovieClipPtr boneyardBox(const std::string& name, int slots, bool landscape) {
-    const int perRow = slots > 8 ? 7 : 8;
-    const double step = 24, rowStep = 46, scale = 0.42;
-    const double w = perRow * step + 60, h = (slots > 8 ? 2 : 1) * rowStep + 14;
+    const BoxShape shape = boxShape(slots, landscape);
+    const int lines = (slots + shape.perLine - 1) / shape.perLine;
+    const double step = 24, lineStep = 44, scale = 0.42;
+    const double along = shape.perLine * step + 60, across = lines * lineStep + 14;
+    const double w = shape.columns ? across : along, h = shape.columns ? along : across;
     auto box = std::make_shared<CardArtClip>(25, std::vector<FrameLabel>{{"open", 2}, {"close", 18}},
                                              [w, h](CardArtClip& c, int f) {
                                                  auto& g = c.graphics();
@@ -170,19 +194,25 @@ MovieClipPtr boneyardBox(const std::string& name, int slots, bool landscape) {
         tile->setName("piece_" + std::to_string(i));
         tile->setFlipped(true);
         tile->setScale(scale);
-        tile->setX(24 + ((i - 1) % perRow) * step);
-        tile->setY(h / 2 + (slots > 8 ? ((i - 1) / perRow - 0.5) * rowStep : 0));
+        const double a = 24 + ((i - 1) % shape.perLine) * step;
+        const double b =
+            across / 2 + (lines > 1 ? ((i - 1) / shape.perLine - (lines - 1) / 2.0) * lineStep : 0);
+        tile->setX(shape.columns ? b : a);
+        tile->setY(shape.columns ? a : b);
+        if (shape.columns) tile->setRotation(90);
         tile->setMouseChildren(false);
         tile->setMouseEnabled(false);
         box->addChild(tile);
     }
     auto total = countDisc("total_pieces", "buy_text", 17);
-    total->setX(w - 22);
-    total->setY(h / 2);
+    total->setX(shape.columns ? w / 2 : w - 22);
+    total->setY(shape.columns ? h - 22 : h / 2);
     total->setMouseEnabled(false);
     total->setMouseChildren(false);
     box->addChild(total);
-    (void)landscape;
+    const Point at = boxPlace(slots, landscape);
+    box->setX(at.x);
+    box->setY(at.y);
     return box;
 }
 
@@ -193,10 +223,11 @@ MovieClipPtr buyBox(bool landscape) {
     holder->addLabel("buyBoxDraw", 1);
     holder->addLabel("buyBoxMano", 2);
     holder->addChild(boneyardBox("draw", 8, landscape));
-    holder->addChild(boneyardBox("mano", 14, landscape));
-    // Between the top hand and the menu buttons.
-    holder->setX(landscape ? 722 : 130);
-    holder->setY(landscape ? 6 : 2);
+    // The two-seat table raises the holder (DominoClips::manoBoxRaise): its box is drawn that much
+    // lower, so that it stands where boxPlace puts it.
+    auto mano = boneyardBox("mano", 14, landscape);
+    mano->setY(mano->y() + DominoClips::manoBoxRaise(landscape));
+    holder->addChild(mano);
     holder->setVisible(false);
     return holder;
 }
@@ -256,7 +287,8 @@ void DominoClips::registerAll() {
     static const bool done = [] {
         ClipLibrary::registerSymbol("DominoScreen",
                                     [] { return dominoScreen(Screen::isLandscape(), false); });
-        ClipLibrary::registerSymbol("DominoMatchScreen", [] { return matchScreen(Screen::isLandscape()); });
+        ClipLibrary::registerSymbol("DominoMatchScreen",
+                                    [] { return matchScreen(Screen::isLandscape(), false); });
         ClipLibrary::registerSymbol("DominoTrancado", [] { return trancado(Screen::isLandscape()); });
         ClipLibrary::registerSymbol("DominoShine", [] { return shine(); });
         ClipLibrary::registerSymbol("DominoHeavy", [] { return heavy(); });
@@ -328,46 +360,78 @@ MovieClipPtr DominoClips::dominoScreen(bool landscape, bool twoSeats) {
     return mc;
 }
 
-MovieClipPtr DominoClips::matchScreen(bool landscape) {
+Point DominoClips::matchScreenCentre(bool landscape) {
+    // Between the top hand's pip totals and the user's, and (upright) below the side hands: the tiles
+    // the panel reveals stay in sight while it shows.
+    return landscape ? Point{568, 307} : Point{320, 765};
+}
+
+Point DominoClips::matchScreenOrigin(bool landscape) {
+    return landscape ? Point{470, 310} : Point{230, 200};
+}
+
+MovieClipPtr DominoClips::matchScreen(bool landscape, bool twoSeats) {
     auto mc = std::make_shared<SymbolClip>("DominoMatchScreen");
     mc->setName("DominoMatchScreen");
     mc->setTotalFrames(2);
     mc->addLabel("land", 1);
     mc->addLabel("port", 2);
-    const double w = landscape ? 600 : 560, h = 340;
+    // The art is drawn round the panel's place on the table; the table puts the clip's origin at
+    // matchScreenOrigin.
+    const Point centre = matchScreenCentre(landscape), origin = matchScreenOrigin(landscape);
+    const double cx0 = centre.x - origin.x, cy0 = centre.y - origin.y;
+    const bool tall = twoSeats && !landscape;
+    const double w = landscape ? 660 : 580;
+    const double colX[2] = {-w / 4, w / 4};
+    // The two-seat table moves the upright slots' pictures and names apart (see the panel's class).
+    const double holderY = tall ? 115 : 100, nameBottom = tall ? 167 : 122;
+    const double handY = nameBottom + 8, h = handY + 134;
+    const double top = -h / 2;
     auto bg = ClipArt::panel(w, h);
-    bg->setX(-w / 2);
-    bg->setY(-h / 2);
+    bg->setX(cx0 - w / 2);
+    bg->setY(cy0 + top);
     mc->addChild(bg);
     auto put = [&](const std::string& name, double x, double y, double size, double width,
                    uint32_t colour = 0x24344D) {
         auto t = ClipArt::text(name, "", size, colour, true, "center", width, size * 1.6);
-        t->setX(x - width / 2);
-        t->setY(y);
+        t->setX(cx0 + x - width / 2);
+        t->setY(cy0 + top + y);
         t->setMouseEnabled(false);
         mc->addChild(t);
     };
-    put("winText", 0, -h / 2 + 14, 28, w - 40, 0x1E8E5A);
-    put("matchPtsText", -w / 2 + 90, -44, 16, 150);
-    put("totalText", -w / 2 + 90, 26, 16, 150);
-    put("t1Current", -20, -54, 34, 150);
-    put("t2Current", w / 2 - 110, -54, 34, 150);
-    put("t1Total", -20, 18, 28, 150);
-    put("t2Total", w / 2 - 110, 18, 28, 150);
-    put("missingPoints", 0, h / 2 - 52, 18, w - 40);
-    // The seats' names above the two columns (team 1 left, team 2 right).
-    const std::vector<std::pair<std::string, Point>> slots = {{"north", {-20, -96}},
-                                                              {"south", {-20, -118}},
-                                                              {"east", {w / 2 - 110, -96}},
-                                                              {"west", {w / 2 - 110, -118}}};
-    for (const auto& [slot, p] : slots) {
+    put("winText", 0, 8, 22, w - 40, 0x1E8E5A);
+    put("matchPtsText", 0, handY + 10, 16, 170);
+    put("totalText", 0, handY + 58, 16, 170);
+    put("t1Current", colX[0], handY, 34, 150);
+    put("t2Current", colX[1], handY, 34, 150);
+    put("t1Total", colX[0], handY + 50, 28, 150);
+    put("t2Total", colX[1], handY + 50, 28, 150);
+    put("missingPoints", 0, handY + 100, 18, w - 40);
+    // The seats above the two columns (team 1 left, team 2 right): a picture over each name. The two-seat
+    // table shows its user in the north slot and its opponent in the east one, each in its column's middle.
+    const double apart = 64;
+    const std::vector<std::pair<std::string, double>> slots =
+        twoSeats ? std::vector<std::pair<std::string, double>>{{"north", colX[0]},
+                                                               {"south", colX[0] + apart},
+                                                               {"east", colX[1]},
+                                                               {"west", colX[1] + apart}}
+                 : std::vector<std::pair<std::string, double>>{{"south", colX[0] - apart},
+                                                               {"north", colX[0] + apart},
+                                                               {"east", colX[1] - apart},
+                                                               {"west", colX[1] + apart}};
+    for (const auto& [slot, x] : slots) {
         auto holder = std::make_shared<Sprite>();
         holder->setName(slot + "Player");
-        auto name = ClipArt::text("playerName", "", 15, 0x5A6478, true, "center", 170, 22);
-        name->setX(-85);
+        auto avatar = std::make_shared<Avatar>();
+        avatar->setName("avatar");
+        avatar->setScale(0.5);
+        avatar->setY(-30);
+        holder->addChild(avatar);
+        auto name = ClipArt::text("playerName", "", 15, 0x5A6478, true, "center", 2 * apart - 8, 22);
+        name->setX(-(apart - 4));
         holder->addChild(name);
-        holder->setX(p.x);
-        holder->setY(p.y);
+        holder->setX(cx0 + x);
+        holder->setY(cy0 + top + holderY);
         holder->setMouseEnabled(false);
         holder->setMouseChildren(false);
         mc->addChild(holder);
@@ -435,8 +499,13 @@ MovieClipPtr DominoClips::matchScreenNew(bool landscape, bool twoSeats) {
     mc->addLabel("landscape_mano", 3);
     mc->addLabel("portrait_mano", 4);
     const int frame = (landscape ? 1 : 2) + (twoSeats ? 2 : 0);
-    const double w = landscape ? 700 : 580, h = landscape ? 430 : 520;
+    // Three columns: the teams at the sides, the title and the rows' labels in the middle.
+    const double w = landscape ? 660 : 580, h = landscape ? 272 : 350;
     const double top = -h / 2;
+    // Rows, from the top: the team's name, the pictures, the names, the winner mark, the hand's points
+    // and the game's. Upright the logo and the title take a row of their own above them.
+    const double headY = top + (landscape ? 12 : 92), avatarY = headY + 66, nameY = headY + 94;
+    const double markY = headY + 120, handY = headY + 160, totalY = headY + 206;
     auto place = [&](const DisplayObjectPtr& o, double x, double y) {
         o->setX(x);
         o->setY(y);
@@ -459,79 +528,76 @@ MovieClipPtr DominoClips::matchScreenNew(bool landscape, bool twoSeats) {
                                                          {"_it_IT", "DOMINO"},
                                                          {"_fr_FR", "DOMINOS"}};
     title->setTotalFrames(5);
+    const double titleW = landscape ? 240 : w - 280;
     int f = 0;
     for (const auto& [label, text] : names) {
         title->addLabel(label, ++f);
-        auto t = ClipArt::text("name", text, 34, 0x1F5FA8, true, "center", w - 200, 48);
-        t->setX(-(w - 200) / 2);
+        auto t = ClipArt::text("name", text, 30, 0x1F5FA8, true, "center", titleW, 44);
+        t->setX(-titleW / 2);
         title->placeChild(t, f, f);
     }
     title->gotoAndStop(1);
     title->setMouseEnabled(false);
     title->setMouseChildren(false);
-    place(title, 0, top + 18);
+    place(title, 0, top + 12);
     auto logo = std::make_shared<Sprite>();
     logo->setName("logo");
     logo->addChild(rect(0, 0, 120, 70, 0xFFFFFF, 0));
     logo->setMouseEnabled(false);
     logo->setMouseChildren(false);
-    place(logo, -w / 2 + 20, top + 8);
-    put("round", 0, top + 70, 18, 300, 0x7A7F91);
-    // Two columns, one a team: the names and pictures of its seats, then the hand's and the game's points.
-    const double colX[2] = {-w / 4, w / 4};
+    place(logo, -w / 2 + 16, top + 8);
+    put("round", 0, top + 56, 18, landscape ? 240 : 300, 0x7A7F91);
+    const double colX[2] = {landscape ? -w / 2 + 130 : -w / 4, landscape ? w / 2 - 130 : w / 4};
+    const double colW = landscape ? 240 : w / 2 - 40;
     const std::vector<std::vector<std::string>> seats =
         twoSeats ? std::vector<std::vector<std::string>>{{"south"}, {"north"}}
                  : std::vector<std::vector<std::string>>{{"south", "north"}, {"east", "west"}};
-    const double headY = top + 104;
     for (int team = 0; team < 2; ++team) {
         const double cx = colX[team];
-        put(team == 0 ? "us" : "them", cx, headY, 22, w / 2 - 40, 0x24344D);
+        put(team == 0 ? "us" : "them", cx, headY, 22, colW, 0x24344D);
         const auto& list = seats[static_cast<size_t>(team)];
-        const double slotW = (w / 2 - 40) / static_cast<double>(list.size());
+        const double slotW = colW / static_cast<double>(list.size());
         for (size_t i = 0; i < list.size(); ++i) {
-            const double sx = cx - (w / 2 - 40) / 2 + slotW * (static_cast<double>(i) + 0.5);
+            const double sx = cx - colW / 2 + slotW * (static_cast<double>(i) + 0.5);
             auto avatar = std::make_shared<Avatar>();
             avatar->setName(list[i] + "PlayerNew");
-            avatar->setScale(0.8);
-            place(avatar, sx, headY + 90);
-            put(list[i] + "Name", sx, headY + 140, 15, slotW - 8, 0x5A6478);
+            avatar->setScale(0.6);
+            place(avatar, sx, avatarY);
+            put(list[i] + "Name", sx, nameY, 15, slotW - 8, 0x5A6478);
         }
         auto mark = std::make_shared<MovieClip>();
         mark->setName(team == 0 ? "winners1" : "winners2");
         mark->setTotalFrames(2);
         for (int k = 1; k <= 2; ++k)
-            mark->placeChild(ClipArt::roundRect(170, 34, 17, k == 1 ? 0x27AE60 : 0xE0A800), k, k);
-        auto winners = ClipArt::text("winners", "", 16, 0xFFFFFF, true, "center", 170, 26);
-        winners->setY(6);
+            mark->placeChild(ClipArt::roundRect(150, 30, 15, k == 1 ? 0x27AE60 : 0xE0A800), k, k);
+        auto winners = ClipArt::text("winners", "", 15, 0xFFFFFF, true, "center", 150, 24);
+        winners->setY(4);
         mark->addChild(winners);
         mark->gotoAndStop(1);
         mark->setMouseEnabled(false);
         mark->setMouseChildren(false);
-        place(mark, cx - 85, headY + 172);
+        place(mark, cx - 75, markY);
         auto trophy = std::make_shared<Sprite>();
         trophy->setName(team == 0 ? "trofeu1" : "trofeu2");
         auto& g = trophy->graphics();
         g.beginFill(0xF2C94C);
-        g.moveTo(-16, -22);
-        g.lineTo(16, -22);
-        g.lineTo(10, 2);
-        g.lineTo(-10, 2);
+        g.moveTo(-14, -19);
+        g.lineTo(14, -19);
+        g.lineTo(9, 2);
+        g.lineTo(-9, 2);
         g.endFill();
         g.beginFill(0xD4A017);
-        g.drawRect(-4, 2, 8, 10);
-        g.drawRect(-12, 12, 24, 5);
+        g.drawRect(-3.5, 2, 7, 8);
+        g.drawRect(-10, 10, 20, 4);
         g.endFill();
         trophy->setMouseEnabled(false);
-        place(trophy, cx + 104, headY + 188);
+        place(trophy, cx + 96, markY + 16);
+        put(team == 0 ? "t1Current" : "t2Current", cx, handY - 4, 34, 150, 0x24344D);
+        put(team == 0 ? "t1Total" : "t2Total", cx, totalY - 2, 28, 150, 0x1F5FA8);
     }
-    const double pointsY = headY + (landscape ? 216 : 240);
-    put("matchPtsText", 0, pointsY, 16, 220, 0x7A7F91);
-    put("t1Current", colX[0], pointsY - 6, 36, 160, 0x24344D);
-    put("t2Current", colX[1], pointsY - 6, 36, 160, 0x24344D);
-    put("totalText", 0, pointsY + 64, 16, 220, 0x7A7F91);
-    put("t1Total", colX[0], pointsY + 58, 30, 160, 0x1F5FA8);
-    put("t2Total", colX[1], pointsY + 58, 30, 160, 0x1F5FA8);
-    auto win = put("winText", 0, top + h - 50, 18, w - 40, 0x1E8E5A);
+    put("matchPtsText", 0, handY + 6, 16, landscape ? 220 : 150, 0x7A7F91);
+    put("totalText", 0, totalY + 6, 16, landscape ? 220 : 150, 0x7A7F91);
+    auto win = put("winText", 0, top + h - 26, 14, w - 40, 0x1E8E5A);
     win->setVisible(false);
     auto footer = std::make_shared<Sprite>();
     footer->setName("footer");
@@ -539,6 +605,10 @@ MovieClipPtr DominoClips::matchScreenNew(bool landscape, bool twoSeats) {
     mc->gotoAndStop(frame);
     mc->setMouseEnabled(false);
     mc->setMouseChildren(false);
+    // The newer panel keeps its own place on the table.
+    const Point centre = matchScreenCentre(landscape);
+    mc->setX(centre.x);
+    mc->setY(centre.y);
     return mc;
 }
 

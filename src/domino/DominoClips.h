@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/MovieClip.h"
+#include "platform/display/Point.h"
 
 namespace zt {
 
@@ -18,14 +19,22 @@ namespace zt {
 ///   "new_pass_turn_anim_";
 /// - the end-of-hand panel `DominoMatchScreen` (frames "land" and "port": `totalText`,
 ///   `matchPtsText`, `t1Current`, `t2Current`, `t1Total`, `t2Total`, `winText`, `missingPoints`, per
-///   seat slot a holder slot + "Player" with `playerName`);
+///   seat slot a holder slot + "Player" with `playerName` and the picture `avatar`);
 /// - the locked-game overlay `DominoTrancado` (frames "landscape" and "portrait", an animated `anim`);
 /// - the last-tile shine `DominoShine` with its looping `stars`.
 class DominoClips {
   public:
     static void registerAll();
     static pf::MovieClipPtr dominoScreen(bool landscape, bool twoSeats);
-    static pf::MovieClipPtr matchScreen(bool landscape);
+    /// How far the two-seat table raises the boneyard box's holder.
+    static double manoBoxRaise(bool landscape) { return landscape ? 100 : 20; }
+    /// The older end-of-hand panel, drawn for its origin at matchScreenOrigin; with two seats the
+    /// north and east slots (which show them) stand in their columns' middles.
+    static pf::MovieClipPtr matchScreen(bool landscape, bool twoSeats);
+    /// Where the table puts the older panel's origin.
+    static pf::Point matchScreenOrigin(bool landscape);
+    /// The middle of both panels on the table: clear of the hands and pip totals they reveal.
+    static pf::Point matchScreenCentre(bool landscape);
     /// The newer end-of-hand panel: frames "landscape", "portrait" and the same with "_mano", two team
     /// columns with a slot per seat (name "<seat>Name", picture "<seat>PlayerNew"), the hand's and the
     /// game's points, the winner marks and trophies, the round, the `logo` holder and the title.

@@ -5,6 +5,7 @@
 #include "game/GameType.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableText.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
 #include "utils/AppShell.h"
 #include "utils/RemoteConfigFirebase.h"
@@ -21,7 +22,7 @@ bool DominoGameMatchScreen::isNewScreenEnabled() {
 DominoGameMatchScreen::DominoGameMatchScreen(bool mano, bool draw, bool landscape)
     : dominoMano(mano), isDominoDraw(draw), landscape_(landscape), newLayout_(isNewScreenEnabled()) {
     matchScreen =
-        newLayout_ ? DominoClips::matchScreenNew(landscape, mano) : DominoClips::matchScreen(landscape);
+        newLayout_ ? DominoClips::matchScreenNew(landscape, mano) : DominoClips::matchScreen(landscape, mano);
     matchScreen->stop();
     setText("totalText", GameScreen::getString("total"));
     if (newLayout_)
@@ -125,21 +126,58 @@ std::string DominoGameMatchScreen::slotOf(const std::string& position) const {
     return position == "SOUTH" ? "north" : "east";
 }
 
+std::shared_ptr<Avatar> DominoGameMatchScreen::slotAvatar(const std::string& position) const {
+    const std::string slot = slotOf(position);
+    if (newLayout_) return std::dynamic_pointer_cast<Avatar>(matchScreen->getChildByName(slot + "PlayerNew"));
+    auto holder = matchScreen->getChild<pf::DisplayObjectContainer>(slot + "Player");
+    return holder ? std::dynamic_pointer_cast<Avatar>(holder->getChildByName("avatar")) : nullptr;
+}
+
 void DominoGameMatchScreen::setPlayerNick(const std::string& position, const std::string& nick) {
+    const std::string slot = slotOf(position);
+    std::shared_ptr<pf::TextField> name;
     if (newLayout_) {
-        const std::string slot = slotOf(position);
-        setText(slot + "Name", nick);
-        if (auto avatar =
-                std::dynamic_pointer_cast<Avatar>(matchScreen->getChildByName(slot + "PlayerNew"))) {
-            avatar->disableClick();
-            avatar->loadAvatar(nick, pf::Value::null());
-            avatar->gotoAndStop("inGame");
-        }
-        return;
+        name = matchScreen->getChild<pf::TextField>(slot + "Name");
+    } else if (auto holder = matchScreen->getChild<pf::DisplayObjectContainer>(slot + "Player")) {
+        name = holder->getChild<pf::TextField>("playerName");
     }
-    auto holder = matchScreen->getChild<pf::DisplayObjectContainer>(slotOf(position) + "Player");
-    if (!holder) return;
-    if (auto name = holder->getChild<pf::TextField>("playerName")) name->setText(nick);
+    if (name) name->setText(nick);
+    auto avatar = slotAvatar(position);
+    if (!avatar) return;
+    // No press feedback on the panel's pictures: the flag goes before the feedback rule runs.
+    avatar->disableClickFeedback = true;
+    avatar->disableClick();
+    avatar->gotoAndStop("inGame");
+    avatar->loadAvatar(nick, pf::Value::null(), position);
+    avatar->showInitial(nick);
+    if (!newLayout_ && dominoMano && !landscape_) {
+        avatar->setY(-45);
+        if (name) name->setY(30);
+    }
+}
+
+void DominoGameMatchScreen::setPlayerImage(const Avatar& seatAvatar) {
+    auto avatar = slotAvatar(seatAvatar.position);
+    if (!avatar) return;
+    // The picture the seat shows now: the one it was given, else the one it loaded by name.
+    std::shared_ptr<pf::BitmapData> picture = seatAvatar.avatarImg;
+    if (auto holder = seatAvatar.pictureHolder(); holder && !picture)
+        for (const auto& c : holder->children())
+            if (auto bitmap = std::dynamic_pointer_cast<pf::Bitmap>(c); bitmap && bitmap->bitmapData()) {
+                picture = bitmap->bitmapData();
+                break;
+            }
+    avatar->gotoAndStop("inGame");
+    avatar->loadAvatar(seatAvatar.lastName, picture, seatAvatar.position);
+    avatar->showInitial(seatAvatar.monogramName.empty() ? seatAvatar.lastName : seatAvatar.monogramName);
+    avatar->disableClick();
+}
+
+void DominoGameMatchScreen::setPlayVip(const std::string& position, bool isVip) {
+    auto avatar = slotAvatar(position);
+    if (!avatar) return;
+    avatar->gotoAndStop("inGame");
+    if (auto mark = avatar->getChildByName("bottom_right")) mark->setVisible(isVip);
 }
 
 void DominoGameMatchScreen::setDominoMano(bool mano) {

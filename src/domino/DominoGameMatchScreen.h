@@ -1,14 +1,18 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/display/MovieClip.h"
 
 namespace zt {
 
+class Avatar;
+
 /// The end-of-hand panel: the points each team made in the hand (the new totals
 /// less the last ones shown), the totals, who won the hand, the points the
-/// user's team still needs for the target, and the seats' names.
+/// user's team still needs for the target, and the seats' names, pictures and
+/// VIP marks.
 class DominoGameMatchScreen {
   public:
     DominoGameMatchScreen(bool dominoMano, bool dominoDraw, bool landscape);
@@ -19,7 +23,14 @@ class DominoGameMatchScreen {
     const pf::MovieClipPtr& clip() const { return matchScreen; }
     void updatePointsAfterRefresh(int points1, int points2);
     void updateScore(int total1, int total2);
+    /// The seat's name, and its picture fetched by name (or its initial while none shows).
     void setPlayerNick(const std::string& position, const std::string& nick);
+    /// A seat's picture arrived: the panel's slot of that seat shows the picture the seat shows.
+    void setPlayerImage(const Avatar& seatAvatar);
+    /// The slot's VIP mark (its picture's bottom right badge).
+    void setPlayVip(const std::string& position, bool isVip);
+    /// The picture of a seat's slot, or null.
+    std::shared_ptr<Avatar> slotAvatar(const std::string& position) const;
     void setDominoMano(bool mano);
     void setTotalMatchPoints(int totalPoints) { totalMatchPoints = totalPoints; }
 

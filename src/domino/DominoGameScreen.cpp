@@ -211,6 +211,12 @@ void DominoGameScreen::buildTable() {
     measureGeometry();
     buyBox.attach(getObjAs<pf::MovieClip>("buy_box"), isDominoMano(), landscape);
     if (buyBox.holder()) guiLayer->addChild(buyBox.holder());
+    // The boneyard's tiles fly into the middle of the variant's box, wherever the box stands.
+    if (auto trash = handsBasePieces[TRASH]; trash && hasBoneyard() && buyBox.holder() && buyBox.box()) {
+        const auto& box = *buyBox.box();
+        trash->setX(buyBox.holder()->x() + box.x() + box.width() / 2);
+        trash->setY(buyBox.holder()->y() + box.y() + box.height() / 2);
+    }
     for (const auto& seat : directions)
         if (auto balloon = getObj("action_balloon_" + TableText::lowerKey(seat))) guiLayer->addChild(balloon);
     totalStartingHandPieces = isDominoMano()   ? TOTAL_OF_PIECES_DOMINO_MANO
@@ -391,6 +397,12 @@ void DominoGameScreen::setUserVip(const std::string& position, bool isVip) {
     const std::string badge = position == "EAST" ? "bottom_left" : "bottom_right";
     if (auto a = getObjAs<pf::MovieClip>("avatar_hide_" + TableText::lowerKey(position)))
         if (auto b = a->getChildByName(badge)) b->setVisible(isVip);
+}
+
+void DominoGameScreen::setAvatarImg(const std::string& userName, const pf::Value& avatarImg) {
+    GameScreen::setAvatarImg(userName, avatarImg);
+    // The end-of-hand panel shows the picture the seat now shows.
+    if (auto seat = getAvatar(userName); seat && matchScreen) matchScreen->setPlayerImage(*seat);
 }
 
 void DominoGameScreen::hideHand(const std::string& position) {

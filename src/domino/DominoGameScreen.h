@@ -83,6 +83,7 @@ class DominoGameScreen : public GameScreen {
     void enterPlayer(const std::string& position, const std::string& nick,
                      const std::string& avatar) override;
     void setUserVip(const std::string& position, bool isVip) override;
+    void setAvatarImg(const std::string& userName, const pf::Value& avatarImg) override;
     void hideHand(const std::string& position) override;
     void beginConfirmation() override;
     void setTotalMatchPointsAndInitGame(int points);

@@ -329,10 +329,18 @@ std::vector<pf::AnimationPtr> DominoGameScreen::reorganizeHand(const std::string
     if (!anchor) return {};
     std::vector<pf::AnimationPtr> moves;
     const int n = static_cast<int>(it->second.size());
+    // One width for the whole row, that of the tiles already at home: a tile flying in from the boneyard
+    // at its small size would otherwise be placed by its own width and land on its neighbour.
+    const DominoPiece* home = nullptr;
+    for (const auto& tile : it->second)
+        if (tile != skip) {
+            home = tile.get();
+            break;
+        }
     for (int i = 0; i < n; ++i) {
         const auto& tile = it->second[static_cast<size_t>(i)];
         if (position == TRASH) tile->setRotation(90);
-        const auto slot = slotOf(position, *tile, i, n);
+        const auto slot = slotOf(position, home ? *home : *tile, i, n);
         tile->initialX = anchor->x() + slot.x;
         tile->initialY = anchor->y() + slot.y;
         const double scale = position == "SOUTH" ? slot.scale : SCALE_ON_TABLE_BEFORE_ZOOM;

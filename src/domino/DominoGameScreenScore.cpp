@@ -65,29 +65,33 @@ void DominoGameScreen::updateScore(int total1, int total2, bool, const std::stri
                 auto panel = matchScreen->clip();
                 std::weak_ptr<pf::MovieClip> weak = panel;
                 const bool landscape = isLandscapeTable();
-                animTimeline->appendMultiple({pf::Tween::to(*panel, 0.5, {{"alpha", 1}},
-                                                            {.onStart =
-                                                                 [=, this] {
-                                                                     auto p = weak.lock();
-                                                                     if (!p || !gameScreen) return;
-                                                                     gameScreen->addChild(p);
-                                                                     p->setX(landscape ? 568 : 320);
-                                                                     p->setY(landscape ? 320 : 560);
-                                                                     p->setAlpha(0);
-                                                                     p->setVisible(true);
-                                                                     removeALLDominoPieces(&revealed, false);
-                                                                     matchScreen->updateScore(total1, total2);
-                                                                 },
-                                                             .owner = owner()}),
-                                              pf::Tween::to(*panel, 1, {{"alpha", 0}},
-                                                            {.delay = 5,
-                                                             .onComplete =
-                                                                 [weak] {
-                                                                     if (auto p = weak.lock())
-                                                                         p->setVisible(false);
-                                                                 },
-                                                             .owner = owner(),
-                                                             .overwrite = pf::Overwrite::None})});
+                animTimeline->appendMultiple(
+                    {pf::Tween::to(*panel, 0.5, {{"alpha", 1}},
+                                   {.onStart =
+                                        [=, this] {
+                                            auto p = weak.lock();
+                                            if (!p || !gameScreen) return;
+                                            gameScreen->addChild(p);
+                                            // The newer panel keeps its own place.
+                                            if (!matchScreen->newLayout()) {
+                                                const auto at = DominoClips::matchScreenOrigin(landscape);
+                                                p->setX(at.x);
+                                                p->setY(at.y);
+                                            }
+                                            p->setAlpha(0);
+                                            p->setVisible(true);
+                                            removeALLDominoPieces(&revealed, false);
+                                            matchScreen->updateScore(total1, total2);
+                                        },
+                                    .owner = owner()}),
+                     pf::Tween::to(*panel, 1, {{"alpha", 0}},
+                                   {.delay = 5,
+                                    .onComplete =
+                                        [weak] {
+                                            if (auto p = weak.lock()) p->setVisible(false);
+                                        },
+                                    .owner = owner(),
+                                    .overwrite = pf::Overwrite::None})});
             }
             if (!methodToPropagate.empty())
                 appendDelayed(0.1, [this, methodToPropagate] { propagateMethod(methodToPropagate); });
@@ -132,8 +136,11 @@ void DominoGameScreen::endMatch() {
 }
 
 void DominoGameScreen::endMatchTimeLine() {
+    adjustFrameRate();
     endedMatch = true;
     theGameHasBegan = false;
+    if (matchScreen)
+        for (const auto& seat : directions) matchScreen->setPlayVip(seat, seats().getUserVip(seat));
     ++matchCount;
     for (const auto& tile : hands[TRASH]) {
         tile->removeEventListeners(pf::MouseEvent::CLICK);

@@ -51,20 +51,22 @@ HeartsSeatArt heartsSeat(const std::string& seat, bool landscape) {
                 {950, 504},
                 {916, 416}};
     }
+    // Upright the side hands start below their pictures and the change spots stand off the hands, in
+    // two columns between them, the rows of North's and South's change above and below.
     if (seat == "SOUTH")
         return {
-            {{65, 990}, {320, 660}, {560, 880}, {60, 870}, 0}, {320, 760}, {100, 0}, {60, 810}, {560, 826}};
+            {{65, 990}, {320, 660}, {560, 880}, {60, 870}, 0}, {320, 785}, {80, 0}, {60, 810}, {560, 826}};
     if (seat == "NORTH")
         return {{{386, 290}, {320, 500}, {540, 290}, {110, 290}, 180},
-                {320, 430},
-                {100, 0},
+                {320, 405},
+                {80, 0},
                 {110, 350},
                 {540, 236}};
     if (seat == "WEST")
         return {
-            {{70, 600}, {230, 590}, {190, 880}, {60, 430}, 90}, {170, 600}, {0, 100}, {150, 430}, {190, 826}};
+            {{70, 640}, {230, 590}, {190, 880}, {60, 430}, 90}, {200, 600}, {0, 92}, {160, 430}, {175, 826}};
     return {
-        {{570, 600}, {410, 590}, {450, 880}, {580, 430}, -90}, {470, 600}, {0, 100}, {490, 430}, {450, 826}};
+        {{570, 640}, {410, 590}, {450, 880}, {580, 430}, -90}, {440, 600}, {0, 92}, {480, 430}, {465, 826}};
 }
 
 /// A small dark badge with one text child, centred on its place.

@@ -9,6 +9,7 @@
 #include "graphics/util/ClipArt.h"
 #include "graphics/util/SymbolClip.h"
 #include "parchis/ParchisBoardGeometry.h"
+#include "parchis/ParchisDiceCorner.h"
 #include "parchis/ParchisIdRotation.h"
 #include "parchis/ParchisLayout.h"
 #include "platform/display/ClipLibrary.h"
@@ -364,25 +365,9 @@ MovieClipPtr placedHidden(const MovieClipPtr& mc, const Point& p) {
 
 /// The small dice at a seat: the die face "dado" and the +10 and +20 signs.
 MovieClipPtr seatDice(const std::string& seat, const Point& p) {
-    auto mc = std::make_shared<MovieClip>();
-    mc->setName("animacao_dado_" + seat);
-    mc->setTotalFrames(60);
-    for (const auto& [name, frame] : std::vector<std::pair<std::string, int>>{{"anim10show", 2},
-                                                                              {"anim10hide", 12},
-                                                                              {"anim20show", 22},
-                                                                              {"anim20hide", 32},
-                                                                              {"animDadoShow", 42},
-                                                                              {"animDadoHide", 52}})
-        mc->addLabel(name, frame);
-    auto die = ParchisClips::dieFaces(36);
-    die->setName("dado");
-    die->setX(-18);
-    die->setY(-18);
-    mc->placeChild(die, 42, 60);
+    auto mc = std::make_shared<ParchisDiceCorner>(seat, 36);
     mc->placeChild(label("plus10", "+10", 24, -40, -20, 80, 0xFFE082), 2, 20);
     mc->placeChild(label("plus20", "+20", 24, -40, -20, 80, 0xFFE082), 22, 40);
-    // Each show stops on its last frame; each hide stops hidden.
-    stopsAndHides(mc, {11, 31, 51}, {20, 40, 60});
     mc->gotoAndStop(1);
     return placedHidden(mc, p);
 }

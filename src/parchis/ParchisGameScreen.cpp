@@ -112,6 +112,10 @@ pf::MovieClipPtr ParchisGameScreen::seatClip(const std::string& prefix, const st
     return clip(prefix + lowerSeat(seat));
 }
 
+std::shared_ptr<ParchisDiceCorner> ParchisGameScreen::diceCorner(const std::string& seat) const {
+    return std::dynamic_pointer_cast<ParchisDiceCorner>(seatClip("animacao_dado_", seat));
+}
+
 pf::MovieClipPtr ParchisGameScreen::pieceClip(const std::string& id) const {
     return id.size() == 3 ? clip("peca_p" + id.substr(1)) : nullptr;
 }
@@ -444,8 +448,11 @@ void ParchisGameScreen::setCurrentPlayer(const std::string& seat) {
     beginBatch();
     const std::string previous = currentPlayerPosition;
     if (!previous.empty() && previous != seat) {
-        at(0.1, [this, previous] {
-            if (auto d = seatClip("animacao_dado_", previous)) {
+        // The seat that leaves shows, as its die goes, the face it threw last.
+        const int face = currentDice;
+        at(0.1, [this, previous, face] {
+            if (auto d = diceCorner(previous)) {
+                d->setFace(face);
                 animateHideDice(previous);
             }
             if (auto dado = getObj("dado")) dado->setVisible(false);

@@ -8,6 +8,7 @@
 
 #include "graphics/table/GameScreen.h"
 #include "parchis/ParchisBoardGeometry.h"
+#include "parchis/ParchisDiceCorner.h"
 #include "parchis/ParchisGameMatchScreen.h"
 #include "parchis/ParchisIdRotation.h"
 #include "parchis/ParchisMoveRule.h"
@@ -178,6 +179,8 @@ class ParchisGameScreen : public GameScreen {
     void wireControls();
     pf::MovieClipPtr clip(const std::string& name) const { return getObjAs<pf::MovieClip>(name); }
     pf::MovieClipPtr seatClip(const std::string& prefix, const std::string& seat) const;
+    /// The seat's small dice beside its avatar.
+    std::shared_ptr<ParchisDiceCorner> diceCorner(const std::string& seat) const;
     pf::MovieClipPtr pieceClip(const std::string& screenPieceId) const;
     static std::string pieceIdOf(const pf::MovieClip& piece);
     bool myTurn() const { return turns().myTurn; }

@@ -143,12 +143,11 @@ void ParchisGameScreen::refreshRolledDice(int roll) {
     beginBatch();
     at(0.1, [this, seat, roll] {
         if (auto dado = getObj("dado")) dado->setVisible(false);
-        auto corner = seatClip("animacao_dado_", seat);
+        auto corner = diceCorner(seat);
         if (!corner) return;
         corner->setVisible(true);
+        corner->setFace(roll > 7 ? 6 : roll);
         corner->gotoAndStop(roll > 7 ? "anim" + std::to_string(roll) + "hide" : "animDadoHide");
-        if (auto face = getObjAs<pf::MovieClip>("dado", corner.get()))
-            face->gotoAndStop("d" + std::to_string(roll > 6 ? 6 : roll));
         if (seat == "A") enableAllButtons();
     });
     if (seat == "A")
@@ -182,11 +181,12 @@ void ParchisGameScreen::placeDiceAt(const std::string& seat) {
 void ParchisGameScreen::mustRoll(const std::string& seat) {
     beginBatch();
     const std::string current = currentPlayerPosition;
-    auto currentCorner = seatClip("animacao_dado_", current);
+    auto currentCorner = diceCorner(current);
     const bool again = !current.empty() && currentCorner && currentCorner->visible();
     const int face = currentDice;
     if (again)
-        at(0.4, [this, current, seat] {
+        at(0.4, [this, current, seat, face] {
+            if (auto d = diceCorner(current)) d->setFace(face);
             animateHideDice(current);
             if (auto dado = getObj("dado")) dado->setVisible(false);
             if (auto plus = seatClip("animacao_mais1_", seat)) plus->setVisible(false);
@@ -199,11 +199,10 @@ void ParchisGameScreen::mustRoll(const std::string& seat) {
         if (auto plus = seatClip("animacao_mais1_", seat)) plus->setVisible(false);
         showingPlus[seat] = false;
         if (auto dado = getObj("dado")) dado->setVisible(false);
-        if (auto corner = seatClip("animacao_dado_", seat)) {
+        if (auto corner = diceCorner(seat)) {
             corner->setVisible(true);
+            corner->setFace(face);
             corner->gotoAndPlay("animDadoShow");
-            if (auto f = getObjAs<pf::MovieClip>("dado", corner.get()))
-                f->gotoAndStop("d" + std::to_string(face));
         }
         if (seat == "A") {
             if (!again) vibrateAndSound();
@@ -237,11 +236,10 @@ void ParchisGameScreen::mustRoll(const std::string& seat) {
 
 void ParchisGameScreen::mustRollRefresh(const std::string& seat) {
     if (auto dado = getObj("dado")) dado->setVisible(false);
-    if (auto corner = seatClip("animacao_dado_", seat)) {
+    if (auto corner = diceCorner(seat)) {
         corner->setVisible(true);
+        corner->setFace(currentDice);
         corner->gotoAndPlay("animDadoShow");
-        if (auto f = getObjAs<pf::MovieClip>("dado", corner.get()))
-            f->gotoAndStop("d" + std::to_string(currentDice));
     }
     if (seat == "A") {
         canRoll = true;

@@ -207,6 +207,13 @@ void RoubamonteGameScreen::initAutobot(bool loadGame) {
 
 void RoubamonteGameScreen::attachEngine() {
     engine->setTimers(TableEngineLink::timersOf(*this));
+    // A bot chooses behind everything the table is showing, then after its own delay.
+    pf::OwnerRef alive = owner();
+    engine->setStepQueue([this, alive](int64_t delayMs, std::function<void()> step) {
+        if (!alive.alive() || !animTimeline) return;
+        animTimeline->append(pf::Tween::delayedCall(static_cast<double>(delayMs) / 1000.0, std::move(step),
+                                                    {.owner = owner()}));
+    });
     TrainingGameFacts facts = RoubamonteTableFacts();
     CaptureTableParts::addTrainingHooks(*this, facts);
     engine->setFacts(std::move(facts));

@@ -33,8 +33,9 @@ SpadesSeatArt spadesSeat(const std::string& seat, bool landscape) {
     }
     if (seat == "SOUTH") return {{{65, 990}, {320, 660}, {560, 880}, {60, 870}, 0}, {150, 870}};
     if (seat == "NORTH") return {{{420, 290}, {320, 480}, {540, 290}, {110, 290}, 180}, {110, 350}};
-    if (seat == "WEST") return {{{70, 600}, {230, 590}, {190, 880}, {60, 430}, 90}, {150, 430}};
-    return {{{570, 600}, {410, 590}, {450, 880}, {580, 430}, -90}, {490, 430}};
+    // Upright the side hands start below their pictures, the bids stand off the pictures' rings.
+    if (seat == "WEST") return {{{70, 640}, {230, 590}, {190, 880}, {60, 430}, 90}, {170, 430}};
+    return {{{570, 640}, {410, 590}, {450, 880}, {580, 430}, -90}, {470, 430}};
 }
 
 /// A clip whose frames are labelled in order, each with a rounded plate of its colour under the rest.

@@ -32,8 +32,9 @@ SeatLayout seatLayout(const std::string& seat, bool landscape) {
     if (landscape) {
         if (seat == "SOUTH") return {{298, 566}, {568, 392}, {890, 570}, {180, 566}, 0.55, 0};
         if (seat == "NORTH") return {{712, 74}, {568, 232}, {790, 74}, {370, 74}, 0.34, 180};
-        if (seat == "WEST") return {{96, 214}, {470, 312}, {220, 312}, {96, 120}, 0.34, 90};
-        return {{1041, 410}, {666, 312}, {916, 312}, {1041, 504}, 0.34, -90};
+        // West's picture stands below the score's tab, its hand below it and above the points chart.
+        if (seat == "WEST") return {{96, 238}, {470, 312}, {220, 312}, {96, 170}, 0.32, 90};
+        return {{1041, 410}, {666, 312}, {916, 312}, {1041, 504}, 0.32, -90};
     }
     if (seat == "SOUTH") return {{63, 960}, {320, 640}, {548, 1000}, {70, 850}, 0.55, 0};
     if (seat == "NORTH") return {{208, 290}, {320, 470}, {520, 290}, {110, 290}, 0.32, 180};

@@ -92,15 +92,18 @@ void SuecaGameScreen::onLessThanTenPoints(const std::string& seat) {
                  },
              .owner = owner()}));
     }
-    // Then the whole deal leaves the table; the engine or the server deals again.
+    // Then this deal's clips leave the table. They are taken now: the lists are emptied at once for the
+    // new deal, which the engine or the server sends before this step has run.
+    std::vector<CardPtr> refused;
+    for (const char* s : {"SOUTH", "WEST", "NORTH", "EAST"})
+        for (const auto& c : getHandList(s)) refused.push_back(c);
+    for (const auto& c : deckList) refused.push_back(c);
     moves.push_back(pf::Tween::delayedCall(WEAK_HAND_SHOWN_S,
-                                           [this] {
-                                               for (const char* s : {"SOUTH", "WEST", "NORTH", "EAST"})
-                                                   for (const auto& c : getHandList(s)) {
-                                                       c->showBelotePts(false);
-                                                       takeOffTable(c);
-                                                   }
-                                               for (const auto& c : deckList) takeOffTable(c);
+                                           [this, refused] {
+                                               for (const auto& c : refused) {
+                                                   c->showBelotePts(false);
+                                                   takeOffTable(c);
+                                               }
                                            },
                                            {.owner = owner()}));
     animTimeline->appendMultiple(moves);

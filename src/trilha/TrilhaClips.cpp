@@ -134,8 +134,10 @@ MovieClipPtr TrilhaClips::trilhaScreen(bool landscape) {
     const Point o = trilhaOrigin(landscape);
     // Lying down, the opponent sits right of the top buttons' row and below it, clear of the emoji
     // button left of the chat button.
+    // Upright the user sits at the foot's right, across from the opponent's place at the head, clear
+    // of the open drawer and above the advert strip.
     const Point north = landscape ? Point{1050, 150} : Point{545, 150};
-    const Point south = landscape ? Point{136, 520} : Point{100, 950};
+    const Point south = landscape ? Point{136, 520} : Point{555, 980};
     TableClipAssembly::fill(*mc, {"NORTH", "SOUTH"}, landscape,
                             [&](const std::string& seat) { return seat == "NORTH" ? north : south; });
     // The board: a wooden square, the three rings and the four cross lines.
@@ -239,10 +241,11 @@ MovieClipPtr TrilhaClips::trilhaScreen(bool landscape) {
         }
     // Lying down, the rows start under the info panel's tab and the opponent's picture and end
     // above the user's.
+    // Upright, both rows start right of the side tab and the colour button and end before the seats.
     for (int i = 1; i <= 7; ++i) {
-        const Point s = landscape ? Point{110, 230 + (i - 1) * 34.0} : Point{230 + (i - 1) * 44.0, 1010};
+        const Point s = landscape ? Point{110, 230 + (i - 1) * 34.0} : Point{110 + (i - 1) * 44.0, 1000};
         const Point n =
-            landscape ? Point{1137 - 110.0, 230 + (i - 1) * 34.0} : Point{60 + (i - 1) * 44.0, 150};
+            landscape ? Point{1137 - 110.0, 230 + (i - 1) * 34.0} : Point{110 + (i - 1) * 44.0, 150};
         mc->addChild(trilhaSlot("captured_south" + std::to_string(i), s));
         mc->addChild(trilhaSlot("captured_north" + std::to_string(i), n));
     }
@@ -266,8 +269,8 @@ MovieClipPtr TrilhaClips::trilhaScreen(bool landscape) {
     }
     colourButton->setButtonMode(true);
     colourButton->setMouseChildren(false);
-    colourButton->setX(landscape ? 1137 - 60.0 : 600);
-    colourButton->setY(landscape ? 640 - 60.0 : 1137 - 60.0);
+    colourButton->setX(landscape ? 1137 - 60.0 : 44);
+    colourButton->setY(landscape ? 640 - 60.0 : 1000);
     colourButton->gotoAndStop(1);
     mc->addChild(colourButton);
     for (const bool south : {true, false}) {
@@ -276,7 +279,7 @@ MovieClipPtr TrilhaClips::trilhaScreen(bool landscape) {
         icon->setScaleX(0.6);
         icon->setScaleY(0.6);
         const Point at = landscape ? Point{south ? 60.0 : 1137 - 60.0, south ? 600.0 : 40.0}
-                                   : Point{south ? 40.0 : 600.0, south ? 1080.0 : 100.0};
+                                   : Point{south ? 478.0 : 600.0, south ? 1008.0 : 100.0};
         icon->setX(at.x);
         icon->setY(at.y);
         icon->setVisible(false);

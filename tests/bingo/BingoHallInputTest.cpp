@@ -33,6 +33,7 @@ class TraceLines {
         zt::Logger::resetLevels();
     }
     bool has(const std::string& part) const { return lines_.find(part) != std::string::npos; }
+    std::string dump() const { return lines_; }
 
   private:
     std::string lines_;
@@ -99,6 +100,71 @@ TEST_F(BingoInputTest, BadBallsCardsAndClaimAnswersAreLoggedAndTheHallGoesOn) {
     // The hall still plays: a mark on the new card.
     tapNumber(*hall, 6);
     EXPECT_EQ(cellFrame(*hall, "A", 1), 75 + 6);
+}
+
+// Figures, counts and prizes no hall can have (negative, beyond an int, no number) and winners with
+// no alias or no prize: each is logged and left out, and the prize card keeps its last good figures.
+TEST_F(BingoInputTest, FiguresAndPrizesNoHallCanHaveAreLoggedAndLeftOut) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = enterHall(s);
+    ASSERT_TRUE(hall);
+    if (!zt::Screen::isLandscape()) GTEST_SKIP() << "the chat's entries are the landscape hall's";
+    TraceLines console;
+    const auto figures = [&] {
+        auto p = part(*hall, "prizeCard");
+        return text(p, "bingoOnlinePlayer") + " " + text(p, "bingoCardSold") + " " +
+               text(p, "bingoPrizeLeft") + " " + text(p, "bingoPrizeValue");
+    };
+    auto& entries = hall->chatPanel().entries;
+    const auto lastLine = [&] { return entries.empty() ? std::string() : text(entries.back(), "text"); };
+    pf::List wild{pf::Value(41), pf::Value(3e9), pf::Value(3), pf::Value("five"), pf::Value(1e12)};
+    ASSERT_TRUE(s.run({
+        expect("getTimeLeftToStart").thenAnswer(pf::Value(30000)),
+        send("bingoGameInfo", ints({40, 37, 5, 5, 5000})),
+        check("the figures", [&] { return figures() == "37 40 5/5 5000"; }),
+        send("bingoGameInfo", ints({-1, -1, -1, -1, -1})),
+        send("bingoGameInfo", wild),
+        send("bingoPrizeValue", ints({-100})),
+        send("bingoGameRunningInfo", ints({-5, 12})),
+        check("only what a hall can have reaches the card", [&] { return figures() == "12 41 5/5 5000"; }),
+        send("setBingoCards", {pf::List::make({pf::Value(card(801, 1))})}),
+        check("the game view shows the last good figures of the hall",
+              [&] { return hall->isOnGameScreen() && figures() == "37 41 5/5 5000"; }),
+        send("bingo", {"bia", 1, -100}),
+        check("a bingo without its prize",
+              [&] { return lastLine() == "BINGO! bia" && figures() == "37 41 1/5 5000"; }),
+    }));
+    const size_t lines = entries.size();
+    ASSERT_TRUE(s.run({
+        send("bingo", {"", 2, 100}),
+        check("a bingo of nobody counts but tells no one",
+              [&] { return entries.size() == lines && figures() == "37 41 2/5 5000"; }),
+        send("bingo", {"caio", -3, 50}),
+        check("a bingo without its count leaves the counter",
+              [&] { return lastLine() == "BINGO! caio +50" && figures() == "37 41 2/5 5000"; }),
+        send("bingoEnded", {pf::List::make({"dani", "eva", "fabi", 7, "", "x", "y"}),
+                            pf::List::make({300, -5, 150, 10, 20})}),
+        check("the winners' panel lists only the winners with their prizes",
+              [&] {
+                  auto panel = part(*hall, "bingoFinalScreen");
+                  auto listed = BingoGameScreen::partOf<pf::Sprite>(
+                      BingoGameScreen::partOf<pf::Sprite>(panel, "bingoFinalDrag"), "dragContent");
+                  return shownOnStage(panel) && listed && listed->numChildren() == 2 &&
+                         text(panel, "bingoFinalPrizes").rfind("2 ", 0) == 0;
+              }),
+    }));
+    EXPECT_EQ(lastLine(), zt::ResourceBundle::get("bingoWinnners") + "\n1. dani  300\n2. fabi  150");
+    for (const char* line :
+         {"bingoGameInfo: the cards sold a hall cannot have left out: -1",
+          "bingoGameInfo: the players online a hall cannot have left out: 3000000000",
+          "bingoGameInfo: the prize value a hall cannot have left out: 1000000000000",
+          "bingoGameInfo: the prizes a hall cannot have left out: five",
+          "bingoPrizeValue: the prize value a hall cannot have left out: -100",
+          "bingo: a prize a hall cannot have left out: -100", "bingo: a winner with no alias",
+          "bingo: a bingo count a hall cannot have left out: -3",
+          "A winner a round cannot have left out: eva with the prize -5",
+          "A winner a round cannot have left out: y with the prize none"})
+        EXPECT_TRUE(console.has(line)) << line << console.dump();
 }
 
 TEST_F(BingoInputTest, ARefusedPurchaseCancelsTheChoiceAndSwitchesTheAutomaticPurchaseOff) {

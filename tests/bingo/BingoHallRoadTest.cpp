@@ -160,4 +160,58 @@ TEST_F(BingoRoadTest, ALongListOfWinnersScrollsByDrag) {
     EXPECT_GE(scrolled, -(lastBottom - area->height()) - 1);
 }
 
+// Long aliases on the winners' panel end inside their boxes: smaller first, then cut with an
+// ellipsis, and clear of the VIP badge where it shows.
+TEST_F(BingoRoadTest, LongAliasesFitTheirWinnerBoxes) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = enterHall(s);
+    ASSERT_TRUE(hall);
+    const std::vector<std::string> names = {"ana", "Maximiliano", "Anastácia Valentina Albuquerque de Souza",
+                                            "Bartolomeu Gusmão"};
+    auto aliases = pf::List::make({}), prizes = pf::List::make({});
+    for (const auto& n : names) {
+        aliases->push_back(pf::Value(n));
+        prizes->push_back(pf::Value(100));
+    }
+    std::shared_ptr<pf::Sprite> listed;
+    ASSERT_TRUE(s.run({
+        expect("getTimeLeftToStart").thenAnswer(pf::Value(-4000)),
+        send("setBingoCards", {pf::List::make({pf::Value(card(901, 1))})}),
+        send("bingoEnded", {pf::Value(aliases), pf::Value(prizes), pf::Value(pf::List::make({names[3]}))}),
+        check("four entries",
+              [&] {
+                  listed = BingoGameScreen::partOf<pf::Sprite>(
+                      BingoGameScreen::partOf<pf::Sprite>(part(*hall, "bingoFinalScreen"), "bingoFinalDrag"),
+                      "dragContent");
+                  return listed && listed->numChildren() == 4;
+              }),
+    }));
+    const std::string ellipsis = "\u2026";
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(names[i]);
+        auto entry = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(listed->getChildAt(i));
+        ASSERT_TRUE(entry);
+        auto name = entry->getChild<pf::TextField>("bingoFinalName");
+        auto vip = entry->getChild<pf::DisplayObject>("vip");
+        ASSERT_TRUE(name && vip);
+        const double end = vip->visible() ? vip->x() : name->x() + name->width();
+        EXPECT_LE(name->x() + 2 + name->textWidth(), end);
+        const std::string shown = name->text();
+        const double size = name->getTextFormat().size.value_or(0);
+        const bool cut = shown.size() >= ellipsis.size() &&
+                         shown.compare(shown.size() - ellipsis.size(), ellipsis.size(), ellipsis) == 0;
+        if (cut) {
+            EXPECT_EQ(names[i].rfind(shown.substr(0, shown.size() - ellipsis.size()), 0), 0u);
+            EXPECT_EQ(size, 12) << "cut only at the smallest size";
+        } else {
+            EXPECT_EQ(shown, names[i]);
+            EXPECT_GE(size, 12);
+        }
+    }
+    auto shortName = BingoGameScreen::partOf<pf::TextField>(listed->getChildAt(0), "bingoFinalName");
+    EXPECT_EQ(shortName->text(), "ana");
+    EXPECT_EQ(shortName->getTextFormat().size.value_or(0), 16) << "a short alias keeps its size";
+    EXPECT_NE(text(listed->getChildAt(2), "bingoFinalName"), names[2]) << "the longest is cut";
+}
+
 }  // namespace

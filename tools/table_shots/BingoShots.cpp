@@ -118,6 +118,17 @@ TableShots bingoTableShots() {
                                    pf::Value::list({1500, 900, 600, 300, 100}), pf::Value::list({"bia"})});
              c.advance(3100);
          }},
+        {"long_aliases",
+         "the end of a round with long aliases: each ends inside its box, smaller or cut with an ellipsis, "
+         "and clear of the VIP badge",
+         [](ShotContext& c) {
+             fourCards(c);
+             c.call("bingoEnded",
+                    {pf::Value::list({"ana", "Maximiliano", "Anastácia Valentina Albuquerque de Souza",
+                                      "Bartolomeu Gusmão", "WWWWWWWWWWWWWWWWWWWWWWWWWWWW"}),
+                     pf::Value::list({1500, 900, 600, 300, 100}), pf::Value::list({"Bartolomeu Gusmão"})});
+             c.advance(3100);
+         }},
     };
     return s;
 }

@@ -4,6 +4,7 @@
 #include "TableShots.h"
 #include "chess/ChessClips.h"
 #include "chess/ChessGameScreen.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt::tools {
 
@@ -44,6 +45,8 @@ TableShots chessShots() {
     s.table = "chess";
     s.open = [](TableStage& stage) {
         ChessClips::registerAll();
+        // Chess turns upright with the stage, as the app lets it.
+        ResourceBundle::portraitGames = ResourceBundle::getConf("portrait_games") + ",chess";
         return stage.open<ChessGameScreen>("CHESS", "GALERA");
     };
     s.shots = {

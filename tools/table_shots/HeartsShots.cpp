@@ -73,6 +73,18 @@ TableShots heartsShots() {
                          HEARTS_SHOT_SEATS[k]});
              c.advance(2500);
          }},
+        {"passAll", "every seat's three cards on its change spots, clear of the hands, pictures and counters",
+         [](ShotContext& c) {
+             heartsDeal(c);
+             c.call("needToPassCards");
+             c.advance(500);
+             const auto hands = heartsHands();
+             for (size_t k = 0; k < 4; ++k)
+                 c.call("moveCardsToChangePile",
+                        {pf::toValue(std::vector<std::string>{hands[k][0], hands[k][1], hands[k][2]}),
+                         HEARTS_SHOT_SEATS[k]});
+             c.advance(2500);
+         }},
         {"trick", "a trick in the middle with the winning crown, the penalty counters by the piles",
          [](ShotContext& c) {
              heartsDeal(c);

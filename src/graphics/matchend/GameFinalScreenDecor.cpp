@@ -12,6 +12,7 @@
 #include "graphics/chat/Chat.h"
 #include "graphics/chat/ChatInteractions.h"
 #include "graphics/matchend/GameFinalScreen.h"
+#include "graphics/screen/GameLogoArt.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableSound.h"
@@ -75,6 +76,14 @@ void GameFinalScreen::setGameLogo(const DisplayObjectPtr& logo, bool resize) {
     if (!holder || !place) return;
     if (myLogo && myLogo->parent()) myLogo->parent()->removeChild(myLogo.get());
     place->setVisible(false);
+    // Here the logo only names the game: it stands without its badge, which beside the footer's
+    // buttons reads as one more button, and takes no touches.
+    if (auto* clip = dynamic_cast<DisplayObjectContainer*>(logo.get())) {
+        // Hidden, not taken away: the logo keeps its measure and fits its place as the badge did.
+        if (auto plate = clip->getChildByName(GameLogoArt::PLATE)) plate->setVisible(false);
+        clip->setMouseEnabled(false);
+        clip->setMouseChildren(false);
+    }
     holder->addChild(logo);
     // Fitted into its place and centred on it, as the lobby fits the logos of its game tiles.
     const double w = place->width(), h = place->height();

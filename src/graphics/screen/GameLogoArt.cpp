@@ -8,6 +8,7 @@
 #include "game/GameType.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/Matrix.h"
+#include "platform/display/Shape.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt {
@@ -332,7 +333,11 @@ bool wordsFit(const std::string& name, double size, double fieldWidth) {
 void GameLogoArt::draw(pf::MovieClip& mc, const std::string& game) {
     const uint32_t given = GameType::getIntGameColor(game);
     const uint32_t color = given ? given : ClipArt::INFO;
-    auto& g = mc.graphics();
+    // The badge is a child of its own, so that a screen may show the logo without it.
+    auto plate = std::make_shared<pf::Shape>();
+    plate->setName(PLATE);
+    mc.addChild(plate);
+    auto& g = plate->graphics();
     // Shadow, then the badge lit from the top, then a soft top sheen.
     g.beginFill(ClipArt::shade(color, 0.6));
     g.drawRoundRect(0, 8, W, H, R);

@@ -348,10 +348,14 @@ void GameMenuModern::buildItems() {
         }
     }
     listHeight_ = y;
+    // The thumb runs on the track under the header, as long as the list's viewport: it is as much
+    // shorter than the track as the list is longer than what shows, so a list that goes on below
+    // the panel shows it.
     auto thumb = getChildByName("scroll");
-    thumbHeight_ = listHeight_ > 0 ? bgHeight_ * bgHeight_ / listHeight_ : bgHeight_ + 1;
+    const double track = scrollTrack();
+    thumbHeight_ = listHeight_ > 0 ? track * track / listHeight_ : track + 1;
     if (thumb) {
-        thumb->setVisible(thumbHeight_ <= bgHeight_);
+        thumb->setVisible(thumbHeight_ <= track);
         thumb->setHeight(thumbHeight_);
     }
 }
@@ -423,16 +427,21 @@ void GameMenuModern::disableClicks() {
     placeThumb();
 }
 
+double GameMenuModern::scrollTrack() const {
+    return bgHeight_ - TableMenuLayout::of(landscape_).headerHeight;
+}
+
 void GameMenuModern::placeThumb() {
     auto thumb = getChildByName("scroll");
     if (!thumb || !drag_ || listHeight_ <= 0) return;
     const double header = TableMenuLayout::of(landscape_).headerHeight;
+    const double track = scrollTrack();
     const double offset = drag_->_container->y();
     const double p = static_cast<int>(-(offset / listHeight_ * thumbHeight_) + 100);
     if (p < header)
         thumb->setY(header);
-    else if (p + thumbHeight_ - 100 > bgHeight_)
-        thumb->setY(bgHeight_ - thumbHeight_ + 100);
+    else if (p + thumbHeight_ - 100 > track)
+        thumb->setY(track - thumbHeight_ + 100);
     else
         thumb->setY(p);
 }

@@ -92,6 +92,8 @@ class GameMenuModern : public pf::MovieClip {
     void enableClicks();
     void disableClicks();
     void placeThumb();
+    /// The thumb's track: the height of the list's viewport under the header.
+    double scrollTrack() const;
     void fitLabel(pf::TextField& label) const;
     GameScreen* activeTable() const;
     void alertWhileMatchmaking();

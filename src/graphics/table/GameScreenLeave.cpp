@@ -101,9 +101,13 @@ void GameScreen::goBack() {
         return;
     }
     if (co) {
+        // A dialog that has left the stage (a notice the shell took down by itself, or one that
+        // went with the screen that showed it) is no longer open: it is forgotten and the back
+        // goes on, so that the user's press is not spent on something out of sight.
+        const bool shown = co->stage() != nullptr;
         removeFromParent(co);
         co.reset();
-        return;
+        if (shown) return;
     }
     if (GameMenuSeams::hooks().chatOpen(*this)) {
         GameMenuSeams::hooks().closeChat(*this);

@@ -79,11 +79,20 @@ void TableClips::addTableStrip(MovieClip& table, bool landscape) {
     const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
     auto strip = std::make_shared<MovieClip>();
     strip->setName("errorMessage");
-    strip->addChild(ClipArt::roundRect(520, 60, 30, 0x000000, 0.72));
-    auto msg = ClipArt::text("msg", "", 22, 0xFFFFFF, true, "center", 500, 40);
-    msg->setX(10);
-    msg->setY(14);
-    strip->addChild(msg);
+    // Frame 1 one line, frame 2 a taller pill for a text of two lines.
+    strip->setTotalFrames(2);
+    for (int frame = 1; frame <= 2; ++frame) {
+        const double h = frame == 1 ? 60 : 92;
+        auto pill = ClipArt::roundRect(520, h, 30, 0x000000, 0.72);
+        pill->setName("bg");
+        strip->placeChild(pill, frame, frame);
+        auto msg =
+            ClipArt::text("msg", "", frame == 1 ? 22 : 20, 0xFFFFFF, true, "center", 500, h - 20, frame == 2);
+        msg->setX(10);
+        msg->setY(10);
+        strip->placeChild(msg, frame, frame);
+    }
+    strip->gotoAndStop(1);
     strip->setX((w - 520) / 2);
     strip->setY(h / 2 - 30);
     // A message over the middle of the table never takes the taps meant for the table under it.

@@ -536,7 +536,8 @@ void TableClips::buildSideMenu(MovieClip& menu, bool landscape, double height, d
     menu.addChild(top);
     auto scroll = std::make_shared<Sprite>();
     scroll->setName("scroll");
-    scroll->graphics().beginFill(0x000000, 0.25);
+    // Dark enough to read as the list's scroll bar beside the entries' light rows.
+    scroll->graphics().beginFill(0x000000, 0.4);
     scroll->graphics().drawRoundRect(0, 0, 6, 100, 6);
     scroll->graphics().endFill();
     scroll->setX(m.width - 10);

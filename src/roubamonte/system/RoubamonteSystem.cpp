@@ -136,6 +136,7 @@ void RoubamonteSystem::startGame(int level) {
 
 void RoubamonteSystem::startMatch() {
     link_.cancelSteps();
+    ++turnSerial_;
     currentPlayerIndex = (currentPlayerIndex + 1) % static_cast<int>(positions.size());
     matchEnded = false;
     turnPending = false;
@@ -190,12 +191,32 @@ void RoubamonteSystem::nextPlayer() {
         isNewRedistribution = false;
     }
     currentPlayer = positions[currentPlayerIndex];
+    ++turnSerial_;
     tell("scheduleSetCurrentPlayerFromOfflineMode", {currentPlayer});
-    if (!matchEnded && isBotSeat(currentPlayer)) scheduleBot(getBotDelay(currentPlayer));
+    if (!matchEnded && isBotSeat(currentPlayer)) queueBotChoice(getBotDelay(currentPlayer));
+}
+
+void RoubamonteSystem::queueBotChoice(int64_t delay) {
+    if (!stepQueue_) {
+        scheduleBot(delay);
+        return;
+    }
+    std::weak_ptr<pf::Record> self = weak_from_this();
+    const uint64_t turn = turnSerial_;
+    stepQueue_(delay, [this, self, turn] {
+        // The queue is the table's: a step that falls due after the engine, its table or its turn
+        // has gone does nothing.
+        auto keep = self.lock();
+        if (!keep || !hasGui() || turn != turnSerial_) return;
+        botChoose();
+    });
 }
 
 void RoubamonteSystem::scheduleBot(int64_t delay) {
-    later(delay, [this] { botChoose(); });
+    const uint64_t turn = turnSerial_;
+    later(delay, [this, turn] {
+        if (turn == turnSerial_) botChoose();
+    });
 }
 
 void RoubamonteSystem::endGame() {

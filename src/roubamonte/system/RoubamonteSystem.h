@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,6 +55,11 @@ class RoubamonteSystem : public pf::Record, public pf::Invocable {
     void setGui(std::weak_ptr<SystemTable> table) { link_.setGui(std::move(table)); }
     void setTimers(std::shared_ptr<SystemTimers> timers) { link_.setTimers(std::move(timers)); }
     void setFacts(TrainingGameFacts facts) { facts_ = std::move(facts); }
+    /// Where a bot's choice is queued: the table appends it, as a delayed call of the bot's delay,
+    /// to its animation timeline, so that the bot starts to choose only after every animation
+    /// queued before it has run. Without one the choice waits the delay on the timers.
+    using StepQueue = std::function<void(int64_t delayMs, std::function<void()> step)>;
+    void setStepQueue(StepQueue queue) { stepQueue_ = std::move(queue); }
     bool hasGui() const { return link_.hasGui(); }
 
     // ------------------------------------------------------------------ the calls the table sends
@@ -117,6 +123,9 @@ class RoubamonteSystem : public pf::Record, public pf::Invocable {
     void afterPlay();
     void nextPlayer();
     void endGame();
+    /// The bot's choice for the seat in turn, after the queued animations and its delay.
+    void queueBotChoice(int64_t delay);
+    /// The bot's choice at once (a restored match), on the timers.
     void scheduleBot(int64_t delay);
 
     // RoubamonteSystemPlays.cpp
@@ -130,6 +139,10 @@ class RoubamonteSystem : public pf::Record, public pf::Invocable {
 
     TrainingGameFacts facts_;
     EngineLink link_;
+    StepQueue stepQueue_;
+    /// Counts the turns, so that a queued choice that falls due in a later turn (after a new match,
+    /// a restore or the end) chooses nothing.
+    uint64_t turnSerial_ = 0;
 };
 
 using RoubamonteSystemPtr = std::shared_ptr<RoubamonteSystem>;

@@ -70,9 +70,11 @@ void TrickGameScreen::buildTable() {
     }
     hideGameClips();
     clearLists();
-    if (auto area = marker("clickArea"))
-        area->addEventListener(
-            pf::MouseEvent::CLICK, [this](pf::Event&) { onClickedBoard(); }, owner());
+    // The raised card is played by a tap on the table: on its middle zone or anywhere on the felt.
+    for (const auto& surface : {marker("clickArea"), table})
+        if (surface)
+            surface->addEventListener(
+                pf::MouseEvent::CLICK, [this](pf::Event&) { onClickedBoard(); }, owner());
     updateScoreboardIndex();
 }
 
@@ -171,6 +173,11 @@ void TrickGameScreen::setDiscardCard(const std::string& seat, const CardPtr& car
         discardWest = card;
     else
         discardSouth = card;
+    // A card on the trick takes no touches: a tap on it is a tap on the table under it.
+    if (card) {
+        card->setMouseEnabled(false);
+        card->setMouseChildren(false);
+    }
 }
 
 CardPtr TrickGameScreen::getCard(const std::string& code) const {

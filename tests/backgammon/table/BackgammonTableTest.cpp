@@ -13,6 +13,7 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "support/TrainingSetup.h"
 #include "utils/Register.h"
+#include "utils/ResourceBundle.h"
 
 using namespace zt;
 using namespace zt::test::steps;
@@ -335,6 +336,95 @@ TEST_F(BackgammonTableTest, OnATallScreenWithoutAdvertsTheBoardMovesDownAndTheRe
         ++shifted;
     }
     EXPECT_GT(shifted, 3);
+}
+
+// The roll-off notice stands beside the board, and a spent die rests off the bar; in both orientations.
+TEST_F(BackgammonTableTest, TheRollOffNoticeAndASpentDieCoverNoPointCheckerOrBar) {
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        if (!landscape) {
+            useSize(640, 1137, false);
+            zt::ResourceBundle::portraitGames = "backgammon";
+        }
+        connect();
+        auto t = open();
+        ASSERT_EQ(t->isLandscape(), landscape);
+        auto s = session(*t, 7);
+        auto box = [this](const pf::DisplayObjectPtr& o) { return o->getBounds(&host.stage()); };
+        auto checkers = [this] {
+            std::vector<pf::DisplayObjectPtr> all;
+            for (const char* side : {"south", "north"})
+                for (int n = 1; n <= 15; ++n)
+                    if (auto c = table->getObj(std::string("peca_") + side + std::to_string(n));
+                        c && c->visible())
+                        all.push_back(c);
+            return all;
+        };
+        auto coversNothing = [&](const pf::DisplayObjectPtr& o) {
+            for (const auto& c : checkers())
+                if (box(o).intersects(box(c))) return false;
+            return true;
+        };
+        std::vector<zt::test::SessionStep> script = {send("enterPlayer", {"SOUTH", "ana", "av01"}),
+                                                     send("enterPlayer", {"NORTH", "caio", "av03"}),
+                                                     wait(2000)};
+        append(script, pieces(WHITE_START, BLACK_START));
+        append(script, {send("sweepstakePlayer", {"SOUTH"}),
+                        send("setCurrentPlayer", {"SOUTH"}),
+                        send("showBoardNumbers", {true}),
+                        send("beginDistribution2"),
+                        wait(4000),
+                        expect("onReadyToPlay"),
+                        check("the notice shows beside the board, over no point or checker",
+                              [&] {
+                                  auto notice = t->sorteioMsg;
+                                  auto board = t->getObj("board");
+                                  return notice && notice->visible() && notice->stage() && board &&
+                                         !box(notice).intersects(box(board)) && coversNothing(notice);
+                              }),
+                        tap("the roll-off die", [this] { return table->getObj("dado1"); }),
+                        expect("rollSweepstakeDice", pf::List{}),
+                        send("rollDiceSweepstake", {5, 1, "WHITE", true}),
+                        send("sweepstakePlayer", {"NORTH"}),
+                        send("setCurrentPlayer", {"NORTH"}),
+                        wait(3000),
+                        send("rollDiceSweepstake", {3, 2, "BLACK", true}),
+                        send("setCurrentPlayer", {"SOUTH"}),
+                        send("playerSweepstaked", {"SOUTH"}),
+                        wait(4000),
+                        tap("the checker on 13", [this] { return top(13); }),
+                        wait(300),
+                        tap("the marker 3+5", [this] { return marker(3); }),
+                        expect("onMoveMobile", {13, 10}),
+                        expect("onMoveMobile", {10, 5}),
+                        send("movePiece", {13, 10, 2}),
+                        send("movePiece", {10, 5, 1}),
+                        wait(2000),
+                        check("both spent dice rest off the bar and over no checker", [&] {
+                            if (!table->usedDice1 || !table->usedDice2) return false;
+                            // The bar: the band between the points 7 and 6 (their columns' references), less
+                            // the checkers' half widths.
+                            const double seven = table->getObj("piece6ref")->x(),
+                                         six = table->getObj("piece7ref")->x();
+                            const double half = top(6)->width() / 2;
+                            const auto origin = table->gameScreen->localToGlobal({0, 0});
+                            const auto end = table->gameScreen->localToGlobal({1, 1});
+                            const double scale = end.x - origin.x;
+                            const double barLeft = origin.x + (seven + half) * scale;
+                            const double barRight = origin.x + (six - half) * scale;
+                            for (const char* name : {"dado1", "dado2"}) {
+                                auto die = table->getObj(name);
+                                if (!die || !die->visible()) return false;
+                                const auto b = box(die);
+                                if (b.x < barRight && b.x + b.width > barLeft) return false;
+                                if (!coversNothing(die)) return false;
+                            }
+                            return true;
+                        })});
+        ASSERT_TRUE(s.run(script));
+        t->close(false);
+        table.reset();
+    }
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/native/AdsKit.h"
 #include "savegame/SaveGame.h"
+#include "support/ShownBounds.h"
 #include "support/TrainingSetup.h"
 
 using namespace zt;
@@ -632,7 +634,8 @@ TEST_F(ChessTableTest, AConfirmedResignationLeavesTheActionsInertAndTheKingToppl
     auto s = session(*t);
     ASSERT_TRUE(s.run(start(true)));
     auto actions = t->getObjAs<pf::DisplayObjectContainer>("gameActions");
-    ASSERT_TRUE(actions);
+    auto pieces = t->getObjAs<pf::DisplayObjectContainer>("boardPieces");
+    ASSERT_TRUE(actions && pieces);
     // The panel slid closed at the start; its tab opens it.
     EXPECT_FALSE(t->gameActionsOpen);
     ASSERT_TRUE(host.tapObject(*actions->getChildByName("close")));
@@ -663,6 +666,53 @@ namespace {
 
 // With portrait play switched off for the games, the table lays itself out in landscape even on a
 // phone held upright; with portrait play chosen it follows the app.
+// Upright, the foot of the table holds the actions panel's tab, the user with name and clock, the
+// captured pieces, the colour button and the moves, each clear of the others, above the advert strip.
+TEST_F(ChessTableTest, UprightTheFootOfTheTableKeepsItsPartsApartAndAboveTheAdvert) {
+    useSize(640, 1137, false);
+    const std::string games = ResourceBundle::portraitGames;
+    ResourceBundle::portraitGames = "chess";
+    auto& store = Register::getInstance();
+    store.setValue("enablePortraitGame", true);
+    store.setValue("preferredOrientationInGame", "portrait");
+    connect();
+    auto t = open();
+    ASSERT_FALSE(t->isLandscape());
+    auto s = session(*t);
+    // A capture fills the user's row of captured pieces.
+    auto script = start(true);
+    script.push_back(send("movePiece", {12, 28, false}));
+    script.push_back(send("movePiece", {51, 35, false}));
+    script.push_back(send("movePiece", {28, 35, true}));
+    script.push_back(wait(3000));
+    ASSERT_TRUE(s.run(script));
+    auto box = [&](const std::string& name, pf::DisplayObjectContainer* in = nullptr) {
+        auto o = in ? in->getChildByName(name) : t->getObj(name);
+        EXPECT_TRUE(o && o->visible() && o->stage()) << name;
+        return o ? zt::test::shownBounds(*o) : pf::Rectangle{};
+    };
+    auto actions = t->getObjAs<pf::DisplayObjectContainer>("gameActions");
+    auto pieces = t->getObjAs<pf::DisplayObjectContainer>("boardPieces");
+    ASSERT_TRUE(actions && pieces);
+    const std::vector<std::pair<std::string, pf::Rectangle>> parts = {
+        {"the actions tab", box("close", actions.get())},
+        {"the user", box("avatar_hide_south")},
+        {"the captured pieces", box("captureAreaSouth", pieces.get())},
+        {"the colour button", box("botao_cor")},
+        {"the moves", box("moves_box")}};
+    // The advert at the foot: the small banner's height of the stage.
+    const double advert = 1137 - pf::AdsKit::Options{}.bannerHeight;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_LE(parts[i].second.y + parts[i].second.height, advert + 0.5) << parts[i].first;
+        for (size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_FALSE(parts[i].second.intersects(parts[j].second))
+                << parts[i].first << " / " << parts[j].first;
+    }
+    for (const char* text : {"south_name", "time_south"})
+        EXPECT_LE(box(text).y + box(text).height, advert + 0.5) << text;
+    ResourceBundle::portraitGames = games;
+}
+
 TEST_F(ChessTableTest, WithPortraitPlayOffTheTableKeepsToLandscape) {
     useSize(640, 1137, false);
     const std::string games = ResourceBundle::portraitGames;

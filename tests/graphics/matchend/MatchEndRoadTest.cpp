@@ -9,7 +9,10 @@
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/screen/GameLogoArt.h"
 #include "platform/display/Keyboard.h"
+#include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
 #include "support/TrainingSetup.h"
 #include "truco/TrucoGameScreen.h"
 #include "truco/offline/TrucoGame.h"
@@ -19,8 +22,9 @@ namespace {
 
 class MatchEndRoadTest : public AppTest {
   protected:
-    /// Signs in, opens the Truco training table from the game choice and starts a match at easy.
-    TrucoGameScreen* openTrainingTable() {
+    /// Signs in, opens the Truco training table from the game choice and starts a match at easy
+    /// (after the user has looked at the set-up for `lookMs`).
+    TrucoGameScreen* openTrainingTable(int64_t lookMs = 0) {
         acceptLogin("ana", "segredo");
         storeAccount("ana", "segredo");
         server.answer("MobileLoginHandler.getAvaibleRooms",
@@ -43,7 +47,9 @@ class MatchEndRoadTest : public AppTest {
                 [&] { return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; },
                 5000))
             return nullptr;
+        if (lookMs > 0) run(lookMs);
         playTrainingLevel(dialog, "easy");
+        playTapped = pf::EventLoop::current().now();
         if (!runUntil([&] { return table->hasGameBegan(); }, 10000)) return nullptr;
         return table;
     }
@@ -75,6 +81,7 @@ class MatchEndRoadTest : public AppTest {
         }
         return nullptr;
     }
+    int64_t playTapped = 0;
     void tapFooter(GameFinalScreen& end, const char* button = "button1") {
         auto footer = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(end.getChildByName("footer"));
         ASSERT_TRUE(footer);
@@ -90,6 +97,32 @@ class MatchEndRoadTest : public AppTest {
         EXPECT_EQ(active(), static_cast<Screen*>(&table));
     }
 };
+
+TEST_F(MatchEndRoadTest, TheEndScreenShowsTheMatchsTimeAndItsGameLogoIsNoButton) {
+    // The user looks at the set-up for a minute first: that minute is no part of the match.
+    auto* table = openTrainingTable(60000);
+    ASSERT_TRUE(table);
+    table->canShowAd = false;
+    auto end = playToTheEnd(*table);
+    ASSERT_TRUE(end);
+    const int64_t played = pf::EventLoop::current().now() - playTapped;
+    auto timer = std::dynamic_pointer_cast<pf::TextField>(findChild(*end, "timer"));
+    ASSERT_TRUE(timer);
+    const std::string shown = timer->text();
+    ASSERT_EQ(shown.size(), 5u) << shown;
+    const int seconds = std::stoi(shown.substr(0, 2)) * 60 + std::stoi(shown.substr(3, 2));
+    // From the deal to the last card: the match's time, less the moments before its deal.
+    EXPECT_LE(seconds, played / 1000) << shown;
+    EXPECT_GE(seconds, played / 1000 - 15) << shown;
+    // The logo names the game: no badge that reads as a button beside the footer's buttons, and a
+    // tap on it reaches nothing of it.
+    auto logo = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(end->myLogo);
+    ASSERT_TRUE(logo);
+    EXPECT_TRUE(shownOnStage(logo));
+    auto plate = logo->getChildByName(GameLogoArt::PLATE);
+    EXPECT_TRUE(plate && !plate->visible());
+    EXPECT_FALSE(tapWhereHit(logo));
+}
 
 enum class Road { Next, BackKey, AdvertAfterTraining, TableStartsAgain, TableClosesIt };
 

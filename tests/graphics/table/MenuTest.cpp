@@ -294,4 +294,45 @@ TEST_F(MenuTest, AShortListCannotBeDraggedAndHasNoThumb) {
     EXPECT_TRUE(menu.clicksEnabled());
 }
 
+TEST_F(MenuTest, AnUprightListLongerThanItsPanelShowsItsThumbAndItsFootComesUpByADrag) {
+    // A user who has not signed in at an upright table: five entries and the footer, a little more
+    // than the panel shows.
+    useSize(640, 1137, false);
+    DIVUUser::setInstance(nullptr);
+    auto t = openHints("CHESS", "GALERA", "ChessScreen");
+    auto& menu = *t->menuModern;
+    ASSERT_EQ(menu.items().size(), 5u);
+    click(t->menuIcon);
+    advance(900);
+    auto thumb = menu.getChildByName("scroll");
+    auto bg = menu.getChildByName("bg");
+    ASSERT_TRUE(thumb && bg && menu.dragPanel());
+    pf::DisplayObjectPtr foot;
+    for (const auto& c : menu.dragPanel()->_container->children())
+        if (c->typeName() == "SideMenuVersionPort") foot = c;
+    ASSERT_TRUE(foot);
+    const auto panel = bg->getBounds(&host.stage());
+    auto bottomOf = [&](const pf::DisplayObjectPtr& o) {
+        const auto b = o->getBounds(&host.stage());
+        return b.y + b.height;
+    };
+    ASSERT_GT(bottomOf(foot), panel.y + panel.height) << "the list runs on below the panel";
+    // The thumb stands on the track under the header and is shorter than it: the list goes on.
+    const double header = 100, track = bg->height() - header;
+    EXPECT_TRUE(thumb->visible());
+    EXPECT_DOUBLE_EQ(thumb->y(), header);
+    EXPECT_LT(thumb->height(), track);
+    // A finger drags the list up: its foot comes wholly into the panel.
+    const double x = panel.x + 150;
+    host.pointerDown(x, panel.y + 400);
+    for (int i = 1; i <= 6; ++i) {
+        host.pointerMove(x, panel.y + 400 - 50 * i);
+        advance(33);
+    }
+    host.pointerUp(x, panel.y + 100);
+    advance(1500);
+    EXPECT_LE(bottomOf(foot), panel.y + panel.height + 0.5);
+    EXPECT_LT(menu.dragPanel()->_container->y(), 0);
+}
+
 }  // namespace

@@ -98,6 +98,9 @@ TEST_F(TableCoreTest, MessagesShowAKeysTextOrTheTextItself) {
     EXPECT_EQ(msg->text(), keyText);
     t->errorMessage("a plain text");
     advance(100);
+    // A long text took the strip's frame of two lines; a short one is back on the first.
+    msg = strip->getChild<pf::TextField>("msg");
+    ASSERT_TRUE(msg);
     EXPECT_EQ(msg->text(), "a plain text");
 }
 

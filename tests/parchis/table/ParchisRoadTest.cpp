@@ -11,6 +11,7 @@
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/screen/Dialog.h"
+#include "parchis/ParchisDiceCorner.h"
 #include "parchis/ParchisGameScreen.h"
 #include "parchis/system/ParchisSystem.h"
 #include "platform/display/InputManager.h"
@@ -194,6 +195,55 @@ TEST_F(ParchisRoadTest, AGameLeftMidwayGoesOnFromItsSaveWhereItWas) {
     expectScreenFollowsReferee();
     // The user throws where the game stood, and plays on.
     for (int turns = 0; turns < 2; ++turns) ASSERT_TRUE(playOneTurnByTaps()) << "turn " << turns;
+}
+
+TEST_F(ParchisRoadTest, TheSmallDiceBesideASeatNeverShowsAnotherNumberThanTheBoardsDice) {
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("parchis", "easy", table));
+    auto big = table->getObjAs<pf::MovieClip>("dado");
+    ASSERT_TRUE(big);
+    // The face a die shows at rest ("d1" to "d6"), or "" while it rolls or is out of sight.
+    auto restingFace = [](const pf::MovieClipPtr& die) {
+        const std::string label = die && shownOnStage(die) ? die->currentFrameLabel() : "";
+        return label.size() == 2 && label[0] == 'd' ? label : std::string();
+    };
+    // Whenever a seat's small dice shows its face, that face is the one the board's dice came to
+    // rest on last: the throw of the seat that leaves, or the last throw at the table as the next
+    // seat's turn begins; during a throw the small one shows no face beside the rolling one.
+    int rolls = 0, checked = 0;
+    std::string before, last;
+    for (int step = 0; step < 40000 && rolls < 16; ++step) {
+        advance(50);
+        const std::string board = restingFace(big);
+        if (!board.empty() && board != before) ++rolls;
+        if (!board.empty()) last = board;
+        before = board;
+        for (const char* seat : {"a", "b", "c", "d"}) {
+            auto corner = table->getObjAs<zt::ParchisDiceCorner>(std::string("animacao_dado_") + seat);
+            ASSERT_TRUE(corner) << seat;
+            const std::string small = restingFace(corner->face());
+            if (last.empty() || small.empty()) continue;
+            ASSERT_EQ(small, last) << "seat " << seat << " at roll " << rolls;
+            ++checked;
+        }
+        // The user throws with the go button and plays the suggested piece with it.
+        if (!idle() || !table->isMyTurn()) continue;
+        if (table->canRoll && goShows("dice_up")) {
+            tapWhereHit(table->botaoGo);
+        } else if (stillToMove()) {
+            if (goShows("go_up")) {
+                tapWhereHit(table->botaoGo);
+            } else {
+                for (int n = 1; n <= 4 && stillToMove(); ++n)
+                    if (tapWhereHit(table->getObj("peca_p1" + std::to_string(n)))) {
+                        run(100);
+                        for (const char* mark : {"selecao_casa_h", "selecao_casa_v"})
+                            if (auto m = table->getObj(mark); m && shown(m)) tapWhereHit(m);
+                    }
+            }
+        }
+    }
+    EXPECT_GE(rolls, 16);
+    EXPECT_GT(checked, 0);
 }
 
 class ParchisSeatsInViewTest : public ParchisRoadTest, public ::testing::WithParamInterface<const char*> {};

@@ -368,4 +368,38 @@ TEST_F(RoubamonteTableTest, ATrainingMatchLeftMidDealComesBackAsItWas) {
     EXPECT_EQ(back->deckList.size(), 32u);
 }
 
+TEST_F(RoubamonteTableTest, ABotChoosesOnlyAfterTheAnimationsQueuedBeforeItAndItsDelay) {
+    auto t = open("TREINO");
+    pf::DisplayObjectPtr dialog;
+    ASSERT_TRUE(advanceUntil(
+        [&] { return (dialog = t->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
+    ml.advance(1000);
+    zt::test::playTrainingLevel(dialog, "easy");
+    auto engine = t->engine;
+    ASSERT_TRUE(engine);
+    zt::test::RoubamonteTapPlayer user;
+    int botTurns = 0;
+    for (int step = 0; step < 4000 && botTurns < 6; ++step) {
+        ml.advance(10);
+        if (user.act(*t, host)) continue;
+        const std::string seat = engine->currentPlayer;
+        if (!engine->handInPlay() || !engine->isBotSeat(seat) || engine->turnPending) continue;
+        // The turn has just passed to a bot: its choice stands at the end of the table's queue, behind
+        // the animations queued before it, and the play follows 0.6 s after the choice.
+        const double queued = t->animTimeline->endTime() - t->animTimeline->currentTime();
+        EXPECT_GE(queued, RoubamonteSystem::getBotDelay(seat) / 1000.0 - 0.02) << seat;
+        const auto cards = engine->hands.at(seat)->getLenght();
+        int waited = 0;
+        while (engine->hands.at(seat)->getLenght() == cards && waited < 10000) {
+            ml.advance(10);
+            waited += 10;
+        }
+        ASSERT_LT(waited, 10000) << seat << " never played";
+        EXPECT_NEAR(waited, queued * 1000 + RoubamonteSystem::BOT_PLAY_MS, 50) << seat;
+        ++botTurns;
+        ASSERT_TRUE(advanceUntil([&] { return engine->currentPlayer != seat; }, 3000));
+    }
+    EXPECT_EQ(botTurns, 6);
+}
+
 }  // namespace

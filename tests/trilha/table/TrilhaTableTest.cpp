@@ -16,6 +16,8 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/native/AdsKit.h"
+#include "support/ShownBounds.h"
 #include "trilha/TrilhaClips.h"
 #include "trilha/TrilhaGameScreen.h"
 #include "utils/Register.h"
@@ -347,6 +349,38 @@ TEST_F(TrilhaTableTest, OnATallScreenWithoutAdvertsTheTableMovesDownAndTheDrawer
     ASSERT_TRUE(piece && point);
     EXPECT_NEAR(piece->y(), point->y(), 0.01);
     EXPECT_NEAR(piece->x(), point->x(), 0.01);
+}
+
+// Upright with the advert strip at the foot: the user's picture stands clear of the open drawer and
+// its pieces, of the colour button and of the rows of taken pieces, and all of them above the advert.
+TEST_F(TrilhaTableTest, UprightTheUsersPictureStandsClearOfTheOpenDrawerAndAboveTheAdvert) {
+    connect();
+    useSize(640, 1137, false);
+    auto t = open();
+    ASSERT_FALSE(t->isLandscape());
+    auto s = session(*t);
+    ASSERT_TRUE(s.run(start()));
+    using zt::test::shownBounds;
+    const pf::Rectangle user = shownBounds(*t->getObj("avatar_hide_south"));
+    ASSERT_FALSE(user.isEmpty());
+    std::vector<std::pair<std::string, pf::Rectangle>> others = {
+        {"the drawer", shownBounds(*t->getObj("gaveta_south"))},
+        {"the colour button", shownBounds(*t->getObj("botao_cor"))}};
+    for (int i = 1; i <= 9; ++i)
+        others.push_back(
+            {"piece " + std::to_string(i), shownBounds(*t->getObj("peca_south" + std::to_string(i)))});
+    // The rows of taken pieces: a piece's room round each slot.
+    for (const char* row : {"captured_south", "captured_north"})
+        for (int i = 1; i <= 7; ++i) {
+            const pf::Point c = centreOf(row + std::to_string(i));
+            others.push_back({row + std::to_string(i), pf::Rectangle(c.x - 22, c.y - 22, 44, 44)});
+        }
+    const double advert = 1137 - pf::AdsKit::Options{}.bannerHeight;
+    EXPECT_LE(user.y + user.height, advert + 0.5);
+    for (const auto& [what, r] : others) {
+        EXPECT_FALSE(r.intersects(user)) << what;
+        EXPECT_LE(r.y + r.height, advert + 0.5) << what;
+    }
 }
 
 // In a stake room a match ended in its first minute waits 6 s behind the banner before the end screen,
