@@ -11,10 +11,25 @@
 #include "scala40/Scala40GameScreen.h"
 #include "scala40/system/Scala40System.h"
 #include "support/TrainingSetup.h"
+#include "system/SysContainer2.h"
+#include "utils/Random.h"
 
 namespace {
 
 using pf::StageAdPresenter;
+
+/// Deals after which the user, playing by taps, is still in the match.
+constexpr uint32_t DEALS_SEED = 1;
+
+/// A seed whose first draws all let an advert show at a deal's end (7 chances in 11 each).
+uint32_t advertSeed() {
+    for (uint32_t seed = 1;; ++seed) {
+        zt::Random r(seed);
+        bool all = true;
+        for (int i = 0; i < 4 && all; ++i) all = r.getNext() * 11 <= 7;
+        if (all) return seed;
+    }
+}
 
 class DealEndAdvertRoadTest : public zt::test::AppServicesTest {
   protected:
@@ -81,9 +96,12 @@ TEST_F(DealEndAdvertRoadTest, AtScala40TheDealsResultShowsFirstAndTheNextDealWai
     // The rules alone refuse adverts for the first hour; offline the service still shows one.
     writeNative("remoteconfig", R"({"INTERSTITIAL_FREQUENCY_CAP_AFTER_APP_OPEN": 3600})");
     zt::test::markTutorialSeen("scala40");
+    zt::SysContainer2::rd() = zt::Random(DEALS_SEED);  // the same deals every run
     ASSERT_TRUE(startOffline());
     auto* table = tapIntoOfflineTraining();
     ASSERT_TRUE(table);
+    // The table's draw of an advert at a deal's end says yes for the first deals.
+    table->adChance = zt::Random(advertSeed());
     auto engine = table->engine;
     ASSERT_TRUE(engine);
     zt::test::Scala40TapPlayer user;
