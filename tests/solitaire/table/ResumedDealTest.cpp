@@ -23,9 +23,9 @@ class SolitaireResumedDealTest : public SolitaireTableTest {
     /// cards in the stock that fit nowhere either: no useful move, however the stock is turned.
     void layLockedDeal() {
         auto& engine = *table->engine();
-        const std::vector<int> tops = {C::make(C::HEARTS, 7),   C::make(C::DIAMONDS, 7), C::make(C::HEARTS, 5),
-                                       C::make(C::DIAMONDS, 5), C::make(C::HEARTS, 9),   C::make(C::DIAMONDS, 9),
-                                       C::make(C::HEARTS, 3)};
+        const std::vector<int> tops = {
+            C::make(C::HEARTS, 7), C::make(C::DIAMONDS, 7), C::make(C::HEARTS, 5), C::make(C::DIAMONDS, 5),
+            C::make(C::HEARTS, 9), C::make(C::DIAMONDS, 9), C::make(C::HEARTS, 3)};
         const std::vector<int> stock = {C::make(C::CLUBS, 13), C::make(C::SPADES, 13), C::make(C::CLUBS, 11)};
         std::vector<int> rest;
         // Aces first, so that they lie at the bottoms, far under the tops.
