@@ -12,6 +12,7 @@
 #include "platform/native/AudioMixer.h"
 #include "platform/native/Sound.h"
 #include "sound/SoundMananger.h"
+#include "support/SourceTree.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ class BingoVoicesHallTest : public zt::test::BingoHallTest {
         pf::AudioMixer::reset();
     }
     static std::string mp3() {
-        std::ifstream in("res/sounds/scopa_sfx_select.mp3", std::ios::binary);
+        std::ifstream in(zt::test::sourcePath("res/sounds/scopa_sfx_select.mp3"), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     std::string voiceAsks() const {

@@ -10,6 +10,7 @@
 #include "sound/SoundMananger.h"
 #include "support/HttpServer.h"
 #include "support/ManualLoop.h"
+#include "support/SourceTree.h"
 #include "support/TempDir.h"
 #include "utils/AppShell.h"
 #include "utils/ExtendedResource.h"
@@ -47,9 +48,9 @@ class AudiosDownloaderTest : public zt::test::ManualLoopTest {
         mixer = std::make_shared<zt::test::FakeMixer>();
         pf::AudioMixer::install(mixer);
         server.serve("/sounds/" + std::string(GameSoundsFiles::CLICK_SFX), 200,
-                     slurp("res/sounds/scopa_sfx_select.mp3"), "audio/mpeg");
+                     slurp(zt::test::sourcePath("res/sounds/scopa_sfx_select.mp3")), "audio/mpeg");
         server.serve("/sounds/" + std::string(GameSoundsFiles::SECOND_SOUND_SFX), 200,
-                     slurp("res/sounds/notify_chime.mp3"), "audio/mpeg");
+                     slurp(zt::test::sourcePath("res/sounds/notify_chime.mp3")), "audio/mpeg");
         // A server page where a sound should be: not MP3.
         server.serve("/sounds/" + std::string(GameSoundsFiles::ERROR_SFX), 200, "<html>moved</html>",
                      "text/html");

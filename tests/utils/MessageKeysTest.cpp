@@ -9,6 +9,7 @@
 #include "CoreFixture.h"
 #include "game/AvatarBotChooser.h"
 #include "game/GameType.h"
+#include "support/SourceTree.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ std::string slurp(const fs::path& p) {
 std::set<std::string> literalKeysInCode() {
     std::set<std::string> keys;
     const std::regex use(R"re((?:ResourceBundle::get|getMessages\([a-z]*\)->getString)\(\s*"([^"]+)")re");
-    for (const auto& e : fs::recursive_directory_iterator("src")) {
+    for (const auto& e : fs::recursive_directory_iterator(zt::test::sourcePath("src"))) {
         if (!e.is_regular_file()) continue;
         auto ext = e.path().extension();
         if (ext != ".cpp" && ext != ".h") continue;
@@ -79,7 +80,7 @@ TEST_F(MessageKeysTest, EveryUsedKeyHasATextInEveryLocale) {
 // key written twice would let a later text silently replace an earlier one.
 TEST_F(MessageKeysTest, NoBundleDefinesAKeyTwice) {
     const std::regex entry(R"re(^\s*([^#!\s=:][^=:\s]*)\s*[=:])re");
-    for (const auto& e : fs::directory_iterator("res/bundles")) {
+    for (const auto& e : fs::directory_iterator(zt::test::sourcePath("res/bundles"))) {
         if (e.path().extension() != ".properties") continue;
         std::istringstream lines(slurp(e.path()));
         std::set<std::string> seen;

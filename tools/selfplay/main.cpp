@@ -15,10 +15,13 @@
 // --log prints every call the engine made to the table; --no-probes leaves out
 // the wrong calls sent beside the user's own; --legal plays the bot seats with
 // the tests' plain legal-move player where a game has its own bot.
+// --quiet prints only the broken matches and the summary: of the engines' log only the error lines
+// are written (on standard error), and the summary counts its warning and error lines.
 //
 // Exit status: 0 when every match ended within the rules, 1 otherwise, 64 for a bad command line.
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/loop/Trace.h"
 #include "support/SelfPlayRegistry.h"
 
 using namespace zt::test;
@@ -48,6 +52,9 @@ int usage() {
                  "usage: selfplay [--type %s] [--level %sall] [--seeds N] [--first SEED] "
                  "[--save-at STEP | --save-everywhere] [--log] [--no-probes] [--quiet] [--legal]\n",
                  types.c_str(), levels.c_str());
+    std::fprintf(stderr,
+                 "  --quiet: only the broken matches and the summary; of the engines' log only its error "
+                 "lines (on standard error), its warning and error lines counted in the summary\n");
     for (const auto& e : entries) {
         std::string line = "  " + e.family + ":";
         for (const auto& k : e.keys) line += " " + k;
@@ -126,6 +133,19 @@ int main(int argc, char** argv) {
         }
     }
     if (seeds <= 0) return usage();
+    // The engines' info lines run to hundreds of megabytes over a long run: quiet writes errors only
+    // and counts the warnings. The sink holds whatever log levels an adapter sets or resets; a bot
+    // on the worker logs from its thread.
+    std::atomic<long> warnLines = 0, errorLines = 0;
+    if (quiet)
+        pf::setTraceSink([&warnLines, &errorLines](const std::string& line) {
+            if (line.rfind("[ERROR]", 0) == 0 || line.rfind("[FATAL]", 0) == 0) {
+                ++errorLines;
+                std::fprintf(stderr, "%s\n", line.c_str());
+            } else if (line.rfind("[WARN]", 0) == 0) {
+                ++warnLines;
+            }
+        });
 
     // Every game and level to play, in order.
     std::vector<std::pair<std::string, int>> plays;
@@ -179,5 +199,9 @@ int main(int argc, char** argv) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::printf("%ld matches, %ld broken, %.1f matches/s; %zu bot decisions, median %.1f us, max %.1f us\n",
                 matches, broken, matches / seconds, decisions.size(), median(decisions), maxDecision);
+    if (quiet) {
+        pf::setTraceSink(nullptr);
+        std::printf("log: %ld warning lines, %ld error lines\n", warnLines.load(), errorLines.load());
+    }
     return broken ? 1 : 0;
 }

@@ -231,6 +231,8 @@ bool SolitaireSystem::refresh() {
         buttonActivated = true;
     }
     if (localDuel && botSystem && gameRunning) startDuelTimer();
+    // The columns were laid with the unlock off: a deal saved while locked offers it again.
+    scheduleLockCheck();
     return true;
 }
 

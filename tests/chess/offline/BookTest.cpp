@@ -5,13 +5,15 @@
 
 #include "chess/system/Board.h"
 #include "chess/system/Book.h"
+#include "chess/system/MiniMaxBot.h"
+#include "support/SourceTree.h"
 #include "utils/Random.h"
 
 namespace zt {
 namespace {
 
 std::string packagedBook() {
-    std::ifstream in("res/book.txt");
+    std::ifstream in(test::sourcePath("res/book.txt"));
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
@@ -123,6 +125,27 @@ TEST(ChessBook, SilentAfterTwentyFiveMoves) {
     EXPECT_FALSE(book.book_move().isSet());  // 26 made
     book.failed("no file");
     EXPECT_FALSE(book.loaded());
+}
+
+// A book that was not read, or holds no line, gives no move: the bot searches its own.
+TEST(ChessBook, AnEmptyBookGivesNoMoveAndTheBotSearches) {
+    for (const std::string text : {"", "\n\n", "\r\n"}) {
+        Random random(3);
+        Board b;
+        b.initBoard(true, random);
+        b.gen();
+        Book book(b, random);
+        book.open_book(text);
+        EXPECT_FALSE(book.book_move().isSet());
+        MiniMaxBot bot(b, Eval::MEDIUM, random, {});
+        bot.max_nodes = 2000;
+        bot.book().open_book(text);
+        b.ply = 0;
+        b.gen();
+        const Move m = bot.think();
+        ASSERT_TRUE(m.isSet());
+        EXPECT_TRUE(b.makemove(m)) << b.move_str(m);
+    }
 }
 
 }  // namespace

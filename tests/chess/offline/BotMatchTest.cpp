@@ -7,6 +7,7 @@
 #include "chess/system/Board.h"
 #include "chess/system/BoardSetup.h"
 #include "chess/system/MiniMaxBot.h"
+#include "support/SourceTree.h"
 #include "utils/Random.h"
 
 namespace zt {
@@ -69,7 +70,8 @@ MatchResult playBots(int whiteLevel, int blackLevel, bool layoutWhite,
 }
 
 std::vector<std::vector<std::string>> openings() {
-    std::ifstream in("res/book.txt");
+    std::ifstream in(test::sourcePath("res/book.txt"));
+    if (!in) ADD_FAILURE() << "the opening book res/book.txt cannot be read";
     std::vector<std::vector<std::string>> out;
     std::string line;
     while (std::getline(in, line)) {
@@ -110,6 +112,7 @@ TEST(ChessBotMatch, EveryLevelPlaysLegallyToARuleEnd) {
 
 TEST(ChessBotMatch, MediumBeatsEasyAndPlaysHard) {
     const auto lines = openings();
+    ASSERT_GE(lines.size(), 2u);
     double mediumPoints = 0;
     for (size_t i = 0; i < 4; ++i) {
         const bool mediumWhite = i % 2 == 1;

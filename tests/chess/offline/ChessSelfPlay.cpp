@@ -7,6 +7,7 @@
 #include "chess/system/ChessBotCodec.h"
 #include "platform/value/Map.h"
 #include "support/SelfPlayCases.h"
+#include "support/SourceTree.h"
 
 namespace zt::test {
 
@@ -20,7 +21,7 @@ ChessFacts selfPlayFacts() {
 }
 
 std::string packagedBookText() {
-    std::ifstream in("res/book.txt");
+    std::ifstream in(test::sourcePath("res/book.txt"));
     std::stringstream s;
     s << in.rdbuf();
     return s.str();

@@ -14,7 +14,8 @@ DamasFacts damasSelfPlayFacts() {
     return f;
 }
 
-constexpr int OPENING_STEPS = 4;
+/// The user's first steps, drawn from the seed (about the first four steps of the game).
+constexpr int OPENING_USER_STEPS = 2;
 
 /// The whole position as a text, to tell whether a call changed it.
 std::string damasPositionText(const damas::Checkers& g) {
@@ -89,8 +90,9 @@ void DamasSelfPlay::userMove() {
     const auto legal = game->getPossibleMovess(continuing);
     if (legal.empty()) return;
     std::optional<damas::Move> step;
-    const int made = static_cast<int>(std::count(steps_.begin(), steps_.end(), ' '));
-    if (made < OPENING_STEPS) {
+    // Counted as the user's own steps, not from the table's shown moves: a save between the bot's
+    // step and its display shows that step by the board alone, and the count must not change.
+    if (userSteps_++ < OPENING_USER_STEPS) {
         // The first steps come from the seed, so that every seed opens its own game.
         draw_ = draw_ * 1103515245u + 12345u;
         step = legal[(draw_ >> 8) % legal.size()];

@@ -53,6 +53,8 @@ class DamasSelfPlay : public SelfPlayGame {
     bool continuing_ = false;
     int probeTurn_ = 0;
     int taken_ = 0;
+    /// The steps the user's seat was asked for, the opening's drawn ones among them.
+    int userSteps_ = 0;
     std::string steps_;
     std::string result_;
 };

@@ -21,6 +21,7 @@
 #include "platform/native/SoundChannel.h"
 #include "platform/native/UrlOpener.h"
 #include "support/ManualLoop.h"
+#include "support/SourceTree.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -60,7 +61,7 @@ class NativeKitsTest : public ManualLoopTest {
 };
 
 TEST_F(NativeKitsTest, OurOwnSoundsDecodeToStereoAtTheMixerRate) {
-    auto bytes = slurp("res/sounds/notify_chime.mp3");
+    auto bytes = slurp(zt::test::sourcePath("res/sounds/notify_chime.mp3"));
     ASSERT_FALSE(bytes.empty());
     auto s = pf::Mp3Decoder::decode(bytes.data(), bytes.size(), "notify_chime.mp3");
     ASSERT_TRUE(s);

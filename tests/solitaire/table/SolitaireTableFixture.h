@@ -7,6 +7,7 @@
 #include "platform/display/TextField.h"
 #include "solitaire/SolitaireClips.h"
 #include "solitaire/SolitaireGameScreen.h"
+#include "solitaire/system/SolitaireLockWorker.h"
 #include "solitaire/system/SolitaireSystem.h"
 #include "utils/Register.h"
 
@@ -18,6 +19,8 @@ class SolitaireTableTest : public TableTest {
   protected:
     SolitaireTableTest() {
         SolitaireClips::registerAll();
+        // The lock check goes to the worker as in the app.
+        SolitaireLockWorker::install();
         ResourceBundle::offlineGames = "solitaire";
         auto& store = Register::getInstance();
         store.setValue("lastSelectedMode", 1);

@@ -1,0 +1,91 @@
+// A solitaire deal left and taken up again in the app, as a user does it: the back key and the leave
+// prompt's exit (the deal saved in the app's store, the table back on its mode lobby), then play and
+// the saved-game prompt's load button. A deal left locked offers its unlock again.
+#include <gtest/gtest.h>
+
+#include "../SolitaireLockedDeal.h"
+#include "SolitaireAppTest.h"
+#include "savegame/SaveGame.h"
+#include "solitaire/SolitaireGameScreen.h"
+#include "solitaire/system/SolitaireSystem.h"
+
+namespace {
+
+using zt::SolitaireGameScreen;
+
+class SolitaireResumeRoadTest : public zt::test::SolitaireAppTest {
+  protected:
+    /// Leaves the deal by the back key and the prompt's exit, then takes it up again from the
+    /// lobby; the table that shows it, or none (the failure told).
+    SolitaireGameScreen* leaveAndResume(SolitaireGameScreen& table) {
+        host.pressKey(27);
+        run(300);
+        auto prompt = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table.leavePrompt());
+        auto exit = prompt ? prompt->getChildByName("sairButton") : nullptr;
+        if (!exit || !host.tapObject(*exit)) {
+            ADD_FAILURE() << "the leave prompt offers no exit";
+            return nullptr;
+        }
+        // The table is made again, on its mode lobby, the deal saved.
+        SolitaireGameScreen* again = nullptr;
+        if (!runUntil(
+                [&] {
+                    again = dynamic_cast<SolitaireGameScreen*>(active());
+                    return again && again != &table && again->lobby().shown();
+                },
+                10000) ||
+            !zt::SaveGame::hasGameSaved("SOLITAIRE")) {
+            ADD_FAILURE() << "leaving the deal saved nothing or opened no lobby";
+            return nullptr;
+        }
+        run(500);
+        if (!host.tapObject(*again->lobby().clip()->getChildByName("playButton")) ||
+            !runUntil([&] { return again->savePrompt() != nullptr; }, 3000)) {
+            ADD_FAILURE() << "the saved-game prompt did not open";
+            return nullptr;
+        }
+        run(300);
+        if (!host.tapObject(*again->savePrompt()->getChildByName("loadButton")) ||
+            !runUntil([&] { return !again->lobby().shown() && again->engine(); }, 3000)) {
+            ADD_FAILURE() << "the saved deal did not open";
+            return nullptr;
+        }
+        return again;
+    }
+
+    /// The unlock button stands out and calls for attention.
+    static bool unlockOffered(SolitaireGameScreen& table) {
+        auto unlock = table.part("unlock");
+        return table.unlockEnabled && unlock && unlock->alpha() == 1 && table.unlockAnimating();
+    }
+};
+
+TEST_F(SolitaireResumeRoadTest, ADealLeftLockedOffersItsUnlockAgainWhenTakenUp) {
+    zt::Register::getInstance().setValue("tutorialSOLITAIRE", true);
+    auto* table = openOfflineFromGameChoice();
+    ASSERT_TRUE(table && table->engine());
+    ASSERT_TRUE(startDrawOne(*table));
+    run(3000);
+    ASSERT_FALSE(unlockOffered(*table));
+
+    // The deal is locked, then left and taken up: the table lays the locked deal.
+    zt::test::layLockedDeal(*table->engine());
+    ASSERT_TRUE(zt::SolitaireSystem::checkLocked(table->engine()->snapshot(), 1));
+    table = leaveAndResume(*table);
+    ASSERT_TRUE(table);
+    run(1000);
+    EXPECT_TRUE(unlockOffered(*table));
+
+    // A draw leaves it locked: offered; left and taken up again, still offered.
+    ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
+    run(1000);
+    ASSERT_EQ(table->discardList.size(), 1u);
+    ASSERT_TRUE(unlockOffered(*table));
+    table = leaveAndResume(*table);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->discardList.size(), 1u);
+    run(1000);
+    EXPECT_TRUE(unlockOffered(*table));
+}
+
+}  // namespace
