@@ -28,10 +28,12 @@
 #include "platform/display/TextField.h"
 #include "platform/host/HeadlessHost.h"
 #include "savegame/SaveGame.h"
+#include "savegame/SimpleWorker.h"
 #include "support/HttpServer.h"
 #include "support/SeededBuracoBots.h"
 #include "support/TapWhereHit.h"
 #include "support/TrainingSetup.h"
+#include "support/WorkerReplies.h"
 #include "utils/RemoteConfigFirebase.h"
 
 namespace zt::test {
@@ -99,11 +101,13 @@ class AppTest : public ShellTest {
     void start() {
         AppStart::start(host.stage(), [this](const std::shared_ptr<MainApp>& m) { main_ = m; });
     }
-    /// Moves the clock on in frames, letting real I/O (the server, the site) through.
+    /// Moves the clock on in frames, letting real I/O (the server, the site) through. What the
+    /// background worker is about to answer lands before the clock moves again, as on a fast device.
     void run(int64_t ms) {
         for (int64_t t = 0; t < ms; t += 33) {
             advance(33);
             ml.loop.pumpIo(0);
+            awaitWorkerOrFail();
         }
     }
     /// Runs until the condition holds or the clock moved maxMs.
@@ -112,8 +116,26 @@ class AppTest : public ShellTest {
             if (done()) return true;
             advance(33);
             ml.loop.pumpIo(1);
+            awaitWorkerOrFail();
         }
         return done();
+    }
+    void awaitWorkerOrFail() {
+        if (!awaitWorker(ml.loop)) ADD_FAILURE() << "the background worker did not answer";
+    }
+    /// After a whole match through the app: its bots searched on the real background worker (calls
+    /// were sent there since `workerCallsBefore`, SimpleWorker::lastCallId) and no ERROR line was logged.
+    void expectBotsOnWorkerAndNoError(int workerCallsBefore) {
+        EXPECT_TRUE(SimpleWorker::workerRunning()) << "the background worker never ran";
+        EXPECT_GT(SimpleWorker::lastCallId(), workerCallsBefore) << "no search was sent to the worker";
+        for (const auto& line : errorLines()) ADD_FAILURE() << line;
+    }
+    /// The ERROR lines the app logged so far: a whole match played through the app logs none.
+    std::vector<std::string> errorLines() const {
+        std::vector<std::string> out;
+        for (const auto& l : console)
+            if (l.find("[ERROR]") != std::string::npos) out.push_back(l);
+        return out;
     }
     Entry* entry() const { return Entry::getInstance(); }
     Screen* active() const { return entry() ? entry()->getActiveScreen() : nullptr; }
