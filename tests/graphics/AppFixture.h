@@ -76,8 +76,14 @@ class AppTest : public ShellTest {
         server.answer("MobileLoginHandler.checkAppVersion", pf::Value(true));
         server.answer("MobileLoginHandler.getBoughtItems", pf::Value(pf::Map::make()));
         server.answer("MobileLoginHandler.getUserCoins", pf::Value(1000));
+        // The bots' searches on the background worker answer before the clock moves on, as on a fast
+        // device: the same answer at the same clock time on every run.
+        ml.loop.setBetweenTurns([this] { awaitWorkerOrFail(); });
     }
-    ~AppTest() override { stopApp(); }
+    ~AppTest() override {
+        stopApp();
+        ml.loop.setBetweenTurns(nullptr);
+    }
 
     /// The app ends as the executable ends it: screens, services and connection in the app's own
     /// order, while the loop still runs, so that nothing is left for the static destructors.
@@ -101,8 +107,7 @@ class AppTest : public ShellTest {
     void start() {
         AppStart::start(host.stage(), [this](const std::shared_ptr<MainApp>& m) { main_ = m; });
     }
-    /// Moves the clock on in frames, letting real I/O (the server, the site) through. What the
-    /// background worker is about to answer lands before the clock moves again, as on a fast device.
+    /// Moves the clock on in frames, letting real I/O (the server, the site) through.
     void run(int64_t ms) {
         for (int64_t t = 0; t < ms; t += 33) {
             advance(33);
@@ -121,8 +126,11 @@ class AppTest : public ShellTest {
         return done();
     }
     void awaitWorkerOrFail() {
-        if (!awaitWorker(ml.loop)) ADD_FAILURE() << "the background worker did not answer";
+        if (workerStuck_ || awaitWorker(ml.loop)) return;
+        workerStuck_ = true;  // told once; the test goes on without waiting
+        ADD_FAILURE() << "the background worker did not answer";
     }
+    bool workerStuck_ = false;
     /// After a whole match through the app: its bots searched on the real background worker (calls
     /// were sent there since `workerCallsBefore`, SimpleWorker::lastCallId) and no ERROR line was logged.
     void expectBotsOnWorkerAndNoError(int workerCallsBefore) {

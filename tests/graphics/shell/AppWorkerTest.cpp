@@ -11,6 +11,7 @@
 
 #include "../../utils/CoreFixture.h"
 #include "app/AppStart.h"
+#include "graphics/screen/Screen.h"
 #include "savegame/SimpleWorker.h"
 #include "support/BotWorker.h"
 
@@ -66,9 +67,26 @@ TEST_F(AppWorkerTest, EveryClassAndFunctionTheGamesHandTheWorkerIsCallableThere)
         const auto [answered, error] = callOnWorker(cls, fn);
         // A broken argument list may be refused by the function itself, never by the worker's lookup.
         EXPECT_EQ(error.find("not found"), std::string::npos) << cls << "." << fn << ": " << error;
-        if (!answered) EXPECT_NE(error.find("error on call " + cls + "." + fn), std::string::npos) << error;
+        if (!answered) {
+            EXPECT_NE(error.find("error on call " + cls + "." + fn), std::string::npos) << error;
+        }
     }
     EXPECT_EQ(SimpleWorker::waitingCalls(), 0u);
+}
+
+TEST_F(AppWorkerTest, OpeningAGameWhoseWorkGoesToTheWorkerStartsItUnlessTheRemoteListIsEmpty) {
+    // The games of the worker list, and those whose bots search there; the others keep it off.
+    const std::vector<std::pair<std::string, bool>> games = {
+        {"DAMAS", true},    {"TRILHA", true},  {"CHESS", true},  {"BURACO", true},   {"TRANCA", true},
+        {"CACHETA", true},  {"PIFPAF", true},  {"SCALA40", true}, {"SOLITAIRE", true}, {"BACKGAMMON", true},
+        {"TRUCO", false},   {"SUECA", false},  {"DOMINO", false}};
+    for (const auto& [game, starts] : games) EXPECT_EQ(Screen::startsWorker(game), starts) << game;
+    EXPECT_TRUE(Screen::startsWorker("damas"));  // the key as the game choice spells it
+    // The remote switch that keeps the worker off holds for every game.
+    CoreServices::hooks().remoteString = [](const std::string& key, const std::string& def) {
+        return key == "GAME_TYPES_WITH_WORKER" ? std::string() : def;
+    };
+    for (const auto& [game, starts] : games) EXPECT_FALSE(Screen::startsWorker(game)) << game;
 }
 
 }  // namespace
