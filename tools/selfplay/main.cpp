@@ -141,7 +141,8 @@ int main(int argc, char** argv) {
     // The bots search where the app runs them: on the real background worker, through the hooks the
     // app installs; each match lets the worker's answers in before its clock moves on.
     BotWorker worker;
-    if (!worker.running()) std::fprintf(stderr, "the background worker did not start: searches run in place\n");
+    if (!worker.running())
+        std::fprintf(stderr, "the background worker did not start: searches run in place\n");
 
     long matches = 0, broken = 0;
     std::vector<double> decisions;

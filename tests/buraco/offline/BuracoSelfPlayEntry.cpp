@@ -32,7 +32,8 @@ SelfPlayEntry buracoEntry() {
                 BuracoBotSeams::install();
                 auto onWorker = std::make_shared<BuracoWorkerRunner>(seed);
                 return std::make_shared<BuracoBot>(
-                    std::make_shared<BuracoTimedRunner>(onWorker, std::move(note)), BuracoBotCodec::stillClock());
+                    std::make_shared<BuracoTimedRunner>(onWorker, std::move(note)),
+                    BuracoBotCodec::stillClock());
             };
         return std::make_unique<BuracoSelfPlay>(config);
     };

@@ -28,7 +28,8 @@ class AppWorkerTest : public CoreTest {
         std::string error;
         SimpleWorker::call(
             cls, fn, {pf::Value("not an argument of any search")}, [&](const pf::List&) { answered = true; },
-            std::nullopt, false, true, [&](const std::string& e) {
+            std::nullopt, false, true,
+            [&](const std::string& e) {
                 answered = false;
                 error = e;
             });
@@ -41,14 +42,22 @@ class AppWorkerTest : public CoreTest {
 TEST_F(AppWorkerTest, EveryClassAndFunctionTheGamesHandTheWorkerIsCallableThere) {
     // What the games call by name: their bots' searches, meld searches and the lock check.
     const std::vector<std::pair<std::string, std::string>> calls = {
-        {"CachetaSystem", "getBestMeldsStatic"}, {"CachetaSystem", "getMelds"},
-        {"CachetaSystem", "getMeldsInHandOrder2"}, {"CachetaSystem", "isOnGood"},
-        {"MeldsHandler", "getBestMeldsInOrderWithoutConflics"}, {"Scala40System", "getBestMelds"},
-        {"SolitaireSystem", "checkLocked"}, {"BuracoBot", "decide"}, {"BuracoBot", "plan"},
-        {"BuracoBot", "discard"}, {"ChessBot", "think"}, {"CheckersBot", "think"}, {"TrilhaBot", "think"}};
+        {"CachetaSystem", "getBestMeldsStatic"},
+        {"CachetaSystem", "getMelds"},
+        {"CachetaSystem", "getMeldsInHandOrder2"},
+        {"CachetaSystem", "isOnGood"},
+        {"MeldsHandler", "getBestMeldsInOrderWithoutConflics"},
+        {"Scala40System", "getBestMelds"},
+        {"SolitaireSystem", "checkLocked"},
+        {"BuracoBot", "decide"},
+        {"BuracoBot", "plan"},
+        {"BuracoBot", "discard"},
+        {"ChessBot", "think"},
+        {"CheckersBot", "think"},
+        {"TrilhaBot", "think"}};
     const auto classes = SimpleWorker::CALLABLE_CLASSES();
     // The kernel's own classes lead the list, in their order.
-    const std::vector<std::string> kernel = {"CachetaSystem", "MeldsHandler", "Scala40System",
+    const std::vector<std::string> kernel = {"CachetaSystem",   "MeldsHandler", "Scala40System",
                                              "SolitaireSystem", "SimpleWorker", "SaveGame"};
     ASSERT_GE(classes.size(), kernel.size());
     EXPECT_TRUE(std::equal(kernel.begin(), kernel.end(), classes.begin()));
@@ -77,9 +86,9 @@ TEST_F(AppWorkerTest, EveryClassAndFunctionTheGamesHandTheWorkerIsCallableThere)
 TEST_F(AppWorkerTest, OpeningAGameWhoseWorkGoesToTheWorkerStartsItUnlessTheRemoteListIsEmpty) {
     // The games of the worker list, and those whose bots search there; the others keep it off.
     const std::vector<std::pair<std::string, bool>> games = {
-        {"DAMAS", true},    {"TRILHA", true},  {"CHESS", true},  {"BURACO", true},   {"TRANCA", true},
-        {"CACHETA", true},  {"PIFPAF", true},  {"SCALA40", true}, {"SOLITAIRE", true}, {"BACKGAMMON", true},
-        {"TRUCO", false},   {"SUECA", false},  {"DOMINO", false}};
+        {"DAMAS", true},   {"TRILHA", true}, {"CHESS", true},   {"BURACO", true},    {"TRANCA", true},
+        {"CACHETA", true}, {"PIFPAF", true}, {"SCALA40", true}, {"SOLITAIRE", true}, {"BACKGAMMON", true},
+        {"TRUCO", false},  {"SUECA", false}, {"DOMINO", false}};
     for (const auto& [game, starts] : games) EXPECT_EQ(Screen::startsWorker(game), starts) << game;
     EXPECT_TRUE(Screen::startsWorker("damas"));  // the key as the game choice spells it
     // The remote switch that keeps the worker off holds for every game.
