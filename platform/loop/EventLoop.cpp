@@ -286,6 +286,7 @@ void EventLoop::advance(int64_t ms) {
     // callback keeps re-posting itself for ever.
     for (long turns = 0;; ++turns) {
         if (turns > 50'000'000) throw std::logic_error("advance(): work keeps re-posting itself");
+        if (betweenTurns_) betweenTurns_();
         int64_t due = nextDue();
         if (due > target) break;
         if (due > now()) manual->set(due);
@@ -293,6 +294,7 @@ void EventLoop::advance(int64_t ms) {
     }
     manual->set(target);
     runDue();
+    if (betweenTurns_) betweenTurns_();
 }
 
 void EventLoop::setUncaughtHandler(std::function<void(std::exception_ptr)> handler) {

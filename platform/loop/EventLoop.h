@@ -114,6 +114,10 @@ class EventLoop {
     /// Manual clock only: moves time forward by ms, running everything that
     /// falls due on the way, in order of due time.
     void advance(int64_t ms);
+    /// Manual clock only: runs between the turns of advance(), before the clock moves to the next
+    /// due time (a test lets another thread's awaited answer in there, so that it lands at the same
+    /// clock time on every run). None by default.
+    void setBetweenTurns(std::function<void()> fn) { betweenTurns_ = std::move(fn); }
     /// Runs what is due now without waiting and without moving the clock.
     bool runDue();
     /// Polls descriptors (waiting up to maxWaitMs) and runs their callbacks and
@@ -173,6 +177,7 @@ class EventLoop {
     bool quit_ = false;
     int exitCode_ = 0;
     std::function<void(std::exception_ptr)> uncaught_;
+    std::function<void()> betweenTurns_;
     std::mutex crossMutex_;
     std::vector<std::function<void()>> crossQueue_;
     int wakeFd_ = -1;

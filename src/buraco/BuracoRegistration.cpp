@@ -30,6 +30,7 @@ GameRegistration BuracoRegistration::make() {
     };
     game.registerClips = [] { BuracoClips::registerAll(); };
     game.registerSavedClasses = [] { BuracoSystem::registerSaveClasses(); };
+    game.botsSearchOnWorker = true;
     game.install = [] { BuracoBotSeams::install(); };
     return game;
 }

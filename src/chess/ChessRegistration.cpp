@@ -20,6 +20,7 @@ GameRegistration ChessRegistration::make() {
     };
     game.registerClips = [] { ChessClips::registerAll(); };
     game.registerSavedClasses = [] { ChessSystem::registerSaveClasses(); };
+    game.botsSearchOnWorker = true;
     game.install = [] { ChessWorkerRunner::install(); };
     return game;
 }

@@ -24,6 +24,7 @@ GameRegistration DamasRegistration::make() {
         DamasClips::registerAll();
     };
     game.registerSavedClasses = [] { DamasSystem::registerSaveClasses(); };
+    game.botsSearchOnWorker = true;
     game.install = [] { DamasFacts::installWorker(); };
     return game;
 }

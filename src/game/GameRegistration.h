@@ -47,6 +47,8 @@ struct GameRegistration {
     bool takesLoadOffline = true;
     /// The game has a local engine, so its training tables play without a server.
     bool playsOffline = false;
+    /// Its bots search on the background worker, so opening the game starts the worker.
+    bool botsSearchOnWorker = false;
 
     Maker makeTable;
     /// Puts the table's clips in the clip library (called once at start).

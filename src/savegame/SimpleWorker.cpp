@@ -73,10 +73,15 @@ pf::Value invokeOn(pf::Invocable& target, const std::string& method, const pf::L
 
 using namespace detail::worker;
 
-const std::vector<std::string>& SimpleWorker::CALLABLE_CLASSES() {
-    static const std::vector<std::string> classes = {"CachetaSystem",   "MeldsHandler", "Scala40System",
-                                                     "SolitaireSystem", "SimpleWorker", "SaveGame",
-                                                     "BuracoBot",       "ChessBot"};
+std::vector<std::string> SimpleWorker::CALLABLE_CLASSES() {
+    // The kernel's own classes first, in their fixed order; then every class a game published (its
+    // bots' searches), in the order of publication, so that what a game hands the worker is found there.
+    std::vector<std::string> classes = {"CachetaSystem",   "MeldsHandler", "Scala40System",
+                                        "SolitaireSystem", "SimpleWorker", "SaveGame"};
+    Tables& t = tables();
+    std::lock_guard lock(t.mutex);
+    for (const auto& name : t.published)
+        if (std::find(classes.begin(), classes.end(), name) == classes.end()) classes.push_back(name);
     return classes;
 }
 
@@ -84,11 +89,13 @@ void SimpleWorker::addCallableClass(const std::string& className, FunctionTable 
     Tables& t = tables();
     std::lock_guard lock(t.mutex);
     t.callable[className] = std::move(functions);
+    if (std::find(t.published.begin(), t.published.end(), className) == t.published.end())
+        t.published.push_back(className);
 }
 
 SimpleWorker::StaticFunction SimpleWorker::function(const std::string& className,
                                                     const std::string& functionName) {
-    const auto& listed = CALLABLE_CLASSES();
+    const auto listed = CALLABLE_CLASSES();
     if (std::find(listed.begin(), listed.end(), className) == listed.end()) return nullptr;
     Tables& t = tables();
     std::lock_guard lock(t.mutex);
@@ -96,6 +103,16 @@ SimpleWorker::StaticFunction SimpleWorker::function(const std::string& className
     if (cls == t.callable.end()) return nullptr;
     auto fn = cls->second.find(functionName);
     return fn == cls->second.end() ? nullptr : fn->second;
+}
+
+std::vector<std::string> SimpleWorker::functionsOf(const std::string& className) {
+    Tables& t = tables();
+    std::lock_guard lock(t.mutex);
+    std::vector<std::string> names;
+    auto cls = t.callable.find(className);
+    if (cls != t.callable.end())
+        for (const auto& [name, fn] : cls->second) names.push_back(name);
+    return names;
 }
 
 void SimpleWorker::addInstanceClass(const std::string& classFullName, InstanceFactory factory) {
@@ -141,9 +158,15 @@ void SimpleWorker::startWorker() {
     b.workerToMain->receive([](pf::ListPtr m) { onMainMessage(*m); });
     pf::OwnerRef owner = b.owner.ref();
     b.worker->onStateChange([owner](pf::Worker::State s) {
-        if (s == pf::Worker::State::Running)
-            pf::EventLoop::current().schedule(
-                1, [] { sendToWorker({MSG_TYPE_PING}); }, owner);
+        if (s != pf::Worker::State::Running) return;
+        bridge().startReported = true;
+        pf::EventLoop::current().schedule(
+            1,
+            [] {
+                bridge().pingSent = true;
+                sendToWorker({MSG_TYPE_PING});
+            },
+            owner);
     });
     b.worker->start();
     log().info("Worker started in {} ms", nowMs() - start);
@@ -160,6 +183,8 @@ void SimpleWorker::stopWorker() {
     b.mainToWorker.reset();
     b.workerToMain.reset();
     b.workerRunning = false;
+    b.startReported = false;
+    b.pingSent = false;
     auto waiting = std::move(b.callbackList);
     b.callbackList.clear();
     for (auto& [id, call] : waiting)
@@ -239,6 +264,12 @@ std::vector<std::string> SimpleWorker::getWorkerGameTypes() {
         }
     }
     return out;
+}
+
+bool SimpleWorker::answersPending() {
+    const Bridge& b = bridge();
+    if (!b.callbackList.empty()) return true;
+    return b.worker && !b.workerRunning && (!b.startReported || b.pingSent);
 }
 
 size_t SimpleWorker::waitingCalls() {

@@ -45,10 +45,11 @@ class SimpleWorker {
     /// Makes a worker-side instance from the argument list (its one constructor argument).
     using InstanceFactory = std::function<pf::Value(const pf::List& args)>;
 
-    /// The classes whose static functions call may run, in lookup order.
-    static const std::vector<std::string>& CALLABLE_CLASSES();
-    /// Publishes the static functions of a listed class by name (the kernel's
-    /// own are built in). Done once at start-up, before the worker starts.
+    /// The classes whose static functions call may run, in lookup order: the kernel's
+    /// own, then every class published since (the games' bots).
+    static std::vector<std::string> CALLABLE_CLASSES();
+    /// Publishes the static functions of a class by name, which makes it callable
+    /// (the kernel's own are built in). Done once at start-up, before the worker starts.
     static void addCallableClass(const std::string& className, FunctionTable functions);
     /// How the worker makes an instance of a class full name (its record alias).
     static void addInstanceClass(const std::string& classFullName, InstanceFactory factory);
@@ -79,6 +80,8 @@ class SimpleWorker {
                      WorkerCallback callback, std::optional<pf::List> includeArgsToCallback = std::nullopt,
                      bool cancelPreviousInvocation = true, bool callInAnotherThread = true,
                      WorkerErrorCallback errorCallback = nullptr);
+    /// The names of the functions a class publishes, in name order (none for a class not published).
+    static std::vector<std::string> functionsOf(const std::string& className);
     /// The function a listed class publishes under that name, or none.
     static StaticFunction function(const std::string& className, const std::string& functionName);
     static void createInstance(const std::string& classFullName, const pf::List& args);
@@ -110,6 +113,9 @@ class SimpleWorker {
     static std::vector<std::string> getWorkerGameTypes();
     /// Counts of this thread's state (tests and diagnostics).
     static size_t waitingCalls();
+    /// UI thread: something the worker will send without the clock moving is still to come (a call's
+    /// answer, the report that it started, the ping's answer). A manual clock waits for it.
+    static bool answersPending();
     static size_t cachedAnswers();
     static int lastCallId();
     /// Worker: whether an instance of that class is kept.

@@ -51,9 +51,10 @@ std::optional<std::pair<std::string, std::string>> lookup(SimpleWorker::StaticFu
     Bridge& b = bridge();
     auto cached = b.methodNameCache.find(fn);
     if (cached != b.methodNameCache.end()) return cached->second;
+    const auto classes = SimpleWorker::CALLABLE_CLASSES();
     Tables& t = tables();
     std::lock_guard lock(t.mutex);
-    for (const auto& cls : SimpleWorker::CALLABLE_CLASSES()) {
+    for (const auto& cls : classes) {
         auto it = t.callable.find(cls);
         if (it == t.callable.end()) continue;
         for (const auto& [name, f] : it->second)

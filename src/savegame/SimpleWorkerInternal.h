@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/loop/Owner.h"
 #include "platform/value/List.h"
@@ -30,6 +31,8 @@ Logger& log();
 struct Tables {
     std::mutex mutex;
     std::map<std::string, SimpleWorker::FunctionTable> callable;
+    /// The classes given by addCallableClass, in the order they came.
+    std::vector<std::string> published;
     std::map<std::string, SimpleWorker::InstanceFactory> factories;
     std::map<std::string, SimpleWorker::InstanceReuse> reuses;
 };
@@ -41,6 +44,9 @@ Tables& tables();
 struct Bridge {
     bool isPrimordial = pf::Worker::isPrimordial();
     bool workerRunning = false;
+    /// UI thread: the worker's report that it runs has arrived, and the ping has gone out.
+    bool startReported = false;
+    bool pingSent = false;
     int callId = 0;
     std::map<int, SimpleWorkerCall> callbackList;
     std::unordered_map<std::string, pf::Value> methodReturnCache;

@@ -19,6 +19,7 @@ GameRegistration TrilhaRegistration::make() {
     };
     game.registerClips = [] { TrilhaClips::registerAll(); };
     game.registerSavedClasses = [] { TrilhaSystem::registerSaveClasses(); };
+    game.botsSearchOnWorker = true;
     game.install = [] { TrilhaFacts::installWorker(); };
     return game;
 }

@@ -28,10 +28,12 @@
 #include "platform/display/TextField.h"
 #include "platform/host/HeadlessHost.h"
 #include "savegame/SaveGame.h"
+#include "savegame/SimpleWorker.h"
 #include "support/HttpServer.h"
 #include "support/SeededBuracoBots.h"
 #include "support/TapWhereHit.h"
 #include "support/TrainingSetup.h"
+#include "support/WorkerReplies.h"
 #include "utils/RemoteConfigFirebase.h"
 
 namespace zt::test {
@@ -74,8 +76,14 @@ class AppTest : public ShellTest {
         server.answer("MobileLoginHandler.checkAppVersion", pf::Value(true));
         server.answer("MobileLoginHandler.getBoughtItems", pf::Value(pf::Map::make()));
         server.answer("MobileLoginHandler.getUserCoins", pf::Value(1000));
+        // The bots' searches on the background worker answer before the clock moves on, as on a fast
+        // device: the same answer at the same clock time on every run.
+        ml.loop.setBetweenTurns([this] { awaitWorkerOrFail(); });
     }
-    ~AppTest() override { stopApp(); }
+    ~AppTest() override {
+        stopApp();
+        ml.loop.setBetweenTurns(nullptr);
+    }
 
     /// The app ends as the executable ends it: screens, services and connection in the app's own
     /// order, while the loop still runs, so that nothing is left for the static destructors.
@@ -104,6 +112,7 @@ class AppTest : public ShellTest {
         for (int64_t t = 0; t < ms; t += 33) {
             advance(33);
             ml.loop.pumpIo(0);
+            awaitWorkerOrFail();
         }
     }
     /// Runs until the condition holds or the clock moved maxMs.
@@ -112,8 +121,29 @@ class AppTest : public ShellTest {
             if (done()) return true;
             advance(33);
             ml.loop.pumpIo(1);
+            awaitWorkerOrFail();
         }
         return done();
+    }
+    void awaitWorkerOrFail() {
+        if (workerStuck_ || awaitWorker(ml.loop)) return;
+        workerStuck_ = true;  // told once; the test goes on without waiting
+        ADD_FAILURE() << "the background worker did not answer";
+    }
+    bool workerStuck_ = false;
+    /// After a whole match through the app: its bots searched on the real background worker (calls
+    /// were sent there since `workerCallsBefore`, SimpleWorker::lastCallId) and no ERROR line was logged.
+    void expectBotsOnWorkerAndNoError(int workerCallsBefore) {
+        EXPECT_TRUE(SimpleWorker::workerRunning()) << "the background worker never ran";
+        EXPECT_GT(SimpleWorker::lastCallId(), workerCallsBefore) << "no search was sent to the worker";
+        for (const auto& line : errorLines()) ADD_FAILURE() << line;
+    }
+    /// The ERROR lines the app logged so far: a whole match played through the app logs none.
+    std::vector<std::string> errorLines() const {
+        std::vector<std::string> out;
+        for (const auto& l : console)
+            if (l.find("[ERROR]") != std::string::npos) out.push_back(l);
+        return out;
     }
     Entry* entry() const { return Entry::getInstance(); }
     Screen* active() const { return entry() ? entry()->getActiveScreen() : nullptr; }

@@ -37,8 +37,11 @@ SelfPlayReport runSelfPlay(SelfPlayGame& game, const SelfPlayOptions& options) {
     SelfPlayReport report;
     auto timers = std::make_shared<ManualSystemTimers>();
     game.start(options.seed, timers);
+    game.awaitAnswers();
     collect(report, game.check(), 0, timers->now());
     while (!game.finished() && report.steps < options.maxSteps) {
+        game.awaitAnswers();
+        if (game.finished()) break;
         if (!timers->runNext()) {
             collect(report, {"stalled: nothing is left to run and the match has not ended"}, report.steps,
                     timers->now());

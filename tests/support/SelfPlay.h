@@ -27,6 +27,9 @@ class SelfPlayGame {
     virtual void saveAndRestore() = 0;
     /// The match's outcome as a text, so that two runs can be compared.
     virtual std::string result() const = 0;
+    /// Lets in the answers of searches the engine sent away (to the background worker) before the
+    /// clock moves on, so that each lands at the same step on every run. Nothing to wait for here.
+    virtual void awaitAnswers() {}
     /// The time each bot decision took, in microseconds.
     const std::vector<double>& decisionMicros() const { return decisions_; }
 

@@ -1,5 +1,6 @@
 // Plays offline matches with bots in every seat (the user's seat too, through
-// the table's calls) on a manual clock, checking the rules after every step,
+// the table's calls) on a manual clock, the bots searching on the app's
+// background worker as in the app, checking the rules after every step,
 // and reports what broke, the outcomes and the bots' time per decision. The
 // games are those whose self-play files are linked in (SelfPlayRegistry); the
 // usage line lists them.
@@ -31,6 +32,7 @@
 #include <vector>
 
 #include "platform/loop/Trace.h"
+#include "support/BotWorker.h"
 #include "support/SelfPlayRegistry.h"
 
 using namespace zt::test;
@@ -155,6 +157,12 @@ int main(int argc, char** argv) {
             if (level == 0 || l == level) plays.emplace_back(key, l);
     }
     if (plays.empty()) return usage();
+
+    // The bots search where the app runs them: on the real background worker, through the hooks the
+    // app installs; each match lets the worker's answers in before its clock moves on.
+    BotWorker worker;
+    if (!worker.running())
+        std::fprintf(stderr, "the background worker did not start: searches run in place\n");
 
     long matches = 0, broken = 0;
     std::vector<double> decisions;

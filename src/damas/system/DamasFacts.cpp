@@ -16,8 +16,13 @@ const WorkerSearch::Functions& damasWorkerFunctions() {
 DamasFacts DamasFacts::fromApp() {
     DamasFacts f;
     f.readFromApp();
-    f.search = WorkerSearch::onWorker(damas::CheckersBot::WORKER_CLASS);
+    f.search = appSearch();
     return f;
+}
+
+WorkerSearch::Hook DamasFacts::appSearch() {
+    installWorker();
+    return WorkerSearch::onWorker(damas::CheckersBot::WORKER_CLASS);
 }
 
 void DamasFacts::installWorker() {

@@ -6,14 +6,16 @@
 namespace zt {
 
 /// What the checkers controller reads from the app: the facts every offline game reads, and
-/// where the bot's search runs (the background worker in the app; at once when no hook is set,
-/// as in tests and self-play).
+/// where the bot's search runs (the background worker in the app and in self-play; at once when no
+/// hook is set).
 struct DamasFacts : OfflineGameFacts {
     WorkerSearch::Hook search;
     /// Draws a bot index (0–7) for a new game; index 1 when unset.
     std::function<int()> drawBot;
 
     static DamasFacts fromApp();
+    /// The app's hook for the bot's search: the published search, run on the background worker.
+    static WorkerSearch::Hook appSearch();
     /// Publishes the bot's search to the worker (once, before it starts).
     static void installWorker();
     void runSearch(const pf::List& args, WorkerSearch::Done done, WorkerSearch::Failed failed) const;

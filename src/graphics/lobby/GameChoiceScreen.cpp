@@ -151,7 +151,7 @@ bool GameChoiceScreen::mustShowPlayNowOverlay(const std::string& game) {
 }
 
 ScreenPtr GameChoiceScreen::createRoomChoiceOrPlayNow(const std::string& game) {
-    if (isWorkerGameType(LobbyText::upper(game)))
+    if (startsWorker(LobbyText::upper(game)))
         if (auto* loop = pf::EventLoop::currentOrNull())
             loop->schedule(0, [] { ScreenHooks::hooks().startWorker(); });
     if (mustShowPlayNowOverlay(game)) return std::make_shared<PlayNowOverlay>();

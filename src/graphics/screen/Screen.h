@@ -181,6 +181,9 @@ class Screen : public pf::MovieClip, public SharedListener {
     static bool isSinglePRO();
     static std::vector<std::string> getWorkerGameTypes();
     static bool isWorkerGameType(const std::string& gameType);
+    /// Whether opening the game starts the background worker: a game of the worker list, or one whose
+    /// bots search there (unless the remote list is empty, which keeps the worker off).
+    static bool startsWorker(const std::string& gameType);
     static Screen* getRoomChoiceScreen();
     double rewardVideoValue() const;
     void restoreAspectRatio();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/DIVUUser.h"
+#include "game/GameFactory.h"
 #include "graphics/component/AsyncImage.h"
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/ScreenClips.h"
@@ -118,6 +119,12 @@ std::vector<std::string> Screen::getWorkerGameTypes() {
 bool Screen::isWorkerGameType(const std::string& game) {
     const auto games = getWorkerGameTypes();
     return std::find(games.begin(), games.end(), upper(game)) != games.end();
+}
+
+bool Screen::startsWorker(const std::string& game) {
+    if (isWorkerGameType(game)) return true;
+    const GameRegistration* row = GameFactory::rowFor(upper(game));
+    return row && row->botsSearchOnWorker && !getWorkerGameTypes().empty();
 }
 
 Screen* Screen::getRoomChoiceScreen() {

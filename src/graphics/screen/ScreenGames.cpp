@@ -157,7 +157,7 @@ void Screen::showGameUserInterface(const std::string& gt, const std::string& pid
         if (!GameFactory::hasTable(gt)) showOverlay(ResourceBundle::get("gameTableSoon"));
         return;
     }
-    if (isWorkerGameType(gt))
+    if (startsWorker(gt))
         if (auto* loop = pf::EventLoop::currentOrNull())
             loop->schedule(1, [] { ScreenHooks::hooks().startWorker(); });
     Screen* active = activeScreen() ? activeScreen() : getActiveScreen();

@@ -17,8 +17,13 @@ const WorkerSearch::Functions& trilhaWorkerFunctions() {
 TrilhaFacts TrilhaFacts::fromApp() {
     TrilhaFacts f;
     f.readFromApp();
-    f.search = WorkerSearch::onWorker(TrilhaPlayTree::WORKER_CLASS);
+    f.search = appSearch();
     return f;
+}
+
+WorkerSearch::Hook TrilhaFacts::appSearch() {
+    installWorker();
+    return WorkerSearch::onWorker(TrilhaPlayTree::WORKER_CLASS);
 }
 
 void TrilhaFacts::installWorker() {

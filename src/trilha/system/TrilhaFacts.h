@@ -20,6 +20,8 @@ struct TrilhaFacts : OfflineGameFacts {
     std::function<uint32_t()> searchSeed;
 
     static TrilhaFacts fromApp();
+    /// The app's hook for the bot's search: the published search, run on the background worker.
+    static WorkerSearch::Hook appSearch();
     static void installWorker();
     void runSearch(const pf::List& args, WorkerSearch::Done done, WorkerSearch::Failed failed) const;
     bool southStarts() const;

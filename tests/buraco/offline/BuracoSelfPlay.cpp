@@ -6,6 +6,7 @@
 #include "platform/value/Convert.h"
 #include "platform/value/Map.h"
 #include "savegame/SaveGame.h"
+#include "support/WorkerReplies.h"
 #include "system/SysContainer2.h"
 #include "utils/Logger.h"
 
@@ -91,6 +92,10 @@ void BuracoSelfPlay::start(uint32_t seed, std::shared_ptr<ManualSystemTimers> ti
     if (!config_.replayText.empty()) engine_->playReplay(config_.replayText);
     engine_->init();
     engine_->onBeginConfirmation();
+}
+
+void BuracoSelfPlay::awaitAnswers() {
+    if (!awaitWorker()) fail("the bot's search on the background worker did not answer");
 }
 
 void BuracoSelfPlay::later(int64_t ms, std::function<void()> fn) {

@@ -43,6 +43,7 @@ class BuracoSelfPlay : public SelfPlayGame {
     std::vector<std::string> check() override;
     void saveAndRestore() override;
     std::string result() const override;
+    void awaitAnswers() override;
 
     const BuracoSystemPtr& engine() const { return engine_; }
     BuracoTableDouble& table() { return *table_; }

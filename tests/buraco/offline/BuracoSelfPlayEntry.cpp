@@ -7,6 +7,8 @@
 #include "BuracoSelfPlay.h"
 #include "BuracoTimedRunner.h"
 #include "buraco/bot/BuracoBot.h"
+#include "buraco/bot/BuracoBotSeams.h"
+#include "buraco/tree/BuracoBotCodec.h"
 #include "support/SelfPlayRegistry.h"
 #include "system/ZeraruRirfile.h"
 
@@ -25,11 +27,13 @@ SelfPlayEntry buracoEntry() {
         BuracoSelfPlayConfig config{request.gameType, request.level, mode, request.probes, {}};
         if (!request.legal)
             config.makeTimedBot = [seed = request.seed](std::function<void(double)> note) {
-                // The seeded bot, its searches timed from request to answer.
-                auto seeded = std::make_shared<BuracoSeededRunner>(seed);
-                const pf::Clock& clock = seeded->clock();
+                // The seeded bot as the app's table bot runs it, on the background worker when one
+                // runs, its searches timed from request to answer.
+                BuracoBotSeams::install();
+                auto onWorker = std::make_shared<BuracoWorkerRunner>(seed);
                 return std::make_shared<BuracoBot>(
-                    std::make_shared<BuracoTimedRunner>(seeded, std::move(note)), clock);
+                    std::make_shared<BuracoTimedRunner>(onWorker, std::move(note)),
+                    BuracoBotCodec::stillClock());
             };
         return std::make_unique<BuracoSelfPlay>(config);
     };

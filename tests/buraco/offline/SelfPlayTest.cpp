@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BuracoSelfPlay.h"
+#include "support/SelfPlayOnWorker.h"
 #include "support/SelfPlayRegistry.h"
 #include "system/ZeraruRirfile.h"
 
@@ -88,6 +89,23 @@ TEST(BuracoSelfPlay, TheSelfPlayCommandPlaysTheFamilyAsTheHarnessDoes) {
     // The bot's decisions are what the command times and reports.
     EXPECT_GT(a.decisions, 10u);
     EXPECT_GT(a.maxDecisionMicros, 0);
+}
+
+TEST(BuracoSelfPlay, TheCommandsBotsSearchOnTheAppsWorkerAndPlayAsInPlace) {
+    const SelfPlayEntry* entry = SelfPlayRegistry::forFamily("buraco");
+    ASSERT_NE(entry, nullptr);
+    const auto play = [entry](int level, uint32_t seed, int64_t saveAt) {
+        SelfPlayRequest request;
+        request.gameType = "BURACO";
+        request.level = level;
+        request.seed = seed;
+        const auto game = entry->make(request);
+        SelfPlayOptions options;
+        options.seed = seed;
+        options.saveAtStep = saveAt;
+        return runSelfPlay(*game, options);
+    };
+    expectSameMatchOnTheWorker(play, 2, 7);
 }
 
 }  // namespace

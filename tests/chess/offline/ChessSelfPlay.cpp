@@ -5,9 +5,11 @@
 
 #include "chess/system/BoardSetup.h"
 #include "chess/system/ChessBotCodec.h"
+#include "chess/system/ChessWorkerRunner.h"
 #include "platform/value/Map.h"
 #include "support/SelfPlayCases.h"
 #include "support/SourceTree.h"
+#include "support/WorkerReplies.h"
 
 namespace zt::test {
 
@@ -61,9 +63,14 @@ void ChessSelfPlay::attach(const std::shared_ptr<ChessSystem>& system) {
     system_->setTimers(timers_);
     system_->setRandom(random_);
     system_->setFacts(selfPlayFacts());
-    system_->setRunner(std::make_shared<ChessInlineRunner>());
+    // The bot searches as in the app: through the worker runner, on the background worker when one runs.
+    system_->setRunner(std::make_shared<ChessWorkerRunner>());
     system_->setSearchSeed(seed_, config_.maxNodes);
     system_->setBookText(book_);
+}
+
+void ChessSelfPlay::awaitAnswers() {
+    if (!awaitWorker()) fail("the bot's search on the background worker did not answer");
 }
 
 pf::Value ChessSelfPlay::send(const std::string& method, pf::List args) {

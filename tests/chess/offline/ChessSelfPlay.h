@@ -34,6 +34,7 @@ class ChessSelfPlay : public SelfPlayGame {
     std::vector<std::string> check() override;
     void saveAndRestore() override;
     std::string result() const override { return result_; }
+    void awaitAnswers() override;
 
     const RecordingTable& table() const { return *table_; }
     const std::shared_ptr<ChessSystem>& system() const { return system_; }

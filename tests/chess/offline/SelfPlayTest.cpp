@@ -2,6 +2,7 @@
 
 #include "ChessSelfPlay.h"
 #include "support/SelfPlayCases.h"
+#include "support/SelfPlayOnWorker.h"
 
 namespace zt::test {
 namespace {
@@ -18,6 +19,10 @@ TEST(ChessSelfPlayTest, IsRegisteredForItsKey) {
 
 TEST(ChessSelfPlayTest, EveryLevelPlaysToARuleEndInBothColours) {
     expectEveryLevelEnds(playChess, {1, 2, 3}, 4, true);
+}
+
+TEST(ChessSelfPlayTest, TheBotsSearchOnTheAppsWorkerAndPlayAsInPlace) {
+    expectSameMatchOnTheWorker(playChess, 2, 3);
 }
 
 TEST(ChessSelfPlayTest, AGameSavedAnywhereEndsAsThePlayedThroughOne) {

@@ -147,6 +147,7 @@ class ChessRoadTest : public zt::test::AppTest {
 };
 
 TEST_F(ChessRoadTest, AGameAgainstTheBotIsPlayedByTapsAndResignedThroughTheActionsPanel) {
+    const int workerCalls = zt::SimpleWorker::lastCallId();
     ASSERT_NO_FATAL_FAILURE(openGame("easy", true));
     EXPECT_EQ(table->engine->level, 1);  // the chosen level is the level played
     EXPECT_TRUE(table->myColorIsWhite);
@@ -181,6 +182,8 @@ TEST_F(ChessRoadTest, AGameAgainstTheBotIsPlayedByTapsAndResignedThroughTheActio
     ASSERT_TRUE(host.tapObject(*dialog->getChildByName("option1")));
     ASSERT_TRUE(runUntil([&] { return table->endMatchMc != nullptr; }, 3000));
     ASSERT_NO_FATAL_FAILURE(finishToNextGame());
+    // The bots searched on the app's background worker, and nothing went wrong.
+    expectBotsOnWorkerAndNoError(workerCalls);
 }
 
 TEST_F(ChessRoadTest, TheUserMatesByTapsFromASetUpPosition) {

@@ -2,6 +2,7 @@
 
 #include "damas/system/CheckersBot.h"
 #include "support/SelfPlayCases.h"
+#include "support/WorkerReplies.h"
 
 namespace zt::test {
 
@@ -11,6 +12,8 @@ DamasFacts damasSelfPlayFacts() {
     DamasFacts f;
     f.userAlias = [] { return std::string("player"); };
     f.environment = [] { return std::string("prod"); };
+    // The bot searches as in the app: through its hook, on the background worker when one runs.
+    f.search = DamasFacts::appSearch();
     return f;
 }
 
@@ -124,6 +127,10 @@ void DamasSelfPlay::userMove() {
     if (!continuing || config_.probes) send("onPieceSelection", {pf::Value(std::to_string(from))});
     if (!send("onPlay", {pf::Value("s" + std::to_string(to))}).toBoolean())
         fail("the user's legal step " + step->toStringShort() + " was refused");
+}
+
+void DamasSelfPlay::awaitAnswers() {
+    if (!awaitWorker()) fail("the bot's search on the background worker did not answer");
 }
 
 std::vector<std::string> DamasSelfPlay::check() {

@@ -31,6 +31,7 @@ class DamasSelfPlay : public SelfPlayGame {
     std::vector<std::string> check() override;
     void saveAndRestore() override;
     std::string result() const override { return result_; }
+    void awaitAnswers() override;
 
     const RecordingTable& table() const { return *table_; }
     const std::shared_ptr<DamasSystem>& system() const { return system_; }

@@ -7,6 +7,7 @@
 
 #include "DamasSelfPlay.h"
 #include "support/SelfPlayCases.h"
+#include "support/SelfPlayOnWorker.h"
 
 namespace zt::test {
 namespace {
@@ -41,6 +42,10 @@ TEST(DamasSelfPlayTest, TheHardBotBeatsAnEasyPlayerMoreOftenThanItLoses) {
         if (report.result.rfind("MATE player", 0) == 0) ++userWins;
     }
     EXPECT_GT(botWins, userWins) << botWins << " to " << userWins;
+}
+
+TEST(DamasSelfPlayTest, TheBotsSearchOnTheAppsWorkerAndPlayAsInPlace) {
+    expectSameMatchOnTheWorker(playDamas, 2, 3);
 }
 
 TEST(DamasSelfPlayTest, AGameSavedAnywhereEndsAsThePlayedThroughOne) {

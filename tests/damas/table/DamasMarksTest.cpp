@@ -132,7 +132,8 @@ TEST_F(DamasMarksTest, AKingsCaptureLightsOnlyTheLandingsThatGoOnTaking) {
 // one lit step, drawn from the seed, is made by taps and must be made.
 TEST_F(DamasMarksTest, OverSelfPlayedGamesEveryLitSquareIsAStepAndEveryStepIsLit) {
     int positions = 0, sequences = 0;
-    for (uint32_t seed : {5u, 6u, 7u}) {
+    // Seed 1's game, against the bot's real search, leads the user into a capture sequence.
+    for (uint32_t seed : {1u, 6u, 7u}) {
         ASSERT_NO_FATAL_FAILURE(openTraining(seed % 2 ? "easy" : "medium"));
         uint32_t draw = seed;
         for (int step = 0; step < 60 && !table->engine->ended(); ++step) {

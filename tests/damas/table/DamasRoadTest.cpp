@@ -48,6 +48,7 @@ class DamasRoadTest : public zt::test::AppTest {
 };
 
 TEST_F(DamasRoadTest, AWholeGameAgainstTheBotIsPlayedByTapsToTheEndScreenAndTheNextGameSwapsColours) {
+    const int workerCalls = zt::SimpleWorker::lastCallId();
     ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("damas", "medium", table));
     run(2000);
     // The bot's seat shows its player, not an empty chair.
@@ -93,6 +94,8 @@ TEST_F(DamasRoadTest, AWholeGameAgainstTheBotIsPlayedByTapsToTheEndScreenAndTheN
     EXPECT_FALSE(table->myColorIsWhite);
     EXPECT_EQ(table->engine->searchDepth, 1);
     ASSERT_TRUE(runUntil([&] { return myTurnShown(); }, 30000));
+    // The bot searched every turn on the app's background worker, and nothing went wrong.
+    expectBotsOnWorkerAndNoError(workerCalls);
 }
 
 TEST_F(DamasRoadTest, AGameLeftMidwayGoesOnFromItsSaveWhereItWas) {

@@ -201,6 +201,7 @@ class BuracoRoadTest : public zt::test::AppTest {
 };
 
 TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTheEndOfTheMatch) {
+    const int workerCalls = zt::SimpleWorker::lastCallId();
     // A fixed shuffle: a deal in which the user, playing as below against easy bots, takes the
     // foot and goes out before the others. The deal and the bots' play both come from it, so a
     // change to the engine's or the bots' draws may call for another: most seeds leave the
@@ -363,6 +364,8 @@ TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTh
     EXPECT_EQ(placar->getChild<pf::TextField>("eles_pts")->text(), "0");
     // The shared shuffle goes back to drawing its own seeds.
     zt::SysContainer2::rd() = zt::Random(0);
+    // The bots searched on the app's background worker, and nothing went wrong.
+    expectBotsOnWorkerAndNoError(workerCalls);
 }
 
 // Under the menu button the app's Buraco table offers its looks icon, and a tap on it opens the looks

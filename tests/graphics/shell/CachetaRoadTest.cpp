@@ -23,6 +23,7 @@ class CachetaRoadTest : public zt::test::RummyRoadTest {
 };
 
 TEST_F(CachetaRoadTest, ATrainingGameIsPlayedByTapsFromTheGameChoiceToTheEndScreen) {
+    const int workerCalls = zt::SimpleWorker::lastCallId();
     CachetaGameScreen* table = nullptr;
     zt::test::markTutorialSeen("cacheta");
     ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("cacheta", "hard", table));
@@ -40,9 +41,12 @@ TEST_F(CachetaRoadTest, ATrainingGameIsPlayedByTapsFromTheGameChoiceToTheEndScre
     // Every seat's cards went back to the pool with the end of the game.
     EXPECT_TRUE(table->southHandList.empty());
     EXPECT_TRUE(table->cards.empty());
+    // The bots searched on the app's background worker, and nothing went wrong.
+    expectBotsOnWorkerAndNoError(workerCalls);
 }
 
 TEST_F(CachetaRoadTest, APifeTrainingGameIsPlayedByTapsFromItsTileToTheEndScreen) {
+    const int workerCalls = zt::SimpleWorker::lastCallId();
     CachetaGameScreen* table = nullptr;
     zt::test::markTutorialSeen("pifpaf");
     ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("pifpaf", "easy", table));
@@ -54,6 +58,8 @@ TEST_F(CachetaRoadTest, APifeTrainingGameIsPlayedByTapsFromItsTileToTheEndScreen
         << "draws " << user.draws << " discards " << user.discards;
     EXPECT_TRUE(engine->gameEnded);
     EXPECT_GE(user.discards, 3);
+    // The bots searched on the app's background worker, and nothing went wrong.
+    expectBotsOnWorkerAndNoError(workerCalls);
 }
 
 struct TwoSeatRummy {

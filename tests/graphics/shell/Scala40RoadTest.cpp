@@ -27,6 +27,7 @@ class Scala40RoadTest : public zt::test::RummyRoadTest {
 };
 
 TEST_F(Scala40RoadTest, ATrainingMatchIsPlayedByTapsFromTheGameChoiceToTheEndScreen) {
+    const int workerCalls = zt::SimpleWorker::lastCallId();
     Scala40GameScreen* table = nullptr;
     listScala40();
     zt::test::markTutorialSeen("scala40");
@@ -44,6 +45,8 @@ TEST_F(Scala40RoadTest, ATrainingMatchIsPlayedByTapsFromTheGameChoiceToTheEndScr
     // The table was cleared for the end screen.
     EXPECT_TRUE(table->southHandList.empty());
     EXPECT_TRUE(table->meldsLocal.empty());
+    // The bots searched on the app's background worker, and nothing went wrong.
+    expectBotsOnWorkerAndNoError(workerCalls);
 }
 
 TEST_F(Scala40RoadTest, TheFirstTrainingMatchIsTheGuidedOneAndSkippingItLeavesANormalTable) {

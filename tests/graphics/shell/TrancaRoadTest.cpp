@@ -194,6 +194,7 @@ class TrancaRoadTest : public zt::test::AppTest {
 };
 
 TEST_F(TrancaRoadTest, AWholeMatchIsPlayedByTapsWithRedThreesTheLockAndTheFeet) {
+    const int workerCalls = zt::SimpleWorker::lastCallId();
     // A fixed shuffle in which, played as below against easy bots, red threes come down, a three
     // locks the pile and the feet are taken before the hand ends.
     auto* table = openTrancaTable(7);
@@ -297,6 +298,8 @@ TEST_F(TrancaRoadTest, AWholeMatchIsPlayedByTapsWithRedThreesTheLockAndTheFeet) 
     EXPECT_TRUE(redThrees) << played;
     EXPECT_TRUE(locked) << played;
     EXPECT_TRUE(feet) << played;
+    // The bots searched on the app's background worker, and nothing went wrong.
+    expectBotsOnWorkerAndNoError(workerCalls);
 }
 
 TEST_F(TrancaRoadTest, TheTurnWaitsForTheInGameAdvertTheEnginesPacingAsksFor) {

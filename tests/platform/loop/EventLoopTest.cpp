@@ -27,6 +27,19 @@ TEST_F(EventLoopTest, AdvanceRunsDueWorkInOrderOfDueTime) {
     EXPECT_EQ(ml.now(), 30);
 }
 
+TEST_F(EventLoopTest, AdvanceRunsTheBetweenTurnsStepBeforeTheClockMovesOn) {
+    auto& loop = ml.loop;
+    std::vector<int64_t> seen;
+    loop.schedule(10, [] {});
+    loop.schedule(20, [] {});
+    loop.setBetweenTurns([&] { seen.push_back(loop.now()); });
+    advance(30);
+    EXPECT_EQ(seen, (std::vector<int64_t>{0, 10, 20, 30}));
+    loop.setBetweenTurns(nullptr);
+    advance(30);
+    EXPECT_EQ(seen.size(), 4u);
+}
+
 TEST_F(EventLoopTest, OwnerCancelsEverythingItScheduled) {
     int fired = 0;
     {

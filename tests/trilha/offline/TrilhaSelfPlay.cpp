@@ -1,6 +1,7 @@
 #include "TrilhaSelfPlay.h"
 
 #include "support/SelfPlayCases.h"
+#include "support/WorkerReplies.h"
 #include "trilha/system/TrilhaBoard.h"
 #include "trilha/system/bot/TrilhaPlayTree.h"
 
@@ -13,6 +14,8 @@ TrilhaFacts trilhaSelfPlayFacts(uint32_t seed) {
     f.userAlias = [] { return std::string("player"); };
     f.userStarts = [seed] { return seed % 2 == 1; };
     f.searchSeed = [seed] { return seed; };
+    // The bot searches as in the app: through its hook, on the background worker when one runs.
+    f.search = TrilhaFacts::appSearch();
     return f;
 }
 
@@ -38,6 +41,10 @@ void TrilhaSelfPlay::attach(const std::shared_ptr<TrilhaSystem>& system) {
     system_->setGui(table_);
     system_->setTimers(timers_);
     system_->setFacts(trilhaSelfPlayFacts(seed_));
+}
+
+void TrilhaSelfPlay::awaitAnswers() {
+    if (!awaitWorker()) fail("the bot's search on the background worker did not answer");
 }
 
 pf::Value TrilhaSelfPlay::send(const std::string& method, pf::List args) {

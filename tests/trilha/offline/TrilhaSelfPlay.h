@@ -36,6 +36,7 @@ class TrilhaSelfPlay : public SelfPlayGame {
     std::vector<std::string> check() override;
     void saveAndRestore() override;
     std::string result() const override { return result_; }
+    void awaitAnswers() override;
 
     const RecordingTable& table() const { return *table_; }
 

@@ -5,6 +5,7 @@
 
 #include "TrilhaSelfPlay.h"
 #include "support/SelfPlayCases.h"
+#include "support/SelfPlayOnWorker.h"
 
 namespace zt::test {
 namespace {
@@ -26,6 +27,10 @@ TEST(TrilhaSelfPlayTest, IsRegisteredForItsKey) {
 
 TEST(TrilhaSelfPlayTest, EveryLevelPlaysToARuleEndFromEitherStart) {
     expectEveryLevelEnds(playTrilhaAt, {1, 2}, 4);
+}
+
+TEST(TrilhaSelfPlayTest, TheBotsSearchOnTheAppsWorkerAndPlayAsInPlace) {
+    expectSameMatchOnTheWorker(playTrilhaAt, 2, 5);
 }
 
 TEST(TrilhaSelfPlayTest, TheHardBotPlaysToAnEndAgainstAMediumPlayer) {

@@ -84,6 +84,7 @@ class TrilhaRoadTest : public zt::test::AppTest {
 };
 
 TEST_F(TrilhaRoadTest, AWholeMatchAgainstTheBotIsPlayedByTapsToTheEndScreen) {
+    const int workerCalls = zt::SimpleWorker::lastCallId();
     ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("trilha", "easy", table));
     ASSERT_TRUE(table->engine);
     EXPECT_EQ(table->engine->botLevel, 1);  // the chosen level is the level played
@@ -111,6 +112,8 @@ TEST_F(TrilhaRoadTest, AWholeMatchAgainstTheBotIsPlayedByTapsToTheEndScreen) {
     ASSERT_TRUE(runUntil([&] { return table->matchEnd().finalScreen != nullptr; }, 10000));
     ASSERT_TRUE(tapThroughEndScreen(*table));
     EXPECT_EQ(active(), static_cast<zt::Screen*>(table));
+    // The bot searched every turn on the app's background worker, and nothing went wrong.
+    expectBotsOnWorkerAndNoError(workerCalls);
 }
 
 TEST_F(TrilhaRoadTest, AMatchLeftMidwayComesBackFromItsSaveWhereItWasAndPlaysOn) {
