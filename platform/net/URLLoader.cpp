@@ -89,6 +89,10 @@ void URLLoader::load(const URLRequest& request) {
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    // A request closed while its host name is still being looked up leaves the lookup to end on its
+    // own thread: otherwise closing it waits on the event loop for the resolver's timeout (seconds
+    // when no name server answers).
+    curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &URLLoader::onData);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
