@@ -216,6 +216,8 @@ CardPtr PokerGameScreen::createCard(const std::string& code) {
     card->setVisible(false);
     card->setMouseEnabled(false);
     card->setMouseChildren(false);
+    // Cards that look alike (the face-down ones of a deal) are rasterised once between them.
+    card->setSharesPicture(true);
     if (auto high = card->pokerHigh()) high->setVisible(false);
     card->addEventListener(
         pf::MouseEvent::CLICK, [this](pf::Event& e) { bar_.onCardPressed(e); }, owner());
