@@ -41,6 +41,8 @@ struct Renderer::Options {
     bool movedPictures = false;
     /// The pictures that objects drawing alike may share.
     std::vector<SharedPicture>* shared = nullptr;
+    /// Drawing into a kept picture.
+    bool intoPicture = false;
 };
 
 /// The picture of an object and its subtree in device space, as drawn through `m`
@@ -171,7 +173,7 @@ Renderer::~Renderer() {
 
 void Renderer::drawInside(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
                           const Options& opts) {
-    RenderContext ctx{cr, m, ct, opts.stage, opts.smoothing};
+    RenderContext ctx{cr, m, ct, opts.stage, opts.smoothing, opts.intoPicture};
     // An ancestor of the cover paints its own content under it.
     if (!(opts.beforeCover && *opts.beforeCover)) o.drawContent(ctx);
     if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
@@ -276,6 +278,7 @@ void Renderer::makePicture(const DisplayObject& o, const Matrix& m, const ColorT
     Options inner = opts;
     inner.cull = nullptr;
     inner.movedPictures = false;
+    inner.intoPicture = true;
     drawInside(pc, o, m.then(Matrix(1, 0, 0, 1, -area.x, -area.y)), ct, inner);
     cairo_destroy(pc);
     if (filtered)

@@ -590,4 +590,27 @@ TEST_F(RenderTest, ObjectsThatDrawAlikeShareOnePicture) {
     EXPECT_LE(diff(at(static_cast<int>(same.x), static_cast<int>(same.y)), 0xFF2266AA), 3);
 }
 
+// A costly drawing (a large gradient) inside a kept picture is drawn straight into the picture, which
+// keeps its pixels: the frame shows what a full drawing does, moved by whole pixels or not.
+TEST_F(RenderTest, AGradientInAKeptPictureShowsAsAFullDrawingDoes) {
+    auto felt = std::make_shared<Sprite>();
+    felt->setCacheAsBitmap(true);
+    Matrix box;
+    box.createGradientBox(180, 90, 0, 10, 5);
+    felt->graphics().beginGradientFill("radial", {0x33AA55, 0x226633, 0x114422}, {1, 1, 1}, {0, 150, 255}, box);
+    felt->graphics().drawRoundRect(10, 5, 180, 90, 40);
+    felt->graphics().endFill();
+    stage().addChild(felt);
+    auto dot = rect(20, 20, 10, 10, 0xFF0000);
+    stage().addChild(dot);
+    expectFrameMatchesSnapshot();
+    for (const double x : {30.0, 60.0, 61.5}) {
+        dot->setX(x);
+        expectFrameMatchesSnapshot();
+    }
+    felt->setX(3);
+    host.renderFrame();
+    expectFrameMatchesSnapshot();
+}
+
 }  // namespace
