@@ -1,7 +1,7 @@
 // Costs of the poker table on the UI thread: one display frame of an eight-seat hold'em table after
 // the flop (sixteen hole cards, the board, chips and labels) with a card in flight, in both
 // orientations; a deal as the server sends it at a seated table, frame by frame as the window draws
-// it; and the first frame of a table that opens.
+// it, in both orientations; and the first frame of a table that opens.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -99,14 +99,15 @@ void dealCalls(TableStage& stage, PokerGameScreen& t) {
     stage.call(t, "distributePokerTexas", {seatList(), pf::Value::list({"c01", "e13"}), false});
 }
 
-/// A deal at a seated table that the window has been drawing: the frame in which the deal's calls
-/// arrive, and every frame after it until the deal is shown. "worstFrameMs" is the slowest of all,
-/// "firstFrameMs" the slowest frame that took the calls.
+/// A deal at a seated table that the window has been drawing, in both orientations: the frame in
+/// which the deal's calls arrive, and every frame after it until the deal is shown. "worstFrameMs" is
+/// the slowest of all, "firstFrameMs" the slowest frame that took the calls.
 void BM_PokerDealFrames(benchmark::State& state) {
     double worst = 0, first = 0;
     for (auto _ : state) {
         state.PauseTiming();
         TableStage stage;
+        stage.orientation(state.range(0) != 0);
         auto t = seatedTable(stage);
         for (int i = 0; i < 180; ++i) frameMs(stage);
         state.ResumeTiming();
@@ -118,7 +119,12 @@ void BM_PokerDealFrames(benchmark::State& state) {
     state.counters["worstFrameMs"] = worst;
     state.counters["firstFrameMs"] = first;
 }
-BENCHMARK(BM_PokerDealFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PokerDealFrames)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("landscape")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 /// The first frame of a table that opens with its players: the whole table drawn for the first
 /// time. Each iteration opens a new table; "worstFrameMs" is the slowest. A table is drawn once

@@ -20,6 +20,10 @@ class Bitmap : public DisplayObject {
 
     Rectangle contentBounds() const override;
     void drawContent(const RenderContext& ctx) const override;
+    bool drawsLike(const DisplayObject& other) const override {
+        const auto& b = static_cast<const Bitmap&>(other);
+        return data_ == b.data_ && smoothing_ == b.smoothing_ && pixelSnapping_ == b.pixelSnapping_;
+    }
     void syncBeforeRender() override;
 
   private:

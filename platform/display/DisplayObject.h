@@ -118,6 +118,17 @@ class DisplayObject : public EventDispatcher,
     /// it while nothing inside changes and the object only moves by whole
     /// pixels: a stack of detailed clips (cards) redraws at the cost of copies.
     void setCacheAsBitmap(bool v) { cacheAsBitmap_ = v; }
+    bool sharesPicture() const { return sharesPicture_; }
+    /// With cacheAsBitmap: the object may show the kept picture of another such object that draws
+    /// exactly alike (the same classes, places and drawings all through) through the same transform,
+    /// up to whole pixels; a deal of face-down cards then rasterises one card, not every card.
+    void setSharesPicture(bool v) { sharesPicture_ = v; }
+    /// Whether the object's own drawing (not its children's) is `other`'s, an object of the same
+    /// class. False unless the class knows: a class that draws more than its base answers for it.
+    virtual bool drawsLike(const DisplayObject& other) const {
+        (void)other;
+        return false;
+    }
     /// The maker's promise that the object's drawing fills all of its bounds with opaque pixels: the
     /// renderer then leaves out what lies under it (a panel over a busy screen redraws only itself).
     bool opaqueCover() const { return opaqueCover_; }
@@ -207,6 +218,7 @@ class DisplayObject : public EventDispatcher,
     double alpha_ = 1;
     bool visible_ = true;
     bool cacheAsBitmap_ = false;
+    bool sharesPicture_ = false;
     bool opaqueCover_ = false;
     ColorTransform colorTransform_;
     std::vector<BitmapFilterPtr> filters_;
@@ -226,6 +238,8 @@ class DisplayObject : public EventDispatcher,
     bool contentDirty_ = true;
     bool subtreeChanged_ = true;
     mutable std::shared_ptr<KeptPicture> picture_;
+    // It stood still where a carried picture showed it: the next picture is its own, drawn sharp.
+    mutable bool standsStill_ = false;
 };
 
 }  // namespace pf

@@ -423,7 +423,7 @@ void Graphics::tracePath(void* crv, const std::vector<Seg>& path) {
 
 void Graphics::draw(const RenderContext& ctx) const {
     if (items().empty()) return;
-    if (!costly()) {
+    if (!costly() || ctx.intoPicture) {
         drawItems(ctx);
         return;
     }

@@ -54,6 +54,8 @@ class Graphics {
     void drawCircle(double x, double y, double radius);
     void drawEllipse(double x, double y, double width, double height);
     void copyFrom(const Graphics& other);
+    /// The same drawing, command for command.
+    bool drawsLike(const Graphics& other) const { return items() == other.items(); }
 
     bool empty() const { return items().empty(); }
     /// Bounds of the drawing in local space, strokes included.
@@ -66,6 +68,7 @@ class Graphics {
     struct Seg {
         enum Kind { Move, Line, Cubic, Close } kind;
         double x, y, c1x = 0, c1y = 0, c2x = 0, c2y = 0;
+        bool operator==(const Seg&) const = default;
     };
 
   private:
@@ -82,6 +85,7 @@ class Graphics {
         std::shared_ptr<BitmapData> bitmap;
         bool repeat = true;
         bool smooth = false;
+        bool operator==(const Fill&) const = default;
     };
     struct Line {
         bool on = false;
@@ -92,11 +96,13 @@ class Graphics {
         std::string caps = "round";
         std::string joints = "round";
         double miterLimit = 3;
+        bool operator==(const Line&) const = default;
     };
     struct Item {
         Fill fill;  // kind None: a stroke
         Line line;
         std::vector<Seg> path;
+        bool operator==(const Item&) const = default;
     };
 
     const std::vector<Item>& items() const;

@@ -47,6 +47,8 @@ class Matrix {
     bool equals(const Matrix& m) const;
     std::string toString() const;
 
+    bool operator==(const Matrix&) const = default;
+
     double a = 1;
     double b = 0;
     double c = 0;

@@ -19,6 +19,8 @@ struct RenderContext {
     /// The stage whose frame is drawn, or null (drawing into a bitmap).
     const Stage* stage = nullptr;
     bool smoothing = true;
+    /// Drawing into a kept picture, which keeps the pixels itself: costly drawings keep no raster.
+    bool intoPicture = false;
 
     /// Sets the Cairo matrix to this context's matrix.
     void applyMatrix() const {

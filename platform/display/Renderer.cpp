@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -38,6 +39,10 @@ struct Renderer::Options {
     /// A kept picture may stand, moved, turned or scaled, for an object in motion (not inside another
     /// picture, whose own picture must be exact).
     bool movedPictures = false;
+    /// The pictures that objects drawing alike may share.
+    std::vector<SharedPicture>* shared = nullptr;
+    /// Drawing into a kept picture.
+    bool intoPicture = false;
 };
 
 /// The picture of an object and its subtree in device space, as drawn through `m`
@@ -117,6 +122,42 @@ bool pictureFollows(const KeptPicture& p, const Matrix& m, const ColorTransform&
            std::min(sx, sy) >= kMaxShrink;
 }
 
+// How many shared pictures are remembered: enough for a deal to every seat.
+constexpr size_t kSharedPictures = 32;
+
+// Whether the two subtrees draw the same pixels through the same transform; the roots' own places
+// and colours are the transform's, and left out.
+bool drawsAlike(const DisplayObject& a, const DisplayObject& b, bool root) {
+    if (typeid(a) != typeid(b) || a.visible() != b.visible() || a.isMask() != b.isMask()) return false;
+    if (!a.visible() || a.isMask()) return true;
+    if (a.mask() || b.mask() || a.scrollRect() || b.scrollRect() || !a.filters().empty() ||
+        !b.filters().empty() || a.blendMode() != b.blendMode())
+        return false;
+    // Without scroll windows (refused above) an object's content stands at its place.
+    if (!root && (!(a.matrix() == b.matrix()) || a.alpha() != b.alpha() || !(a.colorTransform() == b.colorTransform()) ||
+                  a.cacheAsBitmap() != b.cacheAsBitmap()))
+        return false;
+    if (!a.drawsLike(b)) return false;
+    auto* ca = dynamic_cast<const DisplayObjectContainer*>(&a);
+    auto* cb = dynamic_cast<const DisplayObjectContainer*>(&b);
+    if (!ca || !cb) return !ca && !cb;
+    if (ca->children().size() != cb->children().size()) return false;
+    for (size_t i = 0; i < ca->children().size(); ++i)
+        if (!drawsAlike(*ca->children()[i], *cb->children()[i], false)) return false;
+    return true;
+}
+
+// Another object's hold on the same pixels, as they were made.
+std::shared_ptr<KeptPicture> copyOf(const KeptPicture& p) {
+    auto c = std::make_shared<KeptPicture>();
+    c->surface = cairo_surface_reference(p.surface);
+    c->m = p.m;
+    c->ct = p.ct;
+    c->area = p.area;
+    c->smoothing = p.smoothing;
+    return c;
+}
+
 bool containsObject(const DisplayObject& container, const DisplayObject& o) {
     auto* c = dynamic_cast<const DisplayObjectContainer*>(&container);
     return &container == &o || (c && c->contains(&o));
@@ -132,7 +173,7 @@ Renderer::~Renderer() {
 
 void Renderer::drawInside(cairo_t* cr, const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
                           const Options& opts) {
-    RenderContext ctx{cr, m, ct, opts.stage, opts.smoothing};
+    RenderContext ctx{cr, m, ct, opts.stage, opts.smoothing, opts.intoPicture};
     // An ancestor of the cover paints its own content under it.
     if (!(opts.beforeCover && *opts.beforeCover)) o.drawContent(ctx);
     if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
@@ -173,25 +214,32 @@ void Renderer::drawCached(cairo_t* cr, const DisplayObject& o, const Matrix& out
 void Renderer::drawKept(cairo_t* cr, const DisplayObject& o, const Matrix& outer, const Matrix& m,
                         const ColorTransform& ct, double alpha, const Options& opts) {
     auto& pic = o.picture_;
+    // One that draws as another shows that one's picture, exactly or, in motion, carried along.
+    if (!pic && o.sharesPicture() && opts.shared && (pic = alikePicture(o, m, ct, opts, !o.standsStill_)))
+        share(o, opts);
+    o.standsStill_ = false;
     const bool exact = pic && pictureServes(*pic, m, ct, opts.smoothing);
     if (pic && !exact && opts.movedPictures && pictureFollows(*pic, m, ct, opts.smoothing)) {
         // In motion: the picture is carried along, resampled, instead of drawing the object again
         // every frame; the frame after it stops draws it sharp.
         const Matrix r = pic->m.inverted().then(m);
         cairo_save(cr);
+        // Clipped to the whole pixels the carried picture covers and painted: its transparent margin
+        // gives the edge. Filling the turned outline instead costs Cairo many times as much.
+        const Rectangle covered = roundOut(r.transformRect(pic->area), 0);
+        cairo_identity_matrix(cr);
+        cairo_rectangle(cr, covered.x, covered.y, covered.width, covered.height);
+        cairo_clip(cr);
         cairo_matrix_t cm;
         cairo_matrix_init(&cm, r.a, r.b, r.c, r.d, r.tx, r.ty);
         cairo_set_matrix(cr, &cm);
         cairo_set_source_surface(cr, pic->surface, pic->area.x, pic->area.y);
         cairo_pattern_set_filter(cairo_get_source(cr),
                                  opts.smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_FAST);
-        cairo_rectangle(cr, pic->area.x, pic->area.y, pic->area.width, pic->area.height);
-        if (alpha < 1) {
-            cairo_clip(cr);
+        if (alpha < 1)
             cairo_paint_with_alpha(cr, alpha);
-        } else {
-            cairo_fill(cr);
-        }
+        else
+            cairo_paint(cr);
         cairo_restore(cr);
         pic->moved = true;
         pic->drawnM = m;
@@ -205,8 +253,16 @@ void Renderer::drawKept(cairo_t* cr, const DisplayObject& o, const Matrix& outer
             return;
         }
         makePicture(o, m, ct, area, opts, false);
+        if (o.sharesPicture() && opts.shared) share(o, opts);
     }
     paintPicture(cr, o, m, alpha);
+}
+
+void Renderer::share(const DisplayObject& o, const Options& opts) {
+    auto& shared = *opts.shared;
+    std::erase_if(shared, [](const SharedPicture& s) { return s.picture.expired(); });
+    if (shared.size() >= kSharedPictures) shared.erase(shared.begin());
+    shared.push_back({&o, o.picture_});
 }
 
 void Renderer::makePicture(const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
@@ -222,12 +278,30 @@ void Renderer::makePicture(const DisplayObject& o, const Matrix& m, const ColorT
     Options inner = opts;
     inner.cull = nullptr;
     inner.movedPictures = false;
+    inner.intoPicture = true;
     drawInside(pc, o, m.then(Matrix(1, 0, 0, 1, -area.x, -area.y)), ct, inner);
     cairo_destroy(pc);
     if (filtered)
         for (const auto& f : o.filters()) FilterEffects::apply(made->surface, *f);
     cairo_surface_flush(made->surface);
     o.picture_ = std::move(made);
+}
+
+std::shared_ptr<KeptPicture> Renderer::alikePicture(const DisplayObject& o, const Matrix& m,
+                                                   const ColorTransform& ct, const Options& opts, bool carried) {
+    std::shared_ptr<KeptPicture> follows;
+    for (auto it = opts.shared->rbegin(); it != opts.shared->rend(); ++it) {
+        auto p = it->picture.lock();
+        // A live picture is its object's drawing as it stands: any change since dropped it.
+        if (!p || it->source == &o) continue;
+        const bool serves = pictureServes(*p, m, ct, opts.smoothing);
+        if (!serves && (follows || !carried || !opts.movedPictures || !pictureFollows(*p, m, ct, opts.smoothing)))
+            continue;
+        if (!drawsAlike(*it->source, o, true)) continue;
+        if (serves) return copyOf(*p);
+        follows = p;
+    }
+    return follows ? copyOf(*follows) : nullptr;
 }
 
 void Renderer::paintPicture(cairo_t* cr, const DisplayObject& o, const Matrix& m, double alpha) {
@@ -442,6 +516,7 @@ Rectangle Renderer::walk(DisplayObject& o, const Matrix& parent, bool covered,
     if (o.picture_ && o.picture_->moved && sameMatrix(o.picture_->drawnM, m)) {
         // It stands still where its carried picture was last drawn: draw it sharp there.
         o.picture_.reset();
+        o.standsStill_ = true;
         if (!covered) damage.push_back(o.drawnBounds_);
     }
     o.subtreeChanged_ = dirty || inside;
@@ -566,6 +641,7 @@ Renderer::FrameStats Renderer::renderFrame(Stage& stage) {
     opts.areas = &lastDamage_;
     opts.keepPictures = true;
     opts.movedPictures = true;
+    opts.shared = &shared_;
     bool beforeCover = true;
     if ((opts.cover = coverOf(stage, box))) opts.beforeCover = &beforeCover;
     for (const auto& child : stage.children()) drawNode(cr, *child, Matrix(), ColorTransform(), opts, false);

@@ -13,6 +13,7 @@ namespace pf {
 
 class BitmapData;
 class DisplayObject;
+struct KeptPicture;
 class Stage;
 
 /// Draws the display list with Cairo. A renderer keeps a picture of one
@@ -72,6 +73,13 @@ class Renderer {
     /// Draws the object into a new kept picture of the device area, its filters applied when asked.
     static void makePicture(const DisplayObject& o, const Matrix& m, const ColorTransform& ct,
                             const Rectangle& area, const Options& opts, bool filtered);
+    /// The kept picture of another object that draws alike, as it serves the object drawn through `m`:
+    /// exactly, else (`carried`, for an object in motion) carried along; none when there is none.
+    static std::shared_ptr<KeptPicture> alikePicture(const DisplayObject& o, const Matrix& m,
+                                                     const ColorTransform& ct, const Options& opts,
+                                                     bool carried);
+    /// Offers the object's kept picture to the objects that draw alike.
+    static void share(const DisplayObject& o, const Options& opts);
     /// Paints the object's kept picture at the object's place (moved by whole pixels at most).
     static void paintPicture(cairo_t* cr, const DisplayObject& o, const Matrix& m, double alpha);
     static void drawLayered(cairo_t* cr, const DisplayObject& o, const Matrix& outer, const Matrix& m,
@@ -79,6 +87,12 @@ class Renderer {
     Rectangle walk(DisplayObject& o, const Matrix& parent, bool covered, std::vector<Rectangle>& damage);
     static std::vector<Rectangle> merge(std::vector<Rectangle> rects, const Rectangle& bounds, int maxRects);
 
+    /// The kept pictures of objects that share theirs, newest last.
+    struct SharedPicture {
+        const DisplayObject* source = nullptr;
+        std::weak_ptr<KeptPicture> picture;
+    };
+    std::vector<SharedPicture> shared_;
     cairo_surface_t* surface_ = nullptr;
     bool full_ = true;
     std::vector<Rectangle> lastDamage_;

@@ -19,6 +19,9 @@ class Shape : public DisplayObject {
         return graphics_.hitTest(local.x, local.y);
     }
     void drawContent(const RenderContext& ctx) const override { graphics_.draw(ctx); }
+    bool drawsLike(const DisplayObject& other) const override {
+        return graphics_.drawsLike(static_cast<const Shape&>(other).graphics_);
+    }
 
   private:
     Graphics graphics_;

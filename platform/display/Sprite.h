@@ -42,6 +42,9 @@ class Sprite : public DisplayObjectContainer {
         return graphics_.hitTest(local.x, local.y);
     }
     void drawContent(const RenderContext& ctx) const override { graphics_.draw(ctx); }
+    bool drawsLike(const DisplayObject& other) const override {
+        return graphics_.drawsLike(static_cast<const Sprite&>(other).graphics_);
+    }
 
   private:
     friend class InputManager;

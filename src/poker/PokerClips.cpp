@@ -595,6 +595,7 @@ MovieClipPtr PokerClips::pokerScreen(bool landscape) {
     // The standard felt becomes the poker felt, over its own backdrop; in portrait it stands upright.
     if (auto felt = mc->getChildByName("table")) {
         felt->setName("poker_table");
+        felt->setCacheAsBitmap(true);
         if (auto clip = std::dynamic_pointer_cast<MovieClip>(felt)) clip->gotoAndStop("green");
         if (landscape) {
             felt->setScaleY(0.9);

@@ -310,6 +310,7 @@ void PokerGameScreen::initScreen() {
     bar_.enableBottomBar(false);
     bar_.enableSlider(false);
     communityCards.clear();
+    keepSpareCards();
 }
 
 void PokerGameScreen::moveBy(const std::string& name, double dy) {

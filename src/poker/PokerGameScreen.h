@@ -286,6 +286,8 @@ class PokerGameScreen : public GameScreen {
                   std::vector<pf::AnimationPtr>& group, std::function<void()> started,
                   std::function<void()> ended);
     void raiseAboveCards(const std::string& seat);
+    /// Makes one spare card a frame until a deal's worth is ready.
+    void keepSpareCards();
 
     friend class PokerBetBar;
     /// Counts the turns, so that an answer about an earlier turn changes nothing.
@@ -293,6 +295,10 @@ class PokerGameScreen : public GameScreen {
     bool cardsSelectable_ = false;
     PokerBetBar bar_{*this};
     bool layoutDone_ = false;
+    /// Face-down cards made ahead, a frame apart, while the table waits: a deal takes them instead of
+    /// building all of its cards in the frame its call arrives in.
+    std::vector<CardPtr> spareCards_;
+    bool spareComing_ = false;
 };
 
 }  // namespace zt

@@ -201,8 +201,33 @@ void PokerGameScreen::updatePlayerCash(const std::string& seat, double value) {
 
 // ---------------------------------------------------------------- cards
 
+void PokerGameScreen::keepSpareCards() {
+    if (spareComing_) return;
+    spareComing_ = true;
+    pf::OwnerRef alive = owner();
+    owner().delayedFrames(1, [this, alive] {
+        if (!alive.alive()) return;
+        spareComing_ = false;
+        const size_t seats = std::max(tempDirections.size(), PokerClips::seats().size());
+        if (spareCards_.size() >= seats * (isTexas() ? 2 : 5) + 5) return;
+        auto card = std::make_shared<Card>(gameType);
+        card->setValue("o01", getCardType());
+        card->setFliped(true);
+        card->showCard(false);
+        spareCards_.push_back(card);
+        keepSpareCards();
+    });
+}
+
 CardPtr PokerGameScreen::createCard(const std::string& code) {
-    auto card = std::make_shared<Card>(gameType);
+    CardPtr card;
+    if (spareCards_.empty()) {
+        card = std::make_shared<Card>(gameType);
+    } else {
+        card = spareCards_.back();
+        spareCards_.pop_back();
+    }
+    keepSpareCards();
     card->setValue(code, getCardType());
     if (auto deck = getObj("deck")) {
         card->setScaleX(deck->scaleX());
@@ -216,6 +241,8 @@ CardPtr PokerGameScreen::createCard(const std::string& code) {
     card->setVisible(false);
     card->setMouseEnabled(false);
     card->setMouseChildren(false);
+    // Cards that look alike (the face-down ones of a deal) are rasterised once between them.
+    card->setSharesPicture(true);
     if (auto high = card->pokerHigh()) high->setVisible(false);
     card->addEventListener(
         pf::MouseEvent::CLICK, [this](pf::Event& e) { bar_.onCardPressed(e); }, owner());

@@ -531,4 +531,86 @@ TEST_F(RenderTest, AnOpaqueCoverLeavesOutWhatLiesUnderItAndStillDrawsWhatIsOnIt)
     EXPECT_EQ(at(120, 10), 0xFF00AA00u);
 }
 
+// Objects that draw alike (the face-down cards of a deal) and say they may share are rasterised once
+// between them, in place or carried along while they move; each still shows exactly what it holds
+// once it stands still, and one that changes, or draws otherwise, or does not share, has its own.
+TEST_F(RenderTest, ObjectsThatDrawAlikeShareOnePicture) {
+    host.resize(300, 100);
+    const auto card = [&](uint32_t colour, bool shares) {
+        auto c = std::make_shared<CountingSprite>();
+        c->setCacheAsBitmap(true);
+        c->setSharesPicture(shares);
+        c->graphics().beginFill(colour);
+        c->graphics().drawRoundRect(0, 0, 30, 40, 8);
+        c->graphics().endFill();
+        auto pip = rect(8, 12, 14, 14, 0xFFFFFF, 0.7);
+        c->addChild(pip);
+        c->setRotation(-12);
+        stage().addChild(c);
+        return c;
+    };
+    std::vector<std::shared_ptr<CountingSprite>> deal;
+    for (int i = 0; i < 5; ++i) {
+        deal.push_back(card(0x2266AA, true));
+        deal.back()->setX(20 + i * 45);
+        deal.back()->setY(30);
+    }
+    auto loner = card(0x2266AA, false);
+    loner->setX(250);
+    loner->setY(30);
+    auto red = card(0xAA2222, true);
+    red->setX(250);
+    red->setY(80);
+    host.renderFrame();
+    int alike = 0;
+    for (const auto& c : deal) alike += c->draws;
+    EXPECT_EQ(alike, 1);
+    EXPECT_EQ(loner->draws, 1);
+    EXPECT_EQ(red->draws, 1);
+    expectFrameMatchesSnapshot();
+
+    // In flight at fractions of a pixel: the shared picture is carried; landed, each is drawn sharp.
+    for (auto& c : deal) c->draws = 0;
+    for (size_t i = 0; i < deal.size(); ++i) deal[i]->setX(deal[i]->x() + 0.3 * static_cast<double>(i + 1));
+    host.renderFrame();
+    for (const auto& c : deal) EXPECT_EQ(c->draws, 0);
+    host.renderFrame();
+    expectFrameCloseToSnapshot(0);
+
+    // One changes: it is drawn again, and the others keep showing what they hold.
+    auto& changed = deal[2];
+    changed->graphics().beginFill(0x22AA22);
+    changed->graphics().drawCircle(15, 30, 6);
+    changed->graphics().endFill();
+    host.renderFrame();
+    expectFrameMatchesSnapshot();
+    const Point spot = changed->localToGlobal(Point(15, 30));
+    EXPECT_LE(diff(at(static_cast<int>(spot.x), static_cast<int>(spot.y)), 0xFF22AA22), 3);
+    const Point same = deal[1]->localToGlobal(Point(15, 30));
+    EXPECT_LE(diff(at(static_cast<int>(same.x), static_cast<int>(same.y)), 0xFF2266AA), 3);
+}
+
+// A costly drawing (a large gradient) inside a kept picture is drawn straight into the picture, which
+// keeps its pixels: the frame shows what a full drawing does, moved by whole pixels or not.
+TEST_F(RenderTest, AGradientInAKeptPictureShowsAsAFullDrawingDoes) {
+    auto felt = std::make_shared<Sprite>();
+    felt->setCacheAsBitmap(true);
+    Matrix box;
+    box.createGradientBox(180, 90, 0, 10, 5);
+    felt->graphics().beginGradientFill("radial", {0x33AA55, 0x226633, 0x114422}, {1, 1, 1}, {0, 150, 255}, box);
+    felt->graphics().drawRoundRect(10, 5, 180, 90, 40);
+    felt->graphics().endFill();
+    stage().addChild(felt);
+    auto dot = rect(20, 20, 10, 10, 0xFF0000);
+    stage().addChild(dot);
+    expectFrameMatchesSnapshot();
+    for (const double x : {30.0, 60.0, 61.5}) {
+        dot->setX(x);
+        expectFrameMatchesSnapshot();
+    }
+    felt->setX(3);
+    host.renderFrame();
+    expectFrameMatchesSnapshot();
+}
+
 }  // namespace
