@@ -188,12 +188,28 @@ void Entry::removeSplash() {
     if (Entry* root = getInstance()) root->removeSplashScreen();
 }
 
+std::shared_ptr<void> Entry::holdSplash() {
+    ++splashHolds_;
+    std::weak_ptr<Screen> weak = self();
+    return std::shared_ptr<void>(nullptr, [weak](void*) {
+        auto me = std::dynamic_pointer_cast<Entry>(weak.lock());
+        if (!me || --me->splashHolds_ > 0 || !me->splashDueWhileHeld_) return;
+        me->splashDueWhileHeld_ = false;
+        // Let go while the holder is being taken down, perhaps: the splash goes on a turn of its own.
+        me->lifeOwner_.delayedCall(0, [me = me.get()] { me->removeSplashScreen(); });
+    });
+}
+
 void Entry::removeSplashScreen() {
     if (connection_->waitingFirebaseToCreateGameChoice) {
         connection_->waitingFirebaseToCreateGameChoice = false;
         buildGameChoiceScreen();
     }
     if (!splashOnScreen || !splashScreen) return;
+    if (splashHolds_ > 0) {
+        splashDueWhileHeld_ = true;
+        return;
+    }
     if (auto bar = splashScreen->getChild<pf::MovieClip>("progressBar")) {
         if (auto text = bar->getChild<pf::MovieClip>("progressText")) {
             text->gotoAndStop("till10000");
