@@ -45,6 +45,8 @@ namespace {
 
 constexpr double TILE_H = 165;
 constexpr double ROW_STEP = 195;
+/// A turn of tiles behind the splash, about a frame apart.
+constexpr double TILE_TURN_S = 1.0 / 60;
 
 Logger& gameChoiceDrawingLog() {
     static Logger& l = Logger::getLogger("GameChoiceScreen");
@@ -150,8 +152,24 @@ void GameChoiceScreen::loadGames() {
     }
     drawNewsStrip(y);
     drawCard(y);
-    drawGames(y);
+    // Behind the splash the start-up goes on meanwhile; a drawing the user waits for is made at once.
+    Entry* root = Entry::getInstance();
+    const bool inTurns = Entry::splashOnScreen && root;
+    drawGames(y, inTurns);
+    if (inTurns) {
+        if (!splashHold_) splashHold_ = root->holdSplash();
+        return;
+    }
+    splashHold_.reset();
+    finishGames();
+}
+
+void GameChoiceScreen::finishGames() {
+    // The news strip stays above the tiles.
+    if (auto strip = dragObj_->_container->getChildByName(NewsLoader::BANNER_NAME))
+        dragObj_->_container->addChild(strip);
     if (auto* news = NewsLoader::get()) news->showFullOverlay();
+    const bool felt = dominoNewGameChoiceOn();
     setGameCategoryBG();
     translateTexts(logoContainer_.get());
     if (continuePlayingCard) {
@@ -210,9 +228,8 @@ void GameChoiceScreen::drawNewsStrip(double& y) {
 void GameChoiceScreen::drawCard(double& y) {
     const bool land = isLandscape();
     const auto last = continueGames();
-    continuePlayingCard = pf::ClipLibrary::createAs<pf::MovieClip>("ContinuePlayingCard");
+    continuePlayingCard = LobbyClips::continuePlayingCard(last.empty() ? (land ? 10 : 9) : (land ? 8 : 7));
     continuePlayingCard->setName("continuePlayingCard");
-    continuePlayingCard->gotoAndStop(last.empty() ? (land ? 10 : 9) : (land ? 8 : 7));
     continuePlayingCard->setX(land ? 32 : 16);
     // The card's panel keeps clear of the top bar.
     continuePlayingCard->setY(last.empty() ? y + 15 : y + 14);
@@ -303,8 +320,7 @@ void GameChoiceScreen::wireTile(const pf::MovieClipPtr& tile, const std::string&
 pf::MovieClipPtr GameChoiceScreen::makeTile(const std::string& game, double w) {
     const bool land = isLandscape();
     const bool domino = dominoGameBackgroundOn();
-    auto tile = pf::ClipLibrary::createAs<pf::MovieClip>("GameContainer");
-    tile->gotoAndStop(domino ? (land ? 12 : 11) : (land ? 5 : 1));
+    auto tile = LobbyClips::gameContainer(domino ? (land ? 12 : 11) : (land ? 5 : 1));
     tile->setName(game);
     // On their own backgrounds the landscape logos stand lower, clear of the name bar.
     if (domino && land)
@@ -352,8 +368,7 @@ pf::MovieClipPtr GameChoiceScreen::makeAdTile(const std::string& game, int kind,
     // Poker stands two rows high in one column; bingo spans two columns of one row.
     const bool tall = kind == 1;
     const double tileW = tall ? w : w + step;
-    auto tile = pf::ClipLibrary::createAs<pf::MovieClip>(tall ? "GameContainerAd" : "GameContainerAdHoriz");
-    tile->gotoAndStop(land ? "land" : "port");
+    auto tile = LobbyClips::gameContainerAd(!tall, land ? "land" : "port");
     tile->setName(game);
     // "gameAdTextBINGO", "gameAdTextPOKER", "gameAdTextPOKERTEXAS".
     const std::string bannerKey = "gameAdText" + LobbyText::upper(game);
@@ -389,14 +404,11 @@ void GameChoiceScreen::openGameSearch() {
     addScreen(std::make_shared<GameSearchScreen>());
 }
 
-void GameChoiceScreen::drawGames(double startY) {
+void GameChoiceScreen::drawGames(double startY, bool inTurns) {
     const bool land = isLandscape();
     std::vector<std::string> slots = listToDraw();
     const GridLayout grid = gridLayout(slots.size());
-    const int perLine = grid.perLine;
-    const double firstX = grid.firstX, step = grid.step, w = grid.tileW;
     if (grid.startY) startY = *grid.startY;
-    const bool felt = dominoNewGameChoiceOn();
     // Advert tiles: bingo spans two columns, a poker advert stands two rows high.
     for (size_t j = 0; j < slots.size(); ++j) {
         const int ad = slots[j].empty() ? 0 : isAdGame(slots[j]);
@@ -416,35 +428,85 @@ void GameChoiceScreen::drawGames(double startY) {
         }
     }
     const bool column = static_cast<int>(slots.size()) < grid.threshold;
-    const double screenW = land ? 1137 : 640;
+    plannedGrid_ = grid;
+    plannedStartY_ = startY;
+    plannedColumn_ = column;
+    tilesInTurns_ = inTurns;
+    tilesOwner_.cancelAll();
+    pendingTiles_.clear();
+    const double screenH = land ? 640 : std::max(1137, getMaxH());
     for (size_t n = 0; n < slots.size(); ++n) {
-        const std::string& g = slots[n];
-        if (g.empty()) continue;
-        const int ad = isAdGame(g);
-        auto tile = ad ? makeAdTile(g, ad, w, step) : felt ? makeFaceliftTile(g) : makeTile(g, w);
-        if (column && felt) {
-            // The game cards keep their size in the column.
-            const double tw = tileWidth(tile, w),
-                         th = lobbyPart(tile, "bg") ? lobbyPart(tile, "bg")->height() : TILE_H;
-            tile->setX(screenW / 2 - tw / 2 + 12 + 2);
-            tile->setY(startY + 27 + static_cast<double>(n) * (th + 10));
-        } else if (column) {
-            // Enlarged tiles; the landscape column keeps within the screen's height.
-            tile->setScaleX((land ? 1.2 : 1.83) * grid.scale);
-            tile->setScaleY(tile->scaleX());
-            const double tw = tileWidth(tile, w) * tile->scaleX();
-            tile->setX(screenW / 2 - tw / 2);
-            tile->setY(startY + 27 + static_cast<double>(n) * (TILE_H * tile->scaleY() + 10));
-        } else {
-            if (grid.scale != 1) tile->setScale(grid.scale);
-            tile->setX(firstX + static_cast<double>(n % perLine) * step);
-            tile->setY(startY + static_cast<double>(n / perLine) * ROW_STEP);
-        }
-        dragObj_->_container->addChild(tile);
+        if (slots[n].empty()) continue;
+        const double top = column ? startY + static_cast<double>(n) * (TILE_H + 10)
+                                  : startY + static_cast<double>(n / static_cast<size_t>(grid.perLine)) * ROW_STEP;
+        pendingTiles_.push_back({slots[n], n, top < screenH});
     }
-    // The news strip stays above the tiles.
-    if (auto strip = dragObj_->_container->getChildByName(NewsLoader::BANNER_NAME))
-        dragObj_->_container->addChild(strip);
+    if (inTurns) {
+        tilesOwner_.delayedCall(TILE_TURN_S, [this] { makeTilesInTurns(); });
+        return;
+    }
+    for (const auto& pending : pendingTiles_) makeTileAt(pending);
+    pendingTiles_.clear();
+}
+
+void GameChoiceScreen::makeTilesInTurns() {
+    // A tile on the first screen costs its drawing in the next frame as well.
+    constexpr int TURN_COST = 6, ON_SCREEN_COST = 3, BELOW_COST = 1;
+    int spent = 0;
+    size_t made = 0;
+    while (made < pendingTiles_.size()) {
+        const int cost = pendingTiles_[made].onScreen ? ON_SCREEN_COST : BELOW_COST;
+        if (spent > 0 && spent + cost > TURN_COST) break;
+        // With the press feedback the background's set-up gives the tiles it finds.
+        if (auto tile = makeTileAt(pendingTiles_[made])) addButtonFeedback(tile.get());
+        spent += cost;
+        ++made;
+    }
+    pendingTiles_.erase(pendingTiles_.begin(), pendingTiles_.begin() + static_cast<long>(made));
+    if (!pendingTiles_.empty()) {
+        tilesOwner_.delayedCall(TILE_TURN_S, [this] { makeTilesInTurns(); });
+        return;
+    }
+    finishGames();
+    refreshAccessibility();
+    // The splash goes once the last tiles have had their frame behind it.
+    tilesOwner_.delayedCall(TILE_TURN_S, [this] { splashHold_.reset(); });
+}
+
+pf::MovieClipPtr GameChoiceScreen::makeTileAt(const PendingTile& pending) {
+    if (!plannedGrid_ || !dragObj_) return nullptr;
+    const bool land = isLandscape();
+    const GridLayout& grid = *plannedGrid_;
+    const int perLine = grid.perLine;
+    const double firstX = grid.firstX, step = grid.step, w = grid.tileW;
+    const double startY = plannedStartY_;
+    const bool column = plannedColumn_;
+    const bool felt = dominoNewGameChoiceOn();
+    const double screenW = land ? 1137 : 640;
+    const size_t n = pending.slot;
+    const std::string& g = pending.game;
+    const int ad = isAdGame(g);
+    auto tile = ad ? makeAdTile(g, ad, w, step) : felt ? makeFaceliftTile(g) : makeTile(g, w);
+    if (column && felt) {
+        // The game cards keep their size in the column.
+        const double tw = tileWidth(tile, w),
+                     th = lobbyPart(tile, "bg") ? lobbyPart(tile, "bg")->height() : TILE_H;
+        tile->setX(screenW / 2 - tw / 2 + 12 + 2);
+        tile->setY(startY + 27 + static_cast<double>(n) * (th + 10));
+    } else if (column) {
+        // Enlarged tiles; the landscape column keeps within the screen's height.
+        tile->setScaleX((land ? 1.2 : 1.83) * grid.scale);
+        tile->setScaleY(tile->scaleX());
+        const double tw = tileWidth(tile, w) * tile->scaleX();
+        tile->setX(screenW / 2 - tw / 2);
+        tile->setY(startY + 27 + static_cast<double>(n) * (TILE_H * tile->scaleY() + 10));
+    } else {
+        if (grid.scale != 1) tile->setScale(grid.scale);
+        tile->setX(firstX + static_cast<double>(n % perLine) * step);
+        tile->setY(startY + static_cast<double>(n / perLine) * ROW_STEP);
+    }
+    dragObj_->_container->addChild(tile);
+    return tile;
 }
 
 void GameChoiceScreen::setGameCategoryBG() {

@@ -147,7 +147,19 @@ class GameChoiceScreen : public Screen {
     static bool filterFlagOn();
     void build();
     void loadGames();
-    void drawGames(double startY);
+    /// Plans the grid and makes its tiles: all at once, or, in turns, over the next turns of the loop.
+    void drawGames(double startY, bool inTurns);
+    /// A tile to make: its game, its slot in the grid and whether it stands within the first screen.
+    struct PendingTile {
+        std::string game;
+        size_t slot;
+        bool onScreen;
+    };
+    pf::MovieClipPtr makeTileAt(const PendingTile& pending);
+    /// Makes the next few pending tiles, and the rest on later turns; then finishes the drawing.
+    void makeTilesInTurns();
+    /// What follows the tiles: their flags, texts and counts, the news strip over them, the tutorial.
+    void finishGames();
     void drawCard(double& y);
     /// The news strip at y, when the feed has an item; y moved below it.
     void drawNewsStrip(double& y);
@@ -174,6 +186,16 @@ class GameChoiceScreen : public Screen {
     void refreshAccessibility();
 
     pf::Owner layoutOwner_;
+    /// The next turns' tiles: behind the splash the tiles are made a few a turn, each drawn in a frame of
+    /// its own, so that no turn of the start-up holds the loop for long; the splash waits for them.
+    pf::Owner tilesOwner_;
+    std::vector<PendingTile> pendingTiles_;
+    /// Where the planned tiles go.
+    std::optional<GridLayout> plannedGrid_;
+    double plannedStartY_ = 0;
+    bool plannedColumn_ = false;
+    bool tilesInTurns_ = false;
+    std::shared_ptr<void> splashHold_;
     pf::Owner dragOwner_;
     pf::Owner tutorialOwner_;
     bool tutorialLandscape_ = false;

@@ -150,17 +150,17 @@ void adTileParts(MovieClip& mc, double w, double h, bool tall, int frame) {
 
 }  // namespace
 
-MovieClipPtr LobbyClips::gameContainerAd(bool wide) {
+MovieClipPtr LobbyClips::gameContainerAd(bool wide, const std::string& frame) {
     // One row's height and step of the grid: a tall tile covers two rows, a wide one two columns.
     auto mc = K::labelled({"land", "port"});
     if (wide) {
-        adTileParts(*mc, 353 + 363, CLIPS_TILE_H, false, 1);
-        adTileParts(*mc, 300 + 310, CLIPS_TILE_H, false, 2);
+        partsWhenShown(*mc, 1, 1, [](MovieClip& c) { adTileParts(c, 353 + 363, CLIPS_TILE_H, false, 1); });
+        partsWhenShown(*mc, 2, 2, [](MovieClip& c) { adTileParts(c, 300 + 310, CLIPS_TILE_H, false, 2); });
     } else {
-        adTileParts(*mc, 353, CLIPS_TILE_H + 195, true, 1);
-        adTileParts(*mc, 300, CLIPS_TILE_H + 195, true, 2);
+        partsWhenShown(*mc, 1, 1, [](MovieClip& c) { adTileParts(c, 353, CLIPS_TILE_H + 195, true, 1); });
+        partsWhenShown(*mc, 2, 2, [](MovieClip& c) { adTileParts(c, 300, CLIPS_TILE_H + 195, true, 2); });
     }
-    mc->gotoAndStop(1);
+    mc->gotoAndStop(frame);
     return mc;
 }
 
@@ -180,25 +180,37 @@ MovieClipPtr LobbyClips::gameChoiceScreenHoriz() {
     mc->setTotalFrames(8);
     mc->addLabel("domino_portrait", 7);
     mc->addLabel("domino_landscape", 8);
-    for (int frame : {1, 2, 7, 8}) {
+    for (int f : {1, 2, 7, 8}) partsWhenShown(*mc, f, f, [frame = f](MovieClip& clip) {
         const bool land = frame % 2 == 0;
         const double w = land ? K::LAND_W : K::LAND_H, h = land ? K::LAND_H : K::LAND_W;
         DisplayObjectPtr bg =
             frame >= 7 ? DisplayObjectPtr(dominoFelt(w, land ? h : 1386)) : K::rect(w, h, PAGE);
         bg->setName("bg");
-        mc->placeChild(bg, frame, frame);
-    }
+        clip.placeChild(bg, frame, frame);
+    });
     mc->gotoAndStop(1);
     return mc;
 }
 
-MovieClipPtr LobbyClips::gameContainer() {
+void LobbyClips::partsWhenShown(MovieClip& mc, int from, int to, std::function<void(MovieClip&)> make) {
+    MovieClip* clip = &mc;  // the scripts live in the clip, so it outlives them
+    auto made = std::make_shared<bool>(false);
+    auto script = [clip, from, to, made, make = std::move(make)] {
+        if (*made) return;
+        *made = true;
+        for (int f = from; f <= to; ++f) clip->addFrameScript(f, {});
+        make(*clip);
+    };
+    for (int f = from; f <= to; ++f) mc.addFrameScript(f, script);
+}
+
+MovieClipPtr LobbyClips::gameContainer(int frame) {
     auto mc = std::make_shared<MovieClip>();
     mc->setTotalFrames(12);
-    tileParts(*mc, 300, 1, 4);
-    tileParts(*mc, 353, 5, 10);
-    tileParts(*mc, 353, 11, 12);
-    mc->gotoAndStop(1);
+    partsWhenShown(*mc, 1, 4, [](MovieClip& c) { tileParts(c, 300, 1, 4); });
+    partsWhenShown(*mc, 5, 10, [](MovieClip& c) { tileParts(c, 353, 5, 10); });
+    partsWhenShown(*mc, 11, 12, [](MovieClip& c) { tileParts(c, 353, 11, 12); });
+    mc->gotoAndStop(frame);
     return mc;
 }
 
@@ -215,14 +227,15 @@ MovieClipPtr LobbyClips::cardTile(const std::string& name) {
     return mc;
 }
 
-MovieClipPtr LobbyClips::continuePlayingCard() {
-    auto mc = std::make_shared<MovieClip>();
-    mc->setTotalFrames(10);
-    mc->addLabel("portrait_games", 7);
-    mc->addLabel("landscape_games", 8);
-    mc->addLabel("portrait_empty", 9);
-    mc->addLabel("landscape_empty", 10);
-    for (int frame = 7; frame <= 10; ++frame) {
+MovieClipPtr LobbyClips::continuePlayingCard(int startFrame) {
+    auto card = std::make_shared<MovieClip>();
+    card->setTotalFrames(10);
+    card->addLabel("portrait_games", 7);
+    card->addLabel("landscape_games", 8);
+    card->addLabel("portrait_empty", 9);
+    card->addLabel("landscape_empty", 10);
+    for (int f = 7; f <= 10; ++f) partsWhenShown(*card, f, f, [frame = f](MovieClip& clip) {
+        MovieClip* mc = &clip;
         const bool land = frame % 2 == 0;
         const bool games = frame <= 8;
         const double w = land ? 1073 : 608;
@@ -280,9 +293,9 @@ MovieClipPtr LobbyClips::continuePlayingCard() {
         search->setX(3 * 162);
         filter->addChild(search);
         K::place(*mc, filter, 0, 48 + tilesH - (games ? 0 : 0), frame, frame);
-    }
-    mc->gotoAndStop(7);
-    return mc;
+    });
+    card->gotoAndStop(startFrame);
+    return card;
 }
 
 void LobbyClips::registerAll() {

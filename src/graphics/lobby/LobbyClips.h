@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/display/MovieClip.h"
@@ -21,10 +22,13 @@ class LobbyClips {
 
     // --- game choice (LobbyClips.cpp)
     static pf::MovieClipPtr gameChoiceScreenHoriz();
-    static pf::MovieClipPtr gameContainer();
+    /// A game tile standing on `frame`: each layout's parts (portrait 1-4, landscape 5-10, the domino
+    /// edition's 11-12) are made when the tile first stands on one of its frames.
+    static pf::MovieClipPtr gameContainer(int frame = 1);
     /// The advert tiles, labels "land" and "port": "GameContainerAd" two rows high (poker),
-    /// "GameContainerAdHoriz" two columns wide (bingo).
-    static pf::MovieClipPtr gameContainerAd(bool wide);
+    /// "GameContainerAdHoriz" two columns wide (bingo); each made on `frame`, the other's parts when
+    /// it is first shown.
+    static pf::MovieClipPtr gameContainerAd(bool wide, const std::string& frame = "land");
     /// The domino edition's game card: `bg`, `logo` (a frame per game and locale), `playButton` with
     /// `buttonText`, `onlineInfo` with `online` and `onlinePerson`.
     static pf::MovieClipPtr gameContainerFacelift(bool landscape);
@@ -34,7 +38,11 @@ class LobbyClips {
     static void addDominoPatterns(pf::MovieClip& grid, double w, double h);
     /// A person sign for the online counts.
     static std::shared_ptr<pf::Shape> personIcon(uint32_t color);
-    static pf::MovieClipPtr continuePlayingCard();
+    /// The card on `frame` (7 to 10); the other frames' parts are made when first shown.
+    static pf::MovieClipPtr continuePlayingCard(int frame = 7);
+    /// Makes the parts of frames from..to when the clip first stands on one of them: a clip that
+    /// carries several layouts and shows one costs one layout to make.
+    static void partsWhenShown(pf::MovieClip& mc, int from, int to, std::function<void(pf::MovieClip&)> make);
     /// A tile of the card: labels "continue_portrait" and "continue_landscape".
     static pf::MovieClipPtr cardTile(const std::string& name);
 

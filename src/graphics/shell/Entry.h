@@ -100,6 +100,9 @@ class Entry : public Screen, public ShellConnection::Shell {
     void stopSplashScreen();
     /// The splash goes, when there is one and a root exists.
     static void removeSplash();
+    /// Keeps the splash up while the screen behind it is still being put together over the next
+    /// turns of the loop: a removal asked for meanwhile waits until every hold is let go.
+    std::shared_ptr<void> holdSplash();
     static bool splashOnScreen;
     pf::MovieClipPtr splashScreen;
     bool idleSplash = false;
@@ -258,6 +261,8 @@ class Entry : public Screen, public ShellConnection::Shell {
     pf::MovieClipPtr splashFrameSource_;
     pf::ListenerId splashFrameListener_ = 0;
     std::vector<pf::TaskHandle> idleCalls_;
+    int splashHolds_ = 0;
+    bool splashDueWhileHeld_ = false;
     pf::Owner splashOwner_;
     pf::Owner lifeOwner_;
     pf::ListenerId signInListener_ = 0;

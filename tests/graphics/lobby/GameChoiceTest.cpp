@@ -1,9 +1,12 @@
 // The game choice's own parts: advert tiles, the filter bar's search button and the back key.
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "RoomsFixture.h"
+#include "game/DIVUUser.h"
 #include "game/GameType.h"
 #include "graphics/lobby/GameSearchScreen.h"
 #include "graphics/lobby/SearchScreen.h"
@@ -275,6 +278,59 @@ TEST_F(GameChoiceTest, AFilterAtTheChooseAGameStepOpensItAgainWithTheBubbleAtIts
     tap(tutorialPart("selectGameDialog"));
     EXPECT_FALSE(lobby()->tutorial);
     EXPECT_EQ(events("tutorial_app_skip"), 1u);
+}
+
+TEST_F(GameChoiceTest, BehindTheSplashTheTilesComeAFewATurnAndTheSplashGoesWithTheLastInPlace) {
+    storeAccount("ana", "segredo");
+    acceptLogin("ana", "segredo");
+    start();
+    // The tiles the panel holds now, by game.
+    auto tiles = [&] {
+        std::vector<pf::DisplayObjectPtr> out;
+        auto* l = lobby();
+        if (!l || !l->panelContent()) return out;
+        for (const auto& g : l->gameTypes)
+            if (auto t = l->panelContent()->getChildByName(g)) out.push_back(t);
+        return out;
+    };
+    size_t most = 0, fewestBehindSplash = SIZE_MAX, mostAtOnce = 0, before = 0;
+    bool shownEarly = false;
+    for (int64_t t = 0; t < 40000 && !(zt::DIVUUser::isLogged() && lobbyShown()); t += 16) {
+        advance(16);
+        ml.loop.pumpIo(1);
+        const size_t now = tiles().size();
+        if (lobby() && zt::Entry::splashOnScreen) fewestBehindSplash = std::min(fewestBehindSplash, now);
+        if (lobby() && !zt::Entry::splashOnScreen && now < lobby()->gameTypes.size()) shownEarly = true;
+        if (now > before) mostAtOnce = std::max(mostAtOnce, now - before);
+        before = now;
+        most = std::max(most, now);
+    }
+    ASSERT_TRUE(zt::DIVUUser::isLogged() && lobbyShown());
+    // The game choice stood behind the splash without its tiles, then got them a few a turn; the user
+    // never saw it with tiles missing.
+    EXPECT_EQ(fewestBehindSplash, 0u);
+    EXPECT_GT(most, 6u);
+    EXPECT_LE(mostAtOnce, 6u);
+    EXPECT_FALSE(shownEarly);
+    // The same tiles, parts and places as a drawing made all at once.
+    auto describe = [&] {
+        std::vector<std::string> out;
+        for (const auto& t : tiles()) {
+            auto* c = dynamic_cast<pf::DisplayObjectContainer*>(t.get());
+            std::string line = t->name() + " " + std::to_string(t->x()) + "," + std::to_string(t->y()) + " x" +
+                               std::to_string(t->scaleX());
+            for (int i = 0; c && i < c->numChildren(); ++i) {
+                auto part = c->getChildAt(i);
+                line += " " + part->name() + (part->visible() ? "" : "(hidden)");
+            }
+            out.push_back(line);
+        }
+        return out;
+    };
+    const auto inTurns = describe();
+    EXPECT_EQ(inTurns.size(), lobby()->gameTypes.size());
+    lobby()->reinit();
+    EXPECT_EQ(describe(), inTurns);
 }
 
 }  // namespace

@@ -329,6 +329,8 @@ TEST_F(LooksBoxTest, TappingTheChosenFeltAgainGoesBackToTheGreenAndForgetsTheCho
 }
 
 TEST_F(LooksBoxTest, AFeltNotOwnedOpensItsPreviewAndTodaysOneIsBoughtChosenAndMarked) {
+    // The balance the server holds, so that no answer to an earlier balance request lowers it later.
+    server.answer("MobileLoginHandler.getUserCoins", Value(100000));
     signInOwning({});
     UserCredit::userCoinsCache = 100000;
     const std::string onSale = dayWithFeltOnSale("TRUCO");
@@ -380,6 +382,8 @@ TEST_F(LooksBoxTest, AFeltNotOwnedOpensItsPreviewAndTodaysOneIsBoughtChosenAndMa
 }
 
 TEST_F(LooksBoxTest, APurchaseAppliesWhatWasBoughtThoughAnotherFeltIsPreviewedMeanwhile) {
+    // The balance the server holds, so that no answer to an earlier balance request lowers it later.
+    server.answer("MobileLoginHandler.getUserCoins", Value(100000));
     signInOwning({});
     UserCredit::userCoinsCache = 100000;
     const std::string onSale = dayWithFeltOnSale("TRUCO", "classico-blue");
