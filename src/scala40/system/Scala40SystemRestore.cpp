@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <exception>
+#include <set>
 
 #include "platform/value/Convert.h"
 #include "platform/value/Map.h"
@@ -122,6 +123,30 @@ const pf::RecordType& Scala40System::type() {
 
 // ---------------------------------------------------------------------- refresh
 
+std::string Scala40System::restoredDamage() const {
+    const int seats = static_cast<int>(positions.size());
+    std::set<std::string> seated(positions.begin(), positions.end());
+    if (static_cast<int>(seated.size()) != seats) return "a seat twice";
+    if (!seated.count(myPlayer)) return "the user's seat is not at the table";
+    if (currentPlayerIndex < 0 || currentPlayerIndex >= seats) return "a turn index out of range";
+    if (positions[currentPlayerIndex] != currentPlayer) return "the turn seat is not the turn index's";
+    if (firstPlayer < -1 || firstPlayer >= seats) return "a first player out of range";
+    if (gameFirstPlayerIndex < -1 || gameFirstPlayerIndex >= seats) return "a game's first player out of range";
+    // Every card lies in one place only: a hand, a pile or a meld on the board.
+    std::set<std::string> cards;
+    const auto place = [&cards](const std::vector<std::string>& ids) {
+        for (const auto& id : ids)
+            if (!cards.insert(id).second) return false;
+        return true;
+    };
+    if (!place(deck->getCardsId()) || !place(discard->getCardsId())) return "a card in two places";
+    for (const auto& seat : positions)
+        if (!place(hand(seat)->getCardsId())) return "a card in two places";
+    for (const auto& meld : submittedMelds)
+        if (!place(meld)) return "a card in two places";
+    return {};
+}
+
 bool Scala40System::refresh() {
     if (!replaySystem) replaySystem = std::make_shared<Scala40ReplaySystem>();
     if (!deck || !discard || !submittedMeldsContainer || positions.empty() ||
@@ -130,6 +155,10 @@ bool Scala40System::refresh() {
         scala40RestoreLog().warn("A restored match without its cards is replaced by a new one");
         onBeginConfirmation();
         return true;
+    }
+    if (const std::string damage = restoredDamage(); !damage.empty()) {
+        scala40RestoreLog().warn("refresh refused: the saved match is damaged ({})", damage);
+        return false;
     }
     tutorialEnded(gameType, facts_);
     for (const auto& seat : allSeats()) {
