@@ -61,6 +61,9 @@ class SelfPlayGame {
     /// A restored engine that cannot be played on: set aside when its save was damaged, a broken
     /// rule otherwise.
     void refuseRestore(const std::string& what);
+    /// Whether the save read last was damaged: the table then asks the engine to redraw whatever it
+    /// holds, where a sound save made before the game began has nothing to redraw.
+    bool readDamaged() const { return damaged_; }
     /// Notes the time of a decision timed elsewhere (a bot whose search answers through a callback).
     void noteDecision(double micros) { decisions_.push_back(micros); }
 

@@ -4,6 +4,7 @@
 #include <exception>
 #include <iterator>
 #include <random>
+#include <cstdio>
 #include <set>
 
 #include "platform/value/List.h"
@@ -51,16 +52,20 @@ void collectFields(const pf::Value& v, std::set<const void*>& seen, std::vector<
     }
 }
 
-/// A number out of every range a save holds: negative, one past a seat, far too big.
+/// A number out of every range a save holds (a seat, an index, a count or a score): negative or far
+/// too big. A number a game could hold (a score of 13) would be a game the engine cannot tell from
+/// a sound one.
 pf::Value outOfRange(std::mt19937& rng) {
-    static const int wild[] = {-1, -2, -7, 4, 5, 13, 99, 1 << 30, -(1 << 30)};
+    static const int wild[] = {-1, -3, -7, 1 << 20, 1 << 30, -(1 << 30)};
     return pf::Value(wild[rng() % std::size(wild)]);
 }
 
 /// A value of another kind than `v`.
 pf::Value wrongType(const pf::Value& v, std::mt19937& rng) {
     if (v.isText()) return rng() % 2 ? pf::Value(-3) : pf::Value::list({pf::Value(1)});
-    if (v.isNumeric() || v.isBool()) return rng() % 2 ? pf::Value("NOWHERE") : pf::Value::newMap();
+    // A number read from another kind becomes a zero, which a game may hold: out of range instead.
+    if (v.isNumeric()) return outOfRange(rng);
+    if (v.isBool()) return rng() % 2 ? pf::Value("NOWHERE") : pf::Value::newMap();
     return rng() % 2 ? pf::Value(7) : pf::Value("NOWHERE");
 }
 
@@ -117,7 +122,17 @@ DamagedSave damageField(const std::string& bytes, std::mt19937& rng) {
             std::vector<SavedField> fields;
             collectFields(root, seen, fields, 0);
             if (fields.empty()) break;
-            const SavedField& f = fields[rng() % fields.size()];
+            // Each kind of record as likely as another, so that a hundred cards do not hide the
+            // game's own turn and seats.
+            std::vector<std::string> types;
+            for (const auto& c : fields) types.push_back(c.record->recordType().writeName());
+            std::sort(types.begin(), types.end());
+            types.erase(std::unique(types.begin(), types.end()), types.end());
+            const std::string& type = types[rng() % types.size()];
+            std::vector<const SavedField*> ofType;
+            for (const auto& c : fields)
+                if (c.record->recordType().writeName() == type) ofType.push_back(&c);
+            const SavedField& f = *ofType[rng() % ofType.size()];
             const auto [value, how] = damaged(f.field->get(*f.record), rng);
             f.field->set(*f.record, value);
             return {how + " in " + f.record->recordType().writeName() + "." + f.field->name,
@@ -248,6 +263,7 @@ void playDamagedVariants(const SelfPlayEntry& entry, const SelfPlayRequest& requ
         auto damage = [&](const std::string& bytes) {
             DamagedSave d = damageSave(bytes, request.seed, v, other);
             what = d.what;
+            std::fprintf(stderr, "DAMAGE %s\n", what.c_str());
             return d.bytes;
         };
         DamagedRestore r = playDamaged(*game, options, at, damage);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "truco/offline/TrucoBot.h"
 #include "truco/offline/TrucoGame.h"
 #include "truco/offline/TrucoInternal.h"
@@ -16,6 +18,13 @@ bool isWhole(const TrucoGame& g) {
         return false;
     for (size_t i = 0; i < g.slots.size(); ++i)
         if (!g.slots[i] || g.slots[i]->idx != static_cast<int>(i)) return false;
+    // A card that did not read back leaves a hole in its list.
+    const auto holed = [](const std::vector<TrucoCardPtr>& cards) {
+        return std::find(cards.begin(), cards.end(), nullptr) != cards.end();
+    };
+    if (holed(g.deck) || holed(g.thisRoundCards)) return false;
+    for (const auto& s : g.slots)
+        if (holed(s->hand)) return false;
     return g.currentSlot >= 0 && g.currentSlot < g.totalPlayers && g.setStartingSlot >= 0 &&
            g.setStartingSlot < g.totalPlayers && g.diff >= 1 && g.diff <= 3;
 }

@@ -210,7 +210,7 @@ void ChessSelfPlay::saveAndRestore() {
     attach(restored);
     // Before the colours are chosen there is no game to redraw: the set-up calls
     // still on their way reach the restored controller.
-    if (restored->getBoard() && !restored->refresh()) refuseRestore("the restored game did not play on");
+    if ((restored->getBoard() || readDamaged()) && !restored->refresh()) refuseRestore("the restored game did not play on");
 }
 
 }  // namespace zt::test

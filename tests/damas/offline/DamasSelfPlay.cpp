@@ -150,8 +150,11 @@ void DamasSelfPlay::saveAndRestore() {
     userPending_ = false;
     // Before the level is chosen there is no game to redraw: the set-up calls on their way reach
     // the restored controller. A bot's step made but not yet shown was already counted.
-    if (restored->game && !restored->botColor.empty()) {
-        if (!restored->refresh()) refuseRestore("the restored game did not play on");
+    if ((restored->game && !restored->botColor.empty()) || readDamaged()) {
+        if (!restored->refresh()) {
+            refuseRestore("the restored game did not play on");
+            return;
+        }
         taken_ = 24 - restored->game->countPieces(1) - restored->game->countPieces(2);
     }
 }

@@ -171,7 +171,7 @@ void RoubamonteSelfPlay::saveAndRestore() {
     restoring_ = true;
     // Before the first deal there is nothing to play on: the table's engine then starts its game
     // where the level dialog left it.
-    if (restored->deck && !restored->refresh()) refuseRestore("the saved match could not be played on");
+    if ((restored->deck || readDamaged()) && !restored->refresh()) refuseRestore("the saved match could not be played on");
     restoring_ = false;
 }
 

@@ -151,7 +151,7 @@ void TrilhaSelfPlay::saveAndRestore() {
     attach(restored);
     userPending_ = false;
     // Before the level is chosen there is no match to redraw.
-    if (table_->count("showPiecesOnDrawer") > 0 && !restored->refresh())
+    if ((table_->count("showPiecesOnDrawer") > 0 || readDamaged()) && !restored->refresh())
         refuseRestore("the restored game did not play on");
 }
 
