@@ -1,3 +1,5 @@
+#include <set>
+
 #include "buraco/system/BuracoInternal.h"
 #include "buraco/system/BuracoSystem.h"
 
@@ -9,8 +11,21 @@ bool BuracoSystem::restorable() const {
     if (!deck || !discard || players.size() < positions().size() || botLevel < 0 || botLevel > BOT_HARD)
         return false;
     for (size_t i = 0; i < positions().size(); ++i)
-        if (!players[i] || !getHand(positions()[i])) return false;
-    return true;
+        if (!players[i] || players[i]->position != positions()[i] || !getHand(positions()[i])) return false;
+    // Every card lies in one place only: the stock, the pile, a hand, a foot or a meld.
+    std::set<std::string> cards;
+    const auto place = [&cards](const SysContainerPtr& c) {
+        if (!c) return true;
+        for (const auto& id : c->getCardsId())
+            if (!cards.insert(id).second) return false;
+        return true;
+    };
+    bool sound = place(deck) && place(discard);
+    for (const auto& seat : positions()) sound = sound && place(getHand(seat));
+    for (const auto& foot : morto) sound = sound && place(foot);
+    for (const std::string team : {"SOUTH", "NORTH"})
+        for (const auto& meld : getCardsMelds(team)) sound = sound && place(meld);
+    return sound;
 }
 
 bool BuracoSystem::refresh() {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <exception>
 
 #include "scopa/system/ScopaCards.h"
@@ -38,7 +39,9 @@ bool ScopaSystem::refresh() {
         capturedCards[seat] = ScopaCards::rebuilt(capturedCards[seat]);
         scopaCards[seat] = ScopaCards::rebuilt(scopaCards[seat]);
     }
-    if (!SeatedCards::eachOnce(allCards(), ScopaCards::DECK_SIZE)) {
+    const auto cards = allCards();
+    if (!SeatedCards::eachOnce(cards, ScopaCards::DECK_SIZE) ||
+        !std::all_of(cards.begin(), cards.end(), ScopaCards::isScopaCode)) {
         sc::log().warn("The saved Scopa game does not hold the 40 cards each once: it cannot be played on");
         return false;
     }
@@ -63,7 +66,8 @@ bool ScopaSystem::refresh() {
     if (matchEnded) {
         // Saved during the count: the same count again, the totals unchanged.
         endMatch(true);
-    } else if (turnPending) {
+    } else if (turnPending || (!lastPlayer.empty() && lastPlayer == currentPlayer)) {
+        // A seat that has played passes the turn, whatever the save says of the step on its way.
         later(TURN_DELAY_MS, [this] { nextPlayer(); });
     } else if (isBotSeat(currentPlayer)) {
         // A game saved while a bot was to play goes on with that bot's turn.

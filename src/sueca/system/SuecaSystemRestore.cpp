@@ -58,6 +58,8 @@ bool SuecaSystem::refresh() {
         return false;
     }
     relinkBot();
+    // The bot holds the match's own hands: a save whose copy of them is damaged is mended.
+    botSystem->botHands.assign(hands.begin(), hands.end());
     currentPlayer = seatOf(currentPlayerIndex);
     tell("beginRefresh");
     for (int i = 0; i < 4; ++i) {
