@@ -22,9 +22,10 @@ bool BuracoSystem::restorable() const {
     };
     bool sound = place(deck) && place(discard);
     for (const auto& seat : positions()) sound = sound && place(getHand(seat));
-    for (const auto& foot : morto) sound = sound && place(foot);
-    for (const std::string team : {"SOUTH", "NORTH"})
-        for (const auto& meld : getCardsMelds(team)) sound = sound && place(meld);
+    // A foot or a meld that did not read back is a hole in its list.
+    for (const auto& foot : morto) sound = sound && foot && place(foot);
+    for (const auto& [team, list] : melds)
+        for (const auto& meld : list) sound = sound && meld && place(meld);
     return sound;
 }
 

@@ -8,6 +8,13 @@ namespace zt {
 
 namespace d = detail::domino;
 
+namespace {
+
+/// The highest goal a domino match is played to: the table offers up to a few hundred points.
+constexpr int DOMINO_MOST_MATCH_POINTS = 1000;
+
+}  // namespace
+
 bool DominoSystem::restorable() const {
     if (gameType != "DOMINO" && gameType != "DOMINODRAW" && gameType != "DOMINOMANO") return false;
     if (players.empty()) return !currentPlayer;
@@ -49,6 +56,8 @@ bool DominoSystem::restorable() const {
     }
     if (currentPlayer && !playerAt(currentPlayer->position)) return false;
     if (totalMatchPoints <= 0 || myTeamPoints < 0 || enemyTeamPoints < 0 || matchCount < 0) return false;
+    // A goal far beyond any the table sets would never be reached; a hand in play has no winner yet.
+    if (totalMatchPoints > DOMINO_MOST_MATCH_POINTS || (!matchEnded && gameOver())) return false;
     return true;
 }
 

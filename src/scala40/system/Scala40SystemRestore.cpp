@@ -12,6 +12,9 @@ namespace zt {
 
 namespace {
 
+/// The cards of a match: two decks with their jokers.
+constexpr int SCALA40_CARDS = 108;
+
 Logger& scala40RestoreLog() {
     static Logger& l = Logger::getLogger("scala40::Scala40System");
     return l;
@@ -132,18 +135,22 @@ std::string Scala40System::restoredDamage() const {
     if (positions[currentPlayerIndex] != currentPlayer) return "the turn seat is not the turn index's";
     if (firstPlayer < -1 || firstPlayer >= seats) return "a first player out of range";
     if (gameFirstPlayerIndex < -1 || gameFirstPlayerIndex >= seats) return "a game's first player out of range";
-    // Every card lies in one place only: a hand, a pile or a meld on the board.
+    // Each of the two decks' cards lies in one place only: a hand, a pile or the board.
     std::set<std::string> cards;
-    const auto place = [&cards](const std::vector<std::string>& ids) {
-        for (const auto& id : ids)
-            if (!cards.insert(id).second) return false;
-        return true;
+    size_t held = 0;
+    const auto place = [&](const SysContainerPtr& from) {
+        if (!from) return;
+        for (const auto& id : from->getCardsId()) {
+            cards.insert(id);
+            ++held;
+        }
     };
-    if (!place(deck->getCardsId()) || !place(discard->getCardsId())) return "a card in two places";
-    for (const auto& seat : positions)
-        if (!place(hand(seat)->getCardsId())) return "a card in two places";
-    for (const auto& meld : submittedMelds)
-        if (!place(meld)) return "a card in two places";
+    place(deck);
+    place(discard);
+    for (const auto& [seat, h] : hands) place(h);
+    place(submittedMeldsContainer);
+    if (held != cards.size()) return "a card in two places";
+    if (static_cast<int>(held) != SCALA40_CARDS) return std::to_string(held) + " cards in play";
     return {};
 }
 

@@ -26,7 +26,10 @@ bool ScopaSystem::refresh() {
     if (seatsOk && !deck && !gameOver) return refreshSeated();
     const bool containersOk = seatsOk && deck && communityCardsList &&
                               SeatedCards::complete(positions, {&hands, &capturedCards, &scopaCards});
-    if (!containersOk || gameOver || currentPlayerIndex < 0 ||
+    // The last seat to play and the last to capture are seats of the game, or none yet.
+    const bool lastOk = (lastPlayer.empty() || knownSeat(positions, lastPlayer)) &&
+                        (lastPlayerCapture.empty() || knownSeat(positions, lastPlayerCapture));
+    if (!containersOk || !lastOk || gameOver || currentPlayerIndex < 0 ||
         currentPlayerIndex >= static_cast<int>(positions.size())) {
         sc::log().warn("The saved Scopa game cannot be played on");
         return false;

@@ -42,6 +42,27 @@ bool wholeMatch(const SuecaSystem& e, std::string& why) {
         why = "a seat out of range";
         return false;
     }
+    // A hand in play holds the whole deck, and each team's points are those of its captured cards.
+    if (e.isStartedGame) {
+        if (seen.size() != SuecaRules::deckCodes().size()) {
+            why = std::to_string(seen.size()) + " cards in a hand in play";
+            return false;
+        }
+        int captured[2] = {0, 0};
+        for (int i = 0; i < 4; ++i)
+            for (const auto& c : e.capturedCards[static_cast<size_t>(i)]) captured[i % 2] += SuecaRules::cardPoints(c);
+        if (captured[0] != e.team1Pts || captured[1] != e.team2Pts) {
+            why = "points that are not those of the captured cards";
+            return false;
+        }
+    }
+    // Game points only grow, by two a hand at most beyond what tied hands carried over.
+    const int most = SuecaSystem::MATCH_GAME_POINTS + 2 + e.accumulatedPoints;
+    if (e.accumulatedPoints < 0 || e.totalPointsTeam1 < 0 || e.totalPointsTeam2 < 0 || e.totalPointsTeam1 > most ||
+        e.totalPointsTeam2 > most) {
+        why = "game points out of range";
+        return false;
+    }
     return true;
 }
 
@@ -81,6 +102,11 @@ bool SuecaSystem::refresh() {
     tell("showPoints", {true});
     if (timers_) tell("setScoreboardStart", {static_cast<double>(timers_->now()) - elapsedTime});
     if (awaitingEndMatch) return true;  // the end-of-hand panel answers with onEndMatch
+    if (!isStartedGame || !dealAccepted) {
+        // No trick was played in the hand to come: it starts from a whole deck, whatever else was saved.
+        for (auto& pile : capturedCards) pile.clear();
+        for (auto& onTable : discard) onTable.clear();
+    }
     if (!isStartedGame) {
         // Saved between hands: the seat after the last trick's winner leads the next one.
         tell("refreshCaptured", {currentPlayer, pf::toValue(std::vector<std::string>{}), 0, 0});

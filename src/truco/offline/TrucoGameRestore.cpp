@@ -24,7 +24,14 @@ bool isWhole(const TrucoGame& g) {
     };
     if (holed(g.deck) || holed(g.thisRoundCards)) return false;
     for (const auto& s : g.slots)
-        if (holed(s->hand)) return false;
+        if (holed(s->hand) || s->seat != TrucoSlot::seatName(s->idx, g.totalPlayers)) return false;
+    // A hand in play: three cards a seat, held, on the table or played in a finished round, and the
+    // turned card where the variation turns one.
+    if (g.running) {
+        if (g.roundWinner.size() > 3 || (g.variation == "paulista" && !g.vira)) return false;
+        for (const auto& s : g.slots)
+            if (s->hand.size() + g.roundWinner.size() + (s->tableCard() ? 1 : 0) != 3) return false;
+    }
     return g.currentSlot >= 0 && g.currentSlot < g.totalPlayers && g.setStartingSlot >= 0 &&
            g.setStartingSlot < g.totalPlayers && g.diff >= 1 && g.diff <= 3;
 }
