@@ -4,7 +4,6 @@
 #include <exception>
 #include <iterator>
 #include <random>
-#include <cstdio>
 #include <set>
 
 #include "platform/value/List.h"
@@ -263,7 +262,6 @@ void playDamagedVariants(const SelfPlayEntry& entry, const SelfPlayRequest& requ
         auto damage = [&](const std::string& bytes) {
             DamagedSave d = damageSave(bytes, request.seed, v, other);
             what = d.what;
-            std::fprintf(stderr, "DAMAGE %s\n", what.c_str());
             return d.bytes;
         };
         DamagedRestore r = playDamaged(*game, options, at, damage);

@@ -12,15 +12,17 @@ bool BuracoSystem::restorable() const {
         return false;
     for (size_t i = 0; i < positions().size(); ++i)
         if (!players[i] || players[i]->position != positions()[i] || !getHand(positions()[i])) return false;
-    // Every card lies in one place only: the stock, the pile, a hand, a foot or a meld.
+    // Every card lies in one place only: the pack still to deal, the stock, the pile, a hand, a foot
+    // or a meld.
     std::set<std::string> cards;
     const auto place = [&cards](const SysContainerPtr& c) {
         if (!c) return true;
+        // A card is its suit, value and deck ("c01a"); what follows is its place in the sort.
         for (const auto& id : c->getCardsId())
-            if (!cards.insert(id).second) return false;
+            if (!cards.insert(id.substr(0, 4)).second) return false;
         return true;
     };
-    bool sound = place(deck) && place(discard);
+    bool sound = place(mainDeck) && place(deck) && place(discard);
     for (const auto& seat : positions()) sound = sound && place(getHand(seat));
     // A foot or a meld that did not read back is a hole in its list.
     for (const auto& foot : morto) sound = sound && foot && place(foot);

@@ -305,6 +305,11 @@ void CachetaSystem::startMatch() {
 
 bool CachetaSystem::restorable() const {
     if (positions.empty() || !deck || !discard) return false;
+    // The variant's own deck, and a goal a match can reach.
+    const CachetaVariant v = CachetaVariant::of(gameType);
+    if (sysContainerType != v.sysContainerType || deckSize != v.deckSize || maxPoints < 0 ||
+        maxPoints > MOST_MATCH_POINTS)
+        return false;
     for (const auto& seat : positions)
         if (!handOf(seat)) return false;
     // An ended match may have put its last seat out of the game; a running one needs its current seat.

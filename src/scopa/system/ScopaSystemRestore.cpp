@@ -29,7 +29,10 @@ bool ScopaSystem::refresh() {
     // The last seat to play and the last to capture are seats of the game, or none yet.
     const bool lastOk = (lastPlayer.empty() || knownSeat(positions, lastPlayer)) &&
                         (lastPlayerCapture.empty() || knownSeat(positions, lastPlayerCapture));
-    if (!containersOk || !lastOk || gameOver || currentPlayerIndex < 0 ||
+    // The turn passes on its way exactly when the seat in turn has just played.
+    const bool turnOk = currentPlayerIndex < 0 || currentPlayerIndex >= static_cast<int>(positions.size()) ||
+                        matchEnded || turnPending == (lastPlayer == positions[currentPlayerIndex]);
+    if (!containersOk || !lastOk || !turnOk || gameOver || currentPlayerIndex < 0 ||
         currentPlayerIndex >= static_cast<int>(positions.size())) {
         sc::log().warn("The saved Scopa game cannot be played on");
         return false;
@@ -69,8 +72,7 @@ bool ScopaSystem::refresh() {
     if (matchEnded) {
         // Saved during the count: the same count again, the totals unchanged.
         endMatch(true);
-    } else if (turnPending || (!lastPlayer.empty() && lastPlayer == currentPlayer)) {
-        // A seat that has played passes the turn, whatever the save says of the step on its way.
+    } else if (turnPending) {
         later(TURN_DELAY_MS, [this] { nextPlayer(); });
     } else if (isBotSeat(currentPlayer)) {
         // A game saved while a bot was to play goes on with that bot's turn.

@@ -56,6 +56,19 @@ bool wholeMatch(const SuecaSystem& e, std::string& why) {
             return false;
         }
     }
+    // Between hands no card is held, and before a deal is accepted no trick has been played.
+    const auto anyCard = [](const auto& lists) {
+        return std::any_of(lists.begin(), lists.end(), [](const auto& l) { return !l.empty(); });
+    };
+    if ((!e.isStartedGame || !e.dealAccepted) && (anyCard(e.capturedCards) || anyCard(e.discard))) {
+        why = "tricks of a hand not in play";
+        return false;
+    }
+    if (!e.isStartedGame && !e.awaitingEndMatch &&
+        std::any_of(e.hands.begin(), e.hands.end(), [](const auto& h) { return h->getLenght() > 0; })) {
+        why = "cards held between hands";
+        return false;
+    }
     // Game points only grow, by two a hand at most beyond what tied hands carried over.
     const int most = SuecaSystem::MATCH_GAME_POINTS + 2 + e.accumulatedPoints;
     if (e.accumulatedPoints < 0 || e.totalPointsTeam1 < 0 || e.totalPointsTeam2 < 0 || e.totalPointsTeam1 > most ||
@@ -102,11 +115,6 @@ bool SuecaSystem::refresh() {
     tell("showPoints", {true});
     if (timers_) tell("setScoreboardStart", {static_cast<double>(timers_->now()) - elapsedTime});
     if (awaitingEndMatch) return true;  // the end-of-hand panel answers with onEndMatch
-    if (!isStartedGame || !dealAccepted) {
-        // No trick was played in the hand to come: it starts from a whole deck, whatever else was saved.
-        for (auto& pile : capturedCards) pile.clear();
-        for (auto& onTable : discard) onTable.clear();
-    }
     if (!isStartedGame) {
         // Saved between hands: the seat after the last trick's winner leads the next one.
         tell("refreshCaptured", {currentPlayer, pf::toValue(std::vector<std::string>{}), 0, 0});

@@ -24,7 +24,9 @@ bool isWhole(const TrucoGame& g) {
     };
     if (holed(g.deck) || holed(g.thisRoundCards)) return false;
     for (const auto& s : g.slots)
-        if (holed(s->hand) || s->seat != TrucoSlot::seatName(s->idx, g.totalPlayers)) return false;
+        if (holed(s->hand) || s->seat != TrucoSlot::seatName(s->idx, g.totalPlayers) || s->team != s->idx % 2)
+            return false;
+    if (g.maxScore != (g.isEspanhol() ? 24 : 12)) return false;
     // A hand in play: three cards a seat, held, on the table or played in a finished round, and the
     // turned card where the variation turns one.
     if (g.running) {
