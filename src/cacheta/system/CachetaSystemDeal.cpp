@@ -307,13 +307,20 @@ bool CachetaSystem::restorable() const {
     if (positions.empty() || !deck || !discard) return false;
     // The variant's own deck, and a goal a match can reach.
     const CachetaVariant v = CachetaVariant::of(gameType);
-    if (sysContainerType != v.sysContainerType || deckSize != v.deckSize || maxPoints < 0 ||
+    if (sysContainerType != v.sysContainerType || deckSize != v.deckSize || cardsPerPlayer != v.cardsPerPlayer ||
+        maxPoints < 0 ||
         maxPoints > MOST_MATCH_POINTS)
         return false;
     for (const auto& seat : positions)
         if (!handOf(seat)) return false;
     // An ended match may have put its last seat out of the game; a running one needs its current seat.
     if (!matchEnded && !c::has(positions, currentPlayer)) return false;
+    // In play every hand holds its cards, the seat in turn one more once it has drawn.
+    if (!matchEnded)
+        for (const auto& seat : positions) {
+            const int n = handOf(seat)->getLenght();
+            if (n != cardsPerPlayer && !(seat == currentPlayer && n == cardsPerPlayer + 1)) return false;
+        }
     // The deck's cards, each in one place: a hand, the stock, the pile, the turned card.
     std::set<std::string> seen;
     int total = 0;
