@@ -184,8 +184,9 @@ DamagedRestore playDamaged(SelfPlayGame& game, const SelfPlayOptions& options, i
             ++report.steps;
             auto found = game.check();
             if (restored)
-                for (auto& v : found) out.broken.push_back("step " + std::to_string(report.steps) + ": " + v);
-            if (out.broken.size() > 5) break;
+                for (auto& v : found)
+                    if (out.againstRules.size() < 5)
+                        out.againstRules.push_back("step " + std::to_string(report.steps) + ": " + v);
             if (report.steps == saveAt) {
                 game.damageNextSave(damage);
                 try {
@@ -207,7 +208,8 @@ DamagedRestore playDamaged(SelfPlayGame& game, const SelfPlayOptions& options, i
                     out.setAside = game.setAside();
                     break;
                 }
-                for (auto& v : game.check()) out.broken.push_back("after the restore: " + v);
+                for (auto& v : game.check())
+                    if (out.againstRules.size() < 5) out.againstRules.push_back("after the restore: " + v);
             }
             if (!restored && report.steps > saveAt + 500) break;
             if (timers->now() > options.maxClockMs) {

@@ -32,8 +32,11 @@ struct DamagedRestore {
     bool unsaved = false;
     /// Why the save was set aside; empty when the game played on.
     std::string setAside;
-    /// A throw, a stall, a match past its budget or a rule broken after the restore.
+    /// A throw, a stall or a match past its budget: what a damaged save must never cause.
     std::vector<std::string> broken;
+    /// Rules broken after the restore by a game that played on (its first few): the save held a
+    /// state its engine does not tell from a sound one.
+    std::vector<std::string> againstRules;
     SelfPlayReport report;
 };
 

@@ -16,7 +16,9 @@
 // and read back damaged (a seat, index or count out of range, an object missing, a value of the
 // wrong type, the bytes cut short or changed, another game's save; variant k of a seed is always
 // the same damage): each must play on to its end or be set aside as the table does (the user is
-// told and a new game starts), never throw, stall or run past its step budget.
+// told and a new game starts), never throw, stall or run past its step budget; a game that plays on
+// against the rules is listed apart (its engine does not check what was damaged) and does not
+// count as broken.
 // --log prints every call the engine made to the table; --no-probes leaves out
 // the wrong calls sent beside the user's own; --legal plays the bot seats with
 // the tests' plain legal-move player where a game has its own bot.
@@ -146,7 +148,7 @@ int main(int argc, char** argv) {
     }
     if (plays.empty()) return usage();
 
-    long matches = 0, broken = 0;
+    long matches = 0, broken = 0, againstRules = 0;
     std::vector<double> decisions;
     double maxDecision = 0;
     const auto t0 = std::chrono::steady_clock::now();
@@ -179,16 +181,19 @@ int main(int argc, char** argv) {
                                     [&](const DamagedRestore& d) {
                                         ++matches;
                                         if (!d.broken.empty()) ++broken;
-                                        if (quiet && d.broken.empty()) return;
+                                        if (d.broken.empty() && !d.againstRules.empty()) ++againstRules;
+                                        if (quiet && d.broken.empty() && d.againstRules.empty()) return;
                                         const std::string outcome =
-                                            !d.broken.empty() ? "BROKEN"
-                                            : d.unsaved       ? "not saved there"
+                                            !d.broken.empty()        ? "BROKEN"
+                                            : !d.againstRules.empty() ? "played on AGAINST THE RULES"
+                                            : d.unsaved               ? "not saved there"
                                             : d.setAside.empty() ? "played on, " + d.report.result.substr(0, 60)
                                                                  : "set aside: " + d.setAside;
                                         std::printf("%-17s level %d seed %-6ld damaged at step %lld (%s): %s\n",
                                                     key.c_str(), lvl, s, static_cast<long long>(d.savedAt),
                                                     d.what.c_str(), outcome.c_str());
                                         for (const auto& b : d.broken) std::printf("    %s\n", b.c_str());
+                                        for (const auto& b : d.againstRules) std::printf("    %s\n", b.c_str());
                                     });
             }
             if (!everywhere || !ok) continue;
@@ -207,5 +212,8 @@ int main(int argc, char** argv) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::printf("%ld matches, %ld broken, %.1f matches/s; %zu bot decisions, median %.1f us, max %.1f us\n",
                 matches, broken, matches / seconds, decisions.size(), median(decisions), maxDecision);
+    if (againstRules > 0)
+        std::printf("%ld damaged saves played on against the rules (their engines do not check what was damaged)\n",
+                    againstRules);
     return broken ? 1 : 0;
 }

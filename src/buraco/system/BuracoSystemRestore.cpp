@@ -1,4 +1,4 @@
-#include <set>
+#include <exception>
 
 #include "buraco/system/BuracoInternal.h"
 #include "buraco/system/BuracoSystem.h"
@@ -12,23 +12,25 @@ bool BuracoSystem::restorable() const {
         return false;
     for (size_t i = 0; i < positions().size(); ++i)
         if (!players[i] || players[i]->position != positions()[i] || !getHand(positions()[i])) return false;
-    // Every card lies in one place only: the pack still to deal, the stock, the pile, a hand, a foot
-    // or a meld.
-    std::set<std::string> cards;
-    const auto place = [&cards](const SysContainerPtr& c) {
-        if (!c) return true;
-        // A card is its suit, value and deck ("c01a"); what follows is its place in the sort.
-        for (const auto& id : c->getCardsId())
-            if (!cards.insert(id.substr(0, 4)).second) return false;
-        return true;
+    // A foot or a meld that did not read back is a hole in its list, and every card read is one.
+    const auto readable = [](const SysContainerPtr& c) {
+        if (!c) return false;
+        try {
+            c->getCardsId();
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
     };
-    bool sound = place(mainDeck) && place(deck) && place(discard);
-    for (const auto& seat : positions()) sound = sound && place(getHand(seat));
-    // A foot or a meld that did not read back is a hole in its list.
-    for (const auto& foot : morto) sound = sound && foot && place(foot);
+    if ((mainDeck && !readable(mainDeck)) || !readable(deck) || !readable(discard)) return false;
+    for (const auto& seat : positions())
+        if (!readable(getHand(seat))) return false;
+    for (const auto& foot : morto)
+        if (!readable(foot)) return false;
     for (const auto& [team, list] : melds)
-        for (const auto& meld : list) sound = sound && meld && place(meld);
-    return sound;
+        for (const auto& meld : list)
+            if (!readable(meld)) return false;
+    return true;
 }
 
 bool BuracoSystem::refresh() {

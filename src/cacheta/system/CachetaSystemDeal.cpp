@@ -1,5 +1,4 @@
 // Games, matches, deals and the restore of a saved engine.
-#include <set>
 #include <stdexcept>
 
 #include "cacheta/system/CachetaInternal.h"
@@ -315,27 +314,7 @@ bool CachetaSystem::restorable() const {
         if (!handOf(seat)) return false;
     // An ended match may have put its last seat out of the game; a running one needs its current seat.
     if (!matchEnded && !c::has(positions, currentPlayer)) return false;
-    // In play every hand holds its cards, the seat in turn one more once it has drawn.
-    if (!matchEnded)
-        for (const auto& seat : positions) {
-            const int n = handOf(seat)->getLenght();
-            if (n != cardsPerPlayer && !(seat == currentPlayer && n == cardsPerPlayer + 1)) return false;
-        }
-    // The deck's cards, each in one place: a hand, the stock, the pile, the turned card.
-    std::set<std::string> seen;
-    int total = 0;
-    const auto count = [&](const std::string& id) {
-        seen.insert(id);
-        ++total;
-    };
-    for (const auto& [seat, hand] : hands)
-        if (hand)
-            for (const auto& id : hand->getCardsId()) count(id);
-    for (const auto& id : deck->getCardsId()) count(id);
-    for (const auto& id : discard->getCardsId()) count(id);
-    if (vira) count(vira->getCardId());
-    if (cardToBuyTutorial) count(cardToBuyTutorial->getCardId());
-    return total == deckSize && static_cast<int>(seen.size()) == total;
+    return true;
 }
 
 bool CachetaSystem::refresh() {

@@ -39,6 +39,8 @@ bool DominoSystem::restorable() const {
     if (allPieces) tiles.insert(allPieces->begin(), allPieces->end());
     const auto all = DominoUtils::createAllPieces();
     if (allPieces && tiles != std::multiset<std::string>(all.begin(), all.end())) return false;
+    // A hand in play was dealt from the stock of tiles, which it keeps to the end of the game.
+    if (!allPieces && !matchEnded) return false;
     // The line must be one the rules build: each tile joins the one before it.
     // (two tiles share a number; from the third on, the number the line leaves open).
     for (size_t i = 1; i < tablePieces.size(); ++i) {

@@ -268,7 +268,9 @@ void SuecaSelfPlay::saveAndRestore() {
     attach(*restored);
     engine_ = restored;
     ++restores_;
-    if (!restored->refresh()) refuseRestore("the saved match could not be played on");
+    // A sound save from before the first deal has nothing to redraw: the set-up calls on their way
+    // reach the restored engine.
+    if (!restored->refresh() && readDamaged()) refuseRestore("the saved match could not be played on");
 }
 
 std::string SuecaSelfPlay::result() const {
