@@ -11,7 +11,9 @@ bool BuracoSystem::restorable() const {
     if (!deck || !discard || players.size() < positions().size() || botLevel < 0 || botLevel > BOT_HARD)
         return false;
     for (size_t i = 0; i < positions().size(); ++i)
-        if (!players[i] || players[i]->position != positions()[i] || !getHand(positions()[i])) return false;
+        if (!players[i] || players[i]->position != positions()[i] || !getHand(positions()[i]) ||
+            (players[i]->position != "SOUTH" && !players[i]->isIA))
+            return false;
     // A foot or a meld that did not read back is a hole in its list, and every card read is one.
     const auto readable = [](const SysContainerPtr& c) {
         if (!c) return false;

@@ -161,6 +161,7 @@ bool RoubamonteSystem::refresh() {
     // What a save must hold to be played on: the four seats with their hands and piles, the turn, and
     // the 52 cards each exactly once. A match that had ended when saved starts anew instead.
     const bool ok = positions.size() == 4 && deck && comunityCardsList && !matchEnded &&
+                    cardsPerPlayer == CARDS_PER_PLAYER && deckSize == DECK_SIZE &&
                     SeatedCards::complete(positions, {&hands, &capturedCards}) && currentPlayerIndex >= 0 &&
                     currentPlayerIndex < 4 && SeatedCards::eachOnce(allCards(), DECK_SIZE);
     // The cards of one whole deck, none changed.

@@ -23,7 +23,15 @@ bool ScopaSystem::refresh() {
     // What a save must hold to be played on: the seats, every container of every seat, the turn, and
     // the 40 cards each exactly once. A game that was over when saved starts anew instead.
     const bool seatsOk = (positions.size() == 2 || positions.size() == 4) && knownSeat(positions, myPlayer);
-    if (seatsOk && !deck && !gameOver) return refreshSeated();
+    // Before the first deal there is no deck and no card in any seat's hands or piles.
+    const auto holdsCards = [](const auto& bySeat) {
+        for (const auto& [seat, cards] : bySeat)
+            if (cards && cards->getLenght() > 0) return true;
+        return false;
+    };
+    if (seatsOk && !deck && !gameOver && !holdsCards(hands) && !holdsCards(capturedCards) &&
+        !holdsCards(scopaCards) && !(communityCardsList && communityCardsList->getLenght() > 0))
+        return refreshSeated();
     const bool containersOk = seatsOk && deck && communityCardsList &&
                               SeatedCards::complete(positions, {&hands, &capturedCards, &scopaCards});
     // The last seat to play and the last to capture are seats of the game, or none yet.

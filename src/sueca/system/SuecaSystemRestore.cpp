@@ -30,8 +30,11 @@ bool wholeMatch(const SuecaSystem& e, std::string& why) {
         for (const auto& c : e.capturedCards[static_cast<size_t>(i)]) seen.push_back(c);
         if (!e.discard[static_cast<size_t>(i)].empty()) seen.push_back(e.discard[static_cast<size_t>(i)]);
     }
-    if (e.deck)
-        for (const auto& c : e.deck->getCardsId()) seen.push_back(c);
+    if (!e.deck) {
+        why = "no deck";
+        return false;
+    }
+    for (const auto& c : e.deck->getCardsId()) seen.push_back(c);
     std::sort(seen.begin(), seen.end());
     for (size_t k = 0; k < seen.size(); ++k)
         if (!SuecaRules::isDeckCard(seen[k]) || (k > 0 && seen[k] == seen[k - 1])) {
