@@ -27,6 +27,8 @@ bool BuracoSystem::restorable() const {
     if ((mainDeck && !readable(mainDeck)) || !readable(deck) || !readable(discard)) return false;
     for (const auto& seat : positions())
         if (!readable(getHand(seat))) return false;
+    // The two feet are dealt with the hands.
+    if (morto.size() != 2) return false;
     for (const auto& foot : morto)
         if (!readable(foot)) return false;
     for (const auto& [team, list] : melds)

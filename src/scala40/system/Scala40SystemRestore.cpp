@@ -14,6 +14,8 @@ namespace {
 
 /// The cards of a match: two decks with their jokers.
 constexpr int SCALA40_CARDS = 108;
+/// Far beyond any match length the table offers.
+constexpr int SCALA40_MOST_POINTS = 10000;
 
 Logger& scala40RestoreLog() {
     static Logger& l = Logger::getLogger("scala40::Scala40System");
@@ -134,6 +136,7 @@ std::string Scala40System::restoredDamage() const {
     if (currentPlayerIndex < 0 || currentPlayerIndex >= seats) return "a turn index out of range";
     if (positions[currentPlayerIndex] != currentPlayer) return "the turn seat is not the turn index's";
     if (firstPlayer < -1 || firstPlayer >= seats) return "a first player out of range";
+    if (maxPoints <= 0 || maxPoints > SCALA40_MOST_POINTS) return "a match length out of range";
     if (gameFirstPlayerIndex < -1 || gameFirstPlayerIndex >= seats) return "a game's first player out of range";
     // Each of the two decks' cards lies in one place only: a hand, a pile or the board.
     std::set<std::string> cards;

@@ -14,6 +14,10 @@ namespace {
 /// Whether a restored match is whole: four hands and piles of deck cards, each card once, the trick's
 /// seats within range. A damaged save is not played on.
 bool wholeMatch(const SuecaSystem& e, std::string& why) {
+    if (e.cardsPerPlayer != SuecaSystem::CARDS_PER_PLAYER) {
+        why = "another deal size";
+        return false;
+    }
     if (e.hands.size() != 4 || e.discard.size() != 4 || e.capturedCards.size() != 4 ||
         e.botsToUse.size() != 4 || e.positions.size() != 4) {
         why = "seat lists of the wrong size";

@@ -26,7 +26,11 @@ bool isWhole(const TrucoGame& g) {
     for (const auto& s : g.slots)
         if (holed(s->hand) || s->seat != TrucoSlot::seatName(s->idx, g.totalPlayers) || s->team != s->idx % 2)
             return false;
-    if (g.maxScore != (g.isEspanhol() ? 24 : 12)) return false;
+    if (g.maxScore != (g.isEspanhol() ? 24 : 12) || g.slotsToPlay < 0 || g.slotsToPlay > g.totalPlayers) return false;
+    // Out of play (the match over) no seat holds a card of a hand.
+    if (!g.running)
+        for (const auto& s : g.slots)
+            if (!s->hand.empty() || s->tableCard()) return false;
     // A hand in play: three cards a seat, held, on the table or played in a finished round, and the
     // turned card where the variation turns one.
     if (g.running) {
