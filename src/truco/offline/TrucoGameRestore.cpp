@@ -23,6 +23,13 @@ bool isWhole(const TrucoGame& g) {
         return std::find(cards.begin(), cards.end(), nullptr) != cards.end();
     };
     if (holed(g.deck) || holed(g.thisRoundCards)) return false;
+    // The seats that must answer a call are seats of the match.
+    const auto seated = [&g](const std::vector<TrucoSlotPtr>& list) {
+        return std::all_of(list.begin(), list.end(), [&g](const TrucoSlotPtr& s) {
+            return s && s->idx >= 0 && s->idx < g.totalPlayers;
+        });
+    };
+    if (!seated(g.slotsToAnswer) || !seated(g.envidoSlotsToAnswer) || !seated(g.florSlotsToAnswer)) return false;
     for (const auto& s : g.slots)
         if (holed(s->hand) || s->seat != TrucoSlot::seatName(s->idx, g.totalPlayers) || s->team != s->idx % 2)
             return false;
