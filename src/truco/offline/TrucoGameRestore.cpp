@@ -33,7 +33,9 @@ bool isWhole(const TrucoGame& g) {
     for (const auto& s : g.slots)
         if (holed(s->hand) || s->seat != TrucoSlot::seatName(s->idx, g.totalPlayers) || s->team != s->idx % 2)
             return false;
-    if (g.maxScore != (g.isEspanhol() ? 24 : 12) || g.slotsToPlay < 0 || g.slotsToPlay > g.totalPlayers) return false;
+    if (g.maxScore != (g.isEspanhol() ? 24 : 12) || g.slotsToPlay < 0 || g.slotsToPlay > g.totalPlayers ||
+        g.currentBet < 1 || g.currentBet > g.maxScore)
+        return false;
     // Out of play (the match over) no seat holds a card of a hand.
     if (!g.running)
         for (const auto& s : g.slots)
