@@ -55,7 +55,9 @@ int usage() {
     std::fprintf(stderr,
                  "usage: selfplay [--type %s] [--level %sall] [--seeds N] [--first SEED] "
                  "[--save-at STEP | --save-everywhere] [--damage N] [--log] [--no-probes] [--quiet] [--legal]\n"
-                 "  --damage N: N damaged restores of each match's save, each played on or set aside\n",
+                 "  --damage N: after each match, N more saved at steps spread over it and read back damaged\n"
+                 "    (variant k of a seed is always the same damage); each must play on to its end or be set\n"
+                 "    aside, never throw, stall or pass its step budget\n",
                  types.c_str(), levels.c_str());
     for (const auto& e : entries) {
         std::string line = "  " + e.family + ":";
