@@ -6,10 +6,10 @@
 BUILD   ?= build
 # The sanitizer build: the app and the tests that close it, with AddressSanitizer
 # and UndefinedBehaviorSanitizer, in a folder of its own; with them, the advert service's
-# work that would reach it after it is gone.
+# work that would reach it after it is gone; and every game's damaged saves read back.
 ASAN_BUILD ?= build-asan
-ASAN_TARGETS := ztgames test_app test_connection test_platform_net test_platform_loop test_extension
-ASAN_TESTS := ^((App|AppClose|ConnectionTest|CallTextAtExit|SocketTest|SocketWithoutLoop|SignalWatchTest)\.|AdvertObjectsTest\.(ABannerViewThatArrivesAfter|TheRepeatingBannerCheck))
+ASAN_TARGETS := ztgames test_app test_connection test_platform_net test_platform_loop test_extension selfplay
+ASAN_TESTS := ^((App|AppClose|ConnectionTest|CallTextAtExit|SocketTest|SocketWithoutLoop|SignalWatchTest|SelfPlayDamage)\.|AdvertObjectsTest\.(ABannerViewThatArrivesAfter|TheRepeatingBannerCheck))
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 SUDO    := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
+
+#include "savegame/SaveGame.h"
 
 namespace zt::test {
 
@@ -24,6 +27,31 @@ void SelfPlayGame::timeDecision(const std::function<void()>& decide) {
     decide();
     decisions_.push_back(
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+}
+
+pf::Value SelfPlayGame::readSave(const std::string& bytes) {
+    lastSave_ = bytes;
+    saveRead_ = true;
+    damaged_ = static_cast<bool>(damage_);
+    const std::string read = damaged_ ? damage_(bytes) : bytes;
+    damage_ = nullptr;
+    try {
+        return SaveGame::decodeSystem(read);
+    } catch (const std::exception& e) {
+        if (!damaged_) throw;
+        refuseRestore(std::string("it does not read: ") + e.what());
+        return pf::Value::null();
+    }
+}
+
+void SelfPlayGame::refuseRestore(const std::string& what) {
+    if (!damaged_) {
+        fail(what);
+        return;
+    }
+    // The first reason is the one the table gives.
+    if (setAside_.empty()) setAside_ = what;
+    finished_ = true;
 }
 
 double median(std::vector<double> values) {

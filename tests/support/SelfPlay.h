@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/value/Value.h"
 #include "support/ManualSystemTimers.h"
 
 namespace zt::test {
@@ -33,6 +34,19 @@ class SelfPlayGame {
     /// The time each bot decision took, in microseconds.
     const std::vector<double>& decisionMicros() const { return decisions_; }
 
+    /// Changes the bytes of the next save before they are read back, as a damaged store would
+    /// hand them over; none reads every save as written.
+    using SaveDamage = std::function<std::string(const std::string& bytes)>;
+    void damageNextSave(SaveDamage damage) { damage_ = std::move(damage); }
+    /// Whether a save was read back since the damage was asked for (the adapter saves only where
+    /// the table would).
+    bool saveRead() const { return saveRead_; }
+    /// The last save as it was written, before any damage.
+    const std::string& lastSave() const { return lastSave_; }
+    /// Why the damaged save was set aside (the table then tells the user and starts anew);
+    /// empty while it plays on.
+    const std::string& setAside() const { return setAside_; }
+
   protected:
     /// Notes a broken rule for the next check.
     virtual void fail(const std::string& what) { violations_.push_back(what); }
@@ -44,12 +58,28 @@ class SelfPlayGame {
     }
     /// Runs one bot decision and notes its time.
     void timeDecision(const std::function<void()>& decide);
+    /// The save's bytes read back as the table's store reads them, damaged first when asked; a
+    /// save that does not read is set aside (null).
+    pf::Value readSave(const std::string& bytes);
+    /// A restored engine that cannot be played on: set aside when its save was damaged, a broken
+    /// rule otherwise.
+    void refuseRestore(const std::string& what);
+    /// Whether the save read last was damaged: the table then asks the engine to redraw whatever it
+    /// holds, where a sound save made before the game began has nothing to redraw.
+    bool readDamaged() const { return damaged_; }
     /// Notes the time of a decision timed elsewhere (a bot whose search answers through a callback).
     void noteDecision(double micros) { decisions_.push_back(micros); }
 
     bool finished_ = false;
     std::vector<std::string> violations_;
     std::vector<double> decisions_;
+
+  private:
+    SaveDamage damage_;
+    bool damaged_ = false;
+    bool saveRead_ = false;
+    std::string lastSave_;
+    std::string setAside_;
 };
 
 struct SelfPlayOptions {

@@ -50,14 +50,15 @@ struct SavedAnywhereCase {
 };
 void expectSavedAnywhereEndsAsThrough(const SelfPlayMatch& play, const SavedAnywhereCase& cases = {});
 
-/// The controller saved as the app saves it and read back, the saved one detached from its table;
-/// none, with `fail` told, when it does not read back.
+/// The controller saved as the app saves it and read back (by `read`, the store's way unless told),
+/// the saved one detached from its table; none, with `fail` told, when it does not read back.
 template <class System>
-std::shared_ptr<System> savedAndReadBack(const std::shared_ptr<System>& system,
-                                         const std::function<void(const std::string&)>& fail) {
+std::shared_ptr<System> savedAndReadBack(
+    const std::shared_ptr<System>& system, const std::function<void(const std::string&)>& fail,
+    const std::function<pf::Value(const std::string&)>& read = SaveGame::decodeSystem) {
     System::registerSaveClasses();
     const std::string saved = SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(system)));
-    auto restored = SaveGame::decodeSystem(saved).template recordAs<System>();
+    auto restored = read(saved).template recordAs<System>();
     if (!restored) {
         fail("the saved game did not read back");
         return nullptr;

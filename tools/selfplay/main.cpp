@@ -6,13 +6,20 @@
 // usage line lists them.
 //
 //   selfplay [--type KEY|FAMILY|all] [--level N|all] [--seeds N] [--first SEED]
-//            [--save-at STEP | --save-everywhere] [--log] [--no-probes] [--quiet] [--legal]
-//            [a game's own options]
+//            [--save-at STEP | --save-everywhere] [--damage N] [--log] [--no-probes] [--quiet]
+//            [--legal] [a game's own options]
 //
 // With no --type the default games are played, each at every level it has;
 // --level N plays only the games that have that level.
 // --save-everywhere plays each match through, then once more for every step,
 // saved and restored there, and checks that each ends as the played-through one.
+// --damage N plays each match through, then N times more, saved at steps spread over the match
+// and read back damaged (a seat, index or count out of range, an object missing, a value of the
+// wrong type, the bytes cut short or changed, another game's save; variant k of a seed is always
+// the same damage): each must play on to its end or be set aside as the table does (the user is
+// told and a new game starts), never throw, stall or run past its step budget; a game that plays on
+// against the rules is listed apart (its engine does not check what was damaged) and does not
+// count as broken.
 // --log prints every call the engine made to the table; --no-probes leaves out
 // the wrong calls sent beside the user's own; --legal plays the bot seats with
 // the tests' plain legal-move player where a game has its own bot.
@@ -33,6 +40,7 @@
 
 #include "platform/loop/Trace.h"
 #include "support/BotWorker.h"
+#include "support/SelfPlayDamage.h"
 #include "support/SelfPlayRegistry.h"
 
 using namespace zt::test;
@@ -52,7 +60,10 @@ int usage() {
     for (int l : all) levels += std::to_string(l) + "|";
     std::fprintf(stderr,
                  "usage: selfplay [--type %s] [--level %sall] [--seeds N] [--first SEED] "
-                 "[--save-at STEP | --save-everywhere] [--log] [--no-probes] [--quiet] [--legal]\n",
+                 "[--save-at STEP | --save-everywhere] [--damage N] [--log] [--no-probes] [--quiet] [--legal]\n"
+                 "  --damage N: after each match, N more saved at steps spread over it and read back damaged\n"
+                 "    (variant k of a seed is always the same damage); each must play on to its end or be set\n"
+                 "    aside, never throw, stall or pass its step budget\n",
                  types.c_str(), levels.c_str());
     std::fprintf(stderr,
                  "  --quiet: only the broken matches and the summary; of the engines' log only its error "
@@ -93,7 +104,7 @@ int main(int argc, char** argv) {
 
     std::string type;
     int level = 0;  // every level of each game
-    long seeds = 10, first = 1, saveAt = -1;
+    long seeds = 10, first = 1, saveAt = -1, damage = 0;
     bool quiet = false, everywhere = false, log = false;
     SelfPlayRequest request;
     for (int i = 1; i < argc; ++i) {
@@ -113,6 +124,9 @@ int main(int argc, char** argv) {
             first = std::atol(next().c_str());
         } else if (a == "--save-at") {
             saveAt = std::atol(next().c_str());
+        } else if (a == "--damage") {
+            damage = std::atol(next().c_str());
+            if (damage <= 0) return usage();
         } else if (a == "--save-everywhere") {
             everywhere = true;
         } else if (a == "--no-probes") {
@@ -164,7 +178,7 @@ int main(int argc, char** argv) {
     if (!worker.running())
         std::fprintf(stderr, "the background worker did not start: searches run in place\n");
 
-    long matches = 0, broken = 0;
+    long matches = 0, broken = 0, againstRules = 0;
     std::vector<double> decisions;
     double maxDecision = 0;
     const auto t0 = std::chrono::steady_clock::now();
@@ -191,6 +205,27 @@ int main(int argc, char** argv) {
             for (const auto& v : r.violations) std::printf("    %s\n", v.c_str());
             if (log && entry.calls)
                 for (const auto& c : entry.calls(game)) std::printf("  %s\n", c.c_str());
+            if (damage > 0 && ok) {
+                const std::string other = otherGamesSave(entry.family, request);
+                playDamagedVariants(entry, request, r.steps, static_cast<int>(damage), other,
+                                    [&](const DamagedRestore& d) {
+                                        ++matches;
+                                        if (!d.broken.empty()) ++broken;
+                                        if (d.broken.empty() && !d.againstRules.empty()) ++againstRules;
+                                        if (quiet && d.broken.empty() && d.againstRules.empty()) return;
+                                        const std::string outcome =
+                                            !d.broken.empty()        ? "BROKEN"
+                                            : !d.againstRules.empty() ? "played on AGAINST THE RULES"
+                                            : d.unsaved               ? "not saved there"
+                                            : d.setAside.empty() ? "played on, " + d.report.result.substr(0, 60)
+                                                                 : "set aside: " + d.setAside;
+                                        std::printf("%-17s level %d seed %-6ld damaged at step %lld (%s): %s\n",
+                                                    key.c_str(), lvl, s, static_cast<long long>(d.savedAt),
+                                                    d.what.c_str(), outcome.c_str());
+                                        for (const auto& b : d.broken) std::printf("    %s\n", b.c_str());
+                                        for (const auto& b : d.againstRules) std::printf("    %s\n", b.c_str());
+                                    });
+            }
             if (!everywhere || !ok) continue;
             for (int64_t at = 1; at < r.steps; ++at) {
                 auto again = entry.make(request);
@@ -211,5 +246,8 @@ int main(int argc, char** argv) {
         pf::setTraceSink(nullptr);
         std::printf("log: %ld warning lines, %ld error lines\n", warnLines.load(), errorLines.load());
     }
+    if (againstRules > 0)
+        std::printf("%ld damaged saves played on against the rules (their engines do not check what was damaged)\n",
+                    againstRules);
     return broken ? 1 : 0;
 }

@@ -212,7 +212,9 @@ bool BackgammonSystem::restorable() const {
         if (!p) return false;
     if (availableDices.size() != 0 && availableDices.size() != 2 && availableDices.size() != 4) return false;
     for (const auto& d : availableDices)
-        if (!d || d->number < 1 || d->number > 6 || (d->id != 1 && d->id != 2)) return false;
+        if (!d || d->number < 1 || d->number > 6 || (d->id != 1 && d->id != 2) || d->playedTurn < -1) return false;
+    // The turn's moves are counted from none.
+    if (currentMatchTurn < 0) return false;
     return true;
 }
 

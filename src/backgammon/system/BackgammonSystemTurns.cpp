@@ -212,7 +212,8 @@ bool BackgammonSystem::playMove(int source, int target, bool bearOff) {
     // The board checks everything before it changes, so a move it throws on leaves all as it was.
     table->doMove(move);
     (*dieIt)->playedTurn = currentMatchTurn;
-    const int dieId = getLastUsedDice()->id;
+    const auto last = getLastUsedDice();
+    const int dieId = last ? last->id : (*dieIt)->id;
     const std::string color = BackgammonTable::getColorWithPosition(side);
     if (move->isCapture()) tell("capturePiece", {target});
     if (move->isRescue())

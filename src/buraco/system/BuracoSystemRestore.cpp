@@ -1,3 +1,5 @@
+#include <exception>
+
 #include "buraco/system/BuracoInternal.h"
 #include "buraco/system/BuracoSystem.h"
 
@@ -9,7 +11,29 @@ bool BuracoSystem::restorable() const {
     if (!deck || !discard || players.size() < positions().size() || botLevel < 0 || botLevel > BOT_HARD)
         return false;
     for (size_t i = 0; i < positions().size(); ++i)
-        if (!players[i] || !getHand(positions()[i])) return false;
+        if (!players[i] || players[i]->position != positions()[i] || !getHand(positions()[i]) ||
+            (players[i]->position != "SOUTH" && !players[i]->isIA))
+            return false;
+    // A foot or a meld that did not read back is a hole in its list, and every card read is one.
+    const auto readable = [](const SysContainerPtr& c) {
+        if (!c) return false;
+        try {
+            c->getCardsId();
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    if ((mainDeck && !readable(mainDeck)) || !readable(deck) || !readable(discard)) return false;
+    for (const auto& seat : positions())
+        if (!readable(getHand(seat))) return false;
+    // The two feet are dealt with the hands.
+    if (morto.size() != 2) return false;
+    for (const auto& foot : morto)
+        if (!readable(foot)) return false;
+    for (const auto& [team, list] : melds)
+        for (const auto& meld : list)
+            if (!readable(meld)) return false;
     return true;
 }
 

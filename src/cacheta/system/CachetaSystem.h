@@ -198,6 +198,8 @@ class CachetaSystem : public pf::Record, public pf::Invocable {
     int maxDeadWood = 0;
     int deckSize = 104;
     int maxPoints = 100;
+    /// Far beyond any match length the table offers: a restored goal above it is damaged.
+    static constexpr int MOST_MATCH_POINTS = 10000;
     int botLevel = 0;
     std::map<std::string, int> botsToUse;
     std::map<std::string, std::string> nickPerPosition;

@@ -1,4 +1,6 @@
 // Games, matches, deals and the restore of a saved engine.
+#include <exception>
+#include <set>
 #include <stdexcept>
 
 #include "cacheta/system/CachetaInternal.h"
@@ -304,10 +306,38 @@ void CachetaSystem::startMatch() {
 
 bool CachetaSystem::restorable() const {
     if (positions.empty() || !deck || !discard) return false;
+    // The variant's own deck, and a goal a match can reach.
+    const CachetaVariant v = CachetaVariant::of(gameType);
+    if (sysContainerType != v.sysContainerType || deckSize != v.deckSize || cardsPerPlayer != v.cardsPerPlayer ||
+        maxDeadWood != v.maxDeadWood || minCardsToKnock != v.minCardsToKnock || hasVira != v.hasVira ||
+        maxPoints < 0 || maxPoints > MOST_MATCH_POINTS)
+        return false;
+    // Every card read back is a card of the deck.
+    const auto readable = [](const SysContainerPtr& c) {
+        if (!c) return false;
+        try {
+            c->getCardsId();
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    if (!readable(deck) || !readable(discard)) return false;
     for (const auto& seat : positions)
-        if (!handOf(seat)) return false;
+        if (!readable(handOf(seat))) return false;
     // An ended match may have put its last seat out of the game; a running one needs its current seat.
-    return matchEnded || c::has(positions, currentPlayer);
+    if (!matchEnded && !c::has(positions, currentPlayer)) return false;
+    // Each seat once, and every card of the deck there: in the hands, the stock, the pile or turned.
+    if (std::set<std::string>(positions.begin(), positions.end()).size() != positions.size()) return false;
+    std::set<std::string> cards;
+    for (const auto& id : deck->getCardsId()) cards.insert(id);
+    for (const auto& id : discard->getCardsId()) cards.insert(id);
+    for (const auto& [seat, hand] : hands)
+        if (hand)
+            for (const auto& id : hand->getCardsId()) cards.insert(id);
+    if (vira) cards.insert(vira->getCardId());
+    if (cardToBuyTutorial) cards.insert(cardToBuyTutorial->getCardId());
+    return static_cast<int>(cards.size()) == deckSize;
 }
 
 bool CachetaSystem::refresh() {

@@ -28,20 +28,11 @@ pf::List ChessBotCodec::request(const Board& board, int level, uint32_t seed, co
     return args;
 }
 
-pf::Value ChessBotCodec::think(const pf::List& args) {
+void ChessBotCodec::replay(const pf::List& args, Board& board, Random& random) {
     if (args.size() < 3 || !args.at(2).list())
         throw std::invalid_argument("a chess bot request needs its moves");
     const bool white = args.at(0).toBoolean();
-    const int level = args.at(1).toInt();
-    const uint32_t seed = args.size() > 3 ? args.at(3).toUInt() : 0;
-    const std::string book = args.size() > 4 ? args.at(4).toText() : "";
-    const int maxTime = args.size() > 5 ? args.at(5).toInt() : MiniMaxBot::DEFAULT_MAX_TIME;
-    const int64_t maxNodes = args.size() > 6 ? int64_t(args.at(6).toNumber()) : 0;
-
     const std::string startFen = args.size() > 7 ? args.at(7).toText() : "";
-
-    Random random(seed);
-    Board board;
     if (startFen.empty())
         board.initBoard(white, random);
     else if (!BoardSetup::fromFen(board, startFen, !white, random))
@@ -55,6 +46,31 @@ pf::Value ChessBotCodec::think(const pf::List& args) {
     }
     board.ply = 0;
     board.gen();
+}
+
+bool ChessBotCodec::replaysTo(const Board& board) {
+    Random random(0);
+    Board replayed;
+    try {
+        replay(request(board, 1, 0, "", 0, 0), replayed, random);
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+    return replayed.piece == board.piece && replayed.color == board.color && replayed.side == board.side;
+}
+
+pf::Value ChessBotCodec::think(const pf::List& args) {
+    if (args.size() < 3 || !args.at(2).list())
+        throw std::invalid_argument("a chess bot request needs its moves");
+    const int level = args.at(1).toInt();
+    const uint32_t seed = args.size() > 3 ? args.at(3).toUInt() : 0;
+    const std::string book = args.size() > 4 ? args.at(4).toText() : "";
+    const int maxTime = args.size() > 5 ? args.at(5).toInt() : MiniMaxBot::DEFAULT_MAX_TIME;
+    const int64_t maxNodes = args.size() > 6 ? int64_t(args.at(6).toNumber()) : 0;
+
+    Random random(seed);
+    Board board;
+    replay(args, board, random);
 
     MiniMaxBot::Clock clock;
     if (seed == 0) {

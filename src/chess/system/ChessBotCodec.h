@@ -9,6 +9,7 @@
 namespace zt {
 
 class Board;
+class Random;
 
 /// One bot decision as plain values, so that it can run on the background
 /// worker: the request carries the game (layout and the moves made, in
@@ -24,6 +25,13 @@ class ChessBotCodec {
     /// any machine). Throws std::invalid_argument for a request that does not
     /// replay (a damaged game).
     static pf::Value think(const pf::List& args);
+    /// Whether the board's moves replay from its start position to the board itself: what the
+    /// bot is asked about is the game shown.
+    static bool replaysTo(const Board& board);
+
+  private:
+    /// The position a request's moves lead to; throws std::invalid_argument when they do not replay.
+    static void replay(const pf::List& args, Board& board, Random& random);
 };
 
 }  // namespace zt

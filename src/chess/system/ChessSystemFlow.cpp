@@ -1,3 +1,4 @@
+#include "chess/system/ChessBotCodec.h"
 #include "chess/system/ChessSystem.h"
 #include "utils/Logger.h"
 #include "utils/Random.h"
@@ -199,7 +200,11 @@ void ChessSystem::onPropagableAction(const std::string& action, const pf::Value&
 // ---------------------------------------------------------------------- resuming
 
 bool ChessSystem::refresh() {
-    if (!board || !board->isSound() || botColor.empty()) {
+    // The seat in turn is the one of the colour in turn, and the moves lead to the board shown.
+    const bool colours = (botColor == "WHITE" || botColor == "BLACK") &&
+                         (currentColor == "WHITE" || currentColor == "BLACK") &&
+                         currentPosition == (currentColor == botColor ? "NORTH" : "SOUTH");
+    if (!board || !board->isSound() || !colours || !ChessBotCodec::replaysTo(*board)) {
         log().warn("The saved chess game cannot be played on");
         return false;
     }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "conquian/system/ConquianBot.h"
 #include "conquian/system/ConquianLog.h"
@@ -77,6 +78,10 @@ bool ConquianSystem::restorable() const {
     if (positions != ConquianRules::seats() || botLevel < 1 || botLevel > 3) return false;
     if (!ConquianRules::isSeat(currentPlayer) || !ConquianRules::isSeat(turnOwner)) return false;
     if (!isSeatOrNone(currentPlayerPlay) || !isSeatOrNone(positionForzarPlay)) return false;
+    // A step left waiting is one the engine runs, for a seat of the game.
+    static const std::set<std::string> steps = {"forcedTake", "forcedMove", "paidBack", "drawnBack"};
+    if (!enginePending.empty() && (!steps.count(enginePending) || !ConquianRules::isSeat(enginePendingSeat)))
+        return false;
     for (const auto& seat : positions)
         if (!hands.count(seat)) return false;
     for (const auto& [seat, m] : meldsInBoard) {

@@ -8,6 +8,13 @@ namespace zt {
 
 namespace d = detail::domino;
 
+namespace {
+
+/// The highest goal a domino match is played to: the table offers up to a few hundred points.
+constexpr int DOMINO_MOST_MATCH_POINTS = 1000;
+
+}  // namespace
+
 bool DominoSystem::restorable() const {
     if (gameType != "DOMINO" && gameType != "DOMINODRAW" && gameType != "DOMINOMANO") return false;
     if (players.empty()) return !currentPlayer;
@@ -32,6 +39,8 @@ bool DominoSystem::restorable() const {
     if (allPieces) tiles.insert(allPieces->begin(), allPieces->end());
     const auto all = DominoUtils::createAllPieces();
     if (allPieces && tiles != std::multiset<std::string>(all.begin(), all.end())) return false;
+    // A hand in play was dealt from the stock of tiles, which it keeps to the end of the game.
+    if (!allPieces && !matchEnded) return false;
     // The line must be one the rules build: each tile joins the one before it.
     // (two tiles share a number; from the third on, the number the line leaves open).
     for (size_t i = 1; i < tablePieces.size(); ++i) {
@@ -49,6 +58,8 @@ bool DominoSystem::restorable() const {
     }
     if (currentPlayer && !playerAt(currentPlayer->position)) return false;
     if (totalMatchPoints <= 0 || myTeamPoints < 0 || enemyTeamPoints < 0 || matchCount < 0) return false;
+    // A goal far beyond any the table sets would never be reached; a hand in play has no winner yet.
+    if (totalMatchPoints > DOMINO_MOST_MATCH_POINTS || (!matchEnded && gameOver())) return false;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableTimers.h"
 #include "savegame/SaveGame.h"
+#include "utils/Logger.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt {
@@ -25,6 +26,11 @@ void TableEngineLink::install(GameScreen& table, std::shared_ptr<pf::Invocable> 
 
 void TableEngineLink::putAside(GameScreen& table, const std::string& reason) {
     SaveGame::setAside(table.getGameType(), reason);
+}
+
+void TableEngineLink::logRefusal(const std::string& what) {
+    static Logger& log = Logger::getLogger("graphics::TableEngineLink");
+    log.warn("A restored game threw while it was redrawn: {}", what);
 }
 
 void TableEngineLink::tellIfDamaged(GameScreen& table) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,7 +62,7 @@ class TableEngineLink {
         attach(saved);
         saved->setGui(tableOf(table));
         install(table, saved);
-        if (!saved->refresh()) {
+        if (!playsOn(*saved)) {
             saved->setGui({});
             install(table, nullptr);
             putAside(table, "its game cannot be played on");
@@ -72,6 +73,18 @@ class TableEngineLink {
     }
 
   private:
+    /// Whether the restored engine redrew its game and can play on; an engine that throws on
+    /// what its save holds cannot.
+    template <class Engine>
+    static bool playsOn(Engine& saved) {
+        try {
+            return saved.refresh();
+        } catch (const std::exception& e) {
+            logRefusal(e.what());
+            return false;
+        }
+    }
+    static void logRefusal(const std::string& what);
     /// What the save of the table's game type holds (null without one).
     static pf::RecordPtr savedRecord(GameScreen& table);
     static void install(GameScreen& table, std::shared_ptr<pf::Invocable> engine);

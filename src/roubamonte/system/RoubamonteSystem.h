@@ -91,7 +91,8 @@ class RoubamonteSystem : public pf::Record, public pf::Invocable {
     std::vector<std::string> positions;
     SysContainerPtr deck;
     int deckSize = DECK_SIZE;
-    int cardsPerPlayer = 4;
+    static constexpr int CARDS_PER_PLAYER = 4;
+    int cardsPerPlayer = CARDS_PER_PLAYER;
     std::string currentPlayer;
     int currentPlayerIndex = -1;
     std::string myPlayer = "SOUTH";

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "roubamonte/system/RoubamonteSystem.h"
+#include "system/SysCardFactory.h"
 #include "utils/Logger.h"
 
 namespace zt {
@@ -143,13 +144,30 @@ void RoubamonteSystem::botChoose() {
 
 // ---------------------------------------------------------------------- a restored match
 
+namespace {
+
+/// The cards of a whole Rouba-Monte deck, in order, to compare a saved game's cards with.
+std::vector<std::string> roubamonteDeckCards() {
+    auto deck = SysCardFactory::createSysContainer(0);
+    deck->createDeck(true, true, true, true, true, true, true, true, true, true, true, true, true, false, "a");
+    auto ids = deck->getCardsId();
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+}  // namespace
+
 bool RoubamonteSystem::refresh() {
     // What a save must hold to be played on: the four seats with their hands and piles, the turn, and
     // the 52 cards each exactly once. A match that had ended when saved starts anew instead.
     const bool ok = positions.size() == 4 && deck && comunityCardsList && !matchEnded &&
+                    cardsPerPlayer == CARDS_PER_PLAYER && deckSize == DECK_SIZE &&
                     SeatedCards::complete(positions, {&hands, &capturedCards}) && currentPlayerIndex >= 0 &&
                     currentPlayerIndex < 4 && SeatedCards::eachOnce(allCards(), DECK_SIZE);
-    if (!ok) {
+    // The cards of one whole deck, none changed.
+    std::vector<std::string> cards = ok ? allCards() : std::vector<std::string>{};
+    std::sort(cards.begin(), cards.end());
+    if (!ok || cards != roubamonteDeckCards()) {
         playsLog().warn("The saved Rouba-Monte match cannot be played on");
         return false;
     }

@@ -160,8 +160,11 @@ class Scala40System : public pf::Record, public pf::Invocable {
     void onEndMatch();
     void onEndGame();
     /// Rebuilds the table from a restored engine's state and resumes play; a save without its
-    /// cards starts a new match instead, so the table can always play on (true).
+    /// cards starts a new match instead. False, with nothing shown, for a damaged save (a turn,
+    /// a seat or a card that cannot be), which the table sets aside.
     bool refresh();
+    /// What makes a restored match with its cards impossible to play on; empty when it is sound.
+    std::string restoredDamage() const;
 
     // ------------------------------------------------------------------ match, game, turns
     static bool needShowTutorial(const std::string& gameTypeKey, const OfflineGameFacts& facts);

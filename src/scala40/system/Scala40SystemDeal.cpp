@@ -128,7 +128,8 @@ void Scala40System::startMatch(bool locked) {
         if (isInFirstRound) return;
         // The turn index has moved with the game: the next game starts one seat on from this one's start.
         currentPlayerIndex = gameFirstPlayerIndex + 1;
-        if (currentPlayerIndex >= static_cast<int>(positions.size())) currentPlayerIndex = 0;
+        if (currentPlayerIndex < 0 || currentPlayerIndex >= static_cast<int>(positions.size()))
+            currentPlayerIndex = 0;
     } else {
         currentPlayerIndex = 0;
     }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <exception>
+#include <set>
 
 #include "platform/value/Convert.h"
 #include "platform/value/Map.h"
@@ -10,6 +11,11 @@
 namespace zt {
 
 namespace {
+
+/// The cards of a match: two decks with their jokers.
+constexpr int SCALA40_CARDS = 108;
+/// Far beyond any match length the table offers.
+constexpr int SCALA40_MOST_POINTS = 10000;
 
 Logger& scala40RestoreLog() {
     static Logger& l = Logger::getLogger("scala40::Scala40System");
@@ -122,6 +128,35 @@ const pf::RecordType& Scala40System::type() {
 
 // ---------------------------------------------------------------------- refresh
 
+std::string Scala40System::restoredDamage() const {
+    const int seats = static_cast<int>(positions.size());
+    std::set<std::string> seated(positions.begin(), positions.end());
+    if (static_cast<int>(seated.size()) != seats) return "a seat twice";
+    if (!seated.count(myPlayer)) return "the user's seat is not at the table";
+    if (currentPlayerIndex < 0 || currentPlayerIndex >= seats) return "a turn index out of range";
+    if (positions[currentPlayerIndex] != currentPlayer) return "the turn seat is not the turn index's";
+    if (firstPlayer < -1 || firstPlayer >= seats) return "a first player out of range";
+    if (maxPoints <= 0 || maxPoints > SCALA40_MOST_POINTS) return "a match length out of range";
+    if (gameFirstPlayerIndex < -1 || gameFirstPlayerIndex >= seats) return "a game's first player out of range";
+    // Each of the two decks' cards lies in one place only: a hand, a pile or the board.
+    std::set<std::string> cards;
+    size_t held = 0;
+    const auto place = [&](const SysContainerPtr& from) {
+        if (!from) return;
+        for (const auto& id : from->getCardsId()) {
+            cards.insert(id);
+            ++held;
+        }
+    };
+    place(deck);
+    place(discard);
+    for (const auto& [seat, h] : hands) place(h);
+    place(submittedMeldsContainer);
+    if (held != cards.size()) return "a card in two places";
+    if (static_cast<int>(held) != SCALA40_CARDS) return std::to_string(held) + " cards in play";
+    return {};
+}
+
 bool Scala40System::refresh() {
     if (!replaySystem) replaySystem = std::make_shared<Scala40ReplaySystem>();
     if (!deck || !discard || !submittedMeldsContainer || positions.empty() ||
@@ -130,6 +165,10 @@ bool Scala40System::refresh() {
         scala40RestoreLog().warn("A restored match without its cards is replaced by a new one");
         onBeginConfirmation();
         return true;
+    }
+    if (const std::string damage = restoredDamage(); !damage.empty()) {
+        scala40RestoreLog().warn("refresh refused: the saved match is damaged ({})", damage);
+        return false;
     }
     tutorialEnded(gameType, facts_);
     for (const auto& seat : allSeats()) {

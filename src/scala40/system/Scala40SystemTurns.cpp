@@ -27,7 +27,8 @@ void Scala40System::nextPlayer() {
     ++turnSerial_;
     playPending_ = false;
     ++currentPlayerIndex;
-    if (currentPlayerIndex >= static_cast<int>(positions.size())) currentPlayerIndex = 0;
+    // Out of range only when damaged: the turn goes on from the first seat.
+    if (currentPlayerIndex < 0 || currentPlayerIndex >= static_cast<int>(positions.size())) currentPlayerIndex = 0;
     if (currentPlayerIndex == firstPlayer) {
         firstPlayer = -1;
         isInFirstRound = false;

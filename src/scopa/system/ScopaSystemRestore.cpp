@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <exception>
 
 #include "scopa/system/ScopaCards.h"
@@ -22,10 +23,24 @@ bool ScopaSystem::refresh() {
     // What a save must hold to be played on: the seats, every container of every seat, the turn, and
     // the 40 cards each exactly once. A game that was over when saved starts anew instead.
     const bool seatsOk = (positions.size() == 2 || positions.size() == 4) && knownSeat(positions, myPlayer);
-    if (seatsOk && !deck && !gameOver) return refreshSeated();
+    // Before the first deal there is no deck and no card in any seat's hands or piles.
+    const auto holdsCards = [](const auto& bySeat) {
+        for (const auto& [seat, cards] : bySeat)
+            if (cards && cards->getLenght() > 0) return true;
+        return false;
+    };
+    if (seatsOk && !deck && !gameOver && !holdsCards(hands) && !holdsCards(capturedCards) &&
+        !holdsCards(scopaCards) && !(communityCardsList && communityCardsList->getLenght() > 0))
+        return refreshSeated();
     const bool containersOk = seatsOk && deck && communityCardsList &&
                               SeatedCards::complete(positions, {&hands, &capturedCards, &scopaCards});
-    if (!containersOk || gameOver || currentPlayerIndex < 0 ||
+    // The last seat to play and the last to capture are seats of the game, or none yet.
+    const bool lastOk = (lastPlayer.empty() || knownSeat(positions, lastPlayer)) &&
+                        (lastPlayerCapture.empty() || knownSeat(positions, lastPlayerCapture));
+    // The turn passes on its way exactly when the seat in turn has just played.
+    const bool turnOk = currentPlayerIndex < 0 || currentPlayerIndex >= static_cast<int>(positions.size()) ||
+                        matchEnded || turnPending == (lastPlayer == positions[currentPlayerIndex]);
+    if (!containersOk || !lastOk || !turnOk || gameOver || currentPlayerIndex < 0 ||
         currentPlayerIndex >= static_cast<int>(positions.size())) {
         sc::log().warn("The saved Scopa game cannot be played on");
         return false;
@@ -38,7 +53,9 @@ bool ScopaSystem::refresh() {
         capturedCards[seat] = ScopaCards::rebuilt(capturedCards[seat]);
         scopaCards[seat] = ScopaCards::rebuilt(scopaCards[seat]);
     }
-    if (!SeatedCards::eachOnce(allCards(), ScopaCards::DECK_SIZE)) {
+    const auto cards = allCards();
+    if (!SeatedCards::eachOnce(cards, ScopaCards::DECK_SIZE) ||
+        !std::all_of(cards.begin(), cards.end(), ScopaCards::isScopaCode)) {
         sc::log().warn("The saved Scopa game does not hold the 40 cards each once: it cannot be played on");
         return false;
     }

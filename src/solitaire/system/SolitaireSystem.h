@@ -106,6 +106,8 @@ class SolitaireSystem : public pf::Record, public pf::Invocable {
     /// Redraws the table from a restored deal and plays on; false, with nothing sent, when the
     /// saved deal is not one that can be played on (cards missing or twice, counts out of range).
     bool refresh();
+    /// Whether the deal holds every card once, in piles whose counts fit.
+    bool holdsWholeDeal() const;
 
     // ------------------------------------------------------------------ moves and state
     virtual void addMove(const SolitaireMovePtr& move = nullptr);

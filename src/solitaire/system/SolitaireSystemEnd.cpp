@@ -171,8 +171,7 @@ void SolitaireSystem::newGame(bool sameSeed) {
 
 // ---------------------------------------------------------------------- restore
 
-bool SolitaireSystem::refresh() {
-    // A saved deal is played on only when it holds every card once and its counts fit.
+bool SolitaireSystem::holdsWholeDeal() const {
     std::set<int> seen;
     size_t total = 0;
     auto take = [&](const std::shared_ptr<SysContainer2>& pile) {
@@ -196,8 +195,16 @@ bool SolitaireSystem::refresh() {
         for (size_t k = 0; sound && k < f.size(); ++k)
             sound = C::suit(f[k]) == s && C::value(f[k]) == static_cast<int>(k) + 1;
     }
-    if (!sound || seen.size() != 52 || total != 52) {
-        endLog().error("refresh: the saved deal is damaged ({} cards, {} different)", total, seen.size());
+    if (sound && seen.size() == 52 && total == 52) return true;
+    endLog().error("the saved deal is damaged ({} cards, {} different)", total, seen.size());
+    return false;
+}
+
+bool SolitaireSystem::refresh() {
+    // A saved deal is played on only when it, and the duel bot's deal beside it, hold every card
+    // once and their counts fit.
+    if (!holdsWholeDeal() || (botSystem && !botSystem->holdsWholeDeal())) {
+        endLog().warn("refresh refused: the saved deal cannot be played on");
         return false;
     }
     if (botSystem) botSystem->attachTo(this, timers_, facts_);

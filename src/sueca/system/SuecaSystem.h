@@ -125,7 +125,8 @@ class SuecaSystem : public pf::Record, public pf::Invocable {
     std::string currentPlayer = "SOUTH";
     std::string firstPlayer = "SOUTH";
     std::shared_ptr<SysContainer> deck = std::make_shared<SysContainer>();
-    int cardsPerPlayer = 10;
+    static constexpr int CARDS_PER_PLAYER = 10;
+    int cardsPerPlayer = CARDS_PER_PLAYER;
     /// The four hands by seat index; the bot holds the same containers.
     std::vector<std::shared_ptr<SysContainer>> hands{4};
     std::string trunfoCard;

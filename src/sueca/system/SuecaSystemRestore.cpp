@@ -14,6 +14,10 @@ namespace {
 /// Whether a restored match is whole: four hands and piles of deck cards, each card once, the trick's
 /// seats within range. A damaged save is not played on.
 bool wholeMatch(const SuecaSystem& e, std::string& why) {
+    if (e.cardsPerPlayer != SuecaSystem::CARDS_PER_PLAYER) {
+        why = "another deal size";
+        return false;
+    }
     if (e.hands.size() != 4 || e.discard.size() != 4 || e.capturedCards.size() != 4 ||
         e.botsToUse.size() != 4 || e.positions.size() != 4) {
         why = "seat lists of the wrong size";
@@ -30,8 +34,11 @@ bool wholeMatch(const SuecaSystem& e, std::string& why) {
         for (const auto& c : e.capturedCards[static_cast<size_t>(i)]) seen.push_back(c);
         if (!e.discard[static_cast<size_t>(i)].empty()) seen.push_back(e.discard[static_cast<size_t>(i)]);
     }
-    if (e.deck)
-        for (const auto& c : e.deck->getCardsId()) seen.push_back(c);
+    if (!e.deck) {
+        why = "no deck";
+        return false;
+    }
+    for (const auto& c : e.deck->getCardsId()) seen.push_back(c);
     std::sort(seen.begin(), seen.end());
     for (size_t k = 0; k < seen.size(); ++k)
         if (!SuecaRules::isDeckCard(seen[k]) || (k > 0 && seen[k] == seen[k - 1])) {
@@ -40,6 +47,40 @@ bool wholeMatch(const SuecaSystem& e, std::string& why) {
         }
     if (e.currentPlayerIndex < 0 || e.currentPlayerIndex > 3 || e.trickLeader < -1 || e.trickLeader > 3) {
         why = "a seat out of range";
+        return false;
+    }
+    // A hand in play holds the whole deck, and each team's points are those of its captured cards.
+    if (e.isStartedGame) {
+        if (seen.size() != SuecaRules::deckCodes().size()) {
+            why = std::to_string(seen.size()) + " cards in a hand in play";
+            return false;
+        }
+        int captured[2] = {0, 0};
+        for (int i = 0; i < 4; ++i)
+            for (const auto& c : e.capturedCards[static_cast<size_t>(i)]) captured[i % 2] += SuecaRules::cardPoints(c);
+        if (captured[0] != e.team1Pts || captured[1] != e.team2Pts) {
+            why = "points that are not those of the captured cards";
+            return false;
+        }
+    }
+    // Between hands no card is held, and before a deal is accepted no trick has been played.
+    const auto anyCard = [](const auto& lists) {
+        return std::any_of(lists.begin(), lists.end(), [](const auto& l) { return !l.empty(); });
+    };
+    if ((!e.isStartedGame || !e.dealAccepted) && (anyCard(e.capturedCards) || anyCard(e.discard))) {
+        why = "tricks of a hand not in play";
+        return false;
+    }
+    if (!e.isStartedGame && !e.awaitingEndMatch &&
+        std::any_of(e.hands.begin(), e.hands.end(), [](const auto& h) { return h->getLenght() > 0; })) {
+        why = "cards held between hands";
+        return false;
+    }
+    // Game points only grow, by two a hand at most beyond what tied hands carried over.
+    const int most = SuecaSystem::MATCH_GAME_POINTS + 2 + e.accumulatedPoints;
+    if (e.accumulatedPoints < 0 || e.totalPointsTeam1 < 0 || e.totalPointsTeam2 < 0 || e.totalPointsTeam1 > most ||
+        e.totalPointsTeam2 > most) {
+        why = "game points out of range";
         return false;
     }
     return true;
@@ -58,6 +99,8 @@ bool SuecaSystem::refresh() {
         return false;
     }
     relinkBot();
+    // The bot holds the match's own hands: a save whose copy of them is damaged is mended.
+    botSystem->botHands.assign(hands.begin(), hands.end());
     currentPlayer = seatOf(currentPlayerIndex);
     tell("beginRefresh");
     for (int i = 0; i < 4; ++i) {

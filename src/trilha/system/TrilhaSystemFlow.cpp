@@ -185,7 +185,7 @@ bool TrilhaSystem::refresh() {
         sound = sound && v >= 0 && v <= 2;
         onBoard += v != 0 ? 1 : 0;
     }
-    int listed = 0;
+    int listed = 0, placed = 0;
     for (const std::string seat : {"SOUTH", "NORTH"}) {
         for (int p : playerPieces[seat]) {
             sound = sound && TrilhaBoard::isPoint(p) &&
@@ -193,8 +193,10 @@ bool TrilhaSystem::refresh() {
             ++listed;
         }
         sound = sound && playerPieces[seat].size() + playerRemovedPieces[seat].size() <= 9;
+        placed += static_cast<int>(playerPieces[seat].size() + playerRemovedPieces[seat].size());
     }
-    if (!sound || listed != onBoard) {
+    // Every play of the first eighteen placed a piece, on the board still or taken off it.
+    if (!sound || listed != onBoard || placed != std::min(numberOfPlays, 18)) {
         log().warn("The saved Trilha game cannot be played on");
         return false;
     }

@@ -21,6 +21,9 @@ TrucoGame::TrucoGame(std::weak_ptr<SystemTable> table, std::string v, int n)
 
 TrucoGame::~TrucoGame() {
     disarmAll();
+    // A seat's bot holds its seat and this game: it goes with the game, so that neither outlives it.
+    for (const auto& s : slots)
+        if (s) s->bot.reset();
 }
 
 void TrucoGame::registerSaveClasses() {

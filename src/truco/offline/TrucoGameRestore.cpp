@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "truco/offline/TrucoBot.h"
 #include "truco/offline/TrucoGame.h"
 #include "truco/offline/TrucoInternal.h"
@@ -16,6 +18,35 @@ bool isWhole(const TrucoGame& g) {
         return false;
     for (size_t i = 0; i < g.slots.size(); ++i)
         if (!g.slots[i] || g.slots[i]->idx != static_cast<int>(i)) return false;
+    // A card that did not read back leaves a hole in its list.
+    const auto holed = [](const std::vector<TrucoCardPtr>& cards) {
+        return std::find(cards.begin(), cards.end(), nullptr) != cards.end();
+    };
+    if (holed(g.deck) || holed(g.thisRoundCards)) return false;
+    // The seats that must answer a call are seats of the match.
+    const auto seated = [&g](const std::vector<TrucoSlotPtr>& list) {
+        return std::all_of(list.begin(), list.end(), [&g](const TrucoSlotPtr& s) {
+            return s && s->idx >= 0 && s->idx < g.totalPlayers;
+        });
+    };
+    if (!seated(g.slotsToAnswer) || !seated(g.envidoSlotsToAnswer) || !seated(g.florSlotsToAnswer)) return false;
+    for (const auto& s : g.slots)
+        if (holed(s->hand) || s->seat != TrucoSlot::seatName(s->idx, g.totalPlayers) || s->team != s->idx % 2)
+            return false;
+    if (g.maxScore != (g.isEspanhol() ? 24 : 12) || g.slotsToPlay < 0 || g.slotsToPlay > g.totalPlayers ||
+        g.currentBet < 1 || g.currentBet > g.maxScore)
+        return false;
+    // Out of play (the match over) no seat holds a card of a hand.
+    if (!g.running)
+        for (const auto& s : g.slots)
+            if (!s->hand.empty() || s->tableCard()) return false;
+    // A hand in play: three cards a seat, held, on the table or played in a finished round, and the
+    // turned card where the variation turns one.
+    if (g.running) {
+        if (g.roundWinner.size() > 3 || (g.variation == "paulista" && !g.vira)) return false;
+        for (const auto& s : g.slots)
+            if (s->hand.size() + g.roundWinner.size() + (s->tableCard() ? 1 : 0) != 3) return false;
+    }
     return g.currentSlot >= 0 && g.currentSlot < g.totalPlayers && g.setStartingSlot >= 0 &&
            g.setStartingSlot < g.totalPlayers && g.diff >= 1 && g.diff <= 3;
 }

@@ -162,14 +162,14 @@ void BackgammonSelfPlay::saveAndRestore() {
     const std::string bytes =
         SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(referee_)));
     referee_->stop();
-    auto loaded = SaveGame::decodeSystem(bytes).recordAs<BackgammonSystem>();
+    auto loaded = readSave(bytes).recordAs<BackgammonSystem>();
     if (!loaded) {
-        fail("the save reads back as no referee");
+        refuseRestore("the save reads back as no referee");
         return;
     }
     referee_ = loaded;
     attach(*referee_);
-    if (!referee_->refresh()) fail("the restored referee refused its game");
+    if (!referee_->refresh()) refuseRestore("the restored referee refused its game");
 }
 
 std::string BackgammonSelfPlay::result() const {

@@ -250,9 +250,9 @@ void BuracoSelfPlay::doSaveAndRestore() {
         SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(engine_)));
     engine_->setGui({});
     bot_->cancelAll();
-    auto restored = SaveGame::decodeSystem(bytes).recordAs<BuracoSystem>();
+    auto restored = readSave(bytes).recordAs<BuracoSystem>();
     if (!restored) {
-        fail("the saved engine did not come back");
+        refuseRestore("the saved engine did not come back");
         return;
     }
     ++restores_;
@@ -260,7 +260,10 @@ void BuracoSelfPlay::doSaveAndRestore() {
     BuracoSystem::setGameType(config_.gameType);
     attach(engine_);
     userArmed_ = false;
-    send("refresh");
+    if (!send("refresh").toBoolean()) {
+        refuseRestore("the saved engine could not be played on");
+        return;
+    }
     later(100, [this] { send("setBotTurn"); });
 }
 

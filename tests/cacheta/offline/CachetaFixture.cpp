@@ -1,5 +1,6 @@
 #include "CachetaFixture.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/value/Convert.h"
@@ -41,12 +42,31 @@ SysContainerPtr containerOf(int type, const std::vector<std::string>& ids) {
 
 }  // namespace
 
+void CachetaRig::placeCards(SysContainerPtr& target, const std::vector<std::string>& ids) {
+    // The deal stays whole: the named cards leave wherever they lay, and the ones the container
+    // gives up go back to the stock.
+    const auto named = [&ids](const std::string& id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+    std::vector<SysCardPtr> givenUp;
+    if (target)
+        for (const auto& id : target->getCardsId())
+            if (!named(id))
+                if (auto card = target->getCardById(id)) givenUp.push_back(card);
+    std::vector<SysContainerPtr> others = {engine->deck, engine->discard};
+    for (const auto& [seat, hand] : engine->hands) others.push_back(hand);
+    for (const auto& other : others)
+        if (other && other != target)
+            for (const auto& id : ids) other->removeCardWithId(id);
+    target = containerOf(engine->sysContainerType, ids);
+    if (engine->deck)
+        for (const auto& card : givenUp) engine->deck->addCard(card);
+}
+
 void CachetaRig::setHand(const std::string& seat, const std::vector<std::string>& ids) {
-    engine->hands[seat] = containerOf(engine->sysContainerType, ids);
+    placeCards(engine->hands[seat], ids);
 }
 
 void CachetaRig::setTrash(const std::vector<std::string>& ids) {
-    engine->discard = containerOf(engine->sysContainerType, ids);
+    placeCards(engine->discard, ids);
 }
 
 void CachetaRig::setDeck(const std::vector<std::string>& ids) {

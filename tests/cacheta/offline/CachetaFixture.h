@@ -30,8 +30,11 @@ struct CachetaRig {
     /// A game of the type, its tutorial already seen unless asked for, dealt from the seed.
     void start(const std::string& gameType, uint32_t seed = 7, bool tutorial = false);
     /// Replaces a hand, the trash or the draw pile (bottom first) with these cards.
+    /// The seat's hand, the pile: the named cards, taken from wherever they lay, the cards given up
+    /// put back on the stock.
     void setHand(const std::string& seat, const std::vector<std::string>& ids);
     void setTrash(const std::vector<std::string>& ids);
+    void placeCards(SysContainerPtr& target, const std::vector<std::string>& ids);
     void setDeck(const std::vector<std::string>& ids);
     /// Makes the seat the current one, before its draw.
     void setTurn(const std::string& seat);

@@ -228,15 +228,15 @@ void CachetaSelfPlay::saveAndRestore() {
     const std::string bytes =
         SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(engine_)));
     engine_->setGui({});
-    auto restored = SaveGame::decodeSystem(bytes).recordAs<CachetaSystem>();
+    auto restored = readSave(bytes).recordAs<CachetaSystem>();
     if (!restored) {
-        fail("the saved engine did not come back");
+        refuseRestore("the saved engine did not come back");
         return;
     }
     ++restores_;
     engine_ = restored;
     attach();
-    if (!engine_->refresh()) fail("the restored engine refused to refresh");
+    if (!engine_->refresh()) refuseRestore("the restored engine refused to refresh");
 }
 
 std::string CachetaSelfPlay::result() const {

@@ -211,12 +211,14 @@ std::vector<std::string> ChessSelfPlay::check() {
 }
 
 void ChessSelfPlay::saveAndRestore() {
-    auto restored = savedAndReadBack(system_, [this](const std::string& why) { fail(why); });
+    auto restored = savedAndReadBack(
+        system_, [this](const std::string& why) { refuseRestore(why); },
+        [this](const std::string& bytes) { return readSave(bytes); });
     if (!restored) return;
     attach(restored);
     // Before the colours are chosen there is no game to redraw: the set-up calls
     // still on their way reach the restored controller.
-    if (restored->getBoard() && !restored->refresh()) fail("the restored game did not play on");
+    if ((restored->getBoard() || readDamaged()) && !restored->refresh()) refuseRestore("the restored game did not play on");
 }
 
 }  // namespace zt::test

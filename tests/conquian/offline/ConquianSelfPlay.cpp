@@ -294,9 +294,9 @@ void ConquianSelfPlay::saveAndRestore() {
         SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(engine_)));
     engine_->onPropagableAction("quit", pf::Value::null());
     engine_.reset();
-    const auto restored = SaveGame::decodeSystem(bytes).recordAs<ConquianSystem>();
+    const auto restored = readSave(bytes).recordAs<ConquianSystem>();
     if (!restored) {
-        fail("the saved game did not read back");
+        refuseRestore("the saved game did not read back");
         return;
     }
     attach(restored);
@@ -307,7 +307,7 @@ void ConquianSelfPlay::saveAndRestore() {
     restoring_ = true;
     const bool ok = restored->refresh();
     restoring_ = false;
-    if (!ok) fail("the saved game could not be played on");
+    if (!ok) refuseRestore("the saved game could not be played on");
 }
 
 std::string ConquianSelfPlay::result() const {

@@ -151,14 +151,19 @@ std::vector<std::string> DamasSelfPlay::check() {
 }
 
 void DamasSelfPlay::saveAndRestore() {
-    auto restored = savedAndReadBack(system_, [this](const std::string& why) { fail(why); });
+    auto restored = savedAndReadBack(
+        system_, [this](const std::string& why) { refuseRestore(why); },
+        [this](const std::string& bytes) { return readSave(bytes); });
     if (!restored) return;
     attach(restored);
     userPending_ = false;
     // Before the level is chosen there is no game to redraw: the set-up calls on their way reach
     // the restored controller. A bot's step made but not yet shown was already counted.
-    if (restored->game && !restored->botColor.empty()) {
-        if (!restored->refresh()) fail("the restored game did not play on");
+    if ((restored->game && !restored->botColor.empty()) || readDamaged()) {
+        if (!restored->refresh()) {
+            refuseRestore("the restored game did not play on");
+            return;
+        }
         taken_ = 24 - restored->game->countPieces(1) - restored->game->countPieces(2);
     }
 }

@@ -389,15 +389,15 @@ void DominoSelfPlay::saveAndRestore() {
     const std::string bytes = SaveGame::encodeSystem(pf::Value(engine_));
     engine_->setGui({});
     engine_.reset();
-    const auto restored = SaveGame::decodeSystem(bytes).recordAs<DominoSystem>();
+    const auto restored = readSave(bytes).recordAs<DominoSystem>();
     if (!restored) {
-        fail("the saved game did not read back");
+        refuseRestore("the saved game did not read back");
         return;
     }
     attach(restored);
     engine_ = restored;
     restoring_ = true;
-    if (!restored->refresh()) fail("the saved game was not fit to play on");
+    if (!restored->refresh()) refuseRestore("the saved game was not fit to play on");
     restoring_ = false;
 }
 

@@ -198,15 +198,15 @@ void ParchisSelfPlay::saveAndRestore() {
     referee_->setGui({});
     referee_.reset();
     ++gen_;
-    auto restored = SaveGame::decodeSystem(bytes).recordAs<ParchisSystem>();
+    auto restored = readSave(bytes).recordAs<ParchisSystem>();
     if (!restored) {
-        fail("the saved referee could not be read");
+        refuseRestore("the saved referee could not be read");
         return;
     }
     referee_ = restored;
     attach(referee_);
     restoring_ = true;
-    if (!referee_->refresh()) fail("the restored referee could not be played on");
+    if (!referee_->refresh()) refuseRestore("the restored referee could not be played on");
     restoring_ = false;
 }
 

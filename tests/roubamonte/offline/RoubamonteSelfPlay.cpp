@@ -160,9 +160,9 @@ void RoubamonteSelfPlay::saveAndRestore() {
     const std::string bytes = SaveGame::encodeSystem(pf::Value(engine_));
     engine_->setGui({});
     engine_.reset();
-    const auto restored = SaveGame::decodeSystem(bytes).recordAs<RoubamonteSystem>();
+    const auto restored = readSave(bytes).recordAs<RoubamonteSystem>();
     if (!restored) {
-        fail("the saved match did not read back");
+        refuseRestore("the saved match did not read back");
         return;
     }
     attach(restored);
@@ -171,7 +171,7 @@ void RoubamonteSelfPlay::saveAndRestore() {
     restoring_ = true;
     // Before the first deal there is nothing to play on: the table's engine then starts its game
     // where the level dialog left it.
-    if (restored->deck && !restored->refresh()) fail("the saved match could not be played on");
+    if ((restored->deck || readDamaged()) && !restored->refresh()) refuseRestore("the saved match could not be played on");
     restoring_ = false;
 }
 

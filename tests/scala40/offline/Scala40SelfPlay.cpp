@@ -164,16 +164,16 @@ void Scala40SelfPlay::saveAndRestore() {
     const std::string bytes =
         SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(engine_)));
     engine_->onPropagableAction("quit", {});
-    auto restored = SaveGame::decodeSystem(bytes).recordAs<Scala40System>();
+    auto restored = readSave(bytes).recordAs<Scala40System>();
     if (!restored) {
-        fail("the saved engine did not come back");
+        refuseRestore("the saved engine did not come back");
         return;
     }
     engine_ = restored;
     attach();
     engine_->setGui(table_);
     engine_->setGameType("SCALA40");
-    engine_->refresh();
+    if (!engine_->refresh()) refuseRestore("the restored engine refused to refresh");
 }
 
 std::string Scala40SelfPlay::result() const {

@@ -9,16 +9,20 @@
 #include "platform/display/TextField.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
 #include "../../graphics/table/TableFixture.h"
 #include "Scala40TapPlayer.h"
 #include "cacheta/system/CachetaFacts.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/screen/DialogKit.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "scala40/Scala40Clips.h"
 #include "scala40/Scala40GameScreen.h"
 #include "scala40/Scala40TutorialClips.h"
+#include "savegame/SaveGame.h"
 #include "scala40/system/Scala40System.h"
 #include "support/TrainingSetup.h"
 #include "utils/Register.h"
@@ -262,6 +266,56 @@ TEST_F(Scala40TrainingTest, AMatchLeftMidGameResumesWhereItWasAndPlaysOn) {
         if (resumed.act(*table, host)) advance(300);
     }
     EXPECT_GE(resumed.discards, 2);
+}
+
+TEST_F(Scala40TrainingTest, ADamagedSaveIsKeptAsideTheUserToldAndANewMatchStarts) {
+    const struct {
+        const char* what;
+        std::function<void(Scala40System&)> damage;
+    } cases[] = {{"a turn seat that holds no hand", [](Scala40System& e) { e.currentPlayer = "NOWHERE"; }},
+                 {"a negative turn index", [](Scala40System& e) { e.currentPlayerIndex = -3; }},
+                 {"a card in two hands",
+                  [](Scala40System& e) {
+                      const auto west = e.hand("WEST")->getCardsId();
+                      e.hand("EAST")->addCard(e.hand("WEST")->getCardById(west.front()));
+                  }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Register(SaveGame::DAMAGED_FILE).close();
+        auto t = openTraining("easy");
+        ASSERT_TRUE(t->engine);
+        for (int i = 0; i < 100 && !t->isCardsSelectable; ++i) advance(100);
+        ASSERT_TRUE(t->isCardsSelectable);
+        c.damage(*t->engine);
+        SaveGame::saveSystem(t->savableSystem(), "SCALA40");
+        t->close(false);
+        advance(200);
+        if (DialogKit::msgOverlay && DialogKit::msgOverlay->parent())
+            DialogKit::msgOverlay->parent()->removeChild(DialogKit::msgOverlay.get());
+
+        openTraining("easy", true);
+        advance(200);
+        // The damaged save is gone from the saves and kept aside; a new match asks for its level.
+        EXPECT_FALSE(SaveGame::hasGameSaved("SCALA40"));
+        EXPECT_GE(Register(SaveGame::DAMAGED_FILE).size(), 1u);
+        ASSERT_TRUE(DialogKit::msgOverlay && DialogKit::msgOverlay->stage());
+        auto text = DialogKit::msgOverlay->textField("msg");
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->text(), Dialog::shownText(ResourceBundle::get("savedGameDamaged")));
+        ASSERT_TRUE(table->engine);
+        EXPECT_EQ(table->localSystem.get(), static_cast<pf::Invocable*>(table->engine.get()));
+        DialogKit::msgOverlay->parent()->removeChild(DialogKit::msgOverlay.get());
+        pf::DisplayObjectPtr dialog;
+        for (int i = 0; i < 50 && !(dialog = table->guiLayer->getChildByName("BotDificultyDialog")); ++i)
+            advance(100);
+        ASSERT_TRUE(dialog);
+        zt::test::playTrainingLevel(dialog, "easy");
+        for (int i = 0; i < 100 && !table->isCardsSelectable; ++i) advance(100);
+        EXPECT_TRUE(table->isCardsSelectable);
+        EXPECT_EQ(table->westHandList.size(), 13u);
+        table->close(false);
+        advance(200);
+    }
 }
 
 // ---------------------------------------------------------------------- the guided first deal

@@ -240,9 +240,9 @@ void ScopaSelfPlay::saveAndRestore() {
     const std::string bytes = SaveGame::encodeSystem(pf::Value(engine_));
     engine_->setGui({});
     engine_.reset();
-    const auto restored = SaveGame::decodeSystem(bytes).recordAs<ScopaSystem>();
+    const auto restored = readSave(bytes).recordAs<ScopaSystem>();
     if (!restored) {
-        fail("the saved game did not read back");
+        refuseRestore("the saved game did not read back");
         return;
     }
     attach(restored);
@@ -251,7 +251,7 @@ void ScopaSelfPlay::saveAndRestore() {
     restoring_ = true;
     userArmed_ = false;
     ++userGen_;
-    if (!restored->refresh()) fail("the saved game could not be played on");
+    if (!restored->refresh()) refuseRestore("the saved game could not be played on");
     restoring_ = false;
 }
 

@@ -260,15 +260,15 @@ void SolitaireSelfPlay::saveAndRestore() {
     const std::string bytes = SaveGame::encodeSystem(pf::Value(engine_));
     engine_->setGui({});
     engine_.reset();
-    auto restored = SaveGame::decodeSystem(bytes).recordAs<SolitaireSystem>();
+    auto restored = readSave(bytes).recordAs<SolitaireSystem>();
     if (!restored) {
-        fail("the saved deal did not read back");
+        refuseRestore("the saved deal did not read back");
         return;
     }
     engine_ = restored;
     restoring_ = true;
     attach(engine_);
-    if (!engine_->refresh()) fail("the saved deal could not be played on");
+    if (!engine_->refresh()) refuseRestore("the saved deal could not be played on");
     restoring_ = false;
     locked_ = false;
     finishOffered_ = engine_->buttonActivated;

@@ -260,15 +260,17 @@ void SuecaSelfPlay::saveAndRestore() {
     const std::string bytes = SaveGame::encodeSystem(pf::Value(engine_));
     engine_->setGui({});
     engine_.reset();
-    const auto restored = SaveGame::decodeSystem(bytes).recordAs<SuecaSystem>();
+    const auto restored = readSave(bytes).recordAs<SuecaSystem>();
     if (!restored) {
-        fail("the saved match did not read back");
+        refuseRestore("the saved match did not read back");
         return;
     }
     attach(*restored);
     engine_ = restored;
     ++restores_;
-    restored->refresh();
+    // A sound save from before the first deal has nothing to redraw: the set-up calls on their way
+    // reach the restored engine.
+    if (!restored->refresh() && readDamaged()) refuseRestore("the saved match could not be played on");
 }
 
 std::string SuecaSelfPlay::result() const {

@@ -151,13 +151,15 @@ std::vector<std::string> TrilhaSelfPlay::check() {
 }
 
 void TrilhaSelfPlay::saveAndRestore() {
-    auto restored = savedAndReadBack(system_, [this](const std::string& why) { fail(why); });
+    auto restored = savedAndReadBack(
+        system_, [this](const std::string& why) { refuseRestore(why); },
+        [this](const std::string& bytes) { return readSave(bytes); });
     if (!restored) return;
     attach(restored);
     userPending_ = false;
     // Before the level is chosen there is no match to redraw.
-    if (table_->count("showPiecesOnDrawer") > 0 && !restored->refresh())
-        fail("the restored game did not play on");
+    if ((table_->count("showPiecesOnDrawer") > 0 || readDamaged()) && !restored->refresh())
+        refuseRestore("the restored game did not play on");
 }
 
 }  // namespace zt::test

@@ -408,9 +408,9 @@ void TrucoSelfPlay::saveAndRestore() {
     const std::string bytes = SaveGame::encodeSystem(pf::Value(engine_));
     engine_->setGui({});
     engine_.reset();
-    const auto restored = SaveGame::decodeSystem(bytes).recordAs<TrucoGame>();
+    const auto restored = readSave(bytes).recordAs<TrucoGame>();
     if (!restored) {
-        fail("the saved match did not read back");
+        refuseRestore("the saved match did not read back");
         return;
     }
     attach(restored);
@@ -418,8 +418,9 @@ void TrucoSelfPlay::saveAndRestore() {
     engine_ = restored;
     ++restores_;
     restoring_ = true;
-    restored->refresh();
+    const bool ok = restored->refresh();
     restoring_ = false;
+    if (!ok) refuseRestore("the saved match could not be played on");
 }
 
 std::string TrucoSelfPlay::result() const {
