@@ -175,8 +175,12 @@ DamagedRestore playDamaged(SelfPlayGame& game, const SelfPlayOptions& options, i
     bool restored = false;
     try {
         game.start(options.seed, timers);
+        game.awaitAnswers();
         game.check();
         while (!game.finished() && report.steps < options.maxSteps) {
+            // The bots' searches answer from the worker before the clock moves on, as in a whole match.
+            game.awaitAnswers();
+            if (game.finished()) break;
             if (!timers->runNext()) {
                 out.broken.push_back("stalled at step " + std::to_string(report.steps));
                 break;

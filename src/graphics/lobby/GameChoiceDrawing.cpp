@@ -154,7 +154,7 @@ void GameChoiceScreen::loadGames() {
     drawCard(y);
     // Behind the splash the start-up goes on meanwhile; a drawing the user waits for is made at once.
     Entry* root = Entry::getInstance();
-    const bool inTurns = Entry::splashOnScreen && root;
+    const bool inTurns = Entry::splashOnScreen && root && !root->splashLeaving();
     drawGames(y, inTurns);
     if (inTurns) {
         if (!splashHold_) splashHold_ = root->holdSplash();

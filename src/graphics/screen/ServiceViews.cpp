@@ -137,7 +137,12 @@ void ServiceViews::syncRemoveBanner() {
                     }
             },
             banner_->owner());
-        stage->addChild(banner_);
+        // A sign-in error put over everything before the banner came stays over its chip.
+        const auto& top = stage->children();
+        if (!top.empty() && top.back()->name() == "errorOverlay")
+            stage->addChildAt(banner_, static_cast<int>(top.size()) - 1);
+        else
+            stage->addChild(banner_);
     }
     auto& clip = *banner_;
     if (clip.frameOfLabel(state->frame) > 0) clip.gotoAndStop(state->frame);

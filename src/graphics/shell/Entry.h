@@ -103,6 +103,8 @@ class Entry : public Screen, public ShellConnection::Shell {
     /// Keeps the splash up while the screen behind it is still being put together over the next
     /// turns of the loop: a removal asked for meanwhile waits until every hold is let go.
     std::shared_ptr<void> holdSplash();
+    /// The splash is going in this very call: what is drawn behind it is drawn whole.
+    bool splashLeaving() const { return splashLeaving_; }
     static bool splashOnScreen;
     pf::MovieClipPtr splashScreen;
     bool idleSplash = false;
@@ -262,6 +264,7 @@ class Entry : public Screen, public ShellConnection::Shell {
     pf::ListenerId splashFrameListener_ = 0;
     std::vector<pf::TaskHandle> idleCalls_;
     int splashHolds_ = 0;
+    bool splashLeaving_ = false;
     bool splashDueWhileHeld_ = false;
     pf::Owner splashOwner_;
     pf::Owner lifeOwner_;

@@ -205,7 +205,10 @@ std::shared_ptr<void> Entry::holdSplash() {
 void Entry::removeSplashScreen() {
     if (connection_->waitingFirebaseToCreateGameChoice) {
         connection_->waitingFirebaseToCreateGameChoice = false;
+        // The splash goes now: the game choice behind it is drawn whole at once.
+        splashLeaving_ = true;
         buildGameChoiceScreen();
+        splashLeaving_ = false;
     }
     if (!splashOnScreen || !splashScreen) return;
     if (splashHolds_ > 0) {
