@@ -2,6 +2,7 @@
 
 #include "buraco/system/BuracoInternal.h"
 #include "buraco/system/BuracoSystem.h"
+#include "system/ContainerReadsBack.h"
 
 namespace zt {
 
@@ -15,25 +16,18 @@ bool BuracoSystem::restorable() const {
             (players[i]->position != "SOUTH" && !players[i]->isIA))
             return false;
     // A foot or a meld that did not read back is a hole in its list, and every card read is one.
-    const auto readable = [](const SysContainerPtr& c) {
-        if (!c) return false;
-        try {
-            c->getCardsId();
-            return true;
-        } catch (const std::exception&) {
-            return false;
-        }
-    };
-    if ((mainDeck && !readable(mainDeck)) || !readable(deck) || !readable(discard)) return false;
+    if ((mainDeck && !containerReadsBack(mainDeck)) || !containerReadsBack(deck) ||
+        !containerReadsBack(discard))
+        return false;
     for (const auto& seat : positions())
-        if (!readable(getHand(seat))) return false;
+        if (!containerReadsBack(getHand(seat))) return false;
     // The two feet are dealt with the hands.
     if (morto.size() != 2) return false;
     for (const auto& foot : morto)
-        if (!readable(foot)) return false;
+        if (!containerReadsBack(foot)) return false;
     for (const auto& [team, list] : melds)
         for (const auto& meld : list)
-            if (!readable(meld)) return false;
+            if (!containerReadsBack(meld)) return false;
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "cacheta/system/CachetaVariant.h"
 #include "platform/value/Convert.h"
 #include "platform/value/Map.h"
+#include "system/ContainerReadsBack.h"
 #include "system/LocalSystemSeedManager.h"
 #include "system/SysCardFactory.h"
 #include "system/SysContainer2.h"
@@ -308,23 +309,15 @@ bool CachetaSystem::restorable() const {
     if (positions.empty() || !deck || !discard) return false;
     // The variant's own deck, and a goal a match can reach.
     const CachetaVariant v = CachetaVariant::of(gameType);
-    if (sysContainerType != v.sysContainerType || deckSize != v.deckSize || cardsPerPlayer != v.cardsPerPlayer ||
-        maxDeadWood != v.maxDeadWood || minCardsToKnock != v.minCardsToKnock || hasVira != v.hasVira ||
-        maxPoints < 0 || maxPoints > MOST_MATCH_POINTS)
+    if (sysContainerType != v.sysContainerType || deckSize != v.deckSize ||
+        cardsPerPlayer != v.cardsPerPlayer || maxDeadWood != v.maxDeadWood ||
+        minCardsToKnock != v.minCardsToKnock || hasVira != v.hasVira || maxPoints < 0 ||
+        maxPoints > MOST_MATCH_POINTS)
         return false;
     // Every card read back is a card of the deck.
-    const auto readable = [](const SysContainerPtr& c) {
-        if (!c) return false;
-        try {
-            c->getCardsId();
-            return true;
-        } catch (const std::exception&) {
-            return false;
-        }
-    };
-    if (!readable(deck) || !readable(discard)) return false;
+    if (!containerReadsBack(deck) || !containerReadsBack(discard)) return false;
     for (const auto& seat : positions)
-        if (!readable(handOf(seat))) return false;
+        if (!containerReadsBack(handOf(seat))) return false;
     // An ended match may have put its last seat out of the game; a running one needs its current seat.
     if (!matchEnded && !c::has(positions, currentPlayer)) return false;
     // Each seat once, and every card of the deck there: in the hands, the stock, the pile or turned.
