@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "PokerTableFixture.h"
+#include "graphics/util/ExternalMovieClipsLoader.h"
+#include "platform/display/InputManager.h"
 
 namespace {
 
@@ -194,6 +196,31 @@ TEST_F(PokerBetBarTest, AHoldemTableWithoutSliderAndNoCapKeepsTheSliderOffOnABig
     EXPECT_EQ(frameOf(t->tableClip("bet_slider")), "off");
     ASSERT_TRUE(tap(*t, "button_raise"));
     ASSERT_TRUE(s.run({expect("onPlayMobile", {"RAISE", 1100})}));
+}
+
+TEST_F(PokerBetBarTest, TheEmojiButtonStandsOnTheFeltAndLeavesEveryActionButtonItsTouch) {
+    // The emoji button is drawn from its asset movie, loaded after start-up as in the app.
+    ExternalMovieClipsLoader::initEmojisMovieClip();
+    connect();
+    auto t = openPoker("POKERTEXAS", 4, "ABONADOS_3");
+    auto s = pokerSession();
+    ASSERT_TRUE(s.run(turnWith(1000, 30, 20, -1)));
+    ASSERT_TRUE(ExternalMovieClipsLoader::isLoaded(ExternalMovieClipsLoader::EMOJIS));
+    pf::DisplayObjectPtr emoji = t->chat().emojiIcon;
+    auto bar = t->getObj("player_area");
+    ASSERT_TRUE(emoji && bar);
+    EXPECT_FALSE(emoji->getBounds(emoji->root()).intersects(bar->getBounds(bar->root())));
+    for (const char* name : {"button_run", "button_check", "button_raise"}) {
+        auto button = t->getObj(name);
+        ASSERT_TRUE(button) << name;
+        if (!shown(button)) continue;
+        const pf::Rectangle b = button->getBounds(button->root());
+        bool reached = false;
+        for (auto* hit = host.stage().input().hitTarget(b.x + b.width / 2, b.y + b.height / 2); hit;
+             hit = hit->parent())
+            reached = reached || hit == button.get();
+        EXPECT_TRUE(reached) << name << " takes a tap at its middle";
+    }
 }
 
 }  // namespace

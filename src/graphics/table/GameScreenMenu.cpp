@@ -59,8 +59,9 @@ void GameScreen::drawModernMenu(bool drawChat, bool reAddMenu) {
             emojiIcon->setScaleX(0.9);
             emojiIcon->setScaleY(0.9);
             if (gameTraits().emojiBottomLeftInLandscape && isLandscape()) {
+                // At the felt's bottom left, clear of the action bar (80 high) that runs below it.
                 emojiIcon->setX(40);
-                emojiIcon->setY(getMaxH() - 80);
+                emojiIcon->setY(getMaxH() - 160);
             } else {
                 emojiIcon->setX((chatIcon ? chatIcon->x() : right - 128) - 90);
                 emojiIcon->setY(top);
