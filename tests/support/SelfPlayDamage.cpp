@@ -221,6 +221,8 @@ DamagedRestore playDamaged(SelfPlayGame& game, const SelfPlayOptions& options, i
                 break;
             }
         }
+        // A search still on the worker answers this game, not the next one made in its place.
+        game.awaitAnswers();
     } catch (const std::exception& e) {
         out.broken.push_back("step " + std::to_string(report.steps) + " threw: " + e.what());
     }
