@@ -22,6 +22,7 @@ class Scala40SelfPlay : public SelfPlayGame {
     std::vector<std::string> check() override;
     void saveAndRestore() override;
     std::string result() const override;
+    void awaitAnswers() override;
     RecordingTable& table() { return *table_; }
     /// The match's points by seat (penalty points: lower is better).
     const std::map<std::string, int>& points() const { return engine_->playersPoints; }
