@@ -9,6 +9,7 @@
 #include "savegame/SaveGame.h"
 #include "system/SysContainer2.h"
 #include "savegame/WorkerSearch.h"
+#include "support/TimedSearch.h"
 #include "support/WorkerReplies.h"
 
 namespace zt::test {
@@ -42,9 +43,14 @@ void CachetaSelfPlay::attach() {
     f.setStoreMark = [marks](const std::string& key) { marks->insert(key); };
     const int level = config_.level;
     f.chooseDifficulty = [level](std::function<void(int, int)> done) { done(level, 0); };
-    // The bots search as in the app: through its hook, on the background worker when one runs.
+    // The bots search as in the app: through its hook, on the background worker when one runs; each
+    // search is timed from its request to its answer.
     CachetaFacts::installWorker();
-    f.search = WorkerSearch::onWorker(CachetaMelds::WORKER_CLASS);
+    f.search = timedSearch(WorkerSearch::onWorker(CachetaMelds::WORKER_CLASS),
+                           [this, alive = std::weak_ptr<bool>(alive_)](double micros) {
+                               // A search answered (or failed) after the match is gone notes nothing.
+                               if (alive.lock()) noteDecision(micros);
+                           });
     engine_->setTimers(timers_);
     engine_->setFacts(f);
     engine_->setGui(table_);

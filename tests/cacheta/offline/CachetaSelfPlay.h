@@ -56,6 +56,7 @@ class CachetaSelfPlay : public SelfPlayGame {
     int restores_ = 0;
     int matches_ = 0;
     std::string ending_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace zt::test

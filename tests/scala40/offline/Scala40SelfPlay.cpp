@@ -8,6 +8,7 @@
 #include "scala40/system/Scala40MeldsUtils.h"
 #include "system/SysContainer2.h"
 #include "savegame/WorkerSearch.h"
+#include "support/TimedSearch.h"
 #include "support/WorkerReplies.h"
 
 namespace zt::test {
@@ -45,9 +46,14 @@ void Scala40SelfPlay::attach() {
     f.setStoreMark = [marks](const std::string& key) { marks->insert(key); };
     const int level = level_;
     f.chooseDifficulty = [level](std::function<void(int)> done) { done(level); };
-    // The bots search as in the app: through its hook, on the background worker when one runs.
+    // The bots search as in the app: through its hook, on the background worker when one runs; each
+    // search is timed from its request to its answer.
     Scala40Facts::installWorker();
-    f.search = WorkerSearch::onWorker(Scala40System::WORKER_CLASS);
+    f.search = timedSearch(WorkerSearch::onWorker(Scala40System::WORKER_CLASS),
+                           [this, alive = std::weak_ptr<bool>(alive_)](double micros) {
+                               // A search answered (or failed) after the match is gone notes nothing.
+                               if (alive.lock()) noteDecision(micros);
+                           });
     engine_->setTimers(timers_);
     engine_->setFacts(f);
     engine_->setBotMove([this] { timeDecision([this] { engine_->playBot(); }); });

@@ -44,6 +44,7 @@ class Scala40SelfPlay : public SelfPlayGame {
     std::shared_ptr<std::set<std::string>> marks_ = std::make_shared<std::set<std::string>>();
     std::string ending_;
     uint64_t userTurnSerial_ = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace zt::test
