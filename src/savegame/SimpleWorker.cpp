@@ -45,6 +45,27 @@ Bridge& bridge() {
     return b;
 }
 
+bool post(const pf::MessageChannelPtr& channel, const pf::List& message) {
+    Tables& t = tables();
+    ++t.inFlight;
+    try {
+        if (channel->send(message)) return true;
+    } catch (...) {
+        --t.inFlight;
+        throw;
+    }
+    --t.inFlight;
+    return false;
+}
+
+void settled() {
+    Tables& t = tables();
+    // Never below none: a message of a worker stopped meanwhile was no longer counted.
+    int n = t.inFlight.load();
+    while (n > 0 && !t.inFlight.compare_exchange_weak(n, n - 1)) {
+    }
+}
+
 double nowMs() {
     auto* loop = pf::EventLoop::currentOrNull();
     return loop ? static_cast<double>(loop->now()) : 0.0;
@@ -147,6 +168,7 @@ void SimpleWorker::startWorker() {
     Bridge& b = bridge();
     if (!b.isPrimordial || b.worker || !pf::Worker::isSupported()) return;
     const double start = nowMs();
+    tables().inFlight = 0;
     b.mainToWorker = std::make_shared<pf::MessageChannel>();
     b.workerToMain = std::make_shared<pf::MessageChannel>();
     b.worker = std::make_unique<pf::Worker>(&SimpleWorker::workerMain);
@@ -155,7 +177,10 @@ void SimpleWorker::startWorker() {
     b.worker->setSharedProperty("workerToMain",
                                 pf::Value(std::static_pointer_cast<pf::Object>(b.workerToMain)));
     b.worker->setSharedProperty("saveData", pf::Value(SaveGame::currentFileName()));
-    b.workerToMain->receive([](pf::ListPtr m) { onMainMessage(*m); });
+    b.workerToMain->receive([](pf::ListPtr m) {
+        onMainMessage(*m);
+        settled();
+    });
     pf::OwnerRef owner = b.owner.ref();
     b.worker->onStateChange([owner](pf::Worker::State s) {
         if (s != pf::Worker::State::Running) return;
@@ -183,6 +208,7 @@ void SimpleWorker::stopWorker() {
     b.mainToWorker.reset();
     b.workerToMain.reset();
     b.workerRunning = false;
+    tables().inFlight = 0;  // what was still on its way went with the worker
     b.startReported = false;
     b.pingSent = false;
     auto waiting = std::move(b.callbackList);
@@ -202,7 +228,11 @@ void SimpleWorker::workerMain() {
     } catch (const std::exception& e) {
         log().error("No save file on the worker: {}", e.what());
     }
-    if (b.mainToWorker) b.mainToWorker->receive([](pf::ListPtr m) { onWorkerMessage(*m); });
+    if (b.mainToWorker)
+        b.mainToWorker->receive([](pf::ListPtr m) {
+            onWorkerMessage(*m);
+            settled();
+        });
 }
 
 // ---- sending -------------------------------------------------------------------
@@ -211,7 +241,7 @@ void SimpleWorker::sendToWorker(const pf::List& message, int callId) {
     Bridge& b = bridge();
     try {
         if (!b.mainToWorker) throw std::runtime_error("the worker is not started");
-        if (!b.mainToWorker->send(message)) throw std::runtime_error("the worker is stopped");
+        if (!post(b.mainToWorker, message)) throw std::runtime_error("the worker is stopped");
     } catch (const std::exception& e) {
         log().error("Cannot send to the worker: {}", e.what());
         if (callId) failCall(callId, std::string("Cannot send to the worker: ") + e.what());
@@ -221,13 +251,13 @@ void SimpleWorker::sendToWorker(const pf::List& message, int callId) {
 void SimpleWorker::sendToMain(const pf::List& message) {
     Bridge& b = bridge();
     try {
-        if (!b.workerToMain || !b.workerToMain->send(message)) log().error("Cannot answer the UI thread");
+        if (!b.workerToMain || !post(b.workerToMain, message)) log().error("Cannot answer the UI thread");
     } catch (const std::exception& e) {
         // An answer that cannot cross still answers: with its error.
         log().error("Cannot send to the UI thread: {}", e.what());
         const int type = message.at(0).toInt();
         if ((type == MSG_TYPE_METHOD || type == MSG_TYPE_INSTANCE_METHOD) && b.workerToMain)
-            b.workerToMain->send({MSG_TYPE_METHOD_ERROR, message.at(1),
+            post(b.workerToMain, {MSG_TYPE_METHOD_ERROR, message.at(1),
                                   std::string("the answer cannot be sent: ") + e.what()});
     }
 }
@@ -268,7 +298,7 @@ std::vector<std::string> SimpleWorker::getWorkerGameTypes() {
 
 bool SimpleWorker::answersPending() {
     const Bridge& b = bridge();
-    if (!b.callbackList.empty()) return true;
+    if (!b.callbackList.empty() || tables().inFlight.load() > 0) return true;
     return b.worker && !b.workerRunning && (!b.startReported || b.pingSent);
 }
 

@@ -214,7 +214,7 @@ void SimpleWorker::callMainInstanceMethod(const std::string& classFullName, cons
     if (c.callback || c.errorCallback) b.callbackList.emplace(id, std::move(c));
     try {
         if (!b.workerToMain ||
-            !b.workerToMain->send({MSG_TYPE_MAIN_INSTANCE_METHOD, id, classFullName, methodName,
+            !post(b.workerToMain, {MSG_TYPE_MAIN_INSTANCE_METHOD, id, classFullName, methodName,
                                    pf::Value(std::make_shared<pf::List>(args))}))
             throw std::runtime_error("the bridge is not set up");
     } catch (const std::exception& e) {
@@ -255,7 +255,7 @@ void SimpleWorker::callDebug(const std::string& message) {
         return;
     }
     try {
-        b.workerToMain->send({MSG_TYPE_DEBUG, message});
+        post(b.workerToMain, {MSG_TYPE_DEBUG, message});
     } catch (const std::exception& e) {
         log().error("Cannot send a debug line: {}", e.what());
     }

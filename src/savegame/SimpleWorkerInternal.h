@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -35,6 +36,9 @@ struct Tables {
     std::vector<std::string> published;
     std::map<std::string, SimpleWorker::InstanceFactory> factories;
     std::map<std::string, SimpleWorker::InstanceReuse> reuses;
+    /// Messages sent between the threads, either way, that the other side has not yet handled: while
+    /// any is, more may follow (an instance's calls back to the UI thread) without the clock moving.
+    std::atomic<int> inFlight{0};
 };
 
 /// The one set of tables, with the built-in classes added on first use.
@@ -62,6 +66,12 @@ struct Bridge {
 
 /// This thread's state: one object per thread.
 Bridge& bridge();
+
+/// Sends a message across, counted in flight until the other side has handled it (see settled).
+/// False, or a throw, when it could not go; it is then not counted.
+bool post(const pf::MessageChannelPtr& channel, const pf::List& message);
+/// The receiving side has handled a message.
+void settled();
 
 double nowMs();
 std::string textOf(const pf::List& l);

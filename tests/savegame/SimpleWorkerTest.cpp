@@ -2,6 +2,7 @@
 
 #include "platform/worker/Worker.h"
 #include "system/MeldsHandler.h"
+#include "support/WorkerReplies.h"
 
 using namespace zt;
 using namespace zt::test;
@@ -282,6 +283,19 @@ TEST_F(SimpleWorkerTest, WorkerCodeCallsTheTableThroughAProxy) {
     ASSERT_TRUE(waitFor([&] { return logged("error on call Table.onMove with args:5: no instance"); }));
     SimpleWorker::callDebug("from the UI");
     EXPECT_TRUE(logged("FALLBACK DEBUG --->from the UI"));
+}
+
+TEST_F(SimpleWorkerTest, AnInstanceCallIsPendingUntilWhatTheWorkerSendsBackHasLanded) {
+    startRunning();
+    auto table = std::make_shared<Table>();
+    SimpleWorker::registerInstance("Table", table);
+    SimpleWorker::createInstance(TestSystem::ALIAS, {7});
+    // No answer is asked for: what counts is the worker's call back to the table.
+    SimpleWorker::callInstanceMethod(TestSystem::ALIAS, "tellTable");
+    EXPECT_TRUE(SimpleWorker::answersPending());
+    ASSERT_TRUE(awaitWorker());
+    EXPECT_EQ(table->moves, std::vector<int32_t>{7});
+    EXPECT_FALSE(SimpleWorker::answersPending());
 }
 
 TEST_F(SimpleWorkerTest, SavingThroughTheWorker) {

@@ -3,7 +3,9 @@
 #include <chrono>
 
 #include "platform/loop/EventLoop.h"
+#include "platform/value/Value.h"
 #include "savegame/SimpleWorker.h"
+#include "utils/Future.h"
 
 namespace zt::test {
 
@@ -26,6 +28,17 @@ inline bool awaitWorker(pf::EventLoop& loop, int realMs = 20000) {
 inline bool awaitWorker() {
     auto* loop = pf::EventLoop::currentOrNull();
     return loop ? awaitWorker(*loop) : true;
+}
+
+/// What a call of an engine answers, its Future waited for: a play whose search went to the worker
+/// answers once the worker's reply is let in (at the same clock time, as a play searched at once
+/// would). A Future still unanswered after that gives null.
+inline pf::Value awaitedAnswer(const pf::Value& answer) {
+    if (!answer.isObject()) return answer;
+    auto future = answer.objectAs<Future>();
+    if (!future) return answer;
+    if (!future->resultDefined()) awaitWorker();
+    return future->result();
 }
 
 }  // namespace zt::test

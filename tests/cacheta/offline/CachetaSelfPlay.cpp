@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <map>
 
+#include "cacheta/system/CachetaMelds.h"
 #include "cacheta/system/CachetaVariant.h"
 #include "platform/value/Convert.h"
 #include "savegame/SaveGame.h"
 #include "system/SysContainer2.h"
-#include "utils/Future.h"
+#include "savegame/WorkerSearch.h"
+#include "support/TimedSearch.h"
+#include "support/WorkerReplies.h"
 
 namespace zt::test {
 
@@ -17,12 +20,6 @@ constexpr const char* USER = "SOUTH";
 constexpr int64_t USER_THINKS_MS = 700;
 constexpr int64_t TABLE_CALL_MS = 10;
 constexpr int64_t END_MATCH_MS = 7000;
-
-pf::Value resolvedAnswer(const pf::Value& v) {
-    if (v.isObject())
-        if (auto f = v.objectAs<Future>()) return f->result();
-    return v;
-}
 
 }  // namespace
 
@@ -46,6 +43,14 @@ void CachetaSelfPlay::attach() {
     f.setStoreMark = [marks](const std::string& key) { marks->insert(key); };
     const int level = config_.level;
     f.chooseDifficulty = [level](std::function<void(int, int)> done) { done(level, 0); };
+    // The bots search as in the app: through its hook, on the background worker when one runs; each
+    // search is timed from its request to its answer.
+    CachetaFacts::installWorker();
+    f.search = timedSearch(WorkerSearch::onWorker(CachetaMelds::WORKER_CLASS),
+                           [this, alive = std::weak_ptr<bool>(alive_)](double micros) {
+                               // A search answered (or failed) after the match is gone notes nothing.
+                               if (alive.lock()) noteDecision(micros);
+                           });
     engine_->setTimers(timers_);
     engine_->setFacts(f);
     engine_->setGui(table_);
@@ -54,7 +59,7 @@ void CachetaSelfPlay::attach() {
 }
 
 pf::Value CachetaSelfPlay::send(const std::string& method, const pf::List& args) {
-    return resolvedAnswer(engine_->methodTable().invoke(*engine_, method, args));
+    return awaitedAnswer(engine_->methodTable().invoke(*engine_, method, args));
 }
 
 void CachetaSelfPlay::onCall(const RecordingTable::Call& call) {
@@ -83,6 +88,10 @@ void CachetaSelfPlay::armUser(int64_t ms) {
         userArmed_ = false;
         userMove();
     });
+}
+
+void CachetaSelfPlay::awaitAnswers() {
+    if (!awaitWorker()) fail("a bot's search on the background worker did not answer");
 }
 
 std::string CachetaSelfPlay::snapshot() const {

@@ -29,6 +29,7 @@ class CachetaSelfPlay : public SelfPlayGame {
     void start(uint32_t seed, std::shared_ptr<ManualSystemTimers> timers) override;
     std::vector<std::string> check() override;
     void saveAndRestore() override;
+    void awaitAnswers() override;
     std::string result() const override;
     CachetaTableDouble& table() { return *table_; }
     int restores() const { return restores_; }
@@ -55,6 +56,7 @@ class CachetaSelfPlay : public SelfPlayGame {
     int restores_ = 0;
     int matches_ = 0;
     std::string ending_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace zt::test

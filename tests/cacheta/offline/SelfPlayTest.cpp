@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CachetaSelfPlay.h"
+#include "support/SelfPlayOnWorker.h"
 
 namespace zt::test {
 namespace {
@@ -35,6 +36,19 @@ TEST(CachetaSelfPlayTest, EveryVariantAndLevelPlaysToTheEndWithinTheRules) {
                     << type << " level " << level << " seed " << seed << ": " << describe(report);
                 EXPECT_GT(report.decisions, 0u);
             }
+}
+
+TEST(CachetaSelfPlayTest, TheBotsSearchOnTheAppsWorkerAndPlayAsInPlace) {
+    for (const char* type : kRummyTypes) {
+        SCOPED_TRACE(type);
+        const SelfPlayMatch play = [type](int level, uint32_t seed, int64_t saveAt) {
+            CachetaSelfPlayConfig config;
+            config.gameType = type;
+            config.level = level;
+            return playOne(config, seed, saveAt);
+        };
+        expectSameMatchOnTheWorker(play, 2, 5);
+    }
 }
 
 TEST(CachetaSelfPlayTest, TheBotLevelMatters) {

@@ -7,7 +7,9 @@
 #include "scala40/system/Scala40Bot.h"
 #include "scala40/system/Scala40MeldsUtils.h"
 #include "system/SysContainer2.h"
-#include "utils/Future.h"
+#include "savegame/WorkerSearch.h"
+#include "support/TimedSearch.h"
+#include "support/WorkerReplies.h"
 
 namespace zt::test {
 
@@ -17,11 +19,9 @@ constexpr int64_t USER_THINKS_MS = 700;
 constexpr int64_t READY_MS = 1000;
 constexpr int64_t END_SHOWN_MS = 4000;
 
-// The Boolean a play answers, waiting for nothing: the searches run at once here.
+// The Boolean a play answers, once its search (on the worker when one runs) has answered.
 bool answered(const pf::Value& v) {
-    if (v.isObject())
-        if (auto f = v.objectAs<Future>()) return f->result().toBoolean();
-    return v.toBoolean();
+    return awaitedAnswer(v).toBoolean();
 }
 
 }  // namespace
@@ -46,6 +46,14 @@ void Scala40SelfPlay::attach() {
     f.setStoreMark = [marks](const std::string& key) { marks->insert(key); };
     const int level = level_;
     f.chooseDifficulty = [level](std::function<void(int)> done) { done(level); };
+    // The bots search as in the app: through its hook, on the background worker when one runs; each
+    // search is timed from its request to its answer.
+    Scala40Facts::installWorker();
+    f.search = timedSearch(WorkerSearch::onWorker(Scala40System::WORKER_CLASS),
+                           [this, alive = std::weak_ptr<bool>(alive_)](double micros) {
+                               // A search answered (or failed) after the match is gone notes nothing.
+                               if (alive.lock()) noteDecision(micros);
+                           });
     engine_->setTimers(timers_);
     engine_->setFacts(f);
     engine_->setBotMove([this] { timeDecision([this] { engine_->playBot(); }); });
@@ -102,7 +110,7 @@ void Scala40SelfPlay::userMelds() {
         // Everything but the card it would discard: the engine lays the best melds among them.
         const auto keep = Scala40System::getBestMelds(hand);
         std::erase(hand, Scala40Bot::hardDiscard(hand, keep));
-        send("onPlayMobile", {"PLAY_MELD", pf::toValue(hand), -1});
+        awaitedAnswer(send("onPlayMobile", {"PLAY_MELD", pf::toValue(hand), -1}));
     }
     timers_->scheduleLate(USER_THINKS_MS, [this] { userDiscard(); });
 }
@@ -122,6 +130,10 @@ void Scala40SelfPlay::userDiscard() {
     if (!answered(
             send("onPlayMobile", {"DISCARDPILE_CLIKED", pf::toValue(std::vector<std::string>{card}), -1})))
         fail("the user's discard was refused");
+}
+
+void Scala40SelfPlay::awaitAnswers() {
+    if (!awaitWorker()) fail("a bot's search on the background worker did not answer");
 }
 
 std::string Scala40SelfPlay::snapshot() const {

@@ -22,6 +22,7 @@ class Scala40SelfPlay : public SelfPlayGame {
     std::vector<std::string> check() override;
     void saveAndRestore() override;
     std::string result() const override;
+    void awaitAnswers() override;
     RecordingTable& table() { return *table_; }
     /// The match's points by seat (penalty points: lower is better).
     const std::map<std::string, int>& points() const { return engine_->playersPoints; }
@@ -43,6 +44,7 @@ class Scala40SelfPlay : public SelfPlayGame {
     std::shared_ptr<std::set<std::string>> marks_ = std::make_shared<std::set<std::string>>();
     std::string ending_;
     uint64_t userTurnSerial_ = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace zt::test

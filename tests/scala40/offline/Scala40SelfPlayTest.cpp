@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Scala40SelfPlay.h"
+#include "support/SelfPlayOnWorker.h"
 #include "system/SysContainer2.h"
 #include "utils/Logger.h"
 
@@ -24,6 +25,20 @@ TEST(Scala40SelfPlayTest, MatchesOfEveryLevelEndWithEveryRuleKept) {
                                                    << ::testing::PrintToString(report.violations);
             EXPECT_GT(report.decisions, 0u);
         }
+    SysContainer2::rd() = Random(0);
+    Logger::resetLevels();
+}
+
+TEST(Scala40SelfPlayTest, TheBotsSearchOnTheAppsWorkerAndPlayAsInPlace) {
+    Logger::fixLevels(Logger::ERROR, Logger::FATAL);
+    const SelfPlayMatch play = [](int level, uint32_t seed, int64_t saveAt) {
+        Scala40SelfPlay game(level, true);
+        SelfPlayOptions options;
+        options.seed = seed;
+        options.saveAtStep = saveAt;
+        return runSelfPlay(game, options);
+    };
+    expectSameMatchOnTheWorker(play, 2, 11);
     SysContainer2::rd() = Random(0);
     Logger::resetLevels();
 }

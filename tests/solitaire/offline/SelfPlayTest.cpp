@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "SolitaireSelfPlay.h"
+#include "support/SelfPlayOnWorker.h"
 
 namespace zt::test {
 
@@ -33,6 +34,22 @@ TEST(SolitaireSelfPlayTest, EveryKeyPlaysToItsEndWithinTheRules) {
             }
             std::printf("%s%s: %d of 15 won\n", key, legal ? " (legal moves)" : "", won);
         }
+    }
+}
+
+TEST(SolitaireSelfPlayTest, TheLockChecksRunOnTheAppsWorkerAndPlayAsInPlace) {
+    for (const char* key : {"SOLITAIRE1", "SOLITAIRE3", "SOLITAIRE"}) {
+        SCOPED_TRACE(key);
+        const SelfPlayMatch play = [key](int, uint32_t seed, int64_t saveAt) {
+            SolitaireSelfPlayConfig config;
+            config.gameType = key;
+            SolitaireSelfPlay game(config);
+            SelfPlayOptions options;
+            options.seed = seed;
+            options.saveAtStep = saveAt;
+            return runSelfPlay(game, options);
+        };
+        expectSameMatchOnTheWorker(play, 1, 4);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include "savegame/SaveGame.h"
 #include "solitaire/system/SolitaireCards.h"
+#include "solitaire/system/SolitaireLockWorker.h"
+#include "support/WorkerReplies.h"
 #include "system/SysContainer2.h"
 
 namespace zt::test {
@@ -28,6 +30,13 @@ void SolitaireSelfPlay::attach(const std::shared_ptr<SolitaireSystem>& engine) {
     engine->setTimers(timers_);
     engine->setGui(table_);
     engine->setBotMeter([this](const std::function<void()>& step) { timeDecision(step); });
+    // The lock check runs as in the app: on the background worker when one runs.
+    SolitaireLockWorker::install();
+    engine->setLockRunner(SolitaireLockWorker::runner());
+}
+
+void SolitaireSelfPlay::awaitAnswers() {
+    if (!awaitWorker()) fail("the lock check on the background worker did not answer");
 }
 
 void SolitaireSelfPlay::start(uint32_t seed, std::shared_ptr<ManualSystemTimers> timers) {

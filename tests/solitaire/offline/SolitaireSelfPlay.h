@@ -36,6 +36,7 @@ class SolitaireSelfPlay : public SelfPlayGame {
     std::vector<std::string> check() override;
     void saveAndRestore() override;
     std::string result() const override;
+    void awaitAnswers() override;
     const SolitaireTableDouble& table() const { return *table_; }
 
   private:
