@@ -167,7 +167,11 @@ bool RoubamonteSystem::refresh() {
     // The cards of one whole deck, none changed.
     std::vector<std::string> cards = ok ? allCards() : std::vector<std::string>{};
     std::sort(cards.begin(), cards.end());
-    if (!ok || cards != roubamonteDeckCards()) {
+    // Between a play and the next turn the turn change is due; any other time the seat in turn holds
+    // cards to play (a seat with none would never play, and the match would stand still).
+    const bool turnSound =
+        ok && (turnPending || (!isNewRedistribution && hands[positions[currentPlayerIndex]]->getLenght() > 0));
+    if (!ok || !turnSound || cards != roubamonteDeckCards()) {
         playsLog().warn("The saved Rouba-Monte match cannot be played on");
         return false;
     }

@@ -36,6 +36,10 @@ bool isWhole(const TrucoGame& g) {
     if (g.maxScore != (g.isEspanhol() ? 24 : 12) || g.slotsToPlay < 0 || g.slotsToPlay > g.totalPlayers ||
         g.currentBet < 1 || g.currentBet > g.maxScore)
         return false;
+    // The teams that called or won a bet, the envido or the flor: none yet, or one of the two.
+    for (int team : {g.lastBetTeam, g.lastEnvidoTeam, g.envidoTeamWinner, g.lastFlorTeam, g.florTeamWinner,
+                     g.refreshSetWinner})
+        if (team < -1 || team > 1) return false;
     // Out of play (the match over) no seat holds a card of a hand.
     if (!g.running)
         for (const auto& s : g.slots)
