@@ -47,7 +47,7 @@ class LeftBeforeTheGameRoadTest : public zt::test::AppTest, public ::testing::Wi
     /// The back key, then the leave button of whichever dialog it opened.
     void leaveByBackKey() {
         host.pressKey(pf::Keyboard::BACK);
-        run(300);
+        run(600);
         auto leave = find(host.stagePtr(), "sairButton");
         if (!leave) leave = find(host.stagePtr(), "confirm");
         ASSERT_TRUE(leave) << "no leave button";
@@ -86,5 +86,65 @@ TEST_P(LeftBeforeTheGameRoadTest, ATableLeftAtTheLevelDialogOpensAgainAtTheLevel
 
 INSTANTIATE_TEST_SUITE_P(TrainingGames, LeftBeforeTheGameRoadTest,
                          ::testing::Values("damas", "chess", "trilha", "sueca"));
+
+}  // namespace
+
+namespace {
+
+TEST_P(LeftBeforeTheGameRoadTest, ATableLeftAsTheLevelIsChosenOpensAgainWithNoDamagedNotice) {
+    const std::string game = GetParam();
+    zt::RoomChoiceScreen* rooms = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoRooms(game, rooms));
+    zt::test::showTrainingSetup(game);
+    ASSERT_NO_FATAL_FAILURE(tapTraining(*rooms));
+    std::shared_ptr<pf::DisplayObject> dialog;
+    ASSERT_TRUE(runUntil([&] { return (dialog = table()->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; },
+                         5000));
+    auto levels = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog);
+    for (const std::string button : {"easy", "playButton"}) {
+        auto b = levels->getChildByName(button);
+        ASSERT_TRUE(b) << button;
+        ASSERT_TRUE(host.tapObject(*b)) << button;
+        run(100);
+    }
+    ASSERT_NO_FATAL_FAILURE(leaveByBackKey());
+    const bool kept = zt::SaveGame::hasGameSaved(game);
+    ASSERT_NO_FATAL_FAILURE(tapTraining(*rooms));
+    run(2000);
+    EXPECT_FALSE(damagedNoticeShown()) << (kept ? "a save was kept" : "no save was kept");
+    EXPECT_EQ(zt::Register(zt::SaveGame::DAMAGED_FILE).size(), 0u);
+    // Either the game goes on where it was, or, when none had begun, the level is asked for again.
+    EXPECT_TRUE(table()->hasGameBegan() || table()->guiLayer->getChildByName("BotDificultyDialog") != nullptr);
+    EXPECT_FALSE(zt::SaveGame::hasGameSaved(game) && !table()->hasGameBegan());
+    for (const auto& line : errorLines()) ADD_FAILURE() << line;
+}
+
+// A save that an earlier version kept of a table before its game began: the room offers it, and
+// loading it opens the table as at a first opening.
+TEST_P(LeftBeforeTheGameRoadTest, ASaveKeptBeforeTheGameBeganOpensTheTableAtTheLevelDialog) {
+    const std::string game = GetParam();
+    zt::RoomChoiceScreen* rooms = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoRooms(game, rooms));
+    zt::test::showTrainingSetup(game);
+    ASSERT_NO_FATAL_FAILURE(tapTraining(*rooms));
+    ASSERT_TRUE(runUntil([&] { return table()->guiLayer->getChildByName("BotDificultyDialog") != nullptr; },
+                         5000));
+    ASSERT_TRUE(table()->localSystem);
+    const std::string gameType = table()->getGameType();
+    const pf::Value unbegun = table()->savableSystem();
+    ASSERT_FALSE(unbegun.isNullish()) << typeid(*table()->localSystem).name();
+    ASSERT_NO_FATAL_FAILURE(leaveByBackKey());
+    zt::SaveGame::saveSystem(unbegun, gameType);
+    ASSERT_TRUE(zt::SaveGame::hasGameSaved(game));
+
+    ASSERT_NO_FATAL_FAILURE(tapTraining(*rooms));
+    run(2000);
+    EXPECT_FALSE(damagedNoticeShown());
+    EXPECT_EQ(zt::Register(zt::SaveGame::DAMAGED_FILE).size(), 0u);
+    EXPECT_TRUE(table()->guiLayer->getChildByName("BotDificultyDialog") != nullptr);
+    EXPECT_FALSE(table()->hasGameBegan());
+    EXPECT_FALSE(zt::SaveGame::hasGameSaved(game));
+    for (const auto& line : errorLines()) ADD_FAILURE() << line;
+}
 
 }  // namespace
