@@ -73,6 +73,8 @@ class ChessSystem : public pf::Record, public pf::Invocable {
     /// Redraws the table from the saved state and plays on; false, with nothing sent,
     /// when the saved state cannot be played on.
     bool refresh();
+    /// Whether a game is on the board: saved before the colours were dealt, there is none yet.
+    bool begun() const { return board != nullptr; }
 
     // ------------------------------------------------------------------ calls of the table
     const pf::MethodTable& methodTable() const override;

@@ -54,6 +54,9 @@ class DamasSystem : public LinkedSystem {
     /// Redraws the table from the saved state and plays on; false, with nothing sent, when the
     /// saved state cannot be played on.
     bool refresh();
+    /// Whether the game was started: its seats are named once the level is chosen, and a board
+    /// set up before that holds no game yet.
+    bool begun() const { return game != nullptr && !nickPerPosition.empty(); }
 
     // ------------------------------------------------------------------ calls of the table
     const pf::MethodTable& methodTable() const override;

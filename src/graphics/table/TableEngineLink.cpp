@@ -28,6 +28,12 @@ void TableEngineLink::putAside(GameScreen& table, const std::string& reason) {
     SaveGame::setAside(table.getGameType(), reason);
 }
 
+void TableEngineLink::dropUnbegun(GameScreen& table) {
+    static Logger& log = Logger::getLogger("graphics::TableEngineLink");
+    log.info("The saved game of {} was taken before it began: a new one starts", table.getGameType());
+    SaveGame::deleteSaveGame(table.getGameType());
+}
+
 void TableEngineLink::logRefusal(const std::string& what) {
     static Logger& log = Logger::getLogger("graphics::TableEngineLink");
     log.warn("A restored game threw while it was redrawn: {}", what);

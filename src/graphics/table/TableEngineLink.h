@@ -48,7 +48,9 @@ class TableEngineLink {
     /// The engine the game type's save holds, attached, linked to the table, made its local
     /// system and asked to redraw it. Null when there is no save; a save that cannot be read,
     /// holds another game's engine or cannot be played on is kept aside, the user is told, and
-    /// the table is left without an engine, for a fresh one.
+    /// the table is left without an engine, for a fresh one. An engine that says whether its game
+    /// had begun (begun()) and had not is no damage: that save is forgotten and the table opens as
+    /// at a first opening, with no notice.
     template <class Engine>
     static std::shared_ptr<Engine> restore(GameScreen& table, const Attach<Engine>& attach) {
         Engine::registerSaveClasses();
@@ -58,6 +60,13 @@ class TableEngineLink {
             if (record) putAside(table, "it holds another game");
             tellIfDamaged(table);
             return nullptr;
+        }
+        if constexpr (requires(const Engine& e) { e.begun(); }) {
+            // Left before its game began, the table holds no game: it opens as at a first opening.
+            if (!saved->begun()) {
+                dropUnbegun(table);
+                return nullptr;
+            }
         }
         attach(saved);
         saved->setGui(tableOf(table));
@@ -89,6 +98,8 @@ class TableEngineLink {
     static pf::RecordPtr savedRecord(GameScreen& table);
     static void install(GameScreen& table, std::shared_ptr<pf::Invocable> engine);
     static void putAside(GameScreen& table, const std::string& reason);
+    /// Forgets, without a notice, a save taken before its game began.
+    static void dropUnbegun(GameScreen& table);
     /// Tells the user, once, that the table's saved game was damaged and a new one starts.
     static void tellIfDamaged(GameScreen& table);
 };

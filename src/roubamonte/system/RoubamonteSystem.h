@@ -78,6 +78,8 @@ class RoubamonteSystem : public pf::Record, public pf::Invocable {
     /// Redraws the table from a restored engine and plays on; false, with nothing sent, when the saved
     /// state cannot be played on.
     bool refresh();
+    /// Whether the seat in turn, and whether its turn change is due, fit the hands' sizes.
+    bool turnFitsHands() const;
 
     // ------------------------------------------------------------------ queries
     bool isBotSeat(const std::string& seat) const { return seat != myPlayer; }

@@ -157,6 +157,21 @@ std::vector<std::string> roubamonteDeckCards() {
 
 }  // namespace
 
+bool RoubamonteSystem::turnFitsHands() const {
+    // A new deal is only ever between a play and the next turn.
+    if (isNewRedistribution && !turnPending) return false;
+    // Each seat plays one card a turn, in order: from the seat to play next, around the table, the
+    // hands never grow and differ by one card at most, and the seat to play holds one.
+    const int seats = static_cast<int>(positions.size());
+    const int next = (currentPlayerIndex + (turnPending ? 1 : 0)) % seats;
+    std::vector<int> sizes;
+    for (int i = 0; i < seats; ++i) sizes.push_back(hands.at(positions[(next + i) % seats])->getLenght());
+    if (sizes.front() == 0 || sizes.front() - sizes.back() > 1) return false;
+    for (int i = 1; i < seats; ++i)
+        if (sizes[i] > sizes[i - 1]) return false;
+    return true;
+}
+
 bool RoubamonteSystem::refresh() {
     // What a save must hold to be played on: the four seats with their hands and piles, the turn, and
     // the 52 cards each exactly once. A match that had ended when saved starts anew instead.
@@ -167,7 +182,10 @@ bool RoubamonteSystem::refresh() {
     // The cards of one whole deck, none changed.
     std::vector<std::string> cards = ok ? allCards() : std::vector<std::string>{};
     std::sort(cards.begin(), cards.end());
-    if (!ok || cards != roubamonteDeckCards()) {
+    // The user sits at one of the seats, and the seat in turn fits the hands.
+    const bool turnSound = ok && std::find(positions.begin(), positions.end(), myPlayer) != positions.end() &&
+                           turnFitsHands();
+    if (!ok || !turnSound || cards != roubamonteDeckCards()) {
         playsLog().warn("The saved Rouba-Monte match cannot be played on");
         return false;
     }

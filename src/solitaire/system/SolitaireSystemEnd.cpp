@@ -203,7 +203,8 @@ bool SolitaireSystem::holdsWholeDeal() const {
 bool SolitaireSystem::refresh() {
     // A saved deal is played on only when it, and the duel bot's deal beside it, hold every card
     // once and their counts fit.
-    if (!holdsWholeDeal() || (botSystem && !botSystem->holdsWholeDeal())) {
+    // A deal is saved only while it runs: one that is not running would never end.
+    if (!gameRunning || !holdsWholeDeal() || (botSystem && !botSystem->holdsWholeDeal())) {
         endLog().warn("refresh refused: the saved deal cannot be played on");
         return false;
     }

@@ -94,6 +94,8 @@ class SuecaSystem : public pf::Record, public pf::Invocable {
     /// Redraws the table from the state and plays on (a restored engine); false, with nothing sent,
     /// when the saved match is damaged.
     bool refresh();
+    /// Whether the match has started: saved before its first deal, it holds no match yet.
+    bool begun() const { return botSystem != nullptr; }
 
     // ------------------------------------------------------------------ turns (bot and tutorial)
     /// Plays the card for the seat to play: true when taken, false (nothing changed) when refused.

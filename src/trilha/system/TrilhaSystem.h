@@ -47,6 +47,8 @@ class TrilhaSystem : public LinkedSystem {
 
     void setFacts(TrilhaFacts facts) { facts_ = std::move(facts); }
     bool refresh();
+    /// Whether the game was started: its bot is chosen with the level, before that there is no game.
+    bool begun() const { return !botsToUse.empty(); }
 
     // ------------------------------------------------------------------ calls of the table
     const pf::MethodTable& methodTable() const override;

@@ -99,6 +99,8 @@ class TrucoGame : public pf::Record, public pf::Invocable {
     /// Redraws the table from the saved state and plays on (a restored engine); false, with
     /// nothing sent, when the saved state cannot be played on.
     bool refresh();
+    /// Whether the match had started: one saved before its first hand holds no match yet.
+    bool begun() const { return running || currentGame > 0; }
     bool hasGui() const { return !table_.expired(); }
     /// Runs every bot decision through this, so that a harness can time it.
     using DecisionMeter = std::function<void(int seat, const std::function<void()>& decide)>;

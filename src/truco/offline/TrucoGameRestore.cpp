@@ -36,13 +36,16 @@ bool isWhole(const TrucoGame& g) {
     if (g.maxScore != (g.isEspanhol() ? 24 : 12) || g.slotsToPlay < 0 || g.slotsToPlay > g.totalPlayers ||
         g.currentBet < 1 || g.currentBet > g.maxScore)
         return false;
-    // Out of play (the match over) no seat holds a card of a hand.
-    if (!g.running)
-        for (const auto& s : g.slots)
-            if (!s->hand.empty() || s->tableCard()) return false;
+    // The teams that called or won a bet, the envido or the flor: none yet, or one of the two.
+    for (int team : {g.lastBetTeam, g.lastEnvidoTeam, g.envidoTeamWinner, g.lastFlorTeam, g.florTeamWinner,
+                     g.refreshSetWinner})
+        if (team < -1 || team > 1) return false;
+    // A match runs from its start to its end: out of play there is nothing to play on (a match
+    // saved before it began is no damage, see begun()).
+    if (!g.running) return false;
     // A hand in play: three cards a seat, held, on the table or played in a finished round, and the
     // turned card where the variation turns one.
-    if (g.running) {
+    {
         if (g.roundWinner.size() > 3 || (g.variation == "paulista" && !g.vira)) return false;
         for (const auto& s : g.slots)
             if (s->hand.size() + g.roundWinner.size() + (s->tableCard() ? 1 : 0) != 3) return false;

@@ -52,6 +52,13 @@ TEST_F(RoubamonteRestore, ADamagedSaveIsNotPlayedOn) {
         {"a pile missing", [](RoubamonteSystem& e) { e.capturedCards.erase("EAST"); }},
         {"the turn out of range", [](RoubamonteSystem& e) { e.currentPlayerIndex = 9; }},
         {"a match already over", [](RoubamonteSystem& e) { e.matchEnded = true; }},
+        {"the user at no seat", [](RoubamonteSystem& e) { e.myPlayer = "NOWHERE"; }},
+        // The seat in turn has played already, but no turn change is due: it would play twice.
+        {"the turn change lost",
+         [](RoubamonteSystem& e) {
+             e.comunityCardsList->addCard(e.hands[e.positions[e.currentPlayerIndex]]->removeTopCard());
+         }},
+        {"a new deal with no turn change due", [](RoubamonteSystem& e) { e.isNewRedistribution = true; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

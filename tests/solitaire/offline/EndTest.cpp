@@ -123,6 +123,17 @@ TEST_F(SolitaireTest, ASavedDealComesBackWhereItWas) {
     table->clear();
     EXPECT_FALSE(sys->refresh());
     EXPECT_EQ(table->calls.size(), 0u);
+    // A deal read back as not running would never end: it is refused as well.
+    auto stopped = SaveGame::decodeSystem(bytes).recordAs<SolitaireSystem>();
+    ASSERT_TRUE(stopped);
+    stopped->gameRunning = false;
+    stopped->setFacts(facts);
+    stopped->setTimers(timers);
+    stopped->setGui(table);
+    table->clear();
+    EXPECT_FALSE(stopped->refresh());
+    EXPECT_EQ(table->calls.size(), 0u);
+    stopped->setGui({});
 }
 
 TEST_F(SolitaireTest, ADuelAgainstTheBotIsSavedAsADuel) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "TrucoFixtures.h"
 #include "savegame/SaveGame.h"
 
@@ -89,11 +91,26 @@ TEST_F(TrucoRestoreTest, TheRestoreRedrawsTheTableInOrder) {
 }
 
 TEST_F(TrucoRestoreTest, AMatchThatCannotGoOnIsNotRedrawn) {
-    startMatch("TRUCO");
-    game->currentSlot = 7;
-    restore();
-    EXPECT_TRUE(table->calls.empty());
-    EXPECT_EQ(timers->pending(), 0u);
+    const struct {
+        const char* what;
+        std::function<void(TrucoGame&)> damage;
+    } cases[] = {
+        {"the turn out of range", [](TrucoGame& g) { g.currentSlot = 7; }},
+        // Its steps wait for a running match: out of play nothing would ever come.
+        {"a match that is not running", [](TrucoGame& g) { g.running = false; }},
+        {"an envido called by no team", [](TrucoGame& g) { g.lastEnvidoTeam = 5; }},
+        {"a bet called by no team", [](TrucoGame& g) { g.lastBetTeam = -4; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startMatch("TRUCOESPANHOL");
+        c.damage(*game);
+        auto back = restore(false);
+        EXPECT_FALSE(back->refresh());
+        EXPECT_TRUE(table->calls.empty());
+        EXPECT_EQ(timers->pending(), 0u);
+        back->setGui({});
+    }
 }
 
 TEST_F(TrucoRestoreTest, EveryBotKeepsItsLevel) {

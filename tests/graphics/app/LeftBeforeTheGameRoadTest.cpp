@@ -1,0 +1,150 @@
+// Training tables left before their game begins, as a user does it: the game's tile, its training
+// room, the back key and the leave dialog while the bot's level is still to be chosen (or the first
+// deal still to come); opened again, the table starts as at a first opening and never says that
+// a saved game was damaged.
+#include <gtest/gtest.h>
+
+#include "../AppFixture.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/screen/DialogKit.h"
+#include "graphics/table/GameScreen.h"
+#include "platform/display/Keyboard.h"
+#include "savegame/SaveGame.h"
+#include "utils/Register.h"
+
+namespace {
+
+class LeftBeforeTheGameRoadTest : public zt::test::AppTest, public ::testing::WithParamInterface<std::string> {
+  protected:
+    static pf::DisplayObjectPtr find(const pf::DisplayObjectPtr& in, const std::string& name) {
+        auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(in);
+        if (!c) return nullptr;
+        for (const auto& ch : c->children()) {
+            if (ch->name() == name && shownOnStage(ch)) return ch;
+            if (auto f = find(ch, name)) return f;
+        }
+        return nullptr;
+    }
+    zt::GameScreen* table() const {
+        auto* a = active();
+        return a && a->isGameTable() ? dynamic_cast<zt::GameScreen*>(a) : nullptr;
+    }
+    /// The training room's button, and the saved game loaded when the room offers one.
+    void tapTraining(zt::RoomChoiceScreen& rooms) {
+        auto training = rooms.content->getChildByName("treinoButton");
+        ASSERT_TRUE(training);
+        ASSERT_TRUE(host.tapObject(*training));
+        ASSERT_TRUE(runUntil([&] { return table() != nullptr || rooms.saveDialog != nullptr; }, 10000));
+        if (!table() && rooms.saveDialog) {
+            auto load = rooms.saveDialog->element("loadButton");
+            if (load && load->visible())
+                ASSERT_TRUE(host.tapObject(*load));
+            else
+                rooms.playWithBotsLoad();
+        }
+        ASSERT_TRUE(runUntil([&] { return table() != nullptr; }, 10000));
+    }
+    /// The back key, then the leave button of whichever dialog it opened.
+    void leaveByBackKey() {
+        host.pressKey(pf::Keyboard::BACK);
+        run(600);
+        auto leave = find(host.stagePtr(), "sairButton");
+        if (!leave) leave = find(host.stagePtr(), "confirm");
+        ASSERT_TRUE(leave) << "no leave button";
+        ASSERT_TRUE(host.tapObject(*leave));
+        ASSERT_TRUE(runUntil([&] { return active() && active()->is(zt::ScreenKind::RoomChoice); }, 10000));
+        run(3000);  // any save that waits is taken
+    }
+    bool damagedNoticeShown() const {
+        return zt::DialogKit::msgOverlay && zt::DialogKit::msgOverlay->stage() &&
+               stageShows(zt::Dialog::shownText(zt::ResourceBundle::get("savedGameDamaged")));
+    }
+};
+
+TEST_P(LeftBeforeTheGameRoadTest, ATableLeftAtTheLevelDialogOpensAgainAtTheLevelDialogWithNoDamagedNotice) {
+    const std::string game = GetParam();
+    {
+        zt::RoomChoiceScreen* rooms = nullptr;
+        ASSERT_NO_FATAL_FAILURE(tapIntoRooms(game, rooms));
+        zt::test::showTrainingSetup(game);
+        ASSERT_NO_FATAL_FAILURE(tapTraining(*rooms));
+        ASSERT_TRUE(runUntil([&] { return table()->guiLayer->getChildByName("BotDificultyDialog") != nullptr; },
+                             5000));
+        EXPECT_FALSE(table()->hasGameBegan());
+        ASSERT_NO_FATAL_FAILURE(leaveByBackKey());
+
+        ASSERT_NO_FATAL_FAILURE(tapTraining(*rooms));
+        run(2000);
+        EXPECT_FALSE(damagedNoticeShown());
+        EXPECT_EQ(zt::Register(zt::SaveGame::DAMAGED_FILE).size(), 0u);
+        // As at a first opening: the bot's level is asked for.
+        EXPECT_TRUE(table()->guiLayer->getChildByName("BotDificultyDialog") != nullptr);
+        EXPECT_FALSE(table()->hasGameBegan());
+        for (const auto& line : errorLines()) ADD_FAILURE() << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TrainingGames, LeftBeforeTheGameRoadTest,
+                         ::testing::Values("damas", "chess", "trilha", "sueca"));
+
+}  // namespace
+
+namespace {
+
+TEST_P(LeftBeforeTheGameRoadTest, ATableLeftAsTheLevelIsChosenOpensAgainWithNoDamagedNotice) {
+    const std::string game = GetParam();
+    zt::RoomChoiceScreen* rooms = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoRooms(game, rooms));
+    zt::test::showTrainingSetup(game);
+    ASSERT_NO_FATAL_FAILURE(tapTraining(*rooms));
+    std::shared_ptr<pf::DisplayObject> dialog;
+    ASSERT_TRUE(runUntil([&] { return (dialog = table()->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; },
+                         5000));
+    auto levels = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog);
+    for (const std::string button : {"easy", "playButton"}) {
+        auto b = levels->getChildByName(button);
+        ASSERT_TRUE(b) << button;
+        ASSERT_TRUE(host.tapObject(*b)) << button;
+        run(100);
+    }
+    ASSERT_NO_FATAL_FAILURE(leaveByBackKey());
+    const bool kept = zt::SaveGame::hasGameSaved(game);
+    ASSERT_NO_FATAL_FAILURE(tapTraining(*rooms));
+    run(2000);
+    EXPECT_FALSE(damagedNoticeShown()) << (kept ? "a save was kept" : "no save was kept");
+    EXPECT_EQ(zt::Register(zt::SaveGame::DAMAGED_FILE).size(), 0u);
+    // Either the game goes on where it was, or, when none had begun, the level is asked for again.
+    EXPECT_TRUE(table()->hasGameBegan() || table()->guiLayer->getChildByName("BotDificultyDialog") != nullptr);
+    EXPECT_FALSE(zt::SaveGame::hasGameSaved(game) && !table()->hasGameBegan());
+    for (const auto& line : errorLines()) ADD_FAILURE() << line;
+}
+
+// A save that an earlier version kept of a table before its game began: the room offers it, and
+// loading it opens the table as at a first opening.
+TEST_P(LeftBeforeTheGameRoadTest, ASaveKeptBeforeTheGameBeganOpensTheTableAtTheLevelDialog) {
+    const std::string game = GetParam();
+    zt::RoomChoiceScreen* rooms = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoRooms(game, rooms));
+    zt::test::showTrainingSetup(game);
+    ASSERT_NO_FATAL_FAILURE(tapTraining(*rooms));
+    ASSERT_TRUE(runUntil([&] { return table()->guiLayer->getChildByName("BotDificultyDialog") != nullptr; },
+                         5000));
+    ASSERT_TRUE(table()->localSystem);
+    const std::string gameType = table()->getGameType();
+    const pf::Value unbegun = table()->savableSystem();
+    ASSERT_FALSE(unbegun.isNullish()) << typeid(*table()->localSystem).name();
+    ASSERT_NO_FATAL_FAILURE(leaveByBackKey());
+    zt::SaveGame::saveSystem(unbegun, gameType);
+    ASSERT_TRUE(zt::SaveGame::hasGameSaved(game));
+
+    ASSERT_NO_FATAL_FAILURE(tapTraining(*rooms));
+    run(2000);
+    EXPECT_FALSE(damagedNoticeShown());
+    EXPECT_EQ(zt::Register(zt::SaveGame::DAMAGED_FILE).size(), 0u);
+    EXPECT_TRUE(table()->guiLayer->getChildByName("BotDificultyDialog") != nullptr);
+    EXPECT_FALSE(table()->hasGameBegan());
+    EXPECT_FALSE(zt::SaveGame::hasGameSaved(game));
+    for (const auto& line : errorLines()) ADD_FAILURE() << line;
+}
+
+}  // namespace
