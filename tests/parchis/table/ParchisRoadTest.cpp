@@ -171,6 +171,8 @@ TEST_F(ParchisRoadTest, AGameLeftMidwayGoesOnFromItsSaveWhereItWas) {
     // The user leaves as the dice wait to be thrown.
     ASSERT_TRUE(runUntil([&] { return idle() && table->isMyTurn() && table->canRoll; }, 60000));
     const pf::Value before(table->engine->boardStatus());
+    // The table left is gone; the one opened after it may be made where it stood.
+    std::weak_ptr<zt::Screen> left = table->self();
     table->onExit();
     ASSERT_TRUE(runUntil([&] { return active() && active()->is(zt::ScreenKind::RoomChoice); }, 10000));
     ASSERT_TRUE(zt::SaveGame::hasGameSaved("LUDO"));
@@ -186,7 +188,7 @@ TEST_F(ParchisRoadTest, AGameLeftMidwayGoesOnFromItsSaveWhereItWas) {
         rooms->playWithBotsLoad();
     ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
     auto* again = dynamic_cast<ParchisGameScreen*>(active());
-    ASSERT_TRUE(again && again != table);
+    ASSERT_TRUE(again && (left.expired() || left.lock().get() != again));
     ASSERT_TRUE(again->engine);
     EXPECT_EQ(again->engine->botLevel, 2);
     EXPECT_EQ(pf::Value(again->engine->boardStatus()).toText(), before.toText());

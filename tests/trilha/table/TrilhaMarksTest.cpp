@@ -113,7 +113,9 @@ class TrilhaMarksTest : public zt::test::TableTest {
 // controller takes, then a marked play drawn from the seed is made by taps and must change the board.
 TEST_F(TrilhaMarksTest, OverSelfPlayedMatchesEveryMarkIsAPlayAndEveryPlayIsMarked) {
     int placings = 0, moves = 0, removals = 0;
-    for (uint32_t seed : {3u, 4u}) {
+    // The bot's search has a time budget, so a match's course can change with the machine's load:
+    // further seeds are played until every kind of play has been met.
+    for (uint32_t seed = 3; seed < 11 && (seed < 5 || removals == 0 || moves <= 10); ++seed) {
         ASSERT_NO_FATAL_FAILURE(openTraining(seed % 2 ? "easy" : "medium"));
         uint32_t draw = seed;
         auto next = [&draw](size_t n) {
