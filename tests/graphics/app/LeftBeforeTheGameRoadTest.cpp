@@ -14,7 +14,8 @@
 
 namespace {
 
-class LeftBeforeTheGameRoadTest : public zt::test::AppTest, public ::testing::WithParamInterface<std::string> {
+class LeftBeforeTheGameRoadTest : public zt::test::AppTest,
+                                  public ::testing::WithParamInterface<std::string> {
   protected:
     static pf::DisplayObjectPtr find(const pf::DisplayObjectPtr& in, const std::string& name) {
         auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(in);
@@ -55,6 +56,23 @@ class LeftBeforeTheGameRoadTest : public zt::test::AppTest, public ::testing::Wi
         ASSERT_TRUE(runUntil([&] { return active() && active()->is(zt::ScreenKind::RoomChoice); }, 10000));
         run(3000);  // any save that waits is taken
     }
+    /// From the app's start to the game's training table by taps, its bot level dialog up.
+    void openAtLevelDialog(const std::string& game, zt::RoomChoiceScreen*& rooms,
+                           pf::DisplayObjectPtr* dialog = nullptr) {
+        ASSERT_NO_FATAL_FAILURE(tapIntoRooms(game, rooms));
+        zt::test::showTrainingSetup(game);
+        ASSERT_NO_FATAL_FAILURE(tapTraining(*rooms));
+        pf::DisplayObjectPtr shown;
+        ASSERT_TRUE(runUntil(
+            [&] { return (shown = table()->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; },
+            5000));
+        if (dialog) *dialog = shown;
+    }
+    /// Opened again: no damaged notice, nothing set aside.
+    void expectNoDamagedNotice(const std::string& why = {}) {
+        EXPECT_FALSE(damagedNoticeShown()) << why;
+        EXPECT_EQ(zt::Register(zt::SaveGame::DAMAGED_FILE).size(), 0u);
+    }
     bool damagedNoticeShown() const {
         return zt::DialogKit::msgOverlay && zt::DialogKit::msgOverlay->stage() &&
                stageShows(zt::Dialog::shownText(zt::ResourceBundle::get("savedGameDamaged")));
@@ -63,43 +81,25 @@ class LeftBeforeTheGameRoadTest : public zt::test::AppTest, public ::testing::Wi
 
 TEST_P(LeftBeforeTheGameRoadTest, ATableLeftAtTheLevelDialogOpensAgainAtTheLevelDialogWithNoDamagedNotice) {
     const std::string game = GetParam();
-    {
-        zt::RoomChoiceScreen* rooms = nullptr;
-        ASSERT_NO_FATAL_FAILURE(tapIntoRooms(game, rooms));
-        zt::test::showTrainingSetup(game);
-        ASSERT_NO_FATAL_FAILURE(tapTraining(*rooms));
-        ASSERT_TRUE(runUntil([&] { return table()->guiLayer->getChildByName("BotDificultyDialog") != nullptr; },
-                             5000));
-        EXPECT_FALSE(table()->hasGameBegan());
-        ASSERT_NO_FATAL_FAILURE(leaveByBackKey());
+    zt::RoomChoiceScreen* rooms = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openAtLevelDialog(game, rooms));
+    EXPECT_FALSE(table()->hasGameBegan());
+    ASSERT_NO_FATAL_FAILURE(leaveByBackKey());
 
-        ASSERT_NO_FATAL_FAILURE(tapTraining(*rooms));
-        run(2000);
-        EXPECT_FALSE(damagedNoticeShown());
-        EXPECT_EQ(zt::Register(zt::SaveGame::DAMAGED_FILE).size(), 0u);
-        // As at a first opening: the bot's level is asked for.
-        EXPECT_TRUE(table()->guiLayer->getChildByName("BotDificultyDialog") != nullptr);
-        EXPECT_FALSE(table()->hasGameBegan());
-        for (const auto& line : errorLines()) ADD_FAILURE() << line;
-    }
+    ASSERT_NO_FATAL_FAILURE(tapTraining(*rooms));
+    run(2000);
+    expectNoDamagedNotice();
+    // As at a first opening: the bot's level is asked for.
+    EXPECT_TRUE(table()->guiLayer->getChildByName("BotDificultyDialog") != nullptr);
+    EXPECT_FALSE(table()->hasGameBegan());
+    for (const auto& line : errorLines()) ADD_FAILURE() << line;
 }
-
-INSTANTIATE_TEST_SUITE_P(TrainingGames, LeftBeforeTheGameRoadTest,
-                         ::testing::Values("damas", "chess", "trilha", "sueca"));
-
-}  // namespace
-
-namespace {
 
 TEST_P(LeftBeforeTheGameRoadTest, ATableLeftAsTheLevelIsChosenOpensAgainWithNoDamagedNotice) {
     const std::string game = GetParam();
     zt::RoomChoiceScreen* rooms = nullptr;
-    ASSERT_NO_FATAL_FAILURE(tapIntoRooms(game, rooms));
-    zt::test::showTrainingSetup(game);
-    ASSERT_NO_FATAL_FAILURE(tapTraining(*rooms));
-    std::shared_ptr<pf::DisplayObject> dialog;
-    ASSERT_TRUE(runUntil([&] { return (dialog = table()->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; },
-                         5000));
+    pf::DisplayObjectPtr dialog;
+    ASSERT_NO_FATAL_FAILURE(openAtLevelDialog(game, rooms, &dialog));
     auto levels = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog);
     for (const std::string button : {"easy", "playButton"}) {
         auto b = levels->getChildByName(button);
@@ -111,10 +111,10 @@ TEST_P(LeftBeforeTheGameRoadTest, ATableLeftAsTheLevelIsChosenOpensAgainWithNoDa
     const bool kept = zt::SaveGame::hasGameSaved(game);
     ASSERT_NO_FATAL_FAILURE(tapTraining(*rooms));
     run(2000);
-    EXPECT_FALSE(damagedNoticeShown()) << (kept ? "a save was kept" : "no save was kept");
-    EXPECT_EQ(zt::Register(zt::SaveGame::DAMAGED_FILE).size(), 0u);
+    expectNoDamagedNotice(kept ? "a save was kept" : "no save was kept");
     // Either the game goes on where it was, or, when none had begun, the level is asked for again.
-    EXPECT_TRUE(table()->hasGameBegan() || table()->guiLayer->getChildByName("BotDificultyDialog") != nullptr);
+    EXPECT_TRUE(table()->hasGameBegan() ||
+                table()->guiLayer->getChildByName("BotDificultyDialog") != nullptr);
     EXPECT_FALSE(zt::SaveGame::hasGameSaved(game) && !table()->hasGameBegan());
     for (const auto& line : errorLines()) ADD_FAILURE() << line;
 }
@@ -124,11 +124,7 @@ TEST_P(LeftBeforeTheGameRoadTest, ATableLeftAsTheLevelIsChosenOpensAgainWithNoDa
 TEST_P(LeftBeforeTheGameRoadTest, ASaveKeptBeforeTheGameBeganOpensTheTableAtTheLevelDialog) {
     const std::string game = GetParam();
     zt::RoomChoiceScreen* rooms = nullptr;
-    ASSERT_NO_FATAL_FAILURE(tapIntoRooms(game, rooms));
-    zt::test::showTrainingSetup(game);
-    ASSERT_NO_FATAL_FAILURE(tapTraining(*rooms));
-    ASSERT_TRUE(runUntil([&] { return table()->guiLayer->getChildByName("BotDificultyDialog") != nullptr; },
-                         5000));
+    ASSERT_NO_FATAL_FAILURE(openAtLevelDialog(game, rooms));
     ASSERT_TRUE(table()->localSystem);
     const std::string gameType = table()->getGameType();
     const pf::Value unbegun = table()->savableSystem();
@@ -139,12 +135,14 @@ TEST_P(LeftBeforeTheGameRoadTest, ASaveKeptBeforeTheGameBeganOpensTheTableAtTheL
 
     ASSERT_NO_FATAL_FAILURE(tapTraining(*rooms));
     run(2000);
-    EXPECT_FALSE(damagedNoticeShown());
-    EXPECT_EQ(zt::Register(zt::SaveGame::DAMAGED_FILE).size(), 0u);
+    expectNoDamagedNotice();
     EXPECT_TRUE(table()->guiLayer->getChildByName("BotDificultyDialog") != nullptr);
     EXPECT_FALSE(table()->hasGameBegan());
     EXPECT_FALSE(zt::SaveGame::hasGameSaved(game));
     for (const auto& line : errorLines()) ADD_FAILURE() << line;
 }
+
+INSTANTIATE_TEST_SUITE_P(TrainingGames, LeftBeforeTheGameRoadTest,
+                         ::testing::Values("damas", "chess", "trilha", "sueca"));
 
 }  // namespace
