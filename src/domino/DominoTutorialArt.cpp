@@ -129,21 +129,34 @@ MovieClipPtr DominoTutorialArt::tutorial(bool landscape) {
     box->setX(x0);
     box->setY(y0);
     mc->placeChild(box, 1, DominoTutorialFrames::TOTAL);
-    // Each frame's picture sits at the panel's left.
+    auto msg = ClipArt::text("msg", "", 18, ClipArt::HEADER, false, "left", w - 210, h - 66, true);
+    msg->setY(y0 + 16);
+    msg->setMouseEnabled(false);
+    mc->placeChild(msg, 1, DominoTutorialFrames::TOTAL);
+    // Each frame's picture sits at the panel's left; the two start frames that the walk-through does
+    // not animate keep a still one of their own. A frame without a picture gives its room to the text.
+    std::weak_ptr<pf::TextField> weakMsg = msg;
     for (int f = 1; f <= DominoTutorialFrames::TOTAL; ++f) {
         bool loop = true;
-        const std::string name = DominoTutorialFrames::picture(f, loop);
+        std::string name = DominoTutorialFrames::picture(f, loop);
+        if (name.empty() && DominoTutorialFrames::isStart(f)) {
+            name = "bingoChar";
+            loop = false;
+        }
+        const double textX = name.empty() ? x0 + 30 : x0 + 165, textW = name.empty() ? w - 80 : w - 210;
+        if (f == 1) msg->setX(textX);
+        mc->addFrameScript(f, [weakMsg, textX, textW] {
+            if (auto m = weakMsg.lock()) {
+                m->setX(textX);
+                m->setWidth(textW);
+            }
+        });
         if (name.empty()) continue;
         auto p = picture(name, loop);
         p->setX(x0 + 80);
         p->setY(y0 + h / 2);
         mc->placeChild(p, f, f);
     }
-    auto msg = ClipArt::text("msg", "", 18, ClipArt::HEADER, false, "left", w - 210, h - 66, true);
-    msg->setX(x0 + 165);
-    msg->setY(y0 + 16);
-    msg->setMouseEnabled(false);
-    mc->placeChild(msg, 1, DominoTutorialFrames::TOTAL);
     auto marker = std::make_shared<pf::Sprite>();
     marker->setName("bg");
     marker->setX(x0 + w - 190);
