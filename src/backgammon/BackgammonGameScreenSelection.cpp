@@ -134,7 +134,8 @@ std::vector<std::string> BackgammonGameScreen::highlightPossibleMovements(int po
             label->setVisible(t.labelShown);
         }
         const bool bearOff = t.isBearOff();
-        marker->setX(getHighlightX(t.destination, bearOff));
+        // Tray markers of two dice stand side by side, each clear of the other's taps.
+        marker->setX(getHighlightX(t.destination, bearOff) + t.trayPlace * (marker->width() + 4));
         marker->setY(
             getHighlightY(t.destination, t.slot, bearOff, t.kind == BackgammonMoveTargets::Kind::Capture) +
             3);

@@ -112,19 +112,28 @@ std::vector<BackgammonMoveTargets::Target> BackgammonMoveTargets::targets(int po
         out.push_back(t);
     }
     refuseWhatTheDiceForbid(point, out);
-    showOneBearOff(out);
+    showBearOffs(out);
     return out;
 }
 
-void BackgammonMoveTargets::showOneBearOff(std::vector<Target>& targets) {
-    // One marker stands at the tray: the first that bears off, else the first refused one.
-    Target* chosen = nullptr;
+void BackgammonMoveTargets::showBearOffs(std::vector<Target>& targets) {
+    // Each die that bears the checker off is a choice of its own (the other die stays to play), so
+    // each has its marker, side by side; a refusal stands at the tray only while no die bears off.
+    std::vector<Target*> bearing;
+    Target* refused = nullptr;
     for (auto& t : targets) {
-        if (!t.shown || !(t.destination <= 0 || t.destination >= 25)) continue;
-        if (!chosen || (chosen->kind == Kind::Invalid && t.kind != Kind::Invalid)) chosen = &t;
+        if (!(t.destination <= 0 || t.destination >= 25)) continue;
+        if (t.shown && t.kind != Kind::Invalid)
+            bearing.push_back(&t);
+        else if (t.shown && !refused)
+            refused = &t;
+        t.shown = false;
     }
-    for (auto& t : targets)
-        if (t.destination <= 0 || t.destination >= 25) t.shown = &t == chosen;
+    if (bearing.empty() && refused) bearing.push_back(refused);
+    for (size_t n = 0; n < bearing.size(); ++n) {
+        bearing[n]->shown = true;
+        bearing[n]->trayPlace = static_cast<int>(n);
+    }
 }
 
 std::vector<int> BackgammonMoveTargets::diceLeft() const {

@@ -43,9 +43,12 @@ class BackgammonMoveTargets {
         Kind kind = Kind::Invalid;
         /// The tile and the tap handler are set (moves, captures and blocked points).
         bool hasTile = false;
-        /// One marker at most stands at the tray (the first that bears off, else the first refused),
-        /// and none there without the right to bear off or for a combined step beyond the edge.
+        /// Every entry that bears the checker off has its marker at the tray; a refused one stands
+        /// there only while none bears off; none stands there without the right to bear off or for a
+        /// combined step beyond the edge.
         bool shown = true;
+        /// The place of a shown tray marker beside the others (0 the first), so that each takes its taps.
+        int trayPlace = 0;
         /// "bear", "safe", "protect" or none; written for entries first given a move marker.
         std::string classWord;
         std::string label;
@@ -90,7 +93,7 @@ class BackgammonMoveTargets {
     /// Refuses the entries the engine's dice rule forbids: a move is offered only when the rest of the
     /// dice can still be played after it, and the higher die when only one of two can be played.
     void refuseWhatTheDiceForbid(int point, std::vector<Target>& targets) const;
-    static void showOneBearOff(std::vector<Target>& targets);
+    static void showBearOffs(std::vector<Target>& targets);
     const Target* shownTarget(const std::vector<Target>& targets, int entry) const;
     std::vector<std::pair<int, int>> chain(const std::vector<Target>& targets, int from, int upTo) const;
 

@@ -377,6 +377,10 @@ void ParchisGameScreen::adjustPiecesLayers() {
         return a->x() < b->x();
     });
     for (const auto& p : order) moveToTop(p);
+    // The board is laid again at each start of a turn, also while the bonus move after a capture is
+    // chosen: the selection's arrow and destination mark stay over the pieces.
+    for (const char* name : {"selection_seta", "selecao_casa_v", "selecao_casa_h"})
+        if (auto o = getObj(name)) moveToTop(o);
 }
 
 void ParchisGameScreen::playBonusPopUp(const std::string& label, double x, double y) {

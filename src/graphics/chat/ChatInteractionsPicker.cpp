@@ -144,7 +144,12 @@ void ChatInteractions::setPanelPosition(const DisplayObjectPtr& anchor, bool isP
         panel->setY(bounds.y - 15 - panel->height());
         if (bg) bg->gotoAndStop("default");
     } else if (isPoker) {
-        panel->setY(625 - panel->height());
+        // Beside the button at the felt's bottom left, its bottom 15 above the stage's; a panel taller
+        // than the room above is made smaller, so that no emoji is left above the top of the stage.
+        const double bottom = Screen::getMaxH() - 15;
+        const double room = bottom - 8;
+        if (panel->height() > room && room > 0) panel->setScale(panel->scaleY() * room / panel->height());
+        panel->setY(bottom - panel->height());
         panel->setX(bounds.x + bounds.width + 15);
         if (bg) bg->gotoAndStop("poker");
     } else {

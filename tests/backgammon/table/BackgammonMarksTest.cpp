@@ -101,6 +101,38 @@ TEST_F(BackgammonMarksTest, ADieTooLargeForAPointBeforeTheRearmostShowsItsRefusa
     EXPECT_TRUE(server.callsOf("BackGammonController.onBearOffPieceMobile").empty());
 }
 
+TEST_F(BackgammonMarksTest, EachDieThatBearsTheCheckerOffHasItsOwnMarkerInTheTrayTakingItsOwnTaps) {
+    connect();
+    auto s = session(*open(), 7);
+    // All home, the rearmost checker on 3: the 3 bears it off exactly and the 5 as the larger die;
+    // 3+5 leaves the board in two steps, which is no move of its own.
+    std::vector<int> white(12, 30);
+    for (int p : {3, 2, 1}) white.push_back(p);
+    ASSERT_TRUE(s.run(rebuilt(white, {14, 14, 12, 12, 12, 12, 12, 17, 17, 17, 19, 19, 19, 19, 19}, 5, 3)));
+    ASSERT_TRUE(host.tapObject(*table->piecesOnBoard[3].back()));
+    advance(300);
+    ASSERT_TRUE(shown("highlight1"));
+    ASSERT_TRUE(shown("highlight2"));
+    for (const char* kind : {"highlight", "captura", "invalido"})
+        EXPECT_FALSE(shown(kind + std::string("3")));
+    auto one = table->getObjAs<pf::MovieClip>("highlight1"), two = table->getObjAs<pf::MovieClip>("highlight2");
+    EXPECT_EQ(one->getChild<pf::TextField>("numero")->text(), "3");
+    EXPECT_EQ(two->getChild<pf::TextField>("numero")->text(), "5");
+    const pf::Rectangle a = one->getChildByName("hitbox")->getBounds(one->root());
+    const pf::Rectangle b = two->getChildByName("hitbox")->getBounds(two->root());
+    EXPECT_FALSE(a.intersects(b)) << "the two tray markers stand apart";
+    // Each takes a tap at its own middle.
+    for (const auto& [marker, r] : {std::pair{one, a}, std::pair{two, b}}) {
+        bool reached = false;
+        for (auto* hit = host.stage().input().hitTarget(r.x + r.width / 2, r.y + r.height / 2); hit;
+             hit = hit->parent())
+            reached = reached || hit == marker.get();
+        EXPECT_TRUE(reached) << marker->name();
+    }
+    host.tap(b.x + b.width / 2, b.y + b.height / 2);
+    ASSERT_TRUE(s.run({expect("onBearOffPieceMobile", {3})}));
+}
+
 // ---------------------------------------------------------------------- training matches
 
 using Kind = BackgammonMoveTargets::Kind;
@@ -168,7 +200,7 @@ class BackgammonTrainingMarksTest : public BackgammonMarksTest {
         const auto& targets = table->shownTargets();
         const auto moves = table->movesFor();
         refusals.clear();
-        std::set<int> offered;
+        std::set<int> offered, offeredDice;
         std::vector<int> entries;
         for (const auto& t : targets) {
             const auto kind = shownKind(t.entry);
@@ -186,6 +218,7 @@ class BackgammonTrainingMarksTest : public BackgammonMarksTest {
             const auto steps = moves.stepsForEntry(targets, column, t.entry);
             EXPECT_TRUE(accepts(steps)) << "marker " << t.label << " from " << column << " at turn " << turn;
             offered.insert(destinationOf(t.destination));
+            if (steps.size() == 1) offeredDice.insert(t.value);
             entries.push_back(t.entry);
         }
         std::set<int> dice;
@@ -195,6 +228,10 @@ class BackgammonTrainingMarksTest : public BackgammonMarksTest {
             if (!accepts({{column, to}})) continue;
             EXPECT_TRUE(offered.count(destinationOf(to)))
                 << "the " << d << " from " << column << " is accepted but not marked, at turn " << turn;
+            // Two dice that both bear the checker off are two choices, each with its marker.
+            EXPECT_TRUE(offeredDice.count(d))
+                << "the " << d << " from " << column << " has no marker of its own, at turn " << turn;
+            if (to <= 0) ++trayChoices;
         }
         return entries;
     }
@@ -202,6 +239,8 @@ class BackgammonTrainingMarksTest : public BackgammonMarksTest {
     std::shared_ptr<BackgammonSystem> referee;
     /// The entries of the refused markers shown by the last checker tapped.
     std::vector<int> refusals;
+    /// Bear-offs the referee accepted from a tapped checker, all matches together.
+    int trayChoices = 0;
 };
 
 // Matches from seeds: at every choice of the user each checker he may pick up is tapped and its
@@ -290,6 +329,7 @@ TEST_F(BackgammonTrainingMarksTest, OverSelfPlayedMatchesEveryMarkerIsAMoveAndEv
     EXPECT_GT(choices, 100);
     EXPECT_GT(fromBar + bearOffs, 0);
     EXPECT_GT(refused, 0);
+    EXPECT_GT(trayChoices, 0) << "the matches met no bear-off";
 }
 
 }  // namespace

@@ -117,12 +117,18 @@ TEST(BackgammonMoveTargets, BearingOffWithTheExactAndAHigherDie) {
     const auto from3 = t.targets(3);  // 1: 3>2; 6: off beyond the edge; 7: the sum may not bear off
     EXPECT_EQ(Targets::resultList(from3), (Texts{"protect", "hig", "hig", "inv"}));
     EXPECT_TRUE(from3[1].shown);
-    EXPECT_FALSE(from3[2].shown);  // only the first marker at or beyond the edge is shown
+    EXPECT_FALSE(from3[2].shown);  // the sum beyond the edge has no marker
     EXPECT_EQ(from3[1].slot, 13);
     const auto from2 = t.targets(2);  // a higher die bears off only the rearmost checker
     EXPECT_EQ(Targets::resultList(from2), (Texts{"hig", "inv", "inv"}));
     const Targets exact(board({{3, 1}, {2, 1}}), roll(3, 4), true);
     EXPECT_EQ(Targets::resultList(exact.targets(3)), (Texts{"bear", "hig", "hig", "inv"}));
+    // Both dice bear the rearmost checker off: two markers at the tray, side by side.
+    const auto both = exact.targets(3);
+    EXPECT_TRUE(both[0].shown && both[1].shown);
+    EXPECT_EQ(both[0].trayPlace, 0);
+    EXPECT_EQ(both[1].trayPlace, 1);
+    EXPECT_FALSE(both[2].shown);
     const Targets notHome(board({{3, 1}, {9, 1}}), roll(3, 4), true);
     EXPECT_FALSE(notHome.canBearOff());
     EXPECT_EQ(Targets::resultList(notHome.targets(3)), (Texts{"inv", "inv", "inv"}));

@@ -3,6 +3,8 @@
 // makes the move; checked over games of both boards the user plays by taps against the bots.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "../../graphics/table/TableFixture.h"
 #include "parchis/ParchisGameScreen.h"
 #include "parchis/system/ParchisSystem.h"
@@ -74,6 +76,31 @@ class ParchisMarksTest : public zt::test::TableTest {
         run(1000);
     }
 
+    /// Lays the board out, each listed piece (player, piece) on its tile and every other one at home,
+    /// and has the user throw `roll` with the go button; then waits for the user's move.
+    void rollOn(const std::map<std::pair<int, int>, int>& tiles, int roll) {
+        for (int t = 0; t < 300 && !(table->isMyTurn() && table->canRoll && idle()); ++t) run(100);
+        auto& r = *table->engine;
+        for (auto& l : r.boardTiles) l.clear();
+        for (int p = 0; p < 4; ++p)
+            for (int i = 0; i < 4; ++i) {
+                const auto at = tiles.find({p, i});
+                const int t = at == tiles.end() ? 0 : at->second;
+                r.pieceTiles(p)[static_cast<size_t>(i)] = t;
+                if (t) r.boardTiles[static_cast<size_t>(t)].push_back(ParchisBoard::pieceId(p, i));
+            }
+        r.currentPlayerIndex = 0;
+        r.mustRoll = true;
+        r.dice6count = 0;
+        r.cheatDices = {roll};
+        ASSERT_TRUE(r.refresh());
+        for (int t = 0; t < 300 && !(table->isMyTurn() && table->canRoll && idle()); ++t) run(100);
+        ASSERT_TRUE(zt::test::tapWhereHit(host, table->botaoGo));
+        for (int t = 0; t < 100 && !(userToMove() && idle()); ++t) run(100);
+        ASSERT_TRUE(userToMove());
+        ASSERT_EQ(table->currentRoll, roll);
+    }
+
     std::shared_ptr<ParchisGameScreen> table;
 };
 
@@ -82,28 +109,13 @@ class ParchisMarksTest : public zt::test::TableTest {
 TEST_F(ParchisMarksTest, AFiveWithAPieceAtHomeMarksOnlyTheWayOut) {
     connect();
     ASSERT_NO_FATAL_FAILURE(openTraining("PARCHIS", 33));
-    for (int t = 0; t < 300 && !(table->isMyTurn() && table->canRoll && idle()); ++t) run(100);
-    auto& r = *table->engine;
-    const ParchisBoard& b = r.board();
-    for (auto& l : r.boardTiles) l.clear();
-    for (int p = 0; p < 4; ++p)
-        for (int i = 0; i < 4; ++i) {
-            int t = 0;
-            if (p == 0 && i < 2) t = b.path(0)[static_cast<size_t>(3 + 9 * i)];
-            if (p > 0 && i == 0) t = b.path(p)[20];
-            r.pieceTiles(p)[static_cast<size_t>(i)] = t;
-            if (t) r.boardTiles[static_cast<size_t>(t)].push_back(ParchisBoard::pieceId(p, i));
-        }
-    r.currentPlayerIndex = 0;
-    r.mustRoll = true;
-    r.dice6count = 0;
-    r.cheatDices = {5};
-    ASSERT_TRUE(r.refresh());
-    for (int t = 0; t < 300 && !(table->isMyTurn() && table->canRoll && idle()); ++t) run(100);
-    ASSERT_TRUE(zt::test::tapWhereHit(host, table->botaoGo));
-    for (int t = 0; t < 100 && !(userToMove() && idle()); ++t) run(100);
-    ASSERT_TRUE(userToMove());
-    ASSERT_EQ(table->currentRoll, 5);
+    const ParchisBoard& b = table->engine->board();
+    ASSERT_NO_FATAL_FAILURE(rollOn({{{0, 0}, b.path(0)[3]},
+                                    {{0, 1}, b.path(0)[12]},
+                                    {{1, 0}, b.path(1)[20]},
+                                    {{2, 0}, b.path(2)[20]},
+                                    {{3, 0}, b.path(3)[20]}},
+                                   5));
     ASSERT_TRUE(table->selectedPiece);
     EXPECT_LT(table->getTileOfPiece("P" + table->selectedPiece->name().substr(6)), 0);  // a piece at home
     EXPECT_TRUE(destinationMark());
@@ -112,6 +124,38 @@ TEST_F(ParchisMarksTest, AFiveWithAPieceAtHomeMarksOnlyTheWayOut) {
         run(100);
         EXPECT_FALSE(destinationMark()) << out;
     }
+}
+
+// A capture's bonus move is suggested while the board is laid out again: its mark, on a tile where
+// another of the user's pieces stands, is drawn over that piece, and a tap on it makes the move.
+TEST_F(ParchisMarksTest, TheBonusMovesMarkOverAnotherPieceTakesTheTap) {
+    connect();
+    ASSERT_NO_FATAL_FAILURE(openTraining("PARCHIS", 33));
+    auto& r = *table->engine;
+    const auto& path = r.board().path(0);
+    // A 4 takes the first piece onto the next seat's piece; the 20 then carries the second piece onto
+    // the third, which is too near its goal to use it.
+    ASSERT_NO_FATAL_FAILURE(
+        rollOn({{{0, 0}, path[2]}, {{0, 1}, path[35]}, {{0, 2}, path[55]}, {{1, 0}, path[6]}}, 4));
+    ASSERT_TRUE(zt::test::tapWhereHit(host, table->botaoGo));
+    for (int t = 0; t < 100 && !(userToMove() && idle() && table->currentRoll == 20); ++t) run(100);
+    ASSERT_EQ(table->currentRoll, 20);
+    ASSERT_TRUE(userToMove());
+    ASSERT_EQ(table->selectedPiece ? table->selectedPiece->name() : "", "peca_p12");
+    auto mark = destinationMark();
+    auto under = table->getObj("peca_p13");
+    ASSERT_TRUE(mark && shownOnStage(under));
+    const pf::Rectangle m = mark->getBounds(mark->root());
+    ASSERT_TRUE(m.intersects(under->getBounds(under->root())));
+    const double x = m.x + m.width / 2, y = m.y + m.height / 2;
+    bool onMark = false;
+    for (auto* hit = host.stage().input().hitTarget(x, y); hit; hit = hit->parent())
+        onMark = onMark || hit == mark.get();
+    EXPECT_TRUE(onMark) << "the piece is drawn over the mark";
+    host.tap(x, y);
+    run(300);
+    EXPECT_EQ(r.pieceTiles(0)[1], path[55]) << "the tap on the mark made the move";
+    EXPECT_TRUE(shownOnStage(under));
 }
 
 TEST_F(ParchisMarksTest, OverSelfPlayedGamesTheMarkedDestinationIsTheRefereesMove) {
