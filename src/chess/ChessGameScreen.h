@@ -87,6 +87,7 @@ class ChessGameScreen : public GameScreen {
 
     // ---------------------------------------------------------------- match flow (protocol)
     void beginConfirmation() override;
+    void goBack() override;
     void setCurrentPlayer2(const std::string& seat, double playTime);
     void check(bool mate);
     void errorMessage(const std::string& msg, pf::TimelinePtr timeline = nullptr) override;
@@ -216,6 +217,10 @@ class ChessGameScreen : public GameScreen {
     // match flow (ChessGameScreenFlow.cpp)
     void setColorPieceAndInitGame(bool white);
     void removeColourChooser();
+    /// Starts the colour countdown, or holds it while a leave dialog stands over the table.
+    void startColourCountdown();
+    /// The table's leave dialog while it is shown, else null.
+    std::shared_ptr<Dialog> leaveDialogOpen() const;
     void clockTick(const std::string& seat, int secondsLeft);
     void followTurnWithClocks(const std::string& seat, double playTime);
     void sendPreMove();

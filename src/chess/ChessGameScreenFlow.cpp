@@ -9,6 +9,7 @@
 #include "chess/GuideTween.h"
 #include "chess/system/ChessSystem.h"
 #include "graphics/component/ConfigsDialog.h"
+#include "graphics/screen/Dialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableEnd.h"
 #include "graphics/table/TableLooks.h"
@@ -118,6 +119,8 @@ void ChessGameScreen::beginConfirmation() {
         return;
     }
     removeColourChooser();
+    // The game begins with its colours: until then there is nothing to keep, and leaving keeps no save.
+    canSave = false;
     auto chooser = ConfigsDialog::make(false, "CHESS");
     chooser->setName("pieceColorSelect");
     pieceColorSelect = chooser;
@@ -126,17 +129,44 @@ void ChessGameScreen::beginConfirmation() {
         [this](const std::string& button, int) { setColorPieceAndInitGame(button == "option2"); }, owner());
     for (const char* name : {"option1", "option2"})
         if (auto b = chooser->getChildByName(name)) Screen::addButtonFeedback(b.get());
-    guiLayer->addChild(chooser);
+    // A leave dialog already open stays above the chooser that comes after it.
+    if (auto over = leaveDialogOpen())
+        guiLayer->addChildAt(chooser, guiLayer->getChildIndex(over.get()));
+    else
+        guiLayer->addChild(chooser);
     std::weak_ptr<ConfigsDialog> weak = chooser;
     animTimeline->append(pf::Tween::to(*chooser, 0.5, {{"alpha", 1}},
                                        {.onComplete =
                                             [this, weak] {
                                                 auto c = weak.lock();
-                                                if (!c || c != pieceColorSelect) return;
-                                                colourCountdown.start(
-                                                    c, owner(), [this] { setColorPieceAndInitGame(false); });
+                                                if (c && c == pieceColorSelect) startColourCountdown();
                                             },
                                         .owner = owner()}));
+}
+
+void ChessGameScreen::goBack() {
+    GameScreen::goBack();
+    if (pieceColorSelect && colourCountdown.running()) startColourCountdown();
+}
+
+std::shared_ptr<Dialog> ChessGameScreen::leaveDialogOpen() const {
+    return co && co->stage() && co->parent() == guiLayer.get() ? co : nullptr;
+}
+
+void ChessGameScreen::startColourCountdown() {
+    auto chooser = std::dynamic_pointer_cast<ConfigsDialog>(pieceColorSelect);
+    if (!chooser) return;
+    auto over = leaveDialogOpen();
+    if (!over) {
+        colourCountdown.start(chooser, owner(), [this] { setColorPieceAndInitGame(false); });
+        return;
+    }
+    // The countdown holds while the user is asked whether to leave, so that it never starts the game
+    // under that question; when the dialog goes and the table stays, the full time runs again.
+    colourCountdown.stop();
+    over->addEventListener(
+        pf::Event::REMOVED_FROM_STAGE,
+        [this](pf::Event&) { owner().callLater([this] { startColourCountdown(); }); }, owner());
 }
 
 void ChessGameScreen::removeColourChooser() {

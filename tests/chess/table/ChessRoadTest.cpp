@@ -15,8 +15,11 @@
 #include "chess/system/Board.h"
 #include "chess/system/BoardSetup.h"
 #include "chess/system/ChessSystem.h"
+#include "graphics/component/ConfigsDialog.h"
+#include "graphics/screen/Dialog.h"
 #include "graphics/table/TableVotes.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Keyboard.h"
 #include "support/SeatShowsPlayer.h"
 #include "system/SysContainer2.h"
 #include "utils/ResourceBundle.h"
@@ -209,6 +212,28 @@ TEST_F(ChessRoadTest, TheUserMatesByTapsFromASetUpPosition) {
     ASSERT_TRUE(cause);
     EXPECT_NE(cause->text().find("ana"), std::string::npos) << cause->text();  // the winner's name
     ASSERT_NO_FATAL_FAILURE(finishToNextGame());
+}
+
+// A leave dialog opened over the colour choice holds its countdown however long it stands: the user
+// who stays gets the full time again, and its end then gives him black; only then is there a game to keep.
+TEST_F(ChessRoadTest, TheColourCountdownHoldsUnderTheLeaveDialogAndRunsAgainWhenTheUserStays) {
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("chess", "easy", table));
+    ASSERT_TRUE(runUntil([&] { return table->colourCountdown.running(); }, 5000));
+    run(3000);
+    host.pressKey(pf::Keyboard::BACK);
+    run(3 * zt::ConfigsDialog::COUNTDOWN_SECONDS * 1000);
+    ASSERT_TRUE(zt::Screen::co && shown(zt::Screen::co));
+    EXPECT_TRUE(shown(table->pieceColorSelect));
+    EXPECT_FALSE(table->canSave);
+    auto stay = zt::Screen::co->element("cancel");
+    ASSERT_TRUE(shown(stay));
+    ASSERT_TRUE(host.tapObject(*stay));
+    run(zt::ConfigsDialog::COUNTDOWN_SECONDS * 1000 - 1500);
+    EXPECT_TRUE(shown(table->pieceColorSelect)) << "the full time runs again";
+    EXPECT_EQ(table->pieces[0], nullptr);
+    ASSERT_TRUE(runUntil([&] { return table->pieces[0] != nullptr; }, 3000));
+    EXPECT_FALSE(table->isWhiteChoosed);
+    EXPECT_TRUE(table->canSave);
 }
 
 TEST_F(ChessRoadTest, TheActionsPanelsButtonsSpeakTheUsersLanguage) {

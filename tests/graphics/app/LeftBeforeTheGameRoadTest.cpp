@@ -1,10 +1,11 @@
 // Training tables left before their game begins, as a user does it: the game's tile, its training
 // room, the back key and the leave dialog while the bot's level is still to be chosen (or the first
-// deal still to come); opened again, the table starts as at a first opening and never says that
-// a saved game was damaged.
+// deal, or chess's piece colour, still to come); opened again, the table starts as at a first
+// opening and never says that a saved game was damaged.
 #include <gtest/gtest.h>
 
 #include "../AppFixture.h"
+#include "graphics/component/ConfigsDialog.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/DialogKit.h"
 #include "graphics/table/GameScreen.h"
@@ -14,8 +15,7 @@
 
 namespace {
 
-class LeftBeforeTheGameRoadTest : public zt::test::AppTest,
-                                  public ::testing::WithParamInterface<std::string> {
+class LeftBeforeTheGame : public zt::test::AppTest {
   protected:
     static pf::DisplayObjectPtr find(const pf::DisplayObjectPtr& in, const std::string& name) {
         auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(in);
@@ -45,10 +45,10 @@ class LeftBeforeTheGameRoadTest : public zt::test::AppTest,
         }
         ASSERT_TRUE(runUntil([&] { return table() != nullptr; }, 10000));
     }
-    /// The back key, then the leave button of whichever dialog it opened.
-    void leaveByBackKey() {
+    /// The back key, then, once the dialog it opened has stood for a while, its leave button.
+    void leaveByBackKey(int64_t dialogStandsMs = 600) {
         host.pressKey(pf::Keyboard::BACK);
-        run(600);
+        run(dialogStandsMs);
         auto leave = find(host.stagePtr(), "sairButton");
         if (!leave) leave = find(host.stagePtr(), "confirm");
         ASSERT_TRUE(leave) << "no leave button";
@@ -68,6 +68,17 @@ class LeftBeforeTheGameRoadTest : public zt::test::AppTest,
             5000));
         if (dialog) *dialog = shown;
     }
+    /// The level dialog's easy level, then its play button.
+    void playAtEasy(const pf::DisplayObjectPtr& dialog) {
+        auto levels = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog);
+        ASSERT_TRUE(levels);
+        for (const std::string button : {"easy", "playButton"}) {
+            auto b = levels->getChildByName(button);
+            ASSERT_TRUE(b) << button;
+            ASSERT_TRUE(host.tapObject(*b)) << button;
+            if (button == "easy") run(100);
+        }
+    }
     /// Opened again: no damaged notice, nothing set aside.
     void expectNoDamagedNotice(const std::string& why = {}) {
         EXPECT_FALSE(damagedNoticeShown()) << why;
@@ -78,6 +89,9 @@ class LeftBeforeTheGameRoadTest : public zt::test::AppTest,
                stageShows(zt::Dialog::shownText(zt::ResourceBundle::get("savedGameDamaged")));
     }
 };
+
+class LeftBeforeTheGameRoadTest : public LeftBeforeTheGame,
+                                  public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(LeftBeforeTheGameRoadTest, ATableLeftAtTheLevelDialogOpensAgainAtTheLevelDialogWithNoDamagedNotice) {
     const std::string game = GetParam();
@@ -100,13 +114,8 @@ TEST_P(LeftBeforeTheGameRoadTest, ATableLeftAsTheLevelIsChosenOpensAgainWithNoDa
     zt::RoomChoiceScreen* rooms = nullptr;
     pf::DisplayObjectPtr dialog;
     ASSERT_NO_FATAL_FAILURE(openAtLevelDialog(game, rooms, &dialog));
-    auto levels = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog);
-    for (const std::string button : {"easy", "playButton"}) {
-        auto b = levels->getChildByName(button);
-        ASSERT_TRUE(b) << button;
-        ASSERT_TRUE(host.tapObject(*b)) << button;
-        run(100);
-    }
+    ASSERT_NO_FATAL_FAILURE(playAtEasy(dialog));
+    run(100);
     ASSERT_NO_FATAL_FAILURE(leaveByBackKey());
     const bool kept = zt::SaveGame::hasGameSaved(game);
     ASSERT_NO_FATAL_FAILURE(tapTraining(*rooms));
@@ -139,6 +148,32 @@ TEST_P(LeftBeforeTheGameRoadTest, ASaveKeptBeforeTheGameBeganOpensTheTableAtTheL
     EXPECT_TRUE(table()->guiLayer->getChildByName("BotDificultyDialog") != nullptr);
     EXPECT_FALSE(table()->hasGameBegan());
     EXPECT_FALSE(zt::SaveGame::hasGameSaved(game));
+    for (const auto& line : errorLines()) ADD_FAILURE() << line;
+}
+
+// Chess asks for the piece colour after the level, under a countdown that chooses by itself. Left
+// from there by the back key, as the chooser comes or while it counts, the table closes however long
+// the leave dialog stood, and nothing of the game that never began is offered to be resumed.
+TEST_F(LeftBeforeTheGame, AChessTableLeftAtTheColourChoiceClosesAndKeepsNoSave) {
+    zt::RoomChoiceScreen* rooms = nullptr;
+    pf::DisplayObjectPtr levels;
+    ASSERT_NO_FATAL_FAILURE(openAtLevelDialog("chess", rooms, &levels));
+    for (const int64_t beforeBack : {int64_t{0}, int64_t{1500}}) {
+        SCOPED_TRACE("back " + std::to_string(beforeBack) + " ms after play");
+        ASSERT_NO_FATAL_FAILURE(playAtEasy(levels));
+        run(beforeBack);
+        const int64_t pastTheCountdown = (zt::ConfigsDialog::COUNTDOWN_SECONDS + 2) * 1000;
+        ASSERT_NO_FATAL_FAILURE(leaveByBackKey(pastTheCountdown));
+        EXPECT_FALSE(zt::SaveGame::hasGameSaved("chess"));
+
+        ASSERT_TRUE(host.tapObject(*rooms->content->getChildByName("treinoButton")));
+        ASSERT_TRUE(runUntil([&] { return table() != nullptr || rooms->saveDialog != nullptr; }, 10000));
+        ASSERT_FALSE(rooms->saveDialog) << "a game that never began is offered";
+        ASSERT_TRUE(runUntil(
+            [&] { return (levels = table()->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; },
+            5000));
+    }
+    expectNoDamagedNotice();
     for (const auto& line : errorLines()) ADD_FAILURE() << line;
 }
 
