@@ -25,6 +25,18 @@ using zt::TrilhaGameScreen;
 
 class TrilhaRoadTest : public zt::test::AppTest {
   protected:
+    /// The starting seat is a fair coin of the system's: here the user's, so that every run plays
+    /// the same match.
+    static void userStarts(TrilhaGameScreen& t) {
+        ASSERT_TRUE(t.engine);
+        zt::TrilhaFacts facts = t.engine->facts();
+        facts.userStarts = [] { return true; };
+        t.engine->setFacts(std::move(facts));
+    }
+    /// The training table at the level, by taps, the user to start.
+    void openTraining(const std::string& level) {
+        tapIntoTrainingTable("trilha", level, table, std::function<void(TrilhaGameScreen&)>(userStarts));
+    }
     void tapPoint(int point) {
         auto target = table->getObj("clique" + std::to_string(point));
         ASSERT_TRUE(target);
@@ -41,7 +53,7 @@ class TrilhaRoadTest : public zt::test::AppTest {
         for (int v : s.boardInfo) board->push(pf::Value(v));
         const pf::Value answer = zt::TrilhaPlayTree::think(
             {pf::Value(board), pf::Value(zt::TrilhaGameModes::text(s.currentTrilhaMode)), pf::Value(3),
-             pf::Value(1), pf::Value(s.numberOfPlays), pf::Value(11.0)});
+             pf::Value(1), pf::Value(s.numberOfPlays), pf::Value(11.0), pf::Value(false)});
         auto l = answer.list();
         const auto& t = zt::TrilhaBoard::translation();
         int from = -1, to = -1;
@@ -85,7 +97,7 @@ class TrilhaRoadTest : public zt::test::AppTest {
 
 TEST_F(TrilhaRoadTest, AWholeMatchAgainstTheBotIsPlayedByTapsToTheEndScreen) {
     const int workerCalls = zt::SimpleWorker::lastCallId();
-    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("trilha", "easy", table));
+    ASSERT_NO_FATAL_FAILURE(openTraining("easy"));
     ASSERT_TRUE(table->engine);
     EXPECT_EQ(table->engine->botLevel, 1);  // the chosen level is the level played
     int plays = 0;
@@ -117,7 +129,7 @@ TEST_F(TrilhaRoadTest, AWholeMatchAgainstTheBotIsPlayedByTapsToTheEndScreen) {
 }
 
 TEST_F(TrilhaRoadTest, AMatchLeftMidwayComesBackFromItsSaveWhereItWasAndPlaysOn) {
-    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("trilha", "medium", table));
+    ASSERT_NO_FATAL_FAILURE(openTraining("medium"));
     for (int plays = 0; plays < 4; ++plays) {
         ASSERT_TRUE(runUntil([&] { return myTurnShown(); }, 30000));
         ASSERT_NO_FATAL_FAILURE(playAndWait());
@@ -144,7 +156,7 @@ TEST_F(TrilhaRoadTest, AMatchLeftMidwayComesBackFromItsSaveWhereItWasAndPlaysOn)
 }
 
 TEST_F(TrilhaRoadTest, LyingDownTheBotsSeatShowsItsPlayerNoButtonCoversASeatAndNoCapturedRowLiesOnOne) {
-    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("trilha", "easy", table));
+    ASSERT_NO_FATAL_FAILURE(openTraining("easy"));
     run(2000);
     ASSERT_TRUE(zt::Screen::isLandscape());
     // The bot's seat shows its player, not an empty chair.
