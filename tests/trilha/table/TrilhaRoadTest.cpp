@@ -5,7 +5,10 @@
 // left midway that comes back from its save where it was and plays on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <set>
 
 #include "../../graphics/AppFixture.h"
 #include "avatar/Avatar.h"
@@ -46,7 +49,33 @@ class TrilhaRoadTest : public zt::test::AppTest {
         return table->myTurn && table->engine->currentPlayer == "SOUTH" && !table->engine->ended() &&
                table->animTimeline->getChildren().empty();
     }
-    /// The user's play, chosen as a player who looks three plies ahead would, made by taps.
+    /// In the move phase, the user's move unless it leaves the board as the user once left it; then the
+    /// first legal move that does not. Two players who go to and fro for ever would never end a match
+    /// with more than three pieces a side: the rules end only three against three.
+    void avoidRepeating(int& from, int& to) {
+        const auto& s = *table->engine;
+        if (s.currentTrilhaMode != zt::TrilhaGameMode::MOVE_PIECES || from < 1 || to < 1) return;
+        const auto& index = zt::TrilhaBoard::charPos();
+        auto at = [&](int point) { return size_t(index[size_t(point - 1)]); };
+        auto after = [&](int a, int b) {
+            auto board = s.boardInfo;
+            board[at(a)] = 0;
+            board[at(b)] = 1;
+            return board;
+        };
+        const bool flying = std::count(s.boardInfo.begin(), s.boardInfo.end(), 1) == 3;
+        for (int a = 1; a <= 24 && left_.count(after(from, to)); ++a)
+            for (int b = 1; b <= 24; ++b)
+                if (s.boardInfo[at(a)] == 1 && s.boardInfo[at(b)] == 0 &&
+                    (flying || zt::TrilhaBoard::areNeighbours(a, b)) && !left_.count(after(a, b))) {
+                    from = a;
+                    to = b;
+                    break;
+                }
+        left_.insert(after(from, to));
+    }
+    /// The user's play, chosen as a player who looks three plies ahead and does not go to and fro
+    /// would, made by taps.
     void playOnce() {
         auto& s = *table->engine;
         auto board = pf::List::make();
@@ -75,6 +104,7 @@ class TrilhaRoadTest : public zt::test::AppTest {
             }
         }
         ASSERT_GT(to, 0) << "no play for the user";
+        avoidRepeating(from, to);
         lastTo = to;
         if (s.currentTrilhaMode == zt::TrilhaGameMode::MOVE_PIECES) {
             tapPoint(from);
@@ -93,6 +123,8 @@ class TrilhaRoadTest : public zt::test::AppTest {
 
     TrilhaGameScreen* table = nullptr;
     int lastTo = -1;
+    /// The boards the user's moves left.
+    std::set<std::array<int, 24>> left_;
 };
 
 TEST_F(TrilhaRoadTest, AWholeMatchAgainstTheBotIsPlayedByTapsToTheEndScreen) {
