@@ -36,7 +36,8 @@ class ParchisRoadTest : public zt::test::AppTest {
     void openTraining(const std::string& game, const std::string& level) {
         tapIntoTrainingTable(game, level, table, std::function<void(ParchisGameScreen&)>(seedTheDice));
     }
-    static constexpr double DICE_DRAW = 0.4242;
+    /// In the first throws of this game the user takes a piece: the bonus of 20 follows a throw of 1.
+    static constexpr double DICE_DRAW = 0.2111;
 
     static bool shown(const pf::DisplayObjectPtr& o) { return shownOnStage(o); }
 
