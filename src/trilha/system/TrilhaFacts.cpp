@@ -20,7 +20,7 @@ TrilhaFacts TrilhaFacts::fromApp() {
     f.readFromApp();
     f.search = appSearch();
     // The shuffle of each search follows the local games' shared generator: the system's draws while
-    // it is unseeded, a replay once a seed is set (a staff command, a test).
+    // it is unseeded, a replay once a seed is set (a game's seed, a staff command, a test).
     f.searchSeed = [] {
         Random& shared = SysContainer2::rd();
         if (shared.getSeed() == 0) return 0u;
