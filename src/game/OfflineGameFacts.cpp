@@ -2,6 +2,7 @@
 
 #include "game/AvatarBotChooser.h"
 #include "game/DIVUUser.h"
+#include "platform/loop/EventLoop.h"
 #include "utils/AppShell.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
@@ -39,6 +40,10 @@ void OfflineGameFacts::readFromApp() {
     };
     botNick = [](int index) { return AvatarBotChooser::getBotNick(index); };
     botAvatar = [](int index) { return AvatarBotChooser::getBotAvatar(index); };
+    realTimeClock = [] {
+        const pf::EventLoop* loop = pf::EventLoop::currentOrNull();
+        return !loop || !loop->clock().isManual();
+    };
 }
 
 }  // namespace zt

@@ -9,7 +9,7 @@ namespace zt {
 /// user, the environment, the remote switches, the marks of the local store
 /// and the bots' names. Passed in, so that tests and the self-play harness set
 /// them; a hook left empty answers a neutral default (no user name,
-/// environment "prod", every switch off, no mark set, "bot-N" and "avBotN").
+/// environment "prod", every switch off, no mark set, "bot-N" and "avBotN", searches on real time).
 /// Each game's facts add what only that game reads.
 struct OfflineGameFacts {
     std::function<std::string()> userAlias;
@@ -22,6 +22,11 @@ struct OfflineGameFacts {
     std::function<void(const std::string& key)> setStoreMark;
     std::function<std::string(int index)> botNick;
     std::function<std::string(int index)> botAvatar;
+    /// Whether the app runs on the real clock. A bot's search then stops at its budget of real time
+    /// as well as at its depth and node caps. On a manual clock (tests), which stands still while a
+    /// search runs, such a budget would only make the play depend on the machine's load: the search
+    /// stops at its caps alone.
+    std::function<bool()> realTimeClock;
 
     std::string alias() const { return userAlias ? userAlias() : std::string(); }
     std::string avatar() const { return userAvatar ? userAvatar() : std::string(); }
@@ -33,10 +38,11 @@ struct OfflineGameFacts {
     }
     std::string nick(int index) const;
     std::string botPicture(int index) const;
+    bool searchesOnRealTime() const { return !realTimeClock || realTimeClock(); }
 
   protected:
     /// Sets the hooks above to the app's: the signed-in user, the app shell's
-    /// environment, remote configuration, the local store and the bot chooser.
+    /// environment, remote configuration, the local store, the bot chooser and the loop's clock.
     void readFromApp();
 };
 

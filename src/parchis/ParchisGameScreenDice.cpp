@@ -253,10 +253,10 @@ void ParchisGameScreen::onDiceRoll(int roll, const std::string& seatArg) {
             at(1.0, [] {});
         }
     } else if (roll == 10) {
-        at(0.4, [this, seat] {
+        at(0.4, [this, seat, face = currentDice] {
             stopTimers();
             if (auto dado = getObj("dado")) dado->setVisible(false);
-            if (auto d = seatClip("animacao_dado_", seat)) d->gotoAndPlay("animDadoHide");
+            hideDiceOnThrow(seat, face);
         });
         at(0.6, [this, seat] {
             if (auto d = seatClip("animacao_dado_", seat)) {
@@ -277,6 +277,15 @@ void ParchisGameScreen::onDiceRoll(int roll, const std::string& seatArg) {
            });
     }
     appendBatch();
+}
+
+void ParchisGameScreen::hideDiceOnThrow(const std::string& seat, int face) {
+    auto d = diceCorner(seat);
+    if (!d) return;
+    // The die's way out shows its face: the throw just made, which the board's dice showed while
+    // the seat's die hid, not an earlier one of the seat's.
+    d->setFace(face);
+    d->gotoAndPlay("animDadoHide");
 }
 
 void ParchisGameScreen::animateHideDice(const std::string& seat) {

@@ -332,9 +332,9 @@ void ParchisGameScreen::movePieceToDestination(const std::string& clipName, cons
                 currentRoll = lastDiceResultSouth = 20;
                 canMove = checkIfCanMovePieces("A");
             }
-            at(delay, [this, seat] {
+            at(delay, [this, seat, face = currentDice] {
                 if (auto dado = getObj("dado")) dado->setVisible(false);
-                if (auto d = seatClip("animacao_dado_", seat)) d->gotoAndPlay("animDadoHide");
+                hideDiceOnThrow(seat, face);
             });
             at(delay + 0.1, [this, seat, canMove] {
                 if (auto d = seatClip("animacao_dado_", seat)) {

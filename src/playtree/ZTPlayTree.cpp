@@ -19,6 +19,11 @@ const pf::Clock& ZTPlayTree::systemClock() {
     return clock;
 }
 
+const pf::Clock& ZTPlayTree::stillClock() {
+    static const pf::ManualClock clock;
+    return clock;
+}
+
 ZTPlayTree::ZTPlayTree(ZTPlayTreeNodePtr rootNode, int maxDepth, int maxNodes, const pf::Clock& clock,
                        Random* shuffleSource)
     : root(std::move(rootNode)), clock_(clock) {

@@ -28,6 +28,8 @@ class ZTPlayTree {
     void increaseNodeCount(int size) { nodeCount += size; }
 
     static const pf::Clock& systemClock();
+    /// A clock that never moves: a tree built on it stops at its depth and node cap only.
+    static const pf::Clock& stillClock();
 
     ZTPlayTreeNodePtr root;
     /// Levels below the root counted by the build.

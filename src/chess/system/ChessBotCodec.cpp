@@ -73,7 +73,7 @@ pf::Value ChessBotCodec::think(const pf::List& args) {
     replay(args, board, random);
 
     MiniMaxBot::Clock clock;
-    if (seed == 0) {
+    if (seed == 0 && maxTime > 0) {
         const auto start = std::chrono::steady_clock::now();
         clock = [start] {
             return int64_t(std::chrono::duration_cast<std::chrono::milliseconds>(

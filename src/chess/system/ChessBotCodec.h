@@ -20,10 +20,10 @@ class ChessBotCodec {
     /// [user is white, level, [moves...], seed, book text, budget ms, node cap, start position].
     static pf::List request(const Board& board, int level, uint32_t seed, const std::string& book,
                             int maxTimeMs, int64_t maxNodes);
-    /// The worker's function: the bot's move for a request. A seed other than 0
-    /// makes the search end by its depth and node cap only (the same answer on
-    /// any machine). Throws std::invalid_argument for a request that does not
-    /// replay (a damaged game).
+    /// The worker's function: the bot's move for a request. A seed other than 0,
+    /// or a budget of 0 ms, makes the search end by its depth and node cap only
+    /// (the same answer on any machine). Throws std::invalid_argument for a
+    /// request that does not replay (a damaged game).
     static pf::Value think(const pf::List& args);
     /// Whether the board's moves replay from its start position to the board itself: what the
     /// bot is asked about is the game shown.

@@ -49,7 +49,8 @@ class DamasSystem : public LinkedSystem {
 
     // ------------------------------------------------------------------ what it is given
     void setFacts(DamasFacts facts) { facts_ = std::move(facts); }
-    /// Seeded play (tests, self-play): the bot's searches end by depth only, never by the clock.
+    /// Seeded play (tests, self-play): the bot's searches end by depth only, never by the clock, as
+    /// they do when the facts say the app is not on the real clock.
     void setUntimedSearch(bool untimed) { untimed_ = untimed; }
     /// Redraws the table from the saved state and plays on; false, with nothing sent, when the
     /// saved state cannot be played on.

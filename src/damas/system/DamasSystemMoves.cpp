@@ -85,9 +85,9 @@ void DamasSystem::playBot() {
     if (!game || quitted() || ended_ || game->gameOver || game->player != Checkers::PLAYER_TWO) return;
     if (!checkersBot) checkersBot = std::make_shared<damas::CheckersBot>();
     checkersBot->currentTime = double(now());
+    const int budget = untimed_ || !facts_.searchesOnRealTime() ? -1 : int(damas::CheckersBot::MAX_TIME_MS);
     const pf::List request = {pf::Value(std::make_shared<pf::List>(game->toValues())), pf::Value(searchDepth),
-                              pf::Value(untimed_ ? -1 : int(damas::CheckersBot::MAX_TIME_MS)),
-                              pf::Value(false)};
+                              pf::Value(budget), pf::Value(false)};
     searchBotTurn([this](const pf::List& args, Answer done,
                          Failed failed) { facts_.runSearch(args, std::move(done), std::move(failed)); },
                   request, [this](const pf::Value& answer, uint64_t turn) { botAnswered(answer, turn); });

@@ -53,6 +53,7 @@ class ParchisSystem : public pf::Record, public pf::Invocable {
     void setGui(std::weak_ptr<SystemTable> table) { gui_ = std::move(table); }
     void setTimers(std::shared_ptr<SystemTimers> timers) { timers_ = std::move(timers); }
     void setFacts(ParchisFacts facts) { facts_ = std::move(facts); }
+    const ParchisFacts& facts() const { return facts_; }
     /// Where a bot step is queued: the table appends it to its animation timeline, so that the
     /// bots never act while an earlier step is still on show. Without one the step runs on the
     /// timers BOT_STEP_MS later.

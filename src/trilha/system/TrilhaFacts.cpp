@@ -1,5 +1,6 @@
 #include "trilha/system/TrilhaFacts.h"
 
+#include "system/SysContainer2.h"
 #include "trilha/system/bot/TrilhaPlayTree.h"
 #include "utils/Random.h"
 
@@ -18,6 +19,14 @@ TrilhaFacts TrilhaFacts::fromApp() {
     TrilhaFacts f;
     f.readFromApp();
     f.search = appSearch();
+    // The shuffle of each search follows the local games' shared generator: the system's draws while
+    // it is unseeded, a replay once a seed is set (a game's seed, a staff command, a test).
+    f.searchSeed = [] {
+        Random& shared = SysContainer2::rd();
+        if (shared.getSeed() == 0) return 0u;
+        shared.getNext();
+        return shared.getSeed();
+    };
     return f;
 }
 

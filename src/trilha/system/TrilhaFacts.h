@@ -9,7 +9,8 @@ namespace zt {
 
 /// What the Trilha controller reads from the app: the facts every offline game reads, where the
 /// bot's search runs (the background worker in the app; at once when no hook is set), the draw of
-/// the starting seat and of the bot, and the shuffle seed of the bot's searches.
+/// the starting seat and of the bot, and the shuffle seed of the bot's searches (in the app, drawn
+/// from the local games' shared generator).
 struct TrilhaFacts : OfflineGameFacts {
     WorkerSearch::Hook search;
     /// True when the user starts; a fair coin of the unseeded generator when unset.

@@ -46,6 +46,7 @@ class TrilhaSystem : public LinkedSystem {
     static const pf::RecordType& type();
 
     void setFacts(TrilhaFacts facts) { facts_ = std::move(facts); }
+    const TrilhaFacts& facts() const { return facts_; }
     bool refresh();
     /// Whether the game was started: its bot is chosen with the level, before that there is no game.
     bool begun() const { return !botsToUse.empty(); }

@@ -104,7 +104,8 @@ void TrilhaSystem::playBot() {
                               pf::Value(depthOfLevel(botLevel)),
                               pf::Value(2),
                               pf::Value(numberOfPlays),
-                              pf::Value(static_cast<double>(facts_.seed()))};
+                              pf::Value(static_cast<double>(facts_.seed())),
+                              pf::Value(facts_.searchesOnRealTime())};
     const int64_t started = now();
     searchBotTurn(
         [this](const pf::List& args, Answer done, Failed failed) {

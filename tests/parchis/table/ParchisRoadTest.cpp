@@ -24,6 +24,21 @@ using zt::ParchisGameScreen;
 
 class ParchisRoadTest : public zt::test::AppTest {
   protected:
+    /// The game's dice come from a seed drawn from the system's random number: here a fixed one,
+    /// so that every run throws the same dice.
+    static void seedTheDice(ParchisGameScreen& t) {
+        ASSERT_TRUE(t.engine);
+        zt::ParchisFacts facts = t.engine->facts();
+        facts.systemRandom = [] { return DICE_DRAW; };
+        t.engine->setFacts(std::move(facts));
+    }
+    /// The game's training table at the level, by taps, its dice seeded before the level is chosen.
+    void openTraining(const std::string& game, const std::string& level) {
+        tapIntoTrainingTable(game, level, table, std::function<void(ParchisGameScreen&)>(seedTheDice));
+    }
+    /// In the first throws of this game the user takes a piece: the bonus of 20 follows a throw of 1.
+    static constexpr double DICE_DRAW = 0.2111;
+
     static bool shown(const pf::DisplayObjectPtr& o) { return shownOnStage(o); }
 
     bool goShows(const std::string& face) const {
@@ -125,7 +140,7 @@ class ParchisRoadTest : public zt::test::AppTest {
 };
 
 TEST_F(ParchisRoadTest, AParchisGameIsPlayedByTapsAgainstTheBots) {
-    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("parchis", "easy", table));
+    ASSERT_NO_FATAL_FAILURE(openTraining("parchis", "easy"));
     ASSERT_TRUE(table->engine);
     EXPECT_EQ(table->engine->botLevel, 1);  // the chosen level is the level played
     EXPECT_TRUE(table->isParchis());
@@ -141,7 +156,7 @@ TEST_F(ParchisRoadTest, AParchisGameIsPlayedByTapsAgainstTheBots) {
 }
 
 TEST_F(ParchisRoadTest, TheLastParchisPieceReachesTheGoalByTapsAndTheGameEnds) {
-    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("parchis", "hard", table));
+    ASSERT_NO_FATAL_FAILURE(openTraining("parchis", "hard"));
     EXPECT_EQ(table->engine->botLevel, 3);
     ASSERT_NO_FATAL_FAILURE(setUpLastMove());
     run(1500);
@@ -153,7 +168,7 @@ TEST_F(ParchisRoadTest, TheLastParchisPieceReachesTheGoalByTapsAndTheGameEnds) {
 }
 
 TEST_F(ParchisRoadTest, ALudoGameEndsByTapsFromASetUpPosition) {
-    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("ludo", "medium", table));
+    ASSERT_NO_FATAL_FAILURE(openTraining("ludo", "medium"));
     EXPECT_FALSE(table->isParchis());
     EXPECT_EQ(table->engine->botLevel, 2);
     ASSERT_NO_FATAL_FAILURE(setUpLastMove());
@@ -166,7 +181,7 @@ TEST_F(ParchisRoadTest, ALudoGameEndsByTapsFromASetUpPosition) {
 }
 
 TEST_F(ParchisRoadTest, AGameLeftMidwayGoesOnFromItsSaveWhereItWas) {
-    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("ludo", "medium", table));
+    ASSERT_NO_FATAL_FAILURE(openTraining("ludo", "medium"));
     for (int turns = 0; turns < 3; ++turns) ASSERT_TRUE(playOneTurnByTaps()) << "turn " << turns;
     // The user leaves as the dice wait to be thrown.
     ASSERT_TRUE(runUntil([&] { return idle() && table->isMyTurn() && table->canRoll; }, 60000));
@@ -193,6 +208,8 @@ TEST_F(ParchisRoadTest, AGameLeftMidwayGoesOnFromItsSaveWhereItWas) {
     EXPECT_EQ(again->engine->botLevel, 2);
     EXPECT_EQ(pf::Value(again->engine->boardStatus()).toText(), before.toText());
     table = again;
+    // The restored game draws a new generator at its first throw: seeded too.
+    ASSERT_NO_FATAL_FAILURE(seedTheDice(*table));
     run(1500);
     expectScreenFollowsReferee();
     // The user throws where the game stood, and plays on.
@@ -200,7 +217,7 @@ TEST_F(ParchisRoadTest, AGameLeftMidwayGoesOnFromItsSaveWhereItWas) {
 }
 
 TEST_F(ParchisRoadTest, TheSmallDiceBesideASeatNeverShowsAnotherNumberThanTheBoardsDice) {
-    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("parchis", "easy", table));
+    ASSERT_NO_FATAL_FAILURE(openTraining("parchis", "easy"));
     auto big = table->getObjAs<pf::MovieClip>("dado");
     ASSERT_TRUE(big);
     // The face a die shows at rest ("d1" to "d6"), or "" while it rolls or is out of sight.
@@ -251,7 +268,7 @@ TEST_F(ParchisRoadTest, TheSmallDiceBesideASeatNeverShowsAnotherNumberThanTheBoa
 class ParchisSeatsInViewTest : public ParchisRoadTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ParchisSeatsInViewTest, NoButtonOrPanelTabCoversASeatsPictureOrItsTurnRing) {
-    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable(GetParam(), "easy", table));
+    ASSERT_NO_FATAL_FAILURE(openTraining(GetParam(), "easy"));
     run(2000);
     // What a finger finds at a stage point: a part of the buttons' layer (emoji, chat, menu, the info
     // panel's tab) or not.

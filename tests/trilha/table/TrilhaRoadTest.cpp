@@ -5,7 +5,10 @@
 // left midway that comes back from its save where it was and plays on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <set>
 
 #include "../../graphics/AppFixture.h"
 #include "avatar/Avatar.h"
@@ -25,6 +28,18 @@ using zt::TrilhaGameScreen;
 
 class TrilhaRoadTest : public zt::test::AppTest {
   protected:
+    /// The starting seat is a fair coin of the system's: here the user's, so that every run plays
+    /// the same match.
+    static void userStarts(TrilhaGameScreen& t) {
+        ASSERT_TRUE(t.engine);
+        zt::TrilhaFacts facts = t.engine->facts();
+        facts.userStarts = [] { return true; };
+        t.engine->setFacts(std::move(facts));
+    }
+    /// The training table at the level, by taps, the user to start.
+    void openTraining(const std::string& level) {
+        tapIntoTrainingTable("trilha", level, table, std::function<void(TrilhaGameScreen&)>(userStarts));
+    }
     void tapPoint(int point) {
         auto target = table->getObj("clique" + std::to_string(point));
         ASSERT_TRUE(target);
@@ -34,14 +49,40 @@ class TrilhaRoadTest : public zt::test::AppTest {
         return table->myTurn && table->engine->currentPlayer == "SOUTH" && !table->engine->ended() &&
                table->animTimeline->getChildren().empty();
     }
-    /// The user's play, chosen as a player who looks three plies ahead would, made by taps.
+    /// In the move phase, the user's move unless it leaves the board as the user once left it; then the
+    /// first legal move that does not. Two players who go to and fro for ever would never end a match
+    /// with more than three pieces a side: the rules end only three against three.
+    void avoidRepeating(int& from, int& to) {
+        const auto& s = *table->engine;
+        if (s.currentTrilhaMode != zt::TrilhaGameMode::MOVE_PIECES || from < 1 || to < 1) return;
+        const auto& index = zt::TrilhaBoard::charPos();
+        auto at = [&](int point) { return size_t(index[size_t(point - 1)]); };
+        auto after = [&](int a, int b) {
+            auto board = s.boardInfo;
+            board[at(a)] = 0;
+            board[at(b)] = 1;
+            return board;
+        };
+        const bool flying = std::count(s.boardInfo.begin(), s.boardInfo.end(), 1) == 3;
+        for (int a = 1; a <= 24 && left_.count(after(from, to)); ++a)
+            for (int b = 1; b <= 24; ++b)
+                if (s.boardInfo[at(a)] == 1 && s.boardInfo[at(b)] == 0 &&
+                    (flying || zt::TrilhaBoard::areNeighbours(a, b)) && !left_.count(after(a, b))) {
+                    from = a;
+                    to = b;
+                    break;
+                }
+        left_.insert(after(from, to));
+    }
+    /// The user's play, chosen as a player who looks three plies ahead and does not go to and fro
+    /// would, made by taps.
     void playOnce() {
         auto& s = *table->engine;
         auto board = pf::List::make();
         for (int v : s.boardInfo) board->push(pf::Value(v));
         const pf::Value answer = zt::TrilhaPlayTree::think(
             {pf::Value(board), pf::Value(zt::TrilhaGameModes::text(s.currentTrilhaMode)), pf::Value(3),
-             pf::Value(1), pf::Value(s.numberOfPlays), pf::Value(11.0)});
+             pf::Value(1), pf::Value(s.numberOfPlays), pf::Value(11.0), pf::Value(false)});
         auto l = answer.list();
         const auto& t = zt::TrilhaBoard::translation();
         int from = -1, to = -1;
@@ -63,6 +104,7 @@ class TrilhaRoadTest : public zt::test::AppTest {
             }
         }
         ASSERT_GT(to, 0) << "no play for the user";
+        avoidRepeating(from, to);
         lastTo = to;
         if (s.currentTrilhaMode == zt::TrilhaGameMode::MOVE_PIECES) {
             tapPoint(from);
@@ -81,11 +123,13 @@ class TrilhaRoadTest : public zt::test::AppTest {
 
     TrilhaGameScreen* table = nullptr;
     int lastTo = -1;
+    /// The boards the user's moves left.
+    std::set<std::array<int, 24>> left_;
 };
 
 TEST_F(TrilhaRoadTest, AWholeMatchAgainstTheBotIsPlayedByTapsToTheEndScreen) {
     const int workerCalls = zt::SimpleWorker::lastCallId();
-    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("trilha", "easy", table));
+    ASSERT_NO_FATAL_FAILURE(openTraining("easy"));
     ASSERT_TRUE(table->engine);
     EXPECT_EQ(table->engine->botLevel, 1);  // the chosen level is the level played
     int plays = 0;
@@ -117,7 +161,7 @@ TEST_F(TrilhaRoadTest, AWholeMatchAgainstTheBotIsPlayedByTapsToTheEndScreen) {
 }
 
 TEST_F(TrilhaRoadTest, AMatchLeftMidwayComesBackFromItsSaveWhereItWasAndPlaysOn) {
-    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("trilha", "medium", table));
+    ASSERT_NO_FATAL_FAILURE(openTraining("medium"));
     for (int plays = 0; plays < 4; ++plays) {
         ASSERT_TRUE(runUntil([&] { return myTurnShown(); }, 30000));
         ASSERT_NO_FATAL_FAILURE(playAndWait());
@@ -144,7 +188,7 @@ TEST_F(TrilhaRoadTest, AMatchLeftMidwayComesBackFromItsSaveWhereItWasAndPlaysOn)
 }
 
 TEST_F(TrilhaRoadTest, LyingDownTheBotsSeatShowsItsPlayerNoButtonCoversASeatAndNoCapturedRowLiesOnOne) {
-    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("trilha", "easy", table));
+    ASSERT_NO_FATAL_FAILURE(openTraining("easy"));
     run(2000);
     ASSERT_TRUE(zt::Screen::isLandscape());
     // The bot's seat shows its player, not an empty chair.

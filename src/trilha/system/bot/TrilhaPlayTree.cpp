@@ -31,8 +31,9 @@ pf::Value TrilhaPlayTree::think(const pf::List& args) {
     if (!mode) throw std::invalid_argument("an unknown Trilha phase: " + args.at(1).toText());
     const uint32_t seed = static_cast<uint32_t>(args.at(5).toNumber());
     Random shuffle(seed);
+    const bool onRealTime = args.size() < 7 || args.at(6).toBoolean();
     TrilhaPlayTree tree(board, *mode, args.at(2).toInt(), args.at(3).toInt(), args.at(4).toInt(),
-                        systemClock(), &shuffle);
+                        onRealTime ? systemClock() : stillClock(), &shuffle);
     const TrilhaPlayPtr play = tree.best();
     if (!play) return pf::Value(pf::List::make());
     return pf::Value(pf::List::make({pf::Value(play->getOrigPos()), pf::Value(play->getDestPos())}));

@@ -24,9 +24,10 @@ class TrilhaPlayTree : public ZTPlayTree {
     static int getMaxNodes(int numOfPlays);
     TrilhaPlayPtr best();
 
-    /// The worker's function: [24 board values, phase text, depth, bot value, placements, shuffle seed] ->
-    /// [origin index, destination index], or [] without a play. Throws std::invalid_argument for a
-    /// request that is not a position.
+    /// The worker's function: [24 board values, phase text, depth, bot value, placements, shuffle seed,
+    /// on real time] -> [origin index, destination index], or [] without a play. With "on real time"
+    /// false the tree stops at its depth and node cap only; left out, it counts as true. Throws
+    /// std::invalid_argument for a request that is not a position.
     static pf::Value think(const pf::List& args);
 };
 
