@@ -173,6 +173,11 @@ void BuracoGameScreen::deInit() {
     GameScreen::deInit();
 }
 
+void BuracoGameScreen::goBack() {
+    GameScreen::goBack();
+    matchLength_.backPressed();
+}
+
 // ================================================================ clearing the table
 
 void BuracoGameScreen::clearCards() {

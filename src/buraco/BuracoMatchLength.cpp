@@ -65,15 +65,28 @@ void BuracoMatchLength::beginConfirmation() {
     gameDurationSelect->setAlpha(0);
     if (table_.gameScreen) table_.gameScreen->addChild(gameDurationSelect);
     auto fadeIn = pf::Tween::to(*gameDurationSelect, 0.5, {{"alpha", 1}},
-                                {.onComplete =
-                                     [this] {
-                                         if (gameDurationSelect)
-                                             countdown_.start(gameDurationSelect, table_.owner(),
-                                                              [this] { gameModeSelected(1); });
-                                     },
-                                 .owner = table_.owner()});
+                                {.onComplete = [this] { startCountdown(); }, .owner = table_.owner()});
     if (table_.animTimeline) table_.animTimeline->append(fadeIn);
     table_.closeShareDialog();
+}
+
+void BuracoMatchLength::backPressed() {
+    if (gameDurationSelect && countdown_.running()) startCountdown();
+}
+
+void BuracoMatchLength::startCountdown() {
+    if (!gameDurationSelect || durationSelected) return;
+    // The first hand is never dealt while the user is asked whether to leave: leaving then keeps no
+    // game; when he stays, the full time runs again.
+    std::weak_ptr<ConfigsDialog> weak = gameDurationSelect;
+    const auto resume = [this, weak] {
+        if (auto chooser = weak.lock(); chooser && chooser == gameDurationSelect) startCountdown();
+    };
+    if (table_.heldByLeaveDialog(resume)) {
+        countdown_.stop();
+        return;
+    }
+    countdown_.start(gameDurationSelect, table_.owner(), [this] { gameModeSelected(1); });
 }
 
 void BuracoMatchLength::stopDurationTimer() {

@@ -219,8 +219,6 @@ class ChessGameScreen : public GameScreen {
     void removeColourChooser();
     /// Starts the colour countdown, or holds it while a leave dialog stands over the table.
     void startColourCountdown();
-    /// The table's leave dialog while it is shown, else null.
-    std::shared_ptr<Dialog> leaveDialogOpen() const;
     void clockTick(const std::string& seat, int secondsLeft);
     void followTurnWithClocks(const std::string& seat, double playTime);
     void sendPreMove();

@@ -9,7 +9,6 @@
 #include "chess/GuideTween.h"
 #include "chess/system/ChessSystem.h"
 #include "graphics/component/ConfigsDialog.h"
-#include "graphics/screen/Dialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableEnd.h"
 #include "graphics/table/TableLooks.h"
@@ -130,10 +129,7 @@ void ChessGameScreen::beginConfirmation() {
     for (const char* name : {"option1", "option2"})
         if (auto b = chooser->getChildByName(name)) Screen::addButtonFeedback(b.get());
     // A leave dialog already open stays above the chooser that comes after it.
-    if (auto over = leaveDialogOpen())
-        guiLayer->addChildAt(chooser, guiLayer->getChildIndex(over.get()));
-    else
-        guiLayer->addChild(chooser);
+    addBelowLeaveDialog(chooser);
     std::weak_ptr<ConfigsDialog> weak = chooser;
     animTimeline->append(pf::Tween::to(*chooser, 0.5, {{"alpha", 1}},
                                        {.onComplete =
@@ -149,24 +145,16 @@ void ChessGameScreen::goBack() {
     if (pieceColorSelect && colourCountdown.running()) startColourCountdown();
 }
 
-std::shared_ptr<Dialog> ChessGameScreen::leaveDialogOpen() const {
-    return co && co->stage() && co->parent() == guiLayer.get() ? co : nullptr;
-}
-
 void ChessGameScreen::startColourCountdown() {
     auto chooser = std::dynamic_pointer_cast<ConfigsDialog>(pieceColorSelect);
     if (!chooser) return;
-    auto over = leaveDialogOpen();
-    if (!over) {
-        colourCountdown.start(chooser, owner(), [this] { setColorPieceAndInitGame(false); });
-        return;
-    }
     // The countdown holds while the user is asked whether to leave, so that it never starts the game
     // under that question; when the dialog goes and the table stays, the full time runs again.
-    colourCountdown.stop();
-    over->addEventListener(
-        pf::Event::REMOVED_FROM_STAGE,
-        [this](pf::Event&) { owner().callLater([this] { startColourCountdown(); }); }, owner());
+    if (heldByLeaveDialog([this] { startColourCountdown(); })) {
+        colourCountdown.stop();
+        return;
+    }
+    colourCountdown.start(chooser, owner(), [this] { setColorPieceAndInitGame(false); });
 }
 
 void ChessGameScreen::removeColourChooser() {

@@ -520,6 +520,11 @@ void DominoGameScreen::setScoreboardStart(double startMs) {
 
 // ---------------------------------------------------------------------- leaving
 
+void DominoGameScreen::goBack() {
+    GameScreen::goBack();
+    matchLength_.backPressed();
+}
+
 void DominoGameScreen::close(bool showParent) {
     tip_.cancel();
     GameScreen::close(showParent);

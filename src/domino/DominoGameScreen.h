@@ -97,6 +97,7 @@ class DominoGameScreen : public GameScreen {
     void setScoreboardStart(double startMs);
     /// The guided tutorial can accompany a game at this table.
     bool canShowTutorial() const;
+    void goBack() override;
     void close(bool showParent = true) override;
     void deInit() override;
 

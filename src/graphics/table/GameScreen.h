@@ -345,6 +345,13 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     void goBack() override;
     /// The save-and-exit dialog with its listeners, not shown.
     std::shared_ptr<Dialog> saveGameDialog();
+    /// The leave dialog while it stands on this table, else null.
+    std::shared_ptr<Dialog> leaveDialogOpen() const;
+    /// Adds a dialog of the table's own to the gui layer, below the leave dialog when one stands there.
+    void addBelowLeaveDialog(const pf::DisplayObjectPtr& dialog);
+    /// A countdown that would choose for the user holds while a training table asks whether to leave:
+    /// true then, and `resume` runs once that dialog has gone and the table stayed.
+    bool heldByLeaveDialog(std::function<void()> resume);
     void onExit(pf::Event* e = nullptr);
     void onCancel(pf::Event* e = nullptr);
     void forceClose(bool kickedByError = false);

@@ -1,7 +1,7 @@
 // Training tables left before their game begins, as a user does it: the game's tile, its training
 // room, the back key and the leave dialog while the bot's level is still to be chosen (or the first
-// deal, or chess's piece colour, still to come); opened again, the table starts as at a first
-// opening and never says that a saved game was damaged.
+// deal, chess's piece colour or the match length, still to come); opened again, the table starts
+// as at a first opening and never says that a saved game was damaged.
 #include <gtest/gtest.h>
 
 #include "../AppFixture.h"
@@ -11,6 +11,7 @@
 #include "graphics/table/GameScreen.h"
 #include "platform/display/Keyboard.h"
 #include "savegame/SaveGame.h"
+#include "support/FakeRemoteConfig.h"
 #include "utils/Register.h"
 
 namespace {
@@ -176,6 +177,71 @@ TEST_F(LeftBeforeTheGame, AChessTableLeftAtTheColourChoiceClosesAndKeepsNoSave) 
     expectNoDamagedNotice();
     for (const auto& line : errorLines()) ADD_FAILURE() << line;
 }
+
+// Domino and the Buraco family ask for the match length after the level when the level dialog does
+// not, under a countdown that chooses by itself. A leave dialog opened as the question comes, or
+// while it counts, holds the countdown however long it stands: staying brings the full time back,
+// and leaving closes the table, keeping a game only where the tiles were dealt before the question.
+struct LengthQuestion {
+    const char* game;
+    bool dealtBeforeTheQuestion;
+};
+void PrintTo(const LengthQuestion& q, std::ostream* os) {
+    *os << q.game;
+}
+
+class LeftAtTheMatchLength : public LeftBeforeTheGame, public ::testing::WithParamInterface<LengthQuestion> {
+  protected:
+    void TearDown() override {
+        zt::RemoteConfigFirebase::reset();
+        LeftBeforeTheGame::TearDown();
+    }
+    /// The leave dialog's stay button (the saving dialog stays on a tap anywhere off its leave button).
+    void stayByTap() {
+        ASSERT_TRUE(zt::Screen::co && shownOnStage(zt::Screen::co)) << "the leave dialog went";
+        auto stay = zt::Screen::co->element("cancel");
+        if (!stay) stay = zt::Screen::co->element("labelNo");
+        ASSERT_TRUE(stay);
+        ASSERT_TRUE(host.tapObject(*stay));
+        run(100);
+        ASSERT_FALSE(zt::Screen::co);
+    }
+};
+
+TEST_P(LeftAtTheMatchLength, TheCountdownHoldsUnderTheLeaveDialogAndLeavingClosesTheTable) {
+    const auto [game, dealt] = GetParam();
+    zt::RoomChoiceScreen* rooms = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoRooms(game, rooms));
+    auto remote = zt::test::FakeRemoteConfig::start(
+        {{"DOMINO_DURATION_WITH_DIFFICULTY", "false"}, {"BURACO_DURATION_WITH_DIFFICULTY", "false"}});
+    zt::test::showTrainingSetup(game);
+    zt::test::markTutorialSeen(game);
+    ASSERT_NO_FATAL_FAILURE(tapTraining(*rooms));
+    pf::DisplayObjectPtr levels;
+    ASSERT_TRUE(runUntil(
+        [&] { return (levels = table()->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(playAtEasy(levels));
+    const int64_t countdownMs = zt::ConfigsDialog::COUNTDOWN_SECONDS * 1000;
+
+    host.pressKey(pf::Keyboard::BACK);
+    run(countdownMs + 2000);
+    auto question = std::dynamic_pointer_cast<zt::ConfigsDialog>(find(host.stagePtr(), "ConfigsDialog"));
+    ASSERT_TRUE(question) << "the length was chosen under the leave dialog";
+    ASSERT_NO_FATAL_FAILURE(stayByTap());
+    run(countdownMs - 1500);
+    EXPECT_TRUE(shownOnStage(question));
+    EXPECT_EQ(question->secondsLeftText(), zt::GameScreen::getString("youHaveToSelect", {"2"}))
+        << "the full time runs again";
+
+    ASSERT_NO_FATAL_FAILURE(leaveByBackKey(countdownMs + 2000));
+    EXPECT_EQ(zt::SaveGame::hasGameSaved(game), dealt);
+    expectNoDamagedNotice();
+    for (const auto& line : errorLines()) ADD_FAILURE() << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, LeftAtTheMatchLength,
+                         ::testing::Values(LengthQuestion{"domino", true}, LengthQuestion{"buraco", false}),
+                         [](const auto& info) { return std::string(info.param.game); });
 
 INSTANTIATE_TEST_SUITE_P(TrainingGames, LeftBeforeTheGameRoadTest,
                          ::testing::Values("damas", "chess", "trilha", "sueca"));
