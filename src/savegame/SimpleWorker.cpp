@@ -319,5 +319,10 @@ int SimpleWorker::lastCallId() {
 bool SimpleWorker::hasInstance(const std::string& classFullName) {
     return bridge().instanceMap.count(classFullName) != 0;
 }
+pf::Value SimpleWorker::keptInstance(const std::string& classFullName) {
+    const auto& kept = bridge().instanceMap;
+    auto it = kept.find(classFullName);
+    return it == kept.end() ? pf::Value::null() : it->second;
+}
 
 }  // namespace zt
