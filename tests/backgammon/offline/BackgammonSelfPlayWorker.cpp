@@ -89,6 +89,7 @@ void BackgammonSelfPlayWorker::start(uint32_t seed, const std::string& userAlias
     auto user = std::make_shared<DIVUUser>("1", userAlias);
     SimpleWorker::createInstance(BackgammonSystem::ALIAS,
                                  {pf::Value(GameType::BACKGAMMON), pf::Value(std::static_pointer_cast<pf::Record>(user))});
+    kept_ = true;
     settle();
 }
 
@@ -142,6 +143,9 @@ BackgammonSystemPtr BackgammonSelfPlayWorker::view() {
 }
 
 void BackgammonSelfPlayWorker::leave() {
+    // Only a referee that is there is stopped: a save set aside left none.
+    if (!kept_) return;
+    kept_ = false;
     send("onPropagableAction", {pf::Value("quit"), pf::Value::null()});
     SimpleWorker::removeInstance(BackgammonSystem::ALIAS);
     settle();
@@ -150,6 +154,7 @@ void BackgammonSelfPlayWorker::leave() {
 bool BackgammonSelfPlayWorker::takeUp(const pf::Value& saved) {
     sync();
     SimpleWorker::reuseInstance(BackgammonSystem::ALIAS, GameType::BACKGAMMON, saved);
+    kept_ = true;
     auto playsOn = std::make_shared<bool>(false);
     SimpleWorker::callInstanceMethod(
         BackgammonSystem::ALIAS, "refresh", {pf::Value::null()},

@@ -46,7 +46,8 @@ class BackgammonSelfPlayWorker {
     bool settle();
     /// A copy of the referee as it stands on the worker (null when there is none).
     BackgammonSystemPtr view();
-    /// The table is left: the referee stops and is dropped.
+    /// The table is left: the referee stops and is dropped. Only one match's referee is on the worker
+    /// at a time, as the app has one table: a match ends before the next one starts.
     void leave();
     /// A saved referee handed to the worker, as a table opened on its save hands it; whether its
     /// game redrew and plays on.
@@ -69,6 +70,7 @@ class BackgammonSelfPlayWorker {
     int views_ = 0;
     bool stuck_ = false;
     bool closing_ = false;
+    bool kept_ = false;  // a referee of this match is on the worker
 };
 
 }  // namespace zt::test
