@@ -33,21 +33,7 @@ class SystemClock : public Clock {
     std::chrono::steady_clock::time_point start_;
 };
 
-/// A clock that moves only when told. EventLoop::advance moves it and runs
-/// what falls due on the way.
-class ManualClock : public Clock {
-  public:
-    /// Wall time starts at 2026-01-01 12:00:00 UTC unless told otherwise.
-    explicit ManualClock(int64_t wallStartMs = 1767268800000LL) : wallStart_(wallStartMs) {}
-    int64_t monotonicMs() const override { return now_; }
-    int64_t wallMs() const override { return wallStart_ + now_; }
-    bool isManual() const override { return true; }
-    void set(int64_t monotonicMs) { now_ = monotonicMs; }
-    void setWallStart(int64_t wallStartMs) { wallStart_ = wallStartMs; }
-
-  private:
-    int64_t now_ = 0;
-    int64_t wallStart_;
-};
-
 }  // namespace pf
+
+// Most users of the clocks also want the tests' manual one.
+#include "platform/loop/ManualClock.h"

@@ -18,6 +18,9 @@ namespace {
 thread_local EventLoop* tCurrent = nullptr;
 // A callback that keeps re-posting itself at delay 0 would otherwise spin for ever.
 constexpr int kMaxTasksPerTurn = 200000;
+// How long the advancing loop waits for a follower's turn before it lets the clock go on: only a
+// follower stuck in one callback takes that long.
+constexpr int kFollowerWaitMs = 60000;
 }  // namespace
 
 bool LoopPoster::post(std::function<void()> fn) {
@@ -34,12 +37,14 @@ void LoopPoster::detach() {
 
 EventLoop::EventLoop(std::shared_ptr<Clock> clock)
     : clock_(std::move(clock)), poster_(std::make_shared<LoopPoster>(this)) {
+    manual_ = dynamic_cast<ManualClock*>(clock_.get());
     wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     nextFrameAt_ = static_cast<double>(now());
     if (!tCurrent) tCurrent = this;
 }
 
 EventLoop::~EventLoop() {
+    if (followed_) followed_->removeFollower(this);
     poster_->detach();
     while (!timers_.empty()) {
         delete timers_.top();
@@ -64,7 +69,14 @@ void EventLoop::makeCurrent() {
 
 TaskHandle EventLoop::schedule(int64_t delayMs, std::function<void()> fn, OwnerRef owner) {
     auto state = std::make_shared<TaskState>();
-    timers_.push(new Timed{now() + std::max<int64_t>(0, delayMs), seq_++, std::move(fn), owner, state});
+    const int64_t due = now() + std::max<int64_t>(0, delayMs);
+    timers_.push(new Timed{due, seq_++, std::move(fn), owner, state});
+    if (followed_) {
+        // Published at once: a message being handled may schedule it, and the advancing loop
+        // must not move past it before this turn ends.
+        std::lock_guard lock(crossMutex_);
+        publishedDue_ = std::min(publishedDue_, due);
+    }
     return TaskHandle(state);
 }
 
@@ -91,8 +103,40 @@ void EventLoop::postFromAnyThread(std::function<void()> fn) {
     {
         std::lock_guard lock(crossMutex_);
         crossQueue_.push_back(std::move(fn));
+        if (followed_) publishedDue_ = std::min(publishedDue_, now());
     }
     wakeUp();
+}
+
+void EventLoop::followClock() {
+    if (!manual_ || followed_) return;
+    {
+        std::lock_guard lock(crossMutex_);
+        publishedDue_ = now();  // busy until the first turn has run
+    }
+    followed_ = manual_;
+    followed_->addFollower(this);
+}
+
+int64_t EventLoop::followerDue() const {
+    std::lock_guard lock(crossMutex_);
+    return publishedDue_;
+}
+
+void EventLoop::publishDue() {
+    const int64_t due = nextDue();
+    {
+        std::lock_guard lock(crossMutex_);
+        publishedDue_ = crossQueue_.empty() ? due : std::min(due, now());
+    }
+    followed_->followerSettled();
+}
+
+void EventLoop::settleFollowers() {
+    if (!manual_ || awaitFollowers(kFollowerWaitMs)) return;
+    traceFlush();
+    std::fprintf(stderr, "A loop that follows the manual clock has not run what fell due at %lld ms\n",
+                 static_cast<long long>(now()));
 }
 
 void EventLoop::wakeUp() {
@@ -260,8 +304,10 @@ bool EventLoop::runOnce(int maxWaitMs) {
             if (wait < 0 || until < wait) wait = static_cast<int>(until);
         }
     }
+    if (followed_ && wait != 0) publishDue();
     if (pollFds(wait)) ran = true;
     if (runDue()) ran = true;
+    if (followed_) publishDue();
     return ran;
 }
 
@@ -281,18 +327,28 @@ void EventLoop::advance(int64_t ms) {
     auto* manual = dynamic_cast<ManualClock*>(clock_.get());
     if (!manual) throw std::logic_error("advance() needs a manual clock");
     const int64_t target = now() + std::max<int64_t>(0, ms);
+    settleFollowers();
     runDue();
     // Each turn runs or drops at least one due entry, so this ends unless a
-    // callback keeps re-posting itself for ever.
+    // callback keeps re-posting itself for ever. The clock also stops where a
+    // follower has something due; there the follower runs first and what it
+    // sent comes in before this loop's own work of that time.
     for (long turns = 0;; ++turns) {
         if (turns > 50'000'000) throw std::logic_error("advance(): work keeps re-posting itself");
+        settleFollowers();
         if (betweenTurns_) betweenTurns_();
-        int64_t due = nextDue();
+        const int64_t due = std::min(nextDue(), manual->followersDue());
         if (due > target) break;
-        if (due > now()) manual->set(due);
+        if (due > now()) {
+            manual->set(due);
+            settleFollowers();  // what they sent is drained first by the turn below
+        }
         runDue();
     }
-    manual->set(target);
+    if (target > now()) {
+        manual->set(target);
+        settleFollowers();
+    }
     runDue();
     if (betweenTurns_) betweenTurns_();
 }

@@ -63,10 +63,10 @@ enum FdEvents : int { FdRead = 1, FdWrite = 2, FdError = 4, FdHangup = 8 };
 /// descriptor watchers, all on one clock. Nothing sleeps except the wait for
 /// the next thing to do; an exception that escapes a callback goes to the
 /// uncaught-error handler and the loop goes on.
-class EventLoop {
+class EventLoop : private ManualClock::Follower {
   public:
     explicit EventLoop(std::shared_ptr<Clock> clock = std::make_shared<SystemClock>());
-    ~EventLoop();
+    ~EventLoop() override;
     EventLoop(const EventLoop&) = delete;
     EventLoop& operator=(const EventLoop&) = delete;
 
@@ -77,6 +77,7 @@ class EventLoop {
     void makeCurrent();
 
     Clock& clock() const { return *clock_; }
+    std::shared_ptr<Clock> sharedClock() const { return clock_; }
     int64_t now() const { return clock_->monotonicMs(); }
     int64_t wallNow() const { return clock_->wallMs(); }
 
@@ -118,6 +119,15 @@ class EventLoop {
     /// due time (a test lets another thread's awaited answer in there, so that it lands at the same
     /// clock time on every run). None by default.
     void setBetweenTurns(std::function<void()> fn) { betweenTurns_ = std::move(fn); }
+    /// Manual clock only, before the loop runs on its own thread: it follows the clock that another
+    /// thread's loop moves with advance(). It publishes its earliest due time, so that the advancing
+    /// loop stops there and waits until it has run what fell due; until its first turn it counts as
+    /// busy. A loop that moves the clock itself never follows it.
+    void followClock();
+    /// The loop that moves a manual clock: whether a follower still has due work it has not run, and
+    /// a wait (at most realMs of real time) until none has; false when one still has.
+    bool followersBusy() const { return manual_ && manual_->followersBusy(); }
+    bool awaitFollowers(int realMs) const { return !manual_ || manual_->awaitFollowers(realMs); }
     /// Runs what is due now without waiting and without moving the clock.
     bool runDue();
     /// Polls descriptors (waiting up to maxWaitMs) and runs their callbacks and
@@ -164,8 +174,17 @@ class EventLoop {
     void drainCrossThread();
     void wakeUp();
     bool hasFrameWork() const;
+    int64_t followerDue() const override;
+    void wakeFollower() override { wakeUp(); }
+    /// A follower, after a turn: its next due time (now while posted calls wait).
+    void publishDue();
+    /// The advancing loop: waits for the followers to run what is due now.
+    void settleFollowers();
 
     std::shared_ptr<Clock> clock_;
+    ManualClock* manual_ = nullptr;
+    ManualClock* followed_ = nullptr;  // set once, before the loop's thread runs it
+    int64_t publishedDue_ = 0;         // under crossMutex_
     std::priority_queue<Timed*, std::vector<Timed*>, Later> timers_;
     uint64_t seq_ = 0;
     std::vector<std::shared_ptr<FrameListener>> frameListeners_;
@@ -178,7 +197,7 @@ class EventLoop {
     int exitCode_ = 0;
     std::function<void(std::exception_ptr)> uncaught_;
     std::function<void()> betweenTurns_;
-    std::mutex crossMutex_;
+    mutable std::mutex crossMutex_;
     std::vector<std::function<void()>> crossQueue_;
     int wakeFd_ = -1;
     std::shared_ptr<LoopPoster> poster_;

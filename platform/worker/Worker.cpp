@@ -68,20 +68,33 @@ Worker::State Worker::state() const {
 void Worker::start() {
     if (thread_.joinable()) return;
     std::map<std::string, Value> properties;
+    // Under a manual clock (tests) the worker's loop runs on the creator's clock and follows it, from
+    // before its thread starts, so that none of its timers runs ahead of the creator's time.
+    std::shared_ptr<EventLoop> follower;
     {
         std::lock_guard lock(s_->mutex);
         if (s_->quit) return;
-        if (auto* loop = EventLoop::currentOrNull()) s_->creatorPoster = loop->poster();
+        if (auto* loop = EventLoop::currentOrNull()) {
+            s_->creatorPoster = loop->poster();
+            if (loop->clock().isManual()) {
+                follower = std::make_shared<EventLoop>(loop->sharedClock());
+                follower->followClock();
+            }
+        }
         // Copied here, on the creator's thread, so the worker gets values of its own.
         for (const auto& [name, value] : s_->properties)
             properties[name] =
                 value.isObject() && value.objectAs<MessageChannel>() ? value : copyForThread(value);
     }
     auto shared = s_;
-    thread_ = std::thread([shared, body = body_, properties = std::move(properties)] {
+    thread_ = std::thread([shared, body = body_, properties = std::move(properties),
+                           follower = std::move(follower)]() mutable {
         tOnWorker = true;
         tProperties = &properties;
-        EventLoop loop;
+        // The loop ends on this thread, whichever made it.
+        std::shared_ptr<EventLoop> made =
+            follower ? std::move(follower) : std::make_shared<EventLoop>();
+        EventLoop& loop = *made;
         loop.makeCurrent();
         loop.setUncaughtHandler([](std::exception_ptr e) {
             try {

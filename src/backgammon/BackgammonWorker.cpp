@@ -6,6 +6,7 @@
 #include "game/AvatarBotChooser.h"
 #include "game/DIVUUser.h"
 #include "savegame/SimpleWorker.h"
+#include "system/SysContainer2.h"
 #include "utils/Random.h"
 
 namespace zt {
@@ -25,6 +26,8 @@ void BackgammonWorker::install() {
 void BackgammonWorker::attach(BackgammonSystem& referee, const pf::Value& user) {
     referee.setOwnedGui(std::make_shared<BackgammonScreenProxy>(SCREEN_CLASS));
     referee.setTimers(std::make_shared<BackgammonWorkerTimers>());
+    // As on the UI thread, the dice come from the local games' shared generator (the worker's own).
+    referee.setRandomSource(&SysContainer2::rd());
     // The save lives on the UI thread: the board screen asks for it at every safe point.
     referee.setSafePointListener(
         [] { SimpleWorker::callMainInstanceMethod(SCREEN_CLASS, "onRefereeSafePoint"); });
@@ -37,7 +40,7 @@ void BackgammonWorker::attach(BackgammonSystem& referee, const pf::Value& user) 
     facts.botNick = [](int index) { return AvatarBotChooser::getBotNick(index); };
     facts.botAvatar = [](int index) { return AvatarBotChooser::getBotAvatar(index); };
     // The table framework's bot draw lives on the UI thread: the worker draws among the same nine.
-    facts.drawBot = [] { return Random(0).nextIndex(9); };
+    facts.drawBot = [] { return SysContainer2::rd().nextIndex(9); };
     referee.setFacts(std::move(facts));
 }
 

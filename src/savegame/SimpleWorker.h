@@ -86,6 +86,8 @@ class SimpleWorker {
     static StaticFunction function(const std::string& className, const std::string& functionName);
     static void createInstance(const std::string& classFullName, const pf::List& args);
     static void reuseInstance(const std::string& classFullName, const std::string& gt);
+    /// The same with the saved system already read (the save of the game type, as the store holds it).
+    static void reuseInstance(const std::string& classFullName, const std::string& gt, const pf::Value& system);
     static void removeInstance(const std::string& className);
     static void callInstanceMethod(const std::string& classFullName, const std::string& methodName,
                                    const pf::List& args = {}, WorkerCallback callback = nullptr,
@@ -120,6 +122,9 @@ class SimpleWorker {
     static int lastCallId();
     /// Worker: whether an instance of that class is kept.
     static bool hasInstance(const std::string& classFullName);
+    /// Worker: the instance kept for that class, null when none (a published function of a tool's
+    /// sends a copy of it back to look at).
+    static pf::Value keptInstance(const std::string& classFullName);
 
   private:
     static void callFound(StaticFunction method, const std::string& className,

@@ -159,6 +159,12 @@ void SimpleWorker::createInstance(const std::string& classFullName, const pf::Li
 
 void SimpleWorker::reuseInstance(const std::string& classFullName, const std::string& gt) {
     SaveGame::registerClasses();
+    reuseInstance(classFullName, gt, SaveGame::getSaveSystem(gt));
+}
+
+void SimpleWorker::reuseInstance(const std::string& classFullName, const std::string& gt,
+                                 const pf::Value& system) {
+    SaveGame::registerClasses();
     try {
         auto bundle = ResourceBundle::getMessages();
         if (bundle)
@@ -167,7 +173,6 @@ void SimpleWorker::reuseInstance(const std::string& classFullName, const std::st
     } catch (const std::exception& e) {
         log().warn("The message bundle is not sent to the worker: {}", e.what());
     }
-    pf::Value system = SaveGame::getSaveSystem(gt);
     sendToWorker({MSG_TYPE_REUSE_INSTANCE, classFullName, gt, system});
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../utils/CoreFixture.h"
@@ -22,7 +24,18 @@ class ShellTest : public CoreTest {
     };
 
     ShellTest() {
-        oldSink_ = pf::setTraceSink([this](const std::string& l) { console.push_back(l); });
+        // The list is only ever touched on this test's thread: a line logged on another (the
+        // background worker's, an I/O helper's) comes in through this thread's loop, in its order.
+        oldSink_ = pf::setTraceSink([this, here = std::this_thread::get_id(), poster = ml.loop.poster(),
+                                     alive = std::weak_ptr<int>(alive_)](const std::string& l) {
+            if (std::this_thread::get_id() == here) {
+                console.push_back(l);
+                return;
+            }
+            poster->post([this, alive, l] {
+                if (alive.lock()) console.push_back(l);
+            });
+        });
         Logger::fixLevels(Logger::TRACE, Logger::FATAL);
         DIVUUser::registerRecord();
         DIVUUser::resetAll();
@@ -65,6 +78,7 @@ class ShellTest : public CoreTest {
 
   private:
     std::function<void(const std::string&)> oldSink_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace zt::test

@@ -205,6 +205,9 @@ int main(int argc, char** argv) {
             for (const auto& v : r.violations) std::printf("    %s\n", v.c_str());
             if (log && entry.calls)
                 for (const auto& c : entry.calls(game)) std::printf("  %s\n", c.c_str());
+            // Its table is closed before the next match opens, as the app has one table at a time
+            // (an engine on the worker is one instance there).
+            played.reset();
             if (damage > 0 && ok) {
                 const std::string other = otherGamesSave(entry.family, request);
                 playDamagedVariants(entry, request, r.steps, static_cast<int>(damage), other,

@@ -151,7 +151,9 @@ void BackgammonSystem::rollDices() {
 }
 
 void BackgammonSystem::rollBothDices(int, int, const std::string&) {
-    throw BackgammonError("Quando esta chegando aqui???");
+    // The referee throws the dice itself and tells the table; the app's table never sends this
+    // back, so a call from outside is refused like any call out of turn, not logged as a fault.
+    refuse("rollBothDices, which only the referee sends: Quando esta chegando aqui???");
 }
 
 // ---------------------------------------------------------------------- moves

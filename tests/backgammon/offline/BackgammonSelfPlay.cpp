@@ -6,14 +6,21 @@ namespace zt::test {
 
 BackgammonSelfPlay::~BackgammonSelfPlay() {
     if (referee_) referee_->stop();
+    worker_.reset();
 }
 
 void BackgammonSelfPlay::start(uint32_t seed, std::shared_ptr<ManualSystemTimers> timers) {
     timers_ = std::move(timers);
-    random_ = std::make_unique<Random>(seed);
     table_->onCall = [this](const RecordingTable::Call& call) { onTableCall(call); };
-    referee_ = std::make_shared<BackgammonSystem>(BackgammonSystem::GAME_TYPE, table_);
-    attach(*referee_);
+    if (BackgammonSelfPlayWorker::available()) {
+        worker_ = std::make_unique<BackgammonSelfPlayWorker>(table_, timers_);
+        worker_->start(seed, "selfplay");
+    } else {
+        random_ = std::make_unique<Random>(seed);
+        referee_ = std::make_shared<BackgammonSystem>(BackgammonSystem::GAME_TYPE, table_);
+        attach(*referee_);
+        seen_ = referee_;
+    }
     send("onBeginConfirmation");
     send("onFillWithBots", {config_.level});
 }
@@ -24,12 +31,25 @@ void BackgammonSelfPlay::attach(BackgammonSystem& referee) {
     referee.setRandomSource(random_.get());
     BackgammonFacts facts;
     facts.userAlias = [] { return std::string("selfplay"); };
-    facts.drawBot = [] { return 2; };
+    // As the worker draws the bot: from the dice's generator, among the nine.
+    facts.drawBot = [this] { return random_->nextIndex(9); };
     referee.setFacts(facts);
 }
 
-pf::Value BackgammonSelfPlay::send(const std::string& method, pf::List args) {
-    return referee_->methodTable().invoke(*referee_, method, args);
+void BackgammonSelfPlay::send(const std::string& method, pf::List args) {
+    if (worker_)
+        worker_->send(method, args);
+    else
+        referee_->methodTable().invoke(*referee_, method, args);
+}
+
+BackgammonSystemPtr BackgammonSelfPlay::look() {
+    if (worker_) seen_ = worker_->view();
+    return seen_;
+}
+
+void BackgammonSelfPlay::awaitAnswers() {
+    if (worker_ && !worker_->settle()) fail("the referee on the background worker did not answer");
 }
 
 void BackgammonSelfPlay::onTableCall(const RecordingTable::Call& call) {
@@ -60,19 +80,24 @@ void BackgammonSelfPlay::armUser() {
 }
 
 void BackgammonSelfPlay::userStep() {
-    if (!referee_->gameInProgress() || referee_->sideToMove() != BackgammonTable::SOUTH) return;
-    if (config_.probes) probe();
-    if (referee_->availableDices.empty()) {
-        if (referee_->lastPlayedDices.empty()) send("rollSweepstakeDice");
+    auto referee = look();
+    if (!referee || !referee->gameInProgress() || referee->sideToMove() != BackgammonTable::SOUTH) return;
+    if (config_.probes) {
+        probe(*referee);
+        referee = look();
+        if (!referee) return;
+    }
+    if (referee->availableDices.empty()) {
+        if (referee->lastPlayedDices.empty()) send("rollSweepstakeDice");
         return;
     }
-    if (referee_->getNumAvailableDices() == 0) {
+    if (referee->getNumAvailableDices() == 0) {
         send("rollDices");
         return;
     }
-    const auto values = referee_->getAvailableDiceNumbers();
+    const auto values = referee->getAvailableDiceNumbers();
     BackgammonMovePtr move;
-    timeDecision([&] { move = referee_->table->getBestMoveBasedOnMove(values); });
+    timeDecision([&] { move = referee->table->getBestMoveBasedOnMove(values); });
     if (!move) {
         fail("the user has dice left and no move, and the turn did not pass");
         return;
@@ -87,13 +112,15 @@ void BackgammonSelfPlay::userStep() {
 
 void BackgammonSelfPlay::openThrow(const RecordingTable::Call& call) {
     if (throw_) judgeThrow();
-    if (!referee_->table || call.args.size() < 2) return;
+    // The board as last looked at: no move is played between a throw and the step before it.
+    if (!seen_ || !seen_->table || call.args.size() < 3) return;
     const int a = static_cast<int>(call.args[0].asInt());
     const int b = static_cast<int>(call.args[1].asInt());
-    throw_ = Throw{referee_->table->getClone(),
-                   referee_->sideToMove(),
-                   a == b ? std::vector<int>{a, a, a, a} : std::vector<int>{a, b},
-                   {}};
+    const std::string side = call.args[2].toText() == BackgammonTable::getColorWithPosition(BackgammonTable::SOUTH)
+                                 ? BackgammonTable::SOUTH
+                                 : BackgammonTable::NORTH;
+    throw_ = Throw{seen_->table->getClone(), side,
+                   a == b ? std::vector<int>{a, a, a, a} : std::vector<int>{a, b}, {}};
 }
 
 void BackgammonSelfPlay::throwMove(const RecordingTable::Call& call) {
@@ -120,26 +147,28 @@ void BackgammonSelfPlay::judgeThrow() {
              std::to_string(higher) + " was allowed");
 }
 
-std::string BackgammonSelfPlay::snapshot() const {
-    std::string s = referee_->table ? referee_->table->tableToString() : "no board";
-    for (const auto& d : referee_->availableDices) s += d->toString();
-    return s + referee_->sideToMove();
+std::string BackgammonSelfPlay::snapshot(const BackgammonSystem& referee) {
+    std::string s = referee.table ? referee.table->tableToString() : "no board";
+    for (const auto& d : referee.availableDices) s += d->toString();
+    return s + referee.sideToMove();
 }
 
-void BackgammonSelfPlay::probe() {
+void BackgammonSelfPlay::probe(const BackgammonSystem& referee) {
     // Wrong calls of the user's: each is refused and changes nothing.
-    const std::string before = snapshot();
-    const bool diceLeft = !referee_->availableDices.empty() && referee_->getNumAvailableDices() > 0;
+    const std::string before = snapshot(referee);
+    const bool diceLeft = !referee.availableDices.empty() && referee.getNumAvailableDices() > 0;
     send("onMoveMobile", {24, 30});
     send("onMoveMobile", {3, 9});
     if (diceLeft) send("rollDices");
     send("rollBothDices", {1, 2, "WHITE"});
-    if (snapshot() != before) fail("a wrong call changed the game");
+    const auto after = look();
+    if (!after || snapshot(*after) != before) fail("a wrong call changed the game");
 }
 
 std::vector<std::string> BackgammonSelfPlay::check() {
-    if (referee_->table) {
-        const auto& board = *referee_->table;
+    const auto referee = look();
+    if (referee && referee->table) {
+        const auto& board = *referee->table;
         const auto fault = board.integrityFault();
         if (!fault.empty()) fail("the board lost its integrity: " + fault);
         const int south = board.getPointsSouth();
@@ -147,7 +176,7 @@ std::vector<std::string> BackgammonSelfPlay::check() {
         if (south < lastSouthOff_ || north < lastNorthOff_) fail("a borne-off piece came back");
         lastSouthOff_ = south;
         lastNorthOff_ = north;
-        const auto n = referee_->availableDices.size();
+        const auto n = referee->availableDices.size();
         if (n != 0 && n != 2 && n != 4) fail("a roll of " + std::to_string(n) + " dice");
     } else if (!ended_ && !endText_.empty()) {
         lastSouthOff_ = lastNorthOff_ = 0;
@@ -156,11 +185,24 @@ std::vector<std::string> BackgammonSelfPlay::check() {
 }
 
 void BackgammonSelfPlay::saveAndRestore() {
+    const auto saved = look();
     // Once the game has ended the app deletes its save: there is nothing to restore.
-    if (!endText_.empty() && !referee_->gameInProgress()) return;
+    if (!saved || (!endText_.empty() && !saved->gameInProgress())) return;
     BackgammonSystem::registerSaveClasses();
-    const std::string bytes =
-        SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(referee_)));
+    const std::string bytes = SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(saved)));
+    if (worker_) {
+        // As the app: the table left stops its referee on the worker, the table opened on the save
+        // hands the referee read from it there.
+        worker_->leave();
+        const pf::Value read = readSave(bytes);
+        if (!read.recordAs<BackgammonSystem>()) {
+            refuseRestore("the save reads back as no referee");
+            return;
+        }
+        if (!worker_->takeUp(read)) refuseRestore("the restored referee refused its game");
+        look();
+        return;
+    }
     referee_->stop();
     auto loaded = readSave(bytes).recordAs<BackgammonSystem>();
     if (!loaded) {
@@ -168,6 +210,7 @@ void BackgammonSelfPlay::saveAndRestore() {
         return;
     }
     referee_ = loaded;
+    seen_ = referee_;
     attach(*referee_);
     if (!referee_->refresh()) refuseRestore("the restored referee refused its game");
 }

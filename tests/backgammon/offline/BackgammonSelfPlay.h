@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BackgammonSelfPlayWorker.h"
 #include "backgammon/system/BackgammonSystem.h"
 #include "support/RecordingTable.h"
 #include "support/SelfPlay.h"
@@ -24,6 +25,10 @@ struct BackgammonSelfPlayConfig {
 /// hold fifteen pieces a side, each once, with no point shared; a wrong call changes nothing; the borne-off
 /// counts never fall; every throw plays as many of its dice as it can, the higher when only one of two
 /// can be played; the match ends.
+///
+/// Where the app's background worker runs (the self-play command), the referee and its bot run there
+/// as in the app (BackgammonSelfPlayWorker) and the harness looks at copies of it; elsewhere they run
+/// here, on the harness's timers and a generator of the seed, drawing what the worker draws.
 class BackgammonSelfPlay : public SelfPlayGame {
   public:
     explicit BackgammonSelfPlay(BackgammonSelfPlayConfig config) : config_(config) {}
@@ -33,9 +38,12 @@ class BackgammonSelfPlay : public SelfPlayGame {
     std::vector<std::string> check() override;
     void saveAndRestore() override;
     std::string result() const override;
+    void awaitAnswers() override;
 
     const RecordingTable& table() const { return *table_; }
-    const BackgammonSystemPtr& referee() const { return referee_; }
+    /// The referee as last looked at (on the worker: a copy).
+    const BackgammonSystemPtr& referee() const { return seen_; }
+    bool onWorker() const { return worker_ != nullptr; }
     static constexpr int64_t USER_PAUSE_MS = 700;
 
   private:
@@ -43,9 +51,11 @@ class BackgammonSelfPlay : public SelfPlayGame {
     void onTableCall(const RecordingTable::Call& call);
     void armUser();
     void userStep();
-    void probe();
-    pf::Value send(const std::string& method, pf::List args = {});
-    std::string snapshot() const;
+    void probe(const BackgammonSystem& referee);
+    void send(const std::string& method, pf::List args = {});
+    /// The referee as it stands now: this one, or a fresh copy of the worker's.
+    BackgammonSystemPtr look();
+    static std::string snapshot(const BackgammonSystem& referee);
     /// The throw being played: the board it was thrown on, its dice and the dice played so far.
     struct Throw {
         BackgammonTablePtr board;
@@ -62,6 +72,9 @@ class BackgammonSelfPlay : public SelfPlayGame {
     std::shared_ptr<RecordingTable> table_ = std::make_shared<RecordingTable>();
     std::shared_ptr<ManualSystemTimers> timers_;
     BackgammonSystemPtr referee_;
+    std::unique_ptr<BackgammonSelfPlayWorker> worker_;
+    /// The last referee looked at (the one here, or the worker's copy).
+    BackgammonSystemPtr seen_;
     std::unique_ptr<Random> random_;
     bool armed_ = false;
     bool ended_ = false;

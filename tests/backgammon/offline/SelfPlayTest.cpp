@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BackgammonSelfPlay.h"
+#include "savegame/SimpleWorker.h"
+#include "support/BotWorker.h"
 
 namespace zt::test {
 
@@ -44,6 +46,40 @@ TEST(BackgammonSelfPlayTest, SavedAtAnyStepRestoredAndPlayedOnTheResultIsTheSame
                 << "level " << level << " at " << at << ": " << describe(restored);
             EXPECT_EQ(restored.result, through.result) << "level " << level << " saved at step " << at;
         }
+    }
+}
+
+TEST(BackgammonSelfPlayTest, OnTheAppsWorkerTheRefereeAndItsBotPlayTheMatchAsHere) {
+    // The same dice and the same moves; the steps differ, the worker's own being one per due time.
+    for (int level = 1; level <= 3; ++level) {
+        const uint32_t seed = static_cast<uint32_t>(level + 3);
+        const auto here = play(level, seed);
+        ASSERT_TRUE(here.finished) << describe(here);
+        SelfPlayReport there;
+        int sent = 0;
+        {
+            BotWorker worker;
+            ASSERT_TRUE(worker.running());
+            const int before = SimpleWorker::lastCallId();
+            there = play(level, seed);
+            sent = SimpleWorker::lastCallId() - before;
+        }
+        EXPECT_GT(sent, 0) << "nothing went to the worker";
+        EXPECT_TRUE(there.finished) << "level " << level << ": " << describe(there);
+        EXPECT_TRUE(there.violations.empty()) << "level " << level << ": " << describe(there);
+        EXPECT_EQ(there.result, here.result) << "level " << level;
+    }
+}
+
+TEST(BackgammonSelfPlayTest, OnTheAppsWorkerAMatchSavedAndTakenUpAgainEndsAsPlayedThrough) {
+    BotWorker worker;
+    ASSERT_TRUE(worker.running());
+    const auto through = play(2, 9);
+    ASSERT_TRUE(through.finished) << describe(through);
+    for (int64_t at : {int64_t{5}, through.steps / 2}) {
+        const auto restored = play(2, 9, at);
+        EXPECT_TRUE(restored.violations.empty()) << "at " << at << ": " << describe(restored);
+        EXPECT_EQ(restored.result, through.result) << "saved at step " << at;
     }
 }
 

@@ -13,6 +13,8 @@
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "savegame/SaveGame.h"
+#include "savegame/SimpleWorker.h"
+#include "utils/Register.h"
 
 namespace {
 
@@ -21,10 +23,21 @@ using Kind = zt::BackgammonMoveTargets::Kind;
 
 class BackgammonRoadTest : public zt::test::AppTest {
   protected:
-    BackgammonRoadTest() {
-        // The worker stays off: the referee runs on the UI thread, as for a table built before the
-        // worker has answered its start.
-        zt::ScreenHooks::hooks().startWorker = [] {};
+    /// The bot level of the referee as its save holds it (the referee itself is on the worker): read
+    /// from the store file as written, which leaves the save where it is.
+    static int savedBotLevel() {
+        const zt::Register file(zt::SaveGame::currentFileName());
+        const auto systems = file.getValue(zt::SaveGame::SYSTEM_ARRAY).list();
+        const auto types = file.getValue(zt::SaveGame::GAME_TYPE_ARRAY).list();
+        if (!systems || !types) return -1;
+        for (size_t i = 0; i < types->size() && i < systems->size(); ++i) {
+            if (types->at(i).toText() != "BACKGAMMON" || !systems->at(i).isBytes()) continue;
+            const auto& bytes = systems->at(i).bytes()->bytes();
+            auto saved = zt::SaveGame::decodeSystem(std::string(bytes.begin(), bytes.end()))
+                             .recordAs<zt::BackgammonSystem>();
+            return saved ? saved->botLevel : -1;
+        }
+        return -1;
     }
     static bool shown(const pf::DisplayObjectPtr& o) {
         if (!o || !o->stage()) return false;
@@ -73,7 +86,7 @@ class BackgammonRoadTest : public zt::test::AppTest {
     }
 
     struct Play {
-        int throws = 0, taps = 0, drags = 0, refused = 0, saved = 0;
+        int throws = 0, taps = 0, drags = 0, refused = 0, saved = 0, savedLevel = -1;
         bool refusedTried = false;
     };
     /// Plays the user's side from what the board shows, until `stop` holds (checked every 100 ms).
@@ -84,7 +97,10 @@ class BackgammonRoadTest : public zt::test::AppTest {
             if (!t.isMyTurn()) continue;
             ASSERT_EQ(checkersShown(t), 30) << "step " << step << " began " << t.hasGameBegan() << " sweep "
                                             << t.playersOnSweepstake << " south " << t.piecesSouth.size();
-            if (zt::SaveGame::hasGameSaved("BACKGAMMON")) ++p.saved;
+            if (zt::SaveGame::hasGameSaved("BACKGAMMON")) {
+                ++p.saved;
+                p.savedLevel = savedBotLevel();
+            }
             if (auto die = throwableDie(t)) {
                 ASSERT_TRUE(host.tapObject(*die));
                 ++p.throws;
@@ -136,11 +152,12 @@ class BackgammonRoadTest : public zt::test::AppTest {
 };
 
 TEST_F(BackgammonRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTheEndOfTheMatch) {
+    const int workerCalls = zt::SimpleWorker::lastCallId();
     BackgammonGameScreen* table = nullptr;
     ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("backgammon", "hard", table));
-    ASSERT_TRUE(table->referee);
-    EXPECT_FALSE(table->usingWorker);
-    EXPECT_EQ(table->referee->botLevel, 3);  // the chosen level is the level played
+    // As in the app: the referee and its bot run on the background worker.
+    EXPECT_TRUE(table->usingWorker);
+    EXPECT_FALSE(table->referee);
 
     Play p;
     ASSERT_NO_FATAL_FAILURE(play(*table, p, [&] { return table->matchEnd().finalScreen != nullptr; }));
@@ -150,6 +167,7 @@ TEST_F(BackgammonRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoice
     EXPECT_GE(p.taps, 10);
     EXPECT_GE(p.drags, 5);
     EXPECT_GT(p.saved, 0);  // the match was saved at its safe points
+    EXPECT_EQ(p.savedLevel, 3);  // the chosen level is the level played
     EXPECT_EQ(p.refused, p.refusedTried ? 1 : 0);
     // The match has ended: its save is gone.
     EXPECT_FALSE(zt::SaveGame::hasGameSaved("BACKGAMMON"));
@@ -162,6 +180,7 @@ TEST_F(BackgammonRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoice
         }
     }
     run(2000);
+    expectBotsOnWorkerAndNoError(workerCalls);
 }
 
 TEST_F(BackgammonRoadTest, AMatchLeftMidwayGoesOnFromItsSaveWhereItWas) {
@@ -178,10 +197,12 @@ TEST_F(BackgammonRoadTest, AMatchLeftMidwayGoesOnFromItsSaveWhereItWas) {
         << (table->matchEnd().finalScreen != nullptr) << " sweep " << table->playersOnSweepstake << " wait "
         << table->waitingMovements;
     const auto before = counts(*table);
+    EXPECT_TRUE(table->usingWorker);
 
     table->onExit();
     ASSERT_TRUE(runUntil([&] { return active() && active()->is(zt::ScreenKind::RoomChoice); }, 10000));
     ASSERT_TRUE(zt::SaveGame::hasGameSaved("BACKGAMMON"));
+    EXPECT_EQ(savedBotLevel(), 2);  // the match's own level is saved with it
     run(1000);  // a user's moment in the rooms: the table left has let go of its system
 
     // Back at the training table: the saved match is offered and taken up.
@@ -197,15 +218,15 @@ TEST_F(BackgammonRoadTest, AMatchLeftMidwayGoesOnFromItsSaveWhereItWas) {
     ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
     auto* again = dynamic_cast<BackgammonGameScreen*>(active());
     ASSERT_TRUE(again && again != table);
-    ASSERT_TRUE(again->referee);
-    EXPECT_EQ(again->referee->botLevel, 2);
-    EXPECT_EQ(counts(*again), before);
+    EXPECT_TRUE(again->usingWorker);  // the saved referee went to the worker
+    ASSERT_TRUE(runUntil([&] { return counts(*again) == before; }, 10000));
 
     // The user throws where the match stood, and plays on.
     ASSERT_TRUE(runUntil([&] { return throwableDie(*again) != nullptr; }, 10000));
     Play more;
     ASSERT_NO_FATAL_FAILURE(play(*again, more, [&] { return more.taps + more.drags >= 2; }));
     EXPECT_GE(more.taps + more.drags, 2);
+    for (const auto& line : errorLines()) ADD_FAILURE() << line;
 }
 
 }  // namespace
