@@ -28,6 +28,11 @@ void TableEngineLink::putAside(GameScreen& table, const std::string& reason) {
     SaveGame::setAside(table.getGameType(), reason);
 }
 
+void TableEngineLink::refused(GameScreen& table, const std::string& reason) {
+    putAside(table, reason);
+    tellIfDamaged(table);
+}
+
 void TableEngineLink::dropUnbegun(GameScreen& table) {
     static Logger& log = Logger::getLogger("graphics::TableEngineLink");
     log.info("The saved game of {} was taken before it began: a new one starts", table.getGameType());

@@ -53,6 +53,25 @@ class TableEngineLink {
     /// at a first opening, with no notice.
     template <class Engine>
     static std::shared_ptr<Engine> restore(GameScreen& table, const Attach<Engine>& attach) {
+        auto saved = readSaved<Engine>(table);
+        if (!saved) return nullptr;
+        attach(saved);
+        saved->setGui(tableOf(table));
+        install(table, saved);
+        if (!playsOn(*saved)) {
+            saved->setGui({});
+            install(table, nullptr);
+            refused(table, "its game cannot be played on");
+            return nullptr;
+        }
+        return saved;
+    }
+
+    /// The engine the game type's save holds, read but not yet taken up (an engine that lives on the
+    /// background worker is handed over as it is). Null, as with restore, when there is no save, when
+    /// it is kept aside (the user told) or when its game had not begun.
+    template <class Engine>
+    static std::shared_ptr<Engine> readSaved(GameScreen& table) {
         Engine::registerSaveClasses();
         const pf::RecordPtr record = savedRecord(table);
         auto saved = std::dynamic_pointer_cast<Engine>(record);
@@ -68,18 +87,12 @@ class TableEngineLink {
                 return nullptr;
             }
         }
-        attach(saved);
-        saved->setGui(tableOf(table));
-        install(table, saved);
-        if (!playsOn(*saved)) {
-            saved->setGui({});
-            install(table, nullptr);
-            putAside(table, "its game cannot be played on");
-            tellIfDamaged(table);
-            return nullptr;
-        }
         return saved;
     }
+
+    /// The engine read from the save refused to play it on: the save is kept aside and the user told,
+    /// once; the table starts a fresh engine next.
+    static void refused(GameScreen& table, const std::string& reason);
 
   private:
     /// Whether the restored engine redrew its game and can play on; an engine that throws on
