@@ -234,21 +234,10 @@ void BackgammonGameScreen::chooseReferee() {
         SimpleWorker::registerInstance(
             BackgammonWorker::SCREEN_CLASS,
             std::shared_ptr<pf::Invocable>(self(), static_cast<SharedListener*>(this)));
-        const bool resume = loadGame_ && SaveGame::hasGameSaved(gameType);
-        if (resume)
-            SimpleWorker::reuseInstance(BackgammonSystem::ALIAS, gameType);
-        else
-            SimpleWorker::createInstance(BackgammonSystem::ALIAS, {pf::Value(gameType), userValue});
         setTableSystem(std::make_shared<BackgammonSystem>());
         usingWorker = true;
         workerSystemClass = BackgammonSystem::ALIAS;
-        if (resume) {
-            gameBegan = true;
-            canSave = true;
-            SimpleWorker::callInstanceMethod(BackgammonSystem::ALIAS, "refresh", {userValue});
-        } else {
-            SimpleWorker::callInstanceMethod(BackgammonSystem::ALIAS, "onBeginConfirmation");
-        }
+        if (!loadGame_ || !resumeOnWorker(userValue)) startOnWorker(userValue);
         return;
     }
     usingWorker = false;
@@ -268,6 +257,37 @@ void BackgammonGameScreen::chooseReferee() {
         },
         attach);
     referee->onBeginConfirmation();
+}
+
+bool BackgammonGameScreen::resumeOnWorker(const pf::Value& user) {
+    // Read here, so that a save that cannot be read is kept aside and told as on the UI thread.
+    const auto saved = TableEngineLink::readSaved<BackgammonSystem>(*this);
+    if (!saved) return false;
+    SimpleWorker::reuseInstance(BackgammonSystem::ALIAS, gameType,
+                                pf::Value(std::static_pointer_cast<pf::Record>(saved)));
+    gameBegan = true;
+    canSave = true;
+    // A referee that refuses its saved game leaves the table to a new match, never idle.
+    pf::OwnerRef alive = owner();
+    auto refused = [this, alive, user](const std::string& reason) {
+        if (!alive.alive()) return;
+        TableEngineLink::refused(*this, reason);
+        gameBegan = false;
+        canSave = false;
+        startOnWorker(user);
+    };
+    SimpleWorker::callInstanceMethod(
+        BackgammonSystem::ALIAS, "refresh", {user},
+        [refused](const pf::List& reply) {
+            if (reply.empty() || !reply[0].toBoolean()) refused("its game cannot be played on");
+        },
+        std::nullopt, [refused](const std::string& error) { refused("it threw as it was redrawn: " + error); });
+    return true;
+}
+
+void BackgammonGameScreen::startOnWorker(const pf::Value& user) {
+    SimpleWorker::createInstance(BackgammonSystem::ALIAS, {pf::Value(gameType), user});
+    SimpleWorker::callInstanceMethod(BackgammonSystem::ALIAS, "onBeginConfirmation");
 }
 
 void BackgammonGameScreen::attachReferee(BackgammonSystem& made) {

@@ -193,6 +193,11 @@ class BackgammonGameScreen : public GameScreen {
     // BackgammonGameScreen.cpp
     void initScreen();
     void chooseReferee();
+    /// Hands the saved referee to the worker; false when there is none to hand (nothing saved, or
+    /// a save kept aside).
+    bool resumeOnWorker(const pf::Value& user);
+    /// A new referee on the worker, from the level dialog on.
+    void startOnWorker(const pf::Value& user);
     void attachReferee(BackgammonSystem& made);
     void saveAtSafePoint();
     bool workerMode() const;

@@ -11,9 +11,11 @@
 #include "backgammon/BackgammonGameScreen.h"
 #include "backgammon/system/BackgammonSystem.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/screen/DialogKit.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "savegame/SaveGame.h"
 #include "savegame/SimpleWorker.h"
+#include "support/TrainingSetup.h"
 #include "utils/Register.h"
 
 namespace {
@@ -83,6 +85,44 @@ class BackgammonRoadTest : public zt::test::AppTest {
         c[26] = t.bearOffSouth.size();
         c[27] = t.bearOffNorth.size();
         return c;
+    }
+
+    /// A begun match: the bot at level 2, the user to move with 5 and 2 thrown.
+    static std::shared_ptr<zt::BackgammonSystem> savedMatch() {
+        zt::BackgammonSystem::registerSaveClasses();
+        auto saved = std::make_shared<zt::BackgammonSystem>("BACKGAMMON", std::weak_ptr<zt::SystemTable>());
+        saved->onFillWithBots(2);
+        saved->lastPlayedDices = {5, 2};
+        saved->availableDices = {std::make_shared<zt::BackgammonDice>(5, 1),
+                                 std::make_shared<zt::BackgammonDice>(2, 2)};
+        return saved;
+    }
+    static std::string bytesOf(const std::shared_ptr<zt::BackgammonSystem>& referee) {
+        return zt::SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(referee)));
+    }
+    /// The backgammon save in the store file holds these bytes, as a device may leave it.
+    static void storeSave(const std::string& bytes) {
+        zt::SaveGame::saveSystem(pf::Value(std::static_pointer_cast<pf::Record>(savedMatch())), "BACKGAMMON");
+        {
+            zt::Register file(zt::SaveGame::currentFileName());
+            auto systems = file.getValue(zt::SaveGame::SYSTEM_ARRAY).list();
+            auto types = file.getValue(zt::SaveGame::GAME_TYPE_ARRAY).list();
+            ASSERT_TRUE(systems && types);
+            for (size_t i = 0; i < types->size() && i < systems->size(); ++i)
+                if (types->at(i).toText() == "BACKGAMMON")
+                    (*systems)[i] = pf::Value(std::make_shared<pf::ByteArray>(std::vector<uint8_t>(
+                        reinterpret_cast<const uint8_t*>(bytes.data()),
+                        reinterpret_cast<const uint8_t*>(bytes.data()) + bytes.size())));
+            file.setValue(zt::SaveGame::SYSTEM_ARRAY, pf::Value(systems));
+            file.save();
+        }
+        // The saves are read again from the file, as at the app's next start.
+        zt::SaveGame::reset();
+    }
+    static bool damagedNoticeShown() {
+        auto overlay = zt::DialogKit::msgOverlay;
+        auto text = overlay && overlay->stage() ? overlay->textField("msg") : nullptr;
+        return text && text->text() == zt::Dialog::shownText(zt::ResourceBundle::get("savedGameDamaged"));
     }
 
     struct Play {
@@ -227,6 +267,86 @@ TEST_F(BackgammonRoadTest, AMatchLeftMidwayGoesOnFromItsSaveWhereItWas) {
     ASSERT_NO_FATAL_FAILURE(play(*again, more, [&] { return more.taps + more.drags >= 2; }));
     EXPECT_GE(more.taps + more.drags, 2);
     for (const auto& line : errorLines()) ADD_FAILURE() << line;
+}
+
+TEST_F(BackgammonRoadTest, ADamagedSaveIsKeptAsideTheUserToldAndANewMatchStartsOnTheWorker) {
+    const struct {
+        const char* what;
+        std::function<std::string()> bytes;
+    } cases[] = {
+        {"the bytes cut short",
+         [] {
+             const std::string whole = bytesOf(savedMatch());
+             return whole.substr(0, whole.size() / 2);
+         }},
+        {"a negative die",
+         [] {
+             auto referee = savedMatch();
+             referee->availableDices[0]->number = -2;
+             return bytesOf(referee);
+         }},
+        {"a seat of the wrong type",
+         [] {
+             auto referee = savedMatch();
+             auto list = std::make_shared<pf::List>();
+             list->push_back(pf::Value(std::static_pointer_cast<pf::Record>(referee->availableDices[1])));
+             list->push_back(pf::Value(std::static_pointer_cast<pf::Record>(referee->players.at(1))));
+             referee->recordType().findField("players")->set(*referee, pf::Value(list));
+             return bytesOf(referee);
+         }},
+    };
+    zt::RoomChoiceScreen* rooms = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoRooms("backgammon", rooms));
+    zt::test::showTrainingSetup("backgammon");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        zt::Register(zt::SaveGame::DAMAGED_FILE).close();
+        ASSERT_NO_FATAL_FAILURE(storeSave(c.bytes()));
+        ASSERT_TRUE(zt::SaveGame::hasGameSaved("BACKGAMMON"));
+
+        // The room offers the save; the user loads it.
+        ASSERT_TRUE(host.tapObject(*rooms->content->getChildByName("treinoButton")));
+        ASSERT_TRUE(runUntil([&] { return rooms->saveDialog != nullptr; }, 3000));
+        auto load = rooms->saveDialog->element("loadButton");
+        if (load && load->visible())
+            ASSERT_TRUE(host.tapObject(*load));
+        else
+            rooms->playWithBotsLoad();  // the video that pays for the load is the advert's to show
+        ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
+        auto* table = dynamic_cast<BackgammonGameScreen*>(active());
+        ASSERT_TRUE(table);
+        EXPECT_TRUE(table->usingWorker);
+
+        // The save is kept aside, the user told, and the bot's level asked for a new match.
+        ASSERT_TRUE(runUntil([&] { return damagedNoticeShown(); }, 5000));
+        EXPECT_FALSE(zt::SaveGame::hasGameSaved("BACKGAMMON"));
+        EXPECT_GE(zt::Register(zt::SaveGame::DAMAGED_FILE).size(), 1u);
+        ASSERT_TRUE(host.tapObject(*zt::DialogKit::msgOverlay->element("ok")));
+        pf::DisplayObjectPtr dialog;
+        ASSERT_TRUE(runUntil(
+            [&] { return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
+        zt::test::playTrainingLevel(dialog, "easy");
+        ASSERT_TRUE(runUntil([&] { return table->hasGameBegan() && table->piecesSouth.size() == 15; }, 10000));
+        // The new match is played: the roll-off die comes to the user, who throws it (tapped again
+        // while the roll-off's panel still covers it, as a user does).
+        const int& thrown = table->myColor == "WHITE" ? table->rolledDice1 : table->rolledDice2;
+        ASSERT_TRUE(runUntil(
+            [&] {
+                if (auto die = throwableDie(*table)) host.tapObject(*die);
+                return thrown >= 1 && thrown <= 6;
+            },
+            10000));
+        EXPECT_FALSE(damagedNoticeShown());
+
+        table->onExit();
+        ASSERT_TRUE(runUntil([&] { return active() && active()->is(zt::ScreenKind::RoomChoice); }, 10000));
+        run(1000);
+        rooms = dynamic_cast<zt::RoomChoiceScreen*>(active());
+        ASSERT_TRUE(rooms);
+    }
+    // The only ERROR a damaged save may log is the referee's word that it cannot be played on.
+    for (const auto& line : errorLines())
+        if (line.find("cannot be played on") == std::string::npos) ADD_FAILURE() << line;
 }
 
 }  // namespace
