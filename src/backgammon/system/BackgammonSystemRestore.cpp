@@ -18,8 +18,9 @@ void BackgammonSystem::relinkSeats() {
 bool BackgammonSystem::refresh(const pf::Value&) {
     relinkSeats();
     if (!restorable()) {
+        const std::string fault = table ? table->integrityFault() : std::string();
         restoreLog().error("BackgammonSystem: the saved game cannot be played on" +
-                           (table ? ": " + table->integrityFault() : std::string()));
+                           (fault.empty() ? std::string() : ": " + fault));
         return false;
     }
     if (!table) {
