@@ -45,9 +45,23 @@ void TableEngineLink::logRefusal(const std::string& what) {
 }
 
 void TableEngineLink::tellIfDamaged(GameScreen& table) {
-    // On the stage: the table is still being built, under the screen that opens it.
-    if (SaveGame::takeDamagedNotice(table.getGameType()))
-        Screen::showOverlay(ResourceBundle::get("savedGameDamaged"), false, true);
+    if (!SaveGame::takeDamagedNotice(table.getGameType())) return;
+    auto show = [] { Screen::showOverlay(ResourceBundle::get("savedGameDamaged"), false, true); };
+    if (table.stage()) {
+        show();
+        return;
+    }
+    // A table still being built joins the stage later, above all that is there: the notice waits
+    // for it, or the table would hide it.
+    auto shown = std::make_shared<bool>(false);
+    table.addEventListener(
+        pf::Event::ADDED_TO_STAGE,
+        [&table, shown, show](pf::Event& e) {
+            if (*shown || e.target() != &table) return;
+            *shown = true;
+            show();
+        },
+        table.owner());
 }
 
 }  // namespace zt

@@ -321,7 +321,10 @@ TEST_F(BackgammonRoadTest, ADamagedSaveIsKeptAsideTheUserToldAndANewMatchStartsO
         ASSERT_TRUE(runUntil([&] { return damagedNoticeShown(); }, 5000));
         EXPECT_FALSE(zt::SaveGame::hasGameSaved("BACKGAMMON"));
         EXPECT_GE(zt::Register(zt::SaveGame::DAMAGED_FILE).size(), 1u);
+        // The notice stands over the table: its button is what the user's tap reaches.
         ASSERT_TRUE(host.tapObject(*zt::DialogKit::msgOverlay->element("ok")));
+        run(300);
+        EXPECT_FALSE(damagedNoticeShown());
         pf::DisplayObjectPtr dialog;
         ASSERT_TRUE(runUntil(
             [&] { return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
