@@ -119,6 +119,18 @@ class BackgammonRoadTest : public zt::test::AppTest {
         // The saves are read again from the file, as at the app's next start.
         zt::SaveGame::reset();
     }
+    /// At the training table's entry the room offers the save; the user loads it and a table opens.
+    void loadTheOfferedSave(zt::RoomChoiceScreen& rooms) {
+        ASSERT_TRUE(host.tapObject(*rooms.content->getChildByName("treinoButton")));
+        ASSERT_TRUE(runUntil([&] { return rooms.saveDialog != nullptr; }, 3000));
+        auto load = rooms.saveDialog->element("loadButton");
+        if (load && load->visible())
+            ASSERT_TRUE(host.tapObject(*load));
+        else
+            rooms.playWithBotsLoad();  // the video that pays for the load is the advert's to show
+        ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
+    }
+
     static bool damagedNoticeShown() {
         auto overlay = zt::DialogKit::msgOverlay;
         auto text = overlay && overlay->stage() ? overlay->textField("msg") : nullptr;
@@ -248,14 +260,7 @@ TEST_F(BackgammonRoadTest, AMatchLeftMidwayGoesOnFromItsSaveWhereItWas) {
     // Back at the training table: the saved match is offered and taken up.
     auto* rooms = dynamic_cast<zt::RoomChoiceScreen*>(active());
     ASSERT_TRUE(rooms);
-    ASSERT_TRUE(host.tapObject(*rooms->content->getChildByName("treinoButton")));
-    ASSERT_TRUE(runUntil([&] { return rooms->saveDialog != nullptr; }, 3000));
-    auto load = rooms->saveDialog->element("loadButton");
-    if (load && load->visible())
-        ASSERT_TRUE(host.tapObject(*load));
-    else
-        rooms->playWithBotsLoad();  // the video that pays for the load is the advert's to show
-    ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(loadTheOfferedSave(*rooms));
     auto* again = dynamic_cast<BackgammonGameScreen*>(active());
     ASSERT_TRUE(again && again != table);
     EXPECT_TRUE(again->usingWorker);  // the saved referee went to the worker
@@ -304,15 +309,7 @@ TEST_F(BackgammonRoadTest, ADamagedSaveIsKeptAsideTheUserToldAndANewMatchStartsO
         ASSERT_NO_FATAL_FAILURE(storeSave(c.bytes()));
         ASSERT_TRUE(zt::SaveGame::hasGameSaved("BACKGAMMON"));
 
-        // The room offers the save; the user loads it.
-        ASSERT_TRUE(host.tapObject(*rooms->content->getChildByName("treinoButton")));
-        ASSERT_TRUE(runUntil([&] { return rooms->saveDialog != nullptr; }, 3000));
-        auto load = rooms->saveDialog->element("loadButton");
-        if (load && load->visible())
-            ASSERT_TRUE(host.tapObject(*load));
-        else
-            rooms->playWithBotsLoad();  // the video that pays for the load is the advert's to show
-        ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
+        ASSERT_NO_FATAL_FAILURE(loadTheOfferedSave(*rooms));
         auto* table = dynamic_cast<BackgammonGameScreen*>(active());
         ASSERT_TRUE(table);
         EXPECT_TRUE(table->usingWorker);
