@@ -13,7 +13,9 @@ namespace zt::test {
 /// A match whose bots search through the app's hooks, once with the real background worker running
 /// and once before any worker runs (the searches then run at once): the searches went to the worker,
 /// and the match ends there as it ends in place, with no rule broken. Header only, like BotWorker.h.
-inline void expectSameMatchOnTheWorker(const SelfPlayMatch& play, int level, uint32_t seed) {
+/// The steps are compared too unless the worker's own timers make steps of their own (sameSteps).
+inline void expectSameMatchOnTheWorker(const SelfPlayMatch& play, int level, uint32_t seed,
+                                       bool sameSteps = true) {
     const SelfPlayReport inPlace = play(level, seed, -1);
     ASSERT_TRUE(inPlace.finished) << describeSelfPlay(inPlace);
     SelfPlayReport onWorker;
@@ -29,7 +31,9 @@ inline void expectSameMatchOnTheWorker(const SelfPlayMatch& play, int level, uin
     EXPECT_TRUE(onWorker.finished) << describeSelfPlay(onWorker);
     EXPECT_TRUE(onWorker.violations.empty()) << describeSelfPlay(onWorker);
     EXPECT_EQ(onWorker.result, inPlace.result);
-    EXPECT_EQ(onWorker.steps, inPlace.steps);
+    if (sameSteps) {
+        EXPECT_EQ(onWorker.steps, inPlace.steps);
+    }
 }
 
 }  // namespace zt::test

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BackgammonSelfPlay.h"
-#include "savegame/SimpleWorker.h"
 #include "support/BotWorker.h"
+#include "support/SelfPlayOnWorker.h"
 
 namespace zt::test {
 
@@ -51,23 +51,10 @@ TEST(BackgammonSelfPlayTest, SavedAtAnyStepRestoredAndPlayedOnTheResultIsTheSame
 
 TEST(BackgammonSelfPlayTest, OnTheAppsWorkerTheRefereeAndItsBotPlayTheMatchAsHere) {
     // The same dice and the same moves; the steps differ, the worker's own being one per due time.
+    const SelfPlayMatch match = [](int level, uint32_t seed, int64_t saveAt) { return play(level, seed, saveAt); };
     for (int level = 1; level <= 3; ++level) {
-        const uint32_t seed = static_cast<uint32_t>(level + 3);
-        const auto here = play(level, seed);
-        ASSERT_TRUE(here.finished) << describe(here);
-        SelfPlayReport there;
-        int sent = 0;
-        {
-            BotWorker worker;
-            ASSERT_TRUE(worker.running());
-            const int before = SimpleWorker::lastCallId();
-            there = play(level, seed);
-            sent = SimpleWorker::lastCallId() - before;
-        }
-        EXPECT_GT(sent, 0) << "nothing went to the worker";
-        EXPECT_TRUE(there.finished) << "level " << level << ": " << describe(there);
-        EXPECT_TRUE(there.violations.empty()) << "level " << level << ": " << describe(there);
-        EXPECT_EQ(there.result, here.result) << "level " << level;
+        SCOPED_TRACE("level " + std::to_string(level));
+        expectSameMatchOnTheWorker(match, level, static_cast<uint32_t>(level + 3), false);
     }
 }
 
