@@ -49,6 +49,14 @@ void LobbySeams::install() {
         }
         return false;
     };
+    ScreenServices::hooks().loadGameVideoClosed = [] {
+        Screen* a = Screen::activeScreen();
+        auto* rooms = dynamic_cast<RoomChoiceScreen*>(a);
+        if (auto* playNow = dynamic_cast<PlayNowOverlay*>(a)) rooms = playNow->getRoomChoiceScreen();
+        if (!rooms) return false;
+        rooms->offerSavedGameAfterAnUnfinishedVideo();
+        return true;
+    };
 
     // A banner came or went: the play-now screen's offline bar stays readable above it.
     // The advert service's own bottom-bar answer stays "none": this is no bottom bar.
