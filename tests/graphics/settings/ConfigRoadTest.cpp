@@ -191,6 +191,52 @@ TEST_F(ConfigRoadTest, ChoosingALanguageClosesTheListAndTranslatesWhatIsOnView) 
     EXPECT_EQ(flag->currentLabel(), "_en_US");
 }
 
+TEST_F(ConfigRoadTest, TheLanguageListMarksTheLanguageInUseAndItsRowsStayInsideTheList) {
+    // A system language the app has no texts for: the app reads English, and holds no choice.
+    struct Languages {
+        AppShell::Facts saved = AppShell::facts();
+        Languages() {
+            AppShell::Facts f = saved;
+            f.preferredLanguages = [] { return std::vector<std::string>{"ja_JP"}; };
+            AppShell::set(f);
+            ResourceBundle::userPreferredLocale.reset();
+        }
+        ~Languages() {
+            AppShell::set(saved);
+            ResourceBundle::userPreferredLocale.reset();
+        }
+    } japanese;
+    ASSERT_EQ(ResourceBundle::getUserPreferredLocale(), "_en_US");
+    signInAs("ana", "segredo", "ana@mail.com");
+    auto* s = openSettings();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(tapRow(s, ConfigRow::Language));
+    auto list = languageList();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->itens.size(), 6u);
+    for (size_t i = 0; i < list->itens.size(); ++i) {
+        auto radio = list->itens[i]->getChild<pf::MovieClip>("radio");
+        ASSERT_TRUE(radio);
+        EXPECT_EQ(radio->currentFrame(), i == 4 ? 2 : 1) << textOf(list->itens[i], "item");
+    }
+    // Dragged up as far as a finger goes: what leaves the list goes under its top edge.
+    const double listTop = list->itens[0]->getBounds(&host.stage()).y;
+    const double x = host.stage().stageWidth() / 2;
+    const double from = list->itens[4]->getBounds(&host.stage()).y + 20;
+    host.pointerDown(x, from);
+    for (int step = 1; step <= 8; ++step) {
+        host.pointerMove(x, from - step * 60);
+        run(16);
+    }
+    const auto shown = list->cbm->getBounds(&host.stage());
+    EXPECT_LT(list->itens[0]->getBounds(&host.stage()).y, listTop - 100) << "the list did not move";
+    EXPECT_NEAR(shown.y, listTop, 1);
+    EXPECT_GE(shown.y, 0);
+    EXPECT_LE(shown.y + shown.height, host.stage().stageHeight() + 1);
+    host.pointerUp(x, from - 480);
+    run(1500);
+}
+
 TEST_F(ConfigRoadTest, TheLobbyOrientationRowTurnsTheLobby) {
     signInAs("ana", "segredo", "ana@mail.com");
     const bool wasLand = Screen::isLandscape();
