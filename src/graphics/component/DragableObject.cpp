@@ -37,10 +37,14 @@ DragableObject::DragableObject(const std::shared_ptr<pf::Sprite>& dragObj, PageC
     const double w = dragObj->width(), h = dragObj->height();
     dragObj->addChild(_container);
     addListeners();
-    if (!horizontal && ScreenHooks::hooks().isGooglePlayPC() && backgroundColor >= 0) {
-        dragObj->graphics().beginFill(static_cast<uint32_t>(backgroundColor));
-        dragObj->graphics().drawRect(0, 0, w, h);
-        dragObj->graphics().endFill();
+    // On a desktop every vertical list takes the mouse wheel, filled with its colour or not: a
+    // list that scrolls only by dragging is a surprise there.
+    if (!horizontal && ScreenHooks::hooks().isGooglePlayPC()) {
+        if (backgroundColor >= 0) {
+            dragObj->graphics().beginFill(static_cast<uint32_t>(backgroundColor));
+            dragObj->graphics().drawRect(0, 0, w, h);
+            dragObj->graphics().endFill();
+        }
         wheel_ = dragObj->on<pf::MouseEvent>(
             pf::MouseEvent::MOUSE_WHEEL, [this](pf::MouseEvent& e) { onWheel(e); }, owner_);
     }
@@ -271,6 +275,9 @@ double DragableObject::flickFrom(double startY, double v) {
 
 void DragableObject::onWheel(pf::MouseEvent& e) {
     if (!enabled) return;
+    // A list with nothing to scroll leaves the wheel to the list around it; one that scrolls keeps it.
+    if (contentHeight() <= windowHeight() && _container->y() == 0) return;
+    e.stopPropagation();
     const auto t = static_cast<uint32_t>(now());
     if (lastWheel_ != 0 && t - lastWheel_ < WHEEL_THROTTLE_MS) {
         e.preventDefault();

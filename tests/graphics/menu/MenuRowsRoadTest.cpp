@@ -173,6 +173,46 @@ TEST_F(MenuRowsRoadTest, EachMenuTitleKeepsLeftOfItsHeaderButtons) {
     }
 }
 
+TEST_F(MenuRowsRoadTest, TheMouseWheelScrollsAMenuLongerThanTheWindow) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    orientation(true);
+    int scrolled = 0;
+    for (const char* control : {"menu", "perfil", "credits"}) {
+        SCOPED_TRACE(control);
+        auto menu = openMenu(control);
+        ASSERT_TRUE(menu && !menu->rowKeys().empty());
+        auto first = menu->row(menu->rowKeys().front());
+        auto last = menu->row(menu->rowKeys().back());
+        ASSERT_TRUE(first && last);
+        const double top = first->getBounds(&host.stage()).y;
+        const bool longer = last->getBounds(&host.stage()).y + last->height() > host.stage().stageHeight();
+        // The wheel turned over the rows, as the window hands it on: one unit a notch.
+        const auto at = first->getBounds(&host.stage());
+        for (int i = 0; i < 4; ++i) {
+            host.stage().input().wheel(at.x + at.width / 2, at.y + at.height / 2, -1);
+            run(60);
+        }
+        run(1500);
+        const double down = first->getBounds(&host.stage()).y;
+        if (longer) {
+            ++scrolled;
+            EXPECT_LT(down, top - 40);
+            EXPECT_LE(last->getBounds(&host.stage()).y + last->height(), host.stage().stageHeight() + 1)
+                << "the wheel stops at the list's end";
+            for (int i = 0; i < 10; ++i) {
+                host.stage().input().wheel(at.x + at.width / 2, at.y + at.height / 2, 1);
+                run(60);
+            }
+            run(1500);
+            EXPECT_NEAR(first->getBounds(&host.stage()).y, top, 1);
+        } else {
+            EXPECT_NEAR(down, top, 1) << "a list that fits stays put";
+        }
+        settle();
+    }
+    EXPECT_GT(scrolled, 0) << "no menu is longer than the window: the wheel went untried";
+}
+
 }  // namespace
 
 }  // namespace zt::test
