@@ -37,7 +37,7 @@ DominoSeat dominoSeat(const std::string& seat, bool landscape) {
         if (seat == "NORTH") return {{330, 58}, {458, 52}, 180, {330, 150}};
         // The side seats' pictures head their columns, clear of the user's picture at the bottom left.
         if (seat == "WEST") return {{66, 172}, {150, 236}, 90, {190, 172}};
-        return {{1071, 172}, {987, 236}, 90, {950, 172}};
+        return {{1071, 172}, {987, 236}, -90, {950, 172}};
     }
     if (seat == "SOUTH") return {{62, 1062}, {165, 1052}, 0, {62, 960}};
     if (seat == "NORTH") return {{110, 160}, {211, 150}, 180, {110, 250}};
@@ -363,7 +363,7 @@ MovieClipPtr DominoClips::dominoScreen(bool landscape, bool twoSeats) {
 Point DominoClips::matchScreenCentre(bool landscape) {
     // Between the top hand's pip totals and the user's, and (upright) below the side hands: the tiles
     // the panel reveals stay in sight while it shows.
-    return landscape ? Point{568, 307} : Point{320, 765};
+    return landscape ? Point{568, 295} : Point{320, 765};
 }
 
 Point DominoClips::matchScreenOrigin(bool landscape) {

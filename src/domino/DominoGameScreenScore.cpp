@@ -6,13 +6,12 @@
 #include "domino/DominoAchievements.h"
 #include "domino/DominoClips.h"
 #include "domino/DominoGameScreen.h"
-#include "graphics/cards/PieceDominoArt.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/AnimationPlayer.h"
-#include "graphics/util/ClipArt.h"
 #include "platform/display/TextField.h"
 #include "savegame/SaveGame.h"
+#include "utils/ZTStringUtils.h"
 
 namespace zt {
 
@@ -47,14 +46,14 @@ void DominoGameScreen::updateScore(int total1, int total2, bool, const std::stri
                     const pf::Point at{tile->x() + dx, tile->y() + dy};
                     reveal.push_back(pf::Tween::to(*tile, 0.5, {{"x", at.x}, {"y", at.y}},
                                                    {.onStart =
-                                                        [this, weak, seat, at] {
+                                                        [this, weak, seat] {
                                                             auto p = weak.lock();
                                                             if (!p) return;
                                                             p->setFlipped(false);
                                                             if (gameScreen)
                                                                 gameScreen->setChildIndex(
                                                                     p, gameScreen->numChildren() - 1);
-                                                            showPipTotal(*p, seat, at);
+                                                            setScorePieceAnim(*p, seat);
                                                         },
                                                     .owner = owner()}));
                 }
@@ -99,29 +98,13 @@ void DominoGameScreen::updateScore(int total1, int total2, bool, const std::stri
     });
 }
 
-void DominoGameScreen::showPipTotal(const DominoPiece& tile, const std::string& seat, pf::Point at) {
-    if (!gameScreen) return;
-    // Upright beside the tile, on the table's side of it, whatever way the hand's tiles lie.
-    const double half = 0.5 * PieceDominoArt::HEIGHT * tile.scaleY();
-    double x = at.x - 30, y = at.y - 15;
-    if (seat == "NORTH") y = at.y + 30;
-    if (seat == "SOUTH") y = at.y - half - 34;
-    if (seat == "WEST") x = at.x + half - 4;
-    if (seat == "EAST") x = at.x - half - 56;
-    auto label = ClipArt::text("pipTotal", std::to_string(tile.getFirstNumber() + tile.getSecondNumber()), 24,
-                               0xFFE066, true, "center", 60, 32);
-    label->setX(x);
-    label->setY(y + 20);
-    label->setMouseEnabled(false);
-    gameScreen->addChild(label);
-    pipLabels_.push_back(label);
-    pf::Tween::to(*label, 1.2, {{"y", y}}, {.ease = pf::Ease::backOut, .owner = owner()});
-}
-
-void DominoGameScreen::removePipTotals() {
-    for (const auto& label : pipLabels_)
-        if (label->parent()) label->parent()->removeChild(label.get());
-    pipLabels_.clear();
+void DominoGameScreen::setScorePieceAnim(DominoPiece& tile, const std::string& seat) {
+    auto label = tile.getChild<pf::TextField>("valorText" + ZTStringUtils::capitalize(seat));
+    if (!label) return;
+    label->setText(std::to_string(tile.getFirstNumber() + tile.getSecondNumber()));
+    label->setVisible(true);
+    const double top = seat == "NORTH" || seat == "WEST" ? -45 : -85;
+    pf::Tween::to(*label, 1.2, {{"y", top}}, {.ease = pf::Ease::backOutWith(3), .owner = owner()});
 }
 
 void DominoGameScreen::endMatch() {

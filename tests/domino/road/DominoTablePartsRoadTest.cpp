@@ -160,11 +160,23 @@ TEST_P(DominoTablePartsRoadTest, AHandShowsEveryPartClearOfTheOthersToItsEndOfHa
                 }
             }
             EXPECT_GT(revealed, 0);
-            for (const auto& child : table->gameScreen->children())
-                if (child->name() == "pipTotal" && shown(child)) {
-                    EXPECT_FALSE(cover(box, onStage(*child)))
-                        << "the panel covers a pip total at " << onStage(*child).x << ","
-                        << onStage(*child).y;
+            // Every tile left in a hand shows its pip total beside it, on the stage and clear of the panel.
+            const pf::Rectangle stageBox{0, 0, static_cast<double>(host.stage().stageWidth()),
+                                         static_cast<double>(host.stage().stageHeight())};
+            for (const auto& seat : table->directions)
+                for (const auto& tile : table->hands[seat]) {
+                    const std::string name =
+                        "valorText" + seat.substr(0, 1) + zt::TableText::lowerKey(seat.substr(1));
+                    auto label = tile->getChild<pf::TextField>(name);
+                    ASSERT_TRUE(label) << name;
+                    ASSERT_TRUE(shown(label)) << seat << "'s " << tile->getID() << " shows no pip total";
+                    EXPECT_EQ(label->text(),
+                              std::to_string(tile->getFirstNumber() + tile->getSecondNumber()));
+                    const auto at = onStage(*label);
+                    EXPECT_FALSE(cover(box, at)) << "the panel covers a pip total at " << at.x << "," << at.y;
+                    EXPECT_FALSE(face(*tile).contains(at.x + at.width / 2, at.y + at.height / 2))
+                        << seat << "'s pip total stands on its tile";
+                    EXPECT_TRUE(stageBox.containsRect(at)) << seat << "'s pip total is off the stage";
                 }
             // Every seat's slot shows its player: a picture or the initial, and the VIP mark as the seat's.
             for (const auto& seat : table->directions) {

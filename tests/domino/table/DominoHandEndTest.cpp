@@ -1,0 +1,153 @@
+// The end of a domino hand at a table driven by a scripted server: the tiles left in the hands turn up
+// with their pip totals rising clear of them, all together.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "../../graphics/table/TableFixture.h"
+#include "DominoDealSession.h"
+#include "domino/DominoClips.h"
+#include "domino/DominoGameMatchScreen.h"
+#include "domino/DominoGameScreen.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableStakes.h"
+#include "graphics/table/TableText.h"
+#include "platform/display/TextField.h"
+#include "support/TrainingSetup.h"
+#include "utils/Register.h"
+
+using namespace zt::test::steps;
+
+namespace {
+
+using Codes = std::vector<std::string>;
+
+zt::test::DominoDeal dealOf(const std::string& gameType) {
+    if (gameType == "DOMINOMANO")
+        return {{"SOUTH", {"00", "01", "02", "03", "11", "12", "13"}},
+                {"NORTH", {"66", "56", "55", "45", "44", "46", "36"}}};
+    if (gameType == "DOMINODRAW")
+        return {{"SOUTH", {"66", "01", "02", "03", "04"}},
+                {"EAST", {"56", "11", "12", "13", "14"}},
+                {"NORTH", {"55", "22", "23", "24", "25"}},
+                {"WEST", {"46", "34", "35", "36", "44"}}};
+    return {{"SOUTH", {"66", "01", "02", "03", "04", "05", "06"}},
+            {"EAST", {"56", "11", "12", "13", "14", "15", "16"}},
+            {"NORTH", {"55", "22", "23", "24", "25", "26", "33"}},
+            {"WEST", {"46", "34", "35", "36", "44", "45", "00"}}};
+}
+
+class DominoHandEndTest : public zt::test::TableTest {
+  protected:
+    DominoHandEndTest() {
+        zt::DominoClips::registerAll();
+        zt::ResourceBundle::offlineGames = "domino,dominodraw,dominomano";
+        for (const char* game : {"domino", "dominomano", "dominodraw"}) zt::test::markTutorialSeen(game);
+    }
+    ~DominoHandEndTest() override {
+        if (table && table->parentScreen()) table->close(false);
+        zt::RemoteConfigFirebase::reset();
+    }
+    /// An online table of the variant, upright when asked, its panel in the layout asked.
+    void open(const std::string& gameType, const std::string& roomType, bool landscape, bool newPanel) {
+        remote = zt::test::FakeRemoteConfig::start(
+            {{"SHOW_NEW_DOMINO_END_MATCH_SCREEN", newPanel ? "true" : "false"}});
+        if (!landscape) {
+            zt::ResourceBundle::portraitGames = "domino,dominodraw,dominomano";
+            useSize(640, 1137, false);
+        }
+        connect();
+        table =
+            zt::GameScreen::make<zt::DominoGameScreen>(gameType, roomType, "p1", pf::Value::null(), false);
+        root->addScreen(table);
+    }
+    /// The seating and the deal of the variant, up to the table's word that it is ready.
+    static std::vector<zt::test::SessionStep> seatAndDeal(const std::string& gameType) {
+        return zt::test::seatAndDeal(dealOf(gameType));
+    }
+    /// The label of a tile's pip total on its seat's side.
+    static std::shared_ptr<pf::TextField> pipLabel(const zt::DominoPiece& tile, const std::string& seat) {
+        return tile.getChild<pf::TextField>("valorText" + seat.substr(0, 1) +
+                                            zt::TableText::lowerKey(seat.substr(1)));
+    }
+    static pf::Point centreOnStage(const pf::DisplayObject& o) {
+        const auto b = o.getBounds(o.root());
+        return {b.x + b.width / 2, b.y + b.height / 2};
+    }
+
+    std::shared_ptr<zt::test::FakeRemoteConfig> remote;
+    std::shared_ptr<zt::DominoGameScreen> table;
+};
+
+// ------------------------------------------------------------------ the pip totals of the reveal
+
+struct RevealCase {
+    const char* gameType;
+    bool landscape;
+};
+
+class DominoPipTotalsTest : public DominoHandEndTest, public ::testing::WithParamInterface<RevealCase> {};
+
+TEST_P(DominoPipTotalsTest, EveryTileLeftShowsItsTotalRisingTogetherClearOfItOnTheTablesSide) {
+    const RevealCase c = GetParam();
+    open(c.gameType, "GALERA", c.landscape, false);
+    auto s = session(*table, 9);
+    auto steps = seatAndDeal(c.gameType);
+    steps.push_back(send("updateScore", {12, 0, true, ""}));
+    steps.push_back(send("endMatch"));
+    ASSERT_TRUE(s.run(steps));
+    struct Shown {
+        std::string seat;
+        zt::DominoPiecePtr tile;
+        std::shared_ptr<pf::TextField> label;
+        double rest;
+    };
+    std::vector<Shown> all;
+    for (const auto& seat : table->directions)
+        for (const auto& tile : table->hands[seat]) {
+            auto label = pipLabel(*tile, seat);
+            ASSERT_TRUE(label) << seat;
+            EXPECT_FALSE(label->visible()) << seat << "'s total shows before the hand's end";
+            all.push_back({seat, tile, label, 0});
+        }
+    ASSERT_EQ(all.size(), table->isDominoMano() ? 14u : table->isDominoDraw() ? 20u : 28u);
+    // The slides start together: the first total that shows finds every other one shown.
+    int waited = 0;
+    for (; !all.front().label->visible() && waited < 1000; waited += 10) advance(10);
+    ASSERT_LT(waited, 1000) << "no pip total showed";
+    for (auto& a : all) {
+        EXPECT_TRUE(a.label->visible()) << a.seat << "'s " << a.tile->getID();
+        EXPECT_FALSE(a.tile->isFlipped()) << a.seat << "'s " << a.tile->getID() << " did not turn up";
+        EXPECT_EQ(a.label->text(), std::to_string(a.tile->getFirstNumber() + a.tile->getSecondNumber()));
+        a.rest = a.label->y();
+    }
+    // Half way through its 1.2 s the rise is at the top of its overshoot: a quarter beyond the place.
+    advance(600);
+    for (const auto& a : all) {
+        const double top = a.seat == "NORTH" || a.seat == "WEST" ? -45 : -85;
+        EXPECT_NEAR(a.label->y(), a.rest + 1.25 * (top - a.rest), 0.3) << a.seat << "'s " << a.tile->getID();
+    }
+    advance(700);
+    const auto middle = table->gameScreen->localToGlobal(
+        {table->getObj("centerPieceReference")->x(), table->getObj("centerPieceReference")->y()});
+    for (const auto& a : all) {
+        const double top = a.seat == "NORTH" || a.seat == "WEST" ? -45 : -85;
+        EXPECT_DOUBLE_EQ(a.label->y(), top) << a.seat;
+        // Upright on the table, and on the side of the tile that faces the middle of the table.
+        EXPECT_NEAR(std::remainder(a.label->rotation() + a.tile->rotation(), 360), 0, 0.01) << a.seat;
+        const auto t = centreOnStage(*a.tile), l = centreOnStage(*a.label);
+        EXPECT_GT((l.x - t.x) * (middle.x - t.x) + (l.y - t.y) * (middle.y - t.y), 0)
+            << a.seat << "'s total stands on the far side of its tile";
+        EXPECT_TRUE(a.label->visible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, DominoPipTotalsTest,
+                         ::testing::Values(RevealCase{"DOMINO", true}, RevealCase{"DOMINO", false},
+                                           RevealCase{"DOMINOMANO", true}, RevealCase{"DOMINOMANO", false}),
+                         [](const auto& info) {
+                             return std::string(info.param.gameType) +
+                                    (info.param.landscape ? "Lying" : "Upright");
+                         });
+
+}  // namespace
