@@ -3,7 +3,7 @@
 // boneyard box stands clear of the corner buttons, the side seats' pictures apart from the user's, and
 // the user's tiles (bought ones too) side by side, none over another; a "played" balloon names the seat
 // whose tile is being laid; at the end the panel leaves the tiles it reveals, and their pip totals, in
-// sight, and shows the seats' pictures and VIP marks.
+// sight, and shows the seats' pictures and VIP marks; in both layouts of the panel.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +17,7 @@
 #include "graphics/table/TableText.h"
 #include "platform/display/TextField.h"
 #include "support/ButtonsOver.h"
+#include "support/FakeRemoteConfig.h"
 #include "system/SysContainer2.h"
 #include "utils/Random.h"
 
@@ -28,6 +29,8 @@ using zt::DominoPiecePtr;
 struct PartsRoad {
     const char* game;
     bool upright;
+    /// The end-of-hand panel's newer layout (the older one is production's).
+    bool newPanel;
 };
 
 class DominoTablePartsRoadTest : public zt::test::AppTest, public ::testing::WithParamInterface<PartsRoad> {
@@ -59,6 +62,8 @@ class DominoTablePartsRoadTest : public zt::test::AppTest, public ::testing::Wit
             host.resize(640, 1137);
         }
         const std::string game = road.game;
+        remote_ = zt::test::FakeRemoteConfig::start(
+            {{"SHOW_NEW_DOMINO_END_MATCH_SCREEN", road.newPanel ? "true" : "false"}});
         zt::test::markTutorialSeen(game);
         zt::test::showTrainingSetup(game);
         zt::RoomChoiceScreen* rooms = nullptr;
@@ -91,6 +96,7 @@ class DominoTablePartsRoadTest : public zt::test::AppTest, public ::testing::Wit
             run(100);
         }
         ASSERT_TRUE(runUntil([&] { return table->hasGameBegan(); }, 10000));
+        ASSERT_EQ(table->matchScreen->newLayout(), road.newPanel);
     }
     /// A tile of the user's hand that fits an end of the line, taking touches.
     static DominoPiecePtr offered(DominoGameScreen& table) {
@@ -103,6 +109,8 @@ class DominoTablePartsRoadTest : public zt::test::AppTest, public ::testing::Wit
         }
         return nullptr;
     }
+    ~DominoTablePartsRoadTest() override { zt::RemoteConfigFirebase::reset(); }
+    std::shared_ptr<zt::test::FakeRemoteConfig> remote_;
 };
 
 TEST_P(DominoTablePartsRoadTest, AHandShowsEveryPartClearOfTheOthersToItsEndOfHandPanel) {
@@ -251,11 +259,15 @@ TEST_P(DominoTablePartsRoadTest, AHandShowsEveryPartClearOfTheOthersToItsEndOfHa
     EXPECT_GT(boughtChecked, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, DominoTablePartsRoadTest,
-                         ::testing::Values(PartsRoad{"dominodraw", false}, PartsRoad{"dominodraw", true},
-                                           PartsRoad{"dominomano", false}, PartsRoad{"dominomano", true}),
-                         [](const auto& info) {
-                             return std::string(info.param.game) + (info.param.upright ? "Upright" : "Lying");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Tables, DominoTablePartsRoadTest,
+    ::testing::Values(PartsRoad{"dominodraw", false, false}, PartsRoad{"dominodraw", true, false},
+                      PartsRoad{"dominomano", false, false}, PartsRoad{"dominomano", true, false},
+                      PartsRoad{"dominodraw", false, true}, PartsRoad{"dominodraw", true, true},
+                      PartsRoad{"dominomano", false, true}, PartsRoad{"dominomano", true, true}),
+    [](const auto& info) {
+        return std::string(info.param.game) + (info.param.upright ? "Upright" : "Lying") +
+               (info.param.newPanel ? "NewPanel" : "");
+    });
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The end of a domino hand at a table driven by a scripted server: the tiles left in the hands turn up
-// with their pip totals rising clear of them, all together.
+// with their pip totals rising clear of them, all together; the older end-of-hand panel shows the
+// variant's logo in its place.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -149,5 +150,60 @@ INSTANTIATE_TEST_SUITE_P(Tables, DominoPipTotalsTest,
                              return std::string(info.param.gameType) +
                                     (info.param.landscape ? "Lying" : "Upright");
                          });
+
+// ------------------------------------------------------------------ the older panel's logo
+
+struct LogoCase {
+    const char* gameType;
+    bool landscape;
+    double width, height;  // the box the logo fits in
+};
+
+class DominoPanelLogoTest : public DominoHandEndTest, public ::testing::WithParamInterface<LogoCase> {};
+
+TEST_P(DominoPanelLogoTest, TheOlderPanelShowsTheVariantsLogoInItsBoxBesideItsFigures) {
+    const LogoCase c = GetParam();
+    open(c.gameType, "GALERA", c.landscape, false);
+    ASSERT_FALSE(table->matchScreen->newLayout());
+    auto s = session(*table, 9);
+    auto steps = seatAndDeal(c.gameType);
+    steps.push_back(send("updateScore", {12, 0, true, ""}));
+    steps.push_back(send("endMatch"));
+    steps.push_back(wait(2600));
+    ASSERT_TRUE(s.run(steps));
+    const auto panel = table->matchScreen->clip();
+    ASSERT_TRUE(panel->stage() && panel->visible() && panel->alpha() > 0.99);
+    const auto logo = table->matchScreen->gameLogo();
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(logo->parent(), panel.get());
+    EXPECT_TRUE(logo->visible());
+    const std::string variant = zt::TableText::lowerKey(c.gameType);
+    EXPECT_EQ(logo->typeName().rfind("logo_" + variant + "_", 0), 0u) << logo->typeName();
+    // Its size: the box, keeping its proportions.
+    const auto b = logo->getBounds(panel.get());
+    EXPECT_LE(b.width, c.width + 0.01);
+    EXPECT_LE(b.height, c.height + 0.01);
+    EXPECT_TRUE(std::fabs(b.width - c.width) < 0.01 || std::fabs(b.height - c.height) < 0.01)
+        << b.width << " x " << b.height;
+    // Inside the panel, clear of its figures, names and pictures.
+    EXPECT_TRUE(panel->getChildByName("bg")->getBounds(panel.get()).containsRect(b));
+    for (const char* name :
+         {"winText", "matchPtsText", "totalText", "t1Current", "t2Current", "t1Total", "t2Total",
+          "missingPoints", "southPlayer", "northPlayer", "eastPlayer", "westPlayer"}) {
+        auto part = panel->getChildByName(name);
+        ASSERT_TRUE(part) << name;
+        if (!part->visible()) continue;
+        EXPECT_TRUE(part->getBounds(panel.get()).intersection(b).isEmpty()) << "the logo lies over " << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, DominoPanelLogoTest,
+    ::testing::Values(LogoCase{"DOMINO", true, 200.1, 130.65}, LogoCase{"DOMINO", false, 200.1, 130.65},
+                      LogoCase{"DOMINODRAW", true, 200.1, 130.65}, LogoCase{"DOMINOMANO", true, 200, 145.6},
+                      LogoCase{"DOMINOMANO", false, 200, 145.6}),
+    [](const auto& info) {
+        return std::string(info.param.gameType) + (info.param.landscape ? "Lying" : "Upright");
+    });
 
 }  // namespace
