@@ -144,6 +144,7 @@ void DominoGameScreen::jogoTrancado() {
     if (auto anim = trancado->getChild<pf::MovieClip>("anim"))
         if (auto title = anim->getChild<pf::TextField>("title")) title->setText(getString("dominoLocked"));
     addChild(trancado);
+    scaleObj(trancado);
     if (auto anim = trancado->getChild<pf::MovieClip>("anim")) {
         std::weak_ptr<pf::MovieClip> weak = trancado;
         AnimationPlayer::play(anim, 1, -1, 30, false, 1, [this, weak] {

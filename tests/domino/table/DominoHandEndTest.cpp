@@ -1,6 +1,6 @@
 // The end of a domino hand at a table driven by a scripted server: the tiles left in the hands turn up
 // with their pip totals rising clear of them, all together; the older end-of-hand panel shows the
-// variant's logo in its place.
+// variant's logo in its place; the locked-game overlay covers the stage.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -205,5 +205,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return std::string(info.param.gameType) + (info.param.landscape ? "Lying" : "Upright");
     });
+
+// ------------------------------------------------------------------ the locked game
+
+TEST_F(DominoHandEndTest, TheLockedGamesOverlayCoversTheStageWhateverItsSize) {
+    useSize(1280, 800, true);
+    open("DOMINO", "GALERA", true, false);
+    auto s = session(*table, 9);
+    auto steps = seatAndDeal("DOMINO");
+    steps.push_back(send("errorMessage", {"Jogo trancado"}));
+    ASSERT_TRUE(s.run(steps));
+    ASSERT_TRUE(table->trancado);
+    ASSERT_EQ(table->trancado->parent(), table.get());
+    const auto b = table->trancado->getBounds(table->trancado->root());
+    EXPECT_NEAR(b.x, 0, 1);
+    EXPECT_NEAR(b.width, 1280, 1);
+}
 
 }  // namespace
