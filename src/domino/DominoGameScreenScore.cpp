@@ -7,6 +7,9 @@
 #include "domino/DominoClips.h"
 #include "domino/DominoGameScreen.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableEnd.h"
+#include "graphics/table/TableLooks.h"
+#include "graphics/table/TableStakes.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "platform/display/TextField.h"
@@ -167,10 +170,26 @@ void DominoGameScreen::endGame(const pf::MapPtr& gameInfo) {
     hideLoadingIcon();
     if (passButton) passButton->setVisible(false);
     isRefresh = false;
+    double wait = 0.3;
+    if (roomType == "RANKEADAPRO" && TableLooks::getExtraAnimation()) {
+        // The stake's coins fly to the winners; the end-of-match screen waits for them.
+        for (const auto& seat : directions)
+            if (auto a = getSeatAvatar(seat)) {
+                a->setAlpha(1);
+                if (auto glow = a->getChildByName("glow")) glow->setVisible(false);
+            }
+        const auto points = scoreboard ? scoreboard->getScores() : std::array<int, 2>{0, 0};
+        const bool solo = isDominoMano();
+        stakes().rankeadaProCoinsAnimation(pf::Map::make({{solo ? "SOUTH" : "TEAM1", pf::Value(points[0])},
+                                                          {solo ? "NORTH" : "TEAM2", pf::Value(points[1])}}),
+                                           solo);
+        wait = 2.5;
+    }
     appendDelayed(0.1, [this] { cleanPieces(); });
-    appendDelayed(0.3, [this, gameInfo] { endGameTimeLine(gameInfo); });
+    appendDelayed(wait, [this, gameInfo] { endGameTimeLine(gameInfo); });
     if (scoreboard) {
-        setMatchTime(getCurrentMatchTime());
+        // Taken now: the training statistics that follow the end of the game send it.
+        setMatchTime(matchEnd().scoreboardMatchTime());
         scoreboard->stopTimers();
     }
 }
@@ -184,6 +203,9 @@ void DominoGameScreen::endGameTimeLine(const pf::MapPtr& gameInfo) {
         if (auto a = getSeatAvatar(seat))
             if (auto glow = a->getChildByName("glow")) glow->setVisible(false);
     turns().toggleCurrentPlayerLights(false);
+    // The reveal faded the seats' pictures; the end-of-match screen takes them as they show.
+    for (const auto& seat : directions)
+        if (auto a = getSeatAvatar(seat)) a->setAlpha(1);
     const std::vector<std::string> team1 =
         isDominoMano() ? std::vector<std::string>{"SOUTH"} : std::vector<std::string>{"SOUTH", "NORTH"};
     const std::vector<std::string> team2 =

@@ -1,6 +1,7 @@
-// The end of a domino hand at a table driven by a scripted server: the tiles left in the hands turn up
-// with their pip totals rising clear of them, all together; the older end-of-hand panel shows the
-// variant's logo in its place; the locked-game overlay covers the stage.
+// The end of a domino hand and of a game at a table driven by a scripted server: the tiles left in the
+// hands turn up with their pip totals rising clear of them, all together; the older end-of-hand panel
+// shows the variant's logo in its place; in a stake room with the extra animations on the coins go to
+// the winners and the end-of-match screen waits for them; the locked-game overlay covers the stage.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -204,6 +205,71 @@ INSTANTIATE_TEST_SUITE_P(
                       LogoCase{"DOMINOMANO", false, 200, 145.6}),
     [](const auto& info) {
         return std::string(info.param.gameType) + (info.param.landscape ? "Lying" : "Upright");
+    });
+
+// ------------------------------------------------------------------ the end of the game
+
+struct EndCase {
+    const char* gameType;
+    const char* roomType;
+    bool extraAnimation;
+    int team1, team2;
+    Codes coinsTo;  // the seats whose pictures the coins fly to
+    double wait;    // from the heap's renewal to the end-of-match screen
+};
+
+class DominoGameEndTest : public DominoHandEndTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(DominoGameEndTest, InAStakeRoomWithExtraAnimationsTheCoinsGoToTheWinnersAndTheEndScreenWaitsForThem) {
+    const EndCase c = GetParam();
+    zt::Register::getInstance().setValue("extraAnimation", pf::Value(c.extraAnimation));
+    auto caught = zt::test::catchFinalScreen();
+    open(c.gameType, c.roomType, true, false);
+    auto s = session(*table, 9);
+    auto steps = seatAndDeal(c.gameType);
+    steps.push_back(send("updateScore", {c.team1, c.team2, true, ""}));
+    steps.push_back(send("endMatch"));
+    steps.push_back(wait(9000));
+    ASSERT_TRUE(s.run(steps));
+    // The reveal faded the pictures; a turn's glow was left on.
+    for (const auto& seat : table->directions) ASSERT_EQ(table->getSeatAvatar(seat)->alpha(), 0) << seat;
+    auto glow = table->getSeatAvatar("NORTH")->getChildByName("glow");
+    ASSERT_TRUE(glow);
+    glow->setVisible(true);
+    const double played = table->scoreboard->getCurrentMatchTime();
+    ASSERT_TRUE(s.run({send("endGame", {pf::Value(pf::Map::make())})}));
+    // The match time is the scoreboard's, taken at once for the statistics that follow.
+    EXPECT_DOUBLE_EQ(table->getCurrentMatchTime(), played);
+    Codes coins;
+    for (const auto& target : table->stakes().destinyCoinsToAnimate)
+        for (const auto& seat : table->directions)
+            if (target == table->getObj("avatar_mini_" + zt::TableText::lowerKey(seat)))
+                coins.push_back(seat);
+    std::sort(coins.begin(), coins.end());
+    EXPECT_EQ(coins, c.coinsTo);
+    const bool coinsRun = !c.coinsTo.empty();
+    for (const auto& seat : table->directions)
+        EXPECT_EQ(table->getSeatAvatar(seat)->alpha(), coinsRun ? 1 : 0) << seat;
+    EXPECT_EQ(glow->visible(), !coinsRun);
+    advance(static_cast<int64_t>((0.1 + c.wait) * 1000) - 50);
+    EXPECT_FALSE(*caught) << "the end-of-match screen came early";
+    advance(100);
+    ASSERT_TRUE(*caught) << "no end-of-match screen after " << c.wait << " s";
+    for (const auto& seat : table->directions) EXPECT_EQ(table->getSeatAvatar(seat)->alpha(), 1) << seat;
+    EXPECT_FALSE(glow->visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, DominoGameEndTest,
+    ::testing::Values(EndCase{"DOMINOMANO", "RANKEADAPRO", true, 12, 50, {"NORTH"}, 2.5},
+                      EndCase{"DOMINOMANO", "RANKEADAPRO", true, 50, 12, {"SOUTH"}, 2.5},
+                      EndCase{"DOMINO", "RANKEADAPRO", true, 50, 12, {"NORTH", "SOUTH"}, 2.5},
+                      EndCase{"DOMINODRAW", "RANKEADAPRO", true, 12, 50, {"EAST", "WEST"}, 2.5},
+                      EndCase{"DOMINO", "RANKEADAPRO", false, 50, 12, {}, 0.3},
+                      EndCase{"DOMINO", "GALERA", true, 50, 12, {}, 0.3}),
+    [](const auto& info) {
+        return std::string(info.param.gameType) + info.param.roomType +
+               (info.param.extraAnimation ? "Extra" : "Plain") + std::to_string(info.index);
     });
 
 // ------------------------------------------------------------------ the locked game
