@@ -7,6 +7,7 @@
 #include "domino/DominoTutorialArt.h"
 #include "graphics/cards/CardArtClip.h"
 #include "graphics/cards/PieceDominoArt.h"
+#include "graphics/screen/GameLogoArt.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/table/TableClipAssembly.h"
 #include "graphics/table/TableText.h"
@@ -37,7 +38,7 @@ DominoSeat dominoSeat(const std::string& seat, bool landscape) {
         if (seat == "NORTH") return {{330, 58}, {458, 52}, 180, {330, 150}};
         // The side seats' pictures head their columns, clear of the user's picture at the bottom left.
         if (seat == "WEST") return {{66, 172}, {150, 236}, 90, {190, 172}};
-        return {{1071, 172}, {987, 236}, 90, {950, 172}};
+        return {{1071, 172}, {987, 236}, -90, {950, 172}};
     }
     if (seat == "SOUTH") return {{62, 1062}, {165, 1052}, 0, {62, 960}};
     if (seat == "NORTH") return {{110, 160}, {211, 150}, 180, {110, 250}};
@@ -363,7 +364,14 @@ MovieClipPtr DominoClips::dominoScreen(bool landscape, bool twoSeats) {
 Point DominoClips::matchScreenCentre(bool landscape) {
     // Between the top hand's pip totals and the user's, and (upright) below the side hands: the tiles
     // the panel reveals stay in sight while it shows.
-    return landscape ? Point{568, 307} : Point{320, 765};
+    return landscape ? Point{568, 295} : Point{320, 765};
+}
+
+Point DominoClips::oldMatchScreenCentre(bool landscape, bool twoSeats) {
+    // Upright, with its logo row, it fills the room between a full side hand and the user's pip totals
+    // (the two-seat table has no side hands).
+    if (landscape) return matchScreenCentre(true);
+    return twoSeats ? Point{320, 700} : Point{320, 752};
 }
 
 Point DominoClips::matchScreenOrigin(bool landscape) {
@@ -378,19 +386,31 @@ MovieClipPtr DominoClips::matchScreen(bool landscape, bool twoSeats) {
     mc->addLabel("port", 2);
     // The art is drawn round the panel's place on the table; the table puts the clip's origin at
     // matchScreenOrigin.
-    const Point centre = matchScreenCentre(landscape), origin = matchScreenOrigin(landscape);
+    const Point centre = oldMatchScreenCentre(landscape, twoSeats), origin = matchScreenOrigin(landscape);
     const double cx0 = centre.x - origin.x, cy0 = centre.y - origin.y;
     const bool tall = twoSeats && !landscape;
-    const double w = landscape ? 660 : 580;
-    const double colX[2] = {-w / 4, w / 4};
+    // The game's logo: lying, a column at the panel's left; upright, a row at its top.
+    const double logoW = 200.1, logoH = twoSeats ? 145.6 : 130.65;
+    const double logoColumn = landscape ? logoW + 28 : 0, logoRow = landscape ? 0 : logoH;
+    const double w = landscape ? 720 : 520;
+    const double contentX = -w / 2 + logoColumn + (w - logoColumn) / 2, contentW = w - logoColumn;
+    const double colX[2] = {contentX - contentW / 4, contentX + contentW / 4};
     // The two-seat table moves the upright slots' pictures and names apart (see the panel's class).
-    const double holderY = tall ? 115 : 100, nameBottom = tall ? 167 : 122;
+    const double holderY = logoRow + (tall ? 115 : 100), nameBottom = logoRow + (tall ? 167 : 122);
     const double handY = nameBottom + 8, h = handY + 134;
     const double top = -h / 2;
     auto bg = ClipArt::panel(w, h);
     bg->setX(cx0 - w / 2);
     bg->setY(cy0 + top);
     mc->addChild(bg);
+    auto logoPlace = std::make_shared<Shape>();
+    logoPlace->setName("gameLogoPlace");
+    logoPlace->graphics().beginFill(0xFFFFFF, 0);
+    logoPlace->graphics().drawRect(0, 0, logoW, logoH);
+    logoPlace->graphics().endFill();
+    logoPlace->setX(cx0 + (landscape ? -w / 2 + 14 : -logoW / 2));
+    logoPlace->setY(cy0 + (landscape ? -logoH / 2 : top + 6));
+    mc->addChild(logoPlace);
     auto put = [&](const std::string& name, double x, double y, double size, double width,
                    uint32_t colour = 0x24344D) {
         auto t = ClipArt::text(name, "", size, colour, true, "center", width, size * 1.6);
@@ -399,17 +419,17 @@ MovieClipPtr DominoClips::matchScreen(bool landscape, bool twoSeats) {
         t->setMouseEnabled(false);
         mc->addChild(t);
     };
-    put("winText", 0, 8, 22, w - 40, 0x1E8E5A);
-    put("matchPtsText", 0, handY + 10, 16, 170);
-    put("totalText", 0, handY + 58, 16, 170);
-    put("t1Current", colX[0], handY, 34, 150);
-    put("t2Current", colX[1], handY, 34, 150);
-    put("t1Total", colX[0], handY + 50, 28, 150);
-    put("t2Total", colX[1], handY + 50, 28, 150);
-    put("missingPoints", 0, handY + 100, 18, w - 40);
+    put("winText", contentX, logoRow + 8, 22, contentW - 40, 0x1E8E5A);
+    put("matchPtsText", contentX, handY + 10, 16, 150);
+    put("totalText", contentX, handY + 58, 16, 150);
+    put("t1Current", colX[0], handY, 34, 110);
+    put("t2Current", colX[1], handY, 34, 110);
+    put("t1Total", colX[0], handY + 50, 28, 110);
+    put("t2Total", colX[1], handY + 50, 28, 110);
+    put("missingPoints", contentX, handY + 100, 18, contentW - 40);
     // The seats above the two columns (team 1 left, team 2 right): a picture over each name. The two-seat
     // table shows its user in the north slot and its opponent in the east one, each in its column's middle.
-    const double apart = 64;
+    const double apart = 56;
     const std::vector<std::pair<std::string, double>> slots =
         twoSeats ? std::vector<std::pair<std::string, double>>{{"north", colX[0]},
                                                                {"south", colX[0] + apart},
@@ -438,6 +458,13 @@ MovieClipPtr DominoClips::matchScreen(bool landscape, bool twoSeats) {
     }
     mc->setMouseEnabled(false);
     mc->setMouseChildren(false);
+    return mc;
+}
+
+DisplayObjectPtr DominoClips::gameLogo(const std::string& game) {
+    auto mc = std::make_shared<SymbolClip>("DominoGameLogo");
+    mc->setName("DominoGameLogo");
+    GameLogoArt::draw(*mc, game);
     return mc;
 }
 

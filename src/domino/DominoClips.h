@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/display/MovieClip.h"
 #include "platform/display/Point.h"
 
@@ -19,7 +21,8 @@ namespace zt {
 ///   "new_pass_turn_anim_";
 /// - the end-of-hand panel `DominoMatchScreen` (frames "land" and "port": `totalText`,
 ///   `matchPtsText`, `t1Current`, `t2Current`, `t1Total`, `t2Total`, `winText`, `missingPoints`, per
-///   seat slot a holder slot + "Player" with `playerName` and the picture `avatar`);
+///   seat slot a holder slot + "Player" with `playerName` and the picture `avatar`, and the box
+///   `gameLogoPlace` the game's logo goes in);
 /// - the locked-game overlay `DominoTrancado` (frames "landscape" and "portrait", an animated `anim`);
 /// - the last-tile shine `DominoShine` with its looping `stars`.
 class DominoClips {
@@ -33,8 +36,13 @@ class DominoClips {
     static pf::MovieClipPtr matchScreen(bool landscape, bool twoSeats);
     /// Where the table puts the older panel's origin.
     static pf::Point matchScreenOrigin(bool landscape);
-    /// The middle of both panels on the table: clear of the hands and pip totals they reveal.
+    /// The middle of the newer panel on the table: clear of the hands and pip totals it reveals.
     static pf::Point matchScreenCentre(bool landscape);
+    /// The middle of the older panel, which also holds the game's logo (its place `gameLogoPlace`).
+    static pf::Point oldMatchScreenCentre(bool landscape, bool twoSeats);
+    /// The variant's own logo ("domino", "dominodraw", "dominomano"), for when the shared one cannot
+    /// be made.
+    static pf::DisplayObjectPtr gameLogo(const std::string& game);
     /// The newer end-of-hand panel: frames "landscape", "portrait" and the same with "_mano", two team
     /// columns with a slot per seat (name "<seat>Name", picture "<seat>PlayerNew"), the hand's and the
     /// game's points, the winner marks and trophies, the round, the `logo` holder and the title.

@@ -27,6 +27,21 @@ DominoGameMatchScreen::DominoGameMatchScreen(bool mano, bool draw, bool landscap
     setText("totalText", GameScreen::getString("total"));
     if (newLayout_)
         matchScreen->gotoAndStop(std::string(landscape ? "landscape" : "portrait") + (mano ? "_mano" : ""));
+    else
+        setGameLogo();
+}
+
+void DominoGameMatchScreen::setGameLogo() {
+    const std::string game = dominoMano ? "dominomano" : isDominoDraw ? "dominodraw" : "domino";
+    if (gameLogo_ && gameLogo_->parent()) gameLogo_->parent()->removeChild(gameLogo_.get());
+    gameLogo_ = Screen::getGameLogoMovieClip(game);
+    if (!gameLogo_) gameLogo_ = DominoClips::gameLogo(game);
+    const double w = dominoMano ? 200 : 200.1, h = dominoMano ? 145.6 : 130.65;
+    auto place = matchScreen->getChildByName("gameLogoPlace");
+    const pf::Rectangle box = place ? place->getBounds(matchScreen.get()) : pf::Rectangle{0, 0, w, h};
+    matchScreen->addChild(gameLogo_);
+    // Within the box, keeping the logo's own proportions.
+    Screen::adjustLogo(*gameLogo_, w, h, nullptr, box.x + box.width / 2, box.y + box.height / 2);
 }
 
 void DominoGameMatchScreen::setText(const std::string& name, const std::string& text) const {

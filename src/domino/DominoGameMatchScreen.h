@@ -18,6 +18,9 @@ class DominoGameMatchScreen {
     DominoGameMatchScreen(bool dominoMano, bool dominoDraw, bool landscape);
     /// The newer layout is on: the remote switch, on by default outside production.
     static bool isNewScreenEnabled();
+    /// The older layout's logo of the variant, in its place on the panel.
+    void setGameLogo();
+    const pf::DisplayObjectPtr& gameLogo() const { return gameLogo_; }
     bool newLayout() const { return newLayout_; }
 
     const pf::MovieClipPtr& clip() const { return matchScreen; }
@@ -50,6 +53,7 @@ class DominoGameMatchScreen {
     std::string slotOf(const std::string& position) const;
     bool landscape_ = true;
     bool newLayout_ = false;
+    pf::DisplayObjectPtr gameLogo_;
 };
 
 }  // namespace zt

@@ -323,9 +323,8 @@ class DominoGameScreen : public GameScreen {
 
     // the end of a hand (DominoGameScreenScore.cpp)
     void jogoTrancado();
-    /// The pip total of a revealed tile, beside it.
-    void showPipTotal(const DominoPiece& tile, const std::string& seat, pf::Point at);
-    void removePipTotals();
+    /// The pip total of a revealed tile rises clear of it on its seat's side.
+    void setScorePieceAnim(DominoPiece& tile, const std::string& seat);
     void endMatchTimeLine();
     void endGameTimeLine(const pf::MapPtr& gameInfo);
     void removeALLDominoPieces(const std::vector<DominoPiecePtr>* ignorePieces, bool remove = true);
@@ -344,7 +343,6 @@ class DominoGameScreen : public GameScreen {
     Random scatter_{0};
     /// The bots' reactions draw from their own source, apart from the deals' generator.
     Random reactionDraws_{1};
-    std::vector<pf::DisplayObjectPtr> pipLabels_;
     double previewRestX_ = 0, previewRestY_ = 0;
 };
 

@@ -76,7 +76,6 @@ void DominoGameScreen::cleanPieces() {
     distPieceCountReceived = 0;
     handsDistributedPiecesCount = 0;
     removeALLDominoPieces(nullptr);
-    removePipTotals();
     createPiecesOnTable();
 }
 

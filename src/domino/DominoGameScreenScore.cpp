@@ -6,13 +6,15 @@
 #include "domino/DominoAchievements.h"
 #include "domino/DominoClips.h"
 #include "domino/DominoGameScreen.h"
-#include "graphics/cards/PieceDominoArt.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/TableEnd.h"
+#include "graphics/table/TableLooks.h"
+#include "graphics/table/TableStakes.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/AnimationPlayer.h"
-#include "graphics/util/ClipArt.h"
 #include "platform/display/TextField.h"
 #include "savegame/SaveGame.h"
+#include "utils/ZTStringUtils.h"
 
 namespace zt {
 
@@ -47,14 +49,14 @@ void DominoGameScreen::updateScore(int total1, int total2, bool, const std::stri
                     const pf::Point at{tile->x() + dx, tile->y() + dy};
                     reveal.push_back(pf::Tween::to(*tile, 0.5, {{"x", at.x}, {"y", at.y}},
                                                    {.onStart =
-                                                        [this, weak, seat, at] {
+                                                        [this, weak, seat] {
                                                             auto p = weak.lock();
                                                             if (!p) return;
                                                             p->setFlipped(false);
                                                             if (gameScreen)
                                                                 gameScreen->setChildIndex(
                                                                     p, gameScreen->numChildren() - 1);
-                                                            showPipTotal(*p, seat, at);
+                                                            setScorePieceAnim(*p, seat);
                                                         },
                                                     .owner = owner()}));
                 }
@@ -99,29 +101,13 @@ void DominoGameScreen::updateScore(int total1, int total2, bool, const std::stri
     });
 }
 
-void DominoGameScreen::showPipTotal(const DominoPiece& tile, const std::string& seat, pf::Point at) {
-    if (!gameScreen) return;
-    // Upright beside the tile, on the table's side of it, whatever way the hand's tiles lie.
-    const double half = 0.5 * PieceDominoArt::HEIGHT * tile.scaleY();
-    double x = at.x - 30, y = at.y - 15;
-    if (seat == "NORTH") y = at.y + 30;
-    if (seat == "SOUTH") y = at.y - half - 34;
-    if (seat == "WEST") x = at.x + half - 4;
-    if (seat == "EAST") x = at.x - half - 56;
-    auto label = ClipArt::text("pipTotal", std::to_string(tile.getFirstNumber() + tile.getSecondNumber()), 24,
-                               0xFFE066, true, "center", 60, 32);
-    label->setX(x);
-    label->setY(y + 20);
-    label->setMouseEnabled(false);
-    gameScreen->addChild(label);
-    pipLabels_.push_back(label);
-    pf::Tween::to(*label, 1.2, {{"y", y}}, {.ease = pf::Ease::backOut, .owner = owner()});
-}
-
-void DominoGameScreen::removePipTotals() {
-    for (const auto& label : pipLabels_)
-        if (label->parent()) label->parent()->removeChild(label.get());
-    pipLabels_.clear();
+void DominoGameScreen::setScorePieceAnim(DominoPiece& tile, const std::string& seat) {
+    auto label = tile.getChild<pf::TextField>("valorText" + ZTStringUtils::capitalize(seat));
+    if (!label) return;
+    label->setText(std::to_string(tile.getFirstNumber() + tile.getSecondNumber()));
+    label->setVisible(true);
+    const double top = seat == "NORTH" || seat == "WEST" ? -45 : -85;
+    pf::Tween::to(*label, 1.2, {{"y", top}}, {.ease = pf::Ease::backOutWith(3), .owner = owner()});
 }
 
 void DominoGameScreen::endMatch() {
@@ -161,6 +147,7 @@ void DominoGameScreen::jogoTrancado() {
     if (auto anim = trancado->getChild<pf::MovieClip>("anim"))
         if (auto title = anim->getChild<pf::TextField>("title")) title->setText(getString("dominoLocked"));
     addChild(trancado);
+    scaleObj(trancado);
     if (auto anim = trancado->getChild<pf::MovieClip>("anim")) {
         std::weak_ptr<pf::MovieClip> weak = trancado;
         AnimationPlayer::play(anim, 1, -1, 30, false, 1, [this, weak] {
@@ -183,10 +170,26 @@ void DominoGameScreen::endGame(const pf::MapPtr& gameInfo) {
     hideLoadingIcon();
     if (passButton) passButton->setVisible(false);
     isRefresh = false;
+    double wait = 0.3;
+    if (roomType == "RANKEADAPRO" && TableLooks::getExtraAnimation()) {
+        // The stake's coins fly to the winners; the end-of-match screen waits for them.
+        for (const auto& seat : directions)
+            if (auto a = getSeatAvatar(seat)) {
+                a->setAlpha(1);
+                if (auto glow = a->getChildByName("glow")) glow->setVisible(false);
+            }
+        const auto points = scoreboard ? scoreboard->getScores() : std::array<int, 2>{0, 0};
+        const bool solo = isDominoMano();
+        stakes().rankeadaProCoinsAnimation(pf::Map::make({{solo ? "SOUTH" : "TEAM1", pf::Value(points[0])},
+                                                          {solo ? "NORTH" : "TEAM2", pf::Value(points[1])}}),
+                                           solo);
+        wait = 2.5;
+    }
     appendDelayed(0.1, [this] { cleanPieces(); });
-    appendDelayed(0.3, [this, gameInfo] { endGameTimeLine(gameInfo); });
+    appendDelayed(wait, [this, gameInfo] { endGameTimeLine(gameInfo); });
     if (scoreboard) {
-        setMatchTime(getCurrentMatchTime());
+        // Taken now: the training statistics that follow the end of the game send it.
+        setMatchTime(matchEnd().scoreboardMatchTime());
         scoreboard->stopTimers();
     }
 }
@@ -200,6 +203,9 @@ void DominoGameScreen::endGameTimeLine(const pf::MapPtr& gameInfo) {
         if (auto a = getSeatAvatar(seat))
             if (auto glow = a->getChildByName("glow")) glow->setVisible(false);
     turns().toggleCurrentPlayerLights(false);
+    // The reveal faded the seats' pictures; the end-of-match screen takes them as they show.
+    for (const auto& seat : directions)
+        if (auto a = getSeatAvatar(seat)) a->setAlpha(1);
     const std::vector<std::string> team1 =
         isDominoMano() ? std::vector<std::string>{"SOUTH"} : std::vector<std::string>{"SOUTH", "NORTH"};
     const std::vector<std::string> team2 =

@@ -1,11 +1,13 @@
 // The domino tables in their states, driven from a fresh online table through its published methods as
 // the server drives it: the deal, a crowded line, all 28 tiles down with the doubles across, the
-// boneyard box open for a purchase in the two-seat game, a locked game and the end-of-hand panel.
+// boneyard box open for a purchase in the two-seat game, a locked game, the end-of-hand panel and the end
+// of a game in a stake room.
 #include "DominoDrive.h"
 #include "TableShots.h"
 #include "domino/DominoClips.h"
 #include "domino/DominoGameScreen.h"
 #include "support/FakeRemoteConfig.h"
+#include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
 
@@ -123,11 +125,40 @@ TableShots newPanelShots(const std::string& table, const std::string& gameType, 
     return s;
 }
 
+/// The end of a game in a stake room with the extra animations on: the coins on their way to the winners.
+TableShots stakeEndShots(const std::string& table, const std::string& gameType, int seats, int perSeat) {
+    TableShots s;
+    s.table = table;
+    s.open = [gameType](TableStage& stage) {
+        DominoClips::registerAll();
+        ResourceBundle::portraitGames =
+            ResourceBundle::getConf("portrait_games") + ",domino,dominodraw,dominomano";
+        return stage.open<DominoGameScreen>(gameType, "RANKEADAPRO");
+    };
+    s.shots = {
+        {"stakeEndOfGame",
+         "the game won in a stake room: the coins flying to the winners' pictures, shown again, before "
+         "the end-of-match screen",
+         [seats, perSeat](ShotContext& c) {
+             Register::getInstance().setValue("extraAnimation", pf::Value(true));
+             drive(c).deal(seats, perSeat);
+             drive(c).playLine(seats, 5);
+             c.call("updateScore", {52, 12, true, ""});
+             c.call("endMatch");
+             c.advance(9000);
+             c.call("endGame", {pf::Value(pf::Map::make())});
+             c.advance(700);
+             Register::getInstance().setValue("extraAnimation", pf::Value(false));
+         }}};
+    return s;
+}
+
 const TableShotsRegistrar dominoPictures(TableShotsRegistrar::GAME, [] {
     return std::vector<TableShots>{
-        dominoShots("domino", "DOMINO", 4, 7), dominoShots("dominomano", "DOMINOMANO", 2, 7),
-        dominoShots("dominodraw", "DOMINODRAW", 4, 5), newPanelShots("domino", "DOMINO", 4, 7),
-        newPanelShots("dominomano", "DOMINOMANO", 2, 7)};
+        dominoShots("domino", "DOMINO", 4, 7),           dominoShots("dominomano", "DOMINOMANO", 2, 7),
+        dominoShots("dominodraw", "DOMINODRAW", 4, 5),   newPanelShots("domino", "DOMINO", 4, 7),
+        newPanelShots("dominomano", "DOMINOMANO", 2, 7), stakeEndShots("domino", "DOMINO", 4, 7),
+        stakeEndShots("dominomano", "DOMINOMANO", 2, 7)};
 });
 
 }  // namespace

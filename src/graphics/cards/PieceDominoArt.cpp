@@ -270,15 +270,19 @@ void PieceDominoArt::build(pf::MovieClip& tile) {
     batida->setVisible(false);
     tile.addChild(batida);
 
+    // Each seat's label reads upright while its tile lies as that seat's hand lies (the top hand turned
+    // half round, the side hands a quarter), and rests on the tile until the table lifts it clear.
+    constexpr double LW = 36, LH = 28;
     const struct {
         const char* name;
-        double x, y;
-    } texts[4] = {{"valorTextNorth", -30, -H / 2 - 30},
-                  {"valorTextSouth", -30, H / 2 + 2},
-                  {"valorTextEast", W / 2 + 2, -14},
-                  {"valorTextWest", -W / 2 - 62, -14}};
+        double x, y, rotation;
+    } texts[4] = {{"valorTextNorth", LW / 2, -20, 180},
+                  {"valorTextSouth", -LW / 2, -60, 0},
+                  {"valorTextEast", LH / 2, -60, 90},
+                  {"valorTextWest", -LH / 2, -20, -90}};
     for (const auto& t : texts) {
-        auto tf = CardArt::text(t.name, 20, 0xFFFFFF, true, "center", t.x, t.y, 60, 28);
+        auto tf = CardArt::text(t.name, 22, 0xFFE066, true, "center", t.x, t.y, LW, LH);
+        tf->setRotation(t.rotation);
         tf->setVisible(false);
         tile.addChild(tf);
     }

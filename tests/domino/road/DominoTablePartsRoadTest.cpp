@@ -3,7 +3,7 @@
 // boneyard box stands clear of the corner buttons, the side seats' pictures apart from the user's, and
 // the user's tiles (bought ones too) side by side, none over another; a "played" balloon names the seat
 // whose tile is being laid; at the end the panel leaves the tiles it reveals, and their pip totals, in
-// sight, and shows the seats' pictures and VIP marks.
+// sight, and shows the seats' pictures and VIP marks; in both layouts of the panel.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +17,7 @@
 #include "graphics/table/TableText.h"
 #include "platform/display/TextField.h"
 #include "support/ButtonsOver.h"
+#include "support/FakeRemoteConfig.h"
 #include "system/SysContainer2.h"
 #include "utils/Random.h"
 
@@ -28,6 +29,8 @@ using zt::DominoPiecePtr;
 struct PartsRoad {
     const char* game;
     bool upright;
+    /// The end-of-hand panel's newer layout (the older one is production's).
+    bool newPanel;
 };
 
 class DominoTablePartsRoadTest : public zt::test::AppTest, public ::testing::WithParamInterface<PartsRoad> {
@@ -59,6 +62,8 @@ class DominoTablePartsRoadTest : public zt::test::AppTest, public ::testing::Wit
             host.resize(640, 1137);
         }
         const std::string game = road.game;
+        remote_ = zt::test::FakeRemoteConfig::start(
+            {{"SHOW_NEW_DOMINO_END_MATCH_SCREEN", road.newPanel ? "true" : "false"}});
         zt::test::markTutorialSeen(game);
         zt::test::showTrainingSetup(game);
         zt::RoomChoiceScreen* rooms = nullptr;
@@ -91,6 +96,7 @@ class DominoTablePartsRoadTest : public zt::test::AppTest, public ::testing::Wit
             run(100);
         }
         ASSERT_TRUE(runUntil([&] { return table->hasGameBegan(); }, 10000));
+        ASSERT_EQ(table->matchScreen->newLayout(), road.newPanel);
     }
     /// A tile of the user's hand that fits an end of the line, taking touches.
     static DominoPiecePtr offered(DominoGameScreen& table) {
@@ -103,6 +109,8 @@ class DominoTablePartsRoadTest : public zt::test::AppTest, public ::testing::Wit
         }
         return nullptr;
     }
+    ~DominoTablePartsRoadTest() override { zt::RemoteConfigFirebase::reset(); }
+    std::shared_ptr<zt::test::FakeRemoteConfig> remote_;
 };
 
 TEST_P(DominoTablePartsRoadTest, AHandShowsEveryPartClearOfTheOthersToItsEndOfHandPanel) {
@@ -160,11 +168,23 @@ TEST_P(DominoTablePartsRoadTest, AHandShowsEveryPartClearOfTheOthersToItsEndOfHa
                 }
             }
             EXPECT_GT(revealed, 0);
-            for (const auto& child : table->gameScreen->children())
-                if (child->name() == "pipTotal" && shown(child)) {
-                    EXPECT_FALSE(cover(box, onStage(*child)))
-                        << "the panel covers a pip total at " << onStage(*child).x << ","
-                        << onStage(*child).y;
+            // Every tile left in a hand shows its pip total beside it, on the stage and clear of the panel.
+            const pf::Rectangle stageBox{0, 0, static_cast<double>(host.stage().stageWidth()),
+                                         static_cast<double>(host.stage().stageHeight())};
+            for (const auto& seat : table->directions)
+                for (const auto& tile : table->hands[seat]) {
+                    const std::string name =
+                        "valorText" + seat.substr(0, 1) + zt::TableText::lowerKey(seat.substr(1));
+                    auto label = tile->getChild<pf::TextField>(name);
+                    ASSERT_TRUE(label) << name;
+                    ASSERT_TRUE(shown(label)) << seat << "'s " << tile->getID() << " shows no pip total";
+                    EXPECT_EQ(label->text(),
+                              std::to_string(tile->getFirstNumber() + tile->getSecondNumber()));
+                    const auto at = onStage(*label);
+                    EXPECT_FALSE(cover(box, at)) << "the panel covers a pip total at " << at.x << "," << at.y;
+                    EXPECT_FALSE(face(*tile).contains(at.x + at.width / 2, at.y + at.height / 2))
+                        << seat << "'s pip total stands on its tile";
+                    EXPECT_TRUE(stageBox.containsRect(at)) << seat << "'s pip total is off the stage";
                 }
             // Every seat's slot shows its player: a picture or the initial, and the VIP mark as the seat's.
             for (const auto& seat : table->directions) {
@@ -239,11 +259,15 @@ TEST_P(DominoTablePartsRoadTest, AHandShowsEveryPartClearOfTheOthersToItsEndOfHa
     EXPECT_GT(boughtChecked, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, DominoTablePartsRoadTest,
-                         ::testing::Values(PartsRoad{"dominodraw", false}, PartsRoad{"dominodraw", true},
-                                           PartsRoad{"dominomano", false}, PartsRoad{"dominomano", true}),
-                         [](const auto& info) {
-                             return std::string(info.param.game) + (info.param.upright ? "Upright" : "Lying");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Tables, DominoTablePartsRoadTest,
+    ::testing::Values(PartsRoad{"dominodraw", false, false}, PartsRoad{"dominodraw", true, false},
+                      PartsRoad{"dominomano", false, false}, PartsRoad{"dominomano", true, false},
+                      PartsRoad{"dominodraw", false, true}, PartsRoad{"dominodraw", true, true},
+                      PartsRoad{"dominomano", false, true}, PartsRoad{"dominomano", true, true}),
+    [](const auto& info) {
+        return std::string(info.param.game) + (info.param.upright ? "Upright" : "Lying") +
+               (info.param.newPanel ? "NewPanel" : "");
+    });
 
 }  // namespace
