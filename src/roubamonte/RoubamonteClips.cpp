@@ -29,15 +29,18 @@ struct RoubaSeatSpots {
 };
 
 RoubaSeatSpots roubaSpots(const std::string& seat, bool landscape) {
-    // The side hands run along y from 113 units off their anchor, so their anchors stand mid-side.
+    // The side hands run along y from 113 units off their anchor. Lying, each side seat keeps a column
+    // of its own, hand, pile and picture from the top down, so that the table area between them has
+    // room for the longest row of table cards; the user's and the top seat's parts stand apart along
+    // their edges, the top seat's pile clear of the corner buttons.
     if (landscape) {
-        if (seat == "SOUTH") return {{120, 560}, {440, 560}, {1000, 548}, 0.55, 0};
-        if (seat == "NORTH") return {{380, 74}, {760, 74}, {930, 84}, 0.38, 180};
-        if (seat == "WEST") return {{66, 470}, {66, 250}, {190, 120}, 0.34, 90};
-        return {{1071, 470}, {1071, 250}, {960, 420}, 0.34, -90};
+        if (seat == "SOUTH") return {{790, 566}, {466, 562}, {930, 556}, 0.55, 0};
+        if (seat == "NORTH") return {{420, 74}, {640, 74}, {760, 84}, 0.38, 180};
+        if (seat == "WEST") return {{66, 490}, {66, 149}, {66, 350}, 0.34, 90};
+        return {{1071, 490}, {1071, 300}, {1071, 350}, 0.34, -90};
     }
     if (seat == "SOUTH") return {{74, 1040}, {220, 1030}, {560, 1010}, 0.6, 0};
-    if (seat == "NORTH") return {{250, 150}, {430, 150}, {560, 170}, 0.4, 180};
+    if (seat == "NORTH") return {{200, 150}, {400, 150}, {505, 160}, 0.4, 180};
     if (seat == "WEST") return {{52, 720}, {52, 500}, {90, 300}, 0.34, 90};
     return {{588, 720}, {588, 500}, {550, 300}, 0.34, -90};
 }
@@ -69,6 +72,17 @@ std::shared_ptr<Sprite> cardSpot(const std::string& name, Point p, double scale,
     return s;
 }
 
+/// The first table slot: the table cards take its scale, and its width and height (the slot's, not
+/// the card's) set how far the rows shift left and stack down as the table fills.
+std::shared_ptr<Sprite> slotSpot(Point p, double cardScale, double slotW, double slotH) {
+    auto s = TableClipParts::spot("community_card", p, cardScale, 0);
+    const double w = slotW / cardScale, h = slotH / cardScale;
+    s->graphics().beginFill(0xFFFFFF, 0);
+    s->graphics().drawRect(-w / 2, -h / 2, w, h);
+    s->graphics().endFill();
+    return s;
+}
+
 }  // namespace
 
 void RoubamonteClips::registerAll() {
@@ -90,9 +104,10 @@ MovieClipPtr RoubamonteClips::roubamonteScreen(bool landscape) {
     TableClipAssembly::fill(*mc, roubaSeats(), landscape,
                             [landscape](const std::string& seat) { return avatarSpot(seat, landscape); });
     // The table area: taps discard, drops capture or discard. It keeps clear of the pile spots, so that a
-    // card dropped on a pile is a steal.
-    const Point centre = landscape ? Point{568, 300} : Point{320, 600};
-    const double zw = landscape ? 640 : 500, zh = landscape ? 230 : 400;
+    // card dropped on a pile is a steal, and holds the longest row of table cards (fourteen lying,
+    // seven a row upright).
+    const Point centre = landscape ? Point{568, 312} : Point{320, 600};
+    const double zw = landscape ? 880 : 450, zh = landscape ? 285 : 400;
     auto zone = std::make_shared<Sprite>();
     zone->setName("community_cards_position");
     zone->graphics().beginFill(0xFFFFFF, 0.04);
@@ -103,11 +118,14 @@ MovieClipPtr RoubamonteClips::roubamonteScreen(bool landscape) {
     mc->addChild(zone);
     const double tableScale = 0.5;
     if (landscape) {
-        mc->addChild(cardSpot("community_card", {380, 270}, tableScale));
-        mc->addChild(cardSpot("deck", {150, 300}, 0.45));
-        mc->addChild(roubaCounter("deck_quantity", {150, 372}));
+        // Lying, a slot twice a card's width: the rows' starts, in slots, then keep every row about the
+        // same middle however many cards lie there. Upright, a slot just wider and taller than a card
+        // lays the second half of a row under the first.
+        mc->addChild(slotSpot({432, 300}, tableScale, 160, 228));
+        mc->addChild(cardSpot("deck", {205, 545}, 0.45));
+        mc->addChild(roubaCounter("deck_quantity", {205, 617}));
     } else {
-        mc->addChild(cardSpot("community_card", {150, 470}, tableScale));
+        mc->addChild(slotSpot({170, 470}, tableScale, 85, 121));
         mc->addChild(cardSpot("deck", {500, 880}, 0.45));
         mc->addChild(roubaCounter("deck_quantity", {500, 952}));
     }

@@ -12,7 +12,7 @@ namespace zt {
 /// first slot's place and the hand's rotation), the pile spot "capture_<seat>" and its counter
 /// "capture_<seat>_quantity" (text `points`, colour clip `ball_color`); the deck spot "deck" and its
 /// counter "deck_quantity"; the table area "community_cards_position" (it takes taps) and the first
-/// table slot "community_card" (a card's size at the table's scale).
+/// table slot "community_card" (at the table cards' scale, as large as a slot).
 class RoubamonteClips {
   public:
     static void registerAll();

@@ -104,12 +104,22 @@ MovieClipPtr playerPanel(int i, double w, double h) {
     return mc;
 }
 
+/// Where one player's name and points stand on the score clip of four on their own: a box's left
+/// edge (in the clip's units) and width.
+struct ScoreBox {
+    double x, w;
+};
+
 /// The score clip: frame 1 couples, 2 two players, 4 four on their own, 9 the lost look of 1 and 2.
-MovieClipPtr scoreClip(double w) {
+/// Frame 4 gives each player a box of `boxes`, one per player panel in the panels' order, so the
+/// strip reads as the panels above it do; its fields keep their names: `nick1` to `nick4` and
+/// `t1_points` to `t4_points` are SOUTH, WEST, NORTH and EAST, whose panels are the first, third,
+/// second and fourth.
+MovieClipPtr scoreClip(double w, const std::vector<ScoreBox>& boxes) {
     auto mc = std::make_shared<MovieClip>();
     mc->setName("score");
     mc->setTotalFrames(9);
-    for (int f : {1, 2, 4, 9})
+    for (int f : {1, 2, 9})
         mc->placeChild(ClipArt::roundRect(w, 96, 20, f == 9 ? 0x3A3F4B : 0x1F2E45, 0.95), f, f);
     const double half = w / 2;
     mc->placeChild(MatchEndArt::text("us", 22, 0xC9D6E6, true, 0, 8, half), 1, 2);
@@ -122,12 +132,19 @@ MovieClipPtr scoreClip(double w) {
     mc->placeChild(MatchEndArt::text("t2_points", 40, Palette::TEXT_ON_COLOR, true, half, 36, half), 9, 9);
     mc->placeChild(MatchEndArt::text("nick1", 1, 0xC9D6E6, true, 0, 0, 1), 2, 2);
     mc->placeChild(MatchEndArt::text("nick2", 1, 0xC9D6E6, true, 0, 0, 1), 2, 2);
-    const double q = w / 4;
-    for (int i = 1; i <= 4; ++i) {
-        mc->placeChild(MatchEndArt::text("nick" + std::to_string(i), 18, 0xC9D6E6, true, (i - 1) * q, 10, q),
-                       4, 4);
-        mc->placeChild(MatchEndArt::text("t" + std::to_string(i) + "_points", 34, Palette::TEXT_ON_COLOR,
-                                         true, (i - 1) * q, 38, q),
+    const double left = boxes.front().x, right = boxes.back().x + boxes.back().w;
+    auto strip = ClipArt::roundRect(right - left, 96, 20, 0x1F2E45, 0.95);
+    strip->setX(left);
+    mc->placeChild(strip, 4, 4);
+    // The panels hold SOUTH, NORTH, WEST and EAST: the fields numbered 1, 3, 2 and 4.
+    const int fieldOfPanel[] = {1, 3, 2, 4};
+    constexpr double PAD = 6;
+    for (size_t panel = 0; panel < boxes.size() && panel < 4; ++panel) {
+        const std::string n = std::to_string(fieldOfPanel[panel]);
+        const ScoreBox& b = boxes[panel];
+        mc->placeChild(MatchEndArt::text("nick" + n, 18, 0xC9D6E6, true, b.x + PAD, 10, b.w - 2 * PAD), 4, 4);
+        mc->placeChild(MatchEndArt::text("t" + n + "_points", 34, Palette::TEXT_ON_COLOR, true, b.x + PAD, 38,
+                                         b.w - 2 * PAD),
                        4, 4);
     }
     mc->gotoAndStop(1);
@@ -223,8 +240,18 @@ MovieClipPtr GameFinalScreenArt::resultPanel(const std::string& label, int playe
         crown->setVisible(false);
         panel->addChild(crown);
     }
-    auto sc = scoreClip(land ? 420 : 520);
-    sc->setX((W - sc->width()) / 2);
+    // The score of four on their own gives each player a box: lying, under the player's panel;
+    // upright, in a row of four in the panels' order.
+    const double scoreW = land ? 420 : 520, scoreX = (W - scoreW) / 2;
+    std::vector<ScoreBox> boxes;
+    for (int i = 0; i < 4; ++i) {
+        if (land)
+            boxes.push_back({holder->getChildAt(i)->x() - scoreX, pw});
+        else
+            boxes.push_back({i * scoreW / 4, scoreW / 4});
+    }
+    auto sc = scoreClip(scoreW, boxes);
+    sc->setX(scoreX);
     // In portrait the score stands under the last row of panels.
     const double scoreY = land ? 420 : (n > 2 ? 790 : 520);
     sc->setY(scoreY);

@@ -321,6 +321,17 @@ void ClipArt::fitToWidth(pf::TextField& field) {
     field.setY(cy - field.height() / 2);
 }
 
+void ClipArt::fitOrCut(pf::TextField& field) {
+    fitToWidth(field);
+    std::string kept = field.text();
+    while (!kept.empty() && field.textWidth() + 4 > field.width()) {
+        // One UTF-8 character off the end at a time.
+        while (!kept.empty() && (static_cast<unsigned char>(kept.back()) & 0xC0) == 0x80) kept.pop_back();
+        if (!kept.empty()) kept.pop_back();
+        field.setText(kept + "…");
+    }
+}
+
 void ClipArt::arc(pf::Graphics& g, double cx, double cy, double r, double from, double to, bool move) {
     const int steps = std::max(4, static_cast<int>(std::abs(to - from) / (std::numbers::pi / 18)));
     for (int i = 0; i <= steps; ++i) {

@@ -52,6 +52,8 @@ class ClipArt {
     static void balanceLines(pf::TextField& field, double maxWidth);
     /// Lowers a one-line field's text size until its text fits its box, keeping its middle.
     static void fitToWidth(pf::TextField& field);
+    /// The same, and where even the smallest size is too wide, the text is cut with an ellipsis.
+    static void fitOrCut(pf::TextField& field);
     /// An input field with a light box.
     static std::shared_ptr<pf::TextField> input(const std::string& name, double w, double h, double size = 24,
                                                 bool multiline = false);

@@ -221,21 +221,19 @@ void RoubamonteSystem::scheduleBot(int64_t delay) {
 
 void RoubamonteSystem::endGame() {
     auto points = SeatedCards::lengthMap(positions, capturedCards);
+    // From "SOUTH" round the table, a seat wins only with a pile strictly longer than the best so far:
+    // a tie for the most goes to the seat named first, so the user wins every tie (the end screen
+    // shows it as a draw on its own), and with every pile empty nobody wins.
     std::string winner;
     int best = 0;
-    bool tie = false;
     for (const auto& seat : positions) {
         const int n = capturedCards[seat]->getLenght();
         if (n > best) {
             best = n;
             winner = seat;
-            tie = false;
-        } else if (n == best && n > 0) {
-            tie = true;
         }
     }
-    // A tie for the most cards is a draw on the end screen, so it is not paid as the user's win.
-    tell(winner == myPlayer && !tie ? "iWon" : "iLost");
+    tell(winner == myPlayer ? "iWon" : "iLost");
     tell("endGame", {points});
 }
 

@@ -10,6 +10,7 @@
 #include "graphics/shell/PromisedCoins.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "sound/GameSoundsFiles.h"
+#include "support/ScoreStrip.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt::test {
@@ -305,6 +306,63 @@ TEST_F(GameFinalScreenTest, TheCoinsPanelShowsTheStakePrizeWithoutTheRakeWhereIt
         // The bar stops at the middle mark with the raked amount: the pure amount is above it.
         EXPECT_EQ(textOf(*s, "coins_text"), c.bar);
         EXPECT_EQ(s->bonus, c.pure - std::stoi(c.bar));
+        s->closeQuietly();
+        t->forceClose();
+        advance(100);
+    }
+}
+
+TEST_F(GameFinalScreenTest, FourOnTheirOwnTheScoreStripGivesEachNameItsBoxInThePanelsOrder) {
+    struct Case {
+        bool lying;
+        std::vector<std::string> names;  // SOUTH, NORTH, WEST, EAST
+        bool whole;                      // every name fits at some size, uncut
+    } cases[] = {
+        {true, {"ana", "rui", "eva", "bia"}, true},
+        {false, {"ana", "rui", "eva", "bia"}, true},
+        {true, {"ana", "bot-Torradeira", "bot-Aspirador", "bot-Fone de ouvido"}, true},
+        {false, {"ana", "bot-Torradeira", "bot-Aspirador", "bot-Fone de ouvido"}, true},
+        {true,
+         {"JoãoPedroDaSilvaXavierDeAlmeidaPrado", "bot-Reciclagem", "people_bot-Amélia", "Ødegård"},
+         false},
+        {false,
+         {"JoãoPedroDaSilvaXavierDeAlmeidaPrado", "bot-Reciclagem", "people_bot-Amélia", "Ødegård"},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lying ? "lying: " : "upright: ") + c.names[1]);
+        if (c.lying)
+            useSize(1137, 640, true);
+        else
+            useSize(640, 1137, false);
+        LobbySelection::selectedRoomType = "GALERA";
+        auto t = open("ROUBAMONTE", "GALERA");
+        const char* seats[] = {"SOUTH", "NORTH", "WEST", "EAST"};
+        auto names = pf::Map::make(), points = pf::Map::make();
+        for (int i = 0; i < 4; ++i) {
+            names->put(seats[i], pf::Value(c.names[static_cast<size_t>(i)]));
+            points->put(seats[i], pf::Value(10 + i));
+        }
+        auto s = GameFinalScreen::singleGameFinal(names, points, t);
+        t->matchEnd().finalScreen = s;
+        t->addScreen(s);
+        advance(600);
+        ASSERT_EQ(s->currentLabel().find("_singles"), s->currentLabel().find('_')) << s->currentLabel();
+        ASSERT_EQ(ScoreStrip::panelNames(*s), c.names);
+        EXPECT_EQ(ScoreStrip::faults(*s), "");
+        const auto strip = ScoreStrip::names(*s);
+        ASSERT_EQ(strip.size(), 4u);
+        for (size_t i = 0; i < 4; ++i) {
+            // The panel's own name, or where no size fits it, its start cut with an ellipsis.
+            const std::string& name = c.names[i];
+            if (c.whole || strip[i] == name) {
+                EXPECT_EQ(strip[i], name);
+            } else {
+                const std::string start = strip[i].substr(0, strip[i].size() - std::string("…").size());
+                EXPECT_EQ(strip[i], start + "…");
+                EXPECT_EQ(name.rfind(start, 0), 0u) << strip[i] << " is not the start of " << name;
+            }
+        }
         s->closeQuietly();
         t->forceClose();
         advance(100);

@@ -1,7 +1,8 @@
 // A whole Rouba-Monte training match in the app, as a user plays it: the game choice, the game's tile,
 // its training room, the bots' level, then every play by taps at screen positions (a hand card, then a
 // robbed pile, a table card of its number or the table itself), to the end-of-match screen, and the next
-// match's level dialog after it.
+// match's level dialog after it; a match left and taken up again; and a match that ends in a tie for
+// the most cards, the user's win on a drawn end screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,12 +12,15 @@
 #include "../AppFixture.h"
 #include "graphics/cards/Card.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/screen/Dialog.h"
 #include "roubamonte/RoubamonteGameScreen.h"
 #include "roubamonte/system/RoubamonteSystem.h"
 #include "savegame/SaveGame.h"
 #include "support/ButtonsOver.h"
 #include "system/SeatedCards.h"
+#include "system/SysCardFactory.h"
+#include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
 namespace {
@@ -48,6 +52,20 @@ class RoubamonteRoadTest : public zt::test::AppTest {
             }
         }
         return false;
+    }
+
+    /// The training room's button, then the saved-game dialog's load: the table of the saved match, once
+    /// it is the user's turn there.
+    void takeUpTheSavedMatch(zt::RoomChoiceScreen& rooms, RoubamonteGameScreen*& table) {
+        ASSERT_TRUE(host.tapObject(*rooms.content->getChildByName("treinoButton")));
+        ASSERT_TRUE(runUntil([&] { return rooms.saveDialog != nullptr; }, 3000));
+        auto load = rooms.saveDialog->element("loadButton");
+        ASSERT_TRUE(load);
+        ASSERT_TRUE(host.tapObject(*load));
+        ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
+        table = dynamic_cast<RoubamonteGameScreen*>(active());
+        ASSERT_TRUE(table);
+        ASSERT_TRUE(runUntil([&] { return zt::test::RoubamonteTapPlayer::myTurnShown(*table); }, 20000));
     }
 
     void checkTheTable(RoubamonteGameScreen& table) {
@@ -128,15 +146,8 @@ TEST_F(RoubamonteRoadTest, ATrainingMatchLeftMidDealGoesOnWhereItWasWhenTheUserC
     auto* rooms = dynamic_cast<zt::RoomChoiceScreen*>(active());
     ASSERT_TRUE(rooms && rooms->content);
     ASSERT_TRUE(runUntil([&] { return !rooms->drawnRooms.empty(); }, 3000));
-    ASSERT_TRUE(host.tapObject(*rooms->content->getChildByName("treinoButton")));
-    ASSERT_TRUE(runUntil([&] { return rooms->saveDialog != nullptr; }, 3000));
-    auto load = rooms->saveDialog->element("loadButton");
-    ASSERT_TRUE(load);
-    ASSERT_TRUE(host.tapObject(*load));
-    ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 10000));
-    auto* again = dynamic_cast<RoubamonteGameScreen*>(active());
-    ASSERT_TRUE(again);
-    ASSERT_TRUE(runUntil([&] { return zt::test::RoubamonteTapPlayer::myTurnShown(*again); }, 20000));
+    RoubamonteGameScreen* again = nullptr;
+    ASSERT_NO_FATAL_FAILURE(takeUpTheSavedMatch(*rooms, again));
     run(1000);
     // The same match: the same players, cards and piles, the chosen level kept, no level asked again.
     EXPECT_EQ(again->getNick("WEST"), west);
@@ -156,6 +167,62 @@ TEST_F(RoubamonteRoadTest, ATrainingMatchLeftMidDealGoesOnWhereItWasWhenTheUserC
         if (user.act(*again, host)) advance(300);
     }
     EXPECT_EQ(user.plays, before + 1);
+}
+
+/// A match saved before its last play: the user holds the last card, the deck and the table are empty,
+/// and the piles hold the rest of the deck, `piles` cards a seat in the order "SOUTH", "WEST", "NORTH",
+/// "EAST".
+zt::RoubamonteSystemPtr lastPlayOfAMatch(const std::vector<int>& piles) {
+    auto engine = std::make_shared<zt::RoubamonteSystem>();
+    engine->positions = {"SOUTH", "WEST", "NORTH", "EAST"};
+    engine->hands = zt::SeatedCards::emptySeats(engine->positions);
+    engine->capturedCards = zt::SeatedCards::emptySeats(engine->positions);
+    engine->deck = zt::SysCardFactory::createSysContainer(0);
+    engine->comunityCardsList = zt::SysCardFactory::createSysContainer(0);
+    auto all = zt::SysCardFactory::createSysContainer(0);
+    all->createDeck(true, true, true, true, true, true, true, true, true, true, true, true, true, false, "a");
+    auto cards = zt::SeatedCards::list(all);
+    engine->hands["SOUTH"]->addCard(cards.back());
+    cards.pop_back();
+    size_t next = 0;
+    for (size_t seat = 0; seat < piles.size(); ++seat)
+        for (int i = 0; i < piles[seat] && next < cards.size(); ++i)
+            engine->capturedCards[engine->positions[seat]]->addCard(cards[next++]);
+    engine->currentPlayerIndex = 0;
+    engine->currentPlayer = "SOUTH";
+    engine->botLevel = 1;
+    engine->botsToUse = {{"WEST", 0}, {"NORTH", 1}, {"EAST", 2}};
+    return engine;
+}
+
+TEST_F(RoubamonteRoadTest, ATieForTheMostCardsIsTheUsersWinAndTheEndScreenShowsADraw) {
+    const std::string games = "roubamonte," + zt::ResourceBundle::getConf("unlocked_games");
+    zt::ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"unlocked_games", games}}));
+    zt::RoomChoiceScreen* rooms = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoRooms("roubamonte", rooms));
+    zt::Register::getInstance().setValue("i_won_last_match", false);
+    // SOUTH and NORTH hold 20 cards each, WEST 6 and EAST 5; the user's last card goes on the table.
+    zt::SaveGame::saveSystem(pf::Value(lastPlayOfAMatch({20, 6, 20, 5})), "ROUBAMONTE");
+    ASSERT_TRUE(zt::SaveGame::hasGameSaved("ROUBAMONTE"));
+    RoubamonteGameScreen* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(takeUpTheSavedMatch(*rooms, table));
+    ASSERT_EQ(table->southHandList.size(), 1u);
+    ASSERT_EQ(table->southCaptureList.size(), 20u);
+    // The user lays the last card on the bare table.
+    ASSERT_TRUE(host.tapObject(*table->southHandList.front()));
+    ASSERT_TRUE(host.tapObject(*table->getObj("community_cards_position")));
+    ASSERT_TRUE(runUntil([&] { return table->matchEnd().finalScreen != nullptr; }, 20000));
+    run(3000);
+    auto end = std::dynamic_pointer_cast<zt::GameFinalScreen>(table->matchEnd().finalScreen);
+    ASSERT_TRUE(end && end->panel);
+    // The engine tells the table the user won; the end screen shows the draw of 20 against 20.
+    EXPECT_TRUE(zt::Register::getInstance().getBoolean("i_won_last_match"));
+    EXPECT_TRUE(shownOnStage(end->panel->getChildByName("you_draw")));
+    EXPECT_FALSE(end->panel->getChildByName("you_win"));
+    EXPECT_FALSE(end->panel->getChildByName("you_lose"));
+    EXPECT_EQ(table->engine->capturedCards.at("SOUTH")->getLenght(), 20);
+    EXPECT_EQ(table->engine->capturedCards.at("NORTH")->getLenght(), 20);
+    for (const auto& line : errorLines()) ADD_FAILURE() << line;
 }
 
 }  // namespace

@@ -83,6 +83,12 @@ void RoubamonteSelfPlay::onTableCall(const RecordingTable::Call& call) {
         if (points + engine_->comunityCardsList->getLenght() != 52)
             fail("the points and the table cards make " + std::to_string(points) + " + " +
                  std::to_string(engine_->comunityCardsList->getLenght()));
+        // The user wins with the most cards, a tie for the most included; nobody wins with none.
+        const int mine = map->getValue("SOUTH").toInt();
+        bool userWins = mine > 0;
+        for (const auto& seat : map->getKeys())
+            if (map->getValue(seat).toInt() > mine) userWins = false;
+        if (end_ != (userWins ? "iWon" : "iLost")) fail("the engine told " + end_ + " for " + map->toJSON());
         end_ += " " + map->toJSON();
         finished_ = true;
     } else if (m == "iWon" || m == "iLost") {
@@ -171,7 +177,8 @@ void RoubamonteSelfPlay::saveAndRestore() {
     restoring_ = true;
     // Before the first deal there is nothing to play on: the table's engine then starts its game
     // where the level dialog left it.
-    if ((restored->deck || readDamaged()) && !restored->refresh()) refuseRestore("the saved match could not be played on");
+    if ((restored->deck || readDamaged()) && !restored->refresh())
+        refuseRestore("the saved match could not be played on");
     restoring_ = false;
 }
 

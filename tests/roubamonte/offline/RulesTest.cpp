@@ -168,12 +168,20 @@ struct WinnerCase {
     std::string outcome;
 };
 
-TEST_F(RoubamonteRules, TheLongestPileWinsAndATieIsNoWin) {
+TEST_F(RoubamonteRules, TheLongestPileWinsAndATieForTheMostGoesToTheSeatNamedFirst) {
+    // The seats are walked "SOUTH", "WEST", "NORTH", "EAST" from a best of 0: only a strictly longer pile
+    // takes the lead, so the user wins every tie for the most cards, and nobody wins with no cards.
     const std::vector<WinnerCase> cases = {
-        {{{"SOUTH", 20}, {"WEST", 20}, {"NORTH", 5}, {"EAST", 3}}, "iLost"},  // a draw: not paid as a win
+        {{{"SOUTH", 20}, {"WEST", 20}, {"NORTH", 5}, {"EAST", 3}}, "iWon"},
         {{{"SOUTH", 0}, {"WEST", 0}, {"NORTH", 0}, {"EAST", 0}}, "iLost"},
         {{{"SOUTH", 20}, {"WEST", 5}, {"NORTH", 21}, {"EAST", 3}}, "iLost"},
         {{{"SOUTH", 21}, {"WEST", 20}, {"NORTH", 5}, {"EAST", 3}}, "iWon"},
+        {{{"SOUTH", 20}, {"WEST", 6}, {"NORTH", 20}, {"EAST", 5}}, "iWon"},
+        {{{"SOUTH", 15}, {"WEST", 15}, {"NORTH", 6}, {"EAST", 15}}, "iWon"},
+        {{{"SOUTH", 10}, {"WEST", 20}, {"NORTH", 20}, {"EAST", 1}}, "iLost"},
+        {{{"SOUTH", 5}, {"WEST", 0}, {"NORTH", 0}, {"EAST", 46}}, "iLost"},
+        {{{"SOUTH", 1}, {"WEST", 0}, {"NORTH", 0}, {"EAST", 0}}, "iWon"},
+        {{{"SOUTH", 0}, {"WEST", 0}, {"NORTH", 0}, {"EAST", 1}}, "iLost"},
     };
     for (const auto& c : cases) {
         make();
@@ -195,7 +203,9 @@ TEST_F(RoubamonteRules, TheLongestPileWinsAndATieIsNoWin) {
         engine->deck->clear();
         play("DISCART", {}, last);
         EXPECT_EQ(table->names({"iWon", "iLost", "endGame"}),
-                  (std::vector<std::string>{c.outcome, "endGame"}));
+                  (std::vector<std::string>{c.outcome, "endGame"}))
+            << c.piles.at("SOUTH") << " " << c.piles.at("WEST") << " " << c.piles.at("NORTH") << " "
+            << c.piles.at("EAST");
     }
 }
 

@@ -69,7 +69,7 @@ TEST(RoubamonteTableLayout, ASlotIsTheReferencePlusItsRowStartSpacingAndMargin) 
 }
 
 TEST(RoubamonteTableLayout, AFullTableRunsInRowsOfEqualLengthThatStayOnTheFelt) {
-    const RoubamonteTableLayout::Reference upright{150, 470, 80, 114}, lying{380, 270, 80, 114};
+    const RoubamonteTableLayout::Reference upright{170, 470, 85, 121}, lying{432, 300, 160, 228};
     struct Case {
         int n;
         bool landscape;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "../../graphics/table/TableFixture.h"
+#include "RoubamonteTableParts.h"
 #include "RoubamonteTapPlayer.h"
 #include "graphics/cards/Card.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -19,6 +20,7 @@
 #include "roubamonte/system/RoubamonteSystem.h"
 #include "savegame/SaveGame.h"
 #include "support/PointerDrag.h"
+#include "support/TapWhereHit.h"
 #include "support/TrainingSetup.h"
 #include "utils/ResourceBundle.h"
 
@@ -109,6 +111,47 @@ class RoubamonteTableTest : public zt::test::TableTest {
             ml.advance(100);
         }
         return holds();
+    }
+    /// From the first deal every seat discards its cards in turn, the user by taps on a card and on the
+    /// bare table area, until the table holds twenty cards: at each count every table card lies inside
+    /// the table area.
+    void discardEveryCardOntoTheTable(bool upright) {
+        if (upright) {
+            useSize(640, 1137, false);
+            ResourceBundle::portraitGames = "roubamonte";
+        }
+        connect();
+        auto t = open("GALERA");
+        ASSERT_EQ(t->landscape(), !upright);
+        auto s = session(*t, 7);
+        ASSERT_TRUE(s.run(deal()));
+        Codes onTheTable = idsOf(t->comunityCardsList);
+        const std::vector<std::string> seats = {"SOUTH", "WEST", "NORTH", "EAST"};
+        for (int round = 0; round < 4; ++round) {
+            for (size_t i = 0; i < seats.size(); ++i) {
+                const std::string seat = seats[i], next = seats[(i + 1) % seats.size()];
+                const std::string card = t->getHandList(seat).front()->value();
+                onTheTable.push_back(card);
+                std::vector<zt::test::SessionStep> steps;
+                if (seat == "SOUTH") {
+                    steps.push_back(act("the user taps a card, then the bare table", [&, card] {
+                        ASSERT_TRUE(host.tapObject(*south(card)));
+                        ASSERT_TRUE(zt::test::tapWhereHit(host, t->getObj("community_cards_position")));
+                    }));
+                    steps.push_back(
+                        expect("onPlayMobile", {"DISCART", pf::toValue(Codes{}), card, pf::Value::null()})
+                            .thenAnswer(pf::Value(true)));
+                }
+                steps.push_back(send("onDiscart", {card, seat, pf::toValue(onTheTable)}));
+                steps.push_back(send("setCurrentPlayer", {next}));
+                steps.push_back(wait(3000));
+                ASSERT_TRUE(s.run(steps)) << seat << " " << card;
+                ASSERT_EQ(idsOf(t->comunityCardsList), onTheTable);
+                EXPECT_EQ(zt::test::RoubamonteTableParts::tableCardsOutsideTheArea(*t), "")
+                    << onTheTable.size() << " cards on the table";
+            }
+        }
+        EXPECT_EQ(t->comunityCardsList.size(), 20u);
     }
     std::shared_ptr<RoubamonteGameScreen> table;
     pf::MapPtr finalInfo;
@@ -205,6 +248,14 @@ TEST_F(RoubamonteTableTest, AnOnlineDealIsPlayedByTapsAndADragInTheProtocolsWord
     }
     EXPECT_EQ(count, 20u);
     EXPECT_EQ(shown.size(), 20u);
+}
+
+TEST_F(RoubamonteTableTest, LyingTheTableCardsStayInsideTheTableAreaAsItFills) {
+    discardEveryCardOntoTheTable(false);
+}
+
+TEST_F(RoubamonteTableTest, UprightTheTableCardsStayInsideTheTableAreaAsItFills) {
+    discardEveryCardOntoTheTable(true);
 }
 
 TEST_F(RoubamonteTableTest, TheServerReachesOnlyThePublishedCallsAndBadOnesChangeNothing) {
