@@ -7,19 +7,23 @@
 #include <cmath>
 
 #include "../../cacheta/table/RummyTableWatch.h"
+#include "../../graphics/matchend/FindChild.h"
 #include "../../graphics/table/TableFixture.h"
 #include "Scala40TapPlayer.h"
-#include "support/PointerDrag.h"
-#include "support/TapWhereHit.h"
 #include "avatar/Avatar.h"
 #include "cacheta/system/CachetaFacts.h"
+#include "graphics/matchend/GameFinalScreen.h"
+#include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/TableStakes.h"
+#include "graphics/util/LobbySelection.h"
 #include "platform/display/TextField.h"
 #include "platform/loop/EventLoop.h"
 #include "scala40/Scala40Clips.h"
 #include "scala40/Scala40GameScreen.h"
 #include "scala40/Scala40TurnRing.h"
+#include "support/PointerDrag.h"
+#include "support/TapWhereHit.h"
 #include "utils/Register.h"
 
 using namespace zt;
@@ -316,7 +320,8 @@ TEST_F(Scala40OnlineTest, AnOpponentsHandIsCentredOnThirteenSlotsWithAFourteenth
         std::vector<int> out;
         auto anchor = t->getObj("hand_west");
         for (const auto& c : t->westHandList)
-            out.push_back(static_cast<int>(std::lround((113 - (c->y() - anchor->y())) / t->cardSpaceVertical)));
+            out.push_back(
+                static_cast<int>(std::lround((113 - (c->y() - anchor->y())) / t->cardSpaceVertical)));
         return out;
     };
     auto upTo = [](int from, int to) {
@@ -361,11 +366,12 @@ TEST_F(Scala40OnlineTest, ACardDroppedOnABoardMeldLaysOffWhereATapWould) {
     auto t = open();
     auto s = session();
     // Three rows of melds after the user opened; the set of nines lies among them, rows overlapping.
-    const std::vector<Ids> board = {
-        {"c11a00", "c12a00", "c13a00"}, {"o02a00", "o03a00", "o04a00"}, {"p05a00", "p06a00", "p07a00"},
-        {"e11a00", "e12a00", "e13a00"}, {"e09a00", "o09a00", "p09a00"}, {"o10a00", "o11a00", "o12a00"},
-        {"c01a00", "c02a00", "c03a00"}, {"p11a00", "p12a00", "p13a00"}, {"e01a00", "e02a00", "e03a00"},
-        {"o05a00", "o06a00", "o07a00", "o08a00"}, {"c04a00", "c05a00", "c06a00"}};
+    const std::vector<Ids> board = {{"c11a00", "c12a00", "c13a00"}, {"o02a00", "o03a00", "o04a00"},
+                                    {"p05a00", "p06a00", "p07a00"}, {"e11a00", "e12a00", "e13a00"},
+                                    {"e09a00", "o09a00", "p09a00"}, {"o10a00", "o11a00", "o12a00"},
+                                    {"c01a00", "c02a00", "c03a00"}, {"p11a00", "p12a00", "p13a00"},
+                                    {"e01a00", "e02a00", "e03a00"}, {"o05a00", "o06a00", "o07a00", "o08a00"},
+                                    {"c04a00", "c05a00", "c06a00"}};
     const Ids south = {"c09b00", "p04a00", "e06b00", "o13b00", "p10a00"};
     const Ids west = {"c07b00", "c08b00", "p08a00", "e08a00", "e04a00", "o01b00", "e12b00", "c03b00"};
     const Ids pile = {"o08b00", "e07a00"};
@@ -710,6 +716,159 @@ TEST_F(Scala40OnlineTest, BackFromTheEndScreenEverySeatsBadgeShowsNoPointsAndThe
                        }
                        return true;
                    }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+// ---------------------------------------------------------------------- the end of a match
+
+struct Seated {
+    const char* seat;
+    const char* nick;
+    int points;
+};
+
+/// The text of the first text field of that name on the screen, or "<none>".
+std::string textOn(const pf::DisplayObjectContainer& in, const std::string& name) {
+    auto t = std::dynamic_pointer_cast<pf::TextField>(zt::test::findChild(in, name));
+    return t ? t->text() : std::string("<none>");
+}
+
+TEST_F(Scala40OnlineTest, TheMatchEndsOnTheScreenOfPlayersOnTheirOwnWithEverySeatAndItsPoints) {
+    using Seats = std::vector<Seated>;
+    const Seats four = {
+        {"SOUTH", "ana", 45}, {"WEST", "bia", 30}, {"NORTH", "caio", 0}, {"EAST", "duda", 55}};
+    const Seats fewest = {
+        {"SOUTH", "ana", 12}, {"WEST", "bia", 60}, {"NORTH", "caio", 30}, {"EAST", "duda", 80}};
+    const Seats two = {{"SOUTH", "ana", 20}, {"NORTH", "caio", 50}};
+    const struct {
+        const char* what;
+        const char* room;
+        Seats seats;
+        bool rankingFirst;
+        const char* label;
+        /// The seats in the screen's order of players: the user, north, west, east.
+        std::vector<const char*> shown;
+    } cases[] = {
+        {"four seats, the ranking after the screen",
+         "GALERA",
+         four,
+         false,
+         "loss_singles",
+         {"SOUTH", "NORTH", "WEST", "EAST"}},
+        {"four seats, the user with the fewest points, the ranking first",
+         "GALERA",
+         fewest,
+         true,
+         "win_singles",
+         {"SOUTH", "NORTH", "WEST", "EAST"}},
+        {"two seats", "GALERA", two, false, "win_solo", {"SOUTH", "NORTH"}},
+        {"four seats in a tournament", "TORNEIO", four, false, "torneio", {"SOUTH", "NORTH", "WEST", "EAST"}},
+    };
+    zt::MatchEndSeams::install();
+    connect();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A closed table leaves the stage in the user's orientation: each case is in landscape.
+        useSize(1137, 640, true);
+        LobbySelection::selectedRoomType = c.room;
+        auto t = open(c.room);
+        auto s = session();
+        std::map<std::string, const Seated*> bySeat;
+        auto nicks = pf::Map::make();
+        auto points = pf::Map::make();
+        auto ranking = pf::Map::make();
+        std::vector<zt::test::SessionStep> steps;
+        for (const auto& seat : c.seats) {
+            bySeat[seat.seat] = &seat;
+            nicks->put(seat.seat, seat.nick);
+            points->put(seat.seat, seat.points);
+            // Rank, place, coins won, rake, ranking points, coins with the rake.
+            ranking->put(seat.nick, "0/" + std::to_string(bySeat.size()) + "/0/0/" +
+                                        std::to_string(100 + seat.points) + "/0");
+            steps.push_back(send("enterPlayer", {seat.seat, seat.nick, ""}));
+        }
+        const auto rankingCall = send("setFinalScreenRankingData", {pf::Value(ranking), "0/100"});
+        if (c.rankingFirst) steps.push_back(rankingCall);
+        steps.push_back(send("updateScore", {pf::Value(points)}));
+        steps.push_back(send("endGameScala40", {pf::Value(points), pf::Value(nicks)}));
+        steps.push_back(wait(1000));
+        if (!c.rankingFirst) steps.push_back(rankingCall);
+        std::shared_ptr<zt::GameFinalScreen> end;
+        steps.push_back(check("the end screen of players on their own is up", [&] {
+            end = std::dynamic_pointer_cast<zt::GameFinalScreen>(t->matchEnd().finalScreen);
+            return end && end->stage() && end->currentLabel() == c.label;
+        }));
+        ASSERT_TRUE(s.run(steps));
+        if (std::string(c.room) == "TORNEIO") {
+            // Every seat on its own row of the standings, with its points.
+            for (size_t i = 0; i < c.shown.size(); ++i) {
+                const Seated& seat = *bySeat.at(c.shown[i]);
+                const std::string n = std::to_string(i + 1);
+                EXPECT_EQ(textOn(*end, "teamName" + n), seat.nick) << i;
+                EXPECT_EQ(textOn(*end, "gameScore" + n), std::to_string(seat.points)) << i;
+            }
+        } else {
+            auto holder =
+                std::dynamic_pointer_cast<pf::DisplayObjectContainer>(zt::test::findChild(*end, "players"));
+            ASSERT_TRUE(holder);
+            for (size_t i = 0; i < 4; ++i) {
+                auto panel = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+                    holder->getChildByName("player_" + std::to_string(i)));
+                if (i >= c.shown.size()) {
+                    EXPECT_FALSE(panel && panel->visible()) << i;
+                    continue;
+                }
+                ASSERT_TRUE(panel) << i;
+                const Seated& seat = *bySeat.at(c.shown[i]);
+                EXPECT_EQ(textOn(*panel, "nick"), seat.nick) << i;
+                EXPECT_EQ(textOn(*panel, "points"), std::to_string(seat.points) + " pts") << i;
+                // The seat's face as the table showed it, and the ranking line the server sent for it.
+                auto face = std::dynamic_pointer_cast<Avatar>(zt::test::findChild(*panel, "avatar"));
+                ASSERT_TRUE(face) << i;
+                EXPECT_EQ(face->lastName, seat.nick) << i;
+                EXPECT_EQ(face->position, seat.seat) << i;
+                EXPECT_EQ(
+                    textOn(*panel, "player_pos").rfind("+" + std::to_string(100 + seat.points) + " pts", 0),
+                    0u)
+                    << textOn(*panel, "player_pos");
+            }
+        }
+        // The table behind is cleared for the next match.
+        EXPECT_FALSE(t->scoreboard && t->scoreboard->visible());
+        EXPECT_FALSE(t->getObj("scala40_open")->visible());
+        end->closeQuietly();
+        t->matchEnd().finalScreen.reset();
+        t->close(false);
+        table.reset();
+        advance(200);
+    }
+    LobbySelection::reset();
+}
+
+TEST_F(Scala40OnlineTest, AnEndScreenThatCannotBeMadeStillEndsTheMatchOnceThreeSecondsLater) {
+    auto hooks = ScreenHooks::hooks();
+    hooks.newFinalScreen = [](Screen&, const pf::MapPtr&) -> ScreenHooks::ScreenPtr { return nullptr; };
+    ScreenHooks::set(hooks);
+    connect();
+    auto t = open();
+    auto s = session();
+    auto steps = deal();
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("endGameScala40",
+                  {dealPoints(45),
+                   scalaMap({{"SOUTH", "ana"}, {"WEST", "bia"}, {"NORTH", "caio"}, {"EAST", "duda"}})}),
+             wait(2500),
+             expectNo("onEndGame"),
+             check("no screen stands in for the missing one; the table shows",
+                   [&] { return !t->matchEnd().finalScreen && t->visible(); }),
+             wait(1000),
+             expect("onEndGame"),
+             wait(5000),
+             expectNo("onEndGame"),
+             check("the table waits for the next match, every badge at 0",
+                   [&] { return !t->gameBegan && t->playersPoints["SOUTH"] == 0; }),
          })
         steps.push_back(step);
     ASSERT_TRUE(s.run(steps));
