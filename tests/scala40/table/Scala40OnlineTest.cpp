@@ -23,6 +23,7 @@
 #include "scala40/Scala40GameScreen.h"
 #include "scala40/Scala40TurnRing.h"
 #include "support/PointerDrag.h"
+#include "support/ShownBounds.h"
 #include "support/TapWhereHit.h"
 #include "utils/Register.h"
 
@@ -871,6 +872,175 @@ TEST_F(Scala40OnlineTest, AnEndScreenThatCannotBeMadeStillEndsTheMatchOnceThreeS
                    [&] { return !t->gameBegan && t->playersPoints["SOUTH"] == 0; }),
          })
         steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+// ---------------------------------------------------------------------- the user's buttons
+
+TEST_F(Scala40OnlineTest, TheOpenButtonsPulseStaysOnTheScreenClearOfTheHandAndTheHintSwitchAndTakesTaps) {
+    const struct {
+        const char* what;
+        int w, h;
+        bool landscape;
+    } cases[] = {{"landscape", 1137, 640, true}, {"portrait", 640, 1137, false}};
+    ResourceBundle::portraitGames = "scala40";
+    connect();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        useSize(c.w, c.h, c.landscape);
+        auto t = open();
+        auto s = session();
+        auto steps = deal();
+        const std::vector<Ids> opening = {{"e07a00", "o07a00", "p07a00"}, {"c11a00", "c12a00", "c13a00"}};
+        double peak = 0;
+        pf::Rectangle widest;
+        std::vector<std::string> met;
+        for (auto step : std::vector<zt::test::SessionStep>{
+                 send("boughtFromDrawDeck", {"SOUTH", "p06b00", "e13b00"}),
+                 act("the button pulses while the user holds 14 cards; at its largest the user taps it",
+                     [&] {
+                         auto open = t->getObj("scala40_open");
+                         auto help = t->getObj("help_btn");
+                         ASSERT_TRUE(open && help);
+                         bool tapped = false;
+                         for (int i = 0; i < 80 && !tapped; ++i) {
+                             advance(50);
+                             if (!open->visible()) continue;
+                             const pf::Rectangle r = zt::test::shownBounds(*open);
+                             if (r.width > widest.width) widest = r;
+                             peak = std::max(peak, open->scaleX());
+                             for (const auto& card : t->southHandList)
+                                 if (r.intersects(zt::test::shownBounds(*card))) met.push_back(card->value());
+                             if (help->visible() && r.intersects(zt::test::shownBounds(*help)))
+                                 met.push_back("help_btn");
+                             if (open->scaleX() > 1.35) tapped = host.tapObject(*open);
+                         }
+                         ASSERT_TRUE(tapped);
+                     }),
+                 expect("onPlayMobile", {"PLAY_MELDS", pf::toValue(opening), -1}).thenAnswer(pf::Value(true)),
+             })
+            steps.push_back(step);
+        ASSERT_TRUE(s.run(steps));
+        EXPECT_GT(peak, 1.35);
+        EXPECT_GE(widest.x, 0);
+        EXPECT_LE(widest.x + widest.width, c.w);
+        EXPECT_GE(widest.y, 0);
+        EXPECT_LE(widest.y + widest.height, c.h);
+        EXPECT_TRUE(met.empty()) << met.front();
+        t->close(false);
+        table.reset();
+        advance(200);
+    }
+    ResourceBundle::portraitGames.clear();
+}
+
+TEST_F(Scala40OnlineTest, TheHandsShownFaceUpAtTheEndOfADealCoverNoneOfTheUsersButtons) {
+    const struct {
+        const char* what;
+        int w, h;
+        bool landscape;
+    } cases[] = {{"landscape", 1137, 640, true}, {"portrait", 640, 1137, false}};
+    ResourceBundle::portraitGames = "scala40";
+    connect();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        useSize(c.w, c.h, c.landscape);
+        auto t = open();
+        auto s = session();
+        auto steps = deal();
+        // The deal ends at its first turn: the other three hold thirteen cards each.
+        steps.push_back(send("endMatch", {dealPoints(0)}));
+        steps.push_back(wait(1500));
+        ASSERT_TRUE(s.run(steps));
+        for (const char* seat : {"WEST", "NORTH", "EAST"}) {
+            SCOPED_TRACE(seat);
+            const auto& hand = t->getHandList(seat);
+            ASSERT_EQ(hand.size(), 13u);
+            for (const auto& card : hand) {
+                EXPECT_FALSE(card->fliped()) << card->value();
+                const pf::Rectangle r = zt::test::shownBounds(*card);
+                for (const char* button : {"help_btn", "scala40_open", "sort_button"}) {
+                    auto b = t->getObj(button);
+                    if (b && b->visible()) {
+                        EXPECT_FALSE(r.intersects(zt::test::shownBounds(*b)))
+                            << card->value() << " " << button;
+                    }
+                }
+            }
+        }
+        // The hint switch shows in landscape, where the east hand stands above it.
+        EXPECT_EQ(t->getObj("help_btn")->visible(), c.landscape);
+        t->close(false);
+        table.reset();
+        advance(200);
+    }
+    ResourceBundle::portraitGames.clear();
+}
+
+TEST_F(Scala40OnlineTest, OnceOpenLayDownPlaysTheSelectedMeldAndWithNothingToLayDownSendsNothing) {
+    connect();
+    auto t = open();
+    auto s = session();
+    const std::vector<Ids> board = {{"c11a00", "c12a00", "c13a00"}, {"o02a00", "o03a00", "o04a00"}};
+    // The user's run of spades lies apart in the hand: no mark shows on it.
+    const Ids south = {"e02a00", "p04a00", "e03a00", "c09b00", "p10a00", "e04b00", "o01b00", "p06b00"};
+    const Ids west = {"c04a00", "c05a00", "c06a00", "p08a00", "e08a00",
+                      "p11a00", "p12a00", "o13a00", "e12b00", "c03b00"};
+    auto tapCard = [&](const std::string& code) {
+        return act("the user taps " + code, [&, code] {
+            auto card = t->getCardAtList(code, t->southHandList);
+            ASSERT_TRUE(card);
+            ASSERT_TRUE(zt::test::Scala40TapPlayer::tapHandCard(*t, host, card));
+            advance(300);
+        });
+    };
+    auto tapLayDown = act("the user taps Lay down", [&] {
+        auto open = t->getObj("scala40_open");
+        ASSERT_TRUE(open && open->visible());
+        ASSERT_TRUE(host.tapObject(*open));
+    });
+    std::vector<zt::test::SessionStep> steps = {
+        send("beginRefresh"),
+        send("enterPlayer", {"SOUTH", "ana", "av01"}),
+        send("enterPlayer", {"WEST", "bia", "av02"}),
+        send("enterPlayer", {"NORTH", "caio", "av03"}),
+        send("enterPlayer", {"EAST", "duda", "av04"}),
+        send("beginDistributionScala40",
+             {pf::toValue(Ids{"SOUTH", "WEST", "NORTH", "EAST"}),
+              scalaMap({{"SOUTH", "ana"}, {"WEST", "bia"}, {"NORTH", "caio"}, {"EAST", "duda"}}), true, 101}),
+        send("distributeCardsScala40", {40, pf::toValue(Ids{"o08b00"}),
+                                        scalaMap({{"SOUTH", pf::toValue(south)},
+                                                  {"WEST", pf::toValue(west)},
+                                                  {"NORTH", pf::toValue(kNorth)},
+                                                  {"EAST", pf::toValue(kEast)}}),
+                                        "", "p09b00", true, "SOUTH", false}),
+        send("moveMeldToBoard", {"SOUTH", pf::toValue(board), -1}),
+        send("setCurrentPlayer", {"SOUTH"}),
+        send("finishLoading", {pf::toValue(Ids{"SOUTH", "WEST", "NORTH", "EAST"})}),
+        send("endRefresh"),
+        wait(5000),
+        check("the button reads Lay down; no card is marked",
+              [&] {
+                  auto open = t->getObjAs<pf::DisplayObjectContainer>("scala40_open");
+                  auto label =
+                      open ? std::dynamic_pointer_cast<pf::TextField>(open->getChildByName("txt")) : nullptr;
+                  for (const auto& card : t->southHandList)
+                      if (card->cardMeldMark() && card->cardMeldMark()->visible()) return false;
+                  return label && label->text() == ResourceBundle::get("scala40_draw") && !t->buying;
+              }),
+        // With nothing marked and nothing selected there is nothing to lay down.
+        tapLayDown,
+        expectNo("onPlayMobile"),
+        check("the button is back, the loading icon gone",
+              [&] { return t->getObj("scala40_open")->visible() && !t->tools().isLoadingIconVisible(); }),
+        tapCard("e02a00"),
+        tapCard("e03a00"),
+        tapCard("e04b00"),
+        tapLayDown,
+        expect("onPlayMobile",
+               {"PLAY_MELDS", pf::toValue(std::vector<Ids>{{"e02a00", "e03a00", "e04b00"}}), -1})
+            .thenAnswer(pf::Value(true)),
+    };
     ASSERT_TRUE(s.run(steps));
 }
 
