@@ -271,6 +271,26 @@ std::vector<Shot> shots() {
              table->addScreen(e);
              s.advance(600);
          }},
+        {"end_loss_singles_long_nicks",
+         "four on their own where fewer points win, lost: long bot nicks each within its place of the score",
+         [](TableStage& s) {
+             LobbySelection::selectedRoomType = "TREINO";
+             auto table = s.open<test::StandInTable>("SCALA40", "TREINO");
+             auto names = pf::Map::make({{"SOUTH", pf::Value("Player")},
+                                         {"NORTH", pf::Value("bot-B9")},
+                                         {"WEST", pf::Value("bot-Recycler")},
+                                         {"EAST", pf::Value("bot-Clean")}});
+             auto points = pf::Map::make({{"SOUTH", pf::Value(175)},
+                                          {"NORTH", pf::Value(48)},
+                                          {"WEST", pf::Value(0)},
+                                          {"EAST", pf::Value(93)}});
+             auto e = GameFinalScreen::singleGameFinal(names, points, table);
+             table->matchEnd().finalScreen = e;
+             e->setAvatars(seatAvatar("Player", "SOUTH"), seatAvatar("bot-B9", "NORTH"),
+                           seatAvatar("bot-Recycler", "WEST"), seatAvatar("bot-Clean", "EAST"));
+             table->addScreen(e);
+             s.advance(600);
+         }},
         {"end_entrance", "a device at 60 frames a second: the panels rising in one after the other",
          [](TableStage& s) {
              auto h = ScreenHooks::hooks();

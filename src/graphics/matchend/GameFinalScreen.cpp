@@ -13,6 +13,7 @@
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
+#include "graphics/util/ClipArt.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/TextField.h"
 #include "platform/loop/EventLoop.h"
@@ -593,8 +594,13 @@ void GameFinalScreen::initScoreElements() {
     const Names order = {
         team1names.size() > 0 ? team1names[0] : "", team2names.size() > 0 ? team2names[0] : "",
         team1names.size() > 1 ? team1names[1] : "", team2names.size() > 1 ? team2names[1] : ""};
-    for (int i = 0; i < 4; ++i)
-        setText(score.get(), "nick" + std::to_string(i + 1), order[static_cast<size_t>(i)]);
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "nick" + std::to_string(i + 1);
+        setText(score.get(), name, order[static_cast<size_t>(i)]);
+        // A long nick takes a smaller size within its quarter of the score, clear of its neighbours.
+        if (auto field = std::dynamic_pointer_cast<TextField>(score->getChildByName(name)))
+            ClipArt::fitToWidth(*field);
+    }
 }
 
 DisplayObjectContainer* GameFinalScreen::getMyPlayerPanel() const {

@@ -230,6 +230,38 @@ TEST_F(GameFinalScreenTest, RankingLinesTheTableKeptBeforeTheScreenWasMadeShowOn
     }
 }
 
+TEST_F(GameFinalScreenTest, FourPlayersLongNicksStandEachInItsOwnPlaceOfTheScore) {
+    MatchEndSeams::install();
+    LobbySelection::selectedRoomType = "TREINO";
+    auto t = open("SCALA40", "TREINO");
+    auto names = pf::Map::make({{"SOUTH", pf::Value("Player")},
+                                {"NORTH", pf::Value("bot-B9")},
+                                {"WEST", pf::Value("bot-Recycler")},
+                                {"EAST", pf::Value("bot-Clean")}});
+    auto points = pf::Map::make({{"SOUTH", pf::Value(175)},
+                                 {"NORTH", pf::Value(48)},
+                                 {"WEST", pf::Value(0)},
+                                 {"EAST", pf::Value(93)}});
+    ASSERT_TRUE(t->openFinalScreen(
+        pf::Map::make({{"SINGLE_NAMES", pf::Value(names)}, {"SINGLE_POINTS", pf::Value(points)}})));
+    auto s = std::dynamic_pointer_cast<GameFinalScreen>(t->matchEnd().finalScreen);
+    ASSERT_TRUE(s && s->score);
+    std::vector<pf::Rectangle> shown;
+    for (int i = 1; i <= 4; ++i) {
+        auto nick =
+            std::dynamic_pointer_cast<pf::TextField>(s->score->getChildByName("nick" + std::to_string(i)));
+        ASSERT_TRUE(nick) << i;
+        EXPECT_FALSE(nick->text().empty()) << i;
+        EXPECT_EQ(nick->numLines(), 1) << nick->text();
+        EXPECT_LE(nick->textWidth(), nick->width()) << nick->text();
+        // The drawn text, centred in its field.
+        const double w = nick->textWidth();
+        shown.push_back({nick->x() + (nick->width() - w) / 2, nick->y(), w, nick->height()});
+    }
+    for (size_t i = 0; i + 1 < shown.size(); ++i) EXPECT_LE(shown[i].x + shown[i].width, shown[i + 1].x) << i;
+    s->closeQuietly();
+}
+
 TEST_F(GameFinalScreenTest, ALostTrainingMatchGoesStraightBackToTheTableAfterItsAdvert) {
     for (bool advert : {false, true}) {
         auto h = ScreenHooks::hooks();
