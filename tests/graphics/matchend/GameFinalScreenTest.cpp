@@ -12,6 +12,7 @@
 #include "graphics/shell/PromisedCoins.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "sound/GameSoundsFiles.h"
+#include "support/FourSeatSamples.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt::test {
@@ -234,14 +235,8 @@ TEST_F(GameFinalScreenTest, FourPlayersLongNicksStandEachInItsOwnPlaceOfTheScore
     MatchEndSeams::install();
     LobbySelection::selectedRoomType = "TREINO";
     auto t = open("SCALA40", "TREINO");
-    auto names = pf::Map::make({{"SOUTH", pf::Value("Player")},
-                                {"NORTH", pf::Value("bot-B9")},
-                                {"WEST", pf::Value("bot-Recycler")},
-                                {"EAST", pf::Value("bot-Clean")}});
-    auto points = pf::Map::make({{"SOUTH", pf::Value(175)},
-                                 {"NORTH", pf::Value(48)},
-                                 {"WEST", pf::Value(0)},
-                                 {"EAST", pf::Value(93)}});
+    const auto names = FourSeatSamples::longNicks();
+    const auto points = FourSeatSamples::longNicksPoints();
     ASSERT_TRUE(t->openFinalScreen(
         pf::Map::make({{"SINGLE_NAMES", pf::Value(names)}, {"SINGLE_POINTS", pf::Value(points)}})));
     auto s = std::dynamic_pointer_cast<GameFinalScreen>(t->matchEnd().finalScreen);
