@@ -279,9 +279,11 @@ MovieClipPtr Scala40Clips::scala40Screen(bool landscape) {
     area->setMouseChildren(false);
     mc->addChild(area);
     for (const auto& seat : SCALA40_SEATS) addScala40Seat(*mc, seat, landscape);
-    // In landscape the open button's pulse stays clear of a hand of 14 cards and of the hint switch.
+    // The open button pulses to 1.4 times its size: at its peak it still stands on the screen, clear of a
+    // hand of 14 cards and of the hint switch. In landscape the hint switch stands above the sort button,
+    // right of the hand, clear of the east hand shown face up at the end of a deal.
     auto open = openButton();
-    open->setX(landscape ? 1060 : 110);
+    open->setX(landscape ? 1027 : 110);
     open->setY(landscape ? 462 : 890);
     mc->addChild(open);
     auto sort = ClipArt::button("sort_button", 84, 44, 0x3F6FD8, "\u21C5", 22);
@@ -289,8 +291,8 @@ MovieClipPtr Scala40Clips::scala40Screen(bool landscape) {
     sort->setY(landscape ? 582 : 868);
     mc->addChild(sort);
     auto help = helpButton();
-    help->setX(landscape ? 1060 : 60);
-    help->setY(landscape ? 386 : 880);
+    help->setX(landscape ? 1086 : 60);
+    help->setY(landscape ? 546 : 880);
     mc->addChild(help);
     auto dialog = suitDialog();
     dialog->setX(landscape ? 480 : 230);

@@ -207,6 +207,9 @@ class Scala40GameScreen : public RummyGameScreen {
     void updateDiscardCardsPosition();
     void showOnGoodBaloon(const std::string& position, const std::string& alias = "");
     void endGameScala40(const pf::MapPtr& points, const pf::MapPtr& nicks);
+    /// The match ends on the screen the table builds from its seats; a failed one is never replaced
+    /// by an empty one.
+    bool endsWithOwnResult() const override { return true; }
     void onGameEnded() override;
 
     // ---------------------------------------------------------------- the board and face-up hands

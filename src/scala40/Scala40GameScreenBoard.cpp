@@ -216,8 +216,9 @@ void Scala40GameScreen::showAllCards(const std::string& ignoringHand) {
             // The side hands stand upright for the reveal, each card showing its corner under the next.
             auto anchor = getObj("hand_" + TableText::lowerKey(seat));
             if (!anchor) continue;
-            // Centred on the anchor (the west one a little lower, clear of the scoreboard's tab).
-            const double step = 16, middle = anchor->y() + (std::string(seat) == "WEST" ? 30 : 0);
+            // Centred on the anchor: the west one a little lower, clear of the scoreboard's tab, the east one
+            // a little higher, clear of the open button below it.
+            const double step = 16, middle = anchor->y() + (std::string(seat) == "WEST" ? 30 : -10);
             const double top = middle - static_cast<double>(hand.size() - 1) * step / 2;
             for (size_t i = 0; i < hand.size(); ++i)
                 pf::Tween::to(

@@ -2,6 +2,7 @@
 // seats' balloons and the end of a match on the shared end-of-match screen.
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "avatar/Avatar.h"
 #include "graphics/table/BuracoScoreboard.h"
@@ -299,21 +300,21 @@ void Scala40GameScreen::endGameScala40(const pf::MapPtr& points, const pf::MapPt
 void Scala40GameScreen::initFinalScreen(const pf::MapPtr& nicks) {
     try {
         if (nicks) playerByPosition = nicks;
+        auto points = pf::Map::make();
+        for (const auto& [seat, p] : playersPoints) points->put(seat, pf::Value(p));
         scala40TableLog().info("playerByPosition {} points: {}", nicks ? nicks->toString() : "null",
-                               playersPoints.count(myPlayerPos) ? playersPoints[myPlayerPos] : 0);
+                               points->toString());
         if (scoreboard) scoreboard->setVisible(false);
-        auto pointOf = [this](const std::string& seat) {
-            auto it = playersPoints.find(seat);
-            return it == playersPoints.end() ? 0 : it->second;
-        };
-        // The user against the best of the others: fewest points win.
-        std::string best;
-        for (const auto& seat : directions) {
-            if (seat == myPlayerPos || !playersPoints.count(seat)) continue;
-            if (best.empty() || pointOf(seat) < pointOf(best)) best = seat;
-        }
-        auto info = matchEnd().teamsFinalInfo({myPlayerPos}, {best.empty() ? "NORTH" : best},
-                                              {pointOf(myPlayerPos), best.empty() ? 0 : pointOf(best)});
+        // Every seat on its own with its points, the user against the best of the others (fewest points
+        // win); the seats as the table shows them, in the screen's order.
+        auto avatars = pf::List::make();
+        for (const char* seat : {"SOUTH", "NORTH", "WEST", "EAST"})
+            avatars->push_back(pf::Value(getOrCreateAvatar(seat)));
+        auto info = pf::Map::make({{"SINGLE_NAMES", pf::Value(seats().finalScreenNames)},
+                                   {"SINGLE_POINTS", pf::Value(points)},
+                                   {"AVATARS", pf::Value(avatars)}});
+        if (!openFinalScreen(info)) throw std::runtime_error("no end-of-match screen was made");
+        Screen::scaleObj(matchEnd().finalScreen);
         clearLists();
         for (const char* name : {"trash_area", "deck", "myPlayerArea", "sort_button", "help_btn",
                                  "scala40_open", "count_back", "count_discard_back"})
@@ -321,13 +322,12 @@ void Scala40GameScreen::initFinalScreen(const pf::MapPtr& nicks) {
         for (const char* name : {"deck_size_text", "discard_size_text"}) setText(gameScreen, name, "");
         for (const auto& seat : directions) hideChild(TableText::lowerKey(seat) + "_points");
         turns().toggleCurrentPlayerLights(false);
-        openFinalScreen(info);
-        GameScreen::endGame(info);
+        GameScreen::endGame(nullptr);
     } catch (const std::exception& e) {
         scala40TableLog().error("The end of the match failed: {}", e.what());
         turns().toggleCurrentPlayerLights(false);
+        // Without a screen the framework ends the game by itself 3 s later, once.
         GameScreen::endGame(nullptr);
-        pf::Tween::delayedCall(3, [this] { onGameEnded(); }, {.owner = owner()});
     }
 }
 

@@ -34,6 +34,7 @@
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
+#include "support/FourSeatSamples.h"
 #include "support/StandInTable.h"
 #include "support/TrainingSetup.h"
 #include "utils/Register.h"
@@ -114,6 +115,20 @@ std::shared_ptr<GameFinalScreen> endScreen(TableStage& stage, const std::string&
     table->addScreen(s);
     stage.advance(600);
     return s;
+}
+
+/// The end screen of four on their own, the seats' widgets given as a table gives them.
+void singlesEnd(TableStage& stage, const std::string& game, const std::string& room, const pf::MapPtr& names,
+                const pf::MapPtr& points) {
+    LobbySelection::selectedRoomType = room;
+    auto table = stage.open<test::StandInTable>(game, room);
+    auto e = GameFinalScreen::singleGameFinal(names, points, table);
+    table->matchEnd().finalScreen = e;
+    auto nick = [&](const char* seat) { return names->get(seat).toText(); };
+    e->setAvatars(seatAvatar(nick("SOUTH"), "SOUTH"), seatAvatar(nick("NORTH"), "NORTH"),
+                  seatAvatar(nick("WEST"), "WEST"), seatAvatar(nick("EAST"), "EAST"));
+    table->addScreen(e);
+    stage.advance(600);
 }
 
 pf::MapPtr ranking() {
@@ -254,22 +269,21 @@ std::vector<Shot> shots() {
          }},
         {"end_win_singles", "four on their own, won: the winner's gold name on the score, four panels",
          [](TableStage& s) {
-             LobbySelection::selectedRoomType = "GALERA";
-             auto table = s.open<test::StandInTable>("HEARTS", "GALERA");
-             auto names = pf::Map::make({{"SOUTH", pf::Value("ana")},
-                                         {"NORTH", pf::Value("rui")},
-                                         {"WEST", pf::Value("eva")},
-                                         {"EAST", pf::Value("bia")}});
-             auto points = pf::Map::make({{"SOUTH", pf::Value(30)},
-                                          {"NORTH", pf::Value(55)},
-                                          {"WEST", pf::Value(61)},
-                                          {"EAST", pf::Value(90)}});
-             auto e = GameFinalScreen::singleGameFinal(names, points, table);
-             table->matchEnd().finalScreen = e;
-             e->setAvatars(seatAvatar("ana", "SOUTH"), seatAvatar("rui", "NORTH"), seatAvatar("eva", "WEST"),
-                           seatAvatar("bia", "EAST"));
-             table->addScreen(e);
-             s.advance(600);
+             singlesEnd(s, "HEARTS", "GALERA",
+                        pf::Map::make({{"SOUTH", pf::Value("ana")},
+                                       {"NORTH", pf::Value("rui")},
+                                       {"WEST", pf::Value("eva")},
+                                       {"EAST", pf::Value("bia")}}),
+                        pf::Map::make({{"SOUTH", pf::Value(30)},
+                                       {"NORTH", pf::Value(55)},
+                                       {"WEST", pf::Value(61)},
+                                       {"EAST", pf::Value(90)}}));
+         }},
+        {"end_loss_singles_long_nicks",
+         "four on their own where fewer points win, lost: long bot nicks each within its place of the score",
+         [](TableStage& s) {
+             singlesEnd(s, "SCALA40", "TREINO", test::FourSeatSamples::longNicks(),
+                        test::FourSeatSamples::longNicksPoints());
          }},
         {"end_entrance", "a device at 60 frames a second: the panels rising in one after the other",
          [](TableStage& s) {

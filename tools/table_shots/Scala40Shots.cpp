@@ -137,6 +137,14 @@ TableShots scala40Shots() {
              c.call("endMatch", {scala40Points(12, 45, 95, 104)});
              c.advance(3000);
          }},
+        {"endOfEarlyDeal",
+         "a deal ended at its first turn: the three other hands of thirteen face up, each card's corner "
+         "showing, clear of the avatars, the hint switch and the open button",
+         [](ShotContext& c) {
+             seatAndDealScala40(c);
+             c.call("endMatch", {scala40Points(12, 45, 95, 104)});
+             c.advance(3000);
+         }},
     };
     return s;
 }

@@ -147,14 +147,25 @@ std::shared_ptr<GameFinalScreen> GameFinalScreen::fromMatchInfo(GameScreen& tabl
         s->setAvatars(own ? own : table.getSeatAvatar("SOUTH"), nullptr, nullptr, nullptr);
         return s;
     }
-    // Four players on their own (the board games): points and names by side.
+    // Each seat's widget itself, or the name of the table's widget, in the order south, north, west, east.
+    const bool avatarsGiven = info && info->hasValue("AVATARS") && info->get("AVATARS").isList();
+    auto givenAvatar = [&](size_t i) -> AvatarPtr {
+        const auto& a = *info->get("AVATARS").list();
+        if (i >= a.size()) return nullptr;
+        if (a[i].isObject()) return a[i].objectAs<Avatar>();
+        return a[i].isText() ? table.getObjAs<Avatar>(a[i].toText()) : nullptr;
+    };
+    // Four players on their own: points and names by seat; the seats' widgets unless the table gave its own.
     if (info && info->hasValue("SINGLE_POINTS") && info->get("SINGLE_POINTS").isMap()) {
         const MapPtr names =
             info->get("SINGLE_NAMES").isMap() ? info->get("SINGLE_NAMES").map() : Map::make();
         auto s = singleGameFinal(names, info->get("SINGLE_POINTS").map(),
                                  std::dynamic_pointer_cast<GameScreen>(table.self()));
-        s->setAvatars(table.getSeatAvatar("SOUTH"), table.getSeatAvatar("NORTH"), table.getSeatAvatar("WEST"),
-                      table.getSeatAvatar("EAST"));
+        if (avatarsGiven)
+            s->setAvatars(givenAvatar(0), givenAvatar(1), givenAvatar(2), givenAvatar(3));
+        else
+            s->setAvatars(table.getSeatAvatar("SOUTH"), table.getSeatAvatar("NORTH"),
+                          table.getSeatAvatar("WEST"), table.getSeatAvatar("EAST"));
         s->setRankingData(table.matchEnd().rankingData, table.matchEnd().myPoints);
         return s;
     }
@@ -177,16 +188,7 @@ std::shared_ptr<GameFinalScreen> GameFinalScreen::fromMatchInfo(GameScreen& tabl
     Names t2 = info ? namesOf(info->get("T2_NAMES")) : Names{};
     auto tablePtr = std::dynamic_pointer_cast<GameScreen>(table.self());
     auto s = std::make_shared<GameFinalScreen>(t1, t2, points("T1"), points("T2"), tablePtr);
-    if (info && info->hasValue("AVATARS") && info->get("AVATARS").isList()) {
-        const auto& a = *info->get("AVATARS").list();
-        // Each seat's widget itself, or the name of the table's widget.
-        auto at = [&](size_t i) -> AvatarPtr {
-            if (i >= a.size()) return nullptr;
-            if (a[i].isObject()) return a[i].objectAs<Avatar>();
-            return a[i].isText() ? table.getObjAs<Avatar>(a[i].toText()) : nullptr;
-        };
-        s->setAvatars(at(0), at(1), at(2), at(3));
-    }
+    if (avatarsGiven) s->setAvatars(givenAvatar(0), givenAvatar(1), givenAvatar(2), givenAvatar(3));
     MapPtr ranking = table.matchEnd().rankingData;
     std::string mine = table.matchEnd().myPoints;
     if (info && info->hasValue("RANKING_DATA") && info->get("RANKING_DATA").isMap())
@@ -523,6 +525,8 @@ void GameFinalScreen::initializeGameFinalScreen() {
     }
     if (isThreePlayer) {
         initThreePlayerFinalScreenFrame();
+        // Ranking lines that came before the rows had their names.
+        if (rankingGiven_) setRankingData(rankingGiven_, ownRankingGiven_);
         return;
     }
     for (auto& p : players_) {
@@ -555,6 +559,8 @@ void GameFinalScreen::initializeGameFinalScreen() {
     applyAvatars();
     myPoints = team1points;
     oppPoints = team2points;
+    // Ranking lines that came before the rows had their names.
+    if (rankingGiven_) setRankingData(rankingGiven_, ownRankingGiven_);
     auto* t = table();
     if (t && t->isTreino() && iWon() && DIVUUser::isLogged()) {
         const int prize = ScreenHooks::hooks().trainingPrize();

@@ -220,6 +220,9 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     void playEntrance();
 
     std::vector<std::shared_ptr<pf::MovieClip>> players_;
+    /// The ranking lines last given: the set-up fills the rows anew, and applies them again.
+    pf::MapPtr rankingGiven_;
+    std::string ownRankingGiven_;
     /// The table's widgets as given; kept, as the screen may be set up again after the table gave them.
     std::vector<AvatarPtr> givenAvatars_;
     std::vector<std::pair<std::weak_ptr<pf::MovieClip>, pf::ListenerId>> emojiClicks_;

@@ -197,6 +197,8 @@ void GameFinalScreen::setRankingData(const MapPtr& data, const std::string& myDa
         return;
     }
     if (!data) return;
+    rankingGiven_ = data;
+    ownRankingGiven_ = myData;
     showNextButton();
     totalPoints = GameFinalScreenPlayerInfo::ownPoints(myData);
     if (isThreePlayer) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "avatar/Avatar.h"
 
 #include "MatchEndFixture.h"
@@ -11,6 +14,7 @@
 #include "graphics/table/BotDificultyDialog.h"
 #include "sound/GameSoundsFiles.h"
 #include "support/ScoreStrip.h"
+#include "support/FourSeatSamples.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt::test {
@@ -170,6 +174,91 @@ TEST_F(GameFinalScreenTest, RankingTextFillsTheRows) {
     EXPECT_EQ(s->coinsWithRake, 180);
     ASSERT_TRUE(s->totalPoints);
     EXPECT_EQ(*s->totalPoints, 1000);
+}
+
+TEST_F(GameFinalScreenTest, RankingLinesTheTableKeptBeforeTheScreenWasMadeShowOnItsRows) {
+    MatchEndSeams::install();
+    LobbySelection::selectedRoomType = "GALERA";
+    const auto seats = pf::Map::make({{"SOUTH", pf::Value("ana")},
+                                      {"NORTH", pf::Value("rui")},
+                                      {"WEST", pf::Value("eva")},
+                                      {"EAST", pf::Value("ivo")}});
+    const struct {
+        const char* what;
+        pf::MapPtr info;
+        std::vector<const char*> rows;
+    } cases[] = {
+        {"two sides",
+         pf::Map::make({{"T1_NAMES", pf::Value(pf::List::make({pf::Value("ana")}))},
+                        {"T2_NAMES", pf::Value(pf::List::make({pf::Value("rui")}))},
+                        {"T1", pf::Value(pf::Map::make({{"GAME_POINTS", pf::Value(12)}}))},
+                        {"T2", pf::Value(pf::Map::make({{"GAME_POINTS", pf::Value(9)}}))}}),
+         {"ana", "rui"}},
+        {"four players on their own",
+         pf::Map::make({{"SINGLE_NAMES", pf::Value(seats)},
+                        {"SINGLE_POINTS", pf::Value(pf::Map::make({{"SOUTH", pf::Value(10)},
+                                                                   {"NORTH", pf::Value(40)},
+                                                                   {"WEST", pf::Value(25)},
+                                                                   {"EAST", pf::Value(60)}}))}}),
+         {"ana", "rui", "eva", "ivo"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto t = open("SCALA40", "GALERA");
+        // The server's ranking lines come before the end of the match.
+        t->setFinalScreenRankingData(pf::Map::make({{"ana", pf::Value("0/1/0/0/30/0")},
+                                                    {"rui", pf::Value("0/2/0/0/-10/0")},
+                                                    {"eva", pf::Value("0/3/0/0/-20/0")},
+                                                    {"ivo", pf::Value("0/4/0/0/-30/0")}}),
+                                     "0/30");
+        ASSERT_TRUE(t->openFinalScreen(c.info));
+        auto s = std::dynamic_pointer_cast<GameFinalScreen>(t->matchEnd().finalScreen);
+        ASSERT_TRUE(s);
+        const std::map<std::string, std::string> lines = {{"ana", "+30 pts  (1\u00BA)"},
+                                                          {"rui", "-10 pts  (2\u00BA)"},
+                                                          {"eva", "-20 pts  (3\u00BA)"},
+                                                          {"ivo", "-30 pts  (4\u00BA)"}};
+        auto holder = findAs<pf::DisplayObjectContainer>(*s, "players");
+        ASSERT_TRUE(holder);
+        for (size_t i = 0; i < c.rows.size(); ++i) {
+            auto row = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+                holder->getChildByName("player_" + std::to_string(i)));
+            ASSERT_TRUE(row) << i;
+            EXPECT_EQ(textOf(*row, "nick"), c.rows[i]) << i;
+            EXPECT_EQ(textOf(*row, "player_pos"), lines.at(c.rows[i])) << i;
+            EXPECT_TRUE(find(*row, "player_pos")->visible()) << i;
+        }
+        s->closeQuietly();
+        t->matchEnd().finalScreen.reset();
+    }
+}
+
+TEST_F(GameFinalScreenTest, FourPlayersLongNicksStandEachInItsOwnPlaceOfTheScore) {
+    MatchEndSeams::install();
+    LobbySelection::selectedRoomType = "TREINO";
+    auto t = open("SCALA40", "TREINO");
+    const auto names = FourSeatSamples::longNicks();
+    const auto points = FourSeatSamples::longNicksPoints();
+    ASSERT_TRUE(t->openFinalScreen(
+        pf::Map::make({{"SINGLE_NAMES", pf::Value(names)}, {"SINGLE_POINTS", pf::Value(points)}})));
+    auto s = std::dynamic_pointer_cast<GameFinalScreen>(t->matchEnd().finalScreen);
+    ASSERT_TRUE(s && s->score);
+    std::vector<pf::Rectangle> shown;
+    for (int i = 1; i <= 4; ++i) {
+        auto nick =
+            std::dynamic_pointer_cast<pf::TextField>(s->score->getChildByName("nick" + std::to_string(i)));
+        ASSERT_TRUE(nick) << i;
+        EXPECT_FALSE(nick->text().empty()) << i;
+        EXPECT_EQ(nick->numLines(), 1) << nick->text();
+        EXPECT_LE(nick->textWidth(), nick->width()) << nick->text();
+        // The drawn text, centred in its field.
+        const double w = nick->textWidth();
+        shown.push_back({nick->x() + (nick->width() - w) / 2, nick->y(), w, nick->height()});
+    }
+    // The fields stand in the panels' order, not their own: side by side, whatever their order.
+    std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    for (size_t i = 0; i + 1 < shown.size(); ++i) EXPECT_LE(shown[i].x + shown[i].width, shown[i + 1].x) << i;
+    s->closeQuietly();
 }
 
 TEST_F(GameFinalScreenTest, ALostTrainingMatchGoesStraightBackToTheTableAfterItsAdvert) {

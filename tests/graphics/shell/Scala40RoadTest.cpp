@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "../../scala40/table/Scala40TapPlayer.h"
+#include "../matchend/FindChild.h"
 #include "RummyRoadTest.h"
+#include "avatar/Avatar.h"
+#include "graphics/matchend/GameFinalScreen.h"
+#include "platform/display/TextField.h"
 #include "scala40/Scala40GameScreen.h"
 #include "scala40/system/Scala40System.h"
 #include "support/TrainingSetup.h"
@@ -45,6 +49,31 @@ TEST_F(Scala40RoadTest, ATrainingMatchIsPlayedByTapsFromTheGameChoiceToTheEndScr
     // The table was cleared for the end screen.
     EXPECT_TRUE(table->southHandList.empty());
     EXPECT_TRUE(table->meldsLocal.empty());
+    // The end screen of players on their own: every seat on its panel, each with its own face and the
+    // points the engine counted (the user, north, west, east).
+    auto end = std::dynamic_pointer_cast<zt::GameFinalScreen>(table->matchEnd().finalScreen);
+    ASSERT_TRUE(end);
+    auto players =
+        std::dynamic_pointer_cast<pf::DisplayObjectContainer>(zt::test::findChild(*end, "players"));
+    ASSERT_TRUE(players);
+    const char* seats[] = {"SOUTH", "NORTH", "WEST", "EAST"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(seats[i]);
+        auto panel = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+            players->getChildByName("player_" + std::to_string(i)));
+        ASSERT_TRUE(panel && panel->visible());
+        auto text = [&](const char* name) {
+            auto t = std::dynamic_pointer_cast<pf::TextField>(panel->getChildByName(name));
+            return t ? t->text() : std::string("<none>");
+        };
+        EXPECT_EQ(text("points"), std::to_string(engine->playersPoints[seats[i]]) + " pts");
+        const std::string nick = table->seats().finalScreenNames->get(seats[i]).toText();
+        EXPECT_FALSE(nick.empty());
+        EXPECT_EQ(text("nick"), nick);
+        auto face = std::dynamic_pointer_cast<zt::Avatar>(zt::test::findChild(*panel, "avatar"));
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->position, seats[i]);
+    }
     // The bots searched on the app's background worker, and nothing went wrong.
     expectBotsOnWorkerAndNoError(workerCalls);
 }

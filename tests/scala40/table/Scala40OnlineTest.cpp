@@ -5,21 +5,27 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "../../cacheta/table/RummyTableWatch.h"
+#include "../../graphics/matchend/FindChild.h"
 #include "../../graphics/table/TableFixture.h"
 #include "Scala40TapPlayer.h"
-#include "support/PointerDrag.h"
-#include "support/TapWhereHit.h"
 #include "avatar/Avatar.h"
 #include "cacheta/system/CachetaFacts.h"
+#include "graphics/matchend/GameFinalScreen.h"
+#include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/TableStakes.h"
+#include "graphics/util/LobbySelection.h"
 #include "platform/display/TextField.h"
 #include "platform/loop/EventLoop.h"
 #include "scala40/Scala40Clips.h"
 #include "scala40/Scala40GameScreen.h"
 #include "scala40/Scala40TurnRing.h"
+#include "support/PointerDrag.h"
+#include "support/ShownBounds.h"
+#include "support/TapWhereHit.h"
 #include "utils/Register.h"
 
 using namespace zt;
@@ -43,6 +49,10 @@ const Ids kNorth = {"e09a00", "e10a00", "e11a00", "e12a00", "p09a00", "c09a00", 
                     "p13a00", "c01a00", "o06a00", "e06b00", "o10b00", "o11b00"};
 const Ids kEast = {"p01a00", "e01a00", "o01a00", "c05b00", "c06b00", "c07a00", "o10a00",
                    "p10b00", "e10b00", "y00a00", "o12a00", "p03a00", "e04b00"};
+// A game under way in which the user has opened: the board, and the west hand after its own melds.
+const std::vector<Ids> kOpenedBoard = {{"c11a00", "c12a00", "c13a00"}, {"o02a00", "o03a00", "o04a00"}};
+const Ids kOpenedWest = {"c04a00", "c05a00", "c06a00", "p08a00", "e08a00",
+                         "p11a00", "p12a00", "o13a00", "e12b00", "c03b00"};
 
 class Scala40OnlineTest : public zt::test::TableTest {
   protected:
@@ -72,7 +82,8 @@ class Scala40OnlineTest : public zt::test::TableTest {
         std::sort(ids.begin(), ids.end());
         return ids;
     }
-    std::vector<zt::test::SessionStep> deal() {
+    /// The four players take their seats and a deal opens, or a running one is rebuilt.
+    static std::vector<zt::test::SessionStep> seatsFor(bool refresh) {
         return {
             send("enterPlayer", {"SOUTH", "ana", "av01"}),
             send("enterPlayer", {"WEST", "bia", "av02"}),
@@ -80,20 +91,68 @@ class Scala40OnlineTest : public zt::test::TableTest {
             send("enterPlayer", {"EAST", "duda", "av04"}),
             send("beginDistributionScala40",
                  {pf::toValue(Ids{"SOUTH", "WEST", "NORTH", "EAST"}),
-                  scalaMap({{"SOUTH", "ana"}, {"WEST", "bia"}, {"NORTH", "caio"}, {"EAST", "duda"}}), false,
+                  scalaMap({{"SOUTH", "ana"}, {"WEST", "bia"}, {"NORTH", "caio"}, {"EAST", "duda"}}), refresh,
                   101}),
-            send("distributeCardsScala40", {108, pf::toValue(Ids{}),
-                                            scalaMap({{"SOUTH", pf::toValue(kSouth)},
-                                                      {"WEST", pf::toValue(kWest)},
-                                                      {"NORTH", pf::toValue(kNorth)},
-                                                      {"EAST", pf::toValue(kEast)}}),
-                                            "SOUTH", "o08b00", false, "SOUTH", true}),
-            send("updateScore", {scalaMap({{"SOUTH", 0}, {"WEST", 12}, {"NORTH", 40}, {"EAST", 85}})}),
-            send("moveFirstCardToTrash", {"o08b00", "p06b00"}),
-            send("setCurrentPlayer", {"SOUTH"}),
-            wait(7000),
-            expect("onReadyToPlay"),
         };
+    }
+    std::vector<zt::test::SessionStep> deal() {
+        auto steps = seatsFor(false);
+        for (auto step : std::vector<zt::test::SessionStep>{
+                 send("distributeCardsScala40", {108, pf::toValue(Ids{}),
+                                                 scalaMap({{"SOUTH", pf::toValue(kSouth)},
+                                                           {"WEST", pf::toValue(kWest)},
+                                                           {"NORTH", pf::toValue(kNorth)},
+                                                           {"EAST", pf::toValue(kEast)}}),
+                                                 "SOUTH", "o08b00", false, "SOUTH", true}),
+                 send("updateScore", {scalaMap({{"SOUTH", 0}, {"WEST", 12}, {"NORTH", 40}, {"EAST", 85}})}),
+                 send("moveFirstCardToTrash", {"o08b00", "p06b00"}),
+                 send("setCurrentPlayer", {"SOUTH"}),
+                 wait(7000),
+                 expect("onReadyToPlay"),
+             })
+            steps.push_back(step);
+        return steps;
+    }
+    /// A running game rebuilt as the server sends it to a table that comes back: the seats, the piles, the
+    /// hands, the board, and the user's turn after the draw.
+    std::vector<zt::test::SessionStep> rebuild(int deckSize, const Ids& pile, const Ids& south,
+                                               const Ids& west, const std::vector<Ids>& board) {
+        std::vector<zt::test::SessionStep> steps = {send("beginRefresh")};
+        for (auto step : seatsFor(true)) steps.push_back(step);
+        for (auto step : std::vector<zt::test::SessionStep>{
+                 send("distributeCardsScala40", {deckSize, pf::toValue(pile),
+                                                 scalaMap({{"SOUTH", pf::toValue(south)},
+                                                           {"WEST", pf::toValue(west)},
+                                                           {"NORTH", pf::toValue(kNorth)},
+                                                           {"EAST", pf::toValue(kEast)}}),
+                                                 "", "p09b00", true, "SOUTH", false}),
+                 send("moveMeldToBoard", {"", pf::toValue(board), -1}),
+                 send("setCurrentPlayer", {"SOUTH"}),
+                 send("finishLoading", {pf::toValue(Ids{"SOUTH", "WEST", "NORTH", "EAST"})}),
+                 send("endRefresh"),
+                 wait(5000),
+             })
+            steps.push_back(step);
+        return steps;
+    }
+    struct Orientation {
+        const char* name;
+        int w, h;
+        bool landscape;
+    };
+    /// The body once on a fresh table of each orientation, the stage of that size (connected first).
+    void inEachOrientation(const std::function<void(Scala40GameScreen& t, const Orientation& o)>& body) {
+        ResourceBundle::portraitGames = "scala40";
+        for (const Orientation& o :
+             {Orientation{"landscape", 1137, 640, true}, Orientation{"portrait", 640, 1137, false}}) {
+            SCOPED_TRACE(o.name);
+            useSize(o.w, o.h, o.landscape);
+            body(*open(), o);
+            table->close(false);
+            table.reset();
+            advance(200);
+        }
+        ResourceBundle::portraitGames.clear();
     }
     /// The end-of-match screen the app would make: the test keeps the match information it is given.
     void recordFinalScreen() { zt::test::RummyTableWatch::recordFinalScreen(finalInfo); }
@@ -316,7 +375,8 @@ TEST_F(Scala40OnlineTest, AnOpponentsHandIsCentredOnThirteenSlotsWithAFourteenth
         std::vector<int> out;
         auto anchor = t->getObj("hand_west");
         for (const auto& c : t->westHandList)
-            out.push_back(static_cast<int>(std::lround((113 - (c->y() - anchor->y())) / t->cardSpaceVertical)));
+            out.push_back(
+                static_cast<int>(std::lround((113 - (c->y() - anchor->y())) / t->cardSpaceVertical)));
         return out;
     };
     auto upTo = [](int from, int to) {
@@ -361,60 +421,44 @@ TEST_F(Scala40OnlineTest, ACardDroppedOnABoardMeldLaysOffWhereATapWould) {
     auto t = open();
     auto s = session();
     // Three rows of melds after the user opened; the set of nines lies among them, rows overlapping.
-    const std::vector<Ids> board = {
-        {"c11a00", "c12a00", "c13a00"}, {"o02a00", "o03a00", "o04a00"}, {"p05a00", "p06a00", "p07a00"},
-        {"e11a00", "e12a00", "e13a00"}, {"e09a00", "o09a00", "p09a00"}, {"o10a00", "o11a00", "o12a00"},
-        {"c01a00", "c02a00", "c03a00"}, {"p11a00", "p12a00", "p13a00"}, {"e01a00", "e02a00", "e03a00"},
-        {"o05a00", "o06a00", "o07a00", "o08a00"}, {"c04a00", "c05a00", "c06a00"}};
+    const std::vector<Ids> board = {{"c11a00", "c12a00", "c13a00"}, {"o02a00", "o03a00", "o04a00"},
+                                    {"p05a00", "p06a00", "p07a00"}, {"e11a00", "e12a00", "e13a00"},
+                                    {"e09a00", "o09a00", "p09a00"}, {"o10a00", "o11a00", "o12a00"},
+                                    {"c01a00", "c02a00", "c03a00"}, {"p11a00", "p12a00", "p13a00"},
+                                    {"e01a00", "e02a00", "e03a00"}, {"o05a00", "o06a00", "o07a00", "o08a00"},
+                                    {"c04a00", "c05a00", "c06a00"}};
     const Ids south = {"c09b00", "p04a00", "e06b00", "o13b00", "p10a00"};
     const Ids west = {"c07b00", "c08b00", "p08a00", "e08a00", "e04a00", "o01b00", "e12b00", "c03b00"};
     const Ids pile = {"o08b00", "e07a00"};
     const int setIndex = 4;
     CardPtr nine;
-    std::vector<zt::test::SessionStep> steps = {
-        send("beginRefresh"),
-        send("enterPlayer", {"SOUTH", "ana", "av01"}),
-        send("enterPlayer", {"WEST", "bia", "av02"}),
-        send("enterPlayer", {"NORTH", "caio", "av03"}),
-        send("enterPlayer", {"EAST", "duda", "av04"}),
-        send("beginDistributionScala40",
-             {pf::toValue(Ids{"SOUTH", "WEST", "NORTH", "EAST"}),
-              scalaMap({{"SOUTH", "ana"}, {"WEST", "bia"}, {"NORTH", "caio"}, {"EAST", "duda"}}), true, 101}),
-        send("distributeCardsScala40", {30, pf::toValue(pile),
-                                        scalaMap({{"SOUTH", pf::toValue(south)},
-                                                  {"WEST", pf::toValue(west)},
-                                                  {"NORTH", pf::toValue(kNorth)},
-                                                  {"EAST", pf::toValue(kEast)}}),
-                                        "", "p09b00", true, "SOUTH", false}),
-        send("moveMeldToBoard", {"", pf::toValue(board), -1}),
-        send("setCurrentPlayer", {"SOUTH"}),
-        send("finishLoading", {pf::toValue(Ids{"SOUTH", "WEST", "NORTH", "EAST"})}),
-        send("endRefresh"),
-        wait(5000),
-        check("the board holds the melds and the user may play",
-              [&] {
-                  nine = t->getCardAtList("c09b00", t->southHandList);
-                  return nine && t->meldsLocal.size() == board.size() && t->isMyTurn() && !t->buying;
-              }),
-        act("the user drags the nine of hearts onto the set of nines, where it shows",
-            [&] {
-                auto target = pointWhereHit(host, *t->meldsLocal[setIndex][1]);
-                ASSERT_TRUE(target);
-                zt::test::dragTo(host, ml, *nine, *target);
-            }),
-        expect("onPlayMobile", {"INSERT_IN_MELD", pf::toValue(Ids{"c09b00"}), setIndex})
-            .thenAnswer(pf::Value(false)),
-        wait(1500),
-        check("refused, the card is back in the hand, unselected",
-              [&] { return t->getCardAtList("c09b00", t->southHandList) && !nine->selected(); }),
-        act("the user taps the nine, then the same set",
-            [&] {
-                ASSERT_TRUE(zt::test::Scala40TapPlayer::tapHandCard(*t, host, nine));
-                ASSERT_TRUE(zt::test::tapWhereHit(host, t->meldsLocal[setIndex][1]));
-            }),
-        expect("onPlayMobile", {"INSERT_IN_MELD", pf::toValue(Ids{"c09b00"}), setIndex})
-            .thenAnswer(pf::Value(false)),
-    };
+    auto steps = rebuild(30, pile, south, west, board);
+    for (auto step : std::vector<zt::test::SessionStep>{
+             check("the board holds the melds and the user may play",
+                   [&] {
+                       nine = t->getCardAtList("c09b00", t->southHandList);
+                       return nine && t->meldsLocal.size() == board.size() && t->isMyTurn() && !t->buying;
+                   }),
+             act("the user drags the nine of hearts onto the set of nines, where it shows",
+                 [&] {
+                     auto target = pointWhereHit(host, *t->meldsLocal[setIndex][1]);
+                     ASSERT_TRUE(target);
+                     zt::test::dragTo(host, ml, *nine, *target);
+                 }),
+             expect("onPlayMobile", {"INSERT_IN_MELD", pf::toValue(Ids{"c09b00"}), setIndex})
+                 .thenAnswer(pf::Value(false)),
+             wait(1500),
+             check("refused, the card is back in the hand, unselected",
+                   [&] { return t->getCardAtList("c09b00", t->southHandList) && !nine->selected(); }),
+             act("the user taps the nine, then the same set",
+                 [&] {
+                     ASSERT_TRUE(zt::test::Scala40TapPlayer::tapHandCard(*t, host, nine));
+                     ASSERT_TRUE(zt::test::tapWhereHit(host, t->meldsLocal[setIndex][1]));
+                 }),
+             expect("onPlayMobile", {"INSERT_IN_MELD", pf::toValue(Ids{"c09b00"}), setIndex})
+                 .thenAnswer(pf::Value(false)),
+         })
+        steps.push_back(step);
     ASSERT_TRUE(s.run(steps));
 }
 
@@ -422,10 +466,9 @@ TEST_F(Scala40OnlineTest, ARefreshRebuildsTheTableMidGameWithoutDealing) {
     connect();
     auto t = open();
     auto s = session();
-    const std::vector<Ids> board = {{"c11a00", "c12a00", "c13a00"}, {"o02a00", "o03a00", "o04a00"}};
+    const auto& board = kOpenedBoard;
     const Ids south = {"e02a00", "p04a00", "o05b00", "c09b00", "p10a00", "e03a00", "o01b00", "p06b00"};
-    const Ids west = {"c04a00", "c05a00", "c06a00", "p08a00", "e08a00",
-                      "p11a00", "p12a00", "o13a00", "e12b00", "c03b00"};
+    const auto& west = kOpenedWest;
     const Ids pile = {"o08b00", "e07a00", "o07a00"};
     std::vector<zt::test::SessionStep> steps = {
         send("beginRefresh"),
@@ -489,6 +532,13 @@ uint32_t advertSeed() {
 
 pf::Value dealPoints(int south) {
     return scalaMap({{"SOUTH", south}, {"WEST", 30}, {"NORTH", 0}, {"EAST", 55}});
+}
+
+/// The server ends the match of the four seats dealt, the user with 45 points.
+zt::test::SessionStep matchEnds() {
+    return send(
+        "endGameScala40",
+        {dealPoints(45), scalaMap({{"SOUTH", "ana"}, {"WEST", "bia"}, {"NORTH", "caio"}, {"EAST", "duda"}})});
 }
 
 TEST_F(Scala40OnlineTest, ATutorialLeftOnStepTenAtADealsEndShowsAgainAtTheUsersFirstTurnOfTheNext) {
@@ -662,9 +712,7 @@ TEST_F(Scala40OnlineTest, AStakeRoomsMatchEndSendsTheCoinsToTheSeatWithTheFewest
     auto s = session();
     auto steps = deal();
     for (auto step : std::vector<zt::test::SessionStep>{
-             send("endGameScala40",
-                  {dealPoints(45),
-                   scalaMap({{"SOUTH", "ana"}, {"WEST", "bia"}, {"NORTH", "caio"}, {"EAST", "duda"}})}),
+             matchEnds(),
              wait(300),
              check("the coins fly to the north seat, at 0 points, before the end screen",
                    [&] {
@@ -686,9 +734,7 @@ TEST_F(Scala40OnlineTest, BackFromTheEndScreenEverySeatsBadgeShowsNoPointsAndThe
     auto s = session();
     auto steps = deal();
     for (auto step : std::vector<zt::test::SessionStep>{
-             send("endGameScala40",
-                  {dealPoints(45),
-                   scalaMap({{"SOUTH", "ana"}, {"WEST", "bia"}, {"NORTH", "caio"}, {"EAST", "duda"}})}),
+             matchEnds(),
              wait(2500),
              check("the end screen, the badges hidden",
                    [&] {
@@ -710,6 +756,284 @@ TEST_F(Scala40OnlineTest, BackFromTheEndScreenEverySeatsBadgeShowsNoPointsAndThe
                        }
                        return true;
                    }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+// ---------------------------------------------------------------------- the end of a match
+
+struct Seated {
+    const char* seat;
+    const char* nick;
+    int points;
+};
+
+/// The text of the first text field of that name on the screen, or "<none>".
+std::string textOn(const pf::DisplayObjectContainer& in, const std::string& name) {
+    auto t = std::dynamic_pointer_cast<pf::TextField>(zt::test::findChild(in, name));
+    return t ? t->text() : std::string("<none>");
+}
+
+TEST_F(Scala40OnlineTest, TheMatchEndsOnTheScreenOfPlayersOnTheirOwnWithEverySeatAndItsPoints) {
+    using Seats = std::vector<Seated>;
+    const Seats four = {
+        {"SOUTH", "ana", 45}, {"WEST", "bia", 30}, {"NORTH", "caio", 0}, {"EAST", "duda", 55}};
+    const Seats fewest = {
+        {"SOUTH", "ana", 12}, {"WEST", "bia", 60}, {"NORTH", "caio", 30}, {"EAST", "duda", 80}};
+    const Seats two = {{"SOUTH", "ana", 20}, {"NORTH", "caio", 50}};
+    const struct {
+        const char* what;
+        const char* room;
+        Seats seats;
+        bool rankingFirst;
+        const char* label;
+        /// The seats in the screen's order of players: the user, north, west, east.
+        std::vector<const char*> shown;
+    } cases[] = {
+        {"four seats, the ranking after the screen",
+         "GALERA",
+         four,
+         false,
+         "loss_singles",
+         {"SOUTH", "NORTH", "WEST", "EAST"}},
+        {"four seats, the user with the fewest points, the ranking first",
+         "GALERA",
+         fewest,
+         true,
+         "win_singles",
+         {"SOUTH", "NORTH", "WEST", "EAST"}},
+        {"two seats", "GALERA", two, false, "win_solo", {"SOUTH", "NORTH"}},
+        {"four seats in a tournament", "TORNEIO", four, false, "torneio", {"SOUTH", "NORTH", "WEST", "EAST"}},
+    };
+    zt::MatchEndSeams::install();
+    connect();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A closed table leaves the stage in the user's orientation: each case is in landscape.
+        useSize(1137, 640, true);
+        LobbySelection::selectedRoomType = c.room;
+        auto t = open(c.room);
+        auto s = session();
+        std::map<std::string, const Seated*> bySeat;
+        auto nicks = pf::Map::make();
+        auto points = pf::Map::make();
+        auto ranking = pf::Map::make();
+        std::vector<zt::test::SessionStep> steps;
+        for (const auto& seat : c.seats) {
+            bySeat[seat.seat] = &seat;
+            nicks->put(seat.seat, seat.nick);
+            points->put(seat.seat, seat.points);
+            // Rank, place, coins won, rake, ranking points, coins with the rake.
+            ranking->put(seat.nick, "0/" + std::to_string(bySeat.size()) + "/0/0/" +
+                                        std::to_string(100 + seat.points) + "/0");
+            steps.push_back(send("enterPlayer", {seat.seat, seat.nick, ""}));
+        }
+        const auto rankingCall = send("setFinalScreenRankingData", {pf::Value(ranking), "0/100"});
+        if (c.rankingFirst) steps.push_back(rankingCall);
+        steps.push_back(send("updateScore", {pf::Value(points)}));
+        steps.push_back(send("endGameScala40", {pf::Value(points), pf::Value(nicks)}));
+        steps.push_back(wait(1000));
+        if (!c.rankingFirst) steps.push_back(rankingCall);
+        std::shared_ptr<zt::GameFinalScreen> end;
+        steps.push_back(check("the end screen of players on their own is up", [&] {
+            end = std::dynamic_pointer_cast<zt::GameFinalScreen>(t->matchEnd().finalScreen);
+            return end && end->stage() && end->currentLabel() == c.label;
+        }));
+        ASSERT_TRUE(s.run(steps));
+        if (std::string(c.room) == "TORNEIO") {
+            // Every seat on its own row of the standings, with its points.
+            for (size_t i = 0; i < c.shown.size(); ++i) {
+                const Seated& seat = *bySeat.at(c.shown[i]);
+                const std::string n = std::to_string(i + 1);
+                EXPECT_EQ(textOn(*end, "teamName" + n), seat.nick) << i;
+                EXPECT_EQ(textOn(*end, "gameScore" + n), std::to_string(seat.points)) << i;
+            }
+        } else {
+            auto holder =
+                std::dynamic_pointer_cast<pf::DisplayObjectContainer>(zt::test::findChild(*end, "players"));
+            ASSERT_TRUE(holder);
+            for (size_t i = 0; i < 4; ++i) {
+                auto panel = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+                    holder->getChildByName("player_" + std::to_string(i)));
+                if (i >= c.shown.size()) {
+                    EXPECT_FALSE(panel && panel->visible()) << i;
+                    continue;
+                }
+                ASSERT_TRUE(panel) << i;
+                const Seated& seat = *bySeat.at(c.shown[i]);
+                EXPECT_EQ(textOn(*panel, "nick"), seat.nick) << i;
+                EXPECT_EQ(textOn(*panel, "points"), std::to_string(seat.points) + " pts") << i;
+                // The seat's face as the table showed it, and the ranking line the server sent for it.
+                auto face = std::dynamic_pointer_cast<Avatar>(zt::test::findChild(*panel, "avatar"));
+                ASSERT_TRUE(face) << i;
+                EXPECT_EQ(face->lastName, seat.nick) << i;
+                EXPECT_EQ(face->position, seat.seat) << i;
+                EXPECT_EQ(
+                    textOn(*panel, "player_pos").rfind("+" + std::to_string(100 + seat.points) + " pts", 0),
+                    0u)
+                    << textOn(*panel, "player_pos");
+            }
+        }
+        // The table behind is cleared for the next match.
+        EXPECT_FALSE(t->scoreboard && t->scoreboard->visible());
+        EXPECT_FALSE(t->getObj("scala40_open")->visible());
+        end->closeQuietly();
+        t->matchEnd().finalScreen.reset();
+        t->close(false);
+        table.reset();
+        advance(200);
+    }
+    LobbySelection::reset();
+}
+
+TEST_F(Scala40OnlineTest, AnEndScreenThatCannotBeMadeStillEndsTheMatchOnceThreeSecondsLater) {
+    auto hooks = ScreenHooks::hooks();
+    hooks.newFinalScreen = [](Screen&, const pf::MapPtr&) -> ScreenHooks::ScreenPtr { return nullptr; };
+    ScreenHooks::set(hooks);
+    connect();
+    auto t = open();
+    auto s = session();
+    auto steps = deal();
+    for (auto step : std::vector<zt::test::SessionStep>{
+             matchEnds(),
+             wait(2500),
+             expectNo("onEndGame"),
+             check("no screen stands in for the missing one; the table shows",
+                   [&] { return !t->matchEnd().finalScreen && t->visible(); }),
+             wait(1000),
+             expect("onEndGame"),
+             wait(5000),
+             expectNo("onEndGame"),
+             check("the table waits for the next match, every badge at 0",
+                   [&] { return !t->gameBegan && t->playersPoints["SOUTH"] == 0; }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+// ---------------------------------------------------------------------- the user's buttons
+
+TEST_F(Scala40OnlineTest, TheOpenButtonsPulseStaysOnTheScreenClearOfTheHandAndTheHintSwitchAndTakesTaps) {
+    connect();
+    inEachOrientation([&](Scala40GameScreen& t, const Orientation& o) {
+        auto s = session();
+        auto steps = deal();
+        const std::vector<Ids> opening = {{"e07a00", "o07a00", "p07a00"}, {"c11a00", "c12a00", "c13a00"}};
+        double peak = 0;
+        pf::Rectangle widest;
+        std::vector<std::string> met;
+        for (auto step : std::vector<zt::test::SessionStep>{
+                 send("boughtFromDrawDeck", {"SOUTH", "p06b00", "e13b00"}),
+                 act("the button pulses while the user holds 14 cards; at its largest the user taps it",
+                     [&] {
+                         auto open = t.getObj("scala40_open");
+                         auto help = t.getObj("help_btn");
+                         ASSERT_TRUE(open && help);
+                         bool tapped = false;
+                         for (int i = 0; i < 80 && !tapped; ++i) {
+                             advance(50);
+                             if (!open->visible()) continue;
+                             const pf::Rectangle r = zt::test::shownBounds(*open);
+                             if (r.width > widest.width) widest = r;
+                             peak = std::max(peak, open->scaleX());
+                             for (const auto& card : t.southHandList)
+                                 if (r.intersects(zt::test::shownBounds(*card))) met.push_back(card->value());
+                             if (help->visible() && r.intersects(zt::test::shownBounds(*help)))
+                                 met.push_back("help_btn");
+                             if (open->scaleX() > 1.35) tapped = host.tapObject(*open);
+                         }
+                         ASSERT_TRUE(tapped);
+                     }),
+                 expect("onPlayMobile", {"PLAY_MELDS", pf::toValue(opening), -1}).thenAnswer(pf::Value(true)),
+             })
+            steps.push_back(step);
+        ASSERT_TRUE(s.run(steps));
+        EXPECT_GT(peak, 1.35);
+        EXPECT_GE(widest.x, 0);
+        EXPECT_LE(widest.x + widest.width, o.w);
+        EXPECT_GE(widest.y, 0);
+        EXPECT_LE(widest.y + widest.height, o.h);
+        EXPECT_TRUE(met.empty()) << met.front();
+    });
+}
+
+TEST_F(Scala40OnlineTest, TheHandsShownFaceUpAtTheEndOfADealCoverNoneOfTheUsersButtons) {
+    connect();
+    inEachOrientation([&](Scala40GameScreen& t, const Orientation& o) {
+        auto s = session();
+        auto steps = deal();
+        // The deal ends at its first turn: the other three hold thirteen cards each.
+        steps.push_back(send("endMatch", {dealPoints(0)}));
+        steps.push_back(wait(1500));
+        ASSERT_TRUE(s.run(steps));
+        for (const char* seat : {"WEST", "NORTH", "EAST"}) {
+            SCOPED_TRACE(seat);
+            const auto& hand = t.getHandList(seat);
+            ASSERT_EQ(hand.size(), 13u);
+            for (const auto& card : hand) {
+                EXPECT_FALSE(card->fliped()) << card->value();
+                const pf::Rectangle r = zt::test::shownBounds(*card);
+                for (const char* button : {"help_btn", "scala40_open", "sort_button"}) {
+                    auto b = t.getObj(button);
+                    if (b && b->visible()) {
+                        EXPECT_FALSE(r.intersects(zt::test::shownBounds(*b)))
+                            << card->value() << " " << button;
+                    }
+                }
+            }
+        }
+        // The hint switch shows in landscape, where the east hand stands above it.
+        EXPECT_EQ(t.getObj("help_btn")->visible(), o.landscape);
+    });
+}
+
+TEST_F(Scala40OnlineTest, OnceOpenLayDownPlaysTheSelectedMeldAndWithNothingToLayDownSendsNothing) {
+    connect();
+    auto t = open();
+    auto s = session();
+    const auto& board = kOpenedBoard;
+    // The user's run of spades lies apart in the hand: no mark shows on it.
+    const Ids south = {"e02a00", "p04a00", "e03a00", "c09b00", "p10a00", "e04b00", "o01b00", "p06b00"};
+    const auto& west = kOpenedWest;
+    auto tapCard = [&](const std::string& code) {
+        return act("the user taps " + code, [&, code] {
+            auto card = t->getCardAtList(code, t->southHandList);
+            ASSERT_TRUE(card);
+            ASSERT_TRUE(zt::test::Scala40TapPlayer::tapHandCard(*t, host, card));
+            advance(300);
+        });
+    };
+    auto tapLayDown = act("the user taps Lay down", [&] {
+        auto open = t->getObj("scala40_open");
+        ASSERT_TRUE(open && open->visible());
+        ASSERT_TRUE(host.tapObject(*open));
+    });
+    auto steps = rebuild(40, {"o08b00"}, south, west, board);
+    for (auto step : std::vector<zt::test::SessionStep>{
+             check("the button reads Lay down; no card is marked",
+                   [&] {
+                       auto open = t->getObjAs<pf::DisplayObjectContainer>("scala40_open");
+                       auto label =
+                           open ? std::dynamic_pointer_cast<pf::TextField>(open->getChildByName("txt"))
+                                : nullptr;
+                       for (const auto& card : t->southHandList)
+                           if (card->cardMeldMark() && card->cardMeldMark()->visible()) return false;
+                       return label && label->text() == ResourceBundle::get("scala40_draw") && !t->buying;
+                   }),
+             // With nothing marked and nothing selected there is nothing to lay down.
+             tapLayDown,
+             expectNo("onPlayMobile"),
+             check(
+                 "the button is back, the loading icon gone",
+                 [&] { return t->getObj("scala40_open")->visible() && !t->tools().isLoadingIconVisible(); }),
+             tapCard("e02a00"),
+             tapCard("e03a00"),
+             tapCard("e04b00"),
+             tapLayDown,
+             expect("onPlayMobile",
+                    {"PLAY_MELDS", pf::toValue(std::vector<Ids>{{"e02a00", "e03a00", "e04b00"}}), -1})
+                 .thenAnswer(pf::Value(true)),
          })
         steps.push_back(step);
     ASSERT_TRUE(s.run(steps));

@@ -19,10 +19,10 @@
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/DialogKit.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "savegame/SaveGame.h"
 #include "scala40/Scala40Clips.h"
 #include "scala40/Scala40GameScreen.h"
 #include "scala40/Scala40TutorialClips.h"
-#include "savegame/SaveGame.h"
 #include "scala40/system/Scala40System.h"
 #include "support/TrainingSetup.h"
 #include "utils/Register.h"
@@ -274,8 +274,7 @@ TEST_F(Scala40TrainingTest, ADamagedSaveIsKeptAsideTheUserToldAndANewMatchStarts
         std::function<void(Scala40System&)> damage;
     } cases[] = {{"a turn seat that holds no hand", [](Scala40System& e) { e.currentPlayer = "NOWHERE"; }},
                  {"a negative turn index", [](Scala40System& e) { e.currentPlayerIndex = -3; }},
-                 {"a card in two hands",
-                  [](Scala40System& e) {
+                 {"a card in two hands", [](Scala40System& e) {
                       const auto west = e.hand("WEST")->getCardsId();
                       e.hand("EAST")->addCard(e.hand("WEST")->getCardById(west.front()));
                   }}};
@@ -402,6 +401,37 @@ TEST_F(Scala40TutorialTest, TheGuidedDealRunsItsStepsAtTheUsersTurnsToTheEnd) {
     // The table plays on as a normal one.
     ASSERT_NO_FATAL_FAILURE(playOutTheTurn(*t, user));
     EXPECT_FALSE(t->tutorial().overlay().onTable());
+}
+
+TEST_F(Scala40TutorialTest, TheStepOnTheMarkedMeldsPointsToTheOpenButtonWhereTheirPointsShow) {
+    for (const char* language : {"english", "italiano", "español", "français", "deutsch", "português"}) {
+        SCOPED_TRACE(language);
+        ResourceBundle::setUserPreferredLocale(language);
+        auto t = openGuided();
+        ASSERT_TRUE(waitFor([&] { return t->tutorial().visible(); }));
+        tapNext(*t);
+        ASSERT_NO_FATAL_FAILURE(draw(*t));
+        for (int step = 3; step < 6; ++step) ASSERT_NO_FATAL_FAILURE(tapNext(*t));
+        ASSERT_EQ(t->tutorial().step(), 6);
+        // The message sends the user to the button by its label; the marks themselves are colours.
+        auto open = t->getObjAs<pf::DisplayObjectContainer>("scala40_open");
+        ASSERT_TRUE(open);
+        auto label = std::dynamic_pointer_cast<pf::TextField>(open->getChildByName("txt"));
+        auto points = std::dynamic_pointer_cast<pf::TextField>(open->getChildByName("pts"));
+        auto msg = t->tutorial().overlay().childAs<pf::TextField>("msg");
+        ASSERT_TRUE(label && points && msg);
+        EXPECT_NE(msg->text().find(label->text()), std::string::npos) << msg->text();
+        // There the marked melds' points show, in view beside the overlay's panel.
+        EXPECT_TRUE(zt::test::Scala40TapPlayer::shown(open.get()));
+        EXPECT_TRUE(points->visible());
+        EXPECT_GT(t->totalPoints, 0);
+        EXPECT_EQ(points->text(), std::to_string(t->totalPoints) + " PTS");
+        auto panel = t->tutorial().overlay().child("background");
+        ASSERT_TRUE(panel);
+        EXPECT_FALSE(panel->getBounds(panel->root()).intersects(open->getBounds(open->root())));
+        t->close(false);
+        advance(100);
+    }
 }
 
 TEST_F(Scala40TutorialTest, AtTheUsersNextTurnThePanelLeavesTheMeldsOnTheBoardInView) {
