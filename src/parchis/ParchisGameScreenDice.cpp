@@ -206,9 +206,9 @@ void ParchisGameScreen::onDiceRoll(int roll, const std::string& seatArg) {
     if (roll < 10) {
         at(0.2, [this, seat] {
             stopTimers();
-            // The small dice beside the seat lets the big one show the throw.
-            if (isParchis())
-                if (auto corner = diceCorner(seat)) corner->hideFace();
+            // The small dice beside the seat lets the big one show the throw, on both boards: its
+            // face is an earlier throw's until the seat's die leaves with this one.
+            if (auto corner = diceCorner(seat)) corner->hideFace();
             if (auto dado = clip("dado")) {
                 dado->setVisible(true);
                 if (dado->currentFrame() != 7) dado->gotoAndPlay("animation");

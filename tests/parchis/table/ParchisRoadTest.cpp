@@ -216,8 +216,11 @@ TEST_F(ParchisRoadTest, AGameLeftMidwayGoesOnFromItsSaveWhereItWas) {
     for (int turns = 0; turns < 2; ++turns) ASSERT_TRUE(playOneTurnByTaps()) << "turn " << turns;
 }
 
-TEST_F(ParchisRoadTest, TheSmallDiceBesideASeatNeverShowsAnotherNumberThanTheBoardsDice) {
-    ASSERT_NO_FATAL_FAILURE(openTraining("parchis", "easy"));
+/// The same road on each of the two boards the screen draws.
+class ParchisBothBoardsTest : public ParchisRoadTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ParchisBothBoardsTest, TheSmallDiceBesideASeatNeverShowsAnotherNumberThanTheBoardsDice) {
+    ASSERT_NO_FATAL_FAILURE(openTraining(GetParam(), "easy"));
     auto big = table->getObjAs<pf::MovieClip>("dado");
     ASSERT_TRUE(big);
     // The face a die shows at rest ("d1" to "d6"), or "" while it rolls or is out of sight.
@@ -264,6 +267,9 @@ TEST_F(ParchisRoadTest, TheSmallDiceBesideASeatNeverShowsAnotherNumberThanTheBoa
     EXPECT_GE(rolls, 16);
     EXPECT_GT(checked, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, ParchisBothBoardsTest, ::testing::Values("ludo", "parchis"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 class ParchisSeatsInViewTest : public ParchisRoadTest, public ::testing::WithParamInterface<const char*> {};
 
