@@ -4,6 +4,7 @@
 
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableSound.h"
+#include "parchis/ParchisClips.h"
 #include "parchis/ParchisGameScreen.h"
 #include "parchis/ParchisMoveRule.h"
 #include "platform/display/TextField.h"
@@ -288,8 +289,11 @@ void ParchisGameScreen::showHintMsg(const std::string& text, double delay, int l
     hint->setAlpha(0);
     hint->setVisible(true);
     moveToTop(hint);
-    pf::Tween::to(*hint, 0.5, {{"y", isLandscape() ? -48.95 : -35}, {"alpha", 1}},
-                  {.delay = delay, .ease = pf::Ease::strongOut, .owner = owner()});
+    pf::Tween::to(
+        *hint, 0.5,
+        {{"y", isLandscape() ? ParchisClips::HINT_REST_Y_LANDSCAPE : ParchisClips::HINT_REST_Y_PORTRAIT},
+         {"alpha", 1}},
+        {.delay = delay, .ease = pf::Ease::strongOut, .owner = owner()});
     lastHintTime = static_cast<double>(pf::EventLoop::current().now()) + delay * 1000;
 }
 

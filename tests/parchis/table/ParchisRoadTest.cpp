@@ -17,6 +17,8 @@
 #include "platform/display/InputManager.h"
 #include "platform/display/Stage.h"
 #include "savegame/SaveGame.h"
+#include "support/ShownBounds.h"
+#include "utils/Register.h"
 
 namespace {
 
@@ -270,6 +272,64 @@ TEST_P(ParchisBothBoardsTest, TheSmallDiceBesideASeatNeverShowsAnotherNumberThan
 
 INSTANTIATE_TEST_SUITE_P(Games, ParchisBothBoardsTest, ::testing::Values("ludo", "parchis"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+/// A board in an orientation.
+struct BoardView {
+    const char* game;
+    bool upright;
+};
+
+class ParchisHintInViewTest : public ParchisRoadTest, public ::testing::WithParamInterface<BoardView> {};
+
+// The user's first throw comes with the hint that tells how to leave home, while his four pieces
+// stand there: the hint's bubble leaves every one of them in view.
+TEST_P(ParchisHintInViewTest, TheHintToLeaveHomeCoversNoneOfTheUsersPieces) {
+    const BoardView view = GetParam();
+    if (view.upright) {
+        zt::Register::getInstance().setValue("preferredOrientation", "portrait");
+        zt::Register::getInstance().setValue("preferredOrientationInGame", "portrait");
+        host.resize(640, 1137);
+    }
+    ASSERT_NO_FATAL_FAILURE(openTraining(view.game, "easy"));
+    EXPECT_EQ(table->isLandscape(), !view.upright);
+    // The user's pieces all at home, the seat before him to throw: his turn comes next.
+    auto& r = *table->engine;
+    for (int i = 0; i < 4; ++i) {
+        const int t = r.pieceTiles(0)[static_cast<size_t>(i)];
+        if (t) {
+            auto& there = r.boardTiles[static_cast<size_t>(t)];
+            there.erase(std::remove(there.begin(), there.end(), zt::ParchisBoard::pieceId(0, i)),
+                        there.end());
+        }
+        r.pieceTiles(0)[static_cast<size_t>(i)] = 0;
+    }
+    r.currentPlayerIndex = 3;
+    r.mustRoll = true;
+    ASSERT_TRUE(r.refresh());
+    auto hint = table->getObjAs<pf::MovieClip>("hint_msg");
+    ASSERT_TRUE(hint);
+    const std::string leaveHome =
+        table->getString(table->isParchis() ? "parchisTipRoll5" : "parchisTipRoll6");
+    auto msg = hint->getChild<pf::TextField>("msg");
+    ASSERT_TRUE(msg);
+    ASSERT_TRUE(runUntil(
+        [&] { return shown(hint) && hint->alpha() == 1 && msg->text() == leaveHome && idle(); }, 60000));
+    ASSERT_TRUE(table->hasAllPiecesOnStartingTile("A"));
+    const pf::Rectangle bubble = zt::test::shownBounds(*hint);
+    ASSERT_FALSE(bubble.isEmpty());
+    for (int n = 1; n <= 4; ++n) {
+        auto piece = table->getObj("peca_p1" + std::to_string(n));
+        ASSERT_TRUE(piece && shown(piece)) << n;
+        EXPECT_TRUE(bubble.intersection(zt::test::shownBounds(*piece)).isEmpty()) << "piece " << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, ParchisHintInViewTest,
+                         ::testing::Values(BoardView{"ludo", false}, BoardView{"ludo", true},
+                                           BoardView{"parchis", false}, BoardView{"parchis", true}),
+                         [](const ::testing::TestParamInfo<BoardView>& i) {
+                             return std::string(i.param.game) + (i.param.upright ? "Portrait" : "Landscape");
+                         });
 
 class ParchisSeatsInViewTest : public ParchisRoadTest, public ::testing::WithParamInterface<const char*> {};
 
