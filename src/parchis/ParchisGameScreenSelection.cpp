@@ -282,6 +282,8 @@ void ParchisGameScreen::showHintMsg(const std::string& text, double delay, int l
     auto hint = clip("hint_msg");
     if (!hint) return;
     if (noMove) showingNoMoveHintMsg = true;
+    // The hide of the hint before this one is not this one's.
+    hintHide_.cancel();
     hint->gotoAndStop(std::string(isLandscape() ? "land_" : "port_") + std::to_string(lines) + "lines");
     if (auto msg = getObjAs<pf::TextField>("msg", hint.get())) msg->setText(text);
     pf::Tween::killTweensOf(*hint);
@@ -309,8 +311,11 @@ void ParchisGameScreen::hideHintMsg(bool tapped) {
             h->setVisible(false);
         }
     };
-    if (shown < 3000 && !tapped)
-        owner().delayedCall((3000 - shown) / 1000.0 + 0.5, hide);
+    hintHide_.cancel();
+    // A hint still on its way is about what the user has just done (the bonus move he made, the
+    // throw he threw): it never arrives. One that arrived stays long enough to be read.
+    if (shown >= 0 && shown < 3000 && !tapped)
+        hintHide_ = owner().delayedCall((3000 - shown) / 1000.0 + 0.5, hide);
     else
         hide();
 }
