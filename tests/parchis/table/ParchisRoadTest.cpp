@@ -278,6 +278,9 @@ struct BoardView {
     const char* game;
     bool upright;
 };
+void PrintTo(const BoardView& view, std::ostream* os) {
+    *os << view.game << (view.upright ? " upright" : " landscape");
+}
 
 class ParchisHintInViewTest : public ParchisRoadTest, public ::testing::WithParamInterface<BoardView> {};
 
@@ -342,6 +345,9 @@ struct BonusRoad {
     /// He makes it by a tap on the destination's highlight, else with the go button.
     bool byHighlight = false;
 };
+void PrintTo(const BonusRoad& road, std::ostream* os) {
+    *os << road.name;
+}
 
 class ParchisBonusHintTest : public ParchisRoadTest, public ::testing::WithParamInterface<BonusRoad> {
   protected:
