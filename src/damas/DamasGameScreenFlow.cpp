@@ -77,6 +77,11 @@ void DamasGameScreen::showPossibleMoves() {
     for (int target : movesFor().targets(lastSelectSpot)) showSquare(target, "blue2");
 }
 
+void DamasGameScreen::hidePossibleMoves() {
+    hideSquares();
+    if (hasCapturesToDo) markCaptures(true);
+}
+
 void DamasGameScreen::showCaptureMoves2(const pf::ListPtr& table, bool showOnlyRed) {
     captures = table;
     hideSquares();

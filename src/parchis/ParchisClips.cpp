@@ -444,24 +444,28 @@ MovieClipPtr twoLabelClip(const std::string& name, const std::string& show, cons
     return placedHidden(mc, p);
 }
 
-MovieClipPtr hintBubble(bool landscape) {
+MovieClipPtr hintBubble(const ParchisLayout& l) {
+    const bool landscape = l.landscape;
     auto mc = std::make_shared<MovieClip>();
     mc->setName("hint_msg");
     mc->setTotalFrames(4);
     const char* frames[4] = {"land_2lines", "land_3lines", "port_2lines", "port_3lines"};
-    // Drawn so that the bubble rests at the bottom of the screen when the clip's y is the resting
-    // height the screen slides it to.
-    const double w = landscape ? 560 : 600, baseY = landscape ? 560 : 830;
+    // Drawn so that the bubble rests over the two top homes when the clip's y is the resting height
+    // the screen slides it to: the user's home is always at the bottom, and the hints (roll to leave
+    // home, play again, the bonus moves) are about his own pieces, which it must not hide.
+    const double restY = landscape ? ParchisClips::HINT_REST_Y_LANDSCAPE : ParchisClips::HINT_REST_Y_PORTRAIT;
+    // Player 3's home is a top one on both boards.
+    const double w = landscape ? 560 : 600, baseY = l.homeCorner(3).y - restY;
     for (int f = 0; f < 4; ++f) {
         mc->addLabel(frames[f], f + 1);
         const double h = f % 2 == 0 ? 64 : 88;
         auto s = ClipArt::roundRect(w, h, 18, 0x263238, 0.92);
-        s->setX((landscape ? 1137 : 640) / 2.0 - w / 2);
+        s->setX(l.centre.x - w / 2);
         s->setY(baseY - h / 2);
         mc->placeChild(s, f + 1, f + 1);
     }
     auto msg = ClipArt::text("msg", "", 20, 0xFFFFFF, true, "center", w - 30, 80, true);
-    msg->setX((landscape ? 1137 : 640) / 2.0 - (w - 30) / 2);
+    msg->setX(l.centre.x - (w - 30) / 2);
     msg->setY(baseY - 30);
     msg->setMouseEnabled(false);
     mc->addChild(msg);
@@ -596,7 +600,7 @@ MovieClipPtr ParchisClips::parchisScreen(bool landscape, bool parchis) {
     mc->addChild(arrowButton("botao_seta_right", true, l.arrow(true)));
     mc->addChild(ParchisClips::bonusPopUp());
     mc->addChild(ParchisClips::fireworks());
-    mc->addChild(hintBubble(landscape));
+    mc->addChild(hintBubble(l));
     // The standard table's strip, scoreboard and chat stay on top.
     for (const char* top : {"errorMessage", "chat", "scoreboard"})
         if (auto o = mc->getChildByName(top)) mc->addChild(o);

@@ -46,6 +46,9 @@ class ParchisClips {
     /// The frames of each of a piece's effect labels ("capture_right", "capturedLeft",
     /// "finalTileUp", "respawn", …), each played to its "_end" label.
     static constexpr int PIECE_EFFECT_FRAMES = 12;
+    /// The heights `hint_msg` slides to, where its bubble rests over the board.
+    static constexpr double HINT_REST_Y_LANDSCAPE = -48.95;
+    static constexpr double HINT_REST_Y_PORTRAIT = -35;
 };
 
 }  // namespace zt

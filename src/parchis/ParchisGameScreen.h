@@ -236,6 +236,8 @@ class ParchisGameScreen : public GameScreen {
     void placeDiceAt(const std::string& seat);
 
     bool loadGame_ = false;
+    /// The hint's hide once it has been read, pending.
+    pf::TaskHandle hintHide_;
 };
 
 }  // namespace zt

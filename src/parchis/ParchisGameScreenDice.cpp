@@ -138,6 +138,8 @@ void ParchisGameScreen::goButtonActivate(bool selectionMark) {
         }
     }
     const std::string wire = ids.ownFinalRowLettered(std::stoi(dest));
+    // A move sent from the destination's highlight ends the hint as the go button does.
+    if (selectionMark) hideHintMsg();
     propagateMethod("onPlayMobile",
                     pf::List::make({pf::Value(ids.pieceToServer(id)), pf::Value(ids.tileToServer(wire))}));
 }
@@ -206,9 +208,9 @@ void ParchisGameScreen::onDiceRoll(int roll, const std::string& seatArg) {
     if (roll < 10) {
         at(0.2, [this, seat] {
             stopTimers();
-            // The small dice beside the seat lets the big one show the throw.
-            if (isParchis())
-                if (auto corner = diceCorner(seat)) corner->hideFace();
+            // The small dice beside the seat lets the big one show the throw, on both boards: its
+            // face is an earlier throw's until the seat's die leaves with this one.
+            if (auto corner = diceCorner(seat)) corner->hideFace();
             if (auto dado = clip("dado")) {
                 dado->setVisible(true);
                 if (dado->currentFrame() != 7) dado->gotoAndPlay("animation");

@@ -4,6 +4,7 @@
 
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableSound.h"
+#include "parchis/ParchisClips.h"
 #include "parchis/ParchisGameScreen.h"
 #include "parchis/ParchisMoveRule.h"
 #include "platform/display/TextField.h"
@@ -281,6 +282,8 @@ void ParchisGameScreen::showHintMsg(const std::string& text, double delay, int l
     auto hint = clip("hint_msg");
     if (!hint) return;
     if (noMove) showingNoMoveHintMsg = true;
+    // The hide of the hint before this one is not this one's.
+    hintHide_.cancel();
     hint->gotoAndStop(std::string(isLandscape() ? "land_" : "port_") + std::to_string(lines) + "lines");
     if (auto msg = getObjAs<pf::TextField>("msg", hint.get())) msg->setText(text);
     pf::Tween::killTweensOf(*hint);
@@ -288,8 +291,11 @@ void ParchisGameScreen::showHintMsg(const std::string& text, double delay, int l
     hint->setAlpha(0);
     hint->setVisible(true);
     moveToTop(hint);
-    pf::Tween::to(*hint, 0.5, {{"y", isLandscape() ? -48.95 : -35}, {"alpha", 1}},
-                  {.delay = delay, .ease = pf::Ease::strongOut, .owner = owner()});
+    pf::Tween::to(
+        *hint, 0.5,
+        {{"y", isLandscape() ? ParchisClips::HINT_REST_Y_LANDSCAPE : ParchisClips::HINT_REST_Y_PORTRAIT},
+         {"alpha", 1}},
+        {.delay = delay, .ease = pf::Ease::strongOut, .owner = owner()});
     lastHintTime = static_cast<double>(pf::EventLoop::current().now()) + delay * 1000;
 }
 
@@ -305,8 +311,11 @@ void ParchisGameScreen::hideHintMsg(bool tapped) {
             h->setVisible(false);
         }
     };
-    if (shown < 3000 && !tapped)
-        owner().delayedCall((3000 - shown) / 1000.0 + 0.5, hide);
+    hintHide_.cancel();
+    // A hint still on its way is about what the user has just done (the bonus move he made, the
+    // throw he threw): it never arrives. One that arrived stays long enough to be read.
+    if (shown >= 0 && shown < 3000 && !tapped)
+        hintHide_ = owner().delayedCall((3000 - shown) / 1000.0 + 0.5, hide);
     else
         hide();
 }

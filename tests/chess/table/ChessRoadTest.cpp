@@ -16,6 +16,7 @@
 #include "chess/system/BoardSetup.h"
 #include "chess/system/ChessSystem.h"
 #include "graphics/component/ConfigsDialog.h"
+#include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/table/TableVotes.h"
 #include "platform/display/Bitmap.h"
@@ -235,6 +236,72 @@ TEST_F(ChessRoadTest, TheColourCountdownHoldsUnderTheLeaveDialogAndRunsAgainWhen
     EXPECT_FALSE(table->isWhiteChoosed);
     EXPECT_TRUE(table->canSave);
 }
+
+/// How a user comes to the colour choice and how he stays at the table when asked whether to leave.
+struct StayRoad {
+    const char* name;
+    /// A new user's first game, which opens without the level set-up; else a game after it.
+    bool firstGame;
+    /// The leave dialog's button he taps to stay ("cancel", "close"), or none: the back key again.
+    const char* button;
+};
+void PrintTo(const StayRoad& road, std::ostream* os) {
+    *os << road.name;
+}
+
+class ChessColourChoiceStayTest : public ChessRoadTest, public ::testing::WithParamInterface<StayRoad> {};
+
+// The back key (the window's Escape) at the colour choice, twice, each time answered by staying: the
+// countdown holds however long the dialog stands, and comes back in full each time; its end then
+// gives the user black, under no dialog.
+TEST_P(ChessColourChoiceStayTest, TheBackKeyHoldsTheColourCountdownAndStayingGivesItBack) {
+    const StayRoad road = GetParam();
+    if (road.firstGame) {
+        zt::RoomChoiceScreen* rooms = nullptr;
+        ASSERT_NO_FATAL_FAILURE(tapIntoRooms("chess", rooms));
+        ASSERT_TRUE(host.tapObject(*rooms->content->getChildByName("treinoButton")));
+        ASSERT_TRUE(
+            runUntil([&] { return (table = dynamic_cast<ChessGameScreen*>(active())) != nullptr; }, 10000));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("chess", "easy", table));
+    }
+    ASSERT_TRUE(runUntil([&] { return table->colourCountdown.running(); }, 8000));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        run(2000);
+        host.pressKey(pf::Keyboard::BACK);
+        run(2 * zt::ConfigsDialog::COUNTDOWN_SECONDS * 1000);
+        ASSERT_TRUE(zt::Screen::co && shown(zt::Screen::co));
+        EXPECT_FALSE(table->colourCountdown.running());
+        EXPECT_TRUE(table->pieceColorSelect && table->pieceColorSelect->stage());
+        EXPECT_EQ(table->pieces[0], nullptr);
+        if (road.button) {
+            auto stay = zt::Screen::co->element(road.button);
+            ASSERT_TRUE(shown(stay));
+            ASSERT_TRUE(host.tapObject(*stay));
+        } else {
+            host.pressKey(pf::Keyboard::BACK);
+        }
+        run(500);
+        EXPECT_FALSE(zt::Screen::co && shown(zt::Screen::co));
+        EXPECT_TRUE(table->colourCountdown.running()) << "the countdown is back";
+        EXPECT_TRUE(shown(table->pieceColorSelect));
+    }
+    run(zt::ConfigsDialog::COUNTDOWN_SECONDS * 1000 - 1500);
+    EXPECT_EQ(table->pieces[0], nullptr) << "the full time runs again";
+    ASSERT_TRUE(runUntil([&] { return table->pieces[0] != nullptr; }, 3000));
+    EXPECT_FALSE(table->isWhiteChoosed);
+    EXPECT_FALSE(zt::Screen::co && shown(zt::Screen::co));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ChessColourChoiceStayTest,
+                         ::testing::Values(StayRoad{"FirstGameCancel", true, "cancel"},
+                                           StayRoad{"FirstGameBackKeyAgain", true, nullptr},
+                                           StayRoad{"AfterTheSetUpClose", false, "close"},
+                                           StayRoad{"AfterTheSetUpBackKeyAgain", false, nullptr}),
+                         [](const ::testing::TestParamInfo<StayRoad>& i) {
+                             return std::string(i.param.name);
+                         });
 
 TEST_F(ChessRoadTest, TheActionsPanelsButtonsSpeakTheUsersLanguage) {
     // The captions are drawn in the base language and translated by their text: each must be a text

@@ -66,14 +66,7 @@ class DamasMarksTest : public zt::test::TableTest {
                table->animTimeline->getChildren().empty();
     }
     /// The squares lit as targets ("blue2") on the board.
-    std::set<int> litTargets() const {
-        std::set<int> out;
-        for (int n = 0; n < 32; ++n) {
-            const auto& square = table->squares[static_cast<size_t>(31 - n)];
-            if (square->alpha() > 0 && square->currentLabel() == "blue2") out.insert(n);
-        }
-        return out;
-    }
+    std::set<int> litTargets() const { return zt::test::damasLitTargets(*table); }
     /// The board numbers the controller takes a step to from the square.
     std::set<int> acceptedFrom(int n) const {
         auto& game = *table->engine->game;
@@ -125,6 +118,34 @@ TEST_F(DamasMarksTest, AKingsCaptureLightsOnlyTheLandingsThatGoOnTaking) {
     run(500);
     EXPECT_EQ(litTargets(), acceptedFrom(13));
     EXPECT_FALSE(litTargets().empty());
+}
+
+// While a capture is due, a tap beside the selected man's landing lets the man go: his landing goes
+// dark, and the marks of the due capture (the man that must take, the piece he takes) stay.
+TEST_F(DamasMarksTest, ATapBesideTheLandingLeavesTheDueCaptureMarked) {
+    ASSERT_NO_FATAL_FAILURE(openTraining("easy"));
+    ASSERT_NO_FATAL_FAILURE(setPosition({{9, 1, false}, {13, 2, false}, {30, 2, false}}));
+    tapSquare(9);
+    run(500);
+    ASSERT_EQ(litTargets(), (std::set<int>{18}));
+    const auto mark = [&](int n) {
+        const auto& square = table->squares[static_cast<size_t>(31 - n)];
+        return square->alpha() > 0 ? square->currentLabel() : std::string();
+    };
+    ASSERT_EQ(mark(9), "yellow2");
+    ASSERT_EQ(mark(13), "red");
+    tapSquare(20);
+    run(1000);
+    EXPECT_TRUE(litTargets().empty());
+    EXPECT_EQ(mark(9), "yellow2");
+    EXPECT_EQ(mark(13), "red");
+    // The man again, then his landing: the capture is made.
+    tapSquare(9);
+    run(500);
+    EXPECT_EQ(litTargets(), (std::set<int>{18}));
+    tapSquare(18);
+    run(1500);
+    EXPECT_TRUE(table->pieceAt(18) && !table->pieceAt(13));
 }
 
 // Games from seeds: at every step of the user (a capture sequence's later steps included) each of his

@@ -129,4 +129,32 @@ TEST_F(DamasRoadTest, AGameLeftMidwayGoesOnFromItsSaveWhereItWas) {
     EXPECT_TRUE(runUntil([&] { return table->engine->movesStringList != before; }, 3000));
 }
 
+// A tap on a square that is no target of the selected piece drops the selection: the piece's mark
+// and the targets lit for it go together, so no lit square is left that a tap would not play.
+TEST_F(DamasRoadTest, ATapBesideTheTargetsDropsThePieceAndItsLitTargets) {
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("damas", "easy", table));
+    ASSERT_TRUE(runUntil([&] { return table->pieceAt(0) != nullptr && myTurnShown(); }, 30000));
+    auto& game = *table->engine->game;
+    const auto steps = game.getPossibleMovess(game.hadJump());
+    ASSERT_FALSE(steps.empty());
+    const int from = steps.front().coordBegin.boardNumber();
+    tapSquare(from);
+    run(500);
+    ASSERT_FALSE(zt::test::damasLitTargets(*table).empty());
+    // An empty square, not lit, far from the piece.
+    int stray = -1;
+    for (int n = 31; n >= 0 && stray < 0; --n)
+        if (!table->pieceAt(n) && table->squares[static_cast<size_t>(31 - n)]->alpha() == 0) stray = n;
+    ASSERT_GE(stray, 0);
+    tapSquare(stray);
+    run(1000);
+    auto selected = table->pieceAt(from)->getChildByName("selected");
+    EXPECT_FALSE(selected && selected->visible());
+    EXPECT_TRUE(zt::test::damasLitTargets(*table).empty());
+    // The user plays on: the piece again, then its target.
+    const std::string before = table->engine->movesStringList;
+    ASSERT_TRUE(playOneStepByTaps(0));
+    EXPECT_TRUE(runUntil([&] { return table->engine->movesStringList != before; }, 3000));
+}
+
 }  // namespace

@@ -17,6 +17,8 @@
 #include "platform/display/InputManager.h"
 #include "platform/display/Stage.h"
 #include "savegame/SaveGame.h"
+#include "support/ShownBounds.h"
+#include "utils/Register.h"
 
 namespace {
 
@@ -216,8 +218,11 @@ TEST_F(ParchisRoadTest, AGameLeftMidwayGoesOnFromItsSaveWhereItWas) {
     for (int turns = 0; turns < 2; ++turns) ASSERT_TRUE(playOneTurnByTaps()) << "turn " << turns;
 }
 
-TEST_F(ParchisRoadTest, TheSmallDiceBesideASeatNeverShowsAnotherNumberThanTheBoardsDice) {
-    ASSERT_NO_FATAL_FAILURE(openTraining("parchis", "easy"));
+/// The same road on each of the two boards the screen draws.
+class ParchisBothBoardsTest : public ParchisRoadTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ParchisBothBoardsTest, TheSmallDiceBesideASeatNeverShowsAnotherNumberThanTheBoardsDice) {
+    ASSERT_NO_FATAL_FAILURE(openTraining(GetParam(), "easy"));
     auto big = table->getObjAs<pf::MovieClip>("dado");
     ASSERT_TRUE(big);
     // The face a die shows at rest ("d1" to "d6"), or "" while it rolls or is out of sight.
@@ -264,6 +269,173 @@ TEST_F(ParchisRoadTest, TheSmallDiceBesideASeatNeverShowsAnotherNumberThanTheBoa
     EXPECT_GE(rolls, 16);
     EXPECT_GT(checked, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, ParchisBothBoardsTest, ::testing::Values("ludo", "parchis"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+/// A board in an orientation.
+struct BoardView {
+    const char* game;
+    bool upright;
+};
+void PrintTo(const BoardView& view, std::ostream* os) {
+    *os << view.game << (view.upright ? " upright" : " landscape");
+}
+
+class ParchisHintInViewTest : public ParchisRoadTest, public ::testing::WithParamInterface<BoardView> {};
+
+// The user's first throw comes with the hint that tells how to leave home, while his four pieces
+// stand there: the hint's bubble leaves every one of them in view.
+TEST_P(ParchisHintInViewTest, TheHintToLeaveHomeCoversNoneOfTheUsersPieces) {
+    const BoardView view = GetParam();
+    if (view.upright) {
+        zt::Register::getInstance().setValue("preferredOrientation", "portrait");
+        zt::Register::getInstance().setValue("preferredOrientationInGame", "portrait");
+        host.resize(640, 1137);
+    }
+    ASSERT_NO_FATAL_FAILURE(openTraining(view.game, "easy"));
+    EXPECT_EQ(table->isLandscape(), !view.upright);
+    // The user's pieces all at home, the seat before him to throw: his turn comes next.
+    auto& r = *table->engine;
+    for (int i = 0; i < 4; ++i) {
+        const int t = r.pieceTiles(0)[static_cast<size_t>(i)];
+        if (t) {
+            auto& there = r.boardTiles[static_cast<size_t>(t)];
+            there.erase(std::remove(there.begin(), there.end(), zt::ParchisBoard::pieceId(0, i)),
+                        there.end());
+        }
+        r.pieceTiles(0)[static_cast<size_t>(i)] = 0;
+    }
+    r.currentPlayerIndex = 3;
+    r.mustRoll = true;
+    ASSERT_TRUE(r.refresh());
+    auto hint = table->getObjAs<pf::MovieClip>("hint_msg");
+    ASSERT_TRUE(hint);
+    const std::string leaveHome =
+        table->getString(table->isParchis() ? "parchisTipRoll5" : "parchisTipRoll6");
+    auto msg = hint->getChild<pf::TextField>("msg");
+    ASSERT_TRUE(msg);
+    ASSERT_TRUE(runUntil(
+        [&] { return shown(hint) && hint->alpha() == 1 && msg->text() == leaveHome && idle(); }, 60000));
+    ASSERT_TRUE(table->hasAllPiecesOnStartingTile("A"));
+    const pf::Rectangle bubble = zt::test::shownBounds(*hint);
+    ASSERT_FALSE(bubble.isEmpty());
+    for (int n = 1; n <= 4; ++n) {
+        auto piece = table->getObj("peca_p1" + std::to_string(n));
+        ASSERT_TRUE(piece && shown(piece)) << n;
+        EXPECT_TRUE(bubble.intersection(zt::test::shownBounds(*piece)).isEmpty()) << "piece " << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, ParchisHintInViewTest,
+                         ::testing::Values(BoardView{"ludo", false}, BoardView{"ludo", true},
+                                           BoardView{"parchis", false}, BoardView{"parchis", true}),
+                         [](const ::testing::TestParamInfo<BoardView>& i) {
+                             return std::string(i.param.game) + (i.param.upright ? "Portrait" : "Landscape");
+                         });
+
+/// How the user comes to his bonus of 20 and takes it.
+struct BonusRoad {
+    const char* name;
+    /// His throws, the last of which takes a piece, from a set-up position; none for the game the
+    /// road tests' dice throw, where a six and its hint come before a throw of 1 takes a piece.
+    std::vector<int> dice;
+    /// He makes the bonus move as soon as it is offered, else after three seconds.
+    bool atOnce;
+    /// He makes it by a tap on the destination's highlight, else with the go button.
+    bool byHighlight = false;
+};
+void PrintTo(const BonusRoad& road, std::ostream* os) {
+    *os << road.name;
+}
+
+class ParchisBonusHintTest : public ParchisRoadTest, public ::testing::WithParamInterface<BonusRoad> {
+  protected:
+    /// The user's first piece as many tiles behind a piece of the next seat as his throws add up
+    /// to, on tiles that are not safe, every other piece at home; his throws are the road's.
+    void setUpCapture(const std::vector<int>& dice) {
+        auto& r = *table->engine;
+        const zt::ParchisBoard& b = r.board();
+        size_t walk = 0;
+        for (int d : dice) walk += static_cast<size_t>(d);
+        size_t k = 10;
+        while (b.isSafe(b.path(0)[k]) || b.isSafe(b.path(0)[k + walk])) ++k;
+        for (auto& l : r.boardTiles) l.clear();
+        for (int p = 0; p < 4; ++p)
+            for (int i = 0; i < 4; ++i) r.pieceTiles(p)[static_cast<size_t>(i)] = 0;
+        const auto put = [&](int p, int i, int t) {
+            r.pieceTiles(p)[static_cast<size_t>(i)] = t;
+            r.boardTiles[static_cast<size_t>(t)].push_back(zt::ParchisBoard::pieceId(p, i));
+        };
+        put(0, 0, b.path(0)[k]);
+        put(1, 0, b.path(0)[k + walk]);
+        r.currentPlayerIndex = 0;
+        r.mustRoll = true;
+        r.dice6count = 0;
+        r.cheatDices = dice;
+        ASSERT_TRUE(r.refresh());
+    }
+    bool hintShows(const std::string& text) const {
+        auto hint = table->getObjAs<pf::MovieClip>("hint_msg");
+        auto msg = hint ? hint->getChild<pf::TextField>("msg") : nullptr;
+        return hint && shown(hint) && hint->alpha() > 0.5 && msg && msg->text() == text;
+    }
+};
+
+// After the user takes a piece, the hint of the bonus of 20 tells him what to do while the bonus
+// waits for him, whatever hint came before it; once he has moved his 20 tiles it does not come.
+TEST_P(ParchisBonusHintTest, TheHintOfTheBonusOf20ShowsOnlyWhileTheBonusWaits) {
+    const BonusRoad road = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openTraining("parchis", "easy"));
+    if (!road.dice.empty()) {
+        ASSERT_NO_FATAL_FAILURE(setUpCapture(road.dice));
+    }
+    const std::string tip = table->getString("parchisTipPlus20");
+    // Each throw and each suggested move with the go button, once the table is at rest, until the
+    // bonus is offered: the piece to move 20 is suggested.
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (table->currentRoll == 20 && goShows("go_up")) return true;
+            if (idle() && table->isMyTurn() &&
+                ((table->canRoll && goShows("dice_up")) || (stillToMove() && goShows("go_up"))))
+                tapWhereHit(table->botaoGo);
+            return false;
+        },
+        120000));
+    bool seenBefore = false;
+    if (!road.atOnce)
+        for (int t = 0; t < 3000; t += 50) {
+            advance(50);
+            seenBefore = seenBefore || hintShows(tip);
+        }
+    ASSERT_TRUE(goShows("go_up"));
+    pf::DisplayObjectPtr control = table->botaoGo;
+    if (road.byHighlight)
+        for (const char* mark : {"selecao_casa_h", "selecao_casa_v"})
+            if (auto m = table->getObj(mark); m && shown(m)) control = m;
+    ASSERT_TRUE(tapWhereHit(control));
+    // The bonus move is sent: a hint still on its way never comes, one already read soon goes.
+    ASSERT_TRUE(runUntil([&] { return table->engine->currentPlayerIndex != 0 || table->canRoll; }, 5000));
+    bool seenAfter = false;
+    for (int t = 0; t < 6000; t += 50) {
+        advance(50);
+        seenAfter = seenAfter || hintShows(tip);
+    }
+    EXPECT_EQ(seenBefore, !road.atOnce);
+    if (road.atOnce) {
+        EXPECT_FALSE(seenAfter);
+    }
+    EXPECT_FALSE(hintShows(tip));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, ParchisBonusHintTest,
+                         ::testing::Values(BonusRoad{"MovedAtOnce", {3}, true},
+                                           BonusRoad{"MovedAtOnceByTheHighlight", {3}, true, true},
+                                           BonusRoad{"MovedAfterAWhile", {3}, false},
+                                           BonusRoad{"InAGameAfterASixAndItsHint", {}, false}),
+                         [](const ::testing::TestParamInfo<BonusRoad>& i) {
+                             return std::string(i.param.name);
+                         });
 
 class ParchisSeatsInViewTest : public ParchisRoadTest, public ::testing::WithParamInterface<const char*> {};
 
