@@ -321,6 +321,19 @@ void ClipArt::fitToWidth(pf::TextField& field) {
     field.setY(cy - field.height() / 2);
 }
 
+void ClipArt::cutToWidth(pf::TextField& field, std::string text, double margin) {
+    // Drops the last UTF-8 character.
+    auto pop = [&text] {
+        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+        if (!text.empty()) text.pop_back();
+    };
+    field.setText(text);
+    while (!text.empty() && field.textWidth() > field.width() - margin) {
+        pop();
+        field.setText(text + "…");
+    }
+}
+
 void ClipArt::arc(pf::Graphics& g, double cx, double cy, double r, double from, double to, bool move) {
     const int steps = std::max(4, static_cast<int>(std::abs(to - from) / (std::numbers::pi / 18)));
     for (int i = 0; i <= steps; ++i) {

@@ -52,6 +52,9 @@ class ClipArt {
     static void balanceLines(pf::TextField& field, double maxWidth);
     /// Lowers a one-line field's text size until its text fits its box, keeping its middle.
     static void fitToWidth(pf::TextField& field);
+    /// Shows the text on the field's one line, cut with an ellipsis where it is wider than the field
+    /// less the margin.
+    static void cutToWidth(pf::TextField& field, std::string text, double margin = 6);
     /// An input field with a light box.
     static std::shared_ptr<pf::TextField> input(const std::string& name, double w, double h, double size = 24,
                                                 bool multiline = false);
