@@ -222,11 +222,12 @@ CachetaGameScreen::KnockPoints CachetaGameScreen::updateKnockButtonPoints(const 
         if (auto knock = getKnockButton()) {
             if (p.deadWood > 0) {
                 knock->gotoAndStop(p.deadWood > maxDeadWood ? 1 : 2);
-                setText(knock, "bater_pts", std::to_string(p.deadWood) + " pts");
             } else if (isGinRummy()) {
                 knock->gotoAndStop(40);
                 showLocaleFrame(knock);
             }
+            // The points follow the hand on every look, none included: a gin left an earlier count standing.
+            setText(knock, "bater_pts", std::to_string(p.deadWood) + " pts");
         }
     return p;
 }

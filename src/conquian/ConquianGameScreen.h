@@ -300,6 +300,11 @@ class ConquianGameScreen : public GameScreen {
     bool deckShown_ = true;
     /// The user's hand by the sort rule of the moment.
     void sortSouthHand();
+    /// Where a card stands by the sort rule of the moment: by value then suit, or by suit then value.
+    std::string sortKey(const Card& card) const;
+    /// Every meld on the board in the sort order, so that it reads in order from left to right; the
+    /// layout stacks the cards in that order.
+    void setMeldsOrderLayers();
     /// The last hand layout put on the animation queue; until it has run the layout leaves the
     /// user's hand to it.
     std::weak_ptr<pf::Animation> queuedHandLayout_;

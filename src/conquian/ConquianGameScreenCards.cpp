@@ -389,14 +389,23 @@ void ConquianGameScreen::endDistribution() {
                                                 {.owner = owner()}));
 }
 
+std::string ConquianGameScreen::sortKey(const Card& card) const {
+    const std::string& v = card.value();
+    return orderBySuit ? v.substr(0, 3) : v.substr(1, 2) + v.substr(0, 1);
+}
+
 void ConquianGameScreen::sortSouthHand() {
-    // By value, then suit; or by suit, then value.
-    auto key = [this](const CardPtr& c) {
-        const std::string& v = c->value();
-        return orderBySuit ? v.substr(0, 3) : v.substr(1, 2) + v.substr(0, 1);
-    };
     std::stable_sort(southHandList.begin(), southHandList.end(),
-                     [&](const CardPtr& a, const CardPtr& b) { return key(a) < key(b); });
+                     [this](const CardPtr& a, const CardPtr& b) { return sortKey(*a) < sortKey(*b); });
+}
+
+void ConquianGameScreen::setMeldsOrderLayers() {
+    // The engine lists a meld's cards in the order they were laid, a card added below the run last.
+    for (auto& [seat, melds] : meldsInGame)
+        for (auto& meld : melds)
+            std::stable_sort(meld.begin(), meld.end(), [this](const CardPtr& a, const CardPtr& b) {
+                return sortKey(*a) < sortKey(*b);
+            });
 }
 
 void ConquianGameScreen::orderCards() {
@@ -431,9 +440,8 @@ void ConquianGameScreen::appendOrderCards(bool order) {
         if (c->fliped()) c->setFliped(false);
         if (c->x() == x && c->y() == y && c->scaleY() == scale) continue;
         pf::Tween::killTweensOf(*c);
-        moves.push_back(
-            pf::Tween::to(*c, CARD_MOVE_S, {{"x", x}, {"y", y}, {"scaleX", scale}, {"scaleY", scale}},
-                          {.owner = owner()}));
+        moves.push_back(pf::Tween::to(
+            *c, CARD_MOVE_S, {{"x", x}, {"y", y}, {"scaleX", scale}, {"scaleY", scale}}, {.owner = owner()}));
     }
     if (!moves.empty()) {
         animTimeline->appendMultiple(moves);
@@ -581,6 +589,7 @@ void ConquianGameScreen::moveMeldToBoard(const std::string& seat, bool, const pf
     for (const auto& old : meldsInGame[upper(seat)])
         if (!old.empty()) laid.push_back(old);
     meldsInGame[upper(seat)] = laid;
+    setMeldsOrderLayers();
     showActionBalloon("agrupar", seat);
     queueMeldMoves(upper(seat));
 }
@@ -655,6 +664,7 @@ void ConquianGameScreen::refreshMelds(const std::string& seat, const pf::Value& 
             }
         board.push_back(meld);
     }
+    setMeldsOrderLayers();
 }
 
 void ConquianGameScreen::refreshCurrentPlayer(const std::string& current, const pf::Value& payer,

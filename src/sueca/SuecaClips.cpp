@@ -128,10 +128,10 @@ MovieClipPtr SuecaClips::matchScreen() {
         t->setMouseEnabled(false);
         mc->addChild(t);
     };
-    // The two sides' pictures over their columns.
-    const double col1 = -170, col2 = 170;
+    // The two sides' pictures over their columns, their names as wide as the panel leaves them.
+    const double col1 = -170, col2 = 170, apart = PANEL_NAME_W / 2 + 2;
     const std::vector<std::pair<std::string, double>> seats = {
-        {"south", col1 - 50}, {"north", col1 + 50}, {"west", col2 - 50}, {"east", col2 + 50}};
+        {"south", col1 - apart}, {"north", col1 + apart}, {"west", col2 - apart}, {"east", col2 + apart}};
     for (const auto& [seat, x] : seats) {
         auto clip = std::make_shared<MovieClip>();
         clip->setName(seat + "Player");
@@ -139,8 +139,8 @@ MovieClipPtr SuecaClips::matchScreen() {
         avatar->setName("avatar");
         avatar->setScale(0.45);
         clip->addChild(avatar);
-        auto name = ClipArt::text("playerName", "", 13, ink, true, "center", 96, 20);
-        name->setX(-48);
+        auto name = ClipArt::text("playerName", "", PANEL_NAME_SIZE, ink, true, "center", PANEL_NAME_W, 20);
+        name->setX(-PANEL_NAME_W / 2);
         name->setY(30);
         clip->addChild(name);
         clip->setX(x);

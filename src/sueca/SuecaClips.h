@@ -29,6 +29,10 @@ class SuecaClips {
     static std::string suitSymbol(const std::string& suit);
     /// Where the panel's rows from the more-than-90 one down begin, and their step.
     static constexpr double PANEL_ROWS_Y = 12, PANEL_ROWS_Y_PORTRAIT = 12, PANEL_ROW_STEP = 32;
+    /// The chart's cards, from the one that counts most down.
+    static constexpr int CHART_NUMBERS[5] = {1, 7, 13, 11, 12};
+    /// A seat's name on the panel: its text size, smaller for a name that does not fit, and its width.
+    static constexpr double PANEL_NAME_SIZE = 13, PANEL_NAME_W = 106;
 
   private:
     static void addTrumpArt(pf::MovieClip& mc, bool landscape);

@@ -3,6 +3,7 @@
 #include "avatar/Avatar.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableText.h"
+#include "graphics/util/ClipArt.h"
 #include "platform/display/TextField.h"
 #include "sueca/SuecaClips.h"
 
@@ -102,7 +103,15 @@ void SuecaGameMatchScreen::placeRows(bool more90, bool carried, bool subtotal, b
 void SuecaGameMatchScreen::setPlayerNick(const std::string& position, const std::string& nick) {
     auto seat = matchScreen->getChild<pf::MovieClip>(TableText::lowerKey(position) + "Player");
     if (!seat) return;
-    if (auto name = seat->getChild<pf::TextField>("playerName")) name->setText(nick);
+    if (auto name = seat->getChild<pf::TextField>("playerName")) {
+        // A long nick goes smaller, and past the smallest size it is cut at its end, never at both.
+        auto format = name->defaultTextFormat();
+        format.size = SuecaClips::PANEL_NAME_SIZE;
+        name->setDefaultTextFormat(format);
+        name->setText(nick);
+        ClipArt::fitToWidth(*name);
+        ClipArt::cutToWidth(*name, nick);
+    }
     if (auto avatar = seat->getChild<Avatar>("avatar")) {
         avatar->gotoAndStop("inGame");
         avatar->loadAvatar(nick, pf::Value::null(), position);

@@ -70,6 +70,8 @@ class SuecaGameScreen : public TrickGameScreen {
 
     // ---------------------------------------------------------------- trump, badges and hints
     void toggleHints(bool on) override;
+    /// The cards take the style, and the chart's faces with them.
+    void changeCardType(const std::string& cardType) override;
     /// Reads the switch (storing on when absent) and shows the chart or the icon on its plate.
     void checkHints();
     bool hintsOn() const;
@@ -139,6 +141,8 @@ class SuecaGameScreen : public TrickGameScreen {
     void runTrunfoAnimation();
     void flyTrunfoIcon();
     void placeIconOnMatch();
+    /// The chart at the trump's frame, its faces written as the table's cards write them.
+    void showChartFrame(pf::MovieClip& chart);
     void hideTrumpArt();
     void completeHand(bool last);
     void askInterstitial();

@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <iterator>
 
 #include "graphics/cards/Card.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "platform/display/TextField.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/tween/Tween.h"
+#include "sueca/SuecaClips.h"
 #include "sueca/SuecaGameScreen.h"
 #include "sueca/system/SuecaRules.h"
 #include "utils/Register.h"
@@ -51,7 +53,7 @@ void SuecaGameScreen::checkHints() {
     if (trunfoSuit.empty()) return;
     const bool on = hintsOn();
     if (auto chart = getObjAs<pf::MovieClip>("tabela")) {
-        chart->gotoAndStop(trunfoSuit);
+        showChartFrame(*chart);
         chart->setVisible(on);
     }
     if (auto back = getObj("trunfo_back")) back->setVisible(!on);
@@ -60,6 +62,24 @@ void SuecaGameScreen::checkHints() {
         return;
     }
     placeIconOnMatch();
+}
+
+void SuecaGameScreen::showChartFrame(pf::MovieClip& chart) {
+    chart.gotoAndStop(trunfoSuit);
+    // Any of the table's cards tells the deck style; before the first deal the faces stay as drawn.
+    CardPtr card = trunfoCard;
+    for (const auto* list : {&southHandList, &westHandList, &northHandList, &eastHandList, &deckList})
+        if (!card && !list->empty()) card = list->front();
+    auto faces = chart.getChild<pf::DisplayObjectContainer>("faces");
+    if (!card || !faces) return;
+    for (size_t i = 0; i < std::size(SuecaClips::CHART_NUMBERS); ++i)
+        if (auto face = faces->getChild<pf::TextField>("face" + std::to_string(i + 1)))
+            face->setText(Card::faceText(SuecaClips::CHART_NUMBERS[i], gameType, card->cardTypeRegister()));
+}
+
+void SuecaGameScreen::changeCardType(const std::string& cardType) {
+    TrickGameScreen::changeCardType(cardType);
+    if (auto chart = getObjAs<pf::MovieClip>("tabela"); chart && !trunfoSuit.empty()) showChartFrame(*chart);
 }
 
 void SuecaGameScreen::placeIconOnMatch() {
@@ -274,7 +294,7 @@ void SuecaGameScreen::runTrunfoAnimation() {
             r->gotoAndStop(1);
         }
         if (auto chart = getObjAs<pf::MovieClip>("tabela"); chart && !trunfoSuit.empty())
-            chart->gotoAndStop(trunfoSuit);
+            showChartFrame(*chart);
         sortHand();
     });
     trumpPlayer_->onFrameCallback = [weak, suit, glow] {
@@ -317,7 +337,7 @@ void SuecaGameScreen::refreshTrunfo(const std::string& suitOrCode) {
     if (hintsOn()) {
         if (icon) icon->setVisible(false);
         if (auto chart = getObjAs<pf::MovieClip>("tabela")) {
-            chart->gotoAndStop(trunfoSuit);
+            showChartFrame(*chart);
             chart->setAlpha(0);
             chart->setVisible(true);
             pf::Tween::to(*chart, REFRESH_FADE_S, {{"alpha", 1}}, {.delay = delay, .owner = owner()});

@@ -3,11 +3,13 @@
 // of a hand taken whole.
 #include <utility>
 
+#include "graphics/cards/Card.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "sueca/SuecaClips.h"
+#include "sueca/system/SuecaRules.h"
 
 namespace zt {
 
@@ -84,12 +86,28 @@ MovieClipPtr suecaTrumpWord() {
 }
 
 /// The card-points chart: the trump suit over the five cards that count, a frame per trump suit and an
-/// empty frame.
+/// empty frame. The cards' faces `face1` to `face5` (in `faces`) stand over their points; the table
+/// writes them as its cards write them.
 MovieClipPtr suecaPointsChart() {
     auto mc = std::make_shared<MovieClip>();
     mc->setName("tabela");
     mc->setTotalFrames(5);
     const double w = SuecaClips::TRUMP_CORNER_W, h = SuecaClips::TRUMP_CORNER_H;
+    auto faces = std::make_shared<Sprite>();
+    faces->setName("faces");
+    const double column = (w - 14) / 5;
+    for (int i = 0; i < 5; ++i) {
+        const double cx = 7 + column * (i + 0.5);
+        faces->addChild(suecaText("face" + std::to_string(i + 1),
+                                  Card::faceText(SuecaClips::CHART_NUMBERS[i], "SUECA", ""), 15, cx, 38,
+                                  column + 6, 0xFFD54F));
+        const std::string number =
+            (SuecaClips::CHART_NUMBERS[i] < 10 ? "o0" : "o") + std::to_string(SuecaClips::CHART_NUMBERS[i]);
+        faces->addChild(
+            suecaText("", std::to_string(SuecaRules::cardPoints(number)), 15, cx, 62, column + 6));
+    }
+    faces->setMouseEnabled(false);
+    faces->setMouseChildren(false);
     for (int f = 1; f <= 5; ++f) {
         auto plate = ClipArt::roundRect(w, h, 14, 0x000000, 0.45);
         mc->placeChild(plate, f, f);
@@ -106,9 +124,8 @@ MovieClipPtr suecaPointsChart() {
         mc->placeChild(disc, f, f);
         mc->placeChild(suecaText("", SuecaClips::suitSymbol(suit), 16, w / 2, 8, 26, suecaSuitColour(suit)),
                        f, f);
-        mc->placeChild(suecaText("", "A  7  R  V  D", 15, w / 2, 38, w, 0xFFD54F), f, f);
-        mc->placeChild(suecaText("", "11 10  4  3  2", 15, w / 2, 62, w), f, f);
     }
+    mc->placeChild(faces, 1, 4);
     mc->gotoAndStop("empty");
     mc->setMouseEnabled(false);
     mc->setMouseChildren(false);

@@ -73,6 +73,9 @@ class Card : public pf::MovieClip {
     static std::string getCardName(const std::string& style, bool cardMakerEdition = false);
     /// True for exactly one of the 27 style keys.
     static bool cardTypeExists(const std::string& style);
+    /// How a face of the game's cards in the deck style writes the number (1 to 13): "A", "7", "K",
+    /// "R" in French, the Spanish styles' numbers.
+    static std::string faceText(int number, const std::string& gameType, const std::string& style);
 
     void setGameType(const std::string& gameType);
     /// Reads the code and draws the card in the style, or without one in the

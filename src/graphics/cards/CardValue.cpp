@@ -71,16 +71,19 @@ std::string Card::takeDeckLetter(std::string style, bool upperToo) {
 }
 
 std::string Card::valueText() const {
-    const int n = number_;
-    if (CardStyle::isSpanish(cardTypeRegister_)) {
-        const bool swapped = GameTraits::of(gameType_).swapsSpanishCourts;
+    return faceText(number_, gameType_, cardTypeRegister_);
+}
+
+std::string Card::faceText(int n, const std::string& gameType, const std::string& style) {
+    if (CardStyle::isSpanish(style)) {
+        const bool swapped = GameTraits::of(gameType).swapsSpanishCourts;
         if (n == 11) return swapped ? "11" : "10";
         if (n == 12) return swapped ? "10" : "11";
         if (n == 13) return "12";
         return std::to_string(n);
     }
     const bool french =
-        ResourceBundle::getUserPreferredLocale() == "_fr_FR" || GameTraits::of(gameType_).frenchCourtLetters;
+        ResourceBundle::getUserPreferredLocale() == "_fr_FR" || GameTraits::of(gameType).frenchCourtLetters;
     if (n == 1) return "A";
     if (n == 11) return french ? "V" : "J";
     if (n == 12) return french ? "D" : "Q";

@@ -4,6 +4,7 @@
 #include "game/DIVUUser.h"
 #include "graphics/ranking/RankingPanel.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/util/ClipArt.h"
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
@@ -24,27 +25,18 @@ void setText(const pf::DisplayObjectContainer& clip, const std::string& name, co
     if (auto tf = clip.getChild<pf::TextField>(name)) tf->setText(value);
 }
 
-/// Drops the last UTF-8 character.
-void popCharacter(std::string& s) {
-    while (!s.empty() && (static_cast<unsigned char>(s.back()) & 0xC0) == 0x80) s.pop_back();
-    if (!s.empty()) s.pop_back();
-}
-
 /// Shows the text on the field's one line, cut with an ellipsis where it is wider than the field.
 void setFitted(const pf::DisplayObjectContainer& clip, const std::string& name, std::string value) {
     auto tf = clip.getChild<pf::TextField>(name);
     if (!tf) return;
     constexpr size_t MOST = 48;  // more never fits a row: the rest goes at once, before any layout
-    const bool cut = value.size() > MOST;
-    if (cut) {
-        value.resize(MOST + 1);
-        popCharacter(value);
+    if (value.size() > MOST) {
+        // Cut on a character's first byte.
+        size_t end = MOST;
+        while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
+        value = value.substr(0, end) + "…";
     }
-    tf->setText(cut ? value + "…" : value);
-    while (!value.empty() && tf->textWidth() > tf->width() - 6) {
-        popCharacter(value);
-        tf->setText(value + "…");
-    }
+    ClipArt::cutToWidth(*tf, value);
 }
 
 }  // namespace

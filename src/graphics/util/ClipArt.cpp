@@ -321,15 +321,22 @@ void ClipArt::fitToWidth(pf::TextField& field) {
     field.setY(cy - field.height() / 2);
 }
 
+void ClipArt::cutToWidth(pf::TextField& field, std::string text, double margin) {
+    // Drops the last UTF-8 character.
+    auto pop = [&text] {
+        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+        if (!text.empty()) text.pop_back();
+    };
+    field.setText(text);
+    while (!text.empty() && field.textWidth() > field.width() - margin) {
+        pop();
+        field.setText(text + "…");
+    }
+}
+
 void ClipArt::fitOrCut(pf::TextField& field) {
     fitToWidth(field);
-    std::string kept = field.text();
-    while (!kept.empty() && field.textWidth() + 4 > field.width()) {
-        // One UTF-8 character off the end at a time.
-        while (!kept.empty() && (static_cast<unsigned char>(kept.back()) & 0xC0) == 0x80) kept.pop_back();
-        if (!kept.empty()) kept.pop_back();
-        field.setText(kept + "…");
-    }
+    if (field.textWidth() + 4 > field.width()) cutToWidth(field, field.text(), 4);
 }
 
 void ClipArt::arc(pf::Graphics& g, double cx, double cy, double r, double from, double to, bool move) {

@@ -54,6 +54,9 @@ class ClipArt {
     static void fitToWidth(pf::TextField& field);
     /// The same, and where even the smallest size is too wide, the text is cut with an ellipsis.
     static void fitOrCut(pf::TextField& field);
+    /// Shows the text on the field's one line, cut with an ellipsis where it is wider than the field
+    /// less the margin.
+    static void cutToWidth(pf::TextField& field, std::string text, double margin = 6);
     /// An input field with a light box.
     static std::shared_ptr<pf::TextField> input(const std::string& name, double w, double h, double size = 24,
                                                 bool multiline = false);

@@ -233,6 +233,8 @@ bool SolitaireSystem::refresh() {
     for (int s : {C::DIAMONDS, C::CLUBS, C::HEARTS, C::SPADES})
         founds->put(C::suitLetter(s), codes(getSuitFoundation(s).list));
     tell("refreshFoundations", pf::Value(founds));
+    // The new table's undo badge has no count of its own: it shows the one the deal was left with.
+    if (!facts_.passport()) tell("setUndoMark", undosAvailable);
     buttonActivated = false;
     if (deck->list.empty() && discard->list.empty() && noFlippedCards()) {
         tell("activateFinishButton");

@@ -16,9 +16,9 @@ inline const std::vector<std::string> kGinNorth = {"p02a01", "p03a02", "e04a03",
                                                    "e10a09", "p11a10", "o12a11", "c01a13", "p13a12"};
 
 /// The deal with these points, the up-card "o05a04" turned and the user to play; `opening` goes with the
-/// first turn, then the table shows the deal and answers that it is ready.
-inline std::vector<SessionStep> ginDeal(const pf::Value& points,
-                                        const std::vector<SessionStep>& opening = {}) {
+/// first turn, then the table shows the deal and answers that it is ready. The user holds `south`.
+inline std::vector<SessionStep> ginDeal(const pf::Value& points, const std::vector<SessionStep>& opening = {},
+                                        const std::vector<std::string>& south = kGinSouth) {
     using namespace steps;
     using Ids = std::vector<std::string>;
     std::vector<SessionStep> deal = {
@@ -28,7 +28,7 @@ inline std::vector<SessionStep> ginDeal(const pf::Value& points,
              {pf::toValue(Ids{"SOUTH", "NORTH"}), mapOf({{"SOUTH", "ana"}, {"NORTH", "caio"}}), false}),
         send("distributeCardsCacheta",
              {52, pf::toValue(Ids{}),
-              mapOf({{"SOUTH", pf::toValue(kGinSouth)}, {"NORTH", pf::toValue(kGinNorth)}}), "SOUTH",
+              mapOf({{"SOUTH", pf::toValue(south)}, {"NORTH", pf::toValue(kGinNorth)}}), "SOUTH",
               pf::Value::null(), "o05a04", false, "SOUTH", points, false}),
         send("discardCard", {"deck", "o05a04", 1, true}),
         send("setCurrentPlayer", {"SOUTH"}),

@@ -1,5 +1,6 @@
 // The Conquián training table with its own engine: a whole game played by taps at screen positions
-// (the exchange, draws, taking the offered card, melds, pays and passes) to the end-of-match screen.
+// (the exchange, draws, taking the offered card, melds, pays and passes) to the end-of-match screen,
+// every meld on the board reading in order all the way.
 #include "ConquianTableFixture.h"
 
 using namespace zt;
@@ -29,6 +30,40 @@ TEST_F(ConquianTableTest, AWholeTrainingGameIsPlayedByTapsToTheEndOfMatchScreen)
     for (const auto& [seat, p] : engine->points()) EXPECT_EQ(points->get(seat).toInt(), p) << seat;
     EXPECT_EQ(finalInfo->get("PLAYERS_NAMES").map()->get("SOUTH").toText().empty(), false);
 }
+
+// Seed 7 has the user lay the two of clubs off below a run 3 to 6; seed 1 has a bot lay the ace of
+// spades off below its run 2 to 5.
+class ConquianMeldOrderTest : public ConquianTableTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ConquianMeldOrderTest, EveryMeldOnTheBoardReadsInOrderAtEveryMomentOfTheGame) {
+    SysContainer2::rd() = Random(GetParam());
+    ASSERT_NO_FATAL_FAILURE(startGame("medium"));
+    Taps taps;
+    size_t longest = 0;
+    std::string misread;
+    auto value = [](const CardPtr& c) { return c->value().substr(1, 2); };
+    ASSERT_NO_FATAL_FAILURE(playByTaps(taps, [&] {
+        // While the queue runs, cards fly between the hands and the boards; at rest they lie in place.
+        const bool atRest = table->animTimeline->empty();
+        for (const auto& [seat, melds] : table->meldsInGame)
+            for (const auto& meld : melds) {
+                longest = std::max(longest, meld.size());
+                for (size_t i = 1; i < meld.size() && misread.empty(); ++i) {
+                    const bool inOrder =
+                        value(meld[i - 1]) <= value(meld[i]) && (!atRest || meld[i - 1]->x() < meld[i]->x());
+                    if (!inOrder)
+                        for (const auto& c : meld)
+                            misread += c->value() + (c == meld.back() ? " on the board of " + seat : " ");
+                }
+            }
+        return finalInfo != nullptr;
+    }));
+    EXPECT_TRUE(finalInfo);
+    EXPECT_GE(longest, 4u);
+    EXPECT_EQ(misread, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(LaidOffBelowARun, ConquianMeldOrderTest, ::testing::Values(7, 1));
 
 TEST_F(ConquianTableTest, AGameLeftMidwayIsRebuiltOnANewTableAndPlayedOnToItsEnd) {
     SysContainer2::rd() = Random(8);

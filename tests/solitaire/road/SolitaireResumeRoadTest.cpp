@@ -1,10 +1,12 @@
 // A solitaire deal left and taken up again in the app, as a user does it: the back key and the leave
 // prompt's exit (the deal saved in the app's store, the table back on its mode lobby), then play and
-// the saved-game prompt's load button. A deal left locked offers its unlock again.
+// the saved-game prompt's load button. A deal left locked offers its unlock again; the undo badge
+// shows the free undos left as soon as the deal is back.
 #include <gtest/gtest.h>
 
 #include "../SolitaireLockedDeal.h"
 #include "SolitaireAppTest.h"
+#include "platform/display/TextField.h"
 #include "savegame/SaveGame.h"
 #include "solitaire/SolitaireGameScreen.h"
 #include "solitaire/system/SolitaireSystem.h"
@@ -53,6 +55,17 @@ class SolitaireResumeRoadTest : public zt::test::SolitaireAppTest {
         return again;
     }
 
+    /// What the undo button's badge shows: its count, or "hidden".
+    static std::string undoBadge(SolitaireGameScreen& table) {
+        auto undo = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table.part("undo"));
+        auto counter =
+            undo ? std::dynamic_pointer_cast<pf::DisplayObjectContainer>(undo->getChildByName("counter"))
+                 : nullptr;
+        auto num = counter ? counter->getChild<pf::TextField>("num") : nullptr;
+        if (!num || !counter->visible() || !undo->visible()) return "hidden";
+        return num->text();
+    }
+
     /// The unlock button stands out and calls for attention.
     static bool unlockOffered(SolitaireGameScreen& table) {
         auto unlock = table.part("unlock");
@@ -86,6 +99,30 @@ TEST_F(SolitaireResumeRoadTest, ADealLeftLockedOffersItsUnlockAgainWhenTakenUp) 
     EXPECT_EQ(table->discardList.size(), 1u);
     run(1000);
     EXPECT_TRUE(unlockOffered(*table));
+}
+
+TEST_F(SolitaireResumeRoadTest, TheUndoBadgeShowsTheUndosLeftAsSoonAsTheDealIsBack) {
+    zt::Register::getInstance().setValue("tutorialSOLITAIRE", true);
+    auto* table = openOfflineFromGameChoice();
+    ASSERT_TRUE(table && table->engine());
+    ASSERT_TRUE(startDrawOne(*table));
+    run(3000);
+    EXPECT_EQ(undoBadge(*table), "3");
+    ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
+    run(1000);
+    ASSERT_EQ(table->discardList.size(), 1u);
+    table = leaveAndResume(*table);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(undoBadge(*table), "3");
+    run(1000);
+    // One undo takes the draw back; the deal left and taken up again keeps the two left.
+    ASSERT_TRUE(host.tapObject(*table->part("undo")));
+    run(1000);
+    ASSERT_TRUE(table->discardList.empty());
+    EXPECT_EQ(undoBadge(*table), "2");
+    table = leaveAndResume(*table);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(undoBadge(*table), "2");
 }
 
 }  // namespace

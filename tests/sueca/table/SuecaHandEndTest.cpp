@@ -9,11 +9,14 @@
 
 #include "SuecaTableFixture.h"
 #include "avatar/Avatar.h"
+#include "game/AvatarBotChooser.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/table/TableText.h"
 #include "platform/display/TextField.h"
 #include "sueca/SuecaGameMatchScreen.h"
 #include "system/SysContainer2.h"
 #include "utils/Random.h"
+#include "utils/ResourceBundle.h"
 
 using namespace zt;
 
@@ -169,6 +172,67 @@ TEST_F(SuecaHandEndTest, TheLastHandsPanelWaitsForTheEndOfMatchScreenAndThePictu
     EXPECT_EQ(avatar->x(), spot->x());
     EXPECT_EQ(avatar->y(), spot->y());
     ScreenHooks::set({});
+}
+
+// The bots' nicks of an English session, the longest first, and a person's nick longer than any
+// panel name: each stands whole, or cut at its end, inside its own place, lying or upright.
+TEST_F(SuecaHandEndTest, LongNicksStayWithinTheirPlacesOnThePanelLyingAndUpright) {
+    struct Restore {
+        ~Restore() {
+            ResourceBundle::setUserPreferredLocale("português");
+            ResourceBundle::portraitGames.clear();
+        }
+    } restore;
+    ResourceBundle::setUserPreferredLocale("english");
+    const std::vector<std::pair<const char*, std::string>> nicks = {
+        {"SOUTH", "ana_beatriz_de_souza_lima"},
+        {"NORTH", AvatarBotChooser::getBotNick(4)},
+        {"WEST", AvatarBotChooser::getBotNick(5)},
+        {"EAST", AvatarBotChooser::getBotNick(6)}};
+    ASSERT_EQ(nicks[2].second, "bot-Headphones");
+    for (const bool upright : {false, true}) {
+        SCOPED_TRACE(upright ? "upright" : "lying");
+        if (upright) {
+            useSize(640, 1137, false);
+            ResourceBundle::portraitGames = "sueca";
+        }
+        auto t = trainingTable();
+        for (const auto& [seat, nick] : nicks)
+            t->methodTable().invoke(*t, "enterPlayer", {seat, nick, "av01"});
+        advance(2000);
+        endHand(*t, 1, 0);
+        advance(1500);
+        const auto& panel = *t->matchScreen.matchScreen;
+        ASSERT_TRUE(panel.stage());
+        EXPECT_EQ(panel.currentLabel(), upright ? "portrait" : "landscape");
+        // Where each name's letters lie on the stage.
+        std::vector<std::pair<double, double>> spans;
+        for (const auto& [seat, nick] : nicks) {
+            auto name = panel.getChild<pf::MovieClip>(TableText::lowerKey(seat) + "Player")
+                            ->getChild<pf::TextField>("playerName");
+            ASSERT_TRUE(name);
+            const std::string shown = name->text();
+            const bool whole = shown == nick;
+            const bool cut = shown.size() > 3 && shown.substr(shown.size() - 3) == "…" &&
+                             nick.rfind(shown.substr(0, shown.size() - 3), 0) == 0;
+            EXPECT_TRUE(whole || cut) << seat << " shows " << shown;
+            EXPECT_LE(name->textWidth(), name->width()) << seat;
+            const pf::Rectangle box = name->getBounds(panel.stage());
+            const double middle = box.x + box.width / 2,
+                         half = name->textWidth() * box.width / name->width() / 2;
+            spans.emplace_back(middle - half, middle + half);
+        }
+        EXPECT_TRUE(
+            nicks[2].second ==
+            panel.getChild<pf::MovieClip>("westPlayer")->getChild<pf::TextField>("playerName")->text())
+            << "a bot's nick fits whole";
+        // South and North stand side by side, as West and East do.
+        for (size_t i : {size_t{0}, size_t{2}})
+            EXPECT_LT(spans[i].second, spans[i + 1].first) << nicks[i].first;
+        t->close(false);
+        table.reset();
+        advance(3000);
+    }
 }
 
 // The panel's rows, case by case: what each side scores with the hand and which rows stand (the rows

@@ -32,6 +32,19 @@ class SuecaHintsTest : public zt::test::SuecaTableTest {
         return o && o->visible();
     }
     std::string text(const std::string& name) { return table->getObjAs<pf::TextField>(name)->text(); }
+    /// Whether a shown text field under `o` reads `text`.
+    static bool showsText(const pf::DisplayObjectContainer& o, const std::string& text) {
+        for (int i = 0; i < o.numChildren(); ++i) {
+            auto child = o.getChildAt(i);
+            if (!child->visible()) continue;
+            if (auto field = std::dynamic_pointer_cast<pf::TextField>(child); field && field->text() == text)
+                return true;
+            if (auto inner = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(child);
+                inner && showsText(*inner, text))
+                return true;
+        }
+        return false;
+    }
     /// West leads the ace of diamonds, North and East follow, and the turn comes to the user.
     std::vector<zt::test::SessionStep> diamondsLedToSouth() {
         return {send("updateFirstCardPlayed", {"o"}),   send("playPiece", {"WEST", "o01a13"}),
@@ -163,6 +176,43 @@ TEST_F(SuecaHintsTest, AWeakHandIsShownFaceUpWithItsPointsNamedAndTakenOffBefore
     ASSERT_TRUE(s.run({send("setMatchPointsValue", {0}), send("createDeck", {40}),
                        send("distributeSueca", {"SOUTH", pf::toValue(hands[0])}), wait(3000)}));
     EXPECT_EQ(t->southHandList.size(), 10u);
+}
+
+TEST_F(SuecaHintsTest, TheChartNamesItsCardsAsTheCardsOfTheTableShowThem) {
+    struct Restore {
+        ~Restore() { ResourceBundle::setUserPreferredLocale("português"); }
+    } restore;
+    struct Case {
+        const char* language;
+        const char* faces;
+    };
+    connect();
+    for (const Case& c :
+         {Case{"english", "A 7 K J Q"}, Case{"português", "A 7 K J Q"}, Case{"français", "A 7 R V D"}}) {
+        SCOPED_TRACE(c.language);
+        ResourceBundle::setUserPreferredLocale(c.language);
+        auto t = open("GALERA");
+        auto s = session(*t, 7);
+        std::vector<zt::test::SessionStep> steps = dealUntilTrump();
+        steps.push_back(send("distributeTrunfo", {"EAST", "p03a04"}));
+        steps.push_back(wait(9000));
+        for (auto step : sortedAndReady()) steps.push_back(step);
+        ASSERT_TRUE(s.run(steps));
+        auto chart = t->getObjAs<pf::MovieClip>("tabela");
+        ASSERT_TRUE(chart && chart->visible());
+        auto faces = chart->getChild<pf::DisplayObjectContainer>("faces");
+        ASSERT_TRUE(faces);
+        std::string read;
+        for (int i = 1; i <= 5; ++i)
+            read += (i > 1 ? " " : "") + faces->getChild<pf::TextField>("face" + std::to_string(i))->text();
+        EXPECT_EQ(read, c.faces);
+        // The jack in the user's hand shows the letter the chart gives the jack.
+        const std::string jack(1, c.faces[6]);
+        EXPECT_TRUE(showsText(*southCard("c11a10"), jack)) << jack;
+        t->close(false);
+        table.reset();
+        advance(1000);
+    }
 }
 
 TEST_F(SuecaHintsTest, TheRevealSpeaksTheUsersLanguageAndSpanishTakesTheBrazilianWord) {
