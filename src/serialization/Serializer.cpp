@@ -9,6 +9,7 @@
 #include "platform/value/Map.h"
 #include "platform/value/Object.h"
 #include "platform/value/Record.h"
+#include "platform/value/Utf8Text.h"
 
 namespace zt {
 
@@ -74,12 +75,17 @@ class Reader {
         std::memcpy(&f, &b, 4);
         return f;
     }
+    /// A text of k bytes; bytes that are not UTF-8 become U+FFFD (and are counted), so that no text
+    /// the app holds, shows or sends back is malformed.
     std::string text(size_t k) {
         need(k);
-        std::string s(reinterpret_cast<const char*>(p_ + pos_), k);
+        std::string_view raw(reinterpret_cast<const char*>(p_ + pos_), k);
         pos_ += k;
-        return s;
+        if (pf::Utf8Text::valid(raw)) return std::string(raw);
+        ++mendedTexts_;
+        return pf::Utf8Text::mended(raw);
     }
+    size_t mendedTexts() const { return mendedTexts_; }
     /// A 32-bit signed count; a negative one is refused, and so is one that
     /// cannot fit in what is left (each item takes at least minItemBytes).
     size_t count(size_t minItemBytes) {
@@ -122,6 +128,7 @@ class Reader {
     const uint8_t* p_;
     size_t n_;
     size_t pos_;
+    size_t mendedTexts_ = 0;
 };
 
 pf::Value Reader::record(int depth) {
@@ -234,8 +241,13 @@ class Writer {
         v_.insert(v_.end(), b, b + n);
     }
     void tag(int16_t t) { u16(static_cast<uint16_t>(t)); }
-    /// A text under A (short) or Z (long), by its UTF-16 length.
-    void text(const std::string& s) {
+    /// A text under A (short) or Z (long), by its UTF-16 length; one that is not UTF-8 goes out
+    /// mended, so that every frame's texts can be decoded.
+    void text(const std::string& given) {
+        std::string mended;
+        const bool bad = !pf::Utf8Text::valid(given);
+        if (bad) mended = pf::Utf8Text::mended(given);
+        const std::string& s = bad ? mended : given;
         // The byte count bounds the code units, so most texts skip the count.
         if (s.size() <= Serializer::MAX_SHORT_TEXT_UNITS ||
             pf::utf16Length(s) <= Serializer::MAX_SHORT_TEXT_UNITS) {
@@ -379,9 +391,11 @@ void Serializer::serializeInto(pf::ByteArray& out, const pf::Value& value) {
     out.setPosition(bytes.size());
 }
 
-pf::Value Serializer::deserialize(pf::ByteArray& stream) {
+pf::Value Serializer::deserialize(pf::ByteArray& stream, size_t* mendedTexts) {
     Reader r(stream);
-    return r.value(0);
+    pf::Value v = r.value(0);
+    if (mendedTexts) *mendedTexts += r.mendedTexts();
+    return v;
 }
 
 }  // namespace zt

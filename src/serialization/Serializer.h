@@ -51,8 +51,9 @@ class Serializer {
     /// Appends one tagged value at the end of out and moves its position there.
     /// When it fails, out is left as it was.
     static void serializeInto(pf::ByteArray& out, const pf::Value& value);
-    /// Reads one tagged value at the stream's position and moves past it.
-    static pf::Value deserialize(pf::ByteArray& stream);
+    /// Reads one tagged value at the stream's position and moves past it. Texts that are not UTF-8
+    /// come out with U+FFFD for their bad bytes; mendedTexts, when given, grows by their number.
+    static pf::Value deserialize(pf::ByteArray& stream, size_t* mendedTexts = nullptr);
 
     /// The shared codec instance.
     static Serializer& serializer();

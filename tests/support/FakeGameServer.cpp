@@ -13,6 +13,7 @@
 
 #include <stdexcept>
 
+#include "platform/value/Utf8Text.h"
 #include "serialization/Serializer.h"
 
 namespace zt::test {
@@ -234,8 +235,11 @@ void FakeGameServer::parse() {
             c.withCallback = type == 'c';
             if (c.withCallback) c.callbackId = body.readInt();
             c.method = body.readUTF();
+            // A real server's decoder refuses texts that are not UTF-8; this one reads them and says so.
+            size_t malformed = pf::Utf8Text::valid(c.method) ? 0 : 1;
             int count = body.readUnsignedByte();
-            for (int i = 0; i < count; ++i) c.args.push_back(Serializer::deserialize(body));
+            for (int i = 0; i < count; ++i) c.args.push_back(Serializer::deserialize(body, &malformed));
+            if (malformed) problems_.push_back(std::to_string(malformed) + " texts not UTF-8 in " + c.method);
             if (body.readUnsignedByte() != 'M') problems_.push_back("bad end byte in " + c.method);
             if (body.bytesAvailable() != 0) problems_.push_back("bytes after the end of " + c.method);
         } catch (const std::exception& e) {
@@ -293,6 +297,37 @@ std::vector<uint8_t> FakeGameServer::frame(const std::string& fullMethod, const 
 
 void FakeGameServer::call(const std::string& fullMethod, pf::List args, int32_t instanceId) {
     writeOut(frame(fullMethod, args, instanceId));
+}
+
+std::vector<uint8_t> FakeGameServer::rawTextFrame(const std::string& fullMethod,
+                                                  const std::vector<std::string>& texts, int32_t instanceId) {
+    pf::ByteArray body;
+    body.writeUTF(fullMethod);
+    body.writeByte(static_cast<int>(texts.size()));
+    for (const auto& t : texts) {
+        body.writeShort(t.size() <= 0xFFFF ? Serializer::PRIMITIVE_STRING_MARKER
+                                           : Serializer::PRIMITIVE_LONG_STRING_MARKER);
+        if (t.size() <= 0xFFFF)
+            body.writeShort(static_cast<int>(t.size()));
+        else
+            body.writeInt(static_cast<int32_t>(t.size()));
+        body.writeUTFBytes(t);
+    }
+    if (instanceId != 0) {
+        body.writeByte('I');
+        body.writeInt(instanceId);
+    }
+    body.writeByte('M');
+    pf::ByteArray out;
+    out.writeByte('m');
+    out.writeInt(static_cast<int32_t>(body.length()));
+    out.writeBytes(body);
+    return out.bytes();
+}
+
+void FakeGameServer::callWithRawTexts(const std::string& fullMethod, const std::vector<std::string>& texts,
+                                      int32_t instanceId) {
+    writeOut(rawTextFrame(fullMethod, texts, instanceId));
 }
 
 void FakeGameServer::sendResult(const std::string& method, const pf::Value& result, int32_t callbackId) {

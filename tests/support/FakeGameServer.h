@@ -74,6 +74,10 @@ class FakeGameServer {
 
     // Sending to the app (the most recent client).
     void call(const std::string& fullMethod, pf::List args = {}, int32_t instanceId = 0);
+    /// A call whose arguments are all texts, written byte for byte as given, what is not UTF-8 too
+    /// (the codec would mend it): what a hostile server sends.
+    void callWithRawTexts(const std::string& fullMethod, const std::vector<std::string>& texts,
+                          int32_t instanceId = 0);
     void sendResult(const std::string& method, const pf::Value& result, int32_t callbackId);
     void sendException(const std::string& method, const pf::Value& error, int32_t callbackId);
     void sendHeartBeat();
@@ -88,6 +92,8 @@ class FakeGameServer {
     /// The body bytes of a server-to-app call frame ('m', length, body).
     static std::vector<uint8_t> frame(const std::string& fullMethod, const pf::List& args,
                                       int32_t instanceId = 0, uint8_t end = 'M');
+    static std::vector<uint8_t> rawTextFrame(const std::string& fullMethod,
+                                             const std::vector<std::string>& texts, int32_t instanceId = 0);
 
     const std::vector<ReceivedCall>& calls() const { return calls_; }
     /// The calls of one method, in order.
@@ -98,7 +104,8 @@ class FakeGameServer {
     int closeBytesReceived() const { return closeBytes_; }
     int clientsAccepted() const { return accepted_; }
     bool clientConnected() const { return client_ >= 0; }
-    /// Bytes received that were not part of a frame, a heart beat or a close byte.
+    /// Bytes received that were not part of a frame, a heart beat or a close byte, and frames with
+    /// texts that are not UTF-8.
     const std::vector<std::string>& problems() const { return problems_; }
     void clearCalls() {
         calls_.clear();
