@@ -104,7 +104,7 @@ bool DIVUSharedController::readNextMessage() {
         case FrameReader::Step::Call:
             if (call.mendedTexts > 0)
                 logger_.warn(
-                    "{} texts of the server's call {} were not UTF-8: their bad bytes read as U+FFFD",
+                    "{} texts of the server's call {} were not valid UTF-8: their bad bytes read as U+FFFD",
                     static_cast<int>(call.mendedTexts), call.method);
             invokeLocalMethod(call.method, call.args, call.instanceId);
             return true;

@@ -221,7 +221,7 @@ pf::Value Reader::value(int depth) {
 /// Appends big-endian numbers to a byte vector.
 class Writer {
   public:
-    explicit Writer(std::vector<uint8_t>& v) : v_(v) {}
+    Writer(std::vector<uint8_t>& v, bool mendTexts) : v_(v), mend_(mendTexts) {}
     void u8(uint8_t b) { v_.push_back(b); }
     void u16(uint16_t x) {
         uint8_t b[2] = {static_cast<uint8_t>(x >> 8), static_cast<uint8_t>(x)};
@@ -245,7 +245,7 @@ class Writer {
     /// mended, so that every frame's texts can be decoded.
     void text(const std::string& given) {
         std::string mended;
-        const bool bad = !pf::Utf8Text::valid(given);
+        const bool bad = mend_ && !pf::Utf8Text::valid(given);
         if (bad) mended = pf::Utf8Text::mended(given);
         const std::string& s = bad ? mended : given;
         // The byte count bounds the code units, so most texts skip the count.
@@ -264,6 +264,7 @@ class Writer {
 
   private:
     std::vector<uint8_t>& v_;
+    bool mend_;
 };
 
 void Writer::mapPairs(const pf::Map& m, int& nextId) {
@@ -374,15 +375,15 @@ Serializer& Serializer::serializer() {
 pf::ByteArrayPtr Serializer::serialize(const pf::Value& value) {
     std::vector<uint8_t> bytes;
     bytes.reserve(64);
-    Writer(bytes).value(value, serializer().nextId);
+    Writer(bytes, true).value(value, serializer().nextId);
     return std::make_shared<pf::ByteArray>(std::move(bytes));
 }
 
-void Serializer::serializeInto(pf::ByteArray& out, const pf::Value& value) {
+void Serializer::serializeInto(pf::ByteArray& out, const pf::Value& value, bool mendTexts) {
     auto& bytes = out.bytes();
     const size_t start = bytes.size();
     try {
-        Writer(bytes).value(value, serializer().nextId);
+        Writer(bytes, mendTexts).value(value, serializer().nextId);
     } catch (...) {
         bytes.resize(start);
         out.setPosition(start);

@@ -153,6 +153,10 @@ TEST(Serializer, TextsThatAreNotUtf8AreReadAndWrittenMendedInTheSameLayout) {
     EXPECT_EQ(bytesOf(Value(std::string("a\xFF"))), hex({0x00, 0x41, 0, 4, 'a', 0xEF, 0xBF, 0xBD}));
     EXPECT_EQ(bytesOf(Value(pf::Map::make({{std::string("\xFE"), 1}}))),
               hex({0x00, 0x6D, 0, 0, 0, 2, 0x00, 0x41, 0, 3, 0xEF, 0xBF, 0xBD, 0x00, 0x45, 0, 0, 0, 1}));
+    // A server's side writes what it is given.
+    pf::ByteArray asGiven;
+    Serializer::serializeInto(asGiven, Value(std::string("a\xFF")), false);
+    EXPECT_EQ(asGiven.bytes(), hex({0x00, 0x41, 0, 2, 'a', 0xFF}));
 }
 
 TEST(Serializer, EmptyByteArrayDoesNotEatTheNextValue) {

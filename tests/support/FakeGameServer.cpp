@@ -282,7 +282,8 @@ std::vector<uint8_t> FakeGameServer::frame(const std::string& fullMethod, const 
     pf::ByteArray body;
     body.writeUTF(fullMethod);
     body.writeByte(static_cast<int>(args.size()));
-    for (const auto& a : args) Serializer::serializeInto(body, a);
+    // As a server that writes what it is given: texts that are not UTF-8 too.
+    for (const auto& a : args) Serializer::serializeInto(body, a, false);
     if (instanceId != 0) {
         body.writeByte('I');
         body.writeInt(instanceId);
@@ -297,37 +298,6 @@ std::vector<uint8_t> FakeGameServer::frame(const std::string& fullMethod, const 
 
 void FakeGameServer::call(const std::string& fullMethod, pf::List args, int32_t instanceId) {
     writeOut(frame(fullMethod, args, instanceId));
-}
-
-std::vector<uint8_t> FakeGameServer::rawTextFrame(const std::string& fullMethod,
-                                                  const std::vector<std::string>& texts, int32_t instanceId) {
-    pf::ByteArray body;
-    body.writeUTF(fullMethod);
-    body.writeByte(static_cast<int>(texts.size()));
-    for (const auto& t : texts) {
-        body.writeShort(t.size() <= 0xFFFF ? Serializer::PRIMITIVE_STRING_MARKER
-                                           : Serializer::PRIMITIVE_LONG_STRING_MARKER);
-        if (t.size() <= 0xFFFF)
-            body.writeShort(static_cast<int>(t.size()));
-        else
-            body.writeInt(static_cast<int32_t>(t.size()));
-        body.writeUTFBytes(t);
-    }
-    if (instanceId != 0) {
-        body.writeByte('I');
-        body.writeInt(instanceId);
-    }
-    body.writeByte('M');
-    pf::ByteArray out;
-    out.writeByte('m');
-    out.writeInt(static_cast<int32_t>(body.length()));
-    out.writeBytes(body);
-    return out.bytes();
-}
-
-void FakeGameServer::callWithRawTexts(const std::string& fullMethod, const std::vector<std::string>& texts,
-                                      int32_t instanceId) {
-    writeOut(rawTextFrame(fullMethod, texts, instanceId));
 }
 
 void FakeGameServer::sendResult(const std::string& method, const pf::Value& result, int32_t callbackId) {

@@ -72,12 +72,8 @@ class FakeGameServer {
     /// Answers every call of the method with the value.
     void answer(const std::string& method, pf::Value result);
 
-    // Sending to the app (the most recent client).
+    // Sending to the app (the most recent client), texts byte for byte as given, UTF-8 or not.
     void call(const std::string& fullMethod, pf::List args = {}, int32_t instanceId = 0);
-    /// A call whose arguments are all texts, written byte for byte as given, what is not UTF-8 too
-    /// (the codec would mend it): what a hostile server sends.
-    void callWithRawTexts(const std::string& fullMethod, const std::vector<std::string>& texts,
-                          int32_t instanceId = 0);
     void sendResult(const std::string& method, const pf::Value& result, int32_t callbackId);
     void sendException(const std::string& method, const pf::Value& error, int32_t callbackId);
     void sendHeartBeat();
@@ -92,8 +88,6 @@ class FakeGameServer {
     /// The body bytes of a server-to-app call frame ('m', length, body).
     static std::vector<uint8_t> frame(const std::string& fullMethod, const pf::List& args,
                                       int32_t instanceId = 0, uint8_t end = 'M');
-    static std::vector<uint8_t> rawTextFrame(const std::string& fullMethod,
-                                             const std::vector<std::string>& texts, int32_t instanceId = 0);
 
     const std::vector<ReceivedCall>& calls() const { return calls_; }
     /// The calls of one method, in order.

@@ -42,7 +42,7 @@ const std::string kTerminalAttack = "\x1b]0;PWNED-TITLE\x07\x1b[2J\x1b[31mRED";
 const std::string kNotUtf8 = "\xff\xfe\xfd\xfc\xfb";
 const std::string kR(Utf8Text::REPLACEMENT);
 
-/// A call whose texts the server writes byte for byte; "SEAT" stands for the table's other seat.
+/// A call of texts, which the server writes byte for byte; "SEAT" stands for the table's other seat.
 struct HostileCall {
     const char* what;
     std::string method;
@@ -146,10 +146,10 @@ TEST_P(HostileTextAppTest, TheServersTextsReachTheLogFileEscapedAndNeitherTheCon
     ASSERT_TRUE(table);
     for (const auto& call : kCalls) {
         SCOPED_TRACE(call.what);
-        std::vector<std::string> args;
-        for (const auto& a : call.args) args.push_back(withSeat(a, t.seat));
+        pf::List args;
+        for (const auto& a : call.args) args.push_back(pf::Value(withSeat(a, t.seat)));
         const std::string method = std::string(t.listener) + "." + call.method;
-        server.callWithRawTexts(method, args, 9);
+        server.call(method, args, 9);
         run(1000);
         pf::traceFlush();
         const std::string line = Utf8Text::escaped("<< Method receive: " + Utf8Text::mended(method), true) +
@@ -178,7 +178,7 @@ TEST_P(HostileTextAppTest, TheServersTextsReachTheLogFileEscapedAndNeitherTheCon
     };
     EXPECT_TRUE(told("Method not found: " + std::string(t.listener) + ".\\x1b]0;PWNED-TITLE\\x07"));
     EXPECT_TRUE(told("Method not found: " + std::string(t.listener) + ".x" + kR + kR + kR + kR + kR));
-    EXPECT_NE(log.find("were not UTF-8: their bad bytes read as U+FFFD"), std::string::npos);
+    EXPECT_NE(log.find("were not valid UTF-8: their bad bytes read as U+FFFD"), std::string::npos);
 }
 
 TEST_P(HostileTextAppTest, AFloodOfCallsWithLongSeatNamesLeavesStandardErrorShortAndTheTableUp) {
@@ -189,11 +189,11 @@ TEST_P(HostileTextAppTest, AFloodOfCallsWithLongSeatNamesLeavesStandardErrorShor
     const int64_t started = ml.now();
     const int flood = 2000;
     for (int i = 0; i < flood; ++i) {
-        server.callWithRawTexts(std::string(t.listener) + ".enterPlayer",
-                                {std::to_string(i) + std::string(3000, 'S'), "eve", "av01"}, 9);
+        server.call(std::string(t.listener) + ".enterPlayer",
+                    {std::to_string(i) + std::string(3000, 'S'), "eve", "av01"}, 9);
         if (i % 50 == 0) ml.loop.pumpIo(0);  // the app reads on, so the server's writes never wait
     }
-    server.callWithRawTexts(std::string(t.listener) + ".enterPlayer", {"last", "eve", "av01"}, 9);
+    server.call(std::string(t.listener) + ".enterPlayer", {"last", "eve", "av01"}, 9);
     run(2000);
     pf::traceFlush();
     // The flood turns the log file over: the line may be in the file before.
