@@ -10,7 +10,11 @@ speed), hugetext (sign-in errors of a 70 KB word and of a 100 000-element list,
 every three seconds),
 renames (class renames without end), sketch (a well-behaved server that runs one
 round of the drawing game when the user enters its training room: the user
-draws). With --after, the server behaves
+draws), badtext (when the user enters a room of dominoes or hold'em, the server
+seats them at its table and, every three seconds, sends calls whose texts
+carry a terminal's escape sequences, NUL bytes, line breaks, bytes that are not
+UTF-8 and a hundred thousand letters), seatflood (the same table, then calls
+with long seat names at full speed). With --after, the server behaves
 normally for that many seconds first (the app connects and settles), then
 turns to the mode on the connections it holds. After --for seconds of the mode
 (default: for ever) the server behaves normally again. Each line it prints says what a client did.
@@ -31,6 +35,11 @@ def short_text(s):
 
 
 def value(v):
+    if isinstance(v, bytes):
+        # A text written byte for byte, UTF-8 or not.
+        if len(v) <= 0xFFFF:
+            return struct.pack(">hH", ord("A"), len(v)) + v
+        return struct.pack(">hI", ord("Z"), len(v)) + v
     if v is None:
         return struct.pack(">h", ord("n"))
     if isinstance(v, bool):
@@ -49,11 +58,51 @@ def value(v):
     raise TypeError(v)
 
 
-def frame(method, args=()):
-    m = method.encode()
+def frame(method, args=(), instance=0):
+    m = method if isinstance(method, bytes) else method.encode()
     body = struct.pack(">H", len(m)) + m + struct.pack(">b", len(args))
-    body += b"".join(value(a) for a in args) + b"M"
+    body += b"".join(value(a) for a in args)
+    if instance:
+        body += b"I" + struct.pack(">i", instance)
+    body += b"M"
     return b"m" + struct.pack(">i", len(body)) + body
+
+
+def texts(body, p, count):
+    """The leading short-text arguments of a call (others end the list)."""
+    out = []
+    for _ in range(count):
+        if body[p:p + 2] != b"\x00A":
+            break
+        (n,) = struct.unpack(">H", body[p + 2:p + 4])
+        out.append(body[p + 4:p + 4 + n].decode(errors="replace"))
+        p += 4 + n
+    return out
+
+
+# The tables the hostile modes open: the class the server calls, the table's facts, another seat.
+TABLES = {
+    "DOMINO": ("DominoScreenUserInterface", [4, "GALERA_2"], "EAST"),
+    "POKERTEXAS": ("PokerScreenUserInterface", [3, 6, "GALERA_2"], "C"),
+}
+TABLE_ID = 9
+TERMINAL_ATTACK = b"\x1b]0;PWNED-TITLE\x07\x1b[2J\x1b[31mRED"
+NOT_UTF8 = b"\xff\xfe\xfd\xfc\xfb"
+
+
+def hostile_calls(ui, seat):
+    """Calls whose texts no console or log may show raw."""
+    seat = seat.encode()
+    return [
+        frame(ui + "enterPlayer", [seat, TERMINAL_ATTACK, b"av01"], TABLE_ID),
+        frame(ui + "enterPlayer", [TERMINAL_ATTACK, b"eve", b"av01"], TABLE_ID),
+        frame(ui + "enterPlayer", [seat, b"a\x00b\r\n[ERROR] forged", b"av01"], TABLE_ID),
+        frame(ui + "enterPlayer", [seat, b"x" + NOT_UTF8, NOT_UTF8], TABLE_ID),
+        frame(ui + "distribute", [NOT_UTF8, NOT_UTF8], TABLE_ID),
+        frame(ui + "enterPlayer", [seat, b"W" * 100000, b"av01"], TABLE_ID),
+        frame(ui.encode() + TERMINAL_ATTACK, [seat], TABLE_ID),
+        frame(ui.encode() + b"x" + NOT_UTF8, [seat], TABLE_ID),
+    ]
 
 
 def result(method, v, callback_id):
@@ -77,6 +126,8 @@ class Client:
         self.reading = True
         self.checked = False
         self.last_huge = 0
+        self.table = None  # the hostile modes' table: the class it is called by and another seat
+        self.seat_flood = 0
 
     def mode(self):
         return self.server.mode()
@@ -126,10 +177,10 @@ class Client:
                 p = 4
             (n,) = struct.unpack(">H", body[p:p + 2])
             method = body[p + 2:p + 2 + n].decode(errors="replace")
-            self.on_call(method, cb)
+            self.on_call(method, cb, body, p + 3 + n, body[p + 2 + n] if len(body) > p + 2 + n else 0)
         self.inbuf = buf[i:]
 
-    def on_call(self, method, cb):
+    def on_call(self, method, cb, body=b"", args_at=0, count=0):
         self.server.calls[method] = self.server.calls.get(method, 0) + 1
         mode = self.mode()
         if method == "MobileLoginHandler.checkNetworkVersion":
@@ -148,6 +199,15 @@ class Client:
             return
         if mode == "sketch":
             self.sketch(method)
+        if mode in ("badtext", "seatflood") and method == "MobileLoginHandler.initRoom":
+            args = texts(body, args_at, count)
+            game = args[2].upper() if len(args) > 2 else ""
+            game = game if game in TABLES else "DOMINO"
+            ui, info, seat = TABLES[game]
+            self.send(frame("DIVURoomSystemListener.showGameUserInterface", [game, "p77", info, False, False,
+                                                                             TABLE_ID]))
+            self.table = (ui + ".", seat)
+            print(f"{time.strftime('%H:%M:%S')} the user sits at a {game} table", flush=True)
         if cb != -1 and method in ANSWERS:
             self.send(result(method, ANSWERS[method], cb))
 
@@ -209,6 +269,14 @@ class Client:
             self.last_huge = time.time()
             self.out += frame("DIVULoginListener.onLoginErrorCode", ["W" * 70000, "serverSaysNo"])
             self.out += frame("DIVULoginListener.onLoginErrorCode", [list(range(100000)), "serverSaysNo"])
+        elif mode == "badtext" and self.table and time.time() - self.last_huge > 3:
+            self.last_huge = time.time()
+            self.out += b"".join(hostile_calls(*self.table))
+        elif mode == "seatflood" and self.table and len(self.out) < 1 << 20:
+            ui = self.table[0]
+            for _ in range(200):
+                self.seat_flood += 1
+                self.out += frame(ui + "enterPlayer", [str(self.seat_flood) + "S" * 3000, "eve", "av01"], TABLE_ID)
         elif mode == "noread":
             # Heart beats that the app must answer although nobody reads its answers.
             self.out += b"H" * 4096
@@ -290,7 +358,7 @@ class Server:
                         if events:
                             self.sel.modify(c.sock, events, c)
             for c in list(self.clients):
-                if c.mode() in ("flood", "beats", "renames", "noread", "hugetext") or c.out:
+                if c.mode() in ("flood", "beats", "renames", "noread", "hugetext", "badtext", "seatflood") or c.out:
                     ev = selectors.EVENT_WRITE | (selectors.EVENT_READ if c.reading else 0)
                     self.sel.modify(c.sock, ev, c)
             if time.time() - last_beat >= 10:
@@ -311,7 +379,8 @@ def main():
     p = argparse.ArgumentParser()
     p.add_argument("--port", type=int, default=8443)
     p.add_argument("--mode", default="normal",
-                   choices=["normal", "silent", "drop", "noread", "flood", "beats", "hugetext", "renames", "sketch"])
+                   choices=["normal", "silent", "drop", "noread", "flood", "beats", "hugetext", "renames", "sketch",
+                            "badtext", "seatflood"])
     p.add_argument("--after", type=float, default=0)
     p.add_argument("--for", dest="seconds", type=float, default=0)
     a = p.parse_args()

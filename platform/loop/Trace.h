@@ -13,6 +13,12 @@ constexpr int64_t TRACE_FLUSH_MS = 100;
 constexpr size_t TRACE_BUFFER_BYTES = 64 * 1024;
 /// How large the log file grows before it turns over (to the name with ".1" added).
 constexpr size_t TRACE_LOG_FILE_BYTES = 8 * 1024 * 1024;
+/// Unless it shows detail, standard error shows at most this many lines in a window of
+/// TRACE_CONSOLE_WINDOW_MS; one line then tells how many more there were (the log file has them).
+constexpr int TRACE_CONSOLE_LINES_PER_WINDOW = 50;
+/// Past this many bytes a line is cut on standard error (unless it shows detail); the log file has it whole.
+constexpr size_t TRACE_CONSOLE_LINE_BYTES = 2000;
+constexpr int64_t TRACE_CONSOLE_WINDOW_MS = 10000;
 
 /// How much a console line matters to the person at the desktop. A bare line
 /// is a notice; the chatter of services and stand-ins is detail.
@@ -23,8 +29,10 @@ enum class TraceLevel { Detail = 0, Info = 1, Notice = 2, Warning = 3, Error = 4
 /// in batches: a line waits at most TRACE_FLUSH_MS on the writing thread's
 /// loop (at once on a thread without a loop), and what waits is written when
 /// the process exits normally and whenever traceFlush is called. Standard
-/// error shows only the lines at or above the console level; the log file,
-/// when one is set, gets every line.
+/// error shows only the lines at or above the console level (and, unless that
+/// is Detail, a bounded number of them); the log file, when one is set, gets
+/// every line. Control characters other than line breaks and tabs, and bytes
+/// that are not UTF-8, are written escaped ("\x1b") everywhere, the sink too.
 void trace(const std::string& line);
 void trace(const std::string& line, TraceLevel level);
 /// The least level standard error shows (Detail, every line, until set).

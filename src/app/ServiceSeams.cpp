@@ -1,5 +1,6 @@
 #include "app/ServiceSeams.h"
 
+#include "connection/DIVUSharedController.h"
 #include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
 #include "game/GameFactory.h"
@@ -88,6 +89,10 @@ void installScreenServices() {
 
 void installCoreServices() {
     auto& h = CoreServices::hooks();
+    h.gameServerConnected = [] {
+        auto* c = DIVUSharedController::getInstance();
+        return c && c->isConnected();
+    };
     h.adGameTest = [](const std::string& game) { return GameChoiceScreen::isAdGame(game); };
     h.closeWebViewer = [] { WebViewer::closeWebView(); };
     h.switchBannersOff = [] {

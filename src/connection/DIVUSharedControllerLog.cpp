@@ -7,6 +7,7 @@
 #include "connection/DIVUSharedControllerInternal.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/Trace.h"
+#include "platform/value/Utf8Text.h"
 #include "utils/Logger.h"
 
 namespace zt {
@@ -36,7 +37,9 @@ void DIVUSharedController::log(const std::string& text, int level, bool print) {
     addLog(text);
     if (print) pf::trace(text, Logger::traceLevel(level));
     bool cut = false;
-    std::string line = cutUnits(text, MAX_SERVER_LOG_CHARS, cut);
+    // The server's log gets what the console gets: control characters and bytes that are not UTF-8
+    // written escaped.
+    std::string line = cutUnits(pf::Utf8Text::escaped(text, true), MAX_SERVER_LOG_CHARS, cut);
     if (cut) line += "...(truncated)";
     auto* c = detail::controllerStatics().instance.get();
     if (c && !c->admitLogLine()) return;
@@ -75,7 +78,8 @@ void DIVUSharedController::sendLogSummary() {
                              std::to_string(LOG_LINES_PER_WINDOW) + " in " +
                              std::to_string(LOG_WINDOW_MS / 1000) + " s";
     addLog(line);
-    pf::trace(line);
+    // The server's log is bounded; that is no news for the person at the desktop.
+    pf::trace(line, pf::TraceLevel::Info);
     forwardLine(WARN, line);
 }
 

@@ -57,12 +57,15 @@ void DIVUSharedController::readSlice() {
             }
         }
     } catch (const ProtocolError& e) {
-        pf::trace(std::string("Exception while reading message: ") + e.what() + "\n" + Logger::stackTrace());
+        // Detail: the handler of uncaught errors reports it as an error line.
+        pf::trace(std::string("Exception while reading message: ") + e.what() + "\n" + Logger::stackTrace(),
+                  pf::TraceLevel::Detail);
         closeConnection();
         raiseConnectionError();
         pf::EventLoop::current().reportUncaught(std::current_exception());
     } catch (const std::exception& e) {
-        pf::trace(std::string("Exception while reading message: ") + e.what() + "\n" + Logger::stackTrace());
+        pf::trace(std::string("Exception while reading message: ") + e.what() + "\n" + Logger::stackTrace(),
+                  pf::TraceLevel::Detail);
         // The failed frame's body is consumed; later frames go on a later turn.
         if (socket_.bytesAvailable() > 0) scheduleRead();
         pf::EventLoop::current().reportUncaught(std::current_exception());
@@ -99,6 +102,10 @@ bool DIVUSharedController::readNextMessage() {
             markAlive();
             return true;
         case FrameReader::Step::Call:
+            if (call.mendedTexts > 0)
+                logger_.warn(
+                    "{} texts of the server's call {} were not valid UTF-8: their bad bytes read as U+FFFD",
+                    static_cast<int>(call.mendedTexts), call.method);
             invokeLocalMethod(call.method, call.args, call.instanceId);
             return true;
     }
@@ -118,8 +125,11 @@ void DIVUSharedController::invokeLocalMethod(const std::string& fullName, const 
         if (renamed != m->second.end()) method = renamed->second;
     }
     markAlive();
+    // Detail: every call the server sends is for the log file (and a verbose console), never for
+    // the person at the desktop.
     if (method != "setAvatarImg" && pf::traceEnabled())
-        pf::trace("<< Method receive: " + cls + "." + method + "(" + argText(cls + "." + method, args) + ")");
+        pf::trace("<< Method receive: " + cls + "." + method + "(" + argText(cls + "." + method, args) + ")",
+                  pf::TraceLevel::Detail);
     processCall(cls, method, args, instanceId, started);
 }
 
@@ -172,7 +182,8 @@ void DIVUSharedController::hasClientMethodsMap(const std::string& className, int
     }
     if (held)
         pf::trace("methods map version changed for " + className + " " +
-                  clientMethodsMapVersion.getValue(className).toText() + " to " + v);
+                      clientMethodsMapVersion.getValue(className).toText() + " to " + v,
+                  pf::TraceLevel::Detail);
     propagateMethod("MobileLoginHandler.giveMeClientMethodMap", {className, version});
 }
 

@@ -3,6 +3,7 @@
 
 #include "connection/CallText.h"
 #include "game/DIVUUser.h"
+#include "platform/value/Utf8Text.h"
 #include "serialization/Serializer.h"
 #include "utils/DeviceID.h"
 #include "utils/Logger.h"
@@ -101,7 +102,8 @@ bool DIVUSharedController::write(const std::string& method, const ResultCallback
     pf::ByteArray body;
     try {
         if (waiting) body.writeInt(waiting->callbackId);
-        body.writeUTF(method);
+        // A name made of a text from outside still goes out as UTF-8.
+        body.writeUTF(pf::Utf8Text::valid(method) ? method : pf::Utf8Text::mended(method));
         body.writeByte(arguments ? static_cast<int>(arguments->size() & 0xFF) : 0);
         if (arguments)
             for (const auto& a : *arguments) Serializer::serializeInto(body, a);

@@ -1,5 +1,6 @@
 #include "connection/FrameReader.h"
 
+#include "platform/value/Utf8Text.h"
 #include "serialization/Serializer.h"
 
 namespace zt {
@@ -37,11 +38,13 @@ FrameReader::Step FrameReader::step(pf::ByteArray& in, Call& call) {
             // Back to waiting for a frame first: a body that fails is consumed.
             state_ = 0;
             call.method = body.readUTF();
+            call.mendedTexts = pf::Utf8Text::mend(call.method) ? 1 : 0;
             int count = body.readByte();
             if (count < 0) throw std::runtime_error("Invalid argument count: " + std::to_string(count));
             call.args = std::make_shared<pf::List>();
             call.args->reserve(static_cast<size_t>(count));
-            for (int i = 0; i < count; ++i) call.args->push_back(Serializer::deserialize(body));
+            for (int i = 0; i < count; ++i)
+                call.args->push_back(Serializer::deserialize(body, &call.mendedTexts));
             uint8_t end = body.readUnsignedByte();
             call.instanceId = 0;
             if (end == kInstanceId) {

@@ -25,6 +25,9 @@ class FrameReader {
         std::string method;
         pf::ListPtr args;
         int32_t instanceId = 0;
+        /// Texts (the method's name among them) that were not UTF-8 and now carry U+FFFD in place
+        /// of their bad bytes.
+        size_t mendedTexts = 0;
     };
 
     explicit FrameReader(int32_t maxBodyLength) : maxBody_(maxBodyLength) {}

@@ -9,6 +9,7 @@
 #include "platform/value/Map.h"
 #include "platform/value/Object.h"
 #include "platform/value/Record.h"
+#include "platform/value/Utf8Text.h"
 
 namespace zt {
 
@@ -74,12 +75,17 @@ class Reader {
         std::memcpy(&f, &b, 4);
         return f;
     }
+    /// A text of k bytes; bytes that are not UTF-8 become U+FFFD (and are counted), so that no text
+    /// the app holds, shows or sends back is malformed.
     std::string text(size_t k) {
         need(k);
-        std::string s(reinterpret_cast<const char*>(p_ + pos_), k);
+        std::string_view raw(reinterpret_cast<const char*>(p_ + pos_), k);
         pos_ += k;
-        return s;
+        if (pf::Utf8Text::valid(raw)) return std::string(raw);
+        ++mendedTexts_;
+        return pf::Utf8Text::mended(raw);
     }
+    size_t mendedTexts() const { return mendedTexts_; }
     /// A 32-bit signed count; a negative one is refused, and so is one that
     /// cannot fit in what is left (each item takes at least minItemBytes).
     size_t count(size_t minItemBytes) {
@@ -122,6 +128,7 @@ class Reader {
     const uint8_t* p_;
     size_t n_;
     size_t pos_;
+    size_t mendedTexts_ = 0;
 };
 
 pf::Value Reader::record(int depth) {
@@ -214,7 +221,7 @@ pf::Value Reader::value(int depth) {
 /// Appends big-endian numbers to a byte vector.
 class Writer {
   public:
-    explicit Writer(std::vector<uint8_t>& v) : v_(v) {}
+    Writer(std::vector<uint8_t>& v, bool mendTexts) : v_(v), mend_(mendTexts) {}
     void u8(uint8_t b) { v_.push_back(b); }
     void u16(uint16_t x) {
         uint8_t b[2] = {static_cast<uint8_t>(x >> 8), static_cast<uint8_t>(x)};
@@ -234,8 +241,13 @@ class Writer {
         v_.insert(v_.end(), b, b + n);
     }
     void tag(int16_t t) { u16(static_cast<uint16_t>(t)); }
-    /// A text under A (short) or Z (long), by its UTF-16 length.
-    void text(const std::string& s) {
+    /// A text under A (short) or Z (long), by its UTF-16 length; one that is not UTF-8 goes out
+    /// mended, so that every frame's texts can be decoded.
+    void text(const std::string& given) {
+        std::string mended;
+        const bool bad = mend_ && !pf::Utf8Text::valid(given);
+        if (bad) mended = pf::Utf8Text::mended(given);
+        const std::string& s = bad ? mended : given;
         // The byte count bounds the code units, so most texts skip the count.
         if (s.size() <= Serializer::MAX_SHORT_TEXT_UNITS ||
             pf::utf16Length(s) <= Serializer::MAX_SHORT_TEXT_UNITS) {
@@ -252,6 +264,7 @@ class Writer {
 
   private:
     std::vector<uint8_t>& v_;
+    bool mend_;
 };
 
 void Writer::mapPairs(const pf::Map& m, int& nextId) {
@@ -362,15 +375,15 @@ Serializer& Serializer::serializer() {
 pf::ByteArrayPtr Serializer::serialize(const pf::Value& value) {
     std::vector<uint8_t> bytes;
     bytes.reserve(64);
-    Writer(bytes).value(value, serializer().nextId);
+    Writer(bytes, true).value(value, serializer().nextId);
     return std::make_shared<pf::ByteArray>(std::move(bytes));
 }
 
-void Serializer::serializeInto(pf::ByteArray& out, const pf::Value& value) {
+void Serializer::serializeInto(pf::ByteArray& out, const pf::Value& value, bool mendTexts) {
     auto& bytes = out.bytes();
     const size_t start = bytes.size();
     try {
-        Writer(bytes).value(value, serializer().nextId);
+        Writer(bytes, mendTexts).value(value, serializer().nextId);
     } catch (...) {
         bytes.resize(start);
         out.setPosition(start);
@@ -379,9 +392,11 @@ void Serializer::serializeInto(pf::ByteArray& out, const pf::Value& value) {
     out.setPosition(bytes.size());
 }
 
-pf::Value Serializer::deserialize(pf::ByteArray& stream) {
+pf::Value Serializer::deserialize(pf::ByteArray& stream, size_t* mendedTexts) {
     Reader r(stream);
-    return r.value(0);
+    pf::Value v = r.value(0);
+    if (mendedTexts) *mendedTexts += r.mendedTexts();
+    return v;
 }
 
 }  // namespace zt

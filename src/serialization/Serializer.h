@@ -49,10 +49,12 @@ class Serializer {
     /// A new buffer holding exactly one tagged value.
     static pf::ByteArrayPtr serialize(const pf::Value& value);
     /// Appends one tagged value at the end of out and moves its position there.
-    /// When it fails, out is left as it was.
-    static void serializeInto(pf::ByteArray& out, const pf::Value& value);
-    /// Reads one tagged value at the stream's position and moves past it.
-    static pf::Value deserialize(pf::ByteArray& stream);
+    /// When it fails, out is left as it was. Texts that are not UTF-8 go out mended
+    /// unless mendTexts is false (a server's side, which writes what it is given).
+    static void serializeInto(pf::ByteArray& out, const pf::Value& value, bool mendTexts = true);
+    /// Reads one tagged value at the stream's position and moves past it. Texts that are not UTF-8
+    /// come out with U+FFFD for their bad bytes; mendedTexts, when given, grows by their number.
+    static pf::Value deserialize(pf::ByteArray& stream, size_t* mendedTexts = nullptr);
 
     /// The shared codec instance.
     static Serializer& serializer();

@@ -9,6 +9,7 @@
 #include "utils/ExtendedResource.h"
 #include "utils/Logger.h"
 #include "utils/ResourceBundle.h"
+#include "utils/SiteDownload.h"
 
 namespace zt {
 
@@ -55,8 +56,8 @@ void AudiosDownloader::download() {
     auto answered = [tally, total](bool ok) {
         if (!ok) ++tally->failed;
         if (++tally->answered == total && tally->failed > 0)
-            downloaderLog().warn("sounds: {} files not downloaded, will retry",
-                                 static_cast<int>(tally->failed));
+            downloaderLog().at(SiteDownload::failureLevel(), "sounds: {} files not downloaded, will retry",
+                               static_cast<int>(tally->failed));
     };
     try {
         ExtendedResource::getInstance(EXTERNAL_PATH)

@@ -51,6 +51,10 @@ bool CoreServices::remoteBoolean(const std::string& key, bool def) {
 std::string CoreServices::remoteAllConfigs() {
     return coreHooks().remoteAllConfigs ? coreHooks().remoteAllConfigs() : std::string("{}");
 }
+bool CoreServices::gameServerConnected() {
+    return coreHooks().gameServerConnected ? coreHooks().gameServerConnected() : false;
+}
+
 bool CoreServices::remoteConfigStarted() {
     return coreHooks().remoteConfigStarted ? coreHooks().remoteConfigStarted() : false;
 }

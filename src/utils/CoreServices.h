@@ -20,6 +20,7 @@ class CoreServices {
         std::function<void(const std::string& text)> logError;
         std::function<void(const std::string& method, const pf::List& args)> propagateMethod;
         std::function<void()> cleanCache;
+        std::function<bool()> gameServerConnected;  // the server accepted the protocol version
         /// The connection's cached query (DIVUSharedController.get).
         std::function<void(const std::string& method, std::function<void(const pf::Value&)> callback,
                            int cacheTime, const pf::List& args, bool byName)>
@@ -54,6 +55,8 @@ class CoreServices {
     static void logError(const std::string& text);
     static void propagateMethod(const std::string& method, const pf::List& args);
     static void cleanCache();
+    /// False until the connection says otherwise.
+    static bool gameServerConnected();
     /// Without a connection the callback is never called.
     static void cachedGet(const std::string& method, std::function<void(const pf::Value&)> callback,
                           int cacheTime, const pf::List& args = {}, bool byName = false);

@@ -147,7 +147,9 @@ void ExtendedResource::startNext() {
         } catch (const std::exception& e) {
             // A download that cannot start is answered as a failure; the queue goes on.
             downloading_ = false;
-            pf::trace(std::string("cannot start the download of ") + head.name + ": " + e.what());
+            // Those who asked for the file report failures as a group; the line is for the log.
+            pf::trace(std::string("cannot start the download of ") + head.name + ": " + e.what(),
+                      pf::TraceLevel::Detail);
             Entry failed = std::move(head);
             queue_.pop_front();
             failed.answer(failed.name, false, nullptr);

@@ -86,6 +86,11 @@ class Logger {
     void error(LogMessage m, const A&... args) {
         write(ERROR, m, {toArg(args)...});
     }
+    /// At a level chosen when the line is written.
+    template <class... A>
+    void at(int level, LogMessage m, const A&... args) {
+        write(level, m, {toArg(args)...});
+    }
     /// ERROR: message, " Error: ", name, ": ", message of the error, a line break and its stack.
     void exception(LogMessage m, const std::exception& e);
     void exception(LogMessage m, std::exception_ptr e);

@@ -4,7 +4,9 @@
 
 #include "platform/loop/Trace.h"
 #include "platform/net/URLLoader.h"
+#include "utils/Logger.h"
 #include "utils/Register.h"
+#include "utils/SiteDownload.h"
 #include "utils/ZTStringUtils.h"
 
 #include <cstdlib>
@@ -44,7 +46,7 @@ RemoteConfig::RemoteConfig(std::string fileName, std::function<void(const pf::Ma
     try {
         loader_->load(pf::URLRequest(url));
     } catch (const std::exception& e) {
-        pf::trace("Error loading URL: " + url);
+        pf::trace("Error loading URL: " + url, Logger::traceLevel(SiteDownload::failureLevel()));
         onFailure(e.what());
     }
 }
@@ -85,7 +87,7 @@ void RemoteConfig::onAnswer(const std::string& body) {
 
 void RemoteConfig::onFailure(const std::string& error) {
     finished_ = true;
-    pf::trace("Error loading config: " + error);
+    pf::trace("Error loading config: " + error, Logger::traceLevel(SiteDownload::failureLevel()));
     // Without the service the last answer still serves.
     pf::Value stored = Register::getInstance().getValue("RemoteConfigData_" + fileName_);
     if (!stored.isNullish()) handOver(stored.toText(), false);

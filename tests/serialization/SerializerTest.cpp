@@ -110,6 +110,55 @@ TEST(Serializer, ShortAndLongTextsCountUtf16Units) {
     EXPECT_EQ(roundTrip(Value(wide + "\xE2\x82\xAC")).text(), wide + "\xE2\x82\xAC");
 }
 
+TEST(Serializer, TextsThatAreNotUtf8AreReadAndWrittenMendedInTheSameLayout) {
+    const std::string R = "\xEF\xBF\xBD";
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;     // as a server sends them
+        std::vector<std::string> read;  // its texts, keys too, in order
+        size_t mended;
+    };
+    const Case cases[] = {
+        {"a short text", hex({0x00, 0x41, 0, 5, 0xFF, 0xFE, 0xFD, 0xFC, 0xFB}), {R + R + R + R + R}, 1},
+        {"a long text", hex({0x00, 0x5A, 0, 0, 0, 3, 'a', 0xC0, 'b'}), {"a" + R + "b"}, 1},
+        {"a list's texts and a map's key",
+         hex({0x00, 0x4C, 0, 0,    0,    2, 0x00, 0x41, 0,    1,    0x80, 0x00, 0x6D, 0,
+              0,    0,    2, 0x00, 0x41, 0, 1,    0xFF, 0x00, 0x41, 0,    2,    'o',  'k'}),
+         {R, R, "ok"},
+         2},
+        {"a well-formed text", hex({0x00, 0x41, 0, 2, 0xC3, 0xA7}), {"\xC3\xA7"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pf::ByteArray in(c.bytes);
+        size_t mended = 0;
+        const Value v = Serializer::deserialize(in, &mended);
+        EXPECT_EQ(in.bytesAvailable(), 0u);
+        EXPECT_EQ(mended, c.mended);
+        std::vector<std::string> texts;
+        std::function<void(const Value&)> walk = [&](const Value& x) {
+            if (x.isText()) texts.push_back(x.text());
+            if (x.isList())
+                for (const auto& e : *x.list()) walk(e);
+            if (x.isMap())
+                for (const auto& [k, e] : x.map()->entries()) {
+                    texts.push_back(k);
+                    walk(e);
+                }
+        };
+        walk(v);
+        EXPECT_EQ(texts, c.read);
+    }
+    // Written: the bad bytes go out as U+FFFD, under the marker and count of the mended text.
+    EXPECT_EQ(bytesOf(Value(std::string("a\xFF"))), hex({0x00, 0x41, 0, 4, 'a', 0xEF, 0xBF, 0xBD}));
+    EXPECT_EQ(bytesOf(Value(pf::Map::make({{std::string("\xFE"), 1}}))),
+              hex({0x00, 0x6D, 0, 0, 0, 2, 0x00, 0x41, 0, 3, 0xEF, 0xBF, 0xBD, 0x00, 0x45, 0, 0, 0, 1}));
+    // A server's side writes what it is given.
+    pf::ByteArray asGiven;
+    Serializer::serializeInto(asGiven, Value(std::string("a\xFF")), false);
+    EXPECT_EQ(asGiven.bytes(), hex({0x00, 0x41, 0, 2, 'a', 0xFF}));
+}
+
 TEST(Serializer, EmptyByteArrayDoesNotEatTheNextValue) {
     pf::ByteArray b(hex({0x00, 0x61, 0, 0, 0, 0, 0x00, 0x45, 0, 0, 0, 9}));
     Value first = Serializer::deserialize(b);

@@ -13,6 +13,7 @@
 
 #include <stdexcept>
 
+#include "platform/value/Utf8Text.h"
 #include "serialization/Serializer.h"
 
 namespace zt::test {
@@ -234,8 +235,11 @@ void FakeGameServer::parse() {
             c.withCallback = type == 'c';
             if (c.withCallback) c.callbackId = body.readInt();
             c.method = body.readUTF();
+            // A real server's decoder refuses texts that are not UTF-8; this one reads them and says so.
+            size_t malformed = pf::Utf8Text::valid(c.method) ? 0 : 1;
             int count = body.readUnsignedByte();
-            for (int i = 0; i < count; ++i) c.args.push_back(Serializer::deserialize(body));
+            for (int i = 0; i < count; ++i) c.args.push_back(Serializer::deserialize(body, &malformed));
+            if (malformed) problems_.push_back(std::to_string(malformed) + " texts not UTF-8 in " + c.method);
             if (body.readUnsignedByte() != 'M') problems_.push_back("bad end byte in " + c.method);
             if (body.bytesAvailable() != 0) problems_.push_back("bytes after the end of " + c.method);
         } catch (const std::exception& e) {
@@ -278,7 +282,8 @@ std::vector<uint8_t> FakeGameServer::frame(const std::string& fullMethod, const 
     pf::ByteArray body;
     body.writeUTF(fullMethod);
     body.writeByte(static_cast<int>(args.size()));
-    for (const auto& a : args) Serializer::serializeInto(body, a);
+    // As a server that writes what it is given: texts that are not UTF-8 too.
+    for (const auto& a : args) Serializer::serializeInto(body, a, false);
     if (instanceId != 0) {
         body.writeByte('I');
         body.writeInt(instanceId);

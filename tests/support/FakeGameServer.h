@@ -72,7 +72,7 @@ class FakeGameServer {
     /// Answers every call of the method with the value.
     void answer(const std::string& method, pf::Value result);
 
-    // Sending to the app (the most recent client).
+    // Sending to the app (the most recent client), texts byte for byte as given, UTF-8 or not.
     void call(const std::string& fullMethod, pf::List args = {}, int32_t instanceId = 0);
     void sendResult(const std::string& method, const pf::Value& result, int32_t callbackId);
     void sendException(const std::string& method, const pf::Value& error, int32_t callbackId);
@@ -98,7 +98,8 @@ class FakeGameServer {
     int closeBytesReceived() const { return closeBytes_; }
     int clientsAccepted() const { return accepted_; }
     bool clientConnected() const { return client_ >= 0; }
-    /// Bytes received that were not part of a frame, a heart beat or a close byte.
+    /// Bytes received that were not part of a frame, a heart beat or a close byte, and frames with
+    /// texts that are not UTF-8.
     const std::vector<std::string>& problems() const { return problems_; }
     void clearCalls() {
         calls_.clear();

@@ -17,6 +17,8 @@
 #include "platform/net/URLLoader.h"
 #include "utils/AppShell.h"
 #include "utils/DeviceID.h"
+#include "utils/Logger.h"
+#include "utils/SiteDownload.h"
 
 namespace zt {
 
@@ -106,7 +108,10 @@ void AsyncImage::load() {
 void AsyncImage::onFailed(const std::string& error) {
     state_ = State::Failed;
     if (spinner_) spinner_->stop();
-    pf::trace("AsyncImage: " + imageURL + " failed: " + error);
+    // A picture of the site is one the app can do without; one of its own files should be there.
+    pf::trace(
+        "AsyncImage: " + imageURL + " failed: " + error,
+        isWebAddress(imageURL) ? Logger::traceLevel(SiteDownload::failureLevel()) : pf::TraceLevel::Notice);
 }
 
 void AsyncImage::onLoaded(const uint8_t* data, size_t size) {

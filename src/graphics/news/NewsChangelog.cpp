@@ -15,6 +15,7 @@
 #include "utils/AppShell.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
+#include "utils/SiteDownload.h"
 
 namespace zt {
 
@@ -92,8 +93,8 @@ void NewsLoader::showNewsChangelog(bool forceShow) {
             pf::ErrorEvent::IO_ERROR,
             [major](pf::Event& e) {
                 auto* err = dynamic_cast<pf::ErrorEvent*>(&e);
-                news::log().warn("the change log of version {} did not load: {}", major,
-                                 err ? err->text() : e.type());
+                news::log().at(SiteDownload::failureLevel(), "the change log of version {} did not load: {}",
+                               major, err ? err->text() : e.type());
             },
             s.changelogLoadOwner);
         loader->load(pf::URLRequest(changelogUrl(major)));

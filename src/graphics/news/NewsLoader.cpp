@@ -9,6 +9,7 @@
 #include "platform/net/URLLoader.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
+#include "utils/SiteDownload.h"
 
 namespace zt {
 
@@ -99,7 +100,8 @@ void NewsLoader::load() {
         [](pf::Event& e) {
             // Without an answer the stored list serves.
             auto* err = dynamic_cast<pf::ErrorEvent*>(&e);
-            news::log().debug("the news feed did not answer: {}", err ? err->text() : e.type());
+            news::log().at(SiteDownload::failureLevel(), "the news feed did not answer: {}",
+                           err ? err->text() : e.type());
         },
         owner_);
     request_->addEventListener(

@@ -9,6 +9,7 @@
 #include "graphics/shell/Entry.h"
 #include "graphics/table/GameMenuSeams.h"
 #include "platform/display/Keyboard.h"
+#include "support/NamedInside.h"
 
 namespace zt::test {
 
@@ -126,16 +127,7 @@ TEST_F(NewsChangelogTest, TheHomeMenusVersionRowShowsIt) {
     run(400);
     auto home = top->homeMenu();
     ASSERT_TRUE(home && home->open);
-    std::function<pf::DisplayObjectPtr(const pf::DisplayObjectContainer&)> find =
-        [&](const pf::DisplayObjectContainer& c) -> pf::DisplayObjectPtr {
-        for (const auto& ch : c.children()) {
-            if (ch->name() == "version") return ch;
-            if (auto cc = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(ch))
-                if (auto f = find(*cc)) return f;
-        }
-        return nullptr;
-    };
-    auto version = find(*home);
+    auto version = namedInside(*home, "version");
     ASSERT_TRUE(version);
     tap(version);
     ASSERT_TRUE(shown());

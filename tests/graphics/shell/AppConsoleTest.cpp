@@ -5,7 +5,10 @@
 
 #include "../AppFixture.h"
 #include "app/ConsoleSetup.h"
+#include "graphics/menu/SideMenuHome.h"
+#include "graphics/menu/TopMenu.h"
 #include "platform/loop/Trace.h"
+#include "support/NamedInside.h"
 #include "support/StderrFile.h"
 #include "utils/Logger.h"
 #include "utils/ResourceBundle.h"
@@ -40,8 +43,26 @@ class AppConsoleTest : public zt::test::AppTest {
         for (auto p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
         return n;
     }
+    /// The user asks for the change log: the home menu's version row.
+    void tapVersionRow() {
+        auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
+        ASSERT_TRUE(lobby && lobby->topBar);
+        ASSERT_TRUE(host.tapObject(*lobby->topBar->top->getChildByName("menu")));
+        run(400);
+        auto home = lobby->topBar->homeMenu();
+        ASSERT_TRUE(home && home->open);
+        auto version = zt::test::namedInside(*home, "version");
+        ASSERT_TRUE(version);
+        ASSERT_TRUE(tapWhereHit(version));
+        run(2000);
+    }
     std::function<void(const std::string&)> oldSink_;
 };
+
+/// What the app fetches from the site and cannot get.
+const char* const kFailedDownloads[] = {
+    "AudiosDownloader: sounds: ", "NewsLoader: the news feed did not answer",
+    "NewsLoader: the change log of version 1 did not load"};
 
 TEST_F(AppConsoleTest, OfflineTheConsoleShowsWhatNeedsAttentionAndTheLogFileKeepsTheRest) {
     zt::test::StderrFile err;
@@ -52,11 +73,12 @@ TEST_F(AppConsoleTest, OfflineTheConsoleShowsWhatNeedsAttentionAndTheLogFileKeep
     zt::ConsoleSetup::apply(false);
     start();
     ASSERT_TRUE(runUntil([&] { return Entry::offlineMode && lobbyShown(); }, 40000));
+    ASSERT_NO_FATAL_FAILURE(tapVersionRow());
     // Every sound file has been asked for and answered.
     ASSERT_TRUE(runUntil(
         [&] {
             pf::traceFlush();
-            return err.written().find("will retry") != std::string::npos;
+            return read(zt::ConsoleSetup::logPath()).find("will retry") != std::string::npos;
         },
         120000))
         << count(read(zt::ConsoleSetup::logPath()), "binary file download error") << "\n"
@@ -76,13 +98,44 @@ TEST_F(AppConsoleTest, OfflineTheConsoleShowsWhatNeedsAttentionAndTheLogFileKeep
             EXPECT_NE(log.find(chatter), std::string::npos);
         }
     }
-    // One line for the sounds that failed, not one per file.
-    EXPECT_EQ(count(console, "files not downloaded, will retry"), 1u) << console;
-    EXPECT_NE(console.find("sounds: "), std::string::npos);
+    // Offline, what could not be fetched from the site is told in the log file only: one line for
+    // the sounds (not one per file), one for the news feed, one for the change log the user asked for.
+    for (const char* failed : kFailedDownloads) {
+        SCOPED_TRACE(failed);
+        EXPECT_EQ(count(console, failed), 0u) << console;
+        EXPECT_EQ(count(log, "[INFO] " + std::string(failed)), 1u);
+    }
     EXPECT_GT(count(log, "binary file download error"), 10u);
     // Nothing on the console comes with a stack.
     EXPECT_EQ(console.find("\tat "), std::string::npos) << console;
     EXPECT_LT(count(console, "\n"), 10u) << console;
+}
+
+TEST_F(AppConsoleTest, OnlineWhatTheSiteDoesNotGiveIsAWarningOnTheConsoleOneLineAGroup) {
+    zt::test::StderrFile err;
+    zt::ResourceBundle::getConfig()->mergeOverrides(
+        pf::Map({{"path_url_sounds_bundle_prod", site.base() + "/no-sounds"}}));
+    zt::ConsoleSetup::apply(false);
+    start();
+    ASSERT_TRUE(runUntil([&] { return !Entry::offlineMode && lobbyShown() && c->isConnected(); }, 40000));
+    ASSERT_NO_FATAL_FAILURE(tapVersionRow());
+    ASSERT_TRUE(runUntil(
+        [&] {
+            pf::traceFlush();
+            return err.written().find("will retry") != std::string::npos;
+        },
+        120000))
+        << err.written() << read(zt::ConsoleSetup::logPath());
+    run(5000);
+    pf::traceFlush();
+    const std::string console = err.written();
+    const std::string log = read(zt::ConsoleSetup::logPath());
+    for (const char* failed : kFailedDownloads) {
+        SCOPED_TRACE(failed);
+        EXPECT_EQ(count(console, "[WARN] " + std::string(failed)), 1u) << console;
+        EXPECT_EQ(count(log, failed), 1u);
+    }
+    EXPECT_EQ(console.find("binary file download error"), std::string::npos);
 }
 
 TEST_F(AppConsoleTest, AnOfflineSessionWithNothingWrongWritesNoErrorLine) {

@@ -113,6 +113,104 @@ TEST_F(ConsoleTest, ACallStackStaysInTheLogFileUnlessTheConsoleShowsDetail) {
     EXPECT_EQ(kept.str(), line + "\n" + line + "\n");
 }
 
+TEST_F(ConsoleTest, ControlCharactersAndBytesThatAreNotUtf8AreWrittenEscapedEverywhere) {
+    struct Case {
+        std::string line, shown;
+    };
+    const Case cases[] = {
+        {"enterPlayer(\"\x1b]0;PWNED-TITLE\x07\x1b[2J\x1b[31mRED\")",
+         "enterPlayer(\"\\x1b]0;PWNED-TITLE\\x07\\x1b[2J\\x1b[31mRED\")"},
+        {std::string("a NUL \0 and a return \r", 22), "a NUL \\x00 and a return \\x0d"},
+        {"bytes \xff\xfe\xfd\xfc\xfb", "bytes \\xff\\xfe\\xfd\\xfc\\xfb"},
+        {"a stack\n\tat main", "a stack\n\tat main"},
+        {"a\xC3\xA7\xC3\xA3o", "a\xC3\xA7\xC3\xA3o"},
+    };
+    zt::test::TempDir dir;
+    const std::string path = dir.file("run.log");
+    ASSERT_TRUE(pf::setTraceLogFile(path));
+    std::string expected;
+    for (const auto& c : cases) {
+        pf::trace(c.line, pf::TraceLevel::Warning);
+        expected += c.shown + "\n";
+    }
+    std::vector<std::string> sunk;
+    pf::setTraceSink([&](const std::string& l) { sunk.push_back(l); });
+    for (const auto& c : cases) pf::trace(c.line);
+    pf::setTraceSink({});
+    ASSERT_TRUE(pf::setTraceLogFile(""));
+    EXPECT_EQ(written(), expected);
+    std::ifstream in(path);
+    std::stringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(kept.str(), expected + expected);
+    ASSERT_EQ(sunk.size(), std::size(cases));
+    for (size_t i = 0; i < sunk.size(); ++i) EXPECT_EQ(sunk[i], cases[i].shown);
+}
+
+TEST_F(ConsoleTest, AFloodOfLinesShowsItsFirstLinesAndOneCountOnTheConsoleAndWhollyInTheLogFile) {
+    zt::test::TempDir dir;
+    const std::string path = dir.file("run.log");
+    ASSERT_TRUE(pf::setTraceLogFile(path));
+    pf::setTraceConsoleLevel(pf::TraceLevel::Notice);
+    const int flood = 1000;
+    for (int i = 0; i < flood; ++i)
+        pf::trace("[ERROR] Method not found: X.m" + std::to_string(i), pf::TraceLevel::Error);
+    pf::trace("chatter", pf::TraceLevel::Detail);
+    advance(pf::TRACE_FLUSH_MS);
+    auto count = [](const std::string& text, const std::string& part) {
+        size_t n = 0;
+        for (auto p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count(written(), "Method not found"), size_t(pf::TRACE_CONSOLE_LINES_PER_WINDOW));
+    EXPECT_EQ(count(written(), "more lines"), 0u);
+    // The count comes when the window ends, though no line follows.
+    advance(pf::TRACE_CONSOLE_WINDOW_MS);
+    const std::string summary = std::to_string(flood - pf::TRACE_CONSOLE_LINES_PER_WINDOW) +
+                                " more lines are in " + path + " only: the console shows at most " +
+                                std::to_string(pf::TRACE_CONSOLE_LINES_PER_WINDOW) + " lines in " +
+                                std::to_string(pf::TRACE_CONSOLE_WINDOW_MS / 1000) + " s\n";
+    EXPECT_EQ(count(written(), summary), 1u) << written().substr(written().size() - 300);
+    // A new window shows lines again.
+    pf::trace("[WARN] later", pf::TraceLevel::Warning);
+    advance(pf::TRACE_FLUSH_MS);
+    EXPECT_EQ(written().substr(written().size() - 13), "[WARN] later\n");
+    // A verbose console shows every line.
+    pf::setTraceConsoleLevel(pf::TraceLevel::Detail);
+    for (int i = 0; i < flood; ++i) pf::trace("verbose " + std::to_string(i), pf::TraceLevel::Detail);
+    pf::traceFlush();
+    EXPECT_EQ(count(written(), "verbose "), size_t(flood));
+    ASSERT_TRUE(pf::setTraceLogFile(""));
+    std::ifstream in(path);
+    std::stringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(count(kept.str(), "Method not found"), size_t(flood));
+    EXPECT_EQ(count(kept.str(), "more lines"), 0u);
+}
+
+TEST_F(ConsoleTest, AVeryLongLineIsCutOnTheConsoleAndKeptWholeInTheLogFile) {
+    zt::test::TempDir dir;
+    const std::string path = dir.file("run.log");
+    ASSERT_TRUE(pf::setTraceLogFile(path));
+    pf::setTraceConsoleLevel(pf::TraceLevel::Notice);
+    // A character of two bytes across the cut is not split.
+    const std::string line =
+        std::string(pf::TRACE_CONSOLE_LINE_BYTES - 1, 'S') + "\xC3\xA7" + std::string(5000, 'S');
+    pf::trace(line, pf::TraceLevel::Warning);
+    pf::trace(line + "\n\tat main", pf::TraceLevel::Warning);
+    pf::traceFlush();
+    pf::setTraceConsoleLevel(pf::TraceLevel::Detail);
+    ASSERT_TRUE(pf::setTraceLogFile(""));
+    const std::string shown = std::string(pf::TRACE_CONSOLE_LINE_BYTES - 1, 'S') + "...";
+    EXPECT_EQ(written(), shown + " (" + std::to_string(line.size()) + " bytes; the whole line in " + path +
+                             ")\n" + shown + " (" + std::to_string(line.size() + 9) +
+                             " bytes; the whole line in " + path + ")\n");
+    std::ifstream in(path);
+    std::stringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(kept.str(), line + "\n" + line + "\n\tat main\n");
+}
+
 TEST_F(ConsoleTest, AFlushWritesAtOnce) {
     pf::trace("before an error");
     pf::traceFlush();
