@@ -13,6 +13,7 @@ std::vector<std::string> MethodTable::names() const {
 }
 
 std::string MethodTable::shownArgument(const Value& v) {
+    if (v.isNullish()) return v.kindName();
     // About as much of it as a log line needs: the argument comes from outside and may be any size.
     constexpr size_t most = 64;
     std::string text = v.toText(most);
