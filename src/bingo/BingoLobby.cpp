@@ -8,6 +8,7 @@
 #include "graphics/shell/Entry.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/native/SoundChannel.h"
+#include "platform/value/Convert.h"
 #include "sound/SoundMananger.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
@@ -99,11 +100,12 @@ void BingoLobby::disableEventListenerLobby() {
 void BingoLobby::setLobbyCoins() {
     if (!alreadyGetCardPrice) {
         hall_.propagateMethod("getCardPrice", pf::List::make({}), [this](const pf::Value& price) {
-            if (!price.isNumeric()) {
+            const auto coins = price.isNumeric() ? pf::exactValue<int>(price) : std::nullopt;
+            if (!coins) {
                 lobbyLog().warn("A card price that is no number: {}", price.toText(60));
                 return;
             }
-            cardLevelPrice = price.toInt();
+            cardLevelPrice = *coins;
             setLobbyCoinsFrames(cardLevelPrice);
         });
     } else {
@@ -441,11 +443,12 @@ void BingoLobby::gameInRunning(const pf::Value& openNumbers) {
     hall_.openBalls.clear();
     if (openNumbers.isList())
         for (const auto& n : *openNumbers.list()) {
-            if (!n.isNumeric() || n.toInt() < 1 || n.toInt() > 75) {
+            const auto ball = n.isNumeric() ? pf::exactValue<int>(n) : std::nullopt;
+            if (!ball || *ball < 1 || *ball > 75) {
                 lobbyLog().warn("A drawn number outside 1 to 75 left out: {}", n.toText(20));
                 continue;
             }
-            hall_.openBalls.push_back(n.toInt());
+            hall_.openBalls.push_back(*ball);
         }
     if (!hall_.isOnGameScreen()) {
         getTimeToNextGame();
