@@ -783,7 +783,9 @@ void TrucoGameScreen::signsMappingAcquired(const pf::ListPtr& signs) {
         }
         if (auto face = sign->getChild<pf::MovieClip>("smile");
             face && static_cast<size_t>(i) < signs->size())
-            showSign(*face, WireNumber::toIntOr(signs->at(static_cast<size_t>(i)), 0, "the trump signs"));
+            if (const auto shown =
+                    WireNumber::toInt(signs->at(static_cast<size_t>(i)), "signsMappingAcquired"))
+                showSign(*face, *shown);
         onTap(sign, [this, i](pf::Event&) { smileClicked(i); });
         sign->setVisible(true);
     }
