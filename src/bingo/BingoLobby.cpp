@@ -1,5 +1,8 @@
 #include "bingo/BingoLobby.h"
 
+#include <cmath>
+#include <limits>
+
 #include "avatar/Avatar.h"
 #include "bingo/BingoGameScreen.h"
 #include "game/DIVUUser.h"
@@ -345,11 +348,13 @@ void BingoLobby::stop() {
 
 void BingoLobby::getTimeToNextGame() {
     hall_.propagateMethod("getTimeLeftToStart", pf::List::make({}), hall_.answer([this](const pf::Value& t) {
-        if (!t.isNumeric()) {
+        // Whole seconds that an int holds: a longer wait, or no number, is none the hall can count down.
+        const double seconds = t.isNumeric() ? std::trunc(t.toNumber() / 1000) : std::nan("");
+        if (!(std::abs(seconds) <= std::numeric_limits<int>::max())) {
             lobbyLog().warn("A time to the next round that is no number: {}", t.toText(60));
             return;
         }
-        const int s = static_cast<int>(t.toNumber() / 1000);
+        const int s = static_cast<int>(seconds);
         if (s >= 0) {
             stopCountdown();
             countdown = s;
