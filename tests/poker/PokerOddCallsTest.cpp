@@ -41,6 +41,16 @@ class PokerOddCallsTest : public zt::test::PokerTableTest {
         }
         return true;
     }
+    /// Four seats at a draw-poker table and the deal of a hand: the user holds five cards.
+    static std::vector<zt::test::SessionStep> drawDealOfFour() {
+        return join(seat({"A", "C", "E", "G"}),
+                    {
+                        send("beginDistribution2", {false}),
+                        send("distributePokerClassic", {codes({"A", "C", "E", "G"}),
+                                                        codes({"o13", "c02", "e01", "p05", "c10"}), false}),
+                        wait(5000),
+                    });
+    }
     /// The whole text fits its field: no digit is cut off.
     static bool fitsWhole(const pf::TextFieldPtr& f) {
         return f && f->textWidth() <= f->width() - 4 && f->numLines() == 1;
@@ -188,12 +198,8 @@ TEST_F(PokerOddCallsTest, CountsIndexesAndTimesPastWhatAnIntHoldsAreRefused) {
         return std::dynamic_pointer_cast<pf::MovieClip>(draw->getHand(seat)->getChildByName("label"));
     };
     ASSERT_TRUE(
-        s.run(join(seat({"A", "C", "E", "G"}),
+        s.run(join(drawDealOfFour(),
                    {
-                       send("beginDistribution2", {false}),
-                       send("distributePokerClassic",
-                            {codes({"A", "C", "E", "G"}), codes({"o13", "c02", "e01", "p05", "c10"}), false}),
-                       wait(5000),
                        send("changeCards", {"C", codes({}), 3e9}),
                        send("changeCards", {"E", codes({}), 1.5}),
                        send("showPokerPlayTime", {1e12, "C"}),
@@ -256,23 +262,18 @@ TEST_F(PokerOddCallsTest, CallsOfTheOtherPokerGameAreLoggedAndIgnored) {
     auto draw = openPoker("POKER", 4);
     ASSERT_TRUE(draw);
     auto d = pokerSession();
-    ASSERT_TRUE(
-        d.run(join(seat({"A", "C", "E", "G"}),
-                   {
-                       send("beginDistribution2", {false}),
-                       send("distributePokerClassic",
-                            {codes({"A", "C", "E", "G"}), codes({"o13", "c02", "e01", "p05", "c10"}), false}),
-                       wait(5000),
-                       send("setDealer", {"C", "E", "G", 0}),
-                       send("distributePokerTexas", {codes({"A"}), codes({"p07", "p08"}), false}),
-                       send("distributeCommunityCard", {"o10", false}),
-                       wait(2000),
-                       check("the draw hand stays five cards and no board card comes",
-                             [&] {
-                                 return draw->handOf("A").size() == 5 && draw->communityCards.empty() &&
-                                        onlyDealtCards(*draw, 20);
-                             }),
-                   })));
+    ASSERT_TRUE(d.run(
+        join(drawDealOfFour(), {
+                                   send("setDealer", {"C", "E", "G", 0}),
+                                   send("distributePokerTexas", {codes({"A"}), codes({"p07", "p08"}), false}),
+                                   send("distributeCommunityCard", {"o10", false}),
+                                   wait(2000),
+                                   check("the draw hand stays five cards and no board card comes",
+                                         [&] {
+                                             return draw->handOf("A").size() == 5 &&
+                                                    draw->communityCards.empty() && onlyDealtCards(*draw, 20);
+                                         }),
+                               })));
     for (const char* call : {"setDealer", "distributePokerTexas", "distributeCommunityCard"})
         EXPECT_NE(console.written().find(std::string(call) + ": a hold'em call at a draw-poker table"),
                   std::string::npos)

@@ -10,6 +10,7 @@
 
 #include "../../graphics/table/TableFixture.h"
 #include "domino/DominoClips.h"
+#include "domino/DominoDealSteps.h"
 #include "domino/DominoGameMatchScreen.h"
 #include "domino/DominoGameScreen.h"
 #include "domino/DominoGestures.h"
@@ -87,15 +88,7 @@ class DominoGameScreenTest : public zt::test::TableTest {
         return out;
     }
     std::vector<zt::test::SessionStep> seatAndDeal(const std::vector<std::pair<std::string, Codes>>& deal) {
-        std::vector<zt::test::SessionStep> s;
-        for (const auto& [seat, hand] : deal) s.push_back(send("enterPlayer", {seat, "p" + seat, "av01"}));
-        s.push_back(send("updateMatchCount", {1}));
-        s.push_back(send("beginDistribution"));
-        for (const auto& [seat, hand] : deal)
-            for (const auto& code : hand) s.push_back(send("distribute", {seat, code}));
-        s.push_back(wait(5000));
-        s.push_back(expect("onReadyToPlay"));
-        return s;
+        return zt::test::dealSteps(deal);
     }
     std::shared_ptr<DominoGameScreen> table;
 };

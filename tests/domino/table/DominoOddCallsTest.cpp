@@ -5,6 +5,7 @@
 
 #include "../../graphics/table/TableFixture.h"
 #include "domino/DominoClips.h"
+#include "domino/DominoDealSteps.h"
 #include "domino/DominoGameMatchScreen.h"
 #include "domino/DominoGameScreen.h"
 #include "graphics/table/BuracoScoreboard.h"
@@ -52,17 +53,6 @@ class DominoOddCallsTest : public zt::test::TableTest {
         if (!controller->isConnected()) connect();
         table = GameScreen::make<DominoGameScreen>(gameType, "GALERA", "p1", pf::Value::null(), false);
         root->addScreen(table);
-    }
-    std::vector<zt::test::SessionStep> seatAndDeal(const Deal& deal) {
-        std::vector<zt::test::SessionStep> s;
-        for (const auto& [seat, hand] : deal) s.push_back(send("enterPlayer", {seat, "p" + seat, "av01"}));
-        s.push_back(send("updateMatchCount", {1}));
-        s.push_back(send("beginDistribution"));
-        for (const auto& [seat, hand] : deal)
-            for (const auto& code : hand) s.push_back(send("distribute", {seat, code}));
-        s.push_back(wait(5000));
-        s.push_back(expect("onReadyToPlay"));
-        return s;
     }
     std::string board(const char* name) const {
         auto t = table->scoreboard ? table->scoreboard->bottomText(name) : nullptr;
@@ -133,7 +123,7 @@ TEST_F(DominoOddCallsTest, AHandsEndWithTotalsTheTableCannotShowShowsNothingAndS
     open("DOMINO");
     auto s = session(*table, 9);
     zt::test::StderrFile console;
-    std::vector<zt::test::SessionStep> steps = seatAndDeal(kOddFourSeats);
+    std::vector<zt::test::SessionStep> steps = zt::test::dealSteps(kOddFourSeats);
     const std::vector<zt::test::SessionStep> end = {
         send("refreshScoreboard", {20, 10}),
         send("updateScore", {3e9, -7}),
@@ -206,7 +196,7 @@ TEST_F(DominoOddCallsTest, AFullRefreshOfTheOtherKindOfTableIsLoggedAndIgnored) 
         open(c.gameType);
         auto s = session(*table, 9);
         const bool draw = std::string(c.gameType) == "DOMINODRAW";
-        ASSERT_TRUE(s.run(seatAndDeal(draw ? kOddDrawSeats : kOddFourSeats)));
+        ASSERT_TRUE(s.run(zt::test::dealSteps(draw ? kOddDrawSeats : kOddFourSeats)));
         const std::string before = tilesShown();
         zt::test::StderrFile console;
         // Forty tiles for the boneyard, North's among them.
@@ -228,7 +218,7 @@ TEST_F(DominoOddCallsTest, AFullRefreshOfTheOtherKindOfTableIsLoggedAndIgnored) 
 TEST_F(DominoOddCallsTest, ListsOfAHandThatNoSetCanFillAreNotTaken) {
     open("DOMINODRAW");
     auto s = session(*table, 9);
-    ASSERT_TRUE(s.run(seatAndDeal(kOddDrawSeats)));
+    ASSERT_TRUE(s.run(zt::test::dealSteps(kOddDrawSeats)));
     const auto hand = [](size_t seat) { return oddTiles(kOddDrawSeats[seat].second); };
     Codes twice = kOddDrawBoneyard;
     twice.back() = "05";
@@ -265,8 +255,8 @@ TEST_F(DominoOddCallsTest, ListsOfAHandThatNoSetCanFillAreNotTaken) {
     ASSERT_TRUE(s.run({
         send("setCurrentPlayer", {"SOUTH"}),
         wait(1500),
-        send("playPiece",
-             {"66", 0, oddTiles({"66"}), oddTiles(south), hand(2), hand(1), hand(3), oddTiles(withNorths), "66"}),
+        send("playPiece", {"66", 0, oddTiles({"66"}), oddTiles(south), hand(2), hand(1), hand(3),
+                           oddTiles(withNorths), "66"}),
         wait(3000),
         check("the 6-6 on the line, North's hand and the boneyard as they were",
               [&] {
