@@ -172,6 +172,9 @@ struct ValueCheck<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
         return std::min(static_cast<double>(std::numeric_limits<T>::max()), MAX_EXACT_WHOLE);
     }
     static bool keeps(const Value& v) {
+        // Null and undefined read as 0, as the runtime has always read them: a server may send a
+        // null for "none" and rely on it.
+        if (v.isNullish()) return true;
         const auto n = v.wholeNumber();
         return n && *n >= lowest() && *n <= highest();
     }

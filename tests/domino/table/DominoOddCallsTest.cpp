@@ -92,11 +92,11 @@ TEST_F(DominoOddCallsTest, TotalsTheTableCannotHoldOrShowAreRefusedAndTheBoardKe
          "30"},
         {{12, 1.5}, "Argument 2 of refreshScoreboard refused: Number 1.5", "12", "30"},
         {{"A", 3}, "Argument 1 of refreshScoreboard refused: String \"A\"", "12", "30"},
-        {{pf::Value::null(), 3}, "Argument 1 of refreshScoreboard refused: null where", "12", "30"},
         {{pf::Value::list({4}), 3}, "Argument 1 of refreshScoreboard refused: Array 4", "12", "30"},
         {{12, -5}, "refreshScoreboard: the total -5 is not one of 0 to 999999", "12", "30"},
         {{1000000, 0}, "refreshScoreboard: the total 1000000 is not one of 0 to 999999", "12", "30"},
-        {{40.0, 7}, "", "40", "7"},  // a whole number the codec sends as a float
+        {{pf::Value::null(), 3}, "", "0", "3"},  // null reads as 0, as it always has
+        {{40.0, 7}, "", "40", "7"},              // a whole number the codec sends as a float
         {{999999, 0}, "", "999999", "0"},
     };
     for (const auto& c : cases) {
