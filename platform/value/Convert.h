@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -147,6 +149,55 @@ struct ValueTraits<std::optional<T>> {
     }
 };
 
+/// Whether fromValue keeps what a value says, for the parameters of calls by name: a number from
+/// outside must not wrap or lose its fraction on its way into a narrower type. The integer types
+/// (bool aside) take only a whole number (Value::wholeNumber) of their range, and none past
+/// MAX_EXACT_WHOLE, beyond which a double no longer names one whole number; lists of them and
+/// optional ones take the same of their items. Every other type takes any value.
+template <class T, class Enable = void>
+struct ValueCheck {
+    static bool keeps(const Value&) { return true; }
+    static std::string expected() { return "any value"; }
+};
+
+/// The largest whole number a double holds exactly: past it, neighbouring whole numbers read alike.
+inline constexpr double MAX_EXACT_WHOLE = 9007199254740991.0;
+
+template <class T>
+struct ValueCheck<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static constexpr double lowest() {
+        return std::max(static_cast<double>(std::numeric_limits<T>::min()), -MAX_EXACT_WHOLE);
+    }
+    static constexpr double highest() {
+        return std::min(static_cast<double>(std::numeric_limits<T>::max()), MAX_EXACT_WHOLE);
+    }
+    static bool keeps(const Value& v) {
+        // Null and undefined read as 0, as the runtime has always read them: a server may send a
+        // null for "none" and rely on it.
+        if (v.isNullish()) return true;
+        const auto n = v.wholeNumber();
+        return n && *n >= lowest() && *n <= highest();
+    }
+    static std::string expected() {
+        return "a whole number from " + numberToText(lowest()) + " to " + numberToText(highest());
+    }
+};
+template <class T>
+struct ValueCheck<std::optional<T>> {
+    static bool keeps(const Value& v) { return v.isNullish() || ValueCheck<T>::keeps(v); }
+    static std::string expected() { return ValueCheck<T>::expected() + " or null"; }
+};
+template <class T>
+struct ValueCheck<std::vector<T>> {
+    static bool keeps(const Value& v) {
+        if (!v.isList()) return true;
+        for (const auto& item : *v.list())
+            if (!ValueCheck<T>::keeps(item)) return false;
+        return true;
+    }
+    static std::string expected() { return "a list of items each " + ValueCheck<T>::expected(); }
+};
+
 template <class T>
 Value toValue(const T& t) {
     return ValueTraits<std::decay_t<T>>::toValue(t);
@@ -154,6 +205,13 @@ Value toValue(const T& t) {
 template <class T>
 T fromValue(const Value& v) {
     return ValueTraits<std::decay_t<T>>::fromValue(v);
+}
+/// The value as a T when the conversion keeps what it says (ValueCheck), else none: for numbers
+/// read by hand out of the lists and maps that come from outside.
+template <class T>
+std::optional<T> exactValue(const Value& v) {
+    if (!ValueCheck<std::decay_t<T>>::keeps(v)) return std::nullopt;
+    return fromValue<T>(v);
 }
 
 }  // namespace pf

@@ -114,10 +114,25 @@ class MethodTable {
                 return i < args.size() ? args[i] : defaults[i - required];
             };
             T& obj = cast<T>(self, name);
+            checkArguments<P...>(name, arg, std::index_sequence_for<P...>{});
             return call<R, P...>(obj, method, arg, std::index_sequence_for<P...>{});
         };
         return *this;
     }
+
+    /// A call whose arguments the parameters cannot hold as they are is refused before the method runs.
+    template <class... P, class A, size_t... I>
+    static void checkArguments(const std::string& name, const A& arg, std::index_sequence<I...>) {
+        (checkArgument<std::decay_t<P>>(name, I, arg(I)), ...);
+    }
+    template <class P>
+    static void checkArgument(const std::string& name, size_t i, const Value& v) {
+        if (!ValueCheck<P>::keeps(v))
+            throw ArgumentError("Argument " + std::to_string(i + 1) + " of " + name + " refused: " +
+                                shownArgument(v) + " where " + ValueCheck<P>::expected() + " is taken.");
+    }
+    /// An argument as a log line shows it: its kind and a short text of it.
+    static std::string shownArgument(const Value& v);
 
     template <class R, class... P, class T, class M, class A, size_t... I>
     static Value call(T& obj, M method, const A& arg, std::index_sequence<I...>) {

@@ -1,5 +1,6 @@
 #include "platform/value/Value.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -318,6 +319,25 @@ int32_t Value::toInt() const {
 uint32_t Value::toUInt() const {
     if (kind() == Kind::UInt) return std::get<uint32_t>(v_);
     return static_cast<uint32_t>(toInt());
+}
+
+std::optional<double> Value::wholeNumber() const {
+    switch (kind()) {
+        case Kind::Int:
+        case Kind::UInt:
+        case Kind::Bool:
+            return toNumber();
+        case Kind::Number:
+        case Kind::Text: {
+            // A blank text reads as 0 to the runtime, but it names no number.
+            if (isText() && std::all_of(text().begin(), text().end(), isSpace)) return std::nullopt;
+            const double d = toNumber();
+            if (!std::isfinite(d) || std::trunc(d) != d) return std::nullopt;
+            return d;
+        }
+        default:
+            return std::nullopt;
+    }
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -145,6 +146,10 @@ class Value {
     /// ToInt32: truncation toward zero modulo 2^32; NaN and infinities give 0.
     int32_t toInt() const;
     uint32_t toUInt() const;
+    /// The whole number the value stands for, or none: an int, a uint, a finite double without a
+    /// fraction, a boolean (0 or 1) or a text that reads as such a number. Null, undefined, NaN,
+    /// the infinities, fractions, blank or wordy texts and references stand for none.
+    std::optional<double> wholeNumber() const;
     /// String(v): "undefined", "null", "true", "3", "1.5", the text itself, "[1,2]" for lists...
     std::string toText() const;
     /// As toText, but the text a list makes stops at about maxBytes, an ellipsis

@@ -16,6 +16,7 @@
 #include "graphics/util/LobbySelection.h"
 #include "platform/loop/EventLoop.h"
 #include "utils/Logger.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -86,7 +87,7 @@ void LobbyLinks::install() {
     };
     tables.onlineCount = [](const std::string& game) {
         const auto& map = GameChoiceScreen::onlineMap;
-        return map && map->hasValue(game) ? static_cast<int>(map->get(game, 0).toNumber()) : 0;
+        return map ? WireNumber::count(map->get(game), "the users online of " + game) : 0;
     };
     tables.newRulesOverlay = []() -> pf::DisplayObjectPtr {
         return std::make_shared<RulesOverlay>(Screen::activeScreen());

@@ -70,6 +70,8 @@ void RewardSeams::install() {
     auto& h = ScreenHooks::hooks();
     h.newDailyBonusPopUp = [](int value, int streak, const pf::Value& next,
                               bool haveNewBonus) -> pf::DisplayObjectPtr {
+        // Values it cannot show as they are open nothing, and leave an open popup open.
+        if (!DailyBonusPopUp::showable(value, streak, next)) return nullptr;
         // One popup at a time: a second call replaces the first.
         DailyBonusPopUp::closeOpen();
         auto popup = std::make_shared<DailyBonusPopUp>();

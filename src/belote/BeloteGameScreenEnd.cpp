@@ -10,6 +10,7 @@
 #include "platform/loop/Timer.h"
 #include "platform/tween/Tween.h"
 #include "utils/ResourceBundle.h"
+#include "utils/WireNumber.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt {
@@ -31,9 +32,12 @@ constexpr double AVATAR_BACK_S = 1;
 void BeloteGameScreen::endMatch(const pf::MapPtr& gameInfo) {
     if (!gameInfo) return;
     matchStarted = false;
-    const int t1 = gameInfo->get("TEAM1").toInt(), t2 = gameInfo->get("TEAM2").toInt();
-    const int total1 = gameInfo->get("TOTAL1").toInt(), total2 = gameInfo->get("TOTAL2").toInt();
-    const int endPts = gameInfo->get("END_PTS").toInt();
+    const auto read = [&gameInfo](const char* key) {
+        return WireNumber::toIntOr(gameInfo->get(key), 0, std::string("endMatch ") + key);
+    };
+    const int t1 = read("TEAM1"), t2 = read("TEAM2");
+    const int total1 = read("TOTAL1"), total2 = read("TOTAL2");
+    const int endPts = read("END_PTS");
     lastServerTeam1 = t1;
     lastServerTeam2 = t2;
     for (const char* seat : {"SOUTH", "NORTH", "WEST", "EAST"}) {

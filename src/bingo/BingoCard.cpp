@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/value/Convert.h"
 #include "platform/value/List.h"
 #include "utils/Logger.h"
 
@@ -47,8 +48,9 @@ const pf::RecordType& BingoCard::type() {
                         if (!cells.isList() || cells.list()->size() != SIZE) return;
                         for (size_t col = 0; col < SIZE; ++col) {
                             const auto& n = cells.list()->at(col);
-                            if (!n.isNumeric() || n.toInt() < -1 || n.toInt() > 75) return;
-                            card.numbers[row][col] = n.toInt();
+                            const auto k = n.isNumeric() ? pf::exactValue<int>(n) : std::nullopt;
+                            if (!k || *k < -1 || *k > 75) return;
+                            card.numbers[row][col] = *k;
                         }
                     }
                     card.malformed = false;
@@ -61,7 +63,8 @@ const pf::RecordType& BingoCard::type() {
                     marked.clear();
                     if (!v.isList()) return;
                     for (const auto& n : *v.list())
-                        if (n.isNumeric()) marked.push_back(n.toInt());
+                        if (auto k = n.isNumeric() ? pf::exactValue<int>(n) : std::nullopt)
+                            marked.push_back(*k);
                 })
             .field("bingo", &BingoCard::bingo)
             .field("special", &BingoCard::special);

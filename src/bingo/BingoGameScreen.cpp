@@ -11,10 +11,12 @@
 #include "graphics/table/GameMenuModern.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/value/Convert.h"
 #include "sound/SoundMananger.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -25,8 +27,8 @@ Logger& hallLog() {
     return l;
 }
 
-int intArg(const pf::List& a, size_t i) {
-    return a.size() > i && a.at(i).isNumeric() ? a.at(i).toInt() : 0;
+int intArg(const pf::List& a, size_t i, const std::string& call) {
+    return a.size() > i && a.at(i).isNumeric() ? WireNumber::toIntOr(a.at(i), 0, call) : 0;
 }
 
 pf::Value arg(const pf::List& a, size_t i) {
@@ -115,7 +117,7 @@ const pf::MethodTable& BingoGameScreen::bingoMethods() {
                        })
             .addRaw<S>("bingoStarted",
                        [](S& s, const pf::List& a) {
-                           s.lobby().bingoStarted(intArg(a, 0));
+                           s.lobby().bingoStarted(intArg(a, 0, "bingoStarted"));
                            return pf::Value();
                        })
             .addRaw<S>("gameInRunning",
@@ -131,11 +133,12 @@ const pf::MethodTable& BingoGameScreen::bingoMethods() {
             .addRaw<S>("numberCalled",
                        [](S& s, const pf::List& a) {
                            const auto n = arg(a, 0);
-                           if (!n.isNumeric()) {
+                           const auto ball = n.isNumeric() ? pf::exactValue<int>(n) : std::nullopt;
+                           if (!ball) {
                                hallLog().warn("A ball that is no number left out: {}", n.toText(40));
                                return pf::Value();
                            }
-                           s.balls().numberCalled(n.toInt());
+                           s.balls().numberCalled(*ball);
                            return pf::Value();
                        })
             .addRaw<S>("bingo",

@@ -1,5 +1,8 @@
 #include "bingo/BingoLobby.h"
 
+#include <cmath>
+#include <limits>
+
 #include "avatar/Avatar.h"
 #include "bingo/BingoGameScreen.h"
 #include "game/DIVUUser.h"
@@ -8,6 +11,7 @@
 #include "graphics/shell/Entry.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/native/SoundChannel.h"
+#include "platform/value/Convert.h"
 #include "sound/SoundMananger.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
@@ -99,11 +103,12 @@ void BingoLobby::disableEventListenerLobby() {
 void BingoLobby::setLobbyCoins() {
     if (!alreadyGetCardPrice) {
         hall_.propagateMethod("getCardPrice", pf::List::make({}), [this](const pf::Value& price) {
-            if (!price.isNumeric()) {
+            const auto coins = price.isNumeric() ? pf::exactValue<int>(price) : std::nullopt;
+            if (!coins) {
                 lobbyLog().warn("A card price that is no number: {}", price.toText(60));
                 return;
             }
-            cardLevelPrice = price.toInt();
+            cardLevelPrice = *coins;
             setLobbyCoinsFrames(cardLevelPrice);
         });
     } else {
@@ -343,11 +348,13 @@ void BingoLobby::stop() {
 
 void BingoLobby::getTimeToNextGame() {
     hall_.propagateMethod("getTimeLeftToStart", pf::List::make({}), hall_.answer([this](const pf::Value& t) {
-        if (!t.isNumeric()) {
+        // Whole seconds that an int holds: a longer wait, or no number, is none the hall can count down.
+        const double seconds = t.isNumeric() ? std::trunc(t.toNumber() / 1000) : std::nan("");
+        if (!(std::abs(seconds) <= std::numeric_limits<int>::max())) {
             lobbyLog().warn("A time to the next round that is no number: {}", t.toText(60));
             return;
         }
-        const int s = static_cast<int>(t.toNumber() / 1000);
+        const int s = static_cast<int>(seconds);
         if (s >= 0) {
             stopCountdown();
             countdown = s;
@@ -441,11 +448,12 @@ void BingoLobby::gameInRunning(const pf::Value& openNumbers) {
     hall_.openBalls.clear();
     if (openNumbers.isList())
         for (const auto& n : *openNumbers.list()) {
-            if (!n.isNumeric() || n.toInt() < 1 || n.toInt() > 75) {
+            const auto ball = n.isNumeric() ? pf::exactValue<int>(n) : std::nullopt;
+            if (!ball || *ball < 1 || *ball > 75) {
                 lobbyLog().warn("A drawn number outside 1 to 75 left out: {}", n.toText(20));
                 continue;
             }
-            hall_.openBalls.push_back(n.toInt());
+            hall_.openBalls.push_back(*ball);
         }
     if (!hall_.isOnGameScreen()) {
         getTimeToNextGame();

@@ -8,9 +8,11 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/tween/Timeline.h"
 #include "platform/tween/Tween.h"
+#include "platform/value/Convert.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -95,11 +97,12 @@ void BingoPowerUps::setPowerUpAnimated(int from, int to) {
 }
 
 void BingoPowerUps::currentGiftLevel(const pf::Value& level) {
-    if (!level.isNumeric() || level.toInt() < 0) {
+    const auto n = level.isNumeric() ? pf::exactValue<int>(level) : std::nullopt;
+    if (!n || *n < 0) {
         powerUpsLog().warn("A gift level that is no level: {}", level.toText(40));
         return;
     }
-    setPowerUpAnimated(0, level.toInt());
+    setPowerUpAnimated(0, *n);
 }
 
 // ---------------------------------------------------------------- the tray
@@ -121,29 +124,29 @@ pf::MovieClipPtr BingoPowerUps::makeIcon(const std::string& key, int giftId) {
 void BingoPowerUps::earnPowerUp() {
     std::string id = "-1";
     if (auto user = DIVUUser::getInstance()) id = user->id;
-    hall_.propagateMethod("newPowerUp", pf::List::make({pf::Value(id)}),
-                          hall_.answer([this](const pf::Value& answer) {
-                              std::string key = hall_.tutorialCompleted ? answer.toText() : CHOOSE;
-                              if (!isKind(key)) {
-                                  powerUpsLog().warn("A power-up of no kind left out: {}", answer.toText(40));
-                                  return;
-                              }
-                              auto icon = makeIcon(key, 0);
-                              icon->setVisible(false);
-                              if (!hall_.gameScreen || !hall_.isOnGameScreen()) return;
-                              hall_.gameScreen->addChild(icon);
-                              if (auto ball = giftBall()) hall_.gameScreen->addChild(ball);
-                              if (hall_.tutorialCompleted) {
-                                  std::weak_ptr<pf::MovieClip> weak = icon;
-                                  hall_.propagateMethod("saveGift", pf::List::make({pf::Value(key)}),
-                                                        hall_.answer([weak](const pf::Value& giftId) {
-                                                            if (auto i = weak.lock())
-                                                                if (auto* pu = iconOf(i))
-                                                                    pu->giftId = giftId.toInt();
-                                                        }));
-                              }
-                              queueIcon(icon);
-                          }));
+    hall_.propagateMethod(
+        "newPowerUp", pf::List::make({pf::Value(id)}), hall_.answer([this](const pf::Value& answer) {
+            std::string key = hall_.tutorialCompleted ? answer.toText() : CHOOSE;
+            if (!isKind(key)) {
+                powerUpsLog().warn("A power-up of no kind left out: {}", answer.toText(40));
+                return;
+            }
+            auto icon = makeIcon(key, 0);
+            icon->setVisible(false);
+            if (!hall_.gameScreen || !hall_.isOnGameScreen()) return;
+            hall_.gameScreen->addChild(icon);
+            if (auto ball = giftBall()) hall_.gameScreen->addChild(ball);
+            if (hall_.tutorialCompleted) {
+                std::weak_ptr<pf::MovieClip> weak = icon;
+                hall_.propagateMethod("saveGift", pf::List::make({pf::Value(key)}),
+                                      hall_.answer([weak](const pf::Value& giftId) {
+                                          if (auto i = weak.lock())
+                                              if (auto* pu = iconOf(i))
+                                                  pu->giftId = WireNumber::toIntOr(giftId, 0, "saveGift");
+                                      }));
+            }
+            queueIcon(icon);
+        }));
 }
 
 void BingoPowerUps::queueIcon(const pf::MovieClipPtr& icon) {

@@ -21,6 +21,7 @@
 #include "utils/Logger.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -37,7 +38,7 @@ std::string sheetLowerText(std::string s) {
 }
 
 int pointsOf(const pf::MapPtr& points, const std::string& key) {
-    return points && points->hasValue(key) ? points->get(key).toInt() : 0;
+    return points ? WireNumber::toIntOr(points->get(key), 0, "the game's points " + key) : 0;
 }
 
 constexpr const char* FINAL_MUSIC = "final_screen_sound.mp3";

@@ -6,6 +6,7 @@
 #include "buraco/BuracoGameScreen.h"
 #include "connection/DIVUSharedController.h"
 #include "game/GameType.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -109,7 +110,9 @@ void BuracoGameScreen::achievementsEndMatch(const pf::Value& gameInfo) {
         return v.isMap() ? v.map() : nullptr;
     };
     const auto s1 = scoresOf("scores1"), s2 = scoresOf("scores2");
-    auto num = [](const pf::MapPtr& m, const char* key) { return m ? m->get(key, pf::Value(0)).toInt() : 0; };
+    auto num = [](const pf::MapPtr& m, const char* key) {
+        return m ? WireNumber::toIntOr(m->get(key), 0, std::string("the hand's score sheet ") + key) : 0;
+    };
     const int foot2 = num(s2, "FOOT");
     const int firstFoot = foot2 != 0 ? 0 : sheet.get("firstMortoTeam").toText() == "NORTH" ? 1 : 2;
     auto numbers = pf::List::make({pf::Value(num(s1, "MELD")), pf::Value(num(s1, "DIRTY_CANASTA")),

@@ -23,6 +23,7 @@
 #include "utils/AppShell.h"
 #include "utils/Logger.h"
 #include "utils/RemoteConfigFirebase.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -43,7 +44,7 @@ std::vector<std::string> idsOf(const pf::Value& v) {
 int totalOf(const pf::MapPtr& info, const char* team) {
     if (!info || !info->hasValue(team) || !info->get(team).isMap()) return 0;
     auto m = info->get(team).map();
-    return m && m->hasValue("TOTAL_POINTS") ? m->get("TOTAL_POINTS").toInt() : 0;
+    return m ? WireNumber::toIntOr(m->get("TOTAL_POINTS"), 0, std::string("TOTAL_POINTS of ") + team) : 0;
 }
 
 pf::MapPtr mapOf(const pf::MapPtr& info, const char* key) {
@@ -51,7 +52,7 @@ pf::MapPtr mapOf(const pf::MapPtr& info, const char* key) {
 }
 
 int handTotal(const pf::MapPtr& points) {
-    return points && points->hasValue("TOTAL") ? points->get("TOTAL").toInt() : 0;
+    return points ? WireNumber::toIntOr(points->get("TOTAL"), 0, "the hand's TOTAL") : 0;
 }
 
 ScreenHooks::Hooks& adverts() {

@@ -14,6 +14,7 @@
 #include "platform/tween/Tween.h"
 #include "sound/GameSoundsFiles.h"
 #include "utils/ResourceBundle.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -536,7 +537,7 @@ void CachetaGameScreen::updatePoints(const pf::MapPtr& points, bool refresh, boo
 void CachetaGameScreen::updatePointsStep(const pf::MapPtr& points, bool refresh) {
     if (!isPifPaf())
         for (const auto& seat : points->getKeys()) {
-            const int value = points->get(seat).isNullish() ? 0 : points->get(seat).toInt();
+            const int value = WireNumber::toIntOr(points->get(seat), 0, "updatePoints " + seat);
             auto clip = getPointsClip(seat);
             if (isChinchonOrGinRummy()) {
                 updateScoreBoardPointsChinChonOrGinRummy(seat, value);
@@ -572,7 +573,9 @@ void CachetaGameScreen::updatePointsStep(const pf::MapPtr& points, bool refresh)
                                        {.owner = owner()});
             }
         }
-    const int mine = points->hasValue(myPlayerPos) ? points->get(myPlayerPos).toInt() : -1;
+    const int mine = points->hasValue(myPlayerPos)
+                         ? WireNumber::toIntOr(points->get(myPlayerPos), -1, "updatePoints " + myPlayerPos)
+                         : -1;
     if ((isChinchon() && mine > getMaxPoints()) || ((isCacheta() || isPifPaf()) && mine == 0))
         queue(0, [this] { errorMessage(getString("youLost")); });
 }

@@ -18,6 +18,7 @@
 #include "system/SysContainer2.h"
 #include "utils/AppShell.h"
 #include "utils/Logger.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -73,12 +74,13 @@ void ChessGameScreen::addChessMethods(pf::MethodTable& t) {
         .add("hideSquareBorders", &ChessGameScreen::hideSquareBorders)
         .add("movePiece", &ChessGameScreen::movePiece)
         .add("capturePiece", &ChessGameScreen::capturePiece)
-        .addRaw<ChessGameScreen>("getPieceAt",
-                                 [](ChessGameScreen& s, const pf::List& args) {
-                                     const auto piece =
-                                         args.empty() ? nullptr : s.getPieceAt(args[0].toInt());
-                                     return piece ? pf::Value(piece->currentLabel()) : pf::Value::null();
-                                 })
+        .addRaw<ChessGameScreen>(
+            "getPieceAt",
+            [](ChessGameScreen& s, const pf::List& args) {
+                const auto square = args.empty() ? std::nullopt : WireNumber::toInt(args[0], "getPieceAt");
+                const auto piece = square ? s.getPieceAt(*square) : nullptr;
+                return piece ? pf::Value(piece->currentLabel()) : pf::Value::null();
+            })
         .add("onInvalidMove", &ChessGameScreen::onInvalidMove, {pf::Value(true)})
         .add("onMoveNotation", &ChessGameScreen::onMoveNotation)
         .add("drawPersonalTime", &ChessGameScreen::drawPersonalTime)

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "connection/CallText.h"
+#include "platform/value/Convert.h"
 #include "utils/Logger.h"
 
 namespace zt {
@@ -143,7 +144,8 @@ int64_t DIVUSharedController::incrementResultCache(const std::string& method, in
     auto it = methodReturnCache.find(method);
     if (it == methodReturnCache.end() || !it->second.toBoolean()) return 0;
     waitingReturn[method] = false;
-    const int64_t value = increment + static_cast<int64_t>(it->second.toNumber());
+    // A cached figure that no whole number holds counts from 0.
+    const int64_t value = increment + pf::exactValue<int64_t>(it->second).value_or(0);
     it->second = pf::Value(static_cast<long long>(value));
     cachesTime[method] = now();
     return value;

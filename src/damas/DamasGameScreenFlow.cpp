@@ -1,6 +1,7 @@
 // The checkers table's match flow: the move display (targets of the selected piece and the marks of
 // due captures, judged by the rules on the table's board and switched by the hints setting), turns and the
 // turn bar, messages, the end of a match with the shared end screen, the teardown and the staff's chat word.
+#include <optional>
 #include <set>
 
 #include "avatar/Avatar.h"
@@ -17,12 +18,23 @@
 #include "graphics/table/TableVotes.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
+#include "platform/value/Convert.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
 
 namespace zt {
 
 using Geo = DamasBoardGeometry;
+
+namespace {
+
+/// A square of the board the controller names: a whole number on the board, else none.
+std::optional<int> squareOf(const pf::Value& v) {
+    const auto n = v.isNumeric() ? pf::exactValue<int>(v) : std::nullopt;
+    return n && Geo::onBoard(*n) ? n : std::nullopt;
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------------- square highlights
 
@@ -64,7 +76,7 @@ DamasMoveTargets DamasGameScreen::movesFor() const {
         for (const auto& row : *captures)
             if (auto r = row.list())
                 for (const auto& e : *r)
-                    if (e.isNumeric() && Geo::onBoard(e.toInt())) landings.insert(e.toInt());
+                    if (const auto spot = squareOf(e)) landings.insert(*spot);
         if (!landings.empty()) moves.keepLandings(landings);
     }
     return moves;
@@ -89,7 +101,7 @@ void DamasGameScreen::showCaptureMoves2(const pf::ListPtr& table, bool showOnlyR
     for (const auto& row : *table)
         if (auto r = row.list())
             for (const auto& e : *r)
-                if (e.isNumeric() && Geo::onBoard(e.toInt())) hasCapturesToDo = true;
+                if (squareOf(e)) hasCapturesToDo = true;
     markCaptures(showOnlyRed);
 }
 

@@ -53,6 +53,11 @@ class DominoGameScreen : public GameScreen {
     static constexpr const char* TRASH = "TRASH";
     /// The message strip reads this many characters a second at this table.
     static constexpr double CHARS_PER_SECOND = 22;
+    /// The largest total the table takes: the scoreboard and the end-of-hand panel show it and a
+    /// hand's points (the difference of two totals) whole, and no sum of them leaves an int.
+    static constexpr int MAX_SCORE = 999999;
+    /// The largest hand number the table takes, so that counting the hands on never wraps.
+    static constexpr int MAX_MATCH_COUNT = 99999;
 
     DominoGameScreen(const std::string& gameType, const std::string& roomType, const std::string& playerId,
                      const pf::Value& extraArg, bool autoBot = false, bool load = false);
@@ -205,6 +210,16 @@ class DominoGameScreen : public GameScreen {
                                  const pf::Value& handWest, const pf::Value& trashCards,
                                  const pf::Value& firstPieceId);
     static std::string convertServerPieceIdToMobilePieceId(const std::string& pieceId);
+    /// A call of the variants with a boneyard (`boneyardCall`) or of the classic game: true at a
+    /// table of that kind, else logged and refused.
+    bool forThisVariant(const std::string& call, bool boneyardCall) const;
+    /// Whether a controller's lists of a hand can be one set's tiles: no tile named twice and no
+    /// more tiles in the boneyard than its box holds; else logged, and the lists are not taken. Ids
+    /// that name no tile are left to the readers, which leave them out.
+    bool stateFitsTheSet(const std::string& call, const std::vector<std::vector<std::string>>& lists,
+                         size_t boneyard) const;
+    /// A team's total the table can show and count with (0 to MAX_SCORE), else logged and refused.
+    bool scoreShown(const std::string& call, int total) const;
 
     // ---------------------------------------------------------------- state
     std::shared_ptr<DominoSystem> engine;
@@ -330,6 +345,9 @@ class DominoGameScreen : public GameScreen {
     void removeALLDominoPieces(const std::vector<DominoPiecePtr>* ignorePieces, bool remove = true);
 
     // rebuilds (DominoGameScreenRefresh.cpp)
+    /// The full refresh of either entry, once its call was found fit for the table.
+    void refreshInHand(const pf::Value& piecesOnTable, const pf::Value& handSouth, const pf::Value& handNorth,
+                       const pf::Value& handEast, const pf::Value& handWest, const pf::Value& firstPieceId);
     void placeLine(const std::vector<std::string>& ids, const std::string& firstPieceId, bool animate);
 
     bool loadGame_ = false;

@@ -511,8 +511,15 @@ void DominoGameScreen::playPiece(const std::string& pieceId, int side, const pf:
     const auto south = codesOf(handSouth), north = codesOf(handNorth);
     const auto east = codesOf(handEast), west = codesOf(handWest), trash = codesOf(piecesToBuy);
     const std::string first = firstPieceId.isText() ? firstPieceId.text() : std::string();
-    const bool complete = table && south && north && !first.empty() && (isDominoMano() || (east && west)) &&
-                          (!hasBoneyard() || trash);
+    bool complete = table && south && north && !first.empty() && (isDominoMano() || (east && west)) &&
+                    (!hasBoneyard() || trash);
+    // Lists that no set can fill are no state to check the table against, nor to rebuild it from.
+    if (complete) {
+        std::vector<std::vector<std::string>> lists = {*table, *south, *north};
+        if (!isDominoMano()) lists.insert(lists.end(), {*east, *west});
+        if (hasBoneyard()) lists.push_back(*trash);
+        complete = stateFitsTheSet("playPiece", lists, hasBoneyard() ? trash->size() : 0);
+    }
     appendDelayed(0.01, [=, this] {
         appendDelayed(0.01, [=, this] {
             playPieceImpl(code, side, seat, table.value_or(std::vector<std::string>{}),

@@ -2,6 +2,8 @@
 // compares its tiles with the controller's lists and, when they differ, rebuilds
 // the line, the hands and the boneyard at once; a full refresh builds a table in
 // the middle of a hand (a restored or rejoined game).
+#include <set>
+
 #include "domino/DominoGameScreen.h"
 #include "domino/system/DominoUtils.h"
 #include "graphics/table/BuracoScoreboard.h"
@@ -26,6 +28,15 @@ std::vector<std::string> codes(const pf::Value& v) {
     std::vector<std::string> out;
     if (v.isList() && v.list())
         for (const auto& item : *v.list()) out.push_back(item.toText());
+    return out;
+}
+
+/// The lists of a hand's state that a table reads, from the line, the south, north, east and west
+/// hands and the boneyard in that order: east and west only at a table of four.
+std::vector<std::vector<std::string>> listsRead(bool twoSeats, const std::vector<pf::Value>& lists) {
+    std::vector<std::vector<std::string>> out;
+    for (size_t i = 0; i < lists.size(); ++i)
+        if (!twoSeats || (i != 3 && i != 4)) out.push_back(codes(lists[i]));
     return out;
 }
 
@@ -141,9 +152,47 @@ void DominoGameScreen::refreshPiecesWithServerData(const std::vector<std::string
     refreshLog().debug("Finished game state refresh.");
 }
 
+bool DominoGameScreen::forThisVariant(const std::string& call, bool boneyardCall) const {
+    if (boneyardCall == hasBoneyard()) return true;
+    refreshLog().warn("{}: a call of the {} at a {} table; it is ignored", call,
+                      boneyardCall ? "games with a boneyard" : "classic game", gameType);
+    return false;
+}
+
+bool DominoGameScreen::stateFitsTheSet(const std::string& call,
+                                       const std::vector<std::vector<std::string>>& lists,
+                                       size_t boneyard) const {
+    if (boneyard > static_cast<size_t>(buyBox.maxTrashPieces())) {
+        refreshLog().warn("{}: a boneyard of {} tiles, more than its box holds ({}); the lists are not taken",
+                          call, boneyard, buyBox.maxTrashPieces());
+        return false;
+    }
+    std::set<std::string> seen;
+    for (const auto& list : lists)
+        for (const auto& id : list) {
+            const std::string code = DominoUtils::normalized(id);
+            if (!code.empty() && !seen.insert(code).second) {
+                refreshLog().warn("{}: the lists name the tile {} twice; they are not taken", call, code);
+                return false;
+            }
+        }
+    return true;
+}
+
 void DominoGameScreen::refreshFull(const pf::Value& piecesOnTable, const pf::Value& handSouth,
                                    const pf::Value& handNorth, const pf::Value& handEast,
                                    const pf::Value& handWest, const pf::Value& firstPieceId) {
+    if (!forThisVariant("refreshFull", false) ||
+        !stateFitsTheSet("refreshFull",
+                         listsRead(isDominoMano(), {piecesOnTable, handSouth, handNorth, handEast, handWest}),
+                         0))
+        return;
+    refreshInHand(piecesOnTable, handSouth, handNorth, handEast, handWest, firstPieceId);
+}
+
+void DominoGameScreen::refreshInHand(const pf::Value& piecesOnTable, const pf::Value& handSouth,
+                                     const pf::Value& handNorth, const pf::Value& handEast,
+                                     const pf::Value& handWest, const pf::Value& firstPieceId) {
     refreshLog().info("Start of refreshFull");
     readySent = true;
     cleanPieces();
@@ -187,8 +236,14 @@ void DominoGameScreen::refreshFullDrawDominoes(const pf::Value& piecesOnTable, c
                                                const pf::Value& handNorth, const pf::Value& handEast,
                                                const pf::Value& handWest, const pf::Value& trashCards,
                                                const pf::Value& firstPieceId) {
-    refreshFull(piecesOnTable, handSouth, handNorth, handEast, handWest, firstPieceId);
     const auto trash = codes(trashCards);
+    if (!forThisVariant("refreshFullDrawDominoes", true) ||
+        !stateFitsTheSet(
+            "refreshFullDrawDominoes",
+            listsRead(isDominoMano(), {piecesOnTable, handSouth, handNorth, handEast, handWest, trashCards}),
+            trash.size()))
+        return;
+    refreshInHand(piecesOnTable, handSouth, handNorth, handEast, handWest, firstPieceId);
     buyBox.initBuyPiecesBox(static_cast<int>(trash.size()));
     std::vector<pf::AnimationPtr> moves;
     for (const auto& id : trash)

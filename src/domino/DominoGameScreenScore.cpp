@@ -14,21 +14,43 @@
 #include "graphics/util/AnimationPlayer.h"
 #include "platform/display/TextField.h"
 #include "savegame/SaveGame.h"
+#include "utils/Logger.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt {
 
+namespace {
+
+Logger& scoreLog() {
+    return Logger::getLogger("domino::DominoGameScreen");
+}
+
+}  // namespace
+
+bool DominoGameScreen::scoreShown(const std::string& call, int total) const {
+    if (total >= 0 && total <= MAX_SCORE) return true;
+    scoreLog().warn("{}: the total {} is not one of 0 to {}; the call is ignored", call, total, MAX_SCORE);
+    return false;
+}
+
 void DominoGameScreen::refreshScoreboard(int total1, int total2) {
+    if (!scoreShown("refreshScoreboard", total1) || !scoreShown("refreshScoreboard", total2)) return;
     if (scoreboard) scoreboard->updateScore(total1, total2);
     if (matchScreen) matchScreen->updatePointsAfterRefresh(total1, total2);
 }
 
 void DominoGameScreen::updateMatchCount(int count) {
+    if (count < 0 || count > MAX_MATCH_COUNT) {
+        scoreLog().warn("updateMatchCount: the hand {} is not one of 0 to {}; the call is ignored", count,
+                        MAX_MATCH_COUNT);
+        return;
+    }
     matchCount = std::max(count, 1);
 }
 
 void DominoGameScreen::updateScore(int total1, int total2, bool, const std::string& methodToPropagate,
                                    bool refresh) {
+    if (!scoreShown("updateScore", total1) || !scoreShown("updateScore", total2)) return;
     buyBox.hide();
     appendDelayed(0.1, [=, this] {
         appendDelayed(0.1, [=, this] {

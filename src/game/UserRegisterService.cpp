@@ -14,6 +14,7 @@
 #include "utils/DeviceID.h"
 #include "utils/Logger.h"
 #include "utils/ResourceBundle.h"
+#include "utils/WireNumber.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt {
@@ -184,7 +185,8 @@ void UserRegisterService::registerUser(const std::string& emailIn, const std::st
             }
             auto map = jsonToMap(a.text);
             pf::Value code = map->get("errorCode");
-            if (!code.isNullish() && code.toNumber() > 0) return fail(errorKey(code.toInt()));
+            if (!code.isNullish() && code.toNumber() > 0)
+                return fail(errorKey(WireNumber::toIntOr(code, 0, "the account service's errorCode")));
             auto user = std::make_shared<DIVUUser>(map->get("userId").toText(), map->get("nick").toText());
             if (map->get("userId").isNullish()) user->id.clear();
             if (map->get("nick").isNullish()) user->alias.clear();

@@ -9,6 +9,7 @@
 #include "platform/tween/Tween.h"
 #include "sueca/trick/TrickCardOrder.h"
 #include "utils/Logger.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -38,7 +39,7 @@ void HeartsGameScreen::updatePoints(const std::vector<int>& points) {
 
 void HeartsGameScreen::endMatch(const pf::MapPtr& gameInfo) {
     auto pointsOf = [&gameInfo](const char* seat) {
-        return gameInfo && gameInfo->hasValue(seat) ? gameInfo->get(seat).toInt() : 0;
+        return gameInfo ? WireNumber::toIntOr(gameInfo->get(seat), 0, std::string("endMatch ") + seat) : 0;
     };
     matchScreen->updateScore(pointsOf("SOUTH"), pointsOf("WEST"), pointsOf("NORTH"), pointsOf("EAST"));
     matchScreen->setAvatars(getSeatAvatar("SOUTH"), getSeatAvatar("NORTH"), getSeatAvatar("WEST"),

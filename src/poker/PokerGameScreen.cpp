@@ -1,6 +1,7 @@
 #include "poker/PokerGameScreen.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "avatar/Avatar.h"
 #include "graphics/table/BotDificultyDialog.h"
@@ -14,6 +15,7 @@
 #include "sound/GameSoundsFiles.h"
 #include "utils/Logger.h"
 #include "utils/RemoteConfigFirebase.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -44,6 +46,10 @@ double argNumber(const pf::List& a, size_t i, double fallback = 0) {
 }
 bool argBool(const pf::List& a, size_t i, bool fallback = false) {
     return a.size() > i && !a.at(i).isNullish() ? a.at(i).toBoolean() : fallback;
+}
+/// A count, index or time: missing takes the fallback, a number an int does not hold is refused.
+std::optional<int> argInt(const pf::List& a, size_t i, const std::string& call, int fallback = 0) {
+    return a.size() > i && !a.at(i).isNullish() ? WireNumber::toInt(a.at(i), call) : fallback;
 }
 pf::ListPtr argList(const pf::List& a, size_t i) {
     return a.size() > i && a.at(i).isList() ? a.at(i).list() : nullptr;
@@ -448,7 +454,7 @@ const pf::MethodTable& PokerGameScreen::pokerMethods() {
                        })
             .addRaw<P>("changeCards",
                        [none](P& p, const pf::List& a) {
-                           p.changeCards(argText(a, 0), static_cast<int>(argNumber(a, 2)));
+                           if (auto n = argInt(a, 2, "changeCards")) p.changeCards(argText(a, 0), *n);
                            return none();
                        })
             .addRaw<P>("changeCards2",
@@ -468,7 +474,8 @@ const pf::MethodTable& PokerGameScreen::pokerMethods() {
                        })
             .addRaw<P>("showPokerPlayTime",
                        [none](P& p, const pf::List& a) {
-                           p.showPokerPlayTime(static_cast<int>(argNumber(a, 0)), argText(a, 1));
+                           if (auto ms = argInt(a, 0, "showPokerPlayTime"))
+                               p.showPokerPlayTime(*ms, argText(a, 1));
                            return none();
                        })
             .addRaw<P>("playerBet",
@@ -503,7 +510,7 @@ const pf::MethodTable& PokerGameScreen::pokerMethods() {
                        })
             .addRaw<P>("updateRisco",
                        [none](P& p, const pf::List& a) {
-                           p.updateRisco(static_cast<int>(argNumber(a, 0)));
+                           if (auto level = argInt(a, 0, "updateRisco")) p.updateRisco(*level);
                            return none();
                        })
             .addRaw<P>("enableBottomBar",
@@ -528,8 +535,9 @@ const pf::MethodTable& PokerGameScreen::pokerMethods() {
                        })
             .addRaw<P>("showHandsOrder",
                        [none](P& p, const pf::List& a) {
-                           p.showHandsOrder(static_cast<int>(argNumber(a, 0)), argText(a, 1), argText(a, 2),
-                                            argText(a, 3), argText(a, 4), argText(a, 5), argText(a, 6));
+                           if (auto first = argInt(a, 0, "showHandsOrder"))
+                               p.showHandsOrder(*first, argText(a, 1), argText(a, 2), argText(a, 3),
+                                                argText(a, 4), argText(a, 5), argText(a, 6));
                            return none();
                        })
             .addRaw<P>("showdown",

@@ -11,6 +11,7 @@
 #include "platform/display/TextField.h"
 #include "roubamonte/RoubamonteGameScreen.h"
 #include "sound/GameSoundsFiles.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -20,7 +21,7 @@ constexpr double TURN_STEP_S = 0.1;
 constexpr double END_SCREEN_WAIT_S = 2;
 
 int pointsOf(const pf::MapPtr& points, const std::string& seat) {
-    return points && points->hasValue(seat) ? points->get(seat).toInt() : 0;
+    return points ? WireNumber::toIntOr(points->get(seat), 0, "the game's points " + seat) : 0;
 }
 
 }  // namespace

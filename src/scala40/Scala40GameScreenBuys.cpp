@@ -15,6 +15,7 @@
 #include "scala40/Scala40GameScreen.h"
 #include "scala40/Scala40TableLog.h"
 #include "sound/GameSoundsFiles.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -22,7 +23,8 @@ namespace zt {
 
 void Scala40GameScreen::updateScore(const pf::MapPtr& points, bool) {
     if (!points) return;
-    for (const auto& seat : points->getKeys()) playersPoints[seat] = points->get(seat).toInt();
+    for (const auto& seat : points->getKeys())
+        if (auto n = WireNumber::toInt(points->get(seat), "updateScore " + seat)) playersPoints[seat] = *n;
     const std::map<std::string, int> shown = playersPoints;
     queue(0.1, [this, shown] {
         for (const auto& [seat, value] : shown) {
@@ -283,7 +285,9 @@ void Scala40GameScreen::showOnGoodBaloon(const std::string& position, const std:
 
 void Scala40GameScreen::endGameScala40(const pf::MapPtr& points, const pf::MapPtr& nicks) {
     if (points)
-        for (const auto& seat : points->getKeys()) playersPoints[seat] = points->get(seat).toInt();
+        for (const auto& seat : points->getKeys())
+            if (auto n = WireNumber::toInt(points->get(seat), "endGameScala40 " + seat))
+                playersPoints[seat] = *n;
     double wait = 0.1;
     if (roomType == "RANKEADAPRO" && TableLooks::getExtraAnimation()) {
         // The stake flies to the seat with the fewest points before the end-of-match screen.

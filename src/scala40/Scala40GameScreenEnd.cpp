@@ -17,6 +17,7 @@
 #include "scala40/Scala40GameScreen.h"
 #include "scala40/Scala40TableLog.h"
 #include "scala40/system/Scala40System.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -32,7 +33,8 @@ void Scala40GameScreen::endingMatch(const pf::MapPtr& points) {
     if (auto light = getObjAs<pf::DisplayObjectContainer>("current_player_south"))
         if (auto bar = light->getChildByName("bar")) pf::Tween::killTweensOf(*bar);
     showAllCards();
-    const int mine = points && points->hasValue(myPlayerPos) ? points->get(myPlayerPos).toInt() : 0;
+    const int mine =
+        points ? WireNumber::toIntOr(points->get(myPlayerPos), 0, "endingMatch " + myPlayerPos) : 0;
     const int64_t now = pf::EventLoop::current().now();
     // Between training deals an advert may come, at most once every 30 s, for a user with adverts: after
     // the deal's result (the hands shown, the points) has stood on the screen.

@@ -4,6 +4,7 @@
 #include "graphics/table/TableText.h"
 #include "platform/display/TextField.h"
 #include "scopa/ScopaClips.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -81,7 +82,7 @@ void ScopaGameMatchScreen::updateScore(int total1, int total2, const pf::MapPtr&
     }
     auto value = [](const pf::MapPtr& m, const char* key) {
         if (!m || !m->hasValue(key)) return std::string("0");
-        return std::to_string(m->get(key).toInt());
+        return std::to_string(WireNumber::toIntOr(m->get(key), 0, std::string("match points ") + key));
     };
     const std::string limit = maxPoints != 1 ? "/" + std::to_string(maxPoints) : "";
     const std::pair<const char*, const char*> rows[] = {

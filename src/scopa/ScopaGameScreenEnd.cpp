@@ -14,6 +14,7 @@
 #include "scopa/ScopaGameScreen.h"
 #include "scopa/system/ScopaSystem.h"
 #include "system/SysContainer2.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -30,7 +31,8 @@ pf::MapPtr mapOf(const pf::MapPtr& info, const char* key) {
 
 int gamePoints(const pf::MapPtr& info, const char* key) {
     auto m = mapOf(info, key);
-    return m ? m->get("GAME_POINTS").toInt() : 0;
+    return m ? WireNumber::toIntOr(m->get("GAME_POINTS"), 0, std::string("endGame GAME_POINTS of ") + key)
+             : 0;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/tween/Tween.h"
 #include "sketch/SketchClips.h"
 #include "utils/Logger.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -120,8 +121,10 @@ const pf::MethodTable& SketchGameScreen::sketchMethods() {
                 })
             .addRaw<S>("setCurrentBoardDimension",
                        [](S& s, const pf::List& a) {
-                           if (a.size() >= 2)
-                               s.board().setCurrentBoardDimension(a.at(0).toInt(), a.at(1).toInt());
+                           if (a.size() < 2) return pf::Value();
+                           const auto w = WireNumber::toInt(a.at(0), "setCurrentBoardDimension");
+                           const auto h = WireNumber::toInt(a.at(1), "setCurrentBoardDimension");
+                           if (w && h) s.board().setCurrentBoardDimension(*w, *h);
                            return pf::Value();
                        })
             .addRaw<S>("update",

@@ -27,6 +27,7 @@
 #include "utils/Logger.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -116,7 +117,7 @@ void SolitaireGameScreen::onSolitaireGameAction(const std::string& message) {
         updateProgressBar(SolitaireDuelMessage::progressAfterMap(body));
     } else if (kind == "moves") {
         const pf::Value count(fields.size() > 2 ? fields[2] : std::string());
-        setRedMoves(std::max(0, count.toInt()));
+        setRedMoves(WireNumber::count(count, "the opponent's moves"));
     } else if (kind == "reaction") {
         // Only reactions cross from the opponent: no other text of a peer reaches the engine.
         if (fields.size() > 2 && fields[2].rfind("/reaction", 0) == 0)
@@ -485,8 +486,10 @@ void SolitaireGameScreen::initDuelFinalScreen(const pf::MapPtr& mine, const pf::
     for (const auto& [field, key] : labels) writeField(p, field, TableText::lowerKey(getString(key)));
     writeField(p, "blueNickname", myAlias());
     writeField(p, "redNickname", cleanNick);
-    const int blueProg = std::clamp(pf::Value(figure(mine, "progress")).toInt(), 0, 100);
-    const int redProgress = std::clamp(pf::Value(figure(theirs, "progress")).toInt(), 0, 100);
+    const int blueProg =
+        std::clamp(WireNumber::toIntOr(pf::Value(figure(mine, "progress")), 0, "my progress"), 0, 100);
+    const int redProgress = std::clamp(
+        WireNumber::toIntOr(pf::Value(figure(theirs, "progress")), 0, "the opponent's progress"), 0, 100);
     writeField(p, "prog_blue", std::to_string(blueProg) + "%");
     writeField(p, "prog_red", std::to_string(redProgress) + "%");
     configureProgBar(blueProg, p->getChildByName("blueBar"));

@@ -28,6 +28,7 @@
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -167,8 +168,12 @@ void SolitaireModeLobby::createLobby(bool refresh) {
             if (*icon) (*icon)->setVisible(false);
     }
     if (c) {
-        c->propagateMethodCallback("MobileLoginHandler.getOnlineDuelPlayerCount",
-                                   [this](const pf::Value& v) { setOnlineDuelPlayerCount(v.toInt()); }, {});
+        c->propagateMethodCallback(
+            "MobileLoginHandler.getOnlineDuelPlayerCount",
+            [this](const pf::Value& v) {
+                setOnlineDuelPlayerCount(WireNumber::count(v, "getOnlineDuelPlayerCount"));
+            },
+            {});
         c->propagateMethodCallback("MobileLoginHandler.getBingoUserOnline",
                                    [this](const pf::Value& v) { updateUsersOnline(v.map(), false); },
                                    {pf::Value("SOLITAIRE1")});
@@ -339,7 +344,8 @@ void SolitaireModeLobby::gotPreRanking(int mode, const std::string& summary) {
 void SolitaireModeLobby::updateUsersOnline(const pf::MapPtr& count, bool drawThree) {
     auto m = card(drawThree ? "container3" : "container1");
     if (!m || !count) return;
-    const int n = count->get(drawThree ? "treino_solitaire3" : "treino_solitaire1", 0).toInt();
+    const char* key = drawThree ? "treino_solitaire3" : "treino_solitaire1";
+    const int n = WireNumber::count(count->get(key), std::string("the users online ") + key);
     if (auto o = m->getChildByName("online")) o->setVisible(true);
     setText(m, "online", std::to_string(n) + " online");
 }

@@ -1,6 +1,7 @@
 #include "solitaire/SolitaireRankings.h"
 
 #include "platform/value/Value.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -31,8 +32,8 @@ std::optional<SolitaireStanding> SolitaireStanding::parse(const std::string& ans
     SolitaireStanding s;
     for (size_t i = 0; i < PERIODS; ++i) {
         const auto pieces = split(fields[i], '-');
-        s.position[i] = pf::Value(pieces[0]).toInt();
-        s.points[i] = pieces.size() > 1 ? pf::Value(pieces[1]).toInt() : 0;
+        s.position[i] = WireNumber::toIntOr(pf::Value(pieces[0]), 0, "a ranking position");
+        s.points[i] = pieces.size() > 1 ? WireNumber::toIntOr(pf::Value(pieces[1]), 0, "ranking points") : 0;
     }
     return s;
 }

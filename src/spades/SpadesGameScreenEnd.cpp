@@ -6,6 +6,7 @@
 #include "platform/tween/Tween.h"
 #include "spades/SpadesGameMatchScreen.h"
 #include "spades/SpadesGameScreen.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -25,7 +26,7 @@ constexpr double PICTURES_OUT_S = 0.2;
 
 void SpadesGameScreen::endMatch(const pf::MapPtr& gameInfo) {
     auto read = [&gameInfo](const char* key) {
-        return gameInfo && gameInfo->hasValue(key) ? gameInfo->get(key).toInt() : 0;
+        return gameInfo ? WireNumber::toIntOr(gameInfo->get(key), 0, std::string("endMatch ") + key) : 0;
     };
     const int total1 = read("TOTAL1"), total2 = read("TOTAL2");
     matchScreen->updateScore(

@@ -16,6 +16,7 @@
 #include "sueca/SuecaGameScreen.h"
 #include "sueca/system/SuecaRules.h"
 #include "system/SysContainer2.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -165,8 +166,11 @@ void SuecaGameScreen::setBandeirada() {
 
 void SuecaGameScreen::endMatch(const pf::MapPtr& gameInfo) {
     if (!gameInfo) return;
-    const int t1 = gameInfo->get("TEAM1").toInt(), t2 = gameInfo->get("TEAM2").toInt();
-    const int total1 = gameInfo->get("TOTAL1").toInt(), total2 = gameInfo->get("TOTAL2").toInt();
+    const auto read = [&gameInfo](const char* key) {
+        return WireNumber::toIntOr(gameInfo->get(key), 0, std::string("endMatch ") + key);
+    };
+    const int t1 = read("TEAM1"), t2 = read("TEAM2");
+    const int total1 = read("TOTAL1"), total2 = read("TOTAL2");
     const bool bandeirada = isBandeirada;
     const bool last = total1 >= LAST_HAND_POINTS || total2 >= LAST_HAND_POINTS || bandeirada;
     for (const auto& seat : directions)

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/value/List.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -61,7 +62,7 @@ std::vector<std::string> DIVUTournamentGame::playersOf(const std::string& teamId
 }
 
 int DIVUTournamentGame::pointsOf(const std::string& teamId) const {
-    return points ? points->get(teamId, 0).toInt() : 0;
+    return points ? WireNumber::toIntOr(points->get(teamId), 0, "the tournament points of " + teamId) : 0;
 }
 
 int DIVUTournamentGame::pvOf(const std::string& teamId) const {

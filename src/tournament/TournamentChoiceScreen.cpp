@@ -35,6 +35,7 @@
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
 #include "utils/ScreenServices.h"
+#include "utils/WireNumber.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt {
@@ -322,7 +323,9 @@ void TournamentChoiceScreen::showLaterSlot(size_t k) {
     const pf::Value entry = (*subscribedPlayersData)[k - 1];
     if (!entry.isList()) return;
     const auto& counts = *entry.list();
-    auto countAt = [&](size_t n) { return n < counts.size() ? counts[n].toInt() : 0; };
+    auto countAt = [&](size_t n) {
+        return n < counts.size() ? WireNumber::count(counts[n], "the subscribed players") : 0;
+    };
     if (tournamentData.size() > 1) {
         for (size_t i = 0; i < BOXES && i < counts.size(); ++i) {
             const int count = countAt(counts.size() - 1 - i);
@@ -509,7 +512,7 @@ int TournamentChoiceScreen::lobbyCount(int level, bool* present) const {
     const std::string key = "torneio_" + TournamentText::lower(game()) + "_Level" + std::to_string(level);
     const bool has = map && map->hasValue(key);
     if (present) *present = has;
-    return has ? map->get(key, 0).toInt() : 0;
+    return has ? WireNumber::count(map->get(key), "the users online " + key) : 0;
 }
 
 void TournamentChoiceScreen::setOnlineUsers() {
@@ -560,7 +563,7 @@ void TournamentChoiceScreen::makeMeter(size_t i, std::optional<int> people) {
     TournamentCalls::ask(handler("getTournamentBonus"), {pf::Value(game()), pf::Value(n)}, buildOwner_.ref(),
                          [this, i, b](const pf::Value& v) {
                              if (boxes_[i] != b) return;
-                             bonus_[i] = v.toInt();
+                             bonus_[i] = WireNumber::toIntOr(v, 0, "getTournamentBonus");
                              setText(part(b, "termometerAudience"), "bonusPercent",
                                      std::to_string(bonus_[i]) + "%");
                          });
@@ -682,19 +685,19 @@ void TournamentChoiceScreen::openKeepPlace(int index) {
     ShellLayout::onTap(d->element("rememberButton"), d->owner(), [this, index] {
         const std::string hour = selectedHour;
         removeDialog();
-        TournamentCalls::ask(handler("subscribePlayerInTournament"),
-                             {pf::Value(game()), pf::Value(index), pf::Value(hour)}, buildOwner_.ref(),
-                             [this](const pf::Value& answer) {
-                                 if (!answer.isList() || answer.list()->size() < 2) {
-                                     showOverlay(ResourceBundle::get("alreadySubscribed"));
-                                     return;
-                                 }
-                                 const int idx = (*answer.list())[0].toInt();
-                                 for (size_t k = 0; k < BOXES; ++k)
-                                     if (boxes_[k] && indexes_[k] == idx)
-                                         setText(boxes_[k], "players", (*answer.list())[1].toText());
-                                 showOverlay(ResourceBundle::get("youAreSubscribed"));
-                             });
+        TournamentCalls::ask(
+            handler("subscribePlayerInTournament"), {pf::Value(game()), pf::Value(index), pf::Value(hour)},
+            buildOwner_.ref(), [this](const pf::Value& answer) {
+                if (!answer.isList() || answer.list()->size() < 2) {
+                    showOverlay(ResourceBundle::get("alreadySubscribed"));
+                    return;
+                }
+                const int idx = WireNumber::toIntOr((*answer.list())[0], -1, "subscribePlayerInTournament");
+                for (size_t k = 0; k < BOXES; ++k)
+                    if (boxes_[k] && indexes_[k] == idx)
+                        setText(boxes_[k], "players", (*answer.list())[1].toText());
+                showOverlay(ResourceBundle::get("youAreSubscribed"));
+            });
     });
     dialog_ = d;
     background->addChild(d);

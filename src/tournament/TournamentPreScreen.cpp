@@ -28,6 +28,7 @@
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 #include "utils/ScreenServices.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -235,11 +236,11 @@ void TournamentPreScreen::makeThermometer() {
     else if (level_ >= 0 && level_ <= 3)
         levelKey = std::array<int, 4>{50, 30, 1, 0}[static_cast<size_t>(level_)];
     const std::string key = "torneio_" + game() + "_Level" + std::to_string(levelKey);
-    const int n = map && levelKey >= 0 && map->hasValue(key) ? map->get(key, 0).toInt() : 0;
+    const int n = map && levelKey >= 0 ? WireNumber::count(map->get(key), "the users online " + key) : 0;
     showSimpleLoading();
     TournamentCalls::ask(std::string(REMOTE_CLASS) + ".getTournamentBonus", {pf::Value(game()), pf::Value(n)},
                          buildOwner_.ref(), [this](const pf::Value& v) {
-                             bonus_ = v.toInt();
+                             bonus_ = WireNumber::toIntOr(v, 0, "getTournamentBonus");
                              setText(part(background, "prizePanel"), "bonusText",
                                      std::to_string(bonus_) + "%");
                              removeSimpleLoading();

@@ -26,6 +26,7 @@
 #include "tournament/TournamentText.h"
 #include "utils/Logger.h"
 #include "utils/ResourceBundle.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -430,7 +431,7 @@ void TournamentRoundScreen::onSeePrize() {
                                 removeSimpleLoading();
                                 auto p = weakPanel.lock();
                                 if (!p) return;
-                                const int players = std::max(0, v.toInt());
+                                const int players = WireNumber::count(v, "getEnterTournamentPlayers");
                                 if (auto bar = part<pf::MovieClip>(p, "termometer"))
                                     bar->gotoAndStop(std::min(7, players / 50 + 1));
                                 TournamentLook::fillPrizes(p, tournament_, game(), players);

@@ -24,6 +24,7 @@
 #include "utils/Logger.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -782,7 +783,9 @@ void TrucoGameScreen::signsMappingAcquired(const pf::ListPtr& signs) {
         }
         if (auto face = sign->getChild<pf::MovieClip>("smile");
             face && static_cast<size_t>(i) < signs->size())
-            showSign(*face, signs->at(static_cast<size_t>(i)).toInt());
+            if (const auto shown =
+                    WireNumber::toInt(signs->at(static_cast<size_t>(i)), "signsMappingAcquired"))
+                showSign(*face, *shown);
         onTap(sign, [this, i](pf::Event&) { smileClicked(i); });
         sign->setVisible(true);
     }

@@ -102,6 +102,24 @@ TEST_F(BingoInputTest, BadBallsCardsAndClaimAnswersAreLoggedAndTheHallGoesOn) {
     EXPECT_EQ(cellFrame(*hall, "A", 1), 75 + 6);
 }
 
+TEST_F(BingoInputTest, ABallPastWhatAnIntHoldsIsNotTheBallItWrapsTo) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = enterHall(s);
+    ASSERT_TRUE(hall);
+    TraceLines console;
+    ASSERT_TRUE(s.run({
+        expect("getTimeLeftToStart").thenAnswer(pf::Value(-4000)),
+        // 2^32 + 3 and 2^32 + 7 would wrap to 3 and 7.
+        send("gameInRunning", {pf::List::make({4294967299.0, 5})}),
+        send("numberCalled", {4294967303.0}),
+        send("numberCalled", {7.5}),
+        wait(500),
+    }));
+    EXPECT_EQ(hall->openBalls, (std::vector<int>{5}));
+    EXPECT_TRUE(console.has("A drawn number outside 1 to 75 left out: 4294967299"));
+    EXPECT_TRUE(console.has("A ball that is no number left out: 4294967303"));
+}
+
 // Figures, counts and prizes no hall can have (negative, beyond an int, no number) and winners with
 // no alias or no prize: each is logged and left out, and the prize card keeps its last good figures.
 TEST_F(BingoInputTest, FiguresAndPrizesNoHallCanHaveAreLoggedAndLeftOut) {

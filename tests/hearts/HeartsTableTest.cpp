@@ -238,6 +238,25 @@ TEST_F(HeartsTableTest, AWholeHandIsPlayedByTapsAndDragsToTheScorePanelAndTheMat
     ScreenHooks::set({});
 }
 
+TEST_F(HeartsTableTest, AHandsPointsPastWhatAnIntHoldsShowAsNoneRatherThanWrapped) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    pf::MapPtr hand = pf::Map::make();
+    // 2^32 + 1 would wrap to 1, 3e9 to a negative number.
+    hand->put("SOUTH", 3e9);
+    hand->put("WEST", 5);
+    hand->put("NORTH", 4294967297.0);
+    hand->put("EAST", 7.5);
+    ASSERT_TRUE(s.run({send("endMatch", {hand}), wait(500)}));
+    const auto& shown = t->matchScreen->currentScoresByPosition;
+    EXPECT_EQ(shown.at("SOUTH"), 0);
+    EXPECT_EQ(shown.at("WEST"), 5);
+    EXPECT_EQ(shown.at("NORTH"), 0);
+    EXPECT_EQ(shown.at("EAST"), 0);
+}
+
 TEST_F(HeartsTableTest, TheBestCardOfTheTrickWearsTheCrown) {
     connect();
     auto t = open("GALERA");

@@ -7,6 +7,7 @@
 
 #include "PokerTableFixture.h"
 #include "graphics/cards/Card.h"
+#include "platform/loop/Trace.h"
 #include "support/StderrFile.h"
 #include "utils/Register.h"
 
@@ -39,6 +40,16 @@ class PokerOddCallsTest : public zt::test::PokerTableTest {
             if (!held) return false;
         }
         return true;
+    }
+    /// Four seats at a draw-poker table and the deal of a hand: the user holds five cards.
+    static std::vector<zt::test::SessionStep> drawDealOfFour() {
+        return join(seat({"A", "C", "E", "G"}),
+                    {
+                        send("beginDistribution2", {false}),
+                        send("distributePokerClassic", {codes({"A", "C", "E", "G"}),
+                                                        codes({"o13", "c02", "e01", "p05", "c10"}), false}),
+                        wait(5000),
+                    });
     }
     /// The whole text fits its field: no digit is cut off.
     static bool fitsWhole(const pf::TextFieldPtr& f) {
@@ -177,6 +188,41 @@ TEST_F(PokerOddCallsTest, AmountsTooLargeToShowAreRefusedAndLongOnesShowWhole) {
         EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 
+TEST_F(PokerOddCallsTest, CountsIndexesAndTimesPastWhatAnIntHoldsAreRefused) {
+    connect();
+    auto draw = openPoker("POKER", 4);
+    ASSERT_TRUE(draw);
+    auto s = pokerSession();
+    zt::test::StderrFile console;
+    const auto label = [&](const char* seat) {
+        return std::dynamic_pointer_cast<pf::MovieClip>(draw->getHand(seat)->getChildByName("label"));
+    };
+    ASSERT_TRUE(
+        s.run(join(drawDealOfFour(),
+                   {
+                       send("changeCards", {"C", codes({}), 3e9}),
+                       send("changeCards", {"E", codes({}), 1.5}),
+                       send("showPokerPlayTime", {1e12, "C"}),
+                       send("updateRisco", {4294967297.0}),
+                       send("showHandsOrder", {3e9, "a", "b", "c", "", "", ""}),
+                       wait(1500),
+                       check("no seat changed cards, no timer runs, no meter or order shows",
+                             [&] {
+                                 return frameOf(label("C")) != "trocou" && frameOf(label("E")) != "trocou" &&
+                                        !draw->playTimeTween && !shown(draw->tableClip("risco")) &&
+                                        !shown(draw->tableText("order_label"));
+                             }),
+                       send("changeCards", {"C", codes({}), 2}),
+                       wait(1500),
+                       check("a count that holds is shown", [&] { return frameOf(label("C")) == "trocou"; }),
+                   })));
+    pf::traceFlush();
+    for (const char* line : {"changeCards: Number 3000000000 is no whole number", "changeCards: Number 1.5",
+                             "showPokerPlayTime: Number 1000000000000", "updateRisco: Number 4294967297",
+                             "showHandsOrder: Number 3000000000"})
+        EXPECT_NE(console.written().find(line), std::string::npos) << line;
+}
+
 TEST_F(PokerOddCallsTest, CallsOfTheOtherPokerGameAreLoggedAndIgnored) {
     connect();
     auto texas = openPoker("POKERTEXAS", 4);
@@ -216,23 +262,18 @@ TEST_F(PokerOddCallsTest, CallsOfTheOtherPokerGameAreLoggedAndIgnored) {
     auto draw = openPoker("POKER", 4);
     ASSERT_TRUE(draw);
     auto d = pokerSession();
-    ASSERT_TRUE(
-        d.run(join(seat({"A", "C", "E", "G"}),
-                   {
-                       send("beginDistribution2", {false}),
-                       send("distributePokerClassic",
-                            {codes({"A", "C", "E", "G"}), codes({"o13", "c02", "e01", "p05", "c10"}), false}),
-                       wait(5000),
-                       send("setDealer", {"C", "E", "G", 0}),
-                       send("distributePokerTexas", {codes({"A"}), codes({"p07", "p08"}), false}),
-                       send("distributeCommunityCard", {"o10", false}),
-                       wait(2000),
-                       check("the draw hand stays five cards and no board card comes",
-                             [&] {
-                                 return draw->handOf("A").size() == 5 && draw->communityCards.empty() &&
-                                        onlyDealtCards(*draw, 20);
-                             }),
-                   })));
+    ASSERT_TRUE(d.run(
+        join(drawDealOfFour(), {
+                                   send("setDealer", {"C", "E", "G", 0}),
+                                   send("distributePokerTexas", {codes({"A"}), codes({"p07", "p08"}), false}),
+                                   send("distributeCommunityCard", {"o10", false}),
+                                   wait(2000),
+                                   check("the draw hand stays five cards and no board card comes",
+                                         [&] {
+                                             return draw->handOf("A").size() == 5 &&
+                                                    draw->communityCards.empty() && onlyDealtCards(*draw, 20);
+                                         }),
+                               })));
     for (const char* call : {"setDealer", "distributePokerTexas", "distributeCommunityCard"})
         EXPECT_NE(console.written().find(std::string(call) + ": a hold'em call at a draw-poker table"),
                   std::string::npos)

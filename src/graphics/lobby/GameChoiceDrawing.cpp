@@ -29,6 +29,7 @@
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
+#include "utils/WireNumber.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt {
@@ -437,8 +438,9 @@ void GameChoiceScreen::drawGames(double startY, bool inTurns) {
     const double screenH = land ? 640 : std::max(1137, getMaxH());
     for (size_t n = 0; n < slots.size(); ++n) {
         if (slots[n].empty()) continue;
-        const double top = column ? startY + static_cast<double>(n) * (TILE_H + 10)
-                                  : startY + static_cast<double>(n / static_cast<size_t>(grid.perLine)) * ROW_STEP;
+        const double top =
+            column ? startY + static_cast<double>(n) * (TILE_H + 10)
+                   : startY + static_cast<double>(n / static_cast<size_t>(grid.perLine)) * ROW_STEP;
         pendingTiles_.push_back({slots[n], n, top < screenH});
     }
     if (inTurns) {
@@ -609,7 +611,9 @@ void GameChoiceScreen::applyFilter(const std::string& filter) {
         if (!me) return;
         me->totalPlayersOnline = 0;
         if (onlineMap)
-            for (const auto& g : me->gameTypes) me->totalPlayersOnline += onlineMap->get(g, 0).toInt();
+            for (const auto& g : me->gameTypes)
+                me->totalPlayersOnline = WireNumber::addCount(me->totalPlayersOnline, onlineMap->get(g),
+                                                              "the users online of " + g);
         me->loadGames();
     });
 }

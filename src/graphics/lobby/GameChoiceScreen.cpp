@@ -27,6 +27,7 @@
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -188,7 +189,9 @@ void GameChoiceScreen::setUsersOnline(const pf::MapPtr& map) {
     onlineMap = map;
     hidePlayerQuantity = RemoteConfigFirebase::getString("SHOW_ONLINE_USERS", "true") != "true";
     if (map)
-        for (const auto& g : gameTypes) totalPlayersOnline += map->get(g, 0).toInt();
+        for (const auto& g : gameTypes)
+            totalPlayersOnline =
+                WireNumber::addCount(totalPlayersOnline, map->get(g), "the users online of " + g);
     updateOnlineUsers();
 }
 

@@ -31,6 +31,7 @@
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -545,13 +546,16 @@ void RoomChoiceScreen::setUsersOnline(const pf::MapPtr& map) {
 
 void RoomChoiceScreen::applyOnlineCounts() {
     if (!onlineUsers || !content) return;
-    auto count = [&](const std::string& key) { return onlineUsers->get(key, 0).toInt(); };
+    auto count = [&](const std::string& key) {
+        return WireNumber::count(onlineUsers->get(key), "the users online " + key);
+    };
     for (size_t i = 0; i < drawnRooms.size() && i < 5; ++i) {
         const std::string room = drawnRooms[i].substr(0, drawnRooms[i].find(':'));
         int n = 0;
         if (room == "TORNEIO") {
             for (const char* lv : {"_Level0", "_Level1", "_Level30", "_Level50"})
-                n += count("torneio_" + gameType + lv);
+                n = WireNumber::addCount(n, onlineUsers->get("torneio_" + gameType + lv),
+                                         "the users online torneio_" + gameType + lv);
             if (n <= 0) n = count("torneio_" + gameType + "_Level1");
         } else if (room.rfind("LEVEL_", 0) == 0) {
             n = count("bingo_level_" + room.substr(6));

@@ -11,6 +11,7 @@
 #include "platform/display/Shape.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/tween/Tween.h"
+#include "platform/value/Convert.h"
 
 namespace zt {
 
@@ -272,8 +273,8 @@ void RoomScreen::onGotFreeTables(const pf::Value& list) {
     freeTables.clear();
     if (list.isList())
         for (const auto& v : *list.list()) {
-            const int n = v.toInt();
-            if (n >= 1 && n <= maxPages * static_cast<int>(tablesPerPage)) freeTables.push_back(n);
+            const auto n = pf::exactValue<int>(v);
+            if (n && *n >= 1 && *n <= maxPages * static_cast<int>(tablesPerPage)) freeTables.push_back(*n);
         }
     int index = 0, column = 0, row = 0;
     for (int n : freeTables) placeTable(n, index, column, row);

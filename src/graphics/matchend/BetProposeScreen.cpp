@@ -11,6 +11,7 @@
 #include "platform/tween/Tween.h"
 #include "sound/GameSoundsFiles.h"
 #include "utils/ResourceBundle.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -20,7 +21,7 @@ namespace {
 
 int ownStake(const MapPtr& bets, const std::shared_ptr<GameScreen>& table) {
     const std::string seat = table && table->gameTraits().letteredSeats ? "A" : "SOUTH";
-    return bets && bets->hasValue(seat) ? bets->get(seat).toInt() : 0;
+    return bets ? WireNumber::toIntOr(bets->get(seat), 0, "the stakes of " + seat) : 0;
 }
 
 void fadeIn(const DisplayObjectPtr& o, double seconds, const OwnerRef& owner) {

@@ -20,6 +20,7 @@
 #include "sound/GameSoundsFiles.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -28,8 +29,8 @@ using namespace pf;
 namespace {
 
 int pointOf(const MapPtr& points, const std::string& seat) {
-    if (!points || !points->hasValue(seat)) return 0;
-    return points->get(seat).toInt();
+    if (!points) return 0;
+    return WireNumber::toIntOr(points->get(seat), 0, "the game's points " + seat);
 }
 
 std::vector<std::string> namesOf(const Value& list) {
@@ -182,7 +183,7 @@ std::shared_ptr<GameFinalScreen> GameFinalScreen::fromMatchInfo(GameScreen& tabl
     auto points = [&](const char* team) {
         if (!info || !info->hasValue(team) || !info->get(team).isMap()) return 0;
         auto m = info->get(team).map();
-        return m && m->hasValue("GAME_POINTS") ? m->get("GAME_POINTS").toInt() : 0;
+        return m ? WireNumber::toIntOr(m->get("GAME_POINTS"), 0, std::string("GAME_POINTS of ") + team) : 0;
     };
     Names t1 = info ? namesOf(info->get("T1_NAMES")) : Names{};
     Names t2 = info ? namesOf(info->get("T2_NAMES")) : Names{};

@@ -156,7 +156,7 @@ void SideMenuProfile::askData() {
 }
 
 void SideMenuProfile::onGotMyLevel(const pf::Value& value) {
-    if (!value.isNumeric() || value.toNumber() < 0 || value.toNumber() > 100000) {
+    if (!value.isNumeric() || !(value.toNumber() >= 0 && value.toNumber() <= 100000)) {
         profileInfoLog().warn("The level answer is no level: {}", value.toText());
         return;
     }

@@ -43,7 +43,7 @@ pf::TextFieldPtr textIn(const pf::MovieClipPtr& holder, const std::string& name)
 // ---------------------------------------------------------------- user panel
 
 void TopProfileHeader::onGotMyLevel(const pf::Value& value) {
-    if (!value.isNumeric() || value.toNumber() < 0 || value.toNumber() > 100000) {
+    if (!value.isNumeric() || !(value.toNumber() >= 0 && value.toNumber() <= 100000)) {
         headerUserLog().warn("The level answer is no level: {}", value.toText());
         return;
     }

@@ -16,6 +16,7 @@
 #include "graphics/screen/TextTranslator.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
+#include "platform/value/Convert.h"
 #include "utils/Logger.h"
 #include "utils/ResourceBundle.h"
 
@@ -35,11 +36,11 @@ std::string upperAscii(std::string s) {
 
 /// A trailing value of a page result: an integer or its text.
 std::optional<int> integerOf(const pf::Value& v) {
-    if (v.isNumeric()) return static_cast<int>(v.toNumber());
+    if (v.isNumeric()) return pf::exactValue<int>(v);
     if (v.isText() && !v.text().empty() && v.text().size() <= 10 &&
         std::all_of(v.text().begin(), v.text().end(),
                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
-        return static_cast<int>(v.toNumber());
+        return pf::exactValue<int>(v);
     return std::nullopt;
 }
 

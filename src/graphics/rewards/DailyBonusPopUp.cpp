@@ -21,8 +21,10 @@
 #include "graphics/table/GameMenu.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/util/AnimationPlayer.h"
+#include "graphics/util/ClipArt.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
+#include "platform/value/Convert.h"
 #include "platform/value/List.h"
 #include "sound/GameSoundsFiles.h"
 #include "utils/CoreServices.h"
@@ -58,6 +60,17 @@ std::shared_ptr<T> child(const pf::DisplayObjectContainer& c, const std::string&
     return std::dynamic_pointer_cast<T>(c.getChildByName(name));
 }
 
+Logger& bonusLog() {
+    return Logger::getLogger("rewards::DailyBonusPopUp");
+}
+
+/// A number of coins the popup shows as it is: the field's size goes down for a long one.
+void writeCoins(const pf::TextFieldPtr& field, const std::string& coins) {
+    if (!field) return;
+    field->setText(coins);
+    ClipArt::fitToWidth(*field);
+}
+
 void onTap(const pf::DisplayObjectPtr& o, pf::Owner& owner, std::function<void(pf::Event&)> fn) {
     if (!o) return;
     o->removeEventListeners(pf::MouseEvent::CLICK);
@@ -84,6 +97,34 @@ bool DailyBonusPopUp::closeOpen() {
         return false;
     }
     open->onClose();
+    return true;
+}
+
+bool DailyBonusPopUp::showable(int bonus, int streak, const pf::Value& bonusValues) {
+    if (bonus < 0) {
+        bonusLog().warn("showDailyBonus: a bonus of {} coins; no popup", bonus);
+        return false;
+    }
+    if (streak < 0 || streak > MAX_STREAK) {
+        bonusLog().warn("showDailyBonus: day {} of a run, not one of 0 to {}; no popup", streak, MAX_STREAK);
+        return false;
+    }
+    const pf::ListPtr& days = bonusValues.list();
+    if (!days || days->size() < 5) {
+        bonusLog().warn("showDailyBonus: the coins of days 1 to 5 are not all given ({}); no popup",
+                        bonusValues.toText(64));
+        return false;
+    }
+    for (size_t i = 0; i < 5; ++i) {
+        const pf::Value& coins = days->at(i);
+        const auto n = coins.isNumeric() ? pf::exactValue<int>(coins) : std::nullopt;
+        if (!n || *n < 0) {
+            const std::string what =
+                coins.isNullish() ? coins.kindName() : std::string(coins.kindName()) + " " + coins.toText(64);
+            bonusLog().warn("showDailyBonus: {} for the coins of day {}; no popup", what, i + 1);
+            return false;
+        }
+    }
     return true;
 }
 
@@ -114,7 +155,7 @@ void DailyBonusPopUp::init(int bonus, int streak, const pf::Value& bonusValues, 
     }
     if (dialogSoundOn()) TableSound::play(GameSoundsFiles::ERROR_SFX);
     TableSound::play(GameSoundsFiles::COINS_UP_SFX);
-    if (auto t = child<pf::TextField>(*this, "bonus")) t->setText(std::to_string(bonus));
+    writeCoins(child<pf::TextField>(*this, "bonus"), std::to_string(bonus));
     if (streak > 4)
         ExtensionManager::getInstance().getAchievementsExtension().unlockAchievement(
             MobileAchievement::LOGIN_STREAK);
@@ -166,10 +207,10 @@ void DailyBonusPopUp::fillDays(int streak, const std::vector<double>& values) {
         if (today) today->setVisible(false);
         auto coin = child<pf::MovieClip>(*cell, "coin");
         if (coin) coin->gotoAndStop(place);
-        if (auto t = child<pf::TextField>(*cell, "value"))
-            t->setText(static_cast<size_t>(place - 1) < values.size()
-                           ? pf::numberToText(values[static_cast<size_t>(place - 1)])
-                           : std::string());
+        writeCoins(child<pf::TextField>(*cell, "value"),
+                   static_cast<size_t>(place - 1) < values.size()
+                       ? pf::numberToText(values[static_cast<size_t>(place - 1)])
+                       : std::string());
         auto ok = cell->getChildByName("ok");
         if (ok) ok->setVisible(d < streak);
         if (coin) coin->setVisible(d >= streak);

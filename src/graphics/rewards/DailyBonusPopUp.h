@@ -37,6 +37,12 @@ class DailyBonusPopUp : public pf::MovieClip {
     /// Closes the popup; `e` is the tap, absent when the app closes it.
     void onClose(pf::Event* e = nullptr);
 
+    /// The longest run of days the popup takes: a hundred years of them.
+    static constexpr int MAX_STREAK = 36500;
+    /// Whether the popup can show the server's values as they are: today's bonus and the coins of
+    /// days 1 to 5 whole numbers of coins from 0 (no more than an int holds), today's place in the
+    /// run from 0 to MAX_STREAK. Else logged, and no popup opens.
+    static bool showable(int bonus, int streak, const pf::Value& bonusValues);
     /// The first day number of the strip for today's place.
     static int firstDay(int streak) { return streak > 3 ? streak - 2 : 1; }
     /// The label of the further reward the user is offered ("addPhoto", "completeProfile",

@@ -29,6 +29,7 @@
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
 #include "utils/SiteAddress.h"
+#include "utils/WireNumber.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt {
@@ -60,7 +61,7 @@ void onTap(const pf::DisplayObjectPtr& o, pf::Owner& owner, std::function<void()
 
 int level(const pf::Value& mission) {
     auto meta = mission.isMap() ? mission.map()->get("meta") : pf::Value();
-    return meta.isMap() ? meta.map()->get("level").toInt() : 0;
+    return meta.isMap() ? WireNumber::toIntOr(meta.map()->get("level"), 0, "a mission's level") : 0;
 }
 
 pf::Value missionsOf(const pf::Value& list) {

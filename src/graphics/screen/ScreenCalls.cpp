@@ -14,6 +14,7 @@
 #include "utils/Logger.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -45,7 +46,7 @@ const pf::MethodTable& Screen::baseMethodTable() {
             .addRaw<Screen>("onAchievementComplete", [](Screen& s, const pf::List& a) {
                 if (a.size() < 5) throw pf::ArgumentError("onAchievementComplete takes 5");
                 s.onAchievementComplete(a[0].toText(), a[1].toText(), a[2].isBytes() ? a[2].bytes() : nullptr,
-                                        a[3].toText(), a[4].toInt());
+                                        a[3].toText(), WireNumber::toIntOr(a[4], 0, "onAchievementComplete"));
                 return pf::Value();
             });
     return table;

@@ -58,17 +58,22 @@ void write(const std::shared_ptr<pf::TextField>& t, const std::string& text) {
     if (t) t->setText(text);
 }
 
-void writeTeamName(const std::shared_ptr<pf::TextField>& field, const std::string& names) {
+/// The text at the size, or smaller when that is too wide for the field, so that it shows whole.
+void writeFitted(const std::shared_ptr<pf::TextField>& field, const std::string& text, double size) {
     if (!field) return;
-    // From the full size again, so that shorter names after a change of seats are not left small.
+    // From the full size again, so that a shorter text after a long one is not left small.
     pf::TextFormat full;
-    full.size = BuracoScoreboard::TEAM_NAME_SIZE;
+    full.size = size;
     auto standard = field->defaultTextFormat();
-    standard.size = BuracoScoreboard::TEAM_NAME_SIZE;
+    standard.size = size;
     field->setDefaultTextFormat(standard);
-    field->setText(names);
+    field->setText(text);
     field->setTextFormat(full);
     ClipArt::fitToWidth(*field);
+}
+
+void writeTeamName(const std::shared_ptr<pf::TextField>& field, const std::string& names) {
+    writeFitted(field, names, BuracoScoreboard::TEAM_NAME_SIZE);
 }
 
 /// The first text field of that name under the container, depth first.
@@ -204,7 +209,7 @@ void BuracoScoreboard::init(const std::string& gameType, GameScreen* gameScreen)
     showingTutorial = true;
     hideProTutorial();
 
-    for (const char* name : {"team1_points", "team2_points"}) write(bottomText(name), "0");
+    for (const char* name : {"team1_points", "team2_points"}) writeFitted(bottomText(name), "0", POINTS_SIZE);
     clickable = true;
     show(bottomText("table"), false);
     show(bottomText("tableNumber"), false);
@@ -513,8 +518,8 @@ void BuracoScoreboard::updateScore(int total1, int total2) {
         show(p2, false);
         return;
     }
-    write(p1, std::to_string(total1));
-    write(p2, std::to_string(total2));
+    writeFitted(p1, std::to_string(total1), POINTS_SIZE);
+    writeFitted(p2, std::to_string(total2), POINTS_SIZE);
 }
 
 std::array<int, 2> BuracoScoreboard::getScores() const {

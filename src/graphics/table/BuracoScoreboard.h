@@ -44,6 +44,8 @@ class BuracoScoreboard : public pf::MovieClip {
     static constexpr unsigned OPEN = 2;
     /// The team names' text size; a longer pair of names is set smaller to fit its row.
     static constexpr double TEAM_NAME_SIZE = 19;
+    /// The teams' points' text size; a total too wide for its column is set smaller to show whole.
+    static constexpr double POINTS_SIZE = 22;
 
     /// What the board shows of the running tournament. The tournament screens fill it once they
     /// exist; until then no round, no time and no position are known.

@@ -196,8 +196,8 @@ void addTeamRows(MovieClip& bottom, double left, double namesRight) {
         const double y = team == 1 ? 52 : 82;
         bottom.addChild(textAt("team" + std::to_string(team), "", BuracoScoreboard::TEAM_NAME_SIZE,
                                SCOREBOARD_WHITE, true, "left", left + 120, y, namesRight - (left + 120), 28));
-        bottom.addChild(textAt("team" + std::to_string(team) + "_points", "0", 22, GOLD, true, "right",
-                               POINTS_X, y - 2, POINTS_W, 30));
+        bottom.addChild(textAt("team" + std::to_string(team) + "_points", "0", BuracoScoreboard::POINTS_SIZE,
+                               GOLD, true, "right", POINTS_X, y - 2, POINTS_W, 30));
     }
     auto line = std::make_shared<Shape>();
     line->graphics().lineStyle(1, SCOREBOARD_EDGE, 1);

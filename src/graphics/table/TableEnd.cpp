@@ -34,6 +34,7 @@
 #include "utils/Logger.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -95,7 +96,7 @@ void GameScreen::addEndMethods(pf::MethodTable& t) {
         .addRaw<GameScreen>("onAchievementComplete", [](GameScreen& s, const pf::List& a) {
             if (a.size() < 5) throw pf::ArgumentError("onAchievementComplete takes 5");
             s.onAchievementComplete(a[0].toText(), a[1].toText(), a[2].isBytes() ? a[2].bytes() : nullptr,
-                                    a[3].toText(), a[4].toInt());
+                                    a[3].toText(), WireNumber::toIntOr(a[4], 0, "onAchievementComplete"));
             return pf::Value();
         });
 }

@@ -24,6 +24,7 @@
 #include "platform/display/Stage.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
+#include "platform/value/Convert.h"
 #include "sound/GameSoundsFiles.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
@@ -558,7 +559,8 @@ void TableStakes::rankeadaProCoinsAnimation(const pf::MapPtr& playersPoints, boo
         std::vector<std::pair<std::string, int>> scores;
         for (const auto& s : seats) {
             const pf::Value v = playersPoints->get(s, pf::Value::null());
-            if (v.isNumeric()) scores.emplace_back(s, v.toInt());
+            if (const auto points = v.isNumeric() ? pf::exactValue<int>(v) : std::nullopt)
+                scores.emplace_back(s, *points);
         }
         if (scores.empty()) return;
         int best = scores.front().second;

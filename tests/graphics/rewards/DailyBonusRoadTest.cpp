@@ -275,6 +275,67 @@ TEST_F(DailyBonusRoadTest, ANewAccountGetsNoPopupAndAnOfferFollowsTheProfile) {
     EXPECT_FALSE(popup());
 }
 
+TEST_F(DailyBonusRoadTest, ValuesThePopupCannotShowAsTheyAreOpenNoPopupAndLongNumbersShowWhole) {
+    serveTheDay(200, 2);
+    paidToday = true;
+    signInAs("ana", "segredo", "ana@mail.com");
+    run(2000);
+    ASSERT_FALSE(popup());
+    const auto logged = [&](const std::string& part) {
+        return std::any_of(console.begin(), console.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    };
+    const pf::Value odd = pf::Value::list({"A", -1, pf::Value::null(), "q"});
+    const auto days = [](pf::Value d1, pf::Value d2, pf::Value d3, pf::Value d4, pf::Value d5) {
+        return pf::Value::list({d1, d2, d3, d4, d5});
+    };
+    const pf::Value good = days(100, 200, 300, 400, 500);
+    struct Case {
+        pf::List args;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {{odd, odd, odd}, "Argument 1 of showDailyBonus refused: Array A,-1,,q"},
+        {{100, 1, odd}, "showDailyBonus: the coins of days 1 to 5 are not all given (A,-1,,q)"},
+        {{100, 1, days("A", 200, 300, 400, 500)}, "showDailyBonus: String A for the coins of day 1"},
+        {{100, 1, days(100, -1, 300, 400, 500)}, "showDailyBonus: int -1 for the coins of day 2"},
+        {{100, 1, days(100, 200, pf::Value::null(), 400, 500)},
+         "showDailyBonus: null for the coins of day 3"},
+        {{100, 1, days(100, 200, 300, 2.5, 500)}, "showDailyBonus: Number 2.5 for the coins of day 4"},
+        {{100, 1, days(100, 200, 300, 400, 3e9)}, "showDailyBonus: Number 3000000000 for the coins of day 5"},
+        {{100, 1, days(100, 200, 300, 400, "500")}, "showDailyBonus: String 500 for the coins of day 5"},
+        {{100, 1, pf::Value::null()}, "showDailyBonus: the coins of days 1 to 5 are not all given"},
+        {{-1, 1, good}, "showDailyBonus: a bonus of -1 coins"},
+        {{100, -1, good}, "showDailyBonus: day -1 of a run"},
+        {{100, 40000, good}, "showDailyBonus: day 40000 of a run"},
+        {{3e9, 1, good}, "Argument 1 of showDailyBonus refused: Number 3000000000"},
+        {{100, 1.5, good}, "Argument 2 of showDailyBonus refused: Number 1.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        console.clear();
+        server.call("DIVULoginListener.showDailyBonus", c.args);
+        run(2000);
+        EXPECT_FALSE(popup());
+        EXPECT_TRUE(logged(c.line));
+    }
+    // The largest numbers it takes show every digit in their places.
+    server.call("DIVULoginListener.showDailyBonus",
+                {2147483647, 7, days(1000000, 2000000, 3000000, 4000000, 2147483647)});
+    ASSERT_TRUE(runUntil([&] { return popup() != nullptr; }, 3000));
+    const auto whole = [](const pf::DisplayObjectPtr& holder, const std::string& name) {
+        auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(holder);
+        auto t = c ? std::dynamic_pointer_cast<pf::TextField>(c->getChildByName(name)) : nullptr;
+        return t && t->textWidth() <= t->width() - 4 && t->numLines() == 1;
+    };
+    EXPECT_EQ(textOf(popup(), "bonus"), "2147483647");
+    EXPECT_TRUE(whole(popup(), "bonus"));
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(textOf(cell(i), "value"), "2147483647") << i;
+        EXPECT_TRUE(whole(cell(i), "value")) << i;
+    }
+}
+
 }  // namespace
 
 }  // namespace zt::test

@@ -249,6 +249,22 @@ TEST_F(ScoreboardTest, TeamNamesAndPoints) {
     EXPECT_FALSE(board->bottomText("team2_points")->visible());
 }
 
+TEST_F(ScoreboardTest, LongTotalsShowWholeInTheirColumnAndShortOnesAtTheBoardsSize) {
+    table("BURACO", "GALERA");
+    auto points = board->bottomText("team1_points");
+    ASSERT_TRUE(points);
+    for (const int total : {-1250, 999999, -2147483647 - 1, 2147483647, 35}) {
+        SCOPED_TRACE(total);
+        board->updateScore(total, 0);
+        EXPECT_EQ(points->text(), std::to_string(total));
+        EXPECT_LE(points->textWidth(), points->width() - 4) << "cut at the column's edge";
+        EXPECT_EQ(points->numLines(), 1);
+        EXPECT_EQ(board->getScores()[0], total);
+    }
+    EXPECT_EQ(points->getTextFormat().size.value_or(0), BuracoScoreboard::POINTS_SIZE)
+        << "a short total after long ones is not left small";
+}
+
 TEST_F(ScoreboardTest, PerSeatLinesAndTheirTableNumber) {
     table("CACHETA", "GALERA");
     board->enterPlayerCacheta("WEST", "rui");

@@ -6,6 +6,7 @@
 #include "game/GameTraits.h"
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
 #include "graphics/table/TableText.h"
+#include "platform/value/Convert.h"
 #include "utils/Register.h"
 
 namespace zt {
@@ -19,7 +20,8 @@ std::vector<int> idsOf(const std::string& category) {
     if (!DIVUUser::itemsBought) return out;
     const Value list = DIVUUser::itemsBought->get(category + "Mobile");
     if (!list.isList()) return out;
-    for (const auto& v : *list.list()) out.push_back(v.toInt());
+    for (const auto& v : *list.list())
+        if (const auto id = pf::exactValue<int>(v)) out.push_back(*id);
     return out;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Rectangle.h"
+#include "platform/value/Convert.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 #include "utils/ZTStringUtils.h"
@@ -201,8 +202,8 @@ void CosmeticPurchase::recordBought(const std::string& category, int id) {
     if (!DIVUUser::itemsBought) DIVUUser::itemsBought = Map::make();
     Value list = DIVUUser::itemsBought->get(category + "Mobile");
     auto ids = list.isList() ? list.list() : List::make();
-    if (std::find_if(ids->begin(), ids->end(), [id](const Value& v) { return v.toInt() == id; }) ==
-        ids->end())
+    if (std::find_if(ids->begin(), ids->end(),
+                     [id](const Value& v) { return pf::exactValue<int>(v) == id; }) == ids->end())
         ids->push_back(Value(id));
     DIVUUser::itemsBought->put(category + "Mobile", Value(ids));
 }

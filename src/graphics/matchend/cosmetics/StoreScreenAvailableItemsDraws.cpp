@@ -14,6 +14,7 @@
 #include "graphics/table/ChatVocabulary.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
+#include "platform/value/Convert.h"
 #include "utils/Logger.h"
 #include "utils/Random.h"
 #include "utils/Register.h"
@@ -154,8 +155,9 @@ std::vector<std::string> ownedNames(const std::string& category, const std::vect
     const pf::Value ids = DIVUUser::itemsBought->get(category + "Mobile");
     if (!ids.isList()) return out;
     for (const auto& v : *ids.list()) {
-        const int id = v.toInt();
-        if (id >= 0 && static_cast<size_t>(id) < full.size()) out.push_back(full[static_cast<size_t>(id)]);
+        const auto id = pf::exactValue<int>(v);
+        if (id && *id >= 0 && static_cast<size_t>(*id) < full.size())
+            out.push_back(full[static_cast<size_t>(*id)]);
     }
     return out;
 }

@@ -27,6 +27,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
+#include "platform/value/Convert.h"
 #include "utils/AppShell.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
@@ -408,7 +409,8 @@ std::vector<int> AvatarMakerScreen::getItemsBoughtFromCategory(const std::string
     if (!boughtItems) return out;
     const pf::Value list = boughtItems->get(category + "Mobile");
     if (!list.isList()) return out;
-    for (const auto& v : *list.list()) out.push_back(v.toInt());
+    for (const auto& v : *list.list())
+        if (const auto id = pf::exactValue<int>(v)) out.push_back(*id);
     return out;
 }
 
