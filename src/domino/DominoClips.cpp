@@ -39,10 +39,12 @@ DominoSeat dominoSeat(const std::string& seat, bool landscape) {
         if (seat == "WEST") return {{66, 172}, {150, 236}, 90, {190, 172}};
         return {{1071, 172}, {987, 236}, 90, {950, 172}};
     }
-    if (seat == "SOUTH") return {{62, 1062}, {165, 1052}, 0, {62, 960}};
+    // Upright, the user's picture and tiles stand on the felt above the advert strip at the foot,
+    // and the side hands' columns stand inside the table's rim.
+    if (seat == "SOUTH") return {{62, 990}, {165, 975}, 0, {70, 905}};
     if (seat == "NORTH") return {{110, 160}, {211, 150}, 180, {110, 250}};
-    if (seat == "WEST") return {{56, 262}, {130, 340}, 90, {150, 262}};
-    return {{584, 262}, {510, 340}, -90, {490, 262}};
+    if (seat == "WEST") return {{56, 262}, {150, 330}, 90, {150, 262}};
+    return {{584, 262}, {490, 330}, -90, {490, 262}};
 }
 
 std::shared_ptr<Shape> rect(double x, double y, double w, double h, uint32_t fill, double alpha,
@@ -145,8 +147,9 @@ MovieClipPtr passButton(bool landscape) {
     caption->setMouseEnabled(false);
     b->addChild(caption);
     b->setMouseChildren(false);
-    b->setX(landscape ? 1026 : 530);
-    b->setY(landscape ? 606 : 930);
+    // Upright it stands above the right end of the user's tiles, below the line's band.
+    b->setX(landscape ? 1026 : 518);
+    b->setY(landscape ? 606 : 878);
     return b;
 }
 
@@ -309,8 +312,8 @@ MovieClipPtr DominoClips::dominoScreen(bool landscape, bool twoSeats) {
     });
     const double w = landscape ? 1137 : 640;
     // The line's area: its centre, and the marks of its corners (also the band where a drop counts).
-    const Point centre = landscape ? Point{568, 300} : Point{320, 560};
-    const Point bottomLeft = landscape ? Point{150, 492} : Point{96, 900};
+    const Point centre = landscape ? Point{568, 300} : Point{320, 537};
+    const Point bottomLeft = landscape ? Point{150, 492} : Point{96, 845};
     const Point topRight = landscape ? Point{986, 110} : Point{544, 230};
     mc->addChild(marker("bottomLeftMark", bottomLeft.x, bottomLeft.y));
     mc->addChild(marker("topRightMark", topRight.x, topRight.y));
@@ -363,7 +366,7 @@ MovieClipPtr DominoClips::dominoScreen(bool landscape, bool twoSeats) {
 Point DominoClips::matchScreenCentre(bool landscape) {
     // Between the top hand's pip totals and the user's, and (upright) below the side hands: the tiles
     // the panel reveals stay in sight while it shows.
-    return landscape ? Point{568, 307} : Point{320, 765};
+    return landscape ? Point{568, 307} : Point{320, 715};
 }
 
 Point DominoClips::matchScreenOrigin(bool landscape) {
@@ -500,11 +503,11 @@ MovieClipPtr DominoClips::matchScreenNew(bool landscape, bool twoSeats) {
     mc->addLabel("portrait_mano", 4);
     const int frame = (landscape ? 1 : 2) + (twoSeats ? 2 : 0);
     // Three columns: the teams at the sides, the title and the rows' labels in the middle.
-    const double w = landscape ? 660 : 580, h = landscape ? 272 : 350;
+    const double w = landscape ? 660 : 580, h = landscape ? 272 : 330;
     const double top = -h / 2;
     // Rows, from the top: the team's name, the pictures, the names, the winner mark, the hand's points
     // and the game's. Upright the logo and the title take a row of their own above them.
-    const double headY = top + (landscape ? 12 : 92), avatarY = headY + 66, nameY = headY + 94;
+    const double headY = top + (landscape ? 12 : 80), avatarY = headY + 66, nameY = headY + 94;
     const double markY = headY + 120, handY = headY + 160, totalY = headY + 206;
     auto place = [&](const DisplayObjectPtr& o, double x, double y) {
         o->setX(x);
@@ -539,14 +542,14 @@ MovieClipPtr DominoClips::matchScreenNew(bool landscape, bool twoSeats) {
     title->gotoAndStop(1);
     title->setMouseEnabled(false);
     title->setMouseChildren(false);
-    place(title, 0, top + 12);
+    place(title, 0, top + (landscape ? 12 : 8));
     auto logo = std::make_shared<Sprite>();
     logo->setName("logo");
     logo->addChild(rect(0, 0, 120, 70, 0xFFFFFF, 0));
     logo->setMouseEnabled(false);
     logo->setMouseChildren(false);
     place(logo, -w / 2 + 16, top + 8);
-    put("round", 0, top + 56, 18, landscape ? 240 : 300, 0x7A7F91);
+    put("round", 0, top + (landscape ? 56 : 48), 18, landscape ? 240 : 300, 0x7A7F91);
     const double colX[2] = {landscape ? -w / 2 + 130 : -w / 4, landscape ? w / 2 - 130 : w / 4};
     const double colW = landscape ? 240 : w / 2 - 40;
     const std::vector<std::vector<std::string>> seats =
