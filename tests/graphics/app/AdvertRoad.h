@@ -54,7 +54,11 @@ class AdvertRoadTest : public AppServicesTest {
     void openPlayNow(const std::string& game) {
         auto* lobby = dynamic_cast<GameChoiceScreen*>(active());
         ASSERT_TRUE(lobby && lobby->panelContent());
-        tapOn(lobby->panelContent()->getChildByName(game));
+        auto tile = lobby->panelContent()->getChildByName(game);
+        ASSERT_TRUE(tile) << game;
+        scrollIntoView(*tile);
+        ASSERT_TRUE(tapWhereHit(tile)) << game;
+        run(100);
         ASSERT_TRUE(runUntil([&] { return playNow() != nullptr; }, 5000));
         run(1500);
     }

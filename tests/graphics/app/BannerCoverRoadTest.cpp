@@ -6,6 +6,8 @@
 #include "AdvertRoad.h"
 #include "avatar/Avatar.h"
 #include "domino/DominoGameScreen.h"
+#include "graphics/component/DragableObject.h"
+#include "graphics/table/GameMenuModern.h"
 #include "support/ShownBounds.h"
 
 namespace {
@@ -92,6 +94,41 @@ TEST_F(BannerCoverRoadTest,
             EXPECT_LE(r.x + r.width, felt.x + felt.width)
                 << seat << " " << tile->getID() << " runs off the table";
         }
+    }
+}
+
+// Upright at a Trilha table with the banner at the foot: the in-table menu shows its whole list, the
+// version and the copyright lines of its footer too, above the banner.
+TEST_F(BannerCoverRoadTest, UprightTheTrilhaMenuShowsItsVersionAndCopyrightWholeAboveTheBanner) {
+    upright();
+    ASSERT_TRUE(startOffline());
+    zt::test::markTutorialSeen("trilha");
+    run(1500);
+    openPlayNow("trilha");
+    ASSERT_TRUE(playNow());
+    tapPlayWithBots();
+    ASSERT_TRUE(runUntil([&] { return table() && table()->hasGameBegan(); }, 40000));
+    auto banner = awaitBanner();
+    ASSERT_TRUE(banner);
+    run(1000);
+    auto* t = table();
+    ASSERT_TRUE(tapWhereHit(t->menuIcon));
+    run(1500);
+    ASSERT_TRUE(t->menuModern && t->menuModern->isOpen());
+    auto& menu = *t->menuModern;
+    pf::DisplayObjectPtr foot;
+    for (const auto& child : menu.dragPanel()->_container->children())
+        if (child->typeName() == "SideMenuVersionPort") foot = child;
+    ASSERT_TRUE(foot);
+    const auto panel = onStage(*menu.getChildByName("bg"));
+    const double bannerTop = onStage(*banner).y;
+    EXPECT_LE(panel.y + panel.height, bannerTop + 0.5) << "the panel runs under the banner";
+    for (const char* line : {"versionCode", "since"}) {
+        auto text = find(foot, line);
+        ASSERT_TRUE(text) << line;
+        const auto r = onStage(*text);
+        EXPECT_LE(r.y + r.height, panel.y + panel.height + 0.5) << line << " is cut by the panel's edge";
+        expectOnTop(*foot, r, line);
     }
 }
 
