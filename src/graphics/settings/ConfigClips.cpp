@@ -240,7 +240,8 @@ const std::vector<std::string>& ConfigClips::iconFrames() {
 }
 
 double ConfigClips::rowHeight(const std::string& symbol) {
-    return symbol == "configItemIngamePort" ? 100 : 80;
+    // Upright, ten rows stand between the panel's header and the advert strip at the foot.
+    return symbol == "configItemIngamePort" ? 84 : 80;
 }
 
 double ConfigClips::rowWidth(const std::string& symbol) {

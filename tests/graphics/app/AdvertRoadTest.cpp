@@ -240,7 +240,12 @@ TEST_P(RemoveBannerChipTest, TheChipCoversNoneOfTheOfflineBarsWords) {
     std::vector<std::shared_ptr<pf::TextField>> texts;
     shownTexts(playNow()->clip, texts);
     const auto chipBox = chip->getBounds(&host.stage());
-    EXPECT_NEAR(chipBox.y + chipBox.height, status->getBounds(&host.stage()).y, 1) << "it stands on the bar";
+    const auto barBox = status->getBounds(&host.stage());
+    // Upright it stands on the bar; lying it stands beside the banner, in its strip below the bar.
+    if (portrait)
+        EXPECT_NEAR(chipBox.y + chipBox.height, barBox.y, 1) << "it stands on the bar";
+    else
+        EXPECT_GE(chipBox.y, barBox.y + barBox.height - 0.5) << "it stands in the banner's strip";
     for (const auto& t : texts)
         EXPECT_FALSE(wordsOf(*t, host.stage()).intersects(chipBox)) << t->name() << ": " << t->text();
 }

@@ -7,6 +7,9 @@
 #include "avatar/Avatar.h"
 #include "domino/DominoGameScreen.h"
 #include "graphics/component/DragableObject.h"
+#include "graphics/menu/SideMenuHome.h"
+#include "graphics/menu/TopMenu.h"
+#include "graphics/settings/ConfigScreen.h"
 #include "graphics/table/GameMenuModern.h"
 #include "support/ShownBounds.h"
 
@@ -26,6 +29,16 @@ class BannerCoverRoadTest : public AdvertRoadTest {
     }
     pf::Rectangle onStage(const pf::DisplayObject& o) const {
         return o.getBounds(&const_cast<pf::HeadlessHost&>(host).stage());
+    }
+    std::shared_ptr<zt::TopMenu> topMenu() const {
+        return active() ? std::dynamic_pointer_cast<zt::TopMenu>(active()->getTopMenu()) : nullptr;
+    }
+    /// The home side menu, opened by a tap on the top menu's button.
+    std::shared_ptr<zt::SideMenuHome> openHomeMenu() {
+        auto top = topMenu();
+        EXPECT_TRUE(top && tapWhereHit(top->top->getChildByName("menu")));
+        run(1000);
+        return top ? top->homeMenu() : nullptr;
     }
     /// The stand-in's banner, once it shows.
     pf::DisplayObjectPtr awaitBanner() {
@@ -131,5 +144,80 @@ TEST_F(BannerCoverRoadTest, UprightTheTrilhaMenuShowsItsVersionAndCopyrightWhole
         expectOnTop(*foot, r, line);
     }
 }
+
+// Upright with the banner at the foot: the settings list shows every row whole above the banner, the
+// language row last, and each row takes a tap where it shows.
+TEST_F(BannerCoverRoadTest, UprightTheSettingsShowEveryRowAboveTheBanner) {
+    upright();
+    ASSERT_TRUE(startOffline());
+    auto banner = awaitBanner();
+    ASSERT_TRUE(banner);
+    auto home = openHomeMenu();
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(tapWhereHit(home->row("txtConfig")));
+    run(1000);
+    auto* settings = dynamic_cast<zt::ConfigScreen*>(active());
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(shownAdvert(StageAdPresenter::BANNER));
+    const double bannerTop = onStage(*banner).y;
+    ASSERT_FALSE(settings->rows().empty());
+    EXPECT_EQ(settings->rows().back(), zt::ConfigRow::Language);
+    for (const auto row : settings->rows()) {
+        auto clip = settings->rowClip(row);
+        ASSERT_TRUE(clip);
+        const auto r = onStage(*clip);
+        const std::string what = "row " + std::to_string(static_cast<int>(row));
+        EXPECT_LE(r.y + r.height, bannerTop + 0.5) << what << " lies under the banner";
+        expectOnTop(*clip, r, what);
+    }
+}
+
+/// Every drawn text field under the object with some words in it.
+void textsUnder(const pf::DisplayObjectPtr& o, std::vector<std::shared_ptr<pf::TextField>>& out) {
+    if (!o || !o->visible()) return;
+    if (auto t = std::dynamic_pointer_cast<pf::TextField>(o); t && !t->text().empty()) out.push_back(t);
+    if (auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(o))
+        for (const auto& ch : c->children()) textsUnder(ch, out);
+}
+
+class GameChoiceBannerTest : public BannerCoverRoadTest, public ::testing::WithParamInterface<bool> {};
+
+// On the game choice, upright and lying, at rest and at every stop of the wheel down the list: no
+// tile's words show under the banner or under the remove-ads chip that stands by it.
+TEST_P(GameChoiceBannerTest, NoTilesWordsShowUnderTheBannerOrItsChip) {
+    if (GetParam()) upright();
+    ASSERT_TRUE(startOffline());
+    auto banner = awaitBanner();
+    ASSERT_TRUE(banner);
+    pf::DisplayObjectPtr chip;
+    ASSERT_TRUE(
+        runUntil([&] { return (chip = shownAdvert("removeBannerButton")) && chip->visible(); }, 10000));
+    run(1000);
+    auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
+    ASSERT_TRUE(lobby && lobby->panelContent());
+    auto window = find(lobby->panelContent()->parent()->shared_from_this(), "dragMask");
+    ASSERT_TRUE(window);
+    const auto bannerBox = onStage(*banner), chipBox = onStage(*chip);
+    const double w = host.stage().stageWidth(), h = host.stage().stageHeight();
+    for (int stop = 0; stop < 14; ++stop) {
+        SCOPED_TRACE("wheel stop " + std::to_string(stop));
+        const auto shown = onStage(*window);
+        std::vector<std::shared_ptr<pf::TextField>> texts;
+        for (const auto& tile : lobby->panelContent()->children()) textsUnder(tile, texts);
+        for (const auto& t : texts) {
+            const auto words = onStage(*t).intersection(shown);
+            if (words.width < 2 || words.height < 2) continue;
+            EXPECT_FALSE(words.intersection(bannerBox).height > 1) << t->text() << " shows under the banner";
+            EXPECT_FALSE(words.intersection(chipBox).height > 1) << t->text() << " shows under the chip";
+        }
+        host.stage().input().wheel(w / 2, h / 3, -3);
+        run(600);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, GameChoiceBannerTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return i.param ? "Portrait" : "Landscape";
+                         });
 
 }  // namespace
