@@ -220,4 +220,178 @@ INSTANTIATE_TEST_SUITE_P(BothOrientations, GameChoiceBannerTest, ::testing::Bool
                              return i.param ? "Portrait" : "Landscape";
                          });
 
+/// The red, green and blue multipliers of the object's colour: 1 as drawn, lower when it is dimmed.
+double brightness(const pf::DisplayObject& o) {
+    const auto& c = o.colorTransform();
+    return (c.redMultiplier + c.greenMultiplier + c.blueMultiplier) / 3;
+}
+
+class RemoveAdsChipTest : public BannerCoverRoadTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    pf::DisplayObjectPtr awaitChip() {
+        pf::DisplayObjectPtr chip;
+        EXPECT_TRUE(
+            runUntil([&] { return (chip = shownAdvert("removeBannerButton")) && chip->visible(); }, 10000));
+        return chip;
+    }
+};
+
+// On the game choice, upright and lying: a tap on the remove-ads chip tells the user what takes the
+// adverts away, in a dialog that closes by its button.
+TEST_P(RemoveAdsChipTest, ATapOnTheChipTellsWhatTakesTheAdvertsAway) {
+    if (GetParam()) upright();
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(awaitBanner());
+    auto chip = awaitChip();
+    ASSERT_TRUE(chip);
+    run(500);
+    ASSERT_FALSE(stageShows(zt::ResourceBundle::get("removeAdsChip")));
+    // A tap on its words, away from any close mark.
+    auto words = find(chip, "ad");
+    ASSERT_TRUE(words);
+    const auto at = pf::HeadlessHost::centerOf(*words);
+    bool onChip = false;
+    for (auto* p = host.stage().input().hitTarget(at.x, at.y); p; p = p->parent())
+        onChip = onChip || p == chip.get();
+    ASSERT_TRUE(onChip);
+    host.tap(at.x, at.y);
+    run(500);
+    EXPECT_TRUE(stageShows(zt::ResourceBundle::get("removeAdsChip")));
+    EXPECT_TRUE(lobbyShown()) << "the tap reached no game";
+    auto close = find(host.stagePtr(), "ok");
+    ASSERT_TRUE(close);
+    ASSERT_TRUE(tapWhereHit(close));
+    run(500);
+    EXPECT_FALSE(stageShows(zt::ResourceBundle::get("removeAdsChip")));
+}
+
+// An open side menu of the game choice stands over the chip's corner: the chip is not drawn over it,
+// and comes back when the menu closes.
+TEST_P(RemoveAdsChipTest, TheChipIsNotDrawnOverAnOpenSideMenu) {
+    if (GetParam()) upright();
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(awaitBanner());
+    auto chip = awaitChip();
+    ASSERT_TRUE(chip);
+    run(500);
+    const auto place = onStage(*chip);
+    auto home = openHomeMenu();
+    ASSERT_TRUE(home && home->isOpen());
+    if (auto now = shownAdvert("removeBannerButton")) {
+        EXPECT_FALSE(now->visible()) << "the chip is drawn over the open menu";
+    }
+    const pf::DisplayObject* hit =
+        host.stage().input().hitTarget(place.x + place.width / 2, place.y + place.height / 2);
+    bool onChip = false;
+    for (auto* p = hit; p; p = p->parent()) onChip = onChip || p == chip.get();
+    EXPECT_FALSE(onChip);
+    ASSERT_TRUE(tapWhereHit(find(home, "close")));
+    run(1500);
+    EXPECT_TRUE(
+        runUntil([&] { return (chip = shownAdvert("removeBannerButton")) && chip->visible(); }, 3000));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, RemoveAdsChipTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return i.param ? "Portrait" : "Landscape";
+                         });
+
+// Upright, the settings' dimmed backdrop over the game choice dims the banner with the screen, and
+// the chip stays under the settings, not drawn over them; both are back as they were when the
+// settings close.
+TEST_F(BannerCoverRoadTest, UprightTheBannerIsDimmedWithAModalBackdropAndTheChipStaysUnderIt) {
+    upright();
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(awaitBanner());
+    pf::DisplayObjectPtr chip;
+    ASSERT_TRUE(
+        runUntil([&] { return (chip = shownAdvert("removeBannerButton")) && chip->visible(); }, 10000));
+    run(500);
+    const auto place = onStage(*chip);
+    EXPECT_DOUBLE_EQ(brightness(*shownAdvert(StageAdPresenter::BANNER)), 1);
+    auto home = openHomeMenu();
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(tapWhereHit(home->row("txtConfig")));
+    run(1000);
+    auto* settings = dynamic_cast<zt::ConfigScreen*>(active());
+    ASSERT_TRUE(settings);
+    // The settings' backdrop lets 45 % of the screen's light through.
+    EXPECT_NEAR(brightness(*shownAdvert(StageAdPresenter::BANNER)), 0.45, 0.01);
+    EXPECT_FALSE(chip->visible()) << "the chip is drawn over the settings";
+    const pf::DisplayObject* hit =
+        host.stage().input().hitTarget(place.x + place.width / 2, place.y + place.height / 2);
+    bool onChip = false;
+    for (auto* p = hit; p; p = p->parent()) onChip = onChip || p == chip.get();
+    EXPECT_FALSE(onChip) << "the chip takes a tap under the settings";
+    settings->onCloseAll();
+    run(1000);
+    EXPECT_DOUBLE_EQ(brightness(*shownAdvert(StageAdPresenter::BANNER)), 1);
+    EXPECT_TRUE(
+        runUntil([&] { return (chip = shownAdvert("removeBannerButton")) && chip->visible(); }, 3000));
+}
+
+// A level of the bots chosen from the table's menu again, lying: the match restarts behind an
+// interstitial and the level dialog comes; at no moment after does the banner lie over its play
+// button.
+TEST_F(BannerCoverRoadTest, AfterARestartTheBannerNeverLiesOverTheLevelDialogsPlayButton) {
+    ASSERT_TRUE(startOffline());
+    zt::test::markTutorialSeen("trilha");
+    zt::test::showTrainingSetup("trilha");
+    run(1500);
+    openPlayNow("trilha");
+    ASSERT_TRUE(playNow());
+    tapPlayWithBots();
+    pf::DisplayObjectPtr level;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return table() && (level = table()->guiLayer->getChildByName("BotDificultyDialog")) != nullptr;
+        },
+        40000));
+    zt::test::playTrainingLevel(level, "easy");
+    ASSERT_TRUE(runUntil([&] { return table()->hasGameBegan(); }, 10000));
+    run(2000);
+    for (int restart = 0; restart < 2; ++restart) {
+        SCOPED_TRACE("restart " + std::to_string(restart));
+        ASSERT_TRUE(tapWhereHit(table()->menuIcon));
+        run(1000);
+        auto* menu = table()->menuModern.get();
+        ASSERT_TRUE(menu && menu->isOpen());
+        ASSERT_TRUE(tapWhereHit(menu->itemClip(zt::GameMenuModern::Item::Restart)));
+        run(500);
+        auto yes = find(host.stagePtr(), "confirm");
+        ASSERT_TRUE(yes);
+        ASSERT_TRUE(tapWhereHit(yes));
+        // Through the interstitial, if one shows, to the new table's level dialog; every frame the play
+        // button takes the tap at its middle.
+        bool sawDialog = false;
+        for (int ms = 0; ms < 15000; ms += 33) {
+            if (auto ad = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+                    shownAdvert(StageAdPresenter::FULL_SCREEN))) {
+                run(1000);
+                ASSERT_TRUE(tapWhereHit(ad->getChildByName(StageAdPresenter::CLOSE)));
+            }
+            auto* t = table();
+            auto dialog = t ? std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+                                  t->guiLayer->getChildByName("BotDificultyDialog"))
+                            : nullptr;
+            auto play = dialog ? dialog->getChildByName("playButton") : nullptr;
+            if (play && play->stage() && !shownAdvert(StageAdPresenter::FULL_SCREEN)) {
+                sawDialog = true;
+                if (auto banner = shownAdvert(StageAdPresenter::BANNER)) {
+                    EXPECT_FALSE(onStage(*banner).intersects(onStage(*play)))
+                        << "the banner lies over the play button at " << ms << " ms";
+                }
+            }
+            run(33);
+        }
+        ASSERT_TRUE(sawDialog);
+        auto dialog = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+            table()->guiLayer->getChildByName("BotDificultyDialog"));
+        ASSERT_TRUE(dialog);
+        ASSERT_TRUE(tapWhereHit(dialog->getChildByName("playButton")));
+        ASSERT_TRUE(runUntil([&] { return table()->hasGameBegan(); }, 10000));
+        run(2000);
+    }
+}
+
 }  // namespace
