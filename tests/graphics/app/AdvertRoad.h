@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AppServicesFixture.h"
 #include "graphics/lobby/PlayNowOverlay.h"
@@ -12,6 +13,14 @@
 #include "support/TrainingSetup.h"
 
 namespace zt::test {
+
+/// Every drawn text field under the object, with some words in it.
+inline void shownTexts(const pf::DisplayObjectPtr& o, std::vector<std::shared_ptr<pf::TextField>>& out) {
+    if (!o || !o->visible()) return;
+    if (auto t = std::dynamic_pointer_cast<pf::TextField>(o); t && !t->text().empty()) out.push_back(t);
+    if (auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(o))
+        for (const auto& ch : c->children()) shownTexts(ch, out);
+}
 
 /// The whole app with the advert stand-in drawing its adverts on the stage, as the window does:
 /// the user reaches everything by taps at screen positions.

@@ -13,6 +13,7 @@ using zt::ExtensionManager;
 using zt::Register;
 
 using zt::test::AdvertRoadTest;
+using zt::test::shownTexts;
 
 TEST_F(AdvertRoadTest, AVideoWatchedToTheEndResumesTheSavedMatchWithoutAFloatingButton) {
     ASSERT_TRUE(startOffline());
@@ -188,14 +189,6 @@ pf::Rectangle wordsOf(const pf::TextField& t, const pf::DisplayObject& stage) {
                      : align == "right" ? box.x + box.width - w
                                         : box.x;
     return {x, box.y, w, box.height};
-}
-
-/// Every drawn text field under the object, with some words in it.
-void shownTexts(const pf::DisplayObjectPtr& o, std::vector<std::shared_ptr<pf::TextField>>& out) {
-    if (!o || !o->visible()) return;
-    if (auto t = std::dynamic_pointer_cast<pf::TextField>(o); t && !t->text().empty()) out.push_back(t);
-    if (auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(o))
-        for (const auto& ch : c->children()) shownTexts(ch, out);
 }
 
 class RemoveBannerChipTest : public AdvertRoadTest, public ::testing::WithParamInterface<bool> {};

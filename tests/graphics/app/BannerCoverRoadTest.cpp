@@ -40,6 +40,13 @@ class BannerCoverRoadTest : public AdvertRoadTest {
         run(1000);
         return top ? top->homeMenu() : nullptr;
     }
+    /// The settings, opened by taps from the home side menu.
+    zt::ConfigScreen* openSettings() {
+        auto home = openHomeMenu();
+        EXPECT_TRUE(home && tapWhereHit(home->row("txtConfig")));
+        run(1000);
+        return dynamic_cast<zt::ConfigScreen*>(active());
+    }
     /// The stand-in's banner, once it shows.
     pf::DisplayObjectPtr awaitBanner() {
         pf::DisplayObjectPtr banner;
@@ -152,11 +159,7 @@ TEST_F(BannerCoverRoadTest, UprightTheSettingsShowEveryRowAboveTheBanner) {
     ASSERT_TRUE(startOffline());
     auto banner = awaitBanner();
     ASSERT_TRUE(banner);
-    auto home = openHomeMenu();
-    ASSERT_TRUE(home);
-    ASSERT_TRUE(tapWhereHit(home->row("txtConfig")));
-    run(1000);
-    auto* settings = dynamic_cast<zt::ConfigScreen*>(active());
+    auto* settings = openSettings();
     ASSERT_TRUE(settings);
     ASSERT_TRUE(shownAdvert(StageAdPresenter::BANNER));
     const double bannerTop = onStage(*banner).y;
@@ -170,14 +173,6 @@ TEST_F(BannerCoverRoadTest, UprightTheSettingsShowEveryRowAboveTheBanner) {
         EXPECT_LE(r.y + r.height, bannerTop + 0.5) << what << " lies under the banner";
         expectOnTop(*clip, r, what);
     }
-}
-
-/// Every drawn text field under the object with some words in it.
-void textsUnder(const pf::DisplayObjectPtr& o, std::vector<std::shared_ptr<pf::TextField>>& out) {
-    if (!o || !o->visible()) return;
-    if (auto t = std::dynamic_pointer_cast<pf::TextField>(o); t && !t->text().empty()) out.push_back(t);
-    if (auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(o))
-        for (const auto& ch : c->children()) textsUnder(ch, out);
 }
 
 class GameChoiceBannerTest : public BannerCoverRoadTest, public ::testing::WithParamInterface<bool> {};
@@ -203,7 +198,7 @@ TEST_P(GameChoiceBannerTest, NoTilesWordsShowUnderTheBannerOrItsChip) {
         SCOPED_TRACE("wheel stop " + std::to_string(stop));
         const auto shown = onStage(*window);
         std::vector<std::shared_ptr<pf::TextField>> texts;
-        for (const auto& tile : lobby->panelContent()->children()) textsUnder(tile, texts);
+        for (const auto& tile : lobby->panelContent()->children()) zt::test::shownTexts(tile, texts);
         for (const auto& t : texts) {
             const auto words = onStage(*t).intersection(shown);
             if (words.width < 2 || words.height < 2) continue;
@@ -228,10 +223,16 @@ double brightness(const pf::DisplayObject& o) {
 
 class RemoveAdsChipTest : public BannerCoverRoadTest, public ::testing::WithParamInterface<bool> {
   protected:
-    pf::DisplayObjectPtr awaitChip() {
+    /// The app offline on the game choice, upright or lying as the case says, with the banner and the
+    /// chip shown.
+    pf::DisplayObjectPtr startWithTheChip() {
+        if (GetParam()) upright();
+        EXPECT_TRUE(startOffline());
+        EXPECT_TRUE(awaitBanner());
         pf::DisplayObjectPtr chip;
         EXPECT_TRUE(
             runUntil([&] { return (chip = shownAdvert("removeBannerButton")) && chip->visible(); }, 10000));
+        run(500);
         return chip;
     }
 };
@@ -239,12 +240,8 @@ class RemoveAdsChipTest : public BannerCoverRoadTest, public ::testing::WithPara
 // On the game choice, upright and lying: a tap on the remove-ads chip tells the user what takes the
 // adverts away, in a dialog that closes by its button.
 TEST_P(RemoveAdsChipTest, ATapOnTheChipTellsWhatTakesTheAdvertsAway) {
-    if (GetParam()) upright();
-    ASSERT_TRUE(startOffline());
-    ASSERT_TRUE(awaitBanner());
-    auto chip = awaitChip();
+    auto chip = startWithTheChip();
     ASSERT_TRUE(chip);
-    run(500);
     ASSERT_FALSE(stageShows(zt::ResourceBundle::get("removeAdsChip")));
     // A tap on its words, away from any close mark.
     auto words = find(chip, "ad");
@@ -268,12 +265,8 @@ TEST_P(RemoveAdsChipTest, ATapOnTheChipTellsWhatTakesTheAdvertsAway) {
 // An open side menu of the game choice stands over the chip's corner: the chip is not drawn over it,
 // and comes back when the menu closes.
 TEST_P(RemoveAdsChipTest, TheChipIsNotDrawnOverAnOpenSideMenu) {
-    if (GetParam()) upright();
-    ASSERT_TRUE(startOffline());
-    ASSERT_TRUE(awaitBanner());
-    auto chip = awaitChip();
+    auto chip = startWithTheChip();
     ASSERT_TRUE(chip);
-    run(500);
     const auto place = onStage(*chip);
     auto home = openHomeMenu();
     ASSERT_TRUE(home && home->isOpen());
@@ -309,11 +302,7 @@ TEST_F(BannerCoverRoadTest, UprightTheBannerIsDimmedWithAModalBackdropAndTheChip
     run(500);
     const auto place = onStage(*chip);
     EXPECT_DOUBLE_EQ(brightness(*shownAdvert(StageAdPresenter::BANNER)), 1);
-    auto home = openHomeMenu();
-    ASSERT_TRUE(home);
-    ASSERT_TRUE(tapWhereHit(home->row("txtConfig")));
-    run(1000);
-    auto* settings = dynamic_cast<zt::ConfigScreen*>(active());
+    auto* settings = openSettings();
     ASSERT_TRUE(settings);
     // The settings' backdrop lets 45 % of the screen's light through.
     EXPECT_NEAR(brightness(*shownAdvert(StageAdPresenter::BANNER)), 0.45, 0.01);
