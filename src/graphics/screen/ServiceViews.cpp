@@ -192,6 +192,7 @@ void ServiceViews::syncRemoveBanner() {
         else
             stage->addChild(banner_);
     }
+    keepAboveTheScreens(*stage);
     auto& clip = *banner_;
     if (clip.frameOfLabel(state->frame) > 0) clip.gotoAndStop(state->frame);
     if (auto fechar = clip.getChildByName("fechar")) fechar->setVisible(state->closeMarkVisible);
@@ -213,6 +214,17 @@ void ServiceViews::syncRemoveBanner() {
         const auto b = bar->getBounds(stage.get()), c = clip.getBounds(stage.get());
         if (b.intersects(c)) clip.setY(state->y - (c.y + c.height - b.y));
     }
+}
+
+void ServiceViews::keepAboveTheScreens(pf::Stage& stage) {
+    // A screen that comes back on the stage when the one over it closes comes on top: the button goes
+    // back above the screens.
+    const auto& children = stage.children();
+    const int mine = stage.getChildIndex(banner_);
+    int top = -1;
+    for (int i = static_cast<int>(children.size()) - 1; i > mine && top < 0; --i)
+        if (dynamic_cast<const Screen*>(children[static_cast<size_t>(i)].get())) top = i;
+    if (mine >= 0 && top > mine) stage.setChildIndex(banner_, top);
 }
 
 void ServiceViews::syncWebViewBar() {

@@ -53,6 +53,7 @@ class ServiceViews {
     /// The darkest shade of the backdrops shown over the stage's foot; forgets those that went.
     void syncShade();
     void onButtonTap(pf::Event& e);
+    void keepAboveTheScreens(pf::Stage& stage);
 
     std::weak_ptr<pf::Stage> stage_;
     pf::MovieClipPtr banner_;

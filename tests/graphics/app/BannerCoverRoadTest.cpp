@@ -54,6 +54,12 @@ class BannerCoverRoadTest : public AdvertRoadTest {
             runUntil([&] { return (banner = shownAdvert(StageAdPresenter::BANNER)) != nullptr; }, 15000));
         return banner;
     }
+    /// The stage's hit test finds the object (or a part of it) at the point: nothing lies over it there.
+    bool takesTapAt(const pf::DisplayObject& o, double x, double y) {
+        for (auto* p = host.stage().input().hitTarget(x, y); p; p = p->parent())
+            if (p == &o) return true;
+        return false;
+    }
     /// The stage's hit test finds the object (or a part of it) at each inner corner and the middle of
     /// the rectangle: nothing lies over it there.
     void expectOnTop(const pf::DisplayObject& o, const pf::Rectangle& r, const std::string& what) {
@@ -61,11 +67,20 @@ class BannerCoverRoadTest : public AdvertRoadTest {
              {std::pair{0.5, 0.5}, {0.15, 0.15}, {0.85, 0.15}, {0.15, 0.85}, {0.85, 0.85}}) {
             const double x = r.x + r.width * fx, y = r.y + r.height * fy;
             const pf::DisplayObject* hit = host.stage().input().hitTarget(x, y);
-            bool mine = false;
-            for (auto* p = hit; p; p = p->parent()) mine = mine || p == &o;
-            EXPECT_TRUE(mine) << what << " at " << x << "," << y << " lies under "
-                              << (hit ? hit->name() : std::string("nothing"));
+            EXPECT_TRUE(takesTapAt(o, x, y)) << what << " at " << x << "," << y << " lies under "
+                                             << (hit ? hit->name() : std::string("nothing"));
         }
+    }
+    /// The chip shows again, on top at its middle.
+    bool chipBackOnTop(pf::DisplayObjectPtr& chip) {
+        return runUntil(
+            [&] {
+                chip = shownAdvert("removeBannerButton");
+                if (!chip || !chip->visible()) return false;
+                const auto c = pf::HeadlessHost::centerOf(*chip);
+                return takesTapAt(*chip, c.x, c.y);
+            },
+            3000);
     }
 };
 
@@ -247,10 +262,7 @@ TEST_P(RemoveAdsChipTest, ATapOnTheChipTellsWhatTakesTheAdvertsAway) {
     auto words = find(chip, "ad");
     ASSERT_TRUE(words);
     const auto at = pf::HeadlessHost::centerOf(*words);
-    bool onChip = false;
-    for (auto* p = host.stage().input().hitTarget(at.x, at.y); p; p = p->parent())
-        onChip = onChip || p == chip.get();
-    ASSERT_TRUE(onChip);
+    ASSERT_TRUE(takesTapAt(*chip, at.x, at.y));
     host.tap(at.x, at.y);
     run(500);
     EXPECT_TRUE(stageShows(zt::ResourceBundle::get("removeAdsChip")));
@@ -273,15 +285,10 @@ TEST_P(RemoveAdsChipTest, TheChipIsNotDrawnOverAnOpenSideMenu) {
     if (auto now = shownAdvert("removeBannerButton")) {
         EXPECT_FALSE(now->visible()) << "the chip is drawn over the open menu";
     }
-    const pf::DisplayObject* hit =
-        host.stage().input().hitTarget(place.x + place.width / 2, place.y + place.height / 2);
-    bool onChip = false;
-    for (auto* p = hit; p; p = p->parent()) onChip = onChip || p == chip.get();
-    EXPECT_FALSE(onChip);
+    EXPECT_FALSE(takesTapAt(*chip, place.x + place.width / 2, place.y + place.height / 2));
     ASSERT_TRUE(tapWhereHit(find(home, "close")));
     run(1500);
-    EXPECT_TRUE(
-        runUntil([&] { return (chip = shownAdvert("removeBannerButton")) && chip->visible(); }, 3000));
+    EXPECT_TRUE(chipBackOnTop(chip));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, RemoveAdsChipTest, ::testing::Bool(),
@@ -307,16 +314,12 @@ TEST_F(BannerCoverRoadTest, UprightTheBannerIsDimmedWithAModalBackdropAndTheChip
     // The settings' backdrop lets 45 % of the screen's light through.
     EXPECT_NEAR(brightness(*shownAdvert(StageAdPresenter::BANNER)), 0.45, 0.01);
     EXPECT_FALSE(chip->visible()) << "the chip is drawn over the settings";
-    const pf::DisplayObject* hit =
-        host.stage().input().hitTarget(place.x + place.width / 2, place.y + place.height / 2);
-    bool onChip = false;
-    for (auto* p = hit; p; p = p->parent()) onChip = onChip || p == chip.get();
-    EXPECT_FALSE(onChip) << "the chip takes a tap under the settings";
+    EXPECT_FALSE(takesTapAt(*chip, place.x + place.width / 2, place.y + place.height / 2))
+        << "the chip takes a tap under the settings";
     settings->onCloseAll();
     run(1000);
     EXPECT_DOUBLE_EQ(brightness(*shownAdvert(StageAdPresenter::BANNER)), 1);
-    EXPECT_TRUE(
-        runUntil([&] { return (chip = shownAdvert("removeBannerButton")) && chip->visible(); }, 3000));
+    EXPECT_TRUE(chipBackOnTop(chip));
 }
 
 // A level of the bots chosen from the table's menu again, lying: the match restarts behind an
