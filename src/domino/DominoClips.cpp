@@ -24,6 +24,9 @@ using namespace pf;
 
 namespace {
 
+/// The height the end-of-hand panels take upright: below a full side hand, above the user's pip totals.
+constexpr double UPRIGHT_PANEL_ROOM = 310;
+
 /// Where the parts of a seat stand: its picture, its hand's reference tile (place and rotation) and
 /// the balloon over it.
 struct DominoSeat {
@@ -40,10 +43,12 @@ DominoSeat dominoSeat(const std::string& seat, bool landscape) {
         if (seat == "WEST") return {{66, 172}, {150, 236}, 90, {190, 172}};
         return {{1071, 172}, {987, 236}, -90, {950, 172}};
     }
-    if (seat == "SOUTH") return {{62, 1062}, {165, 1052}, 0, {62, 960}};
+    // Upright, the user's picture and tiles stand on the felt above the advert strip at the foot,
+    // and the side hands' columns stand inside the table's rim.
+    if (seat == "SOUTH") return {{62, 990}, {165, 975}, 0, {70, 905}};
     if (seat == "NORTH") return {{110, 160}, {211, 150}, 180, {110, 250}};
-    if (seat == "WEST") return {{56, 262}, {130, 340}, 90, {150, 262}};
-    return {{584, 262}, {510, 340}, -90, {490, 262}};
+    if (seat == "WEST") return {{56, 262}, {150, 330}, 90, {150, 262}};
+    return {{584, 262}, {490, 330}, -90, {490, 262}};
 }
 
 std::shared_ptr<Shape> rect(double x, double y, double w, double h, uint32_t fill, double alpha,
@@ -146,8 +151,9 @@ MovieClipPtr passButton(bool landscape) {
     caption->setMouseEnabled(false);
     b->addChild(caption);
     b->setMouseChildren(false);
-    b->setX(landscape ? 1026 : 530);
-    b->setY(landscape ? 606 : 930);
+    // Upright it stands above the right end of the user's tiles, below the line's band.
+    b->setX(landscape ? 1026 : 518);
+    b->setY(landscape ? 606 : 878);
     return b;
 }
 
@@ -310,8 +316,8 @@ MovieClipPtr DominoClips::dominoScreen(bool landscape, bool twoSeats) {
     });
     const double w = landscape ? 1137 : 640;
     // The line's area: its centre, and the marks of its corners (also the band where a drop counts).
-    const Point centre = landscape ? Point{568, 300} : Point{320, 560};
-    const Point bottomLeft = landscape ? Point{150, 492} : Point{96, 900};
+    const Point centre = landscape ? Point{568, 300} : Point{320, 537};
+    const Point bottomLeft = landscape ? Point{150, 492} : Point{96, 845};
     const Point topRight = landscape ? Point{986, 110} : Point{544, 230};
     mc->addChild(marker("bottomLeftMark", bottomLeft.x, bottomLeft.y));
     mc->addChild(marker("topRightMark", topRight.x, topRight.y));
@@ -364,14 +370,14 @@ MovieClipPtr DominoClips::dominoScreen(bool landscape, bool twoSeats) {
 Point DominoClips::matchScreenCentre(bool landscape) {
     // Between the top hand's pip totals and the user's, and (upright) below the side hands: the tiles
     // the panel reveals stay in sight while it shows.
-    return landscape ? Point{568, 295} : Point{320, 765};
+    return landscape ? Point{568, 295} : Point{320, 700};
 }
 
 Point DominoClips::oldMatchScreenCentre(bool landscape, bool twoSeats) {
     // Upright, with its logo row, it fills the room between a full side hand and the user's pip totals
     // (the two-seat table has no side hands).
     if (landscape) return matchScreenCentre(true);
-    return twoSeats ? Point{320, 700} : Point{320, 752};
+    return twoSeats ? Point{320, 630} : matchScreenCentre(false);
 }
 
 Point DominoClips::matchScreenOrigin(bool landscape) {
@@ -386,8 +392,6 @@ MovieClipPtr DominoClips::matchScreen(bool landscape, bool twoSeats) {
     mc->addLabel("port", 2);
     // The art is drawn round the panel's place on the table; the table puts the clip's origin at
     // matchScreenOrigin.
-    const Point centre = oldMatchScreenCentre(landscape, twoSeats), origin = matchScreenOrigin(landscape);
-    const double cx0 = centre.x - origin.x, cy0 = centre.y - origin.y;
     const bool tall = twoSeats && !landscape;
     // The game's logo: lying, a column at the panel's left; upright, a row at its top.
     const double logoW = 200.1, logoH = twoSeats ? 145.6 : 130.65;
@@ -399,6 +403,12 @@ MovieClipPtr DominoClips::matchScreen(bool landscape, bool twoSeats) {
     const double holderY = logoRow + (tall ? 115 : 100), nameBottom = logoRow + (tall ? 167 : 122);
     const double handY = nameBottom + 8, h = handY + 134;
     const double top = -h / 2;
+    // Upright at four seats the panel, logo row and all, is drawn smaller: the room between a full
+    // side hand and the user's risen pip totals is no taller than the newer panel.
+    const double scale = landscape || twoSeats ? 1.0 : std::min(1.0, UPRIGHT_PANEL_ROOM / h);
+    mc->setScale(scale);
+    const Point centre = oldMatchScreenCentre(landscape, twoSeats), origin = matchScreenOrigin(landscape);
+    const double cx0 = (centre.x - origin.x) / scale, cy0 = (centre.y - origin.y) / scale;
     auto bg = ClipArt::panel(w, h);
     bg->setX(cx0 - w / 2);
     bg->setY(cy0 + top);
@@ -527,11 +537,11 @@ MovieClipPtr DominoClips::matchScreenNew(bool landscape, bool twoSeats) {
     mc->addLabel("portrait_mano", 4);
     const int frame = (landscape ? 1 : 2) + (twoSeats ? 2 : 0);
     // Three columns: the teams at the sides, the title and the rows' labels in the middle.
-    const double w = landscape ? 660 : 580, h = landscape ? 272 : 350;
+    const double w = landscape ? 660 : 580, h = landscape ? 272 : 330;
     const double top = -h / 2;
     // Rows, from the top: the team's name, the pictures, the names, the winner mark, the hand's points
     // and the game's. Upright the logo and the title take a row of their own above them.
-    const double headY = top + (landscape ? 12 : 92), avatarY = headY + 66, nameY = headY + 94;
+    const double headY = top + (landscape ? 12 : 80), avatarY = headY + 66, nameY = headY + 94;
     const double markY = headY + 120, handY = headY + 160, totalY = headY + 206;
     auto place = [&](const DisplayObjectPtr& o, double x, double y) {
         o->setX(x);
@@ -566,14 +576,14 @@ MovieClipPtr DominoClips::matchScreenNew(bool landscape, bool twoSeats) {
     title->gotoAndStop(1);
     title->setMouseEnabled(false);
     title->setMouseChildren(false);
-    place(title, 0, top + 12);
+    place(title, 0, top + (landscape ? 12 : 8));
     auto logo = std::make_shared<Sprite>();
     logo->setName("logo");
     logo->addChild(rect(0, 0, 120, 70, 0xFFFFFF, 0));
     logo->setMouseEnabled(false);
     logo->setMouseChildren(false);
     place(logo, -w / 2 + 16, top + 8);
-    put("round", 0, top + 56, 18, landscape ? 240 : 300, 0x7A7F91);
+    put("round", 0, top + (landscape ? 56 : 48), 18, landscape ? 240 : 300, 0x7A7F91);
     const double colX[2] = {landscape ? -w / 2 + 130 : -w / 4, landscape ? w / 2 - 130 : w / 4};
     const double colW = landscape ? 240 : w / 2 - 40;
     const std::vector<std::vector<std::string>> seats =

@@ -8,6 +8,7 @@
 #include "extension/NatixAdvertsExtensionInternal.h"
 #include "game/GameFactory.h"
 #include "platform/loop/Trace.h"
+#include "platform/native/AdPresenter.h"
 #include "platform/native/AdsKit.h"
 #include "platform/native/NativeAd.h"
 #include "utils/Logger.h"
@@ -87,6 +88,10 @@ void NatixAdvertsExtension::setAppMuted(bool muted) {
 
 void NatixAdvertsExtension::showAdInspector() {
     ads().openAdInspector();
+}
+
+void NatixAdvertsExtension::setAdvertShade(double shade) {
+    ads().presenter().setShade(shade);
 }
 
 bool NatixAdvertsExtension::isSupported() {

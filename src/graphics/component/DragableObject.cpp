@@ -6,6 +6,7 @@
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/screen/ServiceViews.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
@@ -49,14 +50,16 @@ DragableObject::DragableObject(const std::shared_ptr<pf::Sprite>& dragObj, PageC
             pf::MouseEvent::MOUSE_WHEEL, [this](pf::MouseEvent& e) { onWheel(e); }, owner_);
     }
     if (useMask) {
-        auto mask = std::make_shared<pf::Shape>();
-        mask->setName("dragMask");
-        mask->graphics().beginFill(0x000000);
-        mask->graphics().drawRect(0, 0, w, h);
-        mask->graphics().endFill();
-        mask->setVisible(false);
-        dragObj->addChild(mask);
-        dragObj->setMask(mask);
+        mask_ = std::make_shared<pf::Shape>();
+        mask_->setName("dragMask");
+        mask_->graphics().beginFill(0x000000);
+        mask_->graphics().drawRect(0, 0, w, h);
+        mask_->graphics().endFill();
+        mask_->setVisible(false);
+        maskWidth_ = w;
+        maskHeight_ = h;
+        dragObj->addChild(mask_);
+        dragObj->setMask(mask_);
     }
     _panelBounds = panelBounds ? *panelBounds : pf::Rectangle(0, 0, 0, h);
 }
@@ -64,9 +67,9 @@ DragableObject::DragableObject(const std::shared_ptr<pf::Sprite>& dragObj, PageC
 DragableObject::~DragableObject() {
     dragOwner_.cancelAll();
     owner_.cancelAll();
-    if (frame_) {
-        if (auto* loop = pf::EventLoop::currentOrNull()) loop->removeFrameListener(frame_);
-    }
+    if (auto* loop = pf::EventLoop::currentOrNull())
+        for (uint64_t id : {frame_, clearFrame_})
+            if (id) loop->removeFrameListener(id);
     if (auto host = host_.lock()) {
         if (press_) host->removeEventListener(press_);
         if (wheel_) host->removeEventListener(wheel_);
@@ -86,6 +89,34 @@ void DragableObject::addListeners() {
     if (!parent || press_) return;
     press_ = parent->addEventListener(
         pf::MouseEvent::MOUSE_DOWN, [this](pf::Event&) { onPress(); }, owner_);
+}
+
+void DragableObject::keepClearOfBanner() {
+    coveredBottom = [this] {
+        auto host = host_.lock();
+        auto* stage = Screen::getStage();
+        const double scale = DesignSpace::getAppScale();
+        if (!host || !stage || !host->stage() || scale <= 0) return 0.0;
+        const double cover = std::max(ScreenHooks::hooks().bannerCover(), ServiceViews::removeBannerCover());
+        if (cover <= 0) return 0.0;
+        // Where the banner (or its chip) begins, in the host's units, against the viewport's foot.
+        const double top = host->globalToLocal({0, stage->stageHeight() - cover * scale}).y;
+        return std::max(0.0, _panelBounds.y + _panelBounds.height - top);
+    };
+    if (!mask_ || clearFrame_) return;
+    if (auto* loop = pf::EventLoop::currentOrNull())
+        clearFrame_ = loop->addFrameListener(
+            [this] {
+                const double cut = std::clamp(coveredBottom(), 0.0, maskHeight_);
+                if (std::abs(cut - maskCut_) < 0.5) return;
+                maskCut_ = cut;
+                auto& g = mask_->graphics();
+                g.clear();
+                g.beginFill(0x000000);
+                g.drawRect(0, 0, maskWidth_, maskHeight_ - cut);
+                g.endFill();
+            },
+            owner_);
 }
 
 double DragableObject::windowHeight() const {

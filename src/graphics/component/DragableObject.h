@@ -7,6 +7,7 @@
 
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Rectangle.h"
+#include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/loop/Owner.h"
 
@@ -65,6 +66,10 @@ class DragableObject {
     /// The height at the foot of the viewport that something on top covers (a banner), in the
     /// host's units: the content scrolls clear of it.
     std::function<double()> coveredBottom;
+    /// Keeps the content clear of the advert banner and its remove-ads chip at the foot of the stage,
+    /// wherever the viewport ends: it scrolls clear of them and, in a masked viewport, shows nothing
+    /// under them.
+    void keepClearOfBanner();
     /// The content's height counts from the container's origin, so that content starting lower down
     /// (under a status bar) still scrolls all the way to its last row.
     bool contentFromOrigin = false;
@@ -102,6 +107,10 @@ class DragableObject {
     pf::ListenerId release_ = 0;
     pf::ListenerId wheel_ = 0;
     uint64_t frame_ = 0;
+    /// The viewport's mask, its full size and the cut at its foot now.
+    std::shared_ptr<pf::Shape> mask_;
+    double maskWidth_ = 0, maskHeight_ = 0, maskCut_ = 0;
+    uint64_t clearFrame_ = 0;
     pf::Owner owner_;
     pf::Owner dragOwner_;
 };

@@ -10,8 +10,6 @@
 #include "graphics/lobby/LobbyText.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/news/NewsLoader.h"
-#include "graphics/screen/ScreenHooks.h"
-#include "graphics/screen/ServiceViews.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/ShellLayout.h"
 #include "graphics/util/ClipArt.h"
@@ -139,10 +137,8 @@ void GameChoiceScreen::loadGames() {
     dragObj_ = std::make_unique<DragableObject>(
         logoContainer_, [] {}, [] {}, enable, disable, false, false, pf::Rectangle(0, 0, w, h),
         felt ? -1 : DragableObject::BACKGROUND_GAME_CHOICE_COLOR, !felt);
-    // The list ends clear of the banner and of the chip that stands on it.
-    dragObj_->coveredBottom = [] {
-        return std::max(ScreenHooks::hooks().bannerCover(), ServiceViews::removeBannerCover());
-    };
+    // The list shows nothing under the banner and the chip that stands on it, and ends clear of them.
+    dragObj_->keepClearOfBanner();
     dragObj_->contentFromOrigin = true;
     double y = land ? 68 : 100;
     if (Entry::offlineMode) {

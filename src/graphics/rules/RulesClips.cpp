@@ -6,6 +6,7 @@
 
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/shell/ShellClipKit.h"
+#include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
 
 namespace zt {
@@ -216,7 +217,7 @@ MovieClipPtr RulesClips::gameRulesScreen() {
         const double px = (sw - pw) / 2, py = land ? (sh - ph) / 2 : 60;
         auto overlay = std::make_shared<MovieClip>();
         overlay->setName("overlay");
-        overlay->addChild(K::rect(sw, sh, 0x000000, 0.55));
+        overlay->addChild(ClipArt::backdrop(sw, sh, 0.55));
         K::place(*config, overlay, 0, 0, f, f);
         auto sc = std::make_shared<MovieClip>();
         sc->setName("sc");

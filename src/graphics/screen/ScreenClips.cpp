@@ -315,16 +315,19 @@ SymbolClipPtr pill(const std::string& name, double w, double h, uint32_t color) 
 }
 
 /// The remove-banner button: its origin at the stage's bottom-right corner, drawn up and left of it.
-/// Outside a table a tab stands on the banner's right end; at a table a strip as tall as the banner
-/// runs beside it. The close mark `fechar` sits on its top-right corner.
+/// Outside a table a tab stands beside the banner's right end, in the banner's strip, where a lying
+/// screen's banner leaves room; upright, where the banner takes the whole width, on its top. At a
+/// table a strip as tall as the banner runs beside it. The close mark `fechar` sits on its top-right
+/// corner.
 DisplayObjectPtr removeBannerButton() {
+    constexpr double STRIP = 90;  // the standard banner's height
     auto mc = symbol("RemoveBannerNewButton", 4);
     const char* labels[] = {"landscape", "portrait", "ingame-landscape", "ingame-portrait"};
     for (int f = 1; f <= 4; ++f) mc->addLabel(labels[f - 1], f);
     for (int f = 1; f <= 4; ++f) {
-        const bool inGame = f >= 3;
+        const bool inGame = f >= 3, lying = f == 1;
         const double w = inGame ? 60 : 120, h = inGame ? 110 : 46;
-        const double x = -w - 12, y = inGame ? -h : -h - 104;
+        const double x = -w - 12, y = inGame ? -h : lying ? -(STRIP + h) / 2 : -h - STRIP - 14;
         auto tab = std::make_shared<Sprite>();
         tab->addChild(ClipArt::roundRect(w, h, 12, ClipArt::HEADER, 0.88));
         // "AD" struck through: what the button takes away.

@@ -1,12 +1,16 @@
 #include "graphics/screen/ServiceViews.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "extension/AdvertsExtension.h"
 #include "extension/RemoveBannerButton.h"
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/ScreenInternal.h"
+#include "graphics/screen/ScreenSideMenu.h"
+#include "graphics/util/Backdrop.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
@@ -21,6 +25,15 @@ namespace zt {
 using detail::screen::removeFromParent;
 
 namespace {
+
+/// A side menu of the active screen shows.
+bool sideMenuShown() {
+    Screen* active = Screen::activeScreen();
+    if (!active) return false;
+    for (const auto* menu : {&active->sideMenuHome, &active->sideMenuProfile, &active->sideMenuCredits})
+        if (*menu && (*menu)->onDisplay()) return true;
+    return false;
+}
 
 /// On the stage and drawn: it and every parent visible.
 bool shownOnStage(const pf::DisplayObject& o) {
@@ -96,13 +109,61 @@ void ServiceViews::install(pf::Stage& stage) {
 }
 
 ServiceViews::ServiceViews(pf::Stage& stage)
-    : stage_(std::static_pointer_cast<pf::Stage>(stage.shared_from_this())) {}
+    : stage_(std::static_pointer_cast<pf::Stage>(stage.shared_from_this())) {
+    stage.addEventListener(
+        Backdrop::JOINED_STAGE,
+        [this](pf::Event& e) {
+            auto* b = dynamic_cast<Backdrop*>(e.target());
+            if (!b) return;
+            for (const auto& known : backdrops_)
+                if (known.lock().get() == b) return;
+            backdrops_.push_back(std::static_pointer_cast<Backdrop>(b->shared_from_this()));
+        },
+        owner_);
+}
 
 void ServiceViews::sync() {
     // Nothing is drawn before the app's root stands on the stage: the clips are scaled to its design space.
     if (!Screen::rootScreen()) return;
+    syncShade();
     syncRemoveBanner();
     syncWebViewBar();
+}
+
+void ServiceViews::syncShade() {
+    auto stage = stage_.lock();
+    double shade = 0;
+    if (stage) {
+        std::erase_if(backdrops_, [](const std::weak_ptr<Backdrop>& b) {
+            auto live = b.lock();
+            return !live || !live->stage();
+        });
+        const double w = stage->stageWidth(), h = stage->stageHeight();
+        for (const auto& weak : backdrops_) {
+            auto b = weak.lock();
+            const double s = b->shade();
+            if (s <= shade) continue;
+            // It lies over the foot of the stage, where the banner and its button stand.
+            const auto box = b->getBounds(stage.get());
+            if (box.contains(w / 2, h - 1) && box.contains(w - 1, h - 1)) shade = s;
+        }
+    }
+    if (std::abs(shade - shade_) < 0.005) return;
+    shade_ = shade;
+    ScreenHooks::hooks().shadeBanner(shade);
+}
+
+void ServiceViews::onButtonTap(pf::Event& e) {
+    auto state = bannerState_.lock();
+    if (!state) return;
+    for (auto* o = dynamic_cast<pf::DisplayObject*>(e.target()); o; o = o->parent())
+        if (o->name() == "fechar") {
+            state->tapCloseMark();
+            break;
+        }
+    // The mark took the banner away; anywhere else the user learns what does.
+    if (!state->onStage) return;
+    Screen::showOverlay(ResourceBundle::get("removeAdsChip"));
 }
 
 void ServiceViews::syncRemoveBanner() {
@@ -122,21 +183,8 @@ void ServiceViews::syncRemoveBanner() {
         banner_->setName("removeBannerButton");
         bannerState_ = state;
         bannerStageW_ = bannerStageH_ = 0;
-        std::weak_ptr<RemoveBannerButton> weak = state;
-        auto mark = [weak](pf::Event&) {
-            if (auto s = weak.lock()) s->tapCloseMark();
-        };
         banner_->addEventListener(
-            pf::MouseEvent::CLICK,
-            [mark](pf::Event& e) {
-                auto* target = dynamic_cast<pf::DisplayObject*>(e.target());
-                for (auto* o = target; o; o = o->parent())
-                    if (o->name() == "fechar") {
-                        mark(e);
-                        return;
-                    }
-            },
-            banner_->owner());
+            pf::MouseEvent::CLICK, [this](pf::Event& e) { onButtonTap(e); }, owner_);
         // A sign-in error put over everything before the banner came stays over its chip.
         const auto& top = stage->children();
         if (!top.empty() && top.back()->name() == "errorOverlay")
@@ -144,10 +192,13 @@ void ServiceViews::syncRemoveBanner() {
         else
             stage->addChild(banner_);
     }
+    keepAboveTheScreens(*stage);
     auto& clip = *banner_;
     if (clip.frameOfLabel(state->frame) > 0) clip.gotoAndStop(state->frame);
     if (auto fechar = clip.getChildByName("fechar")) fechar->setVisible(state->closeMarkVisible);
-    clip.setVisible(state->visible);
+    // An open side menu lies over the corner where the button stands, and a modal dialog over the
+    // whole screen: the button stays under them.
+    clip.setVisible(state->visible && !sideMenuShown() && shade_ <= 0);
     const double w = stage->stageWidth(), h = stage->stageHeight();
     if (state->scaled && (w != bannerStageW_ || h != bannerStageH_)) {
         Screen::scaleObj(&clip);
@@ -163,6 +214,17 @@ void ServiceViews::syncRemoveBanner() {
         const auto b = bar->getBounds(stage.get()), c = clip.getBounds(stage.get());
         if (b.intersects(c)) clip.setY(state->y - (c.y + c.height - b.y));
     }
+}
+
+void ServiceViews::keepAboveTheScreens(pf::Stage& stage) {
+    // A screen that comes back on the stage when the one over it closes comes on top: the button goes
+    // back above the screens.
+    const auto& children = stage.children();
+    const int mine = stage.getChildIndex(banner_);
+    int top = -1;
+    for (int i = static_cast<int>(children.size()) - 1; i > mine && top < 0; --i)
+        if (dynamic_cast<const Screen*>(children[static_cast<size_t>(i)].get())) top = i;
+    if (mine >= 0 && top > mine) stage.setChildIndex(banner_, top);
 }
 
 void ServiceViews::syncWebViewBar() {

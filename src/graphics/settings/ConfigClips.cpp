@@ -240,7 +240,8 @@ const std::vector<std::string>& ConfigClips::iconFrames() {
 }
 
 double ConfigClips::rowHeight(const std::string& symbol) {
-    return symbol == "configItemIngamePort" ? 100 : 80;
+    // Upright, ten rows stand between the panel's header and the advert strip at the foot.
+    return symbol == "configItemIngamePort" ? 84 : 80;
 }
 
 double ConfigClips::rowWidth(const std::string& symbol) {
@@ -308,7 +309,7 @@ MovieClipPtr ConfigClips::screen() {
         const bool land = fg.screenW > fg.screenH;
         auto overlay = std::make_shared<MovieClip>();
         overlay->setName("overlay");
-        overlay->addChild(K::rect(fg.screenW, fg.screenH, 0x000000, 0.55));
+        overlay->addChild(ClipArt::backdrop(fg.screenW, fg.screenH, 0.55));
         K::place(*config, overlay, 0, 0, f, f);
         const double px = (fg.screenW - fg.panelW) / 2, py = land ? (fg.screenH - fg.panelH) / 2 : 60;
         K::place(*config, K::roundRect(fg.panelW, fg.panelH, 24, PANEL_BG), px, py, f, f);

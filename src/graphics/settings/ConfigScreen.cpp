@@ -160,6 +160,8 @@ void ConfigScreen::build() {
     }
     const double height = land ? 400 : (isPortraitUltraWide() ? 1386 : getMaxH() - 200);
     drag_->setPanelBounds(pf::Rectangle(0, 0, ConfigClips::rowWidth(rowSymbol_), height));
+    // Upright the list's foot runs on under the banner: the rows show above it and scroll clear of it.
+    drag_->keepClearOfBanner();
     setRowsFromStore();
 }
 

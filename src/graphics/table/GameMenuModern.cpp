@@ -248,9 +248,40 @@ void GameMenuModern::fitLabel(pf::TextField& label) const {
     }
 }
 
+bool GameMenuModern::hasFooter() {
+    std::string version;
+    if (auto* entry = Entry::getInstance()) version = entry->appVersion;
+    if (version.empty()) version = Entry::getAppVersion();
+    return version != "NOT IN MOBILE";
+}
+
+void GameMenuModern::fitPanelToList(bool duel) {
+    if (landscape_ || isVip()) return;
+    const auto& m = TableMenuLayout::of(false);
+    double list = hasFooter() ? m.footerHeight : 0;
+    for (Item item : allItems())
+        if (shows(item, duel)) list += m.itemHeight;
+    // The panel reaches down to the advert strip at most.
+    const double room = TableClips::playArea(false).y - TableMenuLayout::ADVERT_GAP - m.headerHeight;
+    if (list <= bgHeight_ - m.headerHeight || list > room) return;
+    for (const char* part : {"overlay", "bg", "sc", "listFade", "top", "scroll"})
+        if (auto child = getChildByName(part)) removeChild(child.get());
+    bgHeight_ = m.headerHeight + list;
+    TableClips::buildSideMenu(*this, landscape_, bgHeight_, Screen::getBaseW());
+    if (auto overlay = getChildByName("overlay")) {
+        overlay->setVisible(false);
+        overlay->setAlpha(0);
+    }
+}
+
 void GameMenuModern::buildItems() {
     if (!tableAlive_.alive()) return;
     const auto& m = TableMenuLayout::of(landscape_);
+    const bool solitaire = GameTraits::of(gameType_).soloMenu;
+    const bool duel = solitaire && table_ && GameMenuSeams::hooks().isSolitaireDuel(*table_);
+    // Upright, a panel short of the table's foot shows the whole list when it fits above the advert
+    // strip: its last entries and the version footer are not left under its edge.
+    fitPanelToList(duel);
     auto top = getChild<pf::Sprite>("top");
     auto overlay = getChild<pf::Sprite>("overlay");
     auto sc = getChild<pf::Sprite>("sc");
@@ -260,8 +291,6 @@ void GameMenuModern::buildItems() {
     if (overlay)
         overlay->on<pf::MouseEvent>(
             pf::MouseEvent::CLICK, [this](pf::MouseEvent&) { openOrCloseMenu(); }, owner());
-    const bool solitaire = GameTraits::of(gameType_).soloMenu;
-    const bool duel = solitaire && table_ && GameMenuSeams::hooks().isSolitaireDuel(*table_);
 
     // The list scrolls in a viewport under the header.
     const double viewport = bgHeight_ - m.headerHeight;
@@ -320,10 +349,10 @@ void GameMenuModern::buildItems() {
         items_.push_back(item);
         itemClips_.push_back(clip);
     }
-    std::string version;
-    if (auto* entry = Entry::getInstance()) version = entry->appVersion;
-    if (version.empty()) version = Entry::getAppVersion();
-    if (version != "NOT IN MOBILE") {
+    if (hasFooter()) {
+        std::string version;
+        if (auto* entry = Entry::getInstance()) version = entry->appVersion;
+        if (version.empty()) version = Entry::getAppVersion();
         auto footer = std::dynamic_pointer_cast<pf::MovieClip>(
             pf::ClipLibrary::create(landscape_ ? "SideMenuVersionLand" : "SideMenuVersionPort"));
         if (footer) {
@@ -354,10 +383,13 @@ void GameMenuModern::buildItems() {
     auto thumb = getChildByName("scroll");
     const double track = scrollTrack();
     thumbHeight_ = listHeight_ > 0 ? track * track / listHeight_ : track + 1;
+    // A panel that holds its whole list has nothing going on under its edge.
+    const bool goesOn = listHeight_ > track + 0.5;
     if (thumb) {
-        thumb->setVisible(thumbHeight_ <= track);
+        thumb->setVisible(goesOn);
         thumb->setHeight(thumbHeight_);
     }
+    if (auto fade = getChildByName("listFade")) fade->setVisible(goesOn);
 }
 
 // ================================================================ slide

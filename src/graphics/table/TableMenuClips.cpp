@@ -7,6 +7,7 @@
 
 #include "graphics/table/TableClips.h"
 #include "graphics/table/TableMenuLayout.h"
+#include "graphics/util/Backdrop.h"
 #include "graphics/util/ClipArt.h"
 #include "graphics/util/SymbolClip.h"
 #include "platform/display/ClipLibrary.h"
@@ -470,8 +471,8 @@ MovieClipPtr TableClips::iconClip(const std::vector<std::string>& kinds, double 
 void TableClips::buildSideMenu(MovieClip& menu, bool landscape, double height, double baseW) {
     constexpr double CORNER = TableMenuLayout::SHORT_PANEL_CORNER;
     const auto& m = TableMenuLayout::of(landscape);
-    // The dim layer over the table left of the open panel.
-    auto overlay = std::make_shared<Sprite>();
+    // The dim layer over the table left of the open panel (its alpha fades it in and out).
+    auto overlay = std::make_shared<Backdrop>(1.0);
     overlay->setName("overlay");
     const double left = baseW + 5 - m.width;
     overlay->graphics().beginFill(0x000000, 1);

@@ -89,12 +89,8 @@ std::shared_ptr<Sprite> ClipArt::panel(double w, double h, uint32_t color, doubl
     return p;
 }
 
-std::shared_ptr<Sprite> ClipArt::backdrop(double w, double h, double alpha) {
-    auto s = std::make_shared<Sprite>();
-    s->graphics().beginFill(Palette::OVERLAY, alpha);
-    s->graphics().drawRect(0, 0, w, h);
-    s->graphics().endFill();
-    return s;
+std::shared_ptr<Backdrop> ClipArt::backdrop(double w, double h, double alpha) {
+    return std::make_shared<Backdrop>(w, h, alpha);
 }
 
 std::shared_ptr<TextField> ClipArt::text(const std::string& name, const std::string& content, double size,

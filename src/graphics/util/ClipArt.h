@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "graphics/util/Backdrop.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Palette.h"
 #include "platform/display/Shape.h"
@@ -41,7 +42,7 @@ class ClipArt {
     static std::shared_ptr<pf::Sprite> panel(double w, double h, uint32_t color = pf::Palette::PANEL,
                                              double radius = 26);
     /// A full-area dim backdrop.
-    static std::shared_ptr<pf::Sprite> backdrop(double w, double h, double alpha = 0.6);
+    static std::shared_ptr<Backdrop> backdrop(double w, double h, double alpha = 0.6);
     /// A text field: not selectable; with width 0 it sizes itself around its text.
     static std::shared_ptr<pf::TextField> text(const std::string& name, const std::string& content,
                                                double size, uint32_t color = pf::Palette::TEXT,

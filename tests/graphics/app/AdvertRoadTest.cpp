@@ -2,14 +2,8 @@
 // does, and the user reaches everything by taps at screen positions.
 #include <gtest/gtest.h>
 
-#include "AppServicesFixture.h"
-#include "graphics/lobby/PlayNowOverlay.h"
-#include "graphics/lobby/RoomChoiceScreen.h"
-#include "graphics/screen/Dialog.h"
-#include "graphics/shell/Entry.h"
+#include "AdvertRoad.h"
 #include "platform/display/Keyboard.h"
-#include "platform/native/StageAdPresenter.h"
-#include "support/TrainingSetup.h"
 
 namespace {
 
@@ -18,77 +12,8 @@ using zt::Entry;
 using zt::ExtensionManager;
 using zt::Register;
 
-class AdvertRoadTest : public zt::test::AppServicesTest {
-  protected:
-    AdvertRoadTest() {
-        pf::AdsKit::instance().setPresenter(std::make_shared<StageAdPresenter>(host.stagePtr()));
-        Register::getInstance().setValue("guided_tutorial", true);
-    }
-    /// The stage's child of that name, when the stand-in shows it.
-    pf::DisplayObjectPtr shownAdvert(const std::string& name) const {
-        for (const auto& c : const_cast<pf::HeadlessHost&>(host).stage().children())
-            if (c->name() == name) return c;
-        return nullptr;
-    }
-    int advertsNamed(const std::string& name) const {
-        int n = 0;
-        for (const auto& c : const_cast<pf::HeadlessHost&>(host).stage().children()) n += c->name() == name;
-        return n;
-    }
-    void tapOn(const pf::DisplayObjectPtr& o) {
-        ASSERT_TRUE(o);
-        ASSERT_TRUE(host.tapObject(*o)) << o->name();
-        run(100);
-    }
-    zt::PlayNowOverlay* playNow() const { return dynamic_cast<zt::PlayNowOverlay*>(active()); }
-    /// The room choice behind the play-now screen, which holds the saved-game dialog.
-    zt::RoomChoiceScreen* rooms() const { return playNow() ? playNow()->getRoomChoiceScreen() : nullptr; }
-    zt::GameScreen* table() const { return dynamic_cast<zt::GameScreen*>(active()); }
-    static pf::DisplayObjectPtr find(const pf::DisplayObjectPtr& in, const std::string& name) {
-        auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(in);
-        if (!c) return nullptr;
-        for (const auto& ch : c->children()) {
-            if (ch->name() == name) return ch;
-            if (auto f = find(ch, name)) return f;
-        }
-        return nullptr;
-    }
-    /// From the game choice to the game's play-now screen, by a tap on its tile.
-    void openPlayNow(const std::string& game) {
-        auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
-        ASSERT_TRUE(lobby && lobby->panelContent());
-        tapOn(lobby->panelContent()->getChildByName(game));
-        ASSERT_TRUE(runUntil([&] { return playNow() != nullptr; }, 5000));
-        run(1500);
-    }
-    /// The play-now screen's play-with-bots button.
-    void tapPlayWithBots() {
-        auto button = find(playNow()->clip, "playBotLandscape");
-        tapOn(button ? button : find(playNow()->clip, "playBot"));
-    }
-    /// A Truco training match under way, left: the match is saved and the play-now screen is back.
-    std::string saveATrainingMatch() {
-        openPlayNow("truco");
-        if (!playNow()) return {};
-        zt::test::showTrainingSetup("truco");
-        tapPlayWithBots();
-        EXPECT_TRUE(runUntil([&] { return table() != nullptr; }, 40000));
-        if (!table()) return {};
-        std::shared_ptr<pf::DisplayObject> dialog;
-        EXPECT_TRUE(runUntil(
-            [&] { return (dialog = table()->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; },
-            5000));
-        zt::test::playTrainingLevel(dialog, "medium");
-        EXPECT_TRUE(runUntil([&] { return table()->isBoardFull() && table()->hasGameBegan(); }, 10000));
-        const std::string west = table()->getNick("WEST");
-        run(3000);
-        table()->onExit();
-        EXPECT_TRUE(
-            runUntil([&] { return playNow() && !shownAdvert(StageAdPresenter::FULL_SCREEN); }, 40000));
-        EXPECT_TRUE(zt::SaveGame::hasGameSaved("TRUCO"));
-        return west;
-    }
-};
+using zt::test::AdvertRoadTest;
+using zt::test::shownTexts;
 
 TEST_F(AdvertRoadTest, AVideoWatchedToTheEndResumesTheSavedMatchWithoutAFloatingButton) {
     ASSERT_TRUE(startOffline());
@@ -323,14 +248,6 @@ pf::Rectangle wordsOf(const pf::TextField& t, const pf::DisplayObject& stage) {
     return {x, box.y, w, box.height};
 }
 
-/// Every drawn text field under the object, with some words in it.
-void shownTexts(const pf::DisplayObjectPtr& o, std::vector<std::shared_ptr<pf::TextField>>& out) {
-    if (!o || !o->visible()) return;
-    if (auto t = std::dynamic_pointer_cast<pf::TextField>(o); t && !t->text().empty()) out.push_back(t);
-    if (auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(o))
-        for (const auto& ch : c->children()) shownTexts(ch, out);
-}
-
 class RemoveBannerChipTest : public AdvertRoadTest, public ::testing::WithParamInterface<bool> {};
 
 // Offline on a game's play-now screen, upright or on its side: the remove-advert chip over the
@@ -373,7 +290,12 @@ TEST_P(RemoveBannerChipTest, TheChipCoversNoneOfTheOfflineBarsWords) {
     std::vector<std::shared_ptr<pf::TextField>> texts;
     shownTexts(playNow()->clip, texts);
     const auto chipBox = chip->getBounds(&host.stage());
-    EXPECT_NEAR(chipBox.y + chipBox.height, status->getBounds(&host.stage()).y, 1) << "it stands on the bar";
+    const auto barBox = status->getBounds(&host.stage());
+    // Upright it stands on the bar; lying it stands beside the banner, in its strip below the bar.
+    if (portrait)
+        EXPECT_NEAR(chipBox.y + chipBox.height, barBox.y, 1) << "it stands on the bar";
+    else
+        EXPECT_GE(chipBox.y, barBox.y + barBox.height - 0.5) << "it stands in the banner's strip";
     for (const auto& t : texts)
         EXPECT_FALSE(wordsOf(*t, host.stage()).intersects(chipBox)) << t->name() << ": " << t->text();
 }

@@ -1,0 +1,389 @@
+// What the advert banner and its remove-ads chip leave to the user on the road through the app, with
+// the stand-in drawing them on the stage as the window does: the user's own tiles, pictures, rows
+// and buttons stand clear of them, upright and lying.
+#include <gtest/gtest.h>
+
+#include "AdvertRoad.h"
+#include "avatar/Avatar.h"
+#include "domino/DominoGameScreen.h"
+#include "graphics/component/DragableObject.h"
+#include "graphics/menu/SideMenuHome.h"
+#include "graphics/menu/TopMenu.h"
+#include "graphics/settings/ConfigScreen.h"
+#include "graphics/table/GameMenuModern.h"
+#include "support/ShownBounds.h"
+
+namespace {
+
+using pf::StageAdPresenter;
+using zt::Register;
+using zt::test::AdvertRoadTest;
+
+class BannerCoverRoadTest : public AdvertRoadTest {
+  protected:
+    /// The app and its tables upright, on a screen of the design's size.
+    void upright() {
+        Register::getInstance().setValue("preferredOrientation", "portrait");
+        Register::getInstance().setValue("preferredOrientationInGame", "portrait");
+        host.resize(640, 1137);
+    }
+    pf::Rectangle onStage(const pf::DisplayObject& o) const {
+        return o.getBounds(&const_cast<pf::HeadlessHost&>(host).stage());
+    }
+    std::shared_ptr<zt::TopMenu> topMenu() const {
+        return active() ? std::dynamic_pointer_cast<zt::TopMenu>(active()->getTopMenu()) : nullptr;
+    }
+    /// The home side menu, opened by a tap on the top menu's button.
+    std::shared_ptr<zt::SideMenuHome> openHomeMenu() {
+        auto top = topMenu();
+        EXPECT_TRUE(top && tapWhereHit(top->top->getChildByName("menu")));
+        run(1000);
+        return top ? top->homeMenu() : nullptr;
+    }
+    /// The settings, opened by taps from the home side menu.
+    zt::ConfigScreen* openSettings() {
+        auto home = openHomeMenu();
+        EXPECT_TRUE(home && tapWhereHit(home->row("txtConfig")));
+        run(1000);
+        return dynamic_cast<zt::ConfigScreen*>(active());
+    }
+    /// The stand-in's banner, once it shows.
+    pf::DisplayObjectPtr awaitBanner() {
+        pf::DisplayObjectPtr banner;
+        EXPECT_TRUE(
+            runUntil([&] { return (banner = shownAdvert(StageAdPresenter::BANNER)) != nullptr; }, 15000));
+        return banner;
+    }
+    /// The stage's hit test finds the object (or a part of it) at the point: nothing lies over it there.
+    bool takesTapAt(const pf::DisplayObject& o, double x, double y) {
+        for (auto* p = host.stage().input().hitTarget(x, y); p; p = p->parent())
+            if (p == &o) return true;
+        return false;
+    }
+    /// The stage's hit test finds the object (or a part of it) at each inner corner and the middle of
+    /// the rectangle: nothing lies over it there.
+    void expectOnTop(const pf::DisplayObject& o, const pf::Rectangle& r, const std::string& what) {
+        for (const auto& [fx, fy] :
+             {std::pair{0.5, 0.5}, {0.15, 0.15}, {0.85, 0.15}, {0.15, 0.85}, {0.85, 0.85}}) {
+            const double x = r.x + r.width * fx, y = r.y + r.height * fy;
+            const pf::DisplayObject* hit = host.stage().input().hitTarget(x, y);
+            EXPECT_TRUE(takesTapAt(o, x, y)) << what << " at " << x << "," << y << " lies under "
+                                             << (hit ? hit->name() : std::string("nothing"));
+        }
+    }
+    /// The chip shows again, on top at its middle.
+    bool chipBackOnTop(pf::DisplayObjectPtr& chip) {
+        return runUntil(
+            [&] {
+                chip = shownAdvert("removeBannerButton");
+                if (!chip || !chip->visible()) return false;
+                const auto c = pf::HeadlessHost::centerOf(*chip);
+                return takesTapAt(*chip, c.x, c.y);
+            },
+            3000);
+    }
+};
+
+// Upright at the domino table with the banner at the foot: the user's tiles and picture stand whole
+// above the banner, each tile takes a tap wherever it shows, and the side hands stand on the table.
+TEST_F(BannerCoverRoadTest,
+       UprightTheDominoUsersTilesAndPictureStandAboveTheBannerAndTheSideHandsOnTheTable) {
+    upright();
+    ASSERT_TRUE(startOffline());
+    zt::test::markTutorialSeen("domino");
+    run(1500);
+    openPlayNow("domino");
+    ASSERT_TRUE(playNow());
+    tapPlayWithBots();
+    zt::DominoGameScreen* t = nullptr;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            t = dynamic_cast<zt::DominoGameScreen*>(active());
+            return t && t->distributionEnded;
+        },
+        40000));
+    ASSERT_FALSE(zt::Screen::isLandscape());
+    auto banner = awaitBanner();
+    ASSERT_TRUE(banner);
+    run(1000);
+    const double bannerTop = onStage(*banner).y;
+    ASSERT_EQ(t->hands["SOUTH"].size(), 7u);
+    for (const auto& tile : t->hands["SOUTH"]) {
+        auto face = tile->part("pedra");
+        ASSERT_TRUE(face);
+        const auto r = onStage(*face);
+        EXPECT_LE(r.y + r.height, bannerTop + 0.5) << tile->getID() << " runs under the banner";
+        expectOnTop(*tile, r, tile->getID());
+    }
+    const auto picture = zt::test::shownBounds(*t->getSeatAvatar("SOUTH"));
+    ASSERT_FALSE(picture.isEmpty());
+    EXPECT_LE(picture.y + picture.height, bannerTop + 0.5) << "the user's picture runs under the banner";
+    const auto felt = onStage(*t->table);
+    for (const char* seat : {"WEST", "EAST"}) {
+        ASSERT_FALSE(t->hands[seat].empty()) << seat;
+        for (const auto& tile : t->hands[seat]) {
+            auto face = tile->part("pedra");
+            ASSERT_TRUE(face);
+            const auto r = onStage(*face);
+            EXPECT_GE(r.x, felt.x) << seat << " " << tile->getID() << " runs off the table";
+            EXPECT_LE(r.x + r.width, felt.x + felt.width)
+                << seat << " " << tile->getID() << " runs off the table";
+        }
+    }
+}
+
+// Upright at a Trilha table with the banner at the foot: the in-table menu shows its whole list, the
+// version and the copyright lines of its footer too, above the banner.
+TEST_F(BannerCoverRoadTest, UprightTheTrilhaMenuShowsItsVersionAndCopyrightWholeAboveTheBanner) {
+    upright();
+    ASSERT_TRUE(startOffline());
+    zt::test::markTutorialSeen("trilha");
+    run(1500);
+    openPlayNow("trilha");
+    ASSERT_TRUE(playNow());
+    tapPlayWithBots();
+    ASSERT_TRUE(runUntil([&] { return table() && table()->hasGameBegan(); }, 40000));
+    auto banner = awaitBanner();
+    ASSERT_TRUE(banner);
+    run(1000);
+    auto* t = table();
+    ASSERT_TRUE(tapWhereHit(t->menuIcon));
+    run(1500);
+    ASSERT_TRUE(t->menuModern && t->menuModern->isOpen());
+    auto& menu = *t->menuModern;
+    pf::DisplayObjectPtr foot;
+    for (const auto& child : menu.dragPanel()->_container->children())
+        if (child->typeName() == "SideMenuVersionPort") foot = child;
+    ASSERT_TRUE(foot);
+    const auto panel = onStage(*menu.getChildByName("bg"));
+    const double bannerTop = onStage(*banner).y;
+    EXPECT_LE(panel.y + panel.height, bannerTop + 0.5) << "the panel runs under the banner";
+    for (const char* line : {"versionCode", "since"}) {
+        auto text = find(foot, line);
+        ASSERT_TRUE(text) << line;
+        const auto r = onStage(*text);
+        EXPECT_LE(r.y + r.height, panel.y + panel.height + 0.5) << line << " is cut by the panel's edge";
+        expectOnTop(*foot, r, line);
+    }
+}
+
+// Upright with the banner at the foot: the settings list shows every row whole above the banner, the
+// language row last, and each row takes a tap where it shows.
+TEST_F(BannerCoverRoadTest, UprightTheSettingsShowEveryRowAboveTheBanner) {
+    upright();
+    ASSERT_TRUE(startOffline());
+    auto banner = awaitBanner();
+    ASSERT_TRUE(banner);
+    auto* settings = openSettings();
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(shownAdvert(StageAdPresenter::BANNER));
+    const double bannerTop = onStage(*banner).y;
+    ASSERT_FALSE(settings->rows().empty());
+    EXPECT_EQ(settings->rows().back(), zt::ConfigRow::Language);
+    for (const auto row : settings->rows()) {
+        auto clip = settings->rowClip(row);
+        ASSERT_TRUE(clip);
+        const auto r = onStage(*clip);
+        const std::string what = "row " + std::to_string(static_cast<int>(row));
+        EXPECT_LE(r.y + r.height, bannerTop + 0.5) << what << " lies under the banner";
+        expectOnTop(*clip, r, what);
+    }
+}
+
+class GameChoiceBannerTest : public BannerCoverRoadTest, public ::testing::WithParamInterface<bool> {};
+
+// On the game choice, upright and lying, at rest and at every stop of the wheel down the list: no
+// tile's words show under the banner or under the remove-ads chip that stands by it.
+TEST_P(GameChoiceBannerTest, NoTilesWordsShowUnderTheBannerOrItsChip) {
+    if (GetParam()) upright();
+    ASSERT_TRUE(startOffline());
+    auto banner = awaitBanner();
+    ASSERT_TRUE(banner);
+    pf::DisplayObjectPtr chip;
+    ASSERT_TRUE(
+        runUntil([&] { return (chip = shownAdvert("removeBannerButton")) && chip->visible(); }, 10000));
+    run(1000);
+    auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
+    ASSERT_TRUE(lobby && lobby->panelContent());
+    auto window = find(lobby->panelContent()->parent()->shared_from_this(), "dragMask");
+    ASSERT_TRUE(window);
+    const auto bannerBox = onStage(*banner), chipBox = onStage(*chip);
+    const double w = host.stage().stageWidth(), h = host.stage().stageHeight();
+    for (int stop = 0; stop < 14; ++stop) {
+        SCOPED_TRACE("wheel stop " + std::to_string(stop));
+        const auto shown = onStage(*window);
+        std::vector<std::shared_ptr<pf::TextField>> texts;
+        for (const auto& tile : lobby->panelContent()->children()) zt::test::shownTexts(tile, texts);
+        for (const auto& t : texts) {
+            const auto words = onStage(*t).intersection(shown);
+            if (words.width < 2 || words.height < 2) continue;
+            EXPECT_FALSE(words.intersection(bannerBox).height > 1) << t->text() << " shows under the banner";
+            EXPECT_FALSE(words.intersection(chipBox).height > 1) << t->text() << " shows under the chip";
+        }
+        host.stage().input().wheel(w / 2, h / 3, -3);
+        run(600);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, GameChoiceBannerTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return i.param ? "Portrait" : "Landscape";
+                         });
+
+/// The red, green and blue multipliers of the object's colour: 1 as drawn, lower when it is dimmed.
+double brightness(const pf::DisplayObject& o) {
+    const auto& c = o.colorTransform();
+    return (c.redMultiplier + c.greenMultiplier + c.blueMultiplier) / 3;
+}
+
+class RemoveAdsChipTest : public BannerCoverRoadTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    /// The app offline on the game choice, upright or lying as the case says, with the banner and the
+    /// chip shown.
+    pf::DisplayObjectPtr startWithTheChip() {
+        if (GetParam()) upright();
+        EXPECT_TRUE(startOffline());
+        EXPECT_TRUE(awaitBanner());
+        pf::DisplayObjectPtr chip;
+        EXPECT_TRUE(
+            runUntil([&] { return (chip = shownAdvert("removeBannerButton")) && chip->visible(); }, 10000));
+        run(500);
+        return chip;
+    }
+};
+
+// On the game choice, upright and lying: a tap on the remove-ads chip tells the user what takes the
+// adverts away, in a dialog that closes by its button.
+TEST_P(RemoveAdsChipTest, ATapOnTheChipTellsWhatTakesTheAdvertsAway) {
+    auto chip = startWithTheChip();
+    ASSERT_TRUE(chip);
+    ASSERT_FALSE(stageShows(zt::ResourceBundle::get("removeAdsChip")));
+    // A tap on its words, away from any close mark.
+    auto words = find(chip, "ad");
+    ASSERT_TRUE(words);
+    const auto at = pf::HeadlessHost::centerOf(*words);
+    ASSERT_TRUE(takesTapAt(*chip, at.x, at.y));
+    host.tap(at.x, at.y);
+    run(500);
+    EXPECT_TRUE(stageShows(zt::ResourceBundle::get("removeAdsChip")));
+    EXPECT_TRUE(lobbyShown()) << "the tap reached no game";
+    auto close = find(host.stagePtr(), "ok");
+    ASSERT_TRUE(close);
+    ASSERT_TRUE(tapWhereHit(close));
+    run(500);
+    EXPECT_FALSE(stageShows(zt::ResourceBundle::get("removeAdsChip")));
+}
+
+// An open side menu of the game choice stands over the chip's corner: the chip is not drawn over it,
+// and comes back when the menu closes.
+TEST_P(RemoveAdsChipTest, TheChipIsNotDrawnOverAnOpenSideMenu) {
+    auto chip = startWithTheChip();
+    ASSERT_TRUE(chip);
+    const auto place = onStage(*chip);
+    auto home = openHomeMenu();
+    ASSERT_TRUE(home && home->isOpen());
+    if (auto now = shownAdvert("removeBannerButton")) {
+        EXPECT_FALSE(now->visible()) << "the chip is drawn over the open menu";
+    }
+    EXPECT_FALSE(takesTapAt(*chip, place.x + place.width / 2, place.y + place.height / 2));
+    ASSERT_TRUE(tapWhereHit(find(home, "close")));
+    run(1500);
+    EXPECT_TRUE(chipBackOnTop(chip));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, RemoveAdsChipTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return i.param ? "Portrait" : "Landscape";
+                         });
+
+// Upright, the settings' dimmed backdrop over the game choice dims the banner with the screen, and
+// the chip stays under the settings, not drawn over them; both are back as they were when the
+// settings close.
+TEST_F(BannerCoverRoadTest, UprightTheBannerIsDimmedWithAModalBackdropAndTheChipStaysUnderIt) {
+    upright();
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(awaitBanner());
+    pf::DisplayObjectPtr chip;
+    ASSERT_TRUE(
+        runUntil([&] { return (chip = shownAdvert("removeBannerButton")) && chip->visible(); }, 10000));
+    run(500);
+    const auto place = onStage(*chip);
+    EXPECT_DOUBLE_EQ(brightness(*shownAdvert(StageAdPresenter::BANNER)), 1);
+    auto* settings = openSettings();
+    ASSERT_TRUE(settings);
+    // The settings' backdrop lets 45 % of the screen's light through.
+    EXPECT_NEAR(brightness(*shownAdvert(StageAdPresenter::BANNER)), 0.45, 0.01);
+    EXPECT_FALSE(chip->visible()) << "the chip is drawn over the settings";
+    EXPECT_FALSE(takesTapAt(*chip, place.x + place.width / 2, place.y + place.height / 2))
+        << "the chip takes a tap under the settings";
+    settings->onCloseAll();
+    run(1000);
+    EXPECT_DOUBLE_EQ(brightness(*shownAdvert(StageAdPresenter::BANNER)), 1);
+    EXPECT_TRUE(chipBackOnTop(chip));
+}
+
+// A level of the bots chosen from the table's menu again, lying: the match restarts behind an
+// interstitial and the level dialog comes; at no moment after does the banner lie over its play
+// button.
+TEST_F(BannerCoverRoadTest, AfterARestartTheBannerNeverLiesOverTheLevelDialogsPlayButton) {
+    ASSERT_TRUE(startOffline());
+    zt::test::markTutorialSeen("trilha");
+    zt::test::showTrainingSetup("trilha");
+    run(1500);
+    openPlayNow("trilha");
+    ASSERT_TRUE(playNow());
+    tapPlayWithBots();
+    pf::DisplayObjectPtr level;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return table() && (level = table()->guiLayer->getChildByName("BotDificultyDialog")) != nullptr;
+        },
+        40000));
+    zt::test::playTrainingLevel(level, "easy");
+    ASSERT_TRUE(runUntil([&] { return table()->hasGameBegan(); }, 10000));
+    run(2000);
+    for (int restart = 0; restart < 2; ++restart) {
+        SCOPED_TRACE("restart " + std::to_string(restart));
+        ASSERT_TRUE(tapWhereHit(table()->menuIcon));
+        run(1000);
+        auto* menu = table()->menuModern.get();
+        ASSERT_TRUE(menu && menu->isOpen());
+        ASSERT_TRUE(tapWhereHit(menu->itemClip(zt::GameMenuModern::Item::Restart)));
+        run(500);
+        auto yes = find(host.stagePtr(), "confirm");
+        ASSERT_TRUE(yes);
+        ASSERT_TRUE(tapWhereHit(yes));
+        // Through the interstitial, if one shows, to the new table's level dialog; every frame the play
+        // button takes the tap at its middle.
+        bool sawDialog = false;
+        for (int ms = 0; ms < 15000; ms += 33) {
+            if (auto ad = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+                    shownAdvert(StageAdPresenter::FULL_SCREEN))) {
+                run(1000);
+                ASSERT_TRUE(tapWhereHit(ad->getChildByName(StageAdPresenter::CLOSE)));
+            }
+            auto* t = table();
+            auto dialog = t ? std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+                                  t->guiLayer->getChildByName("BotDificultyDialog"))
+                            : nullptr;
+            auto play = dialog ? dialog->getChildByName("playButton") : nullptr;
+            if (play && play->stage() && !shownAdvert(StageAdPresenter::FULL_SCREEN)) {
+                sawDialog = true;
+                if (auto banner = shownAdvert(StageAdPresenter::BANNER)) {
+                    EXPECT_FALSE(onStage(*banner).intersects(onStage(*play)))
+                        << "the banner lies over the play button at " << ms << " ms";
+                }
+            }
+            run(33);
+        }
+        ASSERT_TRUE(sawDialog);
+        auto dialog = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+            table()->guiLayer->getChildByName("BotDificultyDialog"));
+        ASSERT_TRUE(dialog);
+        ASSERT_TRUE(tapWhereHit(dialog->getChildByName("playButton")));
+        ASSERT_TRUE(runUntil([&] { return table()->hasGameBegan(); }, 10000));
+        run(2000);
+    }
+}
+
+}  // namespace
