@@ -219,6 +219,24 @@ MovieClipPtr Scala40Clips::suitClip(const std::string& name, double size) {
     return s;
 }
 
+Scala40ShownHand Scala40Clips::shownHand(const std::string& seat, bool landscape) {
+    if (landscape) {
+        // The north row ends where the hand ends in play, left of the avatar's ring. The side seats' room
+        // between the scoreboard's tab and the discard count (west) or the user's open button (east) is
+        // too short for a column: their cards stand smaller, three to a row, beside the avatars' rings
+        // (the east ones under the seat's points).
+        if (seat == "WEST") return {{-34, 2}, 3, 0.28};
+        if (seat == "EAST") return {{-23, -22}, 3, 0.28};
+        return {{-261, 0}, 13, 0.34};
+    }
+    // Upright the north row starts right of the scoreboard's tab and ends left of the avatar's ring; the
+    // side seats' columns stand under the west points, and under the looks button above the east avatar's
+    // ring.
+    if (seat == "WEST") return {{0, -48}, 1, 0.3};
+    if (seat == "EAST") return {{0, -276}, 1, 0.3};
+    return {{-106, 0}, 13, 0.3};
+}
+
 MovieClipPtr Scala40Clips::scala40Screen(bool landscape) {
     auto mc = Art::table("Scala40Screen", SCALA40_SEATS, landscape,
                          [landscape](const std::string& seat) { return scala40Seat(seat, landscape); });

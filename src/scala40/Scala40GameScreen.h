@@ -197,8 +197,7 @@ class Scala40GameScreen : public RummyGameScreen {
     // ---------------------------------------------------------------- scores, draws, discards, match end
     void updateScore(const pf::MapPtr& points, bool refresh = false);
     std::vector<pf::AnimationPtr> updateHandCardsPosition(const std::string& position, Cards& hand,
-                                                          double duration, double scale = 1,
-                                                          double extraY = 0);
+                                                          double duration);
     void boughtFromDrawDeck(const std::string& position, const std::string& cardId,
                             const pf::Value& topDeckCard);
     void boughtDiscardPile(const std::string& position, const std::string& cardId);
@@ -314,7 +313,7 @@ class Scala40GameScreen : public RummyGameScreen {
     void finishDeal(bool refresh);
     /// The seats' avatars to their places during a game, as moves not yet queued.
     std::vector<pf::AnimationPtr> avatarsToGameSpots(const Ids& positions, double duration);
-    pf::Point handSlot(const std::string& position, int slot, double scale = 1) const;
+    pf::Point handSlot(const std::string& position, int slot) const;
     void onBuy(const std::string& position);
     void initFinalScreen(const pf::MapPtr& nicks);
     void moveMeldToBoardTimeline(const std::string& pos, const std::vector<Ids>& melds, int index);

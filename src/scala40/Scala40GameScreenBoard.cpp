@@ -5,9 +5,11 @@
 #include <cmath>
 
 #include "graphics/cards/CardArt.h"
+#include "graphics/screen/Screen.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/tween/Tween.h"
+#include "scala40/Scala40Clips.h"
 #include "scala40/Scala40GameScreen.h"
 #include "scala40/Scala40TableLog.h"
 #include "scala40/system/Scala40System.h"
@@ -208,27 +210,29 @@ void Scala40GameScreen::showAllCards(const std::string& ignoringHand) {
                 c->setFliped(false);
                 c->showCard(false);
             }
-            // The moves play at once, inside this step, so the reveal comes before what was queued after it.
-            if (std::string(seat) == "NORTH") {
-                updateHandCardsPosition(seat, hand, 0.4, 1.66);
-                continue;
-            }
-            // The side hands stand upright for the reveal, each card showing its corner under the next.
             auto anchor = getObj("hand_" + TableText::lowerKey(seat));
             if (!anchor) continue;
-            // Centred on the anchor: the west one a little lower, clear of the scoreboard's tab, the east one
-            // a little higher, clear of the open button below it.
-            const double step = 16, middle = anchor->y() + (std::string(seat) == "WEST" ? 30 : -10);
-            const double top = middle - static_cast<double>(hand.size() - 1) * step / 2;
-            for (size_t i = 0; i < hand.size(); ++i)
-                pf::Tween::to(
-                    *hand[i], 0.4,
-                    {{"x", anchor->x()}, {"y", top + static_cast<double>(i) * step}, {"rotation", 0}},
-                    {.onStart =
-                         [this, card = std::weak_ptr<Card>(hand[i])] {
-                             if (auto c = card.lock()) moveToTop(c);
-                         },
-                     .owner = owner()});
+            // Upright in rows, each card leaving in view the top-left corner of the one before, where its
+            // value and suit are. The moves play at once, inside this step, so the reveal comes before what
+            // was queued after it.
+            const Scala40ShownHand shown = Scala40Clips::shownHand(seat, Screen::isLandscape());
+            const double stepX = Scala40Clips::FACE_CORNER_WIDTH * shown.scale;
+            const double stepY = Scala40Clips::FACE_CORNER_HEIGHT * shown.scale;
+            const int perRow = std::max(1, shown.perRow);
+            for (size_t i = 0; i < hand.size(); ++i) {
+                const int col = static_cast<int>(i) % perRow, row = static_cast<int>(i) / perRow;
+                pf::Tween::to(*hand[i], 0.4,
+                              {{"x", anchor->x() + shown.offset.x + col * stepX},
+                               {"y", anchor->y() + shown.offset.y + row * stepY},
+                               {"rotation", 0},
+                               {"scaleX", shown.scale},
+                               {"scaleY", shown.scale}},
+                              {.onStart =
+                                   [this, card = std::weak_ptr<Card>(hand[i])] {
+                                       if (auto c = card.lock()) moveToTop(c);
+                                   },
+                               .owner = owner()});
+            }
         }
     });
 }

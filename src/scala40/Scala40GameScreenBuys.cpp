@@ -38,8 +38,7 @@ void Scala40GameScreen::updateScore(const pf::MapPtr& points, bool) {
 }
 
 std::vector<pf::AnimationPtr> Scala40GameScreen::updateHandCardsPosition(const std::string& position,
-                                                                         Cards& hand, double duration,
-                                                                         double scale, double extraY) {
+                                                                         Cards& hand, double duration) {
     if (position == myPlayerPos) return orderCards(southHandList, false);
     std::vector<pf::AnimationPtr> moves;
     auto anchor = getObj("hand_" + TableText::lowerKey(position));
@@ -50,11 +49,16 @@ std::vector<pf::AnimationPtr> Scala40GameScreen::updateHandCardsPosition(const s
         // Centred on the 13-card layout, the half slot cut toward zero: 14 cards put their first two
         // on slot 0.
         const int slot = centred ? static_cast<int>(std::trunc((HAND_SIZE - n) / 2.0 + i)) : i;
-        const pf::Point base = handSlot(position, std::max(0, slot), scale);
+        const pf::Point base = handSlot(position, std::max(0, slot));
         std::weak_ptr<Card> weak = hand[static_cast<size_t>(i)];
         moves.push_back(
             pf::Tween::to(*hand[static_cast<size_t>(i)], duration,
-                          {{"x", base.x}, {"y", base.y + extraY}, {"rotation", anchor->rotation()}},
+                          // At the anchor's size again after a hand shown face up at another size.
+                          {{"x", base.x},
+                           {"y", base.y},
+                           {"rotation", anchor->rotation()},
+                           {"scaleX", anchor->scaleX()},
+                           {"scaleY", anchor->scaleY()}},
                           {.onComplete =
                                [this, weak] {
                                    if (auto c = weak.lock()) {

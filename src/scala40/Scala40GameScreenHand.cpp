@@ -77,7 +77,7 @@ double Scala40GameScreen::handAnchorX(size_t size) const {
     return (Screen::isLandscape() ? landscape : portrait)[size - 1];
 }
 
-pf::Point Scala40GameScreen::handSlot(const std::string& position, int slot, double scale) const {
+pf::Point Scala40GameScreen::handSlot(const std::string& position, int slot) const {
     auto anchor = getObj("hand_" + TableText::lowerKey(position));
     if (!anchor) return {0, 0};
     const bool landscape = Screen::isLandscape();
@@ -87,7 +87,7 @@ pf::Point Scala40GameScreen::handSlot(const std::string& position, int slot, dou
     if (p == "north") x = slot * (landscape ? -15 : 12);
     if (p == "east") y = slot * cardSpaceVertical - 113;
     if (p == "west") y = -slot * cardSpaceVertical + 113;
-    return {anchor->x() + x * scale, anchor->y() + y * scale};
+    return {anchor->x() + x, anchor->y() + y};
 }
 
 // ---------------------------------------------------------------------- cards into hands

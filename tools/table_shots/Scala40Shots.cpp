@@ -138,8 +138,8 @@ TableShots scala40Shots() {
              c.advance(3000);
          }},
         {"endOfEarlyDeal",
-         "a deal ended at its first turn: the three other hands of thirteen face up, each card's corner "
-         "showing, clear of the avatars, the hint switch and the open button",
+         "a deal ended at its first turn: the three other hands of thirteen face up, each card's value and "
+         "suit showing, clear of the scoreboard's tab, the avatars, the badges and the user's buttons",
          [](ShotContext& c) {
              seatAndDealScala40(c);
              c.call("endMatch", {scala40Points(12, 45, 95, 104)});

@@ -21,6 +21,8 @@ class CardArt {
     static constexpr double RADIUS = 14;
     static constexpr double LEFT = -W / 2;
     static constexpr double TOP = -H / 2;
+    /// The small suit sign under the value in a French face's top-left corner: its centre and size.
+    static constexpr double CORNER_SUIT_X = -47, CORNER_SUIT_Y = -38, CORNER_SUIT_SIZE = 28;
 
     // Colours of the faces.
     static constexpr uint32_t TEXT_RED = 0xCC0E00;

@@ -111,7 +111,8 @@ CardArtClipPtr CardPartArt::suit(bool naipe) {
         g.clear();
         if (f >= 1 && f <= 4) {
             const std::string s = CardSuitArt::letterAt(f - 1);
-            CardSuitArt::draw(g, Set::French, s, -47, -38, 28);
+            CardSuitArt::draw(g, Set::French, s, CardArt::CORNER_SUIT_X, CardArt::CORNER_SUIT_Y,
+                              CardArt::CORNER_SUIT_SIZE);
             CardSuitArt::draw(g, Set::French, s, 14, 40, 96);
         } else if (f >= 9 && f <= 12) {
             const std::string s = CardSuitArt::letterAt(f - 9);

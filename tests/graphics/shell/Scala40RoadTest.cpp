@@ -4,11 +4,13 @@
 // what the table shows, to the end-of-match screen.
 #include <gtest/gtest.h>
 
+#include "../../scala40/table/Scala40ShownHands.h"
 #include "../../scala40/table/Scala40TapPlayer.h"
 #include "../matchend/FindChild.h"
 #include "RummyRoadTest.h"
 #include "avatar/Avatar.h"
 #include "graphics/matchend/GameFinalScreen.h"
+#include "graphics/shell/Entry.h"
 #include "platform/display/TextField.h"
 #include "scala40/Scala40GameScreen.h"
 #include "scala40/system/Scala40System.h"
@@ -102,5 +104,53 @@ TEST_F(Scala40RoadTest, TheFirstTrainingMatchIsTheGuidedOneAndSkippingItLeavesAN
     EXPECT_EQ(table->southHandList.size(), 14u);
     EXPECT_FALSE(table->tutorial().overlay().onTable());
 }
+
+/// The other seats' hands shown face up in the app, lying and upright.
+class Scala40ShownHandsRoadTest : public Scala40RoadTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    bool upright() const { return GetParam(); }
+};
+
+TEST_P(Scala40ShownHandsRoadTest, TheHandsShownFaceUpNameEveryCardAndCoverNoPartOfTheTable) {
+    const int workerCalls = zt::SimpleWorker::lastCallId();
+    listScala40();
+    zt::test::markTutorialSeen("scala40");
+    if (upright()) {
+        // The edition's list keeps Scala 40 lying; the user's setting turns it upright.
+        zt::ResourceBundle::getConfig()->mergeOverrides(
+            pf::Map({{"portrait_games", "scala40," + zt::ResourceBundle::getConf("portrait_games")}}));
+        zt::Register::getInstance().setValue("preferredOrientation", "portrait");
+        zt::Register::getInstance().setValue("preferredOrientationInGame", "portrait");
+        host.resize(640, 1137);
+    }
+    Scala40GameScreen* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("scala40", "easy", table));
+    ASSERT_EQ(zt::Screen::isLandscape(), !upright());
+    // At the user's first turn the others hold thirteen each; the staff key outside production shows them.
+    ASSERT_TRUE(runUntil([&] { return zt::test::Scala40TapPlayer::ready(*table); }, 30000));
+    for (const char* seat : {"WEST", "NORTH", "EAST"})
+        ASSERT_EQ(table->getHandList(seat).size(), 13u) << seat;
+    zt::Entry::FORCE_ENV = "dev";
+    host.pressKey(113);
+    zt::Entry::FORCE_ENV.reset();
+    run(1000);
+    EXPECT_EQ(zt::test::Scala40ShownHands::faults(*table, host), "");
+    // The deal played on by taps to its end, where the hands are shown again with the board beside them.
+    zt::test::Scala40TapPlayer user;
+    auto knock = table->getObj("batidaAnim");
+    ASSERT_TRUE(knock);
+    for (int step = 0; step < MAX_STEPS && !knock->visible(); ++step) {
+        advance(100);
+        if (user.act(*table, host)) advance(300);
+    }
+    ASSERT_TRUE(knock->visible()) << "the first deal never ended";
+    EXPECT_EQ(zt::test::Scala40ShownHands::faults(*table, host), "");
+    expectBotsOnWorkerAndNoError(workerCalls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, Scala40ShownHandsRoadTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return i.param ? "Upright" : "Lying";
+                         });
 
 }  // namespace

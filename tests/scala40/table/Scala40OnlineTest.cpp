@@ -10,12 +10,14 @@
 #include "../../cacheta/table/RummyTableWatch.h"
 #include "../../graphics/matchend/FindChild.h"
 #include "../../graphics/table/TableFixture.h"
+#include "Scala40ShownHands.h"
 #include "Scala40TapPlayer.h"
 #include "avatar/Avatar.h"
 #include "cacheta/system/CachetaFacts.h"
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/shell/Entry.h"
 #include "graphics/table/TableStakes.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/TextField.h"
@@ -139,13 +141,19 @@ class Scala40OnlineTest : public zt::test::TableTest {
         const char* name;
         int w, h;
         bool landscape;
+        /// A user without adverts: an upright screen taller than the design lays the seats out anew.
+        bool noAdverts = false;
     };
+    using TableBody = std::function<void(Scala40GameScreen& t, const Orientation& o)>;
     /// The body once on a fresh table of each orientation, the stage of that size (connected first).
-    void inEachOrientation(const std::function<void(Scala40GameScreen& t, const Orientation& o)>& body) {
+    void inEachOrientation(const TableBody& body) {
+        onScreens({{"landscape", 1137, 640, true}, {"portrait", 640, 1137, false}}, body);
+    }
+    void onScreens(const std::vector<Orientation>& screens, const TableBody& body) {
         ResourceBundle::portraitGames = "scala40";
-        for (const Orientation& o :
-             {Orientation{"landscape", 1137, 640, true}, Orientation{"portrait", 640, 1137, false}}) {
+        for (const Orientation& o : screens) {
             SCOPED_TRACE(o.name);
+            if (o.noAdverts) zt::test::signIn(true);
             useSize(o.w, o.h, o.landscape);
             body(*open(), o);
             table->close(false);
@@ -986,6 +994,59 @@ TEST_F(Scala40OnlineTest, TheHandsShownFaceUpAtTheEndOfADealCoverNoneOfTheUsersB
         // The hint switch shows in landscape, where the east hand stands above it.
         EXPECT_EQ(t.getObj("help_btn")->visible(), o.landscape);
     });
+}
+
+TEST_F(Scala40OnlineTest, EveryCardOfTheHandsShownAtADealsEndShowsItsCornerAndCoversNoPartOfTheTable) {
+    connect();
+    onScreens({{"landscape", 1137, 640, true},
+               {"portrait", 640, 1137, false},
+               {"tall portrait", 640, 1500, false, true}},
+              [&](Scala40GameScreen& t, const Orientation&) {
+                  auto s = session();
+                  auto steps = deal();
+                  // The deal ends at its first turn: the other three hold thirteen cards each.
+                  steps.push_back(send("endMatch", {dealPoints(0)}));
+                  steps.push_back(wait(1500));
+                  ASSERT_TRUE(s.run(steps));
+                  for (const char* seat : {"WEST", "NORTH", "EAST"})
+                      ASSERT_EQ(t.getHandList(seat).size(), 13u) << seat;
+                  EXPECT_EQ(zt::test::Scala40ShownHands::faults(t, host), "");
+              });
+}
+
+TEST_F(Scala40OnlineTest, AHandShownSmallerByTheStaffKeyIsBackAtItsSizeOnceItsSeatDiscards) {
+    connect();
+    auto t = open();
+    auto s = session();
+    auto steps = deal();
+    auto anchor = t->getObj("hand_west");
+    auto westAtItsSize = [&] {
+        for (const auto& c : t->westHandList)
+            if (c->scaleX() != anchor->scaleX() || c->scaleY() != anchor->scaleY() ||
+                c->rotation() != anchor->rotation())
+                return false;
+        return !t->westHandList.empty();
+    };
+    for (auto step : std::vector<zt::test::SessionStep>{
+             act("the staff key outside production shows the other hands",
+                 [&] {
+                     Entry::FORCE_ENV = "dev";
+                     host.pressKey(113);
+                     Entry::FORCE_ENV.reset();
+                 }),
+             wait(1000),
+             check("the west hand stands face up, smaller than in play",
+                   [&] { return !t->westHandList.front()->fliped() && !westAtItsSize(); }),
+             send("setCurrentPlayer", {"WEST"}),
+             send("boughtFromDrawDeck", {"WEST", "p06b00", "e13b00"}),
+             wait(1500),
+             check("the take shows the hand again", [&] { return !westAtItsSize(); }),
+             send("discardCard", {"WEST", "c03b00", 2}),
+             wait(1500),
+             check("after the discard the west hand lies in its place at its own size", westAtItsSize),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
 }
 
 TEST_F(Scala40OnlineTest, OnceOpenLayDownPlaysTheSelectedMeldAndWithNothingToLayDownSendsNothing) {

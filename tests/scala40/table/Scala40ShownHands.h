@@ -1,0 +1,134 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "graphics/cards/CardArt.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "platform/display/TextField.h"
+#include "platform/host/HeadlessHost.h"
+#include "scala40/Scala40GameScreen.h"
+#include "support/ButtonsOver.h"
+#include "support/ShownBounds.h"
+
+namespace zt::test {
+
+/// The other seats' hands as the user sees them face up: every card must name itself in the corner that
+/// shows (its value and the suit sign under it, a joker its first letters), and no card may lie over a
+/// part of the table the user reads or taps.
+class Scala40ShownHands {
+  public:
+    /// What spoils the shown hands, a line each ("" when nothing does): a card face down, off the
+    /// screen, with its corner under a card drawn above it, or over one of the table's parts (named).
+    static std::string faults(Scala40GameScreen& t, pf::HeadlessHost& host) {
+        std::string out;
+        const double w = host.stage().stageWidth(), h = host.stage().stageHeight();
+        const auto parts = tableParts(t);
+        for (const char* seat : {"WEST", "NORTH", "EAST"}) {
+            for (const auto& card : t.getHandList(seat)) {
+                const std::string who = std::string(seat) + " " + card->value();
+                if (card->fliped()) out += who + " face down\n";
+                const pf::Rectangle face = body(*card);
+                if (face.x < 0 || face.y < 0 || face.x + face.width > w || face.y + face.height > h)
+                    out += who + " off the screen\n";
+                const pf::Rectangle named = corner(*card);
+                if (named.isEmpty()) out += who + " shows no value\n";
+                for (const auto& other : t.cards)
+                    if (other != card && drawnAbove(*other, *card) && overlap(body(*other), named))
+                        out += who + "'s corner under " + other->value() + "\n";
+                for (const auto& [name, r] : parts)
+                    if (overlap(face, r)) out += who + " over " + name + "\n";
+                for (const char* another : {"WEST", "NORTH", "EAST"})
+                    if (another != std::string(seat))
+                        for (const auto& c : t.getHandList(another))
+                            if (overlap(face, body(*c))) out += who + " over " + another + "'s hand\n";
+            }
+        }
+        return out;
+    }
+
+    /// The part of the card's face that names it, on the stage: the value's letters and the suit sign
+    /// under them, or a joker's first two letters. Empty when the face shows neither.
+    static pf::Rectangle corner(const Card& card) {
+        if (card.joker() && card.joker()->visible()) {
+            auto word = std::dynamic_pointer_cast<pf::TextField>(card.joker()->getChildByName("jokerTxt"));
+            pf::Rectangle r;
+            int letters = 0;
+            for (int i = 0; word && i < word->length() && letters < 2; ++i) {
+                if (word->text()[static_cast<size_t>(i)] == '\n') continue;
+                r = r.unionWith(onStage(*word, word->getCharBoundaries(i)));
+                ++letters;
+            }
+            return r;
+        }
+        const auto& value = card.valueTxt();
+        if (!value || !value->visible() || !card.suit() || !card.suit()->visible()) return {};
+        pf::Rectangle r;
+        for (int i = 0; i < value->length(); ++i)
+            r = r.unionWith(onStage(*value, value->getCharBoundaries(i)));
+        const double half = CardArt::CORNER_SUIT_SIZE / 2;
+        return r.unionWith(
+            onStage(*card.suit(), {CardArt::CORNER_SUIT_X - half, CardArt::CORNER_SUIT_Y - half,
+                                   CardArt::CORNER_SUIT_SIZE, CardArt::CORNER_SUIT_SIZE}));
+    }
+
+  private:
+    using Part = std::pair<std::string, pf::Rectangle>;
+
+    /// What the user reads or taps on the table, where it stands: the buttons, the piles and their
+    /// counts, every seat's points and avatar (the other seats' turn rings whether shown or not: the
+    /// ring of the seat that closed the deal stays on), the scoreboard's tab, the corner buttons, the
+    /// user's hand and the board.
+    static std::vector<Part> tableParts(Scala40GameScreen& t) {
+        std::vector<Part> parts;
+        auto add = [&](const std::string& name, const pf::DisplayObjectPtr& o) {
+            if (o && o->visible()) parts.push_back({name, shownBounds(*o)});
+        };
+        for (const char* name : {"help_btn", "scala40_open", "sort_button", "count_back",
+                                 "count_discard_back", "deck_area", "trash_area", "current_player_south"})
+            add(name, t.getObj(name));
+        for (const std::string seat : {"north", "south", "west", "east"}) {
+            add(seat + "_points", t.getObj(seat + "_points"));
+            add("avatar_hide_" + seat, t.getObj("avatar_hide_" + seat));
+            if (seat == "south") continue;
+            if (auto ring = t.getObjAs<pf::DisplayObjectContainer>("current_player_" + seat)) {
+                pf::Rectangle r;
+                for (const auto& part : ring->children())
+                    if (part && !part->isMask()) r = r.unionWith(shownBounds(*part));
+                parts.push_back({ring->name(), r});
+            }
+        }
+        if (t.scoreboard) add("scoreboard", t.scoreboard);
+        for (const auto& b : cornerButtons(t)) add(b ? b->name() : "", b);
+        for (const auto* pile : {&t.southHandList, &t.discardList, &t.deckList})
+            for (const auto& c : *pile)
+                if (c && c->visible()) parts.push_back({c->value(), body(*c)});
+        for (const auto& meld : t.meldsLocal)
+            for (const auto& c : meld) parts.push_back({"board " + c->value(), body(*c)});
+        return parts;
+    }
+    /// The card's white face on the stage (not its shadow).
+    static pf::Rectangle body(const Card& card) {
+        return card.visible() && card.card() ? shownBounds(*card.card()) : pf::Rectangle{};
+    }
+    static pf::Rectangle onStage(const pf::DisplayObject& o, const pf::Rectangle& local) {
+        const pf::Point a = o.localToGlobal({local.x, local.y});
+        const pf::Point b = o.localToGlobal({local.x + local.width, local.y + local.height});
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+    static bool drawnAbove(const pf::DisplayObject& a, const pf::DisplayObject& b) {
+        auto* parent = a.parent();
+        return a.visible() && parent && parent == b.parent() &&
+               parent->getChildIndex(&a) > parent->getChildIndex(&b);
+    }
+    /// Whether the two meet over more than a rounding error (a card may start where a corner ends).
+    static bool overlap(const pf::Rectangle& a, const pf::Rectangle& b) {
+        if (a.isEmpty() || b.isEmpty()) return false;
+        const pf::Rectangle r = a.intersection(b);
+        return r.width > 0.01 && r.height > 0.01;
+    }
+};
+
+}  // namespace zt::test
