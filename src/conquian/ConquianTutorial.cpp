@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "conquian/ConquianGameScreen.h"
+#include "conquian/system/ConquianSystem.h"
 #include "game/DIVUUser.h"
 #include "graphics/cards/Card.h"
 #include "graphics/screen/Screen.h"
@@ -39,9 +40,34 @@ int ConquianTutorial::step() const {
     return (panel_.frame() - 1) % STEPS + 1;
 }
 
+bool ConquianTutorial::lessonAhead() const {
+    return !begun_ && table_.engine && table_.engine->isTutorial;
+}
+
+bool ConquianTutorial::buttonAnswers(const std::string& button) const {
+    if (silenced_.count(button)) return false;
+    // The lesson's deal wants the card its step points at passed on: a quicker user waits for it.
+    if (button == "cambiar") return !lessonAhead() && !(isTutorial && step() < CAMBIAR_STEP);
+    // A force in the lesson keeps the move until the lesson hands it back, which only its forcing
+    // steps go on to do.
+    if (button == "forzar") return !isTutorial || step() == FORZAR_SHOWN_STEP || step() == FORZAR_STEP;
+    return true;
+}
+
+bool ConquianTutorial::stepDone(int s) const {
+    return (s == PASAR_STEP && alreadyTutorialPasar) || (s == FORZAR_STEP && alreadyTutorialForzar);
+}
+
+bool ConquianTutorial::offers(const std::string& button) const {
+    const auto& set = table_.actionButtonMC;
+    return set && set->parent() && table_.actionButton(button) &&
+           table_.getCurrentPlayerPosition() == table_.myPlayerPos;
+}
+
 // ---------------------------------------------------------------------- start, steps, close
 
 void ConquianTutorial::startTutorial() {
+    begun_ = true;
     if (!panel_.open("TutorialConquian")) return;
     panel_.goTo(blockStart());
     currentFrameTutorial = panel_.frame();
@@ -102,26 +128,30 @@ void ConquianTutorial::setTexts(std::initializer_list<const char*> keys) {
 
 void ConquianTutorial::nextTutorial() {
     if (!panel_) return;
-    int next = panel_.frame() + 1;
-    removeArrow();
-    armNext(false);
-    // A block's last step has no next one: the next frame would be another layout's first.
-    if (step() >= STEPS || next > panel_.clip()->totalFrames()) return;
-    // The pass step is passed over when the user passed before it came.
-    if (step() + 1 == PASAR_STEP && alreadyTutorialPasar) ++next;
-    panel_.goTo(next);
-    currentFrameTutorial = next;
-    wireControls();
-    armNext(false);
-    nextTutorialFrame(next);
+    goToStep(step() + 1);
 }
 
-void ConquianTutorial::showTutorialScreen() {
-    if (!panel_) return;
+void ConquianTutorial::goToStep(int target) {
+    removeArrow();
+    armNext(false);
+    while (target < STEPS && stepDone(target)) ++target;
+    // A block's last step has no next one: the next frame would be another layout's first.
+    const int frame = panel_.frame() - step() + target;
+    if (target > STEPS || frame > panel_.clip()->totalFrames()) return;
+    panel_.goTo(frame);
+    currentFrameTutorial = frame;
+    wireControls();
+    armNext(false);
+    nextTutorialFrame(frame);
+}
+
+void ConquianTutorial::showTutorialScreen(int target) {
+    // A hook that comes late, or twice, never takes the lesson back nor shows a step again.
+    if (!panel_ || step() >= target) return;
     panel_.show();
     putOnTop();
     boardAnswers_ = false;
-    nextTutorial();
+    goToStep(target);
 }
 
 void ConquianTutorial::hideTutorialScreen() {
@@ -139,7 +169,7 @@ void ConquianTutorial::nextTutorialFrame(int frame) {
             break;
         case 3:
             setTexts({"tutorialConquianText6", "tutorialConquianText7"});
-            onlyCardAnswers("c07a07");
+            freshSelection("c07a07");
             arrowAtCard("c07a07");
             break;
         case 4:
@@ -163,7 +193,7 @@ void ConquianTutorial::nextTutorialFrame(int frame) {
             break;
         case 8:
             setTexts({"tutorialConquianText14"});
-            onlyCardAnswers("p06a06");
+            freshSelection("p06a06");
             arrowAtCard("p06a06");
             break;
         case 9:
@@ -180,6 +210,11 @@ void ConquianTutorial::nextTutorialFrame(int frame) {
             setTexts({"tutorialConquianText16"});
             panel_.setText("btnText", ResourceBundle::get("next"));
             armNext(true);
+            // The card on offer stays to be forced: neither passed on nor laid down, and no card of
+            // the hand is forced in its place.
+            freshSelection("");
+            silenced_.insert("agrupar");
+            silenced_.insert("pasar");
             // Above the opponent's meld the card on offer fits.
             if (const auto meld = offeredCardsMeld(); !meld.empty()) {
                 arrowAtCard(meld);
@@ -199,6 +234,7 @@ void ConquianTutorial::nextTutorialFrame(int frame) {
         }
         case 12:
             setTexts({"tutorialConquianText17", "tutorialConquianText18"});
+            freshSelection("");
             silenced_.insert("agrupar");
             silenced_.insert("pasar");
             arrowAtButton("forzar", 565, 332);
@@ -222,7 +258,7 @@ void ConquianTutorial::nextTutorialFrame(int frame) {
 void ConquianTutorial::endLesson() {
     hideTutorialScreen();
     storeDone();
-    boardAnswers_ = true;
+    releaseTable();
     isTutorial = false;
     table_.sendActionToServer("nextPlayerTutorial");
 }
@@ -241,7 +277,10 @@ void ConquianTutorial::closeTutorial() {
     isTutorialToCortar = false;
     table_.sendActionToServer("closeTutorial");
     storeDone();
-    // Every card of the hand, and every button the steps silenced, answers again.
+    releaseTable();
+}
+
+void ConquianTutorial::releaseTable() {
     silenced_.clear();
     onlyCardAnswers("");
     table_.setCardsSelectable();
@@ -249,6 +288,7 @@ void ConquianTutorial::closeTutorial() {
 }
 
 void ConquianTutorial::onGameEnded() {
+    begun_ = false;
     if (!isTutorial && !panel_) return;
     if (isTutorial) storeDone();
     removeArrow();
@@ -379,6 +419,11 @@ void ConquianTutorial::onlyCardAnswers(const std::string& code) {
     }
 }
 
+void ConquianTutorial::freshSelection(const std::string& code) {
+    if (!table_.selectedCards.empty()) table_.desselectAllSouthHand();
+    onlyCardAnswers(code);
+}
+
 // ---------------------------------------------------------------------- hooks
 
 void ConquianTutorial::onCardSelected() {
@@ -393,7 +438,7 @@ void ConquianTutorial::onCambiar() {
 }
 
 void ConquianTutorial::onAskedToDraw() {
-    if (isTutorial && !alreadyTutorialBuy) showTutorialScreen();
+    if (isTutorial && !alreadyTutorialBuy) showTutorialScreen(BUY_STEP);
 }
 
 void ConquianTutorial::onDeckTapped() {
@@ -410,7 +455,9 @@ void ConquianTutorial::onAgrupar(bool withSelection) {
     if (!isTutorial || !withSelection || alreadyTutorialQuieroAgruparPlay) return;
     alreadyTutorialQuieroAgruparPlay = true;
     hideTutorialScreen();
-    table_.owner().delayedCall(RESHOW_S, [this] { showTutorialScreen(); });
+    table_.owner().delayedCall(RESHOW_S, [this] {
+        if (isTutorial && !alreadyTutorialPagar && offers("pagar")) showTutorialScreen(PAGAR_STEP);
+    });
 }
 
 void ConquianTutorial::onPagarSent() {
@@ -442,21 +489,22 @@ void ConquianTutorial::onButtonSet(const std::string& set) {
     // A new set's buttons all answer until a step silences one.
     silenced_.clear();
     if (set == "cortar") {
-        if (isTutorialToCortar) showTutorialScreen();
+        if (isTutorialToCortar) showTutorialScreen(STEPS);
         return;
     }
     if (!isTutorial) return;
     if (set == "quiero_pasar") {
-        if (!alreadyTutorialQuieroAgruparPlay) showTutorialScreen();
+        if (!alreadyTutorialQuieroAgruparPlay) showTutorialScreen(QUIERO_STEP);
     } else if (set == "agrupar_pasar") {
         if (!alreadyTutorialQuieroAgruparPlay)
-            showTutorialScreen();
+            showTutorialScreen(AGRUPAR_STEP);
         else if (!alreadyTutorialPasar)
+            // Only while the pass is still there to press: the user may have moved meanwhile.
             table_.owner().delayedCall(RESHOW_S, [this] {
-                if (isTutorial && !alreadyTutorialPasar) showTutorialScreen();
+                if (isTutorial && !alreadyTutorialPasar && offers("pasar")) showTutorialScreen(PASAR_STEP);
             });
     } else if (set == "agrupar_forzar_pasar") {
-        if (!alreadyTutorialForzar) showTutorialScreen();
+        if (!alreadyTutorialForzar) showTutorialScreen(FORZAR_SHOWN_STEP);
     }
 }
 

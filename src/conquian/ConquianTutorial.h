@@ -23,8 +23,16 @@ class ConquianTutorial {
     static constexpr double END_DELAY_S = 4;
     /// The panel comes back this long after the meld of step 7, and after a pass-step set.
     static constexpr double RESHOW_S = 1;
-    /// The step that shows the pass.
+    /// The steps by what they ask for: the card exchange, the draw, the take, the meld, the pay, the
+    /// pass and the force, and the step that explains the force.
+    static constexpr int CAMBIAR_STEP = 4;
+    static constexpr int BUY_STEP = 5;
+    static constexpr int QUIERO_STEP = 6;
+    static constexpr int AGRUPAR_STEP = 7;
+    static constexpr int PAGAR_STEP = 8;
     static constexpr int PASAR_STEP = 10;
+    static constexpr int FORZAR_SHOWN_STEP = 11;
+    static constexpr int FORZAR_STEP = 12;
 
     explicit ConquianTutorial(ConquianGameScreen& table);
     ConquianTutorial(const ConquianTutorial&) = delete;
@@ -35,7 +43,8 @@ class ConquianTutorial {
     /// The panel's close control: the lesson ends at once and the table plays on normally.
     void closeTutorial();
     void nextTutorial();
-    void showTutorialScreen();
+    /// Shows the panel again at that step, unless the lesson is there already or past it.
+    void showTutorialScreen(int step);
     void hideTutorialScreen();
     /// Fills and arms the step of that frame of the panel.
     void nextTutorialFrame(int frame);
@@ -60,8 +69,9 @@ class ConquianTutorial {
     /// The game ended, or the table was left, with the lesson running.
     void onGameEnded();
 
-    /// Whether a button of the set on the table answers (the steps silence some).
-    bool buttonAnswers(const std::string& button) const { return !silenced_.count(button); }
+    /// Whether a button of the set on the table answers: the steps silence some, and the lesson's
+    /// exchange and force wait for the steps that ask for them.
+    bool buttonAnswers(const std::string& button) const;
     /// Whether a tap on the board reaches the table.
     bool boardAnswers() const { return boardAnswers_; }
     /// The step on the panel (1 to 14), 0 with no panel.
@@ -84,6 +94,14 @@ class ConquianTutorial {
   private:
     /// The first frame of the block for this screen and user.
     int blockStart() const;
+    /// The engine dealt the lesson and its panel has not come yet.
+    bool lessonAhead() const;
+    /// The user made the move of that step before the step came.
+    bool stepDone(int step) const;
+    /// The set on the table, on the user's move, has that button.
+    bool offers(const std::string& button) const;
+    /// Goes to that step of the block on show, passing over the steps already done.
+    void goToStep(int step);
     void armNext(bool on);
     /// The next button and the close control of the panel on show answer taps.
     void wireControls();
@@ -98,6 +116,11 @@ class ConquianTutorial {
     std::string offeredCardsMeld() const;
     /// Only that card of the user's hand answers (none for the empty code).
     void onlyCardAnswers(const std::string& code);
+    /// As onlyCardAnswers, from an empty selection: what the user selected before the step does not
+    /// count.
+    void freshSelection(const std::string& code);
+    /// Every card and button answers again, and taps on the board reach the table.
+    void releaseTable();
     void putOnTop();
     /// Step 13's end: the engine passes the move on.
     void endLesson();
@@ -108,6 +131,8 @@ class ConquianTutorial {
     std::set<std::string> silenced_;
     bool nextAnswers_ = false;
     bool boardAnswers_ = true;
+    /// The lesson's panel came (it comes once a game).
+    bool begun_ = false;
 };
 
 }  // namespace zt

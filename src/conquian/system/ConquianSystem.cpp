@@ -178,6 +178,7 @@ void ConquianSystem::deal() {
     oldDiscardCard.reset();
     enginePending.clear();
     enginePendingSeat.clear();
+    lessonHoldsMove = false;
     currentPlayerPlay.reset();
     positionForzarPlay.reset();
     meldForzarPlay.clear();

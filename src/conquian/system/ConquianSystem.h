@@ -165,6 +165,9 @@ class ConquianSystem : public pf::Record, public pf::Invocable {
     /// The seat named at the end ("" when the empty deck gave no single winner) and how it ended.
     std::string winner;
     bool deckRanOut = false;
+    /// The user's force in the lesson keeps the move until the lesson hands it back; not saved, as the
+    /// lesson is not.
+    bool lessonHoldsMove = false;
 
   private:
     pf::Value tell(const std::string& method, pf::List args = {});

@@ -167,6 +167,7 @@ void ConquianSystem::onEndGame() {
     playersAlreadyCambiarPlayed.clear();
     enginePending.clear();
     enginePendingSeat.clear();
+    lessonHoldsMove = false;
     nickPerPosition.clear();
     meldsInBoard.clear();
     hands.clear();

@@ -135,12 +135,17 @@ void ConquianSystem::forzarPlay(OptionalId card) {
         needDiscard = false;
         if (isBot(currentPlayer)) giveBotHand(currentPlayer);
     }
-    // In the tutorial the table's script passes the move on later.
-    if (!isTutorial) nextPlayer();
+    // The lesson's own force waits for the lesson to hand the move back; a bot's force never does, as
+    // nothing would hand it back.
+    if (isTutorial && currentPlayer == myPlayer)
+        lessonHoldsMove = true;
+    else
+        nextPlayer();
 }
 
 void ConquianSystem::nextPlayer() {
     if (gameEnded) return;
+    lessonHoldsMove = false;
     currentPlayer = ConquianRules::nextSeat(currentPlayer);
     const std::string seat = currentPlayer;
     if (positionForzarPlay && *positionForzarPlay == seat) {
@@ -271,8 +276,8 @@ void ConquianSystem::newTurn() {
 
 void ConquianSystem::nextPlayerTutorial() {
     isTutorial = false;
-    // The lesson hands back the user's held move; a move the user has passed on meanwhile stays where it is.
-    if (!positions.empty() && !gameEnded && currentPlayer == myPlayer && enginePending.empty()) nextPlayer();
+    // Only a move the lesson holds is handed back: a move that went on meanwhile stays where it is.
+    if (lessonHoldsMove && !positions.empty()) nextPlayer();
 }
 
 }  // namespace zt

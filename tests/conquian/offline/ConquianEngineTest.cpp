@@ -78,6 +78,18 @@ class ConquianEngineTest : public ::testing::Test {
         engine->discardPile.push_back(h.front());
         h.front() = code;
     }
+    /// With the bots' moves made by the test: "SOUTH" has a set of fives, draws and passes; then
+    /// "EAST" forces the five of clubs onto it.
+    void eastForcesAFiveOntoSouth() {
+        engine->setBot(nullptr);
+        layMeld("SOUTH", {"o05a05", "e05a05", "c05a05"});
+        giveCard("EAST", "p05a05");
+        send("deckBuying");
+        send("onPlayMobile", {"PASAR_PLAY", pf::Value::null(), pf::Value::null()});
+        ASSERT_EQ(engine->currentPlayer, "EAST");
+        engine->forzarPlay(std::string("p05a05"));
+        EXPECT_EQ(engine->positionForzarPlay, "SOUTH");
+    }
 
     std::shared_ptr<RecordingTable> table = std::make_shared<RecordingTable>();
     std::shared_ptr<ManualSystemTimers> timers = std::make_shared<ManualSystemTimers>();
@@ -207,6 +219,36 @@ TEST_F(ConquianEngineTest, TheLessonIsDealtWhileTheStoreSaysItIsDueAndHandsBackO
     EXPECT_TRUE(other->positions.empty());
 }
 
+TEST_F(ConquianEngineTest, InTheLessonOnlyTheUsersForceWaitsForTheLessonToHandTheMoveBack) {
+    engine->isTutorial = true;
+    startAndExchange();
+    // A bot's force in the lesson: nothing would hand it back, so the move goes on as in any game.
+    ASSERT_NO_FATAL_FAILURE(eastForcesAFiveOntoSouth());
+    EXPECT_FALSE(engine->lessonHoldsMove);
+    timers->advance(500);
+    ASSERT_EQ(engine->currentPlayer, "NORTH");
+    engine->forzarPlay(std::nullopt);
+    timers->advance(500);
+    EXPECT_EQ(engine->currentPlayer, "SOUTH");
+    EXPECT_EQ(engine->melds("SOUTH")[0].size(), 4u);
+    EXPECT_TRUE(engine->isTutorial);
+    expectEveryCardOnce();
+    // The user's force waits, however long, until the lesson hands the move back, and only once.
+    layMeld("NORTH", {"p01a01", "p02a02", "p03a03"});
+    giveCard("SOUTH", "p04a04");
+    send("onPlayMobile", {"FORZAR_PLAY", "p04a04", pf::Value::null()});
+    EXPECT_EQ(engine->positionForzarPlay, "NORTH");
+    timers->advance(10000);
+    EXPECT_EQ(engine->currentPlayer, "SOUTH");
+    send("nextPlayerTutorial");
+    EXPECT_FALSE(engine->isTutorial);
+    EXPECT_EQ(engine->currentPlayer, "EAST");
+    send("nextPlayerTutorial");
+    timers->advance(1000);
+    EXPECT_EQ(engine->currentPlayer, "EAST");
+    expectEveryCardOnce();
+}
+
 TEST_F(ConquianEngineTest, TheUserTakesTheOfferedCardMeldsItAndPays) {
     engine->isTutorial = true;  // the tutorial deal: "p11a08" meets the user's two elevens
     send("onFillWithBots", {1});
@@ -283,15 +325,8 @@ TEST_F(ConquianEngineTest, ForcingAHandCardOntoABotsMeld) {
 
 TEST_F(ConquianEngineTest, TheForcedSeatIsTheFirstFittingSeatInSeatOrder) {
     startAndExchange();
-    engine->setBot(nullptr);  // the test makes the bots' moves
-    layMeld("SOUTH", {"o05a05", "e05a05", "c05a05"});
     layMeld("NORTH", {"p01a01", "p02a02", "p03a03"});
-    giveCard("EAST", "p05a05");
-    send("deckBuying");
-    send("onPlayMobile", {"PASAR_PLAY", pf::Value::null(), pf::Value::null()});
-    ASSERT_EQ(engine->currentPlayer, "EAST");
-    engine->forzarPlay(std::string("p05a05"));
-    EXPECT_EQ(engine->positionForzarPlay, "SOUTH");
+    ASSERT_NO_FATAL_FAILURE(eastForcesAFiveOntoSouth());
     // A forcing play while one is pending acts as a pass shown with the forzar balloon.
     timers->advance(500);
     ASSERT_EQ(engine->currentPlayer, "NORTH");

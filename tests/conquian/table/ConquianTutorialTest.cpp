@@ -300,3 +300,73 @@ INSTANTIATE_TEST_SUITE_P(AtEveryKindOfStep, ConquianTutorialCloseTest,
                          ::testing::Values(1, 3, 6, 9, 10, 11, 12, 13));
 
 }  // namespace
+
+namespace {
+
+/// A user who taps around the lesson in an order of their own, from a seed: the hand's cards, the
+/// buttons on the table, the deck, the pile, the board, the panel's next button and what the step
+/// points at, each at a moment of its own; then closes the panel when it shows and plays the game
+/// out.
+class ConquianTutorialRandomUserTest : public ConquianTutorialTest,
+                                       public ::testing::WithParamInterface<int> {
+  protected:
+    /// What the step on show asks for is on the table and answers ("" when it asks for nothing).
+    std::string impossibleStep() {
+        if (!lesson().isTutorial || !lesson().panelShown()) return "";
+        const int s = lesson().step();
+        if (s == 1 || s == 2 || s == 11 || s == 13) return "";
+        auto target = test::conquianLessonTarget(*table, s);
+        bool possible = target && target->stage();
+        if (possible && (s == 3 || s == 8))
+            possible = table->cardPlayable(std::static_pointer_cast<Card>(target));
+        if (possible && s == 5) possible = table->needBuying;
+        static const std::map<int, std::string> asked = {{4, "cambiar"}, {6, "quiero"}, {7, "agrupar"},
+                                                         {9, "pagar"},   {10, "pasar"}, {12, "forzar"},
+                                                         {14, "cortar"}};
+        if (auto b = asked.find(s); possible && b != asked.end())
+            possible = lesson().buttonAnswers(b->second);
+        return possible ? "" : "step " + std::to_string(s);
+    }
+};
+
+TEST_P(ConquianTutorialRandomUserTest, EveryStepAsksForWhatTheTableOffersAndTheClosedLessonPlaysOn) {
+    SysContainer2::rd() = Random(static_cast<uint32_t>(GetParam() * 7919));
+    Random user(static_cast<uint32_t>(GetParam()));
+    test::signIn();
+    recordFinalScreen();
+    test::showTrainingSetup("conquian");
+    table = GameScreen::make<CountingConquianTable>("CONQUIAN", "TREINO", "p1", pf::Value::null(), true);
+    root->addScreen(table);
+    for (int i = 0; i < 1000 && !button("cambiar"); ++i) advance(10);
+    std::string taps;
+    for (int k = 0; k < 60; ++k) {
+        std::vector<std::pair<std::string, pf::DisplayObjectPtr>> choices;
+        for (const auto& c : table->southHandList) choices.emplace_back(c->value(), c);
+        // Buttons, the next button and the step's own target come up more often than a card.
+        for (const char* b : {"cambiar", "quiero", "pasar", "agrupar", "forzar", "pagar", "cortar"})
+            if (auto shown = button(b)) choices.insert(choices.end(), 3, {b, shown});
+        for (const char* place : {"deck_area", "trash_hit", "table"})
+            choices.emplace_back(place, table->getObj(place));
+        if (lesson().panelShown()) {
+            choices.insert(choices.end(), 2, {"next", lessonControl("nextBtn")});
+            if (auto target = test::conquianLessonTarget(*table, step()))
+                choices.insert(choices.end(), 6, {"target", target});
+        }
+        const auto& [name, where] =
+            choices[static_cast<size_t>(user.nextIndex(static_cast<int>(choices.size())))];
+        taps += std::to_string(step()) + ":" + name + " ";
+        tap(where);
+        advance(100 + user.nextIndex(2000));
+        ASSERT_EQ(impossibleStep(), "") << "after " << taps;
+    }
+    test::Taps played;
+    ASSERT_NO_FATAL_FAILURE(playByTaps(played, [&] {
+        if (lesson().isTutorial && lesson().panelShown()) tap(lessonControl("exit"));
+        return finalInfo != nullptr;
+    }));
+    EXPECT_TRUE(finalInfo) << "after " << taps;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ConquianTutorialRandomUserTest, ::testing::Range(1, 9));
+
+}  // namespace

@@ -2,13 +2,15 @@
 // its training room, the bots' level, then every move by taps at screen positions (the card to pass,
 // the deck, the offered card, the board, the pile, the buttons), each chosen from what the table
 // shows, to the end-of-match screen and the next game; the first game on a device, which is the
-// lesson, walked through step by step by taps; and a game the empty deck ends in a tie.
+// lesson, walked through step by step by taps, also by a user quicker than its steps; and a game the
+// empty deck ends in a tie.
 #include <gtest/gtest.h>
 
 #include "../../conquian/ConquianLessonTaps.h"
-#include "../matchend/FindChild.h"
 #include "../AppFixture.h"
+#include "../matchend/FindChild.h"
 #include "conquian/ConquianGameScreen.h"
+#include "conquian/system/ConquianRules.h"
 #include "conquian/system/ConquianSystem.h"
 #include "graphics/cards/Card.h"
 #include "graphics/matchend/GameFinalScreen.h"
@@ -30,6 +32,45 @@ class ConquianRoadTest : public zt::test::AppTest {
         const std::string games = "conquian," + zt::ResourceBundle::getConf("unlocked_games");
         zt::ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"unlocked_games", games}}));
         ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("conquian", level, table));
+    }
+    /// A new user taps into Conquián's training: the first game, which is the lesson.
+    void tapIntoTheLesson(ConquianGameScreen*& table) {
+        const std::string games = "conquian," + zt::ResourceBundle::getConf("unlocked_games");
+        zt::ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"unlocked_games", games}}));
+        zt::Register::getInstance().deleteKey("tutorialCONQUIAN");
+        // No level to choose: the lesson is dealt at once.
+        ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("conquian", "", table));
+    }
+    bool tap(const pf::DisplayObjectPtr& o) { return o && host.tapObject(*o); }
+    std::vector<int> walkLesson(const ConquianGameScreen& table, int until = 0) {
+        return zt::test::walkConquianLesson(
+            table, [this](const pf::DisplayObjectPtr& o) { return tap(o); }, [this](int ms) { run(ms); },
+            until);
+    }
+    /// The game goes on as any game does: while the user plays the plain moves (a card passed on,
+    /// the draw, the pass), the bots move and the user's move comes back with its buttons.
+    void expectTheGamePlaysOn(const ConquianGameScreen& table) {
+        bool botsMoved = false, userMoves = false;
+        for (int i = 0; i < 600 && !userMoves; ++i) {
+            run(100);
+            const bool mine = table.getCurrentPlayerPosition() == "SOUTH";
+            if (table.needCambiar) {
+                if (auto cambiar = zt::test::conquianButton(table, "cambiar")) {
+                    if (table.selectedCards.size() != 1) tap(table.southHandList.back());
+                    tap(cambiar);
+                }
+                continue;
+            }
+            botsMoved = botsMoved || !mine;
+            const bool asked = table.needBuying || (table.actionButtonMC && table.actionButtonMC->parent());
+            userMoves = botsMoved && mine && asked;
+            if (!userMoves) {
+                if (auto move = zt::test::conquianLessonPlayOn(table)) tap(move);
+            }
+        }
+        EXPECT_TRUE(botsMoved) << "the bots never moved";
+        EXPECT_TRUE(userMoves) << "the user's move never came back with its buttons";
+        EXPECT_TRUE(errorLines().empty());
     }
 };
 
@@ -106,29 +147,11 @@ TEST_F(ConquianRoadTest, ATrainingGameIsPlayedByTapsFromTheGameChoiceToTheEndOfT
 
 TEST_F(ConquianRoadTest, TheFirstGameIsTheLessonWalkedThroughByTapsToANormalGame) {
     ConquianGameScreen* table = nullptr;
-    const std::string games = "conquian," + zt::ResourceBundle::getConf("unlocked_games");
-    zt::ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"unlocked_games", games}}));
-    zt::Register::getInstance().deleteKey("tutorialCONQUIAN");
-    // No level to choose: the lesson is dealt at once.
-    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("conquian", "", table));
+    ASSERT_NO_FATAL_FAILURE(tapIntoTheLesson(table));
     auto& lesson = *table->tutorial;
     ASSERT_TRUE(runUntil([&] { return lesson.panelShown(); }, 10000));
-    std::vector<int> seen;
-    int waited = 0;  // ms the user's move has waited with the panel away
-    for (int i = 0; i < 3000 && lesson.isTutorial; ++i) {
-        const int step = lesson.panelShown() ? lesson.step() : 0;
-        if (step != 0 && (seen.empty() || seen.back() != step)) seen.push_back(step);
-        auto move = step == 0 ? zt::test::conquianLessonPlayOn(*table) : nullptr;
-        waited = move ? waited + 100 : 0;
-        if (step != 0 && step != 13) {
-            auto target = zt::test::conquianLessonTarget(*table, step);
-            ASSERT_TRUE(target && host.tapObject(*target)) << "step " << step;
-        } else if (move && waited > 1500) {
-            // Between steps the user draws when asked, else passes.
-            host.tapObject(*move);
-        }
-        run(100);
-    }
+    const auto seen = walkLesson(*table);
+    ASSERT_FALSE(HasFailure());
     // The lesson's deal brings the pass, then a drawn card to force onto an opponent's meld.
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
     EXPECT_FALSE(table->engine->isTutorial);
@@ -142,6 +165,84 @@ TEST_F(ConquianRoadTest, TheFirstGameIsTheLessonWalkedThroughByTapsToANormalGame
         },
         30000));
 }
+
+/// A user quicker than the lesson passes a card on before the step that asks for the 7 of cups: as
+/// soon as Pass on shows (the panel comes a moment later), or while the panel shows step 1 or 2;
+/// then walks the lesson on, or skips it.
+class ConquianQuickExchangeTest : public ConquianRoadTest,
+                                  public ::testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(ConquianQuickExchangeTest, TheLessonsExchangeWaitsForItsStepAndTheGamePlaysOn) {
+    const auto [at, skip] = GetParam();
+    ConquianGameScreen* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoTheLesson(table));
+    auto& lesson = *table->tutorial;
+    auto shownStep = [&] { return lesson.panelShown() ? lesson.step() : 0; };
+    for (int ms = 0; ms < 20000 && !(zt::test::conquianButton(*table, "cambiar") && (at == 0 || shownStep()));
+         ++ms)
+        advance(1);
+    if (at == 2) {
+        ASSERT_TRUE(tap(lesson.panel().child("nextBtn")));
+        run(100);
+    }
+    ASSERT_EQ(shownStep(), at);
+    ASSERT_FALSE(table->southHandList.empty());
+    const std::string card = table->southHandList.front()->value();
+    ASSERT_NE(card, "c07a07");
+    ASSERT_TRUE(tap(table->getCard(card)));
+    ASSERT_TRUE(tap(zt::test::conquianButton(*table, "cambiar")));
+    run(1000);
+    EXPECT_TRUE(table->needCambiar) << "the exchange went through before its step";
+    EXPECT_TRUE(zt::ConquianRules::contains(table->engine->hand("SOUTH"), card));
+    if (skip) {
+        ASSERT_TRUE(tap(lesson.panel().child("exit")));
+    } else {
+        // The lesson goes on from where it was, every step asking for what the table offers.
+        std::vector<int> rest;
+        for (int s = std::max(at, 1); s <= 13; ++s) rest.push_back(s);
+        EXPECT_EQ(walkLesson(*table), rest);
+    }
+    ASSERT_NO_FATAL_FAILURE(expectTheGamePlaysOn(*table));
+}
+
+INSTANTIATE_TEST_SUITE_P(BeforeThePanelAndAtItsFirstSteps, ConquianQuickExchangeTest,
+                         ::testing::Combine(::testing::Values(0, 1, 2), ::testing::Bool()));
+
+/// At the step that explains the force, with the drawn 13 on offer, the user presses a button of
+/// the set before tapping next.
+class ConquianQuickForceStepTest : public ConquianRoadTest,
+                                   public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ConquianQuickForceStepTest, TheCardOnOfferStaysForTheForceAndTheLessonHandsTheMoveBack) {
+    const std::string pressed = GetParam();
+    ConquianGameScreen* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoTheLesson(table));
+    auto& lesson = *table->tutorial;
+    ASSERT_TRUE(runUntil([&] { return lesson.panelShown(); }, 10000));
+    ASSERT_EQ(walkLesson(*table, 11).back(), 11);
+    ASSERT_EQ(table->engine->discardCard.value_or(""), "c13a10");
+    ASSERT_TRUE(tap(zt::test::conquianButton(*table, pressed)));
+    run(1500);
+    std::vector<int> rest;
+    if (pressed == "forzar") {
+        // The user forced ahead of the step that asks for it: the lesson follows, on to its end.
+        rest = {13};
+    } else {
+        // The 13 is neither passed on nor laid down: it waits on the pile for the next step's force.
+        EXPECT_EQ(table->engine->discardCard.value_or(""), "c13a10");
+        EXPECT_EQ(table->engine->currentPlayer, "SOUTH");
+        rest = {11, 12, 13};
+    }
+    EXPECT_EQ(walkLesson(*table), rest);
+    EXPECT_FALSE(table->engine->isTutorial);
+    ASSERT_NO_FATAL_FAILURE(expectTheGamePlaysOn(*table));
+    // The lesson's force went into the opponent's 13s.
+    const auto& east = table->engine->melds("EAST");
+    ASSERT_FALSE(east.empty());
+    EXPECT_TRUE(zt::ConquianRules::contains(east.front(), "c13a10"));
+}
+
+INSTANTIATE_TEST_SUITE_P(PassOrForce, ConquianQuickForceStepTest, ::testing::Values("pasar", "forzar"));
 
 TEST_F(ConquianRoadTest, WhenTheDeckRunsOutWithTwoSeatsTiedAboveTheUserNoPanelIsFramedAsTheWinner) {
     ConquianGameScreen* table = nullptr;
@@ -173,7 +274,8 @@ TEST_F(ConquianRoadTest, WhenTheDeckRunsOutWithTwoSeatsTiedAboveTheUserNoPanelIs
     // Beaten by both, the user lost; nobody won, so the first panel keeps the plain look and the
     // plain picture, and shows the user with the user's points.
     EXPECT_EQ(end->currentLabel(), zt::Screen::isLandscape() ? "loss_three" : "loss_three_portrait");
-    auto players = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(zt::test::findChild(*end, "players"));
+    auto players =
+        std::dynamic_pointer_cast<pf::DisplayObjectContainer>(zt::test::findChild(*end, "players"));
     ASSERT_TRUE(players);
     auto first = std::dynamic_pointer_cast<pf::MovieClip>(players->getChildByName("player_0"));
     ASSERT_TRUE(first);
