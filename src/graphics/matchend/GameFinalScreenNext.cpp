@@ -611,10 +611,20 @@ void GameFinalScreen::onGameEnded(bool showAds) {
         std::weak_ptr<Screen> weak = self();
         owner().delayedCall(0.1, [this, weak] {
             if (!weak.lock()) return;
-            if (ScreenHooks::hooks().showAdInterestitial(false))
+            auto& hooks = ScreenHooks::hooks();
+            // The user who closes the advert sooner is back at the table at once: the screen that
+            // took the tap never shows again with buttons that no longer answer.
+            const bool listening = !hooks.isCloseCallbackPending();
+            if (listening)
+                hooks.interestialOnCloseCallBack([this, weak] {
+                    if (weak.lock()) onCloseFinalScreen();
+                });
+            if (hooks.showAdInterestitial(false)) {
                 owner().delayedCall(3, [this] { onCloseFinalScreen(); });
-            else
-                onCloseFinalScreen();
+                return;
+            }
+            if (listening) hooks.interestialOnCloseCallBack(nullptr);
+            onCloseFinalScreen();
         });
         return;
     }

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "graphics/table/TableClips.h"
 #include "graphics/util/ClipArt.h"
@@ -205,7 +207,8 @@ MovieClipPtr initialBetSouthAnimation() {
     auto face = ClipArt::coin(26);
     coin->placeChild(face);
     for (int f = 1; f <= spin; ++f)
-        coin->setKeyframe(face.get(), f, {.scaleX = std::max(0.1, std::abs(std::cos(M_PI * (f - 1) / (spin - 1))))});
+        coin->setKeyframe(face.get(), f,
+                          {.scaleX = std::max(0.1, std::abs(std::cos(M_PI * (f - 1) / (spin - 1))))});
     coin->placeChild(betValue());
     coin->gotoAndStop(1);
     mc->placeChild(coin);
@@ -293,18 +296,15 @@ MovieClipPtr initialBetAnimation(bool land) {
     return mc;
 }
 
-/// The winners' coins: frame 1 four players, 2 three, 3 two; `animation` bursts coin1 to coin20
-/// out of the middle, from where they fly to the winners.
-MovieClipPtr earnedCoinsAnimation(bool land) {
-    auto mc = std::make_shared<MovieClip>();
-    mc->setName(land ? "EarnedCoinsAnimationLandscape" : "EarnedCoinsAnimationPortrait");
-    mc->setTotalFrames(3);
+/// The burst of the winners' coins: the numbered coins spread out of the middle, from where they fly
+/// to the winners.
+MovieClipPtr coinBurst(bool land, const std::vector<int>& coins) {
     auto burst = std::make_shared<MovieClip>();
     burst->setName("animation");
     constexpr int frames = 15;
     burst->setTotalFrames(frames);
     const Point centre = land ? Point{1137 / 2.0, 640 / 2.0} : Point{640 / 2.0, 1137 / 2.0};
-    for (int i = 1; i <= 20; ++i) {
+    for (const int i : coins) {
         auto coin = ClipArt::coin(18);
         coin->setName("coin" + std::to_string(i));
         burst->placeChild(coin);
@@ -320,7 +320,26 @@ MovieClipPtr earnedCoinsAnimation(bool land) {
         }
     }
     burst->gotoAndStop(1);
-    mc->placeChild(burst);
+    return burst;
+}
+
+/// The winners' coins: frame 1 four players (coin1 to coin20), 2 three (coin1 to coin10 and coin16
+/// to coin20), 3 two (coin1 to coin10). Each frame's `animation` holds only the coins that fly, so
+/// that none is left in the middle of a table of fewer players.
+MovieClipPtr earnedCoinsAnimation(bool land) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName(land ? "EarnedCoinsAnimationLandscape" : "EarnedCoinsAnimationPortrait");
+    mc->setTotalFrames(3);
+    auto range = [](int from, int to) {
+        std::vector<int> out;
+        for (int i = from; i <= to; ++i) out.push_back(i);
+        return out;
+    };
+    std::vector<int> three = range(1, 10);
+    for (const int i : range(16, 20)) three.push_back(i);
+    mc->placeChild(coinBurst(land, range(1, 20)), 1, 1);
+    mc->placeChild(coinBurst(land, three), 2, 2);
+    mc->placeChild(coinBurst(land, range(1, 10)), 3, 3);
     mc->gotoAndStop(1);
     return mc;
 }

@@ -600,26 +600,25 @@ void TableStakes::rankeadaProCoinsAnimation(const pf::MapPtr& playersPoints, boo
     auto animation = clip->getChild<pf::MovieClip>("animation");
     if (!animation) return;
     std::weak_ptr<pf::MovieClip> weak = clip;
-    AnimationPlayer::play(animation, 1, -1, 30, false, -1, [this, weak, seated] {
-        if (auto c = weak.lock()) flyEarnedCoins(c, seated);
+    AnimationPlayer::play(animation, 1, -1, 30, false, -1, [this, weak] {
+        if (auto c = weak.lock()) flyEarnedCoins(c);
     });
 }
 
-void TableStakes::flyEarnedCoins(const pf::MovieClipPtr& clip, int seated) {
+void TableStakes::flyEarnedCoins(const pf::MovieClipPtr& clip) {
     auto animation = clip->getChild<pf::MovieClip>("animation");
     if (!animation || destinyCoinsToAnimate.empty()) return;
-    // 10 coins for two players, 15 for three, 20 for four.
-    std::vector<int> order;
-    for (int i = 1; i <= 10; ++i) order.push_back(i);
-    if (seated >= 3)
-        for (int i = 16; i <= 20; ++i) order.push_back(i);
-    if (seated >= 4)
-        for (int i = 11; i <= 15; ++i) order.push_back(i);
-    const int n = static_cast<int>(order.size()), w = static_cast<int>(destinyCoinsToAnimate.size());
+    // The burst of the clip's frame holds the coins of the table's players (10 for two, 15 for
+    // three, 20 for four), and every coin it shows flies: coin1 to coin10, then coin16 to coin20,
+    // then coin11 to coin15.
+    std::vector<pf::DisplayObjectPtr> coins;
+    for (const auto& [from, to] : {std::pair{1, 10}, std::pair{16, 20}, std::pair{11, 15}})
+        for (int i = from; i <= to; ++i)
+            if (auto coin = animation->getChildByName("coin" + std::to_string(i))) coins.push_back(coin);
+    const int n = static_cast<int>(coins.size()), w = static_cast<int>(destinyCoinsToAnimate.size());
     const int per = std::max(1, static_cast<int>(std::floor(static_cast<double>(n) / w + 0.5)));
     for (int k = 0; k < n; ++k) {
-        auto coin = animation->getChildByName("coin" + std::to_string(order[k]));
-        if (!coin) continue;
+        const auto& coin = coins[static_cast<size_t>(k)];
         const auto& target = destinyCoinsToAnimate[std::min(k / per, w - 1)];
         const pf::Point global = target->localToGlobal({0, 0});
         const pf::Point to = animation->globalToLocal(global);

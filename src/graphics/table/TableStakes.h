@@ -90,7 +90,7 @@ class TableStakes {
     double betTrackLength() const;
     void onBetButton(pf::Event& e);
     void dragBetCoin(double stageX);
-    void flyEarnedCoins(const pf::MovieClipPtr& clip, int seated);
+    void flyEarnedCoins(const pf::MovieClipPtr& clip);
 
     GameScreen& table_;
     double betAmount_ = 0;

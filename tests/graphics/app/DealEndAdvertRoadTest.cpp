@@ -1,18 +1,22 @@
 // The end of a training deal in the app, offline, where the advert stand-in draws its adverts on the
 // stage: the deal's result stands on the table before an advert covers it, and the next deal waits
-// for the advert's close, also when the advert rules alone would have shown none.
+// for the advert's close, also when the advert rules alone would have shown none. At the end of the
+// whole match, the first tap on the end screen's button is taken and the advert's close leads back to
+// the table.
 #include <gtest/gtest.h>
 
 #include "../../scala40/table/Scala40TapPlayer.h"
 #include "AppServicesFixture.h"
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/lobby/PlayNowOverlay.h"
+#include "graphics/matchend/GameFinalScreen.h"
 #include "platform/native/StageAdPresenter.h"
 #include "scala40/Scala40GameScreen.h"
 #include "scala40/system/Scala40System.h"
 #include "support/TrainingSetup.h"
 #include "system/SysContainer2.h"
 #include "utils/Random.h"
+#include "utils/ResourceBundle.h"
 
 namespace {
 
@@ -143,6 +147,46 @@ TEST_F(DealEndAdvertRoadTest, AtScala40TheDealsResultShowsFirstAndTheNextDealWai
         checked = true;
     }
     EXPECT_TRUE(checked) << "no advert came at a deal's end (" << dealEnds << " deals ended)";
+}
+
+TEST_F(DealEndAdvertRoadTest,
+       AtTheMatchsEndTheFirstTapOnPlayAgainIsTakenAndTheAdvertsCloseLeadsBackToTheTable) {
+    zt::test::markTutorialSeen("scala40");
+    zt::SysContainer2::rd() = zt::Random(DEALS_SEED);
+    ASSERT_TRUE(startOffline());
+    auto* table = tapIntoOfflineTraining();
+    ASSERT_TRUE(table);
+    // The whole match by taps, the user closing every advert on the way.
+    zt::test::Scala40TapPlayer user;
+    for (int step = 0; step < 80000 && !table->matchEnd().finalScreen; ++step) {
+        run(100);
+        if (shownAdvert())
+            ASSERT_NO_FATAL_FAILURE(closeAdvert());
+        else if (user.act(*table, host))
+            run(300);
+    }
+    auto end = std::dynamic_pointer_cast<zt::GameFinalScreen>(table->matchEnd().finalScreen);
+    ASSERT_TRUE(end) << "the match did not end";
+    ASSERT_FALSE(shownAdvert());
+    // The first moment the screen shows, its button reads play again and a tap where it shows takes.
+    auto footer = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(end->getChildByName("footer"));
+    ASSERT_TRUE(footer);
+    auto label = std::dynamic_pointer_cast<pf::TextField>(footer->getChildByName("button1Label"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), zt::ResourceBundle::get("playAgainFooter"));
+    ASSERT_TRUE(tapWhereHit(footer->getChildByName("button1")));
+    EXPECT_FALSE(end->onGameFinalScreen) << "the tap was not taken";
+    // The advert of a training match's end covers the screen; the user closes it at once and is back
+    // at the table: the end screen does not stand there again.
+    ASSERT_TRUE(runUntil([&] { return shownAdvert() != nullptr; }, 1000));
+    run(500);
+    ASSERT_NO_FATAL_FAILURE(closeAdvert());
+    EXPECT_FALSE(end->parentScreen());
+    EXPECT_FALSE(end->stage());
+    EXPECT_FALSE(table->matchEnd().finalScreen);
+    EXPECT_TRUE(table->visible());
+    EXPECT_EQ(active(), static_cast<zt::Screen*>(table));
+    for (const auto& line : errorLines()) ADD_FAILURE() << line;
 }
 
 }  // namespace

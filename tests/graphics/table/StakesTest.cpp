@@ -1,4 +1,6 @@
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "TableEndFixture.h"
 #include "game/DIVUUser.h"
@@ -255,6 +257,75 @@ TEST_F(StakesTest, TheWinnersCoinsFlyToTheirAvatars) {
     ASSERT_EQ(pairs->stakes().destinyCoinsToAnimate.size(), 2u);
     EXPECT_EQ(pairs->stakes().destinyCoinsToAnimate[0], pairs->getObj("avatar_mini_east"));
     EXPECT_EQ(pairs->stakes().destinyCoinsToAnimate[1], pairs->getObj("avatar_mini_west"));
+}
+
+TEST_F(StakesTest, EveryCoinOfTheBurstEndsAtAWinner) {
+    // The burst shows the coins of the table's players, and each of them flies to a winner: none is
+    // left in the middle of the table.
+    struct Case {
+        const char* what;
+        std::vector<std::string> seats;  // the table's seats, every one taken
+        pf::MapPtr points;
+        std::vector<std::string> winners;
+        std::vector<size_t> coinsPerWinner;
+    };
+    const Case cases[] = {
+        {"two seats, one winner",
+         {"SOUTH", "NORTH"},
+         pf::Map::make({{"SOUTH", 12}, {"NORTH", 52}}),
+         {"north"},
+         {10}},
+        {"three players, two winners",
+         {"SOUTH", "NORTH", "EAST"},
+         pf::Map::make({{"SOUTH", 30}, {"NORTH", 30}, {"EAST", 4}}),
+         {"south", "north"},
+         {8, 7}},
+        {"four players, two winners",
+         {"SOUTH", "NORTH", "EAST", "WEST"},
+         pf::Map::make({{"SOUTH", 30}, {"NORTH", 12}, {"EAST", 30}, {"WEST", 4}}),
+         {"south", "east"},
+         {10, 10}},
+    };
+    if (!controller->isConnected()) connect();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto t = open("SUECA", "RANKEADAPRO");
+        if (c.seats.size() == 2) t->directions = c.seats;
+        for (size_t i = 0; i < c.seats.size(); ++i)
+            t->playerByPosition->put(c.seats[i], "nick" + std::to_string(i));
+        t->stakes().rankeadaProCoinsAnimation(c.points);
+        auto clip = t->stakes().earnedCoinsAnimation;
+        ASSERT_TRUE(clip);
+        advance(500);  // the burst: 15 frames at 30 a second
+        auto burst = clip->getChild<pf::MovieClip>("animation");
+        ASSERT_TRUE(burst);
+        std::vector<pf::DisplayObjectPtr> shown;
+        for (const auto& coin : burst->children())
+            if (coin->visible() && coin->name().rfind("coin", 0) == 0) shown.push_back(coin);
+        size_t expected = 0;
+        for (size_t n : c.coinsPerWinner) expected += n;
+        EXPECT_EQ(shown.size(), expected);
+        // The slowest of 20 coins flies 2.7 s, eased out: it is there before the clip goes at 2.2 s.
+        advance(2150);
+        ASSERT_TRUE(clip->parent());
+        std::vector<size_t> arrived(c.winners.size(), 0);
+        for (const auto& coin : shown) {
+            const pf::Point at = coin->localToGlobal({0, 0});
+            bool landed = false;
+            for (size_t w = 0; w < c.winners.size() && !landed; ++w) {
+                const pf::Point to = t->getObj("avatar_mini_" + c.winners[w])->localToGlobal({0, 0});
+                if (std::abs(at.x - to.x) < 2 && std::abs(at.y - to.y) < 2) {
+                    ++arrived[w];
+                    landed = true;
+                }
+            }
+            EXPECT_TRUE(landed) << coin->name() << " at " << at.x << ", " << at.y;
+            EXPECT_LT(coin->scaleX(), 0.02) << coin->name();
+        }
+        EXPECT_EQ(arrived, c.coinsPerWinner);
+        advance(1000);
+        EXPECT_FALSE(clip->parent());
+    }
 }
 
 }  // namespace
