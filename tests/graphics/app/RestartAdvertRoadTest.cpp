@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "AdvertRoad.h"
-#include "graphics/table/GameMenuModern.h"
 
 namespace {
 
@@ -40,18 +39,6 @@ class RestartAdvertRoadTest : public zt::test::AdvertRoadTest {
             run(100);
         }
         ASSERT_TRUE(table() && table()->hasGameBegan()) << "no match began";
-    }
-    /// The table's menu, its restart entry and yes, by taps.
-    void restartFromTheMenu() {
-        ASSERT_TRUE(tapWhereHit(table()->menuIcon));
-        run(1000);
-        auto* menu = table()->menuModern.get();
-        ASSERT_TRUE(menu && menu->isOpen());
-        ASSERT_TRUE(tapWhereHit(menu->itemClip(zt::GameMenuModern::Item::Restart)));
-        run(500);
-        auto yes = find(host.stagePtr(), "confirm");
-        ASSERT_TRUE(yes);
-        ASSERT_TRUE(tapWhereHit(yes));
     }
 };
 
