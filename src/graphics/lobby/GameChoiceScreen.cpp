@@ -259,6 +259,8 @@ void GameChoiceScreen::reinit() {
 }
 
 void GameChoiceScreen::goBack() {
+    // A message on top goes first: the exit question must not open behind it.
+    if (closeMessageDialogOnBack()) return;
     if (optionDialogMc && optionDialogMc->parent()) {
         optionDialogMc->parent()->removeChild(optionDialogMc.get());
         optionDialogMc.reset();

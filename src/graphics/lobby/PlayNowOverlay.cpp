@@ -490,6 +490,8 @@ void PlayNowOverlay::notificationBadge() {
 }
 
 void PlayNowOverlay::goBack() {
+    // A message on top goes first, not the screen under it (nor an exit question behind it).
+    if (closeMessageDialogOnBack()) return;
     if (closeSideMenuOnBack()) return;
     if (optionDialogMc && optionDialogMc->parent()) {
         optionDialogMc->parent()->removeChild(optionDialogMc.get());

@@ -207,6 +207,8 @@ void RoomChoiceScreen::afterLogin() {
 }
 
 void RoomChoiceScreen::goBack() {
+    // A message on top goes first, not the rooms under it (nor an exit question behind it).
+    if (closeMessageDialogOnBack()) return;
     if (guidedTutorial) {
         guidedTutorial->onCloseAndUpdateRegister();
         guidedTutorial.reset();

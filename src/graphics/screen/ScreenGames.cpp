@@ -39,30 +39,32 @@ void Screen::playWithBots(bool loadGame, bool restarting, bool noLoading) {
     gameType = LobbySelection::selectedGameType.value_or("buraco");
     loadSavedGame = loadGame;
     const bool videoUnlocked = h.takeLoadGameVideo();
+    const bool advertFirst = !withoutLoading &&
+                             ResourceBundle::isConfEnabled("SHOW_INTERSTITIAL_BEFORE_ENTER_TABLE") &&
+                             GameTraits::of(gameType).advertBeforeTable;
     if (videoUnlocked || (watchVideo && watchVideo->isLoadGameReward())) {
         startPlayWithBots(withoutLoading);
         if (watchVideo) {
             watchVideo->setLoadGameReward(false);
             watchVideo->setVisible(false);
         }
-    } else if (!withoutLoading && ResourceBundle::isConfEnabled("SHOW_INTERSTITIAL_BEFORE_ENTER_TABLE") &&
-               GameTraits::of(gameType).advertBeforeTable) {
-        if (h.isCloseCallbackPending()) {
+    } else {
+        if (advertFirst && h.isCloseCallbackPending()) {
             // The game of the earlier interstitial starts; no second one.
             h.onCloseInterestial();
             return;
         }
-        const bool shown = h.showAdInterestitial(false);
-        if (shown && !restarting) {
+        const bool shown = advertFirst && h.showAdInterestitial(false);
+        // A restart's new match waits for the advert on screen (its own, or the one the table's restart
+        // came with) as a first match does: the bots would otherwise play it out of the user's sight.
+        if (shown || (restarting && h.interstitialOnScreen())) {
             std::weak_ptr<Screen> weak = keep;
             h.interestialOnCloseCallBack([weak] {
-                if (auto s = weak.lock()) s->startPlayWithBotsAfterAd();
+                if (auto s = weak.lock(); s && !s->deleted) s->startPlayWithBotsAfterAd();
             });
         } else {
             startPlayWithBots(withoutLoading);
         }
-    } else {
-        startPlayWithBots(withoutLoading);
     }
     isRestartingGame = false;
 }

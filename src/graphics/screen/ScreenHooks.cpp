@@ -81,6 +81,11 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
     h.onCloseInterestial = [] {
         if (servicesUp()) ExtensionManager::getAds().onCloseInterestial();
     };
+    h.interstitialOnScreen = [] {
+        if (!servicesUp()) return false;
+        auto& ads = ExtensionManager::getAds();
+        return ads.isInterstitialVisible() || ads.isInterstitialOnScreenImpl();
+    };
     h.recreateInterstitial = [] {
         if (servicesUp()) ExtensionManager::getAds().recreateInterstitial();
     };
@@ -245,6 +250,7 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(interestialOnCloseCallBack)
     ZT_FILL(isCloseCallbackPending)
     ZT_FILL(onCloseInterestial)
+    ZT_FILL(interstitialOnScreen)
     ZT_FILL(recreateInterstitial)
     ZT_FILL(isRewardedVideoReady)
     ZT_FILL(loadRewardedVideo)

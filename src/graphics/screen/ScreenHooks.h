@@ -34,6 +34,8 @@ class ScreenHooks {
         std::function<void(std::function<void()>)> interestialOnCloseCallBack;
         std::function<bool()> isCloseCallbackPending;
         std::function<void()> onCloseInterestial;
+        /// Whether an interstitial advert covers the screen now.
+        std::function<bool()> interstitialOnScreen;
         std::function<void()> recreateInterstitial;
         std::function<bool()> isRewardedVideoReady;
         std::function<void()> loadRewardedVideo;

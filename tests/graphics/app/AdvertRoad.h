@@ -9,6 +9,7 @@
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/shell/Entry.h"
+#include "graphics/table/GameMenuModern.h"
 #include "platform/native/StageAdPresenter.h"
 #include "support/TrainingSetup.h"
 
@@ -76,6 +77,18 @@ class AdvertRoadTest : public AppServicesTest {
         for (const char* name : {"playBotLandscape", "playBotPortrait"})
             if (auto button = find(playNow()->clip, name)) return tapOn(button);
         tapOn(find(playNow()->clip, "playBot"));
+    }
+    /// The table's menu, its restart entry and yes, by taps.
+    void restartFromTheMenu() {
+        ASSERT_TRUE(tapWhereHit(table()->menuIcon));
+        run(1000);
+        auto* menu = table()->menuModern.get();
+        ASSERT_TRUE(menu && menu->isOpen());
+        ASSERT_TRUE(tapWhereHit(menu->itemClip(GameMenuModern::Item::Restart)));
+        run(500);
+        auto yes = find(host.stagePtr(), "confirm");
+        ASSERT_TRUE(yes);
+        ASSERT_TRUE(tapWhereHit(yes));
     }
     /// A Truco training match under way, left: the match is saved and the play-now screen is back.
     std::string saveATrainingMatch() {

@@ -344,15 +344,7 @@ TEST_F(BannerCoverRoadTest, AfterARestartTheBannerNeverLiesOverTheLevelDialogsPl
     run(2000);
     for (int restart = 0; restart < 2; ++restart) {
         SCOPED_TRACE("restart " + std::to_string(restart));
-        ASSERT_TRUE(tapWhereHit(table()->menuIcon));
-        run(1000);
-        auto* menu = table()->menuModern.get();
-        ASSERT_TRUE(menu && menu->isOpen());
-        ASSERT_TRUE(tapWhereHit(menu->itemClip(zt::GameMenuModern::Item::Restart)));
-        run(500);
-        auto yes = find(host.stagePtr(), "confirm");
-        ASSERT_TRUE(yes);
-        ASSERT_TRUE(tapWhereHit(yes));
+        ASSERT_NO_FATAL_FAILURE(restartFromTheMenu());
         // Through the interstitial, if one shows, to the new table's level dialog; every frame the play
         // button takes the tap at its middle.
         bool sawDialog = false;

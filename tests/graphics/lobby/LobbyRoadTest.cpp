@@ -267,6 +267,82 @@ TEST_F(LobbyRoadTest, OfflineTheTrainingRoomOpensATrucoTableAgainstBots) {
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.getAvaibleRooms").empty());
 }
 
+// Offline, each lobby screen answers a tap on what needs the internet with a message. The back key
+// then closes the message and nothing else: the screen stays and no exit question opens behind the
+// message. The next back key does what it did before.
+TEST_F(LobbyRoadTest, TheBackKeyClosesAMessageFirstOnTheGamesTheRoomsAndThePlayNowScreen) {
+    Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
+    ASSERT_TRUE(startOffline());
+    auto tapAt = [&](const pf::DisplayObjectPtr& o) {
+        ASSERT_TRUE(o);
+        scrollIntoView(*o);
+        ASSERT_TRUE(host.tapObject(*o)) << o->name();
+        run(500);
+    };
+    auto messageShown = [&] {
+        std::function<bool(const pf::DisplayObjectContainer&)> walk =
+            [&](const pf::DisplayObjectContainer& c) {
+                for (const auto& ch : c.children()) {
+                    if (!ch->visible()) continue;
+                    if (auto d = std::dynamic_pointer_cast<zt::Dialog>(ch);
+                        d && d->currentFrameLabel().starts_with("confirm_"))
+                        return true;
+                    if (auto cc = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(ch); cc && walk(*cc))
+                        return true;
+                }
+                return false;
+            };
+        return walk(host.stage());
+    };
+    auto exitAsked = [&] { return stageShows(zt::ResourceBundle::get("areYouSureExit")); };
+    auto playNow = [&] { return dynamic_cast<zt::PlayNowOverlay*>(active()); };
+    struct Case {
+        const char* what;
+        std::function<void()> open;                      // from the game choice to the screen
+        std::function<pf::DisplayObjectPtr()> needsNet;  // what answers with the message
+        std::function<bool()> secondBack;                // what the next back key does
+    };
+    const std::vector<Case> cases = {
+        {"the game choice", [] {}, [&] { return tile("maumau"); }, exitAsked},
+        {"the rooms",
+         [&] {
+             Register::getInstance().setValue("oldUser", true);
+             tapAt(tile("truco"));
+         },
+         [&] { return std::static_pointer_cast<pf::DisplayObject>(roomButton("galeraButton")); },
+         [&] { return lobby() != nullptr; }},
+        {"the play-now screen",
+         [&] {
+             Register::getInstance().deleteKey("oldUser");
+             tapAt(tile("truco"));
+         },
+         [&] { return playNow() ? child(playNow()->clip, "playRankLandscape") : nullptr; },
+         [&] { return lobby() != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(lobby());
+        c.open();
+        zt::Screen* screen = active();
+        ASSERT_NO_FATAL_FAILURE(tapAt(c.needsNet()));
+        ASSERT_TRUE(messageShown());
+        host.pressKey(pf::Keyboard::BACK);
+        run(500);
+        EXPECT_FALSE(messageShown());
+        EXPECT_EQ(active(), screen);
+        EXPECT_FALSE(exitAsked());
+        host.pressKey(pf::Keyboard::BACK);
+        run(500);
+        EXPECT_TRUE(c.secondBack());
+        // The exit question asked on the game choice is answered no, by the back key too.
+        if (exitAsked()) {
+            host.pressKey(pf::Keyboard::BACK);
+            run(500);
+        }
+        EXPECT_FALSE(exitAsked());
+    }
+}
+
 TEST_F(LobbyRoadTest, TrainingAtAGameWithoutATableSaysTheGameIsComing) {
     Register::getInstance().setValue("oldUser", true);
     ASSERT_TRUE(startOffline());

@@ -175,27 +175,40 @@ TEST_F(GameStartTest, WithAnInterstitialTheTableOpensWhenItCloses) {
     EXPECT_EQ(made.size(), 2u);
 }
 
-TEST_F(GameStartTest, ARestartOpensTheNextTableAtOnceOverTheHiddenRooms) {
+// A restart opens the next table over the rooms, which stay hidden in between: at once without an
+// advert, and when its advert closes with one, so that no match is played under the advert.
+TEST_F(GameStartTest, ARestartOpensTheNextTableOverTheHiddenRoomsOnceItsAdvertIsGone) {
     enableInterstitials();
     LobbySelection::selectedGameType = "truco";
     home->playWithBots();
-    auto first = tables.at(0);
     struct System : pf::Invocable {
         const pf::MethodTable& methodTable() const override {
             static const pf::MethodTable t;
             return t;
         }
     };
-    first->setLocalSystem(std::make_shared<System>());
-    adShown = true;
-    take();
-    first->restartGame();
-    ASSERT_EQ(tables.size(), 2u);
-    for (const auto& c : take()) EXPECT_NE(c, "Rooms-truco.reinit");  // the rooms never showed in between
-    EXPECT_TRUE(first->deleted);
-    EXPECT_EQ(tables[1]->parentScreen(), rooms.get());
-    EXPECT_FALSE(Screen::isRestartingGame);
-    EXPECT_FALSE(pendingAd);  // shown on the way, it did not hold the table back
+    for (const bool advert : {false, true}) {
+        SCOPED_TRACE(advert ? "with an advert" : "without an advert");
+        auto before = tables.back();
+        const size_t made = tables.size();
+        before->setLocalSystem(std::make_shared<System>());
+        adShown = advert;
+        take();
+        before->restartGame();
+        EXPECT_TRUE(before->deleted);
+        EXPECT_FALSE(Screen::isRestartingGame);
+        EXPECT_EQ(bool(pendingAd), advert);
+        if (advert) {
+            EXPECT_EQ(tables.size(), made) << "no table under the advert";
+            auto close = std::move(pendingAd);
+            pendingAd = nullptr;
+            close();
+        }
+        ASSERT_EQ(tables.size(), made + 1);
+        for (const auto& c : take()) EXPECT_NE(c, "Rooms-truco.reinit");  // the rooms never showed
+        EXPECT_EQ(tables.back()->parentScreen(), rooms.get());
+        EXPECT_EQ(root->getActiveScreen(), tables.back().get());
+    }
 }
 
 TEST_F(GameStartTest, ATableThatCannotBeMadeIsReportedAndNothingIsPushed) {

@@ -2,6 +2,8 @@
 // every row stored at once and applied at once.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../../cacheta/table/CachetaTapPlayer.h"
 #include "../menu/MenuFixture.h"
 #include "cacheta/CachetaGameScreen.h"
@@ -121,6 +123,45 @@ TEST_F(ConfigRoadTest, ANewUserSeesTheDefaultsAndTwoTapsOnEverySwitchBringItBack
     auto* again = openSettings();
     ASSERT_TRUE(again);
     EXPECT_EQ(switchFrame(again, ConfigRow::Music), 2);
+}
+
+// A finger that moves the list, however quickly it lets go and wherever it lets go, scrolls it and
+// flips nothing: the moves come between two frames, the list follows the finger, so the row pressed
+// is under the finger again when it lets go. A press without a move is a tap and flips the switch.
+TEST_F(ConfigRoadTest, ADragOfTheListNeverFlipsTheSwitchItStartedOnAndATapStillDoes) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    auto* s = openSettings();
+    ASSERT_TRUE(s);
+    struct Case {
+        const char* what;
+        std::vector<double> moves;  // the pointer's steps from the press, in stage pixels
+        bool flips;
+    };
+    const std::vector<Case> cases = {
+        {"a quick drag up", {-40}, false},
+        {"up and back to where it began", {-30, -60, -30, 0}, false},
+        {"a tap", {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bringIntoView(s, ConfigRow::Music);
+        auto bg = s->rowClip(ConfigRow::Music)->getChildByName("bg");
+        const pf::Point at = pf::HeadlessHost::centerOf(*bg);
+        ASSERT_EQ(host.stage().input().hitTarget(at.x, at.y), bg.get());
+        const int before = switchFrame(s, ConfigRow::Music);
+        const double listY = s->rowClip(ConfigRow::Music)->getBounds(&host.stage()).y;
+        bool moved = false;
+        host.pointerDown(at.x, at.y);
+        for (double dy : c.moves) {
+            host.pointerMove(at.x, at.y + dy);
+            moved = moved || std::abs(s->rowClip(ConfigRow::Music)->getBounds(&host.stage()).y - listY) > 1;
+        }
+        const double endY = at.y + (c.moves.empty() ? 0 : c.moves.back());
+        host.pointerUp(at.x, endY);
+        EXPECT_EQ(moved, !c.moves.empty()) << "the list follows the finger";
+        run(1500);
+        EXPECT_EQ(switchFrame(s, ConfigRow::Music) != before, c.flips);
+    }
 }
 
 TEST_F(ConfigRoadTest, SoundVibrationAndNotificationsTakeEffectAtOnce) {
