@@ -534,6 +534,8 @@ TEST_F(LobbyRoadTest, ANewUserSeesThePlayNowScreenAndItsBotButtonStartsTraining)
     EXPECT_EQ(playNow()->getRoomChoiceScreen()->gameType, "truco");
     tap(child(playNow()->clip, "playRankLandscape"));
     EXPECT_TRUE(playNow());  // offline: the no-internet notice, nothing sent
+    back();                  // closes the notice, and only the notice
+    ASSERT_TRUE(playNow());
     // All rooms: the held room choice over the play-now screen, and back, twice.
     auto* held = playNow()->getRoomChoiceScreen();
     for (int i = 0; i < 2; ++i) {

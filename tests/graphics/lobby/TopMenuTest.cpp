@@ -232,6 +232,10 @@ TEST_F(TopMenuOfflineTest, AVisitorSeesTheEnterButtonAndNoBalance) {
     Screen* before = active();
     tap(top->getChildByName("enter"));
     EXPECT_EQ(active(), before);
+    // The back key closes that message, and only the message.
+    playNow->goBack();
+    runUntil([] { return false; }, 500);
+    EXPECT_EQ(active(), before);
     // The home menu of a visitor has no messaging, search or sign-out.
     tap(top->getChildByName("menu"));
     runUntil([] { return false; }, 400);
