@@ -109,6 +109,8 @@ void addPlayerSpots(MovieClip& mc, bool landscape) {
 MovieClipPtr scorePanel(double x, double y) {
     auto p = std::make_shared<MovieClip>();
     p->setName("placar");
+    // One drawing serves both shapes; the lying table still asks for its frame by name.
+    p->addLabel("land", 1);
     p->setX(x);
     p->setY(y);
     auto& g = p->graphics();

@@ -5,6 +5,7 @@
 #include "graphics/screen/DialogKit.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "platform/display/TextField.h"
+#include "platform/loop/Trace.h"
 #include "platform/value/Convert.h"
 #include "savegame/SaveGame.h"
 
@@ -33,6 +34,9 @@ TEST_F(BuracoSetUpTest, EveryBuracoGameTypeIsOneTableUnderOneName) {
                  {"VEXABURACOMANO", true, false},
                  {"TRANCA", false, true},
                  {"TRANCAMANO", true, true}};
+    // No frame the table asks for is missing from its art (each miss is a console line).
+    std::vector<std::string> traces;
+    auto previous = pf::setTraceSink([&](const std::string& line) { traces.push_back(line); });
     for (const auto& c : cases) {
         auto t = openBuraco(c.type, "GALERA", false, false);
         EXPECT_EQ(t->getGameName(), "Buraco") << c.type;
@@ -49,6 +53,8 @@ TEST_F(BuracoSetUpTest, EveryBuracoGameTypeIsOneTableUnderOneName) {
         ASSERT_TRUE(west) << c.type;
         EXPECT_EQ(west->visible(), !c.two) << c.type;
     }
+    pf::setTraceSink(previous);
+    for (const auto& line : traces) EXPECT_EQ(line.find("no frame labelled"), std::string::npos) << line;
 }
 
 TEST_F(BuracoSetUpTest, TheScorePanelStartsHiddenAtNoughtAndShowsTheTotals) {
