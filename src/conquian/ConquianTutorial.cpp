@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "conquian/ConquianGameScreen.h"
+#include "conquian/ConquianTutorialClips.h"
 #include "conquian/system/ConquianSystem.h"
 #include "game/DIVUUser.h"
 #include "graphics/cards/Card.h"
@@ -115,15 +116,32 @@ void ConquianTutorial::setTexts(std::initializer_list<const char*> keys) {
     int i = 1;
     for (const char* key : keys) panel_.setText("msg" + std::to_string(i++), ResourceBundle::get(key));
     for (; i <= 4; ++i) panel_.setText("msg" + std::to_string(i), "");
-    // Each text stands below the one before, as tall as its lines.
+    // A step too long for the room above the next and skip buttons is written smaller, never under them.
+    auto next = panel_.child("nextBtn");
+    for (int smaller = 0; smaller <= 5; ++smaller)
+        if (stackTexts(smaller) <= (next ? next->y() - 2 : 1e9)) break;
+}
+
+double ConquianTutorial::stackTexts(int smaller) {
     std::shared_ptr<pf::TextField> above;
+    double bottom = 0;
     for (int k = 1; k <= 4; ++k) {
         auto field = panel_.childAs<pf::TextField>("msg" + std::to_string(k));
         if (!field) continue;
+        const double size =
+            (k == 1 ? ConquianTutorialClips::LEAD_SIZE : ConquianTutorialClips::TEXT_SIZE) - smaller;
+        pf::TextFormat format = field->defaultTextFormat();
+        format.size = size;
+        field->setDefaultTextFormat(format);
+        pf::TextFormat sized;
+        sized.size = size;
+        field->setTextFormat(sized);
         if (above) field->setY(above->y() + above->height() + 2);
         field->setHeight(field->text().empty() ? 0 : field->textHeight() + 4);
+        if (!field->text().empty()) bottom = field->y() + field->textHeight();
         above = field;
     }
+    return bottom;
 }
 
 void ConquianTutorial::nextTutorial() {

@@ -106,6 +106,9 @@ class ConquianTutorial {
     /// The next button and the close control of the panel on show answer taps.
     void wireControls();
     void setTexts(std::initializer_list<const char*> keys);
+    /// Stands each text below the one before, as tall as its lines, written that many points smaller
+    /// than the panel's own sizes; the bottom of the last.
+    double stackTexts(int smaller);
     void removeArrow();
     /// An arrow on the table clip above the named button of the set on the table.
     void arrowAtButton(const std::string& button, double landX, double portX);

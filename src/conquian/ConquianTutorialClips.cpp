@@ -73,8 +73,9 @@ void addPanel(MovieClip& mc, const PanelPlace& p, int from, int to) {
     // (the table stacks them by their heights once they are filled).
     for (int i = 1; i <= 4; ++i) {
         const bool lead = i == 1;
-        auto t = ClipArt::text("msg" + std::to_string(i), "", lead ? 17 : 14, kPanelInk, lead, "left",
-                               p.w - 36, lead ? 50 : 44, true);
+        auto t = ClipArt::text("msg" + std::to_string(i), "",
+                               lead ? ConquianTutorialClips::LEAD_SIZE : ConquianTutorialClips::TEXT_SIZE,
+                               kPanelInk, lead, "left", p.w - 36, lead ? 50 : 44, true);
         t->setX(p.x + 18);
         t->setY(p.y + 6);
         t->setMouseEnabled(false);

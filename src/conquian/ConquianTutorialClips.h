@@ -16,6 +16,9 @@ class ConquianTutorialClips {
   public:
     static constexpr int STEPS = 14;
     static constexpr int BLOCKS = 5;
+    /// The sizes of a step's lead (`msg1`) and of the texts that follow it.
+    static constexpr double LEAD_SIZE = 17;
+    static constexpr double TEXT_SIZE = 14;
 
     static void registerAll();
     static pf::MovieClipPtr panel();

@@ -215,6 +215,19 @@ TEST_P(ConquianTutorialLayoutTest, ThePanelLeavesTheCornerButtonsAndTheMeldsInVi
         ASSERT_TRUE(label);
         EXPECT_EQ(label->text(), ResourceBundle::get("next")) << "the next button keeps its word";
         const auto p = panel->getBounds(stage);
+        // The step's words stand whole inside the panel, above its next and skip buttons.
+        double buttonsTop = p.bottom();
+        for (const char* name : {"nextBtn", "exit"})
+            if (auto b = lesson().panel().child(name))
+                buttonsTop = std::min(buttonsTop, b->getBounds(stage).y);
+        for (int i = 1; i <= 4; ++i) {
+            auto msg = lesson().panel().childAs<pf::TextField>("msg" + std::to_string(i));
+            if (!msg || msg->text().empty()) continue;
+            const auto m = msg->getBounds(stage);
+            EXPECT_GE(m.y, p.y) << msg->name();
+            const double bottom = msg->parent()->localToGlobal({msg->x(), msg->y() + msg->textHeight()}).y;
+            EXPECT_LE(bottom, buttonsTop + 1) << msg->name() << ": " << msg->text();
+        }
         for (const auto& b : test::cornerButtons(*table)) {
             if (b && b->stage() && b->visible()) {
                 EXPECT_FALSE(meets(p, b->getBounds(stage))) << b->name();
