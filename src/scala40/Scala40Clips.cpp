@@ -39,10 +39,11 @@ RummySeatLayout scala40Seat(const std::string& seat, bool landscape) {
         if (seat == "WEST") return {{160, 190}, {62, 186}, {160, 252}, 0.34, 90};
         return {{975, 160}, {1075, 300}, {975, 222}, 0.34, -90};
     }
-    // Upright the user's avatar and its turn ring stay on the screen, its points above the ring; the north
-    // avatar stands right of its hand.
-    if (seat == "SOUTH") return {{570, 905}, {40, 1040}, {570, 818}, 0.4, 0};
-    if (seat == "NORTH") return {{452, 130}, {230, 140}, {550, 130}, 0.3, 0};
+    // Upright the user's hand, avatar and turn light stand on the felt above the advert strip, the points
+    // above the ring. The north avatar stands left of its hand, right of the scoreboard's tab, with its
+    // points under the ring: the corner buttons take the top right corner.
+    if (seat == "SOUTH") return {{570, 875}, {40, 1000}, {570, 785}, 0.4, 0};
+    if (seat == "NORTH") return {{168, 130}, {259, 130}, {168, 218}, 0.3, 0};
     if (seat == "WEST") return {{50, 280}, {50, 450}, {50, 345}, 0.3, 90};
     return {{590, 640}, {590, 470}, {590, 705}, 0.3, -90};
 }
@@ -229,12 +230,12 @@ Scala40ShownHand Scala40Clips::shownHand(const std::string& seat, bool landscape
         if (seat == "EAST") return {{-23, -22}, 3, 0.28};
         return {{-261, 0}, 13, 0.34};
     }
-    // Upright the north row starts right of the scoreboard's tab and ends left of the avatar's ring; the
-    // side seats' columns stand under the west points, and under the looks button above the east avatar's
-    // ring.
+    // Upright the north row starts right of the avatar's ring, a little lower than in play so that it
+    // passes under the emoji button; the side seats' columns stand under the west points, and under the
+    // looks button above the east avatar's ring.
     if (seat == "WEST") return {{0, -48}, 1, 0.3};
     if (seat == "EAST") return {{0, -276}, 1, 0.3};
-    return {{-106, 0}, 13, 0.3};
+    return {{0, 10}, 13, 0.3};
 }
 
 MovieClipPtr Scala40Clips::scala40Screen(bool landscape) {
@@ -257,8 +258,8 @@ MovieClipPtr Scala40Clips::scala40Screen(bool landscape) {
         mc->addChild(ring);
     }
     const double w = landscape ? 1137 : 640;
-    const Point deck = landscape ? Point{190, 407} : Point{260, 890};
-    const Point discard = landscape ? Point{80, 407} : Point{370, 890};
+    const Point deck = landscape ? Point{190, 407} : Point{260, 880};
+    const Point discard = landscape ? Point{80, 407} : Point{370, 880};
     const double pileScale = landscape ? 0.45 : 0.4;
     mc->addChild(TableMarks::zone("deck_area", deck.x - 40, deck.y - 54, 80, 108, 0, 12));
     mc->addChild(TableMarks::zone("trash_area", discard.x - 44, discard.y - 58, 88, 116, 0.1, 16));
@@ -278,15 +279,15 @@ MovieClipPtr Scala40Clips::scala40Screen(bool landscape) {
         mc->addChild(b);
         mc->addChild(Art::label(text, "", 16, 0x1E2A38, at.x - 22, at.y - 78, 44));
     }
-    auto mine = TableMarks::zone("myPlayerArea", landscape ? 150 : 0, landscape ? 510 : 970,
-                                 landscape ? 987 : 640, landscape ? 130 : 167, 0, 24);
+    auto mine = TableMarks::zone("myPlayerArea", landscape ? 150 : 0, landscape ? 510 : 945,
+                                 landscape ? 987 : 640, landscape ? 130 : 112, 0, 24);
     mine->setMouseEnabled(false);
     mc->addChild(mine);
     // The board: melds are laid from the template card's place, row under row. A row may run past the
     // area's right edge by the row overrun: the area ends where that still stays clear of the east seat's
-    // avatar and points.
-    const double areaX = landscape ? 222 : 95, areaY = landscape ? 112 : 240;
-    const double areaW = landscape ? 650 : 330, areaH = landscape ? 340 : 560;
+    // avatar and points. Upright the first column stands right of the west avatar's turn ring.
+    const double areaX = landscape ? 222 : 115, areaY = landscape ? 112 : 240;
+    const double areaW = landscape ? 650 : 310, areaH = landscape ? 340 : 560;
     auto area = std::make_shared<MovieClip>();
     area->setName("meldsArea");
     area->addChild(TableMarks::zone("bg", 0, 0, areaW, areaH, 0.06, 18));
@@ -302,19 +303,19 @@ MovieClipPtr Scala40Clips::scala40Screen(bool landscape) {
     // right of the hand, clear of the east hand shown face up at the end of a deal.
     auto open = openButton();
     open->setX(landscape ? 1027 : 110);
-    open->setY(landscape ? 462 : 890);
+    open->setY(landscape ? 462 : 880);
     mc->addChild(open);
     auto sort = ClipArt::button("sort_button", 84, 44, 0x3F6FD8, "\u21C5", 22);
     sort->setX(landscape ? 1044 : 420);
-    sort->setY(landscape ? 582 : 868);
+    sort->setY(landscape ? 582 : 858);
     mc->addChild(sort);
     auto help = helpButton();
     help->setX(landscape ? 1086 : 60);
-    help->setY(landscape ? 546 : 880);
+    help->setY(landscape ? 546 : 870);
     mc->addChild(help);
     auto dialog = suitDialog();
     dialog->setX(landscape ? 480 : 230);
-    dialog->setY(landscape ? 380 : 840);
+    dialog->setY(landscape ? 380 : 830);
     mc->addChild(dialog);
     mc->addChild(knockAnimation(w, landscape ? 300 : 540));
     return mc;

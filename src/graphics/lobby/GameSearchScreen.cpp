@@ -400,7 +400,12 @@ void GameSearchScreen::drawGames(const std::vector<std::string>& games) {
     auto area = background ? background->getChild<pf::Sprite>("scrollArea") : nullptr;
     auto none = background ? background->getChild<pf::TextField>("noResults") : nullptr;
     drag_.reset();
-    if (area) area->removeChildren();
+    if (area) {
+        // The old panel's mask goes with it: a mask left on the area, off the display list, would
+        // make the area measure nothing and clip the new rows away.
+        area->setMask(nullptr);
+        area->removeChildren();
+    }
     if (none) {
         none->setText(RB::get("noSearchResult"));
         none->setVisible(games.empty());

@@ -16,6 +16,8 @@ using namespace pf;
 namespace {
 
 constexpr double BALLOON_W = 220, BALLOON_H = 64, TAIL = 12;
+/// The screen's edge a balloon keeps off, and the rounded corner its tail keeps off.
+constexpr double EDGE = 8, CORNER = 24;
 
 /// Where a seat's balloon stands against its avatar: toward the middle of the table.
 enum class Side { Above, Below, Right, Left };
@@ -27,8 +29,8 @@ Side sideOf(const Point& p, bool landscape) {
     return p.x < w / 2 ? Side::Right : Side::Left;
 }
 
-/// The balloon's body with its tail pointing at the avatar.
-std::shared_ptr<Shape> balloonBody(Side side) {
+/// The balloon's body with its tail pointing at the avatar, `along` the side the tail leaves from.
+std::shared_ptr<Shape> balloonBody(Side side, double along) {
     auto s = std::make_shared<Shape>();
     auto& g = s->graphics();
     g.beginFill(0x000000, 0.18);
@@ -38,24 +40,24 @@ std::shared_ptr<Shape> balloonBody(Side side) {
     g.drawRoundRect(0, 0, BALLOON_W, BALLOON_H, 24);
     switch (side) {
         case Side::Above:
-            g.moveTo(BALLOON_W / 2 - TAIL, BALLOON_H - 1);
-            g.lineTo(BALLOON_W / 2, BALLOON_H + TAIL);
-            g.lineTo(BALLOON_W / 2 + TAIL, BALLOON_H - 1);
+            g.moveTo(along - TAIL, BALLOON_H - 1);
+            g.lineTo(along, BALLOON_H + TAIL);
+            g.lineTo(along + TAIL, BALLOON_H - 1);
             break;
         case Side::Below:
-            g.moveTo(BALLOON_W / 2 - TAIL, 1);
-            g.lineTo(BALLOON_W / 2, -TAIL);
-            g.lineTo(BALLOON_W / 2 + TAIL, 1);
+            g.moveTo(along - TAIL, 1);
+            g.lineTo(along, -TAIL);
+            g.lineTo(along + TAIL, 1);
             break;
         case Side::Right:
-            g.moveTo(1, BALLOON_H / 2 - TAIL);
-            g.lineTo(-TAIL, BALLOON_H / 2);
-            g.lineTo(1, BALLOON_H / 2 + TAIL);
+            g.moveTo(1, along - TAIL);
+            g.lineTo(-TAIL, along);
+            g.lineTo(1, along + TAIL);
             break;
         case Side::Left:
-            g.moveTo(BALLOON_W - 1, BALLOON_H / 2 - TAIL);
-            g.lineTo(BALLOON_W + TAIL, BALLOON_H / 2);
-            g.lineTo(BALLOON_W - 1, BALLOON_H / 2 + TAIL);
+            g.moveTo(BALLOON_W - 1, along - TAIL);
+            g.lineTo(BALLOON_W + TAIL, along);
+            g.lineTo(BALLOON_W - 1, along + TAIL);
             break;
     }
     g.endFill();
@@ -72,38 +74,37 @@ void TableClips::addChatParts(MovieClip& table, const std::string& seat, bool la
     std::string s = seat;
     for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const Side side = sideOf(p, landscape);
+    // Beside the avatar, on the side toward the table's middle; a seat near the screen's edge has its
+    // balloon moved along that side to stay on the screen, the tail still pointing at the avatar.
+    const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
+    const double gap = 50 + TAIL;
+    const bool across = side == Side::Above || side == Side::Below;
+    double x = 0, y = 0;
+    if (across) {
+        x = std::clamp(p.x - BALLOON_W / 2, EDGE, w - EDGE - BALLOON_W);
+        y = side == Side::Above ? p.y - gap - BALLOON_H : p.y + gap;
+    } else {
+        x = side == Side::Right ? p.x + gap : p.x - gap - BALLOON_W;
+        y = std::clamp(p.y - BALLOON_H / 2, EDGE, h - EDGE - BALLOON_H);
+    }
+    const double along = across ? std::clamp(p.x - x, CORNER, BALLOON_W - CORNER)
+                                : std::clamp(p.y - y, CORNER, BALLOON_H - CORNER);
     // Frame 1 is the text layout; frame 2 the quick-chat layout, with room for the emoji on the left.
     auto balloon = std::make_shared<MovieClip>();
     balloon->setName("msg_" + s);
     balloon->setTotalFrames(2);
-    balloon->placeChild(balloonBody(side));
+    balloon->placeChild(balloonBody(side, along));
     for (int frame = 1; frame <= 2; ++frame) {
-        const double x = frame == 1 ? 8 : 60;
-        auto msg = ClipArt::text("msg", "", 18, Palette::TEXT, true, "center", BALLOON_W - 8 - x, 52, true);
-        msg->setX(x);
+        const double textX = frame == 1 ? 8 : 60;
+        auto msg =
+            ClipArt::text("msg", "", 18, Palette::TEXT, true, "center", BALLOON_W - 8 - textX, 52, true);
+        msg->setX(textX);
         msg->setMouseEnabled(false);
         balloon->placeChild(msg, frame, frame);
     }
     balloon->gotoAndStop(1);
-    const double gap = 50 + TAIL;
-    switch (side) {
-        case Side::Above:
-            balloon->setX(p.x - BALLOON_W / 2);
-            balloon->setY(p.y - gap - BALLOON_H);
-            break;
-        case Side::Below:
-            balloon->setX(p.x - BALLOON_W / 2);
-            balloon->setY(p.y + gap);
-            break;
-        case Side::Right:
-            balloon->setX(p.x + gap);
-            balloon->setY(p.y - BALLOON_H / 2);
-            break;
-        case Side::Left:
-            balloon->setX(p.x - gap - BALLOON_W);
-            balloon->setY(p.y - BALLOON_H / 2);
-            break;
-    }
+    balloon->setX(x);
+    balloon->setY(y);
     balloon->setVisible(false);
     balloon->setMouseEnabled(false);
     table.addChild(balloon);

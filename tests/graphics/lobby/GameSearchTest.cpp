@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "LobbyFixture.h"
+#include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/lobby/GameSearchScreen.h"
 #include "graphics/lobby/LobbyTablesHooks.h"
+#include "platform/display/InputManager.h"
+#include "support/FakeRemoteConfig.h"
 
 namespace {
 
@@ -11,7 +14,48 @@ using pf::Value;
 
 class GameSearchTest : public test::LobbyTest {
   protected:
-    ~GameSearchTest() override { LobbyTablesHooks::reset(); }
+    ~GameSearchTest() override {
+        LobbyTablesHooks::reset();
+        RemoteConfigFirebase::reset();
+    }
+    static pf::DisplayObjectPtr part(const pf::DisplayObjectPtr& in, const std::string& name) {
+        auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(in);
+        return c ? c->getChildByName(name) : nullptr;
+    }
+    /// The search's text box, which holds the field.
+    static pf::DisplayObjectPtr textBox(GameSearchScreen& s) {
+        return part(part(s.background, "gameFilter"), "searchByText");
+    }
+    /// Keys pressed in the focused field as the window sends them: the letter, then its key's release.
+    void typeKeys(const std::string& text) {
+        for (char c : text) {
+            host.typeText(std::string(1, c));
+            host.stage().input().keyUp(static_cast<uint32_t>(std::toupper(static_cast<unsigned char>(c))),
+                                       static_cast<uint32_t>(c));
+            run(50);
+        }
+    }
+    /// The rows of the results the user sees: drawn, inside the list's window and taking a tap at
+    /// their middle, by game key.
+    std::vector<std::string> rowsShown(GameSearchScreen& s) {
+        std::vector<std::string> out;
+        auto area = part(s.background, "scrollArea");
+        auto content = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(part(area, "dragContent"));
+        if (!area || !content) return out;
+        auto window = area->getBounds(area->root());
+        if (auto mask = area->mask()) window = window.intersection(mask->getBounds(mask->root()));
+        for (const auto& row : content->children()) {
+            const auto r = row->getBounds(row->root());
+            if (!row->visible() || r.width < 100 || !window.containsRect(r)) continue;
+            const auto c = pf::HeadlessHost::centerOf(*row);
+            for (auto* hit = host.stage().input().hitTarget(c.x, c.y); hit; hit = hit->parent())
+                if (hit == row.get()) {
+                    out.push_back(row->name().substr(5));
+                    break;
+                }
+        }
+        return out;
+    }
 };
 
 TEST_F(GameSearchTest, TheTextFilterIgnoresCaseAccentsAndTheFirstBlank) {
@@ -68,6 +112,52 @@ TEST_F(GameSearchTest, ATileListsItsGamesWithTheirPlayersAndAGameOpensItsLobby) 
     EXPECT_EQ(opened, "truco");
     EXPECT_EQ(LobbySelection::selectedGameType.value_or(""), "truco");
     EXPECT_TRUE(screen->deleted);
+}
+
+// Offline, from the game choice's search button: a tap on the text box opens every game, and the
+// start of a game's shown name typed key by key leaves that game's row in the list, whole in the
+// list's window and taking taps; a tap on it opens the game.
+TEST_F(GameSearchTest, TheStartOfAGamesShownNameTypedKeyByKeyListsTheGameAndItsRowOpensIt) {
+    // The game choice's filter bar, which holds the search button.
+    auto remote = test::FakeRemoteConfig::start({{"COUPLES_OR_SOLO_GAME_FILTER_ENABLED", "true"}});
+    server.stop();
+    start();
+    ASSERT_TRUE(runUntil([&] { return Entry::offlineMode && lobbyShown(); }, 40000));
+    auto* lobby = dynamic_cast<GameChoiceScreen*>(active());
+    ASSERT_TRUE(lobby);
+    ASSERT_TRUE(tapWhereHit(part(part(lobby->continuePlayingCard, "gameFilter"), "searchBtn")));
+    run(300);
+    auto* search = dynamic_cast<GameSearchScreen*>(active());
+    ASSERT_TRUE(search);
+    ASSERT_TRUE(tapWhereHit(textBox(*search)));
+    run(300);
+    ASSERT_TRUE(search->isShowingSearchResults);
+    EXPECT_FALSE(rowsShown(*search).empty()) << "the list of every game shows no row";
+    struct Case {
+        const char* typed;
+        std::vector<std::string> rows;
+    };
+    // Each line goes on typing where the one before stopped: every key release draws the list anew.
+    const Case cases[] = {
+        {"Sca", {"scala40"}},
+        {"Scala", {"scala40"}},
+        {"Scala 4", {"scala40"}},
+        {"Scala 40", {"scala40"}},
+    };
+    std::string typed;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(tapWhereHit(textBox(*search)));
+        run(100);
+        typeKeys(std::string(c.typed).substr(typed.size()));
+        typed = c.typed;
+        EXPECT_EQ(rowsShown(*search), c.rows);
+    }
+    auto row = part(part(part(search->background, "scrollArea"), "dragContent"), "game_scala40");
+    ASSERT_TRUE(row && tapWhereHit(row));
+    run(1000);
+    EXPECT_EQ(LobbySelection::selectedGameType.value_or(""), "scala40");
+    EXPECT_NE(dynamic_cast<GameSearchScreen*>(active()), search);
 }
 
 }  // namespace
