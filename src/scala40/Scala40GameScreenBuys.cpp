@@ -157,6 +157,9 @@ void Scala40GameScreen::discardCard(const std::string& position, const std::stri
         queue(0.1, [this] { hideLoadingIcon(); });
         return;
     }
+    // The user's card taken to open with goes back only when given back, which does not end the turn.
+    const bool givenBack = position == myPlayerPos && card == lastBoughtCard && !isFirstBuy;
+    if (card == lastBoughtCard) lastBoughtCard.reset();
     Cards& hand = getHandList(position);
     auto in = std::find(hand.begin(), hand.end(), card);
     if (in == hand.end()) {
@@ -175,10 +178,10 @@ void Scala40GameScreen::discardCard(const std::string& position, const std::stri
     discardList.push_back(card);
     const int size = static_cast<int>(discardList.size());
     std::weak_ptr<Card> weak = card;
-    queue(0.1, [this, position, weak, size] {
+    queue(0.1, [this, position, weak, size, givenBack] {
         hideLoadingIcon();
         if (position == myPlayerPos) {
-            tutorial_.onOwnDiscard();
+            if (!givenBack) tutorial_.onOwnDiscard();
             TableSound::stopLoop();
         }
         auto c = weak.lock();

@@ -267,6 +267,9 @@ class Scala40System : public pf::Record, public pf::Invocable {
     bool handHolds(const SysContainerPtr& hand, const Meld& cards) const;
     size_t minCardsLeft() const { return isInFirstRound ? 2 : 1; }
     pf::Value takeDiscardTop(const SysContainerPtr& hand);
+    /// The pending card taken from the discard pile goes back on top of it and the draw pile's top
+    /// card comes instead, so a user who finds no opening with the card can go on with the turn.
+    bool giveBackDiscardTop(const SysContainerPtr& hand);
     pf::Value playFoundMelds(const Meld& cards);
     void appendMeld(const Meld& meld, const std::optional<std::string>& suit);
     void scheduleNextPlayer();

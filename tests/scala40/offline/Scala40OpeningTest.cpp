@@ -146,6 +146,36 @@ TEST_F(Scala40EngineTest, ATakenDiscardCardMustBeLaidInTheOpening) {
     EXPECT_TRUE(call("onPlayMobile", {"DISCARDPILE_CLIKED", pf::toValue(Ids{"p02a00"}), -1}).toBoolean());
 }
 
+TEST_F(Scala40EngineTest, ATakenDiscardCardSentBackToThePileIsExchangedForTheDrawPilesTop) {
+    auto take = takeTopToOpen();
+    ASSERT_TRUE(take.objectAs<Future>()->result().toBoolean());
+    const auto drawn = engine->deck->getTopCard()->getCardId();
+    const int deck = engine->deck->getLenght();
+    table->clear();
+    EXPECT_TRUE(call("onPlayMobile", {"DISCARDPILE_CLIKED", pf::toValue(Ids{"c12a00"}), -1}).toBoolean());
+    settle();
+    EXPECT_EQ(engine->discard->getTopCard()->getCardId(), "c12a00");
+    EXPECT_EQ(engine->deck->getLenght(), deck - 1);
+    const auto hand = handOf("SOUTH");
+    EXPECT_EQ(hand.size(), 14u);
+    EXPECT_EQ(std::count(hand.begin(), hand.end(), "c12a00"), 0);
+    EXPECT_EQ(std::count(hand.begin(), hand.end(), drawn), 1);
+    EXPECT_FALSE(engine->lastCardDraw.has_value());
+    EXPECT_FALSE(engine->buying);
+    EXPECT_EQ(table->count("errorMessage"), 0u);
+    EXPECT_EQ(table->last("discardCard").args.at(1).toText(), "c12a00");
+    EXPECT_EQ(table->last("boughtFromDrawDeck").args.at(1).toText(), drawn);
+    // The turn goes on: no change of turn until the discard, which is a discard like any other.
+    timers->advance(2000);
+    EXPECT_EQ(engine->currentPlayer, "SOUTH");
+    ASSERT_TRUE(engine->replaySystem && engine->replaySystem->currentTurn);
+    EXPECT_FALSE(engine->replaySystem->currentTurn->buyFromDiscard);
+    EXPECT_TRUE(call("onPlayMobile", {"DISCARDPILE_CLIKED", pf::toValue(Ids{"p02a00"}), -1}).toBoolean());
+    timers->advance(2000);
+    EXPECT_NE(engine->currentPlayer, "SOUTH");
+    EXPECT_EQ(allCards().size(), 108u);
+}
+
 TEST_F(Scala40EngineTest, AHandThatCannotOpenWithTheTopCardIsRefusedAndRemembered) {
     start();
     endFirstRound();

@@ -19,10 +19,12 @@
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/DialogKit.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/screen/ToastPlayer.h"
 #include "savegame/SaveGame.h"
 #include "scala40/Scala40Clips.h"
 #include "scala40/Scala40GameScreen.h"
 #include "scala40/Scala40TutorialClips.h"
+#include "scala40/system/Scala40MeldsUtils.h"
 #include "scala40/system/Scala40System.h"
 #include "support/TrainingSetup.h"
 #include "utils/Register.h"
@@ -86,8 +88,53 @@ class Scala40TrainingTest : public zt::test::TableTest {
         }
         return finalInfo != nullptr;
     }
+    /// Plays the user's turns by taps, drawing from the draw pile, up to a turn after the game's first on
+    /// which the user must draw and the discard pile's top card shows.
+    bool playToATurnThatMayTakeThePile(Scala40GameScreen& t, zt::test::Scala40TapPlayer& user) {
+        for (int step = 0; step < 5000; ++step) {
+            advance(100);
+            if (zt::test::Scala40TapPlayer::ready(t) && t.buying && !t.isFirstBuy && !t.discardList.empty() &&
+                zt::test::Scala40TapPlayer::shown(t.discardList.back().get()))
+                return true;
+            if (user.act(t, host)) advance(300);
+        }
+        return false;
+    }
+    /// Opens a training table and taps the discard pile's top card on the user's turns until the engine
+    /// lets the user take it to open with (the user draws from the draw pile on the turns it refuses);
+    /// the card taken.
+    CardPtr takeACardToOpenWith() {
+        auto& t = *openTraining("medium");
+        drawer.opens = false;
+        for (int turn = 0; turn < 30; ++turn) {
+            if (!playToATurnThatMayTakeThePile(t, drawer)) return nullptr;
+            auto top = t.discardList.back();
+            host.tapObject(*top);
+            advance(1500);
+            if (t.engine->lastCardDraw) return top;
+            drawer.act(t, host);
+            advance(1000);
+        }
+        return nullptr;
+    }
+    /// Selects `card` alone by taps and taps the discard pile's top card.
+    void tapOnThePile(Scala40GameScreen& t, const CardPtr& card) {
+        zt::test::Scala40TapPlayer::discard(t.southHandList, t.discardList, t.getObj("discard_area"), host,
+                                            card, zt::test::Scala40TapPlayer::STRIP);
+        advance(2000);
+    }
+    static std::multiset<std::string> codesOf(const std::vector<CardPtr>& cards) {
+        std::multiset<std::string> codes;
+        for (const auto& c : cards) codes.insert(c->value());
+        return codes;
+    }
+    static std::multiset<std::string> codesOf(const std::vector<std::string>& cards) {
+        return {cards.begin(), cards.end()};
+    }
     std::shared_ptr<Scala40GameScreen> table;
     pf::MapPtr finalInfo;
+    /// The user of the tests that tap the discard pile: draws and discards by taps, never opens.
+    zt::test::Scala40TapPlayer drawer;
 };
 
 TEST_F(Scala40TrainingTest, TheDealIsLaidOutAndTheHandTakesTaps) {
@@ -195,6 +242,114 @@ TEST_F(Scala40TrainingTest, AWholeMatchIsPlayedByTapsToTheEndScreen) {
     EXPECT_GE(user.draws, 3);
     EXPECT_GE(user.discards, 3);
     EXPECT_TRUE(t->southHandList.empty());
+}
+
+// A user who took the discard pile's top card to open with must meld it before discarding; one who finds
+// no opening with it puts it back on the pile by tapping it there, draws from the draw pile instead and
+// plays the turn on.
+TEST_F(Scala40TrainingTest, ACardTakenToOpenWithGoesBackOnThePileAndTheTurnGoesOn) {
+    CardPtr taken = takeACardToOpenWith();
+    ASSERT_TRUE(taken);
+    auto t = table;
+    auto engine = t->engine;
+    const std::string code = taken->value();
+    ASSERT_EQ(t->southHandList.size(), 14u);
+    ASSERT_TRUE(t->getCardAtList(code, t->southHandList));
+    // Any other discard is refused and says what the card needs.
+    auto other = t->southHandList.front() == taken ? t->southHandList.back() : t->southHandList.front();
+    tapOnThePile(*t, other);
+    EXPECT_EQ(t->toast().text(), ResourceBundle::get("needJustifyBuy"));
+    EXPECT_TRUE(t->getCardAtList(other->value(), t->southHandList));
+    EXPECT_EQ(engine->currentPlayer, "SOUTH");
+    // The taken card tapped onto the pile goes back there, and the draw pile's top card comes instead.
+    const int deckBefore = engine->deck->getLenght();
+    tapOnThePile(*t, taken);
+    ASSERT_FALSE(t->discardList.empty());
+    EXPECT_EQ(t->discardList.back(), taken);
+    EXPECT_EQ(engine->discard->getTopCard()->getCardId(), code);
+    EXPECT_FALSE(taken->highlight5());
+    EXPECT_FALSE(t->getCardAtList(code, t->southHandList));
+    EXPECT_EQ(t->southHandList.size(), 14u);
+    EXPECT_EQ(engine->deck->getLenght(), deckBefore - 1);
+    EXPECT_FALSE(engine->lastCardDraw.has_value());
+    EXPECT_EQ(codesOf(t->southHandList), codesOf(engine->hand("SOUTH")->getCardsId()));
+    EXPECT_EQ(engine->currentPlayer, "SOUTH");
+    // The user discards and the next seat plays.
+    tapOnThePile(*t, t->southHandList.back());
+    EXPECT_NE(engine->currentPlayer, "SOUTH");
+    EXPECT_EQ(t->southHandList.size(), 13u);
+}
+
+// The card taken to open with is laid by taps: the cards of an opening that holds it selected, the table
+// top tapped, then the open button; the user has opened and discards as usual.
+TEST_F(Scala40TrainingTest, ACardTakenToOpenWithIsLaidInTheOpeningAndTheTurnGoesOn) {
+    CardPtr taken = takeACardToOpenWith();
+    ASSERT_TRUE(taken);
+    auto t = table;
+    auto engine = t->engine;
+    const auto opening = Scala40System::getBestMelds(engine->hand("SOUTH")->getCardsId(), taken->value());
+    ASSERT_FALSE(opening.empty());
+    for (const auto& meld : opening)
+        for (const auto& code : meld) {
+            auto card = t->getCardAtList(code, t->southHandList);
+            ASSERT_TRUE(card);
+            ASSERT_TRUE(zt::test::Scala40TapPlayer::tapHandCard(*t, host, card));
+            advance(200);
+        }
+    auto top = t->getObj("table");
+    ASSERT_TRUE(top);
+    const pf::Rectangle r = top->getBounds(top->stage());
+    // The first tap on the table top puts the selected cards together, where the hints mark their melds
+    // and the open button shows what they are worth; the open button lays them.
+    host.tap(r.x + r.width / 2, r.y + r.height * 0.6);
+    advance(3000);
+    EXPECT_EQ(t->totalPoints, Scala40MeldsUtils::sumMeldsPoints(opening));
+    auto open = t->getObj("scala40_open");
+    ASSERT_TRUE(open && zt::test::Scala40TapPlayer::shown(open.get()));
+    ASSERT_TRUE(host.tapObject(*open));
+    advance(3000);
+    EXPECT_TRUE(engine->playersAchieved40points["SOUTH"]);
+    EXPECT_FALSE(engine->lastCardDraw.has_value());
+    EXPECT_FALSE(t->getCardAtList(taken->value(), t->southHandList));
+    tapOnThePile(*t, t->southHandList.back());
+    advance(2000);
+    EXPECT_NE(engine->currentPlayer, "SOUTH");
+}
+
+// A top card the user cannot open with stays on the pile: the tap says so, and the user draws from the
+// draw pile and plays the turn on.
+TEST_F(Scala40TrainingTest, ATopCardTheUserCannotOpenWithStaysOnThePileAndTheTurnGoesOn) {
+    auto t = openTraining("medium");
+    auto engine = t->engine;
+    drawer.opens = false;
+    bool refused = false;
+    for (int turn = 0; turn < 30 && !refused; ++turn) {
+        ASSERT_TRUE(playToATurnThatMayTakeThePile(*t, drawer));
+        auto top = t->discardList.back();
+        host.tapObject(*top);
+        advance(1500);
+        if (engine->lastCardDraw) {
+            // A card the user could open with goes back, for a later turn's refusal.
+            tapOnThePile(*t, top);
+            tapOnThePile(*t, t->southHandList.back());
+            continue;
+        }
+        refused = true;
+        EXPECT_EQ(t->toast().text(), ResourceBundle::get("youCantBuyFromTrash"));
+        ASSERT_FALSE(t->discardList.empty());
+        EXPECT_EQ(t->discardList.back(), top);
+        EXPECT_EQ(engine->discard->getTopCard()->getCardId(), top->value());
+        EXPECT_EQ(t->southHandList.size(), 13u);
+        EXPECT_TRUE(t->buying);
+    }
+    ASSERT_TRUE(refused);
+    auto drawn = t->topDeckCard();
+    ASSERT_TRUE(drawn && zt::test::Scala40TapPlayer::shown(drawn.get()));
+    ASSERT_TRUE(host.tapObject(*drawn));
+    advance(1500);
+    EXPECT_EQ(t->southHandList.size(), 14u);
+    tapOnThePile(*t, t->southHandList.back());
+    EXPECT_NE(engine->currentPlayer, "SOUTH");
 }
 
 TEST_F(Scala40TrainingTest, OnTheUsersTurnTheTableShowsExactlyWhatTheEngineHolds) {
