@@ -41,7 +41,9 @@ std::vector<std::string> gameSearchSplit(const std::string& text) {
 
 std::string conf(const std::string& key) {
     auto c = RB::getConfig();
-    return c ? c->getString(key) : std::string();
+    // A key the configuration lacks lists no games (its stand-in word is not a game).
+    const std::string text = c ? c->getString(key) : std::string();
+    return text == RB::NO_HAVS ? std::string() : text;
 }
 
 /// Lower case, without accents and without the first blank: the form the text filter compares.
@@ -326,12 +328,15 @@ void GameSearchScreen::showSearchResults(const std::vector<std::string>& list, c
         pill->placeChild(K::roundRect(170, 46, 23, 0xFFFFFF, 0.2), 1, 1);
         pill->placeChild(K::roundRect(170, 46, 23, K::GOLD), 2, 2);
         // The chosen pill is gold: its label is dark there.
+        // A long word is written smaller, on the pill's one line.
         auto label = K::text("title", capitalised(key), 19, 0xFFFFFF, true, "center", 170);
         label->setY(11);
+        ClipArt::fitToWidth(*label);
         pill->placeChild(label, 1, 1);
         auto chosen = K::text("title", capitalised(key), 19, ClipArt::textColourOn(K::GOLD, K::INK), true,
                               "center", 170);
         chosen->setY(11);
+        ClipArt::fitToWidth(*chosen);
         pill->placeChild(chosen, 2, 2);
         pill->gotoAndStop(name == "allFilter" ? 2 : 1);
         pill->setX(x);

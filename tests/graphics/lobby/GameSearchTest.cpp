@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+#include <sstream>
+
 #include "LobbyFixture.h"
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/lobby/GameSearchScreen.h"
 #include "graphics/lobby/LobbyTablesHooks.h"
 #include "platform/display/InputManager.h"
+#include "platform/display/TextField.h"
 #include "support/FakeRemoteConfig.h"
 
 namespace {
@@ -112,6 +117,70 @@ TEST_F(GameSearchTest, ATileListsItsGamesWithTheirPlayersAndAGameOpensItsLobby) 
     EXPECT_EQ(opened, "truco");
     EXPECT_EQ(LobbySelection::selectedGameType.value_or(""), "truco");
     EXPECT_TRUE(screen->deleted);
+}
+
+// With the app's own configuration, every category and family tile lists games the app has, in rows
+// that show their names: no tile lists a row for a key the configuration lacks.
+TEST_F(GameSearchTest, EveryTileOfTheAppsOwnConfigurationListsGamesTheAppHas) {
+    signIn();
+    auto all = ResourceBundle::getConfig()->getString("all_games");
+    std::set<std::string> known;
+    for (std::stringstream in(all); std::getline(in, all, ',');) known.insert(all);
+    for (const char* name : {"mostPlayed", "cardGames", "boardGames", "familyBuraco", "familyTruco",
+                             "familyDomino", "familyNews"}) {
+        SCOPED_TRACE(name);
+        auto screen = std::make_shared<GameSearchScreen>();
+        active()->addScreen(screen);
+        run(100);
+        std::function<pf::DisplayObjectPtr(const pf::DisplayObjectPtr&)> find =
+            [&](const pf::DisplayObjectPtr& in) -> pf::DisplayObjectPtr {
+            auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(in);
+            if (!c) return nullptr;
+            if (auto direct = c->getChildByName(name)) return direct;
+            for (const auto& child : c->children())
+                if (auto found = find(child)) return found;
+            return nullptr;
+        };
+        auto tile = find(screen->background);
+        ASSERT_TRUE(tile);
+        ASSERT_TRUE(host.tapObject(*tile));
+        run(300);
+        ASSERT_TRUE(screen->isShowingSearchResults);
+        EXPECT_FALSE(screen->drawn.empty());
+        for (const auto& game : screen->drawn) EXPECT_TRUE(known.count(game)) << game;
+        EXPECT_FALSE(rowsShown(*screen).empty());
+        EXPECT_FALSE(stageShows(ResourceBundle::NO_HAVS));
+        active()->removeScreen(screen.get());
+        run(100);
+    }
+}
+
+// The players filter's pills above the results write each word on one line inside the pill, in every
+// language (the English "solo" word is the longest).
+TEST_F(GameSearchTest, TheFilterPillsWordsStandOnOneLineInsideThePill) {
+    signIn();
+    for (const char* locale : {"_en_US", "_de_DE", "_pt_BR"}) {
+        SCOPED_TRACE(locale);
+        ResourceBundle::resetAll();
+        ResourceBundle::userPreferredLocale = locale;
+        auto screen = std::make_shared<GameSearchScreen>();
+        active()->addScreen(screen);
+        run(100);
+        screen->showSearchResults(screen->familyTrucoList, "Truco", "familyTruco");
+        for (const char* name : {"allFilter", "doubleFilter", "singleFilter"}) {
+            auto pill = std::dynamic_pointer_cast<pf::MovieClip>(screen->background->getChildByName(name));
+            ASSERT_TRUE(pill) << name;
+            for (int frame : {1, 2}) {
+                pill->gotoAndStop(frame);
+                auto label = pill->getChild<pf::TextField>("title");
+                ASSERT_TRUE(label) << name;
+                EXPECT_EQ(label->numLines(), 1) << name << ": " << label->text();
+                EXPECT_LE(label->textWidth(), pill->width()) << name << ": " << label->text();
+            }
+        }
+        active()->removeScreen(screen.get());
+        run(100);
+    }
 }
 
 // Offline, from the game choice's search button: a tap on the text box opens every game, and the
