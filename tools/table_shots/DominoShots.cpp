@@ -20,15 +20,20 @@ DominoDrive drive(ShotContext& c) {
             [&c](int64_t ms) { c.advance(ms); }};
 }
 
-TableShots dominoShots(const std::string& table, const std::string& gameType, int seats, int perSeat) {
-    TableShots s;
-    s.table = table;
-    s.open = [gameType](TableStage& stage) {
+/// Opens the variant's table in that room, upright where the pictures ask for it.
+auto opener(const std::string& gameType, const std::string& room) {
+    return [gameType, room](TableStage& stage) {
         DominoClips::registerAll();
         ResourceBundle::portraitGames =
             ResourceBundle::getConf("portrait_games") + ",domino,dominodraw,dominomano";
-        return stage.open<DominoGameScreen>(gameType, "GALERA");
+        return stage.open<DominoGameScreen>(gameType, room);
     };
+}
+
+TableShots dominoShots(const std::string& table, const std::string& gameType, int seats, int perSeat) {
+    TableShots s;
+    s.table = table;
+    s.open = opener(gameType, "GALERA");
     s.shots = {
         {"deal", "the user's tiles face up along the bottom, the others' backs with their counters",
          [seats, perSeat](ShotContext& c) {
@@ -129,12 +134,7 @@ TableShots newPanelShots(const std::string& table, const std::string& gameType, 
 TableShots stakeEndShots(const std::string& table, const std::string& gameType, int seats, int perSeat) {
     TableShots s;
     s.table = table;
-    s.open = [gameType](TableStage& stage) {
-        DominoClips::registerAll();
-        ResourceBundle::portraitGames =
-            ResourceBundle::getConf("portrait_games") + ",domino,dominodraw,dominomano";
-        return stage.open<DominoGameScreen>(gameType, "RANKEADAPRO");
-    };
+    s.open = opener(gameType, "RANKEADAPRO");
     s.shots = {
         {"stakeEndOfGame",
          "the game won in a stake room: the coins flying to the winners' pictures, shown again, before "

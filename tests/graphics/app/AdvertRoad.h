@@ -11,6 +11,7 @@
 #include "graphics/shell/Entry.h"
 #include "graphics/table/GameMenuModern.h"
 #include "platform/native/StageAdPresenter.h"
+#include "support/NamedInside.h"
 #include "support/TrainingSetup.h"
 
 namespace zt::test {
@@ -53,12 +54,7 @@ class AdvertRoadTest : public AppServicesTest {
     GameScreen* table() const { return dynamic_cast<GameScreen*>(active()); }
     static pf::DisplayObjectPtr find(const pf::DisplayObjectPtr& in, const std::string& name) {
         auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(in);
-        if (!c) return nullptr;
-        for (const auto& ch : c->children()) {
-            if (ch->name() == name) return ch;
-            if (auto f = find(ch, name)) return f;
-        }
-        return nullptr;
+        return c ? zt::test::namedInside(*c, name) : nullptr;
     }
     /// From the game choice to the game's play-now screen, by a tap on its tile.
     void openPlayNow(const std::string& game) {
@@ -89,6 +85,12 @@ class AdvertRoadTest : public AppServicesTest {
         auto yes = find(host.stagePtr(), "confirm");
         ASSERT_TRUE(yes);
         ASSERT_TRUE(tapWhereHit(yes));
+    }
+    /// Once a video is ready, a tap on play with bots: the saved-match dialog of the rooms.
+    void openTheSavedMatchDialogWithAVideoReady() {
+        ASSERT_TRUE(runUntil([&] { return ExtensionManager::getAds().isRewardedVideoReady(); }, 15000));
+        tapPlayWithBots();
+        ASSERT_TRUE(rooms() && rooms()->saveDialog);
     }
     /// A Truco training match under way, left: the match is saved and the play-now screen is back.
     std::string saveATrainingMatch() {

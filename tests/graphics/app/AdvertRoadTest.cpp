@@ -23,9 +23,7 @@ TEST_F(AdvertRoadTest, AVideoWatchedToTheEndResumesTheSavedMatchWithoutAFloating
     zt::Screen::watchVideo.reset();
     const std::string west = saveATrainingMatch();
     ASSERT_FALSE(west.empty());
-    ASSERT_TRUE(runUntil([&] { return ExtensionManager::getAds().isRewardedVideoReady(); }, 15000));
-    tapPlayWithBots();
-    ASSERT_TRUE(rooms() && rooms()->saveDialog);
+    ASSERT_NO_FATAL_FAILURE(openTheSavedMatchDialogWithAVideoReady());
     auto video = rooms()->saveDialog->element("rewardVideo");
     ASSERT_TRUE(video && video->visible());
     // The video button says what it does, readable inside the button.
@@ -56,9 +54,7 @@ TEST_F(AdvertRoadTest, AVideoClosedBeforeItsEndOffersTheSavedMatchAgainAndSaysWh
     ASSERT_TRUE(startOffline());
     const std::string west = saveATrainingMatch();
     ASSERT_FALSE(west.empty());
-    ASSERT_TRUE(runUntil([&] { return ExtensionManager::getAds().isRewardedVideoReady(); }, 15000));
-    tapPlayWithBots();
-    ASSERT_TRUE(rooms() && rooms()->saveDialog);
+    ASSERT_NO_FATAL_FAILURE(openTheSavedMatchDialogWithAVideoReady());
     tapOn(rooms()->saveDialog->element("rewardVideo"));
     auto ad =
         std::dynamic_pointer_cast<pf::DisplayObjectContainer>(shownAdvert(StageAdPresenter::FULL_SCREEN));
@@ -92,9 +88,7 @@ TEST_F(AdvertRoadTest, AVideoClosedBeforeItsEndOffersTheSavedMatchAgainAndSaysWh
 TEST_F(AdvertRoadTest, AVideoClosedBeforeItsEndLeavesTheChoiceOfANewMatch) {
     ASSERT_TRUE(startOffline());
     ASSERT_FALSE(saveATrainingMatch().empty());
-    ASSERT_TRUE(runUntil([&] { return ExtensionManager::getAds().isRewardedVideoReady(); }, 15000));
-    tapPlayWithBots();
-    ASSERT_TRUE(rooms() && rooms()->saveDialog);
+    ASSERT_NO_FATAL_FAILURE(openTheSavedMatchDialogWithAVideoReady());
     tapOn(rooms()->saveDialog->element("rewardVideo"));
     auto ad =
         std::dynamic_pointer_cast<pf::DisplayObjectContainer>(shownAdvert(StageAdPresenter::FULL_SCREEN));
@@ -115,9 +109,7 @@ TEST_F(AdvertRoadTest, WhenNoVideoCanBeShownTheSavedMatchIsLoadedWithoutOne) {
     ASSERT_TRUE(startOffline());
     const std::string west = saveATrainingMatch();
     ASSERT_FALSE(west.empty());
-    ASSERT_TRUE(runUntil([&] { return ExtensionManager::getAds().isRewardedVideoReady(); }, 15000));
-    tapPlayWithBots();
-    ASSERT_TRUE(rooms() && rooms()->saveDialog);
+    ASSERT_NO_FATAL_FAILURE(openTheSavedMatchDialogWithAVideoReady());
     tapOn(rooms()->saveDialog->element("rewardVideo"));
     EXPECT_FALSE(shownAdvert(StageAdPresenter::FULL_SCREEN));
     ASSERT_TRUE(runUntil([&] { return table() && table()->hasGameBegan(); }, 40000));

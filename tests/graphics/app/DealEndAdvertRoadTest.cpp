@@ -13,6 +13,7 @@
 #include "platform/native/StageAdPresenter.h"
 #include "scala40/Scala40GameScreen.h"
 #include "scala40/system/Scala40System.h"
+#include "support/NamedInside.h"
 #include "support/TrainingSetup.h"
 #include "system/SysContainer2.h"
 #include "utils/Random.h"
@@ -47,12 +48,7 @@ class DealEndAdvertRoadTest : public zt::test::AppServicesTest {
     }
     static pf::DisplayObjectPtr find(const pf::DisplayObjectPtr& in, const std::string& name) {
         auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(in);
-        if (!c) return nullptr;
-        for (const auto& ch : c->children()) {
-            if (ch->name() == name) return ch;
-            if (auto f = find(ch, name)) return f;
-        }
-        return nullptr;
+        return c ? zt::test::namedInside(*c, name) : nullptr;
     }
     /// Offline, from the game choice by taps: the game's tile, play with bots, an advert on the way
     /// closed, the bots' level.

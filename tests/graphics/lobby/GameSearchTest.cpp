@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <set>
 #include <sstream>
 
@@ -11,6 +10,7 @@
 #include "platform/display/InputManager.h"
 #include "platform/display/TextField.h"
 #include "support/FakeRemoteConfig.h"
+#include "support/NamedInside.h"
 
 namespace {
 
@@ -132,16 +132,7 @@ TEST_F(GameSearchTest, EveryTileOfTheAppsOwnConfigurationListsGamesTheAppHas) {
         auto screen = std::make_shared<GameSearchScreen>();
         active()->addScreen(screen);
         run(100);
-        std::function<pf::DisplayObjectPtr(const pf::DisplayObjectPtr&)> find =
-            [&](const pf::DisplayObjectPtr& in) -> pf::DisplayObjectPtr {
-            auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(in);
-            if (!c) return nullptr;
-            if (auto direct = c->getChildByName(name)) return direct;
-            for (const auto& child : c->children())
-                if (auto found = find(child)) return found;
-            return nullptr;
-        };
-        auto tile = find(screen->background);
+        auto tile = test::namedInside(*screen->background, name);
         ASSERT_TRUE(tile);
         ASSERT_TRUE(host.tapObject(*tile));
         run(300);
