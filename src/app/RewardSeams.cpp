@@ -13,6 +13,7 @@
 #include "graphics/rewards/DailyMissionScreen.h"
 #include "graphics/rewards/NotifyPopup.h"
 #include "graphics/rewards/WatchVideo.h"
+#include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/ShellHooks.h"
@@ -94,6 +95,12 @@ void RewardSeams::install() {
     h.setDailyMissionConfig = [] { DailyMissionScreen::setDailyMissionConfig(); };
     h.getMyMissions = [] { DailyMissionScreen::getMyMissions(); };
     h.notifyDailyMissionProgress = [] { DailyMissionScreen::notifyDailyMissionProgress(); };
+    h.raiseAchievementDialog = [] {
+        auto dialog = NotifyPopup::achievementDialog;
+        if (!dialog || !dialog->parent()) return;
+        auto* parent = dialog->parent();
+        parent->setChildIndex(dialog.get(), parent->numChildren() - 1);
+    };
     auto& services = ScreenServices::hooks();
     services.dailyMissionOpen = [] { return DailyMissionScreen::instance.lock() != nullptr; };
     services.resetMissionScreen = [] {

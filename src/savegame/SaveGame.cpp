@@ -167,9 +167,17 @@ bool SaveGame::isSaveGameEnabled(const std::string& gameType) {
     checkFile();
     if (!GameType::hasOffline(gameType)) return false;
     if (AppShell::getEnviroment() != "prod") return true;
-    // Switched off remotely: nothing is saved, but the saves there are stay
-    // (a question never deletes anything).
-    if (CoreServices::remoteString("savegame_enable", "true") != "true") return false;
+    // Switched off remotely: the saves of the current file go too.
+    if (CoreServices::remoteString("savegame_enable", "true") != "true") {
+        Register& r = file(state().current);
+        Arrays a = arraysOf(r);
+        if (!a.systems->empty() || !a.types->empty()) {
+            a.systems->clear();
+            a.types->clear();
+            r.save();
+        }
+        return false;
+    }
     return CoreServices::remoteString("savegame_" + gameType, "true") == "true";
 }
 
@@ -321,8 +329,6 @@ void SaveGame::deleteSaveGame(const std::string& gameType) {
     checkFile();
     const std::string upperType = saveGameUpper(gameType);
     removeFirst(state().current, upperType);
-    // A save left in the older file would otherwise be offered again.
-    if (state().current != SAVE_FILE) removeFirst(SAVE_FILE, upperType);
 }
 
 void SaveGame::deleteAllSavesFromGametype(const std::string& gameType) {
@@ -331,9 +337,6 @@ void SaveGame::deleteAllSavesFromGametype(const std::string& gameType) {
     const std::string upperType = saveGameUpper(gameType);
     while (removeFirst(state().current, upperType)) {
     }
-    if (state().current != SAVE_FILE)
-        while (removeFirst(SAVE_FILE, upperType)) {
-        }
 }
 
 void SaveGame::deleteAllSavesFromGametypeNotLoggedUser(const std::string& gameType) {

@@ -86,6 +86,10 @@ void TournamentSeams::install() {
         auto run = TournamentRoundScreen::runningTournament();
         return run ? run->myPosition : 0;
     };
+    round.selectedTournamentType = []() -> std::optional<std::string> {
+        const std::string& index = TournamentChoiceScreen::selectedTournamentType;
+        return index.empty() ? std::nullopt : std::optional<std::string>(index);
+    };
     BuracoScoreboard::setTournamentRound(std::move(round));
 
     ScreenHooks::hooks().tournamentMessageDialog = [](const std::string& gameType, const std::string& msg,

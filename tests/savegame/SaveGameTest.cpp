@@ -107,7 +107,7 @@ TEST_F(SaveGameTest, DeletingWithoutASaveChangesNothing) {
     EXPECT_TRUE(SaveGame::savedGameTypes(SaveGame::SAVE_FILE).empty());
 }
 
-TEST_F(SaveGameTest, SignedInUsersReadTheOlderFileAndDeleteUnderBothNames) {
+TEST_F(SaveGameTest, SignedInUsersReadTheOlderFileAndDeleteOnlyTheirOwn) {
     SaveGame::saveSystem(pf::Value(makeSystem(4)), "TRUCO");  // nobody signed in
     signIn("ana");
     EXPECT_EQ(SaveGame::currentFileName(), "LocalSaveFileana");
@@ -119,35 +119,34 @@ TEST_F(SaveGameTest, SignedInUsersReadTheOlderFileAndDeleteUnderBothNames) {
     EXPECT_EQ(asSystem(SaveGame::getSaveSystem("TRUCO"))->moves, 4);
     EXPECT_FALSE(SaveGame::hasGameSaved("TRUCO"));
 
-    // A new game chosen instead of an offered save: the save goes from both files.
+    // A new game chosen instead of the older file's save leaves that save there.
     signIn("", "x@guest");
     SaveGame::saveSystem(pf::Value(makeSystem(6)), "CACHETA");
     EXPECT_EQ(SaveGame::currentFileName(), "LocalSaveFile");
     signIn("ana");
-    SaveGame::saveSystem(pf::Value(makeSystem(7)), "CACHETA");
     SaveGame::deleteSaveGame("CACHETA");
-    EXPECT_FALSE(SaveGame::hasGameSaved("CACHETA"));
-    SaveGame::saveSystem(pf::Value(makeSystem(8)), "CACHETA");
-    SaveGame::deleteAllSavesFromGametypeNotLoggedUser("CACHETA");
     EXPECT_TRUE(SaveGame::hasGameSaved("CACHETA"));
+    SaveGame::saveSystem(pf::Value(makeSystem(7)), "CACHETA");
     SaveGame::deleteAllSavesFromGametype("CACHETA");
+    EXPECT_EQ(SaveGame::savedGameTypes("LocalSaveFileana"), std::vector<std::string>{});
+    EXPECT_EQ(SaveGame::savedGameTypes(SaveGame::SAVE_FILE), std::vector<std::string>{"CACHETA"});
+    SaveGame::deleteAllSavesFromGametypeNotLoggedUser("CACHETA");
     EXPECT_FALSE(SaveGame::hasGameSaved("CACHETA"));
 }
 
-TEST_F(SaveGameTest, RemoteSwitchesInProductionNeverDeleteSaves) {
+TEST_F(SaveGameTest, RemoteSwitchesInProduction) {
     SaveGame::saveSystem(pf::Value(makeSystem()), "TRUCO");
     setEnvironment("prod");
-    remote["savegame_enable"] = "false";
-    EXPECT_FALSE(SaveGame::isSaveGameEnabled("TRUCO"));
-    EXPECT_TRUE(SaveGame::hasGameSaved("TRUCO"));  // asking deleted nothing
-    SaveGame::saveSystem(pf::Value(makeSystem(9)), "CACHETA");
-    EXPECT_FALSE(SaveGame::hasGameSaved("CACHETA"));
-    remote["savegame_enable"] = "true";
     remote["savegame_TRUCO"] = "false";
     EXPECT_FALSE(SaveGame::isSaveGameEnabled("TRUCO"));
     EXPECT_TRUE(SaveGame::isSaveGameEnabled("truco"));  // another remote key
-    setEnvironment("homo");
+    EXPECT_TRUE(SaveGame::hasGameSaved("TRUCO"));       // a game's own switch drops nothing
     remote["savegame_enable"] = "false";
+    EXPECT_FALSE(SaveGame::isSaveGameEnabled("CACHETA"));
+    EXPECT_FALSE(SaveGame::hasGameSaved("TRUCO"));  // the whole switch empties the current file
+    SaveGame::saveSystem(pf::Value(makeSystem(9)), "CACHETA");
+    EXPECT_FALSE(SaveGame::hasGameSaved("CACHETA"));
+    setEnvironment("homo");
     EXPECT_TRUE(SaveGame::isSaveGameEnabled("TRUCO"));
     EXPECT_FALSE(SaveGame::isSaveGameEnabled("POKER"));  // no offline mode
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/display/DisplayObject.h"
 #include "platform/host/HeadlessHost.h"
 #include "support/ManualLoop.h"
@@ -18,6 +20,18 @@ inline void dragTo(pf::HeadlessHost& host, ManualLoop& ml, const pf::DisplayObje
     }
     host.pointerUp(to.x, to.y);
     ml.advance(20);
+}
+
+/// Presses at `from`, moves the pointer straight to `to` in `steps` equal steps, `wait` letting
+/// `stepMs` pass after each, and lets it go there, as a finger drags a list.
+inline void fingerDrag(pf::HeadlessHost& host, const std::function<void(int64_t)>& wait, pf::Point from,
+                       pf::Point to, int steps, int64_t stepMs) {
+    host.pointerDown(from.x, from.y);
+    for (int i = 1; i <= steps; ++i) {
+        host.pointerMove(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
+        wait(stepMs);
+    }
+    host.pointerUp(to.x, to.y);
 }
 
 }  // namespace zt::test

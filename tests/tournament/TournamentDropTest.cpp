@@ -31,6 +31,10 @@ TEST_F(TournamentDropTest, ADropDuringARoundComesBackToItsTable) {
     ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 5000));
     server.call("TrucoScreenUserInterface.registerGameStart", {"seed42", "p77", 0, 2, "TORNEIO", "TRUCO", 0});
     ASSERT_TRUE(runUntil([&] { return Register::getInstance().hasKey(ResumeRecord::KEY); }, 3000));
+    // The record keeps the chosen tournament, so that a restart finds its way back to it.
+    auto record = ResumeRecord::read(Register::getInstance());
+    ASSERT_TRUE(record);
+    EXPECT_EQ((*record)[ResumeRecord::TOURNAMENT].toText(), "0");
 
     int reentered = 0;
     server.onCall("MobileLoginHandler.reenterTable", [&](const ReceivedCall& c) {

@@ -196,6 +196,7 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
     h.startRankedPlay = [](Screen&) {};
     h.showStreakScreen = [](Screen&, const pf::Value&) { return false; };
     h.notifyDailyMissionProgress = [] {};
+    h.raiseAchievementDialog = [] {};
     h.getMyMissions = [] {};
     h.openChat = [](Screen&) { return false; };
     h.closePlayerCard = [](Screen& card) { card.close(false); };
@@ -314,6 +315,7 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(startRankedPlay)
     ZT_FILL(showStreakScreen)
     ZT_FILL(notifyDailyMissionProgress)
+    ZT_FILL(raiseAchievementDialog)
     ZT_FILL(getMyMissions)
     ZT_FILL(openChat)
     ZT_FILL(closePlayerCard)

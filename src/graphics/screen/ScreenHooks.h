@@ -143,6 +143,8 @@ class ScreenHooks {
         std::function<bool(Screen& over, const pf::Value& userStreak)> showStreakScreen;
         /// Fetches the daily missions again and announces those that advanced.
         std::function<void()> notifyDailyMissionProgress;
+        /// Brings an open achievement dialog of the notification popups to the front.
+        std::function<void()> raiseAchievementDialog;
         /// A table starts: the daily missions are fetched as the baseline of its progress.
         std::function<void()> getMyMissions;
 

@@ -103,6 +103,7 @@ void fillRoundDefaults(BuracoScoreboard::TournamentRound& r) {
     if (!r.totalRounds) r.totalRounds = [] { return 0; };
     if (!r.remainingRoundTime) r.remainingRoundTime = [] { return std::optional<std::string>(); };
     if (!r.myPosition) r.myPosition = [] { return 0; };
+    if (!r.selectedTournamentType) r.selectedTournamentType = [] { return std::optional<std::string>(); };
 }
 
 }  // namespace

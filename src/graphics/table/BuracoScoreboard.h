@@ -56,6 +56,9 @@ class BuracoScoreboard : public pf::MovieClip {
         std::function<std::optional<std::string>()> remainingRoundTime;
         /// The user's standing, 0 until the first standings arrive.
         std::function<int()> myPosition;
+        /// The index of the chosen tournament in the last tournament list, as decimal text; none
+        /// when no tournament is chosen (the resume record keeps it).
+        std::function<std::optional<std::string>()> selectedTournamentType;
     };
     static const TournamentRound& tournamentRound();
     /// Installs the tournament seam; empty members keep their defaults.

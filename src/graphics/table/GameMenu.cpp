@@ -233,10 +233,8 @@ void GameMenu::startCountdown(int seconds, bool refuseAtEnd) {
             stopCountdown();
             return;
         }
-        // No result in time: the user's client refuses for a user who has not voted. A user who
-        // has voted keeps the vote given.
-        if (refuseAtEnd && votationRunning && !userHasVoted())
-            if (auto table = openTable()) table->endFriendlyDecision(false);
+        // No result in time: the user's client refuses, also after the user's own vote.
+        if (refuseAtEnd && votationRunning && openTable()) onRefuseAnulation();
         removeAnulScreen();
     });
     timer->start();

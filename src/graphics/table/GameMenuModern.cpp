@@ -255,33 +255,11 @@ bool GameMenuModern::hasFooter() {
     return version != "NOT IN MOBILE";
 }
 
-void GameMenuModern::fitPanelToList(bool duel) {
-    if (landscape_ || isVip()) return;
-    const auto& m = TableMenuLayout::of(false);
-    double list = hasFooter() ? m.footerHeight : 0;
-    for (Item item : allItems())
-        if (shows(item, duel)) list += m.itemHeight;
-    // The panel reaches down to the advert strip at most.
-    const double room = TableClips::playArea(false).y - TableMenuLayout::ADVERT_GAP - m.headerHeight;
-    if (list <= bgHeight_ - m.headerHeight || list > room) return;
-    for (const char* part : {"overlay", "bg", "sc", "listFade", "top", "scroll"})
-        if (auto child = getChildByName(part)) removeChild(child.get());
-    bgHeight_ = m.headerHeight + list;
-    TableClips::buildSideMenu(*this, landscape_, bgHeight_, Screen::getBaseW());
-    if (auto overlay = getChildByName("overlay")) {
-        overlay->setVisible(false);
-        overlay->setAlpha(0);
-    }
-}
-
 void GameMenuModern::buildItems() {
     if (!tableAlive_.alive()) return;
     const auto& m = TableMenuLayout::of(landscape_);
     const bool solitaire = GameTraits::of(gameType_).soloMenu;
     const bool duel = solitaire && table_ && GameMenuSeams::hooks().isSolitaireDuel(*table_);
-    // Upright, a panel short of the table's foot shows the whole list when it fits above the advert
-    // strip: its last entries and the version footer are not left under its edge.
-    fitPanelToList(duel);
     auto top = getChild<pf::Sprite>("top");
     auto overlay = getChild<pf::Sprite>("overlay");
     auto sc = getChild<pf::Sprite>("sc");

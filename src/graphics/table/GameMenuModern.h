@@ -87,8 +87,6 @@ class GameMenuModern : public pf::MovieClip {
 
   private:
     void buildItems();
-    /// Grows an upright panel that stops short of the table's foot to its whole list, when that fits.
-    void fitPanelToList(bool duel);
     /// The version footer closes the list.
     static bool hasFooter();
     bool shows(Item item, bool duel) const;

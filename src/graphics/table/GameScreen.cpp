@@ -108,7 +108,10 @@ void GameScreen::build() {
 
 void GameScreen::initStuff() {
     looks_.isNewTable = RemoteConfigFirebase::getString("SHOW_NEW_TABLE", "false") == "true";
-    if (!gameScreen) return;
+    if (!gameScreen) {
+        ScreenHooks::hooks().getMyMissions();
+        return;
+    }
     const GameTraits& traits = gameTraits();
     if (!traits.feltChild.empty())
         table = getObj(traits.feltChild);
@@ -141,11 +144,11 @@ void GameScreen::initStuff() {
         }
     }
     setTableType("");
+    ScreenHooks::hooks().getMyMissions();
 }
 
 void GameScreen::init() {
     Screen::init();
-    ScreenHooks::hooks().getMyMissions();
     if (auto felt = std::dynamic_pointer_cast<pf::Sprite>(table)) felt->setButtonMode(false);
 }
 

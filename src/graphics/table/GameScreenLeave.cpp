@@ -473,11 +473,12 @@ void GameScreen::registerGameStart(const std::string& gameSeed, const std::strin
                                    int number, const std::string& room, const std::string& game,
                                    int matchTimer) {
     auto user = DIVUUser::getInstance();
-    // The tournament index stays empty until the tournament screens give one.
+    const auto tournament = BuracoScoreboard::tournamentRound().selectedTournamentType();
     ResumeRecord::write(Register::getInstance(),
                         ResumeRecord::make(gameSeed, myPlayerId, pos, number, room, game,
                                            static_cast<double>(pf::EventLoop::current().wallNow()),
-                                           user ? user->alias : std::string(), pf::Value::null()));
+                                           user ? user->alias : std::string(),
+                                           tournament ? pf::Value(*tournament) : pf::Value::null()));
     if (matchTimer > 0 && scoreboard) scoreboard->refreshMatchTimer(matchTimer);
 }
 

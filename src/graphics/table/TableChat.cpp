@@ -263,7 +263,14 @@ void TableChat::showReaction(const std::string& userName, const std::string& lin
         return;
     const std::string name = ChatVocabulary::reactionName(line);
     pf::MovieClipPtr clip = ExternalMovieClipsLoader::getReactionsMovieClip();
-    if (clip && clip->frameOfLabel(name) > 0)
+    const auto user = DIVUUser::getInstance();
+    const bool own = user && !user->alias.empty() && userName == user->alias;
+    // Until the reactions package has loaded nothing shows and the seat stays free.
+    if (!clip) {
+        if (own) rememberReaction(name);
+        return;
+    }
+    if (clip->frameOfLabel(name) > 0)
         clip->gotoAndStop(name);
     else
         clip = TableClips::reactionStandIn(name);
@@ -297,8 +304,7 @@ void TableChat::showReaction(const std::string& userName, const std::string& lin
     else
         table_.owner().delayedCall(1.0, done);
 
-    if (auto user = DIVUUser::getInstance(); user && !user->alias.empty() && userName == user->alias)
-        rememberReaction(name);
+    if (own) rememberReaction(name);
 }
 
 void TableChat::rememberReaction(const std::string& name) {

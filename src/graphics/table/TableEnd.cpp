@@ -212,6 +212,8 @@ void TableEnd::endGame(const pf::MapPtr& gameInfo) {
     if (!gameEndStore().hasKey("firstTimePlayedAGame"))
         gameEndStore().setValue("firstTimePlayedAGame", false);
     gameEndStore().save();
+    // An achievement told at the match's end stays above the end screen.
+    ScreenHooks::hooks().raiseAchievementDialog();
     table_.invites().alreadyShowedInviteDialog = false;
     if (!finalScreen) {
         // No end screen to close: the table ends the match by itself, so the next one can start.

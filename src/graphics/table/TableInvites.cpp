@@ -217,7 +217,6 @@ void TableInvites::share(const std::string& socialApp) {
             // A failed link comes back as the service's error text: nothing is shared with it.
             if (link.rfind("http", 0) != 0) {
                 DIVUSharedController::log("The invitation link could not be made: " + link);
-                t->errorMessage("inviteLinkFailed");
                 return;
             }
             if (socialApp == "facebook") {

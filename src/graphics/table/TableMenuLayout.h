@@ -21,9 +21,6 @@ struct TableMenuLayout {
 
     /// The rounded lower corner of a portrait panel that stops short of the table's foot.
     static constexpr double SHORT_PANEL_CORNER = 28;
-    /// Upright, what a panel keeps clear above the foot of the play area: the standard banner reaches
-    /// that far above it.
-    static constexpr double ADVERT_GAP = 10;
 
     static const TableMenuLayout& of(bool landscape) {
         static const TableMenuLayout land{400, 100, 62, 70, 40, 40, 78, 300, 21, 18.4, 45, 55, 3.5};

@@ -313,25 +313,7 @@ void TableStart::loadWannaPlay() {
     button->setAlpha(1);
     table_.moveToTop(button);
     // No countdown: this match never begins by itself.
-    table_.bots().setBotsButtonPress([this] { askToPay(); });
-}
-
-void TableStart::askToPay() {
-    // The press names the cost and waits for the player's word; nothing is taken before it.
-    // The dialog stands on the stage and may outlive the table: the owner's tie guards the table.
-    pf::OwnerRef alive = table_.owner();
-    table_.showOptionDialog(
-        GameScreen::getString("payToPlayAsk"),
-        [this, alive](pf::Event& e) {
-            e.stopPropagation();
-            closeDialogOf(e);
-            if (alive.alive()) payToPlay();
-        },
-        [](pf::Event& e) {
-            e.stopPropagation();
-            closeDialogOf(e);
-        },
-        GameScreen::getString("yes"), GameScreen::getString("no"), "", true);
+    table_.bots().setBotsButtonPress([this] { payToPlay(); });
 }
 
 void TableStart::payToPlay() {

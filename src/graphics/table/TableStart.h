@@ -64,15 +64,14 @@ class TableStart {
     void okPressed();
     /// The countdown ran out without a press.
     void onTimerEnd();
-    /// The pay-to-play button has faded in: a press asks to pay one play credit.
+    /// The pay-to-play button has faded in: a press pays one play credit.
     void loadWannaPlay();
     /// One play credit flies into the button's slot, then the match begins.
     void payToPlay();
     /// Places the table's bots button and makes it the begin button on the frame (label, no
     /// fill-with-bots press).
     const std::shared_ptr<pf::MovieClip>& takeButtonForBegin(int frame);
-    /// The press on the pay-to-play button: the player confirms before a credit is taken.
-    void askToPay();
+    /// The paid credit's coin flies from the credits display into the button's slot.
     void playCoinIntoSlot(const ObjectPtr& credits, const ObjectPtr& slot, const ObjectPtr& button);
 
     GameScreen& table_;

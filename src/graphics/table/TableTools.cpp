@@ -72,28 +72,6 @@ void GameScreen::openItemSelection(pf::Event*) {
 
 // ================================================================ support tickets
 
-std::string TableTools::ticketRemoteConfigs(const std::string& gameType) {
-    // What support reads to understand a table's behaviour; the whole remote
-    // configuration is large and holds settings of every other part of the app.
-    const std::string g = TableText::lowerKey(gameType);
-    const std::vector<std::string> keys = {"GAME_SERVER_ENABLED",
-                                           "GAME_TYPES_WITH_WORKER",
-                                           "SHOW_NEW_TABLE",
-                                           "MAX_AUTOMATIC_PLAYS",
-                                           "EXTRA_ANIMATION_ENABLED",
-                                           "NEED_LOGIN_TO_PLAY",
-                                           "ENABLE_FAKE_HUMAN_ROOM_LEVEL",
-                                           "USE_FAKE_HUMANS_" + g,
-                                           "CHAT_ACTIVATED",
-                                           "CHAT_MAX_RATE",
-                                           "CHAT_RATE_WINDOW",
-                                           "BOT_REACTION_CHANCE"};
-    auto values = pf::Map::make();
-    for (const auto& key : keys)
-        if (auto v = RemoteConfigFirebase::getString(key, ""); !v.empty()) values->put(key, v);
-    return values->toJSON();
-}
-
 void TableTools::sendTicket(const std::string& text, const std::optional<std::string>& eventData,
                             TicketCallback onOk, TicketCallback onError, pf::DisplayObject* overlay) {
     // The screenshot carries the version line.
@@ -116,8 +94,9 @@ void TableTools::sendTicket(const std::string& text, const std::optional<std::st
         auto args = pf::List::make({text, DeviceID::getDeviceName(), Entry::getAppAndVersion(),
                                     pf::Value(bytes ? bytes : std::make_shared<pf::ByteArray>()),
                                     user ? user->alias : std::string(), opt(info.osVersion),
-                                    ticketRemoteConfigs(t->gameType), opt(info.deviceModel), opt(eventData)});
-        // The server's error goes to the log; the caller hears only that the ticket failed.
+                                    opt(info.remoteConfigs), opt(info.deviceModel), opt(eventData)});
+        // A failure must not reach the success handler (which would tell the user the ticket was
+        // sent): it goes to the log and the caller hears only that the ticket failed.
         ResultCallback failed = [err](const pf::Value& error) {
             logTicket("sendTicket failed: " + error.toText());
             if (err) err(pf::Value(GameScreen::getString("msgCantBeSentToJanitor")));

@@ -44,8 +44,6 @@ class TableTools {
     void openItemSelection();
     bool canShowWorldCupCardDialog();
     void showWorldCupCardDialog();
-    /// The remote values a support ticket carries: the table's own settings, not the whole configuration.
-    static std::string ticketRemoteConfigs(const std::string& gameType);
 
     pf::MovieClipPtr loadingIcon;
     pf::DisplayObjectPtr worldCupCardDialog;

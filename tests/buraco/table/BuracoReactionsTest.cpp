@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BuracoTableFixture.h"
+#include "graphics/util/ExternalMovieClipsLoader.h"
 #include "support/FakeRemoteConfig.h"
 
 namespace {
@@ -13,6 +14,10 @@ class BuracoReactionsTest : public zt::test::BuracoTableTest {
     /// At a training table the engine has dealt and it is the user's turn; elsewhere every seat is
     /// taken, the user's hand dealt and the turn the user's.
     std::shared_ptr<zt::BuracoGameScreen> seatedTable(const std::string& type, const std::string& room) {
+        // The reactions show once their asset package has loaded, as the app loads it at start.
+        using Loader = zt::ExternalMovieClipsLoader;
+        if (!Loader::isLoaded(Loader::REACTIONS)) Loader::loadNextMovieClips();
+        for (int i = 0; i < 5 && !Loader::isLoaded(Loader::REACTIONS); ++i) advance(600);
         std::shared_ptr<zt::BuracoGameScreen> t;
         if (room == "TREINO") {
             t = openTrainingDealt(type);

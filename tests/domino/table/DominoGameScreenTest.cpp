@@ -20,6 +20,7 @@
 #include "graphics/component/ConfigsDialog.h"
 #include "graphics/screen/ToastPlayer.h"
 #include "graphics/shell/Entry.h"
+#include "graphics/util/ExternalMovieClipsLoader.h"
 #include "platform/display/TextField.h"
 #include "platform/value/Convert.h"
 #include "support/TapWhereHit.h"
@@ -636,6 +637,11 @@ TEST_F(DominoGameScreenTest, TheControllersEndReportsGoToTheAchievementHandlerWi
 
 TEST_F(DominoGameScreenTest, OfflineBotsReactByTheirChanceAndOnlyTheOpponentInTheTwoSeatGame) {
     zt::test::signIn();
+    // The reactions show once their asset package has loaded, as the app loads it at start.
+    using Loader = zt::ExternalMovieClipsLoader;
+    if (!Loader::isLoaded(Loader::REACTIONS)) Loader::loadNextMovieClips();
+    for (int i = 0; i < 5 && !Loader::isLoaded(Loader::REACTIONS); ++i) advance(600);
+    ASSERT_TRUE(Loader::isLoaded(Loader::REACTIONS));
     struct Case {
         const char* game;
         const char* chance;

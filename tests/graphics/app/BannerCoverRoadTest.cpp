@@ -11,6 +11,7 @@
 #include "graphics/menu/TopMenu.h"
 #include "graphics/settings/ConfigScreen.h"
 #include "graphics/table/GameMenuModern.h"
+#include "support/PointerDrag.h"
 #include "support/ShownBounds.h"
 
 namespace {
@@ -132,9 +133,9 @@ TEST_F(BannerCoverRoadTest,
     }
 }
 
-// Upright at a Trilha table with the banner at the foot: the in-table menu shows its whole list, the
-// version and the copyright lines of its footer too, above the banner.
-TEST_F(BannerCoverRoadTest, UprightTheTrilhaMenuShowsItsVersionAndCopyrightWholeAboveTheBanner) {
+// Upright at a Trilha table with the banner at the foot: the in-table menu ends above the banner, and
+// a drag brings the version and the copyright lines of its footer whole into the panel.
+TEST_F(BannerCoverRoadTest, UprightTheTrilhaMenuEndsAboveTheBannerAndItsFooterComesUpByADrag) {
     upright();
     ASSERT_TRUE(startOffline());
     zt::test::markTutorialSeen("trilha");
@@ -158,6 +159,10 @@ TEST_F(BannerCoverRoadTest, UprightTheTrilhaMenuShowsItsVersionAndCopyrightWhole
     const auto panel = onStage(*menu.getChildByName("bg"));
     const double bannerTop = onStage(*banner).y;
     EXPECT_LE(panel.y + panel.height, bannerTop + 0.5) << "the panel runs under the banner";
+    const double x = panel.x + 150;
+    zt::test::fingerDrag(
+        host, [&](int64_t ms) { run(ms); }, {x, panel.y + 400}, {x, panel.y + 100}, 6, 33);
+    run(1500);
     for (const char* line : {"versionCode", "since"}) {
         auto text = find(foot, line);
         ASSERT_TRUE(text) << line;

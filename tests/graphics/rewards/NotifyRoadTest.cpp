@@ -111,6 +111,11 @@ TEST_F(NotifyRoadTest, AtATableATapOpensTheAchievementsDialogWithItsPictureAndIt
     EXPECT_NE(text.find(pf::URLRequest::escape(ResourceBundle::getSite())), std::string::npos) << text;
     EXPECT_NE(text.find("jogar"), std::string::npos) << text;
     EXPECT_FALSE(pf::AnalyticsKit::instance().events("click_share_achiev").empty());
+    // The match ends while the dialog is open: the end-of-match screen comes, and the dialog stays
+    // above it, so its close button still takes the tap.
+    table->GameScreen::endGame(nullptr);
+    run(1000);
+    ASSERT_TRUE(table->matchEnd().finalScreen && table->matchEnd().finalScreen->stage());
     ASSERT_TRUE(tapAt(dialog->element("closeBtn"), 300));
     EXPECT_FALSE(dialog->stage());
     EXPECT_FALSE(NotifyPopup::achievementDialog);

@@ -266,6 +266,7 @@ TEST_F(ChatTest, RemoteSettingsChangeTheFloodLimit) {
 }
 
 TEST_F(ChatTest, AnUnderAgeUserSeesNoTextButEverythingElse) {
+    loadMovies();
     auto t = seated();
     DIVUUser::getInstance()->isUnderage = true;
     t->userMessage("ana", "texto qualquer", "NORTH");
@@ -430,8 +431,12 @@ TEST_F(ChatTest, AnEmojiLineDuringTheEndScreenGoesToThatScreen) {
 // ------------------------------------------------------------------ reactions
 
 TEST_F(ChatTest, AReactionPlaysOnceAtItsSeatAndFreesIt) {
-    loadMovies();
     auto t = seated();
+    // Until the reactions package has loaded nothing shows and the seat stays free.
+    t->userMessage("ana", "/reactionlove", "NORTH");
+    EXPECT_EQ(reactionsShown(*t), 0);
+    EXPECT_TRUE(t->chat().reactionAnimationPos.empty());
+    loadMovies();
     t->userMessage("ana", "/reactionlove", "NORTH");
     ASSERT_EQ(reactionsShown(*t), 1);
     EXPECT_EQ(t->chat().reactionAnimationPos, std::vector<std::string>{"NORTH"});
@@ -448,6 +453,7 @@ TEST_F(ChatTest, AReactionPlaysOnceAtItsSeatAndFreesIt) {
 }
 
 TEST_F(ChatTest, AReactionIsKeptInsideTheDesignSpace) {
+    loadMovies();
     auto t = seated();
     // The north avatar stands at y 78: the reaction's centre comes down to 75 at least, and no seat
     // pushes it past the sides.
@@ -484,6 +490,7 @@ TEST_F(ChatTest, TheUsersOwnReactionsAreRememberedWithinBounds) {
 }
 
 TEST_F(ChatTest, BotsReactAtTheirSeatsByChance) {
+    loadMovies();
     FakeRemoteConfig::start({{"BOT_REACTION_CHANCE", "100"}});
     auto t = seated();
     t->chat().attemptReaction({}, {});

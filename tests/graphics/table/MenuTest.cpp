@@ -6,6 +6,7 @@
 #include "graphics/table/TablePanels.h"
 #include "graphics/util/SymbolClip.h"
 #include "platform/native/AdsKit.h"
+#include "support/PointerDrag.h"
 #include "utils/Register.h"
 
 using namespace zt;
@@ -295,77 +296,41 @@ TEST_F(MenuTest, AShortListCannotBeDraggedAndHasNoThumb) {
     EXPECT_TRUE(menu.clicksEnabled());
 }
 
-// Upright, the panel stops short of the table's foot. A list that fits above the advert strip shows
-// whole in it, its footer too, with no thumb and no fade; a longer one keeps the short panel, shows
-// its thumb and its foot comes up by a drag.
-TEST_F(MenuTest, AnUprightPanelShowsAListThatFitsWholeAndALongerOneComesUpByADrag) {
-    struct Case {
-        const char* what;
-        bool signedIn;
-        const char* game;
-        const char* room;
-        const char* clip;
-        size_t entries;
-        bool whole;
-    };
-    const Case cases[] = {
-        {"not signed in: five entries and the footer", false, "CHESS", "GALERA", "ChessScreen", 5, true},
-        {"signed in at a training table: nine entries and the footer", true, "TRUCO", "TREINO", "TrucoScreen",
-         9, false},
-    };
+TEST_F(MenuTest, AnUprightListLongerThanItsPanelShowsItsThumbAndItsFootComesUpByADrag) {
+    // A user who has not signed in at an upright table: five entries and the footer, a little more
+    // than the panel's 540 units show.
     useSize(640, 1137, false);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.signedIn)
-            signIn();
-        else
-            DIVUUser::setInstance(nullptr);
-        auto t = openHints(c.game, c.room, c.clip);
-        auto& menu = *t->menuModern;
-        ASSERT_EQ(menu.items().size(), c.entries);
-        click(t->menuIcon);
-        advance(900);
-        auto thumb = menu.getChildByName("scroll");
-        auto bg = menu.getChildByName("bg");
-        auto fade = menu.getChildByName("listFade");
-        ASSERT_TRUE(thumb && bg && fade && menu.dragPanel());
-        pf::DisplayObjectPtr foot;
-        for (const auto& child : menu.dragPanel()->_container->children())
-            if (child->typeName() == "SideMenuVersionPort") foot = child;
-        ASSERT_TRUE(foot);
-        const auto panel = bg->getBounds(&host.stage());
-        auto bottomOf = [&](const pf::DisplayObjectPtr& o) {
-            const auto b = o->getBounds(&host.stage());
-            return b.y + b.height;
-        };
-        // The panel ends above the advert strip at the foot of the table.
-        EXPECT_LE(panel.y + panel.height, 1137 - pf::AdsKit::Options{}.bannerHeight + 0.5);
-        const double header = 100, track = bg->height() - header;
-        if (c.whole) {
-            EXPECT_LE(bottomOf(foot), panel.y + panel.height + 0.5) << "the footer shows whole";
-            EXPECT_FALSE(thumb->visible());
-            EXPECT_FALSE(fade->visible());
-        } else {
-            ASSERT_GT(bottomOf(foot), panel.y + panel.height) << "the list runs on below the panel";
-            // The thumb stands on the track under the header and is shorter than it: the list goes on.
-            EXPECT_TRUE(thumb->visible());
-            EXPECT_TRUE(fade->visible());
-            EXPECT_DOUBLE_EQ(thumb->y(), header);
-            EXPECT_LT(thumb->height(), track);
-            // A finger drags the list up: its foot comes wholly into the panel.
-            const double x = panel.x + 150;
-            host.pointerDown(x, panel.y + 400);
-            for (int i = 1; i <= 6; ++i) {
-                host.pointerMove(x, panel.y + 400 - 50 * i);
-                advance(33);
-            }
-            host.pointerUp(x, panel.y + 100);
-            advance(1500);
-            EXPECT_LE(bottomOf(foot), panel.y + panel.height + 0.5);
-            EXPECT_LT(menu.dragPanel()->_container->y(), 0);
-        }
-        t->close(false);
-    }
+    DIVUUser::setInstance(nullptr);
+    auto t = openHints("CHESS", "GALERA", "ChessScreen");
+    auto& menu = *t->menuModern;
+    ASSERT_EQ(menu.items().size(), 5u);
+    click(t->menuIcon);
+    advance(900);
+    auto thumb = menu.getChildByName("scroll");
+    auto bg = menu.getChildByName("bg");
+    ASSERT_TRUE(thumb && bg && menu.dragPanel());
+    pf::DisplayObjectPtr foot;
+    for (const auto& c : menu.dragPanel()->_container->children())
+        if (c->typeName() == "SideMenuVersionPort") foot = c;
+    ASSERT_TRUE(foot);
+    const auto panel = bg->getBounds(&host.stage());
+    auto bottomOf = [&](const pf::DisplayObjectPtr& o) {
+        const auto b = o->getBounds(&host.stage());
+        return b.y + b.height;
+    };
+    ASSERT_GT(bottomOf(foot), panel.y + panel.height) << "the list runs on below the panel";
+    // The thumb stands on the track under the header and is shorter than it: the list goes on.
+    const double header = 100, track = bg->height() - header;
+    EXPECT_TRUE(thumb->visible());
+    EXPECT_DOUBLE_EQ(thumb->y(), header);
+    EXPECT_LT(thumb->height(), track);
+    // A finger drags the list up: its foot comes wholly into the panel.
+    const double x = panel.x + 150;
+    zt::test::fingerDrag(
+        host, [&](int64_t ms) { advance(ms); }, {x, panel.y + 400}, {x, panel.y + 100}, 6, 33);
+    advance(1500);
+    EXPECT_LE(bottomOf(foot), panel.y + panel.height + 0.5);
+    EXPECT_LT(menu.dragPanel()->_container->y(), 0);
 }
 
 }  // namespace

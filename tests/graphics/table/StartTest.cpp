@@ -167,7 +167,7 @@ TEST_F(StartTest, AtATrainingTableBothConfirmationsAnswerAtOnceAndShowNothing) {
     EXPECT_EQ(system->calls.size(), 2u);
 }
 
-TEST_F(StartTest, PayToPlayAsksThePlayerAndNeverBeginsByItself) {
+TEST_F(StartTest, PayToPlayNeverBeginsByItself) {
     connect();
     auto t = openSeating("SUECA", "GALERA");
     t->wannaPayForPlay();
@@ -176,16 +176,8 @@ TEST_F(StartTest, PayToPlayAsksThePlayerAndNeverBeginsByItself) {
     EXPECT_EQ(t->bots().botsButton->currentFrame(), 2);
     advance(30000);
     EXPECT_EQ(sent("SuecaController.onBeginConfirmation"), 0u);
-    // The press asks first; saying no pays nothing and keeps the button.
+    // Without the credits display and the slot the match begins right after the press.
     click(t->bots().botsButton);
-    ASSERT_TRUE(t->optionDialogMc);
-    EXPECT_EQ(t->optionDialogMc->textField("desc")->text(), t->getString("payToPlayAsk"));
-    click(t->optionDialogMc->element("cancel"));
-    EXPECT_FALSE(t->optionDialogMc->parent());
-    EXPECT_EQ(sent("SuecaController.onBeginConfirmation"), 0u);
-    // Without the credits display and the slot the match begins right after the yes.
-    click(t->bots().botsButton);
-    click(t->optionDialogMc->element("confirm"));
     ASSERT_TRUE(waitForCalls("SuecaController.onBeginConfirmation"));
 }
 
@@ -197,7 +189,6 @@ TEST_F(StartTest, OnePaidCreditFliesIntoTheSlotAndTheMatchBeginsTwoSecondsLater)
     t->wannaPayForPlay();
     advance(650);
     click(t->bots().botsButton);
-    click(t->optionDialogMc->element("confirm"));
     auto plays = std::dynamic_pointer_cast<pf::TextField>(
         t->getObj("plays", dynamic_cast<pf::DisplayObjectContainer*>(t->getObj("tableCredits").get())));
     EXPECT_EQ(plays->text(), "2");

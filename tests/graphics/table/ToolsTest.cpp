@@ -6,6 +6,7 @@
 #include "graphics/table/TablePanels.h"
 #include "graphics/util/AsyncImageEncoder.h"
 #include "platform/display/MouseEvent.h"
+#include "utils/CoreServices.h"
 #include "utils/Register.h"
 #include "utils/ScreenServices.h"
 
@@ -66,6 +67,12 @@ TEST_F(ToolsTest, AnOnlineTicketGoesToTheTablesControllerInItsOrder) {
     FakeRemoteConfig::start(
         {{"MAX_AUTOMATIC_PLAYS", "4"}, {"STORE_BANNER_TEXT", "a long text of the store"}});
     connect();
+    // The device's facts as the app has them: the diagnostic data then carries the remote values.
+    auto& core = CoreServices::hooks();
+    const auto available = core.deviceInfoAvailable;
+    const auto info = core.deviceInfo;
+    core.deviceInfoAvailable = [] { return true; };
+    core.deviceInfo = [](const std::string& name) { return name == "model" ? std::string("desk") : ""; };
     DIVUUser::setInstance(std::make_shared<DIVUUser>("7", "marina"));
     auto t = open("SUECA", "GALERA");
     t->looks().versionTxt = std::make_shared<pf::TextField>();
@@ -85,10 +92,13 @@ TEST_F(ToolsTest, AnOnlineTicketGoesToTheTablesControllerInItsOrder) {
     EXPECT_EQ(call.args[3].bytes()->length(), 2u);
     EXPECT_EQ(call.args[4].text(), "marina");
     EXPECT_EQ(call.args[8].text(), "ev9;;1700000000000");
-    // Only the table's own remote settings travel, not the whole configuration.
+    // The whole remote configuration travels.
     const std::string remote = call.args[6].text();
     EXPECT_NE(remote.find("MAX_AUTOMATIC_PLAYS"), std::string::npos);
-    EXPECT_EQ(remote.find("STORE_BANNER_TEXT"), std::string::npos);
+    EXPECT_NE(remote.find("STORE_BANNER_TEXT"), std::string::npos);
+    EXPECT_EQ(call.args[7].text(), "desk");
+    core.deviceInfoAvailable = available;
+    core.deviceInfo = info;
     EXPECT_EQ(encoder->count, 1);
     ASSERT_TRUE(ml.pumpUntil([&] { return !answers.empty(); }));
     EXPECT_EQ(answers, std::vector<std::string>{"Recebido, obrigado"});
@@ -107,10 +117,12 @@ TEST_F(ToolsTest, AFailedOnlineTicketSaysSoWithoutTheServersDetails) {
             return std::nullopt;
         });
     std::vector<std::string> errors;
+    bool sent = false;
     t->sendTicket(
-        "Sumiu minha carta", std::nullopt, [](const Value&) {},
+        "Sumiu minha carta", std::nullopt, [&](const Value&) { sent = true; },
         [&](const Value& e) { errors.push_back(e.toText()); });
     ASSERT_TRUE(ml.pumpUntil([&] { return !errors.empty(); }));
+    EXPECT_FALSE(sent);
     EXPECT_EQ(errors[0], ResourceBundle::get("msgCantBeSentToJanitor"));
     EXPECT_EQ(errors[0].find("Exception"), std::string::npos);
     EXPECT_TRUE(server.callsOf("SuecaController.sendTicket")[0].args[8].isNullish());

@@ -52,7 +52,7 @@ class RecordingBetDialog : public pf::Sprite, public BetProposeView {
     std::vector<std::string> heard;
 };
 
-TEST_F(VotesTest, AnotherPlayersProposalIsVotedOnAndTheVoteGivenStands) {
+TEST_F(VotesTest, AnotherPlayersProposalIsVotedOnAndSilenceRefusesAtTheEnd) {
     auto t = table();
     propose(*t, "P2", 2);
     ASSERT_TRUE(panel());
@@ -74,14 +74,14 @@ TEST_F(VotesTest, AnotherPlayersProposalIsVotedOnAndTheVoteGivenStands) {
     EXPECT_EQ(panel()->currentFrame(), 2);
     t->methodTable().invoke(*t, "onEndFriendlyDecision", {pf::Value("P1"), pf::Value(true)});
     EXPECT_EQ(panel()->getChild<pf::MovieClip>("result3")->currentFrame(), 1);
-    // No result in time: the user has voted, so nothing more is sent for the user.
+    // No result in time: the user's client refuses, also after the user's own vote.
     advance(19500);
-    ml.pumpFor(50);
-    EXPECT_EQ(decisions(), 1u);
+    ASSERT_TRUE(waitForCalls("SuecaController.endFriendlyDecision", 2));
+    EXPECT_FALSE(server.callsOf("SuecaController.endFriendlyDecision")[1].args[0].toBoolean());
     EXPECT_FALSE(GameMenu::anulScreen);
 }
 
-TEST_F(VotesTest, ClosingBeforeVotingRefusesOnceAndSilenceRefusesAtTheEnd) {
+TEST_F(VotesTest, ClosingBeforeVotingRefusesAndSoDoesTheCountdownsEnd) {
     auto t = table();
     propose(*t, "P2", 4);
     EXPECT_EQ(visibleLights(), (std::vector<int>{2, 3, 4, 5}));
@@ -89,17 +89,20 @@ TEST_F(VotesTest, ClosingBeforeVotingRefusesOnceAndSilenceRefusesAtTheEnd) {
     EXPECT_FALSE(GameMenu::anulScreen->visible());
     ASSERT_TRUE(waitForCalls("SuecaController.endFriendlyDecision"));
     EXPECT_FALSE(server.callsOf("SuecaController.endFriendlyDecision")[0].args[0].toBoolean());
-    advance(20000);
+    advance(19000);
     ml.pumpFor(50);
     EXPECT_EQ(decisions(), 1u);
+    // The hidden screen's countdown still ends the open vote with a refusal.
+    advance(1000);
+    ASSERT_TRUE(waitForCalls("SuecaController.endFriendlyDecision", 2));
     EXPECT_FALSE(GameMenu::anulScreen);
 
     // A user who neither votes nor closes refuses when the time is up.
     propose(*t, "P3", 8);
     EXPECT_EQ(visibleLights(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     advance(20000);
-    ASSERT_TRUE(waitForCalls("SuecaController.endFriendlyDecision", 2));
-    EXPECT_FALSE(server.callsOf("SuecaController.endFriendlyDecision")[1].args[0].toBoolean());
+    ASSERT_TRUE(waitForCalls("SuecaController.endFriendlyDecision", 3));
+    EXPECT_FALSE(server.callsOf("SuecaController.endFriendlyDecision")[2].args[0].toBoolean());
 }
 
 TEST_F(VotesTest, TheOwnProposalWaitsAndALateResultStaysItsFiveSeconds) {
