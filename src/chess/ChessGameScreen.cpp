@@ -8,6 +8,7 @@
 #include "chess/ChessClips.h"
 #include "chess/system/ChessSystem.h"
 #include "chess/system/ChessWorkerRunner.h"
+#include "graphics/screen/TextTranslator.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableEngineLink.h"
@@ -183,10 +184,13 @@ void ChessGameScreen::buildTable() {
     if (auto actions = getObj("gameActions")) {
         gameActionsPanelInitPos_ = {actions->x(), actions->y()};
         actions->setVisible(false);
-        if (auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(actions))
+        if (auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(actions)) {
             if (auto close = c->getChildByName("close"))
                 close->addEventListener(
                     pf::MouseEvent::CLICK, [this](pf::Event&) { toggleGameAction(); }, owner());
+            for (const char* name : {"abandon", "draw", "close"})
+                if (auto b = c->getChildByName(name)) TextTranslator::addClickListeners(*b);
+        }
         wireActions();
     }
     if (auto small = getObj("gameActionsSmall")) small->setVisible(false);

@@ -287,10 +287,8 @@ void ChessGameScreen::errorMessage(const std::string& msg, pf::TimelinePtr timel
     std::string text = msg;
     if (msg == "notyourturn" || msg == "checkMate" || msg == "kingOnCheck") text = getString(msg);
     errorMessageWithDuration(text, 1, timeline);
-    const std::string shown = [&] {
-        const std::string t = getString(text);
-        return t.empty() || t == "NO HAVS" ? text : t;
-    }();
+    // Measured as it stands: a short key with a long text stays a short message.
+    const std::string shown = text;
     if (shown.size() >= 60) {
         // A long text gets the one-button overlay instead of the short strip.
         if (errorMsg) {

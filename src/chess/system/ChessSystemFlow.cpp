@@ -246,7 +246,7 @@ bool ChessSystem::refresh() {
         checkEndGame();
         return true;
     }
-    tell("setCurrentPlayer2", {pf::Value(currentPosition), pf::Value(remaining(currentColor))});
+    tell("setCurrentPlayer2", {pf::Value(currentPosition), pf::Value(PLAYER_MAX_TIME)});
     if (currentPosition == "NORTH") after(RESTORED_BOT_MOVE_DELAY_MS, [this] { playBot(); });
     return true;
 }

@@ -187,7 +187,7 @@ void DamasSystem::onPropagableAction(const std::string& action, const pf::Value&
     if (action == "quit") {
         quitTable();
     } else if (action == "onEndGame") {
-        onEndGame();
+        onBeginConfirmation(false, true);
     }
 }
 
