@@ -173,6 +173,7 @@ void ChessGameScreen::buildTable() {
     if (scoreboard) {
         scoreboard->init(gameType, this);
         scoreboard->closeScoreboard();
+        scoreboard->setGameLogo(getGameLogo(), gameType);
     }
     for (const char* name : {"north_name", "south_name"})
         if (auto o = getObj(name)) o->setVisible(false);

@@ -120,6 +120,13 @@ void DamasGameScreen::buildTable() {
     if (scoreboard) {
         scoreboard->init(gameType, this);
         scoreboard->closeScoreboard();
+        if (auto logo = getGameLogo()) {
+            scoreboard->setGameLogo(logo, gameType);
+            logo->setX(70);
+            logo->setY(42);
+            logo->setWidth(144);
+            logo->setHeight(100);
+        }
     }
     buildSquares();
     setText("time_south", "");
