@@ -71,6 +71,23 @@ void TrilhaGameScreen::ultraWidePortraitAdjustChildY() {
             child->setY(child->y() + adjustPortraitY);
 }
 
+void TrilhaGameScreen::setUserVip(const std::string& position, bool isVip) {
+    GameScreen::setUserVip(position, isVip);
+    // Upright both badges sit at the avatar's left; sideways the south one sits at its right.
+    const bool north = position == "NORTH";
+    const char* badge = !isLandscape() || north ? "bottom_left" : "bottom_right";
+    if (auto a = getObjAs<pf::DisplayObjectContainer>(north ? "avatar_hide_north" : "avatar_hide_south"))
+        if (auto b = a->getChildByName(badge)) b->setVisible(isVip);
+}
+
+void TrilhaGameScreen::hideHand(const std::string& position) {
+    playerByPosition->removeValue(position);
+    const bool north = position == "NORTH";
+    if (auto a = getObjAs<pf::DisplayObjectContainer>(north ? "avatar_hide_north" : "avatar_hide_south"))
+        if (auto b = a->getChildByName(north ? "bottom_left" : "bottom_right")) b->setVisible(false);
+    GameScreen::hideHand(position);
+}
+
 void TrilhaGameScreen::setAvatarImg(const std::string& userName, const pf::Value& avatarImg) {
     GameScreen::setAvatarImg(userName, avatarImg);
     if (auto avatar = seats().getAvatar(userName)) matchScreen.setPlayerImage(*avatar);

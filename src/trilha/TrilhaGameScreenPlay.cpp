@@ -217,7 +217,7 @@ void TrilhaGameScreen::errorMessage(const std::string& msg, pf::TimelinePtr time
 
 // ---------------------------------------------------------------------- the end
 
-void TrilhaGameScreen::endGameTrilha(int pointsSouth, int pointsNorth, const std::string&) {
+void TrilhaGameScreen::endGameTrilha(int pointsSouth, int pointsNorth, const std::string& winner) {
     double delay = 0.1;
     const bool stakeRoom = roomType == "RANKEADAPRO";
     if (stakeRoom && TableLooks::getExtraAnimation()) {
@@ -229,22 +229,25 @@ void TrilhaGameScreen::endGameTrilha(int pointsSouth, int pointsNorth, const std
     }
     animTimeline->append(pf::Tween::delayedCall(
         delay,
-        [this, pointsSouth, pointsNorth, stakeRoom] {
+        [this, pointsSouth, pointsNorth, stakeRoom, winner] {
             if (!gameBegan) return;
             canSave = false;
             const char* key = pointsSouth > pointsNorth   ? "youWon"
                               : pointsSouth < pointsNorth ? "youLose"
                                                           : "drawed";
             GameScreen::errorMessage(getString(key), animTimeline);
-            // In a stake room a match that ends in its first minute waits longer; the minutes are the
-            // whole match's, so a match of an hour is not taken for one just begun.
-            const bool early = stakeRoom && scoreboard && scoreboard->getGameTime() / 60000 < 1;
+            // In a stake room a match whose clock shows less than a minute within the hour waits longer.
+            const bool early = stakeRoom && scoreboard && (scoreboard->getGameTime() % 3600000) / 60000 < 1;
             animTimeline->append(pf::Tween::delayedCall(early ? 6 : 3,
-                                                        [this, pointsSouth, pointsNorth] {
+                                                        [this, pointsSouth, pointsNorth, winner] {
                                                             if (!gameBegan) return;
                                                             auto finalInfo = matchEnd().teamsFinalInfo(
                                                                 {"SOUTH"}, {"NORTH"},
                                                                 {pointsSouth, pointsNorth});
+                                                            // The end screen names the winner the server
+                                                            // gave.
+                                                            if (!winner.empty())
+                                                                finalInfo->put("WINNER", pf::Value(winner));
                                                             if (!matchEnd().finalScreen)
                                                                 openFinalScreen(finalInfo);
                                                             GameScreen::endGame(finalInfo);
