@@ -1,6 +1,7 @@
 #include "trilha/TrilhaGameScreen.h"
 
 #include "avatar/Avatar.h"
+#include "graphics/screen/TextTranslator.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableEngineLink.h"
 #include "graphics/table/TableSeats.h"
@@ -103,6 +104,7 @@ void TrilhaGameScreen::buildTable() {
     if (scoreboard) {
         scoreboard->init(gameType, this);
         scoreboard->closeScoreboard();
+        scoreboard->setGameLogo(getGameLogo(), gameType);
     }
     for (const char* name :
          {"avatar_game_south", "avatar_game_north", "avatar_hide_south2", "avatar_hide_north2",
@@ -161,7 +163,7 @@ void TrilhaGameScreen::buildTable() {
         button->gotoAndStop(pieceColors + 1);
         button->addEventListener(
             pf::MouseEvent::CLICK, [this](pf::Event&) { buttonColorClicked(); }, owner());
-        Screen::addFeedback(button.get());
+        TextTranslator::addClickListeners(*button);
     }
     if (scoreboard && gameScreen && scoreboard->parent() == gameScreen.get())
         gameScreen->setChildIndex(scoreboard.get(), gameScreen->numChildren() - 1);

@@ -285,7 +285,9 @@ TEST_F(TrilhaTableTest, AMatchRebuiltInTheMovePhaseShowsEveryPieceWhereItWasAndT
         {send("enterPlayer", {"SOUTH", "ana", "av01"}), send("enterPlayer", {"NORTH", "caio", "av03"}),
          send("showPiecesOnDrawer", {true, true}),
          send("refreshPiecesOnBoard", {points(south), points(north), points({11}), points({9, 12})}),
-         send("refreshCurrentPlayer", {"SOUTH"}), send("showNewPlayTimeTrilha", {30, "SOUTH"}), wait(3000)}));
+         send("refreshCurrentPlayer", {"SOUTH"}), send("showNewPlayTimeTrilha", {30, "SOUTH"}), wait(4900)}));
+    EXPECT_EQ(t->northPieces[0]->alpha(), 0);  // unseen while the drawers stand open
+    advance(1400);
     for (size_t i = 0; i < south.size(); ++i) EXPECT_EQ(t->pieceOn(south[i]), t->southPieces[i]) << south[i];
     for (size_t i = 0; i < north.size(); ++i) EXPECT_EQ(t->pieceOn(north[i]), t->northPieces[i]) << north[i];
     // The taken pieces are the highest numbers, in their rows.
