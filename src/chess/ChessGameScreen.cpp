@@ -34,7 +34,8 @@ Logger& chessTableLog() {
 std::string chessBookText() {
     std::ifstream in(AppShell::resourcePath("res/book.txt"), std::ios::binary);
     if (!in) {
-        chessTableLog().warn("The chess opening book res/book.txt cannot be read: the bot plays without it");
+        chessTableLog().warn(
+            "Error loading bundle: res/book.txt cannot be read, the bot plays without its book");
         return {};
     }
     std::ostringstream text;
