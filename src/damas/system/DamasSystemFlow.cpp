@@ -47,7 +47,6 @@ void DamasSystem::onFillWithBots(int level) {
     else
         log().warn("onFillWithBots: unknown level {}, the depth stays {}", level, searchDepth);
     if (!game) gameSetUp(myPlayerIsWhite, true);
-    tell("hideBotsButton");
     colourSetUp(myPlayerIsWhite, againstBot);
     tell("setColor", {pf::Value(myPlayerIsWhite)});
 }
