@@ -61,12 +61,14 @@ void ChessGameScreen::setColor(bool whiteAtBottom) {
     } else if (board && boardGuide) {
         arrivals.push_back(GuideTween::to(*this, *board, *boardGuide, [this] { cacheBoardToImage(); }));
     }
-    if (!arrivals.empty()) animTimeline->appendMultiple(arrivals);
     if (auto button = getObj("botao_cor")) {
         if (!isLandscape())
             if (auto guide = getObj("boardBig")) button->setY(guide->y() + 620);
-        owner().delayedCall(0.1, [button] { button->setVisible(true); });
+        // Shown 0.1 s into the board's move to its place.
+        arrivals.push_back(
+            pf::Tween::delayedCall(0.1, [button] { button->setVisible(true); }, {.owner = owner()}));
     }
+    if (!arrivals.empty()) animTimeline->appendMultiple(arrivals);
     if (auto actions = getObj("gameActions")) {
         actions->setVisible(true);
         toggleGameAction();
