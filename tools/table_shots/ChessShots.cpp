@@ -4,6 +4,7 @@
 #include "TableShots.h"
 #include "chess/ChessClips.h"
 #include "chess/ChessGameScreen.h"
+#include "graphics/table/BuracoScoreboard.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt::tools {
@@ -50,6 +51,12 @@ TableShots chessShots() {
         return stage.open<ChessGameScreen>("CHESS", "GALERA");
     };
     s.shots = {
+        {"scoreboard", "the scoreboard opened over the table: the game's logo, both players, the match clock",
+         [](ShotContext& c) {
+             seat(c, true);
+             if (c.table.scoreboard) c.table.scoreboard->openScoreBoard();
+             c.advance(1500);
+         }},
         {"start", "the board grown to its place, the 32 pieces with white at the bottom, both seats, clocks",
          [](ShotContext& c) { seat(c, true); }},
         {"startBlack",
