@@ -11,6 +11,7 @@
 #include "graphics/menu/TopMenu.h"
 #include "graphics/settings/ConfigScreen.h"
 #include "graphics/table/GameMenuModern.h"
+#include "platform/display/Keyboard.h"
 #include "support/ShownBounds.h"
 
 namespace {
@@ -39,6 +40,10 @@ class BannerCoverRoadTest : public AdvertRoadTest {
         EXPECT_TRUE(top && tapWhereHit(top->top->getChildByName("menu")));
         run(1000);
         return top ? top->homeMenu() : nullptr;
+    }
+    bool homeMenuOpen() const {
+        auto top = topMenu();
+        return top && top->homeMenu() && top->homeMenu()->isOpen();
     }
     /// The settings, opened by taps from the home side menu.
     zt::ConfigScreen* openSettings() {
@@ -318,6 +323,39 @@ TEST_F(BannerCoverRoadTest, UprightTheBannerIsDimmedWithAModalBackdropAndTheChip
         << "the chip takes a tap under the settings";
     settings->onCloseAll();
     run(1000);
+    EXPECT_DOUBLE_EQ(brightness(*shownAdvert(StageAdPresenter::BANNER)), 1);
+    EXPECT_TRUE(chipBackOnTop(chip));
+}
+
+// Upright, the table orientation switched and the language list opened in the settings, then all of
+// it closed by the back key: the banner is bright again and the chip back on the game choice.
+TEST_F(BannerCoverRoadTest, UprightTheBannerAndChipComeBackWhenTheSettingsCloseByTheBackKey) {
+    upright();
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(awaitBanner());
+    pf::DisplayObjectPtr chip;
+    ASSERT_TRUE(
+        runUntil([&] { return (chip = shownAdvert("removeBannerButton")) && chip->visible(); }, 10000));
+    run(500);
+    auto* settings = openSettings();
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(tapWhereHit(settings->rowClip(zt::ConfigRow::TableOrientation)));
+    run(500);
+    ASSERT_TRUE(tapWhereHit(settings->rowClip(zt::ConfigRow::Language)));
+    run(500);
+    ASSERT_TRUE(find(host.stagePtr(), "comboBox"));
+    // The first press takes the list away and leaves the settings; the next ones close them and the
+    // side menu they came from.
+    host.pressKey(pf::Keyboard::BACK);
+    run(1000);
+    EXPECT_FALSE(find(host.stagePtr(), "comboBox"));
+    EXPECT_EQ(active(), settings);
+    for (int press = 0; press < 3 && !(lobbyShown() && !homeMenuOpen()); ++press) {
+        host.pressKey(pf::Keyboard::BACK);
+        run(1000);
+    }
+    ASSERT_TRUE(lobbyShown());
+    EXPECT_FALSE(homeMenuOpen());
     EXPECT_DOUBLE_EQ(brightness(*shownAdvert(StageAdPresenter::BANNER)), 1);
     EXPECT_TRUE(chipBackOnTop(chip));
 }
