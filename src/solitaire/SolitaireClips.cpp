@@ -288,15 +288,13 @@ MovieClipPtr infoBar(bool landscape) {
     bar->gotoAndStop(1);
     const double cell = w / 4;
     const char* values[] = {"mistakes", "timer", "moves", "pts"};
-    const char* captions[] = {"mistakes_txt", "time_txt", "play_txt", ""};
+    const char* captions[] = {"mistakes_txt", "time_txt", "play_txt", "pts_txt"};
     for (int i = 0; i < 4; ++i) {
         const double x = cell * i;
-        if (*captions[i]) {
-            bar->addChild(label(captions[i], "", 13, x, 3, cell, 0xDDE6D5));
-            auto dark = label(std::string(captions[i]) + "_dark", "", 13, x, 3, cell, 0x24344D);
-            dark->setVisible(false);
-            bar->addChild(dark);
-        }
+        bar->addChild(label(captions[i], "", 13, x, 3, cell, 0xDDE6D5));
+        auto dark = label(std::string(captions[i]) + "_dark", "", 13, x, 3, cell, 0x24344D);
+        dark->setVisible(false);
+        bar->addChild(dark);
         bar->addChild(label(values[i], i == 1 ? "00:00" : "0", 20, x, 22, cell));
     }
     // The floating figures: a points deduction and the extra undo.

@@ -10,8 +10,10 @@
 #include "graphics/screen/EnvPassDialog.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/GameMenuModern.h"
+#include "graphics/table/TableText.h"
 #include "platform/display/TextField.h"
 #include "solitaire/SolitaireGameScreen.h"
+#include "utils/ResourceBundle.h"
 
 namespace {
 
@@ -185,6 +187,31 @@ TEST_F(SolitaireLobbyRoadTest, ADeckAndAFeltChosenFromTheMenuRestyleTheRunningDe
     // The deal goes on under its new looks.
     EXPECT_EQ(table->discardList.size(), 1u);
     EXPECT_EQ(table->getCardType(), style);
+}
+
+// A deal under way: each of the info bar's four figures stands under its caption, the points too.
+TEST_F(SolitaireLobbyRoadTest, EveryFigureOfTheInfoBarHasItsCaptionAboveIt) {
+    zt::Register::getInstance().setValue("tutorialSOLITAIRE", true);
+    auto* table = openFromGameChoice();
+    ASSERT_TRUE(table && table->engine());
+    ASSERT_TRUE(startDrawOne(*table));
+    run(3000);
+    auto bar = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->part("bar"));
+    ASSERT_TRUE(bar && bar->alpha() > 0.99);
+    const std::pair<const char*, const char*> figures[] = {
+        {"mistakes", "mistakes_txt"}, {"timer", "time_txt"}, {"moves", "play_txt"}, {"pts", "pts_txt"}};
+    for (const auto& [value, caption] : figures) {
+        SCOPED_TRACE(value);
+        auto figure = bar->getChildByName(value);
+        auto over = std::dynamic_pointer_cast<pf::TextField>(bar->getChildByName(caption));
+        ASSERT_TRUE(figure && over);
+        EXPECT_TRUE(over->visible());
+        EXPECT_FALSE(over->text().empty());
+        const auto f = figure->getBounds(&host.stage()), c = over->getBounds(&host.stage());
+        EXPECT_NEAR(c.x + c.width / 2, f.x + f.width / 2, 2) << over->text();
+        EXPECT_LE(c.y + c.height, f.y + 4) << over->text();
+    }
+    EXPECT_EQ(textOf(bar, "pts_txt"), zt::TableText::lowerKey(zt::ResourceBundle::get("score")));
 }
 
 }  // namespace
