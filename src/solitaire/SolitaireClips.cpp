@@ -13,6 +13,7 @@
 #include "platform/display/TextField.h"
 #include "solitaire/SolitaireDuelClips.h"
 #include "solitaire/SolitaireFlashClips.h"
+#include "solitaire/SolitaireModeArt.h"
 #include "solitaire/SolitaireTutorialClips.h"
 
 namespace zt {
@@ -526,9 +527,9 @@ MovieClipPtr SolitaireClips::lobby(bool landscape) {
         const char* img;
         uint32_t color;
     };
-    const Mode modes[] = {{"containerduel", "imgduel", 0xC0392B},
-                          {"container1", "img1", 0x2E7D32},
-                          {"container3", "img3", 0x1565C0}};
+    const Mode modes[] = {{"containerduel", "imgduel", SolitaireModeArt::colour("imgduel")},
+                          {"container1", "img1", SolitaireModeArt::colour("img1")},
+                          {"container3", "img3", SolitaireModeArt::colour("img3")}};
     for (int i = 0; i < 3; ++i) {
         auto card = std::make_shared<MovieClip>();
         card->setName(modes[i].name);
@@ -538,14 +539,7 @@ MovieClipPtr SolitaireClips::lobby(bool landscape) {
         bg->setY(-ch / 2);
         card->addChild(bg);
         for (const char* img : {"img1", "img3", "imgduel"}) {
-            auto pic = std::make_shared<Sprite>();
-            pic->setName(img);
-            const uint32_t color = std::string(img) == "img1"   ? 0x2E7D32
-                                   : std::string(img) == "img3" ? 0x1565C0
-                                                                : 0xC0392B;
-            pic->graphics().beginFill(color);
-            pic->graphics().drawRoundRect(-90, -120, 180, 150, 16);
-            pic->graphics().endFill();
+            auto pic = SolitaireModeArt::picture(img);
             pic->setVisible(std::string(img) == modes[i].img);
             card->addChild(pic);
         }
