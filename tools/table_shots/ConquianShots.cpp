@@ -108,7 +108,14 @@ TableShots conquianShots() {
              c.call("setPlayerPoints", {pf::Map::make({{"SOUTH", 3}, {"EAST", 10}, {"NORTH", 2}})});
              c.call("cortarPlay", {"EAST"});
              // The going-out animation, then the message.
-             c.advance(1500);
+             c.advance(2500);
+         }},
+        {"endWon", "the user's going out: the golden glow behind the message of the win",
+         [](ShotContext& c) {
+             crowded(c);
+             c.call("setPlayerPoints", {pf::Map::make({{"SOUTH", 10}, {"EAST", 3}, {"NORTH", 2}})});
+             c.call("cortarPlay", {"SOUTH"});
+             c.advance(3500);
          }},
     };
     return s;
