@@ -327,10 +327,13 @@ TEST_F(BannerCoverRoadTest, UprightTheBannerIsDimmedWithAModalBackdropAndTheChip
     EXPECT_TRUE(chipBackOnTop(chip));
 }
 
-// Upright, the table orientation switched and the language list opened in the settings, then all of
-// it closed by the back key: the banner is bright again and the chip back on the game choice.
-TEST_F(BannerCoverRoadTest, UprightTheBannerAndChipComeBackWhenTheSettingsCloseByTheBackKey) {
-    upright();
+class SettingsBackKeyTest : public BannerCoverRoadTest, public ::testing::WithParamInterface<bool> {};
+
+// Upright and lying, the table orientation switched and the language list opened in the settings,
+// then all of it closed by the back key: the banner is bright again and the chip back on the game
+// choice.
+TEST_P(SettingsBackKeyTest, TheBannerAndChipComeBackWhenTheSettingsCloseByTheBackKey) {
+    if (GetParam()) upright();
     ASSERT_TRUE(startOffline());
     ASSERT_TRUE(awaitBanner());
     pf::DisplayObjectPtr chip;
@@ -339,9 +342,23 @@ TEST_F(BannerCoverRoadTest, UprightTheBannerAndChipComeBackWhenTheSettingsCloseB
     run(500);
     auto* settings = openSettings();
     ASSERT_TRUE(settings);
-    ASSERT_TRUE(tapWhereHit(settings->rowClip(zt::ConfigRow::TableOrientation)));
+    // Lying, the list shows its first rows: the wheel over it brings each row into sight.
+    auto tapRow = [&](zt::ConfigRow row) {
+        auto clip = settings->rowClip(row);
+        auto inSight = [&] {
+            const auto c = pf::HeadlessHost::centerOf(*clip);
+            return takesTapAt(*clip, c.x, c.y);
+        };
+        for (int notch = 0; notch < 12 && clip && !inSight(); ++notch) {
+            const auto list = onStage(*settings->panel());
+            host.stage().input().wheel(list.x + list.width / 2, list.y + list.height / 2, -1);
+            run(300);
+        }
+        return tapWhereHit(clip);
+    };
+    ASSERT_TRUE(tapRow(zt::ConfigRow::TableOrientation));
     run(500);
-    ASSERT_TRUE(tapWhereHit(settings->rowClip(zt::ConfigRow::Language)));
+    ASSERT_TRUE(tapRow(zt::ConfigRow::Language));
     run(500);
     ASSERT_TRUE(find(host.stagePtr(), "comboBox"));
     // The first press takes the list away and leaves the settings; the next ones close them and the
@@ -359,6 +376,11 @@ TEST_F(BannerCoverRoadTest, UprightTheBannerAndChipComeBackWhenTheSettingsCloseB
     EXPECT_DOUBLE_EQ(brightness(*shownAdvert(StageAdPresenter::BANNER)), 1);
     EXPECT_TRUE(chipBackOnTop(chip));
 }
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, SettingsBackKeyTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return i.param ? "Portrait" : "Landscape";
+                         });
 
 // A level of the bots chosen from the table's menu again, lying: the match restarts behind an
 // interstitial and the level dialog comes; at no moment after does the banner lie over its play
