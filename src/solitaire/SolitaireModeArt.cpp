@@ -1,54 +1,21 @@
 #include "solitaire/SolitaireModeArt.h"
 
-#include "graphics/cards/CardSuitArt.h"
+#include "graphics/cards/Card.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/Shape.h"
-#include "platform/display/TextField.h"
 
 namespace zt {
 
 namespace {
 
-constexpr double kCardW = 54, kCardH = 78;
-
-/// A small card around its centre, face up with its rank and suit or face down.
-std::shared_ptr<pf::Sprite> miniCard(const std::string& rank, const std::string& suit, double cx, double cy,
-                                     double turn) {
-    auto card = std::make_shared<pf::Sprite>();
-    auto& g = card->graphics();
-    // A soft shadow under the card lifts it off the panel.
-    g.beginFill(0x000000, 0.22);
-    g.drawRoundRect(-kCardW / 2 + 2, -kCardH / 2 + 3, kCardW, kCardH, 10);
-    g.endFill();
-    g.lineStyle(1.5, 0xC9CFD9);
-    g.beginFill(0xFFFFFF);
-    g.drawRoundRect(-kCardW / 2, -kCardH / 2, kCardW, kCardH, 10);
-    g.endFill();
-    g.lineStyle();
-    if (rank.empty()) {
-        // The back: a blue field with a lighter frame and a diamond in its middle.
-        g.beginFill(0x1F5FA8);
-        g.drawRoundRect(-kCardW / 2 + 5, -kCardH / 2 + 5, kCardW - 10, kCardH - 10, 6);
-        g.endFill();
-        g.lineStyle(1.5, 0x7FB2EA, 0.9);
-        g.drawRoundRect(-kCardW / 2 + 9, -kCardH / 2 + 9, kCardW - 18, kCardH - 18, 4);
-        g.lineStyle();
-        g.beginFill(0x7FB2EA, 0.9);
-        g.moveTo(0, -16);
-        g.lineTo(11, 0);
-        g.lineTo(0, 16);
-        g.lineTo(-11, 0);
-        g.lineTo(0, -16);
-        g.endFill();
-    } else {
-        const uint32_t ink = CardSuitArt::color(CardSuitArt::Set::French, suit);
-        CardSuitArt::draw(g, CardSuitArt::Set::French, suit, 0, 10, 30);
-        auto index = ClipArt::text("rank", rank, 18, ink, true, "left", 30, 24);
-        index->setX(-kCardW / 2 + 5);
-        index->setY(-kCardH / 2 + 2);
-        index->setMouseEnabled(false);
-        card->addChild(index);
-    }
+/// A card of the deck the solitaire table deals, small, around its centre: face up for a code, the
+/// back for none.
+pf::DisplayObjectPtr miniCard(const std::string& code, double cx, double cy, double turn) {
+    auto card = std::make_shared<Card>("SOLITAIRE");
+    card->setValue(code.empty() ? "e01a13" : code);
+    card->setFliped(code.empty());
+    card->showCard(false);
+    card->setScale(0.34);
     card->setX(cx);
     card->setY(cy);
     card->setRotation(turn);
@@ -79,8 +46,8 @@ std::shared_ptr<pf::Sprite> SolitaireModeArt::picture(const std::string& img) {
     g.endFill();
     const double cy = -45;
     if (img == "imgduel") {
-        pic->addChild(miniCard("A", "e", -26, cy - 4, -14));
-        pic->addChild(miniCard("A", "c", 26, cy - 4, 14));
+        pic->addChild(miniCard("e01a13", -26, cy - 4, -14));
+        pic->addChild(miniCard("c01a13", 26, cy - 4, 14));
         // A gold badge where the two cards meet.
         auto badge = std::make_shared<pf::Shape>();
         auto& b = badge->graphics();
@@ -103,13 +70,12 @@ std::shared_ptr<pf::Sprite> SolitaireModeArt::picture(const std::string& img) {
         badge->setY(cy + 30);
         pic->addChild(badge);
     } else if (img == "img3") {
-        pic->addChild(miniCard("", "", -46, cy, 0));
-        const char* ranks[] = {"5", "6", "7"};
-        const char* suits[] = {"p", "c", "e"};
-        for (int i = 0; i < 3; ++i) pic->addChild(miniCard(ranks[i], suits[i], 6 + 22 * i, cy, -6 + 6 * i));
+        pic->addChild(miniCard("", -46, cy, 0));
+        const char* codes[] = {"p05a04", "c06a05", "e07a06"};
+        for (int i = 0; i < 3; ++i) pic->addChild(miniCard(codes[i], 6 + 22 * i, cy, -6 + 6 * i));
     } else {
-        pic->addChild(miniCard("", "", -34, cy, 0));
-        pic->addChild(miniCard("7", "c", 34, cy, 4));
+        pic->addChild(miniCard("", -34, cy, 0));
+        pic->addChild(miniCard("c07a06", 34, cy, 4));
     }
     pic->setMouseEnabled(false);
     pic->setMouseChildren(false);

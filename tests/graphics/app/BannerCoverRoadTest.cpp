@@ -296,50 +296,12 @@ TEST_P(RemoveAdsChipTest, TheChipIsNotDrawnOverAnOpenSideMenu) {
     EXPECT_TRUE(chipBackOnTop(chip));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothOrientations, RemoveAdsChipTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& i) {
-                             return i.param ? "Portrait" : "Landscape";
-                         });
-
-// Upright, the settings' dimmed backdrop over the game choice dims the banner with the screen, and
-// the chip stays under the settings, not drawn over them; both are back as they were when the
-// settings close.
-TEST_F(BannerCoverRoadTest, UprightTheBannerIsDimmedWithAModalBackdropAndTheChipStaysUnderIt) {
-    upright();
-    ASSERT_TRUE(startOffline());
-    ASSERT_TRUE(awaitBanner());
-    pf::DisplayObjectPtr chip;
-    ASSERT_TRUE(
-        runUntil([&] { return (chip = shownAdvert("removeBannerButton")) && chip->visible(); }, 10000));
-    run(500);
-    const auto place = onStage(*chip);
-    EXPECT_DOUBLE_EQ(brightness(*shownAdvert(StageAdPresenter::BANNER)), 1);
-    auto* settings = openSettings();
-    ASSERT_TRUE(settings);
-    // The settings' backdrop lets 45 % of the screen's light through.
-    EXPECT_NEAR(brightness(*shownAdvert(StageAdPresenter::BANNER)), 0.45, 0.01);
-    EXPECT_FALSE(chip->visible()) << "the chip is drawn over the settings";
-    EXPECT_FALSE(takesTapAt(*chip, place.x + place.width / 2, place.y + place.height / 2))
-        << "the chip takes a tap under the settings";
-    settings->onCloseAll();
-    run(1000);
-    EXPECT_DOUBLE_EQ(brightness(*shownAdvert(StageAdPresenter::BANNER)), 1);
-    EXPECT_TRUE(chipBackOnTop(chip));
-}
-
-class SettingsBackKeyTest : public BannerCoverRoadTest, public ::testing::WithParamInterface<bool> {};
-
 // Upright and lying, the table orientation switched and the language list opened in the settings,
 // then all of it closed by the back key: the banner is bright again and the chip back on the game
 // choice.
-TEST_P(SettingsBackKeyTest, TheBannerAndChipComeBackWhenTheSettingsCloseByTheBackKey) {
-    if (GetParam()) upright();
-    ASSERT_TRUE(startOffline());
-    ASSERT_TRUE(awaitBanner());
-    pf::DisplayObjectPtr chip;
-    ASSERT_TRUE(
-        runUntil([&] { return (chip = shownAdvert("removeBannerButton")) && chip->visible(); }, 10000));
-    run(500);
+TEST_P(RemoveAdsChipTest, TheBannerAndChipComeBackWhenTheSettingsCloseByTheBackKey) {
+    auto chip = startWithTheChip();
+    ASSERT_TRUE(chip);
     auto* settings = openSettings();
     ASSERT_TRUE(settings);
     // Lying, the list shows its first rows: the wheel over it brings each row into sight.
@@ -377,10 +339,36 @@ TEST_P(SettingsBackKeyTest, TheBannerAndChipComeBackWhenTheSettingsCloseByTheBac
     EXPECT_TRUE(chipBackOnTop(chip));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothOrientations, SettingsBackKeyTest, ::testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(BothOrientations, RemoveAdsChipTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) {
                              return i.param ? "Portrait" : "Landscape";
                          });
+
+// Upright, the settings' dimmed backdrop over the game choice dims the banner with the screen, and
+// the chip stays under the settings, not drawn over them; both are back as they were when the
+// settings close.
+TEST_F(BannerCoverRoadTest, UprightTheBannerIsDimmedWithAModalBackdropAndTheChipStaysUnderIt) {
+    upright();
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(awaitBanner());
+    pf::DisplayObjectPtr chip;
+    ASSERT_TRUE(
+        runUntil([&] { return (chip = shownAdvert("removeBannerButton")) && chip->visible(); }, 10000));
+    run(500);
+    const auto place = onStage(*chip);
+    EXPECT_DOUBLE_EQ(brightness(*shownAdvert(StageAdPresenter::BANNER)), 1);
+    auto* settings = openSettings();
+    ASSERT_TRUE(settings);
+    // The settings' backdrop lets 45 % of the screen's light through.
+    EXPECT_NEAR(brightness(*shownAdvert(StageAdPresenter::BANNER)), 0.45, 0.01);
+    EXPECT_FALSE(chip->visible()) << "the chip is drawn over the settings";
+    EXPECT_FALSE(takesTapAt(*chip, place.x + place.width / 2, place.y + place.height / 2))
+        << "the chip takes a tap under the settings";
+    settings->onCloseAll();
+    run(1000);
+    EXPECT_DOUBLE_EQ(brightness(*shownAdvert(StageAdPresenter::BANNER)), 1);
+    EXPECT_TRUE(chipBackOnTop(chip));
+}
 
 // A level of the bots chosen from the table's menu again, lying: the match restarts behind an
 // interstitial and the level dialog comes; at no moment after does the banner lie over its play
