@@ -13,6 +13,7 @@
 #include "platform/display/TextField.h"
 #include "solitaire/SolitaireDuelClips.h"
 #include "solitaire/SolitaireFlashClips.h"
+#include "solitaire/SolitaireModeArt.h"
 #include "solitaire/SolitaireTutorialClips.h"
 
 namespace zt {
@@ -288,15 +289,13 @@ MovieClipPtr infoBar(bool landscape) {
     bar->gotoAndStop(1);
     const double cell = w / 4;
     const char* values[] = {"mistakes", "timer", "moves", "pts"};
-    const char* captions[] = {"mistakes_txt", "time_txt", "play_txt", ""};
+    const char* captions[] = {"mistakes_txt", "time_txt", "play_txt", "pts_txt"};
     for (int i = 0; i < 4; ++i) {
         const double x = cell * i;
-        if (*captions[i]) {
-            bar->addChild(label(captions[i], "", 13, x, 3, cell, 0xDDE6D5));
-            auto dark = label(std::string(captions[i]) + "_dark", "", 13, x, 3, cell, 0x24344D);
-            dark->setVisible(false);
-            bar->addChild(dark);
-        }
+        bar->addChild(label(captions[i], "", 13, x, 3, cell, 0xDDE6D5));
+        auto dark = label(std::string(captions[i]) + "_dark", "", 13, x, 3, cell, 0x24344D);
+        dark->setVisible(false);
+        bar->addChild(dark);
         bar->addChild(label(values[i], i == 1 ? "00:00" : "0", 20, x, 22, cell));
     }
     // The floating figures: a points deduction and the extra undo.
@@ -528,9 +527,9 @@ MovieClipPtr SolitaireClips::lobby(bool landscape) {
         const char* img;
         uint32_t color;
     };
-    const Mode modes[] = {{"containerduel", "imgduel", 0xC0392B},
-                          {"container1", "img1", 0x2E7D32},
-                          {"container3", "img3", 0x1565C0}};
+    const Mode modes[] = {{"containerduel", "imgduel", SolitaireModeArt::colour("imgduel")},
+                          {"container1", "img1", SolitaireModeArt::colour("img1")},
+                          {"container3", "img3", SolitaireModeArt::colour("img3")}};
     for (int i = 0; i < 3; ++i) {
         auto card = std::make_shared<MovieClip>();
         card->setName(modes[i].name);
@@ -540,14 +539,7 @@ MovieClipPtr SolitaireClips::lobby(bool landscape) {
         bg->setY(-ch / 2);
         card->addChild(bg);
         for (const char* img : {"img1", "img3", "imgduel"}) {
-            auto pic = std::make_shared<Sprite>();
-            pic->setName(img);
-            const uint32_t color = std::string(img) == "img1"   ? 0x2E7D32
-                                   : std::string(img) == "img3" ? 0x1565C0
-                                                                : 0xC0392B;
-            pic->graphics().beginFill(color);
-            pic->graphics().drawRoundRect(-90, -120, 180, 150, 16);
-            pic->graphics().endFill();
+            auto pic = SolitaireModeArt::picture(img);
             pic->setVisible(std::string(img) == modes[i].img);
             card->addChild(pic);
         }

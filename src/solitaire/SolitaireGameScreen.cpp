@@ -247,7 +247,7 @@ void SolitaireGameScreen::setTexts() {
     write("surrender", "surrender");
     if (auto bar = getObjAs<pf::DisplayObjectContainer>("bar")) {
         const std::pair<const char*, const char*> captions[] = {
-            {"mistakes_txt", "mistakes"}, {"time_txt", "time"}, {"play_txt", "plays"}};
+            {"mistakes_txt", "mistakes"}, {"time_txt", "time"}, {"play_txt", "plays"}, {"pts_txt", "score"}};
         for (const auto& [name, key] : captions)
             for (const std::string suffix : {"", "_dark"})
                 if (auto t = std::dynamic_pointer_cast<pf::TextField>(bar->getChildByName(name + suffix)))

@@ -65,6 +65,12 @@ TableShots chessShots() {
         {"middleGame",
          "captured rows beside the board, the last move's blue squares, hint arrows, the move list",
          [](ShotContext& c) { middleGame(c); }},
+        {"leaveQuestion", "the back key's question whether to leave, its two buttons in capitals",
+         [](ShotContext& c) {
+             seat(c, true);
+             c.table.goBack();
+             c.advance(800);
+         }},
         {"promotion", "the promotion chooser over the board with queen, rook, bishop and knight",
          [](ShotContext& c) {
              seat(c, true);

@@ -343,9 +343,8 @@ void PlayNowOverlay::showCount() {
     const bool shown = known && !roomChoice_->hidePlayerQuantity();
     if (auto t = lobbyPart(online, "txt")) t->setVisible(shown);
     // The title sits high only to leave room for the count under it.
-    if (!isScreenWithStoreEnabled) return;
-    auto button = control("rank");
-    auto title = lobbyPart(button, "msg");
+    auto button = isScreenWithStoreEnabled ? control("rank") : lobbyPart(clip, "playRank");
+    auto title = isScreenWithStoreEnabled ? lobbyPart(button, "msg") : lobbyPart(online, "onlineTxt");
     if (!button || !title) return;
     const double faceH = button->height() / button->scaleY();
     title->setY(shown ? 14 : (faceH - title->height()) / 2);

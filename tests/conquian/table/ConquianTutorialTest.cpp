@@ -9,6 +9,7 @@
 #include "graphics/screen/ToastPlayer.h"
 #include "platform/display/TextField.h"
 #include "support/ButtonsOver.h"
+#include "utils/ResourceBundle.h"
 
 using namespace zt;
 
@@ -85,6 +86,12 @@ class ConquianTutorialTest : public test::ConquianTableTest {
 
 TEST_F(ConquianTutorialTest, TheFirstGameIsALessonStepByStepThatLeavesANormalTable) {
     ASSERT_NO_FATAL_FAILURE(openLesson());
+    // The greeting welcomes the user to the game, under no name but the app's own.
+    auto greeting = lesson().panel().childAs<pf::TextField>("msg1");
+    ASSERT_TRUE(greeting);
+    EXPECT_EQ(greeting->text(), ResourceBundle::get("welcomeToVexa"));
+    EXPECT_NE(greeting->text().find("Conquián"), std::string::npos);
+    EXPECT_EQ(greeting->text().find("Vexa"), std::string::npos);
     const auto seen = playLessonTo(-1);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
