@@ -429,6 +429,10 @@ void TournamentPreScreen::languageChanged() {
     Screen::languageChanged();
     if (!background) return;
     TopMenu::placeOn(*this, topBar_);
+    // The game's logo carries its name: a new one in the new language.
+    TournamentLook::dressHeader(
+        part<pf::MovieClip>(background, "header"), isLandscape() ? 90 : 120,
+        trophyName_ != DIVUTournamentData::ANNIVERSARY && trophyName_ != DIVUTournamentData::CUP);
     writeTitle();
     setText(background, "rulesLink", ResourceBundle::get("tournamentScoringRules"));
     if (auto remember = part(background, "rememberButton"))
