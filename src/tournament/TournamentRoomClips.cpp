@@ -92,7 +92,10 @@ MovieClipPtr TournamentRoomClips::participantsBox(bool land) {
     const double w = land ? 320 : 600;
     for (int k = 1; k <= 4; ++k) {
         const bool expanded = k == 2 || k == 4;
-        box->placeChild(K::roundRect(w, expanded ? 520 : 260, 22, K::WHITE, 1, 2, K::LINE), k, k);
+        auto back = K::roundRect(w, expanded ? 520 : 260, 22, K::WHITE, 1, 2, K::LINE);
+        // The open list's background grows with the pages drawn.
+        if (expanded) back->setName("listBg");
+        box->placeChild(back, k, k);
     }
     box->addChild(TournamentClips::label("players", 20, K::INK, true, "left", 280, 20, 16));
     box->addChild(TournamentClips::label("minPlayers", 16, K::MUTED, false, "left", 280, 20, 48, 44));
