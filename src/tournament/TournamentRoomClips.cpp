@@ -254,6 +254,9 @@ MovieClipPtr TournamentRoomClips::waitingRoom() {
         K::place(*mc, remember, land ? 40 : (w - 400) / 2, cy, f, f);
         auto rules =
             K::text("rulesLink", "", 18, K::BRAND, true, land ? "left" : "center", land ? 320 : w - 40);
+        pf::TextFormat underlined = rules->defaultTextFormat();
+        underlined.underline = true;
+        rules->setDefaultTextFormat(underlined);
         K::place(*mc, rules, land ? 40 : 20, cy + 70, f, f);
         auto prizes = prizePanel();
         if (land) {
