@@ -236,8 +236,9 @@ void TournamentChoiceScreen::buildBackground() {
             },
             buildOwner_);
         ShellLayout::onClick(hit, buildOwner_, [this, i] { onBoxTapped(i); });
-        ShellLayout::onTap(part(part(b, "termometerAudience"), "bonusHitbox"), buildOwner_,
-                           [this, i] { openAudienceDialog(i); });
+        auto meterHit = part(part(b, "termometerAudience"), "bonusHitbox");
+        ShellLayout::onTap(meterHit, buildOwner_, [this, i] { openAudienceDialog(i); });
+        addFeedback(meterHit.get());
     }
     for (size_t i = 0; i < SLOTS; ++i) {
         auto s = slot(i);
