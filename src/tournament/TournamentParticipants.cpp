@@ -175,6 +175,7 @@ void TournamentParticipants::open() {
             owner_);
     }
     firstPage();
+    if (onChange) onChange(Change::Opened);
 }
 
 void TournamentParticipants::close() {
@@ -188,6 +189,7 @@ void TournamentParticipants::close() {
     arm();
     drawStrip();
     drawOthersLabel();
+    if (onChange) onChange(Change::Closed);
 }
 
 void TournamentParticipants::clearRows() {
@@ -211,6 +213,7 @@ void TournamentParticipants::drawMorePlayers() {
         bg->setHeight(bg->height() + static_cast<double>(coming) * TournamentRoomClips::PLAYER_INFO_HEIGHT);
     }
     for (size_t i = from; i < to; ++i) addRow(shownList_[i], static_cast<int>(i));
+    if (onChange) onChange(Change::MorePage);
 }
 
 void TournamentParticipants::addRow(const std::string& nick, int position) {

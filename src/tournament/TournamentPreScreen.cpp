@@ -183,6 +183,7 @@ void TournamentPreScreen::fill() {
     const int trophy = TournamentChoiceScreen::getTournamentTrophy();
     if (auto t = part<pf::MovieClip>(prizes, "trophy")) t->gotoAndStop(std::max(1, trophy));
     participants_.attach(box, land, privateTournament_, ResourceBundle::get("tournamentSearchPlayer"));
+    participants_.onChange = [this](TournamentParticipants::Change c) { layRulesAroundPlayers(c); };
     ShellLayout::onTap(part(prizes, "bonusHitbox"), buildOwner_, [this] { openHelpOverlay(); });
     makeThermometer();
     setText(background, "rulesLink", ResourceBundle::get("tournamentScoringRules"));
@@ -315,6 +316,28 @@ void TournamentPreScreen::layBelowPrizes() {
     if (!isLandscape() || box->x() >= prizes->x()) box->setY(std::max(boxY_, below));
     if (rules && !isLandscape()) {
         rules->setY(std::max(rulesY_, box->y() + box->height() + 20));
+    }
+}
+
+void TournamentPreScreen::layRulesAroundPlayers(TournamentParticipants::Change change) {
+    // Upright, the open list of players takes the rules link below it (pro tournaments), and the
+    // link steps aside while further pages grow the list.
+    auto rules = part(background, "rulesLink");
+    auto box = part(background, "participantsBox");
+    if (!rules || !box || isLandscape()) return;
+    switch (change) {
+        case TournamentParticipants::Change::Opened:
+            rules->setVisible(true);
+            if (isProTournament_) rules->setY(box->y() + box->height() + 20);
+            break;
+        case TournamentParticipants::Change::MorePage:
+            rules->setVisible(false);
+            break;
+        case TournamentParticipants::Change::Closed:
+            // Back up, and shown again: a link hidden by the pages is not lost.
+            rules->setVisible(true);
+            if (isProTournament_) rules->setY(rulesY_);
+            break;
     }
 }
 
