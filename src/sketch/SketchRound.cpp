@@ -296,8 +296,8 @@ void SketchRound::endMatch(const pf::ListPtr& nicks, const pf::ListPtr& points, 
     resetPlayState(false);
     TableSound::stopLoop();
     TableSound::play("ring.mp3");
-    const std::string title = word.empty() ? SketchGameScreen::getString("playerPassedTurn")
-                                           : std::string("Resultado da palavra:");
+    const std::string title =
+        word.empty() ? SketchGameScreen::getString("playerPassedTurn") : std::string("Resultado da palavra:");
     showResult(title, word, nicks, points, "onEndMatch");
 }
 

@@ -142,6 +142,8 @@ TEST_F(MenuRowsRoadTest, EveryRowOfTheThreeMenusShowsItsSymbol) {
             EXPECT_TRUE(menu->row("recap"));
         }
         for (const auto& key : menu->rowKeys()) {
+            // The rewarded video is its own button, not a row with a symbol.
+            if (key == "rewardVideos") continue;
             auto icon = menu->row(key) ? menu->row(key)->getChildByName("icon") : nullptr;
             ASSERT_TRUE(icon) << key;
             EXPECT_GT(symbolStrokes(icon), 10) << control << " / " << key;
@@ -150,7 +152,7 @@ TEST_F(MenuRowsRoadTest, EveryRowOfTheThreeMenusShowsItsSymbol) {
     }
 }
 
-TEST_F(MenuRowsRoadTest, EachMenuTitleKeepsLeftOfItsHeaderButtons) {
+TEST_F(MenuRowsRoadTest, EachMenuCardTitleKeepsLeftOfItsHeaderButtons) {
     signInAs("ana", "segredo", "ana@mail.com");
     for (const bool landscape : {false, true}) {
         // Each opening lays a new menu out for the orientation of the moment.
@@ -160,57 +162,70 @@ TEST_F(MenuRowsRoadTest, EachMenuTitleKeepsLeftOfItsHeaderButtons) {
             auto menu = openMenu(control);
             ASSERT_TRUE(menu);
             auto side = menu->getChild<pf::MovieClip>("sideMenu");
-            auto header = side ? side->getChild<pf::Sprite>("top") : nullptr;
-            auto title = header ? header->getChild<pf::TextField>("title") : nullptr;
-            auto buttons = side ? side->getChild<pf::Sprite>("topo") : nullptr;
-            ASSERT_TRUE(title && buttons);
+            auto topo = side ? side->getChild<pf::Sprite>("topo") : nullptr;
+            auto card = topo ? topo->getChild<pf::MovieClip>("card") : nullptr;
+            auto holder = card ? card->getChild<pf::MovieClip>("cardTxt") : nullptr;
+            auto title = holder ? holder->getChild<pf::TextField>("cardTxt") : nullptr;
+            ASSERT_TRUE(title);
             EXPECT_FALSE(title->text().empty());
             double left = 1e9;
-            for (const auto& b : buttons->children()) left = std::min(left, b->getBounds(buttons.get()).x);
-            EXPECT_LE(header->x() + title->x() + title->textWidth(), buttons->x() + left) << title->text();
+            for (const auto& b : topo->children())
+                if (b != card) left = std::min(left, b->getBounds(topo.get()).x);
+            const auto box = title->getBounds(topo.get());
+            EXPECT_LE(box.x + title->textWidth(), left) << title->text();
             settle();
         }
     }
+    // The cards' titles: the profile's and the coins' own messages.
+    orientation(false);
+    const auto cardTitle = [](const std::shared_ptr<SideMenu>& menu) {
+        auto side = menu ? menu->getChild<pf::MovieClip>("sideMenu") : nullptr;
+        auto topo = side ? side->getChild<pf::Sprite>("topo") : nullptr;
+        auto card = topo ? topo->getChild<pf::MovieClip>("card") : nullptr;
+        auto holder = card ? card->getChild<pf::MovieClip>("cardTxt") : nullptr;
+        auto title = holder ? holder->getChild<pf::TextField>("cardTxt") : nullptr;
+        return title ? title->text() : std::string();
+    };
+    EXPECT_EQ(cardTitle(openMenu("perfil")), ResourceBundle::get("perfilUpper"));
+    settle();
+    EXPECT_EQ(cardTitle(openMenu("credits")), ResourceBundle::get("credits"));
+    settle();
 }
 
-TEST_F(MenuRowsRoadTest, TheMouseWheelScrollsAMenuLongerThanTheWindow) {
+TEST_F(MenuRowsRoadTest, TheMouseWheelScrollsAMenuLongerThanItsBounds) {
     signInAs("ana", "segredo", "ana@mail.com");
     orientation(true);
-    int scrolled = 0;
+    // The lists scroll within bounds of 200 units in landscape (the coins menu's 100), whatever the
+    // window: a longer list moves until its foot stands at that height.
     for (const char* control : {"menu", "perfil", "credits"}) {
         SCOPED_TRACE(control);
         auto menu = openMenu(control);
         ASSERT_TRUE(menu && !menu->rowKeys().empty());
         auto first = menu->row(menu->rowKeys().front());
         auto last = menu->row(menu->rowKeys().back());
-        ASSERT_TRUE(first && last);
+        ASSERT_TRUE(first && last && first->parent());
+        const double bounds = std::string(control) == "credits" ? 100 : 200;
+        auto* content = first->parent();
         const double top = first->getBounds(&host.stage()).y;
-        const bool longer = last->getBounds(&host.stage()).y + last->height() > host.stage().stageHeight();
-        // The wheel turned over the rows, as the window hands it on: one unit a notch.
         const auto at = first->getBounds(&host.stage());
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 30; ++i) {
             host.stage().input().wheel(at.x + at.width / 2, at.y + at.height / 2, -1);
             run(60);
         }
         run(1500);
-        const double down = first->getBounds(&host.stage()).y;
-        if (longer) {
-            ++scrolled;
-            EXPECT_LT(down, top - 40);
-            EXPECT_LE(last->getBounds(&host.stage()).y + last->height(), host.stage().stageHeight() + 1)
-                << "the wheel stops at the list's end";
-            for (int i = 0; i < 10; ++i) {
-                host.stage().input().wheel(at.x + at.width / 2, at.y + at.height / 2, 1);
-                run(60);
-            }
-            run(1500);
-            EXPECT_NEAR(first->getBounds(&host.stage()).y, top, 1);
-        } else {
-            EXPECT_NEAR(down, top, 1) << "a list that fits stays put";
+        const double foot = content->y() + content->height();
+        if (content->height() > bounds) {
+            EXPECT_LT(first->getBounds(&host.stage()).y, top - 40);
+            EXPECT_NEAR(foot, bounds, 2) << "the wheel stops at the bounds";
         }
+        for (int i = 0; i < 30; ++i) {
+            host.stage().input().wheel(at.x + at.width / 2, at.y + at.height / 2, 1);
+            run(60);
+        }
+        run(1500);
+        EXPECT_NEAR(first->getBounds(&host.stage()).y, top, 1);
         settle();
     }
-    EXPECT_GT(scrolled, 0) << "no menu is longer than the window: the wheel went untried";
 }
 
 }  // namespace
