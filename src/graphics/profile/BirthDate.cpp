@@ -116,6 +116,23 @@ BirthDate::Read BirthDate::read(const std::string& locale, const std::string& da
     return out;
 }
 
+double BirthDate::sent(const std::string& locale, const std::string& dayText, const std::string& monthText,
+                       const std::string& yearText, int64_t nowMs) {
+    auto clean = [&](const std::string& t, Part p) {
+        return t == placeholder(locale, p) || t == "yyyy" || t == "aaaa" ? std::string() : t;
+    };
+    const int day = wholeOf(clean(dayText, Part::Day)), month = wholeOf(clean(monthText, Part::Month)),
+              year = wholeOf(clean(yearText, Part::Year));
+    if (day < 0 || month < 0 || year < 0) return std::nan("");
+    std::tm at = localOf(nowMs);
+    at.tm_year = year - 1900;
+    at.tm_mon = month - 1;
+    at.tm_mday = day;
+    at.tm_isdst = -1;
+    const std::time_t t = std::mktime(&at);
+    return static_cast<double>(t) * 1000.0 + static_cast<double>(nowMs % 1000);
+}
+
 BirthDate::Shown BirthDate::show(double ms) {
     const std::tm at = localOf(static_cast<int64_t>(std::floor(ms)));
     return {twoDigits(at.tm_mday), twoDigits(at.tm_mon + 1), std::to_string(at.tm_year + 1900)};

@@ -38,6 +38,12 @@ class BirthDate {
     static Read read(const std::string& locale, const std::string& day, const std::string& month,
                      const std::string& year, int64_t nowMs);
 
+    /// The birth date the profile screen sends: the fields read as decimal integers set on the local
+    /// calendar date of the moment nowMs (its time of day kept, the calendar's rollover applied), in
+    /// ms since 1970; not a number when a field does not read as an integer (a placeholder, nothing).
+    static double sent(const std::string& locale, const std::string& day, const std::string& month,
+                       const std::string& year, int64_t nowMs);
+
     /// A stored date shown in the device's time zone: day and month with two digits, the year in full.
     struct Shown {
         std::string day, month, year;

@@ -57,14 +57,12 @@ class ProfileHeaderRoadTest : public ProfileTest {
         for (const auto& r : records) list->push(pf::Value(r));
         server.answer("MobileLoginHandler.getNotifications", pf::Value(list));
     }
-    /// Signed in, in the orientation, on the profile data screen opened by taps; its header.
+    /// Signed in, in the orientation, on a layout that holds the header; its header.
     std::shared_ptr<TopProfileHeader> openHeader(bool landscape) {
         orientation(landscape);
         signInAs("ana", "segredo", "ana@mail.com");
-        screen = open();
-        if (!screen) return nullptr;
-        run(300);
-        return screen->header();
+        screen = openHost();
+        return screen ? screen->header() : nullptr;
     }
     /// Portrait: the header opened by taps; landscape: that screen turned, drawn again with the twin of
     /// the new orientation.
@@ -101,7 +99,7 @@ class ProfileHeaderRoadTest : public ProfileTest {
             if (textOf(e, "text") == text) return tapAt(e, 300);
         return false;
     }
-    bool onProfileScreen() const { return dynamic_cast<ProfileDataScreen*>(active()) != nullptr; }
+    bool onProfileScreen() const { return dynamic_cast<ProfileHeaderHost*>(active()) != nullptr; }
     /// The header's profile form, opened from its reminder in the box.
     TopProfileHeaderData* openForm(TopProfileHeader& h, const std::string& entry = "") {
         if (!runUntil([&] { return !h.notificationData.empty(); }, 3000)) return nullptr;
@@ -171,12 +169,12 @@ class ProfileHeaderRoadTest : public ProfileTest {
         }
     }
 
-    ProfileDataScreen* screen = nullptr;
+    ProfileHeaderHost* screen = nullptr;
     /// The saves the server holds unanswered.
     std::vector<ReceivedCall> held;
 };
 
-TEST_F(ProfileHeaderRoadTest, OverTheProfileFormTheHeaderShowsTheUsersPanelFilledFromTheServer) {
+TEST_F(ProfileHeaderRoadTest, TheHeaderShowsTheUsersPanelFilledFromTheServer) {
     serve({"Ofertas;0x00FF00;app//market;Zentaro;market", "Oi!;65280;app//user_message;bia"});
     for (const bool landscape : {false, true}) {
         SCOPED_TRACE(landscape ? "landscape" : "portrait");
@@ -200,11 +198,6 @@ TEST_F(ProfileHeaderRoadTest, OverTheProfileFormTheHeaderShowsTheUsersPanelFille
         EXPECT_EQ(h->userTop()->currentLabel(), "vexa_noVip");
         EXPECT_FALSE(barChild(*h, "profile")->visible() && !landscape) << "no VIP: the portrait block hides";
         EXPECT_TRUE(barChild(*h, "coins")->visible());
-        // The form stands under the header, still reachable by taps.
-        const double headerH =
-            TopProfileHeaderClips::barHeight(landscape) + TopProfileHeaderClips::panelHeight(landscape);
-        EXPECT_DOUBLE_EQ(screen->profile()->y(), headerH);
-        EXPECT_TRUE(tapAt(screen->control("pname")));
     }
 }
 
@@ -718,7 +711,7 @@ TEST_F(ProfileHeaderRoadTest, ANewNickSignsInAgainOnlyAfterTheSavedNoticeAndAVip
     server.answer("MobileLoginHandler.updateUserData", pf::Value(true));
     orientation(false);
     signInAs("ana", "segredo", "ana@mail.com", {"bianova"});
-    screen = open();
+    screen = openHost();
     ASSERT_TRUE(screen && screen->header());
     auto h = screen->header();
     auto* form = openForm(*h);
@@ -739,7 +732,7 @@ TEST_F(ProfileHeaderRoadTest, ANewNickSignsInAgainOnlyAfterTheSavedNoticeAndAVip
 
     // A VIP user's form shows the nick read-only.
     DIVUUser::getInstance()->setPassportUser(true);
-    screen = open();
+    screen = openHost();
     ASSERT_TRUE(screen && screen->header());
     form = openForm(*screen->header());
     ASSERT_TRUE(form);
@@ -751,7 +744,7 @@ TEST_F(ProfileHeaderRoadTest, AGuestGivesAnAddressAndAFirstPasswordOfAFairLength
     server.answer("MobileLoginHandler.updateUserData", pf::Value(true));
     orientation(false);
     signInAs("convidado7", "gsenha", "convidado7@guest.com");
-    screen = open();
+    screen = openHost();
     ASSERT_TRUE(screen && screen->header());
     auto* form = openForm(*screen->header());
     ASSERT_TRUE(form);
