@@ -273,14 +273,18 @@ pf::MovieClipPtr SideMenu::addRow(const std::string& labelKey, const std::string
         fitLabel(*label);
     }
     if (auto promo = clip->getChildByName("promo")) promo->setVisible(false);
-    clip->setY(rowsY_);
-    rowsY_ += m.itemHeight;
-    menuTap(clip, owner(), std::move(tap));
-    Screen::addButtonFeedback(clip.get());
-    drag_->_container->addChild(clip);
-    rowKeys_.push_back(labelKey);
-    rows_.push_back(clip);
+    stack(labelKey, clip, std::move(tap));
     return clip;
+}
+
+void SideMenu::stack(const std::string& key, const pf::MovieClipPtr& entry, std::function<void()> tap) {
+    entry->setY(rowsY_);
+    rowsY_ += TableMenuLayout::of(landscape_).itemHeight;
+    menuTap(entry, owner(), std::move(tap));
+    Screen::addButtonFeedback(entry.get());
+    drag_->_container->addChild(entry);
+    rowKeys_.push_back(key);
+    rows_.push_back(entry);
 }
 
 void SideMenu::addEntry(const std::string& name, const pf::DisplayObjectPtr& clip,
@@ -297,13 +301,7 @@ void SideMenu::addEntry(const std::string& name, const pf::DisplayObjectPtr& cli
     clip->setX((m.width - w * scale) / 2);
     clip->setY((m.itemHeight - h * scale) / 2);
     slot->addChild(clip);
-    slot->setY(rowsY_);
-    rowsY_ += m.itemHeight;
-    menuTap(slot, owner(), std::move(tap));
-    Screen::addButtonFeedback(slot.get());
-    drag_->_container->addChild(slot);
-    rowKeys_.push_back(name);
-    rows_.push_back(slot);
+    stack(name, slot, std::move(tap));
 }
 
 void SideMenu::openServerPage(const std::string& method, const std::vector<pf::Value>& args, int cacheMs,

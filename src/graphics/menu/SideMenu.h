@@ -102,6 +102,8 @@ class SideMenu : public pf::MovieClip, public ScreenSideMenu {
     void registerOn(Screen& screen, bool set);
     /// The header's tab to another menu: the card plays from its frame, the switch follows.
     void switchTo(Kind to);
+    /// Puts an entry under the ones before it, one row's height each, taking taps.
+    void stack(const std::string& key, const pf::MovieClipPtr& entry, std::function<void()> tap);
     /// Places the indicator from the list's position (at the start of a drag).
     void updateScroll();
 

@@ -6,6 +6,7 @@
 #include "graphics/menu/NotificationScreen.h"
 #include "graphics/menu/SideMenuCredits.h"
 #include "graphics/menu/SideMenuHome.h"
+#include "graphics/menu/SideMenuProfile.h"
 #include "graphics/profile/ProfileDataScreen.h"
 #include "graphics/report/BugReportScreen.h"
 #include "graphics/table/GameMenu.h"
@@ -110,6 +111,42 @@ TEST_F(MenuRowsRoadTest, EveryRowOpensItsScreenOrPage) {
         EXPECT_TRUE(runUntil(c.opened, 3000));
         settle();
     }
+}
+
+TEST_F(MenuRowsRoadTest, AHeaderTabTurnsTheCardAndTheOtherMenuTakesItsPlaceAMomentLater) {
+    server.answer("MobileLoginHandler.requestPlayerData",
+                  pf::Value(pf::List::make({pf::Value(12), pf::Value(7), pf::Value(18)})));
+    signInAs("ana", "segredo", "ana@mail.com");
+    auto home = openMenu("menu");
+    ASSERT_TRUE(home);
+    run(400);
+    auto side = home->getChild<pf::MovieClip>("sideMenu");
+    auto topo = side ? side->getChild<pf::Sprite>("topo") : nullptr;
+    ASSERT_TRUE(topo);
+    // The profile tab is the user's picture, in its VIP or plain ring.
+    auto tab = std::dynamic_pointer_cast<pf::MovieClip>(topo->getChildByName("profileBtn"));
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->currentLabel(), "noVip");
+    ASSERT_TRUE(tab->getChildByName("avatar"));
+    ASSERT_TRUE(tapAt(tab, 0));
+    auto card = topo->getChild<pf::MovieClip>("card");
+    EXPECT_EQ(card->currentFrame(), 7) << "the card turns from its seventh frame towards the profile";
+    EXPECT_FALSE(bar()->profileMenu()) << "not at once";
+    run(100);
+    auto profile = bar()->profileMenu();
+    ASSERT_TRUE(profile);
+    EXPECT_TRUE(profile->open);
+    EXPECT_FALSE(home->stage());
+    // The profile menu's counts open their screens as their rows do.
+    settle();
+    auto menu = std::dynamic_pointer_cast<SideMenuProfile>(openMenu("perfil"));
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(runUntil([&] { return menu->trophiesText() == "7"; }, 3000));
+    run(400);
+    auto panel = menu->getChild<pf::MovieClip>("sideMenu");
+    ASSERT_TRUE(tapAt(panel->getChildByName("trophiesQtd"), 300));
+    EXPECT_TRUE(runUntil([&] { return active() && active()->typeName() == "TrophyScreen"; }, 3000));
+    settle();
 }
 
 TEST_F(MenuRowsRoadTest, EveryRowOfTheThreeMenusShowsItsSymbol) {
