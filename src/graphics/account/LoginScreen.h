@@ -103,9 +103,6 @@ class LoginScreen : public Screen {
     /// The account-choice overlay on the stage, or none.
     const pf::DisplayObjectPtr& accountChoice() const { return overlay_; }
     bool wantToLogAsOther = false;
-    /// Runs once, for the next sign-in the server accepts, before the device records it (the
-    /// profile screen's rename of the saved sign-ins after a nick change).
-    std::function<void(const DIVUUser& user)> onNextSignIn;
     bool hasPreviousUsers = false;
     bool isGoolgeConnecting = false;
 

@@ -49,11 +49,6 @@ void LoginScreen::onLoginOk(const std::shared_ptr<DIVUUser>& user) {
     if (!user) return;
     auto& st = store();
     DIVUUser::setInstance(user);
-    if (onNextSignIn) {
-        auto fn = std::move(onNextSignIn);
-        onNextSignIn = nullptr;
-        fn(*user);
-    }
     if (!user->isNewUser() && !st.hasKey("oldUser")) st.setValue("oldUser", true);
     st.setValue("first_access_fast_game_config_enable", false);
     st.save();

@@ -69,7 +69,7 @@ class PlayNowOverlay : public Screen {
 
     /// The app's own notification entries (text, colour, link, sender) for the user, the recap's year
     /// the one it tells of at that moment.
-    static std::vector<std::vector<std::string>> localNotifications(bool recapAvailable, int64_t wallNowMs);
+    static std::vector<std::vector<std::string>> localNotifications(bool recapAvailable);
 
   private:
     void chooseLayout();

@@ -139,7 +139,8 @@ TEST_F(NotificationRoadTest, AnsweredRequestsAndReadMessagesLeaveTheListTheProfi
     };
     auto listed = [](const SideMenuProfile& menu) {
         std::vector<std::string> out;
-        for (const auto& v : *menu.notificationData) out.push_back(NotificationScreen::fieldsOf(v.toText())[0]);
+        for (const auto& v : *menu.notificationData)
+            out.push_back(NotificationScreen::fieldsOf(v.toText())[0]);
         return out;
     };
     const std::string reminder = ResourceBundle::get("completeYourProfile");

@@ -4,6 +4,7 @@
 #include "graphics/account/SavedAccounts.h"
 #include "graphics/lobby/GuidedTutorial.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/menu/TopMenu.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/shell/MainApp.h"
 #include "graphics/table/GameScreen.h"
@@ -18,7 +19,20 @@ using zt::DIVUUser;
 using zt::Entry;
 using zt::Register;
 
-class AppRoadTest : public zt::test::AppTest {};
+class AppRoadTest : public zt::test::AppTest {
+  protected:
+    /// The active screen's top bar shows the signed-in user's picture and balance, no enter button.
+    bool barShowsSignedIn() {
+        auto* a = active();
+        auto bar = a ? std::dynamic_pointer_cast<zt::TopMenu>(a->getTopMenu()) : nullptr;
+        if (!bar || !bar->top) return false;
+        auto shown = [&](const char* name) {
+            auto c = bar->top->getChildByName(name);
+            return c && c->visible();
+        };
+        return shown("perfil") && shown("credits") && !shown("enter");
+    }
+};
 
 TEST_F(AppRoadTest, ANewUserReachesTheGameChoiceAsAGuest) {
     server.onCall("MobileLoginHandler.registerGoogleGamesGuestUser", [](const zt::test::ReceivedCall&) {
@@ -42,7 +56,7 @@ TEST_F(AppRoadTest, ANewUserReachesTheGameChoiceAsAGuest) {
     EXPECT_TRUE(zt::SavedAccounts::slot(1)->guest);
     EXPECT_FALSE(Register::getInstance().hasKey("nonGuestAlreadyUsed"));
     EXPECT_FALSE(Entry::offlineMode);
-    EXPECT_TRUE(stageShows("guest501"));
+    EXPECT_TRUE(barShowsSignedIn());
 }
 
 TEST_F(AppRoadTest, AStoredAccountSignsInAutomatically) {
@@ -56,7 +70,7 @@ TEST_F(AppRoadTest, AStoredAccountSignsInAutomatically) {
     EXPECT_EQ(DIVUUser::getInstance()->alias, "ana");
     ASSERT_TRUE(runUntil([&] { return lobbyShown(); }));
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.registerGoogleGamesGuestUser").empty());
-    EXPECT_TRUE(stageShows("ana"));
+    EXPECT_TRUE(barShowsSignedIn());
     EXPECT_TRUE(zt::LoginScreen::loggedIn);
 }
 
