@@ -134,7 +134,7 @@ TEST_F(ShellHooksTest, SignOutLeavesTheLobbyWithTheSignInScreenOnTop) {
 
 // ------------------------------------------------------------------ banner, orientation, keyboard, exit
 
-TEST_F(ShellHooksTest, ABannerThatNoTableTakesGoesByItselfAndOnBack) {
+TEST_F(ShellHooksTest, ABannerThatNoTableTakesGoesByItselfAndBackFailsWhileItStands) {
     LobbySelection::selectedGameType = "truco";
     screen->showGameOrientationBanner();
     ASSERT_TRUE(Screen::hasLoadingBanner());
@@ -142,11 +142,12 @@ TEST_F(ShellHooksTest, ABannerThatNoTableTakesGoesByItselfAndOnBack) {
     EXPECT_TRUE(Screen::hasLoadingBanner());
     advance(1200);
     EXPECT_FALSE(Screen::hasLoadingBanner());
-    // The back key takes a banner away instead of failing.
+    // Going back while a table is being opened fails and changes nothing.
     screen->showGameOrientationBanner();
-    screen->goBack();
-    EXPECT_FALSE(Screen::hasLoadingBanner());
+    EXPECT_THROW(screen->goBack(), std::runtime_error);
+    EXPECT_TRUE(Screen::hasLoadingBanner());
     EXPECT_FALSE(screen->deleted);
+    Screen::removeLoadingBanner();
     screen->goBack();
     EXPECT_TRUE(screen->deleted);
 }
