@@ -181,6 +181,8 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
     h.openRoomList = [](const std::string&, const std::string&) { return false; };
     h.setCanShowAd = [](Screen&, bool) {};
     h.isTableClosed = [](Screen& table) { return table.deleted; };
+    h.tableRoomType = [](Screen&) { return std::string(); };
+    h.deviceTurnedAtTable = [](Screen&) {};
     h.closeGameMenuChoice = [] { return false; };
     h.removeGameMenuChoice = [] {};
     h.closeGameMenuPhotoPreview = [] { return false; };
@@ -302,6 +304,8 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(openRoomList)
     ZT_FILL(setCanShowAd)
     ZT_FILL(isTableClosed)
+    ZT_FILL(tableRoomType)
+    ZT_FILL(deviceTurnedAtTable)
     ZT_FILL(closeGameMenuChoice)
     ZT_FILL(removeGameMenuChoice)
     ZT_FILL(closeGameMenuPhotoPreview)

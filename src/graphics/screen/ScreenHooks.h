@@ -114,6 +114,10 @@ class ScreenHooks {
         // --- game tables and their menus
         std::function<void(Screen& table, bool)> setCanShowAd;
         std::function<bool(Screen& table)> isTableClosed;
+        /// The room type of a game table (empty for a screen that is none).
+        std::function<std::string(Screen& table)> tableRoomType;
+        /// The device turned at a table: unless its bot-level question is up, the table offers to turn.
+        std::function<void(Screen& table)> deviceTurnedAtTable;
         /// The in-game menu's choice panel: closed and cleared; false when there was none.
         std::function<bool()> closeGameMenuChoice;
         /// Takes the in-game menu's choice panel off the display list when it is on it.

@@ -17,6 +17,17 @@ void TableEndSeams::install() {
         auto* table = dynamic_cast<GameScreen*>(&screen);
         return screen.deleted || (table && table->isClosed());
     };
+    h.tableRoomType = [](Screen& screen) {
+        auto* table = dynamic_cast<GameScreen*>(&screen);
+        return table ? table->getRoomType() : std::string();
+    };
+    h.deviceTurnedAtTable = [](Screen& screen) {
+        auto* table = dynamic_cast<GameScreen*>(&screen);
+        if (!table) return;
+        const auto& question = table->bots().botDificultyDialog;
+        if (question && question->stage()) return;
+        table->showOrientationChangeIcon();
+    };
     h.tableVoteRunning = [] { return GameMenu::votationRunning; };
     ScreenHooks::set(h);
     // The platform services (analytics, the table's tickets) name the chosen bot level as the

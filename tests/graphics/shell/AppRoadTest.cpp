@@ -178,6 +178,8 @@ TEST_F(AppRoadTest, ChoosingAGameWithATableOpensItsTrainingTable) {
     ASSERT_TRUE(table);
     EXPECT_EQ(table->typeName(), "TrucoGameScreen");
     EXPECT_EQ(table->getRoomType(), "TREINO");
+    // What the shell tells the server of where the user is (a purchase at the table, for one).
+    EXPECT_EQ(Entry::getCurrentRoom(), std::optional<std::string>("TREINO"));
     EXPECT_FALSE(table->hasEndpoint());
     EXPECT_EQ(zt::GameFactory::currentGame.get(), static_cast<zt::GameFactory::Table*>(table));
     // The table's own engine seats the user and asks for the bots' level.
