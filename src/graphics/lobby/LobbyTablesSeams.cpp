@@ -20,6 +20,13 @@ void LobbyTablesSeams::install() {
         a->addScreen(std::make_shared<MobileRoomScreen>(game, room));
         return true;
     };
+    h.enterRoomTable = [](const std::string& game, const std::string& room, int table) {
+        Screen* a = Screen::activeScreen();
+        if (!a || game.empty()) return;
+        auto rooms = std::make_shared<MobileRoomScreen>(game, room);
+        a->addScreen(rooms);
+        rooms->enterTable(table, -1);
+    };
     ScreenHooks::set(h);
 
     auto panels = TablePanels::hooks();

@@ -179,6 +179,7 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
     h.callServerReenterTable = [](const std::string&, const std::string&, int, int, const std::string&,
                                   const std::string&) {};
     h.openRoomList = [](const std::string&, const std::string&) { return false; };
+    h.enterRoomTable = [](const std::string&, const std::string&, int) {};
     h.setCanShowAd = [](Screen&, bool) {};
     h.isTableClosed = [](Screen& table) { return table.deleted; };
     h.tableRoomType = [](Screen&) { return std::string(); };
@@ -302,6 +303,7 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(roomChoiceOfPlayNow)
     ZT_FILL(callServerReenterTable)
     ZT_FILL(openRoomList)
+    ZT_FILL(enterRoomTable)
     ZT_FILL(setCanShowAd)
     ZT_FILL(isTableClosed)
     ZT_FILL(tableRoomType)

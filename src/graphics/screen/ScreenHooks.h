@@ -110,6 +110,8 @@ class ScreenHooks {
             callServerReenterTable;
         /// Opens the table list of a game's room (the resume of an interrupted game); false when none opened.
         std::function<bool(const std::string& game, const std::string& roomType)> openRoomList;
+        /// Opens the table list of a game's room and enters one of its tables, on any free seat.
+        std::function<void(const std::string& game, const std::string& roomType, int table)> enterRoomTable;
 
         // --- game tables and their menus
         std::function<void(Screen& table, bool)> setCanShowAd;

@@ -26,9 +26,11 @@
 #include "platform/display/KeyboardEvent.h"
 #include "platform/native/DeviceKit.h"
 #include "sound/SoundMananger.h"
+#include "utils/JSONUtil.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
 #include "utils/ScreenServices.h"
+#include "utils/WireNumber.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt {
@@ -312,8 +314,28 @@ void Entry::processIncomingRequest(Screen& loginScreen, const std::string& url) 
     if (ids.empty()) return;
     ExtensionManager::getFB().api(ids.back(), [](const pf::Value& answer) {
         if (answer.isNullish()) return;
-        entryLogger().info("social request answered: {}", answer.toText());
-        // The room screens that would open its table come with the lobby.
+        pf::Value data = answer.isMap() && answer.map() ? answer.map()->get("data") : answer;
+        pf::MapPtr request;
+        try {
+            pf::Value parsed = data.isMap() ? data : JSONUtil::parse(data.toText());
+            if (parsed.isMap()) request = parsed.map();
+        } catch (const std::exception& e) {
+            entryLogger().warn("social request without readable data: {} ({})", data.toText(), e.what());
+        }
+        if (!request) return;
+        auto text = [&](const char* key) {
+            return request->get(key).isNullish() ? "" : request->get(key).toText();
+        };
+        const std::string game = lower(text("gameType"));
+        const std::string room = text("roomType");
+        LobbySelection::selectedGameType = game;
+        LobbySelection::selectedRoomType = room;
+        FacebookExtension::gameRequestFriendNick = text("friendNick");
+        FacebookExtension::gameRequestFriendId = WireNumber::toIntOr(request->get("userId"), -1, "userId");
+        FacebookExtension::gameRequestFriendFacebookId = text("friendFbId");
+        if (room == "FACEBOOK") return;
+        ScreenHooks::hooks().enterRoomTable(
+            game, room, WireNumber::toIntOr(request->get("tableNumber"), 0, "tableNumber"));
     });
 }
 
