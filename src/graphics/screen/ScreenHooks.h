@@ -102,14 +102,17 @@ class ScreenHooks {
         std::function<ScreenPtr(const std::string& gameType)> createRoomChoiceOrPlayNow;
         std::function<void(Screen& roomChoice, const std::string& roomType)> setSelectedRoom;
         std::function<void(Screen& roomChoice)> playBingo;
+        /// The room choice plays one of its rooms: "RANKEADAPRO", "ABONADOS" or "RALE".
+        std::function<void(Screen& roomChoice, const std::string& roomType)> playRoom;
         /// The room choice starts a training game of the selected game (offering a saved one).
         std::function<void(Screen& roomChoice)> playTreino;
         std::function<Screen*(Screen& playNow)> roomChoiceOfPlayNow;
         std::function<void(const std::string& remoteClassName, const std::string& userAlias, int table,
                            int seat, const std::string& gameSeed, const std::string& playerId)>
             callServerReenterTable;
-        /// Opens the table list of a game's room (the resume of an interrupted game); false when none opened.
-        std::function<bool(const std::string& game, const std::string& roomType)> openRoomList;
+        /// Opens the table list of a game's room over `over` (the active screen when null), for the resume
+        /// of an interrupted game; false when none opened.
+        std::function<bool(Screen* over, const std::string& game, const std::string& roomType)> openRoomList;
         /// Opens the table list of a game's room and enters one of its tables, on any free seat.
         std::function<void(const std::string& game, const std::string& roomType, int table)> enterRoomTable;
 
