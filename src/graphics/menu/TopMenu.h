@@ -42,7 +42,7 @@ class TopMenu : public pf::MovieClip, public ScreenTopMenu {
     void init();
     void reinit() { init(); }
     /// Registers with the active screen and draws the bar for the current user.
-    void checkifIsLogedin();
+    void checkifIsLogedin() override;
     /// The counter's refresh, a balance up to 60 s old allowed.
     void updateCoins() override;
     /// Hands a balance (-1 for none) to the counter.

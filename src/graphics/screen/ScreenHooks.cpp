@@ -185,6 +185,7 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
     h.isTableClosed = [](Screen& table) { return table.deleted; };
     h.tableRoomType = [](Screen&) { return std::string(); };
     h.deviceTurnedAtTable = [](Screen&) {};
+    h.signedInOverTable = [](Screen&, const std::string&, const std::string&) {};
     h.closeGameMenuChoice = [] { return false; };
     h.removeGameMenuChoice = [] {};
     h.closeGameMenuPhotoPreview = [] { return false; };
@@ -310,6 +311,7 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(isTableClosed)
     ZT_FILL(tableRoomType)
     ZT_FILL(deviceTurnedAtTable)
+    ZT_FILL(signedInOverTable)
     ZT_FILL(closeGameMenuChoice)
     ZT_FILL(removeGameMenuChoice)
     ZT_FILL(closeGameMenuPhotoPreview)

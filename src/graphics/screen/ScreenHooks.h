@@ -121,6 +121,10 @@ class ScreenHooks {
         std::function<bool(Screen& table)> isTableClosed;
         /// The room type of a game table (empty for a screen that is none).
         std::function<std::string(Screen& table)> tableRoomType;
+        /// A sign-in from the avatar editor opened over a table: the visitor's saved games of the table's
+        /// game go and the user takes the table's own seat.
+        std::function<void(Screen& table, const std::string& nick, const std::string& avatar)>
+            signedInOverTable;
         /// The device turned at a table: unless its bot-level question is up, the table offers to turn.
         std::function<void(Screen& table)> deviceTurnedAtTable;
         /// The in-game menu's choice panel: closed and cleared; false when there was none.

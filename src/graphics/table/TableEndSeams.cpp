@@ -4,6 +4,7 @@
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/GameMenu.h"
 #include "graphics/table/GameScreen.h"
+#include "savegame/SaveGame.h"
 #include "utils/ScreenServices.h"
 
 namespace zt {
@@ -20,6 +21,12 @@ void TableEndSeams::install() {
     h.tableRoomType = [](Screen& screen) {
         auto* table = dynamic_cast<GameScreen*>(&screen);
         return table ? table->getRoomType() : std::string();
+    };
+    h.signedInOverTable = [](Screen& screen, const std::string& nick, const std::string& avatar) {
+        auto* table = dynamic_cast<GameScreen*>(&screen);
+        if (!table) return;
+        SaveGame::deleteAllSavesFromGametypeNotLoggedUser(table->gameType);
+        table->enterPlayer("SOUTH", nick, avatar);
     };
     h.deviceTurnedAtTable = [](Screen& screen) {
         auto* table = dynamic_cast<GameScreen*>(&screen);
