@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 #include "connection/DIVUSharedController.h"
+#include "game/GameType.h"
 #include "graphics/screen/BugReportPanel.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/DialogKit.h"
@@ -150,6 +151,18 @@ TEST_F(ShellHooksTest, ABannerThatNoTableTakesGoesByItselfAndBackFailsWhileItSta
     Screen::removeLoadingBanner();
     screen->goBack();
     EXPECT_TRUE(screen->deleted);
+}
+
+TEST_F(ShellHooksTest, TheBannersFrameTakesTheGamesColour) {
+    GameType::refreshAllGamesLists();
+    LobbySelection::selectedGameType = "ginrummy";
+    screen->showGameOrientationBanner();
+    auto banner = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(Screen::loadingBanner);
+    ASSERT_TRUE(banner);
+    ASSERT_GE(banner->numChildren(), 3);
+    // Ground, pattern, then the frame in the colour of the game.
+    EXPECT_EQ(banner->getChildAt(2)->colorTransform().color(), GameType::getIntGameColor("ginrummy"));
+    EXPECT_NE(GameType::getIntGameColor("ginrummy"), 0u);
 }
 
 TEST_F(ShellHooksTest, ThePortraitBannerFillsTheUsableHeight) {
