@@ -169,6 +169,10 @@ void RewardSeams::install() {
         if (auto* stage = Screen::getStage(); popup && popup->stage() && stage) stage->addChild(popup);
     };
     shell.startVideoButton = [] { WatchVideo::install(); };
+    shell.placeDailyMissions = [] {
+        if (auto missions = DailyMissionScreen::instance.lock(); missions && missions->stage())
+            missions->updatePosition();
+    };
     ShellHooks::set(std::move(shell));
 }
 

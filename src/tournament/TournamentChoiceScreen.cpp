@@ -365,10 +365,12 @@ void TournamentChoiceScreen::onGotTournaments(const pf::Value& answer) {
     resumeWaitingRoom();
 }
 
-std::shared_ptr<TournamentChoiceScreen> TournamentChoiceScreen::resume(int level) {
+std::shared_ptr<TournamentChoiceScreen> TournamentChoiceScreen::resume(int level,
+                                                                       const std::string& privateCode) {
     RoomChoiceScreen::setSelectedRoom("TORNEIO");
     auto list = std::make_shared<TournamentChoiceScreen>();
     list->resumeLevel_ = level;
+    list->resumeCode_ = privateCode;
     Screen* over = activeScreen();
     if (!over) return nullptr;
     over->addScreen(list);
@@ -385,11 +387,11 @@ void TournamentChoiceScreen::resumeWaitingRoom() {
         return;
     }
     selectedTournamentType = std::to_string(level);
+    if (t->inscriptionCoins <= 0 && !vip()) return;
     if (t->isPrivate()) {
-        openPrivateCode();
+        enterPrivateTournament(resumeCode_);
         return;
     }
-    if (t->inscriptionCoins <= 0 && !vip()) return;
     switchTo(std::make_shared<TournamentPreScreen>(level, std::string(), t->trophyName));
 }
 

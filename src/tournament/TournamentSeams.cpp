@@ -27,14 +27,14 @@ void TournamentSeams::install() {
         return std::make_shared<TournamentChoiceScreen>();
     };
 
-    LoginScreen::resumeTournament = [](int level, const std::string&) {
+    LoginScreen::resumeTournament = [](int level, const std::string& code) {
         // Signed in again within a running tournament: its round screen puts the user back at the table.
         if (TournamentRoundScreen::runningTournament()) {
             RoomScreen::reenterTable(TournamentRoundScreen::REMOTE_CLASS);
             return;
         }
         if (Screen* a = Screen::activeScreen(); a && a->is(ScreenKind::TournamentPre)) return;
-        TournamentChoiceScreen::resume(level);
+        TournamentChoiceScreen::resume(level, code);
     };
 
     // The trophy screen's way to the tournaments of the selected game.

@@ -43,7 +43,7 @@ class TopMenu : public pf::MovieClip, public ScreenTopMenu {
     void init();
     void reinit() { init(); }
     /// Registers with the active screen and draws the bar for the current user.
-    void checkifIsLogedin();
+    void checkifIsLogedin() override;
     /// Asks for the balance, one up to 60 s old allowed.
     void updateCoins() override;
     /// Shows a balance (-1 for none): counted to while the bar is on view, else set at once.

@@ -6,6 +6,7 @@
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/MainApp.h"
 #include "graphics/table/GameScreen.h"
 #include "platform/display/MouseEvent.h"
@@ -192,6 +193,8 @@ TEST_F(AppRoadTest, ChoosingAGameWithATableOpensItsTrainingTable) {
     ASSERT_TRUE(table);
     EXPECT_EQ(table->typeName(), "TrucoGameScreen");
     EXPECT_EQ(table->getRoomType(), "TREINO");
+    // What the shell tells the server of where the user is (a purchase at the table, for one).
+    EXPECT_EQ(Entry::getCurrentRoom(), std::optional<std::string>("TREINO"));
     EXPECT_FALSE(table->hasEndpoint());
     EXPECT_EQ(zt::GameFactory::currentGame.get(), static_cast<zt::GameFactory::Table*>(table));
     // The table's own engine seats the user and asks for the bots' level.
@@ -330,6 +333,23 @@ TEST_F(AppRoadTest, ChoosingBuracoOrTrancaOpensItsTrainingTable) {
         active()->goBack();
         ASSERT_TRUE(runUntil([&] { return lobbyShown(); }, 10000)) << game;
     }
+}
+
+// A sign-in made from the avatar editor opened over a training table: the user takes the table's seat.
+TEST_F(AppRoadTest, ASignInFromTheAvatarEditorOverATableSeatsTheUserThere) {
+    zt::GameScreen* table = nullptr;
+    tapIntoTrainingTable("truco", "easy", table);
+    ASSERT_TRUE(table);
+    auto editor = zt::ScreenHooks::hooks().newAvatarMakerScreen();
+    if (!editor) GTEST_SKIP() << "no avatar editor in this build";
+    table->addScreen(editor);
+    run(300);
+    ASSERT_TRUE(active() && active()->is(zt::ScreenKind::AvatarMaker));
+    server.call("DIVULoginListener.onLoginOk", {Value(record("88", "bia", "pw2", "bia@b.com"))});
+    ASSERT_TRUE(
+        runUntil([&] { return DIVUUser::isLogged() && DIVUUser::getInstance()->alias == "bia"; }, 3000));
+    run(500);
+    EXPECT_EQ(table->getNick("SOUTH"), "bia");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "graphics/chat/messaging/MessagingSeams.h"
 
 #include "connection/DIVUSharedController.h"
+#include "graphics/chat/Chat.h"
 #include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/chat/messaging/FalatrixClips.h"
 #include "graphics/chat/messaging/FalatrixScreen.h"
@@ -33,6 +34,7 @@ void MessagingSeams::install() {
     };
     UserInteractionScreen::setRoad(std::move(card));
     ShellHooks::Hooks h;
+    h.resetTableChat = [] { Chat::resetChat(); };
     h.connectionServicesStart = [] {
         if (auto* c = DIVUSharedController::getInstance())
             Falatrix::replaceCurrent(*c);
