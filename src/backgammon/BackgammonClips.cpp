@@ -35,19 +35,20 @@ struct BoardArt {
 BoardArt artOf(bool landscape) {
     BoardArt a{};
     if (landscape) {
-        a.x12 = 246, a.x7 = 506, a.x6 = 618, a.x1 = 878;
+        // The board keeps left of the top corner's chat button, whose disc would cover the top of the
+        // trays' column.
+        a.x12 = 216, a.x7 = 476, a.x6 = 588, a.x1 = 848;
         a.bottomFirst = 566, a.bottomFifth = 382, a.topFirst = 74, a.topFifth = 258;
         a.radius = 23, a.pointWidth = 52;
-        a.left = 200, a.top = 34, a.right = 1000, a.bottom = 606;
-        a.barLeft = 532, a.barRight = 592, a.trayX = 962;
-        // The trays: north from its first slot down (clear of the emoji button), south from its first slot
-        // up.
-        a.refs[0] = {962, 120}, a.refs[1] = {962, 296}, a.refs[2] = {962, 388}, a.refs[3] = {962, 566};
-        a.refs[8] = {962, 320}, a.refs[9] = {962, 320};
+        a.left = 170, a.top = 34, a.right = 970, a.bottom = 606;
+        a.barLeft = 502, a.barRight = 562, a.trayX = 932;
+        // The trays: north from its first slot down, south from its first slot up.
+        a.refs[0] = {932, 120}, a.refs[1] = {932, 296}, a.refs[2] = {932, 388}, a.refs[3] = {932, 566};
+        a.refs[8] = {932, 320}, a.refs[9] = {932, 320};
         // Spent dice rest in the tray column between the two trays, clear of the bar's checkers; each
         // side throws far enough from the bar that the roll-off's second die, set 80 beside the
         // winner's, never lands on it.
-        a.dice = {962, 342}, a.diceSouth = {400, 340}, a.diceNorth = {760, 300};
+        a.dice = {932, 342}, a.diceSouth = {370, 340}, a.diceNorth = {730, 300};
         a.avatarSouth = {100, 520}, a.avatarNorth = {100, 345};
         a.buttons[0] = {1074, 250}, a.buttons[1] = {1074, 320}, a.buttons[2] = {1074, 390};
         a.doubles = {8, 186};
@@ -225,7 +226,7 @@ MovieClipPtr frameButton(const std::string& name, Point p,
 MovieClipPtr messagePanel(bool landscape) {
     // Beside the board, over no point: in landscape in the margin above the opponent, upright in
     // the felt above the opponent's tray. Its text wraps; the screen centres it when it writes it.
-    const double w = landscape ? 184 : 420, h = landscape ? 116 : 84;
+    const double w = landscape ? 150 : 420, h = landscape ? 116 : 84;
     auto mc = std::make_shared<MovieClip>();
     mc->setName("sorteio_msg");
     auto bg = ClipArt::roundRect(w, h, 22, 0x1E2A3A, 0.9);
@@ -236,7 +237,7 @@ MovieClipPtr messagePanel(bool landscape) {
     msg->setX(-(w - 20) / 2);
     msg->setY(-(h - 12) / 2);
     mc->addChild(msg);
-    mc->setX(landscape ? 102 : 380);
+    mc->setX(landscape ? 86 : 380);
     mc->setY(landscape ? 222 : 172);
     mc->setMouseEnabled(false);
     mc->setMouseChildren(false);
@@ -287,7 +288,7 @@ MovieClipPtr BackgammonClips::backgammonScreen(bool landscape) {
         name->setMouseEnabled(false);
         mc->addChild(name);
         auto icon = checker("icon_" + seat, landscape ? 14 : 12);
-        icon->setX(at.x + 62);
+        icon->setX(at.x + (landscape ? 56 : 62));
         icon->setY(at.y - 40);
         icon->setMouseEnabled(false);
         icon->setMouseChildren(false);
