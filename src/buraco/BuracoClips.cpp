@@ -285,7 +285,9 @@ void addHandParts(MovieClip& mc, bool landscape, double w, double h, const Point
     mc.addChild(sort);
     const double cx = w / 2, cy = h / 2;
     mc.addChild(helpBubble("new_meld_help", cx - 90, cy - 150, 180));
-    mc.addChild(helpBubble("your_area", landscape ? 80 : 40, landscape ? 240 : 560, 200));
+    // The user's melds fill the half under the divider: lying, the marker opens that half, right of the
+    // west seat's column.
+    mc.addChild(helpBubble("your_area", landscape ? 300 : 40, landscape ? 318 : 560, 200));
 }
 
 }  // namespace
