@@ -88,8 +88,8 @@ SeatSpots seatSpots(Layout l, const std::string& seatName, bool twoPlayers) {
             s.scoreFrame = 1;
             s.chat = P(40, 372);
             // Above the seat, clear of its cards, the vira and the scoreboard.
-            s.call = P(150, 176);
-            s.callScale = 0.6;
+            s.call = P(150, 170);
+            s.callScale = 0.55;
         } else {
             s.avatar = P(1033, 300);
             s.discard = P(708, 298);
@@ -102,8 +102,8 @@ SeatSpots seatSpots(Layout l, const std::string& seatName, bool twoPlayers) {
             s.score = P(921, 300);
             s.scoreFrame = 3;
             s.chat = P(877, 372);
-            s.call = P(1000, 176);
-            s.callScale = 0.6;
+            s.call = P(1000, 170);
+            s.callScale = 0.55;
         }
         return s;
     }
