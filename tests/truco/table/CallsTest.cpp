@@ -1,11 +1,11 @@
 #include "TrucoPlayFixture.h"
-#include "support/NamedInside.h"
-#include "support/ShownBounds.h"
 #include "graphics/cards/Card.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "platform/display/TextField.h"
 #include "sound/GameSoundsFiles.h"
+#include "support/NamedInside.h"
+#include "support/ShownBounds.h"
 #include "utils/Register.h"
 
 using namespace zt;
@@ -651,7 +651,8 @@ TEST_F(TrucoCallsTest, ASideSeatsCallBurstsClearOfItsCardsAndTheVira) {
             auto words = zt::test::namedInside(*clips[0], "words");
             ASSERT_TRUE(words) << seat;
             const auto call = zt::test::shownBounds(*words);
-            EXPECT_FALSE(call.intersects(zt::test::shownBounds(*vira))) << seat << " over the vira, " << landscape;
+            EXPECT_FALSE(call.intersects(zt::test::shownBounds(*vira)))
+                << seat << " over the vira, " << landscape;
             for (const auto& card : t->hands[seat])
                 EXPECT_FALSE(call.intersects(zt::test::shownBounds(*card)))
                     << seat << " over its own cards, " << landscape;
