@@ -11,6 +11,8 @@
 #include "backgammon/BackgammonGameScreen.h"
 #include "backgammon/system/BackgammonSystem.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/table/TableChat.h"
+#include "support/ShownBounds.h"
 #include "support/TrainingSetup.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
@@ -375,6 +377,13 @@ TEST_F(BackgammonTableTest, TheRollOffNoticeAndASpentDieCoverNoPointCheckerOrBar
                         send("beginDistribution2"),
                         wait(4000),
                         expect("onReadyToPlay"),
+                        check("the chat button stands off the board, clear of the trays' column",
+                              [&] {
+                                  auto chat = t->chat().chatIcon;
+                                  auto board = t->getObj("board");
+                                  return chat && chat->visible() && board &&
+                                         !zt::test::shownBounds(*chat).intersects(box(board));
+                              }),
                         check("the notice shows beside the board, over no point or checker",
                               [&] {
                                   auto notice = t->sorteioMsg;
