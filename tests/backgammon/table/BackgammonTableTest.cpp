@@ -377,12 +377,15 @@ TEST_F(BackgammonTableTest, TheRollOffNoticeAndASpentDieCoverNoPointCheckerOrBar
                         send("beginDistribution2"),
                         wait(4000),
                         expect("onReadyToPlay"),
-                        check("the chat button stands off the board, clear of the trays' column",
+                        check("the chat and emoji buttons stand off the board, clear of the trays' column",
                               [&] {
                                   auto chat = t->chat().chatIcon;
+                                  auto emoji = t->chat().emojiIcon;
                                   auto board = t->getObj("board");
-                                  return chat && chat->visible() && board &&
-                                         !zt::test::shownBounds(*chat).intersects(box(board));
+                                  if (!chat || !chat->visible() || !board) return false;
+                                  for (const auto& b : {chat, emoji})
+                                      if (b && zt::test::shownBounds(*b).intersects(box(board))) return false;
+                                  return true;
                               }),
                         check("the notice shows beside the board, over no point or checker",
                               [&] {
