@@ -620,10 +620,7 @@ TEST_F(Scala40TutorialTest, AtTheUsersNextTurnThePanelLeavesTheMeldsOnTheBoardIn
 TEST_F(Scala40TutorialTest, MeldsOpenedWhileTheStepOnTheOpenButtonShowsLieInViewBesideThePanel) {
     for (const bool landscape : {true, false}) {
         SCOPED_TRACE(landscape ? "landscape" : "portrait");
-        if (!landscape) {
-            ResourceBundle::portraitGames = "scala40";
-            useSize(640, 1137, false);
-        }
+        orientTables(landscape, "scala40");
         auto t = openGuided();
         ASSERT_TRUE(waitFor([&] { return t->tutorial().visible(); }));
         tapNext(*t);

@@ -634,10 +634,7 @@ namespace {
 
 TEST_F(ScopaTableTest, TheLiveScoreKeepsClearOfTheBoardsTabAndTheValueHintOfTheSeats) {
     for (const bool landscape : {true, false}) {
-        if (!landscape) {
-            ResourceBundle::portraitGames = "scopa";
-            useSize(640, 1137, false);
-        }
+        orientTables(landscape, "scopa");
         connect();
         auto t = open("SCOPA", "GALERA");
         auto s = session(*t, 7);

@@ -633,10 +633,7 @@ namespace {
 
 TEST_F(TrucoCallsTest, ASideSeatsCallBurstsClearOfItsCardsAndTheVira) {
     for (const bool landscape : {true, false}) {
-        if (!landscape) {
-            ResourceBundle::portraitGames = "truco";
-            useSize(640, 1137, false);
-        }
+        orientTables(landscape, "truco");
         auto t = openPlaying("TRUCO", false);
         deal(*t, {"e07a07", "c03a03", "o05a05"});
         tell(*t, "showVira", {"p01a01"});
