@@ -66,6 +66,15 @@ class TableTest : public ScreenTest {
         ResourceBundle::offlineGames.clear();
     }
 
+    /// The screen upright (its games' tables with it), or lying: the tables opened next take it.
+    void orientTables(bool landscape, const std::string& uprightGames) {
+        ResourceBundle::portraitGames = landscape ? std::string() : uprightGames;
+        if (landscape)
+            useSize(1137, 640, true);
+        else
+            useSize(640, 1137, false);
+    }
+
     void connect() {
         controller->connect("127.0.0.1", server.port());
         ASSERT_TRUE(ml.pumpUntil([&] { return controller->isConnected(); }));

@@ -8,6 +8,7 @@
 
 #include "../../graphics/table/TableFixture.h"
 #include "graphics/cards/Card.h"
+#include "graphics/table/BuracoScoreboard.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/TextField.h"
 #include "platform/value/Convert.h"
@@ -17,6 +18,8 @@
 #include "scopa/ScopaGameScreen.h"
 #include "scopa/system/ScopaSystem.h"
 #include "support/HeldInterstitials.h"
+#include "support/NamedInside.h"
+#include "support/ShownBounds.h"
 #include "support/TrainingSetup.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
@@ -623,6 +626,49 @@ TEST_F(ScopaTableTest, AStakeRoomsMatchEndSendsTheCoinsToTheWinnerBeforeTheEndSc
     // The coins fly to the south seat, the winner; the end screen waits for them.
     ASSERT_EQ(t->stakes().destinyCoinsToAnimate.size(), 1u);
     EXPECT_EQ(t->stakes().destinyCoinsToAnimate[0], t->getObj("avatar_mini_south"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScopaTableTest, TheLiveScoreKeepsClearOfTheBoardsTabAndTheValueHintOfTheSeats) {
+    for (const bool landscape : {true, false}) {
+        orientTables(landscape, "scopa");
+        connect();
+        auto t = open("SCOPA", "GALERA");
+        auto s = session(*t, 7);
+        ASSERT_TRUE(s.run({send("beginConfirmation"), wait(11000), expect("onMatchesChoice", {1})}));
+        ASSERT_TRUE(s.run(standardDeal()));
+        const pf::Rectangle screen(0, 0, host.stage().stageWidth(), host.stage().stageHeight());
+        auto board = t->getScoreboard();
+        ASSERT_TRUE(board);
+        // What shows of the closed side board is its tab at the screen's edge.
+        const auto tab = zt::test::shownBounds(*board).intersection(screen);
+        ASSERT_FALSE(tab.isEmpty());
+        auto grown = [](pf::Rectangle r, double by) {
+            r.inflate(by, by);
+            return r;
+        };
+        const auto scores = zt::test::shownBounds(*t->getObj("scores"));
+        EXPECT_FALSE(grown(tab, 12).intersects(scores))
+            << "the score box presses on the side board's tab, " << landscape;
+        auto tip = zt::test::namedInside(*t->getObjAs<pf::MovieClip>("tips"), "tip");
+        ASSERT_TRUE(tip);
+        auto text = std::dynamic_pointer_cast<pf::TextField>(tip);
+        ASSERT_TRUE(text);
+        // The hint's words, not its whole box.
+        auto words = zt::test::shownBounds(*text);
+        words.x += (words.width - text->textWidth()) / 2;
+        words.width = text->textWidth();
+        EXPECT_TRUE(screen.containsRect(words)) << landscape;
+        EXPECT_FALSE(grown(tab, 4).intersects(words)) << landscape;
+        for (const char* seat : {"avatar_hide_south", "avatar_hide_north"})
+            EXPECT_FALSE(zt::test::shownBounds(*t->getObj(seat)).intersects(words))
+                << seat << ", " << landscape;
+        t->close(false);
+        table.reset();
+    }
 }
 
 }  // namespace
