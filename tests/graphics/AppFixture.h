@@ -12,6 +12,7 @@
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
 #include "game/GameFactory.h"
+#include "game/GameType.h"
 #include "game/WebRequest.h"
 #include "graphics/account/LoginScreen.h"
 #include "graphics/account/TermsDialog.h"
@@ -66,8 +67,10 @@ class AppTest : public ShellTest {
         ScreenHooks::reset();
         AdvertsExtension::resetClassState();
         Screen::resetSharedState();
-        // The asset movies load anew, as after a fresh start: a table never finds an earlier test's.
+        // The asset movies load anew, as after a fresh start: a table never finds an earlier test's;
+        // nor does the game choice an earlier run's order of games.
         ExternalMovieClipsLoader::reset();
+        GameType::resetRunState();
         ShellConnection::offlineMode = false;
         LoginScreen::loggedIn = false;
         LoginScreen::facebookID.clear();
@@ -99,6 +102,7 @@ class AppTest : public ShellTest {
         main_.reset();
         Screen::resetSharedState();
         ExternalMovieClipsLoader::reset();
+        GameType::resetRunState();
         WebRequest::cancelAll();
         // The services' wrappers live on this test's loop and stand-ins: none outlives the test.
         ExtensionManager::reset();
