@@ -1,8 +1,8 @@
 #include "Fixtures.h"
 
 #include "platform/worker/Worker.h"
-#include "system/MeldsHandler.h"
 #include "support/WorkerReplies.h"
+#include "system/MeldsHandler.h"
 
 using namespace zt;
 using namespace zt::test;

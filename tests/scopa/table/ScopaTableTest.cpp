@@ -540,7 +540,8 @@ TEST_F(ScopaTableTest, ATrainingScoponeTableAsksTheLevelThenTheLengthAndDealsNin
     EXPECT_EQ(ScopaGameScreen::sortBySuit, bySuit);
     Codes sorted;
     for (const auto& c : t->getHandList("SOUTH"))
-        sorted.push_back(bySuit ? c->value().substr(0, 3) : c->value().substr(1, 2) + c->value().substr(0, 1));
+        sorted.push_back(bySuit ? c->value().substr(0, 3)
+                                : c->value().substr(1, 2) + c->value().substr(0, 1));
     EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));
 }
 
