@@ -88,6 +88,21 @@ class MauMauTableTest : public zt::test::TableTest {
     std::shared_ptr<MauMauGameScreen> table;
 };
 
+TEST_F(MauMauTableTest, ADeckSizedPastTheTwoDecksIsRefusedAndTheCountKept) {
+    connect();
+    auto t = open("GALERA");
+    captureConsole();
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run({send("createDeck", {60}), wait(100)}));
+    ASSERT_EQ(t->deckSize(), 60);
+    ASSERT_TRUE(s.run({send("createDeck", {1e300}), send("createDeck", {105}), send("resetDeckSize", {-5}),
+                       send("resetDeckSize", {2.5}), wait(100)}));
+    for (const char* line : {"createDeck: 1e+300 refused", "createDeck: 105 refused",
+                             "resetDeckSize: -5 refused", "resetDeckSize: 2.5 refused"})
+        EXPECT_TRUE(consoleHas(line)) << line;
+    EXPECT_EQ(t->deckSize(), 60);
+}
+
 TEST_F(MauMauTableTest, AnOnlineDealIsPlayedByTapDragAndDrawAgainstTheServersSeats) {
     connect();
     auto t = open("GALERA");

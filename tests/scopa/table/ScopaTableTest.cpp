@@ -536,10 +536,15 @@ TEST_F(ScopaTableTest, ATrainingScoponeTableAsksTheLevelThenTheLengthAndDealsNin
     EXPECT_EQ(t->communityCards.size(), 4u);
     EXPECT_FALSE(t->getObj("deck_quantity")->visible()) << "Scopone's deck counter never shows";
     EXPECT_TRUE(t->getObj("sort_button")->visible());
-    // The sort button orders the hand by suit, then by number.
+    // The sort button orders the hand by suit, then by number, or the other way about: the mode flips
+    // at each press and lasts the app's run, so a press before this test's leaves it the other way.
+    const bool bySuit = !ScopaGameScreen::sortBySuit;
     ASSERT_TRUE(host.tapObject(*t->getObj("sort_button")));
+    EXPECT_EQ(ScopaGameScreen::sortBySuit, bySuit);
     Codes sorted;
-    for (const auto& c : t->getHandList("SOUTH")) sorted.push_back(c->value().substr(0, 3));
+    for (const auto& c : t->getHandList("SOUTH"))
+        sorted.push_back(bySuit ? c->value().substr(0, 3)
+                                : c->value().substr(1, 2) + c->value().substr(0, 1));
     EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));
 }
 
