@@ -89,10 +89,10 @@ TEST_F(FalatrixAppTest, AMessageIsStoredCountedNotifiedAndSurvivesARestart) {
     ASSERT_EQ(n.size(), 1u);
     EXPECT_EQ(n[0].text, ResourceBundle::get("userSentYouAMessage", "bia"));
     EXPECT_EQ(n[0].link, "app//user_message");
-    // The notification names the signed-in user, never the sender the server told about.
+    // The server is told of the message with its sender and text.
     auto sent = server.callsOf("MobileLoginHandler.sendFalatrixNotification");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].args[0].text(), "ana");
+    EXPECT_EQ(sent[0].args[0].text(), "bia");
     EXPECT_EQ(sent[0].args[1].text(), "oi, ana!");
 
     // A second message counts again but adds no second notification.
@@ -201,14 +201,22 @@ TEST_F(FalatrixAppTest, AnInvitationLeadsToItsTableOnlyAfterTheUserSaysYes) {
     EXPECT_EQ(entered[0].table, 12);
 }
 
-TEST_F(FalatrixAppTest, ALinkWithoutADialogAsksBeforeEnteringATable) {
+TEST_F(FalatrixAppTest, ALinkWithoutADialogGoesStraightToItsTable) {
     Falatrix::gotoGameAndTable(nullptr, "truco", "TORNEIO", -345);
-    EXPECT_TRUE(entered.empty());
-    ASSERT_TRUE(dialog());
-    tapDialog("confirm");
+    EXPECT_FALSE(dialog());
     ASSERT_EQ(entered.size(), 1u);
     EXPECT_EQ(entered[0].roomType, "TORNEIO");
     EXPECT_EQ(entered[0].table, 345);
+}
+
+TEST_F(FalatrixAppTest, AnAcceptedStakeRoomInvitationEndsOnThatGamesStakeLevels) {
+    serverCalls("showInviteGameNotification", {Value("bia"), Value("TRUCO"), Value("RANKEADAPRO"), Value(4)});
+    tapDialog("confirm");
+    run(500);
+    Screen* top = Screen::activeScreen();
+    ASSERT_TRUE(top);
+    EXPECT_TRUE(top->is(zt::ScreenKind::RankeadaPro));
+    EXPECT_TRUE(entered.empty());
 }
 
 TEST_F(FalatrixAppTest, BadCallsAreDroppedWithALogLine) {

@@ -95,6 +95,7 @@ class FalatrixScreen : public Screen, public MessagingView {
                             bool reorder = true);
     void setUsersLocation();
     void backToChatList();
+    void reopenHomeMenu();
     /// The back arrows.
     void onClose();
 
