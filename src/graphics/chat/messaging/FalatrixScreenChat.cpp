@@ -197,7 +197,10 @@ void FalatrixScreen::initChatWith(const std::string& nick) {
             viewWires_);
         f->addEventListener(
             pf::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE,
-            [this](pf::Event&) { owner().delayedCall(0.2, [this] { onKeyboardUp(); }); }, viewWires_);
+            [this](pf::Event&) {
+                if (!focusingOnOpen_) owner().delayedCall(0.2, [this] { onKeyboardUp(); });
+            },
+            viewWires_);
         f->addEventListener(
             pf::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE, [this](pf::Event&) { resetChat(); }, viewWires_);
     }
@@ -217,8 +220,14 @@ void FalatrixScreen::initChatWith(const std::string& nick) {
             },
             {pf::Value(nick)});
     if (auto m = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(part("menu"))) translateTexts(m.get());
+    // The typing goes to the field at once; no soft keyboard covers a desktop screen, so the
+    // message bar stays where it is until the field is tapped.
     if (auto f = field("messageBar/input"))
-        if (auto* stage = getStage()) stage->setFocus(f.get());
+        if (auto* stage = getStage()) {
+            focusingOnOpen_ = true;
+            stage->setFocus(f.get());
+            focusingOnOpen_ = false;
+        }
 }
 
 void FalatrixScreen::setHeaderPresence() {
