@@ -5,11 +5,11 @@
 
 #include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/lobby/InvitedTable.h"
 #include "graphics/lobby/LobbyTablesHooks.h"
 #include "graphics/lobby/MobileRoomScreen.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/lobby/RoomScreen.h"
-#include "graphics/lobby/SearchScreen.h"
 #include "graphics/matchend/PayGameDialog.h"
 #include "graphics/matchend/RankeadaProScreen.h"
 #include "graphics/menu/BottomBar.h"
@@ -97,7 +97,10 @@ void LobbyLinks::install() {
 
     Falatrix::Road road = Falatrix::road();
     road.enterRoomAndTable = [](const std::string& game, const std::string& room, int table) {
-        SearchScreen::goToUser(game, room, table);
+        InvitedTable::reachRoomChoice(game, room, table, [room, table](RoomChoiceScreen& rooms) {
+            RoomChoiceScreen::setSelectedRoom(room);
+            InvitedTable::enterRoomAndTable(rooms, room, table);
+        });
     };
     // An invitation to a stake room ends on the stake levels of its game, over that game's rooms.
     road.enterStakeLevel = [](const std::string& game, const std::string& room) {

@@ -209,6 +209,7 @@ TEST_F(TournamentRoadTest, AWholeTournamentFromTheEntryToTheFinalStandings) {
 }
 
 TEST_F(TournamentRoadTest, AnAcceptedInvitationOpensTheListThenTheInvitedTournament) {
+    answerRooms({Value("TREINO"), Value("TORNEIO"), Value("GALERA")});
     answerTournamentList(fourKinds());
     server.answer("MobileLoginHandler.checkIfSubscribed", Value(true));
     Register::getInstance().setValue(GuidedTutorial::DONE_KEY, true);

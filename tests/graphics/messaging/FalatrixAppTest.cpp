@@ -3,6 +3,8 @@
 #include "../AppFixture.h"
 #include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/chat/messaging/PrivateMessages.h"
+#include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/lobby/RoomScreen.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/screen/Dialog.h"
 #include "platform/display/MouseEvent.h"
@@ -274,6 +276,47 @@ TEST_F(FalatrixAtTableTest, AnAcceptedInvitationLeavesATrainingTable) {
     EXPECT_TRUE(table->isClosed());
     ASSERT_EQ(entered.size(), 1u);
     EXPECT_EQ(entered[0].table, 3);
+}
+
+}  // namespace
+
+namespace {
+
+/// The app with the invitation road it is put together with.
+class FalatrixRoadTest : public zt::test::AppTest {
+  protected:
+    void SetUp() override {
+        storeAccount("ana", "segredo");
+        acceptLogin("ana", "segredo");
+        server.answer("MobileLoginHandler.getNotifications", Value(pf::List::make()));
+        start();
+        ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged(); }, 40000));
+        ASSERT_TRUE(runUntil([&] { return lobbyShown(); }));
+    }
+    void TearDown() override { Falatrix::closeCurrent(); }
+};
+
+TEST_F(FalatrixRoadTest, AnAcceptedInvitationOpensTheGamesRoomsAndThenTheRoomsTables) {
+    server.answer("MobileLoginHandler.getAvaibleRooms", Value::list({Value("TREINO"), Value("GALERA")}));
+    server.call("Falatrix.showInviteGameNotification",
+                {Value("bia"), Value("TRUCO"), Value("GALERA"), Value(5)});
+    run(300);
+    Screen* top = Screen::activeScreen();
+    ASSERT_TRUE(top && top->optionDialogMc && top->optionDialogMc->stage());
+    auto confirm = top->optionDialogMc->element("confirm");
+    ASSERT_TRUE(confirm);
+    pf::MouseEvent click(pf::MouseEvent::CLICK);
+    confirm->dispatchEvent(click);
+    ASSERT_TRUE(
+        runUntil([] { return dynamic_cast<zt::RoomScreen*>(Screen::activeScreen()) != nullptr; }, 5000));
+    Screen* list = Screen::activeScreen();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(dynamic_cast<zt::RoomScreen*>(list));
+    // Over the game's rooms (or the play-now screen that holds them), so that going back leads there.
+    ASSERT_TRUE(list->parentScreen());
+    EXPECT_TRUE(list->parentScreen()->is(zt::ScreenKind::RoomChoice) ||
+                list->parentScreen()->is(zt::ScreenKind::PlayNow));
+    EXPECT_EQ(zt::RoomChoiceScreen::selectedRoomType(), "GALERA");
 }
 
 }  // namespace
