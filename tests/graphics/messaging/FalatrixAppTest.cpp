@@ -22,14 +22,10 @@ using zt::Screen;
 
 namespace {
 
-/// The app signed in as "ana" on the game choice, against the fake server.
-class FalatrixAppTest : public zt::test::AppTest {
+/// The app signed in as "ana" on the game choice, against the fake server, with the invitation
+/// road it is put together with.
+class FalatrixRoadTest : public zt::test::AppTest {
   protected:
-    struct Entered {
-        std::string gameType, roomType;
-        int table = 0;
-    };
-
     void SetUp() override {
         storeAccount("ana", "segredo");
         acceptLogin("ana", "segredo");
@@ -37,6 +33,21 @@ class FalatrixAppTest : public zt::test::AppTest {
         start();
         ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged(); }, 40000));
         ASSERT_TRUE(runUntil([&] { return lobbyShown(); }));
+    }
+    void TearDown() override { Falatrix::closeCurrent(); }
+};
+
+/// The same app, the roads into rooms and tournaments recorded instead of taken.
+class FalatrixAppTest : public FalatrixRoadTest {
+  protected:
+    struct Entered {
+        std::string gameType, roomType;
+        int table = 0;
+    };
+
+    void SetUp() override {
+        FalatrixRoadTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_NE(Falatrix::current(), nullptr);
         saved_ = Falatrix::road();
         Falatrix::Road r;
@@ -281,20 +292,6 @@ TEST_F(FalatrixAtTableTest, AnAcceptedInvitationLeavesATrainingTable) {
 }  // namespace
 
 namespace {
-
-/// The app with the invitation road it is put together with.
-class FalatrixRoadTest : public zt::test::AppTest {
-  protected:
-    void SetUp() override {
-        storeAccount("ana", "segredo");
-        acceptLogin("ana", "segredo");
-        server.answer("MobileLoginHandler.getNotifications", Value(pf::List::make()));
-        start();
-        ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged(); }, 40000));
-        ASSERT_TRUE(runUntil([&] { return lobbyShown(); }));
-    }
-    void TearDown() override { Falatrix::closeCurrent(); }
-};
 
 TEST_F(FalatrixRoadTest, AnAcceptedInvitationOpensTheGamesRoomsAndThenTheRoomsTables) {
     server.answer("MobileLoginHandler.getAvaibleRooms", Value::list({Value("TREINO"), Value("GALERA")}));
