@@ -153,6 +153,7 @@ void Entry::handleDeactivate() {
     SoundMananger::toggleMusic(false);
     SoundMananger::setChannelSound(0, false);
     SoundMananger::stopLoop();
+    ScreenHooks::hooks().resetChat();
     if (DIVUUser::isLogged()) {
         store().setValue("disconected", true);
         store().save();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../AppFixture.h"
+#include "graphics/chat/Chat.h"
 #include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/chat/messaging/PrivateMessages.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
@@ -314,6 +315,33 @@ TEST_F(FalatrixRoadTest, AnAcceptedInvitationOpensTheGamesRoomsAndThenTheRoomsTa
     EXPECT_TRUE(list->parentScreen()->is(zt::ScreenKind::RoomChoice) ||
                 list->parentScreen()->is(zt::ScreenKind::PlayNow));
     EXPECT_EQ(zt::RoomChoiceScreen::selectedRoomType(), "GALERA");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FalatrixRoadTest, TheAppGoingToTheBackgroundLowersALiftedChatPanel) {
+    Screen* lobby = Screen::activeScreen();
+    ASSERT_TRUE(lobby);
+    auto chat = zt::Chat::forLobby(lobby->self(), *lobby);
+    chat->openChat();
+    run(400);
+    auto bg = zt::Chat::childAt(chat->clip(), "bg");
+    ASSERT_TRUE(bg);
+    const double rest = bg->y();
+    auto hit = zt::Chat::childAt(chat->clip(), "bottom/chatImputHitBox");
+    pf::MouseEvent click(pf::MouseEvent::CLICK);
+    hit->dispatchEvent(click);
+    run(300);
+    ASSERT_TRUE(zt::Chat::KEYBOARD_ACTIVE());
+    EXPECT_LT(bg->y(), rest);
+    host.stage().setActive(false);
+    EXPECT_FALSE(zt::Chat::KEYBOARD_ACTIVE());
+    // Back in front, the panel has come down.
+    host.stage().setActive(true);
+    run(500);
+    EXPECT_DOUBLE_EQ(bg->y(), rest);
 }
 
 }  // namespace
