@@ -76,7 +76,8 @@ std::string deckTitle(const std::string& style) {
 }
 
 std::string dominoTitle(const std::string& set) {
-    return TableText::upperLabel(ResourceBundle::get("dominoes" + set));
+    const std::string key = "dominoes" + set;
+    return TableText::upperLabel(ResourceBundle::get(key));
 }
 
 }  // namespace
