@@ -155,6 +155,20 @@ TEST_F(StoreCatalogueTest, EachGameOffersItsDecksInOrderWithItsFreeOnesFirstAndI
     }
 }
 
+TEST_F(StoreCatalogueTest, TheOwnedLooksAreHandedOutOnlyWhenThereAreSome) {
+    DIVUUser::setInstance(nullptr);
+    EXPECT_FALSE(CosmeticCatalogue::getCardsBought());
+    signInLocally("ana");
+    DIVUUser::itemsBought = nullptr;
+    EXPECT_FALSE(CosmeticCatalogue::getCardsBought()) << "before the owned lists came";
+    DIVUUser::itemsBought =
+        pf::Map::make({{"cardMobile", pf::Value(pf::List::make({pf::Value(2), pf::Value(21)}))},
+                       {"tableMobile", pf::Value(pf::List::make())}});
+    EXPECT_EQ(CosmeticCatalogue::getCardsBought(), (std::vector<int>{2, 21}));
+    EXPECT_FALSE(CosmeticCatalogue::getTablesBought()) << "none owned";
+    EXPECT_FALSE(CosmeticCatalogue::getDominoPiecesBought()) << "no list";
+}
+
 TEST_F(StoreCatalogueTest, EveryDayHasItsOwnSeedAndTheListIsKeptForTheDay) {
     signInLocally("ana");
     // 1 November and 11 January share their digits, their seed and so their list.
