@@ -131,6 +131,8 @@ void DominoGameScreen::appendDelayed(double seconds, std::function<void()> fn) {
 
 void DominoGameScreen::buildTable() {
     const bool landscape = isLandscapeTable();
+    // The table clip is drawn for one orientation, so the framework leaves the stretch to the table.
+    ultraWidePortraitAdjustChildY();
     line.chain().clear();
     leftPreview_ = getObj("leftPiecePreview");
     rightPreview_ = getObj("rightPiecePreview");
@@ -297,6 +299,21 @@ void DominoGameScreen::showHandAreas(bool show) {
         if (isDominoMano() && std::string(seat) != "NORTH") continue;
         if (auto area = handArea(seat)) area->setVisible(show);
     }
+}
+
+void DominoGameScreen::ultraWidePortraitAdjustChildY() {
+    if (!gameScreen || !needsUltraWideAdjust()) return;
+    static const std::vector<std::string> keep = {
+        "table_big",         "table_big_new",     "new_pass_turn_anim_north", "pass_turn_anim_north",
+        "centralpiecenorth", "avatar_mini_north", "action_balloon_north",     "current_player_north",
+        "avatar_hide_north", "avatar_show_north"};
+    const double ratio = Screen::getMaxH() / 1137.0;
+    for (const auto& child : gameScreen->children()) {
+        if (child->y() < 0 || std::find(keep.begin(), keep.end(), lowerText(child->name())) != keep.end())
+            continue;
+        child->setY(child->y() * ratio);
+    }
+    if (table) tableInitPosition = {table->x(), table->y()};
 }
 
 // ---------------------------------------------------------------------- the referee
@@ -505,8 +522,19 @@ void DominoGameScreen::changeCardType(const std::string& type) {
                 const bool down = tile->isFlipped();
                 tile->setDominoType(cardType);
                 tile->setFlipped(down);
+                handlePiece3DType(tile.get());
             }
     if (hasBoneyard()) buyBox.updateBuyBoxPieceType(cardType);
+}
+
+void DominoGameScreen::handlePiece3DType(DominoPiece* tile) {
+    const std::string frame = cardType + "_v";
+    if (tile)
+        if (auto volume = tile->part("pedra_volume")) volume->gotoAndStop(frame);
+    if (!hasBoneyard() || !buyBox.box()) return;
+    for (int i = 1; i <= buyBox.maxTrashPieces(); ++i)
+        if (auto slot = std::dynamic_pointer_cast<DominoPiece>(buyBox.slot(i)))
+            if (auto volume = slot->part("pedra_volume")) volume->gotoAndStop(frame);
 }
 
 void DominoGameScreen::setShowTutorial(bool show) {

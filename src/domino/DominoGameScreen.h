@@ -97,7 +97,11 @@ class DominoGameScreen : public GameScreen {
     /// The tutorial's skip button: the tutorial ends as skipped, then the framework's step.
     void exitTutorial(pf::Event* e = nullptr) override;
     void showPlayers() override;
+    /// Tall portrait screens: the table's parts spread down, the north seat's stay at the top.
+    void ultraWidePortraitAdjustChildY() override;
     void changeCardType(const std::string& cardType) override;
+    /// The edge layer takes the set's edge frame: on the given tile, and on the boneyard box's slots.
+    void handlePiece3DType(DominoPiece* tile);
     void setShowTutorial(bool show);
     void setScoreboardStart(double startMs);
     /// The guided tutorial can accompany a game at this table.
@@ -299,6 +303,8 @@ class DominoGameScreen : public GameScreen {
 
     // turns (DominoGameScreenTurns.cpp)
     void setCurrentPlayerTimeline(const std::string& position);
+    /// The user's picture pops when his turn comes, at a table without automatic play.
+    void popAvatar(const std::shared_ptr<Avatar>& avatar);
     void autoPassSetCurrentPlayerCheck();
     /// The effects of a tile landing on the line: a heavy tile's bump, the user's joining glint, the
     /// going-out burst of a hand's last tile (and of the tutorial's first).
@@ -357,6 +363,8 @@ class DominoGameScreen : public GameScreen {
     DominoMatchLength matchLength_{*this};
     DominoTutorial tutorial_{*this};
     pf::DisplayObjectPtr leftPreview_, rightPreview_;
+    /// The raise of the tile last selected, while it may still run.
+    pf::AnimationPtr currentSelection_;
     /// The heap's scatter: the platform's unseeded source, never the deals' generator.
     Random scatter_{0};
     /// The bots' reactions draw from their own source, apart from the deals' generator.
