@@ -450,7 +450,7 @@ void DominoGameScreen::showPlayers() {
     }
 }
 
-void DominoGameScreen::moveAvatarsToMini(bool animate) {
+void DominoGameScreen::moveAvatarsToMini(bool animate, double delay) {
     std::vector<pf::AnimationPtr> moves;
     for (const auto& seat : directions) {
         const std::string s = TableText::lowerKey(seat);
@@ -462,6 +462,7 @@ void DominoGameScreen::moveAvatarsToMini(bool animate) {
                                    {"y", mini->y()},
                                    {"scaleX", mini->scaleX()},
                                    {"scaleY", mini->scaleY()},
+                                   {"rotation", mini->rotation()},
                                    {"alpha", 1}};
         if (!animate) {
             for (const auto& [prop, v] : to) avatar->setNumber(prop, v);
@@ -470,7 +471,8 @@ void DominoGameScreen::moveAvatarsToMini(bool animate) {
         }
         std::weak_ptr<pf::DisplayObject> weak = avatar;
         moves.push_back(pf::Tween::to(*avatar, 1, to,
-                                      {.onStart =
+                                      {.delay = delay,
+                                       .onStart =
                                            [weak] {
                                                if (auto a = weak.lock()) a->setVisible(true);
                                            },

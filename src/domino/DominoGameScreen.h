@@ -288,7 +288,8 @@ class DominoGameScreen : public GameScreen {
     void measureGeometry();
     void hideSeatParts();
     void showHandAreas(bool show);
-    void moveAvatarsToMini(bool animate);
+    /// The seats' pictures to their small corner places (after `delay` seconds of their own when animated).
+    void moveAvatarsToMini(bool animate, double delay = 0);
     pf::DisplayObjectPtr handArea(const std::string& seat) const;
     void appendDelayed(double seconds, std::function<void()> fn);
 
