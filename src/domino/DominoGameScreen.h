@@ -368,8 +368,8 @@ class DominoGameScreen : public GameScreen {
     pf::AnimationPtr currentSelection_;
     /// The heap's scatter: the platform's unseeded source, never the deals' generator.
     Random scatter_{0};
-    /// The bots' reactions draw from their own source, apart from the deals' generator.
-    Random reactionDraws_{1};
+    /// The bots' reactions: the platform's unseeded source, never the deals' generator.
+    Random reactionDraws_{0};
     double previewRestX_ = 0, previewRestY_ = 0;
 };
 
