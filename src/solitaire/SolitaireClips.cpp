@@ -508,11 +508,8 @@ MovieClipPtr SolitaireClips::lobby(bool landscape) {
     mc->setName("SolitaireLobby");
     mc->setTotalFrames(2);
     mc->gotoAndStop(landscape ? 2 : 1);
-    const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
-    auto felt = std::make_shared<MovieClip>();
-    felt->setName("table_big");
-    auto feltBg = ClipArt::roundRect(w, h, 0, 0x1E6B3A);
-    felt->addChild(feltBg);
+    const double w = landscape ? 1137 : 640;
+    auto felt = SolitaireClips::felt(landscape);
     // The felt takes the taps that miss the lobby's parts: nothing reaches the table beneath, and
     // a tap on the lobby closes an open ranking panel.
     felt->setMouseChildren(false);

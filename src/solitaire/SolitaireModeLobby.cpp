@@ -84,6 +84,7 @@ void SolitaireModeLobby::createLobby(bool refresh) {
         buyConfig_ = SolitaireClips::lobby(Screen::isLandscape());
         started_ = false;
     }
+    table_.showFeltFrame(buyConfig_->getChildByName("table_big"));
     if (!DIVUUser::getInstance()) DIVUUser::setInstance(std::make_shared<DIVUUser>("-1", "", "", ""));
     if (auto banner = buyConfig_->getChildByName("highscoreBanner")) banner->setVisible(false);
     const bool online = loggedOnline();
@@ -118,8 +119,12 @@ void SolitaireModeLobby::createLobby(bool refresh) {
     hook("playButton", &SolitaireModeLobby::selectGameMode);
     showPlayButton();
     auto* c = DIVUSharedController::getInstance();
+    const bool connected = c && c->isConnected();
+    if (auto banner = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+            buyConfig_->getChildByName("highscoreBanner")))
+        if (auto top = banner->getChildByName("topRanking")) top->setVisible(connected);
     if (auto ranking = buyConfig_->getChildByName("rankingHitbox")) {
-        ranking->setVisible(c && c->isConnected());
+        ranking->setVisible(connected);
         setText(ranking, "label", TableText::lowerKey(GameScreen::getString("ranking")));
         hook("rankingHitbox", online ? &SolitaireModeLobby::showRanking : &SolitaireModeLobby::openLogin);
     }
@@ -300,7 +305,9 @@ void SolitaireModeLobby::setHighscoreBanner() {
     auto banner = std::dynamic_pointer_cast<pf::MovieClip>(buyConfig_->getChildByName("highscoreBanner"));
     if (!banner) return;
     const std::string mode = getMode();
-    setText(banner, "title", GameScreen::getString("record"));
+    setText(banner, "title",
+            ResourceBundle::getUserPreferredLocale() == "_en_US" ? std::string("highscore")
+                                                                 : GameScreen::getString("record"));
     if (mode == "duel") {
         banner->setVisible(false);
         return;
@@ -387,6 +394,7 @@ void SolitaireModeLobby::selectGameMode() {
     table_.isDuel = false;
     table_.isLocalDuel = false;
     table_.gameMode = table_.selectedMode;
+    if (rankingDialog_) rankingDialog_->setGameMode(table_.gameMode);
     Register::getInstance().setValue("lastSelectedMode", table_.selectedMode);
     Register::getInstance().save();
     started_ = true;
@@ -518,8 +526,11 @@ void SolitaireModeLobby::languageChanged() {
     const std::pair<const char*, std::string> labels[] = {
         {"container1", GameScreen::getString("turn") + " 1"},
         {"container3", GameScreen::getString("turn") + " 3"},
-        {"containerduel", GameScreen::getString("duel")}};
+        {"containerduel", GameScreen::getString("turn") + " 1"}};
     for (const auto& [name, text] : labels) setText(card(name), "modelabel", text);
+    setText(card("container1"), "classic", GameScreen::getString("classic"));
+    setText(card("container3"), "classic", GameScreen::getString("classic"));
+    setText(card("containerduel"), "classic", GameScreen::getString("duel"));
 }
 
 void SolitaireModeLobby::showEnvironments() {
