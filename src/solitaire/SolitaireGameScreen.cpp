@@ -406,6 +406,8 @@ void SolitaireGameScreen::setGameModeRefresh(int mode) {
 void SolitaireGameScreen::startNewGame(int dealSeed) {
     if (!engine_) return;
     TableSound::play(GameSoundsFiles::SOLITAIRE_CLICK);
+    // The lobby's music stops with the deal.
+    TableSound::stopLoop();
     if (isDuel && isLocalDuel) engine_->startBotSystem();
     engine_->startGame(gameMode, false, isDuel, isLocalDuel, dealSeed);
     lobby_.close();
@@ -425,8 +427,16 @@ void SolitaireGameScreen::startChosenMode() {
 
 void SolitaireGameScreen::closeSaveDialog() {
     if (!saveDialog) return;
-    if (saveDialog->parent()) saveDialog->parent()->removeChild(saveDialog.get());
+    auto prompt = saveDialog;
     saveDialog.reset();
+    prompt->setMouseChildren(false);
+    std::weak_ptr<pf::MovieClip> weak = prompt;
+    pf::Tween::to(*prompt, 0.5, {{"alpha", 0}},
+                  {.onComplete =
+                       [weak] {
+                           if (auto p = weak.lock(); p && p->parent()) p->parent()->removeChild(p.get());
+                       },
+                   .owner = owner()});
 }
 
 void SolitaireGameScreen::restartMatch() {
@@ -443,10 +453,28 @@ void SolitaireGameScreen::restartMatch() {
 void SolitaireGameScreen::goBack() {
     if (isDuel) sendToServer("SolitaireManager.close");
     if (lobby_.shown()) {
-        GameScreen::goBack();
+        // The stand-alone edition has nowhere to go back to: the lobby comes again.
+        if (Screen::isSingle())
+            restartMatch();
+        else
+            GameScreen::goBack();
+        return;
+    }
+    if (isDuel) {
+        askLeaveDuel();
         return;
     }
     initSaveDialog();
+}
+
+void SolitaireGameScreen::askLeaveDuel() {
+    if (quitOverlay) return;
+    quitOverlay = Screen::showChoiceOverlay(
+        getString("areYouSureExit"), std::string("no"), "yes", [this](pf::Event&) { closeQuitOverlay(); },
+        [this](pf::Event&) {
+            closeQuitOverlay();
+            restartMatch();
+        });
 }
 
 void SolitaireGameScreen::initSaveDialog() {
@@ -483,7 +511,8 @@ void SolitaireGameScreen::initSaveDialog() {
 
 void SolitaireGameScreen::closeQuitOverlay() {
     if (!quitOverlay) return;
-    if (quitOverlay->parent()) quitOverlay->parent()->removeChild(quitOverlay.get());
+    if (quitOverlay == Screen::co) Screen::closeChoiceOverlay();
+    if (quitOverlay && quitOverlay->parent()) quitOverlay->parent()->removeChild(quitOverlay.get());
     quitOverlay.reset();
 }
 

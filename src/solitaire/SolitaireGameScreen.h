@@ -230,6 +230,8 @@ class SolitaireGameScreen : public GameScreen {
     /// The leave prompt of a solo deal: go on, or leave the deal (kept saved) for the lobby.
     void initSaveDialog();
     void closeQuitOverlay();
+    /// In a duel the back key asks whether to leave it.
+    void askLeaveDuel();
     pf::DisplayObjectPtr leavePrompt() const { return quitOverlay; }
     void deInit() override;
     void onGameEnded() override;

@@ -141,6 +141,7 @@ void SolitaireGameScreen::startLoadGame() {
         startNewGame();
         return;
     }
+    TableSound::stopLoop();
     lobby_.close();
     closeSaveDialog();
 }

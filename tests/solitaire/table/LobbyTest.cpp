@@ -116,6 +116,11 @@ TEST_F(SolitaireLobbyTest, AGuestsBannerShowsTheLastPointsOfTheCentreModeUnderIt
 TEST_F(SolitaireLobbyTest, BackInFrontOnTheLobbyItsMusicStartsAgainButNotOverADeal) {
     std::vector<std::string> loops;
     auto hooks = ScreenHooks::hooks();
+    // The hook below sees this test's list only: the app's hooks come back when it ends.
+    struct Restore {
+        ScreenHooks::Hooks saved;
+        ~Restore() { ScreenHooks::set(saved); }
+    } restore{hooks};
     hooks.playFadeLoop = [&](const std::string& sound, double, double, double, double) {
         loops.push_back(sound);
     };
