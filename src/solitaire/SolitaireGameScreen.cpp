@@ -11,6 +11,7 @@
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/GameMenuModern.h"
 #include "graphics/table/TableEngineLink.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
@@ -342,6 +343,12 @@ void SolitaireGameScreen::enterPlayer(const std::string& position, const std::st
 }
 
 void SolitaireGameScreen::afterLogin() {
+    // The cosmetics chooser opened before the login is closed: the menu is drawn anew.
+    if (menuModern && menuModern->customGame) {
+        if (auto* parent = menuModern->customGame->parent())
+            parent->removeChild(menuModern->customGame.get());
+        menuModern->customGame.reset();
+    }
     drawModernMenu(true, false);
     for (auto* icon : {&chat().emojiIcon, &chat().chatIcon})
         if (*icon) (*icon)->setVisible(false);
