@@ -181,6 +181,7 @@ void SolitaireMatchmaking::onDuelCountdown() {
     removePanel();
     table_.initDuelScreen();
     if (table_.isLocalDuel) {
+        table_.lobby().rankingFollowsMode(table_.gameMode);
         auto& store = Register::getInstance();
         store.setValue("lastSelectedMode", 2);
         store.save();

@@ -144,9 +144,12 @@ void SolitaireModeLobby::createLobby(bool refresh) {
         if (auto o = m->getChildByName("online")) o->setVisible(false);
         setText(m, "classic", GameScreen::getString(t.title));
         setText(m, "modelabel", GameScreen::getString("turn") + t.draw);
-        if (auto ribbon = m->getChildByName("ribbon"))
+        if (auto ribbon = std::dynamic_pointer_cast<pf::MovieClip>(m->getChildByName("ribbon"))) {
             ribbon->setVisible(std::string(t.card) == "containerduel" &&
                                RemoteConfigFirebase::isConfEnabled("enable_solitaire_duel_new_ribbon", true));
+            const std::string locale = ResourceBundle::getUserPreferredLocale();
+            if (ribbon->frameOfLabel(locale) > 0) ribbon->gotoAndStop(locale);
+        }
     }
     if (!refresh) arrange();
     hook("menu", &SolitaireModeLobby::openMenu);
@@ -394,7 +397,7 @@ void SolitaireModeLobby::selectGameMode() {
     table_.isDuel = false;
     table_.isLocalDuel = false;
     table_.gameMode = table_.selectedMode;
-    if (rankingDialog_) rankingDialog_->setGameMode(table_.gameMode);
+    rankingFollowsMode(table_.gameMode);
     Register::getInstance().setValue("lastSelectedMode", table_.selectedMode);
     Register::getInstance().save();
     started_ = true;
@@ -483,6 +486,10 @@ void SolitaireModeLobby::showRanking() {
     rankingDialog_->init(sharedRanking_.get(), table_.gameType, Screen::isLandscape(), table_.guiLayer,
                          panelMode);
     rankingDialog_->requestMyRankingPage();
+}
+
+void SolitaireModeLobby::rankingFollowsMode(int mode) {
+    if (rankingDialog_) rankingDialog_->setGameMode(mode);
 }
 
 void SolitaireModeLobby::closeRankingDialog() {
