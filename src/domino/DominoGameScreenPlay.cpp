@@ -429,9 +429,13 @@ void DominoGameScreen::onPlayPiece(const DominoPiecePtr& piece, int side) {
         propagateMethod("onPieceSelection",
                         pf::List::make({pf::Value(piece->getID()), pf::Value(1), pf::Value(false)}));
         propagateMethod("onPlay", pf::List::make({pf::Value(side)}));
-        const double scaleX = gameScreen ? gameScreen->scaleX() : 1,
-                     scaleY = gameScreen ? gameScreen->scaleY() : 1;
-        showLoadingIcon(nullptr, x() * scaleX, y() * scaleY);
+        // Over the middle of the line, where the tile goes: at the screen's own corner it would stand half
+        // off the screen.
+        if (auto centre = getObj("centerPieceReference"); centre && gameScreen)
+            showLoadingIcon(nullptr, gameScreen->x() + centre->x() * gameScreen->scaleX(),
+                            gameScreen->y() + centre->y() * gameScreen->scaleY());
+        else
+            showLoadingIcon();
         return;
     }
     deselectPiece(piece);

@@ -70,6 +70,17 @@ TableShots dominoShots(const std::string& table, const std::string& gameType, in
             }
             c.advance(1200);
         };
+        s.shots.push_back({"playSent",
+                           "the 6-6 laid on the empty line by a tap: the table waits for the server",
+                           [](ShotContext& c) {
+                               drive(c).deal(4, 7);
+                               c.call("setCurrentPlayer", {"SOUTH"});
+                               c.advance(1500);
+                               c.tap("piece66");
+                               c.advance(300);
+                               c.tap("table");
+                               c.advance(300);
+                           }});
         s.shots.push_back({"tutorial", "the tutorial's first frame over the table, its message and button",
                            [tutorialAt](ShotContext& c) { tutorialAt(c, 0); }});
         s.shots.push_back({"tutorialSixSix",
