@@ -693,7 +693,12 @@ void DominoGameScreen::layOut(const std::vector<DominoLineLayout::Placement>& pl
         moves.push_back(pf::Tween::to(
             *tile, 0.8,
             {{"x", place.x}, {"y", place.y}, {"rotation", place.rotation}, {"scale", place.scale}},
-            {.onComplete =
+            {.onStart =
+                 [this, weak, place] {
+                     if (auto p = weak.lock())
+                         DominoLineLayout::handlePiece3D(*p, place.rotation, line.piece3DOffset);
+                 },
+             .onComplete =
                  [this, weak, place] {
                      if (auto p = weak.lock()) line.apply(*p, place);
                  },
