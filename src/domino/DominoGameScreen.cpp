@@ -131,8 +131,6 @@ void DominoGameScreen::appendDelayed(double seconds, std::function<void()> fn) {
 
 void DominoGameScreen::buildTable() {
     const bool landscape = isLandscapeTable();
-    // The table clip is drawn for one orientation, so the framework leaves the stretch to the table.
-    ultraWidePortraitAdjustChildY();
     line.chain().clear();
     leftPreview_ = getObj("leftPiecePreview");
     rightPreview_ = getObj("rightPiecePreview");
@@ -299,21 +297,6 @@ void DominoGameScreen::showHandAreas(bool show) {
         if (isDominoMano() && std::string(seat) != "NORTH") continue;
         if (auto area = handArea(seat)) area->setVisible(show);
     }
-}
-
-void DominoGameScreen::ultraWidePortraitAdjustChildY() {
-    if (!gameScreen || !needsUltraWideAdjust()) return;
-    static const std::vector<std::string> keep = {
-        "table_big",         "table_big_new",     "new_pass_turn_anim_north", "pass_turn_anim_north",
-        "centralpiecenorth", "avatar_mini_north", "action_balloon_north",     "current_player_north",
-        "avatar_hide_north", "avatar_show_north"};
-    const double ratio = Screen::getMaxH() / 1137.0;
-    for (const auto& child : gameScreen->children()) {
-        if (child->y() < 0 || std::find(keep.begin(), keep.end(), lowerText(child->name())) != keep.end())
-            continue;
-        child->setY(child->y() * ratio);
-    }
-    if (table) tableInitPosition = {table->x(), table->y()};
 }
 
 // ---------------------------------------------------------------------- the referee

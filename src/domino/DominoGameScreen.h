@@ -97,8 +97,6 @@ class DominoGameScreen : public GameScreen {
     /// The tutorial's skip button: the tutorial ends as skipped, then the framework's step.
     void exitTutorial(pf::Event* e = nullptr) override;
     void showPlayers() override;
-    /// Tall portrait screens: the table's parts spread down, the north seat's stay at the top.
-    void ultraWidePortraitAdjustChildY() override;
     void changeCardType(const std::string& cardType) override;
     /// The edge layer takes the set's edge frame: on the given tile, and on the boneyard box's slots.
     void handlePiece3DType(DominoPiece* tile);

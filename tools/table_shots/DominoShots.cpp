@@ -164,12 +164,24 @@ TableShots stakeEndShots(const std::string& table, const std::string& gameType, 
     return s;
 }
 
+/// A tall phone without adverts: the table fills it, the hands at its edges.
+TableShots tallShots() {
+    TableShots s = dominoShots("domino_tall", "DOMINO", 4, 7);
+    s.portraitLongSide = 1400;
+    s.passHolder = true;
+    s.shots.resize(2);
+    return s;
+}
+
 const TableShotsRegistrar dominoPictures(TableShotsRegistrar::GAME, [] {
-    return std::vector<TableShots>{
-        dominoShots("domino", "DOMINO", 4, 7),           dominoShots("dominomano", "DOMINOMANO", 2, 7),
-        dominoShots("dominodraw", "DOMINODRAW", 4, 5),   newPanelShots("domino", "DOMINO", 4, 7),
-        newPanelShots("dominomano", "DOMINOMANO", 2, 7), stakeEndShots("domino", "DOMINO", 4, 7),
-        stakeEndShots("dominomano", "DOMINOMANO", 2, 7)};
+    return std::vector<TableShots>{tallShots(),
+                                   dominoShots("domino", "DOMINO", 4, 7),
+                                   dominoShots("dominomano", "DOMINOMANO", 2, 7),
+                                   dominoShots("dominodraw", "DOMINODRAW", 4, 5),
+                                   newPanelShots("domino", "DOMINO", 4, 7),
+                                   newPanelShots("dominomano", "DOMINOMANO", 2, 7),
+                                   stakeEndShots("domino", "DOMINO", 4, 7),
+                                   stakeEndShots("dominomano", "DOMINOMANO", 2, 7)};
 });
 
 }  // namespace
