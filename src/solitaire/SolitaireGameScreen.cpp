@@ -27,6 +27,7 @@
 #include "sound/GameSoundsFiles.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
+#include "utils/ScreenServices.h"
 
 namespace zt {
 
@@ -364,6 +365,10 @@ void SolitaireGameScreen::afterLogin() {
     }
 }
 
+void SolitaireGameScreen::openWebViewer(const std::string& url) {
+    ScreenServices::run(ScreenServices::hooks().openWebViewer, url);
+}
+
 void SolitaireGameScreen::updatePlayerAvatar() {
     auto user = DIVUUser::getInstance();
     if (!user) return;
@@ -418,7 +423,7 @@ void SolitaireGameScreen::startNewGame(int dealSeed) {
     if (isDuel && isLocalDuel) engine_->startBotSystem();
     engine_->startGame(gameMode, false, isDuel, isLocalDuel, dealSeed);
     lobby_.close();
-    closeSaveDialog();
+    closeSaveDialogConfig();
     askRanking(&SolitaireGameScreen::gotPreRanking);
 }
 
@@ -432,7 +437,7 @@ void SolitaireGameScreen::startChosenMode() {
         startNewGame();
 }
 
-void SolitaireGameScreen::closeSaveDialog() {
+void SolitaireGameScreen::closeSaveDialogConfig() {
     if (!saveDialog) return;
     auto prompt = saveDialog;
     saveDialog.reset();

@@ -143,7 +143,7 @@ void SolitaireGameScreen::startLoadGame() {
     }
     TableSound::stopLoop();
     lobby_.close();
-    closeSaveDialog();
+    closeSaveDialogConfig();
 }
 
 // ---------------------------------------------------------------------- the end of a deal
