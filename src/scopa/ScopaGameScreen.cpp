@@ -27,6 +27,9 @@ namespace zt {
 namespace {
 
 constexpr double TURN_STEP_S = 0.1;
+constexpr double LOGO_X = 120;
+constexpr double LOGO_Y = 62;
+constexpr double LOGO_HEIGHT = 70;
 
 }  // namespace
 
@@ -112,10 +115,17 @@ void ScopaGameScreen::initScreen() {
     if (scoreboard) {
         scoreboard->init(gameType, this);
         scoreboard->closeScoreboard();
-        scoreboard->setGameLogo(getGameLogo(), gameType);
+        if (auto logo = getGameLogo()) {
+            scoreboard->setGameLogo(logo, gameType);
+            // The scoreboard's logo stands 70 high at its own place, keeping its shape.
+            if (logo->height() > 0) logo->setScale(logo->scaleY() * LOGO_HEIGHT / logo->height());
+            logo->setX(LOGO_X);
+            logo->setY(LOGO_Y);
+        }
         scoreboard->setVisible(false);
     }
     matchScreen = std::make_shared<ScopaGameMatchScreen>(landscape(), isScopone());
+    matchScreen->setLogo(getGameLogo());
     for (const auto& seat : directions)
         if (auto f = getObjAs<pf::MovieClip>("capture_" + TableText::lowerKey(seat) + "_frame"))
             f->gotoAndStop(1);
@@ -174,6 +184,17 @@ void ScopaGameScreen::adjustVariation() {
                     o->setX(to->x());
                     o->setY(to->y());
                 }
+        if (seat == "SOUTH" && !landscape()) {
+            // The user's pile takes the Scopone place's size too, on the plain frame.
+            for (const std::string& name :
+                 {"capture_" + s, "capture_" + s + "_frame", "capture_" + s + "_quantity"})
+                if (auto o = part(name))
+                    if (auto to = part(name + "_scopone")) {
+                        o->setWidth(to->width());
+                        o->setHeight(to->height());
+                    }
+            if (auto frame = getObjAs<pf::MovieClip>("capture_" + s + "_frame")) frame->gotoAndStop(1);
+        }
         if (seat == "SOUTH" || seat == "NORTH")
             for (const std::string& name : {"hand_" + s, "avatar_mini_" + s, "current_player_" + s})
                 if (auto o = part(name))
@@ -181,6 +202,17 @@ void ScopaGameScreen::adjustVariation() {
                         o->setX(to->x());
                         o->setY(to->y());
                     }
+    }
+    if (!landscape()) {
+        if (auto deck = part("deck"))
+            if (auto to = part("deck_scopone")) {
+                deck->setX(to->x());
+                deck->setY(to->y());
+            }
+        if (auto msg = part("msg_south")) msg->setY(msg->y() - 100);
+        if (auto msg = part("msg_north")) msg->setX(msg->x() + 90);
+        hide("deck");
+        hide("deck_quantity");
     }
     xPlayerHandOffset = 65;
     xHandOffset = 25;
@@ -223,7 +255,13 @@ void ScopaGameScreen::setText(const std::string& name, const std::string& text,
 }
 
 void ScopaGameScreen::translateScores() {
-    auto shortLabel = [](std::string t) { return t.size() > 5 ? t.substr(0, 3) + "." : t; };
+    // Counted in characters, not bytes: "Nós" is three long.
+    auto shortLabel = [](const std::string& t) {
+        std::vector<size_t> starts;
+        for (size_t i = 0; i < t.size(); ++i)
+            if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) starts.push_back(i);
+        return starts.size() > 5 ? t.substr(0, starts[3]) + "." : t;
+    };
     auto block = getObjAs<pf::MovieClip>("scores");
     if (!block) return;
     setText("us", shortLabel(getString(manoChoice ? "me" : "we")), block.get());
@@ -362,6 +400,12 @@ int ScopaGameScreen::carpetFrame() const {
     if (level == "RANKEADAPRO_5" || level == "RANKEADAPRO_6" || colour == "red") return 3;
     if (level == "RANKEADAPRO_7" || colour == "black") return 4;
     return 1;
+}
+
+void ScopaGameScreen::setTableType(const std::string& tableType, bool useTypeForColor) {
+    if (auto carpet = getObjAs<pf::MovieClip>("carpet")) carpet->gotoAndStop(carpetFrame());
+    setLogoVexaCarpet();
+    GameScreen::setTableType(tableType, useTypeForColor);
 }
 
 void ScopaGameScreen::setLogoVexaCarpet() {

@@ -632,12 +632,17 @@ int ScopaGameScreen::orderCard(const CardPtr& a, const CardPtr& b, bool bySuit) 
 }
 
 void ScopaGameScreen::toggleSortMode() {
+    // A press while the last sort is still laying the hand out does nothing.
+    if (waitingForHandSort) return;
+    waitingForHandSort = true;
     sortBySuit = !sortBySuit;
+    if (auto button = getObjAs<pf::MovieClip>("sort_button")) button->gotoAndPlay(1);
     auto& hand = getHandList(myPlayerPos);
     std::stable_sort(hand.begin(), hand.end(),
                      [](const CardPtr& a, const CardPtr& b) { return orderCard(a, b, sortBySuit) < 0; });
     if (!sorting) sorting = pf::Timeline::create({.owner = owner()});
     rearrangeHand(myPlayerPos, sorting);
+    sorting->append(pf::Tween::delayedCall(0, [this] { waitingForHandSort = false; }, {.owner = owner()}));
 }
 
 }  // namespace zt

@@ -154,9 +154,17 @@ void ScopaGameScreen::onCardPressed(const CardPtr& card) {
                 std::abs(c->y() - c->initialDragY()) >= DRAG_THRESHOLD)
                 moveToTop(c);
             const bool table = overTable(c);
-            for (const auto& o : draggingOptions)
-                for (const auto& t : o) t->setHighlight(table);
+            const int over = table ? -1 : panelAt(c);
+            for (const auto& t : communityCards) t->setHighlight(false);
+            if (table)
+                for (const auto& o : draggingOptions)
+                    for (const auto& t : o) t->setHighlight(true);
+            // Over a panel only that panel's small cards light up.
+            for (size_t k = 0; k < panels.size(); ++k)
+                for (const auto& small : panels[k].optionCards)
+                    small->setHighlight(static_cast<int>(k) == over);
             c->setHighlight(table);
+            moveToTop(c);
         },
         owner());
 }
@@ -489,7 +497,13 @@ void ScopaGameScreen::captureTimerEnd() {
     for (const auto& panel : panels) {
         pf::DisplayObjectPtr arrow =
             pf::ClipLibrary::has("TutorialArrow") ? pf::ClipLibrary::create("TutorialArrow") : nullptr;
-        if (!arrow) arrow = ClipArt::chevron(8, 0xF2C94C, -20, -20, 0, 0, 20, -20);
+        if (arrow) {
+            // The tutorial's arrow, a third of its size, played from its start.
+            arrow->setScale(arrow->scaleX() / 3);
+            if (auto clip = std::dynamic_pointer_cast<pf::MovieClip>(arrow)) clip->gotoAndPlay(1);
+        } else {
+            arrow = ClipArt::chevron(8, 0xF2C94C, -20, -20, 0, 0, 20, -20);
+        }
         arrow->setX(panel.clip->x() - 15 + panel.clip->width() / 2);
         arrow->setY(panel.clip->y() - 10);
         if (gameScreen) gameScreen->addChild(arrow);
