@@ -336,8 +336,8 @@ MovieClipPtr ScopaClips::matchScreen() {
         // The seat's small picture, left of its name.
         auto avatar = std::make_shared<Avatar>();
         avatar->setName("avatar");
-        avatar->setScale(0.17);
-        avatar->setX(-62);
+        avatar->setScale(0.2);
+        avatar->setX(-64);
         avatar->setY(9);
         avatar->setVisible(false);
         p->addChild(avatar);

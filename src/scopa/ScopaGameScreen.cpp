@@ -27,9 +27,6 @@ namespace zt {
 namespace {
 
 constexpr double TURN_STEP_S = 0.1;
-constexpr double LOGO_X = 120;
-constexpr double LOGO_Y = 62;
-constexpr double LOGO_HEIGHT = 70;
 
 }  // namespace
 
@@ -115,13 +112,7 @@ void ScopaGameScreen::initScreen() {
     if (scoreboard) {
         scoreboard->init(gameType, this);
         scoreboard->closeScoreboard();
-        if (auto logo = getGameLogo()) {
-            scoreboard->setGameLogo(logo, gameType);
-            // The scoreboard's logo stands 70 high at its own place, keeping its shape.
-            if (logo->height() > 0) logo->setScale(logo->scaleY() * LOGO_HEIGHT / logo->height());
-            logo->setX(LOGO_X);
-            logo->setY(LOGO_Y);
-        }
+        scoreboard->setGameLogo(getGameLogo(), gameType);
         scoreboard->setVisible(false);
     }
     matchScreen = std::make_shared<ScopaGameMatchScreen>(landscape(), isScopone());

@@ -76,10 +76,24 @@ void ScopaGameScreen::beginDistribution() {
         }
     }
     if (firstDistribution) {
-        if (auto block = part("scores")) {
+        if (auto block = getObjAs<pf::MovieClip>("scores")) {
             block->setAlpha(0);
             block->setVisible(true);
-            group.push_back(pf::Tween::to(*block, 0.5, {{"alpha", 1}}, {.owner = owner()}));
+            std::weak_ptr<pf::MovieClip> weak = block;
+            group.push_back(pf::Tween::to(*block, 0.5, {{"alpha", 1}},
+                                          {.onStart =
+                                               [weak] {
+                                                   // The side labels read without a colon on the table.
+                                                   auto b = weak.lock();
+                                                   for (const char* name : {"us", "them"})
+                                                       if (auto t = b ? b->getChild<pf::TextField>(name)
+                                                                      : nullptr) {
+                                                           std::string text = t->text();
+                                                           std::erase(text, ':');
+                                                           t->setText(text);
+                                                       }
+                                               },
+                                           .owner = owner()}));
         }
         if (!isScopone())
             if (auto tips = getObjAs<pf::MovieClip>("tips")) {

@@ -244,7 +244,11 @@ void ScopaGameScreen::returnCardToHand(const CardPtr& card) {
         for (const auto& c : hand) moveToTop(c);
     showWeights();
     auto anchor = part("hand_south");
-    const pf::Point slot = handSlot(myPlayerPos, static_cast<int>(at - hand.begin()));
+    pf::Point slot = handSlot(myPlayerPos, static_cast<int>(at - hand.begin()));
+    if (isScopone() && hand.size() == 9 && anchor) {
+        // A whole Scopone hand stands at the spacing it was dealt with.
+        slot.x = anchor->x() + xPlayerHandOffset * static_cast<double>(at - hand.begin());
+    }
     std::weak_ptr<Card> weak = card;
     pf::Tween::killTweensOf(*card);
     pf::Tween::to(*card, 0.2,

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "../../graphics/table/TableFixture.h"
+#include "avatar/Avatar.h"
 #include "graphics/cards/Card.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/TextField.h"
@@ -647,6 +648,14 @@ TEST_F(ScopaTableTest, AnUprightScoponeTableTakesItsOwnDeckAndBalloonPlacesAndTh
     auto panel = t->matchScreen->matchScreen;
     const ScopaGameMatchScreen bare(false, true);
     EXPECT_EQ(panel->numChildren(), bare.matchScreen->numChildren() + 1);
+    // A seated player's picture stands by the name on the panel.
+    t->call("enterPlayer", {"EAST", "caio", "av03"});
+    auto east = panel->getChild<pf::MovieClip>("eastPlayer");
+    ASSERT_TRUE(east);
+    auto picture = east->getChild<Avatar>("avatar");
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->visible());
+    EXPECT_EQ(picture->monogramName, "caio");
     // The carpet takes the frame of the stake level the table knew before the call, at once: the
     // first call goes by the colour alone (green), the next by the level it recorded.
     auto carpet = t->getObjAs<pf::MovieClip>("carpet");
