@@ -453,7 +453,12 @@ void ScopaGameScreen::attachEngine() {
     CaptureTableParts::addTrainingHooks(*this, facts);
     std::weak_ptr<ScopaGameScreen> self = std::static_pointer_cast<ScopaGameScreen>(shared_from_this());
     facts.skipLevelChoice = [] { BotDificultyDialog::ignoreSelection(); };
-    facts.useTutorialDeck = [] { CosmeticChoices::setCardType("SCOPA", std::string(Card::NAPOLITAN) + "a"); };
+    facts.useTutorialDeck = [self] {
+        const std::string style = std::string(Card::NAPOLITAN) + "a";
+        CosmeticChoices::setCardType("SCOPA", style);
+        // The tutorial's cards are dealt in the style just stored.
+        if (auto table = self.lock()) table->changeCardType(style);
+    };
     facts.tutorialOff = [self] {
         auto table = self.lock();
         return !table || !table->tutorialDue();

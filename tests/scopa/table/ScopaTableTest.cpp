@@ -9,6 +9,7 @@
 #include "../../graphics/table/TableFixture.h"
 #include "avatar/Avatar.h"
 #include "graphics/cards/Card.h"
+#include "graphics/cards/CosmeticChoices.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/TextField.h"
 #include "platform/value/Convert.h"
@@ -544,11 +545,13 @@ TEST_F(ScopaTableTest, ATrainingScoponeTableAsksTheLevelThenTheLengthAndDealsNin
 
 TEST_F(ScopaTableTest, TheTutorialsExitClosesItForGoodWhileTheGuidedMatchGoesOn) {
     Register::getInstance().setValue("tutorialSCOPA", false);
+    CosmeticChoices::setCardType("SCOPA", std::string(Card::TRADICIONAL) + "a");
     auto t = open("SCOPA", "TREINO");
-    // The guided first match starts at once: one against one, one hand, easy bots.
+    // The guided first match starts at once: one against one, one hand, easy bots, Napolitan cards.
     ASSERT_TRUE(t->engine);
     EXPECT_FALSE(t->guiLayer->getChildByName("ConfigsDialog")) << "no set-up shows";
     EXPECT_EQ(t->engine->botLevel, 1);
+    EXPECT_TRUE(t->isNapolitanCard());
     ASSERT_TRUE(ml.pumpUntil([&] {
         ml.advance(100);
         return t->tutorial != nullptr;
