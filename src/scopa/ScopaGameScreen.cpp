@@ -92,7 +92,9 @@ bool ScopaGameScreen::landscape() const {
 void ScopaGameScreen::buildTable() {
     initScreen();
     if (isTreino()) {
-        if (isScopone() || loadGame_) initAutobot(loadGame_);
+        // Scopone's engine, or a saved match's, is the table's own only where the game plays offline;
+        // elsewhere the server plays the training room's bots.
+        if ((isScopone() || loadGame_) && Entry::hasOfflineMode(gameType)) initAutobot(loadGame_);
         // A restore that finds no engine to play on starts a new training match.
         if (!isScopone() && !engine) createManoChoiceScreen();
     } else if (gameType == "SCOPA") {

@@ -703,4 +703,15 @@ TEST_F(ScopaTableTest, TheSetUpsOptionsCanBeChosenBackAndTheStartTakesTheLastCho
     EXPECT_EQ(t->pointsLimit, 11);
 }
 
+TEST_F(ScopaTableTest, ATrainingScoponeTableOfAGameThatDoesNotPlayOfflineLeavesTheBotsToTheServer) {
+    ResourceBundle::offlineGames = "scopa";
+    connect();
+    auto t = open("SCOPONE", "TREINO");
+    EXPECT_FALSE(t->engine);
+    // The server's start opens the length dialog as on any training table.
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run({send("beginConfirmation"), wait(1000),
+                       check("the length dialog shows", [&] { return t->gameDurationSelect != nullptr; })}));
+}
+
 }  // namespace
