@@ -403,6 +403,12 @@ void ScopaGameScreen::communityDiscardShadow() {
                           {.delay = 0.1, .owner = owner()});
         }
         upCards.clear();
+        // Once the cards have moved aside the spot stands over them.
+        pf::Tween::delayedCall(0.5,
+                               [this] {
+                                   if (!cardShadows.empty()) moveToTop(cardShadows.front());
+                               },
+                               {.owner = owner()});
     }
     if (gameScreen) gameScreen->addChild(shadow);
     shadow->addEventListener(
