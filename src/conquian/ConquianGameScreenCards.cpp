@@ -475,6 +475,9 @@ void ConquianGameScreen::cambiarChangeCards(const std::string& code, const std::
         return;
     }
     drop(handOf(giver), card);
+    // The giver has passed its card: its light goes off.
+    if (auto avatar = getSeatAvatar(upper(giver)))
+        if (auto glow = avatar->getChildByName("glow")) glow->setVisible(false);
     selectedCards.erase(std::remove(selectedCards.begin(), selectedCards.end(), code), selectedCards.end());
     cambiarCardList[TableText::lowerKey(receiver)] = card;
     if (TableText::lowerKey(giver) == "south") hideActionButtons();
@@ -550,6 +553,7 @@ void ConquianGameScreen::showDiscardHighlight(const std::string& code) {
     if (!card || !holds(discardList, card)) return;
     card->setHighlight(true);
     needBuyingOnClickBoard = true;
+    pileAnswers_ = true;
 }
 
 // ---------------------------------------------------------------------- melds
@@ -558,8 +562,13 @@ void ConquianGameScreen::setMeldInGame(const std::string&, const pf::Value&) {
     // The melds are drawn by moveMeldToBoard, which every change of a seat's melds follows.
 }
 
-void ConquianGameScreen::moveMeldToBoard(const std::string& seat, bool, const pf::Value& melds, int, bool cut,
-                                         const pf::Value& forcedCard, bool) {
+void ConquianGameScreen::moveMeldToBoard(const std::string& seat, bool valid, const pf::Value& melds, int,
+                                         bool cut, const pf::Value& forcedCard, bool forcedMeld) {
+    hideLoadingIcon();
+    if (!valid) {
+        invalidPlay();
+        return;
+    }
     if (!knownSeat("moveMeldToBoard", seat)) return;
     // The buttons that led to the meld have done their part.
     if (actionButtonMC && actionSet == "agrupar_pasar") {
@@ -572,6 +581,12 @@ void ConquianGameScreen::moveMeldToBoard(const std::string& seat, bool, const pf
     for (const auto& codes : meldCodes(melds)) {
         std::vector<CardPtr> meld;
         for (const auto& code : codes) {
+            const auto known = getCard(code);
+            // The offered card melded: a pay is due, and the board no longer takes it.
+            if (known && holds(discardList, known)) {
+                needToDiscard = true;
+                needBuyingOnClickBoard = false;
+            }
             auto card = takeCard(code);
             if (!card) {
                 tableLog().warn("moveMeldToBoard with a card not in the game: " + code);
@@ -590,6 +605,11 @@ void ConquianGameScreen::moveMeldToBoard(const std::string& seat, bool, const pf
         if (!old.empty()) laid.push_back(old);
     meldsInGame[upper(seat)] = laid;
     setMeldsOrderLayers();
+    if (upper(seat) == myPlayerPos && !cut && forcedMeld) {
+        // The forced card is the user's now: a later forzar without a selection sends no card.
+        alreadyQuiero = true;
+        currentPlayerForzar.clear();
+    }
     showActionBalloon("agrupar", seat);
     queueMeldMoves(upper(seat));
 }

@@ -97,6 +97,11 @@ class ConquianTableBehaviourTest : public zt::test::TableTest {
         auto b = table->actionButtonMC->getChildByName(name + "Button");
         return b && b->visible() ? b : nullptr;
     }
+    /// The message strip's text field.
+    std::shared_ptr<pf::TextField> strip() const {
+        auto bar = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->errorMsg);
+        return bar ? bar->getChild<pf::TextField>("msg") : nullptr;
+    }
     std::vector<std::string> sent(const std::string& method) const {
         std::vector<std::string> out;
         for (const auto& c : engine->calls)
@@ -233,16 +238,25 @@ TEST_F(ConquianTableBehaviourTest, APassAfterQuieroPutsTheCardBackAndTapsOutOfTu
     call("showActionButtons", {"quiero_pasar"});
     call("addActionButtons");
     advance(500);
-    ASSERT_TRUE(host.tapObject(*table->getObj("trash_hit")));  // the highlighted card: quiero
+    // The quiero button takes the highlighted card as a tap on the pile would, and says to use it.
+    ASSERT_TRUE(strip());
+    strip()->setText("");
+    ASSERT_TRUE(host.tapObject(*button("quiero")));
     advance(100);
     EXPECT_EQ(sent("onPlayMobile").back(), "onPlayMobile(QUIERO_PLAY,null,null)");
+    EXPECT_EQ(strip()->text(), table->getString("needJustifyBuy"));
     call("moveCardFromTrashToHand",
          {"SOUTH", pf::toValue(std::vector<std::string>{"o11a08", "o12a09", "o13a10"})});
     advance(500);
     EXPECT_TRUE(ConquianRulesHolds(handCodes(), "o12a09"));
     EXPECT_EQ(table->selectedCards, (std::vector<std::string>{"o11a08", "o12a09"}));
     // A tap on the pile before melding only tells the user to use the card.
+    ASSERT_TRUE(strip());
+    strip()->setText("");
     ASSERT_TRUE(host.tapObject(*table->getObj("trash_hit")));
+    advance(100);
+    EXPECT_EQ(strip()->text(), table->getString("needJustifyBuy"));
+    EXPECT_EQ(sent("onPlayMobile").back(), "onPlayMobile(QUIERO_PLAY,null,null)");
     ASSERT_TRUE(host.tapObject(*button("pasar")));
     advance(500);
     EXPECT_EQ(sent("onPlayMobile").back(), "onPlayMobile(PASAR_PLAY,null,null)");
