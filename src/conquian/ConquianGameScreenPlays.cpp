@@ -459,6 +459,11 @@ void ConquianGameScreen::endTheGame() {
                                {"WINNER", pf::Value(winner)}});
     hideActionBalloon();
     gameBegan = false;
+    // The user's result: a tie counts as a loss.
+    if (winnerPlayerPosition == myPlayerPos)
+        iWon();
+    else
+        iLost();
     openFinalScreen(info);
     GameScreen::endGame(info);
 }

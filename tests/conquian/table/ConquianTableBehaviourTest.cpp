@@ -271,6 +271,46 @@ TEST_F(ConquianTableBehaviourTest, APassAfterQuieroPutsTheCardBackAndTapsOutOfTu
     EXPECT_EQ(engine->calls.size(), before);
 }
 
+TEST_F(ConquianTableBehaviourTest, TheTakenCardJoinsTheHandInOrderAndOnceMeldedThePilePays) {
+    open();
+    deal(south);
+    exchange();
+    call("setCurrentPlayer", {"SOUTH"});
+    call("setCurrentTurnOwner", {"SOUTH"});
+    advance(500);
+    call("moveCardFromDeckToTrash", {"o12a09"});
+    call("showDiscardHighlight", {"o12a09"});
+    EXPECT_TRUE(table->discardList.back()->highlight5());
+    call("showActionButtons", {"quiero_pasar"});
+    call("addActionButtons");
+    advance(500);
+    ASSERT_TRUE(tap(button("quiero")));
+    advance(100);
+    call("moveCardFromTrashToHand",
+         {"SOUTH", pf::toValue(std::vector<std::string>{"o11a08", "o12a09", "o13a10"})});
+    advance(500);
+    // By value: the twelve stands after the eleven, marked as the taken card.
+    const auto hand = handCodes();
+    const auto at = std::find(hand.begin(), hand.end(), "o12a09");
+    ASSERT_NE(at, hand.end());
+    EXPECT_EQ(*(at - 1), "o11a08");
+    EXPECT_TRUE(table->getCard("o12a09")->highlight3());
+    // The meld takes the offered card: a pay is due, and a pile tap with one card selected pays it.
+    call("moveMeldToBoard",
+         {"SOUTH", true, pf::toValue(std::vector<std::vector<std::string>>{{"o11a08", "o12a09", "e12a09"}}),
+          6});
+    call("showActionButtons", {"agrupar_forzar_pagar"});
+    call("addActionButtons");
+    advance(1500);
+    EXPECT_TRUE(table->needToDiscard);
+    ASSERT_TRUE(tap(table->southHandList.front()));
+    const std::string paid = table->selectedCards.at(0);
+    ASSERT_TRUE(tap(table->getObj("trash_hit")));
+    advance(100);
+    EXPECT_EQ(sent("onPlayMobile").back(), "onPlayMobile(PAGAR_PLAY," + paid + ",null)");
+    EXPECT_TRUE(table->selectedCards.empty());
+}
+
 TEST_F(ConquianTableBehaviourTest, MeldsGoToTheSeatsBoardAndBadCodesAreIgnored) {
     open();
     deal(south);
