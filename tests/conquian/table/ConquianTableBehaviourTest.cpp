@@ -86,6 +86,23 @@ class ConquianTableBehaviourTest : public zt::test::TableTest {
         call("endDistribution");
         call("setTurnOwner", {"SOUTH"});
     }
+    /// Dealt and exchanged, the user is the first turn owner and is asked to draw.
+    void openToUsersMove() {
+        open();
+        deal(south);
+        exchange();
+        call("setCurrentPlayer", {"SOUTH"});
+        call("setCurrentTurnOwner", {"SOUTH"});
+        advance(500);
+    }
+    /// The drawn card on the pile, highlighted, with the quiero set.
+    void offer(const std::string& code) {
+        call("moveCardFromDeckToTrash", {code});
+        call("showDiscardHighlight", {code});
+        call("showActionButtons", {"quiero_pasar"});
+        call("addActionButtons");
+        advance(500);
+    }
     std::vector<std::string> handCodes() const {
         std::vector<std::string> out;
         for (const auto& c : table->southHandList) out.push_back(c->value());
@@ -218,12 +235,7 @@ TEST_F(ConquianTableBehaviourTest, TheExchangeTakesExactlyOneSelectedCard) {
 }
 
 TEST_F(ConquianTableBehaviourTest, APassAfterQuieroPutsTheCardBackAndTapsOutOfTurnDoNothing) {
-    open();
-    deal(south);
-    exchange();
-    call("setCurrentPlayer", {"SOUTH"});
-    call("setCurrentTurnOwner", {"SOUTH"});
-    advance(500);
+    openToUsersMove();
     // The user is asked to draw: the deck answers the tap.
     ASSERT_TRUE(table->needBuying);
     // An arrow over the deck says so, and goes with the tap.
@@ -233,11 +245,7 @@ TEST_F(ConquianTableBehaviourTest, APassAfterQuieroPutsTheCardBackAndTapsOutOfTu
     advance(100);
     EXPECT_EQ(sent("deckBuying").size(), 1u);
     EXPECT_FALSE(table->deckArrow);
-    call("moveCardFromDeckToTrash", {"o12a09"});
-    call("showDiscardHighlight", {"o12a09"});
-    call("showActionButtons", {"quiero_pasar"});
-    call("addActionButtons");
-    advance(500);
+    offer("o12a09");
     // The quiero button takes the highlighted card as a tap on the pile would, and says to use it.
     ASSERT_TRUE(strip());
     strip()->setText("");
@@ -272,18 +280,9 @@ TEST_F(ConquianTableBehaviourTest, APassAfterQuieroPutsTheCardBackAndTapsOutOfTu
 }
 
 TEST_F(ConquianTableBehaviourTest, TheTakenCardJoinsTheHandInOrderAndOnceMeldedThePilePays) {
-    open();
-    deal(south);
-    exchange();
-    call("setCurrentPlayer", {"SOUTH"});
-    call("setCurrentTurnOwner", {"SOUTH"});
-    advance(500);
-    call("moveCardFromDeckToTrash", {"o12a09"});
-    call("showDiscardHighlight", {"o12a09"});
+    openToUsersMove();
+    offer("o12a09");
     EXPECT_TRUE(table->discardList.back()->highlight5());
-    call("showActionButtons", {"quiero_pasar"});
-    call("addActionButtons");
-    advance(500);
     ASSERT_TRUE(tap(button("quiero")));
     advance(100);
     call("moveCardFromTrashToHand",
