@@ -444,7 +444,10 @@ void ParchisGameScreen::setCurrentPlayer(const std::string& seat) {
             .warn("setCurrentPlayer for a seat this board has not got: " + seat);
         return;
     }
+    // The board keeps its own turn display, but the framework's marks of the last turn still go.
+    turns().resetPlayerBadConnection();
     removeGameLogo();
+    if (seat == "A" && stakes().showingProInfo) stakes().onShowRankeadaProOptions(true);
     beginBatch();
     const std::string previous = currentPlayerPosition;
     if (!previous.empty() && previous != seat) {
@@ -476,9 +479,14 @@ void ParchisGameScreen::setCurrentPlayer(const std::string& seat) {
     at(0.1, [this, previous, seat, couldRoll] {
         stopTimers();
         if (!previous.empty() && previous != seat) {
-            if (auto ring = seatClip("current_", previous)) ring->setVisible(false);
-            if (auto glow = seatClip("brilho_avatar_", previous); glow && glow->visible())
-                glow->gotoAndPlay("hide");
+            if (auto ring = seatClip("current_", previous)) {
+                for (const char* part : {"circle_right", "circle_left", "background"})
+                    if (auto c = getObjAs<pf::MovieClip>(part, ring.get())) c->gotoAndPlay("hide");
+                ring->setVisible(false);
+            }
+            if (TableLooks::getExtraAnimation())
+                if (auto glow = seatClip("brilho_avatar_", previous); glow && glow->visible())
+                    glow->gotoAndPlay("hide");
         }
         turns().myTurn = seat == "A" && currentPlayerPosition == "A";
         if (turns().myTurn) {
@@ -520,7 +528,7 @@ void ParchisGameScreen::showParchisPlayTime(int playTimeMs, const std::string& s
         if (auto m = getObj("mask_left", ring.get())) m->setRotation(180);
         if (right && right->currentLabel() != "showing")
             for (const char* part : {"circle_right", "circle_left", "background"})
-                if (auto c = getObjAs<pf::MovieClip>(part, ring.get())) c->gotoAndStop("play");
+                if (auto c = getObjAs<pf::MovieClip>(part, ring.get())) c->gotoAndPlay("play");
         ring->setVisible(true);
         if (TableLooks::getExtraAnimation())
             if (auto glow = seatClip("brilho_avatar_", seat)) {

@@ -459,4 +459,44 @@ TEST(ParchisScorePanelTest, WritesTheTotalsAndTheSeatsNamesAndABotsPicture) {
     EXPECT_EQ(panel.avatarOf("C")->lastName, "rui");
 }
 
+// The board draws its own turn rings, yet a new turn still clears the framework's marks of the last
+// one: the bad-connection mark of the player who held the turn, and, on the user's turn, the
+// ranked-pro panels; the leaving seat's ring plays its hide as it goes.
+TEST_F(ParchisOnlineTest, ANewTurnClearsTheLastPlayersBadConnectionMarkAndTheProPanels) {
+    connect();
+    auto t = open();
+    auto s = session(*t, 5);
+    auto script = seated();
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("setCurrentPlayer", {"B"}),
+             send("showParchisPlayTime", {20000, "B"}),
+             wait(2500),
+             act("the framework marks B's connection bad and the pro panels open",
+                 [this] {
+                     table->turns().activatePlayerBadConnection();
+                     table->stakes().onShowRankeadaProOptions();
+                 }),
+             check("the mark and the panels show",
+                   [this] { return table->turns().playerBadCon && table->stakes().showingProInfo; }),
+             send("setCurrentPlayer", {"A"}),
+             send("showParchisPlayTime", {20000, "A"}),
+             wait(500),
+             check("the mark is gone and the panels are closed",
+                   [this] {
+                       auto overlay = table->getSeatAvatar("B")->getChildByName("overlay");
+                       return !table->turns().playerBadCon && !overlay->visible() &&
+                              !table->stakes().showingProInfo;
+                   }),
+             check("B's ring is hidden, its parts on their hide",
+                   [this] {
+                       auto ring = table->getObjAs<pf::MovieClip>("current_b");
+                       auto right =
+                           ring ? table->getObjAs<pf::MovieClip>("circle_right", ring.get()) : nullptr;
+                       return ring && !ring->visible() && right && right->currentLabel() == "hide";
+                   }),
+         })
+        script.push_back(step);
+    ASSERT_TRUE(s.run(script));
+}
+
 }  // namespace
