@@ -306,6 +306,13 @@ void BuracoHints::hideHintsAll(bool includeBoardHints) {
     if (includeBoardHints) showMeldHelp(false);
 }
 
+void BuracoHints::hideHints() {
+    hideHintsAll(false);
+    for (const auto& meld : table_.melds().meldSide("SOUTH").melds)
+        for (const auto& c : meld)
+            if (c && c->help()) c->help()->setVisible(false);
+}
+
 void BuracoHints::showMeldHelp(bool show) {
     if (auto marker = table_.getObj("new_meld_help")) marker->setVisible(show);
 }

@@ -51,14 +51,6 @@ bool canasta1000(const std::string& t) {
            t != GameType::VEXABURACOMANO;
 }
 
-const std::vector<std::string> kOppDirtyReaction = {"/reactionwitch", "/reactiongrinch", "/reactionduck"};
-const std::vector<std::string> kPartnerDirtyReaction = {"/reactionangry", "/reactiongnomad",
-                                                        "/reactionironicclap"};
-const std::vector<std::string> kOppCanastraReaction = {"/reactioncry", "/reactionfacepalm", "/reactionfrank",
-                                                       "/reactionangry"};
-const std::vector<std::string> kPartnerCanastraReaction = {"/reactionwitch", "/reactionlove",
-                                                           "/reactionwonkawins"};
-
 }  // namespace
 
 /// What one call of meldPlayed carries through the walk of a side.
@@ -260,9 +252,8 @@ void BuracoMeldArea::meldPlayed(const std::string& pos0, int indexMeld, const pf
         }
     } else {
         if (table_.isTreino() && table_.isMyTurn() && dirtiedCleanCanasta) {
-            w.group.push_back(pf::Tween::delayedCall(
-                0.1, [this] { table_.chat().attemptReaction(kOppDirtyReaction, kPartnerDirtyReaction); },
-                {.owner = table_.owner()}));
+            w.group.push_back(pf::Tween::delayedCall(0.1, [this] { table_.attemptReactionDirty(); },
+                                                     {.owner = table_.owner()}));
         }
         if (table_.animTimeline && !w.group.empty()) table_.animTimeline->appendMultiple(w.group);
     }
@@ -493,9 +484,8 @@ void BuracoMeldArea::animateCanastra(const std::string& sideSeat, int indexMeld,
                                            },
                                            {.owner = table_.owner()}));
     if (table_.isTreino() && table_.getCurrentPlayerPosition() == "SOUTH")
-        group.push_back(pf::Tween::delayedCall(
-            0.1, [this] { table_.chat().attemptReaction(kOppCanastraReaction, kPartnerCanastraReaction); },
-            {.owner = table_.owner()}));
+        group.push_back(pf::Tween::delayedCall(0.1, [this] { table_.attemptReactionCanasta(); },
+                                               {.owner = table_.owner()}));
 }
 
 void BuracoMeldArea::clearMeldArea() {

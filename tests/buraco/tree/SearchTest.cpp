@@ -42,6 +42,32 @@ TEST(MatrixGen, RunsGrowFromTheLowestCardOfEachStretch) {
     EXPECT_EQ(idsOf(withWild[0]), (std::vector<std::string>{"c04a", "c05a", "e02a"}));
 }
 
+TEST(MatrixGen, RunCandidatesInTheOrderTheyGrow) {
+    using Lists = std::vector<std::vector<std::string>>;
+    const struct {
+        const char* type;
+        std::vector<std::string> hand;
+        Lists runs;
+    } cases[] = {
+        {"BURACO",
+         {"c05a", "c06a", "c07a", "c08a", "o02a"},
+         {{"c05a", "c06a", "o02a"},
+          {"c05a", "c06a", "c07a", "o02a"},
+          {"c05a", "c06a", "c07a"},
+          {"c05a", "c06a", "c07a", "c08a", "o02a"},
+          {"c05a", "c06a", "c07a", "c08a"}}},
+        {"BURACO", {"c05a", "c07a", "o02a"}, {{"c05a", "c07a", "o02a"}}},
+        // After the 8 no wildcard fits the whole run: the run from the 5 takes it.
+        {"BURACO",
+         {"c03a", "c05a", "c06a", "c08a", "o02a"},
+         {{"c03a", "c05a", "o02a"}, {"c03a", "c05a", "c06a", "o02a"}, {"c05a", "c06a", "c08a", "o02a"}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(idLists(MatrixGen::doAllCombinationsSequences(BuracoVariant::of(c.type), cards(c.hand))),
+                  c.runs)
+            << c.hand.front() << " .. " << c.hand.back();
+}
+
 TEST(MatrixGen, SetsAreWindowsOfOneValue) {
     const auto v = BuracoVariant::of("BURACOFECHADO");
     EXPECT_EQ(MatrixGen::doAllCombinations(v, cards({"c07a", "e07a", "o07a"})).size(), 3u);
