@@ -353,10 +353,15 @@ void BuracoEndGameScreen::shareImpl() {
         const double w = st->stageWidth() * 0.4, h = st->stageHeight() * 0.4;
         auto picture =
             std::make_shared<pf::BitmapData>(static_cast<int>(w), static_cast<int>(h), false, 0xFF000000);
+        // The picture is of the sheet, not of the indicator.
+        Screen::removeSimpleLoading();
         picture->draw(*st, pf::Matrix(1 / 2.5, 0, 0, 1 / 2.5, 0, 0));
         const pf::ByteArray png = picture->encode(pf::Rectangle(0, 0, w, h), "png");
+        Screen::showSimpleLoading();
         ExtensionManager::getShare().shareApp("outros", "", png.bytes(), "");
+        Screen::removeSimpleLoading();
     } catch (const std::exception& e) {
+        Screen::removeSimpleLoading();
         sheetLog().warn(std::string("the score sheet cannot be shared: ") + e.what());
     }
 }

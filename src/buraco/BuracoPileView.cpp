@@ -49,7 +49,6 @@ void BuracoPileView::setDeckSize(int size) {
     deckSize = std::max(0, size);
     auto counter = table_.gameScreen ? table_.gameScreen->getChild<pf::MovieClip>("count_back") : nullptr;
     if (!counter) return;
-    counter->setVisible(deckSize > 0);
     if (auto t = counter->getChild<pf::TextField>("size")) t->setText(std::to_string(deckSize));
 }
 
@@ -152,7 +151,7 @@ void BuracoPileView::showUI() {
                 pf::MouseEvent::MOUSE_DOWN,
                 [this](pf::MouseEvent& e) { table_.pileGestures().onPlayerHandPress(&e); }, table_.owner());
     }
-    if (auto counter = table_.getObj("count_back")) counter->setVisible(deckSize > 0);
+    if (auto counter = table_.getObj("count_back")) counter->setVisible(true);
     if (auto counter = table_.getObjAs<pf::DisplayObjectContainer>("count_discard_back")) {
         counter->setVisible(true);
         if (auto t = counter->getChild<pf::TextField>("size"))
