@@ -196,6 +196,7 @@ void BuracoPileView::updateTopCard(const std::string& topCardDeck) {
     if (letter.empty()) return;
     if (auto d1 = table_.getObj("deck1")) d1->setVisible(letter == "b" && deckSize > 0);
     if (auto d2 = table_.getObj("deck2")) d2->setVisible(letter == "a" && deckSize > 0);
+    table_.updateDeckAndFootCardBack();
 }
 
 }  // namespace zt

@@ -219,8 +219,11 @@ void BuracoPileView::updateFoot(const std::string& pos, int chosenFootNumber) {
         if (auto f = table_.getObj("foot1")) f->setVisible(true);
         if (auto f = table_.getObjAs<pf::MovieClip>("foot2")) {
             f->gotoAndStop(1);
+            if (auto back = f->getChild<pf::MovieClip>("back"); back && back->frameOfLabel("b") > 0)
+                back->gotoAndStop("b");
             f->setVisible(true);
         }
+        table_.updateDeckAndFootCardBack();
     }
 }
 
