@@ -235,13 +235,17 @@ void BuracoMeldArea::meldPlayed(const std::string& pos0, int indexMeld, const pf
         Tweens handMoves;
         hands.adjustCardsOnHand(handSeat, *hand, false, &handMoves);
         w.group.insert(w.group.end(), handMoves.begin(), handMoves.end());
+        // Ahead of the moves: the hand's marks fitted, then its layers restacked.
         const auto rest = *hand;
-        auto refit = [this, handSeat, rest] {
-            BuracoHandView& held = table_.handView();
-            held.adjustCardsValueAndSuitOnHand(handSeat, rest);
-            held.sortCardLayers(handSeat, rest);
-        };
-        w.group.push_back(pf::Tween::delayedCall(0.1, refit, {.owner = table_.owner()}));
+        if (table_.animTimeline) {
+            table_.animTimeline->append(pf::Tween::delayedCall(
+                0.1,
+                [this, handSeat, rest] { table_.handView().adjustCardsValueAndSuitOnHand(handSeat, rest); },
+                {.owner = table_.owner()}));
+            table_.animTimeline->append(pf::Tween::delayedCall(
+                0.1, [this, handSeat, rest] { table_.handView().sortCardLayers(handSeat, rest); },
+                {.owner = table_.owner()}));
+        }
     }
     // 14: a restore runs at once; a play queues its group after the earlier events.
     if (refresh) {
