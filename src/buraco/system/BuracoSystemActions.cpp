@@ -131,7 +131,7 @@ void BuracoSystem::playerBuyDeckCard(BuracoPlayer& seat, bool is3Red) {
         tell("boughtFromDrawDeck", {seat.position, card->getCardId(true), b::gsIds(hand),
                                     next ? next->getDecktype() : std::string(), deck->getLenght(), is3Red});
         if (isUser(seat)) tell("achievementBoughtCards", {1, false, hand->getLenght() >= 20});
-        // A stock card is seen by its taker alone: the memory of what others saw keeps pile cards only.
+        addCardToHandsMemory(seat.position, {card->getCardId()});
         checkAndDoObligatoryPlay3RedOnTranca(seat);
     }
     if (!gameEnded && deck->getLenght() == 0 && !setToEndMatchOnEndThisPlay) {
