@@ -277,10 +277,15 @@ void BuracoEndGameScreen::setGameLogo(const pf::DisplayObjectPtr& logo) {
     holder->setVisible(false);
     if (logo->parent()) logo->parent()->removeChild(logo);
     footer->addChild(logo);
-    // Fitted into its place and centred on it, as the lobby fits the logos of its game tiles.
+    // The logo takes its place holder's box: its height, and the width of the box's proportions.
     const pf::Rectangle box = holder->getBounds(footer.get());
-    logo->setScale(1);
-    Screen::adjustLogo(*logo, box.width, box.height, nullptr, box.x + box.width / 2, box.y + box.height / 2);
+    if (box.height <= 0) return;
+    logo->setHeight(box.height);
+    logo->setWidth(box.height * (box.width / box.height));
+    // Placed by its drawing, whatever its registration point.
+    const pf::Rectangle drawn = logo->getBounds(footer.get());
+    logo->setX(logo->x() + box.x + box.width / 2 - (drawn.x + drawn.width / 2));
+    logo->setY(logo->y() + box.y - drawn.y);
 }
 
 void BuracoEndGameScreen::onGameEnded() {
@@ -348,10 +353,15 @@ void BuracoEndGameScreen::shareImpl() {
         const double w = st->stageWidth() * 0.4, h = st->stageHeight() * 0.4;
         auto picture =
             std::make_shared<pf::BitmapData>(static_cast<int>(w), static_cast<int>(h), false, 0xFF000000);
+        // The picture is of the sheet, not of the indicator.
+        Screen::removeSimpleLoading();
         picture->draw(*st, pf::Matrix(1 / 2.5, 0, 0, 1 / 2.5, 0, 0));
         const pf::ByteArray png = picture->encode(pf::Rectangle(0, 0, w, h), "png");
+        Screen::showSimpleLoading();
         ExtensionManager::getShare().shareApp("outros", "", png.bytes(), "");
+        Screen::removeSimpleLoading();
     } catch (const std::exception& e) {
+        Screen::removeSimpleLoading();
         sheetLog().warn(std::string("the score sheet cannot be shared: ") + e.what());
     }
 }

@@ -275,6 +275,11 @@ void BuracoGameScreen::attachEngine() {
         guiLayer->addChild(dialog);
     };
     facts.staffMarkers = [] { return BuracoGameScreen::cheats; };
+    facts.restoreMatchClock = [this, alive](double elapsedMs) {
+        if (!alive.alive() || !scoreboard) return;
+        scoreboard->start = 0;
+        scoreboard->refreshMatchTimer(elapsedMs);
+    };
     // The engine's pacing asks for an in-game advert; the advert service applies its own switches
     // and interval. Its close may come after the table left: it then reaches nothing.
     facts.showInterstitial = [alive](std::function<void()> onClose) {

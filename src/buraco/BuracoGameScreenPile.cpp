@@ -63,9 +63,25 @@ void BuracoGameScreen::beginDistribution2(bool refresh) {
         updateScore(0, 0);
         showScore();
     }
+    if (animTimeline)
+        animTimeline->append(pf::Tween::delayedCall(0.1,
+                                                    [this] {
+                                                        if (scoreboard) scoreboard->resetScoreboard();
+                                                    },
+                                                    {.owner = owner()}));
+    // The hand's background comes in with the cards: a restore shows it from nothing.
+    if (auto back = getObj("hand_south_fundo")) {
+        if (refresh) {
+            back->setVisible(true);
+            back->setAlpha(0);
+        }
+        pf::Tween::to(*back, 1, {{"alpha", 1}}, {.delay = getRefreshDelay(), .owner = owner()});
+    }
     handView_.clearForDeal();
     pileView_.clearForDeal();
     melds_.clearMeldArea();
+    if (scoreboard) scoreboard->setVisible(true);
+    if (previousPts.size() != 2) previousPts = {0, 0};
     handEnd_.setEndMatchShowed(false);
     if (hasLocalSystemAchievements()) sendAchievement("onGameStarted");
     boughtThisTurn = boughtThisTurnDiscard = false;
@@ -84,7 +100,14 @@ void BuracoGameScreen::beginDistribution2(bool refresh) {
 void BuracoGameScreen::setBoughtThisTurn(bool bought, bool boughtDiscard) {
     boughtThisTurn = bought;
     boughtThisTurnDiscard = boughtDiscard;
-    if (bought) handView_.stopCounterPulse();
+    if (bought) {
+        handView_.stopCounterPulse();
+        return;
+    }
+    // Nothing taken yet: the counters blink 4 s after the queued animations reach this point.
+    if (pileView_.getDeckSize() > 0 && animTimeline)
+        animTimeline->append(
+            pf::Tween::delayedCall(0, [this] { hints_.blinkCountLater(); }, {.owner = owner()}));
 }
 
 // ================================================================ the engine's calls by name

@@ -52,8 +52,6 @@ const std::vector<std::string> partnerRedReaction = {"/reactionconfeti", "/react
                                                      "/reactionwitch"};
 const std::vector<std::string> oppBlockReaction = {"/reactiondracula", "/reactionironicclap",
                                                    "/reactionfacepalm"};
-const std::vector<std::string> partnerBlockReaction = {"/reactionconfeti", "/reactionshinyrabbit",
-                                                       "/reactionwitch"};
 
 }  // namespace
 
@@ -314,7 +312,7 @@ void BuracoGameScreen::attemptReactionRed() {
     chat().attemptReaction(oppRedReaction, partnerRedReaction);
 }
 void BuracoGameScreen::attemptReactionBlock() {
-    chat().attemptReaction(oppBlockReaction, partnerBlockReaction);
+    chat().attemptReaction(oppBlockReaction, {});  // only the opponents react
 }
 
 }  // namespace zt

@@ -183,6 +183,9 @@ class BuracoHandView {
     void addEventsOnCard(const CardPtr& card);
     void mouseRollOverHandler(const CardPtr& card);
     void selectCardOnSouthHand(const CardPtr& card, bool checkDesselect = true);
+    /// After a take: the new-meld marker, the play-area marker and the help marks on the own
+    /// melds follow the selection.
+    void followSelectionWithHelps();
     void checkIfDesselectAllOthers(const CardPtr& card);
     void onStartMoveToHand(const std::string& pos, const CardPtr& card, int cardIndex,
                            const std::vector<std::string>& hand, const HandMove& move);

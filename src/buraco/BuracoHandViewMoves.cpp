@@ -132,9 +132,10 @@ void BuracoHandView::cardSentToHand(const CardPtr& card, const std::string& pos,
         table_.showPoints(true);
     }
     if (last) isMyFirstTurn = true;
-    if (pos == "SOUTH")
+    if (pos == "SOUTH") {
         adjustCardsValueAndSuitOnHand("SOUTH", southHandSystem);
-    else if (faceUp)
+        if (table_.hints().checkIfCardsAreMeld(selectedCards)) table_.hints().showNewMeldHelp();
+    } else if (faceUp)
         adjustCardsValueAndSuitOnHand(pos, hand);  // the staff view's row refits its corners
 }
 

@@ -94,7 +94,7 @@ void BuracoHandView::selectCardOnSouthHand(const CardPtr& card, bool checkDessel
         }
         if (table_.boughtThisTurn && table_.hints().isHintsOn() && selectedCards.size() >= 3) {
             if (isMyFirstTurn) showMyArea();
-            if (auto tip = table_.getObj("discard_help"); tip && tip->visible()) tip->setVisible(false);
+            if (table_.hints().isDiscardTipShown()) table_.hints().hideHints();
         }
     } else {
         deselect(card);
@@ -120,8 +120,25 @@ void BuracoHandView::selectCardOnSouthHand(const CardPtr& card, bool checkDessel
     }
     if (table_.animTimeline)
         table_.animTimeline->append(pf::Tween::to(*card, 0.01, {{"y", targetY}}, {.owner = table_.owner()}));
-    if (selectedCards.empty())
+    if (table_.boughtThisTurn) followSelectionWithHelps();
+}
+
+void BuracoHandView::followSelectionWithHelps() {
+    BuracoHints& hints = table_.hints();
+    const bool tutorial = table_.tutorial().getTutorial() != nullptr;
+    auto area = table_.getObj("your_area");
+    if (selectedCards.empty()) {
+        hints.hideMeldsHelp();
+        if (!tutorial && area) area->setVisible(false);
+        return;
+    }
+    if (hints.checkIfCardsAreMeld(selectedCards)) {
+        hints.showNewMeldHelp();
+    } else {
         if (auto help = table_.getObj("new_meld_help")) help->setVisible(false);
+        if (!tutorial && area) area->setVisible(false);
+    }
+    hints.showSouthMeldHints();
 }
 
 void BuracoHandView::checkIfDesselectAllOthers(const CardPtr& card) {

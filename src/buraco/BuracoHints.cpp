@@ -245,6 +245,13 @@ void BuracoHints::showHint(int index) {
     buildHints();
     if (index < 0 || index >= static_cast<int>(hints.size())) return;
     auto b = hints[index];
+    // The take balloons and the discard balloon stand at one place: the one shown replaces the others.
+    if (index != 1)
+        for (int other = 0; other < static_cast<int>(hints.size()); ++other)
+            if (other != index && other != 1) {
+                hints[other]->setVisible(false);
+                if (auto tip = hints[other]->getChildByName("tip")) tip->setVisible(false);
+            }
     table_.getScoreboardLayer()->addChild(b);
     b->setVisible(true);
     auto tip = b->getChild<pf::MovieClip>("tip");
@@ -304,6 +311,13 @@ void BuracoHints::hideHintsAll(bool includeBoardHints) {
         if (auto tip = b->getChildByName("tip")) tip->setVisible(false);
     }
     if (includeBoardHints) showMeldHelp(false);
+}
+
+void BuracoHints::hideHints() {
+    hideHintsAll(false);
+    for (const auto& meld : table_.melds().meldSide("SOUTH").melds)
+        for (const auto& c : meld)
+            if (c && c->help()) c->help()->setVisible(false);
 }
 
 void BuracoHints::showMeldHelp(bool show) {

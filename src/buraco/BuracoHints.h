@@ -43,6 +43,10 @@ class BuracoHints {
     void showHintDiscard();
     void showHint(int index);
     void hideHintsAll(bool includeBoardHints = true);
+    /// Every balloon and its tip, and the help marks on the local team's melds.
+    void hideHints();
+    /// The discard balloon is on show.
+    bool isDiscardTipShown() const { return hints.size() > 2 && hints[2]->visible(); }
     void killDelayedCallsToHelps();
     /// The local seat took a card: the balloons and the blink end, the next balloon is planned
     /// (not after an automatic red-three play).

@@ -51,14 +51,6 @@ bool canasta1000(const std::string& t) {
            t != GameType::VEXABURACOMANO;
 }
 
-const std::vector<std::string> kOppDirtyReaction = {"/reactionwitch", "/reactiongrinch", "/reactionduck"};
-const std::vector<std::string> kPartnerDirtyReaction = {"/reactionangry", "/reactiongnomad",
-                                                        "/reactionironicclap"};
-const std::vector<std::string> kOppCanastraReaction = {"/reactioncry", "/reactionfacepalm", "/reactionfrank",
-                                                       "/reactionangry"};
-const std::vector<std::string> kPartnerCanastraReaction = {"/reactionwitch", "/reactionlove",
-                                                           "/reactionwonkawins"};
-
 }  // namespace
 
 /// What one call of meldPlayed carries through the walk of a side.
@@ -243,13 +235,17 @@ void BuracoMeldArea::meldPlayed(const std::string& pos0, int indexMeld, const pf
         Tweens handMoves;
         hands.adjustCardsOnHand(handSeat, *hand, false, &handMoves);
         w.group.insert(w.group.end(), handMoves.begin(), handMoves.end());
+        // Ahead of the moves: the hand's marks fitted, then its layers restacked.
         const auto rest = *hand;
-        auto refit = [this, handSeat, rest] {
-            BuracoHandView& held = table_.handView();
-            held.adjustCardsValueAndSuitOnHand(handSeat, rest);
-            held.sortCardLayers(handSeat, rest);
-        };
-        w.group.push_back(pf::Tween::delayedCall(0.1, refit, {.owner = table_.owner()}));
+        if (table_.animTimeline) {
+            table_.animTimeline->append(pf::Tween::delayedCall(
+                0.1,
+                [this, handSeat, rest] { table_.handView().adjustCardsValueAndSuitOnHand(handSeat, rest); },
+                {.owner = table_.owner()}));
+            table_.animTimeline->append(pf::Tween::delayedCall(
+                0.1, [this, handSeat, rest] { table_.handView().sortCardLayers(handSeat, rest); },
+                {.owner = table_.owner()}));
+        }
     }
     // 14: a restore runs at once; a play queues its group after the earlier events.
     if (refresh) {
@@ -260,9 +256,8 @@ void BuracoMeldArea::meldPlayed(const std::string& pos0, int indexMeld, const pf
         }
     } else {
         if (table_.isTreino() && table_.isMyTurn() && dirtiedCleanCanasta) {
-            w.group.push_back(pf::Tween::delayedCall(
-                0.1, [this] { table_.chat().attemptReaction(kOppDirtyReaction, kPartnerDirtyReaction); },
-                {.owner = table_.owner()}));
+            w.group.push_back(pf::Tween::delayedCall(0.1, [this] { table_.attemptReactionDirty(); },
+                                                     {.owner = table_.owner()}));
         }
         if (table_.animTimeline && !w.group.empty()) table_.animTimeline->appendMultiple(w.group);
     }
@@ -493,9 +488,8 @@ void BuracoMeldArea::animateCanastra(const std::string& sideSeat, int indexMeld,
                                            },
                                            {.owner = table_.owner()}));
     if (table_.isTreino() && table_.getCurrentPlayerPosition() == "SOUTH")
-        group.push_back(pf::Tween::delayedCall(
-            0.1, [this] { table_.chat().attemptReaction(kOppCanastraReaction, kPartnerCanastraReaction); },
-            {.owner = table_.owner()}));
+        group.push_back(pf::Tween::delayedCall(0.1, [this] { table_.attemptReactionCanasta(); },
+                                               {.owner = table_.owner()}));
 }
 
 void BuracoMeldArea::clearMeldArea() {

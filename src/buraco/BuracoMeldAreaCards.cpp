@@ -15,6 +15,9 @@ namespace zt {
 
 namespace {
 
+/// The spacing of a held meld's cards fanned out for viewing.
+constexpr double kFanStep = 40;
+
 constexpr double kMeldPileScale = 0.416;
 // A column card's strip (in card units) that holds its value and, lifted by kColumnSuitLift, the
 // small suit under it: the face draws that suit's foot 8 units below the middle of the card.
@@ -214,20 +217,73 @@ void BuracoMeldArea::ensureGhostCard() {
 void BuracoMeldArea::showMeld(const std::string& pos, int indexMeld) {
     const auto* meld = getMeld(pos, indexMeld);
     if (!meld || meld->empty()) return;
-    showingMeld = true;
-    // The pressed meld fans out along its row, every card readable, above the other melds.
     const bool columns = isMeldsInColumns();
+    // Only a meld whose cards cover one another fans out.
+    if (columns) {
+        int p = southSide.count(), o = northSide.count();
+        BuracoMeldLayout::firstRowColumns(p, o);
+        if (!isMeldCompact(indexMeld, pos, p, o) && meld->size() <= 10) return;
+    } else if (!isCompactMode(pos)) {
+        return;
+    }
+    showingMeld = true;
+    BuracoMeldSide& side = meldSide(pos);
+    const size_t i = static_cast<size_t>(indexMeld);
+    const double n = static_cast<double>(meld->size());
     const double x0 = getCardPositionX(pos, indexMeld, 0);
-    const double y0 = columns ? getCardPositionY(pos, indexMeld, 0) : getMeldY(pos, indexMeld);
-    const double step = columns ? 28 : 30;
+    const double y0 = columns ? getCardPositionY(pos, indexMeld, 0) : 0;
+    double shift = 0;
+    if (columns)
+        shift = std::max(0.0, y0 + kFanStep * n + 60 - 650);
+    else
+        shift = std::max(0.0, x0 + kFanStep * (n - 1) - meldLimitHorizontal);
+    // The other melds' decorations stand above their cards and below the fanned ones.
+    for (size_t k = 0; k < static_cast<size_t>(side.count()); ++k) {
+        if (k == i) continue;
+        if (k < side.labelExtensions.size() && side.labelExtensions[k])
+            cardsOnMeldsLayer->addChild(side.labelExtensions[k]);
+        if (k < side.labels.size() && side.labels[k]) cardsOnMeldsLayer->addChild(side.labels[k]);
+        if (k < side.meldArrows.size())
+            for (const auto& a : side.meldArrows[k])
+                if (a) cardsOnMeldsLayer->addChild(a);
+    }
+    double lastX = x0, lastY = y0;
     for (size_t j = 0; j < meld->size(); ++j) {
         const auto& c = (*meld)[j];
         if (!c) continue;
         cardsOnMeldsLayer->addChild(c);
         const double k = static_cast<double>(j);
-        pf::Tween::to(*c, 0.2, {{"x", columns ? x0 : x0 + step * k}, {"y", columns ? y0 + step * k : y0}},
-                      {.owner = table_.owner()});
+        const double x = columns ? x0 : x0 + kFanStep * k - shift;
+        const double y = columns ? y0 + kFanStep * k - shift : c->y() - 30;
+        lastX = x;
+        lastY = y;
+        showMeldCardMarks(*c, false);
+        pf::OwnerRef alive = table_.owner();
+        pf::Tween::to(*c, 0.2, {{"x", x}, {"y", y}},
+                      {.ease = pf::Ease::linear,
+                       .onStart =
+                           [this, alive, j] {
+                               if (alive.alive() && j == 0) table_.playCardSound();
+                           },
+                       .owner = table_.owner()});
     }
+    if (i < side.meldArrows.size())
+        for (const auto& a : side.meldArrows[i])
+            if (a) a->setVisible(false);
+    if (i < side.labels.size() && side.labels[i]) {
+        const auto& label = side.labels[i];
+        if (columns) {
+            label->setVisible(false);
+        } else {
+            cardsOnMeldsLayer->addChild(label);
+            label->setVisible(true);
+            const double up = side.places.lines == 3 && table_.isLandscapeGame() ? 72 : 0;
+            pf::Tween::to(*label, 0.2, {{"x", lastX - 14}, {"y", lastY + 17 - up}},
+                          {.owner = table_.owner()});
+        }
+    }
+    if (i < side.labelExtensions.size() && side.labelExtensions[i])
+        side.labelExtensions[i]->setVisible(false);
     if (table_.gameScreen) table_.gameScreen->addChild(cardsOnMeldsLayer);
 }
 

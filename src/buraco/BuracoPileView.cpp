@@ -49,7 +49,6 @@ void BuracoPileView::setDeckSize(int size) {
     deckSize = std::max(0, size);
     auto counter = table_.gameScreen ? table_.gameScreen->getChild<pf::MovieClip>("count_back") : nullptr;
     if (!counter) return;
-    counter->setVisible(deckSize > 0);
     if (auto t = counter->getChild<pf::TextField>("size")) t->setText(std::to_string(deckSize));
 }
 
@@ -152,7 +151,7 @@ void BuracoPileView::showUI() {
                 pf::MouseEvent::MOUSE_DOWN,
                 [this](pf::MouseEvent& e) { table_.pileGestures().onPlayerHandPress(&e); }, table_.owner());
     }
-    if (auto counter = table_.getObj("count_back")) counter->setVisible(deckSize > 0);
+    if (auto counter = table_.getObj("count_back")) counter->setVisible(true);
     if (auto counter = table_.getObjAs<pf::DisplayObjectContainer>("count_discard_back")) {
         counter->setVisible(true);
         if (auto t = counter->getChild<pf::TextField>("size"))
@@ -197,6 +196,7 @@ void BuracoPileView::updateTopCard(const std::string& topCardDeck) {
     if (letter.empty()) return;
     if (auto d1 = table_.getObj("deck1")) d1->setVisible(letter == "b" && deckSize > 0);
     if (auto d2 = table_.getObj("deck2")) d2->setVisible(letter == "a" && deckSize > 0);
+    table_.updateDeckAndFootCardBack();
 }
 
 }  // namespace zt

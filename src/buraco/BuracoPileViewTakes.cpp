@@ -58,13 +58,20 @@ void BuracoPileView::moveFootToHand(const std::string& pos, const std::vector<st
                                                if (clip->totalFrames() > 1) clip->gotoAndPlay(2);
                                            },
                                            {.owner = table_.owner()}));
-    if (pos == "SOUTH")
+    if (pos == "SOUTH") {
         table_.animTimeline->append(pf::Tween::delayedCall(0,
                                                            [this, alive, foot] {
                                                                if (alive.alive())
                                                                    table_.handView().setSouthHand(foot);
                                                            },
                                                            {.owner = table_.owner()}));
+        table_.animTimeline->append(
+            pf::Tween::delayedCall(0,
+                                   [this, alive] {
+                                       if (alive.alive()) table_.tutorial().checkCurrentPlayerTutorialLogic();
+                                   },
+                                   {.owner = table_.owner()}));
+    }
     // The seat's cards stay its own; the foot's cards are new views.
     const auto held = hands.viewsOf(pos, foot);
     for (size_t i = 0; i < foot.size(); ++i) {
@@ -89,14 +96,6 @@ void BuracoPileView::moveFootToHand(const std::string& pos, const std::vector<st
                                                },
                                                {.owner = table_.owner()}));
     table_.appendGroup(group);
-    // The tutorial's foot step follows the foot's cards.
-    if (pos == table_.myPlayerPos)
-        table_.animTimeline->append(
-            pf::Tween::delayedCall(0,
-                                   [this, alive] {
-                                       if (alive.alive()) table_.tutorial().checkCurrentPlayerTutorialLogic();
-                                   },
-                                   {.owner = table_.owner()}));
 }
 
 void BuracoPileView::boughtDiscardPile(const std::string& pos, const std::vector<std::string>& hand,
@@ -176,16 +175,9 @@ void BuracoPileView::boughtFromDrawDeck(const std::string& pos, const std::strin
     m.topCard = topCard;
     m.deckSize = size;
     Tweens group{hands.moveCardToHand(pos, view, indexIn(hand, cardId), hand, m)};
-    // The drawn card shows when its flight starts: waiting for the animations before it, a smaller
-    // back on the stock reads as a stray card left on the table.
-    view->setVisible(false);
-    std::weak_ptr<Card> weak = view;
-    group.push_back(pf::Tween::delayedCall(0,
-                                           [weak] {
-                                               if (auto v = weak.lock()) v->setVisible(true);
-                                           },
-                                           {.owner = table_.owner()}));
     table_.appendGroup(group);
+    // Face down on the stock, it waits there for its flight.
+    view->setVisible(true);
     if (table_.gameScreen && !view->parent()) table_.gameScreen->addChild(view);
     hands.addToHand(pos, view);
     hands.adjustCardsOnHand(pos, hand);
@@ -227,8 +219,11 @@ void BuracoPileView::updateFoot(const std::string& pos, int chosenFootNumber) {
         if (auto f = table_.getObj("foot1")) f->setVisible(true);
         if (auto f = table_.getObjAs<pf::MovieClip>("foot2")) {
             f->gotoAndStop(1);
+            if (auto back = f->getChild<pf::MovieClip>("back"); back && back->frameOfLabel("b") > 0)
+                back->gotoAndStop("b");
             f->setVisible(true);
         }
+        table_.updateDeckAndFootCardBack();
     }
 }
 

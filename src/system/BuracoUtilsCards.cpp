@@ -46,16 +46,17 @@ SysCardList BuracoUtils::removeCuringasFromSequence(const SysCardList& sequence)
 }
 
 const CardsOptimized& BuracoUtils::getCuringasFromCards(const SysCardList& cards) {
-    // Every 2 counts, so that a hand with several wildcards offers all of them.
+    // One wildcard is offered: the first 2 of the cards, in the first slot.
     thread_local CardsOptimized found;
     found.count = 0;
     for (const auto& c : cards) {
         if (!isTwo(c)) continue;
-        if (static_cast<size_t>(found.count) < found.cards.size())
-            found.cards[static_cast<size_t>(found.count)] = c;
+        const auto slot = static_cast<size_t>(found.count);
+        if (slot < found.cards.size())
+            found.cards[slot] = c;
         else
             found.cards.push_back(c);
-        ++found.count;
+        found.count = 1;
     }
     return found;
 }
@@ -237,19 +238,24 @@ bool BuracoUtils::is123Sequence(const SysCardList& sequence) {
 }
 
 bool BuracoUtils::hasTrincaOnSequence(const SysCardList& cards) {
-    // Three natural cards of one suit in a row (queen, king, ace too): two
-    // separate pairs, or neighbours of different suits, are no run.
-    std::array<std::array<bool, 15>, 4> seen{};
-    for (const auto& c : cards) {
-        need(c);
-        const int s = c->getSuitAsInt();
-        if (s < 0 || s > 3) continue;
-        seen[static_cast<size_t>(s)][static_cast<size_t>(c->getValue())] = true;
-        if (c->getValue() == 1) seen[static_cast<size_t>(s)][14] = true;
+    // Neighbouring values in code order; a gap does not clear what was collected.
+    for (const auto& c : cards) need(c);
+    SysCardList sorted = cards;
+    sortOnValue(sorted);
+    std::vector<SysCardPtr> collected;
+    for (size_t i = 1; i < sorted.size(); ++i) {
+        const int prev = sorted[i - 1]->getValue();
+        const int cur = sorted[i]->getValue();
+        if (cur == prev + 1) {
+            if (collected.empty()) collected.push_back(sorted[i - 1]);
+            collected.push_back(sorted[i]);
+            if (collected.size() > 3) collected.erase(collected.begin());
+            if (collected.size() == 3) return true;
+        } else if (prev == 1 && cur == 12) {
+            collected.push_back(sorted[i]);
+            collected.push_back(sorted[i - 1]);
+        }
     }
-    for (const auto& suit : seen)
-        for (size_t v = 1; v + 2 <= 14; ++v)
-            if (suit[v] && suit[v + 1] && suit[v + 2]) return true;
     return false;
 }
 

@@ -115,7 +115,8 @@ void melds(ShotContext& c, bool twoSeats, bool highestFirst, bool wilds = false)
 }
 
 /// Mid-hand with a fanned pile of five cards west threw and one meld of the user's: the take
-/// balloon, the meld balloon and the discard balloon shown at once, to see that none covers them.
+/// balloon, then the meld balloon and the discard balloon, which takes the take balloon's place, to
+/// see that none covers the pile, the meld or another balloon.
 void hintsOverPile(ShotContext& c, bool twoSeats) {
     deal(c, twoSeats);
     const std::string thrower = twoSeats ? "NORTH" : "WEST";
@@ -285,8 +286,8 @@ TableShots buracoShots(const std::string& table, const std::string& gameType, bo
              c.advance(3200);
          }},
         {"hints",
-         "a fanned pile and the user's meld with the take, meld and discard balloons shown: no balloon "
-         "covers the pile or the meld",
+         "a fanned pile and the user's meld with the meld and discard balloons shown (the take balloon "
+         "shown before gave way to the discard balloon): no balloon covers the pile, the meld or another",
          [twoSeats](ShotContext& c) { hintsOverPile(c, twoSeats); }},
         {"tutorial", "the tutorial's first step over the dealt table: the coach panel, next and skip",
          [twoSeats](ShotContext& c) {

@@ -33,6 +33,8 @@ struct BuracoFacts : OfflineGameFacts {
     /// The markers of the staff deal commands read at every deal (the table's chat sets them);
     /// none when unset.
     std::function<std::vector<std::string>()> staffMarkers;
+    /// Sets the table's match clock to have run for that many milliseconds; nothing when unset.
+    std::function<void(double elapsedMs)> restoreMatchClock;
 
     /// The app's facts (OfflineGameFacts) and the message bundle. The dialog
     /// and the advert are the table's to set.

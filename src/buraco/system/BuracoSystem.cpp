@@ -63,18 +63,28 @@ void BuracoSystem::relinkSeats() {
 }
 
 SystemTimers::Id BuracoSystem::later(int64_t ms, std::function<void()> fn) {
+    return schedule(ms, false, std::move(fn));
+}
+
+SystemTimers::Id BuracoSystem::laterAfterAnimations(int64_t ms, std::function<void()> fn) {
+    return schedule(ms, true, std::move(fn));
+}
+
+SystemTimers::Id BuracoSystem::schedule(int64_t ms, bool afterAnimations, std::function<void()> fn) {
     if (!timers_) {
         b::log().warn("No timers: a delayed step of {} ms is dropped", ms);
         return 0;
     }
     std::weak_ptr<pf::Record> self = weak_from_this();
     auto id = std::make_shared<SystemTimers::Id>(0);
-    *id = timers_->schedule(ms, [this, self, id, fn = std::move(fn)] {
+    auto step = [this, self, id, fn = std::move(fn)] {
         auto keep = self.lock();
         if (!keep) return;
         std::erase(steps_, *id);
         fn();
-    });
+    };
+    *id = afterAnimations ? timers_->scheduleAfterAnimations(ms, std::move(step))
+                          : timers_->schedule(ms, std::move(step));
     steps_.push_back(*id);
     return *id;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -132,6 +134,12 @@ class BuracoSystem : public pf::Record, public pf::Invocable {
     void playerDiscardCard(BuracoPlayer& seat, const SysCardList& cards);
     void playerCreatedMeld(BuracoPlayer& seat, const SysCardList& cards);
     void playerAddedCardsOnMeld(BuracoPlayer& seat, int index, const SysCardList& cards);
+    /// The search behind canJustify refused the card with a reason that is on show already;
+    /// the action that asked is abandoned.
+    struct JustifyRefused : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+    /// Throws JustifyRefused when the search refuses with a reason (unless a bot plays for the user).
     bool canJustify(BuracoPlayer& seat, const SysCardPtr& card, bool alreadyDisarted = false);
     bool canJustifyWithSequence(const SysContainerPtr& hand) const;
     bool isACardInAnyTableGame(const BuracoPlayer& seat, const SysCardPtr& card) const;
@@ -354,6 +362,9 @@ class BuracoSystem : public pf::Record, public pf::Invocable {
     std::vector<std::string> teamSeats(const std::string& team) const;
     std::vector<SysContainerPtr>& teamMelds(const std::string& team);
     SystemTimers::Id later(int64_t ms, std::function<void()> fn);
+    /// As later, counted from the end of the table's queued animations.
+    SystemTimers::Id laterAfterAnimations(int64_t ms, std::function<void()> fn);
+    SystemTimers::Id schedule(int64_t ms, bool afterAnimations, std::function<void()> fn);
     void cancelSteps();
 
     // BuracoSystemActions.cpp

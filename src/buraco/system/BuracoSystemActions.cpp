@@ -3,6 +3,7 @@
 #include "buraco/system/BuracoInternal.h"
 #include "buraco/system/BuracoReplay.h"
 #include "buraco/system/BuracoSystem.h"
+#include "system/MeldsHandler.h"
 #include "system/SysError.h"
 
 namespace zt {
@@ -57,12 +58,21 @@ void BuracoSystem::playerBuyDiscardPile(BuracoPlayer& seat) {
         errorMessage("tranca_cant_justify_use");
         return;
     }
-    if (closed && !justified && !canJustify(seat, top)) {
-        if (seat.isIA) throw SysError("tranca_cant_justify_use");
-        errorMessage("tranca_cant_justify_use");
-        return;
-    }
     lastDiscard = discard->getLenght() == 1 ? top : nullptr;
+    if (closed && !justified) {
+        bool can = false;
+        try {
+            can = canJustify(seat, top);
+        } catch (const JustifyRefused&) {
+            // Its reason is on show already: the take is abandoned.
+            return;
+        }
+        if (!can) {
+            if (seat.isIA) throw SysError("tranca_cant_justify_use");
+            errorMessage("tranca_cant_justify_use");
+            return;
+        }
+    }
     if (closed && !justified) cardToJustify = top;
     stateComprou = true;
     cardsPlayedThisTurn = 0;
@@ -98,7 +108,7 @@ void BuracoSystem::playerBuyDiscardPile(BuracoPlayer& seat) {
 
 void BuracoSystem::playerBuyDeckCard(BuracoPlayer& seat, bool is3Red) {
     if (stateComprou && !is3Red) {
-        if (turnCheck(seat, false)) errorMessage("alreadybuy");
+        errorMessage("alreadybuy");
         tell("hideLoadingIcon");
         return;
     }
@@ -121,7 +131,7 @@ void BuracoSystem::playerBuyDeckCard(BuracoPlayer& seat, bool is3Red) {
         tell("boughtFromDrawDeck", {seat.position, card->getCardId(true), b::gsIds(hand),
                                     next ? next->getDecktype() : std::string(), deck->getLenght(), is3Red});
         if (isUser(seat)) tell("achievementBoughtCards", {1, false, hand->getLenght() >= 20});
-        // A stock card is seen by its taker alone: the memory of what others saw keeps pile cards only.
+        addCardToHandsMemory(seat.position, {card->getCardId()});
         checkAndDoObligatoryPlay3RedOnTranca(seat);
     }
     if (!gameEnded && deck->getLenght() == 0 && !setToEndMatchOnEndThisPlay) {
@@ -221,7 +231,8 @@ bool BuracoSystem::canJustify(BuracoPlayer& seat, const SysCardPtr& card, bool a
             found = bot_->canJustify(seat, card, alreadyDisarted);
         } catch (const std::exception& e) {
             errorMessage(e.what());
-            return false;
+            if (botPlaysForUserDebug) return false;
+            throw JustifyRefused(e.what());
         }
     }
     if (!found) found = canJustifyByRules(seat, card, alreadyDisarted);
@@ -234,27 +245,24 @@ bool BuracoSystem::canJustify(BuracoPlayer& seat, const SysCardPtr& card, bool a
 bool BuracoSystem::canJustifyWithSequence(const SysContainerPtr& hand) const {
     const SysCardPtr top = b::topOf(discard);
     if (!hand || !top) return false;
-    SysCardList same;
-    SysCardList wilds;
+    SysCardList cards;
     const auto held_hand = hand->getCards();
-    for (const auto& c : *held_hand) {
-        if (c->getValue() == 2)
-            wilds.push_back(c);
-        else if (c->getSuit() == top->getSuit() && !(isTranca() && c->getValue() == 3))
-            same.push_back(c);
+    for (const auto& c : *held_hand)
+        if (c->getValue() == 2 || c->getSuit() == top->getSuit()) cards.push_back(c);
+    cards.push_back(top);
+    MeldsHandler::Ids naturals;
+    MeldsHandler::Ids wilds;
+    for (const auto& c : cards) {
+        const std::string id = c->getCardId();
+        const std::string value = id.substr(1, 2);
+        if (value == "02")
+            wilds.push_back(id);
+        else if (!(isTranca() && value == "03"))
+            naturals.push_back(id);
     }
-    // A run of the top card's suit: the card with neighbours of its suit and at most one wildcard.
-    for (size_t mask = 1; mask < (size_t{1} << std::min<size_t>(same.size(), 12)); ++mask) {
-        SysCardList pick{top};
-        for (size_t i = 0; i < same.size() && i < 12; ++i)
-            if (mask & (size_t{1} << i)) pick.push_back(same[i]);
-        if (pick.size() >= 3 && BuracoUtils::sortGroup(pick)) return true;
-        for (const auto& w : wilds) {
-            SysCardList with = pick;
-            with.push_back(w);
-            if (with.size() >= 3 && BuracoUtils::sortGroup(with)) return true;
-        }
-    }
+    const std::string topId = top->getCardId();
+    for (const auto& run : MeldsHandler::getSequences(naturals, wilds, false))
+        if (std::find(run.begin(), run.end(), topId) != run.end()) return true;
     return false;
 }
 

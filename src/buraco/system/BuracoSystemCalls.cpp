@@ -90,14 +90,16 @@ void BuracoSystem::showMessage() {
 
 void BuracoSystem::deleteRedThree() {
     if (!deck) return;
-    // The stock's first red three, whichever deck it comes from.
-    const auto cards = deck->getCards();
-    for (const auto& card : *cards)
-        if (BuracoUtils::is3Red(card)) {
-            deck->removeCard(card);
-            redThree = card;
-            return;
-        }
+    // Hearts before diamonds, deck a before deck b.
+    for (const char* id : {"c03a", "o03a", "c03b", "o03b"}) {
+        const auto cards = deck->getCards();
+        for (const auto& card : *cards)
+            if (card->getCardId().rfind(id, 0) == 0) {
+                deck->removeCard(card);
+                redThree = card;
+                return;
+            }
+    }
 }
 
 void BuracoSystem::buyRedThree(const std::string& seat) {

@@ -40,6 +40,7 @@ bool BuracoSystem::refresh() {
     }
     refreshing = true;
     tell("setGameBegan", {true});
+    if (facts_.restoreMatchClock) facts_.restoreMatchClock(elapsedTime);
     for (const auto& seat : positions()) {
         auto p = playerAt(seat);
         if (seat == "SOUTH")

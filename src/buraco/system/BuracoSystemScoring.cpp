@@ -117,7 +117,7 @@ void BuracoSystem::endGame() {
     if (won)
         tell("iWon");
     else
-        tell("iLost", {t1 < t2});  // equal totals are a draw, not a loss
+        tell("iLost");
 }
 
 std::map<std::string, int> BuracoSystem::getPoints() const {
@@ -139,7 +139,7 @@ std::map<std::string, int> BuracoSystem::getPoints() const {
 
 void BuracoSystem::refreshPoints() {
     const auto points = getPoints();
-    later(SCORE_REFRESH_DELAY_MS, [this, points] {
+    laterAfterAnimations(SCORE_REFRESH_DELAY_MS, [this, points] {
         tell("updateScore", {points.at("SOUTH"), points.at("NORTH")});
         tell("showScore");
     });

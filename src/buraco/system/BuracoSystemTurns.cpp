@@ -131,7 +131,12 @@ void BuracoSystem::checkAndDoObligatoryPlay3RedOnTranca(BuracoPlayer& seat) {
     setToEndMatchOnEndThisPlay = true;
     if (before.size() > 1) {
         const SysCardPtr top = b::topOf(discard);
-        if (!canJustify(seat, top)) {
+        bool can = false;
+        try {
+            can = canJustify(seat, top);
+        } catch (const JustifyRefused&) {
+        }
+        if (!can) {
             stateComprou = true;
             stateComprouDeck = true;
             if (!seat.isIA) tell("setBoughtThisTurn", {true, false});

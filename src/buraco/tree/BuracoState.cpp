@@ -8,8 +8,7 @@
 namespace zt {
 
 int& BuracoState::MULTIPLIER() {
-    // The caps read it at every comparison, so a change reaches them at once.
-    static thread_local int multiplier = 1;
+    static thread_local int multiplier = INITIAL_MULTIPLIER;
     return multiplier;
 }
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "buraco/tree/BuracoDataPlay.h"
-#include "system/BuracoVariant.h"
 #include "buraco/tree/Combination.h"
 #include "buraco/tree/TreeCards.h"
 #include "platform/loop/Clock.h"
+#include "system/BuracoVariant.h"
 
 namespace zt {
 
@@ -30,17 +30,13 @@ class BuracoState {
     static constexpr int MAX_TOTAL_NODE_GEN_BASE = 1000;
     static constexpr int MAX_NODE_GEN_WITH_MELDS_BASE = 5000;
     static constexpr int MAX_NODE_GEN_OTHER_BASE = 10000;
-    /// Factor of the node caps; the caps follow it (staff tools lift them).
+    /// Factor of the node caps. The caps take its initial value, once: a later change (the
+    /// staff hard-bots word) leaves them as they are.
     static int& MULTIPLIER();
-    static int MAX_TOTAL_NODE_GEN() { return scaledCap(MAX_TOTAL_NODE_GEN_BASE); }
-    static int MAX_NODE_GEN_WITH_MELDS() { return scaledCap(MAX_NODE_GEN_WITH_MELDS_BASE); }
-    static int MAX_NODE_GEN_OTHER() { return scaledCap(MAX_NODE_GEN_OTHER_BASE); }
-    /// A cap times the factor, held within int: the staff factor of ten million would overflow it
-    /// and turn the caps negative, ending every search at once.
-    static int scaledCap(int base) {
-        const long long v = static_cast<long long>(base) * std::max(1, MULTIPLIER());
-        return v > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(v);
-    }
+    static int MAX_TOTAL_NODE_GEN() { return MAX_TOTAL_NODE_GEN_BASE * INITIAL_MULTIPLIER; }
+    static int MAX_NODE_GEN_WITH_MELDS() { return MAX_NODE_GEN_WITH_MELDS_BASE * INITIAL_MULTIPLIER; }
+    static int MAX_NODE_GEN_OTHER() { return MAX_NODE_GEN_OTHER_BASE * INITIAL_MULTIPLIER; }
+    static constexpr int INITIAL_MULTIPLIER = 1;
 
     BuracoState() = default;
     explicit BuracoState(const BuracoVariant& variant);

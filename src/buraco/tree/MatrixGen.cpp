@@ -124,7 +124,8 @@ std::vector<Cards> MatrixGen::doAllCombinationsSequences(const BuracoVariant& v,
                     if (!found && step == 2) {
                         for (size_t i = 1; i < R.size(); ++i) {
                             if (value(R[i]) == value(R[i - 1]) + 2) {
-                                R.erase(R.begin(), R.begin() + static_cast<long>(i - 1));
+                                // The run before the hole goes; the hole is filled from its far side.
+                                R.erase(R.begin(), R.begin() + static_cast<long>(i));
                                 found = tryToPutCuringas(v, W, R, sink);
                                 closes = found && R.back() == x;
                                 break;

@@ -103,6 +103,38 @@ TEST(BuracoBotTurn, APendingTopCardThatNoMeldTakesGoesBackAndTheTurnEnds) {
     EXPECT_EQ(e.getHand(position)->getLenght(), 3) << "four, one back, one drawn, one thrown";
 }
 
+// The user's take of a closed pile whose top card could only be laid by going out without the
+// canastra the side needs: the reason shows, alone, and nothing moves.
+TEST(BuracoBotTurn, AUserTopCardLaidOnlyByGoingOutWithoutACanastraShowsWhyAndTakesNothing) {
+    BotMatch match("BURACOFECHADOSEMTRINCA", 5, 3, 3);
+    match.playToTurn(2);
+    auto& e = *match.engine;
+    e.botPlaysForUserDebug = false;
+    e.currentPosition = 0;
+    auto south = e.getPlayer();
+    ASSERT_TRUE(south);
+    ASSERT_FALSE(south->isIA);
+    south->playerReady = true;
+    south->alreadyJustifiedThisPlay = false;
+    e.stateComprou = e.stateComprouDeck = false;
+    e.cardToJustify = nullptr;
+    e.getHand("SOUTH")->keepJustTheseCards(
+        {SysCard2::createSysCard2WithId("c05a"), SysCard2::createSysCard2WithId("c06a")});
+    e.discard->keepJustTheseCards({SysCard2::createSysCard2WithId("c07a")});
+    e.melds["SOUTH"].clear();
+    e.numMortoByTeam["SOUTH"] = 1;
+    match.table->calls.clear();
+    south->buyDiscard();
+    std::vector<std::string> shown;
+    for (const auto& c : match.table->calls)
+        if (c.method == "errorMessage") shown.push_back(c.args.at(0).toText());
+    EXPECT_EQ(shown, std::vector<std::string>{"cant_justify_due_canastra_needed"});
+    EXPECT_EQ(e.getHand("SOUTH")->getLenght(), 2);
+    EXPECT_EQ(e.discard->getLenght(), 1);
+    EXPECT_FALSE(e.stateComprou);
+    EXPECT_FALSE(e.cardToJustify);
+}
+
 TEST(BuracoBotTurn, TheViewHoldsNoCardTheSeatCannotSee) {
     BotMatch match("BURACO", 8, 3, 3);
     match.play(60);

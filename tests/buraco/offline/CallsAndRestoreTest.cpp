@@ -73,9 +73,13 @@ TEST_F(BuracoCalls, TheTablesCalls) {
 TEST_F(BuracoCalls, StaffRedThrees) {
     deal("TRANCA");
     engine->deck->clear();
-    engine->deck->addCards(cards("e03a o03b c05a"));
+    // Hearts before diamonds, deck a before deck b, wherever they lie in the stock.
+    engine->deck->addCards(cards("e03a o03b c03b c05a"));
     engine->deleteRedThree();
-    EXPECT_EQ(engine->deck->getLenght(), 2);
+    EXPECT_EQ(engine->deck->getLenght(), 3);
+    EXPECT_EQ(shortIds({engine->redThree}), "c03b");
+    engine->redThree = nullptr;
+    engine->deleteRedThree();
     EXPECT_EQ(shortIds({engine->redThree}), "o03b");
     engine->deleteRedThree();  // no red three left: nothing changes
     EXPECT_EQ(engine->deck->getLenght(), 2);

@@ -146,18 +146,18 @@ TEST(BuracoMeldRules, TableOrder) {
 
 TEST(BuracoMeldRules, WildcardsThreesAndRunTests) {
     ZeraruRirfile::setGameType("BURACOFECHADO");
-    // Every 2 counts as a wildcard of the hand.
+    // The finder offers one wildcard, the first 2 of the hand.
     const auto& wild = U::getCuringasFromCards(cards("c02a c05a e02b x02a"));
-    EXPECT_EQ(wild.count, 3);
-    EXPECT_EQ(shortIds({wild.cards[0], wild.cards[1], wild.cards[2]}), "c02a e02b x02a");
+    EXPECT_EQ(wild.count, 1);
+    EXPECT_EQ(shortIds({wild.cards[0]}), "c02a");
     EXPECT_EQ(U::getCuringasFromCards(cards("c05a c06a")).count, 0);
     EXPECT_EQ(U::getNumCuringas(cards("c02a c05a e02b x02a")), 3);
     EXPECT_EQ(U::indexOfCuringaOnSequence(cards("c05a e02b")), 1);
     EXPECT_EQ(U::indexOfCuringaOnSequence(cards("c05a c06a")), -1);
     EXPECT_EQ(U::indexOfCuringaOfDiffSuitOnSequence(cards("c02a x02a"), "c"), 1);
 
-    // Three cards of one suit in a row: two separate pairs are none.
-    EXPECT_FALSE(U::hasTrincaOnSequence(cards("c03a c04a e08a e09a")));
+    // Neighbours in code order: a gap keeps what was collected, so two separate pairs count.
+    EXPECT_TRUE(U::hasTrincaOnSequence(cards("c03a c04a e08a e09a")));
     EXPECT_TRUE(U::hasTrincaOnSequence(cards("c01a c12a c13a")));
     EXPECT_TRUE(U::hasTrincaOnSequence(cards("e09a c03a c05a c04a")));
     EXPECT_FALSE(U::hasTrincaOnSequence(cards("c04a o05a c06a")));

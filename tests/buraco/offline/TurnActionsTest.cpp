@@ -143,7 +143,9 @@ TEST_F(BuracoTurn, APendingTopCardThatNoMeldTakesIsGivenBackForAStockCard) {
     EXPECT_TRUE(engine->stateComprouDeck);
     EXPECT_EQ(hand("SOUTH")->getLenght(), 3);
     EXPECT_FALSE(BuracoUtils::containsIdOnSequence("c05a", *hand("SOUTH")->getCards()));
-    EXPECT_TRUE(engine->handsMemory["SOUTH"].empty());
+    // The pile card left the memory; the stock card joined it.
+    ASSERT_EQ(engine->handsMemory["SOUTH"].size(), 1u);
+    EXPECT_NE(engine->handsMemory["SOUTH"][0].substr(0, 4), "c05a");
     // The table sees the card fly back, the take undone, and the stock card.
     ASSERT_GE(table->calls.size(), 3u);
     EXPECT_EQ(table->calls[0].method, "discardCard");
@@ -274,7 +276,7 @@ TEST_F(BuracoTurn, TheStockRunningOutTurnsAFootIntoTheStock) {
     EXPECT_EQ(engine->mortoCounter, 2);
 }
 
-TEST_F(BuracoTurn, CardMemoryKeepsWhatOthersSaw) {
+TEST_F(BuracoTurn, CardMemoryKeepsTheCardsEachSeatTook) {
     deal("BURACO");
     turnOf("SOUTH", false);
     setPile("o05a o06a");
@@ -285,10 +287,11 @@ TEST_F(BuracoTurn, CardMemoryKeepsWhatOthersSaw) {
     EXPECT_EQ(engine->handsMemorySys["SOUTH"].size(), 1u);
     engine->checkRemoveCardFromHandsMemory("SOUTH", {"c13b12"});
     EXPECT_EQ(engine->handsMemory["SOUTH"].size(), 1u);
-    // A stock card is seen by its taker alone.
+    // A stock card joins its taker's memory too.
     turnOf("WEST", false);
+    engine->deck->addCard(cards("c09b")[0]);
     seat("WEST").buyDeckCardHandler();
-    EXPECT_TRUE(engine->handsMemory["WEST"].empty());
+    EXPECT_EQ(engine->handsMemory["WEST"], (std::vector<std::string>{"c09b08"}));
     // A new hand starts with empty memories.
     engine->startMatch();
     EXPECT_TRUE(engine->handsMemory["SOUTH"].empty());

@@ -35,6 +35,64 @@ TEST_F(BuracoHintsTest, TurningHintsOnShowsTheNewMeldMarkerForASelectionThatMake
     EXPECT_FALSE(help->visible());
 }
 
+// After the take the helps follow each change of the selection: the new-meld marker for a selection
+// that is a meld of its own, the help marks on the own melds the selection would extend.
+TEST_F(BuracoHintsTest, TheMeldHelpsFollowTheSelectionAfterTheTake) {
+    auto t = openBuraco("BURACO", "GALERA");
+    deal(*t, {{"SOUTH", {"c04a03", "c05a04", "c06a05", "c07a06", "e09b08", "e10b09", "e11b10"}},
+              {"NORTH", {"o01b00"}}});
+    tell(*t, "meldPlayed",
+         {pf::Value("SOUTH"), pf::Value(0), ids({"c04a03", "c05a04", "c06a05"}),
+          ids({"c07a06", "e09b08", "e10b09", "e11b10"})});
+    tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
+    tell(*t, "setBoughtThisTurn", {pf::Value(true)});
+    advance(3000);
+    t->toggleHints(true);
+    const auto meldMarks = [&] {
+        int shown = 0;
+        for (const auto& c : *t->melds().getMeld("SOUTH", 0))
+            if (c->help() && c->help()->visible()) ++shown;
+        return shown;
+    };
+    auto help = t->getObj("new_meld_help");
+    ASSERT_TRUE(help);
+    tapHandCard(*t, "c07a06");
+    advance(100);
+    EXPECT_EQ(meldMarks(), 3) << "the seven extends the meld";
+    EXPECT_FALSE(help->visible());
+    // Another suit clears the selection: the marks go.
+    tapHandCard(*t, "e09b08");
+    advance(100);
+    EXPECT_EQ(meldMarks(), 0);
+    tapHandCard(*t, "e10b09");
+    tapHandCard(*t, "e11b10");
+    advance(100);
+    EXPECT_TRUE(help->visible()) << "nine, ten and jack of spades are a meld of their own";
+    tapHandCard(*t, "e11b10");
+    advance(100);
+    EXPECT_FALSE(help->visible());
+}
+
+// The take balloons and the discard balloon share one place: showing one hides the others, never the
+// meld balloon.
+TEST_F(BuracoHintsTest, ABalloonShownAtTheTakeBalloonsPlaceReplacesTheOneThere) {
+    auto t = openBuraco("BURACO", "GALERA");
+    deal(*t, {{"SOUTH", {"c04a03", "c05a04", "c06a05"}}, {"NORTH", {"o01b00"}}});
+    t->hints().setHintsOn(true);
+    const auto& hints = t->hints().getHints();
+    ASSERT_EQ(hints.size(), 5u);
+    t->hints().showHint(1);
+    t->hints().showHint(3);
+    EXPECT_TRUE(hints[3]->visible());
+    t->hints().showHint(2);
+    EXPECT_FALSE(hints[3]->visible());
+    EXPECT_TRUE(hints[2]->visible());
+    EXPECT_TRUE(hints[1]->visible());
+    t->hints().showHint(0);
+    EXPECT_FALSE(hints[2]->visible());
+    EXPECT_TRUE(hints[0]->visible());
+}
+
 TEST_F(BuracoHintsTest, ACardViewIsOnTheMeldsOnlyWhileInAMeldOfEitherSide) {
     auto t = openBuraco("BURACO", "GALERA");
     deal(*t, {{"SOUTH", {"c04a03", "c05a04", "c06a05", "e09b08"}}, {"NORTH", {"o01b00"}}});

@@ -210,8 +210,8 @@ TEST_F(BuracoMeldPointsTest, EachCardOfAPlayedMeldFloatsItsPointsAsItLands) {
         deal(*t, {{"SOUTH", hand}});
         tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(c.meld), ids({"e08a00"})});
         EXPECT_TRUE(popups(*t).empty());
-        // They rise beside their cards once the cards have flown there.
-        advance(600);
+        // They rise beside their cards once the cards have flown there, after the hand's two steps.
+        advance(800);
         auto shown = popups(*t);
         std::sort(shown.begin(), shown.end());
         auto want = c.points;

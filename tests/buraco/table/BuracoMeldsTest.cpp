@@ -126,9 +126,9 @@ TEST_F(BuracoMeldsTest, ACanastrasLabelStillToComeLeavesTheMeldsOfANewDealAlone)
     EXPECT_TRUE(oldLabel);
 }
 
-TEST_F(BuracoMeldsTest, APressSpreadsAMeldAndLeavingTheBoxPutsItBack) {
+TEST_F(BuracoMeldsTest, APressSpreadsACompactMeldAndLeavingTheBoxPutsItBack) {
     auto t = openBuraco("BURACO", "GALERA");
-    tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(meldsRun('o', 3, 4)), ids({"e05a04"})});
+    tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(meldsRun('o', 3, 6)), ids({"e05a04"})});
     advance(1500);
     auto box = t->melds().getMeldEventBox("EAST", 0);
     ASSERT_TRUE(box);
@@ -136,17 +136,35 @@ TEST_F(BuracoMeldsTest, APressSpreadsAMeldAndLeavingTheBoxPutsItBack) {
     bool mine = true;
     EXPECT_EQ(t->melds().getMeldIndexAt(box->x() + 10, box->y() + 10, mine), 0);
     EXPECT_FALSE(mine);
-    // A finger held on the meld's third card spreads it; sliding off the meld puts it back.
-    const pf::Point on = t->gameScreen->localToGlobal(
-        {t->melds().getCardPositionX("EAST", 0, 2), t->melds().getCardPositionY("EAST", 0, 2)});
-    host.pointerDown(on.x, on.y);
+    const auto on = [&] {
+        return t->gameScreen->localToGlobal(
+            {t->melds().getCardPositionX("EAST", 0, 1) + 5, t->melds().getCardPositionY("EAST", 0, 1)});
+    };
+    // Every card of a meld laid out in full shows already: a hold spreads nothing.
+    pf::Point at = on();
+    host.pointerDown(at.x, at.y);
     advance(250);
-    EXPECT_TRUE(t->melds().isShowingMeld());
-    host.pointerMove(on.x, on.y + 300);
-    advance(1000);
-    host.pointerUp(on.x, on.y + 300);
     EXPECT_FALSE(t->melds().isShowingMeld());
+    host.pointerUp(at.x, at.y);
+    // Compact, the held meld fans out 40 apart, its label following its last card.
+    t->melds().setForceCompactMode(true);
+    tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(meldsRun('o', 3, 6)), ids({"e05a04"})});
+    advance(1500);
+    at = on();
+    host.pointerDown(at.x, at.y);
+    advance(500);
+    ASSERT_TRUE(t->melds().isShowingMeld());
     const auto& views = *t->melds().getMeld("EAST", 0);
+    const double x0 = t->melds().getCardPositionX("EAST", 0, 0);
+    for (size_t k = 0; k < views.size(); ++k) EXPECT_DOUBLE_EQ(views[k]->x(), x0 + 40.0 * k) << k;
+    auto label = t->melds().meldSide("EAST").labels[0];
+    EXPECT_TRUE(label->visible());
+    EXPECT_DOUBLE_EQ(label->x(), views.back()->x() - 14);
+    // Sliding off the meld puts it back.
+    host.pointerMove(at.x, at.y + 300);
+    advance(1000);
+    host.pointerUp(at.x, at.y + 300);
+    EXPECT_FALSE(t->melds().isShowingMeld());
     EXPECT_DOUBLE_EQ(views[3]->x(), t->melds().getCardPositionX("EAST", 0, 3));
 }
 

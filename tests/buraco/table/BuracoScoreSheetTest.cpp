@@ -195,9 +195,9 @@ TEST_F(SheetTest, VipBadgesGoToTheSeatsCorners) {
 
 namespace {
 
-// The landscape sheet shows the game's logo between its buttons: the logo the table hands over, fitted
-// into its place with its own proportions and centred on it.
-TEST_F(SheetTest, TheGameLogoFitsItsPlaceInItsOwnProportions) {
+// The landscape sheet shows the game's logo between its buttons: the logo the table hands over takes
+// its place holder's box, centred on it.
+TEST_F(SheetTest, TheGameLogoTakesItsPlaceHoldersBox) {
     table = openBuraco("BURACO", "GALERA");
     auto s = std::make_shared<BuracoEndGameScreen>(
         std::vector<std::string>{"ana", "bot-2"}, std::vector<std::string>{"bot-1", "bot-3"},
@@ -205,7 +205,6 @@ TEST_F(SheetTest, TheGameLogoFitsItsPlaceInItsOwnProportions) {
     table->getScoreboardLayer()->addChild(s);
     auto logo = table->getGameLogo();
     ASSERT_TRUE(logo);
-    const double ratio = logo->width() / logo->height();
     s->init(logo);
     auto footer = s->getChild<pf::MovieClip>("footer");
     ASSERT_TRUE(footer);
@@ -214,12 +213,10 @@ TEST_F(SheetTest, TheGameLogoFitsItsPlaceInItsOwnProportions) {
     EXPECT_FALSE(place->visible());
     EXPECT_EQ(logo->parent(), footer.get());
     const auto box = place->getBounds(footer.get()), drawn = logo->getBounds(footer.get());
-    EXPECT_NEAR(drawn.width / drawn.height, ratio, 0.01);
-    EXPECT_TRUE(box.width - drawn.width < 1 || box.height - drawn.height < 1) << "fills its place";
-    EXPECT_LE(drawn.width, box.width + 0.5);
-    EXPECT_LE(drawn.height, box.height + 0.5);
+    EXPECT_NEAR(drawn.height, box.height, 0.5);
+    EXPECT_NEAR(drawn.width, box.width, 0.5);
     EXPECT_NEAR(drawn.x + drawn.width / 2, box.x + box.width / 2, 0.5);
-    EXPECT_NEAR(drawn.y + drawn.height / 2, box.y + box.height / 2, 0.5);
+    EXPECT_NEAR(drawn.y, box.y, 0.5);
 }
 
 }  // namespace

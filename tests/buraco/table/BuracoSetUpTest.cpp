@@ -141,6 +141,21 @@ TEST_F(BuracoSetUpTest, ATableOpenedToContinueWithoutAPlayableSaveStartsAFreshGa
     EXPECT_TRUE(zt::DialogKit::msgOverlay && zt::DialogKit::msgOverlay->stage());
 }
 
+TEST_F(BuracoSetUpTest, AResumedGameRunsItsMatchClockOnFromTheSavedTime) {
+    zt::test::signIn();
+    auto played = openTrainingDealt("BURACO");
+    advance(5000);
+    ASSERT_TRUE(played->engine());
+    played->engine()->elapsedTime = 125000;
+    zt::SaveGame::saveSystem(played->savableSystem(), "BURACO");
+    played->close(false);
+    auto resumed = openBuraco("BURACO", "TREINO", true);
+    ASSERT_TRUE(resumed->scoreboard);
+    EXPECT_NEAR(resumed->scoreboard->getCurrentMatchTime(), 125000, 1000);
+    advance(3000);
+    EXPECT_NEAR(resumed->scoreboard->getCurrentMatchTime(), 128000, 1000);
+}
+
 TEST_F(BuracoSetUpTest, TheDealFillsTheHandsAndTheStockCounter) {
     auto t = openBuraco("BURACO", "GALERA");
     tell(*t, "createDeck", {pf::Value(108)});

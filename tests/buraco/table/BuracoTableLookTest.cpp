@@ -586,9 +586,9 @@ namespace zt::test {
 
 namespace {
 
-// A seat draws while the table still shows an earlier play: the drawn card does not wait on the
-// stock as a stray back; it shows when its flight to the hand begins, and lands in the hand.
-TEST_F(BuracoTableLookTest, ADrawnCardShowsWhenItsFlightBegins) {
+// A card drawn while the timeline is busy waits face down on the stock, shrunk, until its flight
+// to the hand, and lands in the hand.
+TEST_F(BuracoTableLookTest, ADrawnCardWaitsFaceDownOnTheStockForItsFlight) {
     auto t = openBuraco("BURACO", "GALERA");
     std::map<std::string, Ids> hands;
     for (const char* seat : {"SOUTH", "WEST", "NORTH", "EAST"})
@@ -605,18 +605,17 @@ TEST_F(BuracoTableLookTest, ADrawnCardShowsWhenItsFlightBegins) {
     tell(*t, "boughtFromDrawDeck", {pf::Value("WEST"), pf::Value("e13a12"), ids(west), pf::Value("b")});
     auto drawn = t->handView().getCard("e13a12");
     ASSERT_TRUE(drawn);
-    const double stockX = t->getObj("deck1")->x(), stockY = t->getObj("deck1")->y();
-    // Seen on the stock at the instant its flight starts is fine; seen there twice running is resting.
-    int resting = 0;
-    for (int ms = 0; ms < 6000; ms += 50) {
-        advance(50);
-        resting = drawn->visible() && drawn->x() == stockX && drawn->y() == stockY ? resting + 1 : 0;
-        if (resting == 2) ADD_FAILURE() << "the drawn card rests on the stock at " << ms << " ms";
-    }
+    auto stock = t->getObj("deck1");
+    EXPECT_TRUE(drawn->visible());
+    EXPECT_TRUE(drawn->fliped());
+    EXPECT_DOUBLE_EQ(drawn->x(), stock->x());
+    EXPECT_DOUBLE_EQ(drawn->y(), stock->y());
+    EXPECT_NEAR(drawn->scaleX(), stock->scaleX() * 0.6, 1e-9);
+    advance(6000);
     EXPECT_TRUE(drawn->visible());
     const auto& hand = t->handView().handOf("WEST");
     EXPECT_NE(std::find(hand.begin(), hand.end(), drawn), hand.end());
-    EXPECT_NE(drawn->x(), stockX);
+    EXPECT_NE(drawn->x(), stock->x());
 }
 
 }  // namespace

@@ -42,6 +42,44 @@ TEST(MatrixGen, RunsGrowFromTheLowestCardOfEachStretch) {
     EXPECT_EQ(idsOf(withWild[0]), (std::vector<std::string>{"c04a", "c05a", "e02a"}));
 }
 
+TEST(MatrixGen, RunCandidatesInTheOrderTheyGrow) {
+    using Lists = std::vector<std::vector<std::string>>;
+    const struct {
+        const char* type;
+        std::vector<std::string> hand;
+        Lists runs;
+    } cases[] = {
+        {"BURACO",
+         {"c05a", "c06a", "c07a", "c08a", "o02a"},
+         {{"c05a", "c06a", "o02a"},
+          {"c05a", "c06a", "c07a", "o02a"},
+          {"c05a", "c06a", "c07a"},
+          {"c05a", "c06a", "c07a", "c08a", "o02a"},
+          {"c05a", "c06a", "c07a", "c08a"}}},
+        {"BURACO", {"c05a", "c07a", "o02a"}, {{"c05a", "c07a", "o02a"}}},
+        // After the 8 no wildcard fits the whole run: the run from the 5 takes it.
+        {"BURACO",
+         {"c03a", "c05a", "c06a", "c08a", "o02a"},
+         {{"c03a", "c05a", "o02a"}, {"c03a", "c05a", "c06a", "o02a"}, {"c05a", "c06a", "c08a", "o02a"}}},
+        {"BURACO",
+         {"c05a", "c07a", "c09a", "o02a", "e02a"},
+         {{"c05a", "c07a", "o02a"},
+          {"c05a", "c07a", "e02a"},
+          {"c07a", "c09a", "o02a"},
+          {"c07a", "c09a", "e02a"}}},
+        // The ace closes the run a second time from the end.
+        {"BURACO", {"c01a", "c02a", "c03a"}, {{"c01a", "c02a", "c03a"}, {"c01a", "c02a", "c03a"}}},
+        // The hand's one 2 leaves its place to stand for the 4.
+        {"BURACO", {"c01a", "c02a", "c03a", "c05a"}, {{"c01a", "c02a", "c03a"}, {"c03a", "c05a", "c02a"}}},
+        {"TRANCA", {"c12a", "c13a", "c01a"}, {{"c12a", "c13a", "c01a"}}},
+        {"TRANCA", {"c13a", "c01a", "c02a"}, {{"c13a", "c01a", "c02a"}, {"c13a", "c01a", "c02a"}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(idLists(MatrixGen::doAllCombinationsSequences(BuracoVariant::of(c.type), cards(c.hand))),
+                  c.runs)
+            << c.hand.front() << " .. " << c.hand.back();
+}
+
 TEST(MatrixGen, SetsAreWindowsOfOneValue) {
     const auto v = BuracoVariant::of("BURACOFECHADO");
     EXPECT_EQ(MatrixGen::doAllCombinations(v, cards({"c07a", "e07a", "o07a"})).size(), 3u);
@@ -49,6 +87,22 @@ TEST(MatrixGen, SetsAreWindowsOfOneValue) {
     const auto pair = MatrixGen::doAllCombinations(v, cards({"c09a", "e09a", "o02a", "p02a"}));
     ASSERT_EQ(pair.size(), 1u);
     EXPECT_EQ(idsOf(pair[0]), (std::vector<std::string>{"c09a", "e09a", "o02a"}));
+}
+
+TEST(MatrixGen, AClosedPilesCardToJustifyBindsTheCandidates) {
+    const auto v = BuracoVariant::of("BURACOFECHADO");
+    // Of two copies the run keeps the one to justify.
+    const int fiveB = cards({"c05b"})[0];
+    EXPECT_EQ(
+        idLists(MatrixGen::doAllCombinationsSequences(v, cards({"c05a", "c05b", "c06a", "c07a"}), fiveB)),
+        (std::vector<std::vector<std::string>>{{"c05b", "c06a", "c07a"}}));
+    // Only the group holding the card gives sets, and a run without it is no candidate.
+    const Cards hand = cards({"c07a", "e07a", "o07a", "p09a", "c09a", "o09a", "c05a", "c06a"});
+    const int sevenE = cards({"e07a"})[0];
+    const auto sets = MatrixGen::doAllCombinations(v, hand, sevenE);
+    ASSERT_EQ(sets.size(), 3u);
+    for (const auto& s : sets) EXPECT_EQ(tc::value(s[0]), 7);
+    EXPECT_TRUE(MatrixGen::doAllCombinationsSequences(v, hand, sevenE).empty());
 }
 
 TEST(BuracoState, CopyTakesLeaveThePileAndValidityFollowsTheFoot) {

@@ -14,6 +14,11 @@ inline Cards cards(std::initializer_list<const char*> ids) {
     for (const char* s : ids) out.push_back(tc::fromId(s));
     return out;
 }
+inline Cards cards(const std::vector<std::string>& ids) {
+    Cards out;
+    for (const auto& s : ids) out.push_back(tc::fromId(s));
+    return out;
+}
 
 inline std::vector<std::string> idsOf(const Cards& c) {
     std::vector<std::string> out;
