@@ -246,6 +246,7 @@ void BingoPowerUps::powerUpClicked(const pf::MovieClipPtr& icon) {
                 info->setVisible(true);
             }
         powerUpChoose = true;
+        armedChoose = icon;
         icon->gotoAndPlay(2);
         hall_.tutorial().chooseTapped();
         return;
@@ -254,6 +255,7 @@ void BingoPowerUps::powerUpClicked(const pf::MovieClipPtr& icon) {
         bool& armed = key == CHANGE ? powerUpChange : powerUpChoose;
         if (armed) {
             armed = false;
+            (key == CHANGE ? armedChange : armedChoose).reset();
             icon->gotoAndStop(1);
             hideInfo();
             return;
@@ -261,6 +263,8 @@ void BingoPowerUps::powerUpClicked(const pf::MovieClipPtr& icon) {
         powerUpChange = key == CHANGE;
         powerUpChoose = key == CHOOSE;
         powerUpJoker = powerUpTimer = false;
+        armedChange = key == CHANGE ? icon : nullptr;
+        armedChoose = key == CHOOSE ? icon : nullptr;
         icon->gotoAndPlay(2);
         return;
     }
@@ -345,7 +349,8 @@ bool BingoPowerUps::activeChoosePowerUp(const std::string& letter, int cell) {
         return false;
     }
     powerUpChoose = false;
-    auto used = puUsed;
+    auto used = armedChoose ? armedChoose : puUsed;
+    armedChoose.reset();
     updateGift(used);
     if (hall_.tutorialCompleted)
         hall_.propagateMethod("markNumberJoker",
@@ -377,14 +382,13 @@ void BingoPowerUps::changeCard(const std::string& letter) {
     cards.disableEventListenerCard(letter);
     cards.disableBingoClick(letter);
     auto& held = hall_.currentBingoCards;
-    const auto place = std::find(held.begin(), held.end(), old);
-    const long index = place == held.end() ? static_cast<long>(held.size()) : place - held.begin();
-    if (place != held.end()) held.erase(place);
+    if (const auto place = std::find(held.begin(), held.end(), old); place != held.end()) held.erase(place);
     cards.bingoCardsNumbers.erase(letter);
     cards.markedBallsMap.erase(old->bingoCardId);
     cards.unmarkedBallsMap.erase(old->bingoCardId);
     Register::getInstance().setValue("changeInfo", true);
-    auto used = puUsed;
+    auto used = armedChange ? armedChange : puUsed;
+    armedChange.reset();
     removeIcon(used);
     powerUpChange = false;
     hideInfo();
@@ -392,28 +396,21 @@ void BingoPowerUps::changeCard(const std::string& letter) {
     for (const char* badge : {"tipDown", "tipUp"})
         if (auto b = BingoGameScreen::partOf<pf::DisplayObject>(cards.cardClip(letter), badge))
             b->setVisible(false);
-    hall_.propagateMethod(
-        "changeCard", pf::List::make({pf::Value(old->bingoCardId)}),
-        hall_.answer([this, letter, old, index, jokers, used](const pf::Value& answer) {
-            auto fresh = answer.isNullish() ? nullptr : BingoCard::from(answer);
-            auto& cards = hall_.cards();
-            if (!fresh || cards.recordOf(letter)) {
-                // The change failed: the card stays in play as it was (the use is not reported, so
-                // the server keeps the power-up).
-                if (!answer.isNullish())
-                    powerUpsLog().warn("A changed card that is no card: {}", answer.toText(80));
-                auto& held = hall_.currentBingoCards;
-                held.insert(held.begin() + std::min<long>(index, static_cast<long>(held.size())), old);
-                cards.bingoCardsNumbers[letter] = old;
-                cards.markedBallsMap[old->bingoCardId];
-                cards.unmarkedBallsMap[old->bingoCardId];
-                cards.enableEventListenerCard(letter);
-                cards.setBingoClick(letter);
-                return;
-            }
-            applyChange(letter, old, fresh, jokers);
-            updateGift(used);
-        }));
+    hall_.propagateMethod("changeCard", pf::List::make({pf::Value(old->bingoCardId)}),
+                          hall_.answer([this, letter, old, jokers, used](const pf::Value& answer) {
+                              auto fresh = answer.isNullish() ? nullptr : BingoCard::from(answer);
+                              auto& cards = hall_.cards();
+                              if (!fresh || cards.recordOf(letter)) {
+                                  // No new card: the old one stays out of play for the rest of the round, and
+                                  // the use is not reported.
+                                  if (!answer.isNullish())
+                                      powerUpsLog().warn("A changed card that is no card: {}",
+                                                         answer.toText(80));
+                                  return;
+                              }
+                              applyChange(letter, old, fresh, jokers);
+                              updateGift(used);
+                          }));
 }
 
 void BingoPowerUps::applyChange(const std::string& letter, const BingoCardPtr&, const BingoCardPtr& fresh,
@@ -613,6 +610,8 @@ void BingoPowerUps::clearRound() {
         if (icon->parent()) icon->parent()->removeChild(icon.get());
     unusedPowerUpList.clear();
     puUsed.reset();
+    armedChoose.reset();
+    armedChange.reset();
     powerUpChoose = powerUpChange = powerUpJoker = powerUpTimer = false;
     disableTimerGift();
     hideInfo();

@@ -57,6 +57,9 @@ class BingoPowerUps {
     std::vector<pf::MovieClipPtr> unusedPowerUpList;
     bool powerUpChoose = false, powerUpChange = false, powerUpJoker = false, powerUpTimer = false;
     pf::MovieClipPtr puUsed;
+    /// The armed choose and change icons, held beside the icon tapped last: a joker or time tapped
+    /// meanwhile leaves them armed, and they are the ones used and reported.
+    pf::MovieClipPtr armedChoose, armedChange;
     bool newBallGiftHint = false;
     std::map<std::string, std::vector<int>> randomIndexCard;
     bool showChooseGiftInfo = false, showChangeGiftInfo = false, showJokerGiftInfo = false,
