@@ -69,7 +69,7 @@ TableShots bingoTableShots() {
          "three cards chosen (the cancel button, the automatic switch), the countdown",
          [](ShotContext& c) {
              lobby(c);
-             hallOf(c).lobby().cardBuyClick(3, false);
+             hallOf(c).lobby().cardBuyClick(3);
              hallOf(c).lobby().countdown = 24;
              c.advance(1100);
          }},
