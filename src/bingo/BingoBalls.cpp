@@ -131,16 +131,23 @@ void BingoBalls::numberCalledAnim(int number) {
         BingoClips::showBall(*slot, balls[balls.size() - i]);
         const double x = slot->x(), y = slot->y();
         const double startX = from->x(), startY = from->y();
+        // Slot 1 leaves the big ball at its size and takes its own on the way.
+        const double sx = slot->scaleX(), sy = slot->scaleY();
+        const double startSx = i == 1 && slot->width() > 0 ? sx * from->width() / slot->width() : sx;
+        const double startSy = i == 1 && slot->height() > 0 ? sy * from->height() / slot->height() : sy;
         pf::MovieClip* raw = slot.get();
-        moves.push_back(pf::Tween::to(*slot, 0.3, {{"x", x}, {"y", y}, {"alpha", i == 6 ? 0.0 : 1.0}},
-                                      {.onStart =
-                                           [raw, startX, startY] {
-                                               raw->setX(startX);
-                                               raw->setY(startY);
-                                               raw->setAlpha(1);
-                                               raw->setVisible(true);
-                                           },
-                                       .owner = hall_.owner()}));
+        moves.push_back(pf::Tween::to(
+            *slot, 0.3, {{"x", x}, {"y", y}, {"scaleX", sx}, {"scaleY", sy}, {"alpha", i == 6 ? 0.0 : 1.0}},
+            {.onStart =
+                 [raw, startX, startY, startSx, startSy] {
+                     raw->setX(startX);
+                     raw->setY(startY);
+                     raw->setScaleX(startSx);
+                     raw->setScaleY(startSy);
+                     raw->setAlpha(1);
+                     raw->setVisible(true);
+                 },
+             .owner = hall_.owner()}));
     }
     if (big) {
         BingoClips::showBall(*big, number);

@@ -82,18 +82,28 @@ void BingoPowerUps::setPowerUpAnimated(int from, int to) {
     if (auto ball = giftBall()) ball->gotoAndPlay(2);
     // The ring turns at 0.03 s a point; a full ring earns one power-up and turns on from empty.
     const int start = std::clamp(from, 0, 100);
+    meterStep_.cancel();
     if (to < 100) {
-        hall_.owner().delayedCall(std::max(0, level - start) * 0.03, [this, level] { drawMeter(level); });
+        sweepMeter(start, level, {});
         return;
     }
-    hall_.owner().delayedCall((100 - start) * 0.03, [this, level] {
-        drawMeter(100);
+    sweepMeter(start, 100, [this, level] {
         hall_.sounds().playSound("novoPresente");
         earnPowerUp();
         if (auto ball = giftBall()) ball->gotoAndPlay(hall_.isLandscape ? 13 : 2);
         drawMeter(0);
-        hall_.owner().delayedCall(level * 0.03, [this, level] { drawMeter(level); });
+        meterStep_ = hall_.owner().delayedCall(0.03, [this, level] { sweepMeter(0, level, {}); });
     });
+}
+
+void BingoPowerUps::sweepMeter(int at, int to, std::function<void()> then) {
+    drawMeter(at);
+    if (at >= to) {
+        if (then) then();
+        return;
+    }
+    meterStep_ = hall_.owner().delayedCall(
+        0.03, [this, at, to, then = std::move(then)]() mutable { sweepMeter(at + 1, to, std::move(then)); });
 }
 
 void BingoPowerUps::currentGiftLevel(const pf::Value& level) {
@@ -616,6 +626,7 @@ void BingoPowerUps::clearRound() {
     disableTimerGift();
     hideInfo();
     giftInitialLevelBar = 0;
+    meterStep_.cancel();
     drawMeter(0);
     refillPools();
 }
@@ -624,6 +635,7 @@ void BingoPowerUps::stop() {
     stopPowerUpInfo();
     hintsFade_.cancel();
     hintsHide_.cancel();
+    meterStep_.cancel();
 }
 
 }  // namespace zt

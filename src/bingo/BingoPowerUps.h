@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -85,13 +86,15 @@ class BingoPowerUps {
     void hideInfo();
     void selectSlide(int n);
     void drawMeter(int level);
+    /// Turns the ring one point every 0.03 s from `at` to `to`, then runs `then`.
+    void sweepMeter(int at, int to, std::function<void()> then);
     pf::MovieClipPtr meter() const;
     pf::MovieClipPtr giftBall() const;
     double slotX(int i) const;
     double slotY(int i) const;
 
     BingoGameScreen& hall_;
-    pf::TaskHandle hintsFade_, hintsHide_;
+    pf::TaskHandle hintsFade_, hintsHide_, meterStep_;
     std::vector<pf::ListenerId> slideListeners_;
 };
 
