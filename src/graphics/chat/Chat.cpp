@@ -241,6 +241,9 @@ void Chat::init() {
     auto queued = std::move(appendOnInit_);
     appendOnInit_.clear();
     for (auto& add : queued) add();
+    auto bingo = std::move(appendBingoOnInit_);
+    appendBingoOnInit_.clear();
+    for (auto& add : bingo) add();
     mc_->setVisible(true);
     auto& s = shared();
     for (const char* name : MOVING)

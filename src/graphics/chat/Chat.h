@@ -101,6 +101,11 @@ class Chat : public TableChatPanel, public std::enable_shared_from_this<Chat> {
     void appendPremadeMsg(const std::string& sender, const std::string& code) override;
     void appendSystemMsg(const std::string& text) override;
     void appendMsgChatNotIngame(const std::string& sender, const std::string& text);
+    /// A line of the bingo hall: a text, else emoji codes, else a quick-chat code, from the sender;
+    /// with none of them, the hall's ready-made entry (a bingo won, the winners of a round).
+    void appendChatBingo(const std::string& text, const std::vector<std::string>& emojis,
+                         const std::string& code, const std::string& sender,
+                         const pf::DisplayObjectPtr& clip);
     /// A line a lobby received (`onUserMessage` of rooms, stake tables, tournaments).
     void onLobbyMessage(const std::string& nick, const std::string& text) override;
     /// The entries of the list, oldest first.
@@ -189,6 +194,8 @@ class Chat : public TableChatPanel, public std::enable_shared_from_this<Chat> {
 
     pf::MovieClipPtr mc_;
     std::vector<std::function<void()>> appendOnInit_;
+    /// The bingo hall's lines before the first opening, replayed after the others.
+    std::vector<std::function<void()>> appendBingoOnInit_;
     std::vector<pf::DisplayObjectPtr> entries_;
     /// The nicks and time labels of this panel's bubbles, drawn once.
     ChatSnapshotCache snapshots_;

@@ -150,6 +150,24 @@ void Chat::appendMsgChatNotIngame(const std::string& sender, const std::string& 
         appendMsg(sender, text);
 }
 
+void Chat::appendChatBingo(const std::string& text, const std::vector<std::string>& emojis,
+                           const std::string& code, const std::string& sender, const DisplayObjectPtr& clip) {
+    if (!inited) {
+        std::weak_ptr<Chat> weak = weak_from_this();
+        appendBingoOnInit_.push_back([weak, text, emojis, code, sender, clip] {
+            if (auto c = weak.lock()) c->appendChatBingo(text, emojis, code, sender, clip);
+        });
+        return;
+    }
+    if (!text.empty()) return appendMsg(sender, text);
+    if (!emojis.empty()) return appendEmojis(sender, emojis);
+    if (!code.empty()) return appendPremadeMsg(sender, code);
+    if (!clip) return;
+    // The hall's own entry stands in from the list's left edge, 10 below the last entry.
+    clip->setX(clip->x() + 38);
+    addEntry(clip, 10, std::string(), std::string());
+}
+
 void Chat::onLobbyMessage(const std::string& nick, const std::string& text) {
     if (ChatVocabulary::isValidPremadeMsg(text))
         appendPremadeMsg(nick, text);
