@@ -76,6 +76,7 @@ void BingoTutorial::startBingoTutorial() {
     // Taps pass through the panel: only its buttons take them.
     t->setMouseEnabled(false);
     t->setVisible(true);
+    raise(t);
     t->gotoAndStop(layoutBase() + (hall_.tutorialReward ? 2 : 1));
     if (hall_.tutorialReward) {
         BingoGameScreen::setText(t, "subscriptionTxt", ResourceBundle::get("bingoTutorialPrize"));
@@ -96,8 +97,14 @@ void BingoTutorial::startBingoTutorial() {
         }
 }
 
+void BingoTutorial::raise(const pf::MovieClipPtr& t) {
+    // Over everything the hall adds meanwhile (the game view's cards, the power-ups of the tray).
+    if (t && t->parent()) t->parent()->addChild(t);
+}
+
 void BingoTutorial::gotoStep(int frame) {
     auto t = clip();
+    raise(t);
     t->gotoAndStop(frame);
     Screen::translateTexts(t.get());
     for (const char* button : {"close", "exit"})
@@ -427,9 +434,11 @@ void BingoTutorial::closeBingoTutorial() {
 
 void BingoTutorial::startDemo() {
     auto demo = BingoGameScreen::partOf<pf::DisplayObject>(hall_.hallPart("prizeCard"), "bingoDemo");
-    if (demo)
+    if (demo) {
+        Screen::addFeedback(demo.get());
         demo->addEventListener(
             pf::MouseEvent::CLICK, [this](pf::Event&) { bingoDemoClick(); }, hall_.owner());
+    }
     hall_.owner().delayedCall(3.12, [this] {
         timerDemo = std::make_shared<pf::Timer>(1000, 0, hall_.owner());
         timerDemo->addEventListener(

@@ -61,6 +61,7 @@ class BingoTutorial {
     pf::MovieClipPtr clip() const;
     int layoutBase() const;
     void gotoStep(int frame);
+    static void raise(const pf::MovieClipPtr& t);
     void runStep(int s);
     void enableCell(const std::string& letter, int number);
     void drawBall(int number, double delay);
