@@ -108,7 +108,8 @@ class BingoClips {
     static pf::MovieClipPtr giftBallClip(const std::string& name, double radius);
     static pf::MovieClipPtr slotMarker(int i, double x, double y);
     static pf::MovieClipPtr powerUpInfoPanel();
-    static pf::MovieClipPtr lobbyGifsInfo(double w, double h);
+    /// `landscape`: with the big picture of the kind described (`powerUpShowing`, a frame per slide).
+    static pf::MovieClipPtr lobbyGifsInfo(double w, double h, bool landscape);
 
   public:
     /// The chat entry of a bingo won in the hall ("bingo_chat_bingo"): frames "landscape" and

@@ -238,8 +238,13 @@ void BingoLobby::cardBuyClick(int n, pf::Event* tap) {
     // A second tap on the chosen option cancels, as the cancel button does.
     setCancelHandler(n);
     hall_.sounds().playSound("compraCartela");
-    // At the tap, or where it stood last when the hall chose by itself.
-    hall_.showLoadingIcon(tap);
+    // At the tap; when the hall chooses by itself, over the option it chose.
+    if (tap || !hall_.gameScreen) {
+        hall_.showLoadingIcon(tap);
+    } else if (auto o = option(n)) {
+        const auto b = o->getBounds(hall_.gameScreen.get());
+        hall_.showLoadingIcon(nullptr, b.x + b.width / 2, b.y + b.height / 2);
+    }
     hall_.propagateMethod("checkBuyCard", pf::List::make({pf::Value(n), pf::Value(types)}),
                           hall_.answer([this](const pf::Value& ok) {
                               hall_.hideLoadingIcon();

@@ -568,6 +568,8 @@ void BingoPowerUps::selectSlide(int n) {
     static const char* how[] = {"bingoPowerUpAutomaticUsed", "bingoPowerUpAutomaticUsed",
                                 "bingoPowerUpmanuallyUsed", "bingoPowerUpmanuallyUsed"};
     powerUpInfoCounter = n;
+    if (hall_.isLandscape)
+        if (auto picture = BingoGameScreen::partOf(gifs, "powerUpShowing")) picture->gotoAndStop(n);
     for (int i = 1; i <= 4; ++i)
         if (auto slide = BingoGameScreen::partOf(gifs, "powerSlide" + std::to_string(i)))
             slide->gotoAndStop(i == n ? 2 : 1);
