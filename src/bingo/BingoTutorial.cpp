@@ -48,7 +48,7 @@ void BingoTutorial::setTexts(const std::string& titleKey, const std::string& des
     if (!descKey.empty()) BingoGameScreen::setText(t, "desc", ResourceBundle::get(descKey));
 }
 
-void BingoTutorial::setNext(std::function<void()> fn) {
+void BingoTutorial::setNext(std::function<void(pf::Event*)> fn) {
     auto next = BingoGameScreen::partOf<pf::DisplayObject>(clip(), "nextBtn");
     if (!next) return;
     if (nextListener_) next->removeEventListener(nextListener_);
@@ -56,7 +56,7 @@ void BingoTutorial::setNext(std::function<void()> fn) {
     if (!fn) return;
     next->setVisible(true);
     nextListener_ = next->addEventListener(
-        pf::MouseEvent::CLICK, [fn](pf::Event&) { fn(); }, hall_.owner());
+        pf::MouseEvent::CLICK, [fn](pf::Event& e) { fn(&e); }, hall_.owner());
 }
 
 // ---------------------------------------------------------------- start and steps
@@ -85,7 +85,7 @@ void BingoTutorial::startBingoTutorial() {
     if (auto anim = BingoGameScreen::partOf(t, "anim")) anim->gotoAndPlay(1);
     setTexts("bingoTutorial1", "bingoTutorial2");
     BingoGameScreen::setText(BingoGameScreen::partOf(t, "nextBtn"), "nextText", ResourceBundle::get("next"));
-    setNext([this] {
+    setNext([this](pf::Event*) {
         setNext({});
         nextBingoTutorial();
     });
@@ -93,7 +93,8 @@ void BingoTutorial::startBingoTutorial() {
         if (auto b = BingoGameScreen::partOf<pf::DisplayObject>(t, button)) {
             b->removeEventListeners(pf::MouseEvent::CLICK);
             b->addEventListener(
-                pf::MouseEvent::CLICK, [this](pf::Event&) { endBingoTutorialClick(false); }, hall_.owner());
+                pf::MouseEvent::CLICK, [this](pf::Event& e) { endBingoTutorialClick(false, &e); },
+                hall_.owner());
         }
 }
 
@@ -111,7 +112,8 @@ void BingoTutorial::gotoStep(int frame) {
         if (auto b = BingoGameScreen::partOf<pf::DisplayObject>(t, button);
             b && !b->hasEventListener(pf::MouseEvent::CLICK))
             b->addEventListener(
-                pf::MouseEvent::CLICK, [this](pf::Event&) { endBingoTutorialClick(false); }, hall_.owner());
+                pf::MouseEvent::CLICK, [this](pf::Event& e) { endBingoTutorialClick(false, &e); },
+                hall_.owner());
 }
 
 void BingoTutorial::nextBingoTutorial() {
@@ -161,7 +163,7 @@ void BingoTutorial::enableCell(const std::string& letter, int number) {
 
 void BingoTutorial::runStep(int s) {
     auto& cards = hall_.cards();
-    const auto next = [this] { setNext([this] { nextBingoTutorial(); }); };
+    const auto next = [this] { setNext([this](pf::Event*) { nextBingoTutorial(); }); };
     const auto rowsBack = [&] {
         if (hall_.isLandscape && cards.moved) cards.moveToNextCardsDown();
     };
@@ -302,7 +304,7 @@ void BingoTutorial::runStep(int s) {
             t->setVisible(true);
             BingoGameScreen::setText(BingoGameScreen::partOf(t, "nextBtn"), "nextText",
                                      ResourceBundle::get("bingoTutorial30"));
-            setNext([this] { endBingoTutorialClick(true); });
+            setNext([this](pf::Event* tap) { endBingoTutorialClick(true, tap); });
             break;
         }
         default:
@@ -378,10 +380,10 @@ void BingoTutorial::infoClosed() {
 
 // ---------------------------------------------------------------- the end
 
-void BingoTutorial::endBingoTutorialClick(bool completed) {
+void BingoTutorial::endBingoTutorialClick(bool completed, pf::Event* tap) {
     if (hall_.tutorialCompleted) return;
     hall_.tutorialCompleted = true;
-    hall_.showLoadingIcon();
+    hall_.showLoadingIcon(tap);
     hall_.powerUps().activeTimerPowerUp(false);
     hall_.propagateMethod(
         "endBingoTutorial", pf::List::make({pf::Value(completed)}),

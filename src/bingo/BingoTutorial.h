@@ -25,7 +25,8 @@ class BingoTutorial {
     void nextBingoTutorial();
     bool checkAllTutorialNumbers() const;
     /// Ends the tutorial, completed or not: the server is told.
-    void endBingoTutorialClick(bool completed);
+    /// `tap`: the tap that ends it, where the loading icon shows.
+    void endBingoTutorialClick(bool completed, pf::Event* tap = nullptr);
     void closeBingoTutorial();
 
     // ---------------------------------------------------------------- the hall's events
@@ -67,7 +68,7 @@ class BingoTutorial {
     void drawBall(int number, double delay);
     void later(double seconds);
     void setTexts(const std::string& titleKey, const std::string& descKey);
-    void setNext(std::function<void()> fn);
+    void setNext(std::function<void(pf::Event*)> fn);
     void onBingoButton();
 
     BingoGameScreen& hall_;
