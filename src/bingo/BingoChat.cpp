@@ -148,11 +148,12 @@ void BingoChat::chat(const pf::Value& line) {
     if (!hall_.isLandscape) {
         if (!portraitChat) return;
         if (ChatVocabulary::isValidEmoji(message))
-            portraitChat->appendChatBingo("", {message}, "", name, nullptr);
+            portraitChat->appendChatBingo(std::nullopt, std::vector<std::string>{message}, std::nullopt,
+                                          name);
         else if (ChatVocabulary::isValidPremadeMsg(message))
-            portraitChat->appendChatBingo("", {}, message, name, nullptr);
+            portraitChat->appendChatBingo(std::nullopt, std::nullopt, message, name);
         else
-            portraitChat->appendChatBingo(message, {}, "", name, nullptr);
+            portraitChat->appendChatBingo(message, std::nullopt, std::nullopt, name);
         if (!portraitChat->isOpen())
             if (auto icon = hall_.hallPart("chatIcon")) icon->gotoAndStop(3);
         return;
@@ -210,7 +211,7 @@ void BingoChat::append(const pf::DisplayObjectPtr& entry, bool own) {
 
 void BingoChat::appendHallEntry(const pf::DisplayObjectPtr& entry) {
     if (portraitChat) {
-        portraitChat->appendChatBingo("", {}, "", "", entry);
+        portraitChat->appendChatBingo(std::nullopt, std::nullopt, std::nullopt, "", entry);
         return;
     }
     append(entry, false);

@@ -150,22 +150,29 @@ void Chat::appendMsgChatNotIngame(const std::string& sender, const std::string& 
         appendMsg(sender, text);
 }
 
-void Chat::appendChatBingo(const std::string& text, const std::vector<std::string>& emojis,
-                           const std::string& code, const std::string& sender, const DisplayObjectPtr& clip) {
+void Chat::appendChatBingo(const std::optional<std::string>& text,
+                           const std::optional<std::vector<std::string>>& emojis,
+                           const std::optional<std::string>& premade, const std::string& sender,
+                           const DisplayObjectPtr& readyMade) {
     if (!inited) {
+        // The hall's entries wait apart and are added after the plain ones.
+        if (appendBingoOnInit_.size() >= MAX_ENTRIES) appendBingoOnInit_.erase(appendBingoOnInit_.begin());
         std::weak_ptr<Chat> weak = weak_from_this();
-        appendBingoOnInit_.push_back([weak, text, emojis, code, sender, clip] {
-            if (auto c = weak.lock()) c->appendChatBingo(text, emojis, code, sender, clip);
+        appendBingoOnInit_.push_back([weak, text, emojis, premade, sender, readyMade] {
+            if (auto c = weak.lock()) c->appendChatBingo(text, emojis, premade, sender, readyMade);
         });
         return;
     }
-    if (!text.empty()) return appendMsg(sender, text);
-    if (!emojis.empty()) return appendEmojis(sender, emojis);
-    if (!code.empty()) return appendPremadeMsg(sender, code);
-    if (!clip) return;
-    // The hall's own entry stands in from the list's left edge, 10 below the last entry.
-    clip->setX(clip->x() + 38);
-    addEntry(clip, 10, std::string(), std::string());
+    if (text) {
+        appendMsg(sender, *text);
+    } else if (emojis) {
+        appendEmojis(sender, *emojis);
+    } else if (premade) {
+        appendPremadeMsg(sender, *premade);
+    } else if (readyMade) {
+        readyMade->setX(readyMade->x() + 38);
+        addEntry(readyMade, 10, {}, {});
+    }
 }
 
 void Chat::onLobbyMessage(const std::string& nick, const std::string& text) {

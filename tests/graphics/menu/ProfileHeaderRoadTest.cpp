@@ -17,11 +17,13 @@
 #include "graphics/profile/TopProfileHeaderClips.h"
 #include "graphics/profile/TopProfileHeaderData.h"
 #include "graphics/report/BugReportScreen.h"
+#include "graphics/rewards/WatchVideo.h"
 #include "graphics/screen/EnvPassDialog.h"
 #include "graphics/shell/UserCredit.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/Stage.h"
 #include "platform/native/UrlOpener.h"
+#include "utils/Register.h"
 #include "utils/WebViewer.h"
 #include "utils/ZTStringUtils.h"
 
@@ -61,6 +63,11 @@ class ProfileHeaderRoadTest : public ProfileTest {
     std::shared_ptr<TopProfileHeader> openHeader(bool landscape) {
         orientation(landscape);
         signInAs("ana", "segredo", "ana@mail.com");
+        // The user closed the floating free-coins button for the day: it stands where the header's
+        // panel and menus open and would take their taps once a video is ready.
+        auto& store = Register::getInstance();
+        store.setValue(WatchVideo::DONT_SHOW, true);
+        store.setValue(WatchVideo::DONT_SHOW_UNTIL, static_cast<double>(ml.loop.wallNow()) + 86400000);
         screen = openHost();
         return screen ? screen->header() : nullptr;
     }
