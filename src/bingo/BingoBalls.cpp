@@ -1,8 +1,5 @@
 #include "bingo/BingoBalls.h"
 
-#include "graphics/component/DragableObject.h"
-#include "platform/tween/Tween.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -19,6 +16,7 @@
 #include "platform/display/Utf8.h"
 #include "platform/tween/Timeline.h"
 #include "platform/tween/Tween.h"
+#include "sound/SoundMananger.h"
 #include "utils/Logger.h"
 #include "utils/ResourceBundle.h"
 
@@ -296,7 +294,7 @@ void BingoBalls::bingoEnded(const pf::Value& winnersValue, const pf::Value& priz
     hall_.chatPanel().setPositionText(winners, prizes);
     if (!hall_.isOnGameScreen()) {
         resetBingo();
-        hall_.sounds().playLobbyMusic(0.5);
+        if (!SoundMananger::loopChannel) hall_.sounds().playLobbyMusic(0.5);
         return;
     }
     showFinalScreen(winners, prizes, vips);
@@ -430,7 +428,7 @@ void BingoBalls::resetBingo() {
     clearHistory();
     hall_.powerUps().refillPools();
     hall_.powerUps().unusedPowerUpList.clear();
-    hall_.powerUps().giftInitialLevelBar = 0;
+    hall_.powerUps().emptyMeter();
     auto& lobby = hall_.lobby();
     lobby.fiveSecoundsPlayed = false;
     if (!lobby.autoPurchase) lobby.autoPurchaseCardsQtd = 0;
@@ -451,7 +449,7 @@ void BingoBalls::clearBingoGame() {
 
 void BingoBalls::resumeBingoAfterAds() {
     if (!hall_.isOnGameScreen()) {
-        hall_.sounds().playLobbyMusic(0.5);
+        if (!SoundMananger::loopChannel) hall_.sounds().playLobbyMusic(0.5);
         hall_.lobby().getTimeToNextGame();
     } else {
         ScreenHooks::hooks().destroyAd(true);

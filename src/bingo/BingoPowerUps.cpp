@@ -627,10 +627,14 @@ void BingoPowerUps::clearRound() {
     powerUpChoose = powerUpChange = powerUpJoker = powerUpTimer = false;
     disableTimerGift();
     hideInfo();
+    emptyMeter();
+    refillPools();
+}
+
+void BingoPowerUps::emptyMeter() {
     giftInitialLevelBar = 0;
     meterStep_.cancel();
     drawMeter(0);
-    refillPools();
 }
 
 void BingoPowerUps::stop() {

@@ -51,6 +51,8 @@ class BingoPowerUps {
     void stop();
     /// The joker pools of the four cards back to cells 1 to 25.
     void refillPools();
+    /// The meter at level 0, its two halves back at rest.
+    void emptyMeter();
     int getJokerCount(const std::string& letter) const;
 
     int giftInitialLevelBar = 0;
