@@ -265,7 +265,9 @@ MovieClipPtr BackgammonClips::backgammonScreen(bool landscape) {
     mc->addChild(boardDrawing(a, landscape));
     mc->addChild(numbers(a));
     auto homeMark = localeMark("marca_south", "");
-    homeMark->setX(landscape ? a.trayX - 40 : pointX(a, 3) - 40);
+    // Lying, the mark names the tray beside the home points; upright it stands under the middle of
+    // the six home points.
+    homeMark->setX(landscape ? a.trayX - 40 : (pointX(a, 3) + pointX(a, 4)) / 2 - 40);
     homeMark->setY(landscape ? a.bottom - 13 : a.bottom + 2);
     mc->addChild(homeMark);
     auto awayMark = localeMark("marca_north", "");

@@ -534,11 +534,15 @@ void BackgammonGameScreen::consumeDie(int diceId, std::vector<pf::AnimationPtr>&
     pf::OwnerRef alive = owner();
     if (rolledDice1 == rolledDice2 && !half) {
         half = true;
-        steps.push_back(pf::Tween::delayedCall(delay,
-                                               [alive, uses] {
-                                                   if (alive.alive() && uses) uses->gotoAndPlay("out2");
-                                               },
-                                               {.owner = alive}));
+        if (!die) return;
+        // The die stays; its counter goes from two uses to one, in a step as long as a die's flight.
+        steps.push_back(pf::Tween::to(*die, duration, {},
+                                      {.delay = delay,
+                                       .onStart =
+                                           [alive, uses] {
+                                               if (alive.alive() && uses) uses->gotoAndPlay("out2");
+                                           },
+                                       .owner = alive}));
         return;
     }
     used = true;

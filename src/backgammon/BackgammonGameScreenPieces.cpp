@@ -4,6 +4,7 @@
 
 #include "backgammon/BackgammonGameScreen.h"
 #include "backgammon/system/BackGammonLogger.h"
+#include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/TextField.h"
@@ -336,6 +337,8 @@ void BackgammonGameScreen::suggestPiece() {
 
 void BackgammonGameScreen::moveToTop(const pf::DisplayObjectPtr& obj) {
     if (obj && obj->parent()) obj->parent()->addChild(obj);
+    // Whatever rises, the scoreboard stays above it.
+    if (scoreboard && obj != scoreboard && scoreboard->parent()) scoreboard->parent()->addChild(scoreboard);
 }
 
 void BackgammonGameScreen::moveInterfaceToTop() {

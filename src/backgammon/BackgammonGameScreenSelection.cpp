@@ -134,8 +134,7 @@ std::vector<std::string> BackgammonGameScreen::highlightPossibleMovements(int po
             label->setVisible(t.labelShown);
         }
         const bool bearOff = t.isBearOff();
-        // Tray markers of two dice stand side by side, each clear of the other's taps.
-        marker->setX(getHighlightX(t.destination, bearOff) + t.trayPlace * (marker->width() + 4));
+        marker->setX(getHighlightX(t.destination, bearOff));
         marker->setY(
             getHighlightY(t.destination, t.slot, bearOff, t.kind == BackgammonMoveTargets::Kind::Capture) +
             3);

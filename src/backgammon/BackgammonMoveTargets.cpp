@@ -106,9 +106,6 @@ std::vector<BackgammonMoveTargets::Target> BackgammonMoveTargets::targets(int po
             t.label = std::to_string(t.value);
         t.labelShown = !(bar.mine && bar.count >= 2 && combined);
         t.slot = t.isBearOff() ? bearOffCount_ : (t.kind == Kind::Capture ? 0 : there.count);
-        // Without the right to bear off, or for a combined step beyond the edge, the tray is no
-        // destination at all: no marker stands there.
-        if ((atOrBeyond && !bearOff) || (beyond && combined)) t.shown = false;
         out.push_back(t);
     }
     refuseWhatTheDiceForbid(point, out);
@@ -117,23 +114,18 @@ std::vector<BackgammonMoveTargets::Target> BackgammonMoveTargets::targets(int po
 }
 
 void BackgammonMoveTargets::showBearOffs(std::vector<Target>& targets) {
-    // Each die that bears the checker off is a choice of its own (the other die stays to play), so
-    // each has its marker, side by side; a refusal stands at the tray only while no die bears off.
-    std::vector<Target*> bearing;
-    Target* refused = nullptr;
+    // The tray holds one marker: the first entry in entry order that reaches it. Where the dice
+    // rule refuses that one and a later entry bears off, the later one stands there instead, so the
+    // tray always offers the bear-off the referee takes.
+    Target* first = nullptr;
+    Target* bearing = nullptr;
     for (auto& t : targets) {
         if (!(t.destination <= 0 || t.destination >= 25)) continue;
-        if (t.shown && t.kind != Kind::Invalid)
-            bearing.push_back(&t);
-        else if (t.shown && !refused)
-            refused = &t;
+        if (!first) first = &t;
+        if (!bearing && t.kind != Kind::Invalid) bearing = &t;
         t.shown = false;
     }
-    if (bearing.empty() && refused) bearing.push_back(refused);
-    for (size_t n = 0; n < bearing.size(); ++n) {
-        bearing[n]->shown = true;
-        bearing[n]->trayPlace = static_cast<int>(n);
-    }
+    if (Target* pick = bearing ? bearing : first) pick->shown = true;
 }
 
 std::vector<int> BackgammonMoveTargets::diceLeft() const {

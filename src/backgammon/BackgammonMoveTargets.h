@@ -43,12 +43,8 @@ class BackgammonMoveTargets {
         Kind kind = Kind::Invalid;
         /// The tile and the tap handler are set (moves, captures and blocked points).
         bool hasTile = false;
-        /// Every entry that bears the checker off has its marker at the tray; a refused one stands
-        /// there only while none bears off; none stands there without the right to bear off or for a
-        /// combined step beyond the edge.
+        /// One marker stands at the tray: the first entry at or beyond the edge, refused or not.
         bool shown = true;
-        /// The place of a shown tray marker beside the others (0 the first), so that each takes its taps.
-        int trayPlace = 0;
         /// "bear", "safe", "protect" or none; written for entries first given a move marker.
         std::string classWord;
         std::string label;

@@ -1,8 +1,5 @@
 #include "bingo/BingoBalls.h"
 
-#include "graphics/component/DragableObject.h"
-#include "platform/tween/Tween.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -19,6 +16,7 @@
 #include "platform/display/Utf8.h"
 #include "platform/tween/Timeline.h"
 #include "platform/tween/Tween.h"
+#include "sound/SoundMananger.h"
 #include "utils/Logger.h"
 #include "utils/ResourceBundle.h"
 
@@ -131,16 +129,23 @@ void BingoBalls::numberCalledAnim(int number) {
         BingoClips::showBall(*slot, balls[balls.size() - i]);
         const double x = slot->x(), y = slot->y();
         const double startX = from->x(), startY = from->y();
+        // Slot 1 leaves the big ball at its size and takes its own on the way.
+        const double sx = slot->scaleX(), sy = slot->scaleY();
+        const double startSx = i == 1 && slot->width() > 0 ? sx * from->width() / slot->width() : sx;
+        const double startSy = i == 1 && slot->height() > 0 ? sy * from->height() / slot->height() : sy;
         pf::MovieClip* raw = slot.get();
-        moves.push_back(pf::Tween::to(*slot, 0.3, {{"x", x}, {"y", y}, {"alpha", i == 6 ? 0.0 : 1.0}},
-                                      {.onStart =
-                                           [raw, startX, startY] {
-                                               raw->setX(startX);
-                                               raw->setY(startY);
-                                               raw->setAlpha(1);
-                                               raw->setVisible(true);
-                                           },
-                                       .owner = hall_.owner()}));
+        moves.push_back(pf::Tween::to(
+            *slot, 0.3, {{"x", x}, {"y", y}, {"scaleX", sx}, {"scaleY", sy}, {"alpha", i == 6 ? 0.0 : 1.0}},
+            {.onStart =
+                 [raw, startX, startY, startSx, startSy] {
+                     raw->setX(startX);
+                     raw->setY(startY);
+                     raw->setScaleX(startSx);
+                     raw->setScaleY(startSy);
+                     raw->setAlpha(1);
+                     raw->setVisible(true);
+                 },
+             .owner = hall_.owner()}));
     }
     if (big) {
         BingoClips::showBall(*big, number);
@@ -289,7 +294,7 @@ void BingoBalls::bingoEnded(const pf::Value& winnersValue, const pf::Value& priz
     hall_.chatPanel().setPositionText(winners, prizes);
     if (!hall_.isOnGameScreen()) {
         resetBingo();
-        hall_.sounds().playLobbyMusic(0.5);
+        if (!SoundMananger::loopChannel) hall_.sounds().playLobbyMusic(0.5);
         return;
     }
     showFinalScreen(winners, prizes, vips);
@@ -423,7 +428,7 @@ void BingoBalls::resetBingo() {
     clearHistory();
     hall_.powerUps().refillPools();
     hall_.powerUps().unusedPowerUpList.clear();
-    hall_.powerUps().giftInitialLevelBar = 0;
+    hall_.powerUps().emptyMeter();
     auto& lobby = hall_.lobby();
     lobby.fiveSecoundsPlayed = false;
     if (!lobby.autoPurchase) lobby.autoPurchaseCardsQtd = 0;
@@ -444,7 +449,7 @@ void BingoBalls::clearBingoGame() {
 
 void BingoBalls::resumeBingoAfterAds() {
     if (!hall_.isOnGameScreen()) {
-        hall_.sounds().playLobbyMusic(0.5);
+        if (!SoundMananger::loopChannel) hall_.sounds().playLobbyMusic(0.5);
         hall_.lobby().getTimeToNextGame();
     } else {
         ScreenHooks::hooks().destroyAd(true);

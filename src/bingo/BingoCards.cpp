@@ -468,7 +468,7 @@ void BingoCards::setBingoClick(const std::string& letter) {
     auto button = BingoGameScreen::partOf(cardClip(letter), "bingoButton");
     if (!button || buttonListeners_[letter]) return;
     buttonListeners_[letter] = button->addEventListener(
-        pf::MouseEvent::CLICK, [this, letter](pf::Event&) { bingoClick(letter); }, hall_.owner());
+        pf::MouseEvent::CLICK, [this, letter](pf::Event& e) { bingoClick(letter, &e); }, hall_.owner());
 }
 
 void BingoCards::disableBingoClick(const std::string& letter) {
@@ -478,7 +478,7 @@ void BingoCards::disableBingoClick(const std::string& letter) {
     id = 0;
 }
 
-void BingoCards::bingoClick(const std::string& letter) {
+void BingoCards::bingoClick(const std::string& letter, pf::Event* tap) {
     if (!hall_.tutorialCompleted) return;
     auto card = recordOf(letter);
     if (!card) return;
@@ -490,7 +490,7 @@ void BingoCards::bingoClick(const std::string& letter) {
         for (int32_t n : v) l->push_back(pf::Value(n));
         return pf::Value(l);
     };
-    hall_.showLoadingIcon();
+    hall_.showLoadingIcon(tap);
     hall_.propagateMethod(
         "callBingo", pf::List::make({pf::Value(id), list(markedBallsMap[id]), list(unmarkedBallsMap[id])}),
         hall_.answer([this, letter, card](const pf::Value& ok) {

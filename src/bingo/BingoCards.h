@@ -54,7 +54,8 @@ class BingoCards {
     void disableEventListenerAllCards();
     void enableEventListnerAllCards();
     /// The claim of a card's BINGO button.
-    void bingoClick(const std::string& letter);
+    /// `tap`: the tap on the button, where the loading icon shows.
+    void bingoClick(const std::string& letter, pf::Event* tap = nullptr);
     void setBingoClick(const std::string& letter);
     void disableBingoClick(const std::string& letter);
     /// The server's announcement of a bingo won in the hall. An empty winner, or a count or prize

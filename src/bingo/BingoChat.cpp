@@ -1,18 +1,23 @@
 #include "bingo/BingoChat.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "avatar/Avatar.h"
+#include "bingo/BingoClips.h"
 #include "bingo/BingoGameScreen.h"
 #include "extension/AnalyticsExtension.h"
 #include "extension/EventAnalytics.h"
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
 #include "graphics/chat/Chat.h"
+#include "graphics/chat/ChatClips.h"
+#include "graphics/chat/ChatDynamicTextBox.h"
 #include "graphics/chat/ChatInteractions.h"
 #include "graphics/chat/ChatShop.h"
 #include "graphics/chat/ChatText.h"
 #include "graphics/chat/MessageScreen.h"
+#include "graphics/component/DragableObject.h"
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/ChatVocabulary.h"
@@ -44,6 +49,9 @@ std::string timeOfDay() {
 
 }  // namespace
 
+BingoChat::BingoChat(BingoGameScreen& hall) : hall_(hall) {}
+BingoChat::~BingoChat() = default;
+
 std::string BingoChat::senderName(const std::string& label) {
     return ChatText::trim(label.substr(0, label.find(':')));
 }
@@ -65,6 +73,8 @@ void BingoChat::setChatContainer() {
     }
     auto p = panel();
     if (!p) return;
+    // The hall's bubbles are the chat panel's own pieces.
+    ChatClips::registerAll();
     const auto onTap = [&](const std::string& name, std::function<void()> fn) {
         if (auto o = BingoGameScreen::partOf<pf::DisplayObject>(p, name))
             o->addEventListener(
@@ -76,6 +86,9 @@ void BingoChat::setChatContainer() {
     onTap("overlay", [this] { hideEmojiPanel(); });
     if (auto input = BingoGameScreen::partOf<pf::TextField>(p, "chatInput"))
         input->setMaxChars(MAX_CHARS + 1);
+    if (auto list = BingoGameScreen::partOf<pf::Sprite>(p, "chatContainer"))
+        dragObj = std::make_unique<DragableObject>(list, nullptr, nullptr, nullptr, nullptr, false, true,
+                                                   pf::Rectangle(0, 0, LIST_W, LIST_H), -1, true);
     if (auto tabs = hall_.hallPart("bingoChatHistoric")) {
         BingoGameScreen::setText(tabs, "chatTab", ResourceBundle::get("bingoChat"));
         BingoGameScreen::setText(tabs, "histTab", ResourceBundle::get("bingoHistoric"));
@@ -147,7 +160,13 @@ void BingoChat::chat(const pf::Value& line) {
     }
     chatText.push_back(name + ": " + message);
     if (!own && std::find(userList.begin(), userList.end(), name) == userList.end()) userList.push_back(name);
-    append(textEntry(own ? "" : name, message, own), own);
+    // A line made only of emoji codes is an emoji bubble holding the whole line as its one emoji.
+    const bool emojis = ChatVocabulary::isValidEmoji(message);
+    auto bubble = std::make_shared<ChatDynamicTextBox>(
+        emojis ? std::string() : message, own, timeOfDay(),
+        emojis ? std::vector<std::string>{message} : std::vector<std::string>{}, BUBBLE_LIST_W, BUBBLE_MAX_W,
+        own ? std::string() : name, false, false, true);
+    append(bubble, own);
 }
 
 void BingoChat::chatTextSend() {
@@ -169,42 +188,33 @@ void BingoChat::chatTextSend() {
     input->setText("");
 }
 
-pf::DisplayObjectPtr BingoChat::textEntry(const std::string& name, const std::string& text, bool own) {
-    auto e = std::make_shared<pf::Sprite>();
-    const std::string shown =
-        text.size() > static_cast<size_t>(MAX_CHARS) ? text.substr(0, MAX_CHARS) + "..." : text;
-    auto body = ClipArt::text("text", (name.empty() ? "" : name + ": ") + shown, 15,
-                              own ? 0x2D1A2C : 0xFFFFFF, false, "left", 200, 0, true);
-    body->setWordWrap(true);
-    body->setAutoSize("left");
-    body->setX(8);
-    body->setY(4);
-    auto stamp = ClipArt::text("time", timeOfDay(), 11, own ? 0x6A1D64 : 0xE9D2E6, false, "right", 50, 16);
-    stamp->setX(160);
-    const double h = body->height() + 24;
-    stamp->setY(h - 18);
-    e->addChild(ClipArt::roundRect(214, h, 12, own ? 0xFFC93C : 0x8E2A86, 0.95));
-    e->addChild(body);
-    e->addChild(stamp);
-    e->setMouseChildren(false);
-    return e;
+void BingoChat::append(const pf::DisplayObjectPtr& entry, bool own) {
+    if (!dragObj) return;
+    const auto heightOf = [](const pf::DisplayObjectPtr& e) {
+        const auto* box = dynamic_cast<const ChatDynamicTextBox*>(e.get());
+        return box ? static_cast<double>(box->bubbleH) : e->height();
+    };
+    const auto* box = dynamic_cast<const ChatDynamicTextBox*>(entry.get());
+    const double width = box ? static_cast<double>(box->bubbleW) : entry->width();
+    double y = 20;
+    if (!entries.empty()) y = entries.back()->y() + heightOf(entries.back()) + 5;
+    // Own bubbles keep to the right with a margin of 5, the others to the left.
+    entry->setX(own ? BUBBLE_LIST_W - 5 - width : 5);
+    entry->setY(y);
+    dragObj->_container->addChild(entry);
+    entries.push_back(entry);
+    // The list glides up so that the newest entry's foot meets the view's: by the entry's height once
+    // the list is full, and by all that is left when lines come faster than a glide.
+    const double below = y + heightOf(entry) + dragObj->_container->y() - LIST_H;
+    if (below > 0) dragObj->scrollToBottom(static_cast<int>(std::ceil(below)));
 }
 
-void BingoChat::append(const pf::DisplayObjectPtr& entry, bool own) {
-    auto list = BingoGameScreen::partOf<pf::Sprite>(panel(), "chatContainer");
-    if (!list) return;
-    double y = 20;
-    if (!entries.empty()) {
-        const auto& last = entries.back();
-        y = last->y() + last->height() + 5;
+void BingoChat::appendHallEntry(const pf::DisplayObjectPtr& entry) {
+    if (portraitChat) {
+        portraitChat->appendChatBingo(std::nullopt, std::nullopt, std::nullopt, "", entry);
+        return;
     }
-    entry->setX(own ? 280 - 5 - entry->width() : 5);
-    entry->setY(y);
-    list->addChild(entry);
-    entries.push_back(entry);
-    // The list scrolls so that its newest entry stands at the foot of the view.
-    const double bottom = entry->y() + entry->height();
-    if (bottom > 372) list->setY(40 - (bottom - 372));
+    append(entry, false);
 }
 
 // ---------------------------------------------------------------- the hall's entries
@@ -223,25 +233,63 @@ void BingoChat::setBingoToChat(const std::string& name, std::optional<int> prize
             banner->gotoAndPlay(2);
         }
     }
-    const std::string text = "BINGO! " + name + (prize ? " +" + coins : std::string());
-    if (portraitChat) {
-        portraitChat->appendSystemMsg(text);
-        return;
-    }
-    append(textEntry("", text, false), false);
+    auto entry = BingoClips::chatBingoEntry();
+    const bool portrait = !hall_.isLandscape;
+    entry->gotoAndStop(portrait ? "portrait" : "landscape");
+    BingoGameScreen::setText(entry, "chatName", name);
+    BingoGameScreen::setText(entry, "bingoPrizeChat", coins);
+    BingoGameScreen::setText(entry, "bingoChatClock", timeOfDay());
+    // Upright the entry is wider: the prize and the time keep to its right edge.
+    const double w = portrait ? BingoClips::CHAT_ENTRY_W_PORTRAIT : BingoClips::CHAT_ENTRY_W_LANDSCAPE;
+    if (auto p = entry->getChildByName("bingoPrizeChat")) p->setX(w - 100);
+    if (auto c = entry->getChildByName("bingoChatClock")) c->setX(w - 70);
+    if (auto anim = BingoGameScreen::partOf(entry, "bingoChatBingoAnim")) anim->gotoAndPlay(2);
+    appendHallEntry(entry);
 }
 
 void BingoChat::setPositionText(const std::vector<std::string>& winners, const std::vector<int>& prizes) {
     if (winners.empty()) return;
-    std::string text = ResourceBundle::get("bingoWinnners");
-    for (size_t i = 0; i < winners.size(); ++i)
-        text += "\n" + (i < 3 ? std::to_string(i + 1) + ". " : std::string("   ")) + winners[i] + "  " +
-                std::to_string(i < prizes.size() ? prizes[i] : 0);
-    if (portraitChat) {
-        portraitChat->appendSystemMsg(text);
-        return;
+    const bool portrait = !hall_.isLandscape;
+    const double w = portrait ? BingoClips::CHAT_ENTRY_W_PORTRAIT : BingoClips::CHAT_ENTRY_W_LANDSCAPE;
+    auto entry = std::make_shared<pf::Sprite>();
+    entry->setName("bingoWinnersEntry");
+    const size_t rows = winners.size() + 1;
+    for (size_t i = 0; i < rows; ++i) {
+        auto row = BingoClips::positionWinnerRow();
+        const bool title = i == 0;
+        row->gotoAndStop(title ? (portrait ? "titlePortrait" : "title")
+                               : (portrait ? "portrait" : "landscape"));
+        const std::string place = title ? "top" : i + 1 == rows ? "bottom" : "mid";
+        if (auto bg = BingoGameScreen::partOf(row, "bg"))
+            bg->gotoAndStop(place + (portrait ? "Portrait" : ""));
+        // The rows take the light tint and white in turns, the tint first.
+        if (auto tint = row->getChildByName("tint")) {
+            tint->setVisible(i % 2 == 0);
+            tint->setScaleX(w / BingoClips::CHAT_ENTRY_W_PORTRAIT);
+        }
+        if (auto t = row->getChildByName("winners")) {
+            t->setVisible(title);
+            t->setWidth(w);
+        }
+        for (const char* part : {"positionMedal", "psotionTextName", "prize"})
+            if (auto p = row->getChildByName(part)) p->setVisible(!title);
+        if (title) {
+            BingoGameScreen::setText(row, "winners", ResourceBundle::get("bingoWinnners"));
+        } else {
+            const size_t n = i - 1;
+            auto medal = BingoGameScreen::partOf(row, "positionMedal");
+            if (medal) {
+                medal->setVisible(n < 3);
+                if (n < 3) medal->gotoAndStop(static_cast<int>(n) + 1);
+            }
+            BingoGameScreen::setText(row, "psotionTextName", winners[n]);
+            BingoGameScreen::setText(row, "prize", std::to_string(n < prizes.size() ? prizes[n] : 0));
+            if (auto p = row->getChildByName("prize")) p->setX(w - 68);
+        }
+        row->setY(BingoClips::POSITION_ROW_H * static_cast<double>(i));
+        entry->addChild(row);
     }
-    append(textEntry("", text, false), false);
+    appendHallEntry(entry);
 }
 
 // ---------------------------------------------------------------- emoji panel (landscape)

@@ -13,6 +13,7 @@ namespace zt {
 
 class BingoGameScreen;
 class Chat;
+class DragableObject;
 
 /// The hall's chat, shared by everyone in the hall: in landscape its own panel beside the ball
 /// history (switched with it), with a text field, an emoji panel and the report button; in portrait
@@ -30,7 +31,8 @@ class BingoChat {
     /// The longest line the hall sends.
     static constexpr int MAX_CHARS = 250;
 
-    explicit BingoChat(BingoGameScreen& hall) : hall_(hall) {}
+    explicit BingoChat(BingoGameScreen& hall);
+    ~BingoChat();
 
     /// Made when the hall opens (the orientation decides the layout).
     void setChatContainer();
@@ -66,6 +68,13 @@ class BingoChat {
     std::shared_ptr<Chat> portraitChat;
     /// The entries of the landscape list, oldest first.
     std::vector<pf::DisplayObjectPtr> entries;
+    /// The landscape list: a masked drag-scroll list over the panel's `chatContainer`.
+    std::unique_ptr<DragableObject> dragObj;
+    /// The landscape list's view and the widths of its bubbles.
+    static constexpr double LIST_W = 259.8;
+    static constexpr double LIST_H = 330;
+    static constexpr double BUBBLE_LIST_W = 260;
+    static constexpr double BUBBLE_MAX_W = 210;
 
   private:
     pf::MovieClipPtr panel() const;
@@ -73,7 +82,8 @@ class BingoChat {
     void fillEmojiSlots();
     static void placeEmojiMovie(pf::MovieClip& area, const pf::MovieClipPtr& movie, bool withStoreButton);
     int emojiCount() const;
-    pf::DisplayObjectPtr textEntry(const std::string& name, const std::string& text, bool own);
+    /// Hands one of the hall's own entries to the chat of the layout.
+    void appendHallEntry(const pf::DisplayObjectPtr& entry);
 
     BingoGameScreen& hall_;
     /// Where the chat panel stood among the hall's panels before the emoji panel raised it.

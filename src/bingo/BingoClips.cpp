@@ -145,7 +145,7 @@ pf::MovieClipPtr BingoClips::hallScreen(bool landscape) {
             h->placeChild(info, 4, 6);
         }
     }
-    auto gifs = lobbyGifsInfo(landscape ? 290 : 600, landscape ? 480 : 250);
+    auto gifs = lobbyGifsInfo(landscape ? 290 : 600, landscape ? 480 : 250, landscape);
     place(*gifs, landscape ? 835 : 20, landscape ? 78 : 616);
     h->placeChild(gifs, 1, 3);
     if (landscape) {

@@ -108,8 +108,22 @@ class BingoClips {
     static pf::MovieClipPtr giftBallClip(const std::string& name, double radius);
     static pf::MovieClipPtr slotMarker(int i, double x, double y);
     static pf::MovieClipPtr powerUpInfoPanel();
-    static pf::MovieClipPtr lobbyGifsInfo(double w, double h);
+    /// `landscape`: with the big picture of the kind described (`powerUpShowing`, a frame per slide).
+    static pf::MovieClipPtr lobbyGifsInfo(double w, double h, bool landscape);
 
+  public:
+    /// The chat entry of a bingo won in the hall ("bingo_chat_bingo"): frames "landscape" and
+    /// "portrait", the winner, the prize, the time and a one-shot animation.
+    static pf::MovieClipPtr chatBingoEntry();
+    /// One row of the chat's winners entry ("bingo_position_winner"): frames "title",
+    /// "titlePortrait", "landscape" and "portrait"; its background `bg` on "top", "mid" or "bottom"
+    /// (with "Portrait" upright) and a light tint that the rows take in turns.
+    static pf::MovieClipPtr positionWinnerRow();
+    static constexpr double CHAT_ENTRY_W_LANDSCAPE = 250;
+    static constexpr double CHAT_ENTRY_W_PORTRAIT = 400;
+    static constexpr double POSITION_ROW_H = 30;
+
+  private:
     // The landscape chat and the winner banner (BingoChatClips.cpp).
     static pf::MovieClipPtr chatPanel();
     static pf::MovieClipPtr chatSwitch();

@@ -56,7 +56,7 @@ void BingoLobby::setChooseHandler(int n) {
     auto o = option(n);
     if (!o || choose_[n]) return;
     choose_[n] = o->addEventListener(
-        pf::MouseEvent::CLICK, [this, n](pf::Event&) { cardBuyClick(n, true); }, hall_.owner());
+        pf::MouseEvent::CLICK, [this, n](pf::Event& e) { cardBuyClick(n, &e); }, hall_.owner());
 }
 
 void BingoLobby::setCancelHandler(int n) {
@@ -191,13 +191,13 @@ void BingoLobby::preparePanel() {
     if (automatic) automatic->setVisible(false);
     if (autoPurchase) {
         if (btn) btn->gotoAndStop(1);
-        if (autoPurchaseCardsQtd > 0) cardBuyClick(autoPurchaseCardsQtd, false);
+        if (autoPurchaseCardsQtd > 0) cardBuyClick(autoPurchaseCardsQtd);
     } else if (qtdNormalCardNextGame > 0) {
-        cardBuyClick(qtdNormalCardNextGame, false);
+        cardBuyClick(qtdNormalCardNextGame);
     }
 }
 
-void BingoLobby::cardBuyClick(int n, bool byTap) {
+void BingoLobby::cardBuyClick(int n, pf::Event* tap) {
     auto p = panel();
     if (!p || n < 1 || n > 4) return;
     if (auto automatic = BingoGameScreen::partOf(p, "automaticButton")) automatic->setVisible(true);
@@ -238,7 +238,13 @@ void BingoLobby::cardBuyClick(int n, bool byTap) {
     // A second tap on the chosen option cancels, as the cancel button does.
     setCancelHandler(n);
     hall_.sounds().playSound("compraCartela");
-    if (byTap) hall_.showLoadingIcon();
+    // At the tap; when the hall chooses by itself, over the option it chose.
+    if (tap || !hall_.gameScreen) {
+        hall_.showLoadingIcon(tap);
+    } else if (auto o = option(n)) {
+        const auto b = o->getBounds(hall_.gameScreen.get());
+        hall_.showLoadingIcon(nullptr, b.x + b.width / 2, b.y + b.height / 2);
+    }
     hall_.propagateMethod("checkBuyCard", pf::List::make({pf::Value(n), pf::Value(types)}),
                           hall_.answer([this](const pf::Value& ok) {
                               hall_.hideLoadingIcon();

@@ -32,7 +32,8 @@ class BingoLobby {
     void setUserCoin(const pf::Value& coins);
     void setBingoPrizesAndValuesCache();
     /// Chooses n cards (a tap on option n, or the hall choosing by itself).
-    void cardBuyClick(int n, bool byTap);
+    /// `tap`: the tap on the option, or null when the hall chooses by itself.
+    void cardBuyClick(int n, pf::Event* tap = nullptr);
     /// Cancels the choice; tellServer false keeps the server's purchase (a refusal while cards are held).
     void cardCancelClick(bool tellServer = true);
     void setAutomaticPurchase();

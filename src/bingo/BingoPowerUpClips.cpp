@@ -85,7 +85,7 @@ pf::MovieClipPtr BingoClips::powerUpInfoPanel() {
     return hidden(p);
 }
 
-pf::MovieClipPtr BingoClips::lobbyGifsInfo(double w, double h) {
+pf::MovieClipPtr BingoClips::lobbyGifsInfo(double w, double h, bool landscape) {
     auto g = clip("lobbyGifsInfo");
     g->addChild(ClipArt::roundRect(w, h, 22, kPanel, 0.95));
     auto title = label("title", "", 18, kGold, w - 20, 26);
@@ -110,10 +110,25 @@ pf::MovieClipPtr BingoClips::lobbyGifsInfo(double w, double h) {
     auto name = label("powerTittle", "", 20, 0xFFFFFF, w - 20, 28);
     place(*name, 10, 120);
     g->addChild(name);
-    auto desc = label("powerDesc", "", 16, 0xE9D2E6, w - 30, h - 220, "center", false);
+    // Lying, the panel is tall: the kind described shows big between its name and its description.
+    const double descY = landscape ? 280 : 156;
+    if (landscape) {
+        auto picture = clip("powerUpShowing", 4);
+        for (int f = 1; f <= 4; ++f) {
+            auto big = BingoClips::powerUpIcon(keys[f - 1]);
+            big->setScale(2);
+            big->setMouseEnabled(false);
+            picture->placeChild(big, f, f);
+        }
+        place(*picture, w / 2, 212);
+        picture->setMouseEnabled(false);
+        picture->setMouseChildren(false);
+        g->addChild(picture);
+    }
+    auto desc = label("powerDesc", "", 16, 0xE9D2E6, w - 30, h - descY - 64, "center", false);
     desc->setMultiline(true);
     desc->setWordWrap(true);
-    place(*desc, 15, 156);
+    place(*desc, 15, descY);
     g->addChild(desc);
     auto how = label("powerHowUse", "", 15, kGold, w - 20, 24, "center", false);
     place(*how, 10, h - 40);

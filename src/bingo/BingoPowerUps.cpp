@@ -82,18 +82,28 @@ void BingoPowerUps::setPowerUpAnimated(int from, int to) {
     if (auto ball = giftBall()) ball->gotoAndPlay(2);
     // The ring turns at 0.03 s a point; a full ring earns one power-up and turns on from empty.
     const int start = std::clamp(from, 0, 100);
+    meterStep_.cancel();
     if (to < 100) {
-        hall_.owner().delayedCall(std::max(0, level - start) * 0.03, [this, level] { drawMeter(level); });
+        sweepMeter(start, level, {});
         return;
     }
-    hall_.owner().delayedCall((100 - start) * 0.03, [this, level] {
-        drawMeter(100);
+    sweepMeter(start, 100, [this, level] {
         hall_.sounds().playSound("novoPresente");
         earnPowerUp();
         if (auto ball = giftBall()) ball->gotoAndPlay(hall_.isLandscape ? 13 : 2);
         drawMeter(0);
-        hall_.owner().delayedCall(level * 0.03, [this, level] { drawMeter(level); });
+        meterStep_ = hall_.owner().delayedCall(0.03, [this, level] { sweepMeter(0, level, {}); });
     });
+}
+
+void BingoPowerUps::sweepMeter(int at, int to, std::function<void()> then) {
+    drawMeter(at);
+    if (at >= to) {
+        if (then) then();
+        return;
+    }
+    meterStep_ = hall_.owner().delayedCall(
+        0.03, [this, at, to, then = std::move(then)]() mutable { sweepMeter(at + 1, to, std::move(then)); });
 }
 
 void BingoPowerUps::currentGiftLevel(const pf::Value& level) {
@@ -246,6 +256,7 @@ void BingoPowerUps::powerUpClicked(const pf::MovieClipPtr& icon) {
                 info->setVisible(true);
             }
         powerUpChoose = true;
+        armedChoose = icon;
         icon->gotoAndPlay(2);
         hall_.tutorial().chooseTapped();
         return;
@@ -254,6 +265,7 @@ void BingoPowerUps::powerUpClicked(const pf::MovieClipPtr& icon) {
         bool& armed = key == CHANGE ? powerUpChange : powerUpChoose;
         if (armed) {
             armed = false;
+            (key == CHANGE ? armedChange : armedChoose).reset();
             icon->gotoAndStop(1);
             hideInfo();
             return;
@@ -261,6 +273,8 @@ void BingoPowerUps::powerUpClicked(const pf::MovieClipPtr& icon) {
         powerUpChange = key == CHANGE;
         powerUpChoose = key == CHOOSE;
         powerUpJoker = powerUpTimer = false;
+        armedChange = key == CHANGE ? icon : nullptr;
+        armedChoose = key == CHOOSE ? icon : nullptr;
         icon->gotoAndPlay(2);
         return;
     }
@@ -345,7 +359,8 @@ bool BingoPowerUps::activeChoosePowerUp(const std::string& letter, int cell) {
         return false;
     }
     powerUpChoose = false;
-    auto used = puUsed;
+    auto used = armedChoose ? armedChoose : puUsed;
+    armedChoose.reset();
     updateGift(used);
     if (hall_.tutorialCompleted)
         hall_.propagateMethod("markNumberJoker",
@@ -377,14 +392,13 @@ void BingoPowerUps::changeCard(const std::string& letter) {
     cards.disableEventListenerCard(letter);
     cards.disableBingoClick(letter);
     auto& held = hall_.currentBingoCards;
-    const auto place = std::find(held.begin(), held.end(), old);
-    const long index = place == held.end() ? static_cast<long>(held.size()) : place - held.begin();
-    if (place != held.end()) held.erase(place);
+    if (const auto place = std::find(held.begin(), held.end(), old); place != held.end()) held.erase(place);
     cards.bingoCardsNumbers.erase(letter);
     cards.markedBallsMap.erase(old->bingoCardId);
     cards.unmarkedBallsMap.erase(old->bingoCardId);
     Register::getInstance().setValue("changeInfo", true);
-    auto used = puUsed;
+    auto used = armedChange ? armedChange : puUsed;
+    armedChange.reset();
     removeIcon(used);
     powerUpChange = false;
     hideInfo();
@@ -392,28 +406,21 @@ void BingoPowerUps::changeCard(const std::string& letter) {
     for (const char* badge : {"tipDown", "tipUp"})
         if (auto b = BingoGameScreen::partOf<pf::DisplayObject>(cards.cardClip(letter), badge))
             b->setVisible(false);
-    hall_.propagateMethod(
-        "changeCard", pf::List::make({pf::Value(old->bingoCardId)}),
-        hall_.answer([this, letter, old, index, jokers, used](const pf::Value& answer) {
-            auto fresh = answer.isNullish() ? nullptr : BingoCard::from(answer);
-            auto& cards = hall_.cards();
-            if (!fresh || cards.recordOf(letter)) {
-                // The change failed: the card stays in play as it was (the use is not reported, so
-                // the server keeps the power-up).
-                if (!answer.isNullish())
-                    powerUpsLog().warn("A changed card that is no card: {}", answer.toText(80));
-                auto& held = hall_.currentBingoCards;
-                held.insert(held.begin() + std::min<long>(index, static_cast<long>(held.size())), old);
-                cards.bingoCardsNumbers[letter] = old;
-                cards.markedBallsMap[old->bingoCardId];
-                cards.unmarkedBallsMap[old->bingoCardId];
-                cards.enableEventListenerCard(letter);
-                cards.setBingoClick(letter);
-                return;
-            }
-            applyChange(letter, old, fresh, jokers);
-            updateGift(used);
-        }));
+    hall_.propagateMethod("changeCard", pf::List::make({pf::Value(old->bingoCardId)}),
+                          hall_.answer([this, letter, old, jokers, used](const pf::Value& answer) {
+                              auto fresh = answer.isNullish() ? nullptr : BingoCard::from(answer);
+                              auto& cards = hall_.cards();
+                              if (!fresh || cards.recordOf(letter)) {
+                                  // No new card: the old one stays out of play for the rest of the round, and
+                                  // the use is not reported.
+                                  if (!answer.isNullish())
+                                      powerUpsLog().warn("A changed card that is no card: {}",
+                                                         answer.toText(80));
+                                  return;
+                              }
+                              applyChange(letter, old, fresh, jokers);
+                              updateGift(used);
+                          }));
 }
 
 void BingoPowerUps::applyChange(const std::string& letter, const BingoCardPtr&, const BingoCardPtr& fresh,
@@ -561,6 +568,8 @@ void BingoPowerUps::selectSlide(int n) {
     static const char* how[] = {"bingoPowerUpAutomaticUsed", "bingoPowerUpAutomaticUsed",
                                 "bingoPowerUpmanuallyUsed", "bingoPowerUpmanuallyUsed"};
     powerUpInfoCounter = n;
+    if (hall_.isLandscape)
+        if (auto picture = BingoGameScreen::partOf(gifs, "powerUpShowing")) picture->gotoAndStop(n);
     for (int i = 1; i <= 4; ++i)
         if (auto slide = BingoGameScreen::partOf(gifs, "powerSlide" + std::to_string(i)))
             slide->gotoAndStop(i == n ? 2 : 1);
@@ -613,18 +622,26 @@ void BingoPowerUps::clearRound() {
         if (icon->parent()) icon->parent()->removeChild(icon.get());
     unusedPowerUpList.clear();
     puUsed.reset();
+    armedChoose.reset();
+    armedChange.reset();
     powerUpChoose = powerUpChange = powerUpJoker = powerUpTimer = false;
     disableTimerGift();
     hideInfo();
-    giftInitialLevelBar = 0;
-    drawMeter(0);
+    emptyMeter();
     refillPools();
+}
+
+void BingoPowerUps::emptyMeter() {
+    giftInitialLevelBar = 0;
+    meterStep_.cancel();
+    drawMeter(0);
 }
 
 void BingoPowerUps::stop() {
     stopPowerUpInfo();
     hintsFade_.cancel();
     hintsHide_.cancel();
+    meterStep_.cancel();
 }
 
 }  // namespace zt

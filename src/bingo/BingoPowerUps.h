@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,6 +51,8 @@ class BingoPowerUps {
     void stop();
     /// The joker pools of the four cards back to cells 1 to 25.
     void refillPools();
+    /// The meter at level 0, its two halves back at rest.
+    void emptyMeter();
     int getJokerCount(const std::string& letter) const;
 
     int giftInitialLevelBar = 0;
@@ -57,6 +60,9 @@ class BingoPowerUps {
     std::vector<pf::MovieClipPtr> unusedPowerUpList;
     bool powerUpChoose = false, powerUpChange = false, powerUpJoker = false, powerUpTimer = false;
     pf::MovieClipPtr puUsed;
+    /// The armed choose and change icons, held beside the icon tapped last: a joker or time tapped
+    /// meanwhile leaves them armed, and they are the ones used and reported.
+    pf::MovieClipPtr armedChoose, armedChange;
     bool newBallGiftHint = false;
     std::map<std::string, std::vector<int>> randomIndexCard;
     bool showChooseGiftInfo = false, showChangeGiftInfo = false, showJokerGiftInfo = false,
@@ -82,13 +88,15 @@ class BingoPowerUps {
     void hideInfo();
     void selectSlide(int n);
     void drawMeter(int level);
+    /// Turns the ring one point every 0.03 s from `at` to `to`, then runs `then`.
+    void sweepMeter(int at, int to, std::function<void()> then);
     pf::MovieClipPtr meter() const;
     pf::MovieClipPtr giftBall() const;
     double slotX(int i) const;
     double slotY(int i) const;
 
     BingoGameScreen& hall_;
-    pf::TaskHandle hintsFade_, hintsHide_;
+    pf::TaskHandle hintsFade_, hintsHide_, meterStep_;
     std::vector<pf::ListenerId> slideListeners_;
 };
 

@@ -32,7 +32,8 @@ std::shared_ptr<pf::Sound> catalogueSound(const std::string& name) {
 
 }  // namespace
 
-BingoSounds::BingoSounds(BingoGameScreen& hall) : hall_(hall) {}
+BingoSounds::BingoSounds(BingoGameScreen& hall)
+    : puTimeUse(catalogueSound(GameSoundsFiles::BINGO_POWER_UP_TIME_SFX)), hall_(hall) {}
 
 BingoSounds::~BingoSounds() {
     *alive_ = false;
@@ -173,9 +174,9 @@ void BingoSounds::playSound(const std::string& key) {
             catalogue(F::BINGO_END_LOSER_SFX);
         else if (key == "useTimePU") {
             lastPlayed = F::BINGO_POWER_UP_TIME_SFX;
-            auto snd = catalogueSound(F::BINGO_POWER_UP_TIME_SFX);
-            if (!snd) throw std::runtime_error("the time power-up sound is not loaded");
-            soundChanel = snd->play(0, 0, 0.5);
+            // A sound missing when the hall was built stays missing for the hall's life.
+            if (!puTimeUse) throw std::runtime_error("the time power-up sound is not loaded");
+            soundChanel = puTimeUse->play(0, 0, 0.5);
         }
     } catch (const std::exception& e) {
         DIVUSharedController::logError(e);

@@ -7,8 +7,9 @@
 #include "bingo/BingoAudiosDownloader.h"
 
 namespace pf {
+class Sound;
 class SoundChannel;
-}
+}  // namespace pf
 
 namespace zt {
 
@@ -70,6 +71,8 @@ class BingoSounds {
     std::string bingoVoiceType = "masc";
     /// "" allows the joke calls; "_alt" keeps to the plain calls.
     std::string bingoFunny;
+    /// The time power-up's sound, as the catalogue held it when the hall was built.
+    std::shared_ptr<pf::Sound> puTimeUse;
     std::shared_ptr<pf::SoundChannel> soundChanel;
     /// What the last event played (a file name, "phrase:<name>" or ""), for logs and tests.
     std::string lastPlayed;

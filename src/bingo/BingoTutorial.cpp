@@ -48,7 +48,7 @@ void BingoTutorial::setTexts(const std::string& titleKey, const std::string& des
     if (!descKey.empty()) BingoGameScreen::setText(t, "desc", ResourceBundle::get(descKey));
 }
 
-void BingoTutorial::setNext(std::function<void()> fn) {
+void BingoTutorial::setNext(std::function<void(pf::Event*)> fn) {
     auto next = BingoGameScreen::partOf<pf::DisplayObject>(clip(), "nextBtn");
     if (!next) return;
     if (nextListener_) next->removeEventListener(nextListener_);
@@ -56,7 +56,7 @@ void BingoTutorial::setNext(std::function<void()> fn) {
     if (!fn) return;
     next->setVisible(true);
     nextListener_ = next->addEventListener(
-        pf::MouseEvent::CLICK, [fn](pf::Event&) { fn(); }, hall_.owner());
+        pf::MouseEvent::CLICK, [fn](pf::Event& e) { fn(&e); }, hall_.owner());
 }
 
 // ---------------------------------------------------------------- start and steps
@@ -76,6 +76,7 @@ void BingoTutorial::startBingoTutorial() {
     // Taps pass through the panel: only its buttons take them.
     t->setMouseEnabled(false);
     t->setVisible(true);
+    raise(t);
     t->gotoAndStop(layoutBase() + (hall_.tutorialReward ? 2 : 1));
     if (hall_.tutorialReward) {
         BingoGameScreen::setText(t, "subscriptionTxt", ResourceBundle::get("bingoTutorialPrize"));
@@ -84,7 +85,7 @@ void BingoTutorial::startBingoTutorial() {
     if (auto anim = BingoGameScreen::partOf(t, "anim")) anim->gotoAndPlay(1);
     setTexts("bingoTutorial1", "bingoTutorial2");
     BingoGameScreen::setText(BingoGameScreen::partOf(t, "nextBtn"), "nextText", ResourceBundle::get("next"));
-    setNext([this] {
+    setNext([this](pf::Event*) {
         setNext({});
         nextBingoTutorial();
     });
@@ -92,19 +93,27 @@ void BingoTutorial::startBingoTutorial() {
         if (auto b = BingoGameScreen::partOf<pf::DisplayObject>(t, button)) {
             b->removeEventListeners(pf::MouseEvent::CLICK);
             b->addEventListener(
-                pf::MouseEvent::CLICK, [this](pf::Event&) { endBingoTutorialClick(false); }, hall_.owner());
+                pf::MouseEvent::CLICK, [this](pf::Event& e) { endBingoTutorialClick(false, &e); },
+                hall_.owner());
         }
+}
+
+void BingoTutorial::raise(const pf::MovieClipPtr& t) {
+    // Over everything the hall adds meanwhile (the game view's cards, the power-ups of the tray).
+    if (t && t->parent()) t->parent()->addChild(t);
 }
 
 void BingoTutorial::gotoStep(int frame) {
     auto t = clip();
+    raise(t);
     t->gotoAndStop(frame);
     Screen::translateTexts(t.get());
     for (const char* button : {"close", "exit"})
         if (auto b = BingoGameScreen::partOf<pf::DisplayObject>(t, button);
             b && !b->hasEventListener(pf::MouseEvent::CLICK))
             b->addEventListener(
-                pf::MouseEvent::CLICK, [this](pf::Event&) { endBingoTutorialClick(false); }, hall_.owner());
+                pf::MouseEvent::CLICK, [this](pf::Event& e) { endBingoTutorialClick(false, &e); },
+                hall_.owner());
 }
 
 void BingoTutorial::nextBingoTutorial() {
@@ -154,7 +163,7 @@ void BingoTutorial::enableCell(const std::string& letter, int number) {
 
 void BingoTutorial::runStep(int s) {
     auto& cards = hall_.cards();
-    const auto next = [this] { setNext([this] { nextBingoTutorial(); }); };
+    const auto next = [this] { setNext([this](pf::Event*) { nextBingoTutorial(); }); };
     const auto rowsBack = [&] {
         if (hall_.isLandscape && cards.moved) cards.moveToNextCardsDown();
     };
@@ -295,7 +304,7 @@ void BingoTutorial::runStep(int s) {
             t->setVisible(true);
             BingoGameScreen::setText(BingoGameScreen::partOf(t, "nextBtn"), "nextText",
                                      ResourceBundle::get("bingoTutorial30"));
-            setNext([this] { endBingoTutorialClick(true); });
+            setNext([this](pf::Event* tap) { endBingoTutorialClick(true, tap); });
             break;
         }
         default:
@@ -371,10 +380,10 @@ void BingoTutorial::infoClosed() {
 
 // ---------------------------------------------------------------- the end
 
-void BingoTutorial::endBingoTutorialClick(bool completed) {
+void BingoTutorial::endBingoTutorialClick(bool completed, pf::Event* tap) {
     if (hall_.tutorialCompleted) return;
     hall_.tutorialCompleted = true;
-    hall_.showLoadingIcon();
+    hall_.showLoadingIcon(tap);
     hall_.powerUps().activeTimerPowerUp(false);
     hall_.propagateMethod(
         "endBingoTutorial", pf::List::make({pf::Value(completed)}),
@@ -427,9 +436,11 @@ void BingoTutorial::closeBingoTutorial() {
 
 void BingoTutorial::startDemo() {
     auto demo = BingoGameScreen::partOf<pf::DisplayObject>(hall_.hallPart("prizeCard"), "bingoDemo");
-    if (demo)
+    if (demo) {
+        Screen::addFeedback(demo.get());
         demo->addEventListener(
             pf::MouseEvent::CLICK, [this](pf::Event&) { bingoDemoClick(); }, hall_.owner());
+    }
     hall_.owner().delayedCall(3.12, [this] {
         timerDemo = std::make_shared<pf::Timer>(1000, 0, hall_.owner());
         timerDemo->addEventListener(

@@ -25,7 +25,8 @@ class BingoTutorial {
     void nextBingoTutorial();
     bool checkAllTutorialNumbers() const;
     /// Ends the tutorial, completed or not: the server is told.
-    void endBingoTutorialClick(bool completed);
+    /// `tap`: the tap that ends it, where the loading icon shows.
+    void endBingoTutorialClick(bool completed, pf::Event* tap = nullptr);
     void closeBingoTutorial();
 
     // ---------------------------------------------------------------- the hall's events
@@ -61,12 +62,13 @@ class BingoTutorial {
     pf::MovieClipPtr clip() const;
     int layoutBase() const;
     void gotoStep(int frame);
+    static void raise(const pf::MovieClipPtr& t);
     void runStep(int s);
     void enableCell(const std::string& letter, int number);
     void drawBall(int number, double delay);
     void later(double seconds);
     void setTexts(const std::string& titleKey, const std::string& descKey);
-    void setNext(std::function<void()> fn);
+    void setNext(std::function<void(pf::Event*)> fn);
     void onBingoButton();
 
     BingoGameScreen& hall_;

@@ -284,7 +284,7 @@ std::string ParchisBoardGeometry::finalTileDirection(int t) const {
     return t == 76 ? "up" : t == 58 ? "right" : t == 64 ? "down" : t == 70 ? "left" : "";
 }
 
-std::string ParchisBoardGeometry::captureDirection(int t) const {
+std::string ParchisBoardGeometry::captureDirection(int t, const ParchisTileMap& map) const {
     if (parchis_) {
         if (t == 9) return "right";
         if (t == 26) return "up";
@@ -297,7 +297,8 @@ std::string ParchisBoardGeometry::captureDirection(int t) const {
         if (t == 46) return "down";
     }
     const int prev = t - 1 == 0 ? ringSize() : t - 1;
-    const int px = tileX(prev, 0), py = tileY(prev, 0), x = tileX(t, 0), y = tileY(t, 0);
+    const int px = pieceX(prev, 0, map.count(prev)), py = pieceY(prev, 0, map.count(prev));
+    const int x = pieceX(t, 0, map.count(t)), y = pieceY(t, 0, map.count(t));
     if (px > x) return "right";
     if (px < x) return "left";
     if (py < y) return "up";
@@ -350,6 +351,8 @@ ParchisBoardGeometry::Path ParchisBoardGeometry::movementPath(int current, int d
         rowCount = dest - entryFirst + 1;
         dest = door;
     }
+    // Only a piece already in its final row aims at the goal here: a wrapped ring number never does.
+    const bool toGoal = dest == lastTile();
     if (current < 1) current = dest;
     if (current <= ring && dest < current) dest += ring;
     for (int k = 1; k <= dest - current; ++k) {
@@ -366,7 +369,7 @@ ParchisBoardGeometry::Path ParchisBoardGeometry::movementPath(int current, int d
         path.tiles.push_back(tile);
         if (parchis_ && tile < 100 && map.count(tile) == 2) path.showHighlight = false;
     }
-    if (dest == lastTile()) path.showHighlight = true;
+    if (toGoal) path.showHighlight = true;
     if (path.tiles.empty()) path.tiles.push_back(dest);
     return path;
 }

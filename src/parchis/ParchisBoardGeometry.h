@@ -53,8 +53,9 @@ class ParchisBoardGeometry {
     bool isDoublePieceTile(int tile) const;
     /// "up", "right", "down", "left" for a goal; "" for any other tile.
     std::string finalTileDirection(int tile) const;
-    /// The direction of the capture animations on the tile; "" when it cannot tell.
-    std::string captureDirection(int tile) const;
+    /// The direction of the capture animations on the tile, from where the previous tile's and the
+    /// tile's lone places stand with the pieces now on them; "" when it cannot tell.
+    std::string captureDirection(int tile, const ParchisTileMap& map = {}) const;
     double pieceScale(bool reduced) const { return parchis_ ? 1 : (reduced ? 0.8 : 1.2); }
     double selectionOffsetX(bool horizontal) const;
     double selectionOffsetY(bool horizontal) const;

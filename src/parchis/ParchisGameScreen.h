@@ -95,6 +95,8 @@ class ParchisGameScreen : public GameScreen {
     void movePieceToDestination(const std::string& clipName, const std::string& tile, int slot);
     void saveCaptureForLater(const std::string& clipName, const std::string& tile);
     void updateLayersOnTile(const std::string& tile);
+    /// The seat's "+1" sign goes (the others at once), when it shows.
+    void hidePlusAnimation(const std::string& seat);
     void adjustPiecesLayers();
 
     // ---------------------------------------------------------------- selection and hints (Selection.cpp)

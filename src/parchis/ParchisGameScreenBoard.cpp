@@ -3,6 +3,7 @@
 // plays in a turn, why no piece can move, the board's sounds and the end of a game.
 #include <algorithm>
 
+#include "extension/ExtensionManager.h"
 #include "graphics/table/TableLooks.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableStakes.h"
@@ -10,7 +11,9 @@
 #include "parchis/system/ParchisBoard.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
+#include "sound/AudiosDownloader.h"
 #include "sound/GameSoundsFiles.h"
+#include "sound/SoundMananger.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
 
@@ -189,15 +192,13 @@ void ParchisGameScreen::mustRoll(const std::string& seat) {
             if (auto d = diceCorner(current)) d->setFace(face);
             animateHideDice(current);
             if (auto dado = getObj("dado")) dado->setVisible(false);
-            if (auto plus = seatClip("animacao_mais1_", seat)) plus->setVisible(false);
-            showingPlus[seat] = false;
+            hidePlusAnimation(seat);
             hideTileSelections();
             showAirportBalls(false);
         });
     const double main = again ? 0.7 : 0.1;
     at(main, [this, seat, face, again] {
-        if (auto plus = seatClip("animacao_mais1_", seat)) plus->setVisible(false);
-        showingPlus[seat] = false;
+        hidePlusAnimation(seat);
         if (auto dado = getObj("dado")) dado->setVisible(false);
         if (auto corner = diceCorner(seat)) {
             corner->setVisible(true);
@@ -205,7 +206,11 @@ void ParchisGameScreen::mustRoll(const std::string& seat) {
             corner->gotoAndPlay("animDadoShow");
         }
         if (seat == "A") {
-            if (!again) vibrateAndSound();
+            // A roll again in the same turn only buzzes; a new turn is signalled just after.
+            if (again)
+                Screen::vibrate(300);
+            else
+                owner().delayedCall(0.1, [this] { vibrateAndSound(); });
             canRoll = true;
             if (botaoGo) botaoGo->gotoAndStop("dice_up");
             if (hasAllPiecesOnStartingTile("A"))
@@ -390,10 +395,14 @@ void ParchisGameScreen::playDadoSound() {
 }
 
 void ParchisGameScreen::playPieceSound() {
-    TableSound::play(
+    // The steps of a piece sound at half the effects' volume.
+    const std::string file =
         getRandomElement({GameSoundsFiles::PARCHIS_PIECE_1_SFX, GameSoundsFiles::PARCHIS_PIECE_2_SFX,
                           GameSoundsFiles::PARCHIS_PIECE_3_SFX, GameSoundsFiles::PARCHIS_PIECE_4_SFX,
-                          GameSoundsFiles::PARCHIS_PIECE_5_SFX}));
+                          GameSoundsFiles::PARCHIS_PIECE_5_SFX});
+    if (!ExtensionManager::hasInitialized() || !SoundMananger::isEnabled()) return;
+    if (auto sound = AudiosDownloader::getIntance().getSoundByFileName(file))
+        SoundMananger::playSound(sound, 0.5);
 }
 
 }  // namespace zt

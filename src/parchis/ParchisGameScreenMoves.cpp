@@ -229,7 +229,7 @@ void ParchisGameScreen::movePieceToDestination(const std::string& clipName, cons
                 playPieceLabel(piece, "finalTile" + capitalised(geometry.finalTileDirection(tile)));
             } else if (last && !nextPiecesCapturedTile.empty() &&
                        nextPiecesCapturedTile.front() == std::to_string(tile)) {
-                playPieceLabel(piece, "capture_" + geometry.captureDirection(tile));
+                playPieceLabel(piece, "capture_" + geometry.captureDirection(tile, piecesOnTiles));
                 nextPiecesCapturedTile.pop_front();
             }
             stopTimers();
@@ -275,7 +275,8 @@ void ParchisGameScreen::movePieceToDestination(const std::string& clipName, cons
                            .ease = ease,
                            .onStart =
                                [this, started, piece, dest] {
-                                   playPieceLabel(piece, "capture_" + geometry.captureDirection(dest));
+                                   playPieceLabel(
+                                       piece, "capture_" + geometry.captureDirection(dest, piecesOnTiles));
                                    if (!nextPiecesCapturedTile.empty()) nextPiecesCapturedTile.pop_front();
                                    started();
                                },
@@ -295,7 +296,7 @@ void ParchisGameScreen::movePieceToDestination(const std::string& clipName, cons
         auto captured = clip(capturedName);
         if (captured) {
             const int t = isNumber(tile) ? std::stoi(tile) : dest;
-            const std::string dir = geometry.captureDirection(t);
+            const std::string dir = geometry.captureDirection(t, piecesOnTiles);
             double kx = captured->x(), ky = captured->y();
             if (dir == "right") kx += 30;
             if (dir == "left") kx -= 30;
@@ -349,15 +350,17 @@ void ParchisGameScreen::movePieceToDestination(const std::string& clipName, cons
         }
     }
     const std::string seat = currentPlayerPosition;
-    at(delay, [this, seat] {
-        if (!showingPlus[seat]) return;
-        if (auto plus = seatClip("animacao_mais1_", seat)) plus->gotoAndPlay("animHide");
-        showingPlus[seat] = false;
-        for (const auto& [other, showing] : showingPlus)
-            if (other != seat)
-                if (auto p = seatClip("animacao_mais1_", other)) p->setVisible(false);
-    });
+    at(delay, [this, seat] { hidePlusAnimation(seat); });
     appendBatch();
+}
+
+void ParchisGameScreen::hidePlusAnimation(const std::string& seat) {
+    if (!showingPlus[seat]) return;
+    if (auto plus = seatClip("animacao_mais1_", seat)) plus->gotoAndPlay("animHide");
+    showingPlus[seat] = false;
+    for (const char* other : {"A", "B", "C", "D"})
+        if (other != seat)
+            if (auto p = seatClip("animacao_mais1_", other)) p->setVisible(false);
 }
 
 void ParchisGameScreen::updateLayersOnTile(const std::string& tile) {

@@ -5,8 +5,11 @@
 
 #include "BingoHallFixture.h"
 #include "game/DIVUUser.h"
+#include "graphics/chat/ChatDynamicTextBox.h"
 #include "graphics/chat/ChatInteractions.h"
+#include "graphics/component/DragableObject.h"
 #include "graphics/store/StoreScreen.h"
+#include "graphics/table/ChatVocabulary.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "platform/display/KeyboardEvent.h"
 
@@ -51,8 +54,26 @@ TEST_F(BingoChatTest, LinesComeAndGoWithinTheChatsLimits) {
     EXPECT_EQ(chat.chatText,
               (std::vector<std::string>{"bia: boa sorte", "caio: ana: sou eu", "ana: obrigada"}));
     EXPECT_EQ(chat.userList, (std::vector<std::string>{"bia", "caio"}));
-    // The own line stands on the right.
+    // The own line stands on the right, in a bubble without the name.
     EXPECT_GT(chat.entries[2]->x(), chat.entries[1]->x());
+    auto own = std::dynamic_pointer_cast<zt::ChatDynamicTextBox>(chat.entries[2]);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->bubbleNick, "");
+    // A line of one emoji code is an emoji bubble, no text; a burst of lines scrolls the list so the
+    // newest stands in view.
+    const std::string code = zt::ChatVocabulary::emojiCodes().front();
+    ASSERT_TRUE(s.run({send("chat", {pf::List::make({"bia: ", code})})}));
+    auto emoji = std::dynamic_pointer_cast<zt::ChatDynamicTextBox>(chat.entries.back());
+    ASSERT_TRUE(emoji);
+    EXPECT_EQ(emoji->bubbleMessage, "");
+    for (int i = 0; i < 12; ++i) ASSERT_TRUE(s.run({send("chat", {pf::List::make({"caio: ", "linha"})})}));
+    ASSERT_TRUE(s.run({wait(1000)}));
+    ASSERT_TRUE(chat.dragObj);
+    const auto& newest = chat.entries.back();
+    const double bottom = newest->y() + std::dynamic_pointer_cast<zt::ChatDynamicTextBox>(newest)->bubbleH;
+    EXPECT_NEAR(bottom + chat.dragObj->_container->y(), BingoChat::LIST_H, 1.0);
+    EXPECT_LT(chat.dragObj->_container->y(), 0);
+    const size_t before = chat.entries.size();
 
     // The switch brings the history up and hides the report button; the game view puts the chat back.
     auto tabs = part(*hall, "bingoChatHistoric");
@@ -86,7 +107,11 @@ TEST_F(BingoChatTest, LinesComeAndGoWithinTheChatsLimits) {
         send("bingo", {"bia", 1, 800}),
         send("bingoEnded", {pf::List::make({"bia", "ana"}), pf::List::make({800, 300})}),
         check("the chat is on top again with the hall's entries",
-              [&] { return shownOnStage(part(*hall, "bingoChatPanel")) && chat.entries.size() == 5; }),
+              [&] {
+                  return shownOnStage(part(*hall, "bingoChatPanel")) && chat.entries.size() == before + 2 &&
+                         chat.entries[before]->name() == "bingo_chat_bingo" &&
+                         chat.entries.back()->name() == "bingoWinnersEntry";
+              }),
         check("the banner of another player's bingo",
               [&] { return part(*hall, "bingoFeedback")->visible(); }),
     }));

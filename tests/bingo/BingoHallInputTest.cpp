@@ -134,7 +134,21 @@ TEST_F(BingoInputTest, FiguresAndPrizesNoHallCanHaveAreLoggedAndLeftOut) {
                text(p, "bingoPrizeLeft") + " " + text(p, "bingoPrizeValue");
     };
     auto& entries = hall->chatPanel().entries;
-    const auto lastLine = [&] { return entries.empty() ? std::string() : text(entries.back(), "text"); };
+    // The last entry of the chat: a bingo's winner and prize, or the rows of a winners entry.
+    const auto lastLine = [&] {
+        if (entries.empty()) return std::string();
+        const auto& last = entries.back();
+        if (last->name() != "bingoWinnersEntry")
+            return text(last, "chatName") + " | " + text(last, "bingoPrizeChat");
+        std::string rows;
+        const auto list = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(last);
+        for (int i = 0; list && i < list->numChildren(); ++i) {
+            const auto row = list->getChildAt(i);
+            rows += i == 0 ? text(row, "winners")
+                           : "\n" + text(row, "psotionTextName") + " " + text(row, "prize");
+        }
+        return rows;
+    };
     pf::List wild{pf::Value(41), pf::Value(3e9), pf::Value(3), pf::Value("five"), pf::Value(1e12)};
     ASSERT_TRUE(s.run({
         expect("getTimeLeftToStart").thenAnswer(pf::Value(30000)),
@@ -150,7 +164,7 @@ TEST_F(BingoInputTest, FiguresAndPrizesNoHallCanHaveAreLoggedAndLeftOut) {
               [&] { return hall->isOnGameScreen() && figures() == "37 41 5/5 5000"; }),
         send("bingo", {"bia", 1, -100}),
         check("a bingo without its prize",
-              [&] { return lastLine() == "BINGO! bia" && figures() == "37 41 1/5 5000"; }),
+              [&] { return lastLine() == "bia | " && figures() == "37 41 1/5 5000"; }),
     }));
     const size_t lines = entries.size();
     ASSERT_TRUE(s.run({
@@ -159,7 +173,7 @@ TEST_F(BingoInputTest, FiguresAndPrizesNoHallCanHaveAreLoggedAndLeftOut) {
               [&] { return entries.size() == lines && figures() == "37 41 2/5 5000"; }),
         send("bingo", {"caio", -3, 50}),
         check("a bingo without its count leaves the counter",
-              [&] { return lastLine() == "BINGO! caio +50" && figures() == "37 41 2/5 5000"; }),
+              [&] { return lastLine() == "caio | 50" && figures() == "37 41 2/5 5000"; }),
         send("bingoEnded", {pf::List::make({"dani", "eva", "fabi", 7, "", "x", "y"}),
                             pf::List::make({300, -5, 150, 10, 20})}),
         check("the winners' panel lists only the winners with their prizes",
@@ -171,7 +185,7 @@ TEST_F(BingoInputTest, FiguresAndPrizesNoHallCanHaveAreLoggedAndLeftOut) {
                          text(panel, "bingoFinalPrizes").rfind("2 ", 0) == 0;
               }),
     }));
-    EXPECT_EQ(lastLine(), zt::ResourceBundle::get("bingoWinnners") + "\n1. dani  300\n2. fabi  150");
+    EXPECT_EQ(lastLine(), zt::ResourceBundle::get("bingoWinnners") + "\ndani 300\nfabi 150");
     for (const char* line :
          {"bingoGameInfo: the cards sold a hall cannot have left out: -1",
           "bingoGameInfo: the players online a hall cannot have left out: 3000000000",

@@ -60,6 +60,17 @@ TEST_F(BingoPortraitTest, ARoundInPortrait) {
     ASSERT_TRUE(hall->chatPanel().portraitChat);
     EXPECT_TRUE(hall->chatPanel().portraitChat->isOpen());
     EXPECT_EQ(part(*hall, "chatIcon")->currentFrame(), 1);
+    // The hall's own entries join the panel's list as they are: a bingo won and the round's winners.
+    ASSERT_TRUE(s.run({
+        send("bingo", {"bia", 1, 800}),
+        send("bingoEnded", {pf::List::make({"bia"}), pf::List::make({800})}),
+        wait(200),
+    }));
+    std::vector<std::string> names;
+    for (const auto& e : hall->chatPanel().portraitChat->entries()) names.push_back(e->name());
+    ASSERT_GE(names.size(), 3u);
+    EXPECT_EQ(names[names.size() - 2], "bingo_chat_bingo");
+    EXPECT_EQ(names.back(), "bingoWinnersEntry");
 }
 
 }  // namespace

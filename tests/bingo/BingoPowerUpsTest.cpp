@@ -1,6 +1,6 @@
 // The gift meter and the power-ups in the app's hall against the fake server: the meter filled by
 // missed balls earns a power-up, each kind is used by taps on its icon and on the cards, and a
-// change the server fails leaves the card in play.
+// change the server fails leaves the card out of play for the round.
 #include <gtest/gtest.h>
 
 #include "BingoHallFixture.h"
@@ -106,25 +106,13 @@ TEST_F(BingoPowerUpsTest, ChooseChangeAndTimeByTaps) {
                   return !hall->powerUps().newBallGiftHint &&
                          !BingoGameScreen::partOf(hall->cards().cellClip("A", 1), "giftHint")->visible();
               }),
-        // Change: the server fails it, and the card stays in play.
+        // Change with a new card: its joker comes along.
         act("change armed", [&] { ASSERT_TRUE(tapIcon(*hall, BingoPowerUps::CHANGE)); }),
-        act("the card tapped", [&] { ASSERT_TRUE(tapCell(*hall, "A", 7)); }),
-        expect("changeCard", {501}).thenAnswer(pf::Value::null()),
-        expectNo("updateGift", 200),
-        act("a mark on it", [&] { ASSERT_TRUE(tapCell(*hall, "A", 1)); }),
-        check("the card still plays",
-              [&] {
-                  return cellFrame(*hall, "A", 1) == 76 && hall->cards().recordOf("A") &&
-                         hall->currentBingoCards.size() == 1;
-              }),
-        // A second change with a new card: its two jokers come along.
-        send("showGiftLoaded", {pf::List::make({BingoPowerUps::CHANGE}), pf::List::make({10})}),
-        act("change again", [&] { ASSERT_TRUE(tapIcon(*hall, BingoPowerUps::CHANGE)); }),
     }));
     ASSERT_TRUE(s.run({
         act("the card tapped", [&] { ASSERT_TRUE(tapCell(*hall, "A", 12)); }),
         expect("changeCard", {501}).thenAnswer(pf::Value(card(502, 6))),
-        expect("updateGift", {10}),
+        expect("updateGift", {8}),
         wait(1000),
         check("the new card with the called numbers it holds marked",
               [&] {
@@ -136,6 +124,67 @@ TEST_F(BingoPowerUpsTest, ChooseChangeAndTimeByTaps) {
     for (const auto& c : server.callsOf("BingoGameBridge.markNumberJoker"))
         jokersForNew += c.args.at(0).toInt() == 502;
     EXPECT_EQ(jokersForNew, 1u);
+    // A second change the server fails: the card takes no more taps this round and the use is not
+    // reported.
+    int before = 0;
+    ASSERT_TRUE(s.run({
+        send("showGiftLoaded", {pf::List::make({BingoPowerUps::CHANGE}), pf::List::make({10})}),
+        act("change again", [&] { ASSERT_TRUE(tapIcon(*hall, BingoPowerUps::CHANGE)); }),
+        act("the card tapped", [&] { ASSERT_TRUE(tapCell(*hall, "A", 7)); }),
+        expect("changeCard", {502}).thenAnswer(pf::Value::null()),
+        expectNo("updateGift", 200),
+        act("a mark tried on it",
+            [&] {
+                before = cellFrame(*hall, "A", 2);
+                tapCell(*hall, "A", 2);
+            }),
+        wait(200),
+        check("the card is out of play",
+              [&] {
+                  return cellFrame(*hall, "A", 2) == before && !hall->cards().recordOf("A") &&
+                         hall->currentBingoCards.empty() && hall->powerUps().unusedPowerUpList.empty();
+              }),
+    }));
+}
+
+TEST_F(BingoPowerUpsTest, AJokerTappedWhileChooseIsArmedLeavesChooseArmedAndTheChooseReportsItself) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = playing(s);
+    ASSERT_TRUE(hall);
+    int chosen = 0;
+    ASSERT_TRUE(s.run({
+        send("showGiftLoaded",
+             {pf::List::make({BingoPowerUps::CHOOSE, BingoPowerUps::JOKER}), pf::List::make({7, 55})}),
+        act("choose armed", [&] { ASSERT_TRUE(tapIcon(*hall, BingoPowerUps::CHOOSE)); }),
+        act("the joker used", [&] { ASSERT_TRUE(tapIcon(*hall, BingoPowerUps::JOKER)); }),
+        expect("updateGift", {55}),
+        expect("markNumberJoker", "the joker's number",
+               [](const pf::List& a) { return a.at(0).toInt() == 501; }),
+        wait(2000),
+        check("choose still armed, its icon alone in the tray",
+              [&] {
+                  const auto& q = hall->powerUps().unusedPowerUpList;
+                  return hall->powerUps().powerUpChoose && q.size() == 1 &&
+                         q.front()->typeName() == BingoPowerUps::CHOOSE;
+              }),
+        act("a cell that is no joker chosen",
+            [&] {
+                for (int cell = 2; cell <= 25 && !chosen; ++cell)
+                    if (cell != 13 && cellFrame(*hall, "A", cell) != zt::BingoClips::JOKER_FRAME)
+                        chosen = cell;
+                ASSERT_TRUE(tapCell(*hall, "A", chosen));
+            }),
+        expect("updateGift", {7}),
+        expect("markNumberJoker", "the chosen number",
+               [&](const pf::List& a) {
+                   // Cell c of the card runs down the columns: 15 × column + 1 + row.
+                   return a.at(0).toInt() == 501 &&
+                          a.at(1).toInt() == 15 * ((chosen - 1) / 5) + 1 + (chosen - 1) % 5;
+               }),
+        wait(500),
+        check("the tray is empty and nothing is armed",
+              [&] { return hall->powerUps().unusedPowerUpList.empty() && !hall->powerUps().powerUpChoose; }),
+    }));
 }
 
 TEST_F(BingoPowerUpsTest, AFullLevelFromTheServerEarnsOneAndTheRestCarriesOn) {

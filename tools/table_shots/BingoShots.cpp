@@ -4,6 +4,8 @@
 #include "bingo/BingoCard.h"
 #include "bingo/BingoClips.h"
 #include "bingo/BingoGameScreen.h"
+#include "graphics/chat/Chat.h"
+#include "graphics/table/ChatVocabulary.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 
 namespace zt::tools {
@@ -69,7 +71,7 @@ TableShots bingoTableShots() {
          "three cards chosen (the cancel button, the automatic switch), the countdown",
          [](ShotContext& c) {
              lobby(c);
-             hallOf(c).lobby().cardBuyClick(3, false);
+             hallOf(c).lobby().cardBuyClick(3);
              hallOf(c).lobby().countdown = 24;
              c.advance(1100);
          }},
@@ -94,6 +96,24 @@ TableShots bingoTableShots() {
              }
              c.call("bingo", {"ana", 1, 1500});
              c.advance(1200);
+         }},
+        {"chat",
+         "the hall's chat: lines of others with their names, the user's own on the right, an emoji, a bingo "
+         "won and the winners of a round (landscape in the hall's panel, portrait in the opened chat)",
+         [](ShotContext& c) {
+             lobby(c);
+             auto& hall = hallOf(c);
+             c.call("chat", {pf::Value::list({"bia: ", "boa sorte a todos!"})});
+             c.call("chat", {pf::Value::list({"ana: ", "obrigada, igualmente"})});
+             c.call("chat", {pf::Value::list({"caio: ", ChatVocabulary::emojiCodes().at(3)})});
+             c.call("bingo", {"bia", 1, 900});
+             c.call("bingoEnded",
+                    {pf::Value::list({"bia", "caio", "duda", "edu"}), pf::Value::list({900, 600, 300, 100})});
+             if (auto chat = hall.chatPanel().portraitChat) {
+                 chat->openChat();
+                 chat->popUp();
+             }
+             c.advance(1500);
          }},
         {"emoji_panel",
          "landscape: the chat's emoji panel open over the lobby, the first page with the locks from 16 on "

@@ -62,25 +62,30 @@ class BackgammonMarksTest : public zt::test::TableTest {
     std::shared_ptr<BackgammonGameScreen> table;
 };
 
-TEST_F(BackgammonMarksTest, NoMarkerStandsInTheTrayWhileCheckersAreOutsideHomeAndARefusalSaysSoWhenTapped) {
+TEST_F(BackgammonMarksTest,
+       WhileCheckersAreOutsideHomeTheTrayMarkerIsRefusedAndEveryRefusalSaysSoWhenTapped) {
     connect();
     auto s = session(*open(), 7);
     // A lone checker on 6, the others outside home; 4 and 5 thrown. The 4 goes to 2, the 5 meets the
-    // opponent's pair on 1, and 4+5 would leave the board, which no checker may yet.
+    // opponent's pair on 1, and 4+5 would leave the board, which no checker may yet: its marker stands
+    // red in the tray.
     ASSERT_TRUE(s.run(rebuilt({24, 24, 13, 13, 13, 13, 13, 9, 9, 9, 8, 8, 8, 8, 6},
                               {1, 1, 12, 12, 12, 12, 12, 17, 17, 17, 19, 19, 19, 19, 19}, 4, 5)));
     ASSERT_TRUE(host.tapObject(*table->piecesOnBoard[6].back()));
     advance(300);
     EXPECT_TRUE(shown("highlight1"));
     EXPECT_TRUE(shown("invalido2"));
-    for (const char* kind : {"highlight", "captura", "invalido"})
-        EXPECT_FALSE(shown(kind + std::string("3")));
-    // The blocked 5 answers a tap with the message and sends nothing.
-    ASSERT_TRUE(host.tapObject(*table->getObj("invalido2")));
-    advance(300);
+    EXPECT_TRUE(shown("invalido3"));
+    EXPECT_FALSE(shown("highlight3"));
+    EXPECT_EQ(table->getObj("invalido3")->x(), table->getHighlightX(-3, true));
+    for (const char* refused : {"invalido2", "invalido3"}) {
+        table->errorMsg->setVisible(false);
+        ASSERT_TRUE(host.tapObject(*table->getObj(refused))) << refused;
+        advance(300);
+        EXPECT_TRUE(stripShows(table->getString(BackgammonSystem::INVALID_PLAY))) << refused;
+    }
     EXPECT_TRUE(server.callsOf("BackGammonController.onMoveMobile").empty());
     EXPECT_TRUE(server.callsOf("BackGammonController.onBearOffPieceMobile").empty());
-    EXPECT_TRUE(stripShows(table->getString(BackgammonSystem::INVALID_PLAY)));
 }
 
 TEST_F(BackgammonMarksTest, ADieTooLargeForAPointBeforeTheRearmostShowsItsRefusalInTheTrayAndSaysSo) {
@@ -101,35 +106,24 @@ TEST_F(BackgammonMarksTest, ADieTooLargeForAPointBeforeTheRearmostShowsItsRefusa
     EXPECT_TRUE(server.callsOf("BackGammonController.onBearOffPieceMobile").empty());
 }
 
-TEST_F(BackgammonMarksTest, EachDieThatBearsTheCheckerOffHasItsOwnMarkerInTheTrayTakingItsOwnTaps) {
+TEST_F(BackgammonMarksTest, TheTrayHoldsOneMarkerTheFirstDieThatBearsTheCheckerOff) {
     connect();
     auto s = session(*open(), 7);
     // All home, the rearmost checker on 3: the 3 bears it off exactly and the 5 as the larger die;
-    // 3+5 leaves the board in two steps, which is no move of its own.
+    // the tray shows the 3's marker only, and 3+5 none.
     std::vector<int> white(12, 30);
     for (int p : {3, 2, 1}) white.push_back(p);
     ASSERT_TRUE(s.run(rebuilt(white, {14, 14, 12, 12, 12, 12, 12, 17, 17, 17, 19, 19, 19, 19, 19}, 5, 3)));
     ASSERT_TRUE(host.tapObject(*table->piecesOnBoard[3].back()));
     advance(300);
     ASSERT_TRUE(shown("highlight1"));
-    ASSERT_TRUE(shown("highlight2"));
-    for (const char* kind : {"highlight", "captura", "invalido"})
-        EXPECT_FALSE(shown(kind + std::string("3")));
-    auto one = table->getObjAs<pf::MovieClip>("highlight1"), two = table->getObjAs<pf::MovieClip>("highlight2");
-    EXPECT_EQ(one->getChild<pf::TextField>("numero")->text(), "3");
-    EXPECT_EQ(two->getChild<pf::TextField>("numero")->text(), "5");
-    const pf::Rectangle a = one->getChildByName("hitbox")->getBounds(one->root());
-    const pf::Rectangle b = two->getChildByName("hitbox")->getBounds(two->root());
-    EXPECT_FALSE(a.intersects(b)) << "the two tray markers stand apart";
-    // Each takes a tap at its own middle.
-    for (const auto& [marker, r] : {std::pair{one, a}, std::pair{two, b}}) {
-        bool reached = false;
-        for (auto* hit = host.stage().input().hitTarget(r.x + r.width / 2, r.y + r.height / 2); hit;
-             hit = hit->parent())
-            reached = reached || hit == marker.get();
-        EXPECT_TRUE(reached) << marker->name();
+    for (const char* kind : {"highlight", "captura", "invalido"}) {
+        EXPECT_FALSE(shown(kind + std::string("2"))) << kind;
+        EXPECT_FALSE(shown(kind + std::string("3"))) << kind;
     }
-    host.tap(b.x + b.width / 2, b.y + b.height / 2);
+    auto one = table->getObjAs<pf::MovieClip>("highlight1");
+    EXPECT_EQ(one->getChild<pf::TextField>("numero")->text(), "3");
+    ASSERT_TRUE(host.tapObject(*one));
     ASSERT_TRUE(s.run({expect("onBearOffPieceMobile", {3})}));
 }
 
@@ -205,9 +199,9 @@ class BackgammonTrainingMarksTest : public BackgammonMarksTest {
         for (const auto& t : targets) {
             const auto kind = shownKind(t.entry);
             if (!kind) continue;
-            // Nothing stands in the tray while the user may not bear off.
-            if (t.destination <= 0) {
-                EXPECT_TRUE(table->canSouthBearOff()) << "a tray marker from " << column;
+            // While the user may not bear off, what stands in the tray is a refusal.
+            if (t.destination <= 0 && !table->canSouthBearOff()) {
+                EXPECT_EQ(*kind, Kind::Invalid) << "a tray marker from " << column;
             }
             if (*kind == Kind::Invalid) {
                 EXPECT_FALSE(accepts({{column, t.destination}}))
@@ -228,9 +222,11 @@ class BackgammonTrainingMarksTest : public BackgammonMarksTest {
             if (!accepts({{column, to}})) continue;
             EXPECT_TRUE(offered.count(destinationOf(to)))
                 << "the " << d << " from " << column << " is accepted but not marked, at turn " << turn;
-            // Two dice that both bear the checker off are two choices, each with its marker.
-            EXPECT_TRUE(offeredDice.count(d))
-                << "the " << d << " from " << column << " has no marker of its own, at turn " << turn;
+            // On the board each die has its marker; the tray holds one marker, whichever die bears off.
+            if (to > 0) {
+                EXPECT_TRUE(offeredDice.count(d))
+                    << "the " << d << " from " << column << " has no marker of its own, at turn " << turn;
+            }
             if (to <= 0) ++trayChoices;
         }
         return entries;

@@ -123,15 +123,18 @@ TEST(BackgammonMoveTargets, BearingOffWithTheExactAndAHigherDie) {
     EXPECT_EQ(Targets::resultList(from2), (Texts{"hig", "inv", "inv"}));
     const Targets exact(board({{3, 1}, {2, 1}}), roll(3, 4), true);
     EXPECT_EQ(Targets::resultList(exact.targets(3)), (Texts{"bear", "hig", "hig", "inv"}));
-    // Both dice bear the rearmost checker off: two markers at the tray, side by side.
+    // Both dice bear the rearmost checker off: the tray holds the first one's marker only.
     const auto both = exact.targets(3);
-    EXPECT_TRUE(both[0].shown && both[1].shown);
-    EXPECT_EQ(both[0].trayPlace, 0);
-    EXPECT_EQ(both[1].trayPlace, 1);
+    EXPECT_TRUE(both[0].shown);
+    EXPECT_FALSE(both[1].shown);
     EXPECT_FALSE(both[2].shown);
+    // Without the right to bear off the first entry reaching the tray stands there, refused.
     const Targets notHome(board({{3, 1}, {9, 1}}), roll(3, 4), true);
     EXPECT_FALSE(notHome.canBearOff());
-    EXPECT_EQ(Targets::resultList(notHome.targets(3)), (Texts{"inv", "inv", "inv"}));
+    const auto refused = notHome.targets(3);
+    EXPECT_EQ(Targets::resultList(refused), (Texts{"inv", "inv", "inv"}));
+    EXPECT_TRUE(refused[0].shown);
+    EXPECT_FALSE(refused[1].shown || refused[2].shown);
 }
 
 TEST(BackgammonMoveTargets, TheUserMovingUpwardEntersFromZeroAndBearsOffAbove24) {
