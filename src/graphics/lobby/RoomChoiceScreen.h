@@ -103,6 +103,8 @@ class RoomChoiceScreen : public Screen {
     void enableScroll();
     void disableScroll();
     void drawTopStatus();
+    /// The height the offline status bar takes under the top bar: none online.
+    static double statusBarRoom();
     bool hidePlayerQuantity() const;
     bool rankedProSelectionEnabled() const;
     void showWhiteDoorDialog();
