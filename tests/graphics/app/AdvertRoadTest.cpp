@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AdvertRoad.h"
+#include "graphics/lobby/MatchmakingScreen.h"
 #include "graphics/menu/TopMenu.h"
 #include "platform/display/Keyboard.h"
 
@@ -272,6 +273,50 @@ TEST_P(OfflineBarTest, TheOfflineBarLiesBelowTheTopBarClearOfTheLinkAndTheRooms)
 INSTANTIATE_TEST_SUITE_P(PlayNowScreens, OfflineBarTest,
                          ::testing::Values(OfflineBarCase{"damas", false}, OfflineBarCase{"chess", false},
                                            OfflineBarCase{"chess", true}, OfflineBarCase{"truco", false}));
+
+class WaitingOverlayAdvertTest : public AdvertRoadTest, public ::testing::WithParamInterface<bool> {};
+
+// A waiting overlay laid over a table turns the adverts on again, whatever turned them off: lying,
+// a native advert fills the left column beside the table drawing; upright on a screen of the design
+// height, the standard banner comes 3 s later while the overlay is up.
+TEST_P(WaitingOverlayAdvertTest, TheOverlayTurnsTheAdvertsBackOn) {
+    const bool portrait = GetParam();
+    zt::Register::getInstance().setValue("preferredOrientation", portrait ? "portrait" : "landscape");
+    zt::Register::getInstance().setValue("preferredOrientationInGame", portrait ? "portrait" : "landscape");
+    host.resize(portrait ? 640 : 1137, portrait ? 1137 : 640);
+    ASSERT_TRUE(startOffline());
+    openPlayNow("truco");
+    zt::test::showTrainingSetup("truco");
+    tapPlayWithBots();
+    ASSERT_TRUE(runUntil([&] { return table() != nullptr; }, 40000));
+    run(1000);
+    auto& ads = ExtensionManager::getAds();
+    ads.destroyAd();
+    ads.setGlobalBannerEnabled(false);
+    run(100);
+    ASSERT_FALSE(shownAdvert(StageAdPresenter::BANNER));
+    auto overlay = std::make_shared<zt::MatchmakingScreen>(*table());
+    table()->bots().matchmakingScreen = overlay;
+    table()->guiLayer->addChild(overlay);
+    EXPECT_TRUE(ads.isGlobalBannerEnabled());
+    if (!portrait) {
+        EXPECT_EQ(overlay->currentFrameLabel(), "landscape_ads2");
+        pf::DisplayObjectPtr native;
+        ASSERT_TRUE(
+            runUntil([&] { return (native = shownAdvert(StageAdPresenter::NATIVE)) != nullptr; }, 5000));
+        const auto box = native->getBounds(&host.stage());
+        EXPECT_NEAR(box.width, 379, 3);
+        EXPECT_NEAR(box.height, 640, 3);
+        return;
+    }
+    EXPECT_EQ(overlay->currentFrameLabel(), "portrait_ads2");
+    run(2900);
+    EXPECT_FALSE(shownAdvert(StageAdPresenter::BANNER));
+    EXPECT_TRUE(runUntil([&] { return shownAdvert(StageAdPresenter::BANNER) != nullptr; }, 3000));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, WaitingOverlayAdvertTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Portrait" : "Landscape"; });
 
 class RemoveBannerChipTest : public AdvertRoadTest, public ::testing::WithParamInterface<bool> {};
 
