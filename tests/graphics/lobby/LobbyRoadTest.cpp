@@ -7,6 +7,7 @@
 #include "graphics/lobby/MobileRoomScreen.h"
 #include "graphics/lobby/RewardBtn.h"
 #include "graphics/lobby/RoomScreen.h"
+#include "graphics/lobby/SearchScreen.h"
 #include "graphics/matchend/RankeadaProScreen.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/rules/RulesOverlay.h"
@@ -27,6 +28,26 @@ using zt::RoomChoiceScreen;
 
 class LobbyRoadTest : public zt::test::RoomsTest {
   protected:
+    /// The app runs as the Truco edition while one lives.
+    struct TrucoEdition {
+        TrucoEdition() {
+            Entry::Descriptor d;
+            d.id = "br.com.truco.mobile";
+            Entry::setDescriptor(d);
+        }
+        ~TrucoEdition() { Entry::setDescriptor({}); }
+    };
+    /// A user the server knows signs in: the edition opens its room choice.
+    bool startSignedInAtTheEditionsRooms() {
+        Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
+        Register::getInstance().setValue("oldUser", true);
+        answerRooms({Value("TREINO"), Value("GALERA")});
+        storeAccount("ana", "segredo");
+        acceptLogin("ana", "segredo");
+        start();
+        return runUntil([&] { return rooms() != nullptr && !Entry::splashOnScreen; }, 40000) &&
+               zt::Screen::isSingle();
+    }
     /// A first start without a server, where the edition shows the carousel.
     zt::FastGameConfigScreen* startOfflineAtTheCarousel() {
         writeNative("remoteconfig", R"({"FAST_GAME_CONFIG_ZENTARO": "true"})");
@@ -146,23 +167,8 @@ TEST_F(LobbyRoadTest, TheTrainingRoomForgetsTheLastTableOfTheLists) {
 }
 
 TEST_F(LobbyRoadTest, InAnEditionOfOneGameTheBackKeyOnItsRoomChoiceAsksWhetherToLeaveTheApp) {
-    struct Edition {
-        Edition() {
-            Entry::Descriptor d;
-            d.id = "br.com.truco.mobile";
-            Entry::setDescriptor(d);
-        }
-        ~Edition() { Entry::setDescriptor({}); }
-    } edition;
-    Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
-    // A user the server knows: the edition opens its room choice.
-    Register::getInstance().setValue("oldUser", true);
-    answerRooms({Value("TREINO"), Value("GALERA")});
-    storeAccount("ana", "segredo");
-    acceptLogin("ana", "segredo");
-    start();
-    ASSERT_TRUE(runUntil([&] { return rooms() != nullptr && !Entry::splashOnScreen; }, 40000));
-    ASSERT_TRUE(zt::Screen::isSingle());
+    TrucoEdition edition;
+    ASSERT_TRUE(startSignedInAtTheEditionsRooms());
     auto* choice = rooms();
     auto asked = [&] { return choice->optionDialogMc && choice->optionDialogMc->parent(); };
     host.pressKey(pf::Keyboard::BACK);
@@ -370,6 +376,19 @@ TEST_F(LobbyRoadTest, TrainingAtAGameWithoutATableSaysTheGameIsComing) {
     ASSERT_TRUE(runUntil([&] { return stageShows(zt::ResourceBundle::get("gameTableSoon")); }, 15000));
     EXPECT_FALSE(table());
     EXPECT_TRUE(rooms());
+}
+
+// In a single-game edition, going to a found player of a game the edition lacks asks whether to leave
+// for the store, and opens no room.
+TEST_F(LobbyRoadTest, InASingleGameEditionGoingToAnotherGamesPlayerAsksForTheStore) {
+    TrucoEdition edition;
+    ASSERT_TRUE(startSignedInAtTheEditionsRooms());
+    auto* choice = rooms();
+    zt::SearchScreen::goToUser("buraco", "GALERA", 5);
+    run(600);
+    EXPECT_TRUE(stageShows(zt::ResourceBundle::get("external_link")));
+    EXPECT_EQ(active(), static_cast<zt::Screen*>(choice));
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.enterTable").empty());
 }
 
 TEST_F(LobbyRoadTest, ANewUsersFirstStartShowsTheCarouselAndItsPlayButtonStartsABotGame) {
