@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "extension/ExtensionManager.h"
 #include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/component/DragableObject.h"
@@ -476,6 +477,8 @@ void GameSearchScreen::drawGames(const std::vector<std::string>& games) {
 }
 
 void GameSearchScreen::goToMarketOrStore(const std::string& game) {
+    // The native share service is made ready before the store link opens.
+    if (ExtensionManager::hasInitialized()) ExtensionManager::getShare();
     // An advertised game has an edition of its own; every other game is in the all-games edition.
     RateUtils::goToMarketOrStore(GameChoiceScreen::isAdGame(game) != 0 ? game : "zentaro");
 }
