@@ -540,9 +540,8 @@ void PlayNowOverlay::languageChanged() {
     if (clip) translateTexts(clip.get());
 }
 
-std::vector<std::vector<std::string>> PlayNowOverlay::localNotifications(bool recapAvailable,
-                                                                         int64_t wallNowMs) {
-    return MenuNotifications::localEntries(recapAvailable, wallNowMs);
+std::vector<std::vector<std::string>> PlayNowOverlay::localNotifications(bool recapAvailable) {
+    return MenuNotifications::localEntries(recapAvailable);
 }
 
 }  // namespace zt

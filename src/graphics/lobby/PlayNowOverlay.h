@@ -67,7 +67,7 @@ class PlayNowOverlay : public Screen {
 
     /// The app's own notification entries (text, colour, link, sender) for the user, the recap's year
     /// the one it tells of at that moment.
-    static std::vector<std::vector<std::string>> localNotifications(bool recapAvailable, int64_t wallNowMs);
+    static std::vector<std::vector<std::string>> localNotifications(bool recapAvailable);
 
   private:
     /// Offline, the logo gives up the top of its box to the status bar under the top bar.

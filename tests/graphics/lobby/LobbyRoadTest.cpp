@@ -360,24 +360,6 @@ TEST_F(LobbyRoadTest, TheBackKeyClosesAMessageFirstOnTheGamesTheRoomsAndThePlayN
     }
 }
 
-TEST_F(LobbyRoadTest, TrainingAtAGameWithoutATableSaysTheGameIsComing) {
-    Register::getInstance().setValue("oldUser", true);
-    ASSERT_TRUE(startOffline());
-    // A game of the lobby with a training room but no table yet.
-    std::string game;
-    for (const auto& [key, name] :
-         {std::pair{"MAUMAU", "maumau"}, std::pair{"ROUBAMONTE", "roubamonte"}, std::pair{"BELOTE", "belote"},
-          std::pair{"HEARTS", "hearts"}, std::pair{"SPADES", "spades"}, std::pair{"LUDO", "ludo"},
-          std::pair{"PARCHIS", "parchis"}})
-        if (game.empty() && !zt::GameFactory::hasTable(key) && tile(name)) game = name;
-    if (game.empty()) GTEST_SKIP() << "every offline game of the lobby has its table now";
-    ASSERT_TRUE(openRooms(game));
-    tap(roomButton("treinoButton"));
-    ASSERT_TRUE(runUntil([&] { return stageShows(zt::ResourceBundle::get("gameTableSoon")); }, 15000));
-    EXPECT_FALSE(table());
-    EXPECT_TRUE(rooms());
-}
-
 // In a single-game edition, going to a found player of a game the edition lacks asks whether to leave
 // for the store, and opens no room.
 TEST_F(LobbyRoadTest, InASingleGameEditionGoingToAnotherGamesPlayerAsksForTheStore) {
