@@ -88,6 +88,16 @@ ScreenPtr lookedPlayNow(const std::string& game, int side, int page) {
     return playNow;
 }
 
+/// The play-now screen of a game in offline mode.
+ScreenPtr offlinePlayNow(const std::string& game) {
+    Entry::offlineMode = true;
+    GameChoiceScreen::onlineMap = nullptr;
+    LobbySelection::selectedGameType = game;
+    auto playNow = std::make_shared<PlayNowOverlay>();
+    Screen::rootScreen()->addScreen(playNow);
+    return playNow;
+}
+
 std::shared_ptr<RoomChoiceScreen> filledRooms() {
     auto rooms = std::make_shared<RoomChoiceScreen>("truco");
     Screen::rootScreen()->addScreen(rooms);
@@ -654,6 +664,23 @@ std::vector<Shot> shots() {
              LobbySelection::selectedGameType = "truco";
              auto playNow = std::make_shared<PlayNowOverlay>();
              Screen::rootScreen()->addScreen(playNow);
+             return playNow;
+         }},
+        {"play_now_damas_offline",
+         "the play-now screen of checkers offline: the orange status bar and, clear of it, see all rooms",
+         [] { return offlinePlayNow("damas"); }},
+        {"play_now_chess_offline",
+         "the play-now screen of chess offline: the orange status bar and, clear of it, see all rooms",
+         [] { return offlinePlayNow("chess"); }},
+        {"room_choice_from_play_now",
+         "the room choice reached by see all rooms on the play-now screen: its advert banner and AD button",
+         [] {
+             Entry::offlineMode = false;
+             GameChoiceScreen::onlineMap = pf::Map::make({{"truco", 1840}});
+             LobbySelection::selectedGameType = "truco";
+             auto playNow = std::make_shared<PlayNowOverlay>();
+             Screen::rootScreen()->addScreen(playNow);
+             playNow->onCloseOverlay();
              return playNow;
          }},
         {"play_now_scopa", "the play-now screen of Scopa, whose rules are told in words on their cards",

@@ -57,8 +57,7 @@ void FastGameConfigScreen::initScreen() {
     }
     if (auto more = lobbyPart(clip, "moreRules")) {
         if (auto d = lobbyPart<pf::TextField>(more, "desc")) d->setText(ResourceBundle::get("moreRules"));
-        // The rules overlay is a screen of its own, not yet part of the app: the button waits for it.
-        more->setVisible(false);
+        more->setVisible(true);
     }
     if (auto play = lobbyPart(clip, "playGame"))
         if (auto d = lobbyPart<pf::TextField>(play, "desc")) d->setText(ResourceBundle::get("playCaps"));

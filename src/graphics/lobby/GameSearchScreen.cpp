@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "extension/ExtensionManager.h"
 #include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/component/DragableObject.h"
@@ -18,6 +19,7 @@
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Shape.h"
+#include "utils/RateUtils.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
 #include "utils/ZTStringUtils.h"
@@ -474,9 +476,11 @@ void GameSearchScreen::drawGames(const std::vector<std::string>& games) {
     }
 }
 
-void GameSearchScreen::goToMarketOrStore(const std::string&) {
-    // The sibling apps' store pages: the advertised game's own edition, else the all-games edition.
-    ScreenHooks::hooks().goToStore();
+void GameSearchScreen::goToMarketOrStore(const std::string& game) {
+    // The native share service is made ready before the store link opens.
+    if (ExtensionManager::hasInitialized()) ExtensionManager::getShare();
+    // An advertised game has an edition of its own; every other game is in the all-games edition.
+    RateUtils::goToMarketOrStore(GameChoiceScreen::isAdGame(game) != 0 ? game : "zentaro");
 }
 
 void GameSearchScreen::goToGame(const std::string& game) {

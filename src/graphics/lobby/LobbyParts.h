@@ -21,6 +21,9 @@ inline void setLobbyText(const pf::DisplayObjectPtr& clip, const std::string& na
     if (auto t = lobbyPart<pf::TextField>(clip, name)) t->setText(text);
 }
 
+/// The height of the offline status bar.
+inline constexpr double OFFLINE_STATUS_BAR_H = 46;
+
 /// The offline status bar of the lobby screens: the one shared bar, put on the parent at y (frame 2 in
 /// landscape, 1 in portrait); a tap asks the shell to try the connection at once.
 void placeOfflineStatusBar(pf::DisplayObjectContainer& parent, bool landscape, double y,

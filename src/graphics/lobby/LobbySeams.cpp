@@ -68,13 +68,6 @@ void LobbySeams::install() {
         return true;
     };
 
-    // A banner came or went: the play-now screen's offline bar stays readable above it.
-    // The advert service's own bottom-bar answer stays "none": this is no bottom bar.
-    ScreenServices::hooks().ajustBottomBar = [](bool) {
-        if (auto* playNow = dynamic_cast<PlayNowOverlay*>(Screen::activeScreen())) playNow->liftStatusBar();
-        return false;
-    };
-
     ShellHooks::Hooks s;
     s.updateGameList = [] { GameChoiceScreen::updateGameList(); };
     s.openSignIn = [] { GameChoiceScreen::openSignIn(); };

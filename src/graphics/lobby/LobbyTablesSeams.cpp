@@ -1,6 +1,5 @@
 #include "graphics/lobby/LobbyTablesSeams.h"
 
-#include "graphics/lobby/MatchmakingScreen.h"
 #include "graphics/lobby/MobileRoomScreen.h"
 #include "graphics/lobby/SearchScreen.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -40,9 +39,6 @@ void LobbyTablesSeams::install() {
     panels.rememberFacebookId = [](const std::string& nick, const std::string& fbId) {
         if (!RoomScreen::facebookUsersMap) RoomScreen::facebookUsersMap = pf::Map::make();
         RoomScreen::facebookUsersMap->put(nick, pf::Value(fbId));
-    };
-    panels.newMatchmakingScreen = [](GameScreen& table) -> pf::DisplayObjectPtr {
-        return std::make_shared<MatchmakingScreen>(table);
     };
     TablePanels::set(panels);
 }

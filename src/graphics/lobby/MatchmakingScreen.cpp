@@ -1,11 +1,15 @@
 #include "graphics/lobby/MatchmakingScreen.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "avatar/Avatar.h"
+#include "extension/AdvertsExtension.h"
+#include "extension/ExtensionManager.h"
 #include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/lobby/MatchmakingClips.h"
+#include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/GameScreen.h"
@@ -50,10 +54,9 @@ MatchmakingScreen::MatchmakingScreen(GameScreen& table) : random_(std::random_de
     gameType = table.getGameType();
     MatchmakingClips::build(*this);
     const bool land = Screen::isLandscape();
-    // Native adverts do not exist on this platform: the plain layouts and the banner serve.
     const bool ads = table.hasAds();
-    std::string frame = land                           ? "landscape2"
-                        : ads                          ? "portrait_ads2"
+    std::string frame = land  ? (ads && nativeAdsSupported() ? "landscape_ads2" : "landscape2")
+                        : ads ? "portrait_ads2"
                         : table.needsUltraWideAdjust() ? "portrait_ultra2"
                                                        : "portrait2";
     gotoAndStop(frame);
@@ -259,12 +262,49 @@ void MatchmakingScreen::translateAll() {
 
 // ---------------------------------------------------------------- advert and bots button
 
+bool MatchmakingScreen::nativeAdsSupported() {
+    return ExtensionManager::hasInitialized() && ExtensionManager::getAds().isNativeAdSupported(true);
+}
+
 void MatchmakingScreen::addAds() {
     auto table = gameScreen_.lock();
-    if (!table || !table->hasAds() || table->matchEnd().finalScreen) return;
-    // The desktop's advert kit has no native adverts: in portrait the standard banner shows 3 s later,
-    // while the overlay is still up; in landscape there is nothing to place.
-    if (Screen::isLandscape()) return;
+    if (!table || !table->hasAds() || table->matchEnd().finalScreen || !ExtensionManager::hasInitialized())
+        return;
+    auto& ads = ExtensionManager::getAds();
+    const bool land = Screen::isLandscape();
+    const double usableH = Screen::getMaxH();
+    const bool native =
+        RemoteConfigFirebase::getString("USE_MATCHSCREEN_NATIVE_AD", "true") == "true" && usableH >= 1280;
+    const bool custom = RemoteConfigFirebase::getString("USE_CUSTOM_MATCHSCREEN_AD_SIZE", "true") == "true" &&
+                        usableH >= 1280;
+    if ((native || custom || land) && nativeAdsSupported()) {
+        // Lying, the advert takes the left column beside the table drawing; upright, the strip under
+        // the design height.
+        AdvertsExtension::Rect r;
+        if (land) {
+            const auto& band = DesignSpace::stageBg1();
+            r.x = band && band->parent() && band->height() > band->width() ? band->width() : 0;
+            r.width = 379;
+            r.height = 640;
+        } else {
+            r.y = 1137;
+            r.width = 640;
+            r.height = usableH - 1137;
+        }
+        const double scale = Screen::getAppScale();
+        r.y = std::floor(r.y * scale);
+        r.width = std::floor(r.width * scale);
+        r.height = std::floor(r.height * scale);
+        ads.setGlobalBannerEnabled(true);
+        ads.destroyAd();
+        if (native || land)
+            ads.showNativeAd(r);
+        else
+            ads.showAd(r);
+        return;
+    }
+    if (land) return;
+    ads.setGlobalBannerEnabled(true);
     owner().delayedCall(3, [this] {
         if (visible() && stage()) ScreenHooks::hooks().showAd();
     });

@@ -49,6 +49,8 @@ class MatchmakingScreen : public pf::MovieClip, public MatchmakingOverlay {
     std::string frameToGoWhenTranslate;
 
   private:
+    /// The advert service can show native adverts.
+    static bool nativeAdsSupported();
     void showTip();
     int seatCount() const;
     pf::MovieClipPtr part(const std::string& name) const;

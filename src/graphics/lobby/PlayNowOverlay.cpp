@@ -17,6 +17,7 @@
 #include "graphics/menu/MenuNotifications.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/screen/TextTranslator.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/ShellClipKit.h"
 #include "graphics/shell/ShellLayout.h"
@@ -221,6 +222,16 @@ void PlayNowOverlay::variantLayout() {
     setLobbyText(lobbyPart(lobbyPart(clip, "playRank"), "online"), "onlineTxt",
                  LobbyText::upper(ResourceBundle::get("playOnline")));
     setLobbyText(clip, "otherRoom", ResourceBundle::get("seeAllRooms"));
+    if (auto link = lobbyPart<pf::TextField>(clip, "otherRoom")) {
+        // A text that serves as a link: underlined, it takes the taps, with the press of a text link.
+        pf::TextFormat underlined;
+        underlined.underline = true;
+        link->setTextFormat(underlined);
+        link->setMouseEnabled(true);
+        link->on<pf::MouseEvent>(
+            pf::MouseEvent::MOUSE_DOWN, [](pf::MouseEvent& e) { TextTranslator::onTextFieldDown(e); },
+            layoutOwner_);
+    }
     if (auto back = lobbyPart(clip, "back")) back->setVisible(!isSingle());
     ShellLayout::onClick(lobbyPart(clip, "back"), layoutOwner_, [this] { goBack(); });
     ShellLayout::onClick(control("bot"), layoutOwner_, [this] { onPlayBot(); });
@@ -403,22 +414,30 @@ void PlayNowOverlay::playWithBotsLoad() {
     roomChoice_->playWithBotsLoad();
 }
 
-void PlayNowOverlay::liftStatusBar() {
-    auto bar = Screen::topBarStatus;
-    if (!bar || !clip || bar->parent() != clip.get()) return;
-    bar->setY((isLandscape() ? 594 : getMaxH() - 46) - ScreenHooks::hooks().bannerCover());
-}
-
 void PlayNowOverlay::drawTopStatus() {
     if (Screen::topBarStatus && Screen::topBarStatus->parent()) {
         Screen::topBarStatus->parent()->removeChild(Screen::topBarStatus.get());
         hideTopMenu();
     }
     if (!Entry::offlineMode || !clip || tutorial) return;
-    placeOfflineStatusBar(*clip, isLandscape(), isLandscape() ? 594 : getMaxH() - 46, layoutOwner_);
-    liftStatusBar();
+    // Just below the top bar, clear of the buttons, the link and the advert at the foot.
+    placeOfflineStatusBar(*clip, isLandscape(), TopMenu::barHeight(isLandscape()), layoutOwner_);
+    keepLogoClearOfStatusBar();
     // Offline the bar stays up with the status bar, so that the visitor finds its enter button.
     if (topMenu) onMenu();
+}
+
+void PlayNowOverlay::keepLogoClearOfStatusBar() {
+    auto bar = Screen::topBarStatus;
+    auto box = lobbyPart<pf::DisplayObjectContainer>(clip, "gameLogo");
+    if (!bar || !box || box->parent() != clip.get() || box->numChildren() == 0) return;
+    auto logo = box->getChildAt(0);
+    const auto b = logo->getBounds(clip.get());
+    const double top = bar->y() + bar->height() + 6, bottom = b.y + b.height;
+    if (b.y >= top || bottom - top < 40) return;
+    // The logo keeps its foot and its centre line and gives up its top to the bar.
+    adjustLogo(*logo, b.width, bottom - top, nullptr, b.x + b.width / 2 - box->x(),
+               (top + bottom) / 2 - box->y());
 }
 
 void PlayNowOverlay::placeTopMenu() {

@@ -39,8 +39,6 @@ class PlayNowOverlay : public Screen {
     /// The game-mode switch: the game's other mode (pairs or single) opens in this screen's place.
     void switchGameMode();
     void drawTopStatus();
-    /// Keeps the offline status bar at the foot of the screen above the banner, when one shows.
-    void liftStatusBar();
     /// The menu icon: shows the top menu.
     void onMenu();
     /// Hides the top menu and gives the screen back its own back button and menu icon.
@@ -72,6 +70,8 @@ class PlayNowOverlay : public Screen {
     static std::vector<std::vector<std::string>> localNotifications(bool recapAvailable);
 
   private:
+    /// Offline, the logo gives up the top of its box to the status bar under the top bar.
+    void keepLogoClearOfStatusBar();
     void chooseLayout();
     void placeTopMenu();
     /// The notification badge of the layouts that have one: shown with one entry or more.

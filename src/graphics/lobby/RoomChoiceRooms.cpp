@@ -17,6 +17,7 @@
 #include "utils/CoreServices.h"
 #include "utils/InternetChecker.h"
 #include "utils/Logger.h"
+#include "utils/RateUtils.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
@@ -262,6 +263,22 @@ void RoomChoiceScreen::postLogin() {
         if (shared)
             shared->propagateMethod("MobileLoginHandler.checkDailyBonus", {LoginScreen::dailyBonusValues()});
     }
+}
+
+void RoomChoiceScreen::openOtherGamesStore(const std::string& game) {
+    Screen* active = Screen::activeScreen();
+    if (!active) return;
+    active->showOptionDialog(
+        ResourceBundle::get("external_link"),
+        [game](pf::Event&) {
+            if (!game.empty()) {
+                RateUtils::goToMarketOrStore(game);
+                return;
+            }
+            RateUtils::goToDefaultMarketORStore();
+            CoreServices::trackCustomEvent("click_other_games", pf::Map());
+        },
+        {}, "", "", "", true);
 }
 
 }  // namespace zt

@@ -268,7 +268,8 @@ void RoomChoiceScreen::buildLayout() {
     if (auto box = lobbyPart<pf::Sprite>(background, "logoBox")) {
         if (auto logo = getGameLogoMovieClip(gameType)) {
             if (auto io = std::dynamic_pointer_cast<pf::InteractiveObject>(logo)) io->setMouseEnabled(false);
-            adjustLogo(*logo, 220, 170, nullptr, land ? 170 : 320, land ? 300 : 170);
+            // Upright, offline, the logo stands lower, clear of the status bar under the top bar.
+            adjustLogo(*logo, 220, 170, nullptr, land ? 170 : 320, land ? 300 : 170 + statusBarRoom() / 2);
             box->addChild(logo);
         }
     }
@@ -284,9 +285,10 @@ void RoomChoiceScreen::buildLayout() {
     holder_ = lobbyPart<pf::Sprite>(background, "sc");
     if (holder_) {
         // In landscape the list starts under the top bar.
-        if (land) holder_->setY(holder_->y() + TopMenu::BAR_H_LANDSCAPE);
-        const double w = land ? 797 : 640,
-                     h = land ? 640 - TopMenu::BAR_H_LANDSCAPE : std::max(1137, getMaxH()) - 330;
+        // In landscape the list starts under the top bar and, offline, under the status bar.
+        if (land) holder_->setY(holder_->y() + TopMenu::BAR_H_LANDSCAPE + statusBarRoom());
+        const double w = land ? 797 : 640, h = land ? 640 - TopMenu::BAR_H_LANDSCAPE - statusBarRoom()
+                                                    : std::max(1137, getMaxH()) - 330;
         holder_->graphics().beginFill(LobbyClips::PAGE, 0);
         holder_->graphics().drawRect(0, 0, w, h);
         holder_->graphics().endFill();
@@ -369,7 +371,12 @@ void RoomChoiceScreen::showTutorial() {
 
 void RoomChoiceScreen::drawTopStatus() {
     if (!Entry::offlineMode || !background) return;
-    placeOfflineStatusBar(*background, isLandscape(), isLandscape() ? 594 : getMaxH() - 46, layoutOwner_);
+    // Just below the top bar: the foot of the screen is the advert's.
+    placeOfflineStatusBar(*background, isLandscape(), TopMenu::barHeight(isLandscape()), layoutOwner_);
+}
+
+double RoomChoiceScreen::statusBarRoom() {
+    return Entry::offlineMode ? OFFLINE_STATUS_BAR_H : 0;
 }
 
 void RoomChoiceScreen::enableScroll() {

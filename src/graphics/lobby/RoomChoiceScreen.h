@@ -103,6 +103,8 @@ class RoomChoiceScreen : public Screen {
     void enableScroll();
     void disableScroll();
     void drawTopStatus();
+    /// The height the offline status bar takes under the top bar: none online.
+    static double statusBarRoom();
     bool hidePlayerQuantity() const;
     bool rankedProSelectionEnabled() const;
     void showWhiteDoorDialog();
@@ -111,6 +113,9 @@ class RoomChoiceScreen : public Screen {
     /// The old ranked room is hidden for the game and the user signed in.
     static bool hidesOldRankedRoom(const std::string& game);
     static void openLoginScreen();
+    /// Asks whether to leave for another app; on yes, opens the app or store page of the edition
+    /// that has the game, or with no game the maker's page of the store.
+    static void openOtherGamesStore(const std::string& game);
     /// The next screen of an online room (its table list, stake levels or tournaments), over this
     /// one, or over the screen on top when this one is held hidden (by the play-now screen); playNow:
     /// the stake lobby offers the fee of the play-now level at once.

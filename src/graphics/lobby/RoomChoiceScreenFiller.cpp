@@ -148,8 +148,11 @@ void RoomChoiceScreenFiller::populateAchievementPanel(const pf::Value& data, pf:
         if (auto holder = lobbyPart<pf::DisplayObjectContainer>(box, "imgPlaceHolder")) {
             while (holder->numChildren() > 1) holder->removeChildAt(1);
             auto image = std::make_shared<AsyncImage>(base + text(row, 1), 1, true);
+            // Smoothed, fitted to the square of the placeholder picture.
+            const double side =
+                holder->numChildren() > 0 ? holder->getChildAt(0)->width() : (landscape ? 84 : 96);
+            image->setFit(side, side);
             holder->addChild(image);
-            (void)landscape;
         }
         setLobbyText(box, "title", text(row, 0));
         setLobbyText(box, "desc", text(row, 2));

@@ -8,6 +8,7 @@
 #include "graphics/component/ComboBox.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/lobby/MobileRoomScreen.h"
+#include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/lobby/RoomScreenInternal.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -511,7 +512,7 @@ void SearchScreen::setRow(const pf::MovieClipPtr& row, const SearchRow& r) {
 void SearchScreen::goToUser(const std::string& gameKey, const std::string& roomText, int table) {
     const std::string game = rs::lower(gameKey);
     if (Screen::isSingle() && game != rs::lower(Entry::getAppGameType())) {
-        ScreenHooks::hooks().goToStore();
+        RoomChoiceScreen::openOtherGamesStore(game);
         return;
     }
     const std::string room = rs::lower(roomText);

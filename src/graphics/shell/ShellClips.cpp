@@ -200,9 +200,10 @@ MovieClipPtr ShellClips::alertMsg() {
 }
 
 MovieClipPtr ShellClips::topBarStatus() {
-    auto mc = K::labelled({"landscape", "portrait"});
+    // Frame 1 portrait, frame 2 landscape.
+    auto mc = K::labelled({"portrait", "landscape"});
     for (int frame = 1; frame <= 2; ++frame) {
-        const double w = frame == 1 ? K::LAND_W : K::LAND_H;
+        const double w = frame == 1 ? K::LAND_H : K::LAND_W;
         mc->placeChild(K::rect(w, 46, 0xE07B25), frame, frame);
         auto msg = K::text("msg", "", STATUS_TEXT_SIZE, K::WHITE, true, "center", w - 40);
         msg->setX(20);

@@ -7,10 +7,10 @@
 
 namespace zt {
 
-/// The waiting overlay as the table drives it while its seats fill. The
-/// lobby makes it (TablePanels::Hooks::newMatchmakingScreen); the table keeps
-/// it in its bots part (TableBots::matchmakingScreen) and passes its seats, tags, stake
-/// level, language and adverts on through these operations.
+/// The waiting overlay as the table drives it while its seats fill. No table opens
+/// one (a waiting table shows its logo and waiting line); when one is set in the
+/// table's bots part (TableBots::matchmakingScreen), the table passes its seats, tags,
+/// stake level, language and adverts on through these operations.
 class MatchmakingOverlay {
   public:
     virtual ~MatchmakingOverlay() = default;

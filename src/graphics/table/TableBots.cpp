@@ -390,21 +390,6 @@ void TableBots::enterPlayerMatchmaking(const std::string& position, const std::s
     if (auto* overlay = matchmakingOverlay()) overlay->enterPlayer(position, nick);
 }
 
-void TableBots::showMatchmakingScreen() {
-    if (matchmakingScreen || table_.gameBegan || table_.isTreino() || !table_.guiLayer) return;
-    auto overlay = TablePanels::hooks().newMatchmakingScreen(table_);
-    if (!dynamic_cast<MatchmakingOverlay*>(overlay.get())) return;
-    matchmakingScreen = overlay;
-    // Under the table's menu and chat icons, which stay usable while the seats fill.
-    table_.guiLayer->addChildAt(overlay, 0);
-    if (table_.scoreboard) table_.scoreboard->setVisible(false);
-    auto* view = matchmakingOverlay();
-    table_.initMatchmakingTags({});
-    view->updatePlayersForRevanche();
-    if (!table_.looks().tableTypeRankeada.empty()) view->setTableType(table_.looks().tableTypeRankeada);
-    if (botsButton && botsButton->visible()) view->showBotsButton(botsButton);
-}
-
 void TableBots::removeMatchmakingScreen() {
     const bool shown = matchmakingScreen && matchmakingScreen->parent();
     if (shown) {

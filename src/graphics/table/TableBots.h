@@ -52,8 +52,6 @@ class TableBots {
     MatchmakingOverlay* matchmakingOverlay() const;
     /// A player who took a seat, for the waiting overlay.
     void enterPlayerMatchmaking(const std::string& position, const std::string& nick);
-    /// Lays the waiting overlay over a table whose seats fill, when the app makes one.
-    void showMatchmakingScreen();
 
     /// The fill-with-bots button, which the match start also takes for its begin button.
     pf::MovieClipPtr botsButton;

@@ -17,7 +17,6 @@ TablePanels::Hooks TablePanels::defaults() {
     };
     h.showEmojiFinalScreen = [](Screen&, const std::string&, const std::string&) {};
     h.rememberFacebookId = [](const std::string&, const std::string&) {};
-    h.newMatchmakingScreen = [](GameScreen&) -> pf::DisplayObjectPtr { return nullptr; };
     return h;
 }
 
@@ -34,7 +33,6 @@ void TablePanels::set(Hooks given) {
     if (!given.playerSearch) given.playerSearch = d.playerSearch;
     if (!given.showEmojiFinalScreen) given.showEmojiFinalScreen = d.showEmojiFinalScreen;
     if (!given.rememberFacebookId) given.rememberFacebookId = d.rememberFacebookId;
-    if (!given.newMatchmakingScreen) given.newMatchmakingScreen = d.newMatchmakingScreen;
     hooks() = std::move(given);
 }
 

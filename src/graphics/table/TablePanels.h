@@ -84,9 +84,6 @@ class TablePanels {
             showEmojiFinalScreen;
         /// Records a player's social-network id in the lobby's shared map.
         std::function<void(const std::string& nick, const std::string& fbId)> rememberFacebookId;
-        /// The waiting overlay of a table whose seats fill (a display object that is also a
-        /// MatchmakingOverlay), or none: the table then shows its logo and waiting line alone.
-        std::function<pf::DisplayObjectPtr(GameScreen& table)> newMatchmakingScreen;
     };
 
     static Hooks& hooks();

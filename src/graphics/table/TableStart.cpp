@@ -145,7 +145,6 @@ void TableStart::showLogoAndWaitingPlayersText() {
     }
     holder->addChild(waitingText);
     if (table_.roomType == "TREINO") waitingText->setVisible(false);
-    table_.bots().showMatchmakingScreen();
     if (watingTextTimer) watingTextTimer->stop();
     watingTextTimer = std::make_unique<pf::Timer>(800, 0, table_.owner());
     watingTextTimer->addEventListener(

@@ -45,8 +45,6 @@ class TrucoBot {
     /// Refusing a truco hands the other team the hand's value: when that already
     /// reaches the target the bot accepts instead.
     int run();
-    /// The same rule for an envido, with the envido points a refusal gives away.
-    int runEnvido();
     double handPower() const { return handPowerCombined; }
 
     const TrucoBotOptions& options() const { return config; }

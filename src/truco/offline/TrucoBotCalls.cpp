@@ -56,12 +56,6 @@ int TrucoBot::run() {
     return game.scores[other] + game.currentBet >= game.maxScore ? TrucoGame::ACCEPT : TrucoGame::RUN;
 }
 
-int TrucoBot::runEnvido() {
-    const int other = t::otherTeam(slot->team);
-    return game.scores[other] + game.refusalPoints(false) >= game.maxScore ? TrucoGame::ACCEPT
-                                                                           : TrucoGame::RUN;
-}
-
 bool TrucoBot::thinkAboutFlor(TrucoBotAction& out) {
     if (game.isFlorActive()) {
         if (game.doIHaveToAnswerFlor(slot)) out = TrucoBotAction::flor(thinkAboutFlorAnswer());
@@ -127,7 +121,7 @@ int TrucoBot::thinkAboutEnvidoAnswer() {
             TrucoGame::REAL_ENVIDO > game.currentEnvido)
             return TrucoGame::REAL_ENVIDO;
     }
-    return runEnvido();
+    return run();
 }
 
 }  // namespace zt

@@ -216,16 +216,6 @@ const pf::RecordType& TrucoGame::type() {
             .field("botHideLastRound", &TrucoGame::botHideLastRound)
             .field("botNoBet", &TrucoGame::botNoBet)
             .field("everRefreshed", &TrucoGame::everRefreshed)
-            // The generator and the steps still to run go with the match, so that a
-            // restored match draws and moves on exactly as the saved one would have.
-            .field(
-                "randomW",
-                [](const pf::Record& r) { return pf::Value(static_cast<const TrucoGame&>(r).util_.m_w); },
-                [](pf::Record& r, const pf::Value& v) { static_cast<TrucoGame&>(r).util_.m_w = v.toInt(); })
-            .field(
-                "randomZ",
-                [](const pf::Record& r) { return pf::Value(static_cast<const TrucoGame&>(r).util_.m_z); },
-                [](pf::Record& r, const pf::Value& v) { static_cast<TrucoGame&>(r).util_.m_z = v.toInt(); })
             .field(
                 "pendingSteps",
                 [](const pf::Record& r) { return static_cast<const TrucoGame&>(r).stepsValue(); },

@@ -161,8 +161,6 @@ class TrucoGame : public pf::Record, public pf::Invocable {
     int calculateEnvidoHand(const TrucoSlotPtr& slot) const;
     int calculateFlorHand(const TrucoSlotPtr& slot) const;
     static int getEnvidoCardNumber(const TrucoCard& card) { return card.envidoNumber(); }
-    /// The points a refusal of the pending envido (or flor) would give the caller's team.
-    int refusalPoints(bool flor) const;
     /// The cards of the hand: those held and the one face up on the table this round.
     std::vector<TrucoCardPtr> cardsOfHand(const TrucoSlotPtr& slot) const;
     /// The seats of the round's highest face-up card, in the order they played;
@@ -284,7 +282,9 @@ class TrucoGame : public pf::Record, public pf::Invocable {
         SystemTimers::Id timer = 0;
         bool armed = false;
     };
-    static bool persists(Step kind) { return static_cast<int>(kind) < static_cast<int>(Step::EndSet); }
+    /// A restored match starts its own delays afresh; only the close of an envido or flor goes with
+    /// the save, since the end of a match it decided has no other step to come from.
+    static bool persists(Step kind) { return kind == Step::ContestDone; }
 
     /// The fields of one kind of contest, so that envido and flor share their rules.
     struct Contest {
@@ -320,7 +320,6 @@ class TrucoGame : public pf::Record, public pf::Invocable {
     void promptBot(const TrucoSlotPtr& slot);
     void botThink(int seat);
     void botAct(int seat, bool envidoCall, int code);
-    bool hasStepFor(int seat) const;
 
     // TrucoGameFlow.cpp
     void start();
@@ -361,7 +360,7 @@ class TrucoGame : public pf::Record, public pf::Invocable {
     std::shared_ptr<SystemTimers> timers_;
     Random* random_ = nullptr;
     TrucoFacts facts_ = TrucoFacts::fromApp();
-    Util util_;
+    Util& util_ = Util::shared();
     DecisionMeter decisionMeter_;
     std::vector<PendingStep> steps_;
     uint64_t nextStepId_ = 1;

@@ -39,8 +39,6 @@ bool TrucoGame::canIRaise(const TrucoSlotPtr& slot) const {
     if (currentBet == 12) return false;
     if (isEspanhol() && currentBet == 4) return false;
     if (isBetActive()) {
-        // The question of a hand of eleven is answered by accepting or running, never by a raise.
-        if (isSpecialHand(slot->team)) return false;
         if (currentBet >= 9) return false;
         if (isEspanhol() && currentBet >= 3) return false;
         return true;

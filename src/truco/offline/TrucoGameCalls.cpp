@@ -120,8 +120,6 @@ bool TrucoGame::onTrucoButtonClicked(const std::string& buttonName, int) {
     const TrucoRuling ruling = playBet(slots[0], level);
     if (ruling.isDone()) return true;
     t::log().warn("onTrucoButtonClicked({}) refused: {}", buttonName, ruling.reason);
-    // The table learns that this call is not to be offered.
-    if (level == RAISE && ruling.isRefused()) tell("errorMessage", {"cantCallTruco"});
     return false;
 }
 

@@ -64,12 +64,7 @@ bool TrucoGame::canIRaiseEnvido(const TrucoSlotPtr& slot) const {
 }
 
 bool TrucoGame::canIRaiseFlor(const TrucoSlotPtr& slot) const {
-    // A contra flor may answer a contra flor once; after that only the resto or an answer,
-    // or the contest would climb without end.
-    const auto n = florMaxAnswered.size();
-    const bool repeated =
-        n >= 2 && florMaxAnswered[n - 1] == CONTRA_FLOR && florMaxAnswered[n - 2] == CONTRA_FLOR;
-    return slot && isFlorActive() && currentFlor != CONTRA_FLOR_RESTO && !repeated && canPlayFlor(slot) &&
+    return slot && isFlorActive() && currentFlor != CONTRA_FLOR_RESTO && canPlayFlor(slot) &&
            slot->team != lastFlorTeam;
 }
 
@@ -127,12 +122,6 @@ int TrucoGame::playScore(std::vector<int> history, bool run, bool isFlor, int wi
     return sum;
 }
 
-int TrucoGame::refusalPoints(bool isFlor) const {
-    const auto& history = isFlor ? florMaxAnswered : envidoMaxAnswered;
-    const int caller = isFlor ? lastFlorTeam : lastEnvidoTeam;
-    return playScore(history, true, isFlor, caller == 1 ? 1 : 0);
-}
-
 // ---------------------------------------------------------------------- plays
 
 TrucoRuling TrucoGame::playEnvido(const TrucoSlotPtr& slot, int code) {
@@ -165,12 +154,6 @@ TrucoRuling TrucoGame::playContest(Contest c, const TrucoSlotPtr& slot, int code
     if (!c.slotsToAnswer.empty()) {
         if (!t::inList(c.slotsToAnswer, slot))
             return TrucoRuling::ignored(slot->seat + " not in answer list");
-        if (call && !(c.flor ? canIRaiseFlor(slot) : canIRaiseEnvido(slot)))
-            return TrucoRuling::refused(c.flor ? "cant raise flor" : "cant raise envido");
-        // A raise goes up, or repeats the pending call once ("envido, envido").
-        const auto n = c.history.size();
-        if (call && (code < c.current || (code == c.current && n >= 2 && c.history[n - 2] == code)))
-            return TrucoRuling::refused("a call below or past the pending one");
         tell("envidoOrFlorAnswered", {t::contestAnswerWord(code), playerName(slot)});
     } else if (!call) {
         return TrucoRuling::refused("nothing to answer");

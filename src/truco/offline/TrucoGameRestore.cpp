@@ -29,7 +29,8 @@ bool isWhole(const TrucoGame& g) {
             return s && s->idx >= 0 && s->idx < g.totalPlayers;
         });
     };
-    if (!seated(g.slotsToAnswer) || !seated(g.envidoSlotsToAnswer) || !seated(g.florSlotsToAnswer)) return false;
+    if (!seated(g.slotsToAnswer) || !seated(g.envidoSlotsToAnswer) || !seated(g.florSlotsToAnswer))
+        return false;
     for (const auto& s : g.slots)
         if (holed(s->hand) || s->seat != TrucoSlot::seatName(s->idx, g.totalPlayers) || s->team != s->idx % 2)
             return false;
@@ -73,8 +74,7 @@ bool TrucoGame::refresh() {
     if (variation == "paulista" && vira) tell("showVira", {vira->externalId});
     tell("beginDistribution");
     tell("createDeck");
-    // The hand keeps its sign order: the partners' signs mean what they meant before the save.
-    if (shuffledSigns.size() != 4) shuffledSigns = util_.drawWithoutReplacement(std::vector<int>{1, 2, 3, 4});
+    shuffledSigns = util_.drawWithoutReplacement(std::vector<int>{1, 2, 3, 4});
     tell("signsMappingAcquired", {pf::toValue(shuffledSigns)});
     for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
         const auto& s = *it;
@@ -105,11 +105,8 @@ bool TrucoGame::refresh() {
     }
     tell("setCurrentPlayer", {slots[static_cast<size_t>(currentSlot)]->seat});
 
-    // The steps that were waiting when the match was saved go on where they stood;
-    // a bot with none that has to act is asked anew.
     for (auto& step : steps_) armStep(step);
-    for (const auto& s : slots)
-        if (s->bot && !hasStepFor(s->idx) && doIHaveToPlay(s)) promptBot(s);
+    checkBots2Play();
     everRefreshed = true;
 
     if (endSetScheduled) {

@@ -140,13 +140,6 @@ bool TrucoGame::isHolding() const {
     });
 }
 
-bool TrucoGame::hasStepFor(int seat) const {
-    return std::any_of(steps_.begin(), steps_.end(), [seat](const PendingStep& s) {
-        return s.seat == seat &&
-               (s.kind == Step::BotThink || s.kind == Step::BotBet || s.kind == Step::BotEnvido);
-    });
-}
-
 // ---------------------------------------------------------------------- the bots' turns
 
 void TrucoGame::promptBot(const TrucoSlotPtr& slot) {

@@ -19,6 +19,11 @@ int32_t shiftKeepingSign(int32_t v, int n) {
 
 }  // namespace
 
+Util& Util::shared() {
+    static Util generator;
+    return generator;
+}
+
 void Util::seed(int32_t i) {
     m_w = wrap(int64_t{START_W} + i);
     m_z = wrap(int64_t{START_Z} - i);

@@ -16,6 +16,9 @@ class Util {
   public:
     static constexpr int32_t START_W = 123456789;
     static constexpr int32_t START_Z = 987654321;
+    /// The one generator of the program: every game seeds it when it starts and a restored
+    /// game draws on from wherever it stands.
+    static Util& shared();
 
     /// Resets both words from i; seed 0 gives the starting state.
     void seed(int32_t i);

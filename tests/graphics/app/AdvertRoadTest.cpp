@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "AdvertRoad.h"
+#include "graphics/lobby/MatchmakingScreen.h"
+#include "graphics/menu/TopMenu.h"
 #include "platform/display/Keyboard.h"
 
 namespace {
@@ -209,25 +211,6 @@ TEST_F(AdvertRoadTest, TheGameChoicesLastRowScrollsClearOfTheBannerAndItsChip) {
     EXPECT_LE(lowest, chipTop + 1) << "the last row ends under the advert chip";
 }
 
-TEST_F(AdvertRoadTest, TheOfflineBarStaysReadableAboveTheBannerOnTheGamesScreen) {
-    ASSERT_TRUE(startOffline());
-    openPlayNow("truco");
-    ASSERT_TRUE(playNow());
-    pf::DisplayObjectPtr banner;
-    ASSERT_TRUE(runUntil([&] { return (banner = shownAdvert(StageAdPresenter::BANNER)) != nullptr; }, 10000));
-    run(500);
-    auto status = find(playNow()->clip, "topBarStatus");
-    ASSERT_TRUE(status && status->visible());
-    auto text = find(status, "msg");
-    ASSERT_TRUE(text);
-    const auto box = text->getBounds(&host.stage());
-    EXPECT_LE(box.y + box.height, banner->getBounds(&host.stage()).y + 1);
-    // Without the banner it goes back to the foot of the screen.
-    ExtensionManager::getAds().destroyAd();
-    run(100);
-    EXPECT_GT(text->getBounds(&host.stage()).y, box.y);
-}
-
 /// Where a field's words are drawn on the stage: its own box narrowed to the words by its alignment.
 pf::Rectangle wordsOf(const pf::TextField& t, const pf::DisplayObject& stage) {
     const auto box = t.getBounds(&stage);
@@ -239,6 +222,101 @@ pf::Rectangle wordsOf(const pf::TextField& t, const pf::DisplayObject& stage) {
                                         : box.x;
     return {x, box.y, w, box.height};
 }
+
+struct OfflineBarCase {
+    const char* game;
+    bool portrait;
+};
+
+class OfflineBarTest : public AdvertRoadTest, public ::testing::WithParamInterface<OfflineBarCase> {};
+
+// Offline, with the banner up, on a game's play-now screen and on the rooms its see-all-rooms link
+// opens: the offline bar lies just below the top bar, clear of every other words of the screen, and
+// the link takes a tap where it shows.
+TEST_P(OfflineBarTest, TheOfflineBarLiesBelowTheTopBarClearOfTheLinkAndTheRooms) {
+    const auto c = GetParam();
+    zt::Register::getInstance().setValue("preferredOrientation", c.portrait ? "portrait" : "landscape");
+    host.resize(c.portrait ? 640 : 1137, c.portrait ? 1137 : 640);
+    ASSERT_TRUE(startOffline());
+    openPlayNow(c.game);
+    ASSERT_TRUE(playNow());
+    pf::DisplayObjectPtr banner;
+    ASSERT_TRUE(runUntil([&] { return (banner = shownAdvert(StageAdPresenter::BANNER)) != nullptr; }, 10000));
+    run(500);
+    const auto barBelowTheTopBar = [&](const pf::DisplayObjectPtr& screen) {
+        auto status = find(screen, "topBarStatus");
+        EXPECT_TRUE(status && status->visible() && status->stage());
+        if (!status) return;
+        const auto bar = status->getBounds(&host.stage());
+        EXPECT_NEAR(bar.y, zt::TopMenu::barHeight(!c.portrait) * zt::Screen::getAppScale(), 1);
+        std::vector<std::shared_ptr<pf::TextField>> texts;
+        shownTexts(screen, texts);
+        for (const auto& t : texts) {
+            if (t->name() == "msg" && t->parent() == status.get()) continue;
+            const auto words = wordsOf(*t, host.stage());
+            EXPECT_FALSE(words.intersects(bar)) << t->name() << ": " << t->text();
+        }
+    };
+    barBelowTheTopBar(playNow()->clip);
+    // The looks layout has a link of each orientation; the others one text.
+    auto link = find(playNow()->clip, c.portrait ? "otherRoomPortrait" : "otherRoomLandscape");
+    if (!link) link = find(playNow()->clip, "otherRoom");
+    ASSERT_TRUE(link);
+    EXPECT_FALSE(link->getBounds(&host.stage()).intersects(banner->getBounds(&host.stage())));
+    ASSERT_TRUE(tapWhereHit(link)) << "the link takes no tap where it shows";
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<zt::RoomChoiceScreen*>(active()) != nullptr; }, 3000));
+    run(500);
+    auto* rooms = dynamic_cast<zt::RoomChoiceScreen*>(active());
+    barBelowTheTopBar(rooms->background);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayNowScreens, OfflineBarTest,
+                         ::testing::Values(OfflineBarCase{"damas", false}, OfflineBarCase{"chess", false},
+                                           OfflineBarCase{"chess", true}, OfflineBarCase{"truco", false}));
+
+class WaitingOverlayAdvertTest : public AdvertRoadTest, public ::testing::WithParamInterface<bool> {};
+
+// A waiting overlay laid over a table turns the adverts on again, whatever turned them off: lying,
+// a native advert fills the left column beside the table drawing; upright on a screen of the design
+// height, the standard banner comes 3 s later while the overlay is up.
+TEST_P(WaitingOverlayAdvertTest, TheOverlayTurnsTheAdvertsBackOn) {
+    const bool portrait = GetParam();
+    zt::Register::getInstance().setValue("preferredOrientation", portrait ? "portrait" : "landscape");
+    zt::Register::getInstance().setValue("preferredOrientationInGame", portrait ? "portrait" : "landscape");
+    host.resize(portrait ? 640 : 1137, portrait ? 1137 : 640);
+    ASSERT_TRUE(startOffline());
+    openPlayNow("truco");
+    zt::test::showTrainingSetup("truco");
+    tapPlayWithBots();
+    ASSERT_TRUE(runUntil([&] { return table() != nullptr; }, 40000));
+    run(1000);
+    auto& ads = ExtensionManager::getAds();
+    ads.destroyAd();
+    ads.setGlobalBannerEnabled(false);
+    run(100);
+    ASSERT_FALSE(shownAdvert(StageAdPresenter::BANNER));
+    auto overlay = std::make_shared<zt::MatchmakingScreen>(*table());
+    table()->bots().matchmakingScreen = overlay;
+    table()->guiLayer->addChild(overlay);
+    EXPECT_TRUE(ads.isGlobalBannerEnabled());
+    if (!portrait) {
+        EXPECT_EQ(overlay->currentFrameLabel(), "landscape_ads2");
+        pf::DisplayObjectPtr native;
+        ASSERT_TRUE(
+            runUntil([&] { return (native = shownAdvert(StageAdPresenter::NATIVE)) != nullptr; }, 5000));
+        const auto box = native->getBounds(&host.stage());
+        EXPECT_NEAR(box.width, 379, 3);
+        EXPECT_NEAR(box.height, 640, 3);
+        return;
+    }
+    EXPECT_EQ(overlay->currentFrameLabel(), "portrait_ads2");
+    run(2900);
+    EXPECT_FALSE(shownAdvert(StageAdPresenter::BANNER));
+    EXPECT_TRUE(runUntil([&] { return shownAdvert(StageAdPresenter::BANNER) != nullptr; }, 3000));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, WaitingOverlayAdvertTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Portrait" : "Landscape"; });
 
 class RemoveBannerChipTest : public AdvertRoadTest, public ::testing::WithParamInterface<bool> {};
 
@@ -283,11 +361,7 @@ TEST_P(RemoveBannerChipTest, TheChipCoversNoneOfTheOfflineBarsWords) {
     shownTexts(playNow()->clip, texts);
     const auto chipBox = chip->getBounds(&host.stage());
     const auto barBox = status->getBounds(&host.stage());
-    // Upright it stands on the bar; lying it stands beside the banner, in its strip below the bar.
-    if (portrait)
-        EXPECT_NEAR(chipBox.y + chipBox.height, barBox.y, 1) << "it stands on the bar";
-    else
-        EXPECT_GE(chipBox.y, barBox.y + barBox.height - 0.5) << "it stands in the banner's strip";
+    EXPECT_FALSE(chipBox.intersects(barBox)) << "the chip lies over the bar";
     for (const auto& t : texts)
         EXPECT_FALSE(wordsOf(*t, host.stage()).intersects(chipBox)) << t->name() << ": " << t->text();
 }

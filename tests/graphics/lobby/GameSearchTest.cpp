@@ -11,6 +11,8 @@
 #include "platform/display/TextField.h"
 #include "support/FakeRemoteConfig.h"
 #include "support/NamedInside.h"
+#include "utils/RateUtils.h"
+#include "utils/SystemLinks.h"
 
 namespace {
 
@@ -117,6 +119,37 @@ TEST_F(GameSearchTest, ATileListsItsGamesWithTheirPlayersAndAGameOpensItsLobby) 
     EXPECT_EQ(opened, "truco");
     EXPECT_EQ(LobbySelection::selectedGameType.value_or(""), "truco");
     EXPECT_TRUE(screen->deleted);
+}
+
+// A family game the edition does not hold shows the download icon, and its row opens the store page
+// of the all-games edition.
+TEST_F(GameSearchTest, AGameTheEditionLacksOffersTheAllGamesEditionsStorePage) {
+    signIn();
+    const std::string unlocked = ResourceBundle::unlockedGames;
+    ResourceBundle::unlockedGames = "truco";
+    std::vector<std::string> links;
+    SystemLinks::setOpener([&](const std::string& url) {
+        links.push_back(url);
+        return true;
+    });
+    auto screen = std::make_shared<GameSearchScreen>();
+    active()->addScreen(screen);
+    run(100);
+    screen->showSearchResults({"truco", "trucomineiro"}, "Truco", "familyTruco");
+    auto content = std::dynamic_pointer_cast<pf::Sprite>(
+        screen->background->getChild<pf::Sprite>("scrollArea")->getChildByName("dragContent"));
+    ASSERT_TRUE(content);
+    auto own = std::dynamic_pointer_cast<pf::Sprite>(content->getChildByName("game_truco"));
+    auto other = std::dynamic_pointer_cast<pf::Sprite>(content->getChildByName("game_trucomineiro"));
+    ASSERT_TRUE(own && other);
+    EXPECT_FALSE(own->getChildByName("downloadIcon")->visible());
+    EXPECT_TRUE(other->getChildByName("downloadIcon")->visible());
+    tap(other);
+    run(100);
+    SystemLinks::setOpener({});
+    ResourceBundle::unlockedGames = unlocked;
+    EXPECT_EQ(links, (std::vector<std::string>{RateUtils::storeLink("zentaro")}));
+    EXPECT_FALSE(screen->deleted);
 }
 
 // With the app's own configuration, every category and family tile lists games the app has, in rows

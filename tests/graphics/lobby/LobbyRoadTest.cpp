@@ -7,8 +7,10 @@
 #include "graphics/lobby/MobileRoomScreen.h"
 #include "graphics/lobby/RewardBtn.h"
 #include "graphics/lobby/RoomScreen.h"
+#include "graphics/lobby/SearchScreen.h"
 #include "graphics/matchend/RankeadaProScreen.h"
 #include "graphics/menu/TopMenu.h"
+#include "graphics/rules/RulesOverlay.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/util/LobbySelection.h"
@@ -26,6 +28,35 @@ using zt::RoomChoiceScreen;
 
 class LobbyRoadTest : public zt::test::RoomsTest {
   protected:
+    /// The app runs as the Truco edition while one lives.
+    struct TrucoEdition {
+        TrucoEdition() {
+            Entry::Descriptor d;
+            d.id = "br.com.truco.mobile";
+            Entry::setDescriptor(d);
+        }
+        ~TrucoEdition() { Entry::setDescriptor({}); }
+    };
+    /// A user the server knows signs in: the edition opens its room choice.
+    bool startSignedInAtTheEditionsRooms() {
+        Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
+        Register::getInstance().setValue("oldUser", true);
+        answerRooms({Value("TREINO"), Value("GALERA")});
+        storeAccount("ana", "segredo");
+        acceptLogin("ana", "segredo");
+        start();
+        return runUntil([&] { return rooms() != nullptr && !Entry::splashOnScreen; }, 40000) &&
+               zt::Screen::isSingle();
+    }
+    /// A first start without a server, where the edition shows the carousel.
+    zt::FastGameConfigScreen* startOfflineAtTheCarousel() {
+        writeNative("remoteconfig", R"({"FAST_GAME_CONFIG_ZENTARO": "true"})");
+        runUntil([] { return true; });
+        server.stop();
+        start();
+        auto carousel = [&] { return dynamic_cast<zt::FastGameConfigScreen*>(active()); };
+        return runUntil([&] { return carousel() && !Entry::splashOnScreen; }, 40000) ? carousel() : nullptr;
+    }
     /// A new account signs in, opens Truco's play-now screen and presses its play-online button.
     zt::PlayNowOverlay* pressPlayOnline() {
         answerRooms({Value("TREINO"), Value("RANKEADAPRO"), Value("GALERA")});
@@ -136,23 +167,8 @@ TEST_F(LobbyRoadTest, TheTrainingRoomForgetsTheLastTableOfTheLists) {
 }
 
 TEST_F(LobbyRoadTest, InAnEditionOfOneGameTheBackKeyOnItsRoomChoiceAsksWhetherToLeaveTheApp) {
-    struct Edition {
-        Edition() {
-            Entry::Descriptor d;
-            d.id = "br.com.truco.mobile";
-            Entry::setDescriptor(d);
-        }
-        ~Edition() { Entry::setDescriptor({}); }
-    } edition;
-    Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
-    // A user the server knows: the edition opens its room choice.
-    Register::getInstance().setValue("oldUser", true);
-    answerRooms({Value("TREINO"), Value("GALERA")});
-    storeAccount("ana", "segredo");
-    acceptLogin("ana", "segredo");
-    start();
-    ASSERT_TRUE(runUntil([&] { return rooms() != nullptr && !Entry::splashOnScreen; }, 40000));
-    ASSERT_TRUE(zt::Screen::isSingle());
+    TrucoEdition edition;
+    ASSERT_TRUE(startSignedInAtTheEditionsRooms());
     auto* choice = rooms();
     auto asked = [&] { return choice->optionDialogMc && choice->optionDialogMc->parent(); };
     host.pressKey(pf::Keyboard::BACK);
@@ -344,14 +360,22 @@ TEST_F(LobbyRoadTest, TheBackKeyClosesAMessageFirstOnTheGamesTheRoomsAndThePlayN
     }
 }
 
+// In a single-game edition, going to a found player of a game the edition lacks asks whether to leave
+// for the store, and opens no room.
+TEST_F(LobbyRoadTest, InASingleGameEditionGoingToAnotherGamesPlayerAsksForTheStore) {
+    TrucoEdition edition;
+    ASSERT_TRUE(startSignedInAtTheEditionsRooms());
+    auto* choice = rooms();
+    zt::SearchScreen::goToUser("buraco", "GALERA", 5);
+    run(600);
+    EXPECT_TRUE(stageShows(zt::ResourceBundle::get("external_link")));
+    EXPECT_EQ(active(), static_cast<zt::Screen*>(choice));
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.enterTable").empty());
+}
+
 TEST_F(LobbyRoadTest, ANewUsersFirstStartShowsTheCarouselAndItsPlayButtonStartsABotGame) {
-    writeNative("remoteconfig", R"({"FAST_GAME_CONFIG_ZENTARO": "true"})");
-    ASSERT_TRUE(runUntil([] { return true; }));
-    server.stop();
-    start();
-    auto carousel = [&] { return dynamic_cast<zt::FastGameConfigScreen*>(active()); };
-    ASSERT_TRUE(runUntil([&] { return carousel() && !Entry::splashOnScreen; }, 40000));
-    auto* c = carousel();
+    auto* c = startOfflineAtTheCarousel();
+    ASSERT_TRUE(c);
     const auto games = c->gameTypes;
     ASSERT_GE(games.size(), 2u);
     EXPECT_EQ(c->gameType, games.front());
@@ -371,6 +395,30 @@ TEST_F(LobbyRoadTest, ANewUsersFirstStartShowsTheCarouselAndItsPlayButtonStartsA
     EXPECT_EQ(table()->typeName(), "TrucoGameScreen");
     EXPECT_EQ(table()->getRoomType(), "TREINO");
     EXPECT_TRUE(table()->localSystem);
+    EXPECT_TRUE(active()->parentScreen()->is(zt::ScreenKind::FastGameConfig));
+}
+
+// The carousel's more-rules button, tapped where it shows, lays the family's rules over it, 50 units
+// down; a card of the family starts that game's training at once, over the carousel.
+TEST_F(LobbyRoadTest, TheCarouselsMoreRulesOpenTheFamilysRulesAndACardPlaysItsGame) {
+    auto* c = startOfflineAtTheCarousel();
+    ASSERT_TRUE(c);
+    ASSERT_EQ(c->gameType, "truco");
+    auto more = child(c->clip, "moreRules");
+    ASSERT_TRUE(more && more->visible());
+    ASSERT_TRUE(host.tapObject(*more));
+    run(100);
+    std::shared_ptr<zt::RulesOverlay> overlay;
+    for (const auto& o : c->children())
+        if (auto r = std::dynamic_pointer_cast<zt::RulesOverlay>(o)) overlay = r;
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(zt::GameType::getCurrentGame().value_or(""), "TRUCO");
+    EXPECT_NEAR(overlay->y(), 50, 0.5);
+    auto card = overlay->part("gameRules1");
+    ASSERT_TRUE(card && card->visible());
+    tap(child(card, "goToGameButton"));
+    ASSERT_TRUE(runUntil([&] { return table() != nullptr; }, 10000));
+    EXPECT_EQ(table()->getRoomType(), "TREINO");
     EXPECT_TRUE(active()->parentScreen()->is(zt::ScreenKind::FastGameConfig));
 }
 

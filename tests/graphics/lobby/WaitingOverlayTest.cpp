@@ -4,6 +4,7 @@
 #include "graphics/lobby/MatchmakingScreen.h"
 #include "graphics/lobby/Table.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/table/TableStart.h"
 #include "support/StandInTable.h"
 
 namespace {
@@ -72,7 +73,10 @@ TEST_F(WaitingOverlayTest, TipsFollowTheTableTagsAndStakeLevelsColourTheFelt) {
     EXPECT_EQ(overlay->getChild<pf::MovieClip>("room")->currentFrameLabel(), "pt_br5");
 }
 
-TEST_F(WaitingOverlayTest, AnOnlineTableThatWaitsForPlayersShowsTheOverlayUntilItsSeatsAreFull) {
+// An online table that waits for players opens no overlay: it shows its logo and waiting line. An
+// overlay set on it still follows the server's seats through the table's hooks and goes once the
+// board is full.
+TEST_F(WaitingOverlayTest, AWaitingOnlineTableShowsItsWaitingLineAndItsHooksDriveAnOverlay) {
     signIn();
     answerRoom(1);
     auto list = openList("truco", "GALERA");
@@ -84,14 +88,14 @@ TEST_F(WaitingOverlayTest, AnOnlineTableThatWaitsForPlayersShowsTheOverlayUntilI
     auto* t = dynamic_cast<GameScreen*>(active());
     ASSERT_TRUE(t);
     run(100);
-    // The overlay stands over the waiting table, with the table's own tips.
-    auto overlay = std::dynamic_pointer_cast<MatchmakingScreen>(t->bots().matchmakingScreen);
-    ASSERT_TRUE(overlay);
-    EXPECT_TRUE(overlay->stage());
-    EXPECT_EQ(overlay->getChild<pf::MovieClip>("table")->currentFrameLabel(), "cards");
-    EXPECT_FALSE(overlay->tipText().empty());
-    EXPECT_EQ(overlay->tipHashtags.back(), "trucopaulista");
+    EXPECT_FALSE(t->bots().matchmakingScreen);
+    ASSERT_TRUE(t->start().waitingText);
+    EXPECT_TRUE(t->start().waitingText->visible());
+    EXPECT_TRUE(t->start().gameLogo);
 
+    auto overlay = std::make_shared<MatchmakingScreen>(*t);
+    t->bots().matchmakingScreen = overlay;
+    t->guiLayer->addChild(overlay);
     server.call("TrucoScreenUserInterface.enterPlayer", {"SOUTH", "ana", ""});
     server.call("TrucoScreenUserInterface.enterPlayer", {"NORTH", "rui", ""});
     ASSERT_TRUE(runUntil([&] { return tick(*overlay, 2, "check")->visible(); }, 3000));

@@ -163,12 +163,11 @@ TEST_F(TrucoBetsTest, ValeCuatroIsTheTopAndTheEngineSaysSo) {
     ASSERT_TRUE(bet(1, TrucoGame::ACCEPT).isDone());
     ASSERT_TRUE(bet(3, TrucoGame::ACCEPT).isDone());
     EXPECT_EQ(game->currentBet, 4);
-    // At four nobody calls; a press the table should not have offered comes back as a message.
+    // At four nobody calls; a press the table should not have offered is refused without a word.
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(game->canIRaise(seat(i)));
     table->clear();
     EXPECT_EQ(send("onTrucoButtonClicked", {"RAISE"}), pf::Value(false));
-    EXPECT_EQ(table->names(), (Names{"errorMessage"}));
-    EXPECT_EQ(table->last("errorMessage").text(), "errorMessage(cantCallTruco)");
+    EXPECT_TRUE(table->names().empty());
     EXPECT_EQ(game->currentBet, 4);
     EXPECT_FALSE(game->isBetActive());
 }
@@ -185,11 +184,10 @@ TEST_F(TrucoBetsTest, TheHandOfElevenAsksTheTeamAtEleven) {
     EXPECT_TRUE(game->doIHaveToAnswer(seat(0)));
     EXPECT_TRUE(game->doIHaveToAnswer(seat(2)));
     EXPECT_EQ(game->lastBetTeam, 1);
-    // No card before the decision, no raise as the answer, no call by anybody.
+    // No card before the decision, no call by anybody.
     game->onReadyToPlay();
     game->currentSlot = 1;
     EXPECT_EQ(game->playCard(seat(1), seat(1)->hand[0], false).reason, "cant play while betting");
-    EXPECT_EQ(bet(0, TrucoGame::RAISE).reason, "cant raise now");
     table->clear();
     ASSERT_TRUE(bet(0, TrucoGame::ACCEPT).isDone());
     ASSERT_TRUE(bet(2, TrucoGame::RUN).isDone());

@@ -165,8 +165,8 @@ TEST_F(TrucoBotTest, TheRefusalRuleWeighsWhatARefusalGivesAway) {
         b.collectData();
         EXPECT_EQ(b.thinkAboutBetAnswer(), opponents == 23 ? TrucoGame::ACCEPT : TrucoGame::RUN);
     }
-    // Envido: refusing a real envido over an envido hands over two points, whatever the hand is worth.
-    for (int opponents : {22, 21}) {
+    // Envido: weighed with the hand's value too, not with the envido points a refusal gives away.
+    for (int opponents : {23, 22}) {
         startMatch("TRUCOESPANHOL");
         deal({{"7d", "6d", "3s"}, {"4d", "5s", "6h"}, {"Qd", "Js", "Qh"}, {"4c", "5c", "Kh"}});
         game->scores = {opponents, 0};
@@ -174,10 +174,9 @@ TEST_F(TrucoBotTest, TheRefusalRuleWeighsWhatARefusalGivesAway) {
         ASSERT_TRUE(game->playEnvido(seat(1), TrucoGame::ENVIDO).isDone());
         ASSERT_TRUE(game->playEnvido(seat(0), TrucoGame::REAL_ENVIDO).isDone());
         ASSERT_TRUE(game->playEnvido(seat(2), TrucoGame::ACCEPT).isDone());
-        EXPECT_EQ(game->refusalPoints(false), 2);
         auto b = bot(1, 2, false);
         b.collectData();
-        EXPECT_EQ(b.thinkAboutEnvidoAnswer(), opponents == 22 ? TrucoGame::ACCEPT : TrucoGame::RUN);
+        EXPECT_EQ(b.thinkAboutEnvidoAnswer(), opponents == 23 ? TrucoGame::ACCEPT : TrucoGame::RUN);
     }
 }
 

@@ -110,7 +110,7 @@ TEST_F(TrucoEnvidoTest, SettlementsByCallHistory) {
         EXPECT_TRUE(game->envidoAlreadyPlayed);
         EXPECT_FALSE(game->isEnvidoActive() || game->isFlorActive());
     }
-    // A contra flor answers a contra flor once; then only the resto or an answer.
+    // A contra flor may answer a contra flor again and again: every one counts.
     startMatch("TRUCOESPANHOL");
     deal({{"7c", "6c", "5c"}, {"7h", "6h", "Qh"}, {"Ad", "2s", "3h"}, {"4d", "4s", "Kd"}});
     ASSERT_TRUE(flor(0, FLOR).isDone());
@@ -118,14 +118,11 @@ TEST_F(TrucoEnvidoTest, SettlementsByCallHistory) {
     ASSERT_TRUE(flor(3, RUN).isDone());
     ASSERT_TRUE(flor(0, CONTRA).isDone());
     ASSERT_TRUE(flor(2, RUN).isDone());
-    EXPECT_FALSE(game->canIRaiseFlor(seat(1)));
-    EXPECT_EQ(flor(1, CONTRA).reason, "cant raise flor");
+    EXPECT_TRUE(game->canIRaiseFlor(seat(1)));
+    ASSERT_TRUE(flor(1, CONTRA).isDone());
+    ASSERT_TRUE(flor(3, RUN).isDone());
+    EXPECT_EQ(game->florMaxAnswered, (std::vector<int>{FLOR, CONTRA, CONTRA, CONTRA}));
     EXPECT_EQ(envido(1, ENVIDO).kind, TrucoRuling::Kind::Ignored);
-    // And an envido raise never goes down.
-    startMatch("TRUCOESPANHOL");
-    deal({{"7d", "6d", "3s"}, {"4h", "4s", "Kd"}, {"5d", "Qs", "6h"}, {"Ah", "7c", "Qc"}});
-    ASSERT_TRUE(envido(0, REAL).isDone());
-    EXPECT_EQ(envido(1, ENVIDO).reason, "a call below or past the pending one");
 }
 
 TEST_F(TrucoEnvidoTest, AnAcceptedEnvidoOnTheTable) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "TrucoFixtures.h"
@@ -53,7 +54,19 @@ TEST_F(TrucoRestoreTest, TheSavedMatchKeepsItsStateAndSharedReferences) {
     EXPECT_EQ(game->playerSlotFlor.get(), game->slots[3].get());
     EXPECT_EQ(game->slots[1]->hand[0]->id, "4h");
     EXPECT_EQ(game->slots[1]->hand[0]->rankId, 0);
-    EXPECT_EQ(game->util().m_w, before->util().m_w);
+}
+
+// The generator is the program's and is not part of the saved match: a restored match draws on from
+// wherever it stands.
+TEST_F(TrucoRestoreTest, TheRestoredMatchDrawsOnFromTheGeneratorsState) {
+    startMatch("TRUCO", 1, 5);
+    const std::string bytes = SaveGame::encodeSystem(pf::Value(game));
+    Util::shared().seed(77);
+    const auto w = Util::shared().m_w;
+    const auto z = Util::shared().m_z;
+    ASSERT_TRUE(SaveGame::decodeSystem(bytes).recordAs<TrucoGame>());
+    EXPECT_EQ(Util::shared().m_w, w);
+    EXPECT_EQ(Util::shared().m_z, z);
 }
 
 TEST_F(TrucoRestoreTest, TheRestoreRedrawsTheTableInOrder) {
@@ -64,7 +77,6 @@ TEST_F(TrucoRestoreTest, TheRestoreRedrawsTheTableInOrder) {
          {std::make_pair(0, "3d"), std::make_pair(1, "4h"), std::make_pair(2, "Ad"), std::make_pair(3, "5h")})
         ASSERT_TRUE(play(s, id).isDone());  // SOUTH's three takes the first round
     ASSERT_TRUE(play(0, "Qs", true).isDone());
-    const auto signs = game->shuffledSigns;
     game->elapsedTime = 1500;
     timers->advance(10000);
     restore();
@@ -75,8 +87,12 @@ TEST_F(TrucoRestoreTest, TheRestoreRedrawsTheTableInOrder) {
                      "distribute2",      "distribute2",          "distribute2",       "distribute2",
                      "distribute2",      "distribute2",          "playPiece",         "updateScore",
                      "updateScoreLigth", "setCurrentPlayer",     "setScoreboardStart"}));
+    // The hand gets a new sign order, a drawing of the four signs.
+    auto drawn = game->shuffledSigns;
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(table->last("signsMappingAcquired").args.at(0).list()->join(","),
-              pf::toValue(signs).list()->join(","));
+              pf::toValue(game->shuffledSigns).list()->join(","));
     const auto d = table->texts("distribute2");
     EXPECT_EQ(d.front(), "distribute2(EAST,e05ae05,true)");
     EXPECT_EQ(d[6], "distribute2(SOUTH,e12ae12,true)");  // the face-down card on the table first
@@ -187,12 +203,13 @@ TEST_F(TrucoRestoreTest, TiedRoundMarkersComeBackAsTies) {
     restore();
     EXPECT_EQ(table->texts("updateScoreLigth"),
               (Names{"updateScoreLigth([SOUTH,NORTH],0)", "updateScoreLigth([SOUTH,NORTH],1)"}));
-    // Restored, saved again without a move and restored again: the same table.
+    // Restored, saved again without a move and restored again: the same table (the partner signs of
+    // the hand are drawn anew).
     const auto first = table->calls;
     restore();
     ASSERT_EQ(table->calls.size(), first.size());
     for (size_t i = 0; i < first.size(); ++i)
-        if (first[i].method != "setScoreboardStart") {
+        if (first[i].method != "setScoreboardStart" && first[i].method != "signsMappingAcquired") {
             EXPECT_EQ(table->calls[i].text(), first[i].text());
         }
 }
@@ -217,7 +234,7 @@ TEST_F(TrucoRestoreTest, SpanishQuestionsAfterARestore) {
     EXPECT_EQ(table->count("refreshManilhasTrucoEspanhol"), 1u);
 }
 
-TEST_F(TrucoRestoreTest, StepsThatWereWaitingGoOnWhereTheyStood) {
+TEST_F(TrucoRestoreTest, OnlyTheCloseOfAContestOutlivesTheSave) {
     // A match ended by a falta envido, saved in the eight seconds before its end.
     startMatch("TRUCOESPANHOL");
     deal({{"7d", "6d", "3s"}, {"7h", "Kh", "Ks"}, {"Qd", "Js", "Qh"}, {"4d", "5s", "6h"}});
@@ -234,20 +251,9 @@ TEST_F(TrucoRestoreTest, StepsThatWereWaitingGoOnWhereTheyStood) {
     EXPECT_EQ(table->count("endGame"), 1u);
     EXPECT_EQ(table->count("iWon"), 1u);
 
-    // A bot thinking when the match was saved acts after the time it had left, and draws the same.
+    // A bot thinking when the match was saved is asked anew: it thinks again from the restore on.
     startWithTheBotToPlay("TRUCOMANO");
     const std::string bytes = SaveGame::encodeSystem(pf::Value(game));
-    const auto untilTheBotMoves = [this] {
-        const int64_t from = timers->now();
-        const auto moves = [this] { return table->count("playPiece") + table->count("trucoCalled"); };
-        const size_t before = moves();
-        while (moves() == before && timers->runNext()) {
-        }
-        return timers->now() - from;
-    };
-    table->clear();
-    const int64_t through = untilTheBotMoves();
-    const auto first = table->calls;
     game->setGui({});
     game = SaveGame::decodeSystem(bytes).recordAs<TrucoGame>();
     game->setFacts(testFacts());
@@ -255,9 +261,10 @@ TEST_F(TrucoRestoreTest, StepsThatWereWaitingGoOnWhereTheyStood) {
     game->setGui(table);
     game->setVariation("paulista", true);
     game->refresh();
+    EXPECT_EQ(game->pendingSteps(), 1u);
     table->clear();
-    EXPECT_EQ(untilTheBotMoves(), through);
-    EXPECT_EQ(table->calls.back().text(), first.back().text());
+    run(5000);
+    EXPECT_EQ(table->count("playPiece") + table->count("trucoCalled"), 1u);
 }
 
 }  // namespace
