@@ -27,6 +27,8 @@
 #include "scala40/system/Scala40MeldsUtils.h"
 #include "scala40/system/Scala40System.h"
 #include "support/TrainingSetup.h"
+#include "system/SysContainer2.h"
+#include "utils/Random.h"
 #include "utils/Register.h"
 
 using namespace zt;
@@ -640,6 +642,34 @@ TEST_F(Scala40TutorialTest, MeldsOpenedWhileTheStepOnTheOpenButtonShowsLieInView
         for (const auto& meld : t->meldsLocal)
             for (const auto& card : meld)
                 EXPECT_TRUE(p.intersection(card->getBounds(card->root())).isEmpty()) << card->value();
+        t->close(false);
+        advance(100);
+    }
+}
+
+TEST_F(Scala40TutorialTest, TheLessonMeetsTheSameCardsWhateverTheDealsBeforeItAndItsOpeningPlays) {
+    // Whatever state the shared deal generator is in, the user draws the same card, the marked melds are
+    // worth the opening the lesson speaks of, and pressing the open button lays them down.
+    std::vector<std::string> firstHand;
+    for (const uint32_t seed : {1u, 777u, 4000000000u}) {
+        SCOPED_TRACE(seed);
+        SysContainer2::rd() = Random(seed);
+        auto t = openGuided();
+        ASSERT_TRUE(waitFor([&] { return t->tutorial().visible(); }));
+        tapNext(*t);
+        ASSERT_NO_FATAL_FAILURE(draw(*t));
+        for (int step = 3; step <= 8; ++step) ASSERT_NO_FATAL_FAILURE(tapNext(*t));
+        ASSERT_EQ(t->tutorial().step(), 9);
+        std::vector<std::string> hand;
+        for (const auto& c : t->southHandList) hand.push_back(c->value());
+        if (firstHand.empty()) firstHand = hand;
+        EXPECT_EQ(hand, firstHand);
+        EXPECT_GE(t->totalPoints, 40);
+        auto open = t->getObj("scala40_open");
+        ASSERT_TRUE(open && zt::test::Scala40TapPlayer::shown(open.get()));
+        ASSERT_TRUE(host.tapObject(*open));
+        ASSERT_TRUE(waitFor([&] { return !t->meldsLocal.empty(); }));
+        EXPECT_LT(t->southHandList.size(), hand.size());
         t->close(false);
         advance(100);
     }
