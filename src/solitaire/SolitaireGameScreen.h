@@ -49,6 +49,7 @@ class SolitaireGameScreen : public GameScreen {
     static constexpr int frameOffset = 14;
     static constexpr double MOVE_S = 0.3;
     static constexpr double DEAL_STEP_S = 0.05;
+    static constexpr double DEAL_SOUND_START_MS = 1100;
     static constexpr int64_t TAP_MS = 500;
     static constexpr int64_t SAFETY_MS = 2000;
     static constexpr int DUEL_CLIP_FPS = 30;
