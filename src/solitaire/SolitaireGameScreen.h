@@ -132,6 +132,9 @@ class SolitaireGameScreen : public GameScreen {
     void highlightTipToColumn(const std::string& code, int from, int to);
     void highlightTipDeck();
     void highlightTipUnlock();
+    /// The hand pointer of a tip, on the given layer.
+    void initHandTip(double x, double y, const pf::DisplayObjectContainerPtr& layer);
+    void replayTipClip(const pf::MovieClipPtr& clip);
     bool shouldBuyPowerup(int cost);
     /// Asks the server to charge a power-up's price; `paid` runs when it did, while the deal runs.
     void buyPowerup(int cost, void (SolitaireGameScreen::*paid)());
@@ -381,6 +384,8 @@ class SolitaireGameScreen : public GameScreen {
     pf::DisplayObjectPtr highlighted;
     CardPtr highlightedCard;
     pf::MovieClipPtr highlightedHandTip;
+    /// The hand stands raised: other cards lie on the tipped card.
+    bool highlightMiddleCard = false;
 
   protected:
     void buildTable() override;
@@ -506,6 +511,9 @@ class SolitaireGameScreen : public GameScreen {
     uint64_t frameListener_ = 0;
     pf::TaskHandle safetyTimer_;
     pf::TaskHandle tipsAllowed_;
+    // A tip's hand and stock mark play, hide, and play again a second later while the tip stands.
+    std::shared_ptr<AnimationPlayer> tipPlayer_;
+    pf::TaskHandle tipReplay_;
     pf::MovieClipPtr finalScreenSolitaire;
     pf::MovieClipPtr dialog;
     pf::MovieClipPtr saveDialog;
