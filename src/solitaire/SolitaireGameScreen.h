@@ -199,6 +199,8 @@ class SolitaireGameScreen : public GameScreen {
     void onSolitaireGameAction(const std::string& message);
     void startDuelWithBot();
     void onGotPlayerData(bool vip);
+    /// Asks the server whether the opponent is VIP; the answer goes to `onGotPlayerData`.
+    void askOpponentVip();
     /// The server's notice of a coming update: a toast with the time left, and no duel search turns
     /// to the bot any more.
     void serverUpdateMessage(double remainingTime);
