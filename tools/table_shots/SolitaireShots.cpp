@@ -84,12 +84,12 @@ TableShots solitaireShots() {
              playOn(c, 60);
          }},
         {"tip",
-         "a tip onto a column: the card lit, the landing mark on the target column, the hand on the card",
+         "the tip the game proposes on a fresh deal: the card lit, its landing mark, the hand on the card",
          [](ShotContext& c) {
              deal(c);
-             auto card = solitaire(c).getLastCardOnColumn(7);
+             c.tap("dica");
              // The picture is taken mid the hand's first run.
-             if (card) solitaire(c).highlightTipToColumn(card->value(), 7, 1);
+             c.advance(200);
          }},
         {"restart", "the restart dialog over a deal: the same deal again, a new deal, close",
          [](ShotContext& c) {
