@@ -290,7 +290,9 @@ class Scala40System : public pf::Record, public pf::Invocable {
     pf::Value tell(const std::string& method, pf::List args = {});
     static const pf::MethodTable& callsTable();
     pf::Value answerCall(const std::string& name, const pf::List& args);
-    SystemTimers::Id later(int64_t ms, std::function<void()> fn);
+    /// A delayed step of the engine; `afterAnimations`: counted from the end of the table's queued
+    /// animations (bot and replay turns), else from now.
+    SystemTimers::Id later(int64_t ms, std::function<void()> fn, bool afterAnimations = false);
     void dealNormal();
     void dealFixed(const std::vector<std::pair<std::string, std::vector<std::string>>>& fixed);
     void dealTutorial();
@@ -299,7 +301,7 @@ class Scala40System : public pf::Record, public pf::Invocable {
     pf::Value handsValue() const;
     pf::Value pointsValue() const;
     void scheduleBotOnQueue(int64_t ms);
-    void scheduleBotOnTimers(int64_t ms);
+    void scheduleBotAfterAnimations(int64_t ms);
     void cancelBotMoves();
     void runBotMove();
 

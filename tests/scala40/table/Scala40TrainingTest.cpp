@@ -7,6 +7,7 @@
 #include "utils/ResourceBundle.h"
 
 #include "platform/display/TextField.h"
+#include "platform/tween/Tween.h"
 
 #include <algorithm>
 #include <functional>
@@ -244,6 +245,33 @@ TEST_F(Scala40TrainingTest, AWholeMatchIsPlayedByTapsToTheEndScreen) {
     EXPECT_GE(user.draws, 3);
     EXPECT_GE(user.discards, 3);
     EXPECT_TRUE(t->southHandList.empty());
+}
+
+// A bot's turn waits for the table: it moves a second after the animations queued before its turn have
+// played, however long they take.
+TEST_F(Scala40TrainingTest, ABotMovesASecondAfterTheTablesQueuedAnimationsHavePlayed) {
+    auto t = openTraining("medium");
+    ASSERT_TRUE(t->engine);
+    auto engine = t->engine;
+    zt::test::Scala40TapPlayer user;
+    user.opens = false;
+    // Up to the user's discard: the change of turn to the bot is pending.
+    for (int i = 0; i < 3000 && !(engine->currentPlayer == "SOUTH" && engine->nextPlayerCallScheduled); ++i) {
+        advance(100);
+        if (!engine->nextPlayerCallScheduled && user.act(*t, host)) advance(50);
+    }
+    ASSERT_TRUE(engine->nextPlayerCallScheduled);
+    const auto west = engine->hand("WEST")->getLenght();
+    const auto pile = engine->deck->getLenght() + engine->discard->getLenght();
+    // An animation of 4 s queued on the table now.
+    t->getAnimTimeline()->append(pf::Tween::delayedCall(4, [] {}));
+    advance(3500);
+    EXPECT_EQ(engine->currentPlayer, "WEST");
+    EXPECT_FALSE(engine->botBought);
+    EXPECT_EQ(engine->hand("WEST")->getLenght(), west);
+    EXPECT_EQ(engine->deck->getLenght() + engine->discard->getLenght(), pile);
+    advance(4000);
+    EXPECT_TRUE(engine->botBought || engine->currentPlayer != "WEST");
 }
 
 // A user who took the discard pile's top card to open with must meld it before discarding; one who finds
