@@ -206,7 +206,9 @@ void Scala40GameScreen::moveMeldToBoardTimeline(const std::string& pos, const st
 // ---------------------------------------------------------------------- hands face up
 
 void Scala40GameScreen::showAllCards(const std::string& ignoringHand) {
-    queue(0.1, [this, ignoringHand] {
+    if (!animTimeline) return;
+    showCardsTween = step(0.1, [this, ignoringHand] {
+        showCardsTween.reset();
         for (const char* seat : {"NORTH", "SOUTH", "WEST", "EAST"}) {
             if (seat == myPlayerPos || seat == ignoringHand) continue;
             auto& hand = getHandList(seat);
@@ -239,6 +241,7 @@ void Scala40GameScreen::showAllCards(const std::string& ignoringHand) {
             }
         }
     });
+    animTimeline->append(showCardsTween);
 }
 
 void Scala40GameScreen::turnCardsFaceUp() {
