@@ -16,6 +16,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "scala40/Scala40GameScreen.h"
 
 namespace zt {
 
@@ -195,6 +196,25 @@ void addScala40Seat(MovieClip& mc, const std::string& seat, bool landscape) {
     mc.addChild(Art::balloon(s, "!", {l.avatar.x, l.avatar.y - 70}));
 }
 
+/// The board's template: a card at the board's scale, standing for the first card of the first row, and
+/// below it the band that the next row takes back (the rows start the template's height less 40 lower), so
+/// that each row of melds stands whole under the one above, its cards a small gap apart.
+std::shared_ptr<Sprite> meldTemplate(double scale) {
+    constexpr double ROW_GAP = 12;
+    auto t = std::make_shared<Sprite>();
+    t->setName("firstMeldCard");
+    auto& g = t->graphics();
+    g.beginFill(0xFFFFFF, 0);
+    g.drawRect(-CardArt::W / 2, -CardArt::H / 2, CardArt::W,
+               CardArt::H + (Scala40GameScreen::MELD_VERTICAL_MARGIN_DISCOUNT + ROW_GAP) / scale);
+    g.endFill();
+    t->setX(40);
+    t->setY(55);
+    t->setScale(scale);
+    t->setMouseEnabled(false);
+    return t;
+}
+
 }  // namespace
 
 void Scala40Clips::registerAll() {
@@ -291,7 +311,7 @@ MovieClipPtr Scala40Clips::scala40Screen(bool landscape) {
     auto area = std::make_shared<MovieClip>();
     area->setName("meldsArea");
     area->addChild(TableMarks::zone("bg", 0, 0, areaW, areaH, 0.06, 18));
-    area->addChild(Art::cardPlace("firstMeldCard", {40, 55}, landscape ? 0.45 : 0.5));
+    area->addChild(meldTemplate(landscape ? 0.45 : 0.5));
     area->setX(areaX);
     area->setY(areaY);
     area->setMouseEnabled(false);

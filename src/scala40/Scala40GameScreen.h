@@ -275,6 +275,8 @@ class Scala40GameScreen : public RummyGameScreen {
     bool isFirstBuy = false;
     std::string firstPlayerOfTheRound;
     bool faceUpEnable = false;
+    /// The pending face-up display of the other hands; the next deal cancels it.
+    pf::AnimationPtr showCardsTween;
     CardPtr currentCardSelected;
     Ids suits;
     int deckSize = 0;

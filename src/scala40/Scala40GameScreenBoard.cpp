@@ -18,16 +18,20 @@ namespace zt {
 
 namespace {
 
-struct BoardFrame {
-    double areaX = 0, areaY = 0, areaW = 0, areaH = 0;
-    double firstX = 0, firstY = 0, cardW = 0, cardH = 0, cardScale = 1;
-    double overrun = 80, startScale = 1, floor = 0.6;
+/// The board's template in the area's space: where the first row starts (its top-left corner), its width
+/// and height, which space the melds and rows, and the size of a card laid at its scale.
+struct MeldTemplate {
+    double x = 0, y = 0, w = 0, h = 0, cardW = 0, cardH = 0;
 };
 
-/// The template's width and height: those of a board card at the template's scale, so that rows and
-/// melds are spaced by the cards they hold.
-pf::Point templateCard(const pf::DisplayObject& first) {
-    return {CardArt::W * first.scaleX(), CardArt::H * first.scaleY()};
+MeldTemplate meldTemplate(const pf::DisplayObject& first) {
+    const pf::Rectangle b = first.getBounds(first.parent());
+    return {std::trunc(b.x),
+            std::trunc(b.y),
+            b.width,
+            b.height,
+            CardArt::W * first.scaleX(),
+            CardArt::H * first.scaleY()};
 }
 
 }  // namespace
@@ -42,12 +46,12 @@ double Scala40GameScreen::calcMeldsScale(const std::vector<Ids>& melds) const {
     const double overrun = landscape                ? 80
                            : needsUltraWideAdjust() ? std::floor(130 * Screen::getMaxH() / 1386.0)
                                                     : 130;
-    const pf::Point card = templateCard(*first);
-    const double w = card.x, h = card.y;
+    const MeldTemplate t = meldTemplate(*first);
+    const double w = t.w, h = t.h;
     const double areaW = area->getChildByName("bg") ? area->getChildByName("bg")->width() : area->width();
     const double areaH = area->getChildByName("bg") ? area->getChildByName("bg")->height() : area->height();
     for (;;) {
-        double x = std::trunc(first->x() - w / 2), y = std::trunc(first->y() - h / 2);
+        double x = t.x, y = t.y;
         bool fits = true;
         for (const auto& meld : melds) {
             const double n = static_cast<double>(meld.size());
@@ -57,7 +61,7 @@ double Scala40GameScreen::calcMeldsScale(const std::vector<Ids>& melds) const {
                     break;
                 }
                 y = std::trunc(y + (h - MELD_VERTICAL_MARGIN_DISCOUNT) * s);
-                x = std::trunc(first->x() - w / 2);
+                x = t.x;
             }
             x = std::trunc(x + w * s + MELD_CARD_SPACE * s * n + MELD_SPACE_BETWEEN * s);
         }
@@ -113,11 +117,11 @@ void Scala40GameScreen::moveMeldToBoardTimeline(const std::string& pos, const st
     const double overrun = landscape                ? 80
                            : needsUltraWideAdjust() ? std::floor(130 * Screen::getMaxH() / 1386.0)
                                                     : 130;
-    const pf::Point card = templateCard(*first);
-    const double w = card.x, h = card.y;
+    const MeldTemplate t = meldTemplate(*first);
+    const double w = t.w, h = t.h;
     const double areaW = area->getChildByName("bg") ? area->getChildByName("bg")->width() : area->width();
-    const double startX = std::trunc(first->x() - w / 2);
-    double x = startX, y = std::trunc(first->y() - h / 2);
+    const double startX = t.x;
+    double x = startX, y = t.y;
     const std::vector<Cards> before = meldsLocal;
     std::vector<Cards> laid;
     std::vector<pf::AnimationPtr> group;
@@ -152,7 +156,7 @@ void Scala40GameScreen::moveMeldToBoardTimeline(const std::string& pos, const st
             card->setHighlight3(false);
             card->setHighlight4(false);
             card->setHighlight5(false);
-            const double cx = area->x() + x + w * s / 2, cy = area->y() + y + h * s / 2;
+            const double cx = area->x() + x + t.cardW * s / 2, cy = area->y() + y + t.cardH * s / 2;
             const bool sound = changed && i + 1 == meld.size();
             std::weak_ptr<Card> weak = card;
             group.push_back(pf::Tween::to(*card, rebuild ? 0 : 0.3,
@@ -202,7 +206,9 @@ void Scala40GameScreen::moveMeldToBoardTimeline(const std::string& pos, const st
 // ---------------------------------------------------------------------- hands face up
 
 void Scala40GameScreen::showAllCards(const std::string& ignoringHand) {
-    queue(0.1, [this, ignoringHand] {
+    if (!animTimeline) return;
+    showCardsTween = step(0.1, [this, ignoringHand] {
+        showCardsTween.reset();
         for (const char* seat : {"NORTH", "SOUTH", "WEST", "EAST"}) {
             if (seat == myPlayerPos || seat == ignoringHand) continue;
             auto& hand = getHandList(seat);
@@ -235,6 +241,7 @@ void Scala40GameScreen::showAllCards(const std::string& ignoringHand) {
             }
         }
     });
+    animTimeline->append(showCardsTween);
 }
 
 void Scala40GameScreen::turnCardsFaceUp() {

@@ -191,6 +191,8 @@ void Scala40GameScreen::finishDeal(bool refresh) {
     if (refresh)
         for (const auto& c : southHandList) enableCardToPlay(c);
     updateDiscardLabel(static_cast<int>(discardList.size()));
+    if (showCardsTween) showCardsTween->kill();
+    showCardsTween.reset();
 }
 
 std::vector<pf::AnimationPtr> Scala40GameScreen::distributeHand(const std::string& position, const Ids& hand,

@@ -112,6 +112,26 @@ std::shared_ptr<Sprite> glow(const std::string& name, Point p, double scale, uin
     return placed(s, p, scale);
 }
 
+/// The stock's tip mark: the glow, which pulses on its later frames.
+MovieClipPtr pulsingGlow(const std::string& name, Point p, double scale, uint32_t color) {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName(name);
+    const int frames = 16;
+    mc->setTotalFrames(frames);
+    for (int f = 1; f <= frames; ++f) {
+        auto ring = std::make_shared<Shape>();
+        const double alpha =
+            f == 1 ? 0.9 : 0.35 + 0.55 * std::abs(std::cos((f - 1) * 3.14159 / (frames - 1)));
+        ring->graphics().lineStyle(10, color, alpha);
+        ring->graphics().drawRoundRect(-CARD_W / 2 - 6, -CARD_H / 2 - 6, CARD_W + 12, CARD_H + 12, 18);
+        mc->placeChild(ring, f, f);
+    }
+    mc->gotoAndStop(1);
+    mc->setVisible(false);
+    mc->setMouseChildren(false);
+    return placed(mc, p, scale);
+}
+
 /// The burst a completed move to a foundation plays: a few frames of a growing ring.
 MovieClipPtr star(const std::string& suit, Point p, double scale) {
     auto mc = std::make_shared<MovieClip>();
@@ -434,7 +454,7 @@ MovieClipPtr SolitaireClips::solitaireScreen(bool landscape) {
     count->setMouseEnabled(false);
     count->setMouseChildren(false);
     mc->addChild(count);
-    mc->addChild(glow("help_deck", deck, scale, 0xFFE082));
+    mc->addChild(pulsingGlow("help_deck", deck, scale, 0xFFE082));
 
     const double top = landscape ? 60 : 314;
     const double bottom = landscape ? 640 : 1040;
@@ -777,6 +797,8 @@ MovieClipPtr SolitaireClips::handTip() {
     for (int f = 1; f <= frames; ++f) {
         auto hand = std::make_shared<Shape>();
         const double dy = f == 1 ? 0 : 10 * std::abs(std::sin(f * 3.14159 / 8));
+        // Outlined, so that it reads on a card's white face as on the felt.
+        hand->graphics().lineStyle(5, 0x1B2233, 0.9);
         hand->graphics().beginFill(0xFFFFFF, 0.95);
         hand->graphics().drawCircle(0, dy, 26);
         hand->graphics().endFill();

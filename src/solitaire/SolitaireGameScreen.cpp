@@ -395,8 +395,7 @@ void SolitaireGameScreen::beginDistribution() {
     // The emoji icon serves duels only; the table has no chat.
     if (auto& icon = chat().emojiIcon) icon->setVisible(isDuel);
     if (auto& icon = chat().chatIcon) icon->setVisible(false);
-    // The guided deal gives the buttons their actions when it ends.
-    if (!enableTutorial) addPowerupListeners();
+    addPowerupListeners();
     const bool dealing = !engineAttaching_;
     engineAttaching_ = false;
     if (dealing) {

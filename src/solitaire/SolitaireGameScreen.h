@@ -49,6 +49,7 @@ class SolitaireGameScreen : public GameScreen {
     static constexpr int frameOffset = 14;
     static constexpr double MOVE_S = 0.3;
     static constexpr double DEAL_STEP_S = 0.05;
+    static constexpr double DEAL_SOUND_START_MS = 1100;
     static constexpr int64_t TAP_MS = 500;
     static constexpr int64_t SAFETY_MS = 2000;
     static constexpr int DUEL_CLIP_FPS = 30;
@@ -131,6 +132,9 @@ class SolitaireGameScreen : public GameScreen {
     void highlightTipToColumn(const std::string& code, int from, int to);
     void highlightTipDeck();
     void highlightTipUnlock();
+    /// The hand pointer of a tip, on the given layer.
+    void initHandTip(double x, double y, const pf::DisplayObjectContainerPtr& layer);
+    void replayTipClip(const pf::MovieClipPtr& clip);
     bool shouldBuyPowerup(int cost);
     /// Asks the server to charge a power-up's price; `paid` runs when it did, while the deal runs.
     void buyPowerup(int cost, void (SolitaireGameScreen::*paid)());
@@ -195,6 +199,8 @@ class SolitaireGameScreen : public GameScreen {
     void onSolitaireGameAction(const std::string& message);
     void startDuelWithBot();
     void onGotPlayerData(bool vip);
+    /// Asks the server whether the opponent is VIP; the answer goes to `onGotPlayerData`.
+    void askOpponentVip();
     /// The server's notice of a coming update: a toast with the time left, and no duel search turns
     /// to the bot any more.
     void serverUpdateMessage(double remainingTime);
@@ -380,6 +386,8 @@ class SolitaireGameScreen : public GameScreen {
     pf::DisplayObjectPtr highlighted;
     CardPtr highlightedCard;
     pf::MovieClipPtr highlightedHandTip;
+    /// The hand stands raised: other cards lie on the tipped card.
+    bool highlightMiddleCard = false;
 
   protected:
     void buildTable() override;
@@ -505,6 +513,9 @@ class SolitaireGameScreen : public GameScreen {
     uint64_t frameListener_ = 0;
     pf::TaskHandle safetyTimer_;
     pf::TaskHandle tipsAllowed_;
+    // A tip's hand and stock mark play, hide, and play again a second later while the tip stands.
+    std::shared_ptr<AnimationPlayer> tipPlayer_;
+    pf::TaskHandle tipReplay_;
     pf::MovieClipPtr finalScreenSolitaire;
     pf::MovieClipPtr dialog;
     pf::MovieClipPtr saveDialog;

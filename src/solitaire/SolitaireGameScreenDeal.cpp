@@ -140,7 +140,9 @@ void SolitaireGameScreen::distributeColumns(const pf::MapPtr& columns, bool refr
             if (first) {
                 first = false;
                 animTimeline->append(pf::Tween::delayedCall(
-                    DEAL_STEP_S, [] { TableSound::play(GameSoundsFiles::SOLITAIRE_DISTRIBUTION); },
+                    DEAL_STEP_S,
+                    // The file opens on a silence the deal does not wait for.
+                    [] { TableSound::play(GameSoundsFiles::SOLITAIRE_DISTRIBUTION, DEAL_SOUND_START_MS); },
                     {.owner = owner()}));
             }
             if (instant) {
@@ -182,9 +184,7 @@ void SolitaireGameScreen::distributeColumns(const pf::MapPtr& columns, bool refr
     animTimeline->append(
         pf::Tween::delayedCall(DEAL_STEP_S, [this] { addDeckListener(); }, {.owner = owner()}));
     animTimeline->append(pf::Tween::delayedCall(0.01, [this] { refreshDeckQuantity(); }, {.owner = owner()}));
-    if (enableTutorial && !refresh)
-        animTimeline->append(
-            pf::Tween::delayedCall(0.01, [this] { tutorial_.showTutorial(); }, {.owner = owner()}));
+    if (enableTutorial && !refresh) tutorial_.showTutorial();
     tipsAllowed_.cancel();
     tipsAllowed_ = owner().delayedCall(1, [this] { enableTips = true; });
 }

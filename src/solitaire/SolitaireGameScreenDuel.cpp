@@ -182,13 +182,17 @@ void SolitaireGameScreen::showDuelScreen(int id, double gameSeed, const std::str
     matchmaking_.stopSearch();
     otherPlayer = player1 == myAlias() ? player2 : player1;
     cleanNick = otherPlayer;
+    askOpponentVip();
+    matchmaking_.opponentFound(otherPlayer, cleanNick);
+}
+
+void SolitaireGameScreen::askOpponentVip() {
     if (auto* c = DIVUSharedController::getInstance())
         c->propagateMethodCallback("MobileLoginHandler.requestPlayerVipBool",
                                    [weak = std::weak_ptr<Screen>(self()), this](const pf::Value& v) {
                                        if (weak.lock()) onGotPlayerData(v.toBoolean());
                                    },
                                    {pf::Value(otherPlayer)});
-    matchmaking_.opponentFound(otherPlayer, cleanNick);
 }
 
 void SolitaireGameScreen::startDuelWithBot() {

@@ -359,7 +359,7 @@ void SolitaireGameScreen::newGame() {
 
 void SolitaireGameScreen::propagateNewGame() {
     refreshRanking();
-    propagateMethod("newGame", std::make_shared<pf::List>(pf::List{pf::Value(false)}));
+    propagateMethod("newGame", std::make_shared<pf::List>());
 }
 
 void SolitaireGameScreen::refreshRanking() {

@@ -188,6 +188,11 @@ void SolitaireGameScreen::mouseUpHandler(pf::MouseEvent& e) {
 
 void SolitaireGameScreen::clearTipHighlight() {
     if (!helpHighlight) return;
+    tipReplay_.cancel();
+    if (auto running = tipPlayer_) {
+        tipPlayer_.reset();
+        running->clear(true, false);
+    }
     if (highlighted) highlighted->setVisible(false);
     if (highlightedCard) {
         highlightedCard->setHighlight(false);
@@ -199,6 +204,7 @@ void SolitaireGameScreen::clearTipHighlight() {
     }
     highlighted.reset();
     highlightedCard.reset();
+    highlightMiddleCard = false;
     helpHighlight = false;
 }
 

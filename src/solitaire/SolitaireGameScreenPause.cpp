@@ -7,6 +7,7 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/GameMenuModern.h"
+#include "graphics/table/GameMenuSeams.h"
 #include "graphics/table/TableLooks.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/MouseEvent.h"
@@ -135,7 +136,13 @@ void SolitaireGameScreen::reinit() {
     }
     checkCredsVisibility();
     forceUpdateCoins();
-    if (menuModern && menuModern->parent()) moveToTop(menuModern);
+    if (!menuModern) return;
+    if (menuModern->parent()) moveToTop(menuModern);
+    // What the chooser offers hangs on the sign-in, which the connection change may have changed.
+    if (menuModern->customGame) {
+        GameMenuSeams::hooks().closeCustomGameOverlay(menuModern->customGame);
+        menuModern->customGame.reset();
+    }
 }
 
 void SolitaireGameScreen::languageChanged() {

@@ -246,7 +246,7 @@ void SolitaireGameScreen::moveToFoundation(int column, const std::string& code, 
                            if (enableTutorial && tutorialMark) moveToTop(tutorialMark);
                        },
                    .onComplete =
-                       [this, weak, suit, column, fromColumn, unlocking] {
+                       [this, weak, suit, column, fromColumn, unlocking, help, tutorialMark] {
                            auto c = weak.lock();
                            if (!c) return;
                            cardPopAnimation(c);
@@ -265,8 +265,10 @@ void SolitaireGameScreen::moveToFoundation(int column, const std::string& code, 
                                c->setHighlight(true);
                                highlightedUnlock.push_back(c);
                            }
+                           if (help) moveToTop(help);
                            c->setSelected(unlocking);
                            c->onSelected();
+                           if (enableTutorial && tutorialMark) moveToTop(tutorialMark);
                            tutorial_.cardLandedOnFoundation();
                        },
                    .owner = owner()});

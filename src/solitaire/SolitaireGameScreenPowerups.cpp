@@ -272,13 +272,7 @@ void SolitaireGameScreen::highlightTipToFoundation(const std::string& code, int 
         moveToTop(highlighted);
     }
     helpHighlight = true;
-    auto hand = SolitaireClips::handTip();
-    hand->setScale(0.5);
-    hand->setX(card->x());
-    hand->setY(card->y());
-    if (gameScreen) gameScreen->addChild(hand);
-    hand->gotoAndPlay(2);
-    highlightedHandTip = hand;
+    initHandTip(card->x(), card->y(), gameScreen);
 }
 
 void SolitaireGameScreen::highlightTipToColumn(const std::string& code, int from, int to) {
@@ -287,9 +281,10 @@ void SolitaireGameScreen::highlightTipToColumn(const std::string& code, int from
         std::find_if(source.begin(), source.end(), [&](const CardPtr& c) { return c->value() == code; });
     if (it == source.end()) return;
     clearTipHighlight();
-    (*it)->setHighlight(true);
-    (*it)->onSelected();
-    highlightedCard = *it;
+    const CardPtr card = *it;
+    card->setHighlight(true);
+    card->onSelected();
+    highlightedCard = card;
     highlighted = getObj("column_help");
     if (highlighted) {
         auto last = getLastCardOnColumn(to);
@@ -300,24 +295,66 @@ void SolitaireGameScreen::highlightTipToColumn(const std::string& code, int from
         moveToTop(highlighted);
     }
     helpHighlight = true;
+    // A card with others lying on it shows only its top: the hand points there.
+    highlightMiddleCard = from != WASTE && it + 1 != source.end();
+    const double raise = highlightMiddleCard ? card->height() / 4 : 0;
+    initHandTip(card->x(), card->y() - raise, gameScreen);
 }
 
 void SolitaireGameScreen::highlightTipDeck() {
     clearTipHighlight();
     highlighted = getObj("help_deck");
-    if (highlighted) {
-        highlighted->setVisible(true);
-        moveToTop(highlighted);
-    }
     helpHighlight = true;
+    if (!highlighted) return;
+    moveToTop(highlighted);
+    replayTipClip(std::dynamic_pointer_cast<pf::MovieClip>(highlighted));
 }
 
 void SolitaireGameScreen::highlightTipUnlock() {
     clearTipHighlight();
-    if (auto unlock = getObjAs<pf::DisplayObjectContainer>("unlock"))
-        highlighted = unlock->getChildByName("help_unlock");
-    if (highlighted) highlighted->setVisible(true);
+    auto unlock = getObjAs<pf::DisplayObjectContainer>("unlock");
+    if (unlock) highlighted = unlock->getChildByName("help_unlock");
+    if (highlighted) {
+        highlighted->setVisible(true);
+        if (auto* parent = highlighted->parent())
+            parent->setChildIndex(highlighted.get(), parent->numChildren() - 1);
+    }
     helpHighlight = true;
+    if (unlock && guiLayer) {
+        const pf::Point at = guiLayer->globalToLocal(unlock->localToGlobal({0, 0}));
+        initHandTip(at.x, at.y, guiLayer);
+    }
+}
+
+void SolitaireGameScreen::initHandTip(double x, double y, const pf::DisplayObjectContainerPtr& layer) {
+    if (!layer) return;
+    auto hand = SolitaireClips::handTip();
+    hand->setScale(0.5);
+    hand->setX(x);
+    hand->setY(y);
+    hand->setMouseEnabled(false);
+    hand->setMouseChildren(false);
+    layer->addChild(hand);
+    highlightedHandTip = hand;
+    replayTipClip(hand);
+}
+
+void SolitaireGameScreen::replayTipClip(const pf::MovieClipPtr& clip) {
+    if (!clip || !helpHighlight) return;
+    clip->setVisible(true);
+    std::weak_ptr<pf::MovieClip> weak = clip;
+    tipPlayer_ = AnimationPlayer::play(
+        clip, {.initialFrame = 2, .lastFrame = -1, .animationFPS = 30, .callbackOnEnd = [this, weak] {
+                   auto c = weak.lock();
+                   if (!c) return;
+                   c->setVisible(false);
+                   tipReplay_.cancel();
+                   tipReplay_ = owner().delayedCall(1, [this, weak] {
+                       auto again = weak.lock();
+                       const bool current = again && (again == highlightedHandTip || again == highlighted);
+                       if (helpHighlight && current) replayTipClip(again);
+                   });
+               }});
 }
 
 bool SolitaireGameScreen::shouldBuyPowerup(int cost) {
@@ -328,21 +365,27 @@ bool SolitaireGameScreen::shouldBuyPowerup(int cost) {
 
 void SolitaireGameScreen::buyPowerup(int cost, void (SolitaireGameScreen::*paid)()) {
     auto* c = DIVUSharedController::getInstance();
-    if (!c || !c->isConnected()) {
+    if (!c) {
         buyPowerOffline();
         return;
     }
     std::weak_ptr<Screen> weak = self();
-    c->propagateMethodCallback("MobileLoginHandler.buyPowerup",
-                               [weak, cost, paid](const pf::Value& ok) {
-                                   auto table = std::dynamic_pointer_cast<SolitaireGameScreen>(weak.lock());
-                                   // Applied only while the deal it was bought for runs.
-                                   if (!table || !ok.toBoolean() || !table->engine()) return;
-                                   if (!table->engine()->gameRunning) return;
-                                   UserCredit::userCoinsCache -= cost;
-                                   ((*table).*paid)();
-                               },
-                               {pf::Value(cost)});
+    // Without a connection the controller queues the purchase in idle mode, else it is refused here.
+    c->propagateMethodWithErrorCallback(
+        "MobileLoginHandler.buyPowerup",
+        [weak, cost, paid](const pf::Value& ok) {
+            auto table = std::dynamic_pointer_cast<SolitaireGameScreen>(weak.lock());
+            // Applied only while the deal it was bought for runs.
+            if (!table || !ok.toBoolean() || !table->engine()) return;
+            if (!table->engine()->gameRunning) return;
+            UserCredit::userCoinsCache -= cost;
+            ((*table).*paid)();
+        },
+        [](const pf::Value&) {}, std::make_shared<pf::List>(pf::List{pf::Value(cost)}), false, nullptr,
+        [weak] {
+            if (auto table = std::dynamic_pointer_cast<SolitaireGameScreen>(weak.lock()))
+                table->buyPowerOffline();
+        });
 }
 
 void SolitaireGameScreen::buyUndo() {

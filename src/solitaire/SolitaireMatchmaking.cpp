@@ -180,13 +180,16 @@ void SolitaireMatchmaking::onDuelCountdown() {
     stopSearch();
     removePanel();
     table_.initDuelScreen();
+    if (!table_.isLocalDuel) table_.askOpponentVip();
+    table_.lobby().rankingFollowsMode(table_.gameMode);
     if (table_.isLocalDuel) {
-        table_.lobby().rankingFollowsMode(table_.gameMode);
         auto& store = Register::getInstance();
         store.setValue("lastSelectedMode", 2);
         store.save();
-        table_.seed = 0;
     }
+    table_.forceUpdateCoins();
+    table_.showFeltFrame(table_.table);
+    if (table_.isLocalDuel) table_.seed = 0;
     startCountdownAnim();
 }
 

@@ -328,8 +328,6 @@ void SolitaireTutorial::completeTutorial(bool completed) {
     currentTutorialFrame = 0;
     for (int c = 1; c <= 7; ++c) table_.enableColumn(c);
     table_.addDeckListener();
-    // The guided deal was laid without the buttons' actions: the game goes on as a normal one.
-    table_.addPowerupListeners();
 }
 
 void SolitaireTutorial::completeTutorialClick() {

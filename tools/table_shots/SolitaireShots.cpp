@@ -83,6 +83,14 @@ TableShots solitaireShots() {
              deal(c);
              playOn(c, 60);
          }},
+        {"tip",
+         "the tip the game proposes on a fresh deal: the card lit, its landing mark, the hand on the card",
+         [](ShotContext& c) {
+             deal(c);
+             c.tap("dica");
+             // The picture is taken mid the hand's first run.
+             c.advance(200);
+         }},
         {"restart", "the restart dialog over a deal: the same deal again, a new deal, close",
          [](ShotContext& c) {
              deal(c);
@@ -111,7 +119,8 @@ TableShots solitaireShots() {
                                                {"mode", 1}})});
              c.advance(1500);
          }},
-        {"unlock", "a locked deal's unlock offer mid its attention run: a light band across the unlock button",
+        {"unlock",
+         "a locked deal's unlock offer mid its attention run: a light band across the unlock button",
          [](ShotContext& c) {
              deal(c);
              solitaire(c).enableUnlock(true);
@@ -265,9 +274,10 @@ TableShots tallShots() {
     s.table = "solitaire_tall";
     s.portraitLongSide = 1400;
     s.passHolder = true;
-    s.shots = {{"deal",
-                "on a tall phone: the piles on their slots, the foundations on their marks, the avatar by the bar",
-                [](ShotContext& c) { deal(c); }}};
+    s.shots = {
+        {"deal",
+         "on a tall phone: the piles on their slots, the foundations on their marks, the avatar by the bar",
+         [](ShotContext& c) { deal(c); }}};
     return s;
 }
 

@@ -14,8 +14,8 @@ bool canPlay() {
 
 }  // namespace
 
-void TableSound::play(const std::string& fileName) {
-    if (canPlay()) AudiosDownloader::getIntance().playSound(fileName);
+void TableSound::play(const std::string& fileName, double startMs) {
+    if (canPlay()) AudiosDownloader::getIntance().playSound(fileName, startMs);
 }
 
 void TableSound::playLoop(const std::string& fileName) {

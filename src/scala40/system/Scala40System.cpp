@@ -77,19 +77,21 @@ pf::Value Scala40System::answerCall(const std::string& name, const pf::List& arg
                                     pf::Value(false));
 }
 
-SystemTimers::Id Scala40System::later(int64_t ms, std::function<void()> fn) {
+SystemTimers::Id Scala40System::later(int64_t ms, std::function<void()> fn, bool afterAnimations) {
     if (!timers_) {
         scala40Log().warn("No timers: a delayed step of {} ms is dropped", ms);
         return 0;
     }
     std::weak_ptr<pf::Record> self = weak_from_this();
     auto id = std::make_shared<SystemTimers::Id>(0);
-    *id = timers_->schedule(ms, [this, self, id, fn = std::move(fn)] {
+    std::function<void()> step = [this, self, id, fn = std::move(fn)] {
         auto keep = self.lock();
         if (!keep) return;
         std::erase(steps_, *id);
         fn();
-    });
+    };
+    *id = afterAnimations ? timers_->scheduleAfterAnimations(ms, std::move(step))
+                          : timers_->schedule(ms, std::move(step));
     steps_.push_back(*id);
     return *id;
 }

@@ -50,6 +50,8 @@ class Scala40System : public pf::Record, public pf::Invocable {
     static constexpr int64_t TABLE_STEP_MS = 100;
     static constexpr int64_t FIRST_BOT_DELAY_MS = 500;
     static constexpr int64_t TUTORIAL_START_MS = 250;
+    /// The seed of the lesson's one stock.
+    static constexpr uint32_t TUTORIAL_DECK_SEED = 4;
     static const std::vector<std::string>& allSeats();
 
     // The action codes of onPlayMobile.
@@ -288,7 +290,9 @@ class Scala40System : public pf::Record, public pf::Invocable {
     pf::Value tell(const std::string& method, pf::List args = {});
     static const pf::MethodTable& callsTable();
     pf::Value answerCall(const std::string& name, const pf::List& args);
-    SystemTimers::Id later(int64_t ms, std::function<void()> fn);
+    /// A delayed step of the engine; `afterAnimations`: counted from the end of the table's queued
+    /// animations (bot and replay turns), else from now.
+    SystemTimers::Id later(int64_t ms, std::function<void()> fn, bool afterAnimations = false);
     void dealNormal();
     void dealFixed(const std::vector<std::pair<std::string, std::vector<std::string>>>& fixed);
     void dealTutorial();
@@ -297,7 +301,7 @@ class Scala40System : public pf::Record, public pf::Invocable {
     pf::Value handsValue() const;
     pf::Value pointsValue() const;
     void scheduleBotOnQueue(int64_t ms);
-    void scheduleBotOnTimers(int64_t ms);
+    void scheduleBotAfterAnimations(int64_t ms);
     void cancelBotMoves();
     void runBotMove();
 

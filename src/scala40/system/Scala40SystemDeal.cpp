@@ -163,7 +163,19 @@ void Scala40System::startMatch(bool locked) {
     for (const char* letter : {"a", "b"})
         deck->createDeck(true, true, true, true, true, true, true, true, true, true, true, true, true, true,
                          letter);
-    deck->randomizeCards();
+    const bool tutorial =
+        !locked && (needShowTutorial(gameType, facts_) || (replaying && replaySystem->tutorialEnabled));
+    if (tutorial) {
+        // The lesson's stock is always the same one, so that its steps meet the same cards every time (a
+        // drawn card sorting into the marked run would take away the opening the lesson shows); the
+        // shared generator goes on untouched for the deals after it.
+        const Random kept = SysContainer2::rd();
+        SysContainer2::rd() = Random(TUTORIAL_DECK_SEED);
+        deck->randomizeCards();
+        SysContainer2::rd() = kept;
+    } else {
+        deck->randomizeCards();
+    }
     discard = SysCardFactory::createSysContainer(sysContainerType);
     submittedMeldsContainer = SysCardFactory::createSysContainer(sysContainerType);
     hands.clear();
@@ -175,7 +187,7 @@ void Scala40System::startMatch(bool locked) {
 
     if (locked) {
         dealLocked();
-    } else if (needShowTutorial(gameType, facts_) || (replaying && replaySystem->tutorialEnabled)) {
+    } else if (tutorial) {
         dealTutorial();
         hadToShowTutorial = true;
         tell("setShowTutorial", {true});

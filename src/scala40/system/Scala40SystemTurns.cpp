@@ -28,7 +28,8 @@ void Scala40System::nextPlayer() {
     playPending_ = false;
     ++currentPlayerIndex;
     // Out of range only when damaged: the turn goes on from the first seat.
-    if (currentPlayerIndex < 0 || currentPlayerIndex >= static_cast<int>(positions.size())) currentPlayerIndex = 0;
+    if (currentPlayerIndex < 0 || currentPlayerIndex >= static_cast<int>(positions.size()))
+        currentPlayerIndex = 0;
     if (currentPlayerIndex == firstPlayer) {
         firstPlayer = -1;
         isInFirstRound = false;
@@ -53,7 +54,7 @@ void Scala40System::nextPlayer() {
         discarded = false;
         botBought = false;
         saveBuyCheck = true;
-        scheduleBotOnTimers(getBotDelay());
+        scheduleBotAfterAnimations(getBotDelay());
     } else {
         buying = true;
         saveBuyCheck = false;
@@ -77,12 +78,15 @@ void Scala40System::scheduleBotOnQueue(int64_t ms) {
     });
 }
 
-void Scala40System::scheduleBotOnTimers(int64_t ms) {
+void Scala40System::scheduleBotAfterAnimations(int64_t ms) {
     auto id = std::make_shared<SystemTimers::Id>(0);
-    *id = later(ms, [this, id] {
-        std::erase(botSteps_, *id);
-        runBotMove();
-    });
+    *id = later(
+        ms,
+        [this, id] {
+            std::erase(botSteps_, *id);
+            runBotMove();
+        },
+        true);
     if (*id) botSteps_.push_back(*id);
 }
 
@@ -90,10 +94,13 @@ void Scala40System::scheduleReplayTurn(int64_t ms) {
     // Replay turns, as bot turns, come after the table's queued animations.
     cancelBotMoves();
     auto id = std::make_shared<SystemTimers::Id>(0);
-    *id = later(ms, [this, id] {
-        std::erase(botSteps_, *id);
-        playReplay();
-    });
+    *id = later(
+        ms,
+        [this, id] {
+            std::erase(botSteps_, *id);
+            playReplay();
+        },
+        true);
     if (*id) botSteps_.push_back(*id);
 }
 

@@ -105,7 +105,7 @@ TEST_P(Scala40LayoutTest, TheBoardShrinksItsCardsOnlyAsFarAsItMustAndStaysInItsA
         }
 }
 
-TEST_P(Scala40LayoutTest, BoardRowsShowEachCardsTopAndStayClearOfTheSeatsAndTheUsersPoints) {
+TEST_P(Scala40LayoutTest, BoardRowsStandWholeUnderEachOtherAndStayClearOfTheSeatsAndTheUsersPoints) {
     auto t = online();
     // Long melds, so that rows run as far right as the layout lets them.
     std::vector<Ids> board;
@@ -138,9 +138,9 @@ TEST_P(Scala40LayoutTest, BoardRowsShowEachCardsTopAndStayClearOfTheSeatsAndTheU
             if (rowTop >= 0 && r.y > rowTop + 1 && rowStep == 0) rowStep = r.y - rowTop;
             if (rowTop < 0) rowTop = r.y;
         }
-    // A lower row leaves the greater part of each card above it showing.
+    // A lower row stands whole under the one above: it hides none of its cards.
     ASSERT_GT(rowStep, 0);
-    EXPECT_GT(rowStep, cardH * 0.55);
+    EXPECT_GE(rowStep, cardH);
     // The user's points stand clear of the avatar's turn ring and of the piles and their counts.
     const pf::Rectangle mine = boundsOf("south_points");
     for (const auto& other : {avatarAt("south"), boundsOf("trash_area"), boundsOf("count_discard_back"),

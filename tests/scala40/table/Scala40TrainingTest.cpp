@@ -7,6 +7,7 @@
 #include "utils/ResourceBundle.h"
 
 #include "platform/display/TextField.h"
+#include "platform/tween/Tween.h"
 
 #include <algorithm>
 #include <functional>
@@ -27,6 +28,8 @@
 #include "scala40/system/Scala40MeldsUtils.h"
 #include "scala40/system/Scala40System.h"
 #include "support/TrainingSetup.h"
+#include "system/SysContainer2.h"
+#include "utils/Random.h"
 #include "utils/Register.h"
 
 using namespace zt;
@@ -242,6 +245,33 @@ TEST_F(Scala40TrainingTest, AWholeMatchIsPlayedByTapsToTheEndScreen) {
     EXPECT_GE(user.draws, 3);
     EXPECT_GE(user.discards, 3);
     EXPECT_TRUE(t->southHandList.empty());
+}
+
+// A bot's turn waits for the table: it moves a second after the animations queued before its turn have
+// played, however long they take.
+TEST_F(Scala40TrainingTest, ABotMovesASecondAfterTheTablesQueuedAnimationsHavePlayed) {
+    auto t = openTraining("medium");
+    ASSERT_TRUE(t->engine);
+    auto engine = t->engine;
+    zt::test::Scala40TapPlayer user;
+    user.opens = false;
+    // Up to the user's discard: the change of turn to the bot is pending.
+    for (int i = 0; i < 3000 && !(engine->currentPlayer == "SOUTH" && engine->nextPlayerCallScheduled); ++i) {
+        advance(100);
+        if (!engine->nextPlayerCallScheduled && user.act(*t, host)) advance(50);
+    }
+    ASSERT_TRUE(engine->nextPlayerCallScheduled);
+    const auto west = engine->hand("WEST")->getLenght();
+    const auto pile = engine->deck->getLenght() + engine->discard->getLenght();
+    // An animation of 4 s queued on the table now.
+    t->getAnimTimeline()->append(pf::Tween::delayedCall(4, [] {}));
+    advance(3500);
+    EXPECT_EQ(engine->currentPlayer, "WEST");
+    EXPECT_FALSE(engine->botBought);
+    EXPECT_EQ(engine->hand("WEST")->getLenght(), west);
+    EXPECT_EQ(engine->deck->getLenght() + engine->discard->getLenght(), pile);
+    advance(4000);
+    EXPECT_TRUE(engine->botBought || engine->currentPlayer != "WEST");
 }
 
 // A user who took the discard pile's top card to open with must meld it before discarding; one who finds
@@ -640,6 +670,34 @@ TEST_F(Scala40TutorialTest, MeldsOpenedWhileTheStepOnTheOpenButtonShowsLieInView
         for (const auto& meld : t->meldsLocal)
             for (const auto& card : meld)
                 EXPECT_TRUE(p.intersection(card->getBounds(card->root())).isEmpty()) << card->value();
+        t->close(false);
+        advance(100);
+    }
+}
+
+TEST_F(Scala40TutorialTest, TheLessonMeetsTheSameCardsWhateverTheDealsBeforeItAndItsOpeningPlays) {
+    // Whatever state the shared deal generator is in, the user draws the same card, the marked melds are
+    // worth the opening the lesson speaks of, and pressing the open button lays them down.
+    std::vector<std::string> firstHand;
+    for (const uint32_t seed : {1u, 777u, 4000000000u}) {
+        SCOPED_TRACE(seed);
+        SysContainer2::rd() = Random(seed);
+        auto t = openGuided();
+        ASSERT_TRUE(waitFor([&] { return t->tutorial().visible(); }));
+        tapNext(*t);
+        ASSERT_NO_FATAL_FAILURE(draw(*t));
+        for (int step = 3; step <= 8; ++step) ASSERT_NO_FATAL_FAILURE(tapNext(*t));
+        ASSERT_EQ(t->tutorial().step(), 9);
+        std::vector<std::string> hand;
+        for (const auto& c : t->southHandList) hand.push_back(c->value());
+        if (firstHand.empty()) firstHand = hand;
+        EXPECT_EQ(hand, firstHand);
+        EXPECT_GE(t->totalPoints, 40);
+        auto open = t->getObj("scala40_open");
+        ASSERT_TRUE(open && zt::test::Scala40TapPlayer::shown(open.get()));
+        ASSERT_TRUE(host.tapObject(*open));
+        ASSERT_TRUE(waitFor([&] { return !t->meldsLocal.empty(); }));
+        EXPECT_LT(t->southHandList.size(), hand.size());
         t->close(false);
         advance(100);
     }

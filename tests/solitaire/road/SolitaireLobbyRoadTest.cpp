@@ -188,6 +188,12 @@ TEST_F(SolitaireLobbyRoadTest, ADeckAndAFeltChosenFromTheMenuRestyleTheRunningDe
     // The deal goes on under its new looks.
     EXPECT_EQ(table->discardList.size(), 1u);
     EXPECT_EQ(table->getCardType(), style);
+    // A change of connection closes the chooser the menu opened.
+    table->reinit();
+    run(600);
+    EXPECT_FALSE(chooser->stage());
+    EXPECT_FALSE(table->menuModern->customGame);
+    EXPECT_EQ(table->getCardType(), style);
 }
 
 // A deal under way: each of the info bar's four figures stands under its caption, the points too.

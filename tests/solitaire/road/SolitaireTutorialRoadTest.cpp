@@ -220,7 +220,8 @@ TEST_P(SolitaireCancelOrientationTest, CancelAtTheWelcomeLeavesALobbyInTheStages
         const double x = b.x + b.width / 2, y = b.y + b.height / 2;
         EXPECT_TRUE(x > 0 && x < w && y > 0 && y < h) << x << "," << y << " on " << w << "x" << h;
         bool hit = false;
-        for (auto* at = host.stage().input().hitTarget(x, y); at && !hit; at = at->parent()) hit = at == o.get();
+        for (auto* at = host.stage().input().hitTarget(x, y); at && !hit; at = at->parent())
+            hit = at == o.get();
         EXPECT_TRUE(hit);
     }
 }
@@ -230,6 +231,27 @@ INSTANTIATE_TEST_SUITE_P(Roads, SolitaireCancelOrientationTest,
                              return std::string(std::get<0>(info.param) ? "Upright" : "Lying") +
                                     (std::get<1>(info.param) ? "Offline" : "SignedIn");
                          });
+
+TEST_F(SolitaireTutorialRoadTest, TheButtonsAnswerDuringItAndARestartEndsItAsSkipped) {
+    auto* t = openTutorial();
+    ASSERT_TRUE(t);
+    tapControl(*t, "confirm");
+    tapControl(*t, "confirm");
+    ASSERT_EQ(t->tutorial().step(), 3);
+    // The ace's step lets taps through to the table: the undo is refused, the restart opens its dialog.
+    run(1500);
+    ASSERT_TRUE(host.tapObject(*t->part("undo")));
+    run(300);
+    EXPECT_TRUE(t->tutorial().running());
+    ASSERT_TRUE(host.tapObject(*t->part("restart")));
+    run(300);
+    EXPECT_FALSE(t->tutorial().running());
+    EXPECT_FALSE(t->enableTutorial);
+    EXPECT_EQ(eventsOf("tutorial_skip"), 1u);
+    auto dialog = t->guiLayer->getChildByName("SolitaireDialogs");
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(std::static_pointer_cast<pf::DisplayObjectContainer>(dialog)->getChildByName("newseed"));
+}
 
 TEST_F(SolitaireTutorialRoadTest, ExitEndsItAsCompletedAndAReplayPassesTheWelcomeOver) {
     auto* t = openTutorial();

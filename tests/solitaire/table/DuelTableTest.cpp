@@ -88,6 +88,8 @@ class SolitaireDuelTableTest : public zt::test::TableTest {
                       return !table->matchmaking().panel() && table->matchmaking().countdownClip() &&
                              header()->visible();
                   }),
+            // As the duel table is laid the opponent's pass is asked for again.
+            expect("MobileLoginHandler.requestPlayerVipBool", {"bia"}).thenAnswer(pf::Value(false)),
             wait(2500),
             wait(2500),
             wait(2500),

@@ -116,4 +116,48 @@ TEST_F(SolitairePowerupTapsTest, AnUnlockTappedWithoutALockSaysSoAndATipShownIsN
     EXPECT_EQ(table->engine()->tips, 1);
 }
 
+TEST_F(SolitairePowerupTapsTest, EachTipShowsItsMarkAndItsHandPlaysAgainASecondAfterEachRunWhileItStands) {
+    openAndDeal();
+    advance(4000);
+    // One run of the hand or the stock mark: its frames from the second at 30 a second.
+    const int run = 16 * 1000 / 30 + 100;
+    // A card onto a column: the card lit, the landing mark on the target, the hand on the card.
+    auto card = table->getLastCardOnColumn(7);
+    ASSERT_TRUE(card);
+    table->highlightTipToColumn(card->value(), 7, 1);
+    auto hand = table->highlightedHandTip;
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(hand->parent(), table->gameScreen.get());
+    EXPECT_DOUBLE_EQ(hand->x(), card->x());
+    EXPECT_DOUBLE_EQ(hand->y(), card->y());
+    EXPECT_TRUE(table->part("column_help")->visible());
+    advance(run);
+    EXPECT_FALSE(hand->visible());
+    advance(1000);
+    EXPECT_TRUE(hand->visible());
+    // Cleared by a tap on the stock: the hand leaves and comes no more.
+    ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
+    advance(3000);
+    EXPECT_FALSE(hand->parent());
+    EXPECT_FALSE(table->helpHighlight);
+    // The stock: its mark plays and comes again, with no hand.
+    table->highlightTipDeck();
+    auto deckMark = table->part("help_deck");
+    EXPECT_TRUE(deckMark->visible());
+    EXPECT_FALSE(table->highlightedHandTip);
+    advance(run);
+    EXPECT_FALSE(deckMark->visible());
+    advance(1000);
+    EXPECT_TRUE(deckMark->visible());
+    // The unlock: its ring, and the hand over the button on the overlay layer.
+    table->highlightTipUnlock();
+    EXPECT_FALSE(deckMark->visible());
+    ASSERT_TRUE(table->highlightedHandTip);
+    EXPECT_EQ(table->highlightedHandTip->parent(), table->guiLayer.get());
+    const auto at = table->highlightedHandTip->localToGlobal({0, 0});
+    const auto button = table->part("unlock")->localToGlobal({0, 0});
+    EXPECT_NEAR(at.x, button.x, 0.5);
+    EXPECT_NEAR(at.y, button.y, 0.5);
+}
+
 }  // namespace
