@@ -20,6 +20,7 @@
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/ShellClipKit.h"
 #include "graphics/shell/ShellLayout.h"
+#include "graphics/table/GameMenu.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/InteractiveObject.h"
@@ -185,6 +186,9 @@ void PlayNowOverlay::drawPreviewLooks() {
 }
 
 void PlayNowOverlay::variantLayout() {
+    // A game list that counts a single game offers no switch to another mode and no rules box.
+    if (const auto& map = GameChoiceScreen::onlineMap; map && map->length() <= 1)
+        isGameWithAlternativeMode = isGameWithMiniRules = false;
     if (layout_.empty() || layout_.find("_default") == std::string::npos) {
         auto user = DIVUUser::getInstance();
         const bool pass = user && DIVUUser::isLogged() && user->passportUser();
@@ -492,6 +496,12 @@ void PlayNowOverlay::notificationBadge() {
 void PlayNowOverlay::goBack() {
     // A message on top goes first, not the screen under it (nor an exit question behind it).
     if (closeMessageDialogOnBack()) return;
+    // A choice opened from the profile menu goes back to that menu.
+    if (GameMenu::choice && !sideMenuProfile) {
+        if (topMenu) topMenu->openMenuPerfil(false);
+        GameMenu::closeChoiceOverlay();
+        return;
+    }
     if (closeSideMenuOnBack()) return;
     if (optionDialogMc && optionDialogMc->parent()) {
         optionDialogMc->parent()->removeChild(optionDialogMc.get());

@@ -113,6 +113,10 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     /// The winner test: a named winner on the user's side, else more points (fewer where fewer
     /// points win; a tie is no win).
     bool isWinner(int a, int b) const;
+    /// Hearts, Scala 40 and Chinchón: fewer points win.
+    bool fewerPointsWin() const;
+    /// The best of the points: the highest, or the lowest where fewer points win.
+    int bestPoints(std::vector<int> points) const;
     bool iWon() const { return isWinner(myPoints, oppPoints); }
     /// The sound of the result: won or lost.
     std::string resultSound() const;

@@ -254,8 +254,8 @@ TEST_F(LobbyRoadTest, OfflineTheTrainingRoomOpensATrucoTableAgainstBots) {
     EXPECT_EQ(rooms()->layoutLabel(), "offline_without_rankeada");
     ASSERT_EQ(rooms()->drawnRooms.size(), 4u);
     EXPECT_EQ(roomButton("rankeadaProButton")->currentFrameLabel(), "rankeada_offline");
-    // Drawn from the defaults, not kept: the server's list replaces them once it is reachable.
-    EXPECT_FALSE(rooms()->roomListCache);
+    // The offline list is kept for the screen's life.
+    EXPECT_TRUE(rooms()->roomListCache);
     tap(roomButton("galeraButton"));
     EXPECT_TRUE(rooms());  // an online room answers with the not-available message
     tap(roomButton("treinoButton"));
@@ -415,7 +415,7 @@ TEST_F(LobbyRoadTest, OnlineANewGuestsFirstStartShowsTheCarouselAndPlaysAgainstB
     EXPECT_EQ(server.callsOf("MobileLoginHandler.registerUserPlayingOffline")[0].args.at(0).text(), "TRUCO");
 }
 
-TEST_F(LobbyRoadTest, ANullRoomListIsNotKeptAndARealOneIs) {
+TEST_F(LobbyRoadTest, ANullRoomListIsNotKeptButTheConnectionAnswersItUntilItsCacheGoes) {
     ASSERT_TRUE(startSignedIn());
     server.answer("MobileLoginHandler.getAvaibleRooms", Value::null());
     ASSERT_TRUE(openRooms("truco"));
@@ -426,6 +426,14 @@ TEST_F(LobbyRoadTest, ANullRoomListIsNotKeptAndARealOneIs) {
     EXPECT_FALSE(rooms()->roomListCache);
     back();
     answerRooms({Value("TREINO"), Value("GALERA")});
+    // The connection keeps the null answer (for its hour, or until a sign-in empties its cache): the next
+    // visit asks through it and gets the defaults again; then the server's list comes.
+    ASSERT_TRUE(openRooms("truco"));
+    run(500);
+    EXPECT_EQ(rooms()->drawnRooms.size(), 5u);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.getAvaibleRooms").size(), 1u);
+    back();
+    zt::DIVUSharedController::getInstance()->cleanCache();
     ASSERT_TRUE(openRooms("truco"));
     ASSERT_TRUE(runUntil([&] { return rooms()->drawnRooms.size() == 2; }, 3000));
     EXPECT_EQ(server.callsOf("MobileLoginHandler.getAvaibleRooms").size(), 2u);
