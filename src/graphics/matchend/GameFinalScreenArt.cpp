@@ -239,6 +239,11 @@ MovieClipPtr GameFinalScreenArt::resultPanel(const std::string& label, int playe
         auto crown = ClipArt::roundRect(40, 12, 6, WIN);
         crown->setName("player_winner_" + std::to_string(i));
         crown->setVisible(false);
+        // The winner's mark: on the top edge of the player's panel.
+        if (auto p = holder->getChildAt(i)) {
+            crown->setX(p->x() + pw / 2 - 20);
+            crown->setY(p->y() - 6);
+        }
         panel->addChild(crown);
     }
     // The score of four on their own gives each player a box: lying, under the player's panel;
