@@ -406,7 +406,7 @@ bool GameFinalScreen::showInterstitialFirst() {
     hooks.interestialOnCloseCallBack([this, weak] {
         if (weak.lock()) initAfterIntertitial();
     });
-    if (!hooks.showAdInterestitial(true)) return false;
+    if (!showEndAdvert(true)) return false;
     // The screen waits, unseen, for the advert; against people it does not wait longer than 15 s.
     // No notification pops up over the advert.
     if (notifyTimeLine) notifyTimeLine->pause();

@@ -13,6 +13,7 @@
 #include "graphics/matchend/PayGameDialog.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/screen/TextTranslator.h"
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/PromisedCoins.h"
 #include "graphics/shell/UserCredit.h"
@@ -692,13 +693,46 @@ void GameFinalScreen::videoReward() {
 
 // ================================================================ closing
 
+bool GameFinalScreen::showEndAdvert(bool inGame) {
+    if (ExtensionManager::hasInitialized()) {
+        auto& ads = ExtensionManager::getAds();
+        if (ads.canShowRewardedInterstitial() && ads.showRewardedInterstitial()) return true;
+    }
+    return ScreenHooks::hooks().showAdInterestitial(inGame);
+}
+
+void GameFinalScreen::stopChild(DisplayObjectContainer& container) {
+    for (const auto& child : container.children()) {
+        if (auto clip = std::dynamic_pointer_cast<MovieClip>(child)) {
+            clip->stop();
+            TextTranslator::removeClickListeners(*clip);
+        }
+        if (auto inner = std::dynamic_pointer_cast<DisplayObjectContainer>(child)) stopChild(*inner);
+    }
+}
+
 void GameFinalScreen::onGameEnded(bool showAds) {
     if (closing_) return;
     closing_ = true;
     stopCountdown();
     stopTournamentTimer();
-    onGameFinalScreen = false;
+    stopChild(*this);
+    players_.clear();
+    facebook.reset();
+    score.reset();
+    TableSound::stopLoop();
     auto* t = table();
+    if (room() == "treino" && t && t->canShowAd && t->gameTraits().endOfMatchAdverts) {
+        auto credits =
+            panel ? std::dynamic_pointer_cast<DisplayObjectContainer>(panel->getChildByName("credits_panel"))
+                  : nullptr;
+        if (credits) {
+            for (const char* name : {"coin_init", "coin_mid", "coin_end"})
+                if (auto c = std::dynamic_pointer_cast<MovieClip>(credits->getChildByName(name))) c->stop();
+            credits->setVisible(false);
+        }
+    }
+    onGameFinalScreen = false;
     if (room() == "treino" && t && t->canShowAd && showAds && t->gameTraits().endOfMatchAdverts) {
         std::weak_ptr<Screen> weak = self();
         owner().delayedCall(0.1, [this, weak] {
@@ -711,7 +745,7 @@ void GameFinalScreen::onGameEnded(bool showAds) {
                 hooks.interestialOnCloseCallBack([this, weak] {
                     if (weak.lock()) onCloseFinalScreen();
                 });
-            if (hooks.showAdInterestitial(false)) {
+            if (showEndAdvert(false)) {
                 owner().delayedCall(3, [this] { onCloseFinalScreen(); });
                 return;
             }
