@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graphics/table/BotDificultyDialog.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -50,6 +52,8 @@ class RecordingSystem : public pf::Invocable, public pf::Object {
 class TableTest : public ScreenTest {
   protected:
     TableTest() {
+        // Each test is a run of the app: the training level starts at easy.
+        BotDificultyDialog::resetRunLevel();
         TableClips::registerAll();
         ResourceBundle::offlineGames = "truco,sueca";
         DIVUSharedController::initInstance();
