@@ -281,8 +281,8 @@ void RankeadaProScreen::onGotAvaibleRooms(const Value& answer) {
         showSimpleLoading();
     } else if (directRoomPlay) {
         directRoomPlay = false;
-        // A new account sees the fee of its first level before it is taken.
-        showPayGameDialog(-1, usersOnline);
+        // A new account goes straight to the level that play now picks.
+        enterRoom(getPlayNowProRoom(getPlayNowLevel(usersOnline)));
     }
 }
 
@@ -493,11 +493,6 @@ void RankeadaProScreen::confirmLevel(unsigned maxLevel, int clicked) {
                                                    false, true);
                                    },
                                    {Value(roomType), Value(selectedGame())});
-        return;
-    }
-    // No level above the one the server allows is entered.
-    if (maxLevel < selectedPlayLevel) {
-        showMessage("levelNotAvailable");
         return;
     }
     const std::string name = clicked >= 0 && selectedPlayLevel < availableRoomsData.size()
