@@ -6,6 +6,7 @@
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
 #include "graphics/matchend/cosmetics/CustomGameOverlay.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/screen/DialogKit.h"
 #include "graphics/table/GameMenuSeams.h"
 
 namespace zt::test {
@@ -133,6 +134,22 @@ TEST_F(CustomGameOverlayTest, ABoughtDeckIsTheUsersAtOnceAndRepeatedTapsBuyOnce)
     ASSERT_NE(at, next->cards.end());
     // The owned deck stands right after the free ones.
     EXPECT_EQ(at - next->cards.begin(), next->unlockedCards);
+}
+
+TEST_F(CustomGameOverlayTest, AwayFromStakeTablesTheServerDecidesAndARefusalOffersOnlyCancel) {
+    connect();
+    signIn();
+    // Short of the price: the purchase still goes to the server, which refuses it.
+    UserCredit::userCoinsCache = 100;
+    auto t = looksTable("TRUCO");
+    auto c = chooser(*t);
+    c->selectedTableToBuy = "cassino-blue";
+    server.answer("MobileLoginHandler.buyItem", pf::Value(false));
+    c->buySelected();
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.buyItem"));
+    ASSERT_TRUE(ml.pumpUntil([&] { return DialogKit::choiceOverlay != nullptr; }));
+    EXPECT_EQ(textOf(*DialogKit::choiceOverlay, "desc"), ResourceBundle::get("youDontHaveMoneyToBuyItem"));
+    EXPECT_TRUE(c->parent());  // the chooser stays for another try
 }
 
 TEST_F(CustomGameOverlayTest, ANewPageSlidesInWhileTheOldOneSlidesOutAndTheArrowsWaitForIt) {

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "connection/DIVUSharedController.h"
+#include "extension/AdvertsExtension.h"
 #include "extension/AnalyticsExtension.h"
 #include "extension/EventAnalytics.h"
 #include "extension/ExtensionManager.h"
@@ -165,7 +166,10 @@ void CustomGameOverlay::init() {
     selectedTableType = TableText::upperKey(selectedTableType);
     selectedCardType =
         isDomino ? CosmeticChoices::getDominoType(gameType) : CosmeticChoices::getCardType(gameType);
-    if (Screen::isLandscape() || Screen::getMaxH() < 1202) ScreenHooks::hooks().destroyAd(true);
+    if (Screen::isLandscape() || Screen::getMaxH() < 1202) {
+        if (ExtensionManager::hasInitialized()) ExtensionManager::getAds().setGlobalBannerEnabled(false);
+        ScreenHooks::hooks().destroyAd(true);
+    }
     selectTab(true);
     Screen::translateTexts(this);
 }
@@ -609,7 +613,7 @@ void CustomGameOverlay::sendPurchase(const std::string& category, int id, int pr
 void CustomGameOverlay::buyResult(bool bought) {
     purchasePending = false;
     if (!bought) {
-        Screen::showOverlay(ResourceBundle::get("youDontHaveMoneyToBuyItem"));
+        CosmeticPurchase::refused("youDontHaveMoneyToBuyItem");
         return;
     }
     if (auto d = previewItemDialog) CosmeticPurchase::markBought(*d);
@@ -633,8 +637,10 @@ void CustomGameOverlay::onClose() {
     auto keep = shared_from_this();
     if (parent()) parent()->removeChild(this);
     if (auto done = onClosed_) done();
-    if (!Screen::isLandscape())
+    if (!Screen::isLandscape()) {
+        if (ExtensionManager::hasInitialized()) ExtensionManager::getAds().setGlobalBannerEnabled(true);
         if (auto* t = table()) t->showBannerAd();
+    }
 }
 
 }  // namespace zt
