@@ -225,6 +225,15 @@ void PlayNowOverlay::variantLayout() {
     setLobbyText(lobbyPart(lobbyPart(clip, "playRank"), "online"), "onlineTxt",
                  LobbyText::upper(ResourceBundle::get("playOnline")));
     setLobbyText(clip, "otherRoom", ResourceBundle::get("seeAllRooms"));
+    if (!isScreenWithOldButtons) {
+        // The room buttons of the new layouts.
+        if (auto bot = std::dynamic_pointer_cast<pf::MovieClip>(control("bot"))) bot->gotoAndStop("play_now");
+        if (auto rank = std::dynamic_pointer_cast<pf::MovieClip>(control("rank")))
+            rank->gotoAndStop("play_online");
+        setLobbyText(control("bot"), "msg", LobbyText::upper(ResourceBundle::get("TREINO_NEW_NAME")));
+        setLobbyText(control("rank"), "msg", LobbyText::upper(ResourceBundle::get("playOnline")));
+        setLobbyText(control("rooms"), "txt", ResourceBundle::get("seeAllRooms"));
+    }
     if (auto back = lobbyPart(clip, "back")) back->setVisible(!isSingle());
     ShellLayout::onClick(lobbyPart(clip, "back"), layoutOwner_, [this] { goBack(); });
     ShellLayout::onClick(control("bot"), layoutOwner_, [this] { onPlayBot(); });
@@ -329,9 +338,14 @@ pf::DisplayObjectPtr PlayNowOverlay::control(const std::string& role) const {
         if (role == "rank") return lobbyPart(clip, "playRank" + o);
         return lobbyPart(clip, "otherRoom" + o);
     }
-    if (role == "bot") return lobbyPart(clip, "playBot");
-    if (role == "rank") return lobbyPart(clip, "playRank");
-    return lobbyPart(clip, "otherRoom");
+    if (isScreenWithOldButtons) {
+        if (role == "bot") return lobbyPart(clip, "playBot");
+        if (role == "rank") return lobbyPart(clip, "playRank");
+        return lobbyPart(clip, "otherRoom");
+    }
+    if (role == "bot") return lobbyPart(clip, "playBotButton" + o);
+    if (role == "rank") return lobbyPart(clip, "playRankButton" + o);
+    return lobbyPart(clip, "otherRoom" + o);
 }
 
 void PlayNowOverlay::showCount() {
@@ -339,6 +353,11 @@ void PlayNowOverlay::showCount() {
     const bool known = map && map->hasValue(gameKey);
     const std::string count = known ? ZTStringUtils::formatInt(map->get(gameKey, 0).toNumber()) : "";
     const std::string text = LobbyText::lower(ResourceBundle::get("onlinePlayers", count));
+    if (!isScreenWithStoreEnabled && !isScreenWithOldButtons) {
+        // The room button shows its count line whatever the count switch says.
+        setLobbyText(control("rank"), "desc", text);
+        return;
+    }
     auto online = isScreenWithStoreEnabled ? lobbyPart(control("rank"), "online")
                                            : lobbyPart(lobbyPart(clip, "playRank"), "online");
     if (!online) return;
@@ -347,7 +366,13 @@ void PlayNowOverlay::showCount() {
     const bool shown = known && !roomChoice_->hidePlayerQuantity();
     if (auto t = lobbyPart(online, "txt")) t->setVisible(shown);
     // The title sits high only to leave room for the count under it.
-    if (!isScreenWithStoreEnabled) return;
+    if (!isScreenWithStoreEnabled) {
+        auto title = lobbyPart(online, "onlineTxt"), line = lobbyPart(online, "txt");
+        if (!title || !line) return;
+        if (titleY_ < 0) titleY_ = title->y();
+        title->setY(roomChoice_->hidePlayerQuantity() ? line->y() : titleY_);
+        return;
+    }
     auto button = control("rank");
     auto title = lobbyPart(button, "msg");
     if (!button || !title) return;

@@ -72,6 +72,8 @@ class PlayNowOverlay : public Screen {
     static std::vector<std::vector<std::string>> localNotifications(bool recapAvailable, int64_t wallNowMs);
 
   private:
+    /// Where the online button's title stands with its count line under it; -1 until read.
+    double titleY_ = -1;
     void chooseLayout();
     void placeTopMenu();
     /// The notification badge of the layouts that have one: shown with one entry or more.

@@ -75,6 +75,26 @@ TEST_F(GameChoiceTest, AdvertGamesStandInTheirOwnTilesAndATapOpensTheirStorePage
     EXPECT_FALSE(lobby());
 }
 
+TEST_F(GameChoiceTest, OneLastGameInLandscapeLeavesTheOtherPlacesOfTheCardEmpty) {
+    ASSERT_TRUE(startSignedIn());
+    zt::Register::getInstance().setValue("LastPlayedGames", "buraco");
+    drawGames({"truco", "buraco", "tranca", "domino", "cacheta", "sueca", "pifpaf", "chess", "damas"});
+    auto card = lobby()->continuePlayingCard;
+    ASSERT_TRUE(card);
+    auto place = [&](int i) { return child<pf::MovieClip>(card, "game" + std::to_string(i)); };
+    ASSERT_TRUE(place(1) && place(2) && place(3));
+    EXPECT_TRUE(child(place(1), "bgGrid")->visible());
+    EXPECT_EQ(textOf(place(1), "gameNameTxt"), ResourceBundle::get("buraco"));
+    // The empty places keep their look, without the pattern, and open nothing.
+    for (int i : {2, 3}) {
+        EXPECT_TRUE(place(i)->visible()) << i;
+        EXPECT_FALSE(child(place(i), "bgGrid")->visible()) << i;
+    }
+    tap(place(2));
+    run(100);
+    EXPECT_TRUE(lobby());
+}
+
 TEST_F(GameChoiceTest, TheBoardGamesTilesEachShowAPictureOfTheirOwn) {
     ASSERT_TRUE(startSignedIn());
     drawGames({"chess", "damas", "trilha", "backgammon", "ludo", "truco", "domino", "sueca"});

@@ -415,6 +415,33 @@ TEST_F(GameFinalScreenTest, TheCoinsPanelShowsTheStakePrizeWithoutTheRakeWhereIt
     }
 }
 
+TEST_F(GameFinalScreenTest, ALostStakeMatchShowsNoGainAndTheBalanceTheServerHolds) {
+    connect();
+    server.answer("MobileLoginHandler.getUserCoins", pf::Value(870));
+    LobbySelection::selectedRoomType = "RANKEADAPRO";
+    signIn()->coins = 1000;
+    UserCredit::userCoinsCache = 1000;
+    auto t = open("TRUCO", "RANKEADAPRO");
+    auto s = endScreen(t, {"ana"}, {"rui"}, 3, 12);
+    s->setRankingData(pf::Map::make({{"ana", pf::Value("0/2/-100/0/-1000/-100")},
+                                     {"rui", pf::Value("0/1/100/0/1000/180")}}),
+                      "0/-1000");
+    click(find(*s, "button1"));
+    ASSERT_EQ(s->currentLabel().rfind("rake_bar", 0), 0u) << s->currentLabel();
+    auto got = findAs<pf::TextField>(*s, "player_got_coins");
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(got->visible());
+    // The balance is asked of the server past the cache, and shown when it comes.
+    auto balance = findAs<pf::TextField>(*s, "player_coins");
+    ASSERT_TRUE(balance);
+    EXPECT_FALSE(balance->visible());
+    ASSERT_TRUE(ml.pumpUntil([&] { return balance->visible(); }));
+    EXPECT_EQ(balance->text(), ZTStringUtils::formatInt(870));
+    EXPECT_EQ(DIVUUser::getInstance()->coins, 870);
+    EXPECT_FALSE(server.callsOf("MobileLoginHandler.getUserCoins").empty());
+    s->closeQuietly();
+}
+
 TEST_F(GameFinalScreenTest, FourOnTheirOwnTheScoreStripGivesEachNameItsBoxInThePanelsOrder) {
     struct Case {
         bool lying;
