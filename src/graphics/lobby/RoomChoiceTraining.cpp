@@ -83,11 +83,13 @@ void RoomChoiceScreen::showSaveGameDialog() {
             ShellLayout::onClick(reward, layoutOwner_, [this] {
                 if (Screen::watchVideo) Screen::watchVideo->setLoadGameReward(true);
                 onCancelSaveDialog();
-                // The saved game stays in the store when no video can be shown.
-                if (ScreenHooks::hooks().isRewardedVideoReady())
-                    ScreenHooks::hooks().showLoadGameVideo("room_choice");
-                else
+                if (!ScreenHooks::hooks().isRewardedVideoReady()) {
                     showOverlay(ResourceBundle::get("yourAdFailed"), false, true);
+                    return;
+                }
+                // A ready video that the service may not show would leave the saved match out of
+                // reach for good: it is loaded without one.
+                if (!ScreenHooks::hooks().showLoadGameVideo("room_choice")) playWithBotsLoad();
             });
         }
         dialog->setText("desc", ResourceBundle::get("saveGameLoadDescricaoVideo"));
