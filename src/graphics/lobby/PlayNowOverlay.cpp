@@ -1,5 +1,7 @@
 #include "graphics/lobby/PlayNowOverlay.h"
 
+#include <cmath>
+
 #include "graphics/lobby/LobbyParts.h"
 #include "graphics/lobby/LobbyTablesHooks.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -15,6 +17,7 @@
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/matchend/cosmetics/CustomItemsSelection.h"
 #include "graphics/menu/MenuNotifications.h"
+#include "graphics/menu/SideMenu.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/shell/Entry.h"
@@ -546,9 +549,31 @@ void PlayNowOverlay::goBack() {
 void PlayNowOverlay::reinit() {
     init();
     scale();
+    // A home menu left open counts as closed on the way back.
+    if (auto home = std::dynamic_pointer_cast<SideMenu>(sideMenuHome)) home->open = false;
+    alignPlayButtons();
     if (RoomChoiceScreen::roomAfterLogin && DIVUUser::isLogged()) {
         if (*RoomChoiceScreen::roomAfterLogin == "RANKEADAPRO") onPlayRank();
         RoomChoiceScreen::roomAfterLogin.reset();
+    }
+}
+
+void PlayNowOverlay::alignPlayButtons() {
+    if (isScreenWithStoreEnabled) return;
+    auto bot = control("bot"), rank = control("rank");
+    if (!bot || !rank) return;
+    const double step = isLandscape() ? 113 : 153;
+    const bool inColumn = std::abs(rank->x() - bot->x()) < 0.5;
+    if (inColumn && rank->y() - bot->y() >= step + 10) return;
+    // Play online under play with bots, one step apart, above the all-rooms link when there is one.
+    rank->setScaleX(bot->scaleX());
+    rank->setScaleY(bot->scaleY());
+    rank->setX(bot->x());
+    if (auto rooms = control("rooms")) {
+        rank->setY(rooms->y() - step);
+        bot->setY(rank->y() - step);
+    } else {
+        rank->setY(bot->y() + step);
     }
 }
 

@@ -72,6 +72,8 @@ class PlayNowOverlay : public Screen {
     static std::vector<std::vector<std::string>> localNotifications(bool recapAvailable, int64_t wallNowMs);
 
   private:
+    /// On the way back: play online one step under play with bots, in its column.
+    void alignPlayButtons();
     /// Where the online button's title stands with its count line under it; -1 until read.
     double titleY_ = -1;
     void chooseLayout();
