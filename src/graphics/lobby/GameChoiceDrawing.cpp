@@ -183,7 +183,8 @@ void GameChoiceScreen::finishGames() {
             // On the felt the heading reads in white.
             if (felt) t->setTextColor(0xFFFFFF);
         }
-        if (auto info = lobbyPart(continuePlayingCard, "gameInfo")) info->setVisible(!hidePlayerQuantity);
+        if (auto info = lobbyPart(continuePlayingCard, "gameInfo"))
+            info->setVisible(!hidePlayerQuantity && onlineMap);
     }
     if (isRefreshingByFilter) {
         isRefreshingByFilter = false;
@@ -243,7 +244,8 @@ void GameChoiceScreen::drawCard(double& y) {
     continuePlayingCard->setY(last.empty() ? y + 15 : y + 14);
     dragObj_->_container->addChild(continuePlayingCard);
     if (auto info = lobbyPart(continuePlayingCard, "gameInfo")) {
-        info->setVisible(!hidePlayerQuantity);
+        // No count has come yet (offline, or before the first answer): no total of 0 is shown.
+        info->setVisible(!hidePlayerQuantity && onlineMap);
         setLobbyText(info, "totalPlayers",
                      ResourceBundle::get("onlinePlayers", ZTStringUtils::formatInt(totalPlayersOnline)));
     }
@@ -582,7 +584,7 @@ void GameChoiceScreen::updateOnlineUsers() {
     }
     if (!continuePlayingCard) return;
     if (auto info = lobbyPart(continuePlayingCard, "gameInfo")) {
-        if (!hide) {
+        if (!hide && onlineMap) {
             setLobbyText(info, "totalPlayers",
                          ResourceBundle::get("onlinePlayers", ZTStringUtils::formatInt(totalPlayersOnline)));
             info->setVisible(true);
