@@ -17,6 +17,7 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/UserCredit.h"
+#include "graphics/table/GameMenu.h"
 #include "graphics/table/TablePanels.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/AnimationPlayer.h"
@@ -599,11 +600,18 @@ void RankeadaProScreen::onGotCoins(double coins, std::function<void()> fn) {
 
 void RankeadaProScreen::goBack() {
     if (hasSimpleLoading() || hasLoadingBanner()) return;
+    // A choice opened from the profile menu goes back to that menu.
+    if (GameMenu::choice && !sideMenuProfile) {
+        if (auto top = getTopMenu()) top->openMenuPerfil(false);
+        GameMenu::closeChoiceOverlay();
+        return;
+    }
+    if (closeSideMenuOnBack()) return;
+    if (ScreenHooks::hooks().closeBugReportScreenLayer()) return;
     if (payGameDialog) {
         removePayGameDialogOverlay();
         return;
     }
-    if (closeSideMenuOnBack()) return;
     exitRoom();
     close();
 }
