@@ -46,6 +46,25 @@ pf::Value tableState() {
                                     {"round", 3}}));
 }
 
+/// About 2 KB of what a table refresh carries: sixteen maps of a nick, a seat, points, a flag, five card
+/// codes and an avatar address, every text ASCII as the server's are.
+pf::Value seatMaps() {
+    auto players = pf::List::make();
+    for (int i = 0; i < 16; ++i) {
+        auto cards = pf::List::make();
+        for (int c = 0; c < 5; ++c)
+            cards->push_back("e" + std::to_string(10 + c) + "a0" + std::to_string(i % 10));
+        players->push_back(
+            pf::Value(pf::Map::make({{"nick", "player_" + std::to_string(100 + i)},
+                                     {"seat", i % 2 ? "NORTH" : "SOUTH"},
+                                     {"points", 120 + i},
+                                     {"vip", i % 3 == 0},
+                                     {"cards", pf::Value(cards)},
+                                     {"avatar", "https://img.example.net/av/" + std::to_string(i)}})));
+    }
+    return pf::Value(players);
+}
+
 pf::Value chatHistory() {
     auto lines = pf::List::make();
     size_t bytes = 0;
@@ -86,6 +105,9 @@ void BM_EncodeTableState(benchmark::State& s) {
 void BM_DecodeTableState(benchmark::State& s) {
     decode(s, tableState());
 }
+void BM_DecodeSeatMaps(benchmark::State& s) {
+    decode(s, seatMaps());
+}
 void BM_EncodeChatHistory(benchmark::State& s) {
     encode(s, chatHistory());
 }
@@ -95,6 +117,7 @@ void BM_DecodeChatHistory(benchmark::State& s) {
 
 BENCHMARK(BM_EncodeTableState);
 BENCHMARK(BM_DecodeTableState);
+BENCHMARK(BM_DecodeSeatMaps);
 BENCHMARK(BM_EncodeChatHistory);
 BENCHMARK(BM_DecodeChatHistory);
 

@@ -124,10 +124,23 @@ bool WindowHost::open(const Options& options) {
         sdlStarted_ = false;
         return false;
     }
-    fitOnScreen(std::max(1, options.width), std::max(1, options.height), false);
+    requestedW_ = std::max(1, options.width);
+    requestedH_ = std::max(1, options.height);
+    fitOnScreen(requestedW_, requestedH_, false);
     StageHost host;
     host.requestSize = [this](int nw, int nh) {
-        if (window_) fitOnScreen(nw, nh, true);
+        if (!window_) return;
+        // A turn asks for the stage's size on its side. When the window system (or the user) changed
+        // that size, the turn is of the size the app asked for: a portrait window the window manager
+        // shortened would otherwise turn into a landscape stage narrower than the app's tables.
+        if (nw == stage_->stageHeight() && nh == stage_->stageWidth() && nw != nh &&
+            (requestedW_ != stage_->stageWidth() || requestedH_ != stage_->stageHeight())) {
+            nw = requestedH_;
+            nh = requestedW_;
+        }
+        requestedW_ = nw;
+        requestedH_ = nh;
+        fitOnScreen(nw, nh, true);
     };
     host.textInput = [](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); };
     host.getClipboard = [] {

@@ -73,8 +73,9 @@ class WindowHost : public Host {
     Renderer renderer_;
     bool needFullPresent_ = true;
     double viewScale_ = 1;
-    int placedW_ = 0, placedH_ = 0;  // the window's size for the stage's
-    int askedW_ = 0, askedH_ = 0;    // the stage's
+    int placedW_ = 0, placedH_ = 0;        // the window's size for the stage's
+    int askedW_ = 0, askedH_ = 0;          // the stage's
+    int requestedW_ = 0, requestedH_ = 0;  // the stage's size as the app last asked for it
     cairo_surface_t* scaled_ = nullptr;
     uint64_t presentedFrames_ = 0;
     std::vector<Rectangle> lastPresented_;

@@ -1,11 +1,13 @@
 #include "platform/loop/Trace.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <mutex>
 
@@ -35,10 +37,10 @@ struct Console {
     std::weak_ptr<LoopPoster> flushLoop;
     bool flushScheduled = false;
     bool exitHookSet = false;
-    // The console's bound: lines shown in the window that started at windowStart, and the lines
-    // left out since the last summary.
-    int64_t windowStart = INT64_MIN / 2;
-    int shownInWindow = 0;
+    // The console's bound: when each line shown in the last window went out (one entry per line on
+    // the screen), the latest time seen, and the log lines left out since the last summary.
+    std::deque<int64_t> shownAt;
+    int64_t lastNow = INT64_MIN / 2;
     int64_t heldBack = 0;
 };
 
@@ -54,16 +56,35 @@ void writeOut(const std::string& text) {
     std::fflush(stderr);
 }
 
-/// Under the console's lock: the line that stands for the lines the bound left out, when their window
-/// has ended (or the process ends).
+/// Where the whole of a line can be read, as a console note names it: a very long folder name would
+/// make the note itself too long for the console.
+std::string fileNote(const Console& c) {
+    return c.filePath.size() <= TRACE_CONSOLE_LINE_BYTES / 4 ? c.filePath : std::string("the log file");
+}
+
+/// How long a shown line counts: the window, and the wait in memory that may put it on the screen later.
+constexpr int64_t SHOWN_LINE_COUNTS_MS = TRACE_CONSOLE_WINDOW_MS + TRACE_FLUSH_MS;
+
+/// Under the console's lock: drops the shown lines that have left the window. The bound's time never
+/// goes back: a thread whose loop runs on another clock counts as now.
+void ageShownLines(Console& c, int64_t now) {
+    c.lastNow = std::max(c.lastNow, now);
+    while (!c.shownAt.empty() && c.lastNow - c.shownAt.front() >= SHOWN_LINE_COUNTS_MS) c.shownAt.pop_front();
+}
+
+/// Under the console's lock: the line that stands for the lines the bound left out, once every line
+/// shown before them has left the window (or the process ends). A flood thus shows as bursts at least
+/// a window apart, each within the bound, its count the burst's first line.
 void summarizeHeldBack(Console& c, int64_t now, bool atExit) {
-    if (c.heldBack == 0 || (!atExit && now >= c.windowStart && now - c.windowStart < TRACE_CONSOLE_WINDOW_MS))
-        return;
+    if (c.heldBack == 0) return;
+    ageShownLines(c, now);
+    if (!atExit && !c.shownAt.empty()) return;
     c.pending +=
         std::to_string(c.heldBack) +
-        (c.file ? " more lines are in " + c.filePath + " only" : std::string(" more lines not shown")) +
+        (c.file ? " more lines are in " + fileNote(c) + " only" : std::string(" more lines not shown")) +
         ": the console shows at most " + std::to_string(TRACE_CONSOLE_LINES_PER_WINDOW) + " lines in " +
         std::to_string(TRACE_CONSOLE_WINDOW_MS / 1000) + " s\n";
+    c.shownAt.push_back(c.lastNow);
     c.heldBack = 0;
 }
 
@@ -84,23 +105,23 @@ int64_t consoleNow() {
         .count();
 }
 
-/// Under the console's lock: whether a line may go to standard error now. A flood of lines (a server
-/// that sends a call the app refuses, again and again) shows as its first lines and one count.
-bool admitToConsole(Console& c, int64_t now) {
-    // A time before the window's start (another clock) starts a new window too.
-    if (now < c.windowStart || now - c.windowStart >= TRACE_CONSOLE_WINDOW_MS) {
-        summarizeHeldBack(c, now, false);
-        c.windowStart = now;
-        c.shownInWindow = 0;
-    }
-    if (c.shownInWindow < TRACE_CONSOLE_LINES_PER_WINDOW) {
-        ++c.shownInWindow;
+/// Under the console's lock: whether a text of `lines` lines may go to standard error now. A flood of
+/// lines (a server that sends a call the app refuses, again and again) shows as its first lines and
+/// one count. Every line on the screen counts, and one is always kept for the count, so that no
+/// window of TRACE_CONSOLE_WINDOW_MS ever holds more than TRACE_CONSOLE_LINES_PER_WINDOW lines.
+bool admitToConsole(Console& c, int64_t now, size_t lines) {
+    summarizeHeldBack(c, now, false);
+    ageShownLines(c, now);
+    if (c.heldBack == 0 && c.shownAt.size() + lines + 1 <= size_t(TRACE_CONSOLE_LINES_PER_WINDOW)) {
+        c.shownAt.insert(c.shownAt.end(), lines, c.lastNow);
         return true;
     }
     if (c.heldBack++ == 0) {
-        // The count is told when the window ends, even when no line follows.
-        if (EventLoop* loop = EventLoop::currentOrNull())
-            loop->schedule(c.windowStart + TRACE_CONSOLE_WINDOW_MS - now, [] { traceFlush(); });
+        // The count is told once the window is quiet, even when no line follows.
+        if (EventLoop* loop = EventLoop::currentOrNull()) {
+            const int64_t due = c.shownAt.empty() ? 0 : c.shownAt.back() + SHOWN_LINE_COUNTS_MS - c.lastNow;
+            loop->schedule(std::max<int64_t>(due, 0), [] { traceFlush(); });
+        }
     }
     return false;
 }
@@ -125,22 +146,40 @@ bool needsFlushNow(Console& c) {
     return false;
 }
 
-/// What the console shows of a line: where every line also goes to the log file and the console
-/// is not showing detail, a call stack stays in the file (the console keeps the line's message), and
-/// so does the rest of a very long line.
+/// What the console shows of a line: one line of at most TRACE_CONSOLE_LINE_BYTES bytes, its note
+/// included. Where every line also goes to the log file, a call stack (or any further line) stays in
+/// the file and the console keeps the line's message; the rest of a very long line stays there too.
+/// Without a file, the further lines show, and count, as they come; blank lines at the end never show.
 std::string consoleText(const Console& c, const std::string& line) {
-    if (!c.file || c.consoleLevel <= static_cast<int>(TraceLevel::Detail)) return line;
-    const auto stack = line.find("\n\tat ");
-    if (stack == std::string::npos && line.size() <= TRACE_CONSOLE_LINE_BYTES) return line;
+    if (c.consoleLevel <= static_cast<int>(TraceLevel::Detail)) return line;
     std::string_view message(line);
-    message = message.substr(0, stack);
-    if (message.size() <= TRACE_CONSOLE_LINE_BYTES)
-        return std::string(message) + " (call stack in " + c.filePath + ")";
-    size_t cut = TRACE_CONSOLE_LINE_BYTES;
+    while (!message.empty() && message.back() == '\n') message.remove_suffix(1);
+    std::string note;
+    if (c.file) {
+        const auto more = message.find('\n');
+        if (more != std::string_view::npos) {
+            message = message.substr(0, more);
+            note = " (call stack in " + fileNote(c) + ")";
+        }
+    } else if (message.find('\n') != std::string_view::npos) {
+        // Each line of the text is cut alone, and each counts against the bound.
+        std::string out;
+        for (size_t at = 0; at <= message.size();) {
+            const auto end = std::min(message.find('\n', at), message.size());
+            if (!out.empty()) out.push_back('\n');
+            out += consoleText(c, std::string(message.substr(at, end - at)));
+            at = end + 1;
+        }
+        return out;
+    }
+    if (message.size() + note.size() <= TRACE_CONSOLE_LINE_BYTES)
+        return message.size() == line.size() ? line : std::string(message) + note;
+    note = "... (" + std::to_string(line.size()) + " bytes" +
+           (c.file ? "; the whole line in " + fileNote(c) : std::string(", not all shown")) + ")";
+    size_t cut = TRACE_CONSOLE_LINE_BYTES - note.size();
     // The line is UTF-8 by now: the cut backs up to the start of a character.
     while (cut > 0 && (static_cast<unsigned char>(message[cut]) & 0xC0) == 0x80) --cut;
-    return std::string(message.substr(0, cut)) + "... (" + std::to_string(line.size()) +
-           " bytes; the whole line in " + c.filePath + ")";
+    return std::string(message.substr(0, cut)) + note;
 }
 
 }  // namespace
@@ -159,8 +198,8 @@ void setTraceConsoleLevel(TraceLevel level) {
     c.consoleLevel = static_cast<int>(level);
     // A console set up anew counts anew, once it has told what it left out.
     summarizeHeldBack(c, 0, true);
-    c.windowStart = INT64_MIN / 2;
-    c.shownInWindow = 0;
+    c.shownAt.clear();
+    c.lastNow = INT64_MIN / 2;
 }
 
 TraceLevel traceConsoleLevel() {
@@ -200,8 +239,9 @@ void trace(const std::string& raw, TraceLevel level) {
     if (!c.hasSink && !toConsole && !c.hasFile) return;
     // Text from outside (a nick, a chat line) can carry a terminal's escape sequences.
     std::string escaped;
-    const bool escape = Utf8Text::needsEscape(raw, true);
-    if (escape) escaped = Utf8Text::escaped(raw, true);
+    const size_t clean = Utf8Text::firstToEscape(raw, true);
+    const bool escape = clean != std::string::npos;
+    if (escape) escaped = Utf8Text::escapedFrom(raw, true, clean);
     const std::string& line = escape ? escaped : raw;
     const bool bounded = toConsole && c.consoleLevel > static_cast<int>(TraceLevel::Detail);
     const int64_t at = bounded ? consoleNow() : 0;
@@ -214,10 +254,13 @@ void trace(const std::string& raw, TraceLevel level) {
             c.pendingFile.append(line);
             c.pendingFile.push_back('\n');
         }
-        if (!sink && bounded) toConsole = admitToConsole(c, at);
         if (!sink && toConsole) {
-            c.pending.append(consoleText(c, line));
-            c.pending.push_back('\n');
+            std::string shown = consoleText(c, line);
+            if (bounded) toConsole = admitToConsole(c, at, 1 + std::count(shown.begin(), shown.end(), '\n'));
+            if (toConsole) {
+                c.pending.append(shown);
+                c.pending.push_back('\n');
+            }
         }
         if (c.file || (!sink && toConsole)) now = needsFlushNow(c);
     }

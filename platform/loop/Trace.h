@@ -13,10 +13,12 @@ constexpr int64_t TRACE_FLUSH_MS = 100;
 constexpr size_t TRACE_BUFFER_BYTES = 64 * 1024;
 /// How large the log file grows before it turns over (to the name with ".1" added).
 constexpr size_t TRACE_LOG_FILE_BYTES = 8 * 1024 * 1024;
-/// Unless it shows detail, standard error shows at most this many lines in a window of
-/// TRACE_CONSOLE_WINDOW_MS; one line then tells how many more there were (the log file has them).
+/// Unless it shows detail, standard error shows at most this many lines in any TRACE_CONSOLE_WINDOW_MS,
+/// counted as they stand on the screen and the line that tells how many more there were (the log file
+/// has them) included.
 constexpr int TRACE_CONSOLE_LINES_PER_WINDOW = 50;
-/// Past this many bytes a line is cut on standard error (unless it shows detail); the log file has it whole.
+/// No line on standard error is longer than this many bytes (unless it shows detail), the note that
+/// says it was cut included; the log file has it whole.
 constexpr size_t TRACE_CONSOLE_LINE_BYTES = 2000;
 constexpr int64_t TRACE_CONSOLE_WINDOW_MS = 10000;
 

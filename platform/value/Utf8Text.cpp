@@ -55,24 +55,37 @@ size_t Utf8Text::charAt(std::string_view s, size_t i, char32_t* cp) {
     return len;
 }
 
-bool Utf8Text::valid(std::string_view s) {
+size_t Utf8Text::validPrefix(std::string_view s) noexcept {
     for (size_t i = 0; i < s.size();) {
         if (static_cast<unsigned char>(s[i]) < 0x80) {
-            ++i;
+            // A run of ASCII after a character goes by words again.
+            i += asciiPrefix(s.substr(i));
+            continue;
+        }
+        // The accented letters of the app's languages take two bytes: those are checked here.
+        const auto b0 = static_cast<unsigned char>(s[i]);
+        if (b0 >= 0xC2 && b0 <= 0xDF && i + 1 < s.size() &&
+            (static_cast<unsigned char>(s[i + 1]) & 0xC0) == 0x80) {
+            i += 2;
             continue;
         }
         const size_t n = charAt(s, i);
-        if (n == 0) return false;
+        if (n == 0) return i;
         i += n;
     }
-    return true;
+    return s.size();
 }
 
 std::string Utf8Text::mended(std::string_view s, size_t* replaced) {
+    return mendedFrom(s, validPrefix(s), replaced);
+}
+
+std::string Utf8Text::mendedFrom(std::string_view s, size_t goodBytes, size_t* replaced) {
     std::string out;
-    out.reserve(s.size());
+    out.reserve(s.size() + 8);
+    out.append(s.substr(0, goodBytes));
     size_t bad = 0;
-    for (size_t i = 0; i < s.size();) {
+    for (size_t i = goodBytes; i < s.size();) {
         const size_t n = charAt(s, i);
         if (n == 0) {
             out += REPLACEMENT;
@@ -88,36 +101,65 @@ std::string Utf8Text::mended(std::string_view s, size_t* replaced) {
 }
 
 bool Utf8Text::mend(std::string& s) {
-    if (valid(s)) return false;
-    s = mended(s);
+    if (isAscii(s)) return false;
+    const size_t good = validPrefix(s);
+    if (good == s.size()) return false;
+    s = mendedFrom(s, good);
     return true;
 }
 
-bool Utf8Text::needsEscape(std::string_view s, bool keepLineBreaks) {
+namespace {
+
+/// Whether any of the eight bytes is below 0x20 or above 0x7E (a control, DEL or no ASCII at all).
+bool wordNeedsLook(uint64_t w) {
+    constexpr uint64_t ONES = 0x0101010101010101ULL, HIGH = 0x8080808080808080ULL;
+    const uint64_t below = (w - ONES * 0x20) & ~w & HIGH;
+    const uint64_t above = ((w + ONES * (0x7F - 0x7E)) | w) & HIGH;
+    return (below | above) != 0;
+}
+
+}  // namespace
+
+size_t Utf8Text::firstToEscape(std::string_view s, bool keepLineBreaks) noexcept {
+    const char* p = s.data();
     for (size_t i = 0; i < s.size();) {
+        if (i + 8 <= s.size()) {
+            uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            if (!wordNeedsLook(word)) {
+                i += 8;
+                continue;
+            }
+        }
         const auto c = static_cast<unsigned char>(s[i]);
         if (c >= 0x20 && c < 0x7F) {
             ++i;
             continue;
         }
         if (c < 0x80) {
-            if (!(keepLineBreaks && isLineBreak(c))) return true;
+            if (!(keepLineBreaks && isLineBreak(c))) return i;
             ++i;
             continue;
         }
         char32_t cp = 0;
         const size_t n = charAt(s, i, &cp);
-        if (n == 0 || cp < 0xA0) return true;
+        if (n == 0 || cp < 0xA0) return i;
         i += n;
     }
-    return false;
+    return std::string_view::npos;
 }
 
 std::string Utf8Text::escaped(std::string_view s, bool keepLineBreaks) {
-    if (!needsEscape(s, keepLineBreaks)) return std::string(s);
+    const size_t clean = firstToEscape(s, keepLineBreaks);
+    if (clean == std::string_view::npos) return std::string(s);
+    return escapedFrom(s, keepLineBreaks, clean);
+}
+
+std::string Utf8Text::escapedFrom(std::string_view s, bool keepLineBreaks, size_t cleanBytes) {
     std::string out;
     out.reserve(s.size() + 16);
-    for (size_t i = 0; i < s.size();) {
+    out.append(s.substr(0, cleanBytes));
+    for (size_t i = cleanBytes; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
         if (c < 0x80) {
             if ((c >= 0x20 && c < 0x7F) || (keepLineBreaks && isLineBreak(c)))

@@ -18,9 +18,11 @@
 #include "graphics/rules/GameRulesScreen.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/settings/ConfigScreen.h"
+#include "graphics/shell/ShellHooks.h"
 #include "graphics/table/GameMenuSeams.h"
 #include "graphics/trophies/TrophyScreen.h"
 #include "utils/ScreenServices.h"
+#include "utils/WebViewer.h"
 
 namespace zt {
 
@@ -130,6 +132,14 @@ void MenuAppSeams::install() {
         return true;
     };
     ScreenServices::hooks().openWebViewer = [](const std::string& url) { BottomBar::openWebViewer(url); };
+    ShellHooks::Hooks shell;
+    shell.reinitWebViewer = [] {
+        auto viewer = BottomBar::getCurrentWebViewer();
+        if (!viewer) return std::string("null");
+        viewer->reInit();
+        return std::string("[object WebViewer]");
+    };
+    ShellHooks::set(std::move(shell));
     // No advert while the older top menu's settings are on view.
     ScreenServices::hooks().configScreenVisible = [] { return MenuTop::isConfigScreenVisible(); };
     ScreenHooks::hooks().removeMenuTopConfigScreen = [] { MenuTop::closeConfigScreen(); };

@@ -5,6 +5,7 @@
 #include "platform/value/List.h"
 
 #include "connection/DIVUSharedController.h"
+#include "graphics/lobby/RewardBtn.h"
 #include "graphics/menu/MenuSeams.h"
 #include "graphics/menu/SideMenuCredits.h"
 #include "graphics/menu/TopMenu.h"
@@ -122,6 +123,11 @@ void RewardSeams::install() {
     menu.streakEnabled = [] { return UserStreakScreen::isEnabled(); };
     menu.missionsEnabled = [] { return RemoteConfigFirebase::isConfEnabled("daily_mission_enabled", true); };
     menu.openMissions = [] { DailyMissionScreen::openOnStage(); };
+    // The coins menu's rewarded-video button: at its frames for the orientation, only while it may show.
+    menu.rewardButton = [](int coins) -> pf::DisplayObjectPtr {
+        auto button = RewardBtn::clip();
+        return RewardBtn::setRewardCoins(*button, coins, 22, 6) ? button : nullptr;
+    };
     menu.shownMissions = []() -> pf::DisplayObjectPtr {
         auto screen = DailyMissionScreen::instance.lock();
         return screen && screen->stage() ? screen : nullptr;
@@ -163,6 +169,10 @@ void RewardSeams::install() {
         if (auto* stage = Screen::getStage(); popup && popup->stage() && stage) stage->addChild(popup);
     };
     shell.startVideoButton = [] { WatchVideo::install(); };
+    shell.placeDailyMissions = [] {
+        if (auto missions = DailyMissionScreen::instance.lock(); missions && missions->stage())
+            missions->updatePosition();
+    };
     ShellHooks::set(std::move(shell));
 }
 

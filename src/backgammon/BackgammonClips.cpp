@@ -35,20 +35,21 @@ struct BoardArt {
 BoardArt artOf(bool landscape) {
     BoardArt a{};
     if (landscape) {
-        a.x12 = 246, a.x7 = 506, a.x6 = 618, a.x1 = 878;
+        // The board keeps left of the top corner's chat and emoji buttons, which would cover the top of
+        // the trays' column, and right of the seats.
+        a.x12 = 194, a.x7 = 434, a.x6 = 542, a.x1 = 782;
         a.bottomFirst = 566, a.bottomFifth = 382, a.topFirst = 74, a.topFifth = 258;
-        a.radius = 23, a.pointWidth = 52;
-        a.left = 200, a.top = 34, a.right = 1000, a.bottom = 606;
-        a.barLeft = 532, a.barRight = 592, a.trayX = 962;
-        // The trays: north from its first slot down (clear of the emoji button), south from its first slot
-        // up.
-        a.refs[0] = {962, 120}, a.refs[1] = {962, 296}, a.refs[2] = {962, 388}, a.refs[3] = {962, 566};
-        a.refs[8] = {962, 320}, a.refs[9] = {962, 320};
+        a.radius = 23, a.pointWidth = 48;
+        a.left = 150, a.top = 34, a.right = 888, a.bottom = 606;
+        a.barLeft = 460, a.barRight = 516, a.trayX = 850;
+        // The trays: north from its first slot down, south from its first slot up.
+        a.refs[0] = {850, 120}, a.refs[1] = {850, 296}, a.refs[2] = {850, 388}, a.refs[3] = {850, 566};
+        a.refs[8] = {850, 320}, a.refs[9] = {850, 320};
         // Spent dice rest in the tray column between the two trays, clear of the bar's checkers; each
         // side throws far enough from the bar that the roll-off's second die, set 80 beside the
         // winner's, never lands on it.
-        a.dice = {962, 342}, a.diceSouth = {400, 340}, a.diceNorth = {760, 300};
-        a.avatarSouth = {100, 520}, a.avatarNorth = {100, 345};
+        a.dice = {850, 342}, a.diceSouth = {324, 340}, a.diceNorth = {674, 300};
+        a.avatarSouth = {92, 520}, a.avatarNorth = {92, 345};
         a.buttons[0] = {1074, 250}, a.buttons[1] = {1074, 320}, a.buttons[2] = {1074, 390};
         a.doubles = {8, 186};
     } else {
@@ -225,18 +226,18 @@ MovieClipPtr frameButton(const std::string& name, Point p,
 MovieClipPtr messagePanel(bool landscape) {
     // Beside the board, over no point: in landscape in the margin above the opponent, upright in
     // the felt above the opponent's tray. Its text wraps; the screen centres it when it writes it.
-    const double w = landscape ? 184 : 420, h = landscape ? 116 : 84;
+    const double w = landscape ? 132 : 420, h = landscape ? 116 : 84;
     auto mc = std::make_shared<MovieClip>();
     mc->setName("sorteio_msg");
     auto bg = ClipArt::roundRect(w, h, 22, 0x1E2A3A, 0.9);
     bg->setX(-w / 2);
     bg->setY(-h / 2);
     mc->addChild(bg);
-    auto msg = ClipArt::text("msg", "", landscape ? 19 : 22, 0xFFFFFF, true, "center", w - 20, h - 12, true);
-    msg->setX(-(w - 20) / 2);
+    auto msg = ClipArt::text("msg", "", landscape ? 17 : 22, 0xFFFFFF, true, "center", w - 16, h - 12, true);
+    msg->setX(-(w - 16) / 2);
     msg->setY(-(h - 12) / 2);
     mc->addChild(msg);
-    mc->setX(landscape ? 102 : 380);
+    mc->setX(landscape ? 74 : 380);
     mc->setY(landscape ? 222 : 172);
     mc->setMouseEnabled(false);
     mc->setMouseChildren(false);
@@ -287,7 +288,8 @@ MovieClipPtr BackgammonClips::backgammonScreen(bool landscape) {
         name->setMouseEnabled(false);
         mc->addChild(name);
         auto icon = checker("icon_" + seat, landscape ? 14 : 12);
-        icon->setX(at.x + 62);
+        // Lying, the seat's colour stands on its left: the board begins close on its right.
+        icon->setX(at.x + (landscape ? -62 : 62));
         icon->setY(at.y - 40);
         icon->setMouseEnabled(false);
         icon->setMouseChildren(false);

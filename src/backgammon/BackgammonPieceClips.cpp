@@ -126,7 +126,8 @@ MovieClipPtr BackgammonClips::marker(const std::string& kind, int number, double
     const uint32_t colour = kind == "highlight" ? 0xF1DDB0 : kind == "captura" ? 0xFF9A3C : 0xE2453C;
     auto ring = std::make_shared<Shape>();
     ring->setName("contorno");
-    ring->graphics().beginFill(colour, 0.35);
+    // A dark, nearly solid disc: its number reads where it lands on a stack of light checkers too.
+    ring->graphics().beginFill(ClipArt::shade(colour, 0.45), 0.92);
     ring->graphics().drawCircle(0, 0, r);
     ring->graphics().endFill();
     mc->addChild(ring);

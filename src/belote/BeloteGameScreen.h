@@ -141,6 +141,7 @@ class BeloteGameScreen : public TrickGameScreen {
     std::string getPlayerArea(const std::string& seat) const override;
     const TrickPlayRule& playRule() const override;
     std::string placeholderCode() const override { return "o01a00"; }
+    int deckCards() const override { return 32; }
     void resetHandFlags() override;
     void hideGameClips() override;
     bool isSameCard(const std::string& held, const std::string& code) const override;

@@ -285,7 +285,9 @@ void addHandParts(MovieClip& mc, bool landscape, double w, double h, const Point
     mc.addChild(sort);
     const double cx = w / 2, cy = h / 2;
     mc.addChild(helpBubble("new_meld_help", cx - 90, cy - 150, 180));
-    mc.addChild(helpBubble("your_area", landscape ? 80 : 40, landscape ? 240 : 560, 200));
+    // The user's melds fill the half under the divider: the marker opens that half, right of the west
+    // seat's column (upright, the table puts it under the divider's line).
+    mc.addChild(helpBubble("your_area", landscape ? 300 : 110, landscape ? 318 : 657, 200));
 }
 
 }  // namespace

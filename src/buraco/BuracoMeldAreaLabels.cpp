@@ -219,7 +219,11 @@ std::vector<pf::AnimationPtr> BuracoMeldArea::showMeldSize(const std::string& po
     // Known now, so the effect and the states after it read the meld as shown.
     if (!state.canastra) side.extensionStates[static_cast<size_t>(i)] = extState;
     pf::TweenVars extVars{.delay = extDelay, .owner = table_.owner()};
-    extVars.onStart = [this, weakExt, width, points, state, applyState, upsideDown] {
+    // The label counts the meld's cards when they set off, not while the queue still holds them.
+    const std::string count = std::to_string(meld.size());
+    extVars.onStart = [this, weakExt, weakLabel, count, width, points, state, applyState, upsideDown] {
+        if (auto l = weakLabel.lock())
+            if (auto size = l->getChild<pf::TextField>("size")) size->setText(count);
         auto e = weakExt.lock();
         if (!e) return;
         auto bg = e->getChild<pf::MovieClip>("background");
@@ -253,7 +257,6 @@ std::vector<pf::AnimationPtr> BuracoMeldArea::showMeldSize(const std::string& po
     };
     tweens.push_back(
         pf::Tween::to(*ext, BuracoGameScreen::getCardTime(refresh), {{"x", extX}, {"y", extY}}, extVars));
-    if (auto size = label->getChild<pf::TextField>("size")) size->setText(std::to_string(meld.size()));
     if (state.canastra)
         showMeldScoreEffect(sideSeat, i, ext, extX, extY, refresh ? "" : state.score, state.red,
                             state.stars && !refresh, isReturningToPlace, applyState);

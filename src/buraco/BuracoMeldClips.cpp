@@ -162,8 +162,10 @@ MovieClipPtr teamsDivider(const std::string& name, bool landscape, double alpha)
         mc->addChild(faintBar("rows", 150, 311, 890, 3, alpha));
         mc->addChild(faintBar("columns", 140, 150, 3, 355, alpha));
     } else {
-        // In the gap the fullest rows of the two sides leave.
-        mc->addChild(faintBar("rows", 110, 612, 440, 3, alpha));
+        // In the gap the fullest rows of the two sides leave. The clip stands at the line: the
+        // play-area marker is placed from the divider's y.
+        mc->addChild(faintBar("rows", 110, 0, 440, 3, alpha));
+        mc->setY(612);
     }
     return mc;
 }

@@ -51,6 +51,9 @@ class CachetaGameScreen : public RummyGameScreen {
     using Cards = std::vector<CardPtr>;
 
     static constexpr int MIN_NUMBER_OF_CARDS_DEADWOOD_BOX_SIZE = 3;
+    /// The most cards of the family's decks (two decks and four jokers): no deck or pile the server
+    /// sends holds more.
+    static constexpr int DECK_CARDS = 108;
     /// The table sends the end of a hand's display this long after the hand's end step.
     static constexpr double END_MATCH_WAIT_S = 7;
     /// In a tournament room the end-of-game screen comes this long after it is built.

@@ -75,6 +75,10 @@ void CachetaGameScreen::distributeCardsCacheta(int size, const Ids& discardPile,
                                                const std::string& currentPlayer, const pf::MapPtr& points,
                                                bool playerOnGood) {
     (void)currentPlayer;
+    if (!WireNumber::fits(size, DECK_CARDS, "distributeCardsCacheta") ||
+        !WireNumber::fits(static_cast<double>(discardPile.size()), DECK_CARDS,
+                          "distributeCardsCacheta discard"))
+        return;
     tutorial_.onDealt(refresh);
     // A reveal of the last hand still waiting in the queue would turn cards that are being dealt anew.
     showCardsTween.reset();

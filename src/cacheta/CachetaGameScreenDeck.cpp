@@ -10,6 +10,7 @@
 #include "graphics/cards/CardPartArt.h"
 #include "graphics/cards/CosmeticChoices.h"
 #include "platform/tween/Tween.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -42,6 +43,9 @@ int CachetaGameScreen::getPileEffectY(double y, int index) const {
 }
 
 void CachetaGameScreen::createDeck(int size, const Ids& discardPile, bool refresh) {
+    if (!WireNumber::fits(size, DECK_CARDS, "createDeck") ||
+        !WireNumber::fits(static_cast<double>(discardPile.size()), DECK_CARDS, "createDeck discard"))
+        return;
     initLists();
     const double d = refresh ? 0 : 0.1;
     if (auto area = getObj("trash_area")) {
@@ -52,7 +56,7 @@ void CachetaGameScreen::createDeck(int size, const Ids& discardPile, bool refres
     }
     auto deck = getObj("deck");
     auto discard = getObj("discard");
-    deckSize = std::max(0, size);
+    deckSize = size;
     std::vector<pf::AnimationPtr> group;
     for (int i = 0; i < deckSize; ++i) {
         const bool visible = pileSlotVisible(i, deckSize);
@@ -274,6 +278,7 @@ void CachetaGameScreen::setCardValue(const CardPtr& card, const std::string& pie
 }
 
 void CachetaGameScreen::moveTrashToDrawDeck(const Ids& ids) {
+    if (!WireNumber::fits(static_cast<double>(ids.size()), DECK_CARDS, "moveTrashToDrawDeck")) return;
     queue(0.1, [this, ids] { moveTrashToDrawDeckTimeline(ids); });
 }
 

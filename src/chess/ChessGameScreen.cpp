@@ -8,6 +8,7 @@
 #include "chess/ChessClips.h"
 #include "chess/system/ChessSystem.h"
 #include "chess/system/ChessWorkerRunner.h"
+#include "graphics/screen/TextTranslator.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableEngineLink.h"
@@ -33,7 +34,8 @@ Logger& chessTableLog() {
 std::string chessBookText() {
     std::ifstream in(AppShell::resourcePath("res/book.txt"), std::ios::binary);
     if (!in) {
-        chessTableLog().warn("The chess opening book res/book.txt cannot be read: the bot plays without it");
+        chessTableLog().warn(
+            "Error loading bundle: res/book.txt cannot be read, the bot plays without its book");
         return {};
     }
     std::ostringstream text;
@@ -172,6 +174,7 @@ void ChessGameScreen::buildTable() {
     if (scoreboard) {
         scoreboard->init(gameType, this);
         scoreboard->closeScoreboard();
+        scoreboard->setGameLogo(getGameLogo(), gameType);
     }
     for (const char* name : {"north_name", "south_name"})
         if (auto o = getObj(name)) o->setVisible(false);
@@ -183,10 +186,13 @@ void ChessGameScreen::buildTable() {
     if (auto actions = getObj("gameActions")) {
         gameActionsPanelInitPos_ = {actions->x(), actions->y()};
         actions->setVisible(false);
-        if (auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(actions))
+        if (auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(actions)) {
             if (auto close = c->getChildByName("close"))
                 close->addEventListener(
                     pf::MouseEvent::CLICK, [this](pf::Event&) { toggleGameAction(); }, owner());
+            for (const char* name : {"abandon", "draw", "close"})
+                if (auto b = c->getChildByName(name)) TextTranslator::addClickListeners(*b);
+        }
         wireActions();
     }
     if (auto small = getObj("gameActionsSmall")) small->setVisible(false);

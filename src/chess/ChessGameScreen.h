@@ -98,6 +98,7 @@ class ChessGameScreen : public GameScreen {
     void onGameEnded() override;
     void setFinalScreenRankingData(const pf::MapPtr& map, const std::string& myPoints) override;
     void setUserVip(const std::string& position, bool isVip) override;
+    void onSetOwner(const std::string& o) override { bots().keepOwner(o); }
     void playLightTime() override {}
     void drawPersonalTime(const std::string&) {}
     static std::string convertToHHMMSS(double seconds);

@@ -61,12 +61,14 @@ void ChessGameScreen::setColor(bool whiteAtBottom) {
     } else if (board && boardGuide) {
         arrivals.push_back(GuideTween::to(*this, *board, *boardGuide, [this] { cacheBoardToImage(); }));
     }
-    if (!arrivals.empty()) animTimeline->appendMultiple(arrivals);
     if (auto button = getObj("botao_cor")) {
         if (!isLandscape())
             if (auto guide = getObj("boardBig")) button->setY(guide->y() + 620);
-        owner().delayedCall(0.1, [button] { button->setVisible(true); });
+        // Shown 0.1 s into the board's move to its place.
+        arrivals.push_back(
+            pf::Tween::delayedCall(0.1, [button] { button->setVisible(true); }, {.owner = owner()}));
     }
+    if (!arrivals.empty()) animTimeline->appendMultiple(arrivals);
     if (auto actions = getObj("gameActions")) {
         actions->setVisible(true);
         toggleGameAction();
@@ -287,10 +289,8 @@ void ChessGameScreen::errorMessage(const std::string& msg, pf::TimelinePtr timel
     std::string text = msg;
     if (msg == "notyourturn" || msg == "checkMate" || msg == "kingOnCheck") text = getString(msg);
     errorMessageWithDuration(text, 1, timeline);
-    const std::string shown = [&] {
-        const std::string t = getString(text);
-        return t.empty() || t == "NO HAVS" ? text : t;
-    }();
+    // Measured as it stands: a short key with a long text stays a short message.
+    const std::string shown = text;
     if (shown.size() >= 60) {
         // A long text gets the one-button overlay instead of the short strip.
         if (errorMsg) {

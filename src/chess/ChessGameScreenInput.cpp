@@ -74,14 +74,9 @@ void ChessGameScreen::boardClicked() {
         return;
     }
     auto standing = getPieceAt(s);
-    if (standing && !lastDragedPiece) {
-        if (!standing->myPiece) {
-            sendTarget(s);
-        } else if (!standing->locked) {
-            lastDragedPieceInitPos = s;
-            liftPiece(standing, s);
-        }
-        // An own piece still on its way is no target: a play onto its own square is never one.
+    if (standing && !lastDragedPiece && standing->myPiece && !standing->locked) {
+        lastDragedPieceInitPos = s;
+        liftPiece(standing, s);
         return;
     }
     sendTarget(s);

@@ -14,6 +14,7 @@
 #include "graphics/util/ClipArt.h"
 #include "graphics/util/SymbolClip.h"
 #include "platform/display/ClipLibrary.h"
+#include "platform/display/Matrix.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 
@@ -30,12 +31,13 @@ struct SeatLayout {
 };
 
 SeatLayout seatLayout(const std::string& seat, bool landscape) {
+    // The user's hand anchor stands at the first of eight dealt cards: the deal steps 68 to the right.
     if (landscape) {
-        if (seat == "SOUTH") return {{190, 392}, {568, 566}, 0.55};
+        if (seat == "SOUTH") return {{190, 392}, {329, 566}, 0.55};
         if (seat == "NORTH") return {{190, 176}, {700, 78}, 0.3};
         return {{560, 284}, {1040, 420}, 0.3};
     }
-    if (seat == "SOUTH") return {{60, 760}, {320, 980}, 0.55};
+    if (seat == "SOUTH") return {{60, 760}, {81, 980}, 0.55};
     if (seat == "NORTH") return {{60, 360}, {430, 214}, 0.3};
     return {{60, 500}, {560, 620}, 0.3};
 }
@@ -206,25 +208,45 @@ MovieClipPtr fan(const std::string& name, Point at, double scale) {
     return mc;
 }
 
-/// The burst behind the end of a game: gold rays for a win, grey ones for a loss.
-std::shared_ptr<Shape> burst(uint32_t fill, uint32_t rim) {
+/// The glow behind the end of a game: soft sunbeams fading out from a medallion, warm gold for a
+/// win, a calm night blue for a loss.
+std::shared_ptr<Shape> burst(bool win) {
+    const uint32_t beam = win ? 0xFFE08A : 0x9FB4D8;
+    const uint32_t disc = win ? 0xF2B632 : 0x2F4268;
+    const uint32_t rim = win ? 0xFFFFFF : 0xC9D6EE;
     auto shape = std::make_shared<Shape>();
     auto& g = shape->graphics();
-    constexpr int kRays = 16;
-    g.beginFill(fill, 0.92);
-    for (int i = 0; i <= 2 * kRays; ++i) {
-        const double a = i * M_PI / kRays;
-        const double r = i % 2 == 0 ? 190 : 120;
-        if (i == 0)
-            g.moveTo(r * std::cos(a), r * std::sin(a));
-        else
-            g.lineTo(r * std::cos(a), r * std::sin(a));
+    // A halo that fades into the felt.
+    pf::Matrix halo;
+    halo.createGradientBox(420, 420, 0, -210, -210);
+    g.beginGradientFill("radial", {beam, beam}, {win ? 0.55 : 0.4, 0}, {0, 255}, halo);
+    g.drawCircle(0, 0, 210);
+    g.endFill();
+    // Narrow beams, each fading towards its tip.
+    constexpr int kBeams = 12;
+    constexpr double kHalfWidth = M_PI / kBeams / 2.6;
+    pf::Matrix fade;
+    fade.createGradientBox(400, 400, 0, -200, -200);
+    g.beginGradientFill("radial", {beam, beam}, {win ? 0.85 : 0.5, 0}, {70, 255}, fade);
+    for (int i = 0; i < kBeams; ++i) {
+        const double a = i * 2 * M_PI / kBeams;
+        g.moveTo(0, 0);
+        g.lineTo(200 * std::cos(a - kHalfWidth), 200 * std::sin(a - kHalfWidth));
+        g.lineTo(200 * std::cos(a + kHalfWidth), 200 * std::sin(a + kHalfWidth));
+        g.lineTo(0, 0);
     }
     g.endFill();
+    // The medallion: a lit face inside a light rim and a thin inner ring.
+    pf::Matrix face;
+    face.createGradientBox(200, 200, 0, -120, -125);
     g.lineStyle(6, rim, 1);
-    g.beginFill(rim, 0.35);
+    g.beginGradientFill("radial", {ClipArt::shade(disc, 1.3), disc, ClipArt::shade(disc, 0.8)}, {1, 1, 1},
+                        {0, 150, 255}, face);
     g.drawCircle(0, 0, 96);
     g.endFill();
+    g.lineStyle(2, rim, 0.6);
+    g.drawCircle(0, 0, 82);
+    g.lineStyle();
     return shape;
 }
 
@@ -243,8 +265,8 @@ MovieClipPtr endClip(const std::string& symbol, const std::vector<std::pair<std:
     bg->setTotalFrames(2);
     bg->addLabel("win", 1);
     bg->addLabel("lose", 2);
-    bg->placeChild(burst(0xF2C94C, 0xFFFFFF), 1, 1);
-    bg->placeChild(burst(0x8C96A8, 0x4A5568), 2, 2);
+    bg->placeChild(burst(true), 1, 1);
+    bg->placeChild(burst(false), 2, 2);
     bg->gotoAndStop(1);
     anim->placeChild(bg);
     for (int f = 1; f <= kFrames; ++f) {

@@ -6,6 +6,7 @@
 #include "damas/DamasBoardGeometry.h"
 #include "damas/DamasClips.h"
 #include "damas/system/DamasSystem.h"
+#include "graphics/component/AsyncImage.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableEngineLink.h"
 #include "platform/display/MouseEvent.h"
@@ -55,7 +56,11 @@ void DamasGameScreen::addDamasMethods(pf::MethodTable& t) {
         .add("showCaptureMoves2", &DamasGameScreen::showCaptureMoves2, {pf::Value(false)})
         .add("setCurrentPlayer", &DamasGameScreen::setCurrentPlayer)
         .add("showNewPlayTimeDamas", &DamasGameScreen::showNewPlayTimeDamas)
-        .add("endMatch", &DamasGameScreen::endMatch);
+        .add("endMatch", &DamasGameScreen::endMatch)
+        .addRaw<DamasGameScreen>("changePieceColors", [](DamasGameScreen& s, const pf::List&) {
+            s.changePieceColors();
+            return pf::Value();
+        });
 }
 
 const pf::MethodTable& DamasGameScreen::serverMethodTable() const {
@@ -120,6 +125,20 @@ void DamasGameScreen::buildTable() {
     if (scoreboard) {
         scoreboard->init(gameType, this);
         scoreboard->closeScoreboard();
+        if (auto logo = getGameLogo()) {
+            scoreboard->setGameLogo(logo, gameType);
+            logo->setScaleX(1);
+            logo->setScaleY(1);
+            logo->setX(70);
+            logo->setY(42);
+            // A picture still on its way takes the size when it arrives.
+            if (auto image = std::dynamic_pointer_cast<AsyncImage>(logo))
+                image->setFit(144, 100, false, true);
+            else {
+                logo->setWidth(144);
+                logo->setHeight(100);
+            }
+        }
     }
     buildSquares();
     setText("time_south", "");

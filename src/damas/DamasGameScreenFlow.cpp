@@ -9,6 +9,7 @@
 #include "damas/DamasGameScreen.h"
 #include "damas/DamasMoveTargets.h"
 #include "damas/system/DamasSystem.h"
+#include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableEnd.h"
@@ -162,7 +163,7 @@ void DamasGameScreen::setCurrentPlayer(const std::string& seat) {
             if (auto glow = a->getChildByName("glow")) glow->setVisible(false);
     for (const char* name : {"current_player_south", "current_player_north"})
         if (auto o = getObj(name)) o->setVisible(false);
-    if (isTreino() || autoBot)
+    if (turns().isPlayingWithBots())
         if (auto a = getObjAs<pf::DisplayObjectContainer>(seat == "SOUTH" ? "avatar_hide_south"
                                                                           : "avatar_hide_north"))
             if (auto glow = a->getChildByName("glow")) glow->setVisible(true);
@@ -251,9 +252,9 @@ void DamasGameScreen::initFinalScreen(const pf::MapPtr& gameInfo) {
     captures.reset();
     capturingPiece.reset();
     lastSelectSpot = -1;
-    // Whole minutes of the whole match: a match of an hour or more is not cut to its last hour.
-    const double ms = scoreboard ? scoreboard->getCurrentMatchTime() : 0;
-    const int minutes = static_cast<int>(ms / 60000);
+    // The minutes within the hour of the match's clock.
+    const int64_t ms = scoreboard ? scoreboard->getGameTime() : 0;
+    const int minutes = static_cast<int>((ms % 3600000) / 60000);
     const bool cancelled = roomType == "RANKEADAPRO" && minutes < 3;
     const std::string winner = gameInfo ? gameInfo->get("winner").toText() : "";
     const int south = !winner.empty() && winner == textOf("south_name") ? 1 : 0;
@@ -265,13 +266,16 @@ void DamasGameScreen::initFinalScreen(const pf::MapPtr& gameInfo) {
         if (auto o = getObj(name)) o->setVisible(false);
     if (mapData_) matchEnd().rankingData = mapData_;
     auto finalInfo = matchEnd().teamsFinalInfo({"SOUTH"}, {"NORTH"}, {south, north});
-    if (cancelled) finalInfo->put("cancelled", pf::Value(true));
     gameBegan = false;
     // A stake match cancelled in its first minutes leaves its end screen longer in coming.
-    owner().delayedCall(cancelled ? CANCELLED_SHOW_DELAY_S : SHOW_DELAY_S, [this, finalInfo] {
+    owner().delayedCall(cancelled ? CANCELLED_SHOW_DELAY_S : SHOW_DELAY_S, [this, finalInfo, cancelled] {
         if (!matchEnd().finalScreen) openFinalScreen(finalInfo);
-        if (auto screen = matchEnd().finalScreen)
+        if (auto screen = matchEnd().finalScreen) {
             if (auto score = screen->getChildByName("score")) score->setVisible(false);
+            // No ranking comes for a cancelled match: the user leaves by the next button.
+            if (cancelled && !mapData_)
+                if (auto final = std::dynamic_pointer_cast<GameFinalScreen>(screen)) final->showNextButton();
+        }
         GameScreen::endGame(finalInfo);
     });
 }

@@ -138,8 +138,7 @@ void UserAvatarLoader::getUserAvatar(const std::string& name, const TargetPtr& t
     // 3. The placeholder without a picture of its own.
     if (localPicture) return callNow(done);
     // 4. Memory cache of other players.
-    if (auto it = cacheMap.find(name);
-        it != cacheMap.end() && target && target->width() > 0 && target->height() > 0) {
+    if (auto it = cacheMap.find(name); it != cacheMap.end() && target && !contentBox(*target).isEmpty()) {
         callNow(done);
         addSized(it->second, *target);
         return;
@@ -265,10 +264,24 @@ void UserAvatarLoader::onError(const std::string& name, const std::function<void
     callNow(done);
 }
 
+pf::Rectangle UserAvatarLoader::contentBox(const pf::DisplayObjectContainer& target) {
+    // The children's own box: a mask the target wears clips what shows, not where a picture goes (a
+    // seat's disc shrinks its mask to nothing while a player leaves and the next one's picture loads).
+    if (!target.mask()) return target.getBounds(&target);
+    pf::Rectangle box = target.contentBounds();
+    // Each child's own box through its own transform: the target may stand at scale 0 while it pops in.
+    for (const auto& child : target.children()) {
+        if (child->isMask()) continue;
+        const pf::Rectangle own = child->getBounds(child.get());
+        if (!own.isEmpty()) box = box.unionWith(child->matrix().transformRect(own));
+    }
+    return box;
+}
+
 void UserAvatarLoader::addSized(const BitmapPtr& picture, pf::DisplayObjectContainer& target) {
     // The pixels are shared; each display scales its own bitmap to the target's box.
     auto bitmap = std::make_shared<pf::Bitmap>(picture, "auto", true);
-    auto box = target.getBounds(&target);
+    const auto box = contentBox(target);
     if (box.width > 0 && box.height > 0 && picture->width() > 0 && picture->height() > 0) {
         bitmap->setX(box.x);
         bitmap->setY(box.y);

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/display/Rectangle.h"
 #include "platform/value/ByteArray.h"
 
 namespace pf {
@@ -73,6 +74,8 @@ class UserAvatarLoader {
     static bool showBytes(const pf::ByteArrayPtr& bytes, const TargetPtr& target, const std::string& name,
                           std::function<void()> done);
     static void addSized(const BitmapPtr& picture, pf::DisplayObjectContainer& target);
+    /// The box of the target's children in its own space, whatever its mask lets show.
+    static pf::Rectangle contentBox(const pf::DisplayObjectContainer& target);
     static bool blackListed(const std::string& name);
     static double wallNow();
     static double monotonicNow();

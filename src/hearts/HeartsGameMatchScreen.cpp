@@ -13,13 +13,18 @@ namespace zt {
 
 namespace {
 
+// The logo's band at the panel's top, above the column heads (in the panel's space, its centre at 0).
+constexpr double LOGO_BAND_TOP = -194;
+constexpr double LOGO_BAND_HEIGHT = 50;
+constexpr double LOGO_BAND_WIDTH = 360;
+
 std::string heartsText(const std::string& key) {
     return ResourceBundle::getMessages()->getString(key);
 }
 
 }  // namespace
 
-HeartsGameMatchScreen::HeartsGameMatchScreen(bool landscape) : landscape_(landscape) {
+HeartsGameMatchScreen::HeartsGameMatchScreen(bool landscape) {
     matchScreen = HeartsClips::matchScreen(landscape);
     matchScreen->gotoAndStop(landscape ? "landscape" : "portrait");
     if (auto t = matchScreen->getChild<pf::TextField>("matchPtsText")) t->setText(heartsText("match"));
@@ -61,8 +66,14 @@ void HeartsGameMatchScreen::setGameLogo() {
     if (!pf::ClipLibrary::has(name)) name = "logo_hearts_pt_BR";
     logo_ = pf::ClipLibrary::create(name);
     if (!logo_) return;
-    logo_->setX(0);
-    logo_->setY(landscape_ ? -190 : -190);
+    // Whatever the locale's art, the logo stands in the band above the column heads, shrunk to fit it,
+    // so that no row's numbers lie under it.
+    const pf::Rectangle art = logo_->getBounds(logo_.get());
+    const double scale =
+        art.isEmpty() ? 1 : std::min({1.0, LOGO_BAND_WIDTH / art.width, LOGO_BAND_HEIGHT / art.height});
+    logo_->setScale(scale);
+    logo_->setX(-(art.x + art.width / 2) * scale);
+    logo_->setY(LOGO_BAND_TOP - art.y * scale);
     matchScreen->addChild(logo_);
 }
 

@@ -45,6 +45,8 @@ class HeartsGameMatchScreen {
     void checkEndGame(int south, int west, int north, int east, const Seats& ranked);
     void applyPlayerColor(const std::string& slot, const std::string& position);
     void setGameLogo();
+    /// The logo on the panel now; null before the first.
+    const pf::DisplayObjectPtr& gameLogo() const { return logo_; }
 
     pf::MovieClipPtr matchScreen;
     std::map<std::string, AvatarPtr> avatarsByPosition;
@@ -57,7 +59,6 @@ class HeartsGameMatchScreen {
     pf::DisplayObjectPtr part(const std::string& slot, const std::string& suffix) const;
     void write(const std::string& slot, const std::string& suffix, const std::string& text);
 
-    bool landscape_;
     pf::DisplayObjectPtr logo_;
 };
 

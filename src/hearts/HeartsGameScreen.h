@@ -33,6 +33,11 @@ class HeartsGameScreen : public TrickGameScreen {
     static constexpr int PASS_CARDS = 3;
     static constexpr double PANEL_FADE_S = 1;
     static constexpr double PANEL_SHOWN_S = 4;
+    /// The most penalty points one hand gives a seat (every heart and the queen of spades).
+    static constexpr int HAND_POINTS = 26;
+    /// Past this a number is no match total (a match ends once a seat has 50): the server's totals
+    /// are shown whole only up to here, and one outside 0 to this is refused.
+    static constexpr int MOST_TOTAL = 999;
 
     HeartsGameScreen(const std::string& gameType, const std::string& roomType, const std::string& playerId,
                      const pf::Value& extraArg, bool autoBot = false);
@@ -104,6 +109,7 @@ class HeartsGameScreen : public TrickGameScreen {
     std::shared_ptr<HeartsGameMatchScreen> matchScreen;
 
   protected:
+    int deckCards() const override { return 4 * HAND_CARDS; }
     void buildTable() override;
     double getOffsetXOnHand(const std::string& seat, int index, bool isDistribution) const override;
     double getOffsetYOnHand(const std::string& seat, int index) const override;

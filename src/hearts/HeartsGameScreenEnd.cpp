@@ -27,6 +27,8 @@ void HeartsGameScreen::updatePoints(const std::vector<int>& points) {
         heartsTableLog().warn("updatePoints: {} totals for {} seats", points.size(), directions.size());
         return;
     }
+    for (size_t i = 0; i < points.size(); ++i)
+        if (!WireNumber::fits(points[i], MOST_TOTAL, "updatePoints " + directions[i])) return;
     for (size_t i = 0; i < points.size(); ++i) {
         const std::string& seat = directions[i];
         if (scoreboard) scoreboard->updatePlayerPointsCacheta(seat, points[i]);
@@ -38,8 +40,11 @@ void HeartsGameScreen::updatePoints(const std::vector<int>& points) {
 // ---------------------------------------------------------------------- end of a hand
 
 void HeartsGameScreen::endMatch(const pf::MapPtr& gameInfo) {
+    // A hand's points that no hand can give show as 0.
     auto pointsOf = [&gameInfo](const char* seat) {
-        return gameInfo ? WireNumber::toIntOr(gameInfo->get(seat), 0, std::string("endMatch ") + seat) : 0;
+        const std::string where = std::string("endMatch ") + seat;
+        const int n = gameInfo ? WireNumber::toIntOr(gameInfo->get(seat), 0, where) : 0;
+        return WireNumber::fits(n, HAND_POINTS, where) ? n : 0;
     };
     matchScreen->updateScore(pointsOf("SOUTH"), pointsOf("WEST"), pointsOf("NORTH"), pointsOf("EAST"));
     matchScreen->setAvatars(getSeatAvatar("SOUTH"), getSeatAvatar("NORTH"), getSeatAvatar("WEST"),
@@ -86,7 +91,9 @@ void HeartsGameScreen::endGameHearts(const pf::Value&, const std::vector<int>& p
         const std::string& seat = directions[i];
         names->put(seat, seats().finalScreenNames->hasValue(seat) ? seats().finalScreenNames->get(seat)
                                                                   : pf::Value(getNickByPosition(seat)));
-        finals->put(seat, i < points.size() ? points[i] : 0);
+        const bool given =
+            i < points.size() && WireNumber::fits(points[i], MOST_TOTAL, "endGameHearts " + seat);
+        finals->put(seat, given ? points[i] : 0);
     }
     auto info = pf::Map::make();
     info->put("SINGLE_NAMES", names);
@@ -114,6 +121,9 @@ void HeartsGameScreen::refreshHand(const std::string& seat, const std::vector<st
         heartsTableLog().warn("refreshHand: no seat '{}'", seat);
         return;
     }
+    if (!WireNumber::fits(static_cast<double>(getHandList(seat).size() + codes.size()), deckCards(),
+                          "refreshHand " + seat))
+        return;
     // A card the table holds already is not made again: the 52 stay each once.
     const auto fresh = codesNotOnTable(codes);
     if (fresh.size() != codes.size())
@@ -147,6 +157,7 @@ void HeartsGameScreen::refreshCaptured(const std::string& seat, const std::vecto
         heartsTableLog().warn("refreshCaptured: no seat '{}'", seat);
         return;
     }
+    if (!WireNumber::fits(static_cast<double>(codes.size()), deckCards(), "refreshCaptured " + seat)) return;
     TrickGameScreen::refreshCaptured(seat, codesNotOnTable(codes), -1, -1);
     animTimeline->insert(pf::Tween::delayedCall(
         delayOnRefresh + REFRESH_FADE_S, [this, seat] { setCapturedPileCounter(seat); }, {.owner = owner()}));

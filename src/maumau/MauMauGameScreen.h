@@ -31,6 +31,8 @@ class MauMauEndScreen;
 /// and MauMauGameScreenActionCards.cpp (jacks, sevens, calls, accusations and punishments).
 class MauMauGameScreen : public GameScreen {
   public:
+    /// The two decks of the game: no deck the server sends holds more.
+    static constexpr int DECK_CARDS = 104;
     MauMauGameScreen(const std::string& gameType, const std::string& roomType, const std::string& playerId,
                      const pf::Value& extraArg, bool autoBot = false);
     ~MauMauGameScreen() override;
@@ -105,7 +107,7 @@ class MauMauGameScreen : public GameScreen {
 
     // ---------------------------------------------------------------- deal, piles, the end
     void createDeck(double deckSize);
-    void resetDeckSize(double deckSize) { deckSize_ = static_cast<int>(deckSize); }
+    void resetDeckSize(double deckSize);
     void beginDistribution() override;
     void beginDistribution2();
     void distributeMauMau(const std::string& pos, const std::string& piece, double deckSizeParam,

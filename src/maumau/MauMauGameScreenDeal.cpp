@@ -12,6 +12,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/value/Convert.h"
 #include "sound/GameSoundsFiles.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -40,7 +41,11 @@ void MauMauGameScreen::fadeInAfterRefresh(const pf::DisplayObjectPtr& object) {
 // ---------------------------------------------------------------------- the deal
 
 void MauMauGameScreen::createDeck(double size) {
-    deckSize_ = static_cast<int>(size);
+    if (WireNumber::fits(size, DECK_CARDS, "createDeck")) deckSize_ = static_cast<int>(size);
+}
+
+void MauMauGameScreen::resetDeckSize(double size) {
+    if (WireNumber::fits(size, DECK_CARDS, "resetDeckSize")) deckSize_ = static_cast<int>(size);
 }
 
 void MauMauGameScreen::beginDistribution() {
@@ -50,6 +55,8 @@ void MauMauGameScreen::beginDistribution() {
 
 void MauMauGameScreen::beginDistribution2() {
     isCardsSelectable = false;
+    // A new match follows no suit until a jack of its own names one: a jack opens with only a jack.
+    chosenSuit.clear();
     playersDistributedTo = 0;
     graphicDiscard.clear();
     cards.clear();

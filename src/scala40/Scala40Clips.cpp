@@ -235,7 +235,7 @@ Scala40ShownHand Scala40Clips::shownHand(const std::string& seat, bool landscape
     // looks button above the east avatar's ring.
     if (seat == "WEST") return {{0, -48}, 1, 0.3};
     if (seat == "EAST") return {{0, -276}, 1, 0.3};
-    return {{0, 10}, 13, 0.3};
+    return {{0, 18}, 13, 0.3};
 }
 
 MovieClipPtr Scala40Clips::scala40Screen(bool landscape) {

@@ -45,6 +45,8 @@ class Scala40GameScreen : public RummyGameScreen {
     using Cards = std::vector<CardPtr>;
 
     static constexpr int HAND_SIZE = 13;
+    /// Two decks and their four jokers: no deck or pile the server sends holds more.
+    static constexpr int DECK_CARDS = 108;
     static constexpr int MELD_SPACE_BETWEEN = 23;
     static constexpr int MELD_VERTICAL_MARGIN_DISCOUNT = 40;
     /// A play counts as still being answered this long after its loading icon showed.

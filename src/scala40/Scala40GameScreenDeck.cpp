@@ -10,6 +10,7 @@
 #include "scala40/Scala40GameScreen.h"
 #include "scala40/Scala40TableLog.h"
 #include "sound/GameSoundsFiles.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -123,6 +124,10 @@ void Scala40GameScreen::distributeCardsScala40(int size, const Ids& discardPile,
                                                const std::string& firstPosition, const std::string& topCard,
                                                bool refresh, const std::string& currentPlayer,
                                                bool isBuying) {
+    if (!WireNumber::fits(size, DECK_CARDS, "distributeCardsScala40") ||
+        !WireNumber::fits(static_cast<double>(discardPile.size()), DECK_CARDS,
+                          "distributeCardsScala40 discard"))
+        return;
     if (scoreboard) scoreboard->setVisible(true);
     createDeck(size, discardPile, refresh);
     meldsLocal.clear();
@@ -219,13 +224,16 @@ void Scala40GameScreen::endDistribution(const Ids& hand) {
 
 void Scala40GameScreen::createDeck(int size, const Ids& discardPile, bool refresh) {
     (void)refresh;
+    if (!WireNumber::fits(size, DECK_CARDS, "createDeck") ||
+        !WireNumber::fits(static_cast<double>(discardPile.size()), DECK_CARDS, "createDeck discard"))
+        return;
     queue(0.1, [this] {
         for (const char* name : {"deck", "myPlayerArea", "trash_area"})
             if (auto o = getObj(name)) o->setVisible(true);
         if (auto mine = getObj("myPlayerArea"); mine && !Screen::isLandscape()) mine->setAlpha(0);
     });
     clearLists();
-    deckSize = std::max(0, size);
+    deckSize = size;
     deckList.assign(static_cast<size_t>(deckSize), nullptr);
     if (auto t = getObj("trash_area")) moveToTop(t);
     auto discard = getObj("discard");
@@ -261,6 +269,8 @@ void Scala40GameScreen::createDeck(int size, const Ids& discardPile, bool refres
 }
 
 void Scala40GameScreen::moveTrashToDrawDeck(const Ids& deckListParam) {
+    if (!WireNumber::fits(static_cast<double>(deckListParam.size()), DECK_CARDS, "moveTrashToDrawDeck"))
+        return;
     Ids bottomFirst(deckListParam.rbegin(), deckListParam.rend());
     discardList.clear();
     queue(0.1, [this, bottomFirst] {

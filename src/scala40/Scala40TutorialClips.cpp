@@ -21,14 +21,15 @@ struct CoachLook {
 };
 constexpr CoachLook COACH = {0x1B2233, 0x27AE60, 170, 50};
 
-/// Where a layout's panel stands: clear of the user's hand, the piles and the side seats.
+/// Where a layout's panel stands: clear of the user's hand, the piles and the side seats, and below the
+/// board's first rows, where the melds the lesson has the user lay down land.
 struct TutorialLayout {
     const char* label;
     double x, y, w, h;
 };
 
 constexpr std::array<TutorialLayout, Scala40TutorialClips::LAYOUTS> TUTORIAL_LAYOUTS = {{
-    {"land1", 300, 150, 540, 144},
+    {"land1", 300, 306, 540, 144},
     {"port1", 100, 540, 440, 230},
     {"portUltraVip1", 100, 600, 440, 230},
     {"portAds1", 100, 540, 440, 230},

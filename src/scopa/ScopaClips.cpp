@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "avatar/Avatar.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/table/TableClipAssembly.h"
 #include "graphics/table/TableClipParts.h"
@@ -35,12 +36,13 @@ struct SeatSpots {
 SeatSpots seatSpots(const std::string& seat, bool landscape) {
     if (landscape) {
         if (seat == "SOUTH") return {{120, 560}, {450, 566}, {1010, 560}, 0.55, 0};
-        if (seat == "NORTH") return {{380, 74}, {760, 74}, {540, 74}, 0.4, 180};
+        if (seat == "NORTH") return {{398, 74}, {760, 74}, {540, 74}, 0.4, 180};
         if (seat == "WEST") return {{66, 420}, {66, 150}, {190, 470}, 0.34, 90};
         return {{1071, 420}, {1071, 150}, {947, 470}, 0.34, -90};
     }
     if (seat == "SOUTH") return {{74, 1040}, {212, 1030}, {570, 1030}, 0.6, 0};
-    if (seat == "NORTH") return {{74, 150}, {428, 150}, {570, 150}, 0.42, 180};
+    // Clear of the side menu's tab above it.
+    if (seat == "NORTH") return {{74, 172}, {428, 150}, {570, 150}, 0.42, 180};
     if (seat == "WEST") return {{52, 560}, {52, 290}, {60, 780}, 0.34, 90};
     return {{588, 560}, {588, 290}, {580, 780}, 0.34, -90};
 }
@@ -108,7 +110,8 @@ MovieClipPtr scores(bool landscape) {
         mc->addChild(TableClipParts::text(std::string("our_") + rows[i], "0", 15, 110, y, 60));
         mc->addChild(TableClipParts::text(std::string("their_") + rows[i], "0", 15, 168, y, 60));
     }
-    mc->setX(landscape ? 104 : 150);
+    // A gap from the side menu's tab on its left.
+    mc->setX(landscape ? 118 : 150);
     mc->setY(landscape ? 6 : 196);
     return mc;
 }
@@ -178,8 +181,9 @@ MovieClipPtr ScopaClips::scopaScreen(bool landscape) {
         tips->placeChild(TableClipParts::text("tip", f == 1 ? "A=1 ... R=10" : "A=1 ... K=10", 14, 0, 0, 160),
                          f, f);
     tips->gotoAndStop(1);
-    tips->setX(landscape ? 12 : 8);
-    tips->setY(landscape ? 600 : 240);
+    // On the felt: under the deck's counter lying, beside the opponent upright.
+    tips->setX(landscape ? 120 : 8);
+    tips->setY(landscape ? 338 : 246);
     mc->addChild(tips);
     // The zone the table is tapped on (and cards dropped on): the middle of the felt.
     auto zone = std::make_shared<Sprite>();
@@ -305,7 +309,11 @@ MovieClipPtr ScopaClips::matchScreen() {
     bg->setX(-w / 2);
     bg->setY(-h / 2);
     mc->addChild(bg);
-    auto logo = TableClipParts::spot("logo", {-w / 2 + 60, -h / 2 + 40});
+    // The game logo's box in the panel's top left corner.
+    auto logo = ClipArt::hitbox(100, 56, "logo");
+    logo->setX(-w / 2 + 10);
+    logo->setY(-h / 2 + 12);
+    logo->setMouseEnabled(false);
     mc->addChild(logo);
     const uint32_t ink = ClipArt::HEADER;
     const double top = -h / 2 + 110;
@@ -328,6 +336,14 @@ MovieClipPtr ScopaClips::matchScreen() {
         const bool ours = std::string(seat) == "southPlayer" || std::string(seat) == "northPlayer";
         const bool second = std::string(seat) == "northPlayer" || std::string(seat) == "eastPlayer";
         p->addChild(TableClipParts::text("playerName", "", 14, -55, 0, 110, ink));
+        // The seat's small picture, left of its name.
+        auto avatar = std::make_shared<Avatar>();
+        avatar->setName("avatar");
+        avatar->setScale(0.2);
+        avatar->setX(-64);
+        avatar->setY(9);
+        avatar->setVisible(false);
+        p->addChild(avatar);
         p->setX(ours ? 75 : 195);
         p->setY(top - 40 + (second ? 16 : 0));
         mc->addChild(p);

@@ -81,9 +81,14 @@ class Reader {
         need(k);
         std::string_view raw(reinterpret_cast<const char*>(p_ + pos_), k);
         pos_ += k;
-        if (pf::Utf8Text::valid(raw)) return std::string(raw);
+        // The server's texts are ASCII nearly always: a short one is looked at in two loads, then the
+        // full check only for the others, and what it found good is copied without another look.
+        // A long text goes straight to the full check, which reads its ASCII runs by words too.
+        if (k < 16 && pf::Utf8Text::isAscii(raw)) return std::string(raw);
+        const size_t good = pf::Utf8Text::validPrefix(raw);
+        if (good == k) return std::string(raw);
         ++mendedTexts_;
-        return pf::Utf8Text::mended(raw);
+        return pf::Utf8Text::mendedFrom(raw, good);
     }
     size_t mendedTexts() const { return mendedTexts_; }
     /// A 32-bit signed count; a negative one is refused, and so is one that
@@ -245,8 +250,10 @@ class Writer {
     /// mended, so that every frame's texts can be decoded.
     void text(const std::string& given) {
         std::string mended;
-        const bool bad = mend_ && !pf::Utf8Text::valid(given);
-        if (bad) mended = pf::Utf8Text::mended(given);
+        const size_t good =
+            !mend_ || pf::Utf8Text::isAscii(given) ? given.size() : pf::Utf8Text::validPrefix(given);
+        const bool bad = good < given.size();
+        if (bad) mended = pf::Utf8Text::mendedFrom(given, good);
         const std::string& s = bad ? mended : given;
         // The byte count bounds the code units, so most texts skip the count.
         if (s.size() <= Serializer::MAX_SHORT_TEXT_UNITS ||

@@ -292,7 +292,8 @@ MovieClipPtr timeBar() {
     t->addChild(ClipArt::roundRect(498, 8, 4, 0x6B4E1F, 0.35));
     auto bar = std::make_shared<MovieClip>();
     bar->setName("bar");
-    bar->graphics().beginFill(0xFFFFFF);
+    // Drawn in the bar's normal colour, which its tint keeps.
+    bar->graphics().beginFill(0x00FF33);
     bar->graphics().drawRoundRect(0, 0, 498, 8, 8);
     bar->graphics().endFill();
     bar->setX(-498);
@@ -394,7 +395,7 @@ MovieClipPtr SketchClips::sketchScreen() {
         colors->addChild(sw);
         auto ms = marker("c" + std::to_string(i + 1), sx, sy);
         small->addChild(ms);
-        auto mb = marker("c" + std::to_string(i + 1), 470 + i * 44, 560);
+        auto mb = marker("c" + std::to_string(i + 1), 580 + i * 44, 560);
         big->addChild(mb);
     }
     small->setVisible(false);

@@ -8,6 +8,7 @@
 #include "graphics/table/TableSound.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Utf8.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 #include "sketch/SketchClips.h"
@@ -193,6 +194,7 @@ void SketchGameScreen::initStuff() {
         strip->setVisible(false);
         setToastClip(strip);
     }
+    invites().showFacebookStuff();
     drawModernMenu(false);
 }
 
@@ -279,6 +281,7 @@ void SketchGameScreen::enterPlayer(const std::string& position, const std::strin
     } else {
         box->setVisible(true);
     }
+    invites().onInvitedFriendSeated(nick);
     auto a = box->getChild<Avatar>("avatar");
     if (!a) return;
     a->playerName = nick;
@@ -298,6 +301,7 @@ void SketchGameScreen::hideHand(const std::string& position) {
     const bool left = inLeftColumn(position);
     animTimeline->append(pf::Tween::to(*box, 0.6, {{"x", left ? -SketchClips::BOX_W : 1300}},
                                        {.delay = 0.1, .owner = owner()}));
+    if (!gameBegan) invites().showFacebookButton();
     if (auto a = box->getChild<Avatar>("avatar"))
         if (auto badge = a->getChildByName(left ? "bottom_right" : "bottom_left")) badge->setVisible(false);
 }
@@ -327,7 +331,7 @@ std::shared_ptr<Avatar> SketchGameScreen::getAvatar(const std::string& nick) con
 void SketchGameScreen::errorMessage(const std::string& msg, pf::TimelinePtr timeline) {
     GameScreen::errorMessage(msg, std::move(timeline));
     auto strip = std::dynamic_pointer_cast<pf::MovieClip>(errorMsg);
-    if (!strip || msg.size() < 70) return;
+    if (!strip || pf::Utf8::utf16Length(msg) < 70) return;
     strip->gotoAndStop(2);
     std::weak_ptr<pf::MovieClip> weak = strip;
     queueStep(15, [weak] {
@@ -400,8 +404,8 @@ void SketchGameScreen::sendPaintEvent(const DIVUPaintEventPtr& event) {
 }
 
 void SketchGameScreen::toolsChangedByReplay() {
+    // The palette keeps the player's own choice: only the tool buttons follow a replay.
     tools().refreshToolButtons();
-    tools().followCanvasColour();
 }
 
 void SketchGameScreen::reportDrawing() {

@@ -10,7 +10,6 @@ namespace {
 constexpr double kCanvasSlideS = 0.4;
 constexpr double kChatSlideS = 0.1;
 constexpr double kChatSmallY = 455;
-constexpr double kChatSmallX = 164;
 
 }  // namespace
 
@@ -22,7 +21,8 @@ void SketchGameScreen::slideCanvas(const std::string& marker, double delay, std:
                    {"y", to->y()},
                    {"scaleX", to->scaleX()},
                    {"scaleY", to->scaleY()},
-                   {"rotation", to->rotation()}},
+                   {"rotation", to->rotation()},
+                   {"alpha", to->alpha()}},
                   {.delay = delay, .onComplete = std::move(arrived), .owner = owner()});
     if (auto frame = gameScreen->getChildByName("drawFrame")) frame->setVisible(marker == "drawArea_small");
 }
@@ -35,7 +35,7 @@ void SketchGameScreen::minimize() {
     tools().moveTo(false);
     maximized = false;
     if (auto chat = gameScreen->getChildByName("chatText"))
-        pf::Tween::to(*chat, kChatSlideS, {{"y", kChatSmallY}, {"x", kChatSmallX}}, {.owner = owner()});
+        pf::Tween::to(*chat, kChatSlideS, {{"y", kChatSmallY}}, {.owner = owner()});
     chatBox().setHeight(68);
 }
 
@@ -70,7 +70,7 @@ void SketchGameScreen::maximize() {
     }
     if (auto chat = gameScreen->getChildByName("chatText"))
         if (auto big = gameScreen->getChildByName("chatTextBig"))
-            pf::Tween::to(*chat, kChatSlideS, {{"y", big->y()}, {"x", big->x()}}, {.owner = owner()});
+            pf::Tween::to(*chat, kChatSlideS, {{"y", big->y()}}, {.owner = owner()});
     chatBox().setHeight(50);
     maximized = true;
 }

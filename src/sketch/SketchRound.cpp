@@ -197,11 +197,9 @@ void SketchRound::beginMatch() {
     if (barTween_) barTween_->kill();
     warning_ = false;
     if (bar) {
-        // The bar covers the rest of its way in the drawing time, at constant speed.
-        const double speed = -kBarStart / DRAW_SECONDS;
-        const double seconds = std::max(0.0, -bar->x() / speed);
+        // From wherever it stands, the bar reaches its end when the drawing time is over.
         barTween_ = pf::Tween::to(
-            *bar, seconds, {{"x", 0}},
+            *bar, DRAW_SECONDS, {{"x", 0}},
             {.ease = pf::Ease::linear,
              .onUpdate =
                  [this] {
@@ -245,7 +243,6 @@ void SketchRound::showTip(const std::string& text) {
         setText(slot, "letter", pf::Utf8::encode(std::u32string(1, t[i])));
         slot->setVisible(true);
     }
-    board->setVisible(true);
 }
 
 void SketchRound::showAsWinner(const std::string& seat) {
@@ -275,7 +272,7 @@ void SketchRound::resetPlayState(bool mayDraw) {
     blinkTween_.reset();
     if (auto bar = timeBar() ? timeBar()->getChild<pf::MovieClip>("bar") : nullptr) {
         bar->setX(kBarStart);
-        pf::Tween::to(*bar, 0, {{"tint", -1}});
+        pf::Tween::to(*bar, 0, {{"tint", BAR_COLOUR}});
     }
     warning_ = false;
     if (auto m = table_.gameScreen->getChildByName("maximize")) m->setVisible(false);
@@ -299,8 +296,8 @@ void SketchRound::endMatch(const pf::ListPtr& nicks, const pf::ListPtr& points, 
     resetPlayState(false);
     TableSound::stopLoop();
     TableSound::play("ring.mp3");
-    const std::string title = word.empty() ? SketchGameScreen::getString("playerPassedTurn")
-                                           : SketchGameScreen::getString("sketchWordResult");
+    const std::string title =
+        word.empty() ? SketchGameScreen::getString("playerPassedTurn") : std::string("Resultado da palavra:");
     showResult(title, word, nicks, points, "onEndMatch");
 }
 
@@ -311,28 +308,20 @@ void SketchRound::endGameSketch(const pf::ListPtr& nicks, const pf::ListPtr& poi
         if (auto box = table_.avatarBox(s)) setText(box, "pts", "0");
     showResult(SketchGameScreen::getString("winner"), nicks->empty() ? "" : textOf(nicks->at(0)), nicks,
                points, "onEndGame");
+    table_.invites().showFacebookButton();
 }
 
 void SketchRound::showResult(const std::string& title, const std::string& word, const pf::ListPtr& nicks,
                              const pf::ListPtr& points, const std::string& endCall) {
-    if (result_ && result_->parent()) result_->parent()->removeChild(result_.get());
-    resultCountdown_.cancel();
-    // A result that gives way to the next one has ended: the server hears of it, so that it goes on.
-    if (!pendingEndCall_.empty()) table_.propagateMethod(pendingEndCall_);
-    pendingEndCall_ = endCall;
-    result_ = SketchClips::matchScreen();
-    result_->setName("SketchMatchScreen");
+    auto shown = std::make_shared<Result>();
+    shown->endCall = endCall;
+    shown->clip = SketchClips::matchScreen();
+    shown->clip->setName("SketchMatchScreen");
+    results_.push_back(shown);
+    result_ = shown->clip;
     table_.gameScreen->addChild(result_);
     result_->setAlpha(0);
-    // Its ten seconds count from when it shows, whatever animations come before it on the queue.
-    std::weak_ptr<pf::MovieClip> shown = result_;
-    table_.getAnimTimeline()->append(pf::Tween::to(*result_, 1, {{"alpha", 1}},
-                                                   {.onStart =
-                                                        [this, shown] {
-                                                            if (shown.lock() == result_)
-                                                                resultTick(RESULT_SECONDS);
-                                                        },
-                                                    .owner = table_.owner()}));
+    table_.getAnimTimeline()->append(pf::Tween::to(*result_, 1, {{"alpha", 1}}, {.owner = table_.owner()}));
     setText(result_, "resultWord", upper(word));
     setText(result_, "title", title);
     for (int i = 0; i < 8; ++i)
@@ -355,37 +344,38 @@ void SketchRound::showResult(const std::string& title, const std::string& word, 
         }
         row->setVisible(true);
     }
+    resultTick(shown, RESULT_SECONDS);
 }
 
-void SketchRound::resultTick(int left) {
-    resultCountdown_ = table_.owner().delayedCall(1, [this, left] {
-        setText(result_, "autoClose",
+void SketchRound::resultTick(const std::shared_ptr<Result>& shown, int left) {
+    std::weak_ptr<Result> weak = shown;
+    shown->tick = table_.owner().delayedCall(1, [this, weak, left] {
+        auto r = weak.lock();
+        if (!r) return;
+        setText(r->clip, "autoClose",
                 SketchGameScreen::getString("thisWindowWillClose", {std::to_string(left - 1)}));
         if (left - 1 > 0) {
-            resultTick(left - 1);
+            resultTick(r, left - 1);
             return;
         }
-        if (auto clip = result_) {
-            std::weak_ptr<pf::MovieClip> weak = clip;
-            table_.getAnimTimeline()->append(pf::Tween::to(*clip, 1, {{"alpha", 0}},
-                                                           {.onComplete =
-                                                                [weak] {
-                                                                    auto c = weak.lock();
-                                                                    if (c && c->parent())
-                                                                        c->parent()->removeChild(c.get());
-                                                                },
-                                                            .owner = table_.owner()}));
-        }
-        const std::string endCall = pendingEndCall_;
-        pendingEndCall_.clear();
-        if (!endCall.empty()) table_.propagateMethod(endCall);
+        std::weak_ptr<pf::MovieClip> clip = r->clip;
+        table_.getAnimTimeline()->append(pf::Tween::to(*r->clip, 1, {{"alpha", 0}},
+                                                       {.onComplete =
+                                                            [clip] {
+                                                                auto c = clip.lock();
+                                                                if (c && c->parent())
+                                                                    c->parent()->removeChild(c.get());
+                                                            },
+                                                        .owner = table_.owner()}));
+        results_.erase(std::remove(results_.begin(), results_.end(), r), results_.end());
+        table_.propagateMethod(r->endCall);
     });
 }
 
 void SketchRound::stop() {
     countdown_.cancel();
-    resultCountdown_.cancel();
-    pendingEndCall_.clear();
+    for (auto& r : results_) r->tick.cancel();
+    results_.clear();
     if (barTween_) barTween_->kill();
     if (blinkTween_) blinkTween_->kill();
 }

@@ -52,22 +52,27 @@ class SketchRound {
     void resetPlayState(bool mayDraw);
     void showResult(const std::string& title, const std::string& word, const pf::ListPtr& nicks,
                     const pf::ListPtr& points, const std::string& endCall);
-    /// One second of the result's countdown, from RESULT_SECONDS down; at 0 the clip goes and the end
+    /// A result on screen: its clip, the call sent at its end and its countdown.
+    struct Result {
+        pf::MovieClipPtr clip;
+        std::string endCall;
+        pf::TaskHandle tick;
+    };
+    /// One second of a result's countdown, from RESULT_SECONDS down; at 0 the clip goes and its end
     /// call is sent.
-    void resultTick(int left);
+    void resultTick(const std::shared_ptr<Result>& shown, int left);
     void blink();
     pf::MovieClipPtr timeBar() const;
 
     SketchGameScreen& table_;
     std::vector<std::string> words_;
     pf::TaskHandle countdown_;
-    pf::TaskHandle resultCountdown_;
     std::shared_ptr<pf::Tween> barTween_;
     std::shared_ptr<pf::Tween> blinkTween_;
     bool warning_ = false;
+    /// The latest result shown, and every result still counting down.
     pf::MovieClipPtr result_;
-    /// The end call of the result on screen, until it is sent.
-    std::string pendingEndCall_;
+    std::vector<std::shared_ptr<Result>> results_;
     /// The word-choice overlay (it moves to the GUI layer when shown).
     pf::MovieClipPtr overlay_;
 };

@@ -84,17 +84,6 @@ void SketchTools::selectSwatch(int n) {
     highlight(n);
 }
 
-void SketchTools::followCanvasColour() {
-    const uint32_t c = table_.board().color;
-    for (int n = 1; n <= 13; ++n)
-        if (SketchClips::palette()[static_cast<size_t>(n - 1)] == c) {
-            highlight(n);
-            return;
-        }
-    // A colour of no swatch: none shows as the one in use.
-    highlight(0);
-}
-
 void SketchTools::refreshToolButtons() {
     auto screen = table_.gameScreen;
     if (!screen) return;

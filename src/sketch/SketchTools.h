@@ -18,9 +18,6 @@ class SketchTools {
     void prepare();
     /// Selects swatch n (1 to 13): the canvas takes its colour.
     void selectSwatch(int n);
-    /// The swatch whose colour is the canvas's, shown selected (after a replay); none when no
-    /// swatch has it.
-    void followCanvasColour();
     /// Each tool button shows its second frame when its tool is the canvas's.
     void refreshToolButtons();
     /// Palette and tools take the flag's visibility, the keyboard the opposite.

@@ -13,6 +13,7 @@
 #include "platform/display/TextField.h"
 #include "solitaire/SolitaireDuelClips.h"
 #include "solitaire/SolitaireFlashClips.h"
+#include "solitaire/SolitaireModeArt.h"
 #include "solitaire/SolitaireTutorialClips.h"
 
 namespace zt {
@@ -288,15 +289,13 @@ MovieClipPtr infoBar(bool landscape) {
     bar->gotoAndStop(1);
     const double cell = w / 4;
     const char* values[] = {"mistakes", "timer", "moves", "pts"};
-    const char* captions[] = {"mistakes_txt", "time_txt", "play_txt", ""};
+    const char* captions[] = {"mistakes_txt", "time_txt", "play_txt", "pts_txt"};
     for (int i = 0; i < 4; ++i) {
         const double x = cell * i;
-        if (*captions[i]) {
-            bar->addChild(label(captions[i], "", 13, x, 3, cell, 0xDDE6D5));
-            auto dark = label(std::string(captions[i]) + "_dark", "", 13, x, 3, cell, 0x24344D);
-            dark->setVisible(false);
-            bar->addChild(dark);
-        }
+        bar->addChild(label(captions[i], "", 13, x, 3, cell, 0xDDE6D5));
+        auto dark = label(std::string(captions[i]) + "_dark", "", 13, x, 3, cell, 0x24344D);
+        dark->setVisible(false);
+        bar->addChild(dark);
         bar->addChild(label(values[i], i == 1 ? "00:00" : "0", 20, x, 22, cell));
     }
     // The floating figures: a points deduction and the extra undo.
@@ -509,11 +508,8 @@ MovieClipPtr SolitaireClips::lobby(bool landscape) {
     mc->setName("SolitaireLobby");
     mc->setTotalFrames(2);
     mc->gotoAndStop(landscape ? 2 : 1);
-    const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
-    auto felt = std::make_shared<MovieClip>();
-    felt->setName("table_big");
-    auto feltBg = ClipArt::roundRect(w, h, 0, 0x1E6B3A);
-    felt->addChild(feltBg);
+    const double w = landscape ? 1137 : 640;
+    auto felt = SolitaireClips::felt(landscape);
     // The felt takes the taps that miss the lobby's parts: nothing reaches the table beneath, and
     // a tap on the lobby closes an open ranking panel.
     felt->setMouseChildren(false);
@@ -528,9 +524,9 @@ MovieClipPtr SolitaireClips::lobby(bool landscape) {
         const char* img;
         uint32_t color;
     };
-    const Mode modes[] = {{"containerduel", "imgduel", 0xC0392B},
-                          {"container1", "img1", 0x2E7D32},
-                          {"container3", "img3", 0x1565C0}};
+    const Mode modes[] = {{"containerduel", "imgduel", SolitaireModeArt::colour("imgduel")},
+                          {"container1", "img1", SolitaireModeArt::colour("img1")},
+                          {"container3", "img3", SolitaireModeArt::colour("img3")}};
     for (int i = 0; i < 3; ++i) {
         auto card = std::make_shared<MovieClip>();
         card->setName(modes[i].name);
@@ -540,23 +536,28 @@ MovieClipPtr SolitaireClips::lobby(bool landscape) {
         bg->setY(-ch / 2);
         card->addChild(bg);
         for (const char* img : {"img1", "img3", "imgduel"}) {
-            auto pic = std::make_shared<Sprite>();
-            pic->setName(img);
-            const uint32_t color = std::string(img) == "img1"   ? 0x2E7D32
-                                   : std::string(img) == "img3" ? 0x1565C0
-                                                                : 0xC0392B;
-            pic->graphics().beginFill(color);
-            pic->graphics().drawRoundRect(-90, -120, 180, 150, 16);
-            pic->graphics().endFill();
+            auto pic = SolitaireModeArt::picture(img);
             pic->setVisible(std::string(img) == modes[i].img);
             card->addChild(pic);
         }
         card->addChild(label("classic", "", 26, -cw / 2, 40, cw, 0x24344D));
         card->addChild(label("modelabel", "", 18, -cw / 2, 80, cw, 0x5A6478));
         card->addChild(label("online", "", 15, -cw / 2, 112, cw, 0x2E9E6A));
+        // The ribbon says its word in each language, one labelled frame per locale.
         auto ribbon = std::make_shared<MovieClip>();
         ribbon->setName("ribbon");
-        ribbon->addChild(label("text", "NEW", 16, -cw / 2 + 10, -ch / 2 + 8, 60, 0xC0392B));
+        const std::pair<const char*, const char*> words[] = {{"_pt_BR", "NOVO"},  {"_en_US", "NEW"},
+                                                             {"_es_ES", "NUEVO"}, {"_fr_FR", "NOUVEAU"},
+                                                             {"_it_IT", "NUOVO"}, {"_de_DE", "NEU"}};
+        ribbon->setTotalFrames(6);
+        int frame = 1;
+        for (const auto& [locale, word] : words) {
+            ribbon->addLabel(locale, frame);
+            ribbon->placeChild(label("text", word, 16, -cw / 2 + 10, -ch / 2 + 8, 90, 0xC0392B), frame,
+                               frame);
+            ++frame;
+        }
+        ribbon->gotoAndStop(1);
         card->addChild(ribbon);
         card->setX(cx + step * (i - 1));
         card->setY(cy);

@@ -95,6 +95,7 @@ class SpadesGameScreen : public TrickGameScreen {
     std::shared_ptr<SpadesGameMatchScreen> matchScreen;
 
   protected:
+    int deckCards() const override { return 4 * HAND_CARDS; }
     void buildTable() override;
     double getOffsetXOnHand(const std::string& seat, int index, bool isDistribution) const override;
     double getOffsetYOnHand(const std::string& seat, int index) const override;

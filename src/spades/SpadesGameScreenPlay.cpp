@@ -10,6 +10,7 @@
 #include "spades/SpadesGameScreen.h"
 #include "sueca/trick/TrickCardOrder.h"
 #include "utils/Logger.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -137,6 +138,9 @@ void SpadesGameScreen::refreshHand(const std::string& seat, const std::vector<st
         spadesTableLog().warn("refreshHand: no seat '{}'", seat);
         return;
     }
+    if (!WireNumber::fits(static_cast<double>(getHandList(seat).size() + codes.size()), deckCards(),
+                          "refreshHand " + seat))
+        return;
     // A card the table holds already is never made again, however often the hand is refreshed.
     const auto fresh = codesNotOnTable(codes);
     if (fresh.size() != codes.size())
@@ -173,6 +177,7 @@ void SpadesGameScreen::refreshCaptured(const std::string& seat, const std::vecto
         spadesTableLog().warn("refreshCaptured: no seat '{}'", seat);
         return;
     }
+    if (!WireNumber::fits(static_cast<double>(codes.size()), deckCards(), "refreshCaptured " + seat)) return;
     TrickGameScreen::refreshCaptured(seat, codesNotOnTable(codes), -1, -1);
 }
 

@@ -5,13 +5,13 @@
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
 #include "game/GameFactory.h"
+#include "game/GameType.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/store/StoreScreen.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/util/AnimationPlayer.h"
-#include "graphics/util/LobbySelection.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
@@ -22,7 +22,6 @@
 #include "streak/StreakPrizeManager.h"
 #include "streak/StreakPrizeView.h"
 #include "streak/UserStreakScreen.h"
-#include "utils/DeviceID.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 #include "utils/ZTStringUtils.h"
@@ -134,7 +133,6 @@ void UserStreakScreen::collect() {
     if (!c) return;
     showSimpleLoading();
     if (auto b = part(scratchCardClip(), "btn_collect")) b->setVisible(false);
-    std::string room;
     pf::Value roomType = pf::Value::null();
     if (auto* table = dynamic_cast<GameScreen*>(GameFactory::currentGame.get()))
         roomType = pf::Value(table->roomType);
@@ -157,8 +155,8 @@ void UserStreakScreen::collect() {
             if (weak.lock()) showOverlay("Collection error " + error.toText());
         },
         pf::List::make({pf::Value(type), pf::Value(prize->val), pf::Value(Entry::getAppId()),
-                        pf::Value(Entry::getAppVersion()), pf::Value(DeviceID::getDeviceName()),
-                        pf::Value(LobbySelection::selectedGameType.value_or("")), roomType}));
+                        pf::Value(Entry::getAppVersion()), pf::Value(Entry::getOS()),
+                        pf::Value(GameType::getCurrentGame().value_or("")), roomType}));
 }
 
 void UserStreakScreen::onCollected() {

@@ -7,14 +7,13 @@
 #include "extension/WatchVideoButton.h"
 #include "game/GameType.h"
 #include "graphics/screen/Screen.h"
-#include "graphics/shell/CoinsManager.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/ColorTransform.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/value/Value.h"
 #include "sound/AudiosDownloader.h"
 #include "sound/GameSoundsFiles.h"
 #include "sound/SoundMananger.h"
-#include "tournament/TournamentCalls.h"
 #include "tournament/TournamentPreScreen.h"
 #include "tournament/TournamentText.h"
 #include "utils/Logger.h"
@@ -26,11 +25,6 @@
 namespace zt {
 
 namespace {
-
-Logger& subscriptionLog() {
-    static Logger& log = Logger::getLogger("tournament::SubscriptionDialog");
-    return log;
-}
 
 void onTap(const pf::DisplayObjectPtr& o, pf::Owner& owner, std::function<void()> fn) {
     if (!o) return;
@@ -50,9 +44,14 @@ SubscriptionDialog::SubscriptionDialog(std::string trophy) : dialog(std::make_sh
 }
 
 std::string SubscriptionDialog::entryKey(int level, const std::string& hour) {
-    // Index and start text apart, so that index 3 at "021:30" never reads as index 30 at "21:30".
     return "alertViewed;" + TournamentText::upper(LobbySelection::selectedGameType.value_or("")) + ";" +
-           std::to_string(level) + ";" + hour;
+           std::to_string(level) + hour;
+}
+
+bool SubscriptionDialog::hasAlreadyShownSubscriptionDialog(int selectedLevel, const std::string& selectedHour) {
+    const pf::Value at = Register::getInstance().getValue(entryKey(selectedLevel, selectedHour));
+    if (!at.isNumeric()) return false;
+    return static_cast<double>(TournamentText::wallNow()) - at.toNumber() < static_cast<double>(MEMORY_MS);
 }
 
 void SubscriptionDialog::init(int selectedLevelP, const std::string& hour, int inscriptionValue,
@@ -112,7 +111,7 @@ void SubscriptionDialog::init(int selectedLevelP, const std::string& hour, int i
     if (trophyName == "20_anniversary" || trophyName == "worldcup_special") {
         const std::string welcome = ResourceBundle::get("especialTournament");
         dialog->setText("welcomeTxt", welcome);
-        if (auto t = dialog->textField("welcomeTxt"); t && welcome.size() > 15) {
+        if (auto t = dialog->textField("welcomeTxt"); t && pf::utf16Length(welcome) > 15) {
             pf::TextFormat f;
             f.size = 20;
             t->setTextFormat(f);
@@ -212,39 +211,11 @@ void SubscriptionDialog::close() {
 }
 
 void SubscriptionDialog::play() {
-    if (subscribing_) return;
-    subscribing_ = true;
-    Screen::showSimpleLoading();
-    std::weak_ptr<SubscriptionDialog> weak = shared_from_this();
-    auto self = shared_from_this();
-    // The dialog stays alive until the server has answered, even off the screen.
-    TournamentCalls::ask(
-        std::string(TournamentCalls::LOGIN_HANDLER) + ".subscribePlayerInTournament",
-        {pf::Value(gameType_), pf::Value(selectedLevel), pf::Value(selectedHour)}, pf::OwnerRef(),
-        [self](const pf::Value&) { self->onSubscribed(); },
-        [self](const pf::Value& e) { self->onRefused(e); });
-}
-
-void SubscriptionDialog::onSubscribed() {
-    subscribing_ = false;
-    Screen::removeSimpleLoading();
     close();
-    // The server took the fee: the next balance read goes past the cache.
-    CoinsManager::forceUpdate = true;
-    if (Screen* a = Screen::activeScreen()) a->updateCoins();
+    TournamentPreScreen::open(selectedLevel, selectedHour, trophyName);
     auto& store = Register::getInstance();
     store.setValue(entryKey(selectedLevel, selectedHour), static_cast<double>(TournamentText::wallNow()));
     store.save();
-    TournamentPreScreen::open(selectedLevel, selectedHour, trophyName);
-}
-
-void SubscriptionDialog::onRefused(const pf::Value& error) {
-    subscribing_ = false;
-    Screen::removeSimpleLoading();
-    close();
-    const std::string text = TournamentText::serverMessage(error);
-    subscriptionLog().warn("Tournament {} at {} refused the entry: {}", selectedLevel, selectedHour, text);
-    Screen::showOverlay(text);
 }
 
 void SubscriptionDialog::watchVideo() {
@@ -262,7 +233,7 @@ void SubscriptionDialog::watchVideo() {
         TournamentPreScreen::open(level, hour, trophy);
     };
     if (auto button = AdvertsExtension::watchVideo) button->isSubscriptionReward = true;
-    ads.showRewardedVideo("tournament_subscription", {});
+    ads.showRewardedVideo("", {});
 }
 
 }  // namespace zt

@@ -11,9 +11,7 @@ namespace zt {
 
 /// The shared dialog in two roles: the entry dialog of a tournament with a fee (its coins, or a rewarded
 /// video instead) and the tournaments' message box. The caller adds `dialog` where it wants it.
-///
-/// The fee is the server's to take: the play button asks the server to subscribe the user, and only
-/// its acceptance opens the waiting room; a refusal shows the server's message and opens nothing.
+/// A coin entry is remembered for three hours, so the same start is entered again without the dialog.
 class SubscriptionDialog : public std::enable_shared_from_this<SubscriptionDialog> {
   public:
     static constexpr int64_t MEMORY_MS = 3LL * 60 * 60 * 1000;
@@ -35,6 +33,8 @@ class SubscriptionDialog : public std::enable_shared_from_this<SubscriptionDialo
 
     /// The stored mark of a coin entry for the selected game, index and start text.
     static std::string entryKey(int level, const std::string& hour);
+    /// A coin entry of the selected game for that index and start text, younger than three hours.
+    static bool hasAlreadyShownSubscriptionDialog(int selectedLevel, const std::string& selectedHour);
 
     std::shared_ptr<Dialog> dialog;
     int selectedLevel = 0;
@@ -48,13 +48,10 @@ class SubscriptionDialog : public std::enable_shared_from_this<SubscriptionDialo
     void setLogoAndBanner(const std::string& gameType);
     void play();
     void watchVideo();
-    void onSubscribed();
-    void onRefused(const pf::Value& error);
 
     std::string gameType_;
     bool playAction_ = false;
     bool videoAction_ = false;
-    bool subscribing_ = false;
 };
 
 }  // namespace zt

@@ -236,8 +236,9 @@ void TournamentChoiceScreen::buildBackground() {
             },
             buildOwner_);
         ShellLayout::onClick(hit, buildOwner_, [this, i] { onBoxTapped(i); });
-        ShellLayout::onTap(part(part(b, "termometerAudience"), "bonusHitbox"), buildOwner_,
-                           [this, i] { openAudienceDialog(i); });
+        auto meterHit = part(part(b, "termometerAudience"), "bonusHitbox");
+        ShellLayout::onTap(meterHit, buildOwner_, [this, i] { openAudienceDialog(i); });
+        addFeedback(meterHit.get());
     }
     for (size_t i = 0; i < SLOTS; ++i) {
         auto s = slot(i);
@@ -364,10 +365,12 @@ void TournamentChoiceScreen::onGotTournaments(const pf::Value& answer) {
     resumeWaitingRoom();
 }
 
-std::shared_ptr<TournamentChoiceScreen> TournamentChoiceScreen::resume(int level) {
+std::shared_ptr<TournamentChoiceScreen> TournamentChoiceScreen::resume(int level,
+                                                                       const std::string& privateCode) {
     RoomChoiceScreen::setSelectedRoom("TORNEIO");
     auto list = std::make_shared<TournamentChoiceScreen>();
     list->resumeLevel_ = level;
+    list->resumeCode_ = privateCode;
     Screen* over = activeScreen();
     if (!over) return nullptr;
     over->addScreen(list);
@@ -384,11 +387,11 @@ void TournamentChoiceScreen::resumeWaitingRoom() {
         return;
     }
     selectedTournamentType = std::to_string(level);
+    if (t->inscriptionCoins <= 0 && !vip()) return;
     if (t->isPrivate()) {
-        openPrivateCode();
+        enterPrivateTournament(resumeCode_);
         return;
     }
-    if (t->inscriptionCoins <= 0 && !vip()) return;
     switchTo(std::make_shared<TournamentPreScreen>(level, std::string(), t->trophyName));
 }
 
@@ -626,38 +629,18 @@ void TournamentChoiceScreen::tournamentSelected(const std::string& indexText) {
 
 void TournamentChoiceScreen::enter(const DIVUTournamentData& t) {
     const int fee = t.inscriptionCoins;
+    // Always the next start, whichever slot is chosen.
     const std::string hour = textOf(slot(0), "time");
     auto s0 = slot(0);
-    const bool canceled = s0 && s0->currentFrame() == 3;
-    const int index = t.index;
-    const std::string trophy = t.trophyName;
-    if (vip() && fee == 0) {
-        if (canceled)
-            openMaintenance();
-        else
-            TournamentPreScreen::open(index, hour, trophy);
+    const bool shown = SubscriptionDialog::hasAlreadyShownSubscriptionDialog(t.index, hour);
+    if (s0 && s0->currentFrame() == 3 && !shown) {
+        openMaintenance();
         return;
     }
-    if (fee <= 0) return;
-    // Whether this start was paid for already is the server's to say.
-    showSimpleLoading();
-    TournamentCalls::ask(
-        handler("checkIfSubscribed"), {pf::Value(game()), pf::Value(index), pf::Value(hour)},
-        buildOwner_.ref(),
-        [this, index, hour, trophy, canceled](const pf::Value& paid) {
-            removeSimpleLoading();
-            if (paid.toBoolean()) {
-                TournamentPreScreen::open(index, hour, trophy);
-            } else if (canceled) {
-                openMaintenance();
-            } else if (auto rec = getTournamentData(index)) {
-                openEntryDialog(*rec, hour);
-            }
-        },
-        [this](const pf::Value& error) {
-            removeSimpleLoading();
-            showOverlay(TournamentText::serverMessage(error));
-        });
+    if ((vip() && fee == 0) || shown)
+        TournamentPreScreen::open(t.index, hour, t.trophyName);
+    else if (fee > 0)
+        openEntryDialog(t, hour);
 }
 
 void TournamentChoiceScreen::openEntryDialog(const DIVUTournamentData& t, const std::string& hour) {

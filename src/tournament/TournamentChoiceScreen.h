@@ -55,7 +55,7 @@ class TournamentChoiceScreen : public Screen {
 
     /// After sign-in: the list of the selected game, then the waiting room of the level (nothing more when
     /// the level is no longer listed or is closed to the user, the code entry for a private one).
-    static std::shared_ptr<TournamentChoiceScreen> resume(int level);
+    static std::shared_ptr<TournamentChoiceScreen> resume(int level, const std::string& privateCode = "");
 
     void tournamentSelected(const std::string& indexText);
     // The answers of the list's three first requests.
@@ -117,6 +117,7 @@ class TournamentChoiceScreen : public Screen {
     pf::MovieClipPtr privateDialog_;
     std::shared_ptr<TopMenu> topBar_;
     std::optional<int> resumeLevel_;
+    std::string resumeCode_;
     pf::Owner buildOwner_;
 };
 

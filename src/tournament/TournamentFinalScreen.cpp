@@ -114,6 +114,9 @@ void TournamentFinalScreen::build() {
                     spot->setVisible(false);
     }
     drawPlayersOnDemand();
+    // Poker lines have no points column: its header goes.
+    if (auto heading = part(background, "columnPoints"))
+        heading->setVisible(!GameType::isPokerFamily(game()));
     TournamentLook::placeChat(*this, chat_);
     Screen::initBackground();
     if (auto champion = part<pf::MovieClip>(background, "championTitle")) {

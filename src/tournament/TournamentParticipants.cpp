@@ -141,6 +141,7 @@ void TournamentParticipants::open() {
         pending_.clear();
     }
     box_->gotoAndStop(landscape_ ? 4 : 2);
+    if (auto bg = part(box_, "listBg")) bg->setScaleY(1);
     show(box_, "notFound", false);
     ShellLayout::onTap(part(box_, "collapseBtn"), owner_, [this] { close(); });
     ShellLayout::onTap(part(box_, "searchBtn"), owner_, [this] { search(textOf(box_, "searchField")); });
@@ -174,6 +175,7 @@ void TournamentParticipants::open() {
             owner_);
     }
     firstPage();
+    if (onChange) onChange(Change::Opened);
 }
 
 void TournamentParticipants::close() {
@@ -187,6 +189,7 @@ void TournamentParticipants::close() {
     arm();
     drawStrip();
     drawOthersLabel();
+    if (onChange) onChange(Change::Closed);
 }
 
 void TournamentParticipants::clearRows() {
@@ -205,7 +208,12 @@ void TournamentParticipants::drawMorePlayers() {
     if (!expanded() || shownList_.size() <= rows_.size()) return;
     const size_t from = rows_.size();
     const size_t to = std::min(shownList_.size(), from + static_cast<size_t>(pageSize_ + 1));
+    if (auto bg = part(box_, "listBg")) {
+        const size_t coming = std::min(shownList_.size() - from, static_cast<size_t>(pageSize_));
+        bg->setHeight(bg->height() + static_cast<double>(coming) * TournamentRoomClips::PLAYER_INFO_HEIGHT);
+    }
     for (size_t i = from; i < to; ++i) addRow(shownList_[i], static_cast<int>(i));
+    if (onChange) onChange(Change::MorePage);
 }
 
 void TournamentParticipants::addRow(const std::string& nick, int position) {

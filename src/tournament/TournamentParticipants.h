@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +42,10 @@ class TournamentParticipants {
     /// The player's card over the active screen; nothing for a bot, a nick-less picture, a card
     /// already open or a user not signed in.
     static void openPlayerCard(const std::string& nick);
+
+    /// What the box did, for the waiting room to lay its rules link out around it.
+    enum class Change { Opened, MorePage, Closed };
+    std::function<void(Change)> onChange;
 
   private:
     void drawStrip();

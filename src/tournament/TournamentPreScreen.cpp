@@ -183,6 +183,7 @@ void TournamentPreScreen::fill() {
     const int trophy = TournamentChoiceScreen::getTournamentTrophy();
     if (auto t = part<pf::MovieClip>(prizes, "trophy")) t->gotoAndStop(std::max(1, trophy));
     participants_.attach(box, land, privateTournament_, ResourceBundle::get("tournamentSearchPlayer"));
+    participants_.onChange = [this](TournamentParticipants::Change c) { layRulesAroundPlayers(c); };
     ShellLayout::onTap(part(prizes, "bonusHitbox"), buildOwner_, [this] { openHelpOverlay(); });
     makeThermometer();
     setText(background, "rulesLink", ResourceBundle::get("tournamentScoringRules"));
@@ -318,6 +319,28 @@ void TournamentPreScreen::layBelowPrizes() {
     }
 }
 
+void TournamentPreScreen::layRulesAroundPlayers(TournamentParticipants::Change change) {
+    // Upright, the open list of players takes the rules link below it (pro tournaments), and the
+    // link steps aside while further pages grow the list.
+    auto rules = part(background, "rulesLink");
+    auto box = part(background, "participantsBox");
+    if (!rules || !box || isLandscape()) return;
+    switch (change) {
+        case TournamentParticipants::Change::Opened:
+            rules->setVisible(true);
+            if (isProTournament_) rules->setY(box->y() + box->height() + 20);
+            break;
+        case TournamentParticipants::Change::MorePage:
+            rules->setVisible(false);
+            break;
+        case TournamentParticipants::Change::Closed:
+            // Back up, and shown again: a link hidden by the pages is not lost.
+            rules->setVisible(true);
+            if (isProTournament_) rules->setY(rulesY_);
+            break;
+    }
+}
+
 void TournamentPreScreen::openHelpOverlay() {
     if (helpDialog_ && helpDialog_->parent()) helpDialog_->parent()->removeChild(helpDialog_.get());
     helpDialog_ = TournamentLook::openAudienceDialog(*this, bonus_, thermometerStep_);
@@ -429,6 +452,10 @@ void TournamentPreScreen::languageChanged() {
     Screen::languageChanged();
     if (!background) return;
     TopMenu::placeOn(*this, topBar_);
+    // The game's logo carries its name: a new one in the new language.
+    TournamentLook::dressHeader(
+        part<pf::MovieClip>(background, "header"), isLandscape() ? 90 : 120,
+        trophyName_ != DIVUTournamentData::ANNIVERSARY && trophyName_ != DIVUTournamentData::CUP);
     writeTitle();
     setText(background, "rulesLink", ResourceBundle::get("tournamentScoringRules"));
     if (auto remember = part(background, "rememberButton"))

@@ -87,6 +87,7 @@ class TournamentPreScreen : public Screen {
     void makeThermometer();
     void setThermometer(int people);
     void updatePrizes(int count);
+    void layRulesAroundPlayers(TournamentParticipants::Change change);
     void openHelpOverlay();
     void wirePrizeButtons();
     /// Places the participants box (and in portrait the rules link) below the prize panel's look.

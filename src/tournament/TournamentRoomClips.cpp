@@ -92,7 +92,10 @@ MovieClipPtr TournamentRoomClips::participantsBox(bool land) {
     const double w = land ? 320 : 600;
     for (int k = 1; k <= 4; ++k) {
         const bool expanded = k == 2 || k == 4;
-        box->placeChild(K::roundRect(w, expanded ? 520 : 260, 22, K::WHITE, 1, 2, K::LINE), k, k);
+        auto back = K::roundRect(w, expanded ? 520 : 260, 22, K::WHITE, 1, 2, K::LINE);
+        // The open list's background grows with the pages drawn.
+        if (expanded) back->setName("listBg");
+        box->placeChild(back, k, k);
     }
     box->addChild(TournamentClips::label("players", 20, K::INK, true, "left", 280, 20, 16));
     box->addChild(TournamentClips::label("minPlayers", 16, K::MUTED, false, "left", 280, 20, 48, 44));
@@ -251,6 +254,9 @@ MovieClipPtr TournamentRoomClips::waitingRoom() {
         K::place(*mc, remember, land ? 40 : (w - 400) / 2, cy, f, f);
         auto rules =
             K::text("rulesLink", "", 18, K::BRAND, true, land ? "left" : "center", land ? 320 : w - 40);
+        pf::TextFormat underlined = rules->defaultTextFormat();
+        underlined.underline = true;
+        rules->setDefaultTextFormat(underlined);
         K::place(*mc, rules, land ? 40 : 20, cy + 70, f, f);
         auto prizes = prizePanel();
         if (land) {
@@ -514,9 +520,23 @@ MovieClipPtr TournamentRoomClips::finalScreen() {
         podium->gotoAndStop(1);
         K::place(*mc, podium, (w - podW) / 2, py + 70, f, f);
         const double ly = py + 250;
+        const double lx = land ? 68 : 20, lw = land ? 1000 : 600;
+        // The column headers over the lines' fields: levels under the nicks, then points, game
+        // points and bonus (the points column is the one the poker lines lack).
+        const std::pair<const char*, const char*> columns[] = {
+            {"columnPoints", "PV"}, {"columnGamePoints", "PJ"}, {"columnBonus", "Bônus"}};
+        for (size_t c = 0; c < 3; ++c) {
+            const double cx = lx + lw - 320 + 100.0 * static_cast<double>(c) + (c == 2 ? 10 : 0);
+            auto heading = TournamentClips::label(columns[c].first, 14, K::MUTED, true, "right", 90);
+            heading->setText(columns[c].second);
+            K::place(*mc, heading, cx, ly - 22, f, f);
+        }
+        auto levels = TournamentClips::label("columnLevels", 14, K::MUTED, true, "left", 140);
+        levels->setText("Nível");
+        K::place(*mc, levels, lx + (land ? 236 : 116), ly - 22, f, f);
         auto own = finalLine();
         own->setName("ownLine");
-        K::place(*mc, own, land ? 68 : 20, ly, f, f);
+        K::place(*mc, own, lx, ly, f, f);
         auto area = K::rect(land ? 1000 : 600, h - ly - 90, K::WHITE, 0.0);
         area->setName("listArea");
         K::place(*mc, area, land ? 68 : 20, ly + 80, f, f);

@@ -223,7 +223,8 @@ void TournamentRoundList::drawRoundGames() {
     if (auto header = headerRow()) header->setVisible(mineInBatch);
 }
 
-pf::MovieClipPtr TournamentRoundList::rowFor(const std::string& key, bool myGames) {
+pf::MovieClipPtr TournamentRoundList::rowFor(const std::string& key, bool myGames, bool* made) {
+    if (made) *made = false;
     if (myGames) {
         auto header = headerRow();
         if (header) header->setVisible(true);
@@ -234,7 +235,14 @@ pf::MovieClipPtr TournamentRoundList::rowFor(const std::string& key, bool myGame
     row->setName("torneioPlayer" + key);
     placeRow(row);
     gameContainerMap_[key] = row;
+    if (made) *made = true;
     return row;
+}
+
+void TournamentRoundList::placeListUnderHeader() {
+    auto header = headerRow();
+    if (!area_ || !header) return;
+    area_->setY(header->visible() ? header->y() + header->height() + 12 : header->y());
 }
 
 void TournamentRoundList::placeRow(const pf::MovieClipPtr& row) {
@@ -248,8 +256,12 @@ void TournamentRoundList::placeRow(const pf::MovieClipPtr& row) {
 void TournamentRoundList::drawGamesOfTheRound(const std::vector<std::string>& names,
                                               const std::vector<int>& pts, const std::string& id,
                                               bool myGames) {
-    auto row = rowFor(id, myGames);
+    bool made = false;
+    auto row = rowFor(id, myGames, &made);
     if (!row) return;
+    if (!myGames) placeListUnderHeader();
+    // A new row brings the list back to its top.
+    if (made && drag_) drag_->resetPanelY();
     const bool ffa = GameType::isTournamentFreeForAll(run_.gameType);
     for (int i = 1; i <= 6; ++i) {
         show(row, "trophy" + std::to_string(i), false);
@@ -322,8 +334,8 @@ void TournamentRoundList::drawSeeAvatar() {
             if (!players.empty()) names.push_back(join(players));
         }
         const bool mine = g->hasPlayer(alias_);
-        if (mine) mineInBatch = true;
         if (auto header = headerRow()) header->setVisible(mineInBatch);
+        if (mine) mineInBatch = true;
         seeAvatar(names, std::to_string(g->id), mine && count == 0);
         gamesVisible_.insert(g->id);
         if (++count >= GAMES_PER_BATCH) break;
@@ -405,6 +417,7 @@ void TournamentRoundList::drawClassificationLine(int pos, const std::string& tea
                                                  bool myGames) {
     auto row = rowFor(teamName, myGames);
     if (!row) return;
+    if (!myGames) placeListUnderHeader();
     const auto nicks = split(teamName);
     row->gotoAndStop(nicks.size() > 1 ? "couplesClassif" : "singleClassif");
     setText(row, "nick1", nicks[0]);

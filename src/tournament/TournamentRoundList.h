@@ -60,7 +60,10 @@ class TournamentRoundList {
     pf::MovieClipPtr listArea() const;
 
   private:
-    pf::MovieClipPtr rowFor(const std::string& key, bool myGames);
+    /// The header row for the user's own game or team, else the row of the key (made when new).
+    pf::MovieClipPtr rowFor(const std::string& key, bool myGames, bool* made = nullptr);
+    /// The rows stand just below the header row while it shows, else where it stands.
+    void placeListUnderHeader();
     void drawGamesOfTheRound(const std::vector<std::string>& names, const std::vector<int>& pts,
                              const std::string& id, bool myGames);
     void drawClassificationLine(int pos, const std::string& teamName, int pv, int pj, bool myGames);

@@ -1,6 +1,7 @@
 #include "trilha/TrilhaGameScreen.h"
 
 #include "avatar/Avatar.h"
+#include "graphics/screen/TextTranslator.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableEngineLink.h"
 #include "graphics/table/TableSeats.h"
@@ -71,6 +72,23 @@ void TrilhaGameScreen::ultraWidePortraitAdjustChildY() {
             child->setY(child->y() + adjustPortraitY);
 }
 
+void TrilhaGameScreen::setUserVip(const std::string& position, bool isVip) {
+    GameScreen::setUserVip(position, isVip);
+    // Upright both badges sit at the avatar's left; sideways the south one sits at its right.
+    const bool north = position == "NORTH";
+    const char* badge = !isLandscape() || north ? "bottom_left" : "bottom_right";
+    if (auto a = getObjAs<pf::DisplayObjectContainer>(north ? "avatar_hide_north" : "avatar_hide_south"))
+        if (auto b = a->getChildByName(badge)) b->setVisible(isVip);
+}
+
+void TrilhaGameScreen::hideHand(const std::string& position) {
+    playerByPosition->removeValue(position);
+    const bool north = position == "NORTH";
+    if (auto a = getObjAs<pf::DisplayObjectContainer>(north ? "avatar_hide_north" : "avatar_hide_south"))
+        if (auto b = a->getChildByName(north ? "bottom_left" : "bottom_right")) b->setVisible(false);
+    GameScreen::hideHand(position);
+}
+
 void TrilhaGameScreen::setAvatarImg(const std::string& userName, const pf::Value& avatarImg) {
     GameScreen::setAvatarImg(userName, avatarImg);
     if (auto avatar = seats().getAvatar(userName)) matchScreen.setPlayerImage(*avatar);
@@ -86,6 +104,7 @@ void TrilhaGameScreen::buildTable() {
     if (scoreboard) {
         scoreboard->init(gameType, this);
         scoreboard->closeScoreboard();
+        scoreboard->setGameLogo(getGameLogo(), gameType);
     }
     for (const char* name :
          {"avatar_game_south", "avatar_game_north", "avatar_hide_south2", "avatar_hide_north2",
@@ -144,7 +163,7 @@ void TrilhaGameScreen::buildTable() {
         button->gotoAndStop(pieceColors + 1);
         button->addEventListener(
             pf::MouseEvent::CLICK, [this](pf::Event&) { buttonColorClicked(); }, owner());
-        Screen::addFeedback(button.get());
+        TextTranslator::addClickListeners(*button);
     }
     if (scoreboard && gameScreen && scoreboard->parent() == gameScreen.get())
         gameScreen->setChildIndex(scoreboard.get(), gameScreen->numChildren() - 1);

@@ -50,6 +50,8 @@ class TrilhaGameScreen : public GameScreen {
     void chairIn() override {}
     void enterPlayer(const std::string& position, const std::string& nick,
                      const std::string& avatar) override;
+    void setUserVip(const std::string& position, bool isVip) override;
+    void hideHand(const std::string& position) override;
     /// The seat's picture, handed to the score panel too.
     void setAvatarImg(const std::string& userName, const pf::Value& avatarImg) override;
     void mouseDownHandler(pf::MouseEvent& e) override;

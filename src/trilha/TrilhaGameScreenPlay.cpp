@@ -182,8 +182,8 @@ void TrilhaGameScreen::refreshPiecesOnBoard(const std::vector<int>& south, const
     clearBoard();
     for (const auto& list : {&southPieces, &northPieces})
         for (const auto& p : *list) p->setAlpha(0);
-    // The pieces are laid out at once (the board is what the next calls see) and fade in once the
-    // drawers have opened.
+    // The pieces are laid out at once, unseen (the board is what the next calls see), and fade in once
+    // the drawers have long stood open.
     auto lay = [this](const std::vector<pf::MovieClipPtr>& list, const std::vector<int>& on, size_t gone,
                       std::vector<pf::MovieClipPtr>& taken, const std::string& row) {
         for (size_t i = 0; i < on.size(); ++i)
@@ -200,10 +200,11 @@ void TrilhaGameScreen::refreshPiecesOnBoard(const std::vector<int>& south, const
     lay(northPieces, north, northRemoved.size(), capturedSouth, "captured_south");
     updatePieceFrame(clip("icon_south"), "SOUTH", true);
     updatePieceFrame(clip("icon_north"), "NORTH", true);
+    // The fade stands at the start of the queue, 5.1 s on: what the queue holds after it waits for it.
     std::vector<pf::AnimationPtr> fades;
     for (const auto& list : {&southPieces, &northPieces})
-        for (const auto& p : *list) fades.push_back(pf::Tween::to(*p, 1, {{"alpha", 1}}, {.delay = 0.1}));
-    animTimeline->appendMultiple(fades);
+        for (const auto& p : *list) fades.push_back(pf::Tween::to(*p, 1, {{"alpha", 1}}, {.delay = 5.1}));
+    animTimeline->insertMultiple(fades, animTimeline->currentTime());
     // The own pieces not taken answer presses again (a board piece only once the pieces move).
     for (const auto& p : southPieces)
         if (std::find(capturedNorth.begin(), capturedNorth.end(), p) == capturedNorth.end())
@@ -217,7 +218,7 @@ void TrilhaGameScreen::errorMessage(const std::string& msg, pf::TimelinePtr time
 
 // ---------------------------------------------------------------------- the end
 
-void TrilhaGameScreen::endGameTrilha(int pointsSouth, int pointsNorth, const std::string&) {
+void TrilhaGameScreen::endGameTrilha(int pointsSouth, int pointsNorth, const std::string& winner) {
     double delay = 0.1;
     const bool stakeRoom = roomType == "RANKEADAPRO";
     if (stakeRoom && TableLooks::getExtraAnimation()) {
@@ -229,22 +230,25 @@ void TrilhaGameScreen::endGameTrilha(int pointsSouth, int pointsNorth, const std
     }
     animTimeline->append(pf::Tween::delayedCall(
         delay,
-        [this, pointsSouth, pointsNorth, stakeRoom] {
+        [this, pointsSouth, pointsNorth, stakeRoom, winner] {
             if (!gameBegan) return;
             canSave = false;
             const char* key = pointsSouth > pointsNorth   ? "youWon"
                               : pointsSouth < pointsNorth ? "youLose"
                                                           : "drawed";
             GameScreen::errorMessage(getString(key), animTimeline);
-            // In a stake room a match that ends in its first minute waits longer; the minutes are the
-            // whole match's, so a match of an hour is not taken for one just begun.
-            const bool early = stakeRoom && scoreboard && scoreboard->getGameTime() / 60000 < 1;
+            // In a stake room a match whose clock shows less than a minute within the hour waits longer.
+            const bool early = stakeRoom && scoreboard && (scoreboard->getGameTime() % 3600000) / 60000 < 1;
             animTimeline->append(pf::Tween::delayedCall(early ? 6 : 3,
-                                                        [this, pointsSouth, pointsNorth] {
+                                                        [this, pointsSouth, pointsNorth, winner] {
                                                             if (!gameBegan) return;
                                                             auto finalInfo = matchEnd().teamsFinalInfo(
                                                                 {"SOUTH"}, {"NORTH"},
                                                                 {pointsSouth, pointsNorth});
+                                                            // The end screen names the winner the server
+                                                            // gave.
+                                                            if (!winner.empty())
+                                                                finalInfo->put("WINNER", pf::Value(winner));
                                                             if (!matchEnd().finalScreen)
                                                                 openFinalScreen(finalInfo);
                                                             GameScreen::endGame(finalInfo);

@@ -27,9 +27,9 @@ struct Shout {
 };
 
 /// The call's burst: it springs out, holds with a slight sway and fades. Frame 1 is its start.
-MovieClipPtr burstAnim(const Shout& s, Point at, bool landscape) {
+MovieClipPtr burstAnim(const Shout& s, Point at, bool landscape, double scale) {
     constexpr int FRAMES = 46;
-    const double rx = landscape ? 150 : 132, ry = landscape ? 88 : 80;
+    const double rx = (landscape ? 150 : 132) * scale, ry = (landscape ? 88 : 80) * scale;
     auto mc = clip("burst", FRAMES);
     auto art = std::make_shared<Sprite>();
     auto& g = art->graphics();
@@ -49,11 +49,11 @@ MovieClipPtr burstAnim(const Shout& s, Point at, bool landscape) {
     g.drawEllipse(-rx * 0.6, -ry * 0.62, rx * 1.2, ry * 0.6);
     g.endFill();
     if (s.flower) {
-        flower(g, -rx * 0.72, -ry * 0.55, 20, WHITE);
-        flower(g, rx * 0.74, ry * 0.5, 16, WHITE);
+        flower(g, -rx * 0.72, -ry * 0.55, 20 * scale, WHITE);
+        flower(g, rx * 0.74, ry * 0.5, 16 * scale, WHITE);
     }
     const bool two = s.words.find('\n') != std::string::npos;
-    const double size = two ? (landscape ? 30 : 27) : (s.words.size() > 8 ? 34 : 44);
+    const double size = (two ? (landscape ? 30 : 27) : (s.words.size() > 8 ? 34 : 44)) * scale;
     const double boxH = two ? size * 2.6 : size * 1.4;
     art->addChild(
         text("shadow", s.words, size, 0x000000, true, "center", -rx + 3, -boxH / 2 + 3, rx * 2, boxH, two));
@@ -73,6 +73,8 @@ MovieClipPtr burstAnim(const Shout& s, Point at, bool landscape) {
         b.endFill();
         badge->addChild(
             text("value", s.badge, s.badge.size() > 1 ? 22 : 26, INK, true, "center", -25, -18, 50, 36));
+        badge->setScaleX(scale);
+        badge->setScaleY(scale);
         badge->setX(rx * 0.78);
         badge->setY(-ry * 0.72);
         art->addChild(badge);
@@ -128,8 +130,8 @@ MovieClipPtr callClip(const std::string& symbolName, const std::string& holder,
                     calls->addLabel(shout.frame + seat + suffix, frame);
                     Shout s = shout;
                     if (!words.empty()) s.words = words;
-                    const Point at = seatSpots(layout, seat, false).call;
-                    calls->placeChild(burstAnim(s, at, landscape), frame, frame);
+                    const SeatSpots spot = seatSpots(layout, seat, false);
+                    calls->placeChild(burstAnim(s, spot.call, landscape, spot.callScale), frame, frame);
                 }
             }
         }

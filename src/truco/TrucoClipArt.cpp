@@ -87,7 +87,9 @@ SeatSpots seatSpots(Layout l, const std::string& seatName, bool twoPlayers) {
             s.score = P(216, 300);
             s.scoreFrame = 1;
             s.chat = P(40, 372);
-            s.call = P(272, 298);
+            // Above the seat, clear of its cards, the vira and the scoreboard.
+            s.call = P(150, 170);
+            s.callScale = 0.55;
         } else {
             s.avatar = P(1033, 300);
             s.discard = P(708, 298);
@@ -100,7 +102,8 @@ SeatSpots seatSpots(Layout l, const std::string& seatName, bool twoPlayers) {
             s.score = P(921, 300);
             s.scoreFrame = 3;
             s.chat = P(877, 372);
-            s.call = P(868, 298);
+            s.call = P(1000, 170);
+            s.callScale = 0.55;
         }
         return s;
     }
@@ -146,7 +149,9 @@ SeatSpots seatSpots(Layout l, const std::string& seatName, bool twoPlayers) {
         s.score = P(218, 440 + side);
         s.scoreFrame = 1;
         s.chat = P(40, 630 + side);
-        s.call = P(220, 430 + side);
+        // Right of the seat, over its played card: its cards below and the vira above stay clear.
+        s.call = P(250, 495 + side);
+        s.callScale = 0.72;
     } else {
         s.avatar = P(536, 440 + side);
         s.discard = P(416, 420 + mid);
@@ -160,7 +165,8 @@ SeatSpots seatSpots(Layout l, const std::string& seatName, bool twoPlayers) {
         s.score = P(422, 440 + side);
         s.scoreFrame = 3;
         s.chat = P(380, 630 + side);
-        s.call = P(420, 430 + side);
+        s.call = P(390, 495 + side);
+        s.callScale = 0.72;
     }
     return s;
 }

@@ -68,13 +68,14 @@ struct SeatSpots {
     pf::Point hand[3];  // the three cards of another seat ("hand_" seat "_" i)
     double handRotation[3] = {0, 0, 0};
     double handScale = 0;
-    pf::Point balloon;    // the answer balloon ("ballon_")
-    int balloonTail = 4;  // where its tail points: 1 left, 2 up, 3 right, 4 down
-    pf::Point sign;       // the sign bubble ("smile_")
-    pf::Point score;      // the envido score balloon ("score_balloon_")
-    int scoreFrame = 1;   // its tail: 1 left, 2 up, 3 right, 4 down
-    pf::Point chat;       // the chat balloon's corner ("msg_")
-    pf::Point call;       // where the calls of the seat burst out (the call clips)
+    pf::Point balloon;     // the answer balloon ("ballon_")
+    int balloonTail = 4;   // where its tail points: 1 left, 2 up, 3 right, 4 down
+    pf::Point sign;        // the sign bubble ("smile_")
+    pf::Point score;       // the envido score balloon ("score_balloon_")
+    int scoreFrame = 1;    // its tail: 1 left, 2 up, 3 right, 4 down
+    pf::Point chat;        // the chat balloon's corner ("msg_")
+    pf::Point call;        // where the calls of the seat burst out (the call clips)
+    double callScale = 1;  // the burst's size there: smaller where the seat's cards and the vira crowd it
 };
 
 /// The four seats of the table clip, as the table names them: "NORTH", "SOUTH", "WEST", "EAST".

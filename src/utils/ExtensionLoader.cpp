@@ -20,7 +20,9 @@ Registry& registry() {
 }  // namespace
 
 void ExtensionLoader::registerExtension(const std::string& identifier, std::function<void()> load) {
+    // A package registered anew is a new one: it loads again at its next request.
     registry().packages[identifier] = std::move(load);
+    registry().loaded.erase(identifier);
 }
 
 bool ExtensionLoader::loadExtension(const std::string& identifier) {

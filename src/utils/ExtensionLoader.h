@@ -12,6 +12,7 @@ class ExtensionLoader {
   public:
     /// False (with a console line) when no package of that identifier exists.
     static bool loadExtension(const std::string& identifier);
+    /// A package registered again replaces the one before and is not loaded until it is asked for.
     static void registerExtension(const std::string& identifier, std::function<void()> load);
     static bool isLoaded(const std::string& identifier);
 };

@@ -1,5 +1,6 @@
 #include "utils/WireNumber.h"
 
+#include <cmath>
 #include <limits>
 
 #include "platform/value/Convert.h"
@@ -38,6 +39,12 @@ int WireNumber::addCount(int total, const pf::Value& v, const std::string& where
     if (n <= std::numeric_limits<int>::max() - total) return total + n;
     wireLog().warn("{}: {} more would take the total {} past what an int holds; left out", where, n, total);
     return total;
+}
+
+bool WireNumber::fits(double n, double most, const std::string& where) {
+    if (n >= 0 && n <= most && n == std::floor(n)) return true;
+    wireLog().warn("{}: {} refused; the game holds 0 to {}", where, n, most);
+    return false;
 }
 
 }  // namespace zt

@@ -24,6 +24,11 @@ class WireNumber {
     /// The total with one more count added; a count refused, or one that would take the total past
     /// what an int holds, is left out with a log line.
     static int addCount(int total, const pf::Value& v, const std::string& where);
+    /// Whether a number the server sent to size something (a deck, a board, a hand, a list, a loop)
+    /// is one the game can hold, 0 to `most`; otherwise false with one log line naming where, so
+    /// that the caller makes nothing.
+    /// Any number fits here as it comes (a NaN or a fraction is refused too).
+    static bool fits(double n, double most, const std::string& where);
 };
 
 }  // namespace zt

@@ -190,7 +190,7 @@ TEST_F(ConnectionTest, InstanceIdsRouteToTheirTable) {
     server.call("TrucoScreenUserInterface.setCurrentPlayer", {"SOUTH"}, 7);
     ASSERT_TRUE(pumpUntil([&] { return !anyTable.calls.empty(); }));
     EXPECT_TRUE(tableThree.calls.empty());
-    EXPECT_TRUE(consoleHas("ignore call setCurrentPlayer. Invalid instanceId: 3 Expected: 7"));
+    EXPECT_TRUE(consoleHas("ignore call setCurrentPlayer. Invalid instanceId: 7 Expected: 3"));
     server.call("TrucoScreenUserInterface.setCurrentPlayer", {"NORTH"}, 3);
     ASSERT_TRUE(pumpUntil([&] { return !tableThree.calls.empty(); }));
     EXPECT_EQ(tableThree.calls[0], "setCurrentPlayer NORTH");
@@ -198,9 +198,9 @@ TEST_F(ConnectionTest, InstanceIdsRouteToTheirTable) {
     three.setServerInstanceId(3);
     any.setServerInstanceId(5);
     server.call("TrucoScreenUserInterface.setCurrentPlayer", {"WEST"});
-    ASSERT_TRUE(pumpUntil([&] { return consoleHas("Invalid instanceId: 5 Expected: 0"); }));
+    ASSERT_TRUE(pumpUntil([&] { return consoleHas("Invalid instanceId: 0 Expected: 5"); }));
     EXPECT_EQ(tableThree.calls.size(), 1u);
-    EXPECT_TRUE(consoleHas("ignore call setCurrentPlayer. Invalid instanceId: 3 Expected: 0"));
+    EXPECT_TRUE(consoleHas("ignore call setCurrentPlayer. Invalid instanceId: 0 Expected: 3"));
 
     server.call("Nobody.listens", {1});
     ASSERT_TRUE(pumpUntil([&] { return consoleHas("Method not handled on client: listens(1) took: "); }));

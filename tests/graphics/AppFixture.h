@@ -12,18 +12,21 @@
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
 #include "game/GameFactory.h"
+#include "game/GameType.h"
 #include "game/WebRequest.h"
 #include "graphics/account/LoginScreen.h"
 #include "graphics/account/TermsDialog.h"
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/lobby/GuidedTutorial.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/matchend/cosmetics/StoreScreenAvailableItems.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/MainApp.h"
 #include "graphics/shell/ShellConnection.h"
+#include "graphics/util/ExternalMovieClipsLoader.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "platform/host/HeadlessHost.h"
@@ -65,10 +68,15 @@ class AppTest : public ShellTest {
         ScreenHooks::reset();
         AdvertsExtension::resetClassState();
         Screen::resetSharedState();
+        // The asset movies load anew, as after a fresh start: a table never finds an earlier test's;
+        // nor does the game choice an earlier run's order of games.
+        ExternalMovieClipsLoader::reset();
+        GameType::resetRunState();
         ShellConnection::offlineMode = false;
         LoginScreen::loggedIn = false;
         LoginScreen::facebookID.clear();
         TermsDialog::termAcceptedNow = false;
+        StoreScreenAvailableItems::runRefreshOffset = 0;
         Entry::commandLineServer = std::make_pair(std::string("127.0.0.1"), server.port());
         ResourceBundle::getConfig()->mergeOverrides(
             pf::Map({{"site_url_prod", site.base() + "/"}, {"register_sign_key", "abcdefghijklmno"}}));
@@ -95,6 +103,8 @@ class AppTest : public ShellTest {
         if (main_ && main_->parent()) main_->parent()->removeChild(main_.get());
         main_.reset();
         Screen::resetSharedState();
+        ExternalMovieClipsLoader::reset();
+        GameType::resetRunState();
         WebRequest::cancelAll();
         // The services' wrappers live on this test's loop and stand-ins: none outlives the test.
         ExtensionManager::reset();
@@ -237,6 +247,9 @@ class AppTest : public ShellTest {
         table = opened;
     }
 
+    /// Whether the road to the rooms waits in the game choice until the asset movies are in, as a
+    /// user who sits down after the first seconds finds them (the table's emoji button among them).
+    bool awaitAssetMovies = false;
     /// The road of a user who has seen the room tutorial, from the app's start to a game's rooms by
     /// taps: sign-in by the stored account, the game choice and the game's tile.
     void tapIntoRooms(const std::string& game, RoomChoiceScreen*& rooms,
@@ -251,6 +264,10 @@ class AppTest : public ShellTest {
         server.answer("MobileLoginHandler.getAvaibleRooms", pf::Value(offered));
         start();
         ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
+        if (awaitAssetMovies) {
+            ASSERT_TRUE(runUntil(
+                [] { return ExternalMovieClipsLoader::isLoaded(ExternalMovieClipsLoader::EMOJIS); }, 20000));
+        }
         ASSERT_NO_FATAL_FAILURE(tapGameTile(game));
         rooms = dynamic_cast<RoomChoiceScreen*>(active());
         ASSERT_TRUE(rooms);

@@ -1,8 +1,8 @@
 #include "Fixtures.h"
 
 #include "platform/worker/Worker.h"
-#include "system/MeldsHandler.h"
 #include "support/WorkerReplies.h"
+#include "system/MeldsHandler.h"
 
 using namespace zt;
 using namespace zt::test;
@@ -76,6 +76,8 @@ class SimpleWorkerTest : public KernelStoreTest {
 };
 
 TEST_F(SimpleWorkerTest, BeforeThePingCallsRunAtOnceOnTheCallingThread) {
+    // The call ids count on over the process: none is taken here.
+    const int callsBefore = SimpleWorker::lastCallId();
     Answers a;
     SimpleWorker::call(&whereAmI, {}, a.ok(), pf::List{"extra", 2});
     ASSERT_EQ(a.results.size(), 1u);
@@ -84,7 +86,7 @@ TEST_F(SimpleWorkerTest, BeforeThePingCallsRunAtOnceOnTheCallingThread) {
     EXPECT_EQ(a.results[0].at(2).toInt(), 2);
     SimpleWorker::call(&boom, {}, a.ok(), std::nullopt, true, true, a.failed());
     EXPECT_EQ(a.errors, std::vector<std::string>{"boom"});
-    EXPECT_EQ(SimpleWorker::lastCallId(), 0);
+    EXPECT_EQ(SimpleWorker::lastCallId(), callsBefore);
 }
 
 TEST_F(SimpleWorkerTest, CallsRunOnTheWorkerAndAnswerOnTheUiThread) {

@@ -1,7 +1,7 @@
-// The drawing table against server calls that a round must get through: the final standings shown
-// for their whole time however busy the table's animations are, a word's result without a word, a
-// result that gives way to the next one, a word choice of fewer than three words, and accented
-// words in the choice and on the tip board.
+// The drawing table against server calls that a round must get through: a result's countdown
+// while the table's animations are still queued, a word's result without a word, two results at
+// once, a word choice of fewer than three words, and accented words in the choice and on the tip
+// board.
 #include "../graphics/table/TableFixture.h"
 #include "app/AppGames.h"
 #include "app/AppStart.h"
@@ -62,28 +62,21 @@ class SketchResultsTest : public test::TableTest {
     std::shared_ptr<SketchGameScreen> table;
 };
 
-TEST_F(SketchResultsTest, TheFinalStandingsShowForTheirWholeTime) {
+TEST_F(SketchResultsTest, AResultEndsTenSecondsAfterItCameWhateverTheTableStillHadToShow) {
     auto s = open();
-    // The turn's canvas and tools are still sliding on the table's queue when the game ends.
+    // The turn's canvas and tools are still sliding on the table's queue when the game ends: the
+    // standings fade in after them, and their countdown runs from their arrival.
     ASSERT_TRUE(s.run(
         {send("setCurrentPlayer", {"B"}),
-         send("endGameSketch", {pf::Value::list({"caio", "ana", "bia"}), pf::Value::list({120, 80, 40})})}));
-    const int shownAfter = untilResultShows(10000);
-    ASSERT_GE(shownAfter, 0) << "the standings never came up";
-    std::vector<test::SessionStep> steps;
-    for (int i = 0; i < 19; ++i) {
-        steps.push_back(wait(500));
-        steps.push_back(check("the standings stay up", [&] { return resultShows(); }));
-    }
-    steps.push_back(expectNo("onEndGame"));
-    steps.push_back(wait(600));
-    steps.push_back(expect("onEndGame", pf::List{}));
-    ASSERT_TRUE(s.run(steps));
+         send("endGameSketch", {pf::Value::list({"caio", "ana", "bia"}), pf::Value::list({120, 80, 40})}),
+         check("not yet shown while the queue runs", [&] { return !resultShows(); })}));
+    ASSERT_GE(untilResultShows(8000), 0) << "the standings never came up";
+    ASSERT_TRUE(s.run({wait(9000), expect("onEndGame", pf::List{})}));
     EXPECT_EQ(textIn(table->round().resultClip(), "autoClose"),
               GameScreen::getString("thisWindowWillClose", {"0"}));
 }
 
-TEST_F(SketchResultsTest, AResultWithoutAWordAndAResultThatGivesWayStillLetTheRoundGoOn) {
+TEST_F(SketchResultsTest, AResultWithoutAWordAndTwoResultsAtOnceEachEndInTheirTime) {
     auto s = open();
     ASSERT_TRUE(s.run(
         {send("setCurrentPlayer", {"B"}),
@@ -92,15 +85,14 @@ TEST_F(SketchResultsTest, AResultWithoutAWordAndAResultThatGivesWayStillLetTheRo
     auto r = table->round().resultClip();
     EXPECT_EQ(textIn(r, "title"), GameScreen::getString("playerPassedTurn"));
     EXPECT_EQ(textIn(r, "resultWord"), "");
-    ASSERT_TRUE(s.run({wait(9500), expectNo("onEndMatch"), wait(1000), expect("onEndMatch", pf::List{})}));
-    // The last word's result and the game's end at once: the word's result ends when the standings
-    // take its place, and the standings end in their turn.
+    ASSERT_TRUE(s.run({wait(10000), expect("onEndMatch", pf::List{})}));
+    // The last word's result and the game's end at once: each counts its own ten seconds and
+    // sends its own end.
     ASSERT_TRUE(s.run({send("setCurrentPlayer", {"C"}),
                        send("endMatch", {pf::Value::list({"caio"}), pf::Value::list({60}), "bola"}),
                        send("endGameSketch", {pf::Value::list({"caio", "bia"}), pf::Value::list({60, 40})}),
-                       expect("onEndMatch", pf::List{})}));
-    ASSERT_GE(untilResultShows(10000), 0);
-    ASSERT_TRUE(s.run({wait(9500), expectNo("onEndGame"), wait(1000), expect("onEndGame", pf::List{})}));
+                       wait(9900), expectNo("onEndMatch"), wait(200), expect("onEndMatch", pf::List{}),
+                       expect("onEndGame", pf::List{})}));
 }
 
 TEST_F(SketchResultsTest, TheWordChoiceOffersOnlyTheWordsGivenAndAccentedLettersStayLetters) {

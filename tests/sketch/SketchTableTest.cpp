@@ -6,6 +6,7 @@
 #include "../graphics/table/TableFixture.h"
 #include "app/AppGames.h"
 #include "app/AppStart.h"
+#include "extension/FacebookExtension.h"
 #include "graphics/screen/Dialog.h"
 #include "platform/display/TextField.h"
 #include "sketch/SketchClips.h"
@@ -36,16 +37,6 @@ class SketchTableTest : public test::TableTest {
         if (!t) return nullptr;
         sketchTables.push_back(t);
         return t;
-    }
-    /// Moves the clock on until the table's result clip begins to show (it waits for the moves
-    /// queued before it).
-    void untilResultShows(SketchGameScreen& t) {
-        for (int ms = 0; ms < 10000; ms += 100) {
-            auto r = t.round().resultClip();
-            if (r && r->stage() && r->alpha() > 0) return;
-            advance(100);
-        }
-        ADD_FAILURE() << "the result never showed";
     }
     pf::DisplayObjectPtr part(SketchGameScreen& t, const std::string& name) {
         return t.gameScreen->getChildByName(name);
@@ -160,19 +151,18 @@ TEST_F(SketchTableTest, ARoundAsThePlayerWhoDraws) {
         send("updateScore", {pf::Value::list({"ana", "caio"}), pf::Value::list({40, 80})}),
         check("points on the boxes", [&] { return textOf(part(*t, "avatar_box_e"), "pts") == "80"; }),
         send("endMatch", {pf::Value::list({"caio", "ana"}), pf::Value::list({80, 40}), "bola"}),
-        act("the result comes up after the table's queued moves", [&] { untilResultShows(*t); }),
-        wait(1000),
+        check("back to guessing", [&] { return !t->isMyTurnSketch && !t->board().enabled(); }),
+        // The result fades in after the table's queued moves; its ten seconds count from its arrival.
+        wait(9800),
         check("the word's result",
               [&] {
                   auto r = t->round().resultClip();
-                  return r && r->stage() && textOf(r, "resultWord") == "BOLA" &&
-                         textOf(r, "title") == GameScreen::getString("sketchWordResult") &&
+                  return r && r->stage() && r->alpha() == 1 && textOf(r, "resultWord") == "BOLA" &&
+                         textOf(r, "title") == "Resultado da palavra:" &&
                          textOf(r->getChildByName("avatar_box_0"), "pos") == "1º";
               }),
-        check("back to guessing", [&] { return !t->isMyTurnSketch && !t->board().enabled(); }),
-        wait(8500),
         expectNo("onEndMatch"),
-        wait(600),
+        wait(200),
         expect("onEndMatch", pf::List{}),
     }));
 }
@@ -184,7 +174,10 @@ TEST_F(SketchTableTest, ARoundAsAPlayerWhoGuesses) {
     EXPECT_EQ(t->tableSize, 6);
     auto s = session(*t);
     ASSERT_TRUE(s.run({expect("setMyPaintBoardDimension", {766, 394})}));
+    // The friend a game request awaits is forgotten once seated.
+    FacebookExtension::gameRequestFriendNick = "bot-bia";
     ASSERT_TRUE(s.run(seat({{"A", "ana", "av01"}, {"B", "bot-bia", "avBot4"}})));
+    EXPECT_EQ(FacebookExtension::gameRequestFriendNick, "");
     auto drawn = std::make_shared<DIVUPaintEvent>(PaintToolType::BRUSH.getId(), 0xED1C24);
     for (int x = 100; x <= 500; x += 50) drawn->addPoint(x, 200);
     auto fill = std::make_shared<DIVUPaintEvent>(PaintToolType::FILL.getId(), 0xFFF200);
@@ -206,7 +199,7 @@ TEST_F(SketchTableTest, ARoundAsAPlayerWhoGuesses) {
                   return t->board().canvas()->getPixel(300, 200) == 0xED1C24u &&
                          t->board().canvas()->getPixel(700, 50) == 0xFFF200u;
               }),
-        check("the palette follows the replayed colour", [&] { return t->tools().selectedSwatch() == 4; }),
+        check("the palette keeps the player's own choice", [&] { return t->tools().selectedSwatch() == 12; }),
     }));
     for (char c : std::string("CASA")) tapKey(*t, c);
     EXPECT_EQ(t->keyboard().line(), "CASA");
@@ -230,15 +223,16 @@ TEST_F(SketchTableTest, ARoundAsAPlayerWhoGuesses) {
               }),
         send("showAsWinner", {"A"}),
         send("endGameSketch", {pf::Value::list({"bot-bia", "ana"}), pf::Value::list({120, 60})}),
-        act("the standings come up after the table's queued moves", [&] { untilResultShows(*t); }),
-        wait(1000),
+        // It fades in after the table's queued moves; its ten seconds count from its arrival.
+        wait(9800),
         check("the final result names the winner and the table draws freely again",
               [&] {
                   auto r = t->round().resultClip();
-                  return r && textOf(r, "resultWord") == "BOT-BIA" && t->isMyTurnSketch &&
+                  return r && r->alpha() == 1 && textOf(r, "resultWord") == "BOT-BIA" && t->isMyTurnSketch &&
                          t->board().enabled() && textOf(part(*t, "avatar_box_a"), "pts") == "0";
               }),
-        wait(9100),
+        expectNo("onEndGame"),
+        wait(200),
         expect("onEndGame", pf::List{}),
     }));
 }

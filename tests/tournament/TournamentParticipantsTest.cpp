@@ -2,6 +2,8 @@
 // and friend requests, and the updates that wait while the list is open.
 #include <gtest/gtest.h>
 
+#include "tournament/TournamentRoomClips.h"
+
 #include "TournamentFixture.h"
 #include "graphics/util/LobbySelection.h"
 
@@ -80,8 +82,12 @@ TEST_F(TournamentParticipantsTest, TheOpenListPagesSearchesAndSendsFriendRequest
     EXPECT_EQ(panel.rowNicks().size(), page);
     // A blocked nick shows nowhere.
     EXPECT_EQ(panel.shown().size(), 13u);
+    const double backHeight = child(box(*room), "listBg")->height();
     panel.drawMorePlayers();
     EXPECT_EQ(panel.rowNicks().size(), std::min<size_t>(2 * page, 13));
+    EXPECT_DOUBLE_EQ(child(box(*room), "listBg")->height(),
+                     backHeight + panel.pageSize() * TournamentRoomClips::PLAYER_INFO_HEIGHT)
+        << "the background grows by the rows to come";
     panel.search(" P1 ");
     EXPECT_EQ(panel.rowNicks(), (std::vector<std::string>{"p1", "p10", "p11", "p12", "p13", "p14"}));
     panel.search("zz");

@@ -26,11 +26,15 @@ class TournamentRoadTest : public TournamentTest {
                             tournament(2, "intermediary", "intermediaryTournament", 0, 0, false),
                             tournament(3, "private", "privateTournament", 0, 0)});
     }
-    /// The list, a paid tournament chosen, the server accepting the entry: the waiting room.
+    /// The entry of the paid tournament 0 at the list's next start, paid a moment ago.
+    void rememberPaidEntry() {
+        Register::getInstance().setValue("alertViewed;TRUCO;021:30",
+                                         static_cast<double>(pf::EventLoop::current().wallNow()));
+    }
+    /// The list, a paid tournament chosen, its fee paid in the entry dialog: the waiting room.
     TournamentPreScreen* enterPaidTournament() {
         answerTournamentList(fourKinds());
         server.answer("MobileLoginHandler.checkIfSubscribed", Value(false));
-        server.answer("MobileLoginHandler.subscribePlayerInTournament", Value::list({0, 12}));
         auto* list = openTournamentList();
         if (!list) return nullptr;
         if (!runUntil([&] { return list->box(0) && list->box(0)->visible(); }, 3000)) return nullptr;
@@ -97,40 +101,20 @@ TEST_F(TournamentRoadTest, ALaterSlotListsItsSubscribersLastBoxFirstAndKeepsAPla
     EXPECT_TRUE(runUntil([&] { return textOf(list->box(1), "players") == "3"; }, 3000));
 }
 
-TEST_F(TournamentRoadTest, TheFeeIsTheServersToTakeARefusedEntryOpensNoWaitingRoom) {
-    answerTournamentList(fourKinds());
-    server.answer("MobileLoginHandler.checkIfSubscribed", Value(false));
-    server.onCall("MobileLoginHandler.subscribePlayerInTournament", [this](const ReceivedCall& c) {
-        server.sendException("MobileLoginHandler.subscribePlayerInTournament", Value("notEnoughCredit"),
-                             c.callbackId);
-        return std::optional<Value>();
-    });
-    auto* list = openTournamentList();
-    ASSERT_TRUE(list);
-    ASSERT_TRUE(runUntil([&] { return list->box(0) && list->box(0)->visible(); }, 3000));
-    UserCredit::userCoinsCache = 1500;
-    ASSERT_TRUE(tapBox(*list, 0));
-    ASSERT_TRUE(runUntil(
-        [&] { return list->subscriptionDialog && list->subscriptionDialog->dialog->parent(); }, 3000));
-    EXPECT_TRUE(list->subscriptionDialog->hasPlayAction());
-    ASSERT_TRUE(host.tapObject(*list->subscriptionDialog->dialog->element("button")));
-    ASSERT_TRUE(
-        runUntil([&] { return !server.callsOf("MobileLoginHandler.subscribePlayerInTournament").empty(); }));
-    run(500);
-    EXPECT_EQ(active(), list);
-    EXPECT_TRUE(Register::getInstance().getValue(SubscriptionDialog::entryKey(0, "21:30")).isNullish());
-}
-
-TEST_F(TournamentRoadTest, AnEntryThePaidServerRemembersGoesStraightToTheWaitingRoom) {
-    answerTournamentList(fourKinds());
-    server.answer("MobileLoginHandler.checkIfSubscribed", Value(true));
-    auto* list = openTournamentList();
-    ASSERT_TRUE(list);
-    ASSERT_TRUE(runUntil([&] { return list->box(0) && list->box(0)->visible(); }, 3000));
+TEST_F(TournamentRoadTest, APaidEntryIsRememberedForThreeHoursAndEntersAgainWithoutTheDialog) {
+    auto* room = enterPaidTournament();
+    ASSERT_TRUE(room);
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.subscribePlayerInTournament").empty())
+        << "the play button opens the waiting room and asks the server nothing";
+    EXPECT_TRUE(Register::getInstance().getValue(SubscriptionDialog::entryKey(0, "21:30")).isNumeric());
+    room->goBack();
+    auto* list = dynamic_cast<TournamentChoiceScreen*>(active());
+    ASSERT_TRUE(runUntil([&] { return (list = dynamic_cast<TournamentChoiceScreen*>(active())) != nullptr; },
+                         3000));
+    list->subscriptionDialog.reset();
     ASSERT_TRUE(tapBox(*list, 0));
     ASSERT_TRUE(runUntil([&] { return tournamentScreen(active(), ScreenKind::TournamentPre); }, 3000));
-    EXPECT_FALSE(list->subscriptionDialog);
-    EXPECT_TRUE(server.callsOf("MobileLoginHandler.subscribePlayerInTournament").empty());
+    EXPECT_FALSE(list->subscriptionDialog) << "no entry dialog within the three hours";
 }
 
 TEST_F(TournamentRoadTest, AWholeTournamentFromTheEntryToTheFinalStandings) {
@@ -209,10 +193,11 @@ TEST_F(TournamentRoadTest, AWholeTournamentFromTheEntryToTheFinalStandings) {
 }
 
 TEST_F(TournamentRoadTest, AnAcceptedInvitationOpensTheListThenTheInvitedTournament) {
+    answerRooms({Value("TREINO"), Value("TORNEIO"), Value("GALERA")});
     answerTournamentList(fourKinds());
-    server.answer("MobileLoginHandler.checkIfSubscribed", Value(true));
     Register::getInstance().setValue(GuidedTutorial::DONE_KEY, true);
     ASSERT_TRUE(startSignedIn());
+    rememberPaidEntry();
     // The invitation names the tournament by its negated number (0 here).
     Falatrix::enterGameInvite("TRUCO", "TORNEIO", 0);
     ASSERT_TRUE(runUntil([&] { return dynamic_cast<TournamentChoiceScreen*>(active()) != nullptr; }, 3000));
@@ -316,9 +301,9 @@ namespace {
 // the list afresh and enters the invited tournament.
 TEST_F(TournamentRoadTest, AnInvitationAcceptedOnTheListClosesItBeforeTheRoadGoesOn) {
     answerTournamentList(fourKinds());
-    server.answer("MobileLoginHandler.checkIfSubscribed", Value(true));
     auto* first = openTournamentList();
     ASSERT_TRUE(first);
+    rememberPaidEntry();
     std::weak_ptr<Screen> before = first->self();
     Falatrix::enterGameInvite("TRUCO", "TORNEIO", 0);
     TournamentPreScreen* room = nullptr;

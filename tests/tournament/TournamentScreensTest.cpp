@@ -126,11 +126,17 @@ TEST_F(TournamentScreensTest, TheEntryDialogFollowsTheFeeAndTheBalance) {
     }
 }
 
-TEST_F(TournamentScreensTest, TheEntryMarkKeepsIndexAndTimeApartAndSpecialTournamentsShowTheirLook) {
+TEST_F(TournamentScreensTest, TheEntryMarkLastsThreeHoursAndSpecialTournamentsShowTheirLook) {
     ASSERT_TRUE(startSignedIn());
     LobbySelection::selectedGameType = "truco";
-    EXPECT_EQ(SubscriptionDialog::entryKey(30, "21:30"), "alertViewed;TRUCO;30;21:30");
-    EXPECT_NE(SubscriptionDialog::entryKey(3, "021:30"), SubscriptionDialog::entryKey(30, "21:30"));
+    EXPECT_EQ(SubscriptionDialog::entryKey(30, "21:30"), "alertViewed;TRUCO;3021:30");
+    auto& store = Register::getInstance();
+    const double now = static_cast<double>(pf::EventLoop::current().wallNow());
+    store.setValue(SubscriptionDialog::entryKey(30, "21:30"), now - (3 * 60 - 1) * 60 * 1000.0);
+    EXPECT_TRUE(SubscriptionDialog::hasAlreadyShownSubscriptionDialog(30, "21:30")) << "2 h 59 min ago";
+    store.setValue(SubscriptionDialog::entryKey(30, "21:30"), now - 3 * 60 * 60 * 1000.0);
+    EXPECT_FALSE(SubscriptionDialog::hasAlreadyShownSubscriptionDialog(30, "21:30")) << "3 h ago";
+    EXPECT_FALSE(SubscriptionDialog::hasAlreadyShownSubscriptionDialog(31, "21:30"));
     auto cup = std::make_shared<SubscriptionDialog>("worldcup_special");
     cup->init(1, "21:30", 500, "truco", 1000);
     EXPECT_EQ(cup->dialog->element<pf::MovieClip>("banner")->currentFrame(), 3);

@@ -13,9 +13,12 @@
 #include "graphics/component/ConfigsDialog.h"
 #include "graphics/performance/PerformanceScreen.h"
 
+#include "../../tests/support/ProfileHeaderHost.h"
+#include "PictureSite.h"
 #include "app/AppStart.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
+#include "graphics/lobby/SessionsBar.h"
 #include "graphics/menu/BottomBar.h"
 #include "graphics/menu/MenuTop.h"
 #include "graphics/menu/NotificationScreen.h"
@@ -33,8 +36,6 @@
 #include "graphics/profile/TopProfileHeaderHoriz.h"
 #include "graphics/profile/TopProfileHeaderStats.h"
 #include "graphics/profile/TopProfileHeaderTrophies.h"
-#include "graphics/lobby/SessionsBar.h"
-#include "graphics/trophies/TrophyFilter.h"
 #include "graphics/recap/YearRecapScreen.h"
 #include "graphics/report/BugReport.h"
 #include "graphics/report/BugReportScreen.h"
@@ -44,6 +45,7 @@
 #include "graphics/screen/Screen.h"
 #include "graphics/settings/ConfigScreen.h"
 #include "graphics/shell/UserCredit.h"
+#include "graphics/trophies/TrophyFilter.h"
 #include "graphics/trophies/TrophyScreen.h"
 #include "graphics/util/LobbySelection.h"
 #include "graphics/util/StageMetrics.h"
@@ -52,7 +54,6 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/value/List.h"
 #include "platform/value/Map.h"
-#include "PictureSite.h"
 #include "utils/ResourceBundle.h"
 
 using namespace zt;
@@ -200,7 +201,7 @@ int main(int argc, char** argv) {
             if (name.find("create") != std::string::npos) screen->insertPass();
             s.shot(name);
         }
-        // The profile header over the data form: its user panel filled, the drop-down box open, the
+        // The profile header on a layout that holds it: its user panel filled, the drop-down box open, the
         // older top menu opened from the panel's settings button, and a VIP user's bar.
         for (const char* step :
              {"profile_header", "profile_header_box", "profile_header_menu", "profile_header_vip",
@@ -212,7 +213,7 @@ int main(int argc, char** argv) {
             auto user = sampleUser(name.find("guest") != std::string::npos);
             if (name.find("vip") != std::string::npos) user->setPassportUser(true);
             DIVUUser::setInstance(user);
-            auto screen = std::make_shared<ProfileDataScreen>();
+            auto screen = std::make_shared<test::ProfileHeaderHost>();
             s.root()->addScreen(screen);
             auto header = screen->header();
             if (!header) continue;
@@ -247,11 +248,11 @@ int main(int argc, char** argv) {
             header->closeMenuTop();
             MenuTop::closeConfigScreen();
         }
-        // The profile header of a signed-in user over the data form, for its panels' pictures.
+        // The profile header of a signed-in user, for its panels' pictures.
         auto signedInHeader = [&] {
             s.orientation(landscape);
             DIVUUser::setInstance(sampleUser(false));
-            auto screen = std::make_shared<ProfileDataScreen>();
+            auto screen = std::make_shared<test::ProfileHeaderHost>();
             s.root()->addScreen(screen);
             auto header = screen->header();
             if (header) header->checkifIsLogedin();
@@ -269,9 +270,10 @@ int main(int argc, char** argv) {
             static PictureSite site;
             auto list = pf::List::make();
             for (int i = 1; i <= 130; ++i)
-                list->push(pf::Value::list({pf::Value(site.cupAddress(i % 3)),
-                                            pf::Value(i % 4 ? "Campeão do torneio semanal de Buraco nº " + std::to_string(i)
-                                                            : "Top 10 do ranking mensal")}));
+                list->push(pf::Value::list(
+                    {pf::Value(site.cupAddress(i % 3)),
+                     pf::Value(i % 4 ? "Campeão do torneio semanal de Buraco nº " + std::to_string(i)
+                                     : "Top 10 do ranking mensal")}));
             auto& panel = header->trophiesPanel();
             panel.onGotTrophies(pf::Value(list));
             for (int i = 0; i < 300 && panel.descriptions().empty(); ++i) {
@@ -298,7 +300,8 @@ int main(int argc, char** argv) {
             s.loop().advance(300);
             header->openAchievements();
             auto& panel = header->achievementsPanel();
-            panel.getMyAchievementRanking(pf::Value::list({pf::Value("7"), pf::Value("12"), pf::Value("340")}));
+            panel.getMyAchievementRanking(
+                pf::Value::list({pf::Value("7"), pf::Value("12"), pf::Value("340")}));
             auto rows = pf::List::make();
             auto row = [](std::initializer_list<const char*> fields) {
                 auto r = pf::List::make();
@@ -314,7 +317,8 @@ int main(int argc, char** argv) {
                 panel.openAchievementRanking();
                 for (int i = 1; i <= 8; ++i) {
                     const std::string pos = std::to_string(i), nick = "jogador" + pos;
-                    const std::string score = std::to_string(1000 - 37 * i), count = std::to_string(60 - 3 * i);
+                    const std::string score = std::to_string(1000 - 37 * i),
+                                      count = std::to_string(60 - 3 * i);
                     rows->push(row({pos.c_str(), nick.c_str(), score.c_str(), count.c_str()}));
                 }
                 panel.getAchievementRanking(pf::Value(rows));

@@ -75,9 +75,10 @@ class RewardShots {
     /// week draws a prize of the kind.
     void pickPrizeUser(UserStreak& streak, const std::string& kind, std::vector<std::string> games) {
         ExternalMovieClipsLoader::loadNextMovieClips();
-        for (int i = 0; i < 30 && !(ExternalMovieClipsLoader::isLoaded(ExternalMovieClipsLoader::AVATAR_MAKER) &&
-                                    ExternalMovieClipsLoader::isLoaded(ExternalMovieClipsLoader::REACTIONS) &&
-                                    ExternalMovieClipsLoader::isLoaded(ExternalMovieClipsLoader::EMOJIS));
+        for (int i = 0;
+             i < 30 && !(ExternalMovieClipsLoader::isLoaded(ExternalMovieClipsLoader::AVATAR_MAKER) &&
+                         ExternalMovieClipsLoader::isLoaded(ExternalMovieClipsLoader::REACTIONS) &&
+                         ExternalMovieClipsLoader::isLoaded(ExternalMovieClipsLoader::EMOJIS));
              ++i)
             stage_.advance(600);
         if (!games.empty()) GameType::allGamesList = std::move(games);
@@ -197,13 +198,16 @@ int main(int argc, char** argv) {
             button->setVisible(false);
         }
         // The season's greeting (a forced Christmas), after its entrance and first animation.
-        if (filter.empty() || ("season_dialog" + o).find(filter) != std::string::npos) {
+        // The anniversary's too, with its balloon.
+        for (const std::string event : {"christmas", "anniversary"}) {
+            const std::string name = event == "christmas" ? "season_dialog" : "season_dialog_" + event;
+            if (!filter.empty() && (name + o).find(filter) == std::string::npos) continue;
             s.orientation(landscape);
-            Entry::FORCE_EVENT = "christmas";
+            Entry::FORCE_EVENT = event;
             if (auto user = DIVUUser::getInstance()) user->creationDate = 0;
-            Register::getInstance().deleteKey("christmas_DIALOG_SHOWTIME");
+            Register::getInstance().deleteKey(event + "_DIALOG_SHOWTIME");
             SeasonalEvent::showEventDialog({});
-            s.shot("season_dialog" + o, 1500);
+            s.shot(name + o, 1500);
             SeasonalEvent::closeDialog();
             Entry::FORCE_EVENT.reset();
         }
@@ -235,9 +239,9 @@ int main(int argc, char** argv) {
         // A complete week's prize of each kind, its card rubbed away; a table, deck or domino set is
         // won in a game of these.
         const std::map<std::string, std::pair<std::string, std::vector<std::string>>> prizes = {
-            {"streak_avatar_prize", {"avatarItem", {}}},     {"streak_reaction_prize", {"reaction", {}}},
-            {"streak_quickchat_prize", {"quickchat", {}}},   {"streak_emoji_prize", {"emoji", {}}},
-            {"streak_table_prize", {"table", {"domino"}}},   {"streak_deck_prize", {"card", {"buraco"}}},
+            {"streak_avatar_prize", {"avatarItem", {}}},         {"streak_reaction_prize", {"reaction", {}}},
+            {"streak_quickchat_prize", {"quickchat", {}}},       {"streak_emoji_prize", {"emoji", {}}},
+            {"streak_table_prize", {"table", {"domino"}}},       {"streak_deck_prize", {"card", {"buraco"}}},
             {"streak_domino_prize", {"dominoPiece", {"domino"}}}};
         std::vector<Week> weeks = {{"streak_week", 10, 9, 3, 14, false, false, 1200},
                                    {"streak_entrance", 10, 9, 3, 14, false, true, 2600},

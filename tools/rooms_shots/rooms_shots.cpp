@@ -402,7 +402,7 @@ std::vector<Shot> shots() {
          "the room choice of a VIP user at Halloween: bats, moon and the pumpkin",
          [] { return eventRooms("halloween", true); }},
         {"game_choice",
-         "the top bar with the logo at the left edge, the nick, the balance 12.500, the picture with three "
+         "the top bar with the logo at the left edge, the balance 12.500, the picture with three "
          "notifications and the menu button, no back button; the continue-playing card with three last "
          "games, the grid of game tiles with logos, colours and players online",
          [] {

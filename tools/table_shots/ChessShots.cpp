@@ -4,6 +4,7 @@
 #include "TableShots.h"
 #include "chess/ChessClips.h"
 #include "chess/ChessGameScreen.h"
+#include "graphics/table/BuracoScoreboard.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt::tools {
@@ -50,6 +51,12 @@ TableShots chessShots() {
         return stage.open<ChessGameScreen>("CHESS", "GALERA");
     };
     s.shots = {
+        {"scoreboard", "the scoreboard opened over the table: the game's logo, both players, the match clock",
+         [](ShotContext& c) {
+             seat(c, true);
+             if (c.table.scoreboard) c.table.scoreboard->openScoreBoard();
+             c.advance(1500);
+         }},
         {"start", "the board grown to its place, the 32 pieces with white at the bottom, both seats, clocks",
          [](ShotContext& c) { seat(c, true); }},
         {"startBlack",
@@ -58,6 +65,12 @@ TableShots chessShots() {
         {"middleGame",
          "captured rows beside the board, the last move's blue squares, hint arrows, the move list",
          [](ShotContext& c) { middleGame(c); }},
+        {"leaveQuestion", "the back key's question whether to leave, its two buttons in capitals",
+         [](ShotContext& c) {
+             seat(c, true);
+             c.table.goBack();
+             c.advance(800);
+         }},
         {"promotion", "the promotion chooser over the board with queen, rook, bishop and knight",
          [](ShotContext& c) {
              seat(c, true);

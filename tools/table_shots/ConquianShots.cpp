@@ -73,6 +73,16 @@ void crowded(ShotContext& c) {
     c.advance(1500);
 }
 
+/// The crowded game ended by a seat's going out, its animation run until the message names the winner.
+void goOut(ShotContext& c, const std::string& winner) {
+    crowded(c);
+    auto points = pf::Map::make({{"SOUTH", 3}, {"EAST", 3}, {"NORTH", 2}});
+    points->put(winner, 10);
+    c.call("setPlayerPoints", {points});
+    c.call("cortarPlay", {winner});
+    c.advance(3500);
+}
+
 TableShots conquianShots() {
     TableShots s;
     s.table = "conquian";
@@ -102,14 +112,10 @@ TableShots conquianShots() {
              c.tap("nextBtn");
              c.advance(500);
          }},
-        {"end", "the losing burst of a bot's going out and the message naming the winner over the last melds",
-         [](ShotContext& c) {
-             crowded(c);
-             c.call("setPlayerPoints", {pf::Map::make({{"SOUTH", 3}, {"EAST", 10}, {"NORTH", 2}})});
-             c.call("cortarPlay", {"EAST"});
-             // The going-out animation, then the message.
-             c.advance(1500);
-         }},
+        {"end", "the losing glow of a bot's going out and the message naming the winner over the last melds",
+         [](ShotContext& c) { goOut(c, "EAST"); }},
+        {"endWon", "the user's going out: the golden glow behind the message of the win",
+         [](ShotContext& c) { goOut(c, "SOUTH"); }},
     };
     return s;
 }

@@ -5,6 +5,7 @@
 #include "chess/ChessClips.h"
 #include "damas/DamasClips.h"
 #include "damas/DamasGameScreen.h"
+#include "graphics/table/BuracoScoreboard.h"
 
 namespace zt::tools {
 
@@ -55,6 +56,12 @@ TableShots damasShots() {
         return stage.open<DamasGameScreen>("DAMAS", "GALERA");
     };
     s.shots = {
+        {"scoreboard", "the scoreboard opened over the table: the game's logo, both players, the match clock",
+         [](ShotContext& c) {
+             damasSeat(c, true);
+             if (c.table.scoreboard) c.table.scoreboard->openScoreBoard();
+             c.advance(1500);
+         }},
         {"start",
          "the board grown to its place, twelve white men at the bottom, twelve black at the top, both seats",
          [](ShotContext& c) { damasSeat(c, true); }},

@@ -63,6 +63,18 @@ TableShots solitaireShots() {
     s.shots = {
         {"lobby", "the mode lobby: three mode cards with draw one in the centre, the arrows, the dots, play",
          [](ShotContext& c) { c.advance(1500); }},
+        {"lobbyThree", "the mode lobby turned to draw three: its picture of the stock and three cards fanned",
+         [](ShotContext& c) {
+             c.advance(1500);
+             c.tap("rightarrow");
+             c.advance(800);
+         }},
+        {"lobbyDuel", "the mode lobby turned to the duel: its picture of two cards facing each other",
+         [](ShotContext& c) {
+             c.advance(1500);
+             c.tap("leftarrow");
+             c.advance(800);
+         }},
         {"deal",
          "a new deal: seven columns with their face-down cards, the stock of 24, the empty foundations",
          [](ShotContext& c) { deal(c); }},

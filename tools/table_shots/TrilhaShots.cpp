@@ -2,6 +2,7 @@
 // server drives it: the pieces laid out beside the board, a crowded placing phase with a line of the
 // user's and the opponent's pieces to take lit, and the move phase with a piece selected.
 #include "TableShots.h"
+#include "graphics/table/BuracoScoreboard.h"
 #include "trilha/TrilhaClips.h"
 #include "trilha/TrilhaGameScreen.h"
 
@@ -55,6 +56,12 @@ TableShots trilhaShots() {
         return stage.open<TrilhaGameScreen>("TRILHA", "GALERA");
     };
     s.shots = {
+        {"scoreboard", "the scoreboard opened over the table: the game's logo, both players, the match clock",
+         [](ShotContext& c) {
+             trilhaSeat(c);
+             if (c.table.scoreboard) c.table.scoreboard->openScoreBoard();
+             c.advance(1500);
+         }},
         {"start",
          "the board of 24 points, nine dark pieces beside it for the user and nine light for the opponent",
          [](ShotContext& c) { trilhaSeat(c); }},

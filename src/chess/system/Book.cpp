@@ -51,7 +51,7 @@ Move Book::book_move() {
         // the king in check) is passed over; the others still count.
         if (m.isSet() && !board_.makemove(m)) m = Move();
         if (!m.isSet()) {
-            if (!candidate.empty()) bookLog().debug("invalid move {}", candidate);
+            bookLog().debug("invalid move {}", candidate);
             continue;
         }
         board_.takeback();

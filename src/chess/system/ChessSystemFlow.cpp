@@ -1,11 +1,11 @@
+#include <cctype>
+
 #include "chess/system/ChessBotCodec.h"
 #include "chess/system/ChessSystem.h"
 #include "utils/Logger.h"
 #include "utils/Random.h"
 
 namespace zt {
-
-namespace {}  // namespace
 
 // ---------------------------------------------------------------------- set-up
 
@@ -220,17 +220,21 @@ bool ChessSystem::refresh() {
     tell("setMatchStartTime", {pf::Value((timers_ ? double(timers_->now()) : 0) - elapsedTime)});
 
     tell("cleanPieces");
-    std::map<char, int> left = {{'P', 8}, {'R', 2}, {'N', 2}, {'B', 2}, {'Q', 1}, {'K', 1},
-                                {'p', 8}, {'r', 2}, {'n', 2}, {'b', 2}, {'q', 1}, {'k', 1}};
+    // Each piece on the board strikes the first entry of its letter from its colour's full set;
+    // what is left was taken, and goes to the captured rows in the set's order.
+    std::string whites = "PPPPPPPPRNBQKBNR";
+    std::string blacks = "pppppppprnbqkbnr";
     for (int s = 0; s < 64; ++s) {
         const std::string letter = board->getPieceAt(s);
         if (letter.empty()) continue;
         tell("refreshBoard", {pf::Value(letter), pf::Value(s)});
-        if (left[letter[0]] > 0) --left[letter[0]];
+        std::string& set = std::isupper(static_cast<unsigned char>(letter[0])) ? whites : blacks;
+        const size_t at = set.find(letter[0]);
+        if (at != std::string::npos) set[at] = ' ';
     }
-    for (const char* set : {"PRNBQK", "prnbqk"})
-        for (const char* c = set; *c; ++c)
-            for (int i = 0; i < left[*c]; ++i) tell("refreshCaptured", {pf::Value(std::string(1, *c))});
+    for (const std::string& set : {whites, blacks})
+        for (char c : set)
+            if (c != ' ') tell("refreshCaptured", {pf::Value(std::string(1, c))});
 
     currentPosition = position;
     currentColor = colour;
@@ -242,7 +246,7 @@ bool ChessSystem::refresh() {
         checkEndGame();
         return true;
     }
-    tell("setCurrentPlayer2", {pf::Value(currentPosition), pf::Value(remaining(currentColor))});
+    tell("setCurrentPlayer2", {pf::Value(currentPosition), pf::Value(PLAYER_MAX_TIME)});
     if (currentPosition == "NORTH") after(RESTORED_BOT_MOVE_DELAY_MS, [this] { playBot(); });
     return true;
 }

@@ -174,15 +174,13 @@ std::string ChessSystem::makeGameNotation(const Move& m) const {
             if (m.bits() & Move::CAPTURE) text += b.square_name(m.from())[0];
         } else {
             text += piece;
-            if (!(m.bits() & Move::PROMOTION)) {
-                // Another piece of the same kind could have gone there: name the file, or the rank.
-                for (const Move& other : b.getAllValidMovesTo(to)) {
-                    const int f = other.from();
-                    if (f == m.from() || b.piece[f] != b.piece[to] || b.color[f] != b.color[to]) continue;
-                    const std::string mine = b.square_name(m.from());
-                    text += Board::COL(f) == Board::COL(m.from()) ? mine[1] : mine[0];
-                    break;
-                }
+            // Another piece of the same kind could have gone there: name the file, or the rank.
+            for (const Move& other : b.getAllValidMovesTo(to)) {
+                const int f = other.from();
+                if (f == m.from() || b.piece[f] != b.piece[to] || b.color[f] != b.color[to]) continue;
+                const std::string mine = b.square_name(m.from());
+                text += Board::COL(f) == Board::COL(m.from()) ? mine[1] : mine[0];
+                break;
             }
         }
         if (m.bits() & Move::CAPTURE) text += 'x';

@@ -90,7 +90,8 @@ const pf::MethodTable& DamasSystem::callsTable() {
             .add("onPlayerEndTime", &DamasSystem::onPlayerEndTime)
             .add("enterPlayer", &DamasSystem::enterPlayer, {pf::Value::null()})
             .add("selectPiece", &DamasSystem::selectPiece)
-            .add("selectBotLevel", &DamasSystem::selectBotLevel);
+            .add("selectBotLevel", &DamasSystem::selectBotLevel)
+            .add("fallenKing", &DamasSystem::fallenKing);
     return table;
 }
 

@@ -74,6 +74,8 @@ class DamasSystem : public LinkedSystem {
     void enterPlayer(const std::string& seat, const std::string& nick, const pf::Value& avatar = {});
     void selectPiece(int number);
     void selectBotLevel(int level);
+    /// Stops the table's clocks; the checkers table has no resignation of its own.
+    void fallenKing() { tell("endMatch"); }
 
     // ------------------------------------------------------------------ queries
     int getLastPosition() const { return lastPosition; }

@@ -47,7 +47,6 @@ void DamasSystem::onFillWithBots(int level) {
     else
         log().warn("onFillWithBots: unknown level {}, the depth stays {}", level, searchDepth);
     if (!game) gameSetUp(myPlayerIsWhite, true);
-    tell("hideBotsButton");
     colourSetUp(myPlayerIsWhite, againstBot);
     tell("setColor", {pf::Value(myPlayerIsWhite)});
 }
@@ -187,7 +186,7 @@ void DamasSystem::onPropagableAction(const std::string& action, const pf::Value&
     if (action == "quit") {
         quitTable();
     } else if (action == "onEndGame") {
-        onEndGame();
+        onBeginConfirmation(false, true);
     }
 }
 

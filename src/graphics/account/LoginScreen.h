@@ -46,7 +46,9 @@ class LoginScreen : public Screen {
     static bool showAfterBonus;
     /// Reopens the waiting room of an interrupted tournament of the selected game (the tournament
     /// list, then the room of that level); set where the app is put together, null while unset.
-    static inline std::function<void(int level, const std::string& trophyName)> resumeTournament{};
+    /// Opens the tournament list over the active screen and, when `level` is listed, its waiting room (a
+    /// private one entered with `code`).
+    static inline std::function<void(int level, const std::string& code)> resumeTournament{};
     /// The daily bonus values sent with "MobileLoginHandler.checkDailyBonus".
     static std::string dailyBonusValues();
 
@@ -103,9 +105,6 @@ class LoginScreen : public Screen {
     /// The account-choice overlay on the stage, or none.
     const pf::DisplayObjectPtr& accountChoice() const { return overlay_; }
     bool wantToLogAsOther = false;
-    /// Runs once, for the next sign-in the server accepts, before the device records it (the
-    /// profile screen's rename of the saved sign-ins after a nick change).
-    std::function<void(const DIVUUser& user)> onNextSignIn;
     bool hasPreviousUsers = false;
     bool isGoolgeConnecting = false;
 
@@ -130,7 +129,8 @@ class LoginScreen : public Screen {
     void setPasswordLook(bool focused);
     /// Closes the sign-in screens on top (this one, a sign-up form, a first-login choice).
     void closeLoginScreens();
-    void openRoom(const std::string& game, const std::string& roomType);
+    void openRoom(const std::string& game, const std::string& roomType, const pf::ListPtr& record,
+                  const std::string& privateCode);
     void showOnStage(const pf::DisplayObjectPtr& clip);
     /// A sign-in answer arrived: the next sign-in may be sent.
     void signInAnswered();

@@ -17,6 +17,7 @@
 #include "graphics/account/TermsDialog.h"
 #include "graphics/screen/RewardVideoButton.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/screen/ScreenTopMenu.h"
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/PromisedCoins.h"
@@ -49,11 +50,6 @@ void LoginScreen::onLoginOk(const std::shared_ptr<DIVUUser>& user) {
     if (!user) return;
     auto& st = store();
     DIVUUser::setInstance(user);
-    if (onNextSignIn) {
-        auto fn = std::move(onNextSignIn);
-        onNextSignIn = nullptr;
-        fn(*user);
-    }
     if (!user->isNewUser() && !st.hasKey("oldUser")) st.setValue("oldUser", true);
     st.setValue("first_access_fast_game_config_enable", false);
     st.save();
@@ -87,6 +83,13 @@ void LoginScreen::onLoginOk(const std::shared_ptr<DIVUUser>& user) {
     if (watchVideo) watchVideo->checkIfCanShow();
     UserCredit::userCoinsCache = static_cast<double>(user->coins);
     if (Screen* a = activeScreen()) a->updateCoins();
+    // Signed in from the avatar editor opened over a table: the user takes the table's seat.
+    if (Screen* a = activeScreen()) {
+        Screen* editor = a->is(ScreenKind::AvatarMaker) ? a : a->parentScreen();
+        if (editor && editor->is(ScreenKind::AvatarMaker))
+            if (Screen* table = editor->parentScreen(); table && table->isGameTable())
+                ScreenHooks::hooks().signedInOverTable(*table, user->alias, user->avatar);
+    }
     // The screens show the signed-in state.
     if (Screen* a = activeScreen()) {
         if (ShellHooks::hooks().drawNewsWithoutReloading(*a)) {
@@ -127,7 +130,11 @@ void LoginScreen::onLoginOk(const std::shared_ptr<DIVUUser>& user) {
         analytics.setFirebaseUserProperty("orientation_game",
                                           Entry::isPortraitGameEnabled() ? "portrait" : "landscape");
         auto& ads = ExtensionManager::getAds();
-        if (!ads.isRewardedVideoReady()) ads.loadRewardedVideo(true);
+        if (ads.isRewardedVideoReady()) {
+            if (watchVideo) watchVideo->onAdPlayable();
+        } else {
+            ads.loadRewardedVideo(true);
+        }
         if (ShellLayout::streakEnabled())
             connection().propagateMethod("MobileLoginHandler.setTimezoneOffset",
                                          {ShellLayout::timezoneOffsetMinutes()});
@@ -200,7 +207,7 @@ void LoginScreen::passportActivated() {
     ExtensionManager::getAds().destroyAd();
     if (Screen* a = activeScreen()) {
         a->updateCoins();
-        a->checkPassport();
+        if (auto top = a->getTopMenu()) top->checkifIsLogedin();
     }
 }
 

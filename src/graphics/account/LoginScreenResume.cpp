@@ -59,15 +59,47 @@ void LoginScreen::closeLoginScreens() {
     if (Screen* b = activeScreen(); b && b->typeName() == "AskProfileScreen") b->close();
 }
 
-void LoginScreen::openRoom(const std::string& game, const std::string& roomType) {
+void LoginScreen::openRoom(const std::string& game, const std::string& roomType, const pf::ListPtr& record,
+                           const std::string& privateCode) {
+    auto& h = ScreenHooks::hooks();
+    // The lobby screens of the game first: its play-now screen or its room choice.
+    Screen* a = activeScreen();
+    Screen* rooms = nullptr;
+    if (a && !a->is(ScreenKind::RoomChoice) && !game.empty()) {
+        auto lobby = h.createRoomChoiceOrPlayNow(game);
+        const bool playNow = lobby && lobby->is(ScreenKind::PlayNow);
+        if (lobby && !(playNow && a->is(ScreenKind::PlayNow))) {
+            a->addScreen(lobby);
+            rooms = playNow ? h.roomChoiceOfPlayNow(*lobby) : lobby.get();
+        }
+    }
+    if (!rooms && (a = activeScreen())) {
+        if (a->is(ScreenKind::PlayNow))
+            rooms = h.roomChoiceOfPlayNow(*a);
+        else if (a->is(ScreenKind::RoomChoice))
+            rooms = a;
+    }
+    if (roomType.empty()) return;
     Entry::removeSplash();
-    // Training, stake, tournament and bingo rooms have roads of their own; the others open their table
-    // list, which re-enters the interrupted game.
-    const std::string room = lower(roomType);
-    const bool ownRoad = room == "treino" || room == "torneio" || room.rfind("rankeadapro", 0) == 0 ||
-                         room == "abonados" || room.rfind("bingo", 0) == 0;
-    if (!ownRoad && ScreenHooks::hooks().openRoomList(game, room)) return;
-    logger().info("resume: game {} room {} stays selected on the game choice", game, roomType);
+    if (roomType == "TORNEIO") {
+        const int level = record && record->size() > 8 ? (*record)[8].toInt() : -1;
+        if (resumeTournament)
+            resumeTournament(level, privateCode);
+        else
+            logger().info("no tournament screens to resume tournament {}", level);
+        return;
+    }
+    if (roomType == "RANKEADAPRO" || roomType == "ABONADOS" || roomType == "RALE") {
+        if (rooms) h.playRoom(*rooms, roomType);
+        return;
+    }
+    if (lower(game) == "bingo") {
+        if (rooms) h.playBingo(*rooms);
+        return;
+    }
+    // Over the room choice itself: the loading screen it may have pushed while its rooms load is closed
+    // without its parent shown, which would leave a screen pushed over it out of the stack.
+    h.openRoomList(rooms, game, lower(roomType));
 }
 
 void LoginScreen::resumePlay() {
@@ -120,13 +152,6 @@ void LoginScreen::resumePlay() {
     if (record && !LobbySelection::selectedRoomType) LobbySelection::selectedRoomType = (*record)[4].toText();
     if (record) DIVUSharedController::log("resume data: " + pf::Value(record).toText());
     const std::string room = record ? (*record)[4].toText() : LobbySelection::selectedRoomType.value_or("");
-    if (record && room == "TORNEIO") {
-        if (resumeTournament)
-            resumeTournament((*record)[8].toInt(), std::string());
-        else
-            logger().info("no tournament screens to resume tournament {}", (*record)[8].toText());
-        return;
-    }
     if (record && room == "TREINO") {
         curClassName = ROOM_LISTENER;
         removeSimpleLoading();
@@ -150,8 +175,8 @@ void LoginScreen::resumePlay() {
     } else if (!facebookID.empty() && Entry::isInvokedFacebook() && !deepLink) {
         Entry::processIncomingRequest(*this, Entry::invokeUrl);
     } else if (LobbySelection::selectedGameType || LobbySelection::selectedRoomType) {
-        openRoom(LobbySelection::selectedGameType.value_or(""),
-                 LobbySelection::selectedRoomType.value_or(""));
+        openRoom(LobbySelection::selectedGameType.value_or(""), LobbySelection::selectedRoomType.value_or(""),
+                 record, linkGame ? linkPosition.toText() : std::string());
     }
     if (linkGame) {
         if (LobbySelection::selectedRoomType.value_or("") == "GALERA")
@@ -169,10 +194,15 @@ void LoginScreen::answerInvitation(const std::string& game, const std::string& i
             removeSimpleLoading();
             const std::string text = error.toText();
             const auto blank = text.find(' ');
-            const std::string shown =
-                blank == std::string::npos
-                    ? ResourceBundle::get(text)
-                    : ResourceBundle::get(text.substr(0, blank), text.substr(blank + 1));
+            std::string shown;
+            if (blank == std::string::npos) {
+                shown = ResourceBundle::get(text);
+            } else {
+                const auto next = text.find(' ', blank + 1);
+                shown = ResourceBundle::get(
+                    text.substr(0, blank),
+                    text.substr(blank + 1, next == std::string::npos ? std::string::npos : next - blank - 1));
+            }
             showOverlay(shown);
         },
         pf::List::make({pf::Value(game), pf::Value(inviter), pf::Value(table.toInt()), position}));

@@ -4,6 +4,7 @@
 #include "game/DIVUUser.h"
 #include "graphics/account/TermsText.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/screen/TextTranslator.h"
 #include "graphics/shell/ShellLayout.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/TextField.h"
@@ -87,10 +88,13 @@ void TermsDialog::build(const std::string& label) {
     ShellLayout::onClick(art_->getChildByName("ok"), owner(), [weak] {
         if (auto d = weak.lock()) d->onAccept();
     });
-    if (auto ok = art_->getChild<pf::MovieClip>("ok"))
+    if (auto ok = art_->getChild<pf::MovieClip>("ok")) {
+        ok->setButtonMode(true);
         if (auto okLabel = ok->getChild<pf::TextField>("okLabel")) okLabel->setMouseEnabled(false);
+    }
     Screen::addFeedback(art_->getChildByName("close").get());
     Screen::addFeedback(art_->getChildByName("ok").get());
+    TextTranslator::addClickListeners(*msg);
 }
 
 void TermsDialog::removeFromStage() {

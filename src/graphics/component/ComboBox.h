@@ -28,6 +28,8 @@ class ComboBox : public pf::Sprite {
     void addItem(const std::string& item, std::function<void(pf::Event&)> callback = {},
                  bool selected = false);
     void centerVertically();
+    /// Off its parent, then the close event, as a tap beside the rows does.
+    void close();
 
     std::vector<pf::MovieClipPtr> itens;
     bool centered = false;
@@ -42,7 +44,6 @@ class ComboBox : public pf::Sprite {
     DragableObject& dragObj() { return *dragObj_; }
 
   private:
-    void close();
     void onAddedToStage();
     void setInput(bool on);
 

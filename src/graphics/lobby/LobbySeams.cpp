@@ -23,6 +23,16 @@ void LobbySeams::install() {
     h.playBingo = [](Screen& s) {
         if (auto* rooms = dynamic_cast<RoomChoiceScreen*>(&s)) rooms->playBingo();
     };
+    h.playRoom = [](Screen& s, const std::string& room) {
+        auto* rooms = dynamic_cast<RoomChoiceScreen*>(&s);
+        if (!rooms) return;
+        if (room == "RANKEADAPRO")
+            rooms->playRankeadaPro();
+        else if (room == "ABONADOS")
+            rooms->playAbonados();
+        else if (room == "RALE")
+            rooms->playRale();
+    };
     h.playTreino = [](Screen& s) {
         if (auto* rooms = dynamic_cast<RoomChoiceScreen*>(&s)) rooms->playTreino();
     };

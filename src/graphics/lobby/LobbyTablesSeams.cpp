@@ -14,11 +14,18 @@ void LobbyTablesSeams::install() {
                                   int seat, const std::string& gameSeed, const std::string& playerId) {
         RoomScreen::callServerReenterTable(remoteClassName, userAlias, table, seat, gameSeed, playerId);
     };
-    h.openRoomList = [](const std::string& game, const std::string& room) -> bool {
-        Screen* a = Screen::activeScreen();
+    h.openRoomList = [](Screen* over, const std::string& game, const std::string& room) -> bool {
+        Screen* a = over ? over : Screen::activeScreen();
         if (!a || game.empty() || room.empty()) return false;
         a->addScreen(std::make_shared<MobileRoomScreen>(game, room));
         return true;
+    };
+    h.enterRoomTable = [](const std::string& game, const std::string& room, int table) {
+        Screen* a = Screen::activeScreen();
+        if (!a || game.empty()) return;
+        auto rooms = std::make_shared<MobileRoomScreen>(game, room);
+        a->addScreen(rooms);
+        rooms->enterTable(table, -1);
     };
     ScreenHooks::set(h);
 

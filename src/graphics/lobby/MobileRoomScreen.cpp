@@ -308,6 +308,7 @@ void MobileRoomScreen::removeEscape() {
 void MobileRoomScreen::setPages(int count) {
     RoomScreen::setPages(count);
     if (count < 1) return;
+    count = maxPages;  // as the room keeps it: a count past its most shows its first pages
     if (sessions_) {
         sessions_->setMaxSessions(count);
         sessions_->changeSessionSelection(std::min(currentPage, count));

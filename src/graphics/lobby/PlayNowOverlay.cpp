@@ -369,15 +369,8 @@ void PlayNowOverlay::showCount() {
     const bool shown = known && !roomChoice_->hidePlayerQuantity();
     if (auto t = lobbyPart(online, "txt")) t->setVisible(shown);
     // The title sits high only to leave room for the count under it.
-    if (!isScreenWithStoreEnabled) {
-        auto title = lobbyPart(online, "onlineTxt"), line = lobbyPart(online, "txt");
-        if (!title || !line) return;
-        if (titleY_ < 0) titleY_ = title->y();
-        title->setY(roomChoice_->hidePlayerQuantity() ? line->y() : titleY_);
-        return;
-    }
-    auto button = control("rank");
-    auto title = lobbyPart(button, "msg");
+    auto button = isScreenWithStoreEnabled ? control("rank") : lobbyPart(clip, "playRank");
+    auto title = isScreenWithStoreEnabled ? lobbyPart(button, "msg") : lobbyPart(online, "onlineTxt");
     if (!button || !title) return;
     const double faceH = button->height() / button->scaleY();
     title->setY(shown ? 14 : (faceH - title->height()) / 2);
@@ -582,9 +575,8 @@ void PlayNowOverlay::languageChanged() {
     if (clip) translateTexts(clip.get());
 }
 
-std::vector<std::vector<std::string>> PlayNowOverlay::localNotifications(bool recapAvailable,
-                                                                         int64_t wallNowMs) {
-    return MenuNotifications::localEntries(recapAvailable, wallNowMs);
+std::vector<std::vector<std::string>> PlayNowOverlay::localNotifications(bool recapAvailable) {
+    return MenuNotifications::localEntries(recapAvailable);
 }
 
 }  // namespace zt

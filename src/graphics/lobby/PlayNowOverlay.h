@@ -69,13 +69,11 @@ class PlayNowOverlay : public Screen {
 
     /// The app's own notification entries (text, colour, link, sender) for the user, the recap's year
     /// the one it tells of at that moment.
-    static std::vector<std::vector<std::string>> localNotifications(bool recapAvailable, int64_t wallNowMs);
+    static std::vector<std::vector<std::string>> localNotifications(bool recapAvailable);
 
   private:
     /// On the way back: play online one step under play with bots, in its column.
     void alignPlayButtons();
-    /// Where the online button's title stands with its count line under it; -1 until read.
-    double titleY_ = -1;
     void chooseLayout();
     void placeTopMenu();
     /// The notification badge of the layouts that have one: shown with one entry or more.

@@ -1,5 +1,8 @@
 #include "graphics/lobby/RewardBtn.h"
 
+#include <cmath>
+#include <numbers>
+
 #include <string>
 #include <utility>
 
@@ -9,6 +12,7 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/ShellClipKit.h"
 #include "graphics/util/ClipArt.h"
+#include "graphics/util/PassCountedLoop.h"
 #include "platform/display/TextField.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
@@ -19,6 +23,24 @@ namespace zt {
 using K = ShellClipKit;
 
 namespace {
+
+/// The coin of the art turns about its upright axis, a turn in 24 frames; it rests on frame 17 once
+/// hidden or after 30 turns.
+pf::MovieClipPtr turningCoin(double x, double radius) {
+    constexpr int FRAMES = 24;
+    auto coin = std::make_shared<PassCountedLoop>(17, 31, true);
+    coin->setName("turningCoin");
+    for (int f = 1; f <= FRAMES; ++f) {
+        auto face = ClipArt::coin(radius);
+        face->setScaleX(std::max(0.08, std::abs(std::cos(2 * std::numbers::pi * (f - 1) / FRAMES))));
+        coin->placeChild(face, f, f);
+    }
+    coin->setX(x);
+    coin->setY(42);
+    coin->setMouseEnabled(false);
+    coin->start();
+    return coin;
+}
 
 /// A look of the button: a wide pill in the colour with the play sign and a coin at coinX.
 pf::SpritePtr rewardFace(double w, uint32_t colour, double coinX, double coinRadius) {
@@ -32,10 +54,7 @@ pf::SpritePtr rewardFace(double w, uint32_t colour, double coinX, double coinRad
     play->setX(36);
     play->setY(28);
     face->addChild(play);
-    auto coin = ClipArt::coin(coinRadius);
-    coin->setX(coinX);
-    coin->setY(42);
-    face->addChild(coin);
+    face->addChild(turningCoin(coinX, coinRadius));
     return face;
 }
 

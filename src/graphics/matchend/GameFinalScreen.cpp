@@ -188,7 +188,9 @@ std::shared_ptr<GameFinalScreen> GameFinalScreen::fromMatchInfo(GameScreen& tabl
     Names t1 = info ? namesOf(info->get("T1_NAMES")) : Names{};
     Names t2 = info ? namesOf(info->get("T2_NAMES")) : Names{};
     auto tablePtr = std::dynamic_pointer_cast<GameScreen>(table.self());
-    auto s = std::make_shared<GameFinalScreen>(t1, t2, points("T1"), points("T2"), tablePtr);
+    // Two sides: the winner's nick, when the table was given one, decides the winning side.
+    const std::string winner = info && info->hasValue("WINNER") ? info->get("WINNER").toText() : "";
+    auto s = std::make_shared<GameFinalScreen>(t1, t2, points("T1"), points("T2"), tablePtr, false, winner);
     if (avatarsGiven) s->setAvatars(givenAvatar(0), givenAvatar(1), givenAvatar(2), givenAvatar(3));
     MapPtr ranking = table.matchEnd().rankingData;
     std::string mine = table.matchEnd().myPoints;

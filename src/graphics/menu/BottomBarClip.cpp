@@ -194,8 +194,7 @@ void BottomBar::ajustBottomBar(bool adMob) {
 }
 
 void BottomBar::setBarY() {
-    const double scale =
-        (Screen::isLandscape() ? 640.0 : 960.0) / std::max(1, StageMetrics::absolutH);
+    const double scale = (Screen::isLandscape() ? 640.0 : 960.0) / std::max(1, StageMetrics::absolutH);
     removeGrayLine();
     double strip = 0;
     auto& ads = ExtensionManager::getAds();

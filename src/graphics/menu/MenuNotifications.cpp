@@ -1,10 +1,7 @@
 #include "graphics/menu/MenuNotifications.h"
 
-#include <ctime>
-
 #include "game/DIVUUser.h"
 #include "graphics/menu/MenuSeams.h"
-#include "platform/loop/EventLoop.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt {
@@ -13,16 +10,7 @@ bool MenuNotifications::recapAvailable() {
     return MenuSeams::hooks().recapAvailable(true);
 }
 
-int MenuNotifications::recapYear(int64_t wallNowMs) {
-    const std::time_t t = static_cast<std::time_t>(wallNowMs / 1000);
-    std::tm parts{};
-    localtime_r(&t, &parts);
-    const int year = parts.tm_year + 1900;
-    return parts.tm_mon == 11 ? year : year - 1;
-}
-
-std::vector<std::vector<std::string>> MenuNotifications::localEntries(bool recap, int64_t wallNowMs,
-                                                                      bool withRecap) {
+std::vector<std::vector<std::string>> MenuNotifications::localEntries(bool recap, bool withRecap) {
     std::vector<std::vector<std::string>> out;
     auto user = DIVUUser::getInstance();
     if (!user) return out;
@@ -30,8 +18,8 @@ std::vector<std::vector<std::string>> MenuNotifications::localEntries(bool recap
         user->email.find("@guest") != std::string::npos)
         out.push_back({ResourceBundle::get("completeYourProfile"), "0xFF0000", "app//profile", "Zentaro"});
     if (withRecap && recap)
-        out.push_back({ResourceBundle::get("recap", std::to_string(recapYear(wallNowMs))), "0xFF0000",
-                       "app//recap", "Zentaro"});
+        out.push_back(
+            {ResourceBundle::get("recap", std::to_string(RECAP_YEAR)), "0xFF0000", "app//recap", "Zentaro"});
     for (auto& n : MenuSeams::hooks().messageNotices()) {
         if (n.size() < 4) continue;
         n.resize(4);
@@ -44,9 +32,7 @@ std::vector<std::string> MenuNotifications::withLocal(const pf::Value& serverLis
     std::vector<std::string> out;
     if (serverList.isList())
         for (const auto& n : *serverList.list()) out.push_back(n.toText());
-    auto* loop = pf::EventLoop::currentOrNull();
-    const int64_t now = loop ? loop->wallNow() : 0;
-    for (const auto& e : localEntries(recapAvailable(), now, withRecap))
+    for (const auto& e : localEntries(recapAvailable(), withRecap))
         out.push_back(e[0] + ";" + e[1] + ";" + e[2] + ";" + e[3]);
     return out;
 }
@@ -61,9 +47,8 @@ std::vector<std::string> MenuNotifications::forProfileMenu(const pf::Value& serv
     if (user->name.empty() || user->sex.empty() || user->birthDate == 0 ||
         user->email.find("@guest") != std::string::npos)
         out.push_back(ResourceBundle::get("completeYourProfile") + ";0xFF0000;app//profile;Zentaro;user");
-    auto* loop = pf::EventLoop::currentOrNull();
     if (recapAvailable())
-        out.push_back(ResourceBundle::get("recap", std::to_string(recapYear(loop ? loop->wallNow() : 0))) +
+        out.push_back(ResourceBundle::get("recap", std::to_string(RECAP_YEAR)) +
                       ";0xFF0000;app//recap;Zentaro");
     for (const auto& n : MenuSeams::hooks().messageNotices()) {
         if (n.size() < 4) continue;

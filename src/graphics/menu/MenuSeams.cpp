@@ -42,6 +42,7 @@ MenuSeams::Hooks defaults() {
     h.messagingStatus = [] { return std::string("ONLINE"); };
     h.setMessagingStatus = [](const std::string&) {};
     h.playNowComesFirst = [](const std::string&) { return false; };
+    h.rewardButton = [](int) { return pf::DisplayObjectPtr(); };
     return h;
 }
 
@@ -83,6 +84,7 @@ void MenuSeams::set(Hooks given) {
     if (!given.closeShownSearchScreen) given.closeShownSearchScreen = d.closeShownSearchScreen;
     if (!given.messagingStatus) given.messagingStatus = d.messagingStatus;
     if (!given.setMessagingStatus) given.setMessagingStatus = d.setMessagingStatus;
+    if (!given.rewardButton) given.rewardButton = d.rewardButton;
     hooks() = std::move(given);
 }
 

@@ -73,6 +73,9 @@ class MenuSeams {
         /// messaging service.
         std::function<std::string()> messagingStatus;
         std::function<void(const std::string& status)> setMessagingStatus;
+        /// The rewarded-video button set for the coins of one video at the coins menu's frames; none
+        /// while it may not show (no user, no video ready).
+        std::function<pf::DisplayObjectPtr(int coins)> rewardButton;
         /// Whether opening the game shows its play-now screen before its rooms (the lobby decides);
         /// false when the app has no play-now screen.
         std::function<bool(const std::string& game)> playNowComesFirst;

@@ -1,6 +1,7 @@
 #include "graphics/menu/SideMenu.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "graphics/menu/MenuTap.h"
 #include "graphics/news/NewsLoader.h"
@@ -90,13 +91,54 @@ SideMenu::SideMenu(Kind kind, const std::string& headerFrame) : kind_(kind) {
     list_->graphics().drawRect(0, 0, m.width, height_ - m.headerHeight);
     list_->graphics().endFill();
     if (sc) sc->addChild(list_);
-    drag_ = std::make_unique<DragableObject>(
-        list_, nullptr, nullptr, [this](pf::Event*) { list_->setMouseChildren(true); },
-        [this](pf::Event*) { list_->setMouseChildren(false); }, false, false, std::nullopt, -1, true);
+    // The coins panel leaves the taps to the drag itself; the other two stop their rows' taps while a
+    // drag moves and place their indicator anew.
+    DragableObject::ClickCallback enable, disable;
+    if (kind_ != Kind::Credits) {
+        enable = [this](pf::Event*) { list_->setMouseChildren(true); };
+        disable = [this](pf::Event*) {
+            list_->setMouseChildren(false);
+            updateScroll();
+        };
+    }
+    drag_ = std::make_unique<DragableObject>(list_, nullptr, nullptr, std::move(enable), std::move(disable),
+                                             false, false, std::nullopt, -1, true);
+    boundsH_ = !landscape_ ? 500 : kind_ == Kind::Credits ? 100 : 200;
     setVisible(false);
 }
 
 SideMenu::~SideMenu() = default;
+
+pf::MovieClipPtr SideMenu::userPicture(const std::string& name, double size) {
+    auto user = DIVUUser::getInstance();
+    const bool vip = user && user->passportUser();
+    auto mc = std::make_shared<pf::MovieClip>();
+    mc->setName(name);
+    mc->setTotalFrames(2);
+    mc->addLabel("noVip", 1);
+    mc->addLabel("vip", 2);
+    for (int frame = 1; frame <= 2; ++frame) {
+        auto ring = std::make_shared<pf::Shape>();
+        ring->graphics().beginFill(frame == 2 ? ClipArt::GOLD : 0xFFFFFF, frame == 2 ? 1 : 0.6);
+        ring->graphics().drawCircle(size / 2, size / 2, size / 2 + 3);
+        ring->graphics().endFill();
+        mc->placeChild(ring, frame, frame);
+    }
+    auto holder = std::make_shared<pf::MovieClip>();
+    holder->setName("avatar");
+    auto image = std::make_shared<pf::MovieClip>();
+    image->setName("avatarImage");
+    auto face = std::make_shared<pf::Shape>();
+    face->graphics().beginFill(0xE6EAF2);
+    face->graphics().drawCircle(size / 2, size / 2, size / 2);
+    face->graphics().endFill();
+    image->addChild(face);
+    holder->addChild(image);
+    mc->addChild(holder);
+    mc->gotoAndStop(vip ? "vip" : "noVip");
+    if (user && DIVUUser::isLogged()) DIVUUser::getUserAvatar(user->alias, image);
+    return mc;
+}
 
 void SideMenu::buildTabs(const std::string& headerFrame) {
     const auto& m = TableMenuLayout::of(landscape_);
@@ -121,26 +163,64 @@ void SideMenu::buildTabs(const std::string& headerFrame) {
         if (t.kind == kind_) continue;
         if (t.kind != Kind::Home && !DIVUUser::isLogged()) continue;
         x -= size + 12;
-        auto b = tabButton(t.name, t.icon, size);
-        b->setX(x);
-        b->setY(cy);
+        pf::DisplayObjectPtr b;
+        if (t.kind == Kind::Profile) {
+            // The profile tab is the user's own picture, with its VIP ring.
+            auto picture = userPicture(t.name, size - 6);
+            picture->setX(x - (size - 6) / 2);
+            picture->setY(cy - (size - 6) / 2);
+            picture->setButtonMode(true);
+            picture->setMouseChildren(false);
+            b = picture;
+        } else {
+            auto tab = tabButton(t.name, t.icon, size);
+            tab->setX(x);
+            tab->setY(cy);
+            b = tab;
+        }
         topo_->addChild(b);
         const Kind to = t.kind;
-        menuTap(b, owner(), [this, to] {
-            if (onSwitch) onSwitch(to);
-        });
+        menuTap(b, owner(), [this, to] { switchTo(to); });
     }
-    tabsLeft_ = x - size / 2;
+    // The card: the menu's title, turned over when the menu gives way to another.
+    const double tabsLeft = x - size / 2;
+    card_ = std::make_shared<pf::MovieClip>();
+    card_->setName("card");
+    card_->setTotalFrames(12);
+    for (int frame : {6, 12}) card_->addFrameScript(frame, [c = card_.get()] { c->stop(); });
+    auto holder = std::make_shared<pf::MovieClip>();
+    holder->setName("cardTxt");
+    auto title = ClipArt::text("cardTxt", "", m.fontSize * 1.05, 0xFFFFFF, true, "left",
+                               std::max(40.0, tabsLeft - 40), m.fontSize * 1.6);
+    title->setMouseEnabled(false);
+    holder->addChild(title);
+    card_->addChild(holder);
+    card_->setX(28);
+    card_->setY((m.headerHeight - m.fontSize * 1.6) / 2);
+    card_->gotoAndStop(1);
+    card_->setMouseEnabled(false);
+    card_->setMouseChildren(false);
+    topo_->addChild(card_);
+    if (auto header = side ? side->getChild<pf::Sprite>("top") : nullptr)
+        if (auto t = header->getChild<pf::TextField>("title")) t->setVisible(false);
     topoFrame_ = headerFrame;
     if (side) side->addChild(topo_);
 }
 
-void SideMenu::setTitle(const std::string& text) {
-    auto header = panelChild("top");
-    auto t = header ? header->getChild<pf::TextField>("title") : nullptr;
+void SideMenu::switchTo(Kind to) {
+    if (card_)
+        card_->gotoAndPlay(to == Kind::Credits || (to == Kind::Profile && kind_ == Kind::Credits) ? 1 : 7);
+    std::weak_ptr<pf::DisplayObject> weak = weak_from_this();
+    owner().delayedCall(0.06, [weak, to] {
+        auto me = std::static_pointer_cast<SideMenu>(weak.lock());
+        if (me && me->onSwitch) me->onSwitch(to);
+    });
+}
+
+void SideMenu::setCardText(const std::string& text) {
+    auto holder = card_ ? card_->getChild<pf::MovieClip>("cardTxt") : nullptr;
+    auto t = holder ? holder->getChild<pf::TextField>("cardTxt") : nullptr;
     if (!t) return;
-    // A long title takes a smaller size rather than running under the buttons beside it.
-    t->setWidth(std::max(40.0, tabsLeft_ - 12 - t->x()));
     t->setText(text);
     ClipArt::fitToWidth(*t);
 }
@@ -153,6 +233,18 @@ pf::SpritePtr SideMenu::panelChild(const std::string& name) const {
 void SideMenu::setListTop(double y) {
     listTop_ = y;
     if (auto sc = panelChild("sc")) sc->setY(y);
+}
+
+void SideMenu::fitLabel(pf::TextField& label) const {
+    // A label of two lines takes a taller box; the home menu's landscape rows have a lower limit.
+    const double limit = !landscape_ ? 60 : kind_ == Kind::Home ? 45 : 50;
+    const double box = !landscape_ ? 70 : kind_ == Kind::Home ? 55 : 70;
+    if (label.textHeight() > limit) {
+        label.setHeight(box);
+        label.setY(landscape_ ? 7 : 15.3);
+    } else {
+        label.setY(landscape_ ? 18.4 : 31.65);
+    }
 }
 
 pf::MovieClipPtr SideMenu::addRow(const std::string& labelKey, const std::string& icon,
@@ -178,22 +270,38 @@ pf::MovieClipPtr SideMenu::addRow(const std::string& labelKey, const std::string
     }
     if (auto label = clip->getChild<pf::TextField>("itemText")) {
         label->setText(upperText(ResourceBundle::get(labelKey)));
-        if (label->textHeight() > m.labelLimit) {
-            label->setHeight(m.labelBox);
-            label->setY(m.labelBoxY);
-        } else {
-            label->setY(m.labelY);
-        }
+        fitLabel(*label);
     }
     if (auto promo = clip->getChildByName("promo")) promo->setVisible(false);
-    clip->setY(rowsY_);
-    rowsY_ += m.itemHeight;
-    menuTap(clip, owner(), std::move(tap));
-    Screen::addButtonFeedback(clip.get());
-    drag_->_container->addChild(clip);
-    rowKeys_.push_back(labelKey);
-    rows_.push_back(clip);
+    stack(labelKey, clip, std::move(tap));
     return clip;
+}
+
+void SideMenu::stack(const std::string& key, const pf::MovieClipPtr& entry, std::function<void()> tap) {
+    entry->setY(rowsY_);
+    rowsY_ += TableMenuLayout::of(landscape_).itemHeight;
+    menuTap(entry, owner(), std::move(tap));
+    Screen::addButtonFeedback(entry.get());
+    drag_->_container->addChild(entry);
+    rowKeys_.push_back(key);
+    rows_.push_back(entry);
+}
+
+void SideMenu::addEntry(const std::string& name, const pf::DisplayObjectPtr& clip,
+                        std::function<void()> tap) {
+    const auto& m = TableMenuLayout::of(landscape_);
+    if (!clip) return;
+    auto slot = std::make_shared<pf::MovieClip>();
+    slot->setName(name);
+    // Fitted into the row's place, centred.
+    const double w = clip->width(), h = clip->height();
+    const double scale = w > 0 && h > 0 ? std::min((m.width - 32) / w, (m.itemHeight - 8) / h) : 1;
+    clip->setScaleX(scale);
+    clip->setScaleY(scale);
+    clip->setX((m.width - w * scale) / 2);
+    clip->setY((m.itemHeight - h * scale) / 2);
+    slot->addChild(clip);
+    stack(name, slot, std::move(tap));
 }
 
 void SideMenu::openServerPage(const std::string& method, const std::vector<pf::Value>& args, int cacheMs,
@@ -261,13 +369,29 @@ void SideMenu::finishRows() {
         list_->graphics().drawRect(0, 0, m.width, view);
         list_->graphics().endFill();
     }
-    drag_->setPanelBounds(pf::Rectangle(0, 0, m.width, view));
+    drag_->setPanelBounds(pf::Rectangle(0, 0, m.width, boundsH_));
+    bgHeight_ = view;
+    dragTotalHeight_ = rowsY_;
     if (auto thumb = panelChild("scroll")) {
         const double h = rowsY_ > 0 ? view * view / rowsY_ : view + 1;
-        thumb->setVisible(h < view);
+        thumb->setVisible(h <= view);
         thumb->setHeight(h);
         thumb->setY(listTop_);
     }
+}
+
+void SideMenu::updateScroll() {
+    auto thumb = panelChild("scroll");
+    if (!thumb || !drag_ || dragTotalHeight_ <= 0) return;
+    const double t = listTop_, h = thumb->height();
+    const double p = drag_->_container->y() / dragTotalHeight_;
+    const double r = std::trunc(-p * h + t);
+    if (r < t)
+        thumb->setY(t);
+    else if (r + h - t > bgHeight_)
+        thumb->setY(bgHeight_ - h + t);
+    else
+        thumb->setY(r);
 }
 
 pf::MovieClipPtr SideMenu::row(const std::string& labelKey) const {
@@ -313,7 +437,7 @@ void SideMenu::toggle(bool slide) {
     const bool opening = !open;
     auto& ads = ExtensionManager::getAds();
     if (landscape_) {
-        if (opening)
+        if (opening || keepsBannerHidden())
             ads.destroyAd(false);
         else
             ads.showAd();
@@ -321,47 +445,66 @@ void SideMenu::toggle(bool slide) {
     if (Screen* a = Screen::activeScreen()) a->removeNotification();
     if (!animating) {
         beforeToggle(opening);
+        // The home menu holds its lock until the slide ends and waits for its end to go; the other two
+        // hold it 0.3 s, with the slide or without, and go 0.5 s after their closing began.
+        const bool fromStart = kind_ != Kind::Home;
         auto overlay = panelChild("overlay");
         double target = x();
         if (opening) {
             if (Screen* a = Screen::activeScreen()) registerOn(*a, true);
             target -= slideDistance();
             setVisible(true);
+            if (fromStart && overlay) overlay->setMouseEnabled(true);
         } else {
             if (drag_) drag_->resetPanelY();
             target += slideDistance();
             if (overlay) overlay->setMouseEnabled(false);
         }
         std::weak_ptr<pf::DisplayObject> weak = shared_from_this();
-        auto finished = [weak, opening] {
-            auto me = std::static_pointer_cast<SideMenu>(weak.lock());
-            if (!me) return;
-            me->animating = false;
-            if (opening) {
-                if (auto side = me->getChild<pf::MovieClip>("sideMenu"))
-                    if (auto o = side->getChild<pf::Sprite>("overlay")) o->setMouseEnabled(true);
-            } else {
-                me->removeNow();
+        const auto removeLater = [this, weak](double seconds) {
+            if (seconds <= 0) {
+                removeNow();
+                return;
             }
+            owner().delayedCall(seconds, [weak] {
+                if (auto me = std::static_pointer_cast<SideMenu>(weak.lock())) me->removeNow();
+            });
         };
-        if (slide) {
+        if (fromStart) {
+            animating = true;
+            owner().delayedCall(SLIDE_SECONDS, [weak] {
+                if (auto me = std::static_pointer_cast<SideMenu>(weak.lock())) me->animating = false;
+            });
+            if (slide) {
+                pf::TweenVars vars;
+                vars.owner = owner();
+                pf::Tween::to(*this, SLIDE_SECONDS, {{"x", target}}, vars);
+            } else {
+                setX(target);
+            }
+            if (!opening) removeLater(slide ? REMOVE_DELAY : 0);
+        } else if (slide) {
             animating = true;
             pf::TweenVars vars;
             vars.owner = owner();
-            vars.onComplete = [this, weak, opening, finished] {
+            vars.onComplete = [weak, opening, removeLater] {
+                auto me = std::static_pointer_cast<SideMenu>(weak.lock());
+                if (!me) return;
+                me->animating = false;
                 if (opening) {
-                    finished();
+                    if (auto o = me->panelChild("overlay")) o->setMouseEnabled(true);
                 } else {
-                    animating = false;
-                    owner().delayedCall(REMOVE_DELAY, [weak] {
-                        if (auto me = std::static_pointer_cast<SideMenu>(weak.lock())) me->removeNow();
-                    });
+                    removeLater(REMOVE_DELAY);
                 }
             };
             pf::Tween::to(*this, SLIDE_SECONDS, {{"x", target}}, vars);
         } else {
             setX(target);
-            finished();
+            if (opening) {
+                if (overlay) overlay->setMouseEnabled(true);
+            } else {
+                removeLater(0);
+            }
         }
         open = opening;
     }

@@ -8,6 +8,7 @@
 #include "graphics/screen/ScreenSideMenu.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
 #include "platform/value/Value.h"
 
 namespace zt {
@@ -56,6 +57,8 @@ class SideMenu : public pf::MovieClip, public ScreenSideMenu {
     SideMenu(Kind kind, const std::string& headerFrame);
     /// Appends a row with its icon frame and label (the message of the key, upper case).
     pf::MovieClipPtr addRow(const std::string& labelKey, const std::string& icon, std::function<void()> tap);
+    /// Appends a clip of its own (not a row of the library) as the next entry, in a row's height.
+    void addEntry(const std::string& name, const pf::DisplayObjectPtr& clip, std::function<void()> tap);
     /// Asks the server (through its cached get) for the address of a page of the platform's site and
     /// opens it in the in-app web view, closing one already open. Only a web address opens: any other
     /// answer is logged and opens nothing.
@@ -65,9 +68,15 @@ class SideMenu : public pf::MovieClip, public ScreenSideMenu {
     static void askSignOut();
     /// The version row and the list's measures; the last step of a menu's building.
     void finishRows();
-    /// The header's title text (the menu's name).
-    void setTitle(const std::string& text);
+    /// A row's label takes a taller box when it runs to two lines.
+    void fitLabel(pf::TextField& label) const;
+    /// The header's card: its title text (`cardTxt` of its `cardTxt`).
+    void setCardText(const std::string& text);
     pf::SpritePtr topo() const { return topo_; }
+    pf::MovieClipPtr card() const { return card_; }
+    /// A picture holder `avatar` with `avatarImage` inside a clip of the frames "vip" and "noVip"
+    /// (a gold ring for VIP), showing the signed-in user's picture.
+    static pf::MovieClipPtr userPicture(const std::string& name, double size);
 
   public:
     /// The header's look: "home" or "notLogged", "profile", "credits".
@@ -78,26 +87,39 @@ class SideMenu : public pf::MovieClip, public ScreenSideMenu {
     /// The y where the list begins under the menu's own block.
     void setListTop(double y);
     virtual void beforeToggle(bool opening) { (void)opening; }
+    /// In landscape the banner stays hidden while the menu closes (the home menu's chat row).
+    virtual bool keepsBannerHidden() const { return false; }
 
     bool landscape_ = false;
     double height_ = 0;
+    /// The list's scrolling bounds (its window for the drag), in design units.
+    double boundsH_ = 0;
+    /// Where the scroll indicator's track begins in the panel; below 0, the indicator never moves.
+    double scrollTrack_ = -1;
 
   private:
     void buildTabs(const std::string& headerFrame);
     void registerOn(Screen& screen, bool set);
+    /// The header's tab to another menu: the card plays from its frame, the switch follows.
+    void switchTo(Kind to);
+    /// Puts an entry under the ones before it, one row's height each, taking taps.
+    void stack(const std::string& key, const pf::MovieClipPtr& entry, std::function<void()> tap);
+    /// Places the indicator from the list's position (at the start of a drag).
+    void updateScroll();
 
     Kind kind_;
     std::weak_ptr<Screen> host_;
     pf::SpritePtr topo_;
     std::string topoFrame_;
-    /// Where the header's round buttons begin: the title keeps left of them.
-    double tabsLeft_ = 0;
+    pf::MovieClipPtr card_;
     pf::SpritePtr list_;
     std::unique_ptr<DragableObject> drag_;
     std::vector<std::string> rowKeys_;
     std::vector<pf::MovieClipPtr> rows_;
     double rowsY_ = 0;
     double listTop_ = 0;
+    double dragTotalHeight_ = 0;
+    double bgHeight_ = 0;
 };
 
 }  // namespace zt

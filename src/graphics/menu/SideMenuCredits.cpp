@@ -15,7 +15,7 @@ namespace zt {
 
 SideMenuCredits::SideMenuCredits() : SideMenu(Kind::Credits, "credits") {
     const auto& m = TableMenuLayout::of(landscape_);
-    setTitle(ResourceBundle::get("sideMenuCreditsTitle"));
+    setCardText(ResourceBundle::get("credits"));
     auto side = getChild<pf::MovieClip>("sideMenu");
     const double block = landscape_ ? 120 : 200;
     auto box = std::make_shared<pf::Sprite>();
@@ -54,12 +54,13 @@ SideMenuCredits::SideMenuCredits() : SideMenu(Kind::Credits, "credits") {
             toggle(true);
         });
     addRow("tableExtract", "extrato", [] { openServerPage(STATEMENT_LINK, {}, 60000, statementAddress); });
-    // The rewarded video only when one is ready for a signed-in user.
-    if (DIVUUser::isLogged() && ScreenHooks::hooks().isRewardedVideoReady())
-        addRow("sideMenuWatchVideo", "video", [this] {
-            toggle(true);
-            if (Screen* a = Screen::activeScreen()) a->onVideoRewardClicked("side_menu");
-        });
+    // The rewarded video, only while its button may show (a signed-in user and a video ready).
+    Screen* active = Screen::activeScreen();
+    const int reward = active ? static_cast<int>(active->rewardVideoValue()) : 0;
+    addEntry("rewardVideos", MenuSeams::hooks().rewardButton(reward), [this] {
+        toggle(true);
+        if (Screen* a = Screen::activeScreen()) a->onVideoRewardClicked("side_menu");
+    });
     finishRows();
 }
 

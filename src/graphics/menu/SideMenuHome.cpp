@@ -67,7 +67,7 @@ pf::MovieClipPtr messagingBadge(bool land) {
 }  // namespace
 
 SideMenuHome::SideMenuHome() : SideMenu(Kind::Home, DIVUUser::isLogged() ? "home" : "notLogged") {
-    setTitle(ResourceBundle::get("sideMenuHomeTitle"));
+    setCardText(ResourceBundle::get("sideMenuHomeTitle"));
     buildRows();
 }
 
@@ -118,15 +118,15 @@ void SideMenuHome::openMenu(bool isOpeningConfigScreen, bool slideAnimationEnabl
 }
 
 void SideMenuHome::beforeToggle(bool opening) {
-    if (opening && messagingBadge_ && !askedNotifications_) {
-        askedNotifications_ = true;
-        std::weak_ptr<pf::DisplayObject> weak = weak_from_this();
-        NotificationManager::getNotifications([weak](const pf::Value& list) {
-            if (auto me = std::static_pointer_cast<SideMenuHome>(weak.lock()))
-                me->onGotNotificationsProfile(list);
-        });
-    }
-    if (landscape_ && !opening && keepBannerHidden_) ExtensionManager::getAds().destroyAd(false);
+    // The badge's count is asked as the menu first opens, which follows its making at once (the menu
+    // is held by then, so the answer finds it; it may come at once, from the cache).
+    if (!opening || !messagingBadge_ || askedNotifications_) return;
+    askedNotifications_ = true;
+    std::weak_ptr<pf::DisplayObject> weak = weak_from_this();
+    NotificationManager::getNotifications([weak](const pf::Value& list) {
+        if (auto me = std::static_pointer_cast<SideMenuHome>(weak.lock()))
+            me->onGotNotificationsProfile(list);
+    });
 }
 
 bool SideMenuHome::closeSearchScreen() {
@@ -142,26 +142,16 @@ bool SideMenuHome::closeSearchScreen() {
 void SideMenuHome::onGotNotificationsProfile(const pf::Value& notifications) {
     auto user = DIVUUser::getInstance();
     int count = 0;
-    for (const auto& entry : MenuNotifications::withLocal(notifications, false)) {
-        // A silenced sender's stored notices are not counted.
-        const auto fields = [&] {
-            std::vector<std::string> out;
-            size_t start = 0;
-            while (true) {
-                const size_t semi = entry.find(';', start);
-                out.push_back(
-                    entry.substr(start, semi == std::string::npos ? std::string::npos : semi - start));
-                if (semi == std::string::npos) break;
-                start = semi + 1;
-            }
-            return out;
-        }();
-        if (user && fields.size() >= 4 &&
-            Register::getInstance()
-                .get("silence_" + user->alias + "-" + fields[3], pf::Value(false))
-                .toBoolean())
+    if (notifications.isList())
+        for (const auto& n : *notifications.list())
+            if (n.toText().find("app//user_message") != std::string::npos) ++count;
+    // The app's own entries: the profile reminder (never a message) and the stored notices of
+    // senders the user has not silenced.
+    for (const auto& e : MenuNotifications::localEntries(false, false)) {
+        if (user &&
+            Register::getInstance().get("silence_" + user->alias + "-" + e[3], pf::Value(false)).toBoolean())
             continue;
-        if (entry.find("app//user_message") != std::string::npos) ++count;
+        if (e[2].find("app//user_message") != std::string::npos) ++count;
     }
     if (!messagingBadge_) return;
     messagingBadge_->gotoAndStop(count > 0 ? 2 : 1);

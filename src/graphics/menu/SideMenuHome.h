@@ -40,6 +40,7 @@ class SideMenuHome : public SideMenu {
     static std::string privacyAddress();
 
   private:
+    bool keepsBannerHidden() const override { return keepBannerHidden_; }
     void beforeToggle(bool opening) override;
     void buildRows();
     void onChat();

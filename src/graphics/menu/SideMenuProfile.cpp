@@ -5,11 +5,13 @@
 #include "game/DIVUUser.h"
 #include "game/GameFactory.h"
 #include "graphics/menu/MenuNotifications.h"
+#include "graphics/menu/MenuTap.h"
 #include "graphics/menu/NotificationScreen.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/GameMenu.h"
+#include "graphics/table/TableClips.h"
 #include "graphics/table/TableMenuLayout.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/ClipArt.h"
@@ -24,70 +26,60 @@ namespace zt {
 
 SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
     const auto& m = TableMenuLayout::of(landscape_);
-    setTitle(ResourceBundle::get("sideMenuProfileTitle"));
+    // The header's card: the user's picture with its VIP ring, then the title.
+    setCardText(ResourceBundle::get("perfilUpper"));
+    if (auto c = card()) {
+        const double small = m.fontSize * 1.5;
+        auto badge = userPicture("sideMenuAvatar", small);
+        c->addChildAt(badge, 0);
+        if (auto title = c->getChild<pf::MovieClip>("cardTxt")) title->setX(small + 10);
+    }
     auto side = getChild<pf::MovieClip>("sideMenu");
     auto user = DIVUUser::getInstance();
-    const bool vip = user && user->passportUser();
     const double block = landscape_ ? 112 : 190;
     const double pic = landscape_ ? 76 : 124;
-    auto avatar = std::make_shared<pf::MovieClip>();
-    avatar->setName("sideMenuAvatar");
-    avatar->addLabel("noVip", 1);
-    avatar->addLabel("vip", 1);
-    auto ring = std::make_shared<pf::Shape>();
-    ring->graphics().beginFill(vip ? ClipArt::GOLD : pf::Palette::PRIMARY);
-    ring->graphics().drawCircle(pic / 2, pic / 2, pic / 2 + 4);
-    ring->graphics().endFill();
-    avatar->addChild(ring);
-    auto holder = std::make_shared<pf::MovieClip>();
-    holder->setName("avatar");
-    auto image = std::make_shared<pf::MovieClip>();
-    image->setName("avatarImage");
-    auto face = std::make_shared<pf::Shape>();
-    face->graphics().beginFill(0xE6EAF2);
-    face->graphics().drawCircle(pic / 2, pic / 2, pic / 2);
-    face->graphics().endFill();
-    image->addChild(face);
-    holder->addChild(image);
-    avatar->addChild(holder);
+    auto avatar = userPicture("sideMenuAvatar", pic);
     avatar->setX(24);
     avatar->setY(m.headerHeight + (block - pic) / 2);
+    if (auto holder = avatar->getChildByName("avatar")) menuTap(holder, owner(), [this] { changeAvatar(); });
     if (side) side->addChild(avatar);
+    // The button beside the large picture that changes it.
+    const double edit = landscape_ ? 30 : 44;
+    auto editButton = std::make_shared<pf::Sprite>();
+    editButton->setName("editAvatar");
+    auto disc = std::make_shared<pf::Shape>();
+    disc->graphics().beginFill(pf::Palette::PRIMARY);
+    disc->graphics().drawCircle(edit / 2, edit / 2, edit / 2);
+    disc->graphics().endFill();
+    editButton->addChild(disc);
+    auto glyph = TableClips::iconClip({"foto"}, edit * 0.6);
+    glyph->setX(edit / 2);
+    glyph->setY(edit / 2);
+    editButton->addChild(glyph);
+    editButton->setButtonMode(true);
+    editButton->setMouseChildren(false);
+    editButton->setX(24 + pic - edit * 0.7);
+    editButton->setY(m.headerHeight + (block + pic) / 2 - edit * 0.8);
+    menuTap(editButton, owner(), [this] { changeAvatar(); });
+    if (side) side->addChild(editButton);
     auto name = ClipArt::text("profileName", user ? user->alias : "", m.fontSize * 1.1, pf::Palette::TEXT,
                               true, "left", m.width - pic - 60, m.fontSize * 1.6);
-    const double column = m.headerHeight + (landscape_ ? 8 : 28);
+    const double column = m.headerHeight + (landscape_ ? 14 : 40);
     name->setX(pic + 44);
     name->setY(column);
     if (side) side->addChild(name);
-    auto status = ClipArt::text(
-        "vipStatus", ResourceBundle::get(vip ? "sideMenuVipActive" : "sideMenuVipNone"), m.fontSize * 0.75,
-        vip ? 0xB8860B : pf::Palette::TEXT_MUTED, true, "left", m.width - pic - 60, m.fontSize * 1.2);
-    status->setX(pic + 44);
-    status->setY(column + m.fontSize * 1.45);
-    if (side) side->addChild(status);
-    if (user && DIVUUser::isLogged()) DIVUUser::getUserAvatar(user->alias, image);
-    buildLevelBlock(pic + 44, column + m.fontSize * 2.6);
+    buildLevelBlock(pic + 44, column + m.fontSize * 1.8);
     setListTop(buildCounters(m.headerHeight + block));
-    // The PC edition goes from this row straight to the avatar editor; elsewhere it opens the
-    // chooser of a picture source.
-    if (!Entry::isGooglePlayPC())
-        addRow("sideMenuChangeAvatar", "foto", [this] {
-            toggle(true);
-            GameMenu::sendPhoto();
-        });
-    else if (ScreenHooks::hooks().newAvatarMakerScreen())
-        addRow("sideMenuChangeAvatar", "foto", [this] {
-            toggle(true);
-            Screen* a = Screen::activeScreen();
-            if (auto editor = ScreenHooks::hooks().newAvatarMakerScreen(); a && editor) a->addScreen(editor);
-        });
-    // Only where the app has a profile screen: made with the menu, shown by the row.
-    if (auto profile = ScreenHooks::hooks().newProfileDataScreen())
-        addRow("sideMenuEditProfile", "edit", [this, profile] {
-            removeNow();
-            if (Screen* a = Screen::activeScreen()) a->addScreen(profile);
-            Screen::showSimpleLoading();
-        });
+    addRow("sideMenuChangeAvatar", "foto", [this] { changeAvatar(); });
+    addRow("sideMenuEditProfile", "edit", [this] {
+        toggle(true);
+        auto profile =
+            ScreenHooks::hooks().newProfileDataScreen ? ScreenHooks::hooks().newProfileDataScreen() : nullptr;
+        Screen* a = Screen::activeScreen();
+        if (!a || !profile) return;
+        a->addScreen(profile);
+        Screen::showSimpleLoading();
+    });
     if (MenuSeams::hooks().missionsEnabled()) {
         auto row = addRow("sideMenuDailyMissions", "dailyMissions", [this] {
             closeDailyMissions();
@@ -97,51 +89,38 @@ SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
         markNew(row);
     }
     if (MenuSeams::hooks().recapAvailable(false)) {
-        auto* loop = pf::EventLoop::currentOrNull();
-        auto row = addRow("recap", "retrospectiva", [this] {
-            removeNow();
-            MenuSeams::hooks().openYearRecap();
-        });
-        // The label names the year the recap tells of; the badge marks the entry as new.
-        const int year = MenuNotifications::recapYear(loop ? loop->wallNow() : 0);
-        if (auto label = row ? row->getChild<pf::TextField>("itemText") : nullptr)
-            label->setText(TableText::upperLabel(ResourceBundle::get("recap", std::to_string(year))));
+        auto row = addRow("recap", "retrospectiva", [] { MenuSeams::hooks().openYearRecap(); });
+        if (auto label = row ? row->getChild<pf::TextField>("itemText") : nullptr) {
+            label->setText(TableText::upperLabel(
+                ResourceBundle::get("recap", std::to_string(MenuNotifications::RECAP_YEAR))));
+            fitLabel(*label);
+        }
         markNew(row);
     }
     if (MenuSeams::hooks().streakEnabled()) {
-        auto row = addRow("streak", "streak", [this] {
-            removeNow();
-            MenuSeams::hooks().openStreak();
-        });
+        auto row = addRow("streak", "streak", [] { MenuSeams::hooks().openStreak(); });
         // This entry's label keeps the message's own case.
-        if (auto label = row ? row->getChild<pf::TextField>("itemText") : nullptr)
+        if (auto label = row ? row->getChild<pf::TextField>("itemText") : nullptr) {
             label->setText(ResourceBundle::get("streak"));
+            fitLabel(*label);
+        }
         markNew(row);
     }
     notification_ = addRow("notifications", "notification", [this] {
         if (!gotNotifications_) onGotNotificationsProfile(pf::Value());
         openNotificationBox();
     });
-    if (MenuSeams::hooks().newAchievementScreen("APP"))
-        addRow("achievementsUpper", "achiev", [this] {
-            const std::string game = LobbySelection::selectedGameType.value_or("");
-            auto screen = MenuSeams::hooks().newAchievementScreen(game.empty() ? "APP" : game);
-            removeNow();
-            if (Screen* a = Screen::activeScreen(); a && screen) a->addScreen(screen);
-        });
-    if (MenuSeams::hooks().newTrophyScreen())
-        addRow("trophyUpper", "trofeu", [this] {
-            auto screen = MenuSeams::hooks().newTrophyScreen();
-            removeNow();
-            if (Screen* a = Screen::activeScreen(); a && screen) a->addScreen(screen);
-        });
-    if (user && MenuSeams::hooks().newPerformanceScreen(user->alias))
-        addRow("performanceUpper", "desempenho", [this] {
-            auto u = DIVUUser::getInstance();
-            auto screen = u ? MenuSeams::hooks().newPerformanceScreen(u->alias) : nullptr;
-            removeNow();
-            if (Screen* a = Screen::activeScreen(); a && screen) a->addScreen(screen);
-        });
+    addRow("achievementsUpper", "achiev", [this] { openAchievements(); });
+    addRow("trophyUpper", "trofeu", [this] { openTrophies(); });
+    addRow("performanceUpper", "desempenho", [this] {
+        toggle(true);
+        auto u = DIVUUser::getInstance();
+        auto screen = u ? MenuSeams::hooks().newPerformanceScreen(u->alias) : nullptr;
+        if (Screen* a = Screen::activeScreen(); a && screen) {
+            a->addScreen(screen);
+            Screen::scaleObj(screen.get());
+        }
+    });
     addRow("rankingUpper", "ranking",
            [] { openServerPage(RANKING_LINK, {pf::Value(rankingGame())}, HOUR_MS); });
     if (!GameFactory::currentGame)
@@ -150,6 +129,27 @@ SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
             askSignOut();
         });
     finishRows();
+    // The counts open their screens as their rows do.
+    if (auto t = field("achievementsQtd")) menuTap(t, owner(), [this] { openAchievements(); });
+    if (auto t = field("trophiesQtd")) menuTap(t, owner(), [this] { openTrophies(); });
+}
+
+void SideMenuProfile::changeAvatar() {
+    toggle(true);
+    GameMenu::sendPhoto();
+}
+
+void SideMenuProfile::openAchievements() {
+    toggle(true);
+    const std::string game = LobbySelection::selectedGameType.value_or("");
+    auto screen = MenuSeams::hooks().newAchievementScreen(game.empty() ? "APP" : game);
+    if (Screen* a = Screen::activeScreen(); a && screen) a->addScreen(screen);
+}
+
+void SideMenuProfile::openTrophies() {
+    toggle(true);
+    auto screen = MenuSeams::hooks().newTrophyScreen();
+    if (Screen* a = Screen::activeScreen(); a && screen) a->addScreen(screen);
 }
 
 void SideMenuProfile::markNew(const pf::MovieClipPtr& row) {

@@ -10,8 +10,10 @@
 namespace zt {
 
 /// The signed-in user's own menu: the user's nick and picture with the VIP
-/// frame above a list that leads to a new picture, the profile editing, the
-/// ranking page of the site and sign-out (not while a table is open).
+/// frame, level and counts above a list that leads to a new picture, the
+/// profile editing, missions, recap, streak, notifications, achievements,
+/// trophies, performance, the ranking page and sign-out (not while a table
+/// is open).
 class SideMenuProfile : public SideMenu {
   public:
     static constexpr const char* RANKING_LINK = "MobileLoginHandler.getGameScoreReportLink";
@@ -50,6 +52,10 @@ class SideMenuProfile : public SideMenu {
 
   private:
     void beforeToggle(bool opening) override;
+    /// Row 1, the large picture and its button: the menu closes and the chooser of a new picture opens.
+    void changeAvatar();
+    void openAchievements();
+    void openTrophies();
     /// Shows the row's badge with its "new" mark.
     void markNew(const pf::MovieClipPtr& row);
     /// The level line under the VIP status: the gem, "level N" and the progress bar.

@@ -73,8 +73,6 @@ void SideMenuProfile::buildLevelBlock(double x, double y) {
     levelInfo_->setX(x);
     levelInfo_->setY(y);
     levelInfo_->setMouseChildren(false);
-    // Until the server answers, the line waits empty.
-    levelInfo_->setVisible(false);
     side->addChild(levelInfo_);
 }
 
@@ -113,7 +111,9 @@ void SideMenuProfile::setCounterLabels() {
 }
 
 void SideMenuProfile::beforeToggle(bool opening) {
-    // Asked once the menu is held (its answers may come at once, from the cache), then at every toggle.
+    // The building's requests go out as the menu first opens, which follows its making at once (the
+    // menu is held by then, so the answers find it; they may come at once, from the cache); the
+    // counts and the notifications are asked again at every toggle.
     if (opening && !askedLevel_) {
         askedLevel_ = true;
         askLevel();
@@ -163,7 +163,6 @@ void SideMenuProfile::onGotMyLevel(const pf::Value& value) {
     const int level = static_cast<int>(value.toNumber());
     if (auto t = field("level"))
         t->setText(ResourceBundle::get("playerCardLevel") + " " + std::to_string(level));
-    if (levelInfo_) levelInfo_->setVisible(true);
     auto holder = levelInfo_ ? levelInfo_->getChild<pf::Sprite>("gem") : nullptr;
     const std::string base = ResourceBundle::getConf("imgs_url");
     if (!holder || base.empty() || base == ResourceBundle::NO_HAVS) return;
@@ -205,7 +204,7 @@ std::string SideMenuProfile::achievementsText() const {
 
 std::string SideMenuProfile::levelText() const {
     auto t = field("level");
-    return t && levelInfo_ && levelInfo_->visible() ? t->text() : std::string();
+    return t ? t->text() : std::string();
 }
 
 double SideMenuProfile::progressWidth() const {

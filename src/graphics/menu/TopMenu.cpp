@@ -15,14 +15,21 @@
 #include "graphics/menu/SideMenuProfile.h"
 #include "graphics/screen/EnvPassDialog.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/SeasonalEvent.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/table/GameMenu.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/TextField.h"
+#include "platform/tween/Ease.h"
+#include "sound/AudiosDownloader.h"
+#include "sound/GameSoundsFiles.h"
+#include "sound/SoundMananger.h"
 #include "utils/InternetChecker.h"
 #include "utils/NotificationManager.h"
 #include "utils/ResourceBundle.h"
+#include "utils/ZTStringUtils.h"
 
 namespace zt {
 
@@ -94,8 +101,10 @@ void TopMenu::checkifIsLogedin() {
                 DIVUUser::getUserAvatar(user->alias, image);
             }
         }
-        // The cache at once; the refresh that follows counts to the server's balance.
-        if (counter_) counter_->onGotUserCoins(pf::Value(UserCredit::userCoinsCache));
+        // The cached balance at once; the refresh that follows counts to the server's.
+        if (scoreTween_) scoreTween_->kill();
+        score = UserCredit::userCoinsCache;
+        showScore();
         std::weak_ptr<pf::DisplayObject> weak = weak_from_this();
         NotificationManager::getNotifications([weak](const pf::Value& list) {
             if (auto me = std::static_pointer_cast<TopMenu>(weak.lock())) me->onGotNotifications(list);
@@ -131,7 +140,6 @@ void TopMenu::checkifIsLogedin() {
             logo->setVisible(hasPassport || (Screen::isSingle() && !user) || land);
         }
     }
-    placeNick(signedIn && user ? user->alias : std::string());
     wire();
 }
 
@@ -154,27 +162,12 @@ void TopMenu::showLook(bool vip) {
         lettering->gotoAndStop(ResourceBundle::getLocaleFrame());
 }
 
-void TopMenu::placeNick(const std::string& alias) {
-    auto nick = top ? top->getChild<pf::TextField>("nick") : nullptr;
-    auto credits = top ? top->getChildByName("credits") : nullptr;
-    if (!nick || !credits) return;
-    // From the end of whatever stands at the left (the logo, else the back button) to the counter.
-    double left = 14;
-    for (const char* name : {"back", "logo"})
-        if (auto o = top->getChildByName(name); o && o->visible())
-            left = std::max(left, o->x() + o->width() + 12);
-    const double width = credits->x() - 12 - left;
-    nick->setVisible(!alias.empty() && width >= 60);
-    nick->setText(alias);
-    nick->setX(left);
-    nick->setWidth(std::max(0.0, width));
-}
-
 void TopMenu::wire() {
     barOwner_.cancelAll();
     if (!top) return;
     menuTap(top->getChildByName("credits"), barOwner_, [this] { onCredits(); });
     menuTap(top->getChildByName("perfil"), barOwner_, [this] { onPerfil(); });
+    menuTap(top->getChildByName("vipPerfil"), barOwner_, [this] { onPerfil(); });
     menuTap(top->getChildByName("menu"), barOwner_, [this] { onMenu(); });
     menuTap(top->getChildByName("back"), barOwner_, [this] { goBack(); });
     menuTap(top->getChildByName("enter"), barOwner_, [] {
@@ -219,15 +212,64 @@ void TopMenu::onLogoClicked() {
 // ---------------------------------------------------------------- coins
 
 void TopMenu::updateCoins() {
-    if (counter_) counter_->checkPassport();
+    std::weak_ptr<pf::DisplayObject> weak = weak_from_this();
+    CoinsManager::getCoins(
+        [weak](const pf::Value& v) {
+            if (auto me = std::static_pointer_cast<TopMenu>(weak.lock())) me->onGotUserCoins(v);
+        },
+        false);
 }
 
 void TopMenu::onGotUserCoins(const pf::Value& value) {
-    if (counter_) counter_->onGotUserCoins(value);
+    const double v = value.isNullish() ? -1 : value.toNumber();
+    if (v == -1 || !DIVUUser::getInstance()) {
+        if (scoreTween_) scoreTween_->kill();
+        score = -1;
+        showScore();
+        return;
+    }
+    if (v != score) {
+        if (visible() && stage()) {
+            const bool rising = v > score;
+            if (scoreTween_) scoreTween_->kill();
+            pf::TweenVars vars;
+            vars.ease = pf::Ease::linear;
+            vars.owner = owner();
+            vars.onUpdate = [this] { showScore(); };
+            scoreTween_ = pf::Tween::to(*this, firstLoad ? 0.3 : 2.0, {{"score", v}}, vars);
+            if (!firstLoad && SoundMananger::enabled)
+                AudiosDownloader::getIntance().playSound(rising ? GameSoundsFiles::COINS_UP_SFX
+                                                                : GameSoundsFiles::COINS_DOWN_SFX);
+            firstLoad = false;
+        } else {
+            score = v;
+        }
+    }
+    showScore();
+}
+
+void TopMenu::showScore() {
+    auto credits = top ? top->getChild<pf::MovieClip>("credits") : nullptr;
+    auto coins = credits ? credits->getChild<pf::TextField>("coins") : nullptr;
+    if (coins) coins->setText(score == -1 ? NO_BALANCE : ZTStringUtils::formatInt(score));
+}
+
+bool TopMenu::getNumber(std::string_view prop, double& out) const {
+    if (prop != "score") return pf::MovieClip::getNumber(prop, out);
+    out = score;
+    return true;
+}
+
+bool TopMenu::setNumber(std::string_view prop, double v) {
+    if (prop != "score") return pf::MovieClip::setNumber(prop, v);
+    score = v;
+    return true;
 }
 
 std::string TopMenu::coinsText() const {
-    return counter_ ? counter_->valueField()->text() : std::string();
+    auto credits = top ? top->getChild<pf::MovieClip>("credits") : nullptr;
+    auto coins = credits ? credits->getChild<pf::TextField>("coins") : nullptr;
+    return coins ? coins->text() : std::string();
 }
 
 // ---------------------------------------------------------------- notifications
@@ -374,11 +416,6 @@ void TopMenu::goBack() {
         UserCredit::sideMenu.reset();
     }
     if (GameMenu::choice && GameMenu::choice->parent()) GameMenu::closeChoiceOverlay();
-    if (credits_ && credits_->open) credits_->toggle(true);
-    if (before && before->sideMenuCredits && before->sideMenuCredits->isOpen()) {
-        before->sideMenuCredits->openMenu();
-        before->sideMenuCredits.reset();
-    }
     if (home_) {
         home_->closeSearchScreen();
         if (home_->open) home_->toggle(true);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "graphics/screen/ScreenTopMenu.h"
 #include "platform/display/MovieClip.h"
 #include "platform/loop/Owner.h"
+#include "platform/tween/Tween.h"
 #include "platform/value/Value.h"
 
 namespace zt {
@@ -17,10 +19,9 @@ class ComboBox;
 class SideMenuHome;
 class SideMenuProfile;
 class SideMenuCredits;
-class UserCredit;
 
 /// The top bar of the lobby screens: the brand logo, a back button, the
-/// coin balance on the app's counter widget, the user's picture with the count
+/// coin balance counting to each new one, the user's picture with the count
 /// of notifications, the button of the home side menu and, for a visitor,
 /// the enter button. It opens the three side menus and holds each while it
 /// is on screen; six quick presses on the logo lead to the staff password.
@@ -42,10 +43,10 @@ class TopMenu : public pf::MovieClip, public ScreenTopMenu {
     void init();
     void reinit() { init(); }
     /// Registers with the active screen and draws the bar for the current user.
-    void checkifIsLogedin();
-    /// The counter's refresh, a balance up to 60 s old allowed.
+    void checkifIsLogedin() override;
+    /// Asks for the balance, one up to 60 s old allowed.
     void updateCoins() override;
-    /// Hands a balance (-1 for none) to the counter.
+    /// Shows a balance (-1 for none): counted to while the bar is on view, else set at once.
     void onGotUserCoins(const pf::Value& value);
     void onGotNotifications(const pf::Value& list);
     bool menuIsOpen() const override;
@@ -101,21 +102,25 @@ class TopMenu : public pf::MovieClip, public ScreenTopMenu {
     static double barHeight(bool landscape) { return landscape ? BAR_H_LANDSCAPE : BAR_H_PORTRAIT; }
     /// The counter's text now.
     std::string coinsText() const;
-    /// The coin counter inside `credits` (the app's one counting widget).
-    const std::shared_ptr<UserCredit>& counter() const { return counter_; }
     /// The badge's count text, "" when the badge is hidden.
     std::string notificationText() const;
 
     pf::MovieClipPtr top;
+    /// The balance shown (-1: none, shown as "..."), the property the counting moves.
+    double score = -1;
+    /// No counting has run on this bar yet: the first is short and silent.
+    bool firstLoad = true;
     bool hasPassport = false;
     int clickCount = 0;
+
+    bool getNumber(std::string_view prop, double& out) const override;
+    bool setNumber(std::string_view prop, double value) override;
 
   private:
     void buildBar(bool landscape);
     /// The look and logo frame for the seasonal event of the day, plain or VIP.
     void showLook(bool vip);
-    /// The nick between the bar's left controls and the counter; hidden without room or user.
-    void placeNick(const std::string& alias);
+    void showScore();
     /// A list popup of the labels on top of the stage, each calling fn with its label.
     std::shared_ptr<ComboBox> staffList(const std::vector<std::string>& labels,
                                         void (TopMenu::*fn)(const std::string&));
@@ -129,7 +134,7 @@ class TopMenu : public pf::MovieClip, public ScreenTopMenu {
     std::shared_ptr<SideMenuHome> home_;
     std::shared_ptr<SideMenuProfile> profile_;
     std::shared_ptr<SideMenuCredits> credits_;
-    std::shared_ptr<UserCredit> counter_;
+    std::shared_ptr<pf::Tween> scoreTween_;
     pf::Owner barOwner_;
     pf::Owner logoOwner_;
     bool builtLandscape_ = false;

@@ -4,7 +4,6 @@
 #include "graphics/menu/TopMenu.h"
 #include "graphics/shell/SeasonalEvent.h"
 #include "graphics/shell/ShellClipKit.h"
-#include "graphics/shell/UserCredit.h"
 #include "graphics/table/TableClips.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/Shape.h"
@@ -149,28 +148,14 @@ void TopMenu::buildBar(bool land) {
     auto credits = control("credits");
     credits->addChild(K::roundRect(cw, ch, ch / 2, 0x000000, 0.28));
     credits->addChild(K::barCoin(ch));
-    // The app's counter widget, drawn at the bar's text size, its right edge at the pill's.
-    counter_ = std::make_shared<UserCredit>();
-    counter_->setNoBalanceText(NO_BALANCE);
-    const double scale = (land ? 18.0 : 19.0) / 36;
-    counter_->setScaleX(scale);
-    counter_->setScaleY(scale);
-    counter_->setX(cw - 16);
-    counter_->setY(ch / 2 + 6 * scale);
-    credits->addChild(counter_);
+    auto coins = K::text("coins", "", land ? 18 : 19, K::WHITE, true, "right", cw - ch - 20);
+    coins->setX(ch + 4);
+    coins->setY((ch - (land ? 26 : 28)) / 2);
+    credits->addChild(coins);
     credits->setMouseChildren(false);
     credits->setX(perfil->x() - cw - 16);
     credits->setY((h - ch) / 2);
     top->addChild(credits);
-    // The signed-in user's nick, left of the counter, in the room the logo leaves.
-    auto nick = K::text("nick", "", land ? 18 : 17, K::WHITE, true, "right", 10);
-    nick->setY((h - (land ? 26 : 25)) / 2);
-    nick->setMouseEnabled(false);
-    nick->setWordWrap(false);
-    nick->setMultiline(false);
-    nick->setHeight(land ? 28 : 27);
-    nick->setVisible(false);
-    top->addChild(nick);
     // The visitor's way to sign in.
     const double ew = land ? 150 : 140, eh = land ? 38 : 42;
     auto enter = control("enter");

@@ -107,8 +107,8 @@ pf::MovieClipPtr achievTop(bool land) {
                               {"achievements", 418.55, 250, "left"},
                               {"score", 724.8, 200, "left"}};
     for (const auto& h : land ? landscape : portrait) {
-        auto t = K::text(std::string("head_") + h.key, ResourceBundle::get(h.key), 13, K::MUTED, true, h.align,
-                         h.width);
+        auto t = K::text(std::string("head_") + h.key, ResourceBundle::get(h.key), 13, K::MUTED, true,
+                         h.align, h.width);
         t->setWordWrap(false);
         t->setMouseEnabled(false);
         K::place(*top, t, h.x, 212, 2, 2);
@@ -129,11 +129,15 @@ pf::MovieClipPtr AchievementPanelClips::achievPanel(bool land) {
 }
 
 void AchievementPanelClips::registerAll() {
-    pf::ClipLibrary::registerSymbol("EmptyTrophyAnimation", [] { return EmptyTrophyAnimation::create(false); });
-    pf::ClipLibrary::registerSymbol("EmptyTrophyAnimationHoriz", [] { return EmptyTrophyAnimation::create(true); });
-    pf::ClipLibrary::registerSymbol("EmptyAchievementsAnimation", [] { return EmptyAchievementsAnimation::create(); });
+    pf::ClipLibrary::registerSymbol("EmptyTrophyAnimation",
+                                    [] { return EmptyTrophyAnimation::create(false); });
+    pf::ClipLibrary::registerSymbol("EmptyTrophyAnimationHoriz",
+                                    [] { return EmptyTrophyAnimation::create(true); });
+    pf::ClipLibrary::registerSymbol("EmptyAchievementsAnimation",
+                                    [] { return EmptyAchievementsAnimation::create(); });
     pf::ClipLibrary::registerSymbol("RankingFilterButton", [] { return RankingFilterButton::create(false); });
-    pf::ClipLibrary::registerSymbol("RankingFilterButtonHoriz", [] { return RankingFilterButton::create(true); });
+    pf::ClipLibrary::registerSymbol("RankingFilterButtonHoriz",
+                                    [] { return RankingFilterButton::create(true); });
 }
 
 }  // namespace zt

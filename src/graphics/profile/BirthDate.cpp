@@ -8,10 +8,6 @@ namespace zt {
 
 namespace {
 
-bool isLeap(int y) {
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
-
 /// A whole number of the digits only; -1 when the text is empty or holds anything else.
 int wholeOf(const std::string& text) {
     if (text.empty() || text.size() > 4) return -1;
@@ -82,38 +78,21 @@ std::string BirthDate::digits(const std::string& text) {
     return out;
 }
 
-int BirthDate::daysInMonth(int year, int month) {
-    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12) return 0;
-    return month == 2 && isLeap(year) ? 29 : days[month - 1];
-}
-
-BirthDate::Read BirthDate::read(const std::string& locale, const std::string& dayText,
-                                const std::string& monthText, const std::string& yearText, int64_t nowMs) {
+double BirthDate::sent(const std::string& locale, const std::string& dayText, const std::string& monthText,
+                       const std::string& yearText, int64_t nowMs) {
     auto clean = [&](const std::string& t, Part p) {
         return t == placeholder(locale, p) || t == "yyyy" || t == "aaaa" ? std::string() : t;
     };
-    const std::string d = clean(dayText, Part::Day), m = clean(monthText, Part::Month),
-                      y = clean(yearText, Part::Year);
-    if (d.empty() && m.empty() && y.empty()) return {};
-    const int day = wholeOf(d), month = wholeOf(m), year = wholeOf(y);
-    const std::tm now = localOf(nowMs);
-    const int thisYear = now.tm_year + 1900;
-    Read out;
-    out.reading = Reading::Invalid;
-    if (y.size() != 4 || year < FIRST_YEAR || year > thisYear) return out;
-    if (month < 1 || month > 12) return out;
-    if (day < 1 || day > daysInMonth(year, month)) return out;
-    std::tm at = now;
+    const int day = wholeOf(clean(dayText, Part::Day)), month = wholeOf(clean(monthText, Part::Month)),
+              year = wholeOf(clean(yearText, Part::Year));
+    if (day < 0 || month < 0 || year < 0) return std::nan("");
+    std::tm at = localOf(nowMs);
     at.tm_year = year - 1900;
     at.tm_mon = month - 1;
     at.tm_mday = day;
     at.tm_isdst = -1;
     const std::time_t t = std::mktime(&at);
-    if (t == static_cast<std::time_t>(-1) && year >= 1970) return out;
-    out.reading = Reading::Valid;
-    out.ms = static_cast<double>(t) * 1000.0 + static_cast<double>(nowMs % 1000);
-    return out;
+    return static_cast<double>(t) * 1000.0 + static_cast<double>(nowMs % 1000);
 }
 
 BirthDate::Shown BirthDate::show(double ms) {

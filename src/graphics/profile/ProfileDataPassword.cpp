@@ -22,11 +22,12 @@ std::string passMsg(const std::string& key) {
 }  // namespace
 
 void ProfileDataScreen::onChangePass() {
-    // Always with the current password: a password goes only when the user typed it.
     showForm(Form::Change, false);
     lastFormHadNick_ = false;
     wireChrome();
-    wirePasswordField("atual", TableText::lowerKey(passMsg("uxPassChange")), hasHideAtualPass, false, true);
+    if (!storedPasswordGoes())
+        wirePasswordField("atual", TableText::lowerKey(passMsg("uxPassChange")), hasHideAtualPass, false,
+                          true);
     wirePasswordField("nova", passMsg("passwordLower"), hasHideNovaPass, true, true);
     wirePasswordField("confirma", passMsg("confirmPassword"), hasHideConfirmaPass, true, true);
     wireUpdateButton(&ProfileDataScreen::onChangePassClick);
@@ -149,14 +150,19 @@ void ProfileDataScreen::checkMismatch() {
     if (auto m = notify->getChild<pf::TextField>("message")) m->setText(passMsg("passwordsDif"));
 }
 
-std::optional<std::string> ProfileDataScreen::checkNewPassword(std::string& out) const {
+bool ProfileDataScreen::storedPasswordGoes() {
+    auto user = DIVUUser::getInstance();
+    return user && user->password.size() > PASS_MAX;
+}
+
+std::optional<std::string> ProfileDataScreen::checkNewPassword(std::string& out, bool lengthRule) const {
     const std::string nova = ZTStringUtils::trim(fieldValue("nova"));
     const std::string confirma = ZTStringUtils::trim(fieldValue("confirma"));
     if (nova.empty() || nova == passMsg("passwordLower")) return "insertPasswordText";
     if (confirma.empty() || confirma == passMsg("confirmPassword")) return "confirmPasswordText";
     if (nova != confirma) return "differentPasswordsText";
-    // Both forms: the creation form checks the length too.
-    if (nova.size() < PASS_MIN || nova.size() > PASS_MAX) return "invalidPasswordText";
+    // The change form only: a first password may be of any length.
+    if (lengthRule && (nova.size() < PASS_MIN || nova.size() > PASS_MAX)) return "invalidPasswordText";
     out = nova;
     return std::nullopt;
 }
@@ -166,14 +172,16 @@ void ProfileDataScreen::onChangePassClick() {
     auto* c = DIVUSharedController::getInstance();
     if (!user || !c) return;
     if (auto* s = getStage()) s->setFocus(nullptr);
-    const std::string current = ZTStringUtils::trim(fieldValue("atual"));
+    // A stored password longer than a user types goes as the current one.
+    const std::string current =
+        storedPasswordGoes() ? user->password : ZTStringUtils::trim(fieldValue("atual"));
     if (current.empty() || current == TableText::lowerKey(passMsg("uxPassChange")) ||
         current == passMsg("uxPassChange")) {
         notice(passMsg("invalidPassword"));
         return;
     }
     std::string chosen;
-    if (auto refused = checkNewPassword(chosen)) {
+    if (auto refused = checkNewPassword(chosen, true)) {
         notice(passMsg(*refused));
         return;
     }
@@ -196,7 +204,7 @@ void ProfileDataScreen::onInsertPassClick() {
     if (!c) return;
     if (auto* s = getStage()) s->setFocus(nullptr);
     std::string chosen;
-    if (auto refused = checkNewPassword(chosen)) {
+    if (auto refused = checkNewPassword(chosen, false)) {
         notice(passMsg(*refused));
         return;
     }
@@ -217,7 +225,7 @@ void ProfileDataScreen::onPasswordChangeComplete(const pf::Value& answer) {
 void ProfileDataScreen::updateSavedPasswords() {
     auto user = DIVUUser::getInstance();
     if (!pass || pass->empty() || !user) return;
-    // The device's saved sign-ins take it; the user record keeps none of it.
+    user->password = *pass;
     ProfileSignIns::storePassword(user->alias, *pass);
 }
 

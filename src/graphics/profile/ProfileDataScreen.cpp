@@ -9,8 +9,6 @@
 #include "graphics/account/NickFilter.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/profile/ProfileSignIns.h"
-#include "graphics/profile/TopProfileHeaderClips.h"
-#include "graphics/profile/TopProfileHeaderHoriz.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenTopMenu.h"
 #include "graphics/shell/ShellLayout.h"
@@ -22,7 +20,7 @@
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
 #include "utils/Logger.h"
-#include "utils/NotificationManager.h"
+#include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 #include "utils/WebViewer.h"
 #include "utils/ZTStringUtils.h"
@@ -76,84 +74,16 @@ void ProfileDataScreen::init() {
         addChild(background);
     }
     scaleObj(this);
-    buildHeader();
     openProfileData();
 }
 
 void ProfileDataScreen::reinit() {
     if (!background) return;
-    buildHeader();
     openProfileData();
     scaleObj(this);
 }
 
-double ProfileDataScreen::headerHeight() const {
-    if (!header_) return 0;
-    const bool land = header_->landscape();
-    return TopProfileHeaderClips::barHeight(land) + TopProfileHeaderClips::panelHeight(land);
-}
-
-void ProfileDataScreen::buildHeader() {
-    if (header_ && header_->parent()) header_->parent()->removeChild(header_.get());
-    header_.reset();
-    const bool land = isLandscape();
-    std::shared_ptr<TopProfileHeader> header;
-    if (land)
-        header = TopProfileHeaderHoriz::create();
-    else
-        header = TopProfileHeader::create();
-    if (!header->clip()) return;
-    header_ = header;
-    addChild(header_);
-    header_->showUserPanel();
-    auto user = DIVUUser::getInstance();
-    if (auto u = header_->user(); u && user) {
-        auto info = land ? u->getChild<pf::MovieClip>("userInfo") : u;
-        if (auto email = info ? info->getChild<pf::TextField>("email") : nullptr) email->setText(user->email);
-    }
-    auto* c = DIVUSharedController::getInstance();
-    if (!c || !user) return;
-    std::weak_ptr<TopProfileHeader> weakHeader = header_;
-    auto to = [weakHeader](void (TopProfileHeader::*fn)(const pf::Value&)) {
-        return [weakHeader, fn](const pf::Value& v) {
-            if (auto h = weakHeader.lock()) (h.get()->*fn)(v);
-        };
-    };
-    c->get("MobileLoginHandler.requestMyLevel", to(&TopProfileHeader::onGotMyLevel));
-    c->get("MobileLoginHandler.requestMyLevelProgress", to(&TopProfileHeader::onGotMyLevelProgress));
-    c->get(
-        "MobileLoginHandler.requestPlayerData",
-        [weakHeader](const pf::Value& data) {
-            auto h = weakHeader.lock();
-            if (!h || !data.isList() || data.list()->size() < 3) return;
-            h->onGotTotalAchievsAndTrophies(pf::Value::list({data.list()->at(1), data.list()->at(2)}));
-        },
-        60000, pf::List::make({pf::Value(user->alias)}));
-    NotificationManager::getNotifications([weakHeader](const pf::Value& list) {
-        auto h = weakHeader.lock();
-        if (!h) return;
-        h->onGotNotificationsProfile(list);
-        // The server tells of an address still waiting for its confirmation by a notice of its own.
-        bool waiting = false;
-        if (list.isList())
-            for (const auto& record : *list.list()) {
-                const std::string text = record.toText();
-                waiting = waiting || text.substr(0, text.find(';')) == "emailNotConfirmed";
-            }
-        h->checkEmailConfirm(!waiting);
-    });
-    if (land)
-        c->get("MobileLoginHandler.getPassportData", [weakHeader](const pf::Value& data) {
-            if (auto h = std::dynamic_pointer_cast<TopProfileHeaderHoriz>(weakHeader.lock()))
-                h->passportDate(data);
-        });
-}
-
 void ProfileDataScreen::goBack() {
-    // The back key first closes what the header opened (a side menu, the older top menu, the player
-    // search), in the header's own order, then what the screen holds.
-    if (header_ && header_->goBack(nullptr, false)) return;
-    if (closeSideMenuOnBack()) return;
     onClosePerfil();
 }
 
@@ -210,10 +140,13 @@ void ProfileDataScreen::showForm(Form form, bool newPanel) {
         {"port", "land"}, {"change_port", "change_land"}, {"insert_port", "insert_land"}};
     background->gotoAndStop(screenFrames[static_cast<int>(form)][land ? 1 : 0]);
     p->gotoAndStop(land ? "land" : "port");
-    // The change form always asks for the current password (frames 5 and 6); the creation form has none.
-    const int frame = form == Form::Data     ? (land ? 2 : 1)
-                      : form == Form::Change ? (land ? 6 : 5)
-                                             : (land ? 4 : 3);
+    // The change form asks for the current password (frames 5 and 6) unless the stored one is longer
+    // than the longest a user types, which goes itself (frames 3 and 4, as the creation form's).
+    auto user = DIVUUser::getInstance();
+    const bool storedGoes = user && user->password.size() > PASS_MAX;
+    const int frame = form == Form::Data                    ? (land ? 2 : 1)
+                      : form == Form::Change && !storedGoes ? (land ? 6 : 5)
+                                                            : (land ? 4 : 3);
     sc->gotoAndStop(frame);
     sc->setY(80);
     if (newPanel || !drag_) {
@@ -223,8 +156,8 @@ void ProfileDataScreen::showForm(Form form, bool newPanel) {
             drag_.reset();
         }
         p->setX(0);
-        p->setY(headerHeight());
-        const double h = form == Form::Create ? (land ? 100 : 500) : getMaxH() - 80 - headerHeight();
+        p->setY(0);
+        const double h = form == Form::Create ? (land ? 100 : 500) : getMaxH() - 80;
         const double y = form == Form::Create ? 0 : 80;
         std::weak_ptr<pf::MovieClip> weakSc = sc;
         drag_ = std::make_unique<DragableObject>(
@@ -334,8 +267,6 @@ void ProfileDataScreen::canChangeNick(const pf::Value& answer) {
         change->gotoAndStop(code);
         change->setVisible(true);
         change->setMouseEnabled(true);
-        if (auto label = change->getChild<pf::TextField>("label"))
-            label->setText(ResourceBundle::getMessages(true)->getString("profileChangeNick"));
     } else {
         change->gotoAndStop("cantChange");
         change->setVisible(false);
@@ -419,7 +350,6 @@ void ProfileDataScreen::nickCheckResponse(bool available, const std::string& nic
     change->gotoAndStop(available ? "firstTime" : "tarvo_changeBuyed");
     if (auto label = change->getChild<pf::TextField>("label"))
         label->setText(secondWordUpper(msg(available ? "nickAvaible" : "nickUnavaible")));
-    sentNick_ = available ? std::optional<std::string>(nick) : std::nullopt;
 }
 
 void ProfileDataScreen::wireTextField(const std::string& name, const std::string& placeholderKey,
@@ -587,14 +517,14 @@ void ProfileDataScreen::onBirthChange(BirthDate::Part part) {
     if (BirthDate::next(userPreferredLocale, part, following)) focusBirth(following);
 }
 
-BirthDate::Read ProfileDataScreen::birthRead() const {
+double ProfileDataScreen::birthSent() const {
     auto text = [this](BirthDate::Part p) {
         auto t = birthText(p);
         return t ? ZTStringUtils::trim(t->text()) : std::string();
     };
     auto* loop = pf::EventLoop::currentOrNull();
     const int64_t now = loop ? loop->wallNow() : 0;
-    return BirthDate::read(userPreferredLocale, text(BirthDate::Part::Day), text(BirthDate::Part::Month),
+    return BirthDate::sent(userPreferredLocale, text(BirthDate::Part::Day), text(BirthDate::Part::Month),
                            text(BirthDate::Part::Year), now);
 }
 
@@ -636,18 +566,7 @@ void ProfileDataScreen::updateProfileData() {
             return;
         }
     }
-    // A new nick goes only once the site said it is free.
     const std::string nickField = fieldValue("nick");
-    const bool nickChanged = TableText::lowerKey(nickField) != TableText::lowerKey(user->alias);
-    if (nickChanged && sentNick_ != nickField) {
-        notice(msg("nickUnavaible"));
-        return;
-    }
-    const BirthDate::Read birth = birthRead();
-    if (birth.reading == BirthDate::Reading::Invalid) {
-        notice(msg("invalidBirthDate"));
-        return;
-    }
     std::string name = fieldValue("pname");
     auto female = std::dynamic_pointer_cast<pf::MovieClip>(control("female"));
     auto male = std::dynamic_pointer_cast<pf::MovieClip>(control("male"));
@@ -655,7 +574,7 @@ void ProfileDataScreen::updateProfileData() {
         sex = "F";
     else if (male && male->currentFrame() == 2)
         sex = "M";
-    timeMilis = birth.reading == BirthDate::Reading::Valid ? birth.ms : std::nan("");
+    timeMilis = birthSent();
     showSimpleLoading();
     if (name.empty()) {
         onChangeError("name");
@@ -665,11 +584,9 @@ void ProfileDataScreen::updateProfileData() {
     newNick = TableText::lowerKey(nickField);
     realName = name;
     email = mail;
-    std::weak_ptr<ProfileDataScreen> weak = weakSelf();
-    // The data update carries no password: only the password forms send one, typed and confirmed.
     send(UPDATE_USER_DATA,
-         pf::List::make({pf::Value(*newNick), pf::Value(*realName), pf::Value::null(), pf::Value(*email),
-                         sex ? pf::Value(*sex) : pf::Value::null(), pf::Value(timeMilis)}),
+         pf::List::make({pf::Value(*newNick), pf::Value(*realName), pf::Value(user->password),
+                         pf::Value(*email), sex ? pf::Value(*sex) : pf::Value::null(), pf::Value(timeMilis)}),
          guest ? &ProfileDataScreen::onProfileDataUpdateGuest : &ProfileDataScreen::onProfileDataUpdate);
 }
 
@@ -720,7 +637,7 @@ bool ProfileDataScreen::acceptUpdate(const pf::Value& answer) {
         if (realName) user->name = *realName;
         if (email) user->email = *email;
         if (sex) user->sex = *sex;
-        user->birthDate = std::isnan(timeMilis) ? 0 : timeMilis;
+        user->birthDate = timeMilis;
     }
     return true;
 }
@@ -735,10 +652,18 @@ void ProfileDataScreen::onProfileDataUpdateGuest(const pf::Value& answer) {
 
 void ProfileDataScreen::updateNick(const std::string& nickSent) {
     auto user = DIVUUser::getInstance();
-    if (!user || TableText::lowerKey(nickSent) == TableText::lowerKey(user->alias)) return;
-    // The device's sign-ins change only once a sign-in under the new nick is accepted (signInAgain).
+    if (!user || nickSent == user->alias) return;
     forceRelogin = true;
-    pendingNick_ = nickSent;
+    // The device's sign-ins follow the accepted nick, with the password sent where they keep one.
+    const std::string passwordSent = user->password;
+    ProfileSignIns::renameAlias(user->alias, nickSent, passwordSent);
+    user->alias = nickSent;
+    auto& store = Register::getInstance();
+    store.setValue("lastLogin", nickSent);
+    const pf::Value lastPassword = store.getValue("lastPassword");
+    if (!passwordSent.empty() && lastPassword.isText() && !lastPassword.toText().empty())
+        store.setValue("lastPassword", passwordSent);
+    store.save();
 }
 
 void ProfileDataScreen::updateProfileCompletion() {
@@ -756,15 +681,16 @@ void ProfileDataScreen::updateProfileCompletion() {
 }
 
 void ProfileDataScreen::onCloseOverlayClick() {
-    if (!forceRelogin) return;
-    forceRelogin = false;
-    signInAgain(pendingNick_);
-}
-
-void ProfileDataScreen::signInAgain(const std::string& nick) {
     auto user = DIVUUser::getInstance();
     if (!user) return;
-    ProfileSignIns::signInAgain(nick, pass && !pass->empty() ? *pass : user->password);
+    // The nick of the form last shown (the password forms have none).
+    const std::string shown = lastFormHadNick_ ? lastNickField_ : user->alias;
+    if (shown == user->alias && !forceRelogin) return;
+    forceRelogin = false;
+    const std::string nick = TableText::lowerKey(shown);
+    ProfileSignIns::renameAlias(user->alias, nick);
+    user->alias = nick;
+    ProfileSignIns::signInAgain(nick, user->password);
 }
 
 void ProfileDataScreen::onClosePerfil() {

@@ -16,14 +16,11 @@ namespace zt {
 
 class Dialog;
 class DragableObject;
-class TopProfileHeader;
 
 /// Where the signed-in user edits the account: the nick (when the server
 /// grants a change), the personal name (while none is set), the e-mail
 /// address, the birth date and the sex; with the password forms (a change,
 /// or a guest's first password) and the link to the account-deletion page.
-/// A password goes to the server only when the user typed and confirmed it;
-/// the data updates carry none.
 class ProfileDataScreen : public Screen {
   public:
     static constexpr const char* CAN_CHANGE_NICK = "MobileLoginHandler.canChangeNick";
@@ -88,13 +85,8 @@ class ProfileDataScreen : public Screen {
     pf::DisplayObjectPtr control(const std::string& name) const;
     pf::TextFieldPtr fieldText(const std::string& fieldName) const;
     pf::TextFieldPtr birthText(BirthDate::Part part) const;
-    /// The profile header over the form, its user panel shown.
-    const std::shared_ptr<TopProfileHeader>& header() const { return header_; }
 
   private:
-    /// The header of the orientation, its user panel filled from the server's answers.
-    void buildHeader();
-    double headerHeight() const;
     void showForm(Form form, bool newPanel);
     void wireChrome();
     void wireNick();
@@ -109,8 +101,11 @@ class ProfileDataScreen : public Screen {
     void enablePass(const pf::MovieClipPtr& field, bool hidden);
     void showPass(const pf::MovieClipPtr& field, bool& hidden);
     void checkMismatch();
-    /// The password checks of both forms; the notice key of the first that fails, or none.
-    std::optional<std::string> checkNewPassword(std::string& out) const;
+    /// The password checks of both forms (the length only with lengthRule); the notice key of the
+    /// first that fails, or none.
+    std::optional<std::string> checkNewPassword(std::string& out, bool lengthRule) const;
+    /// The stored password is longer than a user types: the change form sends it as the current one.
+    static bool storedPasswordGoes();
     /// An update answer: false shows the refused address; true keeps the values sent in the record.
     bool acceptUpdate(const pf::Value& answer);
     /// Sends a call whose answer goes to onAnswer and whose server error goes to onChangeError.
@@ -120,8 +115,7 @@ class ProfileDataScreen : public Screen {
     void wireUpdateButton(void (ProfileDataScreen::*onTap)());
     void updateNick(const std::string& nickSent);
     void updateSavedPasswords();
-    void signInAgain(const std::string& nick);
-    BirthDate::Read birthRead() const;
+    double birthSent() const;
     std::string fieldValue(const std::string& name) const;
     void stopDrag();
     std::weak_ptr<ProfileDataScreen> weakSelf();
@@ -129,13 +123,10 @@ class ProfileDataScreen : public Screen {
 
     Form form_ = Form::Data;
     std::unique_ptr<DragableObject> drag_;
-    std::optional<std::string> sentNick_;
-    /// The nick the relogin signs in with once the server accepted the update that changed it.
-    std::string pendingNick_;
+    /// The nick field's text of the data form last shown.
     std::string lastNickField_;
     bool lastFormHadNick_ = false;
     pf::Owner formOwner_;
-    std::shared_ptr<TopProfileHeader> header_;
 };
 
 }  // namespace zt

@@ -18,13 +18,16 @@ bool sameNick(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-void ProfileSignIns::renameAlias(const std::string& oldAlias, const std::string& newAlias) {
+void ProfileSignIns::renameAlias(const std::string& oldAlias, const std::string& newAlias,
+                                 const std::string& passwordSent) {
     auto& store = Register::getInstance();
-    for (int n = 1; n <= SavedAccounts::SLOTS; ++n)
-        if (auto slot = SavedAccounts::slot(n); slot && sameNick(slot->alias, oldAlias))
-            store.setValue(SavedAccounts::aliasKey(n), newAlias);
-    if (pf::Value last = store.getValue("lastLogin"); last.isText() && sameNick(last.toText(), oldAlias))
-        store.setValue("lastLogin", newAlias);
+    for (int n = 1; n <= SavedAccounts::SLOTS; ++n) {
+        auto slot = SavedAccounts::slot(n);
+        if (!slot || !sameNick(slot->alias, oldAlias)) continue;
+        store.setValue(SavedAccounts::aliasKey(n), newAlias);
+        if (!passwordSent.empty() && !slot->password.empty())
+            store.setValue(SavedAccounts::passwordKey(n), passwordSent);
+    }
     store.save();
 }
 
@@ -35,30 +38,17 @@ void ProfileSignIns::storePassword(const std::string& alias, const std::string& 
         if (auto slot = SavedAccounts::slot(n);
             slot && sameNick(slot->alias, alias) && !slot->password.empty())
             store.setValue(SavedAccounts::passwordKey(n), password);
-    // Only the automatic sign-in of this account: another account's stays as it is.
-    const pf::Value last = store.getValue("lastLogin");
     const pf::Value lastPassword = store.getValue("lastPassword");
-    if (last.isText() && sameNick(last.toText(), alias) && lastPassword.isText() &&
-        !lastPassword.toText().empty())
-        store.setValue("lastPassword", password);
+    if (lastPassword.isText() && !lastPassword.toText().empty()) store.setValue("lastPassword", password);
     store.save();
 }
 
 void ProfileSignIns::signInAgain(const std::string& nick, const std::string& password) {
-    auto user = DIVUUser::getInstance();
-    auto login = LoginScreen::getInstance(true, false);
-    if (!user || !login || nick.empty()) return;
-    const std::string oldAlias = user->alias;
+    if (nick.empty()) return;
     if (Screen* a = Screen::activeScreen()) a->onLogout();
     if (auto* c = DIVUSharedController::getInstance()) c->propagateMethod("MobileLoginHandler.logout");
-    // The sign-out may have made a new sign-in screen: the one that signs in keeps the rename.
-    login = LoginScreen::getInstance(true, false);
-    if (!login) return;
-    // Only a sign-in under the new nick renames: a refused one leaves another account's sign-in alone.
-    login->onNextSignIn = [oldAlias, nick](const DIVUUser& signedIn) {
-        if (sameNick(signedIn.alias, nick)) renameAlias(oldAlias, signedIn.alias);
-    };
-    login->doLogin(nick, password);
+    // The sign-out may have made a new sign-in screen: the one on view signs in.
+    if (auto login = LoginScreen::getInstance(true, false)) login->doLogin(nick, password);
 }
 
 }  // namespace zt

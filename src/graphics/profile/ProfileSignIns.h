@@ -10,13 +10,14 @@ namespace zt {
 /// signed in); the credential store holds the values.
 class ProfileSignIns {
   public:
-    /// Every saved entry of the old nick, and the automatic sign-in, take the new nick.
-    static void renameAlias(const std::string& oldAlias, const std::string& newAlias);
-    /// Every saved entry of the nick that keeps a password, and the automatic sign-in of that nick
-    /// where it keeps one, take the new password.
+    /// Every saved entry of the old nick takes the new nick; where it keeps a password and one was
+    /// sent, that password too.
+    static void renameAlias(const std::string& oldAlias, const std::string& newAlias,
+                            const std::string& passwordSent = "");
+    /// Every saved entry of the nick that keeps a password, and "lastPassword" where it holds one,
+    /// take the new password.
     static void storePassword(const std::string& alias, const std::string& password);
-    /// Signs the user out and in again under the new nick with the password; the saved entries take
-    /// the new nick only once that sign-in is accepted.
+    /// Signs the user out and in again under the nick with the password.
     static void signInAgain(const std::string& nick, const std::string& password);
 };
 

@@ -26,8 +26,8 @@ RankingFilterButton::RankingFilterButton(bool landscape) {
         bg->setMouseEnabled(false);
         placeChild(bg, 1);
     }
-    auto label = K::text("labelText", "", landscape ? 18 : 20, landscape ? K::BRAND_DARK : K::WHITE, true, "center",
-                         w - 16);
+    auto label = K::text("labelText", "", landscape ? 18 : 20, landscape ? K::BRAND_DARK : K::WHITE, true,
+                         "center", w - 16);
     label->setWordWrap(false);
     placeChild(label, 1);
     setKeyframe(label.get(), 1, {.x = 8, .y = (h - label->height()) / 2});

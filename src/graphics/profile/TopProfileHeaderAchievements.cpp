@@ -194,7 +194,8 @@ void TopProfileHeaderAchievements::wireView() {
     tapOnce(topChild("ranking"), &TopProfileHeaderAchievements::openAchievementRanking);
     tapOnce(topChild("gameList"), &TopProfileHeaderAchievements::onAchievGameTypeComboboxClicked);
     tapOnce(achievChild(topChild("combobox"), "a"), &TopProfileHeaderAchievements::openComboBoxAchiev);
-    tapOnce(achievChild(topChild("combobox2"), "a"), &TopProfileHeaderAchievements::openComboBoxAchievRanking);
+    tapOnce(achievChild(topChild("combobox2"), "a"),
+            &TopProfileHeaderAchievements::openComboBoxAchievRanking);
 }
 
 void TopProfileHeaderAchievements::raiseTop() {
@@ -229,12 +230,14 @@ void TopProfileHeaderAchievements::requestList() {
 }
 
 void TopProfileHeaderAchievements::requestRanking(const std::string& kind) {
-    askRows(GET_RANKING, pf::List::make({pf::Value(kind)}), &TopProfileHeaderAchievements::getAchievementRanking);
+    askRows(GET_RANKING, pf::List::make({pf::Value(kind)}),
+            &TopProfileHeaderAchievements::getAchievementRanking);
 }
 
 void TopProfileHeaderAchievements::onGotGamesWithAchievements(const pf::Value& games) {
     if (!games.isList()) {
-        if (!games.isNullish()) achievLog().warn("The games with achievements are no list: {}", games.toText());
+        if (!games.isNullish())
+            achievLog().warn("The games with achievements are no list: {}", games.toText());
         return;
     }
     std::vector<std::string> keys;
@@ -244,7 +247,8 @@ void TopProfileHeaderAchievements::onGotGamesWithAchievements(const pf::Value& g
 
 void TopProfileHeaderAchievements::getMyAchievementRanking(const pf::Value& standing) {
     if (!standing.isList()) {
-        if (!standing.isNullish()) achievLog().warn("The achievement standing is no list: {}", standing.toText());
+        if (!standing.isNullish())
+            achievLog().warn("The achievement standing is no list: {}", standing.toText());
         return;
     }
     myAchievementsRankingData = standing;
@@ -270,7 +274,8 @@ void TopProfileHeaderAchievements::newScrollPanel(double bounds) {
 }
 
 void TopProfileHeaderAchievements::getMyAchievements(const pf::Value& rows) {
-    if (!rows.isNullish() && !rows.isList()) achievLog().warn("The achievements answer is no list: {}", rows.toText());
+    if (!rows.isNullish() && !rows.isList())
+        achievLog().warn("The achievements answer is no list: {}", rows.toText());
     // Two answers in flight would otherwise stack their lists.
     removeHolder();
     newScrollPanel(listBounds(header_.landscape()));
@@ -280,8 +285,9 @@ void TopProfileHeaderAchievements::getMyAchievements(const pf::Value& rows) {
     raiseTop();
 }
 
-void TopProfileHeaderAchievements::populateAchievementPanel(const pf::Value& data, pf::DisplayObjectContainer& holder,
-                                                            bool showBg, unsigned max, bool landscape) {
+void TopProfileHeaderAchievements::populateAchievementPanel(const pf::Value& data,
+                                                            pf::DisplayObjectContainer& holder, bool showBg,
+                                                            unsigned max, bool landscape) {
     if (!data.isList()) return;
     const auto& rows = *data.list();
     const size_t count = max == 0 || max > rows.size() ? rows.size() : max;
@@ -434,7 +440,8 @@ void TopProfileHeaderAchievements::getAchievementRanking(const pf::Value& rows) 
     removeHolder();
     auto p = panel();
     if (!p) return;
-    if (!rows.isNullish() && !rows.isList()) achievLog().warn("The achievement ranking is no list: {}", rows.toText());
+    if (!rows.isNullish() && !rows.isList())
+        achievLog().warn("The achievement ranking is no list: {}", rows.toText());
     const size_t count = rows.isList() ? rows.list()->size() : 0;
     pf::DisplayObjectContainer* into = nullptr;
     if (count > PLAIN_RANKING_ROWS) {

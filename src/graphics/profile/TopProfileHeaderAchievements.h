@@ -52,8 +52,8 @@ class TopProfileHeaderAchievements {
 
     /// Adds one box per achievement row to the holder: `showBg` keeps the box's background, `max` (0 all)
     /// limits their number; in landscape the boxes centre on x 390.
-    static void populateAchievementPanel(const pf::Value& data, pf::DisplayObjectContainer& holder, bool showBg,
-                                         unsigned max, bool landscape);
+    static void populateAchievementPanel(const pf::Value& data, pf::DisplayObjectContainer& holder,
+                                         bool showBg, unsigned max, bool landscape);
     /// An achievement's picture has arrived: it takes its square.
     static void onAchievImageLoaded(AsyncImage& image);
 

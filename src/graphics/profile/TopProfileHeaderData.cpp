@@ -119,8 +119,7 @@ void TopProfileHeaderData::open() {
     setField("alias", user->alias, !header_.hasPassport);
     const bool guest = DIVUUser::isLoggedAsGuestUser();
     setField("email", guest ? std::string() : user->email, true);
-    if (auto create = body ? body->getChildByName("createPass") : nullptr)
-        create->setVisible(guest);
+    if (auto create = body ? body->getChildByName("createPass") : nullptr) create->setVisible(guest);
     if (auto save = control("save")) save->setY(TopProfileHeaderClips::saveY(header_.landscape(), guest));
     setField("pass", "", guest);
     // A name, once given, is not changed here.
@@ -200,7 +199,7 @@ void TopProfileHeaderData::updateProfileCompletion() {
 
 // ---------------------------------------------------------------- saving
 
-bool TopProfileHeaderData::readForm(Form& out) const {
+void TopProfileHeaderData::readForm(Form& out) const {
     out.name = text("userName");
     out.email = text("email");
     out.password = text("pass");
@@ -209,15 +208,9 @@ bool TopProfileHeaderData::readForm(Form& out) const {
     out.sex = m && m->currentFrame() == 2   ? pf::Value("M")
               : f && f->currentFrame() == 2 ? pf::Value("F")
                                             : pf::Value::null();
-    const std::string d = text("day"), mo = text("month"), y = text("year");
-    out.birth = std::nan("");
-    if (d.empty() || mo.empty() || y.empty()) return true;
     auto* loop = pf::EventLoop::currentOrNull();
-    // A date that is none (day 32, 30 February) is refused rather than rolled into another date.
-    const auto read = BirthDate::read("", d, mo, y, loop ? loop->wallNow() : 0);
-    if (read.reading == BirthDate::Reading::Invalid) return false;
-    out.birth = read.ms;
-    return true;
+    // The calendar rolls a day or month beyond its range over; an empty field gives no date.
+    out.birth = BirthDate::sent("", text("day"), text("month"), text("year"), loop ? loop->wallNow() : 0);
 }
 
 void TopProfileHeaderData::updateProfileData() {
@@ -227,7 +220,7 @@ void TopProfileHeaderData::updateProfileData() {
     if (auto* s = Screen::getStage()) s->setFocus(nullptr);
     const bool guest = DIVUUser::isLoggedAsGuestUser();
     Form form;
-    const bool dateOk = readForm(form);
+    readForm(form);
     if (guest) {
         if (form.email.empty()) {
             dataNotice(dataMsg("toYourSafenessInputEmail"));
@@ -237,21 +230,13 @@ void TopProfileHeaderData::updateProfileData() {
             dataNotice(dataMsg("toYourSafenessInputPassword"));
             return;
         }
-        if (form.password.size() < PASS_MIN || form.password.size() > PASS_MAX) {
-            dataNotice(dataMsg("invalidPasswordText"));
-            return;
-        }
-    }
-    if (!dateOk) {
-        dataNotice(dataMsg("invalidBirthDate"));
-        return;
     }
     Screen::showSimpleLoading();
     if (form.name.empty()) {
         onChangeError("name");
         return;
     }
-    // Only a guest's typed first password goes; every other save carries none.
+    // A guest's first password signs in again after a nick change (the record holds the old one).
     typedPassword_ = guest ? form.password : std::string();
     sent_ = form;
     std::weak_ptr<TopProfileHeader> weak =
@@ -266,8 +251,7 @@ void TopProfileHeaderData::updateProfileData() {
                 h->dataPanel().onChangeError(error.isNullish() ? std::string() : error.toText());
         },
         pf::List::make({pf::Value(TableText::lowerKey(text("alias"))), pf::Value(form.name),
-                        guest ? pf::Value(form.password) : pf::Value::null(), pf::Value(form.email), form.sex,
-                        pf::Value(form.birth)}));
+                        pf::Value(form.password), pf::Value(form.email), form.sex, pf::Value(form.birth)}));
 }
 
 void TopProfileHeaderData::onChangeError(const std::string& code) {
@@ -335,7 +319,7 @@ void TopProfileHeaderData::onProfileDataUpdate(const pf::Value& answer) {
             });
     user->name = form.name;
     if (form.sex.isText()) user->sex = form.sex.toText();
-    user->birthDate = std::isnan(form.birth) ? 0 : form.birth;
+    user->birthDate = form.birth;
     if (accepted) user->email = form.email;
     updateProfileCompletion();
 }
@@ -343,10 +327,11 @@ void TopProfileHeaderData::onProfileDataUpdate(const pf::Value& answer) {
 void TopProfileHeaderData::nickCheck() {
     auto user = DIVUUser::getInstance();
     if (!user) return;
-    const std::string nick = TableText::lowerKey(text("alias"));
-    if (nick.empty() || nick == TableText::lowerKey(user->alias)) return;
-    // The saved sign-ins take the new nick only once the server accepts a sign-in under it.
-    ProfileSignIns::signInAgain(nick, typedPassword_.empty() ? user->password : typedPassword_);
+    const std::string nick = text("alias");
+    if (nick.empty() || nick == user->alias) return;
+    const std::string password = typedPassword_.empty() ? user->password : typedPassword_;
+    user->alias = nick;
+    ProfileSignIns::signInAgain(nick, password);
 }
 
 // ---------------------------------------------------------------- the date test

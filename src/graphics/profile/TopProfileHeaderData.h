@@ -24,8 +24,6 @@ class TopProfileHeaderData {
     static constexpr const char* UPDATE_USER_DATA = "MobileLoginHandler.updateUserData";
     static constexpr const char* ON_PROFILE_UPDATE = "MobileLoginHandler.onProfileUpdate";
     static constexpr double BAR_W = 196;
-    static constexpr size_t PASS_MIN = 6;
-    static constexpr size_t PASS_MAX = 35;
     /// The height of the scrolled part of the form, and the colour behind it in landscape.
     static double scrollHeight(bool landscape) { return landscape ? 450 : 600; }
     static constexpr int64_t LAND_SCROLL_COLOR = 0x343431;
@@ -61,7 +59,7 @@ class TopProfileHeaderData {
         bool birthValid = true;
     };
     /// Reads the form; false (with its notice shown) when the birth date is no calendar date.
-    bool readForm(Form& out) const;
+    void readForm(Form& out) const;
     /// The sex toggles' taps: the tapped one selected, the other not.
     void femaleClicked() { select(true); }
     void maleClicked() { select(false); }

@@ -41,8 +41,9 @@ void TopProfileHeaderHoriz::populatePerformancePanel(const pf::Value& data, pf::
     TopProfileHeaderStats::populatePerformancePanel(data, body, header, true);
 }
 
-void TopProfileHeaderHoriz::populateAchievementPanel(const pf::Value& data, pf::DisplayObjectContainer& holder,
-                                                     bool showBg, unsigned max) {
+void TopProfileHeaderHoriz::populateAchievementPanel(const pf::Value& data,
+                                                     pf::DisplayObjectContainer& holder, bool showBg,
+                                                     unsigned max) {
     TopProfileHeaderAchievements::populateAchievementPanel(data, holder, showBg, max, true);
 }
 
@@ -57,7 +58,8 @@ void TopProfileHeaderHoriz::passportDate(const pf::Value& data) {
     char* end = nullptr;
     const double ms = std::strtod(text.c_str(), &end);
     if (text.empty() || !end || *end != '\0' || !std::isfinite(ms)) return;
-    const std::string locale = ResourceBundle::getUserPreferredLocale();
+    std::string locale = ResourceBundle::getUserPreferredLocale();
+    if (!locale.empty() && locale[0] == '_') locale.erase(0, 1);
     if (auto label = info->getChildByName("expiresText")) label->setVisible(true);
     if (auto date = info->getChild<pf::TextField>("expira")) {
         date->setText(DateFormatter::formatDateShortLocale(ms, locale));

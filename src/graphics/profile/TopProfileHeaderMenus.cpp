@@ -170,7 +170,14 @@ bool TopProfileHeader::goBack(pf::Event* e, bool backIcon) {
     auto keep = shared_from_this();
     ExtensionManager::getAds().showAd();
     Screen* a = Screen::activeScreen();
-    auto credits = a ? a->sideMenuCredits : nullptr;
+    // The credits menu the coin counter opened.
+    auto credits = std::dynamic_pointer_cast<SideMenu>(UserCredit::sideMenu);
+    const auto closeCredits = [&credits] {
+        if (!credits || !credits->open) return false;
+        credits->openMenu();
+        UserCredit::sideMenu.reset();
+        return true;
+    };
     if (landscape_) {
         if (MenuTop::isConfigScreenVisible()) {
             MenuTop::closeConfigScreen();
@@ -203,12 +210,10 @@ bool TopProfileHeader::goBack(pf::Event* e, bool backIcon) {
         editAvatarOverlay = false;
         return true;
     }
-    if (credits && credits->isOpen()) {
-        credits->openMenu();
-        if (a) a->sideMenuCredits.reset();
-        return true;
-    }
+    // Portrait closes the credits menu before the home menu's player search, landscape after it.
+    if (!landscape_ && closeCredits()) return true;
     if (sideMenuHome && sideMenuHome->closeSearchScreen()) return true;
+    if (landscape_ && closeCredits()) return true;
     if (sideMenuHome && sideMenuHome->open) {
         sideMenuHome->toggle(true);
         sideMenuHome.reset();

@@ -109,17 +109,18 @@ void TopProfileHeaderStats::openPerformance() {
     auto bottom = p->getChildByName("bottom");
     if (!bottom) bottom = kept;
     const double w = header_.landscape() ? ShellClipKit::LAND_W : ShellClipKit::LAND_H;
-    dragObj_ = std::make_unique<DragableObject>(
-        p, nullptr, nullptr, nullptr, nullptr, false, true,
-        pf::Rectangle(0, 0, w, panelBounds(header_.landscape())), -1, false);
+    dragObj_ =
+        std::make_unique<DragableObject>(p, nullptr, nullptr, nullptr, nullptr, false, true,
+                                         pf::Rectangle(0, 0, w, panelBounds(header_.landscape())), -1, false);
     if (bottom) dragObj_->_container->addChild(bottom);
     if (top) p->addChild(top);
     header_.setUserToTop();
     ShellLayout::onTap(childOf(top, "gameType"), owner_, [this] { onGameTypeComboboxClicked(); });
     ShellLayout::onTap(childOf(top, "rankingType"), owner_, [this] { onRankingTypeComboboxClicked(); });
     const auto& current = GameType::getCurrentGame();
-    std::string game = current ? *current
-                               : (GameType::allGamesList.empty() ? std::string() : GameType::allGamesList.front());
+    std::string game =
+        current ? *current
+                : (GameType::allGamesList.empty() ? std::string() : GameType::allGamesList.front());
     setChooserText("gameType", ResourceBundle::get(game));
     if (auto b = body()) setText(*b, "gameName", ResourceBundle::get(game));
     setChooserText("rankingType", ResourceBundle::get("level"));
@@ -131,7 +132,8 @@ void TopProfileHeaderStats::requestPerformance() {
     if (!c) return;
     const std::string game = gamesMap.get(chooserText("gameType")).toText();
     const std::string period = rankingMap.get(chooserText("rankingType")).toText();
-    std::weak_ptr<TopProfileHeader> weak = std::static_pointer_cast<TopProfileHeader>(header_.shared_from_this());
+    std::weak_ptr<TopProfileHeader> weak =
+        std::static_pointer_cast<TopProfileHeader>(header_.shared_from_this());
     const int opening = opening_;
     auto answer = [weak, opening](const pf::Value& data) {
         auto h = weak.lock();
@@ -147,7 +149,8 @@ void TopProfileHeaderStats::requestPerformance() {
 void TopProfileHeaderStats::onGetPerformance(const pf::Value& data) {
     auto b = body();
     if (!b) return;
-    if (!data.isNullish() && !data.isList()) statsLog().warn("The performance answer is no list: {}", data.toText());
+    if (!data.isNullish() && !data.isList())
+        statsLog().warn("The performance answer is no list: {}", data.toText());
     populatePerformancePanel(data.isList() ? data : pf::Value::null(), *b, chooserText("gameType"),
                              header_.landscape());
     if (dragObj_) dragObj_->resetPanelY();
@@ -248,7 +251,8 @@ void TopProfileHeaderStats::populatePerformancePanel(const pf::Value& data, pf::
         setText(body, "leftData", at(0) + "\n" + at(1) + "\n" + at(2) + "\n" + at(3) + "\n" + at(4));
     }
     setText(body, "rightData",
-            at(5) + "\n" + at(6) + "º\n" + at(7) + "\n" + (d.size() > 12 ? at(12) : std::string()) + "\n" + at(8));
+            at(5) + "\n" + at(6) + "º\n" + at(7) + "\n" + (d.size() > 12 ? at(12) : std::string()) + "\n" +
+                at(8));
 }
 
 }  // namespace zt

@@ -32,8 +32,8 @@ class TopProfileHeaderStats {
     void openPerformance();
     void onGetPerformance(const pf::Value& data);
     /// Fills a performance body from an answer (none hides it); `header` names the game.
-    static void populatePerformancePanel(const pf::Value& data, pf::MovieClip& body, const std::string& header,
-                                         bool landscape);
+    static void populatePerformancePanel(const pf::Value& data, pf::MovieClip& body,
+                                         const std::string& header, bool landscape);
 
     /// The panel while frame 6 shows it.
     pf::MovieClipPtr panel() const;
@@ -49,7 +49,8 @@ class TopProfileHeaderStats {
     void onRankingTypeComboboxClicked();
     void onRankingTypeChoosen(const std::string& text);
     void requestPerformance();
-    void openPopup(const std::vector<std::string>& rows, void (TopProfileHeaderStats::*chosen)(const std::string&));
+    void openPopup(const std::vector<std::string>& rows,
+                   void (TopProfileHeaderStats::*chosen)(const std::string&));
     std::string chooserText(const std::string& name) const;
     void setChooserText(const std::string& name, const std::string& text);
 

@@ -38,7 +38,8 @@ pf::DisplayObjectPtr trophyChild(const pf::DisplayObjectPtr& holder, const std::
 }
 
 int pagesOf(size_t count) {
-    return static_cast<int>((count + TopProfileHeaderTrophies::PER_PAGE - 1) / TopProfileHeaderTrophies::PER_PAGE);
+    return static_cast<int>((count + TopProfileHeaderTrophies::PER_PAGE - 1) /
+                            TopProfileHeaderTrophies::PER_PAGE);
 }
 
 }  // namespace
@@ -74,12 +75,13 @@ void TopProfileHeaderTrophies::openTrophy() {
     removeTrophyPaginator();
     trophies_.clear();
     filterOwner_.cancelAll();
-    TrophyFilter::wire(std::dynamic_pointer_cast<pf::MovieClip>(trophyChild(trophyChild(p, "top"), "combobox")),
-                       filterOwner_, [this](const std::string& key) {
-                           if (!onShow()) return;
-                           clearContent();
-                           request(key);
-                       });
+    TrophyFilter::wire(
+        std::dynamic_pointer_cast<pf::MovieClip>(trophyChild(trophyChild(p, "top"), "combobox")),
+        filterOwner_, [this](const std::string& key) {
+            if (!onShow()) return;
+            clearContent();
+            request(key);
+        });
     header_.setUserToTop();
     request("All");
 }
@@ -89,7 +91,8 @@ void TopProfileHeaderTrophies::request(const std::string& key) {
     Screen::showSimpleLoading(45);
     auto* c = DIVUSharedController::getInstance();
     if (!c) return;
-    std::weak_ptr<TopProfileHeader> weak = std::static_pointer_cast<TopProfileHeader>(header_.shared_from_this());
+    std::weak_ptr<TopProfileHeader> weak =
+        std::static_pointer_cast<TopProfileHeader>(header_.shared_from_this());
     pf::OwnerRef alive = requestOwner_.ref();
     auto answer = [weak, alive](const pf::Value& list) {
         auto h = weak.lock();
@@ -137,7 +140,8 @@ void TopProfileHeaderTrophies::onGotTrophies(const pf::Value& answer) {
     for (const auto& t : trophies_)
         if (std::find(addresses.begin(), addresses.end(), t.picture) == addresses.end())
             addresses.push_back(t.picture);
-    std::weak_ptr<TopProfileHeader> weak = std::static_pointer_cast<TopProfileHeader>(header_.shared_from_this());
+    std::weak_ptr<TopProfileHeader> weak =
+        std::static_pointer_cast<TopProfileHeader>(header_.shared_from_this());
     pf::OwnerRef alive = requestOwner_.ref();
     // Every address settles, arrived or failed, so a picture that fails still lets the page draw.
     trophyMap_.fetch(addresses, [weak, alive](bool) {
@@ -252,7 +256,8 @@ void TopProfileHeaderTrophies::createTrophyPaginator() {
     // The group is this layout's, whatever the orientation.
     const int group = trophyPaginator_->groupSize();
     trophyPaginator_->maxPage = (pages + group - 1) / group;
-    std::weak_ptr<TopProfileHeader> weak = std::static_pointer_cast<TopProfileHeader>(header_.shared_from_this());
+    std::weak_ptr<TopProfileHeader> weak =
+        std::static_pointer_cast<TopProfileHeader>(header_.shared_from_this());
     trophyPaginator_->listener = [weak](int page, int previous) {
         if (auto h = weak.lock()) h->changeSession(page, previous);
     };

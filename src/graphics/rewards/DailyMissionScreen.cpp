@@ -15,6 +15,7 @@
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/CoinsManager.h"
+#include "graphics/shell/ShellConnection.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "platform/display/MouseEvent.h"
@@ -133,8 +134,15 @@ void DailyMissionScreen::requestList(OnList onList) {
     request.headers = {{"Authorization", "Bearer " + token.value_or("")},
                        {"Content-Type", "application/x-www-form-urlencoded"}};
     request.variables.emplace_back("show_completed", "true");
-    for (const auto& game : GameType::allGamesList)
-        if (GameChoiceScreen::isAdGame(game) == 0) request.variables.emplace_back("game", game);
+    // The game part built at the first request serves the whole run.
+    static const std::string GAME = "&game=";
+    for (size_t at = gameListParam.find(GAME); at != std::string::npos;) {
+        const size_t from = at + GAME.size(), next = gameListParam.find(GAME, from);
+        request.variables.emplace_back("game", gameListParam.substr(from, next == std::string::npos
+                                                                               ? std::string::npos
+                                                                               : next - from));
+        at = next;
+    }
     WebRequest::send(
         request,
         [onList](const WebRequest::Answer& answer) {
@@ -192,7 +200,8 @@ void DailyMissionScreen::getMyMissions() {
 void DailyMissionScreen::notifyDailyMissionProgress() {
     requestList([](const pf::Value& list) {
         const auto now = missionsOf(list), before = missionsOf(myMissionsJson);
-        if (now.isList() && before.isList())
+        // The solitaire edition shows no progress popups.
+        if (now.isList() && before.isList() && !ShellConnection::solitaireEdition())
             for (const auto& m : *now.list())
                 for (const auto& b : *before.list())
                     if (number(m, "id") == number(b, "id") && number(b, "step") < number(m, "step"))

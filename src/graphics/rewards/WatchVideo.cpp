@@ -91,7 +91,8 @@ void WatchVideo::build() {
     wbtn = RewardClips::watchVideoButton();
     applyDesign();
     wbtn->setVisible(false);
-    // A side menu opened over the lobby takes the button away: its rows lie where the button stands.
+    // A side menu opened over the screen takes the button away: standing on top of the stage, it
+    // would cover the menu's rows and take their taps.
     wbtn->addEventListener(
         pf::Event::ENTER_FRAME,
         [this](pf::Event&) {
@@ -185,11 +186,7 @@ void WatchVideo::place() {
 }
 
 bool WatchVideo::mayShow() const {
-    // The button offers its video over the lobby's screens, never over the screens opened from them.
-    Screen* a = Screen::activeScreen();
-    const bool lobby = a && (a->is(ScreenKind::GameChoice) || a->is(ScreenKind::RoomChoice) ||
-                             a->is(ScreenKind::PlayNow) || a->is(ScreenKind::RankeadaPro));
-    return lobby && DIVUUser::isLogged() && AdvertsExtension::canShowAdOnCurrentScreen() &&
+    return DIVUUser::isLogged() && AdvertsExtension::canShowAdOnCurrentScreen() &&
            ScreenHooks::hooks().isRewardedVideoReady();
 }
 

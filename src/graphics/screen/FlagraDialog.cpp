@@ -142,14 +142,6 @@ void FlagraDialog::toggleRadioButton(const std::string& which) {
     if (auto r = clipOf(*dialog_, which)) r->gotoAndStop(2);
 }
 
-void FlagraDialog::setSendEnabled(bool on) {
-    if (!dialog_) return;
-    if (auto send = std::dynamic_pointer_cast<pf::InteractiveObject>(dialog_->getChildByName("send"))) {
-        send->setMouseEnabled(on);
-        send->setAlpha(on ? 1 : 0.5);
-    }
-}
-
 void FlagraDialog::tell(const std::string& key) {
     const std::string text = ResourceBundle::get(key);
     Screen* active = Screen::activeScreen();
@@ -160,7 +152,7 @@ void FlagraDialog::tell(const std::string& key) {
 }
 
 void FlagraDialog::sendFlagra() {
-    if (!dialog_ || pending_ > 0) return;
+    if (!dialog_) return;
     std::vector<pf::MovieClipPtr> ticked;
     for (const auto& row : rows_)
         if (auto box = clipOf(*row, "box"); box && box->currentFrame() == 2) ticked.push_back(row);
@@ -171,22 +163,9 @@ void FlagraDialog::sendFlagra() {
     }
     auto radio = clipOf(*dialog_, "blockAndReport");
     const bool report = radio && radio->currentFrame() == 2;
-    auto* controller = DIVUSharedController::getInstance();
-    auto send = [&](const std::string& method, pf::ListPtr args, ResultCallback ok, ResultCallback err) {
-        return controller &&
-               controller->propagateMethodWithErrorCallback(method, std::move(ok), std::move(err), args);
-    };
-    if (!report) {
-        // A block has no answer: it is confirmed at once.
-        showConfirmation(false, ticked);
-        for (const auto& row : ticked) {
-            auto nick = row->getChild<pf::TextField>("nick");
-            const std::string name = nick ? nick->text() : "";
-            if (send("MobileLoginHandler.blockUser", pf::List::make({name}), {}, {})) noteBlocked(name);
-        }
-        return;
-    }
-    const std::string excerpt = chatExcerpt(chatText_);
+    // The confirmation shows at once; each report's answer is told as it comes.
+    showConfirmation(report, ticked);
+    const std::string excerpt = report ? chatExcerpt(chatText_) : std::string();
     pf::Value place = pf::Value::null();
     Screen* active = Screen::activeScreen();
     if (active && active->is(ScreenKind::Message))
@@ -195,40 +174,40 @@ void FlagraDialog::sendFlagra() {
         place = *LobbySelection::selectedGameType;
     auto user = DIVUUser::getInstance();
     const std::string own = user ? user->alias : "";
-    pending_ = static_cast<int>(ticked.size());
-    failed_ = false;
-    setSendEnabled(false);
+    auto* controller = DIVUSharedController::getInstance();
+    auto send = [&](const std::string& method, pf::ListPtr args, ResultCallback ok, ResultCallback err) {
+        return controller &&
+               controller->propagateMethodWithErrorCallback(method, std::move(ok), std::move(err), args);
+    };
+    if (report) {
+        pending_ = static_cast<int>(ticked.size());
+        failed_ = false;
+    }
     auto self = shared_from_this();
     for (const auto& row : ticked) {
         auto nickField = row->getChild<pf::TextField>("nick");
         const std::string nick = nickField ? nickField->text() : "";
         if (send("MobileLoginHandler.blockUser", pf::List::make({nick}), {}, {})) noteBlocked(nick);
+        if (!report) continue;
         bool sent = send(
             "MobileLoginHandler.submitFlagra",
             pf::List::make({own, nick, excerpt, place, DeviceID::getDeviceOS()}),
-            [self, ticked](const pf::Value&) { self->onReportAnswered(true, true, ticked); },
-            [self, ticked](const pf::Value&) { self->onReportAnswered(false, true, ticked); });
-        // A request that could not leave the device fails now rather than leaving the dialog waiting.
-        if (!sent) onReportAnswered(false, true, ticked);
+            [self](const pf::Value&) { self->onReportAnswered(true); },
+            [self](const pf::Value&) { self->onReportAnswered(false); });
+        // A request that could not leave the device fails now rather than never.
+        if (!sent) onReportAnswered(false);
     }
 }
 
 void FlagraDialog::noteBlocked(const std::string& nick) {
-    // A report sent again after a failure blocks the same people once more; each is told once.
     auto& b = outcome_.blocked;
     if (std::find(b.begin(), b.end(), nick) == b.end()) b.push_back(nick);
 }
 
-void FlagraDialog::onReportAnswered(bool ok, bool report, std::vector<pf::MovieClipPtr> ticked) {
+void FlagraDialog::onReportAnswered(bool ok) {
     tell(ok ? "flagraSentToJanitor" : "flagraError");
     if (!ok) failed_ = true;
-    if (pending_ > 0 && --pending_ > 0) return;
-    if (failed_) {
-        setSendEnabled(true);
-        return;
-    }
-    outcome_.reported = report;
-    showConfirmation(report, ticked);
+    if (pending_ > 0 && --pending_ == 0 && !failed_) outcome_.reported = true;
 }
 
 void FlagraDialog::showConfirmation(bool report, const std::vector<pf::MovieClipPtr>& ticked) {

@@ -58,8 +58,7 @@ class FlagraDialog : public std::enable_shared_from_this<FlagraDialog> {
     int frameOf(int portraitFrame) const;
     void layPanel();
     void tell(const std::string& key);
-    void onReportAnswered(bool ok, bool report, std::vector<pf::MovieClipPtr> ticked);
-    void setSendEnabled(bool on);
+    void onReportAnswered(bool ok);
     void noteBlocked(const std::string& nick);
 
     pf::MovieClipPtr dialog_;

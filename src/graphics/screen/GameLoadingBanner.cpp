@@ -40,15 +40,14 @@ std::shared_ptr<pf::Sprite> GameLoadingBanner::build(const std::string& gameType
 
     auto frame = pf::ClipLibrary::create(portrait ? "GameLoadingVertical" : "GameLoadingHorizontal");
     frame->setAlpha(0.5);
+    // The colour table is keyed by the game in lower case.
+    std::string lower = gameType;
+    for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     pf::ColorTransform ct;
-    std::string key = gameType;
-    for (auto& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    ct.setColor(GameType::getIntGameColor(key));
+    ct.setColor(GameType::getIntGameColor(lower));
     frame->setColorTransform(ct);
     banner->addChild(frame);
 
-    std::string lower = gameType;
-    for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     auto logo = Screen::getGameLogoMovieClip(lower);
     if (logo) {
         sizeLogo(*logo);

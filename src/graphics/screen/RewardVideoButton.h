@@ -19,6 +19,8 @@ class RewardVideoButton {
     virtual void moveToTop() = 0;
     /// Forgets the purposes noted for a video: a coins placement asks for none.
     virtual void forgetPurposes() {}
+    /// A rewarded video became ready.
+    virtual void onAdPlayable() {}
 };
 
 }  // namespace zt

@@ -155,8 +155,6 @@ void Screen::showGameUserInterface(const std::string& gt, const std::string& pid
         // No table follows: the banner that waited for it goes too.
         removeLoadingBanner();
         gs.reset();
-        // A game whose table this version lacks says so rather than leaving the tap unanswered.
-        if (!GameFactory::hasTable(gt)) showOverlay(ResourceBundle::get("gameTableSoon"));
         return;
     }
     if (startsWorker(gt))

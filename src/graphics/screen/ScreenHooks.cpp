@@ -144,6 +144,7 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
         if (auto viewer = WebViewer::current()) viewer->setVisible(visible);
     };
     h.goToStore = [] { RateUtils::goToDefaultMarketORStore(); };
+    h.resetChat = [] {};
     h.openLink = [](const std::string& link) { WebViewer::openUrl(link); };
     h.cutoutInsets = []() -> std::optional<std::pair<int, int>> { return std::nullopt; };
     h.imageEncoder = []() -> std::shared_ptr<AsyncImageEncoder> {
@@ -174,13 +175,18 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
     h.createRoomChoiceOrPlayNow = [](const std::string&) -> ScreenPtr { return nullptr; };
     h.setSelectedRoom = [](Screen&, const std::string&) {};
     h.playBingo = [](Screen&) {};
+    h.playRoom = [](Screen&, const std::string&) {};
     h.playTreino = [](Screen&) {};
     h.roomChoiceOfPlayNow = [](Screen&) -> Screen* { return nullptr; };
     h.callServerReenterTable = [](const std::string&, const std::string&, int, int, const std::string&,
                                   const std::string&) {};
-    h.openRoomList = [](const std::string&, const std::string&) { return false; };
+    h.openRoomList = [](Screen*, const std::string&, const std::string&) { return false; };
+    h.enterRoomTable = [](const std::string&, const std::string&, int) {};
     h.setCanShowAd = [](Screen&, bool) {};
     h.isTableClosed = [](Screen& table) { return table.deleted; };
+    h.tableRoomType = [](Screen&) { return std::string(); };
+    h.deviceTurnedAtTable = [](Screen&) {};
+    h.signedInOverTable = [](Screen&, const std::string&, const std::string&) {};
     h.closeGameMenuChoice = [] { return false; };
     h.removeGameMenuChoice = [] {};
     h.closeGameMenuPhotoPreview = [] { return false; };
@@ -274,6 +280,7 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(webViewOpen)
     ZT_FILL(setWebViewVisible)
     ZT_FILL(goToStore)
+    ZT_FILL(resetChat)
     ZT_FILL(openLink)
     ZT_FILL(cutoutInsets)
     ZT_FILL(imageEncoder)
@@ -297,12 +304,17 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(createRoomChoiceOrPlayNow)
     ZT_FILL(setSelectedRoom)
     ZT_FILL(playBingo)
+    ZT_FILL(playRoom)
     ZT_FILL(playTreino)
     ZT_FILL(roomChoiceOfPlayNow)
     ZT_FILL(callServerReenterTable)
     ZT_FILL(openRoomList)
+    ZT_FILL(enterRoomTable)
     ZT_FILL(setCanShowAd)
     ZT_FILL(isTableClosed)
+    ZT_FILL(tableRoomType)
+    ZT_FILL(deviceTurnedAtTable)
+    ZT_FILL(signedInOverTable)
     ZT_FILL(closeGameMenuChoice)
     ZT_FILL(removeGameMenuChoice)
     ZT_FILL(closeGameMenuPhotoPreview)

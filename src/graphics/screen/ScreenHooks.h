@@ -68,6 +68,8 @@ class ScreenHooks {
         std::function<bool()> webViewOpen;
         std::function<void(bool)> setWebViewVisible;
         std::function<void()> goToStore;
+        /// Lowers a chat panel lifted for the soft keyboard (the app going to the background).
+        std::function<void()> resetChat;
         std::function<void(const std::string& link)> openLink;
         /// The display cut-out's top and bottom safe insets when a cut-out
         /// affects the app's view; none when not. May throw.
@@ -102,18 +104,31 @@ class ScreenHooks {
         std::function<ScreenPtr(const std::string& gameType)> createRoomChoiceOrPlayNow;
         std::function<void(Screen& roomChoice, const std::string& roomType)> setSelectedRoom;
         std::function<void(Screen& roomChoice)> playBingo;
+        /// The room choice plays one of its rooms: "RANKEADAPRO", "ABONADOS" or "RALE".
+        std::function<void(Screen& roomChoice, const std::string& roomType)> playRoom;
         /// The room choice starts a training game of the selected game (offering a saved one).
         std::function<void(Screen& roomChoice)> playTreino;
         std::function<Screen*(Screen& playNow)> roomChoiceOfPlayNow;
         std::function<void(const std::string& remoteClassName, const std::string& userAlias, int table,
                            int seat, const std::string& gameSeed, const std::string& playerId)>
             callServerReenterTable;
-        /// Opens the table list of a game's room (the resume of an interrupted game); false when none opened.
-        std::function<bool(const std::string& game, const std::string& roomType)> openRoomList;
+        /// Opens the table list of a game's room over `over` (the active screen when null), for the resume
+        /// of an interrupted game; false when none opened.
+        std::function<bool(Screen* over, const std::string& game, const std::string& roomType)> openRoomList;
+        /// Opens the table list of a game's room and enters one of its tables, on any free seat.
+        std::function<void(const std::string& game, const std::string& roomType, int table)> enterRoomTable;
 
         // --- game tables and their menus
         std::function<void(Screen& table, bool)> setCanShowAd;
         std::function<bool(Screen& table)> isTableClosed;
+        /// The room type of a game table (empty for a screen that is none).
+        std::function<std::string(Screen& table)> tableRoomType;
+        /// A sign-in from the avatar editor opened over a table: the visitor's saved games of the table's
+        /// game go and the user takes the table's own seat.
+        std::function<void(Screen& table, const std::string& nick, const std::string& avatar)>
+            signedInOverTable;
+        /// The device turned at a table: unless its bot-level question is up, the table offers to turn.
+        std::function<void(Screen& table)> deviceTurnedAtTable;
         /// The in-game menu's choice panel: closed and cleared; false when there was none.
         std::function<bool()> closeGameMenuChoice;
         /// Takes the in-game menu's choice panel off the display list when it is on it.

@@ -1,6 +1,8 @@
 // Screen: going back and the walks over the stack, the soft keyboard, text fields, dragging and quitting.
 #include "graphics/screen/Screen.h"
 
+#include <stdexcept>
+
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
 #include "graphics/screen/Dialog.h"
@@ -58,12 +60,8 @@ void Screen::goBack() {
         keyboardActive = false;
         return;
     }
-    if (hasLoadingBanner()) {
-        // A banner that no table took away gives the back key back.
-        screenLog().warn("Loading banner on Screen! It goes, and the back key works again.");
-        removeLoadingBanner();
-        return;
-    }
+    // The root's key handler never comes here while a table is being opened; anyone else who does is told.
+    if (hasLoadingBanner()) throw std::runtime_error("Loading banner on Screen!");
     hooks().closeGameMenuPhotoPreview();
     if (hooks().closeGameMenuChoice()) return;
     if (hooks().closeBugReportScreenLayer()) return;

@@ -20,6 +20,8 @@ class ScreenTopMenu {
     virtual void closeAllMenus() = 0;
     /// Opens a new profile side menu over the active screen.
     virtual void openMenuPerfil(bool slideAnimationEnabled = true) = 0;
+    /// Registers with the active screen and draws the bar for the current user.
+    virtual void checkifIsLogedin() {}
     virtual std::shared_ptr<ScreenSideMenu> sideMenuHome() const { return nullptr; }
     virtual std::shared_ptr<ScreenSideMenu> sideMenuProfile() const { return nullptr; }
     virtual std::shared_ptr<ScreenSideMenu> sideMenuCredits() const { return nullptr; }

@@ -18,9 +18,10 @@ Logger& languageLog() {
 
 }  // namespace
 
-void ConfigLanguage::openChooser(const std::shared_ptr<Screen>& settings, const pf::Owner& owner) {
+std::shared_ptr<ComboBox> ConfigLanguage::openChooser(const std::shared_ptr<Screen>& settings,
+                                                      const pf::Owner& owner) {
     auto* stage = Screen::getStage();
-    if (!stage || !settings) return;
+    if (!stage || !settings) return nullptr;
     auto list = std::make_shared<ComboBox>();
     std::weak_ptr<ComboBox> weakList = list;
     std::weak_ptr<Screen> weak = settings;
@@ -38,6 +39,7 @@ void ConfigLanguage::openChooser(const std::shared_ptr<Screen>& settings, const 
     }
     stage->addChild(list);
     Screen::scaleObj(list.get());
+    return list;
 }
 
 void ConfigLanguage::switchTo(const std::string& label, const std::shared_ptr<Screen>& settings,

@@ -7,6 +7,7 @@
 
 namespace zt {
 
+class ComboBox;
 class Screen;
 
 /// The language chooser of the settings and the switch to the chosen language:
@@ -19,7 +20,9 @@ class ConfigLanguage {
 
     /// Opens the list of the six languages on the stage; a choice closes the settings and switches.
     /// The waits run on the owner, which the settings screen keeps (the pending steps keep the screen).
-    static void openChooser(const std::shared_ptr<Screen>& settings, const pf::Owner& owner);
+    /// Answers the list (none when no stage stands).
+    static std::shared_ptr<ComboBox> openChooser(const std::shared_ptr<Screen>& settings,
+                                                 const pf::Owner& owner);
     /// The switch itself, after the settings closed.
     static void switchTo(const std::string& label, const std::shared_ptr<Screen>& settings,
                          const pf::Owner& owner);

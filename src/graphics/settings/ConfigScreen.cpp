@@ -5,6 +5,7 @@
 #include "game/DIVUUser.h"
 #include "game/GameFactory.h"
 #include "graphics/component/BingoVoiceTable.h"
+#include "graphics/component/ComboBox.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/menu/MenuTap.h"
 #include "graphics/menu/TopMenu.h"
@@ -18,6 +19,7 @@
 #include "graphics/table/GameMenuModern.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableText.h"
+#include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/TextField.h"
 #include "utils/AppShell.h"
@@ -136,6 +138,8 @@ void ConfigScreen::build() {
         if (auto text = clip->getChild<pf::TextField>("itemText")) {
             const std::string label = ResourceBundle::get(facts.labelKey);
             text->setText(facts.upperLabel ? TableText::upperLabel(label) : label);
+            // A long label in some languages takes a smaller size rather than a second, cut line.
+            ClipArt::fitToWidth(*text);
         }
         const bool orientationRow = row == ConfigRow::LobbyOrientation || row == ConfigRow::TableOrientation;
         show(clip, "flag", row == ConfigRow::Language);
@@ -194,7 +198,7 @@ void ConfigScreen::onRow(ConfigRow row) {
     } else if (row == ConfigRow::TableOrientation) {
         changeTableOrientation();
     } else if (row == ConfigRow::Language) {
-        ConfigLanguage::openChooser(self(), effectOwner_);
+        languageList_ = ConfigLanguage::openChooser(self(), effectOwner_);
     }
 }
 
@@ -236,6 +240,23 @@ void ConfigScreen::changeTableOrientation() {
         ScreenServices::ask(services.solitaireLobbyShown, false))
         if (auto table = std::dynamic_pointer_cast<Screen>(GameFactory::currentGame))
             ScreenHooks::hooks().restartSolitaireMatch(*table);
+}
+
+void ConfigScreen::goBack() {
+    if (auto list = std::dynamic_pointer_cast<ComboBox>(languageList_.lock()); list && list->parent()) {
+        list->close();
+        return;
+    }
+    onClose();
+}
+
+void ConfigScreen::deInit() {
+    // Left open on the stage, the list would stand unseen under the screen that comes back, its
+    // dimmed backdrop still over the foot of the stage.
+    if (auto list = std::dynamic_pointer_cast<ComboBox>(languageList_.lock()); list && list->parent())
+        list->close();
+    languageList_.reset();
+    Screen::deInit();
 }
 
 void ConfigScreen::onClose() {

@@ -25,7 +25,10 @@ class ConfigScreen : public Screen {
     std::string typeName() const override { return "ConfigScreen"; }
 
     void init() override;
-    void goBack() override { onClose(); }
+    /// Back: an open language list closes first; otherwise the settings close as by their back button.
+    void goBack() override;
+    /// The list goes with the settings, whichever road closes them.
+    void deInit() override;
     /// Back: closes, and the lobby's home side menu shows again beneath.
     void onClose();
     /// Close all: the side menus of the lobby, or the table's in-game menu, close with it.
@@ -54,6 +57,8 @@ class ConfigScreen : public Screen {
     std::vector<ConfigRow> rows_;
     std::vector<pf::MovieClipPtr> rowClips_;
     std::unique_ptr<DragableObject> drag_;
+    /// The language list while it is open on the stage.
+    std::weak_ptr<pf::DisplayObject> languageList_;
     /// The bingo hall beneath, when the list was opened over it in landscape.
     std::weak_ptr<pf::DisplayObject> bingoHall_;
     pf::Owner chromeOwner_;

@@ -75,7 +75,7 @@ void CoinsManager::onGotUserCoins(const pf::Value& value) {
                     "earn_virtual_currency",
                     pf::Map({{"virtual_currency_name", "credits"}, {"value", pf::Value(coins - cached)}}));
             } else {
-                std::string item = LobbySelection::selectedGameType.value_or("") + "-" +
+                std::string item = LobbySelection::selectedGameType.value_or(std::string("null")) + "-" +
                                    LobbySelection::selectedRoomType.value_or(std::string("null"));
                 CoreServices::trackCustomEvent("spend_virtual_currency",
                                                pf::Map({{"item_name", item},

@@ -26,8 +26,11 @@
 #include "platform/display/KeyboardEvent.h"
 #include "platform/native/DeviceKit.h"
 #include "sound/SoundMananger.h"
+#include "utils/JSONUtil.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
+#include "utils/ScreenServices.h"
+#include "utils/WireNumber.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt {
@@ -57,6 +60,10 @@ void Entry::changeOri(bool forceChange) {
         if (auto login = ScreenHooks::hooks().loginScreen(false); login && login.get() != getActiveScreen())
             login->reinit();
         ScreenHooks::hooks().closeGameMenuChoice();
+        if (Screen* a = getActiveScreen(); a && a->typeName() == "NotificationScreen") {
+            a->goBack();
+            if (Screen* now = getActiveScreen()) now->reinit();
+        }
         ScreenHooks::hooks().closeGameMenuPhotoPreview();
         ExtensionManager::getAds().destroyAd();
         ExtensionManager::getAds().recreateInterstitial();
@@ -65,8 +72,13 @@ void Entry::changeOri(bool forceChange) {
         if (!gameTableActive()) {
             store().setValue("preferredOrientation", isLandscape() ? "landscape" : "portrait");
             store().save();
-            lifeOwner_.delayedCall(1, [] { ExtensionManager::getAds().showAd(); });
+            ExtensionManager::getAds().setGlobalBannerEnabled(true);
+            lifeOwner_.delayedCall(1, [] {
+                ExtensionManager::getAds().showAd();
+                ExtensionManager::getAds().loadInterstititalToUseLater();
+            });
         }
+        entryLogger().info("CURRENT WEBVIEW: {}", ShellHooks::hooks().reinitWebViewer());
         ShellHooks::hooks().relayOutPlayerSearch();
         if (auto* s = getStage()) {
             auto kids = s->children();
@@ -134,17 +146,36 @@ void Entry::doRescale() {
     StageMetrics::stageHeight = land ? shortSide : longSide;
     Screen* a = getActiveScreen();
     if (!a) return;
+    auto restartBanner = [] {
+        ExtensionManager::getAds().destroyAd();
+        if (GameFactory::currentGame)
+            ScreenServices::run(ScreenServices::hooks().showBannerAd);
+        else
+            ExtensionManager::getAds().showAd();
+    };
     a->scale();
+    // The Truco table keeps its banner where it was drawn: only the banner starts again.
+    if (a->typeName() == "TrucoGameScreen") {
+        restartBanner();
+        return;
+    }
+    if (!a->isGameTable())
+        if (auto table = std::dynamic_pointer_cast<Screen>(GameFactory::currentGame);
+            table && !ScreenHooks::hooks().isTableClosed(*table))
+            table->scale();
     if (AdvertsExtension::canShowAdInGame()) {
         entryLogger().info("restart banner due stage height changed");
-        ExtensionManager::getAds().destroyAd();
-        ExtensionManager::getAds().showAd();
+        restartBanner();
     }
     if (!land) blackbarPortraitH = bar;
+    ShellHooks::hooks().closeDailyBonus();
+    ShellHooks::hooks().placeDailyMissions();
+    SeasonalEvent::onResize();
 }
 
 void Entry::orientationChangedHandler() {
     entryLogger().info("device orientation changed");
+    if (Screen* a = getActiveScreen(); a && a->isGameTable()) ScreenHooks::hooks().deviceTurnedAtTable(*a);
 }
 
 void Entry::handleDeactivate() {
@@ -153,6 +184,7 @@ void Entry::handleDeactivate() {
     SoundMananger::toggleMusic(false);
     SoundMananger::setChannelSound(0, false);
     SoundMananger::stopLoop();
+    ScreenHooks::hooks().resetChat();
     if (DIVUUser::isLogged()) {
         store().setValue("disconected", true);
         store().save();
@@ -208,10 +240,10 @@ void Entry::onKeyPress(pf::KeyboardEvent& e) {
             ShellLinks::closeWebView();
         } else if (closeChoiceOverlay()) {
         } else if (ShellHooks::hooks().closeNewsDialog()) {
-        } else if (ShellHooks::hooks().closeDailyBonus()) {
-        } else if (ShellHooks::hooks().closeDailyMissions()) {
         } else if (hasLoadingBanner()) {
             entryLogger().info("SKIP GOBACK! LOADING BANNER");
+        } else if (ShellHooks::hooks().closeDailyBonus()) {
+        } else if (ShellHooks::hooks().closeDailyMissions()) {
         } else if (Screen* a = getActiveScreen(); a && a->ratingOverlay && a->ratingOverlay->parent()) {
             removeFromParent(a->ratingOverlay);
         } else if (ScreenHooks::hooks().closeBugReportScreenLayer()) {
@@ -282,8 +314,28 @@ void Entry::processIncomingRequest(Screen& loginScreen, const std::string& url) 
     if (ids.empty()) return;
     ExtensionManager::getFB().api(ids.back(), [](const pf::Value& answer) {
         if (answer.isNullish()) return;
-        entryLogger().info("social request answered: {}", answer.toText());
-        // The room screens that would open its table come with the lobby.
+        pf::Value data = answer.isMap() && answer.map() ? answer.map()->get("data") : answer;
+        pf::MapPtr request;
+        try {
+            pf::Value parsed = data.isMap() ? data : JSONUtil::parse(data.toText());
+            if (parsed.isMap()) request = parsed.map();
+        } catch (const std::exception& e) {
+            entryLogger().warn("social request without readable data: {} ({})", data.toText(), e.what());
+        }
+        if (!request) return;
+        auto text = [&](const char* key) {
+            return request->get(key).isNullish() ? "" : request->get(key).toText();
+        };
+        const std::string game = lower(text("gameType"));
+        const std::string room = text("roomType");
+        LobbySelection::selectedGameType = game;
+        LobbySelection::selectedRoomType = room;
+        FacebookExtension::gameRequestFriendNick = text("friendNick");
+        FacebookExtension::gameRequestFriendId = WireNumber::toIntOr(request->get("userId"), -1, "userId");
+        FacebookExtension::gameRequestFriendFacebookId = text("friendFbId");
+        if (room == "FACEBOOK") return;
+        ScreenHooks::hooks().enterRoomTable(
+            game, room, WireNumber::toIntOr(request->get("tableNumber"), 0, "tableNumber"));
     });
 }
 

@@ -6,8 +6,10 @@
 #include <stdexcept>
 
 #include "graphics/screen/DesignSpace.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/EntryInternal.h"
 #include "platform/display/MovieClip.h"
+#include "platform/native/AccessibilityKit.h"
 #include "utils/CoreServices.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
@@ -67,8 +69,9 @@ int Entry::getStageHeight() {
 }
 
 std::optional<std::string> Entry::getCurrentRoom() {
-    // The tables of the games say their room type; until they exist no table is on screen.
-    return std::nullopt;
+    Screen* active = Screen::activeScreen();
+    if (!active || !active->isGameTable()) return std::nullopt;
+    return ScreenHooks::hooks().tableRoomType(*active);
 }
 
 bool Entry::isPortraitGameEnabled(const std::string& game) {
@@ -168,6 +171,9 @@ void Entry::initializeOSProperties() {
         const std::string device = deviceFact("device");
         entryLogger().info(" device:       {}", device);
         entryLogger().info(" model:        {}", lower(deviceFact("model")));
+        // The platform always offers its accessibility service; whether a reader uses it varies.
+        entryLogger().info(" Accessibility: {}", true);
+        entryLogger().info(" Accessibility.active: {}", pf::AccessibilityKit::instance().isActive());
         entryLogger().info("PlayPC: {}", *googlePlayPC);
         badDevice = isWeakDevice(device);
         entryLogger().info("badDevice: {}", badDevice);

@@ -53,7 +53,6 @@ void Entry::buildGameChoiceScreen() {
     }
     loadGameList();
     gameChoiceScreen = ScreenHooks::hooks().newGameChoiceScreen();
-    ShellHooks::hooks().connectionServicesStart();
     if (gameChoiceScreen)
         addScreen(gameChoiceScreen, true, splashOnScreen ? 0 : -1);
     else
@@ -106,6 +105,11 @@ void Entry::buildGameChoiceScreen() {
                                {ShellLayout::timezoneOffsetMinutes()});
     }
     SoundMananger::MAX_CHANNELS = static_cast<int>(ResourceBundle::getConfNumber("MAX_SOUND_CHANNELS", 5));
+    try {
+        ShellHooks::hooks().connectionServicesStart();
+    } catch (const std::exception& e) {
+        entryLogger().error("the private messages could not start: {}", e.what());
+    }
     lifeOwner_.delayedCall(0.002, [] { AudiosDownloader::init(); });
 }
 
@@ -147,6 +151,7 @@ void Entry::appVersionOk(bool ok) {
         entryLogger().info("VERSION OK");
         try {
             ExtensionManager::getAds().loadRewardedVideo();
+            ExtensionManager::getAds().loadInterstititalToUseLater();
         } catch (const std::exception& e) {
             entryLogger().error("adverts after the version check: {}", e.what());
         }

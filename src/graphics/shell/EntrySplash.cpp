@@ -8,6 +8,7 @@
 #include "extension/ExtensionManager.h"
 #include "graphics/shell/EntryInternal.h"
 #include "graphics/shell/SeasonalEvent.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
@@ -60,7 +61,9 @@ void Entry::drawNewSplash(bool idle) {
                     const int frame =
                         1 + static_cast<int>(pf::EventLoop::current().now() % holder->totalFrames());
                     holder->gotoAndStop(frame);
-                    if (auto anim = holder->getChild<pf::MovieClip>("mobileAnimation")) anim->gotoAndPlay(1);
+                    // Once through at its own pace, whatever the stage's frame rate.
+                    if (auto anim = holder->getChild<pf::MovieClip>("mobileAnimation"))
+                        AnimationPlayer::play(anim, 1, -1, 20);
                 }
             }
         }

@@ -21,6 +21,8 @@ ShellHooks::Hooks ShellHooks::defaults() {
     h.closeDailyMissions = [] { return false; };
     h.raiseDailyBonus = [] {};
     h.startVideoButton = [] {};
+    h.placeDailyMissions = [] {};
+    h.reinitWebViewer = [] { return std::string("null"); };
     return h;
 }
 
@@ -50,6 +52,8 @@ void ShellHooks::set(Hooks given) {
     if (given.closeDailyMissions) h.closeDailyMissions = std::move(given.closeDailyMissions);
     if (given.raiseDailyBonus) h.raiseDailyBonus = std::move(given.raiseDailyBonus);
     if (given.startVideoButton) h.startVideoButton = std::move(given.startVideoButton);
+    if (given.placeDailyMissions) h.placeDailyMissions = std::move(given.placeDailyMissions);
+    if (given.reinitWebViewer) h.reinitWebViewer = std::move(given.reinitWebViewer);
 }
 
 void ShellHooks::reset() {

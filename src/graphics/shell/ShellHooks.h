@@ -60,6 +60,13 @@ class ShellHooks {
         std::function<void()> raiseDailyBonus;
         /// Start-up: the floating rewarded-video button is built, hidden, for every screen.
         std::function<void()> startVideoButton;
+        /// A resized stage: an open daily missions overlay moves to its place.
+        std::function<void()> placeDailyMissions;
+
+        // --- pages
+        /// A rotation: the bottom bar's open web viewer lays itself out again; answers its text form
+        /// ("null" when none is open).
+        std::function<std::string()> reinitWebViewer;
 
         // --- the connection's services
         /// The game choice was built after a connection: the services of that connection start

@@ -7,6 +7,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweenable.h"
+#include "platform/value/Value.h"
 #include "sound/AudiosDownloader.h"
 #include "sound/GameSoundsFiles.h"
 #include "sound/SoundMananger.h"
@@ -172,7 +173,8 @@ void UserCredit::layOut(double number) {
     const std::string text = ZTStringUtils::formatInt(number);
     value_->setText(text);
     if (number >= 100000) {
-        const int k = static_cast<int>(text.size()) - 7;
+        // Counted in characters: a locale's group separator may take several bytes.
+        const int k = static_cast<int>(pf::utf16Length(text)) - 7;
         pf::TextFormat f = defaultFormat_;
         f.size = 33 - 3 * k;
         value_->setDefaultTextFormat(f);

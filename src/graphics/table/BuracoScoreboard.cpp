@@ -326,8 +326,12 @@ void BuracoScoreboard::openHalfScoreBoard() {
     const double w = width();
     if (truco()) {
         moveTo(initX - w + 840);
-        show(bottomText("nos"), true);
-        show(bottomText("eles"), true);
+        // A long word of the language takes a smaller size rather than run into the round lights.
+        for (const char* label : {"nos", "eles"})
+            if (auto field = bottomText(label)) {
+                ClipArt::fitToWidth(*field);
+                field->setVisible(true);
+            }
         show(bottomText("team1"), false);
         show(bottomText("team2"), false);
     } else {

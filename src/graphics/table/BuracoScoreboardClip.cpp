@@ -230,9 +230,10 @@ MovieClipPtr trucoBottom(double left) {
         auto us = textAt(
             team == 1 ? "nos" : "eles",
             team == 1 ? scoreboardLabel("scoreboardUs", "Nós") : scoreboardLabel("scoreboardThem", "Eles"),
-            17, SCOREBOARD_WHITE, true, "left", 512, y + 2, 54, 26);
+            17, SCOREBOARD_WHITE, true, "left", 508, y + 2, 48, 26);
         us->setVisible(false);
         b->addChild(us);
+        // The first light's ring starts at 563: the label (its text fitted to it) ends a few units before.
         for (int turn = 1; turn <= 3; ++turn)
             b->addChild(trickLight("team" + std::to_string(team) + "_turn" + std::to_string(turn),
                                    564 + (turn - 1) * 22, y + 6));

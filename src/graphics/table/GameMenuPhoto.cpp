@@ -140,7 +140,8 @@ void acceptVideoOffer() {
     GameMenu::watchedPhotoVideo = true;
     if (screens.isRewardedVideoReady()) {
         GameMenuSeams::hooks().giveNextRewardToPhoto();
-        screens.showRewardedVideo("photo");
+        // The photo's video names no placement.
+        screens.showRewardedVideo("");
     } else {
         openSource(GameMenu::videoToUnlockType);
     }

@@ -21,6 +21,7 @@
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableEndInternal.h"
 #include "graphics/table/TableSound.h"
+#include "graphics/table/TableText.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "graphics/util/LobbySelection.h"
 #include "graphics/util/ResumeRecord.h"
@@ -159,8 +160,9 @@ std::shared_ptr<Dialog> GameScreen::exitDialog() {
         if (auto title = dialog->element("title")) title->setVisible(false);
         dialog->setText("desc", getString("areYouSureExit"));
     }
-    dialog->setText("labelNo", getString("cancel"));
-    dialog->setText("labelYes", getString("exit"));
+    // One pair in capitals, as the save question's continue and leave.
+    dialog->setText("labelNo", TableText::upperLabel(getString("cancel")));
+    dialog->setText("labelYes", TableText::upperLabel(getString("exit")));
     for (const char* name : {"cancel", "close"})
         if (auto b = dialog->element(name))
             b->addEventListener(

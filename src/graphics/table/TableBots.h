@@ -31,6 +31,8 @@ class TableBots {
     void onBeginWithBots();
     void onSelectBotLevel(int level);
     void onSetOwner(const std::string& owner);
+    /// Keeps the table's owner without restarting the bots button (tables that never offer it again).
+    void keepOwner(const std::string& owner) { tableOwner_ = owner; }
     void onPlayerKicked(const std::string& pos, const std::string& msg);
     /// Hands the tip tags to the waiting overlay.
     void initMatchmakingTags(const std::vector<std::string>& tags);

@@ -4,6 +4,7 @@
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/GameMenu.h"
 #include "graphics/table/GameScreen.h"
+#include "savegame/SaveGame.h"
 #include "utils/ScreenServices.h"
 
 namespace zt {
@@ -16,6 +17,23 @@ void TableEndSeams::install() {
     h.isTableClosed = [](Screen& screen) {
         auto* table = dynamic_cast<GameScreen*>(&screen);
         return screen.deleted || (table && table->isClosed());
+    };
+    h.tableRoomType = [](Screen& screen) {
+        auto* table = dynamic_cast<GameScreen*>(&screen);
+        return table ? table->getRoomType() : std::string();
+    };
+    h.signedInOverTable = [](Screen& screen, const std::string& nick, const std::string& avatar) {
+        auto* table = dynamic_cast<GameScreen*>(&screen);
+        if (!table) return;
+        SaveGame::deleteAllSavesFromGametypeNotLoggedUser(table->gameType);
+        table->enterPlayer("SOUTH", nick, avatar);
+    };
+    h.deviceTurnedAtTable = [](Screen& screen) {
+        auto* table = dynamic_cast<GameScreen*>(&screen);
+        if (!table) return;
+        const auto& question = table->bots().botDificultyDialog;
+        if (question && question->stage()) return;
+        table->showOrientationChangeIcon();
     };
     h.tableVoteRunning = [] { return GameMenu::votationRunning; };
     ScreenHooks::set(h);

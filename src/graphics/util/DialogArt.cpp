@@ -1,11 +1,15 @@
 #include "graphics/util/DialogArt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
+#include <numbers>
 
 #include "graphics/util/ClipArt.h"
+#include "graphics/util/PassCountedLoop.h"
 #include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
 
 namespace zt {
 
@@ -250,6 +254,34 @@ void seasonal(Layout& l, const std::string& event) {
         a->setY(l.py + 45);
         a->gotoAndStop(1);
         l.add(a);
+    }
+    if (event == "anniversary") {
+        // The balloon of the anniversary bobs on its string and rests after its thirtieth pass.
+        constexpr int FRAMES = 24;
+        auto balloon = std::make_shared<PassCountedLoop>(20, 30, false);
+        balloon->setName("balloon");
+        for (int f = 1; f <= FRAMES; ++f) {
+            auto b = std::make_shared<Sprite>();
+            const double lift = 6 * std::sin(2 * std::numbers::pi * (f - 1) / FRAMES);
+            b->graphics().lineStyle(2, 0xFFFFFF);
+            b->graphics().moveTo(0, 22 - lift);
+            b->graphics().lineTo(0, 44);
+            b->graphics().lineStyle();
+            b->graphics().beginFill(ClipArt::GOLD);
+            b->graphics().drawEllipse(-18, -24 - lift, 36, 46);
+            b->graphics().endFill();
+            auto label = ClipArt::text("label", "20", 18, 0xFFFFFF, true, "center", 36, 24);
+            label->setX(-18);
+            label->setY(-12 - lift);
+            b->addChild(label);
+            balloon->placeChild(b, f, f);
+        }
+        balloon->setX(l.px + l.pw - 60);
+        balloon->setY(l.py + 40);
+        balloon->setMouseEnabled(false);
+        balloon->setMouseChildren(false);
+        balloon->start();
+        l.add(balloon);
     }
     l.body("msg", "", l.py + 120, l.land ? 160 : 230, 26);
     l.buttons({{"okButton", "buttonLabel", "", color}}, l.bottom(100), 240);
@@ -659,12 +691,13 @@ void itemPreview(Layout& l, const std::string& label) {
     price->setX(l.cx() - 100);
     price->setY(l.bottom(140));
     l.add(price);
-    l.buttons({{"buyButton", "btnText", "", ClipArt::SPECIAL}}, l.bottom(96), 260);
+    // The confirm button stands under the buy button's label, which names either.
     auto confirmBuy = ClipArt::button("confirmBuyButton", 260, 64, ClipArt::POSITIVE);
     confirmBuy->setX(l.cx() - 130);
     confirmBuy->setY(l.bottom(96));
     confirmBuy->setVisible(false);
     l.add(confirmBuy);
+    l.buttons({{"buyButton", "btnText", "", ClipArt::SPECIAL}}, l.bottom(96), 260);
     purchaseAnimation(l, l.cx(), l.bottom(124));
 }
 

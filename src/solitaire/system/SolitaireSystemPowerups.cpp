@@ -103,6 +103,12 @@ void SolitaireSystem::refillUndos() {
 }
 
 void SolitaireSystem::undoMove() {
+    // While an unlock still pulls cards its own pulls are the last moves: taking one back would lay a
+    // card turned down again under the run it opened. The table holds the button then; so does this.
+    if (blocked) {
+        powerupsLog().info("undoMove refused: an unlock is still pulling cards");
+        return;
+    }
     if (playHistory.empty()) {
         tell("errorMessage", "cantUndo");
         return;

@@ -119,6 +119,9 @@ class TrickGameScreen : public GameScreen {
     virtual const TrickPlayRule& playRule() const;
     /// The code a deck clip carries until it is dealt.
     virtual std::string placeholderCode() const { return "o01"; }
+    /// The cards of the game's deck (Sueca's forty by default): no deck, hand or pile the server
+    /// sends may hold more, so a larger one is refused before a clip is made.
+    virtual int deckCards() const { return 40; }
     /// The game's per-hand flags at the start of a deal, and its own clips at set-up.
     virtual void resetHandFlags() {}
     virtual void hideGameClips() {}

@@ -4,6 +4,7 @@
 #include "graphics/table/TableText.h"
 #include "platform/tween/Tween.h"
 #include "sueca/tricktable/TrickGameScreen.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -36,6 +37,7 @@ void TrickGameScreen::beginDistribution() {
 }
 
 void TrickGameScreen::createDeck(int size) {
+    if (!WireNumber::fits(size, deckCards(), "createDeck")) return;
     clearLists();
     deckSize = size;
     auto deck = marker("deck");

@@ -2,6 +2,7 @@
 #include "graphics/table/TableText.h"
 #include "platform/tween/Tween.h"
 #include "sueca/tricktable/TrickGameScreen.h"
+#include "utils/WireNumber.h"
 
 namespace zt {
 
@@ -18,6 +19,7 @@ void TrickGameScreen::beginRefresh() {
 void TrickGameScreen::refreshHand(const std::string& seat, const std::vector<std::string>& codes) {
     auto& hand = getHandList(seat);
     if (!hand.empty()) return;  // a repeated restore never doubles a hand
+    if (!WireNumber::fits(static_cast<double>(codes.size()), deckCards(), "refreshHand " + seat)) return;
     auto m = marker("hand_" + TableText::lowerKey(seat));
     const bool south = seat == myPlayerPos;
     std::vector<pf::AnimationPtr> fades;
@@ -60,6 +62,9 @@ void TrickGameScreen::refreshMeld(const std::string& seat, const std::string& co
 void TrickGameScreen::refreshCaptured(const std::string& seat, const std::vector<std::string>& codes,
                                       int theirPoints, int ourPoints) {
     auto& pile = getCapturedCards(seat);
+    if (!WireNumber::fits(static_cast<double>(pile.size() + codes.size()), deckCards(),
+                          "refreshCaptured " + seat))
+        return;
     auto area = marker(getPlayerArea(seat));
     std::vector<pf::AnimationPtr> fades;
     for (size_t i = 0; i < codes.size(); ++i) {

@@ -11,6 +11,8 @@
 #include "backgammon/BackgammonGameScreen.h"
 #include "backgammon/system/BackgammonSystem.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/table/TableChat.h"
+#include "support/ShownBounds.h"
 #include "support/TrainingSetup.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
@@ -375,6 +377,16 @@ TEST_F(BackgammonTableTest, TheRollOffNoticeAndASpentDieCoverNoPointCheckerOrBar
                         send("beginDistribution2"),
                         wait(4000),
                         expect("onReadyToPlay"),
+                        check("the chat and emoji buttons stand off the board, clear of the trays' column",
+                              [&] {
+                                  auto chat = t->chat().chatIcon;
+                                  auto emoji = t->chat().emojiIcon;
+                                  auto board = t->getObj("board");
+                                  if (!chat || !chat->visible() || !board) return false;
+                                  for (const auto& b : {chat, emoji})
+                                      if (b && zt::test::shownBounds(*b).intersects(box(board))) return false;
+                                  return true;
+                              }),
                         check("the notice shows beside the board, over no point or checker",
                               [&] {
                                   auto notice = t->sorteioMsg;

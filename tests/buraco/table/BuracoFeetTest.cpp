@@ -51,20 +51,32 @@ TEST_F(BuracoFeetTest, AnOnlineRestoreWithBothFeetLeftBringsTheSortButtonBackAft
     EXPECT_TRUE(zt::BuracoHandView::sortBySuit);
 }
 
-TEST_F(BuracoFeetTest, ThePlayAreaMarkerShowsOncePerDevice) {
-    zt::Register::getInstance().deleteKey("showedYourArea");
-    auto t = openBuraco("BURACO", "GALERA");
-    t->handView().showMyArea();
-    auto area = t->getObjAs<pf::MovieClip>("your_area");
-    ASSERT_TRUE(area);
-    EXPECT_TRUE(area->visible());
-    EXPECT_EQ(area->getChild<pf::TextField>("yourArea")->text(), zt::ResourceBundle::get("gameArea"));
-    EXPECT_TRUE(zt::Register::getInstance().getBoolean("showedYourArea"));
-    area->setVisible(false);
-    auto next = openBuraco("BURACO", "GALERA");
-    next->handView().showMyArea();
-    EXPECT_FALSE(next->getObj("your_area")->visible());
-    zt::Register::getInstance().deleteKey("showedYourArea");
+TEST_F(BuracoFeetTest, ThePlayAreaMarkerShowsOncePerDeviceInTheUsersHalf) {
+    for (const bool landscape : {true, false}) {
+        orientation(landscape);
+        zt::Register::getInstance().deleteKey("showedYourArea");
+        auto t = openBuraco("BURACO", "GALERA");
+        t->handView().showMyArea();
+        auto area = t->getObjAs<pf::MovieClip>("your_area");
+        ASSERT_TRUE(area);
+        EXPECT_TRUE(area->visible());
+        EXPECT_EQ(area->getChild<pf::TextField>("yourArea")->text(), zt::ResourceBundle::get("gameArea"));
+        EXPECT_TRUE(zt::Register::getInstance().getBoolean("showedYourArea"));
+        // It marks the user's half, under the divider's line (lying, right of the west seat's column),
+        // where the user's melds go.
+        auto divider = t->getObjAs<pf::DisplayObjectContainer>("divisao_central_new");
+        auto rows = divider ? divider->getChildByName("rows") : nullptr;
+        ASSERT_TRUE(rows);
+        const auto line = rows->getBounds(&host.stage()), marker = area->getBounds(&host.stage());
+        EXPECT_GE(marker.y, line.bottom()) << landscape;
+        EXPECT_LT(marker.y, line.bottom() + 80) << landscape;
+        EXPECT_GE(marker.x, line.x) << landscape;
+        area->setVisible(false);
+        auto next = openBuraco("BURACO", "GALERA");
+        next->handView().showMyArea();
+        EXPECT_FALSE(next->getObj("your_area")->visible());
+        zt::Register::getInstance().deleteKey("showedYourArea");
+    }
 }
 
 }  // namespace

@@ -415,3 +415,32 @@ TEST_F(BuracoBadMeldsTest, AnEmptyMeldOrOneForAnUnknownSeatIsDroppedInRowsAndCol
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BuracoMeldsTest, AMeldsLabelCountsACardAddedToItOnlyOnceTheCardSetsOff) {
+    auto t = openBuraco("BURACO", "GALERA");
+    tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(meldsRun('o', 3, 4)), ids({"e05a04"})});
+    advance(2000);
+    auto l = label(*t, "meld_label_north_0");
+    ASSERT_TRUE(l);
+    auto count = [&] { return l->getChild<pf::TextField>("size")->text(); };
+    ASSERT_EQ(count(), "4");
+    tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(meldsRun('o', 3, 5)), ids({"e05a04"})});
+    const auto* views = t->melds().getMeld("EAST", 0);
+    ASSERT_TRUE(views && views->size() == 5u);
+    const auto added = views->back();
+    const double from = added->x(), to = t->melds().getCardPositionX("EAST", 0, 4);
+    ASSERT_NE(from, to);
+    // The label says five only while the fifth card is on its way or has landed.
+    for (int ms = 0; ms <= 1500; ms += 50) {
+        if (count() == "5") {
+            EXPECT_NE(added->x(), from) << "at " << ms << " ms the card has not set off";
+        }
+        advance(50);
+    }
+    EXPECT_EQ(count(), "5");
+    EXPECT_DOUBLE_EQ(added->x(), to);
+}
+
+}  // namespace

@@ -93,6 +93,24 @@ using zt::test::ginDeal;
 using zt::test::kGinNorth;
 using zt::test::kGinSouth;
 
+TEST_F(CachetaOnlineTest, ADeckOrPileSizedPastTheTwoDecksIsRefusedBeforeACardIsMade) {
+    connect();
+    auto t = open("CACHETA");
+    captureConsole();
+    auto s = rummySession();
+    const Ids pile(CachetaGameScreen::DECK_CARDS + 1, "o01a00");
+    ASSERT_TRUE(s.run({send("enterPlayer", {"SOUTH", "ana", "av01"}),
+                       send("createDeck", {2147483647, pf::toValue(Ids{})}),
+                       send("createDeck", {40, pf::toValue(pile)}),
+                       send("distributeCardsCacheta", {100000, pf::toValue(Ids{}), pf::Map::make(), "SOUTH"}),
+                       send("moveTrashToDrawDeck", {pf::toValue(pile)}), wait(3000)}));
+    for (const char* line : {"createDeck: 2147483647 refused", "createDeck discard: 109 refused",
+                             "distributeCardsCacheta: 100000 refused", "moveTrashToDrawDeck: 109 refused"})
+        EXPECT_TRUE(consoleHas(line)) << line;
+    EXPECT_TRUE(t->allCardsInGame.empty());
+    EXPECT_EQ(t->deckSize, 0);
+}
+
 TEST_F(CachetaOnlineTest, AGinRummyOpeningKeepsARefusedPassAndPlaysTheUpCardByTaps) {
     connect();
     auto t = open("GINRUMMY");

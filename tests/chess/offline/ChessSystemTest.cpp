@@ -153,6 +153,26 @@ TEST(ChessSystem, PromotionAsksForThePieceThenMakesIt) {
     EXPECT_EQ(t.system->board->getPieceAt(0), "N");
 }
 
+TEST(ChessSystem, APromotionNamesThePawnsFileWhenAnotherQueenReachesTheSquare) {
+    ChessTable t;
+    t.start(true);
+    t.place("4k3/2P5/Q7/8/8/8/8/4K3 w - - 0 1");
+    t.send("selectPiece", {pf::Value(50)});  // c7
+    t.send("onPlay", {pf::Value(pf::List::make({pf::Value("58"), pf::Value(false)}))});
+    t.send("piecePromoved2", {pf::Value("QUEEN"), pf::Value(58)});
+    EXPECT_EQ(t.system->notations.back(), "Qcc8");
+}
+
+TEST(ChessSystem, ARestoredGameListsTheTakenPiecesInTheOrderOfAFullSet) {
+    ChessTable t;
+    t.start(true);
+    t.place("4k3/8/8/8/8/8/8/R3K3 w - - 0 1");
+    ASSERT_TRUE(t.system->refresh());
+    std::string taken;
+    for (const std::string& call : t.table->texts("refreshCaptured")) taken += call.substr(16, 1);
+    EXPECT_EQ(taken, "PPPPPPPPNBQBNRpppppppprnbqbnr");
+}
+
 TEST(ChessSystem, NotationTable) {
     struct Case {
         const char* fen;

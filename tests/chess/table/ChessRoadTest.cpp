@@ -18,6 +18,7 @@
 #include "graphics/component/ConfigsDialog.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/table/TableText.h"
 #include "graphics/table/TableVotes.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Keyboard.h"
@@ -235,6 +236,41 @@ TEST_F(ChessRoadTest, TheColourCountdownHoldsUnderTheLeaveDialogAndRunsAgainWhen
     ASSERT_TRUE(runUntil([&] { return table->pieces[0] != nullptr; }, 3000));
     EXPECT_FALSE(table->isWhiteChoosed);
     EXPECT_TRUE(table->canSave);
+}
+
+// The back key asks whether to leave before the game (nothing to keep yet) and during it (the game is
+// kept): both questions' buttons read in capitals, as one pair.
+TEST_F(ChessRoadTest, TheLeaveQuestionsButtonsReadInCapitalsBeforeAndDuringTheGame) {
+    auto labels = [] {
+        std::vector<std::string> out;
+        for (const char* name : {"labelNo", "labelYes"}) {
+            auto field = std::dynamic_pointer_cast<pf::TextField>(zt::Screen::co->element(name));
+            out.push_back(field ? field->text() : std::string());
+        }
+        return out;
+    };
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("chess", "easy", table));
+    ASSERT_TRUE(runUntil([&] { return table->colourCountdown.running(); }, 5000));
+    host.pressKey(pf::Keyboard::BACK);
+    run(500);
+    ASSERT_TRUE(zt::Screen::co && shown(zt::Screen::co));
+    const std::vector<std::string> before = {zt::TableText::upperLabel(zt::ResourceBundle::get("cancel")),
+                                             zt::TableText::upperLabel(zt::ResourceBundle::get("exit"))};
+    EXPECT_EQ(labels(), before);
+    ASSERT_TRUE(host.tapObject(*zt::Screen::co->element("cancel")));
+    run(500);
+    auto option = table->pieceColorSelect->getChildByName("option2");
+    ASSERT_TRUE(shown(option));
+    ASSERT_TRUE(host.tapObject(*option));
+    ASSERT_TRUE(runUntil([&] { return table->pieces[0] != nullptr; }, 3000));
+    run(2000);
+    host.pressKey(pf::Keyboard::BACK);
+    run(500);
+    ASSERT_TRUE(zt::Screen::co && shown(zt::Screen::co));
+    const std::vector<std::string> during = {
+        zt::TableText::upperLabel(zt::ResourceBundle::get("continueCaps")),
+        zt::TableText::upperLabel(zt::ResourceBundle::get("exit"))};
+    EXPECT_EQ(labels(), during);
 }
 
 /// How a user comes to the colour choice and how he stays at the table when asked whether to leave.

@@ -75,7 +75,7 @@ TEST(DamasSystem, SetUpSeatsBothPlayersAndTheLevelGivesTheDepth) {
     t.send("onFillWithBots", {pf::Value(3)});
     EXPECT_EQ(t.system->searchDepth, 4);  // the hard level searches four steps, not three
     EXPECT_EQ(t.since(1),
-              (std::vector<std::string>{"hideBotsButton()", "enterPlayer(SOUTH,ana,)",
+              (std::vector<std::string>{"enterPlayer(SOUTH,ana,)",
                                         "enterPlayer(NORTH,bot-1," + DamasFacts().botPicture(1) + ")",
                                         "setCurrentPlayer(SOUTH)", "setColor(true)"}));
     for (int level : {1, 2, 3}) EXPECT_EQ(DamasSystem::depthOfLevel(level), level == 3 ? 4 : level);

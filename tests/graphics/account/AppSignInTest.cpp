@@ -5,6 +5,7 @@
 #include "../matchend/FindChild.h"
 #include "graphics/account/LoginScreen.h"
 #include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/util/ResumeRecord.h"
 #include "platform/native/IdentityKit.h"
 
 namespace {
@@ -178,6 +179,47 @@ TEST_F(AppSignInTest, InLandscapeEveryAccountOfTheChoiceCanBeReachedByDraggingTh
     ASSERT_TRUE(runUntil([&] { return server.callsOf("MobileLoginHandler.login").size() == 2; }, 5000));
     EXPECT_EQ(server.callsOf("MobileLoginHandler.login")[1].args.at(0).toText(), "ana5");
     EXPECT_EQ(server.callsOf("MobileLoginHandler.login")[1].args.at(1).toText(), "pw5");
+}
+
+// An interrupted game recorded on the device leads, after the automatic sign-in, to where it was played.
+class ResumeRoadTest : public AppSignInTest {
+  protected:
+    void startWithRecord(const char* room) {
+        storeAccount("ana", "pw");
+        acceptLogin("ana", "pw");
+        server.answer("MobileLoginHandler.resumeSingleGame", Value(true));
+        const double now = static_cast<double>(ml.loop.wallNow());
+        zt::ResumeRecord::write(
+            Register::getInstance(),
+            zt::ResumeRecord::make("seed7", "pid3", 2, 14, room, "TRUCO", now - 60000, "ana", Value::null()));
+        start();
+        ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && !zt::Entry::splashOnScreen; }, 40000));
+        run(2000);
+        ASSERT_TRUE(active());
+    }
+};
+
+TEST_F(ResumeRoadTest, ACasualRoomsTableListOpensOverTheGamesRoomChoice) {
+    startWithRecord("GALERA");
+    EXPECT_EQ(active()->typeName(), "MobileRoomScreen");
+    ASSERT_TRUE(active()->parentScreen());
+    // The game's own lobby screen under it: its room choice, or the play-now screen that holds one.
+    auto* under = active()->parentScreen();
+    EXPECT_TRUE(under->is(zt::ScreenKind::RoomChoice) || under->is(zt::ScreenKind::PlayNow))
+        << under->typeName();
+}
+
+TEST_F(ResumeRoadTest, ATrainingGameHeldByTheServerIsAskedBackWithItsTableAndSeat) {
+    startWithRecord("TREINO");
+    auto resumed = server.callsOf("MobileLoginHandler.resumeSingleGame");
+    ASSERT_EQ(resumed.size(), 1u);
+    ASSERT_EQ(resumed[0].args.size(), 5u);
+    EXPECT_EQ(resumed[0].args[0].text(), "TRUCO");
+    EXPECT_TRUE(resumed[0].args[1].isInt());
+    EXPECT_EQ(resumed[0].args[1].toInt(), 14);
+    EXPECT_EQ(resumed[0].args[2].toInt(), 2);
+    EXPECT_EQ(resumed[0].args[3].text(), "seed7");
+    EXPECT_EQ(resumed[0].args[4].text(), "pid3");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "graphics/menu/TopMenu.h"
 #include "graphics/settings/ConfigScreen.h"
 #include "graphics/table/GameMenuModern.h"
+#include "platform/display/Keyboard.h"
 #include "support/PointerDrag.h"
 #include "support/ShownBounds.h"
 
@@ -40,6 +41,10 @@ class BannerCoverRoadTest : public AdvertRoadTest {
         EXPECT_TRUE(top && tapWhereHit(top->top->getChildByName("menu")));
         run(1000);
         return top ? top->homeMenu() : nullptr;
+    }
+    bool homeMenuOpen() const {
+        auto top = topMenu();
+        return top && top->homeMenu() && top->homeMenu()->isOpen();
     }
     /// The settings, opened by taps from the home side menu.
     zt::ConfigScreen* openSettings() {
@@ -293,6 +298,49 @@ TEST_P(RemoveAdsChipTest, TheChipIsNotDrawnOverAnOpenSideMenu) {
     EXPECT_FALSE(takesTapAt(*chip, place.x + place.width / 2, place.y + place.height / 2));
     ASSERT_TRUE(tapWhereHit(find(home, "close")));
     run(1500);
+    EXPECT_TRUE(chipBackOnTop(chip));
+}
+
+// Upright and lying, the table orientation switched and the language list opened in the settings,
+// then all of it closed by the back key: the banner is bright again and the chip back on the game
+// choice.
+TEST_P(RemoveAdsChipTest, TheBannerAndChipComeBackWhenTheSettingsCloseByTheBackKey) {
+    auto chip = startWithTheChip();
+    ASSERT_TRUE(chip);
+    auto* settings = openSettings();
+    ASSERT_TRUE(settings);
+    // Lying, the list shows its first rows: the wheel over it brings each row into sight.
+    auto tapRow = [&](zt::ConfigRow row) {
+        auto clip = settings->rowClip(row);
+        auto inSight = [&] {
+            const auto c = pf::HeadlessHost::centerOf(*clip);
+            return takesTapAt(*clip, c.x, c.y);
+        };
+        for (int notch = 0; notch < 12 && clip && !inSight(); ++notch) {
+            const auto list = onStage(*settings->panel());
+            host.stage().input().wheel(list.x + list.width / 2, list.y + list.height / 2, -1);
+            run(300);
+        }
+        return tapWhereHit(clip);
+    };
+    ASSERT_TRUE(tapRow(zt::ConfigRow::TableOrientation));
+    run(500);
+    ASSERT_TRUE(tapRow(zt::ConfigRow::Language));
+    run(500);
+    ASSERT_TRUE(find(host.stagePtr(), "comboBox"));
+    // The first press takes the list away and leaves the settings; the next ones close them and the
+    // side menu they came from.
+    host.pressKey(pf::Keyboard::BACK);
+    run(1000);
+    EXPECT_FALSE(find(host.stagePtr(), "comboBox"));
+    EXPECT_EQ(active(), settings);
+    for (int press = 0; press < 3 && !(lobbyShown() && !homeMenuOpen()); ++press) {
+        host.pressKey(pf::Keyboard::BACK);
+        run(1000);
+    }
+    ASSERT_TRUE(lobbyShown());
+    EXPECT_FALSE(homeMenuOpen());
+    EXPECT_DOUBLE_EQ(brightness(*shownAdvert(StageAdPresenter::BANNER)), 1);
     EXPECT_TRUE(chipBackOnTop(chip));
 }
 

@@ -32,7 +32,7 @@ class StakeLobbyRoadTest : public RoomsTest {
     }
 };
 
-TEST_F(StakeLobbyRoadTest, TheFirstLevelsReenterAnInterruptedStakeGameOfTheUser) {
+TEST_F(StakeLobbyRoadTest, AfterTheSignInTheStakeLobbyOfAnInterruptedGameOpensAndReentersIt) {
     server.answer("MobileLoginHandler.getAvaibleRankeadaProRooms", levels());
     server.answer("MobileLoginHandler.getUsersOnlineAtRankeadaPro", Value::list({3, 2, 1, 0, 0, 0, 0}));
     server.answer("MobileLoginHandler.reenterTable", Value(false));
@@ -41,8 +41,15 @@ TEST_F(StakeLobbyRoadTest, TheFirstLevelsReenterAnInterruptedStakeGameOfTheUser)
     ResumeRecord::write(Register::getInstance(),
                         ResumeRecord::make("seed7", "pid3", 1, 21, "RANKEADAPRO", "TRUCO", now - 60000, "ana",
                                            Value::null()));
-    auto* stakes = openStakeLobby();
-    ASSERT_TRUE(stakes);
+    // The sign-in's resume opens the game's room choice and its stake lobby by itself.
+    answerRooms({Value("TREINO"), Value("RANKEADAPRO"), Value("GALERA")});
+    storeAccount("ana", "segredo");
+    acceptLogin("ana", "segredo");
+    start();
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<RankeadaProScreen*>(active()) != nullptr; }, 40000));
+    auto* stakes = dynamic_cast<RankeadaProScreen*>(active());
+    ASSERT_TRUE(stakes->parentScreen());
+    EXPECT_TRUE(stakes->parentScreen()->is(ScreenKind::RoomChoice));
     ASSERT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.reenterTable").empty(); }, 3000));
     const auto call = server.callsOf("MobileLoginHandler.reenterTable").front();
     EXPECT_EQ(call.args.at(0).text(), "ana");

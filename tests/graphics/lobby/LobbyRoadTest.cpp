@@ -3,6 +3,7 @@
 #include "RoomsFixture.h"
 #include "game/GameFactory.h"
 #include "graphics/account/LoginScreen.h"
+#include "graphics/lobby/LobbyText.h"
 #include "graphics/lobby/MobileRoomScreen.h"
 #include "graphics/lobby/RewardBtn.h"
 #include "graphics/lobby/RoomScreen.h"
@@ -380,24 +381,6 @@ TEST_F(LobbyRoadTest, TheBackKeyClosesAMessageFirstOnTheGamesTheRoomsAndThePlayN
     }
 }
 
-TEST_F(LobbyRoadTest, TrainingAtAGameWithoutATableSaysTheGameIsComing) {
-    Register::getInstance().setValue("oldUser", true);
-    ASSERT_TRUE(startOffline());
-    // A game of the lobby with a training room but no table yet.
-    std::string game;
-    for (const auto& [key, name] :
-         {std::pair{"MAUMAU", "maumau"}, std::pair{"ROUBAMONTE", "roubamonte"}, std::pair{"BELOTE", "belote"},
-          std::pair{"HEARTS", "hearts"}, std::pair{"SPADES", "spades"}, std::pair{"LUDO", "ludo"},
-          std::pair{"PARCHIS", "parchis"}})
-        if (game.empty() && !zt::GameFactory::hasTable(key) && tile(name)) game = name;
-    if (game.empty()) GTEST_SKIP() << "every offline game of the lobby has its table now";
-    ASSERT_TRUE(openRooms(game));
-    tap(roomButton("treinoButton"));
-    ASSERT_TRUE(runUntil([&] { return stageShows(zt::ResourceBundle::get("gameTableSoon")); }, 15000));
-    EXPECT_FALSE(table());
-    EXPECT_TRUE(rooms());
-}
-
 TEST_F(LobbyRoadTest, ANewUsersFirstStartShowsTheCarouselAndItsPlayButtonStartsABotGame) {
     writeNative("remoteconfig", R"({"FAST_GAME_CONFIG_ZENTARO": "true"})");
     ASSERT_TRUE(runUntil([] { return true; }));
@@ -563,6 +546,56 @@ TEST_F(LobbyRoadTest, ASavedTrainingMatchIsOfferedAndANewGameDeletesIt) {
     EXPECT_FALSE(zt::SaveGame::hasGameSaved("TRUCO"));
     ASSERT_TRUE(runUntil([&] { return table() != nullptr; }, 10000));
 }
+
+struct PlayNowLayout {
+    const char* game;
+    bool upright;
+};
+void PrintTo(const PlayNowLayout& l, std::ostream* os) {
+    *os << l.game << (l.upright ? " upright" : " lying");
+}
+
+class PlayOnlineButtonTest : public LobbyRoadTest, public ::testing::WithParamInterface<PlayNowLayout> {};
+
+// Offline there is no count under the play-online title: the title stands in the middle of its
+// button, in the layout with the looks chooser (Truco) and in the one without (chess), either way up.
+TEST_P(PlayOnlineButtonTest, OfflineThePlayOnlineTitleStandsInTheMiddleOfItsButton) {
+    if (GetParam().upright) {
+        Register::getInstance().setValue("preferredOrientation", "portrait");
+        host.resize(640, 1137);
+    }
+    ASSERT_TRUE(startOffline());
+    auto t = tile(GetParam().game);
+    ASSERT_TRUE(t);
+    scrollIntoView(*t);
+    ASSERT_TRUE(tapWhereHit(t));
+    auto* playNow = dynamic_cast<zt::PlayNowOverlay*>(active());
+    ASSERT_TRUE(
+        runUntil([&] { return (playNow = dynamic_cast<zt::PlayNowOverlay*>(active())) != nullptr; }, 3000));
+    run(1000);
+    const std::string o = GetParam().upright ? "Portrait" : "Landscape";
+    auto button = child(playNow->clip, "playRank" + o);
+    std::shared_ptr<pf::TextField> title;
+    if (button) {
+        title = child<pf::TextField>(button, "msg");
+    } else {
+        button = child(playNow->clip, "playRank");
+        title = child<pf::TextField>(child(button, "online"), "onlineTxt");
+    }
+    ASSERT_TRUE(button && title);
+    EXPECT_EQ(title->text(), zt::LobbyText::upper(zt::ResourceBundle::get("playOnline")));
+    auto count = child(child(button, "online"), "txt");
+    EXPECT_FALSE(count && count->visible()) << "a count line without a number";
+    const auto face = button->getBounds(&host.stage()), words = title->getBounds(&host.stage());
+    EXPECT_NEAR(words.y + words.height / 2, face.y + face.height / 2, face.height * 0.08);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PlayOnlineButtonTest,
+                         ::testing::Values(PlayNowLayout{"truco", false}, PlayNowLayout{"truco", true},
+                                           PlayNowLayout{"chess", false}, PlayNowLayout{"chess", true}),
+                         [](const ::testing::TestParamInfo<PlayNowLayout>& i) {
+                             return std::string(i.param.game) + (i.param.upright ? "Upright" : "Lying");
+                         });
 
 TEST_F(LobbyRoadTest, ANewUserSeesThePlayNowScreenAndItsBotButtonStartsTraining) {
     ASSERT_TRUE(startOffline());

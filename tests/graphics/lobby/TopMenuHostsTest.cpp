@@ -81,13 +81,6 @@ TEST_F(TopMenuHostsTest, TheHomeScreenCarriesTheBarWithTheLogoAtTheEdgeAndNoBack
     EXPECT_FALSE(control(*bar, "enter")->visible());
     EXPECT_TRUE(control(*bar, "perfil")->visible());
     EXPECT_EQ(control(*bar, "logo")->x(), Screen::isLandscape() ? 32 : 28);
-    // The nick the home screen always showed stays, between the logo and the counter.
-    auto nick = std::dynamic_pointer_cast<pf::TextField>(control(*bar, "nick"));
-    ASSERT_TRUE(nick);
-    EXPECT_TRUE(nick->visible());
-    EXPECT_EQ(nick->text(), "ana");
-    EXPECT_GE(nick->x(), control(*bar, "logo")->x() + control(*bar, "logo")->width());
-    EXPECT_LE(nick->x() + nick->width(), control(*bar, "credits")->x());
     // The panel starts under the bar.
     ASSERT_TRUE(lobby()->continuePlayingCard);
     EXPECT_GE(lobby()->continuePlayingCard->y(), TopMenu::barHeight());
@@ -143,7 +136,6 @@ TEST_F(TopMenuHostsTest, AVisitorOnTheHomeScreenEntersThroughTheBar) {
     EXPECT_FALSE(control(*bar, "credits")->visible());
     EXPECT_FALSE(control(*bar, "perfil")->visible());
     EXPECT_FALSE(control(*bar, "back")->visible());
-    EXPECT_FALSE(control(*bar, "nick")->visible());
     tap(enter);
     ASSERT_TRUE(runUntil([&] { return dynamic_cast<LoginScreen*>(active()) != nullptr; }, 3000));
 }
@@ -269,11 +261,14 @@ TEST_F(TopMenuRowsTest, TheProfileMenuLeadsToANewPictureTheProfileTheRankingPage
     bar().openMenuPerfil(false);
     auto menu = bar().profileMenu();
     ASSERT_TRUE(menu);
+    // Placed open, the menu holds still for 0.3 s as after a slide.
+    run(400);
     // The rows of the screens the app has, in the menu's order.
     const std::vector<std::string> rows = {
         "sideMenuChangeAvatar", "sideMenuEditProfile", "sideMenuDailyMissions",
         "notifications",        "achievementsUpper",   "trophyUpper",
         "performanceUpper",     "rankingUpper",        "sideMenuDisconnect"};
+    // (No year recap for a new account, no streak in production before the remote settings say so.)
     EXPECT_EQ(menu->rowKeys(), rows);
     EXPECT_EQ(textOf(menu->row("sideMenuChangeAvatar"), "itemText"),
               TableText::upperLabel(ResourceBundle::get("sideMenuChangeAvatar")));
@@ -291,44 +286,33 @@ TEST_F(TopMenuRowsTest, TheProfileMenuLeadsToANewPictureTheProfileTheRankingPage
     EXPECT_TRUE(menu->open);
     WebViewer::closeWebView();
 
-    // The new picture: the menu closes and the chooser of a picture source opens.
+    // The new picture: the menu slides closed and the chooser of a picture source opens.
     tap(menu->row("sideMenuChangeAvatar"));
-    settle();
+    run(900);
     EXPECT_FALSE(bar().profileMenu());
     ASSERT_TRUE(GameMenu::choice);
     EXPECT_TRUE(GameMenu::choice->stage());
     GameMenu::closeChoiceOverlay();
 
-    // The PC edition goes from the row straight to the avatar editor.
-    Entry::googlePlayPC = true;
-    bar().openMenuPerfil(false);
-    ASSERT_TRUE(bar().profileMenu());
-    ASSERT_TRUE(bar().profileMenu()->row("sideMenuChangeAvatar"));
-    EXPECT_TRUE(bar().profileMenu()->row("rankingUpper"));
-    Screen* below = Screen::activeScreen();
-    tap(bar().profileMenu()->row("sideMenuChangeAvatar"));
-    settle();
-    ASSERT_TRUE(Screen::activeScreen());
-    EXPECT_EQ(Screen::activeScreen()->typeName(), "AvatarMakerScreen");
-    EXPECT_FALSE(GameMenu::choice);
-    Screen::activeScreen()->close();
-    settle();
-    EXPECT_EQ(Screen::activeScreen(), below);
-    if (bar().profileMenu()) bar().profileMenu()->removeNow();
-
-    // Where the app makes a profile screen, its row opens it over the room choice.
+    // The profile screen is made when its row is tapped, and opens over the room choice.
     auto profile = std::make_shared<Screen>();
+    int made = 0;
     const auto before = ScreenHooks::hooks();
     auto h = before;
-    h.newProfileDataScreen = [profile]() -> ScreenPtr { return profile; };
+    h.newProfileDataScreen = [profile, &made]() -> ScreenPtr {
+        ++made;
+        return profile;
+    };
     ScreenHooks::set(h);
     bar().openMenuPerfil(false);
-    ScreenHooks::set(before);
     auto top = rooms()->topBar;
     ASSERT_TRUE(top->profileMenu());
+    EXPECT_EQ(made, 0);
+    run(400);
     tap(top->profileMenu()->row("sideMenuEditProfile"));
+    ScreenHooks::set(before);
+    EXPECT_EQ(made, 1);
     EXPECT_EQ(active(), profile.get());
-    EXPECT_FALSE(top->profileMenu());
     Screen::removeSimpleLoading();
 }
 
@@ -408,7 +392,7 @@ TEST_F(TopMenuRowsTest, TheCoinsMenuOpensTheStatementInTheUsersLanguageAndTheVid
     bar().openMenuCredits(false);
     ScreenHooks::set(before);
     ASSERT_TRUE(bar().creditsMenu());
-    EXPECT_TRUE(bar().creditsMenu()->row("sideMenuWatchVideo"));
+    EXPECT_TRUE(bar().creditsMenu()->row("rewardVideos"));
 }
 
 TEST_F(TopMenuRowsTest, TheCoinsMenuShowsTheVipPlanFromThePassportRecord) {

@@ -47,7 +47,7 @@ TEST_F(TopMenuTest, TheRoomChoiceShowsTheBalanceCountingToEachNewOne) {
     rooms()->forceUpdateCoins();
     ASSERT_TRUE(runUntil([&] { return bar().coinsText() != ZTStringUtils::formatInt(1000); }, 1000));
     ASSERT_TRUE(runUntil([&] { return bar().coinsText() == ZTStringUtils::formatInt(3000); }, 2500));
-    EXPECT_FALSE(UserCredit::firstLoad);
+    EXPECT_FALSE(bar().firstLoad);
     server.answer("MobileLoginHandler.getUserCoins", pf::Value(2000));
     rooms()->forceUpdateCoins();
     ASSERT_TRUE(runUntil([&] { return bar().coinsText() != ZTStringUtils::formatInt(3000); }, 1000));
@@ -60,31 +60,26 @@ TEST_F(TopMenuTest, TheRoomChoiceShowsTheBalanceCountingToEachNewOne) {
     EXPECT_EQ(bar().coinsText(), "...");
 }
 
-TEST_F(TopMenuTest, AFreshBarCountsItsFirstChangeQuicklyAndOffTheStageHandsTheCountingOn) {
+TEST_F(TopMenuTest, AFreshBarCountsItsFirstChangeQuicklyAndOffViewSetsTheBalanceAtOnce) {
     auto fresh = TopMenu::create();
     rooms()->addChild(fresh);
-    ASSERT_TRUE(fresh->counter());
-    fresh->counter()->score = 100;
-    UserCredit::firstLoad = true;
+    fresh->score = 100;
+    ASSERT_TRUE(fresh->firstLoad);
     fresh->onGotUserCoins(pf::Value(200));
-    EXPECT_FALSE(UserCredit::firstLoad);
+    EXPECT_FALSE(fresh->firstLoad);
     ASSERT_TRUE(runUntil([&] { return fresh->coinsText() == ZTStringUtils::formatInt(200); }, 400));
-    // Hidden, the balance is set at once.
-    fresh->counter()->setVisible(false);
+    // Hidden or off the display, the balance is set at once.
+    fresh->setVisible(false);
     fresh->onGotUserCoins(pf::Value(700));
     EXPECT_EQ(fresh->coinsText(), ZTStringUtils::formatInt(700));
-    fresh->counter()->setVisible(true);
-    // Off the display the counting stops at its first step and the active screen's bar counts
-    // to the balance instead.
+    fresh->setVisible(true);
     rooms()->removeChild(fresh.get());
     fresh->onGotUserCoins(pf::Value(900));
-    run(100);
-    EXPECT_NE(fresh->coinsText(), ZTStringUtils::formatInt(900));
-    EXPECT_TRUE(runUntil([&] { return bar().coinsText() == ZTStringUtils::formatInt(1000); }, 3000));
+    EXPECT_EQ(fresh->coinsText(), ZTStringUtils::formatInt(900));
 }
 
 TEST_F(TopMenuTest, TheBadgeCountsTheServersNotificationsAndTheAppsOwn) {
-    const size_t local = MenuNotifications::localEntries(false, 0).size();
+    const size_t local = MenuNotifications::localEntries(false).size();
     ASSERT_TRUE(runUntil([&] { return bar().notificationText() == std::to_string(2 + local); }, 3000));
     // Ten entries take the wide badge.
     pf::ListPtr ten = pf::List::make();

@@ -169,6 +169,22 @@ TEST_F(GameFinalScreenTest, TheMatchInfoOfAUserPutOutGivesTheirLossWithTheirOwnA
     s->closeQuietly();
 }
 
+TEST_F(GameFinalScreenTest, TwoSidesWithAWinnersNickFollowTheNickOverThePoints) {
+    LobbySelection::selectedRoomType = "GALERA";
+    auto t = open("TRILHA", "GALERA");
+    auto names = [](const char* nick) { return pf::Value(pf::List::make({pf::Value(nick)})); };
+    auto points = [](int p) { return pf::Value(pf::Map::make({{"GAME_POINTS", pf::Value(p)}})); };
+    auto s = GameFinalScreen::fromMatchInfo(*t, pf::Map::make({{"T1_NAMES", names("ana")},
+                                                               {"T1", points(6)},
+                                                               {"T2_NAMES", names("caio")},
+                                                               {"T2", points(6)},
+                                                               {"WINNER", pf::Value("caio")}}));
+    t->matchEnd().finalScreen = s;
+    t->addScreen(s);
+    EXPECT_EQ(s->currentLabel().rfind("loss", 0), 0u) << s->currentLabel();
+    s->closeQuietly();
+}
+
 TEST_F(GameFinalScreenTest, RankingTextFillsTheRows) {
     auto map =
         pf::Map::make({{"ana", pf::Value("0/1/200/0/1000/180")}, {"rui", pf::Value("0/2/-200/0/-1000/0")}});

@@ -6,6 +6,7 @@
 #include "graphics/menu/NotificationScreen.h"
 #include "graphics/menu/SideMenuCredits.h"
 #include "graphics/menu/SideMenuHome.h"
+#include "graphics/menu/SideMenuProfile.h"
 #include "graphics/profile/ProfileDataScreen.h"
 #include "graphics/report/BugReportScreen.h"
 #include "graphics/table/GameMenu.h"
@@ -112,6 +113,42 @@ TEST_F(MenuRowsRoadTest, EveryRowOpensItsScreenOrPage) {
     }
 }
 
+TEST_F(MenuRowsRoadTest, AHeaderTabTurnsTheCardAndTheOtherMenuTakesItsPlaceAMomentLater) {
+    server.answer("MobileLoginHandler.requestPlayerData",
+                  pf::Value(pf::List::make({pf::Value(12), pf::Value(7), pf::Value(18)})));
+    signInAs("ana", "segredo", "ana@mail.com");
+    auto home = openMenu("menu");
+    ASSERT_TRUE(home);
+    run(400);
+    auto side = home->getChild<pf::MovieClip>("sideMenu");
+    auto topo = side ? side->getChild<pf::Sprite>("topo") : nullptr;
+    ASSERT_TRUE(topo);
+    // The profile tab is the user's picture, in its VIP or plain ring.
+    auto tab = std::dynamic_pointer_cast<pf::MovieClip>(topo->getChildByName("profileBtn"));
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->currentLabel(), "noVip");
+    ASSERT_TRUE(tab->getChildByName("avatar"));
+    ASSERT_TRUE(tapAt(tab, 0));
+    auto card = topo->getChild<pf::MovieClip>("card");
+    EXPECT_EQ(card->currentFrame(), 7) << "the card turns from its seventh frame towards the profile";
+    EXPECT_FALSE(bar()->profileMenu()) << "not at once";
+    run(100);
+    auto profile = bar()->profileMenu();
+    ASSERT_TRUE(profile);
+    EXPECT_TRUE(profile->open);
+    EXPECT_FALSE(home->stage());
+    // The profile menu's counts open their screens as their rows do.
+    settle();
+    auto menu = std::dynamic_pointer_cast<SideMenuProfile>(openMenu("perfil"));
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(runUntil([&] { return menu->trophiesText() == "7"; }, 3000));
+    run(400);
+    auto panel = menu->getChild<pf::MovieClip>("sideMenu");
+    ASSERT_TRUE(tapAt(panel->getChildByName("trophiesQtd"), 300));
+    EXPECT_TRUE(runUntil([&] { return active() && active()->typeName() == "TrophyScreen"; }, 3000));
+    settle();
+}
+
 TEST_F(MenuRowsRoadTest, EveryRowOfTheThreeMenusShowsItsSymbol) {
     signInAs("ana", "segredo", "ana@mail.com");
     // Old enough, with a match played here: the year recap has its row too.
@@ -142,6 +179,8 @@ TEST_F(MenuRowsRoadTest, EveryRowOfTheThreeMenusShowsItsSymbol) {
             EXPECT_TRUE(menu->row("recap"));
         }
         for (const auto& key : menu->rowKeys()) {
+            // The rewarded video is its own button, not a row with a symbol.
+            if (key == "rewardVideos") continue;
             auto icon = menu->row(key) ? menu->row(key)->getChildByName("icon") : nullptr;
             ASSERT_TRUE(icon) << key;
             EXPECT_GT(symbolStrokes(icon), 10) << control << " / " << key;
@@ -150,7 +189,7 @@ TEST_F(MenuRowsRoadTest, EveryRowOfTheThreeMenusShowsItsSymbol) {
     }
 }
 
-TEST_F(MenuRowsRoadTest, EachMenuTitleKeepsLeftOfItsHeaderButtons) {
+TEST_F(MenuRowsRoadTest, EachMenuCardTitleKeepsLeftOfItsHeaderButtons) {
     signInAs("ana", "segredo", "ana@mail.com");
     for (const bool landscape : {false, true}) {
         // Each opening lays a new menu out for the orientation of the moment.
@@ -160,57 +199,70 @@ TEST_F(MenuRowsRoadTest, EachMenuTitleKeepsLeftOfItsHeaderButtons) {
             auto menu = openMenu(control);
             ASSERT_TRUE(menu);
             auto side = menu->getChild<pf::MovieClip>("sideMenu");
-            auto header = side ? side->getChild<pf::Sprite>("top") : nullptr;
-            auto title = header ? header->getChild<pf::TextField>("title") : nullptr;
-            auto buttons = side ? side->getChild<pf::Sprite>("topo") : nullptr;
-            ASSERT_TRUE(title && buttons);
+            auto topo = side ? side->getChild<pf::Sprite>("topo") : nullptr;
+            auto card = topo ? topo->getChild<pf::MovieClip>("card") : nullptr;
+            auto holder = card ? card->getChild<pf::MovieClip>("cardTxt") : nullptr;
+            auto title = holder ? holder->getChild<pf::TextField>("cardTxt") : nullptr;
+            ASSERT_TRUE(title);
             EXPECT_FALSE(title->text().empty());
             double left = 1e9;
-            for (const auto& b : buttons->children()) left = std::min(left, b->getBounds(buttons.get()).x);
-            EXPECT_LE(header->x() + title->x() + title->textWidth(), buttons->x() + left) << title->text();
+            for (const auto& b : topo->children())
+                if (b != card) left = std::min(left, b->getBounds(topo.get()).x);
+            const auto box = title->getBounds(topo.get());
+            EXPECT_LE(box.x + title->textWidth(), left) << title->text();
             settle();
         }
     }
+    // The cards' titles: the profile's and the coins' own messages.
+    orientation(false);
+    const auto cardTitle = [](const std::shared_ptr<SideMenu>& menu) {
+        auto side = menu ? menu->getChild<pf::MovieClip>("sideMenu") : nullptr;
+        auto topo = side ? side->getChild<pf::Sprite>("topo") : nullptr;
+        auto card = topo ? topo->getChild<pf::MovieClip>("card") : nullptr;
+        auto holder = card ? card->getChild<pf::MovieClip>("cardTxt") : nullptr;
+        auto title = holder ? holder->getChild<pf::TextField>("cardTxt") : nullptr;
+        return title ? title->text() : std::string();
+    };
+    EXPECT_EQ(cardTitle(openMenu("perfil")), ResourceBundle::get("perfilUpper"));
+    settle();
+    EXPECT_EQ(cardTitle(openMenu("credits")), ResourceBundle::get("credits"));
+    settle();
 }
 
-TEST_F(MenuRowsRoadTest, TheMouseWheelScrollsAMenuLongerThanTheWindow) {
+TEST_F(MenuRowsRoadTest, TheMouseWheelScrollsAMenuLongerThanItsBounds) {
     signInAs("ana", "segredo", "ana@mail.com");
     orientation(true);
-    int scrolled = 0;
+    // The lists scroll within bounds of 200 units in landscape (the coins menu's 100), whatever the
+    // window: a longer list moves until its foot stands at that height.
     for (const char* control : {"menu", "perfil", "credits"}) {
         SCOPED_TRACE(control);
         auto menu = openMenu(control);
         ASSERT_TRUE(menu && !menu->rowKeys().empty());
         auto first = menu->row(menu->rowKeys().front());
         auto last = menu->row(menu->rowKeys().back());
-        ASSERT_TRUE(first && last);
+        ASSERT_TRUE(first && last && first->parent());
+        const double bounds = std::string(control) == "credits" ? 100 : 200;
+        auto* content = first->parent();
         const double top = first->getBounds(&host.stage()).y;
-        const bool longer = last->getBounds(&host.stage()).y + last->height() > host.stage().stageHeight();
-        // The wheel turned over the rows, as the window hands it on: one unit a notch.
         const auto at = first->getBounds(&host.stage());
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 30; ++i) {
             host.stage().input().wheel(at.x + at.width / 2, at.y + at.height / 2, -1);
             run(60);
         }
         run(1500);
-        const double down = first->getBounds(&host.stage()).y;
-        if (longer) {
-            ++scrolled;
-            EXPECT_LT(down, top - 40);
-            EXPECT_LE(last->getBounds(&host.stage()).y + last->height(), host.stage().stageHeight() + 1)
-                << "the wheel stops at the list's end";
-            for (int i = 0; i < 10; ++i) {
-                host.stage().input().wheel(at.x + at.width / 2, at.y + at.height / 2, 1);
-                run(60);
-            }
-            run(1500);
-            EXPECT_NEAR(first->getBounds(&host.stage()).y, top, 1);
-        } else {
-            EXPECT_NEAR(down, top, 1) << "a list that fits stays put";
+        const double foot = content->y() + content->height();
+        if (content->height() > bounds) {
+            EXPECT_LT(first->getBounds(&host.stage()).y, top - 40);
+            EXPECT_NEAR(foot, bounds, 2) << "the wheel stops at the bounds";
         }
+        for (int i = 0; i < 30; ++i) {
+            host.stage().input().wheel(at.x + at.width / 2, at.y + at.height / 2, 1);
+            run(60);
+        }
+        run(1500);
+        EXPECT_NEAR(first->getBounds(&host.stage()).y, top, 1);
         settle();
     }
-    EXPECT_GT(scrolled, 0) << "no menu is longer than the window: the wheel went untried";
 }
 
 }  // namespace

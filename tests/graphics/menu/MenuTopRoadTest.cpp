@@ -156,7 +156,8 @@ TEST_F(MenuTopRoadTest, AfterALanguageChangeTheBackChainRebuildsTheScreenAndTheM
         ~Restore() {
             const auto& codes = ResourceBundle::availableLangs();
             for (size_t i = 0; i < codes.size(); ++i)
-                if (codes[i] == locale) ResourceBundle::setUserPreferredLocale(ResourceBundle::availableLangsLabel()[i]);
+                if (codes[i] == locale)
+                    ResourceBundle::setUserPreferredLocale(ResourceBundle::availableLangsLabel()[i]);
         }
     } restore{locale};
     ResourceBundle::setUserPreferredLocale(locale == "_en_US" ? "español" : "english");

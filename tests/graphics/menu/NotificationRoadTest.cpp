@@ -7,6 +7,8 @@
 #include "graphics/menu/NotificationScreen.h"
 #include "graphics/menu/SideMenuProfile.h"
 #include "graphics/profile/ProfileDataScreen.h"
+#include "graphics/screen/DesignSpace.h"
+#include "graphics/shell/Entry.h"
 #include "graphics/store/StoreScreen.h"
 #include "platform/native/UrlOpener.h"
 
@@ -139,7 +141,8 @@ TEST_F(NotificationRoadTest, AnsweredRequestsAndReadMessagesLeaveTheListTheProfi
     };
     auto listed = [](const SideMenuProfile& menu) {
         std::vector<std::string> out;
-        for (const auto& v : *menu.notificationData) out.push_back(NotificationScreen::fieldsOf(v.toText())[0]);
+        for (const auto& v : *menu.notificationData)
+            out.push_back(NotificationScreen::fieldsOf(v.toText())[0]);
         return out;
     };
     const std::string reminder = ResourceBundle::get("completeYourProfile");
@@ -206,6 +209,19 @@ TEST_F(NotificationRoadTest, AnEmptyListSaysSoAndCloseGoesBackToTheProfileMenu) 
     EXPECT_TRUE(active()->is(ScreenKind::GameChoice));
     ASSERT_TRUE(bar()->profileMenu());
     EXPECT_TRUE(bar()->profileMenu()->open);
+}
+
+TEST_F(NotificationRoadTest, ARotationClosesTheListAndShowsTheGameChoiceAgain) {
+    serve({"Ofertas;0x00FF00;app//buy_item;Zentaro;market"});
+    signInAs("ana", "segredo", "ana@mail.com");
+    ASSERT_TRUE(openList());
+    // The settings' orientation switch: the flag first, then the app lays itself out again.
+    DesignSpace::setLandscape(!Screen::isLandscape());
+    Entry::getInstance()->changeOri();
+    run(300);
+    ASSERT_TRUE(active());
+    EXPECT_TRUE(active()->is(ScreenKind::GameChoice)) << active()->typeName();
+    EXPECT_TRUE(active()->visible());
 }
 
 }  // namespace

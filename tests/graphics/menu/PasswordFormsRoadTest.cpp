@@ -1,5 +1,6 @@
-// The password forms of the profile data screen through the app: a user's change, a guest's first
-// password. A password goes only when typed and confirmed, and the device keeps it where it kept one.
+// The password forms of the profile data screen through the app: a user's change (with the current
+// password typed, or the stored one when it is longer than a user types), a guest's first password.
+// The device keeps an accepted one where it kept one.
 #include <gtest/gtest.h>
 
 #include "ProfileFixture.h"
@@ -27,13 +28,13 @@ class PasswordFormsRoadTest : public ProfileTest {
     }
 };
 
-TEST_F(PasswordFormsRoadTest, AChangeAsksForTheCurrentPasswordAndTheDeviceKeepsTheNewOneWhereItKeptOne) {
+TEST_F(PasswordFormsRoadTest, AChangeSendsTheCurrentPasswordAndTheDeviceKeepsTheNewOneWhereItKeptOne) {
     signInAs("ana", "segredo", "ana@mail.com");
     auto* s = open();
     ASSERT_TRUE(s);
     ASSERT_TRUE(tapAt(s->control("senha")));
     ASSERT_EQ(s->form(), ProfileDataScreen::Form::Change);
-    // Whatever the stored password, the current one is asked for.
+    // A stored password of a length a user types: the current one is asked for.
     ASSERT_TRUE(s->control("atual"));
 
     // The eye shows frame 6 while masked and 5 while the text shows.
@@ -96,14 +97,26 @@ TEST_F(PasswordFormsRoadTest, AChangeAsksForTheCurrentPasswordAndTheDeviceKeepsT
     EXPECT_EQ(call.args[2].toText(), "ana");
     EXPECT_EQ(stored("lastPassword"), "novaSenha1");
     EXPECT_EQ(stored("savedUser1Password"), "novaSenha1");
-    // The user record does not keep it.
-    EXPECT_EQ(DIVUUser::getInstance()->password, "segredo");
+    EXPECT_EQ(DIVUUser::getInstance()->password, "novaSenha1");
     ASSERT_TRUE(closeDialog());
     // No nick change: closing the notice signs nobody in again.
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.logout").empty());
+
+    // A stored password longer than 35 characters (a token of another sign-in) goes as the current one:
+    // the form has no field for it.
+    const std::string token(36, 't');
+    DIVUUser::getInstance()->password = token;
+    auto* again = open();
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(tapAt(again->control("senha")));
+    EXPECT_FALSE(again->control("atual"));
+    fill(*again, "", "outraSenha2", "outraSenha2");
+    ASSERT_TRUE(tapAt(again->control("atualizar")));
+    ASSERT_TRUE(runUntil([&] { return server.callsOf("MobileLoginHandler.changePass").size() == 3; }, 3000));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.changePass").back().args[0].toText(), token);
 }
 
-TEST_F(PasswordFormsRoadTest, AGuestGivesAnAddressThenAFirstPasswordOfAFairLength) {
+TEST_F(PasswordFormsRoadTest, AGuestGivesAnAddressThenAFirstPasswordOfAnyLength) {
     signInAs("convidado7", "gsenha", "convidado7@guest.com");
     auto* s = open();
     ASSERT_TRUE(s);
@@ -121,24 +134,25 @@ TEST_F(PasswordFormsRoadTest, AGuestGivesAnAddressThenAFirstPasswordOfAFairLengt
     ASSERT_TRUE(runUntil([&] { return s->form() == ProfileDataScreen::Form::Create; }, 3000));
     auto data = server.callsOf("MobileLoginHandler.updateUserData").back();
     EXPECT_EQ(data.args[3].toText(), "gi@mail.com");
-    EXPECT_TRUE(data.args[2].isNullish()) << "the data update carries no password";
+    EXPECT_EQ(data.args[2].toText(), "gsenha") << "the record's password goes with the data";
     EXPECT_FALSE(s->control("atual"));
 
-    // The creation form checks lengths too.
-    fill(*s, "", "abc", "abc");
+    // The creation form's checks; a first password of any length passes them.
+    fill(*s, "", "abc", "abd");
     ASSERT_TRUE(tapAt(s->control("atualizar")));
-    EXPECT_EQ(dialogText(), ResourceBundle::get("invalidPasswordText"));
+    EXPECT_EQ(dialogText(), ResourceBundle::get("differentPasswordsText"));
     ASSERT_TRUE(closeDialog());
     EXPECT_EQ(server.callsOf("MobileLoginHandler.updateUserData").size(), 1u);
 
-    fill(*s, "", "segura1", "segura1");
+    fill(*s, "", "abc", "abc");
     ASSERT_TRUE(tapAt(s->control("atualizar")));
     ASSERT_TRUE(runUntil([&] { return dialogText() == ResourceBundle::get("updateDataSucess"); }, 3000));
     auto create = server.callsOf("MobileLoginHandler.updateUserData").back();
     ASSERT_EQ(create.args.size(), 6u);
-    EXPECT_EQ(create.args[2].toText(), "segura1");
+    EXPECT_EQ(create.args[2].toText(), "abc");
     EXPECT_EQ(create.args[3].toText(), "gi@mail.com");
-    EXPECT_EQ(stored("lastPassword"), "segura1");
+    EXPECT_EQ(stored("lastPassword"), "abc");
+    EXPECT_EQ(DIVUUser::getInstance()->password, "abc");
     EXPECT_EQ(DIVUUser::getInstance()->email, "gi@mail.com");
 }
 

@@ -13,9 +13,12 @@ namespace {
 
 using ProfileDataRoadTest = ProfileTest;
 
-TEST_F(ProfileDataRoadTest, ANewNickAndBirthDateAreSentAndTheSavedSignInsFollowOnlyTheAcceptedSignIn) {
+TEST_F(ProfileDataRoadTest, ANewNickAndBirthDateAreSentAndTheSavedSignInsFollowTheAcceptedUpdate) {
     signInAs("ana", "segredo", "ana@mail.com", {"bianova"});
     server.answer("MobileLoginHandler.updateUserData", pf::Value(true));
+    // An older saved entry of the account that keeps no password.
+    Register::getInstance().setValue("savedUser2Alias", "ana");
+    Register::getInstance().setValue("savedUser2Password", "");
     auto* s = open();
     ASSERT_TRUE(s);
     ASSERT_TRUE(runUntil([&] { return s->control("change")->visible(); }, 3000));
@@ -39,104 +42,80 @@ TEST_F(ProfileDataRoadTest, ANewNickAndBirthDateAreSentAndTheSavedSignInsFollowO
     ASSERT_EQ(call.args.size(), 6u);
     EXPECT_EQ(call.args[0].toText(), "bianova");
     EXPECT_EQ(call.args[1].toText(), "");  // no name set: the placeholder goes as none
-    EXPECT_TRUE(call.args[2].isNullish()) << "a data update carries no password";
+    EXPECT_EQ(call.args[2].toText(), "segredo") << "the record's password goes with the data";
     EXPECT_EQ(call.args[3].toText(), "ana@mail.com");
     EXPECT_EQ(call.args[4].toText(), "F");
     expectLocalDate(call.args[5].toNumber(), 7, 3, 1990);
 
-    // Accepted: the screen closes with the notice; the device's sign-ins wait for the new nick's sign-in.
+    // Accepted: the device's sign-ins take the new nick at once, and the screen closes with the notice.
     ASSERT_TRUE(runUntil([&] { return dialogText() == ResourceBundle::get("updateDataSucess"); }, 3000));
     EXPECT_FALSE(dynamic_cast<ProfileDataScreen*>(active()));
-    EXPECT_EQ(stored("savedUser1Alias"), "ana");
-    EXPECT_EQ(stored("lastLogin"), "ana");
+    EXPECT_EQ(stored("savedUser1Alias"), "bianova");
+    EXPECT_EQ(stored("savedUser1Password"), "segredo");
+    EXPECT_EQ(stored("savedUser2Alias"), "bianova");
+    EXPECT_EQ(stored("savedUser2Password"), "") << "an entry saved without a password keeps none";
+    EXPECT_EQ(stored("lastLogin"), "bianova");
+    EXPECT_EQ(DIVUUser::getInstance()->alias, "bianova");
     EXPECT_EQ(DIVUUser::getInstance()->birthDate, call.args[5].toNumber());
     EXPECT_EQ(DIVUUser::getInstance()->sex, "F");
+    // Read, the notice signs out and in again under the new nick.
     const size_t loginsBefore = server.callsOf("MobileLoginHandler.login").size();
     ASSERT_TRUE(closeDialog());
     ASSERT_TRUE(
         runUntil([&] { return server.callsOf("MobileLoginHandler.login").size() > loginsBefore; }, 5000));
     EXPECT_FALSE(server.callsOf("MobileLoginHandler.logout").empty());
     ASSERT_NO_FATAL_FAILURE(expectSignedInAgainAs("bianova", "segredo"));
-    EXPECT_EQ(stored("savedUser1Password"), "segredo");
     EXPECT_EQ(stored("lastLogin"), "bianova");
-    EXPECT_NE(stored("savedUser2Alias"), "ana");
 }
 
-TEST_F(ProfileDataRoadTest, ARefusedNewNickLeavesTheSavedSignInsAsTheyWere) {
-    signInAs("ana", "segredo", "ana@mail.com");  // the server knows no "bianova"
-    server.answer("MobileLoginHandler.updateUserData", pf::Value(true));
-    auto* s = open();
-    ASSERT_TRUE(s);
-    ASSERT_TRUE(runUntil([&] { return s->control("change")->visible(); }, 3000));
-    ASSERT_TRUE(tapAt(s->control("change")));
-    typeInto(s->fieldText("nick"), "BiaNova");
-    ASSERT_TRUE(availability(*s, true));
-    leaveFocus();
-    ASSERT_TRUE(tapAt(s->control("atualizar")));
-    ASSERT_TRUE(runUntil([&] { return dialogText() == ResourceBundle::get("updateDataSucess"); }, 3000));
-    ASSERT_TRUE(closeDialog());
-    ASSERT_TRUE(runUntil(
-        [&] {
-            auto calls = server.callsOf("MobileLoginHandler.login");
-            return !calls.empty() && calls.back().args[0].toText() == "bianova";
-        },
-        5000));
-    run(1000);
-    EXPECT_EQ(stored("savedUser1Alias"), "ana");
-    EXPECT_EQ(stored("savedUser1Password"), "segredo");
-}
-
-TEST_F(ProfileDataRoadTest, EachRefusalOfTheDataFormShowsItsNoticeAndSendsNothing) {
+TEST_F(ProfileDataRoadTest, TheBirthDateGoesAsTypedWithTheCalendarsRolloverAndTheRefusalsShowTheirNotices) {
     signInAs("ana", "segredo", "ana@mail.com");
+    // Refused, so that the screen stays for the next case.
+    server.answer("MobileLoginHandler.updateUserData", pf::Value(false));
     auto* s = open();
     ASSERT_TRUE(s);
-    struct Case {
+    const struct {
         const char* what;
-        std::function<void(ProfileDataScreen&)> enter;
-        std::string notice;
-    };
-    const std::vector<Case> cases = {
-        {"31 February", [&](ProfileDataScreen& f) { typeBirth(f, "31", "02", "1990"); }, "invalidBirthDate"},
-        {"day 00", [&](ProfileDataScreen& f) { typeBirth(f, "00", "05", "1990"); }, "invalidBirthDate"},
-        {"a two-digit year", [&](ProfileDataScreen& f) { typeBirth(f, "10", "05", "85"); },
-         "invalidBirthDate"},
-        {"a year to come", [&](ProfileDataScreen& f) { typeBirth(f, "10", "05", "2999"); },
-         "invalidBirthDate"},
-        {"a day but no month",
-         [&](ProfileDataScreen& f) {
-             typeBirth(f, "10", "", "");
-             leaveFocus();
-         },
-         "invalidBirthDate"},
-        {"the name emptied",
-         [&](ProfileDataScreen& f) {
-             ASSERT_TRUE(tapAt(f.control("pname")));
-             typeInto(f.fieldText("pname"), "");
-         },
-         "changeNameFail"},
-        {"a nick the site did not accept",
-         [&](ProfileDataScreen& f) {
-             ASSERT_TRUE(runUntil([&] { return f.control("change")->visible(); }, 3000));
-             ASSERT_TRUE(tapAt(f.control("change")));
-             typeInto(f.fieldText("nick"), "Zz");
-             ASSERT_TRUE(availability(f, false));
-             EXPECT_EQ(std::dynamic_pointer_cast<pf::MovieClip>(f.control("change"))->currentLabel(),
-                       "tarvo_changeBuyed");
-         },
-         "nickUnavaible"},
+        std::string d, m, y;
+        int day, month, year;  // the local date sent; 0 for not a number
+    } cases[] = {
+        {"31 February", "31", "02", "1990", 3, 3, 1990},
+        {"day 00", "00", "05", "1990", 30, 4, 1990},
+        {"a two-digit year", "10", "05", "85", 10, 5, 85},
+        {"a day but no month", "10", "", "", 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         s->reinit();
         run(100);
-        c.enter(*s);
+        const size_t before = server.callsOf("MobileLoginHandler.updateUserData").size();
+        typeBirth(*s, c.d, c.m, c.y);
         leaveFocus();
         ASSERT_TRUE(tapAt(s->control("atualizar")));
-        EXPECT_EQ(dialogText(), ResourceBundle::get(c.notice));
-        EXPECT_TRUE(server.callsOf("MobileLoginHandler.updateUserData").empty());
+        ASSERT_TRUE(runUntil([&] { return dialogText() == ResourceBundle::get("invalidMail"); }, 3000));
+        ASSERT_EQ(server.callsOf("MobileLoginHandler.updateUserData").size(), before + 1);
+        const double sent = lastCall("MobileLoginHandler.updateUserData").args[5].toNumber();
+        if (c.day == 0)
+            EXPECT_TRUE(std::isnan(sent));
+        else
+            expectLocalDate(sent, c.day, c.month, c.year);
         ASSERT_TRUE(closeDialog());
         ASSERT_EQ(active(), s);
     }
+    EXPECT_EQ(DIVUUser::getInstance()->email, "ana@mail.com") << "a refused update changes nothing";
+
+    // The name emptied is refused here, with nothing sent.
+    s->reinit();
+    run(100);
+    const size_t before = server.callsOf("MobileLoginHandler.updateUserData").size();
+    ASSERT_TRUE(tapAt(s->control("pname")));
+    typeInto(s->fieldText("pname"), "");
+    leaveFocus();
+    ASSERT_TRUE(tapAt(s->control("atualizar")));
+    EXPECT_EQ(dialogText(), ResourceBundle::get("changeNameFail"));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.updateUserData").size(), before);
+    ASSERT_TRUE(closeDialog());
+
     // The typing rules: a day above 31 keeps its first digit, and the focus stays.
     s->reinit();
     run(100);
@@ -146,16 +125,10 @@ TEST_F(ProfileDataRoadTest, EachRefusalOfTheDataFormShowsItsNoticeAndSendsNothin
     host.typeText("a1");
     EXPECT_EQ(s->birthText(BirthDate::Part::Day)->text(), "31");
 
-    // The server's refusals: false is a refused address; an error shows its text.
+    // An error of the server shows its text.
     leaveFocus();
     s->reinit();
     run(100);
-    server.answer("MobileLoginHandler.updateUserData", pf::Value(false));
-    ASSERT_TRUE(tapAt(s->control("atualizar")));
-    ASSERT_TRUE(runUntil([&] { return dialogText() == ResourceBundle::get("invalidMail"); }, 3000));
-    EXPECT_EQ(active(), s);
-    EXPECT_EQ(DIVUUser::getInstance()->email, "ana@mail.com");
-    ASSERT_TRUE(closeDialog());
     server.onCall("MobileLoginHandler.updateUserData", [this](const ReceivedCall& c) {
         server.sendException(c.method, pf::Value("invalidPassword"), c.callbackId);
         return std::optional<pf::Value>();

@@ -42,7 +42,9 @@ class ProfileDataTypingRoadTest : public ProfileTest {
         return std::find(asked.begin(), asked.end(), nick) != asked.end();
     }
     void TearDown() override { pf::UrlOpener::setLauncher(nullptr); }
-    static pf::MovieClipPtr clip(const pf::DisplayObjectPtr& o) { return std::dynamic_pointer_cast<pf::MovieClip>(o); }
+    static pf::MovieClipPtr clip(const pf::DisplayObjectPtr& o) {
+        return std::dynamic_pointer_cast<pf::MovieClip>(o);
+    }
 };
 
 TEST_F(ProfileDataTypingRoadTest, TheNickIsCleanedAndCutAndOnlyTheAnswerForWhatTheFieldShowsCounts) {

@@ -7,6 +7,7 @@
 #include "graphics/component/ComboBox.h"
 #include "graphics/profile/ProfileDataScreen.h"
 #include "graphics/profile/TopProfileHeader.h"
+#include "support/ProfileHeaderHost.h"
 
 namespace zt::test {
 
@@ -35,6 +36,15 @@ class ProfileTest : public MenuTest {
         runUntil([&] { return dynamic_cast<ProfileDataScreen*>(active()) != nullptr; }, 3000);
         run(300);
         return dynamic_cast<ProfileDataScreen*>(active());
+    }
+    /// A lobby layout holding the profile header, put on the active screen.
+    ProfileHeaderHost* openHost() {
+        auto host = std::make_shared<ProfileHeaderHost>();
+        Screen* a = active();
+        if (!a) return nullptr;
+        a->addScreen(host);
+        run(300);
+        return dynamic_cast<ProfileHeaderHost*>(active());
     }
     /// Types a date into the birth fields in the order the form asks for them.
     void typeBirth(ProfileDataScreen& s, const std::string& d, const std::string& m, const std::string& y) {
@@ -82,8 +92,8 @@ inline pf::Value textList(const std::vector<std::string>& items) {
     return pf::Value(list);
 }
 
-/// The profile header over the profile data screen, its user panel answered (level 12, a quarter
-/// of the way through), and the list popups of its panels.
+/// The profile header on a layout that holds it, its user panel answered (level 12, a quarter of
+/// the way through), and the list popups of its panels.
 class ProfileHeaderTest : public ProfileTest {
   protected:
     void SetUp() override {
@@ -91,14 +101,12 @@ class ProfileHeaderTest : public ProfileTest {
         server.answer("MobileLoginHandler.requestMyLevel", pf::Value(12));
         server.answer("MobileLoginHandler.requestMyLevelProgress", pf::Value(0.25));
     }
-    /// Signed in, in the orientation, on the profile data screen opened by taps; its header.
+    /// Signed in, in the orientation, on a layout that holds the header; its header.
     std::shared_ptr<TopProfileHeader> openHeader(bool landscape) {
         orientation(landscape);
         signInAs("ana", "segredo", "ana@mail.com");
-        auto* s = open();
-        if (!s) return nullptr;
-        run(300);
-        return s->header();
+        auto* s = openHost();
+        return s ? s->header() : nullptr;
     }
     /// Taps the row of the open list popup that reads `text`.
     bool tapRow(TopProfileHeader& h, const std::string& text) {

@@ -212,7 +212,11 @@ TEST_F(ProfileHeaderAchievementsTest, TheFiltersAskAgainAndAReopenedPanelShowsTh
     ASSERT_TRUE(tapAt(in(combo, "b")));
     EXPECT_EQ(combo->currentFrame(), 1);
     EXPECT_EQ(slot(*h, "combobox"), ResourceBundle::get("notObtained"));
-    ASSERT_TRUE(runUntil([&] { return lastArgs(A::GET_LIST) == std::vector<std::string>{"notHave", "APP"}; }, 3000));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return lastArgs(A::GET_LIST) == std::vector<std::string>{"notHave", "APP"};
+        },
+        3000));
     ASSERT_TRUE(runUntil([&] { return h->achievementsPanel().dragObj() && boxes(*h).empty(); }, 3000));
 
     // The game popup: the brand, then the server's games that the app has, in the server's order.
@@ -222,15 +226,27 @@ TEST_F(ProfileHeaderAchievementsTest, TheFiltersAskAgainAndAReopenedPanelShowsTh
     ASSERT_TRUE(tapRow(*h, ResourceBundle::get(second)));
     EXPECT_FALSE(h->comboBox->parent());
     EXPECT_EQ(slot(*h, "gameList"), ResourceBundle::get(second));
-    ASSERT_TRUE(runUntil([&] { return lastArgs(A::GET_LIST) == std::vector<std::string>{"notHave", second}; }, 3000));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return lastArgs(A::GET_LIST) == std::vector<std::string>{"notHave", second};
+        },
+        3000));
 
     // The brand row stands for all games.
     ASSERT_TRUE(tapAt(in(top(*h), "gameList")));
     ASSERT_TRUE(tapRow(*h, brand()));
-    ASSERT_TRUE(runUntil([&] { return lastArgs(A::GET_LIST) == std::vector<std::string>{"notHave", "APP"}; }, 3000));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return lastArgs(A::GET_LIST) == std::vector<std::string>{"notHave", "APP"};
+        },
+        3000));
     ASSERT_TRUE(tapAt(in(top(*h), "gameList")));
     ASSERT_TRUE(tapRow(*h, ResourceBundle::get(first)));
-    ASSERT_TRUE(runUntil([&] { return lastArgs(A::GET_LIST) == std::vector<std::string>{"notHave", first}; }, 3000));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return lastArgs(A::GET_LIST) == std::vector<std::string>{"notHave", first};
+        },
+        3000));
 
     // Closed and opened again: obtained, all games; the games were asked for once.
     h->goBack();
@@ -245,7 +261,8 @@ TEST_F(ProfileHeaderAchievementsTest, TheFiltersAskAgainAndAReopenedPanelShowsTh
     EXPECT_EQ(standing(*h), "7/12/340") << "the cached standing shows at once";
 }
 
-TEST_F(ProfileHeaderAchievementsTest, BeforeTheGamesAndTheStandingArriveThePopupHoldsTheBrandAndTheFiguresStayEmpty) {
+TEST_F(ProfileHeaderAchievementsTest,
+       BeforeTheGamesAndTheStandingArriveThePopupHoldsTheBrandAndTheFiguresStayEmpty) {
     std::optional<ReceivedCall> standingCall;
     server.onCall(A::GET_GAMES, [](const ReceivedCall&) { return std::optional<pf::Value>(); });
     server.onCall(A::GET_STANDING, [&](const ReceivedCall& c) {

@@ -14,15 +14,16 @@ namespace zt::test {
 
 namespace {
 
-const std::vector<std::string> FULL = {"5",   "3",         "1",    "9",  "0",  "2h", "7",
-                                       "1500", "4",        "8",    "0.5", "Ouro", "12", ""};
+const std::vector<std::string> FULL = {"5",    "3", "1", "9",   "0",    "2h", "7",
+                                       "1500", "4", "8", "0.5", "Ouro", "12", ""};
 
 class ProfileHeaderPerformanceTest : public ProfileHeaderTest {
   protected:
     /// Opens the panel as the user does, by the level block of the user panel.
     bool openPanel(TopProfileHeader& h) {
         if (!tapAt(in(h.user(), "bottom"), 300)) return false;
-        return runUntil([&] { return !server.callsOf(TopProfileHeaderStats::GET_PERFORMANCE).empty(); }, 3000);
+        return runUntil([&] { return !server.callsOf(TopProfileHeaderStats::GET_PERFORMANCE).empty(); },
+                        3000);
     }
     std::string chooser(TopProfileHeader& h, const std::string& name) {
         return textOf(in(in(h.statsPanel().panel(), "top"), name), "text");
@@ -99,7 +100,8 @@ TEST_F(ProfileHeaderPerformanceTest, AShortAnswerDropsTheLevelBlockAndAChosenPer
     auto body = h->statsPanel().body();
     ASSERT_TRUE(runUntil([&] { return textOf(body, "rightData") != ""; }, 3000));
     EXPECT_EQ(textOf(body, "rightData"), "2h\n7º\n1500\n\n4") << "no achievements entry: an empty line";
-    for (const char* name : {"rankLevel", "progress", "rankName"}) EXPECT_FALSE(in(body, name)->visible()) << name;
+    for (const char* name : {"rankLevel", "progress", "rankName"})
+        EXPECT_FALSE(in(body, name)->visible()) << name;
     EXPECT_FALSE(in(in(body, "rightPanel"), "achievLabel")->visible());
     EXPECT_DOUBLE_EQ(in(body, "bg")->height(), 240);
     EXPECT_DOUBLE_EQ(in(body, "leftData")->y(), 70);
@@ -113,7 +115,8 @@ TEST_F(ProfileHeaderPerformanceTest, AShortAnswerDropsTheLevelBlockAndAChosenPer
     server.answer(TopProfileHeaderStats::GET_PERFORMANCE, pf::Value::null());
     server.clearCalls();
     ASSERT_TRUE(tapRow(*h, ResourceBundle::get("weekly")));
-    ASSERT_TRUE(runUntil([&] { return !server.callsOf(TopProfileHeaderStats::GET_PERFORMANCE).empty(); }, 3000));
+    ASSERT_TRUE(
+        runUntil([&] { return !server.callsOf(TopProfileHeaderStats::GET_PERFORMANCE).empty(); }, 3000));
     EXPECT_EQ(server.callsOf(TopProfileHeaderStats::GET_PERFORMANCE)[0].args[1].toText(), "weekly");
     EXPECT_FALSE(h->comboBox->parent()) << "the chosen row closes the popup";
     EXPECT_EQ(chooser(*h, "rankingType"), ResourceBundle::get("weekly"));
@@ -137,7 +140,8 @@ TEST_F(ProfileHeaderPerformanceTest, AShortAnswerDropsTheLevelBlockAndAChosenPer
     EXPECT_EQ(textOf(body, "gameName"), ResourceBundle::get(other));
 }
 
-TEST_P(ProfileHeaderPerformanceBothTest, BackRemovesAPortraitPopupAloneAndALandscapePopupOutlivesItsPanelHarmlessly) {
+TEST_P(ProfileHeaderPerformanceBothTest,
+       BackRemovesAPortraitPopupAloneAndALandscapePopupOutlivesItsPanelHarmlessly) {
     const bool landscape = GetParam();
     {
         server.answer(TopProfileHeaderStats::GET_PERFORMANCE, textList(FULL));

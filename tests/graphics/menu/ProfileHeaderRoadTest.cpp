@@ -17,11 +17,13 @@
 #include "graphics/profile/TopProfileHeaderClips.h"
 #include "graphics/profile/TopProfileHeaderData.h"
 #include "graphics/report/BugReportScreen.h"
+#include "graphics/rewards/WatchVideo.h"
 #include "graphics/screen/EnvPassDialog.h"
 #include "graphics/shell/UserCredit.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/Stage.h"
 #include "platform/native/UrlOpener.h"
+#include "utils/Register.h"
 #include "utils/WebViewer.h"
 #include "utils/ZTStringUtils.h"
 
@@ -57,14 +59,17 @@ class ProfileHeaderRoadTest : public ProfileTest {
         for (const auto& r : records) list->push(pf::Value(r));
         server.answer("MobileLoginHandler.getNotifications", pf::Value(list));
     }
-    /// Signed in, in the orientation, on the profile data screen opened by taps; its header.
+    /// Signed in, in the orientation, on a layout that holds the header; its header.
     std::shared_ptr<TopProfileHeader> openHeader(bool landscape) {
         orientation(landscape);
         signInAs("ana", "segredo", "ana@mail.com");
-        screen = open();
-        if (!screen) return nullptr;
-        run(300);
-        return screen->header();
+        // The user closed the floating free-coins button for the day: it stands where the header's
+        // panel and menus open and would take their taps once a video is ready.
+        auto& store = Register::getInstance();
+        store.setValue(WatchVideo::DONT_SHOW, true);
+        store.setValue(WatchVideo::DONT_SHOW_UNTIL, static_cast<double>(ml.loop.wallNow()) + 86400000);
+        screen = openHost();
+        return screen ? screen->header() : nullptr;
     }
     /// Portrait: the header opened by taps; landscape: that screen turned, drawn again with the twin of
     /// the new orientation.
@@ -101,7 +106,7 @@ class ProfileHeaderRoadTest : public ProfileTest {
             if (textOf(e, "text") == text) return tapAt(e, 300);
         return false;
     }
-    bool onProfileScreen() const { return dynamic_cast<ProfileDataScreen*>(active()) != nullptr; }
+    bool onProfileScreen() const { return dynamic_cast<ProfileHeaderHost*>(active()) != nullptr; }
     /// The header's profile form, opened from its reminder in the box.
     TopProfileHeaderData* openForm(TopProfileHeader& h, const std::string& entry = "") {
         if (!runUntil([&] { return !h.notificationData.empty(); }, 3000)) return nullptr;
@@ -171,12 +176,12 @@ class ProfileHeaderRoadTest : public ProfileTest {
         }
     }
 
-    ProfileDataScreen* screen = nullptr;
+    ProfileHeaderHost* screen = nullptr;
     /// The saves the server holds unanswered.
     std::vector<ReceivedCall> held;
 };
 
-TEST_F(ProfileHeaderRoadTest, OverTheProfileFormTheHeaderShowsTheUsersPanelFilledFromTheServer) {
+TEST_F(ProfileHeaderRoadTest, TheHeaderShowsTheUsersPanelFilledFromTheServer) {
     serve({"Ofertas;0x00FF00;app//market;Zentaro;market", "Oi!;65280;app//user_message;bia"});
     for (const bool landscape : {false, true}) {
         SCOPED_TRACE(landscape ? "landscape" : "portrait");
@@ -200,11 +205,6 @@ TEST_F(ProfileHeaderRoadTest, OverTheProfileFormTheHeaderShowsTheUsersPanelFille
         EXPECT_EQ(h->userTop()->currentLabel(), "vexa_noVip");
         EXPECT_FALSE(barChild(*h, "profile")->visible() && !landscape) << "no VIP: the portrait block hides";
         EXPECT_TRUE(barChild(*h, "coins")->visible());
-        // The form stands under the header, still reachable by taps.
-        const double headerH =
-            TopProfileHeaderClips::barHeight(landscape) + TopProfileHeaderClips::panelHeight(landscape);
-        EXPECT_DOUBLE_EQ(screen->profile()->y(), headerH);
-        EXPECT_TRUE(tapAt(screen->control("pname")));
     }
 }
 
@@ -614,7 +614,7 @@ TEST_F(ProfileHeaderRoadTest, TheHeadersFormSavesTheDataAndTheFirstNameAsksForTh
     ASSERT_EQ(call.args.size(), 6u);
     EXPECT_EQ(call.args[0].toText(), "ana");
     EXPECT_EQ(call.args[1].toText(), "Ana Lima");
-    EXPECT_TRUE(call.args[2].isNullish()) << "no password for an account that has one";
+    EXPECT_EQ(call.args[2].toText(), "") << "the guest password field, empty for an account that is none";
     EXPECT_EQ(call.args[3].toText(), "ana@mail.com");
     EXPECT_EQ(call.args[4].toText(), "F");
     expectLocalDate(call.args[5].toNumber(), 7, 3, 1990);
@@ -654,7 +654,7 @@ TEST_F(ProfileHeaderRoadTest, TheHeadersFormSavesTheDataAndTheFirstNameAsksForTh
     EXPECT_EQ(server.callsOf("MobileLoginHandler.onProfileUpdate").size(), 1u);
 }
 
-TEST_F(ProfileHeaderRoadTest, TheHeadersFormRefusesWhatIsNoDateOrHasNoNameAndShowsTheServersRefusals) {
+TEST_F(ProfileHeaderRoadTest, TheHeadersFormRollsTheDateOverRefusesNoNameAndShowsTheServersRefusals) {
     auto h = openHeader(false);
     ASSERT_TRUE(h);
     auto* form = openForm(*h);
@@ -663,25 +663,31 @@ TEST_F(ProfileHeaderRoadTest, TheHeadersFormRefusesWhatIsNoDateOrHasNoNameAndSho
         leaveFocus();
         return tapAt(form->control("save"), 300);
     };
-    // 31 February is no date: refused, never rolled into March.
+    // 31 February 2000 goes as 2 March, as the calendar rolls it over.
+    server.answer("MobileLoginHandler.updateUserData", pf::Value(false));
     typeField(*form, "userName", "Ana");
     typeField(*form, "day", "31");
     typeField(*form, "month", "02");
     typeField(*form, "year", "2000");
     ASSERT_TRUE(save());
-    EXPECT_EQ(dialogText(), ResourceBundle::get("invalidBirthDate"));
+    ASSERT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.updateUserData").empty(); }, 3000));
+    expectLocalDate(server.callsOf("MobileLoginHandler.updateUserData").back().args[5].toNumber(), 2, 3,
+                    2000);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.updateUserData").back().args[2].toText(), "")
+        << "no guest: the password field is empty";
+    ASSERT_TRUE(runUntil([&] { return dialogText() == ResourceBundle::get("invalidMail"); }, 3000));
     ASSERT_TRUE(closeDialog());
     // An empty name sends nothing.
+    const size_t sent = server.callsOf("MobileLoginHandler.updateUserData").size();
     typeField(*form, "day", "");
     typeField(*form, "userName", "");
     ASSERT_TRUE(save());
     ASSERT_NO_FATAL_FAILURE(expectResult(*h, ResourceBundle::get("changeNameFail")));
     ASSERT_TRUE(closeDialog());
     EXPECT_TRUE(resultDialogs(*h).empty());
-    EXPECT_TRUE(server.callsOf("MobileLoginHandler.updateUserData").empty());
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.updateUserData").size(), sent);
 
     // An empty day sends no birth date; an answer of false keeps the record's address.
-    server.answer("MobileLoginHandler.updateUserData", pf::Value(false));
     typeField(*form, "userName", "Ana");
     typeField(*form, "email", "nova@mail.com");
     ASSERT_TRUE(save());
@@ -718,7 +724,7 @@ TEST_F(ProfileHeaderRoadTest, ANewNickSignsInAgainOnlyAfterTheSavedNoticeAndAVip
     server.answer("MobileLoginHandler.updateUserData", pf::Value(true));
     orientation(false);
     signInAs("ana", "segredo", "ana@mail.com", {"bianova"});
-    screen = open();
+    screen = openHost();
     ASSERT_TRUE(screen && screen->header());
     auto h = screen->header();
     auto* form = openForm(*h);
@@ -739,7 +745,7 @@ TEST_F(ProfileHeaderRoadTest, ANewNickSignsInAgainOnlyAfterTheSavedNoticeAndAVip
 
     // A VIP user's form shows the nick read-only.
     DIVUUser::getInstance()->setPassportUser(true);
-    screen = open();
+    screen = openHost();
     ASSERT_TRUE(screen && screen->header());
     form = openForm(*screen->header());
     ASSERT_TRUE(form);
@@ -747,11 +753,11 @@ TEST_F(ProfileHeaderRoadTest, ANewNickSignsInAgainOnlyAfterTheSavedNoticeAndAVip
     EXPECT_EQ(form->control("alias")->currentFrame(), 1);
 }
 
-TEST_F(ProfileHeaderRoadTest, AGuestGivesAnAddressAndAFirstPasswordOfAFairLengthBeforeTheFormGoes) {
+TEST_F(ProfileHeaderRoadTest, AGuestGivesAnAddressAndAFirstPasswordBeforeTheFormGoes) {
     server.answer("MobileLoginHandler.updateUserData", pf::Value(true));
     orientation(false);
     signInAs("convidado7", "gsenha", "convidado7@guest.com");
-    screen = open();
+    screen = openHost();
     ASSERT_TRUE(screen && screen->header());
     auto* form = openForm(*screen->header());
     ASSERT_TRUE(form);
@@ -764,9 +770,7 @@ TEST_F(ProfileHeaderRoadTest, AGuestGivesAnAddressAndAFirstPasswordOfAFairLength
         const char* password;
         const char* notice;
     } refusals[] = {{"", "segredo1", "toYourSafenessInputEmail"},
-                    {"bia@mail.com", "", "toYourSafenessInputPassword"},
-                    {"bia@mail.com", "abc", "invalidPasswordText"},
-                    {"bia@mail.com", "0123456789012345678901234567890123456", "invalidPasswordText"}};
+                    {"bia@mail.com", "", "toYourSafenessInputPassword"}};
     for (const auto& r : refusals) {
         SCOPED_TRACE(r.password);
         typeField(*form, "email", r.email);
@@ -777,12 +781,13 @@ TEST_F(ProfileHeaderRoadTest, AGuestGivesAnAddressAndAFirstPasswordOfAFairLength
         ASSERT_TRUE(closeDialog());
     }
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.updateUserData").empty());
-    typeField(*form, "pass", "segredo1");
+    // A first password of any length goes.
+    typeField(*form, "pass", "abc");
     leaveFocus();
     ASSERT_TRUE(tapAt(form->control("save"), 300));
     ASSERT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.updateUserData").empty(); }, 3000));
     auto call = server.callsOf("MobileLoginHandler.updateUserData")[0];
-    EXPECT_EQ(call.args[2].toText(), "segredo1") << "the guest's typed first password";
+    EXPECT_EQ(call.args[2].toText(), "abc") << "the guest's typed first password";
     EXPECT_EQ(call.args[3].toText(), "bia@mail.com");
 }
 

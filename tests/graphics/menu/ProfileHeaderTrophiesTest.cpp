@@ -25,14 +25,16 @@ class ProfileHeaderTrophiesTest : public ProfileHeaderTest {
         auto bitmap = std::make_shared<pf::BitmapData>(200, 200, false, 0xFFD7A020);
         const auto png = pf::PNGCodec::encode(*bitmap, pf::Rectangle(0, 0, 200, 200));
         for (int i = 0; i < 3; ++i)
-            site.serve("/cup" + std::to_string(i) + ".png", 200, std::string(png.begin(), png.end()), "image/png");
+            site.serve("/cup" + std::to_string(i) + ".png", 200, std::string(png.begin(), png.end()),
+                       "image/png");
     }
     std::string cup(int i) const { return site.base() + "/cup" + std::to_string(i) + ".png"; }
     /// count trophies "<prefix> n" over the first `pictures` cups, in turn.
     pf::Value trophies(int count, int pictures, const std::string& prefix = "Taça") const {
         auto list = pf::List::make();
         for (int i = 1; i <= count; ++i)
-            list->push(pf::Value::list({pf::Value(cup(i % pictures)), pf::Value(prefix + " " + std::to_string(i))}));
+            list->push(
+                pf::Value::list({pf::Value(cup(i % pictures)), pf::Value(prefix + " " + std::to_string(i))}));
         return pf::Value(list);
     }
     int pictureHits() {
@@ -53,7 +55,12 @@ class ProfileHeaderTrophiesTest : public ProfileHeaderTest {
         return out;
     }
     bool drawnWith(TopProfileHeader& h, const std::string& first) {
-        return runUntil([&] { auto s = shown(h); return !s.empty() && s.front() == first; }, 5000);
+        return runUntil(
+            [&] {
+                auto s = shown(h);
+                return !s.empty() && s.front() == first;
+            },
+            5000);
     }
     pf::MovieClipPtr box(TopProfileHeader& h) {
         return std::dynamic_pointer_cast<pf::MovieClip>(in(in(h.trophiesPanel().panel(), "top"), "combobox"));
@@ -83,13 +90,16 @@ class ProfileHeaderTrophiesTest : public ProfileHeaderTest {
         auto* drag = h.trophiesPanel().dragObj();
         if (!drag || drag->_container->numChildren() < static_cast<int>(2 * k + 2)) return {};
         return {drag->_container->getChildAt(static_cast<int>(2 * k)),
-                std::dynamic_pointer_cast<pf::TextField>(drag->_container->getChildAt(static_cast<int>(2 * k + 1)))};
+                std::dynamic_pointer_cast<pf::TextField>(
+                    drag->_container->getChildAt(static_cast<int>(2 * k + 1)))};
     }
 };
 
-class ProfileHeaderTrophiesBothTest : public ProfileHeaderTrophiesTest, public ::testing::WithParamInterface<bool> {};
+class ProfileHeaderTrophiesBothTest : public ProfileHeaderTrophiesTest,
+                                      public ::testing::WithParamInterface<bool> {};
 
-TEST_P(ProfileHeaderTrophiesBothTest, TheTrophyCountOpensTheTrophiesInTheOrientationsGridEachPictureFetchedOnce) {
+TEST_P(ProfileHeaderTrophiesBothTest,
+       TheTrophyCountOpensTheTrophiesInTheOrientationsGridEachPictureFetchedOnce) {
     const bool landscape = GetParam();
     server.answer(Panel::REQUEST_TROPHIES, trophies(5, 2));
     auto h = openHeader(landscape);
@@ -108,13 +118,15 @@ TEST_P(ProfileHeaderTrophiesBothTest, TheTrophyCountOpensTheTrophiesInTheOrienta
     for (size_t k = 0; k < 5; ++k) {
         auto [picture, text] = cell(*h, k);
         ASSERT_TRUE(picture && text) << k;
-        const double x = 24 + 300.0 * static_cast<double>(k % columns), y = 165 + 305.0 * static_cast<double>(k / columns);
+        const double x = 24 + 300.0 * static_cast<double>(k % columns),
+                     y = 165 + 305.0 * static_cast<double>(k / columns);
         EXPECT_DOUBLE_EQ(picture->x(), x) << k;
         EXPECT_DOUBLE_EQ(picture->y(), y) << k;
         EXPECT_DOUBLE_EQ(text->x(), x) << k;
         EXPECT_DOUBLE_EQ(text->y(), y + 250) << k;
         EXPECT_DOUBLE_EQ(text->width(), 300) << k;
-        EXPECT_EQ(std::dynamic_pointer_cast<pf::Sprite>(picture)->numChildren(), 1) << "the picture from memory";
+        EXPECT_EQ(std::dynamic_pointer_cast<pf::Sprite>(picture)->numChildren(), 1)
+            << "the picture from memory";
         EXPECT_EQ(text->defaultTextFormat().color, 0xFFFFFFu);
         EXPECT_FALSE(text->mouseEnabled());
     }
@@ -138,8 +150,9 @@ TEST_P(ProfileHeaderTrophiesBothTest, ListsOfMoreThanAHundredArePagedOnTheBarAnd
     const bool landscape = GetParam();
     server.onCall(Panel::REQUEST_TROPHIES, [&](const ReceivedCall& c) {
         const std::string kind = c.args[0].toText();
-        return std::optional<pf::Value>(kind == "All" ? trophies(250, 3) : kind == "Ranking" ? trophies(101, 3, "R")
-                                                                                            : trophies(100, 3, "T"));
+        return std::optional<pf::Value>(kind == "All"       ? trophies(250, 3)
+                                        : kind == "Ranking" ? trophies(101, 3, "R")
+                                                            : trophies(100, 3, "T"));
     });
     auto h = openHeader(landscape);
     ASSERT_TRUE(h);
@@ -214,8 +227,9 @@ TEST_F(ProfileHeaderTrophiesTest, TheDropDownOffersTheTwoOtherKindsAndAsksForThe
         std::string choose, key, offerB, offerC;
     };
     // What each choice asks for, and what the box offers afterwards.
-    for (const Case& c : {Case{ranking, "Ranking", all, tournament}, Case{tournament, "Tournament", ranking, all},
-                          Case{all, "All", ranking, tournament}}) {
+    for (const Case& c :
+         {Case{ranking, "Ranking", all, tournament}, Case{tournament, "Tournament", ranking, all},
+          Case{all, "All", ranking, tournament}}) {
         SCOPED_TRACE(c.key);
         ASSERT_TRUE(choose(*h, c.choose));
         EXPECT_EQ(box(*h)->currentFrame(), 1) << "a choice closes the box";
@@ -231,14 +245,16 @@ TEST_F(ProfileHeaderTrophiesTest, TheDropDownOffersTheTwoOtherKindsAndAsksForThe
         run(100);
         EXPECT_EQ(box(*h)->currentFrame(), 1) << "a tap on the choice closes the open box";
     }
-    EXPECT_EQ(asked, (std::vector<std::string>{"All", "Ranking", "Tournament", "All"})) << "one request a choice";
+    EXPECT_EQ(asked, (std::vector<std::string>{"All", "Ranking", "Tournament", "All"}))
+        << "one request a choice";
 }
 
-TEST_F(ProfileHeaderTrophiesTest, APictureThatFailsStillDrawsThePageWithItsPlaceEmptyAndIsNotFetchedAgainOnAPage) {
+TEST_F(ProfileHeaderTrophiesTest,
+       APictureThatFailsStillDrawsThePageWithItsPlaceEmptyAndIsNotFetchedAgainOnAPage) {
     auto list = pf::List::make();
     for (int i = 1; i <= 102; ++i)
-        list->push(pf::Value::list(
-            {pf::Value(i % 2 ? site.base() + "/missing.png" : cup(0)), pf::Value("Taça " + std::to_string(i))}));
+        list->push(pf::Value::list({pf::Value(i % 2 ? site.base() + "/missing.png" : cup(0)),
+                                    pf::Value("Taça " + std::to_string(i))}));
     server.answer(Panel::REQUEST_TROPHIES, pf::Value(list));
     auto h = openHeader(false);
     ASSERT_TRUE(h);
@@ -249,7 +265,8 @@ TEST_F(ProfileHeaderTrophiesTest, APictureThatFailsStillDrawsThePageWithItsPlace
     auto [lost, lostText] = cell(*h, 0);
     auto [found, foundText] = cell(*h, 1);
     ASSERT_TRUE(lost && found);
-    EXPECT_EQ(std::dynamic_pointer_cast<pf::Sprite>(lost)->numChildren(), 0) << "the failed picture's place stays empty";
+    EXPECT_EQ(std::dynamic_pointer_cast<pf::Sprite>(lost)->numChildren(), 0)
+        << "the failed picture's place stays empty";
     EXPECT_EQ(lostText->text(), "Taça 1");
     EXPECT_EQ(std::dynamic_pointer_cast<pf::Sprite>(found)->numChildren(), 1);
     EXPECT_EQ(site.hits("/missing.png"), 1);

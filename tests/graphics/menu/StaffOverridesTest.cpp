@@ -90,7 +90,8 @@ TEST_F(StaffOverridesTest, SixQuickPressesOnTheLogoAskTheStaffPasswordAPauseStar
     };
     auto closeDialogs = [stage] {
         for (int i = stage->numChildren() - 1; i >= 0; --i)
-            if (auto c = stage->getChildAt(i); textOf(c, "title") == "Staff only") stage->removeChild(c.get());
+            if (auto c = stage->getChildAt(i); textOf(c, "title") == "Staff only")
+                stage->removeChild(c.get());
     };
     auto logo = [&] { return bar() ? bar()->top->getChildByName("logo") : nullptr; };
     // Each press comes the given time after the one before.

@@ -214,21 +214,18 @@ TEST_F(RecapRoadTest, TheNewsLinkToTheRecapOpensIt) {
 }
 
 TEST_F(RecapRoadTest, TheMenuRowNamesTheYearTheRecapTellsOf) {
-    // In January the recap still tells of the year just ended; in December of the year ending.
-    const struct {
-        int64_t wallStartMs;
-        const char* year;
-    } cases[] = {{1767268800000, "2025"},   // 2026-01-01 12:00 UTC
-                 {1797336000000, "2026"}};  // 2026-12-15 12:00 UTC
+    // The recap tells of 2025, whenever it is offered.
+    const int64_t cases[] = {1767268800000,   // 2026-01-01 12:00 UTC
+                             1797336000000};  // 2026-12-15 12:00 UTC
     signInEligible();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.year);
-        ml.clock->setWallStart(c.wallStartMs - ml.now());
+    for (const auto wall : cases) {
+        SCOPED_TRACE(wall);
+        ml.clock->setWallStart(wall - ml.now());
         auto top = bar();
         ASSERT_TRUE(top && tapAt(top->top->getChildByName("perfil"), 500));
         ASSERT_TRUE(top->profileMenu() && top->profileMenu()->row("recap"));
         EXPECT_EQ(textOf(top->profileMenu()->row("recap"), "itemText"),
-                  TableText::upperLabel(ResourceBundle::get("recap", c.year)));
+                  TableText::upperLabel(ResourceBundle::get("recap", "2025")));
         top->closeAllMenus();
         run(600);
     }

@@ -9,10 +9,12 @@
 #include "extension/WatchVideoButton.h"
 #include "graphics/rewards/DailyBonusPopUp.h"
 #include "graphics/rewards/WatchVideo.h"
+#include "graphics/trophies/TrophyScreen.h"
 #include "platform/native/AdsKit.h"
 #include "platform/native/AnalyticsKit.h"
 #include "platform/native/NativeSettings.h"
 #include "platform/native/StageAdPresenter.h"
+#include "streak/UserStreakScreen.h"
 #include "support/FakeRemoteConfig.h"
 #include "support/TempDir.h"
 
@@ -275,6 +277,19 @@ TEST_F(WatchVideoRoadTest, TheOldDesignRestsAMinuteAfterNoAndYesSwitchesItOff) {
     active()->init();
     run(300);
     EXPECT_FALSE(buttonShown()) << "switched off until a video clears it";
+}
+
+TEST_F(WatchVideoRoadTest, TheButtonOffersItsVideoWhereverAdvertsMayShow) {
+    signInWithVideo();
+    ASSERT_TRUE(buttonShown());
+    active()->addScreen(std::make_shared<TrophyScreen>());
+    run(500);
+    ASSERT_TRUE(dynamic_cast<TrophyScreen*>(active()));
+    EXPECT_TRUE(buttonShown()) << "a screen opened from the lobby where adverts may show";
+    active()->addScreen(std::make_shared<UserStreakScreen>(std::make_shared<UserStreak>(), false));
+    run(500);
+    ASSERT_TRUE(dynamic_cast<UserStreakScreen*>(active()));
+    EXPECT_FALSE(buttonShown()) << "no advert shows over the streak";
 }
 
 TEST_F(WatchVideoRoadTest, NotAtATableNorForSomeoneSignedOut) {

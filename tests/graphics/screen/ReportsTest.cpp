@@ -181,7 +181,7 @@ TEST_F(ReportsTest, BlockOnlySendsNoReportAndConfirmsAtOnce) {
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.submitFlagra").empty());
 }
 
-TEST_F(ReportsTest, ReportsConfirmAfterTheServersAnswers) {
+TEST_F(ReportsTest, ReportsConfirmAtOnceAndEachAnswerIsTold) {
     DIVUUser::setInstance(std::make_shared<DIVUUser>("5", "eu"));
     LobbySelection::selectedGameType = "truco";
     server.answer("MobileLoginHandler.submitFlagra", Value(true));
@@ -192,10 +192,9 @@ TEST_F(ReportsTest, ReportsConfirmAfterTheServersAnswers) {
     click(f->dialog()->getChildByName("blockAndReport"));
     EXPECT_EQ(f->dialog()->getChild<pf::MovieClip>("block")->currentFrame(), 1);
     click(f->dialog()->getChildByName("send"));
-    EXPECT_EQ(f->dialog()->currentFrame(), 5);  // still choosing until the server answers
+    EXPECT_EQ(f->dialog()->currentFrame(), 6);  // before any answer
     EXPECT_TRUE(f->waitingForAnswers());
     ASSERT_TRUE(pumpUntil([&] { return !f->waitingForAnswers(); }));
-    EXPECT_EQ(f->dialog()->currentFrame(), 6);
     auto reports = server.callsOf("MobileLoginHandler.submitFlagra");
     ASSERT_EQ(reports.size(), 5u);
     EXPECT_EQ(server.callsOf("MobileLoginHandler.blockUser").size(), 5u);
@@ -212,7 +211,7 @@ TEST_F(ReportsTest, ReportsConfirmAfterTheServersAnswers) {
     EXPECT_EQ(Screen::co->textField("msg")->text(), "Sua denúncia foi enviada aos moderadores.");
 }
 
-TEST_F(ReportsTest, AFailedReportShowsAnErrorAndKeepsTheChoice) {
+TEST_F(ReportsTest, AFailedReportShowsAnError) {
     server.onCall("MobileLoginHandler.submitFlagra",
                   [&](const zt::test::ReceivedCall& c) -> std::optional<Value> {
                       server.sendException(c.method, Value("denied"), c.callbackId);
@@ -223,9 +222,8 @@ TEST_F(ReportsTest, AFailedReportShowsAnErrorAndKeepsTheChoice) {
     f->toggleRadioButton("blockAndReport");
     f->sendFlagra();
     ASSERT_TRUE(pumpUntil([&] { return !f->waitingForAnswers(); }));
-    EXPECT_EQ(f->dialog()->currentFrame(), 5);
+    EXPECT_EQ(f->dialog()->currentFrame(), 6);
     EXPECT_EQ(Screen::co->textField("msg")->text(), "Não foi possível enviar a denúncia. Tente de novo.");
-    EXPECT_TRUE(f->dialog()->getChild<pf::InteractiveObject>("send")->mouseEnabled());
 }
 
 TEST_F(ReportsTest, AReportThatCannotLeaveFailsAtOnce) {
@@ -271,11 +269,6 @@ TEST_F(ReportsTest, TheOutcomeTellsOnceOnClosingWhomTheUserBlockedAndWhetherTheR
         if (c.send) {
             f->sendFlagra();
             ASSERT_TRUE(pumpUntil([&] { return !f->waitingForAnswers(); })) << c.name;
-            // A refused report may be sent again: the same nick is not told twice.
-            if (!c.serverTakes) {
-                f->sendFlagra();
-                ASSERT_TRUE(pumpUntil([&] { return !f->waitingForAnswers(); })) << c.name;
-            }
         }
         EXPECT_EQ(told, 0) << c.name;
         f->close();

@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 #include "connection/DIVUSharedController.h"
+#include "game/GameType.h"
 #include "graphics/screen/BugReportPanel.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/DialogKit.h"
@@ -134,7 +135,7 @@ TEST_F(ShellHooksTest, SignOutLeavesTheLobbyWithTheSignInScreenOnTop) {
 
 // ------------------------------------------------------------------ banner, orientation, keyboard, exit
 
-TEST_F(ShellHooksTest, ABannerThatNoTableTakesGoesByItselfAndOnBack) {
+TEST_F(ShellHooksTest, ABannerThatNoTableTakesGoesByItselfAndBackFailsWhileItStands) {
     LobbySelection::selectedGameType = "truco";
     screen->showGameOrientationBanner();
     ASSERT_TRUE(Screen::hasLoadingBanner());
@@ -142,13 +143,26 @@ TEST_F(ShellHooksTest, ABannerThatNoTableTakesGoesByItselfAndOnBack) {
     EXPECT_TRUE(Screen::hasLoadingBanner());
     advance(1200);
     EXPECT_FALSE(Screen::hasLoadingBanner());
-    // The back key takes a banner away instead of failing.
+    // Going back while a table is being opened fails and changes nothing.
     screen->showGameOrientationBanner();
-    screen->goBack();
-    EXPECT_FALSE(Screen::hasLoadingBanner());
+    EXPECT_THROW(screen->goBack(), std::runtime_error);
+    EXPECT_TRUE(Screen::hasLoadingBanner());
     EXPECT_FALSE(screen->deleted);
+    Screen::removeLoadingBanner();
     screen->goBack();
     EXPECT_TRUE(screen->deleted);
+}
+
+TEST_F(ShellHooksTest, TheBannersFrameTakesTheGamesColour) {
+    GameType::refreshAllGamesLists();
+    LobbySelection::selectedGameType = "ginrummy";
+    screen->showGameOrientationBanner();
+    auto banner = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(Screen::loadingBanner);
+    ASSERT_TRUE(banner);
+    ASSERT_GE(banner->numChildren(), 3);
+    // Ground, pattern, then the frame in the colour of the game.
+    EXPECT_EQ(banner->getChildAt(2)->colorTransform().color(), GameType::getIntGameColor("ginrummy"));
+    EXPECT_NE(GameType::getIntGameColor("ginrummy"), 0u);
 }
 
 TEST_F(ShellHooksTest, ThePortraitBannerFillsTheUsableHeight) {

@@ -232,6 +232,43 @@ TEST_F(ConfigRoadTest, ChoosingALanguageClosesTheListAndTranslatesWhatIsOnView) 
     EXPECT_EQ(flag->currentLabel(), "_en_US");
 }
 
+// In every language the list reads alike: each row's label in capitals on its one line, the switch
+// rows of the extra animations and the time bank as the others.
+class ConfigLabelsTest : public ConfigRoadTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ConfigLabelsTest, EveryRowsLabelReadsInCapitalsInEveryLanguage) {
+    if (GetParam()) {
+        Register::getInstance().setValue("preferredOrientation", "portrait");
+        host.resize(640, 1137);
+    }
+    signInAs("ana", "segredo", "ana@mail.com");
+    ASSERT_EQ(Screen::isLandscape(), !GetParam());
+    for (size_t language = 0; language < 6; ++language) {
+        auto* s = openSettings();
+        ASSERT_TRUE(s);
+        SCOPED_TRACE(ResourceBundle::getUserPreferredLocale());
+        for (const auto row : s->rows()) {
+            auto field = s->rowClip(row)->getChild<pf::TextField>("itemText");
+            ASSERT_TRUE(field);
+            const std::string label = field->text();
+            EXPECT_FALSE(label.empty()) << static_cast<int>(row);
+            EXPECT_EQ(label, TableText::upperLabel(label));
+            EXPECT_EQ(field->numLines(), 1) << label;
+            EXPECT_LE(field->textWidth(), field->width()) << label;
+        }
+        ASSERT_TRUE(tapRow(s, ConfigRow::Language));
+        auto list = languageList();
+        ASSERT_TRUE(list && list->itens.size() == 6u);
+        ASSERT_TRUE(tapAt(list->itens[language], 100));
+        run(700);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, ConfigLabelsTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return i.param ? "Portrait" : "Landscape";
+                         });
+
 TEST_F(ConfigRoadTest, TheLanguageListMarksTheLanguageInUseAndItsRowsStayInsideTheList) {
     // A system language the app has no texts for: the app reads English, and holds no choice.
     struct Languages {

@@ -4,7 +4,9 @@
 #include "graphics/account/SavedAccounts.h"
 #include "graphics/lobby/GuidedTutorial.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/menu/TopMenu.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/MainApp.h"
 #include "graphics/table/GameScreen.h"
 #include "platform/display/MouseEvent.h"
@@ -18,7 +20,20 @@ using zt::DIVUUser;
 using zt::Entry;
 using zt::Register;
 
-class AppRoadTest : public zt::test::AppTest {};
+class AppRoadTest : public zt::test::AppTest {
+  protected:
+    /// The active screen's top bar shows the signed-in user's picture and balance, no enter button.
+    bool barShowsSignedIn() {
+        auto* a = active();
+        auto bar = a ? std::dynamic_pointer_cast<zt::TopMenu>(a->getTopMenu()) : nullptr;
+        if (!bar || !bar->top) return false;
+        auto shown = [&](const char* name) {
+            auto c = bar->top->getChildByName(name);
+            return c && c->visible();
+        };
+        return shown("perfil") && shown("credits") && !shown("enter");
+    }
+};
 
 TEST_F(AppRoadTest, ANewUserReachesTheGameChoiceAsAGuest) {
     server.onCall("MobileLoginHandler.registerGoogleGamesGuestUser", [](const zt::test::ReceivedCall&) {
@@ -42,7 +57,7 @@ TEST_F(AppRoadTest, ANewUserReachesTheGameChoiceAsAGuest) {
     EXPECT_TRUE(zt::SavedAccounts::slot(1)->guest);
     EXPECT_FALSE(Register::getInstance().hasKey("nonGuestAlreadyUsed"));
     EXPECT_FALSE(Entry::offlineMode);
-    EXPECT_TRUE(stageShows("guest501"));
+    EXPECT_TRUE(barShowsSignedIn());
 }
 
 TEST_F(AppRoadTest, AStoredAccountSignsInAutomatically) {
@@ -56,7 +71,7 @@ TEST_F(AppRoadTest, AStoredAccountSignsInAutomatically) {
     EXPECT_EQ(DIVUUser::getInstance()->alias, "ana");
     ASSERT_TRUE(runUntil([&] { return lobbyShown(); }));
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.registerGoogleGamesGuestUser").empty());
-    EXPECT_TRUE(stageShows("ana"));
+    EXPECT_TRUE(barShowsSignedIn());
     EXPECT_TRUE(zt::LoginScreen::loggedIn);
 }
 
@@ -178,6 +193,8 @@ TEST_F(AppRoadTest, ChoosingAGameWithATableOpensItsTrainingTable) {
     ASSERT_TRUE(table);
     EXPECT_EQ(table->typeName(), "TrucoGameScreen");
     EXPECT_EQ(table->getRoomType(), "TREINO");
+    // What the shell tells the server of where the user is (a purchase at the table, for one).
+    EXPECT_EQ(Entry::getCurrentRoom(), std::optional<std::string>("TREINO"));
     EXPECT_FALSE(table->hasEndpoint());
     EXPECT_EQ(zt::GameFactory::currentGame.get(), static_cast<zt::GameFactory::Table*>(table));
     // The table's own engine seats the user and asks for the bots' level.
@@ -316,6 +333,23 @@ TEST_F(AppRoadTest, ChoosingBuracoOrTrancaOpensItsTrainingTable) {
         active()->goBack();
         ASSERT_TRUE(runUntil([&] { return lobbyShown(); }, 10000)) << game;
     }
+}
+
+// A sign-in made from the avatar editor opened over a training table: the user takes the table's seat.
+TEST_F(AppRoadTest, ASignInFromTheAvatarEditorOverATableSeatsTheUserThere) {
+    zt::GameScreen* table = nullptr;
+    tapIntoTrainingTable("truco", "easy", table);
+    ASSERT_TRUE(table);
+    auto editor = zt::ScreenHooks::hooks().newAvatarMakerScreen();
+    if (!editor) GTEST_SKIP() << "no avatar editor in this build";
+    table->addScreen(editor);
+    run(300);
+    ASSERT_TRUE(active() && active()->is(zt::ScreenKind::AvatarMaker));
+    server.call("DIVULoginListener.onLoginOk", {Value(record("88", "bia", "pw2", "bia@b.com"))});
+    ASSERT_TRUE(
+        runUntil([&] { return DIVUUser::isLogged() && DIVUUser::getInstance()->alias == "bia"; }, 3000));
+    run(500);
+    EXPECT_EQ(table->getNick("SOUTH"), "bia");
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 #include "../../conquian/ConquianLessonTaps.h"
 #include "../AppFixture.h"
 #include "../matchend/FindChild.h"
+#include "avatar/Avatar.h"
 #include "conquian/ConquianGameScreen.h"
 #include "conquian/system/ConquianRules.h"
 #include "conquian/system/ConquianSystem.h"
 #include "graphics/cards/Card.h"
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/matchend/WinnerAvatarClip.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
@@ -143,6 +145,32 @@ TEST_F(ConquianRoadTest, ATrainingGameIsPlayedByTapsFromTheGameChoiceToTheEndOfT
     EXPECT_GE(moves, 5);
     // The next game starts on the same table with the level chosen again.
     EXPECT_EQ(active(), static_cast<zt::Screen*>(table));
+    // The bots of the last game have left; a user takes a moment over the level, and the new bots sit
+    // down with their pictures filling their discs.
+    std::shared_ptr<pf::DisplayObject> dialog;
+    ASSERT_TRUE(runUntil(
+        [&] { return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
+    run(1500);
+    auto levels = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog);
+    ASSERT_TRUE(levels);
+    for (const char* name : {"hard", "playButton"}) {
+        auto b = levels->getChildByName(name);
+        ASSERT_TRUE(b && tap(b)) << name;
+        run(100);
+    }
+    ASSERT_TRUE(runUntil([&] { return table->hasGameBegan(); }, 10000));
+    run(3000);
+    for (const char* seat : {"east", "north"}) {
+        auto avatar = table->getObjAs<zt::Avatar>(std::string("avatar_hide_") + seat);
+        ASSERT_TRUE(avatar);
+        pf::Rectangle picture;
+        for (const auto& c : avatar->pictureHolder()->children())
+            if (std::dynamic_pointer_cast<pf::Bitmap>(c)) picture = c->getBounds(avatar.get());
+        ASSERT_FALSE(picture.isEmpty()) << seat;
+        EXPECT_NEAR(picture.x + picture.width / 2, 0, 1) << seat << "'s picture is off its disc's middle";
+        EXPECT_NEAR(picture.y + picture.height / 2, 0, 1) << seat;
+        EXPECT_NEAR(picture.width, 2 * zt::Avatar::RADIUS, 2) << seat;
+    }
 }
 
 TEST_F(ConquianRoadTest, TheFirstGameIsTheLessonWalkedThroughByTapsToANormalGame) {

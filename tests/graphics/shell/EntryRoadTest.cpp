@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "../AppFixture.h"
+#include "extension/FacebookExtension.h"
 #include "graphics/shell/StaffOverrides.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/Keyboard.h"
+#include "platform/native/SocialKit.h"
 
 namespace {
 
@@ -185,6 +187,36 @@ TEST_F(EntryRoadTest, AResumeRecordOfAnotherLengthIsDamagedAndRemoved) {
     EXPECT_FALSE(zt::LobbySelection::selectedGameType.has_value());
     EXPECT_FALSE(store.hasKey("lastGameData"));
     EXPECT_FALSE(store.getBoolean("disconected"));
+}
+
+TEST_F(EntryRoadTest, AFriendsGameRequestOpensItsRoomAndEntersItsTable) {
+    storeAccount("ana", "pw");
+    acceptLogin("ana", "pw");
+    server.answer("MobileLoginHandler.getPriceForMatchGalera", Value(0));
+    startToLobby();
+    pf::SocialKit::instance().graphAnswer =
+        R"({"data":"{\"gameType\":\"TRUCO\",\"roomType\":\"GALERA\",\"tableNumber\":7,)"
+        R"(\"userId\":42,\"friendNick\":\"bia\",\"friendFbId\":\"900\"}"})";
+    auto login = zt::ScreenHooks::hooks().loginScreen(true);
+    // A link with a "feed" pair, or without the request's type, is none.
+    for (const char* link : {"https://fb.example/?feed=1&app_request_type=user_to_user&request_ids=1",
+                             "https://fb.example/?request_ids=1"}) {
+        Entry::processIncomingRequest(*login, link);
+        run(300);
+        EXPECT_TRUE(lobbyShown()) << link;
+    }
+    Entry::processIncomingRequest(*login,
+                                  "https://fb.example/?app_request_type=user_to_user&request_ids=1%2C2");
+    ASSERT_TRUE(runUntil([&] { return active() && active()->typeName() == "MobileRoomScreen"; }, 3000));
+    EXPECT_EQ(zt::LobbySelection::selectedGameType, std::optional<std::string>("truco"));
+    EXPECT_EQ(zt::LobbySelection::selectedRoomType, std::optional<std::string>("GALERA"));
+    EXPECT_EQ(zt::FacebookExtension::gameRequestFriendNick, "bia");
+    EXPECT_EQ(zt::FacebookExtension::gameRequestFriendId, 42);
+    ASSERT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.enterTable").empty(); }, 5000));
+    const auto entered = server.callsOf("MobileLoginHandler.enterTable").front();
+    ASSERT_EQ(entered.args.size(), 3u);
+    EXPECT_EQ(entered.args[1].toInt(), 7);
+    EXPECT_EQ(entered.args[2].toInt(), -1);
 }
 
 }  // namespace

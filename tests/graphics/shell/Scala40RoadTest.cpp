@@ -124,8 +124,12 @@ TEST_P(Scala40ShownHandsRoadTest, TheHandsShownFaceUpNameEveryCardAndCoverNoPart
         host.resize(640, 1137);
     }
     Scala40GameScreen* table = nullptr;
+    // The table's emoji button is the asset movie's, as a user who sits down after the first seconds
+    // finds it; the hands shown keep clear of it.
+    awaitAssetMovies = true;
     ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("scala40", "easy", table));
     ASSERT_EQ(zt::Screen::isLandscape(), !upright());
+    ASSERT_TRUE(table->chat().emojiIcon && table->chat().emojiIcon->width() > 0);
     // At the user's first turn the others hold thirteen each; the staff key outside production shows them.
     ASSERT_TRUE(runUntil([&] { return zt::test::Scala40TapPlayer::ready(*table); }, 30000));
     for (const char* seat : {"WEST", "NORTH", "EAST"})

@@ -11,10 +11,13 @@
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/screen/ToastPlayer.h"
 #include "graphics/table/GameScreen.h"
+#include "hearts/HeartsGameMatchScreen.h"
 #include "hearts/HeartsGameScreen.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/TextField.h"
 #include "spades/SpadesGameScreen.h"
 #include "support/ButtonsOver.h"
+#include "support/ShownBounds.h"
 #include "support/TableSession.h"
 #include "support/TrickTableScript.h"
 #include "utils/ResourceBundle.h"
@@ -104,6 +107,41 @@ class TrickTablesRoadTest : public zt::test::AppTest {
                 EXPECT_EQ(zt::test::cornerButtonOver(host, table, *c), "") << seat << "'s card lies under it";
         }
     }
+    /// The lines logged since `from` that hold the text.
+    size_t linesWith(size_t from, const std::string& text) const {
+        size_t n = 0;
+        for (size_t i = from; i < console.size(); ++i)
+            if (console[i].find(text) != std::string::npos) ++n;
+        return n;
+    }
+    /// A server that sizes the deck, a hand and a won pile past the game's deck: each call is refused
+    /// with one line and makes no card; the game's own deck is then laid as usual.
+    void expectServerSizesPastTheDeckRefused(zt::TrickGameScreen& table, const std::string& ui, int deck) {
+        zt::test::TableSession s(server, ml, {ui, "", 9});
+        ASSERT_TRUE(s.run(
+            {send("enterPlayer", {"SOUTH", "ana", "av01"}), send("enterPlayer", {"WEST", "bia", "av02"}),
+             send("enterPlayer", {"NORTH", "caio", "av03"}), send("enterPlayer", {"EAST", "duda", "av04"}),
+             send("beginDistribution"), wait(1500)}));
+        const size_t before = console.size();
+        const size_t children = table.gameScreen->numChildren();
+        for (const int n : {2147483647, 100000, deck + 1, -1}) {
+            const std::string text =
+                "createDeck: " + std::to_string(n) + " refused; the game holds 0 to " + std::to_string(deck);
+            server.call(ui + ".createDeck", {n}, 9);
+            ASSERT_TRUE(runUntil([&] { return linesWith(before, text) > 0; }, 2000)) << text;
+            EXPECT_EQ(linesWith(before, text), 1u);
+            EXPECT_TRUE(table.deckList.empty());
+        }
+        std::vector<std::string> junk;
+        for (int i = 0; i < deck + 1; ++i) junk.push_back("z" + std::to_string(1000 + i));
+        server.call(ui + ".refreshHand", {"WEST", pf::toValue(junk)}, 9);
+        ASSERT_TRUE(runUntil(
+            [&] { return linesWith(before, "refreshHand WEST: " + std::to_string(deck + 1)) > 0; }, 2000));
+        EXPECT_TRUE(table.westHandList.empty());
+        EXPECT_EQ(table.gameScreen->numChildren(), children) << "a card was made";
+        server.call(ui + ".createDeck", {deck}, 9);
+        ASSERT_TRUE(runUntil([&] { return table.deckList.size() == static_cast<size_t>(deck); }, 2000));
+    }
     /// A drag at screen positions from the card's middle to the target's.
     void dragOn(const zt::CardPtr& card, const pf::DisplayObjectPtr& target) {
         ASSERT_TRUE(card && target);
@@ -162,6 +200,67 @@ TEST_F(TrickTablesRoadTest, TheGameChoiceLeadsToAHeartsTableWhereThreeCardsArePa
     script.push_back(expect("onPlay", {trickCode("p", 2)}));
     ASSERT_TRUE(s.run(script));
     EXPECT_EQ(table->westHandList.size(), 13u);
+}
+
+TEST_F(TrickTablesRoadTest, AHeartsTableRefusesADeckPastItsFiftyTwoCardsAndTotalsItCannotShowWhole) {
+    auto* table = dynamic_cast<zt::HeartsGameScreen*>(openServerTable("hearts", "HEARTS"));
+    ASSERT_TRUE(table);
+    ASSERT_NO_FATAL_FAILURE(expectServerSizesPastTheDeckRefused(*table, "HeartsScreenUserInterface", 52));
+    // Totals: one that the label would cut, or a negative one, is refused; the last good ones stay.
+    auto southTotal = [&] {
+        auto label = table->getObjAs<pf::DisplayObjectContainer>("south_points");
+        auto text = label ? label->getChild<pf::TextField>("points") : nullptr;
+        return text ? text->text() : std::string("<none>");
+    };
+    server.call("HeartsScreenUserInterface.updatePoints", {pf::toValue(std::vector<int>{12, 3, 0, 40})}, 9);
+    ASSERT_TRUE(runUntil([&] { return southTotal() == "12"; }, 2000));
+    const size_t before = console.size();
+    for (const int bad : {2147483647, -26, 1000}) {
+        server.call("HeartsScreenUserInterface.updatePoints", {pf::toValue(std::vector<int>{bad, 3, 0, 40})},
+                    9);
+        const std::string line = "updatePoints SOUTH: " + std::to_string(bad) + " refused";
+        ASSERT_TRUE(runUntil([&] { return linesWith(before, line) > 0; }, 2000)) << line;
+        EXPECT_EQ(southTotal(), "12");
+    }
+}
+
+TEST_F(TrickTablesRoadTest, TheHeartsEndOfHandPanelShowsEveryRowsNumbersClearOfItsBanner) {
+    auto* table = dynamic_cast<zt::HeartsGameScreen*>(openServerTable("hearts", "HEARTS"));
+    ASSERT_TRUE(table);
+    zt::test::TableSession s(server, ml, {"HeartsScreenUserInterface", "HeartsController", 9});
+    auto script = seats();
+    script.push_back(wait(2000));
+    script.push_back(send("updatePoints", {pf::toValue(std::vector<int>{22, 56, 9, 43})}));
+    script.push_back(
+        send("endMatch", {pf::Map::make({{"SOUTH", 10}, {"WEST", 26}, {"NORTH", 0}, {"EAST", 0}})}));
+    ASSERT_TRUE(s.run(script));
+    auto& panel = *table->matchScreen;
+    // Through the whole time the panel shows, in both orientations' layout the table chose.
+    for (int shown = 0; shown < 8 && !(panel.matchScreen->parent() && panel.matchScreen->alpha() > 0.9);
+         ++shown)
+        advance(200);
+    ASSERT_TRUE(panel.matchScreen->parent()) << "the panel never showed";
+    for (int step = 0; step < 8; ++step) {
+        SCOPED_TRACE(std::to_string(step * 500) + " ms into the panel");
+        ASSERT_TRUE(panel.gameLogo());
+        const pf::Rectangle banner = zt::test::shownBounds(*panel.gameLogo());
+        EXPECT_FALSE(banner.isEmpty());
+        for (const auto& slot : zt::HeartsGameMatchScreen::slots())
+            for (const char* part : {"Name", "Current", "Total"}) {
+                auto text = panel.matchScreen->getChild<pf::TextField>(slot + part);
+                ASSERT_TRUE(text) << slot << part;
+                const pf::Rectangle r = zt::test::shownBounds(*text).intersection(banner);
+                EXPECT_FALSE(r.width > 0.5 && r.height > 0.5) << slot << part << " under the banner";
+            }
+        advance(500);
+        if (!panel.matchScreen->parent()) break;
+    }
+}
+
+TEST_F(TrickTablesRoadTest, ASpadesTableRefusesADeckPastItsFiftyTwoCards) {
+    auto* table = dynamic_cast<zt::SpadesGameScreen*>(openServerTable("spades", "SPADES"));
+    ASSERT_TRUE(table);
+    expectServerSizesPastTheDeckRefused(*table, "SpadesScreenUserInterface", 52);
 }
 
 TEST_F(TrickTablesRoadTest, TheGameChoiceLeadsToASpadesTableWhereTheUserBidsAndLeads) {

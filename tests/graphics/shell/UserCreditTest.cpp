@@ -106,6 +106,11 @@ TEST_F(UserCreditTest, LargeBalancesShrinkAndMoveDownAndSmallOnesGoBackToTheDraw
         EXPECT_EQ(w->valueField()->defaultTextFormat().size.value_or(0), c.size);
         EXPECT_DOUBLE_EQ(w->valueField()->y(), c.y);
     }
+    // Counted in characters: the French group separator takes more than one byte.
+    zt::ResourceBundle::userPreferredLocale = "_fr_FR";
+    w->onGotUserCoins(Value(100000));
+    EXPECT_EQ(w->valueField()->defaultTextFormat().size.value_or(0), 33);
+    EXPECT_DOUBLE_EQ(w->valueField()->y(), UserCredit::VALUE_Y + 4);
 }
 
 TEST_F(UserCreditTest, AHiddenWidgetShowsAtOnceAndALeftCountingIsTakenOverByTheNextWidget) {

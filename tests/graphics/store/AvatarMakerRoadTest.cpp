@@ -231,7 +231,7 @@ TEST_F(AvatarMakerRoadTest, ALockedPartIsOfferedBoughtWithCoinsAndComesFirstWith
     EXPECT_EQ(a[5].toText(), "Android");
     EXPECT_EQ(a[8].toText(), "avatar");
     run(2500);
-    EXPECT_TRUE(runUntil([&] { return bar() && bar()->counter() && bar()->counter()->score == 42000; }, 3000))
+    EXPECT_TRUE(runUntil([&] { return bar() && bar()->score == 42000; }, 3000))
         << "the server's balance";
     ASSERT_EQ(e->tileItem(e->tile(1).get()), 78);
     EXPECT_EQ(e->tile(1)->getChild<pf::MovieClip>("newTag")->currentFrameLabel(), "br");

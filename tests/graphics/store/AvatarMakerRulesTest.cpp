@@ -111,6 +111,8 @@ TEST_F(AvatarMakerRulesTest, TheDeviceAvatarOfAUserNotSignedInIsAlwaysTheSameAnd
     const int clothes = store.getValue("-1_av_clothes").toInt();
     EXPECT_TRUE(clothes == 1 || clothes == 2);
     EXPECT_TRUE(store.getValue("localNotLoggedUser").isBytes());
+    EXPECT_EQ(dialogText(), ResourceBundle::get("avatarMakerSuccessful"));
+    closeDialog();
     std::vector<int> keys;
     for (const char* k : {"av_hair", "av_face", "av_clothes", "av_clothes_color", "av_access2", "av_bgcolor"})
         keys.push_back(store.getValue(std::string("-1_") + k).toInt());

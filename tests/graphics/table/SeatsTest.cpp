@@ -185,6 +185,31 @@ TEST_F(SeatsTest, APlayerWhoTakesAShrinkingSeatKeepsItsAvatar) {
     EXPECT_DOUBLE_EQ(part(north, "avatarMask")->scaleX(), 1);
 }
 
+TEST_F(SeatsTest, ABotWhoSitsWhereAnotherLeftShowsItsPictureFillingTheDisc) {
+    // A new match of a training table: the bots of the last one leave, new ones sit down while the
+    // leavers' discs have shrunk to nothing, their pictures loading from the packaged files.
+    auto t = openSeating("CONQUIAN", "TREINO");
+    auto north = avatarOf(t, "north");
+    const std::string first = AvatarBotChooser::getBotNick(0, true),
+                      next = AvatarBotChooser::getBotNick(1, true);
+    t->enterPlayer("NORTH", first, "");
+    advance(2000);
+    t->hideHand("NORTH");
+    settle(1000);
+    ASSERT_EQ(north->currentLabel(), "placeHolder");
+    t->enterPlayer("NORTH", next, "");
+    advance(2000);
+    ASSERT_EQ(bitmaps(north), 1);
+    std::shared_ptr<pf::Bitmap> picture;
+    for (const auto& c : north->pictureHolder()->children())
+        if (auto b = std::dynamic_pointer_cast<pf::Bitmap>(c)) picture = b;
+    // The picture spans the disc around the avatar's middle, not its lower right quarter.
+    const auto box = picture->getBounds(north.get());
+    EXPECT_NEAR(box.x + box.width / 2, 0, 1);
+    EXPECT_NEAR(box.y + box.height / 2, 0, 1);
+    EXPECT_NEAR(box.width, 2 * Avatar::RADIUS, 2);
+}
+
 TEST_F(SeatsTest, ScalaAndCachetaTablesKeepTheLeaverOnTheSeat) {
     for (const char* game : {"SCALA40", "CACHETA", "SUECA"}) {
         auto t = openSeating(game, "GALERA");

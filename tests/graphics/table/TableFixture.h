@@ -14,6 +14,7 @@
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableClips.h"
 #include "platform/display/MouseEvent.h"
+#include "savegame/SaveGame.h"
 #include "support/FakeGameServer.h"
 #include "support/FakeRemoteConfig.h"
 #include "support/SeededDeals.h"
@@ -54,6 +55,9 @@ class TableTest : public ScreenTest {
     TableTest() {
         // Each test is a run of the app: the training level starts at easy.
         BotDificultyDialog::resetRunLevel();
+        // The saved games' files are opened anew in this test's store folder: none of an earlier
+        // test's stays open on its folder.
+        SaveGame::reset();
         TableClips::registerAll();
         ResourceBundle::offlineGames = "truco,sueca";
         DIVUSharedController::initInstance();
@@ -68,6 +72,16 @@ class TableTest : public ScreenTest {
         ExtensionManager::reset();
         DIVUSharedController::destroyInstance();
         ResourceBundle::offlineGames.clear();
+        SaveGame::reset();
+    }
+
+    /// The screen upright (its games' tables with it), or lying: the tables opened next take it.
+    void orientTables(bool landscape, const std::string& uprightGames) {
+        ResourceBundle::portraitGames = landscape ? std::string() : uprightGames;
+        if (landscape)
+            useSize(1137, 640, true);
+        else
+            useSize(640, 1137, false);
     }
 
     void connect() {

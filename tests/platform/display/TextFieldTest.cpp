@@ -32,11 +32,14 @@ TEST_F(DisplayTest, OpenSansIsTheDefaultFont) {
 }
 
 TEST_F(DisplayTest, MissingFontIsLoggedAndReplaced) {
-    EXPECT_EQ(FontRegistry::resolve("No Such Typeface 42"), "Open Sans");
-    EXPECT_TRUE(traced("Font \"No Such Typeface 42\" is not installed"));
+    // A missing font is told once a run: each pass of this test asks for one not asked for before.
+    static int pass = 0;
+    const std::string missing = "No Such Typeface " + std::to_string(42 + pass++);
+    EXPECT_EQ(FontRegistry::resolve(missing), "Open Sans");
+    EXPECT_TRUE(traced("Font \"" + missing + "\" is not installed"));
     auto tf = plainField("still drawn");
     TextFormat f;
-    f.font = "No Such Typeface 42";
+    f.font = missing;
     tf->setTextFormat(f);
     EXPECT_GT(tf->textWidth(), 50);
 }

@@ -83,6 +83,11 @@ class XWindow {
         send(KeyPress, 0, 0, 0, code);
         send(KeyRelease, 0, 0, 0, code);
     }
+    /// A size the window system gives the window, as a window manager does.
+    void resize(int w, int h) {
+        XResizeWindow(dpy_, win_, static_cast<unsigned>(w), static_cast<unsigned>(h));
+        XFlush(dpy_);
+    }
     /// The window's pixels as the X server holds them.
     std::shared_ptr<BitmapData> capture(int w, int h) {
         XSync(dpy_, False);
@@ -284,6 +289,34 @@ TEST_F(WindowHostTest, APortraitStageLargerThanTheScreenIsShownScaledIntoAWindow
     EXPECT_TRUE(onScreen());
     host.close();
 }
+
+#if defined(ZT_HAVE_X11)
+TEST_F(WindowHostTest, AWindowTheWindowSystemShortenedTurnsIntoTheWholeLandscapeSize) {
+    WindowHost host;
+    ASSERT_TRUE(host.open({.width = 640, .height = 1137}));
+    const double k = host.viewScale();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(host.window(), &w, &h);
+    // A window manager keeps the window out of its panels: a few rows shorter than placed. The stage
+    // follows at the same scale.
+    XWindow x(xvfb.name(), host.window());
+    ASSERT_TRUE(x.ok());
+    x.resize(w, h - 20);
+    ASSERT_TRUE(pumpUntil([&] { return host.stage().stageHeight() < 1137; }, 20000))
+        << "the window system never answered the smaller size";
+    EXPECT_EQ(host.stage().stageWidth(), 640);
+    EXPECT_NEAR(host.stage().stageHeight(), (h - 20) / k, 1);
+    // Entering a table turns the window: the table's whole design size, not the shortened one on its
+    // side, which would leave a band of the window under the table.
+    host.stage().setAspectRatio("landscape");
+    EXPECT_EQ(host.stage().stageWidth(), 1137);
+    EXPECT_EQ(host.stage().stageHeight(), 640);
+    ml.pumpFor(50);
+    EXPECT_EQ(host.stage().stageWidth(), 1137);
+    EXPECT_EQ(host.stage().stageHeight(), 640);
+    host.close();
+}
+#endif
 
 TEST(WindowHostWithoutDisplay, OpeningFailsWithALogLine) {
     zt::test::ManualLoop ml;

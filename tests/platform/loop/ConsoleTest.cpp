@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -162,11 +163,12 @@ TEST_F(ConsoleTest, AFloodOfLinesShowsItsFirstLinesAndOneCountOnTheConsoleAndWho
         for (auto p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
         return n;
     };
-    EXPECT_EQ(count(written(), "Method not found"), size_t(pf::TRACE_CONSOLE_LINES_PER_WINDOW));
+    // One line of the bound is kept for the count.
+    EXPECT_EQ(count(written(), "Method not found"), size_t(pf::TRACE_CONSOLE_LINES_PER_WINDOW - 1));
     EXPECT_EQ(count(written(), "more lines"), 0u);
     // The count comes when the window ends, though no line follows.
-    advance(pf::TRACE_CONSOLE_WINDOW_MS);
-    const std::string summary = std::to_string(flood - pf::TRACE_CONSOLE_LINES_PER_WINDOW) +
+    advance(pf::TRACE_CONSOLE_WINDOW_MS + pf::TRACE_FLUSH_MS);
+    const std::string summary = std::to_string(flood - pf::TRACE_CONSOLE_LINES_PER_WINDOW + 1) +
                                 " more lines are in " + path + " only: the console shows at most " +
                                 std::to_string(pf::TRACE_CONSOLE_LINES_PER_WINDOW) + " lines in " +
                                 std::to_string(pf::TRACE_CONSOLE_WINDOW_MS / 1000) + " s\n";
@@ -201,14 +203,62 @@ TEST_F(ConsoleTest, AVeryLongLineIsCutOnTheConsoleAndKeptWholeInTheLogFile) {
     pf::traceFlush();
     pf::setTraceConsoleLevel(pf::TraceLevel::Detail);
     ASSERT_TRUE(pf::setTraceLogFile(""));
-    const std::string shown = std::string(pf::TRACE_CONSOLE_LINE_BYTES - 1, 'S') + "...";
-    EXPECT_EQ(written(), shown + " (" + std::to_string(line.size()) + " bytes; the whole line in " + path +
-                             ")\n" + shown + " (" + std::to_string(line.size() + 9) +
-                             " bytes; the whole line in " + path + ")\n");
+    // The note counts within the line's bytes.
+    auto shown = [&](size_t size) {
+        const std::string note = "... (" + std::to_string(size) + " bytes; the whole line in " + path + ")";
+        return std::string(pf::TRACE_CONSOLE_LINE_BYTES - note.size(), 'S') + note + "\n";
+    };
+    EXPECT_EQ(written(), shown(line.size()) + shown(line.size() + 9));
     std::ifstream in(path);
     std::stringstream kept;
     kept << in.rdbuf();
     EXPECT_EQ(kept.str(), line + "\n" + line + "\n\tat main\n");
+}
+
+TEST_F(ConsoleTest, NoTenSecondsOfTheConsoleHoldMoreLinesOrLongerLinesThanItsBound) {
+    // A steady flood of one-line messages, uncaught errors (whose stack ends in a blank line), stacks
+    // and long lines, with the log file and without one.
+    const std::string kinds[] = {
+        "[ERROR] Method not found: X.m",
+        "Uncaught Error: ErrorID: 0 ErrorMsg: Error: bad\n",
+        "a stack\n\tat one\n\tat two\n",
+        std::string(3000, 'W'),
+    };
+    for (const bool withFile : {true, false}) {
+        SCOPED_TRACE(withFile ? "with a log file" : "without one");
+        zt::test::TempDir dir;
+        ASSERT_TRUE(pf::setTraceLogFile(withFile ? dir.file("run.log") : ""));
+        pf::setTraceConsoleLevel(pf::TraceLevel::Notice);
+        std::vector<std::pair<int64_t, std::string>> lines;  // each console line with when it came out
+        size_t seen = written().size();
+        const int64_t start = ml.clock->monotonicMs();
+        for (int step = 0; step < 400; ++step) {
+            for (const auto& k : kinds) pf::trace(k, pf::TraceLevel::Error);
+            advance(pf::TRACE_FLUSH_MS);
+            const std::string fresh = written().substr(seen);
+            seen = written().size();
+            for (size_t at = 0; at < fresh.size();) {
+                const size_t end = fresh.find('\n', at);
+                lines.emplace_back(ml.clock->monotonicMs() - start, fresh.substr(at, end - at));
+                at = end + 1;
+            }
+        }
+        ASSERT_GT(lines.size(), size_t(2 * pf::TRACE_CONSOLE_LINES_PER_WINDOW));
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_FALSE(lines[i].second.empty()) << "a blank line at " << lines[i].first << " ms";
+            EXPECT_LE(lines[i].second.size(), pf::TRACE_CONSOLE_LINE_BYTES);
+            size_t inWindow = 0;
+            for (size_t j = i;
+                 j < lines.size() && lines[j].first - lines[i].first < pf::TRACE_CONSOLE_WINDOW_MS; ++j)
+                ++inWindow;
+            ASSERT_LE(inWindow, size_t(pf::TRACE_CONSOLE_LINES_PER_WINDOW))
+                << "from " << lines[i].first << " ms";
+        }
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& l) {
+            return l.second.find("more lines") != std::string::npos;
+        }));
+    }
+    pf::setTraceConsoleLevel(pf::TraceLevel::Detail);
 }
 
 TEST_F(ConsoleTest, AFlushWritesAtOnce) {

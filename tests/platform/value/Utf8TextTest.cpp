@@ -66,4 +66,40 @@ TEST(Utf8TextTest, WellFormedTextsPassAndTheRestIsMendedOrEscaped) {
     }
 }
 
+TEST(Utf8TextTest, LongTextsReadByWordsGiveTheSameAnswers) {
+    // The same samples inside long ASCII runs, at every offset within a word, so that the eight-byte
+    // look sees their bytes at each place and across a word's end.
+    for (const auto& s : kSamples) {
+        for (size_t lead = 0; lead < 9; ++lead) {
+            SCOPED_TRACE(std::string(s.what) + ", " + std::to_string(lead) + " letters before");
+            const std::string before(lead + 8, 'a'), after(11, 'z');
+            const std::string text = before + s.text + after;
+            EXPECT_EQ(Utf8Text::valid(text), s.valid);
+            EXPECT_EQ(Utf8Text::mended(text), before + s.mended + after);
+            EXPECT_EQ(Utf8Text::escaped(text, true), before + s.console + after);
+            EXPECT_EQ(Utf8Text::escaped(text, false), before + s.oneLine + after);
+            EXPECT_EQ(Utf8Text::needsEscape(text, true), s.console != s.text);
+            EXPECT_EQ(Utf8Text::asciiPrefix(text) >= before.size(), true);
+        }
+    }
+    // Every byte value alone in a run of letters: only the printable ASCII ones need no escape.
+    for (int b = 0; b < 256; ++b) {
+        const std::string text = std::string(13, 'x') + static_cast<char>(b) + std::string(13, 'y');
+        const bool printable = b >= 0x20 && b < 0x7F;
+        EXPECT_EQ(Utf8Text::firstToEscape(text, false), printable ? std::string::npos : 13u) << b;
+        EXPECT_EQ(Utf8Text::valid(text), b < 0x80) << b;
+        EXPECT_EQ(Utf8Text::isAscii(text), b < 0x80) << b;
+    }
+    // Texts of every short length with one byte that is not ASCII at each place, and none.
+    for (size_t n = 0; n <= 20; ++n) {
+        EXPECT_TRUE(Utf8Text::isAscii(std::string(n, 'q'))) << n;
+        for (size_t at = 0; at < n; ++at) {
+            std::string text(n, 'q');
+            text[at] = '\xC3';
+            EXPECT_FALSE(Utf8Text::isAscii(text)) << n << " " << at;
+            EXPECT_FALSE(Utf8Text::valid(text)) << n << " " << at;  // a lead byte with nothing after it
+        }
+    }
+}
+
 }  // namespace

@@ -530,6 +530,29 @@ TEST_F(Scala40OnlineTest, ARefreshRebuildsTheTableMidGameWithoutDealing) {
     ASSERT_TRUE(s.run(steps));
 }
 
+TEST_F(Scala40OnlineTest, ADeckOrPileSizedPastTheTwoDecksIsRefusedBeforeACardIsMade) {
+    connect();
+    auto t = open();
+    captureConsole();
+    auto s = session();
+    const Ids pile(Scala40GameScreen::DECK_CARDS + 1, "o01a00");
+    ASSERT_TRUE(s.run({send("enterPlayer", {"SOUTH", "ana", "av01"}),
+                       send("createDeck", {2147483647, pf::toValue(Ids{})}),
+                       send("createDeck", {40, pf::toValue(pile)}),
+                       send("distributeCardsScala40", {100000, pf::toValue(Ids{}), scalaMap({})}),
+                       send("moveTrashToDrawDeck", {pf::toValue(pile)}), wait(3000)}));
+    for (const char* line : {"createDeck: 2147483647 refused", "createDeck discard: 109 refused",
+                             "distributeCardsScala40: 100000 refused", "moveTrashToDrawDeck: 109 refused"})
+        EXPECT_TRUE(consoleHas(line)) << line;
+    EXPECT_EQ(t->deckCount(), 0);
+    EXPECT_TRUE(t->discardList.empty());
+    EXPECT_TRUE(t->cards.empty());
+    // The game's own deck is laid as usual.
+    ASSERT_TRUE(s.run({send("createDeck", {40, pf::toValue(Ids{"o01a00"})}), wait(2000)}));
+    EXPECT_EQ(t->deckCount(), 40);
+    EXPECT_EQ(t->discardList.size(), 1u);
+}
+
 // ---------------------------------------------------------------------- the end of a deal
 
 /// A seed whose first draw lets an advert show between training deals (7 chances in 11).

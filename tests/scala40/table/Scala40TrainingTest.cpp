@@ -617,6 +617,34 @@ TEST_F(Scala40TutorialTest, AtTheUsersNextTurnThePanelLeavesTheMeldsOnTheBoardIn
     EXPECT_FALSE(t->tutorial().overlay().onTable());
 }
 
+TEST_F(Scala40TutorialTest, MeldsOpenedWhileTheStepOnTheOpenButtonShowsLieInViewBesideThePanel) {
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        orientTables(landscape, "scala40");
+        auto t = openGuided();
+        ASSERT_TRUE(waitFor([&] { return t->tutorial().visible(); }));
+        tapNext(*t);
+        ASSERT_NO_FATAL_FAILURE(draw(*t));
+        for (int step = 3; step <= 8; ++step) ASSERT_NO_FATAL_FAILURE(tapNext(*t));
+        ASSERT_EQ(t->tutorial().step(), 9);
+        // The user opens with the marked melds at once, the panel still on its step.
+        auto open = t->getObj("scala40_open");
+        ASSERT_TRUE(open && zt::test::Scala40TapPlayer::shown(open.get()));
+        ASSERT_TRUE(host.tapObject(*open));
+        ASSERT_TRUE(
+            waitFor([&] { return !t->meldsLocal.empty() && t->animTimeline->getChildren().empty(); }));
+        ASSERT_TRUE(t->tutorial().visible());
+        auto panel = t->tutorial().overlay().child("background");
+        ASSERT_TRUE(panel);
+        const auto p = panel->getBounds(panel->root());
+        for (const auto& meld : t->meldsLocal)
+            for (const auto& card : meld)
+                EXPECT_TRUE(p.intersection(card->getBounds(card->root())).isEmpty()) << card->value();
+        t->close(false);
+        advance(100);
+    }
+}
+
 TEST_F(Scala40TutorialTest, ADiscardMovesTheOverlayOnAndHidesItUntilTheUsersNextTurn) {
     auto t = openGuided();
     ASSERT_TRUE(waitFor([&] { return t->tutorial().visible(); }));

@@ -191,6 +191,14 @@ TEST_F(SolitaireTest, AnUnlockRepeatsWhileTheDealStaysLockedChargedOnce) {
     sys->onBuy();
     sys->unlockGame();
     EXPECT_EQ(sys->getTotalFoundationCards(), 1);
+    // An undo between the pulls is refused: the pull stays, nothing is charged, and the chain goes on.
+    const SolitaireDeal mid = sys->snapshot();
+    const int points = sys->points, undos = sys->undosAvailable;
+    sys->undoMove();
+    EXPECT_TRUE(sys->snapshot() == mid);
+    EXPECT_EQ(sys->points, points);
+    EXPECT_EQ(sys->undosAvailable, undos);
+    EXPECT_EQ(table->count("undoCdAnimation"), 0u);
     run(300);
     EXPECT_EQ(sys->getTotalFoundationCards(), 2);
     EXPECT_EQ(sys->unlocks, 1);

@@ -2,7 +2,9 @@
 // tip-order user and by the random legal-move user, and saved and restored along the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "SolitaireSelfPlay.h"
 #include "support/SelfPlayOnWorker.h"
@@ -15,10 +17,15 @@ TEST(SolitaireSelfPlayTest, EveryKeyPlaysToItsEndWithinTheRules) {
     for (const char* key : {"SOLITAIRE1", "SOLITAIRE3", "SOLITAIRE"}) {
         for (bool legal : {false, true}) {
             int won = 0;
+            // The first deal of each seed: the seeds try many deals (the duels' easy ones too).
+            std::vector<SolitaireDeal> firstDeals;
             for (uint32_t seed = 1; seed <= 15; ++seed) {
                 SolitaireSelfPlayConfig config;
                 config.gameType = key;
                 config.legal = legal;
+                config.watch = [&firstDeals, seed](const SolitaireDeal& deal, int) {
+                    if (firstDeals.size() < seed) firstDeals.push_back(deal);
+                };
                 SolitaireSelfPlay game(config);
                 SelfPlayOptions options;
                 options.seed = seed;
@@ -28,6 +35,11 @@ TEST(SolitaireSelfPlayTest, EveryKeyPlaysToItsEndWithinTheRules) {
                                                        << ": " << report.violations.front();
                 won += report.result == "won" ? 1 : 0;
             }
+            size_t distinct = 0;
+            for (size_t i = 0; i < firstDeals.size(); ++i)
+                distinct += std::none_of(firstDeals.begin(), firstDeals.begin() + static_cast<long>(i),
+                                         [&](const SolitaireDeal& d) { return d == firstDeals[i]; });
+            EXPECT_GE(distinct, 10u) << key << ": the seeds drew " << distinct << " deals of 15";
             // The tip's order with the unlock wins deals of every key.
             if (!legal) {
                 EXPECT_GT(won, 0) << key;

@@ -26,7 +26,11 @@ constexpr int MAX_ACTIONS = 4000;
 SolitaireSelfPlay::SolitaireSelfPlay(SolitaireSelfPlayConfig config) : config_(std::move(config)) {}
 
 void SolitaireSelfPlay::attach(const std::shared_ptr<SolitaireSystem>& engine) {
-    engine->setFacts(solitaireTestFacts(store_));
+    SolitaireFacts facts = solitaireTestFacts(store_);
+    // The easy deals (every duel's, a new user's) are picked from the harness's seed, so that many
+    // seeds try many deals.
+    facts.unseededIndex = [this](int n) { return dealPick_.nextIndex(n); };
+    engine->setFacts(std::move(facts));
     engine->setTimers(timers_);
     engine->setGui(table_);
     engine->setBotMeter([this](const std::function<void()>& step) { timeDecision(step); });
@@ -43,6 +47,7 @@ void SolitaireSelfPlay::start(uint32_t seed, std::shared_ptr<ManualSystemTimers>
     SolitaireSystem::registerSaveClasses();
     timers_ = std::move(timers);
     random_ = Random(seed * 2654435761u + 1u);
+    dealPick_ = Random(seed * 40503u + 7u);
     mode_ = config_.gameType == "SOLITAIRE3" ? 3 : 1;
     duel_ = config_.gameType == "SOLITAIRE";
     store_->values["solitaire_matches"] = pf::Value(100);

@@ -60,6 +60,8 @@ class SolitaireSelfPlay : public SelfPlayGame {
     std::shared_ptr<ManualSystemTimers> timers_;
     std::shared_ptr<SolitaireSystem> engine_;
     Random random_;
+    /// The source of the easy-deal picks.
+    Random dealPick_;
     int mode_ = 1;
     bool duel_ = false;
     bool restoring_ = false;

@@ -10,8 +10,11 @@
 #include "graphics/screen/EnvPassDialog.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/GameMenuModern.h"
+#include "graphics/table/TableText.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/TextField.h"
 #include "solitaire/SolitaireGameScreen.h"
+#include "utils/ResourceBundle.h"
 
 namespace {
 
@@ -185,6 +188,74 @@ TEST_F(SolitaireLobbyRoadTest, ADeckAndAFeltChosenFromTheMenuRestyleTheRunningDe
     // The deal goes on under its new looks.
     EXPECT_EQ(table->discardList.size(), 1u);
     EXPECT_EQ(table->getCardType(), style);
+}
+
+// A deal under way: each of the info bar's four figures stands under its caption, the points too.
+TEST_F(SolitaireLobbyRoadTest, EveryFigureOfTheInfoBarHasItsCaptionAboveIt) {
+    zt::Register::getInstance().setValue("tutorialSOLITAIRE", true);
+    auto* table = openFromGameChoice();
+    ASSERT_TRUE(table && table->engine());
+    ASSERT_TRUE(startDrawOne(*table));
+    run(3000);
+    auto bar = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->part("bar"));
+    ASSERT_TRUE(bar && bar->alpha() > 0.99);
+    const std::pair<const char*, const char*> figures[] = {
+        {"mistakes", "mistakes_txt"}, {"timer", "time_txt"}, {"moves", "play_txt"}, {"pts", "pts_txt"}};
+    for (const auto& [value, caption] : figures) {
+        SCOPED_TRACE(value);
+        auto figure = bar->getChildByName(value);
+        auto over = std::dynamic_pointer_cast<pf::TextField>(bar->getChildByName(caption));
+        ASSERT_TRUE(figure && over);
+        EXPECT_TRUE(over->visible());
+        EXPECT_FALSE(over->text().empty());
+        const auto f = figure->getBounds(&host.stage()), c = over->getBounds(&host.stage());
+        EXPECT_NEAR(c.x + c.width / 2, f.x + f.width / 2, 2) << over->text();
+        EXPECT_LE(c.y + c.height, f.y + 4) << over->text();
+    }
+    EXPECT_EQ(textOf(bar, "pts_txt"), zt::TableText::lowerKey(zt::ResourceBundle::get("score")));
+}
+
+// The mode lobby: each mode card shows its own picture, with white card faces on its coloured
+// panel (not a plain square), and the three pictures differ.
+TEST_F(SolitaireLobbyRoadTest, EachModeCardShowsAPictureOfItsOwnWithCardsInIt) {
+    zt::Register::getInstance().setValue("tutorialSOLITAIRE", true);
+    auto* table = openFromGameChoice();
+    ASSERT_TRUE(table && table->lobby().shown());
+    auto lobby = table->lobby().clip();
+    std::vector<std::vector<uint32_t>> pictures;
+    const std::pair<const char*, const char*> cards[] = {
+        {"container1", "img1"}, {"container3", "img3"}, {"containerduel", "imgduel"}};
+    for (const auto& [container, img] : cards) {
+        SCOPED_TRACE(img);
+        auto card = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(lobby->getChildByName(container));
+        ASSERT_TRUE(card);
+        auto picture = card->getChildByName(img);
+        ASSERT_TRUE(picture && picture->visible());
+        for (const char* other : {"img1", "img3", "imgduel"}) {
+            if (std::string(other) != img) {
+                EXPECT_FALSE(card->getChildByName(other)->visible()) << other;
+            }
+        }
+        auto bmp = pf::BitmapData::create(180, 150);
+        pf::Matrix at;
+        at.translate(90, 120);
+        bmp->draw(*picture, at);
+        std::vector<uint32_t> pixels;
+        int white = 0, samples = 0;
+        for (int y = 0; y < 150; y += 3)
+            for (int x = 0; x < 180; x += 3) {
+                const uint32_t p = bmp->getPixel32(x, y);
+                pixels.push_back(p);
+                ++samples;
+                white += (p & 0xFFFFFF) == 0xFFFFFF;
+            }
+        EXPECT_GT(white, samples / 10) << "no card faces on the picture";
+        pictures.push_back(pixels);
+    }
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_NE(pictures[0], pictures[2]);
+    EXPECT_NE(pictures[1], pictures[2]);
 }
 
 }  // namespace

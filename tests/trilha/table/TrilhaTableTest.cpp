@@ -285,7 +285,9 @@ TEST_F(TrilhaTableTest, AMatchRebuiltInTheMovePhaseShowsEveryPieceWhereItWasAndT
         {send("enterPlayer", {"SOUTH", "ana", "av01"}), send("enterPlayer", {"NORTH", "caio", "av03"}),
          send("showPiecesOnDrawer", {true, true}),
          send("refreshPiecesOnBoard", {points(south), points(north), points({11}), points({9, 12})}),
-         send("refreshCurrentPlayer", {"SOUTH"}), send("showNewPlayTimeTrilha", {30, "SOUTH"}), wait(3000)}));
+         send("refreshCurrentPlayer", {"SOUTH"}), send("showNewPlayTimeTrilha", {30, "SOUTH"}), wait(4900)}));
+    EXPECT_EQ(t->northPieces[0]->alpha(), 0);  // unseen while the drawers stand open
+    advance(1400);
     for (size_t i = 0; i < south.size(); ++i) EXPECT_EQ(t->pieceOn(south[i]), t->southPieces[i]) << south[i];
     for (size_t i = 0; i < north.size(); ++i) EXPECT_EQ(t->pieceOn(north[i]), t->northPieces[i]) << north[i];
     // The taken pieces are the highest numbers, in their rows.
@@ -383,9 +385,9 @@ TEST_F(TrilhaTableTest, UprightTheUsersPictureStandsClearOfTheOpenDrawerAndAbove
     }
 }
 
-// In a stake room a match ended in its first minute waits 6 s behind the banner before the end screen,
-// a longer one 3 s; the minutes are those of the whole match, so one of an hour and half a minute is
-// no match just begun.
+// In a stake room a match whose clock shows less than a minute within the hour waits 6 s behind the
+// banner before the end screen, a longer one 3 s: one of an hour and half a minute waits 6 s again. The
+// end screen names the winner the server gives.
 TEST_F(TrilhaTableTest, AStakeMatchEndedInItsFirstMinuteWaitsLongerForTheEndScreen) {
     const auto caught = zt::test::catchFinalScreen();
     Register::getInstance().setValue("extraAnimation", false);
@@ -394,7 +396,7 @@ TEST_F(TrilhaTableTest, AStakeMatchEndedInItsFirstMinuteWaitsLongerForTheEndScre
         double matchMs;
         bool early;
     };
-    for (const Case& c : {Case{59000, true}, Case{61000, false}, Case{3600000 + 30000, false}}) {
+    for (const Case& c : {Case{59000, true}, Case{61000, false}, Case{3600000 + 30000, true}}) {
         *caught = nullptr;
         auto t = open("RANKEADAPRO");
         auto s = session(*t);
@@ -403,10 +405,11 @@ TEST_F(TrilhaTableTest, AStakeMatchEndedInItsFirstMinuteWaitsLongerForTheEndScre
         // The match began that long ago.
         t->scoreboard->start = ml.now() - static_cast<int64_t>(c.matchMs);
         // The queue: 0.1 s, the banner's 1.67 s, then the wait.
-        ASSERT_TRUE(s.run({send("endGameTrilha", {7, 4}), wait(5500)}));
+        ASSERT_TRUE(s.run({send("endGameTrilha", {7, 4, "caio"}), wait(5500)}));
         EXPECT_EQ(*caught == nullptr, c.early) << c.matchMs;
         advance(3000);
-        EXPECT_TRUE(*caught) << c.matchMs;
+        ASSERT_TRUE(*caught) << c.matchMs;
+        EXPECT_EQ((*caught)->get("WINNER").toText(), "caio");
         t->close(false);
     }
     Register::getInstance().setValue("extraAnimation", pf::Value::null());

@@ -82,6 +82,28 @@ TEST_F(BoardAndSignsTest, TheOpenScoreboardShowsTheWholeNamesAndCoversTheTopCard
     }
 }
 
+TEST_F(BoardAndSignsTest, TheHalfOpenScoreboardsSideLabelsEndBeforeTheirRoundLights) {
+    auto t = dealtTraining();
+    ASSERT_TRUE(t);
+    auto board = t->getScoreboard();
+    ASSERT_TRUE(board);
+    // The longest words of the languages: each is set smaller rather than run into its lights.
+    for (const char* word : {"Them", "Nosotros", "Ellos"}) {
+        for (const char* label : {"nos", "eles"}) board->bottomText(label)->setText(word);
+        board->openHalfScoreBoard();
+        advance(500);
+        ASSERT_EQ(board->scoreBoardState, BuracoScoreboard::HALF_OPEN);
+        for (const auto& [label, light] :
+             {std::pair{"nos", "team1_turn1"}, std::pair{"eles", "team2_turn1"}}) {
+            auto text = board->bottomText(label);
+            auto first = board->bottom()->getChildByName(light);
+            ASSERT_TRUE(text && first && text->visible());
+            const double textRight = text->getBounds(&host.stage()).x + 2 + text->textWidth();
+            EXPECT_LT(textRight, first->getBounds(&host.stage()).x) << word << " runs into the lights";
+        }
+    }
+}
+
 TEST_F(BoardAndSignsTest, TheSignsDrawerLeavesTheUsersCardsInFrontAndASignShowsOnTheUsersBubble) {
     auto t = dealtTraining();
     ASSERT_TRUE(t);

@@ -4,6 +4,8 @@
 #include "graphics/table/BuracoScoreboard.h"
 #include "platform/display/TextField.h"
 #include "sound/GameSoundsFiles.h"
+#include "support/NamedInside.h"
+#include "support/ShownBounds.h"
 #include "utils/Register.h"
 
 using namespace zt;
@@ -622,6 +624,38 @@ TEST_F(TrucoCallsTest, TheSignsPanelSlidesClosedAndOpen) {
         EXPECT_EQ(t->smilePanelOpen, !wasOpen);
         EXPECT_EQ(close->currentFrame(), wasOpen ? 2 : 1);
         EXPECT_DOUBLE_EQ(panel->x(), wasOpen ? t->smilePanelClosedPosX : t->smilePanelInitPos.x);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TrucoCallsTest, ASideSeatsCallBurstsClearOfItsCardsAndTheVira) {
+    for (const bool landscape : {true, false}) {
+        orientTables(landscape, "truco");
+        auto t = openPlaying("TRUCO", false);
+        deal(*t, {"e07a07", "c03a03", "o05a05"});
+        tell(*t, "showVira", {"p01a01"});
+        advance(1000);
+        auto vira = t->currentViraCard;
+        ASSERT_TRUE(vira && vira->visible()) << landscape;
+        for (const char* seat : {"WEST", "EAST"}) {
+            tell(*t, "trucoCalled", {pf::Value(3), pf::Value(true), pf::Value("bot-" + std::string(seat))});
+            advance(500);  // the burst has sprung out and holds
+            auto clips = callClips(*t, "trucoCall");
+            ASSERT_EQ(clips.size(), 1u) << seat;
+            auto words = zt::test::namedInside(*clips[0], "words");
+            ASSERT_TRUE(words) << seat;
+            const auto call = zt::test::shownBounds(*words);
+            EXPECT_FALSE(call.intersects(zt::test::shownBounds(*vira)))
+                << seat << " over the vira, " << landscape;
+            for (const auto& card : t->hands[seat])
+                EXPECT_FALSE(call.intersects(zt::test::shownBounds(*card)))
+                    << seat << " over its own cards, " << landscape;
+            advance(2000);
+        }
+        t->close(false);
     }
 }
 

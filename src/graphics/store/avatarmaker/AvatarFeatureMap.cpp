@@ -17,6 +17,7 @@
 #include "utils/Random.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt {
 
@@ -413,6 +414,7 @@ pf::ByteArrayPtr AvatarFeatureMap::createRandomNotLoggedAvatar(bool) {
 pf::ByteArrayPtr AvatarFeatureMap::saveNotLoggedUser(const pf::MovieClip& preview) {
     auto bitmap = picture(preview);
     auto bytes = std::make_shared<pf::ByteArray>(bitmap->encode(bitmap->rect(), "png"));
+    Screen::showOverlay(ResourceBundle::get("avatarMakerSuccessful"), false, true);
     DIVUUser::saveEncodedAvatar(bitmap, bytes);
     if (auto user = DIVUUser::getInstance()) UserAvatarLoader::cacheMap.erase(user->alias);
     auto& store = Register::getInstance();

@@ -113,12 +113,8 @@ void AvatarItemShop::removeItemTag(const std::string& type, int id) {
     for (const auto& v : *list.list())
         if (v.toInt() != id) ids->push_back(v);
     newItems_->put(type, pf::Value(ids));
-    // A mark once seen is kept off at once, not only at the next save of the store.
-    auto& store = Register::getInstance();
-    if (DIVUUser::isLogged()) {
-        store.setValue(avatarNewItemsKey(), pf::Value(newItems_));
-        store.save();
-    }
+    // The map is the stored one: the next save of the store writes the change.
+    Register::getInstance().setValue(avatarNewItemsKey(), pf::Value(newItems_));
 }
 
 pf::MovieClipPtr AvatarItemShop::dialogPart(const std::string& name) const {
@@ -192,8 +188,7 @@ void AvatarItemShop::showStoreDialog(int id) {
     dialogCurrentColor = 1;
     auto colors = dialogPart("colors");
     if (!background && colors) setItemPalette(*colors, category, id);
-    for (const char* name : {"close", "overlay"})
-        menuTap(AvatarLayers::findNamed(*dialog, name), editor_.owner(), [this] { closePreviewItem(); });
+    menuTap(AvatarLayers::findNamed(*dialog, "close"), editor_.owner(), [this] { closePreviewItem(); });
     auto left = dialogPart("btn_left_color"), right = dialogPart("btn_right_color");
     for (const auto& arrow : {left, right})
         if (arrow) {
@@ -348,8 +343,6 @@ void AvatarItemShop::buyResult(bool ok) {
             }
         }
         AudiosDownloader::getIntance().playSound(GameSoundsFiles::SFX_BUY_ITEM_STORE);
-        // The new-item mark is kept at once: a purchase is never forgotten by a crash before a save.
-        Register::getInstance().save();
         if (analytics_) {
             EventAnalytics e("buy_item", *analytics_);
             ExtensionManager::getAnalytics().trackEventObject(e);
@@ -361,14 +354,12 @@ void AvatarItemShop::buyResult(bool ok) {
             [](pf::Event&) { Screen::closeChoiceOverlay(); },
             [](pf::Event&) { Screen::closeChoiceOverlay(); });
     }
-    // The balance the server holds after its answer, never one worked out here.
-    CoinsManager::forceUpdate = true;
-    if (auto top = editor_.getTopMenu()) top->updateCoins();
 }
 
 void AvatarItemShop::deleteFeedbackItemAdquirido() {
     editor_.boughtItems = DIVUUser::itemsBought ? DIVUUser::itemsBought : pf::Map::make();
     loadNewItems();
+    // The balance the server holds after the purchase, not the one cached before it.
     CoinsManager::forceUpdate = true;
     if (auto top = editor_.getTopMenu()) top->updateCoins();
     editor_.goToAPredifinedPageByCategory(editor_.currentType);

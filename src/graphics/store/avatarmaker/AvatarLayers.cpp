@@ -25,6 +25,17 @@ void AvatarLayers::setColour(const pf::MovieClip& layer, int colour) {
     if (auto part = colourPart(layer)) part->gotoAndStop(colour);
 }
 
+void AvatarLayers::setBack(pf::MovieClip& back, int item, int colour, bool shown) {
+    // A back layer without a drawing for the item would show its last one.
+    if (item > back.totalFrames()) {
+        back.setVisible(false);
+        return;
+    }
+    if (item > 0) back.gotoAndStop(item);
+    back.setVisible(shown);
+    setColour(back, colour);
+}
+
 int AvatarLayers::colourFrames(const pf::MovieClip& layer) {
     auto part = colourPart(layer);
     return part ? part->totalFrames() : 0;

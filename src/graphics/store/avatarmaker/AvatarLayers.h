@@ -22,6 +22,8 @@ class AvatarLayers {
     static std::string colourName(const std::string& layerName);
     /// Puts the layer's colour part on the colour (nothing without one).
     static void setColour(const pf::MovieClip& layer, int colour);
+    /// Puts a back layer on an item and colour, shown or not; hidden when it has no drawing for the item.
+    static void setBack(pf::MovieClip& back, int item, int colour, bool shown = true);
     /// Frames of the layer's colour part; 0 without one.
     static int colourFrames(const pf::MovieClip& layer);
     /// The current frame of the layer's colour part; 0 without one.

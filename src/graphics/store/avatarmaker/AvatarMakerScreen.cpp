@@ -11,6 +11,7 @@
 #include "extension/MobileAchievement.h"
 #include "game/DIVUUser.h"
 #include "game/GameFactory.h"
+#include "graphics/account/LoginScreen.h"
 #include "graphics/menu/MenuTap.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/screen/TextTranslator.h"
@@ -375,6 +376,9 @@ void AvatarMakerScreen::drawTile(int position, int slot) {
         if (locked && !notLogged && !vip && !AvatarItemShop::isAllItensEnabled()) {
             menuTap(t, owner(), [this, n] { shop_->showStoreDialog(n); });
         } else if (locked && notLogged) {
+            // The tap opens a fresh sign-in screen, not one left over from an earlier visit.
+            if (auto held = LoginScreen::getInstance(false); held && !held->parent())
+                LoginScreen::clearInstance();
             menuTap(t, owner(), [this] { shop_->showLoginScreen(); });
         } else {
             menuTap(t, owner(), put);
@@ -468,9 +472,7 @@ void AvatarMakerScreen::selectItem(int item, const pf::MovieClipPtr& t) {
             }
         }
     }
-    if (category != "costume")
-        showReadout(category == "access1" ? currentLayer->name().substr(8) : category,
-                    category + " " + std::to_string(item));
+    if (category != "costume") showReadout(category, category + " " + std::to_string(item));
     auto colors = part<pf::MovieClip>("colors");
     const bool own = colors && colors->frameOfLabel(category + "-" + std::to_string(item)) > 0;
     const int colour = own ? 1 : currentColor;
@@ -531,10 +533,7 @@ void AvatarMakerScreen::updatePreview(int colour, int item) {
     AvatarLayers::setColour(*currentLayer, colour);
     auto p = preview();
     auto back = p ? AvatarLayers::back(*p, *currentLayer) : nullptr;
-    if (!back) return;
-    if (item > 0) back->gotoAndStop(item);
-    back->setVisible(true);
-    AvatarLayers::setColour(*back, colour);
+    if (back) AvatarLayers::setBack(*back, item, colour);
 }
 
 void AvatarMakerScreen::showReadout(const std::string& field, const std::string& text) {
@@ -589,7 +588,6 @@ void AvatarMakerScreen::save() {
         }
     } else {
         AvatarFeatureMap::saveNotLoggedUser(*p);
-        showOverlay(ResourceBundle::get("avatarMakerSuccessful"), false, true);
     }
     store.save();
     removeSimpleLoading();

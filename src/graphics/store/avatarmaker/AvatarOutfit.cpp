@@ -240,11 +240,8 @@ void AvatarOutfit::backSavedOutfit() {
         layer->setVisible(s.shown);
         layer->gotoAndStop(s.item);
         AvatarLayers::setColour(*layer, s.colour);
-        if (auto back = AvatarLayers::back(*preview, *layer)) {
-            back->gotoAndStop(s.item);
-            back->setVisible(s.shown);
-            AvatarLayers::setColour(*back, s.colour);
-        }
+        if (auto back = AvatarLayers::back(*preview, *layer))
+            AvatarLayers::setBack(*back, s.item, s.colour, s.shown);
         if (name == "head")
             if (auto body = AvatarLayers::layer(*preview, "body")) AvatarLayers::setColour(*body, s.colour);
     }
@@ -283,11 +280,7 @@ void AvatarOutfit::wearCostume(int id) {
         layer->setVisible(true);
         layer->gotoAndStop(part->first);
         AvatarLayers::setColour(*layer, part->second);
-        if (back) {
-            back->setVisible(true);
-            back->gotoAndStop(part->first);
-            AvatarLayers::setColour(*back, part->second);
-        }
+        if (back) AvatarLayers::setBack(*back, part->first, part->second);
         if (names[k] == "head")
             if (auto body = AvatarLayers::layer(*preview, "body"))
                 AvatarLayers::setColour(*body, part->second);

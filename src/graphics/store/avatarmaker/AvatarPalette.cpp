@@ -79,7 +79,9 @@ void AvatarPalette::updateColor(std::optional<int> item) {
         palette->gotoAndStop(label);
         palette->setVisible(true);
     }
-    palette->setVisible(part && part->totalFrames() > 1);
+    // A hair whose colours sit on its back layer still has its palette.
+    auto source = colourSource();
+    palette->setVisible(source && source->totalFrames() > 1);
     selectPallette();
     updateSelectedColor();
     if (type == "head") passSkinColour();
@@ -138,11 +140,12 @@ void AvatarPalette::updateSelectedColor() {
         auto hit = pf::ClipLibrary::createAs<pf::MovieClip>("Hitbox");
         if (hit) {
             // Sized like the swatch, over it; it carries the colour number in its tap.
+            const pf::Rectangle area = swatch->getBounds(swatch.get());
             hit->setName("hitbox");
-            hit->setWidth(44);
-            hit->setHeight(44);
-            hit->setX(-22);
-            hit->setY(-22);
+            hit->setWidth(area.width);
+            hit->setHeight(area.height);
+            hit->setX(area.x);
+            hit->setY(area.y);
             swatch->addChild(hit);
         }
         menuTap(swatch, editor_.owner(), [this, s] { selectColor(s); });
