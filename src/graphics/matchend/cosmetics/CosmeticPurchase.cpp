@@ -186,17 +186,6 @@ std::shared_ptr<Dialog> CosmeticPurchase::preview(const std::string& gameType, c
         if (auto buy = d->element("buyButton")) buy->setVisible(false);
         if (auto p = d->element("price")) p->setVisible(false);
     }
-    // The purchase animation shows the kind of item bought, and takes no taps.
-    if (auto anim = d->element<MovieClip>("purchaseAnimation")) {
-        const std::string look = category == "table" ? (themed(item) ? "classico-green" : item) : category;
-        if (anim->frameOfLabel(look) > 0) anim->gotoAndStop(look);
-        if (auto coin =
-                std::dynamic_pointer_cast<DisplayObjectContainer>(anim->getChildByName("coinAnimation")))
-            if (auto label = std::dynamic_pointer_cast<TextField>(coin->getChildByName("label")))
-                label->setText(ResourceBundle::get("purchasedItem"));
-        anim->setMouseEnabled(false);
-        anim->setMouseChildren(false);
-    }
     if (auto close = d->element("close")) {
         close->addEventListener(
             MouseEvent::CLICK,
