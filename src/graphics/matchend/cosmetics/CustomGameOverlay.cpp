@@ -466,7 +466,8 @@ void CustomGameOverlay::fillDominoTile(int n, const std::string& set, const std:
     const bool usable = hasPassport || ownsDomino(set) || set == "normal";
     t->gotoAndStop(current ? "domino_selected" : usable ? "domino_not" : "domino_notVip");
     if (auto tag = overlayChild<MovieClip>(*t, "newTag")) {
-        const bool marked = usable && holds(newList("dominoPiece"), CosmeticCatalogue::getDominoId(set));
+        const bool marked =
+            !current && usable && holds(newList("dominoPiece"), CosmeticCatalogue::getDominoId(set));
         tag->gotoAndStop(marked ? (ResourceBundle::getUserPreferredLocale() == "_pt_BR" ? "br" : "us") : "1");
     }
     if (auto vip = overlayChild<DisplayObjectContainer>(*t, "vip9"))
