@@ -43,6 +43,7 @@
 #include "graphics/shell/MainApp.h"
 #include "graphics/shell/PreloaderMain.h"
 #include "graphics/shell/ShellClips.h"
+#include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/GameMenuSeams.h"
 #include "graphics/table/TableClips.h"
 #include "graphics/table/TableEndSeams.h"
@@ -144,6 +145,7 @@ void AppStart::shutDown() {
     BingoAudiosDownloader::reset();
     // The game choice's shared state is the run's: a later start begins without it.
     GameChoiceScreen::resetSharedState();
+    BotDificultyDialog::resetRunLevel();
 }
 
 }  // namespace zt

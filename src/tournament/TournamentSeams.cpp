@@ -26,6 +26,9 @@ void TournamentSeams::install() {
     RoomChoiceScreen::tournamentScreen = [](const std::string&) -> ScreenPtr {
         return std::make_shared<TournamentChoiceScreen>();
     };
+    RoomChoiceScreen::tournamentCountsChanged = [](Screen& list) {
+        if (auto* tournaments = dynamic_cast<TournamentChoiceScreen*>(&list)) tournaments->setOnlineUsers();
+    };
 
     LoginScreen::resumeTournament = [](int level, const std::string& code) {
         // Signed in again within a running tournament: its round screen puts the user back at the table.

@@ -8,6 +8,7 @@
 #include "../utils/CoreFixture.h"
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
+#include "graphics/table/BotDificultyDialog.h"
 #include "platform/loop/Trace.h"
 #include "support/FakeGameServer.h"
 #include "utils/Logger.h"
@@ -39,6 +40,8 @@ class ShellTest : public CoreTest {
         Logger::fixLevels(Logger::TRACE, Logger::FATAL);
         DIVUUser::registerRecord();
         DIVUUser::resetAll();
+        // Each test is a run of the app: the training level starts at easy.
+        BotDificultyDialog::resetRunLevel();
         CoreServices::hooks().trackCustomEvent = [this](const std::string& n, const pf::Map& p) {
             tracked.push_back({n, p});
         };

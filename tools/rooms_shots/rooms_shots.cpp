@@ -618,7 +618,8 @@ std::vector<Shot> shots() {
          "special-tournament balloon at the top right",
          [] {
              Entry::offlineMode = false;
-             GameChoiceScreen::onlineMap = pf::Map::make({{"buraco", 2310}});
+             // A game list of one game offers no switch: two games are counted.
+             GameChoiceScreen::onlineMap = pf::Map::make({{"buraco", 2310}, {"buracomano", 640}});
              LobbySelection::selectedGameType = "buraco";
              // The layout with the switch and a tournament, as the remote configuration sets them.
              auto remote = std::make_shared<test::FakeRemoteConfig>(false);

@@ -91,23 +91,29 @@ void DragableObject::addListeners() {
         pf::MouseEvent::MOUSE_DOWN, [this](pf::Event&) { onPress(); }, owner_);
 }
 
+std::optional<double> DragableObject::bannerTop() const {
+    auto host = host_.lock();
+    auto* stage = Screen::getStage();
+    const double scale = DesignSpace::getAppScale();
+    if (!host || !stage || !host->stage() || scale <= 0) return std::nullopt;
+    const double cover = std::max(ScreenHooks::hooks().bannerCover(), ServiceViews::removeBannerCover());
+    if (cover <= 0) return std::nullopt;
+    // Where the banner (or its chip) begins, in the host's units.
+    return host->globalToLocal({0, stage->stageHeight() - cover * scale}).y;
+}
+
 void DragableObject::keepClearOfBanner() {
     coveredBottom = [this] {
-        auto host = host_.lock();
-        auto* stage = Screen::getStage();
-        const double scale = DesignSpace::getAppScale();
-        if (!host || !stage || !host->stage() || scale <= 0) return 0.0;
-        const double cover = std::max(ScreenHooks::hooks().bannerCover(), ServiceViews::removeBannerCover());
-        if (cover <= 0) return 0.0;
-        // Where the banner (or its chip) begins, in the host's units, against the viewport's foot.
-        const double top = host->globalToLocal({0, stage->stageHeight() - cover * scale}).y;
-        return std::max(0.0, _panelBounds.y + _panelBounds.height - top);
+        const auto top = bannerTop();
+        return top ? std::max(0.0, _panelBounds.y + _panelBounds.height - *top) : 0.0;
     };
     if (!mask_ || clearFrame_) return;
     if (auto* loop = pf::EventLoop::currentOrNull())
         clearFrame_ = loop->addFrameListener(
             [this] {
-                const double cut = std::clamp(coveredBottom(), 0.0, maskHeight_);
+                // The mask may reach below the scrolling window: it is cut at the banner all the same.
+                const auto top = bannerTop();
+                const double cut = std::clamp(top ? maskHeight_ - *top : 0.0, 0.0, maskHeight_);
                 if (std::abs(cut - maskCut_) < 0.5) return;
                 maskCut_ = cut;
                 auto& g = mask_->graphics();

@@ -109,6 +109,8 @@ class DragableObject {
     pf::ListenerId release_ = 0;
     pf::ListenerId wheel_ = 0;
     uint64_t frame_ = 0;
+    /// Where the banner (or its chip) begins in the host's units; nothing while none shows.
+    std::optional<double> bannerTop() const;
     /// The viewport's mask, its full size and the cut at its foot now.
     std::shared_ptr<pf::Shape> mask_;
     double maskWidth_ = 0, maskHeight_ = 0, maskCut_ = 0;

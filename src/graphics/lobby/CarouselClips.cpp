@@ -56,6 +56,26 @@ MovieClipPtr bigButton(const std::string& name, const std::string& label, double
     return mc;
 }
 
+/// A room button of the new play-now layouts: frame "play_now" (the bots) and "play_online", with a
+/// title `msg` and, on the online frame, the count line `desc`.
+MovieClipPtr roomButton(const std::string& name, double w, double h) {
+    auto mc = K::labelled({"play_now", "play_online"});
+    mc->setName(name);
+    for (int f = 1; f <= 2; ++f) {
+        auto face = K::roundRect(w, h, h / 2, f == 1 ? K::GREEN : K::BRAND);
+        face->setFilters({std::make_shared<DropShadowFilter>(4, 90, 0x000000, 0.25, 10, 10, 1, 2)});
+        mc->placeChild(face, f, f);
+    }
+    auto title = K::text("msg", "", std::min(28.0, h * 0.34), K::WHITE, true, "center", w - 20);
+    K::place(*mc, title, 10, 12, 1, 2);
+    auto desc = K::text("desc", "", 17, 0xEAF2FF, false, "center", w - 20);
+    K::place(*mc, desc, 10, h - 32, 2, 2);
+    mc->gotoAndStop(1);
+    mc->setButtonMode(true);
+    mc->setMouseChildren(false);
+    return mc;
+}
+
 MovieClipPtr arrow(const std::string& name, bool left) {
     auto mc = std::make_shared<MovieClip>();
     mc->setName(name);
@@ -388,10 +408,20 @@ MovieClipPtr LobbyClips::playNowOverlay() {
         } else {
             K::place(*mc, logo, w / 2, land ? 150 : 250, f, f);
             const double bw = land ? 460 : 500, bx = (w - bw) / 2;
-            K::place(*mc, oldButton("playBot", "bot", bw, 92, K::GREEN), bx, land ? 280 : 520, f, f);
-            K::place(*mc, oldButton("playRank", "online", bw, 92, K::BRAND), bx, land ? 392 : 640, f, f);
-            auto other = K::text("otherRoom", "", 22, K::WHITE, true, "center", bw);
-            K::place(*mc, other, bx, land ? 504 : 770, f, f);
+            // The default and old-button layouts carry the old buttons; the others the room buttons.
+            const bool oldButtons = labels[i].find("old_button") != std::string::npos ||
+                                    labels[i].find("_default") != std::string::npos;
+            if (oldButtons) {
+                K::place(*mc, oldButton("playBot", "bot", bw, 92, K::GREEN), bx, land ? 280 : 520, f, f);
+                K::place(*mc, oldButton("playRank", "online", bw, 92, K::BRAND), bx, land ? 392 : 640, f, f);
+                auto other = K::text("otherRoom", "", 22, K::WHITE, true, "center", bw);
+                K::place(*mc, other, bx, land ? 504 : 770, f, f);
+            } else {
+                const std::string o = land ? "Landscape" : "Portrait";
+                K::place(*mc, roomButton("playBotButton" + o, bw, 92), bx, land ? 280 : 520, f, f);
+                K::place(*mc, roomButton("playRankButton" + o, bw, 92), bx, land ? 392 : 640, f, f);
+                K::place(*mc, K::link("otherRoom" + o, "", 22, K::WHITE, bw), bx, land ? 504 : 770, f, f);
+            }
             auto cat = K::labelled({"CARD", "BOARD", "MISC", "BINGO"});
             cat->setName("bgCategory");
             cat->setVisible(false);

@@ -83,6 +83,13 @@ double tileWidth(const pf::MovieClipPtr& tile, double fallback) {
 
 }  // namespace
 
+double GameChoiceScreen::panelVisibleHeight() {
+    if (isLandscape()) return 440;
+    auto user = DIVUUser::getInstance();
+    const double base = user && DIVUUser::isLogged() && user->passportUser() ? 1000 : 900;
+    return base + std::max(0, getMaxH() - 1137);
+}
+
 std::shared_ptr<pf::Sprite> GameChoiceScreen::panelContent() const {
     return dragObj_ ? dragObj_->_container : nullptr;
 }
@@ -135,7 +142,8 @@ void GameChoiceScreen::loadGames() {
         });
     };
     dragObj_ = std::make_unique<DragableObject>(
-        logoContainer_, [] {}, [] {}, enable, disable, false, false, pf::Rectangle(0, 0, w, h),
+        logoContainer_, [] {}, [] {}, enable, disable, false, false,
+        pf::Rectangle(0, 0, w, panelVisibleHeight()),
         felt ? -1 : DragableObject::BACKGROUND_GAME_CHOICE_COLOR, !felt);
     // The list shows nothing under the banner and the chip that stands on it, and ends clear of them.
     dragObj_->keepClearOfBanner();
@@ -178,7 +186,11 @@ void GameChoiceScreen::finishGames() {
         if (auto info = lobbyPart(continuePlayingCard, "gameInfo"))
             info->setVisible(!hidePlayerQuantity && onlineMap);
     }
-    updateOnlineUsers();
+    if (isRefreshingByFilter) {
+        isRefreshingByFilter = false;
+        if (topBar) TopMenu::placeOn(*this, topBar);
+        updateOnlineUsers();
+    }
     if (tutorial && tutorialFrame == "escolhaJogo") {
         filteredGamesWhileTutorial = true;
         showTutorial("escolhaJogo");
@@ -231,7 +243,12 @@ void GameChoiceScreen::drawCard(double& y) {
     // The card's panel keeps clear of the top bar.
     continuePlayingCard->setY(last.empty() ? y + 15 : y + 14);
     dragObj_->_container->addChild(continuePlayingCard);
-    if (auto info = lobbyPart(continuePlayingCard, "gameInfo")) info->setVisible(!hidePlayerQuantity);
+    if (auto info = lobbyPart(continuePlayingCard, "gameInfo")) {
+        // No count has come yet (offline, or before the first answer): no total of 0 is shown.
+        info->setVisible(!hidePlayerQuantity && onlineMap);
+        setLobbyText(info, "totalPlayers",
+                     ResourceBundle::get("onlinePlayers", ZTStringUtils::formatInt(totalPlayersOnline)));
+    }
     const int slots = land ? 3 : 2;
     for (int i = 0; i < slots && !last.empty(); ++i) {
         auto tile = lobbyPart<pf::MovieClip>(continuePlayingCard, "game" + std::to_string(i + 1));
@@ -239,10 +256,8 @@ void GameChoiceScreen::drawCard(double& y) {
         tile->gotoAndStop(land ? "continue_landscape" : "continue_portrait");
         if (static_cast<size_t>(i) < last.size()) {
             fillCardTile(tile, last[i]);
-        } else {
-            // A slot without a game keeps its place but shows nothing: an empty grey tile reads as a
-            // game that failed to load.
-            tile->setVisible(false);
+        } else if (auto grid = lobbyPart(tile, "bgGrid")) {
+            grid->setVisible(false);
         }
     }
     // Filters: only with the filter flag, which lowers the enlarged-tile threshold.
@@ -277,7 +292,7 @@ void GameChoiceScreen::drawCard(double& y) {
 void GameChoiceScreen::fillCardTile(const pf::MovieClipPtr& tile, const std::string& game) {
     const bool land = isLandscape();
     const double w = land ? 353 : 300;
-    placeLogo(*tile, game, w - 40, 105, w / 2, 77.5 - 10);
+    placeLogo(*tile, game, w, 115, w / 2, 77.5 - 10);
     if (auto bg = lobbyPart(tile, "bg")) LobbyClips::tintTile(*bg, GameType::getIntGameColor(game));
     if (auto grid = lobbyPart<pf::MovieClip>(tile, "bgGrid")) grid->gotoAndStop("pattern");
     setGameName(tile, game);
@@ -492,11 +507,10 @@ pf::MovieClipPtr GameChoiceScreen::makeTileAt(const PendingTile& pending) {
         tile->setX(screenW / 2 - tw / 2 + 12 + 2);
         tile->setY(startY + 27 + static_cast<double>(n) * (th + 10));
     } else if (column) {
-        // Enlarged tiles; the landscape column keeps within the screen's height.
-        tile->setScaleX((land ? 1.2 : 1.83) * grid.scale);
+        tile->setScaleX(1.83 * grid.scale);
         tile->setScaleY(tile->scaleX());
         const double tw = tileWidth(tile, w) * tile->scaleX();
-        tile->setX(screenW / 2 - tw / 2);
+        tile->setX(screenW / 2 - tw / 2 + 12);
         tile->setY(startY + 27 + static_cast<double>(n) * (TILE_H * tile->scaleY() + 10));
     } else {
         if (grid.scale != 1) tile->setScale(grid.scale);
@@ -548,7 +562,8 @@ void GameChoiceScreen::updateOnlineUsers() {
     if (!content) return;
     const bool hide = RemoteConfigFirebase::getString("SHOW_ONLINE_USERS", "true") != "true";
     hidePlayerQuantity = hide;
-    for (const auto& child : content->children()) {
+    const auto kids = content->children();
+    for (const auto& child : kids) {
         // The game cards keep their count in a panel of their own.
         auto holder = lobbyPart(child, "onlineInfo");
         auto count = lobbyPart<pf::TextField>(holder ? holder : child, "online");
@@ -563,6 +578,9 @@ void GameChoiceScreen::updateOnlineUsers() {
         count->setText(ZTStringUtils::formatInt(onlineMap->get(child->name(), 0).toNumber()));
         count->setVisible(!hide);
         if (icon) icon->setVisible(!hide);
+        if (hide) continue;
+        content->addChild(child);
+        if (!holder) count->parent()->addChild(count);
     }
     if (!continuePlayingCard) return;
     if (auto info = lobbyPart(continuePlayingCard, "gameInfo")) {
@@ -570,8 +588,7 @@ void GameChoiceScreen::updateOnlineUsers() {
             setLobbyText(info, "totalPlayers",
                          ResourceBundle::get("onlinePlayers", ZTStringUtils::formatInt(totalPlayersOnline)));
             info->setVisible(true);
-        } else if (!onlineMap) {
-            info->setVisible(false);
+            if (auto* parent = continuePlayingCard->parent()) parent->addChild(continuePlayingCard);
         }
     }
 }
@@ -605,6 +622,7 @@ void GameChoiceScreen::applyFilter(const std::string& filter) {
     layoutOwner_.delayedCall(0.2, [weak] {
         auto me = std::dynamic_pointer_cast<GameChoiceScreen>(weak.lock());
         if (!me) return;
+        me->isRefreshingByFilter = true;
         me->totalPlayersOnline = 0;
         if (onlineMap)
             for (const auto& g : me->gameTypes)
@@ -615,9 +633,17 @@ void GameChoiceScreen::applyFilter(const std::string& filter) {
 }
 
 void GameChoiceScreen::checkPassport() {
-    if (!topBar) return;
-    topBar->checkifIsLogedin();
-    topBar->updateCoins();
+    if (isSingle()) return;
+    if (topBar) {
+        topBar->checkifIsLogedin();
+        topBar->updateCoins();
+    }
+    // A pass holder's portrait panel shows more of the list at once.
+    if (dragObj_) {
+        auto bounds = dragObj_->panelBounds();
+        bounds.height = panelVisibleHeight();
+        dragObj_->setPanelBounds(bounds);
+    }
 }
 
 }  // namespace zt

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "connection/DIVUSharedController.h"
+#include "extension/AdvertsExtension.h"
+#include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
 #include "game/GameTraits.h"
 #include "game/GameType.h"
@@ -14,6 +16,9 @@
 #include "graphics/lobby/LobbyText.h"
 #include "graphics/lobby/PlayNowOverlay.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/menu/BottomBar.h"
+#include "graphics/menu/SideMenu.h"
+#include "graphics/menu/TopMenu.h"
 #include "graphics/news/NewsLoader.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -47,11 +52,20 @@ GameChoiceScreen::GameChoiceScreen() {
     hidePlayerQuantity = RemoteConfigFirebase::getString("SHOW_ONLINE_USERS", "true") != "true";
     updateGameList();
     if (isSingle()) {
+        // The edition's game leads the catalogue's list, and is the one game drawn.
+        swapListFirstElement(AppShell::getAppGameType(), GameType::allGamesList);
         fullList_ = GameType::allGamesList;
-        swapListFirstElement(AppShell::getAppGameType(), fullList_);
-        fullList_.resize(1);
+        if (fullList_.size() > 1) fullList_.resize(1);
+        if (!Entry::splashOnScreen) showSimpleLoading();
     } else {
         fullList_ = GameType::allGamesList;
+        // The banner and an interstitial for later, once the home screen has settled.
+        owner().delayedCall(2.5, [] {
+            if (!ExtensionManager::hasInitialized()) return;
+            auto& ads = ExtensionManager::getAds();
+            ads.showAd();
+            ads.loadInterstititalToUseLater();
+        });
     }
     gameTypes = fullList_;
     if (filterFlagOn()) gamesToShow = 2;
@@ -254,11 +268,44 @@ void GameChoiceScreen::reinit() {
     if (Screen::topBarStatus && Screen::topBarStatus->parent() && !Entry::offlineMode)
         Screen::topBarStatus->parent()->removeChild(Screen::topBarStatus.get());
     if (!isSingle()) init();
+    ShellHooks::hooks().closeDailyBonus();
+    ShellHooks::hooks().closeDailyMissions();
+    if (topBar) {
+        TopMenu::placeOn(*this, topBar);
+        addButtonFeedback(topBar.get());
+    }
+    removeSimpleLoading();
+    ScreenHooks::hooks().showAd();
     if (dragObj_ && scrollPos < 0) dragObj_->_container->setY(scrollPos);
     scrollPos = 0;
+    if (tutorial && tutorial->parent() == this) addChild(tutorial);
+}
+
+void GameChoiceScreen::scale() {
+    Screen::scale();
+    if (tutorial) scaleObj(tutorial.get());
+    if (auto top = getTopMenu()) {
+        if (!sideMenuHome) sideMenuHome = top->sideMenuHome();
+        if (!sideMenuProfile) sideMenuProfile = top->sideMenuProfile();
+        if (!sideMenuCredits) sideMenuCredits = top->sideMenuCredits();
+    }
+    if (sideMenuHome) sideMenuHome->closeSearchScreen();
+    ScreenHooks::hooks().closeGameMenuChoice();
+    // Open side menus close without their slide: their panels were laid out for the old size.
+    for (auto* menu : {&sideMenuProfile, &sideMenuCredits, &sideMenuHome}) {
+        auto side = std::dynamic_pointer_cast<SideMenu>(*menu);
+        if (side && side->isOpen()) side->toggle(false);
+        menu->reset();
+    }
 }
 
 void GameChoiceScreen::goBack() {
+    if (hasLoadingBanner()) return;
+    if (BottomBar::getCurrentWebViewer()) {
+        BottomBar::closeWebViewer();
+        return;
+    }
+    if (ScreenHooks::hooks().closeBugReportScreenLayer()) return;
     // A message on top goes first: the exit question must not open behind it.
     if (closeMessageDialogOnBack()) return;
     if (optionDialogMc && optionDialogMc->parent()) {
@@ -266,7 +313,8 @@ void GameChoiceScreen::goBack() {
         optionDialogMc.reset();
         return;
     }
-    // The top bar's side menus (and the home menu's player search) close one per press.
+    if (ScreenHooks::hooks().closeGameMenuChoice()) return;
+    // The top bar's side menus (and the home menu's rules and player search) close one per press.
     if (closeSideMenuOnBack()) return;
     // The player search over the home screen closes before the exit question.
     if (auto* search = SearchScreen::currentInstance; search && search->parent()) {

@@ -31,6 +31,8 @@ class GameChoiceScreen : public Screen {
 
     void init() override;
     void reinit() override;
+    /// Fits the screen again; the tutorial is refitted and open menus and their panels close.
+    void scale() override;
     /// Redraws the top bar for the user now signed in (or out).
     void checkPassport() override;
     void afterLogin() override;
@@ -55,7 +57,6 @@ class GameChoiceScreen : public Screen {
     static void resetSharedState() {
         onlineMap.reset();
         scrollPos = 0;
-        openTutorialStep.clear();
     }
     /// The games that carry the "new" flag.
     static const std::vector<std::string>& newGameWithFlag();
@@ -89,6 +90,8 @@ class GameChoiceScreen : public Screen {
     std::shared_ptr<pf::Sprite> panelContent() const;
     pf::MovieClipPtr continuePlayingCard;
     bool isSoloGamesSelected = false;
+    /// The drawing under way was asked for by a filter.
+    bool isRefreshingByFilter = false;
     bool isCouplesGamesSelected = false;
     bool hidePlayerQuantity = false;
     /// Lists shorter than this are one centred column of enlarged tiles.
@@ -96,9 +99,6 @@ class GameChoiceScreen : public Screen {
     bool clickEnabled = true;
     /// The panel's position saved when a game opens; restored on return.
     static inline double scrollPos = 0;
-    /// The step of the run's first-access tutorial while it is open, whichever game choice shows it:
-    /// a game choice built again (a dropped connection, its return) goes on with it, with no new begin.
-    static inline std::string openTutorialStep{};
     /// Applies the filter ("all", "couples", "solo") and redraws.
     void applyFilter(const std::string& filter);
 
@@ -137,6 +137,8 @@ class GameChoiceScreen : public Screen {
         std::optional<double> startY;
     };
     GridLayout gridLayout(size_t entries) const;
+    /// How much of the panel shows at once: what its scrolling is measured against.
+    static double panelVisibleHeight();
     /// A game card of the felt game choice.
     pf::MovieClipPtr makeFaceliftTile(const std::string& game);
     void checkTutorial();

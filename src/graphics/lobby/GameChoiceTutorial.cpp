@@ -43,35 +43,22 @@ void GameChoiceScreen::checkTutorial() {
     auto& store = Register::getInstance();
     // Somebody already known on this device has seen the app before.
     if (DIVUUser::getInstance()) store.setValue("first_access_tutorial", true);
-    if (tutorial) {
-        // Coming back or turned: the open tutorial stays on top, in the clip of the orientation.
-        if (tutorialLandscape_ != isLandscape())
-            showTutorial(tutorialFrame);
-        else
-            addChild(tutorial);
-        return;
-    }
     if (store.hasKey("first_access_tutorial") || store.hasKey("first_access_tutorial_playnow_frame")) return;
-    if (!openTutorialStep.empty()) {
-        // Another game choice of this run opened it and has gone: this one takes it over where it was.
-        showTutorial(openTutorialStep);
-        return;
-    }
     showTutorial(tutorialFrame.empty() ? "bemVindo" : tutorialFrame);
 }
 
 void GameChoiceScreen::showTutorial(const std::string& step) {
-    // A tutorial already open is only redrawn (a turn, a jump to a step): no new begin, no complete.
-    const bool fresh = !tutorial && openTutorialStep.empty();
-    if (tutorial) dropTutorialClip();
+    if (tutorial) exitTutorial();
     tutorialLandscape_ = isLandscape();
     tutorial = pf::ClipLibrary::createAs<pf::MovieClip>(
         tutorialLandscape_ ? "TutorialPrimeiroAcessoLandscape" : "TutorialPrimeiroAcessoPortrait");
     if (!tutorial) return;
     tutorial->setName("tutorial");
-    if (fresh) tutorialTrack("tutorial_app_begin");
-    addChild(tutorial);
+    tutorialTrack("tutorial_app_begin");
     showTutorialStep(step);
+    if (!tutorial) return;
+    scaleObj(tutorial.get());
+    addChild(tutorial);
 }
 
 void GameChoiceScreen::showTutorialStep(const std::string& step) {
@@ -86,7 +73,6 @@ void GameChoiceScreen::showTutorialStep(const std::string& step) {
     tutorial->setAlpha(1);
     tutorial->gotoAndStop(step);
     tutorialFrame = step;
-    openTutorialStep = step;
     const bool land = tutorialLandscape_;
     ShellLayout::onClick(lobbyPart(tutorial, "exit"), tutorialOwner_, [this] { exitTutorial(true); });
     if (auto dialog = clipPart(tutorial, "selectGameDialog")) {
@@ -150,7 +136,6 @@ void GameChoiceScreen::dropTutorialClip() {
 void GameChoiceScreen::exitTutorial(bool byTap) {
     if (!tutorial) return;
     dropTutorialClip();
-    openTutorialStep.clear();
     if (byTap) {
         tutorialTrack("tutorial_app_skip");
         auto& store = Register::getInstance();

@@ -517,10 +517,17 @@ void MobileRoomScreen::goBack() {
     Screen::goBack();
 }
 
+void MobileRoomScreen::checkCredits(std::function<void()> action) {
+    removeEscape();
+    RoomScreen::checkCredits(std::move(action));
+}
+
 void MobileRoomScreen::close(bool showParent) {
     auto keep = self();
     const std::string room = roomType;
     RoomScreen::close(showParent);
+    if (rs::hasPass() && background)
+        if (auto grey = background->getChildByName("greyArea")) grey->setVisible(false);
     if (room == "ABONADOS" || room == "RALE") return;
     Screen* active = activeScreen();
     if (!active || !LobbySelection::selectedGameType) return;

@@ -44,6 +44,8 @@ class MobileRoomScreen : public RoomScreen {
     void toggleFreeTables();
     void openChat() override;
     void goBack() override;
+    /// Escape does nothing from a tap on a table until the list is shown again.
+    void checkCredits(std::function<void()> action) override;
     void close(bool showParent = true) override;
     void languageChanged() override;
     void init() override;

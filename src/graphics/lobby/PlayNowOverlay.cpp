@@ -1,5 +1,7 @@
 #include "graphics/lobby/PlayNowOverlay.h"
 
+#include <cmath>
+
 #include "graphics/lobby/LobbyParts.h"
 #include "graphics/lobby/LobbyTablesHooks.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -15,12 +17,14 @@
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/matchend/cosmetics/CustomItemsSelection.h"
 #include "graphics/menu/MenuNotifications.h"
+#include "graphics/menu/SideMenu.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/TextTranslator.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/ShellClipKit.h"
 #include "graphics/shell/ShellLayout.h"
+#include "graphics/table/GameMenu.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/InteractiveObject.h"
@@ -186,6 +190,9 @@ void PlayNowOverlay::drawPreviewLooks() {
 }
 
 void PlayNowOverlay::variantLayout() {
+    // A game list that counts a single game offers no switch to another mode and no rules box.
+    if (const auto& map = GameChoiceScreen::onlineMap; map && map->length() <= 1)
+        isGameWithAlternativeMode = isGameWithMiniRules = false;
     if (layout_.empty() || layout_.find("_default") == std::string::npos) {
         auto user = DIVUUser::getInstance();
         const bool pass = user && DIVUUser::isLogged() && user->passportUser();
@@ -231,6 +238,15 @@ void PlayNowOverlay::variantLayout() {
         link->on<pf::MouseEvent>(
             pf::MouseEvent::MOUSE_DOWN, [](pf::MouseEvent& e) { TextTranslator::onTextFieldDown(e); },
             layoutOwner_);
+    }
+    if (!isScreenWithOldButtons) {
+        // The room buttons of the new layouts.
+        if (auto bot = std::dynamic_pointer_cast<pf::MovieClip>(control("bot"))) bot->gotoAndStop("play_now");
+        if (auto rank = std::dynamic_pointer_cast<pf::MovieClip>(control("rank")))
+            rank->gotoAndStop("play_online");
+        setLobbyText(control("bot"), "msg", LobbyText::upper(ResourceBundle::get("TREINO_NEW_NAME")));
+        setLobbyText(control("rank"), "msg", LobbyText::upper(ResourceBundle::get("playOnline")));
+        setLobbyText(control("rooms"), "txt", ResourceBundle::get("seeAllRooms"));
     }
     if (auto back = lobbyPart(clip, "back")) back->setVisible(!isSingle());
     ShellLayout::onClick(lobbyPart(clip, "back"), layoutOwner_, [this] { goBack(); });
@@ -336,9 +352,14 @@ pf::DisplayObjectPtr PlayNowOverlay::control(const std::string& role) const {
         if (role == "rank") return lobbyPart(clip, "playRank" + o);
         return lobbyPart(clip, "otherRoom" + o);
     }
-    if (role == "bot") return lobbyPart(clip, "playBot");
-    if (role == "rank") return lobbyPart(clip, "playRank");
-    return lobbyPart(clip, "otherRoom");
+    if (isScreenWithOldButtons) {
+        if (role == "bot") return lobbyPart(clip, "playBot");
+        if (role == "rank") return lobbyPart(clip, "playRank");
+        return lobbyPart(clip, "otherRoom");
+    }
+    if (role == "bot") return lobbyPart(clip, "playBotButton" + o);
+    if (role == "rank") return lobbyPart(clip, "playRankButton" + o);
+    return lobbyPart(clip, "otherRoom" + o);
 }
 
 void PlayNowOverlay::showCount() {
@@ -346,6 +367,11 @@ void PlayNowOverlay::showCount() {
     const bool known = map && map->hasValue(gameKey);
     const std::string count = known ? ZTStringUtils::formatInt(map->get(gameKey, 0).toNumber()) : "";
     const std::string text = LobbyText::lower(ResourceBundle::get("onlinePlayers", count));
+    if (!isScreenWithStoreEnabled && !isScreenWithOldButtons) {
+        // The room button shows its count line whatever the count switch says.
+        setLobbyText(control("rank"), "desc", text);
+        return;
+    }
     auto online = isScreenWithStoreEnabled ? lobbyPart(control("rank"), "online")
                                            : lobbyPart(lobbyPart(clip, "playRank"), "online");
     if (!online) return;
@@ -510,6 +536,12 @@ void PlayNowOverlay::notificationBadge() {
 void PlayNowOverlay::goBack() {
     // A message on top goes first, not the screen under it (nor an exit question behind it).
     if (closeMessageDialogOnBack()) return;
+    // A choice opened from the profile menu goes back to that menu.
+    if (GameMenu::choice && !sideMenuProfile) {
+        if (topMenu) topMenu->openMenuPerfil(false);
+        GameMenu::closeChoiceOverlay();
+        return;
+    }
     if (closeSideMenuOnBack()) return;
     if (optionDialogMc && optionDialogMc->parent()) {
         optionDialogMc->parent()->removeChild(optionDialogMc.get());
@@ -529,9 +561,31 @@ void PlayNowOverlay::goBack() {
 void PlayNowOverlay::reinit() {
     init();
     scale();
+    // A home menu left open counts as closed on the way back.
+    if (auto home = std::dynamic_pointer_cast<SideMenu>(sideMenuHome)) home->open = false;
+    alignPlayButtons();
     if (RoomChoiceScreen::roomAfterLogin && DIVUUser::isLogged()) {
         if (*RoomChoiceScreen::roomAfterLogin == "RANKEADAPRO") onPlayRank();
         RoomChoiceScreen::roomAfterLogin.reset();
+    }
+}
+
+void PlayNowOverlay::alignPlayButtons() {
+    if (isScreenWithStoreEnabled) return;
+    auto bot = control("bot"), rank = control("rank");
+    if (!bot || !rank) return;
+    const double step = isLandscape() ? 113 : 153;
+    const bool inColumn = std::abs(rank->x() - bot->x()) < 0.5;
+    if (inColumn && rank->y() - bot->y() >= step + 10) return;
+    // Play online under play with bots, one step apart, above the all-rooms link when there is one.
+    rank->setScaleX(bot->scaleX());
+    rank->setScaleY(bot->scaleY());
+    rank->setX(bot->x());
+    if (auto rooms = control("rooms")) {
+        rank->setY(rooms->y() - step);
+        bot->setY(rank->y() - step);
+    } else {
+        rank->setY(bot->y() + step);
     }
 }
 

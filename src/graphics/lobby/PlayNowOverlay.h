@@ -72,6 +72,8 @@ class PlayNowOverlay : public Screen {
   private:
     /// Offline, the logo gives up the top of its box to the status bar under the top bar.
     void keepLogoClearOfStatusBar();
+    /// On the way back: play online one step under play with bots, in its column.
+    void alignPlayButtons();
     void chooseLayout();
     void placeTopMenu();
     /// The notification badge of the layouts that have one: shown with one entry or more.

@@ -8,10 +8,12 @@
 #include "graphics/lobby/LobbyText.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/lobby/RoomScreen.h"
+#include "graphics/matchend/RankeadaProScreen.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/ShellLayout.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/MouseEvent.h"
 #include "utils/CoreServices.h"
@@ -38,10 +40,16 @@ void clickSound() {
 
 }  // namespace
 
+void RoomChoiceScreen::leaveHiddenStakeScreen() {
+    if (!rankedScreen) return;
+    if (auto* stakes = dynamic_cast<RankeadaProScreen*>(rankedScreen.get())) stakes->exitRoom();
+    rankedScreen.reset();
+}
+
 bool RoomChoiceScreen::commonRoomStart(const std::string& room, bool checkWhiteDoor, bool leaveStake) {
-    (void)leaveStake;
     if (!clickEnabled) return false;
     clickSound();
+    if (leaveStake) leaveHiddenStakeScreen();
     setSelectedRoom(room);
     if (!DIVUUser::isLogged()) {
         roomAfterLogin = room;
@@ -115,11 +123,11 @@ void RoomChoiceScreen::playTorneio(pf::Event*) {
 }
 
 void RoomChoiceScreen::playAbonados(pf::Event*) {
-    if (commonRoomStart("ABONADOS", false)) openRoomScreen("ABONADOS");
+    if (commonRoomStart("ABONADOS", false, false)) openRoomScreen("ABONADOS");
 }
 
 void RoomChoiceScreen::playRale(pf::Event*) {
-    if (commonRoomStart("RALE", false)) openRoomScreen("RALE");
+    if (commonRoomStart("RALE", false, false)) openRoomScreen("RALE");
 }
 
 void RoomChoiceScreen::openRoomScreen(const std::string& room, bool playNow) {
@@ -216,6 +224,7 @@ void RoomChoiceScreen::showWhiteDoorDialog() {
         ShellLayout::onClick(dialog->element(n), layoutOwner_, [this] { onCancelSaveDialog(); });
     if (auto* stage = getStage()) stage->addChild(dialog);
     scaleObj(dialog.get());
+    AnimationPlayer::dialogAnimation(*dialog);
     pf::Map params;
     params.put("user", DIVUUser::isLogged() ? "logged" : "not_logged");
     CoreServices::trackCustomEvent("white_door", params);

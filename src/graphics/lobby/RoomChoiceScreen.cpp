@@ -6,6 +6,9 @@
 #include <cctype>
 
 #include "connection/DIVUSharedController.h"
+#include "extension/AdvertsExtension.h"
+#include "extension/ExtensionManager.h"
+#include "extension/RemoveBannerButton.h"
 #include "game/DIVUUser.h"
 #include "game/GameTraits.h"
 #include "game/GameType.h"
@@ -14,6 +17,8 @@
 #include "graphics/lobby/LobbyText.h"
 #include "graphics/lobby/PlayNowOverlay.h"
 #include "graphics/lobby/RewardBtn.h"
+#include "graphics/lobby/SearchScreen.h"
+#include "graphics/menu/BottomBar.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/news/NewsLoader.h"
 #include "graphics/ranking/RankingPanel.h"
@@ -22,6 +27,7 @@
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/ShellHooks.h"
 #include "graphics/shell/ShellLayout.h"
+#include "graphics/table/GameMenu.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/InteractiveObject.h"
@@ -38,8 +44,8 @@ namespace zt {
 namespace {
 
 constexpr int ROOM_LIST_CACHE_MS = 3600000;
-/// A day, for the first-timer rule: a user created within it who never finished a match is new.
-constexpr int64_t DAY_MS = 24LL * 60 * 60 * 1000;
+/// The first-timer window: a user created within it who never finished a match is new.
+constexpr int64_t FIRST_TIMER_MS = 60LL * 60 * 60 * 24;
 
 Logger& roomChoiceLog() {
     static Logger& l = Logger::getLogger("RoomChoiceScreen");
@@ -112,7 +118,7 @@ bool RoomChoiceScreen::computeFirstTimePlayed(int64_t nowMs) {
     if (Register::getInstance().hasKey("firstTimePlayedAGame")) return false;
     auto user = DIVUUser::getInstance();
     if (user && DIVUUser::isLogged() && user->creationDate > 0 &&
-        user->creationDate < static_cast<double>(nowMs - DAY_MS))
+        user->creationDate < static_cast<double>(nowMs - FIRST_TIMER_MS))
         return false;
     return true;
 }
@@ -127,14 +133,21 @@ void RoomChoiceScreen::init() {
         createShared();
         playerDataLoaded = false;
     }
-    if (Entry::offlineMode) {
-        // Drawn, not kept: the server's list takes their place once the connection is back.
+    prepareRoomList();
+    if (Entry::offlineMode && !roomListCache) {
         auto rows = pf::List::make();
         for (const auto& r : defaultRooms()) rows->push(r);
         onGotAvaibleRooms(pf::Value(rows));
         return;
     }
     requestRooms();
+}
+
+void RoomChoiceScreen::prepareRoomList() {
+    if (ExtensionManager::hasInitialized()) ExtensionManager::getAds().loadInterstititalToUseLater();
+    if (content)
+        if (auto reward = lobbyPart(content, "rewardVideo")) reward->setVisible(false);
+    if (AdvertsExtension::closeButton) AdvertsExtension::closeButton->visible = true;
 }
 
 void RoomChoiceScreen::requestRooms() {
@@ -145,39 +158,33 @@ void RoomChoiceScreen::requestRooms() {
     if (Entry::offlineMode || !shared) return;
     showLoading();
     std::weak_ptr<Screen> weak = self();
-    const std::string game = gameType;
     shared->get(
         "MobileLoginHandler.getAvaibleRooms",
-        [weak, game](const pf::Value& rows) {
-            if (rows.isNullish()) {
-                // No answer is no list: the next visit asks the server again.
-                if (auto* c = DIVUSharedController::getInstance())
-                    c->forgetCached("MobileLoginHandler.getAvaibleRooms", pf::List::make({pf::Value(game)}));
-            }
+        [weak](const pf::Value& rows) {
             if (auto me = std::dynamic_pointer_cast<RoomChoiceScreen>(weak.lock()))
                 me->onGotAvaibleRooms(rows);
         },
-        ROOM_LIST_CACHE_MS, pf::List::make({pf::Value(game)}));
+        ROOM_LIST_CACHE_MS, pf::List::make({pf::Value(gameType)}));
 }
 
 void RoomChoiceScreen::reinit() {
-    // A restart closes an open daily bonus popup, with its usual closing steps.
-    ShellHooks::hooks().closeDailyBonus();
     isFirstTimePlayed = computeFirstTimePlayed(pf::EventLoop::current().wallNow());
     playerDataLoaded = false;
     setVisible(true);
     if (co && co->parent()) co->parent()->removeChild(co.get());
     if (saveDialog && saveDialog->parent()) saveDialog->parent()->removeChild(saveDialog.get());
     saveDialog.reset();
+    if (auto* root = Entry::getInstance(); root && root->checkingConnectionAlert) {
+        if (auto* holder = root->checkingConnectionAlert->parent())
+            holder->removeChild(root->checkingConnectionAlert.get());
+    }
+    ShellHooks::hooks().closeDailyBonus();
+    ShellHooks::hooks().closeDailyMissions();
+    updateGotCoinsDialog();
     buildLayout();
     if (!shared || shared->isClosed()) createShared();
-    if (Entry::offlineMode && !roomListCache) {
-        auto rows = pf::List::make();
-        for (const auto& r : defaultRooms()) rows->push(r);
-        onGotAvaibleRooms(pf::Value(rows));
-    } else {
-        requestRooms();
-    }
+    prepareRoomList();
+    requestRooms();
     if (!isFirstTimePlayed && !Entry::offlineMode) {
         updateOnlineUsers();
         initPlayerData(false);
@@ -200,30 +207,49 @@ void RoomChoiceScreen::afterLogin() {
     if (topBar) topBar->checkifIsLogedin();
     requestRooms();
     if (isFirstTimePlayed) return;
-    const bool loaded = playerDataLoaded;
+    // The signed-in player's panels, whatever was loaded before the sign-in.
+    playerDataLoaded = false;
     initPlayerData(true);
-    // Panels loaded before the sign-in: the ranking now holds the signed-in player.
-    if (loaded && rankingPanel) rankingPanel->requestMyRankingPage();
 }
 
 void RoomChoiceScreen::goBack() {
     // A message on top goes first, not the rooms under it (nor an exit question behind it).
     if (closeMessageDialogOnBack()) return;
+    // A choice opened from the profile menu goes back to that menu.
+    if (GameMenu::choice && !sideMenuProfile) {
+        if (topBar) topBar->openMenuPerfil(false);
+        GameMenu::closeChoiceOverlay();
+        return;
+    }
     if (guidedTutorial) {
         guidedTutorial->onCloseAndUpdateRegister();
         guidedTutorial.reset();
         return;
     }
-    if (closeSideMenuOnBack()) return;
     if (saveDialog && saveDialog->parent()) {
         onCancelSaveDialog();
         return;
     }
+    if (BottomBar::getCurrentWebViewer()) {
+        BottomBar::closeWebViewer();
+        return;
+    }
+    if (hasLoadingBanner()) return;
+    if (ScreenHooks::hooks().closeBugReportScreenLayer()) return;
     if (optionDialogMc && optionDialogMc->parent()) {
         optionDialogMc->parent()->removeChild(optionDialogMc.get());
         optionDialogMc.reset();
         return;
     }
+    // The home menu's rules and player search first, then the menus, then a player search of its own.
+    if (closeSideMenuOnBack()) return;
+    if (auto* search = SearchScreen::currentInstance; search && search->parent()) {
+        search->onClose();
+        return;
+    }
+    if (content)
+        if (auto alert = lobbyPart<pf::MovieClip>(content, "anniversaryTournamentAlert"))
+            playAlert(*alert, false);
     // In an edition of one game this is the home screen: back asks whether to leave the app.
     if (isSingle() && !dynamic_cast<PlayNowOverlay*>(parentScreen())) {
         std::weak_ptr<Screen> weak = self();
@@ -324,7 +350,10 @@ void RoomChoiceScreen::buildLayout() {
     }
     for (const char* panel : {"stats", "achievs", "winners", "ranking"})
         if (auto p = lobbyPart(content, panel)) p->setVisible(false);
-    if (auto alert = lobbyPart(content, "anniversaryTournamentAlert")) alert->setVisible(false);
+    if (auto alert = lobbyPart<pf::MovieClip>(content, "anniversaryTournamentAlert")) {
+        alert->setVisible(false);
+        playAlert(*alert, false);
+    }
     drawTopStatus();
     drawNewsBanner();
     initBackground();
@@ -416,8 +445,7 @@ void RoomChoiceScreen::onGotAvaibleRooms(const pf::Value& answer) {
     pf::ListPtr rows = answer.isList() ? answer.list() : nullptr;
     if (!answer.isNullish() && !answer.isList())
         roomChoiceLog().warn("Room list of {} is not a list: {}", gameType, answer.toText());
-    // Only the server's own list is kept; the offline defaults give way to it once it comes.
-    if (rows && rows->size() > 0 && !Entry::offlineMode) roomListCache = rows;
+    if (rows && rows->size() > 0) roomListCache = rows;
     if (!rows) {
         rows = pf::List::make();
         for (const auto& r : defaultRooms()) rows->push(r);
@@ -450,6 +478,7 @@ void RoomChoiceScreen::onGotAvaibleRooms(const pf::Value& answer) {
         const bool on =
             GameType::isGameWithSpecialTournamentActive(LobbyText::upper(gameType)) && !isPlayNowScreen;
         alert->setVisible(on);
+        playAlert(*alert, on);
         if (on) ShellLayout::onClick(alert, layoutOwner_, [this] { playTorneio(); });
     }
     if (auto reward = lobbyPart<pf::MovieClip>(content, "rewardVideo"))
@@ -463,6 +492,25 @@ void RoomChoiceScreen::onGotAvaibleRooms(const pf::Value& answer) {
     addButtonFeedback(content.get());
     showTutorial();
     if (onlineUsers && onlineUsers->hasValue("treino_" + gameType)) applyOnlineCounts();
+}
+
+void RoomChoiceScreen::playAlert(pf::MovieClip& alert, bool on) {
+    if (auto ballon = lobbyPart<pf::MovieClip>(alert.shared_from_this(), "ballon")) {
+        if (on)
+            ballon->gotoAndPlay(1);
+        else
+            ballon->stop();
+    }
+    if (on) {
+        alert.gotoAndPlay(1);
+        // The title is drawn per locale; the German texts use the English one.
+        std::string locale = ResourceBundle::getUserPreferredLocale().substr(1);
+        if (locale == "de_DE") locale = "en_US";
+        if (auto title = lobbyPart<pf::MovieClip>(alert.shared_from_this(), "title"))
+            title->gotoAndStop(locale);
+    } else {
+        alert.stop();
+    }
 }
 
 void RoomChoiceScreen::drawRoom(size_t slot, const std::string& row) {
@@ -507,6 +555,12 @@ void RoomChoiceScreen::drawRoom(size_t slot, const std::string& row) {
         } else {
             desc->setText(ResourceBundle::get(roomKey + "Desc"));
         }
+        // A longer description lifts the title and itself, so that both stay on the button.
+        if (const int lines = desc->numLines(); lines > 1) {
+            const double up = desc->textHeight() * (lines - 1) / lines / 2;
+            desc->setY(desc->y() - up);
+            if (msg) msg->setY(msg->y() - up);
+        }
     }
     b->setMouseChildren(false);
     const bool offlineTraining = room == "TREINO" && Entry::hasOfflineMode(gameType);
@@ -550,7 +604,10 @@ void RoomChoiceScreen::updateOnlineUsers() {
 void RoomChoiceScreen::setUsersOnline(const pf::MapPtr& map) {
     onlineUsers = map;
     applyOnlineCounts();
-    if (auto* playNow = dynamic_cast<PlayNowOverlay*>(activeScreen())) playNow->setUsersOnline();
+    Screen* active = activeScreen();
+    if (auto* playNow = dynamic_cast<PlayNowOverlay*>(active)) playNow->setUsersOnline();
+    if (active && active->is(ScreenKind::TournamentChoice) && tournamentCountsChanged)
+        tournamentCountsChanged(*active);
 }
 
 void RoomChoiceScreen::applyOnlineCounts() {

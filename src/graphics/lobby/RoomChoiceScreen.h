@@ -133,6 +133,8 @@ class RoomChoiceScreen : public Screen {
     /// The tournament list of a game ("TORNEIO"), which sits above the lobby's library; set where the app
     /// is put together, null while unset.
     static inline std::function<ScreenPtr(const std::string& game)> tournamentScreen{};
+    /// The tournament list on top redraws its counts from the new map.
+    static inline std::function<void(Screen& tournamentList)> tournamentCountsChanged{};
 
     // ------------------------------------------------------------ training and panels
     /// The saved-game dialog: continue the saved training match (after a video for users without the
@@ -164,6 +166,13 @@ class RoomChoiceScreen : public Screen {
     void drawRoom(size_t slot, const std::string& row);
     void onRoomClicked(const std::string& room, int bingoLevel);
     bool commonRoomStart(const std::string& room, bool checkWhiteDoor, bool leaveStake = true);
+    /// The stake lobby joined unseen for a direct play is left before another room is entered.
+    void leaveHiddenStakeScreen();
+    /// Before the room list is drawn: an interstitial for later, the video button hidden, the banner's
+    /// close button shown.
+    void prepareRoomList();
+    /// The special-tournament alert's animations, from their start or stopped.
+    static void playAlert(pf::MovieClip& alert, bool on);
     /// Plays a stake level (none: the play-now level) on the unseen stake lobby, 0.5 s later behind
     /// the spinner; the lobby is made and set up on first need.
     void playStakeRoomUnseen(const std::string& level);

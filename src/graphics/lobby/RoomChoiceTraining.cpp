@@ -7,12 +7,14 @@
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/lobby/RoomChoiceScreenFiller.h"
 #include "graphics/lobby/RoomScreen.h"
+#include "graphics/menu/MenuSeams.h"
 #include "graphics/ranking/RankingPanel.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/RewardVideoButton.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/ShellLayout.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "graphics/util/ClipArt.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/InteractiveObject.h"
@@ -41,6 +43,7 @@ void RoomChoiceScreen::playTreino(pf::Event*) {
     if (!clickEnabled) return;
     if (RemoteConfigFirebase::getString("ROOM_CHOICE_SCREEN_SOUNDS_ENABLE", "true") == "true")
         ScreenHooks::hooks().playClickSound();
+    leaveHiddenStakeScreen();
     roomType = "TREINO";
     setSelectedRoom("TREINO");
     RoomScreen::lastSelectedTableNumber = 0;
@@ -80,7 +83,12 @@ void RoomChoiceScreen::showSaveGameDialog() {
             ShellLayout::onClick(reward, layoutOwner_, [this] {
                 if (Screen::watchVideo) Screen::watchVideo->setLoadGameReward(true);
                 onCancelSaveDialog();
-                // A saved match is never lost to an advert that cannot be shown: it goes on without one.
+                if (!ScreenHooks::hooks().isRewardedVideoReady()) {
+                    showOverlay(ResourceBundle::get("yourAdFailed"), false, true);
+                    return;
+                }
+                // A ready video that the service may not show would leave the saved match out of
+                // reach for good: it is loaded without one.
                 if (!ScreenHooks::hooks().showLoadGameVideo("room_choice")) playWithBotsLoad();
             });
         }
@@ -100,6 +108,7 @@ void RoomChoiceScreen::showSaveGameDialog() {
     saveDialog = dialog;
     if (auto* stage = getStage()) stage->addChild(dialog);
     scaleObj(dialog.get());
+    AnimationPlayer::dialogAnimation(*dialog);
 }
 
 void RoomChoiceScreen::offerSavedGameAfterAnUnfinishedVideo() {
@@ -188,6 +197,14 @@ void RoomChoiceScreen::getMyAchievements(const pf::Value& rows) {
     panel->setVisible(true);
     RoomChoiceScreenFiller::populateAchievementPanel(rows, *panel, 4, isLandscape());
     if (auto t = lobbyPart<pf::InteractiveObject>(panel, "seeAchievementsText")) t->setMouseEnabled(false);
+    if (auto see = lobbyPart(panel, "seeAchievements")) {
+        addFeedback(see.get());
+        ShellLayout::onClick(see, layoutOwner_, [this] {
+            if (!clickEnabled) return;
+            if (auto& open = MenuSeams::hooks().newAchievementScreen)
+                if (auto screen = open(gameType)) addScreen(screen);
+        });
+    }
 }
 
 void RoomChoiceScreen::getLastWinners(const pf::Value& rows) {

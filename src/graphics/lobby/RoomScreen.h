@@ -151,8 +151,6 @@ class RoomScreen : public Screen, public TableRoom {
     pf::Owner listOwner_;
     uint64_t frameListener_ = 0;
     bool builtOnce_ = false;
-    /// The last price query failed: the next one skips the cached failure.
-    bool priceFailed_ = false;
 
   private:
     void start();

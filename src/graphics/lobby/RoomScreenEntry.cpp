@@ -111,8 +111,7 @@ void RoomScreen::checkCredits(std::function<void()> action) {
         rs::log().warn("no connection to ask the table price");
         return;
     }
-    // A failed price query answers null: that is no price of 0, so nothing is entered, and the next
-    // attempt asks the server again instead of the cached failure.
+    // A failed price query answers null, which counts as no price: the server still decides the seat.
     std::weak_ptr<Screen> weak = self();
     shared->get(
         std::string(REMOTE_CLASS) + ".getPriceForMatchGalera",
@@ -124,22 +123,13 @@ void RoomScreen::checkCredits(std::function<void()> action) {
                     me->payGameDialog->parent()->removeChild(me->payGameDialog.get());
                 me->payGameDialog.reset();
             }
-            if (!answer.isNumeric()) {
-                me->priceFailed_ = true;
-                rs::log().warn("the table price query failed: {}", answer.toText());
-                removeSimpleLoading();
-                showOverlay(ResourceBundle::get("serviceOut"));
-                return;
-            }
-            const double price = answer.toNumber();
+            const double price = answer.isNumeric() ? answer.toNumber() : 0;
             if (!std::isfinite(price) || price > MAX_TABLE_PRICE) {
-                me->priceFailed_ = true;
                 rs::log().warn("the table price {} is out of range", answer.toText());
                 removeSimpleLoading();
                 showOverlay(ResourceBundle::get("serviceOut"));
                 return;
             }
-            me->priceFailed_ = false;
             if (price <= 0) {
                 action();
                 return;
@@ -147,7 +137,7 @@ void RoomScreen::checkCredits(std::function<void()> action) {
             me->payGameDialog = LobbyTablesHooks::hooks().openPayGameDialog(
                 static_cast<int>(std::lround(price)), me->getGameType(), action);
         },
-        priceFailed_ ? 0 : 60000);
+        60000);
 }
 
 void RoomScreen::onShowUserProfile(const std::string& nick) {

@@ -148,12 +148,28 @@ void BetProposeScreen::open() {
     auto values = part("playerBetValues");
     owner.delayedCall(0.2, [avatarBet, values, &owner] {
         if (!avatarBet) return;
-        const double y = avatarBet->y();
-        avatarBet->setY(y + 30);
+        // Enlarged about its centre, it rises into view, then settles to its drawn size and place.
+        const double x = avatarBet->x(), y = avatarBet->y();
+        const double w = avatarBet->width(), h = avatarBet->height();
+        constexpr double BIG = 1.25;
+        const double bigX = x - w * (BIG - 1) / 2, bigY = y - h * (BIG - 1) / 2;
+        avatarBet->setScale(BIG);
+        avatarBet->setX(bigX);
+        avatarBet->setY(bigY + 30);
         fadeIn(avatarBet, 0.2, owner);
-        Tween::to(*avatarBet, 0.2, {{"y", y}}, {.ease = Ease::backOut, .owner = owner});
-        if (values) values->setAlpha(0);
-        owner.delayedCall(0.2, [values, &owner] { fadeIn(values, 0.2, owner); });
+        Tween::to(*avatarBet, 0.2, {{"y", bigY}}, {.ease = Ease::backOut, .owner = owner});
+        if (values) {
+            values->setAlpha(0);
+            const double vy = values->y();
+            values->setY(vy + 30);
+            owner.delayedCall(0.2, [values, vy, &owner] {
+                fadeIn(values, 0.2, owner);
+                Tween::to(*values, 0.2, {{"y", vy}}, {.owner = owner});
+            });
+        }
+        owner.delayedCall(0.2 + 0.8, [avatarBet, x, y, &owner] {
+            Tween::to(*avatarBet, 0.2, {{"scaleX", 1}, {"scaleY", 1}, {"x", x}, {"y", y}}, {.owner = owner});
+        });
     });
     dialog_->owner().delayedCall(1.2, [weak] {
         auto self = weak.lock();
@@ -306,8 +322,12 @@ void BetProposeScreen::tick(int left) {
         close();
         return;
     }
-    // No answer in time counts as a refusal; an answer already given stands.
-    if (!accepted && !refused) decide(false);
+    // No result in time: the player's refusal goes out, whatever was chosen before.
+    if (auto* t = table()) t->propagateMethod("endFriendlyDecision", List::make({Value(false)}));
+    TableSound::play("sfx_emoji_partida.mp3");
+    refused = true;
+    showRefusedState();
+    valueAnimation(false);
 }
 
 void BetProposeScreen::close() {

@@ -268,10 +268,20 @@ void GameFinalScreen::setText(const DisplayObjectContainer* in, const std::strin
 bool GameFinalScreen::isWinner(int a, int b) const {
     if (!winnerUsername.empty())
         return std::find(team1names.begin(), team1names.end(), winnerUsername) != team1names.end();
-    auto* t = table();
-    // Where fewer points win, a tie is still no win.
-    if (t && GameType::isLessPointsBetter(TableText::upperKey(t->gameType))) return a < b;
+    // Where fewer points win, a tie counts as a win.
+    if (fewerPointsWin()) return a <= b;
     return a > b;
+}
+
+bool GameFinalScreen::fewerPointsWin() const {
+    auto* t = table();
+    return t && GameType::isLessPointsBetter(TableText::upperKey(t->gameType));
+}
+
+int GameFinalScreen::bestPoints(std::vector<int> points) const {
+    if (points.empty()) return 0;
+    std::sort(points.begin(), points.end());
+    return fewerPointsWin() ? points.front() : points.back();
 }
 
 void GameFinalScreen::initFrame() {
@@ -398,7 +408,7 @@ bool GameFinalScreen::showInterstitialFirst() {
     hooks.interestialOnCloseCallBack([this, weak] {
         if (weak.lock()) initAfterIntertitial();
     });
-    if (!hooks.showAdInterestitial(true)) return false;
+    if (!showEndAdvert(true)) return false;
     // The screen waits, unseen, for the advert; against people it does not wait longer than 15 s.
     // No notification pops up over the advert.
     if (notifyTimeLine) notifyTimeLine->pause();
@@ -420,8 +430,8 @@ void GameFinalScreen::initAfterIntertitial() {
 }
 
 std::string GameFinalScreen::resultSound() const {
-    // An eliminated player lost, whatever points were made before.
-    if (isKickedOut) return GameSoundsFiles::GAME_LOST_SFX;
+    // An eliminated player has no opponents' points: any points made count as won.
+    if (isKickedOut) return myPoints > 0 ? GameSoundsFiles::GAME_WON_SFX : GameSoundsFiles::GAME_LOST_SFX;
     return iWon() ? GameSoundsFiles::GAME_WON_SFX : GameSoundsFiles::GAME_LOST_SFX;
 }
 
@@ -438,10 +448,34 @@ void GameFinalScreen::initKickOutScreen() {
         // The user's face, as the seat showed it when the table gave its widget.
         showFace(*players_[0], own);
         applyAvatars();
-        for (const char* hide : {"player_rank", "player_pos", "coin", "player_coins", "points"})
+        for (const char* hide : {"player_rank", "player_pos", "coin"})
             if (auto o = players_[0]->getChildByName(hide)) o->setVisible(false);
+        setText(players_[0].get(), "player_coins", "");
+        if (auto crown = panel ? panel->getChildByName("player_winner_0") : nullptr) {
+            std::vector<int> all;
+            if (playersPoints)
+                for (const auto& key : playersPoints->getKeys()) all.push_back(pointOf(playersPoints, key));
+            crown->setVisible(!all.empty() && pointOf(playersPoints, "SOUTH") == bestPoints(all));
+        }
+        auto* t = table();
+        auto points = players_[0]->getChildByName("points");
+        if (points) points->setVisible(false);
+        if (points && t && TableText::upperKey(t->gameType) == "SCALA40") {
+            setText(players_[0].get(), "points", std::to_string(pointOf(playersPoints, "SOUTH")));
+            std::weak_ptr<DisplayObject> weak = points;
+            owner().delayedFrames(9, [weak] {
+                if (auto p = weak.lock()) p->setVisible(true);
+            });
+        }
+        if (room() != "rankeadapro")
+            for (const char* hide : {"points", "player_pos", "player_coins", "player_rank", "coin"})
+                if (auto o = players_[0]->getChildByName(hide)) o->setVisible(false);
     }
     TableSound::play(resultSound());
+    owner().delayedCall(2, [this] {
+        if (onGameFinalScreen) restartFinalMusic();
+    });
+    if (score) score->setVisible(false);
     if (auto* t = table()) setGameLogo(getGameLogoMovieClip(t->getGameType()));
     startCountdown();
 }
@@ -449,16 +483,13 @@ void GameFinalScreen::initKickOutScreen() {
 void GameFinalScreen::initThreePlayerFinalScreenFrame() {
     const int u = team1points, n = team2points, e = team3points;
     std::string prefix;
-    if (!winnerUsername.empty())
-        prefix = isWinner(u, std::max(n, e)) ? "win" : "loss";
-    else if (u == n && n == e)
+    if (u == n && n == e)
         prefix = "draw";
     else if (isWinner(u, n) && isWinner(u, e))
         prefix = "win";
-    else if ((u == n && isWinner(u, e)) || (u == e && isWinner(u, n)))
+    else if ((u == n && isWinner(u, e)) || (u == e && isWinner(u, n)) || (n == e && isWinner(n, u)))
         prefix = "draw";
     else
-        // NORTH and EAST tied above the user still beat the user: a loss, not a draw.
         prefix = "loss";
     goToLabel(prefix + (isLandscape() ? "_three" : "_three_portrait"));
     const std::string titleName = prefix == "win" ? "you_win" : prefix == "loss" ? "you_lose" : "you_draw";
@@ -576,33 +607,64 @@ void GameFinalScreen::initializeGameFinalScreen() {
 void GameFinalScreen::initScoreElements() {
     if (!score) return;
     const bool loss = panel && panel->getChildByName("you_lose");
-    if (scoreCurrentFrame == SCORE_MC_COUPLES_4_PLAYERS_FRAME ||
-        scoreCurrentFrame == SCORE_MC_SOLO_2_PLAYERS_FRAME) {
+    const bool draw = panel && panel->getChildByName("you_draw");
+    auto field = [this](const std::string& name) {
+        return std::dynamic_pointer_cast<TextField>(score->getChildByName(name));
+    };
+    const std::string mine = team1names.empty() ? "" : team1names[0];
+    const std::string theirs = team2names.empty() ? "" : team2names[0];
+    if (scoreCurrentFrame == SCORE_MC_COUPLES_4_PLAYERS_FRAME) {
         if (loss) score->gotoAndStop(SCORE_MC_DEFAULT_LOSE_FRAME);
-        const bool solo = scoreCurrentFrame == SCORE_MC_SOLO_2_PLAYERS_FRAME;
-        setText(score.get(), "us",
-                solo ? (team1names.empty() ? "" : team1names[0])
-                     : TableText::upperLabel(ResourceBundle::get("we")));
-        setText(score.get(), "them",
-                solo ? (team2names.empty() ? "" : team2names[0])
-                     : TableText::upperLabel(ResourceBundle::get("they")));
+        setText(score.get(), "us", TableText::upperLabel(ResourceBundle::get("we")));
+        setText(score.get(), "them", TableText::upperLabel(ResourceBundle::get("they")));
+        setText(score.get(), "t1_points", std::to_string(team1points));
+        setText(score.get(), "t2_points", std::to_string(team2points));
+        return;
+    }
+    if (scoreCurrentFrame == SCORE_MC_SOLO_2_PLAYERS_FRAME) {
+        if (loss) {
+            score->gotoAndStop(SCORE_MC_DEFAULT_LOSE_FRAME);
+            setText(score.get(), "us", mine);
+            setText(score.get(), "them", theirs);
+            if (draw)
+                for (const char* n : {"us", "them"})
+                    if (auto t = field(n)) t->setTextColor(0xFFFFFF);
+        } else {
+            setText(score.get(), "nick1", mine);
+            setText(score.get(), "nick2", theirs);
+        }
         setText(score.get(), "t1_points", std::to_string(team1points));
         setText(score.get(), "t2_points", std::to_string(team2points));
         return;
     }
     const char* seats[] = {"SOUTH", "WEST", "NORTH", "EAST"};
+    std::vector<int> points;
+    for (const char* seat : seats) points.push_back(pointOf(playersPoints, seat));
+    if (loss || draw) {
+        // The best of the four in gold; a lost user in the losers' look.
+        auto winnerFormat = field("nick1") ? field("nick1")->defaultTextFormat() : TextFormat();
+        winnerFormat.color = 0xF6C840;
+        const auto loserFormat = field("nick2") ? field("nick2")->defaultTextFormat() : TextFormat();
+        if (loss)
+            if (auto t = field("nick1")) t->setDefaultTextFormat(loserFormat);
+        const int best = bestPoints(points);
+        // NORTH, WEST and EAST: the fields 3, 2 and 4.
+        const std::pair<int, const char*> others[] = {{2, "nick3"}, {1, "nick2"}, {3, "nick4"}};
+        for (const auto& [i, name] : others)
+            if (points[static_cast<size_t>(i)] == best)
+                if (auto t = field(name)) t->setDefaultTextFormat(winnerFormat);
+    }
     for (int i = 0; i < 4; ++i)
         setText(score.get(), "t" + std::to_string(i + 1) + "_points",
-                std::to_string(pointOf(playersPoints, seats[i])));
+                std::to_string(points[static_cast<size_t>(i)]));
     const Names order = {
         team1names.size() > 0 ? team1names[0] : "", team2names.size() > 0 ? team2names[0] : "",
         team1names.size() > 1 ? team1names[1] : "", team2names.size() > 1 ? team2names[1] : ""};
     for (int i = 0; i < 4; ++i) {
-        const std::string field = "nick" + std::to_string(i + 1);
-        setText(score.get(), field, order[static_cast<size_t>(i)]);
+        const std::string name = "nick" + std::to_string(i + 1);
+        setText(score.get(), name, order[static_cast<size_t>(i)]);
         // A long name keeps to its own box, clear of its neighbours'.
-        if (auto t = std::dynamic_pointer_cast<TextField>(score->getChildByName(field)))
-            ClipArt::fitOrCut(*t);
+        if (auto t = field(name)) ClipArt::fitOrCut(*t);
     }
 }
 

@@ -113,6 +113,14 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     /// The winner test: a named winner on the user's side, else more points (fewer where fewer
     /// points win; a tie is no win).
     bool isWinner(int a, int b) const;
+    /// Hearts, Scala 40 and Chinchón: fewer points win.
+    bool fewerPointsWin() const;
+    /// A rewarded interstitial when one can show, else an interstitial; true when one showed.
+    static bool showEndAdvert(bool inGame);
+    /// Stops every clip of the container at any depth and takes their press feedback away.
+    static void stopChild(pf::DisplayObjectContainer& container);
+    /// The best of the points: the highest, or the lowest where fewer points win.
+    int bestPoints(std::vector<int> points) const;
     bool iWon() const { return isWinner(myPoints, oppPoints); }
     /// The sound of the result: won or lost.
     std::string resultSound() const;

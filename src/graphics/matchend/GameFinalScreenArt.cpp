@@ -122,16 +122,17 @@ MovieClipPtr scoreClip(double w, const std::vector<ScoreBox>& boxes) {
     for (int f : {1, 2, 9})
         mc->placeChild(ClipArt::roundRect(w, 96, 20, f == 9 ? 0x3A3F4B : 0x1F2E45, 0.95), f, f);
     const double half = w / 2;
-    mc->placeChild(MatchEndArt::text("us", 22, 0xC9D6E6, true, 0, 8, half), 1, 2);
-    mc->placeChild(MatchEndArt::text("them", 22, 0xC9D6E6, true, half, 8, half), 1, 2);
+    mc->placeChild(MatchEndArt::text("us", 22, 0xC9D6E6, true, 0, 8, half), 1, 1);
+    mc->placeChild(MatchEndArt::text("them", 22, 0xC9D6E6, true, half, 8, half), 1, 1);
+    // Two players: their names where the couples read "we" and "they".
+    mc->placeChild(MatchEndArt::text("nick1", 22, 0xC9D6E6, true, 0, 8, half), 2, 2);
+    mc->placeChild(MatchEndArt::text("nick2", 22, 0xC9D6E6, true, half, 8, half), 2, 2);
     mc->placeChild(MatchEndArt::text("us", 22, 0xC9D6E6, true, 0, 8, half), 9, 9);
     mc->placeChild(MatchEndArt::text("them", 22, 0xC9D6E6, true, half, 8, half), 9, 9);
     mc->placeChild(MatchEndArt::text("t1_points", 40, Palette::TEXT_ON_COLOR, true, 0, 36, half), 1, 2);
     mc->placeChild(MatchEndArt::text("t2_points", 40, Palette::TEXT_ON_COLOR, true, half, 36, half), 1, 2);
     mc->placeChild(MatchEndArt::text("t1_points", 40, Palette::TEXT_ON_COLOR, true, 0, 36, half), 9, 9);
     mc->placeChild(MatchEndArt::text("t2_points", 40, Palette::TEXT_ON_COLOR, true, half, 36, half), 9, 9);
-    mc->placeChild(MatchEndArt::text("nick1", 1, 0xC9D6E6, true, 0, 0, 1), 2, 2);
-    mc->placeChild(MatchEndArt::text("nick2", 1, 0xC9D6E6, true, 0, 0, 1), 2, 2);
     const double left = boxes.front().x, right = boxes.back().x + boxes.back().w;
     auto strip = ClipArt::roundRect(right - left, 96, 20, 0x1F2E45, 0.95);
     strip->setX(left);
@@ -238,6 +239,11 @@ MovieClipPtr GameFinalScreenArt::resultPanel(const std::string& label, int playe
         auto crown = ClipArt::roundRect(40, 12, 6, WIN);
         crown->setName("player_winner_" + std::to_string(i));
         crown->setVisible(false);
+        // The winner's mark: on the top edge of the player's panel.
+        if (auto p = holder->getChildAt(i)) {
+            crown->setX(p->x() + pw / 2 - 20);
+            crown->setY(p->y() - 6);
+        }
         panel->addChild(crown);
     }
     // The score of four on their own gives each player a box: lying, under the player's panel;

@@ -114,8 +114,9 @@ void GameFinalScreen::setEmoji() {
     container->addChild(emojisPanel);
     // The recent emojis first; the strip always shows eight.
     std::vector<int> list;
-    if (auto v = Register::getInstance().getValue("recentEmojiUsed"); v.isList())
-        for (const auto& e : *v.list()) list.push_back(e.toInt());
+    const pf::Value stored = Register::getInstance().getValue("recentEmojiUsed");
+    if (stored.isList())
+        for (const auto& e : *stored.list()) list.push_back(e.toInt());
     else
         list = DEFAULT_EMOJIS;
     if (list.size() < SLOTS) {
@@ -132,6 +133,12 @@ void GameFinalScreen::setEmoji() {
                 number = d;
                 break;
             }
+    }
+    // The stored list takes the added and replaced numbers too, for the store's next save.
+    if (stored.isList()) {
+        auto& kept = *stored.list();
+        kept.clear();
+        for (int number : list) kept.push_back(pf::Value(number));
     }
     for (int i = 0; i < SLOTS; ++i) {
         auto slot = std::dynamic_pointer_cast<MovieClip>(

@@ -13,6 +13,8 @@
 #include "graphics/matchend/PayGameDialog.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/screen/TextTranslator.h"
+#include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/PromisedCoins.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/table/BotDificultyDialog.h"
@@ -21,6 +23,7 @@
 #include "graphics/table/TableText.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "graphics/util/LobbySelection.h"
+#include "platform/display/InteractiveObject.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Ease.h"
@@ -80,6 +83,14 @@ void GameFinalScreen::footerSetup(int frame) {
         setText(footer.get(), "button1Label", ResourceBundle::get("playAgainFooter"));
         for (const char* hide : {"button2", "button2Label"})
             if (auto o = footer->getChildByName(hide)) o->setVisible(false);
+        // The one button stands at the right edge, its label with it.
+        if (b1) {
+            const double dx = getBaseW() - b1->width() - 18 - b1->x();
+            b1->setX(b1->x() + dx);
+            if (auto label = footer->getChildByName("button1Label")) label->setX(label->x() + dx);
+        }
+        if (isLandscape())
+            if (auto logo = footer->getChildByName("logo")) logo->setX(1137.0 / 2 - logo->width() / 2);
     } else {
         tapTo(b1, [this] { playAgainClicked(); });
         tapTo(b2, [this] { exitClicked(); });
@@ -87,6 +98,12 @@ void GameFinalScreen::footerSetup(int frame) {
         setText(footer.get(), "button2Label", ResourceBundle::get("exit"));
         if (t) t->matchEnd().playAgain = true;
     }
+    for (const char* name : {"button1Label", "button2Label"})
+        if (auto label = std::dynamic_pointer_cast<InteractiveObject>(footer->getChildByName(name)))
+            label->setMouseEnabled(false);
+    if (t) setGameLogo(getGameLogoMovieClip(t->getGameType()));
+    addFeedback(b1.get());
+    addFeedback(b2.get());
     startCountdown();
 }
 
@@ -406,6 +423,8 @@ void GameFinalScreen::showRake() {
     const int shown = room() == "treino" && vip ? pure : shownAmount;
     if (box)
         setText(box.get(), "player_got_coins", shownAmount > 0 ? "+" + ZTStringUtils::formatInt(shown) : "");
+    if (!won && box)
+        if (auto got = box->getChildByName("player_got_coins")) got->setVisible(false);
     const std::string frame = credits ? credits->currentLabel() : std::string();
     if (frame.rfind("gain_coins", 0) == 0) {
         if (box)
@@ -413,22 +432,49 @@ void GameFinalScreen::showRake() {
                     ZTStringUtils::formatInt(user ? static_cast<double>(user->coins) : 0));
         makeBarAnimation();
     } else if (box) {
-        setText(box.get(), "player_coins",
-                ZTStringUtils::formatInt(user ? static_cast<double>(user->coins) : 0));
+        // No prize counted here: the balance as the server has it now.
+        auto coins = box->getChildByName("player_coins");
+        if (coins) coins->setVisible(false);
+        std::weak_ptr<DisplayObject> weak = coins;
+        CoinsManager::getCoins(
+            [weak](const pf::Value& answer) {
+                if (!answer.isNumeric()) return;
+                const double balance = answer.toNumber();
+                if (auto u = DIVUUser::getInstance()) u->coins = static_cast<int64_t>(balance);
+                auto field = std::dynamic_pointer_cast<TextField>(weak.lock());
+                if (!field) return;
+                field->setText(ZTStringUtils::formatInt(balance));
+                field->setVisible(true);
+            },
+            true);
     }
 }
 
 void GameFinalScreen::makeBarAnimation() {
     auto credits = std::dynamic_pointer_cast<DisplayObjectContainer>(panel->getChildByName("credits_panel"));
-    auto box = std::dynamic_pointer_cast<DisplayObjectContainer>(panel->getChildByName("coin_box"));
+    auto box = std::dynamic_pointer_cast<MovieClip>(panel->getChildByName("coin_box"));
     if (!credits) return;
-    auto mask = credits->getChildByName("maskbar");
-    auto coin = credits->getChildByName("coin_init");
-    auto counter =
-        std::dynamic_pointer_cast<DisplayObjectContainer>(credits->getChildByName("coins_text_init"));
+    constexpr double STAGE = 1.5, OVERLAP = 0.1, PAUSE = 0.75, MID_W = 360.1, FULL_W = 444.1;
+    auto part = [&](const char* name) { return credits->getChildByName(name); };
+    auto clip = [&](const char* name) { return std::dynamic_pointer_cast<MovieClip>(part(name)); };
+    auto coin = part("coin_init");
+    auto counter = std::dynamic_pointer_cast<DisplayObjectContainer>(part("coins_text_init"));
+    auto number =
+        counter ? std::dynamic_pointer_cast<TextField>(counter->getChildByName("coins_text")) : nullptr;
+    // The bar's parts follow the mask's width; the clip draws them at their full width.
+    std::vector<DisplayObjectPtr> bars;
+    for (const char* name : {"maskbar", "barFill", "green_bar"})
+        if (auto b = part(name)) bars.push_back(b);
+    for (auto& b : bars) b->setScaleX(0);
+    for (const char* hidden : {"coin_mid", "coin_end", "stars_mid", "stars_end"})
+        if (auto o = part(hidden)) o->setVisible(false);
+    for (const char* stopped : {"coin_end", "stars_mid", "stars_end"})
+        if (auto c = clip(stopped)) c->stop();
+    if (number) number->setText("0");
     auto user = DIVUUser::getInstance();
     const bool vip = user && user->passportUser();
     auto [withRake, pure] = getRakeInfo();
+    totalCoins = pure;
     const bool treino = room() == "treino";
     bool rake = false;
     if (treino) {
@@ -442,51 +488,97 @@ void GameFinalScreen::makeBarAnimation() {
         }
     }
     const double W = withRake, C = pure;
-    auto green = credits->getChildByName("green_bar");
-    auto fill = credits->getChildByName("barFill");
-    if (green) green->setVisible(!rake);
-    for (const char* hidden : {"coin_mid", "coin_end", "stars_mid", "stars_end"})
-        if (auto o = credits->getChildByName(hidden)) o->setVisible(false);
-    // Without the pass, a prize with rake stops at the middle mark.
-    const double fullTo = rake && !vip ? 360.1 / 444.1 : 1.0;
-    const double target = rake && !vip ? W : (treino ? C : W);
-    for (const auto& bar : {mask, fill, green}) {
-        if (!bar) continue;
-        bar->setScaleX(0);
-        Tween::to(*bar, 1.5, {{"scaleX", fullTo}}, {.owner = owner()});
-    }
-    if (auto stars = credits->getChildByName(rake && !vip ? "stars_mid" : "stars_end"))
-        owner().delayedCall(1.4, [stars] { stars->setVisible(true); });
-    if (coin) {
-        const double startX = coin->x();
-        Tween::to(*coin, 1.5, {{"x", startX + 444.1 * fullTo}}, {.owner = owner()});
-    }
-    if (counter) {
-        auto t = std::dynamic_pointer_cast<TextField>(counter->getChildByName("coins_text"));
-        Tween::to(*counter, 1.5, {{"x", counter->x() + 444.1 * fullTo}}, {.owner = owner()});
+    if (auto green = part("green_bar")) green->setVisible(!rake);
+    auto counted = std::make_shared<double>(0);
+    auto stage = [&, counted](double delay, double width, const char* coinMark, const char* textMark,
+                              double to) {
+        for (auto& b : bars)
+            Tween::to(*b, STAGE, {{"scaleX", width / FULL_W}}, {.delay = delay, .owner = owner()});
+        if (coin)
+            if (auto mark = part(coinMark))
+                Tween::to(*coin, STAGE, {{"x", mark->x()}}, {.delay = delay, .owner = owner()});
+        if (counter)
+            if (auto mark = part(textMark))
+                Tween::to(*counter, STAGE, {{"x", mark->x()}}, {.delay = delay, .owner = owner()});
+        // The number runs on from where the stage before left it.
         auto ticker = std::make_shared<Sprite>();
         ticker->setAlpha(0);
-        Tween::to(*ticker, 1.5, {{"alpha", 1}},
-                  {.onUpdate =
-                       [t, ticker, target] {
-                           if (t) t->setText(ZTStringUtils::formatInt(std::floor(target * ticker->alpha())));
+        auto from = std::make_shared<double>(0);
+        std::weak_ptr<TextField> field = number;
+        Tween::to(*ticker, STAGE, {{"alpha", 1}},
+                  {.delay = delay,
+                   .onStart = [counted, from] { *from = *counted; },
+                   .onUpdate =
+                       [field, ticker, counted, from, to] {
+                           *counted = *from + (to - *from) * ticker->alpha();
+                           if (auto t = field.lock())
+                               t->setText(ZTStringUtils::formatInt(std::floor(*counted)));
                        },
                    .owner = owner()});
-    }
+    };
+    const double second = rake ? STAGE - OVERLAP + PAUSE : 0;
+    if (rake) stage(0, MID_W, "coin_mid", "coins_text_mid", W);
+    if (vip || !rake) stage(second, FULL_W, "coin_end", "coins_text_end", treino ? C : W);
     bonus = static_cast<int>(C - W);
     rewardVideoCoins = std::max(bonus, static_cast<int>(rewardVideoValue()));
-    // The balance counts up by what is paid, and the cached balance rises by that much: without
-    // the pass a prize with rake pays its part before the middle mark only.
+    if (auto video = clip("rewardVideo"))
+        if (auto view =
+                std::dynamic_pointer_cast<DisplayObjectContainer>(video->getChildByName("viewCoinsMc")))
+            for (int i = 0; i < 4; ++i)
+                setText(view.get(), "value" + std::to_string(i), "+" + std::to_string(rewardVideoCoins));
+    const bool land = isLandscape();
+    const std::string frame = credits ? std::dynamic_pointer_cast<MovieClip>(credits)->currentLabel() : "";
+    const bool vipNoVideo = frame == "gain_coins_novideo_vip";
+    // The stars at a mark: a frame of the stars clip and its child of the same number played once.
+    auto stars = [this, coin](const MovieClipPtr& holder, int frameNumber, double delay, double length,
+                              const MovieClipPtr& alsoPlayed) {
+        if (!holder) return;
+        owner().delayedCall(delay, [this, holder, frameNumber, alsoPlayed] {
+            holder->gotoAndStop(frameNumber);
+            if (auto anim = std::dynamic_pointer_cast<MovieClip>(
+                    holder->getChildByName("anim" + std::to_string(frameNumber))))
+                AnimationPlayer::play(anim, 2, anim->totalFrames(), 30);
+            if (alsoPlayed && alsoPlayed != holder) {
+                AnimationPlayer::play(alsoPlayed, 2, alsoPlayed->totalFrames(), 30);
+                alsoPlayed->setVisible(true);
+            }
+            holder->setVisible(true);
+        });
+        owner().delayedCall(delay + length, [coin] {
+            if (auto c = std::dynamic_pointer_cast<MovieClip>(coin)) c->stop();
+            if (coin) coin->setVisible(false);
+        });
+    };
+    if (rake && !vip) {
+        const int f = land ? (frame == "gain_coins" ? 2 : vipNoVideo ? 6 : 4) : (vipNoVideo ? 4 : 2);
+        stars(clip("stars_mid"), f, STAGE - OVERLAP, 1, nullptr);
+    }
+    if (vip || !rake) {
+        auto endStars = clip("stars_end");
+        if (land)
+            stars(clip("stars_mid"),
+                  frame == "gain_coins" ? 3
+                  : vipNoVideo          ? 7
+                                        : 5,
+                  second + STAGE - OVERLAP, PAUSE, endStars);
+        else
+            stars(endStars, vipNoVideo ? 5 : 3, second + STAGE - OVERLAP, PAUSE, endStars);
+    }
+    // The balance counts up by what the bar paid; the cached balance takes the whole prize at once.
     if (rake || vip) {
         const double from = user ? static_cast<double>(user->coins) : 0;
-        const double by = rake && !vip ? W : C;
-        if (user) user->coins += static_cast<int64_t>(by);
-        if (UserCredit::userCoinsCache >= 0) UserCredit::userCoinsCache += by;
+        const double by = rake ? W : C;
+        if (user) user->coins += static_cast<int64_t>(C);
+        if (UserCredit::userCoinsCache >= 0) UserCredit::userCoinsCache += C;
         auto shown =
             box ? std::dynamic_pointer_cast<TextField>(box->getChildByName("player_coins")) : nullptr;
-        owner().delayedCall(vip ? 2 : 3, [this, shown, from, by] {
+        std::weak_ptr<MovieClip> weakBox = box;
+        auto rakeCoins = std::dynamic_pointer_cast<MovieClip>(panel->getChildByName("rake_coins"));
+        owner().delayedCall(vip ? 2 : 3, [this, shown, from, by, weakBox, rakeCoins] {
             if (RemoteConfigFirebase::getString("FINAL_SCREEN_SOUNDS_ENABLE", "true") == "true")
                 TableSound::play(GameSoundsFiles::COINS_SFX);
+            if (auto b = weakBox.lock()) b->gotoAndPlay(2);
+            if (rakeCoins) rakeCoins->gotoAndPlay(3);
             if (!shown) return;
             auto ticker = std::make_shared<Sprite>();
             ticker->setAlpha(0);
@@ -499,6 +591,7 @@ void GameFinalScreen::makeBarAnimation() {
                  .owner = owner()});
         });
     }
+    translateTexts(credits.get());
 }
 
 // ================================================================ coin rewards of offline winners
@@ -600,13 +693,46 @@ void GameFinalScreen::videoReward() {
 
 // ================================================================ closing
 
+bool GameFinalScreen::showEndAdvert(bool inGame) {
+    if (ExtensionManager::hasInitialized()) {
+        auto& ads = ExtensionManager::getAds();
+        if (ads.canShowRewardedInterstitial() && ads.showRewardedInterstitial()) return true;
+    }
+    return ScreenHooks::hooks().showAdInterestitial(inGame);
+}
+
+void GameFinalScreen::stopChild(DisplayObjectContainer& container) {
+    for (const auto& child : container.children()) {
+        if (auto clip = std::dynamic_pointer_cast<MovieClip>(child)) {
+            clip->stop();
+            TextTranslator::removeClickListeners(*clip);
+        }
+        if (auto inner = std::dynamic_pointer_cast<DisplayObjectContainer>(child)) stopChild(*inner);
+    }
+}
+
 void GameFinalScreen::onGameEnded(bool showAds) {
     if (closing_) return;
     closing_ = true;
     stopCountdown();
     stopTournamentTimer();
-    onGameFinalScreen = false;
+    stopChild(*this);
+    players_.clear();
+    facebook.reset();
+    score.reset();
+    TableSound::stopLoop();
     auto* t = table();
+    if (room() == "treino" && t && t->canShowAd && t->gameTraits().endOfMatchAdverts) {
+        auto credits =
+            panel ? std::dynamic_pointer_cast<DisplayObjectContainer>(panel->getChildByName("credits_panel"))
+                  : nullptr;
+        if (credits) {
+            for (const char* name : {"coin_init", "coin_mid", "coin_end"})
+                if (auto c = std::dynamic_pointer_cast<MovieClip>(credits->getChildByName(name))) c->stop();
+            credits->setVisible(false);
+        }
+    }
+    onGameFinalScreen = false;
     if (room() == "treino" && t && t->canShowAd && showAds && t->gameTraits().endOfMatchAdverts) {
         std::weak_ptr<Screen> weak = self();
         owner().delayedCall(0.1, [this, weak] {
@@ -619,7 +745,7 @@ void GameFinalScreen::onGameEnded(bool showAds) {
                 hooks.interestialOnCloseCallBack([this, weak] {
                     if (weak.lock()) onCloseFinalScreen();
                 });
-            if (hooks.showAdInterestitial(false)) {
+            if (showEndAdvert(false)) {
                 owner().delayedCall(3, [this] { onCloseFinalScreen(); });
                 return;
             }

@@ -70,7 +70,8 @@ void PayGameDialog::goTo(const std::string& label) {
 
 bool PayGameDialog::isRankeadaProDialogMoreOptionsEnabledForCost(unsigned fee) {
     const double balance = UserCredit::userCoinsCache;
-    if (balance >= 0 && balance < static_cast<double>(fee)) {
+    // An unknown balance (-1) counts as short, even against no fee.
+    if (balance < static_cast<double>(fee)) {
         // A play pass always gets the alternatives of a short balance.
         if (hasPlayPass()) return true;
         return RemoteConfigFirebase::isConfEnabled("RANKEADA_PRO_DIALOG_MORE_OPTIONS_NO_CASH", true) &&

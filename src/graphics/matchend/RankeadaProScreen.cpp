@@ -17,6 +17,7 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/UserCredit.h"
+#include "graphics/table/GameMenu.h"
 #include "graphics/table/TablePanels.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/AnimationPlayer.h"
@@ -281,8 +282,8 @@ void RankeadaProScreen::onGotAvaibleRooms(const Value& answer) {
         showSimpleLoading();
     } else if (directRoomPlay) {
         directRoomPlay = false;
-        // A new account sees the fee of its first level before it is taken.
-        showPayGameDialog(-1, usersOnline);
+        // A new account goes straight to the level that play now picks.
+        enterRoom(getPlayNowProRoom(getPlayNowLevel(usersOnline)));
     }
 }
 
@@ -495,11 +496,6 @@ void RankeadaProScreen::confirmLevel(unsigned maxLevel, int clicked) {
                                    {Value(roomType), Value(selectedGame())});
         return;
     }
-    // No level above the one the server allows is entered.
-    if (maxLevel < selectedPlayLevel) {
-        showMessage("levelNotAvailable");
-        return;
-    }
     const std::string name = clicked >= 0 && selectedPlayLevel < availableRoomsData.size()
                                  ? availableRoomsData[selectedPlayLevel].name
                                  : getPlayNowProRoom(selectedPlayLevel);
@@ -604,11 +600,18 @@ void RankeadaProScreen::onGotCoins(double coins, std::function<void()> fn) {
 
 void RankeadaProScreen::goBack() {
     if (hasSimpleLoading() || hasLoadingBanner()) return;
+    // A choice opened from the profile menu goes back to that menu.
+    if (GameMenu::choice && !sideMenuProfile) {
+        if (auto top = getTopMenu()) top->openMenuPerfil(false);
+        GameMenu::closeChoiceOverlay();
+        return;
+    }
+    if (closeSideMenuOnBack()) return;
+    if (ScreenHooks::hooks().closeBugReportScreenLayer()) return;
     if (payGameDialog) {
         removePayGameDialogOverlay();
         return;
     }
-    if (closeSideMenuOnBack()) return;
     exitRoom();
     close();
 }

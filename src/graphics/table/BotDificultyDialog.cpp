@@ -61,12 +61,13 @@ bool remoteOn(const std::string& key, bool def) {
 // ================================================================ statics
 
 int BotDificultyDialog::currentDificulty() {
-    // Nothing stored yet reads as easy, the level a first match is played at.
-    if (!botDialogStore().hasKey(STORE_KEY)) return EASY;
-    return static_cast<int>(botDialogStore().getNumber(STORE_KEY, EASY));
+    // 0 asks for the stored level; a run starts at easy.
+    if (levelInMemory_ == 0) levelInMemory_ = static_cast<int>(botDialogStore().getNumber(STORE_KEY, EASY));
+    return levelInMemory_;
 }
 
 void BotDificultyDialog::setCurrentDificulty(int level) {
+    levelInMemory_ = level;
     botDialogStore().setValue(STORE_KEY, Value(level));
     botDialogStore().save();
 }

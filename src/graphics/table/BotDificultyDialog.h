@@ -31,6 +31,8 @@ class BotDificultyDialog : public pf::MovieClip {
     /// Coins of a training win at each level, without and with the pass.
     static constexpr int prizeValues[3] = {30, 40, 50};
     static constexpr int prizeValuesWithPassport[3] = {60, 80, 100};
+    /// The level of this run; 0 loads the stored one.
+    static inline int levelInMemory_ = EASY;
 
     BotDificultyDialog();
     ~BotDificultyDialog() override;
@@ -40,8 +42,10 @@ class BotDificultyDialog : public pf::MovieClip {
     /// from the start of a skipped set-up. Call before adding the dialog to the table.
     void init(std::function<void(int level)> callback);
 
-    /// The level last chosen (stored); easy before any choice.
+    /// The level chosen in this run of the app; easy before any choice, whatever is stored.
     static int currentDificulty();
+    /// A new run of the app: the level starts at easy again.
+    static void resetRunLevel() { levelInMemory_ = EASY; }
     /// Sets the level and stores it at once.
     static void setCurrentDificulty(int level);
     /// "easy_bot", "medium_bot", "hard_bot", or "unknown_bot" for any other stored value.

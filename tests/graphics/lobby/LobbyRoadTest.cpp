@@ -149,6 +149,43 @@ TEST_F(LobbyRoadTest, WithTheLevelScreenSwitchedOffTheStakeRoomPlaysAtOnceAndFor
     EXPECT_EQ(active(), static_cast<zt::Screen*>(choice));
     EXPECT_FALSE(dynamic_cast<zt::RankeadaProScreen*>(active()));
     EXPECT_EQ(zt::RankeadaProScreen::lastRankeadaProLevel.rfind("RANKEADAPRO_", 0), 0u);
+    // Another room leaves the unseen stake lobby first.
+    zt::Screen::removeSimpleLoading();
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.exitRoom").empty());
+    // The third row, the casual room, stands in the third slot.
+    ASSERT_TRUE(host.tapObject(*roomButton("torneioButton")));
+    ASSERT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.exitRoom").empty(); }, 3000));
+    EXPECT_FALSE(choice->rankedScreen);
+}
+
+TEST_F(LobbyRoadTest, TheAchievementsPanelsLinkOpensTheGamesAchievements) {
+    answerRooms({Value("TREINO"), Value("GALERA")});
+    Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
+    // A player who has finished a match sees the player panels.
+    Register::getInstance().setValue("firstTimePlayedAGame", false);
+    server.answer("MobileLoginHandler.getMyAchievements", Value(pf::List::make()));
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(openRooms("truco"));
+    auto achievements = [&] { return child(rooms()->content, "achievs"); };
+    ASSERT_TRUE(runUntil([&] { return achievements() && achievements()->visible(); }, 3000));
+    auto link = child(achievements(), "seeAchievements");
+    ASSERT_TRUE(link);
+    // The list dragged up until the link stands well on the screen, then the link tapped where it shows.
+    for (int drag = 0; drag < 20 && pf::HeadlessHost::centerOf(*link).y > 560; ++drag) {
+        // A slow drag of 150 units: the list follows the finger and stops with it.
+        host.pointerDown(500, 560);
+        for (int i = 1; i <= 15; ++i) {
+            advance(100);
+            host.pointerMove(500, 560 - 10 * i);
+        }
+        advance(200);
+        host.pointerUp(500, 410);
+        run(1500);
+    }
+    const double y = pf::HeadlessHost::centerOf(*link).y;
+    ASSERT_TRUE(y > 80 && y < 600) << y;
+    ASSERT_TRUE(host.tapObject(*link));
+    ASSERT_TRUE(runUntil([&] { return active() && active()->typeName() == "AchievementScreen"; }, 3000));
 }
 
 TEST_F(LobbyRoadTest, TheTrainingRoomForgetsTheLastTableOfTheLists) {
@@ -271,8 +308,8 @@ TEST_F(LobbyRoadTest, OfflineTheTrainingRoomOpensATrucoTableAgainstBots) {
     EXPECT_EQ(rooms()->layoutLabel(), "offline_without_rankeada");
     ASSERT_EQ(rooms()->drawnRooms.size(), 4u);
     EXPECT_EQ(roomButton("rankeadaProButton")->currentFrameLabel(), "rankeada_offline");
-    // Drawn from the defaults, not kept: the server's list replaces them once it is reachable.
-    EXPECT_FALSE(rooms()->roomListCache);
+    // The offline list is kept for the screen's life.
+    EXPECT_TRUE(rooms()->roomListCache);
     tap(roomButton("galeraButton"));
     EXPECT_TRUE(rooms());  // an online room answers with the not-available message
     tap(roomButton("treinoButton"));
@@ -446,7 +483,7 @@ TEST_F(LobbyRoadTest, OnlineANewGuestsFirstStartShowsTheCarouselAndPlaysAgainstB
     EXPECT_EQ(server.callsOf("MobileLoginHandler.registerUserPlayingOffline")[0].args.at(0).text(), "TRUCO");
 }
 
-TEST_F(LobbyRoadTest, ANullRoomListIsNotKeptAndARealOneIs) {
+TEST_F(LobbyRoadTest, ANullRoomListIsNotKeptButTheConnectionAnswersItUntilItsCacheGoes) {
     ASSERT_TRUE(startSignedIn());
     server.answer("MobileLoginHandler.getAvaibleRooms", Value::null());
     ASSERT_TRUE(openRooms("truco"));
@@ -457,6 +494,14 @@ TEST_F(LobbyRoadTest, ANullRoomListIsNotKeptAndARealOneIs) {
     EXPECT_FALSE(rooms()->roomListCache);
     back();
     answerRooms({Value("TREINO"), Value("GALERA")});
+    // The connection keeps the null answer (for its hour, or until a sign-in empties its cache): the next
+    // visit asks through it and gets the defaults again; then the server's list comes.
+    ASSERT_TRUE(openRooms("truco"));
+    run(500);
+    EXPECT_EQ(rooms()->drawnRooms.size(), 5u);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.getAvaibleRooms").size(), 1u);
+    back();
+    zt::DIVUSharedController::getInstance()->cleanCache();
     ASSERT_TRUE(openRooms("truco"));
     ASSERT_TRUE(runUntil([&] { return rooms()->drawnRooms.size() == 2; }, 3000));
     EXPECT_EQ(server.callsOf("MobileLoginHandler.getAvaibleRooms").size(), 2u);

@@ -59,7 +59,8 @@ TEST_F(LobbyRulesTest, OnlyNewAndUnseenUsersOpenThePlayNowScreen) {
     EXPECT_TRUE(GameChoiceScreen::mustShowPlayNowOverlay("solitaire"));
 }
 
-TEST_F(LobbyRulesTest, AUserIsNewForADayAfterTheAccountWasMadeUntilAMatchIsFinished) {
+// The window is 60 x 60 x 60 x 24 ms: an hour and 26 minutes.
+TEST_F(LobbyRulesTest, AUserIsNewForAnHourAndAHalfAfterTheAccountWasMadeUntilAMatchIsFinished) {
     const int64_t now = 1'800'000'000'000;
     const int64_t hour = 60 * 60 * 1000;
     struct Case {
@@ -67,8 +68,8 @@ TEST_F(LobbyRulesTest, AUserIsNewForADayAfterTheAccountWasMadeUntilAMatchIsFinis
         bool finishedAMatch;
         bool firstTimer;
     };
-    const Case cases[] = {{0.5, false, true}, {2, false, true},   {23, false, true},
-                          {25, false, false}, {0.5, true, false}, {-1, false, true}};
+    const Case cases[] = {{0.5, false, true}, {1.4, false, true}, {1.5, false, false},
+                          {2, false, false},  {0.5, true, false}, {-1, false, true}};
     for (const auto& c : cases) {
         auto& store = Register::getInstance();
         if (c.finishedAMatch)

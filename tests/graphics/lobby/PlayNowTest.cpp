@@ -5,6 +5,7 @@
 
 #include "RoomsFixture.h"
 #include "game/GameType.h"
+#include "graphics/lobby/LobbyText.h"
 #include "graphics/rules/RulesOverlay.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/native/AnalyticsKit.h"
@@ -26,6 +27,26 @@ class PlayNowTest : public zt::test::RoomsTest {
         return runUntil([&] { return playNow() != nullptr; }, 3000);
     }
 };
+
+TEST_F(PlayNowTest, TheNewLayoutsCarryRoomButtonsWithTheirTitlesAndTheCountLine) {
+    remote(
+        R"({"SHOW_NEW_PLAYNOW_WITHOUT_RULES_AND_GAMEMODE": "true", "SHOW_CUSTOM_ITEMS_SELECTION": "false"})");
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(openPlayNow("truco"));
+    EXPECT_EQ(playNow()->layoutLabel(), "landscape_basico_ads");
+    auto bot = child<pf::MovieClip>(playNow()->clip, "playBotButtonLandscape");
+    auto rank = child<pf::MovieClip>(playNow()->clip, "playRankButtonLandscape");
+    ASSERT_TRUE(bot && rank);
+    EXPECT_FALSE(child(playNow()->clip, "playBot"));
+    EXPECT_EQ(bot->currentFrameLabel(), "play_now");
+    EXPECT_EQ(rank->currentFrameLabel(), "play_online");
+    EXPECT_EQ(textOf(bot, "msg"), zt::LobbyText::upper(zt::ResourceBundle::get("TREINO_NEW_NAME")));
+    EXPECT_EQ(textOf(rank, "msg"), zt::LobbyText::upper(zt::ResourceBundle::get("playOnline")));
+    // No counts yet: the line reads without a number.
+    EXPECT_EQ(textOf(rank, "desc"), zt::LobbyText::lower(zt::ResourceBundle::get("onlinePlayers", "")));
+    ASSERT_TRUE(host.tapObject(*bot));
+    ASSERT_TRUE(runUntil([&] { return table() != nullptr; }, 10000));
+}
 
 TEST_F(PlayNowTest, TheGameModeSwitchOpensTheOtherModeInTheScreensPlace) {
     // The layout with the switch, not the cosmetics one that card games get by default.

@@ -157,7 +157,7 @@ TEST_F(RoomListTest, ThePageBarBrowsesGroupsByItsArrowsAndATapInTheNextGroupSlid
     EXPECT_EQ(list->currentPage, 21);
 }
 
-TEST_F(RoomListTest, AFailedPriceQueryEntersNothingAndAPriceAsksForTheFee) {
+TEST_F(RoomListTest, AFailedPriceQueryCountsAsFreeUntilTheCacheGoesAndAPriceAsksForTheFee) {
     signIn();
     answerRoom(2);
     int priceCalls = 0;
@@ -170,37 +170,40 @@ TEST_F(RoomListTest, AFailedPriceQueryEntersNothingAndAPriceAsksForTheFee) {
     });
     auto list = openList("truco", "GALERA");
     ASSERT_TRUE(runUntil([&] { return list->usersOf(1) != nullptr; }, 5000));
+    auto enters = [&] { return server.callsOf("MobileLoginHandler.enterTable").size(); };
     tap(list->tableWidget(2)->tableMc);
-    ASSERT_TRUE(runUntil([&] { return priceCalls == 1; }, 3000));
-    run(500);
-    EXPECT_TRUE(server.callsOf("MobileLoginHandler.enterTable").empty());
-    EXPECT_TRUE(stageShows(ResourceBundle::get("serviceOut")));
-    auto shown = topDialog();
-    ASSERT_TRUE(shown);
-    shown->parent()->removeChild(shown.get());
-    // The failure is not cached: the next tap asks again, and a price asks for the fee first, in the
-    // app's entry-fee dialog.
+    ASSERT_TRUE(runUntil([&] { return enters() == 1; }, 3000));
+    EXPECT_EQ(priceCalls, 1);
+    EXPECT_FALSE(list->payGameDialog);
+    // The failed answer is kept like any other answer.
+    zt::Screen::removeSimpleLoading();
+    tap(list->tableWidget(2)->tableMc);
+    ASSERT_TRUE(runUntil([&] { return enters() == 2; }, 3000));
+    EXPECT_EQ(priceCalls, 1);
+    // Once the cache goes (a sign-in empties it), a price asks for the fee first, in the app's
+    // entry-fee dialog.
+    zt::Screen::removeSimpleLoading();
+    zt::DIVUSharedController::getInstance()->cleanCache();
     UserCredit::userCoinsCache = 1000;
     price = Value(500);
     tap(list->tableWidget(2)->tableMc);
     auto fee = [&] { return std::dynamic_pointer_cast<PayGameDialog>(list->payGameDialog); };
     ASSERT_TRUE(runUntil([&] { return priceCalls == 2 && fee() && fee()->stage(); }, 3000));
-    EXPECT_TRUE(server.callsOf("MobileLoginHandler.enterTable").empty());
+    EXPECT_EQ(enters(), 2u);
     EXPECT_EQ(fee()->cost, 500u);
     tap(fee()->element("ok"));
-    ASSERT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.enterTable").empty(); }, 3000));
-    EXPECT_EQ(server.callsOf("MobileLoginHandler.enterTable")[0].args[1].toInt(), 2);
-    EXPECT_EQ(server.callsOf("MobileLoginHandler.enterTable")[0].args[2].toInt(), -1);
+    ASSERT_TRUE(runUntil([&] { return enters() == 3; }, 3000));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.enterTable")[2].args[1].toInt(), 2);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.enterTable")[2].args[2].toInt(), -1);
 
-    // Once the price kept for a minute is old, a price beyond any table's is the server's fault:
-    // nothing is entered and no fee is asked.
+    // A price beyond any table's is the server's fault: nothing is entered and no fee is asked.
     zt::Screen::removeSimpleLoading();
-    run(61000);
+    zt::DIVUSharedController::getInstance()->cleanCache();
     price = Value::number(1e300);
     tap(list->tableWidget(2)->tableMc);
     ASSERT_TRUE(runUntil([&] { return priceCalls == 3; }, 3000));
     run(500);
-    EXPECT_EQ(server.callsOf("MobileLoginHandler.enterTable").size(), 1u);
+    EXPECT_EQ(enters(), 3u);
     EXPECT_FALSE(list->payGameDialog);
     EXPECT_TRUE(stageShows(ResourceBundle::get("serviceOut")));
 }

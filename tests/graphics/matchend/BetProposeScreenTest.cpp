@@ -65,7 +65,7 @@ TEST_F(BetProposeScreenTest, TheVoteShowsTheStakesAndAnAcceptedRaiseDoublesTheNe
     EXPECT_EQ(decisions(), std::vector<bool>{true});
 }
 
-TEST_F(BetProposeScreenTest, AnAcceptanceStandsWhenTheTimeRunsOutAndSilenceIsARefusal) {
+TEST_F(BetProposeScreenTest, TheEndOfTheTimeSendsARefusalAfterAnAcceptanceAndForSilence) {
     signIn();
     auto t = stakeTable();
     auto v = propose(*t, "P2", 2);
@@ -73,8 +73,8 @@ TEST_F(BetProposeScreenTest, AnAcceptanceStandsWhenTheTimeRunsOutAndSilenceIsARe
     advance(1300);
     v->acceptClicked();
     advance(15000);
-    // No refusal follows an acceptance.
-    EXPECT_EQ(decisions(), std::vector<bool>{true});
+    // The refusal follows the acceptance when no result came in time.
+    EXPECT_EQ(decisions(), (std::vector<bool>{true, false}));
     EXPECT_TRUE(v->rankeadaBetDialog()->parent());  // waiting for the result
 
     t->methodTable().invoke(*t, "onBetProposeFinished", {pf::Value(false)});
@@ -82,7 +82,7 @@ TEST_F(BetProposeScreenTest, AnAcceptanceStandsWhenTheTimeRunsOutAndSilenceIsARe
     auto silent = propose(*t, "P2", 3);
     EXPECT_EQ(silent->slots, (std::vector<std::string>{"nick3", "", "ana"}));
     advance(15100);
-    EXPECT_EQ(decisions(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(decisions(), (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(BetProposeScreenTest, RefusingNextRaisesRefusesTheNextProposalByItself) {

@@ -4,8 +4,10 @@
 #include "graphics/cards/CosmeticChoices.h"
 #include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
+#include "graphics/matchend/cosmetics/CosmeticOwnership.h"
 #include "graphics/matchend/cosmetics/CustomGameOverlay.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/screen/DialogKit.h"
 #include "graphics/table/GameMenuSeams.h"
 
 namespace zt::test {
@@ -135,6 +137,22 @@ TEST_F(CustomGameOverlayTest, ABoughtDeckIsTheUsersAtOnceAndRepeatedTapsBuyOnce)
     EXPECT_EQ(at - next->cards.begin(), next->unlockedCards);
 }
 
+TEST_F(CustomGameOverlayTest, AwayFromStakeTablesTheServerDecidesAndARefusalOffersOnlyCancel) {
+    connect();
+    signIn();
+    // Short of the price: the purchase still goes to the server, which refuses it.
+    UserCredit::userCoinsCache = 100;
+    auto t = looksTable("TRUCO");
+    auto c = chooser(*t);
+    c->selectedTableToBuy = "cassino-blue";
+    server.answer("MobileLoginHandler.buyItem", pf::Value(false));
+    c->buySelected();
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.buyItem"));
+    ASSERT_TRUE(ml.pumpUntil([&] { return DialogKit::choiceOverlay != nullptr; }));
+    EXPECT_EQ(textOf(*DialogKit::choiceOverlay, "desc"), ResourceBundle::get("youDontHaveMoneyToBuyItem"));
+    EXPECT_TRUE(c->parent());  // the chooser stays for another try
+}
+
 TEST_F(CustomGameOverlayTest, ANewPageSlidesInWhileTheOldOneSlidesOutAndTheArrowsWaitForIt) {
     signIn();
     auto t = looksTable("TRUCO");
@@ -186,6 +204,27 @@ TEST_F(CustomGameOverlayTest, ATileOfTheSecondGraphicPageChoosesItsOwnPlace) {
     click(find(*c, "event6"));
     ASSERT_TRUE(c->previewItemDialog);
     EXPECT_EQ(c->selectedTableToBuy, "cassino-blue");
+}
+
+TEST_F(CustomGameOverlayTest, AnOwnedNewDominoSetIsMarkedWhileAnotherSetIsCurrent) {
+    signIn();
+    const int wood = CosmeticCatalogue::getDominoId("wood");
+    DIVUUser::itemsBought =
+        pf::Map::make({{"dominoPieceMobile", pf::Value(pf::List::make({pf::Value(wood)}))}});
+    CosmeticOwnership::writeNewList("dominoPiece", {wood});
+    auto t = looksTable("DOMINO");
+    auto c = chooser(*t);
+    auto mark = [&] {
+        auto tile = findAs<pf::DisplayObjectContainer>(*c, "card4");  // "wood", the fourth set
+        return tile ? std::dynamic_pointer_cast<pf::MovieClip>(tile->getChildByName("newTag")) : nullptr;
+    };
+    ASSERT_TRUE(mark());
+    EXPECT_NE(mark()->currentFrame(), 1);
+    click(find(*c, "event4"));
+    advance(400);
+    EXPECT_EQ(Register::getInstance().getString("dominoType_DOMINOana"), "wood");
+    // The current set's tile shows its selected look, without the mark.
+    EXPECT_EQ(mark()->currentFrame(), 1);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include "graphics/shell/PromisedCoins.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "sound/GameSoundsFiles.h"
-#include "support/ScoreStrip.h"
 #include "support/FourSeatSamples.h"
+#include "support/ScoreStrip.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt::test {
@@ -45,7 +45,7 @@ TEST_F(GameFinalScreenTest, TheResultFrameFollowsTheArrangementAndTheWinnerTest)
         {"TRUCO", {"rui", "eva"}, 12, 8, "win_couples"},
         {"TRUCO", {"rui"}, 7, 12, "loss_solo"},
         {"TRUCO", {"rui"}, 5, 5, "draw_solo"},
-        // Where fewer points win, fewer is a win and a tie is a draw, never a win.
+        // Where fewer points win, fewer is a win; equal points show the draw frame.
         {"HEARTS", {"rui", "eva"}, 20, 40, "win_couples"},
         {"HEARTS", {"rui", "eva"}, 40, 40, "draw_couples"},
     };
@@ -57,19 +57,21 @@ TEST_F(GameFinalScreenTest, TheResultFrameFollowsTheArrangementAndTheWinnerTest)
         s->closeQuietly();
     }
     auto hearts = open("HEARTS", "GALERA");
+    // There a tie counts as a win for the prefix, the prize and the footer.
     GameFinalScreen tie({"ana"}, {"rui"}, 30, 30, hearts);
-    EXPECT_FALSE(tie.isWinner(30, 30));
+    EXPECT_TRUE(tie.isWinner(30, 30));
     EXPECT_TRUE(tie.isWinner(20, 30));
+    EXPECT_FALSE(tie.isWinner(31, 30));
 }
 
-TEST_F(GameFinalScreenTest, ThreePlayersRankTheResultAndNorthAndEastTiedAboveTheUserBeatIt) {
+TEST_F(GameFinalScreenTest, ThreePlayersRankTheResultAndNorthAndEastTiedAboveTheUserDrawIt) {
     struct Case {
         int south, north, east;
         const char* label;
         const char* first;
     };
     for (const Case& c : {Case{10, 6, 4, "win_three", "ana"}, Case{5, 5, 5, "draw_three", "ana"},
-                          Case{8, 8, 3, "draw_three", "rui"}, Case{4, 9, 9, "loss_three", "eva"},
+                          Case{8, 8, 3, "draw_three", "rui"}, Case{4, 9, 9, "draw_three", "eva"},
                           Case{4, 9, 2, "loss_three", "rui"}}) {
         LobbySelection::selectedRoomType = "GALERA";
         auto t = open("CONQUIAN", "GALERA");
@@ -126,16 +128,26 @@ TEST_F(GameFinalScreenTest, ThreePlayerRowsShowTheirPlacesPointsArrowsAndCoins) 
     s->closeQuietly();
 }
 
-TEST_F(GameFinalScreenTest, TheEliminatedPlayerHearsTheLossWhateverItsPoints) {
-    LobbySelection::selectedRoomType = "GALERA";
-    auto t = open("SCALA40", "GALERA");
-    auto s = GameFinalScreen::lostGameScreenPlayerKickedOut(pf::Map::make({{"SOUTH", pf::Value("ana")}}),
-                                                            pf::Map::make({{"SOUTH", pf::Value(87)}}), t);
-    t->matchEnd().finalScreen = s;
-    t->addScreen(s);
-    EXPECT_EQ(s->currentLabel(), "loss_kickedout");
-    EXPECT_EQ(s->resultSound(), GameSoundsFiles::GAME_LOST_SFX);
-    s->closeQuietly();
+TEST_F(GameFinalScreenTest, TheEliminatedPlayerHearsAWinForAnyPointsAndScala40ShowsThemLater) {
+    for (int points : {87, 0}) {
+        LobbySelection::selectedRoomType = "RANKEADAPRO";
+        auto t = open("SCALA40", "RANKEADAPRO");
+        auto s = GameFinalScreen::lostGameScreenPlayerKickedOut(
+            pf::Map::make({{"SOUTH", pf::Value("ana")}}), pf::Map::make({{"SOUTH", pf::Value(points)}}), t);
+        t->matchEnd().finalScreen = s;
+        t->addScreen(s);
+        s->initKickOutScreen();
+        EXPECT_EQ(s->currentLabel(), "loss_kickedout");
+        EXPECT_EQ(s->resultSound(),
+                  points > 0 ? GameSoundsFiles::GAME_WON_SFX : GameSoundsFiles::GAME_LOST_SFX);
+        auto shown = findAs<pf::TextField>(*s, "points");
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->text(), std::to_string(points));
+        EXPECT_FALSE(shown->visible());
+        advance(500);
+        EXPECT_TRUE(shown->visible());
+        s->closeQuietly();
+    }
 }
 
 TEST_F(GameFinalScreenTest, TheMatchInfoOfAUserPutOutGivesTheirLossWithTheirOwnAvatar) {
@@ -345,13 +357,14 @@ TEST_F(GameFinalScreenTest, AWinnerWhoIsSignedOutOrOfflineIsOfferedThePrizeTheTa
     }
 }
 
-TEST_F(GameFinalScreenTest, TheCoinsPanelCountsThePrizePaidIntoTheBalance) {
+TEST_F(GameFinalScreenTest, TheCoinsPanelCountsWhatTheBarPaidAndTheCachedBalanceTakesThePrize) {
     struct Case {
         bool vip;
-        int paid;
+        int counted;
         const char* shown;
     };
-    // Easy bots pay 30, or 60 with the pass; without it the bar stops at the middle mark.
+    // Easy bots pay 30, or 60 with the pass; without it the bar stops at the middle mark and the
+    // balance counts 30, while the cached balance takes the whole 60.
     for (const Case& c : {Case{false, 30, "+30"}, Case{true, 60, "+60"}}) {
         LobbySelection::selectedRoomType = "TREINO";
         auto user = signIn(c.vip);
@@ -363,9 +376,10 @@ TEST_F(GameFinalScreenTest, TheCoinsPanelCountsThePrizePaidIntoTheBalance) {
         EXPECT_EQ(s->currentLabel(), "rake_bar");
         EXPECT_EQ(textOf(*s, "player_got_coins"), c.shown);
         advance(4000);
-        EXPECT_EQ(user->coins, 1000 + c.paid) << c.vip;
-        EXPECT_EQ(UserCredit::userCoinsCache, 1000 + c.paid);
-        EXPECT_EQ(textOf(*s, "player_coins"), ZTStringUtils::formatInt(1000 + c.paid));
+        EXPECT_EQ(user->coins, 1060) << c.vip;
+        EXPECT_EQ(UserCredit::userCoinsCache, 1060);
+        EXPECT_EQ(textOf(*s, "player_coins"), ZTStringUtils::formatInt(1000 + c.counted));
+        EXPECT_EQ(textOf(*s, "coins_text"), std::to_string(c.counted));
         s->closeQuietly();
     }
 }
@@ -415,6 +429,33 @@ TEST_F(GameFinalScreenTest, TheCoinsPanelShowsTheStakePrizeWithoutTheRakeWhereIt
         t->forceClose();
         advance(100);
     }
+}
+
+TEST_F(GameFinalScreenTest, ALostStakeMatchShowsNoGainAndTheBalanceTheServerHolds) {
+    connect();
+    server.answer("MobileLoginHandler.getUserCoins", pf::Value(870));
+    LobbySelection::selectedRoomType = "RANKEADAPRO";
+    signIn()->coins = 1000;
+    UserCredit::userCoinsCache = 1000;
+    auto t = open("TRUCO", "RANKEADAPRO");
+    auto s = endScreen(t, {"ana"}, {"rui"}, 3, 12);
+    s->setRankingData(pf::Map::make({{"ana", pf::Value("0/2/-100/0/-1000/-100")},
+                                     {"rui", pf::Value("0/1/100/0/1000/180")}}),
+                      "0/-1000");
+    click(find(*s, "button1"));
+    ASSERT_EQ(s->currentLabel().rfind("rake_bar", 0), 0u) << s->currentLabel();
+    auto got = findAs<pf::TextField>(*s, "player_got_coins");
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(got->visible());
+    // The balance is asked of the server past the cache, and shown when it comes.
+    auto balance = findAs<pf::TextField>(*s, "player_coins");
+    ASSERT_TRUE(balance);
+    EXPECT_FALSE(balance->visible());
+    ASSERT_TRUE(ml.pumpUntil([&] { return balance->visible(); }));
+    EXPECT_EQ(balance->text(), ZTStringUtils::formatInt(870));
+    EXPECT_EQ(DIVUUser::getInstance()->coins, 870);
+    EXPECT_FALSE(server.callsOf("MobileLoginHandler.getUserCoins").empty());
+    s->closeQuietly();
 }
 
 TEST_F(GameFinalScreenTest, FourOnTheirOwnTheScoreStripGivesEachNameItsBoxInThePanelsOrder) {

@@ -121,6 +121,9 @@ TEST_F(PayGameDialogTest, TheSimpleLayoutOffersNoPlayForAShortBalance) {
     Register::getInstance().setValue("play_pass", true);
     EXPECT_TRUE(PayGameDialog::isRankeadaProDialogMoreOptionsEnabledForCost(100));
     EXPECT_FALSE(PayGameDialog::isRankeadaProDialogMoreOptionsEnabledForCost(0));
+    // An unknown balance is short of any fee, none included.
+    UserCredit::userCoinsCache = -1;
+    EXPECT_TRUE(PayGameDialog::isRankeadaProDialogMoreOptionsEnabledForCost(0));
 }
 
 TEST_F(PayGameDialogTest, TheVideoClosesTheDialogButEntersNoLevelBeforeTheReward) {

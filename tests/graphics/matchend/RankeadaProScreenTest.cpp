@@ -86,7 +86,7 @@ TEST_F(RankeadaProScreenTest, PagesTakeTheColourOfTheirLevel) {
     EXPECT_EQ(RankeadaProScreen::getTableColor(0), "");
 }
 
-TEST_F(RankeadaProScreenTest, ALevelIsEnteredThroughItsFeeAndNeverAboveTheAllowedOne) {
+TEST_F(RankeadaProScreenTest, ALevelIsEnteredThroughItsFeeAndTheTopLevelAsksForHoursOnlyAtFive) {
     signIn();
     UserCredit::userCoinsCache = 200000;
     auto s = lobby();
@@ -97,33 +97,36 @@ TEST_F(RankeadaProScreenTest, ALevelIsEnteredThroughItsFeeAndNeverAboveTheAllowe
     click(s->payGameDialog->element("ok"));
     EXPECT_EQ(entered(), std::vector<std::string>{"RANKEADAPRO_1"});
     EXPECT_FALSE(Register::getInstance().hasKey("playedHighTable"));
-    // The top level asks the server how high the user may go.
-    server.answer("MobileLoginHandler.getRankeadaProMaxLevel", pf::Value(4));
+    // The top level asks the server how high the user may go: only the answer 5 asks for hours.
+    server.answer("MobileLoginHandler.getRankeadaRequiredHours", pf::Value(3));
+    server.answer("MobileLoginHandler.getRankeadaProMaxLevel", pf::Value(5));
     s->showPayGameDialog(6);
     ASSERT_TRUE(ml.pumpUntil([&] { return s->payGameDialog != nullptr; }));
     click(s->payGameDialog->element("ok"));
-    EXPECT_EQ(entered(), std::vector<std::string>{"RANKEADAPRO_1"});  // level 7 is above the allowed 5
-    ASSERT_TRUE(DialogKit::msgOverlay);
-    server.answer("MobileLoginHandler.getRankeadaProMaxLevel", pf::Value(6));
-    s->payGameDialog.reset();
-    s->showPayGameDialog(6);
-    ASSERT_TRUE(ml.pumpUntil([&] { return s->payGameDialog != nullptr; }));
-    click(s->payGameDialog->element("ok"));
-    EXPECT_EQ(entered(), (std::vector<std::string>{"RANKEADAPRO_1", "RANKEADAPRO_7"}));
+    ASSERT_TRUE(ml.pumpUntil([&] { return DialogKit::msgOverlay != nullptr; }));
+    EXPECT_EQ(entered(), std::vector<std::string>{"RANKEADAPRO_1"});
+    for (int answer : {4, 6}) {
+        server.answer("MobileLoginHandler.getRankeadaProMaxLevel", pf::Value(answer));
+        s->payGameDialog.reset();
+        s->showPayGameDialog(6);
+        ASSERT_TRUE(ml.pumpUntil([&] { return s->payGameDialog != nullptr; }));
+        click(s->payGameDialog->element("ok"));
+    }
+    EXPECT_EQ(entered(), (std::vector<std::string>{"RANKEADAPRO_1", "RANKEADAPRO_7", "RANKEADAPRO_7"}));
     EXPECT_TRUE(Register::getInstance().getBoolean("playedHighTable"));
     EXPECT_EQ(RankeadaProScreen::lastRankeadaProLevel, "RANKEADAPRO_7");
 }
 
-TEST_F(RankeadaProScreenTest, ANewAccountSeesTheFeeOfItsFirstLevelBeforeEntering) {
+TEST_F(RankeadaProScreenTest, ANewAccountEntersThePlayNowLevelWithoutTheFee) {
     auto user = signIn();
     user->creationDate = static_cast<double>(pf::EventLoop::current().wallNow()) - 1000;
     UserCredit::userCoinsCache = 1000;
     auto s = lobby();
     EXPECT_TRUE(s->directRoomPlay);
     s->onGotAvaibleRooms(rows());
-    ASSERT_TRUE(s->payGameDialog);
-    EXPECT_EQ(s->payGameDialog->rankedTable, "RANKEADAPRO_1");
-    EXPECT_TRUE(entered().empty());
+    EXPECT_FALSE(s->payGameDialog);
+    EXPECT_EQ(entered(), std::vector<std::string>{"RANKEADAPRO_1"});
+    EXPECT_FALSE(s->directRoomPlay);
 }
 
 TEST_F(RankeadaProScreenTest, ATallLevelListIsDraggedAndADragIsNoTap) {

@@ -55,10 +55,12 @@ class TrainingSetupTest : public MatchEndTest {
 };
 
 TEST_F(TrainingSetupTest, ThePrizesFollowTheLevelAndThePass) {
-    // Before any set-up the level reads easy.
+    // Before any set-up of the run the level reads easy, whatever is stored.
+    Register::getInstance().setValue(BotDificultyDialog::STORE_KEY, 3);
     EXPECT_EQ(BotDificultyDialog::currentDificulty(), 1);
     EXPECT_EQ(BotDificultyDialog::getCurrentPrize(), 30);
-    Register::getInstance().setValue(BotDificultyDialog::STORE_KEY, 2);
+    BotDificultyDialog::setCurrentDificulty(2);
+    EXPECT_EQ(Register::getInstance().getNumber(BotDificultyDialog::STORE_KEY), 2);
     EXPECT_EQ(BotDificultyDialog::getRakeInfo(), (std::pair<int, int>{40, 80}));
     EXPECT_EQ(BotDificultyDialog::getCurrentPrize(), 40);
     signIn(true);

@@ -299,9 +299,9 @@ TEST_F(ConquianRoadTest, WhenTheDeckRunsOutWithTwoSeatsTiedAboveTheUserNoPanelIs
     ASSERT_TRUE(end);
     EXPECT_EQ(engine->winner, "");
     EXPECT_EQ(engine->points(), (std::map<std::string, int>{{"EAST", 6}, {"NORTH", 6}, {"SOUTH", 0}}));
-    // Beaten by both, the user lost; nobody won, so the first panel keeps the plain look and the
-    // plain picture, and shows the user with the user's points.
-    EXPECT_EQ(end->currentLabel(), zt::Screen::isLandscape() ? "loss_three" : "loss_three_portrait");
+    // Two seats tied above the user: a draw; nobody won, so the first panel keeps the plain look and
+    // the plain picture, and shows the user with the user's points.
+    EXPECT_EQ(end->currentLabel(), zt::Screen::isLandscape() ? "draw_three" : "draw_three_portrait");
     auto players =
         std::dynamic_pointer_cast<pf::DisplayObjectContainer>(zt::test::findChild(*end, "players"));
     ASSERT_TRUE(players);

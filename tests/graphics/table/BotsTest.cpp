@@ -241,11 +241,11 @@ TEST_F(BotsTest, AtATrainingTableTheButtonOpensTheLevelDialogAndTheChoiceFillsTh
               "selected");
 }
 
-TEST_F(BotsTest, TheBotLevelNamesFollowTheStoredChoice) {
+TEST_F(BotsTest, TheBotLevelNamesFollowTheChosenLevel) {
     const std::vector<std::pair<int, std::string>> cases = {
-        {0, "unknown_bot"}, {1, "easy_bot"}, {2, "medium_bot"}, {3, "hard_bot"}, {7, "unknown_bot"}};
+        {-1, "unknown_bot"}, {1, "easy_bot"}, {2, "medium_bot"}, {3, "hard_bot"}, {7, "unknown_bot"}};
     for (const auto& [level, name] : cases) {
-        Register::getInstance().setValue(BotDificultyDialog::STORE_KEY, pf::Value(level));
+        BotDificultyDialog::setCurrentDificulty(level);
         EXPECT_EQ(BotDificultyDialog::currentDificultyName(), name) << level;
     }
 }

@@ -501,11 +501,11 @@ TEST_F(IntegrationTest, TheSideMenuAndTheShareDialogOpenTheSamePlayerSearch) {
 TEST_F(IntegrationTest, ThePlatformServicesNameTheChosenBotLevel) {
     const auto saved = ScreenServices::hooks();
     TableEndSeams::install();
+    // Before any set-up of the run the level reads easy, whatever is stored.
     Register::getInstance().setValue(BotDificultyDialog::STORE_KEY, pf::Value(3));
-    EXPECT_EQ(ScreenServices::ask(ScreenServices::hooks().currentDificultyName, std::string()), "hard_bot");
-    Register::getInstance().deleteKey(BotDificultyDialog::STORE_KEY);
-    // Before any set-up the level reads easy.
     EXPECT_EQ(ScreenServices::ask(ScreenServices::hooks().currentDificultyName, std::string()), "easy_bot");
+    BotDificultyDialog::setCurrentDificulty(3);
+    EXPECT_EQ(ScreenServices::ask(ScreenServices::hooks().currentDificultyName, std::string()), "hard_bot");
     ScreenServices::set(saved);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graphics/table/BotDificultyDialog.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -51,6 +53,8 @@ class RecordingSystem : public pf::Invocable, public pf::Object {
 class TableTest : public ScreenTest {
   protected:
     TableTest() {
+        // Each test is a run of the app: the training level starts at easy.
+        BotDificultyDialog::resetRunLevel();
         // The saved games' files are opened anew in this test's store folder: none of an earlier
         // test's stays open on its folder.
         SaveGame::reset();

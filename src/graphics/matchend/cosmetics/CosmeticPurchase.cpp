@@ -201,11 +201,7 @@ std::shared_ptr<Dialog> CosmeticPurchase::preview(const std::string& gameType, c
 bool CosmeticPurchase::send(const std::string& category, int id, GameScreen* t,
                             std::function<void(bool)> done) {
     const int price = CosmeticCatalogue::getItemPrice(category, id);
-    // A balance not fetched yet (-1) is always too low.
-    if (UserCredit::userCoinsCache < price) {
-        refused("youDontHaveMoneyToBuyItem2");
-        return false;
-    }
+    // Away from a stake table the server alone decides whether the balance pays the item.
     if (t && t->getRoomType() == "RANKEADAPRO" && !t->hasGameBegan() &&
         UserCredit::userCoinsCache - t->stakes().getMinBet() < price) {
         refused("youDontHaveMoneyToBuyItem2");

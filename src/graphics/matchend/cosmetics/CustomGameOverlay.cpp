@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "connection/DIVUSharedController.h"
+#include "extension/AdvertsExtension.h"
 #include "extension/AnalyticsExtension.h"
 #include "extension/EventAnalytics.h"
 #include "extension/ExtensionManager.h"
@@ -165,7 +166,10 @@ void CustomGameOverlay::init() {
     selectedTableType = TableText::upperKey(selectedTableType);
     selectedCardType =
         isDomino ? CosmeticChoices::getDominoType(gameType) : CosmeticChoices::getCardType(gameType);
-    if (Screen::isLandscape() || Screen::getMaxH() < 1202) ScreenHooks::hooks().destroyAd(true);
+    if (Screen::isLandscape() || Screen::getMaxH() < 1202) {
+        if (ExtensionManager::hasInitialized()) ExtensionManager::getAds().setGlobalBannerEnabled(false);
+        ScreenHooks::hooks().destroyAd(true);
+    }
     selectTab(true);
     Screen::translateTexts(this);
 }
@@ -462,7 +466,8 @@ void CustomGameOverlay::fillDominoTile(int n, const std::string& set, const std:
     const bool usable = hasPassport || ownsDomino(set) || set == "normal";
     t->gotoAndStop(current ? "domino_selected" : usable ? "domino_not" : "domino_notVip");
     if (auto tag = overlayChild<MovieClip>(*t, "newTag")) {
-        const bool marked = usable && holds(newList("dominoPiece"), CosmeticCatalogue::getDominoId(set));
+        const bool marked =
+            !current && usable && holds(newList("dominoPiece"), CosmeticCatalogue::getDominoId(set));
         tag->gotoAndStop(marked ? (ResourceBundle::getUserPreferredLocale() == "_pt_BR" ? "br" : "us") : "1");
     }
     if (auto vip = overlayChild<DisplayObjectContainer>(*t, "vip9"))
@@ -609,7 +614,7 @@ void CustomGameOverlay::sendPurchase(const std::string& category, int id, int pr
 void CustomGameOverlay::buyResult(bool bought) {
     purchasePending = false;
     if (!bought) {
-        Screen::showOverlay(ResourceBundle::get("youDontHaveMoneyToBuyItem"));
+        CosmeticPurchase::refused("youDontHaveMoneyToBuyItem");
         return;
     }
     if (auto d = previewItemDialog) CosmeticPurchase::markBought(*d);
@@ -633,8 +638,10 @@ void CustomGameOverlay::onClose() {
     auto keep = shared_from_this();
     if (parent()) parent()->removeChild(this);
     if (auto done = onClosed_) done();
-    if (!Screen::isLandscape())
+    if (!Screen::isLandscape()) {
+        if (ExtensionManager::hasInitialized()) ExtensionManager::getAds().setGlobalBannerEnabled(true);
         if (auto* t = table()) t->showBannerAd();
+    }
 }
 
 }  // namespace zt

@@ -10,6 +10,7 @@
 #include "graphics/matchend/cosmetics/CustomItemsSelection.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/shell/UserCredit.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
@@ -87,6 +88,11 @@ void CustomItemsSelection::buy(const std::string& category, const std::string& i
     const int id = CosmeticPurchase::idOf(category, item, GameType::hasOneDeck(gameType));
     if (id < 0) return;
     const int price = CosmeticCatalogue::getItemPrice(category, id);
+    // This box refuses what the known balance cannot pay (a balance not fetched yet pays nothing).
+    if (UserCredit::userCoinsCache < price) {
+        CosmeticPurchase::refused("youDontHaveMoneyToBuyItem2");
+        return;
+    }
     auto record = Map::make({{"item_price", Value(price)},
                              {"item_id", Value(id)},
                              {"item_type", Value(category)},
