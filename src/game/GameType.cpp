@@ -517,7 +517,7 @@ bool GameType::hasClientServer(const std::string& g) {
     // Whole keys only: "TRUCOMINEIRO" does not make "TRUCO" a client-server game.
     std::string wanted = gameTypeUpper(g);
     for (const auto& item : split(CoreServices::remoteString("GAME_SERVER_ENABLED", "")))
-        if (gameTypeUpper(ZTStringUtils::trim(item)) == wanted) return true;
+        if (ZTStringUtils::trim(item) == wanted) return true;
     return false;
 }
 

@@ -121,13 +121,14 @@ TEST_F(GameListsTest, ItemTestsCompareWholeItems) {
 }
 
 TEST_F(GameListsTest, ClientServerComparesWholeKeys) {
-    std::string enabled = "TRUCOMINEIRO,buraco";
+    std::string enabled = "TRUCOMINEIRO, BURACO,domino";
     zt::CoreServices::hooks().remoteString = [&](const std::string& k, const std::string& d) {
         return k == "GAME_SERVER_ENABLED" ? enabled : d;
     };
     EXPECT_FALSE(GameType::hasClientServer("TRUCO"));
     EXPECT_TRUE(GameType::hasClientServer("trucomineiro"));
     EXPECT_TRUE(GameType::hasClientServer("BURACO"));
+    EXPECT_FALSE(GameType::hasClientServer("DOMINO"));  // the keys are upper case
     enabled = "";
     EXPECT_FALSE(GameType::hasClientServer("TRUCO"));
 }
