@@ -268,6 +268,8 @@ void NatixPushExtension::emptyTokenWarning() {
     d.frame = ScreenServices::ask(ui.isLandscape, true) ? "confirm_landscape" : "confirm_portrait";
     d.text = "Atenção: Não conseguiu gerar o PushToken! Ficou vazio ou nulo";
     d.yesLabel = ResourceBundle::get("confirm");
+    d.textBox = 142;
+    d.buttonFeedback = true;
     auto remove = std::make_shared<std::function<void()>>();
     d.onYes = [remove] {
         if (*remove) (*remove)();

@@ -18,6 +18,7 @@
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Shape.h"
+#include "utils/RateUtils.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
 #include "utils/ZTStringUtils.h"
@@ -474,9 +475,9 @@ void GameSearchScreen::drawGames(const std::vector<std::string>& games) {
     }
 }
 
-void GameSearchScreen::goToMarketOrStore(const std::string&) {
-    // The sibling apps' store pages: the advertised game's own edition, else the all-games edition.
-    ScreenHooks::hooks().goToStore();
+void GameSearchScreen::goToMarketOrStore(const std::string& game) {
+    // The row's game lives in an app of its own: that app when installed, else its store page.
+    RateUtils::goToMarketOrStore(game);
 }
 
 void GameSearchScreen::goToGame(const std::string& game) {

@@ -1,5 +1,7 @@
 #include "graphics/screen/PlatformServiceHooks.h"
 
+#include <cmath>
+
 #include "game/GameFactory.h"
 #include "game/GameTraits.h"
 #include "game/GameType.h"
@@ -8,6 +10,7 @@
 #include "graphics/screen/DialogKit.h"
 #include "graphics/screen/LobbyMusic.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "graphics/util/LobbySelection.h"
 #include "graphics/util/StageMetrics.h"
 #include "platform/display/BitmapData.h"
@@ -30,6 +33,12 @@ std::function<void()> showSharedDialog(const ScreenServices::Dialog& wanted) {
     dialog->setText("msg", wanted.text);
     dialog->setText("labelYes", wanted.yesLabel);
     dialog->setText("labelNo", wanted.noLabel);
+    // The labels let touches through to the buttons beneath.
+    for (const char* n : {"labelYes", "labelNo", "label", "title", "desc", "msg"})
+        if (auto t = dialog->textField(n)) t->setMouseEnabled(false);
+    if (wanted.textBox > 0)
+        if (auto t = dialog->textField("msg"))
+            t->setY(t->y() + std::round((wanted.textBox - t->textHeight()) / 2));
     std::weak_ptr<pf::DisplayObject> weak = dialog;
     auto wire = [&](std::initializer_list<const char*> names, std::function<void()> fn) {
         for (const char* n : names)
@@ -45,8 +54,14 @@ std::function<void()> showSharedDialog(const ScreenServices::Dialog& wanted) {
     wire({"confirm", "yes", "ok", "okButton", "enterButton"}, wanted.onYes);
     wire({"cancel", "no"}, wanted.onNo);
     wire({"close"}, wanted.onClose);
+    if (wanted.buttonFeedback) {
+        for (const char* n : {"ok", "close"})
+            if (auto b = dialog->element(n)) Screen::addFeedback(b.get());
+        Screen::addButtonFeedback(dialog.get());
+    }
     if (auto* stage = Screen::getStage()) stage->addChild(dialog);
     Screen::scaleObj(dialog);
+    AnimationPlayer::dialogAnimation(*dialog);
     return [weak] { removeIt(weak); };
 }
 
@@ -109,6 +124,12 @@ void PlatformServiceHooks::install() {
             };
         auto dialog = Screen::showOverlay(o.text, false, o.forceOnStage, onButton, label);
         *shown = dialog;
+        if (dialog && o.closeOnlyCloses)
+            if (auto close = dialog->element("close")) {
+                close->removeEventListeners(pf::MouseEvent::CLICK);
+                close->addEventListener(
+                    pf::MouseEvent::CLICK, [shown](pf::Event&) { removeIt(*shown); }, dialog->owner());
+            }
         std::weak_ptr<pf::DisplayObject> weak = dialog;
         return [weak] { removeIt(weak); };
     };

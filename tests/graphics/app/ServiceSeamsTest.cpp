@@ -11,6 +11,9 @@
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/screen/Dialog.h"
 #include "platform/display/Keyboard.h"
+#include "platform/native/CameraKit.h"
+#include "support/NamedInside.h"
+#include "utils/CameraHandler.h"
 
 namespace {
 
@@ -197,6 +200,46 @@ TEST_F(ServiceSeamsTest, TheSplashGoesAsSoonAsRemoteConfigurationArrivesAfterThe
     zt::RemoteConfigFirebase::setFirebaseUpdated();
     EXPECT_FALSE(Entry::splashOnScreen);  // at once, not at the splash's next turn
     ASSERT_TRUE(runUntil([&] { return lobbyShown(); }, 5000));
+}
+
+TEST_F(ServiceSeamsTest, ACameraRefusedForGoodOffersTheSettingsOnlyThroughItsButton) {
+    ASSERT_TRUE(startOffline());
+    pf::CameraKit::instance().cameraPermission = "denyForGood";
+    zt::CameraHandler camera;
+    auto overlay = [&]() -> pf::DisplayObjectPtr {
+        auto ok = zt::test::namedInside(host.stage(), "ok");
+        return ok && ok->parent() ? ok->parent()->shared_from_this() : nullptr;
+    };
+    auto settingsOpened = [&] {
+        return std::count_if(opened.begin(), opened.end(), [](const std::string& l) {
+            return l.find("com.android.settings") != std::string::npos;
+        });
+    };
+    for (const char* control : {"close", "ok"}) {
+        SCOPED_TRACE(control);
+        camera.launchCameraUI();
+        run(1000);
+        auto dialog = overlay();
+        ASSERT_TRUE(dialog);
+        auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog)->getChildByName(control);
+        ASSERT_TRUE(c);
+        ASSERT_TRUE(tapWhereHit(c));
+        run(500);
+        EXPECT_FALSE(dialog->parent());
+    }
+    // The close control only closed its overlay; the button opened the device settings.
+    EXPECT_EQ(settingsOpened(), 1);
+}
+
+TEST_F(ServiceSeamsTest, ABannerRefusedUnderTheSplashWaitsForTheNextRequest) {
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(runUntil([&] { return !Entry::splashOnScreen; }, 5000));
+    run(3000);
+    auto& ads = ExtensionManager::getAds();
+    // The game choice asked for its banner under the splash; nothing asks again as the splash goes.
+    EXPECT_FALSE(ads.isBannerVisible());
+    ads.showAd();
+    EXPECT_TRUE(runUntil([&] { return ads.isBannerVisible(); }, 5000));
 }
 
 }  // namespace

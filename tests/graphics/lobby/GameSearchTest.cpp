@@ -9,6 +9,7 @@
 #include "graphics/lobby/LobbyTablesHooks.h"
 #include "platform/display/InputManager.h"
 #include "platform/display/TextField.h"
+#include "platform/native/UrlOpener.h"
 #include "support/FakeRemoteConfig.h"
 #include "support/NamedInside.h"
 
@@ -26,6 +27,10 @@ class GameSearchTest : public test::LobbyTest {
     static pf::DisplayObjectPtr part(const pf::DisplayObjectPtr& in, const std::string& name) {
         auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(in);
         return c ? c->getChildByName(name) : nullptr;
+    }
+    /// The result row of a game, as the list draws it.
+    static pf::DisplayObjectPtr resultRow(GameSearchScreen& s, const std::string& game) {
+        return part(part(part(s.background, "scrollArea"), "dragContent"), "game_" + game);
     }
     /// The search's text box, which holds the field.
     static pf::DisplayObjectPtr textBox(GameSearchScreen& s) {
@@ -108,15 +113,34 @@ TEST_F(GameSearchTest, ATileListsItsGamesWithTheirPlayersAndAGameOpensItsLobby) 
     screen->showSearchResults(screen->familyTrucoList, "Truco", "familyTruco");
     ASSERT_TRUE(screen->isShowingSearchResults);
     EXPECT_EQ(screen->drawn, (std::vector<std::string>{"truco", "trucomineiro"}));
-    auto area = screen->background->getChild<pf::Sprite>("scrollArea");
-    auto row = std::dynamic_pointer_cast<pf::Sprite>(area->getChildByName("dragContent"))
-                   ->getChildByName("game_truco");
+    auto row = resultRow(*screen, "truco");
     ASSERT_TRUE(row);
     tap(row);
     run(100);
     EXPECT_EQ(opened, "truco");
     EXPECT_EQ(LobbySelection::selectedGameType.value_or(""), "truco");
     EXPECT_TRUE(screen->deleted);
+}
+
+TEST_F(GameSearchTest, AGameOfAnotherAppOpensThatAppsStorePage) {
+    signIn();
+    std::vector<std::string> links;
+    pf::UrlOpener::setLauncher([&](const std::vector<std::string>& argv) {
+        links.push_back(argv.at(1));
+        return true;
+    });
+    auto screen = std::make_shared<GameSearchScreen>();
+    active()->addScreen(screen);
+    run(100);
+    // A game the edition does not unlock is offered by its own app.
+    screen->showSearchResults({"vexaburaco"}, "Buraco", "familyBuraco");
+    auto row = resultRow(*screen, "vexaburaco");
+    ASSERT_TRUE(row);
+    tap(row);
+    run(100);
+    pf::UrlOpener::setLauncher({});
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_NE(links[0].find("vexaburaco.mobile"), std::string::npos) << links[0];
 }
 
 // With the app's own configuration, every category and family tile lists games the app has, in rows
