@@ -32,10 +32,8 @@ std::function<void()> showSharedDialog(const ScreenServices::Dialog& wanted) {
     dialog->setText("desc", wanted.text);
     dialog->setText("msg", wanted.text);
     dialog->setText("labelYes", wanted.yesLabel);
+    dialog->setText("label", wanted.yesLabel);  // the one button of a confirming frame
     dialog->setText("labelNo", wanted.noLabel);
-    // The labels let touches through to the buttons beneath.
-    for (const char* n : {"labelYes", "labelNo", "label", "title", "desc", "msg"})
-        if (auto t = dialog->textField(n)) t->setMouseEnabled(false);
     if (wanted.textBox > 0)
         if (auto t = dialog->textField("msg"))
             t->setY(t->y() + std::round((wanted.textBox - t->textHeight()) / 2));

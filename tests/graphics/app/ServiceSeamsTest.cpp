@@ -100,6 +100,31 @@ TEST_F(ServiceSeamsTest, ThePushPermissionDialogIsHeldByTheRootAndTheBackKeyTake
     EXPECT_TRUE(lobbyShown());  // in place of the screen's own back action
 }
 
+TEST_F(ServiceSeamsTest, OutsideProductionAnEmptyPushTokenIsToldInAConfirmingDialog) {
+    Register::getInstance().setValue("firstTimePlayedAGame", false);
+    Register::getInstance().setValue("pushNotificationAuthorised", true);
+    writeNative("push", R"({"authorisation": "authorised", "token": ""})");
+    Entry::FORCE_ENV = "dev";
+    struct Restore {
+        ~Restore() { Entry::FORCE_ENV.reset(); }
+    } restore;
+    ASSERT_TRUE(startSignedIn());
+    auto warning = [&]() -> std::shared_ptr<zt::Dialog> {
+        for (const auto& c : host.stage().children())
+            if (auto d = std::dynamic_pointer_cast<zt::Dialog>(c);
+                d && d->currentLabel() == "confirm_landscape")
+                return d;
+        return nullptr;
+    };
+    ASSERT_TRUE(runUntil([&] { return warning() != nullptr; }, 10000));
+    auto dialog = warning();
+    EXPECT_EQ(dialog->textField("label")->text(), zt::ResourceBundle::get("confirm"));
+    EXPECT_NE(dialog->textField("msg")->text().find("PushToken"), std::string::npos);
+    ASSERT_TRUE(tapWhereHit(dialog->element("ok")));
+    run(500);
+    EXPECT_FALSE(dialog->stage());
+}
+
 TEST_F(ServiceSeamsTest, AnInvitationBeforeSignInOpensTheSignInChoiceAndStaysPending) {
     writeNative("attribution",
                 R"({"appKey": "zentaro_1a2b3c4d", "appSecret": "0123456789abcdef0123456789abcdef"})");
