@@ -38,6 +38,8 @@ class GameServicesKit {
     static constexpr const char* SCREEN_CLOSED = "gamesScreenClosed";
     static constexpr const char* LEADERBOARDS_LOADED = "leaderboardsLoaded";
     static constexpr const char* LEADERBOARDS_ERROR = "leaderboardsError";
+    static constexpr const char* PLAYER_SCORE_LOADED = "playerScoreLoaded";
+    static constexpr const char* PLAYER_SCORE_ERROR = "playerScoreError";
 
     static GameServicesKit& instance();
     static void reset();

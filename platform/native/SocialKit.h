@@ -35,12 +35,16 @@ class SocialKit {
     static constexpr const char* REQUEST_ERROR = "requestError";
     static constexpr const char* GRAPH_COMPLETE = "graphComplete";
     static constexpr const char* GRAPH_ERROR = "graphError";
+    /// A link that opened the app, with its data.
+    static constexpr const char* APP_LINK = "socialAppLink";
 
     static SocialKit& instance();
     static void reset();
 
     bool isSupported() const { return supported; }
     bool isLoggedIn() const { return loggedIn; }
+    void enableAdvertiserIdCollection() { advertiserIdCollection = true; }
+    void enableAdvertiserTracking() { advertiserTracking = true; }
     void login(const std::vector<std::string>& permissions);
     void logout() { loggedIn = false; }
     std::optional<std::string> profileId() const {
@@ -62,6 +66,7 @@ class SocialKit {
 
     bool supported = true, shareSupported = true, gaming = true, graph = true;
     bool loggedIn = false;
+    bool advertiserIdCollection = false, advertiserTracking = false;
     std::string loginResult = "success";
     std::string profile = "10000000001";
     std::string token = "desktop-social-token";

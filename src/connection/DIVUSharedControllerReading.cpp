@@ -144,9 +144,8 @@ void DIVUSharedController::processCall(const std::string& cls, const std::string
     for (DIVUShared* s : endpoints) {
         if (std::find(shareds.begin(), shareds.end(), s) == shareds.end()) continue;
         if (!s->hasClassAvailableForInvocation(cls)) continue;
-        // A table with a server id takes only the calls addressed to that id: no call reaches it by a
-        // wildcard. Endpoints without an id (the sign-in, the rooms) take every call of their class.
-        if (s->serverInstanceId == 0 || s->serverInstanceId == instanceId) {
+        // A call without an id, or an endpoint without one (the sign-in, the rooms), matches any.
+        if (instanceId == 0 || s->serverInstanceId == 0 || s->serverInstanceId == instanceId) {
             s->processCall(cls, method, *args);
             return;
         }

@@ -45,7 +45,7 @@ void DIVUSharedController::setMethodReturn(const std::string& methodName, const 
             methodsWaitingReturn.end())
             continue;
         auto key = cacheKey(call->name, call->args);
-        const bool inFlight = call->queryResult && waitingReturn.count(key) && waitingReturn[key];
+        const bool inFlight = waitingReturn.count(key) && waitingReturn[key];
         deliver(call, methodName, result);
         removeWaiting(call);
         if (inFlight) metInFlight = true;

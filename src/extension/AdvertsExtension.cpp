@@ -197,19 +197,12 @@ void AdvertsExtension::showAd(std::optional<Rect> customSize) {
                 ExtensionManager::log(std::string("AdvertsExtension.showAd error: ") + e.what());
             }
         } else {
-            bannerWaitsForSplash = !tableIsCurrent() && ScreenServices::ask(advertsUi().splashOnScreen, false);
             removeCloseButton();
         }
         ajustBottomBar(true);
     } catch (const std::exception& e) {
         ExtensionManager::log(std::string("AdvertsExtension.showAd error: ") + e.what());
     }
-}
-
-void AdvertsExtension::splashGone() {
-    if (!bannerWaitsForSplash) return;
-    bannerWaitsForSplash = false;
-    showAd();
 }
 
 void AdvertsExtension::showNativeAd(const Rect& size) {

@@ -69,8 +69,6 @@ class AdvertsExtension {
     void showNativeAd(const Rect& size);
     bool isNativeAdSupported(bool inGame = true);
     bool isBannerVisible() const { return bannerVisible; }
-    /// The splash went: a banner held back while it covered the screen shows now.
-    void splashGone();
     void bannerLoadedHandler();
     void bannerOpenedHandler();
 
@@ -142,8 +140,6 @@ class AdvertsExtension {
     bool bannerVisible = false;
     bool bannerVisibleInGame = false;
     bool bannerVisibleOutOfGame = false;
-    /// A banner was asked for while the splash covered the screen.
-    bool bannerWaitsForSplash = false;
     std::optional<Rect> customBannerSize;
     bool interstitialVisible = false;
     double lastInsterstitialShow = 0;

@@ -3,6 +3,7 @@
 #include "connection/DIVUSharedController.h"
 #include "extension/ExtensionManager.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Trace.h"
 #include "platform/native/SocialKit.h"
 #include "utils/AppShell.h"
 #include "utils/JSONUtil.h"
@@ -18,7 +19,15 @@ pf::SocialKit& facebookKit() {
 
 NatixFacebookExtension::NatixFacebookExtension() {
     if (!facebookKit().isSupported()) return;
+    facebookKit().enableAdvertiserIdCollection();
+    facebookKit().enableAdvertiserTracking();
     auto& ev = facebookKit().events();
+    ev.on<pf::SocialEvent>(
+        pf::SocialKit::APP_LINK,
+        [](pf::SocialEvent& e) {
+            pf::trace("NatixFacebookExtension app link " + e.data, pf::TraceLevel::Detail);
+        },
+        owner_);
     ev.addEventListener(
         pf::SocialKit::LOGIN_SUCCESS,
         [this](pf::Event&) {

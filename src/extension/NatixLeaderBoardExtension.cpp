@@ -16,12 +16,19 @@ pf::GameServicesKit& leaderBoardGames() {
 NatixLeaderBoardExtension::NatixLeaderBoardExtension() {
     if (!NatixAchievementExtension::supportTest(false)) return;
     auto& ev = leaderBoardGames().events();
-    auto removeSpinner = [](pf::Event& e) {
-        ExtensionManager::log("NatixLeaderBoardExtension " + e.type());
+    // The boards (id and display name) or the score (rank and its text) travel as the event's data.
+    auto logged = [](pf::Event& e) {
+        auto* g = dynamic_cast<pf::GameServicesEvent*>(&e);
+        ExtensionManager::log("NatixLeaderBoardExtension " + e.type() + (g ? " " + g->data : std::string()));
+    };
+    auto removeSpinner = [logged](pf::Event& e) {
+        logged(e);
         ScreenServices::run(ScreenServices::hooks().removeSimpleLoading);
     };
     ev.addEventListener(pf::GameServicesKit::LEADERBOARDS_LOADED, removeSpinner, owner_);
     ev.addEventListener(pf::GameServicesKit::LEADERBOARDS_ERROR, removeSpinner, owner_);
+    ev.addEventListener(pf::GameServicesKit::PLAYER_SCORE_LOADED, logged, owner_);
+    ev.addEventListener(pf::GameServicesKit::PLAYER_SCORE_ERROR, logged, owner_);
 }
 
 bool NatixLeaderBoardExtension::isSupported() {

@@ -194,9 +194,21 @@ void NatixPushExtension::checkAuthorisation() {
                         notificationHandler(e.data);
                     },
                     owner_);
-                ev.on<pf::PushEvent>(
-                    pf::PushKit::NOTIFICATION_RECEIVED,
-                    [](pf::PushEvent& e) { connLog("NatixPushExtension notificationReceived " + e.data); },
+                // Events that only go to the server's log, with their data.
+                const std::pair<const char*, const char*> loggedOnly[] = {
+                    {pf::PushKit::NOTIFICATION_RECEIVED, "notificationReceived"},
+                    {pf::PushKit::ACTION, "actionHandler"},
+                    {pf::PushKit::GROUP_SELECTED, "groupSelectedHandler"}};
+                for (const auto& [type, name] : loggedOnly)
+                    ev.on<pf::PushEvent>(
+                        type,
+                        [name = std::string(name)](pf::PushEvent& e) {
+                            connLog("NatixPushExtension " + name + " " + e.data);
+                        },
+                        owner_);
+                ev.addEventListener(
+                    pf::PushKit::REGISTER_STARTED,
+                    [](pf::Event&) { ExtensionManager::log("NatixPushExtension registration started"); },
                     owner_);
                 pushKit().listening();
             }
@@ -268,6 +280,8 @@ void NatixPushExtension::emptyTokenWarning() {
     d.frame = ScreenServices::ask(ui.isLandscape, true) ? "confirm_landscape" : "confirm_portrait";
     d.text = "Atenção: Não conseguiu gerar o PushToken! Ficou vazio ou nulo";
     d.yesLabel = ResourceBundle::get("confirm");
+    d.textBox = 142;
+    d.buttonFeedback = true;
     auto remove = std::make_shared<std::function<void()>>();
     d.onYes = [remove] {
         if (*remove) (*remove)();

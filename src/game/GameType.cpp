@@ -514,11 +514,8 @@ bool GameType::isGameAvailable(const std::string& g) {
 }
 
 bool GameType::hasClientServer(const std::string& g) {
-    // Whole keys only: "TRUCOMINEIRO" does not make "TRUCO" a client-server game.
-    std::string wanted = gameTypeUpper(g);
-    for (const auto& item : split(CoreServices::remoteString("GAME_SERVER_ENABLED", "")))
-        if (gameTypeUpper(ZTStringUtils::trim(item)) == wanted) return true;
-    return false;
+    // A text search, as the remote value is written: "TRUCOMINEIRO" also names "TRUCO".
+    return CoreServices::remoteString("GAME_SERVER_ENABLED", "").find(gameTypeUpper(g)) != std::string::npos;
 }
 
 void GameType::refreshGamesWithSpecialTournamentList() {

@@ -109,7 +109,7 @@ std::shared_ptr<pf::SoundChannel> SoundMananger::playLoopImpl(std::shared_ptr<pf
     } catch (const std::exception& e) {
         CoreServices::log("sound não encontrado " + (snd ? snd->toString() : std::string("null")) + " " +
                               e.what() + "\n" + Logger::stackTrace(),
-                          Logger::ERROR);
+                          Logger::DEBUG);
         return nullptr;
     }
 }
@@ -177,7 +177,7 @@ void SoundMananger::setChannelSound(double volumePercentual, bool) {
     } catch (const std::exception& e) {
         enabled = false;
         CoreServices::log(std::string("problema na placa de som ") + e.what() + "\n" + Logger::stackTrace(),
-                          Logger::ERROR);
+                          Logger::DEBUG);
     }
 }
 

@@ -98,6 +98,7 @@ void CameraHandler::refused(Kind k, int64_t askedAt) {
         o.text = ResourceBundle::get(k == Kind::CAMERA ? "photosAccessDeny2" : "galleryAccessDeny2",
                                      AppShell::getAppName());
         o.buttonLabel = ResourceBundle::get("txtPermissionButton");
+        o.closeOnlyCloses = true;
         auto close = std::make_shared<std::function<void()>>();
         o.onButton = [close] {
             if (*close) (*close)();

@@ -306,7 +306,9 @@ void Logger::write(int level, const LogMessage& m, std::vector<pf::Value> args) 
 }
 
 void Logger::exception(LogMessage m, const std::exception& e) {
-    LogMessage full(m.text + " Error: " + demangle(typeid(e).name()) + ": " + e.what() + "\n", m.loc);
+    std::string stack = stackTrace(1);
+    if (!stack.empty() && stack.front() == '\n') stack.erase(0, 1);
+    LogMessage full(m.text + " Error: " + demangle(typeid(e).name()) + ": " + e.what() + "\n" + stack, m.loc);
     // The message carries no placeholders of its own to fill.
     write(ERROR, full, {});
 }

@@ -14,9 +14,9 @@ class RateUtils {
     /// The store facts that belong to the maker's store accounts.
     struct Settings {
         std::string storePackagePrefix = "com.nordel.";
-        /// Brazilian, Italian, United States, Spanish and French, in this order.
-        std::vector<std::string> countryPrefixes{"br.com.nordel.", "it.nordel.", "us.nordel.", "es.nordel.",
-                                                 "fr.nordel."};
+        /// Brazilian, Italian, United States, Spanish and French, in this order: what stands before the
+        /// store key in the app's own id ("br.com.zentaro.mobile").
+        std::vector<std::string> countryPrefixes{"br.com.", "it.com.", "us.com.", "es.com.", "fr.com."};
     };
     /// The installed-app test and the launch of the native share service.
     struct AppLauncher {

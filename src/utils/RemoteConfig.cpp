@@ -87,10 +87,8 @@ void RemoteConfig::onAnswer(const std::string& body) {
 
 void RemoteConfig::onFailure(const std::string& error) {
     finished_ = true;
+    // Nothing is handed over, not even the stored copy: the bundle keeps its file's values.
     pf::trace("Error loading config: " + error, Logger::traceLevel(SiteDownload::failureLevel()));
-    // Without the service the last answer still serves.
-    pf::Value stored = Register::getInstance().getValue("RemoteConfigData_" + fileName_);
-    if (!stored.isNullish()) handOver(stored.toText(), false);
 }
 
 void RemoteConfig::handOver(const std::string& text, bool fromService) {

@@ -1,6 +1,7 @@
 #include "utils/ResourceBundle.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -156,7 +157,8 @@ std::string ResourceBundle::getString(const std::string& key, const std::vector<
         auto other = getMessages(true);
         if (other && other.get() != this) return other->getString(key, args);
     }
-    if (!present) return missingText();
+    // An empty value is a missing one, save in the base locale's own bundle.
+    if (!present || (text.empty() && bundleLocale_ != BASE_LOCALE)) return missingText();
     if (text.empty()) return text;
     int n = 0;
     auto fill = [&](const pf::Value& a) {
@@ -237,8 +239,10 @@ std::string ResourceBundle::getConf(const std::string& key, const std::string& d
 double ResourceBundle::getConfNumber(const std::string& key, double defaultValue) {
     std::string v = getConf(key);
     if (v.empty()) return defaultValue;
-    // The decimal number at the start of the text ("2.5x" gives 2.5).
+    // The decimal number at the start of the text ("2.5x" gives 2.5, "1e3" 1000), after any blanks.
     size_t i = 0;
+    while (i < v.size() && std::isspace(static_cast<unsigned char>(v[i]))) ++i;
+    const size_t from = i;
     if (i < v.size() && (v[i] == '-' || v[i] == '+')) ++i;
     size_t digits = 0;
     while (i < v.size() && std::isdigit(static_cast<unsigned char>(v[i]))) ++i, ++digits;
@@ -247,7 +251,15 @@ double ResourceBundle::getConfNumber(const std::string& key, double defaultValue
         while (i < v.size() && std::isdigit(static_cast<unsigned char>(v[i]))) ++i, ++digits;
     }
     if (digits == 0) return defaultValue;
-    return std::stod(v.substr(0, i));
+    if (i < v.size() && (v[i] == 'e' || v[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < v.size() && (v[j] == '-' || v[j] == '+')) ++j;
+        if (j < v.size() && std::isdigit(static_cast<unsigned char>(v[j]))) {
+            while (j < v.size() && std::isdigit(static_cast<unsigned char>(v[j]))) ++j;
+            i = j;
+        }
+    }
+    return std::strtod(v.substr(from, i - from).c_str(), nullptr);
 }
 
 std::vector<std::string> ResourceBundle::getConfList(const std::string& key) {

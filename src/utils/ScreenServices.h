@@ -20,12 +20,17 @@ class ScreenServices {
         std::string buttonLabel;  // empty: the message "close"
         bool forceOnStage = false;
         std::function<void()> onButton;  // also the close control; none: both close the overlay
+        bool closeOnlyCloses = false;    // the close control only closes, whatever onButton does
     };
     /// A shared dialog clip at a frame ("push_landscape", "confirm_portrait", ...).
     struct Dialog {
         std::string frame;
         std::string title, text, yesLabel, noLabel;
         std::function<void()> onYes, onNo, onClose;
+        /// When above 0, the text moves down by half of what its height leaves of a box this tall.
+        double textBox = 0;
+        /// The buttons give the press feedback of the screens' buttons.
+        bool buttonFeedback = false;
     };
     struct Rect {
         double x = 0, y = 0, width = 0, height = 0;

@@ -32,17 +32,16 @@ int ignoreXErrors(Display*, XErrorEvent*) {
     return 0;  // a window that went away meanwhile (another app's) is no failure
 }
 
-/// Asks the window of the process to close, as its close button does.
-bool closeWindowOf(const std::string& display, pid_t pid) {
+/// Runs `act` on each top-level window of the process; false when it has none.
+template <class Act>
+bool forEachWindowOf(const std::string& display, pid_t pid, Act act) {
     Display* d = XOpenDisplay(display.c_str());
     if (!d) return false;
     XSetErrorHandler(ignoreXErrors);
     const Atom netPid = XInternAtom(d, "_NET_WM_PID", True);
-    const Atom protocols = XInternAtom(d, "WM_PROTOCOLS", False);
-    const Atom remove = XInternAtom(d, "WM_DELETE_WINDOW", False);
     Window root = DefaultRootWindow(d), parent = 0, *kids = nullptr;
     unsigned count = 0;
-    bool sent = false;
+    bool found = false;
     if (netPid != 0 && XQueryTree(d, root, &root, &parent, &kids, &count)) {
         for (unsigned i = 0; i < count; ++i) {
             Atom type = 0;
@@ -52,15 +51,8 @@ bool closeWindowOf(const std::string& display, pid_t pid) {
             if (XGetWindowProperty(d, kids[i], netPid, 0, 1, False, XA_CARDINAL, &type, &format, &items,
                                    &after, &prop) == Success &&
                 prop && items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(prop)) == pid) {
-                XEvent e{};
-                e.xclient.type = ClientMessage;
-                e.xclient.window = kids[i];
-                e.xclient.message_type = protocols;
-                e.xclient.format = 32;
-                e.xclient.data.l[0] = static_cast<long>(remove);
-                e.xclient.data.l[1] = CurrentTime;
-                XSendEvent(d, kids[i], False, NoEventMask, &e);
-                sent = true;
+                act(d, kids[i]);
+                found = true;
             }
             if (prop) XFree(prop);
         }
@@ -68,7 +60,30 @@ bool closeWindowOf(const std::string& display, pid_t pid) {
     }
     XFlush(d);
     XCloseDisplay(d);
-    return sent;
+    return found;
+}
+
+/// Asks the window of the process to close, as its close button does.
+bool closeWindowOf(const std::string& display, pid_t pid) {
+    return forEachWindowOf(display, pid, [](Display* d, Window w) {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = w;
+        e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+        e.xclient.data.l[1] = CurrentTime;
+        XSendEvent(d, w, False, NoEventMask, &e);
+    });
+}
+
+/// Makes the window of the process a little wider, as a user dragging its edge does.
+bool widenWindowOf(const std::string& display, pid_t pid) {
+    return forEachWindowOf(display, pid, [](Display* d, Window w) {
+        XWindowAttributes a{};
+        if (XGetWindowAttributes(d, w, &a))
+            XResizeWindow(d, w, static_cast<unsigned>(a.width + 40), a.height);
+    });
 }
 
 int occurrences(const std::string& text, const std::string& part) {
@@ -79,7 +94,7 @@ int occurrences(const std::string& text, const std::string& part) {
 
 /// One run of the app in a window against a fake server of its own, from a fresh store.
 struct WindowRun {
-    WindowRun(zt::test::ManualLoop& ml, const std::string& display) {
+    WindowRun(zt::test::ManualLoop& ml, const std::string& display) : display(display) {
         server.answer("MobileLoginHandler.checkAppVersion", true);
         app = std::make_unique<AppProcess>(
             ml,
@@ -93,10 +108,13 @@ struct WindowRun {
                                                {"LSAN_OPTIONS", "suppressions=" ZT_LSAN_SUPPRESSIONS},
                                                {"UBSAN_OPTIONS", "print_stacktrace=1"}});
     }
-    /// Online, on the game choice, with the advert banner up (whose end once failed the close).
+    /// Online, on the game choice, with the advert banner up (whose end once failed the close). The
+    /// game choice asks for its banner while the splash still covers it; a new size of the window asks
+    /// again.
     bool waitOnline() {
-        return app->waitFor(
-            [&] { return app->printed("settled: online") && app->printed("[advert] banner ca-"); }, kStartMs);
+        if (!app->waitFor([&] { return app->printed("settled: online"); }, kStartMs)) return false;
+        if (!widenWindowOf(display, app->pid())) return false;
+        return app->waitFor([&] { return app->printed("[advert] banner ca-"); }, kStartMs);
     }
     bool storeSaved() {
         pf::KeyValueStore saved("dedevavi.ztreg", store.path());
@@ -108,6 +126,7 @@ struct WindowRun {
         return out.size() > 6000 ? out.substr(out.size() - 6000) : out;
     }
 
+    std::string display;
     FakeGameServer server;
     zt::test::TempDir store, native;
     std::unique_ptr<AppProcess> app;

@@ -194,13 +194,12 @@ TEST_F(ConnectionTest, InstanceIdsRouteToTheirTable) {
     server.call("TrucoScreenUserInterface.setCurrentPlayer", {"NORTH"}, 3);
     ASSERT_TRUE(pumpUntil([&] { return !tableThree.calls.empty(); }));
     EXPECT_EQ(tableThree.calls[0], "setCurrentPlayer NORTH");
-    // A call without an id is no wildcard for a table that has one.
-    three.setServerInstanceId(3);
+    // A call without an id goes to the first table that accepts its class, whatever its id.
     any.setServerInstanceId(5);
     server.call("TrucoScreenUserInterface.setCurrentPlayer", {"WEST"});
-    ASSERT_TRUE(pumpUntil([&] { return consoleHas("Invalid instanceId: 0 Expected: 5"); }));
-    EXPECT_EQ(tableThree.calls.size(), 1u);
-    EXPECT_TRUE(consoleHas("ignore call setCurrentPlayer. Invalid instanceId: 0 Expected: 3"));
+    ASSERT_TRUE(pumpUntil([&] { return tableThree.calls.size() == 2; }));
+    EXPECT_EQ(tableThree.calls[1], "setCurrentPlayer WEST");
+    EXPECT_EQ(anyTable.calls.size(), 1u);
 
     server.call("Nobody.listens", {1});
     ASSERT_TRUE(pumpUntil([&] { return consoleHas("Method not handled on client: listens(1) took: "); }));

@@ -109,6 +109,27 @@ TEST_F(PushTest, AFailedRegistrationNeverSendsANullTokenOverAGoodOne) {
         "NatixPushExtension: registerFailedHandler: Registration failed, event: SERVICE_NOT_AVAILABLE"));
 }
 
+TEST_F(PushTest, ActionsAndGroupSelectionsOnNotificationsReachTheServerLog) {
+    kit().authorisation = pf::PushKit::Authorisation::AUTHORISED;
+    auto p = create();
+    advance(1);
+    pf::PushEvent action(pf::PushKit::ACTION, "reply");
+    kit().events().dispatchEvent(action);
+    pf::PushEvent group(pf::PushKit::GROUP_SELECTED, "promo-group");
+    kit().events().dispatchEvent(group);
+    auto logged = [&](const std::string& text) {
+        for (const auto& c : server.callsOf("MobileLoginHandler.log"))
+            if (c.args.at(1).toText().find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(pumpUntil([&] {
+        return logged("NatixPushExtension actionHandler reply") &&
+               logged("NatixPushExtension groupSelectedHandler promo-group");
+    }));
+    EXPECT_TRUE(screens.events.empty());  // only logged: nothing opens
+    EXPECT_TRUE(opened.empty());
+}
+
 TEST_F(PushTest, AFailedFirstRegistrationSendsNoToken) {
     kit().authorisation = pf::PushKit::Authorisation::AUTHORISED;
     kit().registerFails = true;

@@ -287,7 +287,7 @@ class ServicesTest : public ManualLoopTest {
     TempDir native;
     std::string environment = "prod";
     std::string edition = "zentaro";
-    std::string appId = "br.com.nordel.zentaro.mobile";
+    std::string appId = "br.com.zentaro.mobile";
     std::vector<std::string> console;
     std::vector<std::string> opened;
     TestScreens screens;

@@ -195,8 +195,17 @@ TEST_F(ShareWebStoreTest, ATicketMessageThatIsNotJsonIsLoggedAndFilesNothing) {
 
 // ---------------------------------------------------------------- store links
 
+TEST_F(ShareWebStoreTest, TheOwnStorePageIsNamedByTheAppsIdWithoutItsCountryAndSuffix) {
+    for (const char* id : {"br.com.zentaro.mobile", "fr.com.zentaro.huawei"}) {
+        opened.clear();
+        appId = id;
+        RateUtils::goToDefaultMarketORStore();
+        EXPECT_EQ(opened, std::vector<std::string>{"market://details?id=com.nordel.zentaro.mobile"}) << id;
+    }
+}
+
 TEST_F(ShareWebStoreTest, TheItalianAllGamesEditionGoesToTheAllGamesApp) {
-    appId = "it.nordel.ludara.mobile";
+    appId = "it.com.ludara.mobile";
     edition = "ludara";
     RateUtils::goToDefaultMarketORStore();
     EXPECT_EQ(opened, std::vector<std::string>{"market://details?id=com.nordel.zentaro.mobile"});

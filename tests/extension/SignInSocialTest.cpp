@@ -245,7 +245,38 @@ TEST_F(SignInSocialTest, TheLeaderboardIsReachedWithoutASupportTest) {
     EXPECT_EQ(games.scores.size(), 1u);
 }
 
+TEST_F(SignInSocialTest, TheLeaderboardLogsItsBoardsAndScoresAndItsLoadEndsTheSpinner) {
+    Register::getInstance().setValue("GOOGLE_GAMES_V1_ENABLED", true);
+    ExtensionManager::getInstance();
+    NatixLeaderBoardExtension board;
+    const int before = screens.spinnerRemoved;
+    auto& ev = pf::GameServicesKit::instance().events();
+    pf::GameServicesEvent boards(pf::GameServicesKit::LEADERBOARDS_LOADED, "CgkCoins Coins");
+    ev.dispatchEvent(boards);
+    EXPECT_EQ(screens.spinnerRemoved, before + 1);
+    pf::GameServicesEvent score(pf::GameServicesKit::PLAYER_SCORE_LOADED, "7 12.345");
+    ev.dispatchEvent(score);
+    pf::GameServicesEvent scoreError(pf::GameServicesKit::PLAYER_SCORE_ERROR, "no score");
+    ev.dispatchEvent(scoreError);
+    EXPECT_EQ(screens.spinnerRemoved, before + 1);  // a score, found or not, leaves the spinner alone
+    EXPECT_TRUE(consoleHas("NatixLeaderBoardExtension leaderboardsLoaded CgkCoins Coins"));
+    EXPECT_TRUE(consoleHas("NatixLeaderBoardExtension playerScoreLoaded 7 12.345"));
+    EXPECT_TRUE(consoleHas("NatixLeaderBoardExtension playerScoreError no score"));
+}
+
 // ---------------------------------------------------------------- social network
+
+TEST_F(SignInSocialTest, TheSocialWrapperCollectsAdvertiserIdsAndOnlyTracesAppLinks) {
+    ExtensionManager::getFB();
+    auto& kit = pf::SocialKit::instance();
+    EXPECT_TRUE(kit.advertiserIdCollection);
+    EXPECT_TRUE(kit.advertiserTracking);
+    pf::SocialEvent link(pf::SocialKit::APP_LINK, "fb://invite?table=12");
+    kit.events().dispatchEvent(link);
+    EXPECT_TRUE(consoleHas("NatixFacebookExtension app link fb://invite?table=12"));
+    EXPECT_EQ(kit.sharedLinks.size(), 0u);
+    EXPECT_FALSE(kit.isLoggedIn());
+}
 
 TEST_F(SignInSocialTest, LoginWhileLoggedInAnswersAtOnce) {
     auto& fb = ExtensionManager::getFB();

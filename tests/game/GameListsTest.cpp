@@ -120,14 +120,16 @@ TEST_F(GameListsTest, ItemTestsCompareWholeItems) {
     ResourceBundle::gamesWithAchievements.clear();
 }
 
-TEST_F(GameListsTest, ClientServerComparesWholeKeys) {
-    std::string enabled = "TRUCOMINEIRO,buraco";
+TEST_F(GameListsTest, ClientServerIsATextSearch) {
+    std::string enabled = "TRUCOMINEIRO, BURACO,domino";
     zt::CoreServices::hooks().remoteString = [&](const std::string& k, const std::string& d) {
         return k == "GAME_SERVER_ENABLED" ? enabled : d;
     };
-    EXPECT_FALSE(GameType::hasClientServer("TRUCO"));
+    EXPECT_TRUE(GameType::hasClientServer("TRUCO"));  // found inside "TRUCOMINEIRO"
     EXPECT_TRUE(GameType::hasClientServer("trucomineiro"));
     EXPECT_TRUE(GameType::hasClientServer("BURACO"));
+    EXPECT_FALSE(GameType::hasClientServer("DOMINO"));  // the keys are upper case
+    EXPECT_FALSE(GameType::hasClientServer("CHESS"));
     enabled = "";
     EXPECT_FALSE(GameType::hasClientServer("TRUCO"));
 }

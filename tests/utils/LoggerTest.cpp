@@ -77,6 +77,17 @@ TEST_F(LoggerTest, PlaceholdersFillInOrder) {
     EXPECT_EQ(console[2], "[INFO] list 1 2 null");
 }
 
+TEST_F(LoggerTest, AnExceptionLineCarriesTheErrorsNameMessageAndStack) {
+    Logger::fixLevels(0, 5);
+    auto& log = Logger::getLogger("::hiddenErrors", true);
+    log.exception("load failed {}", std::runtime_error("disk {} full"));
+    ASSERT_EQ(console.size(), 1u);
+    const std::string& line = console[0];
+    // No placeholders are filled; the stack follows the message on lines of its own.
+    EXPECT_EQ(line.rfind("[ERROR] load failed {} Error: std::runtime_error: disk {} full\n", 0), 0u);
+    EXPECT_NE(line.find("\tat "), std::string::npos);
+}
+
 TEST_F(LoggerTest, CallerIsNamedOutsideProduction) {
     setLevels("ALL", "FATAL", "dev");
     Logger::getLogger("test::Named").info("hi");

@@ -74,13 +74,12 @@ TEST_F(RemoteOverridesTest, AnswerWithoutVersionSendsZeroNextTime) {
     EXPECT_EQ(server.requests().at(1), "GET /ov/zt_a.properties?version=0");
 }
 
-TEST_F(RemoteOverridesTest, WithoutNetworkTheStoredCopyIsUsed) {
+TEST_F(RemoteOverridesTest, WithoutNetworkNothingIsHandedOverThoughACopyIsStored) {
     Register::getInstance().setValue("RemoteConfigData_b.properties", "k: stored");
     RemoteConfig::setServiceBase("http://127.0.0.1:" + std::to_string(zt::test::HttpServer::refusedPort()) +
                                  "/");
-    auto got = fetch("b.properties");
-    ASSERT_TRUE(got);
-    EXPECT_EQ(got->get("k").text(), "stored");
+    EXPECT_FALSE(fetch("b.properties"));
+    EXPECT_EQ(Register::getInstance().getValue("RemoteConfigData_b.properties").text(), "k: stored");
 }
 
 TEST_F(RemoteOverridesTest, ErrorStatusIsAFailureNotAnAnswer) {

@@ -41,6 +41,7 @@ TEST_F(ResourceBundleTest, ConfigurationLookups) {
     ASSERT_TRUE(cfg->isLoaded());
     cfg->mergeOverrides(pf::Map({{"nohavs", "NO HAVS"},
                                  {"num", "2.5x"},
+                                 {"exp", " 1e3 rounds"},
                                  {"word", "abc"},
                                  {"list", "a, b"},
                                  {"on", "true"},
@@ -49,6 +50,7 @@ TEST_F(ResourceBundleTest, ConfigurationLookups) {
     EXPECT_EQ(ResourceBundle::getConf("absent", "d"), "d");
     EXPECT_EQ(ResourceBundle::getConfNumber("num"), 2.5);
     EXPECT_EQ(ResourceBundle::getConfNumber("word", 7), 7);
+    EXPECT_EQ(ResourceBundle::getConfNumber("exp"), 1000);
     EXPECT_EQ(ResourceBundle::getConfList("list"), (std::vector<std::string>{"a", " b"}));
     EXPECT_TRUE(ResourceBundle::getConfList("absent").empty());
     EXPECT_TRUE(ResourceBundle::isConfEnabled("on"));
@@ -89,6 +91,10 @@ TEST_F(ResourceBundleTest, MissingTextFallsBackToTheBaseLocale) {
     EXPECT_EQ(ResourceBundle::get("nowhere"), "");
     forcedTestEnvironment = true;
     EXPECT_EQ(ResourceBundle::get("nowhere"), "NO HAVS");
+    // An empty value is missing in the English bundle, and empty in the base one.
+    en->mergeOverrides(pf::Map({{"emptyBoth", ""}}));
+    ResourceBundle::getMessages(true)->mergeOverrides(pf::Map({{"emptyBoth", ""}}));
+    EXPECT_EQ(ResourceBundle::get("emptyBoth"), "");
 }
 
 TEST_F(ResourceBundleTest, LocaleRuleFollowsTheSystemLanguages) {

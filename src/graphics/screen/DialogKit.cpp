@@ -12,6 +12,7 @@
 #include "graphics/screen/ScreenInternal.h"
 #include "graphics/screen/TextTranslator.h"
 #include "graphics/util/AnimationPlayer.h"
+#include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
 #include "utils/ResourceBundle.h"
@@ -107,6 +108,14 @@ std::shared_ptr<Dialog> DialogKit::showOverlay(const std::string& msg, bool forc
     if (auto label = dialog->textField("label")) {
         label->setText(*btnLabel);
         label->setMouseEnabled(false);
+        // A long label gets a smaller size so that it stays on its button.
+        if (label->textWidth() + 16 > ok->width()) {
+            const double cx = ok->x() + ok->width() / 2;
+            label->setAutoSize("none");
+            label->setWidth(ok->width() - 12);
+            label->setX(cx - label->width() / 2);
+            ClipArt::fitToWidth(*label);
+        }
     }
     if (!active || active->scaleY() == 1) DesignSpace::scaleObj(dialog.get());
     if (active && !active->isGameTable()) {

@@ -1,5 +1,7 @@
 #include "graphics/screen/PlatformServiceHooks.h"
 
+#include <cmath>
+
 #include "game/GameFactory.h"
 #include "game/GameTraits.h"
 #include "game/GameType.h"
@@ -8,6 +10,7 @@
 #include "graphics/screen/DialogKit.h"
 #include "graphics/screen/LobbyMusic.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "graphics/util/LobbySelection.h"
 #include "graphics/util/StageMetrics.h"
 #include "platform/display/BitmapData.h"
@@ -29,7 +32,11 @@ std::function<void()> showSharedDialog(const ScreenServices::Dialog& wanted) {
     dialog->setText("desc", wanted.text);
     dialog->setText("msg", wanted.text);
     dialog->setText("labelYes", wanted.yesLabel);
+    dialog->setText("label", wanted.yesLabel);  // the one button of a confirming frame
     dialog->setText("labelNo", wanted.noLabel);
+    if (wanted.textBox > 0)
+        if (auto t = dialog->textField("msg"))
+            t->setY(t->y() + std::round((wanted.textBox - t->textHeight()) / 2));
     std::weak_ptr<pf::DisplayObject> weak = dialog;
     auto wire = [&](std::initializer_list<const char*> names, std::function<void()> fn) {
         for (const char* n : names)
@@ -45,8 +52,14 @@ std::function<void()> showSharedDialog(const ScreenServices::Dialog& wanted) {
     wire({"confirm", "yes", "ok", "okButton", "enterButton"}, wanted.onYes);
     wire({"cancel", "no"}, wanted.onNo);
     wire({"close"}, wanted.onClose);
+    if (wanted.buttonFeedback) {
+        for (const char* n : {"ok", "close"})
+            if (auto b = dialog->element(n)) Screen::addFeedback(b.get());
+        Screen::addButtonFeedback(dialog.get());
+    }
     if (auto* stage = Screen::getStage()) stage->addChild(dialog);
     Screen::scaleObj(dialog);
+    AnimationPlayer::dialogAnimation(*dialog);
     return [weak] { removeIt(weak); };
 }
 
@@ -109,6 +122,12 @@ void PlatformServiceHooks::install() {
             };
         auto dialog = Screen::showOverlay(o.text, false, o.forceOnStage, onButton, label);
         *shown = dialog;
+        if (dialog && o.closeOnlyCloses)
+            if (auto close = dialog->element("close")) {
+                close->removeEventListeners(pf::MouseEvent::CLICK);
+                close->addEventListener(
+                    pf::MouseEvent::CLICK, [shown](pf::Event&) { removeIt(*shown); }, dialog->owner());
+            }
         std::weak_ptr<pf::DisplayObject> weak = dialog;
         return [weak] { removeIt(weak); };
     };

@@ -50,11 +50,14 @@ void addPageNote(pf::Sprite& bar, const WebViewer::Bar& state, double width) {
     auto note = ClipArt::text(
         "pageNote", ResourceBundle::get(state.browserStarted ? "webViewOpenedInBrowser" : "webViewNoBrowser"),
         26, pf::Palette::TEXT, true, "center", textWidth, 0, true);
+    // As tall as its lines: a narrow stage wraps the note.
+    note->setHeight(note->textHeight() + 6);
     note->setX(left);
     note->setY(WebViewer::BAR_HEIGHT + 90);
     bar.addChild(note);
     auto address = ClipArt::text("pageAddress", state.address, 22, pf::Palette::PRIMARY, false, "center",
                                  textWidth, 0, true);
+    address->setHeight(address->textHeight() + 6);
     address->setSelectable(true);
     address->setX(left);
     address->setY(note->y() + note->height() + 24);

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "extension/AdvertsExtension.h"
-#include "extension/ExtensionManager.h"
 #include "graphics/shell/EntryInternal.h"
 #include "graphics/shell/SeasonalEvent.h"
 #include "graphics/util/AnimationPlayer.h"
@@ -243,11 +242,6 @@ void Entry::removeSplashScreen() {
     splashOnScreen = false;
     if (auto* s = getStage()) s->setFrameRate(getFps());
     if (getFps() >= 40 && !store().hasKey("extraAnimation")) store().setValue("extraAnimation", true);
-    try {
-        ExtensionManager::getAds().splashGone();
-    } catch (const std::exception& e) {
-        entryLogger().error("the banner after the splash: {}", e.what());
-    }
 }
 
 void Entry::stopSplashScreen() {

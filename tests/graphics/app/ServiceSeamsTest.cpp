@@ -11,6 +11,9 @@
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/screen/Dialog.h"
 #include "platform/display/Keyboard.h"
+#include "platform/native/CameraKit.h"
+#include "support/NamedInside.h"
+#include "utils/CameraHandler.h"
 
 namespace {
 
@@ -95,6 +98,31 @@ TEST_F(ServiceSeamsTest, ThePushPermissionDialogIsHeldByTheRootAndTheBackKeyTake
     EXPECT_FALSE(dialog->stage());
     EXPECT_FALSE(entry()->permissionDialog);
     EXPECT_TRUE(lobbyShown());  // in place of the screen's own back action
+}
+
+TEST_F(ServiceSeamsTest, OutsideProductionAnEmptyPushTokenIsToldInAConfirmingDialog) {
+    Register::getInstance().setValue("firstTimePlayedAGame", false);
+    Register::getInstance().setValue("pushNotificationAuthorised", true);
+    writeNative("push", R"({"authorisation": "authorised", "token": ""})");
+    Entry::FORCE_ENV = "dev";
+    struct Restore {
+        ~Restore() { Entry::FORCE_ENV.reset(); }
+    } restore;
+    ASSERT_TRUE(startSignedIn());
+    auto warning = [&]() -> std::shared_ptr<zt::Dialog> {
+        for (const auto& c : host.stage().children())
+            if (auto d = std::dynamic_pointer_cast<zt::Dialog>(c);
+                d && d->currentLabel() == "confirm_landscape")
+                return d;
+        return nullptr;
+    };
+    ASSERT_TRUE(runUntil([&] { return warning() != nullptr; }, 10000));
+    auto dialog = warning();
+    EXPECT_EQ(dialog->textField("label")->text(), zt::ResourceBundle::get("confirm"));
+    EXPECT_NE(dialog->textField("msg")->text().find("PushToken"), std::string::npos);
+    ASSERT_TRUE(tapWhereHit(dialog->element("ok")));
+    run(500);
+    EXPECT_FALSE(dialog->stage());
 }
 
 TEST_F(ServiceSeamsTest, AnInvitationBeforeSignInOpensTheSignInChoiceAndStaysPending) {
@@ -197,6 +225,46 @@ TEST_F(ServiceSeamsTest, TheSplashGoesAsSoonAsRemoteConfigurationArrivesAfterThe
     zt::RemoteConfigFirebase::setFirebaseUpdated();
     EXPECT_FALSE(Entry::splashOnScreen);  // at once, not at the splash's next turn
     ASSERT_TRUE(runUntil([&] { return lobbyShown(); }, 5000));
+}
+
+TEST_F(ServiceSeamsTest, ACameraRefusedForGoodOffersTheSettingsOnlyThroughItsButton) {
+    ASSERT_TRUE(startOffline());
+    pf::CameraKit::instance().cameraPermission = "denyForGood";
+    zt::CameraHandler camera;
+    auto overlay = [&]() -> pf::DisplayObjectPtr {
+        auto ok = zt::test::namedInside(host.stage(), "ok");
+        return ok && ok->parent() ? ok->parent()->shared_from_this() : nullptr;
+    };
+    auto settingsOpened = [&] {
+        return std::count_if(opened.begin(), opened.end(), [](const std::string& l) {
+            return l.find("com.android.settings") != std::string::npos;
+        });
+    };
+    for (const char* control : {"close", "ok"}) {
+        SCOPED_TRACE(control);
+        camera.launchCameraUI();
+        run(1000);
+        auto dialog = overlay();
+        ASSERT_TRUE(dialog);
+        auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog)->getChildByName(control);
+        ASSERT_TRUE(c);
+        ASSERT_TRUE(tapWhereHit(c));
+        run(500);
+        EXPECT_FALSE(dialog->parent());
+    }
+    // The close control only closed its overlay; the button opened the device settings.
+    EXPECT_EQ(settingsOpened(), 1);
+}
+
+TEST_F(ServiceSeamsTest, ABannerRefusedUnderTheSplashWaitsForTheNextRequest) {
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(runUntil([&] { return !Entry::splashOnScreen; }, 5000));
+    run(3000);
+    auto& ads = ExtensionManager::getAds();
+    // The game choice asked for its banner under the splash; nothing asks again as the splash goes.
+    EXPECT_FALSE(ads.isBannerVisible());
+    ads.showAd();
+    EXPECT_TRUE(runUntil([&] { return ads.isBannerVisible(); }, 5000));
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ class GameSearchTest : public test::LobbyTest {
         auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(in);
         return c ? c->getChildByName(name) : nullptr;
     }
+    /// The result row of a game, as the list draws it.
+    static pf::DisplayObjectPtr resultRow(GameSearchScreen& s, const std::string& game) {
+        return part(part(part(s.background, "scrollArea"), "dragContent"), "game_" + game);
+    }
     /// The search's text box, which holds the field.
     static pf::DisplayObjectPtr textBox(GameSearchScreen& s) {
         return part(part(s.background, "gameFilter"), "searchByText");
@@ -110,9 +114,7 @@ TEST_F(GameSearchTest, ATileListsItsGamesWithTheirPlayersAndAGameOpensItsLobby) 
     screen->showSearchResults(screen->familyTrucoList, "Truco", "familyTruco");
     ASSERT_TRUE(screen->isShowingSearchResults);
     EXPECT_EQ(screen->drawn, (std::vector<std::string>{"truco", "trucomineiro"}));
-    auto area = screen->background->getChild<pf::Sprite>("scrollArea");
-    auto row = std::dynamic_pointer_cast<pf::Sprite>(area->getChildByName("dragContent"))
-                   ->getChildByName("game_truco");
+    auto row = resultRow(*screen, "truco");
     ASSERT_TRUE(row);
     tap(row);
     run(100);

@@ -190,8 +190,10 @@ TEST_F(BottomBarClipTest, TheBarRisesAboveTheBannerOnAGreyStripAndComesBackWitho
     signInAs("ana", "segredo", "ana@mail.com");
     tapIntoRoomsOf("truco");
     placeBar();
+    // The room choice asked for the banner; the network answers a moment later.
+    ASSERT_TRUE(runUntil([&] { return banner() != nullptr; }, 3000)) << "the room choice asks for it";
+    bar->ajustBottomBar();
     pf::DisplayObjectPtr shown = banner();
-    ASSERT_TRUE(shown) << "the refresh asks for it";
     // The banner's own rectangle (its label may reach beyond it).
     const double bannerTop = shown->y(), bannerH = host.stage().stageHeight() - shown->y();
     ASSERT_GT(bannerH, 0);
