@@ -10,6 +10,7 @@
 #include "graphics/util/ClipArt.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MouseEvent.h"
+#include "utils/Logger.h"
 
 namespace zt {
 
@@ -188,6 +189,14 @@ Avatar::Avatar() {
 
     addEventListener(
         MouseEvent::CLICK, [this](Event&) { onTap(); }, owner());
+    // An empty seat shows no press effect; a seat a person takes shows it again (a bot's does not).
+    addFrameScript(PLACEHOLDER, [this] {
+        if (!disableClickFeedback) setClickFeedback(false);
+    });
+    for (int frame : {IN_GAME, USER_BLOCK})
+        addFrameScript(frame, [this] {
+            if (disableClickFeedback && !playerName.empty() && !isRobot(playerName)) setClickFeedback(true);
+        });
     gotoAndStop(PLACEHOLDER);
 }
 
@@ -372,29 +381,33 @@ uint32_t Avatar::monogramColour(const std::string& name) {
 }
 
 void Avatar::loadAvatar(const std::string& nick, const pf::Value& bytesValue, const std::string& pos) {
-    position = pos;
     if (!nick.empty()) lastName = nick;
     auto holder = pictureHolder();
     if (!holder) return;
     clearPictures(*holder);
     const ByteArrayPtr bytes = bytesValue.isBytes() ? bytesValue.bytes() : nullptr;
     if (!bytes || bytes->length() == 0) {
+        // A picture by name alone: the widget does not come to act for that player.
         DIVUUser::getUserAvatar(nick, holder);
         return;
     }
+    playerName = nick;
+    position = pos;
     auto user = DIVUUser::getInstance();
     if (user && user->alias == nick && user->avatarImg) {
         showPicture(user->avatarImg);
+        dispatchEvent(Event::COMPLETE);
         return;
     }
     auto picture = BitmapData::decode(*bytes);
     if (!picture) {
-        // Unreadable bytes: the player's picture by name instead.
-        DIVUUser::getUserAvatar(nick, holder);
+        Logger::getLogger("Avatar").warn("The picture sent for {} is no image ({} bytes)", nick,
+                                         bytes->length());
         return;
     }
     avatarImg = picture;
     showPicture(picture);
+    dispatchEvent(Event::COMPLETE);
 }
 
 void Avatar::loadAvatar(const std::string& nick, const std::shared_ptr<BitmapData>& picture,
@@ -403,13 +416,15 @@ void Avatar::loadAvatar(const std::string& nick, const std::shared_ptr<BitmapDat
         loadAvatar(nick, Value::null(), pos);
         return;
     }
-    position = pos;
     if (!nick.empty()) lastName = nick;
     auto holder = pictureHolder();
     if (!holder) return;
     clearPictures(*holder);
+    playerName = nick;
+    position = pos;
     avatarImg = picture;
     showPicture(picture);
+    dispatchEvent(Event::COMPLETE);
 }
 
 void Avatar::clearPictures(Sprite& holder) {

@@ -1,5 +1,6 @@
 #include "streak/StreakFacts.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "game/DIVUUser.h"
@@ -8,13 +9,21 @@
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
 #include "graphics/matchend/cosmetics/StoreScreenAvailableItems.h"
 #include "graphics/store/avatarmaker/AvatarMakerScreen.h"
-#include "graphics/util/ExternalMovieClipsLoader.h"
 #include "graphics/table/ChatVocabulary.h"
+#include "graphics/util/ExternalMovieClipsLoader.h"
 #include "platform/value/Value.h"
 #include "utils/Random.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt {
+
+namespace {
+
+bool ownedAmong(const std::optional<std::vector<int>>& ids, int id) {
+    return ids && std::find(ids->begin(), ids->end(), id) != ids->end();
+}
+
+}  // namespace
 
 StreakDrawFacts StreakFacts::fromApp() {
     StreakDrawFacts f;
@@ -45,7 +54,9 @@ StreakDrawFacts StreakFacts::fromApp() {
         auto items = selection->getChild<pf::MovieClip>("selection" + category);
         return items ? items->totalFrames() : -1;
     };
-    f.freeAvatarItems = [](const std::string& category) { return AvatarMakerScreen::getNonVipItems(category); };
+    f.freeAvatarItems = [](const std::string& category) {
+        return AvatarMakerScreen::getNonVipItems(category);
+    };
     f.ownsAvatarItem = [](const std::string& category, int item) {
         return DIVUUser::isItemBought(category, pf::Value(item));
     };
@@ -53,15 +64,15 @@ StreakDrawFacts StreakFacts::fromApp() {
     f.unseeded = [] { return Random(0).getNext(); };
     f.tablesOf = [](const std::string& game) { return CosmeticCatalogue::getTableAvailable(game); };
     f.tableId = [](const std::string& t) { return CosmeticCatalogue::getTableId(t); };
-    f.ownsTable = [](int id) { return DIVUUser::isItemBought("tableMobile", pf::Value(id)); };
+    f.ownsTable = [](int id) { return ownedAmong(CosmeticCatalogue::getTablesBought(), id); };
     f.isDominoGame = [](const std::string& game) { return GameType::isDominoFamily(game); };
     f.dominoSets = CosmeticCatalogue::getDominoPieces();
     f.dominoId = [](const std::string& s) { return CosmeticCatalogue::getDominoId(s); };
-    f.ownsDomino = [](int id) { return DIVUUser::isItemBought("dominoPieceMobile", pf::Value(id)); };
+    f.ownsDomino = [](int id) { return ownedAmong(CosmeticCatalogue::getDominoPiecesBought(), id); };
     f.decksOf = [](const std::string& game) { return CosmeticCatalogue::getCardsAvailable(game); };
     f.freeDecks = [](const std::string& game) { return CosmeticCatalogue::getUnlockedCards(game, false); };
     f.deckId = [](const std::string& style) { return CosmeticCatalogue::getCardId(style); };
-    f.ownsDeck = [](int id) { return DIVUUser::isItemBought("cardMobile", pf::Value(id)); };
+    f.ownsDeck = [](int id) { return ownedAmong(CosmeticCatalogue::getCardsBought(), id); };
     return f;
 }
 

@@ -19,6 +19,7 @@
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/lobby/GuidedTutorial.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/matchend/cosmetics/StoreScreenAvailableItems.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -75,6 +76,7 @@ class AppTest : public ShellTest {
         LoginScreen::loggedIn = false;
         LoginScreen::facebookID.clear();
         TermsDialog::termAcceptedNow = false;
+        StoreScreenAvailableItems::runRefreshOffset = 0;
         Entry::commandLineServer = std::make_pair(std::string("127.0.0.1"), server.port());
         ResourceBundle::getConfig()->mergeOverrides(
             pf::Map({{"site_url_prod", site.base() + "/"}, {"register_sign_key", "abcdefghijklmno"}}));

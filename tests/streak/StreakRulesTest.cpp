@@ -4,9 +4,11 @@
 
 #include <set>
 
+#include "game/DIVUUser.h"
 #include "platform/value/ByteArray.h"
 #include "platform/value/Map.h"
 #include "serialization/Serializer.h"
+#include "streak/StreakFacts.h"
 #include "streak/StreakPrizeManager.h"
 #include "streak/UserStreak.h"
 
@@ -250,6 +252,21 @@ TEST(StreakDrawTest, ReactionsQuickChatsTablesAndDecksFollowTheirOwnedLists) {
     p = StreakPrizeManager::randomPrize(tableWeek, f, NOON);
     ASSERT_EQ(p.type, "dominoPiece");
     EXPECT_TRUE(p.frame == "black" || p.frame == "wood") << "the first two sets are free";
+}
+
+TEST(StreakDrawTest, TheAppsFactsSeeTheDecksFeltsAndDominoSetsTheUserOwns) {
+    DIVUUser::setInstance(std::make_shared<DIVUUser>("7", "ana"));
+    DIVUUser::itemsBought = pf::Map::make({{"cardMobile", pf::Value(pf::List::make({pf::Value(21)}))},
+                                           {"tableMobile", pf::Value(pf::List::make({pf::Value(3)}))},
+                                           {"dominoPieceMobile", pf::Value(pf::List::make({pf::Value(1)}))}});
+    const auto f = StreakFacts::fromApp();
+    EXPECT_TRUE(f.ownsDeck(21));
+    EXPECT_FALSE(f.ownsDeck(2));
+    EXPECT_TRUE(f.ownsTable(3));
+    EXPECT_TRUE(f.ownsDomino(1));
+    EXPECT_FALSE(f.ownsDomino(0));
+    DIVUUser::setInstance(nullptr);
+    DIVUUser::itemsBought = nullptr;
 }
 
 }  // namespace

@@ -112,8 +112,10 @@ int main(int argc, char** argv) {
     Shots s(argv[1]);
     for (bool landscape : {true, false}) {
         const std::string o = landscape ? "_landscape" : "_portrait";
-        for (const char* view : {"store", "store_vip", "store_lower_sections", "store_preview_deck",
-                                 "store_preview_felt", "store_preview_avatar", "store_preview_emoji"}) {
+        for (const char* view :
+             {"store", "store_vip", "store_lower_sections", "store_preview_deck", "store_preview_felt",
+              "store_preview_avatar", "store_preview_emoji", "store_preview_quickchat",
+              "store_preview_reaction", "store_vip_preview_deck"}) {
             const std::string name = std::string(view) + o;
             if (!wanted(name, filter)) continue;
             s.orientation(landscape);
@@ -127,8 +129,8 @@ int main(int argc, char** argv) {
             const std::string v = view;
             if (v == "store_lower_sections") {
                 if (auto c = store->content()) c->setY(c->y() - (landscape ? 900 : 1500));
-            } else if (v.rfind("store_preview_", 0) == 0) {
-                const std::string kind = v.substr(14);
+            } else if (const auto at = v.find("preview_"); at != std::string::npos) {
+                const std::string kind = v.substr(at + 8);
                 const std::string category = kind == "deck" ? "card" : kind == "felt" ? "table" : kind;
                 if (auto t = firstTile(*store, category)) {
                     if (category == "table")

@@ -1,6 +1,7 @@
 #include "graphics/achievements/AchievementScreen.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "connection/DIVUSharedController.h"
 #include "game/GameType.h"
@@ -144,7 +145,10 @@ void AchievementScreen::open() {
         auto s = me();
         if (!s || !standing.isList()) return;
         s->standing_.clear();
-        for (const auto& v : *standing.list()) s->standing_.push_back(v.isNumeric() ? v.toNumber() : 0);
+        for (const auto& v : *standing.list()) {
+            const double d = v.toNumber();
+            s->standing_.push_back(std::isnan(d) ? 0 : d);
+        }
         s->showStanding();
     });
     requestList();
@@ -153,9 +157,9 @@ void AchievementScreen::open() {
 void AchievementScreen::showStanding() {
     if (standing_.size() < 3) return;
     auto top = header();
-    text(top, "pos", ZTStringUtils::formatNumber(standing_[0] - 1));
-    text(top, "total", ZTStringUtils::formatNumber(standing_[1]));
-    text(top, "score", ZTStringUtils::formatNumber(standing_[2]));
+    text(top, "pos", pf::numberToText(standing_[0] - 1));
+    text(top, "total", pf::numberToText(standing_[1]));
+    text(top, "score", pf::numberToText(standing_[2]));
 }
 
 void AchievementScreen::requestList() {

@@ -121,15 +121,7 @@ void Chat::openPreview(const std::string& category, int id, const std::string& l
                 r->gotoAndStop(label);
             else
                 r->gotoAndStop(id);
-            ChatInteractions::playReactionSounds(*r);
-            if (auto anim = childClip(r, "reaction"); anim && anim->totalFrames() > 6) {
-                std::weak_ptr<MovieClip> weakAnim = anim;
-                AnimationPlayer::play(anim, 2, anim->totalFrames() - 5, 30, false, -1,
-                                      [weakAnim, weakDialog] {
-                                          auto a = weakAnim.lock();
-                                          if (a && weakDialog.lock()) a->gotoAndStop("reactionPlaceHolder");
-                                      });
-            }
+            ChatInteractions::playReactionPreview(r, weakDialog);
             if (auto lock = r->getChildByName("vipBlock")) lock->setVisible(false);
             selectedReaction = r;
         }

@@ -11,6 +11,7 @@
 #include "graphics/shell/Entry.h"
 #include "graphics/table/ChatVocabulary.h"
 #include "graphics/table/TableSound.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "graphics/util/ExternalMovieArt.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "platform/tween/Ease.h"
@@ -214,6 +215,20 @@ void ChatInteractions::playReactionSounds(const pf::MovieClip& reaction) {
     const auto& names = ChatVocabulary::reactionNames();
     if (std::find(names.begin(), names.end(), label) == names.end()) return;
     TableSound::play(ChatVocabulary::reactionSound(label));
+}
+
+void ChatInteractions::playReactionPreview(const pf::MovieClipPtr& reaction,
+                                           std::weak_ptr<pf::DisplayObject> dialog) {
+    if (!reaction) return;
+    playReactionSounds(*reaction);
+    auto anim = reaction->getChild<pf::MovieClip>("reaction");
+    if (!anim || anim->totalFrames() <= 6) return;
+    std::weak_ptr<pf::MovieClip> weakAnim = anim;
+    AnimationPlayer::play(anim, 2, anim->totalFrames() - 5, 30, false, -1, [weakAnim, dialog] {
+        auto a = weakAnim.lock();
+        auto d = dialog.lock();
+        if (a && d && d->parent()) a->gotoAndStop("reactionPlaceHolder");
+    });
 }
 
 pf::MovieClipPtr ChatInteractions::newEmoji(const std::string& code) {

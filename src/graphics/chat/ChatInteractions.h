@@ -56,6 +56,10 @@ class ChatInteractions : public TableChatPicker, public std::enable_shared_from_
     static std::string getReactionText(const pf::MovieClip& reaction);
     /// Plays the sound of the reaction on show.
     static void playReactionSounds(const pf::MovieClip& reaction);
+    /// A reaction previewed in a dialog: its sound, then its clip `reaction` played once from frame 2
+    /// to its last frame less 5, resting on "reactionPlaceHolder" afterwards if the dialog is still open.
+    static void playReactionPreview(const pf::MovieClipPtr& reaction,
+                                    std::weak_ptr<pf::DisplayObject> dialog);
     /// A new emoji clip of the asset movie on the code's frame with its marks hidden; none before the movie.
     static pf::MovieClipPtr newEmoji(const std::string& code);
     /// Floats one emoji over the avatar and takes it away after 1.5 s.

@@ -20,6 +20,8 @@ namespace {
 void fillAvatar(Avatar& widget, const Avatar& from, bool badge) {
     widget.gotoAndStop("inGame");
     widget.loadAvatar(from.lastName, from.avatarImg, from.position);
+    // The seat goes with the copy also when the picture comes by name.
+    widget.position = from.position;
     widget.showInitial(from.monogramName.empty() ? from.lastName : from.monogramName);
     widget.disableClick();
     if (auto b = widget.getChildByName("top_right")) b->setVisible(badge);
@@ -48,6 +50,7 @@ void GameFinalScreen::showFace(DisplayObjectContainer& playerPanel, const std::s
     auto seated = t ? t->getAvatar(nick) : nullptr;
     face->gotoAndStop("inGame");
     face->loadAvatar(nick, Value::null(), seated ? seated->position : "");
+    face->position = seated ? seated->position : "";
     face->showInitial(seated && !seated->monogramName.empty() ? seated->monogramName : nick);
     face->disableClick();
 }

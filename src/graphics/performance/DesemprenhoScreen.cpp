@@ -248,6 +248,22 @@ void DesemprenhoScreen::onGetPerformance(const pf::Value& answer) {
                 kListBackground, true);
             drag_->_container->addChild(result_);
             drag_->setPanelBounds(pf::Rectangle(0, 0, sc->width(), 200));
+            // The indicator follows the share of the result scrolled past.
+            if (auto thumb = p->getChildByName("scroll")) {
+                // Where the clip placed it: the top of its track, however far an earlier result moved it.
+                if (thumbTop_ < 0) thumbTop_ = thumb->y();
+                const double top = thumbTop_, track = sc->height() - 2 * (top - sc->y());
+                addEventListener(
+                    pf::Event::ENTER_FRAME,
+                    [this, thumb, top, track](pf::Event&) {
+                        if (!drag_ || !result_) return;
+                        const double range = result_->height() - drag_->panelBounds().height;
+                        const double share =
+                            range > 0 ? std::clamp(-drag_->_container->y() / range, 0.0, 1.0) : 0.0;
+                        thumb->setY(top + share * std::max(0.0, track - thumb->height()));
+                    },
+                    owner_);
+            }
         }
     } else {
         result_ = p;

@@ -53,6 +53,7 @@ class DesemprenhoScreen : public Screen {
     std::string nick_;
     std::string selectedGame_, selectedLevel_, selectedRoom_, type_;
     bool showingResult_ = false;
+    double thumbTop_ = -1;
     pf::MovieClipPtr result_;
     std::unique_ptr<DragableObject> drag_;
     std::shared_ptr<ComboBox> list_;

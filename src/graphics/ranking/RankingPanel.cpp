@@ -127,7 +127,6 @@ void RankingPanel::init(DIVUShared* endpoint, const std::string& game, bool land
     // No row shows before the first answer: a blank first card would read as a player without a name.
     for (int i = 1; i <= 6; ++i)
         if (auto card = getChildByName("card" + std::to_string(i))) card->setVisible(false);
-    if (auto empty = getChildByName("emptyText")) empty->setVisible(false);
     drawLabels();
     rankingData.clear();
     pageRows_.clear();
@@ -187,12 +186,8 @@ void RankingPanel::requestRankingData() {
 
 void RankingPanel::setRanking(const pf::Value& data) {
     if (isSolitaire()) Screen::showSimpleLoading(10);
-    if (data.isNullish()) {
-        // A server error: the rows keep what they showed, and the page buttons work again.
-        Screen::removeSimpleLoading();
-        pagesEnabled = true;
-        return;
-    }
+    // A server error: the rows keep what they showed.
+    if (data.isNullish()) return;
     if (!data.isList()) {
         rankingLog().warn("Ranking page of {} is not a list: {}", gameType, data.toText(200));
         Screen::removeSimpleLoading();

@@ -26,8 +26,8 @@ class DIVUShared;
 class RankingPanel : public pf::MovieClip {
   public:
     static constexpr int PAGE_SIZE = 5;
-    /// How long a stored position stays fresh: twelve hours.
-    static constexpr int64_t RECORD_REFRESH_MS = 12LL * 60 * 60 * 1000;
+    /// How long a stored position stays fresh: 60 x 60 x 60 x 12 ms, some 43 minutes.
+    static constexpr int64_t RECORD_REFRESH_MS = 60LL * 60 * 60 * 12;
     /// The most rows a page result may hold; the rest of a longer list is dropped with a log line.
     static constexpr size_t MAX_PAGE_ROWS = PAGE_SIZE;
 

@@ -218,9 +218,6 @@ void RankingPanel::build() {
                  from, to);
         for (int i = 1; i <= 6; ++i)
             K::place(*this, card(i, inner), 20, i == 1 ? OWN_Y : PAGE_ROWS_Y + (i - 2) * CARD_STEP, from, to);
-        auto empty = K::text("emptyText", "", 18, K::MUTED, false, "center", inner - 80);
-        empty->setVisible(false);
-        K::place(*this, empty, 60, PAGE_ROWS_Y + CARD_STEP, from, to);
         for (int i = 1; i <= 3; ++i)
             K::place(*this, medal("trofeu" + std::to_string(i)), 35, PAGE_ROWS_Y + (i - 1) * CARD_STEP + 7,
                      from, to);

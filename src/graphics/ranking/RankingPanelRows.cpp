@@ -90,11 +90,6 @@ void RankingPanel::populateRanking() {
                 }
         }
     }
-    // Without rows the panel says why, rather than standing empty.
-    if (auto empty = getChild<pf::TextField>("emptyText")) {
-        empty->setVisible(!found);
-        empty->setText(text(signedIn ? "rankingNoPosition" : "rankingSignInToSee"));
-    }
     drawLabels();
     if (stale) {
         store.setValue(key, pf::Value(found ? position : -1));

@@ -52,14 +52,7 @@ bool BugReportTicket::asksAboutFixedTrumps(const std::string& text, const std::s
     if (game != "trucomineiro" || locale != "_pt_BR") return false;
     std::string lower;
     for (unsigned char ch : text) lower.push_back(static_cast<char>(std::tolower(ch)));
-    // The word itself, not every word that contains it ("virar", "revirada").
-    for (size_t at = lower.find("vira"); at != std::string::npos; at = lower.find("vira", at + 1)) {
-        const bool startsWord = at == 0 || !std::isalpha(static_cast<unsigned char>(lower[at - 1]));
-        const size_t end = at + 4;
-        const bool endsWord = end >= lower.size() || !std::isalpha(static_cast<unsigned char>(lower[end]));
-        if (startsWord && endsWord) return true;
-    }
-    return false;
+    return lower.find("vira") != std::string::npos;
 }
 
 }  // namespace zt

@@ -345,21 +345,21 @@ void BugReportScreen::sendTicketClicked() {
     if (!msg) return;
     // The placeholder is no report of the user's.
     const std::string text = resetedText ? msg->text() : std::string();
+    const bool longEnough = BugReportTicket::longEnough(text);
+    auto keep = shared_from_this();
+    auto placed = dialog;
+    if (longEnough) closeOverlay();
     const std::string game = LobbySelection::selectedGameType.value_or("");
     if (BugReportTicket::asksAboutFixedTrumps(text, game, ResourceBundle::getUserPreferredLocale())) {
         overlay = Screen::showOverlay(BugReportTicket::FIXED_TRUMPS_NOTICE);
         return;
     }
-    // The spacing is checked before the dialog goes, so a refused report keeps its text.
     if (!canSendTicket()) return;
-    if (!BugReportTicket::longEnough(text)) {
+    if (!longEnough) {
         overlay = Screen::showOverlay(
             ResourceBundle::get("minimumMsgSize", static_cast<double>(BugReportTicket::MIN_TEXT)));
         return;
     }
-    auto keep = shared_from_this();
-    auto placed = dialog;
-    closeOverlay();
     auto sending = Screen::showOverlay(ResourceBundle::get("sendingTicket"), false, true);
     if (placed) placed->dispatchEvent(pf::Event::COMPLETE);
     owner_.delayedCall(0.1, [keep, text, sending] { keep->sendTicket(text, sending); });

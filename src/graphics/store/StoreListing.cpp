@@ -8,6 +8,7 @@
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
+#include "graphics/cards/Card.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
 #include "graphics/matchend/cosmetics/CustomItemsSelection.h"
@@ -312,6 +313,15 @@ void StoreListing::showCustomItemsToSell() {
                      TableText::upperLabel(ResourceBundle::get(TableText::lowerKey(name) + "_card")));
             CustomItemsSelection::setCardDisplay(
                 name, *selection, TableText::lowerKey(name) == "conquian" ? "CHINCHON" : "BURACO");
+            // The store's tile shows the two backs of the style, deck a and deck b.
+            const std::string style = TableText::lowerKey(name);
+            for (const auto& [child, code] :
+                 {std::pair<const char*, const char*>{"back", "o01b01"}, {"card", "o01a01"}})
+                if (auto c = part<Card>(selection, child)) {
+                    c->setValue(code, style);
+                    c->setFliped(true);
+                    c->showBackside();
+                }
         } else if (category == "dominoPiece") {
             tile->id = CosmeticCatalogue::getDominoId(name);
             const std::string setKey = "dominoes" + name;

@@ -8,6 +8,7 @@
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
 #include "game/GameFactory.h"
+#include "graphics/chat/ChatInteractions.h"
 #include "graphics/matchend/cosmetics/CosmeticOwnership.h"
 #include "graphics/matchend/cosmetics/CosmeticPurchase.h"
 #include "graphics/matchend/cosmetics/StoreScreenAvailableItems.h"
@@ -15,7 +16,6 @@
 #include "graphics/screen/Dialog.h"
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/Entry.h"
-#include "graphics/shell/UserCredit.h"
 #include "graphics/store/StorePurchaseGuard.h"
 #include "graphics/store/StoreScreen.h"
 #include "graphics/store/avatarmaker/AvatarMakerScreen.h"
@@ -71,6 +71,12 @@ void text(const pf::DisplayObjectPtr& dialog, const std::string& name, const std
     if (auto t = named<pf::TextField>(dialog, name)) t->setText(value);
 }
 
+std::string textOf(const pf::DisplayObjectPtr& from, const std::string& name) {
+    auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(from);
+    auto t = c ? c->getChild<pf::TextField>(name) : nullptr;
+    return t ? t->text() : std::string();
+}
+
 void shown(const pf::DisplayObjectPtr& dialog, const std::string& name, bool visible) {
     if (auto o = findNamed(dialog, name)) o->setVisible(visible);
 }
@@ -87,8 +93,6 @@ struct StorePreview::Purchase {
     std::string category;
     int id = -1;
     int price = 0;
-    /// The balance known when it was sent: a refusal beside enough coins is the server's own.
-    double balanceBefore = -1;
     pf::MapPtr analytics;
     std::weak_ptr<pf::MovieClip> dialog;
 };
@@ -102,6 +106,7 @@ pf::MovieClipPtr StorePreview::openDialog(const pf::MovieClipPtr& clip, const st
     if (!frame.empty()) clip->gotoAndStop(frame);
     ExternalMovieClipsLoader::stopAllMovieClips(clip.get());
     screen_.addChild(clip);
+    AnimationPlayer::dialogAnimation(*clip);
     AudiosDownloader::getIntance().playSound(GameSoundsFiles::SFX_OPEN_DIALOG_STORE);
     return clip;
 }
@@ -126,12 +131,7 @@ void StorePreview::previewItem(const std::shared_ptr<StoreTile>& tile) {
     const std::string status = vip ? "_vip_store" : "_no_vip_store";
     pf::MovieClipPtr dialog;
     if (category == "card" || category == "dominoPiece") {
-        dialog = CosmeticPurchase::preview("BURACO", category, tile->name, true, nullptr, nullptr);
-        if (dialog) {
-            dialog->stop();
-            screen_.addChild(dialog);
-            AudiosDownloader::getIntance().playSound(GameSoundsFiles::SFX_OPEN_DIALOG_STORE);
-        }
+        dialog = openDialog(CosmeticPurchase::storePreview(category, tile->name, vip), "");
     } else if (category == "emoji" || category == "quickchat") {
         dialog = openDialog(ExternalMovieClipsLoader::getDialogEmojiMovieClip(),
                             "item_preview_nocolor_" + orientation() + status);
@@ -151,6 +151,8 @@ void StorePreview::previewItem(const std::shared_ptr<StoreTile>& tile) {
         menuTap(findNamed(dialog, name), owner_, [this] { closePreviewItem(); });
     const std::string priceText = ZTStringUtils::formatInt(tile->price);
     auto item = std::dynamic_pointer_cast<pf::MovieClip>(findNamed(dialog, "item"));
+    const std::string tileTitle = textOf(tile->clip, "title");
+    bool singleColour = false;
     if (category == "emoji" || category == "quickchat") {
         if (item) item->gotoAndStop(category);
         if (auto inner = named(item, category)) inner->gotoAndStop(tile->id);
@@ -159,18 +161,23 @@ void StorePreview::previewItem(const std::shared_ptr<StoreTile>& tile) {
         if (category == "quickchat")
             if (auto inner = named(item, "quickchat"))
                 text(inner, "desc", ResourceBundle::get(inner->currentFrameLabel()));
-        text(dialog, "title",
-             TableText::upperLabel(ResourceBundle::get(category == "emoji" ? "emoji" : "quickChat")));
+        text(dialog, "title", tileTitle);
     } else if (category == "reaction") {
         if (auto reaction = named(item, "selectionReaction")) {
             reaction->gotoAndStop(tile->id);
             shown(reaction, "vipBlock", false);
+            ChatInteractions::playReactionPreview(reaction, dialog);
         }
         text(dialog, "title", TableText::upperLabel(ResourceBundle::get("reaction")));
     } else if (isAvatarCategory(category)) {
         text(dialog, "title", StoreScreen::avatarCategoryTitle(category));
-        showAvatarPart(dialog, *tile);
+        singleColour = showAvatarPart(dialog, *tile) <= 1;
+        if (category == "bgcolor" && item) item->setY(item->y() + 25);
     }
+    // The decks, domino sets, emojis and quick chats stand higher where the price is shown under them.
+    const bool movesUp =
+        category == "card" || category == "dominoPiece" || category == "emoji" || category == "quickchat";
+    if (movesUp && !vip && item) item->setY(item->y() - 25);
     if (vip) {
         shown(dialog, "buyButton", false);
         shown(dialog, "confirmBuyButton", true);
@@ -187,9 +194,10 @@ void StorePreview::previewItem(const std::shared_ptr<StoreTile>& tile) {
     // The chat items' dialogs write the price on the buy button itself; the others name the button.
     const bool chatItem = category == "emoji" || category == "quickchat" || category == "reaction";
     text(dialog, "btnText", chatItem ? std::string() : ResourceBundle::get("buyNow"));
-    text(
-        dialog, "msg",
-        ResourceBundle::get(isAvatarCategory(category) ? "getThisItemNew" : "getThisItemNoColor", priceText));
+    text(dialog, "msg",
+         ResourceBundle::get(
+             isAvatarCategory(category) && !singleColour ? "getThisItemNew" : "getThisItemNoColor",
+             priceText));
     if (auto anim = named(dialog, "purchaseAnimation")) {
         if (anim->frameOfLabel(category) > 0) anim->gotoAndStop(category);
         text(anim, "text", ResourceBundle::get("purchasedItem"));
@@ -199,9 +207,9 @@ void StorePreview::previewItem(const std::shared_ptr<StoreTile>& tile) {
     armBuy(dialog);
 }
 
-void StorePreview::showAvatarPart(const pf::MovieClipPtr& dialog, const StoreTile& tile) {
+int StorePreview::showAvatarPart(const pf::MovieClipPtr& dialog, const StoreTile& tile) {
     auto item = named(dialog, "item");
-    if (!item) return;
+    if (!item) return 1;
     item->gotoAndStop(StoreScreenAvailableItems::getFrameByCategory(tile.category));
     auto front = named(item, "selection" + tile.category);
     if (front) front->gotoAndStop(tile.id);
@@ -230,6 +238,7 @@ void StorePreview::showAvatarPart(const pf::MovieClipPtr& dialog, const StoreTil
     const int count = colours ? colours->totalFrames() : 1;
     if (count <= 1) shown(dialog, "colors", false);
     if (count > 5) shown(dialog, "btn_right_color", true);
+    return count;
 }
 
 pf::MovieClipPtr StorePreview::colourLayer() const {
@@ -350,17 +359,26 @@ void StorePreview::previewTable(const std::shared_ptr<StoreTile>& tile) {
     if (!dialog) return;
     closePreviewItem();
     dialog->stop();
-    screen_.addChild(dialog);
-    AudiosDownloader::getIntance().playSound(GameSoundsFiles::SFX_OPEN_DIALOG_STORE);
+    openDialog(dialog, "");
     previewTableDialog = dialog;
     currentItem = tile;
     for (const char* name : {"close", "overlay"})
         menuTap(findNamed(dialog, name), owner_, [this] { closePreviewTable(); });
+    // The felt's colour as its tile names it.
+    text(dialog, "msg", textOf(named(named(tile->clip, "itemSelection"), "table"), "title"));
     if (vip) {
         text(dialog, "btnText", ResourceBundle::get("unlockedItem"));
         return;
     }
     text(dialog, "btnText", ResourceBundle::get("buyNow"));
+    if (auto anim = named(dialog, "purchaseAnimation")) {
+        // The themed felts share the classic green's coins.
+        const std::string label = CosmeticPurchase::themedFelt(tile->name) ? "classico-green" : tile->name;
+        if (anim->frameOfLabel(label) > 0) anim->gotoAndStop(label);
+        text(anim, "text", ResourceBundle::get("purchasedItem"));
+        anim->setMouseEnabled(false);
+        anim->setMouseChildren(false);
+    }
     armBuy(dialog);
 }
 
@@ -422,7 +440,6 @@ void StorePreview::buyItem() {
     purchase->category = tile->category;
     purchase->id = tile->id;
     purchase->price = price;
-    purchase->balanceBefore = UserCredit::userCoinsCache;
     purchase->dialog = previewItemDialog ? previewItemDialog : previewTableDialog;
     purchase->analytics = pf::Map::make({{"item_price", pf::Value(price)},
                                          {"item_id", pf::Value(tile->id)},
@@ -476,10 +493,9 @@ void StorePreview::buyResult(bool ok, const std::shared_ptr<Purchase>& purchase)
         EventAnalytics e("buy_item", *purchase->analytics);
         ExtensionManager::getAnalytics().trackEventObject(e);
     } else {
-        const bool short_ = purchase->balanceBefore < purchase->price;
         Screen::showChoiceOverlay(
-            ResourceBundle::get(short_ ? "youDontHaveMoneyToBuyItem" : "chatBuyRefused"), std::nullopt,
-            "cancel", [this](pf::Event&) { onCancel(); }, [this](pf::Event&) { onCancel(); });
+            ResourceBundle::get("youDontHaveMoneyToBuyItem"), std::nullopt, "cancel",
+            [this](pf::Event&) { onCancel(); }, [this](pf::Event&) { onCancel(); });
     }
     // The balance the server holds after its answer, never one worked out here.
     std::weak_ptr<Screen> weak = screen_.self();

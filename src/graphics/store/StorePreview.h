@@ -56,7 +56,8 @@ class StorePreview {
     void armBuy(const pf::MovieClipPtr& dialog);
     void disarmBuy(const pf::MovieClipPtr& dialog);
     void buyResult(bool ok, const std::shared_ptr<Purchase>& purchase);
-    void showAvatarPart(const pf::MovieClipPtr& dialog, const StoreTile& tile);
+    /// Shows the part and its palette; returns its number of colours.
+    int showAvatarPart(const pf::MovieClipPtr& dialog, const StoreTile& tile);
     /// The part's colour layer in the open preview, and its category.
     pf::MovieClipPtr colourLayer() const;
     std::string previewCategory() const;

@@ -180,6 +180,11 @@ void TrophyScreen::onGotTrophies(const pf::Value& answer) {
     if (trophies_.empty()) {
         removeSimpleLoading();
         showEmpty();
+        // An empty list still starts again at page 1, without the page bar of an earlier one.
+        if (answer.isList()) {
+            page_ = 1;
+            if (bar_ && bar_->parent()) bar_->parent()->removeChild(bar_.get());
+        }
         return;
     }
     auto t = trophy();
@@ -207,8 +212,10 @@ void TrophyScreen::onGotTrophies(const pf::Value& answer) {
 
 void TrophyScreen::onPicturesLoaded(bool allArrived) {
     removeSimpleLoading();
-    // A picture that did not arrive is said, and the trophies are shown all the same.
-    if (!allArrived) showOverlay(ResourceBundle::get("trophyError"), true);
+    if (!allArrived) {
+        showOverlay(ResourceBundle::get("trophyError"), true);
+        return;
+    }
     auto t = trophy();
     if (!t || !drag_) return;
     if (auto none = t->getChildByName("noMsgText")) none->setVisible(false);

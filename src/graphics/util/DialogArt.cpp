@@ -691,12 +691,13 @@ void itemPreview(Layout& l, const std::string& label) {
     price->setX(l.cx() - 100);
     price->setY(l.bottom(140));
     l.add(price);
-    l.buttons({{"buyButton", "btnText", "", ClipArt::SPECIAL}}, l.bottom(96), 260);
+    // The confirm button stands under the buy button's label, which names either.
     auto confirmBuy = ClipArt::button("confirmBuyButton", 260, 64, ClipArt::POSITIVE);
     confirmBuy->setX(l.cx() - 130);
     confirmBuy->setY(l.bottom(96));
     confirmBuy->setVisible(false);
     l.add(confirmBuy);
+    l.buttons({{"buyButton", "btnText", "", ClipArt::SPECIAL}}, l.bottom(96), 260);
     purchaseAnimation(l, l.cx(), l.bottom(124));
 }
 

@@ -8,6 +8,7 @@
 #include "graphics/report/BugReport.h"
 #include "graphics/report/BugReportScreen.h"
 #include "graphics/table/GameMenuModern.h"
+#include "graphics/util/LobbySelection.h"
 #include "truco/TrucoGameScreen.h"
 
 namespace zt::test {
@@ -121,6 +122,21 @@ TEST_F(BugReportRoadTest, ASecondTicketWithinTwoMinutesIsRefusedUntilTheyHavePas
     typeReport(text);
     ASSERT_TRUE(tapSend());
     ASSERT_TRUE(runUntil([&] { return server.callsOf("MobileLoginHandler.sendTicket").size() == 2; }, 3000));
+}
+
+TEST_F(BugReportRoadTest, ALongTextAskingAboutTheViraInTrucoMineiroClosesTheDialogAndGetsItsAnswer) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    ResourceBundle::setUserPreferredLocale("português");
+    LobbySelection::selectedGameType = "trucomineiro";
+    ASSERT_TRUE(openReport());
+    ASSERT_TRUE(chooseKind("txtBugReportOpt2"));
+    typeReport("Por que a vira não muda as manilhas nesta mesa?");
+    ASSERT_TRUE(tapSend());
+    EXPECT_TRUE(stageShows(BugReportTicket::FIXED_TRUMPS_NOTICE));
+    EXPECT_FALSE(BugReportScreen::currentInstance);
+    run(3000);
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.sendTicket").empty());
+    LobbySelection::selectedGameType.reset();
 }
 
 TEST_F(BugReportRoadTest, ATapOutsideTheListEndsTheReportAndACoinRestoreIsAskedOnceAMinute) {

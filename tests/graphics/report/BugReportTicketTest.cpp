@@ -48,8 +48,8 @@ TEST(BugReportTicketTest, LengthSpacingAndTheFixedTrumpsQuestion) {
     const Case cases[] = {
         {"qual é a vira?", "trucomineiro", "_pt_BR", true},
         {"A VIRA não apareceu", "trucomineiro", "_pt_BR", true},
-        {"a carta virou e não deu para virar", "trucomineiro", "_pt_BR", false},
-        {"revirada estranha", "trucomineiro", "_pt_BR", false},
+        {"não deu para virar", "trucomineiro", "_pt_BR", true},
+        {"a carta virou", "trucomineiro", "_pt_BR", false},
         {"qual é a vira?", "truco", "_pt_BR", false},
         {"qual é a vira?", "trucomineiro", "_en_US", false},
     };

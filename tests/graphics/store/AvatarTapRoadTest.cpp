@@ -5,6 +5,8 @@
 #include "avatar/Avatar.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/store/StoreScreen.h"
+#include "platform/display/BitmapData.h"
+#include "platform/value/ByteArray.h"
 
 namespace zt::test {
 
@@ -58,6 +60,47 @@ TEST_F(AvatarTapRoadTest, ATapOpensThePlayerCardTheEditorOrNothing) {
     tapAvatarOn(*active(), "bia");
     EXPECT_EQ(editors, 2);
     EXPECT_EQ(cards.size(), 1u);
+}
+
+TEST_F(AvatarTapRoadTest, PictureBytesMakeTheAvatarStandForThePlayerAndTheFramesSetItsPressEffect) {
+    ASSERT_TRUE(active());
+    auto avatar = std::make_shared<Avatar>();
+    int completed = 0;
+    avatar->addEventListener(pf::Event::COMPLETE, [&](pf::Event&) { ++completed; });
+    avatar->setX(300);
+    avatar->setY(300);
+    active()->addChild(avatar);
+    // By name alone the widget shows the picture and acts for nobody.
+    avatar->loadAvatar("bia", pf::Value::null(), "NORTH");
+    EXPECT_TRUE(avatar->playerName.empty());
+    EXPECT_TRUE(avatar->position.empty());
+    // Unreadable bytes show nothing and say nothing is done.
+    auto junk = std::make_shared<pf::ByteArray>();
+    junk->writeUTFBytes("not a picture");
+    avatar->loadAvatar("bia", pf::Value(junk), "NORTH");
+    EXPECT_EQ(completed, 0);
+    // A picture sent as bytes: shown, signalled, and the widget stands for its player.
+    pf::BitmapData picture(8, 8, false, 0xFF3366CC);
+    auto png = std::make_shared<pf::ByteArray>(picture.encode(pf::Rectangle(0, 0, 8, 8), "png"));
+    avatar->loadAvatar("bia", pf::Value(png), "NORTH");
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(avatar->hasPicture());
+    EXPECT_EQ(avatar->playerName, "bia");
+    EXPECT_EQ(avatar->position, "NORTH");
+    avatar->gotoAndStop("inGame");
+    run(50);
+    tapAt(avatar, 100);
+    EXPECT_EQ(cards, std::vector<std::string>{"bia"});
+    // An empty seat has no press effect; a person taking it again has, a bot does not.
+    avatar->gotoAndStop("placeHolder");
+    EXPECT_TRUE(avatar->disableClickFeedback);
+    avatar->gotoAndStop("inGame");
+    EXPECT_FALSE(avatar->disableClickFeedback);
+    avatar->gotoAndStop("placeHolder");
+    avatar->playerName = "bot-2";
+    avatar->gotoAndStop("inGame");
+    EXPECT_TRUE(avatar->disableClickFeedback);
+    active()->removeChild(avatar.get());
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The store's catalogue: prices by category and tier, avatar categories and their frames, and the
 // items of the day: one seed per day, a list kept per user for the day, forced lists, and a paid
-// redraw that holds for its day across a restart.
+// redraw that holds for the app's run.
 #include <gtest/gtest.h>
 
 #include <ctime>
 
 #include "../AppFixture.h"
+#include "game/GameType.h"
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
 #include "graphics/matchend/cosmetics/ItemPrices.h"
 #include "graphics/matchend/cosmetics/StoreScreenAvailableItems.h"
@@ -81,19 +82,111 @@ TEST_F(StoreCatalogueTest, AvatarCategoriesTheirFramesAndTheirFreeParts) {
     EXPECT_EQ(Items::getCardId("VEXA"), -1);
 }
 
+TEST_F(StoreCatalogueTest, EachGameOffersItsDecksInOrderWithItsFreeOnesFirstAndItsFelts) {
+    using L = std::vector<std::string>;
+    const L A = {"CHRISTMAS1", "CHRISTMAS2", "EASTER1",    "EASTER2",    "EASTER3",   "HALLOWEEN2",
+                 "HALLOWEEN3", "HALLOWEEN4", "HALLOWEEN5", "VEXA_COPAS", "HALLOWEEN", "VEXA_20"};
+    const L S = {"SOLITAIRE1", "SOLITAIRE2", "SOLITAIRE3"};
+    const L T = {"ANNIVERSARY2025", "CHRISTMAS3", "CARNAVAL2026"};
+    auto cat = [](std::initializer_list<L> parts) {
+        L out;
+        for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+        return out;
+    };
+    struct Case {
+        const char* game;
+        L decks;
+        int free;
+    };
+    const Case cases[] = {
+        {"BURACO", cat({{"VEXA", "TRADICIONAL"}, A, {"POKER", "TARVO_139"}, S, {"FESTAJUNINE"}, T}), 2},
+        {"SCOPONE",
+         cat({{"NAPOLITAN", "TRADICIONAL", "ESPANHOL"},
+              A,
+              {"POKER", "TARVO_139", "CONQUIAN"},
+              S,
+              {"FESTAJUNINE"},
+              T}),
+         3},
+        {"CHINCHON",
+         cat({{"ESPANHOL", "TRADICIONAL"},
+              A,
+              {"POKER", "TARVO_139", "TARVO_ESPANHOL", "CONQUIAN"},
+              S,
+              {"FESTAJUNINE"},
+              T}),
+         2},
+        {"TRUCOESPANHOL", {"ESPANHOL", "CONQUIAN", "TARVO_ESPANHOL"}, 2},
+        {"TRUCOMINEIRO",
+         cat({{"TRADICIONAL", "ESPANHOL"},
+              A,
+              {"POKER", "TARVO_139", "TARVO_ESPANHOL", "CONQUIAN", "FESTAJUNINE"},
+              S,
+              T}),
+         2},
+        {"CONQUIAN",
+         cat({{"TRADICIONAL", "ESPANHOL", "CONQUIAN"},
+              A,
+              {"POKER", "TARVO_139", "TARVO_ESPANHOL"},
+              S,
+              {"FESTAJUNINE"},
+              T}),
+         3},
+        {"POKERTEXAS", cat({{"POKER", "TRADICIONAL"}, A, S, {"FESTAJUNINE"}, T}), 2},
+        {"MAUMAU", cat({{"TRADICIONAL"}, A, {"POKER"}, S, {"FESTAJUNINE"}, T}), 1},
+        {"SOLITAIRE", cat({S, A, {"POKER", "FESTAJUNINE"}, T}), 1},
+        {"SUECA", cat({{"TRADICIONAL"}, A, {"POKER", "TARVO_139"}, S, {"FESTAJUNINE"}, T}), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game);
+        EXPECT_EQ(CosmeticCatalogue::getCardsAvailable(c.game), c.decks);
+        EXPECT_EQ(CosmeticCatalogue::getUnlockedCards(c.game, false), c.free);
+        EXPECT_EQ(CosmeticCatalogue::getUnlockedCards(c.game, true), static_cast<int>(c.decks.size()));
+    }
+    // All sixteen felts for the card games but poker and for dominoes; the four classic ones elsewhere.
+    for (const auto& game : GameType::ALL()) {
+        SCOPED_TRACE(game);
+        const bool full =
+            (GameType::isCardGame(game) && !GameType::isPokerFamily(game)) || GameType::isDominoFamily(game);
+        const auto felts = CosmeticCatalogue::getTableAvailable(game);
+        EXPECT_EQ(felts.size(), full ? 16u : 4u);
+        ASSERT_FALSE(felts.empty());
+        EXPECT_EQ(felts.front(), "classico-green");
+    }
+}
+
+TEST_F(StoreCatalogueTest, TheOwnedLooksAreHandedOutOnlyWhenThereAreSome) {
+    DIVUUser::setInstance(nullptr);
+    EXPECT_FALSE(CosmeticCatalogue::getCardsBought());
+    signInLocally("ana");
+    DIVUUser::itemsBought = nullptr;
+    EXPECT_FALSE(CosmeticCatalogue::getCardsBought()) << "before the owned lists came";
+    DIVUUser::itemsBought =
+        pf::Map::make({{"cardMobile", pf::Value(pf::List::make({pf::Value(2), pf::Value(21)}))},
+                       {"tableMobile", pf::Value(pf::List::make())}});
+    EXPECT_EQ(CosmeticCatalogue::getCardsBought(), (std::vector<int>{2, 21}));
+    EXPECT_FALSE(CosmeticCatalogue::getTablesBought()) << "none owned";
+    EXPECT_FALSE(CosmeticCatalogue::getDominoPiecesBought()) << "no list";
+}
+
 TEST_F(StoreCatalogueTest, EveryDayHasItsOwnSeedAndTheListIsKeptForTheDay) {
     signInLocally("ana");
-    // 1 November and 11 January no longer share their digits.
+    // 1 November and 11 January share their digits, their seed and so their list.
     setDate(2025, 10, 1);
     const auto nov = Items::dateText();
     const uint32_t novSeed = Items::seedOfTheDay();
+    EXPECT_EQ(nov, "1102025");
+    const auto novList = Items::getOnRotationQuickChat();
     setDate(2025, 0, 11);
-    EXPECT_NE(Items::dateText(), nov);
-    EXPECT_NE(Items::seedOfTheDay(), novSeed);
-    EXPECT_EQ(Items::dateText(), "11002025");
+    EXPECT_EQ(Items::dateText(), nov);
+    EXPECT_EQ(Items::seedOfTheDay(), novSeed);
+    setDate(2026, 2, 5);
+    EXPECT_EQ(Items::dateText(), "522026");
 
     // Quick chats need no clip: the day's list, the same on every request, kept under the alias.
+    setDate(2025, 0, 11);
     const auto first = Items::getOnRotationQuickChat();
+    EXPECT_EQ(first, novList);
     EXPECT_EQ(first.size(), 3u);
     EXPECT_EQ(Items::getOnRotationQuickChat(), first);
     const std::string kept = Register::getInstance().getString("randomQuickChatItemsOfTheDayana");
@@ -107,7 +200,7 @@ TEST_F(StoreCatalogueTest, EveryDayHasItsOwnSeedAndTheListIsKeptForTheDay) {
     EXPECT_GT(seen.size(), 5u);
 }
 
-TEST_F(StoreCatalogueTest, APaidRedrawHoldsForItsDayAcrossARestartAndAnOffsetOfZeroDrawsTheSame) {
+TEST_F(StoreCatalogueTest, ARedrawHoldsForTheRunAndARestartBringsTheFirstListOfTheDayBack) {
     signInLocally("ana");
     setDate(2026, 4, 20);
     const auto before = Items::getOnRotationReaction();
@@ -117,14 +210,13 @@ TEST_F(StoreCatalogueTest, APaidRedrawHoldsForItsDayAcrossARestartAndAnOffsetOfZ
     const uint32_t seed = Items::seedOfTheDay();
     EXPECT_EQ(seed, static_cast<uint32_t>(std::stoul(Items::dateText())) + 37);
     const auto redrawn = Items::getOnRotationReaction();
-    // A restart reads the store again: the redraw of the day stays.
-    Register::resetInstance();
-    EXPECT_EQ(Items::seedOfTheDay(), seed);
     EXPECT_EQ(Items::getOnRotationReaction(), redrawn);
+    // A restart starts from offset 0: the first list of the day comes back, and the redraw stays used.
+    Register::resetInstance();
+    Items::runRefreshOffset = 0;
+    EXPECT_EQ(Items::seedOfTheDay(), static_cast<uint32_t>(std::stoul(Items::dateText())));
+    EXPECT_EQ(Items::getOnRotationReaction(), before);
     EXPECT_EQ(Register::getInstance().getString(Items::REFRESH_DATE_KEY), Items::dateText());
-    // The next day draws from its own date again.
-    setDate(2026, 4, 21);
-    EXPECT_EQ(Items::refreshOffset(), 0);
 }
 
 TEST_F(StoreCatalogueTest, ForcedListsAreReturnedAsGivenAndNothingIsKept) {

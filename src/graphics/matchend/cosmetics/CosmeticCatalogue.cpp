@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
+#include "game/DIVUUser.h"
 #include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/matchend/cosmetics/ItemPrices.h"
 #include "graphics/matchend/cosmetics/StoreScreenAvailableItems.h"
 #include "graphics/shell/SeasonalEvent.h"
 #include "graphics/table/TableText.h"
+#include "platform/value/Convert.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 
@@ -22,6 +24,17 @@ const CatalogueList& seasonal() {
     static const CatalogueList s = {"CHRISTMAS1", "CHRISTMAS2", "EASTER1",    "EASTER2",   "EASTER3",
                                     "HALLOWEEN2", "HALLOWEEN3", "HALLOWEEN4", "HALLOWEEN5"};
     return s;
+}
+
+std::optional<std::vector<int>> ownedIds(const std::string& list) {
+    if (!DIVUUser::getInstance() || !DIVUUser::itemsBought) return std::nullopt;
+    const pf::Value ids = DIVUUser::itemsBought->get(list);
+    if (!ids.isList()) return std::nullopt;
+    std::vector<int> out;
+    for (const auto& v : *ids.list())
+        if (auto id = pf::exactValue<int>(v)) out.push_back(*id);
+    if (out.empty()) return std::nullopt;
+    return out;
 }
 
 int indexOf(const CatalogueList& list, const std::string& item) {
@@ -139,6 +152,18 @@ std::vector<std::pair<std::string, std::string>> CosmeticCatalogue::getOnRotatio
 
 std::vector<std::pair<std::string, std::string>> CosmeticCatalogue::getOnRotationCustom() {
     return StoreScreenAvailableItems::getOnRotationCustom();
+}
+
+std::optional<std::vector<int>> CosmeticCatalogue::getCardsBought() {
+    return ownedIds("cardMobile");
+}
+
+std::optional<std::vector<int>> CosmeticCatalogue::getDominoPiecesBought() {
+    return ownedIds("dominoPieceMobile");
+}
+
+std::optional<std::vector<int>> CosmeticCatalogue::getTablesBought() {
+    return ownedIds("tableMobile");
 }
 
 bool CosmeticCatalogue::isBtnGoToStoreEnabled() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,11 @@ class CosmeticCatalogue {
     static std::vector<std::pair<std::string, std::string>> getOnRotationCustom(long long day);
     static std::vector<std::pair<std::string, std::string>> getOnRotationCustom();
     static bool isBtnGoToStoreEnabled();
+    /// The ids the user owns of the decks, domino sets and felts; none without a user record, before the
+    /// owned lists came from the server, or when the user owns none of the kind.
+    static std::optional<std::vector<int>> getCardsBought();
+    static std::optional<std::vector<int>> getDominoPiecesBought();
+    static std::optional<std::vector<int>> getTablesBought();
 };
 
 }  // namespace zt

@@ -16,9 +16,11 @@
 #include "graphics/shell/UserCredit.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableText.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Rectangle.h"
+#include "platform/display/TextField.h"
 #include "platform/value/Convert.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
@@ -29,12 +31,6 @@ namespace zt {
 using namespace pf;
 
 namespace {
-
-bool themed(const std::string& felt) {
-    for (const char* t : {"halloween", "christmas1", "christmas2", "carnaval2026"})
-        if (felt.find(t) != std::string::npos) return true;
-    return false;
-}
 
 /// The backs of deck a and b of a style (or the one colour of the entry in a one-deck game), side by
 /// side in the dialog's picture holder.
@@ -66,7 +62,49 @@ void deckPicture(DisplayObjectContainer& holder, const std::string& gameType, co
     }
 }
 
+/// One tile of the set standing in the dialog's picture holder.
+void dominoPicture(DisplayObjectContainer& holder, const std::string& set) {
+    const Rectangle box = holder.getBounds(&holder);
+    auto piece = CustomGameOverlayArt::domino(set, box.height * 0.84);
+    piece->setX((box.width - box.height * 0.42) / 2);
+    piece->setY(box.height * 0.08);
+    holder.addChild(piece);
+}
+
+std::string deckTitle(const std::string& style) {
+    return TableText::upperLabel(Card::getCardName(style));
+}
+
+std::string dominoTitle(const std::string& set) {
+    const std::string key = "dominoes" + set;
+    return TableText::upperLabel(ResourceBundle::get(key));
+}
+
 }  // namespace
+
+std::shared_ptr<Dialog> CosmeticPurchase::storePreview(const std::string& category, const std::string& item,
+                                                       bool vip) {
+    auto d = std::make_shared<Dialog>();
+    d->gotoAndStop(std::string("item_preview_nocolor_") + (Screen::isLandscape() ? "landscape" : "portrait") +
+                   (vip ? "_vip_store" : "_no_vip_store"));
+    auto holder = d->element<DisplayObjectContainer>("item");
+    if (category == "card") {
+        d->setText("title", deckTitle(item));
+        // The conquian deck is drawn in the Chinchón layout; every other one in the Buraco layout.
+        const std::string game = TableText::lowerKey(item) == "conquian" ? "CHINCHON" : "BURACO";
+        if (holder) deckPicture(*holder, game, item);
+    } else {
+        d->setText("title", dominoTitle(item));
+        if (holder) dominoPicture(*holder, item);
+    }
+    return d;
+}
+
+bool CosmeticPurchase::themedFelt(const std::string& felt) {
+    for (const char* t : {"halloween", "christmas1", "christmas2", "carnaval2026"})
+        if (felt.find(t) != std::string::npos) return true;
+    return false;
+}
 
 int CosmeticPurchase::idOf(const std::string& category, const std::string& item, bool oneDeck) {
     if (category == "card")
@@ -96,25 +134,18 @@ std::shared_ptr<Dialog> CosmeticPurchase::preview(const std::string& gameType, c
     std::string text;
     if (category == "card") {
         const std::string style = CosmeticOwnership::withoutLetter(item, oneDeck);
-        d->setText("title", TableText::upperLabel(Card::getCardName(style)));
+        d->setText("title", deckTitle(style));
         text = ResourceBundle::get("getThisItemNoColor", priceText);
         if (auto holder = d->element<DisplayObjectContainer>("item")) deckPicture(*holder, gameType, item);
     } else if (category == "dominoPiece") {
-        const std::string nameKey = "dominoes" + item;
-        d->setText("title", TableText::upperLabel(ResourceBundle::get(nameKey)));
+        d->setText("title", dominoTitle(item));
         text = ResourceBundle::get("getThisItemNoColor", priceText);
-        if (auto holder = d->element<DisplayObjectContainer>("item")) {
-            const Rectangle box = holder->getBounds(holder.get());
-            auto piece = CustomGameOverlayArt::domino(item, box.height * 0.84);
-            piece->setX((box.width - box.height * 0.42) / 2);
-            piece->setY(box.height * 0.08);
-            holder->addChild(piece);
-        }
+        if (auto holder = d->element<DisplayObjectContainer>("item")) dominoPicture(*holder, item);
     } else {
         const auto dash = item.find('-');
         d->setText("title", TableText::upperLabel(ResourceBundle::get(item.substr(0, dash) + "Table")));
         // A themed felt says nothing of a colour.
-        text = themed(item) ? std::string() : ResourceBundle::get(item.substr(dash + 1));
+        text = themedFelt(item) ? std::string() : ResourceBundle::get(item.substr(dash + 1));
         if (auto table = d->element("table")) {
             // The felt itself over the dialog's picture place.
             auto swatch = CustomGameOverlayArt::felt(item, table->width(), table->height());
@@ -124,6 +155,17 @@ std::shared_ptr<Dialog> CosmeticPurchase::preview(const std::string& gameType, c
             table->setVisible(false);
             d->addChild(swatch);
         }
+    }
+    if (auto anim = d->element<MovieClip>("purchaseAnimation")) {
+        // A themed felt takes the classic green's coins.
+        const std::string label = category != "table" ? category : themedFelt(item) ? "classico-green" : item;
+        if (anim->frameOfLabel(label) > 0) anim->gotoAndStop(label);
+        if (auto coin = anim->getChild<MovieClip>("coinToAnime"))
+            if (auto caption = coin->getChild<DisplayObjectContainer>("btnText"))
+                if (auto t = caption->getChild<TextField>("text"))
+                    t->setText(ResourceBundle::get("purchasedItem"));
+        anim->setMouseEnabled(false);
+        anim->setMouseChildren(false);
     }
     if (sale) {
         d->setText("price", priceText);
@@ -219,7 +261,10 @@ void CosmeticPurchase::markBought(Dialog& d) {
         if (auto io = std::dynamic_pointer_cast<InteractiveObject>(buy)) io->setMouseEnabled(false);
         buy->setAlpha(0.5);
     }
-    if (auto anim = d.element<MovieClip>("purchaseAnimation")) anim->play();
+    if (auto anim = d.element<MovieClip>("purchaseAnimation")) {
+        auto coin = anim->getChild<MovieClip>("coinToAnime");
+        AnimationPlayer::play(coin ? coin : anim, 1, -1, 30);
+    }
 }
 
 }  // namespace zt

@@ -21,6 +21,12 @@ class CosmeticPurchase {
                                            const std::string& item, bool onSale, std::function<void()> onBuy,
                                            std::function<void()> onClose);
     /// The item's id: its place in the for-sale list of its category (a deck without its letter).
+    /// The store's preview of a deck or a domino set, not yet on screen: the frame of the user's status,
+    /// the item's title and its picture; the store writes its price and message.
+    static std::shared_ptr<Dialog> storePreview(const std::string& category, const std::string& item,
+                                                bool vip);
+    /// A felt of a seasonal theme, which names no colour.
+    static bool themedFelt(const std::string& felt);
     static int idOf(const std::string& category, const std::string& item, bool oneDeck);
     /// Sends the purchase unless a check refuses it first (too few coins, also beside the stake of a
     /// ranked table about to start; a stake proposal open), which shows why and answers false. The

@@ -1,4 +1,5 @@
 // The play-now looks chooser: the preview of an item not owned and its purchase.
+#include "extension/AdvertsExtension.h"
 #include "extension/AnalyticsExtension.h"
 #include "extension/EventAnalytics.h"
 #include "extension/ExtensionManager.h"
@@ -9,7 +10,6 @@
 #include "graphics/matchend/cosmetics/CustomItemsSelection.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
-#include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
@@ -35,7 +35,10 @@ void CustomItemsSelection::openPreviewItemDialog(const std::string& item, int /*
         category = "card";
         cardToBuy = item;
     }
-    if (Screen::isLandscape()) ScreenHooks::hooks().destroyAd(true);
+    if (Screen::isLandscape()) {
+        ExtensionManager::getAds().setGlobalBannerEnabled(false);
+        ExtensionManager::getAds().destroyAd();
+    }
     if (previewItemDialog && previewItemDialog->parent())
         previewItemDialog->parent()->removeChild(previewItemDialog.get());
     const std::string key = category == "card" ? CosmeticOwnership::withoutLetter(item, oneDeck) : item;
@@ -62,7 +65,8 @@ void CustomItemsSelection::onClose() {
         previewItemDialog.reset();
         if (d->parent()) d->parent()->removeChild(d.get());
     }
-    ScreenHooks::hooks().showAd();
+    ExtensionManager::getAds().setGlobalBannerEnabled(true);
+    ExtensionManager::getAds().showAd();
 }
 
 void CustomItemsSelection::buyCard() {

@@ -26,15 +26,11 @@ int64_t catalogueWallNow() {
     return loop ? loop->wallNow() : static_cast<int64_t>(std::time(nullptr)) * 1000;
 }
 
-std::string twoDigits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
 std::string dateTextAt(int64_t wallMs) {
     const std::time_t t = static_cast<std::time_t>(wallMs / 1000);
     std::tm d{};
     localtime_r(&t, &d);
-    return twoDigits(d.tm_mday) + twoDigits(d.tm_mon) + std::to_string(d.tm_year + 1900);
+    return std::to_string(d.tm_mday) + std::to_string(d.tm_mon) + std::to_string(d.tm_year + 1900);
 }
 
 }  // namespace
@@ -165,10 +161,7 @@ std::string StoreScreenAvailableItems::cacheAlias() {
 }
 
 int StoreScreenAvailableItems::refreshOffset() {
-    // A paid redraw holds for the day it was made, also after a restart.
-    auto& store = Register::getInstance();
-    if (store.getString(REFRESH_DATE_KEY) != dateText()) return 0;
-    return std::clamp(store.getValue(REFRESH_OFFSET_KEY).toInt(), 0, 99);
+    return runRefreshOffset;
 }
 
 uint32_t StoreScreenAvailableItems::seedOfTheDay() {
@@ -186,8 +179,9 @@ void StoreScreenAvailableItems::refreshStoreItems(int offset) {
          {"randomAvatarItemsOfTheDay", "randomEmojiItemsOfTheDay", "randomQuickChatItemsOfTheDay",
           "randomReactionItemsOfTheDay", "randomCustomItemsOfTheDay"})
         store.deleteKey(std::string(key) + cacheAlias());
+    store.save();
+    runRefreshOffset = std::clamp(offset, 0, 99);
     store.setValue(REFRESH_DATE_KEY, pf::Value(dateText()));
-    store.setValue(REFRESH_OFFSET_KEY, pf::Value(std::clamp(offset, 0, 99)));
     store.save();
 }
 

@@ -55,14 +55,16 @@ class StoreScreenAvailableItems {
     /// Unique mode: the draws leave out what the user owns.
     static bool isOnlyNewItemsAvailable();
 
-    /// Today's date text: day, month from 0 and year, the day and month in two digits each, so that
-    /// no two days share it. The redraw is offered once per date text.
+    /// Today's date text: day, month from 0 and year, unpadded (1 November and 11 January of a year
+    /// share it). The redraw is offered once per date text.
     static std::string dateText();
     static std::string dateTextOfDay(long long day);
     /// The seed of today's draws: the date text read as a number, plus the redraw offset of today.
     static uint32_t seedOfTheDay();
-    /// The offset of today's paid redraw (0 when none was made today).
+    /// The offset of the last redraw, held for the app's run (0 at start).
     static int refreshOffset();
+    /// The offset itself: memory only, so a new run of the app starts again from 0.
+    static inline int runRefreshOffset = 0;
 
     /// The parts of a text between the separators (an empty text is one empty part).
     static std::vector<std::string> splitText(const std::string& text, char sep);
@@ -70,7 +72,6 @@ class StoreScreenAvailableItems {
     static std::string cacheAlias();
 
     static constexpr const char* REFRESH_DATE_KEY = "lastTimeTheRefreshButtonWasClicked";
-    static constexpr const char* REFRESH_OFFSET_KEY = "storeRefreshOffset";
 };
 
 }  // namespace zt

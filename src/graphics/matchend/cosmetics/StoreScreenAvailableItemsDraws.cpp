@@ -237,8 +237,12 @@ std::vector<Look> drawLooks(uint32_t seed) {
         auto& L = lists[category];
         auto& D = drawn[category];
         std::optional<std::string> name;
-        int k = L.empty() ? -1 : g.nextIndex(static_cast<int>(L.size()));
-        if (k >= 0) name = L[static_cast<size_t>(k)];
+        // A list emptied by owned names still takes its draw, so the later draws stay where they are.
+        int k = g.nextIndex(static_cast<int>(L.size()));
+        if (L.empty())
+            k = -1;
+        else
+            name = L[static_cast<size_t>(k)];
         if (unique && name && listed(D, *name)) {
             for (int tries = 0; tries < kOwnedLookDraws && !L.empty(); ++tries) {
                 k = g.nextIndex(static_cast<int>(L.size()));
