@@ -126,6 +126,7 @@ class SuecaGameScreen : public TrickGameScreen {
     void hideGameClips() override;
     void showTrickPoints(int theirPoints, int ourPoints) override;
     bool autoPlaysLastCard() const override;
+    pf::DisplayObjectPtr tapSurface() const override { return marker("clickArea"); }
     void refreshHints() override;
     void propagateOnPlay(const CardPtr& card) override;
     void cardLaid(const std::string& seat, const CardPtr& card) override;

@@ -70,12 +70,15 @@ void TrickGameScreen::buildTable() {
     }
     hideGameClips();
     clearLists();
-    // The raised card is played by a tap on the table: on its middle zone or anywhere on the felt.
-    for (const auto& surface : {marker("clickArea"), table})
-        if (surface)
-            surface->addEventListener(
-                pf::MouseEvent::CLICK, [this](pf::Event&) { onClickedBoard(); }, owner());
+    // The raised card is played by a tap on the table surface.
+    if (auto surface = tapSurface())
+        surface->addEventListener(
+            pf::MouseEvent::CLICK, [this](pf::Event&) { onClickedBoard(); }, owner());
     updateScoreboardIndex();
+}
+
+pf::DisplayObjectPtr TrickGameScreen::tapSurface() const {
+    return table;
 }
 
 pf::DisplayObjectPtr TrickGameScreen::marker(const std::string& name) const {

@@ -117,6 +117,8 @@ class TrickGameScreen : public GameScreen {
     virtual std::string getPlayerArea(const std::string& seat) const;
     /// The game's check of South's plays (the follow-suit rule by default).
     virtual const TrickPlayRule& playRule() const;
+    /// The surface whose tap plays the raised card: the felt (`table`) by default.
+    virtual pf::DisplayObjectPtr tapSurface() const;
     /// The code a deck clip carries until it is dealt.
     virtual std::string placeholderCode() const { return "o01"; }
     /// The cards of the game's deck (Sueca's forty by default): no deck, hand or pile the server
@@ -141,6 +143,8 @@ class TrickGameScreen : public GameScreen {
     void sortHand();
     void setCurrentPlayerFirstTime();
     void desselectAllSouthHand();
+    /// At the end of a tap the card rises when it is now chosen and comes down when it is not.
+    void moveCardBySelection(const CardPtr& card);
     /// A chosen card rises in 0.3 s to 20 units above South's hand line, its other moves stopped.
     void moveCardUpFromSelection(const CardPtr& card);
     /// A card let go comes down in 0.3 s to the hand line; the hand is then restacked in its order.
@@ -266,6 +270,8 @@ class TrickGameScreen : public GameScreen {
     void dropCard(const CardPtr& card);
     CardPtr southCardOf(const pf::DisplayObject* target) const;
     std::weak_ptr<Card> draggedCard_;
+    /// The card pressed outside South's turn: its release on it is a tap.
+    std::weak_ptr<Card> pressedCard_;
     pf::ListenerId dragCheck_{};
     bool movedDragToTop_ = false;
 };

@@ -114,7 +114,10 @@ void TrickGameScreen::onSelectCard(const CardPtr& card) {
     }
     showSelected(card, selectedCard == card);
     playCardSound();
-    if (selectedCard == card)
+}
+
+void TrickGameScreen::moveCardBySelection(const CardPtr& card) {
+    if (card->selected())
         moveCardUpFromSelection(card);
     else
         moveCardDownFromSelection(card);

@@ -25,7 +25,7 @@ void TrickGameScreen::refreshHand(const std::string& seat, const std::vector<std
     std::vector<pf::AnimationPtr> fades;
     for (const auto& code : codes) {
         auto card = createCard(code);
-        card->setFliped(!south && !faceUp);
+        card->setFliped(!south);
         card->setAlpha(0);
         if (m) {
             card->setScale(m->scaleX());
@@ -36,6 +36,7 @@ void TrickGameScreen::refreshHand(const std::string& seat, const std::vector<std
         card->setY(at.y);
         putOnTable(card);
         hand.push_back(card);
+        if (south) enableCardToPlay(card, true);
         fades.push_back(
             pf::Tween::to(*card, FADE_IN_S, {{"alpha", 1}}, {.delay = delayOnRefresh, .owner = owner()}));
     }
@@ -71,8 +72,8 @@ void TrickGameScreen::refreshCaptured(const std::string& seat, const std::vector
         auto card = createCard(codes[i]);
         card->setAlpha(0);
         if (area) {
-            card->setX(static_cast<int>(area->x() - static_cast<double>(pile.size()) / 2));
-            card->setY(static_cast<int>(area->y() - static_cast<double>(pile.size()) / 4));
+            card->setX(static_cast<int>(area->x() - static_cast<double>(i) / 2));
+            card->setY(static_cast<int>(area->y() - static_cast<double>(i) / 4));
             card->setScale(area->scaleX());
             card->setRotation(area->rotation());
         }
