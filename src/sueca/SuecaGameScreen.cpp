@@ -123,7 +123,8 @@ void SuecaGameScreen::buildTable() {
     hideGameClips();
     checkHints();
     // The engine seats the players at once, before the first frame.
-    if (isTreino() && !(loadGame_ && restoreLocalSystem())) createLocalSystem();
+    if (autoBot && Entry::hasOfflineMode(gameType) && !(loadGame_ && restoreLocalSystem()))
+        createLocalSystem();
 }
 
 // ---------------------------------------------------------------------- layout

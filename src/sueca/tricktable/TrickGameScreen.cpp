@@ -71,14 +71,16 @@ void TrickGameScreen::buildTable() {
     hideGameClips();
     clearLists();
     // The raised card is played by a tap on the table surface.
-    if (auto surface = tapSurface())
-        surface->addEventListener(
-            pf::MouseEvent::CLICK, [this](pf::Event&) { onClickedBoard(); }, owner());
+    for (const auto& surface : tapSurfaces())
+        if (surface)
+            surface->addEventListener(
+                pf::MouseEvent::CLICK, [this](pf::Event&) { onClickedBoard(); }, owner());
     updateScoreboardIndex();
 }
 
-pf::DisplayObjectPtr TrickGameScreen::tapSurface() const {
-    return table;
+std::vector<pf::DisplayObjectPtr> TrickGameScreen::tapSurfaces() const {
+    // The felt, and the clip's middle zone that lies over it.
+    return {marker("clickArea"), table};
 }
 
 pf::DisplayObjectPtr TrickGameScreen::marker(const std::string& name) const {

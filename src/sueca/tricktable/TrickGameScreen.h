@@ -117,8 +117,8 @@ class TrickGameScreen : public GameScreen {
     virtual std::string getPlayerArea(const std::string& seat) const;
     /// The game's check of South's plays (the follow-suit rule by default).
     virtual const TrickPlayRule& playRule() const;
-    /// The surface whose tap plays the raised card: the felt (`table`) by default.
-    virtual pf::DisplayObjectPtr tapSurface() const;
+    /// The surfaces whose tap plays the raised card: the felt (`table`) by default.
+    virtual std::vector<pf::DisplayObjectPtr> tapSurfaces() const;
     /// The code a deck clip carries until it is dealt.
     virtual std::string placeholderCode() const { return "o01"; }
     /// The cards of the game's deck (Sueca's forty by default): no deck, hand or pile the server
@@ -171,6 +171,12 @@ class TrickGameScreen : public GameScreen {
     virtual void propagateOnPlay(const CardPtr& card);
     /// After a card was laid on the table and its flight queued.
     virtual void cardLaid(const std::string& seat, const CardPtr& card) {}
+    /// As a completed trick's winning card is shown (the trick in the order South, North, East, West).
+    virtual void trickWinnerShown(const std::vector<CardPtr>& trick, const std::string& ledSuit) {}
+    /// As the trick's cards start for the winner's pile.
+    virtual void trickCardsLeaving() {}
+    /// After a restored pile was laid.
+    virtual void pilesRefreshed() {}
     /// After a trick went to its winner's pile and its collection was queued.
     virtual void trickCollected(const std::string& winner) {}
     /// Whether the game keeps a completed trick on the table for now instead of collecting it (Sueca's

@@ -247,17 +247,19 @@ void TrickGameScreen::endTurn(const std::string& winner, int theirPoints, int ou
     discardSouth = discardNorth = discardEast = discardWest = nullptr;
     // The led suit ends with the trick at once: the next trick's lead may arrive before the collection
     // shows, and the check of South's next card must see that lead, not lose it.
+    const std::string led = firstSuit;
     firstSuit.clear();
     std::vector<pf::AnimationPtr> steps;
     const bool ours = winner == "SOUTH" || winner == "NORTH";
     std::weak_ptr<Card> weakWinner = winning;
     steps.push_back(pf::Tween::delayedCall(WINNER_SHOWN_S, [] {},
                                            {.onStart =
-                                                [this, weakWinner, ours] {
+                                                [this, weakWinner, ours, trick, led] {
                                                     if (auto c = weakWinner.lock()) {
                                                         moveToTop(c);
                                                         c->setHighlightVazaWinnerManilha(true);
                                                     }
+                                                    trickWinnerShown(trick, led);
                                                     TableSound::play(ours ? GameSoundsFiles::VAZA_WINNER_SFX
                                                                           : GameSoundsFiles::VAZA_LOSER_SFX);
                                                     // The mark is this trick's: a next lead already in shows
@@ -291,6 +293,7 @@ void TrickGameScreen::endTurn(const std::string& winner, int theirPoints, int ou
                                                c->setSelected(false);
                                                c->setFliped(true);
                                                c->showBelotePts(false);
+                                               trickCardsLeaving();
                                                updateScoreboardIndex();
                                            },
                                        .onComplete =

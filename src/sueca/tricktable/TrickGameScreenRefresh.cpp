@@ -83,6 +83,7 @@ void TrickGameScreen::refreshCaptured(const std::string& seat, const std::vector
         fades.push_back(
             pf::Tween::to(*card, FADE_IN_S, {{"alpha", 1}}, {.delay = delayOnRefresh, .owner = owner()}));
     }
+    pilesRefreshed();
     if (theirPoints != -1)
         fades.push_back(pf::Tween::delayedCall(
             0.1, [this, theirPoints, ourPoints] { showTrickPoints(theirPoints, ourPoints); },
