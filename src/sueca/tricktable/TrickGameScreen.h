@@ -119,6 +119,8 @@ class TrickGameScreen : public GameScreen {
     virtual const TrickPlayRule& playRule() const;
     /// The surfaces whose tap plays the raised card: the felt (`table`) by default.
     virtual std::vector<pf::DisplayObjectPtr> tapSurfaces() const;
+    /// How long after a deal starts the pictures set off for their places in the game.
+    virtual double avatarsDealDelay() const { return 0; }
     /// The code a deck clip carries until it is dealt.
     virtual std::string placeholderCode() const { return "o01"; }
     /// The cards of the game's deck (Sueca's forty by default): no deck, hand or pile the server
@@ -175,6 +177,9 @@ class TrickGameScreen : public GameScreen {
     virtual void trickWinnerShown(const std::vector<CardPtr>& trick, const std::string& ledSuit) {}
     /// As the trick's cards start for the winner's pile.
     virtual void trickCardsLeaving() {}
+    /// Where the first card of a restored pile's list lies on the pile's stack (and whence one in eight is
+    /// drawn).
+    virtual int refreshedPileStart(int listSize) const { return 0; }
     /// After a restored pile was laid.
     virtual void pilesRefreshed() {}
     /// After a trick went to its winner's pile and its collection was queued.

@@ -31,7 +31,7 @@ void TrickGameScreen::beginDistribution() {
     selectedCard = nullptr;
     resetHandFlags();
     if (scoreboard) scoreboard->setVisible(true);
-    moveAvatarsToGamePlaces({"SOUTH", "WEST", "NORTH", "EAST"}, AVATAR_MOVE_S);
+    moveAvatarsToGamePlaces({"SOUTH", "WEST", "NORTH", "EAST"}, AVATAR_MOVE_S, avatarsDealDelay());
     firstPos.clear();
     GameScreen::beginDistribution();
 }

@@ -68,16 +68,18 @@ void TrickGameScreen::refreshCaptured(const std::string& seat, const std::vector
         return;
     auto area = marker(getPlayerArea(seat));
     std::vector<pf::AnimationPtr> fades;
+    const int start = refreshedPileStart(static_cast<int>(codes.size()));
     for (size_t i = 0; i < codes.size(); ++i) {
         auto card = createCard(codes[i]);
         card->setAlpha(0);
+        const double place = static_cast<double>(start) + static_cast<double>(i);
         if (area) {
-            card->setX(static_cast<int>(area->x() - static_cast<double>(i) / 2));
-            card->setY(static_cast<int>(area->y() - static_cast<double>(i) / 4));
+            card->setX(static_cast<int>(area->x() - place / 2));
+            card->setY(static_cast<int>(area->y() - place / 4));
             card->setScale(area->scaleX());
             card->setRotation(area->rotation());
         }
-        card->setVisible(i % 8 == 0 || i + 1 == codes.size());
+        card->setVisible((start + static_cast<int>(i)) % 8 == 0 || i + 1 == codes.size());
         putOnTable(card);
         pile.push_back(card);
         fades.push_back(
