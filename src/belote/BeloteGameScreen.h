@@ -141,8 +141,6 @@ class BeloteGameScreen : public TrickGameScreen {
     std::vector<TrickFigure> trickFigures_;
     BeloteGameMatchScreen matchScreen;
     pf::MovieClipPtr gameDurationSelect;
-    /// The hand's points the server gave at the last hand's end.
-    int lastServerTeam1 = 0, lastServerTeam2 = 0;
 
   protected:
     void buildTable() override;
