@@ -119,6 +119,11 @@ class HeartsGameScreen : public TrickGameScreen {
     void hideGameClips() override;
     void refreshHints() override;
     bool mayDragCard(const CardPtr& card) const override;
+    /// A press only starts a drag; a tap selects.
+    bool selectsAtPress() const override { return false; }
+    bool turnFlagAtOnce() const override { return false; }
+    /// A turn shown outside the pass frees the hand's drags again.
+    void turnShown(const std::string& seat) override;
     bool queuesCardReturn() const override { return false; }
     void cardReturned(const CardPtr& card) override { southLocked = false; }
 

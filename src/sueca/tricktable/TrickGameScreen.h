@@ -244,7 +244,12 @@ class TrickGameScreen : public GameScreen {
     /// Belote and Spades select at the press and take every release as a drop; the skeleton selects on
     /// a tap, a release within 15 units of the press in both directions.
     virtual bool selectsOnPress() const { return false; }
-    /// The selection a press (or a tap) makes; the skeleton's raising `onSelectCard` by default.
+    /// Whether a press on South's card selects it at once (its tap then only raises or lowers it); a
+    /// table that selects by the tap alone answers false.
+    virtual bool selectsAtPress() const { return true; }
+    /// Whether a turn call names the user's turn at once (true) or only when its queued step shows it.
+    virtual bool turnFlagAtOnce() const { return true; }
+    /// The selection a press (or a tap) makes; the skeleton's `onSelectCard` by default.
     virtual void selectCard(const CardPtr& card) { onSelectCard(card); }
     /// How far above the hand's line a card let go away from the play area comes to rest.
     virtual double returnLift(const CardPtr& card) const { return 0; }

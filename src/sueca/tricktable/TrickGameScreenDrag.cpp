@@ -56,10 +56,11 @@ bool TrickGameScreen::overPlayArea(const Card& card) const {
 void TrickGameScreen::mouseDownHandler(pf::MouseEvent& e) {
     auto card = southCardOf(dynamic_cast<const pf::DisplayObject*>(e.currentTarget()));
     if (!card) return;
-    selectCard(card);
+    const bool selectsNow = selectsOnPress() || selectsAtPress();
+    if (selectsNow) selectCard(card);
     pressedCard_.reset();
     if (!mayDragCard(card)) {
-        if (!selectsOnPress()) pressedCard_ = card;
+        if (!selectsOnPress() && selectsNow) pressedCard_ = card;
         return;
     }
     stopCardDrag();
@@ -137,6 +138,7 @@ void TrickGameScreen::dropCard(const CardPtr& card) {
         card->setY(card->initialDragY());
         if (card->highlight()) card->setHighlight(false);
         if (southCardOf(card.get())) enableCardToPlay(card, true);
+        if (!selectsAtPress()) selectCard(card);
         moveCardBySelection(card);
         return;
     }

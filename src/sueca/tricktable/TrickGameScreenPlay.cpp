@@ -29,7 +29,7 @@ const char* const SEATS[] = {"SOUTH", "WEST", "NORTH", "EAST"};
 
 void TrickGameScreen::setCurrentPlayer(const std::string& position) {
     if (position.empty()) return;
-    turns().myTurn = position == myPlayerPos;
+    if (turnFlagAtOnce()) turns().myTurn = position == myPlayerPos;
     if (!isFirstCurrentPlayerSet) {
         // The deal is still on the table: the turn shows once the sorted hand is laid out.
         firstCurrentPlayer = position;
@@ -54,6 +54,7 @@ void TrickGameScreen::setCurrentPlayer(const std::string& position) {
 }
 
 void TrickGameScreen::showTurn(const std::string& seat) {
+    if (!turnFlagAtOnce()) turns().myTurn = seat == myPlayerPos;
     currentPlayerPosition = seat;
     turnShown(seat);
     if (turns().isPlayingWithBots())
