@@ -5,13 +5,14 @@
 
 #include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/lobby/InvitedTable.h"
 #include "graphics/lobby/LobbyTablesHooks.h"
 #include "graphics/lobby/MobileRoomScreen.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/lobby/RoomScreen.h"
-#include "graphics/lobby/SearchScreen.h"
 #include "graphics/matchend/PayGameDialog.h"
 #include "graphics/matchend/RankeadaProScreen.h"
+#include "graphics/menu/BottomBar.h"
 #include "graphics/rules/RulesOverlay.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/loop/EventLoop.h"
@@ -96,7 +97,24 @@ void LobbyLinks::install() {
 
     Falatrix::Road road = Falatrix::road();
     road.enterRoomAndTable = [](const std::string& game, const std::string& room, int table) {
-        SearchScreen::goToUser(game, room, table);
+        InvitedTable::reachRoomChoice(game, room, table, [room, table](RoomChoiceScreen& rooms) {
+            RoomChoiceScreen::setSelectedRoom(room);
+            InvitedTable::enterRoomAndTable(rooms, room, table);
+        });
+    };
+    // An invitation to a stake room ends on the stake levels of its game, over that game's rooms.
+    road.enterStakeLevel = [](const std::string& game, const std::string& room) {
+        BottomBar::gotoMainMenu();
+        if (Screen* active = Screen::activeScreen()) active->goBackToScreen(ScreenKind::RankeadaPro);
+        Screen* active = Screen::activeScreen();
+        if (!active) return;
+        auto rooms = GameChoiceScreen::createRoomChoiceOrPlayNow(game);
+        if (!rooms) return;
+        active->addScreen(rooms);
+        ScreenPtr stakes = RoomChoiceScreen::stakeRoomScreen
+                               ? RoomChoiceScreen::stakeRoomScreen(game, room, false)
+                               : std::make_shared<RankeadaProScreen>();
+        if (stakes) rooms->addScreen(stakes);
     };
     road.lastSelectedTableNumber = []() -> std::optional<int> {
         if (RoomScreen::lastSelectedTableNumber > 0)

@@ -135,11 +135,12 @@ void BingoChat::chat(const pf::Value& line) {
     if (!hall_.isLandscape) {
         if (!portraitChat) return;
         if (ChatVocabulary::isValidEmoji(message))
-            portraitChat->appendEmojis(name, {message});
+            portraitChat->appendChatBingo(std::nullopt, std::vector<std::string>{message}, std::nullopt,
+                                          name);
         else if (ChatVocabulary::isValidPremadeMsg(message))
-            portraitChat->appendPremadeMsg(name, message);
+            portraitChat->appendChatBingo(std::nullopt, std::nullopt, message, name);
         else
-            portraitChat->appendMsg(name, message);
+            portraitChat->appendChatBingo(message, std::nullopt, std::nullopt, name);
         if (!portraitChat->isOpen())
             if (auto icon = hall_.hallPart("chatIcon")) icon->gotoAndStop(3);
         return;

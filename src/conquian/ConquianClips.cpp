@@ -31,12 +31,13 @@ struct SeatLayout {
 };
 
 SeatLayout seatLayout(const std::string& seat, bool landscape) {
+    // The user's hand anchor stands at the first of eight dealt cards: the deal steps 68 to the right.
     if (landscape) {
-        if (seat == "SOUTH") return {{190, 392}, {568, 566}, 0.55};
+        if (seat == "SOUTH") return {{190, 392}, {329, 566}, 0.55};
         if (seat == "NORTH") return {{190, 176}, {700, 78}, 0.3};
         return {{560, 284}, {1040, 420}, 0.3};
     }
-    if (seat == "SOUTH") return {{60, 760}, {320, 980}, 0.55};
+    if (seat == "SOUTH") return {{60, 760}, {81, 980}, 0.55};
     if (seat == "NORTH") return {{60, 360}, {430, 214}, 0.3};
     return {{60, 500}, {560, 620}, 0.3};
 }

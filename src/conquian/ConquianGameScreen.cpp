@@ -14,6 +14,7 @@
 #include "graphics/util/AnimationPlayer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
+#include "platform/tween/Tween.h"
 
 namespace zt {
 
@@ -257,6 +258,8 @@ void ConquianGameScreen::setCurrentPlayer(const std::string& position) {
     if (!needCambiar && !refreshing) {
         if (position == myPlayerPos) {
             desselectAllSouthHand();
+            animTimeline->append(
+                pf::Tween::delayedCall(0.1, [this] { vibrateAndSound(); }, {.owner = owner()}));
             setCardsSelectable();
             if (turnOwner == myPlayerPos && currentPlayerPlay.empty() && currentPlayerForzar.empty())
                 enableDeckClick(true);

@@ -164,6 +164,10 @@ class ConquianGameScreen : public GameScreen {
     void desselectAllSouthHand();
     void onDeckClicked();
     void onTrashClicked();
+    /// A tap on the pile (or the quiero button, or the board while the offered card shows): pays
+    /// the selected card once the taken card is melded, goes out when the user may, else takes the
+    /// offered card (when one is shown).
+    void pileTap(bool offerShown);
     void onClickedBoard();
     void onActionButton(const std::string& button);
     void toggleSortMode();
@@ -237,6 +241,8 @@ class ConquianGameScreen : public GameScreen {
     /// The offered card the user took with quiero and holds in the hand, until it is used or passed.
     std::string takenCard;
     pf::MapPtr playersPoints;
+    /// The pile answers taps once an offered card was first highlighted on this table.
+    bool pileAnswers_ = false;
 
   protected:
     void buildTable() override;

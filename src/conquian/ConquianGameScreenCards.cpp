@@ -324,7 +324,6 @@ void ConquianGameScreen::moveCardToHand(const std::string& seat, const std::vect
     const bool south = who == "SOUTH";
     auto& hand = handOf(who);
     auto spot = marker("hand_" + TableText::lowerKey(who));
-    const int total = static_cast<int>(hand.size() + codes.size());
     // One group on the animation queue: the seat's cards leave the deck a little apart, so the
     // three seats' deals show one after another.
     std::vector<pf::AnimationPtr> moves;
@@ -340,7 +339,7 @@ void ConquianGameScreen::moveCardToHand(const std::string& seat, const std::vect
         const int held = static_cast<int>(hand.size());
         hand.push_back(card);
         if (!spot || !gameScreen) continue;
-        const double x = south ? getSouthHandPositionX(held, total) : spot->x();
+        const double x = spot->x() + (south ? SOUTH_HAND_CARD_SPACING * held : 0);
         const double scale = spot->scaleX();
         std::weak_ptr<Card> weak = card;
         moves.push_back(pf::Tween::to(*card, DEAL_MOVE_S,
@@ -475,6 +474,9 @@ void ConquianGameScreen::cambiarChangeCards(const std::string& code, const std::
         return;
     }
     drop(handOf(giver), card);
+    // The giver has passed its card: its light goes off.
+    if (auto avatar = getSeatAvatar(upper(giver)))
+        if (auto glow = avatar->getChildByName("glow")) glow->setVisible(false);
     selectedCards.erase(std::remove(selectedCards.begin(), selectedCards.end(), code), selectedCards.end());
     cambiarCardList[TableText::lowerKey(receiver)] = card;
     if (TableText::lowerKey(giver) == "south") hideActionButtons();
@@ -531,9 +533,17 @@ void ConquianGameScreen::moveCardFromTrashToHand(const std::string& seat,
     if (discardList.empty() || upper(seat) != myPlayerPos) return;
     auto card = discardList.back();
     discardList.pop_back();
-    card->setHighlight(false);
-    southHandList.push_back(card);
+    // Enabled first: enabling clears a card's marks.
     enableCardToPlay(card);
+    card->setHighlight5(false);
+    card->setHighlight3(true);
+    // The taken card goes where the hand's sort order puts it.
+    auto sorted = southHandList;
+    sorted.push_back(card);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [this](const CardPtr& a, const CardPtr& b) { return sortKey(*a) < sortKey(*b); });
+    const auto at = std::find(sorted.begin(), sorted.end(), card) - sorted.begin();
+    southHandList.insert(southHandList.begin() + std::min<std::ptrdiff_t>(at, southHandList.size()), card);
     takenCard = card->value();
     alreadyQuiero = true;
     needBuyingOnClickBoard = false;
@@ -548,8 +558,10 @@ void ConquianGameScreen::moveCardFromTrashToHand(const std::string& seat,
 void ConquianGameScreen::showDiscardHighlight(const std::string& code) {
     auto card = getCard(code);
     if (!card || !holds(discardList, card)) return;
-    card->setHighlight(true);
+    card->setHighlight3(false);
+    card->setHighlight5(true);
     needBuyingOnClickBoard = true;
+    pileAnswers_ = true;
 }
 
 // ---------------------------------------------------------------------- melds
@@ -558,8 +570,13 @@ void ConquianGameScreen::setMeldInGame(const std::string&, const pf::Value&) {
     // The melds are drawn by moveMeldToBoard, which every change of a seat's melds follows.
 }
 
-void ConquianGameScreen::moveMeldToBoard(const std::string& seat, bool, const pf::Value& melds, int, bool cut,
-                                         const pf::Value& forcedCard, bool) {
+void ConquianGameScreen::moveMeldToBoard(const std::string& seat, bool valid, const pf::Value& melds, int,
+                                         bool cut, const pf::Value& forcedCard, bool forcedMeld) {
+    hideLoadingIcon();
+    if (!valid) {
+        invalidPlay();
+        return;
+    }
     if (!knownSeat("moveMeldToBoard", seat)) return;
     // The buttons that led to the meld have done their part.
     if (actionButtonMC && actionSet == "agrupar_pasar") {
@@ -572,6 +589,13 @@ void ConquianGameScreen::moveMeldToBoard(const std::string& seat, bool, const pf
     for (const auto& codes : meldCodes(melds)) {
         std::vector<CardPtr> meld;
         for (const auto& code : codes) {
+            const auto known = getCard(code);
+            // The offered card melded: a pay is due, and the board no longer takes it.
+            if (known && (holds(discardList, known) || code == takenCard)) {
+                needToDiscard = true;
+                needBuyingOnClickBoard = false;
+                takenCard.clear();
+            }
             auto card = takeCard(code);
             if (!card) {
                 tableLog().warn("moveMeldToBoard with a card not in the game: " + code);
@@ -590,6 +614,11 @@ void ConquianGameScreen::moveMeldToBoard(const std::string& seat, bool, const pf
         if (!old.empty()) laid.push_back(old);
     meldsInGame[upper(seat)] = laid;
     setMeldsOrderLayers();
+    if (upper(seat) == myPlayerPos && !cut && forcedMeld) {
+        // The forced card is the user's now: a later forzar without a selection sends no card.
+        alreadyQuiero = true;
+        currentPlayerForzar.clear();
+    }
     showActionBalloon("agrupar", seat);
     queueMeldMoves(upper(seat));
 }

@@ -85,7 +85,13 @@ void ConquianGameScreen::showActionButtons(const std::string& set) {
     actionButtonMC->setX(x);
     if (auto ref = marker("action_button_ref")) actionButtonMC->setY(ref->y());
     if (set.find("quiero") != std::string::npos) alreadyQuiero = false;
-    if (set == "cambiar") setCardsSelectable();
+    if (set == "cambiar") {
+        // Everybody passes a card at once: all three seats light.
+        for (const auto& seat : directions)
+            if (auto avatar = getSeatAvatar(seat))
+                if (auto glow = avatar->getChildByName("glow")) glow->setVisible(true);
+        setCardsSelectable();
+    }
     // The lesson's pass steps wait without the pulse.
     const bool lessonWaits =
         tutorial->isTutorial && (set == "agrupar_pasar" || set == "agrupar_forzar_pasar");
@@ -170,11 +176,8 @@ void ConquianGameScreen::onActionButton(const std::string& button) {
         tutorial->onPasar();
     } else if (button == "quiero") {
         playButton(button, "first", "end");
-        mutedButtons_.insert(button);
-        alreadyQuiero = true;
-        needBuyingOnClickBoard = false;
-        playMobile("QUIERO_PLAY", pf::Value::null(), pf::Value::null());
         tutorial->onQuiero();
+        pileTap(true);
     } else if (button == "agrupar") {
         if (selectedCards.empty()) {
             errorMessage("conquianNoCardToAgrupar");
@@ -259,21 +262,40 @@ void ConquianGameScreen::onDeckClicked() {
 }
 
 void ConquianGameScreen::onTrashClicked() {
-    if (currentPlayerPosition != myPlayerPos || needCambiar) return;
-    // A pay is due while the set on screen has its pagar button.
-    if (actionSet.find("pagar") != std::string::npos && actionButtonMC && actionButtonMC->parent()) {
-        if (selectedCards.size() == 1) onActionButton("pagar");
-        return;
-    }
-    if (alreadyQuiero) {
-        errorMessage("needJustifyBuy");
+    if (currentPlayerPosition != myPlayerPos || needCambiar || !pileAnswers_) return;
+    pileTap(needBuyingOnClickBoard);
+}
+
+void ConquianGameScreen::pileTap(bool offerShown) {
+    // A pay is due once the taken card went into a meld, and after a forced take, whose pagar set
+    // stands on the table.
+    const bool payDue = needToDiscard || (actionSet.find("pagar") != std::string::npos && actionButtonMC &&
+                                          actionButtonMC->parent() && !mutedButtons_.count("pagar"));
+    if (alreadyQuiero || payDue) {
+        if (!payDue) {
+            errorMessage("needJustifyBuy");
+        } else if (selectedCards.size() == 1) {
+            alreadyQuiero = false;
+            ++pulseSerial_;
+            playMobile("PAGAR_PLAY", pf::Value(selectedCards.front()), pf::Value::null());
+            desselectAllSouthHand();
+            tutorial->onPagarSent();
+        }
         return;
     }
     if (canGoOut) {
-        onActionButton("cortar");
+        canGoOut = false;
+        playMobile("CORTAR_PLAY", pf::Value::null(), pf::Value::null());
+        tutorial->onCortar();
         return;
     }
-    if (needBuyingOnClickBoard) onActionButton("quiero");
+    // Only a card on offer can be taken.
+    if (!offerShown) return;
+    alreadyQuiero = true;
+    needBuyingOnClickBoard = false;
+    errorMessage("needJustifyBuy");
+    mutedButtons_.insert("quiero");
+    playMobile("QUIERO_PLAY", pf::Value::null(), pf::Value::null());
 }
 
 void ConquianGameScreen::onClickedBoard() {
@@ -282,8 +304,9 @@ void ConquianGameScreen::onClickedBoard() {
         onActionButton("cortar");
     } else if (needBuying) {
         onDeckClicked();
-    } else if (needBuyingOnClickBoard && selectedCards.empty()) {
-        onTrashClicked();
+    } else if (needBuyingOnClickBoard) {
+        needBuyingOnClickBoard = false;
+        pileTap(true);
     } else if (!selectedCards.empty() && actionButtonMC && actionButtonMC->parent()) {
         onActionButton("agrupar");
     }
@@ -436,6 +459,11 @@ void ConquianGameScreen::endTheGame() {
                                {"WINNER", pf::Value(winner)}});
     hideActionBalloon();
     gameBegan = false;
+    // The user's result: a tie counts as a loss.
+    if (winnerPlayerPosition == myPlayerPos)
+        iWon();
+    else
+        iLost();
     openFinalScreen(info);
     GameScreen::endGame(info);
 }

@@ -57,6 +57,13 @@ void DominoBuyBox::reset() {
     trashOrigin_.reset();
     open_ = false;
     box_->gotoAndStop(1);
+    activate3DTrashPieces();
+}
+
+void DominoBuyBox::activate3DTrashPieces() {
+    for (int i = 1; i <= maxSlots_; ++i)
+        if (auto s = std::dynamic_pointer_cast<DominoPiece>(slot(i)))
+            if (auto edge = s->part("pedra_volume")) edge->setVisible(true);
 }
 
 void DominoBuyBox::showForFill() {

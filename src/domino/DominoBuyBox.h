@@ -51,6 +51,8 @@ class DominoBuyBox {
     /// Set from a known boneyard (a rebuild).
     void initBuyPiecesBox(int piecesInTrash);
     void updateBuyBoxPieceType(const std::string& dominoType);
+    /// Every slot shows its edge.
+    void activate3DTrashPieces();
     void hide();
     bool isOpen() const { return open_; }
     bool buyPieceFromClick = false;

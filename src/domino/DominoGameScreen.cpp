@@ -433,7 +433,7 @@ void DominoGameScreen::showPlayers() {
     }
 }
 
-void DominoGameScreen::moveAvatarsToMini(bool animate) {
+void DominoGameScreen::moveAvatarsToMini(bool animate, double delay) {
     std::vector<pf::AnimationPtr> moves;
     for (const auto& seat : directions) {
         const std::string s = TableText::lowerKey(seat);
@@ -445,6 +445,7 @@ void DominoGameScreen::moveAvatarsToMini(bool animate) {
                                    {"y", mini->y()},
                                    {"scaleX", mini->scaleX()},
                                    {"scaleY", mini->scaleY()},
+                                   {"rotation", mini->rotation()},
                                    {"alpha", 1}};
         if (!animate) {
             for (const auto& [prop, v] : to) avatar->setNumber(prop, v);
@@ -453,7 +454,8 @@ void DominoGameScreen::moveAvatarsToMini(bool animate) {
         }
         std::weak_ptr<pf::DisplayObject> weak = avatar;
         moves.push_back(pf::Tween::to(*avatar, 1, to,
-                                      {.onStart =
+                                      {.delay = delay,
+                                       .onStart =
                                            [weak] {
                                                if (auto a = weak.lock()) a->setVisible(true);
                                            },
@@ -505,8 +507,19 @@ void DominoGameScreen::changeCardType(const std::string& type) {
                 const bool down = tile->isFlipped();
                 tile->setDominoType(cardType);
                 tile->setFlipped(down);
+                handlePiece3DType(tile.get());
             }
     if (hasBoneyard()) buyBox.updateBuyBoxPieceType(cardType);
+}
+
+void DominoGameScreen::handlePiece3DType(DominoPiece* tile) {
+    const std::string frame = cardType + "_v";
+    if (tile)
+        if (auto volume = tile->part("pedra_volume")) volume->gotoAndStop(frame);
+    if (!hasBoneyard() || !buyBox.box()) return;
+    for (int i = 1; i <= buyBox.maxTrashPieces(); ++i)
+        if (auto slot = std::dynamic_pointer_cast<DominoPiece>(buyBox.slot(i)))
+            if (auto volume = slot->part("pedra_volume")) volume->gotoAndStop(frame);
 }
 
 void DominoGameScreen::setShowTutorial(bool show) {

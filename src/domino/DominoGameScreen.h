@@ -98,6 +98,8 @@ class DominoGameScreen : public GameScreen {
     void exitTutorial(pf::Event* e = nullptr) override;
     void showPlayers() override;
     void changeCardType(const std::string& cardType) override;
+    /// The edge layer takes the set's edge frame: on the given tile, and on the boneyard box's slots.
+    void handlePiece3DType(DominoPiece* tile);
     void setShowTutorial(bool show);
     void setScoreboardStart(double startMs);
     /// The guided tutorial can accompany a game at this table.
@@ -284,7 +286,8 @@ class DominoGameScreen : public GameScreen {
     void measureGeometry();
     void hideSeatParts();
     void showHandAreas(bool show);
-    void moveAvatarsToMini(bool animate);
+    /// The seats' pictures to their small corner places (after `delay` seconds of their own when animated).
+    void moveAvatarsToMini(bool animate, double delay = 0);
     pf::DisplayObjectPtr handArea(const std::string& seat) const;
     void appendDelayed(double seconds, std::function<void()> fn);
 
@@ -299,6 +302,8 @@ class DominoGameScreen : public GameScreen {
 
     // turns (DominoGameScreenTurns.cpp)
     void setCurrentPlayerTimeline(const std::string& position);
+    /// The user's picture pops when his turn comes, at a table without automatic play.
+    void popAvatar(const std::shared_ptr<Avatar>& avatar);
     void autoPassSetCurrentPlayerCheck();
     /// The effects of a tile landing on the line: a heavy tile's bump, the user's joining glint, the
     /// going-out burst of a hand's last tile (and of the tutorial's first).
@@ -357,10 +362,12 @@ class DominoGameScreen : public GameScreen {
     DominoMatchLength matchLength_{*this};
     DominoTutorial tutorial_{*this};
     pf::DisplayObjectPtr leftPreview_, rightPreview_;
+    /// The raise of the tile last selected, while it may still run.
+    pf::AnimationPtr currentSelection_;
     /// The heap's scatter: the platform's unseeded source, never the deals' generator.
     Random scatter_{0};
-    /// The bots' reactions draw from their own source, apart from the deals' generator.
-    Random reactionDraws_{1};
+    /// The bots' reactions: the platform's unseeded source, never the deals' generator.
+    Random reactionDraws_{0};
     double previewRestX_ = 0, previewRestY_ = 0;
 };
 

@@ -47,6 +47,7 @@ void DominoGameScreen::createPiecesOnTable() {
             tile->setName("piece" + code);
             tile->setDominoType(cardType);
             tile->setFlipped(true);
+            handlePiece3DType(tile.get());
             const int column = index % 7, row = index / 7;
             double x, y;
             if (landscape) {
@@ -117,6 +118,9 @@ void DominoGameScreen::beginDistribution() {
 
 void DominoGameScreen::startOfDeal() {
     turns().toggleCurrentPlayerLights(false);
+    appendDelayed(0.1, [this] {
+        if (scoreboard) scoreboard->resetScoreboard();
+    });
     if (errorMsg) errorMsg->setVisible(false);
     moveAvatarsToMini(true);
     if (scoreboard) scoreboard->setVisible(true);

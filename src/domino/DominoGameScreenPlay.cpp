@@ -168,7 +168,7 @@ int DominoGameScreen::getPlaySide(double inputX, double inputY) const {
 
 void DominoGameScreen::drawPiecePreview(const DominoPiecePtr& piece) {
     leftPiecePreviewVisible = rightPiecePreviewVisible = false;
-    if (line.chain().isEmpty()) return;
+    // On an empty line both previews stand on the centre tile's place.
     for (int side : {LEFT_SIDE, RIGHT_SIDE}) {
         const auto& preview = side == LEFT_SIDE ? leftPreview_ : rightPreview_;
         if (!preview) continue;
@@ -243,6 +243,11 @@ void DominoGameScreen::mouseDownHandler(pf::MouseEvent& e) {
 
 void DominoGameScreen::onDragFrame() {
     if (!dragPiece || currentPlayerPosition != myPlayerPos) return;
+    // The raise of a tile just selected must not pull it back from under the finger.
+    if (currentSelection_) {
+        currentSelection_->kill();
+        currentSelection_.reset();
+    }
     if (pf::EventLoop::current().now() - mouseDownTime <= 200) return;
     const int side = getPlaySide(dragPiece->x(), dragPiece->y());
     if (insideBand(dragPiece->y(), true))
@@ -375,8 +380,9 @@ void DominoGameScreen::onPieceSelected(const DominoPiecePtr& piece) {
         shade->setVisible(true);
         shade->setMouseEnabled(false);
     }
-    animTimeline->append(pf::Tween::to(*piece, 0.1, {{"x", piece->initialX}, {"y", piece->initialY - 30}},
-                                       {.owner = owner()}));
+    currentSelection_ =
+        pf::Tween::to(*piece, 0.1, {{"x", piece->initialX}, {"y", piece->initialY - 30}}, {.owner = owner()});
+    animTimeline->append(currentSelection_);
     std::vector<pf::AnimationPtr> returns;
     for (const auto& other : hands["SOUTH"]) {
         if (other == piece) continue;
@@ -423,9 +429,13 @@ void DominoGameScreen::onPlayPiece(const DominoPiecePtr& piece, int side) {
         propagateMethod("onPieceSelection",
                         pf::List::make({pf::Value(piece->getID()), pf::Value(1), pf::Value(false)}));
         propagateMethod("onPlay", pf::List::make({pf::Value(side)}));
-        // A tile on its way needs no tip.
-        alreadyPlayed = true;
-        tip_.cancel();
+        // Over the middle of the line, where the tile goes: at the screen's own corner it would stand half
+        // off the screen.
+        if (auto centre = getObj("centerPieceReference"); centre && gameScreen)
+            showLoadingIcon(nullptr, gameScreen->x() + centre->x() * gameScreen->scaleX(),
+                            gameScreen->y() + centre->y() * gameScreen->scaleY());
+        else
+            showLoadingIcon();
         return;
     }
     deselectPiece(piece);
@@ -538,6 +548,9 @@ void DominoGameScreen::playPieceImpl(
     if (hasBoneyard() && buyBox.isOpen()) buyBox.close();
     setDragEnabled(false);
     hidePiecePreview();
+    if (dragPiece)
+        animTimeline->append(pf::Tween::to(
+            *dragPiece, 0.05, {{"x", dragPiece->initialX}, {"y", dragPiece->initialY}}, {.owner = owner()}));
     const std::string seat = seatGiven.empty() ? currentPlayerPosition : seatGiven;
     DominoPiecePtr piece = getHandPiece(seat, pieceId);
     std::string owner_ = seat;
@@ -575,37 +588,75 @@ void DominoGameScreen::playPieceImpl(
     const auto place = line.getPiecePositionOnTable(piece, side);
     piece->setRotation(handRotation);
     DominoLineLayout::handlePiece3D(*piece, place.rotation, line.piece3DOffset);
+    handlePiece3DType(piece.get());
     piece->removeEventListeners(pf::MouseEvent::CLICK);
     disablePieceToPlay(piece);
     if (gameScreen) gameScreen->setChildIndex(piece, gameScreen->numChildren() - 1);
     auto& list = hand(owner_);
     const bool last = list.size() <= 1 && line.chain().getLength() > 7;
     std::weak_ptr<DominoPiece> weak = piece;
-    animTimeline->append(pf::Tween::to(
-        *piece, last ? 0.4 : 0.3,
-        {{"x", place.x}, {"y", place.y}, {"rotation", place.rotation}, {"scale", place.scale}, {"alpha", 1}},
-        {.ease = last ? pf::Ease::cubicIn : pf::Ease::cubicOut,
-         .onStart =
-             [weak] {
-                 if (auto p = weak.lock()) p->setFlipped(false);
-             },
-         .onComplete =
-             [=, this] {
-                 auto p = weak.lock();
-                 if (!p) return;
-                 p->setVisible(true);
-                 line.apply(*p, place);
-                 landingEffects(p, owner_, last);
-                 TableSound::play(GameSoundsFiles::DOMINO_PIECE_SFX);
-                 if (!complete || endedMatch) return;
-                 if (!gameStateOk(table, south, north, isDominoMano() ? std::nullopt : east,
-                                  isDominoMano() ? std::nullopt : west, hasBoneyard() ? trash : std::nullopt))
-                     refreshPiecesWithServerData(
-                         table, south, north, east.value_or(std::vector<std::string>{}),
-                         west.value_or(std::vector<std::string>{}),
-                         trash.value_or(std::vector<std::string>{}), firstPieceId, true);
-             },
-         .owner = owner()}));
+    const auto landed = [=, this] {
+        auto p = weak.lock();
+        if (!p) return;
+        p->setVisible(true);
+        line.apply(*p, place);
+        landingEffects(p, owner_, last);
+        TableSound::play(GameSoundsFiles::DOMINO_PIECE_SFX);
+        if (!complete || endedMatch) return;
+        if (!gameStateOk(table, south, north, isDominoMano() ? std::nullopt : east,
+                         isDominoMano() ? std::nullopt : west, hasBoneyard() ? trash : std::nullopt))
+            refreshPiecesWithServerData(table, south, north, east.value_or(std::vector<std::string>{}),
+                                        west.value_or(std::vector<std::string>{}),
+                                        trash.value_or(std::vector<std::string>{}), firstPieceId, true);
+    };
+    const pf::TweenProps onLine = {
+        {"x", place.x}, {"y", place.y}, {"rotation", place.rotation}, {"scale", place.scale}, {"alpha", 1}};
+    // The last tile of a hand flies at 30 frames a second, and back at the app's rate when it lies.
+    const auto lastStart = [this, weak] {
+        if (auto* stage = getStage()) stage->setFrameRate(30);
+        if (auto p = weak.lock()) p->setFlipped(false);
+    };
+    if (last && TableLooks::getExtraAnimation()) {
+        pf::TweenProps raised = onLine;
+        for (auto& [prop, value] : raised)
+            if (prop == "scale") value = place.scale * 2.5;
+        animTimeline->append(pf::Tween::to(*piece, 0.4, raised,
+                                           {.ease = pf::Ease::cubicOut,
+                                            .onStart = lastStart,
+                                            .onComplete =
+                                                [=, this] {
+                                                    auto p = weak.lock();
+                                                    if (!p) return;
+                                                    pf::Tween::to(*p, 0.4, onLine,
+                                                                  {.ease = pf::Ease::cubicIn,
+                                                                   .onComplete =
+                                                                       [this, landed] {
+                                                                           adjustFrameRate();
+                                                                           landed();
+                                                                       },
+                                                                   .owner = owner()});
+                                                },
+                                            .owner = owner()}));
+    } else if (last) {
+        animTimeline->append(pf::Tween::to(*piece, 0.4, onLine,
+                                           {.ease = pf::Ease::cubicIn,
+                                            .onStart = lastStart,
+                                            .onComplete =
+                                                [this, landed] {
+                                                    adjustFrameRate();
+                                                    landed();
+                                                },
+                                            .owner = owner()}));
+    } else {
+        animTimeline->append(pf::Tween::to(*piece, 0.3, onLine,
+                                           {.ease = pf::Ease::cubicOut,
+                                            .onStart =
+                                                [weak] {
+                                                    if (auto p = weak.lock()) p->setFlipped(false);
+                                                },
+                                            .onComplete = landed,
+                                            .owner = owner()}));
+    }
     if (!last) {
         // The re-centring measures the line with the tile where it lands; it flies there from the hand.
         const double x = piece->x(), y = piece->y(), scale = piece->scaleX();
@@ -642,7 +693,12 @@ void DominoGameScreen::layOut(const std::vector<DominoLineLayout::Placement>& pl
         moves.push_back(pf::Tween::to(
             *tile, 0.8,
             {{"x", place.x}, {"y", place.y}, {"rotation", place.rotation}, {"scale", place.scale}},
-            {.onComplete =
+            {.onStart =
+                 [this, weak, place] {
+                     if (auto p = weak.lock())
+                         DominoLineLayout::handlePiece3D(*p, place.rotation, line.piece3DOffset);
+                 },
+             .onComplete =
                  [this, weak, place] {
                      if (auto p = weak.lock()) line.apply(*p, place);
                  },

@@ -221,7 +221,8 @@ void DominoGameScreen::refreshInHand(const pf::Value& piecesOnTable, const pf::V
     if (scoreboard) scoreboard->setVisible(true);
     TableSound::stopLoop();
     changeCardType(cardType);
-    moveAvatarsToMini(true);
+    // The pictures glide to their corners once the rebuilt table has shown for a moment.
+    owner().delayedCall(1, [this] { moveAvatarsToMini(true, 1); });
     showPassButton();
     recentreLine(true);
     std::vector<pf::AnimationPtr> layouts;
@@ -249,7 +250,7 @@ void DominoGameScreen::refreshFullDrawDominoes(const pf::Value& piecesOnTable, c
     for (const auto& id : trash)
         for (const auto& m : movePieceToHand(id, TRASH, true, 0)) moves.push_back(m);
     if (!moves.empty()) animTimeline->appendMultiple(moves);
-    buyBox.updateBuyBoxPieceType(cardType);
+    buyBox.activate3DTrashPieces();
 }
 
 }  // namespace zt

@@ -52,9 +52,11 @@ void DominoGameScreen::setCurrentPlayerTimeline(const std::string& position) {
     const bool mine = position == myPlayerPos;
     if (hasBoneyard() && !mine) buyBox.canClickInDominoDrawBuyButton = false;
     hideLoadingIcon();
-    if (!turns().isAutomaticPlayEnabled())
+    if (!turns().isAutomaticPlayEnabled()) {
         if (auto a = getSeatAvatar(position))
             if (auto glow = a->getChildByName("glow")) glow->setVisible(true);
+        if (mine) popAvatar(getSeatAvatar(position));
+    }
     GameScreen::setCurrentPlayer(position);
     if (mine) turnStartMs = pf::EventLoop::current().now();
     onPassPropagating = false;
@@ -81,6 +83,25 @@ void DominoGameScreen::setCurrentPlayerTimeline(const std::string& position) {
             disablePieceToPlay(tile);
     }
     isPlayProcessing = false;
+}
+
+void DominoGameScreen::popAvatar(const std::shared_ptr<Avatar>& avatar) {
+    if (!avatar) return;
+    // Beside the timeline: the turn's own steps (the automatic pass among them) keep their time.
+    double restX = avatar->scaleX(), restY = avatar->scaleY();
+    if (auto marker = getObj("avatar_off_south")) {
+        restX = marker->scaleX();
+        restY = marker->scaleY();
+    }
+    std::weak_ptr<Avatar> weak = avatar;
+    pf::Tween::to(
+        *avatar, 0.2, {{"scale", 2}},
+        {.onComplete =
+             [this, weak, restX, restY] {
+                 if (auto a = weak.lock())
+                     pf::Tween::to(*a, 0.2, {{"scaleX", restX}, {"scaleY", restY}}, {.owner = owner()});
+             },
+         .owner = owner()});
 }
 
 // ---------------------------------------------------------------------- hints and tips

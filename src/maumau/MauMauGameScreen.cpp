@@ -160,10 +160,6 @@ void MauMauGameScreen::buildTable() {
     if (auto deck = getObj("deck"))
         deck->addEventListener(
             pf::MouseEvent::CLICK, [this](pf::Event&) { onDeckTap(); }, owner());
-    if (auto logo = getGameLogo(); logo && table) {
-        logo->setX(logo->x() + table->width() / 2);
-        logo->setY(logo->y() + table->height() / 2);
-    }
 }
 
 Logger& MauMauGameScreen::log() {

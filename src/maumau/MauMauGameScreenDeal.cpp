@@ -55,6 +55,8 @@ void MauMauGameScreen::beginDistribution() {
 
 void MauMauGameScreen::beginDistribution2() {
     isCardsSelectable = false;
+    // A new match follows no suit until a jack of its own names one: a jack opens with only a jack.
+    chosenSuit.clear();
     playersDistributedTo = 0;
     graphicDiscard.clear();
     cards.clear();

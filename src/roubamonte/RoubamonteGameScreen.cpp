@@ -79,7 +79,8 @@ bool RoubamonteGameScreen::landscape() const {
 
 void RoubamonteGameScreen::buildTable() {
     initScreen();
-    if (isTreino()) initAutobot(loadGame_);
+    // Only a game that plays offline has its engine; otherwise the server plays the training room.
+    if (isTreino() && Entry::hasOfflineMode(gameType)) initAutobot(loadGame_);
 }
 
 // ---------------------------------------------------------------------- the table clip

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -94,6 +95,10 @@ class RoubamonteGameScreen : public GameScreen {
     void endMatch(const pf::Value& playersPoints);
     void endGame(const pf::MapPtr& playersPoints) override;
     void initFinalScreen(const pf::MapPtr& playersPoints);
+    /// The end screen made at the end of the game goes on the stage 2 s later, over an emptied table.
+    void showFinalScreen(const std::shared_ptr<Screen>& screen, bool won);
+    /// A failure while the end screen is made or shown: logged, the turn lights go out.
+    void endFailed(const std::exception& e);
     /// The own seat holds more than 0 cards and strictly more than every other seat.
     static bool isMyPlayerTheWinner(const pf::MapPtr& playersPoints);
     void setFinalScreenRankingData(const pf::MapPtr& map, const std::string& myPoints) override;

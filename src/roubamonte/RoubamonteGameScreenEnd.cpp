@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <stdexcept>
 
 #include "avatar/Avatar.h"
+#include "connection/DIVUSharedController.h"
 #include "graphics/cards/Card.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableLooks.h"
 #include "graphics/table/TableSound.h"
@@ -122,27 +125,60 @@ bool RoubamonteGameScreen::isMyPlayerTheWinner(const pf::MapPtr& playersPoints) 
 }
 
 void RoubamonteGameScreen::initFinalScreen(const pf::MapPtr& playersPoints) {
-    if (scoreboard) scoreboard->setVisible(false);
-    setTimersAndGlowInvisible();
-    auto names = pf::Map::make();
     auto points = pf::Map::make();
-    for (const char* seat : {"SOUTH", "NORTH", "WEST", "EAST"}) {
-        names->put(seat, getNickByPosition(seat));
+    for (const char* seat : {"SOUTH", "NORTH", "WEST", "EAST"})
         points->put(seat, pointsOf(playersPoints, seat));
+    // The seats' names as they entered, each seat on its own against the best of the others.
+    auto info = matchEnd().singleFinalInfo(
+        points, [this](const std::string& seat) { return pf::Value(getOrCreateAvatar(seat)); });
+    try {
+        if (scoreboard) scoreboard->setVisible(false);
+        const auto& make = ScreenHooks::hooks().newFinalScreen;
+        auto screen = make ? make(*this, info) : nullptr;
+        if (!screen) throw std::runtime_error("no end-of-match screen was made");
+        matchEnd().finalScreen = screen;
+        setTimersAndGlowInvisible();
+        const bool won = isMyPlayerTheWinner(points);
+        std::weak_ptr<Screen> weak = screen;
+        // The last play stays in view for a moment; then the screen comes up over an emptied table.
+        animTimeline->append(pf::Tween::delayedCall(END_SCREEN_WAIT_S,
+                                                    [this, weak, won] {
+                                                        auto s = weak.lock();
+                                                        if (!s || matchEnd().finalScreen != s) return;
+                                                        showFinalScreen(s, won);
+                                                    },
+                                                    {.owner = owner()}));
+    } catch (const std::exception& e) {
+        endFailed(e);
+        // Without its screen the framework ends the game by itself 3 s later; the last match's cards
+        // do not stay on the table for the next one.
+        matchEnd().finalScreen.reset();
+        hideElements();
+        clearLists();
     }
-    const bool won = isMyPlayerTheWinner(points);
-    auto info = pf::Map::make({{"SINGLE_NAMES", pf::Value(names)}, {"SINGLE_POINTS", pf::Value(points)}});
-    animTimeline->append(pf::Tween::delayedCall(END_SCREEN_WAIT_S,
-                                                [this, info, won] {
-                                                    turns().toggleCurrentPlayerLights(false);
-                                                    TableSound::play(won ? GameSoundsFiles::TURN_WIN_SFX
-                                                                         : GameSoundsFiles::TURN_LOST_SFX);
-                                                    hideElements();
-                                                    clearLists();
-                                                    gameBegan = false;
-                                                    GameScreen::endGame(info);
-                                                },
-                                                {.owner = owner()}));
+    gameBegan = false;
+    GameScreen::endGame(info);
+}
+
+void RoubamonteGameScreen::showFinalScreen(const std::shared_ptr<Screen>& screen, bool won) {
+    try {
+        addScreen(screen);
+        Screen::scaleObj(screen);
+        turns().toggleCurrentPlayerLights(false);
+        TableSound::play(won ? GameSoundsFiles::TURN_WIN_SFX : GameSoundsFiles::TURN_LOST_SFX);
+        hideElements();
+        clearLists();
+    } catch (const std::exception& e) {
+        endFailed(e);
+        owner().delayedCall(3, [this] { onGameEnded(); });
+    }
+}
+
+void RoubamonteGameScreen::endFailed(const std::exception& e) {
+    DIVUSharedController::log(
+        std::string("RoubamonteGameScreen.initFinalScreen: ") + e.what() + "\n" + Logger::stackTrace(),
+        DIVUSharedController::ERROR);
+    turns().toggleCurrentPlayerLights(false);
 }
 
 void RoubamonteGameScreen::setFinalScreenRankingData(const pf::MapPtr& map, const std::string& myPoints) {

@@ -318,12 +318,8 @@ void Scala40GameScreen::initFinalScreen(const pf::MapPtr& nicks) {
         if (scoreboard) scoreboard->setVisible(false);
         // Every seat on its own with its points, the user against the best of the others (fewest points
         // win); the seats as the table shows them, in the screen's order.
-        auto avatars = pf::List::make();
-        for (const char* seat : {"SOUTH", "NORTH", "WEST", "EAST"})
-            avatars->push_back(pf::Value(getOrCreateAvatar(seat)));
-        auto info = pf::Map::make({{"SINGLE_NAMES", pf::Value(seats().finalScreenNames)},
-                                   {"SINGLE_POINTS", pf::Value(points)},
-                                   {"AVATARS", pf::Value(avatars)}});
+        auto info = matchEnd().singleFinalInfo(
+            points, [this](const std::string& seat) { return pf::Value(getOrCreateAvatar(seat)); });
         if (!openFinalScreen(info)) throw std::runtime_error("no end-of-match screen was made");
         Screen::scaleObj(matchEnd().finalScreen);
         clearLists();

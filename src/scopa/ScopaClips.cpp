@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "avatar/Avatar.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/table/TableClipAssembly.h"
 #include "graphics/table/TableClipParts.h"
@@ -308,7 +309,11 @@ MovieClipPtr ScopaClips::matchScreen() {
     bg->setX(-w / 2);
     bg->setY(-h / 2);
     mc->addChild(bg);
-    auto logo = TableClipParts::spot("logo", {-w / 2 + 60, -h / 2 + 40});
+    // The game logo's box in the panel's top left corner.
+    auto logo = ClipArt::hitbox(100, 56, "logo");
+    logo->setX(-w / 2 + 10);
+    logo->setY(-h / 2 + 12);
+    logo->setMouseEnabled(false);
     mc->addChild(logo);
     const uint32_t ink = ClipArt::HEADER;
     const double top = -h / 2 + 110;
@@ -331,6 +336,14 @@ MovieClipPtr ScopaClips::matchScreen() {
         const bool ours = std::string(seat) == "southPlayer" || std::string(seat) == "northPlayer";
         const bool second = std::string(seat) == "northPlayer" || std::string(seat) == "eastPlayer";
         p->addChild(TableClipParts::text("playerName", "", 14, -55, 0, 110, ink));
+        // The seat's small picture, left of its name.
+        auto avatar = std::make_shared<Avatar>();
+        avatar->setName("avatar");
+        avatar->setScale(0.2);
+        avatar->setX(-64);
+        avatar->setY(9);
+        avatar->setVisible(false);
+        p->addChild(avatar);
         p->setX(ours ? 75 : 195);
         p->setY(top - 40 + (second ? 16 : 0));
         mc->addChild(p);

@@ -1,5 +1,6 @@
 #include "scopa/ScopaGameMatchScreen.h"
 
+#include "avatar/Avatar.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/TextField.h"
@@ -65,10 +66,17 @@ void ScopaGameMatchScreen::translateTexts() {
 void ScopaGameMatchScreen::setLogo(const pf::DisplayObjectPtr& logo) {
     auto spot = matchScreen->getChildByName("logo");
     if (!logo || !spot) return;
-    logo->setX(spot->x());
-    logo->setY(spot->y());
+    // The logo fills the placeholder's box, keeping its shape, and stands where the placeholder is.
+    // A logo still loading stays at the box's corner.
+    auto* holder = spot->parent();
+    if (!holder) return;
+    const pf::Rectangle box = spot->getBounds(holder);
+    holder->addChild(logo);
+    logo->setX(box.x);
+    logo->setY(box.y);
+    GameScreen::adjustLogo(*logo, box.width, box.height, nullptr, box.x + box.width / 2,
+                           box.y + box.height / 2);
     logo->setVisible(true);
-    matchScreen->addChild(logo);
 }
 
 void ScopaGameMatchScreen::updateScore(int total1, int total2, const pf::MapPtr& pointsTeam1,
@@ -101,6 +109,14 @@ void ScopaGameMatchScreen::setPlayerNick(const std::string& position, const std:
         matchScreen->getChildByName(TableText::lowerKey(position) + "Player"));
     if (!seat) return;
     if (auto name = seat->getChild<pf::TextField>("playerName")) name->setText(nick);
+    if (auto avatar = seat->getChild<Avatar>("avatar")) {
+        avatar->gotoAndStop("inGame");
+        // The name's letter shows until the picture comes.
+        avatar->showInitial(nick);
+        avatar->loadAvatar(nick, pf::Value(), position);
+        avatar->disableClick();
+        avatar->setVisible(!nick.empty());
+    }
 }
 
 std::string ScopaGameMatchScreen::text(const std::string& field) const {

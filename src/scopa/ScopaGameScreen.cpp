@@ -92,7 +92,9 @@ bool ScopaGameScreen::landscape() const {
 void ScopaGameScreen::buildTable() {
     initScreen();
     if (isTreino()) {
-        if (isScopone() || loadGame_) initAutobot(loadGame_);
+        // Scopone's engine, or a saved match's, is the table's own only where the game plays offline;
+        // elsewhere the server plays the training room's bots.
+        if ((isScopone() || loadGame_) && Entry::hasOfflineMode(gameType)) initAutobot(loadGame_);
         // A restore that finds no engine to play on starts a new training match.
         if (!isScopone() && !engine) createManoChoiceScreen();
     } else if (gameType == "SCOPA") {
@@ -116,6 +118,7 @@ void ScopaGameScreen::initScreen() {
         scoreboard->setVisible(false);
     }
     matchScreen = std::make_shared<ScopaGameMatchScreen>(landscape(), isScopone());
+    matchScreen->setLogo(getGameLogo());
     for (const auto& seat : directions)
         if (auto f = getObjAs<pf::MovieClip>("capture_" + TableText::lowerKey(seat) + "_frame"))
             f->gotoAndStop(1);
@@ -174,6 +177,17 @@ void ScopaGameScreen::adjustVariation() {
                     o->setX(to->x());
                     o->setY(to->y());
                 }
+        if (seat == "SOUTH" && !landscape()) {
+            // The user's pile takes the Scopone place's size too, on the plain frame.
+            for (const std::string& name :
+                 {"capture_" + s, "capture_" + s + "_frame", "capture_" + s + "_quantity"})
+                if (auto o = part(name))
+                    if (auto to = part(name + "_scopone")) {
+                        o->setWidth(to->width());
+                        o->setHeight(to->height());
+                    }
+            if (auto frame = getObjAs<pf::MovieClip>("capture_" + s + "_frame")) frame->gotoAndStop(1);
+        }
         if (seat == "SOUTH" || seat == "NORTH")
             for (const std::string& name : {"hand_" + s, "avatar_mini_" + s, "current_player_" + s})
                 if (auto o = part(name))
@@ -181,6 +195,17 @@ void ScopaGameScreen::adjustVariation() {
                         o->setX(to->x());
                         o->setY(to->y());
                     }
+    }
+    if (!landscape()) {
+        if (auto deck = part("deck"))
+            if (auto to = part("deck_scopone")) {
+                deck->setX(to->x());
+                deck->setY(to->y());
+            }
+        if (auto msg = part("msg_south")) msg->setY(msg->y() - 100);
+        if (auto msg = part("msg_north")) msg->setX(msg->x() + 90);
+        hide("deck");
+        hide("deck_quantity");
     }
     xPlayerHandOffset = 65;
     xHandOffset = 25;
@@ -223,7 +248,13 @@ void ScopaGameScreen::setText(const std::string& name, const std::string& text,
 }
 
 void ScopaGameScreen::translateScores() {
-    auto shortLabel = [](std::string t) { return t.size() > 5 ? t.substr(0, 3) + "." : t; };
+    // Counted in characters, not bytes: "Nós" is three long.
+    auto shortLabel = [](const std::string& t) {
+        std::vector<size_t> starts;
+        for (size_t i = 0; i < t.size(); ++i)
+            if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) starts.push_back(i);
+        return starts.size() > 5 ? t.substr(0, starts[3]) + "." : t;
+    };
     auto block = getObjAs<pf::MovieClip>("scores");
     if (!block) return;
     setText("us", shortLabel(getString(manoChoice ? "me" : "we")), block.get());
@@ -364,6 +395,12 @@ int ScopaGameScreen::carpetFrame() const {
     return 1;
 }
 
+void ScopaGameScreen::setTableType(const std::string& tableType, bool useTypeForColor) {
+    if (auto carpet = getObjAs<pf::MovieClip>("carpet")) carpet->gotoAndStop(carpetFrame());
+    setLogoVexaCarpet();
+    GameScreen::setTableType(tableType, useTypeForColor);
+}
+
 void ScopaGameScreen::setLogoVexaCarpet() {
     auto carpet = getObjAs<pf::MovieClip>("carpet");
     if (!carpet) return;
@@ -418,7 +455,12 @@ void ScopaGameScreen::attachEngine() {
     CaptureTableParts::addTrainingHooks(*this, facts);
     std::weak_ptr<ScopaGameScreen> self = std::static_pointer_cast<ScopaGameScreen>(shared_from_this());
     facts.skipLevelChoice = [] { BotDificultyDialog::ignoreSelection(); };
-    facts.useTutorialDeck = [] { CosmeticChoices::setCardType("SCOPA", std::string(Card::NAPOLITAN) + "a"); };
+    facts.useTutorialDeck = [self] {
+        const std::string style = std::string(Card::NAPOLITAN) + "a";
+        CosmeticChoices::setCardType("SCOPA", style);
+        // The tutorial's cards are dealt in the style just stored.
+        if (auto table = self.lock()) table->changeCardType(style);
+    };
     facts.tutorialOff = [self] {
         auto table = self.lock();
         return !table || !table->tutorialDue();

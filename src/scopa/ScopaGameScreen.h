@@ -53,6 +53,8 @@ class ScopaGameScreen : public GameScreen {
     void showNewPlayTimeScopa(int playTime, const std::string& pos);
     void beginConfirmation() override;
     void setUserVip(const std::string& position, bool isVip) override;
+    /// The carpet takes the frame of the stake level and colour at once, under its brand logo.
+    void setTableType(const std::string& tableType, bool useTypeForColor = true) override;
     /// A player leaves the seat, named in either case.
     void hideHand(const std::string& position) override;
     void changeCardType(const std::string& cardType) override;
@@ -247,6 +249,8 @@ class ScopaGameScreen : public GameScreen {
     static int orderCard(const CardPtr& a, const CardPtr& b, bool bySuit);
     void toggleSortMode();
     static inline bool sortBySuit = false;
+    /// A sort of the own hand is being laid out; presses wait for it.
+    bool waitingForHandSort = false;
 
   private:
     // ScopaGameScreenPlay.cpp

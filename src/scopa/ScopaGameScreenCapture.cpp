@@ -124,6 +124,9 @@ void ScopaGameScreen::capture(const std::string& position, const std::string& ca
         group.push_back(pf::Tween::delayedCall(0.1, [this] { hideShadows(); }, {.owner = owner()}));
     }
     group.push_back(moveCardToCaptureCards(handCard, position, 0.8 + 0.1 * n, 0.3, scopa));
+    group.push_back(pf::Tween::delayedCall(
+        0.8 + 0.1 * n, [] { TableSound::play(GameSoundsFiles::SCOPA_LAST_CARD_TO_DECK_SFX); },
+        {.owner = owner()}));
     std::vector<CardPtr> counted = taken;
     counted.push_back(handCard);
     group.push_back(pf::Tween::delayedCall(1.1 + 0.1 * n,

@@ -27,6 +27,12 @@ const std::vector<std::pair<std::string, int>>& lengthOptions() {
     return o;
 }
 
+void setOptionTouchable(const pf::DisplayObjectPtr& option, bool touchable) {
+    if (auto io = std::dynamic_pointer_cast<pf::InteractiveObject>(option)) io->setMouseEnabled(touchable);
+    if (auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(option))
+        c->setMouseChildren(touchable);
+}
+
 void tintText(pf::DisplayObjectContainer* parent, const std::string& name, uint32_t colour) {
     if (!parent) return;
     if (auto t = parent->getChild<pf::TextField>(name)) t->setTextColor(colour);
@@ -92,16 +98,19 @@ void ScopaGameScreen::createManoChoiceScreen() {
     playersSelection = 11;
     modeSelection = 1;
     if (options) {
-        // One match and one against one stand chosen: only the others answer a tap.
+        // One match and one against one stand chosen and take no touches; the chosen option of a row
+        // changes with each tap, so every option answers once it is not the chosen one.
         for (const auto& [name, value] : playerOptions())
-            if (auto b = options->getChildByName(name); b && value != playersSelection) {
+            if (auto b = options->getChildByName(name)) {
                 b->addEventListener(
                     pf::MouseEvent::CLICK, [this, v = value](pf::Event&) { gamePlayersSlide(v); }, owner());
+                setOptionTouchable(b, value != playersSelection);
             }
         for (const auto& [name, value] : lengthOptions())
-            if (auto b = options->getChildByName(name); b && value != modeSelection) {
+            if (auto b = options->getChildByName(name)) {
                 b->addEventListener(
                     pf::MouseEvent::CLICK, [this, v = value](pf::Event&) { gameModeSlide(v); }, owner());
+                setOptionTouchable(b, value != modeSelection);
             }
         tintText(options.get(), "manoIcon", BLUE);
         tintText(options.get(), "button1Txt", BLUE);
@@ -127,8 +136,10 @@ void ScopaGameScreen::gamePlayersSlide(int value) {
     if (!gameManoChoice || value == playersSelection) return;
     auto options = getObjAs<pf::MovieClip>("options", gameManoChoice.get());
     if (!options) return;
-    for (const auto& [name, v] : playerOptions())
+    for (const auto& [name, v] : playerOptions()) {
         tintText(options.get(), name + "Icon", v == value ? BLUE : WHITE);
+        if (auto b = options->getChildByName(name)) setOptionTouchable(b, v != value);
+    }
     const std::string chosen = value == 11 ? "mano" : "duplas";
     if (auto icon = options->getChildByName(chosen + "Icon"))
         if (auto slide = options->getChildByName("slidePlayers"))
@@ -141,8 +152,10 @@ void ScopaGameScreen::gameModeSlide(int value) {
     if (!gameManoChoice || value == modeSelection) return;
     auto options = getObjAs<pf::MovieClip>("options", gameManoChoice.get());
     if (!options) return;
-    for (const auto& [name, v] : lengthOptions())
+    for (const auto& [name, v] : lengthOptions()) {
         tintText(options.get(), "button" + std::to_string(v) + "Txt", v == value ? BLUE : WHITE);
+        if (auto b = options->getChildByName(name)) setOptionTouchable(b, v != value);
+    }
     if (auto text = options->getChildByName("button" + std::to_string(value) + "Txt"))
         if (auto slide = options->getChildByName("slideMode"))
             pf::Tween::to(*slide, 0.15, {{"x", text->x() + text->width() / 2 - slide->width() / 2}},

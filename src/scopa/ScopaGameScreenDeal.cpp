@@ -76,10 +76,24 @@ void ScopaGameScreen::beginDistribution() {
         }
     }
     if (firstDistribution) {
-        if (auto block = part("scores")) {
+        if (auto block = getObjAs<pf::MovieClip>("scores")) {
             block->setAlpha(0);
             block->setVisible(true);
-            group.push_back(pf::Tween::to(*block, 0.5, {{"alpha", 1}}, {.owner = owner()}));
+            std::weak_ptr<pf::MovieClip> weak = block;
+            group.push_back(pf::Tween::to(*block, 0.5, {{"alpha", 1}},
+                                          {.onStart =
+                                               [weak] {
+                                                   // The side labels read without a colon on the table.
+                                                   auto b = weak.lock();
+                                                   for (const char* name : {"us", "them"})
+                                                       if (auto t = b ? b->getChild<pf::TextField>(name)
+                                                                      : nullptr) {
+                                                           std::string text = t->text();
+                                                           std::erase(text, ':');
+                                                           t->setText(text);
+                                                       }
+                                               },
+                                           .owner = owner()}));
         }
         if (!isScopone())
             if (auto tips = getObjAs<pf::MovieClip>("tips")) {
@@ -632,12 +646,17 @@ int ScopaGameScreen::orderCard(const CardPtr& a, const CardPtr& b, bool bySuit) 
 }
 
 void ScopaGameScreen::toggleSortMode() {
+    // A press while the last sort is still laying the hand out does nothing.
+    if (waitingForHandSort) return;
+    waitingForHandSort = true;
     sortBySuit = !sortBySuit;
+    if (auto button = getObjAs<pf::MovieClip>("sort_button")) button->gotoAndPlay(1);
     auto& hand = getHandList(myPlayerPos);
     std::stable_sort(hand.begin(), hand.end(),
                      [](const CardPtr& a, const CardPtr& b) { return orderCard(a, b, sortBySuit) < 0; });
     if (!sorting) sorting = pf::Timeline::create({.owner = owner()});
     rearrangeHand(myPlayerPos, sorting);
+    sorting->append(pf::Tween::delayedCall(0, [this] { waitingForHandSort = false; }, {.owner = owner()}));
 }
 
 }  // namespace zt

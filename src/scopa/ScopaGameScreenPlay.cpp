@@ -154,9 +154,17 @@ void ScopaGameScreen::onCardPressed(const CardPtr& card) {
                 std::abs(c->y() - c->initialDragY()) >= DRAG_THRESHOLD)
                 moveToTop(c);
             const bool table = overTable(c);
-            for (const auto& o : draggingOptions)
-                for (const auto& t : o) t->setHighlight(table);
+            const int over = table ? -1 : panelAt(c);
+            for (const auto& t : communityCards) t->setHighlight(false);
+            if (table)
+                for (const auto& o : draggingOptions)
+                    for (const auto& t : o) t->setHighlight(true);
+            // Over a panel only that panel's small cards light up.
+            for (size_t k = 0; k < panels.size(); ++k)
+                for (const auto& small : panels[k].optionCards)
+                    small->setHighlight(static_cast<int>(k) == over);
             c->setHighlight(table);
+            moveToTop(c);
         },
         owner());
 }
@@ -236,7 +244,11 @@ void ScopaGameScreen::returnCardToHand(const CardPtr& card) {
         for (const auto& c : hand) moveToTop(c);
     showWeights();
     auto anchor = part("hand_south");
-    const pf::Point slot = handSlot(myPlayerPos, static_cast<int>(at - hand.begin()));
+    pf::Point slot = handSlot(myPlayerPos, static_cast<int>(at - hand.begin()));
+    if (isScopone() && hand.size() == 9 && anchor) {
+        // A whole Scopone hand stands at the spacing it was dealt with.
+        slot.x = anchor->x() + xPlayerHandOffset * static_cast<double>(at - hand.begin());
+    }
     std::weak_ptr<Card> weak = card;
     pf::Tween::killTweensOf(*card);
     pf::Tween::to(*card, 0.2,
@@ -391,6 +403,12 @@ void ScopaGameScreen::communityDiscardShadow() {
                           {.delay = 0.1, .owner = owner()});
         }
         upCards.clear();
+        // Once the cards have moved aside the spot stands over them.
+        pf::Tween::delayedCall(0.5,
+                               [this] {
+                                   if (!cardShadows.empty()) moveToTop(cardShadows.front());
+                               },
+                               {.owner = owner()});
     }
     if (gameScreen) gameScreen->addChild(shadow);
     shadow->addEventListener(
@@ -489,7 +507,13 @@ void ScopaGameScreen::captureTimerEnd() {
     for (const auto& panel : panels) {
         pf::DisplayObjectPtr arrow =
             pf::ClipLibrary::has("TutorialArrow") ? pf::ClipLibrary::create("TutorialArrow") : nullptr;
-        if (!arrow) arrow = ClipArt::chevron(8, 0xF2C94C, -20, -20, 0, 0, 20, -20);
+        if (arrow) {
+            // The tutorial's arrow, a third of its size, played from its start.
+            arrow->setScale(arrow->scaleX() / 3);
+            if (auto clip = std::dynamic_pointer_cast<pf::MovieClip>(arrow)) clip->gotoAndPlay(1);
+        } else {
+            arrow = ClipArt::chevron(8, 0xF2C94C, -20, -20, 0, 0, 20, -20);
+        }
         arrow->setX(panel.clip->x() - 15 + panel.clip->width() / 2);
         arrow->setY(panel.clip->y() - 10);
         if (gameScreen) gameScreen->addChild(arrow);

@@ -35,6 +35,9 @@ void ScopaGameScreen::showTutorial() {
             pf::MouseEvent::CLICK, [this](pf::Event& e) { exitTutorial(&e); }, owner());
     auto background = tutorial->getChild<pf::MovieClip>("background");
     if (!background) return;
+    // On a tall upright screen without adverts the backdrop covers the whole height.
+    const double maxH = Screen::getMaxH(), baseH = Screen::getBaseH();
+    if (!landscape() && !hasAds() && maxH > baseH + 32) background->setScaleY(maxH / baseH);
     // Touches outside the overlay's buttons reach the table: the match goes on beneath it.
     background->setMouseEnabled(false);
     background->setMouseChildren(false);
@@ -70,7 +73,8 @@ void ScopaGameScreen::animateTutorial() {
 void ScopaGameScreen::setTutorialTexts() {
     if (!tutorial) return;
     const int step = tutorial->currentFrame() - getTutorialFrameOffset() + 1;
-    setText("msg", getString("tutorialScopa" + std::to_string(step)), tutorial.get());
+    if (auto msg = tutorial->getChild<pf::TextField>("msg"))
+        msg->setHtmlText(getString("tutorialScopa" + std::to_string(step)));
     if (auto next = tutorial->getChild<pf::MovieClip>("realButton"))
         setText("btnText", getString("next"), next.get());
 }

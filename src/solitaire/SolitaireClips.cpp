@@ -508,11 +508,8 @@ MovieClipPtr SolitaireClips::lobby(bool landscape) {
     mc->setName("SolitaireLobby");
     mc->setTotalFrames(2);
     mc->gotoAndStop(landscape ? 2 : 1);
-    const double w = landscape ? 1137 : 640, h = landscape ? 640 : 1137;
-    auto felt = std::make_shared<MovieClip>();
-    felt->setName("table_big");
-    auto feltBg = ClipArt::roundRect(w, h, 0, 0x1E6B3A);
-    felt->addChild(feltBg);
+    const double w = landscape ? 1137 : 640;
+    auto felt = SolitaireClips::felt(landscape);
     // The felt takes the taps that miss the lobby's parts: nothing reaches the table beneath, and
     // a tap on the lobby closes an open ranking panel.
     felt->setMouseChildren(false);
@@ -546,9 +543,21 @@ MovieClipPtr SolitaireClips::lobby(bool landscape) {
         card->addChild(label("classic", "", 26, -cw / 2, 40, cw, 0x24344D));
         card->addChild(label("modelabel", "", 18, -cw / 2, 80, cw, 0x5A6478));
         card->addChild(label("online", "", 15, -cw / 2, 112, cw, 0x2E9E6A));
+        // The ribbon says its word in each language, one labelled frame per locale.
         auto ribbon = std::make_shared<MovieClip>();
         ribbon->setName("ribbon");
-        ribbon->addChild(label("text", "NEW", 16, -cw / 2 + 10, -ch / 2 + 8, 60, 0xC0392B));
+        const std::pair<const char*, const char*> words[] = {{"_pt_BR", "NOVO"},  {"_en_US", "NEW"},
+                                                             {"_es_ES", "NUEVO"}, {"_fr_FR", "NOUVEAU"},
+                                                             {"_it_IT", "NUOVO"}, {"_de_DE", "NEU"}};
+        ribbon->setTotalFrames(6);
+        int frame = 1;
+        for (const auto& [locale, word] : words) {
+            ribbon->addLabel(locale, frame);
+            ribbon->placeChild(label("text", word, 16, -cw / 2 + 10, -ch / 2 + 8, 90, 0xC0392B), frame,
+                               frame);
+            ++frame;
+        }
+        ribbon->gotoAndStop(1);
         card->addChild(ribbon);
         card->setX(cx + step * (i - 1));
         card->setY(cy);

@@ -33,6 +33,8 @@ class SolitaireClips {
     /// The pause overlay `SolitairePause` (frame 1 upright, 2 lying): the felt `table_big`, `title`,
     /// `desc` and the play button's `playText`.
     static pf::MovieClipPtr pauseOverlay(bool landscape);
+    /// The felt "table_big" behind the lobby and the pause: one labelled frame per felt colour and side.
+    static pf::MovieClipPtr felt(bool landscape);
 
     /// The scale of a card clip on the table of the orientation.
     static double cardScale(bool landscape) { return landscape ? 0.55 : 0.5; }

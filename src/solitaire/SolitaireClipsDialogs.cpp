@@ -50,13 +50,8 @@ pf::MovieClipPtr SolitaireClips::restartDialog(bool landscape) {
     return mc;
 }
 
-pf::MovieClipPtr SolitaireClips::pauseOverlay(bool landscape) {
-    auto mc = std::make_shared<SymbolClip>("SolitairePause");
-    mc->setName("SolitairePause");
-    mc->setTotalFrames(2);
-    mc->gotoAndStop(landscape ? 2 : 1);
+pf::MovieClipPtr SolitaireClips::felt(bool landscape) {
     const double W = landscape ? 1137 : 640, H = landscape ? 640 : 1137;
-    // The felt hides the deal while the clock stands; one labelled frame per felt colour.
     auto felt = std::make_shared<pf::MovieClip>();
     felt->setName("table_big");
     const std::pair<const char*, uint32_t> colours[] = {
@@ -70,7 +65,17 @@ pf::MovieClipPtr SolitaireClips::pauseOverlay(bool landscape) {
             ++frame;
         }
     felt->gotoAndStop(landscape ? 1 : 2);
-    mc->addChild(felt);
+    return felt;
+}
+
+pf::MovieClipPtr SolitaireClips::pauseOverlay(bool landscape) {
+    auto mc = std::make_shared<SymbolClip>("SolitairePause");
+    mc->setName("SolitairePause");
+    mc->setTotalFrames(2);
+    mc->gotoAndStop(landscape ? 2 : 1);
+    const double W = landscape ? 1137 : 640, H = landscape ? 640 : 1137;
+    // The felt hides the deal while the clock stands.
+    mc->addChild(felt(landscape));
     const double cy = H / 2;
     mc->addChild(caption("title", 44, 0, cy - 150, W, 0xFFFFFF));
     mc->addChild(caption("desc", 22, 0, cy - 80, W, 0xDDE6F0));

@@ -1,5 +1,7 @@
 #include "solitaire/SolitaireDuelClips.h"
 
+#include "solitaire/SolitaireClips.h"
+
 #include "avatar/Avatar.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/util/ClipArt.h"
@@ -173,10 +175,7 @@ MovieClipPtr SolitaireDuelClips::matchmaking(bool landscape) {
     mc->setTotalFrames(2);
     mc->gotoAndStop(landscape ? 2 : 1);
     const double W = landscape ? 1137 : 640, H = landscape ? 640 : 1137;
-    auto felt = std::make_shared<MovieClip>();
-    felt->setName("table_big");
-    felt->addChild(ClipArt::roundRect(W, H, 0, 0x1F6B45));
-    mc->addChild(felt);
+    mc->addChild(SolitaireClips::felt(landscape));
     mc->addChild(duelLogo(40, W / 2, landscape ? 70 : 160));
     const double cy = H / 2 - (landscape ? 30 : 60);
     const double dx = landscape ? 260 : 150;

@@ -11,6 +11,7 @@
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/GameMenuModern.h"
 #include "graphics/table/TableEngineLink.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
@@ -26,6 +27,7 @@
 #include "sound/GameSoundsFiles.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
+#include "utils/ScreenServices.h"
 
 namespace zt {
 
@@ -342,6 +344,12 @@ void SolitaireGameScreen::enterPlayer(const std::string& position, const std::st
 }
 
 void SolitaireGameScreen::afterLogin() {
+    // The cosmetics chooser opened before the login is closed: the menu is drawn anew.
+    if (menuModern && menuModern->customGame) {
+        if (auto* parent = menuModern->customGame->parent())
+            parent->removeChild(menuModern->customGame.get());
+        menuModern->customGame.reset();
+    }
     drawModernMenu(true, false);
     for (auto* icon : {&chat().emojiIcon, &chat().chatIcon})
         if (*icon) (*icon)->setVisible(false);
@@ -355,6 +363,10 @@ void SolitaireGameScreen::afterLogin() {
         lobby_.close(false);
         lobby_.createLobby();
     }
+}
+
+void SolitaireGameScreen::openWebViewer(const std::string& url) {
+    ScreenServices::run(ScreenServices::hooks().openWebViewer, url);
 }
 
 void SolitaireGameScreen::updatePlayerAvatar() {
@@ -406,10 +418,12 @@ void SolitaireGameScreen::setGameModeRefresh(int mode) {
 void SolitaireGameScreen::startNewGame(int dealSeed) {
     if (!engine_) return;
     TableSound::play(GameSoundsFiles::SOLITAIRE_CLICK);
+    // The lobby's music stops with the deal.
+    TableSound::stopLoop();
     if (isDuel && isLocalDuel) engine_->startBotSystem();
     engine_->startGame(gameMode, false, isDuel, isLocalDuel, dealSeed);
     lobby_.close();
-    closeSaveDialog();
+    closeSaveDialogConfig();
     askRanking(&SolitaireGameScreen::gotPreRanking);
 }
 
@@ -423,10 +437,18 @@ void SolitaireGameScreen::startChosenMode() {
         startNewGame();
 }
 
-void SolitaireGameScreen::closeSaveDialog() {
+void SolitaireGameScreen::closeSaveDialogConfig() {
     if (!saveDialog) return;
-    if (saveDialog->parent()) saveDialog->parent()->removeChild(saveDialog.get());
+    auto prompt = saveDialog;
     saveDialog.reset();
+    prompt->setMouseChildren(false);
+    std::weak_ptr<pf::MovieClip> weak = prompt;
+    pf::Tween::to(*prompt, 0.5, {{"alpha", 0}},
+                  {.onComplete =
+                       [weak] {
+                           if (auto p = weak.lock(); p && p->parent()) p->parent()->removeChild(p.get());
+                       },
+                   .owner = owner()});
 }
 
 void SolitaireGameScreen::restartMatch() {
@@ -443,10 +465,28 @@ void SolitaireGameScreen::restartMatch() {
 void SolitaireGameScreen::goBack() {
     if (isDuel) sendToServer("SolitaireManager.close");
     if (lobby_.shown()) {
-        GameScreen::goBack();
+        // The stand-alone edition has nowhere to go back to: the lobby comes again.
+        if (Screen::isSingle())
+            restartMatch();
+        else
+            GameScreen::goBack();
+        return;
+    }
+    if (isDuel) {
+        askLeaveDuel();
         return;
     }
     initSaveDialog();
+}
+
+void SolitaireGameScreen::askLeaveDuel() {
+    if (quitOverlay) return;
+    quitOverlay = Screen::showChoiceOverlay(
+        getString("areYouSureExit"), std::string("no"), "yes", [this](pf::Event&) { closeQuitOverlay(); },
+        [this](pf::Event&) {
+            closeQuitOverlay();
+            restartMatch();
+        });
 }
 
 void SolitaireGameScreen::initSaveDialog() {
@@ -483,7 +523,8 @@ void SolitaireGameScreen::initSaveDialog() {
 
 void SolitaireGameScreen::closeQuitOverlay() {
     if (!quitOverlay) return;
-    if (quitOverlay->parent()) quitOverlay->parent()->removeChild(quitOverlay.get());
+    if (quitOverlay == Screen::co) Screen::closeChoiceOverlay();
+    if (quitOverlay && quitOverlay->parent()) quitOverlay->parent()->removeChild(quitOverlay.get());
     quitOverlay.reset();
 }
 

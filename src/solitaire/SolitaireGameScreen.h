@@ -74,6 +74,8 @@ class SolitaireGameScreen : public GameScreen {
     /// After a sign-in: the menu, the felt, the coins and the avatar follow the new account; a
     /// shown lobby is built anew.
     void afterLogin() override;
+    /// The in-app web viewer on the address; one open before is closed first.
+    void openWebViewer(const std::string& url);
     void updatePlayerAvatar() override;
     void addPowerupListeners();
     void createDeck(int deckSize);
@@ -230,6 +232,8 @@ class SolitaireGameScreen : public GameScreen {
     /// The leave prompt of a solo deal: go on, or leave the deal (kept saved) for the lobby.
     void initSaveDialog();
     void closeQuitOverlay();
+    /// In a duel the back key asks whether to leave it.
+    void askLeaveDuel();
     pf::DisplayObjectPtr leavePrompt() const { return quitOverlay; }
     void deInit() override;
     void onGameEnded() override;
@@ -404,7 +408,7 @@ class SolitaireGameScreen : public GameScreen {
     void pressButton(const std::string& name);
     void wireButton(const std::string& name, void (SolitaireGameScreen::*action)());
     void unwireButton(const std::string& name);
-    void closeSaveDialog();
+    void closeSaveDialogConfig();
 
     // SolitaireGameScreenDeal.cpp
     void placeStockCard(const CardPtr& card, size_t index, bool undoOffset = false);

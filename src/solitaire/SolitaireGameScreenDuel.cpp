@@ -12,6 +12,7 @@
 #include "graphics/table/TableSeats.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/InteractiveObject.h"
@@ -233,6 +234,9 @@ void SolitaireGameScreen::initDuelScreen() {
     hideMarks("dica", {"ad_mark", "counter"});
     hideMarks("unlock", {"ad_mark", "cash_bg", "counter", "vip"});
     hideMarks("surrender", {"ad_mark", "cash_bg", "vip", "counter"});
+    for (const auto& [button, cost] : {std::pair<const char*, int>{"undo", undoCost}, {"unlock", unlockCost}})
+        if (auto b = getObjAs<pf::DisplayObjectContainer>(button))
+            writeField(b->getChildByName("cash_bg"), "coins", "-" + std::to_string(cost));
     // The header takes the info bar's place and shows both players.
     for (const char* name : {"restart", "bar", "avatar_img"})
         if (auto o = getObj(name)) o->setVisible(false);
@@ -378,8 +382,7 @@ void SolitaireGameScreen::showReactionMsg(const std::string& nick, const std::st
         reactionBusy_.erase(seat);
     };
     if (inner && inner->totalFrames() > 1) {
-        inner->addFrameScript(inner->totalFrames(), [this, done] { owner().delayedCall(0, done); });
-        inner->gotoAndPlay(2);
+        AnimationPlayer::play(inner, 2, -1, 30, false, 1, [this, done] { owner().delayedCall(0, done); });
     } else {
         owner().delayedCall(1.5, done);
     }

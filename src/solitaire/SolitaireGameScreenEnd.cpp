@@ -141,8 +141,9 @@ void SolitaireGameScreen::startLoadGame() {
         startNewGame();
         return;
     }
+    TableSound::stopLoop();
     lobby_.close();
-    closeSaveDialog();
+    closeSaveDialogConfig();
 }
 
 // ---------------------------------------------------------------------- the end of a deal

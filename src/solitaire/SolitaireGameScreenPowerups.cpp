@@ -398,18 +398,22 @@ void SolitaireGameScreen::animateBuyFeedback(const std::string& name, int cost) 
     const auto spin = [this, weakClip, coin, leave] {
         auto c = weakClip.lock();
         if (!c || c != coinAnimationFeedback) return;
-        if (auto value = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(coin->getChildByName("betValueText")))
+        if (auto value =
+                std::dynamic_pointer_cast<pf::DisplayObjectContainer>(coin->getChildByName("betValueText")))
             for (const char* t : {"yellowText", "blackText"})
                 if (auto text = std::dynamic_pointer_cast<pf::TextField>(value->getChildByName(t)))
                     text->setText("-" + std::to_string(costValue));
-        AnimationPlayer::play(coin, {.initialFrame = 1, .lastFrame = -1, .animationFPS = 45,
-                                     .callbackOnEnd = [weakClip, leave] {
-                                         if (auto c = weakClip.lock())
-                                             AnimationPlayer::play(c, {.initialFrame = 56, .lastFrame = -1,
-                                                                       .animationFPS = 45, .callbackOnEnd = leave});
-                                     }});
+        AnimationPlayer::play(
+            coin,
+            {.initialFrame = 1, .lastFrame = -1, .animationFPS = 45, .callbackOnEnd = [weakClip, leave] {
+                 if (auto c = weakClip.lock())
+                     AnimationPlayer::play(
+                         c,
+                         {.initialFrame = 56, .lastFrame = -1, .animationFPS = 45, .callbackOnEnd = leave});
+             }});
     };
-    AnimationPlayer::play(clip, {.initialFrame = 2, .lastFrame = 15, .animationFPS = 45, .callbackOnEnd = spin});
+    AnimationPlayer::play(clip,
+                          {.initialFrame = 2, .lastFrame = 15, .animationFPS = 45, .callbackOnEnd = spin});
 }
 
 void SolitaireGameScreen::buyPowerOffline() {

@@ -103,6 +103,7 @@ void SolitaireMatchmaking::initMatchmakingScreen() {
             },
             table_.owner());
     }
+    table_.showFeltFrame(matchmakingSc_->getChildByName("table_big"));
     if (auto invite = matchmakingSc_->getChildByName("invite")) invite->setVisible(false);
     setField(matchmakingSc_, "searching", GameScreen::getString("searchingOpponent"));
     setField(matchmakingSc_, "matchvalue", GameScreen::getString("victory"));
@@ -179,17 +180,12 @@ void SolitaireMatchmaking::onDuelCountdown() {
     stopSearch();
     removePanel();
     table_.initDuelScreen();
-    auto& store = Register::getInstance();
     if (table_.isLocalDuel) {
+        table_.lobby().rankingFollowsMode(table_.gameMode);
+        auto& store = Register::getInstance();
         store.setValue("lastSelectedMode", 2);
         store.save();
         table_.seed = 0;
-    } else if (auto* c = DIVUSharedController::getInstance()) {
-        c->propagateMethodCallback("MobileLoginHandler.requestPlayerVipBool",
-                                   [weak = std::weak_ptr<Screen>(table_.self()), this](const pf::Value& v) {
-                                       if (weak.lock()) table_.onGotPlayerData(v.toBoolean());
-                                   },
-                                   {pf::Value(table_.otherPlayer)});
     }
     startCountdownAnim();
 }

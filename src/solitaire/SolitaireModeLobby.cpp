@@ -84,6 +84,7 @@ void SolitaireModeLobby::createLobby(bool refresh) {
         buyConfig_ = SolitaireClips::lobby(Screen::isLandscape());
         started_ = false;
     }
+    table_.showFeltFrame(buyConfig_->getChildByName("table_big"));
     if (!DIVUUser::getInstance()) DIVUUser::setInstance(std::make_shared<DIVUUser>("-1", "", "", ""));
     if (auto banner = buyConfig_->getChildByName("highscoreBanner")) banner->setVisible(false);
     const bool online = loggedOnline();
@@ -118,8 +119,12 @@ void SolitaireModeLobby::createLobby(bool refresh) {
     hook("playButton", &SolitaireModeLobby::selectGameMode);
     showPlayButton();
     auto* c = DIVUSharedController::getInstance();
+    const bool connected = c && c->isConnected();
+    if (auto banner = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+            buyConfig_->getChildByName("highscoreBanner")))
+        if (auto top = banner->getChildByName("topRanking")) top->setVisible(connected);
     if (auto ranking = buyConfig_->getChildByName("rankingHitbox")) {
-        ranking->setVisible(c && c->isConnected());
+        ranking->setVisible(connected);
         setText(ranking, "label", TableText::lowerKey(GameScreen::getString("ranking")));
         hook("rankingHitbox", online ? &SolitaireModeLobby::showRanking : &SolitaireModeLobby::openLogin);
     }
@@ -139,9 +144,12 @@ void SolitaireModeLobby::createLobby(bool refresh) {
         if (auto o = m->getChildByName("online")) o->setVisible(false);
         setText(m, "classic", GameScreen::getString(t.title));
         setText(m, "modelabel", GameScreen::getString("turn") + t.draw);
-        if (auto ribbon = m->getChildByName("ribbon"))
+        if (auto ribbon = std::dynamic_pointer_cast<pf::MovieClip>(m->getChildByName("ribbon"))) {
             ribbon->setVisible(std::string(t.card) == "containerduel" &&
                                RemoteConfigFirebase::isConfEnabled("enable_solitaire_duel_new_ribbon", true));
+            const std::string locale = ResourceBundle::getUserPreferredLocale();
+            if (ribbon->frameOfLabel(locale) > 0) ribbon->gotoAndStop(locale);
+        }
     }
     if (!refresh) arrange();
     hook("menu", &SolitaireModeLobby::openMenu);
@@ -300,7 +308,9 @@ void SolitaireModeLobby::setHighscoreBanner() {
     auto banner = std::dynamic_pointer_cast<pf::MovieClip>(buyConfig_->getChildByName("highscoreBanner"));
     if (!banner) return;
     const std::string mode = getMode();
-    setText(banner, "title", GameScreen::getString("record"));
+    setText(banner, "title",
+            ResourceBundle::getUserPreferredLocale() == "_en_US" ? std::string("highscore")
+                                                                 : GameScreen::getString("record"));
     if (mode == "duel") {
         banner->setVisible(false);
         return;
@@ -387,6 +397,7 @@ void SolitaireModeLobby::selectGameMode() {
     table_.isDuel = false;
     table_.isLocalDuel = false;
     table_.gameMode = table_.selectedMode;
+    rankingFollowsMode(table_.gameMode);
     Register::getInstance().setValue("lastSelectedMode", table_.selectedMode);
     Register::getInstance().save();
     started_ = true;
@@ -477,6 +488,10 @@ void SolitaireModeLobby::showRanking() {
     rankingDialog_->requestMyRankingPage();
 }
 
+void SolitaireModeLobby::rankingFollowsMode(int mode) {
+    if (rankingDialog_) rankingDialog_->setGameMode(mode);
+}
+
 void SolitaireModeLobby::closeRankingDialog() {
     if (!rankingDialog_) return;
     TableSound::play(GameSoundsFiles::SOLITAIRE_CLICK);
@@ -518,8 +533,11 @@ void SolitaireModeLobby::languageChanged() {
     const std::pair<const char*, std::string> labels[] = {
         {"container1", GameScreen::getString("turn") + " 1"},
         {"container3", GameScreen::getString("turn") + " 3"},
-        {"containerduel", GameScreen::getString("duel")}};
+        {"containerduel", GameScreen::getString("turn") + " 1"}};
     for (const auto& [name, text] : labels) setText(card(name), "modelabel", text);
+    setText(card("container1"), "classic", GameScreen::getString("classic"));
+    setText(card("container3"), "classic", GameScreen::getString("classic"));
+    setText(card("containerduel"), "classic", GameScreen::getString("duel"));
 }
 
 void SolitaireModeLobby::showEnvironments() {

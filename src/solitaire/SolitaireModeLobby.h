@@ -57,6 +57,8 @@ class SolitaireModeLobby {
     /// server channel; nothing while one is open.
     void showRanking();
     void closeRankingDialog();
+    /// An open ranking panel shows the mode of the deal that starts.
+    void rankingFollowsMode(int mode);
     const std::shared_ptr<RankingPanel>& rankingDialog() const { return rankingDialog_; }
     /// The shown lobby in the new language: logo, banner, play button and the modes' labels.
     void languageChanged();

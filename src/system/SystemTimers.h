@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace zt {
 
@@ -17,6 +18,11 @@ class SystemTimers {
     virtual int64_t now() const = 0;
     /// Runs fn once, ms milliseconds from now; the id cancels it.
     virtual Id schedule(int64_t ms, std::function<void()> fn) = 0;
+    /// Runs fn once, ms milliseconds after the table's queued animations have played (at once
+    /// counting from now where there is no table to wait for); the id cancels it.
+    virtual Id scheduleAfterAnimations(int64_t ms, std::function<void()> fn) {
+        return schedule(ms, std::move(fn));
+    }
     /// Cancels a step not yet run (an unknown or finished id is ignored).
     virtual void cancel(Id id) = 0;
     /// Cancels every step not yet run.

@@ -5,13 +5,13 @@
 
 #include "graphics/account/LoginScreen.h"
 #include "graphics/chat/messaging/Falatrix.h"
+#include "graphics/lobby/InvitedTable.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/lobby/RoomScreen.h"
 #include "graphics/matchend/TournamentInfo.h"
 #include "graphics/menu/MenuSeams.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/BuracoScoreboard.h"
-#include "graphics/util/LobbySelection.h"
 #include "tournament/SubscriptionDialog.h"
 #include "tournament/TournamentChoiceScreen.h"
 #include "tournament/TournamentClips.h"
@@ -44,15 +44,17 @@ void TournamentSeams::install() {
     // An accepted invitation: the list of the game, then, a moment later, the tournament itself.
     Falatrix::Road road = Falatrix::road();
     road.enterTournament = [](const std::string& gameType, const std::string& tournamentId) {
-        Screen* over = Screen::activeScreen();
-        if (!over) return;
-        LobbySelection::selectedGameType = gameType;
-        RoomChoiceScreen::setSelectedRoom("TORNEIO");
-        auto list = std::make_shared<TournamentChoiceScreen>();
-        over->addScreen(list);
-        std::weak_ptr<TournamentChoiceScreen> weak = list;
-        list->owner().delayedCall(2, [weak, tournamentId] {
-            if (auto l = weak.lock(); l && !l->deleted) l->tournamentSelected(tournamentId);
+        InvitedTable::reachRoomChoice(gameType, "TORNEIO", 0, [tournamentId](RoomChoiceScreen& rooms) {
+            RoomChoiceScreen::setSelectedRoom("TORNEIO");
+            rooms.playTorneio();
+            // The list that came up (not a sign-in asked first) picks the tournament a moment later.
+            auto list = std::dynamic_pointer_cast<TournamentChoiceScreen>(
+                Screen::activeScreen() ? Screen::activeScreen()->self() : nullptr);
+            if (!list) return;
+            std::weak_ptr<TournamentChoiceScreen> weak = list;
+            list->owner().delayedCall(2, [weak, tournamentId] {
+                if (auto l = weak.lock(); l && !l->deleted) l->tournamentSelected(tournamentId);
+            });
         });
     };
     Falatrix::setRoad(std::move(road));

@@ -193,6 +193,7 @@ TEST_F(TournamentRoadTest, AWholeTournamentFromTheEntryToTheFinalStandings) {
 }
 
 TEST_F(TournamentRoadTest, AnAcceptedInvitationOpensTheListThenTheInvitedTournament) {
+    answerRooms({Value("TREINO"), Value("TORNEIO"), Value("GALERA")});
     answerTournamentList(fourKinds());
     Register::getInstance().setValue(GuidedTutorial::DONE_KEY, true);
     ASSERT_TRUE(startSignedIn());

@@ -70,6 +70,17 @@ TableShots dominoShots(const std::string& table, const std::string& gameType, in
             }
             c.advance(1200);
         };
+        s.shots.push_back({"playSent",
+                           "the 6-6 laid on the empty line by a tap: the table waits for the server",
+                           [](ShotContext& c) {
+                               drive(c).deal(4, 7);
+                               c.call("setCurrentPlayer", {"SOUTH"});
+                               c.advance(1500);
+                               c.tap("piece66");
+                               c.advance(300);
+                               c.tap("table");
+                               c.advance(300);
+                           }});
         s.shots.push_back({"tutorial", "the tutorial's first frame over the table, its message and button",
                            [tutorialAt](ShotContext& c) { tutorialAt(c, 0); }});
         s.shots.push_back({"tutorialSixSix",
@@ -153,12 +164,24 @@ TableShots stakeEndShots(const std::string& table, const std::string& gameType, 
     return s;
 }
 
+/// A tall phone without adverts: the table fills it, the hands at its edges.
+TableShots tallShots() {
+    TableShots s = dominoShots("domino_tall", "DOMINO", 4, 7);
+    s.portraitLongSide = 1400;
+    s.passHolder = true;
+    s.shots.resize(2);
+    return s;
+}
+
 const TableShotsRegistrar dominoPictures(TableShotsRegistrar::GAME, [] {
-    return std::vector<TableShots>{
-        dominoShots("domino", "DOMINO", 4, 7),           dominoShots("dominomano", "DOMINOMANO", 2, 7),
-        dominoShots("dominodraw", "DOMINODRAW", 4, 5),   newPanelShots("domino", "DOMINO", 4, 7),
-        newPanelShots("dominomano", "DOMINOMANO", 2, 7), stakeEndShots("domino", "DOMINO", 4, 7),
-        stakeEndShots("dominomano", "DOMINOMANO", 2, 7)};
+    return std::vector<TableShots>{tallShots(),
+                                   dominoShots("domino", "DOMINO", 4, 7),
+                                   dominoShots("dominomano", "DOMINOMANO", 2, 7),
+                                   dominoShots("dominodraw", "DOMINODRAW", 4, 5),
+                                   newPanelShots("domino", "DOMINO", 4, 7),
+                                   newPanelShots("dominomano", "DOMINOMANO", 2, 7),
+                                   stakeEndShots("domino", "DOMINO", 4, 7),
+                                   stakeEndShots("dominomano", "DOMINOMANO", 2, 7)};
 });
 
 }  // namespace

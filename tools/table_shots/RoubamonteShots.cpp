@@ -3,6 +3,7 @@
 // the table cleared for the end screen.
 #include "RoubamonteCrowdedTable.h"
 #include "TableShots.h"
+#include "graphics/matchend/MatchEndSeams.h"
 #include "platform/value/Convert.h"
 #include "roubamonte/RoubamonteClips.h"
 #include "roubamonte/RoubamonteGameScreen.h"
@@ -58,6 +59,7 @@ TableShots roubamonteShots() {
     s.table = "roubamonte";
     s.open = [](TableStage& stage) {
         RoubamonteClips::registerAll();
+        MatchEndSeams::install();
         ResourceBundle::portraitGames = ResourceBundle::getConf("portrait_games") + ",roubamonte";
         return stage.open<RoubamonteGameScreen>("ROUBAMONTE", "GALERA");
     };

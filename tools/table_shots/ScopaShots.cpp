@@ -3,6 +3,7 @@
 // a sweep with its banner, a crowded table of four seats, and the end-of-hand panel.
 #include "ScopaCrowdedTable.h"
 #include "TableShots.h"
+#include "graphics/table/BuracoScoreboard.h"
 #include "platform/value/Convert.h"
 #include "scopa/ScopaClips.h"
 #include "scopa/ScopaGameScreen.h"
@@ -52,6 +53,12 @@ TableShots scopaShots() {
         {"deal", "two seats, the user's three cards face up with their weights, four table cards, the deck",
          [](ShotContext& c) {
              dealMano(c, {"o07a07", "c03a03", "e11a08"}, {"e03a03", "p04a04", "c02a02", "o05a05"});
+         }},
+        {"scoreboard", "the scoreboard opened over the deal: the game's logo, both players, the match clock",
+         [](ShotContext& c) {
+             dealMano(c, {"o07a07", "c03a03", "e11a08"}, {"e03a03", "p04a04", "c02a02", "o05a05"});
+             if (c.table.scoreboard) c.table.scoreboard->openScoreBoard();
+             c.advance(1500);
          }},
         {"choices", "the user's seven raised over five capture panels, each with its small cards",
          [](ShotContext& c) {

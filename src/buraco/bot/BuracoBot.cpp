@@ -108,14 +108,19 @@ BuracoPlayer* BuracoBot::seatOf(const Turn& turn) const {
     return seat.get();
 }
 
-void BuracoBot::later(int64_t ms, uint64_t token, std::function<void(BuracoPlayer&)> step) {
+void BuracoBot::later(int64_t ms, uint64_t token, std::function<void(BuracoPlayer&)> step,
+                      bool afterAnimations) {
     if (!engine_ || !engine_->timers()) return;
     std::weak_ptr<BuracoBot> self = weak_from_this();
-    engine_->timers()->schedule(std::max<int64_t>(0, ms), [self, token, step]() {
+    auto run = [self, token, step]() {
         auto bot = self.lock();
         if (!bot || !bot->current(token)) return;
         if (BuracoPlayer* seat = bot->seatOf(bot->turn_)) step(*seat);
-    });
+    };
+    if (afterAnimations)
+        engine_->timers()->scheduleAfterAnimations(std::max<int64_t>(0, ms), std::move(run));
+    else
+        engine_->timers()->schedule(std::max<int64_t>(0, ms), std::move(run));
 }
 
 void BuracoBot::startIA(BuracoPlayer& seat) {
@@ -129,7 +134,9 @@ void BuracoBot::startIA(BuracoPlayer& seat) {
     }
     engine_ = engine;
     turn_ = Turn{++nextToken_, seat.position, false, 0};
-    later(PASS_DELAY_MS, turn_.token, [this](BuracoPlayer& s) { pass(s); });
+    // The seat thinks once the table has shown what happened before its turn.
+    later(
+        PASS_DELAY_MS, turn_.token, [this](BuracoPlayer& s) { pass(s); }, true);
 }
 
 void BuracoBot::request(const std::string& function, BuracoPlayer& seat, bool mustStock,
@@ -354,7 +361,10 @@ void BuracoBot::finishPass(BuracoPlayer& seat) {
     // The top of a closed pile was taken in this pass: no discard yet, the
     // seat thinks once more a second later (and again while the card waits
     // for its meld, up to the pass limit).
-    later(SECOND_PASS_DELAY_MS + PASS_DELAY_MS, turn_.token, [this](BuracoPlayer& s) { pass(s); });
+    later(SECOND_PASS_DELAY_MS, turn_.token, [this](BuracoPlayer&) {
+        later(
+            PASS_DELAY_MS, turn_.token, [this](BuracoPlayer& again) { pass(again); }, true);
+    });
 }
 
 void BuracoBot::discardStep(BuracoPlayer& seat) {

@@ -63,7 +63,9 @@ class BuracoBot : public BuracoSeatBot, public std::enable_shared_from_this<Bura
 
     bool current(uint64_t token) const;
     BuracoPlayer* seatOf(const Turn& turn) const;
-    void later(int64_t ms, uint64_t token, std::function<void(BuracoPlayer&)> step);
+    /// afterAnimations: the wait starts once the table's queued animations have played.
+    void later(int64_t ms, uint64_t token, std::function<void(BuracoPlayer&)> step,
+               bool afterAnimations = false);
     void pass(BuracoPlayer& seat);
     void onDecision(uint64_t token, const BotDecision& decision);
     void doBotMove(BuracoPlayer& seat, const BotDecision& decision);

@@ -60,7 +60,6 @@ void BuracoSystem::nextCurrentPlayer(BuracoPlayer* seat) {
     stateComprouDeck = false;
     next->alreadyJustifiedPassCount = 0;
     next->alreadyJustifiedThisPlay = false;
-    ++turnCount;
     try {
         botJustificou = false;
         tell("setCurrentPlayer", {next->position});
@@ -77,6 +76,7 @@ void BuracoSystem::nextCurrentPlayer(BuracoPlayer* seat) {
             });
         }
     }
+    ++turnCount;
 }
 
 void BuracoSystem::startBotTurn(BuracoPlayer& seat) {

@@ -93,6 +93,17 @@ int twoSeatChoice(const BotView& view, const Cards& L, const Cards& H, Random& r
     return pick(L1, rng);
 }
 
+/// Walking the cards in order: the last one that is not a two, or in Tranca the first three met.
+std::optional<int> lastNaturalCard(const Cards& cards, bool tranca) {
+    std::optional<int> found;
+    for (int c : cards) {
+        if (wild(c)) continue;
+        found = c;
+        if (tranca && value(c) == 3) break;
+    }
+    return found;
+}
+
 int fourSeatChoice(const BotView& view, Cards L) {
     std::sort(L.begin(), L.end());
     std::vector<Cards> runs;
@@ -114,6 +125,8 @@ int fourSeatChoice(const BotView& view, Cards L) {
     if (view.state.variant->tranca)
         for (const auto& r : runs)
             if (value(r.front()) == 3) card = r.front();
+    if (wild(card))
+        if (auto natural = lastNaturalCard(L, view.state.variant->tranca)) card = *natural;
     return card;
 }
 
@@ -154,15 +167,7 @@ std::optional<int> BuracoBotBrain::getLessUsefulCard(const BotView& view, Random
             chosen = fourSeatChoice(view, L);
     }
     if (!chosen || wild(*chosen)) {
-        for (int i = static_cast<int>(H.size()) - 1; i >= 0; --i) {
-            if (wild(H[i])) continue;
-            if (v.tranca) {
-                // The first three met from the end is taken, else the last natural card.
-                for (int k = static_cast<int>(H.size()) - 1; k >= 0; --k)
-                    if (!wild(H[k]) && value(H[k]) == 3) return H[k];
-            }
-            return H[i];
-        }
+        if (auto natural = lastNaturalCard(H, v.tranca)) return natural;
         if (!chosen) chosen = H.front();
     }
     return chosen;

@@ -1,6 +1,7 @@
 #include "buraco/tree/NodeCount.h"
 
 #include "buraco/tree/BuracoState.h"
+#include "system/BuracoLogger.h"
 
 namespace zt {
 
@@ -14,11 +15,17 @@ NodeCount::NodeCount(int64_t maxTimeMs, const pf::Clock& clock)
     : maxTime(maxTimeMs),
       maxTotalNodes(BuracoState::MAX_TOTAL_NODE_GEN()),
       initialTime(clock.monotonicMs()),
-      clock_(clock) {}
+      clock_(clock) {
+    if (BuracoLogger::DOLOG) BuracoLogger::log("new NodeCount " + std::to_string(maxTimeMs));
+}
 
-bool NodeCount::hasToStopByTime(const char*) const {
+bool NodeCount::hasToStopByTime(const char* origin) const {
     if (!USE_TIME()) return false;
-    return getTimeElapsedFromStart() > maxTime;
+    const int64_t elapsed = getTimeElapsedFromStart();
+    if (elapsed <= maxTime) return false;
+    if (BuracoLogger::DOLOG)
+        BuracoLogger::log("hasToStopByTime " + std::to_string(elapsed) + "ms " + (origin ? origin : ""));
+    return true;
 }
 
 }  // namespace zt

@@ -35,8 +35,9 @@ Random& ConquianBot::random() const {
 
 std::string ConquianBot::randomCard(const Ids& cards) const {
     if (cards.empty()) return {};
-    // Every position has the same chance, the last one too.
-    return cards[static_cast<size_t>(random().nextIndex(static_cast<int>(cards.size())))];
+    // One of the first n - 1 positions: the last card (the highest, once the hand is sorted) stays
+    // unless it is the only one.
+    return cards[static_cast<size_t>(random().nextIndex(static_cast<int>(cards.size()) - 1))];
 }
 
 int ConquianBot::forcingDraw() const {

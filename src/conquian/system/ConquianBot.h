@@ -100,7 +100,8 @@ class ConquianBot : public ConquianBotDriver, public pf::Record {
   private:
     std::shared_ptr<ConquianSystem> system() const;
     Random& random() const;
-    /// Any card of the list, each with the same chance.
+    /// A card of the list at one of its first n - 1 positions, each with the same chance (the
+    /// only card of a list of one).
     std::string randomCard(const Ids& cards) const;
     /// The forcing draw of the easy and medium moves: 0 to 9.
     int forcingDraw() const;

@@ -1,5 +1,6 @@
 #include "conquian/system/ConquianFacts.h"
 
+#include "savegame/SaveGame.h"
 #include "utils/Register.h"
 
 namespace zt {
@@ -12,6 +13,7 @@ ConquianFacts ConquianFacts::fromApp() {
         const auto& store = Register::getInstance();
         return !store.hasKey("tutorialCONQUIAN") || store.getValue("tutorialCONQUIAN").toBoolean();
     };
+    f.deleteSaves = [] { SaveGame::deleteSaveGame("CONQUIAN"); };
     return f;
 }
 

@@ -14,6 +14,8 @@ struct ConquianFacts : OfflineGameFacts {
     std::function<bool()> cheatAllowed;
     /// Whether the first game's lesson is still due on this device.
     std::function<bool()> tutorialDue;
+    /// Removes the saved Conquián game: the lesson's deal replaces whatever game was kept.
+    std::function<void()> deleteSaves;
 
     /// The app's facts: the signed-in user, the environment, remote configuration and the local
     /// store (the lesson is due until the store says false). The staff check is left empty (off):
@@ -22,6 +24,9 @@ struct ConquianFacts : OfflineGameFacts {
 
     bool cheats() const { return cheatAllowed && cheatAllowed(); }
     bool tutorial() const { return tutorialDue && tutorialDue(); }
+    void dropSaves() const {
+        if (deleteSaves) deleteSaves();
+    }
 };
 
 }  // namespace zt

@@ -197,6 +197,7 @@ void ConquianSystem::deal() {
     deck = container.getCardsId();
     tell("setCanSave", {false});
     if (isTutorial) {
+        facts_.dropSaves();
         dealFixed({{"o01a01", "c01a01", "e03a03", "e04a04", "p06a06", "c07a07", "o11a08", "e11a08"},
                    {"e13a10", "o13a10", "p13a10", "p05a05", "o05a05", "e02a02", "e01a01", "p07a07"},
                    {"c06a06", "e06a06", "e05a05", "c03a03", "c12a09", "e12a09", "p04a04", "o02a02"}},

@@ -205,6 +205,8 @@ class ConquianSystem : public pf::Record, public pf::Invocable {
     void driverSetCurrentPlayer();
     void showBalloon(const std::string& action, const std::string& seat);
     void finish(const std::string& outSeat, const std::string& named, bool ranOut);
+    /// The end: the engine waits for onEndGame; the table shows the winner ("" for none).
+    void endGame(const std::string& named, bool ranOut);
     /// The points with `outSeat` going out (10) and the others at 8 less their hands, sent to the table.
     void sendPoints(const std::string& outSeat);
     void verifyWinner();

@@ -114,10 +114,7 @@ void ConquianSystem::cortarPlay() {
         discardCard.reset();
     tell("setMeldInGame", {myPlayer, ConquianValues::melds(best)});
     tell("moveMeldToBoard", {myPlayer, true, ConquianValues::melds(best), 0, true});
-    gameEnded = true;
-    winner = currentPlayer;
-    deckRanOut = false;
-    tell("cortarPlay", {currentPlayer});
+    endGame(currentPlayer, false);
 }
 
 void ConquianSystem::cortarBotPlay() {
@@ -143,6 +140,10 @@ void ConquianSystem::sendPoints(const std::string& outSeat) {
 
 void ConquianSystem::finish(const std::string& outSeat, const std::string& named, bool ranOut) {
     sendPoints(outSeat);
+    endGame(named, ranOut);
+}
+
+void ConquianSystem::endGame(const std::string& named, bool ranOut) {
     gameEnded = true;
     winner = named;
     deckRanOut = ranOut;

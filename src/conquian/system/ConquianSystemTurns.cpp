@@ -234,8 +234,10 @@ void ConquianSystem::forcedTake(const std::string& seat) {
     tell("setCurrentPlayerPlay", {seat});
     tell("setCurrentPlayerForzar", {pf::Value::null()});
     if (hand(seat).empty()) {
+        // The points first, then the last meld, then the end.
+        sendPoints(seat);
         moveMeldToBoard(seat, melds(seat), true);
-        finish(seat, seat, false);
+        endGame(seat, false);
         return;
     }
     moveMeldToBoard(seat, melds(seat), false, cardToShowForzarMark, true);

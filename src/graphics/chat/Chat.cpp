@@ -32,6 +32,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextEvent.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/native/Clipboard.h"
 #include "platform/tween/Tween.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
@@ -241,6 +242,9 @@ void Chat::init() {
     auto queued = std::move(appendOnInit_);
     appendOnInit_.clear();
     for (auto& add : queued) add();
+    auto queuedBingo = std::move(appendBingoOnInit_);
+    appendBingoOnInit_.clear();
+    for (auto& add : queuedBingo) add();
     mc_->setVisible(true);
     auto& s = shared();
     for (const char* name : MOVING)
@@ -277,8 +281,16 @@ void Chat::setupControls(bool resetFlagra) {
     if (auto holder = std::dynamic_pointer_cast<TextField>(part("bottom/chatPlaceHolder"));
         holder && resetFlagra)
         holder->setText(ResourceBundle::get("typeHere"));
-    bindTap(part("sc"), on(&Chat::closePanels), "sc");
-    bindTap(part("top"), on(&Chat::closePanels), "top");
+    auto closeAndLower = [weak] {
+        if (auto c = weak.lock()) {
+            c->closePanels();
+            resetChat();
+        }
+    };
+    bindTap(part("sc"), closeAndLower, "sc");
+    bindTap(part("top"), closeAndLower, "top");
+    bindTap(
+        part("bg"), [] { resetChat(); }, "bg");
     bindTap(
         part("top/closeButton"),
         [weak] {
@@ -349,7 +361,7 @@ void Chat::openChat(bool isTexting) {
         return;
     }
     if (open) {
-        if (isTexting) startTyping();
+        if (isTexting) focusInput();
         return;
     }
     animating = true;
@@ -397,7 +409,7 @@ void Chat::openChat(bool isTexting) {
                 });
         });
     }
-    if (isTexting) startTyping();
+    if (isTexting) focusInput();
     if (table && table->chat().interactions) {
         auto picker = std::move(table->chat().interactions);
         table->chat().interactions.reset();
@@ -507,8 +519,35 @@ void Chat::applySwitch() {
 // ================================================================ typing
 
 void Chat::startTyping() {
-    // The user's clipboard is theirs: a long text on it is cut when pasted, never thrown away.
+    // A text too long to send is not offered for pasting.
+    if (ChatText::length(Clipboard::text()) > MAX_CHARS) Clipboard::clear();
     closePanels();
+    auto tf = input();
+    if (!tf) return;
+    std::weak_ptr<Chat> weak = weak_from_this();
+    if (!tf->hasEventListener(SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE)) {
+        tf->addEventListener(
+            SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE,
+            [weak](Event&) {
+                if (auto c = weak.lock()) c->lift();
+            },
+            owner_);
+        tf->addEventListener(
+            SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE,
+            [weak](Event&) {
+                auto c = weak.lock();
+                if (c && c->activated) {
+                    c->activated = false;
+                    c->lower();
+                }
+            },
+            owner_);
+    }
+    focusInput();
+    tf->requestSoftKeyboard();
+}
+
+void Chat::focusInput() {
     auto tf = input();
     if (!tf) return;
     if (auto holder = std::dynamic_pointer_cast<TextField>(part("bottom/chatPlaceHolder"))) {
@@ -531,29 +570,7 @@ void Chat::startTyping() {
                 if (auto c = weak.lock(); c && k && k->keyCode == 13) c->sendMsg();
             },
             owner_);
-        tf->addEventListener(
-            SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE,
-            [weak](Event&) {
-                auto c = weak.lock();
-                if (!c) return;
-                c->activated = true;
-                c->owner_.delayedCall(0.2, [weak] {
-                    if (auto again = weak.lock(); again && again->activated) again->lift();
-                });
-            },
-            owner_);
-        tf->addEventListener(
-            SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE,
-            [weak](Event&) {
-                auto c = weak.lock();
-                if (c && c->activated) {
-                    c->activated = false;
-                    c->lower();
-                }
-            },
-            owner_);
     }
-    tf->requestSoftKeyboard();
 }
 
 void Chat::onTextInput(Event& e) {
@@ -588,10 +605,13 @@ void Chat::onPaste() {
 
 void Chat::lift() {
     auto& s = shared();
-    s.keyboardActive = true;
-    if (GameTraits::ofExactKey(GameType::getCurrentGame().value_or("")).chatIsRoomWide) return;
-    s.chatMC = weak_from_this();
+    activated = true;
     std::weak_ptr<Chat> weak = weak_from_this();
+    owner_.delayedCall(0.2, [weak] {
+        if (auto c = weak.lock(); c && c->activated) shared().keyboardActive = true;
+    });
+    if (GameTraits::ofExactKey(GameType::getCurrentGame().value_or("")).chatIsRoomWide) return;
+    s.chatMC = weak;
     if (!ownerTable()) {
         auto lowerIt = [weak] {
             if (weak.lock()) resetChat();
@@ -619,9 +639,11 @@ void Chat::resetChat() {
             Tween::killTweensOf(*p);
             if (s.restY.count(name)) Tween::to(*p, 0.2, {{"y", s.restY[name]}}, {.owner = chat->owner_});
         }
-    if (auto* stage = Screen::getStage()) stage->setFocus(nullptr);
+    // Cleared before the focus goes: the keyboard's going down comes back here.
     s.chatMC.reset();
     s.keyboardActive = false;
+    chat->activated = false;
+    if (auto* stage = Screen::getStage()) stage->setFocus(nullptr);
 }
 
 }  // namespace zt

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,8 @@ class Chat : public TableChatPanel, public std::enable_shared_from_this<Chat> {
     void flipSwitch();
     /// A tap on the input: starts typing.
     void startTyping();
+    /// The input takes the focus and its typing and key handlers.
+    void focusInput();
 
     // ---------------------------------------------------------------- sending (ChatSend.cpp)
     void sendMsg();
@@ -101,12 +104,18 @@ class Chat : public TableChatPanel, public std::enable_shared_from_this<Chat> {
     void appendPremadeMsg(const std::string& sender, const std::string& code) override;
     void appendSystemMsg(const std::string& text) override;
     void appendMsgChatNotIngame(const std::string& sender, const std::string& text);
+    /// A line of the bingo hall: the first of text, emojis and quick-chat code that is given decides
+    /// the kind; with none the hall's ready-made entry is added as it is.
+    void appendChatBingo(const std::optional<std::string>& text,
+                         const std::optional<std::vector<std::string>>& emojis,
+                         const std::optional<std::string>& premade, const std::string& sender,
+                         const pf::DisplayObjectPtr& readyMade = nullptr);
     /// A line a lobby received (`onUserMessage` of rooms, stake tables, tournaments).
     void onLobbyMessage(const std::string& nick, const std::string& text) override;
     /// The entries of the list, oldest first.
     std::vector<pf::DisplayObjectPtr> entries() const;
     /// The lines waiting for the first opening.
-    size_t queuedLines() const { return appendOnInit_.size(); }
+    size_t queuedLines() const { return appendOnInit_.size() + appendBingoOnInit_.size(); }
     /// Opens the report dialog for everyone who wrote here.
     void openReport();
 
@@ -189,6 +198,7 @@ class Chat : public TableChatPanel, public std::enable_shared_from_this<Chat> {
 
     pf::MovieClipPtr mc_;
     std::vector<std::function<void()>> appendOnInit_;
+    std::vector<std::function<void()>> appendBingoOnInit_;
     std::vector<pf::DisplayObjectPtr> entries_;
     /// The nicks and time labels of this panel's bubbles, drawn once.
     ChatSnapshotCache snapshots_;

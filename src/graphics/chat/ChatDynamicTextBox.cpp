@@ -254,12 +254,11 @@ void ChatDynamicTextBox::layoutStandard(const std::string& text, bool mine, cons
         for (const char* part : {"vip2", "newTag"})
             if (auto p = emojiClip->getChildByName(part)) p->setVisible(false);
     const double emojiW = emojiClip ? emojiClip->width() : 0, emojiH = emojiClip ? emojiClip->height() : 0;
-    // The emojis sit below the nick where one shows; a line without one (a private message) has
-    // no room to leave for it.
-    const double emojiY = hasNick ? 55 : 10;
+    // Other people's emojis leave room above them for a nick.
+    const double emojiY = mine ? 10 : 55;
     if (emojiClip) {
         bodyW = std::max(emojiW * static_cast<double>(emojis.size()) + 98, bodyW);
-        bodyH = emojiH + margin + 16 + (hasNick ? 55 : 0);
+        bodyH = emojiH + margin + 16 + (mine ? 0 : 55);
     }
     body->setWidth(bodyW);
     body->setHeight(bodyH);
@@ -402,12 +401,12 @@ void ChatDynamicTextBox::layoutOld(const std::string& text, bool mine, const std
     for (size_t i = 0; i < emojis.size(); ++i) {
         auto e = emojiOf(emojis[i]);
         e->setX(10 + e->width() * static_cast<double>(i));
-        e->setY(nickField ? 55 : 10);
+        e->setY(mine ? 10 : 55);
         emojiClips.push_back(e);
     }
     if (!emojiClips.empty()) {
         w = emojiClips.front()->width() * static_cast<double>(emojiClips.size()) + 98;
-        h = emojiClips.front()->height() + margin + 16 + (nickField ? 55 : 0);
+        h = emojiClips.front()->height() + margin + 16 + (mine ? 0 : 55);
     }
     bubble->setWidth(w);
     bubble->setHeight(h);

@@ -150,6 +150,31 @@ void Chat::appendMsgChatNotIngame(const std::string& sender, const std::string& 
         appendMsg(sender, text);
 }
 
+void Chat::appendChatBingo(const std::optional<std::string>& text,
+                           const std::optional<std::vector<std::string>>& emojis,
+                           const std::optional<std::string>& premade, const std::string& sender,
+                           const DisplayObjectPtr& readyMade) {
+    if (!inited) {
+        // The hall's entries wait apart and are added after the plain ones.
+        if (appendBingoOnInit_.size() >= MAX_ENTRIES) appendBingoOnInit_.erase(appendBingoOnInit_.begin());
+        std::weak_ptr<Chat> weak = weak_from_this();
+        appendBingoOnInit_.push_back([weak, text, emojis, premade, sender, readyMade] {
+            if (auto c = weak.lock()) c->appendChatBingo(text, emojis, premade, sender, readyMade);
+        });
+        return;
+    }
+    if (text) {
+        appendMsg(sender, *text);
+    } else if (emojis) {
+        appendEmojis(sender, *emojis);
+    } else if (premade) {
+        appendPremadeMsg(sender, *premade);
+    } else if (readyMade) {
+        readyMade->setX(readyMade->x() + 38);
+        addEntry(readyMade, 10, {}, {});
+    }
+}
+
 void Chat::onLobbyMessage(const std::string& nick, const std::string& text) {
     if (ChatVocabulary::isValidPremadeMsg(text))
         appendPremadeMsg(nick, text);

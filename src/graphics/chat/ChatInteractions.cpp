@@ -10,6 +10,7 @@
 #include "graphics/screen/Screen.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/ChatVocabulary.h"
+#include "graphics/table/FloatingEmoji.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "graphics/util/ExternalMovieArt.h"
@@ -241,49 +242,9 @@ pf::MovieClipPtr ChatInteractions::newEmoji(const std::string& code) {
 }
 
 void ChatInteractions::showEmoji(const std::string& code, const pf::DisplayObjectPtr& avatar,
-                                 pf::DisplayObjectContainer& container, bool anchorCentered) {
-    auto emoji = ExternalMovieClipsLoader::getEmojiMovieClip();
-    if (!emoji || !avatar) return;
-    emoji->setVisible(false);
-    emoji->setAlpha(0);
-    getEmojiImage(*emoji, code);
-    Random random(0);
-    const double aw = avatar->width(), ah = avatar->height();
-    double startY = std::trunc(avatar->y());
-    if (!anchorCentered) startY = std::trunc(startY + ah / 2);
-    const double rise = std::trunc(random.getNext() * ah + 25);
-    double x = std::trunc(avatar->x() + random.getNext() * aw - aw / 2 - emoji->width() / 2);
-    if (!anchorCentered) x = std::trunc(x + aw / 2);
-    const double designW = Screen::getBaseW();
-    if (x < 0)
-        x = 0;
-    else if (x + emoji->width() > designW)
-        x = std::trunc(designW - emoji->width());
-    emoji->setX(x);
-    if (startY - rise < 0) startY = rise;
-    emoji->setY(startY);
-    container.addChild(emoji);
-    std::weak_ptr<pf::MovieClip> weak = emoji;
-    pf::Tween::to(*emoji, 0.6, {{"y", startY - rise}, {"alpha", 1}},
-                  {.ease = [](double p) { return p >= 1 ? 1 : 1 - std::pow(2, -10 * p); },
-                   .onStart =
-                       [weak] {
-                           if (auto e = weak.lock()) {
-                               e->setVisible(true);
-                               if (auto b = e->getChildByName("vip2")) b->setVisible(false);
-                           }
-                       },
-                   .onComplete =
-                       [weak] {
-                           auto e = weak.lock();
-                           if (!e) return;
-                           pf::Tween::to(*e, 0.4, {{"alpha", 0}},
-                                         {.delay = 0.5, .onComplete = [weak] {
-                                              auto gone = weak.lock();
-                                              if (gone && gone->parent())
-                                                  gone->parent()->removeChild(gone.get());
-                                          }});
-                       }});
+                                 pf::DisplayObjectContainer& container, bool anchorCentered,
+                                 GameScreen* table) {
+    FloatingEmoji::show(code, avatar, container, anchorCentered, table);
 }
 
 }  // namespace zt

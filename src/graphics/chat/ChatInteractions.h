@@ -10,6 +10,7 @@
 namespace zt {
 
 class Chat;
+class GameScreen;
 
 /// The picker of emojis, reactions and quick chats, and the chat items'
 /// class-level side: the lists and tests beyond the shared vocabulary
@@ -64,7 +65,8 @@ class ChatInteractions : public TableChatPicker, public std::enable_shared_from_
     static pf::MovieClipPtr newEmoji(const std::string& code);
     /// Floats one emoji over the avatar and takes it away after 1.5 s.
     static void showEmoji(const std::string& code, const pf::DisplayObjectPtr& avatar,
-                          pf::DisplayObjectContainer& container, bool anchorCentered = true);
+                          pf::DisplayObjectContainer& container, bool anchorCentered = true,
+                          GameScreen* table = nullptr);
 
     // ---------------------------------------------------------------- the picker
     /// A picker for the chat panel, shown on parent; gameType "" when the panel opened it.

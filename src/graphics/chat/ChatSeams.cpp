@@ -3,6 +3,7 @@
 #include "graphics/chat/Chat.h"
 #include "graphics/chat/ChatClips.h"
 #include "graphics/chat/ChatInteractions.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TablePanels.h"
 
@@ -23,6 +24,7 @@ void ChatSeams::install() {
         return Chat::forLobby(screen.self(), layer);
     };
     TablePanels::set(h);
+    ScreenHooks::hooks().resetChat = [] { Chat::resetChat(); };
 }
 
 }  // namespace zt

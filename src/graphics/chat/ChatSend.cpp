@@ -132,6 +132,7 @@ void Chat::sendMsg() {
     } else if (s && !s->isGameTable() && u && !u->passportUser()) {
         // Outside the tables only the pass holders' lines leave.
         chatSendLog().info("A typed line outside a table is kept back: the user has no pass");
+        return;
     } else {
         send({Value(text), Value(true)});
     }

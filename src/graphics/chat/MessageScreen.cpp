@@ -186,8 +186,9 @@ void MessageScreen::checkNotificationOnOpenMsg() {
     auto s = store();
     if (!s || nick.empty() || !s->hasNotificationOf(nick)) return;
     s->removeNotificationsOf(nick, false);
-    // The menus' notification count reads the list afresh.
-    NotificationManager::forceUpdate = true;
+    // The bar on screen counts its notifications again.
+    if (Screen* active = activeScreen())
+        if (auto bar = std::dynamic_pointer_cast<TopMenu>(active->getTopMenu())) bar->checkifIsLogedin();
 }
 
 // ---------------------------------------------------------------- called by the server

@@ -192,13 +192,11 @@ void MessageScreen::onPrivateMessage(const std::string& sender, const std::strin
         messageScreenLog().warn("an empty message from {}; dropped", sender);
         return;
     }
-    // The message keeps the moment it was sent; one missing or out of range is now.
+    // The bubble shows when the message was sent (one missing or out of range is now); the store
+    // keeps when it arrived.
     time = ChatText::sentTime(time, now());
     sendMsg(msg, false, formatTime(static_cast<int64_t>(time)));
-    if (auto s = store()) {
-        s->storeReceived(nick, msg, time);
-        s->addPartner(nick);
-    }
+    if (auto s = store()) s->storeReceived(nick, msg, static_cast<double>(now()));
 }
 
 // ---------------------------------------------------------------- the contact bar

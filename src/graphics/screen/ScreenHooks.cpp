@@ -144,6 +144,7 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
         if (auto viewer = WebViewer::current()) viewer->setVisible(visible);
     };
     h.goToStore = [] { RateUtils::goToDefaultMarketORStore(); };
+    h.resetChat = [] {};
     h.openLink = [](const std::string& link) { WebViewer::openUrl(link); };
     h.cutoutInsets = []() -> std::optional<std::pair<int, int>> { return std::nullopt; };
     h.imageEncoder = []() -> std::shared_ptr<AsyncImageEncoder> {
@@ -279,6 +280,7 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(webViewOpen)
     ZT_FILL(setWebViewVisible)
     ZT_FILL(goToStore)
+    ZT_FILL(resetChat)
     ZT_FILL(openLink)
     ZT_FILL(cutoutInsets)
     ZT_FILL(imageEncoder)

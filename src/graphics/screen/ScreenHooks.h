@@ -68,6 +68,8 @@ class ScreenHooks {
         std::function<bool()> webViewOpen;
         std::function<void(bool)> setWebViewVisible;
         std::function<void()> goToStore;
+        /// Lowers a chat panel lifted for the soft keyboard (the app going to the background).
+        std::function<void()> resetChat;
         std::function<void(const std::string& link)> openLink;
         /// The display cut-out's top and bottom safe insets when a cut-out
         /// affects the app's view; none when not. May throw.

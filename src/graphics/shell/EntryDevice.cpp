@@ -184,7 +184,7 @@ void Entry::handleDeactivate() {
     SoundMananger::toggleMusic(false);
     SoundMananger::setChannelSound(0, false);
     SoundMananger::stopLoop();
-    ShellHooks::hooks().resetTableChat();
+    ScreenHooks::hooks().resetChat();
     if (DIVUUser::isLogged()) {
         store().setValue("disconected", true);
         store().save();

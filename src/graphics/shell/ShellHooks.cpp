@@ -22,7 +22,6 @@ ShellHooks::Hooks ShellHooks::defaults() {
     h.raiseDailyBonus = [] {};
     h.startVideoButton = [] {};
     h.placeDailyMissions = [] {};
-    h.resetTableChat = [] {};
     h.reinitWebViewer = [] { return std::string("null"); };
     return h;
 }
@@ -54,7 +53,6 @@ void ShellHooks::set(Hooks given) {
     if (given.raiseDailyBonus) h.raiseDailyBonus = std::move(given.raiseDailyBonus);
     if (given.startVideoButton) h.startVideoButton = std::move(given.startVideoButton);
     if (given.placeDailyMissions) h.placeDailyMissions = std::move(given.placeDailyMissions);
-    if (given.resetTableChat) h.resetTableChat = std::move(given.resetTableChat);
     if (given.reinitWebViewer) h.reinitWebViewer = std::move(given.reinitWebViewer);
 }
 

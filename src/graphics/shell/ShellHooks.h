@@ -63,9 +63,7 @@ class ShellHooks {
         /// A resized stage: an open daily missions overlay moves to its place.
         std::function<void()> placeDailyMissions;
 
-        // --- chat and pages
-        /// The app goes to the background: the table chat's raised input goes back down.
-        std::function<void()> resetTableChat;
+        // --- pages
         /// A rotation: the bottom bar's open web viewer lays itself out again; answers its text form
         /// ("null" when none is open).
         std::function<std::string()> reinitWebViewer;

@@ -13,6 +13,7 @@
 #include "game/GameTraits.h"
 #include "graphics/screen/ScreenInternal.h"
 #include "graphics/table/ChatVocabulary.h"
+#include "graphics/table/FloatingEmoji.h"
 #include "graphics/table/GameMenu.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableClips.h"
@@ -50,10 +51,6 @@ size_t charCount(const std::string& s) {
     for (unsigned char c : s)
         if ((c & 0xC0) != 0x80) ++count;
     return count;
-}
-
-double expoOut(double p) {
-    return p >= 1 ? 1 : 1 - std::pow(2, -10 * p);
 }
 
 int64_t wallNow() {
@@ -160,71 +157,9 @@ void TableChat::showEmojiLine(const std::string& userName, const std::string& li
         return;
     }
     if (auto avatar = table_.getObj("avatar_hide_" + TableText::upperKey(pos)))
-        for (const auto& code : codes) floatEmoji(code, avatar);
+        for (const auto& code : codes)
+            FloatingEmoji::show(code, avatar, avatar->parent() ? *avatar->parent() : table_, true, &table_);
     table_.appendEmojisOnChat(userName, codes);
-}
-
-void TableChat::floatEmoji(const std::string& code, const pf::DisplayObjectPtr& avatar) {
-    pf::MovieClipPtr emoji = ExternalMovieClipsLoader::getEmojiMovieClip();
-    const int frame = ChatVocabulary::emojiFrame(code);
-    if (emoji && frame > 0 && frame <= emoji->totalFrames())
-        emoji->gotoAndStop(frame);
-    else
-        emoji = TableClips::emojiStandIn(code);
-    emoji->setVisible(false);
-    emoji->setAlpha(0);
-
-    Random random(0);
-    const double aw = avatar->width(), ah = avatar->height();
-    double startY = std::trunc(avatar->y());
-    const double rise = std::trunc(random.getNext() * ah + 25);
-    double x = std::trunc(avatar->x() + random.getNext() * aw - aw / 2 - emoji->width() / 2);
-    const double designW = Screen::isLandscape() ? 1137 : 640;
-    if (x < 0)
-        x = 0;
-    else if (x + emoji->width() > designW)
-        x = std::trunc(designW - emoji->width());
-    if (startY - rise < 0) startY = rise;
-
-    auto* avatarParent = avatar->parent();
-    // The north seat's emoji stands above everything of the table (the scoreboard lies there).
-    if (avatar->name().find("north") != std::string::npos || !avatarParent) {
-        pf::Point p{x, startY};
-        if (avatarParent) {
-            p = table_.globalToLocal(avatarParent->localToGlobal(p));
-            emoji->setScaleX(avatarParent->scaleX());
-            emoji->setScaleY(avatarParent->scaleY());
-        }
-        emoji->setX(p.x);
-        emoji->setY(p.y);
-        table_.addChild(emoji);
-    } else {
-        emoji->setX(x);
-        emoji->setY(startY);
-        avatarParent->addChild(emoji);
-    }
-    const double endY = emoji->y() - rise * emoji->scaleY();
-    std::weak_ptr<pf::MovieClip> weak = emoji;
-    auto ownerRef = table_.owner().ref();
-    pf::Tween::to(*emoji, 0.6, {{"y", endY}, {"alpha", 1}},
-                  {.ease = expoOut,
-                   .onStart =
-                       [weak] {
-                           if (auto e = weak.lock()) {
-                               e->setVisible(true);
-                               if (auto badge = e->getChildByName("vip2")) badge->setVisible(false);
-                           }
-                       },
-                   .onComplete =
-                       [weak, ownerRef] {
-                           auto e = weak.lock();
-                           if (!e) return;
-                           pf::Tween::to(*e, 0.4, {{"alpha", 0}},
-                                         {.delay = 0.5,
-                                          .onComplete = [weak] { removeFromParent(weak.lock()); },
-                                          .owner = ownerRef});
-                       },
-                   .owner = ownerRef});
 }
 
 void TableChat::showQuickChat(const std::string& userName, const std::string& code, const std::string& pos) {

@@ -78,7 +78,6 @@ class TableChat {
     void showReaction(const std::string& userName, const std::string& line, const std::string& pos);
     void showTextLine(const std::string& userName, const std::string& msg, const std::string& pos);
     /// Floats one emoji up from the avatar and fades it out.
-    void floatEmoji(const std::string& code, const pf::DisplayObjectPtr& avatar);
     /// The sender's limiter lets the line pass; idle limiters are forgotten on the way.
     bool floodAllows(const std::string& userName);
     void rememberReaction(const std::string& name);

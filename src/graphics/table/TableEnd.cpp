@@ -266,6 +266,15 @@ pf::MapPtr TableEnd::teamsFinalInfo(const std::vector<std::string>& team1,
     return info;
 }
 
+pf::MapPtr TableEnd::singleFinalInfo(const pf::MapPtr& points,
+                                     const std::function<pf::Value(const std::string&)>& avatarOf) const {
+    auto avatars = pf::List::make();
+    for (const char* seat : {"SOUTH", "NORTH", "WEST", "EAST"}) avatars->push_back(avatarOf(seat));
+    return pf::Map::make({{"SINGLE_NAMES", pf::Value(table_.seats().finalScreenNames)},
+                          {"SINGLE_POINTS", pf::Value(points ? points : pf::Map::make())},
+                          {"AVATARS", pf::Value(avatars)}});
+}
+
 void TableEnd::closeFinalScreen() {
     if (auto screen = finalScreen) screen->close();
     table_.onGameEnded();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ class TableEnd {
     /// pictures from them), and the ranking data and points the server sent for this match.
     pf::MapPtr teamsFinalInfo(const std::vector<std::string>& team1, const std::vector<std::string>& team2,
                               const std::array<int, 2>& points) const;
+    /// What a table of seats on their own hands to the end-of-match screen: the seats' names as they
+    /// entered, each seat's points and the avatar widget of "SOUTH", "NORTH", "WEST" and "EAST".
+    pf::MapPtr singleFinalInfo(const pf::MapPtr& points,
+                               const std::function<pf::Value(const std::string&)>& avatarOf) const;
     void closeFinalScreen();
 
     static bool haveEndGameScreen(const std::string& gameType);

@@ -13,7 +13,11 @@ std::weak_ptr<SystemTable> TableEngineLink::tableOf(GameScreen& table) {
 }
 
 std::shared_ptr<SystemTimers> TableEngineLink::timersOf(GameScreen& table) {
-    return std::make_shared<TableTimers>(table.owner());
+    std::weak_ptr<Screen> weak = table.self();
+    return std::make_shared<TableTimers>(table.owner(), [weak]() -> pf::TimelinePtr {
+        auto t = std::dynamic_pointer_cast<GameScreen>(weak.lock());
+        return t ? t->getAnimTimeline() : nullptr;
+    });
 }
 
 pf::RecordPtr TableEngineLink::savedRecord(GameScreen& table) {

@@ -1,5 +1,7 @@
 #include "graphics/table/TableTimers.h"
 
+#include "platform/tween/Tween.h"
+
 namespace zt {
 
 int64_t TableTimers::now() const {
@@ -21,7 +23,28 @@ SystemTimers::Id TableTimers::schedule(int64_t ms, std::function<void()> fn) {
     return id;
 }
 
+SystemTimers::Id TableTimers::scheduleAfterAnimations(int64_t ms, std::function<void()> fn) {
+    const pf::TimelinePtr timeline = timeline_ ? timeline_() : nullptr;
+    if (!timeline) return schedule(ms, std::move(fn));
+    const Id id = next_++;
+    auto live = std::make_shared<bool>(true);
+    queued_[id] = live;
+    timeline->append(pf::Tween::delayedCall(static_cast<double>(ms) / 1000.0,
+                                            [this, id, live, fn = std::move(fn)] {
+                                                if (!*live) return;
+                                                queued_.erase(id);
+                                                fn();
+                                            },
+                                            {.owner = owner_}));
+    return id;
+}
+
 void TableTimers::cancel(Id id) {
+    if (auto q = queued_.find(id); q != queued_.end()) {
+        *q->second = false;
+        queued_.erase(q);
+        return;
+    }
     auto it = pending_.find(id);
     if (it == pending_.end()) return;
     it->second.cancel();
@@ -31,6 +54,8 @@ void TableTimers::cancel(Id id) {
 void TableTimers::cancelAll() {
     for (auto& [id, handle] : pending_) handle.cancel();
     pending_.clear();
+    for (auto& [id, live] : queued_) *live = false;
+    queued_.clear();
 }
 
 }  // namespace zt

@@ -6,6 +6,7 @@
 
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/Owner.h"
+#include "platform/tween/Timeline.h"
 #include "system/SystemTimers.h"
 
 namespace zt {
@@ -14,18 +15,24 @@ namespace zt {
 /// to the table's owner token, so that a system's steps end with the table.
 class TableTimers : public SystemTimers {
   public:
-    explicit TableTimers(pf::OwnerRef owner) : owner_(std::move(owner)) {}
+    /// timeline: the table's animation queue, read when a step is to wait behind it.
+    explicit TableTimers(pf::OwnerRef owner, std::function<pf::TimelinePtr()> timeline = {})
+        : owner_(std::move(owner)), timeline_(std::move(timeline)) {}
     ~TableTimers() override { cancelAll(); }
 
     int64_t now() const override;
     Id schedule(int64_t ms, std::function<void()> fn) override;
+    Id scheduleAfterAnimations(int64_t ms, std::function<void()> fn) override;
     void cancel(Id id) override;
     void cancelAll() override;
 
   private:
     pf::OwnerRef owner_;
+    std::function<pf::TimelinePtr()> timeline_;
     Id next_ = 1;
     std::map<Id, pf::TaskHandle> pending_;
+    /// Steps queued on the animation timeline, live while their flag is set.
+    std::map<Id, std::shared_ptr<bool>> queued_;
 };
 
 }  // namespace zt

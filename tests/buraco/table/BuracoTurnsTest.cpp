@@ -2,6 +2,8 @@
 
 #include "BuracoTableFixture.h"
 #include "avatar/Avatar.h"
+#include "graphics/table/TableEngineLink.h"
+#include "platform/tween/Tween.h"
 #include "utils/Register.h"
 
 namespace {
@@ -155,6 +157,27 @@ TEST_F(BuracoTakeHintsTest, TakingACardEndsTheTakeBalloonAndPlansTheMeldBalloon)
     advance(2200);
     EXPECT_TRUE(shown(*t, 1));
     EXPECT_EQ(delay("BURACO_HINT_MELD_TIME"), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// A bot's thinking waits behind what the table still has to show.
+TEST_F(BuracoTurnsTest, AnEngineStepAfterTheAnimationsWaitsForTheTablesQueue) {
+    auto t = openBuraco("BURACO", "TREINO");
+    auto timers = zt::TableEngineLink::timersOf(*t);
+    auto moving = std::make_shared<pf::Sprite>();
+    t->getAnimTimeline()->append(pf::Tween::to(*moving, 2.0, {{"x", 100}}, {.owner = t->owner()}));
+    bool ran = false, cancelled = false;
+    timers->scheduleAfterAnimations(100, [&] { ran = true; });
+    const auto id = timers->scheduleAfterAnimations(100, [&] { cancelled = true; });
+    timers->cancel(id);
+    advance(1500);
+    EXPECT_FALSE(ran);
+    advance(5000);
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(cancelled);
 }
 
 }  // namespace

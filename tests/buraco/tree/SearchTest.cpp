@@ -167,6 +167,16 @@ TEST(BuracoBotBrain, FourSeatDiscardThrowsTheLoneCardBeforeARun) {
     EXPECT_FALSE(BuracoBotBrain::getLessUsefulCard(empty, rng));
 }
 
+TEST(BuracoBotBrain, AFourSeatBotThatWouldThrowATwoThrowsItsHighestLooseCardInstead) {
+    Random rng(3);
+    BotView view;
+    view.state = stateOf("BURACO");
+    // The lone two is the shortest run; the last card of the sorted loose cards goes instead,
+    // whatever the order of the hand.
+    view.state.hands[0] = cards({"e11a", "c02a", "e09a", "e10a"});
+    EXPECT_EQ(BuracoBotBrain::getLessUsefulCard(view, rng), tc::fromId("e11a"));
+}
+
 TEST(BuracoBotBrain, TwoSeatDiscardThrowsOneOfTwins) {
     Random rng(9);
     BotView view;

@@ -86,6 +86,23 @@ class ConquianTableBehaviourTest : public zt::test::TableTest {
         call("endDistribution");
         call("setTurnOwner", {"SOUTH"});
     }
+    /// Dealt and exchanged, the user is the first turn owner and is asked to draw.
+    void openToUsersMove() {
+        open();
+        deal(south);
+        exchange();
+        call("setCurrentPlayer", {"SOUTH"});
+        call("setCurrentTurnOwner", {"SOUTH"});
+        advance(500);
+    }
+    /// The drawn card on the pile, highlighted, with the quiero set.
+    void offer(const std::string& code) {
+        call("moveCardFromDeckToTrash", {code});
+        call("showDiscardHighlight", {code});
+        call("showActionButtons", {"quiero_pasar"});
+        call("addActionButtons");
+        advance(500);
+    }
     std::vector<std::string> handCodes() const {
         std::vector<std::string> out;
         for (const auto& c : table->southHandList) out.push_back(c->value());
@@ -96,6 +113,11 @@ class ConquianTableBehaviourTest : public zt::test::TableTest {
         if (!table->actionButtonMC || !table->actionButtonMC->parent()) return nullptr;
         auto b = table->actionButtonMC->getChildByName(name + "Button");
         return b && b->visible() ? b : nullptr;
+    }
+    /// The message strip's text field.
+    std::shared_ptr<pf::TextField> strip() const {
+        auto bar = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->errorMsg);
+        return bar ? bar->getChild<pf::TextField>("msg") : nullptr;
     }
     std::vector<std::string> sent(const std::string& method) const {
         std::vector<std::string> out;
@@ -213,12 +235,7 @@ TEST_F(ConquianTableBehaviourTest, TheExchangeTakesExactlyOneSelectedCard) {
 }
 
 TEST_F(ConquianTableBehaviourTest, APassAfterQuieroPutsTheCardBackAndTapsOutOfTurnDoNothing) {
-    open();
-    deal(south);
-    exchange();
-    call("setCurrentPlayer", {"SOUTH"});
-    call("setCurrentTurnOwner", {"SOUTH"});
-    advance(500);
+    openToUsersMove();
     // The user is asked to draw: the deck answers the tap.
     ASSERT_TRUE(table->needBuying);
     // An arrow over the deck says so, and goes with the tap.
@@ -228,21 +245,26 @@ TEST_F(ConquianTableBehaviourTest, APassAfterQuieroPutsTheCardBackAndTapsOutOfTu
     advance(100);
     EXPECT_EQ(sent("deckBuying").size(), 1u);
     EXPECT_FALSE(table->deckArrow);
-    call("moveCardFromDeckToTrash", {"o12a09"});
-    call("showDiscardHighlight", {"o12a09"});
-    call("showActionButtons", {"quiero_pasar"});
-    call("addActionButtons");
-    advance(500);
-    ASSERT_TRUE(host.tapObject(*table->getObj("trash_hit")));  // the highlighted card: quiero
+    offer("o12a09");
+    // The quiero button takes the highlighted card as a tap on the pile would, and says to use it.
+    ASSERT_TRUE(strip());
+    strip()->setText("");
+    ASSERT_TRUE(host.tapObject(*button("quiero")));
     advance(100);
     EXPECT_EQ(sent("onPlayMobile").back(), "onPlayMobile(QUIERO_PLAY,null,null)");
+    EXPECT_EQ(strip()->text(), table->getString("needJustifyBuy"));
     call("moveCardFromTrashToHand",
          {"SOUTH", pf::toValue(std::vector<std::string>{"o11a08", "o12a09", "o13a10"})});
     advance(500);
     EXPECT_TRUE(ConquianRulesHolds(handCodes(), "o12a09"));
     EXPECT_EQ(table->selectedCards, (std::vector<std::string>{"o11a08", "o12a09"}));
     // A tap on the pile before melding only tells the user to use the card.
+    ASSERT_TRUE(strip());
+    strip()->setText("");
     ASSERT_TRUE(host.tapObject(*table->getObj("trash_hit")));
+    advance(100);
+    EXPECT_EQ(strip()->text(), table->getString("needJustifyBuy"));
+    EXPECT_EQ(sent("onPlayMobile").back(), "onPlayMobile(QUIERO_PLAY,null,null)");
     ASSERT_TRUE(host.tapObject(*button("pasar")));
     advance(500);
     EXPECT_EQ(sent("onPlayMobile").back(), "onPlayMobile(PASAR_PLAY,null,null)");
@@ -255,6 +277,37 @@ TEST_F(ConquianTableBehaviourTest, APassAfterQuieroPutsTheCardBackAndTapsOutOfTu
     for (const char* name : {"table", "trash_hit", "deck_area"}) host.tapObject(*table->getObj(name));
     advance(100);
     EXPECT_EQ(engine->calls.size(), before);
+}
+
+TEST_F(ConquianTableBehaviourTest, TheTakenCardJoinsTheHandInOrderAndOnceMeldedThePilePays) {
+    openToUsersMove();
+    offer("o12a09");
+    EXPECT_TRUE(table->discardList.back()->highlight5());
+    ASSERT_TRUE(tap(button("quiero")));
+    advance(100);
+    call("moveCardFromTrashToHand",
+         {"SOUTH", pf::toValue(std::vector<std::string>{"o11a08", "o12a09", "o13a10"})});
+    advance(500);
+    // By value: the twelve stands after the eleven, marked as the taken card.
+    const auto hand = handCodes();
+    const auto at = std::find(hand.begin(), hand.end(), "o12a09");
+    ASSERT_NE(at, hand.end());
+    EXPECT_EQ(*(at - 1), "o11a08");
+    EXPECT_TRUE(table->getCard("o12a09")->highlight3());
+    // The meld takes the offered card: a pay is due, and a pile tap with one card selected pays it.
+    call("moveMeldToBoard",
+         {"SOUTH", true, pf::toValue(std::vector<std::vector<std::string>>{{"o11a08", "o12a09", "e12a09"}}),
+          6});
+    call("showActionButtons", {"agrupar_forzar_pagar"});
+    call("addActionButtons");
+    advance(1500);
+    EXPECT_TRUE(table->needToDiscard);
+    ASSERT_TRUE(tap(table->southHandList.front()));
+    const std::string paid = table->selectedCards.at(0);
+    ASSERT_TRUE(tap(table->getObj("trash_hit")));
+    advance(100);
+    EXPECT_EQ(sent("onPlayMobile").back(), "onPlayMobile(PAGAR_PLAY," + paid + ",null)");
+    EXPECT_TRUE(table->selectedCards.empty());
 }
 
 TEST_F(ConquianTableBehaviourTest, MeldsGoToTheSeatsBoardAndBadCodesAreIgnored) {

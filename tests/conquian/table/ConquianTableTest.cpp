@@ -29,6 +29,9 @@ TEST_F(ConquianTableTest, AWholeTrainingGameIsPlayedByTapsToTheEndOfMatchScreen)
     ASSERT_TRUE(points);
     for (const auto& [seat, p] : engine->points()) EXPECT_EQ(points->get(seat).toInt(), p) << seat;
     EXPECT_EQ(finalInfo->get("PLAYERS_NAMES").map()->get("SOUTH").toText().empty(), false);
+    // The user's result is booked: a win only when the user went out or held the fewest cards.
+    ASSERT_TRUE(Register::getInstance().hasKey("i_won_last_match"));
+    EXPECT_EQ(Register::getInstance().getValue("i_won_last_match").toBoolean(), engine->winner == "SOUTH");
 }
 
 // Seed 7 has the user lay the two of clubs off below a run 3 to 6; seed 1 has a bot lay the ace of

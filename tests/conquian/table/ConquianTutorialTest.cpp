@@ -8,6 +8,7 @@
 #include "ConquianTableFixture.h"
 #include "graphics/screen/ToastPlayer.h"
 #include "platform/display/TextField.h"
+#include "savegame/SaveGame.h"
 #include "support/ButtonsOver.h"
 #include "utils/ResourceBundle.h"
 
@@ -39,7 +40,7 @@ class ConquianTutorialTest : public test::ConquianTableTest {
 
     /// A first game: no level dialog, the lesson's deal and its first step.
     void openLesson() {
-        SysContainer2::rd() = Random(5);
+        SysContainer2::rd() = Random(1);
         test::signIn();
         recordFinalScreen();
         test::showTrainingSetup("conquian");
@@ -129,6 +130,17 @@ TEST_F(ConquianTutorialTest, TheFirstGameIsALessonStepByStepThatLeavesANormalTab
     advance(500);
     EXPECT_TRUE(table->guiLayer->getChildByName("BotDificultyDialog"));
     EXPECT_EQ(step(), 0);
+}
+
+TEST_F(ConquianTutorialTest, TheLessonsDealDropsAKeptGame) {
+    // A game kept from before (the user chose a new game over it) does not outlive the lesson.
+    test::signIn();
+    ConquianSystem::registerSaveClasses();
+    auto kept = std::make_shared<ConquianSystem>();
+    SaveGame::saveSystem(pf::Value(std::static_pointer_cast<pf::Record>(kept)), "CONQUIAN");
+    ASSERT_TRUE(SaveGame::hasGameSaved("CONQUIAN"));
+    ASSERT_NO_FATAL_FAILURE(openLesson());
+    EXPECT_FALSE(SaveGame::hasGameSaved("CONQUIAN"));
 }
 
 TEST_F(ConquianTutorialTest, AStepAnswersOnlyWhatItPointsAt) {

@@ -20,7 +20,8 @@ inline std::vector<SessionStep> seatAndDeal(const DominoDeal& deal) {
     s.push_back(send("beginDistribution"));
     for (const auto& [seat, hand] : deal)
         for (const auto& code : hand) s.push_back(send("distribute", {seat, code}));
-    s.push_back(wait(5000));
+    // The deal, and in the draw variants the boneyard's fill after it, have ended.
+    s.push_back(wait(6000));
     s.push_back(expect("onReadyToPlay"));
     return s;
 }

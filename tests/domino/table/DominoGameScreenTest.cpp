@@ -616,6 +616,85 @@ TEST_F(DominoGameScreenTest, TheUsersLastTileShinesWhereTheSwitchAllowsItUntilIt
 
 namespace {
 
+TEST_F(DominoGameScreenTest, OnAnEmptyLineTheChosenTileShowsOnTheCentreAndASentPlayWaitsUnderTheWaitingIcon) {
+    auto t = open("DOMINO", "GALERA");
+    for (const char* seat : {"SOUTH", "EAST", "NORTH", "WEST"}) t->call("enterPlayer", {seat, seat, "av01"});
+    // A rebuilt table: any tile may open the line.
+    t->call("refreshFull",
+            {codes({}), codes({"01", "02"}), codes({"11"}), codes({"22"}), codes({"33"}), pf::Value()});
+    t->call("setCurrentPlayer", {"SOUTH"});
+    advance(1500);
+    ASSERT_TRUE(host.tapObject(*south("01")));
+    advance(300);
+    ASSERT_TRUE(south("01")->isSelected());
+    EXPECT_TRUE(t->leftPiecePreviewVisible && t->rightPiecePreviewVisible);
+    const auto centre = t->getObj("centerPieceReference");
+    for (const char* name : {"leftPiecePreview", "rightPiecePreview"}) {
+        const auto preview = t->getObj(name);
+        EXPECT_DOUBLE_EQ(preview->x(), centre->x()) << name;
+        EXPECT_DOUBLE_EQ(preview->y(), centre->y()) << name;
+        EXPECT_DOUBLE_EQ(preview->alpha(), 1) << name;
+    }
+    const auto line = lineCentre();
+    host.tap(line.x, line.y);
+    advance(50);
+    const auto& icon = t->tools().loadingIcon;
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(icon->visible() && icon->stage()) << "the play waits for the server's word";
+    t->call("playPiece", {"01", 0});
+    EXPECT_FALSE(icon->stage()) << "the server's report takes the icon away";
+    t->close(false);
+}
+
+TEST_F(DominoGameScreenTest, TheLastTileOfAHandFliesAtThirtyFramesAndLargeWithExtraAnimations) {
+    for (const bool extra : {true, false}) {
+        SCOPED_TRACE(extra);
+        Register::getInstance().setValue("extraAnimation", pf::Value(extra));
+        auto t = open("DOMINO", "GALERA");
+        for (const char* seat : {"SOUTH", "EAST", "NORTH", "WEST"})
+            t->call("enterPlayer", {seat, seat, "av01"});
+        // Seven tiles on the line: the user's last tile makes eight.
+        t->call("refreshFull", {codes({"01", "12", "23", "34", "45", "56", "66"}), codes({"06"}),
+                                codes({"11"}), codes({"22"}), codes({"33"}), "34"});
+        t->call("setCurrentPlayer", {"SOUTH"});
+        advance(3000);
+        ASSERT_NO_FATAL_FAILURE(tapThenTable("06"));
+        advance(300);
+        const auto tile = t->piecesInGame.at("06");
+        t->call("playPiece", {"06", 1});
+        double largest = 0;
+        bool thirty = false;
+        for (int i = 0; i < 30; ++i) {
+            advance(50);
+            if (host.stage().frameRate() != 30) continue;
+            thirty = true;
+            largest = std::max(largest, tile->scaleX());
+        }
+        EXPECT_TRUE(thirty);
+        EXPECT_EQ(host.stage().frameRate(), zt::Entry::getFps()) << "the app's rate once the tile lies";
+        EXPECT_NEAR(tile->scaleX(), t->tablePieceScale, 1e-9);
+        if (extra)
+            EXPECT_NEAR(largest, 2.5 * t->tablePieceScale, 0.05);
+        else
+            EXPECT_LT(largest, 2 * t->tablePieceScale);
+        t->close(false);
+        advance(500);
+    }
+    Register::getInstance().deleteKey("extraAnimation");
+}
+
+TEST_F(DominoGameScreenTest, ADominoSetDressesTheTilesEdgesAndTheBoneyardBoxsSlots) {
+    auto t = open("DOMINODRAW", "GALERA");
+    t->changeCardType("wood");
+    for (const auto& [code, tile] : t->piecesInGame)
+        EXPECT_EQ(tile->part("pedra_volume")->currentLabel(), "wood_v") << code;
+    for (int i = 1; i <= t->buyBox.maxTrashPieces(); ++i)
+        if (auto slot = std::dynamic_pointer_cast<DominoPiece>(t->buyBox.slot(i))) {
+            EXPECT_EQ(slot->part("pedra_volume")->currentLabel(), "wood_v") << i;
+        }
+    t->close(false);
+}
+
 TEST_F(DominoGameScreenTest, TheControllersEndReportsGoToTheAchievementHandlerWithTheUsersTiles) {
     connect();
     auto t = open("DOMINO", "GALERA");
@@ -692,6 +771,7 @@ TEST_F(DominoGameScreenTest, ATipComesSomeSecondsIntoAnIdleTurnAndAPlayCancelsIt
             steps.push_back(act("the user plays the 6-6", [&] { tapThenTable("66"); }));
             steps.push_back(expect("onPieceSelection", {"66", 1, false}));
             steps.push_back(expect("onPlay", pf::List{pf::Value(0)}));
+            steps.push_back(send("playPiece", {"66", 0}));
         }
         steps.push_back(wait(15000));
         ASSERT_TRUE(s.run(steps)) << play;

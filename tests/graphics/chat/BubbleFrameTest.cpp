@@ -72,23 +72,21 @@ TEST_F(BubbleFrameTest, TheTopStripEndsWithTheBodyAndShowsNoSeam) {
     }
 }
 
-TEST_F(BubbleFrameTest, EmojisLeaveRoomAboveOnlyForANick) {
+TEST_F(BubbleFrameTest, OtherPeoplesEmojisLeaveRoomForANick) {
     const std::vector<std::string> hug = {"(hug)"};
     ChatDynamicTextBox own("", true, "21:45", hug, 622, 398);
     ChatDynamicTextBox privateLine("", false, "21:45", hug, 622, 398);
     ChatDynamicTextBox tableLine("", false, "21:45", hug, 496, 350, "caio");
     auto emojiY = [](const ChatDynamicTextBox& b) { return picturesOf(b).at(1)->y(); };
-    // A private message from someone else sits as an own one does: no empty band above the emojis.
-    EXPECT_DOUBLE_EQ(emojiY(privateLine), 10);
     EXPECT_DOUBLE_EQ(emojiY(own), 10);
-    EXPECT_EQ(privateLine.bubbleH, own.bubbleH);
-    // Under a nick the emojis sit 55 down, and the bubble grows by the 45 they moved.
+    // Another person's emojis sit 55 down, with or without a nick, and the bubble grows by the 45.
+    EXPECT_DOUBLE_EQ(emojiY(privateLine), 55);
     EXPECT_DOUBLE_EQ(emojiY(tableLine), 55);
+    EXPECT_EQ(privateLine.bubbleH, own.bubbleH + 45);
     EXPECT_EQ(tableLine.bubbleH, own.bubbleH + 45);
-    // The one-piece layout of the one-to-one screen follows the same rule.
     ChatDynamicTextBox oldPrivate("", false, "21:45", hug, 640, 398, "", false, true);
     ChatDynamicTextBox oldOwn("", true, "21:45", hug, 640, 398, "", false, true);
-    EXPECT_EQ(oldPrivate.bubbleH, oldOwn.bubbleH);
+    EXPECT_EQ(oldPrivate.bubbleH, oldOwn.bubbleH + 55);
 }
 
 // The text of a long line is measured from one shaping at its two widths; the picture drawn when it

@@ -8,7 +8,9 @@
 #include "graphics/chat/MessageScreen.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/DialogKit.h"
+#include "graphics/shell/Entry.h"
 #include "graphics/shell/UserCredit.h"
+#include "support/FakeRemoteConfig.h"
 
 using namespace zt;
 using zt::test::ChatTest;
@@ -292,6 +294,98 @@ TEST_F(Panel, SendingAnEmojiPutsItFirstInTheRecentList) {
     auto recent = Register::getInstance().getValue("recentEmojiUsed");
     ASSERT_TRUE(recent.isList());
     EXPECT_EQ(recent.list()->join(","), "5,42,10,9,6,4,3");
+}
+
+TEST_F(Panel, TheQuickChatListFollowsTheSeasonsInProductionAndTheRemoteList) {
+    // The clock stands in January 2026: an event held back by its switch has its items off.
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> remote;
+        std::string env;
+        size_t size;
+    } cases[] = {{{}, "prod", 32},
+                 {{{"WORLDCUP_2026_ITEM_ENABLED", "true"}}, "prod", 20},
+                 {{{"EASTER_2026_ITEM_ENABLED", "true"}}, "prod", 18},
+                 {{{"EASTER_2026_ITEM_ENABLED", "true"}, {"WORLDCUP_2026_ITEM_ENABLED", "true"}}, "prod", 20},
+                 {{{"EASTER_2026_ITEM_ENABLED", "true"}}, "homo", 32},
+                 {{{"QUICKCHAT_LIST_ENABLED", "3, 1"}}, "prod", 2}};
+    const auto savedEnv = Entry::FORCE_ENV;
+    for (const auto& c : cases) {
+        RemoteConfigFirebase::reset();
+        zt::test::FakeRemoteConfig::start({c.remote.begin(), c.remote.end()});
+        Entry::FORCE_ENV = c.env;
+        const auto list = ChatInteractions::getQuickChatList();
+        EXPECT_EQ(list.size(), c.size) << c.env << " " << (c.remote.empty() ? "" : c.remote[0].first);
+        if (c.size == 2) {
+            EXPECT_EQ(list, (std::vector<std::string>{"3", " 1"}));
+        } else if (!list.empty()) {
+            EXPECT_EQ(list.back(), std::to_string(c.size));
+        }
+    }
+    Entry::FORCE_ENV = savedEnv;
+}
+
+TEST_F(Panel, AQuickChatGoesOutInTheSendersLanguage) {
+    const auto saved = ResourceBundle::userPreferredLocale;
+    struct Case {
+        const char* locale;
+        int id;
+        const char* code;
+    } cases[] = {{"_fr_FR", 5, "/bravo"},   {"_it_IT", 5, "/complimenti"},
+                 {"_de_DE", 3, "/bd"},      {"_en_US", 3, "/gm"},
+                 {"_es_ES", 4, "/jaja"},    {"_pt_BR", 13, "/buu"},
+                 {"_pt_BR", 32, "/trophy"}, {"_pt_BR", 33, ""},
+                 {"_pt_BR", 0, ""}};
+    for (const auto& c : cases) {
+        ResourceBundle::userPreferredLocale = c.locale;
+        EXPECT_EQ(ChatInteractions::getPremadeMsgCode(c.id), c.code) << c.locale << " " << c.id;
+    }
+    ResourceBundle::userPreferredLocale = saved;
+}
+
+TEST_F(Panel, TheBingoHallsLinesWaitBehindThePlainOnesAndItsOwnEntriesStandApart) {
+    table = onlineTable();
+    auto chat = chatOf(*table);
+    auto readyMade = std::make_shared<pf::Sprite>();
+    readyMade->graphics().beginFill(0x336699);
+    readyMade->graphics().drawRect(0, 0, 200, 40);
+    readyMade->graphics().endFill();
+    chat->appendChatBingo(std::nullopt, std::nullopt, std::nullopt, "bia", readyMade);
+    chat->appendChatBingo(std::string("oi"), std::nullopt, std::nullopt, "bia");
+    chat->appendMsg("caio", "primeiro");
+    EXPECT_EQ(chat->queuedLines(), 3u);
+    chat->openChat();
+    const auto entries = chat->entries();
+    ASSERT_EQ(entries.size(), 3u);
+    auto first = std::dynamic_pointer_cast<ChatDynamicTextBox>(entries[0]);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->bubbleMessage, "primeiro");
+    // The hall's own entry stands 38 to the right, 10 below the line before it.
+    EXPECT_EQ(entries[1], readyMade);
+    EXPECT_DOUBLE_EQ(readyMade->x(), 38);
+    EXPECT_DOUBLE_EQ(readyMade->y(), first->y() + first->bubbleH + 10);
+    auto last = std::dynamic_pointer_cast<ChatDynamicTextBox>(entries[2]);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->bubbleMessage, "oi");
+}
+
+TEST_F(Panel, TheSoftKeyboardLiftsALobbyPanelAndATapOnItsBackgroundLowersIt) {
+    auto lobby = make("room");
+    root->addScreen(lobby);
+    auto chat = Chat::forLobby(lobby, *lobby);
+    chat->openChat();
+    advance(400);
+    auto bg = at(chat->clip(), "bg");
+    ASSERT_TRUE(bg);
+    const double rest = bg->y();
+    tap(at(chat->clip(), "bottom/chatImputHitBox"));
+    EXPECT_TRUE(chat->activated);
+    advance(300);
+    EXPECT_DOUBLE_EQ(bg->y(), rest - Chat::LIFT);
+    EXPECT_TRUE(Chat::KEYBOARD_ACTIVE());
+    tap(bg);
+    advance(300);
+    EXPECT_DOUBLE_EQ(bg->y(), rest);
+    EXPECT_FALSE(Chat::KEYBOARD_ACTIVE());
 }
 
 }  // namespace

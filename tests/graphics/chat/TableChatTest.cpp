@@ -257,21 +257,22 @@ TEST_F(TableChat, BadLinesFromTheServerAreShownSafelyOrDroppedWithALogLine) {
     EXPECT_TRUE(consoleHas("empty chat line"));
 }
 
-TEST_F(TableChat, ShowingBubblesAndLongTextsNeverTouchesTheClipboard) {
-    const std::string held(300, 'x');
-    pf::Clipboard::setText(held);
+TEST_F(TableChat, ATapOnTheInputEmptiesAClipboardTooLongToSendAndAPasteIsCut) {
+    pf::Clipboard::setText(std::string(250, 'x'));
     auto t = onlineTable();
     auto chat = chatOf(*t);
     chat->openChat();
     said("bia", std::string(5000, 'y'), "NORTH");
     tap(at(chat->clip(), "bottom/chatImputHitBox"));
-    EXPECT_EQ(pf::Clipboard::text(), held);
-    // Pasted, the long text is cut to its first 248 characters a moment later.
+    EXPECT_EQ(pf::Clipboard::text(), std::string(250, 'x'));
+    pf::Clipboard::setText(std::string(251, 'x'));
+    tap(at(chat->clip(), "bottom/chatImputHitBox"));
+    EXPECT_EQ(pf::Clipboard::text(), "");
+    // Pasted, a long text is cut to its first 248 characters a moment later.
     auto input = std::dynamic_pointer_cast<pf::TextField>(at(chat->clip(), "bottom/chatInput"));
-    input->paste(pf::Clipboard::text());
+    input->paste(std::string(300, 'x'));
     advance(20);
     EXPECT_EQ(input->text(), std::string(248, 'x'));
-    EXPECT_EQ(pf::Clipboard::text(), held);
 }
 
 TEST_F(TableChat, TheTypedLineKeepsItsLimit) {

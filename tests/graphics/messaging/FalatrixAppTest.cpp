@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "../AppFixture.h"
+#include "graphics/chat/Chat.h"
 #include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/chat/messaging/PrivateMessages.h"
+#include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/lobby/RoomScreen.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/screen/Dialog.h"
 #include "platform/display/MouseEvent.h"
@@ -20,14 +23,10 @@ using zt::Screen;
 
 namespace {
 
-/// The app signed in as "ana" on the game choice, against the fake server.
-class FalatrixAppTest : public zt::test::AppTest {
+/// The app signed in as "ana" on the game choice, against the fake server, with the invitation
+/// road it is put together with.
+class FalatrixRoadTest : public zt::test::AppTest {
   protected:
-    struct Entered {
-        std::string gameType, roomType;
-        int table = 0;
-    };
-
     void SetUp() override {
         storeAccount("ana", "segredo");
         acceptLogin("ana", "segredo");
@@ -35,6 +34,21 @@ class FalatrixAppTest : public zt::test::AppTest {
         start();
         ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged(); }, 40000));
         ASSERT_TRUE(runUntil([&] { return lobbyShown(); }));
+    }
+    void TearDown() override { Falatrix::closeCurrent(); }
+};
+
+/// The same app, the roads into rooms and tournaments recorded instead of taken.
+class FalatrixAppTest : public FalatrixRoadTest {
+  protected:
+    struct Entered {
+        std::string gameType, roomType;
+        int table = 0;
+    };
+
+    void SetUp() override {
+        FalatrixRoadTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_NE(Falatrix::current(), nullptr);
         saved_ = Falatrix::road();
         Falatrix::Road r;
@@ -89,10 +103,10 @@ TEST_F(FalatrixAppTest, AMessageIsStoredCountedNotifiedAndSurvivesARestart) {
     ASSERT_EQ(n.size(), 1u);
     EXPECT_EQ(n[0].text, ResourceBundle::get("userSentYouAMessage", "bia"));
     EXPECT_EQ(n[0].link, "app//user_message");
-    // The notification names the signed-in user, never the sender the server told about.
+    // The server is told of the message with its sender and text.
     auto sent = server.callsOf("MobileLoginHandler.sendFalatrixNotification");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].args[0].text(), "ana");
+    EXPECT_EQ(sent[0].args[0].text(), "bia");
     EXPECT_EQ(sent[0].args[1].text(), "oi, ana!");
 
     // A second message counts again but adds no second notification.
@@ -201,14 +215,22 @@ TEST_F(FalatrixAppTest, AnInvitationLeadsToItsTableOnlyAfterTheUserSaysYes) {
     EXPECT_EQ(entered[0].table, 12);
 }
 
-TEST_F(FalatrixAppTest, ALinkWithoutADialogAsksBeforeEnteringATable) {
+TEST_F(FalatrixAppTest, ALinkWithoutADialogGoesStraightToItsTable) {
     Falatrix::gotoGameAndTable(nullptr, "truco", "TORNEIO", -345);
-    EXPECT_TRUE(entered.empty());
-    ASSERT_TRUE(dialog());
-    tapDialog("confirm");
+    EXPECT_FALSE(dialog());
     ASSERT_EQ(entered.size(), 1u);
     EXPECT_EQ(entered[0].roomType, "TORNEIO");
     EXPECT_EQ(entered[0].table, 345);
+}
+
+TEST_F(FalatrixAppTest, AnAcceptedStakeRoomInvitationEndsOnThatGamesStakeLevels) {
+    serverCalls("showInviteGameNotification", {Value("bia"), Value("TRUCO"), Value("RANKEADAPRO"), Value(4)});
+    tapDialog("confirm");
+    run(500);
+    Screen* top = Screen::activeScreen();
+    ASSERT_TRUE(top);
+    EXPECT_TRUE(top->is(zt::ScreenKind::RankeadaPro));
+    EXPECT_TRUE(entered.empty());
 }
 
 TEST_F(FalatrixAppTest, BadCallsAreDroppedWithALogLine) {
@@ -266,6 +288,60 @@ TEST_F(FalatrixAtTableTest, AnAcceptedInvitationLeavesATrainingTable) {
     EXPECT_TRUE(table->isClosed());
     ASSERT_EQ(entered.size(), 1u);
     EXPECT_EQ(entered[0].table, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FalatrixRoadTest, AnAcceptedInvitationOpensTheGamesRoomsAndThenTheRoomsTables) {
+    server.answer("MobileLoginHandler.getAvaibleRooms", Value::list({Value("TREINO"), Value("GALERA")}));
+    server.call("Falatrix.showInviteGameNotification",
+                {Value("bia"), Value("TRUCO"), Value("GALERA"), Value(5)});
+    run(300);
+    Screen* top = Screen::activeScreen();
+    ASSERT_TRUE(top && top->optionDialogMc && top->optionDialogMc->stage());
+    auto confirm = top->optionDialogMc->element("confirm");
+    ASSERT_TRUE(confirm);
+    pf::MouseEvent click(pf::MouseEvent::CLICK);
+    confirm->dispatchEvent(click);
+    ASSERT_TRUE(
+        runUntil([] { return dynamic_cast<zt::RoomScreen*>(Screen::activeScreen()) != nullptr; }, 5000));
+    Screen* list = Screen::activeScreen();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(dynamic_cast<zt::RoomScreen*>(list));
+    // Over the game's rooms (or the play-now screen that holds them), so that going back leads there.
+    ASSERT_TRUE(list->parentScreen());
+    EXPECT_TRUE(list->parentScreen()->is(zt::ScreenKind::RoomChoice) ||
+                list->parentScreen()->is(zt::ScreenKind::PlayNow));
+    EXPECT_EQ(zt::RoomChoiceScreen::selectedRoomType(), "GALERA");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FalatrixRoadTest, TheAppGoingToTheBackgroundLowersALiftedChatPanel) {
+    Screen* lobby = Screen::activeScreen();
+    ASSERT_TRUE(lobby);
+    auto chat = zt::Chat::forLobby(lobby->self(), *lobby);
+    chat->openChat();
+    run(400);
+    auto bg = zt::Chat::childAt(chat->clip(), "bg");
+    ASSERT_TRUE(bg);
+    const double rest = bg->y();
+    auto hit = zt::Chat::childAt(chat->clip(), "bottom/chatImputHitBox");
+    pf::MouseEvent click(pf::MouseEvent::CLICK);
+    hit->dispatchEvent(click);
+    run(300);
+    ASSERT_TRUE(zt::Chat::KEYBOARD_ACTIVE());
+    EXPECT_LT(bg->y(), rest);
+    host.stage().setActive(false);
+    EXPECT_FALSE(zt::Chat::KEYBOARD_ACTIVE());
+    // Back in front, the panel has come down.
+    host.stage().setActive(true);
+    run(500);
+    EXPECT_DOUBLE_EQ(bg->y(), rest);
 }
 
 }  // namespace

@@ -144,7 +144,9 @@ TEST_F(FalatrixScreenTest, AMessageOnTheListIsStoredOnceCountedAndMovesItsRowUp)
     run(300);
     auto h = messages().history("caio");
     ASSERT_EQ(h.size(), 1u);
-    EXPECT_EQ(h[0].time, 1700000000000.0);
+    // Kept with the moment it arrived on this device.
+    EXPECT_GT(h[0].time, 1700000000000.0);
+    EXPECT_LE(h[0].time, static_cast<double>(pf::EventLoop::current().wallNow()));
     EXPECT_EQ(messages().unread("caio"), 1);
     EXPECT_TRUE(messages().notifications().empty());
     EXPECT_EQ(rowNicks(*s), (std::vector<std::string>{"caio", "bia"}));
@@ -212,6 +214,10 @@ TEST_F(FalatrixScreenTest, TheUserAnswersAndTheConfirmationShowsAndStoresTheMess
     auto s = openWith({Value("bia")}, {});
     ASSERT_TRUE(s);
     s->initChatWith("bia");
+    // The message field has the focus and shows its placeholder until the user types.
+    auto input = s->field("messageBar/input");
+    EXPECT_EQ(s->getStage()->focus(), input.get());
+    EXPECT_EQ(input->text(), ResourceBundle::get("chatTypeHere"));
     // The placeholder and blanks send nothing.
     tap(s->part("messageBar/send"));
     typeAndSend(*s, "   ");
@@ -231,11 +237,12 @@ TEST_F(FalatrixScreenTest, TheUserAnswersAndTheConfirmationShowsAndStoresTheMess
     EXPECT_EQ(s->field("messageBar/input")->text(), "");
     EXPECT_EQ(transcript(*s).back(), "bubble:vamos jogar?");
 
-    // A message from the partner while the conversation shows.
+    // A message from the partner while the conversation shows: kept with the moment it arrived.
     server.call("FalatrixScreen.onPrivateMessage", {Value("bia"), Value("bora!"), Value::number(1.7e12)});
     run(300);
     EXPECT_EQ(transcript(*s).back(), "bubble:bora!");
-    EXPECT_EQ(messages().history("bia").size(), 2u);
+    ASSERT_EQ(messages().history("bia").size(), 2u);
+    EXPECT_GT(messages().history("bia").back().time, 1.7e12);
     EXPECT_EQ(messages().unread("bia"), 0);
 }
 

@@ -199,14 +199,14 @@ TEST_F(FriendsTest, AConversationShowsItsHistoryReceivesAndAnswers) {
     EXPECT_TRUE(chat->part("contactBar/blockButton")->visible());
     EXPECT_FALSE(chat->part("contactBar/unblockButton")->visible());
 
-    // A message of the partner shows and is stored once, with the time it was sent.
+    // A message of the partner shows and is stored once, with the moment it arrived.
     serverCalls("MessageScreen.onPrivateMessage",
                 {Value("bia"), Value("bora jogar?"), Value::number(t - 5000.0)});
     ASSERT_EQ(chat->bubbles().size(), 3u);
     auto h = messages().history("bia");
     ASSERT_EQ(h.size(), 3u);
     EXPECT_EQ(h.back().text, "bora jogar?");
-    EXPECT_EQ(h.back().time, t - 5000.0);
+    EXPECT_GE(h.back().time, t);
     // A third person's changes nothing here.
     serverCalls("MessageScreen.onPrivateMessage", {Value("caio"), Value("e aí"), Value::number(t)});
     EXPECT_EQ(chat->bubbles().size(), 3u);

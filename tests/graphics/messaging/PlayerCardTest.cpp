@@ -175,16 +175,6 @@ TEST_F(PlayerCardTest, TheSlotsFollowTheViewer) {
     EXPECT_FALSE(young->part("profileButton")->visible());
     young->closeThis();
     DIVUUser::getInstance()->isUnderage = false;
-    // The app's own sender has no picture to report.
-    auto* system = openCard("system");
-    ASSERT_TRUE(system);
-    EXPECT_FALSE(system->part("photoSlot")->visible());
-    const size_t asked = server.callsOf("MobileLoginHandler.getAvatarURL").size();
-    system->reportPhoto();
-    run(300);
-    EXPECT_EQ(server.callsOf("MobileLoginHandler.getAvatarURL").size(), asked);
-    EXPECT_FALSE(system->reportDialog());
-    system->closeThis();
     // Bots and a second card do not open.
     EXPECT_FALSE(zt::FriendsSeams::cardMayOpen("bot-3"));
     EXPECT_FALSE(zt::FriendsSeams::cardMayOpen("bot"));
@@ -260,7 +250,7 @@ TEST_F(PlayerCardTest, APictureAddressTellsWhetherItMayBeReported) {
         EXPECT_EQ(UserInteractionScreen::isReportableFile(c.address), c.reportable) << c.address;
 }
 
-TEST_F(PlayerCardTest, APhotoReportHidesThePictureOnlyOnceTheSiteTookIt) {
+TEST_F(PlayerCardTest, APhotoReportHidesThePictureFromTheFirstSendOn) {
     server.answer("MobileLoginHandler.requestPlayerData", data(3, 1, 1, false, false, 10, false, 88));
     server.answer("MobileLoginHandler.getAvatarURL", Value("https://img.example.com/avatars/ph_88.jpg"));
     site.serve("/community/send_report.jsp", 500, "no");
@@ -271,10 +261,10 @@ TEST_F(PlayerCardTest, APhotoReportHidesThePictureOnlyOnceTheSiteTookIt) {
     auto d = card->reportDialog();
     EXPECT_EQ(d->textField("title")->text(), upper("reportPhoto"));
 
-    // No reason: refused, and nothing hidden yet.
+    // No reason: refused, yet the picture is hidden from now on.
     tap(d->element("send"));
     EXPECT_TRUE(stageShows(ResourceBundle::get("reportPhotoMustSelect")));
-    EXPECT_TRUE(blocked().empty());
+    EXPECT_EQ(blocked(), std::vector<std::string>{"bia"});
     // The first box, then the second: the second counts.
     tap(d->element("checkboxFaking"));
     tap(d->element("checkboxInadequate"));
@@ -290,14 +280,15 @@ TEST_F(PlayerCardTest, APhotoReportHidesThePictureOnlyOnceTheSiteTookIt) {
     EXPECT_TRUE(stageShows(ResourceBundle::get("minimumMsgSize", 30)));
     EXPECT_EQ(site.hits("/community/send_report.jsp"), 0);
 
-    // 31 characters with signs that must travel intact; the site refuses: nothing is hidden.
+    // 31 characters with signs that must travel intact; the site refuses: the dialog stays open.
     const std::string text = "foto falsa & feia = não é ela #1";
     ASSERT_GT(ChatText::length(text), 30u);
     d->textField("msg")->setText(text);
     tap(d->element("send"));
-    ASSERT_TRUE(runUntil([&] { return stageShows(ResourceBundle::get("reportPhotoFailed")); }, 5000));
-    EXPECT_TRUE(blocked().empty());
+    ASSERT_TRUE(runUntil([&] { return site.hits("/community/send_report.jsp") == 1; }, 5000));
+    run(300);
     EXPECT_TRUE(card->reportDialog());
+    EXPECT_FALSE(card->concludedDialog());
     // The site read exactly the five fields (shown decoded, by name).
     EXPECT_EQ(site.requests().back(),
               "GET /community/send_report.jsp?denouncedId=88&denouncerId=77&reason=inadequate"

@@ -41,7 +41,8 @@ class RoubamonteRoadTest : public zt::test::AppTest {
         int idle = 0;
         for (int step = 0; step < 40000 && idle < 3000; ++step) {
             advance(100);
-            if (table.matchEnd().finalScreen) return true;
+            // The end screen is reached once it stands on the stage.
+            if (table.matchEnd().finalScreen && table.matchEnd().finalScreen->stage()) return true;
             if (zt::test::RoubamonteTapPlayer::myTurnShown(table)) checkTheTable(table);
             if (::testing::Test::HasFailure()) return false;
             if (user.act(table, host)) {

@@ -343,9 +343,12 @@ TEST_F(ChatTest, EmojisFloatUpFromTheAvatarAndFade) {
     auto avatar = t->getAvatar("bia");
     ASSERT_TRUE(avatar && avatar->parent());
     const int before = avatar->parent()->numChildren();
+    // Before the emoji movie is loaded the line only reaches the panel.
+    t->userMessage("bia", "(Y)", "WEST");
+    EXPECT_EQ(panel->lines, std::vector<std::string>{"emojis bia: (Y)"});
+    EXPECT_EQ(avatar->parent()->numChildren(), before);
+    loadMovies();
     t->userMessage("bia", "(Y)<3", "WEST");
-    EXPECT_EQ(panel->lines, std::vector<std::string>{"emojis bia: (Y)<3"});
-    // Without the emoji movie the codes float as plain chips.
     EXPECT_EQ(avatar->parent()->numChildren(), before + 2);
     advance(700);
     auto chip = std::dynamic_pointer_cast<pf::MovieClip>(

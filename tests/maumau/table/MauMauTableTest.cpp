@@ -52,27 +52,33 @@ class MauMauTableTest : public zt::test::TableTest {
     }
     /// Four players, five cards each dealt seat by seat, the nine of hearts turned, the user to play.
     std::vector<zt::test::SessionStep> deal() {
-        const std::map<std::string, Codes> hands = {{"A", {"c05a", "e09b", "p11a", "o02a", "c13b"}},
-                                                    {"C", {"p04a", "e02a", "o07a", "c07b", "p12b"}},
-                                                    {"E", {"e13a", "o09a", "c03a", "p01b", "e06a"}},
-                                                    {"G", {"o04b", "p09a", "c10a", "e01a", "o13a"}}};
-        std::vector<zt::test::SessionStep> s = {send("setTableSize", {4}),
-                                                send("enterPlayer", {"A", "ana", "av01"}),
-                                                send("enterPlayer", {"C", "bia", "av02"}),
-                                                send("enterPlayer", {"E", "caio", "av03"}),
-                                                send("enterPlayer", {"G", "duda", "av04"}),
-                                                send("createDeck", {104}),
-                                                send("beginDistribution")};
+        std::vector<zt::test::SessionStep> s = {
+            send("setTableSize", {4}), send("enterPlayer", {"A", "ana", "av01"}),
+            send("enterPlayer", {"C", "bia", "av02"}), send("enterPlayer", {"E", "caio", "av03"}),
+            send("enterPlayer", {"G", "duda", "av04"})};
+        for (auto& step : dealCards({{"A", {"c05a", "e09b", "p11a", "o02a", "c13b"}},
+                                     {"C", {"p04a", "e02a", "o07a", "c07b", "p12b"}},
+                                     {"E", {"e13a", "o09a", "c03a", "p01b", "e06a"}},
+                                     {"G", {"o04b", "p09a", "c10a", "e01a", "o13a"}}},
+                                    "c09a"))
+            s.push_back(std::move(step));
+        return s;
+    }
+    /// The deal of a match to the seated players: five cards a seat, seat by seat, then the opening
+    /// card, the user to play.
+    std::vector<zt::test::SessionStep> dealCards(const std::map<std::string, Codes>& hands,
+                                                 const std::string& opening) {
+        std::vector<zt::test::SessionStep> s = {send("createDeck", {104}), send("beginDistribution")};
         for (int k = 0; k < 5; ++k)
             for (const std::string seat : {"A", "C", "E", "G"}) {
                 const auto& all = hands.at(seat);
                 Codes sofar(all.begin(), all.begin() + k + 1);
                 s.push_back(send("distributeMauMau", {seat, all[k], 100 - k, pf::toValue(sofar), "a"}));
             }
-        s.push_back(send("moveCardFromDeckToDiscard", {"c09a", "a"}));
+        s.push_back(send("moveCardFromDeckToDiscard", {opening, "a"}));
         s.push_back(send("setCurrentPlayer", {"A"}));
         s.push_back(wait(7000));
-        s.push_back(expect("animationEnd", {"c09a"}));
+        s.push_back(expect("animationEnd", {opening}));
         s.push_back(expect("onReadyToPlay"));
         return s;
     }
@@ -296,6 +302,8 @@ TEST_F(MauMauTableTest, TheDeckIsRefilledFromThePileAndTheMatchEndsOnTheRanking)
                   for (const auto& c : t->cards) seen += c->value() == "c09a";
                   return t->hands["E"].size() == 6 && seen == 1;
               }),
+        // A jack of this match named diamonds.
+        send("showChosenSuit", {"o"}),
         send("endMatch", {pf::Value(pf::Map::make({{"A", 12}, {"C", 0}, {"E", 7}, {"G", 30}}))}),
         wait(4500),
         check("the ranking shows C first with the trophy, then E, A and G in rows 4 to 6",
@@ -315,6 +323,19 @@ TEST_F(MauMauTableTest, TheDeckIsRefilledFromThePileAndTheMatchEndsOnTheRanking)
         check("the countdown closed the ranking and the table waits for the next match",
               [&] { return !t->endScreen && !clip("pass_button")->visible() && t->hands["A"].empty(); }),
     }));
+    // The next match opens on a jack: the suit the last match's jack named is not followed.
+    auto next = dealCards({{"A", {"o05a", "e03b", "c02a", "p06a", "e12b"}},
+                           {"C", {"p04b", "e02b", "o07b", "c07a", "p12a"}},
+                           {"E", {"e13b", "o09b", "c03b", "p01a", "e06b"}},
+                           {"G", {"o04a", "p09b", "c10b", "e01b", "o13b"}}},
+                          "p11b");
+    next.push_back(
+        act("the user drags the five of diamonds onto the jack", [&] { drag(own("o05a"), playArea()); }));
+    next.push_back(expectNo("onPlayMobile"));
+    next.push_back(wait(600));
+    next.push_back(
+        check("the table refuses it", [&] { return t->toast().text() == t->getString("invalidPlay"); }));
+    ASSERT_TRUE(s.run(next));
 }
 
 TEST_F(MauMauTableTest, AUserComingBackMidMatchSeesTheTableRebuiltFromTheServersRefreshAndPlaysOn) {

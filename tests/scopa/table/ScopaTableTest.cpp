@@ -7,7 +7,9 @@
 #include <set>
 
 #include "../../graphics/table/TableFixture.h"
+#include "avatar/Avatar.h"
 #include "graphics/cards/Card.h"
+#include "graphics/cards/CosmeticChoices.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/TextField.h"
@@ -41,6 +43,7 @@ class ScopaTableTest : public zt::test::TableTest {
         Register::getInstance().setValue("tutorialSCOPA", true);
     }
     ~ScopaTableTest() override {
+        ResourceBundle::portraitGames.clear();
         GameFactory::currentGame.reset();
         LobbySelection::selectedGameType.reset();
         if (table && table->parentScreen()) table->close(false);
@@ -550,11 +553,13 @@ TEST_F(ScopaTableTest, ATrainingScoponeTableAsksTheLevelThenTheLengthAndDealsNin
 
 TEST_F(ScopaTableTest, TheTutorialsExitClosesItForGoodWhileTheGuidedMatchGoesOn) {
     Register::getInstance().setValue("tutorialSCOPA", false);
+    CosmeticChoices::setCardType("SCOPA", std::string(Card::TRADICIONAL) + "a");
     auto t = open("SCOPA", "TREINO");
-    // The guided first match starts at once: one against one, one hand, easy bots.
+    // The guided first match starts at once: one against one, one hand, easy bots, Napolitan cards.
     ASSERT_TRUE(t->engine);
     EXPECT_FALSE(t->guiLayer->getChildByName("ConfigsDialog")) << "no set-up shows";
     EXPECT_EQ(t->engine->botLevel, 1);
+    EXPECT_TRUE(t->isNapolitanCard());
     ASSERT_TRUE(ml.pumpUntil([&] {
         ml.advance(100);
         return t->tutorial != nullptr;
@@ -631,6 +636,90 @@ TEST_F(ScopaTableTest, AStakeRoomsMatchEndSendsTheCoinsToTheWinnerBeforeTheEndSc
     // The coins fly to the south seat, the winner; the end screen waits for them.
     ASSERT_EQ(t->stakes().destinyCoinsToAnimate.size(), 1u);
     EXPECT_EQ(t->stakes().destinyCoinsToAnimate[0], t->getObj("avatar_mini_south"));
+}
+
+TEST_F(ScopaTableTest, AnUprightScoponeTableTakesItsOwnDeckAndBalloonPlacesAndTheCarpetFollowsTheStake) {
+    useSize(640, 1137, false);
+    ResourceBundle::portraitGames = "scopa,scopone";
+    const auto at = [](ScopaGameScreen& t, const std::string& name) {
+        auto o = t.getObj(name);
+        return o ? pf::Point{o->x(), o->y()} : pf::Point{-1e9, -1e9};
+    };
+    auto scopa = open("SCOPA", "GALERA");
+    ASSERT_FALSE(scopa->landscape());
+    const pf::Point south = at(*scopa, "msg_south"), north = at(*scopa, "msg_north");
+    scopa->close(false);
+    auto t = open("SCOPONE", "GALERA");
+    EXPECT_NEAR(at(*t, "deck").x, at(*t, "deck_scopone").x, 0.01);
+    EXPECT_NEAR(at(*t, "deck").y, at(*t, "deck_scopone").y, 0.01);
+    EXPECT_NEAR(at(*t, "msg_south").y, south.y - 100, 0.01);
+    EXPECT_NEAR(at(*t, "msg_north").x, north.x + 90, 0.01);
+    EXPECT_FALSE(t->getObj("deck")->visible());
+    // The end-of-hand panel carries the game's logo of its own.
+    auto panel = t->matchScreen->matchScreen;
+    const ScopaGameMatchScreen bare(false, true);
+    EXPECT_EQ(panel->numChildren(), bare.matchScreen->numChildren() + 1);
+    // A seated player's picture stands by the name on the panel.
+    t->call("enterPlayer", {"EAST", "caio", "av03"});
+    auto east = panel->getChild<pf::MovieClip>("eastPlayer");
+    ASSERT_TRUE(east);
+    auto picture = east->getChild<Avatar>("avatar");
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->visible());
+    EXPECT_EQ(picture->monogramName, "caio");
+    // The carpet takes the frame of the stake level the table knew before the call, at once: the
+    // first call goes by the colour alone (green), the next by the level it recorded.
+    auto carpet = t->getObjAs<pf::MovieClip>("carpet");
+    ASSERT_TRUE(carpet);
+    t->call("setTableType", {"RANKEADAPRO_5", true});
+    EXPECT_EQ(carpet->currentFrame(), 1);
+    t->call("setTableType", {"RANKEADAPRO_7", true});
+    EXPECT_EQ(carpet->currentFrame(), 3);
+    t->call("setTableType", {"RANKEADAPRO_7", true});
+    EXPECT_EQ(carpet->currentFrame(), 4);
+}
+
+TEST_F(ScopaTableTest, TheSetUpsOptionsCanBeChosenBackAndTheStartTakesTheLastChoice) {
+    connect();
+    zt::test::showTrainingSetup("scopa");
+    auto t = open("SCOPA", "TREINO");
+    ml.advance(1000);
+    ASSERT_TRUE(t->gameManoChoice);
+    auto options = t->getObjAs<pf::MovieClip>("options", t->gameManoChoice.get());
+    ASSERT_TRUE(options);
+    const auto tap = [&](const std::string& name) {
+        auto b = options->getChildByName(name);
+        ASSERT_TRUE(b) << name;
+        host.tapObject(*b);
+        ml.advance(300);
+    };
+    // Two pairs, then one against one again; 16 points, then 11.
+    tap("duplas");
+    EXPECT_EQ(t->playersSelection, 22);
+    tap("mano");
+    EXPECT_EQ(t->playersSelection, 11);
+    tap("mano");
+    EXPECT_EQ(t->playersSelection, 11) << "the chosen option takes no touches";
+    tap("hitbox16");
+    tap("hitbox1");
+    tap("hitbox11");
+    EXPECT_EQ(t->modeSelection, 11);
+    ASSERT_TRUE(host.tapObject(*t->getObj("gameStart", t->gameManoChoice.get())));
+    ml.advance(1000);
+    EXPECT_TRUE(t->isMano());
+    EXPECT_EQ(t->directions, (std::vector<std::string>{"NORTH", "SOUTH"}));
+    EXPECT_EQ(t->pointsLimit, 11);
+}
+
+TEST_F(ScopaTableTest, ATrainingScoponeTableOfAGameThatDoesNotPlayOfflineLeavesTheBotsToTheServer) {
+    ResourceBundle::offlineGames = "scopa";
+    connect();
+    auto t = open("SCOPONE", "TREINO");
+    EXPECT_FALSE(t->engine);
+    // The server's start opens the length dialog as on any training table.
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run({send("beginConfirmation"), wait(1000),
+                       check("the length dialog shows", [&] { return t->gameDurationSelect != nullptr; })}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../../graphics/table/TableFixture.h"
+#include "game/GameFactory.h"
 #include "graphics/cards/Card.h"
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/screen/Dialog.h"
@@ -437,6 +438,36 @@ TEST_F(SolitaireDuelTableTest, LeavingTheSearchStopsItAndTheLobbyComesBack) {
         wait(31000),
         expectNo("SolitaireManager.playWithBot"),
     }));
+}
+
+TEST_F(SolitaireDuelTableTest, TheBackKeyInADuelTellsTheServerAtOnceAndAsksBeforeLeaving) {
+    openMatchmaking();
+    // As the game factory records the table it opens.
+    GameFactory::currentGame = table;
+    auto s = session(*table);
+    const auto question = [&] { return std::dynamic_pointer_cast<Dialog>(table->leavePrompt()); };
+    ASSERT_TRUE(s.run({
+        expect("MobileLoginHandler.enterSolitaireDuel").thenAnswer(pf::Value(true)),
+        act("the back key", [&] { table->goBack(); }),
+        expect("SolitaireManager.close"),
+        check("the question, not the solo deal's leave prompt",
+              [&] {
+                  return question() && Screen::isChoiceOverlayVisible() &&
+                         question()->textField("desc")->text() == GameScreen::getString("areYouSureExit");
+              }),
+        act("no", [&] { zt::test::click(question()->element("cancel")); }),
+        check("the search goes on",
+              [&] { return !Screen::isChoiceOverlayVisible() && table->matchmaking().panel(); }),
+        act("the back key again, then yes",
+            [&] {
+                table->goBack();
+                ASSERT_TRUE(question());
+                zt::test::click(question()->element("confirm"));
+            }),
+        wait(600),
+    }));
+    EXPECT_FALSE(table->parentScreen()) << "the duel's table has closed for a fresh one";
+    GameFactory::currentGame.reset();
 }
 
 TEST_F(SolitaireDuelTableTest, ARefusedSearchLeavesForAFreshTable) {

@@ -62,16 +62,65 @@ TEST_F(SolitaireLobbyTest, AChangedLanguageRedrawsTheLobbysModesPlayButtonAndThe
         EXPECT_EQ(modeLabel("container1"), c.drawOne);
         EXPECT_EQ(modeLabel("container3"),
                   std::string(c.drawOne).substr(0, std::string(c.drawOne).size() - 1) + "3");
-        EXPECT_EQ(modeLabel("containerduel"), c.duel);
+        EXPECT_EQ(modeLabel("containerduel"), c.drawOne) << "a duel is a draw-one deal";
+        EXPECT_EQ(text(table->lobby().clip()->getChildByName("containerduel"), "classic"), c.duel);
         EXPECT_EQ(text(table->lobby().clip()->getChildByName("playButton"), "caption"), c.play);
         EXPECT_EQ(buttonText("undo"), c.undo);
         EXPECT_EQ(text(table->part("bar"), "time_txt"), TableText::lowerKey(GameScreen::getString("time")));
     }
 }
 
+TEST_F(SolitaireLobbyTest, AGuestsBannerShowsTheLastPointsOfTheCentreModeUnderItsTitleAndNeverOnTheDuel) {
+    auto& store = Register::getInstance();
+    store.setValue("localPointsSolitaire1", 1500);
+    store.setValue("localPointsSolitaire3", -1);
+    const struct {
+        const char* language;
+        std::string title;
+    } cases[] = {{"english", "highscore"}, {"deutsch", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ResourceBundle::setUserPreferredLocale(c.language);
+        openLobby();
+        auto banner = std::dynamic_pointer_cast<pf::MovieClip>(
+            table->lobby().clip()->getChildByName("highscoreBanner"));
+        ASSERT_TRUE(banner);
+        advance(400);
+        EXPECT_TRUE(banner->visible());
+        EXPECT_EQ(text(banner, "points"), "1500");
+        EXPECT_EQ(text(banner, "title"), c.title.empty() ? GameScreen::getString("record") : c.title);
+        EXPECT_EQ(banner->currentLabel(), "1");
+        // Offline: no top-ranking mark.
+        EXPECT_FALSE(std::dynamic_pointer_cast<pf::DisplayObjectContainer>(banner)
+                         ->getChildByName("topRanking")
+                         ->visible());
+        // The felt of the lobby is the solitaire green of its side.
+        auto felt =
+            std::dynamic_pointer_cast<pf::MovieClip>(table->lobby().clip()->getChildByName("table_big"));
+        EXPECT_EQ(felt->currentLabel(),
+                  std::string("solitaire_green") + (Screen::isLandscape() ? "_landscape" : "_portrait"));
+        for (const char* arrow : {"rightarrow", "rightarrow"}) {
+            const auto at = pf::HeadlessHost::centerOf(*table->lobby().clip()->getChildByName(arrow));
+            host.pointerDown(at.x, at.y);
+            host.pointerUp(at.x, at.y);
+            advance(700);
+        }
+        // Draw three (stored -1), then the duel: no banner.
+        EXPECT_EQ(table->lobby().getMode(), "duel");
+        EXPECT_FALSE(banner->visible());
+        table->close(false);
+        advance(500);
+    }
+}
+
 TEST_F(SolitaireLobbyTest, BackInFrontOnTheLobbyItsMusicStartsAgainButNotOverADeal) {
     std::vector<std::string> loops;
     auto hooks = ScreenHooks::hooks();
+    // The hook below sees this test's list only: the app's hooks come back when it ends.
+    struct Restore {
+        ScreenHooks::Hooks saved;
+        ~Restore() { ScreenHooks::set(saved); }
+    } restore{hooks};
     hooks.playFadeLoop = [&](const std::string& sound, double, double, double, double) {
         loops.push_back(sound);
     };

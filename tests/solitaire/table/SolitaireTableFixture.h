@@ -5,6 +5,7 @@
 #include "../../graphics/table/TableFixture.h"
 #include "graphics/cards/Card.h"
 #include "platform/display/TextField.h"
+#include "savegame/SaveGame.h"
 #include "solitaire/SolitaireClips.h"
 #include "solitaire/SolitaireGameScreen.h"
 #include "solitaire/system/SolitaireLockWorker.h"
@@ -28,6 +29,9 @@ class SolitaireTableTest : public TableTest {
         store.setValue("solitaire_matches", 50);
         // Past the guided first deal: a new table opens on the mode lobby.
         store.setValue("tutorialSOLITAIRE", true);
+        // No deal left by an earlier test waits to be resumed: the play button deals at once.
+        SaveGame::deleteAllSavesFromGametype("SOLITAIRE");
+        store.deleteKey(SaveGame::SOLITAIRE_MODE);
     }
     ~SolitaireTableTest() override {
         if (table && table->parentScreen()) table->close(false);

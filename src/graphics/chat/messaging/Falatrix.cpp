@@ -137,9 +137,8 @@ void Falatrix::onPrivateMessage(const std::string& user, const std::string& text
     }
     // The time that came with the message is when it was sent; one missing or out of range is now.
     time = ChatText::sentTime(time, pf::EventLoop::current().wallNow());
-    // The server takes the notification's sender from the session; the client names only itself.
     endpoint_->propagateMethod("MobileLoginHandler.sendFalatrixNotification",
-                               {pf::Value(me()), pf::Value(msg)});
+                               {pf::Value(user), pf::Value(msg)});
     messages->storeReceived(user, msg, time);
     messages->addPartner(user);
     messages->countUnread(user);

@@ -41,10 +41,8 @@ bool onTournamentScreen() {
 std::string inviteText(const std::string& nick, const std::string& gameType, const std::string& roomType,
                        int table) {
     const std::string tableText = roomType == "TORNEIO" ? std::string() : std::to_string(table);
-    const std::string game = ResourceBundle::get(invitesLower(gameType));
-    const std::string room = ResourceBundle::get(roomType);
-    if (nick.empty()) return ResourceBundle::get("confirmInvitedTable", game, room, tableText);
-    return ResourceBundle::get("inviteToPlayBody", nick, game, room, tableText);
+    return ResourceBundle::get("inviteToPlayBody", nick, ResourceBundle::get(invitesLower(gameType)),
+                               ResourceBundle::get(roomType), tableText);
 }
 
 }  // namespace
@@ -100,19 +98,7 @@ bool Falatrix::checkInviteOtherApp(const std::string& gameName) {
 
 void Falatrix::gotoGameAndTable(pf::Event* event, const std::string& gameType, const std::string& roomType,
                                 int table) {
-    if (event) {
-        followConfirmed(event, gameType, roomType, table);
-        return;
-    }
-    // A link or a push names a table; the user says whether to go there.
-    if (isGameRunning()) {
-        activeTable()->showMessage(ResourceBundle::get("cantLeaveInvite"));
-        return;
-    }
-    if (isSameGameAndTable(gameType, table, roomType)) return;
-    detail::falatrix::ask(
-        inviteText("", gameType, roomType, table),
-        [gameType, roomType, table](pf::Event& e) { followConfirmed(&e, gameType, roomType, table); });
+    followConfirmed(event, gameType, roomType, table);
 }
 
 void Falatrix::followConfirmed(pf::Event* event, const std::string& gameType, const std::string& roomType,

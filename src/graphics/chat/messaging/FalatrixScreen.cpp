@@ -6,6 +6,7 @@
 
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
+#include "game/GameFactory.h"
 #include "graphics/chat/Chat.h"
 #include "graphics/chat/ChatInteractions.h"
 #include "graphics/chat/ChatText.h"
@@ -14,9 +15,11 @@
 #include "graphics/chat/messaging/FalatrixScreenInternal.h"
 #include "graphics/chat/messaging/PrivateMessages.h"
 #include "graphics/component/DragableObject.h"
+#include "graphics/menu/TopMenu.h"
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/ScreenTopMenu.h"
+#include "graphics/shell/Entry.h"
 #include "graphics/table/ChatVocabulary.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
@@ -531,14 +534,16 @@ void FalatrixScreen::onPrivateMessage(const std::string& sender, const std::stri
         fxscreen::logger().warn("a private message without a sender or a text; dropped");
         return;
     }
-    // The moment the message was sent; one missing or out of range is now.
+    // The bubble shows when the message was sent (one missing or out of range is now); the store
+    // keeps when it arrived.
     time = ChatText::sentTime(time, now());
+    const double arrived = static_cast<double>(now());
     if (isOnChatList) {
-        lists_->onMessage(sender, msg, time);
+        lists_->onMessage(sender, msg, arrived);
         reinit();
     } else if (isAtChat && sender == chatWith) {
         sendMsg(msg, false, MessageScreen::formatTime(static_cast<int64_t>(time)));
-        messages_->storeReceived(sender, msg, time);
+        messages_->storeReceived(sender, msg, arrived);
         if (!lists_->listed(sender)) {
             messages_->addPartner(sender);
             lists_->markNotFriend(sender);
@@ -568,7 +573,9 @@ void FalatrixScreen::backToChatList() {
 void FalatrixScreen::onClose() {
     enableBanner(true);
     if (isOnChatList) {
+        auto keep = self();
         close();
+        reopenHomeMenu();
         return;
     }
     backToChatList();
@@ -579,7 +586,16 @@ void FalatrixScreen::goBack() {
         onClose();
         return;
     }
+    auto keep = self();
     Screen::goBack();
+    if (deleted) reopenHomeMenu();
+}
+
+void FalatrixScreen::reopenHomeMenu() {
+    // The screen was opened from the home side menu, which comes back as it was.
+    if (Screen* a = activeScreen())
+        if (auto top = std::dynamic_pointer_cast<TopMenu>(a->getTopMenu()))
+            top->openMenuConfigurations(false);
 }
 
 void FalatrixScreen::reinit() {
@@ -605,6 +621,7 @@ void FalatrixScreen::reinit() {
 
 void FalatrixScreen::deInit() {
     enableBanner(true);
+    if (!GameFactory::currentGame) Entry::unlockOrientationChange();
     appendedUsers.clear();
 }
 

@@ -95,6 +95,7 @@ class FalatrixScreen : public Screen, public MessagingView {
                             bool reorder = true);
     void setUsersLocation();
     void backToChatList();
+    void reopenHomeMenu();
     /// The back arrows.
     void onClose();
 
@@ -189,6 +190,8 @@ class FalatrixScreen : public Screen, public MessagingView {
     int64_t lastDayBar_ = 0;
     double rowsBottom_ = 0;
     double barRestY_ = 0, areaRestY_ = 0;
+    /// The view gives its field the focus as it opens (no soft keyboard follows).
+    bool focusingOnOpen_ = false;
     /// Taps of the view on show; cancelled when the view changes.
     pf::Owner viewWires_;
     pf::Owner emojiWires_;

@@ -17,17 +17,19 @@
 #include "graphics/chat/messaging/PrivateMessages.h"
 #include "graphics/chat/messaging/ServerAnswer.h"
 #include "graphics/component/DragableObject.h"
+#include "graphics/menu/TopMenu.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/ChatVocabulary.h"
 #include "platform/display/ClipLibrary.h"
-#include "platform/display/FocusEvent.h"
 #include "platform/display/KeyboardEvent.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/SoftKeyboardEvent.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextEvent.h"
+#include "platform/native/Clipboard.h"
 #include "platform/tween/Tween.h"
 #include "utils/Logger.h"
-#include "utils/NotificationManager.h"
 #include "utils/ResourceBundle.h"
 #include "utils/ZTStringUtils.h"
 
@@ -180,12 +182,12 @@ void FalatrixScreen::initChatWith(const std::string& nick) {
             pf::MouseEvent::MOUSE_DOWN, [this](pf::Event&) { closeMenu(); }, viewWires_);
     if (auto f = field("messageBar/input")) {
         std::weak_ptr<pf::TextField> weak = f;
-        f->addEventListener(
-            pf::FocusEvent::FOCUS_IN,
-            [weak](pf::Event&) {
-                if (auto t = weak.lock(); t && t->text() == RB::get("chatTypeHere")) t->setText("");
-            },
-            viewWires_);
+        auto clearPlaceholder = [weak](pf::Event&) {
+            if (auto t = weak.lock(); t && t->text() == RB::get("chatTypeHere")) t->setText("");
+        };
+        f->addEventListener(pf::MouseEvent::MOUSE_DOWN, clearPlaceholder, viewWires_);
+        // The field has the focus from the start: typing at once replaces the placeholder.
+        f->addEventListener(pf::TextEvent::TEXT_INPUT, clearPlaceholder, viewWires_);
         f->addEventListener(
             pf::KeyboardEvent::KEY_UP,
             [this](pf::Event& e) {
@@ -195,7 +197,10 @@ void FalatrixScreen::initChatWith(const std::string& nick) {
             viewWires_);
         f->addEventListener(
             pf::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE,
-            [this](pf::Event&) { owner().delayedCall(0.2, [this] { onKeyboardUp(); }); }, viewWires_);
+            [this](pf::Event&) {
+                if (!focusingOnOpen_) owner().delayedCall(0.2, [this] { onKeyboardUp(); });
+            },
+            viewWires_);
         f->addEventListener(
             pf::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE, [this](pf::Event&) { resetChat(); }, viewWires_);
     }
@@ -215,6 +220,14 @@ void FalatrixScreen::initChatWith(const std::string& nick) {
             },
             {pf::Value(nick)});
     if (auto m = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(part("menu"))) translateTexts(m.get());
+    // The typing goes to the field at once; no soft keyboard covers a desktop screen, so the
+    // message bar stays where it is until the field is tapped.
+    if (auto f = field("messageBar/input"))
+        if (auto* stage = getStage()) {
+            focusingOnOpen_ = true;
+            stage->setFocus(f.get());
+            focusingOnOpen_ = false;
+        }
 }
 
 void FalatrixScreen::setHeaderPresence() {
@@ -272,15 +285,17 @@ void FalatrixScreen::checkNotificationOnOpenMsg() {
     if (!messages_->hasNotificationOf(chatWith)) return;
     // Written with the unread count's save right after.
     messages_->removeNotificationsOf(chatWith, false);
-    // The menus' badge counts again at their next fetch.
-    NotificationManager::forceUpdate = true;
+    // The bar on screen counts its notifications again.
+    if (Screen* active = activeScreen())
+        if (auto bar = std::dynamic_pointer_cast<TopMenu>(active->getTopMenu())) bar->checkifIsLogedin();
 }
 
 // ------------------------------------------------------------------ bubbles
 
 void FalatrixScreen::sendMsg(const std::string& text, bool mine, const std::string& timeLabel, bool scroll,
                              bool system) {
-    // The clipboard is the user's: showing a long text never clears it.
+    // A text too long to send is not offered for pasting.
+    if (ChatText::length(pf::Clipboard::text()) > 250) pf::Clipboard::clear();
     if (text.empty()) return;
     const Metrics& m = metrics();
     std::shared_ptr<ChatDynamicTextBox> bubble;

@@ -60,7 +60,6 @@ void FalatrixScreen::openEmojiPanel() {
     emojiWires_.cancelAll();
     // An opaque face, so that the conversation under it does not show through.
     emojiPanel_->addChildAt(ClipArt::roundRect(emojiPanel_->width(), emojiPanel_->height(), 24, 0xFFFFFF), 0);
-    // Over the message bar, at the right in landscape.
     // Over the message bar, inside the conversation area (shrunk to fit it), at the right in landscape.
     auto bar = part("messageBar");
     auto area = part("chatArea");

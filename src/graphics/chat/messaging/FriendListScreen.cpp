@@ -376,6 +376,9 @@ void FriendListScreen::openMsgScreen(const std::string& alias) {
     Screen* active = activeScreen();
     (active ? active : this)->addScreen(m, true);
     m->checkNotificationOnOpenMsg();
+    // The notification count on the bar follows.
+    if (Screen* now = activeScreen())
+        if (auto bar = std::dynamic_pointer_cast<TopMenu>(now->getTopMenu())) bar->checkifIsLogedin();
 }
 
 void FriendListScreen::openUserProfile(const std::string& alias) {

@@ -1,7 +1,6 @@
 #include "graphics/chat/messaging/MessagingSeams.h"
 
 #include "connection/DIVUSharedController.h"
-#include "graphics/chat/Chat.h"
 #include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/chat/messaging/FalatrixClips.h"
 #include "graphics/chat/messaging/FalatrixScreen.h"
@@ -34,7 +33,6 @@ void MessagingSeams::install() {
     };
     UserInteractionScreen::setRoad(std::move(card));
     ShellHooks::Hooks h;
-    h.resetTableChat = [] { Chat::resetChat(); };
     h.connectionServicesStart = [] {
         if (auto* c = DIVUSharedController::getInstance())
             Falatrix::replaceCurrent(*c);

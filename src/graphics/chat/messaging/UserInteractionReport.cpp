@@ -69,7 +69,7 @@ std::string UserInteractionScreen::reportAddress(const std::string& denouncerId,
 // ---------------------------------------------------------------- starting
 
 void UserInteractionScreen::reportPhoto() {
-    if (ownCard() || userName == SYSTEM_NICK || reportDialog_) return;
+    if (ownCard() || reportDialog_) return;
     auto* c = DIVUSharedController::getInstance();
     if (!c) return;
     showSimpleLoading();
@@ -197,6 +197,17 @@ std::shared_ptr<Dialog> UserInteractionScreen::validation(const std::string& tex
 
 void UserInteractionScreen::sendPhotoReport() {
     if (!reportDialog_ || reportSending_) return;
+    // The viewer stops seeing the picture as soon as they ask, whatever comes of the report; the list
+    // reaches the disk with the store's next save.
+    if (const std::string viewer = viewerAlias(); !viewer.empty()) {
+        auto list = blockedPhotoUsers(viewer);
+        if (std::find(list.begin(), list.end(), userName) == list.end()) {
+            list.push_back(userName);
+            auto out = pf::List::make();
+            for (const auto& n : list) out->push_back(pf::Value(n));
+            Register::getInstance().setValue(blockedPhotoKey(viewer), pf::Value(out));
+        }
+    }
     auto faking = reportDialog_->element<pf::MovieClip>("checkboxFaking");
     auto inadequate = reportDialog_->element<pf::MovieClip>("checkboxInadequate");
     std::string reason;
@@ -227,6 +238,8 @@ void UserInteractionScreen::sendPhotoReport() {
         lastOverlay_ = validation(ResourceBundle::get("noInternetConection"));
         return;
     }
+    if (auto* table = dynamic_cast<GameScreen*>(parentScreen())) table->seats().clearUserAvatar(userName);
+    clearAvatars(std::dynamic_pointer_cast<pf::DisplayObjectContainer>(part("avatar/image")).get());
     pf::URLRequest request(reportAddress(reporter, std::to_string(userId), reason, explanation));
     reportSending_ = true;
     std::weak_ptr<bool> alive = alive_;
@@ -238,8 +251,8 @@ void UserInteractionScreen::sendPhotoReport() {
             avatarDenounceComplete();
             return;
         }
+        // The dialog stays open to send again.
         reportLog().warn("the photo report of {} was not taken: {}", userName, why);
-        lastOverlay_ = validation(ResourceBundle::get("reportPhotoFailed"));
     };
     WebRequest::send(
         request,
@@ -250,21 +263,6 @@ void UserInteractionScreen::sendPhotoReport() {
 }
 
 void UserInteractionScreen::avatarDenounceComplete() {
-    // Only a report the site took hides the picture from now on.
-    const std::string viewer = viewerAlias();
-    if (!viewer.empty()) {
-        auto list = blockedPhotoUsers(viewer);
-        if (std::find(list.begin(), list.end(), userName) == list.end()) {
-            list.push_back(userName);
-            auto out = pf::List::make();
-            for (const auto& n : list) out->push_back(pf::Value(n));
-            Register::getInstance().setValue(blockedPhotoKey(viewer), pf::Value(out));
-            Register::getInstance().save();
-        }
-    }
-    if (auto* table = dynamic_cast<GameScreen*>(parentScreen())) table->seats().clearUserAvatar(userName);
-    clearAvatars(std::dynamic_pointer_cast<pf::DisplayObjectContainer>(part("avatar/image")).get());
-
     const bool land = isLandscape();
     auto d = std::make_shared<Dialog>();
     d->gotoAndStop(land ? "report_photo_landscape" : "report_photo_portrait");

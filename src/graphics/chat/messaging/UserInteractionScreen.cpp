@@ -153,9 +153,9 @@ void UserInteractionScreen::build() {
     if (!underage) wire("profileButton", [this] { onProfile(); });
     wire("performanceButton", [this] { onPerformance(); });
 
-    field("levelBox/label")->setText(upperText("playerCardLevel"));
-    field("trophyBox/label")->setText(upperText("trophy"));
-    field("achievementsBox/label")->setText(upperText("achievements"));
+    field("levelBox/label")->setText(ResourceBundle::get("playerCardLevel"));
+    field("trophyBox/label")->setText(ResourceBundle::get("trophy"));
+    field("achievementsBox/label")->setText(ResourceBundle::get("achievements"));
     field("profileButton/label")->setText(upperText("fullProfile"));
     field("performanceButton/label")->setText(upperText("performanceUpper"));
     assignSlots();
@@ -209,15 +209,9 @@ void UserInteractionScreen::assignSlots() {
     setSlot("blockSlot", "blockUser");
     icon("blockSlot", Icon::Block);
     wire("blockSlot", [this] { onBlockSlot(); });
-    // The app's own announcements come from "system": there is no picture of a person to report.
-    if (userName == SYSTEM_NICK) {
-        showSlot("photoSlot", false);
-        showSlot("sep3", false);
-    } else {
-        setSlot("photoSlot", "reportPhoto");
-        icon("photoSlot", Icon::Photo);
-        wire("photoSlot", [this] { reportPhoto(); });
-    }
+    setSlot("photoSlot", "reportPhoto");
+    icon("photoSlot", Icon::Photo);
+    wire("photoSlot", [this] { reportPhoto(); });
 }
 
 void UserInteractionScreen::setSlot(const std::string& slot, const std::string& key, bool upper) {

@@ -31,7 +31,6 @@ class UserInteractionScreen : public Screen {
     /// The highest level that has an emblem of its own.
     static constexpr int MAX_EMBLEM_LEVEL = 899;
     /// The nick of the app's own announcements: no report is offered against it.
-    static constexpr const char* SYSTEM_NICK = "system";
     /// Explanations of this length or shorter are refused.
     static constexpr size_t MIN_EXPLANATION = 30;
     /// How long the picture address of a nick is reused.

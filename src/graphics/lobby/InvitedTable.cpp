@@ -1,0 +1,103 @@
+#include "graphics/lobby/InvitedTable.h"
+
+#include <cctype>
+#include <memory>
+
+#include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/lobby/RoomScreen.h"
+#include "utils/Logger.h"
+
+namespace zt {
+
+namespace {
+
+/// How long a room choice may take to come up (its room list from the server) before the road ends.
+constexpr int WAIT_STEPS = 100;
+constexpr double WAIT_STEP_S = 0.1;
+
+Logger& invitedLog() {
+    return Logger::getLogger("graphics::lobby::InvitedTable");
+}
+
+std::string invitedLower(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+RoomChoiceScreen* roomChoiceOnTop(const std::string& game) {
+    auto* rooms = dynamic_cast<RoomChoiceScreen*>(Screen::getRoomChoiceScreen());
+    return rooms && invitedLower(rooms->gameType) == game ? rooms : nullptr;
+}
+
+/// Runs then once the game's room choice is on top, looking again every tenth of a second.
+void whenShown(const std::weak_ptr<Screen>& holder, const std::string& game,
+               const std::function<void(RoomChoiceScreen&)>& then, int stepsLeft) {
+    if (RoomChoiceScreen* rooms = roomChoiceOnTop(game)) {
+        then(*rooms);
+        return;
+    }
+    auto screen = holder.lock();
+    if (!screen || stepsLeft <= 0) {
+        invitedLog().info("The rooms of {} did not come up; the invitation ends here", game);
+        return;
+    }
+    screen->owner().delayedCall(
+        WAIT_STEP_S, [holder, game, then, stepsLeft] { whenShown(holder, game, then, stepsLeft - 1); });
+}
+
+void chooseOnGameChoice(const std::string& game, const std::function<void(RoomChoiceScreen&)>& then) {
+    auto* choice = dynamic_cast<GameChoiceScreen*>(Screen::activeScreen());
+    if (!choice) {
+        invitedLog().info("No game choice to pick {} on; the invitation ends here", game);
+        return;
+    }
+    choice->selectGame(game);
+    whenShown(choice->self(), game, then, WAIT_STEPS);
+}
+
+}  // namespace
+
+void InvitedTable::reachRoomChoice(const std::string& gameType, const std::string& roomType, int table,
+                                   std::function<void(RoomChoiceScreen&)> then) {
+    const std::string game = invitedLower(gameType);
+    if (auto* list = dynamic_cast<RoomScreen*>(Screen::activeScreen())) {
+        if (invitedLower(list->getGameType()) == game) {
+            if (roomType != "TORNEIO") {
+                list->enterTable(table);
+                return;
+            }
+            list->goBack();
+        } else {
+            list->forceGoBack();
+            if (Screen* rooms = Screen::activeScreen(); rooms && rooms->is(ScreenKind::RoomChoice))
+                rooms->forceGoBack();
+            chooseOnGameChoice(game, then);
+            return;
+        }
+    }
+    if (Screen* rooms = Screen::getRoomChoiceScreen()) {
+        if (RoomChoiceScreen* same = roomChoiceOnTop(game)) {
+            then(*same);
+            return;
+        }
+        rooms->goBack();
+    }
+    chooseOnGameChoice(game, then);
+}
+
+void InvitedTable::enterRoomAndTable(RoomChoiceScreen& rooms, const std::string& roomType, int table) {
+    rooms.openRoomScreen(roomType);
+    auto* list = dynamic_cast<RoomScreen*>(Screen::activeScreen());
+    if (!list) {
+        invitedLog().info("No table list of {} to enter table {}", roomType, table);
+        return;
+    }
+    // The list asks the server for its tables first; the table is entered once it stands.
+    std::weak_ptr<Screen> weak = list->self();
+    list->owner().delayedCall(0.5, [weak, table] {
+        if (auto l = std::dynamic_pointer_cast<RoomScreen>(weak.lock())) l->enterTable(table);
+    });
+}
+
+}  // namespace zt
