@@ -124,6 +124,8 @@ class HeartsGameScreen : public TrickGameScreen {
     bool turnFlagAtOnce() const override { return false; }
     /// A turn shown outside the pass frees the hand's drags again.
     void turnShown(const std::string& seat) override;
+    /// A restored hand arrives sorted and is laid out where it stands: no sort follows.
+    void southHandRefreshed(const std::vector<std::string>& codes) override;
     bool queuesCardReturn() const override { return false; }
     void cardReturned(const CardPtr& card) override { southLocked = false; }
 

@@ -134,6 +134,13 @@ void HeartsGameScreen::refreshHand(const std::string& seat, const std::vector<st
     TrickGameScreen::refreshHand(seat, fresh);
 }
 
+void HeartsGameScreen::southHandRefreshed(const std::vector<std::string>&) {
+    if (isLandscape()) return;
+    // Upright, the restored hand stands centred on the screen.
+    const int n = static_cast<int>(southHandList.size());
+    for (int i = 0; i < n; ++i) southHandList[static_cast<size_t>(i)]->setX(getSouthHandPositionX(i, n));
+}
+
 void HeartsGameScreen::refreshMeld(const std::string& seat, const std::string& code) {
     if (!isTableSeat(seat) || codesNotOnTable({code}).empty()) {
         heartsTableLog().warn("refreshMeld: '{}' for '{}' refused", code, seat);
