@@ -76,6 +76,11 @@ void SpadesGameScreen::showNewPlayTimeSpades(int playTime, const std::string& se
         bidTimeout_ = owner().delayedCall(playTime / 1000.0, [this] { onBidTimeOut(); });
 }
 
+void SpadesGameScreen::refreshHints() {
+    if (turns().isPlayingWithBots())
+        if (auto a = getSeatAvatar(myPlayerPos)) newCurrentPlayerAnim(a, -1, myPlayerPos, false);
+}
+
 // ---------------------------------------------------------------------- plays and tricks
 
 void SpadesGameScreen::playPiece(const std::string& seat, const std::string& code) {

@@ -222,6 +222,43 @@ TEST_F(SpadesTableTest, AWholeHandIsPlayedByTapsAndDragsToTheScorePanelAndTheMat
     ScreenHooks::set({});
 }
 
+// The turn is taken when its step shows it, not when the call comes; while another seat plays South
+// may already choose its card, and a tap on the table then sends nothing until South's turn shows.
+TEST_F(SpadesTableTest, SouthChoosesACardWhileOthersPlayAndPlaysItOnceItsTurnShows) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    ASSERT_TRUE(s.run({send("needSetBid", {13}), wait(400),
+                       act("South looks and bids 2",
+                           [&] {
+                               tap(dialogButton("bet_dialog_1", "see_cards"));
+                               tap(dialogButton("bet_dialog_2", "button2"));
+                           }),
+                       expect("onSetBid", {2}), send("setBid", {"SOUTH", 2})}));
+    ASSERT_TRUE(s.run(otherBids()));
+    const std::string ace = trickCode("p", 1);
+    ASSERT_TRUE(s.run({
+        send("setCurrentPlayer", {"WEST"}),
+        wait(300),
+        act("South presses its ace of clubs and taps the table",
+            [&] {
+                tap(southCard(ace));
+                tap(t->getObj("clickArea"));
+            }),
+        check("the ace is chosen", [&] { return t->selectedCard == southCard(ace) && !t->isMyTurn(); }),
+        expectNo("onPlay", 200),
+        send("setCurrentPlayer", {"SOUTH"}),
+        check("the turn waits for its step",
+              [&] { return !t->isMyTurn() && t->currentPlayerPosition == "WEST"; }),
+        wait(300),
+        check("and is South's once shown",
+              [&] { return t->isMyTurn() && t->currentPlayerPosition == "SOUTH"; }),
+        act("South taps the table", [&] { tap(t->getObj("clickArea")); }),
+        expect("onPlay", {ace}),
+    }));
+}
+
 TEST_F(SpadesTableTest, TheFirstDialogsTimeOutBidsDoubleNilAndShowsSouthsCards) {
     connect();
     auto t = open("GALERA");

@@ -249,6 +249,11 @@ class TrickGameScreen : public GameScreen {
     virtual bool selectsAtPress() const { return true; }
     /// Whether a turn call names the user's turn at once (true) or only when its queued step shows it.
     virtual bool turnFlagAtOnce() const { return true; }
+    /// Whether South's cards keep taking presses (to select; a drag still needs South's turn) while
+    /// another seat's turn shows.
+    virtual bool selectsOffTurn() const { return false; }
+    /// How long the cards of a finished trick take to fly to the winner's pile.
+    virtual double pileMoveSeconds() const { return 0.5; }
     /// The selection a press (or a tap) makes; the skeleton's `onSelectCard` by default.
     virtual void selectCard(const CardPtr& card) { onSelectCard(card); }
     /// How far above the hand's line a card let go away from the play area comes to rest.

@@ -18,7 +18,6 @@ constexpr double TURN_DELAY_S = 0.1;
 constexpr double PLAY_MOVE_S = 0.5;
 constexpr double RAISE_MOVE_S = 0.3;
 constexpr double WINNER_SHOWN_S = 1;
-constexpr double PILE_MOVE_S = 0.5;
 constexpr double LAST_CARD_DELAY_S = 0.2;
 
 const char* const SEATS[] = {"SOUTH", "WEST", "NORTH", "EAST"};
@@ -61,7 +60,10 @@ void TrickGameScreen::showTurn(const std::string& seat) {
         if (auto a = getSeatAvatar(seat))
             if (auto glow = a->getChildByName("glow")) glow->setVisible(true);
     if (seat != myPlayerPos) {
-        setCardsSelectable(false);
+        if (selectsOffTurn())
+            for (const auto& c : southHandList) enableCardToPlay(c, true);
+        else
+            setCardsSelectable(false);
         return;
     }
     animTimeline->append(
@@ -278,7 +280,7 @@ void TrickGameScreen::endTurn(const std::string& winner, int theirPoints, int ou
         const double scale = area ? area->scaleX() : card->scaleX();
         std::weak_ptr<Card> weak = card;
         const int index = i;
-        steps.push_back(pf::Tween::to(*card, PILE_MOVE_S,
+        steps.push_back(pf::Tween::to(*card, pileMoveSeconds(),
                                       {{"x", x},
                                        {"y", y},
                                        {"scaleX", scale},
