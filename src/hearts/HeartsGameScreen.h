@@ -92,6 +92,8 @@ class HeartsGameScreen : public TrickGameScreen {
     void refreshCaptured(const std::string& seat, const std::vector<std::string>& codes);
     void endRefresh();
     void changeCardType(const std::string& cardType) override;
+    /// Back from the background: the pile cards stand as their piles lie, whatever a stopped move left.
+    void onHandleActivate(pf::Event* e = nullptr) override;
 
     /// A card of the hands, then of the change spots; null when the table holds no such clip.
     CardPtr findCard(const std::string& code) const;

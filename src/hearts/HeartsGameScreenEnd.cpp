@@ -207,6 +207,19 @@ void HeartsGameScreen::deriveFlagsFromTable() {
         }
 }
 
+void HeartsGameScreen::onHandleActivate(pf::Event* e) {
+    TrickGameScreen::onHandleActivate(e);
+    for (const auto& seat : directions) {
+        auto area = marker(getPlayerArea(seat));
+        if (!area) continue;
+        for (const auto& c : getCapturedCards(seat)) {
+            c->setScaleX(area->scaleX());
+            c->setScaleY(area->scaleY());
+            c->setRotation(area->rotation());
+        }
+    }
+}
+
 void HeartsGameScreen::changeCardType(const std::string& cardType) {
     TrickGameScreen::changeCardType(cardType);
     for (const auto& c : changePileCards) c->changeCardType(cardType);
