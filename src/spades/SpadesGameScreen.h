@@ -119,6 +119,7 @@ class SpadesGameScreen : public TrickGameScreen {
     void resetBids();
     void resetContractPanel();
     void closeBidDialogs();
+    void raiseBetLabel(const std::string& seat);
     void onBidTimeOut();
     void clearHandDisplays();
     void showEndOfMatch();

@@ -14,6 +14,12 @@
 
 namespace zt {
 
+namespace {
+
+constexpr double REFRESH_FADE_S = 1;
+
+}  // namespace
+
 // ---------------------------------------------------------------------- deal and sort
 
 void SpadesGameScreen::resetHandFlags() {
@@ -122,6 +128,9 @@ void SpadesGameScreen::endTurn(const std::string& seat) {
                                {.owner = owner()}));
     const std::string kept = firstSuit;
     TrickGameScreen::endTurn(seat, -1, -1);
+    // The pile's cards landed on top: the winner's bid label stands above them again.
+    animTimeline->append(
+        pf::Tween::delayedCall(0, [this, seat] { raiseBetLabel(seat); }, {.owner = owner()}));
     // The led suit was cleared by the trick's fourth card; a lead already in keeps its suit.
     firstSuit = kept;
 }
@@ -184,6 +193,12 @@ void SpadesGameScreen::refreshCaptured(const std::string& seat, const std::vecto
     }
     if (!WireNumber::fits(static_cast<double>(codes.size()), deckCards(), "refreshCaptured " + seat)) return;
     TrickGameScreen::refreshCaptured(seat, codesNotOnTable(codes), -1, -1);
+    animTimeline->insert(pf::Tween::delayedCall(delayOnRefresh + REFRESH_FADE_S,
+                                                [this, seat] { raiseBetLabel(seat); }, {.owner = owner()}));
+}
+
+void SpadesGameScreen::raiseBetLabel(const std::string& seat) {
+    if (auto label = getObj("bet_" + TableText::lowerKey(seat))) moveToTop(label);
 }
 
 void SpadesGameScreen::refreshFirstHand(const std::string& seat, bool spadesPlayed) {

@@ -287,12 +287,20 @@ TEST_F(SpadesTableTest, ARestoreNeverDoublesACardAndAsksSouthsBidWhenEastHasBid)
               {"WEST", pf::toValue(std::vector<std::string>{trickCode("o", 9), trickCode("e", 5)})}),
          send("refreshHand", {"NORTH", pf::toValue(std::vector<std::string>{trickCode("c", 3)})}),
          send("refreshHand", {"NORTH", pf::toValue(std::vector<std::string>{trickCode("c", 4)})}),
+         send("refreshCaptured",
+              {"EAST", pf::toValue(std::vector<std::string>{trickCode("c", 5), trickCode("c", 6),
+                                                            trickCode("c", 7), trickCode("c", 8)})}),
          send("endRefresh"), wait(9000)}));
     EXPECT_EQ(t->southHandList.size(), 5u);
     EXPECT_EQ(t->westHandList.size(), 1u) << "the five of spades is South's already";
     EXPECT_EQ(t->northHandList.size(), 2u) << "a second refresh adds only what is new";
-    EXPECT_TRUE(eachCardOnce(8));
+    EXPECT_TRUE(eachCardOnce(12));
     for (const auto& c : t->southHandList) EXPECT_TRUE(c->fliped()) << "South has not bid: face down";
+    auto bet = t->getObj("bet_east");
+    ASSERT_EQ(t->capturedEast.size(), 4u);
+    for (const auto& c : t->capturedEast)
+        EXPECT_GT(bet->parent()->getChildIndex(bet), bet->parent()->getChildIndex(c))
+            << "East's bid label on top";
     ASSERT_TRUE(t->getObj("bet_dialog_1")->visible());
     EXPECT_EQ(t->bidLimit, 0) << "North bid 13";
     EXPECT_EQ(label("south"), "0/-2");
