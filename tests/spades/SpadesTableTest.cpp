@@ -84,6 +84,18 @@ class SpadesTableTest : public zt::test::TrickTableFixture<SpadesGameScreen> {
         s.push_back(expect("onReadyToPlay"));
         return s;
     }
+    /// South looks at its cards and bids 2; then the other seats bid.
+    std::vector<zt::test::SessionStep> bidTwoAndTheOthers() {
+        std::vector<zt::test::SessionStep> s = {send("needSetBid", {13}), wait(400),
+                                                act("South looks and bids 2",
+                                                    [this] {
+                                                        tap(dialogButton("bet_dialog_1", "see_cards"));
+                                                        tap(dialogButton("bet_dialog_2", "button2"));
+                                                    }),
+                                                expect("onSetBid", {2}), send("setBid", {"SOUTH", 2})};
+        for (auto& step : otherBids()) s.push_back(std::move(step));
+        return s;
+    }
     std::vector<zt::test::SessionStep> otherBids() {
         return {send("setBid", {"WEST", 4}), send("setBid", {"NORTH", 3}), send("setBid", {"EAST", 0}),
                 wait(600)};
@@ -168,14 +180,7 @@ TEST_F(SpadesTableTest, AWholeHandIsPlayedByTapsAndDragsToTheScorePanelAndTheMat
     auto s = session(*t, 7);
     int shownSeconds = 0;
     ASSERT_TRUE(s.run(deal()));
-    ASSERT_TRUE(s.run({send("needSetBid", {13}), wait(400),
-                       act("South looks and bids 2",
-                           [&] {
-                               tap(dialogButton("bet_dialog_1", "see_cards"));
-                               tap(dialogButton("bet_dialog_2", "button2"));
-                           }),
-                       expect("onSetBid", {2}), send("setBid", {"SOUTH", 2})}));
-    ASSERT_TRUE(s.run(otherBids()));
+    ASSERT_TRUE(s.run(bidTwoAndTheOthers()));
     std::string leader = "SOUTH";
     for (int k = 0; k < SpadesGameScreen::HAND_CARDS; ++k) {
         // Every other card of the user's is dragged onto the play area.
@@ -229,14 +234,7 @@ TEST_F(SpadesTableTest, SouthChoosesACardWhileOthersPlayAndPlaysItOnceItsTurnSho
     auto t = open("GALERA");
     auto s = session(*t, 7);
     ASSERT_TRUE(s.run(deal()));
-    ASSERT_TRUE(s.run({send("needSetBid", {13}), wait(400),
-                       act("South looks and bids 2",
-                           [&] {
-                               tap(dialogButton("bet_dialog_1", "see_cards"));
-                               tap(dialogButton("bet_dialog_2", "button2"));
-                           }),
-                       expect("onSetBid", {2}), send("setBid", {"SOUTH", 2})}));
-    ASSERT_TRUE(s.run(otherBids()));
+    ASSERT_TRUE(s.run(bidTwoAndTheOthers()));
     const std::string ace = trickCode("p", 1);
     ASSERT_TRUE(s.run({
         send("setCurrentPlayer", {"WEST"}),
