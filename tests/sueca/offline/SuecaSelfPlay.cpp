@@ -239,7 +239,8 @@ void SuecaSelfPlay::probe() {
 }
 
 std::vector<std::string> SuecaSelfPlay::check() {
-    if (engine_) {
+    // A save set aside after the panel's answer leaves its refused engine behind: nothing to check.
+    if (engine_ && setAside().empty()) {
         std::vector<std::string> all;
         for (int i = 0; i < 4; ++i) {
             for (const auto& c : engine_->handCodes(SuecaSystem::seatOf(i))) all.push_back(c);
