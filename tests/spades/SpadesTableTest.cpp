@@ -253,7 +253,12 @@ TEST_F(SpadesTableTest, SouthChoosesACardWhileOthersPlayAndPlaysItOnceItsTurnSho
         check("and is South's once shown",
               [&] { return t->isMyTurn() && t->currentPlayerPosition == "SOUTH"; }),
         act("South taps the table", [&] { tap(t->getObj("clickArea")); }),
-        expect("onPlay", {ace}),
+        expect("onPlay", {ace}).thenSend("playPiece", {"SOUTH", ace}),
+        send("setCurrentPlayer", {"WEST"}),
+        wait(800),
+        act("West to play: South presses its nine of clubs", [&] { tap(southCard(trickCode("p", 9))); }),
+        check("the nine is chosen off turn as well",
+              [&] { return t->selectedCard && t->selectedCard == southCard(trickCode("p", 9)); }),
     }));
 }
 

@@ -85,7 +85,8 @@ void TrickGameScreen::showTurn(const std::string& seat) {
 
 void TrickGameScreen::setCardsSelectable(bool selectable) {
     for (const auto& c : southHandList) enableCardToPlay(c, selectable);
-    isCardsSelectable = selectable;
+    // Where cards are chosen off turn too, the flag stands for the laid-out hand, not for the handlers.
+    if (!selectsOffTurn()) isCardsSelectable = selectable;
 }
 
 void TrickGameScreen::disableCardToPlay(const CardPtr& card) {
