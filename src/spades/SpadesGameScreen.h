@@ -125,8 +125,6 @@ class SpadesGameScreen : public TrickGameScreen {
     void showEndOfMatch();
     std::string partnerOf(const std::string& seat) const;
     pf::MovieClipPtr clip(const std::string& name) const;
-
-    pf::TaskHandle bidTimeout_;
 };
 
 }  // namespace zt

@@ -5,7 +5,9 @@
 #include "graphics/cards/Card.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableText.h"
+#include "graphics/table/TableTurns.h"
 #include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/tween/Tween.h"
 #include "spades/SpadesGameScreen.h"
 #include "sueca/trick/TrickCardOrder.h"
@@ -17,6 +19,7 @@ namespace zt {
 namespace {
 
 constexpr double REFRESH_FADE_S = 1;
+constexpr double BID_TIMEOUT_STEP_S = 0.1;
 
 }  // namespace
 
@@ -75,11 +78,19 @@ void SpadesGameScreen::showNewPlayTimeSpades(int playTime, const std::string& se
         if (auto a = getSeatAvatar(s))
             if (auto glow = a->getChildByName("glow")) glow->setVisible(false);
     }
-    bidTimeout_.cancel();
     onShowNewPlayTime(playTime, seat);
-    // South's time answers an open bid dialog when it runs out; a later timer replaces it.
-    if (playTime >= 0 && seat == myPlayerPos)
-        bidTimeout_ = owner().delayedCall(playTime / 1000.0, [this] { onBidTimeOut(); });
+    if (playTime == -1) return;
+    // The bid's time-out runs in the framework's play-timer slot, so the framework's hide and pause of
+    // the turn's time reach it, and a later timer takes its place. It answers an open bid dialog.
+    const double started = static_cast<double>(pf::EventLoop::current().now());
+    animTimeline->append(pf::Tween::delayedCall(
+        BID_TIMEOUT_STEP_S,
+        [this, playTime, started] {
+            const double spent = static_cast<double>(pf::EventLoop::current().now()) - started;
+            turns().playTimeTween = pf::Tween::delayedCall(std::max(0.0, playTime - spent) / 1000.0,
+                                                           [this] { onBidTimeOut(); }, {.owner = owner()});
+        },
+        {.owner = owner()}));
 }
 
 void SpadesGameScreen::refreshHints() {

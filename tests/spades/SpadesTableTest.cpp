@@ -276,6 +276,18 @@ TEST_F(SpadesTableTest, TheFirstDialogsTimeOutBidsDoubleNilAndShowsSouthsCards) 
          check("a double nil reads 0/00", [&] { return label("south") == "0/00"; })}));
 }
 
+// The bid's time-out is the turn's time: once the server takes the time away, the open dialog waits.
+TEST_F(SpadesTableTest, AHiddenTurnTimeLeavesTheBidDialogOpen) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    ASSERT_TRUE(
+        s.run({send("needSetBid", {13}), send("showNewPlayTimeSpades", {5000, "SOUTH"}), wait(1500),
+               send("hidePlayTime", {"SOUTH"}), wait(6000), expectNo("onDoubleNil", 100),
+               check("the first dialog still asks", [&] { return t->getObj("bet_dialog_1")->visible(); })}));
+}
+
 TEST_F(SpadesTableTest, ARestoreNeverDoublesACardAndAsksSouthsBidWhenEastHasBid) {
     connect();
     auto t = open("GALERA");
