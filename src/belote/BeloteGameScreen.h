@@ -72,6 +72,10 @@ class BeloteGameScreen : public TrickGameScreen {
     bool isAttacking(const std::string& seat) const;
     int getCurrentContractValue(bool attacking) const;
     void calculatePoints(const std::string& pos, const std::vector<CardPtr>& discarded, int cardsOnHand);
+    /// The running points of the seat's team that calculatePoints writes.
+    int runningPoints(const std::string& pos, const std::vector<CardPtr>& discarded, int cardsOnHand) const;
+    /// The turned card takes the style with the other cards.
+    void changeCardType(const std::string& cardType) override;
     int calculatePointsCaptured(const std::string& seat) const;
     void updateBetTextsBelote();
     void updateBetTexts(const std::string& position, int pts);
@@ -128,10 +132,15 @@ class BeloteGameScreen : public TrickGameScreen {
     /// South holds its whole hand of this deal (from its eighth card to the next deal).
     bool southHandComplete = false;
     std::string lastWinner;
+    /// The winning team's running points of each trick still to be shown, by a card of that trick.
+    struct TrickFigure {
+        CardPtr card;
+        std::string winner;
+        int points = 0;
+    };
+    std::vector<TrickFigure> trickFigures_;
     BeloteGameMatchScreen matchScreen;
     pf::MovieClipPtr gameDurationSelect;
-    /// The hand's points the server gave at the last hand's end.
-    int lastServerTeam1 = 0, lastServerTeam2 = 0;
 
   protected:
     void buildTable() override;
@@ -143,12 +152,15 @@ class BeloteGameScreen : public TrickGameScreen {
     std::string placeholderCode() const override { return "o01a00"; }
     int deckCards() const override { return 32; }
     void resetHandFlags() override;
+    double avatarsDealDelay() const override { return 2; }
     void hideGameClips() override;
     bool isSameCard(const std::string& held, const std::string& code) const override;
     std::string trickTrump() const override { return trumpSuit; }
     void propagateOnPlay(const CardPtr& card) override;
     void cardLaid(const std::string& seat, const CardPtr& card) override;
     void trickCollected(const std::string& winner) override;
+    void trickWinnerShown(const std::vector<CardPtr>& trick, const std::string& ledSuit) override;
+    int refreshedPileStart(int listSize) const override { return listSize; }
     void southHandRefreshed(const std::vector<std::string>& codes) override;
     void boardTappedWithoutCard() override;
     bool selectsOnPress() const override { return true; }

@@ -285,15 +285,20 @@ int BeloteGameScreen::calculatePointsCaptured(const std::string& seat) const {
     return sum;
 }
 
-void BeloteGameScreen::calculatePoints(const std::string& pos, const std::vector<CardPtr>& discarded,
-                                       int cardsOnHand) {
+int BeloteGameScreen::runningPoints(const std::string& pos, const std::vector<CardPtr>& discarded,
+                                    int cardsOnHand) const {
     int total = calculatePointsCaptured(pos);
     for (const auto& c : discarded) total += getCardPoints(c);
     if (cardsOnHand == 0) total += 10;
     if (belotePts > 0 && !belotePosition.empty() &&
         BeloteScore::isTeam1(belotePosition) == BeloteScore::isTeam1(pos))
         total += belotePts;
-    updateBetTexts(pos, total);
+    return total;
+}
+
+void BeloteGameScreen::calculatePoints(const std::string& pos, const std::vector<CardPtr>& discarded,
+                                       int cardsOnHand) {
+    updateBetTexts(pos, runningPoints(pos, discarded, cardsOnHand));
 }
 
 void BeloteGameScreen::updateBetTextsBelote() {

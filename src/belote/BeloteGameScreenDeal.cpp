@@ -39,7 +39,7 @@ void BeloteGameScreen::placeDealtCard(const CardPtr& card, const std::string& se
                  c->showBelotePts(false);
                  moveToTop(c);
                  c->setVisible(true);
-                 c->setFliped(!south && !faceUp);
+                 c->setFliped(!south);
                  playCardSound();
              },
          .onComplete =

@@ -38,8 +38,6 @@ void BeloteGameScreen::endMatch(const pf::MapPtr& gameInfo) {
     const int t1 = read("TEAM1"), t2 = read("TEAM2");
     const int total1 = read("TOTAL1"), total2 = read("TOTAL2");
     const int endPts = read("END_PTS");
-    lastServerTeam1 = t1;
-    lastServerTeam2 = t2;
     for (const char* seat : {"SOUTH", "NORTH", "WEST", "EAST"}) {
         const std::string s = TableText::lowerKey(seat);
         if (auto avatar = getObj("avatar_hide_" + s))
@@ -90,9 +88,6 @@ BeloteHandScore BeloteGameScreen::getDetailedScoreMap() const {
     f.beloteSeat = belotePosition;
     f.belotePts = belotePts;
     f.lastWinner = lastWinner;
-    f.hasServerPoints = true;
-    f.serverTeam1 = lastServerTeam1;
-    f.serverTeam2 = lastServerTeam2;
     return BeloteScore::detailed(f);
 }
 

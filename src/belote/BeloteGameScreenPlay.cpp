@@ -161,8 +161,26 @@ void BeloteGameScreen::endTurnBelote(const std::string& seat) {
 
 void BeloteGameScreen::trickCollected(const std::string& winner) {
     if (southHandList.empty()) lastWinner = winner;
-    // The pile already holds the trick; the last trick adds its ten.
-    calculatePoints(winner, {}, static_cast<int>(southHandList.size()));
+    // The pile already holds the trick; the last trick adds its ten. The figure shows with the winning card.
+    const auto& pile = getCapturedCards(winner);
+    if (pile.empty()) return;
+    trickFigures_.push_back(
+        {pile.back(), winner, runningPoints(winner, {}, static_cast<int>(southHandList.size()))});
+}
+
+void BeloteGameScreen::trickWinnerShown(const std::vector<CardPtr>& trick, const std::string&) {
+    const auto at = std::find_if(trickFigures_.begin(), trickFigures_.end(), [&trick](const TrickFigure& f) {
+        return std::find(trick.begin(), trick.end(), f.card) != trick.end();
+    });
+    if (at == trickFigures_.end()) return;
+    const TrickFigure figure = *at;
+    trickFigures_.erase(at);
+    updateBetTexts(figure.winner, figure.points);
+}
+
+void BeloteGameScreen::changeCardType(const std::string& cardType) {
+    TrickGameScreen::changeCardType(cardType);
+    if (trumpCard) trumpCard->changeCardType(cardType);
 }
 
 // ---------------------------------------------------------------------- hints and badges

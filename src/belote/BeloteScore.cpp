@@ -42,16 +42,6 @@ BeloteHandScore BeloteScore::detailed(const BeloteHandFacts& f) {
     s.t2ContractIcon = usAttack ? "defesa" : "ataque";
     s.winner = sum1 >= target1 ? "t1" : "t2";
     s.contractDone = usAttack ? sum1 >= target1 : sum2 >= target2;
-    if (f.hasServerPoints && f.serverTeam1 != f.serverTeam2) {
-        s.winner = f.serverTeam1 > f.serverTeam2 ? "t1" : "t2";
-        // A made contract scores the attack above the defence; a failed one gives the attack nothing.
-        const int attack = usAttack ? f.serverTeam1 : f.serverTeam2;
-        const int defence = usAttack ? f.serverTeam2 : f.serverTeam1;
-        s.contractDone = attack > defence;
-    } else if (f.hasServerPoints) {
-        // Equal points: neither side made more, so the contract is not made; the sums say who stands.
-        s.contractDone = false;
-    }
     return s;
 }
 

@@ -19,8 +19,7 @@ struct BeloteHandScore {
 };
 
 /// What the hand's score is worked out from: the two team piles and the cards left on the table (codes),
-/// the trump, the taker, the belote seat and points, the winner of the last trick, and the hand's points
-/// the server gave each team (absent when it gave none).
+/// the trump, the taker, the belote seat and points, and the winner of the last trick.
 struct BeloteHandFacts {
     std::vector<std::string> pileTeam1, pileTeam2, table;
     std::string trump;
@@ -28,8 +27,6 @@ struct BeloteHandFacts {
     std::string beloteSeat;
     int belotePts = 0;
     std::string lastWinner;
-    bool hasServerPoints = false;
-    int serverTeam1 = 0, serverTeam2 = 0;
 };
 
 /// Belote's counting of a hand: the contract targets, the attacking partnership and the detailed score.
@@ -41,9 +38,8 @@ class BeloteScore {
     /// 82 for the attack, 81 for the defence; 92 and 91 once the hand has belote points.
     static int getCurrentContractValue(bool attacking, int belotePts);
     static int cardsPoints(const std::vector<std::string>& codes, const std::string& trump);
-    /// The detailed score. The rows come from the cards seen; who won the hand and whether the contract
-    /// was made come from the server's points when it gave them (they are the score; the cards the client
-    /// saw may not be all the server counted), else from the sums against the targets.
+    /// The detailed score: the rows from the cards seen, who won and whether the contract was made from
+    /// the sums against the targets.
     static BeloteHandScore detailed(const BeloteHandFacts& facts);
 };
 

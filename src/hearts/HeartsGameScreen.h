@@ -92,6 +92,8 @@ class HeartsGameScreen : public TrickGameScreen {
     void refreshCaptured(const std::string& seat, const std::vector<std::string>& codes);
     void endRefresh();
     void changeCardType(const std::string& cardType) override;
+    /// Back from the background: the pile cards stand as their piles lie, whatever a stopped move left.
+    void onHandleActivate(pf::Event* e = nullptr) override;
 
     /// A card of the hands, then of the change spots; null when the table holds no such clip.
     CardPtr findCard(const std::string& code) const;
@@ -119,6 +121,13 @@ class HeartsGameScreen : public TrickGameScreen {
     void hideGameClips() override;
     void refreshHints() override;
     bool mayDragCard(const CardPtr& card) const override;
+    /// A press only starts a drag; a tap selects.
+    bool selectsAtPress() const override { return false; }
+    bool turnFlagAtOnce() const override { return false; }
+    /// A turn shown outside the pass frees the hand's drags again.
+    void turnShown(const std::string& seat) override;
+    /// A restored hand arrives sorted and is laid out where it stands: no sort follows.
+    void southHandRefreshed(const std::vector<std::string>& codes) override;
     bool queuesCardReturn() const override { return false; }
     void cardReturned(const CardPtr& card) override { southLocked = false; }
 

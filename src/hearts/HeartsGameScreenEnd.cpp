@@ -134,6 +134,13 @@ void HeartsGameScreen::refreshHand(const std::string& seat, const std::vector<st
     TrickGameScreen::refreshHand(seat, fresh);
 }
 
+void HeartsGameScreen::southHandRefreshed(const std::vector<std::string>&) {
+    if (isLandscape()) return;
+    // Upright, the restored hand stands centred on the screen.
+    const int n = static_cast<int>(southHandList.size());
+    for (int i = 0; i < n; ++i) southHandList[static_cast<size_t>(i)]->setX(getSouthHandPositionX(i, n));
+}
+
 void HeartsGameScreen::refreshMeld(const std::string& seat, const std::string& code) {
     if (!isTableSeat(seat) || codesNotOnTable({code}).empty()) {
         heartsTableLog().warn("refreshMeld: '{}' for '{}' refused", code, seat);
@@ -198,6 +205,19 @@ void HeartsGameScreen::deriveFlagsFromTable() {
             heartsTableLog().info("restored without the leader: {} led '{}'", directions[i], firstSuit);
             return;
         }
+}
+
+void HeartsGameScreen::onHandleActivate(pf::Event* e) {
+    TrickGameScreen::onHandleActivate(e);
+    for (const auto& seat : directions) {
+        auto area = marker(getPlayerArea(seat));
+        if (!area) continue;
+        for (const auto& c : getCapturedCards(seat)) {
+            c->setScaleX(area->scaleX());
+            c->setScaleY(area->scaleY());
+            c->setRotation(area->rotation());
+        }
+    }
 }
 
 void HeartsGameScreen::changeCardType(const std::string& cardType) {

@@ -105,10 +105,7 @@ void HeartsGameScreen::moveCardsToChangePile(const std::vector<std::string>& cod
                                                    moveToTop(c);
                                                    updateScoreboardIndex();
                                                    c->setFliped(true);
-                                                   if (c->selected()) {
-                                                       if (c->selected()) c->onSelected();
-                                                       c->onSelected();
-                                                   }
+                                                   if (c->selected()) c->onSelected();
                                                }
                                                playCardSound();
                                                // Every fifth card on its way takes down a message left from
@@ -130,7 +127,10 @@ void HeartsGameScreen::moveCardsToChangePile(const std::vector<std::string>& cod
             seat == myPlayerPos
                 ? (m ? m->x() : 0) + static_cast<int>(k * southStep(static_cast<int>(hand.size())))
                 : handPlace(seat, k, false).x;
-        moves.push_back(pf::Tween::to(*hand[i], PASS_OUT_S, {{"x", x}, {"y", handPlace(seat, k, false).y}},
+        moves.push_back(pf::Tween::to(*hand[i], PASS_OUT_S,
+                                      {{"x", x},
+                                       {"y", handPlace(seat, k, false).y},
+                                       {"rotation", m ? m->rotation() : hand[i]->rotation()}},
                                       {.owner = owner()}));
     }
     if (!moves.empty()) animTimeline->appendMultiple(moves);

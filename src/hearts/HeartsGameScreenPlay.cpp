@@ -5,6 +5,7 @@
 #include "graphics/cards/Card.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableText.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "hearts/HeartsGameScreen.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
@@ -54,8 +55,18 @@ void HeartsGameScreen::beginDistribution() {
         [this] {
             for (const auto& seat : directions) {
                 const std::string s = TableText::lowerKey(seat);
-                if (auto label = getObj(s + "_points")) label->setVisible(true);
-                if (scoreboard) setLabel(s + "_points", "points", scoreboard->getPlayerPointsCacheta(seat));
+                auto label = getObjAs<pf::MovieClip>(s + "_points");
+                if (!label) continue;
+                label->setVisible(true);
+                // The total plays in once, then shows the seat's points.
+                AnimationPlayer::Options o;
+                o.lastFrame = "last_frame";
+                o.callbackOnEnd = [this, s, seat] {
+                    if (scoreboard)
+                        setLabel(s + "_points", "points", scoreboard->getPlayerPointsCacheta(seat));
+                };
+                label->gotoAndStop(1);
+                if (label->parent()) AnimationPlayer::play(label, o);
             }
         },
         {.owner = owner()}));
@@ -112,6 +123,10 @@ void HeartsGameScreen::refreshHints() {
     for (const auto& c : southHandList) c->setHighlightShade(!isValidPlay(c, false));
     if (turns().isPlayingWithBots())
         if (auto a = getSeatAvatar(myPlayerPos)) newCurrentPlayerAnim(a, -1, myPlayerPos, false);
+    if (!changingCardsMode) southLocked = false;
+}
+
+void HeartsGameScreen::turnShown(const std::string&) {
     if (!changingCardsMode) southLocked = false;
 }
 

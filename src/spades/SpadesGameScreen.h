@@ -105,6 +105,12 @@ class SpadesGameScreen : public TrickGameScreen {
     void hideGameClips() override;
 
     bool selectsOnPress() const override { return true; }
+    /// The turn is South's only once its queued step shows it.
+    bool turnFlagAtOnce() const override { return false; }
+    bool selectsOffTurn() const override { return true; }
+    double pileMoveSeconds() const override { return 1; }
+    /// South's turn at a table of bots: South's picture pulses once, with no time bar.
+    void refreshHints() override;
     void selectCard(const CardPtr& card) override { toggleMarkedSelection(card); }
 
   private:
@@ -113,13 +119,12 @@ class SpadesGameScreen : public TrickGameScreen {
     void resetBids();
     void resetContractPanel();
     void closeBidDialogs();
+    void raiseBetLabel(const std::string& seat);
     void onBidTimeOut();
     void clearHandDisplays();
     void showEndOfMatch();
     std::string partnerOf(const std::string& seat) const;
     pf::MovieClipPtr clip(const std::string& name) const;
-
-    pf::TaskHandle bidTimeout_;
 };
 
 }  // namespace zt

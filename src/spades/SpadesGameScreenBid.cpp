@@ -118,7 +118,6 @@ void SpadesGameScreen::onBetButtonClicked(int bid) {
 }
 
 void SpadesGameScreen::closeBidDialogs() {
-    bidTimeout_.cancel();
     for (const char* name : {"bet_dialog_1", "bet_dialog_2"}) {
         auto dialog = clip(name);
         if (!dialog) continue;

@@ -5,7 +5,9 @@
 #include "graphics/cards/Card.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableText.h"
+#include "graphics/table/TableTurns.h"
 #include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/tween/Tween.h"
 #include "spades/SpadesGameScreen.h"
 #include "sueca/trick/TrickCardOrder.h"
@@ -13,6 +15,13 @@
 #include "utils/WireNumber.h"
 
 namespace zt {
+
+namespace {
+
+constexpr double REFRESH_FADE_S = 1;
+constexpr double BID_TIMEOUT_STEP_S = 0.1;
+
+}  // namespace
 
 // ---------------------------------------------------------------------- deal and sort
 
@@ -69,11 +78,24 @@ void SpadesGameScreen::showNewPlayTimeSpades(int playTime, const std::string& se
         if (auto a = getSeatAvatar(s))
             if (auto glow = a->getChildByName("glow")) glow->setVisible(false);
     }
-    bidTimeout_.cancel();
     onShowNewPlayTime(playTime, seat);
-    // South's time answers an open bid dialog when it runs out; a later timer replaces it.
-    if (playTime >= 0 && seat == myPlayerPos)
-        bidTimeout_ = owner().delayedCall(playTime / 1000.0, [this] { onBidTimeOut(); });
+    if (playTime == -1) return;
+    // The bid's time-out runs in the framework's play-timer slot, so the framework's hide and pause of
+    // the turn's time reach it, and a later timer takes its place. It answers an open bid dialog.
+    const double started = static_cast<double>(pf::EventLoop::current().now());
+    animTimeline->append(pf::Tween::delayedCall(
+        BID_TIMEOUT_STEP_S,
+        [this, playTime, started] {
+            const double spent = static_cast<double>(pf::EventLoop::current().now()) - started;
+            turns().playTimeTween = pf::Tween::delayedCall(std::max(0.0, playTime - spent) / 1000.0,
+                                                           [this] { onBidTimeOut(); }, {.owner = owner()});
+        },
+        {.owner = owner()}));
+}
+
+void SpadesGameScreen::refreshHints() {
+    if (turns().isPlayingWithBots())
+        if (auto a = getSeatAvatar(myPlayerPos)) newCurrentPlayerAnim(a, -1, myPlayerPos, false);
 }
 
 // ---------------------------------------------------------------------- plays and tricks
@@ -117,6 +139,9 @@ void SpadesGameScreen::endTurn(const std::string& seat) {
                                {.owner = owner()}));
     const std::string kept = firstSuit;
     TrickGameScreen::endTurn(seat, -1, -1);
+    // The pile's cards landed on top: the winner's bid label stands above them again.
+    animTimeline->append(
+        pf::Tween::delayedCall(0, [this, seat] { raiseBetLabel(seat); }, {.owner = owner()}));
     // The led suit was cleared by the trick's fourth card; a lead already in keeps its suit.
     firstSuit = kept;
 }
@@ -179,6 +204,12 @@ void SpadesGameScreen::refreshCaptured(const std::string& seat, const std::vecto
     }
     if (!WireNumber::fits(static_cast<double>(codes.size()), deckCards(), "refreshCaptured " + seat)) return;
     TrickGameScreen::refreshCaptured(seat, codesNotOnTable(codes), -1, -1);
+    animTimeline->insert(pf::Tween::delayedCall(delayOnRefresh + REFRESH_FADE_S,
+                                                [this, seat] { raiseBetLabel(seat); }, {.owner = owner()}));
+}
+
+void SpadesGameScreen::raiseBetLabel(const std::string& seat) {
+    if (auto label = getObj("bet_" + TableText::lowerKey(seat))) moveToTop(label);
 }
 
 void SpadesGameScreen::refreshFirstHand(const std::string& seat, bool spadesPlayed) {

@@ -1,5 +1,8 @@
 #include "sueca/SuecaGameScreen.h"
 
+#include <cstdlib>
+#include <sstream>
+
 #include "graphics/shell/Entry.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
@@ -120,7 +123,8 @@ void SuecaGameScreen::buildTable() {
     hideGameClips();
     checkHints();
     // The engine seats the players at once, before the first frame.
-    if (isTreino() && !(loadGame_ && restoreLocalSystem())) createLocalSystem();
+    if (autoBot && Entry::hasOfflineMode(gameType) && !(loadGame_ && restoreLocalSystem()))
+        createLocalSystem();
 }
 
 // ---------------------------------------------------------------------- layout
@@ -195,6 +199,9 @@ void SuecaGameScreen::attachEngine() {
     engine->setTimers(TableEngineLink::timersOf(*this));
     SuecaFacts facts = SuecaFacts::fromApp();
     facts.cheatAllowed = [] { return Entry::isCheatAllowed(); };
+    facts.chooseBotLevel = [this](std::function<void(int)> done) {
+        bots().openBotLevelDialog(std::move(done));
+    };
     engine->setFacts(std::move(facts));
 }
 
@@ -210,8 +217,19 @@ void SuecaGameScreen::setScoreboardStart(double startMs) {
 void SuecaGameScreen::userMessage(const std::string& userName, const std::string& msg,
                                   const std::string& pos) {
     GameScreen::userMessage(userName, msg, pos);
-    // Only the user's own staff word, and only where the staff check allows it.
-    if (pos == myPlayerPos && Entry::checkUserMessageActivateCheat(msg)) turnCardsFaceUp();
+    // Only the user's own staff words, and only where the staff check allows them.
+    if (pos != myPlayerPos || !Entry::isCheatAllowed()) return;
+    if (Entry::checkUserMessageActivateCheat(msg)) turnCardsFaceUp();
+    if (msg.find("seed") != std::string::npos) {
+        std::istringstream words(msg);
+        std::string first, second;
+        words >> first >> second;
+        char* end = nullptr;
+        const unsigned long long seed = std::strtoull(second.c_str(), &end, 10);
+        // The next offline match deals from this seed once; a word that is no number sets none.
+        SuecaSystem::CHEAT_SEED =
+            !second.empty() && *end == '\0' && seed <= 0xFFFFFFFFull ? static_cast<uint32_t>(seed) : 0;
+    }
 }
 
 }  // namespace zt

@@ -8,6 +8,7 @@
 #include "platform/loop/Timer.h"
 #include "sueca/SuecaGameMatchScreen.h"
 #include "sueca/tricktable/TrickGameScreen.h"
+#include "utils/Random.h"
 
 namespace zt {
 
@@ -81,6 +82,8 @@ class SuecaGameScreen : public TrickGameScreen {
     std::string getHighestCardOnBoard() const;
     void showPointsOnHand();
     void updatePointsOnBoard();
+    /// The badges of the given trick's cards (empty slots skipped), the crown on its best under the led suit.
+    void updatePointsOnBoard(const std::vector<CardPtr>& trick, const std::string& ledSuit);
     void hideCardPointsSouth();
     void showBlueCardFrame(const CardPtr& card, bool show);
     void showMessagePointsOnHand();
@@ -108,6 +111,9 @@ class SuecaGameScreen : public TrickGameScreen {
     int accumulatedPoints = 0;
     bool isBandeirada = false;
     int tutorialStep = 0;
+    /// The draw of the 7-in-11 chance of an advert between training hands: the system's source, never
+    /// the deal's seeded generator, so that a seed still replays the deals.
+    Random advertChance{0};
     /// The end-of-hand panel, made with the table; its clip stands on the table at the end of a hand.
     SuecaGameMatchScreen matchScreen;
     void enterPlayer(const std::string& position, const std::string& nick,
@@ -126,6 +132,8 @@ class SuecaGameScreen : public TrickGameScreen {
     void hideGameClips() override;
     void showTrickPoints(int theirPoints, int ourPoints) override;
     bool autoPlaysLastCard() const override;
+    /// Sueca's raised card is played by a tap on the table's middle zone only.
+    std::vector<pf::DisplayObjectPtr> tapSurfaces() const override { return {marker("clickArea")}; }
     void refreshHints() override;
     void propagateOnPlay(const CardPtr& card) override;
     void cardLaid(const std::string& seat, const CardPtr& card) override;
@@ -133,6 +141,9 @@ class SuecaGameScreen : public TrickGameScreen {
     void cardReturned(const CardPtr& card) override;
     bool holdsTrick(const std::string& winner, int theirPoints, int ourPoints) override;
     void turnShown(const std::string& seat) override;
+    void trickWinnerShown(const std::vector<CardPtr>& trick, const std::string& ledSuit) override;
+    void trickCardsLeaving() override;
+    void pilesRefreshed() override;
 
   private:
     friend class SuecaTutorial;

@@ -15,7 +15,6 @@
 #include "sueca/SuecaClips.h"
 #include "sueca/SuecaGameScreen.h"
 #include "sueca/system/SuecaRules.h"
-#include "system/SysContainer2.h"
 #include "utils/WireNumber.h"
 
 namespace zt {
@@ -209,7 +208,7 @@ void SuecaGameScreen::completeHand(bool last) {
     endMatchSent_ = false;
     const int64_t now = pf::EventLoop::current().now();
     const bool mayShowAdvert = TableText::upperKey(roomType) == "TREINO" && !isBandeirada && !last &&
-                               hasAds() && now - startTime > 30000 && SysContainer2::rd().nextIndex(11) < 7;
+                               hasAds() && now - startTime > 30000 && advertChance.nextIndex(11) < 7;
     if (!mayShowAdvert) {
         resumeAnimes();
         return;
@@ -265,6 +264,10 @@ void SuecaGameScreen::initFinalScreen() {
     for (const auto& seat : directions)
         if (auto a = getSeatAvatar(seat)) a->setAlpha(1);
     openFinalScreen(info);
+    if (scoreboard) {
+        scoreboard->setVisible(false);
+        scoreboard->updateScore(0, 0);
+    }
     GameScreen::endGame(info);
 }
 

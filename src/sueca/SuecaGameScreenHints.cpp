@@ -129,15 +129,36 @@ void SuecaGameScreen::showPointsOnHand() {
 }
 
 void SuecaGameScreen::updatePointsOnBoard() {
-    const std::string best = getHighestCardOnBoard();
+    std::vector<CardPtr> trick;
+    for (const char* seat : {"SOUTH", "NORTH", "WEST", "EAST"}) trick.push_back(getCardOnDiscard(seat));
+    updatePointsOnBoard(trick, firstSuit);
+}
+
+void SuecaGameScreen::updatePointsOnBoard(const std::vector<CardPtr>& trick, const std::string& ledSuit) {
+    std::vector<std::string> codes;
+    for (const auto& c : trick)
+        if (c) codes.push_back(c->value());
+    const std::string best = SuecaRules::highestCard(codes, trunfoSuit, ledSuit);
     const bool hints = hintsOn();
-    for (const char* seat : {"SOUTH", "NORTH", "WEST", "EAST"}) {
-        auto c = getCardOnDiscard(seat);
+    for (const auto& c : trick) {
         if (!c) continue;
         const std::string code = c->value();
         c->showBelotePts(hints, SuecaRules::cardPoints(code),
                          !trunfoSuit.empty() && SuecaRules::suitOf(code) == trunfoSuit, code == best);
     }
+}
+
+void SuecaGameScreen::trickWinnerShown(const std::vector<CardPtr>& trick, const std::string& ledSuit) {
+    // The crown now marks the trick's winner.
+    updatePointsOnBoard(trick, ledSuit);
+}
+
+void SuecaGameScreen::trickCardsLeaving() {
+    hideCardPointsSouth();
+}
+
+void SuecaGameScreen::pilesRefreshed() {
+    showPoints(true);
 }
 
 void SuecaGameScreen::hideCardPointsSouth() {
@@ -252,7 +273,7 @@ void SuecaGameScreen::distributeLast(const std::string& seat, const CardPtr& car
                   {.delay = HAND_OVER_MOVE_AT_S,
                    .onStart =
                        [this, weak, south] {
-                           if (auto c = weak.lock()) c->setFliped(!south && !faceUp);
+                           if (auto c = weak.lock()) c->setFliped(!south);
                            playCardSound();
                        },
                    .owner = owner()});

@@ -2,6 +2,7 @@
 
 #include "avatar/Avatar.h"
 #include "game/DIVUUser.h"
+#include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/table/GameMenuModern.h"
 #include "graphics/util/AnimationPlayer.h"
@@ -79,13 +80,16 @@ void SuecaTutorial::showTutorial() {
     clip_.goTo(layoutOffset() + 1);
     clip_.setText("msg", ResourceBundle::get(STEP_TEXTS[0]));
     table_.sendInitTutorialEvent();
+    // An open confirmation dialog would stand over the lesson.
+    if (Screen::co && Screen::co->parent()) Screen::co->parent()->removeChild(Screen::co.get());
+    Screen::co.reset();
     if (table_.guiLayer) clip_.showOn(*table_.guiLayer, clip_.frame());
     wire();
     runStepAction(1);
     startAnimation(1);
     // The lesson is no game to come back to.
     table_.canSave = false;
-    SaveGame::deleteSaveGame(table_.gameType);
+    SaveGame::deleteAllSavesFromGametype(table_.gameType);
 }
 
 void SuecaTutorial::wire() {

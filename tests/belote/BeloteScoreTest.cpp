@@ -36,13 +36,6 @@ BeloteHandFacts facts(std::vector<std::string> pile1, std::vector<std::string> p
     return f;
 }
 
-BeloteHandFacts withServer(BeloteHandFacts f, int t1, int t2) {
-    f.hasServerPoints = true;
-    f.serverTeam1 = t1;
-    f.serverTeam2 = t2;
-    return f;
-}
-
 // Hearts ("c") are trump. c11 20, c09 14, c01 11, o01 11, o10 10, e13 4, p12 3, o11 2.
 const std::vector<ScoreCase> SCORE_CASES = {
     {"the attack makes its contract with the last trick",
@@ -67,16 +60,12 @@ const std::vector<ScoreCase> SCORE_CASES = {
     {"a capot: the other side took nothing, the last trick is worth 100",
      facts(codes({"c11a20", "o01a00"}), {}, "NORTH", "SOUTH"), 31, 0, 100, 0, 0, 0, "131/82", "0/81", "t1",
      true, true},
-    {"the server's points decide the winner and the contract",
-     withServer(facts(codes({"c11a20", "c09a14", "c01a00", "o01a00", "o10a00", "e01a00", "e10a00"}),
-                      codes({"p12a00"}), "SOUTH", "NORTH"),
-                0, 162),
-     87, 3, 10, 0, 0, 0, "97/82", "3/81", "t2", false, false},
-    {"equal server points: the contract is not made, the sums say who stands",
-     withServer(facts(codes({"c11a20", "c09a14", "c01a00", "o01a00", "o10a00", "e01a00", "e10a00"}),
-                      codes({"p12a00"}), "SOUTH", "NORTH"),
-                81, 81),
-     87, 3, 10, 0, 0, 0, "97/82", "3/81", "t1", false, false},
+    {"attack and defence both at 81 of 162: the contract is not made, a defending North–South wins",
+     facts(codes({"c11a20", "c09a14", "c01a00", "o01a00", "o10a00", "p12a00", "o11a00"}),
+           codes({"c10a00", "c13a00", "c12a00", "o13a00", "o12a00", "e01a00", "e10a00", "e13a00", "e12a00",
+                  "e11a00", "p01a00", "p10a00", "p13a00", "p11a00"}),
+           "WEST", "SOUTH"),
+     71, 81, 10, 0, 0, 0, "81/81", "81/82", "t1", false, false},
 };
 
 }  // namespace

@@ -91,7 +91,7 @@ class BeloteTableTest : public zt::test::TableTest {
             for (const auto& code : firstDeal.at(seat))
                 s.push_back(send("distributeBelote", {seat, code, false}));
         s.push_back(send("showDeckTopCard", {turned}));
-        s.push_back(wait(6000));
+        s.push_back(wait(8000));
         s.push_back(expect("onReadyToPlay"));
         s.push_back(send("handSorted", {"SOUTH", pf::toValue(firstDeal.at("SOUTH"))}));
         return s;

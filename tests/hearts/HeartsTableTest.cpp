@@ -87,6 +87,12 @@ class HeartsTableTest : public zt::test::TrickTableFixture<HeartsGameScreen> {
         std::vector<zt::test::SessionStep> s;
         for (const char* seat : ORDER)
             s.push_back(send("moveCardsToChangePile", {pf::toValue(out.at(seat)), seat}));
+        s.push_back(wait(1000));
+        s.push_back(check("the passed cards wait face down and lowered on their spots", [this] {
+            return table->changePileCards.size() == 12 &&
+                   std::all_of(table->changePileCards.begin(), table->changePileCards.end(),
+                               [](const CardPtr& c) { return c->fliped() && !c->selected(); });
+        }));
         for (size_t i = 0; i < 4; ++i) {
             const std::string from = ORDER[i], to = ORDER[(i + 1) % 4];
             auto& h = server_.hands[from];

@@ -106,4 +106,24 @@ TEST_F(HeartsUprightTest, PicturesPointsHandsAndPassedCardsStandApart) {
                     << "the passed " << c->value() << " lies on " << seat << "'s " << held->value();
 }
 
+// A restored hand arrives sorted: it fades in where it stands, centred on the upright screen, and the
+// table tells the server of no sort even when the restore's end comes in a later frame.
+TEST_F(HeartsUprightTest, ARestoredHandFadesInCentredWithoutASort) {
+    connect();
+    auto t = open("HEARTS", "GALERA");
+    auto s = session(*t, 5);
+    std::vector<std::string> south;
+    for (int v = 2; v <= 10; ++v) south.push_back(zt::test::trickCode("o", v));
+    ASSERT_TRUE(s.run({send("beginRefresh"), send("enterPlayer", {"SOUTH", "ana", "av01"}),
+                       send("refreshHand", {"SOUTH", pf::toValue(south)}), wait(1000), send("endRefresh"),
+                       wait(9000), expectNo("onReadyToPlay")}));
+    ASSERT_EQ(t->southHandList.size(), 9u);
+    const double step = 43.0 * 13 / 9;
+    for (size_t k = 0; k < t->southHandList.size(); ++k) {
+        const auto& c = t->southHandList[k];
+        EXPECT_EQ(c->x(), static_cast<int>(320 - 9 * step / 2 + static_cast<double>(k) * step + 25)) << k;
+        EXPECT_EQ(c->alpha(), 1) << k;
+    }
+}
+
 }  // namespace

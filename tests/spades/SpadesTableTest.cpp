@@ -84,6 +84,18 @@ class SpadesTableTest : public zt::test::TrickTableFixture<SpadesGameScreen> {
         s.push_back(expect("onReadyToPlay"));
         return s;
     }
+    /// South looks at its cards and bids 2; then the other seats bid.
+    std::vector<zt::test::SessionStep> bidTwoAndTheOthers() {
+        std::vector<zt::test::SessionStep> s = {send("needSetBid", {13}), wait(400),
+                                                act("South looks and bids 2",
+                                                    [this] {
+                                                        tap(dialogButton("bet_dialog_1", "see_cards"));
+                                                        tap(dialogButton("bet_dialog_2", "button2"));
+                                                    }),
+                                                expect("onSetBid", {2}), send("setBid", {"SOUTH", 2})};
+        for (auto& step : otherBids()) s.push_back(std::move(step));
+        return s;
+    }
     std::vector<zt::test::SessionStep> otherBids() {
         return {send("setBid", {"WEST", 4}), send("setBid", {"NORTH", 3}), send("setBid", {"EAST", 0}),
                 wait(600)};
@@ -168,14 +180,7 @@ TEST_F(SpadesTableTest, AWholeHandIsPlayedByTapsAndDragsToTheScorePanelAndTheMat
     auto s = session(*t, 7);
     int shownSeconds = 0;
     ASSERT_TRUE(s.run(deal()));
-    ASSERT_TRUE(s.run({send("needSetBid", {13}), wait(400),
-                       act("South looks and bids 2",
-                           [&] {
-                               tap(dialogButton("bet_dialog_1", "see_cards"));
-                               tap(dialogButton("bet_dialog_2", "button2"));
-                           }),
-                       expect("onSetBid", {2}), send("setBid", {"SOUTH", 2})}));
-    ASSERT_TRUE(s.run(otherBids()));
+    ASSERT_TRUE(s.run(bidTwoAndTheOthers()));
     std::string leader = "SOUTH";
     for (int k = 0; k < SpadesGameScreen::HAND_CARDS; ++k) {
         // Every other card of the user's is dragged onto the play area.
@@ -222,6 +227,41 @@ TEST_F(SpadesTableTest, AWholeHandIsPlayedByTapsAndDragsToTheScorePanelAndTheMat
     ScreenHooks::set({});
 }
 
+// The turn is taken when its step shows it, not when the call comes; while another seat plays South
+// may already choose its card, and a tap on the table then sends nothing until South's turn shows.
+TEST_F(SpadesTableTest, SouthChoosesACardWhileOthersPlayAndPlaysItOnceItsTurnShows) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    ASSERT_TRUE(s.run(bidTwoAndTheOthers()));
+    const std::string ace = trickCode("p", 1);
+    ASSERT_TRUE(s.run({
+        send("setCurrentPlayer", {"WEST"}),
+        wait(300),
+        act("South presses its ace of clubs and taps the table",
+            [&] {
+                tap(southCard(ace));
+                tap(t->getObj("clickArea"));
+            }),
+        check("the ace is chosen", [&] { return t->selectedCard == southCard(ace) && !t->isMyTurn(); }),
+        expectNo("onPlay", 200),
+        send("setCurrentPlayer", {"SOUTH"}),
+        check("the turn waits for its step",
+              [&] { return !t->isMyTurn() && t->currentPlayerPosition == "WEST"; }),
+        wait(300),
+        check("and is South's once shown",
+              [&] { return t->isMyTurn() && t->currentPlayerPosition == "SOUTH"; }),
+        act("South taps the table", [&] { tap(t->getObj("clickArea")); }),
+        expect("onPlay", {ace}).thenSend("playPiece", {"SOUTH", ace}),
+        send("setCurrentPlayer", {"WEST"}),
+        wait(800),
+        act("West to play: South presses its nine of clubs", [&] { tap(southCard(trickCode("p", 9))); }),
+        check("the nine is chosen off turn as well",
+              [&] { return t->selectedCard && t->selectedCard == southCard(trickCode("p", 9)); }),
+    }));
+}
+
 TEST_F(SpadesTableTest, TheFirstDialogsTimeOutBidsDoubleNilAndShowsSouthsCards) {
     connect();
     auto t = open("GALERA");
@@ -234,6 +274,18 @@ TEST_F(SpadesTableTest, TheFirstDialogsTimeOutBidsDoubleNilAndShowsSouthsCards) 
                [&] { return !t->getObj("bet_dialog_1")->visible() && !t->southHandList.front()->fliped(); }),
          send("setBid", {"SOUTH", -1}), wait(300),
          check("a double nil reads 0/00", [&] { return label("south") == "0/00"; })}));
+}
+
+// The bid's time-out is the turn's time: once the server takes the time away, the open dialog waits.
+TEST_F(SpadesTableTest, AHiddenTurnTimeLeavesTheBidDialogOpen) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    ASSERT_TRUE(
+        s.run({send("needSetBid", {13}), send("showNewPlayTimeSpades", {5000, "SOUTH"}), wait(1500),
+               send("hidePlayTime", {"SOUTH"}), wait(6000), expectNo("onDoubleNil", 100),
+               check("the first dialog still asks", [&] { return t->getObj("bet_dialog_1")->visible(); })}));
 }
 
 TEST_F(SpadesTableTest, ARestoreNeverDoublesACardAndAsksSouthsBidWhenEastHasBid) {
@@ -250,12 +302,20 @@ TEST_F(SpadesTableTest, ARestoreNeverDoublesACardAndAsksSouthsBidWhenEastHasBid)
               {"WEST", pf::toValue(std::vector<std::string>{trickCode("o", 9), trickCode("e", 5)})}),
          send("refreshHand", {"NORTH", pf::toValue(std::vector<std::string>{trickCode("c", 3)})}),
          send("refreshHand", {"NORTH", pf::toValue(std::vector<std::string>{trickCode("c", 4)})}),
+         send("refreshCaptured",
+              {"EAST", pf::toValue(std::vector<std::string>{trickCode("c", 5), trickCode("c", 6),
+                                                            trickCode("c", 7), trickCode("c", 8)})}),
          send("endRefresh"), wait(9000)}));
     EXPECT_EQ(t->southHandList.size(), 5u);
     EXPECT_EQ(t->westHandList.size(), 1u) << "the five of spades is South's already";
     EXPECT_EQ(t->northHandList.size(), 2u) << "a second refresh adds only what is new";
-    EXPECT_TRUE(eachCardOnce(8));
+    EXPECT_TRUE(eachCardOnce(12));
     for (const auto& c : t->southHandList) EXPECT_TRUE(c->fliped()) << "South has not bid: face down";
+    auto bet = t->getObj("bet_east");
+    ASSERT_EQ(t->capturedEast.size(), 4u);
+    for (const auto& c : t->capturedEast)
+        EXPECT_GT(bet->parent()->getChildIndex(bet), bet->parent()->getChildIndex(c))
+            << "East's bid label on top";
     ASSERT_TRUE(t->getObj("bet_dialog_1")->visible());
     EXPECT_EQ(t->bidLimit, 0) << "North bid 13";
     EXPECT_EQ(label("south"), "0/-2");

@@ -212,7 +212,7 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     /// The seats' pictures ("avatar_hide_" + seat) stop what they were doing and move together, behind
     /// the queued steps, to their game places ("avatar_game_" + seat: position, scale, full opacity),
     /// each shown as its move starts; a seat missing either clip is left out.
-    void moveAvatarsToGamePlaces(const std::vector<std::string>& seats, double duration);
+    void moveAvatarsToGamePlaces(const std::vector<std::string>& seats, double duration, double delay = 0);
     void goTo(const pf::DisplayObjectPtr& object, const std::string& frameID, double duration,
               double delay = 0.1, TweenCallback started = {}, TweenCallback completed = {});
     void goToObject(const pf::DisplayObjectPtr& object, const pf::DisplayObjectPtr& to, double duration,

@@ -13,7 +13,8 @@ void GameScreen::moveToTop(const pf::DisplayObjectPtr& obj) {
     if (obj && obj->parent()) obj->parent()->addChild(obj);
 }
 
-void GameScreen::moveAvatarsToGamePlaces(const std::vector<std::string>& seats, double duration) {
+void GameScreen::moveAvatarsToGamePlaces(const std::vector<std::string>& seats, double duration,
+                                         double delay) {
     std::vector<pf::AnimationPtr> moves;
     for (const auto& seat : seats) {
         const std::string s = TableText::lowerKey(seat);
@@ -28,7 +29,8 @@ void GameScreen::moveAvatarsToGamePlaces(const std::vector<std::string>& seats, 
                                        {"scaleX", spot->scaleX()},
                                        {"scaleY", spot->scaleY()},
                                        {"alpha", 1}},
-                                      {.onStart =
+                                      {.delay = delay,
+                                       .onStart =
                                            [weak] {
                                                if (auto p = weak.lock()) p->setVisible(true);
                                            },

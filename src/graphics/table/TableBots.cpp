@@ -247,13 +247,7 @@ void TableBots::onBeginWithBots() {
     pf::OwnerRef alive = table_.owner();
     if (table_.isTreino()) {
         if (GameTraits::of(table_.gameType).trainingTableStartsOwnBots) return;
-        removeFromParent(botDificultyDialog);
-        auto dialog = std::make_shared<BotDificultyDialog>();
-        dialog->init([this, alive](int level) {
-            if (alive.alive()) table_.onSelectBotLevel(level);
-        });
-        botDificultyDialog = dialog;
-        table_.guiLayer->addChild(dialog);
+        openBotLevelDialog([this](int level) { table_.onSelectBotLevel(level); });
         return;
     }
     if (table_.roomType == "GALERA" && table_.seats().seatedCount() <= 1) {
@@ -293,6 +287,17 @@ void TableBots::completeWithBots() {
         return;
     }
     table_.onSelectBotLevel(3);
+}
+
+void TableBots::openBotLevelDialog(std::function<void(int level)> chosen) {
+    pf::OwnerRef alive = table_.owner();
+    removeFromParent(botDificultyDialog);
+    auto dialog = std::make_shared<BotDificultyDialog>();
+    dialog->init([alive, chosen = std::move(chosen)](int level) {
+        if (alive.alive()) chosen(level);
+    });
+    botDificultyDialog = dialog;
+    table_.guiLayer->addChild(dialog);
 }
 
 void TableBots::onSelectBotLevel(int level) {

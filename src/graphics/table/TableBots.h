@@ -30,6 +30,9 @@ class TableBots {
     void restartBotsButtonTimerToPlayAgain();
     void onBeginWithBots();
     void onSelectBotLevel(int level);
+    /// Shows the bot-level dialog on the table's GUI layer (one at a time); the chosen level goes to
+    /// `chosen` while the table is alive.
+    void openBotLevelDialog(std::function<void(int level)> chosen);
     void onSetOwner(const std::string& owner);
     /// Keeps the table's owner without restarting the bots button (tables that never offer it again).
     void keepOwner(const std::string& owner) { tableOwner_ = owner; }

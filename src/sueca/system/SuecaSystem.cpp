@@ -223,8 +223,7 @@ const pf::RecordType& SuecaSystem::type() {
                                         .field("elapsedTime", &SuecaSystem::elapsedTime)
                                         .field("tutorial", &SuecaSystem::tutorial)
                                         .field("lockBotPlays", &SuecaSystem::lockBotPlays)
-                                        .field("winnerPlayerTutorial", &SuecaSystem::winnerPlayerTutorial)
-                                        .field("cheatSeed", &SuecaSystem::cheatSeed);
+                                        .field("winnerPlayerTutorial", &SuecaSystem::winnerPlayerTutorial);
     return t;
 }
 

@@ -45,6 +45,8 @@ class SuecaSystem : public pf::Record, public pf::Invocable {
     static constexpr int64_t REDEAL_DELAY_MS = 500;
     static constexpr int64_t END_GAME_DELAY_MS = 7000;
     static constexpr int BOT_NAMES = 9;
+    /// The one-shot deal seed of the next match start, 0 for none; the table sets it from a staff chat text.
+    static inline uint32_t CHEAT_SEED = 0;
 
     /// The saved-game reader's engine: it does nothing until it is given a table.
     SuecaSystem() = default;
@@ -73,8 +75,6 @@ class SuecaSystem : public pf::Record, public pf::Invocable {
     /// Runs every bot decision through this, so that a harness can time it.
     using DecisionMeter = std::function<void(const std::function<void()>& decide)>;
     void setDecisionMeter(DecisionMeter meter) { decisionMeter_ = std::move(meter); }
-    /// The one-shot deal seed of the next match (a staff chat command).
-    void setCheatSeed(uint32_t seed) { cheatSeed = seed; }
 
     // ------------------------------------------------------------------ the calls the table sends
     const pf::MethodTable& methodTable() const override;
@@ -161,7 +161,6 @@ class SuecaSystem : public pf::Record, public pf::Invocable {
     bool tutorial = false;
     bool lockBotPlays = false;
     std::string winnerPlayerTutorial;
-    uint32_t cheatSeed = 0;
 
     const pf::RecordType& recordType() const override { return type(); }
     static const pf::RecordType& type();

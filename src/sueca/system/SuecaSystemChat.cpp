@@ -1,6 +1,3 @@
-#include <cstdlib>
-#include <sstream>
-
 #include "sueca/system/SuecaSystem.h"
 #include "sueca/system/SuecaSystemLog.h"
 #include "utils/Logger.h"
@@ -17,27 +14,14 @@ void SuecaSystem::onUserMessage(const std::string& text, bool) {
 bool SuecaSystem::staffCommand(const std::string& text) {
     // Staff commands only where the environment's staff check allows them.
     if (!facts_.cheats()) return false;
-    if (text.find("seed") != std::string::npos) {
-        std::istringstream words(text);
-        std::string first, second;
-        words >> first >> second;
-        char* end = nullptr;
-        const unsigned long seed = std::strtoul(second.c_str(), &end, 10);
-        if (second.empty() || *end != '\0' || seed == 0 || seed > 0xFFFFFFFFul) {
-            s::log().info("staff seed ignored: '{}' is no seed", second);
-            return false;
-        }
-        cheatSeed = static_cast<uint32_t>(seed);
-        return true;
-    }
     if (text.find(STAFF_DEAL_WORD) != std::string::npos) {
         if (!botSystem) return false;  // no match has started yet
         fixedDeal_ = true;
         for (int i = 0; i < 4; ++i) tell("hideCards", {seatOf(i)});
         tell("hideDiscards");
         tell("hideScreen");
-        discard = std::vector<std::string>(4);
-        trickLeader = -1;
+        // The hand in progress goes; the match's game points stay.
+        clearHand();
         botSystem->endTurn();
         isStartedGame = awaitingEndMatch = false;
         startGame(botLevel);

@@ -61,9 +61,14 @@ void SuecaSystem::onBeginConfirmation() {
         startGame(1);
         return;
     }
-    // At the training table the bots button opens the level dialog at once; the choice comes back
-    // as onFillWithBots.
-    tell("drawBotsButton");
+    if (!facts_.chooseBotLevel) {
+        s::log().warn("onBeginConfirmation: no bot-level dialog to ask");
+        return;
+    }
+    std::weak_ptr<pf::Record> self = weak_from_this();
+    facts_.chooseBotLevel([self, this](int level) {
+        if (self.lock()) startGame(level);
+    });
 }
 
 void SuecaSystem::onFillWithBots(int level) {
@@ -80,16 +85,15 @@ void SuecaSystem::startGame(int level) {
         return;
     }
     cancelSteps();
-    resetMatch();
     positions = {"SOUTH", "WEST", "NORTH", "EAST"};
     tell("hideBotsButton");
     chooseBots();
     botLevel = level;
     enterPlayers();
     botSystem = std::make_shared<SuecaBot>(level, this);
-    if (cheatSeed != 0) {
-        SysContainer2::rd() = Random(cheatSeed);
-        cheatSeed = 0;
+    if (CHEAT_SEED != 0) {
+        SysContainer2::rd() = Random(CHEAT_SEED);
+        CHEAT_SEED = 0;
     }
     tell("setSeedText", {std::to_string(LocalSystemSeedManager::prepareSeed())});
     // startMatch moves on by one: SOUTH leads the staff deal, NORTH the tutorial, anyone else's.
@@ -118,6 +122,7 @@ void SuecaSystem::startMatch() {
     firstPlayer = positions[static_cast<size_t>(currentPlayerIndex)];
     firstDistribution_ = true;
     isStartedGame = true;
+    awaitingEndMatch = false;
     dealAttempt();
 }
 
@@ -132,8 +137,7 @@ void SuecaSystem::dealAttempt() {
         firstDistribution_ = false;
         tell("beginDistribution");
     }
-    // The hand is worth the game points carried from tied hands before it.
-    tell("setMatchPointsValue", {accumulatedPoints});
+    tell("setMatchPointsValue", {0});
     tell("createDeck", {deck->getLenght()});
     currentPlayerIndex = indexOf(firstPlayer);
     currentPlayer = firstPlayer;

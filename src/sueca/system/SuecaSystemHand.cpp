@@ -23,12 +23,10 @@ void SuecaSystem::endHand() {
     awaitingEndMatch = true;
     const bool tied = team1Pts == team2Pts;
     const int winnerTeam = tied ? 0 : team1Pts > team2Pts ? 1 : 2;
-    if (winnerTeam != 0) {
-        // A decided hand also takes the game points carried from the tied hands before it.
-        const int won = gamePointsFor(winnerTeam == 1 ? team1Pts : team2Pts);
-        const int carried = won > 0 ? accumulatedPoints : 0;
-        (winnerTeam == 1 ? totalPointsTeam1 : totalPointsTeam2) += won + carried;
-    }
+    // Tied hands are only counted: their count never enters a total.
+    if (winnerTeam != 0)
+        (winnerTeam == 1 ? totalPointsTeam1 : totalPointsTeam2) +=
+            gamePointsFor(winnerTeam == 1 ? team1Pts : team2Pts);
     if (tied) {
         ++accumulatedPoints;
         tell("setMatchPointsValue", {accumulatedPoints});

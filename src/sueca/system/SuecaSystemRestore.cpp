@@ -57,7 +57,8 @@ bool wholeMatch(const SuecaSystem& e, std::string& why) {
         }
         int captured[2] = {0, 0};
         for (int i = 0; i < 4; ++i)
-            for (const auto& c : e.capturedCards[static_cast<size_t>(i)]) captured[i % 2] += SuecaRules::cardPoints(c);
+            for (const auto& c : e.capturedCards[static_cast<size_t>(i)])
+                captured[i % 2] += SuecaRules::cardPoints(c);
         if (captured[0] != e.team1Pts || captured[1] != e.team2Pts) {
             why = "points that are not those of the captured cards";
             return false;
@@ -76,10 +77,10 @@ bool wholeMatch(const SuecaSystem& e, std::string& why) {
         why = "cards held between hands";
         return false;
     }
-    // Game points only grow, by two a hand at most beyond what tied hands carried over.
-    const int most = SuecaSystem::MATCH_GAME_POINTS + 2 + e.accumulatedPoints;
-    if (e.accumulatedPoints < 0 || e.totalPointsTeam1 < 0 || e.totalPointsTeam2 < 0 || e.totalPointsTeam1 > most ||
-        e.totalPointsTeam2 > most) {
+    // Game points only grow, by two a hand at most; a bandeirada lifts a total to 4 at least.
+    const int most = SuecaSystem::MATCH_GAME_POINTS + 2;
+    if (e.accumulatedPoints < 0 || e.totalPointsTeam1 < 0 || e.totalPointsTeam2 < 0 ||
+        e.totalPointsTeam1 > most || e.totalPointsTeam2 > most) {
         why = "game points out of range";
         return false;
     }
@@ -121,7 +122,6 @@ bool SuecaSystem::refresh() {
     tell("setCurrentPlayer", {currentPlayer});
     tell("showPoints", {true});
     if (timers_) tell("setScoreboardStart", {static_cast<double>(timers_->now()) - elapsedTime});
-    if (awaitingEndMatch) return true;  // the end-of-hand panel answers with onEndMatch
     if (!isStartedGame) {
         // Saved between hands: the seat after the last trick's winner leads the next one.
         tell("refreshCaptured", {currentPlayer, pf::toValue(std::vector<std::string>{}), 0, 0});

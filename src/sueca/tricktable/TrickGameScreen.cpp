@@ -70,12 +70,17 @@ void TrickGameScreen::buildTable() {
     }
     hideGameClips();
     clearLists();
-    // The raised card is played by a tap on the table: on its middle zone or anywhere on the felt.
-    for (const auto& surface : {marker("clickArea"), table})
+    // The raised card is played by a tap on the table surface.
+    for (const auto& surface : tapSurfaces())
         if (surface)
             surface->addEventListener(
                 pf::MouseEvent::CLICK, [this](pf::Event&) { onClickedBoard(); }, owner());
     updateScoreboardIndex();
+}
+
+std::vector<pf::DisplayObjectPtr> TrickGameScreen::tapSurfaces() const {
+    // The felt, and the clip's middle zone that lies over it.
+    return {marker("clickArea"), table};
 }
 
 pf::DisplayObjectPtr TrickGameScreen::marker(const std::string& name) const {

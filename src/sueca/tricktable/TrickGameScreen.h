@@ -117,6 +117,10 @@ class TrickGameScreen : public GameScreen {
     virtual std::string getPlayerArea(const std::string& seat) const;
     /// The game's check of South's plays (the follow-suit rule by default).
     virtual const TrickPlayRule& playRule() const;
+    /// The surfaces whose tap plays the raised card: the felt (`table`) by default.
+    virtual std::vector<pf::DisplayObjectPtr> tapSurfaces() const;
+    /// How long after a deal starts the pictures set off for their places in the game.
+    virtual double avatarsDealDelay() const { return 0; }
     /// The code a deck clip carries until it is dealt.
     virtual std::string placeholderCode() const { return "o01"; }
     /// The cards of the game's deck (Sueca's forty by default): no deck, hand or pile the server
@@ -141,6 +145,8 @@ class TrickGameScreen : public GameScreen {
     void sortHand();
     void setCurrentPlayerFirstTime();
     void desselectAllSouthHand();
+    /// At the end of a tap the card rises when it is now chosen and comes down when it is not.
+    void moveCardBySelection(const CardPtr& card);
     /// A chosen card rises in 0.3 s to 20 units above South's hand line, its other moves stopped.
     void moveCardUpFromSelection(const CardPtr& card);
     /// A card let go comes down in 0.3 s to the hand line; the hand is then restacked in its order.
@@ -167,6 +173,15 @@ class TrickGameScreen : public GameScreen {
     virtual void propagateOnPlay(const CardPtr& card);
     /// After a card was laid on the table and its flight queued.
     virtual void cardLaid(const std::string& seat, const CardPtr& card) {}
+    /// As a completed trick's winning card is shown (the trick in the order South, North, East, West).
+    virtual void trickWinnerShown(const std::vector<CardPtr>& trick, const std::string& ledSuit) {}
+    /// As the trick's cards start for the winner's pile.
+    virtual void trickCardsLeaving() {}
+    /// Where the first card of a restored pile's list lies on the pile's stack (and whence one in eight is
+    /// drawn).
+    virtual int refreshedPileStart(int listSize) const { return 0; }
+    /// After a restored pile was laid.
+    virtual void pilesRefreshed() {}
     /// After a trick went to its winner's pile and its collection was queued.
     virtual void trickCollected(const std::string& winner) {}
     /// Whether the game keeps a completed trick on the table for now instead of collecting it (Sueca's
@@ -229,7 +244,17 @@ class TrickGameScreen : public GameScreen {
     /// Belote and Spades select at the press and take every release as a drop; the skeleton selects on
     /// a tap, a release within 15 units of the press in both directions.
     virtual bool selectsOnPress() const { return false; }
-    /// The selection a press (or a tap) makes; the skeleton's raising `onSelectCard` by default.
+    /// Whether a press on South's card selects it at once (its tap then only raises or lowers it); a
+    /// table that selects by the tap alone answers false.
+    virtual bool selectsAtPress() const { return true; }
+    /// Whether a turn call names the user's turn at once (true) or only when its queued step shows it.
+    virtual bool turnFlagAtOnce() const { return true; }
+    /// Whether South's cards keep taking presses (to select; a drag still needs South's turn) while
+    /// another seat's turn shows.
+    virtual bool selectsOffTurn() const { return false; }
+    /// How long the cards of a finished trick take to fly to the winner's pile.
+    virtual double pileMoveSeconds() const { return 0.5; }
+    /// The selection a press (or a tap) makes; the skeleton's `onSelectCard` by default.
     virtual void selectCard(const CardPtr& card) { onSelectCard(card); }
     /// How far above the hand's line a card let go away from the play area comes to rest.
     virtual double returnLift(const CardPtr& card) const { return 0; }
@@ -266,6 +291,8 @@ class TrickGameScreen : public GameScreen {
     void dropCard(const CardPtr& card);
     CardPtr southCardOf(const pf::DisplayObject* target) const;
     std::weak_ptr<Card> draggedCard_;
+    /// The card pressed outside South's turn: its release on it is a tap.
+    std::weak_ptr<Card> pressedCard_;
     pf::ListenerId dragCheck_{};
     bool movedDragToTop_ = false;
 };

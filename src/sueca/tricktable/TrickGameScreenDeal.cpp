@@ -31,7 +31,7 @@ void TrickGameScreen::beginDistribution() {
     selectedCard = nullptr;
     resetHandFlags();
     if (scoreboard) scoreboard->setVisible(true);
-    moveAvatarsToGamePlaces({"SOUTH", "WEST", "NORTH", "EAST"}, AVATAR_MOVE_S);
+    moveAvatarsToGamePlaces({"SOUTH", "WEST", "NORTH", "EAST"}, AVATAR_MOVE_S, avatarsDealDelay());
     firstPos.clear();
     GameScreen::beginDistribution();
 }
@@ -55,14 +55,15 @@ void TrickGameScreen::createDeck(int size) {
         // Of the stack only about one card in eight is drawn.
         const bool drawn = i % 8 == 0 || i == size - 1;
         std::weak_ptr<Card> weak = card;
-        steps.push_back(pf::Tween::delayedCall(0.1,
-                                               [this, weak, drawn] {
-                                                   auto c = weak.lock();
-                                                   if (!c) return;
-                                                   moveToTop(c);
-                                                   c->setVisible(drawn);
-                                               },
-                                               {.owner = owner()}));
+        steps.push_back(pf::Tween::delayedCall(0.1, [] {},
+                                               {.onStart =
+                                                    [this, weak, drawn] {
+                                                        auto c = weak.lock();
+                                                        if (!c) return;
+                                                        moveToTop(c);
+                                                        c->setVisible(drawn);
+                                                    },
+                                                .owner = owner()}));
     }
     if (!steps.empty()) animTimeline->appendMultiple(steps);
     updateScoreboardIndex();
@@ -96,7 +97,7 @@ void TrickGameScreen::dealCards(const std::string& seat, const std::vector<std::
                      if (!c) return;
                      moveToTop(c);
                      c->setVisible(true);
-                     c->setFliped(!south && !faceUp);
+                     c->setFliped(!south);
                      playCardSound();
                  },
              .owner = owner()}));

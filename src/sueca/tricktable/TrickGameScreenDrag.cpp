@@ -56,8 +56,13 @@ bool TrickGameScreen::overPlayArea(const Card& card) const {
 void TrickGameScreen::mouseDownHandler(pf::MouseEvent& e) {
     auto card = southCardOf(dynamic_cast<const pf::DisplayObject*>(e.currentTarget()));
     if (!card) return;
-    if (selectsOnPress()) selectCard(card);
-    if (!mayDragCard(card)) return;
+    const bool selectsNow = selectsOnPress() || selectsAtPress();
+    if (selectsNow) selectCard(card);
+    pressedCard_.reset();
+    if (!mayDragCard(card)) {
+        if (!selectsOnPress() && selectsNow) pressedCard_ = card;
+        return;
+    }
     stopCardDrag();
     if (auto* s = stage(); s && stageListeners_.empty())
         stageListeners_.push_back(s->on<pf::MouseEvent>(
@@ -111,8 +116,14 @@ void TrickGameScreen::stopCardDrag() {
 
 void TrickGameScreen::mouseUpHandler(pf::MouseEvent&) {
     auto card = draggedCard();
-    if (!card) return;  // a release with no card held (the stage hears every release)
-    checkDrag(card);    // the light as the card lies at the release
+    if (!card) {
+        // A press that started no drag: its release on the card is a tap.
+        if (auto pressed = pressedCard_.lock(); pressed && southCardOf(pressed.get()))
+            moveCardBySelection(pressed);
+        pressedCard_.reset();
+        return;  // a release with no card held (the stage hears every release)
+    }
+    checkDrag(card);  // the light as the card lies at the release
     stopCardDrag();
     dropCard(card);
 }
@@ -126,7 +137,9 @@ void TrickGameScreen::dropCard(const CardPtr& card) {
         card->setX(card->initialDragX());
         card->setY(card->initialDragY());
         if (card->highlight()) card->setHighlight(false);
-        selectCard(card);
+        if (southCardOf(card.get())) enableCardToPlay(card, true);
+        if (!selectsAtPress()) selectCard(card);
+        moveCardBySelection(card);
         return;
     }
     const bool lit = card->highlight();

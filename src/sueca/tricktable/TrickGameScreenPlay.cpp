@@ -18,7 +18,6 @@ constexpr double TURN_DELAY_S = 0.1;
 constexpr double PLAY_MOVE_S = 0.5;
 constexpr double RAISE_MOVE_S = 0.3;
 constexpr double WINNER_SHOWN_S = 1;
-constexpr double PILE_MOVE_S = 0.5;
 constexpr double LAST_CARD_DELAY_S = 0.2;
 
 const char* const SEATS[] = {"SOUTH", "WEST", "NORTH", "EAST"};
@@ -29,7 +28,7 @@ const char* const SEATS[] = {"SOUTH", "WEST", "NORTH", "EAST"};
 
 void TrickGameScreen::setCurrentPlayer(const std::string& position) {
     if (position.empty()) return;
-    turns().myTurn = position == myPlayerPos;
+    if (turnFlagAtOnce()) turns().myTurn = position == myPlayerPos;
     if (!isFirstCurrentPlayerSet) {
         // The deal is still on the table: the turn shows once the sorted hand is laid out.
         firstCurrentPlayer = position;
@@ -54,13 +53,17 @@ void TrickGameScreen::setCurrentPlayer(const std::string& position) {
 }
 
 void TrickGameScreen::showTurn(const std::string& seat) {
+    if (!turnFlagAtOnce()) turns().myTurn = seat == myPlayerPos;
     currentPlayerPosition = seat;
     turnShown(seat);
     if (turns().isPlayingWithBots())
         if (auto a = getSeatAvatar(seat))
             if (auto glow = a->getChildByName("glow")) glow->setVisible(true);
     if (seat != myPlayerPos) {
-        setCardsSelectable(false);
+        if (selectsOffTurn())
+            for (const auto& c : southHandList) enableCardToPlay(c, true);
+        else
+            setCardsSelectable(false);
         return;
     }
     animTimeline->append(
@@ -82,7 +85,8 @@ void TrickGameScreen::showTurn(const std::string& seat) {
 
 void TrickGameScreen::setCardsSelectable(bool selectable) {
     for (const auto& c : southHandList) enableCardToPlay(c, selectable);
-    isCardsSelectable = selectable;
+    // Where cards are chosen off turn too, the flag stands for the laid-out hand, not for the handlers.
+    if (!selectsOffTurn()) isCardsSelectable = selectable;
 }
 
 void TrickGameScreen::disableCardToPlay(const CardPtr& card) {
@@ -114,7 +118,10 @@ void TrickGameScreen::onSelectCard(const CardPtr& card) {
     }
     showSelected(card, selectedCard == card);
     playCardSound();
-    if (selectedCard == card)
+}
+
+void TrickGameScreen::moveCardBySelection(const CardPtr& card) {
+    if (card->selected())
         moveCardUpFromSelection(card);
     else
         moveCardDownFromSelection(card);
@@ -244,17 +251,19 @@ void TrickGameScreen::endTurn(const std::string& winner, int theirPoints, int ou
     discardSouth = discardNorth = discardEast = discardWest = nullptr;
     // The led suit ends with the trick at once: the next trick's lead may arrive before the collection
     // shows, and the check of South's next card must see that lead, not lose it.
+    const std::string led = firstSuit;
     firstSuit.clear();
     std::vector<pf::AnimationPtr> steps;
     const bool ours = winner == "SOUTH" || winner == "NORTH";
     std::weak_ptr<Card> weakWinner = winning;
     steps.push_back(pf::Tween::delayedCall(WINNER_SHOWN_S, [] {},
                                            {.onStart =
-                                                [this, weakWinner, ours] {
+                                                [this, weakWinner, ours, trick, led] {
                                                     if (auto c = weakWinner.lock()) {
                                                         moveToTop(c);
                                                         c->setHighlightVazaWinnerManilha(true);
                                                     }
+                                                    trickWinnerShown(trick, led);
                                                     TableSound::play(ours ? GameSoundsFiles::VAZA_WINNER_SFX
                                                                           : GameSoundsFiles::VAZA_LOSER_SFX);
                                                     // The mark is this trick's: a next lead already in shows
@@ -272,7 +281,7 @@ void TrickGameScreen::endTurn(const std::string& winner, int theirPoints, int ou
         const double scale = area ? area->scaleX() : card->scaleX();
         std::weak_ptr<Card> weak = card;
         const int index = i;
-        steps.push_back(pf::Tween::to(*card, PILE_MOVE_S,
+        steps.push_back(pf::Tween::to(*card, pileMoveSeconds(),
                                       {{"x", x},
                                        {"y", y},
                                        {"scaleX", scale},
@@ -288,6 +297,7 @@ void TrickGameScreen::endTurn(const std::string& winner, int theirPoints, int ou
                                                c->setSelected(false);
                                                c->setFliped(true);
                                                c->showBelotePts(false);
+                                               trickCardsLeaving();
                                                updateScoreboardIndex();
                                            },
                                        .onComplete =

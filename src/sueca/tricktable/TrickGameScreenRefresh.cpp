@@ -25,7 +25,7 @@ void TrickGameScreen::refreshHand(const std::string& seat, const std::vector<std
     std::vector<pf::AnimationPtr> fades;
     for (const auto& code : codes) {
         auto card = createCard(code);
-        card->setFliped(!south && !faceUp);
+        card->setFliped(!south);
         card->setAlpha(0);
         if (m) {
             card->setScale(m->scaleX());
@@ -36,6 +36,7 @@ void TrickGameScreen::refreshHand(const std::string& seat, const std::vector<std
         card->setY(at.y);
         putOnTable(card);
         hand.push_back(card);
+        if (south) enableCardToPlay(card, true);
         fades.push_back(
             pf::Tween::to(*card, FADE_IN_S, {{"alpha", 1}}, {.delay = delayOnRefresh, .owner = owner()}));
     }
@@ -67,21 +68,24 @@ void TrickGameScreen::refreshCaptured(const std::string& seat, const std::vector
         return;
     auto area = marker(getPlayerArea(seat));
     std::vector<pf::AnimationPtr> fades;
+    const int start = refreshedPileStart(static_cast<int>(codes.size()));
     for (size_t i = 0; i < codes.size(); ++i) {
         auto card = createCard(codes[i]);
         card->setAlpha(0);
+        const double place = static_cast<double>(start) + static_cast<double>(i);
         if (area) {
-            card->setX(static_cast<int>(area->x() - static_cast<double>(pile.size()) / 2));
-            card->setY(static_cast<int>(area->y() - static_cast<double>(pile.size()) / 4));
+            card->setX(static_cast<int>(area->x() - place / 2));
+            card->setY(static_cast<int>(area->y() - place / 4));
             card->setScale(area->scaleX());
             card->setRotation(area->rotation());
         }
-        card->setVisible(i % 8 == 0 || i + 1 == codes.size());
+        card->setVisible((start + static_cast<int>(i)) % 8 == 0 || i + 1 == codes.size());
         putOnTable(card);
         pile.push_back(card);
         fades.push_back(
             pf::Tween::to(*card, FADE_IN_S, {{"alpha", 1}}, {.delay = delayOnRefresh, .owner = owner()}));
     }
+    pilesRefreshed();
     if (theirPoints != -1)
         fades.push_back(pf::Tween::delayedCall(
             0.1, [this, theirPoints, ourPoints] { showTrickPoints(theirPoints, ourPoints); },

@@ -58,7 +58,7 @@ TEST_F(BeloteRoadTest, TheGameChoiceLeadsToABeloteRoomAndTheServersTableDealsBid
         for (int i = 0; i < 5; ++i)
             script.push_back(send("distributeBelote", {seat, cards[static_cast<size_t>(i)], false}));
     script.push_back(send("showDeckTopCard", {"c08a00"}));
-    script.push_back(wait(6000));
+    script.push_back(wait(8000));  // the pictures set off two seconds into the deal
     script.push_back(expect("onReadyToPlay"));
     script.push_back(send("setCurrentPlayer", {"SOUTH"}));
     script.push_back(send("mustBid", {pf::Value::list({"c"})}));

@@ -1,7 +1,7 @@
 // A Sueca training match whose first deal is refused under the weak-hand rule, in the app: the refused
 // hand shows with its points and its notice whole, leaves the table, and the new deal comes to the user's
-// hand, whose cards the user then plays by taps (the card, then anywhere on the table: the felt, a card of
-// the trick) and by drags; every seat's picture shows whole beside the score's tab.
+// hand, whose cards the user then plays by taps (the card, then the table's middle zone, also over a card
+// of the trick) and by drags; every seat's picture shows whole beside the score's tab.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -29,7 +29,7 @@ TEST_F(SuecaWeakDealRoadTest, ARefusedFirstDealLeavesTheTableAndTheNewDealIsPlay
     // The staff's deal seed: this one gives the leading seat fewer than ten points in the first deal.
     const std::function<void(SuecaGameScreen&)> weakFirstDeal = [](SuecaGameScreen& t) {
         ASSERT_TRUE(t.engine);
-        t.engine->cheatSeed = 26;
+        zt::SuecaSystem::CHEAT_SEED = 26;
     };
     zt::test::markTutorialSeen("sueca");
     ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("sueca", "hard", table, weakFirstDeal));
@@ -100,8 +100,8 @@ TEST_F(SuecaWeakDealRoadTest, ARefusedFirstDealLeavesTheTableAndTheNewDealIsPlay
         ASSERT_TRUE(card) << "no card of the user's hand may be played";
         const size_t before = table->southHandList.size();
         if (plays % 2 == 0) {
-            // The raised card goes by a tap on the table: over a card of the trick when one lies there,
-            // else on the felt away from the middle.
+            // The raised card goes by a tap on the table's middle zone: over a card of the trick when one
+            // lies there, else on the zone itself.
             ASSERT_TRUE(host.tapObject(*card));
             advance(100);
             zt::CardPtr onTrick;
@@ -110,8 +110,8 @@ TEST_F(SuecaWeakDealRoadTest, ARefusedFirstDealLeavesTheTableAndTheNewDealIsPlay
             if (onTrick) {
                 ASSERT_TRUE(host.tapObject(*onTrick));
             } else {
-                const auto felt = table->table->getBounds(&host.stage());
-                host.tap(felt.x + felt.width * 0.22, felt.y + felt.height * 0.5);
+                const auto zone = table->getObj("clickArea")->getBounds(&host.stage());
+                host.tap(zone.x + zone.width * 0.5, zone.y + zone.height * 0.5);
             }
             ++tapped;
         } else {

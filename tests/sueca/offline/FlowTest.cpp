@@ -21,9 +21,9 @@ int pointsOf(const pf::Value& codes) {
 
 TEST_F(SuecaFlowTest, AMatchStartsWithSeatsDealAndTrump) {
     send("onBeginConfirmation");
-    EXPECT_EQ(table->names({"drawBotsButton"}).size(), 1u);  // the level dialog opens from the bots button
-    table->clear();
-    send("onFillWithBots", {2});
+    ASSERT_TRUE(world->levelDialog);  // the level dialog is open; its choice starts the match
+    EXPECT_EQ(table->calls.size(), 0u);
+    world->levelDialog(2);
     const auto names =
         table->names({"hideBotsButton", "enterPlayer", "beginDistribution", "setMatchPointsValue",
                       "createDeck", "distributeSueca", "distributeTrunfo", "onLessThanTenPoints"});
@@ -91,7 +91,7 @@ struct HandCase {
 };
 
 // Hand-worked ends of hands: 61-90 card points give 1 game point, 91-120 give 2; a 60-60 hand gives
-// none and carries one game point to the next decided hand; all ten tricks lift that side to 4.
+// none and only counts the tie; all ten tricks lift that side to 4.
 const HandCase HAND_CASES[] = {
     {61, 59, true, true, 0, 0, 0, 1, 0, 0, false, false},
     {90, 30, true, true, 0, 0, 0, 1, 0, 0, false, false},
@@ -100,8 +100,8 @@ const HandCase HAND_CASES[] = {
     {30, 90, true, true, 2, 1, 0, 2, 2, 0, false, false},
     {60, 60, true, true, 1, 1, 0, 1, 1, 1, false, false},
     {60, 60, true, true, 1, 1, 1, 1, 1, 2, false, false},
-    {70, 50, true, true, 1, 1, 2, 4, 1, 0, false, true},  // 1 won + 2 carried
-    {40, 80, true, true, 0, 0, 1, 0, 2, 0, false, false},
+    {70, 50, true, true, 1, 1, 2, 2, 1, 0, false, false},  // tied hands never enter a total
+    {40, 80, true, true, 0, 0, 1, 0, 1, 0, false, false},
     {61, 59, true, true, 3, 0, 0, 4, 0, 0, false, true},
     {120, 0, true, false, 0, 0, 0, 4, 0, 0, true, true},
     {120, 0, true, false, 3, 2, 0, 5, 2, 0, true, true},
@@ -204,14 +204,21 @@ TEST_F(SuecaFlowTest, TheUsersPlaysAreCheckedAlsoAfterARestore) {
 }
 
 TEST_F(SuecaFlowTest, ASaveBetweenHandsDealsANewHandLedByTheSeatAfterTheWinner) {
-    setHands({{}, {}, {}, {}}, "c", "SOUTH");
-    engine->isStartedGame = false;
-    engine->currentPlayerIndex = 2;  // NORTH won the last trick
-    auto restored = saveAndRestore();
-    table->clear();
-    restored->refresh();
-    EXPECT_EQ(restored->firstPlayer, "EAST");
-    EXPECT_EQ(table->all("distributeSueca").front().args[0].toText(), "EAST");
+    // Saved as the engine saves itself after a hand's end (its panel not yet answered) and after it.
+    for (const bool panelOpen : {true, false}) {
+        setHands({{}, {}, {}, {}}, "c", "SOUTH");
+        engine->isStartedGame = false;
+        engine->awaitingEndMatch = panelOpen;
+        engine->currentPlayerIndex = 2;  // NORTH won the last trick
+        auto restored = saveAndRestore();
+        table->clear();
+        restored->refresh();
+        EXPECT_EQ(restored->firstPlayer, "EAST") << panelOpen;
+        EXPECT_EQ(table->all("distributeSueca").front().args[0].toText(), "EAST") << panelOpen;
+        EXPECT_EQ(table->last("setMatchPointsValue").text(), "setMatchPointsValue(0)") << panelOpen;
+        EXPECT_TRUE(restored->isStartedGame) << panelOpen;
+        restored->setGui({});
+    }
 }
 
 TEST_F(SuecaFlowTest, ADamagedSaveIsNotPlayedOn) {
@@ -234,17 +241,19 @@ TEST_F(SuecaFlowTest, AfterQuitTheEngineMakesNoTableCall) {
 
 TEST_F(SuecaFlowTest, StaffCommandsNeedTheStaffCheck) {
     send("onFillWithBots", {1});
-    send("onUserMessage", {"seed 1234", true});
-    EXPECT_EQ(engine->cheatSeed, 0u);
-    EXPECT_EQ(table->last("userMessage").text(), "userMessage(me,seed 1234,SOUTH)");
+    engine->totalPointsTeam2 = 2;
+    send("onUserMessage", {"bandeirada", true});
+    EXPECT_EQ(table->last("userMessage").text(), "userMessage(me,bandeirada,SOUTH)");
+    EXPECT_EQ(table->count("hideScreen"), 0u);
     world->staff = true;
-    send("onUserMessage", {"seed 1234", true});
-    EXPECT_EQ(engine->cheatSeed, 1234u);
+    SuecaSystem::CHEAT_SEED = 1234;
     table->clear();
     send("onUserMessage", {"bandeirada", true});
     EXPECT_EQ(engine->firstPlayer, "SOUTH");
     EXPECT_EQ(table->last("distributeTrunfo").text(), "distributeTrunfo(EAST,c03a04)");
-    EXPECT_EQ(engine->cheatSeed, 0u);  // the seed went to this match
+    EXPECT_EQ(SuecaSystem::CHEAT_SEED, 0u);  // the seed went to this match
+    EXPECT_EQ(SysContainer2::rd().getSeed(), 1234u);
+    EXPECT_EQ(engine->totalPointsTeam2, 2);  // the match's game points stay
     EXPECT_EQ(SuecaRules::sortedHand(engine->handCodes("SOUTH")),
               SuecaRules::sortedHand({"o01a13", "e01a13", "c01a13", "p01a13", "o07a12", "e07a12", "c07a12",
                                       "p07a12", "p13a11", "c13a11"}));

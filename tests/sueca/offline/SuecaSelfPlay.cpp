@@ -38,7 +38,13 @@ SuecaSelfPlay::~SuecaSelfPlay() {
 }
 
 void SuecaSelfPlay::attach(SuecaSystem& engine) {
-    engine.setFacts(suecaTestFacts(world_));
+    SuecaFacts facts = suecaTestFacts(world_);
+    // The level dialog answers with the harness's level after the user's choice time.
+    // (to the engine in play then: a restore may have come meanwhile).
+    facts.chooseBotLevel = [this](std::function<void(int)>) {
+        dispatch("startGame", {config_.level}, LEVEL_CHOICE_MS);
+    };
+    engine.setFacts(std::move(facts));
     engine.setTimers(timers_);
     engine.setRandomSource(&random_);
     engine.setDecisionMeter([this](const std::function<void()>& decide) { timeDecision(decide); });
@@ -66,6 +72,10 @@ void SuecaSelfPlay::dispatch(const std::string& method, pf::List args, int64_t d
             e->methodTable().invoke(*e, method, args);
         } catch (const std::exception& ex) {
             fail("the engine let an error out of " + method + ": " + ex.what());
+        }
+        if (saveAfterPanel_ && !e->awaitingEndMatch) {
+            saveAfterPanel_ = false;
+            saveAndRestore();
         }
     });
 }
@@ -161,9 +171,9 @@ void SuecaSelfPlay::watchHandEnd(const RecordingTable::Call& call) {
     if (t1 + t2 != SuecaRules::HAND_POINTS) fail("a hand of " + std::to_string(t1 + t2) + " card points");
     if (t1 != shown1_ || t2 != shown2_) fail("the hand's points differ from the tricks' points");
     int e1 = total1_, e2 = total2_;
-    if (t1 > t2) e1 += gamePoints(t1) + carried_;
-    if (t2 > t1) e2 += gamePoints(t2) + carried_;
-    carried_ = t1 == t2 ? carried_ + 1 : 0;
+    // Tied hands are only counted; they never enter a total.
+    if (t1 > t2) e1 += gamePoints(t1);
+    if (t2 > t1) e2 += gamePoints(t2);
     if (!won2_ && e1 < SuecaSystem::MATCH_GAME_POINTS) e1 = SuecaSystem::MATCH_GAME_POINTS;  // a bandeirada
     if (!won1_ && e2 < SuecaSystem::MATCH_GAME_POINTS) e2 = SuecaSystem::MATCH_GAME_POINTS;
     const int n1 = map->get("TOTAL1").toInt(), n2 = map->get("TOTAL2").toInt();
@@ -229,7 +239,8 @@ void SuecaSelfPlay::probe() {
 }
 
 std::vector<std::string> SuecaSelfPlay::check() {
-    if (engine_) {
+    // A save set aside after the panel's answer leaves its refused engine behind: nothing to check.
+    if (engine_ && setAside().empty()) {
         std::vector<std::string> all;
         for (int i = 0; i < 4; ++i) {
             for (const auto& c : engine_->handCodes(SuecaSystem::seatOf(i))) all.push_back(c);
@@ -257,6 +268,13 @@ std::vector<std::string> SuecaSelfPlay::check() {
 }
 
 void SuecaSelfPlay::saveAndRestore() {
+    if (engine_ && engine_->awaitingEndMatch) {
+        // Restored there, the next hand is dealt at once and led by the seat after the last
+        // winner, where played through its first player is drawn at the panel's answer: the same
+        // match is compared from the save after that answer.
+        saveAfterPanel_ = true;
+        return;
+    }
     const std::string bytes = SaveGame::encodeSystem(pf::Value(engine_));
     engine_->setGui({});
     engine_.reset();

@@ -68,8 +68,8 @@ class SuecaSelfPlay : public SelfPlayGame {
     std::string expectedSeat_;
     std::vector<std::pair<std::string, std::string>> trick_;  // seat and card, in play order
     int shown1_ = 0, shown2_ = 0;                             // card points the table was shown
+    bool saveAfterPanel_ = false;
     int total1_ = 0, total2_ = 0;
-    int carried_ = 0;
     bool won1_ = false, won2_ = false;  // each side has won a trick of this hand
     std::vector<std::string> hands_;
     std::string endInfo_;

@@ -13,6 +13,7 @@ SuecaFacts suecaTestFacts(const std::shared_ptr<SuecaTestWorld>& world) {
     f.tutorialSwitch = [world] { return world->tutorialSwitch; };
     f.clearStoreKey = [world](const std::string& key) { world->clearedKeys.insert(key); };
     f.deleteSaves = [world] { ++world->savesDropped; };
+    f.chooseBotLevel = [world](std::function<void(int)> done) { world->levelDialog = std::move(done); };
     return f;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -16,6 +17,8 @@ struct SuecaTestWorld {
     std::set<std::string> marks;
     std::set<std::string> clearedKeys;
     int savesDropped = 0;
+    /// The bot-level dialog's answer, kept while the dialog is open.
+    std::function<void(int)> levelDialog;
 };
 
 SuecaFacts suecaTestFacts(const std::shared_ptr<SuecaTestWorld>& world);

@@ -41,11 +41,11 @@ class SuecaHandEndTest : public zt::test::SuecaTableTest {
         advance(31000);
         return t;
     }
-    /// The shared generator set where its next draw below 11 is (or is not) under 7: the advert's chance.
-    static void nextChance(bool advert) {
+    /// The table's advert chance set where its next draw below 11 is (or is not) under 7.
+    static void nextChance(SuecaGameScreen& t, bool advert) {
         for (uint32_t seed = 1;; ++seed)
             if ((Random(seed).nextIndex(11) < 7) == advert) {
-                SysContainer2::rd() = Random(seed);
+                t.advertChance = Random(seed);
                 return;
             }
     }
@@ -66,7 +66,7 @@ class SuecaHandEndTest : public zt::test::SuecaTableTest {
 TEST_F(SuecaHandEndTest, ThePanelStandsSixSecondsAndAnAdvertClosedAfterThreeSecondsLetsTheNextHandComeOnce) {
     adverts(true);
     auto t = trainingTable();
-    nextChance(true);
+    nextChance(*t, true);
     endHand(*t, 1, 0);
     advance(300);
     auto panel = t->matchScreen.matchScreen;
@@ -91,7 +91,7 @@ TEST_F(SuecaHandEndTest, ThePanelStandsSixSecondsAndAnAdvertClosedAfterThreeSeco
 TEST_F(SuecaHandEndTest, AnAdvertThatNeverClosesHoldsTheTableTenSecondsAtMost) {
     adverts(true);
     auto t = trainingTable();
-    nextChance(true);
+    nextChance(*t, true);
     endHand(*t, 1, 0);
     advance(7300);
     ASSERT_EQ(asked.size(), 1u);
@@ -124,7 +124,7 @@ TEST_F(SuecaHandEndTest,
         auto t = open("TREINO");
         t->setTableSystem(engine);
         if (!c.young) advance(31000);
-        nextChance(c.chance);
+        nextChance(*t, c.chance);
         endHand(*t, c.total1, 0, c.bandeirada);
         advance(7300);
         EXPECT_TRUE(asked.empty());

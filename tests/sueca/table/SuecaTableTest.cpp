@@ -350,3 +350,45 @@ TEST_F(SuecaTrainingTest, ATrainingMatchIsPlayedByTapsAgainstTheBotsToTheEndOfMa
 }
 
 }  // namespace
+
+namespace zt::test {
+namespace {
+
+class SuecaRestoreTest : public SuecaTableTest {};
+
+TEST_F(SuecaRestoreTest, AGameLeftRightAfterAHandEndedComesBackWithTheNextHandDealt) {
+    zt::test::signIn();
+    zt::test::showTrainingSetup("sueca");
+    auto t = open("TREINO");
+    pf::DisplayObjectPtr dialog;
+    for (int i = 0; i < 50 && !(dialog = t->guiLayer->getChildByName("BotDificultyDialog")); ++i)
+        advance(100);
+    ASSERT_TRUE(dialog);
+    zt::test::playTrainingLevel(dialog, "easy");
+    advance(12000);
+    // The hand's last trick lies complete: its end is scored and saved, its panel not yet answered.
+    auto e = t->engine;
+    for (auto& h : e->hands) h = std::make_shared<SysContainer>();
+    e->discard = {"o02a03", "o03a04", "o04a05", "o05a06"};
+    e->trickLeader = 0;
+    e->matchCounter = SuecaSystem::CARDS_PER_PLAYER;
+    e->team1Pts = 70;
+    e->team2Pts = 50;
+    e->team1WinThisRound = e->team2WinThisRound = true;
+    e->nextRound("SOUTH");
+    ASSERT_TRUE(e->awaitingEndMatch);
+    t->close(false);
+    advance(500);
+    table = GameScreen::make<SuecaGameScreen>("SUECA", "TREINO", "p1", pf::Value::null(), true, true);
+    root->addScreen(table);
+    advance(15000);
+    ASSERT_TRUE(table->engine);
+    EXPECT_NE(table->engine, e);
+    EXPECT_TRUE(table->engine->isStartedGame);
+    EXPECT_EQ(table->engine->totalPointsTeam1, 1);
+    EXPECT_EQ(table->southHandList.size(), 10u);
+    ScreenHooks::set({});
+}
+
+}  // namespace
+}  // namespace zt::test
