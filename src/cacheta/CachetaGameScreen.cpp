@@ -52,6 +52,7 @@ void CachetaGameScreen::addCachetaMethods(pf::MethodTable& t) {
         .add("setPlayersOnGood", &CachetaGameScreen::setPlayersOnGood)
         .add("setHasToGoOut", &CachetaGameScreen::setHasToGoOut)
         .add("handSorted", &CachetaGameScreen::handSorted)
+        .add("endDistribution", &CachetaGameScreen::endDistributionCall)
         .add("moveHandToBoard", &CachetaGameScreen::moveHandToBoardCall, {null})
         .add("moveCardsToMeld", &CachetaGameScreen::moveCardsToMeld)
         .add("onUndercut", &CachetaGameScreen::onUndercut, {pf::Value(0), pf::Value(0), pf::Value(0)})

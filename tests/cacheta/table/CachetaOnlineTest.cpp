@@ -489,6 +489,34 @@ TEST_F(CachetaOnlineTest, AHandUnderWayIsRebuiltFromTheServersRefreshAndTheUserP
     ASSERT_TRUE(s.run(script));
 }
 
+TEST_F(CachetaOnlineTest, TheServersEndOfDealIsTakenAndTheHandGoesOnTakingTaps) {
+    connect();
+    auto t = open("PIFPAF");
+    captureConsole();
+    auto s = rummySession();
+    const Ids south = {"o03a02", "o04a03", "o05a04", "c09a08", "e09a08",
+                       "p09a08", "c13a12", "e13a12", "p12a11"};
+    std::vector<zt::test::SessionStep> script = {
+        send("beginDistributionCacheta", {pf::toValue(Ids{"SOUTH", "NORTH"}), mapOf({}), false}),
+        send("distributeCardsCacheta",
+             {104, pf::toValue(Ids{}),
+              mapOf({{"SOUTH", pf::toValue(south)}, {"NORTH", pf::toValue(aceToNine("c"))}}), "SOUTH",
+              pf::Value::null(), "c06b05", false, "NORTH", mapOf({}), false}),
+        wait(6000),
+        expect("onReadyToPlay"),
+        // Sent once the table has laid the hand out, with a card it does not hold.
+        send("endDistribution", {pf::toValue(Ids{"x99z99", "o03a02"})}),
+        wait(500),
+        check("the hand keeps its nine cards and takes taps",
+              [&] { return t->isCardsSelectable && t->southHandList.size() == south.size(); }),
+        act("the user taps a card",
+            [&] { ASSERT_TRUE(zt::test::CachetaTapPlayer::tapHandCard(*t, host, t->southHandList[2])); }),
+        check("it is selected", [&] { return t->southHandList[2]->selected(); }),
+    };
+    ASSERT_TRUE(s.run(script));
+    EXPECT_FALSE(consoleHas("Method not found"));
+}
+
 TEST_F(CachetaOnlineTest, WithTheExtraAnimationAHandGoingOutStandsByTheDiscardAreaBeforeTheBoard) {
     auto t = openCachetaWithTheExtraAnimation();
     auto s = rummySession();
