@@ -300,6 +300,10 @@ void CachetaGameScreen::addY(const std::string& direction, double diff) {
 
 void CachetaGameScreen::updateScoreboardIndex() {
     if (scoreboard && scoreboard->parent()) moveToTop(scoreboard);
+    // The lesson's overlay stays above the scoreboard.
+    const auto& lesson = tutorial_.overlay();
+    if (lesson.onTable() && guiLayer && lesson.clip()->parent() == guiLayer.get())
+        guiLayer->addChild(lesson.clip());
 }
 
 // ---------------------------------------------------------------------- seats and look-ups

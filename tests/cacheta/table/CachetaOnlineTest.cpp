@@ -15,7 +15,9 @@
 #include "avatar/Avatar.h"
 #include "cacheta/CachetaClips.h"
 #include "cacheta/CachetaGameScreen.h"
+#include "cacheta/system/CachetaFacts.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/screen/ToastPlayer.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "platform/display/TextField.h"
 #include "utils/Register.h"
@@ -45,7 +47,11 @@ bool saysSomewhere(const pf::DisplayObjectContainer& o, const std::string& text)
 
 class CachetaOnlineTest : public zt::test::TableTest {
   protected:
-    CachetaOnlineTest() { CachetaClips::registerAll(); }
+    CachetaOnlineTest() {
+        CachetaClips::registerAll();
+        // The table's meld searches go to the worker as the app publishes them.
+        CachetaFacts::installWorker();
+    }
     ~CachetaOnlineTest() override {
         if (table && table->parentScreen()) table->close(false);
         ScreenHooks::reset();
@@ -170,6 +176,29 @@ TEST_F(CachetaOnlineTest, AGinRummyOpeningKeepsARefusedPassAndPlaysTheUpCardByTa
          })
         deal.push_back(step);
     ASSERT_TRUE(s.run(deal));
+}
+
+TEST_F(CachetaOnlineTest, AGinRummyKnockWithTooFewCardsInMeldsIsRefusedOnTheTable) {
+    connect();
+    auto t = open("GINRUMMY");
+    auto s = rummySession();
+    // Only the three sevens make a meld.
+    const Ids south = {"c07a06", "e07a06", "p07a06", "o02a01", "o09a08",
+                       "c11a10", "e13a12", "p05a04", "c03a02", "e09a08"};
+    auto steps = ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}), {}, south);
+    for (auto step : std::vector<zt::test::SessionStep>{
+             check("the user's turn, the knock button shown",
+                   [&] { return t->isMyTurn() && shown("ginrummy_knock"); }),
+             act("the user taps the knock button",
+                 [&] { ASSERT_TRUE(host.tapObject(*t->getKnockButton())); }),
+             expectNo("onPlayMobile", 300),
+             wait(500),
+             check("refused with its message",
+                   [&] { return t->toast().text() == ResourceBundle::get("cantGoOut2"); }),
+             check("the knock button back", [&] { return shown("ginrummy_knock"); }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
 }
 
 TEST_F(CachetaOnlineTest, PassesShowTheirBalloonsAndTheStockBlinksUntilTheUserDraws) {
