@@ -353,10 +353,10 @@ void CachetaTutorialClips::showTrashCard(DisplayObjectContainer& trash, const st
     auto text = card ? std::dynamic_pointer_cast<TextField>(card->getChildByName("t")) : nullptr;
     if (!text || code.size() < 3) return;
     const std::string suitLetter = code.substr(0, 1), value = code.substr(1, 2);
-    const std::string rank = value == "01"     ? "A"
-                             : value == "11"   ? "J"
-                             : value == "12"   ? "Q"
-                             : value == "13"   ? "K"
+    const std::string rank = value == "01"   ? "A"
+                             : value == "11" ? "J"
+                             : value == "12" ? "Q"
+                             : value == "13" ? "K"
                              : value[0] == '0' ? value.substr(1)
                                                : value;
     const bool red = suitLetter == "c" || suitLetter == "o";
