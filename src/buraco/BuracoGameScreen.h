@@ -221,6 +221,8 @@ class BuracoGameScreen : public GameScreen {
     /// Only a direct child of the table clip is raised.
     void moveToTop(const pf::DisplayObjectPtr& obj) override;
     void hideHand(const std::string& position) override;
+    /// The seat's nick on the scoreboard, and the two side names rewritten from it.
+    void setScoreboardNick(const std::string& seat, const std::string& nick);
     void showPlayers() override;
     void hidePlayers();
     bool isShowingPlayersNow() const { return isShowingPlayers; }

@@ -252,24 +252,29 @@ void BuracoGameScreen::closeDialogPts(pf::Event*) {
 
 // ================================================================ seats
 
+void BuracoGameScreen::setScoreboardNick(const std::string& seat, const std::string& nick) {
+    if (!scoreboard) return;
+    // Two-seat tables show the north seat in the other side's (east) slot.
+    if (seat == "SOUTH")
+        scoreboard->southPlayer = nick;
+    else if (seat == "NORTH" && isTwoPlayers())
+        scoreboard->eastPlayer = nick;
+    else if (seat == "NORTH")
+        scoreboard->northPlayer = nick;
+    else if (seat == "EAST")
+        scoreboard->eastPlayer = nick;
+    else if (seat == "WEST")
+        scoreboard->westPlayer = nick;
+    else
+        return;
+    scoreboard->updateTeamNames();
+}
+
 void BuracoGameScreen::enterPlayer(const std::string& position, const std::string& nick,
                                    const std::string& avatar) {
     const auto shown = seats().handleBotAndAvatarNicks(position, nick, avatar);
     const std::string& seat = shown[0];
-    if (scoreboard) {
-        const std::string& who = shown[1];
-        if (seat == "SOUTH")
-            scoreboard->southPlayer = who;
-        else if (seat == "NORTH" && isTwoPlayers())
-            scoreboard->eastPlayer = who;
-        else if (seat == "NORTH")
-            scoreboard->northPlayer = who;
-        else if (seat == "EAST")
-            scoreboard->eastPlayer = who;
-        else if (seat == "WEST")
-            scoreboard->westPlayer = who;
-        scoreboard->updateTeamNames();
-    }
+    setScoreboardNick(seat, shown[1]);
     auto seatAvatar = getObjAs<pf::MovieClip>("avatar_hide_" + TableText::lowerKey(seat));
     if (seatAvatar) seatAvatar->gotoAndStop("inGame");
     GameScreen::enterPlayer(seat, shown[1], shown[2]);

@@ -208,6 +208,7 @@ void BuracoGameScreen::moveToTop(const pf::DisplayObjectPtr& obj) {
 
 void BuracoGameScreen::hideHand(const std::string& position) {
     GameScreen::hideHand(position);
+    setScoreboardNick(position, "");
     if (auto badge = getObj("avatar_hide_" + TableText::lowerKey(position)))
         if (auto box = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(badge))
             if (auto vip = box->getChildByName("bottom_right")) vip->setVisible(false);

@@ -150,8 +150,10 @@ void BuracoHints::buildHints() {
             pf::MouseEvent::CLICK,
             [this, i](pf::MouseEvent&) {
                 if (i == 1 || i == 2) {
+                    // The meld and discard balloons point the selection at the melds it fits.
                     storeDelay(i == 1 ? MELD_TIME : DISCARD_TIME, -1);
-                    hideHintsAll(true);
+                    const bool marked = showSouthMeldHints();
+                    hideHintsAll(!marked);
                 } else {
                     storeDelay(BUY_TIME, -1);
                     hideHintsAll(true);
@@ -310,7 +312,7 @@ void BuracoHints::hideHintsAll(bool includeBoardHints) {
         b->setVisible(false);
         if (auto tip = b->getChildByName("tip")) tip->setVisible(false);
     }
-    if (includeBoardHints) showMeldHelp(false);
+    if (includeBoardHints) hideMeldsHelp();
 }
 
 void BuracoHints::hideHints() {
@@ -318,10 +320,6 @@ void BuracoHints::hideHints() {
     for (const auto& meld : table_.melds().meldSide("SOUTH").melds)
         for (const auto& c : meld)
             if (c && c->help()) c->help()->setVisible(false);
-}
-
-void BuracoHints::showMeldHelp(bool show) {
-    if (auto marker = table_.getObj("new_meld_help")) marker->setVisible(show);
 }
 
 void BuracoHints::killDelayedCallsToHelps() {

@@ -90,7 +90,6 @@ class BuracoHints {
 
   private:
     void buildHints();
-    void showMeldHelp(bool show);
 
     BuracoGameScreen& table_;
     std::vector<pf::MovieClipPtr> hints;

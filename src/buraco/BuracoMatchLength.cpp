@@ -3,11 +3,12 @@
 // length a training table plays without asking.
 #include "buraco/BuracoMatchLength.h"
 
+#include <algorithm>
+
 #include "buraco/BuracoGameScreen.h"
 #include "buraco/system/BuracoSystem.h"
 #include "graphics/component/ConfigsDialog.h"
 #include "platform/tween/Tween.h"
-#include "utils/Logger.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 
@@ -15,15 +16,8 @@ namespace zt {
 
 namespace {
 
-Logger& matchLengthLog() {
-    static Logger& l = Logger::getLogger("buraco::BuracoGameScreen");
-    return l;
-}
-
 constexpr const char* kDurationKey = "currentDuration_buraco";
 constexpr const char* kDurationWithDifficulty = "BURACO_DURATION_WITH_DIFFICULTY";
-/// The length a training table plays when none was ever confirmed: one hand.
-constexpr int kDefaultMatchLength = 1;
 
 }  // namespace
 
@@ -32,14 +26,9 @@ BuracoMatchLength::BuracoMatchLength(BuracoGameScreen& table) : table_(table) {}
 BuracoMatchLength::~BuracoMatchLength() = default;
 
 int BuracoMatchLength::storedMatchLength() const {
+    // A missing length reads as 0, which the referee plays as one hand.
     const pf::Value v = Register::getInstance().get(kDurationKey);
-    const int mode = v.isNullish() ? 0 : v.toInt();
-    if (mode == 1 || mode == 2000 || mode == 3000) return mode;
-    // Sending 0 would end the match after one hand without anybody having chosen that.
-    matchLengthLog().info("no valid match length stored under " + std::string(kDurationKey) + " (" +
-                          (v.isNullish() ? std::string("missing") : v.toText(40)) +
-                          "); playing the default of " + std::to_string(kDefaultMatchLength));
-    return kDefaultMatchLength;
+    return v.isNullish() ? 0 : std::max(0, v.toInt());
 }
 
 void BuracoMatchLength::beginConfirmation() {

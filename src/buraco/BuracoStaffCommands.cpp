@@ -67,6 +67,7 @@ const std::map<std::string, EngineOperation>& engineOperations() {
     static const std::map<std::string, EngineOperation> ops = {
         {"deleteRedThree", [](BuracoSystem& e, const std::string&) { e.deleteRedThree(); }},
         {"buyRedThree", [](BuracoSystem& e, const std::string& seat) { e.buyRedThree(seat); }},
+        {"buyRedThreeToMorto", [](BuracoSystem& e, const std::string&) { e.buyRedThreeToMorto(); }},
         {"setToEndMatchOnEndThisPlay",
          [](BuracoSystem& e, const std::string&) { e.setToEndMatchOnEndThisPlay = true; }},
         {"hardBots",
@@ -111,7 +112,6 @@ void BuracoStaffCommands::addCheat(const std::string& word) {
 
 void BuracoStaffCommands::runStaffCommands(const std::string& line) {
     if (line == "7quadrilobzet") runEngineOperation(line, "deleteRedThree");
-    // A red three into a foot: the engine offers no such operation.
     if (line == "5klintaborxudefig") runEngineOperation(line, "buyRedThreeToMorto");
     {
         const auto comma = line.find(',');

@@ -52,6 +52,7 @@ void CachetaGameScreen::addCachetaMethods(pf::MethodTable& t) {
         .add("setPlayersOnGood", &CachetaGameScreen::setPlayersOnGood)
         .add("setHasToGoOut", &CachetaGameScreen::setHasToGoOut)
         .add("handSorted", &CachetaGameScreen::handSorted)
+        .add("endDistribution", &CachetaGameScreen::endDistributionCall)
         .add("moveHandToBoard", &CachetaGameScreen::moveHandToBoardCall, {null})
         .add("moveCardsToMeld", &CachetaGameScreen::moveCardsToMeld)
         .add("onUndercut", &CachetaGameScreen::onUndercut, {pf::Value(0), pf::Value(0), pf::Value(0)})
@@ -299,6 +300,10 @@ void CachetaGameScreen::addY(const std::string& direction, double diff) {
 
 void CachetaGameScreen::updateScoreboardIndex() {
     if (scoreboard && scoreboard->parent()) moveToTop(scoreboard);
+    // The lesson's overlay stays above the scoreboard.
+    const auto& lesson = tutorial_.overlay();
+    if (lesson.onTable() && guiLayer && lesson.clip()->parent() == guiLayer.get())
+        guiLayer->addChild(lesson.clip());
 }
 
 // ---------------------------------------------------------------------- seats and look-ups

@@ -153,6 +153,8 @@ class CachetaGameScreen : public RummyGameScreen {
     void beginRefresh();
     void endRefresh();
     void endDistribution(const Cards& hand);
+    /// The server's end of the deal: the user's hand by ids; an id the table does not hold is skipped.
+    void endDistributionCall(const Ids& hand);
     std::vector<pf::AnimationPtr> moveCardToHand(const CardPtr& card, const std::string& position,
                                                  double delay = 0.1, double duration = 0.25,
                                                  bool addToHandList = true, bool sort = true,

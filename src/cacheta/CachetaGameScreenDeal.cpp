@@ -465,6 +465,13 @@ void CachetaGameScreen::endDistribution(const Cards& hand) {
     if (!ordered.empty()) southHandList = ordered;
 }
 
+void CachetaGameScreen::endDistributionCall(const Ids& hand) {
+    Cards cards;
+    for (const auto& id : hand)
+        if (auto card = getCard(id)) cards.push_back(card);
+    endDistribution(cards);
+}
+
 void CachetaGameScreen::onSelectCard(const CardPtr& card) {
     if (!isCardsSelectable || !card) return;
     if (std::find(southHandList.begin(), southHandList.end(), card) == southHandList.end()) return;

@@ -5,6 +5,8 @@
 #include "cacheta/CachetaGameScreen.h"
 #include "cacheta/CachetaTableLog.h"
 #include "cacheta/system/CachetaMelds.h"
+#include "graphics/screen/Dialog.h"
+#include "graphics/screen/Screen.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
@@ -299,6 +301,9 @@ void CachetaGameScreen::onGoodClicked() {
                             ids.insert(ids.end(), meld.begin(), meld.end());
                     if (isChinchon() && southHandList.empty()) return;
                     if (ids.size() < 6) {
+                        // The refusal takes the place of whatever dialog is open.
+                        if (Screen::co && Screen::co->parent())
+                            Screen::co->parent()->removeChild(Screen::co.get());
                         errorMessage("cantGoOut2");
                         if (auto k = getKnockButton()) k->setVisible(true);
                         return;

@@ -12,6 +12,7 @@
 #include "game/DIVUUser.h"
 #include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
+#include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableText.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
@@ -276,6 +277,13 @@ TableShots buracoShots(const std::string& table, const std::string& gameType, bo
              const std::vector<std::string> rest = {"c01a00", "e03a02", "e06a05", "c07a06",
                                                     "c08a07", "e09a08", "c10a09", "c11a10"};
              c.call("meldPlayed", {"SOUTH", 0, idList(meld), idList(rest)});
+             c.advance(700);
+         }},
+        {"leaver", "a dealt table after the north player left: the scoreboard's side names without the nick",
+         [twoSeats](ShotContext& c) {
+             deal(c, twoSeats);
+             c.call("hideHand", {"NORTH"});
+             if (c.table.scoreboard) c.table.scoreboard->openScoreBoard();
              c.advance(700);
          }},
         {"chooser",

@@ -271,9 +271,11 @@ class BuracoSystem : public pf::Record, public pf::Invocable {
     void quit();
     /// The table shows that a bot is thinking.
     void showMessage();
-    /// Staff aids: a red three taken out of the stock, and handed to a seat.
+    /// Staff aids: a red three taken out of the stock, and handed to a seat or put into the foot
+    /// that is taken next (nothing without a red three set aside or a foot still waiting).
     void deleteRedThree();
     void buyRedThree(const std::string& seat);
+    void buyRedThreeToMorto();
     /// Staff deal markers (BuracoFacts::staffMarkers) applied to a fresh deal:
     /// "7-53" 20 more cards to the user's seat, "wemb47" 20 more to every seat.
     static constexpr int STAFF_EXTRA_CARDS = 20;

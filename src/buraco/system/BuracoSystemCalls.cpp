@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "buraco/system/BuracoInternal.h"
 #include "buraco/system/BuracoReplay.h"
 #include "buraco/system/BuracoSystem.h"
@@ -106,6 +108,16 @@ void BuracoSystem::buyRedThree(const std::string& seat) {
     auto hand = getHand(seat);
     if (!redThree || !hand) return;
     hand->addCard(redThree);
+    redThree = nullptr;
+}
+
+void BuracoSystem::buyRedThreeToMorto() {
+    if (!redThree || mortoCounter <= 0 || morto.empty()) return;
+    // The feet are taken from the last one down, as mortoCounter counts them off.
+    const auto& foot =
+        morto[static_cast<size_t>(std::clamp(mortoCounter - 1, 0, static_cast<int>(morto.size()) - 1))];
+    if (!foot) return;
+    foot->addCard(redThree);
     redThree = nullptr;
 }
 

@@ -142,19 +142,11 @@ void CachetaSystem::isTutorial() {
 // ---------------------------------------------------------------------- one match
 
 int CachetaSystem::firstSeatIndexOfMatch() const {
-    if (currentPlayerIndex < 0 || currentPlayer.empty() || positions.empty()) return 0;
-    // The seat after the one whose turn ended the last match, counted around the whole
-    // table so that seats that left are skipped, never the seat after them.
-    const auto all = getInitialPositions();
-    auto it = std::find(all.begin(), all.end(), currentPlayer);
-    if (it == all.end()) return 0;
-    const size_t from = static_cast<size_t>(it - all.begin());
-    for (size_t k = 1; k <= all.size(); ++k) {
-        const auto& seat = all[(from + k) % all.size()];
-        auto p = std::find(positions.begin(), positions.end(), seat);
-        if (p != positions.end()) return static_cast<int>(p - positions.begin());
-    }
-    return 0;
+    if (currentPlayerIndex < 0 || positions.empty()) return 0;
+    // The index after the last match's final turn, in the seats left after its eliminations: a
+    // seat that left before that index moves the start on by one.
+    const int next = currentPlayerIndex + 1;
+    return next >= static_cast<int>(positions.size()) ? 0 : next;
 }
 
 void CachetaSystem::buildDeck() {

@@ -79,30 +79,24 @@ TEST_F(BuracoChatTest, NothingFiresWhereTheStaffCheckIsClosed) {
     EXPECT_NE(zt::SysContainer2::rd().getSeed(), 99u);
 }
 
-TEST_F(BuracoChatTest, AWordNamingAnOperationTheEngineLacksIsRefusedWithALogLine) {
-    auto t = training("TRANCA");
-    captureConsole();
-    say(*t, "5klintaborxudefig");
-    EXPECT_TRUE(consoleHas("5klintaborxudefig refused"));
-    EXPECT_FALSE(t->engine()->redThree);
-}
-
-TEST_F(BuracoChatTest, ARedThreeIsSetAsideAndHandedToANamedSeat) {
-    // A deal whose stock holds a red three.
+TEST_F(BuracoChatTest, ARedThreeSetAsideGoesIntoTheFootTakenNext) {
     zt::SysContainer2::rd() = zt::Random(7);
     auto t = training("TRANCA");
     auto& engine = *t->engine();
-    ASSERT_TRUE(engine.deck);
-    const int stock = engine.deck->getLenght();
+    ASSERT_EQ(engine.mortoCounter, 2);
+    ASSERT_EQ(engine.morto.size(), 2u);
+    const int first = engine.morto[0]->getLenght(), next = engine.morto[1]->getLenght();
+    say(*t, "5klintaborxudefig");  // nothing set aside yet: nothing
+    EXPECT_EQ(engine.morto[1]->getLenght(), next);
     say(*t, "7quadrilobzet");
     ASSERT_TRUE(engine.redThree);
-    EXPECT_EQ(engine.deck->getLenght(), stock - 1);
-    const int before = engine.getHand("WEST")->getLenght();
-    say(*t, "8pusnakertil,moon");  // no such seat: nothing
-    EXPECT_TRUE(engine.redThree);
-    say(*t, "8pusnakertil,west");
+    const auto three = engine.redThree;
+    say(*t, "5klintaborxudefig");
     EXPECT_FALSE(engine.redThree);
-    EXPECT_EQ(engine.getHand("WEST")->getLenght(), before + 1);
+    EXPECT_EQ(engine.morto[1]->getLenght(), next + 1);
+    EXPECT_EQ(engine.morto[0]->getLenght(), first);
+    const auto cards = engine.morto[1]->getCards();
+    EXPECT_NE(std::find(cards->begin(), cards->end(), three), cards->end());
 }
 
 TEST_F(BuracoChatTest, TheSeedWordSeedsTheNextDealAndCombinesWithOtherWords) {

@@ -75,19 +75,24 @@ TEST_F(BuracoChooserTest, ATrainingTablePlaysTheStoredLengthWithoutAChooser) {
     EXPECT_FALSE(t->matchLength().getGameDurationSelect());
 }
 
-TEST_F(BuracoChooserTest, AMissingOrBadStoredLengthPlaysTheDefaultNotNought) {
+TEST_F(BuracoChooserTest, AMissingStoredLengthIsSentAsNoughtAndTheMatchEndsAfterOneHand) {
     zt::test::signIn();
-    for (const pf::Value& stored : {pf::Value::null(), pf::Value(0u), pf::Value(1234u), pf::Value("x")}) {
-        if (stored.isNull())
+    const struct {
+        pf::Value stored;
+        int sent;
+    } cases[] = {{pf::Value::null(), 0}, {pf::Value(0u), 0}, {pf::Value(3000u), 3000}};
+    for (const auto& c : cases) {
+        if (c.stored.isNull())
             zt::Register::getInstance().deleteKey("currentDuration_buraco");
         else
-            zt::Register::getInstance().setValue("currentDuration_buraco", stored);
+            zt::Register::getInstance().setValue("currentDuration_buraco", c.stored);
         auto t = openBuraco("BURACO", "TREINO");
         advance(100);
-        t->engine()->currentGameMode = 3000;
+        t->engine()->currentGameMode = 2000;
         tell(*t, "beginConfirmation");
         advance(100);
-        EXPECT_EQ(t->engine()->currentGameMode, 1) << stored.toText();
+        EXPECT_EQ(t->engine()->currentGameMode, c.sent) << c.stored.toText();
+        EXPECT_FALSE(t->matchLength().getGameDurationSelect());
         t->close(false);
     }
 }

@@ -98,6 +98,23 @@ TEST_F(BuracoPlayersTest, ATapOnAnotherHandEnlargesThePlayersWithTheirNamesAndTh
     }
 }
 
+TEST_F(BuracoPlayersTest, ALeaversNickGoesFromTheScoreboardsSideNames) {
+    auto t = dealtFour("BURACO");
+    ASSERT_TRUE(t->scoreboard);
+    auto sides = [&] {
+        return t->scoreboard->bottomText("team1")->text() + " / " +
+               t->scoreboard->bottomText("team2")->text();
+    };
+    EXPECT_EQ(sides(), "ana | caio / duda | bia");
+    tell(*t, "hideHand", {pf::Value("WEST")});
+    EXPECT_EQ(sides(), "ana | caio / duda");
+    tell(*t, "hideHand", {pf::Value("NORTH")});
+    EXPECT_EQ(sides(), "ana / duda");
+    // The seat taken again shows the newcomer.
+    tell(*t, "enterPlayer", {pf::Value("WEST"), pf::Value("eva"), pf::Value("av02")});
+    EXPECT_EQ(sides(), "ana / duda | eva");
+}
+
 TEST_F(BuracoPlayersTest, TheTeamsDividerShowsOnceTheDealBeganInTheTablesLook) {
     const struct {
         const char* type;

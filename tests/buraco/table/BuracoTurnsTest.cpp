@@ -159,6 +159,49 @@ TEST_F(BuracoTakeHintsTest, TakingACardEndsTheTakeBalloonAndPlansTheMeldBalloon)
     EXPECT_EQ(delay("BURACO_HINT_MELD_TIME"), 4);
 }
 
+TEST_F(BuracoTakeHintsTest, TappingTheMeldBalloonMarksTheMeldsTheSelectionFitsAndTurnsItOff) {
+    const struct {
+        const char* selected;
+        int balloon;  // 1 lay a meld, 2 discard
+        const char* key;
+        bool marked;
+    } cases[] = {{"c07a06", 1, "BURACO_HINT_MELD_TIME", true},
+                 {"p12a11", 2, "BURACO_HINT_DISCARD_TIME", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selected);
+        auto t = botsTable();
+        deal(*t, {{"SOUTH", {"c04a03", "c05a04", "c06a05", "c07a06", "p12a11"}}, {"NORTH", {"o01b00"}}});
+        tell(*t, "meldPlayed",
+             {pf::Value("SOUTH"), pf::Value(0), ids({"c04a03", "c05a04", "c06a05"}),
+              ids({"c07a06", "p12a11"})});
+        advance(3000);
+        tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
+        tell(*t, "setBoughtThisTurn", {pf::Value(true)});
+        advance(300);
+        tapHandCard(*t, c.selected);
+        ASSERT_EQ(t->handView().getSelectedCards().size(), 1u);
+        auto marker = t->getObj("new_meld_help");
+        ASSERT_TRUE(marker);
+        marker->setVisible(true);
+        if (c.balloon == 1)
+            t->hints().showHintMeld();
+        else
+            t->hints().showHintDiscard();
+        advance(400);
+        auto balloon = t->hints().getHints()[static_cast<size_t>(c.balloon)];
+        ASSERT_TRUE(balloon->visible());
+        ASSERT_TRUE(host.tapObject(*balloon));
+        EXPECT_EQ(delay(c.key), -1);
+        EXPECT_FALSE(balloon->visible());
+        const auto meld = t->melds().getMeld("SOUTH", 0);
+        ASSERT_TRUE(meld && !meld->empty());
+        for (const auto& card : *meld) EXPECT_EQ(card->help() && card->help()->visible(), c.marked);
+        // The board markers stay only when a meld was marked.
+        EXPECT_EQ(marker->visible(), c.marked);
+        t->close(false);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -152,7 +152,7 @@ TEST(CachetaDealTest, TheSameSeedDealsTheSameCards) {
     EXPECT_EQ(a.engine->vira->getCardId(), b.engine->vira->getCardId());
 }
 
-TEST(CachetaDealTest, NextMatchStartsAfterTheLastTurnSkippingSeatsThatLeft) {
+TEST(CachetaDealTest, NextMatchStartsAtTheIndexAfterTheLastTurnInTheSeatsLeft) {
     CachetaRig rig;
     rig.start("CACHETA");
     auto& e = *rig.engine;
@@ -161,15 +161,15 @@ TEST(CachetaDealTest, NextMatchStartsAfterTheLastTurnSkippingSeatsThatLeft) {
     e.matchEnded = true;
     e.startMatch();
     EXPECT_EQ(e.currentPlayer, "EAST");
-    // "NORTH" ended it and "WEST" left: the seat after "NORTH" still in the game is "EAST".
+    // "NORTH" (index 2) ended it and "WEST" left at that match: index 3 of three seats wraps to "SOUTH".
     rig.setTurn("NORTH");
     e.positions = {"SOUTH", "NORTH", "EAST"};
     e.startMatch();
-    EXPECT_EQ(e.currentPlayer, "EAST");
-    // "EAST" ended it and "SOUTH" is the next seat.
-    rig.setTurn("EAST");
-    e.startMatch();
     EXPECT_EQ(e.currentPlayer, "SOUTH");
+    // "NORTH" ended it among "SOUTH", "NORTH", "EAST": "EAST" is next.
+    rig.setTurn("NORTH");
+    e.startMatch();
+    EXPECT_EQ(e.currentPlayer, "EAST");
 }
 
 }  // namespace

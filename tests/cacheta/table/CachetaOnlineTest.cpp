@@ -15,7 +15,9 @@
 #include "avatar/Avatar.h"
 #include "cacheta/CachetaClips.h"
 #include "cacheta/CachetaGameScreen.h"
+#include "cacheta/system/CachetaFacts.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/screen/ToastPlayer.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "platform/display/TextField.h"
 #include "utils/Register.h"
@@ -45,7 +47,11 @@ bool saysSomewhere(const pf::DisplayObjectContainer& o, const std::string& text)
 
 class CachetaOnlineTest : public zt::test::TableTest {
   protected:
-    CachetaOnlineTest() { CachetaClips::registerAll(); }
+    CachetaOnlineTest() {
+        CachetaClips::registerAll();
+        // The table's meld searches go to the worker as the app publishes them.
+        CachetaFacts::installWorker();
+    }
     ~CachetaOnlineTest() override {
         if (table && table->parentScreen()) table->close(false);
         ScreenHooks::reset();
@@ -170,6 +176,29 @@ TEST_F(CachetaOnlineTest, AGinRummyOpeningKeepsARefusedPassAndPlaysTheUpCardByTa
          })
         deal.push_back(step);
     ASSERT_TRUE(s.run(deal));
+}
+
+TEST_F(CachetaOnlineTest, AGinRummyKnockWithTooFewCardsInMeldsIsRefusedOnTheTable) {
+    connect();
+    auto t = open("GINRUMMY");
+    auto s = rummySession();
+    // Only the three sevens make a meld.
+    const Ids south = {"c07a06", "e07a06", "p07a06", "o02a01", "o09a08",
+                       "c11a10", "e13a12", "p05a04", "c03a02", "e09a08"};
+    auto steps = ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}), {}, south);
+    for (auto step : std::vector<zt::test::SessionStep>{
+             check("the user's turn, the knock button shown",
+                   [&] { return t->isMyTurn() && shown("ginrummy_knock"); }),
+             act("the user taps the knock button",
+                 [&] { ASSERT_TRUE(host.tapObject(*t->getKnockButton())); }),
+             expectNo("onPlayMobile", 300),
+             wait(500),
+             check("refused with its message",
+                   [&] { return t->toast().text() == ResourceBundle::get("cantGoOut2"); }),
+             check("the knock button back", [&] { return shown("ginrummy_knock"); }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
 }
 
 TEST_F(CachetaOnlineTest, PassesShowTheirBalloonsAndTheStockBlinksUntilTheUserDraws) {
@@ -487,6 +516,34 @@ TEST_F(CachetaOnlineTest, AHandUnderWayIsRebuiltFromTheServersRefreshAndTheUserP
               }),
     };
     ASSERT_TRUE(s.run(script));
+}
+
+TEST_F(CachetaOnlineTest, TheServersEndOfDealIsTakenAndTheHandGoesOnTakingTaps) {
+    connect();
+    auto t = open("PIFPAF");
+    captureConsole();
+    auto s = rummySession();
+    const Ids south = {"o03a02", "o04a03", "o05a04", "c09a08", "e09a08",
+                       "p09a08", "c13a12", "e13a12", "p12a11"};
+    std::vector<zt::test::SessionStep> script = {
+        send("beginDistributionCacheta", {pf::toValue(Ids{"SOUTH", "NORTH"}), mapOf({}), false}),
+        send("distributeCardsCacheta",
+             {104, pf::toValue(Ids{}),
+              mapOf({{"SOUTH", pf::toValue(south)}, {"NORTH", pf::toValue(aceToNine("c"))}}), "SOUTH",
+              pf::Value::null(), "c06b05", false, "NORTH", mapOf({}), false}),
+        wait(6000),
+        expect("onReadyToPlay"),
+        // Sent once the table has laid the hand out, with a card it does not hold.
+        send("endDistribution", {pf::toValue(Ids{"x99z99", "o03a02"})}),
+        wait(500),
+        check("the hand keeps its nine cards and takes taps",
+              [&] { return t->isCardsSelectable && t->southHandList.size() == south.size(); }),
+        act("the user taps a card",
+            [&] { ASSERT_TRUE(zt::test::CachetaTapPlayer::tapHandCard(*t, host, t->southHandList[2])); }),
+        check("it is selected", [&] { return t->southHandList[2]->selected(); }),
+    };
+    ASSERT_TRUE(s.run(script));
+    EXPECT_FALSE(consoleHas("Method not found"));
 }
 
 TEST_F(CachetaOnlineTest, WithTheExtraAnimationAHandGoingOutStandsByTheDiscardAreaBeforeTheBoard) {
