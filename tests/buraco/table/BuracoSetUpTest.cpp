@@ -146,9 +146,14 @@ TEST_F(BuracoSetUpTest, AResumedGameRunsItsMatchClockOnFromTheSavedTime) {
     auto played = openTrainingDealt("BURACO");
     advance(5000);
     ASSERT_TRUE(played->engine());
-    played->engine()->elapsedTime = 125000;
-    zt::SaveGame::saveSystem(played->savableSystem(), "BURACO");
+    // Leaving saves the game with the time played; a longer time is then written into that save.
     played->close(false);
+    const pf::Value saved = zt::SaveGame::getSaveSystem("BURACO");
+    auto engine = std::dynamic_pointer_cast<zt::BuracoSystem>(saved.record());
+    ASSERT_TRUE(engine);
+    EXPECT_NEAR(engine->elapsedTime, 5000, 1000);
+    engine->elapsedTime = 125000;
+    zt::SaveGame::saveSystem(saved, "BURACO");
     auto resumed = openBuraco("BURACO", "TREINO", true);
     ASSERT_TRUE(resumed->scoreboard);
     EXPECT_NEAR(resumed->scoreboard->getCurrentMatchTime(), 125000, 1000);
