@@ -191,8 +191,12 @@ void TrucoGameScreen::initStuffFirstDist() {
     turns().toggleCurrentPlayerLights(false);
     if (firstGame) {
         if (scoreboard) scoreboard->openHalfScoreBoard();
-        for (const auto& c : allCards) c->setVisible(true);
+        // The construction tucked the landscape signs panel away; the first deal brings it out.
+        if (isLandscape())
+            if (auto panel = getSmilePanel()) smilePanelClicked(getObj("close", panel.get()));
     }
+    // The pile of a game after the first was built hidden as well.
+    for (const auto& c : allCards) c->setVisible(true);
     std::vector<pf::AnimationPtr> moves;
     for (const auto& seat : directions) {
         auto avatar = getObj("avatar_hide_" + seat);
@@ -806,8 +810,8 @@ void TrucoGameScreen::changeCardType(const std::string& style) {
         updateManilhasTrucoMineiro();
     else if (isEspanhol())
         updateManilhasTrucoEspanhol();
-    else if (viraCard)
-        showVira(pieceIdOf(*viraCard));
+    else
+        updateManilhasTruco();
 }
 
 void TrucoGameScreen::changeCardsToFrenchCards(pf::Event*) {
