@@ -616,7 +616,8 @@ void TrucoGameScreen::cancelPressTimer() {
 
 void TrucoGameScreen::showFlipButtonOn(const std::shared_ptr<Card>& card) {
     if (auto holder = flipButtonCard_.lock()) removeFlipButtonFrom(holder.get());
-    if (!flipButton) flipButton = pf::ClipLibrary::createAs<pf::MovieClip>("FlipCardButton");
+    // A new button for every long press: it turns as it appears.
+    flipButton = pf::ClipLibrary::createAs<pf::MovieClip>("FlipCardButton");
     flipButton->setX(-2);
     flipButton->setY(-360);
     flipButton->setWidth(152);
@@ -625,7 +626,6 @@ void TrucoGameScreen::showFlipButtonOn(const std::shared_ptr<Card>& card) {
     flipButton->setAlpha(1);
     card->addChild(flipButton);
     flipButtonCard_ = card;
-    flipButton->removeEventListeners(pf::MouseEvent::MOUSE_DOWN);
     flipButton->on<pf::MouseEvent>(
         pf::MouseEvent::MOUSE_DOWN, [this](pf::MouseEvent& e) { flipPressed(e); }, owner());
     if (flipButtonTimeline) flipButtonTimeline->kill();

@@ -248,6 +248,15 @@ TEST_F(CardsTest, ALongStillPressShowsTheFlipButtonForTwoSecondsThenItFades) {
     EXPECT_TRUE(card->fliped());
     advance(3200);
     EXPECT_FALSE(t->flipButton->parent());
+    // The next long press brings a new button, which turns again.
+    release(card);
+    advance(200);
+    auto second = own(*t, 1);
+    press(second);
+    advance(850);
+    ASSERT_TRUE(t->flipButton);
+    ASSERT_EQ(t->flipButton->parent(), second.get());
+    EXPECT_LT(t->flipButton->currentFrame(), 17);
 }
 
 TEST_F(CardsTest, TheSpanishTableNeverTurnsACardAndPlaysTheSelectedOneFaceUpFromThePile) {
