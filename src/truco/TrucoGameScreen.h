@@ -241,6 +241,7 @@ class TrucoGameScreen : public GameScreen {
     static std::string florCallSound(int level);
     /// The sound of a truco, envido or flor answer by the seat; none for a raise.
     static std::string answerSound(const std::string& answer, const std::string& seat);
+    void playAnswerSound(const std::string& answer, const std::string& seat);
     /// The frame of `trucoCall` for a level, without the seat; empty for a level without one.
     std::string trucoCallFrame(int level) const;
     /// The paulista manilha's text for the vira's value.
@@ -612,10 +613,6 @@ class TrucoGameScreen : public GameScreen {
     /// The page rules of the overlay's current frame.
     void applyTutorialPage();
     bool isUserTeamSeat(const std::string& seat) const;
-    // Steps of the call buttons' concern that these calls need.
-    /// The user's envido and flor points from the user's cards.
-    int userEnvidoPoints();
-    int userFlorPoints();
 
     /// Call clips on show that hold the raised frame rate.
     int callClipsShowing_ = 0;

@@ -317,7 +317,7 @@ std::string TrucoGameScreen::contestCallFrame(bool flor, int level, const std::s
 
 void TrucoGameScreen::contestCalledTimeline(bool flor, int level, bool calledByOponent,
                                             const std::string& nick, int points) {
-    if (points == -1) points = flor ? userFlorPoints() : userEnvidoPoints();
+    if (points == -1) points = static_cast<int>(flor ? calculateFlorValue() : calculateEnvidoValue());
     (flor ? opponentAskFlor : opponentAskEnvido) = calledByOponent;
     const std::string seat = getPosition(nick);
     (flor ? florLevel : envidoLevel) = static_cast<unsigned>(level);
@@ -356,12 +356,14 @@ void TrucoGameScreen::trucoAnswered(const std::string& answer, const std::string
         return;
     }
     if (seat.empty()) {
+        // Nothing is shown for a seat the table has not got; the answer is still heard.
         callsLog().info("truco answered by {}, who has no seat", CallText::argsToString(pf::Value(nick)));
+        playAnswerSound(answer, seat);
         return;
     }
     if (!isTwoPlayers()) showAnswerBallon(seat, answer == "RUNAWAY" ? 2 : 1);
     if (answer == "RUNAWAY" && seat == "SOUTH") changePlayerHandFrameTo("1", false);
-    if (const auto sound = answerSound(answer, seat); !sound.empty()) TableSound::play(sound);
+    playAnswerSound(answer, seat);
     stopPlayTime(seat);
 }
 
@@ -371,12 +373,17 @@ void TrucoGameScreen::envidoOrFlorAnswered(const std::string& answer, const std:
     if (seat.empty()) {
         callsLog().info("envido or flor answered by {}, who has no seat",
                         CallText::argsToString(pf::Value(nick)));
+        playAnswerSound(answer, seat);
         return;
     }
     showAnswerBallon(seat, answer == "RUNAWAY" ? 2 : 1);
     if (answer == "RUNAWAY" && seat == "SOUTH") updateSpanishDialog(false);
-    if (const auto sound = answerSound(answer, seat); !sound.empty()) TableSound::play(sound);
+    playAnswerSound(answer, seat);
     stopPlayTime(seat);
+}
+
+void TrucoGameScreen::playAnswerSound(const std::string& answer, const std::string& seat) {
+    if (const auto sound = answerSound(answer, seat); !sound.empty()) TableSound::play(sound);
 }
 
 void TrucoGameScreen::showAnswerBallon(const std::string& seat, int frame) {
@@ -863,16 +870,6 @@ void TrucoGameScreen::offTap(const pf::DisplayObjectPtr& obj) {
         obj->removeEventListener(it->second);
         taps_.erase(it);
     }
-}
-
-// ================================================================ steps of the neighbouring concerns
-
-int TrucoGameScreen::userEnvidoPoints() {
-    return 0;
-}
-
-int TrucoGameScreen::userFlorPoints() {
-    return 0;
 }
 
 }  // namespace zt

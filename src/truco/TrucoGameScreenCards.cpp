@@ -191,8 +191,12 @@ void TrucoGameScreen::initStuffFirstDist() {
     turns().toggleCurrentPlayerLights(false);
     if (firstGame) {
         if (scoreboard) scoreboard->openHalfScoreBoard();
-        for (const auto& c : allCards) c->setVisible(true);
+        // The construction tucked the landscape signs panel away; the first deal brings it out.
+        if (isLandscape())
+            if (auto panel = getSmilePanel()) smilePanelClicked(getObj("close", panel.get()));
     }
+    // The pile of a game after the first was built hidden as well.
+    for (const auto& c : allCards) c->setVisible(true);
     std::vector<pf::AnimationPtr> moves;
     for (const auto& seat : directions) {
         auto avatar = getObj("avatar_hide_" + seat);
@@ -612,7 +616,8 @@ void TrucoGameScreen::cancelPressTimer() {
 
 void TrucoGameScreen::showFlipButtonOn(const std::shared_ptr<Card>& card) {
     if (auto holder = flipButtonCard_.lock()) removeFlipButtonFrom(holder.get());
-    if (!flipButton) flipButton = pf::ClipLibrary::createAs<pf::MovieClip>("FlipCardButton");
+    // A new button for every long press: it turns as it appears.
+    flipButton = pf::ClipLibrary::createAs<pf::MovieClip>("FlipCardButton");
     flipButton->setX(-2);
     flipButton->setY(-360);
     flipButton->setWidth(152);
@@ -621,7 +626,6 @@ void TrucoGameScreen::showFlipButtonOn(const std::shared_ptr<Card>& card) {
     flipButton->setAlpha(1);
     card->addChild(flipButton);
     flipButtonCard_ = card;
-    flipButton->removeEventListeners(pf::MouseEvent::MOUSE_DOWN);
     flipButton->on<pf::MouseEvent>(
         pf::MouseEvent::MOUSE_DOWN, [this](pf::MouseEvent& e) { flipPressed(e); }, owner());
     if (flipButtonTimeline) flipButtonTimeline->kill();
@@ -806,8 +810,8 @@ void TrucoGameScreen::changeCardType(const std::string& style) {
         updateManilhasTrucoMineiro();
     else if (isEspanhol())
         updateManilhasTrucoEspanhol();
-    else if (viraCard)
-        showVira(pieceIdOf(*viraCard));
+    else
+        updateManilhasTruco();
 }
 
 void TrucoGameScreen::changeCardsToFrenchCards(pf::Event*) {

@@ -146,6 +146,13 @@ MovieClipPtr SearchClips::searchScreen() {
     mc->setKeyframe(top.get(), 1, {.x = 60, .y = 76});
     mc->setKeyframe(top.get(), 3, {.x = 148, .y = 50});
     auto close = K::iconButton("close", "close", 48, K::RED);
+    // Look 2 on the landscape panel, 3 on the portrait one: the same cross on both.
+    std::vector<DisplayObjectPtr> face;
+    for (int i = 0; i < close->numChildren(); ++i) face.push_back(close->getChildAt(i));
+    for (const auto& part : face) {
+        close->releaseChild(part.get());
+        close->placeChild(part, 1, 3);
+    }
     mc->placeChild(close, 1, 5);
     mc->setKeyframe(close.get(), 1, {.x = 548, .y = 66});
     mc->setKeyframe(close.get(), 3, {.x = 948, .y = 40});

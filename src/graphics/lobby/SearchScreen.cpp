@@ -102,6 +102,8 @@ void SearchScreen::buildForm() {
     gotoAndStop(land ? 3 : 1);
     panel->gotoAndStop(land ? 3 : 1);
     if (land) scrollForm(*panel);
+    if (auto close = std::dynamic_pointer_cast<pf::MovieClip>(part("close")))
+        close->gotoAndStop(land ? 2 : 3);
     wire("close", [this] { onClose(); });
     wire("back", [this] { onClose(); });
     if (auto t = text("top/title")) t->setText(RB::get("searchForPlayers"));
@@ -114,7 +116,7 @@ void SearchScreen::buildForm() {
         field->addEventListener(
             pf::FocusEvent::FOCUS_IN,
             [this, weak](pf::Event&) {
-                if (auto f = weak.lock(); f && f->text() == nickHolder_) f->setText("");
+                if (auto f = weak.lock(); f && holds(f->text(), nickHolder_)) f->setText("");
             },
             wires_);
         field->addEventListener(
@@ -312,6 +314,9 @@ void SearchScreen::onGetSearch(const pf::Value& answer) {
     wire("back", [this] { onClose(); });
     auto none = text("noResult");
     auto area = panel->getChild<pf::Sprite>("scroll_area");
+    if (drag_)
+        if (auto more = drag_->_container->getChildByName("loadMore"))
+            drag_->_container->removeChild(more.get());
     if (!searchResult) {
         if (none) {
             none->setText(RB::get("serviceOut"));
@@ -345,9 +350,6 @@ void SearchScreen::onGetSearch(const pf::Value& answer) {
                                                      true);
         }
     }
-    if (drag_)
-        if (auto more = drag_->_container->getChildByName("loadMore"))
-            drag_->_container->removeChild(more.get());
     if (none) none->setVisible(searchResult->empty());
     if (searchResult->empty()) {
         if (none) none->setText(RB::get("noSearchResult"));

@@ -130,6 +130,7 @@ TEST_F(SearchTest, PagesKeepTheLastSixtyRowsAndAFailedSearchSaysSo) {
     EXPECT_EQ(search->mcResultList.back()->name(), "row_p89");
     search->onGetSearch(Value::null());
     EXPECT_TRUE(stageShows(ResourceBundle::get("serviceOut")));
+    EXPECT_FALSE(search->list()->getChildByName("loadMore")) << "a failed page offers no more";
     // The results' close gives a fresh form in the same place.
     tap(part(*search, "close"));
     EXPECT_FALSE(search->parent());

@@ -235,6 +235,29 @@ TEST_F(TrucoCallsTest, EnvidoAndFlorCallsShowTheirClipsAndAskTheUserToAnswer) {
     }
 }
 
+TEST_F(TrucoCallsTest, ACallWithoutTheUsersPointsShowsThePointsOfTheUsersCards) {
+    struct Case {
+        bool flor;
+        std::vector<std::string> cards;
+        unsigned points;
+    } cases[] = {
+        {false, {"e07ae07", "e05ae05", "o12ao12"}, 32},
+        {true, {"e07ae07", "e05ae05", "e03ae03"}, 35},
+    };
+    for (const auto& c : cases) {
+        auto t = table("TRUCOESPANHOL");
+        deal(*t, c.cards);
+        tell(*t, c.flor ? "florCalled" : "envidoCalled",
+             {pf::Value(c.flor ? 7 : 4), pf::Value(true), pf::Value(nickOf("WEST"))});
+        advance(2500);
+        EXPECT_EQ(c.flor ? t->florHandValue : t->envidoHandValue, c.points);
+        ASSERT_TRUE(t->spanishDialog && t->spanishDialog->visible());
+        auto value = t->spanishDialog->getChild<pf::TextField>("play_value");
+        ASSERT_TRUE(value);
+        EXPECT_NE(value->text().find(std::to_string(c.points)), std::string::npos) << value->text();
+    }
+}
+
 TEST_F(TrucoCallsTest, TrucoAnswersShowBalloonsOnFourSeatTablesOnly) {
     auto four = table("TRUCO");
     auto west = child(*four, "ballon_west");

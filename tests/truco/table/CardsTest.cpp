@@ -60,6 +60,19 @@ TEST_F(CardsTest, APileIsFifteenFaceDownPlaceholdersAndADealFliesOneCardAfterAno
     EXPECT_EQ(rec->count("onReadyToPlay"), 1u);
 }
 
+TEST_F(CardsTest, TheFirstDealOfALandscapeTableBringsTheSignsPanelOut) {
+    auto t = openPlaying("TRUCO");
+    auto panel = t->getSmilePanel();
+    ASSERT_TRUE(panel);
+    ASSERT_FALSE(t->smilePanelOpen);
+    deal(*t, hand);
+    EXPECT_TRUE(t->smilePanelOpen);
+    EXPECT_DOUBLE_EQ(panel->x(), t->smilePanelInitPos.x);
+    // The next hand leaves the panel as the user left it.
+    deal(*t, hand);
+    EXPECT_TRUE(t->smilePanelOpen);
+}
+
 TEST_F(CardsTest, AFourthCardForASeatHasNoPlaceAndStaysOnThePile) {
     auto t = openPlaying("TRUCOMANO");
     deal(*t, hand);
@@ -235,6 +248,15 @@ TEST_F(CardsTest, ALongStillPressShowsTheFlipButtonForTwoSecondsThenItFades) {
     EXPECT_TRUE(card->fliped());
     advance(3200);
     EXPECT_FALSE(t->flipButton->parent());
+    // The next long press brings a new button, which turns again.
+    release(card);
+    advance(200);
+    auto second = own(*t, 1);
+    press(second);
+    advance(850);
+    ASSERT_TRUE(t->flipButton);
+    ASSERT_EQ(t->flipButton->parent(), second.get());
+    EXPECT_LT(t->flipButton->currentFrame(), 17);
 }
 
 TEST_F(CardsTest, TheSpanishTableNeverTurnsACardAndPlaysTheSelectedOneFaceUpFromThePile) {
@@ -370,10 +392,18 @@ TEST_F(CardsTest, TheTutorialsDeckChoiceKeepsAStyleOfTheChosenKindAndReplacesThe
 
 TEST_F(CardsTest, AStyleChangeReachesEveryCardInPlay) {
     auto t = myTurnAt("TRUCO");
+    tell(*t, "showVira", {"o05ao05"});
+    advance(1000);
+    ASSERT_TRUE(t->viraCard);
+    const double viraX = t->viraCard->x();
     t->changeCardType("ESPANHOLa");
     for (const char* s : {"SOUTH", "WEST", "NORTH", "EAST"})
         for (const auto& c : t->hands[s]) EXPECT_EQ(c->cardTypeRegister(), "ESPANHOL") << s;
     for (const auto& c : t->deck) EXPECT_EQ(c->cardTypeRegister(), "ESPANHOL");
+    // The vira takes the new faces where it lies; it does not come out of the pile again.
+    EXPECT_EQ(t->viraCard->cardTypeRegister(), "ESPANHOL");
+    EXPECT_TRUE(t->viraCard->visible());
+    EXPECT_DOUBLE_EQ(t->viraCard->x(), viraX);
 }
 
 }  // namespace

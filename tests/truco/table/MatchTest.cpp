@@ -1,6 +1,8 @@
 // Whole matches at the Truco table: offline a training match against the
 // engine's bots, played by taps on the table, to the end-of-match screen;
 // online a whole hand against the fake server, every call in its order.
+#include <algorithm>
+
 #include "TrucoPlayFixture.h"
 #include "platform/loop/Trace.h"
 #include "support/FakeGameServer.h"
@@ -173,7 +175,10 @@ TEST_F(MatchTest, AnOnlineHandFollowsTheServersCallsAndSendsThePlaysInTheProtoco
         expect("trucoPlay", {"c07ac07"}).thenAnswer(pf::Value(false)),
         wait(300),
         check("the refused card stays, playable, and the spinner went",
-              [&] { return t->hands["SOUTH"].size() == 3 && t->canPlayCard && !t->tools().isLoadingIconVisible(); }),
+              [&] {
+                  return t->hands["SOUTH"].size() == 3 && t->canPlayCard &&
+                         !t->tools().isLoadingIconVisible();
+              }),
         act("the user plays it again",
             [&] {
                 tap(t->hands["SOUTH"][0]);
@@ -332,6 +337,12 @@ TEST_F(MatchTest, AnOnlineMatchRaisedToTwelveEndsWithTheEndOfMatchStep) {
     rest.push_back(check("the scoreboard stays hidden after the end screen", [&] {
         auto board = t->getScoreboard();
         return board && !(board->visible() && board->stage());
+    }));
+    rest.push_back(send("createDeck"));
+    rest.push_back(send("beginDistribution"));
+    rest.push_back(check("the next game's pile shows as it is shuffled", [&] {
+        return t->deck.size() == 15u &&
+               std::all_of(t->deck.begin(), t->deck.end(), [](const auto& c) { return c->visible(); });
     }));
     ASSERT_TRUE(s.run(rest));
 }
