@@ -114,6 +114,8 @@ pf::MovieClipPtr BingoClips::bingoButton() {
     b->addChild(t);
     b->setMouseChildren(false);
     b->setButtonMode(true);
+    auto* raw = b.get();
+    b->addFrameScript(33, [raw] { raw->stop(); });
     b->gotoAndStop(1);
     return b;
 }

@@ -297,7 +297,7 @@ void BingoCards::markNumber(const std::string& letter, int cell) {
         erase(marks, n);
         unmarks.push_back(n);
         if (called) hall_.balls().markCardTips(true, letter);
-        if (called && powerUps.newBallGiftHint) powerUps.activeTimerPowerUp(false);
+        if (powerUps.newBallGiftHint) powerUps.activeTimerPowerUp(false);
     } else if (!hall_.tutorialCompleted && !called) {
         // In the practice round a number not drawn only sounds.
         hall_.sounds().playSound("marcaBola");
@@ -513,7 +513,8 @@ void BingoCards::bingoClick(const std::string& letter, pf::Event* tap) {
                 setChangeHandler(letter, false);
                 if (auto b = BingoGameScreen::partOf(clip, "bingoButton")) {
                     if (hall_.isLandscape) {
-                        b->gotoAndStop(33);
+                        // Its timeline plays once more and rests on the won look.
+                        b->gotoAndPlay(1);
                     } else {
                         b->setVisible(false);
                     }
@@ -627,13 +628,31 @@ void BingoCards::moveToNextCardsDown() {
     if (auto swap = hall_.hallPart("nextCardsDown")) swap->gotoAndPlay(2);
     // Each row takes the other's place, the targets read as the swap starts.
     const double rowAB = a->y(), rowCD = c->y();
+    // On the way the row going down shrinks and the row going up swells a little, both back at the end.
+    const bool abDown = rowCD > rowAB;
+    const auto scaleRows = [a, b, c, d, abDown](double s) {
+        const double down = 1 - 0.3 * s, up = 1 + 0.1 * s;
+        for (const auto& card : {a, b})
+            card->setScaleX(abDown ? down : up), card->setScaleY(abDown ? down : up);
+        for (const auto& card : {c, d})
+            card->setScaleX(abDown ? up : down), card->setScaleY(abDown ? up : down);
+    };
+    auto lead = std::make_shared<std::weak_ptr<pf::Tween>>();
     std::vector<pf::AnimationPtr> moves;
     for (auto& card : {a, b})
-        moves.push_back(pf::Tween::to(*card, 0.15, {{"y", rowCD}}, {.owner = hall_.owner()}));
+        moves.push_back(pf::Tween::to(*card, 0.15, {{"y", rowCD}},
+                                      {.onUpdate =
+                                           [lead, scaleRows] {
+                                               if (auto t = lead->lock())
+                                                   scaleRows(std::sin(M_PI * t->progress()));
+                                           },
+                                       .owner = hall_.owner()}));
+    *lead = std::static_pointer_cast<pf::Tween>(moves.front());
     for (auto& card : {c, d})
         moves.push_back(pf::Tween::to(*card, 0.15, {{"y", rowAB}}, {.owner = hall_.owner()}));
     auto arrived = pf::Tween::delayedCall(0,
-                                          [this] {
+                                          [this, scaleRows] {
+                                              scaleRows(0);
                                               swapping_ = false;
                                               moved = !moved;
                                               hall_.balls().setTipVisible();

@@ -315,10 +315,7 @@ void BingoGameScreen::showBingoLobby() {
     lobby_.preparePanel();
     auto& hooks = ScreenHooks::hooks();
     hooks.showAd();
-    if (tutorialCompleted)
-        owner().delayedCall(5, [this] {
-            if (!isOnGameScreen()) lobby_.getTimeToNextGame();
-        });
+    if (tutorialCompleted) owner().delayedCall(5, [this] { lobby_.getTimeToNextGame(); });
 }
 
 void BingoGameScreen::showBingoGameScreen() {

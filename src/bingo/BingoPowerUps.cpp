@@ -459,6 +459,11 @@ int BingoPowerUps::getJokerCount(const std::string& letter) const {
     auto& cards = hall_.cards();
     auto card = cards.recordOf(letter);
     if (!card || card->bingo) return 0;
+    // The cards' taps are laid again first, as at a ball call.
+    if (hall_.tutorialCompleted) {
+        cards.disableEventListenerAllCards();
+        cards.enableEventListnerAllCards();
+    }
     int n = 0;
     for (int cell = 1; cell <= 25; ++cell)
         if (auto c = cards.cellClip(letter, cell); c && c->currentFrame() == BingoClips::JOKER_FRAME) ++n;

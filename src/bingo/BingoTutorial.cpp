@@ -5,6 +5,7 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/CoinsManager.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/TextField.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
@@ -341,7 +342,8 @@ bool BingoTutorial::checkAllTutorialNumbers() const {
 // ---------------------------------------------------------------- the hall's events
 
 void BingoTutorial::cardPicked() {
-    if (!hall_.tutorialCompleted && step() == 3) nextBingoTutorial();
+    // A pick cancelled at the next step and made again moves the script on once more.
+    if (!hall_.tutorialCompleted && (step() == 3 || step() == 4)) nextBingoTutorial();
 }
 
 void BingoTutorial::numberMarked(int number) {
@@ -406,6 +408,7 @@ void BingoTutorial::endBingoTutorialClick(bool completed, pf::Event* tap) {
             BingoGameScreen::setText(coin, "congrats", ResourceBundle::get("congratulations2"));
             BingoGameScreen::setText(coin, "you_win_text", ResourceBundle::get("bingoFinalReward", 100));
             BingoGameScreen::setText(coin, "t3", ResourceBundle::get("receive"));
+            if (auto t3 = BingoGameScreen::partOf<pf::TextField>(coin, "t3")) t3->setMouseEnabled(false);
             for (const char* button : {"ok", "close"})
                 if (auto b = BingoGameScreen::partOf<pf::DisplayObject>(coin, button))
                     b->addEventListener(

@@ -92,8 +92,8 @@ pf::MovieClipPtr ParchisGameScreen::getGameScreen() {
 }
 
 std::string ParchisGameScreen::getOrientationString() const {
-    if (isParchis()) return GameScreen::getOrientationString();
-    return isLandscape() ? "ludo_landscape" : "ludo_portrait";
+    // The board has one frame per orientation, adverts or not.
+    return std::string(isParchis() ? "" : "ludo_") + (isLandscape() ? "landscape" : "portrait");
 }
 
 double ParchisGameScreen::getCurrentMatchTime() const {

@@ -16,6 +16,7 @@
 #include "sound/SoundMananger.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt {
 
@@ -207,10 +208,7 @@ void ParchisGameScreen::mustRoll(const std::string& seat) {
         }
         if (seat == "A") {
             // A roll again in the same turn only buzzes; a new turn is signalled just after.
-            if (again)
-                Screen::vibrate(300);
-            else
-                owner().delayedCall(0.1, [this] { vibrateAndSound(); });
+            if (again) Screen::vibrate(300);
             canRoll = true;
             if (botaoGo) botaoGo->gotoAndStop("dice_up");
             if (hasAllPiecesOnStartingTile("A"))
@@ -235,6 +233,7 @@ void ParchisGameScreen::mustRoll(const std::string& seat) {
             if (a) a->gotoAndStop("disabled");
         if (again) TableSound::play(GameSoundsFiles::PARCHIS_DICE_AGAIN_SFX);
     });
+    if (seat == "A" && !again) at(main + 0.1, [this] { vibrateAndSound(); });
     at(main + 0.2, [this, seat] { placeDiceAt(seat); });
     appendBatch();
 }
@@ -288,6 +287,9 @@ void ParchisGameScreen::updateExtraPlays(const std::string& seat, int consecutiv
             "extraplaystext_" +
             std::string(1, static_cast<char>(std::tolower(seat.empty() ? 'a' : seat[0]))));
         if (!field) return;
+        // The French text is longer: it stands further in from the board's edges.
+        if (isLandscape() && ResourceBundle::getUserPreferredLocale() == "_fr_FR")
+            field->setX(seat == "C" || seat == "D" ? 883.35 : 127.35);
         if (total < 2 || seat != currentPlayerPosition) {
             field->setText("");
             return;

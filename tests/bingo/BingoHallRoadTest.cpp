@@ -77,6 +77,13 @@ TEST_F(BingoRoadTest, ARoundFromTheLevelChoiceToTheLobbyAgain) {
                 expect("callBingo", {101, pf::List::make({5}), pf::List::make({})})
                     .thenAnswer(pf::Value(true)),
                 check("A has won", [&] { return partShown(*hall, "A", "cardWinnerOverlay"); }),
+                wait(1200),
+                check("its button plays out to the won look and stays there",
+                      [&] {
+                          auto b =
+                              std::dynamic_pointer_cast<pf::MovieClip>(cardPart(*hall, "A", "bingoButton"));
+                          return b && b->currentFrame() == 33;
+                      }),
                 send("bingo", {"ana", 1, 300}),
             }));
             EXPECT_EQ(hall->cards().currentNumberOfCards, 3);

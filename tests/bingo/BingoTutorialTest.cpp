@@ -253,6 +253,26 @@ TEST_F(BingoTutorialTest, InPortraitThePanelLeavesWhatTheRingSurroundsInView) {
     EXPECT_TRUE(inView(*back));
 }
 
+// The four cards picked, cancelled by a tap on them and picked again: the new pick moves the
+// script on as the Next button would, and the practice round starts.
+TEST_F(BingoTutorialTest, APickMadeAgainAfterItsCancelMovesThePracticeOn) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = enterHall(s, pf::Value());
+    ASSERT_TRUE(hall);
+    next(*hall);
+    ASSERT_EQ(step(*hall), 3);
+    ASSERT_TRUE(host.tapObject(*option(*hall, 4)));
+    EXPECT_EQ(step(*hall), 4);
+    ASSERT_TRUE(host.tapObject(*option(*hall, 4)));
+    EXPECT_EQ(step(*hall), 4) << "the cancel alone moves nothing";
+    ASSERT_TRUE(host.tapObject(*option(*hall, 4)));
+    EXPECT_EQ(step(*hall), 5);
+    ASSERT_TRUE(s.run({wait(2100), check("the practice round with its four cards", [&] {
+                           return hall->isOnGameScreen() && hall->cards().currentNumberOfCards == 4 &&
+                                  step(*hall) == 6;
+                       })}));
+}
+
 TEST_F(BingoTutorialTest, AnExitSendsTheEndAndTheHallIsEnteredAgain) {
     TableSession s(server, ml, hallAddress());
     BingoGameScreen* hall = enterHall(s, pf::Value());

@@ -327,6 +327,36 @@ TEST_F(ParchisOnlineTest, ALudoCaptureEarnsAnExtraPlayThatTheSeatsCountShows) {
     EXPECT_EQ(popUps.seen["peca_p21"].size(), 2u);
 }
 
+// In French the Ludo count of plays, a longer text, stands further in from the board's edges in
+// landscape: the right-hand seats' a little to the left, the left-hand seats' to the right.
+TEST_F(ParchisOnlineTest, InFrenchTheLudoPlayCountStandsFurtherIn) {
+    useLocale("_fr_FR");
+    connect();
+    auto t = open("LUDO");
+    auto s = session(*t, 5);
+    const auto field = [this](const std::string& seat) {
+        return table->getObjAs<pf::TextField>("extraplaystext_" + seat);
+    };
+    const auto start =
+        board({"5", "P1", "P1", "P1", "7", "P2", "P2", "P2", "P3", "P3", "P3", "P3", "P4", "P4", "P4", "P4"});
+    auto script = seated("P1");
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("updateBoard", {start, true}),
+             send("refreshCurrentPlayer", {"D"}),
+             send("updateExtraDice", {pieces({"DICE_6"}), 1}),
+             wait(500),
+             check("the east seat's count stands at its place",
+                   [&] { return field("d") && field("d")->x() == 883.35 && !field("d")->text().empty(); }),
+             send("refreshCurrentPlayer", {"A"}),
+             send("updateExtraDice", {pieces({"DICE_6"}), 1}),
+             wait(500),
+             check("the user's count stands at its place",
+                   [&] { return field("a") && field("a")->x() == 127.35 && !field("a")->text().empty(); }),
+         })
+        script.push_back(step);
+    ASSERT_TRUE(s.run(script));
+}
+
 // The last piece of a colour reaching its goal sets off the fireworks in that colour over the goal,
 // spread sideways over a goal entered upward and up and down over one entered from the side, played
 // twice over the board uncovered, without the bonus pop-up of the first three.
