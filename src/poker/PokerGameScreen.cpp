@@ -392,13 +392,8 @@ void PokerGameScreen::begin(const pf::DisplayObjectPtr& button) {
     if (isTreino()) showBotChair();
 }
 
-void PokerGameScreen::drawBotsButton(bool add) {
-    // The training room asks for the bots' level at once: there is no fill-with-bots button there.
-    // Elsewhere the framework's own button stays, so that its waiting timer opens no dialog.
-    if (!isTreino()) {
-        GameScreen::drawBotsButton(add);
-        return;
-    }
+void PokerGameScreen::drawBotsButton(bool) {
+    // The table asks for the bots' level at once, in place of the fill-with-bots button.
     auto dialog = std::make_shared<BotDificultyDialog>();
     pf::OwnerRef alive = owner();
     dialog->init([this, alive](int level) {

@@ -149,8 +149,7 @@ void PokerGameScreen::setBetRange(double cobrir, double min, double max) {
         !amountShown("setBetRange", cobrir + min) || std::isnan(max))
         return;
     if (max >= 0 && cobrir + min > max)
-        betsLog().warn("setBetRange: the lowest raise {} is above the highest {}; no raise is offered",
-                       cobrir + min, max);
+        betsLog().warn("setBetRange: the lowest raise {} is above the highest {}", cobrir + min, max);
     callValue = cobrir;
     minBet = min;
     currentBet = cobrir + min;
@@ -192,19 +191,13 @@ void PokerGameScreen::updateBetButtons() {
     } else {
         if (auto t = text("button_call", "texto2")) t->setText(getString("call"));
     }
-    // A cap below the lowest raise leaves no raise the server would take.
-    if (maxRaiseValue && *maxRaiseValue >= 0 && currentRaiseValue > *maxRaiseValue) {
-        raise = false;
-        bar_.enableSlider(false);
-    }
     show("button_raise", raise);
     show("button_check", call == 0);
     show("button_call", call > 0);
     if (call > 0)
         if (auto v = text("button_call", "value1"))
             PokerAmountText::write(*v, "+" + PokerAmountText::format(call));
-    const std::string lowest =
-        "+" + PokerAmountText::format(std::min(currentRaiseValue, bar_.highestRaise()));
+    const std::string lowest = "+" + PokerAmountText::format(currentRaiseValue);
     if (auto v = text("button_raise", "value1")) PokerAmountText::write(*v, lowest);
     for (const char* name : {"bet_field", "bet_field2"})
         if (auto f = tableText(name)) PokerAmountText::write(*f, lowest);

@@ -129,6 +129,24 @@ TEST_F(PokerSetUpTest, ATrainingTableSeatsTheBotChairsOfTheChosenLevel) {
     }
 }
 
+TEST_F(PokerSetUpTest, AnOnlineTableAsksForTheBotLevelAtOnceToo) {
+    connect();
+    auto t = openPoker("POKER", 4);
+    ASSERT_TRUE(t);
+    auto s = pokerSession();
+    ASSERT_TRUE(s.run({
+        send("drawBotsButton", {true}),
+        wait(500),
+        act("the user picks the hard level",
+            [&] {
+                auto dialog = t->guiLayer->getChildByName("BotDificultyDialog");
+                ASSERT_TRUE(dialog) << "no fill-with-bots button: the level is asked at once";
+                zt::test::playTrainingLevel(dialog, "hard");
+            }),
+        expect("onFillWithBots", {3}),
+    }));
+}
+
 TEST_F(PokerSetUpTest, OnATallScreenTheBetControlsSitAtTheBottomOfTheUsableHeight) {
     zt::test::signIn(true);
     for (int height : {1300, 1400, 1600}) {
@@ -225,8 +243,9 @@ TEST_F(PokerSetUpTest, BadServerInputIsLoggedAndTheTableGoesOn) {
             send("setCurrentPlayer", {"A"}),
             wait(1500),
             expect("startCurrentPlayerTimer", pf::List{}),
-            check("check shows, raise does not",
-                  [&] { return shown(t->getObj("button_check")) && !shown(t->getObj("button_raise")); }),
+            check("a range whose lowest raise is above its highest still offers check and raise: the "
+                  "server judges the amount",
+                  [&] { return shown(t->getObj("button_check")) && shown(t->getObj("button_raise")); }),
             act("the user checks", [&] { ASSERT_TRUE(tap(*t, "button_check")); }),
             expect("onPlayMobile", {"CHECK", 0}),
             // The pot paid to a seat nobody sits at, and to a nick nobody has.
