@@ -265,8 +265,9 @@ TEST_F(PokerSetUpTest, BadServerInputIsLoggedAndTheTableGoesOn) {
                   [&] { return t->handOf("A").size() == 2 && t->handOf("A")[1]->value() == "o06"; }),
         })));
     const std::string log = console.written();
-    for (const char* line : {"no seat \"Z\"", "\"zz9\" names no card", "\"x99\" names no card",
-                             "is above the highest", "the empty seat E", "\"nobody\" sits at no seat"})
+    for (const char* line :
+         {"no seat \"Z\"", "\"zz9\" names no card", "\"x99\" names no card", "is above the highest",
+          "goes to the empty seat E", "\"nobody\" sits at no seat"})
         EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 
