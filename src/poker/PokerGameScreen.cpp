@@ -392,8 +392,14 @@ void PokerGameScreen::begin(const pf::DisplayObjectPtr& button) {
     if (isTreino()) showBotChair();
 }
 
-void PokerGameScreen::drawBotsButton(bool) {
-    // The table asks for the bots' level at once, in place of the fill-with-bots button.
+void PokerGameScreen::drawBotsButton(bool add) {
+    // The training room asks for the bots' level at once. Elsewhere the framework's own button stays:
+    // its waiting check draws it again and again while seats are free, and a dialog in its place would
+    // cover the table in the middle of a hand.
+    if (!isTreino()) {
+        GameScreen::drawBotsButton(add);
+        return;
+    }
     auto dialog = std::make_shared<BotDificultyDialog>();
     pf::OwnerRef alive = owner();
     dialog->init([this, alive](int level) {

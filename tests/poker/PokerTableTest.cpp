@@ -129,22 +129,24 @@ TEST_F(PokerSetUpTest, ATrainingTableSeatsTheBotChairsOfTheChosenLevel) {
     }
 }
 
-TEST_F(PokerSetUpTest, AnOnlineTableAsksForTheBotLevelAtOnceToo) {
+TEST_F(PokerSetUpTest, AnOnlineTableKeepsTheFillWithBotsButtonAndNoDialogCoversTheHand) {
     connect();
-    auto t = openPoker("POKER", 4);
+    auto t = openPoker("POKERTEXAS", 4);
     ASSERT_TRUE(t);
     auto s = pokerSession();
-    ASSERT_TRUE(s.run({
-        send("drawBotsButton", {true}),
-        wait(500),
-        act("the user picks the hard level",
-            [&] {
-                auto dialog = t->guiLayer->getChildByName("BotDificultyDialog");
-                ASSERT_TRUE(dialog) << "no fill-with-bots button: the level is asked at once";
-                zt::test::playTrainingLevel(dialog, "hard");
-            }),
-        expect("onFillWithBots", {3}),
-    }));
+    ASSERT_TRUE(s.run(join(
+        seat({"A", "C"}), {
+                              send("drawBotsButton", {true}),
+                              send("beginDistribution2", {false}),
+                              send("setDealer", {"A", "A", "C", 0}),
+                              send("distributePokerTexas", {codes({"A", "C"}), codes({"c01", "e13"}), false}),
+                              wait(3000),
+                          })));
+    EXPECT_FALSE(t->guiLayer->getChildByName("BotDificultyDialog"));
+    ASSERT_TRUE(s.run({send("setBetRange", {50, 50, -1}), send("setCurrentPlayer", {"A"}), wait(1500),
+                       expect("startCurrentPlayerTimer", pf::List{})}));
+    ASSERT_TRUE(tap(*t, "button_call")) << "the user's controls take the tap";
+    ASSERT_TRUE(s.run({expect("onPlayMobile", {"CALL", 0})}));
 }
 
 TEST_F(PokerSetUpTest, OnATallScreenTheBetControlsSitAtTheBottomOfTheUsableHeight) {
