@@ -343,6 +343,10 @@ TEST_F(ConquianTableBehaviourTest, MeldsGoToTheSeatsBoardAndBadCodesAreIgnored) 
     advance(250);
     EXPECT_TRUE(first->visible());
     EXPECT_FALSE(first->fliped());
+    // On their way the cards pass under the seat's avatar.
+    auto avatar = table->getObj("avatar_hide_east");
+    ASSERT_TRUE(avatar && avatar->parent() == first->parent());
+    EXPECT_GT(table->gameScreen->getChildIndex(avatar.get()), table->gameScreen->getChildIndex(first.get()));
     EXPECT_GT(std::abs(third->x() - area->x()), std::abs(first->x() - area->x()));
     advance(400);
     EXPECT_NEAR(first->x(), area->x(), 1);
