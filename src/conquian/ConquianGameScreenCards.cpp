@@ -636,7 +636,15 @@ void ConquianGameScreen::queueMeldMoves(const std::string& seat) {
             *spot.card, MELD_MOVE_S,
             {{"x", spot.x}, {"y", spot.y}, {"scaleX", spot.scale}, {"scaleY", spot.scale}},
             {.delay = MELD_STEP_S * static_cast<double>(i),
-             .onStart = [this, weak] { showOnTopFaceUp(weak); },
+             .onStart =
+                 [this, weak, seat] {
+                     showOnTopFaceUp(weak);
+                     // The seat's avatar and turn-owner mark stay above the cards coming to its board.
+                     for (const std::string& name : {"avatar_hide_" + TableText::lowerKey(seat),
+                                                     "turn_owner_" + TableText::lowerKey(seat)})
+                         if (auto o = marker(name); o && o->parent() == gameScreen.get())
+                             gameScreen->addChild(o);
+                 },
              .onComplete =
                  [this, weak, last, seat] {
                      if (auto c = weak.lock()) inFlight_.erase(c.get());

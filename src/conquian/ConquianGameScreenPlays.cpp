@@ -215,6 +215,10 @@ void ConquianGameScreen::onActionButton(const std::string& button) {
         playButton(button, "clicked", "clicked_end", [this] { leaveAfter("pagar", "second"); });
         playMobile("PAGAR_PLAY", pf::Value(selectedCards.front()), pf::Value::null());
         selectedCards.clear();
+        // The user's move is over: the seat's light goes off and the forced mark with the meld taps.
+        if (auto avatar = getSeatAvatar(myPlayerPos))
+            if (auto glow = avatar->getChildByName("glow")) glow->setVisible(false);
+        disableAllMeldsCards();
         tutorial->onPagarSent();
     } else if (button == "cortar") {
         mutedButtons_.insert(button);
@@ -470,12 +474,28 @@ void ConquianGameScreen::endTheGame() {
 
 void ConquianGameScreen::onGameEnded() {
     tutorial->onGameEnded();
-    GameScreen::onGameEnded();
+    if (gameScreen && !gameBegan) {
+        // The seats go back to their waiting places.
+        for (const auto& seat : directions) {
+            auto avatar = getSeatAvatar(seat);
+            if (!avatar) continue;
+            if (auto glow = avatar->getChildByName("glow")) glow->setVisible(false);
+            auto place = getObj("avatar_show_" + TableText::lowerKey(seat));
+            if (!avatar->visible() || !place) continue;
+            pf::Tween::to(*avatar, 1,
+                          {{"x", place->x()},
+                           {"y", place->y()},
+                           {"scaleX", place->scaleX()},
+                           {"scaleY", place->scaleY()}},
+                          {.owner = owner()});
+        }
+    }
     clearLists();
     for (const char* name : {"count_back", "sort_button", "divisor1", "divisor2"})
         if (auto o = marker(name)) o->setVisible(false);
     playersPoints.reset();
-    sendActionToServer("onEndGame");
+    // The framework's end sends "onEndGame" to the engine, which offers the next game.
+    GameScreen::onGameEnded();
 }
 
 }  // namespace zt

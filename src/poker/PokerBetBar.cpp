@@ -298,8 +298,7 @@ void PokerBetBar::wireSlider() {
 
 double PokerBetBar::highestRaise() const {
     const double stack = table_.myCash();
-    // Any negative maximum (the server's -1) sets no limit.
-    if (table_.maxRaiseValue && *table_.maxRaiseValue >= 0 && *table_.maxRaiseValue < stack)
+    if (table_.maxRaiseValue && *table_.maxRaiseValue > 0 && *table_.maxRaiseValue < stack)
         return *table_.maxRaiseValue;
     return stack;
 }
@@ -355,8 +354,6 @@ void PokerBetBar::updateBetTextWithSlider() {
     const double step = table_.minBet.value_or(0);
     if (amount < stack && step > 0 && std::fmod(amount, step) != 0) amount = std::floor(amount / step) * step;
     if (amount < table_.currentRaiseValue) amount = table_.currentRaiseValue;
-    // Never past what the user holds or what the server allows.
-    amount = std::min(amount, high);
     table_.currentBet = amount;
     updateButtonsValue();
 }
@@ -390,8 +387,6 @@ void PokerBetBar::plus() {
     if (table_.maxRaiseValue && *table_.maxRaiseValue > -1 && amount > *table_.maxRaiseValue)
         amount = *table_.maxRaiseValue;
     amount = std::min(amount, table_.myCash());
-    // A cap below the lowest raise offers no raise above it; the lowest stays.
-    amount = std::max(amount, std::min(table_.currentRaiseValue, highestRaise()));
     table_.currentBet = amount;
     updateButtonsValue();
     updateSliderWithBet();
@@ -401,7 +396,6 @@ void PokerBetBar::plus() {
 void PokerBetBar::minus() {
     double amount = table_.currentBet.value_or(table_.currentRaiseValue) - table_.minBet.value_or(0);
     amount = std::max(amount, table_.currentRaiseValue);
-    amount = std::min(amount, highestRaise());
     table_.currentBet = amount;
     updateButtonsValue();
     updateSliderWithBet();
@@ -411,21 +405,7 @@ void PokerBetBar::minus() {
 // ---------------------------------------------------------------- what the bar sends
 
 void PokerBetBar::sendAction(const std::string& action, double amount, pf::Event* at) {
-    double sent = amount;
-    if (action == "RAISE") {
-        const double low = table_.currentRaiseValue, high = highestRaise();
-        // The server's range bounds what goes out: a stack below the lowest raise goes all in, a cap
-        // below it leaves no raise to send.
-        const bool capped = table_.maxRaiseValue && *table_.maxRaiseValue >= 0 && *table_.maxRaiseValue < low;
-        if (capped) {
-            barLog().warn("raise not sent: the server's cap {} is below the lowest raise {}",
-                          *table_.maxRaiseValue, low);
-            enableBottomBar(true);
-            table_.updateBetButtons();
-            return;
-        }
-        sent = std::floor(std::clamp(amount, std::min(low, high), high));
-    }
+    const double sent = std::floor(amount);
     if (at)
         table_.showLoadingIcon(at);
     else
@@ -524,6 +504,7 @@ void PokerBetBar::enableSlider(bool on) {
     if (auto f = table_.tableText("bet_field2")) f->setVisible(!on);
     if (auto f = table_.tableText("bet_cifrao")) f->setVisible(on);
     if (auto f = table_.tableText("bet_cifrao2")) f->setVisible(!on);
+    for (const char* name : {"button_minus", "button_plus"}) Screen::addFeedback(control(name).get());
 }
 
 void PokerBetBar::enableCheckboxes(bool on) {

@@ -393,8 +393,9 @@ void PokerGameScreen::begin(const pf::DisplayObjectPtr& button) {
 }
 
 void PokerGameScreen::drawBotsButton(bool add) {
-    // The training room asks for the bots' level at once: there is no fill-with-bots button there.
-    // Elsewhere the framework's own button stays, so that its waiting timer opens no dialog.
+    // The training room asks for the bots' level at once. Elsewhere the framework's own button stays:
+    // its waiting check draws it again and again while seats are free, and a dialog in its place would
+    // cover the table in the middle of a hand.
     if (!isTreino()) {
         GameScreen::drawBotsButton(add);
         return;

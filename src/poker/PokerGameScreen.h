@@ -184,6 +184,8 @@ class PokerGameScreen : public GameScreen {
     /// A flying chip from one place to another.
     pf::TweenPtr flyChip(const pf::DisplayObjectPtr& from, const pf::DisplayObjectPtr& to, double duration,
                          double delay, bool onTable, std::function<void()> landed);
+    /// A seat's bet chip flying from its avatar to its place; landed, the seat's turn look goes off.
+    pf::TweenPtr flyBetChip(const std::string& seat, double value);
 
     // ---------------------------------------------------------------- fold, board and showdown
     void run(const std::string& position);

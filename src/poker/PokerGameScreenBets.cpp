@@ -128,6 +128,18 @@ pf::TweenPtr PokerGameScreen::flyChip(const pf::DisplayObjectPtr& from, const pf
                           .overwrite = pf::Overwrite::None});
 }
 
+pf::TweenPtr PokerGameScreen::flyBetChip(const std::string& seat, double value) {
+    pf::OwnerRef alive = owner();
+    return flyChip(getPokerAvatar(seat), seatObj("coin_bet_", seat), 0.25, 0, value > 0, [this, alive, seat] {
+        if (!alive.alive()) return;
+        if (auto chip = seatObj("coin_bet_", seat)) chip->setVisible(true);
+        if (auto hand = getHand(seat))
+            if (auto bg = hand->getChild<pf::MovieClip>("background")) bg->gotoAndStop("off");
+        for (const char* prefix : {"current_", "avatar_back_"})
+            if (auto o = seatObj(prefix, seat)) o->setVisible(false);
+    });
+}
+
 void PokerGameScreen::playCoinSound() {
     TableSound::play(coinSounds.empty() ? GameSoundsFiles::POKER_COIN_1_SFX : coinSounds.front());
 }
@@ -149,8 +161,7 @@ void PokerGameScreen::setBetRange(double cobrir, double min, double max) {
         !amountShown("setBetRange", cobrir + min) || std::isnan(max))
         return;
     if (max >= 0 && cobrir + min > max)
-        betsLog().warn("setBetRange: the lowest raise {} is above the highest {}; no raise is offered",
-                       cobrir + min, max);
+        betsLog().warn("setBetRange: the lowest raise {} is above the highest {}", cobrir + min, max);
     callValue = cobrir;
     minBet = min;
     currentBet = cobrir + min;
@@ -192,19 +203,13 @@ void PokerGameScreen::updateBetButtons() {
     } else {
         if (auto t = text("button_call", "texto2")) t->setText(getString("call"));
     }
-    // A cap below the lowest raise leaves no raise the server would take.
-    if (maxRaiseValue && *maxRaiseValue >= 0 && currentRaiseValue > *maxRaiseValue) {
-        raise = false;
-        bar_.enableSlider(false);
-    }
     show("button_raise", raise);
     show("button_check", call == 0);
     show("button_call", call > 0);
     if (call > 0)
         if (auto v = text("button_call", "value1"))
             PokerAmountText::write(*v, "+" + PokerAmountText::format(call));
-    const std::string lowest =
-        "+" + PokerAmountText::format(std::min(currentRaiseValue, bar_.highestRaise()));
+    const std::string lowest = "+" + PokerAmountText::format(currentRaiseValue);
     if (auto v = text("button_raise", "value1")) PokerAmountText::write(*v, lowest);
     for (const char* name : {"bet_field", "bet_field2"})
         if (auto f = tableText(name)) PokerAmountText::write(*f, lowest);
@@ -290,16 +295,7 @@ void PokerGameScreen::playerBet(const std::string& position, double value, const
         group.push_back(countText(total, pot, pot + value, 0.5, getString("pote") + ": "));
         total->setVisible(true);
     }
-    group.push_back(flyChip(getPokerAvatar(position), seatObj("coin_bet_", position), 0.25, 0, value > 0,
-                            [this, alive, position] {
-                                if (!alive.alive()) return;
-                                if (auto chip = seatObj("coin_bet_", position)) chip->setVisible(true);
-                                if (auto hand = getHand(position))
-                                    if (auto bg = hand->getChild<pf::MovieClip>("background"))
-                                        bg->gotoAndStop("off");
-                                for (const char* prefix : {"current_", "avatar_back_"})
-                                    if (auto o = seatObj(prefix, position)) o->setVisible(false);
-                            }));
+    group.push_back(flyBetChip(position, value));
     const std::string frame = action == "CALL"                         ? "cobriu"
                               : action == "RAISE"                      ? "aumentou"
                               : action == "ALL_IN_RAISE"               ? "all_in_raise"
@@ -391,11 +387,7 @@ void PokerGameScreen::playersPingo(const pf::ListPtr& positions, double value) {
             const double cash = shownAmount(t);
             group.push_back(countText(t, cash, cash - value, 0.5));
         }
-        group.push_back(flyChip(getPokerAvatar(seat), seatObj("coin_bet_", seat), 0.25, 0, value > 0,
-                                [this, alive, seat] {
-                                    if (!alive.alive()) return;
-                                    if (auto chip = seatObj("coin_bet_", seat)) chip->setVisible(true);
-                                }));
+        group.push_back(flyBetChip(seat, value));
         group.push_back(raiseLabel(seat, [this, alive, seat] {
             if (!alive.alive()) return;
             auto hand = getHand(seat);
@@ -407,6 +399,7 @@ void PokerGameScreen::playersPingo(const pf::ListPtr& positions, double value) {
             checkBoxMesaMode = true;
             bar_.enableCheckboxes(true);
             bar_.enableBottomBar(false);
+            if (hand) Screen::translateTexts(hand.get());
         }));
         if (auto amount = handText(seat, "betValue"))
             group.push_back(countText(amount, 0, value, 0.5, "+", 0.1));

@@ -253,10 +253,8 @@ void PokerGameScreen::showdown(const std::string& nick, const pf::MapPtr& handCa
         for (const auto& w : *winners) {
             const std::string seat = w.toText();
             if (!knownSeat("showdown", seat)) continue;
-            if (!playerByPosition->hasValue(seat)) {
-                showLog().warn("showdown: the pot share of the empty seat {} stays in the middle", seat);
-                continue;
-            }
+            if (!playerByPosition->hasValue(seat))
+                showLog().warn("showdown: a pot share goes to the empty seat {}", seat);
             sharing.push_back(seat);
         }
     const bool texas = isTexas();
@@ -272,7 +270,7 @@ void PokerGameScreen::showdown(const std::string& nick, const pf::MapPtr& handCa
                 handTypes ? upperText(handTypes->get(seat).isNullish() ? "" : handTypes->get(seat).toText())
                           : "";
             if (text) text->setText(type);
-            group.push_back(step(1, 0, [this, alive, text, won, seat] {
+            group.push_back(step(1, 0, [this, alive, text, won, winnerSeat] {
                 if (!alive.alive()) return;
                 if (text) {
                     // Above the cards that come to the showdown places.
@@ -281,7 +279,7 @@ void PokerGameScreen::showdown(const std::string& nick, const pf::MapPtr& handCa
                 }
                 for (const char* name : {"order_label", "order_labels"})
                     if (auto o = getObj(name)) o->setVisible(false);
-                if (won && seat == "A") TableSound::play(GameSoundsFiles::POKER_WIN_SFX);
+                if (won && winnerSeat == "A") TableSound::play(GameSoundsFiles::POKER_WIN_SFX);
                 if (!won)
                     if (auto see = getObj("button_see_cards")) see->setVisible(false);
             }));
@@ -388,7 +386,7 @@ void PokerGameScreen::showdown(const std::string& nick, const pf::MapPtr& handCa
             pile->setY(pot->y());
             auto to = getPokerAvatar(seat);
             if (!to) continue;
-            const double shares = static_cast<double>(sharing.size());
+            const double shares = static_cast<double>(winners->size());
             group.push_back(pf::Tween::to(*pile, 1, {{"x", to->x()}, {"y", to->y()}},
                                           {.delay = w,
                                            .ease = pf::Ease::cubicOut,

@@ -1,6 +1,6 @@
 // The poker table's bottom bar driven by taps and drags at screen positions: the amounts the slider,
-// plus and minus offer and send (always inside the server's range, a maximum of -1 setting none), a
-// refused action giving the controls back, a press slid off a button, and the auto-action boxes.
+// plus and minus offer and send (a maximum of -1 setting none), a refused action giving the controls
+// back, a press slid off a button, and the auto-action boxes.
 #include <gtest/gtest.h>
 
 #include "PokerTableFixture.h"

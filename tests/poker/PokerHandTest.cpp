@@ -1,7 +1,8 @@
 // Whole poker hands against scripted sessions of the fake server, on tables the app opens as the
 // server asks: a hold'em hand with the blinds, a raise chosen with plus, the flop, turn and river, an
 // all-in and a shared pot; a draw-poker hand with the ante, the sorted deal, the change of two cards
-// chosen by taps and the showdown; a fold with the cards seen again; and a re-entry mid-hand.
+// chosen by taps and the showdown; a last winner paid at once; a fold with the cards seen again; and a
+// re-entry mid-hand.
 #include <gtest/gtest.h>
 
 #include "PokerTableFixture.h"
@@ -258,6 +259,38 @@ TEST_F(PokerHandTest, ADrawHandWithAnAnteAChangeOfTwoCardsAndTheShowdown) {
             wait(6000),
             expect("removeNoCash", pf::List{}),
             expect("onEndMatch"),
+        })));
+}
+
+TEST_F(PokerHandTest, ALastWinnerTakesThePotAtOnceAndTheUncalledBetComesBack) {
+    connect();
+    auto t = openPoker("POKERTEXAS", 4);
+    ASSERT_TRUE(t);
+    auto s = pokerSession();
+    ASSERT_TRUE(s.run(join(
+        seat({"A", "C"}),
+        {
+            send("beginDistribution2", {false}),
+            send("setDealer", {"A", "A", "C", 0}),
+            send("distributePokerTexas", {codes({"A", "C"}), codes({"c01", "e13"}), false}),
+            wait(3000),
+            send("updatePotCash", {300}),
+            // Only one bet in front of a seat: the sweep leaves it there.
+            send("playerBet", {"A", 200, "RAISE", 4800}),
+            send("run", {"C"}),
+            send("showdown", {"ana", 300, mapOf({{"C", codes({"o02", "o03"})}}), mapOf({{"C", "high card"}}),
+                              codes({}), codes({}), true, codes({})}),
+            // The bet, the fold and the sweep take 2.5 s; a pause of 3 s would keep the pile in the air.
+            wait(4000),
+            check("the pile flew to the winner without the pause, no hand was shown",
+                  [&] {
+                      return !t->showdownCalled && flyingPiles(*t).empty() &&
+                             !shown(t->seatText("show_gamet_", "C")) && t->handOf("C")[0]->fliped();
+                  }),
+            check("the uncalled bet left the seat",
+                  [&] {
+                      return !shown(t->seatObj("coin_bet_", "A")) && !shown(t->seatText("bet_value_", "A"));
+                  }),
         })));
 }
 

@@ -129,6 +129,26 @@ TEST_F(PokerSetUpTest, ATrainingTableSeatsTheBotChairsOfTheChosenLevel) {
     }
 }
 
+TEST_F(PokerSetUpTest, AnOnlineTableKeepsTheFillWithBotsButtonAndNoDialogCoversTheHand) {
+    connect();
+    auto t = openPoker("POKERTEXAS", 4);
+    ASSERT_TRUE(t);
+    auto s = pokerSession();
+    ASSERT_TRUE(s.run(join(
+        seat({"A", "C"}), {
+                              send("drawBotsButton", {true}),
+                              send("beginDistribution2", {false}),
+                              send("setDealer", {"A", "A", "C", 0}),
+                              send("distributePokerTexas", {codes({"A", "C"}), codes({"c01", "e13"}), false}),
+                              wait(3000),
+                          })));
+    EXPECT_FALSE(t->guiLayer->getChildByName("BotDificultyDialog"));
+    ASSERT_TRUE(s.run({send("setBetRange", {50, 50, -1}), send("setCurrentPlayer", {"A"}), wait(1500),
+                       expect("startCurrentPlayerTimer", pf::List{})}));
+    ASSERT_TRUE(tap(*t, "button_call")) << "the user's controls take the tap";
+    ASSERT_TRUE(s.run({expect("onPlayMobile", {"CALL", 0})}));
+}
+
 TEST_F(PokerSetUpTest, OnATallScreenTheBetControlsSitAtTheBottomOfTheUsableHeight) {
     zt::test::signIn(true);
     for (int height : {1300, 1400, 1600}) {
@@ -225,8 +245,9 @@ TEST_F(PokerSetUpTest, BadServerInputIsLoggedAndTheTableGoesOn) {
             send("setCurrentPlayer", {"A"}),
             wait(1500),
             expect("startCurrentPlayerTimer", pf::List{}),
-            check("check shows, raise does not",
-                  [&] { return shown(t->getObj("button_check")) && !shown(t->getObj("button_raise")); }),
+            check("a range whose lowest raise is above its highest still offers check and raise: the "
+                  "server judges the amount",
+                  [&] { return shown(t->getObj("button_check")) && shown(t->getObj("button_raise")); }),
             act("the user checks", [&] { ASSERT_TRUE(tap(*t, "button_check")); }),
             expect("onPlayMobile", {"CHECK", 0}),
             // The pot paid to a seat nobody sits at, and to a nick nobody has.
@@ -246,8 +267,9 @@ TEST_F(PokerSetUpTest, BadServerInputIsLoggedAndTheTableGoesOn) {
                   [&] { return t->handOf("A").size() == 2 && t->handOf("A")[1]->value() == "o06"; }),
         })));
     const std::string log = console.written();
-    for (const char* line : {"no seat \"Z\"", "\"zz9\" names no card", "\"x99\" names no card",
-                             "is above the highest", "the empty seat E", "\"nobody\" sits at no seat"})
+    for (const char* line :
+         {"no seat \"Z\"", "\"zz9\" names no card", "\"x99\" names no card", "is above the highest",
+          "goes to the empty seat E", "\"nobody\" sits at no seat"})
         EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 

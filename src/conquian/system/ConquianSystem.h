@@ -67,7 +67,7 @@ class ConquianSystem : public pf::Record, public pf::Invocable {
     /// falls due after the table was left (or the engine dropped) does nothing.
     void after(int64_t ms, std::function<void()> step);
     /// The staff switches: a fixed test deal, and a fixed seed for every deal (0: none).
-    void setStaffSwitches(bool cheatEnabled, int cheatSeed);
+    static void setStaffSwitches(bool cheatEnabled, int cheatSeed);
     /// The chat words that set the staff switches, honoured only behind the staff check: a line
     /// holding "kavqp" or "zovi" turns the fixed test deal on; a line holding "seed" sets the seed
     /// to its second word (0, no fixed seed, when that is no whole number). True when a switch
@@ -130,8 +130,9 @@ class ConquianSystem : public pf::Record, public pf::Invocable {
 
     // ------------------------------------------------------------------ state
     bool isTutorial = false;
-    int cheatSeed = 0;
-    bool cheatEnabled = false;
+    /// The staff switches hold for the app's run, for every engine made after they were set.
+    static inline int cheatSeed = 0;
+    static inline bool cheatEnabled = false;
     std::string myPlayer = "SOUTH";
     Ids positions;
     std::map<std::string, int> botsToUse{{"EAST", 0}, {"NORTH", 1}};

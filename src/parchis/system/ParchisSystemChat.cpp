@@ -20,6 +20,14 @@ std::optional<int> number(const std::string& s) {
     return std::stoi(s);
 }
 
+/// Written as a whole number, signed or not, of any length: not a word that means home.
+bool numeric(const std::string& s) {
+    const size_t digits = !s.empty() && s[0] == '-' ? 1 : 0;
+    return s.size() > digits &&
+           std::all_of(s.begin() + static_cast<std::ptrdiff_t>(digits), s.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
 std::vector<std::string> split(const std::string& s, char by) {
     std::vector<std::string> out;
     size_t start = 0;
@@ -57,8 +65,9 @@ bool ParchisSystem::placementCommand(const std::string& text) {
     const std::string rest = text.substr(3);
     // A target off the board, or off the player's own path, is no place for its piece.
     auto target = [&](const std::string& s) -> std::optional<int> {
+        if (!numeric(s)) return ParchisBoard::HOME;
         const auto n = number(s);
-        if (!n) return ParchisBoard::HOME;
+        if (!n || *n > board().maxTile()) return std::nullopt;
         if (*n == ParchisBoard::HOME || board().pathIndex(player, *n) >= 0) return n;
         parchisLog().warn("Ignored a placement on tile " + s + ", off the path of P" +
                           std::to_string(player + 1));

@@ -34,6 +34,7 @@ class ConquianBotTest : public ::testing::Test {
     /// A game at the level (the table offers 1 to 3; a bot of any other level plays as hard).
     void start(int level, uint32_t seed = 7) {
         SysContainer2::rd() = Random(seed);
+        ConquianSystem::setStaffSwitches(false, 0);
         table = std::make_shared<RecordingTable>();
         timers = std::make_shared<ManualSystemTimers>();
         engine = std::make_shared<ConquianSystem>(table, timers, false);

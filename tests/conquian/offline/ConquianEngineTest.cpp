@@ -48,10 +48,13 @@ class ConquianEngineTest : public ::testing::Test {
   protected:
     void SetUp() override {
         SysContainer2::rd() = Random(12345);
+        ConquianSystem::setStaffSwitches(false, 0);
         engine = std::make_shared<ConquianSystem>(table, timers, false);
         bots->engine = engine;
         engine->setBot(bots);
     }
+    // The staff switches outlive the engines: no test leaves them on for the next.
+    void TearDown() override { ConquianSystem::setStaffSwitches(false, 0); }
     pf::Value send(const std::string& method, pf::List args = {}) {
         return engine->methodTable().invoke(*engine, method, args);
     }
@@ -434,6 +437,7 @@ TEST_F(ConquianEngineTest, StaffChatWordsSetTheSwitchesOnlyBehindTheStaffCheck) 
     for (bool allowed : {true, false}) {
         for (const auto& l : lines) {
             SCOPED_TRACE(l.text + (allowed ? " (staff)" : ""));
+            ConquianSystem::setStaffSwitches(false, 0);
             engine = std::make_shared<ConquianSystem>(table, timers, false);
             ConquianFacts facts;
             facts.userAlias = [] { return std::string("ana"); };
@@ -447,6 +451,15 @@ TEST_F(ConquianEngineTest, StaffChatWordsSetTheSwitchesOnlyBehindTheStaffCheck) 
             EXPECT_EQ(table->last("userMessage").text(), "userMessage(ana," + l.text + ",SOUTH)");
         }
     }
+    // The switch holds for the app's run: the next table's engine deals the fixed test deal too.
+    ConquianSystem::setStaffSwitches(false, 0);
+    ConquianFacts staff;
+    staff.cheatAllowed = [] { return true; };
+    engine->setFacts(staff);
+    send("onUserMessage", {"kavqp", true});
+    engine = std::make_shared<ConquianSystem>(table, timers, false);
+    send("onFillWithBots", {2});
+    EXPECT_EQ(engine->hand("SOUTH").front(), "c02a02");
 }
 
 /// A table whose bot draw names persons that do not exist, or the same one twice.

@@ -310,6 +310,27 @@ TEST_F(ConquianTableBehaviourTest, TheTakenCardJoinsTheHandInOrderAndOnceMeldedT
     EXPECT_TRUE(table->selectedCards.empty());
 }
 
+TEST_F(ConquianTableBehaviourTest, PayingWithTheButtonAfterAForcedTakeEndsTheMarkAndTheSeatsLight) {
+    openToUsersMove();
+    // A card forced onto the user's meld: taken with its mark, then the pay is due.
+    const std::vector<std::vector<std::string>> melds{{"o01a01", "c01a01", "e01a01"}};
+    call("setMeldInGame", {"SOUTH", pf::toValue(melds)});
+    call("moveMeldToBoard", {"SOUTH", true, pf::toValue(melds), 6, false, "e01a01", true});
+    call("showActionButtons", {"agrupar_forzar_pagar"});
+    call("addActionButtons");
+    advance(1500);
+    auto forced = table->getCard("e01a01");
+    ASSERT_TRUE(forced->forzado() && forced->forzado()->visible()) << "the forced card shows its mark";
+    auto glow = table->getSeatAvatar("SOUTH")->getChildByName("glow");
+    glow->setVisible(true);
+    ASSERT_TRUE(tap(table->getCard("p06a06")));
+    ASSERT_TRUE(tap(button("pagar")));
+    EXPECT_FALSE(forced->forzado()->visible()) << "the mark goes with the pay, before the engine answers";
+    EXPECT_FALSE(glow->visible());
+    advance(100);
+    EXPECT_EQ(sent("onPlayMobile").back(), "onPlayMobile(PAGAR_PLAY,p06a06,null)");
+}
+
 TEST_F(ConquianTableBehaviourTest, MeldsGoToTheSeatsBoardAndBadCodesAreIgnored) {
     open();
     deal(south);
@@ -322,6 +343,10 @@ TEST_F(ConquianTableBehaviourTest, MeldsGoToTheSeatsBoardAndBadCodesAreIgnored) 
     advance(250);
     EXPECT_TRUE(first->visible());
     EXPECT_FALSE(first->fliped());
+    // On their way the cards pass under the seat's avatar.
+    auto avatar = table->getObj("avatar_hide_east");
+    ASSERT_TRUE(avatar && avatar->parent() == first->parent());
+    EXPECT_GT(table->gameScreen->getChildIndex(avatar.get()), table->gameScreen->getChildIndex(first.get()));
     EXPECT_GT(std::abs(third->x() - area->x()), std::abs(first->x() - area->x()));
     advance(400);
     EXPECT_NEAR(first->x(), area->x(), 1);

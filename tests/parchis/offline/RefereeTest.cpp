@@ -360,9 +360,13 @@ TEST(ParchisRefereeTest, StaffCommandsOnlyBehindTheStaffCheck) {
         EXPECT_TRUE(f.referee->autoUserSeat);
         f.send("onUserMessage", {"0"});
         EXPECT_TRUE(f.referee->cheatDices.empty());
-        // A place off the piece's own path is none.
-        f.send("onUserMessage", {"P1:85"});
-        EXPECT_EQ(f.tile("P11"), 10);
+        // A place off the piece's own path, or off the board, is none; a word is home.
+        for (const char* off : {"P1:85", "P1:500", "P1:-2", "P1:123456"}) {
+            f.send("onUserMessage", {off});
+            EXPECT_EQ(f.tile("P11"), 10) << off;
+        }
+        f.send("onUserMessage", {"P1:home"});
+        EXPECT_EQ(f.tile("P11"), 0);
         f.expectSixteenPieces();
     }
 }
