@@ -259,11 +259,11 @@ TEST_F(ServiceSeamsTest, ACameraRefusedForGoodOffersTheSettingsOnlyThroughItsBut
 TEST_F(ServiceSeamsTest, ABannerRefusedUnderTheSplashWaitsForTheNextRequest) {
     ASSERT_TRUE(startSignedIn());
     ASSERT_TRUE(runUntil([&] { return !Entry::splashOnScreen; }, 5000));
-    run(3000);
     auto& ads = ExtensionManager::getAds();
-    // The game choice asked for its banner under the splash; nothing asks again as the splash goes.
+    // Nothing asks again as the splash goes: a banner asked for then would be up within a second.
+    run(1200);
     EXPECT_FALSE(ads.isBannerVisible());
-    ads.showAd();
+    // The next request, the home screen's own once it has settled, brings the banner.
     EXPECT_TRUE(runUntil([&] { return ads.isBannerVisible(); }, 5000));
 }
 
