@@ -241,12 +241,12 @@ void RoomChoiceScreen::goBack() {
         optionDialogMc.reset();
         return;
     }
-    // The player search first, then the home menu's rules and search, then the menus themselves.
+    // The home menu's rules and player search first, then the menus, then a player search of its own.
+    if (closeSideMenuOnBack()) return;
     if (auto* search = SearchScreen::currentInstance; search && search->parent()) {
         search->onClose();
         return;
     }
-    if (closeSideMenuOnBack()) return;
     if (content)
         if (auto alert = lobbyPart<pf::MovieClip>(content, "anniversaryTournamentAlert"))
             playAlert(*alert, false);
