@@ -382,6 +382,10 @@ TEST_F(GameFinalScreenTest, TheCoinsPanelCountsWhatTheBarPaidAndTheCachedBalance
         click(find(*s, "button1"));
         EXPECT_EQ(s->currentLabel(), "rake_bar");
         EXPECT_EQ(textOf(*s, "player_got_coins"), c.shown);
+        // The won look: the coins mark at its won frame, the own face as at the table, the box's coin.
+        EXPECT_EQ(findAs<pf::MovieClip>(*s, "rake_coins")->currentFrame(), 2);
+        EXPECT_EQ(findAs<pf::MovieClip>(*s->panel, "avatar")->currentFrameLabel(), "inGame");
+        EXPECT_TRUE(find(*findAs<pf::DisplayObjectContainer>(*s, "coin_box"), "coin")->visible());
         advance(4000);
         EXPECT_EQ(user->coins, 1060) << c.vip;
         EXPECT_EQ(UserCredit::userCoinsCache, 1060);
