@@ -240,8 +240,7 @@ void GameChoiceScreen::drawCard(double& y) {
     continuePlayingCard = LobbyClips::continuePlayingCard(last.empty() ? (land ? 10 : 9) : (land ? 8 : 7));
     continuePlayingCard->setName("continuePlayingCard");
     continuePlayingCard->setX(land ? 32 : 16);
-    // The card's panel keeps clear of the top bar.
-    continuePlayingCard->setY(last.empty() ? y + 15 : y + 14);
+    continuePlayingCard->setY(last.empty() ? y + 15 : y);
     dragObj_->_container->addChild(continuePlayingCard);
     if (auto info = lobbyPart(continuePlayingCard, "gameInfo")) {
         // No count has come yet (offline, or before the first answer): no total of 0 is shown.
@@ -334,11 +333,11 @@ pf::MovieClipPtr GameChoiceScreen::makeTile(const std::string& game, double w) {
     const bool domino = dominoGameBackgroundOn();
     auto tile = LobbyClips::gameContainer(domino ? (land ? 12 : 11) : (land ? 5 : 1));
     tile->setName(game);
-    // On their own backgrounds the landscape logos stand lower, clear of the name bar.
+    // On their own backgrounds the landscape logos stand lower, in a taller box.
     if (domino && land)
-        placeLogo(*tile, game, w - 40, 70, w / 2, 68.5 - 8 + 32);
+        placeLogo(*tile, game, w, 140, w / 2, 68.5 + 32);
     else
-        placeLogo(*tile, game, w - 40, 115 - 20, w / 2, 68.5 - 8);
+        placeLogo(*tile, game, w, 115, w / 2, 68.5);
     if (auto bar = lobbyPart<pf::MovieClip>(tile, "nameBar")) {
         if (domino) bar->gotoAndStop(2);
         tile->addChild(bar);
@@ -359,7 +358,10 @@ pf::MovieClipPtr GameChoiceScreen::makeTile(const std::string& game, double w) {
         for (const char* n : {"online", "onlinePerson"})
             if (auto p = lobbyPart(tile, n)) p->setVisible(false);
     } else if (onlineMap->hasValue(game)) {
+        // The icon comes back with the next count update, which also applies the remote switch.
         setLobbyText(tile, "online", ZTStringUtils::formatInt(onlineMap->get(game, 0).toNumber()));
+        if (auto count = lobbyPart(tile, "online")) count->setVisible(true);
+        if (auto icon = lobbyPart(tile, "onlinePerson")) icon->setVisible(false);
     } else {
         gameChoiceDrawingLog().debug("Online not found: {}", game);
     }

@@ -313,6 +313,8 @@ void GameChoiceScreen::goBack() {
         optionDialogMc.reset();
         return;
     }
+    if (auto top = getTopMenu(); top && !sideMenuHome) sideMenuHome = top->sideMenuHome();
+    if (sideMenuHome && sideMenuHome->closeSearchScreen()) return;
     if (ScreenHooks::hooks().closeGameMenuChoice()) return;
     // The top bar's side menus (and the home menu's rules and player search) close one per press.
     if (closeSideMenuOnBack()) return;

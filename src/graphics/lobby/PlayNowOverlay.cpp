@@ -69,7 +69,14 @@ void PlayNowOverlay::init() {
     chooseLayout();
     if (auto n = lobbyPart(clip, "notification")) n->setVisible(false);
     placeTopMenu();
-    notificationBadge();
+    if (defaultLayout()) {
+        // The plain layout has the badge; it starts no training and asks for no counts of its own.
+        notificationBadge();
+        showCount();
+        specialTournamentAlert();
+        drawTopStatus();
+        return;
+    }
     auto& store = Register::getInstance();
     if (!store.hasKey("firstTimePlayed") && isSingle() &&
         remoteOn("FIRST_TIME_PLAYED_" + key, traits.firstMatchTrainingByDefault)) {
@@ -100,6 +107,7 @@ void PlayNowOverlay::chooseLayout() {
         {"SHOW_PLAYNOW_WITH_GAMEMODE", false, true, true, false, false},
     };
     bool any = false;
+    layout_.clear();
     for (const auto& s : switches) {
         if (!remoteOn(s.key, s.def)) continue;
         isGameWithAlternativeMode = s.mode && mode;
@@ -193,7 +201,7 @@ void PlayNowOverlay::variantLayout() {
     // A game list that counts a single game offers no switch to another mode and no rules box.
     if (const auto& map = GameChoiceScreen::onlineMap; map && map->length() <= 1)
         isGameWithAlternativeMode = isGameWithMiniRules = false;
-    if (layout_.empty() || layout_.find("_default") == std::string::npos) {
+    if (!defaultLayout()) {
         auto user = DIVUUser::getInstance();
         const bool pass = user && DIVUUser::isLogged() && user->passportUser();
         const std::string body = isOldScreenWithNewButtons ? "with_new_buttons"
@@ -266,7 +274,7 @@ void PlayNowOverlay::variantLayout() {
         }
     }
     if (isGameWithMiniRules) rulesBox();
-    if (!layout_.empty() && layout_.find("_default") == std::string::npos && tutorialDue()) showTutorial();
+    if (!layout_.empty() && !defaultLayout() && tutorialDue()) showTutorial();
 }
 
 void PlayNowOverlay::switchGameMode() {
@@ -524,12 +532,11 @@ void PlayNowOverlay::hideTopMenu() {
 }
 
 void PlayNowOverlay::notificationBadge() {
-    auto badge = lobbyPart<pf::MovieClip>(clip, "notification");
+    auto badge = lobbyPart(clip, "notification");
     if (!badge || !DIVUUser::getInstance()) return;
     std::weak_ptr<pf::DisplayObject> weak = badge;
     NotificationManager::getNotifications([weak](const pf::Value& list) {
-        auto b = std::static_pointer_cast<pf::MovieClip>(weak.lock());
-        if (b) b->setVisible(!MenuNotifications::withLocal(list).empty());
+        if (auto b = weak.lock()) b->setVisible(!MenuNotifications::withLocal(list).empty());
     });
 }
 
@@ -542,13 +549,32 @@ void PlayNowOverlay::goBack() {
         GameMenu::closeChoiceOverlay();
         return;
     }
-    if (closeSideMenuOnBack()) return;
+    if (sideMenuHome && sideMenuHome->closeGameRulesScreen()) return;
+    if (sideMenuHome && sideMenuHome->closeSearchScreen()) return;
+    // Only a menu that registered itself here counts; a home menu marked closed on the way back stays shut.
+    if (sideMenuProfile) {
+        if (auto side = std::dynamic_pointer_cast<SideMenu>(sideMenuProfile); side && side->isOpen())
+            side->toggle(false);
+        sideMenuProfile.reset();
+        return;
+    }
+    if (sideMenuCredits) {
+        if (sideMenuCredits->isOpen()) sideMenuCredits->openMenu();
+        sideMenuCredits.reset();
+        return;
+    }
+    if (sideMenuHome && sideMenuHome->isOpen()) {
+        sideMenuHome->openMenu();
+        sideMenuHome.reset();
+        return;
+    }
     if (optionDialogMc && optionDialogMc->parent()) {
         optionDialogMc->parent()->removeChild(optionDialogMc.get());
         optionDialogMc.reset();
         return;
     }
     if (isSingle()) {
+        sideMenuHome.reset();
         std::weak_ptr<Screen> weak = self();
         showOptionDialog(ResourceBundle::get("areYouSureExit"), [weak](pf::Event& e) {
             if (auto me = weak.lock()) me->exit(&e);

@@ -85,6 +85,8 @@ class PlayNowOverlay : public Screen {
     /// The cards (or domino tiles) of the game's chosen look, laid on a felt of the size.
     static pf::SpritePtr previewLooks(const std::string& gameType, double w, double h);
     void variantLayout();
+    /// The plain layout that no layout switch asks for (frames 1 and 2).
+    bool defaultLayout() const { return layout_.find("_default") != std::string::npos; }
     void showCount();
     void rulesBox();
     bool tutorialDue() const;

@@ -533,6 +533,7 @@ void GameFinalScreen::initThreePlayerFinalScreenFrame() {
         players_[0]->gotoAndStop(treino ? 4 : 3);
     if (score) score->setVisible(false);
     setText(panel.get(), "matchTime", ResourceBundle::get("matchTime"));
+    setText(panel.get(), "timer", scoreboardTimeText());
     if (treino && prefix == "win" && DIVUUser::isLogged()) {
         const int prize = ScreenHooks::hooks().trainingPrize();
         totalCoins = prize;

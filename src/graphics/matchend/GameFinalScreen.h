@@ -115,6 +115,8 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     bool isWinner(int a, int b) const;
     /// Hearts, Scala 40 and Chinchón: fewer points win.
     bool fewerPointsWin() const;
+    /// The match time as the table's scoreboard shows it; empty without a scoreboard clock.
+    std::string scoreboardTimeText() const;
     /// A rewarded interstitial when one can show, else an interstitial; true when one showed.
     static bool showEndAdvert(bool inGame);
     /// Stops every clip of the container at any depth and takes their press feedback away.

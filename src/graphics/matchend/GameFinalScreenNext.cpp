@@ -343,16 +343,23 @@ void GameFinalScreen::showRake() {
     auto credits = std::dynamic_pointer_cast<MovieClip>(panel->getChildByName("credits_panel"));
     auto box = std::dynamic_pointer_cast<MovieClip>(panel->getChildByName("coin_box"));
     if (auto avatar = std::dynamic_pointer_cast<Avatar>(panel->getChildByName("avatar"))) {
+        avatar->gotoAndStop("inGame");
         // The user's face: as the table showed it when it gave its widgets, else by the alias.
         if (avatar->lastName.empty() && user) showFace(*panel, user->alias);
         if (auto badge = avatar->getChildByName("top_right")) badge->setVisible(vip);
+        avatar->setMouseEnabled(false);
+        avatar->setMouseChildren(false);
     }
+    if (box)
+        if (auto coin = box->getChildByName("coin")) coin->setVisible(true);
     setText(panel.get(), "nick", user ? user->alias : std::string());
     const double P = totalPoints.value_or(0);
     std::string message;
     bool offerVideo = false;
     if (won) {
         if (auto pn = std::dynamic_pointer_cast<MovieClip>(panel)) pn->gotoAndStop("win");
+        if (auto rakeCoins = std::dynamic_pointer_cast<MovieClip>(panel->getChildByName("rake_coins")))
+            rakeCoins->gotoAndStop(2);
         const std::string r = room();
         const bool paidTutorial = wasTutorial && withRake == 0 && pure == 0;
         const bool noCoins = r == "rankeada" || r == "galera" || r == "torneio" || paidTutorial;

@@ -206,12 +206,16 @@ void GameFinalScreen::setTournamentInfo() {
                     std::to_string(TournamentInfo::getTeamPosition(*teams[i])) + "º");
             setText(stats.get(), "teamName" + n, joined(*teams[i]));
         }
-        auto* t = table();
-        auto board = t ? t->getScoreboard() : nullptr;
-        auto clock = board ? textIn(*board, "timer") : nullptr;
-        setText(stats.get(), "matchTime", clock ? clock->text() : std::string());
+        setText(stats.get(), "matchTime", scoreboardTimeText());
     }
     setText(panel.get(), "tournamentTime", TournamentInfo::getRemainingRoundTime());
+}
+
+std::string GameFinalScreen::scoreboardTimeText() const {
+    auto* t = table();
+    auto board = t ? t->getScoreboard() : nullptr;
+    auto clock = board ? textIn(*board, "timer") : nullptr;
+    return clock ? clock->text() : std::string();
 }
 
 }  // namespace zt

@@ -95,6 +95,23 @@ TEST_F(GameChoiceTest, OneLastGameInLandscapeLeavesTheOtherPlacesOfTheCardEmpty)
     EXPECT_TRUE(lobby());
 }
 
+TEST_F(GameChoiceTest, ADrawingShowsTheHeardCountsAndTheirIconsComeBackWithTheNextAnswer) {
+    ASSERT_TRUE(startSignedIn());
+    auto answer = [&](int truco) {
+        server.call("GameChoiceScreen.setUsersOnline", {pf::Value(pf::Map::make({{"truco", truco}}))});
+    };
+    answer(120);
+    ASSERT_TRUE(runUntil([&] { return textOf(tile("truco"), "online") == "120"; }, 3000));
+    EXPECT_TRUE(child(tile("truco"), "onlinePerson")->visible());
+    drawGames({"truco", "buraco", "tranca", "domino", "cacheta", "sueca", "pifpaf", "chess"});
+    EXPECT_EQ(textOf(tile("truco"), "online"), "120");
+    EXPECT_TRUE(child(tile("truco"), "online")->visible());
+    EXPECT_FALSE(child(tile("truco"), "onlinePerson")->visible());
+    answer(130);
+    ASSERT_TRUE(runUntil([&] { return textOf(tile("truco"), "online") == "130"; }, 3000));
+    EXPECT_TRUE(child(tile("truco"), "onlinePerson")->visible());
+}
+
 TEST_F(GameChoiceTest, TheBoardGamesTilesEachShowAPictureOfTheirOwn) {
     ASSERT_TRUE(startSignedIn());
     drawGames({"chess", "damas", "trilha", "backgammon", "ludo", "truco", "domino", "sueca"});

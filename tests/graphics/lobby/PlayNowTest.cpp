@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "RoomsFixture.h"
+#include "game/DIVUUser.h"
 #include "game/GameType.h"
 #include "graphics/lobby/LobbyText.h"
+#include "graphics/menu/SideMenuHome.h"
+#include "graphics/menu/TopMenu.h"
 #include "graphics/rules/RulesOverlay.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/native/AnalyticsKit.h"
@@ -46,6 +49,64 @@ TEST_F(PlayNowTest, TheNewLayoutsCarryRoomButtonsWithTheirTitlesAndTheCountLine)
     EXPECT_EQ(textOf(rank, "desc"), zt::LobbyText::lower(zt::ResourceBundle::get("onlinePlayers", "")));
     ASSERT_TRUE(host.tapObject(*bot));
     ASSERT_TRUE(runUntil([&] { return table() != nullptr; }, 10000));
+}
+
+class PlayNowLayoutTest : public PlayNowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PlayNowLayoutTest, OnlyThePlainLayoutShowsTheBadgeAndItAsksForNoCountsOfItsOwn) {
+    const bool plain = GetParam();
+    const auto countsAsked = [&] {
+        size_t n = 0;
+        for (const auto& c : server.callsOf("MobileLoginHandler.requestUsersOnline"))
+            if (!c.args.empty() && c.args[0].isText()) ++n;
+        return n;
+    };
+    remote(plain ? R"({"SHOW_NEW_PLAYNOW_WITHOUT_RULES_AND_GAMEMODE_WITH_OLD_BUTTONS": "false"})"
+                 : R"({"SHOW_CUSTOM_ITEMS_SELECTION": "false"})");
+    server.answer("MobileLoginHandler.getNotifications",
+                  pf::Value(pf::List::make({pf::Value("promo;0x00FF00;app//market;Zentaro")})));
+    ASSERT_TRUE(startSignedIn());
+    // A new account still sees the play-now screen.
+    zt::DIVUUser::getInstance()->newUser = pf::Value(true);
+    zt::Register::getInstance().deleteKey("oldUser");
+    const size_t before = countsAsked();
+    ASSERT_TRUE(openPlayNow("sueca"));
+    EXPECT_EQ(playNow()->layoutLabel(), plain ? "landscape_default" : "landscape_basico_old_button_ads");
+    runUntil([] { return false; }, 500);
+    auto badge = child(playNow()->clip, "notification");
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->visible(), plain);
+    EXPECT_EQ(countsAsked() - before, plain ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PlayNowLayoutTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "plain" : "oldButtons"; });
+
+TEST_F(PlayNowTest, BackOnReturnFromAScreenOfTheHomeMenuClosesTheMenuAndThenLeavesForTheGames) {
+    remote(R"({"SHOW_CUSTOM_ITEMS_SELECTION": "false"})");
+    ASSERT_TRUE(startSignedIn());
+    zt::DIVUUser::getInstance()->newUser = pf::Value(true);
+    zt::Register::getInstance().deleteKey("oldUser");
+    ASSERT_TRUE(openPlayNow("sueca"));
+    tap(child(playNow()->clip, "menuIcon"));
+    runUntil([] { return false; }, 400);
+    auto& bar = *playNow()->topMenu;
+    tap(bar.top->getChildByName("menu"));
+    runUntil([] { return false; }, 400);
+    auto home = bar.homeMenu();
+    ASSERT_TRUE(home && home->open);
+    tap(home->row("sideMenuFalatrix"));
+    ASSERT_TRUE(runUntil([&] { return active() && active()->typeName() == "FalatrixScreen"; }, 3000));
+    active()->goBack();
+    ASSERT_TRUE(runUntil([&] { return playNow() != nullptr; }, 3000));
+    // The menu is still open over the screen: back closes it, and the next back leaves for the games.
+    playNow()->goBack();
+    runUntil([] { return false; }, 1000);
+    EXPECT_TRUE(playNow());
+    EXPECT_FALSE(bar.homeMenu() && bar.homeMenu()->open);
+    playNow()->goBack();
+    runUntil([] { return false; }, 1000);
+    EXPECT_TRUE(lobby());
 }
 
 TEST_F(PlayNowTest, TheGameModeSwitchOpensTheOtherModeInTheScreensPlace) {

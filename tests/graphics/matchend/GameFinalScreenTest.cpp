@@ -95,9 +95,16 @@ TEST_F(GameFinalScreenTest, ThreePlayerRowsShowTheirPlacesPointsArrowsAndCoins) 
     auto names =
         pf::Map::make({{"SOUTH", pf::Value("ana")}, {"NORTH", pf::Value("rui")}, {"EAST", pf::Value("eva")}});
     auto points = pf::Map::make({{"SOUTH", pf::Value(10)}, {"NORTH", pf::Value(8)}, {"EAST", pf::Value(5)}});
+    auto board = t->getScoreboard();
+    ASSERT_TRUE(board);
+    auto clock = findAs<pf::TextField>(*board, "timer");
+    ASSERT_TRUE(clock);
+    clock->setText("12:34");
     auto s = GameFinalScreen::threePlayerGameFinal(names, points, "", t);
     t->matchEnd().finalScreen = s;
     t->addScreen(s);
+    // The match time as the scoreboard counted it.
+    EXPECT_EQ(textOf(*s->panel, "timer"), "12:34");
     // Fields: rank, place, coins won, rake, ranking points, coins with the rake.
     s->setRankingData(pf::Map::make({{"ana", pf::Value("1/1/120/0/3/100")},
                                      {"rui", pf::Value("2/2/0/0/-3/50")},
@@ -375,6 +382,10 @@ TEST_F(GameFinalScreenTest, TheCoinsPanelCountsWhatTheBarPaidAndTheCachedBalance
         click(find(*s, "button1"));
         EXPECT_EQ(s->currentLabel(), "rake_bar");
         EXPECT_EQ(textOf(*s, "player_got_coins"), c.shown);
+        // The won look: the coins mark at its won frame, the own face as at the table, the box's coin.
+        EXPECT_EQ(findAs<pf::MovieClip>(*s, "rake_coins")->currentFrame(), 2);
+        EXPECT_EQ(findAs<pf::MovieClip>(*s->panel, "avatar")->currentFrameLabel(), "inGame");
+        EXPECT_TRUE(find(*findAs<pf::DisplayObjectContainer>(*s, "coin_box"), "coin")->visible());
         advance(4000);
         EXPECT_EQ(user->coins, 1060) << c.vip;
         EXPECT_EQ(UserCredit::userCoinsCache, 1060);
