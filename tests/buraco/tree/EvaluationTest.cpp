@@ -87,6 +87,33 @@ TEST(BuracoEvaluation, RulesGiveTheirWeights) {
               100);
 }
 
+TEST(BuracoEvaluation, ClosedPileRulesReadLoneRedThreesHighAcesAndTheSeatsOfTheOtherSide) {
+    // A lone red three on the table is a set: it leaves two far runs of other suits alone.
+    BuracoState tranca = stateOf("TRANCA", 30);
+    tranca.melds[0].push_back(cards({"c03a"}));
+    EXPECT_EQ(E::applyObligatoryCheckNearMeldsSequence(
+                  true, tranca,
+                  withNewMelds(tranca, {cards({"c04a", "c05a", "c06a"}), cards({"p09a", "p10a", "p11a"})})),
+              0);
+    // Queen, king and ace miss no value; a 4-5-6 still needs the 8s that lie in the pile.
+    BuracoState dead = stateOf("TRANCA", 30);
+    dead.discard = cards({"o05a", "p05b", "o08a", "p08b"});
+    EXPECT_EQ(E::applyRemovePointsBySequenceThatCannotDoAnyCanastra(
+                  true, dead, withNewMelds(dead, {cards({"c12a", "c13a", "c01a"})})),
+              0);
+    EXPECT_EQ(E::applyRemovePointsBySequenceThatCannotDoAnyCanastra(
+                  true, dead, withNewMelds(dead, {cards({"c04a", "c05a", "c06a"})})),
+              -50);
+    // In a game of two the cards out of reach are the ones the other seat took, never the side's own.
+    BuracoState mano = stateOf("TRANCAMANO", 30);
+    BuracoState laid = mano.clone();
+    laid.melds[1].push_back(cards({"c09a", "e09a", "o09b"}));
+    mano.memory[1] = cards({"o09a", "p09b"});
+    EXPECT_EQ(E::applyRemovePointsByTrincaThatCannotDoAnyCanastra(false, mano, laid), 0);
+    std::swap(mano.memory[0], mano.memory[1]);
+    EXPECT_EQ(E::applyRemovePointsByTrincaThatCannotDoAnyCanastra(false, mano, laid), -50);
+}
+
 TEST(BuracoEvaluation, TheLastTurnsScoreThePointsDifferenceAlone) {
     BuracoState initial = stateOf("BURACO", 3);
     initial.hands[0] = cards({"c05a", "c06a", "c07a", "e09a"});
