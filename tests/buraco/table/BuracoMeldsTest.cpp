@@ -149,7 +149,11 @@ TEST_F(BuracoMeldsTest, APressSpreadsACompactMeldAndLeavingTheBoxPutsItBack) {
     // Compact, the held meld fans out 40 apart, its label following its last card.
     t->melds().setForceCompactMode(true);
     tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(meldsRun('o', 3, 6)), ids({"e05a04"})});
+    tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(1), ids(meldsRun('p', 3, 6)), ids({"e05a04"})});
     advance(1500);
+    auto otherLabel = t->melds().meldSide("EAST").labels[1];
+    auto otherArrow = t->melds().meldSide("EAST").meldArrows[1][0];
+    ASSERT_TRUE(otherArrow);
     at = on();
     host.pointerDown(at.x, at.y);
     advance(500);
@@ -166,6 +170,10 @@ TEST_F(BuracoMeldsTest, APressSpreadsACompactMeldAndLeavingTheBoxPutsItBack) {
     host.pointerUp(at.x, at.y + 300);
     EXPECT_FALSE(t->melds().isShowingMeld());
     EXPECT_DOUBLE_EQ(views[3]->x(), t->melds().getCardPositionX("EAST", 0, 3));
+    // The other meld's label and arrow, held under the fanned cards, stand over the melds again.
+    EXPECT_EQ(otherLabel->parent(), t->melds().getLabelsLayer().get());
+    EXPECT_EQ(otherArrow->parent(), t->gameScreen.get());
+    EXPECT_TRUE(otherArrow->visible());
 }
 
 TEST_F(BuracoMeldsTest, ASetTakesItsTwoLastAndASelectionOfItsValueJoinsIt) {
