@@ -7,6 +7,9 @@
 #include "buraco/tree/BuracoNode.h"
 #include "buraco/tree/MatrixGen.h"
 #include "buraco/tree/NodeCount.h"
+#include "support/StderrFile.h"
+#include "system/BuracoLogger.h"
+#include "utils/AppShell.h"
 
 namespace zt::test {
 namespace {
@@ -112,6 +115,31 @@ TEST(BuracoEvaluation, ClosedPileRulesReadLoneRedThreesHighAcesAndTheSeatsOfTheO
     EXPECT_EQ(E::applyRemovePointsByTrincaThatCannotDoAnyCanastra(false, mano, laid), 0);
     std::swap(mano.memory[0], mano.memory[1]);
     EXPECT_EQ(E::applyRemovePointsByTrincaThatCannotDoAnyCanastra(false, mano, laid), -50);
+}
+
+TEST(BuracoEvaluation, TheTraceWritesEveryTermAndLeavesTheScoreAsItIs) {
+    BuracoState initial = stateOf("TRANCA", 30);
+    initial.hands[0] = cards({"c05a", "c06a", "c07a", "e09a", "e10a"});
+    BuracoState final = withNewMelds(initial, {cards({"c05a", "c06a", "c07a"})});
+    final.hands[0] = cards({"e09a", "e10a"});
+    Random quiet(1), traced(1);
+    const double score = E::applyRules(true, initial, final, 3, std::nullopt, quiet);
+    // The trace is written outside production only.
+    const AppShell::Facts shell = AppShell::facts();
+    AppShell::Facts staging = shell;
+    staging.enviroment = [] { return std::string("staging"); };
+    AppShell::set(staging);
+    std::string written;
+    {
+        StderrFile err;
+        BuracoLogger::DOLOG = true;
+        EXPECT_EQ(E::applyRules(true, initial, final, 3, std::nullopt, traced), score);
+        BuracoLogger::DOLOG = false;
+        written = err.written();
+    }
+    AppShell::set(shell);
+    for (const char* term : {"near runs", "wildcards", "canastras", "dead runs", "run points", "rules"})
+        EXPECT_NE(written.find(term), std::string::npos) << term;
 }
 
 TEST(BuracoEvaluation, TheLastTurnsScoreThePointsDifferenceAlone) {
