@@ -89,6 +89,15 @@ TEST_F(BuracoMeldsTest, ALabelFollowsTheMeldFromCleanToDirtyAndOnToAThousand) {
     advance(1500);
     EXPECT_EQ(effects(*t), std::vector<std::string>{"+500"});
     EXPECT_EQ(label(*t, "meld_label_north_0")->currentLabel(), "mil");
+    advance(4000);
+    // A wildcard on the canastra of 500 makes it dirty without a score text: only a plain clean
+    // canastra turned dirty loses 100.
+    Ids dirtied = meldsRun('o', 1, 13);
+    dirtied.push_back("x00a00");
+    tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(dirtied), ids({"e05a04"})});
+    advance(1500);
+    EXPECT_TRUE(effects(*t).empty());
+    EXPECT_EQ(label(*t, "meld_label_north_0")->currentLabel(), "suja");
 }
 
 TEST_F(BuracoMeldsTest, ARestoreLabelsEveryMeldWithoutEffects) {
