@@ -117,6 +117,42 @@ TEST(BuracoEvaluation, ClosedPileRulesReadLoneRedThreesHighAcesAndTheSeatsOfTheO
     EXPECT_EQ(E::applyRemovePointsByTrincaThatCannotDoAnyCanastra(false, mano, laid), -50);
 }
 
+/// The trace is written outside production only: a staging build while it lives.
+struct Staging {
+    Staging() {
+        AppShell::Facts f = shell;
+        f.enviroment = [] { return std::string("staging"); };
+        AppShell::set(f);
+    }
+    ~Staging() { AppShell::set(shell); }
+    const AppShell::Facts shell = AppShell::facts();
+};
+
+TEST(BuracoState, APlanThatMustLayThePileCardIsTriedForTheTraceOnlyOutsideProduction) {
+    NodeCount::USE_TIME() = false;
+    pf::ManualClock clock;
+    const Cards hand = cards({"c05a", "c06a", "c07a", "e09a"});
+    const int pileCard = tc::fromId("c07a");
+    BuracoState s = stateOf("TRANCA");
+    s.hands[0] = hand;
+    NodeCount quietCount(400, clock);
+    BuracoNodes quiet;
+    s.generateNewSequencesWithMatrix(hand, 0, quiet, quietCount, pileCard);
+    ASSERT_FALSE(quiet.empty());
+    const Staging staging;
+    StderrFile err;
+    NodeCount count(400, clock);
+    BuracoNodes traced;
+    s.generateNewSequencesWithMatrix(hand, 0, traced, count, pileCard);
+    ASSERT_EQ(traced.size(), quiet.size());
+    for (size_t i = 0; i < traced.size(); ++i)
+        EXPECT_EQ(traced[i]->data.stepCards(), quiet[i]->data.stepCards());
+    EXPECT_EQ(s.hands[0], hand);
+    EXPECT_TRUE(s.melds[0].empty());
+    EXPECT_NE(err.written().find("meld 0: c05a"), std::string::npos) << err.written();
+    NodeCount::USE_TIME() = true;
+}
+
 TEST(BuracoEvaluation, TheTraceWritesEveryTermAndLeavesTheScoreAsItIs) {
     BuracoState initial = stateOf("TRANCA", 30);
     initial.hands[0] = cards({"c05a", "c06a", "c07a", "e09a", "e10a"});
@@ -124,11 +160,7 @@ TEST(BuracoEvaluation, TheTraceWritesEveryTermAndLeavesTheScoreAsItIs) {
     final.hands[0] = cards({"e09a", "e10a"});
     Random quiet(1), traced(1);
     const double score = E::applyRules(true, initial, final, 3, std::nullopt, quiet);
-    // The trace is written outside production only.
-    const AppShell::Facts shell = AppShell::facts();
-    AppShell::Facts staging = shell;
-    staging.enviroment = [] { return std::string("staging"); };
-    AppShell::set(staging);
+    const Staging staging;
     std::string written;
     {
         StderrFile err;
@@ -137,7 +169,6 @@ TEST(BuracoEvaluation, TheTraceWritesEveryTermAndLeavesTheScoreAsItIs) {
         BuracoLogger::DOLOG = false;
         written = err.written();
     }
-    AppShell::set(shell);
     for (const char* term : {"near runs", "wildcards", "canastras", "dead runs", "run points", "rules"})
         EXPECT_NE(written.find(term), std::string::npos) << term;
 }
