@@ -383,7 +383,9 @@ void BuracoMeldArea::walkMeldSide(MeldWalk& w, const std::string& sideSeat) {
         }
         if (!ghost) {
             placeMeldArrows(sideSeat, i, w.refresh, w.relay);
-            auto label = showMeldSize(sideSeat, views, i, w.refresh, 0, w.relay);
+            // Only the re-laid meld's effect waits on the timeline: the others' labels are unchanged,
+            // and each effect queued there would hold the table some 3 s.
+            auto label = showMeldSize(sideSeat, views, i, w.refresh, 0, w.relay && thisMeld);
             if (!w.relay && !w.refresh) w.group.insert(w.group.end(), label.begin(), label.end());
             // 12i: the corner marks fit the meld's spacing once the cards have started moving.
             const double spacing =

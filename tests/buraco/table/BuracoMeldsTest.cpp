@@ -159,7 +159,8 @@ TEST_F(BuracoMeldsTest, APressSpreadsACompactMeldAndLeavingTheBoxPutsItBack) {
     t->melds().setForceCompactMode(true);
     tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(meldsRun('o', 3, 6)), ids({"e05a04"})});
     tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(1), ids(meldsRun('p', 3, 6)), ids({"e05a04"})});
-    advance(1500);
+    tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(2), ids(meldsRun('e', 3, 7)), ids({"e05a04"})});
+    advance(8000);
     auto otherLabel = t->melds().meldSide("EAST").labels[1];
     auto otherArrow = t->melds().meldSide("EAST").meldArrows[1][0];
     ASSERT_TRUE(otherArrow);
@@ -178,6 +179,8 @@ TEST_F(BuracoMeldsTest, APressSpreadsACompactMeldAndLeavingTheBoxPutsItBack) {
     advance(1000);
     host.pointerUp(at.x, at.y + 300);
     EXPECT_FALSE(t->melds().isShowingMeld());
+    // The canastra beside it greets nobody again: the table goes on at once.
+    EXPECT_LT(t->animTimeline->endTime() - t->animTimeline->currentTime(), 1.0);
     EXPECT_DOUBLE_EQ(views[3]->x(), t->melds().getCardPositionX("EAST", 0, 3));
     // The other meld's label and arrow, held under the fanned cards, stand over the melds again.
     EXPECT_EQ(otherLabel->parent(), t->melds().getLabelsLayer().get());
