@@ -5,7 +5,6 @@
 #include "graphics/screen/DialogKit.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "platform/display/TextField.h"
-#include "platform/loop/EventLoop.h"
 #include "platform/loop/Trace.h"
 #include "platform/value/Convert.h"
 #include "savegame/SaveGame.h"
@@ -147,9 +146,6 @@ TEST_F(BuracoSetUpTest, AResumedGameRunsItsMatchClockOnFromTheSavedTime) {
     auto played = openTrainingDealt("BURACO");
     advance(5000);
     ASSERT_TRUE(played->engine());
-    // Two minutes played: leaving the table saves the match time of that moment.
-    ASSERT_TRUE(played->scoreboard);
-    played->scoreboard->start = pf::EventLoop::current().now() - 125000;
     played->engine()->elapsedTime = 125000;
     zt::SaveGame::saveSystem(played->savableSystem(), "BURACO");
     played->close(false);
