@@ -288,7 +288,8 @@ void BuracoMeldArea::walkMeldSide(MeldWalk& w, const std::string& sideSeat) {
         const bool ghost = isGhostMeld(side.melds[static_cast<size_t>(i)]);
         if (!ghost) updateEventBox(sideSeat, i);
         const bool thisMeld = played && i == w.indexMeld;
-        if (w.relay && !thisMeld) continue;
+        // A re-lay moves the re-laid meld's cards only; every meld's arrows, label and marks come back.
+        const bool walkCards = !w.relay || thisMeld;
         const auto views = side.melds[static_cast<size_t>(i)];
         const auto ids = side.meldsSystem[static_cast<size_t>(i)];
         int newCards = 0;
@@ -299,7 +300,7 @@ void BuracoMeldArea::walkMeldSide(MeldWalk& w, const std::string& sideSeat) {
                     ++newCards;
         bool restack = false, canastraShown = false;
         int k = 0, lastFlown = -1;
-        for (size_t j = 0; j < ids.size(); ++j) {
+        for (size_t j = 0; walkCards && j < ids.size(); ++j) {
             auto it = std::find_if(views.begin(), views.end(),
                                    [&](const CardPtr& c) { return c && c->value() == ids[j]; });
             if (it == views.end()) continue;
@@ -382,7 +383,9 @@ void BuracoMeldArea::walkMeldSide(MeldWalk& w, const std::string& sideSeat) {
         }
         if (!ghost) {
             placeMeldArrows(sideSeat, i, w.refresh, w.relay);
-            auto label = showMeldSize(sideSeat, views, i, w.refresh, 0, w.relay);
+            // Only the re-laid meld's effect waits on the timeline: the others' labels are unchanged,
+            // and each effect queued there would hold the table some 3 s.
+            auto label = showMeldSize(sideSeat, views, i, w.refresh, 0, w.relay && thisMeld);
             if (!w.relay && !w.refresh) w.group.insert(w.group.end(), label.begin(), label.end());
             // 12i: the corner marks fit the meld's spacing once the cards have started moving.
             const double spacing =
@@ -390,14 +393,14 @@ void BuracoMeldArea::walkMeldSide(MeldWalk& w, const std::string& sideSeat) {
                     ? side.places.distanceCards
                     : (ids.size() > 1 ? getCardPositionX(sideSeat, i, 1) - getCardPositionX(sideSeat, i, 0)
                                       : side.places.distanceCards);
-            const bool columns = w.columns;
-            auto fit = [this, sideSeat, i, views, spacing, columns] {
+            const bool columns = w.columns, relay = w.relay;
+            auto fit = [this, sideSeat, i, views, spacing, columns, relay] {
                 if (columns)
-                    adjustCardsValueAndSuitOnMeldVertical(sideSeat, views, i);
+                    adjustCardsValueAndSuitOnMeldVertical(sideSeat, views, i, !relay);
                 else
                     adjustCardsValueAndSuitOnMeld(sideSeat, i, views, spacing);
             };
-            if (w.relay)
+            if (w.relay && w.columns)
                 fit();
             else
                 w.group.push_back(pf::Tween::delayedCall(0.1, fit, {.owner = table_.owner()}));

@@ -42,7 +42,7 @@ LabelState labelState(size_t len, bool dirty, bool has1000, bool red3, bool side
         return s;
     }
     s.canastra = true;
-    const bool wasClean = prevState.rfind("limpa", 0) == 0 || prevState.rfind("mil", 0) == 0;
+    const bool wasClean = prevState.rfind("limpa", 0) == 0;
     if (dirty) {
         s.frame = "suja";
         s.upsideFrame = "suja2";

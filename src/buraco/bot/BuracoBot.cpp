@@ -249,10 +249,10 @@ std::optional<BotDecision> BuracoBot::replayDecision(BuracoPlayer& seat, bool mu
             Combination c;
             c.meldIdx = rc.meldIdx;
             for (const auto& id : rc.sequence) c.sequence.push_back(tc::fromId(id));
-            if (!rc.meld.empty()) {
-                c.cardsFromMeld = Cards{};
-                for (const auto& id : rc.meld) c.cardsFromMeld->push_back(tc::fromId(id));
-            }
+            c.cardsFromHand = Cards{};
+            c.cardsFromDiscard = Cards{};
+            c.cardsFromMeld = Cards{};
+            for (const auto& id : rc.meld) c.cardsFromMeld->push_back(tc::fromId(id));
             d.combinations.push_back(std::move(c));
         }
     };

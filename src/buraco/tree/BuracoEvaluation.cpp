@@ -5,11 +5,18 @@
 
 #include "buraco/tree/BuracoNode.h"
 #include "buraco/tree/TreeRules.h"
+#include "system/BuracoLogger.h"
 
 namespace zt {
 
 namespace {
 constexpr double NEG_INF = -std::numeric_limits<double>::infinity();
+
+/// A term of the score, written to the trace while it is on; the score is the same either way.
+double traced(const char* term, double value) {
+    if (BuracoLogger::DOLOG) BuracoLogger::log(std::string(term) + " " + std::to_string(value));
+    return value;
+}
 
 }  // namespace
 
@@ -49,11 +56,13 @@ void BuracoEvaluation::evaluate(bool myMelds, EvalMap& evalMap, const BuracoNode
                                 Random& rng) {
     const BuracoState candidate = node.putOnStateByDataPlays(initialState);
     if (!candidate.variant->trashOpen && card && !canJustify(myMelds, candidate, *card)) return;
-    const double score = applyRules(myMelds, initialState, candidate, botLevel, card, rng);
+    const double score = traced("score", applyRules(myMelds, initialState, candidate, botLevel, card, rng));
     if (score >= evalMap.eval) {
         evalMap.eval = score;
         evalMap.evalResult.eval = score;
         evalMap.evalResult.node = &node;
+        if (BuracoLogger::DOLOG)
+            for (const auto& m : candidate.sideMelds(myMelds)) BuracoLogger::log("best meld " + tc::ids(m));
     }
 }
 
@@ -64,15 +73,16 @@ double BuracoEvaluation::applyRules(bool myMelds, const BuracoState& initial, co
     if (hand <= 1 && !final.isValidState(myMelds)) return NEG_INF;
     if (initial.deckSize <= 3) {
         const int own = myMelds ? 0 : 1;
-        return final.getTotalPoints(own) - final.getTotalPoints(1 - own) -
-               8.0 *
-                   (static_cast<double>(final.discard.size()) - static_cast<double>(initial.discard.size()));
+        return traced("end phase", final.getTotalPoints(own) - final.getTotalPoints(1 - own) -
+                                       8.0 * (static_cast<double>(final.discard.size()) -
+                                              static_cast<double>(initial.discard.size())));
     }
     double rules = final.variant->trashOpen
                        ? applyHeuristicRules(myMelds, initial, final, botLevel, rng)
                        : applyHeuristicRulesTranca(myMelds, initial, final, botLevel, card, rng);
-    if (final.variant->vexa) rules += applyObligatoryCheckNearMeldsTrincas(myMelds, initial, final);
-    return applyByCardsSuitAndValue(myMelds, final) + rules;
+    if (final.variant->vexa)
+        rules += traced("second sets", applyObligatoryCheckNearMeldsTrincas(myMelds, initial, final));
+    return traced("card values", applyByCardsSuitAndValue(myMelds, final)) + traced("rules", rules);
 }
 
 std::optional<double> BuracoEvaluation::goingOut(bool myMelds, const BuracoState& final, int botLevel,
@@ -91,42 +101,51 @@ std::optional<double> BuracoEvaluation::goingOut(bool myMelds, const BuracoState
 double BuracoEvaluation::applyHeuristicRulesTranca(bool myMelds, const BuracoState& initial,
                                                    const BuracoState& final, int botLevel,
                                                    std::optional<int> card, Random& rng) {
-    double sum = applyObligatoryCheckNearMeldsSequence(myMelds, initial, final);
-    sum += applyObligatoryCheckNearMeldsTrincas(myMelds, initial, final);
-    if (botLevel >= 2) sum += applyObligatoryDontUseCuringaOnTrancaGame(myMelds, initial, final, card);
+    double sum = traced("near runs", applyObligatoryCheckNearMeldsSequence(myMelds, initial, final));
+    sum += traced("second sets", applyObligatoryCheckNearMeldsTrincas(myMelds, initial, final));
+    if (botLevel >= 2)
+        sum += traced("wildcards", applyObligatoryDontUseCuringaOnTrancaGame(myMelds, initial, final, card));
     if (botLevel >= 3) {
-        sum += applyAddPointsByCanastraOnTrancaGame(myMelds, initial, final);
-        sum += applyAddPointsByGame(final);
+        sum += traced("canastras", applyAddPointsByCanastraOnTrancaGame(myMelds, initial, final));
+        sum += traced("points", applyAddPointsByGame(final));
     }
     if (botLevel >= 2) {
-        sum += applyRemovePointsByTrincaThatCannotDoAnyCanastra(myMelds, initial, final);
-        sum += applyRemovePointsBySequenceThatCannotDoAnyCanastra(myMelds, initial, final);
+        sum += traced("dead sets", applyRemovePointsByTrincaThatCannotDoAnyCanastra(myMelds, initial, final));
+        sum +=
+            traced("dead runs", applyRemovePointsBySequenceThatCannotDoAnyCanastra(myMelds, initial, final));
     }
     if (botLevel >= 3) {
-        sum += final.getMeldPointsTraca();
-        sum += final.getMeldPointsSequence();
+        sum += traced("set points", final.getMeldPointsTraca());
+        sum += traced("run points", final.getMeldPointsSequence());
     }
-    if (auto out = goingOut(myMelds, final, botLevel, rng)) return *out;
-    if (initial.manoAmano) sum += applyObligatoryManoAManoRules(myMelds, initial, final);
+    if (auto out = goingOut(myMelds, final, botLevel, rng)) return traced("going out", *out);
+    if (initial.manoAmano)
+        sum += traced("mano a mano", applyObligatoryManoAManoRules(myMelds, initial, final));
     return sum;
 }
 
 double BuracoEvaluation::applyHeuristicRules(bool myMelds, const BuracoState& initial,
                                              const BuracoState& final, int botLevel, Random& rng) {
     double sum = 0;
-    if (botLevel >= 2) sum += applyObligatoryCheckNearMeldsSequence(myMelds, initial, final);
+    if (botLevel >= 2)
+        sum += traced("near runs", applyObligatoryCheckNearMeldsSequence(myMelds, initial, final));
     if (botLevel >= 3) {
         try {
-            sum += applyObligatoryDontUseCuringaOnBeginOfTheGame(myMelds, initial, final, rng);
-        } catch (const std::exception&) {
+            sum += traced("early wildcards",
+                          applyObligatoryDontUseCuringaOnBeginOfTheGame(myMelds, initial, final, rng));
+        } catch (const std::exception& e) {
             // A meld the rule cannot read adds nothing.
+            if (BuracoLogger::DOLOG) BuracoLogger::log(std::string("early wildcards: ") + e.what());
         }
     }
-    if (botLevel >= 2) sum += applyObligatoryDontDirtyCanastra(myMelds, initial, final, rng);
-    if (botLevel >= 3) sum += applyObligatoryDontUseWithExistingCuringas(myMelds, final);
-    sum += applyAddPointsByGame(final);
-    if (auto out = goingOut(myMelds, final, botLevel, rng)) return *out;
-    if (initial.manoAmano) sum += applyObligatoryManoAManoRules(myMelds, initial, final);
+    if (botLevel >= 2)
+        sum += traced("dirtied canastras", applyObligatoryDontDirtyCanastra(myMelds, initial, final, rng));
+    if (botLevel >= 3)
+        sum += traced("double wildcards", applyObligatoryDontUseWithExistingCuringas(myMelds, final));
+    sum += traced("points", applyAddPointsByGame(final));
+    if (auto out = goingOut(myMelds, final, botLevel, rng)) return traced("going out", *out);
+    if (initial.manoAmano)
+        sum += traced("mano a mano", applyObligatoryManoAManoRules(myMelds, initial, final));
     return sum;
 }
 

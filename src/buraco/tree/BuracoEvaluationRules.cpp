@@ -14,8 +14,9 @@ std::vector<Cards> newMeldsOf(bool myMelds, const BuracoState& initial, const Bu
                              : std::vector<Cards>{};
 }
 
+// All cards share one value, twos counted as 2: a lone red three is one too.
 bool isSetMeld(const Cards& m) {
-    return !m.empty() && TreeRules::commonValue(m, false) > 0 && m.size() > 1;
+    return m.empty() || TreeRules::commonValue(m, false) > 0;
 }
 
 }  // namespace
@@ -217,10 +218,12 @@ double BuracoEvaluation::applyRemovePointsBySequenceThatCannotDoAnyCanastra(bool
         const int f = TreeRules::firstNaturalValue(m);
         const int l = TreeRules::lastNaturalValueOfRun(m);
         const int lr = l == 1 ? 14 : l;
-        // Values missing inside the run come first.
-        Cards nat = tc::sorted(TreeRules::withoutWild(m));
+        // Values missing inside the run come first; an ace closing the run counts above the king.
+        std::vector<int> nat;
+        for (int c : TreeRules::withoutWild(m)) nat.push_back(tc::ace(c) && l == 1 ? 14 : tc::value(c));
+        std::sort(nat.begin(), nat.end());
         for (size_t i = 1; i < nat.size(); ++i)
-            for (int v = tc::value(nat[i - 1]) + 1; v < tc::value(nat[i]); ++v) lacking.push_back(v);
+            for (int v = nat[i - 1] + 1; v < nat[i]; ++v) lacking.push_back(v);
         for (int v = f; v >= 4; --v)
             if (lr - v < 7) lacking.push_back(v);
         if (l != 1)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "buraco/tree/TreeRules.h"
+#include "system/BuracoLogger.h"
 #include "system/SysError.h"
 
 namespace zt {
@@ -206,7 +207,13 @@ bool BuracoState::isValidState(bool myMelds, bool isJustifingBuy) const {
     const bool goingOut = (feet == 1 || mortoCounter == 0) && hand + extra <= 1;
     if (!goingOut) return true;
     if (variant->goOutWithDirty) return hasCleanCanastra(myMelds) || hasDirtyCanastra(myMelds);
-    return hasCleanCanastra(myMelds);
+    const bool clean = hasCleanCanastra(myMelds);
+    if (!clean && BuracoLogger::DOLOG)
+        BuracoLogger::log("INVALID: clean canasta required: BuracoState.isValidState(), team: " +
+                          std::string(myMelds ? "SOUTH" : "NORTH") + ", feet: " + std::to_string(feet) +
+                          ", canasta: false, hand: " + std::to_string(hand) +
+                          ", discard: " + tc::ids(discard));
+    return clean;
 }
 
 std::string BuracoState::getHandsAsString() const {

@@ -133,6 +133,8 @@ class BuracoState {
   private:
     bool generateNewNodesWithCards(int handPos, const Cards& cards, BuracoNodes& out, bool applyHeuristic,
                                    std::optional<int> cardToJustify);
+    /// Writes to the trace what a step would leave on the table (a failure too); changes nothing.
+    void traceTrial(const BuracoDataPlay& step) const;
 };
 
 }  // namespace zt

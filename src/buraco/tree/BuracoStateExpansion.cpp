@@ -5,6 +5,8 @@
 #include "buraco/tree/MatrixGen.h"
 #include "buraco/tree/NodeCount.h"
 #include "buraco/tree/TreeRules.h"
+#include "system/BuracoLogger.h"
+#include "utils/AppShell.h"
 
 namespace zt {
 
@@ -25,14 +27,34 @@ bool BuracoState::generateNewNodesWithCards(int handPos, const Cards& cards, Bur
     BuracoDataPlay step;
     step.cardsFromHandToMeld(handPos, *ordered, -1, nullptr);
     auto node = std::make_unique<BuracoNode>(std::move(step), nodeLevel);
-    if (cardToJustifyCount == 0) node->cardToJustify = cardToJustify;
+    if (cardToJustifyCount == 0) {
+        node->cardToJustify = cardToJustify;
+        if (AppShell::getEnviroment() != "prod") traceTrial(node->data);
+    }
     out.push_back(std::move(node));
     return true;
+}
+
+void BuracoState::traceTrial(const BuracoDataPlay& step) const {
+    // Outside production a plan that must still lay the pile card is tried on a copy, for the trace.
+    BuracoLogger::log("----------------------------------------");
+    try {
+        BuracoState copy = clone();
+        copy.putOnStateByDataPlay(step);
+        for (int team = 0; team < 2; ++team)
+            for (const auto& m : copy.melds[static_cast<size_t>(team)])
+                BuracoLogger::log("meld " + std::to_string(team) + ": " + tc::ids(m));
+        BuracoLogger::log(copy.getHandsAsString());
+    } catch (const std::exception& e) {
+        BuracoLogger::log(std::string("trial failed: ") + e.what());
+    }
+    BuracoLogger::log("----------------------------------------");
 }
 
 void BuracoState::generateNewTrincasWithMatrix(const Cards& hand, int handPos, BuracoNodes& out,
                                                NodeCount& count, std::optional<int> cardToJustify) {
     for (const auto& set : MatrixGen::doAllCombinations(*variant, hand, cardToJustify, this)) {
+        if (BuracoLogger::DOLOG) BuracoLogger::log("-------------------> newTrinca: " + tc::ids(set));
         if (!generateNewNodesWithCards(handPos, set, out, true, cardToJustify)) continue;
         if (count.incNewTrincasMatrix() > MAX_NODE_GEN_OTHER() || count.hasToStopByTime("1 2 X")) return;
     }
@@ -43,8 +65,12 @@ void BuracoState::generateNewSequencesWithMatrix(const Cards& hand, int handPos,
     for (const auto& run : MatrixGen::doAllCombinationsSequences(*variant, hand, cardToJustify, this)) {
         if (run.size() >= 14) {
             Cards s = tc::sorted(run);
-            if (std::adjacent_find(s.begin(), s.end()) != s.end()) continue;
+            if (std::adjacent_find(s.begin(), s.end()) != s.end()) {
+                BuracoLogger::log("-------------------> invalid newSequence: " + tc::ids(run));
+                continue;
+            }
         }
+        if (BuracoLogger::DOLOG) BuracoLogger::log("-------------------> newSequence: " + tc::ids(run));
         if (!generateNewNodesWithCards(handPos, run, out, true, cardToJustify)) continue;
         if (count.incNewSequences() > MAX_NODE_GEN_OTHER() ||
             count.hasToStopByTime("generateNewSequencesWithMatrix 0"))

@@ -18,11 +18,17 @@ class Combination {
     Cards getCardsToAddOnMeld() const;
     /// The cards of the sequence whose id is in none of the meld's cards.
     Cards getCardsFromSequenceWithouthMeld() const;
+    /// The diagnostic text: "|" score "," flag "," then each list that is set as its count and ids.
     std::string toString() const;
+    /// The combination's fields to the trace, while the trace is on.
+    void print(const std::string& info = "") const;
 
     double eval = 0;
     bool evalBinary = false;
     Cards sequence;
+    /// Unset from the search; a combination read from a replay line has them empty.
+    std::optional<Cards> cardsFromHand;
+    std::optional<Cards> cardsFromDiscard;
     std::optional<Cards> cardsFromMeld;
     int meldIdx = -1;
 };

@@ -75,7 +75,6 @@ int TreeRules::lastNaturalValue(const Cards& in) {
     for (int i = static_cast<int>(c.size()) - 1; i >= 0; --i) {
         if (wild(c[i])) continue;
         if (ace(c[i]) && i > 0 && (value(c[i - 1]) == 2 || value(c[i - 1]) == 13)) return 14;
-        if (ace(c[i])) return c.size() > 1 ? 14 : 1;
         return value(c[i]);
     }
     return 14;

@@ -89,6 +89,15 @@ TEST_F(BuracoMeldsTest, ALabelFollowsTheMeldFromCleanToDirtyAndOnToAThousand) {
     advance(1500);
     EXPECT_EQ(effects(*t), std::vector<std::string>{"+500"});
     EXPECT_EQ(label(*t, "meld_label_north_0")->currentLabel(), "mil");
+    advance(4000);
+    // A wildcard on the canastra of 500 makes it dirty without a score text: only a plain clean
+    // canastra turned dirty loses 100.
+    Ids dirtied = meldsRun('o', 1, 13);
+    dirtied.push_back("x00a00");
+    tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(dirtied), ids({"e05a04"})});
+    advance(1500);
+    EXPECT_TRUE(effects(*t).empty());
+    EXPECT_EQ(label(*t, "meld_label_north_0")->currentLabel(), "suja");
 }
 
 TEST_F(BuracoMeldsTest, ARestoreLabelsEveryMeldWithoutEffects) {
@@ -149,7 +158,12 @@ TEST_F(BuracoMeldsTest, APressSpreadsACompactMeldAndLeavingTheBoxPutsItBack) {
     // Compact, the held meld fans out 40 apart, its label following its last card.
     t->melds().setForceCompactMode(true);
     tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(meldsRun('o', 3, 6)), ids({"e05a04"})});
-    advance(1500);
+    tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(1), ids(meldsRun('p', 3, 6)), ids({"e05a04"})});
+    tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(2), ids(meldsRun('e', 3, 7)), ids({"e05a04"})});
+    advance(8000);
+    auto otherLabel = t->melds().meldSide("EAST").labels[1];
+    auto otherArrow = t->melds().meldSide("EAST").meldArrows[1][0];
+    ASSERT_TRUE(otherArrow);
     at = on();
     host.pointerDown(at.x, at.y);
     advance(500);
@@ -165,7 +179,13 @@ TEST_F(BuracoMeldsTest, APressSpreadsACompactMeldAndLeavingTheBoxPutsItBack) {
     advance(1000);
     host.pointerUp(at.x, at.y + 300);
     EXPECT_FALSE(t->melds().isShowingMeld());
+    // The canastra beside it greets nobody again: the table goes on at once.
+    EXPECT_LT(t->animTimeline->endTime() - t->animTimeline->currentTime(), 1.0);
     EXPECT_DOUBLE_EQ(views[3]->x(), t->melds().getCardPositionX("EAST", 0, 3));
+    // The other meld's label and arrow, held under the fanned cards, stand over the melds again.
+    EXPECT_EQ(otherLabel->parent(), t->melds().getLabelsLayer().get());
+    EXPECT_EQ(otherArrow->parent(), t->gameScreen.get());
+    EXPECT_TRUE(otherArrow->visible());
 }
 
 TEST_F(BuracoMeldsTest, ASetTakesItsTwoLastAndASelectionOfItsValueJoinsIt) {

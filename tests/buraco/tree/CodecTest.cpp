@@ -50,6 +50,10 @@ TEST(BuracoBotCodec, ADecisionComesBackWithItsCombinations) {
     ASSERT_EQ(back.combinations.size(), 2u);
     EXPECT_EQ(back.combinations[0].getCardsToAddOnMeld(), cards({"c10a"}));
     EXPECT_TRUE(back.combinations[1].hasToCreateNewMeld());
+    // The diagnostic text leaves out the lists a search never sets.
+    EXPECT_EQ(fresh.toString(), "|0,false,3,o05a00,o06a00,o07a00,-1");
+    fresh.cardsFromHand = Cards{};
+    EXPECT_EQ(fresh.toString(), "|0,false,3,o05a00,o06a00,o07a00,0,,-1");
 }
 
 TEST(BuracoBotCodec, ABrokenViewIsRefusedWithAnError) {

@@ -7,6 +7,9 @@
 #include "buraco/tree/BuracoNode.h"
 #include "buraco/tree/MatrixGen.h"
 #include "buraco/tree/NodeCount.h"
+#include "support/StderrFile.h"
+#include "system/BuracoLogger.h"
+#include "utils/AppShell.h"
 
 namespace zt::test {
 namespace {
@@ -85,6 +88,89 @@ TEST(BuracoEvaluation, RulesGiveTheirWeights) {
                   true, mano,
                   withNewMelds(mano, {cards({"c03a", "c04a", "c05a", "c06a", "c07a", "c08a", "c09a"})})),
               100);
+}
+
+TEST(BuracoEvaluation, ClosedPileRulesReadLoneRedThreesHighAcesAndTheSeatsOfTheOtherSide) {
+    // A lone red three on the table is a set: it leaves two far runs of other suits alone.
+    BuracoState tranca = stateOf("TRANCA", 30);
+    tranca.melds[0].push_back(cards({"c03a"}));
+    EXPECT_EQ(E::applyObligatoryCheckNearMeldsSequence(
+                  true, tranca,
+                  withNewMelds(tranca, {cards({"c04a", "c05a", "c06a"}), cards({"p09a", "p10a", "p11a"})})),
+              0);
+    // Queen, king and ace miss no value; a 4-5-6 still needs the 8s that lie in the pile.
+    BuracoState dead = stateOf("TRANCA", 30);
+    dead.discard = cards({"o05a", "p05b", "o08a", "p08b"});
+    EXPECT_EQ(E::applyRemovePointsBySequenceThatCannotDoAnyCanastra(
+                  true, dead, withNewMelds(dead, {cards({"c12a", "c13a", "c01a"})})),
+              0);
+    EXPECT_EQ(E::applyRemovePointsBySequenceThatCannotDoAnyCanastra(
+                  true, dead, withNewMelds(dead, {cards({"c04a", "c05a", "c06a"})})),
+              -50);
+    // In a game of two the cards out of reach are the ones the other seat took, never the side's own.
+    BuracoState mano = stateOf("TRANCAMANO", 30);
+    BuracoState laid = mano.clone();
+    laid.melds[1].push_back(cards({"c09a", "e09a", "o09b"}));
+    mano.memory[1] = cards({"o09a", "p09b"});
+    EXPECT_EQ(E::applyRemovePointsByTrincaThatCannotDoAnyCanastra(false, mano, laid), 0);
+    std::swap(mano.memory[0], mano.memory[1]);
+    EXPECT_EQ(E::applyRemovePointsByTrincaThatCannotDoAnyCanastra(false, mano, laid), -50);
+}
+
+/// The trace is written outside production only: a staging build while it lives.
+struct Staging {
+    Staging() {
+        AppShell::Facts f = shell;
+        f.enviroment = [] { return std::string("staging"); };
+        AppShell::set(f);
+    }
+    ~Staging() { AppShell::set(shell); }
+    const AppShell::Facts shell = AppShell::facts();
+};
+
+TEST(BuracoState, APlanThatMustLayThePileCardIsTriedForTheTraceOnlyOutsideProduction) {
+    NodeCount::USE_TIME() = false;
+    pf::ManualClock clock;
+    const Cards hand = cards({"c05a", "c06a", "c07a", "e09a"});
+    const int pileCard = tc::fromId("c07a");
+    BuracoState s = stateOf("TRANCA");
+    s.hands[0] = hand;
+    NodeCount quietCount(400, clock);
+    BuracoNodes quiet;
+    s.generateNewSequencesWithMatrix(hand, 0, quiet, quietCount, pileCard);
+    ASSERT_FALSE(quiet.empty());
+    const Staging staging;
+    StderrFile err;
+    NodeCount count(400, clock);
+    BuracoNodes traced;
+    s.generateNewSequencesWithMatrix(hand, 0, traced, count, pileCard);
+    ASSERT_EQ(traced.size(), quiet.size());
+    for (size_t i = 0; i < traced.size(); ++i)
+        EXPECT_EQ(traced[i]->data.stepCards(), quiet[i]->data.stepCards());
+    EXPECT_EQ(s.hands[0], hand);
+    EXPECT_TRUE(s.melds[0].empty());
+    EXPECT_NE(err.written().find("meld 0: c05a"), std::string::npos) << err.written();
+    NodeCount::USE_TIME() = true;
+}
+
+TEST(BuracoEvaluation, TheTraceWritesEveryTermAndLeavesTheScoreAsItIs) {
+    BuracoState initial = stateOf("TRANCA", 30);
+    initial.hands[0] = cards({"c05a", "c06a", "c07a", "e09a", "e10a"});
+    BuracoState final = withNewMelds(initial, {cards({"c05a", "c06a", "c07a"})});
+    final.hands[0] = cards({"e09a", "e10a"});
+    Random quiet(1), traced(1);
+    const double score = E::applyRules(true, initial, final, 3, std::nullopt, quiet);
+    const Staging staging;
+    std::string written;
+    {
+        StderrFile err;
+        BuracoLogger::DOLOG = true;
+        EXPECT_EQ(E::applyRules(true, initial, final, 3, std::nullopt, traced), score);
+        BuracoLogger::DOLOG = false;
+        written = err.written();
+    }
+    for (const char* term : {"near runs", "wildcards", "canastras", "dead runs", "run points", "rules"})
+        EXPECT_NE(written.find(term), std::string::npos) << term;
 }
 
 TEST(BuracoEvaluation, TheLastTurnsScoreThePointsDifferenceAlone) {
