@@ -216,11 +216,13 @@ class TrickGameScreen : public GameScreen {
     /// The game's own flags in what the local check sees (a suit broken, the first card of a hand).
     virtual void addGameFlags(TrickView& view) const {}
 
-  private:
-    void showTurn(const std::string& seat);
+    /// The card's drag listeners are put on afresh (or taken off) and it takes presses (or none).
     void enableCardToPlay(const CardPtr& card, bool enable);
     /// The card takes no touches, drags or frame checks and loses its drop light; a drag of it stops.
     void disableCardToPlay(const CardPtr& card);
+
+  private:
+    void showTurn(const std::string& seat);
     void endDistribution(const std::vector<std::string>& codes);
     std::vector<pf::ListenerId> stageListeners_;
     bool distributionEnded_ = false;
