@@ -177,6 +177,8 @@ class TrickGameScreen : public GameScreen {
     virtual void trickWinnerShown(const std::vector<CardPtr>& trick, const std::string& ledSuit) {}
     /// As the trick's cards start for the winner's pile.
     virtual void trickCardsLeaving() {}
+    /// Whether the led-suit mark goes as the winning card shows (else as the trick's cards land).
+    virtual bool hidesLedMarkWithWinner() const { return true; }
     /// Where the first card of a restored pile's list lies on the pile's stack (and whence one in eight is
     /// drawn).
     virtual int refreshedPileStart(int listSize) const { return 0; }
