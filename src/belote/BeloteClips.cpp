@@ -273,9 +273,10 @@ MovieClipPtr BeloteClips::beloteScreen(bool landscape) {
     }
     mc->addChild(cardMark("captured_south", boxes.capturedSouth, 0.3));
     mc->addChild(cardMark("captured_east", boxes.capturedEast, 0.3));
+    // Beside North's trick card, above West's: a landed card never covers the led suit.
     auto first = suitClip("first_suit", 26);
-    first->setX(centre.x);
-    first->setY(centre.y - 150);
+    first->setX(centre.x - 100);
+    first->setY(centre.y - 130);
     first->setMouseEnabled(false);
     mc->addChild(first);
     auto trump = trumpBox();

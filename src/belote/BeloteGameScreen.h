@@ -160,6 +160,8 @@ class BeloteGameScreen : public TrickGameScreen {
     void cardLaid(const std::string& seat, const CardPtr& card) override;
     void trickCollected(const std::string& winner) override;
     void trickWinnerShown(const std::vector<CardPtr>& trick, const std::string& ledSuit) override;
+    /// The led suit stays marked until the trick's cards reach their pile.
+    bool hidesLedMarkWithWinner() const override { return false; }
     int refreshedPileStart(int listSize) const override { return listSize; }
     void southHandRefreshed(const std::vector<std::string>& codes) override;
     void boardTappedWithoutCard() override;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hearts/HeartsPlayRule.h"
@@ -151,6 +152,8 @@ class HeartsGameScreen : public TrickGameScreen {
     void deriveFlagsFromTable();
     void setLabel(const std::string& clip, const std::string& child, const std::string& text);
 
+    /// The press-to-select listeners of the pass, taken off by id so the drag listeners stay.
+    std::vector<std::pair<std::weak_ptr<Card>, pf::ListenerId>> passPresses_;
     bool handLaidOut_ = false;
     bool firstHandRefreshed_ = false;
 };

@@ -98,7 +98,7 @@ void HeartsGameScreen::distributeHearts(const std::vector<std::string>& south,
     dealTogether(
         hands, [this](const std::string& seat) { return seat == myPlayerPos; },
         [this] {
-            if (changingCardsMode) setPassSelectable(true);
+            setPassSelectable(changingCardsMode);
             propagateMethod("onScreenReady", pf::List::make());
         });
 }
@@ -145,19 +145,23 @@ void HeartsGameScreen::showNewPlayTimeHearts(int playTime, const std::string& se
 // ---------------------------------------------------------------------- the pass's selection
 
 void HeartsGameScreen::setPassSelectable(bool selectable) {
+    // Only the press-to-select listeners go by their ids: the drag listeners on the same press stay.
+    for (const auto& [weak, id] : passPresses_)
+        if (auto c = weak.lock()) c->removeEventListener(id);
+    passPresses_.clear();
     for (const auto& c : southHandList) {
-        c->removeEventListeners(pf::MouseEvent::CLICK);
-        if (selectable) {
-            std::weak_ptr<Card> weak = c;
-            c->addEventListener(
-                pf::MouseEvent::CLICK,
-                [this, weak](pf::Event&) {
-                    if (auto card = weak.lock()) onPassSelect(card);
-                },
-                owner());
+        if (!selectable) {
+            disableCardToPlay(c);
+            continue;
         }
-        c->setMouseEnabled(selectable);
-        c->setMouseChildren(selectable);
+        enableCardToPlay(c, true);
+        std::weak_ptr<Card> weak = c;
+        passPresses_.emplace_back(c, c->addEventListener(
+                                         pf::MouseEvent::MOUSE_DOWN,
+                                         [this, weak](pf::Event&) {
+                                             if (auto card = weak.lock()) onPassSelect(card);
+                                         },
+                                         owner()));
     }
 }
 

@@ -1,5 +1,5 @@
 // The Hearts table against a scripted server that plays the other seats: the deal, the pass of three
-// cards chosen by taps, the two-of-clubs lead, reneges refused on the table, a whole hand to the
+// cards chosen at their press, the two-of-clubs lead, reneges refused on the table, a whole hand to the
 // end-of-hand panel and the end of the match, and restores mid-hand (with and without the leader's
 // refresh) that leave every card once and the rules working.
 #include <gtest/gtest.h>
@@ -122,7 +122,7 @@ class HeartsTableTest : public zt::test::TrickTableFixture<HeartsGameScreen> {
     }
 };
 
-TEST_F(HeartsTableTest, ThreeCardsChosenByTapsArePassedAndTheNewHandsFormed) {
+TEST_F(HeartsTableTest, ThreeCardsChosenAtTheirPressArePassedAndTheNewHandsFormed) {
     connect();
     auto t = open("GALERA");
     auto s = session(*t, 7);
@@ -136,12 +136,21 @@ TEST_F(HeartsTableTest, ThreeCardsChosenByTapsArePassedAndTheNewHandsFormed) {
         wait(300),
         check("the pass dialog shows",
               [&] { return t->getObj("change_dialog")->visible() && t->changingCardsMode; }),
-        act("two hearts tapped and the button",
+        act("a heart pressed",
             [&] {
-                tap(southCard(trickCode("c", 1)));
+                const auto at = pf::HeadlessHost::centerOf(*southCard(trickCode("c", 1)));
+                host.pointerDown(at.x, at.y);
+            }),
+        check("it is chosen before the finger lifts",
+              [&] { return southCard(trickCode("c", 1))->selected(); }),
+        act("the finger lifts, a second heart tapped and the button",
+            [&] {
+                const auto at = pf::HeadlessHost::centerOf(*southCard(trickCode("c", 1)));
+                host.pointerUp(at.x, at.y);
                 tap(southCard(trickCode("c", 2)));
                 tap(t->getObj("change_dialog"));
             }),
+        check("the release left the first chosen", [&] { return southCard(trickCode("c", 1))->selected(); }),
         expectNo("passCards", 300),
         act("a third and a fourth heart tapped, then the button",
             [&] {

@@ -83,6 +83,17 @@ TableShots beloteShots() {
         {"trick",
          "three cards of a trick with their points and the crown, the led suit, the trump and contract boxes",
          [](ShotContext& c) { diamondsLedToSouth(c); }},
+        {"trickWon",
+         "the user's ace of diamonds crowned as it takes the trick, the led suit still marked until the "
+         "cards "
+         "reach the pile",
+         [](ShotContext& c) {
+             diamondsLedToSouth(c);
+             c.call("playPiece", {"SOUTH", "o01a00"});
+             c.advance(1000);
+             c.call("endTurn", {"SOUTH"});
+             c.advance(400);
+         }},
         {"drag", "the user's ace of diamonds carried over the play area and lit there, the ten still raised",
          [](ShotContext& c) {
              diamondsLedToSouth(c);

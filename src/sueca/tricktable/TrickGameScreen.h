@@ -177,6 +177,8 @@ class TrickGameScreen : public GameScreen {
     virtual void trickWinnerShown(const std::vector<CardPtr>& trick, const std::string& ledSuit) {}
     /// As the trick's cards start for the winner's pile.
     virtual void trickCardsLeaving() {}
+    /// Whether the led-suit mark goes as the winning card shows (else as the trick's cards land).
+    virtual bool hidesLedMarkWithWinner() const { return true; }
     /// Where the first card of a restored pile's list lies on the pile's stack (and whence one in eight is
     /// drawn).
     virtual int refreshedPileStart(int listSize) const { return 0; }
@@ -216,11 +218,13 @@ class TrickGameScreen : public GameScreen {
     /// The game's own flags in what the local check sees (a suit broken, the first card of a hand).
     virtual void addGameFlags(TrickView& view) const {}
 
-  private:
-    void showTurn(const std::string& seat);
+    /// The card's drag listeners are put on afresh (or taken off) and it takes presses (or none).
     void enableCardToPlay(const CardPtr& card, bool enable);
     /// The card takes no touches, drags or frame checks and loses its drop light; a drag of it stops.
     void disableCardToPlay(const CardPtr& card);
+
+  private:
+    void showTurn(const std::string& seat);
     void endDistribution(const std::vector<std::string>& codes);
     std::vector<pf::ListenerId> stageListeners_;
     bool distributionEnded_ = false;

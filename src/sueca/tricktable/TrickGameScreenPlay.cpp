@@ -256,22 +256,20 @@ void TrickGameScreen::endTurn(const std::string& winner, int theirPoints, int ou
     std::vector<pf::AnimationPtr> steps;
     const bool ours = winner == "SOUTH" || winner == "NORTH";
     std::weak_ptr<Card> weakWinner = winning;
-    steps.push_back(pf::Tween::delayedCall(WINNER_SHOWN_S, [] {},
-                                           {.onStart =
-                                                [this, weakWinner, ours, trick, led] {
-                                                    if (auto c = weakWinner.lock()) {
-                                                        moveToTop(c);
-                                                        c->setHighlightVazaWinnerManilha(true);
-                                                    }
-                                                    trickWinnerShown(trick, led);
-                                                    TableSound::play(ours ? GameSoundsFiles::VAZA_WINNER_SFX
-                                                                          : GameSoundsFiles::VAZA_LOSER_SFX);
-                                                    // The mark is this trick's: a next lead already in shows
-                                                    // it again from its own step.
-                                                    if (auto mark = marker("first_suit"))
-                                                        mark->setVisible(false);
-                                                },
-                                            .owner = owner()}));
+    // The winning card stands out from the group's start; the trick's cards leave a second later.
+    steps.push_back(pf::Tween::delayedCall(
+        0,
+        [this, weakWinner, ours, trick, led] {
+            if (auto c = weakWinner.lock()) {
+                moveToTop(c);
+                c->setHighlightVazaWinnerManilha(true);
+            }
+            trickWinnerShown(trick, led);
+            TableSound::play(ours ? GameSoundsFiles::VAZA_WINNER_SFX : GameSoundsFiles::VAZA_LOSER_SFX);
+            // The mark is this trick's: a next lead already in shows it again from its own step.
+            if (auto mark = marker("first_suit"); mark && hidesLedMarkWithWinner()) mark->setVisible(false);
+        },
+        {.owner = owner()}));
     int i = 0;
     for (const auto& card : trick) {
         if (!card) continue;
@@ -281,31 +279,34 @@ void TrickGameScreen::endTurn(const std::string& winner, int theirPoints, int ou
         const double scale = area ? area->scaleX() : card->scaleX();
         std::weak_ptr<Card> weak = card;
         const int index = i;
-        steps.push_back(pf::Tween::to(*card, pileMoveSeconds(),
-                                      {{"x", x},
-                                       {"y", y},
-                                       {"scaleX", scale},
-                                       {"scaleY", scale},
-                                       {"rotation", area ? area->rotation() : 0}},
-                                      {.delay = WINNER_SHOWN_S,
-                                       .onStart =
-                                           [this, weak] {
-                                               auto c = weak.lock();
-                                               if (!c) return;
-                                               moveToTop(c);
-                                               c->setHighlight2(false);
-                                               c->setSelected(false);
-                                               c->setFliped(true);
-                                               c->showBelotePts(false);
-                                               trickCardsLeaving();
-                                               updateScoreboardIndex();
-                                           },
-                                       .onComplete =
-                                           [weak, drawn = (n + 2 * static_cast<size_t>(index)) % 8 == 0] {
-                                               // The pile then holds n + i cards: one in eight is drawn.
-                                               if (auto c = weak.lock()) c->setVisible(drawn);
-                                           },
-                                       .owner = owner()}));
+        steps.push_back(
+            pf::Tween::to(*card, pileMoveSeconds(),
+                          {{"x", x},
+                           {"y", y},
+                           {"scaleX", scale},
+                           {"scaleY", scale},
+                           {"rotation", area ? area->rotation() : 0}},
+                          {.delay = WINNER_SHOWN_S,
+                           .onStart =
+                               [this, weak] {
+                                   auto c = weak.lock();
+                                   if (!c) return;
+                                   moveToTop(c);
+                                   c->setHighlight2(false);
+                                   c->setSelected(false);
+                                   c->setFliped(true);
+                                   c->showBelotePts(false);
+                                   trickCardsLeaving();
+                                   updateScoreboardIndex();
+                               },
+                           .onComplete =
+                               [this, weak, drawn = (n + 2 * static_cast<size_t>(index)) % 8 == 0] {
+                                   // The pile then holds n + i cards: one in eight is drawn.
+                                   if (auto c = weak.lock()) c->setVisible(drawn);
+                                   if (auto mark = marker("first_suit"); mark && !hidesLedMarkWithWinner())
+                                       mark->setVisible(false);
+                               },
+                           .owner = owner()}));
         pile.push_back(card);
         ++i;
     }
