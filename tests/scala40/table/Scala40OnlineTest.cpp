@@ -1037,19 +1037,44 @@ TEST_F(Scala40OnlineTest, EveryCardOfTheHandsShownAtADealsEndShowsItsCornerAndCo
               });
 }
 
-TEST_F(Scala40OnlineTest, AHandShownSmallerByTheStaffKeyIsBackAtItsSizeOnceItsSeatDiscards) {
+TEST_F(Scala40OnlineTest, AHandShownByTheStaffKeySpreadsWiderAfterEachTakeAndItsDiscardGetsItsFaceBack) {
     connect();
     auto t = open();
     auto s = session();
     auto steps = deal();
     auto anchor = t->getObj("hand_west");
-    auto westAtItsSize = [&] {
-        for (const auto& c : t->westHandList)
-            if (c->scaleX() != anchor->scaleX() || c->scaleY() != anchor->scaleY() ||
-                c->rotation() != anchor->rotation())
-                return false;
-        return !t->westHandList.empty();
+    // Where west's cards stand below its anchor, in order, each at the anchor's size and turn.
+    auto westOffsets = [&] {
+        std::vector<double> out;
+        for (const auto& c : t->westHandList) {
+            if (c->scaleX() != anchor->scaleX() || c->rotation() != anchor->rotation())
+                return std::vector<double>{};
+            out.push_back(c->y() - anchor->y());
+        }
+        return out;
     };
+    // The in-play slots of a hand of n (west counts up from the bottom), spread or not.
+    auto slots = [&](size_t n, double spread, double shift) {
+        std::vector<double> out;
+        for (size_t i = 0; i < n; ++i) {
+            const double slot = std::trunc((13.0 - static_cast<double>(n)) / 2 + static_cast<double>(i));
+            out.push_back((113 - std::max(0.0, slot) * t->cardSpaceVertical) * spread + shift);
+        }
+        return out;
+    };
+    auto near = [](const std::vector<double>& a, const std::vector<double>& b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (std::abs(a[i] - b[i]) > 1e-6) return false;
+        return true;
+    };
+    // A card keeps its face as in the user's hand: the value where the user's first card has it.
+    auto faceAsInHand = [&](const CardPtr& c) {
+        const auto& mine = t->southHandList.front();
+        return c->valueTxt()->x() == mine->valueTxt()->x() && c->suit()->x() == mine->suit()->x() &&
+               c->suit()->scaleX() == mine->suit()->scaleX();
+    };
+    CardPtr discarded;
     for (auto step : std::vector<zt::test::SessionStep>{
              act("the staff key outside production shows the other hands",
                  [&] {
@@ -1058,15 +1083,29 @@ TEST_F(Scala40OnlineTest, AHandShownSmallerByTheStaffKeyIsBackAtItsSizeOnceItsSe
                      Entry::FORCE_ENV.reset();
                  }),
              wait(1000),
-             check("the west hand stands face up, smaller than in play",
-                   [&] { return !t->westHandList.front()->fliped() && !westAtItsSize(); }),
+             check("the west hand lies face up, spread wider and raised, its faces re-laid",
+                   [&] {
+                       const auto& west = t->westHandList;
+                       return !west.front()->fliped() && near(westOffsets(), slots(13, 1.66, -20)) &&
+                              std::none_of(west.begin(), west.end(), faceAsInHand);
+                   }),
              send("setCurrentPlayer", {"WEST"}),
              send("boughtFromDrawDeck", {"WEST", "p06b00", "e13b00"}),
              wait(1500),
-             check("the take shows the hand again", [&] { return !westAtItsSize(); }),
+             check("the take shows the hand of fourteen face up and spread again",
+                   [&] {
+                       return near(westOffsets(), slots(14, 1.66, -20)) &&
+                              !t->westHandList.back()->fliped() && !faceAsInHand(t->westHandList.back());
+                   }),
+             act("west's card to discard is known",
+                 [&] { discarded = t->getCardAtList("c03b00", t->westHandList); }),
              send("discardCard", {"WEST", "c03b00", 2}),
              wait(1500),
-             check("after the discard the west hand lies in its place at its own size", westAtItsSize),
+             check("the discard lies on the pile with its face as in the user's hand; the hand in its slots",
+                   [&] {
+                       return discarded && t->discardList.back() == discarded && faceAsInHand(discarded) &&
+                              near(westOffsets(), slots(13, 1, 0));
+                   }),
          })
         steps.push_back(step);
     ASSERT_TRUE(s.run(steps));
