@@ -174,7 +174,7 @@ void Scala40GameScreen::initScreen() {
         open->stop();
         open->setButtonMode(true);
         open->on<pf::MouseEvent>(
-            pf::MouseEvent::CLICK, [this](pf::MouseEvent&) { onGoodClicked(); }, owner());
+            pf::MouseEvent::CLICK, [this](pf::MouseEvent& e) { onGoodClicked(&e); }, owner());
     }
     if (auto area = getObjAs<pf::DisplayObjectContainer>("meldsArea"))
         if (auto first = area->getChildByName("firstMeldCard")) first->setVisible(false);

@@ -172,7 +172,7 @@ class Scala40GameScreen : public RummyGameScreen {
     void onTableTapped(pf::DisplayObject* target);
     void playMeldOrInsert(int meldInd, const Ids& selectedCards, const CardPtr& card = nullptr);
     void onDiscardAreaClicked();
-    void onGoodClicked();
+    void onGoodClicked(pf::Event* e = nullptr);
     void onClickedBoard();
     using MeldsDone = std::function<void(const std::vector<Ids>& melds)>;
     void getSelectedMelds(bool playButtonClicked, MeldsDone done);

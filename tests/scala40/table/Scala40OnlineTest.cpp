@@ -1111,6 +1111,45 @@ TEST_F(Scala40OnlineTest, AHandShownByTheStaffKeySpreadsWiderAfterEachTakeAndIts
     ASSERT_TRUE(s.run(steps));
 }
 
+TEST_F(Scala40OnlineTest, ACardTappedOntoAMeldWithAJokerTakesTheJokersPlaceOnlyWhereItFitsTheRun) {
+    connect();
+    auto t = open();
+    auto s = session();
+    // The five, a joker standing for the six and the seven of spades, and the melds of the opening.
+    std::vector<Ids> board = kOpenedBoard;
+    board.push_back({"e05a00", "x00a00", "e07a00"});
+    const Ids south = {"e06b00", "e08b00", "p04a00", "c09b00", "p10a00", "o01b00", "p06b00"};
+    // Each tap on a hand card turns its selection over.
+    auto tapOntoJokersMeld = [&](const Ids& codes) {
+        return act("the user taps " + pf::toValue(codes).toText() + " and then the meld with the joker",
+                   [&, codes] {
+                       for (const auto& code : codes) {
+                           auto card = t->getCardAtList(code, t->southHandList);
+                           ASSERT_TRUE(card);
+                           ASSERT_TRUE(zt::test::Scala40TapPlayer::tapHandCard(*t, host, card));
+                           advance(300);
+                       }
+                       ASSERT_EQ(t->getMySelectedCardIds(), Ids{codes.back()});
+                       ASSERT_EQ(t->meldsLocal.size(), 3u);
+                       ASSERT_TRUE(host.tapObject(*t->meldsLocal[2].back()));
+                       advance(300);
+                   });
+    };
+    auto steps = rebuild(40, {"o08b00"}, south, kOpenedWest, board);
+    for (auto step : std::vector<zt::test::SessionStep>{
+             tapOntoJokersMeld({"e06b00"}),
+             expect("onPlayMobile", {"CHANGE_CARD", pf::toValue(Ids{"e06b00"}), 2})
+                 .thenAnswer(pf::Value(false)),
+             wait(1000),
+             // The six, still chosen after the refusal, is put back first.
+             tapOntoJokersMeld({"e06b00", "e08b00"}),
+             expect("onPlayMobile", {"INSERT_IN_MELD", pf::toValue(Ids{"e08b00"}), 2})
+                 .thenAnswer(pf::Value(false)),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
 TEST_F(Scala40OnlineTest, OnceOpenLayDownPlaysTheSelectedMeldAndWithNothingToLayDownSendsNothing) {
     connect();
     auto t = open();
