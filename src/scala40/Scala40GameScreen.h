@@ -79,6 +79,8 @@ class Scala40GameScreen : public RummyGameScreen {
     bool hasClassAvailableForInvocation(const std::string& className) const override;
     std::string getRemoteClassName() const override { return "Scala40Controller"; }
     int getDefaultPlaytime() const override { return 60; }
+    /// The user's time bar fills once over the play time; nothing follows when it is full.
+    void displayTimer(int playTimeMillis, Handler callback = {}) override;
     void onKeyDown(pf::KeyboardEvent& e) override;
 
     // ---------------------------------------------------------------- set-up, seats, switches
@@ -305,6 +307,7 @@ class Scala40GameScreen : public RummyGameScreen {
     int totalOfPlayerCards = 0;
     double handCardsPositionInitialX = 0;
     double timerBarWidth = 0;
+    double timerBarScaleX = 1;
     double lastLoadingStart = -1e18;
     std::vector<std::pair<Ids, Ids>> chooseSuitQueue;
     std::map<std::string, int> playersPoints;

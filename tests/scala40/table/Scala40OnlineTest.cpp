@@ -1111,6 +1111,40 @@ TEST_F(Scala40OnlineTest, AHandShownByTheStaffKeySpreadsWiderAfterEachTakeAndIts
     ASSERT_TRUE(s.run(steps));
 }
 
+TEST_F(Scala40OnlineTest, TheUsersTimeBarFillsOnceOverThePlayTimeTheServerGives) {
+    connect();
+    auto t = open();
+    auto s = session();
+    auto steps = deal();
+    auto light = t->getObjAs<pf::MovieClip>("current_player_south");
+    ASSERT_TRUE(light);
+    auto bar = light->getChildByName("bar");
+    ASSERT_TRUE(bar);
+    const double full = t->timerBarWidth;
+    ASSERT_GT(full, 0);
+    auto barAt = [&](double share) {
+        return [&, share] {
+            return std::abs(bar->width() - full * share) < full * 0.02 && light->currentFrame() == 1;
+        };
+    };
+    for (auto step : std::vector<zt::test::SessionStep>{
+             // Once the deal's cards have flown.
+             wait(5000),
+             send("showPlayTime", {30000}),
+             wait(100),
+             check("the bar starts empty", barAt(0)),
+             wait(14850),
+             check("half the time gone, half the bar filled", barAt(0.5)),
+             wait(20000),
+             check("full at the end, where it stays on its first frame", barAt(1)),
+             send("showPlayTime", {30000}),
+             wait(100),
+             check("a new play time starts it empty again", barAt(0)),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
 TEST_F(Scala40OnlineTest, ACardTappedOntoAMeldWithAJokerTakesTheJokersPlaceOnlyWhereItFitsTheRun) {
     connect();
     auto t = open();
