@@ -272,6 +272,7 @@ class Scala40GameScreen : public RummyGameScreen {
     int MELD_CARD_SPACE = 48;
     /// How much wider the other seats' hands spread while shown face up.
     static constexpr double FACE_UP_SPREAD = 1.66;
+    static constexpr int KNOCK_FPS = 23;
 
     Cards southHandList, westHandList, northHandList, eastHandList;
     /// The draw pile, bottom first: a card object only where one was needed (the top, shown cards).
