@@ -266,9 +266,8 @@ void SolitaireGameScreen::moveToFoundation(int column, const std::string& code, 
                                highlightedUnlock.push_back(c);
                            }
                            if (help) moveToTop(help);
-                           // Unselected and drawn again (the toggle of a selected card).
-                           c->setSelected(true);
-                           c->onSelected();
+                           c->setSelected(false);
+                           c->showCard();
                            if (enableTutorial && tutorialMark) moveToTop(tutorialMark);
                            tutorial_.cardLandedOnFoundation();
                        },

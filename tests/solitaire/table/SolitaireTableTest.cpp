@@ -88,11 +88,13 @@ TEST_F(SolitaireTableTest, AQuickReleaseOnItsOwnColumnIsATapAndALongerHoldSendsT
     ASSERT_TRUE(card) << "the seeded deal has an unplayable exposed card";
     const double x = card->x(), y = card->y();
     const pf::Point p = top(card);
-    // Held 501 ms: not a tap; the card goes back and nothing is counted.
+    // Held 501 ms: not a tap; the card goes back and nothing is counted. It shows selected while held.
     host.pointerDown(p.x, p.y);
     advance(501);
+    EXPECT_TRUE(card->selected());
     host.pointerUp(p.x, p.y);
     advance(600);
+    EXPECT_FALSE(card->selected());
     EXPECT_EQ(barValue("mistakes"), "0");
     EXPECT_DOUBLE_EQ(card->x(), x);
     EXPECT_DOUBLE_EQ(card->y(), y);
