@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cacheta/RummyTableClips.h"
+#include "graphics/cards/CardArt.h"
 #include "graphics/cards/CardSuitArt.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/table/TableMarks.h"
@@ -33,20 +34,22 @@ using Art = RummyTableClips;
 RummySeatLayout scala40Seat(const std::string& seat, bool landscape) {
     if (landscape) {
         // The user's turn-time bar hangs 58 under the avatar: at 568 it ends above the screen's edge. The
-        // user's points stand above the avatar's turn ring, under the piles; the west hand ends above
-        // the discard pile's count.
+        // user's points stand above the avatar's turn ring, under the piles. The west hand stands between
+        // its avatar and the board, where it has room to spread face up above the user's hand; the east
+        // one under the looks button.
         if (seat == "SOUTH") return {{78, 568}, {206, 568}, {78, 482}, 0.5, 0};
         if (seat == "NORTH") return {{780, 62}, {640, 62}, {880, 62}, 0.34, 0};
-        if (seat == "WEST") return {{160, 190}, {62, 186}, {160, 252}, 0.34, 90};
-        return {{975, 160}, {1075, 300}, {975, 222}, 0.34, -90};
+        if (seat == "WEST") return {{160, 190}, {270, 251}, {160, 252}, 0.34, 90};
+        return {{975, 160}, {1080, 312}, {975, 222}, 0.34, -90};
     }
     // Upright the user's hand, avatar and turn light stand on the felt above the advert strip, the points
     // above the ring. The north avatar stands left of its hand, right of the scoreboard's tab, with its
-    // points under the ring: the corner buttons take the top right corner.
+    // points under the ring: the corner buttons take the top right corner, the north hand passes under
+    // the emoji button.
     if (seat == "SOUTH") return {{570, 875}, {40, 1000}, {570, 785}, 0.4, 0};
-    if (seat == "NORTH") return {{168, 130}, {259, 130}, {168, 218}, 0.3, 0};
-    if (seat == "WEST") return {{50, 280}, {50, 450}, {50, 345}, 0.3, 90};
-    return {{590, 640}, {590, 470}, {590, 705}, 0.3, -90};
+    if (seat == "NORTH") return {{168, 130}, {259, 148}, {168, 218}, 0.3, 0};
+    if (seat == "WEST") return {{50, 280}, {50, 470}, {50, 345}, 0.3, 90};
+    return {{590, 640}, {590, 430}, {590, 705}, 0.3, -90};
 }
 
 /// A seat's points badge: frames 1 to 4 the current seat graded by its points, 5 any other seat.
@@ -240,22 +243,27 @@ MovieClipPtr Scala40Clips::suitClip(const std::string& name, double size) {
     return s;
 }
 
-Scala40ShownHand Scala40Clips::shownHand(const std::string& seat, bool landscape) {
-    if (landscape) {
-        // The north row ends where the hand ends in play, left of the avatar's ring. The side seats' room
-        // between the scoreboard's tab and the discard count (west) or the user's open button (east) is
-        // too short for a column: their cards stand smaller, three to a row, beside the avatars' rings
-        // (the east ones under the seat's points).
-        if (seat == "WEST") return {{-34, 2}, 3, 0.28};
-        if (seat == "EAST") return {{-23, -22}, 3, 0.28};
-        return {{-261, 0}, 13, 0.34};
-    }
-    // Upright the north row starts right of the avatar's ring, a little lower than in play so that it
-    // passes under the emoji button; the side seats' columns stand under the west points, and under the
-    // looks button above the east avatar's ring.
-    if (seat == "WEST") return {{0, -48}, 1, 0.3};
-    if (seat == "EAST") return {{0, -276}, 1, 0.3};
-    return {{0, 18}, 13, 0.3};
+namespace {
+
+/// A face re-laid for a strip on the right that starts at `left`: the value ends at `valueRight`, the
+/// large suit sign, at `suitScale`, just inside the strip (the small corner sign then lies under the
+/// next card), the joker's emblem as far right as it stays inside the face.
+Scala40FaceUp rightStrip(double left, double valueSize, double valueRight, double suitScale) {
+    const double signLeft = CardArt::CENTER_SUIT_X - CardArt::CENTER_SUIT_SIZE / 2;
+    return {valueSize, valueRight, suitScale, left + 1 - signLeft * suitScale, 38};
+}
+
+}  // namespace
+
+Scala40FaceUp Scala40Clips::faceUp(const std::string& seat, bool landscape) {
+    // A spread hand leaves in view the right strip of each card (on the side hands, whose cards lie
+    // turned, the strip toward the next card): about 73 units wide on the lying north row, 49 on the
+    // lying side columns and 66 on the upright side columns.
+    if (landscape) return seat == "NORTH" ? rightStrip(8, 40, 74, 0.6) : rightStrip(32, 34, 77, 0.45);
+    // The upright north row runs the other way and leaves the left strip in view, where the value and
+    // the corner sign already stand.
+    if (seat == "NORTH") return {50, std::nullopt, 1, 0, 0};
+    return rightStrip(15, 42, 76, 0.6);
 }
 
 MovieClipPtr Scala40Clips::scala40Screen(bool landscape) {
@@ -306,8 +314,8 @@ MovieClipPtr Scala40Clips::scala40Screen(bool landscape) {
     // The board: melds are laid from the template card's place, row under row. A row may run past the
     // area's right edge by the row overrun: the area ends where that still stays clear of the east seat's
     // avatar and points. Upright the first column stands right of the west avatar's turn ring.
-    const double areaX = landscape ? 222 : 115, areaY = landscape ? 112 : 240;
-    const double areaW = landscape ? 650 : 310, areaH = landscape ? 340 : 560;
+    const double areaX = landscape ? 318 : 115, areaY = landscape ? 112 : 240;
+    const double areaW = landscape ? 554 : 310, areaH = landscape ? 340 : 560;
     auto area = std::make_shared<MovieClip>();
     area->setName("meldsArea");
     area->addChild(TableMarks::zone("bg", 0, 0, areaW, areaH, 0.06, 18));

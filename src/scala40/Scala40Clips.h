@@ -1,20 +1,23 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "graphics/cards/CardArt.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Point.h"
 
 namespace zt {
 
-/// Where a seat's hand stands while it is shown face up: rows of `perRow` cards at `scale`, the first
-/// card's centre `offset` from the seat's hand anchor, each card one face corner to the right of the one
-/// before and each row one face corner lower, so that every card's value and suit show.
-struct Scala40ShownHand {
-    pf::Point offset;
-    int perRow = 13;
-    double scale = 0.34;
+/// A card's face in another seat's hand shown face up, in the face's units (the face spans -80 to 80):
+/// the value and a suit sign moved into the strip that the next card of the spread hand leaves in view.
+struct Scala40FaceUp {
+    double valueSize = 46;
+    /// Where the value ends on the right; none where it keeps its place.
+    std::optional<double> valueRight;
+    /// The suit clip's scale and x: its large sign in the strip, under the value.
+    double suitScale = 1;
+    double suitX = 0;
+    double jokerX = 0;
 };
 
 /// The Scala 40 table's clip `Scala40Screen`, drawn in code in the design space (1137 × 640, 640 × 1137
@@ -34,17 +37,10 @@ class Scala40Clips {
   public:
     /// The other seats' turn rings around their avatars.
     static constexpr double TURN_RING_WIDTH = 130;
-    /// The top-left corner of a card face that names the card, in the face's units: the value (a ten,
-    /// the widest, included) and the suit sign under it.
-    static constexpr double FACE_CORNER_WIDTH = 64;
-    static constexpr double FACE_CORNER_HEIGHT =
-        CardArt::CORNER_SUIT_Y + CardArt::CORNER_SUIT_SIZE / 2 - CardArt::TOP;
     static void registerAll();
     static pf::MovieClipPtr scala40Screen(bool landscape);
-    /// Where an opponent's hand of up to 14 stands face up: clear of the scoreboard's tab, the corner
-    /// buttons, the avatars with their turn rings, the points badges, the piles with their counts and
-    /// the user's buttons.
-    static Scala40ShownHand shownHand(const std::string& seat, bool landscape);
+    /// How a card of the seat's hand shown face up lays out its face.
+    static Scala40FaceUp faceUp(const std::string& seat, bool landscape);
     /// A suit sign clip: frame 1 "o", 2 "p", 3 "c", 4 "e".
     static pf::MovieClipPtr suitClip(const std::string& name, double size);
 };

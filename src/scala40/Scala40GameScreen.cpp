@@ -118,7 +118,10 @@ void Scala40GameScreen::initScreen() {
         scoreboard->setVisible(false);
     }
     if (auto light = getObjAs<pf::DisplayObjectContainer>("current_player_south"))
-        if (auto bar = light->getChildByName("bar")) timerBarWidth = bar->width();
+        if (auto bar = light->getChildByName("bar")) {
+            timerBarWidth = bar->width();
+            timerBarScaleX = bar->scaleX();
+        }
     const bool landscape = Screen::isLandscape();
     southHandCardSpacing = landscape ? 61 : 44;
     cardSpaceVertical = landscape ? 10 : 12;
@@ -174,7 +177,7 @@ void Scala40GameScreen::initScreen() {
         open->stop();
         open->setButtonMode(true);
         open->on<pf::MouseEvent>(
-            pf::MouseEvent::CLICK, [this](pf::MouseEvent&) { onGoodClicked(); }, owner());
+            pf::MouseEvent::CLICK, [this](pf::MouseEvent& e) { onGoodClicked(&e); }, owner());
     }
     if (auto area = getObjAs<pf::DisplayObjectContainer>("meldsArea"))
         if (auto first = area->getChildByName("firstMeldCard")) first->setVisible(false);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,6 +79,8 @@ class Scala40GameScreen : public RummyGameScreen {
     bool hasClassAvailableForInvocation(const std::string& className) const override;
     std::string getRemoteClassName() const override { return "Scala40Controller"; }
     int getDefaultPlaytime() const override { return 60; }
+    /// The user's time bar fills once over the play time; nothing follows when it is full.
+    void displayTimer(int playTimeMillis, Handler callback = {}) override;
     void onKeyDown(pf::KeyboardEvent& e) override;
 
     // ---------------------------------------------------------------- set-up, seats, switches
@@ -171,7 +174,7 @@ class Scala40GameScreen : public RummyGameScreen {
     void onTableTapped(pf::DisplayObject* target);
     void playMeldOrInsert(int meldInd, const Ids& selectedCards, const CardPtr& card = nullptr);
     void onDiscardAreaClicked();
-    void onGoodClicked();
+    void onGoodClicked(pf::Event* e = nullptr);
     void onClickedBoard();
     using MeldsDone = std::function<void(const std::vector<Ids>& melds)>;
     void getSelectedMelds(bool playButtonClicked, MeldsDone done);
@@ -198,8 +201,11 @@ class Scala40GameScreen : public RummyGameScreen {
 
     // ---------------------------------------------------------------- scores, draws, discards, match end
     void updateScore(const pf::MapPtr& points, bool refresh = false);
+    /// Lays out a seat's hand; the slots' offsets from the anchor are multiplied by the scale and moved
+    /// down by the extra y (the hands shown face up spread wider).
     std::vector<pf::AnimationPtr> updateHandCardsPosition(const std::string& position, Cards& hand,
-                                                          double duration);
+                                                          double duration, double scale = 1,
+                                                          double extraY = 0);
     void boughtFromDrawDeck(const std::string& position, const std::string& cardId,
                             const pf::Value& topDeckCard);
     void boughtDiscardPile(const std::string& position, const std::string& cardId);
@@ -219,6 +225,12 @@ class Scala40GameScreen : public RummyGameScreen {
     double calcMeldsScale(const std::vector<Ids>& melds) const;
     void showAllCards(const std::string& ignoringHand = "");
     void turnCardsFaceUp();
+    /// Keeps the face layout of the user's first card, which a card leaving a hand shown face up gets
+    /// back.
+    void initCardsProperties();
+    /// Moves the value and suit of a card in another seat's hand into the part of it left in view.
+    void adjustHandCardFaceup(const CardPtr& card, const std::string& position);
+    void restoreCardElementsPosition(const CardPtr& card);
 
     // ---------------------------------------------------------------- end of a deal, rebuilds, seats
     void endMatch(const pf::MapPtr& points);
@@ -258,6 +270,9 @@ class Scala40GameScreen : public RummyGameScreen {
     int southHandCardSpacing = 61;
     int cardSpaceVertical = 10;
     int MELD_CARD_SPACE = 48;
+    /// How much wider the other seats' hands spread while shown face up.
+    static constexpr double FACE_UP_SPREAD = 1.66;
+    static constexpr int KNOCK_FPS = 23;
 
     Cards southHandList, westHandList, northHandList, eastHandList;
     /// The draw pile, bottom first: a card object only where one was needed (the top, shown cards).
@@ -277,6 +292,11 @@ class Scala40GameScreen : public RummyGameScreen {
     bool faceUpEnable = false;
     /// The pending face-up display of the other hands; the next deal cancels it.
     pf::AnimationPtr showCardsTween;
+    /// A card face as laid out in the user's hand (kept by initCardsProperties).
+    struct CardFaceLayout {
+        double valueSize = 0, valueX = 0, suitScaleX = 1, suitScaleY = 1, suitX = 0, jokerX = 0;
+    };
+    std::optional<CardFaceLayout> cardFaceLayout;
     CardPtr currentCardSelected;
     Ids suits;
     int deckSize = 0;
@@ -288,6 +308,7 @@ class Scala40GameScreen : public RummyGameScreen {
     int totalOfPlayerCards = 0;
     double handCardsPositionInitialX = 0;
     double timerBarWidth = 0;
+    double timerBarScaleX = 1;
     double lastLoadingStart = -1e18;
     std::vector<std::pair<Ids, Ids>> chooseSuitQueue;
     std::map<std::string, int> playersPoints;

@@ -8,6 +8,7 @@
 #include "graphics/screen/Screen.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
 #include "scala40/Scala40Clips.h"
 #include "scala40/Scala40GameScreen.h"
@@ -146,6 +147,7 @@ void Scala40GameScreen::moveMeldToBoardTimeline(const std::string& pos, const st
         for (size_t i = 0; i < meld.size(); ++i) {
             const CardPtr& card = meld[i];
             if (rebuild) card->setAlpha(0);
+            if (faceUpEnable) restoreCardElementsPosition(card);
             disableCardToPlay(card);
             card->stopDrag();
             // Board cards take taps again for the table's tap on a meld.
@@ -208,38 +210,22 @@ void Scala40GameScreen::moveMeldToBoardTimeline(const std::string& pos, const st
 void Scala40GameScreen::showAllCards(const std::string& ignoringHand) {
     if (!animTimeline) return;
     showCardsTween = step(0.1, [this, ignoringHand] {
-        showCardsTween.reset();
         for (const char* seat : {"NORTH", "SOUTH", "WEST", "EAST"}) {
             if (seat == myPlayerPos || seat == ignoringHand) continue;
             auto& hand = getHandList(seat);
             for (const auto& c : hand) {
                 c->setFliped(false);
                 c->showCard(false);
+                if (hand.size() > 1) adjustHandCardFaceup(c, seat);
             }
-            auto anchor = getObj("hand_" + TableText::lowerKey(seat));
-            if (!anchor) continue;
-            // Upright in rows, each card leaving in view the top-left corner of the one before, where its
-            // value and suit are. The moves play at once, inside this step, so the reveal comes before what
-            // was queued after it.
-            const Scala40ShownHand shown = Scala40Clips::shownHand(seat, Screen::isLandscape());
-            const double stepX = Scala40Clips::FACE_CORNER_WIDTH * shown.scale;
-            const double stepY = Scala40Clips::FACE_CORNER_HEIGHT * shown.scale;
-            const int perRow = std::max(1, shown.perRow);
-            for (size_t i = 0; i < hand.size(); ++i) {
-                const int col = static_cast<int>(i) % perRow, row = static_cast<int>(i) / perRow;
-                pf::Tween::to(*hand[i], 0.4,
-                              {{"x", anchor->x() + shown.offset.x + col * stepX},
-                               {"y", anchor->y() + shown.offset.y + row * stepY},
-                               {"rotation", 0},
-                               {"scaleX", shown.scale},
-                               {"scaleY", shown.scale}},
-                              {.onStart =
-                                   [this, card = std::weak_ptr<Card>(hand[i])] {
-                                       if (auto c = card.lock()) moveToTop(c);
-                                   },
-                               .owner = owner()});
-            }
+            // The moves play at once, inside this step, so the reveal comes before what was queued after it.
+            const std::string s = seat;
+            updateHandCardsPosition(seat, hand, 0.4, FACE_UP_SPREAD,
+                                    s == "WEST"   ? -20
+                                    : s == "EAST" ? 60
+                                                  : 0);
         }
+        showCardsTween.reset();
     });
     animTimeline->append(showCardsTween);
 }
@@ -247,6 +233,75 @@ void Scala40GameScreen::showAllCards(const std::string& ignoringHand) {
 void Scala40GameScreen::turnCardsFaceUp() {
     faceUpEnable = true;
     showAllCards();
+}
+
+namespace {
+
+void setValueSize(pf::TextField& value, double size) {
+    pf::TextFormat f = value.defaultTextFormat();
+    f.size = size;
+    value.setDefaultTextFormat(f);
+    value.setTextFormat(pf::TextFormat{.size = size});
+}
+
+}  // namespace
+
+void Scala40GameScreen::initCardsProperties() {
+    if (southHandList.empty() || !southHandList.front()) return;
+    const Card& first = *southHandList.front();
+    CardFaceLayout face;
+    if (const auto& value = first.valueTxt()) {
+        face.valueSize = value->defaultTextFormat().size.value_or(0);
+        face.valueX = value->x();
+    }
+    if (const auto& suit = first.suit()) {
+        face.suitScaleX = suit->scaleX();
+        face.suitScaleY = suit->scaleY();
+        face.suitX = suit->x();
+    }
+    if (const auto& joker = first.joker()) face.jokerX = joker->x();
+    cardFaceLayout = face;
+}
+
+void Scala40GameScreen::adjustHandCardFaceup(const CardPtr& card, const std::string& position) {
+    if (!card) return;
+    const Scala40FaceUp look = Scala40Clips::faceUp(position, Screen::isLandscape());
+    if (const auto& value = card->valueTxt()) {
+        setValueSize(*value, look.valueSize);
+        // The value is centred in its box: the box moves so that the text ends at the strip's right.
+        if (look.valueRight) value->setX(*look.valueRight - value->textWidth() / 2 - value->width() / 2);
+    }
+    if (const auto& suit = card->suit()) {
+        suit->setScaleX(look.suitScale);
+        suit->setScaleY(look.suitScale);
+        suit->setX(look.suitX);
+    }
+    if (card->getNumber() == "00") {
+        adjustCardJoker(card);
+        if (const auto& joker = card->joker()) {
+            if (auto suit = joker->getChildByName("suit")) suit->setVisible(false);
+            joker->setX(look.jokerX);
+        }
+    }
+}
+
+void Scala40GameScreen::restoreCardElementsPosition(const CardPtr& card) {
+    if (!card || !cardFaceLayout) return;
+    const CardFaceLayout& face = *cardFaceLayout;
+    if (const auto& value = card->valueTxt()) {
+        setValueSize(*value, face.valueSize);
+        value->setX(face.valueX);
+    }
+    if (const auto& suit = card->suit()) {
+        suit->setScaleX(face.suitScaleX);
+        suit->setScaleY(face.suitScaleY);
+        suit->setX(face.suitX);
+    }
+    // The joker's emblem too, which this table's own card art moves with the rest of the face.
+    if (const auto& joker = card->joker()) {
+        joker->setX(face.jokerX);
+        if (auto suit = joker->getChildByName("suit")) suit->setVisible(true);
+    }
 }
 
 }  // namespace zt

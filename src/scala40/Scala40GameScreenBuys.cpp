@@ -38,7 +38,8 @@ void Scala40GameScreen::updateScore(const pf::MapPtr& points, bool) {
 }
 
 std::vector<pf::AnimationPtr> Scala40GameScreen::updateHandCardsPosition(const std::string& position,
-                                                                         Cards& hand, double duration) {
+                                                                         Cards& hand, double duration,
+                                                                         double scale, double extraY) {
     if (position == myPlayerPos) return orderCards(southHandList, false);
     std::vector<pf::AnimationPtr> moves;
     auto anchor = getObj("hand_" + TableText::lowerKey(position));
@@ -50,23 +51,23 @@ std::vector<pf::AnimationPtr> Scala40GameScreen::updateHandCardsPosition(const s
         // on slot 0.
         const int slot = centred ? static_cast<int>(std::trunc((HAND_SIZE - n) / 2.0 + i)) : i;
         const pf::Point base = handSlot(position, std::max(0, slot));
+        const double x = anchor->x() + (base.x - anchor->x()) * scale;
+        const double y = anchor->y() + (base.y - anchor->y()) * scale + extraY;
         std::weak_ptr<Card> weak = hand[static_cast<size_t>(i)];
-        moves.push_back(
-            pf::Tween::to(*hand[static_cast<size_t>(i)], duration,
-                          // At the anchor's size again after a hand shown face up at another size.
-                          {{"x", base.x},
-                           {"y", base.y},
-                           {"rotation", anchor->rotation()},
-                           {"scaleX", anchor->scaleX()},
-                           {"scaleY", anchor->scaleY()}},
-                          {.onComplete =
-                               [this, weak] {
-                                   if (auto c = weak.lock()) {
-                                       c->setVisible(true);
-                                       enableCardToPlay(c, true);
-                                   }
-                               },
-                           .owner = owner()}));
+        moves.push_back(pf::Tween::to(*hand[static_cast<size_t>(i)], duration,
+                                      {{"x", x},
+                                       {"y", y},
+                                       {"rotation", anchor->rotation()},
+                                       {"scaleX", anchor->scaleX()},
+                                       {"scaleY", anchor->scaleY()}},
+                                      {.onComplete =
+                                           [this, weak] {
+                                               if (auto c = weak.lock()) {
+                                                   c->setVisible(true);
+                                                   enableCardToPlay(c, true);
+                                               }
+                                           },
+                                       .owner = owner()}));
     }
     return moves;
 }
@@ -168,6 +169,7 @@ void Scala40GameScreen::discardCard(const std::string& position, const std::stri
     } else {
         hand.erase(in);
     }
+    if (faceUpEnable) restoreCardElementsPosition(card);
     card->setInitialDragX(-1);
     card->setInitialDragY(-1);
     if (card->cardMeldMark()) card->cardMeldMark()->setVisible(false);

@@ -193,6 +193,7 @@ void Scala40GameScreen::finishDeal(bool refresh) {
     updateDiscardLabel(static_cast<int>(discardList.size()));
     if (showCardsTween) showCardsTween->kill();
     showCardsTween.reset();
+    initCardsProperties();
 }
 
 std::vector<pf::AnimationPtr> Scala40GameScreen::distributeHand(const std::string& position, const Ids& hand,

@@ -12,6 +12,7 @@
 #include "graphics/table/TableReopen.h"
 #include "graphics/table/TableText.h"
 #include "graphics/table/TableTurns.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/tween/Tween.h"
 #include "scala40/Scala40GameScreen.h"
@@ -76,8 +77,12 @@ void Scala40GameScreen::playBatidaAnim() {
     if (!knock) return;
     knock->setVisible(true);
     moveToTop(knock);
-    // A seat that laid its whole hand down in one turn gets the longer knock.
-    knock->gotoAndPlay(isOpeningAndKnocking ? 41 : 2);
+    // A seat that laid its whole hand down in one turn gets the longer knock; the clip stays on its last
+    // frame until the next deal hides it.
+    const int first = isOpeningAndKnocking ? 41 : 2;
+    const int last = isOpeningAndKnocking ? knock->totalFrames() : 40;
+    knock->gotoAndStop(first);
+    AnimationPlayer::play(knock, first, last, KNOCK_FPS, false, 1);
 }
 
 // ---------------------------------------------------------------------- a user put out

@@ -125,7 +125,7 @@ void Scala40GameScreen::playMeldOrInsert(int meldInd, const Ids& selectedCards, 
         suit = code.substr(0, 1);
     }
     bool exchange = false;
-    if (hasJoker && !selectedCards.empty()) {
+    if (hasJoker) {
         Ids seq = test;
         exchange = MeldsHandler::isValidSeq(seq, jokers(), suit, false) ||
                    MeldsHandler::isTOK(test, jokers(), false, 3, 4);
@@ -142,14 +142,14 @@ void Scala40GameScreen::onDiscardAreaClicked() {
 
 // ---------------------------------------------------------------------- the open button and the table top
 
-void Scala40GameScreen::onGoodClicked() {
+void Scala40GameScreen::onGoodClicked(pf::Event* e) {
     if (suitDialogVisible()) return;
     if (!isMyTurn()) {
         errorMessage("not_your_turn");
         return;
     }
     if (isProcessingLastPlay()) return;
-    showLoadingIcon();
+    showLoadingIcon(e);
     auto open = getObj("scala40_open");
     if (open) open->setVisible(false);
     pf::OwnerRef alive = owner();
@@ -179,8 +179,6 @@ void Scala40GameScreen::onClickedBoard() {
         return;
     }
     if (isProcessingLastPlay()) return;
-    const Ids selected = getMySelectedCardIds();
-    if (selected.empty()) return;
     showLoadingIcon();
     putSelectedCardsTogether();
     pf::OwnerRef alive = owner();
@@ -272,7 +270,7 @@ void Scala40GameScreen::onSeletedMeldsDefined(std::vector<Ids> melds, bool playB
                 found = true;
             }
         }
-        if (melds[best].size() >= 4) {
+        if (bestLength >= 4) {
             Ids ordered = Scala40System::sortMeld(melds[best]);
             ordered.erase(ordered.begin());
             melds[best] = ordered;

@@ -6,7 +6,9 @@
 #include "graphics/table/TableText.h"
 #include "graphics/table/TableTurns.h"
 #include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Timer.h"
+#include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 #include "scala40/Scala40GameScreen.h"
 #include "scala40/Scala40TurnRing.h"
@@ -96,6 +98,28 @@ void Scala40GameScreen::showScale40PlayTime(const std::string& position) {
     if (position != myPlayerPos) light->gotoAndStop(1);
     light->setAlpha(0);
     turns().showLight(light, position);
+}
+
+void Scala40GameScreen::displayTimer(int playTimeMillis, Handler) {
+    auto light = turns().getPlayerLight(myPlayerPos);
+    if (!light) return;
+    light->gotoAndStop(1);
+    auto bar = light->getChildByName("bar");
+    if (!bar) return;
+    pf::Tween::killTweensOf(*bar);
+    bar->setScaleX(0);
+    const double calledAt = static_cast<double>(pf::EventLoop::current().now());
+    std::weak_ptr<pf::DisplayObject> weak = bar;
+    // The bar fills over what is left of the play time once its step comes; a full bar only shows it.
+    queue(0.1, [this, weak, calledAt, playTimeMillis] {
+        auto b = weak.lock();
+        if (!b) return;
+        const double waited = static_cast<double>(pf::EventLoop::current().now()) - calledAt;
+        const double seconds = (playTimeMillis - waited) / 1000 - 0.2;
+        // Grown by its scale, which takes it to its laid-out width of timerBarWidth.
+        pf::Tween::to(*b, std::max(0.0, seconds), {{"scaleX", timerBarScaleX}},
+                      {.ease = pf::Ease::linear, .owner = owner()});
+    });
 }
 
 void Scala40GameScreen::hidePlayTime(const std::string&) {

@@ -216,8 +216,8 @@ void SolitaireGameScreen::onGotPlayerData(bool vip) {
 }
 
 void SolitaireGameScreen::serverUpdateMessage(double remainingTime) {
+    // The error toast plays the error sound itself.
     errorMessage(getString("solitaireUpdate", {pf::Value(remainingTime).toText()}));
-    TableSound::play(GameSoundsFiles::ERROR_SFX);
     matchmaking_.stopSearch();
 }
 

@@ -151,6 +151,8 @@ void SolitaireGameScreen::startLoadGame() {
 void SolitaireGameScreen::endGame(const pf::MapPtr& gameInfo) {
     if (SaveGame::hasGameSaved(gameType)) SaveGame::deleteSaveGame(TableText::upperKey(gameType));
     canSave = false;
+    // The deal's coins were credited just before.
+    forceUpdateCoins();
     removeAnims();
     clearTipHighlight();
     Register::getInstance().deleteKey("changeOri");

@@ -56,7 +56,7 @@ void SolitaireGameScreen::unhighlightError() {
     highlightedErrorCard->setSelected(false);
     highlightedErrorCard->setHighlightError(false);
     highlightedErrorCard->setHighlight(false);
-    highlightedErrorCard->onSelected();
+    highlightedErrorCard->showCard();
     highlightedErrorCard.reset();
 }
 
@@ -79,7 +79,7 @@ void SolitaireGameScreen::mouseDownHandler(pf::MouseEvent& e) {
     for (auto& c : highlightedUnlock) {
         c->setSelected(false);
         c->setHighlight(false);
-        c->onSelected();
+        c->showCard();
     }
     highlightedUnlock.clear();
     unhighlightError();
@@ -101,7 +101,7 @@ void SolitaireGameScreen::mouseDownHandler(pf::MouseEvent& e) {
     movedDragToTop = false;
     draggedCards.clear();
     card->setSelected(true);
-    card->onSelected();
+    card->showCard();
     selectedCardIndex = -1;
     if (selectedColumn >= 1 && selectedColumn <= 7) {
         auto& list = cardsOnColumns[selectedColumn];
@@ -161,7 +161,7 @@ void SolitaireGameScreen::mouseUpHandler(pf::MouseEvent& e) {
     held_.reset();
     stopWatching();
     card->setSelected(false);
-    card->onSelected();
+    card->showCard();
     const int zone = checkIntersects(card);
     if (helpHighlight) clearTipHighlight();
     const int64_t held = pf::EventLoop::current().now() - clickTime;
@@ -196,7 +196,7 @@ void SolitaireGameScreen::clearTipHighlight() {
     if (highlighted) highlighted->setVisible(false);
     if (highlightedCard) {
         highlightedCard->setHighlight(false);
-        highlightedCard->onSelected();
+        highlightedCard->showCard();
     }
     if (highlightedHandTip) {
         if (highlightedHandTip->parent()) highlightedHandTip->parent()->removeChild(highlightedHandTip.get());

@@ -156,7 +156,7 @@ void SolitaireGameScreen::landRun(const CardPtr& card, int column, int source, b
         adjustColumn(source, true);
         card->setSelected(true);
         card->setHighlight(true);
-        card->onSelected();
+        card->showCard();
         highlightedUnlock.push_back(card);
     }
     if (!enableTutorial) enableColumn(column);
@@ -276,7 +276,7 @@ void SolitaireGameScreen::duelErrorHighlight(const CardPtr& card) {
     card->setSelected(true);
     card->setHighlight(true);
     if (duelMistakes != 1) card->setHighlightError(true);
-    card->onSelected();
+    card->showCard();
     highlightedErrorCard = card;
 }
 

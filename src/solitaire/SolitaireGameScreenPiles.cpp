@@ -266,8 +266,8 @@ void SolitaireGameScreen::moveToFoundation(int column, const std::string& code, 
                                highlightedUnlock.push_back(c);
                            }
                            if (help) moveToTop(help);
-                           c->setSelected(unlocking);
-                           c->onSelected();
+                           c->setSelected(false);
+                           c->showCard();
                            if (enableTutorial && tutorialMark) moveToTop(tutorialMark);
                            tutorial_.cardLandedOnFoundation();
                        },

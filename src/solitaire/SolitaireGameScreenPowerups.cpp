@@ -264,7 +264,7 @@ void SolitaireGameScreen::highlightTipToFoundation(const std::string& code, int 
     if (!card || card->value() != code) return;
     clearTipHighlight();
     card->setHighlight(true);
-    card->onSelected();
+    card->showCard();
     highlightedCard = card;
     highlighted = getObj("help" + code.substr(0, 1));
     if (highlighted) {
@@ -283,7 +283,7 @@ void SolitaireGameScreen::highlightTipToColumn(const std::string& code, int from
     clearTipHighlight();
     const CardPtr card = *it;
     card->setHighlight(true);
-    card->onSelected();
+    card->showCard();
     highlightedCard = card;
     highlighted = getObj("column_help");
     if (highlighted) {

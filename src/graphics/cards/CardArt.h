@@ -23,6 +23,8 @@ class CardArt {
     static constexpr double TOP = -H / 2;
     /// The small suit sign under the value in a French face's top-left corner: its centre and size.
     static constexpr double CORNER_SUIT_X = -47, CORNER_SUIT_Y = -38, CORNER_SUIT_SIZE = 28;
+    /// The large suit sign in the middle of a French face: its centre and size.
+    static constexpr double CENTER_SUIT_X = 14, CENTER_SUIT_Y = 40, CENTER_SUIT_SIZE = 96;
 
     // Colours of the faces.
     static constexpr uint32_t TEXT_RED = 0xCC0E00;

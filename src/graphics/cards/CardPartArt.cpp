@@ -113,7 +113,8 @@ CardArtClipPtr CardPartArt::suit(bool naipe) {
             const std::string s = CardSuitArt::letterAt(f - 1);
             CardSuitArt::draw(g, Set::French, s, CardArt::CORNER_SUIT_X, CardArt::CORNER_SUIT_Y,
                               CardArt::CORNER_SUIT_SIZE);
-            CardSuitArt::draw(g, Set::French, s, 14, 40, 96);
+            CardSuitArt::draw(g, Set::French, s, CardArt::CENTER_SUIT_X, CardArt::CENTER_SUIT_Y,
+                              CardArt::CENTER_SUIT_SIZE);
         } else if (f >= 9 && f <= 12) {
             const std::string s = CardSuitArt::letterAt(f - 9);
             CardSuitArt::draw(g, Set::MauMau, s, -48, -36, 26);

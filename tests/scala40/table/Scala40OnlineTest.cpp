@@ -1037,19 +1037,44 @@ TEST_F(Scala40OnlineTest, EveryCardOfTheHandsShownAtADealsEndShowsItsCornerAndCo
               });
 }
 
-TEST_F(Scala40OnlineTest, AHandShownSmallerByTheStaffKeyIsBackAtItsSizeOnceItsSeatDiscards) {
+TEST_F(Scala40OnlineTest, AHandShownByTheStaffKeySpreadsWiderAfterEachTakeAndItsDiscardGetsItsFaceBack) {
     connect();
     auto t = open();
     auto s = session();
     auto steps = deal();
     auto anchor = t->getObj("hand_west");
-    auto westAtItsSize = [&] {
-        for (const auto& c : t->westHandList)
-            if (c->scaleX() != anchor->scaleX() || c->scaleY() != anchor->scaleY() ||
-                c->rotation() != anchor->rotation())
-                return false;
-        return !t->westHandList.empty();
+    // Where west's cards stand below its anchor, in order, each at the anchor's size and turn.
+    auto westOffsets = [&] {
+        std::vector<double> out;
+        for (const auto& c : t->westHandList) {
+            if (c->scaleX() != anchor->scaleX() || c->rotation() != anchor->rotation())
+                return std::vector<double>{};
+            out.push_back(c->y() - anchor->y());
+        }
+        return out;
     };
+    // The in-play slots of a hand of n (west counts up from the bottom), spread or not.
+    auto slots = [&](size_t n, double spread, double shift) {
+        std::vector<double> out;
+        for (size_t i = 0; i < n; ++i) {
+            const double slot = std::trunc((13.0 - static_cast<double>(n)) / 2 + static_cast<double>(i));
+            out.push_back((113 - std::max(0.0, slot) * t->cardSpaceVertical) * spread + shift);
+        }
+        return out;
+    };
+    auto near = [](const std::vector<double>& a, const std::vector<double>& b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (std::abs(a[i] - b[i]) > 1e-6) return false;
+        return true;
+    };
+    // A card keeps its face as in the user's hand: the value where the user's first card has it.
+    auto faceAsInHand = [&](const CardPtr& c) {
+        const auto& mine = t->southHandList.front();
+        return c->valueTxt()->x() == mine->valueTxt()->x() && c->suit()->x() == mine->suit()->x() &&
+               c->suit()->scaleX() == mine->suit()->scaleX();
+    };
+    CardPtr discarded;
     for (auto step : std::vector<zt::test::SessionStep>{
              act("the staff key outside production shows the other hands",
                  [&] {
@@ -1058,15 +1083,102 @@ TEST_F(Scala40OnlineTest, AHandShownSmallerByTheStaffKeyIsBackAtItsSizeOnceItsSe
                      Entry::FORCE_ENV.reset();
                  }),
              wait(1000),
-             check("the west hand stands face up, smaller than in play",
-                   [&] { return !t->westHandList.front()->fliped() && !westAtItsSize(); }),
+             check("the west hand lies face up, spread wider and raised, its faces re-laid",
+                   [&] {
+                       const auto& west = t->westHandList;
+                       return !west.front()->fliped() && near(westOffsets(), slots(13, 1.66, -20)) &&
+                              std::none_of(west.begin(), west.end(), faceAsInHand);
+                   }),
              send("setCurrentPlayer", {"WEST"}),
              send("boughtFromDrawDeck", {"WEST", "p06b00", "e13b00"}),
              wait(1500),
-             check("the take shows the hand again", [&] { return !westAtItsSize(); }),
+             check("the take shows the hand of fourteen face up and spread again",
+                   [&] {
+                       return near(westOffsets(), slots(14, 1.66, -20)) &&
+                              !t->westHandList.back()->fliped() && !faceAsInHand(t->westHandList.back());
+                   }),
+             act("west's card to discard is known",
+                 [&] { discarded = t->getCardAtList("c03b00", t->westHandList); }),
              send("discardCard", {"WEST", "c03b00", 2}),
              wait(1500),
-             check("after the discard the west hand lies in its place at its own size", westAtItsSize),
+             check("the discard lies on the pile with its face as in the user's hand; the hand in its slots",
+                   [&] {
+                       return discarded && t->discardList.back() == discarded && faceAsInHand(discarded) &&
+                              near(westOffsets(), slots(13, 1, 0));
+                   }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(Scala40OnlineTest, TheUsersTimeBarFillsOnceOverThePlayTimeTheServerGives) {
+    connect();
+    auto t = open();
+    auto s = session();
+    auto steps = deal();
+    auto light = t->getObjAs<pf::MovieClip>("current_player_south");
+    ASSERT_TRUE(light);
+    auto bar = light->getChildByName("bar");
+    ASSERT_TRUE(bar);
+    const double full = t->timerBarWidth;
+    ASSERT_GT(full, 0);
+    auto barAt = [&](double share) {
+        return [&, share] {
+            return std::abs(bar->width() - full * share) < full * 0.02 && light->currentFrame() == 1;
+        };
+    };
+    for (auto step : std::vector<zt::test::SessionStep>{
+             // Once the deal's cards have flown.
+             wait(5000),
+             send("showPlayTime", {30000}),
+             wait(100),
+             check("the bar starts empty", barAt(0)),
+             wait(14850),
+             check("half the time gone, half the bar filled", barAt(0.5)),
+             wait(20000),
+             check("full at the end, where it stays on its first frame", barAt(1)),
+             send("showPlayTime", {30000}),
+             wait(100),
+             check("a new play time starts it empty again", barAt(0)),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(Scala40OnlineTest, ACardTappedOntoAMeldWithAJokerTakesTheJokersPlaceOnlyWhereItFitsTheRun) {
+    connect();
+    auto t = open();
+    auto s = session();
+    // The five, a joker standing for the six and the seven of spades, and the melds of the opening.
+    std::vector<Ids> board = kOpenedBoard;
+    board.push_back({"e05a00", "x00a00", "e07a00"});
+    const Ids south = {"e06b00", "e08b00", "p04a00", "c09b00", "p10a00", "o01b00", "p06b00"};
+    // Each tap on a hand card turns its selection over.
+    auto tapOntoJokersMeld = [&](const Ids& codes) {
+        return act("the user taps " + pf::toValue(codes).toText() + " and then the meld with the joker",
+                   [&, codes] {
+                       for (const auto& code : codes) {
+                           auto card = t->getCardAtList(code, t->southHandList);
+                           ASSERT_TRUE(card);
+                           ASSERT_TRUE(zt::test::Scala40TapPlayer::tapHandCard(*t, host, card));
+                           advance(300);
+                       }
+                       ASSERT_EQ(t->getMySelectedCardIds(), Ids{codes.back()});
+                       ASSERT_EQ(t->meldsLocal.size(), 3u);
+                       ASSERT_TRUE(host.tapObject(*t->meldsLocal[2].back()));
+                       advance(300);
+                   });
+    };
+    auto steps = rebuild(40, {"o08b00"}, south, kOpenedWest, board);
+    for (auto step : std::vector<zt::test::SessionStep>{
+             tapOntoJokersMeld({"e06b00"}),
+             expect("onPlayMobile", {"CHANGE_CARD", pf::toValue(Ids{"e06b00"}), 2})
+                 .thenAnswer(pf::Value(false)),
+             wait(1000),
+             // The six, still chosen after the refusal, is put back first.
+             tapOntoJokersMeld({"e06b00", "e08b00"}),
+             expect("onPlayMobile", {"INSERT_IN_MELD", pf::toValue(Ids{"e08b00"}), 2})
+                 .thenAnswer(pf::Value(false)),
          })
         steps.push_back(step);
     ASSERT_TRUE(s.run(steps));

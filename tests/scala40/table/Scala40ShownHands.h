@@ -15,13 +15,14 @@
 
 namespace zt::test {
 
-/// The other seats' hands as the user sees them face up: every card must name itself in the corner that
-/// shows (its value and the suit sign under it, a joker its first letters), and no card may lie over a
+/// The other seats' hands as the user sees them face up: every card must name itself in the part the
+/// next card leaves in view (its value and a suit sign, a joker its emblem), and no card may lie over a
 /// part of the table the user reads or taps.
 class Scala40ShownHands {
   public:
     /// What spoils the shown hands, a line each ("" when nothing does): a card face down, off the
-    /// screen, with its corner under a card drawn above it, or over one of the table's parts (named).
+    /// screen, with its value or its suit under a card drawn above it, or over one of the table's parts
+    /// (named).
     static std::string faults(Scala40GameScreen& t, pf::HeadlessHost& host) {
         std::string out;
         const double w = host.stage().stageWidth(), h = host.stage().stageHeight();
@@ -33,11 +34,19 @@ class Scala40ShownHands {
                 const pf::Rectangle face = body(*card);
                 if (face.x < 0 || face.y < 0 || face.x + face.width > w || face.y + face.height > h)
                     out += who + " off the screen\n";
-                const pf::Rectangle named = corner(*card);
-                if (named.isEmpty()) out += who + " shows no value\n";
-                for (const auto& other : t.cards)
-                    if (other != card && drawnAbove(*other, *card) && overlap(body(*other), named))
-                        out += who + "'s corner under " + other->value() + "\n";
+                const Named named = shownName(*card);
+                if (named.letters.isEmpty() || named.signs.empty()) out += who + " shows no value\n";
+                auto covered = [&](const pf::Rectangle& r) {
+                    for (const auto& other : t.cards)
+                        if (other != card && drawnAbove(*other, *card) && overlap(body(*other), r))
+                            return other->value();
+                    return std::string();
+                };
+                if (auto over = covered(named.letters); !over.empty())
+                    out += who + "'s value under " + over + "\n";
+                if (std::all_of(named.signs.begin(), named.signs.end(),
+                                [&](const pf::Rectangle& r) { return !covered(r).empty(); }))
+                    out += who + "'s suit under the next card\n";
                 for (const auto& [name, r] : parts)
                     if (overlap(face, r)) out += who + " over " + name + "\n";
                 for (const char* another : {"WEST", "NORTH", "EAST"})
@@ -49,29 +58,32 @@ class Scala40ShownHands {
         return out;
     }
 
-    /// The part of the card's face that names it, on the stage: the value's letters and the suit sign
-    /// under them, or a joker's first two letters. Empty when the face shows neither.
-    static pf::Rectangle corner(const Card& card) {
+    /// What names a card on the stage: its value's letters (a joker's emblem) and the suit signs that
+    /// may show it, one of which must stay in view.
+    struct Named {
+        pf::Rectangle letters;
+        std::vector<pf::Rectangle> signs;
+    };
+    static Named shownName(const Card& card) {
+        Named n;
         if (card.joker() && card.joker()->visible()) {
-            auto word = std::dynamic_pointer_cast<pf::TextField>(card.joker()->getChildByName("jokerTxt"));
-            pf::Rectangle r;
-            int letters = 0;
-            for (int i = 0; word && i < word->length() && letters < 2; ++i) {
-                if (word->text()[static_cast<size_t>(i)] == '\n') continue;
-                r = r.unionWith(onStage(*word, word->getCharBoundaries(i)));
-                ++letters;
-            }
-            return r;
+            // The emblem's middle, which is all a joker needs to show.
+            const pf::Point at = card.joker()->localToGlobal({0, 14});
+            n.letters = {at.x - 1, at.y - 1, 2, 2};
+            n.signs.push_back(n.letters);
+            return n;
         }
         const auto& value = card.valueTxt();
-        if (!value || !value->visible() || !card.suit() || !card.suit()->visible()) return {};
-        pf::Rectangle r;
+        if (!value || !value->visible() || !card.suit() || !card.suit()->visible()) return n;
         for (int i = 0; i < value->length(); ++i)
-            r = r.unionWith(onStage(*value, value->getCharBoundaries(i)));
-        const double half = CardArt::CORNER_SUIT_SIZE / 2;
-        return r.unionWith(
-            onStage(*card.suit(), {CardArt::CORNER_SUIT_X - half, CardArt::CORNER_SUIT_Y - half,
-                                   CardArt::CORNER_SUIT_SIZE, CardArt::CORNER_SUIT_SIZE}));
+            n.letters = n.letters.unionWith(onStage(*value, value->getCharBoundaries(i)));
+        auto sign = [&](double x, double y, double size) {
+            n.signs.push_back(onStage(*card.suit(), {x - size / 2, y - size / 2, size, size}));
+        };
+        sign(CardArt::CORNER_SUIT_X, CardArt::CORNER_SUIT_Y, CardArt::CORNER_SUIT_SIZE);
+        // The large sign counts by its middle half, the part a smaller sign still shows.
+        sign(CardArt::CENTER_SUIT_X, CardArt::CENTER_SUIT_Y, CardArt::CENTER_SUIT_SIZE / 2);
+        return n;
     }
 
   private:

@@ -6,8 +6,10 @@
 
 #include "SolitaireTableFixture.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/shell/UserCredit.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "utils/ZTStringUtils.h"
 
 using namespace zt;
 using zt::test::SolitaireTableTest;
@@ -61,6 +63,20 @@ class SolitaireEndOfDealTest : public SolitaireTableTest {
     std::vector<pf::DisplayObjectPtr> prompts;
     std::vector<pf::Value> streaks;
 };
+
+TEST_F(SolitaireEndOfDealTest, AWonDealShowsTheCoinBalanceAsCreditedAtItsEnd) {
+    openAndDeal();
+    advance(4000);
+    auto credits = table->getObjAs<pf::DisplayObjectContainer>("credits");
+    ASSERT_TRUE(credits);
+    auto text = std::dynamic_pointer_cast<pf::TextField>(credits->getChildByName("txt"));
+    ASSERT_TRUE(text);
+    // The engine has credited the deal's coins when it ends the deal.
+    UserCredit::userCoinsCache = 4321;
+    ASSERT_NE(text->text(), ZTStringUtils::formatInt(4321));
+    table->endGame(pf::Map::make({{"moves", 90}, {"timeElapsed", "04:37"}, {"points", 9500}, {"mode", 1}}));
+    EXPECT_EQ(text->text(), ZTStringUtils::formatInt(4321));
+}
 
 TEST_F(SolitaireEndOfDealTest, ANewDealBringsTheRatingPromptOnlyWhenItIsDueAndNeverAClosedOneAgain) {
     // Two games played, the minimum three: no prompt, the next deal comes.

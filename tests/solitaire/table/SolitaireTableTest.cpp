@@ -88,11 +88,13 @@ TEST_F(SolitaireTableTest, AQuickReleaseOnItsOwnColumnIsATapAndALongerHoldSendsT
     ASSERT_TRUE(card) << "the seeded deal has an unplayable exposed card";
     const double x = card->x(), y = card->y();
     const pf::Point p = top(card);
-    // Held 501 ms: not a tap; the card goes back and nothing is counted.
+    // Held 501 ms: not a tap; the card goes back and nothing is counted. It shows selected while held.
     host.pointerDown(p.x, p.y);
     advance(501);
+    EXPECT_TRUE(card->selected());
     host.pointerUp(p.x, p.y);
     advance(600);
+    EXPECT_FALSE(card->selected());
     EXPECT_EQ(barValue("mistakes"), "0");
     EXPECT_DOUBLE_EQ(card->x(), x);
     EXPECT_DOUBLE_EQ(card->y(), y);
@@ -105,6 +107,40 @@ TEST_F(SolitaireTableTest, AQuickReleaseOnItsOwnColumnIsATapAndALongerHoldSendsT
     EXPECT_EQ(table->engine()->errors, 1);
     EXPECT_EQ(table->cardsOnColumns.at(column).back(), card);
     EXPECT_DOUBLE_EQ(card->x(), x);
+}
+
+TEST_F(SolitaireTableTest, ACardTappedOntoItsFoundationLiesThereUnselected) {
+    openAndDeal();
+    advance(4000);
+    auto stock = table->getObj("deck_area");
+    ASSERT_TRUE(stock);
+    // An exposed card or the waste's card that is next on its foundation, the stock drawn until one shows.
+    auto homeBound = [&]() -> CardPtr {
+        for (int c = 1; c <= 7; ++c)
+            if (auto card = table->getLastCardOnColumn(c);
+                card && table->engine()->canMoveScreenCardToFoundation(card->value()))
+                return card;
+        if (!table->discardList.empty() &&
+            table->engine()->canMoveScreenCardToFoundation(table->discardList.back()->value()))
+            return table->discardList.back();
+        return nullptr;
+    };
+    CardPtr card = homeBound();
+    for (int tap = 0; tap < 40 && !card; ++tap) {
+        ASSERT_TRUE(host.tapObject(*stock));
+        advance(800);
+        card = homeBound();
+    }
+    ASSERT_TRUE(card) << "the seeded deal sends a card home";
+    const pf::Point p = top(card);
+    host.pointerDown(p.x, p.y);
+    advance(100);
+    host.pointerUp(p.x, p.y);
+    advance(1000);
+    const auto& home = table->foundations.at(card->getSuit());
+    ASSERT_FALSE(home.empty());
+    EXPECT_EQ(home.back(), card);
+    EXPECT_FALSE(card->selected());
 }
 
 TEST_F(SolitaireTableTest, AReleasedCardIsOfferedToTheFirstPlaceItOverlaps) {
