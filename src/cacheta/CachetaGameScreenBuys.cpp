@@ -111,6 +111,14 @@ void CachetaGameScreen::discardCardTimeline(const std::string& position, const s
         if (top == currentDragCard) {
             top->stopDrag();
             top->removeEventListeners(pf::Event::ENTER_FRAME);
+            const int at = static_cast<int>(discardList.size()) - 1;
+            if (discard && animTimeline)
+                animTimeline->append(pf::Tween::to(*top, 0.1,
+                                                   {{"x", getPileEffectX(discard->x(), at)},
+                                                    {"y", getPileEffectY(discard->y(), at)},
+                                                    {"scaleX", discard->scaleX()},
+                                                    {"scaleY", discard->scaleY()}},
+                                                   {.owner = owner()}));
         }
     }
     discardList.push_back(card);
@@ -272,6 +280,7 @@ void CachetaGameScreen::showHighlightOnTrashCard(const std::string& topCard) {
         if (!card) return;
         if (isOnGood) enableCardToPlay(card);
         const uint64_t serial = ++highlightSerial_;
+        trashBlinkSerial_ = serial;
         std::weak_ptr<Card> weak = card;
         pf::Tween::delayedCall(1,
                                [this, weak, serial] {
@@ -287,6 +296,7 @@ void CachetaGameScreen::highlightTrash(bool on, const CardPtr& card, int stepNum
     const bool current = !discardList.empty() && discardList.back() == card;
     if (!current || stepNumber >= 10) {
         if (card->highlight()) card->setHighlight(false);
+        if (serial == trashBlinkSerial_) trashBlinkSerial_ = 0;
         return;
     }
     card->setHighlight(on);

@@ -201,6 +201,51 @@ TEST_F(CachetaOnlineTest, AGinRummyKnockWithTooFewCardsInMeldsIsRefusedOnTheTabl
     ASSERT_TRUE(s.run(steps));
 }
 
+TEST_F(CachetaOnlineTest, AStockCardTakesAnotherTapOnlyAfterARefusalAndAHandCardMovedFivePxIsDragged) {
+    connect();
+    auto t = open("GINRUMMY");
+    auto s = rummySession();
+    // Presses the card where it shows, moves it `units` to the right in its own parent's units and lets go.
+    auto nudge = [&](const CardPtr& card, double units) {
+        const pf::Rectangle r = card->getBounds(card->stage());
+        const pf::Point from{r.x + zt::test::CachetaTapPlayer::STRIP, r.y + r.height / 2};
+        const pf::Point local = card->parent()->globalToLocal(from);
+        const pf::Point to = card->parent()->localToGlobal({local.x + units, local.y});
+        host.pointerDown(from.x, from.y);
+        host.pointerMove(to.x, to.y);
+        host.pointerUp(to.x, to.y);
+    };
+    std::string fourth;
+    auto steps = ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}), {send("onNeedBuyDeck")});
+    for (auto step : std::vector<zt::test::SessionStep>{
+             act("a hand card moved 4 units is a tap and stays selected",
+                 [&] {
+                     fourth = t->southHandList[3]->value();
+                     nudge(t->southHandList[3], 4);
+                 }),
+             wait(500),
+             check("selected", [&] { return t->southHandList[3]->selected(); }),
+             act("moved 5 units it is dropped back into the hand, unselected",
+                 [&] { nudge(t->southHandList[3], 5); }),
+             wait(500),
+             check(
+                 "unselected, the hand in its order",
+                 [&] { return !t->southHandList[3]->selected() && t->southHandList[3]->value() == fourth; }),
+             act("the user taps the stock", [&] { ASSERT_TRUE(host.tapObject(*t->deckList.back().card)); }),
+             expect("onPlayMobile", {"BUYPILE_CLIKED", pf::toValue(Ids{})}).thenAnswer(pf::Value(false)),
+             wait(500),
+             act("refused, the stock takes the tap again",
+                 [&] { ASSERT_TRUE(host.tapObject(*t->deckList.back().card)); }),
+             expect("onPlayMobile", {"BUYPILE_CLIKED", pf::toValue(Ids{})}).thenAnswer(pf::Value(true)),
+             wait(50),
+             act("accepted, a second tap before the draw lands",
+                 [&] { ASSERT_TRUE(host.tapObject(*t->deckList.back().card)); }),
+             expectNo("onPlayMobile", 300),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
 TEST_F(CachetaOnlineTest, PassesShowTheirBalloonsAndTheStockBlinksUntilTheUserDraws) {
     connect();
     auto t = open("GINRUMMY");
