@@ -768,6 +768,7 @@ TEST_F(CachetaOnlineTest, TheKnockButtonDeclaresOnGoodThenGoesOutAndTheHandEnds)
                        "p09a08", "c13a12", "e13a12", "p12a11"};
     auto points = mapOf({{"SOUTH", 10}, {"WEST", 10}, {"NORTH", 10}, {"EAST", 10}});
     auto after = mapOf({{"SOUTH", 10}, {"WEST", 8}, {"NORTH", 8}, {"EAST", 8}});
+    auto onGoodIcon = [&] { return t->naBoaIcons["SOUTH"]; };
     std::vector<zt::test::SessionStep> script = {
         send("enterPlayer", {"SOUTH", "ana", "av01"}),
         send("enterPlayer", {"WEST", "bia", "av02"}),
@@ -802,7 +803,18 @@ TEST_F(CachetaOnlineTest, TheKnockButtonDeclaresOnGoodThenGoesOutAndTheHandEnds)
         expect("onOnGoodClikedMobile")
             .thenAnswer(pf::Value(true))
             .thenSend("showOnGoodBaloon", {"SOUTH", ""}),
-        wait(1500),
+        wait(300),
+        check("the balloon plays",
+              [&] {
+                  return shown("na_boa_ballon_south") &&
+                         !zt::test::CachetaTapPlayer::shown(onGoodIcon().get());
+              }),
+        wait(1200),
+        check("played through, it gives way to the on-good icon",
+              [&] {
+                  return !shown("na_boa_ballon_south") &&
+                         zt::test::CachetaTapPlayer::shown(onGoodIcon().get());
+              }),
         check("on good, the button now goes out",
               [&] {
                   auto text = std::dynamic_pointer_cast<pf::MovieClip>(
