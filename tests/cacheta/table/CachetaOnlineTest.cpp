@@ -477,6 +477,38 @@ std::vector<zt::test::SessionStep> CachetaOnlineTest::fourSeatDeal() {
     };
 }
 
+TEST_F(CachetaOnlineTest, AnotherSeatGoingOutIsToldWithItsCardsBeforeTheOtherHandsOpen) {
+    connect();
+    auto t = open("CACHETA");
+    auto s = rummySession();
+    const Ids north = aceToNine("c");
+    std::vector<zt::test::SessionStep> steps = {send("enterPlayer", {"NORTH", "caio", "av03"})};
+    for (auto step : fourSeatDeal()) steps.push_back(step);
+    const std::string told = t->getString("playerGooutWith", {"caio", "9"});
+    auto westFaceDown = [&] {
+        return !t->westHandList.empty() && std::all_of(t->westHandList.begin(), t->westHandList.end(),
+                                                       [](const CardPtr& c) { return c->fliped(); });
+    };
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("moveHandToBoard", {"NORTH",
+                                      pf::toValue(std::vector<Ids>{{north.begin(), north.begin() + 3},
+                                                                   {north.begin() + 3, north.begin() + 6},
+                                                                   {north.begin() + 6, north.end()}}),
+                                      mapOf({})}),
+             act("the melds fly until the message shows",
+                 [&] {
+                     for (int i = 0; i < 200 && t->toast().text() != told; ++i) advance(50);
+                     ASSERT_EQ(t->toast().text(), told);
+                 }),
+             wait(1000),
+             check("read for a second, west's hand is still closed", westFaceDown),
+             wait(1500),
+             check("then the other hands open", [&] { return !t->westHandList.empty() && !westFaceDown(); }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
 TEST_F(CachetaOnlineTest, AHandDealtInOrderTakesTapsWithoutARefresh) {
     connect();
     auto t = open("CACHETA");
