@@ -543,6 +543,8 @@ void CachetaGameScreen::endGame(const pf::MapPtr&) {
         wait = isChinchonOrGinRummy() ? 4 : 2.3;
     }
     queue(wait, [this] { endGameImpl(); });
+    // The game's length is taken as it ends, not when the end screen opens after the queue.
+    if (scoreboard && scoreboard->start > 0) setMatchTime(scoreboard->getCurrentMatchTime());
 }
 
 void CachetaGameScreen::showLoserKickedOutScreenAndForceClose() {
@@ -551,21 +553,19 @@ void CachetaGameScreen::showLoserKickedOutScreenAndForceClose() {
 }
 
 void CachetaGameScreen::onGameEnded() {
+    if (!isTreino() && !isMyPlayerKicked) {
+        showAvatars();
+        for (const auto& seat : directions) {
+            if (auto clip = getPointsClip(seat)) clip->setVisible(false);
+            const std::string s = TableText::lowerKey(seat);
+            for (const std::string& name : {"avatar_hide_" + s, "avatar_show_" + s})
+                if (auto avatar = getObjAs<pf::DisplayObjectContainer>(name))
+                    if (auto glow = avatar->getChildByName("glow")) glow->setVisible(false);
+        }
+        avatarsBackToTheirSeats();
+    }
     GameScreen::onGameEnded();
-    if (isMyPlayerKicked) {
-        close();
-        return;
-    }
-    if (isTreino()) return;
-    showAvatars();
-    for (const auto& seat : directions) {
-        if (auto clip = getPointsClip(seat)) clip->setVisible(false);
-        const std::string s = TableText::lowerKey(seat);
-        for (const std::string& name : {"avatar_hide_" + s, "avatar_show_" + s})
-            if (auto avatar = getObjAs<pf::DisplayObjectContainer>(name))
-                if (auto glow = avatar->getChildByName("glow")) glow->setVisible(false);
-    }
-    avatarsBackToTheirSeats();
+    if (isMyPlayerKicked) close();
 }
 
 void CachetaGameScreen::showAvatars() {
