@@ -117,7 +117,7 @@ TEST_F(CachetaOnlineTest, ADeckOrPileSizedPastTheTwoDecksIsRefusedBeforeACardIsM
     EXPECT_EQ(t->deckSize, 0);
 }
 
-TEST_F(CachetaOnlineTest, AGinRummyOpeningKeepsARefusedPassAndPlaysTheUpCardByTaps) {
+TEST_F(CachetaOnlineTest, AGinRummyOpeningClosesARefusedPassWithoutSayingPassedAndPlaysTheUpCardByTaps) {
     connect();
     auto t = open("GINRUMMY");
     auto s = rummySession();
@@ -131,16 +131,23 @@ TEST_F(CachetaOnlineTest, AGinRummyOpeningKeepsARefusedPassAndPlaysTheUpCardByTa
                    }),
              act("the user taps the pass button",
                  [&] { ASSERT_TRUE(host.tapObject(*t->getObj("ginrummy_pass"))); }),
+             act("and again while the answer is awaited",
+                 [&] { ASSERT_TRUE(host.tapObject(*t->getObj("ginrummy_pass"))); }),
              expect("onPlayMobile", {"PASS", pf::toValue(Ids{})}).thenAnswer(pf::Value(false)),
+             expectNo("onPlayMobile", 100),
              wait(500),
-             check("a refused pass keeps the button", [&] { return shown("ginrummy_pass"); }),
-             act("the user taps the pass button again",
+             check("a refused pass closes the button, and the user's balloon says nothing",
+                   [&] { return !shown("ginrummy_pass") && !shown("action_balloon_south"); }),
+             send("showPassButton"),
+             wait(1000),
+             act("offered again, the user taps the pass button",
                  [&] { ASSERT_TRUE(host.tapObject(*t->getObj("ginrummy_pass"))); }),
              expect("onPlayMobile", {"PASS", pf::toValue(Ids{})})
                  .thenAnswer(pf::Value(true))
                  .thenSend("setCurrentPlayer", {"NORTH"}),
              wait(500),
-             check("the pass taken closes the button", [&] { return !shown("ginrummy_pass"); }),
+             check("the pass taken closes the button and the balloon says so",
+                   [&] { return !shown("ginrummy_pass") && shown("action_balloon_south"); }),
              // North passes too: the second offer comes back to the user, who takes the up-card.
              send("setCurrentPlayer", {"SOUTH"}),
              send("showRePassButton"),
