@@ -562,9 +562,9 @@ MovieClipPtr CachetaClips::cachetaScreen(bool landscape) {
     mine->setMouseEnabled(false);
     mc->addChild(mine);
     // The board: the first card of each side's melds and the meld areas of Chinchón and Gin Rummy.
-    mc->addChild(Art::cardPlace("firstMeldCardSouth", landscape ? Point{300, 436} : Point{70, 760},
+    mc->addChild(Art::cardPlace("firstMeldCardSouth", landscape ? Point{300, 436} : Point{100, 760},
                                 landscape ? 0.4 : 0.35));
-    mc->addChild(Art::cardPlace("firstMeldCardNorth", landscape ? Point{300, 190} : Point{70, 340},
+    mc->addChild(Art::cardPlace("firstMeldCardNorth", landscape ? Point{300, 190} : Point{100, 340},
                                 landscape ? 0.4 : 0.35));
     mc->addChild(meldsArea("melds_area_south", landscape ? 200 : 20, landscape ? 390 : 700,
                            landscape ? 740 : 600, landscape ? 110 : 190));

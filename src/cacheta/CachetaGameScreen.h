@@ -486,6 +486,11 @@ class CachetaGameScreen : public RummyGameScreen {
     bool hitsDiscard(const CardPtr& card) const;
     bool hitsMyArea(const CardPtr& card) const;
     bool isMine(const CardPtr& card) const;
+    bool isOtherSeatsCard(const CardPtr& card) const;
+    /// Pife: the card under the discard pile's top loses its input once the top is claimed.
+    void disableCardBelowPifeTop();
+    /// The discard pile's top is blinking for a claim.
+    bool trashBlinkRunning() const { return trashBlinkSerial_ != 0 && trashBlinkSerial_ == highlightSerial_; }
     /// A tween's start that brings the card to the front, shown or hidden.
     std::function<void()> raiseOnStart(const CardPtr& card, bool visible);
     /// The pass button offered for the first (1) or the second (2) pass.
@@ -506,6 +511,8 @@ class CachetaGameScreen : public RummyGameScreen {
     double jokersPanelOriginalX_ = 0;
     /// Bumped when a blinking of the discard pile's top must end.
     uint64_t highlightSerial_ = 0;
+    /// The count the running blinking started under; 0 when none ran.
+    uint64_t trashBlinkSerial_ = 0;
     /// Bumped when the stock's blinking must end.
     uint64_t highlightDeckSerial_ = 0;
     /// Bumped per seat when a balloon shows again before the last one closed.

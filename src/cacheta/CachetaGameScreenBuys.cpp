@@ -6,6 +6,7 @@
 #include "cacheta/CachetaTableLog.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/tween/Tween.h"
 #include "sound/GameSoundsFiles.h"
@@ -48,7 +49,10 @@ void CachetaGameScreen::boughtFromDrawDeck(const std::string& position, const st
         disableCardToPlay(card);
         const CardPtr lastHeld = southHandList.empty() ? nullptr : southHandList.back();
         queueGroup(moveCardToHand(card, position, 0.1, 0.25, true));
-        if (isPifPaf() && !discardList.empty()) disableCardToPlay(discardList.back());
+        if (isPifPaf() && !discardList.empty()) {
+            discardList.back()->removeEventListeners(pf::Event::ENTER_FRAME);
+            disableCardToPlay(discardList.back());
+        }
         if (position == myPlayerPos) tutorial_.onOwnBuy(isGinRummy() ? lastHeld : card);
     });
 }
@@ -78,7 +82,6 @@ void CachetaGameScreen::boughtDiscardPile(const std::string& position, const std
 
 void CachetaGameScreen::discardCard(const std::string& position, const std::string& cardId, int trashSize,
                                     bool faceUp) {
-    if (position == myPlayerPos) tutorial_.onOwnDiscard();
     queue(0.1, [this, position, cardId, trashSize, faceUp] {
         discardCardTimeline(position, cardId, trashSize, faceUp);
     });
@@ -87,7 +90,10 @@ void CachetaGameScreen::discardCard(const std::string& position, const std::stri
 void CachetaGameScreen::discardCardTimeline(const std::string& position, const std::string& cardId,
                                             int trashSize, bool faceUp) {
     hideLoadingIcon();
-    if (position == myPlayerPos) TableSound::stopLoop();
+    if (position == myPlayerPos) {
+        tutorial_.onOwnDiscard();
+        TableSound::stopLoop();
+    }
     const bool fromDeck = position == "deck";
     CardPtr card = fromDeck ? getCardFromDeck(cardId, true) : getCard(cardId);
     if (!card) {
@@ -111,6 +117,14 @@ void CachetaGameScreen::discardCardTimeline(const std::string& position, const s
         if (top == currentDragCard) {
             top->stopDrag();
             top->removeEventListeners(pf::Event::ENTER_FRAME);
+            const int at = static_cast<int>(discardList.size()) - 1;
+            if (discard && animTimeline)
+                animTimeline->append(pf::Tween::to(*top, 0.1,
+                                                   {{"x", getPileEffectX(discard->x(), at)},
+                                                    {"y", getPileEffectY(discard->y(), at)},
+                                                    {"scaleX", discard->scaleX()},
+                                                    {"scaleY", discard->scaleY()}},
+                                                   {.owner = owner()}));
         }
     }
     discardList.push_back(card);
@@ -272,6 +286,7 @@ void CachetaGameScreen::showHighlightOnTrashCard(const std::string& topCard) {
         if (!card) return;
         if (isOnGood) enableCardToPlay(card);
         const uint64_t serial = ++highlightSerial_;
+        trashBlinkSerial_ = serial;
         std::weak_ptr<Card> weak = card;
         pf::Tween::delayedCall(1,
                                [this, weak, serial] {
@@ -287,6 +302,7 @@ void CachetaGameScreen::highlightTrash(bool on, const CardPtr& card, int stepNum
     const bool current = !discardList.empty() && discardList.back() == card;
     if (!current || stepNumber >= 10) {
         if (card->highlight()) card->setHighlight(false);
+        if (serial == trashBlinkSerial_) trashBlinkSerial_ = 0;
         return;
     }
     card->setHighlight(on);
@@ -332,28 +348,31 @@ void CachetaGameScreen::showOnGoodBaloon(const std::string& position, const std:
                 return;
             }
             playNaBoaSound();
+            auto showIcon = [this, alive = pf::OwnerRef(owner()), position] {
+                if (!alive.alive()) return;
+                auto it = naBoaIcons.find(position);
+                if (it == naBoaIcons.end()) return;
+                it->second->setVisible(true);
+                it->second->setScale(0.2);
+                pf::Tween::to(*it->second, 0.2, {{"scaleX", 1}, {"scaleY", 1}},
+                              {.ease = pf::Ease::elasticOutWith(1, 0.4), .owner = owner()});
+            };
             auto balloon = getObjAs<pf::MovieClip>("na_boa_ballon_" + TableText::lowerKey(position));
-            if (balloon) {
-                balloon->setAlpha(1);
-                balloon->setVisible(true);
-                moveToTop(balloon);
+            if (!balloon || !balloon->parent()) {
+                showIcon();
+                return;
             }
+            balloon->setAlpha(1);
+            balloon->setVisible(true);
+            moveToTop(balloon);
             std::weak_ptr<pf::MovieClip> weakBalloon = balloon;
-            pf::Tween::delayedCall(1,
-                                   [this, weakBalloon, position] {
-                                       if (auto b = weakBalloon.lock()) {
-                                           b->setVisible(false);
-                                           b->stop();
-                                       }
-                                       auto it = naBoaIcons.find(position);
-                                       if (it == naBoaIcons.end()) return;
-                                       it->second->setVisible(true);
-                                       it->second->setScale(0.2);
-                                       pf::Tween::to(
-                                           *it->second, 0.2, {{"scaleX", 1}, {"scaleY", 1}},
-                                           {.ease = pf::Ease::elasticOutWith(1, 0.4), .owner = owner()});
-                                   },
-                                   {.owner = owner()});
+            AnimationPlayer::play(balloon, 1, -1, 30, false, -1, [weakBalloon, showIcon] {
+                if (auto b = weakBalloon.lock()) {
+                    b->setVisible(false);
+                    b->stop();
+                }
+                showIcon();
+            });
         });
     };
     if (position == myPlayerPos)

@@ -164,10 +164,9 @@ void CachetaGameScreen::animeMeldsToBoard(const std::vector<Ids>& melds, const s
         }
     }
     meldsByPosition[position] = board;
+    // The message holds the queue: the other hands open once it has been read.
     if (isCacheta() && position != myPlayerPos && !getNick(position).empty())
-        queue(0, [this, position, total] {
-            errorMessage(getString("playerGooutWith", {getNick(position), std::to_string(total)}));
-        });
+        errorMessage(getString("playerGooutWith", {getNick(position), std::to_string(total)}), animTimeline);
 }
 
 pf::AnimationPtr CachetaGameScreen::animateBatida(const CardPtr& card, int index, int count, double duration,
@@ -250,31 +249,36 @@ int CachetaGameScreen::animateMeldsToBoard(const std::string& position, const st
     auto area = getObj(position == "NORTH" ? "melds_area_north" : "melds_area_south");
     if (!mark || !area) return n;
     double cardStep = spaceBetweenMeldCards, meldStep = spaceBetweenMelds;
+    double x = static_cast<int>(mark->x() - 40), y = static_cast<int>(area->y() + 70), scale = mark->scaleX();
+    // Lying, the meld area is one row: the more cards, the closer and smaller they stand.
+    if (Screen::isLandscape()) {
+        scale = n >= 11 ? 0.27 : n == 10 ? 0.29 : 0.32;
+        if (n >= 12) {
+            cardStep -= (n - 10) * 2 + 10;
+            meldStep -= 11;
+        } else if (n == 11) {
+            cardStep -= 10;
+            meldStep -= 10;
+        } else if (n == 10) {
+            cardStep -= 7;
+            meldStep -= 5;
+        } else if (n >= 8) {
+            cardStep -= n == 9 ? 2 : 1;
+        }
+        x = static_cast<int>(area->x() + 40);
+        y = static_cast<int>(area->y() + 53);
+    }
     if (isChinchon()) {
         cardStep -= 5;
         meldStep -= 5;
     }
-    const double scale = n >= 11 ? 0.27 : n == 10 ? 0.29 : 0.32;
-    if (n >= 12) {
-        cardStep -= (n - 10) * 2 + 10;
-        meldStep -= 11;
-    } else if (n == 11) {
-        cardStep -= 10;
-        meldStep -= 10;
-    } else if (n == 10) {
-        cardStep -= 7;
-        meldStep -= 5;
-    } else if (n >= 8) {
-        cardStep -= n == 9 ? 2 : 1;
-    }
-    double x = area->x() + 40, y = area->y() + 53;
     std::vector<Cards> board;
     std::vector<pf::AnimationPtr> lifts, group;
     int i = 0;
     for (const auto& meld : melds) {
-        if (!Screen::isLandscape() && i > 0 && i + static_cast<int>(meld.size()) >= 10) {
-            y += 0.75 * mark->height();
-            x = area->x() + 40;
+        if (!Screen::isLandscape() && i + static_cast<int>(meld.size()) >= 10) {
+            y = static_cast<int>(y + 0.75 * mark->height());
+            x = static_cast<int>(mark->x());
         }
         Cards laid;
         for (size_t k = 0; k < meld.size(); ++k) {
@@ -334,11 +338,11 @@ int CachetaGameScreen::animateMeldsToBoard(const std::string& position, const st
                          if (first) playCardSound();
                      },
                  .owner = owner()}));
-            x += cardStep;
+            x = static_cast<int>(x + cardStep);
             ++i;
         }
         board.push_back(laid);
-        x += meldStep;
+        x = static_cast<int>(x + meldStep);
     }
     queueGroup(lifts);
     queueGroup(group);
@@ -539,6 +543,8 @@ void CachetaGameScreen::endGame(const pf::MapPtr&) {
         wait = isChinchonOrGinRummy() ? 4 : 2.3;
     }
     queue(wait, [this] { endGameImpl(); });
+    // The game's length is taken as it ends, not when the end screen opens after the queue.
+    if (scoreboard && scoreboard->start > 0) setMatchTime(scoreboard->getCurrentMatchTime());
 }
 
 void CachetaGameScreen::showLoserKickedOutScreenAndForceClose() {
@@ -547,21 +553,19 @@ void CachetaGameScreen::showLoserKickedOutScreenAndForceClose() {
 }
 
 void CachetaGameScreen::onGameEnded() {
+    if (!isTreino() && !isMyPlayerKicked) {
+        showAvatars();
+        for (const auto& seat : directions) {
+            if (auto clip = getPointsClip(seat)) clip->setVisible(false);
+            const std::string s = TableText::lowerKey(seat);
+            for (const std::string& name : {"avatar_hide_" + s, "avatar_show_" + s})
+                if (auto avatar = getObjAs<pf::DisplayObjectContainer>(name))
+                    if (auto glow = avatar->getChildByName("glow")) glow->setVisible(false);
+        }
+        avatarsBackToTheirSeats();
+    }
     GameScreen::onGameEnded();
-    if (isMyPlayerKicked) {
-        close();
-        return;
-    }
-    if (isTreino()) return;
-    showAvatars();
-    for (const auto& seat : directions) {
-        if (auto clip = getPointsClip(seat)) clip->setVisible(false);
-        const std::string s = TableText::lowerKey(seat);
-        for (const std::string& name : {"avatar_hide_" + s, "avatar_show_" + s})
-            if (auto avatar = getObjAs<pf::DisplayObjectContainer>(name))
-                if (auto glow = avatar->getChildByName("glow")) glow->setVisible(false);
-    }
-    avatarsBackToTheirSeats();
+    if (isMyPlayerKicked) close();
 }
 
 void CachetaGameScreen::showAvatars() {

@@ -90,6 +90,20 @@ bool CachetaGameScreen::isMine(const CardPtr& card) const {
     return card && std::find(southHandList.begin(), southHandList.end(), card) != southHandList.end();
 }
 
+bool CachetaGameScreen::isOtherSeatsCard(const CardPtr& card) const {
+    for (const Cards* hand : {&northHandList, &westHandList, &eastHandList})
+        if (std::find(hand->begin(), hand->end(), card) != hand->end()) return true;
+    return false;
+}
+
+void CachetaGameScreen::disableCardBelowPifeTop() {
+    // In Pife only the top of the pile may be claimed: the card under it must not take the press.
+    if (!isPifPaf() || discardList.size() <= 2) return;
+    const auto& below = discardList[discardList.size() - 2];
+    below->removeEventListeners(pf::Event::ENTER_FRAME);
+    disableCardToPlay(below);
+}
+
 void CachetaGameScreen::enableCardToPlay(const CardPtr& card) {
     if (!card) return;
     card->setMouseEnabled(true);
@@ -122,10 +136,10 @@ void CachetaGameScreen::bindCardInput(const CardPtr& card) {
 void CachetaGameScreen::onCardPressed(const CardPtr& card) {
     if (isMine(card)) onSelectCard(card);
     if (tools().isLoadingIconVisible()) return;
+    // A card already let go waits to be enabled again before it can be dragged once more.
+    if (!card->hasEventListener(pf::MouseEvent::MOUSE_UP)) return;
     const bool mine = isMine(card);
-    const bool pile =
-        isDeckCard(card) || std::find(discardList.begin(), discardList.end(), card) != discardList.end();
-    if (!mine && !pile) {
+    if (!mine && isOtherSeatsCard(card)) {
         disableCardToPlay(card);
         return;
     }
@@ -178,24 +192,24 @@ void CachetaGameScreen::onCardReleased(const CardPtr& card) {
     currentDragCard.reset();
     const double moved = pointer_.moved(*card);
     endDrag(card);
+    RummyCardPointer::unbindRelease(card);
     moveToTop(card);
     const bool mine = isMine(card);
     const bool inDiscard = std::find(discardList.begin(), discardList.end(), card) != discardList.end();
     const double tolerance = mine ? 5 : 8;
     if (moved < tolerance) {
-        // A tap: the card goes back to where it was pressed.
-        card->setX(pointer_.pressedAt().x);
-        card->setY(pointer_.pressedAt().y);
         if (isDeckCard(card)) {
             if (!isMyTurn()) {
                 errorMessage("not_your_turn");
                 return;
             }
             cachetaPlay(card, "BUYPILE_CLIKED", {});
-            enableCardToPlay(card);
+            // While the discard is disputed the stock stays open to a second try.
+            if (trashBlinkRunning()) enableCardToPlay(card);
         } else if (inDiscard) {
             cachetaPlay(card, "DISCARDPILE_CLIKED", buying ? Ids{} : getMySelectedCardIds());
             enableCardToPlay(card);
+            disableCardBelowPifeTop();
         } else if (mine) {
             if (isChinchonOrGinRummy())
                 for (const auto& other : southHandList)
@@ -210,9 +224,10 @@ void CachetaGameScreen::onCardReleased(const CardPtr& card) {
     }
     if (card->highlight() && (currentPlayerPosition == "SOUTH" || isOnGood)) {
         card->setHighlight(false);
-        if (buying && !mine)
+        if (buying && !mine) {
             cachetaPlay(card, inDiscard ? "DISCARDPILE_CLIKED" : "BUYPILE_CLIKED", {});
-        else
+            if (inDiscard) disableCardBelowPifeTop();
+        } else
             cachetaPlay(card, hitsDiscard(card) ? "DISCARDPILE_CLIKED" : "BOARD_CLIKED", {card->value()});
         return;
     }
@@ -308,7 +323,7 @@ void CachetaGameScreen::cachetaPlay(const CardPtr& card, const std::string& kind
         errorMessage("waitingPlayers");
         return;
     }
-    if (tutorial_.refusesPlay(card, kind, ids)) return;
+    if (tutorial_.refusesAnyPlay(card)) return;
     showLoadingIcon();
     const double now = static_cast<double>(pf::EventLoop::current().now());
     if (!buying && card && card->value() == lastCardBoughtFromDiscard && now - lastCardBoughtTime < 500) {
@@ -316,6 +331,7 @@ void CachetaGameScreen::cachetaPlay(const CardPtr& card, const std::string& kind
         hideLoadingIcon();
         return;
     }
+    if (tutorial_.refusesPlay(card, kind, ids)) return;
     std::weak_ptr<Card> weak = card;
     auto list = pf::List::make({pf::Value(kind), pf::toValue(ids)});
     propagateMethod("onPlayMobile", list, [this, weak, kind](const pf::Value& reply) {

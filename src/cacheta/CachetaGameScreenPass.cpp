@@ -6,6 +6,7 @@
 #include "graphics/util/AnimationPlayer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
+#include "platform/tween/Tween.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt {
@@ -117,25 +118,25 @@ void CachetaGameScreen::onPassClick() {
 }
 
 void CachetaGameScreen::onRePassClick() {
+    // The second pass ends the user's part of the opening: their turn's light goes at once.
+    if (auto light = getObj("current_player_" + TableText::lowerKey(myPlayerPos))) {
+        pf::Tween::killTweensOf(*light);
+        light->setVisible(false);
+    }
     sendPass("REPASS", 2);
 }
 
 void CachetaGameScreen::sendPass(const std::string& kind, int offered) {
-    if (auto pass = getObj("ginrummy_pass")) pass->setVisible(false);
+    // One answer per offer: a second click while it is awaited sends nothing.
+    if (passOffered == offered) passOffered = 0;
     propagateMethod("onPlayMobile", pf::List::make({pf::Value(kind), pf::toValue(Ids{})}),
-                    [this, offered](const pf::Value& reply) {
+                    [this, kind](const pf::Value& reply) {
                         hideLoadingIcon();
-                        if (reply.toBoolean()) {
-                            if (passOffered == offered) passOffered = 0;
-                            hidePassButton();
-                            showPassAction(myPlayerPos);
-                            // The lesson moves on once the pass is taken, not when it is sent.
-                            tutorial_.onOwnPass();
-                            return;
-                        }
-                        // A refused pass leaves the offer standing: the user may still pass or take.
-                        if (passOffered == offered)
-                            if (auto pass = getObj("ginrummy_pass")) pass->setVisible(true);
+                        hidePassButton();
+                        // A refused pass closes the offer too, but the balloon says "passed" only for a
+                        // pass taken: the referee shows its own refusal.
+                        if (reply.toBoolean()) showPassAction(myPlayerPos);
+                        if (kind == "PASS") tutorial_.onOwnPass();
                     });
 }
 

@@ -492,20 +492,26 @@ void CachetaTutorial::onOnGoodAnswer(bool accepted) {
     if (accepted && visible() && currentTutorialFrame() == 9) nextTutorialFrame();
 }
 
+bool CachetaTutorial::refuse(const CardPtr& card, const std::string& message) {
+    if (card) table_.restoreDraggedCard(card);
+    table_.errorMessage(message);
+    return true;
+}
+
+bool CachetaTutorial::refusesAnyPlay(const CardPtr& card) {
+    // A card dropped while the hand is being put in order goes back to its place.
+    if (visible() && currentStep() == "7") return refuse(card, ResourceBundle::get("cachetaTutorial7"));
+    return false;
+}
+
 bool CachetaTutorial::refusesPlay(const CardPtr& card, const std::string& kind, const Ids& ids) {
-    auto refuse = [this, &card](const std::string& message) {
-        if (card) table_.restoreDraggedCard(card);
-        table_.errorMessage(message);
-        return true;
-    };
-    if (visible() && currentStep() == "7") return refuse(ResourceBundle::get("cachetaTutorial7"));
     if (!table_.isTutorial || table_.buying) return false;
-    const bool playsCards = kind == "DISCARDPILE_CLIKED" || (kind == "BOARD_CLIKED" && !table_.isGinRummy());
-    if (!playsCards) return false;
+    // Gin Rummy's knock lays the melds down: the lesson lets it through at any step.
+    if (kind == "BOARD_CLIKED" && table_.isGinRummy()) return false;
     const int n = currentTutorialFrame();
-    if (n != 8 && n != 13) return refuse("no_discard_now");
+    if (n != 8 && n != 13) return refuse(card, "no_discard_now");
     if (!table_.toDiscardTutorial || ids != Ids{table_.toDiscardTutorial->value()})
-        return refuse("discard_indicated");
+        return refuse(card, "discard_indicated");
     removeDiscardArrow();
     return false;
 }

@@ -64,8 +64,10 @@ class CachetaTutorial {
     /// The answer to the user's knock, and to the on-good declaration.
     void onKnockAnswer(bool accepted);
     void onOnGoodAnswer(bool accepted);
-    /// A play the step does not ask for is refused here (the card goes back and the reason shows);
+    /// While the hand is being put in order no play goes out (the card goes back and the reason shows);
     /// true when refused.
+    bool refusesAnyPlay(const CardPtr& card);
+    /// A play the step does not ask for is refused here, as above; true when refused.
     bool refusesPlay(const CardPtr& card, const std::string& kind, const Ids& ids);
 
     /// The arrows the table lays on its own parts (none when the step has none).
@@ -76,6 +78,7 @@ class CachetaTutorial {
     bool tutorialBuyStepJumped = false;
 
   private:
+    bool refuse(const CardPtr& card, const std::string& message);
     bool portrait() const;
     int getTutorialFrameOffset() const;
     /// One step forward in the game's order, with the step's message.

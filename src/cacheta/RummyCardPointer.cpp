@@ -34,6 +34,11 @@ void RummyCardPointer::unbind(const CardPtr& card) {
     card->removeEventListeners(pf::MouseEvent::RELEASE_OUTSIDE);
 }
 
+void RummyCardPointer::unbindRelease(const CardPtr& card) {
+    card->removeEventListeners(pf::MouseEvent::MOUSE_UP);
+    card->removeEventListeners(pf::MouseEvent::RELEASE_OUTSIDE);
+}
+
 void RummyCardPointer::press(const CardPtr& card, CardHandler frame, pf::OwnerRef owner) {
     pressed_ = card;
     movedDragToTop_ = false;

@@ -21,6 +21,8 @@ class RummyCardPointer {
     static void bind(const CardPtr& card, CardHandler pressed, CardHandler released, pf::OwnerRef owner);
     /// The card takes no press or release any more.
     static void unbind(const CardPtr& card);
+    /// The card's release is no longer followed: it waits for the next bind to be dragged again.
+    static void unbindRelease(const CardPtr& card);
 
     /// The card is pressed: it is remembered with the place it was pressed at (also as its drag start),
     /// `frame` runs on each frame while it is held, and it follows the pointer.

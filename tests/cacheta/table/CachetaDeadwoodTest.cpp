@@ -66,6 +66,8 @@ class CachetaDeadwoodTest : public zt::test::TableTest {
         ResourceBundle::portraitGames.clear();
     }
 
+    /// The user's melds of 3, 3 and 4 cards once they have settled in their area.
+    void expectTenCardsLaidOut(bool landscape);
     /// Plays the knock and watches the table every 50 ms for `watchMs`.
     void play(const Knock& k, int watchMs = 18000) {
         connect();
@@ -300,6 +302,48 @@ TEST_F(CachetaDeadwoodTest, UprightTenCardsArePackedIntoTheWidestBoxWithTheirInd
     ASSERT_TRUE(nine && ten);
     EXPECT_NEAR(nine->valueTxt()->x(), drawn - 16, 0.01);
     EXPECT_NEAR(ten->valueTxt()->x(), drawn - 17, 0.01);
+}
+
+void CachetaDeadwoodTest::expectTenCardsLaidOut(bool landscape) {
+    // The user's melds of 3, 3 and 4 (ten cards) once everything has settled, without lay-offs.
+    Knock k = kKnock;
+    k.south = {"c07a06", "e07a06", "p07a06", "o02a01", "o03a02",
+               "o04a03", "c10a09", "c11a10", "c12a11", "c13a12"};
+    k.southMelds = {{"c07a06", "e07a06", "p07a06"},
+                    {"o02a01", "o03a02", "o04a03"},
+                    {"c10a09", "c11a10", "c12a11", "c13a12"}};
+    k.north[6] = "e10a09";
+    k.layOffs = {};
+    k.points = mapOf({{"SOUTH", 53}, {"NORTH", 0}});
+    {
+        if (!landscape) useSize(640, 1137, false);
+        play(k, 3000);
+        auto mark = table->getObj("firstMeldCardSouth");
+        auto area = table->getObj("melds_area_south");
+        ASSERT_TRUE(mark && area);
+        const auto& board = table->meldsByPosition["SOUTH"];
+        ASSERT_EQ(board.size(), 3u);
+        // Lying: ten cards step 48 − 7 apart, melds 20 − 5 more, at scale 0.29, in one row. Upright: the
+        // mark's steps and scale, and the meld that brings the count to ten starts a row lower.
+        const double card = landscape ? 41 : 48, meld = landscape ? 15 : 20;
+        const double x0 = landscape ? area->x() + 40 : mark->x() - 40, y0 = area->y() + (landscape ? 53 : 70);
+        const double scale = landscape ? 0.29 : mark->scaleX();
+        EXPECT_DOUBLE_EQ(board[0][0]->x(), x0);
+        EXPECT_DOUBLE_EQ(board[0][0]->y(), y0);
+        EXPECT_DOUBLE_EQ(board[0][0]->scaleX(), scale);
+        EXPECT_DOUBLE_EQ(board[1][0]->x(), x0 + 3 * card + meld);
+        EXPECT_DOUBLE_EQ(board[2][1]->x(),
+                         landscape ? x0 + 7 * card + 2 * meld : static_cast<int>(mark->x()) + card);
+        EXPECT_DOUBLE_EQ(board[2][1]->y(), landscape ? y0 : static_cast<int>(y0 + 0.75 * mark->height()));
+    }
+}
+
+TEST_F(CachetaDeadwoodTest, LyingTheKnockersMeldsStandInOneRowCloserAndSmallerByTheCountOfCards) {
+    expectTenCardsLaidOut(true);
+}
+
+TEST_F(CachetaDeadwoodTest, UprightTheKnockersMeldThatBringsTheCountToTenStartsARowLower) {
+    expectTenCardsLaidOut(false);
 }
 
 TEST_F(CachetaDeadwoodTest, AChinchonKnockWithoutDeadwoodShowsMinusTenInTheMiddleOfTheBox) {

@@ -117,7 +117,7 @@ TEST_F(CachetaOnlineTest, ADeckOrPileSizedPastTheTwoDecksIsRefusedBeforeACardIsM
     EXPECT_EQ(t->deckSize, 0);
 }
 
-TEST_F(CachetaOnlineTest, AGinRummyOpeningKeepsARefusedPassAndPlaysTheUpCardByTaps) {
+TEST_F(CachetaOnlineTest, AGinRummyOpeningClosesARefusedPassWithoutSayingPassedAndPlaysTheUpCardByTaps) {
     connect();
     auto t = open("GINRUMMY");
     auto s = rummySession();
@@ -131,16 +131,23 @@ TEST_F(CachetaOnlineTest, AGinRummyOpeningKeepsARefusedPassAndPlaysTheUpCardByTa
                    }),
              act("the user taps the pass button",
                  [&] { ASSERT_TRUE(host.tapObject(*t->getObj("ginrummy_pass"))); }),
+             act("and again while the answer is awaited",
+                 [&] { ASSERT_TRUE(host.tapObject(*t->getObj("ginrummy_pass"))); }),
              expect("onPlayMobile", {"PASS", pf::toValue(Ids{})}).thenAnswer(pf::Value(false)),
+             expectNo("onPlayMobile", 100),
              wait(500),
-             check("a refused pass keeps the button", [&] { return shown("ginrummy_pass"); }),
-             act("the user taps the pass button again",
+             check("a refused pass closes the button, and the user's balloon says nothing",
+                   [&] { return !shown("ginrummy_pass") && !shown("action_balloon_south"); }),
+             send("showPassButton"),
+             wait(1000),
+             act("offered again, the user taps the pass button",
                  [&] { ASSERT_TRUE(host.tapObject(*t->getObj("ginrummy_pass"))); }),
              expect("onPlayMobile", {"PASS", pf::toValue(Ids{})})
                  .thenAnswer(pf::Value(true))
                  .thenSend("setCurrentPlayer", {"NORTH"}),
              wait(500),
-             check("the pass taken closes the button", [&] { return !shown("ginrummy_pass"); }),
+             check("the pass taken closes the button and the balloon says so",
+                   [&] { return !shown("ginrummy_pass") && shown("action_balloon_south"); }),
              // North passes too: the second offer comes back to the user, who takes the up-card.
              send("setCurrentPlayer", {"SOUTH"}),
              send("showRePassButton"),
@@ -196,6 +203,51 @@ TEST_F(CachetaOnlineTest, AGinRummyKnockWithTooFewCardsInMeldsIsRefusedOnTheTabl
              check("refused with its message",
                    [&] { return t->toast().text() == ResourceBundle::get("cantGoOut2"); }),
              check("the knock button back", [&] { return shown("ginrummy_knock"); }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(CachetaOnlineTest, AStockCardTakesAnotherTapOnlyAfterARefusalAndAHandCardMovedFivePxIsDragged) {
+    connect();
+    auto t = open("GINRUMMY");
+    auto s = rummySession();
+    // Presses the card where it shows, moves it `units` to the right in its own parent's units and lets go.
+    auto nudge = [&](const CardPtr& card, double units) {
+        const pf::Rectangle r = card->getBounds(card->stage());
+        const pf::Point from{r.x + zt::test::CachetaTapPlayer::STRIP, r.y + r.height / 2};
+        const pf::Point local = card->parent()->globalToLocal(from);
+        const pf::Point to = card->parent()->localToGlobal({local.x + units, local.y});
+        host.pointerDown(from.x, from.y);
+        host.pointerMove(to.x, to.y);
+        host.pointerUp(to.x, to.y);
+    };
+    std::string fourth;
+    auto steps = ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}), {send("onNeedBuyDeck")});
+    for (auto step : std::vector<zt::test::SessionStep>{
+             act("a hand card moved 4 units is a tap and stays selected",
+                 [&] {
+                     fourth = t->southHandList[3]->value();
+                     nudge(t->southHandList[3], 4);
+                 }),
+             wait(500),
+             check("selected", [&] { return t->southHandList[3]->selected(); }),
+             act("moved 5 units it is dropped back into the hand, unselected",
+                 [&] { nudge(t->southHandList[3], 5); }),
+             wait(500),
+             check(
+                 "unselected, the hand in its order",
+                 [&] { return !t->southHandList[3]->selected() && t->southHandList[3]->value() == fourth; }),
+             act("the user taps the stock", [&] { ASSERT_TRUE(host.tapObject(*t->deckList.back().card)); }),
+             expect("onPlayMobile", {"BUYPILE_CLIKED", pf::toValue(Ids{})}).thenAnswer(pf::Value(false)),
+             wait(500),
+             act("refused, the stock takes the tap again",
+                 [&] { ASSERT_TRUE(host.tapObject(*t->deckList.back().card)); }),
+             expect("onPlayMobile", {"BUYPILE_CLIKED", pf::toValue(Ids{})}).thenAnswer(pf::Value(true)),
+             wait(50),
+             act("accepted, a second tap before the draw lands",
+                 [&] { ASSERT_TRUE(host.tapObject(*t->deckList.back().card)); }),
+             expectNo("onPlayMobile", 300),
          })
         steps.push_back(step);
     ASSERT_TRUE(s.run(steps));
@@ -430,6 +482,38 @@ std::vector<zt::test::SessionStep> CachetaOnlineTest::fourSeatDeal() {
         wait(6000),
         expect("onReadyToPlay"),
     };
+}
+
+TEST_F(CachetaOnlineTest, AnotherSeatGoingOutIsToldWithItsCardsBeforeTheOtherHandsOpen) {
+    connect();
+    auto t = open("CACHETA");
+    auto s = rummySession();
+    const Ids north = aceToNine("c");
+    std::vector<zt::test::SessionStep> steps = {send("enterPlayer", {"NORTH", "caio", "av03"})};
+    for (auto step : fourSeatDeal()) steps.push_back(step);
+    const std::string told = t->getString("playerGooutWith", {"caio", "9"});
+    auto westFaceDown = [&] {
+        return !t->westHandList.empty() && std::all_of(t->westHandList.begin(), t->westHandList.end(),
+                                                       [](const CardPtr& c) { return c->fliped(); });
+    };
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("moveHandToBoard", {"NORTH",
+                                      pf::toValue(std::vector<Ids>{{north.begin(), north.begin() + 3},
+                                                                   {north.begin() + 3, north.begin() + 6},
+                                                                   {north.begin() + 6, north.end()}}),
+                                      mapOf({})}),
+             act("the melds fly until the message shows",
+                 [&] {
+                     for (int i = 0; i < 200 && t->toast().text() != told; ++i) advance(50);
+                     ASSERT_EQ(t->toast().text(), told);
+                 }),
+             wait(1000),
+             check("read for a second, west's hand is still closed", westFaceDown),
+             wait(1500),
+             check("then the other hands open", [&] { return !t->westHandList.empty() && !westFaceDown(); }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
 }
 
 TEST_F(CachetaOnlineTest, AHandDealtInOrderTakesTapsWithoutARefresh) {
@@ -723,6 +807,7 @@ TEST_F(CachetaOnlineTest, TheKnockButtonDeclaresOnGoodThenGoesOutAndTheHandEnds)
                        "p09a08", "c13a12", "e13a12", "p12a11"};
     auto points = mapOf({{"SOUTH", 10}, {"WEST", 10}, {"NORTH", 10}, {"EAST", 10}});
     auto after = mapOf({{"SOUTH", 10}, {"WEST", 8}, {"NORTH", 8}, {"EAST", 8}});
+    auto onGoodIcon = [&] { return t->naBoaIcons["SOUTH"]; };
     std::vector<zt::test::SessionStep> script = {
         send("enterPlayer", {"SOUTH", "ana", "av01"}),
         send("enterPlayer", {"WEST", "bia", "av02"}),
@@ -757,7 +842,18 @@ TEST_F(CachetaOnlineTest, TheKnockButtonDeclaresOnGoodThenGoesOutAndTheHandEnds)
         expect("onOnGoodClikedMobile")
             .thenAnswer(pf::Value(true))
             .thenSend("showOnGoodBaloon", {"SOUTH", ""}),
-        wait(1500),
+        wait(300),
+        check("the balloon plays",
+              [&] {
+                  return shown("na_boa_ballon_south") &&
+                         !zt::test::CachetaTapPlayer::shown(onGoodIcon().get());
+              }),
+        wait(1200),
+        check("played through, it gives way to the on-good icon",
+              [&] {
+                  return !shown("na_boa_ballon_south") &&
+                         zt::test::CachetaTapPlayer::shown(onGoodIcon().get());
+              }),
         check("on good, the button now goes out",
               [&] {
                   auto text = std::dynamic_pointer_cast<pf::MovieClip>(
