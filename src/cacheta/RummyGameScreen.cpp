@@ -5,6 +5,7 @@
 #include "avatar/Avatar.h"
 #include "cacheta/CachetaTableLog.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/PlaceGlide.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TextFormat.h"
@@ -62,10 +63,7 @@ void RummyGameScreen::avatarsBackToTheirSeats() {
         auto avatar = getObj("avatar_hide_" + s);
         auto place = getObj("avatar_show_" + s);
         if (!avatar || !place || !avatar->visible()) continue;
-        pf::Tween::to(
-            *avatar, 1,
-            {{"x", place->x()}, {"y", place->y()}, {"scaleX", place->scaleX()}, {"scaleY", place->scaleY()}},
-            {.owner = owner()});
+        glideToPlace(*avatar, *place, 1, {.owner = owner()});
     }
 }
 

@@ -10,6 +10,7 @@
 #include "chess/system/ChessSystem.h"
 #include "graphics/component/ConfigsDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/PlaceGlide.h"
 #include "graphics/table/TableEnd.h"
 #include "graphics/table/TableLooks.h"
 #include "graphics/table/TableStakes.h"
@@ -591,13 +592,7 @@ void ChessGameScreen::onGameEnded() {
         for (const char* seat : {"north", "south"}) {
             auto avatar = getObj(std::string("avatar_hide_") + seat);
             auto place = getObj(std::string("avatar_show_") + seat);
-            if (avatar && place && avatar->visible())
-                pf::Tween::to(*avatar, 1,
-                              {{"x", place->x()},
-                               {"y", place->y()},
-                               {"scaleX", place->scaleX()},
-                               {"scaleY", place->scaleY()}},
-                              {.owner = owner()});
+            if (avatar && place && avatar->visible()) glideToPlace(*avatar, *place, 1, {.owner = owner()});
         }
         if (auto board = getObj("board")) {
             pf::Tween::to(*board, 1,

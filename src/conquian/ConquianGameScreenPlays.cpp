@@ -6,6 +6,7 @@
 #include "game/DIVUUser.h"
 #include "graphics/cards/Card.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/PlaceGlide.h"
 #include "graphics/table/TableSeats.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
@@ -482,12 +483,7 @@ void ConquianGameScreen::onGameEnded() {
             if (auto glow = avatar->getChildByName("glow")) glow->setVisible(false);
             auto place = getObj("avatar_show_" + TableText::lowerKey(seat));
             if (!avatar->visible() || !place) continue;
-            pf::Tween::to(*avatar, 1,
-                          {{"x", place->x()},
-                           {"y", place->y()},
-                           {"scaleX", place->scaleX()},
-                           {"scaleY", place->scaleY()}},
-                          {.owner = owner()});
+            glideToPlace(*avatar, *place, 1, {.owner = owner()});
         }
     }
     clearLists();

@@ -12,6 +12,7 @@
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/PlaceGlide.h"
 #include "graphics/table/TableEnd.h"
 #include "graphics/table/TableLooks.h"
 #include "graphics/table/TableStakes.h"
@@ -295,13 +296,7 @@ void DamasGameScreen::onGameEnded() {
             const bool empty = getNickByPosition(std::string(seat) == "north" ? "NORTH" : "SOUTH").empty();
             auto place =
                 getObj(std::string(empty ? "avatar_hide_" : "avatar_show_") + seat + (empty ? "2" : ""));
-            if (place)
-                pf::Tween::to(*avatar, 1,
-                              {{"x", place->x()},
-                               {"y", place->y()},
-                               {"scaleX", place->scaleX()},
-                               {"scaleY", place->scaleY()}},
-                              {.owner = owner()});
+            if (place) glideToPlace(*avatar, *place, 1, {.owner = owner()});
         }
         for (const char* name : {"north_name", "south_name"})
             if (auto o = getObj(name)) o->setVisible(false);

@@ -12,6 +12,7 @@
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/OfflineBotsIndexCall.h"
+#include "graphics/table/PlaceGlide.h"
 #include "graphics/table/TableEngineLink.h"
 #include "graphics/table/TableSeats.h"
 #include "graphics/table/TableText.h"
@@ -420,16 +421,8 @@ void DominoGameScreen::showPlayers() {
         auto shownAt = getObj("avatar_show_" + s), mini = getObj("avatar_mini_" + s);
         if (!avatar || !shownAt || !mini) continue;
         moveToTop(avatar);
-        pf::Tween::to(*avatar, 0.5,
-                      {{"x", shownAt->x()},
-                       {"y", shownAt->y()},
-                       {"scaleX", shownAt->scaleX()},
-                       {"scaleY", shownAt->scaleY()}},
-                      {.owner = owner()});
-        pf::Tween::to(
-            *avatar, 0.5,
-            {{"x", mini->x()}, {"y", mini->y()}, {"scaleX", mini->scaleX()}, {"scaleY", mini->scaleY()}},
-            {.delay = 2, .owner = owner(), .overwrite = pf::Overwrite::None});
+        glideToPlace(*avatar, *shownAt, 0.5, {.owner = owner()});
+        glideToPlace(*avatar, *mini, 0.5, {.delay = 2, .owner = owner(), .overwrite = pf::Overwrite::None});
     }
 }
 
