@@ -1,6 +1,7 @@
 #include "cacheta/CachetaTutorialClips.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "graphics/table/TableTutorialClips.h"
@@ -353,10 +354,10 @@ void CachetaTutorialClips::showTrashCard(DisplayObjectContainer& trash, const st
     auto text = card ? std::dynamic_pointer_cast<TextField>(card->getChildByName("t")) : nullptr;
     if (!text || code.size() < 3) return;
     const std::string suitLetter = code.substr(0, 1), value = code.substr(1, 2);
-    const std::string rank = value == "01"   ? "A"
-                             : value == "11" ? "J"
-                             : value == "12" ? "Q"
-                             : value == "13" ? "K"
+    const std::string rank = value == "01"     ? "A"
+                             : value == "11"   ? "J"
+                             : value == "12"   ? "Q"
+                             : value == "13"   ? "K"
                              : value[0] == '0' ? value.substr(1)
                                                : value;
     const bool red = suitLetter == "c" || suitLetter == "o";
@@ -369,7 +370,13 @@ void CachetaTutorialClips::showTrashCard(DisplayObjectContainer& trash, const st
 }
 
 MovieClipPtr CachetaTutorialClips::arrow() {
-    return TableTutorialClips::pointer("TutorialArrow");
+    auto mc = TableTutorialClips::pointer("TutorialArrow");
+    // An arrow left on the table stops bobbing after a while; the clip runs a copy of its script, so
+    // the count lives outside it.
+    mc->addFrameScript(mc->totalFrames(), [m = mc.get(), passes = std::make_shared<int>(0)] {
+        if (++*passes >= ARROW_PASSES) m->stop();
+    });
+    return mc;
 }
 
 MovieClipPtr CachetaTutorialClips::tutorial() {

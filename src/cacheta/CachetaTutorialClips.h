@@ -20,11 +20,13 @@ class CachetaTutorialClips {
   public:
     static constexpr int PORTRAIT_FIRST_FRAME = 19;
     static constexpr int TOTAL_FRAMES = 37;
+    /// How many times a table arrow plays through before it stops.
+    static constexpr int ARROW_PASSES = 50;
 
     static void registerAll();
     static pf::MovieClipPtr tutorial();
     /// The bobbing arrow the table lays on its own parts (`TutorialArrow`), its tip at its origin;
-    /// turned 180 degrees it points up.
+    /// turned 180 degrees it points up. It plays through at most `ARROW_PASSES` times.
     static pf::MovieClipPtr arrow();
     /// The discard step's picture (`trash`) shows that card going onto the pile: the one the table marks.
     static void showTrashCard(pf::DisplayObjectContainer& trash, const std::string& code);

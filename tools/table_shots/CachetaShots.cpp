@@ -183,6 +183,16 @@ TableShots cachetaShots(const std::string& game) {
         s.shots = {
             {"deal", "two seats, ten cards each, the up-card on the discard pile, the pass button",
              [](ShotContext& c) { dealGinRummy(c); }},
+            {"tutorialSequence", "the lesson's run step: its panel with the run over the dimmed table",
+             [](ShotContext& c) {
+                 c.call("setShowTutorial", {true});
+                 dealGinRummy(c);
+                 for (int i = 0; i < 2; ++i) {
+                     c.tap("realButton");
+                     c.advance(300);
+                 }
+                 c.advance(1500);
+             }},
             {"passed", "both passed: north's balloon below its avatar says so",
              [](ShotContext& c) {
                  dealGinRummy(c);

@@ -190,6 +190,24 @@ TEST_F(CachetaTutorialTest, TheSkipControlEndsTheLessonAndTheMatchGoesOnWithTheB
     EXPECT_NE(t->engine->currentPlayer, first);
 }
 
+TEST_F(CachetaTutorialTest, AnArrowOnTheTableStopsBobbingAfterItsLastPass) {
+    auto t = openFirstGame("CACHETA");
+    zt::test::CachetaLessonPlayer user;
+    for (int step = 0; step < 200 && t->tutorial().currentStep() != "5"; ++step) {
+        advance(100);
+        if (t->tutorial().currentStep() != "5" && user.act(*t, host, ml)) advance(300);
+    }
+    ASSERT_EQ(t->tutorial().currentStep(), "5");
+    auto arrow = t->tutorial().tutoArrow;
+    ASSERT_TRUE(arrow && arrow->root());
+    EXPECT_TRUE(arrow->isPlaying());
+    // Fifty passes of its frames at the table's frame rate, with time to spare.
+    advance(static_cast<int>(1000 * 60 * arrow->totalFrames() / ml.loop.frameRate()));
+    EXPECT_FALSE(arrow->isPlaying());
+    EXPECT_EQ(arrow->currentFrame(), arrow->totalFrames());
+    EXPECT_EQ(t->tutorial().currentStep(), "5");
+}
+
 TEST_P(CachetaLessonTest, ThePicturesShowTheMarkedCardAndLeaveTheMessageClear) {
     auto t = openFirstGame(GetParam().game);
     zt::test::CachetaLessonPlayer user;
@@ -218,8 +236,10 @@ TEST_P(CachetaLessonTest, ThePicturesShowTheMarkedCardAndLeaveTheMessageClear) {
             }
             auto trash = lesson.overlay().childAs<pf::DisplayObjectContainer>("trash");
             if (trash && t->toDiscardTutorial) {
-                auto card = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(trash->getChildByName("card"));
-                auto text = card ? std::dynamic_pointer_cast<pf::TextField>(card->getChildByName("t")) : nullptr;
+                auto card =
+                    std::dynamic_pointer_cast<pf::DisplayObjectContainer>(trash->getChildByName("card"));
+                auto text =
+                    card ? std::dynamic_pointer_cast<pf::TextField>(card->getChildByName("t")) : nullptr;
                 ASSERT_TRUE(text);
                 EXPECT_EQ(text->text(), written(t->toDiscardTutorial->value())) << lesson.currentStep();
                 trashChecked.insert(lesson.currentStep());
