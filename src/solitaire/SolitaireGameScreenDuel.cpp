@@ -459,6 +459,8 @@ void SolitaireGameScreen::initDuelFinalScreen(const pf::MapPtr& mine, const pf::
                                               bool playerWon) {
     if (finalScreenDuel) return;
     endGame(mine);
+    // Taken first: a skipped result still sends the winner on to the end-of-match screen.
+    finalIWon = playerWon;
     preventPause = true;
     if (!mine || !theirs) {
         duelLog().warn("A duel result without both sides' figures is skipped");
@@ -470,9 +472,9 @@ void SolitaireGameScreen::initDuelFinalScreen(const pf::MapPtr& mine, const pf::
         closeFinalScreenDuel();
         return;
     }
-    finalIWon = playerWon;
     finalScreenDuel->gotoAndStop(isLandscape() ? 2 : 1);
     auto& p = finalScreenDuel;
+    showFeltFrame(p->getChildByName("table_big"));
     if (auto logo = std::dynamic_pointer_cast<pf::MovieClip>(p->getChildByName("logo")))
         logo->gotoAndStop("duel" + ResourceBundle::getLocaleFrame());
     const std::pair<const char*, const char*> rows[] = {{"moves_qtd_", "moves"},
@@ -524,10 +526,14 @@ void SolitaireGameScreen::initDuelFinalScreen(const pf::MapPtr& mine, const pf::
     auto footer = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(p->getChildByName("footer"));
     if (footer) {
         writeField(footer, "button1Label", TableText::upperKey(getString("ok")));
-        onTap(footer->getChildByName("button1"), owner(), [this] { closeFinalScreenDuel(); });
+        if (auto b = footer->getChildByName("button1")) {
+            Screen::addFeedback(b.get());
+            onTap(b, owner(), [this] { closeFinalScreenDuel(); });
+        }
         writeField(footer, "button2Label", TableText::upperKey(getString("share2")));
         if (auto b = footer->getChildByName("button2")) {
             b->setVisible(true);
+            Screen::addFeedback(b.get());
             onTap(b, owner(), [this] { shareImpl(); });
         }
         for (const char* name : {"button1Label", "button2Label"})

@@ -275,6 +275,17 @@ TEST_F(SolitaireDuelTableTest, AVipWinnersEndOfMatchScreenShowsHalfAgainTheCoins
     EXPECT_EQ(final->coinsWithRake, 300);
 }
 
+TEST_F(SolitaireDuelTableTest, AWonDuelWithoutTheOpponentsFiguresSkipsTheResultForTheEndOfMatchScreen) {
+    openMatchmaking();
+    auto s = session(*table);
+    ASSERT_TRUE(s.run(matched()));
+    // As the engine ends a won duel whose other side left no figures.
+    table->endDuelGame(table->engine()->requestGameInfo(), nullptr, true);
+    ml.advance(6000);
+    EXPECT_FALSE(table->duelResultPanel());
+    EXPECT_TRUE(table->duelEnd().blueFinalScreen());
+}
+
 TEST_F(SolitaireDuelTableTest, AClaimedWinWithoutAnAnswerEndsAfterFiveSecondsWithTheLastReportedFigures) {
     openMatchmaking();
     auto s = session(*table);
