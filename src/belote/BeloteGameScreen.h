@@ -95,7 +95,8 @@ class BeloteGameScreen : public TrickGameScreen {
     void updateHintTexts();
     void showPointsOnHand();
     void showCardPoints(bool show);
-    void updatePointsOnBoard();
+    /// The badges of the given table cards; the crown goes to the best card on the table as it runs.
+    void updatePointsOnBoard(const std::vector<CardPtr>& cards);
 
     // ---------------------------------------------------------------- restore
     void beginRefreshBelote();
