@@ -113,6 +113,11 @@ void BeloteGameScreen::propagateOnPlay(const CardPtr& card) {
     TrickGameScreen::propagateOnPlay(card);
 }
 
+void BeloteGameScreen::playPieceBelote(const std::string& seat, const std::string& code) {
+    if (!getCard(code)) detail::belote::log().warn("playPiece with a card in no hand: {} {}", seat, code);
+    playPiece(seat, code);
+}
+
 void BeloteGameScreen::cardLaid(const std::string& seat, const CardPtr& card) {
     if (seat != myPlayerPos) card->showBelotePts(false);
     if (firstSuit.empty()) {
