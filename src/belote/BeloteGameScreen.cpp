@@ -47,6 +47,7 @@ void BeloteGameScreen::addBeloteMethods(pf::MethodTable& t) {
         .add("onBelote", &BeloteGameScreen::onBelote)
         .add("onRebelote", &BeloteGameScreen::onRebelote)
         .add("showNewPlayTimeBelote", &BeloteGameScreen::showNewPlayTimeBelote)
+        .add("playPiece", &BeloteGameScreen::playPieceBelote)
         .add("endTurn", &BeloteGameScreen::endTurnBelote)
         .add("endMatch", &BeloteGameScreen::endMatch)
         .add("updateScoreboard", &BeloteGameScreen::updateScoreboard)

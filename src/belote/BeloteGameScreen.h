@@ -49,6 +49,7 @@ class BeloteGameScreen : public TrickGameScreen {
     void beginDistribution() override;
     void distributeBelote(const std::string& position, const std::string& pieceId, bool isTrump);
     void showDeckTopCard(const std::string& cardId);
+    void playPieceBelote(const std::string& seat, const std::string& code);
     void handSortedBelote(const std::string& seat, const std::vector<std::string>& codes);
     void shuffleDeck();
     void mustBid(const std::vector<std::string>& possibleSuits);
@@ -95,7 +96,8 @@ class BeloteGameScreen : public TrickGameScreen {
     void updateHintTexts();
     void showPointsOnHand();
     void showCardPoints(bool show);
-    void updatePointsOnBoard();
+    /// The badges of the given table cards; the crown goes to the best card on the table as it runs.
+    void updatePointsOnBoard(const std::vector<CardPtr>& cards);
 
     // ---------------------------------------------------------------- restore
     void beginRefreshBelote();

@@ -113,6 +113,11 @@ void BeloteGameScreen::propagateOnPlay(const CardPtr& card) {
     TrickGameScreen::propagateOnPlay(card);
 }
 
+void BeloteGameScreen::playPieceBelote(const std::string& seat, const std::string& code) {
+    if (!getCard(code)) detail::belote::log().warn("playPiece with a card in no hand: {} {}", seat, code);
+    playPiece(seat, code);
+}
+
 void BeloteGameScreen::cardLaid(const std::string& seat, const CardPtr& card) {
     if (seat != myPlayerPos) card->showBelotePts(false);
     if (firstSuit.empty()) {
@@ -129,7 +134,9 @@ void BeloteGameScreen::cardLaid(const std::string& seat, const CardPtr& card) {
     }
     if (seat == myPlayerPos)
         for (const auto& c : southHandList) c->showBelotePts(false);
-    animTimeline->append(pf::Tween::delayedCall(0, [this] { updatePointsOnBoard(); }, {.owner = owner()}));
+    // The cards as they lie now: the trick's end may clear the table before this card lands.
+    animTimeline->append(pf::Tween::delayedCall(
+        0, [this, cards = getDiscardedCards()] { updatePointsOnBoard(cards); }, {.owner = owner()}));
 }
 
 void BeloteGameScreen::selectCard(const CardPtr& card) {
@@ -252,10 +259,10 @@ void BeloteGameScreen::showCardPoints(bool show) {
     for (const auto& c : southHandList) c->showBelotePts(false);
 }
 
-void BeloteGameScreen::updatePointsOnBoard() {
+void BeloteGameScreen::updatePointsOnBoard(const std::vector<CardPtr>& cards) {
     const std::string best = BelotePlayRule::highestOnBoard(trickView()).second;
     const bool hints = hintsOn();
-    for (const auto& c : getDiscardedCards())
+    for (const auto& c : cards)
         if (c)
             c->showBelotePts(hints, getCardPoints(c), TrickCardOrder::suitOf(c->value()) == trumpSuit,
                              c->value() == best);
@@ -308,7 +315,7 @@ void BeloteGameScreen::endRefreshBelote() {
                                                 [this] {
                                                     if (trumpSuit.empty()) return;
                                                     updateCardsWeightAfterBid();
-                                                    updatePointsOnBoard();
+                                                    updatePointsOnBoard(getDiscardedCards());
                                                     endFinalDistribution();
                                                     calculatePoints("SOUTH", {}, -1);
                                                     calculatePoints("WEST", {}, -1);

@@ -128,6 +128,12 @@ class BeloteTableTest : public zt::test::TableTest {
         s.push_back(expect("onReadyToPlay"));
         return s;
     }
+    /// The whole deal, hearts taken by the user at the first round, up to "onReadyToPlay".
+    void dealHeartsToTheUser(zt::test::TableSession& s) {
+        ASSERT_TRUE(s.run(seatsAndFirstDeal()));
+        ASSERT_TRUE(s.run(takeHearts()));
+        ASSERT_TRUE(s.run(finalDealSteps()));
+    }
     CardPtr southCard(const std::string& code) {
         for (const auto& c : table->southHandList)
             if (c->value().compare(0, 3, code, 0, 3) == 0) return c;
@@ -300,9 +306,7 @@ TEST_F(BeloteTableTest, AWholeHandIsPlayedByTapsToTheScorePanel) {
     connect();
     auto t = open();
     auto s = session(*t, 7);
-    ASSERT_TRUE(s.run(seatsAndFirstDeal()));
-    ASSERT_TRUE(s.run(takeHearts()));
-    ASSERT_TRUE(s.run(finalDealSteps()));
+    ASSERT_NO_FATAL_FAILURE(dealHeartsToTheUser(s));
     EXPECT_EQ(t->southHandList.size(), 8u);
     EXPECT_TRUE(t->southHasBelote);
     EXPECT_EQ(t->contractFigure("SOUTH"), "0/82");
@@ -456,9 +460,7 @@ TEST_F(BeloteTableTest, ThePlayableCardsStandRaisedAndADraggedCardIsPlayedOrSlid
     connect();
     auto t = open();
     auto s = session(*t, 7);
-    ASSERT_TRUE(s.run(seatsAndFirstDeal()));
-    ASSERT_TRUE(s.run(takeHearts()));
-    ASSERT_TRUE(s.run(finalDealSteps()));
+    ASSERT_NO_FATAL_FAILURE(dealHeartsToTheUser(s));
     const double line = t->getObj("hand_south")->y();
     // The cards that stand 10 units above the hand's line, the rest on it.
     auto raised = [&] {
@@ -522,6 +524,46 @@ TEST_F(BeloteTableTest, ThePlayableCardsStandRaisedAndADraggedCardIsPlayedOrSlid
         act("the user drags the ace of diamonds onto the play area",
             [&] { zt::test::dragCardOnto(host, advanceBy, *southCard("o01"), *t->getObj("playArea")); }),
         expect("onPlay", {"o01a00"}),
+    }));
+}
+
+TEST_F(BeloteTableTest, ATricksLastCardShowsItsPointsAsItLandsThoughTheTricksEndIsIn) {
+    connect();
+    auto t = open();
+    auto s = session(*t, 7);
+    ASSERT_NO_FATAL_FAILURE(dealHeartsToTheUser(s));
+    auto badge = [](const CardPtr& c) -> std::string {
+        if (!c || !c->belotePts() || !c->belotePts()->visible()) return "none";
+        return c->belotePts()->getChild<pf::TextField>("pts")->text();
+    };
+    ASSERT_TRUE(s.run(othersPlayThenSouth({{"WEST", "p08a00"}, {"NORTH", "p10a00"}, {"EAST", "p12a00"}})));
+    ASSERT_TRUE(s.run({
+        check("the only club is chosen for the user", [&] { return t->selectedCard == southCard("p07"); }),
+        act("the user taps the table", [&] { ASSERT_TRUE(host.tapObject(*t->getObj("clickArea"))); }),
+        expect("onPlay", {"p07a00"}).thenSend("playPiece", {"SOUTH", "p07a00"}),
+        send("endTurn", {"NORTH"}),
+        wait(3000),
+    }));
+    // North leads, the user takes the trick with the ace, West's card lands as the trick's end is in.
+    ASSERT_TRUE(s.run(othersPlayThenSouth({{"NORTH", "o09a00"}, {"EAST", "o12a00"}})));
+    CardPtr westCard;
+    for (const auto& c : t->westHandList)
+        if (c->value().compare(0, 3, "o08") == 0) westCard = c;
+    ASSERT_TRUE(westCard);
+    ASSERT_TRUE(s.run({
+        act("the user plays the ace of diamonds",
+            [&] {
+                if (t->selectedCard != southCard("o01")) {
+                    ASSERT_TRUE(host.tapObject(*southCard("o01")));
+                }
+                ASSERT_TRUE(host.tapObject(*t->getObj("clickArea")));
+            }),
+        expect("onPlay", {"o01a00"}).thenSend("playPiece", {"SOUTH", "o01a00"}),
+        send("setCurrentPlayer", {"WEST"}),
+        send("playPiece", {"WEST", "o08a00"}),
+        send("endTurn", {"SOUTH"}),
+        wait(1600),
+        check("West's card wears its points on the table", [&] { return badge(westCard) == "0"; }),
     }));
 }
 
