@@ -835,6 +835,35 @@ TEST_F(CachetaOnlineTest, ADeckStyleChangeRedrawsTheJokersPanelInItsSuitFramesAn
     }
 }
 
+TEST_F(CachetaOnlineTest, InChinchonADeckStyleChangeShowsTheGoldOneOrTheRedAce) {
+    const struct {
+        const char* style;
+        const char* suit;
+        const char* value;
+        uint32_t colour;
+    } cases[] = {{"TARVO_ESPANHOL", "o_esp_noframe", "1", 0x000000}, {"CLASSICO", "o", "A", 0xCC0E00}};
+    connect();
+    auto t = open("CHINCHON");
+    auto s = rummySession();
+    auto steps = ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}));
+    // The Spanish style first, then back: each change redraws the panel.
+    for (const auto& c : cases) {
+        steps.push_back(
+            act(std::string("the user picks ") + c.style, [&t, &c] { t->changeCardType(c.style); }));
+        steps.push_back(check("the jokers panel shows the gold suit and the value of the style", [&t, &c] {
+            auto panel = t->getObjAs<pf::DisplayObjectContainer>("jokers_panel");
+            auto suit = panel ? std::dynamic_pointer_cast<pf::MovieClip>(panel->getChildByName("joker1_suit"))
+                              : nullptr;
+            auto value = panel
+                             ? std::dynamic_pointer_cast<pf::TextField>(panel->getChildByName("joker1_value"))
+                             : nullptr;
+            return suit && value && suit->currentLabel() == c.suit && value->text() == c.value &&
+                   value->textColor() == c.colour;
+        }));
+    }
+    ASSERT_TRUE(s.run(steps));
+}
+
 TEST_F(CachetaOnlineTest, TheKnockButtonDeclaresOnGoodThenGoesOutAndTheHandEnds) {
     connect();
     auto t = open("CACHETA");
