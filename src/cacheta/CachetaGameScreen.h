@@ -470,7 +470,7 @@ class CachetaGameScreen : public RummyGameScreen {
                  bool south);
     std::function<void()> setVisibleOnStart(const pf::DisplayObjectPtr& obj);
     std::function<void()> setInvisibleOnComplete(const pf::DisplayObjectPtr& obj);
-    void endGameImpl();
+    void endGameImpl(const pf::MapPtr& gameInfo);
     /// The end-of-game screen the app makes for this game, or none (logged) when it cannot be made.
     ScreenPtr makeEndScreen(const pf::MapPtr& info);
     void showEndScreen(const ScreenPtr& screen);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "avatar/Avatar.h"
 #include "cacheta/CachetaGameScreen.h"
 #include "cacheta/CachetaTableLog.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -122,7 +123,10 @@ void CachetaGameScreen::animeMeldsToBoard(const std::vector<Ids>& melds, const s
         for (size_t i = 0; i < melds[j].size(); ++i) {
             ++total;
             auto [card, hand] = getCardAndHand(melds[j][i]);
-            if (!card) continue;
+            if (!card) {
+                cachetaTableLog().debug("card not found: {}", melds[j][i]);
+                continue;
+            }
             meld.push_back(card);
             hand->erase(std::find(hand->begin(), hand->end(), card));
             if (card->cardMeldMark()) card->cardMeldMark()->setVisible(false);
@@ -219,17 +223,17 @@ void CachetaGameScreen::animeMeldsToBoardChinChonAndGinRummy(const std::vector<I
     // Once the user's melds are down, the other seat's cards turn face up one by one.
     if (position == myPlayerPos) {
         std::vector<pf::AnimationPtr> reveal;
-        const bool spread = northHandList.size() > 1;
         int k = 1;
         for (const auto& c : northHandList) {
             if (c->cardMeldMark()) c->cardMeldMark()->setVisible(false);
             std::weak_ptr<Card> weak = c;
-            reveal.push_back(step(k++ * 2.0 / 30, [this, weak, spread] {
+            // The large index goes only to a hand still of several cards once north's melds have left it.
+            reveal.push_back(step(k++ * 2.0 / 30, [this, weak] {
                 auto card = weak.lock();
                 if (!card) return;
                 card->setFliped(false);
                 card->showCard(false);
-                if (spread) adjustCard(card);
+                if (northHandList.size() > 1) adjustCard(card);
             }));
         }
         queueGroup(reveal);
@@ -533,7 +537,7 @@ void CachetaGameScreen::endMatchTimeline(const pf::MapPtr& points) {
 
 // ---------------------------------------------------------------------- end of the game
 
-void CachetaGameScreen::endGame(const pf::MapPtr&) {
+void CachetaGameScreen::endGame(const pf::MapPtr& gameInfo) {
     hasToGoOut = false;
     double wait = 0.4;
     if (roomType == "RANKEADAPRO" && TableLooks::getExtraAnimation()) {
@@ -542,14 +546,14 @@ void CachetaGameScreen::endGame(const pf::MapPtr&) {
                                            isChinchon());
         wait = isChinchonOrGinRummy() ? 4 : 2.3;
     }
-    queue(wait, [this] { endGameImpl(); });
+    queue(wait, [this, gameInfo] { endGameImpl(gameInfo); });
     // The game's length is taken as it ends, not when the end screen opens after the queue.
     if (scoreboard && scoreboard->start > 0) setMatchTime(scoreboard->getCurrentMatchTime());
 }
 
 void CachetaGameScreen::showLoserKickedOutScreenAndForceClose() {
     if (scoreboard) scoreboard->setVisible(false);
-    showPutOutScreen(playersPoints);
+    showPutOutScreen(playersPoints, isTutorial);
 }
 
 void CachetaGameScreen::onGameEnded() {
@@ -574,9 +578,9 @@ void CachetaGameScreen::showAvatars() {
             if (auto avatar = getObj("avatar_hide_" + TableText::lowerKey(seat))) avatar->setVisible(true);
 }
 
-void CachetaGameScreen::endGameImpl() {
+void CachetaGameScreen::endGameImpl(const pf::MapPtr& gameInfo) {
     lastHandAnalized.clear();
-    cachetaTableLog().info("endGame");
+    cachetaTableLog().info("endGame {}", gameInfo ? gameInfo->toString() : std::string("null"));
     if (scoreboard) scoreboard->setVisible(false);
     if (isChinchonOrGinRummy())
         for (const char* seat : {"south", "north"})
@@ -585,10 +589,13 @@ void CachetaGameScreen::endGameImpl() {
                 if (auto avatar = getObjAs<pf::DisplayObjectContainer>(name))
                     if (auto glow = avatar->getChildByName("glow")) glow->setVisible(false);
     // Every seat on its own: the screen sets the user against the best of the others (fewest points
-    // in Chinchón), and a tournament ranks each seat.
-    auto info =
-        pf::Map::make({{"SINGLE_NAMES", pf::Value(seats().finalScreenNames)},
-                       {"SINGLE_POINTS", pf::Value(playersPoints ? playersPoints : pf::Map::make())}});
+    // in Chinchón), and a tournament ranks each seat. Only Cacheta seats west and east; a training
+    // match whose prize was already paid tells the screen so.
+    auto info = matchEnd().singleFinalInfo(playersPoints, [this](const std::string& seat) {
+        if (!isCacheta() && (seat == "WEST" || seat == "EAST")) return pf::Value();
+        return pf::Value(getOrCreateAvatar(seat));
+    });
+    info->put("TUTORIAL", pf::Value(matchEnd().dontPayTutorial));
     if (auto screen = makeEndScreen(info)) {
         matchEnd().finalScreen = screen;
         if (TableText::lowerKey(LobbySelection::selectedRoomType.value_or("")) == "torneio") {

@@ -227,8 +227,12 @@ void CachetaGameScreen::onCardReleased(const CardPtr& card) {
         if (buying && !mine) {
             cachetaPlay(card, inDiscard ? "DISCARDPILE_CLIKED" : "BUYPILE_CLIKED", {});
             if (inDiscard) disableCardBelowPifeTop();
-        } else
+        } else {
             cachetaPlay(card, hitsDiscard(card) ? "DISCARDPILE_CLIKED" : "BOARD_CLIKED", {card->value()});
+        }
+        // A pile card goes back onto its pile until the answer brings it into the hand; an own card
+        // waits where it was dropped.
+        if (!mine) restoreDraggedCard(card);
         return;
     }
     if (mine) {
@@ -336,8 +340,11 @@ void CachetaGameScreen::cachetaPlay(const CardPtr& card, const std::string& kind
     auto list = pf::List::make({pf::Value(kind), pf::toValue(ids)});
     propagateMethod("onPlayMobile", list, [this, weak, kind](const pf::Value& reply) {
         const bool accepted = reply.toBoolean();
-        if (!accepted)
+        if (!accepted) {
             if (auto c = weak.lock()) onInvalidPlay(c);
+        } else {
+            tutorial_.onPlayAccepted();
+        }
         hideLoadingIcon();
         if (isMyTurn() && !(accepted && kind == "BOARD_CLIKED" && isChinchonOrGinRummy()))
             if (auto knock = getKnockButton()) knock->setVisible(true);

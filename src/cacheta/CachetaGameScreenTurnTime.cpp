@@ -18,7 +18,8 @@ void CachetaGameScreen::showPlayTime(int playTime) {
 
 void CachetaGameScreen::showNewPlayTimeCacheta(int playTime, const std::string& position,
                                                bool forceSouthPlayTime) {
-    if (position == "SOUTH" && !forceSouthPlayTime) {
+    // The user's seat, however the caller spells it, first has the avatar pulse.
+    if (TableText::upperKey(position) == "SOUTH" && !forceSouthPlayTime) {
         auto light = getObj("current_player_south");
         if (!light || !light->visible()) {
             newCurrentPlayerAnim(getSeatAvatar(position), playTime, position);

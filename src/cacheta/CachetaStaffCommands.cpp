@@ -1,5 +1,6 @@
 #include "cacheta/CachetaStaffCommands.h"
 
+#include <limits>
 #include <optional>
 
 #include "cacheta/CachetaGameScreen.h"
@@ -17,17 +18,18 @@ bool holds(const std::string& line, const std::string& word) {
     return line.find(word) != std::string::npos;
 }
 
-/// The whole number after the word (one blank allowed before it); none when the rest is not one.
-std::optional<long long> numberAfter(const std::string& line, const std::string& word) {
+/// The whole number after the word (one blank allowed before it), up to `most`; none when the rest is
+/// not one.
+std::optional<long long> numberAfter(const std::string& line, const std::string& word, long long most) {
     std::string rest = line.substr(line.find(word) + word.size());
     if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
     try {
         size_t used = 0;
         const long long n = std::stoll(rest, &used);
-        if (used == rest.size()) return n;
+        if (used == rest.size() && n >= 0 && n <= most) return n;
     } catch (const std::exception&) {
     }
-    cachetaTableLog().warn("staff command {}: \"{}\" is not a whole number", word, rest);
+    cachetaTableLog().warn("staff command {}: \"{}\" is not a whole number up to {}", word, rest, most);
     return std::nullopt;
 }
 
@@ -44,14 +46,14 @@ bool CachetaStaffCommands::run(const std::string& line) {
         table_.otherHandsCardSpacing = 25;
         table_.anonymousMessage("Cartas dos adversarios fechadas");
     } else if (holds(line, SEED_WORD)) {
-        const auto seed = numberAfter(line, SEED_WORD);
-        if (!seed || *seed < 0 || *seed > 0xFFFFFFFFLL) return true;
+        const auto seed = numberAfter(line, SEED_WORD, std::numeric_limits<uint32_t>::max());
+        if (!seed) return true;
         SysContainer2::rd() = Random(static_cast<uint32_t>(*seed));
         cachetaTableLog().info("staff command seed: the next game deals from seed {}", *seed);
         table_.restartAfterQueue(RESTART_S);
     } else if (holds(line, POINTS_WORD)) {
-        const auto points = numberAfter(line, POINTS_WORD);
-        if (!points || *points < 1 || *points > 1000) return true;
+        const auto points = numberAfter(line, POINTS_WORD, std::numeric_limits<int>::max());
+        if (!points) return true;
         CachetaSystem::CACHETA_INITIAL_POINTS() = static_cast<int>(*points);
         cachetaTableLog().info("staff command initial points: {}", *points);
         table_.restartLater(RESTART_S);

@@ -69,6 +69,8 @@ class CachetaTutorial {
     bool refusesAnyPlay(const CardPtr& card);
     /// A play the step does not ask for is refused here, as above; true when refused.
     bool refusesPlay(const CardPtr& card, const std::string& kind, const Ids& ids);
+    /// A play the referee accepted: the arrow on the card to discard has done its work.
+    void onPlayAccepted() { removeDiscardArrow(); }
 
     /// The arrows the table lays on its own parts (none when the step has none).
     pf::MovieClipPtr tutoArrow, secondTutoArrow, discardArrow;

@@ -36,13 +36,14 @@ std::shared_ptr<Avatar> RummyGameScreen::getOrCreateAvatar(const std::string& se
     return made;
 }
 
-void RummyGameScreen::showPutOutScreen(const pf::MapPtr& points) {
+void RummyGameScreen::showPutOutScreen(const pf::MapPtr& points, bool tutorial) {
     try {
         auto info =
             pf::Map::make({{"KICKED_OUT", pf::Value(true)},
                            {"PLAYERS_NAMES", playerByPosition ? pf::Value(playerByPosition) : pf::Value()},
                            {"PLAYERS_POINTS", points ? pf::Value(points) : pf::Value(pf::Map::make())},
-                           {"AVATAR", pf::Value(getOrCreateAvatar(myPlayerPos))}});
+                           {"AVATAR", pf::Value(getOrCreateAvatar(myPlayerPos))},
+                           {"TUTORIAL", pf::Value(tutorial)}});
         if (!openFinalScreen(info)) throw std::runtime_error("no end screen was made");
         auto screen = matchEnd().finalScreen;
         if (scoreboard) scoreboard->setMatchTimerEndScreen(screen.get());

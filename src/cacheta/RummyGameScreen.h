@@ -60,7 +60,7 @@ class RummyGameScreen : public GameScreen {
 
     /// The user put out of a game that goes on sees their own loss, with the match time and their
     /// avatar; a screen that cannot be made is logged and the game ends the framework's way.
-    void showPutOutScreen(const pf::MapPtr& points);
+    void showPutOutScreen(const pf::MapPtr& points, bool tutorial = false);
     /// Outside the training room, the avatars seen at the table go back to their seats in 1 s.
     void avatarsBackToTheirSeats();
 

@@ -4,6 +4,7 @@
 #include "TableShots.h"
 #include "cacheta/CachetaClips.h"
 #include "cacheta/CachetaGameScreen.h"
+#include "graphics/matchend/MatchEndSeams.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
@@ -132,6 +133,7 @@ TableShots cachetaShots(const std::string& game) {
     s.table = game == "CACHETA" ? "cacheta" : "ginrummy";
     s.open = [game](TableStage& stage) {
         CachetaClips::registerAll();
+        MatchEndSeams::install();
         ResourceBundle::portraitGames = ResourceBundle::getConf("portrait_games") + ",cacheta,ginrummy";
         return stage.open<CachetaGameScreen>(game, "GALERA");
     };
@@ -226,6 +228,13 @@ TableShots cachetaShots(const std::string& game) {
                  dealGinRummy(c);
                  ginKnock(c);
                  c.advance(9000);
+             }},
+            {"endScreen", "the end of the game after a gin: the user's and north's faces, names and points",
+             [](ShotContext& c) {
+                 ginKnock(c);
+                 c.advance(9000);
+                 c.call("endGame", {pf::Value::null()});
+                 c.advance(3000);
              }},
         };
     }

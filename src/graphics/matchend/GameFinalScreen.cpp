@@ -142,7 +142,8 @@ std::shared_ptr<GameFinalScreen> GameFinalScreen::fromMatchInfo(GameScreen& tabl
         const MapPtr points =
             info->get("PLAYERS_POINTS").isMap() ? info->get("PLAYERS_POINTS").map() : Map::make();
         auto s =
-            lostGameScreenPlayerKickedOut(names, points, std::dynamic_pointer_cast<GameScreen>(table.self()));
+            lostGameScreenPlayerKickedOut(names, points, std::dynamic_pointer_cast<GameScreen>(table.self()),
+                                          info->get("TUTORIAL").toBoolean());
         const AvatarPtr own =
             info->get("AVATAR").isObject() ? info->get("AVATAR").objectAs<Avatar>() : nullptr;
         s->setAvatars(own ? own : table.getSeatAvatar("SOUTH"), nullptr, nullptr, nullptr);
@@ -161,7 +162,8 @@ std::shared_ptr<GameFinalScreen> GameFinalScreen::fromMatchInfo(GameScreen& tabl
         const MapPtr names =
             info->get("SINGLE_NAMES").isMap() ? info->get("SINGLE_NAMES").map() : Map::make();
         auto s = singleGameFinal(names, info->get("SINGLE_POINTS").map(),
-                                 std::dynamic_pointer_cast<GameScreen>(table.self()));
+                                 std::dynamic_pointer_cast<GameScreen>(table.self()),
+                                 info->get("TUTORIAL").toBoolean());
         if (avatarsGiven)
             s->setAvatars(givenAvatar(0), givenAvatar(1), givenAvatar(2), givenAvatar(3));
         else

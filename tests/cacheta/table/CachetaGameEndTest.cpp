@@ -6,12 +6,17 @@
 
 #include <stdexcept>
 
+#include "../../graphics/matchend/FindChild.h"
 #include "../../graphics/table/TableFixture.h"
 #include "RummyGinDeal.h"
 #include "RummyValues.h"
+#include "avatar/Avatar.h"
 #include "cacheta/CachetaClips.h"
 #include "cacheta/CachetaGameScreen.h"
 #include "cacheta/RummyPointsClip.h"
+#include "cacheta/system/CachetaFacts.h"
+#include "graphics/matchend/GameFinalScreen.h"
+#include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/util/LobbySelection.h"
 
@@ -27,7 +32,10 @@ using zt::test::ginDeal;
 
 class CachetaGameEndTest : public zt::test::TableTest {
   protected:
-    CachetaGameEndTest() { CachetaClips::registerAll(); }
+    CachetaGameEndTest() {
+        CachetaClips::registerAll();
+        CachetaFacts::installWorker();
+    }
     ~CachetaGameEndTest() override {
         if (table && table->parentScreen()) table->close(false);
         ScreenHooks::reset();
@@ -162,6 +170,42 @@ TEST_F(CachetaGameEndTest, InATournamentRoomTheEndScreenComesASecondAndAHalfLate
          })
         steps.push_back(step);
     ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(CachetaGameEndTest, TheEndScreenShowsBothSeatsFacesAndKnowsTheLessonsPrizeWasPaid) {
+    zt::MatchEndSeams::install();
+    auto t = open("GALERA");
+    auto s = session();
+    auto steps = ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}));
+    steps.push_back(send("setDontPayTutorial"));
+    steps.push_back(send("endGame", {pf::Value::null()}));
+    steps.push_back(wait(1000));
+    ASSERT_TRUE(s.run(steps));
+    auto end = std::dynamic_pointer_cast<GameFinalScreen>(t->matchEnd().finalScreen);
+    ASSERT_TRUE(end && end->stage());
+    EXPECT_TRUE(end->wasTutorial);
+    auto holder = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(zt::test::findChild(*end, "players"));
+    ASSERT_TRUE(holder);
+    const struct {
+        const char* seat;
+        const char* nick;
+    } shown[] = {{"SOUTH", "ana"}, {"NORTH", "caio"}, {nullptr, nullptr}, {nullptr, nullptr}};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        auto panel = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+            holder->getChildByName("player_" + std::to_string(i)));
+        if (!shown[i].seat) {
+            EXPECT_FALSE(panel && panel->visible());
+            continue;
+        }
+        ASSERT_TRUE(panel);
+        auto face = std::dynamic_pointer_cast<Avatar>(zt::test::findChild(*panel, "avatar"));
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->position, shown[i].seat);
+        EXPECT_EQ(face->lastName, shown[i].nick);
+    }
+    end->closeQuietly();
+    t->matchEnd().finalScreen.reset();
 }
 
 /// An end screen whose making fails, as when its art is missing.

@@ -20,6 +20,7 @@
 #include "graphics/screen/ToastPlayer.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "platform/display/TextField.h"
+#include "support/PointerDrag.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
@@ -367,6 +368,41 @@ TEST_F(CachetaOnlineTest, ADrawStopsTheStocksBlink) {
          })
         steps.push_back(step);
     ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(CachetaOnlineTest, APileCardDraggedOntoTheHandIsAskedForAndWaitsOnItsPileForTheAnswer) {
+    const struct {
+        const char* pile;
+        const char* kind;
+    } cases[] = {{"stock", "BUYPILE_CLIKED"}, {"discard pile", "DISCARDPILE_CLIKED"}};
+    connect();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pile);
+        auto t = open("GINRUMMY");
+        auto s = rummySession();
+        const bool stock = std::string(c.pile) == "stock";
+        CardPtr card;
+        pf::Point start;
+        auto steps = ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}), {send("onNeedBuyDeck")});
+        for (auto step : std::vector<zt::test::SessionStep>{
+                 act("the user drags the pile's top card onto the hand",
+                     [&] {
+                         card = stock ? t->deckList.back().card : t->discardList.back();
+                         start = {card->x(), card->y()};
+                         auto area = t->getObj("myPlayerArea");
+                         ASSERT_TRUE(area);
+                         zt::test::dragTo(host, ml, *card, pf::HeadlessHost::centerOf(*area));
+                     }),
+                 expect("onPlayMobile", {c.kind, pf::toValue(Ids{})}),
+                 wait(600),
+                 check("unanswered, the card is back on its pile",
+                       [&] { return card->x() == start.x && card->y() == start.y && !card->highlight(); }),
+             })
+            steps.push_back(step);
+        ASSERT_TRUE(s.run(steps));
+        t->close(false);
+        advance(100);
+    }
 }
 
 TEST_F(CachetaOnlineTest, AUserPutOutSeesTheirOwnLossAndLeavingItClosesTheTable) {
@@ -797,6 +833,35 @@ TEST_F(CachetaOnlineTest, ADeckStyleChangeRedrawsTheJokersPanelInItsSuitFramesAn
         t->close(false);
         advance(100);
     }
+}
+
+TEST_F(CachetaOnlineTest, InChinchonADeckStyleChangeShowsTheGoldOneOrTheRedAce) {
+    const struct {
+        const char* style;
+        const char* suit;
+        const char* value;
+        uint32_t colour;
+    } cases[] = {{"TARVO_ESPANHOL", "o_esp_noframe", "1", 0x000000}, {"CLASSICO", "o", "A", 0xCC0E00}};
+    connect();
+    auto t = open("CHINCHON");
+    auto s = rummySession();
+    auto steps = ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}));
+    // The Spanish style first, then back: each change redraws the panel.
+    for (const auto& c : cases) {
+        steps.push_back(
+            act(std::string("the user picks ") + c.style, [&t, &c] { t->changeCardType(c.style); }));
+        steps.push_back(check("the jokers panel shows the gold suit and the value of the style", [&t, &c] {
+            auto panel = t->getObjAs<pf::DisplayObjectContainer>("jokers_panel");
+            auto suit = panel ? std::dynamic_pointer_cast<pf::MovieClip>(panel->getChildByName("joker1_suit"))
+                              : nullptr;
+            auto value = panel
+                             ? std::dynamic_pointer_cast<pf::TextField>(panel->getChildByName("joker1_value"))
+                             : nullptr;
+            return suit && value && suit->currentLabel() == c.suit && value->text() == c.value &&
+                   value->textColor() == c.colour;
+        }));
+    }
+    ASSERT_TRUE(s.run(steps));
 }
 
 TEST_F(CachetaOnlineTest, TheKnockButtonDeclaresOnGoodThenGoesOutAndTheHandEnds) {
