@@ -152,8 +152,9 @@ void SolitaireGameScreen::landRun(const CardPtr& card, int column, int source, b
         target.push_back(r);
     }
     for (auto& k : target) moveToTop(k);
-    if (unlocking && source >= 1 && source <= 7) {
-        adjustColumn(source, true);
+    if (unlocking) {
+        // The waste and the stock have no column to close up; the pulled card is marked all the same.
+        if (source >= 1 && source <= 7) adjustColumn(source, true);
         card->setSelected(true);
         card->setHighlight(true);
         card->showCard();
@@ -199,7 +200,6 @@ void SolitaireGameScreen::returnToOriginalPosition(const std::vector<std::string
         }
         std::weak_ptr<Card> weak = card;
         std::vector<CardPtr> riders(list.begin() + index + 1, list.end());
-        pf::Tween::killTweensOf(*card);
         pf::Tween::to(*card, duration, {{"x", anchor.x}, {"y", y}},
                       {.onStart =
                            [this, weak, riders, invalidPlayAnimation] {

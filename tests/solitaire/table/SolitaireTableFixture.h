@@ -54,6 +54,23 @@ class SolitaireTableTest : public TableTest {
         advance(1500);
         return table->resultPanel();
     }
+    /// The table left (the deal saved), a new one opened on the lobby and the saved deal taken up
+    /// by the play button and the prompt's load button: piles laid in the engine reach the table so.
+    void leaveAndResume() {
+        table->close(false);
+        advance(200);
+        ASSERT_TRUE(SaveGame::hasGameSaved("SOLITAIRE"));
+        table = GameScreen::make<SolitaireGameScreen>("SOLITAIRE", "TREINO", "p1", pf::Value::null(), true);
+        root->addScreen(table);
+        advance(100);
+        ASSERT_TRUE(table->lobby().shown());
+        ASSERT_TRUE(host.tapObject(*table->lobby().clip()->getChildByName("playButton")));
+        advance(100);
+        ASSERT_TRUE(table->savePrompt());
+        ASSERT_TRUE(host.tapObject(*table->savePrompt()->getChildByName("loadButton")));
+        advance(100);
+        ASSERT_FALSE(table->lobby().shown());
+    }
     std::string deckCount() const {
         auto mark = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->part("deckmark"));
         auto text = mark ? std::dynamic_pointer_cast<pf::TextField>(mark->getChildByName("text")) : nullptr;
