@@ -422,6 +422,9 @@ class SolitaireGameScreen : public GameScreen {
     void placeStockCard(const CardPtr& card, size_t index, bool undoOffset = false);
     void refreshDeckQuantity(int size = -1);
     void showStockClips();
+    /// The stock's top clip given the code, as a card leaves the stock for a column or a foundation;
+    /// none (and the stock untouched) when the stock is empty or the code is no card.
+    CardPtr takeStockCard(const std::string& code);
     void enableClip(const CardPtr& card, bool force = false);
     void disableCard(const CardPtr& card);
     void enableColumn(int column, bool force = false);

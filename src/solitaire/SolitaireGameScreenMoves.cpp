@@ -36,10 +36,8 @@ void SolitaireGameScreen::moveToColumn(int column, const std::vector<std::string
     }
     std::vector<CardPtr> run;
     if (selectedCol == WASTE && fromDeck) {
-        if (deckList.empty()) return;
-        auto card = deckList.back();
-        deckList.pop_back();
-        if (!card->setValue(cards[0])) return;
+        auto card = takeStockCard(cards[0]);
+        if (!card) return;
         run.push_back(card);
     } else if (selectedCol == WASTE) {
         auto it = std::find_if(discardList.begin(), discardList.end(),

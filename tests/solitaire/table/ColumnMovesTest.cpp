@@ -8,7 +8,7 @@
 
 #include "../SolitaireLockedDeal.h"
 #include "SolitaireTableFixture.h"
-#include "graphics/shell/UserCredit.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "savegame/SaveGame.h"
 #include "solitaire/system/SolitaireCards.h"
 
@@ -22,9 +22,10 @@ class SolitaireColumnMovesTest : public SolitaireTableTest {
   protected:
     ~SolitaireColumnMovesTest() override { SaveGame::deleteSaveGame("SOLITAIRE"); }
 
-    /// The columns as given (bottom first, the first `down` of each face down), the other cards
-    /// in the stock, and the table taken up again so that it shows them.
-    void lay(const std::vector<std::vector<int>>& columns, const std::vector<int>& down) {
+    /// The columns as given (bottom first, the first `down` of each face down), the stock as given
+    /// (bottom first) with the other cards under it, and the table taken up again so that it shows them.
+    void lay(const std::vector<std::vector<int>>& columns, const std::vector<int>& down,
+             const std::vector<int>& stock = {}) {
         auto& e = *table->engine();
         std::set<int> used;
         for (size_t i = 0; i < 7; ++i) {
@@ -38,9 +39,11 @@ class SolitaireColumnMovesTest : public SolitaireTableTest {
         e.discard->clear();
         e.deck->clear();
         for (int s = 0; s < 4; ++s) e.getSuitFoundation(s).clear();
+        used.insert(stock.begin(), stock.end());
         for (int v = 1; v <= 13; ++v)
             for (int s = 0; s < 4; ++s)
                 if (!used.count(C::make(s, v))) e.deck->addCardAsInt(C::make(s, v));
+        for (int c : stock) e.deck->addCardAsInt(c);
         ASSERT_NO_FATAL_FAILURE(leaveAndResume());
         advance(1000);
     }
@@ -177,6 +180,106 @@ TEST_F(SolitaireColumnMovesTest, ACardTappedAgainAsItLandsKeepsItsSize) {
     EXPECT_EQ(table->engine()->errors, 1);
     EXPECT_DOUBLE_EQ(card->scaleX(), scale);
     EXPECT_DOUBLE_EQ(card->scaleY(), scale);
+}
+
+/// Every red top of a column fits nowhere; only the stock's black 8, 6, 10 and 4 would fit, and
+/// drawing three at a time never shows them, so the deal is locked and the unlock pulls from it.
+void layStockLock(std::vector<std::vector<int>>& columns, std::vector<int>& down, std::vector<int>& stock) {
+    const std::vector<int> tops = {C::make(C::HEARTS, 7),   C::make(C::DIAMONDS, 7), C::make(C::HEARTS, 5),
+                                   C::make(C::DIAMONDS, 5), C::make(C::HEARTS, 9),   C::make(C::DIAMONDS, 9),
+                                   C::make(C::HEARTS, 3)};
+    // Bottom first; the drawn threes show the 10th, 7th, 4th and 1st card from the bottom.
+    stock = {C::make(C::HEARTS, 13), C::make(C::CLUBS, 8),  C::make(C::SPADES, 8),  C::make(C::CLUBS, 11),
+             C::make(C::CLUBS, 6),   C::make(C::SPADES, 6), C::make(C::SPADES, 13), C::make(C::CLUBS, 10),
+             C::make(C::SPADES, 10), C::make(C::CLUBS, 13), C::make(C::CLUBS, 4),   C::make(C::SPADES, 4)};
+    columns.assign(7, {});
+    int k = 0;
+    for (int v = 1; v <= 13; ++v)
+        for (int s = 0; s < 4; ++s) {
+            const int c = C::make(s, v);
+            if (std::find(tops.begin(), tops.end(), c) == tops.end() &&
+                std::find(stock.begin(), stock.end(), c) == stock.end())
+                columns[size_t(k++ % 7)].push_back(c);
+        }
+    down.clear();
+    for (size_t i = 0; i < 7; ++i) {
+        down.push_back(int(columns[i].size()));
+        columns[i].push_back(tops[i]);
+    }
+}
+
+TEST_F(SolitaireColumnMovesTest, AnUnlockedCardTurnsUpAsItLeavesAndStaysMarkedUntilTheNextPress) {
+    auto hooks = ScreenHooks::hooks();
+    hooks.isRewardedVideoReady = [] { return false; };
+    ScreenHooks::set(hooks);
+    const struct {
+        const char* name;
+        int mode;
+        bool fromStock;
+    } cases[] = {{"a face-down card from the middle of a column", 1, false},
+                 {"drawing three, a card from the stock", 3, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openAndDeal(c.mode);
+        advance(4000);
+        std::vector<std::vector<int>> columns;
+        std::vector<int> down, stock;
+        if (c.fromStock) {
+            layStockLock(columns, down, stock);
+            ASSERT_NO_FATAL_FAILURE(lay(columns, down, stock));
+        } else {
+            zt::test::layLockedDeal(*table->engine());
+            ASSERT_NO_FATAL_FAILURE(leaveAndResume());
+            advance(1000);
+        }
+        ASSERT_TRUE(SolitaireSystem::checkLocked(table->engine()->snapshot(), c.mode));
+        ASSERT_TRUE(table->unlockEnabled);
+        const auto before = table->cardsOnColumns;
+        const size_t stockBefore = table->deckList.size();
+        ASSERT_TRUE(host.tapObject(*table->part("unlock")));
+        int waited = 0;
+        while (table->highlightedUnlock.empty() && waited < 2000) {
+            advance(10);
+            waited += 10;
+        }
+        ASSERT_FALSE(table->highlightedUnlock.empty());
+        auto pulled = table->highlightedUnlock.front();
+        EXPECT_FALSE(pulled->fliped());
+        EXPECT_TRUE(pulled->selected());
+        EXPECT_TRUE(pulled->highlight());
+        EXPECT_NE(table->getCardColumn(pulled), SolitaireGameScreen::NOWHERE);
+        if (c.fromStock) {
+            EXPECT_EQ(table->deckList.size(), stockBefore - 1);
+            EXPECT_EQ(deckCount(), std::to_string(stockBefore - 1));
+            EXPECT_TRUE(table->deckList.back()->visible());
+            EXPECT_NE(std::find(stock.begin(), stock.end(), C::fromId(pulled->value())), stock.end());
+        } else {
+            // The column it left has closed up already, step by step from its mark.
+            int from = 0;
+            for (int i = 1; i <= 7; ++i)
+                if (table->cardsOnColumns.at(i).size() < before.at(i).size()) from = i;
+            ASSERT_NE(from, 0);
+            const auto& list = table->cardsOnColumns.at(from);
+            double y = anchor(from).y;
+            for (size_t i = 0; i < list.size(); ++i) {
+                if (i > 0) y += list[i - 1]->fliped() ? table->offsetYFlipped : table->offsetY;
+                EXPECT_DOUBLE_EQ(list[i]->y(), y) << i;
+            }
+        }
+        // The marks go at the next press on a card.
+        advance(3000);
+        auto other = table->getLastCardOnColumn(1);
+        ASSERT_TRUE(other);
+        host.pointerDown(strip(other).x, strip(other).y);
+        advance(20);
+        EXPECT_TRUE(table->highlightedUnlock.empty());
+        EXPECT_FALSE(pulled->highlight());
+        host.pointerUp(strip(other).x, strip(other).y);
+        advance(1000);
+        table->close(false);
+        advance(200);
+        SaveGame::deleteSaveGame("SOLITAIRE");
+    }
 }
 
 }  // namespace
