@@ -445,7 +445,7 @@ class SolitaireGameScreen : public GameScreen {
     // SolitaireGameScreenMoves.cpp
     void adjustColumn(int column, bool unlocking = false);
     void landRun(const CardPtr& card, int column, int source, bool unlocking,
-                 const std::shared_ptr<pf::Sprite>& carrier, const std::vector<CardPtr>& riders);
+                 const std::vector<CardPtr>& riders);
     void dissolveCarrier(const CardPtr& card);
     void duelErrorHighlight(const CardPtr& card);
     /// Plays a duel clip once at the rate, then runs `end` if the clip is still the running one.

@@ -108,7 +108,7 @@ void SolitaireGameScreen::moveToColumn(int column, const std::vector<std::string
                    .onComplete =
                        [this, weak, column, selectedCol, unlocking, riders] {
                            auto c = weak.lock();
-                           if (c) landRun(c, column, selectedCol, unlocking, nullptr, riders);
+                           if (c) landRun(c, column, selectedCol, unlocking, riders);
                        },
                    .owner = owner()});
 }
@@ -120,7 +120,7 @@ void SolitaireGameScreen::dissolveCarrier(const CardPtr& card) {
 }
 
 void SolitaireGameScreen::landRun(const CardPtr& card, int column, int source, bool unlocking,
-                                  const std::shared_ptr<pf::Sprite>&, const std::vector<CardPtr>& riders) {
+                                  const std::vector<CardPtr>& riders) {
     const double scale = markScale("pos" + std::to_string(column));
     if (riders.empty()) {
         card->setScale(scale);
