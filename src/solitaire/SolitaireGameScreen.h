@@ -422,6 +422,9 @@ class SolitaireGameScreen : public GameScreen {
     void placeStockCard(const CardPtr& card, size_t index, bool undoOffset = false);
     void refreshDeckQuantity(int size = -1);
     void showStockClips();
+    /// The stock's top clip given the code, as a card leaves the stock for a column or a foundation;
+    /// none (and the stock untouched) when the stock is empty or the code is no card.
+    CardPtr takeStockCard(const std::string& code);
     void enableClip(const CardPtr& card, bool force = false);
     void disableCard(const CardPtr& card);
     void enableColumn(int column, bool force = false);
@@ -442,7 +445,7 @@ class SolitaireGameScreen : public GameScreen {
     // SolitaireGameScreenMoves.cpp
     void adjustColumn(int column, bool unlocking = false);
     void landRun(const CardPtr& card, int column, int source, bool unlocking,
-                 const std::shared_ptr<pf::Sprite>& carrier, const std::vector<CardPtr>& riders);
+                 const std::vector<CardPtr>& riders);
     void dissolveCarrier(const CardPtr& card);
     void duelErrorHighlight(const CardPtr& card);
     /// Plays a duel clip once at the rate, then runs `end` if the clip is still the running one.

@@ -70,6 +70,16 @@ void SolitaireGameScreen::showStockClips() {
         deckList[i]->setVisible(i + 1 == deckList.size() || i % 8 == 0);
 }
 
+CardPtr SolitaireGameScreen::takeStockCard(const std::string& code) {
+    if (deckList.empty() || !deckList.back()->setValue(code)) return nullptr;
+    auto card = deckList.back();
+    deckList.pop_back();
+    // The count and the pile show what is left.
+    showStockClips();
+    refreshDeckQuantity();
+    return card;
+}
+
 void SolitaireGameScreen::createDeck(int deckSize) {
     if (auto mark = getObj("posdeck")) mark->setVisible(false);
     for (auto& c : deckList)

@@ -36,10 +36,8 @@ void SolitaireGameScreen::moveToColumn(int column, const std::vector<std::string
     }
     std::vector<CardPtr> run;
     if (selectedCol == WASTE && fromDeck) {
-        if (deckList.empty()) return;
-        auto card = deckList.back();
-        deckList.pop_back();
-        if (!card->setValue(cards[0])) return;
+        auto card = takeStockCard(cards[0]);
+        if (!card) return;
         run.push_back(card);
     } else if (selectedCol == WASTE) {
         auto it = std::find_if(discardList.begin(), discardList.end(),
@@ -110,7 +108,7 @@ void SolitaireGameScreen::moveToColumn(int column, const std::vector<std::string
                    .onComplete =
                        [this, weak, column, selectedCol, unlocking, riders] {
                            auto c = weak.lock();
-                           if (c) landRun(c, column, selectedCol, unlocking, nullptr, riders);
+                           if (c) landRun(c, column, selectedCol, unlocking, riders);
                        },
                    .owner = owner()});
 }
@@ -122,7 +120,7 @@ void SolitaireGameScreen::dissolveCarrier(const CardPtr& card) {
 }
 
 void SolitaireGameScreen::landRun(const CardPtr& card, int column, int source, bool unlocking,
-                                  const std::shared_ptr<pf::Sprite>&, const std::vector<CardPtr>& riders) {
+                                  const std::vector<CardPtr>& riders) {
     const double scale = markScale("pos" + std::to_string(column));
     if (riders.empty()) {
         card->setScale(scale);
@@ -152,8 +150,9 @@ void SolitaireGameScreen::landRun(const CardPtr& card, int column, int source, b
         target.push_back(r);
     }
     for (auto& k : target) moveToTop(k);
-    if (unlocking && source >= 1 && source <= 7) {
-        adjustColumn(source, true);
+    if (unlocking) {
+        // The waste and the stock have no column to close up; the pulled card is marked all the same.
+        if (source >= 1 && source <= 7) adjustColumn(source, true);
         card->setSelected(true);
         card->setHighlight(true);
         card->showCard();
@@ -199,7 +198,6 @@ void SolitaireGameScreen::returnToOriginalPosition(const std::vector<std::string
         }
         std::weak_ptr<Card> weak = card;
         std::vector<CardPtr> riders(list.begin() + index + 1, list.end());
-        pf::Tween::killTweensOf(*card);
         pf::Tween::to(*card, duration, {{"x", anchor.x}, {"y", y}},
                       {.onStart =
                            [this, weak, riders, invalidPlayAnimation] {

@@ -204,10 +204,8 @@ void SolitaireGameScreen::moveToFoundation(int column, const std::string& code, 
     if (!source) return;
     CardPtr card;
     if (fromDeck) {
-        if (deckList.empty()) return;
-        card = deckList.back();
-        deckList.pop_back();
-        if (!card->setValue(code)) return;
+        card = takeStockCard(code);
+        if (!card) return;
     } else {
         if (!source->empty() && source->back()->value() == code) {
             card = source->back();

@@ -48,6 +48,25 @@ void playOn(ShotContext& c, int steps) {
     }
 }
 
+/// Plays on until a run of two or more face-up cards can go to another column, and moves it.
+bool moveRun(ShotContext& c) {
+    auto& t = solitaire(c);
+    auto engine = t.engine();
+    for (int i = 0; i < 120 && engine; ++i) {
+        for (int col = 1; col <= 7; ++col) {
+            const auto& list = t.cardsOnColumns[col];
+            for (size_t k = 0; k + 1 < list.size(); ++k)
+                if (!list[k]->fliped() && engine->checkPossiblePlay(col, list[k]->value(), false)) {
+                    engine->checkPossiblePlay(col, list[k]->value(), true);
+                    c.advance(700);
+                    return true;
+                }
+        }
+        playOn(c, 1);
+    }
+    return false;
+}
+
 TableShots solitaireShots() {
     TableShots s;
     s.table = "solitaire";
@@ -82,6 +101,14 @@ TableShots solitaireShots() {
          [](ShotContext& c) {
              deal(c);
              playOn(c, 60);
+         }},
+        {"runUndo",
+         "an undone move of a run mid its flight: the run stacked a face-up step apart under its first card",
+         [](ShotContext& c) {
+             deal(c);
+             if (!moveRun(c)) return;
+             c.tap("undo");
+             c.advance(160);
          }},
         {"tip",
          "the tip the game proposes on a fresh deal: the card lit, its landing mark, the hand on the card",

@@ -20,24 +20,6 @@ class SolitaireResumedDealTest : public SolitaireTableTest {
         ASSERT_TRUE(SolitaireSystem::checkLocked(table->engine()->snapshot(), 1));
     }
 
-    /// The table left (the deal saved), a new one opened on the lobby and the saved deal taken up
-    /// by the play button and the prompt's load button.
-    void leaveAndResume() {
-        table->close(false);
-        advance(200);
-        ASSERT_TRUE(SaveGame::hasGameSaved("SOLITAIRE"));
-        table = GameScreen::make<SolitaireGameScreen>("SOLITAIRE", "TREINO", "p1", pf::Value::null(), true);
-        root->addScreen(table);
-        advance(100);
-        ASSERT_TRUE(table->lobby().shown());
-        ASSERT_TRUE(host.tapObject(*table->lobby().clip()->getChildByName("playButton")));
-        advance(100);
-        ASSERT_TRUE(table->savePrompt());
-        ASSERT_TRUE(host.tapObject(*table->savePrompt()->getChildByName("loadButton")));
-        advance(100);
-        ASSERT_FALSE(table->lobby().shown());
-    }
-
     /// The unlock button stands out and calls for attention.
     bool unlockOffered() {
         auto unlock = table->part("unlock");

@@ -15,7 +15,8 @@
 namespace zt::test {
 
 /// The solitaire table at the training room with its own engine, past the guided first deal and the
-/// easy deals: `openAndDeal` opens it on the mode lobby and starts a draw-one deal by its play button.
+/// easy deals: `openAndDeal` opens it on the mode lobby and starts a deal of the mode (draw one by
+/// default) by its play button.
 class SolitaireTableTest : public TableTest {
   protected:
     SolitaireTableTest() {
@@ -36,12 +37,13 @@ class SolitaireTableTest : public TableTest {
     ~SolitaireTableTest() override {
         if (table && table->parentScreen()) table->close(false);
     }
-    void openAndDeal() {
+    void openAndDeal(int mode = 1) {
+        Register::getInstance().setValue("lastSelectedMode", mode);
         table = GameScreen::make<SolitaireGameScreen>("SOLITAIRE", "TREINO", "p1", pf::Value::null(), true);
         root->addScreen(table);
         advance(100);
         ASSERT_TRUE(table->lobby().shown());
-        ASSERT_EQ(table->lobby().getMode(), "1");
+        ASSERT_EQ(table->lobby().getMode(), std::to_string(mode));
         ASSERT_TRUE(host.tapObject(*table->lobby().clip()->getChildByName("playButton")));
         advance(50);
     }
@@ -53,6 +55,23 @@ class SolitaireTableTest : public TableTest {
             pf::Map::make({{"moves", 90}, {"timeElapsed", "04:37"}, {"points", 9500}, {"mode", 1}}));
         advance(1500);
         return table->resultPanel();
+    }
+    /// The table left (the deal saved), a new one opened on the lobby and the saved deal taken up
+    /// by the play button and the prompt's load button: piles laid in the engine reach the table so.
+    void leaveAndResume() {
+        table->close(false);
+        advance(200);
+        ASSERT_TRUE(SaveGame::hasGameSaved("SOLITAIRE"));
+        table = GameScreen::make<SolitaireGameScreen>("SOLITAIRE", "TREINO", "p1", pf::Value::null(), true);
+        root->addScreen(table);
+        advance(100);
+        ASSERT_TRUE(table->lobby().shown());
+        ASSERT_TRUE(host.tapObject(*table->lobby().clip()->getChildByName("playButton")));
+        advance(100);
+        ASSERT_TRUE(table->savePrompt());
+        ASSERT_TRUE(host.tapObject(*table->savePrompt()->getChildByName("loadButton")));
+        advance(100);
+        ASSERT_FALSE(table->lobby().shown());
     }
     std::string deckCount() const {
         auto mark = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->part("deckmark"));
