@@ -124,11 +124,8 @@ pf::MovieClipPtr BeloteGameScreen::clip(const std::string& name) const {
 
 // ---------------------------------------------------------------------- seats
 
-void BeloteGameScreen::enterPlayer(const std::string& position, const std::string& nick,
-                                   const std::string& avatar) {
-    const auto shown = seats().handleBotAndAvatarNicks(position, nick, avatar);
-    matchScreen.setPlayerNick(shown[0], shown[1]);
-    TrickGameScreen::enterPlayer(position, nick, avatar);
+void BeloteGameScreen::seatShown(const std::string& seat, const std::string& nick) {
+    matchScreen.setPlayerNick(seat, nick);
 }
 
 void BeloteGameScreen::setUserVip(const std::string& position, bool isVip) {

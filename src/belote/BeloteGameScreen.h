@@ -41,8 +41,6 @@ class BeloteGameScreen : public TrickGameScreen {
     pf::MovieClipPtr getGameScreen() override;
 
     // ---------------------------------------------------------------- seats
-    void enterPlayer(const std::string& position, const std::string& nick,
-                     const std::string& avatar) override;
     void setUserVip(const std::string& position, bool isVip) override;
 
     // ---------------------------------------------------------------- deal and bidding
@@ -145,6 +143,7 @@ class BeloteGameScreen : public TrickGameScreen {
     pf::MovieClipPtr gameDurationSelect;
 
   protected:
+    void seatShown(const std::string& seat, const std::string& nick) override;
     void buildTable() override;
     double getOffsetXOnHand(const std::string& seat, int index, bool isDistribution) const override;
     double getOffsetYOnHand(const std::string& seat, int index) const override;

@@ -97,6 +97,7 @@ void TrickGameScreen::enterPlayer(const std::string& position, const std::string
                                   const std::string& avatar) {
     const auto shown = seats().handleBotAndAvatarNicks(position, nick, avatar);
     const std::string& seat = shown[0];
+    seatShown(seat, shown[1]);
     if (scoreboard) {
         const std::string& who = shown[1];
         if (seat == "SOUTH")
