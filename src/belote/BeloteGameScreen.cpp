@@ -128,12 +128,6 @@ void BeloteGameScreen::seatShown(const std::string& seat, const std::string& nic
     matchScreen.setPlayerNick(seat, nick);
 }
 
-void BeloteGameScreen::setUserVip(const std::string& position, bool isVip) {
-    GameScreen::setUserVip(position, isVip);
-    if (auto a = clip("avatar_hide_" + TableText::lowerKey(position)))
-        if (auto b = a->getChildByName("top_right")) b->setVisible(isVip);
-}
-
 // ---------------------------------------------------------------------- per-hand state
 
 void BeloteGameScreen::resetHandFlags() {

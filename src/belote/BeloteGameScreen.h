@@ -40,9 +40,6 @@ class BeloteGameScreen : public TrickGameScreen {
     const pf::MethodTable& methodTable() const override { return beloteMethods(); }
     pf::MovieClipPtr getGameScreen() override;
 
-    // ---------------------------------------------------------------- seats
-    void setUserVip(const std::string& position, bool isVip) override;
-
     // ---------------------------------------------------------------- deal and bidding
     void beginDistribution() override;
     void distributeBelote(const std::string& position, const std::string& pieceId, bool isTrump);
@@ -144,6 +141,8 @@ class BeloteGameScreen : public TrickGameScreen {
 
   protected:
     void seatShown(const std::string& seat, const std::string& nick) override;
+    /// Every seat's pass shows on its picture's top-right badge.
+    std::string vipBadge(const std::string&) const override { return "top_right"; }
     void buildTable() override;
     double getOffsetXOnHand(const std::string& seat, int index, bool isDistribution) const override;
     double getOffsetYOnHand(const std::string& seat, int index) const override;

@@ -115,18 +115,20 @@ void TrickGameScreen::enterPlayer(const std::string& position, const std::string
     GameScreen::enterPlayer(seat, shown[1], shown[2]);
 }
 
+std::string TrickGameScreen::vipBadge(const std::string& seat) const {
+    return seat == "NORTH" || seat == "EAST" ? "top_right" : "bottom_right";
+}
+
 void TrickGameScreen::setUserVip(const std::string& position, bool isVip) {
     GameScreen::setUserVip(position, isVip);
-    const std::string badge = position == "NORTH" || position == "EAST" ? "top_right" : "bottom_right";
     if (auto a = getObjAs<pf::MovieClip>("avatar_hide_" + TableText::lowerKey(position)))
-        if (auto b = a->getChildByName(badge)) b->setVisible(isVip);
+        if (auto b = a->getChildByName(vipBadge(position))) b->setVisible(isVip);
 }
 
 void TrickGameScreen::hideHand(const std::string& position) {
     if (auto a = getObjAs<pf::MovieClip>("avatar_hide_" + TableText::lowerKey(position))) {
         a->gotoAndStop("inGame");
-        const std::string badge = position == "NORTH" || position == "EAST" ? "top_right" : "bottom_right";
-        if (auto b = a->getChildByName(badge)) b->setVisible(false);
+        if (auto b = a->getChildByName(vipBadge(position))) b->setVisible(false);
     }
     GameScreen::hideHand(position);
 }

@@ -129,6 +129,8 @@ class TrickGameScreen : public GameScreen {
     /// A player took the seat under the nick shown (a people bot's under its name): the game's end-of-hand
     /// panel learns it.
     virtual void seatShown(const std::string& seat, const std::string& nick) {}
+    /// The badge of the seat's picture that shows its VIP pass (and goes when the player leaves).
+    virtual std::string vipBadge(const std::string& seat) const;
     /// The game's per-hand flags at the start of a deal, and its own clips at set-up.
     virtual void resetHandFlags() {}
     virtual void hideGameClips() {}
