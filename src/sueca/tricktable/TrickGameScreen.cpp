@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "connection/DIVUSharedController.h"
+#include "extension/AdvertsExtension.h"
+#include "extension/ExtensionManager.h"
 #include "graphics/cards/Card.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
@@ -46,6 +49,12 @@ void TrickGameScreen::addTrickMethods(pf::MethodTable& t) {
 // ---------------------------------------------------------------------- set-up
 
 void TrickGameScreen::buildTable() {
+    if (auto ad = marker("default_ad")) {
+        // The upright layout with the advert strip shows its own picture there until a banner comes.
+        const auto* server = DIVUSharedController::getInstance();
+        ad->setVisible(getOrientationString() == "portrait_ads" && server && server->isConnected() &&
+                       !ExtensionManager::getAds().getBannerDimension());
+    }
     if (scoreboard) {
         scoreboard->init(gameType, this);
         scoreboard->closeScoreboard();
