@@ -124,17 +124,8 @@ pf::MovieClipPtr BeloteGameScreen::clip(const std::string& name) const {
 
 // ---------------------------------------------------------------------- seats
 
-void BeloteGameScreen::enterPlayer(const std::string& position, const std::string& nick,
-                                   const std::string& avatar) {
-    const auto shown = seats().handleBotAndAvatarNicks(position, nick, avatar);
-    matchScreen.setPlayerNick(shown[0], shown[1]);
-    TrickGameScreen::enterPlayer(position, nick, avatar);
-}
-
-void BeloteGameScreen::setUserVip(const std::string& position, bool isVip) {
-    GameScreen::setUserVip(position, isVip);
-    if (auto a = clip("avatar_hide_" + TableText::lowerKey(position)))
-        if (auto b = a->getChildByName("top_right")) b->setVisible(isVip);
+void BeloteGameScreen::seatShown(const std::string& seat, const std::string& nick) {
+    matchScreen.setPlayerNick(seat, nick);
 }
 
 // ---------------------------------------------------------------------- per-hand state

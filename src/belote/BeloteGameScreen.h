@@ -40,11 +40,6 @@ class BeloteGameScreen : public TrickGameScreen {
     const pf::MethodTable& methodTable() const override { return beloteMethods(); }
     pf::MovieClipPtr getGameScreen() override;
 
-    // ---------------------------------------------------------------- seats
-    void enterPlayer(const std::string& position, const std::string& nick,
-                     const std::string& avatar) override;
-    void setUserVip(const std::string& position, bool isVip) override;
-
     // ---------------------------------------------------------------- deal and bidding
     void beginDistribution() override;
     void distributeBelote(const std::string& position, const std::string& pieceId, bool isTrump);
@@ -145,6 +140,9 @@ class BeloteGameScreen : public TrickGameScreen {
     pf::MovieClipPtr gameDurationSelect;
 
   protected:
+    void seatShown(const std::string& seat, const std::string& nick) override;
+    /// Every seat's pass shows on its picture's top-right badge.
+    std::string vipBadge(const std::string&) const override { return "top_right"; }
     void buildTable() override;
     double getOffsetXOnHand(const std::string& seat, int index, bool isDistribution) const override;
     double getOffsetYOnHand(const std::string& seat, int index) const override;

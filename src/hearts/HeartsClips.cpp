@@ -169,6 +169,7 @@ MovieClipPtr HeartsClips::heartsScreen(bool landscape) {
     legend->setMouseEnabled(false);
     legend->setMouseChildren(false);
     mc->addChild(legend);
+    if (!landscape) TrickTableMarks::addDefaultAd(*mc, 640, 80, 1137);
     return mc;
 }
 

@@ -95,10 +95,8 @@ void SpadesGameScreen::hideGameClips() {
 
 // ---------------------------------------------------------------------- seats
 
-void SpadesGameScreen::enterPlayer(const std::string& position, const std::string& nick,
-                                   const std::string& avatar) {
-    TrickGameScreen::enterPlayer(position, nick, avatar);
-    matchScreen->setPlayerNick(position, getNickByPosition(position));
+void SpadesGameScreen::seatShown(const std::string& seat, const std::string& nick) {
+    if (matchScreen) matchScreen->setPlayerNick(seat, nick);
 }
 
 void SpadesGameScreen::setAvatarImg(const std::string& userName, const pf::Value& avatarImg) {

@@ -45,8 +45,6 @@ class SpadesGameScreen : public TrickGameScreen {
     pf::MovieClipPtr getGameScreen() override;
 
     // ---------------------------------------------------------------- seats
-    void enterPlayer(const std::string& position, const std::string& nick,
-                     const std::string& avatar) override;
     void setAvatarImg(const std::string& userName, const pf::Value& avatarImg) override;
 
     // ---------------------------------------------------------------- deal, plays and tricks
@@ -95,6 +93,7 @@ class SpadesGameScreen : public TrickGameScreen {
     std::shared_ptr<SpadesGameMatchScreen> matchScreen;
 
   protected:
+    void seatShown(const std::string& seat, const std::string& nick) override;
     int deckCards() const override { return 4 * HAND_CARDS; }
     void buildTable() override;
     double getOffsetXOnHand(const std::string& seat, int index, bool isDistribution) const override;

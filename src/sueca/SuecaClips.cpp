@@ -1,6 +1,7 @@
 #include "sueca/SuecaClips.h"
 
 #include "sueca/SuecaTutorialClips.h"
+#include "sueca/tricktable/TrickTableMarks.h"
 
 #include "avatar/Avatar.h"
 #include "graphics/screen/Screen.h"
@@ -105,6 +106,7 @@ MovieClipPtr SuecaClips::suecaScreen(bool landscape) {
     addText(*mc, "eles_pts", "0", 18, px + 110, py + 28, 100);
     addText(*mc, "valendo_txt", "", 16, px, py + 56, 220);
     addTrumpArt(*mc, landscape);
+    if (!landscape) TrickTableMarks::addDefaultAd(*mc, w, 80, 1137);
     return mc;
 }
 

@@ -116,8 +116,6 @@ class SuecaGameScreen : public TrickGameScreen {
     Random advertChance{0};
     /// The end-of-hand panel, made with the table; its clip stands on the table at the end of a hand.
     SuecaGameMatchScreen matchScreen;
-    void enterPlayer(const std::string& position, const std::string& nick,
-                     const std::string& avatar) override;
 
     /// The framework's chat; a staff command from the user's own seat turns the other hands face up.
     void userMessage(const std::string& userName, const std::string& msg, const std::string& pos) override;
@@ -128,6 +126,7 @@ class SuecaGameScreen : public TrickGameScreen {
     double getOffsetYOnHand(const std::string& seat, int index) const override;
     std::vector<CardPtr>& getCapturedCards(const std::string& seat) override;
     std::string getPlayerArea(const std::string& seat) const override;
+    void seatShown(const std::string& seat, const std::string& nick) override;
     void resetHandFlags() override;
     void hideGameClips() override;
     void showTrickPoints(int theirPoints, int ourPoints) override;

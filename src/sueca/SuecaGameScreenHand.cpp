@@ -235,11 +235,9 @@ void SuecaGameScreen::closeMatchScreen() {
     if (panel->parent()) panel->parent()->removeChild(panel.get());
 }
 
-void SuecaGameScreen::enterPlayer(const std::string& position, const std::string& nick,
-                                  const std::string& avatar) {
+void SuecaGameScreen::seatShown(const std::string& seat, const std::string& nick) {
     if (!isLandscape()) matchScreen.setPortrait();
-    matchScreen.setPlayerNick(position, nick);
-    TrickGameScreen::enterPlayer(position, nick, avatar);
+    matchScreen.setPlayerNick(seat, nick);
 }
 
 void SuecaGameScreen::endGame(const pf::MapPtr&) {

@@ -80,13 +80,16 @@ class BeloteTableTest : public zt::test::TableTest {
                                                    {"EAST", {"e13a00", "p13a00", "c07a00"}}};
     const std::string turned = "c08a00";
 
+    /// The four players take their seats.
+    static std::vector<zt::test::SessionStep> seated() {
+        return {send("enterPlayer", {"SOUTH", "ana", "av01"}), send("enterPlayer", {"WEST", "bia", "av02"}),
+                send("enterPlayer", {"NORTH", "caio", "av03"}),
+                send("enterPlayer", {"EAST", "duda", "av04"})};
+    }
     std::vector<zt::test::SessionStep> seatsAndFirstDeal() {
-        std::vector<zt::test::SessionStep> s = {send("enterPlayer", {"SOUTH", "ana", "av01"}),
-                                                send("enterPlayer", {"WEST", "bia", "av02"}),
-                                                send("enterPlayer", {"NORTH", "caio", "av03"}),
-                                                send("enterPlayer", {"EAST", "duda", "av04"}),
-                                                send("beginDistribution"),
-                                                send("createDeck", {32})};
+        std::vector<zt::test::SessionStep> s = seated();
+        s.push_back(send("beginDistribution"));
+        s.push_back(send("createDeck", {32}));
         for (const char* seat : SEATS)
             for (const auto& code : firstDeal.at(seat))
                 s.push_back(send("distributeBelote", {seat, code, false}));
@@ -754,11 +757,9 @@ TEST_F(BeloteTableTest, TheMatchsEndOpensTheEndScreenWithTheScoreboardsTotals) {
     connect();
     auto t = open();
     auto s = session(*t, 7);
-    ASSERT_TRUE(
-        s.run({send("enterPlayer", {"SOUTH", "ana", "av01"}), send("enterPlayer", {"WEST", "bia", "av02"}),
-               send("enterPlayer", {"NORTH", "caio", "av03"}), send("enterPlayer", {"EAST", "duda", "av04"}),
-               send("updateScoreboard", {512, 300}), send("endGame", {pf::Value(pf::Map::make())}),
-               wait(1000), check("the end screen", [&] { return finalInfo != nullptr; })}));
+    ASSERT_TRUE(s.run(seated()));
+    ASSERT_TRUE(s.run({send("updateScoreboard", {512, 300}), send("endGame", {pf::Value(pf::Map::make())}),
+                       wait(1000), check("the end screen", [&] { return finalInfo != nullptr; })}));
     EXPECT_EQ(finalInfo->get("T1").map()->get("GAME_POINTS").toInt(), 512);
     EXPECT_EQ(finalInfo->get("T2").map()->get("GAME_POINTS").toInt(), 300);
     EXPECT_EQ(t->getScoreboard()->getScores()[0], 0);
@@ -796,6 +797,24 @@ TEST_F(BeloteTableTest, BadCallsFromTheServerAreLoggedAndChangeNothing) {
                          t->southHandList.front()->value() == "c12a00";
               }),
     }));
+}
+
+// A seat's pass shows on its picture's top-right badge and goes with the player.
+TEST_F(BeloteTableTest, AVipSeatsBadgeShowsAndGoesWhenItsPlayerLeaves) {
+    connect();
+    auto t = open();
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(seated()));
+    ASSERT_TRUE(s.run({wait(2000)}));
+    for (const char* seat : SEATS) {
+        SCOPED_TRACE(seat);
+        auto badge = t->getSeatAvatar(seat)->getChildByName("top_right");
+        ASSERT_TRUE(badge);
+        ASSERT_TRUE(s.run({send("setUserVip", {seat, true}), wait(100)}));
+        EXPECT_TRUE(badge->visible());
+        ASSERT_TRUE(s.run({send("hideHand", {seat}), wait(1000)}));
+        EXPECT_FALSE(badge->visible());
+    }
 }
 
 }  // namespace

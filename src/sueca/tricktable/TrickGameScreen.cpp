@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "connection/DIVUSharedController.h"
+#include "extension/AdvertsExtension.h"
+#include "extension/ExtensionManager.h"
 #include "graphics/cards/Card.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
@@ -46,6 +49,12 @@ void TrickGameScreen::addTrickMethods(pf::MethodTable& t) {
 // ---------------------------------------------------------------------- set-up
 
 void TrickGameScreen::buildTable() {
+    if (auto ad = marker("default_ad")) {
+        // The upright layout with the advert strip shows its own picture there until a banner comes.
+        const auto* server = DIVUSharedController::getInstance();
+        ad->setVisible(getOrientationString() == "portrait_ads" && server && server->isConnected() &&
+                       !ExtensionManager::getAds().getBannerDimension());
+    }
     if (scoreboard) {
         scoreboard->init(gameType, this);
         scoreboard->closeScoreboard();
@@ -97,6 +106,7 @@ void TrickGameScreen::enterPlayer(const std::string& position, const std::string
                                   const std::string& avatar) {
     const auto shown = seats().handleBotAndAvatarNicks(position, nick, avatar);
     const std::string& seat = shown[0];
+    seatShown(seat, shown[1]);
     if (scoreboard) {
         const std::string& who = shown[1];
         if (seat == "SOUTH")
@@ -114,18 +124,20 @@ void TrickGameScreen::enterPlayer(const std::string& position, const std::string
     GameScreen::enterPlayer(seat, shown[1], shown[2]);
 }
 
+std::string TrickGameScreen::vipBadge(const std::string& seat) const {
+    return seat == "NORTH" || seat == "EAST" ? "top_right" : "bottom_right";
+}
+
 void TrickGameScreen::setUserVip(const std::string& position, bool isVip) {
     GameScreen::setUserVip(position, isVip);
-    const std::string badge = position == "NORTH" || position == "EAST" ? "top_right" : "bottom_right";
     if (auto a = getObjAs<pf::MovieClip>("avatar_hide_" + TableText::lowerKey(position)))
-        if (auto b = a->getChildByName(badge)) b->setVisible(isVip);
+        if (auto b = a->getChildByName(vipBadge(position))) b->setVisible(isVip);
 }
 
 void TrickGameScreen::hideHand(const std::string& position) {
     if (auto a = getObjAs<pf::MovieClip>("avatar_hide_" + TableText::lowerKey(position))) {
         a->gotoAndStop("inGame");
-        const std::string badge = position == "NORTH" || position == "EAST" ? "top_right" : "bottom_right";
-        if (auto b = a->getChildByName(badge)) b->setVisible(false);
+        if (auto b = a->getChildByName(vipBadge(position))) b->setVisible(false);
     }
     GameScreen::hideHand(position);
 }

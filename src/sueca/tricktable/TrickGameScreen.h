@@ -126,6 +126,11 @@ class TrickGameScreen : public GameScreen {
     /// The cards of the game's deck (Sueca's forty by default): no deck, hand or pile the server
     /// sends may hold more, so a larger one is refused before a clip is made.
     virtual int deckCards() const { return 40; }
+    /// A player took the seat under the nick shown (a people bot's under its name): the game's end-of-hand
+    /// panel learns it.
+    virtual void seatShown(const std::string& seat, const std::string& nick) {}
+    /// The badge of the seat's picture that shows its VIP pass (and goes when the player leaves).
+    virtual std::string vipBadge(const std::string& seat) const;
     /// The game's per-hand flags at the start of a deal, and its own clips at set-up.
     virtual void resetHandFlags() {}
     virtual void hideGameClips() {}

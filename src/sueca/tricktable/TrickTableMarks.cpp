@@ -3,6 +3,8 @@
 #include "graphics/table/TableMarks.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/ClipArt.h"
+#include "platform/display/Sprite.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt {
 
@@ -35,6 +37,23 @@ void TrickTableMarks::addSeat(pf::MovieClip& table, const std::string& seat, con
 void TrickTableMarks::addSpot(pf::MovieClip& table, const std::string& name, pf::Point at, double rotation,
                               const Scales& scales) {
     table.addChild(TableMarks::card(name, at, scales.card, rotation, TRICK_CARD_SHAPE));
+}
+
+void TrickTableMarks::addDefaultAd(pf::MovieClip& table, double width, double height, double clipHeight) {
+    auto ad = std::make_shared<pf::Sprite>();
+    ad->setName("default_ad");
+    ad->addChild(ClipArt::roundRect(width, height, 0, 0x14233A));
+    auto plate = ClipArt::roundRect(width - 24, height - 20, 24, 0xFFFFFF, 0.06);
+    plate->setX(12);
+    plate->setY(10);
+    ad->addChild(plate);
+    ad->addChild(
+        text("text", ResourceBundle::get("removeAdsChip"), 18, width / 2, height / 2 - 14, width - 60));
+    ad->setY(clipHeight - height);
+    ad->setMouseEnabled(false);
+    ad->setMouseChildren(false);
+    ad->setVisible(false);
+    table.addChild(ad);
 }
 
 std::shared_ptr<pf::TextField> TrickTableMarks::text(const std::string& name, const std::string& content,

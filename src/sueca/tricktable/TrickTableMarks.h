@@ -30,6 +30,9 @@ class TrickTableMarks {
     /// A card-shaped mark of the deck's scale (a spot a card goes to).
     static void addSpot(pf::MovieClip& table, const std::string& name, pf::Point at, double rotation,
                         const Scales& scales);
+    /// The upright table's advert strip as it stands while no banner shows: "default_ad", `width` wide and
+    /// `height` high at the foot of a clip `clipHeight` high, hidden (the table shows it).
+    static void addDefaultAd(pf::MovieClip& table, double width, double height, double clipHeight);
     /// A bold one-line caption centred on x, its top at y, that takes no touches.
     static std::shared_ptr<pf::TextField> text(const std::string& name, const std::string& content,
                                                double size, double x, double y, double width,

@@ -149,12 +149,15 @@ TEST_F(SuecaHandEndTest, TheLastHandsPanelWaitsForTheEndOfMatchScreenAndThePictu
     auto s = session(*t, 7);
     ASSERT_TRUE(
         s.run({send("enterPlayer", {"SOUTH", "ana", "av01"}), send("enterPlayer", {"WEST", "bia", "av02"}),
-               send("enterPlayer", {"NORTH", "caio", "av03"}), send("enterPlayer", {"EAST", "duda", "av04"}),
-               wait(2000)}));
-    EXPECT_EQ(t->matchScreen.matchScreen->getChild<pf::MovieClip>("westPlayer")
-                  ->getChild<pf::TextField>("playerName")
-                  ->text(),
-              "bia");
+               send("enterPlayer", {"NORTH", "caio", "av03"}),
+               send("enterPlayer", {"EAST", "people_bot-JamesLee", "av04"}), wait(2000)}));
+    auto panelName = [&](const char* seat) {
+        return t->matchScreen.matchScreen->getChild<pf::MovieClip>(std::string(seat) + "Player")
+            ->getChild<pf::TextField>("playerName")
+            ->text();
+    };
+    EXPECT_EQ(panelName("west"), "bia");
+    EXPECT_EQ(panelName("east"), ResourceBundle::get("JamesLee")) << "a people bot goes by its name";
     ASSERT_TRUE(s.run(
         {send("updateScoreboard", {4, 1}),
          send("endMatch", {pf::Map::make({{"TEAM1", 91}, {"TEAM2", 29}, {"TOTAL1", 4}, {"TOTAL2", 1}})}),

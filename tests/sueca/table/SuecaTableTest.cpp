@@ -273,6 +273,37 @@ TEST_F(SuecaTableTest, TheStaffWordFromTheUsersSeatTurnsTheOtherHandsFaceUpInLin
     EXPECT_FALSE(t->faceUp);
 }
 
+// Upright with the advert strip, the strip shows its own picture from the table's set-up while the
+// table is connected and no banner is up, until the banner comes; lying, or with no connection, none.
+TEST_F(SuecaTableTest, UprightTheAdvertStripShowsItsPictureOnlyWhileConnectedUntilTheBannerComes) {
+    struct Restore {
+        ~Restore() { ResourceBundle::portraitGames.clear(); }
+    } restore;
+    struct Case {
+        bool upright, connected, shown;
+    };
+    for (const Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+        SCOPED_TRACE(std::string(c.upright ? "upright" : "lying") + (c.connected ? ", connected" : ""));
+        orientTables(!c.upright, "sueca");
+        if (c.connected && !controller->isConnected()) connect();
+        auto t = GameScreen::make<SuecaGameScreen>("SUECA", "GALERA", "p1", pf::Value::null(), false);
+        auto ad = t->getObj("default_ad");
+        ASSERT_EQ(ad != nullptr, c.upright);
+        if (!ad) continue;
+        EXPECT_EQ(t->getOrientationString(), "portrait_ads");
+        EXPECT_EQ(ad->visible(), c.shown);
+        // The strip lies under the user's cards, at the foot of the table.
+        EXPECT_GE(ad->getBounds(t->gameScreen.get()).y, t->getObj("hand_south")->y() + 60);
+        table = t;
+        root->addScreen(t);
+        advance(100);
+        EXPECT_FALSE(ad->visible()) << "the banner takes the strip";
+        t->close(false);
+        table.reset();
+        advance(1000);
+    }
+}
+
 TEST_F(SuecaTableTest, ARestoreRebuildsTheTableOnceAndHandsTheTurnBack) {
     connect();
     auto t = open("GALERA");
