@@ -136,6 +136,7 @@ class SuecaGameScreen : public TrickGameScreen {
     std::vector<pf::DisplayObjectPtr> tapSurfaces() const override { return {marker("clickArea")}; }
     void refreshHints() override;
     void propagateOnPlay(const CardPtr& card) override;
+    void playPieceArrived() override;
     void cardLaid(const std::string& seat, const CardPtr& card) override;
     void selectCard(const CardPtr& card) override;
     void cardReturned(const CardPtr& card) override;

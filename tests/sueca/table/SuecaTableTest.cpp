@@ -31,6 +31,7 @@ TEST_F(SuecaTableTest, AnOnlineTrickIsDealtPlayedByTapsAndCollected) {
     auto t = open("GALERA");
     auto s = session(*t, 7);
     ASSERT_TRUE(s.run(deal()));
+    pf::Point tapPoint;
     EXPECT_EQ(t->southHandList.size(), 10u);
     EXPECT_EQ(t->eastHandList.size(), 10u);
     EXPECT_EQ(t->eastHandList.back()->value(), "p03a04");  // the trump card is the last seat's tenth
@@ -52,15 +53,20 @@ TEST_F(SuecaTableTest, AnOnlineTrickIsDealtPlayedByTapsAndCollected) {
                 ASSERT_TRUE(host.tapObject(*t->getObj("clickArea")));
             }),
         expectNo("onPlay", 300),
-        act("the user taps the spade again (lowered) and a diamond, then the table",
+        act("the user taps the spade again (lowered) and a diamond, then the table off its middle",
             [&] {
                 ASSERT_TRUE(host.tapObject(*southCard("e07a12")));
                 ASSERT_TRUE(host.tapObject(*southCard("o07a12")));
-                ASSERT_TRUE(host.tapObject(*t->getObj("clickArea")));
+                const pf::Point mid = pf::HeadlessHost::centerOf(*t->getObj("clickArea"));
+                tapPoint = {mid.x + 90, mid.y + 50};
+                host.tap(tapPoint.x, tapPoint.y);
             }),
-        expect("onPlay", {"o07a12"})
-            .thenSend("playPiece", {"SOUTH", "o07a12"})
-            .thenSend("endTurn", {"WEST", 21, 0}),
+        expect("onPlay", {"o07a12"}),
+        check("the loading icon turns where the table was tapped",
+              [&] { return zt::test::loadingIconAt(*t, tapPoint); }),
+        send("playPiece", {"SOUTH", "o07a12"}),
+        check("the laid card takes the icon away", [&] { return !t->tools().isLoadingIconVisible(); }),
+        send("endTurn", {"WEST", 21, 0}),
         wait(3000),
         check("the trick lies on West's pile, the points are shown",
               [&] {
@@ -132,7 +138,11 @@ TEST_F(SuecaTableTest, ACardDraggedOntoThePlayAreaIsPlayedAndOneThatMayNotGoTher
         check("the spade flew back to its place in the hand", [&] { return atRest("e07a12"); }),
         expectNo("onPlay", 100),
         act("the user drags a diamond onto the play area", [&] { dropOnTable("o07a12"); }),
-        expect("onPlay", {"o07a12"}).thenSend("playPiece", {"SOUTH", "o07a12"}),
+        expect("onPlay", {"o07a12"}),
+        check(
+            "the loading icon turns where the card was let go",
+            [&] { return zt::test::loadingIconAt(*t, pf::HeadlessHost::centerOf(*t->getObj("playArea"))); }),
+        send("playPiece", {"SOUTH", "o07a12"}),
         wait(800),
         check("the diamond lies on the user's trick spot",
               [&] {
