@@ -295,6 +295,7 @@ TEST_F(SuecaTableTest, ARestoreRebuildsTheTableOnceAndHandsTheTurnBack) {
         send("enterPlayer", {"WEST", "bia", "av02"}),
         send("refreshHand", {"WEST", pf::toValue(std::vector<std::string>{"o01a13", "c01a13"})}),
         send("refreshMeld", {"WEST", "o13a11"}),
+        send("refreshMeld", {"WEST", "o13a11"}),
         send("refreshCaptured",
              {"WEST", pf::toValue(std::vector<std::string>{"p01a13", "p02a03", "p03a04", "p04a05"}), 11, 0}),
         send("updateScoreboard", {1, 2}),
@@ -315,6 +316,7 @@ TEST_F(SuecaTableTest, ARestoreRebuildsTheTableOnceAndHandsTheTurnBack) {
                 ASSERT_TRUE(host.tapObject(*t->getObj("clickArea")));
             }),
         expectNo("onPlay", 300),
+        check("West's trick card lies on the table once", [&] { return cardsOnTable("o13a11") == 1; }),
     };
     ASSERT_TRUE(s.run(refresh));
 }
