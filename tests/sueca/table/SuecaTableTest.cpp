@@ -14,9 +14,12 @@
 #include "sueca/SuecaGameScreen.h"
 #include "sueca/system/SuecaRules.h"
 #include "sueca/system/SuecaSystem.h"
+#include "support/FakeRemoteConfig.h"
 #include "support/TapWhereHit.h"
 #include "support/TrainingSetup.h"
 #include "support/TrickTableScript.h"
+#include "utils/AppShell.h"
+#include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
 
 using namespace zt;
@@ -231,7 +234,7 @@ TEST_F(SuecaTableTest, ACardHeldWhenTheServerPlaysForTheUserIsLetGoAndClosesUpWi
     EXPECT_EQ(t->getCardOnDiscard("SOUTH")->value(), "e07a12");
 }
 
-TEST_F(SuecaTableTest, TheStaffWordFromTheUsersSeatTurnsTheOtherHandsFaceUpInLines) {
+TEST_F(SuecaTableTest, TheStaffWordsFromTheUsersSeatTurnTheOtherHandsFaceUpAndSetTheDealSeed) {
     Entry::FORCE_ENV = "prod";
     ResourceBundle::getConfig()->mergeOverrides(
         pf::Map({{"staff_mail_domain", "staff.example.com"}, {"staff_cheat_words", "showme"}}));
@@ -241,8 +244,10 @@ TEST_F(SuecaTableTest, TheStaffWordFromTheUsersSeatTurnsTheOtherHandsFaceUpInLin
         ~Restore() {
             Entry::FORCE_ENV.reset();
             DIVUUser::setInstance(user);
+            SuecaSystem::CHEAT_SEED = 0;
         }
     } restore{before};
+    SuecaSystem::CHEAT_SEED = 0;
     auto player = std::make_shared<DIVUUser>("1", "ana", "pw", "ana@mail.example.com");
     player->active = true;
     DIVUUser::setInstance(player);
@@ -255,11 +260,18 @@ TEST_F(SuecaTableTest, TheStaffWordFromTheUsersSeatTurnsTheOtherHandsFaceUpInLin
         return std::all_of(hand.begin(), hand.end(), [](const CardPtr& c) { return c->fliped(); });
     };
     // A user without staff rights, and the staff word from another seat, change nothing.
-    ASSERT_TRUE(s.run({send("userMessage", {"ana", "showme", "SOUTH"}), wait(100)}));
+    ASSERT_TRUE(s.run({send("userMessage", {"ana", "showme", "SOUTH"}),
+                       send("userMessage", {"ana", "seed 77", "SOUTH"}), wait(100)}));
     EXPECT_TRUE(faceDown("NORTH") && faceDown("EAST") && faceDown("WEST") && !t->faceUp);
+    EXPECT_EQ(SuecaSystem::CHEAT_SEED, 0u);
     player->email = "ana@staff.example.com";
-    ASSERT_TRUE(s.run({send("userMessage", {"bia", "showme", "WEST"}), wait(100)}));
+    ASSERT_TRUE(s.run({send("userMessage", {"bia", "showme", "WEST"}),
+                       send("userMessage", {"bia", "seed 77", "WEST"}), wait(100)}));
     EXPECT_TRUE(faceDown("NORTH") && !t->faceUp);
+    EXPECT_EQ(SuecaSystem::CHEAT_SEED, 0u);
+    // The seed is the text's second word.
+    ASSERT_TRUE(s.run({send("userMessage", {"ana", "seed 77 please", "SOUTH"}), wait(100)}));
+    EXPECT_EQ(SuecaSystem::CHEAT_SEED, 77u);
     const double middle = (t->northHandList.front()->x() + t->northHandList.back()->x()) / 2;
     ASSERT_TRUE(s.run({send("userMessage", {"ana", "showme", "SOUTH"}), wait(100)}));
     ASSERT_TRUE(t->faceUp);
@@ -281,6 +293,60 @@ TEST_F(SuecaTableTest, TheStaffWordFromTheUsersSeatTurnsTheOtherHandsFaceUpInLin
     // The face-down word ends the mode (the cards stay until the next deal).
     ASSERT_TRUE(s.run({send("turnFaceDown"), wait(100)}));
     EXPECT_FALSE(t->faceUp);
+}
+
+TEST_F(SuecaTableTest, TheUsersLastCardPlaysItselfWhereTheRemoteSwitchIsOn) {
+    struct Case {
+        const char* env;
+        std::map<std::string, std::string> config;
+        bool plays;
+    };
+    // Off by default in production only; the remote switch decides where it is set.
+    const std::vector<Case> cases = {{"homo", {}, true},
+                                     {"prod", {}, false},
+                                     {"prod", {{"SUECA_AUTO_PLAY_LAST_CARD", "true"}}, true},
+                                     {"homo", {{"SUECA_AUTO_PLAY_LAST_CARD", "false"}}, false}};
+    struct Restore {
+        AppShell::Facts shell = AppShell::facts();
+        ~Restore() {
+            Entry::FORCE_ENV.reset();
+            RemoteConfigFirebase::reset();
+            AppShell::set(shell);
+        }
+    } restore;
+    // The environment as the app reads it.
+    Entry::installSeams();
+    connect();
+    int instance = 7;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.env) + (c.config.empty() ? "" : " " + c.config.begin()->second));
+        Entry::FORCE_ENV = c.env;
+        const auto remote = zt::test::FakeRemoteConfig::start(c.config);
+        auto t = open("GALERA");
+        auto s = session(*t, instance++);
+        std::vector<zt::test::SessionStep> lastTrick = {send("beginRefresh")};
+        const std::vector<std::pair<const char*, const char*>> lastCards = {
+            {"SOUTH", "o05a06"}, {"WEST", "o01a13"}, {"NORTH", "c01a13"}, {"EAST", "p01a13"}};
+        for (const auto& [seat, code] : lastCards) {
+            lastTrick.push_back(send("enterPlayer", {seat, seat, "av01"}));
+            lastTrick.push_back(send("refreshHand", {seat, pf::toValue(std::vector<std::string>{code})}));
+        }
+        for (auto& step : std::vector<zt::test::SessionStep>{send("refreshTrunfo", {"p"}), send("endRefresh"),
+                                                             send("setCurrentPlayer", {"SOUTH"}), wait(9000)})
+            lastTrick.push_back(std::move(step));
+        ASSERT_TRUE(s.run(lastTrick));
+        if (c.plays) {
+            ASSERT_TRUE(s.run({expect("onPlay", {"o05a06"})}));
+            // Meanwhile the card takes no press.
+            EXPECT_FALSE(t->isCardsSelectable);
+        } else {
+            ASSERT_TRUE(s.run({expectNo("onPlay", 300)}));
+            ASSERT_TRUE(host.tapObject(*southCard("o05a06")));
+            EXPECT_EQ(t->selectedCard, southCard("o05a06"));
+        }
+        t->close(false);
+        RemoteConfigFirebase::reset();
+    }
 }
 
 TEST_F(SuecaTableTest, ARestoreRebuildsTheTableOnceAndHandsTheTurnBack) {
