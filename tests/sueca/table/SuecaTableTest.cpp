@@ -80,6 +80,73 @@ TEST_F(SuecaTableTest, AnOnlineTrickIsDealtPlayedByTapsAndCollected) {
     ASSERT_TRUE(s.run(trick));
 }
 
+// Lying, each seat has its own pile; upright, each side shares one. A pile draws one card in eight of
+// its stack: the first card of its first trick, the third of its second.
+TEST_F(SuecaTableTest, TricksGoToTheirPilesLyingOrUprightWithOneCardInEightDrawn) {
+    struct Restore {
+        ~Restore() { ResourceBundle::portraitGames.clear(); }
+    } restore;
+    connect();
+    int instance = 7;
+    for (const bool upright : {false, true}) {
+        SCOPED_TRACE(upright ? "upright" : "lying");
+        if (upright) {
+            useSize(640, 1137, false);
+            ResourceBundle::portraitGames = "sueca";
+        }
+        auto t = open("GALERA");
+        auto s = session(*t, instance++);
+        ASSERT_TRUE(s.run(deal()));
+        ASSERT_EQ(t->isLandscape(), !upright);
+        // The pile's cards in the order South, North, East, West, each at its place on the stack.
+        auto stacked = [&](const std::vector<CardPtr>& pile, size_t from, const char* area,
+                           size_t drawn) -> bool {
+            auto m = t->getObj(area);
+            if (!m || pile.size() < from + 4) return false;
+            for (size_t i = from; i < from + 4; ++i) {
+                const auto& c = pile[i];
+                const double place = static_cast<double>(i);
+                if (c->x() != static_cast<int>(m->x() - place / 2) ||
+                    c->y() != static_cast<int>(m->y() - place / 4) || !c->fliped() ||
+                    c->visible() != (i - from == drawn))
+                    return false;
+            }
+            return true;
+        };
+        std::vector<zt::test::SessionStep> tricks = {
+            send("updateFirstCardPlayed", {"o"}),
+            send("playPiece", {"WEST", "o01a13"}),
+            send("playPiece", {"NORTH", "o03a04"}),
+            send("playPiece", {"EAST", "o02a03"}),
+            send("playPiece", {"SOUTH", "o07a12"}),
+            send("endTurn", {"SOUTH", 0, 21}),
+            wait(5000),
+            check("South's trick lies on South's own pile, or on the side's upright",
+                  [&] {
+                      return upright ? stacked(t->capturedNorth, 0, "captured_north", 0) &&
+                                           t->capturedSouth.empty()
+                                     : stacked(t->capturedSouth, 0, "captured_south", 0);
+                  }),
+            send("updateFirstCardPlayed", {"o"}),
+            send("playPiece", {"SOUTH", "o05a06"}),
+            send("playPiece", {"WEST", "o13a11"}),
+            send("playPiece", {"NORTH", "c13a11"}),
+            send("playPiece", {"EAST", "c07a12"}),
+            send("endTurn", {"NORTH", 0, 42}),
+            wait(5000),
+            check("North's trick lies on North's pile, or on top of the side's",
+                  [&] {
+                      return upright ? stacked(t->capturedNorth, 4, "captured_north", 2) &&
+                                           t->capturedNorth.size() == 8
+                                     : stacked(t->capturedNorth, 0, "captured_north", 0) &&
+                                           t->capturedSouth.size() == 4;
+                  }),
+        };
+        ASSERT_TRUE(s.run(tricks));
+        t->close(false);
+    }
+}
+
 TEST_F(SuecaTableTest, ACardDraggedOntoThePlayAreaIsPlayedAndOneThatMayNotGoThereFliesBack) {
     connect();
     auto t = open("GALERA");
