@@ -68,6 +68,8 @@ class SuecaGameScreen : public TrickGameScreen {
     /// Opens the end-of-match screen with both sides' names and the scoreboard's totals.
     void initFinalScreen();
     void onGameEnded() override;
+    /// The trump's reveal stops with the table: its end would ask a closed table's server for the sort.
+    void deInit() override;
 
     // ---------------------------------------------------------------- trump, badges and hints
     void toggleHints(bool on) override;

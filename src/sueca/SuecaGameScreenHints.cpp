@@ -288,6 +288,12 @@ void SuecaGameScreen::distributeLast(const std::string& seat, const CardPtr& car
     showPoints(true);
 }
 
+void SuecaGameScreen::deInit() {
+    if (trumpPlayer_) trumpPlayer_->clear(true, false);
+    trumpPlayer_.reset();
+    TrickGameScreen::deInit();
+}
+
 void SuecaGameScreen::runTrunfoAnimation() {
     checkHints();
     auto reveal = getObjAs<pf::MovieClip>("trunfo_anim");

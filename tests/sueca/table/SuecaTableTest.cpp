@@ -416,6 +416,23 @@ TEST_F(SuecaTableTest, TheUsersLastCardPlaysItselfWhereTheRemoteSwitchIsOn) {
     }
 }
 
+TEST_F(SuecaTableTest, ATableClosedWhileTheTrumpIsRevealedAsksForNoSort) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    std::vector<zt::test::SessionStep> deal = dealUntilTrump();
+    deal.push_back(send("distributeTrunfo", {"EAST", "p03a04"}));
+    ASSERT_TRUE(s.run(deal));
+    auto reveal = t->getObj("trunfo_anim");
+    ASSERT_TRUE(reveal);
+    ASSERT_TRUE(ml.pumpUntil([&] {
+        advance(50);
+        return reveal->visible();
+    }));
+    t->close(false);
+    ASSERT_TRUE(s.run({wait(5000), expectNo("onSortBySuit", 300)}));
+}
+
 TEST_F(SuecaTableTest, ARestoreRebuildsTheTableOnceAndHandsTheTurnBack) {
     connect();
     auto t = open("GALERA");
