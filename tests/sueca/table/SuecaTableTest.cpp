@@ -120,8 +120,12 @@ TEST_F(SuecaTableTest, TricksGoToTheirPilesLyingOrUprightWithOneCardInEightDrawn
             send("playPiece", {"EAST", "o02a03"}),
             send("playPiece", {"SOUTH", "o07a12"}),
             send("endTurn", {"SOUTH", 0, 21}),
-            wait(5000),
-            check("South's trick lies on South's own pile, or on the side's upright",
+            send("setCurrentPlayer", {"SOUTH"}),
+            act("the clock runs until the user's turn shows",
+                [&] {
+                    for (int ms = 0; ms < 10000 && t->currentPlayerPosition != "SOUTH"; ms += 20) advance(20);
+                }),
+            check("South's trick lies on South's own pile, or on the side's upright, as the turn shows",
                   [&] {
                       return upright ? stacked(t->capturedNorth, 0, "captured_north", 0) &&
                                            t->capturedSouth.empty()
