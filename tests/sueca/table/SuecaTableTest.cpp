@@ -437,6 +437,20 @@ TEST_F(SuecaTableTest, ATableClosedWhileTheTrumpIsRevealedAsksForNoSort) {
     ASSERT_TRUE(s.run({wait(5000), expectNo("onSortBySuit", 300)}));
 }
 
+// The restored hand's sorted moves end the deal in the next frame unless the restore's end came first.
+TEST_F(SuecaTableTest, ARestoreWhoseEndComesFramesLaterSaysReadyOnceFromTheSortedHand) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    const std::vector<std::string> south = SuecaRules::sortedHand({"o05a06", "c11a10", "e07a12"});
+    ASSERT_TRUE(s.run({send("beginRefresh"), send("enterPlayer", {"SOUTH", "ana", "av01"}),
+                       send("refreshHand", {"SOUTH", pf::toValue(south)}), wait(100), expect("onReadyToPlay"),
+                       send("endRefresh"), send("setCurrentPlayer", {"SOUTH"}), wait(9000),
+                       expectNo("onReadyToPlay", 300)}));
+    EXPECT_EQ(t->currentPlayerPosition, "SOUTH");
+    EXPECT_EQ(t->southHandList.front()->value(), south.front());
+}
+
 TEST_F(SuecaTableTest, ARestoreRebuildsTheTableOnceAndHandsTheTurnBack) {
     connect();
     auto t = open("GALERA");
