@@ -68,6 +68,8 @@ class SuecaGameScreen : public TrickGameScreen {
     /// Opens the end-of-match screen with both sides' names and the scoreboard's totals.
     void initFinalScreen();
     void onGameEnded() override;
+    /// The trump's reveal stops with the table: its end would ask a closed table's server for the sort.
+    void deInit() override;
 
     // ---------------------------------------------------------------- trump, badges and hints
     void toggleHints(bool on) override;
@@ -135,6 +137,7 @@ class SuecaGameScreen : public TrickGameScreen {
     std::vector<pf::DisplayObjectPtr> tapSurfaces() const override { return {marker("clickArea")}; }
     void refreshHints() override;
     void propagateOnPlay(const CardPtr& card) override;
+    void playPieceArrived() override;
     void cardLaid(const std::string& seat, const CardPtr& card) override;
     void selectCard(const CardPtr& card) override;
     void cardReturned(const CardPtr& card) override;

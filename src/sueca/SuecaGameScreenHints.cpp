@@ -175,11 +175,13 @@ void SuecaGameScreen::propagateOnPlay(const CardPtr& card) {
     TrickGameScreen::propagateOnPlay(card);
 }
 
+void SuecaGameScreen::playPieceArrived() {
+    // Whoever's card it is, South's choice is over for now.
+    showBlueCardFrame(nullptr, false);
+}
+
 void SuecaGameScreen::cardLaid(const std::string& seat, const CardPtr&) {
-    if (seat == myPlayerPos) {
-        hideCardPointsSouth();
-        showBlueCardFrame(nullptr, false);
-    }
+    if (seat == myPlayerPos) hideCardPointsSouth();
     // The badges follow the card once it has landed and the trick has its lead.
     animTimeline->append(pf::Tween::delayedCall(0,
                                                 [this] {
@@ -284,6 +286,12 @@ void SuecaGameScreen::distributeLast(const std::string& seat, const CardPtr& car
     else
         flyTrunfoIcon();
     showPoints(true);
+}
+
+void SuecaGameScreen::deInit() {
+    if (trumpPlayer_) trumpPlayer_->clear(true, false);
+    trumpPlayer_.reset();
+    TrickGameScreen::deInit();
 }
 
 void SuecaGameScreen::runTrunfoAnimation() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "graphics/cards/Card.h"
+#include "graphics/table/TableTools.h"
 #include "platform/host/HeadlessHost.h"
 #include "sueca/trick/TrickCardOrder.h"
 #include "sueca/trick/TrickPlayRule.h"
@@ -42,6 +44,14 @@ inline bool eachCardOnce(const TrickGameScreen& t, size_t total) {
         for (const auto& c : *pile) ++seen[c->value()];
     return seen.size() == total &&
            std::all_of(seen.begin(), seen.end(), [](const auto& kv) { return kv.second == 1; });
+}
+
+/// The table's loading icon shows and turns at the stage point (to a unit).
+inline bool loadingIconAt(TrickGameScreen& t, pf::Point at) {
+    auto& tools = t.tools();
+    if (!tools.isLoadingIconVisible()) return false;
+    const pf::Point p = tools.loadingIcon->localToGlobal({0, 0});
+    return std::abs(p.x - at.x) < 1 && std::abs(p.y - at.y) < 1;
 }
 
 /// A user's drag of a card at screen positions: a press on the card where it shows, a move in two steps

@@ -2,6 +2,7 @@
 // server drives it: the deal with the trump shown, a crowded trick in the middle of a hand, and the
 // end-of-hand panel.
 #include "TableShots.h"
+#include "graphics/cards/Card.h"
 #include "sueca/SuecaClips.h"
 #include "sueca/SuecaGameScreen.h"
 #include "sueca/system/SuecaRules.h"
@@ -79,6 +80,20 @@ TableShots suecaShots() {
              c.call("playPiece", {"NORTH", "e01a13"});
              c.call("setCurrentPlayer", {"EAST"});
              c.advance(5000);
+         }},
+        {"played",
+         "the user's card sent by a tap on the table: the loading icon turns where the table was tapped",
+         [](ShotContext& c) {
+             seatAndDeal(c);
+             auto& table = static_cast<TrickGameScreen&>(c.table);
+             auto area = c.find("clickArea");
+             if (table.southHandList.empty() || !area) return;
+             auto& host = c.stage.host();
+             host.tapObject(*table.southHandList.front());
+             c.advance(400);
+             const pf::Point mid = pf::HeadlessHost::centerOf(*area);
+             host.tap(mid.x + 90, mid.y + 50);
+             c.advance(100);
          }},
         {"hintsOff", "hints off: the trump's icon on its plate in the corner, no chart and no point badges",
          [](ShotContext& c) {

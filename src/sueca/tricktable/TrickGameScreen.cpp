@@ -83,7 +83,7 @@ void TrickGameScreen::buildTable() {
     for (const auto& surface : tapSurfaces())
         if (surface)
             surface->addEventListener(
-                pf::MouseEvent::CLICK, [this](pf::Event&) { onClickedBoard(); }, owner());
+                pf::MouseEvent::CLICK, [this](pf::Event& e) { onClickedBoard(&e); }, owner());
     updateScoreboardIndex();
 }
 

@@ -62,7 +62,9 @@ class TrickGameScreen : public GameScreen {
     /// The picture of every seat that has a player shows again, fully opaque.
     void showAvatars();
     void onSelectCard(const CardPtr& card);
-    void onClickedBoard();
+    /// A tap on the table surface: the chosen card is played when the check allows it (`tap` places the
+    /// loading icon at the touch).
+    void onClickedBoard(pf::Event* tap = nullptr);
     bool isValidPlay(const CardPtr& card, bool showMessage = false);
     void setCardsSelectable(bool selectable);
     /// What the local check sees now.
@@ -165,7 +167,8 @@ class TrickGameScreen : public GameScreen {
     pf::DisplayObjectPtr marker(const std::string& name) const;
     void putOnTable(const CardPtr& card);
     void takeOffTable(const CardPtr& card);
-    void sendPlay(const CardPtr& card);
+    /// South's play goes out: the loading icon at the touch (`at`), the hand locked, "onPlay" sent.
+    void sendPlay(const CardPtr& card, pf::Event* at = nullptr);
 
     // ---------------------------------------------------------------- later hooks (defaults keep Sueca)
     /// Whether a held clip's code names the card the server's code names (Belote matches by suit and
@@ -176,6 +179,8 @@ class TrickGameScreen : public GameScreen {
     /// Sends South's card to the server with "onPlay"; a game that says more first (Belote's
     /// announcements, Sueca's hints taken away) does so and then sends it.
     virtual void propagateOnPlay(const CardPtr& card);
+    /// Every `playPiece` call as it arrives, before its card is looked up.
+    virtual void playPieceArrived() {}
     /// After a card was laid on the table and its flight queued.
     virtual void cardLaid(const std::string& seat, const CardPtr& card) {}
     /// As a completed trick's winning card is shown (the trick in the order South, North, East, West).
@@ -297,7 +302,7 @@ class TrickGameScreen : public GameScreen {
     static double faceUpPlace(double start, double span, int i, int n);
 
   private:
-    void dropCard(const CardPtr& card);
+    void dropCard(const CardPtr& card, pf::MouseEvent& release);
     CardPtr southCardOf(const pf::DisplayObject* target) const;
     std::weak_ptr<Card> draggedCard_;
     /// The card pressed outside South's turn: its release on it is a tap.

@@ -114,7 +114,7 @@ void TrickGameScreen::stopCardDrag() {
     card->stopDrag();
 }
 
-void TrickGameScreen::mouseUpHandler(pf::MouseEvent&) {
+void TrickGameScreen::mouseUpHandler(pf::MouseEvent& e) {
     auto card = draggedCard();
     if (!card) {
         // A press that started no drag: its release on the card is a tap.
@@ -125,10 +125,10 @@ void TrickGameScreen::mouseUpHandler(pf::MouseEvent&) {
     }
     checkDrag(card);  // the light as the card lies at the release
     stopCardDrag();
-    dropCard(card);
+    dropCard(card, e);
 }
 
-void TrickGameScreen::dropCard(const CardPtr& card) {
+void TrickGameScreen::dropCard(const CardPtr& card, pf::MouseEvent& release) {
     if (!southCardOf(card.get())) return;  // played or taken away meanwhile: it stays where it is
     const double dx = std::abs(card->x() - card->initialDragX());
     const double dy = std::abs(card->y() - card->initialDragY());
@@ -145,7 +145,7 @@ void TrickGameScreen::dropCard(const CardPtr& card) {
     const bool lit = card->highlight();
     if (lit) card->setHighlight(false);
     if (lit && currentPlayerPosition == myPlayerPos) {
-        sendPlay(card);
+        sendPlay(card, &release);
         return;
     }
     if (!selectsOnPress()) desselectAllSouthHand();

@@ -150,15 +150,15 @@ void TrickGameScreen::desselectAllSouthHand() {
     selectedCard = nullptr;
 }
 
-void TrickGameScreen::onClickedBoard() {
+void TrickGameScreen::onClickedBoard(pf::Event* tap) {
     if (!selectedCard && currentPlayerPosition == myPlayerPos) boardTappedWithoutCard();
     if (!selectedCard || currentPlayerPosition != myPlayerPos) return;
     if (!isValidPlay(selectedCard, true)) return;
-    sendPlay(selectedCard);
+    sendPlay(selectedCard, tap);
 }
 
-void TrickGameScreen::sendPlay(const CardPtr& card) {
-    showLoadingIcon();
+void TrickGameScreen::sendPlay(const CardPtr& card, pf::Event* at) {
+    showLoadingIcon(at);
     setCardsSelectable(false);
     propagateOnPlay(card);
 }
@@ -189,6 +189,7 @@ bool TrickGameScreen::isValidPlay(const CardPtr& card, bool showMessage) {
 
 void TrickGameScreen::playPiece(const std::string& seat, const std::string& code) {
     hideLoadingIcon();
+    playPieceArrived();
     isCardsSelectable = false;
     auto card = getCard(code);
     if (!card) return;
@@ -217,7 +218,6 @@ void TrickGameScreen::playPiece(const std::string& seat, const std::string& code
                                                auto c = weak.lock();
                                                if (!c) return;
                                                if (c->selected()) showSelected(c, false);
-                                               moveToTop(c);
                                                playCardSound();
                                                c->setFliped(false);
                                            },

@@ -46,6 +46,8 @@ void TrickGameScreen::refreshHand(const std::string& seat, const std::vector<std
 
 void TrickGameScreen::refreshMeld(const std::string& seat, const std::string& code) {
     auto spot = marker("discard_" + TableText::lowerKey(seat));
+    // A repeated restore replaces the seat's trick card; the old clip would stay on the table for good.
+    takeOffTable(getCardOnDiscard(seat));
     auto card = createCard(code);
     card->setFliped(false);
     card->setAlpha(0);

@@ -70,6 +70,15 @@ class SuecaTableTest : public TableTest {
             if (c->value() == code) return c;
         return nullptr;
     }
+    /// How many card clips of the code the table clip holds.
+    int cardsOnTable(const std::string& code) const {
+        int n = 0;
+        for (int i = 0; table->gameScreen && i < table->gameScreen->numChildren(); ++i)
+            if (auto c = std::dynamic_pointer_cast<Card>(table->gameScreen->getChildAt(i));
+                c && c->value() == code)
+                ++n;
+        return n;
+    }
     std::shared_ptr<SuecaGameScreen> table;
 };
 

@@ -14,9 +14,12 @@
 #include "sueca/SuecaGameScreen.h"
 #include "sueca/system/SuecaRules.h"
 #include "sueca/system/SuecaSystem.h"
+#include "support/FakeRemoteConfig.h"
 #include "support/TapWhereHit.h"
 #include "support/TrainingSetup.h"
 #include "support/TrickTableScript.h"
+#include "utils/AppShell.h"
+#include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
 
 using namespace zt;
@@ -31,6 +34,7 @@ TEST_F(SuecaTableTest, AnOnlineTrickIsDealtPlayedByTapsAndCollected) {
     auto t = open("GALERA");
     auto s = session(*t, 7);
     ASSERT_TRUE(s.run(deal()));
+    pf::Point tapPoint;
     EXPECT_EQ(t->southHandList.size(), 10u);
     EXPECT_EQ(t->eastHandList.size(), 10u);
     EXPECT_EQ(t->eastHandList.back()->value(), "p03a04");  // the trump card is the last seat's tenth
@@ -52,15 +56,20 @@ TEST_F(SuecaTableTest, AnOnlineTrickIsDealtPlayedByTapsAndCollected) {
                 ASSERT_TRUE(host.tapObject(*t->getObj("clickArea")));
             }),
         expectNo("onPlay", 300),
-        act("the user taps the spade again (lowered) and a diamond, then the table",
+        act("the user taps the spade again (lowered) and a diamond, then the table off its middle",
             [&] {
                 ASSERT_TRUE(host.tapObject(*southCard("e07a12")));
                 ASSERT_TRUE(host.tapObject(*southCard("o07a12")));
-                ASSERT_TRUE(host.tapObject(*t->getObj("clickArea")));
+                const pf::Point mid = pf::HeadlessHost::centerOf(*t->getObj("clickArea"));
+                tapPoint = {mid.x + 90, mid.y + 50};
+                host.tap(tapPoint.x, tapPoint.y);
             }),
-        expect("onPlay", {"o07a12"})
-            .thenSend("playPiece", {"SOUTH", "o07a12"})
-            .thenSend("endTurn", {"WEST", 21, 0}),
+        expect("onPlay", {"o07a12"}),
+        check("the loading icon turns where the table was tapped",
+              [&] { return zt::test::loadingIconAt(*t, tapPoint); }),
+        send("playPiece", {"SOUTH", "o07a12"}),
+        check("the laid card takes the icon away", [&] { return !t->tools().isLoadingIconVisible(); }),
+        send("endTurn", {"WEST", 21, 0}),
         wait(3000),
         check("the trick lies on West's pile, the points are shown",
               [&] {
@@ -69,6 +78,77 @@ TEST_F(SuecaTableTest, AnOnlineTrickIsDealtPlayedByTapsAndCollected) {
               }),
     };
     ASSERT_TRUE(s.run(trick));
+}
+
+// Lying, each seat has its own pile; upright, each side shares one. A pile draws one card in eight of
+// its stack: the first card of its first trick, the third of its second.
+TEST_F(SuecaTableTest, TricksGoToTheirPilesLyingOrUprightWithOneCardInEightDrawn) {
+    struct Restore {
+        ~Restore() { ResourceBundle::portraitGames.clear(); }
+    } restore;
+    connect();
+    int instance = 7;
+    for (const bool upright : {false, true}) {
+        SCOPED_TRACE(upright ? "upright" : "lying");
+        if (upright) {
+            useSize(640, 1137, false);
+            ResourceBundle::portraitGames = "sueca";
+        }
+        auto t = open("GALERA");
+        auto s = session(*t, instance++);
+        ASSERT_TRUE(s.run(deal()));
+        ASSERT_EQ(t->isLandscape(), !upright);
+        // The pile's cards in the order South, North, East, West, each at its place on the stack.
+        auto stacked = [&](const std::vector<CardPtr>& pile, size_t from, const char* area,
+                           size_t drawn) -> bool {
+            auto m = t->getObj(area);
+            if (!m || pile.size() < from + 4) return false;
+            for (size_t i = from; i < from + 4; ++i) {
+                const auto& c = pile[i];
+                const double place = static_cast<double>(i);
+                if (c->x() != static_cast<int>(m->x() - place / 2) ||
+                    c->y() != static_cast<int>(m->y() - place / 4) || !c->fliped() ||
+                    c->visible() != (i - from == drawn))
+                    return false;
+            }
+            return true;
+        };
+        std::vector<zt::test::SessionStep> tricks = {
+            send("updateFirstCardPlayed", {"o"}),
+            send("playPiece", {"WEST", "o01a13"}),
+            send("playPiece", {"NORTH", "o03a04"}),
+            send("playPiece", {"EAST", "o02a03"}),
+            send("playPiece", {"SOUTH", "o07a12"}),
+            send("endTurn", {"SOUTH", 0, 21}),
+            send("setCurrentPlayer", {"SOUTH"}),
+            act("the clock runs until the user's turn shows",
+                [&] {
+                    for (int ms = 0; ms < 10000 && t->currentPlayerPosition != "SOUTH"; ms += 20) advance(20);
+                }),
+            check("South's trick lies on South's own pile, or on the side's upright, as the turn shows",
+                  [&] {
+                      return upright ? stacked(t->capturedNorth, 0, "captured_north", 0) &&
+                                           t->capturedSouth.empty()
+                                     : stacked(t->capturedSouth, 0, "captured_south", 0);
+                  }),
+            send("updateFirstCardPlayed", {"o"}),
+            send("playPiece", {"SOUTH", "o05a06"}),
+            send("playPiece", {"WEST", "o13a11"}),
+            send("playPiece", {"NORTH", "c13a11"}),
+            send("playPiece", {"EAST", "c07a12"}),
+            send("endTurn", {"NORTH", 0, 42}),
+            wait(5000),
+            check("North's trick lies on North's pile, or on top of the side's",
+                  [&] {
+                      return upright ? stacked(t->capturedNorth, 4, "captured_north", 2) &&
+                                           t->capturedNorth.size() == 8
+                                     : stacked(t->capturedNorth, 0, "captured_north", 0) &&
+                                           t->capturedSouth.size() == 4;
+                  }),
+        };
+        ASSERT_TRUE(s.run(tricks));
+        t->close(false);
+    }
 }
 
 TEST_F(SuecaTableTest, ACardDraggedOntoThePlayAreaIsPlayedAndOneThatMayNotGoThereFliesBack) {
@@ -132,7 +212,11 @@ TEST_F(SuecaTableTest, ACardDraggedOntoThePlayAreaIsPlayedAndOneThatMayNotGoTher
         check("the spade flew back to its place in the hand", [&] { return atRest("e07a12"); }),
         expectNo("onPlay", 100),
         act("the user drags a diamond onto the play area", [&] { dropOnTable("o07a12"); }),
-        expect("onPlay", {"o07a12"}).thenSend("playPiece", {"SOUTH", "o07a12"}),
+        expect("onPlay", {"o07a12"}),
+        check(
+            "the loading icon turns where the card was let go",
+            [&] { return zt::test::loadingIconAt(*t, pf::HeadlessHost::centerOf(*t->getObj("playArea"))); }),
+        send("playPiece", {"SOUTH", "o07a12"}),
         wait(800),
         check("the diamond lies on the user's trick spot",
               [&] {
@@ -221,7 +305,7 @@ TEST_F(SuecaTableTest, ACardHeldWhenTheServerPlaysForTheUserIsLetGoAndClosesUpWi
     EXPECT_EQ(t->getCardOnDiscard("SOUTH")->value(), "e07a12");
 }
 
-TEST_F(SuecaTableTest, TheStaffWordFromTheUsersSeatTurnsTheOtherHandsFaceUpInLines) {
+TEST_F(SuecaTableTest, TheStaffWordsFromTheUsersSeatTurnTheOtherHandsFaceUpAndSetTheDealSeed) {
     Entry::FORCE_ENV = "prod";
     ResourceBundle::getConfig()->mergeOverrides(
         pf::Map({{"staff_mail_domain", "staff.example.com"}, {"staff_cheat_words", "showme"}}));
@@ -231,8 +315,10 @@ TEST_F(SuecaTableTest, TheStaffWordFromTheUsersSeatTurnsTheOtherHandsFaceUpInLin
         ~Restore() {
             Entry::FORCE_ENV.reset();
             DIVUUser::setInstance(user);
+            SuecaSystem::CHEAT_SEED = 0;
         }
     } restore{before};
+    SuecaSystem::CHEAT_SEED = 0;
     auto player = std::make_shared<DIVUUser>("1", "ana", "pw", "ana@mail.example.com");
     player->active = true;
     DIVUUser::setInstance(player);
@@ -245,11 +331,18 @@ TEST_F(SuecaTableTest, TheStaffWordFromTheUsersSeatTurnsTheOtherHandsFaceUpInLin
         return std::all_of(hand.begin(), hand.end(), [](const CardPtr& c) { return c->fliped(); });
     };
     // A user without staff rights, and the staff word from another seat, change nothing.
-    ASSERT_TRUE(s.run({send("userMessage", {"ana", "showme", "SOUTH"}), wait(100)}));
+    ASSERT_TRUE(s.run({send("userMessage", {"ana", "showme", "SOUTH"}),
+                       send("userMessage", {"ana", "seed 77", "SOUTH"}), wait(100)}));
     EXPECT_TRUE(faceDown("NORTH") && faceDown("EAST") && faceDown("WEST") && !t->faceUp);
+    EXPECT_EQ(SuecaSystem::CHEAT_SEED, 0u);
     player->email = "ana@staff.example.com";
-    ASSERT_TRUE(s.run({send("userMessage", {"bia", "showme", "WEST"}), wait(100)}));
+    ASSERT_TRUE(s.run({send("userMessage", {"bia", "showme", "WEST"}),
+                       send("userMessage", {"bia", "seed 77", "WEST"}), wait(100)}));
     EXPECT_TRUE(faceDown("NORTH") && !t->faceUp);
+    EXPECT_EQ(SuecaSystem::CHEAT_SEED, 0u);
+    // The seed is the text's second word.
+    ASSERT_TRUE(s.run({send("userMessage", {"ana", "seed 77 please", "SOUTH"}), wait(100)}));
+    EXPECT_EQ(SuecaSystem::CHEAT_SEED, 77u);
     const double middle = (t->northHandList.front()->x() + t->northHandList.back()->x()) / 2;
     ASSERT_TRUE(s.run({send("userMessage", {"ana", "showme", "SOUTH"}), wait(100)}));
     ASSERT_TRUE(t->faceUp);
@@ -304,6 +397,91 @@ TEST_F(SuecaTableTest, UprightTheAdvertStripShowsItsPictureOnlyWhileConnectedUnt
     }
 }
 
+TEST_F(SuecaTableTest, TheUsersLastCardPlaysItselfWhereTheRemoteSwitchIsOn) {
+    struct Case {
+        const char* env;
+        std::map<std::string, std::string> config;
+        bool plays;
+    };
+    // Off by default in production only; the remote switch decides where it is set.
+    const std::vector<Case> cases = {{"homo", {}, true},
+                                     {"prod", {}, false},
+                                     {"prod", {{"SUECA_AUTO_PLAY_LAST_CARD", "true"}}, true},
+                                     {"homo", {{"SUECA_AUTO_PLAY_LAST_CARD", "false"}}, false}};
+    struct Restore {
+        AppShell::Facts shell = AppShell::facts();
+        ~Restore() {
+            Entry::FORCE_ENV.reset();
+            RemoteConfigFirebase::reset();
+            AppShell::set(shell);
+        }
+    } restore;
+    // The environment as the app reads it.
+    Entry::installSeams();
+    connect();
+    int instance = 7;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.env) + (c.config.empty() ? "" : " " + c.config.begin()->second));
+        Entry::FORCE_ENV = c.env;
+        const auto remote = zt::test::FakeRemoteConfig::start(c.config);
+        auto t = open("GALERA");
+        auto s = session(*t, instance++);
+        std::vector<zt::test::SessionStep> lastTrick = {send("beginRefresh")};
+        const std::vector<std::pair<const char*, const char*>> lastCards = {
+            {"SOUTH", "o05a06"}, {"WEST", "o01a13"}, {"NORTH", "c01a13"}, {"EAST", "p01a13"}};
+        for (const auto& [seat, code] : lastCards) {
+            lastTrick.push_back(send("enterPlayer", {seat, seat, "av01"}));
+            lastTrick.push_back(send("refreshHand", {seat, pf::toValue(std::vector<std::string>{code})}));
+        }
+        for (auto& step : std::vector<zt::test::SessionStep>{send("refreshTrunfo", {"p"}), send("endRefresh"),
+                                                             send("setCurrentPlayer", {"SOUTH"}), wait(9000)})
+            lastTrick.push_back(std::move(step));
+        ASSERT_TRUE(s.run(lastTrick));
+        if (c.plays) {
+            ASSERT_TRUE(s.run({expect("onPlay", {"o05a06"})}));
+            // Meanwhile the card takes no press.
+            EXPECT_FALSE(t->isCardsSelectable);
+        } else {
+            ASSERT_TRUE(s.run({expectNo("onPlay", 300)}));
+            ASSERT_TRUE(host.tapObject(*southCard("o05a06")));
+            EXPECT_EQ(t->selectedCard, southCard("o05a06"));
+        }
+        t->close(false);
+        RemoteConfigFirebase::reset();
+    }
+}
+
+TEST_F(SuecaTableTest, ATableClosedWhileTheTrumpIsRevealedAsksForNoSort) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    std::vector<zt::test::SessionStep> deal = dealUntilTrump();
+    deal.push_back(send("distributeTrunfo", {"EAST", "p03a04"}));
+    ASSERT_TRUE(s.run(deal));
+    auto reveal = t->getObj("trunfo_anim");
+    ASSERT_TRUE(reveal);
+    ASSERT_TRUE(ml.pumpUntil([&] {
+        advance(50);
+        return reveal->visible();
+    }));
+    t->close(false);
+    ASSERT_TRUE(s.run({wait(5000), expectNo("onSortBySuit", 300)}));
+}
+
+// The restored hand's sorted moves end the deal in the next frame unless the restore's end came first.
+TEST_F(SuecaTableTest, ARestoreWhoseEndComesFramesLaterSaysReadyOnceFromTheSortedHand) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    const std::vector<std::string> south = SuecaRules::sortedHand({"o05a06", "c11a10", "e07a12"});
+    ASSERT_TRUE(s.run({send("beginRefresh"), send("enterPlayer", {"SOUTH", "ana", "av01"}),
+                       send("refreshHand", {"SOUTH", pf::toValue(south)}), wait(100), expect("onReadyToPlay"),
+                       send("endRefresh"), send("setCurrentPlayer", {"SOUTH"}), wait(9000),
+                       expectNo("onReadyToPlay", 300)}));
+    EXPECT_EQ(t->currentPlayerPosition, "SOUTH");
+    EXPECT_EQ(t->southHandList.front()->value(), south.front());
+}
+
 TEST_F(SuecaTableTest, ARestoreRebuildsTheTableOnceAndHandsTheTurnBack) {
     connect();
     auto t = open("GALERA");
@@ -315,6 +493,7 @@ TEST_F(SuecaTableTest, ARestoreRebuildsTheTableOnceAndHandsTheTurnBack) {
         send("refreshHand", {"SOUTH", pf::toValue(std::vector<std::string>{"o05a06", "c11a10", "e07a12"})}),
         send("enterPlayer", {"WEST", "bia", "av02"}),
         send("refreshHand", {"WEST", pf::toValue(std::vector<std::string>{"o01a13", "c01a13"})}),
+        send("refreshMeld", {"WEST", "o13a11"}),
         send("refreshMeld", {"WEST", "o13a11"}),
         send("refreshCaptured",
              {"WEST", pf::toValue(std::vector<std::string>{"p01a13", "p02a03", "p03a04", "p04a05"}), 11, 0}),
@@ -336,6 +515,7 @@ TEST_F(SuecaTableTest, ARestoreRebuildsTheTableOnceAndHandsTheTurnBack) {
                 ASSERT_TRUE(host.tapObject(*t->getObj("clickArea")));
             }),
         expectNo("onPlay", 300),
+        check("West's trick card lies on the table once", [&] { return cardsOnTable("o13a11") == 1; }),
     };
     ASSERT_TRUE(s.run(refresh));
 }
