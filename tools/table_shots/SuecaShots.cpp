@@ -83,7 +83,7 @@ TableShots suecaShots() {
              c.advance(7000);
          }},
         {"reveal", "the trump's reveal over the table, its suit and glow shown, the chart in its corner",
-         [](ShotContext& c) { seatAndDeal(c, 6900); }},
+         [](ShotContext& c) { seatAndDeal(c, 7700); }},
         {"hintsOff", "hints off: the trump's icon on its plate in the corner, no chart and no point badges",
          [](ShotContext& c) {
              Register::getInstance().setValue("sueca_hintsOn", false);
