@@ -235,8 +235,9 @@ void SuecaGameScreen::showBlueCardFrame(const CardPtr& card, bool show) {
 void SuecaGameScreen::distributeTrunfo(const std::string& seat, const std::string& code) {
     if (deckList.empty() || !isTableSeat(seat)) return;
     auto card = deckList.back();
-    deckList.pop_back();
+    // A code that is no card leaves the card on the deck, where the deal's clean-up finds it.
     if (!card->setValue(code)) return;
+    deckList.pop_back();
     trunfoCard = card;
     auto& hand = getHandList(seat);
     const int index = static_cast<int>(hand.size());

@@ -14,9 +14,11 @@
 #include "sueca/SuecaGameScreen.h"
 #include "sueca/system/SuecaRules.h"
 #include "sueca/system/SuecaSystem.h"
+#include "support/FakeRemoteConfig.h"
 #include "support/TapWhereHit.h"
 #include "support/TrainingSetup.h"
 #include "support/TrickTableScript.h"
+#include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
 
 using namespace zt;
@@ -307,6 +309,45 @@ TEST_F(SuecaTableTest, ARestoreRebuildsTheTableOnceAndHandsTheTurnBack) {
         expectNo("onPlay", 300),
     };
     ASSERT_TRUE(s.run(refresh));
+}
+
+TEST_F(SuecaTableTest, TheUsersLastCardPlaysItselfWhereTheRemoteSwitchIsOnAndWaitsForATapWhereOff) {
+    struct Reset {
+        ~Reset() { RemoteConfigFirebase::reset(); }
+    } reset;
+    connect();
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "switch on" : "switch off");
+        auto remote =
+            zt::test::FakeRemoteConfig::start({{"SUECA_AUTO_PLAY_LAST_CARD", on ? "true" : "false"}});
+        auto t = open("GALERA");
+        auto s = session(*t, 7);
+        std::vector<zt::test::SessionStep> steps = {
+            send("beginRefresh"),
+            send("enterPlayer", {"SOUTH", "ana", "av01"}),
+            send("refreshHand", {"SOUTH", pf::toValue(std::vector<std::string>{"e07a12"})}),
+            send("enterPlayer", {"WEST", "bia", "av02"}),
+            send("refreshHand", {"WEST", pf::toValue(std::vector<std::string>{"o01a13"})}),
+            send("refreshTrunfo", {"c"}),
+            send("endRefresh"),
+            send("setCurrentPlayer", {"SOUTH"}),
+            wait(9000)};
+        if (on) {
+            steps.push_back(expect("onPlay", {"e07a12"}));
+        } else {
+            steps.push_back(expectNo("onPlay", 300));
+            steps.push_back(act("the user taps the card and the table", [&] {
+                ASSERT_TRUE(host.tapObject(*southCard("e07a12")));
+                ASSERT_TRUE(host.tapObject(*t->getObj("clickArea")));
+            }));
+            steps.push_back(expect("onPlay", {"e07a12"}));
+        }
+        ASSERT_TRUE(s.run(steps));
+        t->close(false);
+        table.reset();
+        advance(1000);
+        RemoteConfigFirebase::reset();
+    }
 }
 
 }  // namespace
