@@ -204,6 +204,20 @@ TEST_F(SuecaHintsTest, TurningHintsOnAndOffWhileTheIconFliesStillAsksForTheSorte
     EXPECT_EQ(t->getObj("trunfo_moving")->x(), t->getObj("trunfo_match")->x());
 }
 
+TEST_F(SuecaHintsTest, ARestoreEndingOnTheUsersTurnShowsTheTricksBadgesAtOnce) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    ASSERT_TRUE(s.run(diamondsLedToSouth()));
+    // The server rebuilds the table while the user's turn shows; the trick comes back as new cards.
+    ASSERT_TRUE(s.run({send("beginRefresh"), send("refreshMeld", {"WEST", "o01a13"}),
+                       send("refreshMeld", {"NORTH", "o03a04"}), send("refreshTrunfo", {"p"}),
+                       send("endRefresh"), wait(100)}));
+    EXPECT_EQ(badge(t->getCardOnDiscard("WEST")), "11 crown");
+    EXPECT_EQ(badge(t->getCardOnDiscard("NORTH")), "0");
+}
+
 TEST_F(SuecaHintsTest, AWeakHandIsShownFaceUpWithItsPointsNamedAndTakenOffBeforeTheNewDeal) {
     connect();
     auto t = open("GALERA");
