@@ -84,6 +84,8 @@ class SuecaGameScreen : public TrickGameScreen {
     std::string getHighestCardOnBoard() const;
     void showPointsOnHand();
     void updatePointsOnBoard();
+    /// The trick's four spots in the order South, North, West, East (empty ones null).
+    std::vector<CardPtr> trickCards() const;
     /// The badges of the given trick's cards (empty slots skipped), the crown on its best under the led suit.
     void updatePointsOnBoard(const std::vector<CardPtr>& trick, const std::string& ledSuit);
     void hideCardPointsSouth();
@@ -136,6 +138,8 @@ class SuecaGameScreen : public TrickGameScreen {
     /// Sueca's raised card is played by a tap on the table's middle zone only.
     std::vector<pf::DisplayObjectPtr> tapSurfaces() const override { return {marker("clickArea")}; }
     void refreshHints() override;
+    /// The hints check: the trick's badges and the trump's chart or icon; the hand's follow at the turn.
+    void refreshEndedOnSouthsTurn() override { checkHints(); }
     void propagateOnPlay(const CardPtr& card) override;
     void playPieceArrived() override;
     void cardLaid(const std::string& seat, const CardPtr& card) override;

@@ -117,12 +117,12 @@ void SuecaGameScreen::updateFirstCardPlayed(const std::string& suit) {
     // caught up (the engine runs ahead of the table's queue).
     firstSuit = suit.substr(0, 1);
     animTimeline->append(pf::Tween::delayedCall(0.1,
-                                                [this, led = firstSuit] {
+                                                [this, led = firstSuit, trick = trickCards()] {
                                                     if (auto mark = getObjAs<pf::TextField>("first_suit")) {
                                                         mark->setText(SuecaClips::suitSymbol(led));
                                                         mark->setVisible(!led.empty());
                                                     }
-                                                    updatePointsOnBoard();
+                                                    updatePointsOnBoard(trick, led);
                                                 },
                                                 {.owner = owner()}));
 }

@@ -86,13 +86,12 @@ void SuecaGameScreen::placeIconOnMatch() {
     auto icon = getObjAs<pf::MovieClip>("trunfo_moving");
     auto match = getObj("trunfo_match");
     if (!icon || !match) return;
-    pf::Tween::killTweensOf(*icon);
+    // A flight or a fade under way runs on to this place: its end asks for the sorted hand.
     icon->gotoAndStop(trunfoSuit);
     icon->setX(match->x());
     icon->setY(match->y());
     icon->setScaleX(match->scaleX());
     icon->setScaleY(match->scaleY());
-    icon->setAlpha(1);
     icon->setVisible(true);
     moveToTop(icon);
 }
@@ -128,10 +127,14 @@ void SuecaGameScreen::showPointsOnHand() {
     }
 }
 
-void SuecaGameScreen::updatePointsOnBoard() {
+std::vector<CardPtr> SuecaGameScreen::trickCards() const {
     std::vector<CardPtr> trick;
     for (const char* seat : {"SOUTH", "NORTH", "WEST", "EAST"}) trick.push_back(getCardOnDiscard(seat));
-    updatePointsOnBoard(trick, firstSuit);
+    return trick;
+}
+
+void SuecaGameScreen::updatePointsOnBoard() {
+    updatePointsOnBoard(trickCards(), firstSuit);
 }
 
 void SuecaGameScreen::updatePointsOnBoard(const std::vector<CardPtr>& trick, const std::string& ledSuit) {
@@ -182,10 +185,11 @@ void SuecaGameScreen::playPieceArrived() {
 
 void SuecaGameScreen::cardLaid(const std::string& seat, const CardPtr&) {
     if (seat == myPlayerPos) hideCardPointsSouth();
-    // The badges follow the card once it has landed and the trick has its lead.
+    // The badges follow the card once it has landed and the trick has its lead, over the trick as it
+    // lay when the card came: the engine may have ended it and begun the next before this card lands.
     animTimeline->append(pf::Tween::delayedCall(0,
-                                                [this] {
-                                                    if (!firstSuit.empty()) updatePointsOnBoard();
+                                                [this, trick = trickCards(), led = firstSuit] {
+                                                    if (!led.empty()) updatePointsOnBoard(trick, led);
                                                 },
                                                 {.owner = owner()}));
 }
@@ -233,8 +237,9 @@ void SuecaGameScreen::showBlueCardFrame(const CardPtr& card, bool show) {
 void SuecaGameScreen::distributeTrunfo(const std::string& seat, const std::string& code) {
     if (deckList.empty() || !isTableSeat(seat)) return;
     auto card = deckList.back();
-    deckList.pop_back();
+    // A code that is no card leaves the card on the deck, where the deal's clean-up finds it.
     if (!card->setValue(code)) return;
+    deckList.pop_back();
     trunfoCard = card;
     auto& hand = getHandList(seat);
     const int index = static_cast<int>(hand.size());
@@ -343,6 +348,8 @@ void SuecaGameScreen::flyTrunfoIcon() {
         return;
     }
     checkHints();
+    pf::Tween::killTweensOf(*icon);
+    icon->setAlpha(1);
     icon->gotoAndStop(trunfoSuit);
     icon->setX(rest->x());
     icon->setY(rest->y());
@@ -360,8 +367,9 @@ void SuecaGameScreen::flyTrunfoIcon() {
 void SuecaGameScreen::refreshTrunfo(const std::string& suitOrCode) {
     if (suitOrCode.empty()) return;
     trunfoSuit = suitOrCode.substr(0, 1);
-    placeIconOnMatch();
     auto icon = getObj("trunfo_moving");
+    if (icon) pf::Tween::killTweensOf(*icon);
+    placeIconOnMatch();
     const double delay = delayOnRefresh;
     if (hintsOn()) {
         if (icon) icon->setVisible(false);
@@ -392,6 +400,7 @@ void SuecaGameScreen::hideTrumpArt() {
     // The icon rests on its centre mark until the next trump.
     if (auto icon = getObj("trunfo_moving"); icon && getObj("trunfo_center")) {
         pf::Tween::killTweensOf(*icon);
+        icon->setAlpha(1);
         icon->setX(getObj("trunfo_center")->x());
         icon->setY(getObj("trunfo_center")->y());
     }

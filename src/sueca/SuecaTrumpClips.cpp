@@ -78,7 +78,7 @@ MovieClipPtr suecaTrumpWord() {
     int f = 1;
     for (const auto& [label, word] : words) {
         mc->addLabel(label, f);
-        mc->placeChild(suecaText("", word, 30, 0, 62, 260), f, f);
+        mc->placeChild(suecaText("", word, 28, 0, 70, 260), f, f);
         ++f;
     }
     mc->gotoAndStop(1);
@@ -138,14 +138,15 @@ MovieClipPtr suecaTrumpReveal() {
     auto mc = std::make_shared<MovieClip>();
     mc->setName("trunfo_anim");
     mc->setTotalFrames(45);
-    auto plate = ClipArt::roundRect(260, 116, 26, 0x000000, 0.55);
+    auto plate = ClipArt::roundRect(260, 116, 26, 0x000000, 0.85);
     plate->setX(-130);
     plate->setY(-58);
     mc->addChild(plate);
-    mc->addChild(suecaSuitFrames("naipe_fx", 34, false, 0xFFD54F));
-    mc->addChild(suecaSuitFrames("naipe", 34, true));
-    mc->getChildByName("naipe_fx")->setY(-6);
-    mc->getChildByName("naipe")->setY(-6);
+    // The suit above the word, clear of it.
+    mc->addChild(suecaSuitFrames("naipe_fx", 26, false, 0xFFD54F));
+    mc->addChild(suecaSuitFrames("naipe", 26, true));
+    mc->getChildByName("naipe_fx")->setY(-22);
+    mc->getChildByName("naipe")->setY(-22);
     auto word = suecaTrumpWord();
     word->setY(-58);
     mc->addChild(word);

@@ -29,7 +29,8 @@ const std::vector<std::vector<std::string>>& hands() {
     return h;
 }
 
-void seatAndDeal(ShotContext& c) {
+/// The seats and the deal; with `stopMs`, only so long after the trump card is dealt.
+void seatAndDeal(ShotContext& c, int stopMs = 0) {
     c.call("enterPlayer", {"SOUTH", "ana", "av01"});
     c.call("enterPlayer", {"WEST", "bia", "av02"});
     c.call("enterPlayer", {"NORTH", "caio", "av03"});
@@ -43,6 +44,7 @@ void seatAndDeal(ShotContext& c) {
         c.call("distributeSueca", {seats[i], pf::toValue(hands()[static_cast<size_t>(i)])});
     c.call("distributeTrunfo", {"EAST", hands()[3].back()});
     c.call("setCurrentPlayer", {"SOUTH"});
+    if (stopMs > 0) return c.advance(stopMs);
     c.advance(9000);
     c.call("handSorted", {"SOUTH", pf::toValue(SuecaRules::sortedHand(hands()[0]))});
     c.advance(2000);
@@ -79,7 +81,7 @@ TableShots suecaShots() {
              c.call("playPiece", {"WEST", "e04a05"});
              c.call("playPiece", {"NORTH", "e01a13"});
              c.call("setCurrentPlayer", {"EAST"});
-             c.advance(5000);
+             c.advance(7000);
          }},
         {"played",
          "the user's card sent by a tap on the table: the loading icon turns where the table was tapped",
@@ -95,6 +97,8 @@ TableShots suecaShots() {
              host.tap(mid.x + 90, mid.y + 50);
              c.advance(100);
          }},
+        {"reveal", "the trump's reveal over the table, its suit and glow shown, the chart in its corner",
+         [](ShotContext& c) { seatAndDeal(c, 7700); }},
         {"hintsOff", "hints off: the trump's icon on its plate in the corner, no chart and no point badges",
          [](ShotContext& c) {
              Register::getInstance().setValue("sueca_hintsOn", false);

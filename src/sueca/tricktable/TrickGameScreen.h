@@ -140,6 +140,8 @@ class TrickGameScreen : public GameScreen {
     virtual void showTrickPoints(int theirPoints, int ourPoints) {}
     /// The game's hints for South's hand at South's turn.
     virtual void refreshHints() {}
+    /// A restore ended while South's turn shows.
+    virtual void refreshEndedOnSouthsTurn() { refreshHints(); }
     /// A remote switch of the game: the user's last card plays itself.
     virtual bool autoPlaysLastCard() const { return false; }
 

@@ -98,7 +98,7 @@ void TrickGameScreen::refreshCaptured(const std::string& seat, const std::vector
 void TrickGameScreen::endRefresh() {
     isCardsSelectable = true;
     if (!isFirstCurrentPlayerSet) setCurrentPlayerFirstTime();
-    if (currentPlayerPosition == myPlayerPos) refreshHints();
+    if (currentPlayerPosition == myPlayerPos) refreshEndedOnSouthsTurn();
 }
 
 void TrickGameScreen::changeCardType(const std::string& cardType) {

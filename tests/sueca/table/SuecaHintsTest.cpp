@@ -148,6 +148,76 @@ TEST_F(SuecaHintsTest, WithHintsTurnedOffInTheMenuTheIconStandsOnItsPlateAndNoBa
     EXPECT_EQ(badge(t->getCardOnDiscard("WEST")), "11 crown");
 }
 
+TEST_F(SuecaHintsTest, ATrickSentAtOnceWearsItsBadgesAsItsCardsLandThoughTheNextTrickHasBegun) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    // The whole trick, its end and the next lead arrive before the first card has moved.
+    const std::vector<std::pair<const char*, const char*>> cards = {
+        {"WEST", "o01a13"}, {"NORTH", "o03a04"}, {"EAST", "o02a03"}, {"SOUTH", "o07a12"}};
+    std::vector<zt::test::SessionStep> burst;
+    for (const auto& [seat, code] : cards) {
+        burst.push_back(send("updateFirstCardPlayed", {"o"}));
+        burst.push_back(send("playPiece", {seat, code}));
+    }
+    for (auto step :
+         {send("endTurn", {"WEST", 0, 23}), send("setCurrentPlayer", {"WEST"}),
+          send("updateFirstCardPlayed", {"c"}), send("playPiece", {"WEST", "c01a13"}), wait(1500)})
+        burst.push_back(step);
+    const CardPtr westAce = t->getCard("o01a13");
+    const CardPtr northThree = t->getCard("o03a04");
+    ASSERT_TRUE(westAce && northThree);
+    ASSERT_TRUE(s.run(burst));
+    EXPECT_EQ(badge(westAce), "11 crown") << "landed and the best so far";
+    EXPECT_EQ(badge(northThree), "0");
+}
+
+TEST_F(SuecaHintsTest, TurningHintsOnAndOffWhileTheIconFliesStillAsksForTheSortedHand) {
+    Register::getInstance().setValue("sueca_hintsOn", false);
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    std::vector<zt::test::SessionStep> steps = dealUntilTrump();
+    steps.push_back(wait(6000));
+    steps.push_back(act("the menu opens", [&] { t->showMenu(); }));
+    steps.push_back(send("distributeTrunfo", {"EAST", "p03a04"}));
+    // The trump lies face up for 1.5 s; then the icon sets off on its 1.5 s flight.
+    steps.push_back(wait(2000));
+    steps.push_back(act("hints on and off again in the menu", [&] {
+        auto item = t->menuModern->itemClip(GameMenuModern::Item::Hints);
+        ASSERT_TRUE(item);
+        ASSERT_TRUE(host.tapObject(*item));
+        advance(100);
+        ASSERT_TRUE(host.tapObject(*item));
+        advance(100);
+    }));
+    steps.push_back(check("the icon still flies", [&] {
+        auto icon = t->getObj("trunfo_moving");
+        return icon->visible() && icon->x() != t->getObj("trunfo_match")->x();
+    }));
+    steps.push_back(wait(1500));
+    for (auto step : sortedAndReady()) steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+    EXPECT_FALSE(Register::getInstance().getBoolean("sueca_hintsOn"));
+    EXPECT_TRUE(shown("trunfo_back"));
+    EXPECT_EQ(t->getObj("trunfo_moving")->x(), t->getObj("trunfo_match")->x());
+}
+
+TEST_F(SuecaHintsTest, ARestoreEndingOnTheUsersTurnShowsTheTricksBadgesAtOnce) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    ASSERT_TRUE(s.run(diamondsLedToSouth()));
+    // The server rebuilds the table while the user's turn shows; the trick comes back as new cards.
+    ASSERT_TRUE(s.run({send("beginRefresh"), send("refreshMeld", {"WEST", "o01a13"}),
+                       send("refreshMeld", {"NORTH", "o03a04"}), send("refreshTrunfo", {"p"}),
+                       send("endRefresh"), wait(100)}));
+    EXPECT_EQ(badge(t->getCardOnDiscard("WEST")), "11 crown");
+    EXPECT_EQ(badge(t->getCardOnDiscard("NORTH")), "0");
+}
+
 TEST_F(SuecaHintsTest, AWeakHandIsShownFaceUpWithItsPointsNamedAndTakenOffBeforeTheNewDeal) {
     connect();
     auto t = open("GALERA");

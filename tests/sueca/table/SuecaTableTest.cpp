@@ -397,7 +397,7 @@ TEST_F(SuecaTableTest, UprightTheAdvertStripShowsItsPictureOnlyWhileConnectedUnt
     }
 }
 
-TEST_F(SuecaTableTest, TheUsersLastCardPlaysItselfWhereTheRemoteSwitchIsOn) {
+TEST_F(SuecaTableTest, TheUsersLastCardPlaysItselfWhereTheRemoteSwitchIsOnAndWaitsForATapWhereOff) {
     struct Case {
         const char* env;
         std::map<std::string, std::string> config;
@@ -445,6 +445,9 @@ TEST_F(SuecaTableTest, TheUsersLastCardPlaysItselfWhereTheRemoteSwitchIsOn) {
             ASSERT_TRUE(s.run({expectNo("onPlay", 300)}));
             ASSERT_TRUE(host.tapObject(*southCard("o05a06")));
             EXPECT_EQ(t->selectedCard, southCard("o05a06"));
+            // Where it waits, the user's own tap on the table plays it.
+            ASSERT_TRUE(host.tapObject(*t->getObj("clickArea")));
+            ASSERT_TRUE(s.run({expect("onPlay", {"o05a06"})}));
         }
         t->close(false);
         RemoteConfigFirebase::reset();
