@@ -303,6 +303,8 @@ class ConquianGameScreen : public GameScreen {
     std::vector<CardSpot> meldSpots(const std::string& seat) const;
     /// Each meld's cards lie over the one before them, in the stored order.
     void raiseMeldCards();
+    /// The engine's suggested meld (or melds) is selected in the user's hand.
+    void selectCardsToPlay(const std::string& seat, const pf::Value& melds);
     /// The seat's board is laid out anew on the animation queue; `arrived` runs when its last card
     /// is in place.
     void queueMeldMoves(const std::string& seat, std::function<void()> arrived);

@@ -582,12 +582,28 @@ void ConquianGameScreen::moveCardFromTrashToHand(const std::string& seat,
     takenCard = card->value();
     alreadyQuiero = true;
     needBuyingOnClickBoard = false;
+    for (const auto& c : southHandList) c->setSelected(false);
     selectedCards.clear();
-    for (const auto& code : meld)
-        if (auto c = getCard(code); c && holds(southHandList, c)) selectedCards.push_back(code);
+    selectCardsToPlay(seat, pf::toValue(meld));
     showActionButtons("agrupar_pasar");
     addActionButtons();
     relayout();
+}
+
+void ConquianGameScreen::selectCardsToPlay(const std::string&, const pf::Value& melds) {
+    hideLoadingIcon();
+    // One meld or several; each card is selected as a tap on it selects it.
+    std::vector<std::string> codes;
+    if (melds.isList())
+        for (const auto& m : *melds.list()) {
+            if (!m.isList()) {
+                codes.push_back(m.toText());
+                continue;
+            }
+            for (const auto& c : *m.list()) codes.push_back(c.toText());
+        }
+    for (const auto& code : codes)
+        if (auto c = getCard(code); c && holds(southHandList, c)) onSelectCard(c);
 }
 
 void ConquianGameScreen::showDiscardHighlight(const std::string& code) {

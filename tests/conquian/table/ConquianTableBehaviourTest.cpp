@@ -468,6 +468,36 @@ TEST_F(ConquianTableBehaviourTest, EachSeatLaysItsMeldsInItsOwnStepsAndOrder) {
     }
 }
 
+TEST_F(ConquianTableBehaviourTest, ForzarSendsTheSelectionOrTheCardOnOfferAndRestsASecondAfterATap) {
+    openToUsersMove();
+    call("showActionButtons", {"forzar_pasar"});
+    call("addActionButtons");
+    advance(500);
+    auto forzar = [&] {
+        engine->calls.clear();
+        EXPECT_TRUE(tap(button("forzar")));
+        advance(100);
+        const auto out = sent("onPlayMobile");
+        return out.empty() ? std::string() : out.back();
+    };
+    // Nothing on the pile and nothing selected: nothing to force.
+    EXPECT_EQ(forzar(), "");
+    call("moveCardFromDeckToTrash", {"c04a04"});
+    advance(300);
+    EXPECT_EQ(forzar(), "") << "the button rests a second after a tap";
+    advance(1000);
+    EXPECT_EQ(forzar(), "onPlayMobile(FORZAR_PLAY,c04a04,null)");
+    // Of a selection the first card tapped goes.
+    advance(1000);
+    ASSERT_TRUE(tap(table->getCard("e04a04")));
+    ASSERT_TRUE(tap(table->getCard("e03a03")));
+    EXPECT_EQ(forzar(), "onPlayMobile(FORZAR_PLAY,e04a04,null)");
+    // While a seat is being forced the selection cannot be, and the card on offer goes.
+    advance(1000);
+    call("setCurrentPlayerForzar", {"EAST"});
+    EXPECT_EQ(forzar(), "onPlayMobile(FORZAR_PLAY,c04a04,null)");
+}
+
 TEST_F(ConquianTableBehaviourTest, ADragReordersTheHandAndAShortOneIsATap) {
     open();
     deal(south);
