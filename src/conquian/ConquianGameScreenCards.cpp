@@ -557,6 +557,9 @@ void ConquianGameScreen::moveCardFromHandToTrash(const std::string& seat, const 
     if (!card || !holds(handOf(seat), card)) return;
     drop(handOf(seat), card);
     selectedCards.erase(std::remove(selectedCards.begin(), selectedCards.end(), code), selectedCards.end());
+    // On the pile it answers no touch and carries no mark: the taken card given back loses its own.
+    card->setSelected(false);
+    disableCardToPlay(card);
     for (const auto& c : discardList) c->setHighlight(false);
     discardList.push_back(card);
     if (balloon) switchBalloon(forcing ? "forzar" : "pagar", seat);

@@ -271,6 +271,8 @@ TEST_F(ConquianTableBehaviourTest, APassAfterQuieroPutsTheCardBackAndTapsOutOfTu
     EXPECT_EQ(sent("onPlayMobile").back(), "onPlayMobile(PASAR_PLAY,null,null)");
     EXPECT_FALSE(ConquianRulesHolds(handCodes(), "o12a09"));
     EXPECT_EQ(table->discardList.back()->value(), "o12a09");
+    EXPECT_FALSE(table->discardList.back()->highlight3())
+        << "back on the pile it loses the taken card's mark";
     // Another seat's move: board, pile and deck taps send nothing.
     call("setCurrentPlayer", {"EAST"});
     const size_t before = engine->calls.size();
