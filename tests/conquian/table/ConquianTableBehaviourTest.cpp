@@ -1,7 +1,7 @@
 // The Conquián table driven through its published methods as its engine drives it, with the user's
 // taps at screen positions: the hand's layout and sort orders, the exchange's refusals, a pass after
-// quiero, taps out of turn, dragging hand cards, the bots' fans of backs, the looks, and bad input
-// from the engine.
+// quiero, the forzar button's card, each seat's board, taps out of turn, dragging hand cards, the
+// bots' fans of backs, the looks, and bad input from the engine.
 #include <gtest/gtest.h>
 
 #include "../../graphics/table/TableFixture.h"
