@@ -24,22 +24,27 @@ using namespace pf;
 
 namespace {
 
-/// The parts of one seat: where its melds start, where its hand lies and how large its cards are.
+/// The parts of one seat: where its melds start (EAST's: where they end, at the right), how large
+/// they lie, where its hand lies and how large its cards are.
 struct SeatLayout {
-    Point melds, hand;
+    Point melds;
+    double meldScale;
+    Point hand;
     double handScale;
 };
 
 SeatLayout seatLayout(const std::string& seat, bool landscape) {
     // The user's hand anchor stands at the first of eight dealt cards: the deal steps 68 to the right.
+    // The opponents' boards share the band above the divider in landscape, two rows each.
     if (landscape) {
-        if (seat == "SOUTH") return {{190, 392}, {329, 566}, 0.55};
-        if (seat == "NORTH") return {{190, 176}, {700, 78}, 0.3};
-        return {{560, 284}, {1040, 420}, 0.3};
+        if (seat == "SOUTH") return {{190, 392}, 0.42, {329, 566}, 0.55};
+        if (seat == "NORTH") return {{330, 194}, 0.38, {700, 78}, 0.3};
+        return {{940, 194}, 0.38, {1040, 420}, 0.3};
     }
-    if (seat == "SOUTH") return {{60, 760}, {81, 980}, 0.55};
-    if (seat == "NORTH") return {{60, 360}, {430, 214}, 0.3};
-    return {{60, 500}, {560, 620}, 0.3};
+    // Upright the user's full board passes above its balloon and avatar.
+    if (seat == "SOUTH") return {{60, 728}, 0.38, {81, 980}, 0.55};
+    if (seat == "NORTH") return {{60, 360}, 0.38, {430, 214}, 0.3};
+    return {{460, 500}, 0.38, {560, 620}, 0.3};
 }
 
 std::shared_ptr<Sprite> marker(const std::string& name, Point p, double scale = 1) {
@@ -376,8 +381,9 @@ MovieClipPtr ConquianClips::conquianScreen(bool landscape) {
     mc->setName("ConquianScreen");
     TableClipAssembly::fill(*mc, seats, landscape,
                             [landscape](const std::string& seat) { return seatPoint(seat, landscape); });
-    const Point deck = landscape ? Point{110, 290} : Point{200, 620};
-    const Point discard = landscape ? Point{240, 290} : Point{330, 620};
+    // Left of EAST's board in portrait, so that the arrow over the deck stays clear of it.
+    const Point deck = landscape ? Point{110, 290} : Point{110, 592};
+    const Point discard = landscape ? Point{240, 290} : Point{240, 592};
     mc->addChild(marker("deck", deck, 0.42));
     mc->addChild(hitArea("deck_area", deck, 80, 110));
     mc->addChild(marker("discard_area", discard, 0.42));
@@ -402,7 +408,7 @@ MovieClipPtr ConquianClips::conquianScreen(bool landscape) {
         const Point avatar = seatPoint(seat, landscape);
         mc->addChild(marker("avatar_game_" + s, avatar));
         mc->addChild(marker("hand_" + s, l.hand, l.handScale));
-        mc->addChild(marker("play_area_" + s, l.melds, 0.42));
+        mc->addChild(marker("play_area_" + s, l.melds, l.meldScale));
         auto owner = cardBack("turn_owner_" + s);
         owner->setX(avatar.x + 56);
         owner->setY(avatar.y - 36);
@@ -424,7 +430,7 @@ MovieClipPtr ConquianClips::conquianScreen(bool landscape) {
         // Between the opponents' boards and the user's, right of the pile.
         mc->addChild(divider("divisor1", "conquian_", 300, 336, 687));
     } else {
-        mc->addChild(divider("divisor1", "conquian_", 40, 707, 560));
+        mc->addChild(divider("divisor1", "conquian_", 40, 678, 560));
         mc->addChild(divider("divisor2", "conquian_line_", 40, 428, 560));
     }
     auto sort = sortButton();

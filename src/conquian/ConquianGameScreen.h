@@ -56,8 +56,17 @@ class ConquianGameScreen : public GameScreen {
     static constexpr double DRAG_RAISE = 10;
     /// A card dropped within this height of a hand card lands in the hand.
     static constexpr double DROP_BAND = 80;
-    static constexpr int MELD_CARD_SPACING = 30;
-    static constexpr int MELD_GAP = 26;
+    /// The card step on the user's board; the opponents' boards step closer.
+    static constexpr double meldCardSpacing = 50;
+    /// A meld's cards on a seat's board: the step from card to card and the extra gap before each
+    /// further meld, both leftwards for EAST, which lays its melds from its right end.
+    struct MeldStep {
+        double card, gap;
+    };
+    static MeldStep meldStepOf(const std::string& seat);
+    /// In landscape a meld that takes an opponent's board past this many cards lies on a second row.
+    static constexpr size_t MELD_ROW_CARDS = 6;
+    static constexpr double MELD_ROW_DROP = 100;
 
     ConquianGameScreen(const std::string& gameType, const std::string& roomType, const std::string& playerId,
                        const pf::Value& extraArg, bool autoBot = false, bool loadGame = false);
@@ -289,10 +298,16 @@ class ConquianGameScreen : public GameScreen {
         CardPtr card;
         double x, y, scale;
     };
-    /// The places of the seat's meld cards, meld after meld from its play area.
+    /// The places of the seat's meld cards, meld after meld from its play area, in the order they are
+    /// laid.
     std::vector<CardSpot> meldSpots(const std::string& seat) const;
-    /// The seat's board is laid out anew on the animation queue.
-    void queueMeldMoves(const std::string& seat);
+    /// Each meld's cards lie over the one before them, in the stored order.
+    void raiseMeldCards();
+    /// The engine's suggested meld (or melds) is selected in the user's hand.
+    void selectCardsToPlay(const std::string& seat, const pf::Value& melds);
+    /// The seat's board is laid out anew on the animation queue; `arrived` runs when its last card
+    /// is in place.
+    void queueMeldMoves(const std::string& seat, std::function<void()> arrived);
     /// The card flies to its place on the pile when the animation queue reaches it (handMove: from a
     /// hand, after which the boards' cards are disabled).
     void queuePileMove(const CardPtr& card, bool handMove);
@@ -301,7 +316,8 @@ class ConquianGameScreen : public GameScreen {
     void showOnTopFaceUp(const std::weak_ptr<Card>& card);
     void disableAllMeldsCards();
     /// Cards whose queued move has not ended: the layout leaves them to it.
-    std::set<const Card*> inFlight_;
+    std::multiset<const Card*> inFlight_;
+    void landed(const CardPtr& card);
     /// The deck's stack shows once its build came up in the animation queue.
     bool deckShown_ = true;
     /// The user's hand by the sort rule of the moment.

@@ -17,8 +17,6 @@ namespace {
 
 /// The face every card shows until the engine names it: cards in the deck are face down.
 constexpr const char* PLACEHOLDER = "o01a01";
-/// The width of a card at scale 1.
-constexpr double CARD_WIDTH = 120;
 
 Logger& tableLog() {
     static Logger& l = Logger::getLogger("conquian::ConquianGameScreen");
@@ -133,6 +131,11 @@ void ConquianGameScreen::place(const CardPtr& card, double x, double y, double s
                    .owner = owner()});
 }
 
+void ConquianGameScreen::landed(const CardPtr& card) {
+    // A card can be on its way twice, to the pile and then on to a board: one move ends here.
+    if (auto it = inFlight_.find(card.get()); it != inFlight_.end()) inFlight_.erase(it);
+}
+
 void ConquianGameScreen::relayout(bool animate) {
     auto deck = marker("deck");
     auto pile = marker("discard_area");
@@ -152,6 +155,7 @@ void ConquianGameScreen::relayout(bool animate) {
             spot.card->setMouseEnabled(false);
             place(spot.card, spot.x, spot.y, spot.scale, true, animate);
         }
+    raiseMeldCards();
     for (const char* seat : {"EAST", "NORTH"}) {
         auto spot = marker("hand_" + TableText::lowerKey(seat));
         if (!spot) continue;
@@ -161,7 +165,9 @@ void ConquianGameScreen::relayout(bool animate) {
             c->setMouseEnabled(false);
             place(c, spot->x(), spot->y(), spot->scaleX(), false, animate, true);
         }
-        setOpponentsHand(seat, static_cast<int>(hand.size()));
+        // The fan follows the deal and the boards, not the cards held between a take and a pay.
+        const auto shown = showingHandCount.find(seat);
+        setOpponentsHand(seat, shown == showingHandCount.end() ? 0 : shown->second);
     }
     for (const auto& [receiver, card] : cambiarCardList) {
         // The card waits at its giver's place, face down but for the user's own.
@@ -189,24 +195,48 @@ void ConquianGameScreen::relayout(bool animate) {
         }
     }
     if (actionButtonMC && actionButtonMC->parent()) gameScreen->addChild(actionButtonMC);
+    if (deckArrow && deckArrow->parent() == gameScreen.get()) gameScreen->addChild(deckArrow);
     setDeckCount();
+}
+
+ConquianGameScreen::MeldStep ConquianGameScreen::meldStepOf(const std::string& seat) {
+    const std::string s = upper(seat);
+    if (s == "EAST") return {-42, -30};
+    if (s == "NORTH") return {42, 30};
+    return {meldCardSpacing, 40};
 }
 
 std::vector<ConquianGameScreen::CardSpot> ConquianGameScreen::meldSpots(const std::string& seat) const {
     std::vector<CardSpot> spots;
     auto area = marker("play_area_" + TableText::lowerKey(seat));
-    auto melds = meldsInGame.find(seat);
+    auto melds = meldsInGame.find(upper(seat));
     if (!area || melds == meldsInGame.end()) return spots;
-    const double scale = area->scaleX();
-    double x = area->x();
-    for (const auto& meld : melds->second) {
-        for (const auto& c : meld) {
-            spots.push_back({c, x, area->y(), scale});
-            x += MELD_CARD_SPACING;
+    const MeldStep step = meldStepOf(seat);
+    const bool east = upper(seat) == "EAST";
+    // The opponents' boards are short in landscape: a meld that would take one past its first row
+    // lies below, from the board's start.
+    const bool rows = isLandscape() && upper(seat) != "SOUTH";
+    size_t laid = 0;
+    for (size_t m = 0; m < melds->second.size(); ++m) {
+        const auto& meld = melds->second[m];
+        const bool below = rows && laid + meld.size() > MELD_ROW_CARDS;
+        // EAST lays from its right end leftwards, highest card first, so each meld reads upwards.
+        for (size_t j = 0; j < meld.size(); ++j, ++laid) {
+            const auto& card = east ? meld[meld.size() - 1 - j] : meld[j];
+            const double x =
+                below ? area->x() + step.card * static_cast<double>(j)
+                      : area->x() + step.card * static_cast<double>(laid) + step.gap * static_cast<double>(m);
+            spots.push_back({card, x, area->y() + (below ? MELD_ROW_DROP : 0), area->scaleX()});
         }
-        x += CARD_WIDTH * scale - MELD_CARD_SPACING + MELD_GAP;
     }
     return spots;
+}
+
+void ConquianGameScreen::raiseMeldCards() {
+    for (const auto& [seat, melds] : meldsInGame)
+        for (const auto& meld : melds)
+            for (const auto& c : meld)
+                if (auto holder = c->parent()) holder->addChild(c);
 }
 
 void ConquianGameScreen::setDeckCount() {
@@ -308,7 +338,7 @@ void ConquianGameScreen::queuePileMove(const CardPtr& card, bool handMove) {
          .onComplete =
              [this, weak, handMove] {
                  auto c = weak.lock();
-                 if (c) inFlight_.erase(c.get());
+                 if (c) landed(c);
                  if (auto hit = marker("trash_hit"); hit && gameScreen) gameScreen->addChild(hit);
                  if (handMove) disableAllMeldsCards();
                  relayout();
@@ -405,6 +435,7 @@ void ConquianGameScreen::setMeldsOrderLayers() {
             std::stable_sort(meld.begin(), meld.end(), [this](const CardPtr& a, const CardPtr& b) {
                 return sortKey(*a) < sortKey(*b);
             });
+    raiseMeldCards();
 }
 
 void ConquianGameScreen::orderCards() {
@@ -479,6 +510,7 @@ void ConquianGameScreen::cambiarChangeCards(const std::string& code, const std::
         if (auto glow = avatar->getChildByName("glow")) glow->setVisible(false);
     selectedCards.erase(std::remove(selectedCards.begin(), selectedCards.end(), code), selectedCards.end());
     cambiarCardList[TableText::lowerKey(receiver)] = card;
+    if (upper(giver) != "SOUTH") showingHandCount[upper(giver)] = 7;
     if (TableText::lowerKey(giver) == "south") hideActionButtons();
     relayout();
 }
@@ -486,7 +518,10 @@ void ConquianGameScreen::cambiarChangeCards(const std::string& code, const std::
 void ConquianGameScreen::moveCambiarCardToHand() {
     for (const auto& [receiver, card] : cambiarCardList) {
         handOf(receiver).push_back(card);
-        if (receiver == "south") enableCardToPlay(card);
+        if (receiver == "south")
+            enableCardToPlay(card);
+        else
+            showingHandCount[upper(receiver)] = 8;
     }
     cambiarCardList.clear();
     needCambiar = false;
@@ -522,6 +557,9 @@ void ConquianGameScreen::moveCardFromHandToTrash(const std::string& seat, const 
     if (!card || !holds(handOf(seat), card)) return;
     drop(handOf(seat), card);
     selectedCards.erase(std::remove(selectedCards.begin(), selectedCards.end(), code), selectedCards.end());
+    // On the pile it answers no touch and carries no mark: the taken card given back loses its own.
+    card->setSelected(false);
+    disableCardToPlay(card);
     for (const auto& c : discardList) c->setHighlight(false);
     discardList.push_back(card);
     if (balloon) switchBalloon(forcing ? "forzar" : "pagar", seat);
@@ -547,12 +585,28 @@ void ConquianGameScreen::moveCardFromTrashToHand(const std::string& seat,
     takenCard = card->value();
     alreadyQuiero = true;
     needBuyingOnClickBoard = false;
+    for (const auto& c : southHandList) c->setSelected(false);
     selectedCards.clear();
-    for (const auto& code : meld)
-        if (auto c = getCard(code); c && holds(southHandList, c)) selectedCards.push_back(code);
+    selectCardsToPlay(seat, pf::toValue(meld));
     showActionButtons("agrupar_pasar");
     addActionButtons();
     relayout();
+}
+
+void ConquianGameScreen::selectCardsToPlay(const std::string&, const pf::Value& melds) {
+    hideLoadingIcon();
+    // One meld or several; each card is selected as a tap on it selects it.
+    std::vector<std::string> codes;
+    if (melds.isList())
+        for (const auto& m : *melds.list()) {
+            if (!m.isList()) {
+                codes.push_back(m.toText());
+                continue;
+            }
+            for (const auto& c : *m.list()) codes.push_back(c.toText());
+        }
+    for (const auto& code : codes)
+        if (auto c = getCard(code); c && holds(southHandList, c)) onSelectCard(c);
 }
 
 void ConquianGameScreen::showDiscardHighlight(const std::string& code) {
@@ -578,14 +632,17 @@ void ConquianGameScreen::moveMeldToBoard(const std::string& seat, bool valid, co
         return;
     }
     if (!knownSeat("moveMeldToBoard", seat)) return;
+    const std::string who = upper(seat);
     // The buttons that led to the meld have done their part.
     if (actionButtonMC && actionSet == "agrupar_pasar") {
         mutedButtons_.insert("agrupar");
         playButton("agrupar", "secound", "end");
         playButton("pasar", "clicked", "end");
     }
-    if (cut && upper(seat) == myPlayerPos) playButton("cortar", "first", "end");
+    if (cut && who == myPlayerPos) playButton("cortar", "first", "end");
+    showActionBalloon("agrupar", seat);
     std::vector<std::vector<CardPtr>> laid;
+    size_t count = 0;
     for (const auto& codes : meldCodes(melds)) {
         std::vector<CardPtr> meld;
         for (const auto& code : codes) {
@@ -603,27 +660,45 @@ void ConquianGameScreen::moveMeldToBoard(const std::string& seat, bool valid, co
             }
             selectedCards.erase(std::remove(selectedCards.begin(), selectedCards.end(), code),
                                 selectedCards.end());
+            card->setSelected(false);
+            // An opponent's card shows at its hand until its move comes up.
+            if (who != "SOUTH") {
+                card->setVisible(true);
+                if (card->fliped()) card->setFliped(false);
+            }
+            disableCardToPlay(card);
             card->setHighlight(false);
-            if (!forcedCard.isNullish() && forcedCard.toText() == code) card->setForzado(true);
             meld.push_back(card);
         }
+        count += meld.size();
         if (!meld.empty()) laid.push_back(meld);
     }
     // Cards already on the seat's board that the new list does not name stay where they were.
-    for (const auto& old : meldsInGame[upper(seat)])
+    for (const auto& old : meldsInGame[who])
         if (!old.empty()) laid.push_back(old);
-    meldsInGame[upper(seat)] = laid;
+    meldsInGame[who] = laid;
     setMeldsOrderLayers();
-    if (upper(seat) == myPlayerPos && !cut && forcedMeld) {
-        // The forced card is the user's now: a later forzar without a selection sends no card.
-        alreadyQuiero = true;
-        currentPlayerForzar.clear();
+    // The bot's fan counts the cards it will hold once it has paid.
+    if (who != "SOUTH") {
+        showingHandCount[who] = std::max(0, 8 - static_cast<int>(count));
+        setOpponentsHand(who, showingHandCount[who]);
     }
-    showActionBalloon("agrupar", seat);
-    queueMeldMoves(upper(seat));
+    const std::string forced = forcedCard.isNullish() ? "" : forcedCard.toText();
+    queueMeldMoves(who, [this, who, cut, forcedMeld, forced] {
+        if (who == myPlayerPos && !cut && forcedMeld) {
+            // The forced card is the user's now: a later forzar without a selection sends no card.
+            alreadyQuiero = true;
+            currentPlayerForzar.clear();
+        }
+        relayout();
+        setMeldsOrderLayers();
+        if (auto b = marker("action_ballon_south"); b && b->visible() && b->parent())
+            b->parent()->addChild(b);
+        if (auto c = getCard(forced)) c->setForzado(true);
+    });
 }
 
-void ConquianGameScreen::queueMeldMoves(const std::string& seat) {
+void ConquianGameScreen::queueMeldMoves(const std::string& seat, std::function<void()> arrived) {
     // The seat's whole board is laid out anew, a card after another, when the queue reaches it.
     std::vector<pf::AnimationPtr> moves;
     const auto spots = meldSpots(seat);
@@ -646,18 +721,22 @@ void ConquianGameScreen::queueMeldMoves(const std::string& seat) {
                              gameScreen->addChild(o);
                  },
              .onComplete =
-                 [this, weak, last, seat] {
-                     if (auto c = weak.lock()) inFlight_.erase(c.get());
+                 [this, weak, last, seat, arrived] {
+                     if (auto c = weak.lock()) landed(c);
                      if (auto hit = marker("trash_hit"); hit && gameScreen) gameScreen->addChild(hit);
                      if (!last) return;
                      TableSound::play(seat == myPlayerPos ? GameSoundsFiles::BURACO_CANASTRA_LIMPA_SFX
                                                           : GameSoundsFiles::BURACO_CANASTRA_OPPONENT_SFX);
-                     relayout();
+                     arrived();
                  },
              .owner = owner()}));
     }
-    if (!moves.empty()) animTimeline->appendMultiple(moves);
-    relayout();
+    if (!moves.empty()) {
+        // The hand closes up once the cards have reached the board.
+        animTimeline->appendMultiple(moves);
+        return;
+    }
+    arrived();
 }
 
 // ---------------------------------------------------------------------- restore
@@ -685,6 +764,7 @@ void ConquianGameScreen::refreshHand(const std::string& seat, const std::vector<
     hand.clear();
     for (const auto& code : codes)
         if (auto c = getCard(code)) hand.push_back(c);
+    if (upper(seat) != "SOUTH") showingHandCount[upper(seat)] = static_cast<int>(codes.size());
 }
 
 void ConquianGameScreen::refreshMelds(const std::string& seat, const pf::Value& melds, int,

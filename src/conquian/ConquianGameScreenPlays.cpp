@@ -189,7 +189,7 @@ void ConquianGameScreen::onActionButton(const std::string& button) {
         playMobile("AGRUPAR_PLAY", pf::Value::null(), codesOf(selectedCards));
     } else if (button == "forzar") {
         pf::Value card = pf::Value::null();
-        if (selectedCards.size() == 1 && currentPlayerForzar.empty())
+        if (!selectedCards.empty() && currentPlayerForzar.empty())
             card = pf::Value(selectedCards.front());
         else if (!alreadyQuiero && !discardList.empty())
             card = pf::Value(discardList.back()->value());
@@ -385,6 +385,7 @@ void ConquianGameScreen::switchBalloon(const std::string& action, const std::str
 }
 
 void ConquianGameScreen::invalidPlay() {
+    hideLoadingIcon();
     errorMessage("conquianWrongMeldToAgrupar");
 }
 

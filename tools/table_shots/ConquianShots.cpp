@@ -34,7 +34,8 @@ void seatAndDeal(ShotContext& c) {
         "moveCardToHand",
         {"NORTH", codes({"c06a06", "e06a06", "e05a05", "c03a03", "c12a09", "e12a09", "p04a04", "o02a02"})});
     c.call("endDistribution");
-    c.advance(3000);
+    // Until the queue has run the deal, the exchange's buttons are still to come.
+    c.advance(6000);
 }
 
 void exchange(ShotContext& c) {
@@ -70,7 +71,34 @@ void crowded(ShotContext& c) {
     c.call("showDiscardHighlight", {"o04a04"});
     c.call("showActionButtons", {"quiero_forzar_pasar"});
     c.call("addActionButtons");
-    c.advance(1500);
+    c.advance(6000);
+}
+
+pf::Value meldList(const std::vector<std::vector<std::string>>& m) {
+    return pf::toValue(m);
+}
+
+/// Every board at its fullest: the user's three melds, EAST's set and run of four and NORTH's three
+/// sets, the cards they lack turned up on the pile first.
+void fullBoards(ShotContext& c) {
+    seatAndDeal(c);
+    exchange(c);
+    for (const char* code : {"p11a08", "p01a01", "c02a02", "p02a02", "o12a09", "c04a04", "c05a05"})
+        c.call("moveCardFromDeckToTrash", {code});
+    c.call("moveMeldToBoard", {"SOUTH", true,
+                               meldList({{"o11a08", "e11a08", "p11a08"},
+                                         {"e03a03", "e04a04", "e05a05"},
+                                         {"o01a01", "c01a01", "p01a01"}}),
+                               0});
+    c.call("moveMeldToBoard",
+           {"EAST", true,
+            meldList({{"e13a10", "o13a10", "p13a10"}, {"o02a02", "e02a02", "c02a02", "p02a02"}}), 1});
+    c.call("moveMeldToBoard", {"NORTH", true,
+                               meldList({{"c06a06", "e06a06", "p06a06"},
+                                         {"c12a09", "e12a09", "o12a09"},
+                                         {"c03a03", "c04a04", "c05a05"}}),
+                               0});
+    c.advance(6000);
 }
 
 /// The crowded game ended by a seat's going out, its animation run until the message names the winner.
@@ -97,6 +125,10 @@ TableShots conquianShots() {
         {"crowded",
          "melds on all three boards (one with the forced mark), the card on offer highlighted, three buttons",
          [](ShotContext& c) { crowded(c); }},
+        {"boards",
+         "full boards clear of hands, seats and each other: the user's three melds in one row, EAST's from "
+         "its right end reading upwards, in landscape EAST's run and NORTH's third set on a second row",
+         [](ShotContext& c) { fullBoards(c); }},
         {"tutorial_welcome", "the lesson's panel over the table with its title, three lines, next and skip",
          [](ShotContext& c) {
              seatAndDeal(c);

@@ -1,7 +1,7 @@
 // The Conquián table driven through its published methods as its engine drives it, with the user's
 // taps at screen positions: the hand's layout and sort orders, the exchange's refusals, a pass after
-// quiero, taps out of turn, dragging hand cards, the bots' fans of backs, the looks, and bad input
-// from the engine.
+// quiero, the forzar button's card, each seat's board, taps out of turn, dragging hand cards, the
+// bots' fans of backs, the looks, and bad input from the engine.
 #include <gtest/gtest.h>
 
 #include "../../graphics/table/TableFixture.h"
@@ -11,6 +11,7 @@
 #include "graphics/cards/Card.h"
 #include "graphics/cards/CosmeticChoices.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/table/TableText.h"
 #include "platform/display/TextField.h"
 #include "platform/host/HeadlessHost.h"
 #include "support/RecordingTable.h"
@@ -270,6 +271,8 @@ TEST_F(ConquianTableBehaviourTest, APassAfterQuieroPutsTheCardBackAndTapsOutOfTu
     EXPECT_EQ(sent("onPlayMobile").back(), "onPlayMobile(PASAR_PLAY,null,null)");
     EXPECT_FALSE(ConquianRulesHolds(handCodes(), "o12a09"));
     EXPECT_EQ(table->discardList.back()->value(), "o12a09");
+    EXPECT_FALSE(table->discardList.back()->highlight3())
+        << "back on the pile it loses the taken card's mark";
     // Another seat's move: board, pile and deck taps send nothing.
     call("setCurrentPlayer", {"EAST"});
     const size_t before = engine->calls.size();
@@ -337,8 +340,9 @@ TEST_F(ConquianTableBehaviourTest, MeldsGoToTheSeatsBoardAndBadCodesAreIgnored) 
     call("moveMeldToBoard",
          {"EAST", true, pf::toValue(std::vector<std::vector<std::string>>{{"e13a10", "o13a10", "p13a10"}}),
           5});
-    // The meld's cards leave the hand one after another, face up, to the seat's play area.
-    auto first = table->getCard("e13a10"), third = table->getCard("p13a10");
+    // The meld's cards leave the hand one after another, face up, to the seat's play area; EAST lays
+    // its highest card first, at the area's right end.
+    auto first = table->getCard("p13a10"), third = table->getCard("e13a10");
     const auto area = table->getObj("play_area_east");
     advance(250);
     EXPECT_TRUE(first->visible());
@@ -347,7 +351,7 @@ TEST_F(ConquianTableBehaviourTest, MeldsGoToTheSeatsBoardAndBadCodesAreIgnored) 
     auto avatar = table->getObj("avatar_hide_east");
     ASSERT_TRUE(avatar && avatar->parent() == first->parent());
     EXPECT_GT(table->gameScreen->getChildIndex(avatar.get()), table->gameScreen->getChildIndex(first.get()));
-    EXPECT_GT(std::abs(third->x() - area->x()), std::abs(first->x() - area->x()));
+    EXPECT_GT(std::abs(third->x() - (area->x() - 84)), std::abs(first->x() - area->x()));
     advance(400);
     EXPECT_NEAR(first->x(), area->x(), 1);
     EXPECT_NEAR(first->y(), area->y(), 1);
@@ -367,6 +371,133 @@ TEST_F(ConquianTableBehaviourTest, MeldsGoToTheSeatsBoardAndBadCodesAreIgnored) 
     EXPECT_EQ(table->northHandList.size(), 7u);
     EXPECT_EQ(table->southHandList.size(), 8u);
     EXPECT_EQ(table->deckList.size(), 16u);
+}
+
+/// Where each card of a board lies, relative to the seat's play area, in the order the cards lie
+/// from left to right.
+struct BoardCase {
+    const char* seat;
+    std::vector<std::vector<std::string>> sent;
+    /// Upright as lying when none are given.
+    std::vector<std::tuple<std::string, double, double>> landscape, portrait;
+    int fan;
+    /// The card taken by force, which shows its mark once the board is laid.
+    std::string forced;
+};
+
+TEST_F(ConquianTableBehaviourTest, EachSeatLaysItsMeldsInItsOwnStepsAndOrder) {
+    // The sets and runs as the engine sends them, in no order; the cards the hands lack are turned
+    // up on the pile first. Sorted by value then suit, each meld reads upwards from left to right.
+    const std::vector<BoardCase> cases = {
+        {"SOUTH",
+         {{"o11a08", "c11a08", "e11a08"}, {"e07a07", "c07a07", "o07a07"}},
+         {{"c11a08", 0, 0},
+          {"e11a08", 50, 0},
+          {"o11a08", 100, 0},
+          {"c07a07", 190, 0},
+          {"e07a07", 240, 0},
+          {"o07a07", 290, 0}},
+         {},
+         0,
+         ""},
+        // From its right end leftwards: the first meld is the rightmost.
+        {"EAST",
+         {{"o13a10", "e13a10", "p13a10"}, {"p05a05", "c05a05", "o05a05"}},
+         {{"c05a05", -240, 0},
+          {"o05a05", -198, 0},
+          {"p05a05", -156, 0},
+          {"e13a10", -84, 0},
+          {"o13a10", -42, 0},
+          {"p13a10", 0, 0}},
+         {},
+         2,
+         "c05a05"},
+        // Lying, the run that takes the board to seven cards goes to a second row from the start.
+        {"NORTH",
+         {{"o12a09", "c12a09", "e12a09"}, {"p04a04", "p02a02", "p01a01", "p03a03"}},
+         {{"c12a09", 0, 0},
+          {"e12a09", 42, 0},
+          {"o12a09", 84, 0},
+          {"p01a01", 0, 100},
+          {"p02a02", 42, 100},
+          {"p03a03", 84, 100},
+          {"p04a04", 126, 100}},
+         {{"c12a09", 0, 0},
+          {"e12a09", 42, 0},
+          {"o12a09", 84, 0},
+          {"p01a01", 156, 0},
+          {"p02a02", 198, 0},
+          {"p03a03", 240, 0},
+          {"p04a04", 282, 0}},
+         1,
+         "p01a01"},
+    };
+    for (const bool landscape : {true, false}) {
+        orientTables(landscape, "conquian");
+        openToUsersMove();
+        for (const char* code :
+             {"c11a08", "e11a08", "e07a07", "o07a07", "c05a05", "o12a09", "p01a01", "p02a02", "p03a03"})
+            call("moveCardFromDeckToTrash", {code});
+        for (const auto& c : cases)
+            call("moveMeldToBoard", {c.seat, true, pf::toValue(c.sent), 0, false,
+                                     c.forced.empty() ? pf::Value::null() : pf::Value(c.forced), true});
+        // The pile's nine moves, then the boards', a seat after another.
+        advance(8000);
+        for (const auto& c : cases) {
+            const auto area = table->getObj("play_area_" + TableText::lowerKey(c.seat));
+            for (const auto& [code, dx, dy] : landscape || c.portrait.empty() ? c.landscape : c.portrait) {
+                const auto card = table->getCard(code);
+                ASSERT_TRUE(card) << code;
+                EXPECT_NEAR(card->x() - area->x(), dx, 1e-6) << c.seat << " " << code << " " << landscape;
+                EXPECT_NEAR(card->y() - area->y(), dy, 1e-6) << c.seat << " " << code << " " << landscape;
+                EXPECT_DOUBLE_EQ(card->scaleX(), area->scaleX()) << code;
+                EXPECT_TRUE(card->visible() && !card->fliped()) << code;
+                EXPECT_EQ(card->forzado() && card->forzado()->visible(), code == c.forced) << code;
+            }
+            // Each card of a meld lies over the one on its left.
+            for (const auto& meld : table->meldsInGame[c.seat])
+                for (size_t i = 1; i < meld.size(); ++i)
+                    EXPECT_GT(table->gameScreen->getChildIndex(meld[i].get()),
+                              table->gameScreen->getChildIndex(meld[i - 1].get()))
+                        << c.seat << " " << meld[i]->value();
+            if (std::string(c.seat) != "SOUTH") {
+                auto fan = table->getObjAs<pf::MovieClip>("hand_show_" + TableText::lowerKey(c.seat));
+                EXPECT_TRUE(fan->visible());
+                EXPECT_EQ(fan->currentFrame(), c.fan) << c.seat;
+            }
+        }
+        table->close(false);
+    }
+}
+
+TEST_F(ConquianTableBehaviourTest, ForzarSendsTheSelectionOrTheCardOnOfferAndRestsASecondAfterATap) {
+    openToUsersMove();
+    call("showActionButtons", {"forzar_pasar"});
+    call("addActionButtons");
+    advance(500);
+    auto forzar = [&] {
+        engine->calls.clear();
+        EXPECT_TRUE(tap(button("forzar")));
+        advance(100);
+        const auto out = sent("onPlayMobile");
+        return out.empty() ? std::string() : out.back();
+    };
+    // Nothing on the pile and nothing selected: nothing to force.
+    EXPECT_EQ(forzar(), "");
+    call("moveCardFromDeckToTrash", {"c04a04"});
+    advance(300);
+    EXPECT_EQ(forzar(), "") << "the button rests a second after a tap";
+    advance(1000);
+    EXPECT_EQ(forzar(), "onPlayMobile(FORZAR_PLAY,c04a04,null)");
+    // Of a selection the first card tapped goes.
+    advance(1000);
+    ASSERT_TRUE(tap(table->getCard("e04a04")));
+    ASSERT_TRUE(tap(table->getCard("e03a03")));
+    EXPECT_EQ(forzar(), "onPlayMobile(FORZAR_PLAY,e04a04,null)");
+    // While a seat is being forced the selection cannot be, and the card on offer goes.
+    advance(1000);
+    call("setCurrentPlayerForzar", {"EAST"});
+    EXPECT_EQ(forzar(), "onPlayMobile(FORZAR_PLAY,c04a04,null)");
 }
 
 TEST_F(ConquianTableBehaviourTest, ADragReordersTheHandAndAShortOneIsATap) {
