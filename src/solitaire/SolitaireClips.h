@@ -42,6 +42,11 @@ class SolitaireClips {
     static pf::Point columnPoint(int column, bool landscape);
     /// Where a foundation lies, by suit letter.
     static pf::Point foundationPoint(const std::string& suit, bool landscape);
+    /// Where a floating points deduction starts in the info bar: beside the points, clear of the
+    /// cards, which lie over whatever is below the bar.
+    static pf::Point pointsLabelSpot(bool landscape);
+    /// How far the floating points deduction rises.
+    static constexpr double POINTS_LABEL_RISE = 25;
 };
 
 }  // namespace zt

@@ -2,6 +2,7 @@
 #include "connection/DIVUSharedController.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
+#include "solitaire/SolitaireClips.h"
 #include "solitaire/SolitaireGameScreen.h"
 
 namespace zt {
@@ -51,11 +52,13 @@ void SolitaireGameScreen::setPoints(int points, int changeQuantity) {
     if (!label) return;
     pf::Tween::killTweensOf(*label);
     label->setText("-" + std::to_string(changeQuantity));
-    const double y = 50;
-    label->setY(y);
+    const pf::Point spot = SolitaireClips::pointsLabelSpot(isLandscape());
+    label->setX(spot.x);
+    label->setY(spot.y);
     label->setAlpha(0);
     pf::Tween::to(*label, 0.3, {{"alpha", 1}}, {.owner = owner()});
-    pf::Tween::to(*label, 1, {{"y", y + 25}}, {.delay = 0.3, .owner = owner()});
+    pf::Tween::to(*label, 1, {{"y", spot.y - SolitaireClips::POINTS_LABEL_RISE}},
+                  {.delay = 0.3, .owner = owner()});
     pf::Tween::to(*label, 0.3, {{"alpha", 0}}, {.delay = 1.3, .owner = owner()});
 }
 
