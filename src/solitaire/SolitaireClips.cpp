@@ -324,9 +324,10 @@ MovieClipPtr infoBar(bool landscape) {
     }
     // The floating figures: a points deduction and the extra undo.
     const Point spot = SolitaireClips::pointsLabelSpot(landscape);
+    const Point undo = SolitaireClips::undoLabelSpot(landscape);
     auto a1 = label("pts_anim1", "", 18, spot.x, spot.y, w - spot.x + 12, 0xFF8A80, "left");
     auto a2 = label("pts_anim2", "", 18, spot.x, spot.y, w - spot.x + 12, 0xFF8A80, "left");
-    auto m = label("moves_anim", "+1", 20, cell * 2, 50, cell, 0xB9F6CA);
+    auto m = label("moves_anim", "+1", 18, undo.x, undo.y, infoBarWidth(landscape) / 8, 0xB9F6CA, "left");
     bar->addChild(a1);
     bar->addChild(a2);
     bar->addChild(m);
@@ -406,10 +407,22 @@ Point SolitaireClips::columnPoint(int column, bool landscape) {
     return landscape ? Point{318.0 + 100 * i, 122} : Point{50.0 + 90 * i, 380};
 }
 
+namespace {
+
+/// Right of the figure of the bar's cell (0 to 3), on its line.
+Point besideFigure(int cell, bool landscape) {
+    const double w = infoBarWidth(landscape) / 4;
+    return {w * (cell + 0.5) + 32, 22};
+}
+
+}  // namespace
+
 Point SolitaireClips::pointsLabelSpot(bool landscape) {
-    // Right of the points figure (the last of the bar's four cells), on its line.
-    const double cell = infoBarWidth(landscape) / 4;
-    return {cell * 3.5 + 32, 22};
+    return besideFigure(3, landscape);
+}
+
+Point SolitaireClips::undoLabelSpot(bool landscape) {
+    return besideFigure(2, landscape);
 }
 
 Point SolitaireClips::foundationPoint(const std::string& suit, bool landscape) {

@@ -45,8 +45,10 @@ class SolitaireClips {
     /// Where a floating points deduction starts in the info bar: beside the points, clear of the
     /// cards, which lie over whatever is below the bar.
     static pf::Point pointsLabelSpot(bool landscape);
-    /// How far the floating points deduction rises.
-    static constexpr double POINTS_LABEL_RISE = 25;
+    /// Where the "+1" of an undo starts: beside the moves.
+    static pf::Point undoLabelSpot(bool landscape);
+    /// How far the bar's floating figures rise.
+    static constexpr double FIGURE_RISE = 25;
 };
 
 }  // namespace zt

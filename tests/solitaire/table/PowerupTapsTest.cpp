@@ -161,9 +161,9 @@ TEST_F(SolitairePowerupTapsTest, EachTipShowsItsMarkAndItsHandPlaysAgainASecondA
     EXPECT_NEAR(at.y, button.y, 0.5);
 }
 
-// Each deduction floats beside the points: a tip's, and a mistake's right after it on the second label
-// while the first still rises.
-TEST_F(SolitairePowerupTapsTest, ATipAndAMistakeRightAfterFloatTheirDeductionsOneLabelEach) {
+// Each deduction floats up beside the points: a tip's, and a mistake's right after it on the second
+// label while the first still rises; an undo's "+1" floats up beside the moves.
+TEST_F(SolitairePowerupTapsTest, DeductionsFloatUpBesideThePointsOneLabelEachAndAnUndosOneBesideTheMoves) {
     openAndDeal();
     advance(4000);
     auto bar = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->part("bar"));
@@ -190,7 +190,21 @@ TEST_F(SolitairePowerupTapsTest, ATipAndAMistakeRightAfterFloatTheirDeductionsOn
     advance(2000);
     EXPECT_EQ(first->alpha(), 0);
     EXPECT_EQ(second->alpha(), 0);
-    EXPECT_DOUBLE_EQ(first->y(), spot.y - SolitaireClips::POINTS_LABEL_RISE);
+    EXPECT_DOUBLE_EQ(first->y(), spot.y - SolitaireClips::FIGURE_RISE);
+
+    auto undone = bar->getChild<pf::TextField>("moves_anim");
+    ASSERT_TRUE(undone);
+    EXPECT_EQ(undone->alpha(), 0);
+    ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
+    advance(600);
+    ASSERT_TRUE(host.tapObject(*table->part("undo")));
+    advance(600);
+    ASSERT_EQ(table->engine()->undoQtt, 1);
+    EXPECT_EQ(undone->text(), "+1");
+    EXPECT_GT(undone->alpha(), 0);
+    EXPECT_LT(undone->y(), SolitaireClips::undoLabelSpot(Screen::isLandscape()).y);
+    advance(1500);
+    EXPECT_EQ(undone->alpha(), 0);
 }
 
 }  // namespace
