@@ -293,11 +293,15 @@ void addCoinsAndSignIn(DisplayObjectContainer& into, Point origin, int countFram
     into.addChild(login);
 }
 
+double infoBarWidth(bool landscape) {
+    return landscape ? 640 : 600;
+}
+
 /// The info bar: errors, time, moves and points with their captions.
 MovieClipPtr infoBar(bool landscape) {
     auto bar = std::make_shared<MovieClip>();
     bar->setName("bar");
-    const double w = landscape ? 640 : 600, h = 54;
+    const double w = infoBarWidth(landscape), h = 54;
     // One plate per felt colour: 1 any other (green), 2 blue, 3 red, 4 black.
     bar->setTotalFrames(4);
     const std::pair<uint32_t, double> plates[] = {
@@ -319,9 +323,11 @@ MovieClipPtr infoBar(bool landscape) {
         bar->addChild(label(values[i], i == 1 ? "00:00" : "0", 20, x, 22, cell));
     }
     // The floating figures: a points deduction and the extra undo.
-    auto a1 = label("pts_anim1", "", 20, cell * 3, 50, cell, 0xFF8A80);
-    auto a2 = label("pts_anim2", "", 20, cell * 3, 50, cell, 0xFF8A80);
-    auto m = label("moves_anim", "+1", 20, cell * 2, 50, cell, 0xB9F6CA);
+    const Point spot = SolitaireClips::pointsLabelSpot(landscape);
+    const Point undo = SolitaireClips::undoLabelSpot(landscape);
+    auto a1 = label("pts_anim1", "", 18, spot.x, spot.y, w - spot.x + 12, 0xFF8A80, "left");
+    auto a2 = label("pts_anim2", "", 18, spot.x, spot.y, w - spot.x + 12, 0xFF8A80, "left");
+    auto m = label("moves_anim", "+1", 18, undo.x, undo.y, infoBarWidth(landscape) / 8, 0xB9F6CA, "left");
     bar->addChild(a1);
     bar->addChild(a2);
     bar->addChild(m);
@@ -399,6 +405,24 @@ std::shared_ptr<Avatar> ownAvatar(Point p, double scale) {
 Point SolitaireClips::columnPoint(int column, bool landscape) {
     const int i = column - 1;
     return landscape ? Point{318.0 + 100 * i, 122} : Point{50.0 + 90 * i, 380};
+}
+
+namespace {
+
+/// Right of the figure of the bar's cell (0 to 3), on its line.
+Point besideFigure(int cell, bool landscape) {
+    const double w = infoBarWidth(landscape) / 4;
+    return {w * (cell + 0.5) + 32, 22};
+}
+
+}  // namespace
+
+Point SolitaireClips::pointsLabelSpot(bool landscape) {
+    return besideFigure(3, landscape);
+}
+
+Point SolitaireClips::undoLabelSpot(bool landscape) {
+    return besideFigure(2, landscape);
 }
 
 Point SolitaireClips::foundationPoint(const std::string& suit, bool landscape) {

@@ -42,6 +42,13 @@ class SolitaireClips {
     static pf::Point columnPoint(int column, bool landscape);
     /// Where a foundation lies, by suit letter.
     static pf::Point foundationPoint(const std::string& suit, bool landscape);
+    /// Where a floating points deduction starts in the info bar: beside the points, clear of the
+    /// cards, which lie over whatever is below the bar.
+    static pf::Point pointsLabelSpot(bool landscape);
+    /// Where the "+1" of an undo starts: beside the moves.
+    static pf::Point undoLabelSpot(bool landscape);
+    /// How far the bar's floating figures rise.
+    static constexpr double FIGURE_RISE = 25;
 };
 
 }  // namespace zt

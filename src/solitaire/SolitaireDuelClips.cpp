@@ -149,17 +149,22 @@ MovieClipPtr SolitaireDuelClips::duelHeader(bool landscape) {
     const double w = landscape ? 640 : 600, h = 54;
     auto bg = ClipArt::roundRect(w, h, 16, 0x000000, 0.45);
     mc->addChild(bg);
-    // Each side: avatar, name and bar, move count; the opponent's top foundation cards at the right end.
-    const double room = landscape ? 150 : 136;
+    // Each side: avatar, name and bar, move count; the game clock between the sides; the opponent's
+    // top foundation cards at the right end.
+    const double room = landscape ? 118 : 104, clock = 64;
     const double side = room + 100;
     addSide(*mc, "blue", 0, room, landscape);
-    addSide(*mc, "red", side, room, landscape);
+    auto timer = label("timer", 18, side, 13, clock, ClipArt::GOLD);
+    timer->setText("00:00");
+    mc->addChild(timer);
+    addSide(*mc, "red", side + clock, room, landscape);
     const char* suits[] = {"e", "p", "c", "o"};
-    const double step = (w - 2 * side) / 4;
+    const double slots = 2 * side + clock;
+    const double step = (w - slots) / 4;
     for (int i = 0; i < 4; ++i) {
         auto slot = std::make_shared<pf::Sprite>();
         slot->setName(std::string("slot") + suits[i]);
-        slot->setX(2 * side + step * (i + 0.5));
+        slot->setX(slots + step * (i + 0.5));
         slot->setY(h / 2);
         mc->addChild(slot);
     }

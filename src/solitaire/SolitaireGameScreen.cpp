@@ -531,8 +531,8 @@ void SolitaireGameScreen::deInit() {
     sendToServer("MobileLoginHandler.unregisterUserPlayingOffline",
                  {pf::Value(gameMode == 3 ? "SOLITAIRE3" : "SOLITAIRE1")});
     if (engine_) {
+        engine_->stopClock();
         engine_->killBot();
-        if (engine_->paused == false) engine_->pauseGame();
     }
     removeAnims();
     if (dialog && dialog->parent()) dialog->parent()->removeChild(dialog.get());

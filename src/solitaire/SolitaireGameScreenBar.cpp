@@ -2,6 +2,7 @@
 #include "connection/DIVUSharedController.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
+#include "solitaire/SolitaireClips.h"
 #include "solitaire/SolitaireGameScreen.h"
 
 namespace zt {
@@ -12,6 +13,19 @@ void writeText(const pf::DisplayObjectPtr& parent, const std::string& name, cons
     auto container = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(parent);
     if (!container) return;
     if (auto t = std::dynamic_pointer_cast<pf::TextField>(container->getChildByName(name))) t->setText(text);
+}
+
+/// A figure floating from its spot: it fades in over 0.3 s, rises over 1 s from 0.3 s and fades out
+/// over 0.3 s from 1.3 s; a float still running starts again.
+void floatFigure(pf::TextField& label, const std::string& text, pf::Point spot, pf::Owner& owner) {
+    pf::Tween::killTweensOf(label);
+    label.setText(text);
+    label.setX(spot.x);
+    label.setY(spot.y);
+    label.setAlpha(0);
+    pf::Tween::to(label, 0.3, {{"alpha", 1}}, {.owner = owner});
+    pf::Tween::to(label, 1, {{"y", spot.y - SolitaireClips::FIGURE_RISE}}, {.delay = 0.3, .owner = owner});
+    pf::Tween::to(label, 0.3, {{"alpha", 0}}, {.delay = 1.3, .owner = owner});
 }
 
 }  // namespace
@@ -48,15 +62,9 @@ void SolitaireGameScreen::setPoints(int points, int changeQuantity) {
     auto label = std::dynamic_pointer_cast<pf::TextField>(
         bar->getChildByName("pts_anim" + std::to_string(animToUse_)));
     animToUse_ = animToUse_ == 1 ? 2 : 1;
-    if (!label) return;
-    pf::Tween::killTweensOf(*label);
-    label->setText("-" + std::to_string(changeQuantity));
-    const double y = 50;
-    label->setY(y);
-    label->setAlpha(0);
-    pf::Tween::to(*label, 0.3, {{"alpha", 1}}, {.owner = owner()});
-    pf::Tween::to(*label, 1, {{"y", y + 25}}, {.delay = 0.3, .owner = owner()});
-    pf::Tween::to(*label, 0.3, {{"alpha", 0}}, {.delay = 1.3, .owner = owner()});
+    if (label)
+        floatFigure(*label, "-" + std::to_string(changeQuantity),
+                    SolitaireClips::pointsLabelSpot(isLandscape()), owner());
 }
 
 void SolitaireGameScreen::setMistakes(int count) {
@@ -82,11 +90,8 @@ void SolitaireGameScreen::setUndoMark(int count) {
 
 void SolitaireGameScreen::animateUndoText() {
     auto bar = getObjAs<pf::DisplayObjectContainer>("bar");
-    auto label = bar ? bar->getChildByName("moves_anim") : nullptr;
-    if (!label) return;
-    pf::Tween::killTweensOf(*label);
-    label->setAlpha(1);
-    pf::Tween::to(*label, 1, {{"alpha", 0}}, {.delay = 0.5, .owner = owner()});
+    auto label = bar ? bar->getChild<pf::TextField>("moves_anim") : nullptr;
+    if (label) floatFigure(*label, "+1", SolitaireClips::undoLabelSpot(isLandscape()), owner());
 }
 
 void SolitaireGameScreen::animateElementsVisibility(bool visible, bool endGame) {

@@ -13,7 +13,7 @@ namespace zt {
 
 CardPtr SolitaireGameScreen::createCard(const std::string& code) {
     auto card = std::make_shared<Card>(gameType);
-    card->setValue(code);
+    card->setValue(code, getCardType());
     if (auto deck = getObj("posdeck")) {
         card->setScale(deck->scaleX());
         card->setRotation(deck->rotation());

@@ -106,7 +106,7 @@ void SolitaireGameScreen::finishGame() {
 
 void SolitaireGameScreen::removeAnims() {
     stopUnlockAnimation();
-    if (auto complete = getObj("complete")) pf::Tween::killTweensOf(*complete);
+    stopCompleteAnimation();
 }
 
 // ---------------------------------------------------------------------- the save prompt

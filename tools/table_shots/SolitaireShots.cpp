@@ -118,6 +118,14 @@ TableShots solitaireShots() {
              // The picture is taken mid the hand's first run.
              c.advance(200);
          }},
+        {"undo", "a draw taken back: the \"+1\" rising beside the moves, the undo badge at 2",
+         [](ShotContext& c) {
+             deal(c);
+             c.tap("deck_area");
+             c.advance(1000);
+             c.tap("undo");
+             c.advance(700);
+         }},
         {"restart", "the restart dialog over a deal: the same deal again, a new deal, close",
          [](ShotContext& c) {
              deal(c);

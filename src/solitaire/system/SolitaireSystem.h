@@ -98,6 +98,8 @@ class SolitaireSystem : public pf::Record, public pf::Invocable {
     void unlockGame();
     virtual void getUnlock(bool toFoundation = false);
     void pauseGame();
+    /// Stops the 1000 ms clock without counting the running second (the table closing).
+    void stopClock();
     void unpauseGame();
     void newGame(bool sameSeed = false);
     void surrender();
@@ -216,7 +218,6 @@ class SolitaireSystem : public pf::Record, public pf::Invocable {
     void updateMyProgress();
     void sendDuelPlay();
     bool noFlippedCards() const;
-    void stopClock();
     void startClock();
     void onTimerTick();
     void dealDeck();

@@ -48,9 +48,9 @@ SolitaireGameScreen* SolitaireAppTest::tapSolitaireTile() {
     return dynamic_cast<SolitaireGameScreen*>(active());
 }
 
-bool SolitaireAppTest::startDrawOne(SolitaireGameScreen& table) {
+bool SolitaireAppTest::startMode(SolitaireGameScreen& table, const std::string& mode) {
     if (!table.lobby().shown()) return false;
-    for (int i = 0; i < 3 && table.lobby().getMode() != "1"; ++i) {
+    for (int i = 0; i < 3 && table.lobby().getMode() != mode; ++i) {
         if (!host.tapObject(*table.lobby().clip()->getChildByName("rightarrow"))) return false;
         run(700);
     }

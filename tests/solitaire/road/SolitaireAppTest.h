@@ -19,7 +19,9 @@ class SolitaireAppTest : public AppTest {
     /// Drags the game choice until the solitaire tile shows, taps it and waits for the table.
     SolitaireGameScreen* tapSolitaireTile();
     /// From the lobby: the carousel turned to draw one, then play; true once the deal is laid.
-    bool startDrawOne(SolitaireGameScreen& table);
+    bool startDrawOne(SolitaireGameScreen& table) { return startMode(table, "1"); }
+    /// From the lobby: the carousel turned to `mode` ("1" or "3"), then play; true once the deal is laid.
+    bool startMode(SolitaireGameScreen& table, const std::string& mode);
     /// The centre of a card's top strip, which shows even when cards lie on it.
     static pf::Point strip(const CardPtr& card);
     void tapCard(const CardPtr& card);

@@ -1,6 +1,7 @@
 // The solitaire table in the whole app around its deals: leaving a won deal for a fresh table (with
-// the rating prompt), the staff's way to another server environment from the lobby's logo, and a
-// deck style and a felt chosen from the in-game menu on a running deal.
+// the rating prompt), the staff's way to another server environment from the lobby's logo; a
+// deck style and a felt chosen from the in-game menu on a running deal, and a deal laid in the deck
+// style chosen on the device.
 #include <gtest/gtest.h>
 
 #include "SolitaireAppTest.h"
@@ -194,6 +195,20 @@ TEST_F(SolitaireLobbyRoadTest, ADeckAndAFeltChosenFromTheMenuRestyleTheRunningDe
     EXPECT_FALSE(chooser->stage());
     EXPECT_FALSE(table->menuModern->customGame);
     EXPECT_EQ(table->getCardType(), style);
+}
+
+// A deck style chosen on this device before the player signed in: the deal's cards are made in it.
+TEST_F(SolitaireLobbyRoadTest, ADealIsLaidInTheDeckStyleChosenOnTheDevice) {
+    zt::Register::getInstance().setValue("tutorialSOLITAIRE", true);
+    zt::Register::getInstance().setValue("cardType_SOLITAIRE", "SOLITAIRE2b");
+    auto* table = openFromGameChoice();
+    ASSERT_TRUE(table && table->engine());
+    ASSERT_TRUE(startDrawOne(*table));
+    run(3000);
+    std::vector<zt::CardPtr> all = table->deckList;
+    for (const auto& [column, list] : table->cardsOnColumns) all.insert(all.end(), list.begin(), list.end());
+    ASSERT_EQ(all.size(), 52u);
+    for (const auto& card : all) EXPECT_EQ(card->cardTypeRegister(), "SOLITAIRE2") << card->value();
 }
 
 // A deal under way: each of the info bar's four figures stands under its caption, the points too.

@@ -1,7 +1,8 @@
 // A solitaire deal left and taken up again in the app, as a user does it: the back key and the leave
 // prompt's exit (the deal saved in the app's store, the table back on its mode lobby), then play and
 // the saved-game prompt's load button. A deal left locked offers its unlock again; the undo badge
-// shows the free undos left as soon as the deal is back.
+// shows the free undos left as soon as the deal is back; leaving tells the server, keeps the figures
+// shown and stops the finish button's call for attention.
 #include <gtest/gtest.h>
 
 #include "../SolitaireLockedDeal.h"
@@ -123,6 +124,67 @@ TEST_F(SolitaireResumeRoadTest, TheUndoBadgeShowsTheUndosLeftAsSoonAsTheDealIsBa
     table = leaveAndResume(*table);
     ASSERT_TRUE(table);
     EXPECT_EQ(undoBadge(*table), "2");
+}
+
+// Leaving tells the server that the player stopped playing offline, naming the draw count; the deal
+// comes back with the time and points that it showed when it was left (leaving costs no second), on
+// by the one tick that its clock counts as it starts again.
+TEST_F(SolitaireResumeRoadTest, ADrawThreeDealLeftTellsTheServerAndComesBackWithTheTimeAndPointsItShowed) {
+    zt::Register::getInstance().setValue("tutorialSOLITAIRE", true);
+    auto* table = openFromGameChoice();
+    ASSERT_TRUE(table && table->engine());
+    ASSERT_TRUE(startMode(*table, "3"));
+    run(3000);
+    ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
+    run(5500);
+    ASSERT_EQ(table->discardList.size(), 3u);
+    auto shown = [](SolitaireGameScreen& t) {
+        auto bar = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(t.part("bar"));
+        auto text = [&](const char* name) {
+            auto field = bar ? bar->getChild<pf::TextField>(name) : nullptr;
+            return field ? field->text() : std::string();
+        };
+        return std::make_pair(text("timer"), text("pts"));
+    };
+    const auto left = shown(*table);
+    EXPECT_NE(left.first, "00:00");
+    const size_t told = server.callsOf("MobileLoginHandler.unregisterUserPlayingOffline").size();
+    table = leaveAndResume(*table);
+    ASSERT_TRUE(table);
+    const auto calls = server.callsOf("MobileLoginHandler.unregisterUserPlayingOffline");
+    ASSERT_GT(calls.size(), told);
+    ASSERT_EQ(calls[told].args.size(), 1u);
+    EXPECT_EQ(calls[told].args[0].toText(), "SOLITAIRE3");
+    const int seconds = std::stoi(left.first.substr(0, 2)) * 60 + std::stoi(left.first.substr(3));
+    EXPECT_EQ(shown(*table), std::make_pair(zt::SolitaireSystem::clockText((seconds + 1) * 1000.0),
+                                            std::to_string(std::stoi(left.second) - 2)));
+}
+
+// The finish button's call for attention ends with the table: its face no longer runs once the
+// deal is left.
+TEST_F(SolitaireResumeRoadTest, LeavingTheTableStopsTheFinishButtonsCallForAttention) {
+    zt::Register::getInstance().setValue("tutorialSOLITAIRE", true);
+    auto* table = openOfflineFromGameChoice();
+    ASSERT_TRUE(table && table->engine());
+    ASSERT_TRUE(startDrawOne(*table));
+    run(3000);
+    table->activateFinishButton();
+    run(1000);
+    ASSERT_TRUE(table->completeAnimating());
+    auto complete = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->part("complete"));
+    auto content = complete ? complete->getChild<pf::MovieClip>("content") : nullptr;
+    ASSERT_TRUE(content);
+    host.pressKey(27);
+    run(300);
+    auto prompt = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->leavePrompt());
+    ASSERT_TRUE(prompt && prompt->getChildByName("sairButton"));
+    ASSERT_TRUE(host.tapObject(*prompt->getChildByName("sairButton")));
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<SolitaireGameScreen*>(active()) != table; }, 10000));
+    const int at = content->currentFrame();
+    for (int i = 0; i < 30; ++i) {
+        run(200);
+        EXPECT_EQ(content->currentFrame(), at);
+    }
 }
 
 }  // namespace

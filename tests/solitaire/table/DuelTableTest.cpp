@@ -177,6 +177,11 @@ TEST_F(SolitaireDuelTableTest, AnOnlineDuelIsMatchedPlayedAndWonThroughTheHandsh
             [&] { ASSERT_TRUE(host.tapObject(*table->part("deck_area"))); }),
         wait(100),
         expect(ACTION, "the own move count", sent("moves;1")),
+        check("the duel's running clock in the header",
+              [&] {
+                  const double ms = table->engine()->timeElapsed;
+                  return ms >= 1000 && headerText("timer") == SolitaireSystem::clockText(ms);
+              }),
         // A win whose figures show a deal far from complete is not believed: the duel goes on.
         send("onSolitaireGameAction", relayed("win;bia;{moves=20, progress=40}")),
         wait(1500),

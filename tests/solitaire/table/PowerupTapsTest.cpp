@@ -1,5 +1,6 @@
 // The solitaire table's power-up buttons as a player taps them: the unlock paid with coins, by a
-// video or given free, refused when the deal is not locked; a tip already shown is not asked again.
+// video or given free, refused when the deal is not locked; a tip already shown is not asked again;
+// the points each deduction takes float beside the info bar's points.
 #include <gtest/gtest.h>
 
 #include "SolitaireTableFixture.h"
@@ -158,6 +159,52 @@ TEST_F(SolitairePowerupTapsTest, EachTipShowsItsMarkAndItsHandPlaysAgainASecondA
     const auto button = table->part("unlock")->localToGlobal({0, 0});
     EXPECT_NEAR(at.x, button.x, 0.5);
     EXPECT_NEAR(at.y, button.y, 0.5);
+}
+
+// Each deduction floats up beside the points: a tip's, and a mistake's right after it on the second
+// label while the first still rises; an undo's "+1" floats up beside the moves.
+TEST_F(SolitairePowerupTapsTest, DeductionsFloatUpBesideThePointsOneLabelEachAndAnUndosOneBesideTheMoves) {
+    openAndDeal();
+    advance(4000);
+    auto bar = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->part("bar"));
+    ASSERT_TRUE(bar);
+    auto first = bar->getChild<pf::TextField>("pts_anim1");
+    auto second = bar->getChild<pf::TextField>("pts_anim2");
+    ASSERT_TRUE(first && second);
+    const pf::Point spot = SolitaireClips::pointsLabelSpot(Screen::isLandscape());
+    ASSERT_TRUE(host.tapObject(*table->part("dica")));
+    advance(200);
+    EXPECT_EQ(first->text(), "-25");
+    EXPECT_GT(first->alpha(), 0);
+    EXPECT_EQ(second->alpha(), 0);
+    const auto [card, column] = unplayable();
+    ASSERT_TRUE(card);
+    const pf::Point p = top(card);
+    host.tap(p.x, p.y);
+    advance(400);
+    ASSERT_EQ(table->engine()->errors, 1);
+    EXPECT_EQ(second->text(), "-25");
+    EXPECT_GT(second->alpha(), 0);
+    EXPECT_GT(first->alpha(), 0);
+    EXPECT_LT(first->y(), spot.y);
+    advance(2000);
+    EXPECT_EQ(first->alpha(), 0);
+    EXPECT_EQ(second->alpha(), 0);
+    EXPECT_DOUBLE_EQ(first->y(), spot.y - SolitaireClips::FIGURE_RISE);
+
+    auto undone = bar->getChild<pf::TextField>("moves_anim");
+    ASSERT_TRUE(undone);
+    EXPECT_EQ(undone->alpha(), 0);
+    ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
+    advance(600);
+    ASSERT_TRUE(host.tapObject(*table->part("undo")));
+    advance(600);
+    ASSERT_EQ(table->engine()->undoQtt, 1);
+    EXPECT_EQ(undone->text(), "+1");
+    EXPECT_GT(undone->alpha(), 0);
+    EXPECT_LT(undone->y(), SolitaireClips::undoLabelSpot(Screen::isLandscape()).y);
+    advance(1500);
+    EXPECT_EQ(undone->alpha(), 0);
 }
 
 }  // namespace
