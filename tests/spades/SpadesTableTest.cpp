@@ -7,6 +7,7 @@
 #include "../graphics/table/TrickTableFixture.h"
 #include "graphics/cards/Card.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/screen/ToastPlayer.h"
 #include "platform/display/TextField.h"
 #include "spades/SpadesClips.h"
 #include "spades/SpadesGameMatchScreen.h"
@@ -259,6 +260,51 @@ TEST_F(SpadesTableTest, SouthChoosesACardWhileOthersPlayAndPlaysItOnceItsTurnSho
         act("West to play: South presses its nine of clubs", [&] { tap(southCard(trickCode("p", 9))); }),
         check("the nine is chosen off turn as well",
               [&] { return t->selectedCard && t->selectedCard == southCard(trickCode("p", 9)); }),
+    }));
+}
+
+// A play the server refuses: the hand stays locked after "onPlay" until the server gives South the
+// turn again; its message shows and takes the spinner away, and South then plays another card.
+TEST_F(SpadesTableTest, APlayTheServerRefusesLeavesTheHandLockedUntilSouthsTurnComesBack) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    ASSERT_TRUE(s.run(bidTwoAndTheOthers()));
+    const std::string ace = trickCode("p", 1), nine = trickCode("p", 9);
+    auto playByTaps = [&](const std::string& card) {
+        tap(southCard(card));
+        tap(t->getObj("clickArea"));
+    };
+    ASSERT_TRUE(s.run({
+        send("setCurrentPlayer", {"SOUTH"}),
+        wait(300),
+        act("South plays its ace of clubs", [&] { playByTaps(ace); }),
+        expect("onPlay", {ace}),
+        check("the spinner waits for the server", [&] { return t->tools().isLoadingIconVisible(); }),
+        act("and taps its nine and the table", [&] { playByTaps(nine); }),
+        expectNo("onPlay", 300),
+        send("errorMessage", {"mustPlaySuit"}),
+        wait(200),
+        check("the server's message shows, the spinner has gone and the ace is still held",
+              [&] {
+                  return t->errorMsg->visible() &&
+                         t->toast().text() == GameScreen::getString("mustPlaySuit") &&
+                         !t->tools().isLoadingIconVisible() && southCard(ace);
+              }),
+        act("the message is tapped away and South plays the nine",
+            [&] {
+                tap(t->errorMsg);
+                playByTaps(nine);
+            }),
+        expectNo("onPlay", 300),
+        send("setCurrentPlayer", {"SOUTH"}),
+        wait(300),
+        act("with its turn back South plays the nine", [&] { playByTaps(nine); }),
+        expect("onPlay", {nine}).thenSend("playPiece", {"SOUTH", nine}),
+        wait(800),
+        check("the nine lies on the table, the ace in the hand",
+              [&] { return t->getCardOnDiscard("SOUTH") && !southCard(nine) && southCard(ace); }),
     }));
 }
 
