@@ -367,6 +367,43 @@ TEST_F(SpadesTableTest, ARestoreNeverDoublesACardAndAsksSouthsBidWhenEastHasBid)
     EXPECT_EQ(label("south"), "0/-2");
 }
 
+// A double nil counts -1 in the labels' colours but 0 in the contract panel; a nil bidder who has taken
+// a trick shows its penalty, a seat that bid tricks never does.
+TEST_F(SpadesTableTest, RestoredBidsColourTheLabelsFillTheContractPanelAndMarkNilPenalties) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    auto panelText = [&](const char* field) {
+        return t->getObjAs<pf::MovieClip>("contract_pts")->getChild<pf::TextField>(field)->text();
+    };
+    auto frameOf = [&](const std::string& clip, const char* child = nullptr) {
+        auto mc = t->getObjAs<pf::MovieClip>(clip);
+        return child ? mc->getChild<pf::MovieClip>(child)->currentLabel() : mc->currentLabel();
+    };
+    auto penalty = [&](const std::string& seat) {
+        return t->getObjAs<pf::TextField>("penalidade_" + seat)->text();
+    };
+    ASSERT_TRUE(s.run({send("beginRefresh"), send("refreshBid", {"SOUTH", 2, -1}),
+                       send("refreshBid", {"NORTH", 0, 3}), send("refreshBid", {"WEST", 1, 0}),
+                       send("refreshBid", {"EAST", 0, 4})}));
+    EXPECT_EQ(label("south"), "2/00");
+    EXPECT_EQ(frameOf("bet_south"), "green") << "two tricks reach the pair's -1 + 3";
+    EXPECT_EQ(frameOf("bet_north"), "green");
+    EXPECT_EQ(frameOf("bet_west"), "red");
+    ASSERT_TRUE(t->getObj("contract_pts")->visible());
+    EXPECT_EQ(panelText("usPts"), "2/3");
+    EXPECT_EQ(frameOf("contract_pts", "usContract"), "defesa") << "the panel counts the double nil as 0";
+    EXPECT_EQ(panelText("themPts"), "1/4");
+    EXPECT_EQ(penalty("south"), "-200");
+    EXPECT_EQ(penalty("west"), "-100");
+    EXPECT_EQ(penalty("north"), "");
+    ASSERT_TRUE(s.run({send("refreshBid", {"NORTH", 1, 3}), send("refreshBid", {"EAST", 2, 4})}));
+    EXPECT_EQ(frameOf("contract_pts", "usContract"), "ataque");
+    EXPECT_EQ(panelText("usPts"), "3/3");
+    EXPECT_EQ(penalty("north"), "") << "a seat that bid tricks has no penalty";
+    EXPECT_EQ(penalty("east"), "");
+}
+
 TEST_F(SpadesTableTest, AfterARestoreASpadeLeadIsRefusedUntilSpadesAreBroken) {
     connect();
     auto t = open("GALERA");
