@@ -144,7 +144,7 @@ void TrickGameScreen::dropCard(const CardPtr& card) {
     }
     const bool lit = card->highlight();
     if (lit) card->setHighlight(false);
-    if (lit && currentPlayerPosition == myPlayerPos && !playSent) {
+    if (lit && currentPlayerPosition == myPlayerPos) {
         sendPlay(card);
         return;
     }
