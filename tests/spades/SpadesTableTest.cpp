@@ -7,6 +7,7 @@
 #include "../graphics/table/TrickTableFixture.h"
 #include "graphics/cards/Card.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/screen/ToastPlayer.h"
 #include "platform/display/TextField.h"
 #include "spades/SpadesClips.h"
 #include "spades/SpadesGameMatchScreen.h"
@@ -262,6 +263,51 @@ TEST_F(SpadesTableTest, SouthChoosesACardWhileOthersPlayAndPlaysItOnceItsTurnSho
     }));
 }
 
+// A play the server refuses: the hand stays locked after "onPlay" until the server gives South the
+// turn again; its message shows and takes the spinner away, and South then plays another card.
+TEST_F(SpadesTableTest, APlayTheServerRefusesLeavesTheHandLockedUntilSouthsTurnComesBack) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    ASSERT_TRUE(s.run(bidTwoAndTheOthers()));
+    const std::string ace = trickCode("p", 1), nine = trickCode("p", 9);
+    auto playByTaps = [&](const std::string& card) {
+        tap(southCard(card));
+        tap(t->getObj("clickArea"));
+    };
+    ASSERT_TRUE(s.run({
+        send("setCurrentPlayer", {"SOUTH"}),
+        wait(300),
+        act("South plays its ace of clubs", [&] { playByTaps(ace); }),
+        expect("onPlay", {ace}),
+        check("the spinner waits for the server", [&] { return t->tools().isLoadingIconVisible(); }),
+        act("and taps its nine and the table", [&] { playByTaps(nine); }),
+        expectNo("onPlay", 300),
+        send("errorMessage", {"mustPlaySuit"}),
+        wait(200),
+        check("the server's message shows, the spinner has gone and the ace is still held",
+              [&] {
+                  return t->errorMsg->visible() &&
+                         t->toast().text() == GameScreen::getString("mustPlaySuit") &&
+                         !t->tools().isLoadingIconVisible() && southCard(ace);
+              }),
+        act("the message is tapped away and South plays the nine",
+            [&] {
+                tap(t->errorMsg);
+                playByTaps(nine);
+            }),
+        expectNo("onPlay", 300),
+        send("setCurrentPlayer", {"SOUTH"}),
+        wait(300),
+        act("with its turn back South plays the nine", [&] { playByTaps(nine); }),
+        expect("onPlay", {nine}).thenSend("playPiece", {"SOUTH", nine}),
+        wait(800),
+        check("the nine lies on the table, the ace in the hand",
+              [&] { return t->getCardOnDiscard("SOUTH") && !southCard(nine) && southCard(ace); }),
+    }));
+}
+
 TEST_F(SpadesTableTest, TheFirstDialogsTimeOutBidsDoubleNilAndShowsSouthsCards) {
     connect();
     auto t = open("GALERA");
@@ -319,6 +365,43 @@ TEST_F(SpadesTableTest, ARestoreNeverDoublesACardAndAsksSouthsBidWhenEastHasBid)
     ASSERT_TRUE(t->getObj("bet_dialog_1")->visible());
     EXPECT_EQ(t->bidLimit, 0) << "North bid 13";
     EXPECT_EQ(label("south"), "0/-2");
+}
+
+// A double nil counts -1 in the labels' colours but 0 in the contract panel; a nil bidder who has taken
+// a trick shows its penalty, a seat that bid tricks never does.
+TEST_F(SpadesTableTest, RestoredBidsColourTheLabelsFillTheContractPanelAndMarkNilPenalties) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    auto panelText = [&](const char* field) {
+        return t->getObjAs<pf::MovieClip>("contract_pts")->getChild<pf::TextField>(field)->text();
+    };
+    auto frameOf = [&](const std::string& clip, const char* child = nullptr) {
+        auto mc = t->getObjAs<pf::MovieClip>(clip);
+        return child ? mc->getChild<pf::MovieClip>(child)->currentLabel() : mc->currentLabel();
+    };
+    auto penalty = [&](const std::string& seat) {
+        return t->getObjAs<pf::TextField>("penalidade_" + seat)->text();
+    };
+    ASSERT_TRUE(s.run({send("beginRefresh"), send("refreshBid", {"SOUTH", 2, -1}),
+                       send("refreshBid", {"NORTH", 0, 3}), send("refreshBid", {"WEST", 1, 0}),
+                       send("refreshBid", {"EAST", 0, 4})}));
+    EXPECT_EQ(label("south"), "2/00");
+    EXPECT_EQ(frameOf("bet_south"), "green") << "two tricks reach the pair's -1 + 3";
+    EXPECT_EQ(frameOf("bet_north"), "green");
+    EXPECT_EQ(frameOf("bet_west"), "red");
+    ASSERT_TRUE(t->getObj("contract_pts")->visible());
+    EXPECT_EQ(panelText("usPts"), "2/3");
+    EXPECT_EQ(frameOf("contract_pts", "usContract"), "defesa") << "the panel counts the double nil as 0";
+    EXPECT_EQ(panelText("themPts"), "1/4");
+    EXPECT_EQ(penalty("south"), "-200");
+    EXPECT_EQ(penalty("west"), "-100");
+    EXPECT_EQ(penalty("north"), "");
+    ASSERT_TRUE(s.run({send("refreshBid", {"NORTH", 1, 3}), send("refreshBid", {"EAST", 2, 4})}));
+    EXPECT_EQ(frameOf("contract_pts", "usContract"), "ataque");
+    EXPECT_EQ(panelText("usPts"), "3/3");
+    EXPECT_EQ(penalty("north"), "") << "a seat that bid tricks has no penalty";
+    EXPECT_EQ(penalty("east"), "");
 }
 
 TEST_F(SpadesTableTest, AfterARestoreASpadeLeadIsRefusedUntilSpadesAreBroken) {

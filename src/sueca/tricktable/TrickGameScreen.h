@@ -98,6 +98,8 @@ class TrickGameScreen : public GameScreen {
     std::vector<CardPtr> capturedSouth, capturedNorth, capturedEast, capturedWest;
     CardPtr selectedCard;
     bool isCardsSelectable = false;
+    /// A play is on its way to the server: no other is sent until the hand is made playable again.
+    bool playSent = false;
     bool isFirstCurrentPlayerSet = false;
     std::string firstCurrentPlayer;
     bool faceUp = false;

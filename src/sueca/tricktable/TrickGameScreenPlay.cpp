@@ -74,8 +74,9 @@ void TrickGameScreen::showTurn(const std::string& seat) {
         animTimeline->append(pf::Tween::delayedCall(
             LAST_CARD_DELAY_S,
             [this] {
-                if (!southHandList.empty())
-                    propagateMethod("onPlay", pf::List::make({pf::Value(southHandList.front()->value())}));
+                if (southHandList.empty()) return;
+                playSent = true;
+                propagateMethod("onPlay", pf::List::make({pf::Value(southHandList.front()->value())}));
             },
             {.owner = owner()}));
         return;
@@ -85,6 +86,7 @@ void TrickGameScreen::showTurn(const std::string& seat) {
 
 void TrickGameScreen::setCardsSelectable(bool selectable) {
     for (const auto& c : southHandList) enableCardToPlay(c, selectable);
+    if (selectable) playSent = false;
     // Where cards are chosen off turn too, the flag stands for the laid-out hand, not for the handlers.
     if (!selectsOffTurn()) isCardsSelectable = selectable;
 }
@@ -151,6 +153,7 @@ void TrickGameScreen::desselectAllSouthHand() {
 }
 
 void TrickGameScreen::onClickedBoard(pf::Event* tap) {
+    if (playSent) return;
     if (!selectedCard && currentPlayerPosition == myPlayerPos) boardTappedWithoutCard();
     if (!selectedCard || currentPlayerPosition != myPlayerPos) return;
     if (!isValidPlay(selectedCard, true)) return;
@@ -158,6 +161,7 @@ void TrickGameScreen::onClickedBoard(pf::Event* tap) {
 }
 
 void TrickGameScreen::sendPlay(const CardPtr& card, pf::Event* at) {
+    playSent = true;
     showLoadingIcon(at);
     setCardsSelectable(false);
     propagateOnPlay(card);
