@@ -83,31 +83,7 @@ bool SolitaireLockCheck::checkLocked(const SolitaireDeal& deal, int buyQtd) {
         for (int p = deal.flipped[static_cast<size_t>(c)]; p < static_cast<int>(column.size()); ++p)
             if (checkColPossiblePlay(deal, c, p)) return false;
     }
-    return !takeBackHelps(deal);
-}
-
-bool SolitaireLockCheck::takeBackHelps(const SolitaireDeal& deal) {
-    for (const auto& f : deal.foundations) {
-        if (f.size() < 2) continue;
-        const int card = f.back();
-        bool placed = false;
-        for (const auto& col : deal.columns) placed = placed || (!col.empty() && C::canPlay(card, col));
-        if (!placed) continue;
-        // Worth it only when a card that can move could then be laid on it.
-        auto fitsOn = [card](int other) {
-            return C::value(other) + 1 == C::value(card) && C::isDifferentColor(other, card);
-        };
-        for (int other : deal.waste)
-            if (fitsOn(other)) return true;
-        for (int other : deal.stock)
-            if (fitsOn(other)) return true;
-        for (size_t c = 0; c < 7; ++c) {
-            const auto& column = deal.columns[c];
-            for (size_t p = static_cast<size_t>(deal.flipped[c]); p < column.size(); ++p)
-                if (fitsOn(column[p])) return true;
-        }
-    }
-    return false;
+    return true;
 }
 
 }  // namespace zt

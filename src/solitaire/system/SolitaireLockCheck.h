@@ -4,10 +4,10 @@
 
 namespace zt {
 
-/// Whether a Klondike position has no useful move left, however the stock is cycled. A pure
-/// function of the position, so that it can run on a copy in the background worker. It may
-/// answer "not locked" for a position that is in fact lost, but never "locked" while a useful
-/// move remains.
+/// Whether a Klondike position has no useful move left, however the stock is cycled: no waste or
+/// stock card the draws can bring up fits anywhere, and no face-up column card has a useful move.
+/// Cards already home are not brought back down. A pure function of the position, so that it can
+/// run on a copy in the background worker.
 class SolitaireLockCheck {
   public:
     static bool checkLocked(const SolitaireDeal& deal, int buyQtd);
@@ -17,8 +17,6 @@ class SolitaireLockCheck {
     static bool checkColPossiblePlay(const SolitaireDeal& deal, int col, int pos);
     /// A useful move of a column card onto column `target` (the tip's and the unlock probe's rule).
     static bool usefulColumnMove(const SolitaireDeal& deal, int col, int pos, int target);
-    /// A foundation's top card could come back down onto a column and take a card that can move.
-    static bool takeBackHelps(const SolitaireDeal& deal);
 };
 
 }  // namespace zt

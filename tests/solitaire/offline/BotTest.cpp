@@ -67,6 +67,19 @@ TEST_F(SolitaireBotTest, AfterTwentyFiveDrawsInARowTheBotUnlocks) {
     EXPECT_EQ(table->count("blockUnlockButton"), 0u);
 }
 
+TEST_F(SolitaireBotTest, ALockedDealIsUnlockedAtOnceThoughAHomeCardCouldComeBackDown) {
+    duel(53u);
+    // The queen of spades could come back down onto the king and take the jack; cards home stay.
+    setBotPosition({.columns = {{"c03a02", "o11a10"}, {"c13a12"}, {"o01a13", "p09a08"}},
+                    .flipped = {1, 0, 1},
+                    .home = {{"c", 1}, {"e", 12}}});
+    ASSERT_TRUE(SolitaireSystem::checkLocked(bot->snapshot(), 1));
+    bot->playBot();  // unlocks: the diamonds ace, face down in column 3
+    EXPECT_EQ(bot->buySeq, 0);
+    EXPECT_EQ(bot->getTotalFoundationCards(), 14);
+    EXPECT_EQ(bot->flippedQuantity[2], 0);
+}
+
 TEST_F(SolitaireBotTest, TheBotsCompletionIsThePlayersLoss) {
     std::vector<std::pair<bool, double>> told;
     SolitaireFacts f = facts;

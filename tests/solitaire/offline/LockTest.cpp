@@ -80,10 +80,11 @@ TEST(SolitaireLockCheckTest, HandWorkedPositions) {
           .stock = {"o08a07", "e05a04", "e06a05", "e07a06", "e10a09", "e11a10", "e12a11"}},
          3,
          false},
+        // Cards home stay there: their coming back down is no move.
         {"a foundation card could come back down and take a card",
          {.columns = {{"c02a01", "o11a10"}, {"c13a12"}}, .flipped = {1, 0}, .home = {{"c", 1}, {"e", 12}}},
          1,
-         false},
+         true},
         {"a foundation card that could come back down but takes nothing",
          {.columns = {{"c02a01", "o09a08"}, {"c13a12"}}, .flipped = {1, 0}, .home = {{"c", 1}, {"e", 12}}},
          1,

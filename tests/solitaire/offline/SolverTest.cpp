@@ -1,5 +1,6 @@
 // Independent checks with a full solver: the easy seeds can be won, and the lock check never
-// calls a deal locked that can still be won.
+// calls a deal locked that can still be won without bringing cards back down from home (the check
+// does not count that as a move).
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -40,7 +41,7 @@ TEST(SolitaireSolverTest, TheEasySeedTablesHoldDistinctNonZeroSeedsOfBothHalves)
 }
 
 // Plays the bot's plain moves over many deals; every position the lock check calls locked is
-// handed to the solver, which must not win it.
+// handed to the solver, which must not win it while home cards stay home.
 TEST(SolitaireSolverTest, TheLockCheckNeverCallsAWinnableDealLocked) {
     int locked = 0;
     for (int mode : {1, 3}) {
@@ -52,6 +53,7 @@ TEST(SolitaireSolverTest, TheLockCheckNeverCallsAWinnableDealLocked) {
                 if (SolitaireSystem::checkLocked(d, mode)) {
                     ++locked;
                     SolitaireSolver solver(mode, 100000);
+                    solver.takeBack = false;
                     EXPECT_NE(solver.solve(d), SolitaireSolver::Answer::WON)
                         << "seed " << seed << " mode " << mode;
                     break;
@@ -78,6 +80,7 @@ TEST(SolitaireSolverTest, TheLockCheckAgreesWithTheSolverAlongRandomPlay) {
                 last = d;
                 ++locked;
                 SolitaireSolver solver(mode, 50000);
+                solver.takeBack = false;
                 EXPECT_NE(solver.solve(d), SolitaireSolver::Answer::WON) << key << " seed " << seed;
             };
             SolitaireSelfPlay game(config);

@@ -1,14 +1,16 @@
 // A solitaire deal left and taken up again in the app, as a user does it: the back key and the leave
 // prompt's exit (the deal saved in the app's store, the table back on its mode lobby), then play and
-// the saved-game prompt's load button. A deal left locked offers its unlock again; the undo badge
-// shows the free undos left as soon as the deal is back; leaving tells the server, keeps the figures
-// shown and stops the finish button's call for attention.
+// the saved-game prompt's load button. A deal left locked offers its unlock again, and a locked deal
+// laid so offers it after a draw, whatever lies home; the undo badge shows the free undos left as
+// soon as the deal is back; leaving tells the server, keeps the figures shown and stops the finish
+// button's call for attention.
 #include <gtest/gtest.h>
 
 #include "../SolitaireLockedDeal.h"
 #include "SolitaireAppTest.h"
 #include "platform/display/TextField.h"
 #include "savegame/SaveGame.h"
+#include "savegame/SimpleWorker.h"
 #include "solitaire/SolitaireGameScreen.h"
 #include "solitaire/system/SolitaireSystem.h"
 
@@ -100,6 +102,36 @@ TEST_F(SolitaireResumeRoadTest, ADealLeftLockedOffersItsUnlockAgainWhenTakenUp) 
     EXPECT_EQ(table->discardList.size(), 1u);
     run(1000);
     EXPECT_TRUE(unlockOffered(*table));
+}
+
+TEST_F(SolitaireResumeRoadTest, ALockedDealWhoseHomeCardCouldComeBackDownOffersTheUnlockAndTheTipPointsAtIt) {
+    zt::Register::getInstance().setValue("tutorialSOLITAIRE", true);
+    auto* table = openOfflineFromGameChoice();
+    ASSERT_TRUE(table && table->engine());
+    ASSERT_TRUE(startDrawOne(*table));
+    run(3000);
+    zt::test::layLockedDealWithSpadesHome(*table->engine());
+    table = leaveAndResume(*table);
+    ASSERT_TRUE(table);
+    run(1000);
+    ASSERT_EQ(table->engine()->getSuitFoundation(zt::SolitaireCards::SPADES).lenght(), 5);
+
+    // A draw: its check goes to the worker and finds the deal locked.
+    const int callsBefore = zt::SimpleWorker::lastCallId();
+    ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
+    run(1000);
+    EXPECT_TRUE(zt::SimpleWorker::workerRunning());
+    EXPECT_GT(zt::SimpleWorker::lastCallId(), callsBefore);
+    EXPECT_TRUE(unlockOffered(*table));
+
+    // The tip points at the unlock button.
+    ASSERT_TRUE(host.tapObject(*table->part("dica")));
+    run(300);
+    ASSERT_TRUE(table->highlightedHandTip);
+    const auto at = table->highlightedHandTip->localToGlobal({0, 0});
+    const auto button = table->part("unlock")->localToGlobal({0, 0});
+    EXPECT_NEAR(at.x, button.x, 0.5);
+    EXPECT_NEAR(at.y, button.y, 0.5);
 }
 
 TEST_F(SolitaireResumeRoadTest, TheUndoBadgeShowsTheUndosLeftAsSoonAsTheDealIsBack) {
