@@ -11,9 +11,13 @@
 #include "graphics/cards/Card.h"
 #include "graphics/cards/CosmeticChoices.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/table/TableEnd.h"
+#include "graphics/table/TableStakes.h"
 #include "platform/display/TextField.h"
 #include "platform/host/HeadlessHost.h"
 #include "support/RecordingTable.h"
+#include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
 using namespace zt;
@@ -50,8 +54,8 @@ class ConquianTableBehaviourTest : public zt::test::TableTest {
     ~ConquianTableBehaviourTest() override {
         if (table && table->parentScreen()) table->close(false);
     }
-    void open() {
-        table = GameScreen::make<ConquianGameScreen>("CONQUIAN", "GALERA", "p1", pf::Value::null(), false);
+    void open(const std::string& room = "GALERA") {
+        table = GameScreen::make<ConquianGameScreen>("CONQUIAN", room, "p1", pf::Value::null(), false);
         table->setTableSystem(engine);
         root->addScreen(table);
     }
@@ -526,6 +530,77 @@ TEST_F(ConquianTableBehaviourTest, TheEndShowsItsAnimationThenTheWinnersMessage)
         EXPECT_FALSE(table->cortarAnim);
         EXPECT_FALSE(table->hasGameBegan());
     }
+}
+
+/// After the message the table is cleared and the end-of-match screen opens 100 ms after the
+/// animation queue reaches it (2100 ms in a stake room, where the coins fly to the winner first),
+/// with the table's names, the engine's points and the winner's name; a tie counts as a loss.
+TEST_F(ConquianTableBehaviourTest, TheClearedTableOpensTheEndOfMatchScreenAfterItsWait) {
+    const struct {
+        const char* room;
+        const char* winner;
+        int wait;
+        const char* winnerName;
+        bool won;
+    } cases[] = {
+        {"GALERA", "SOUTH", 100, "ana", true},
+        {"GALERA", "NORTH", 100, "conquian_bot-Diego", false},
+        {"GALERA", "", 100, "", false},
+        {"RANKEADAPRO", "EAST", 2100, "conquian_bot-Laura", false},
+    };
+    Register::getInstance().setValue("extraAnimation", pf::Value(true));
+    pf::MapPtr shown;
+    const auto saved = ScreenHooks::hooks();
+    auto hooks = saved;
+    hooks.newFinalScreen = [&shown](Screen&, const pf::MapPtr& info) -> ScreenHooks::ScreenPtr {
+        shown = info;
+        return std::make_shared<Screen>();
+    };
+    ScreenHooks::set(hooks);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.room) + " " + c.winner);
+        shown.reset();
+        if (table && table->parentScreen()) table->close(false);
+        open(c.room);
+        deal(south);
+        exchange();
+        call("setCurrentPlayer", {"SOUTH"});
+        call("setCurrentTurnOwner", {"SOUTH"});
+        advance(500);
+        offer("c05a05");
+        ASSERT_TRUE(button("quiero"));
+        call("setPlayerPoints", {pf::Value(pf::Map::make({{"SOUTH", 0}, {"EAST", 12}, {"NORTH", 30}}))});
+        call("cortarPlay", {c.winner});
+        // The animation and the message keep the buttons; the clean-up takes the table away.
+        advance(300);
+        EXPECT_TRUE(button("quiero"));
+        for (int i = 0; i < 1000 && table->hasGameBegan(); ++i) advance(10);
+        ASSERT_FALSE(table->hasGameBegan());
+        EXPECT_FALSE(table->actionButtonMC);
+        EXPECT_FALSE(table->canSave);
+        for (const auto& card : table->southHandList) EXPECT_FALSE(card->visible());
+        for (const char* name : {"nick_south", "nick_east", "turn_owner_south", "hand_show_east",
+                                 "hand_show_north", "count_back", "sort_button", "divisor1"})
+            EXPECT_FALSE(table->getObj(name)->visible()) << name;
+        advance(c.wait - 50);
+        EXPECT_FALSE(shown);
+        advance(100);
+        ASSERT_TRUE(shown);
+        auto names = shown->get("PLAYERS_NAMES").map();
+        EXPECT_EQ(names->get("SOUTH").toText(), "ana");
+        EXPECT_EQ(names->get("NORTH").toText(), "conquian_bot-Diego");
+        EXPECT_EQ(names->get("EAST").toText(), "conquian_bot-Laura");
+        EXPECT_EQ(shown->get("PLAYERS_POINTS").map()->get("NORTH").toNumber(), 30);
+        EXPECT_EQ(shown->get("WINNER").toText(), c.winnerName);
+        EXPECT_EQ(Register::getInstance().getBoolean("i_won_last_match"), c.won);
+        EXPECT_FALSE(table->scoreboard->visible());
+        if (std::string(c.room) == "RANKEADAPRO") {
+            ASSERT_EQ(table->stakes().destinyCoinsToAnimate.size(), 1u);
+            EXPECT_EQ(table->stakes().destinyCoinsToAnimate[0], table->getObj("avatar_game_east"));
+        }
+        table->matchEnd().finalScreen.reset();
+    }
+    ScreenHooks::set(saved);
 }
 
 /// The divider's colour: the stored felt colour, else the stake level or the festive felt.
