@@ -128,6 +128,10 @@ class ConquianGameScreen : public GameScreen {
     /// A restored game's deck, pile and boards fade in over this long, delayOnRefresh after the redraw.
     static constexpr double REFRESH_FADE_S = 1;
     double delayOnRefresh = 1;
+    /// The card goes on to full opacity by the restore's fade, which a move of the card does not stop.
+    void fadeInRefreshed(const CardPtr& card);
+    /// When the restore's fade starts, on the event loop's clock.
+    int64_t refreshFadeStartMs = 0;
     void restoreElapsedTime(double elapsedMs);
     /// The card of that code, or null.
     CardPtr getCard(const std::string& code) const;

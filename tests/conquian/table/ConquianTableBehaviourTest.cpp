@@ -603,6 +603,78 @@ TEST_F(ConquianTableBehaviourTest, TheClearedTableOpensTheEndOfMatchScreenAfterI
     ScreenHooks::set(saved);
 }
 
+/// A saved game redrawn as the engine draws it: without motion, deck, pile and boards fading in a
+/// second later (a move meanwhile does not stop the fade); a card on offer from an empty deck is not
+/// laid, a melded card leaves the pile, and the moving seat gets its buttons.
+TEST_F(ConquianTableBehaviourTest, ARestoreRedrawsTheTableAndTheMovingSeatsButtons) {
+    const std::vector<std::string> east = {"e13a10", "o13a10", "p13a10", "p05a05", "o05a05", "e02a02"};
+    const std::vector<std::string> north = {"c06a06", "e06a06", "e05a05", "c03a03", "c12a09"};
+    const struct {
+        std::vector<std::string> deck;
+        const char* current;
+        const char* set;
+        bool exchange;
+        std::vector<std::string> pile;
+        std::string buttons;
+    } cases[] = {
+        {{"o02a02", "c02a02"}, "SOUTH", "quiero_pasar", false, {"o04a04"}, "quiero pasar"},
+        {{}, "EAST", nullptr, false, {"e07a07"}, ""},
+        {{"o02a02"}, "SOUTH", nullptr, true, {"o04a04"}, "cambiar"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.current) + " " + (c.set ? c.set : "-"));
+        if (table && table->parentScreen()) table->close(false);
+        open();
+        call("enterPlayer", {"SOUTH", "ana", "av01"});
+        call("enterPlayer", {"EAST", "conquian_bot-Laura", "Conquian-avBot4"});
+        call("enterPlayer", {"NORTH", "conquian_bot-Diego", "Conquian-avBot7"});
+        call("beginDistribution");
+        call("clearLists");
+        std::vector<std::string> all = {"o02a02", "c02a02", "o04a04", "e07a07", "c07a07", "p07a07"};
+        for (const auto* hand : {&south, &east, &north}) all.insert(all.end(), hand->begin(), hand->end());
+        call("refreshCardsInGame", {pf::toValue(all)});
+        call("refreshDeckList", {pf::toValue(c.deck), "o04a04", "e07a07"});
+        call("refreshHand", {"SOUTH", pf::toValue(south)});
+        call("refreshMelds", {"SOUTH", pf::Value(pf::List::make()), 8, pf::Value::null()});
+        call("refreshHand", {"EAST", pf::toValue(east)});
+        call("refreshMelds", {"EAST", pf::Value(pf::List::make()), 6, pf::Value::null()});
+        call("refreshHand", {"NORTH", pf::toValue(north)});
+        // The previous card on offer was forced into NORTH's meld.
+        const bool melded = !c.deck.empty();
+        auto meld = pf::toValue(std::vector<std::string>{"e07a07", "c07a07", "p07a07"});
+        call("refreshMelds", {"NORTH", pf::Value(melded ? pf::List::make({meld}) : pf::List::make()), 5,
+                              melded ? pf::Value("e07a07") : pf::Value::null()});
+        call("setNeedCambiar", {c.exchange});
+        call("refreshCurrentPlayer", {c.current, pf::Value::null(), pf::Value::null(), "EAST", "o04a04",
+                                      c.set ? pf::Value(c.set) : pf::Value::null()});
+        call("refreshEnded");
+        std::vector<std::string> pile;
+        for (const auto& card : table->discardList) pile.push_back(card->value());
+        EXPECT_EQ(pile, c.pile);
+        EXPECT_EQ(table->getCard("o04a04")->highlight5(), std::string(c.set ? c.set : "") == "quiero_pasar");
+        if (melded) {
+            EXPECT_TRUE(table->getCard("e07a07")->forzado()->visible());
+        }
+        EXPECT_TRUE(table->getObj("turn_owner_east")->visible());
+        EXPECT_EQ(table->getObj("turn_owner_south")->visible(),
+                  !c.exchange && std::string(c.current) == "SOUTH");
+        for (const char* name : {"quiero", "pasar", "cambiar"})
+            EXPECT_EQ(button(name) != nullptr, c.buttons.find(name) != std::string::npos) << name;
+        // Nothing moves: every card stands at its place at once; the hand in the sort order.
+        EXPECT_EQ(handCodes().front(), "c01a01");
+        EXPECT_EQ(table->southHandList.front()->alpha(), 1);
+        ASSERT_FALSE(table->deckList.empty() && table->discardList.empty());
+        const auto& fading =
+            table->discardList.empty() ? *table->deckList.front() : *table->discardList.front();
+        advance(300);
+        ASSERT_TRUE(tap(table->getObj("sort_button")));
+        advance(500);
+        EXPECT_EQ(fading.alpha(), 0);
+        advance(1700);
+        EXPECT_EQ(fading.alpha(), 1);
+    }
+}
+
 /// The divider's colour: the stored felt colour, else the stake level or the festive felt.
 TEST(ConquianDividerColourTest, FollowsTheFeltTheLevelAndTheSeason) {
     const struct {
