@@ -130,6 +130,8 @@ void ConquianGameScreen::hideScreen() {
     for (const char* name :
          {"divisor1", "divisor2", "deck", "trash_area", "deck_holder", "count_back", "sort_button"})
         if (auto o = marker(name)) o->setVisible(false);
+    // The arrow over the deck goes with the deck.
+    enableDeckClick(false);
     actionButtonMC.reset();
 }
 
