@@ -385,6 +385,8 @@ void ConquianGameScreen::endDistribution() {
                                                         errorMessage("conquianNeedCambiar");
                                                     appendOrderCards(true);
                                                     sendActionToServer("onReadyToPlay");
+                                                    if (auto area = marker("deck_area"); area && gameScreen)
+                                                        gameScreen->addChild(area);
                                                     showActionButtons("cambiar");
                                                     addActionButtons();
                                                     setNicksOnTable();
@@ -482,6 +484,7 @@ void ConquianGameScreen::cambiarChangeCards(const std::string& code, const std::
     // The giver has passed its card: its light goes off.
     if (auto avatar = getSeatAvatar(upper(giver)))
         if (auto glow = avatar->getChildByName("glow")) glow->setVisible(false);
+    if (auto light = getPlayerLight(upper(giver))) light->setVisible(false);
     selectedCards.erase(std::remove(selectedCards.begin(), selectedCards.end(), code), selectedCards.end());
     cambiarCardList[TableText::lowerKey(receiver)] = card;
     if (TableText::lowerKey(giver) == "south") hideActionButtons();
