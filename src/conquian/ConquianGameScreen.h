@@ -35,6 +35,9 @@ using CardPtr = std::shared_ptr<Card>;
 class ConquianGameScreen : public GameScreen {
   public:
     static constexpr double CARD_MOVE_S = 0.3;
+    /// An exchanged card's move to its giver's play area, and from there to its receiver's hand.
+    static constexpr double EXCHANGE_OUT_S = 0.4;
+    static constexpr double EXCHANGE_IN_S = 0.7;
     /// A card's flight to the discard pile, and the step that shows the built deck.
     static constexpr double PILE_MOVE_S = 0.4;
     /// A meld card's move to the board, and the gap between two cards of one play.

@@ -41,6 +41,11 @@ bool knownSeat(const std::string& call, const std::string& seat) {
     return false;
 }
 
+/// Where an exchanged card waits beside its giver's play area.
+double exchangeX(const pf::DisplayObject& area, const std::string& giver) {
+    return area.x() + (giver == "south" ? 300 : -60);
+}
+
 bool holds(const std::vector<CardPtr>& list, const CardPtr& card) {
     return std::find(list.begin(), list.end(), card) != list.end();
 }
@@ -174,8 +179,7 @@ void ConquianGameScreen::relayout(bool animate) {
         auto area = marker("play_area_" + giver);
         if (!area) continue;
         card->setMouseEnabled(false);
-        place(card, area->x() + (giver == "south" ? 300 : -60), area->y(), area->scaleX(), giver == "south",
-              animate);
+        place(card, exchangeX(*area, giver), area->y(), area->scaleX(), giver == "south", animate);
     }
     auto hand = marker("hand_south");
     if (hand && !handLayoutQueued()) {
@@ -487,18 +491,75 @@ void ConquianGameScreen::cambiarChangeCards(const std::string& code, const std::
     if (auto light = getPlayerLight(upper(giver))) light->setVisible(false);
     selectedCards.erase(std::remove(selectedCards.begin(), selectedCards.end(), code), selectedCards.end());
     cambiarCardList[TableText::lowerKey(receiver)] = card;
-    if (TableText::lowerKey(giver) == "south") hideActionButtons();
+    disableCardToPlay(card);
+    const std::string from = TableText::lowerKey(giver);
+    auto area = marker("play_area_" + from);
+    if (!area || !gameScreen) {
+        if (from == "south") hideActionButtons();
+        relayout();
+        return;
+    }
+    // The card leaves at once, beside the deal's queue; the layout leaves it to its move.
+    inFlight_.insert(card.get());
     relayout();
+    std::weak_ptr<Card> weak = card;
+    pf::Tween::killTweensOf(*card);
+    pf::Tween::to(*card, EXCHANGE_OUT_S,
+                  {{"x", exchangeX(*area, from)},
+                   {"y", area->y()},
+                   {"scaleX", area->scaleX()},
+                   {"scaleY", area->scaleX()}},
+                  {.onStart =
+                       [this, weak, from] {
+                           auto c = weak.lock();
+                           if (!c || !gameScreen) return;
+                           gameScreen->addChild(c);
+                           c->setVisible(true);
+                           const bool faceUp = from == "south";
+                           if (c->fliped() == faceUp) c->setFliped(!faceUp);
+                           if (faceUp) hideActionButtons();
+                       },
+                   .onComplete =
+                       [this, weak] {
+                           if (auto c = weak.lock()) inFlight_.erase(c.get());
+                           relayout();
+                       },
+                   .owner = owner()});
 }
 
 void ConquianGameScreen::moveCambiarCardToHand() {
     for (const auto& [receiver, card] : cambiarCardList) {
         handOf(receiver).push_back(card);
-        if (receiver == "south") enableCardToPlay(card);
+        const bool south = receiver == "south";
+        auto spot = marker("hand_" + receiver);
+        if (south) {
+            enableCardToPlay(card);
+            if (card->fliped()) card->setFliped(false);
+        }
+        if (!spot || !gameScreen) continue;
+        // Each card flies to its receiver at once; the user's then takes its sorted place.
+        inFlight_.insert(card.get());
+        std::weak_ptr<Card> weak = card;
+        pf::Tween::killTweensOf(*card);
+        pf::Tween::to(
+            *card, EXCHANGE_IN_S,
+            {{"x", spot->x()}, {"y", spot->y()}, {"scaleX", spot->scaleX()}, {"scaleY", spot->scaleX()}},
+            {.onComplete =
+                 [this, weak, south] {
+                     auto c = weak.lock();
+                     if (!c) return;
+                     inFlight_.erase(c.get());
+                     c->setVisible(south);
+                     if (south)
+                         appendOrderCards(true);
+                     else
+                         relayout();
+                 },
+             .owner = owner()});
     }
     cambiarCardList.clear();
     needCambiar = false;
-    appendOrderCards(true);
+    relayout();
 }
 
 // ---------------------------------------------------------------------- the deck and the pile
