@@ -101,6 +101,11 @@ void ConquianGameScreen::addConquianMethods(pf::MethodTable& t) {
     addOfflineBotsIndexCall(t);
 }
 
+void ConquianGameScreen::deInit() {
+    ++pulseSerial_;
+    GameScreen::deInit();
+}
+
 pf::MovieClipPtr ConquianGameScreen::getGameScreen() {
     return ConquianClips::conquianScreen(isLandscape());
 }

@@ -70,6 +70,8 @@ class ConquianGameScreen : public GameScreen {
     static const pf::MethodTable& conquianMethods();
     const pf::MethodTable& methodTable() const override { return conquianMethods(); }
     pf::MovieClipPtr getGameScreen() override;
+    /// Leaving the table ends the button sets' waiting pulses.
+    void deInit() override;
 
     // ---------------------------------------------------------------- seats and turns
     void enterPlayer(const std::string& position, const std::string& nick,
