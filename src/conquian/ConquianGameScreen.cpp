@@ -8,6 +8,7 @@
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/OfflineBotsIndexCall.h"
 #include "graphics/table/TableEngineLink.h"
+#include "graphics/table/TableInvites.h"
 #include "graphics/table/TableSeats.h"
 #include "graphics/table/TableText.h"
 #include "graphics/table/TableTutorialClips.h"
@@ -100,6 +101,11 @@ void ConquianGameScreen::addConquianMethods(pf::MethodTable& t) {
     addOfflineBotsIndexCall(t);
 }
 
+void ConquianGameScreen::deInit() {
+    ++pulseSerial_;
+    GameScreen::deInit();
+}
+
 pf::MovieClipPtr ConquianGameScreen::getGameScreen() {
     return ConquianClips::conquianScreen(isLandscape());
 }
@@ -111,6 +117,7 @@ void ConquianGameScreen::buildTable() {
     if (scoreboard) {
         scoreboard->init(gameType, this);
         scoreboard->closeScoreboard();
+        scoreboard->updateScore(0, 0);
         scoreboard->setGameLogo(getGameLogo(), gameType);
         scoreboard->setVisible(false);
     }
@@ -119,9 +126,11 @@ void ConquianGameScreen::buildTable() {
         if (auto o = marker(name)) o->setVisible(false);
     for (const auto& seat : conquianSeats()) {
         const std::string s = TableText::lowerKey(seat);
-        for (const std::string& name : {"avatar_game_" + s, "hand_" + s, "play_area_" + s, "turn_owner_" + s,
-                                        "action_ballon_" + s, "nick_" + s, "hand_show_" + s})
+        for (const std::string& name :
+             {"avatar_game_" + s, "avatar_show_" + s, "hand_" + s, "play_area_" + s, "turn_owner_" + s,
+              "action_ballon_" + s, "nick_" + s, "hand_show_" + s})
             if (auto o = marker(name)) o->setVisible(false);
+        if (auto light = getPlayerLight(seat)) light->setVisible(false);
         if (auto avatar = getObjAs<pf::MovieClip>("avatar_hide_" + s)) avatar->gotoAndStop("placeHolder");
     }
     if (auto ref = marker("action_button_ref")) ref->setVisible(false);
@@ -170,7 +179,12 @@ void ConquianGameScreen::attachEngine(const std::shared_ptr<ConquianSystem>& mad
 }
 
 void ConquianGameScreen::sendActionToServer(const std::string& method, pf::ListPtr args) {
-    propagateMethod(method, args ? std::move(args) : pf::List::make());
+    // A play the engine accepts with true takes the waiting icon away; the plays answer nothing.
+    std::weak_ptr<GameScreen> weak = std::static_pointer_cast<GameScreen>(self());
+    propagateMethod(method, args ? std::move(args) : pf::List::make(), [weak](const pf::Value& answer) {
+        if (auto table = weak.lock(); table && answer.isBool() && answer.toBoolean())
+            table->hideLoadingIcon();
+    });
 }
 
 void ConquianGameScreen::playMobile(const std::string& action, const pf::Value& card,
@@ -212,9 +226,16 @@ void ConquianGameScreen::enterPlayer(const std::string& position, const std::str
             if (auto spot = marker("avatar_game_" + TableText::lowerKey(seat))) {
                 picture->setX(spot->x());
                 picture->setY(spot->y());
+                picture->setScaleX(spot->scaleX());
+                picture->setScaleY(spot->scaleY());
                 picture->setVisible(true);
             }
         setNicksOnTable();
+    }
+    // At a table with people the user's arrival starts the wait for them again.
+    if (user && who == user->alias && !isTreino() && !invites().alreadyShowedInviteDialog) {
+        restartBotsButtonTimerToPlayAgain();
+        if (roomType == "GALERA") invites().alreadyShowedInviteDialog = true;
     }
 }
 

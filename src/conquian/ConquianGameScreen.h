@@ -27,13 +27,17 @@ using CardPtr = std::shared_ptr<Card>;
 ///
 /// Files: ConquianGameScreen.cpp (making, calls, engine, seats, the moving seat),
 /// ConquianGameScreenCards.cpp (deck, hands, discard pile, melds and their layout, restore) and
-/// ConquianGameScreenPlays.cpp (selection, buttons, taps, balloons, the end of the game),
+/// ConquianGameScreenPlays.cpp (selection, buttons, taps, balloons),
+/// ConquianGameScreenEnd.cpp (the end of a game and the end-of-match screen),
 /// ConquianGameScreenDrag.cpp (which hand cards answer, and dragging them to reorder the hand) and
 /// ConquianGameScreenLooks.cpp (badges, the divider's colour, card styles and the bots' fans).
 /// The lesson of the first game is its part `ConquianTutorial`.
 class ConquianGameScreen : public GameScreen {
   public:
     static constexpr double CARD_MOVE_S = 0.3;
+    /// An exchanged card's move to its giver's play area, and from there to its receiver's hand.
+    static constexpr double EXCHANGE_OUT_S = 0.4;
+    static constexpr double EXCHANGE_IN_S = 0.7;
     /// A card's flight to the discard pile, and the step that shows the built deck.
     static constexpr double PILE_MOVE_S = 0.4;
     /// A meld card's move to the board, and the gap between two cards of one play.
@@ -45,8 +49,6 @@ class ConquianGameScreen : public GameScreen {
     /// A dealt card's flight, and the gap between two cards dealt to one seat.
     static constexpr double DEAL_MOVE_S = 0.25;
     static constexpr double DEAL_STEP_S = 0.1;
-    static constexpr double END_MESSAGE_S = 2;
-    static constexpr double END_ANIMATION_DELAY_S = 0.1;
     static constexpr int SOUTH_HAND_CARD_SPACING = 68;
     /// A selected card of the user stands this much above the hand line.
     static constexpr int SELECTED_RISE = 10;
@@ -77,6 +79,8 @@ class ConquianGameScreen : public GameScreen {
     static const pf::MethodTable& conquianMethods();
     const pf::MethodTable& methodTable() const override { return conquianMethods(); }
     pf::MovieClipPtr getGameScreen() override;
+    /// Leaving the table ends the button sets' waiting pulses.
+    void deInit() override;
 
     // ---------------------------------------------------------------- seats and turns
     void enterPlayer(const std::string& position, const std::string& nick,
@@ -138,6 +142,10 @@ class ConquianGameScreen : public GameScreen {
     /// A restored game's deck, pile and boards fade in over this long, delayOnRefresh after the redraw.
     static constexpr double REFRESH_FADE_S = 1;
     double delayOnRefresh = 1;
+    /// The card goes on to full opacity by the restore's fade, which a move of the card does not stop.
+    void fadeInRefreshed(const CardPtr& card);
+    /// When the restore's fade starts, on the event loop's clock.
+    int64_t refreshFadeStartMs = 0;
     void restoreElapsedTime(double elapsedMs);
     /// The card of that code, or null.
     CardPtr getCard(const std::string& code) const;
@@ -161,11 +169,30 @@ class ConquianGameScreen : public GameScreen {
     void switchBalloon(const std::string& action, const std::string& seat);
     void invalidPlay();
     void showMessage(const std::string& key);
+
+    // ---------------------------------------------------------------- the end (ConquianGameScreenEnd.cpp)
+    static constexpr double END_MESSAGE_S = 2;
+    static constexpr double END_ANIMATION_DELAY_S = 0.1;
+    /// The end-of-match screen waits this long once the animation queue reaches it; with the
+    /// coins of a stake table flying to the winner, the longer wait.
+    static constexpr double FINAL_SCREEN_DELAY_S = 0.1;
+    static constexpr double FINAL_SCREEN_COINS_DELAY_S = 2.1;
     void setPlayerPoints(const pf::MapPtr& points);
     void cortarPlay(const std::string& winner, bool deckRanOut = false);
     /// The going-out or empty-deck animation, then the message and the end.
     void playEndAnimation(const std::string& winner, bool deckRanOut);
     void showEndMessage();
+    /// The table is cleared and the end-of-match screen queued; the framework's bookkeeping at once.
+    void endGameConquian();
+    /// Every card, the seats' marks, names, balloons and bars, the bots' fans, the deck and the
+    /// buttons go from the table.
+    void hideScreen();
+    /// The three-player end-of-match screen with the engine's points and the winner's name.
+    void initFinalScreen();
+    /// A controller's end of the match does nothing here: the engine's `cortarPlay` ends the game.
+    void endGame(const pf::MapPtr&) override {}
+    /// The table opens its own end-of-match screen, later than the framework's end.
+    bool endsWithOwnResult() const override { return true; }
     void onGameEnded() override;
     /// The tap rule on a card of the user's hand: toggles it; a card sharing neither suit nor value
     /// with the selection starts a new one.
@@ -276,7 +303,6 @@ class ConquianGameScreen : public GameScreen {
     void setNicksOnTable();
     void showGlow(const std::string& seat);
     void enableDeckClick(bool on);
-    void endTheGame();
     pf::DisplayObjectPtr marker(const std::string& name) const { return getObj(name); }
     CardPtr southCardOf(const pf::EventDispatcher* target) const;
     void checkDrag(const CardPtr& card);

@@ -2,11 +2,14 @@
 
 #include "conquian/ConquianGameScreen.h"
 #include "graphics/cards/Card.h"
+#include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
+#include "graphics/table/TableTurns.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/tween/Tween.h"
 #include "sound/GameSoundsFiles.h"
 #include "utils/Logger.h"
@@ -34,6 +37,11 @@ bool knownSeat(const std::string& call, const std::string& seat) {
     if (s == "SOUTH" || s == "EAST" || s == "NORTH") return true;
     tableLog().warn(call + " for a seat out of play: " + seat);
     return false;
+}
+
+/// Where an exchanged card waits beside its giver's play area.
+double exchangeX(const pf::DisplayObject& area, const std::string& giver) {
+    return area.x() + (giver == "south" ? 300 : -60);
 }
 
 bool holds(const std::vector<CardPtr>& list, const CardPtr& card) {
@@ -113,7 +121,9 @@ void ConquianGameScreen::place(const CardPtr& card, double x, double y, double s
     const bool moves = card->x() != x || card->y() != y || card->scaleY() != scale;
     gameScreen->addChild(card);
     if (card->fliped() == faceUp) card->setFliped(!faceUp);
+    const bool fading = card->alpha() < 1;
     pf::Tween::killTweensOf(*card);
+    if (fading) fadeInRefreshed(card);
     if (!animate || refreshing || !moves) {
         card->setX(x);
         card->setY(y);
@@ -175,8 +185,7 @@ void ConquianGameScreen::relayout(bool animate) {
         auto area = marker("play_area_" + giver);
         if (!area) continue;
         card->setMouseEnabled(false);
-        place(card, area->x() + (giver == "south" ? 300 : -60), area->y(), area->scaleX(), giver == "south",
-              animate);
+        place(card, exchangeX(*area, giver), area->y(), area->scaleX(), giver == "south", animate);
     }
     auto hand = marker("hand_south");
     if (hand && !handLayoutQueued()) {
@@ -410,6 +419,8 @@ void ConquianGameScreen::endDistribution() {
                                                         errorMessage("conquianNeedCambiar");
                                                     appendOrderCards(true);
                                                     sendActionToServer("onReadyToPlay");
+                                                    if (auto area = marker("deck_area"); area && gameScreen)
+                                                        gameScreen->addChild(area);
                                                     showActionButtons("cambiar");
                                                     addActionButtons();
                                                     setNicksOnTable();
@@ -508,24 +519,81 @@ void ConquianGameScreen::cambiarChangeCards(const std::string& code, const std::
     // The giver has passed its card: its light goes off.
     if (auto avatar = getSeatAvatar(upper(giver)))
         if (auto glow = avatar->getChildByName("glow")) glow->setVisible(false);
+    if (auto light = getPlayerLight(upper(giver))) light->setVisible(false);
     selectedCards.erase(std::remove(selectedCards.begin(), selectedCards.end(), code), selectedCards.end());
     cambiarCardList[TableText::lowerKey(receiver)] = card;
     if (upper(giver) != "SOUTH") showingHandCount[upper(giver)] = 7;
-    if (TableText::lowerKey(giver) == "south") hideActionButtons();
+    disableCardToPlay(card);
+    const std::string from = TableText::lowerKey(giver);
+    auto area = marker("play_area_" + from);
+    if (!area || !gameScreen) {
+        if (from == "south") hideActionButtons();
+        relayout();
+        return;
+    }
+    // The card leaves at once, beside the deal's queue; the layout leaves it to its move.
+    inFlight_.insert(card.get());
     relayout();
+    std::weak_ptr<Card> weak = card;
+    pf::Tween::killTweensOf(*card);
+    pf::Tween::to(*card, EXCHANGE_OUT_S,
+                  {{"x", exchangeX(*area, from)},
+                   {"y", area->y()},
+                   {"scaleX", area->scaleX()},
+                   {"scaleY", area->scaleX()}},
+                  {.onStart =
+                       [this, weak, from] {
+                           auto c = weak.lock();
+                           if (!c || !gameScreen) return;
+                           gameScreen->addChild(c);
+                           c->setVisible(true);
+                           const bool faceUp = from == "south";
+                           if (c->fliped() == faceUp) c->setFliped(!faceUp);
+                           if (faceUp) hideActionButtons();
+                       },
+                   .onComplete =
+                       [this, weak] {
+                           if (auto c = weak.lock()) landed(c);
+                           relayout();
+                       },
+                   .owner = owner()});
 }
 
 void ConquianGameScreen::moveCambiarCardToHand() {
     for (const auto& [receiver, card] : cambiarCardList) {
         handOf(receiver).push_back(card);
-        if (receiver == "south")
+        const bool south = receiver == "south";
+        auto spot = marker("hand_" + receiver);
+        if (south) {
             enableCardToPlay(card);
-        else
+            if (card->fliped()) card->setFliped(false);
+        } else {
             showingHandCount[upper(receiver)] = 8;
+        }
+        if (!spot || !gameScreen) continue;
+        // Each card flies to its receiver at once; the user's then takes its sorted place.
+        inFlight_.insert(card.get());
+        std::weak_ptr<Card> weak = card;
+        pf::Tween::killTweensOf(*card);
+        pf::Tween::to(
+            *card, EXCHANGE_IN_S,
+            {{"x", spot->x()}, {"y", spot->y()}, {"scaleX", spot->scaleX()}, {"scaleY", spot->scaleX()}},
+            {.onComplete =
+                 [this, weak, south] {
+                     auto c = weak.lock();
+                     if (!c) return;
+                     landed(c);
+                     c->setVisible(south);
+                     if (south)
+                         appendOrderCards(true);
+                     else
+                         relayout();
+                 },
+             .owner = owner()});
     }
     cambiarCardList.clear();
     needCambiar = false;
-    appendOrderCards(true);
+    relayout();
 }
 
 // ---------------------------------------------------------------------- the deck and the pile
@@ -749,13 +817,17 @@ void ConquianGameScreen::refreshCardsInGame(const std::vector<std::string>& code
 
 void ConquianGameScreen::refreshDeckList(const std::vector<std::string>& deck, const pf::Value& offered,
                                          const pf::Value& previous) {
+    if (auto stack = marker("deck")) stack->setVisible(false);
     deckList.clear();
     for (const auto& code : deck)
         if (auto c = getCard(code)) deckList.push_back(c);
+    // A card on offer from an empty deck was never drawn: only the one before it lies on the pile.
     discardList.clear();
-    for (const auto& v : {previous, offered})
+    for (const auto& v : {previous, deck.empty() ? pf::Value::null() : offered})
         if (!v.isNullish())
             if (auto c = getCard(v.toText())) discardList.push_back(c);
+    setDeckCount();
+    if (scoreboard && scoreboard->parent()) scoreboard->parent()->addChild(scoreboard);
 }
 
 void ConquianGameScreen::refreshHand(const std::string& seat, const std::vector<std::string>& codes) {
@@ -777,6 +849,7 @@ void ConquianGameScreen::refreshMelds(const std::string& seat, const pf::Value& 
         for (const auto& code : codes)
             if (auto c = getCard(code)) {
                 c->setForzado(!forcedMark.isNullish() && forcedMark.toText() == code);
+                drop(discardList, c);
                 meld.push_back(c);
             }
         board.push_back(meld);
@@ -787,24 +860,38 @@ void ConquianGameScreen::refreshMelds(const std::string& seat, const pf::Value& 
 void ConquianGameScreen::refreshCurrentPlayer(const std::string& current, const pf::Value& payer,
                                               const pf::Value& forced, const std::string& owner,
                                               const pf::Value& offered, const pf::Value& set) {
+    turns().myTurn = current == myPlayerPos;
+    currentPlayerPosition = current;
+    showGlow(current);
     setCurrentTurnOwner(owner);
-    currentPlayerPlay = payer.isNullish() ? "" : payer.toText();
-    currentPlayerForzar = forced.isNullish() ? "" : forced.toText();
-    refreshing = false;
-    if (current == myPlayerPos && !set.isNullish()) {
-        showActionButtons(set.toText());
-        const std::string s = set.toText();
-        if (!offered.isNullish() && (s.find("quiero") != std::string::npos || s == "cortar"))
-            showDiscardHighlight(offered.toText());
-    }
-    setCurrentPlayer(current);
-    // With a set the user has drawn already: the set shows and the deck does not answer.
-    if (current == myPlayerPos && !set.isNullish()) {
-        enableDeckClick(false);
+    setCurrentPlayerPlay(payer);
+    setCurrentPlayerForzar(forced);
+    if (needCambiar) {
+        showActionButtons("cambiar");
         addActionButtons();
+        return;
+    }
+    // The moving seat shows its mark as well as the turn's owner.
+    if (auto mark = marker("turn_owner_" + TableText::lowerKey(current))) mark->setVisible(true);
+    if (current == myPlayerPos && !set.isNullish()) {
+        const std::string s = set.toText();
+        if (!offered.isNullish() && s.find("quiero") != std::string::npos)
+            showDiscardHighlight(offered.toText());
+        showActionButtons(s);
+        addActionButtons();
+    } else if (current == myPlayerPos) {
+        enableDeckClick(true);
+    } else {
+        hideActionButtons();
     }
     setCardsSelectable();
-    refreshing = true;
+}
+
+void ConquianGameScreen::fadeInRefreshed(const CardPtr& card) {
+    const double wait =
+        static_cast<double>(std::max<int64_t>(0, refreshFadeStartMs - pf::EventLoop::current().now()));
+    pf::Tween::to(*card, REFRESH_FADE_S * (1 - card->alpha()), {{"alpha", 1}},
+                  {.delay = wait / 1000, .owner = owner()});
 }
 
 void ConquianGameScreen::refreshEnded() {
@@ -812,15 +899,19 @@ void ConquianGameScreen::refreshEnded() {
     updateAllCardType();
     gameBegan = true;
     if (auto sort = marker("sort_button")) sort->setVisible(true);
+    // The hand comes in the engine's order and lies in the table's sort order.
+    sortSouthHand();
     relayout(false);
+    if (auto area = marker("deck_area"); area && gameScreen) gameScreen->addChild(area);
     // The deck, the pile and the boards fade in where they stand, a second after the redraw.
     std::vector<CardPtr> fading(deckList.begin(), deckList.end());
     fading.insert(fading.end(), discardList.begin(), discardList.end());
     for (const auto& [seat, melds] : meldsInGame)
         for (const auto& meld : melds) fading.insert(fading.end(), meld.begin(), meld.end());
+    refreshFadeStartMs = pf::EventLoop::current().now() + static_cast<int64_t>(delayOnRefresh * 1000);
     for (const auto& card : fading) {
         card->setAlpha(0);
-        pf::Tween::to(*card, REFRESH_FADE_S, {{"alpha", 1}}, {.delay = delayOnRefresh, .owner = owner()});
+        fadeInRefreshed(card);
     }
     setNicksOnTable();
 }

@@ -9,6 +9,7 @@
 #include "graphics/cards/CardStyle.h"
 #include "graphics/cards/CosmeticChoices.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/table/TableStart.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/MovieClip.h"
 
@@ -55,7 +56,10 @@ void ConquianGameScreen::setUserVip(const std::string& seat, bool isVip) {
 void ConquianGameScreen::setTableType(const std::string& tableType, bool useTypeForColor) {
     GameScreen::setTableType(tableType, useTypeForColor);
     const std::string colour = dividerColor(CosmeticChoices::getTableColor(gameType), tableType);
-    if (auto line = getObjAs<pf::MovieClip>("divisor1")) line->gotoAndStop("conquian_" + colour);
+    if (auto line = getObjAs<pf::MovieClip>("divisor1")) {
+        line->gotoAndStop("conquian_" + colour);
+        start().translateGameLogoText(line);
+    }
     if (auto line = getObjAs<pf::MovieClip>("divisor2")) line->gotoAndStop("conquian_line_" + colour);
 }
 

@@ -85,7 +85,6 @@ void ConquianGameScreen::beginRefreshFull() {
         picture->setY(spot->y());
         picture->setScaleX(spot->scaleX());
         picture->setScaleY(spot->scaleY());
-        picture->setVisible(true);
     }
     gameBegan = true;
     turns().setAutomaticPlayWithBots(true);

@@ -1,11 +1,13 @@
 // The Conquián table in its states, driven from a fresh table through its published methods as its
 // engine drives it: the opening exchange, a crowded game with melds on every board, the card on
-// offer and the user's buttons, the end of a game, and the first game's lesson: its welcome, a step
-// pointing at the card to pass, and a step pointing at a button.
+// offer and the user's buttons, a saved game redrawn, the end of a game and the cleared table after
+// it, and the first game's lesson: its welcome, a step pointing at the card to pass, and a step
+// pointing at a button.
 #include "TableShots.h"
 #include "conquian/ConquianClips.h"
 #include "conquian/ConquianGameScreen.h"
 #include "conquian/system/ConquianRules.h"
+#include "platform/value/List.h"
 #include "platform/value/Map.h"
 
 namespace zt::tools {
@@ -111,6 +113,39 @@ void goOut(ShotContext& c, const std::string& winner) {
     c.advance(3500);
 }
 
+/// A saved game redrawn as the engine redraws it, on the user's move with the card on offer.
+void restored(ShotContext& c) {
+    c.call("enterPlayer", {"SOUTH", "ana", "av01"});
+    c.call("enterPlayer", {"EAST", "conquian_bot-Laura", "Conquian-avBot4"});
+    c.call("enterPlayer", {"NORTH", "conquian_bot-Diego", "Conquian-avBot7"});
+    c.advance(kSettleMs);
+    c.call("beginDistribution");
+    c.call("clearLists");
+    const std::vector<std::string> deck = {"o02a02", "c02a02", "p02a02", "o03a03", "p03a03", "c04a04",
+                                           "p04a04", "o06a06", "o07a07", "c10a07", "o10a07", "p10a07"};
+    const std::vector<std::string> south = {"o01a01", "c01a01", "e03a03", "e04a04", "p06a06", "c07a07"};
+    const std::vector<std::string> east = {"e13a10", "o13a10", "p13a10", "p05a05", "o05a05", "e02a02"};
+    const std::vector<std::string> north = {"c06a06", "e06a06", "e05a05", "c03a03", "c12a09"};
+    std::vector<std::string> all = deck;
+    for (const auto* hand : {&south, &east, &north}) all.insert(all.end(), hand->begin(), hand->end());
+    for (const char* code : {"o04a04", "e07a07", "c11a08", "o11a08", "p11a08"}) all.push_back(code);
+    c.call("refreshCardsInGame", {codes(all)});
+    c.call("refreshDeckList", {codes(deck), "o04a04", "e07a07"});
+    c.call("refreshHand", {"SOUTH", codes(south)});
+    c.call("refreshMelds",
+           {"SOUTH", pf::toValue(std::vector<std::vector<std::string>>{{"c11a08", "o11a08", "p11a08"}}), 6,
+            pf::Value::null()});
+    c.call("refreshHand", {"EAST", codes(east)});
+    c.call("refreshMelds", {"EAST", pf::Value(pf::List::make()), 6, pf::Value::null()});
+    c.call("refreshHand", {"NORTH", codes(north)});
+    c.call("refreshMelds", {"NORTH", pf::Value(pf::List::make()), 5, pf::Value::null()});
+    c.call("setNeedCambiar", {false});
+    c.call("refreshCurrentPlayer",
+           {"SOUTH", pf::Value::null(), pf::Value::null(), "EAST", "o04a04", "quiero_pasar"});
+    c.call("refreshEnded");
+    c.advance(2500);
+}
+
 TableShots conquianShots() {
     TableShots s;
     s.table = "conquian";
@@ -148,6 +183,15 @@ TableShots conquianShots() {
          [](ShotContext& c) { goOut(c, "EAST"); }},
         {"endWon", "the user's going out: the golden glow behind the message of the win",
          [](ShotContext& c) { goOut(c, "SOUTH"); }},
+        {"restored",
+         "a saved game redrawn: the deck, the pile's 4 of cups highlighted, a meld of 10s, the quiero and "
+         "pass buttons, the marks of EAST (the turn's owner) and of the user (moving)",
+         [](ShotContext& c) { restored(c); }},
+        {"endCleared", "after the message: the felt and the three pictures only, waiting for the end screen",
+         [](ShotContext& c) {
+             goOut(c, "SOUTH");
+             c.advance(2500);
+         }},
     };
     return s;
 }

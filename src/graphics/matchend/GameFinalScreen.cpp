@@ -180,6 +180,7 @@ std::shared_ptr<GameFinalScreen> GameFinalScreen::fromMatchInfo(GameScreen& tabl
                                       std::dynamic_pointer_cast<GameScreen>(table.self()));
         s->setAvatars(table.getSeatAvatar("SOUTH"), table.getSeatAvatar("NORTH"), nullptr,
                       table.getSeatAvatar("EAST"));
+        s->setRankingData(table.matchEnd().rankingData, table.matchEnd().myPoints);
         return s;
     }
     auto points = [&](const char* team) {

@@ -11,10 +11,14 @@
 #include "graphics/cards/Card.h"
 #include "graphics/cards/CosmeticChoices.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/table/TableEnd.h"
+#include "graphics/table/TableStakes.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/TextField.h"
 #include "platform/host/HeadlessHost.h"
 #include "support/RecordingTable.h"
+#include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
 using namespace zt;
@@ -51,8 +55,8 @@ class ConquianTableBehaviourTest : public zt::test::TableTest {
     ~ConquianTableBehaviourTest() override {
         if (table && table->parentScreen()) table->close(false);
     }
-    void open() {
-        table = GameScreen::make<ConquianGameScreen>("CONQUIAN", "GALERA", "p1", pf::Value::null(), false);
+    void open(const std::string& room = "GALERA") {
+        table = GameScreen::make<ConquianGameScreen>("CONQUIAN", room, "p1", pf::Value::null(), false);
         table->setTableSystem(engine);
         root->addScreen(table);
     }
@@ -656,6 +660,149 @@ TEST_F(ConquianTableBehaviourTest, TheEndShowsItsAnimationThenTheWinnersMessage)
         advance(2500);
         EXPECT_FALSE(table->cortarAnim);
         EXPECT_FALSE(table->hasGameBegan());
+    }
+}
+
+/// After the message the table is cleared and the end-of-match screen opens 100 ms after the
+/// animation queue reaches it (2100 ms in a stake room, where the coins fly to the winner first),
+/// with the table's names, the engine's points and the winner's name; a tie counts as a loss.
+TEST_F(ConquianTableBehaviourTest, TheClearedTableOpensTheEndOfMatchScreenAfterItsWait) {
+    const struct {
+        const char* room;
+        const char* winner;
+        int wait;
+        const char* winnerName;
+        bool won;
+    } cases[] = {
+        {"GALERA", "SOUTH", 100, "ana", true},
+        {"GALERA", "NORTH", 100, "conquian_bot-Diego", false},
+        {"GALERA", "", 100, "", false},
+        {"RANKEADAPRO", "EAST", 2100, "conquian_bot-Laura", false},
+    };
+    Register::getInstance().setValue("extraAnimation", pf::Value(true));
+    pf::MapPtr shown;
+    const auto saved = ScreenHooks::hooks();
+    auto hooks = saved;
+    hooks.newFinalScreen = [&shown](Screen&, const pf::MapPtr& info) -> ScreenHooks::ScreenPtr {
+        shown = info;
+        return std::make_shared<Screen>();
+    };
+    ScreenHooks::set(hooks);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.room) + " " + c.winner);
+        shown.reset();
+        if (table && table->parentScreen()) table->close(false);
+        open(c.room);
+        deal(south);
+        exchange();
+        call("setCurrentPlayer", {"SOUTH"});
+        call("setCurrentTurnOwner", {"SOUTH"});
+        advance(500);
+        offer("c05a05");
+        ASSERT_TRUE(button("quiero"));
+        call("setPlayerPoints", {pf::Value(pf::Map::make({{"SOUTH", 0}, {"EAST", 12}, {"NORTH", 30}}))});
+        call("cortarPlay", {c.winner});
+        // The animation and the message keep the buttons; the clean-up takes the table away.
+        advance(300);
+        EXPECT_TRUE(button("quiero"));
+        for (int i = 0; i < 1000 && table->hasGameBegan(); ++i) advance(10);
+        ASSERT_FALSE(table->hasGameBegan());
+        EXPECT_FALSE(table->actionButtonMC);
+        EXPECT_FALSE(table->canSave);
+        for (const auto& card : table->southHandList) EXPECT_FALSE(card->visible());
+        for (const char* name : {"nick_south", "nick_east", "turn_owner_south", "hand_show_east",
+                                 "hand_show_north", "count_back", "sort_button", "divisor1"})
+            EXPECT_FALSE(table->getObj(name)->visible()) << name;
+        advance(c.wait - 50);
+        EXPECT_FALSE(shown);
+        advance(100);
+        ASSERT_TRUE(shown);
+        auto names = shown->get("PLAYERS_NAMES").map();
+        EXPECT_EQ(names->get("SOUTH").toText(), "ana");
+        EXPECT_EQ(names->get("NORTH").toText(), "conquian_bot-Diego");
+        EXPECT_EQ(names->get("EAST").toText(), "conquian_bot-Laura");
+        EXPECT_EQ(shown->get("PLAYERS_POINTS").map()->get("NORTH").toNumber(), 30);
+        EXPECT_EQ(shown->get("WINNER").toText(), c.winnerName);
+        EXPECT_EQ(Register::getInstance().getBoolean("i_won_last_match"), c.won);
+        EXPECT_FALSE(table->scoreboard->visible());
+        if (std::string(c.room) == "RANKEADAPRO") {
+            ASSERT_EQ(table->stakes().destinyCoinsToAnimate.size(), 1u);
+            EXPECT_EQ(table->stakes().destinyCoinsToAnimate[0], table->getObj("avatar_game_east"));
+        }
+        table->matchEnd().finalScreen.reset();
+    }
+    ScreenHooks::set(saved);
+}
+
+/// A saved game redrawn as the engine draws it: without motion, deck, pile and boards fading in a
+/// second later (a move meanwhile does not stop the fade); a card on offer from an empty deck is not
+/// laid, a melded card leaves the pile, and the moving seat gets its buttons.
+TEST_F(ConquianTableBehaviourTest, ARestoreRedrawsTheTableAndTheMovingSeatsButtons) {
+    const std::vector<std::string> east = {"e13a10", "o13a10", "p13a10", "p05a05", "o05a05", "e02a02"};
+    const std::vector<std::string> north = {"c06a06", "e06a06", "e05a05", "c03a03", "c12a09"};
+    const struct {
+        std::vector<std::string> deck;
+        const char* current;
+        const char* set;
+        bool exchange;
+        std::vector<std::string> pile;
+        std::string buttons;
+    } cases[] = {
+        {{"o02a02", "c02a02"}, "SOUTH", "quiero_pasar", false, {"o04a04"}, "quiero pasar"},
+        {{}, "EAST", nullptr, false, {"e07a07"}, ""},
+        {{"o02a02"}, "SOUTH", nullptr, true, {"o04a04"}, "cambiar"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.current) + " " + (c.set ? c.set : "-"));
+        if (table && table->parentScreen()) table->close(false);
+        open();
+        call("enterPlayer", {"SOUTH", "ana", "av01"});
+        call("enterPlayer", {"EAST", "conquian_bot-Laura", "Conquian-avBot4"});
+        call("enterPlayer", {"NORTH", "conquian_bot-Diego", "Conquian-avBot7"});
+        call("beginDistribution");
+        call("clearLists");
+        std::vector<std::string> all = {"o02a02", "c02a02", "o04a04", "e07a07", "c07a07", "p07a07"};
+        for (const auto* hand : {&south, &east, &north}) all.insert(all.end(), hand->begin(), hand->end());
+        call("refreshCardsInGame", {pf::toValue(all)});
+        call("refreshDeckList", {pf::toValue(c.deck), "o04a04", "e07a07"});
+        call("refreshHand", {"SOUTH", pf::toValue(south)});
+        call("refreshMelds", {"SOUTH", pf::Value(pf::List::make()), 8, pf::Value::null()});
+        call("refreshHand", {"EAST", pf::toValue(east)});
+        call("refreshMelds", {"EAST", pf::Value(pf::List::make()), 6, pf::Value::null()});
+        call("refreshHand", {"NORTH", pf::toValue(north)});
+        // The previous card on offer was forced into NORTH's meld.
+        const bool melded = !c.deck.empty();
+        auto meld = pf::toValue(std::vector<std::string>{"e07a07", "c07a07", "p07a07"});
+        call("refreshMelds", {"NORTH", pf::Value(melded ? pf::List::make({meld}) : pf::List::make()), 5,
+                              melded ? pf::Value("e07a07") : pf::Value::null()});
+        call("setNeedCambiar", {c.exchange});
+        call("refreshCurrentPlayer", {c.current, pf::Value::null(), pf::Value::null(), "EAST", "o04a04",
+                                      c.set ? pf::Value(c.set) : pf::Value::null()});
+        call("refreshEnded");
+        std::vector<std::string> pile;
+        for (const auto& card : table->discardList) pile.push_back(card->value());
+        EXPECT_EQ(pile, c.pile);
+        EXPECT_EQ(table->getCard("o04a04")->highlight5(), std::string(c.set ? c.set : "") == "quiero_pasar");
+        if (melded) {
+            EXPECT_TRUE(table->getCard("e07a07")->forzado()->visible());
+        }
+        EXPECT_TRUE(table->getObj("turn_owner_east")->visible());
+        EXPECT_EQ(table->getObj("turn_owner_south")->visible(),
+                  !c.exchange && std::string(c.current) == "SOUTH");
+        for (const char* name : {"quiero", "pasar", "cambiar"})
+            EXPECT_EQ(button(name) != nullptr, c.buttons.find(name) != std::string::npos) << name;
+        // Nothing moves: every card stands at its place at once; the hand in the sort order.
+        EXPECT_EQ(handCodes().front(), "c01a01");
+        EXPECT_EQ(table->southHandList.front()->alpha(), 1);
+        ASSERT_FALSE(table->deckList.empty() && table->discardList.empty());
+        const auto& fading =
+            table->discardList.empty() ? *table->deckList.front() : *table->discardList.front();
+        advance(300);
+        ASSERT_TRUE(tap(table->getObj("sort_button")));
+        advance(500);
+        EXPECT_EQ(fading.alpha(), 0);
+        advance(1700);
+        EXPECT_EQ(fading.alpha(), 1);
     }
 }
 

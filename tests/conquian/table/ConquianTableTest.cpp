@@ -88,6 +88,15 @@ TEST_F(ConquianTableTest, AGameLeftMidwayIsRebuiltOnANewTableAndPlayedOnToItsEnd
     EXPECT_EQ(table->engine->hands, hands);
     EXPECT_EQ(table->engine->meldsInBoard, melds);
     EXPECT_EQ(table->engine->deck, deck);
+    // The players sit at their game places at once, their names on the table.
+    for (const char* seat : {"south", "east", "north"}) {
+        auto picture = table->getObj(std::string("avatar_hide_") + seat);
+        auto spot = table->getObj(std::string("avatar_game_") + seat);
+        ASSERT_TRUE(picture && spot);
+        EXPECT_EQ(picture->x(), spot->x()) << seat;
+        EXPECT_EQ(picture->scaleX(), spot->scaleX()) << seat;
+        EXPECT_TRUE(table->getObj(std::string("nick_") + seat)->visible()) << seat;
+    }
     // The redrawn deck, pile and boards fade in a second after the redraw.
     advance(500);
     ASSERT_FALSE(table->deckList.empty());
