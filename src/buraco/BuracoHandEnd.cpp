@@ -328,6 +328,8 @@ void BuracoHandEnd::setFinalScreenRankingData(const pf::MapPtr& map, const std::
 void BuracoHandEnd::onGameEnded() {
     if (table_.gameBegan) return;
     table_.clearCards();
+    // A match that ended before its last sheet showed still has the reveal's badges on the table.
+    table_.initScreen();
     table_.GameScreen::onGameEnded();
     if (!table_.gameScreen) return;
     for (const auto& seat : BuracoClips::seatNames()) {

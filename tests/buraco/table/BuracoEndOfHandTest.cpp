@@ -55,6 +55,14 @@ class BuracoEndOfHandTest : public zt::test::BuracoTableTest {
         return placar->getChild<pf::TextField>(name)->text();
     }
     std::function<void()> closeAdvert;
+    /// The reveal's points badges and bars still on show.
+    static int revealBadgesShown(BuracoGameScreen& t) {
+        int shown = 0;
+        for (const char* seat : {"south", "north", "west", "east"})
+            for (const std::string prefix : {"pontuacao_final_", "pontuacao_final_bar_"})
+                if (auto o = t.getObj(prefix + seat); o && o->visible()) ++shown;
+        return shown;
+    }
 };
 
 TEST_F(BuracoEndOfHandTest, TheHandsTotalsShowAndTheSheetFollowsFiveSecondsLater) {
@@ -305,13 +313,7 @@ TEST_F(BuracoEndOfHandTest, TheSheetClearsTheRevealsBadgesAndBringsBackTheChatAn
     for (const char* type : {"BURACO", "TRANCA"}) {
         SCOPED_TRACE(type);
         auto t = openBuraco(type, "GALERA");
-        const auto badges = [&] {
-            int shown = 0;
-            for (const char* seat : {"south", "north", "west", "east"})
-                for (const std::string prefix : {"pontuacao_final_", "pontuacao_final_bar_"})
-                    if (auto o = t->getObj(prefix + seat); o && o->visible()) ++shown;
-            return shown;
-        };
+        const auto badges = [&] { return revealBadgesShown(*t); };
         ASSERT_TRUE(t->chat().chatIcon && t->chat().emojiIcon);
         tell(*t, "endMatch", {pf::Value(sheetMap(420, 130, true))});
         advance(300);
@@ -375,6 +377,38 @@ TEST_F(BuracoEndOfHandTest, ANewDealClearsTheLastHandsTotalsFromTheScorePanel) {
     tell(*t, "beginDistribution");
     EXPECT_EQ(panel(*t, "nos_pts"), "0");
     EXPECT_EQ(panel(*t, "eles_pts"), "0");
+}
+
+}  // namespace
+
+namespace {
+
+// A match the server ends before the last hand's sheet showed, with no end screen to close: the
+// table ends the game by itself and takes the reveal's badges and bars off with everything else.
+TEST_F(BuracoEndOfHandTest, AGameEndedBeforeItsSheetLeavesNoRevealBadgesBehind) {
+    auto hooks = zt::ScreenHooks::hooks();
+    hooks.newFinalScreen = [](zt::Screen&, const pf::MapPtr&) -> zt::ScreenHooks::ScreenPtr {
+        throw std::runtime_error("the end screen's art is missing");
+    };
+    zt::ScreenHooks::set(hooks);
+    // The last hand's advert stands until the end: the sheet never comes.
+    adverts(true);
+    auto t = openBuraco("BURACO", "GALERA");
+    const auto badges = [&] { return revealBadgesShown(*t); };
+    tell(*t, "endMatch", {pf::Value(sheetMap(420, 130, true))});
+    advance(300);
+    ASSERT_GT(badges(), 0);
+    auto end = pf::Map::make();
+    end->put("T1", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(420)}})));
+    end->put("T2", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(130)}})));
+    tell(*t, "endGame", {pf::Value(end)});
+    advance(6000);
+    EXPECT_FALSE(t->getEndGameScreen());
+    EXPECT_GT(badges(), 0);
+    // 3 s after the framework found no end screen to open.
+    advance(3000);
+    EXPECT_FALSE(t->matchEnd().finalScreen);
+    EXPECT_EQ(badges(), 0);
 }
 
 }  // namespace
