@@ -52,6 +52,8 @@ const std::vector<std::string> partnerRedReaction = {"/reactionconfeti", "/react
                                                      "/reactionwitch"};
 const std::vector<std::string> oppBlockReaction = {"/reactiondracula", "/reactionironicclap",
                                                    "/reactionfacepalm"};
+const std::vector<std::string> partnerBlockReaction = {"/reactionconfeti", "/reactionshinyrabbit",
+                                                       "/reactionwitch"};
 
 }  // namespace
 
@@ -317,7 +319,7 @@ void BuracoGameScreen::attemptReactionRed() {
     chat().attemptReaction(oppRedReaction, partnerRedReaction);
 }
 void BuracoGameScreen::attemptReactionBlock() {
-    chat().attemptReaction(oppBlockReaction, {});  // only the opponents react
+    chat().attemptReaction(oppBlockReaction, partnerBlockReaction);
 }
 
 }  // namespace zt

@@ -422,7 +422,8 @@ bool BuracoHints::showSouthMeldHints() {
     if (!table_.isMyTurn() || !hintsOn || table_.handView().getSelectedCards().empty()) return false;
     bool any = false;
     const BuracoMeldSide& own = table_.melds().meldSide("SOUTH");
-    for (size_t i = 0; i < own.melds.size(); ++i) {
+    // The drawn melds and their ids are kept side by side; read no further than both go.
+    for (size_t i = 0; i < std::min(own.melds.size(), own.meldsSystem.size()); ++i) {
         std::vector<std::string> ids = table_.handView().getSelectedPieces();
         const auto& meldIds = own.meldsSystem[i];
         ids.insert(ids.end(), meldIds.begin(), meldIds.end());

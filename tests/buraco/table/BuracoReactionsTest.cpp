@@ -67,6 +67,22 @@ TEST_F(BuracoReactionsTest, AThreeTheUserDiscardsInTrancaTrainingMayDrawABotsRea
     }
 }
 
+// At four seats the partner cheers a lock about half the time, the opponents jeer otherwise.
+TEST_F(BuracoReactionsTest, ALockAtAFourSeatTrancaTableDrawsThePartnerOrAnOpponent) {
+    auto t = seatedTable("TRANCA", "TREINO");
+    ASSERT_EQ(t->getDirections().size(), 4u);
+    bool partner = false, opponent = false;
+    for (int i = 0; i < 60 && !(partner && opponent); ++i) {
+        t->attemptReactionBlock();
+        for (const auto& seat : t->chat().reactionAnimationPos) (seat == "NORTH" ? partner : opponent) = true;
+        advance(2000);
+    }
+    EXPECT_TRUE(partner);
+    EXPECT_TRUE(opponent);
+    t->close(false);
+    advance(100);
+}
+
 TEST_F(BuracoReactionsTest, TheUsersFootMayDrawABotsReactionAtATrainingTable) {
     const struct {
         const char* room;
