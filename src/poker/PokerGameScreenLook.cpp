@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "game/DIVUUser.h"
+#include "graphics/cards/CosmeticChoices.h"
 #include "platform/display/TextField.h"
 #include "poker/PokerGameScreen.h"
 #include "utils/Register.h"
@@ -22,8 +22,7 @@ std::string lowerText(std::string s) {
 }  // namespace
 
 std::string PokerGameScreen::storedTableColor() const {
-    const auto user = DIVUUser::getInstance();
-    return Register::getInstance().getString("tableColor_" + gameType + (user ? user->alias : ""));
+    return Register::getInstance().getString(CosmeticChoices::key("tableColor_", gameType));
 }
 
 void PokerGameScreen::applyTableLook() {
