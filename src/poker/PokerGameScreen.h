@@ -263,8 +263,6 @@ class PokerGameScreen : public GameScreen {
     /// The running turn bar and the time of the last turn-bar call.
     pf::TweenPtr playTimeTween;
     double timeCalled = 0;
-    /// The streak record waiting for the streak screen.
-    pf::Value pendingStreak;
 
     /// The round bet of a seat (lower-case key).
     double roundBet(const std::string& seat) const;
@@ -282,8 +280,6 @@ class PokerGameScreen : public GameScreen {
   private:
     void tallPortraitAdjust();
     void moveBy(const std::string& name, double dy);
-    void addPokerSeatMethods(pf::MethodTable& t) const;
-    void sendPokerPlay(const std::string& action, double amount);
     void dealMove(const CardPtr& card, const pf::DisplayObjectPtr& place, double duration, double delay,
                   std::vector<pf::AnimationPtr>& group, std::function<void()> started,
                   std::function<void()> ended);

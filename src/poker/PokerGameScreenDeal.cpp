@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "game/DIVUUser.h"
+#include "graphics/cards/CosmeticChoices.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
@@ -525,9 +525,8 @@ void PokerGameScreen::playCardSoundCommunity() {
 }
 
 std::string PokerGameScreen::getCardType() const {
-    const auto user = DIVUUser::getInstance();
-    const std::string key = "cardType_" + gameType + (user ? user->alias : "");
-    const std::string style = Register::getInstance().getString(key);
+    // The key the look chooser writes (a placeholder user's choices live under its id).
+    const std::string style = Register::getInstance().getString(CosmeticChoices::key("cardType_", gameType));
     return style.empty() ? Card::POKER : style;
 }
 

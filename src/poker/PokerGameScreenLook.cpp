@@ -3,8 +3,9 @@
 // weekly streak after a training hand.
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
-#include "game/DIVUUser.h"
+#include "graphics/cards/CosmeticChoices.h"
 #include "platform/display/TextField.h"
 #include "poker/PokerGameScreen.h"
 #include "utils/Register.h"
@@ -22,8 +23,7 @@ std::string lowerText(std::string s) {
 }  // namespace
 
 std::string PokerGameScreen::storedTableColor() const {
-    const auto user = DIVUUser::getInstance();
-    return Register::getInstance().getString("tableColor_" + gameType + (user ? user->alias : ""));
+    return Register::getInstance().getString(CosmeticChoices::key("tableColor_", gameType));
 }
 
 void PokerGameScreen::applyTableLook() {
@@ -81,10 +81,14 @@ void PokerGameScreen::onStreakProgressPoker(const pf::Value& userStreak) {
     GameScreen::onStreakProgress(userStreak);
     if (!isTreino()) return;
     pf::OwnerRef alive = owner();
-    // The streak screen shows between the queued animations; those queued after it wait behind it
-    // (the queue stops as it shows, not once all that follows has played).
-    queue(0.1, {}, [this, alive] {
-        if (alive.alive() && showStreak() && animTimeline) animTimeline->pause();
+    // The streak screen shows between the queued animations, and those queued after it wait behind
+    // it; a record the screen does not take stops nothing, as no screen would close to resume the queue.
+    auto shown = std::make_shared<bool>(false);
+    queue(0.1, {}, [this, alive, shown] {
+        if (alive.alive()) *shown = showStreak();
+    });
+    queue(0.1, {}, [this, alive, shown] {
+        if (alive.alive() && *shown && animTimeline) animTimeline->pause();
     });
 }
 

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "PokerTableFixture.h"
+#include "game/DIVUUser.h"
 #include "graphics/cards/Card.h"
+#include "graphics/cards/CosmeticChoices.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "poker/PokerClips.h"
 #include "support/TrainingSetup.h"
+#include "utils/Register.h"
 
 namespace {
 
@@ -123,6 +126,30 @@ TEST_F(PokerEndTest, ACardStyleChosenInTheOverlayRedrawsEveryCardOnTheTable) {
     // What the custom overlay calls on the table when the user picks a style.
     t->changeCardType("TRADICIONAL");
     for (const auto& c : cardsInPlay()) EXPECT_EQ(c->cardTypeRegister(), "TRADICIONAL") << c->value();
+}
+
+TEST_F(PokerEndTest, TheDeckAndFeltTheLookChooserKeptHoldForTheNextTableAndDeal) {
+    connect();
+    const std::vector<std::string> seats = {"A", "C", "E", "G"};
+    // A guest's choices are kept under its id, a signed-in user's under the alias.
+    for (const auto& user : {DIVUUser::makePlaceholder(), std::make_shared<DIVUUser>("7", "ana")}) {
+        SCOPED_TRACE(user->alias);
+        DIVUUser::setInstance(user);
+        CosmeticChoices::setCardType("POKERTEXAS", "TRADICIONAL");
+        CosmeticChoices::setTable("POKERTEXAS", "classico", "red");
+        auto t = openPoker("POKERTEXAS");
+        ASSERT_TRUE(t);
+        EXPECT_EQ(frameOf(t->tableClip("poker_table")), "red");
+        auto s = pokerSession();
+        ASSERT_TRUE(s.run(join(seat(seats), deal(seats))));
+        ASSERT_EQ(t->handOf("A").size(), 2u);
+        for (const auto& c : t->handOf("A")) EXPECT_EQ(c->cardTypeRegister(), "TRADICIONAL") << c->value();
+        t->close(false);
+        ml.advance(500);
+        for (const char* kind : {"cardType_", "tableColor_", "tableType_"})
+            Register::getInstance().deleteKey(CosmeticChoices::key(kind, "POKERTEXAS"));
+    }
+    DIVUUser::setInstance(nullptr);
 }
 
 TEST_F(PokerEndTest, AnErrorMessageShowsOverTheTablesOwnDialogs) {
