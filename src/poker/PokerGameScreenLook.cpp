@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "graphics/cards/CosmeticChoices.h"
+#include "graphics/shell/ShellLayout.h"
 #include "platform/display/TextField.h"
 #include "poker/PokerGameScreen.h"
 #include "utils/Register.h"
@@ -79,7 +80,7 @@ void PokerGameScreen::onServerCallback(const pf::Value& userStreak) {
 
 void PokerGameScreen::onStreakProgressPoker(const pf::Value& userStreak) {
     GameScreen::onStreakProgress(userStreak);
-    if (!isTreino()) return;
+    if (!isTreino() || !ShellLayout::streakEnabled()) return;
     pf::OwnerRef alive = owner();
     // The streak screen shows between the queued animations, and those queued after it wait behind
     // it; a record the screen does not take stops nothing, as no screen would close to resume the queue.

@@ -10,8 +10,10 @@
 #include "graphics/cards/CosmeticChoices.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "poker/PokerClips.h"
+#include "support/FakeRemoteConfig.h"
 #include "support/TrainingSetup.h"
 #include "utils/Register.h"
+#include "utils/RemoteConfigFirebase.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ using namespace zt::test::steps;
 class PokerEndTest : public zt::test::PokerTableTest {
   protected:
     PokerEndTest() {
+        zt::test::FakeRemoteConfig::start({{"STREAK_ENABLED", "true"}});
         auto h = ScreenHooks::hooks();
         h.showStreakScreen = [this](Screen&, const pf::Value& streak) {
             streaksShown.push_back(streak);
@@ -100,6 +103,28 @@ TEST_F(PokerEndTest, TheStreakWaitsBetweenTheAnimationsInTheTrainingRoomAndForTh
         t->close(false);
         ml.advance(500);
     }
+}
+
+TEST_F(PokerEndTest, WithTheStreakSwitchedOffTheTrainingRoomsQueueGoesOnWithoutIt) {
+    RemoteConfigFirebase::reset();
+    zt::test::FakeRemoteConfig::start({{"STREAK_ENABLED", "false"}});
+    connect();
+    auto t = openTraining();
+    ASSERT_TRUE(t);
+    auto s = pokerSession();
+    ASSERT_TRUE(s.run(join(join(fillWithBots(*t), seat({"A", "C", "E", "G"})),
+                           {
+                               send("onStreakProgress", {mapOf({{"days", 3}})}),
+                               send("updatePlayerCash", {"C", 4000}),
+                               wait(1500),
+                               check("no streak shows and the queue goes on",
+                                     [&] {
+                                         return streaksShown.empty() && !t->animTimeline->paused() &&
+                                                textOf(t->handText("C", "value")) == "4.000";
+                                     }),
+                           })));
+    t->close(false);
+    ml.advance(500);
 }
 
 TEST_F(PokerEndTest, ACardStyleChosenInTheOverlayRedrawsEveryCardOnTheTable) {
