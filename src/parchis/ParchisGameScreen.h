@@ -238,6 +238,8 @@ class ParchisGameScreen : public GameScreen {
     void placeDiceAt(const std::string& seat);
 
     bool loadGame_ = false;
+    /// "diceClicked" went out and its roll has not come back yet.
+    bool throwSent_ = false;
     /// The hint's hide once it has been read, pending.
     pf::TaskHandle hintHide_;
 };

@@ -210,6 +210,7 @@ void ParchisGameScreen::mustRoll(const std::string& seat) {
             // A roll again in the same turn only buzzes; a new turn is signalled just after.
             if (again) Screen::vibrate(300);
             canRoll = true;
+            throwSent_ = false;
             if (botaoGo) botaoGo->gotoAndStop("dice_up");
             if (hasAllPiecesOnStartingTile("A"))
                 showHintMsg(getString(isParchis() ? "parchisTipRoll5" : "parchisTipRoll6"));
@@ -247,6 +248,7 @@ void ParchisGameScreen::mustRollRefresh(const std::string& seat) {
     }
     if (seat == "A") {
         canRoll = true;
+        throwSent_ = false;
         // The go button throws too, as at the start of any of the user's rolls.
         if (botaoGo) botaoGo->gotoAndStop("dice_up");
     }

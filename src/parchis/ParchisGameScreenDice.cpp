@@ -97,13 +97,13 @@ void ParchisGameScreen::arrowUp(bool right) {
 }
 
 void ParchisGameScreen::throwDice() {
-    // The dice area stays live until the roll arrives: a second throw waits for it.
-    if (!canRoll || !myTurn()) return;
+    // The dice area stays live until the roll arrives; a second tap meanwhile throws nothing.
+    if (!canRoll || !myTurn() || throwSent_) return;
     if (auto dado = clip("dado")) {
         dado->setVisible(true);
         dado->gotoAndPlay("animation");
     }
-    canRoll = false;
+    throwSent_ = true;
     propagateMethod("diceClicked");
 }
 
@@ -132,7 +132,7 @@ void ParchisGameScreen::goButtonActivate(bool selectionMark) {
     if (isParchis() && selectionMark) {
         // A tap on the barrier's tile moves the barrier's other piece.
         if (auto barrier = getMyPieceOnBarrier();
-            barrier && getTileOfPiece(pieceIdOf(*barrier)) == std::stoi(dest) && barrier != selectedPiece) {
+            barrier && getTileOfPiece(pieceIdOf(*barrier)) == std::stoi(dest)) {
             selectPiece(barrier);
             return;
         }
@@ -187,6 +187,7 @@ void ParchisGameScreen::onDiceRoll(int roll, const std::string& seatArg) {
     const std::string seat = seatArg.empty() ? currentPlayerPosition : seatArg;
     hideLoadingIcon();
     canRoll = false;
+    throwSent_ = false;
     if (seat == "A") {
         hideHintMsg();
         lastDiceResultSouth = roll;
@@ -225,13 +226,12 @@ void ParchisGameScreen::onDiceRoll(int roll, const std::string& seatArg) {
         const bool exitFive = isParchis() && roll == 5 && hasPieceOnStartingTile(seat);
         at(0.6, [this, seat, roll, face, sixAgain, exitFive, threeSixes, canMove] {
             if (auto dado = clip("dado")) {
-                moveToTop(dado);
-                if (sixAgain)
-                    dado->gotoAndPlay("animation6");
-                else if (exitFive)
-                    dado->gotoAndPlay("animation5");
-                else
+                if (sixAgain || exitFive) {
+                    moveToTop(dado);
+                    dado->gotoAndPlay(sixAgain ? "animation6" : "animation5");
+                } else {
                     dado->gotoAndStop("d" + std::to_string(roll == 7 ? 6 : face));
+                }
             }
             if (threeSixes) {
                 consecutiveSixes(seat);
@@ -302,8 +302,9 @@ void ParchisGameScreen::consecutiveSixes(const std::string& seat) {
         TableSound::play(GameSoundsFiles::PARCHIS_CAPTURED_SFX);
         return;
     }
+    // A piece already back in its house has no way to the goal: it stays, silent.
     if (lastMovedPiece.empty() || !playerHasPiece(seat, lastMovedPiece) ||
-        getPieceDistanceToGoal(lastMovedPiece) <= 7)
+        getTileOfPiece(lastMovedPiece) < 0 || getPieceDistanceToGoal(lastMovedPiece) <= 7)
         return;
     auto piece = pieceClip(lastMovedPiece);
     auto home = getObj("peca_ref_p" + lastMovedPiece.substr(1));
@@ -323,6 +324,8 @@ void ParchisGameScreen::errorMessage(const std::string& msg, pf::TimelinePtr tim
                                                   : std::vector<std::string>{msg.substr(blank + 1)});
     const bool known = !text.empty() && text != ResourceBundle::NO_HAVS;
     GameScreen::errorMessage(known && blank != std::string::npos ? text : msg, std::move(timeline));
+    // A refused throw can be thrown again from the dice.
+    throwSent_ = false;
     if (auto arrow = getObj("selection_seta"); arrow && arrow->visible()) enableAllButtons();
 }
 

@@ -131,6 +131,9 @@ TEST_F(ParchisOnlineTest, ATurnIsThrownAndPlayedByTapsInTheServersNumbering) {
              // A second tap on the dice before the roll arrives throws nothing.
              tap("the dice", [this] { return table->getObj("dado_event"); }),
              expectNo("diceClicked"),
+             // Nor is a piece picked before its roll is known.
+             tap("the user's piece out", [this] { return table->getObj("peca_p11"); }),
+             check("nothing selected before the roll", [this] { return !table->selectedPiece; }),
              send("onDiceRoll", {5, "A"}),
              wait(2500),
              check("a piece at home is suggested",
