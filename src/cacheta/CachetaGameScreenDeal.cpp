@@ -6,6 +6,7 @@
 
 #include "cacheta/CachetaGameScreen.h"
 #include "cacheta/CachetaTableLog.h"
+#include "graphics/screen/Screen.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
@@ -79,7 +80,6 @@ void CachetaGameScreen::distributeCardsCacheta(int size, const Ids& discardPile,
         !WireNumber::fits(static_cast<double>(discardPile.size()), DECK_CARDS,
                           "distributeCardsCacheta discard"))
         return;
-    tutorial_.onDealt(refresh);
     // A reveal of the last hand still waiting in the queue would turn cards that are being dealt anew.
     showCardsTween.reset();
     const bool redeal = !allCardsInGame.empty();
@@ -242,8 +242,9 @@ void CachetaGameScreen::distributeCardsCachetaTimeline(int, const pf::MapPtr& ha
         setCardValue(topCard, topDeckCard);
     queue(1, [this, refresh] {
         if (auto topCard = deckList.empty() ? nullptr : getTopDeckCard()) topCard->setVisible(true);
+        // The lesson's switch is set before the ready call, which the local system answers at once.
+        tutorial_.onDealt(refresh);
         finishDealStep();
-        (void)refresh;
     });
 }
 
@@ -254,7 +255,7 @@ void CachetaGameScreen::finishDealStep() {
     if (tweens.empty()) endDistribution(southHandList);
     propagateMethod("onReadyToPlay", pf::List::make());
     showSortButton();
-    if (lastCurrentPlayerAlreadyReceived == myPlayerPos) isCardsSelectable = true;
+    if (isCacheta() && lastCurrentPlayerAlreadyReceived == myPlayerPos) isCardsSelectable = true;
 }
 
 CachetaGameScreen::Ids CachetaGameScreen::jokersOfVira(const std::string& vira, bool localWeights) {
@@ -291,6 +292,7 @@ void CachetaGameScreen::showJokers(const Ids& ids) {
             style.find("ESPANHOL") != std::string::npos || style.find("CONQUIAN") != std::string::npos;
         setSuit("joker1_suit", spanish ? "o_esp_noframe" : "o");
         setValue("joker1_value", spanish ? "1" : "A", spanish ? 0 : JOKER_RED);
+        Screen::translateTexts(panel.get());
     } else {
         const std::string a = ids[0].substr(0, 1), b = ids.size() > 2 ? ids[2].substr(0, 1) : a;
         setSuit("joker1_suit", a);
@@ -418,7 +420,13 @@ std::vector<pf::AnimationPtr> CachetaGameScreen::moveCardToHand(const CardPtr& c
                                    if (auto c = weak.lock()) onStartMoveCardToHand(c, position, pieceId);
                                },
                            .onComplete =
-                               [this, position, handSize] {
+                               [this, weak, position, handSize] {
+                                   auto c = weak.lock();
+                                   if (c && isTutorial && position == "SOUTH" && toDiscardTutorial &&
+                                       c->value() == toDiscardTutorial->value()) {
+                                       c->setHighlight3(true);
+                                       c->showCard(false);
+                                   }
                                    if (position == myPlayerPos &&
                                        static_cast<int>(southHandList.size()) == handSize)
                                        scheduleMeldDetection(0.2);
@@ -567,14 +575,14 @@ void CachetaGameScreen::updatePointsStep(const pf::MapPtr& points, bool refresh)
                 if (counter) {
                     counter->hasPoints = true;
                     counter->myPoints = value;
-                    counter->targetPoints = value;
                     counter->recordOriginal();
                 }
                 clip->gotoAndStop(isCacheta() ? 19 : 95);
                 updateDigits(clip, value);
-            } else if (counter->targetPoints != value) {
-                growToCount(counter, value);
+                continue;
             }
+            if (counter->targetPoints == value) continue;
+            growToCount(counter, value);
             if (isCacheta() && value == 0) {
                 std::weak_ptr<pf::MovieClip> weak = clip;
                 pf::Tween::delayedCall(6,

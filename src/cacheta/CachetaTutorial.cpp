@@ -445,10 +445,8 @@ void CachetaTutorial::onTurnAnnounced(const std::string& position) {
 
 void CachetaTutorial::onDealt(bool refresh) {
     if (!table_.isChinchon() || !table_.isTreino() || refresh) return;
-    table_.owner().delayedCall(1, [this] {
-        if (!table_.engine || CachetaSystem::needShowTutorial(table_.getGameType(), table_.engine->facts()))
-            table_.enableTutorial = true;
-    });
+    if (!table_.engine || CachetaSystem::needShowTutorial(table_.getGameType(), table_.engine->facts()))
+        table_.enableTutorial = true;
 }
 
 void CachetaTutorial::onOwnBuy(const CardPtr& toDiscard) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "graphics/util/SymbolClip.h"
@@ -22,7 +23,8 @@ class RummyPointsClip : public SymbolClip {
     /// Whether any points were shown yet: the first ones are shown at once, later ones counted.
     bool hasPoints = false;
     double myPoints = 0;
-    int targetPoints = 0;
+    /// None until a count starts.
+    std::optional<int> targetPoints;
     /// The magnitude the digits show, -1 before any.
     int shownValue = -1;
     double originalX = 0, originalY = 0, originalScaleX = 1, originalScaleY = 1;

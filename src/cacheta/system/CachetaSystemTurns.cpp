@@ -101,8 +101,9 @@ pf::Value CachetaSystem::play(const std::string& info, const Ids& piecesIds) {
         errorMessage("mustbuy");
         return false;
     }
-    c::log().warn("play: unknown kind of play {} from {} is refused", info, currentPlayer);
-    return false;
+    // Another kind of play is taken without effect.
+    tell("trySave");
+    return true;
 }
 
 pf::Value CachetaSystem::drawFromDeck() {

@@ -35,7 +35,6 @@ TEST(CachetaTurnTest, RefusedPlaysAnswerFalseAndChangeNothing) {
         {"a discard without a card", true, kTrash, {}, "noselected"},
         {"a discard of two cards", true, kTrash, {"c05a04", "c06a05"}, "discard1"},
         {"a card the hand lacks", true, kTrash, {"e13b12"}, ""},
-        {"an unknown kind of play", true, "SHUFFLE", {}, ""},
     };
     for (const auto& c : cases) {
         CachetaRig rig;
@@ -54,6 +53,21 @@ TEST(CachetaTurnTest, RefusedPlaysAnswerFalseAndChangeNothing) {
         EXPECT_EQ(rig.engine->deck->getLenght(), deck) << c.name;
         EXPECT_EQ(rig.table->count("discardCard"), 0u) << c.name;
     }
+}
+
+TEST(CachetaTurnTest, AnotherKindOfPlayIsTakenWithoutEffect) {
+    CachetaRig rig;
+    plainCacheta(rig);
+    ASSERT_TRUE(rig.user(kBuy).toBoolean());
+    rig.table->clear();
+    const Ids hand = rig.engine->handIds("SOUTH");
+    EXPECT_TRUE(rig.user("SHUFFLE").toBoolean());
+    EXPECT_TRUE(rig.errors().empty());
+    EXPECT_EQ(rig.engine->handIds("SOUTH"), hand);
+    EXPECT_EQ(rig.table->count("discardCard"), 0u);
+    EXPECT_EQ(rig.table->count("trySave"), 1u);
+    EXPECT_FALSE(rig.engine->buying);
+    EXPECT_EQ(rig.engine->currentPlayer, "SOUTH");
 }
 
 TEST(CachetaTurnTest, OtherSeatsTurnAndEndedMatch) {

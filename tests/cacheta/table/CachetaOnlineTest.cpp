@@ -1057,3 +1057,48 @@ TEST_F(CachetaOnlineTest, UprightTheNorthHandShownAtTheEndStaysOnTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// Cacheta's points clips: the first points stand as they come, a seat whose clip already reads 10
+// counts again, and a seat counted down to 0 leaves the table 6 s later.
+TEST_F(CachetaOnlineTest, CachetaPointsStandAtFirstRecountTenAndAClipCountedToNoughtGoesAway) {
+    connect();
+    auto t = open("CACHETA");
+    auto s = rummySession();
+    auto clip = [&](const char* seat) {
+        return std::dynamic_pointer_cast<RummyPointsClip>(t->getPointsClip(seat));
+    };
+    double biggest = 0;
+    std::vector<zt::test::SessionStep> steps = fourSeatDeal();
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("updatePoints", {mapOf({{"WEST", 10}, {"NORTH", 0}}), false}),
+             wait(8000),
+             check("both first points stand, a nought too",
+                   [&] {
+                       return clip("WEST")->visible() && clip("NORTH")->visible() &&
+                              clip("WEST")->currentFrame() == 19 && clip("NORTH")->shownValue == 0;
+                   }),
+             send("updatePoints", {mapOf({{"WEST", 10}, {"NORTH", 0}}), false}),
+             act("west's ten grows to count again",
+                 [&] {
+                     const double start = clip("WEST")->scaleX();
+                     for (int i = 0; i < 40; ++i) {
+                         advance(25);
+                         biggest = std::max(biggest, clip("WEST")->scaleX());
+                     }
+                     EXPECT_NEAR(biggest, start * 1.3, 0.01);
+                     EXPECT_DOUBLE_EQ(clip("NORTH")->scaleX(), clip("NORTH")->originalScaleX);
+                 }),
+             send("updatePoints", {mapOf({{"WEST", 0}}), false}),
+             wait(5000),
+             check("counted down to nought, west's clip still shows",
+                   [&] { return clip("WEST")->visible() && clip("WEST")->shownValue == 0; }),
+             wait(1500),
+             check("and goes 6 s after the count began", [&] { return !clip("WEST")->visible(); }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+}  // namespace
