@@ -17,6 +17,7 @@
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/screen/ToastPlayer.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/TableStakes.h"
 #include "graphics/util/LobbySelection.h"
@@ -465,6 +466,54 @@ TEST_F(Scala40OnlineTest, ACardDroppedOnABoardMeldLaysOffWhereATapWould) {
                  }),
              expect("onPlayMobile", {"INSERT_IN_MELD", pf::toValue(Ids{"c09b00"}), setIndex})
                  .thenAnswer(pf::Value(false)),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(Scala40OnlineTest, APressOnACardDismissesTheMessageAndACardHeldOverAMeldWhenTheTurnPassesGoesBack) {
+    connect();
+    auto t = open();
+    auto s = session();
+    const Ids south = {"c09b00", "p04a00", "e06b00", "o13b00", "p10a00"};
+    CardPtr card;
+    pf::Point from, to;
+    auto steps = rebuild(30, {"o08b00", "e07a00"}, south, kOpenedWest, kOpenedBoard);
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("errorMessage", {"lessThan3cards"}),
+             wait(300),
+             check("the message shows", [&] { return t->toast().isErrorMessageActive; }),
+             act("the user holds a hand card over the first meld, which lights",
+                 [&] {
+                     card = t->getCardAtList("p10a00", t->southHandList);
+                     ASSERT_TRUE(card && t->isMyTurn() && !t->buying);
+                     auto target = pointWhereHit(host, *t->meldsLocal[0][1]);
+                     ASSERT_TRUE(target);
+                     from = pf::HeadlessHost::centerOf(*card);
+                     to = *target;
+                     host.pointerDown(from.x, from.y);
+                     for (int i = 1; i <= 10; ++i) {
+                         host.pointerMove(from.x + (to.x - from.x) * i / 10,
+                                          from.y + (to.y - from.y) * i / 10);
+                         advance(20);
+                     }
+                 }),
+             check("the press took the message away; the card and the meld it targets are lit",
+                   [&] {
+                       return !t->toast().isErrorMessageActive && card->highlight() &&
+                              t->meldsLocal[0][0]->highlight();
+                   }),
+             send("setCurrentPlayer", {"WEST"}),
+             wait(200),
+             act("the user lets go there", [&] { host.pointerUp(to.x, to.y); }),
+             expectNo("onPlayMobile", 50),
+             wait(1000),
+             check("the card is back in its place in the hand, unlit",
+                   [&] {
+                       auto anchor = t->getObj("hand_south");
+                       return t->getCardAtList("p10a00", t->southHandList) == card && !card->highlight() &&
+                              !card->selected() && anchor && std::abs(card->y() - anchor->y()) < 1;
+                   }),
          })
         steps.push_back(step);
     ASSERT_TRUE(s.run(steps));
