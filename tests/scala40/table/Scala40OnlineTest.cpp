@@ -546,8 +546,32 @@ TEST_F(Scala40OnlineTest, ARefreshRebuildsTheTableMidGameWithoutDealing) {
         send("updateScore", {scalaMap({{"SOUTH", 10}, {"WEST", 22}, {"NORTH", 40}, {"EAST", 85}})}),
         send("setCurrentPlayer", {"SOUTH"}),
         send("finishLoading", {pf::toValue(Ids{"SOUTH", "WEST", "NORTH", "EAST"})}),
+        wait(3000),
+        act("before the rebuild ends, a tap on a hand card",
+            [&] {
+                auto card = t->getCardAtList("e02a00", t->southHandList);
+                ASSERT_TRUE(card && card->visible());
+                host.tapObject(*card);
+            }),
+        wait(500),
+        check("selects nothing, and every seat's avatar is at its place in the game",
+              [&] {
+                  for (const char* seat : {"south", "west", "north", "east"}) {
+                      auto avatar = t->getObj(std::string("avatar_hide_") + seat);
+                      auto spot = t->getObj(std::string("avatar_mini_") + seat);
+                      if (!avatar || !spot || !avatar->visible() || avatar->x() != spot->x() ||
+                          avatar->y() != spot->y())
+                          return false;
+                  }
+                  return !t->getCardAtList("e02a00", t->southHandList)->selected();
+              }),
         send("endRefresh"),
-        wait(5000),
+        send("refreshCardToJustify", {"c09b00"}),
+        send("refreshCardToJustify", {"zz99q00"}),
+        wait(900),
+        check("the card to justify is not marked yet",
+              [&] { return !t->getCardAtList("c09b00", t->southHandList)->highlight5(); }),
+        wait(1100),
         check("every hand, both piles and the board as the server holds them; the user may discard",
               [&] {
                   return sorted(codes(t->southHandList)) == sorted(south) &&
@@ -555,8 +579,10 @@ TEST_F(Scala40OnlineTest, ARefreshRebuildsTheTableMidGameWithoutDealing) {
                          codes(t->discardList) == pile && t->deckCount() == 40 && t->meldsLocal.size() == 2 &&
                          t->isCardsSelectable && t->isMyTurn() && !t->buying;
               }),
-        check("the own hand is laid out face up, and the pile shows its top cards",
+        check("the own hand is laid out face up with the card to justify marked, and the pile shows its top "
+              "cards",
               [&] {
+                  if (!t->getCardAtList("c09b00", t->southHandList)->highlight5()) return false;
                   for (const auto& c : t->southHandList)
                       if (c->fliped() || !c->visible() || c->alpha() < 1) return false;
                   return t->discardList.back()->visible() && !t->discardList.back()->fliped();
