@@ -264,11 +264,42 @@ TEST_F(Scala40OnlineTest, AUsersTurnDrawsOpensAndDiscardsByTapsAndTheNextSeatPla
             .thenAnswer(pf::Value(true))
             .thenSend("boughtFromDrawDeck", {"SOUTH", "p06b00", "e13b00"}),
         wait(2000),
-        check("the drawn six stands in value order, marked as drawn",
+        check("the drawn six stands in value order, marked as drawn, under the card right of it",
               [&] {
                   auto six = t->getCardAtList("p06b00", t->southHandList);
-                  return six && t->southHandList.size() == 14 && !t->buying && six->highlight3() &&
-                         t->southHandList[5] == six && t->deckCount() == 54;
+                  for (size_t i = 1; i < t->southHandList.size(); ++i) {
+                      const auto &left = t->southHandList[i - 1], &right = t->southHandList[i];
+                      if (!left->parent() || left->parent() != right->parent() ||
+                          left->parent()->getChildIndex(left.get()) >
+                              right->parent()->getChildIndex(right.get()))
+                          return false;
+                  }
+                  return six && six->visible() && !six->fliped() && t->southHandList.size() == 14 &&
+                         !t->buying && six->highlight3() && t->southHandList[5] == six &&
+                         t->deckCount() == 54;
+              }),
+        act("the user switches the hints off by the help button",
+            [&] { ASSERT_TRUE(host.tapObject(*t->getObj("help_btn"))); }),
+        check("every mark goes at once, the points line with them, and the switch is stored",
+              [&] {
+                  auto open =
+                      std::dynamic_pointer_cast<pf::DisplayObjectContainer>(t->getObj("scala40_open"));
+                  for (const auto& c : t->southHandList)
+                      if (c->cardMeldMark() && c->cardMeldMark()->visible()) return false;
+                  return open && !open->getChildByName("pts")->visible() &&
+                         Register::getInstance().getValue("SCALA40_hintsOn") == pf::Value(false);
+              }),
+        act("and on again", [&] { ASSERT_TRUE(host.tapObject(*t->getObj("help_btn"))); }),
+        wait(500),
+        check("the marks of both melds come back with the points line",
+              [&] {
+                  auto open =
+                      std::dynamic_pointer_cast<pf::DisplayObjectContainer>(t->getObj("scala40_open"));
+                  int marked = 0;
+                  for (const auto& c : t->southHandList)
+                      if (c->cardMeldMark() && c->cardMeldMark()->visible()) ++marked;
+                  return open && open->getChildByName("pts")->visible() && marked == 6 &&
+                         Register::getInstance().getValue("SCALA40_hintsOn") == pf::Value(true);
               }),
         act("the user taps the open button",
             [&] { ASSERT_TRUE(host.tapObject(*t->getObj("scala40_open"))); }),
