@@ -294,7 +294,13 @@ void Scala40GameScreen::restoreDraggedCard(const CardPtr& card) {
 void Scala40GameScreen::scala40Play(const CardPtr& card, const std::string& action, const pf::Value& list,
                                     int meldIndex, bool forcePlay) {
     if (isProcessingLastPlay() && !forcePlay) return;
-    showLoadingIcon();
+    // A play from a card shows the icon where the finger is; a synthetic one where it last was.
+    pf::MouseEvent at(pf::MouseEvent::MOUSE_UP);
+    if (auto* stage = Screen::getStage()) {
+        at.stageX = stage->mouseX();
+        at.stageY = stage->mouseY();
+    }
+    showLoadingIcon(card ? &at : nullptr);
     if (card && suitDialogVisible()) {
         hideLoadingIcon();
         return;

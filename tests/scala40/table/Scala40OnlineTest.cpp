@@ -20,6 +20,7 @@
 #include "graphics/screen/ToastPlayer.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/TableStakes.h"
+#include "graphics/table/TableTools.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/TextField.h"
 #include "platform/loop/EventLoop.h"
@@ -355,10 +356,21 @@ TEST_F(Scala40OnlineTest, APlayWaitingForItsAnswerIsSentOnceAndAnotherGoesAfterT
     auto t = open();
     auto s = session();
     auto steps = deal();
+    pf::Point tapped;
     std::vector<zt::test::SessionStep> taps = {
         act("the user taps the discard pile's card to take it",
-            [&] { ASSERT_TRUE(host.tapObject(*t->discardList.back())); }),
+            [&] {
+                tapped = pf::HeadlessHost::centerOf(*t->discardList.back());
+                ASSERT_TRUE(host.tapObject(*t->discardList.back()));
+            }),
         expect("onPlayMobile", {"DISCARDPILE_CLIKED", pf::toValue(Ids{}), -1}),
+        check("the loading icon turns where the finger was",
+              [&] {
+                  auto& tools = t->tools();
+                  if (!tools.isLoadingIconVisible()) return false;
+                  const pf::Point p = tools.loadingIcon->localToGlobal({0, 0});
+                  return std::abs(p.x - tapped.x) < 1 && std::abs(p.y - tapped.y) < 1;
+              }),
         wait(3000),
         act("a second tap while the first is unanswered",
             [&] { ASSERT_TRUE(host.tapObject(*t->discardList.back())); }),
