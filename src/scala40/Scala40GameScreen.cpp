@@ -431,7 +431,7 @@ void Scala40GameScreen::setHelpEnabled(bool on) {
     if (on) {
         if (notOpened) labelOpenButton(true);
         lastHintRequest_.clear();
-        pf::Tween::delayedCall(0.01, [this] { showMeldsInHand(southHandList); }, {.owner = owner()});
+        queue(0.01, [this] { showMeldsInHand(southHandList); });
         return;
     }
     if (notOpened) labelOpenButton(true);

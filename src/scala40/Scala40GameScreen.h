@@ -357,12 +357,14 @@ class Scala40GameScreen : public RummyGameScreen {
     void checkDrag(const CardPtr& card);
     void endDrag(const CardPtr& card);
     void removeCardHighlight(const CardPtr& card);
-    bool rectsMeet(const pf::DisplayObject& a, const pf::DisplayObject& b) const;
     bool isMine(const CardPtr& card) const;
+    /// A card's hit box on the table, in table coordinates.
+    pf::Rectangle hitRect(const Card& card) const;
+    /// The card's hit box meets the table clip of that name.
+    bool meetsClip(const Card& card, const std::string& clip) const;
     bool overDropZone(const CardPtr& card) const;
-    /// The board meld a dragged card targets: the one a tap at the pointer would name, else the one the
-    /// card covers most; -1 when it meets none.
-    int meldUnder(const CardPtr& card) const;
+    /// The first (or the last) board meld, in board order, with a card the card's hit box meets; -1 for none.
+    int meldTouched(const CardPtr& card, bool last) const;
     void blinkBadge(const std::string& badge, uint32_t color, uint64_t serial, bool discardOnly);
 
     /// The next change of turn is the one the last deal call named, whose draw state it gave.

@@ -122,12 +122,7 @@ std::vector<pf::AnimationPtr> Scala40GameScreen::moveCardToHand(const CardPtr& c
             card->setInitialDragY(-1);
             enableCardToPlay(card);
             adjustCard(card);
-            std::weak_ptr<Card> weak = card;
-            moves = orderCards(list, false, addToHandList);
-            moves.push_back(step(0, [this, weak] {
-                if (auto c = weak.lock()) onStartMoveCardToHand(c, "SOUTH");
-            }));
-            return moves;
+            return orderCards(list, false, addToHandList);
         }
     }
     auto anchor = getObj("hand_" + TableText::lowerKey(position));

@@ -58,63 +58,43 @@ void Scala40GameScreen::onCardPressed(const CardPtr& card) {
             return;
         }
     if (isMine(card)) onSelectCard(card);
+    hideErrorMessage();
     pointer_.press(
         card, [this](const CardPtr& c) { checkDrag(c); }, owner());
 }
 
-bool Scala40GameScreen::rectsMeet(const pf::DisplayObject& a, const pf::DisplayObject& b) const {
-    if (!gameScreen) return false;
-    return a.getBounds(gameScreen.get()).intersects(b.getBounds(gameScreen.get()));
+pf::Rectangle Scala40GameScreen::hitRect(const Card& card) const {
+    auto box = card.getHitBox();
+    return (box ? static_cast<const pf::DisplayObject&>(*box) : static_cast<const pf::DisplayObject&>(card))
+        .getBounds(gameScreen.get());
+}
+
+bool Scala40GameScreen::meetsClip(const Card& card, const std::string& clip) const {
+    auto other = getObj(clip);
+    return other && gameScreen && hitRect(card).intersects(other->getBounds(gameScreen.get()));
 }
 
 bool Scala40GameScreen::overDropZone(const CardPtr& card) const {
-    auto box = card->getHitBox();
-    const pf::DisplayObject& hit = box ? *box : static_cast<const pf::DisplayObject&>(*card);
-    if (Screen::isLandscape()) {
-        auto discard = getObj("discard");
-        auto area = getObj("meldsArea");
-        return (discard && card->x() < 140 && rectsMeet(hit, *discard)) ||
-               (area && card->y() < 500 && rectsMeet(hit, *area));
-    }
+    if (Screen::isLandscape())
+        return (card->x() < 140 && meetsClip(*card, "discard")) ||
+               (card->y() < 500 && meetsClip(*card, "meldsArea"));
     auto hand = getObj("hand_south");
     return hand && card->y() < hand->y() - 60;
 }
 
-int Scala40GameScreen::meldUnder(const CardPtr& card) const {
+int Scala40GameScreen::meldTouched(const CardPtr& card, bool last) const {
     if (!gameScreen || !card) return -1;
-    auto boundsOf = [this](const Card& c) {
-        auto box = c.getHitBox();
-        return (box ? static_cast<const pf::DisplayObject&>(*box) : static_cast<const pf::DisplayObject&>(c))
-            .getBounds(gameScreen.get());
-    };
-    // The meld a tap at the pointer would name: the one of the topmost board card under it.
-    const pf::Point pointer{gameScreen->mouseX(), gameScreen->mouseY()};
-    int atPointer = -1, topmost = -1;
-    // Else the meld the dragged card covers most.
-    const pf::Rectangle dragged = boundsOf(*card);
-    int mostCovered = -1;
-    double most = 0;
+    const pf::Rectangle dragged = hitRect(*card);
+    int found = -1;
     for (size_t j = 0; j < meldsLocal.size(); ++j) {
-        double covered = 0;
-        for (const auto& c : meldsLocal[j]) {
-            if (!c || c == card) continue;
-            const pf::Rectangle r = boundsOf(*c);
-            if (r.containsPoint(pointer)) {
-                const int depth = c->parent() ? c->parent()->getChildIndex(c.get()) : 0;
-                if (depth >= topmost) {
-                    topmost = depth;
-                    atPointer = static_cast<int>(j);
-                }
-            }
-            const pf::Rectangle overlap = r.intersection(dragged);
-            covered = std::max(covered, overlap.width * overlap.height);
-        }
-        if (covered > most) {
-            most = covered;
-            mostCovered = static_cast<int>(j);
-        }
+        const bool touches = std::any_of(meldsLocal[j].begin(), meldsLocal[j].end(), [&](const CardPtr& c) {
+            return c && c != card && hitRect(*c).intersects(dragged);
+        });
+        if (!touches) continue;
+        found = static_cast<int>(j);
+        if (!last) break;
     }
-    return atPointer >= 0 ? atPointer : mostCovered;
+    return found;
 }
 
 void Scala40GameScreen::checkDrag(const CardPtr& card) {
@@ -134,7 +114,7 @@ void Scala40GameScreen::checkDrag(const CardPtr& card) {
             return;
         }
         card->setHighlight(true);
-        const int target = meldUnder(card);
+        const int target = meldTouched(card, false);
         if (target < 0) return;
         currentHighlightMeldInd = target;
         for (size_t j = 0; j < meldsLocal.size(); ++j)
@@ -146,9 +126,7 @@ void Scala40GameScreen::checkDrag(const CardPtr& card) {
         return;
     }
     if (!mine && buying) {
-        auto area = getObj("myPlayerArea");
-        const bool over = area && card->x() > 260 && rectsMeet(*card, *area);
-        if (over)
+        if (card->x() > 260 && meetsClip(*card, "myPlayerArea"))
             card->setHighlight(true);
         else
             removeCardHighlight(card);
@@ -200,18 +178,21 @@ void Scala40GameScreen::onCardReleased(const CardPtr& card) {
         }
         return;
     }
-    if (card->highlight() && isMyTurn()) {
+    if (card->highlight()) {
         card->setHighlight(false);
         if (card == lastBoughtCard) card->setHighlight3(true);
-        if (buying && !mine) {
+        if (!isMyTurn()) {
+            // The turn passed while the card was held over its target.
+            restoreDraggedCard(card);
+        } else if (buying && !mine) {
             scala40Play(
                 card, isDiscardCard(card) ? Scala40System::DISCARDPILE_CLIKED : Scala40System::BUYPILE_CLIKED,
                 pf::toValue(Ids{}));
-        } else if (auto discard = getObj("discard"); discard && rectsMeet(*card, *discard)) {
+        } else if (meetsClip(*card, "discard")) {
             scala40Play(card, Scala40System::DISCARDPILE_CLIKED, pf::toValue(Ids{card->value()}));
         } else {
-            // The meld lit under the card, the one a tap there would name, is the one played on.
-            const int target = currentHighlightMeldInd >= 0 ? currentHighlightMeldInd : meldUnder(card);
+            const int target =
+                currentHighlightMeldInd >= 0 ? currentHighlightMeldInd : meldTouched(card, true);
             playMeldOrInsert(target, {card->value()}, card);
             removeCardHighlight(nullptr);
         }
@@ -296,7 +277,7 @@ void Scala40GameScreen::restoreDraggedCard(const CardPtr& card) {
                            [this, weak] {
                                if (auto c = weak.lock()) {
                                    c->setHighlight(false);
-                                   enableCardToPlay(c, isDeckCard(c));
+                                   enableCardToPlay(c);
                                }
                            },
                        .owner = owner()});
@@ -313,7 +294,13 @@ void Scala40GameScreen::restoreDraggedCard(const CardPtr& card) {
 void Scala40GameScreen::scala40Play(const CardPtr& card, const std::string& action, const pf::Value& list,
                                     int meldIndex, bool forcePlay) {
     if (isProcessingLastPlay() && !forcePlay) return;
-    showLoadingIcon();
+    // A play from a card shows the icon where the finger is; a synthetic one where it last was.
+    pf::MouseEvent at(pf::MouseEvent::MOUSE_UP);
+    if (auto* stage = Screen::getStage()) {
+        at.stageX = stage->mouseX();
+        at.stageY = stage->mouseY();
+    }
+    showLoadingIcon(card ? &at : nullptr);
     if (card && suitDialogVisible()) {
         hideLoadingIcon();
         return;

@@ -53,7 +53,8 @@ void Scala40Tutorial::show() {
 }
 
 void Scala40Tutorial::next() {
-    if (!overlay_) return;
+    // An ended guide stays made but off the table: later draws do not end it again.
+    if (!overlay_ || !overlay_.onTable()) return;
     const int k = step();
     if (k == Scala40TutorialClips::STEPS) {
         overlay_.detach();

@@ -17,8 +17,10 @@
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/screen/ToastPlayer.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/TableStakes.h"
+#include "graphics/table/TableTools.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/TextField.h"
 #include "platform/loop/EventLoop.h"
@@ -263,11 +265,42 @@ TEST_F(Scala40OnlineTest, AUsersTurnDrawsOpensAndDiscardsByTapsAndTheNextSeatPla
             .thenAnswer(pf::Value(true))
             .thenSend("boughtFromDrawDeck", {"SOUTH", "p06b00", "e13b00"}),
         wait(2000),
-        check("the drawn six stands in value order, marked as drawn",
+        check("the drawn six stands in value order, marked as drawn, under the card right of it",
               [&] {
                   auto six = t->getCardAtList("p06b00", t->southHandList);
-                  return six && t->southHandList.size() == 14 && !t->buying && six->highlight3() &&
-                         t->southHandList[5] == six && t->deckCount() == 54;
+                  for (size_t i = 1; i < t->southHandList.size(); ++i) {
+                      const auto &left = t->southHandList[i - 1], &right = t->southHandList[i];
+                      if (!left->parent() || left->parent() != right->parent() ||
+                          left->parent()->getChildIndex(left.get()) >
+                              right->parent()->getChildIndex(right.get()))
+                          return false;
+                  }
+                  return six && six->visible() && !six->fliped() && t->southHandList.size() == 14 &&
+                         !t->buying && six->highlight3() && t->southHandList[5] == six &&
+                         t->deckCount() == 54;
+              }),
+        act("the user switches the hints off by the help button",
+            [&] { ASSERT_TRUE(host.tapObject(*t->getObj("help_btn"))); }),
+        check("every mark goes at once, the points line with them, and the switch is stored",
+              [&] {
+                  auto open =
+                      std::dynamic_pointer_cast<pf::DisplayObjectContainer>(t->getObj("scala40_open"));
+                  for (const auto& c : t->southHandList)
+                      if (c->cardMeldMark() && c->cardMeldMark()->visible()) return false;
+                  return open && !open->getChildByName("pts")->visible() &&
+                         Register::getInstance().getValue("SCALA40_hintsOn") == pf::Value(false);
+              }),
+        act("and on again", [&] { ASSERT_TRUE(host.tapObject(*t->getObj("help_btn"))); }),
+        wait(500),
+        check("the marks of both melds come back with the points line",
+              [&] {
+                  auto open =
+                      std::dynamic_pointer_cast<pf::DisplayObjectContainer>(t->getObj("scala40_open"));
+                  int marked = 0;
+                  for (const auto& c : t->southHandList)
+                      if (c->cardMeldMark() && c->cardMeldMark()->visible()) ++marked;
+                  return open && open->getChildByName("pts")->visible() && marked == 6 &&
+                         Register::getInstance().getValue("SCALA40_hintsOn") == pf::Value(true);
               }),
         act("the user taps the open button",
             [&] { ASSERT_TRUE(host.tapObject(*t->getObj("scala40_open"))); }),
@@ -323,10 +356,21 @@ TEST_F(Scala40OnlineTest, APlayWaitingForItsAnswerIsSentOnceAndAnotherGoesAfterT
     auto t = open();
     auto s = session();
     auto steps = deal();
+    pf::Point tapped;
     std::vector<zt::test::SessionStep> taps = {
         act("the user taps the discard pile's card to take it",
-            [&] { ASSERT_TRUE(host.tapObject(*t->discardList.back())); }),
+            [&] {
+                tapped = pf::HeadlessHost::centerOf(*t->discardList.back());
+                ASSERT_TRUE(host.tapObject(*t->discardList.back()));
+            }),
         expect("onPlayMobile", {"DISCARDPILE_CLIKED", pf::toValue(Ids{}), -1}),
+        check("the loading icon turns where the finger was",
+              [&] {
+                  auto& tools = t->tools();
+                  if (!tools.isLoadingIconVisible()) return false;
+                  const pf::Point p = tools.loadingIcon->localToGlobal({0, 0});
+                  return std::abs(p.x - tapped.x) < 1 && std::abs(p.y - tapped.y) < 1;
+              }),
         wait(3000),
         act("a second tap while the first is unanswered",
             [&] { ASSERT_TRUE(host.tapObject(*t->discardList.back())); }),
@@ -470,6 +514,54 @@ TEST_F(Scala40OnlineTest, ACardDroppedOnABoardMeldLaysOffWhereATapWould) {
     ASSERT_TRUE(s.run(steps));
 }
 
+TEST_F(Scala40OnlineTest, APressOnACardDismissesTheMessageAndACardHeldOverAMeldWhenTheTurnPassesGoesBack) {
+    connect();
+    auto t = open();
+    auto s = session();
+    const Ids south = {"c09b00", "p04a00", "e06b00", "o13b00", "p10a00"};
+    CardPtr card;
+    pf::Point from, to;
+    auto steps = rebuild(30, {"o08b00", "e07a00"}, south, kOpenedWest, kOpenedBoard);
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("errorMessage", {"lessThan3cards"}),
+             wait(300),
+             check("the message shows", [&] { return t->toast().isErrorMessageActive; }),
+             act("the user holds a hand card over the first meld, which lights",
+                 [&] {
+                     card = t->getCardAtList("p10a00", t->southHandList);
+                     ASSERT_TRUE(card && t->isMyTurn() && !t->buying);
+                     auto target = pointWhereHit(host, *t->meldsLocal[0][1]);
+                     ASSERT_TRUE(target);
+                     from = pf::HeadlessHost::centerOf(*card);
+                     to = *target;
+                     host.pointerDown(from.x, from.y);
+                     for (int i = 1; i <= 10; ++i) {
+                         host.pointerMove(from.x + (to.x - from.x) * i / 10,
+                                          from.y + (to.y - from.y) * i / 10);
+                         advance(20);
+                     }
+                 }),
+             check("the press took the message away; the card and the meld it targets are lit",
+                   [&] {
+                       return !t->toast().isErrorMessageActive && card->highlight() &&
+                              t->meldsLocal[0][0]->highlight();
+                   }),
+             send("setCurrentPlayer", {"WEST"}),
+             wait(200),
+             act("the user lets go there", [&] { host.pointerUp(to.x, to.y); }),
+             expectNo("onPlayMobile", 50),
+             wait(1000),
+             check("the card is back in its place in the hand, unlit",
+                   [&] {
+                       auto anchor = t->getObj("hand_south");
+                       return t->getCardAtList("p10a00", t->southHandList) == card && !card->highlight() &&
+                              !card->selected() && anchor && std::abs(card->y() - anchor->y()) < 1;
+                   }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
 TEST_F(Scala40OnlineTest, ARefreshRebuildsTheTableMidGameWithoutDealing) {
     connect();
     auto t = open();
@@ -497,8 +589,32 @@ TEST_F(Scala40OnlineTest, ARefreshRebuildsTheTableMidGameWithoutDealing) {
         send("updateScore", {scalaMap({{"SOUTH", 10}, {"WEST", 22}, {"NORTH", 40}, {"EAST", 85}})}),
         send("setCurrentPlayer", {"SOUTH"}),
         send("finishLoading", {pf::toValue(Ids{"SOUTH", "WEST", "NORTH", "EAST"})}),
+        wait(3000),
+        act("before the rebuild ends, a tap on a hand card",
+            [&] {
+                auto card = t->getCardAtList("e02a00", t->southHandList);
+                ASSERT_TRUE(card && card->visible());
+                host.tapObject(*card);
+            }),
+        wait(500),
+        check("selects nothing, and every seat's avatar is at its place in the game",
+              [&] {
+                  for (const char* seat : {"south", "west", "north", "east"}) {
+                      auto avatar = t->getObj(std::string("avatar_hide_") + seat);
+                      auto spot = t->getObj(std::string("avatar_mini_") + seat);
+                      if (!avatar || !spot || !avatar->visible() || avatar->x() != spot->x() ||
+                          avatar->y() != spot->y())
+                          return false;
+                  }
+                  return !t->getCardAtList("e02a00", t->southHandList)->selected();
+              }),
         send("endRefresh"),
-        wait(5000),
+        send("refreshCardToJustify", {"c09b00"}),
+        send("refreshCardToJustify", {"zz99q00"}),
+        wait(900),
+        check("the card to justify is not marked yet",
+              [&] { return !t->getCardAtList("c09b00", t->southHandList)->highlight5(); }),
+        wait(1100),
         check("every hand, both piles and the board as the server holds them; the user may discard",
               [&] {
                   return sorted(codes(t->southHandList)) == sorted(south) &&
@@ -506,8 +622,10 @@ TEST_F(Scala40OnlineTest, ARefreshRebuildsTheTableMidGameWithoutDealing) {
                          codes(t->discardList) == pile && t->deckCount() == 40 && t->meldsLocal.size() == 2 &&
                          t->isCardsSelectable && t->isMyTurn() && !t->buying;
               }),
-        check("the own hand is laid out face up, and the pile shows its top cards",
+        check("the own hand is laid out face up with the card to justify marked, and the pile shows its top "
+              "cards",
               [&] {
+                  if (!t->getCardAtList("c09b00", t->southHandList)->highlight5()) return false;
                   for (const auto& c : t->southHandList)
                       if (c->fliped() || !c->visible() || c->alpha() < 1) return false;
                   return t->discardList.back()->visible() && !t->discardList.back()->fliped();

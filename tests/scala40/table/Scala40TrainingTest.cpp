@@ -21,6 +21,7 @@
 #include "graphics/screen/DialogKit.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/ToastPlayer.h"
+#include "platform/native/AnalyticsKit.h"
 #include "savegame/SaveGame.h"
 #include "scala40/Scala40Clips.h"
 #include "scala40/Scala40GameScreen.h"
@@ -546,6 +547,7 @@ class Scala40TutorialTest : public Scala40TrainingTest {
 };
 
 TEST_F(Scala40TutorialTest, TheGuidedDealRunsItsStepsAtTheUsersTurnsToTheEnd) {
+    const size_t completedBefore = pf::AnalyticsKit::instance().events("tutorial_complete").size();
     auto t = openGuided();
     ASSERT_TRUE(waitFor([&] { return t->tutorial().visible(); }));
     // No level to choose: easy bots, the user plays first, the overlay on its landscape layout.
@@ -583,9 +585,12 @@ TEST_F(Scala40TutorialTest, TheGuidedDealRunsItsStepsAtTheUsersTurnsToTheEnd) {
     EXPECT_FALSE(t->tutorial().overlay().onTable());
     EXPECT_FALSE(t->enableTutorial);
     EXPECT_TRUE(isSeen());
-    // The table plays on as a normal one.
+    // The table plays on as a normal one; the end of the guide was reported once.
     ASSERT_NO_FATAL_FAILURE(playOutTheTurn(*t, user));
+    ASSERT_TRUE(waitFor([&] { return t->isMyTurn() && t->buying; }, 60000));
+    ASSERT_NO_FATAL_FAILURE(draw(*t));
     EXPECT_FALSE(t->tutorial().overlay().onTable());
+    EXPECT_EQ(pf::AnalyticsKit::instance().events("tutorial_complete").size() - completedBefore, 1u);
 }
 
 TEST_F(Scala40TutorialTest, TheStepOnTheMarkedMeldsPointsToTheOpenButtonWhereTheirPointsShow) {
