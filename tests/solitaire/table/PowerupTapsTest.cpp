@@ -3,6 +3,7 @@
 // asked again; the points each deduction takes float beside the info bar's points.
 #include <gtest/gtest.h>
 
+#include "../SolitaireLockedDeal.h"
 #include "SolitaireTableFixture.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/UserCredit.h"
@@ -124,6 +125,34 @@ TEST_F(SolitairePowerupTapsTest, AnUnlockWaitingForItsVideoTakesNoSecondTapButAn
     ASSERT_TRUE(host.tapObject(*table->part("unlock")));
     advance(300);
     EXPECT_EQ(videos.size(), 2u);
+}
+
+// While an unlock runs, from the tap until the engine frees the buttons, undo and unlock taps are
+// ignored; a tip still answers.
+TEST_F(SolitairePowerupTapsTest, DuringAnUnlockUndoAndUnlockTapsAreIgnoredButATipAnswers) {
+    auto hooks = ScreenHooks::hooks();
+    hooks.isRewardedVideoReady = [] { return false; };
+    ScreenHooks::set(hooks);
+    openAndDeal();
+    advance(4000);
+    zt::test::layLockedDeal(*table->engine());
+    ASSERT_NO_FATAL_FAILURE(leaveAndResume());
+    advance(1000);
+    ASSERT_TRUE(table->unlockEnabled);
+    ASSERT_TRUE(host.tapObject(*table->part("unlock")));
+    for (int at : {50, 100}) {
+        SCOPED_TRACE(at);
+        advance(at);
+        ASSERT_TRUE(host.tapObject(*table->part("undo")));
+        ASSERT_TRUE(host.tapObject(*table->part("unlock")));
+    }
+    ASSERT_TRUE(host.tapObject(*table->part("dica")));
+    advance(100);
+    EXPECT_EQ(table->engine()->tips, 1);
+    advance(3000);
+    EXPECT_EQ(table->engine()->unlocks, 1);
+    EXPECT_EQ(table->engine()->undoQtt, 0);
+    EXPECT_FALSE(shows(GameScreen::getString("cantUndo")));
 }
 
 // The undo's counter counts the free undos down; at none left the price shows only for a balance
