@@ -74,6 +74,7 @@ void SolitaireGameScreen::setMistakes(int count) {
 }
 
 void SolitaireGameScreen::setUndoMark(int count) {
+    forceUpdateCoins();
     auto undo = getObjAs<pf::DisplayObjectContainer>("undo");
     if (!undo) return;
     auto counter = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(undo->getChildByName("counter"));
@@ -86,6 +87,8 @@ void SolitaireGameScreen::setUndoMark(int count) {
     writeText(counter, "num", std::to_string(count));
     if (auto cash = undo->getChildByName("cash_bg")) cash->setVisible(count <= 0 && coins);
     if (auto ad = undo->getChildByName("ad_mark")) ad->setVisible(count <= 0 && !coins);
+    if (count > 0)
+        if (auto vip = undo->getChildByName("vip")) vip->setVisible(false);
 }
 
 void SolitaireGameScreen::animateUndoText() {

@@ -53,11 +53,13 @@ void SolitaireGameScreen::forceUpdateCoins() {
     Screen::forceUpdateCoins();
     updateUserCoins(UserCredit::userCoinsCache);
     std::weak_ptr<Screen> weak = self();
-    CoinsManager::getCoins([weak](const pf::Value& coins) {
-        // A balance that comes after the table has gone is nobody's to show.
-        if (auto s = std::static_pointer_cast<SolitaireGameScreen>(weak.lock()))
-            s->updateUserCoins(coins.isNullish() ? -1 : coins.toNumber());
-    });
+    CoinsManager::getCoins(
+        [weak](const pf::Value& coins) {
+            // A balance that comes after the table has gone is nobody's to show.
+            if (auto s = std::static_pointer_cast<SolitaireGameScreen>(weak.lock()))
+                s->updateUserCoins(coins.isNullish() ? -1 : coins.toNumber());
+        },
+        true);
 }
 
 void SolitaireGameScreen::updateUserCoins(double coins) {

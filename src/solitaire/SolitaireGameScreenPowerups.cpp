@@ -92,12 +92,15 @@ void SolitaireGameScreen::getUnlock() {
         errorMessage("noAdsAvaibleSmall");
         unlockCallback();
     } else {
-        // The video pays for the unlock. The buttons are not held while it shows: a video closed
-        // without its reward would leave them held for good.
+        // The video pays for the unlock. The buttons are held until it covers the table, so a
+        // second tap cannot ask for another; a video closed without its reward then leaves them
+        // free, as the advert service tells the table nothing of that close.
+        blockUnlockButton();
         std::weak_ptr<Screen> weak = self();
         owner().delayedCall(VIDEO_AFTER_S, [weak] {
             auto t = std::static_pointer_cast<SolitaireGameScreen>(weak.lock());
             if (!t) return;
+            t->unblockUnlockButton();
             const auto& h = ScreenHooks::hooks();
             if (h.isRewardedVideoReady && h.isRewardedVideoReady() && h.showRewardedVideoThen) {
                 h.showRewardedVideoThen("solitaire_unlock", [weak] {
@@ -201,6 +204,7 @@ void SolitaireGameScreen::closeRestartDialog(bool withSound) {
 void SolitaireGameScreen::enableUnlock(bool enable) {
     const bool offered = enable && !unlockEnabled;
     unlockEnabled = enable;
+    if (!isDuel) forceUpdateCoins();
     auto unlock = getObjAs<pf::DisplayObjectContainer>("unlock");
     if (!unlock) return;
     const bool pass = [] {
@@ -211,7 +215,6 @@ void SolitaireGameScreen::enableUnlock(bool enable) {
     if (auto cash = unlock->getChildByName("cash_bg")) cash->setVisible(enable && coins && !isDuel);
     if (auto vip = unlock->getChildByName("vip")) vip->setVisible(enable && pass && !isDuel);
     if (auto ad = unlock->getChildByName("ad_mark")) ad->setVisible(enable && !coins && !pass && !isDuel);
-    unlock->setAlpha(enable ? 1 : 0.6);
     if (!enable) {
         if (auto help = unlock->getChildByName("help_unlock")) help->setVisible(false);
         stopUnlockAnimation();
@@ -359,7 +362,10 @@ void SolitaireGameScreen::replayTipClip(const pf::MovieClipPtr& clip) {
 
 bool SolitaireGameScreen::shouldBuyPowerup(int cost) {
     auto user = DIVUUser::getInstance();
-    if (!user) return false;
+    if (!user) {
+        createFakeUser();
+        return false;
+    }
     return user->id != "-1" && !user->passportUser() && UserCredit::userCoinsCache > cost && !isDuel;
 }
 

@@ -1,8 +1,9 @@
 // The solitaire table's power-up buttons as a player taps them: the unlock paid with coins, by a
-// video or given free, refused when the deal is not locked; a tip already shown is not asked again;
-// the points each deduction takes float beside the info bar's points.
+// video or given free, refused when the deal is not locked; the undo's marks; a tip already shown is not
+// asked again; the points each deduction takes float beside the info bar's points.
 #include <gtest/gtest.h>
 
+#include "../SolitaireLockedDeal.h"
 #include "SolitaireTableFixture.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/UserCredit.h"
@@ -94,6 +95,106 @@ TEST_F(SolitairePowerupTapsTest, AnUnlockIsPaidWithCoinsWhenTheyQualifyElseByAVi
         if (!c.signedIn) {
             EXPECT_TRUE(shows(GameScreen::getString("noAdsAvaibleSmall")));
         }
+        table->close(false);
+        advance(100);
+        SaveGame::deleteSaveGame("SOLITAIRE");
+    }
+}
+
+// Paid by a video, the unlock holds its button until the video is up: a second quick tap asks for
+// no second video, and a video closed without its reward leaves the button answering again.
+TEST_F(SolitairePowerupTapsTest, AnUnlockWaitingForItsVideoTakesNoSecondTapButAnswersAfterAnUnpaidClose) {
+    std::vector<std::string> videos;
+    auto hooks = ScreenHooks::hooks();
+    hooks.isRewardedVideoReady = [] { return true; };
+    hooks.showRewardedVideoThen = [&](const std::string& placement, std::function<void()>) {
+        videos.push_back(placement);
+    };
+    ScreenHooks::set(hooks);
+    zt::test::signIn(false);
+    UserCredit::userCoinsCache = 10;
+    openAndDeal();
+    advance(4000);
+    table->enableUnlock(true);
+    ASSERT_TRUE(host.tapObject(*table->part("unlock")));
+    advance(50);
+    ASSERT_TRUE(host.tapObject(*table->part("unlock")));
+    advance(300);
+    EXPECT_EQ(videos, std::vector<std::string>{"solitaire_unlock"});
+    EXPECT_EQ(table->engine()->unlocks, 0);
+    ASSERT_TRUE(host.tapObject(*table->part("unlock")));
+    advance(300);
+    EXPECT_EQ(videos.size(), 2u);
+}
+
+// While an unlock runs, from the tap until the engine frees the buttons, undo and unlock taps are
+// ignored; a tip still answers.
+TEST_F(SolitairePowerupTapsTest, DuringAnUnlockUndoAndUnlockTapsAreIgnoredButATipAnswers) {
+    auto hooks = ScreenHooks::hooks();
+    hooks.isRewardedVideoReady = [] { return false; };
+    ScreenHooks::set(hooks);
+    openAndDeal();
+    advance(4000);
+    zt::test::layLockedDeal(*table->engine());
+    ASSERT_NO_FATAL_FAILURE(leaveAndResume());
+    advance(1000);
+    ASSERT_TRUE(table->unlockEnabled);
+    ASSERT_TRUE(host.tapObject(*table->part("unlock")));
+    for (int at : {50, 100}) {
+        SCOPED_TRACE(at);
+        advance(at);
+        ASSERT_TRUE(host.tapObject(*table->part("undo")));
+        ASSERT_TRUE(host.tapObject(*table->part("unlock")));
+    }
+    ASSERT_TRUE(host.tapObject(*table->part("dica")));
+    advance(100);
+    EXPECT_EQ(table->engine()->tips, 1);
+    advance(3000);
+    EXPECT_EQ(table->engine()->unlocks, 1);
+    EXPECT_EQ(table->engine()->undoQtt, 0);
+    EXPECT_FALSE(shows(GameScreen::getString("cantUndo")));
+}
+
+// The undo's counter counts the free undos down; at none left the price shows only for a balance
+// above it, else the video mark; a pass holder never sees the counter.
+TEST_F(SolitairePowerupTapsTest, TheUndoCounterRunsDownThenThePriceShowsOnlyForABalanceAboveIt) {
+    const struct {
+        const char* name;
+        bool vip;
+        double coins;
+        bool price, video;
+    } cases[] = {
+        {"exactly the price: the video mark", false, 25, false, true},
+        {"one coin more: the price", false, 26, true, false},
+        {"a pass holder: no marks", true, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DIVUUser::setInstance(nullptr);
+        zt::test::signIn(c.vip);
+        UserCredit::userCoinsCache = c.coins;
+        openAndDeal();
+        advance(4000);
+        auto undo = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->part("undo"));
+        ASSERT_TRUE(undo);
+        auto counter = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(undo->getChildByName("counter"));
+        ASSERT_TRUE(counter);
+        for (int left = 2; left >= 0; --left) {
+            ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
+            advance(600);
+            ASSERT_TRUE(host.tapObject(*table->part("undo")));
+            advance(600);
+            if (c.vip || left == 0) {
+                EXPECT_FALSE(counter->visible());
+            } else {
+                EXPECT_TRUE(counter->visible());
+                EXPECT_EQ(counter->getChild<pf::TextField>("num")->text(), std::to_string(left));
+            }
+        }
+        EXPECT_EQ(table->engine()->undoQtt, 3);
+        EXPECT_EQ(undo->getChildByName("cash_bg")->visible(), c.price);
+        EXPECT_EQ(undo->getChildByName("ad_mark")->visible(), c.video);
+        EXPECT_FALSE(undo->getChildByName("vip")->visible());
         table->close(false);
         advance(100);
         SaveGame::deleteSaveGame("SOLITAIRE");
