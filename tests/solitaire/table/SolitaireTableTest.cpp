@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "SolitaireTableFixture.h"
 #include "avatar/Avatar.h"
@@ -79,6 +80,32 @@ TEST_F(SolitaireTableTest, TheWasteFansItsLastThreeCardsAndShowsOnlyItsLastSix) 
         EXPECT_GE(b.x, felt.x + rim) << i;
         EXPECT_LE(b.x + b.width, felt.x + felt.width - rim) << i;
     }
+}
+
+TEST_F(SolitaireTableTest, TheStockStepsAQuarterUnitPerCardAndAnUndoneDrawClimbsThePile) {
+    openAndDeal();
+    advance(4000);
+    const auto mark = table->part("posdeck");
+    ASSERT_TRUE(mark);
+    // The mark plus a fraction shows where the sum is cut, not the mark alone.
+    mark->setX(std::floor(mark->x()) + 0.5);
+    mark->setY(std::floor(mark->y()) + 0.5);
+    ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
+    advance(400);
+    ASSERT_EQ(table->deckList.size(), 23u);
+    ASSERT_TRUE(host.tapObject(*table->part("undo")));
+    advance(400);
+    ASSERT_EQ(table->deckList.size(), 24u);
+    EXPECT_TRUE(table->discardList.empty());
+    const auto& back = table->deckList.back();
+    EXPECT_TRUE(back->fliped());
+    EXPECT_TRUE(back->visible());
+    EXPECT_FALSE(back->mouseEnabled());
+    // Index 23: 23/4 = 5.75 below and left of the mark, cut to a whole unit.
+    EXPECT_DOUBLE_EQ(back->x(), std::trunc(mark->x() - 5.75));
+    EXPECT_DOUBLE_EQ(back->y(), std::trunc(mark->y() - 5.75));
+    for (size_t i = 0; i + 1 < 24; ++i) EXPECT_EQ(table->deckList[i]->visible(), i % 8 == 0) << i;
+    EXPECT_EQ(deckCount(), "24");
 }
 
 TEST_F(SolitaireTableTest, AQuickReleaseOnItsOwnColumnIsATapAndALongerHoldSendsTheCardBack) {
