@@ -108,6 +108,44 @@ TEST_F(SolitaireTableTest, TheStockStepsAQuarterUnitPerCardAndAnUndoneDrawClimbs
     EXPECT_EQ(deckCount(), "24");
 }
 
+TEST_F(SolitaireTableTest, ARecycleFliesEveryOtherCardBackAndTheStockWaitsForTheLastFlight) {
+    Register::getInstance().setValue("extraAnimation", pf::Value(true));
+    openAndDeal();
+    advance(4000);
+    for (int i = 0; i < 24; ++i) {
+        ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
+        advance(400);
+    }
+    ASSERT_EQ(table->discardList.size(), 24u);
+    const std::vector<CardPtr> waste = table->discardList;
+    ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
+    advance(10);
+    ASSERT_EQ(table->deckList.size(), 24u);
+    EXPECT_TRUE(table->discardList.empty());
+    EXPECT_EQ(table->deckList.front(), waste.back()) << "the waste's top card goes to the bottom";
+    // Sound 0.05 s, flights up to 0.30 + 0.2 s, then 0.35 s: the stock takes taps after 0.9 s.
+    advance(850);
+    host.tapObject(*table->part("deck_area"));
+    advance(100);
+    EXPECT_TRUE(table->discardList.empty()) << "a tap during the recycle draws nothing";
+    const auto mark = table->part("posdeck");
+    size_t shown = 0;
+    for (size_t i = 0; i < 24; ++i) {
+        const auto& c = table->deckList[i];
+        EXPECT_TRUE(c->fliped()) << i;
+        EXPECT_FALSE(c->mouseEnabled()) << i;
+        EXPECT_EQ(c->visible(), i % 2 == 0 || i == 23) << i;
+        EXPECT_DOUBLE_EQ(c->x(), SolitaireGameScreen::getPileEffectX(mark->x(), static_cast<int>(i))) << i;
+        EXPECT_DOUBLE_EQ(c->y(), mark->y()) << i;
+        shown += c->visible() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 13u);
+    ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
+    advance(400);
+    EXPECT_EQ(table->discardList.size(), 1u);
+    Register::getInstance().setValue("extraAnimation", pf::Value());
+}
+
 TEST_F(SolitaireTableTest, AQuickReleaseOnItsOwnColumnIsATapAndALongerHoldSendsTheCardBack) {
     openAndDeal();
     advance(4000);
