@@ -318,8 +318,8 @@ class SolitaireGameScreen : public GameScreen {
     int checkIntersects(const CardPtr& card) const;
     CardPtr createCard(const std::string& code = "o01");
     /// Where the card of a pile at `index` (0 the bottom) lies: a quarter unit per card.
-    static int getPileEffectX(int x, int index);
-    static int getPileEffectY(int y, int index);
+    static int getPileEffectX(double x, int index);
+    static int getPileEffectY(double y, int index);
     /// A landing card grows by a tenth at once and comes back over 0.1 s.
     void cardPopAnimation(const CardPtr& card);
     pf::DisplayObjectPtr part(const std::string& name) const { return getObj(name); }

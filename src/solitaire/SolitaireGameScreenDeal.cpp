@@ -44,17 +44,17 @@ double SolitaireGameScreen::markScale(const std::string& name) const {
 void SolitaireGameScreen::placeStockCard(const CardPtr& card, size_t index, bool undoOffset) {
     const pf::Point p = markPoint("posdeck");
     const int i = static_cast<int>(index);
-    card->setX(getPileEffectX(static_cast<int>(p.x), i));
-    card->setY(undoOffset ? getPileEffectY(static_cast<int>(p.y), i) : p.y);
+    card->setX(getPileEffectX(p.x, i));
+    card->setY(undoOffset ? getPileEffectY(p.y, i) : p.y);
 }
 
-int SolitaireGameScreen::getPileEffectX(int x, int index) {
-    // A pile's cards step a quarter unit per card, so its height shows.
-    return x - index / 4;
+int SolitaireGameScreen::getPileEffectX(double x, int index) {
+    // A pile's cards step a quarter unit per card, so its height shows; the sum is cut to a whole unit.
+    return static_cast<int>(x - index / 4.0);
 }
 
-int SolitaireGameScreen::getPileEffectY(int y, int index) {
-    return y - index / 4;
+int SolitaireGameScreen::getPileEffectY(double y, int index) {
+    return static_cast<int>(y - index / 4.0);
 }
 
 void SolitaireGameScreen::cardPopAnimation(const CardPtr& card) {

@@ -111,7 +111,7 @@ void SolitaireGameScreen::discardToDeck() {
         card->showCard(false);
         const bool visible = i % 2 == 0 || i + 1 == turned.size();
         card->setVisible(visible);
-        const double x = getPileEffectX(static_cast<int>(mark.x), static_cast<int>(index));
+        const double x = getPileEffectX(mark.x, static_cast<int>(index));
         if (!visible || !extra) {
             card->setX(x);
             card->setY(mark.y);
@@ -143,11 +143,10 @@ void SolitaireGameScreen::unbuyCards(const std::vector<std::string>& cards) {
         card->setVisible(true);
         const size_t index = deckList.size();
         deckList.push_back(card);
-        const int shift = static_cast<int>(index / 4);
+        const int i = static_cast<int>(index);
         std::weak_ptr<Card> weak = card;
         pf::Tween::killTweensOf(*card);
-        pf::Tween::to(*card, 0.2,
-                      {{"x", static_cast<int>(mark.x) - shift}, {"y", static_cast<int>(mark.y) - shift}},
+        pf::Tween::to(*card, 0.2, {{"x", getPileEffectX(mark.x, i)}, {"y", getPileEffectY(mark.y, i)}},
                       {.onStart =
                            [this, weak] {
                                auto c = weak.lock();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "SolitaireTableFixture.h"
 #include "avatar/Avatar.h"
@@ -79,6 +80,70 @@ TEST_F(SolitaireTableTest, TheWasteFansItsLastThreeCardsAndShowsOnlyItsLastSix) 
         EXPECT_GE(b.x, felt.x + rim) << i;
         EXPECT_LE(b.x + b.width, felt.x + felt.width - rim) << i;
     }
+}
+
+TEST_F(SolitaireTableTest, TheStockStepsAQuarterUnitPerCardAndAnUndoneDrawClimbsThePile) {
+    openAndDeal();
+    advance(4000);
+    const auto mark = table->part("posdeck");
+    ASSERT_TRUE(mark);
+    // The mark plus a fraction shows where the sum is cut, not the mark alone.
+    mark->setX(std::floor(mark->x()) + 0.5);
+    mark->setY(std::floor(mark->y()) + 0.5);
+    ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
+    advance(400);
+    ASSERT_EQ(table->deckList.size(), 23u);
+    ASSERT_TRUE(host.tapObject(*table->part("undo")));
+    advance(400);
+    ASSERT_EQ(table->deckList.size(), 24u);
+    EXPECT_TRUE(table->discardList.empty());
+    const auto& back = table->deckList.back();
+    EXPECT_TRUE(back->fliped());
+    EXPECT_TRUE(back->visible());
+    EXPECT_FALSE(back->mouseEnabled());
+    // Index 23: 23/4 = 5.75 below and left of the mark, cut to a whole unit.
+    EXPECT_DOUBLE_EQ(back->x(), std::trunc(mark->x() - 5.75));
+    EXPECT_DOUBLE_EQ(back->y(), std::trunc(mark->y() - 5.75));
+    for (size_t i = 0; i + 1 < 24; ++i) EXPECT_EQ(table->deckList[i]->visible(), i % 8 == 0) << i;
+    EXPECT_EQ(deckCount(), "24");
+}
+
+TEST_F(SolitaireTableTest, ARecycleFliesEveryOtherCardBackAndTheStockWaitsForTheLastFlight) {
+    Register::getInstance().setValue("extraAnimation", pf::Value(true));
+    openAndDeal();
+    advance(4000);
+    for (int i = 0; i < 24; ++i) {
+        ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
+        advance(400);
+    }
+    ASSERT_EQ(table->discardList.size(), 24u);
+    const std::vector<CardPtr> waste = table->discardList;
+    ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
+    advance(10);
+    ASSERT_EQ(table->deckList.size(), 24u);
+    EXPECT_TRUE(table->discardList.empty());
+    EXPECT_EQ(table->deckList.front(), waste.back()) << "the waste's top card goes to the bottom";
+    // Sound 0.05 s, flights up to 0.30 + 0.2 s, then 0.35 s: the stock takes taps after 0.9 s.
+    advance(850);
+    host.tapObject(*table->part("deck_area"));
+    advance(100);
+    EXPECT_TRUE(table->discardList.empty()) << "a tap during the recycle draws nothing";
+    const auto mark = table->part("posdeck");
+    size_t shown = 0;
+    for (size_t i = 0; i < 24; ++i) {
+        const auto& c = table->deckList[i];
+        EXPECT_TRUE(c->fliped()) << i;
+        EXPECT_FALSE(c->mouseEnabled()) << i;
+        EXPECT_EQ(c->visible(), i % 2 == 0 || i == 23) << i;
+        EXPECT_DOUBLE_EQ(c->x(), SolitaireGameScreen::getPileEffectX(mark->x(), static_cast<int>(i))) << i;
+        EXPECT_DOUBLE_EQ(c->y(), mark->y()) << i;
+        shown += c->visible() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 13u);
+    ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
+    advance(400);
+    EXPECT_EQ(table->discardList.size(), 1u);
+    Register::getInstance().setValue("extraAnimation", pf::Value());
 }
 
 TEST_F(SolitaireTableTest, AQuickReleaseOnItsOwnColumnIsATapAndALongerHoldSendsTheCardBack) {
