@@ -56,6 +56,8 @@ class Scala40GameScreen : public RummyGameScreen {
     static constexpr uint32_t DEFAULT_COLOR = 0x1A6F2D;
     /// A training deal's end shows an advert at most this often.
     static constexpr int64_t AD_SPACING_MS = 30000;
+    /// How long after a training deal's end its advert is asked for.
+    static constexpr double AD_DELAY_S = 1;
     /// An advert that never reports its close holds the next deal this long.
     static constexpr double AD_WAIT_S = 14;
     /// The codes the table's meld tests treat as jokers.
@@ -162,7 +164,10 @@ class Scala40GameScreen : public RummyGameScreen {
     void setCurrentPlayerTimeline(const std::string& position);
     void showScale40PlayTime(const std::string& position) override;
     void hidePlayTime(const std::string& position = "SOUTH") override;
+    /// The badge's look for the seat with the turn or without it, with the points.
     void updatePointsBadge(const std::string& seat, int points, bool current);
+    /// A seat's points in its badge, which takes the look of a seat without the turn when they change.
+    void showPointsBadge(const std::string& seat, int points);
     void changeCountColor(uint32_t color);
     void changeDiscardCountColor(uint32_t color);
     void resetCountColor();

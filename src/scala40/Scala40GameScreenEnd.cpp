@@ -14,6 +14,7 @@
 #include "graphics/table/TableTurns.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Timer.h"
 #include "platform/tween/Tween.h"
 #include "scala40/Scala40GameScreen.h"
 #include "scala40/Scala40TableLog.h"
@@ -30,34 +31,31 @@ void Scala40GameScreen::endMatch(const pf::MapPtr& points) {
 }
 
 void Scala40GameScreen::endingMatch(const pf::MapPtr& points) {
-    if (turns().otherPlayersLightTimer) turns().otherPlayersLightTimer->stop();
+    if (auto& ring = turns().otherPlayersLightTimer) {
+        ring->stop();
+        ring->removeEventListeners(pf::TimerEvent::TIMER);
+    }
     if (auto light = getObjAs<pf::DisplayObjectContainer>("current_player_south"))
         if (auto bar = light->getChildByName("bar")) pf::Tween::killTweensOf(*bar);
     showAllCards();
     const int mine =
         points ? WireNumber::toIntOr(points->get(myPlayerPos), 0, "endingMatch " + myPlayerPos) : 0;
     const int64_t now = pf::EventLoop::current().now();
-    // Between training deals an advert may come, at most once every 30 s, for a user with adverts: after
-    // the deal's result (the hands shown, the points) has stood on the screen.
+    // Between training deals an advert may come, at most once every 30 s, for a user with adverts. It waits
+    // on its own clock, not behind the table's queue, so the points are shown just before it.
     if (isTreino() && mine < 101 && hasAds() && now - startTime > AD_SPACING_MS &&
         adChance.getNext() * 11 <= 7) {
-        updateScore(points);
-        playAd();
-        return;
+        pf::Tween::delayedCall(AD_DELAY_S, [this] { playAd(); }, {.owner = owner()});
+    } else {
+        queue(0.5, [this] { playBatidaAnim(); });
+        queue(3, [this] { propagateMethod("onEndMatch", pf::List::make()); });
     }
-    queue(0.5, [this] { playBatidaAnim(); });
-    queue(3, [this] { propagateMethod("onEndMatch", pf::List::make()); });
     updateScore(points);
 }
 
 void Scala40GameScreen::playAd() {
-    if (!animTimeline) return resumeAnimes();
-    interstitial_.showAfterResult(
-        *animTimeline, owner(), AD_WAIT_S,
-        [this](bool shown) {
-            if (shown) startTime = pf::EventLoop::current().now();
-        },
-        [this] { resumeAnimes(); });
+    if (interstitial_.show(owner(), AD_WAIT_S, [this] { resumeAnimes(); }))
+        startTime = pf::EventLoop::current().now();
 }
 
 void Scala40GameScreen::resumeAnimes() {
@@ -145,7 +143,7 @@ void Scala40GameScreen::updateLoserPlayers(const pf::MapPtr& nicks) {
     for (const auto& seat : nicks->getKeys()) {
         const std::string nick = nicks->get(seat).toText();
         enterPlayer(seat, nick, nick);
-        updatePointsBadge(seat, playersPoints.count(seat) ? playersPoints[seat] : 0, false);
+        showPointsBadge(seat, playersPoints.count(seat) ? playersPoints[seat] : 0);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "../../cacheta/table/RummyTableWatch.h"
 #include "../../graphics/matchend/FindChild.h"
@@ -764,6 +765,12 @@ TEST_F(Scala40OnlineTest, BetweenTrainingDealsAnAdvertMayPlayBeforeTheKnockAndTh
         auto knock = t->getObjAs<pf::MovieClip>("batidaAnim");
         return knock && knock->visible();
     };
+    auto badge = [&](const std::string& seat) {
+        auto clip = t->getObjAs<pf::MovieClip>(seat + "_points");
+        auto field =
+            clip ? std::dynamic_pointer_cast<pf::TextField>(clip->getChildByName("points")) : nullptr;
+        return std::pair<std::string, int>{field ? field->text() : "", clip ? clip->currentFrame() : 0};
+    };
     auto standsFor = [&](int64_t ms) {
         return act("the table stood " + std::to_string(ms) + " ms", [&, ms] {
             t->startTime = pf::EventLoop::current().now() - ms;
@@ -778,11 +785,15 @@ TEST_F(Scala40OnlineTest, BetweenTrainingDealsAnAdvertMayPlayBeforeTheKnockAndTh
     for (auto step : std::vector<zt::test::SessionStep>{
              standsFor(40000),
              send("endMatch", {dealPoints(20)}),
-             wait(3000),
-             check("the hands and points stand on their own for a while",
-                   [&] { return adverts == 0 && !knocked() && t->playersPoints["SOUTH"] == 20; }),
+             wait(900),
+             check("the points show first, in the badge of a seat without the turn",
+                   [&] {
+                       return adverts == 0 && !knocked() &&
+                              badge("south") == std::pair<std::string, int>{"20", 5};
+                   }),
              wait(400),
-             check("then the advert shows, before the knock", [&] { return adverts == 1 && !knocked(); }),
+             check("a second after the deal's end the advert shows, before the knock",
+                   [&] { return adverts == 1 && !knocked(); }),
              expectNo("onEndMatch"),
              act("the advert closes",
                  [&] {
@@ -813,8 +824,8 @@ TEST_F(Scala40OnlineTest, BetweenTrainingDealsAnAdvertMayPlayBeforeTheKnockAndTh
              // An advert whose close never comes holds the table 14 s.
              standsFor(40000),
              send("endMatch", {dealPoints(60)}),
-             // (after the next deal's avatars took their places, the hands and the points)
-             wait(4500),
+             // (a second after the next deal's avatars took their places and the hands showed)
+             wait(3000),
              check("the advert shows", [&] { return adverts == 2 && !knocked(); }),
              wait(13000),
              expectNo("onEndMatch"),
@@ -904,6 +915,50 @@ TEST_F(Scala40OnlineTest, BackFromTheEndScreenEverySeatsBadgeShowsNoPointsAndThe
                            if (!text || text->text() != "0") return false;
                        }
                        return true;
+                   }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(Scala40OnlineTest, ABadgeTakesTheUnlitLookOnlyWhenItsPointsChangeAndSeatsPutOutShowTheirPoints) {
+    connect();
+    auto t = open();
+    auto s = session();
+    // The badge's number, frame and text colour.
+    auto badge = [&](const std::string& seat) {
+        auto clip = t->getObjAs<pf::MovieClip>(seat + "_points");
+        auto field = clip ? std::dynamic_pointer_cast<pf::TextField>(
+                                clip->getChildByName(seat == "east" ? "pointsLeft" : "points"))
+                          : nullptr;
+        if (!clip || !field || !clip->visible() || !field->visible())
+            return std::tuple<std::string, int, uint32_t>{};
+        return std::tuple<std::string, int, uint32_t>{field->text(), clip->currentFrame(),
+                                                      field->textColor()};
+    };
+    using Look = std::tuple<std::string, int, uint32_t>;
+    auto steps = deal();
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("setCurrentPlayer", {"WEST"}),
+             wait(1000),
+             send("updateScore", {scalaMap({{"WEST", 12}, {"NORTH", 52}})}),
+             wait(500),
+             check("the seat with the turn keeps its lit badge; a changed one takes the unlit look",
+                   [&] {
+                       return badge("west") == Look{"12", Scala40GameScreen::colorFrame(12, 101), 0xFFFFFF} &&
+                              badge("north") == Look{"52", 5, Scala40GameScreen::colorFont(52, 101)};
+                   }),
+             send("updateScore", {scalaMap({{"WEST", 20}})}),
+             wait(500),
+             check("new points take the unlit look, the seat with the turn too",
+                   [&] {
+                       return badge("west") == Look{"20", 5, Scala40GameScreen::colorFont(20, 101)};
+                   }),
+             send("updateLoserPlayers", {scalaMap({{"EAST", "duda"}})}),
+             check("a seat put out is seated again with its points",
+                   [&] {
+                       return badge("east") == Look{"85", 5, Scala40GameScreen::colorFont(85, 101)} &&
+                              t->playerByPosition->get("EAST").toText() == "duda";
                    }),
          })
         steps.push_back(step);
