@@ -56,8 +56,6 @@ class Scala40GameScreen : public RummyGameScreen {
     static constexpr uint32_t DEFAULT_COLOR = 0x1A6F2D;
     /// A training deal's end shows an advert at most this often.
     static constexpr int64_t AD_SPACING_MS = 30000;
-    /// How long after a training deal's end its advert is asked for.
-    static constexpr double AD_DELAY_S = 1;
     /// An advert that never reports its close holds the next deal this long.
     static constexpr double AD_WAIT_S = 14;
     /// The codes the table's meld tests treat as jokers.

@@ -41,21 +41,27 @@ void Scala40GameScreen::endingMatch(const pf::MapPtr& points) {
     const int mine =
         points ? WireNumber::toIntOr(points->get(myPlayerPos), 0, "endingMatch " + myPlayerPos) : 0;
     const int64_t now = pf::EventLoop::current().now();
-    // Between training deals an advert may come, at most once every 30 s, for a user with adverts. It waits
-    // on its own clock, not behind the table's queue, so the points are shown just before it.
+    // Between training deals an advert may come, at most once every 30 s, for a user with adverts: after
+    // the deal's result (the hands shown, the points) has stood on the screen.
     if (isTreino() && mine < 101 && hasAds() && now - startTime > AD_SPACING_MS &&
         adChance.getNext() * 11 <= 7) {
-        pf::Tween::delayedCall(AD_DELAY_S, [this] { playAd(); }, {.owner = owner()});
-    } else {
-        queue(0.5, [this] { playBatidaAnim(); });
-        queue(3, [this] { propagateMethod("onEndMatch", pf::List::make()); });
+        updateScore(points);
+        playAd();
+        return;
     }
+    queue(0.5, [this] { playBatidaAnim(); });
+    queue(3, [this] { propagateMethod("onEndMatch", pf::List::make()); });
     updateScore(points);
 }
 
 void Scala40GameScreen::playAd() {
-    if (interstitial_.show(owner(), AD_WAIT_S, [this] { resumeAnimes(); }))
-        startTime = pf::EventLoop::current().now();
+    if (!animTimeline) return resumeAnimes();
+    interstitial_.showAfterResult(
+        *animTimeline, owner(), AD_WAIT_S,
+        [this](bool shown) {
+            if (shown) startTime = pf::EventLoop::current().now();
+        },
+        [this] { resumeAnimes(); });
 }
 
 void Scala40GameScreen::resumeAnimes() {

@@ -352,6 +352,35 @@ TEST_F(Scala40OnlineTest, AUsersTurnDrawsOpensAndDiscardsByTapsAndTheNextSeatPla
     ASSERT_TRUE(s.run(steps));
 }
 
+TEST_F(Scala40OnlineTest, TheDrawPilesBadgeSwingsUntilTheUserTakesACardAndThenBothBadgesShowTheirOwnGreen) {
+    connect();
+    auto t = open();
+    auto s = session();
+    auto tintOf = [&](const char* name) { return t->getObj(name)->colorTransform(); };
+    const auto green = pf::ColorTransform::tint(Scala40GameScreen::DEFAULT_COLOR, 1);
+    pf::ColorTransform before;
+    auto steps = deal();
+    for (auto step : std::vector<zt::test::SessionStep>{
+             // (4 s into the user's turn, once the deal has played)
+             wait(4000),
+             act("a moment of the swing", [&] { before = tintOf("count_back"); }),
+             wait(250),
+             check("the draw pile's badge swings while the user has not drawn",
+                   [&] { return !(tintOf("count_back") == before); }),
+             act("the user taps the draw pile", [&] { ASSERT_TRUE(host.tapObject(*t->topDeckCard())); }),
+             expect("onPlayMobile", {"BUYPILE_CLIKED", pf::toValue(Ids{}), -1})
+                 .thenAnswer(pf::Value(true))
+                 .thenSend("boughtFromDrawDeck", {"SOUTH", "p06b00", "e13b00"}),
+             wait(100),
+             check("both badges are back on their green",
+                   [&] { return tintOf("count_back") == green && tintOf("count_discard_back") == green; }),
+             wait(2000),
+             check("and stay there", [&] { return tintOf("count_back") == green; }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
 TEST_F(Scala40OnlineTest, APlayWaitingForItsAnswerIsSentOnceAndAnotherGoesAfterTenSeconds) {
     connect();
     auto t = open();
@@ -785,15 +814,14 @@ TEST_F(Scala40OnlineTest, BetweenTrainingDealsAnAdvertMayPlayBeforeTheKnockAndTh
     for (auto step : std::vector<zt::test::SessionStep>{
              standsFor(40000),
              send("endMatch", {dealPoints(20)}),
-             wait(900),
-             check("the points show first, in the badge of a seat without the turn",
+             wait(3000),
+             check("the hands and points stand on their own for a while, the points in an unlit badge",
                    [&] {
                        return adverts == 0 && !knocked() &&
                               badge("south") == std::pair<std::string, int>{"20", 5};
                    }),
              wait(400),
-             check("a second after the deal's end the advert shows, before the knock",
-                   [&] { return adverts == 1 && !knocked(); }),
+             check("then the advert shows, before the knock", [&] { return adverts == 1 && !knocked(); }),
              expectNo("onEndMatch"),
              act("the advert closes",
                  [&] {
@@ -824,8 +852,8 @@ TEST_F(Scala40OnlineTest, BetweenTrainingDealsAnAdvertMayPlayBeforeTheKnockAndTh
              // An advert whose close never comes holds the table 14 s.
              standsFor(40000),
              send("endMatch", {dealPoints(60)}),
-             // (a second after the next deal's avatars took their places and the hands showed)
-             wait(3000),
+             // (after the next deal's avatars took their places, the hands and the points)
+             wait(4500),
              check("the advert shows", [&] { return adverts == 2 && !knocked(); }),
              wait(13000),
              expectNo("onEndMatch"),
