@@ -993,6 +993,33 @@ TEST_F(Scala40OnlineTest, ABadgeTakesTheUnlitLookOnlyWhenItsPointsChangeAndSeats
     ASSERT_TRUE(s.run(steps));
 }
 
+TEST_F(Scala40OnlineTest, AVipSeatShowsItsMarkAndASeatLeftKeepsItsNameWithoutTheMark) {
+    connect();
+    auto t = open();
+    auto s = session();
+    auto mark = [&](const std::string& seat) {
+        auto avatar = t->getObjAs<pf::MovieClip>("avatar_hide_" + seat);
+        auto m = avatar ? avatar->getChildByName(seat == "east" ? "bottom_right" : "bottom_left") : nullptr;
+        return m && m->visible();
+    };
+    auto steps = deal();
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("setUserVip", {"EAST", true}),
+             send("setUserVip", {"WEST", true}),
+             check("the east mark at the right, the west one at the left",
+                   [&] { return mark("east") && mark("west") && !mark("north"); }),
+             send("hideHand", {"EAST"}),
+             wait(2000),
+             check("the seat left keeps its name and loses its mark",
+                   [&] {
+                       return !mark("east") && mark("west") && t->playerByPosition->hasValue("EAST") &&
+                              t->playerByPosition->get("EAST").toText() == "duda";
+                   }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
 // ---------------------------------------------------------------------- the end of a match
 
 struct Seated {
