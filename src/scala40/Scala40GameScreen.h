@@ -162,7 +162,10 @@ class Scala40GameScreen : public RummyGameScreen {
     void setCurrentPlayerTimeline(const std::string& position);
     void showScale40PlayTime(const std::string& position) override;
     void hidePlayTime(const std::string& position = "SOUTH") override;
+    /// The badge's look for the seat with the turn or without it, with the points.
     void updatePointsBadge(const std::string& seat, int points, bool current);
+    /// A seat's points in its badge, which takes the look of a seat without the turn when they change.
+    void showPointsBadge(const std::string& seat, int points);
     void changeCountColor(uint32_t color);
     void changeDiscardCountColor(uint32_t color);
     void resetCountColor();

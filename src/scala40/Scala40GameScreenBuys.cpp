@@ -30,7 +30,7 @@ void Scala40GameScreen::updateScore(const pf::MapPtr& points, bool) {
         for (const auto& [seat, value] : shown) {
             if (auto avatar = getObj("avatar_hide_" + TableText::lowerKey(seat))) moveToTop(avatar);
             if (scoreboard) scoreboard->updatePlayerPointsCacheta(seat, std::to_string(value));
-            updatePointsBadge(seat, value, seat == currentPlayerPosition);
+            showPointsBadge(seat, value);
         }
         auto mine = shown.find(myPlayerPos);
         if (mine != shown.end() && mine->second > maxPoints) errorMessage(getString("youLost"), animTimeline);
@@ -344,7 +344,7 @@ void Scala40GameScreen::onGameEnded() {
     // Back from the end screen every seat's badge shows no points, ready for the next match.
     for (const auto& seat : directions) {
         playersPoints[seat] = 0;
-        updatePointsBadge(seat, 0, false);
+        showPointsBadge(seat, 0);
     }
     for (const auto& seat : directions)
         if (playerByPosition && playerByPosition->hasValue(seat))

@@ -14,6 +14,7 @@
 #include "graphics/table/TableTurns.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Timer.h"
 #include "platform/tween/Tween.h"
 #include "scala40/Scala40GameScreen.h"
 #include "scala40/Scala40TableLog.h"
@@ -30,7 +31,10 @@ void Scala40GameScreen::endMatch(const pf::MapPtr& points) {
 }
 
 void Scala40GameScreen::endingMatch(const pf::MapPtr& points) {
-    if (turns().otherPlayersLightTimer) turns().otherPlayersLightTimer->stop();
+    if (auto& ring = turns().otherPlayersLightTimer) {
+        ring->stop();
+        ring->removeEventListeners(pf::TimerEvent::TIMER);
+    }
     if (auto light = getObjAs<pf::DisplayObjectContainer>("current_player_south"))
         if (auto bar = light->getChildByName("bar")) pf::Tween::killTweensOf(*bar);
     showAllCards();
@@ -145,7 +149,7 @@ void Scala40GameScreen::updateLoserPlayers(const pf::MapPtr& nicks) {
     for (const auto& seat : nicks->getKeys()) {
         const std::string nick = nicks->get(seat).toText();
         enterPlayer(seat, nick, nick);
-        updatePointsBadge(seat, playersPoints.count(seat) ? playersPoints[seat] : 0, false);
+        showPointsBadge(seat, playersPoints.count(seat) ? playersPoints[seat] : 0);
     }
 }
 

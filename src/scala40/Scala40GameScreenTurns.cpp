@@ -153,6 +153,19 @@ void Scala40GameScreen::updatePointsBadge(const std::string& seat, int points, b
             shadow->gotoAndStop(2);
 }
 
+void Scala40GameScreen::showPointsBadge(const std::string& seat, int points) {
+    auto badge = getObjAs<pf::MovieClip>(TableText::lowerKey(seat) + "_points");
+    if (!badge) return;
+    badge->setVisible(true);
+    const bool east = TableText::lowerKey(seat) == "east";
+    auto shown =
+        std::dynamic_pointer_cast<pf::TextField>(badge->getChildByName(east ? "pointsLeft" : "points"));
+    // A badge already showing these points keeps its look (the seat with the turn stays lit).
+    const std::string before = shown ? shown->text() : "";
+    if (before == std::to_string(points) && before != "0") return;
+    updatePointsBadge(seat, points, false);
+}
+
 // ---------------------------------------------------------------------- count reminders
 
 void Scala40GameScreen::blinkBadge(const std::string& name, uint32_t color, uint64_t serial,

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "../../cacheta/table/RummyTableWatch.h"
 #include "../../graphics/matchend/FindChild.h"
@@ -348,6 +349,35 @@ TEST_F(Scala40OnlineTest, AUsersTurnDrawsOpensAndDiscardsByTapsAndTheNextSeatPla
               }),
     };
     steps.insert(steps.end(), turn.begin(), turn.end());
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(Scala40OnlineTest, TheDrawPilesBadgeSwingsUntilTheUserTakesACardAndThenBothBadgesShowTheirOwnGreen) {
+    connect();
+    auto t = open();
+    auto s = session();
+    auto tintOf = [&](const char* name) { return t->getObj(name)->colorTransform(); };
+    const auto green = pf::ColorTransform::tint(Scala40GameScreen::DEFAULT_COLOR, 1);
+    pf::ColorTransform before;
+    auto steps = deal();
+    for (auto step : std::vector<zt::test::SessionStep>{
+             // (4 s into the user's turn, once the deal has played)
+             wait(4000),
+             act("a moment of the swing", [&] { before = tintOf("count_back"); }),
+             wait(250),
+             check("the draw pile's badge swings while the user has not drawn",
+                   [&] { return !(tintOf("count_back") == before); }),
+             act("the user taps the draw pile", [&] { ASSERT_TRUE(host.tapObject(*t->topDeckCard())); }),
+             expect("onPlayMobile", {"BUYPILE_CLIKED", pf::toValue(Ids{}), -1})
+                 .thenAnswer(pf::Value(true))
+                 .thenSend("boughtFromDrawDeck", {"SOUTH", "p06b00", "e13b00"}),
+             wait(100),
+             check("both badges are back on their green",
+                   [&] { return tintOf("count_back") == green && tintOf("count_discard_back") == green; }),
+             wait(2000),
+             check("and stay there", [&] { return tintOf("count_back") == green; }),
+         })
+        steps.push_back(step);
     ASSERT_TRUE(s.run(steps));
 }
 
@@ -764,6 +794,12 @@ TEST_F(Scala40OnlineTest, BetweenTrainingDealsAnAdvertMayPlayBeforeTheKnockAndTh
         auto knock = t->getObjAs<pf::MovieClip>("batidaAnim");
         return knock && knock->visible();
     };
+    auto badge = [&](const std::string& seat) {
+        auto clip = t->getObjAs<pf::MovieClip>(seat + "_points");
+        auto field =
+            clip ? std::dynamic_pointer_cast<pf::TextField>(clip->getChildByName("points")) : nullptr;
+        return std::pair<std::string, int>{field ? field->text() : "", clip ? clip->currentFrame() : 0};
+    };
     auto standsFor = [&](int64_t ms) {
         return act("the table stood " + std::to_string(ms) + " ms", [&, ms] {
             t->startTime = pf::EventLoop::current().now() - ms;
@@ -779,8 +815,11 @@ TEST_F(Scala40OnlineTest, BetweenTrainingDealsAnAdvertMayPlayBeforeTheKnockAndTh
              standsFor(40000),
              send("endMatch", {dealPoints(20)}),
              wait(3000),
-             check("the hands and points stand on their own for a while",
-                   [&] { return adverts == 0 && !knocked() && t->playersPoints["SOUTH"] == 20; }),
+             check("the hands and points stand on their own for a while, the points in an unlit badge",
+                   [&] {
+                       return adverts == 0 && !knocked() &&
+                              badge("south") == std::pair<std::string, int>{"20", 5};
+                   }),
              wait(400),
              check("then the advert shows, before the knock", [&] { return adverts == 1 && !knocked(); }),
              expectNo("onEndMatch"),
@@ -904,6 +943,77 @@ TEST_F(Scala40OnlineTest, BackFromTheEndScreenEverySeatsBadgeShowsNoPointsAndThe
                            if (!text || text->text() != "0") return false;
                        }
                        return true;
+                   }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(Scala40OnlineTest, ABadgeTakesTheUnlitLookOnlyWhenItsPointsChangeAndSeatsPutOutShowTheirPoints) {
+    connect();
+    auto t = open();
+    auto s = session();
+    // The badge's number, frame and text colour.
+    auto badge = [&](const std::string& seat) {
+        auto clip = t->getObjAs<pf::MovieClip>(seat + "_points");
+        auto field = clip ? std::dynamic_pointer_cast<pf::TextField>(
+                                clip->getChildByName(seat == "east" ? "pointsLeft" : "points"))
+                          : nullptr;
+        if (!clip || !field || !clip->visible() || !field->visible())
+            return std::tuple<std::string, int, uint32_t>{};
+        return std::tuple<std::string, int, uint32_t>{field->text(), clip->currentFrame(),
+                                                      field->textColor()};
+    };
+    using Look = std::tuple<std::string, int, uint32_t>;
+    auto steps = deal();
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("setCurrentPlayer", {"WEST"}),
+             wait(1000),
+             send("updateScore", {scalaMap({{"WEST", 12}, {"NORTH", 52}})}),
+             wait(500),
+             check("the seat with the turn keeps its lit badge; a changed one takes the unlit look",
+                   [&] {
+                       return badge("west") == Look{"12", Scala40GameScreen::colorFrame(12, 101), 0xFFFFFF} &&
+                              badge("north") == Look{"52", 5, Scala40GameScreen::colorFont(52, 101)};
+                   }),
+             send("updateScore", {scalaMap({{"WEST", 20}})}),
+             wait(500),
+             check("new points take the unlit look, the seat with the turn too",
+                   [&] {
+                       return badge("west") == Look{"20", 5, Scala40GameScreen::colorFont(20, 101)};
+                   }),
+             send("updateLoserPlayers", {scalaMap({{"EAST", "duda"}})}),
+             check("a seat put out is seated again with its points",
+                   [&] {
+                       return badge("east") == Look{"85", 5, Scala40GameScreen::colorFont(85, 101)} &&
+                              t->playerByPosition->get("EAST").toText() == "duda";
+                   }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(Scala40OnlineTest, AVipSeatShowsItsMarkAndASeatLeftKeepsItsNameWithoutTheMark) {
+    connect();
+    auto t = open();
+    auto s = session();
+    auto mark = [&](const std::string& seat) {
+        auto avatar = t->getObjAs<pf::MovieClip>("avatar_hide_" + seat);
+        auto m = avatar ? avatar->getChildByName(seat == "east" ? "bottom_right" : "bottom_left") : nullptr;
+        return m && m->visible();
+    };
+    auto steps = deal();
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("setUserVip", {"EAST", true}),
+             send("setUserVip", {"WEST", true}),
+             check("the east mark at the right, the west one at the left",
+                   [&] { return mark("east") && mark("west") && !mark("north"); }),
+             send("hideHand", {"EAST"}),
+             wait(2000),
+             check("the seat left keeps its name and loses its mark",
+                   [&] {
+                       return !mark("east") && mark("west") && t->playerByPosition->hasValue("EAST") &&
+                              t->playerByPosition->get("EAST").toText() == "duda";
                    }),
          })
         steps.push_back(step);
