@@ -20,12 +20,17 @@ pf::Value codes(const std::vector<std::string>& c) {
     return pf::toValue(c);
 }
 
-void seatAndDeal(ShotContext& c) {
+/// The user and the two bots seated, the pictures settled, a deal begun.
+void seatAndBegin(ShotContext& c) {
     c.call("enterPlayer", {"SOUTH", "ana", "av01"});
     c.call("enterPlayer", {"EAST", "conquian_bot-Laura", "Conquian-avBot4"});
     c.call("enterPlayer", {"NORTH", "conquian_bot-Diego", "Conquian-avBot7"});
     c.advance(kSettleMs);
     c.call("beginDistribution");
+}
+
+void seatAndDeal(ShotContext& c) {
+    seatAndBegin(c);
     c.call("createDeck", {40});
     c.call(
         "moveCardToHand",
@@ -115,11 +120,7 @@ void goOut(ShotContext& c, const std::string& winner) {
 
 /// A saved game redrawn as the engine redraws it, on the user's move with the card on offer.
 void restored(ShotContext& c) {
-    c.call("enterPlayer", {"SOUTH", "ana", "av01"});
-    c.call("enterPlayer", {"EAST", "conquian_bot-Laura", "Conquian-avBot4"});
-    c.call("enterPlayer", {"NORTH", "conquian_bot-Diego", "Conquian-avBot7"});
-    c.advance(kSettleMs);
-    c.call("beginDistribution");
+    seatAndBegin(c);
     c.call("clearLists");
     const std::vector<std::string> deck = {"o02a02", "c02a02", "p02a02", "o03a03", "p03a03", "c04a04",
                                            "p04a04", "o06a06", "o07a07", "c10a07", "o10a07", "p10a07"};
