@@ -33,7 +33,8 @@ pf::Value scala40Points(int south, int west, int north, int east) {
     return pf::Value(scala40Map({{"SOUTH", south}, {"WEST", west}, {"NORTH", north}, {"EAST", east}}));
 }
 
-void seatAndDealScala40(ShotContext& c) {
+/// The four seats sit down and a deal begins.
+void seatScala40(ShotContext& c) {
     for (const auto& [seat, nick, avatar] :
          {std::tuple{"SOUTH", "ana", "av01"}, std::tuple{"WEST", "bia", "av02"},
           std::tuple{"NORTH", "caio", "av03"}, std::tuple{"EAST", "duda", "av04"}})
@@ -43,16 +44,27 @@ void seatAndDealScala40(ShotContext& c) {
            {pf::toValue(Ids{"SOUTH", "WEST", "NORTH", "EAST"}),
             pf::Value(scala40Map({{"SOUTH", "ana"}, {"WEST", "bia"}, {"NORTH", "caio"}, {"EAST", "duda"}})),
             false, 101});
-    auto hands = scala40Map({{"SOUTH", pf::toValue(kScala40South)},
-                             {"WEST", pf::toValue(kScala40West)},
-                             {"NORTH", pf::toValue(kScala40North)},
-                             {"EAST", pf::toValue(kScala40East)}});
+}
+
+/// The seats sit down, the hands are dealt and the turned card goes up, the next one on the draw pile.
+void dealScala40(ShotContext& c, const pf::MapPtr& hands, const std::string& turned, const std::string& next,
+                 const pf::Value& points) {
+    seatScala40(c);
     c.call("distributeCardsScala40",
-           {108, pf::toValue(Ids{}), pf::Value(hands), "SOUTH", "o08b00", false, "SOUTH", true});
-    c.call("updateScore", {scala40Points(12, 35, 70, 88)});
-    c.call("moveFirstCardToTrash", {"o08b00", "c13b00"});
+           {108, pf::toValue(Ids{}), pf::Value(hands), "SOUTH", turned, false, "SOUTH", true});
+    c.call("updateScore", {points});
+    c.call("moveFirstCardToTrash", {turned, next});
     c.call("setCurrentPlayer", {"SOUTH"});
     c.advance(7000);
+}
+
+void seatAndDealScala40(ShotContext& c) {
+    dealScala40(c,
+                scala40Map({{"SOUTH", pf::toValue(kScala40South)},
+                            {"WEST", pf::toValue(kScala40West)},
+                            {"NORTH", pf::toValue(kScala40North)},
+                            {"EAST", pf::toValue(kScala40East)}}),
+                "o08b00", "c13b00", scala40Points(12, 35, 70, 88));
 }
 
 /// Each seat lays its melds down in turn until the board holds fourteen melds of four players.
@@ -94,6 +106,44 @@ void crowdedBoard(ShotContext& c) {
     c.advance(20000);
 }
 
+/// Every seat opens with three sets of four at its first turn and keeps one card: the table locks.
+void lockedTable(ShotContext& c) {
+    const std::vector<std::pair<std::string, Ids>> hands{
+        {"SOUTH",
+         {"o06a00", "e06a00", "c06a00", "p06a00", "o09a00", "e09a00", "c09a00", "p09a00", "o12a00", "e12a00",
+          "c12a00", "p12a00", "p13b00"}},
+        {"WEST",
+         {"o02a00", "e02a00", "c02a00", "p02a00", "o04a00", "e04a00", "c04a00", "p04a00", "o10a00", "e10a00",
+          "c10a00", "p10a00", "e13b00"}},
+        {"NORTH",
+         {"o01b00", "e01b00", "c01b00", "p01b00", "o05b00", "e05b00", "c05b00", "p05b00", "o03b00", "e03b00",
+          "c03b00", "p03b00", "e13a00"}},
+        {"EAST",
+         {"o02b00", "e02b00", "c02b00", "p02b00", "o04b00", "e04b00", "c04b00", "p04b00", "o10b00", "e10b00",
+          "c10b00", "p10b00", "c12b00"}}};
+    auto dealt = pf::Map::make();
+    for (const auto& [seat, cards] : hands) dealt->put(seat, pf::toValue(cards));
+    dealScala40(c, dealt, "o07a00", "e07a00", scala40Points(0, 0, 0, 0));
+    const Ids drawn{"e07a00", "c07a00", "p07a00", "o08a00"};
+    std::vector<Ids> board;
+    int pile = 1;
+    for (size_t i = 0; i < hands.size(); ++i) {
+        const auto& [seat, cards] = hands[i];
+        c.call("setCurrentPlayer", {seat});
+        c.call("boughtFromDrawDeck", {seat, drawn[i], i + 1 < drawn.size() ? drawn[i + 1] : "e08a00"});
+        for (size_t m = 0; m < 3; ++m) {
+            board.push_back(
+                Ids(cards.begin() + static_cast<long>(m * 4), cards.begin() + static_cast<long>(m * 4 + 4)));
+            c.call("moveMeldToBoard", {seat, pf::toValue(board), static_cast<int>(board.size()) - 1});
+        }
+        c.call("discardCard", {seat, drawn[i], ++pile});
+        c.advance(6000);
+    }
+    c.call("setCurrentPlayer", {"SOUTH"});
+    c.call("errorMessage", {"dominoLocked"});
+    c.advance(1200);
+}
+
 TableShots scala40Shots() {
     TableShots s;
     s.table = "scala40";
@@ -131,6 +181,10 @@ TableShots scala40Shots() {
              c.call("setCurrentPlayer", {"SOUTH"});
              c.advance(2000);
          }},
+        {"locked",
+         "twelve sets of four on the board, each seat holding one card, and the message that "
+         "the table is locked",
+         [](ShotContext& c) { lockedTable(c); }},
         {"endOfDeal", "the board, the other hands face up and the knock title after a deal ends",
          [](ShotContext& c) {
              crowdedBoard(c);

@@ -273,6 +273,8 @@ class Scala40System : public pf::Record, public pf::Invocable {
     /// card comes instead, so a user who finds no opening with the card can go on with the turn.
     bool giveBackDiscardTop(const SysContainerPtr& hand);
     pf::Value playFoundMelds(const Meld& cards);
+    /// The answer to a play whose cards hold no meld.
+    bool refuseNoMeldFound();
     void appendMeld(const Meld& meld, const std::optional<std::string>& suit);
     void scheduleNextPlayer();
     void scheduleReplayTurn(int64_t ms);

@@ -102,15 +102,22 @@ pf::Value Scala40System::playFoundMelds(const Meld& cards) {
         cards, std::nullopt, false,
         [this, future](const std::vector<Meld>& melds) {
             playPending_ = false;
-            const bool ok =
-                !melds.empty() ? doPlayMeldsToTable(hand(currentPlayer), melds) : refuse("invalidgame");
-            future->setResult(pf::Value(ok));
+            future->setResult(pf::Value(melds.empty() ? refuseNoMeldFound()
+                                                      : doPlayMeldsToTable(hand(currentPlayer), melds)));
         },
         [this, future] {
             playPending_ = false;
             future->setResult(pf::Value(false));
         });
     return pf::Value(future);
+}
+
+bool Scala40System::refuseNoMeldFound() {
+    // Laying no melds fails the play's own checks in their order; a seat that has opened would pass
+    // them all with nothing laid, which is no success either.
+    if (lastCardDraw) return refuse("needJustifyBuy");
+    if (!playersAchieved40points[currentPlayer]) return refuse("cantPlayMeld");
+    return refuse("invalidgame");
 }
 
 pf::Value Scala40System::takeDiscardTop(const SysContainerPtr& h) {

@@ -62,8 +62,6 @@ void Scala40System::nextPlayer() {
     if (!isInFirstRound) verifyLockedGame();
     discarded = false;
     alreadyDiscarded = false;
-    // A change of turn is a safe point: nothing is half done.
-    if (!matchEnded) tell("trySave");
 }
 
 // ---------------------------------------------------------------------- bot moves

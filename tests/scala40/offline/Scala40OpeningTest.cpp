@@ -122,6 +122,38 @@ TEST_F(Scala40EngineTest, PlayMeldLaysTheBestMeldsOfTheSelectionAndLeavesStrayCa
     EXPECT_EQ(handOf("SOUTH"), (Ids{"o09a00", "e05a00", "p02a00"}));
 }
 
+// A selection that holds no meld fails as laying nothing would: the pending card first, then the opening.
+TEST_F(Scala40EngineTest, PlayMeldWithoutAMeldInTheSelectionIsRefusedWithTheKeyOfWhatItLacks) {
+    struct Case {
+        const char* what;
+        bool opened;
+        std::optional<std::string> pending;
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        {"not opened", false, std::nullopt, "cantPlayMeld"},
+        {"a discard card to lay", false, std::string("p02a00"), "needJustifyBuy"},
+        {"opened", true, std::nullopt, "invalidgame"},
+    };
+    for (const auto& c : cases) {
+        start();
+        endFirstRound();
+        engine->buying = false;
+        setHand("SOUTH", {"c10a00", "e05a00", "o09a00", "p02a00", "c13a00"});
+        engine->playersAchieved40points["SOUTH"] = c.opened;
+        engine->lastCardDraw = c.pending;
+        table->clear();
+        auto answer = call("onPlayMobile", {"PLAY_MELD", pf::toValue(Ids{"c10a00", "e05a00", "o09a00"}), -1});
+        settle();
+        auto future = answer.objectAs<Future>();
+        ASSERT_TRUE(future && future->resultDefined()) << c.what;
+        EXPECT_FALSE(future->result().toBoolean()) << c.what;
+        EXPECT_EQ(table->last("errorMessage").args.at(0).toText(), c.message) << c.what;
+        EXPECT_EQ(handOf("SOUTH").size(), 5u) << c.what;
+        EXPECT_TRUE(engine->submittedMelds.empty()) << c.what;
+    }
+}
+
 TEST_F(Scala40EngineTest, ATakenDiscardCardMustBeLaidInTheOpening) {
     auto take = takeTopToOpen();
     ASSERT_TRUE(take.isObject());

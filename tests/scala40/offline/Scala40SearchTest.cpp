@@ -95,14 +95,6 @@ TEST_F(Scala40SearchTest, AFailedSearchStillAnswersTheUserAndTheBots) {
     EXPECT_EQ(engine->currentPlayer, "SOUTH");
 }
 
-TEST_F(Scala40EngineTest, EveryChangeOfTurnIsASafePointToSave) {
-    start();
-    table->clear();
-    engine->nextPlayer();
-    EXPECT_EQ(table->names({"setCurrentPlayer", "trySave"}),
-              (std::vector<std::string>{"setCurrentPlayer", "trySave"}));
-}
-
 }  // namespace zt::test
 
 namespace zt::test {

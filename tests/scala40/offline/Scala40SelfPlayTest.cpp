@@ -75,9 +75,7 @@ TEST(Scala40SelfPlayTest, TheEngineCallsTheTableOnlyByTheProtocolsNames) {
                                                  {"setGameBegan", 1},
                                                  {"finishLoading", 1},
                                                  {"endRefresh", 0},
-                                                 {"refreshCardToJustify", 1},
-                                                 // The table framework's save at a safe point.
-                                                 {"trySave", 0}};
+                                                 {"refreshCardToJustify", 1}};
     std::set<std::string> seen;
     for (int64_t saveAt : {-1, 120}) {
         Scala40SelfPlay game(2, true);

@@ -424,6 +424,8 @@ TEST_F(Scala40TrainingTest, AMatchLeftMidGameResumesWhereItWasAndPlaysOn) {
     }
     ASSERT_EQ(user.discards, 2);
     advance(3000);
+    // Only leaving the table saves the match: the turns played wrote nothing.
+    EXPECT_FALSE(SaveGame::hasGameSaved("SCALA40"));
     const auto saved = t->engine;
     std::map<std::string, std::vector<std::string>> hands;
     for (const char* seat : {"SOUTH", "WEST", "NORTH", "EAST"}) {
