@@ -289,10 +289,11 @@ void ConquianTutorial::storeDone() {
 
 void ConquianTutorial::closeTutorial() {
     removeArrow();
-    panel_.close();
+    // Off the table but kept: closed while step 13 runs out, the lesson still shows the going out
+    // when the user can first go out.
+    panel_.detach();
     table_.sendSkipTutorialEvent();
     isTutorial = false;
-    isTutorialToCortar = false;
     table_.sendActionToServer("closeTutorial");
     storeDone();
     releaseTable();
