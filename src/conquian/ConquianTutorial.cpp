@@ -37,8 +37,8 @@ int ConquianTutorial::blockStart() const {
 }
 
 int ConquianTutorial::step() const {
-    if (!panel_) return 0;
-    return (panel_.frame() - 1) % STEPS + 1;
+    if (!tutorialScreen) return 0;
+    return (tutorialScreen.frame() - 1) % STEPS + 1;
 }
 
 bool ConquianTutorial::lessonAhead() const {
@@ -69,14 +69,14 @@ bool ConquianTutorial::offers(const std::string& button) const {
 
 void ConquianTutorial::startTutorial() {
     begun_ = true;
-    if (!panel_.open("TutorialConquian")) return;
-    panel_.goTo(blockStart());
-    currentFrameTutorial = panel_.frame();
+    if (!tutorialScreen.open("TutorialConquian")) return;
+    tutorialScreen.goTo(blockStart());
+    currentFrameTutorial = tutorialScreen.frame();
     putOnTop();
-    panel_.show();
+    tutorialScreen.show();
     isTutorial = true;
     setTexts({"welcomeToVexa", "tutorialConquianText1", "tutorialConquianText2", "tutorialConquianText3"});
-    panel_.setText("btnText", ResourceBundle::get("next"));
+    tutorialScreen.setText("btnText", ResourceBundle::get("next"));
     wireControls();
     armNext(true);
     table_.sendInitTutorialEvent();
@@ -85,15 +85,15 @@ void ConquianTutorial::startTutorial() {
 void ConquianTutorial::wireControls() {
     // The panel of the later steps is a panel of its own: its controls are wired and labelled when it
     // comes.
-    if (auto label = panel_.childAs<pf::TextField>("btnText"); label && label->text().empty())
+    if (auto label = tutorialScreen.childAs<pf::TextField>("btnText"); label && label->text().empty())
         label->setText(ResourceBundle::get("next"));
-    panel_.passTaps("btnText");
+    tutorialScreen.passTaps("btnText");
     const pf::OwnerRef owner = table_.owner();
-    panel_.tap("nextBtn", owner, [this](pf::Event& e) {
+    tutorialScreen.tap("nextBtn", owner, [this](pf::Event& e) {
         e.stopPropagation();
         if (nextAnswers_) nextTutorial();
     });
-    panel_.tap("exit", owner, [this](pf::Event& e) {
+    tutorialScreen.tap("exit", owner, [this](pf::Event& e) {
         e.stopPropagation();
         closeTutorial();
     });
@@ -102,22 +102,23 @@ void ConquianTutorial::wireControls() {
 void ConquianTutorial::putOnTop() {
     if (table_.scoreboard && table_.scoreboard->parent())
         table_.scoreboard->parent()->addChild(table_.scoreboard);
-    if (table_.guiLayer) panel_.putOn(*table_.guiLayer);
+    if (table_.guiLayer) tutorialScreen.putOn(*table_.guiLayer);
 }
 
 void ConquianTutorial::armNext(bool on) {
     nextAnswers_ = on;
     // A step that waits for a move shows its next button faded.
     for (const char* name : {"nextBtn", "btnText"})
-        if (auto o = panel_.child(name)) o->setAlpha(on ? 1 : 0.35);
+        if (auto o = tutorialScreen.child(name)) o->setAlpha(on ? 1 : 0.35);
 }
 
 void ConquianTutorial::setTexts(std::initializer_list<const char*> keys) {
     int i = 1;
-    for (const char* key : keys) panel_.setText("msg" + std::to_string(i++), ResourceBundle::get(key));
-    for (; i <= 4; ++i) panel_.setText("msg" + std::to_string(i), "");
+    for (const char* key : keys)
+        tutorialScreen.setText("msg" + std::to_string(i++), ResourceBundle::get(key));
+    for (; i <= 4; ++i) tutorialScreen.setText("msg" + std::to_string(i), "");
     // A step too long for the room above the next and skip buttons is written smaller, never under them.
-    auto next = panel_.child("nextBtn");
+    auto next = tutorialScreen.child("nextBtn");
     for (int smaller = 0; smaller <= 5; ++smaller)
         if (stackTexts(smaller) <= (next ? next->y() - 2 : 1e9)) break;
 }
@@ -126,7 +127,7 @@ double ConquianTutorial::stackTexts(int smaller) {
     std::shared_ptr<pf::TextField> above;
     double bottom = 0;
     for (int k = 1; k <= 4; ++k) {
-        auto field = panel_.childAs<pf::TextField>("msg" + std::to_string(k));
+        auto field = tutorialScreen.childAs<pf::TextField>("msg" + std::to_string(k));
         if (!field) continue;
         const double size =
             (k == 1 ? ConquianTutorialClips::LEAD_SIZE : ConquianTutorialClips::TEXT_SIZE) - smaller;
@@ -145,7 +146,7 @@ double ConquianTutorial::stackTexts(int smaller) {
 }
 
 void ConquianTutorial::nextTutorial() {
-    if (!panel_) return;
+    if (!tutorialScreen) return;
     goToStep(step() + 1);
 }
 
@@ -154,9 +155,9 @@ void ConquianTutorial::goToStep(int target) {
     armNext(false);
     while (target < STEPS && stepDone(target)) ++target;
     // A block's last step has no next one: the next frame would be another layout's first.
-    const int frame = panel_.frame() - step() + target;
-    if (target > STEPS || frame > panel_.clip()->totalFrames()) return;
-    panel_.goTo(frame);
+    const int frame = tutorialScreen.frame() - step() + target;
+    if (target > STEPS || frame > tutorialScreen.clip()->totalFrames()) return;
+    tutorialScreen.goTo(frame);
     currentFrameTutorial = frame;
     wireControls();
     armNext(false);
@@ -165,8 +166,8 @@ void ConquianTutorial::goToStep(int target) {
 
 void ConquianTutorial::showTutorialScreen(int target) {
     // A hook that comes late, or twice, never takes the lesson back nor shows a step again.
-    if (!panel_ || step() >= target) return;
-    panel_.show();
+    if (!tutorialScreen || step() >= target) return;
+    tutorialScreen.show();
     putOnTop();
     boardAnswers_ = false;
     goToStep(target);
@@ -174,7 +175,7 @@ void ConquianTutorial::showTutorialScreen(int target) {
 
 void ConquianTutorial::hideTutorialScreen() {
     removeArrow();
-    panel_.hide();
+    tutorialScreen.hide();
 }
 
 void ConquianTutorial::nextTutorialFrame(int frame) {
@@ -182,7 +183,7 @@ void ConquianTutorial::nextTutorialFrame(int frame) {
     switch (s) {
         case 2:
             setTexts({"tutorialConquianText4", "tutorialConquianText5"});
-            panel_.setText("btnText", ResourceBundle::get("next"));
+            tutorialScreen.setText("btnText", ResourceBundle::get("next"));
             armNext(true);
             break;
         case 3:
@@ -226,7 +227,7 @@ void ConquianTutorial::nextTutorialFrame(int frame) {
             break;
         case 11: {
             setTexts({"tutorialConquianText16"});
-            panel_.setText("btnText", ResourceBundle::get("next"));
+            tutorialScreen.setText("btnText", ResourceBundle::get("next"));
             armNext(true);
             // The card on offer stays to be forced: neither passed on nor laid down, and no card of
             // the hand is forced in its place.
@@ -289,10 +290,11 @@ void ConquianTutorial::storeDone() {
 
 void ConquianTutorial::closeTutorial() {
     removeArrow();
-    panel_.close();
+    // Off the table but kept: closed while step 13 runs out, the lesson still shows the going out
+    // when the user can first go out.
+    tutorialScreen.detach();
     table_.sendSkipTutorialEvent();
     isTutorial = false;
-    isTutorialToCortar = false;
     table_.sendActionToServer("closeTutorial");
     storeDone();
     releaseTable();
@@ -307,10 +309,10 @@ void ConquianTutorial::releaseTable() {
 
 void ConquianTutorial::onGameEnded() {
     begun_ = false;
-    if (!isTutorial && !panel_) return;
+    if (!isTutorial && !tutorialScreen) return;
     if (isTutorial) storeDone();
     removeArrow();
-    panel_.close();
+    tutorialScreen.close();
     isTutorial = false;
     isTutorialToCortar = false;
     silenced_.clear();

@@ -76,8 +76,8 @@ class ConquianTutorial {
     bool boardAnswers() const { return boardAnswers_; }
     /// The step on the panel (1 to 14), 0 with no panel.
     int step() const;
-    bool panelShown() const { return panel_.onTable() && panel_.visible(); }
-    const TableTutorial& panel() const { return panel_; }
+    bool panelShown() const { return tutorialScreen.onTable() && tutorialScreen.visible(); }
+    const TableTutorial& panel() const { return tutorialScreen; }
     const pf::MovieClipPtr& arrow() const { return tutorialArrow; }
 
     bool isTutorial = false;
@@ -89,6 +89,8 @@ class ConquianTutorial {
     bool alreadyTutorialPasar = false;
     bool alreadyTutorialPagar = false;
     int currentFrameTutorial = 0;
+    /// The panel of the steps.
+    TableTutorial tutorialScreen;
     pf::MovieClipPtr tutorialArrow;
 
   private:
@@ -130,7 +132,6 @@ class ConquianTutorial {
     void storeDone();
 
     ConquianGameScreen& table_;
-    TableTutorial panel_;
     std::set<std::string> silenced_;
     bool nextAnswers_ = false;
     bool boardAnswers_ = true;

@@ -313,7 +313,7 @@ TEST_P(ConquianTutorialCloseTest, ClosingTheLessonLeavesANormalTable) {
     EXPECT_EQ(counting().sent["closeTutorial"], 1);
     EXPECT_FALSE(lesson().isTutorial);
     EXPECT_FALSE(table->engine->isTutorial);
-    EXPECT_FALSE(lesson().panel());
+    EXPECT_FALSE(lesson().panel().onTable());
     EXPECT_FALSE(lesson().arrow());
     EXPECT_FALSE(Register::getInstance().getValue("tutorialCONQUIAN").toBoolean());
     for (const auto& c : table->southHandList) EXPECT_TRUE(table->cardPlayable(c)) << c->value();
@@ -322,10 +322,17 @@ TEST_P(ConquianTutorialCloseTest, ClosingTheLessonLeavesANormalTable) {
     // Closed during step 13, its end still hands the move back.
     advance(4500);
     EXPECT_EQ(counting().sent["nextPlayerTutorial"], at == 13 ? 1 : 0);
-    // The game plays on to its end.
+    // The game plays on to its end. Closed during step 13, the going out is still shown when the
+    // user can first go out (its cortar hides it again); closed before, the panel never comes back.
     test::Taps taps;
-    ASSERT_NO_FATAL_FAILURE(playByTaps(taps, [&] { return finalInfo != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(playByTaps(taps, [&] {
+        EXPECT_TRUE(step() == 0 || step() == 14) << "the closed lesson showed step " << step();
+        return finalInfo != nullptr;
+    }));
     EXPECT_TRUE(finalInfo);
+    EXPECT_EQ(lesson().step() == 14, at == 13);
+    EXPECT_FALSE(lesson().isTutorialToCortar);
+    EXPECT_FALSE(lesson().panelShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEveryKindOfStep, ConquianTutorialCloseTest,
