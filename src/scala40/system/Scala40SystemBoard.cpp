@@ -158,11 +158,6 @@ bool Scala40System::doPlayMeldsToTable(const SysContainerPtr& h, const std::vect
         // count towards the opening and sit on the table as if it belonged.
         if (!Scala40MeldsUtils::isMeld(group)) return refuse("invalidgame");
     }
-    if (melds.empty()) {
-        // A bot's empty result records an empty play and changes nothing else.
-        if (replaySystem) replaySystem->play(PlayMeldAction::laid({}));
-        return true;
-    }
     if (h->getLenght() < static_cast<int>(total + minCardsLeft())) return refuse("youCantDownAllHand");
     if (lastCardDraw && !used.count(*lastCardDraw)) return refuse("needJustifyBuy");
     if (!playersAchieved40points[currentPlayer] && !playerMadeMoreThan40PointsWithMelds(melds))

@@ -88,19 +88,17 @@ void Scala40System::botMediumAndHardActions(const std::vector<Meld>& openingMeld
                                             std::function<void()> then) {
     const auto& h = hand(currentPlayer);
     const bool openedBefore = playersAchieved40points[currentPlayer];
-    bool openedWithTop = false;
-    if (!openedBefore) openedWithTop = botTakesTopToOpen(openingMelds);
-    if (!openedBefore && !openedWithTop) {
-        if (!botBought) doBuyCardFromPile(h);
-        botLayBest(then, true);
-        return;
-    }
+    if (!openedBefore) botTakesTopToOpen(openingMelds);
     if (openedBefore && !botBought && discard->getLenght() > 0) {
         const std::string top = discard->getTopCard()->getCardId();
         if (isJoker(top) || Scala40Bot::isCardFromDiscardUseful(submittedMelds, jokerSuitByMeldId, top))
             doBuyCardFromDiscardPile(h);
     }
     if (!botBought) doBuyCardFromPile(h);
+    if (!playersAchieved40points[currentPlayer]) {
+        botLayBest(then, true);
+        return;
+    }
     const bool exchanged = botInsertPass(false);
     if (exchanged && h->getLenght() <= 3) {
         botInsertPass(false);
@@ -176,14 +174,10 @@ void Scala40System::botDiscard() {
                                         : Scala40Bot::mediumDiscard(ids, keep, chance_));
         return;
     }
-    // The melds to keep come from a search that may run on the worker.
-    const uint64_t serial = turnSerial_;
-    searchMelds(ids, std::nullopt, false, [this, serial, ids](const std::vector<Meld>& keep) {
-        guardedBotStep(serial, [&] {
-            botDiscardCard(botLevel >= HARD ? Scala40Bot::hardDiscard(ids, keep)
-                                            : Scala40Bot::mediumDiscard(ids, keep, chance_));
-        });
-    });
+    // The melds to keep: searched at once, so the discard follows the bot's melds without a wait.
+    const auto keep = getBestMelds(ids);
+    botDiscardCard(botLevel >= HARD ? Scala40Bot::hardDiscard(ids, keep)
+                                    : Scala40Bot::mediumDiscard(ids, keep, chance_));
 }
 
 void Scala40System::botDiscardCard(const std::string& card) {

@@ -269,3 +269,24 @@ TEST_F(Scala40EngineTest, TheTutorialHandOpensWithItsRunAndItsSetOfTwos) {
 }
 
 }  // namespace zt::test
+
+namespace zt::test {
+
+// A bot's search that found nothing is laid as an empty play: a seat that has opened records it,
+// one that has not is refused (silently, for a bot) and nothing is recorded.
+TEST_F(Scala40EngineTest, AnEmptyPlayIsRecordedOnlyForASeatThatHasOpened) {
+    start();
+    endFirstRound();
+    while (engine->currentPlayer != "WEST") engine->nextPlayer();
+    table->clear();
+    EXPECT_FALSE(engine->doPlayMeldsToTable(engine->hand("WEST"), {}, true));
+    EXPECT_EQ(engine->replaySystem->currentPlayMeld(), nullptr);
+    EXPECT_EQ(table->count("errorMessage"), 0u);
+    engine->playersAchieved40points["WEST"] = true;
+    EXPECT_TRUE(engine->doPlayMeldsToTable(engine->hand("WEST"), {}, true));
+    ASSERT_NE(engine->replaySystem->currentPlayMeld(), nullptr);
+    EXPECT_EQ(engine->replaySystem->currentPlayMeld()->toString(), "true#0##");
+    EXPECT_EQ(handOf("WEST").size(), 13u);
+}
+
+}  // namespace zt::test

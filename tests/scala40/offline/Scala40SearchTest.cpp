@@ -95,6 +95,34 @@ TEST_F(Scala40SearchTest, AFailedSearchStillAnswersTheUserAndTheBots) {
     EXPECT_EQ(engine->currentPlayer, "SOUTH");
 }
 
+// The opening test and the melds after the draw may wait for the worker; the medium discard's own
+// search for the melds to keep runs at once, so the discard follows the second answer.
+TEST_F(Scala40SearchTest, AMediumBotThatHasNotOpenedDiscardsWithoutWaitingForAThirdSearch) {
+    realBots = true;
+    makeWithSearch();
+    engine->startGame(Scala40System::MEDIUM);
+    endFirstRound();
+    while (engine->currentPlayer != "WEST") engine->nextPlayer();
+    setHand("WEST", {"c05a00", "c06a00", "c07a00", "e09a00", "o02a00", "p11a00", "e13a00", "o08b00", "p04b00",
+                     "e01b00", "o11a00", "p09a00", "c13b00"});
+    setDiscardTop("e06b00");
+    held.clear();
+    searches = 0;
+    table->clear();
+    timers->advance(1100);
+    ASSERT_EQ(searches, 1);
+    answerAll();
+    ASSERT_EQ(searches, 2);
+    answerAll();
+    timers->advance(300);
+    EXPECT_EQ(searches, 2);
+    ASSERT_EQ(table->count("discardCard"), 1u);
+    EXPECT_EQ(table->last("discardCard").args.at(0).toText(), "WEST");
+    // The run is kept: the first card kept by nothing goes.
+    EXPECT_EQ(table->last("discardCard").args.at(1).toText(), "e09a00");
+    EXPECT_TRUE(engine->submittedMelds.empty());
+}
+
 }  // namespace zt::test
 
 namespace zt::test {
