@@ -11,6 +11,7 @@
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/screen/ToastPlayer.h"
 #include "parchis/ParchisDiceCorner.h"
 #include "parchis/ParchisGameScreen.h"
 #include "parchis/system/ParchisSystem.h"
@@ -79,6 +80,11 @@ class ParchisRoadTest : public zt::test::AppTest {
             }
         run(300);
         return !stillToMove();
+    }
+    /// The user's throw is offered: the go button shows the dice and nothing is on show.
+    bool usersThrowOffered() {
+        return runUntil([&] { return table->isMyTurn() && table->canRoll && goShows("dice_up") && idle(); },
+                        60000);
     }
     /// The user's move is still awaited by the referee.
     bool stillToMove() const {
@@ -180,6 +186,40 @@ TEST_F(ParchisRoadTest, ALudoGameEndsByTapsFromASetUpPosition) {
     ASSERT_TRUE(runUntil([&] { return table->engine->over(); }, 10000));
     EXPECT_EQ(table->engine->points()[0], 1000);
     ASSERT_NO_FATAL_FAILURE(finishToNextGame());
+}
+
+// A request the referee refuses (one the table would not send, as a stale one might come) shows
+// its reason in the user's language, the exit number in its text, and the throw waits to be played.
+TEST_F(ParchisRoadTest, ARefusedRequestShowsItsReasonInTheUsersLanguage) {
+    ASSERT_NO_FATAL_FAILURE(openTraining("parchis", "easy"));
+    ASSERT_TRUE(usersThrowOffered());
+    table->engine->cheatDices = {3};
+    ASSERT_TRUE(tapWhereHit(table->botaoGo));
+    ASSERT_TRUE(runUntil([&] { return stillToMove() && idle(); }, 8000));
+    const std::string homePiece = table->engine->tileOf(0, 1) == 0 ? "P12" : "P13";
+    table->propagateMethod("onPlayMobile", pf::List::make({pf::Value(homePiece), pf::Value("8")}));
+    run(100);
+    const std::string needsFive = zt::GameScreen::getString("parchisCantMoveInitial", {"5"});
+    ASSERT_NE(needsFive.find('5'), std::string::npos);
+    EXPECT_EQ(table->toast().text(), needsFive);
+    EXPECT_TRUE(stillToMove()) << "the refused request used the throw";
+    EXPECT_EQ(table->engine->currentDiceRoll, 3);
+}
+
+// The user's third six in a row at Ludo passes the turn with its message in the user's language.
+TEST_F(ParchisRoadTest, AThirdLudoSixByTapsShowsItsMessage) {
+    ASSERT_NO_FATAL_FAILURE(openTraining("ludo", "easy"));
+    ASSERT_TRUE(usersThrowOffered());
+    table->engine->cheatDices = {6, 6, 6};
+    // Two sixes are thrown and played by taps; the third gives no move.
+    ASSERT_TRUE(playOneTurnByTaps());
+    ASSERT_TRUE(usersThrowOffered());
+    ASSERT_TRUE(playOneTurnByTaps());
+    ASSERT_TRUE(usersThrowOffered());
+    ASSERT_TRUE(tapWhereHit(table->botaoGo));
+    const std::string threeSixes = zt::GameScreen::getString("parchisThreeSixes");
+    EXPECT_TRUE(runUntil([&] { return table->toast().text() == threeSixes; }, 8000)) << table->toast().text();
+    EXPECT_NE(table->engine->currentPlayerIndex, 0);
 }
 
 TEST_F(ParchisRoadTest, AGameLeftMidwayGoesOnFromItsSaveWhereItWas) {
