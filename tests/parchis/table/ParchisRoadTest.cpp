@@ -12,6 +12,7 @@
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ToastPlayer.h"
+#include "graphics/shell/Entry.h"
 #include "parchis/ParchisDiceCorner.h"
 #include "parchis/ParchisGameScreen.h"
 #include "parchis/system/ParchisSystem.h"
@@ -186,6 +187,52 @@ TEST_F(ParchisRoadTest, ALudoGameEndsByTapsFromASetUpPosition) {
     ASSERT_TRUE(runUntil([&] { return table->engine->over(); }, 10000));
     EXPECT_EQ(table->engine->points()[0], 1000);
     ASSERT_NO_FATAL_FAILURE(finishToNextGame());
+}
+
+// The staff line that hands the user's seat to the bot: from the user's next throw the bot plays
+// seat A at the game's level, and the game's end leads straight into the next game at that level,
+// with no level dialog, the bot throwing for the user there too.
+TEST_F(ParchisRoadTest, TheBotPlaysForTheUserAfterTheStaffLineAndTheNextGameFollowsAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(openTraining("ludo", "medium"));
+    ASSERT_NO_FATAL_FAILURE(setUpLastMove());
+    run(1500);
+    {
+        // A staff line is honoured outside production.
+        zt::Entry::FORCE_ENV = "dev";
+        struct Back {
+            ~Back() { zt::Entry::FORCE_ENV.reset(); }
+        } back;
+        table->propagateMethod("onUserMessage",
+                               pf::List::make({pf::Value("kil_drume_vak_tu"), pf::Value(true)}));
+        run(200);
+    }
+    ASSERT_TRUE(table->engine->autoUserSeat);
+    ASSERT_TRUE(usersThrowOffered());
+    ASSERT_TRUE(tapWhereHit(table->botaoGo));
+    // No tap moves the piece: the bot does, and the user's last piece reaches its goal.
+    ASSERT_TRUE(runUntil([&] { return table->engine->over(); }, 10000));
+    EXPECT_EQ(table->engine->points()[0], 1000);
+    ASSERT_TRUE(runUntil([&] { return table->matchEnd().finalScreen != nullptr; }, 15000));
+    auto end = table->matchEnd().finalScreen;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (!table->engine->over()) return true;
+            auto footer =
+                std::dynamic_pointer_cast<pf::DisplayObjectContainer>(end->getChildByName("footer"));
+            auto b = footer ? footer->getChildByName("button1") : nullptr;
+            if (shown(b)) host.tapObject(*b);
+            run(500);
+            return false;
+        },
+        30000));
+    EXPECT_FALSE(table->guiLayer->getChildByName("BotDificultyDialog"));
+    EXPECT_EQ(table->engine->botLevel, 2);
+    EXPECT_EQ(pf::Value(table->engine->boardStatus()).toText(),
+              "P1,P1,P1,P1,P2,P2,P2,P2,P3,P3,P3,P3,P4,P4,P4,P4");
+    // In the new game the user's throws are made with no tap.
+    const auto& r = *table->engine;
+    ASSERT_TRUE(runUntil([&] { return r.currentPlayerIndex == 0 && r.mustRoll; }, 60000));
+    EXPECT_TRUE(runUntil([&] { return !(r.currentPlayerIndex == 0 && r.mustRoll); }, 3000));
 }
 
 // A request the referee refuses (one the table would not send, as a stale one might come) shows
