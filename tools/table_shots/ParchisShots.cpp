@@ -1,7 +1,7 @@
 // The Parchís and Ludo board in its states, driven from a fresh table through its published
 // methods as the server drives it: the start, a crowded mid-game with the user's piece selected and
-// its path, the roll display, an opponent's capture and the fireworks of a colour's last piece home;
-// on both boards.
+// its path, a refused move's message, the roll display, an opponent's capture and the fireworks of a colour's
+// last piece home; on both boards.
 #include "TableShots.h"
 #include "parchis/ParchisClips.h"
 #include "parchis/ParchisGameScreen.h"
@@ -71,6 +71,17 @@ TableShots boardShots(bool parchis) {
              c.advance(1000);
              c.call("onDiceRoll", {4, "A"});
              c.advance(2500);
+         }},
+        {"refused", "a move the controller refused: its reason in the user's language on the message strip",
+         [start, parchis](ShotContext& c) {
+             seat(c);
+             lay(c, start, "A");
+             c.call("mustRoll", {"A"});
+             c.advance(1000);
+             c.call("onDiceRoll", {3, "A"});
+             c.advance(1500);
+             c.call("errorMessage", {GameScreen::getString("parchisCantMoveInitial", {parchis ? "5" : "6"})});
+             c.advance(300);
          }},
         {"roll", "a bot's roll on its small dice by its avatar, the big dice at its corner",
          [crowded](ShotContext& c) {
