@@ -9,7 +9,6 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 #include "sound/GameSoundsFiles.h"
-#include "utils/ResourceBundle.h"
 
 namespace zt {
 
@@ -316,14 +315,7 @@ void ParchisGameScreen::consecutiveSixes(const std::string& seat) {
 }
 
 void ParchisGameScreen::errorMessage(const std::string& msg, pf::TimelinePtr timeline) {
-    // A key, a blank and an argument: the argument goes into the key's text.
-    const size_t blank = msg.find(' ');
-    const std::string key = blank == std::string::npos ? msg : msg.substr(0, blank);
-    const std::string text =
-        getString(key, blank == std::string::npos ? std::vector<std::string>{}
-                                                  : std::vector<std::string>{msg.substr(blank + 1)});
-    const bool known = !text.empty() && text != ResourceBundle::NO_HAVS;
-    GameScreen::errorMessage(known && blank != std::string::npos ? text : msg, std::move(timeline));
+    GameScreen::errorMessage(msg, std::move(timeline));
     // A refused throw can be thrown again from the dice.
     throwSent_ = false;
     if (auto arrow = getObj("selection_seta"); arrow && arrow->visible()) enableAllButtons();

@@ -1,7 +1,7 @@
 // The Parchís and Ludo board in its states, driven from a fresh table through its published
 // methods as the server drives it: the start, a crowded mid-game with the user's piece selected and
-// its path, the roll display, an opponent's capture and the fireworks of a colour's last piece home;
-// on both boards.
+// its path, a refused move's message, the roll display, an opponent's capture and the fireworks of a colour's
+// last piece home; on both boards.
 #include "TableShots.h"
 #include "parchis/ParchisClips.h"
 #include "parchis/ParchisGameScreen.h"
@@ -35,6 +35,17 @@ void lay(ShotContext& c, const std::vector<std::string>& positions, const std::s
     c.advance(1500);
 }
 
+/// The seats, the pieces laid out, and the seat's throw shown for `shownMs`.
+void throwAt(ShotContext& c, const std::vector<std::string>& positions, const std::string& seatToMove,
+             int roll, int shownMs) {
+    seat(c);
+    lay(c, positions, seatToMove);
+    c.call("mustRoll", {seatToMove});
+    c.advance(1000);
+    c.call("onDiceRoll", {roll, seatToMove});
+    c.advance(shownMs);
+}
+
 TableShots boardShots(bool parchis) {
     TableShots s;
     s.table = parchis ? "parchis" : "ludo";
@@ -64,23 +75,15 @@ TableShots boardShots(bool parchis) {
         {"crowded",
          "pieces paired on safe tiles, a barrier, pieces in the final rows and on goals; the user's piece "
          "selected with its path and destination",
-         [crowded](ShotContext& c) {
-             seat(c);
-             lay(c, crowded, "A");
-             c.call("mustRoll", {"A"});
-             c.advance(1000);
-             c.call("onDiceRoll", {4, "A"});
-             c.advance(2500);
+         [crowded](ShotContext& c) { throwAt(c, crowded, "A", 4, 2500); }},
+        {"refused", "a move the controller refused: its reason in the user's language on the message strip",
+         [start, parchis](ShotContext& c) {
+             throwAt(c, start, "A", 3, 1500);
+             c.call("errorMessage", {GameScreen::getString("parchisCantMoveInitial", {parchis ? "5" : "6"})});
+             c.advance(300);
          }},
         {"roll", "a bot's roll on its small dice by its avatar, the big dice at its corner",
-         [crowded](ShotContext& c) {
-             seat(c);
-             lay(c, crowded, "C");
-             c.call("mustRoll", {"C"});
-             c.advance(1000);
-             c.call("onDiceRoll", {6, "C"});
-             c.advance(2500);
-         }},
+         [crowded](ShotContext& c) { throwAt(c, crowded, "C", 6, 2500); }},
         {"capture",
          "an opponent takes the user's piece: the capture pop-up over the user's piece thrown aside, the "
          "capturing seat's ring half worn away",

@@ -108,7 +108,8 @@ std::optional<int> ParchisBoard::readTile(const std::string& id) const {
     int n = std::stoi(digits);
     if (lettered) {
         const char letter = id.back();
-        if (letter < 'a' || letter > 'h') return std::nullopt;
+        const int rowLength = static_cast<int>(paths_[0].size()) - ringPathLength();
+        if (letter < 'a' || letter >= 'a' + rowLength) return std::nullopt;
         // An entry tile's final row starts the count; any other number is its own base.
         for (int p = 0; p < PLAYERS; ++p)
             if (entryTile(p) == n) {

@@ -34,6 +34,11 @@ Logger& parchisLog() {
 const pf::MethodTable& ParchisSystem::methodTable() const {
     static const pf::MethodTable table = LocalEngineCalls::published<ParchisSystem>(
         parchisCalls(), [](ParchisSystem& e, const std::string& name, const pf::List& args) {
+            // A call that arrives after the table was taken down finds no game to play on.
+            if (e.quit_) {
+                parchisLog().info("Ignored " + name + " after the table quit");
+                return pf::Value();
+            }
             return LocalEngineCalls::answer(e, parchisCalls(), name, args, parchisLog(), "ParchisSystem",
                                             pf::Value());
         });

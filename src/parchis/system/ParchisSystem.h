@@ -172,7 +172,8 @@ class ParchisSystem : public pf::Record, public pf::Invocable {
     bool fullTile(int tile, int mover) const;
     /// A piece coming out of home onto its start tile, which holds two pieces not both its own.
     bool capturingExit(int player, int piece, int tile) const;
-    void refuse(const std::string& key, const std::vector<std::string>& args = {});
+    /// `errorMessage` with the text of the key in the user's language.
+    void tellError(const std::string& key, const std::vector<std::string>& args = {});
     /// Why a move request of the current player's piece i is refused: its message key and arguments.
     struct Refusal {
         std::string key;

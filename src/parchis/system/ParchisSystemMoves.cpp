@@ -81,16 +81,14 @@ void ParchisSystem::onPlayMobile(const std::string& pieceId, const pf::Value& ti
     const auto piece = ParchisBoard::parsePiece(pieceId);
     if (!piece || piece->first != 0) {
         parchisLog().warn("Refused a move of a piece the user has not got: " + pieceId);
-        refuse("invalidPlay");
+        tellError("invalidPlay");
         return;
     }
     requestMove(pieceId, tile.isNullish() ? std::string() : tile.toText());
 }
 
-void ParchisSystem::refuse(const std::string& key, const std::vector<std::string>& args) {
-    std::string text = key;
-    for (const auto& a : args) text += " " + a;
-    tell("errorMessage", {text});
+void ParchisSystem::tellError(const std::string& key, const std::vector<std::string>& args) {
+    tell("errorMessage", {facts_.text(key, args)});
 }
 
 std::optional<ParchisSystem::Refusal> ParchisSystem::earlyRefusal(int piece) const {
@@ -144,11 +142,11 @@ bool ParchisSystem::requestMove(const std::string& pieceId, const std::string& t
         return false;
     }
     const int i = piece->second;
-    if (const auto early = earlyRefusal(i)) return refuse(early->key, early->args), false;
+    if (const auto early = earlyRefusal(i)) return tellError(early->key, early->args), false;
     const auto requested = b.readTile(tileText);
     if (!requested) {
         parchisLog().warn("Refused a move to an unknown tile: " + tileText);
-        return refuse("invalidPlay"), false;
+        return tellError("invalidPlay"), false;
     }
     const auto dest = destination(p, i, v);
     if (const auto later = laterRefusal(i, *requested)) {
@@ -156,7 +154,7 @@ bool ParchisSystem::requestMove(const std::string& pieceId, const std::string& t
             // A stale or altered request: refused, so that the table gives the user the controls back.
             parchisLog().warn("Refused a move of " + pieceId + " to " + tileText +
                               ": the value takes it to " + std::to_string(*dest));
-        return refuse(later->key, later->args), false;
+        return tellError(later->key, later->args), false;
     }
     movePiece(p, i, *dest, false);
     return true;

@@ -147,7 +147,7 @@ void ParchisSystem::threeSixesPenalty() {
     dice6count = 0;
     const int p = currentPlayerIndex;
     if (!board().isParchis()) {
-        if (p == 0) tell("errorMessage", {"parchisThreeSixes"});
+        if (p == 0) tellError("parchisThreeSixes");
         return;
     }
     const auto piece = ParchisBoard::parsePiece(lastMovedPieces[static_cast<size_t>(p)]);

@@ -45,7 +45,8 @@ TEST(ParchisBoardTest, WireTilesReadInBothForms) {
     }
     for (const std::string bad : {"", "x", "101", "68z", "-3", "5.5", "P1"})
         EXPECT_FALSE(p.readTile(bad)) << bad;
-    EXPECT_FALSE(l.readTile("77"));
+    // Ludo's final rows end at "f": a further letter names no tile of its row.
+    for (const std::string bad : {"77", "13g", "52h"}) EXPECT_FALSE(l.readTile(bad)) << bad;
     EXPECT_EQ(p.letterForm(95), "68c");
     EXPECT_EQ(p.letterForm(76), "17h");
     EXPECT_EQ(l.letterForm(58), "13f");

@@ -16,6 +16,12 @@ ParchisRefereeFixture::ParchisRefereeFixture(const std::string& gameType, double
     facts.environment = [] { return std::string("dev"); };
     facts.systemRandom = [seedDraw] { return seedDraw; };
     facts.cheatAllowed = [this] { return staff; };
+    // A message reads as its key followed by its arguments, so that both show in what is sent.
+    facts.messageText = [](const std::string& key, const std::vector<std::string>& args) {
+        std::string text = key;
+        for (const auto& a : args) text += " " + a;
+        return text;
+    };
     referee->setFacts(std::move(facts));
 }
 

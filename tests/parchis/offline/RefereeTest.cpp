@@ -381,6 +381,14 @@ TEST(ParchisRefereeTest, AfterQuitNothingReachesTheTable) {
     f.runAll();
     f.send("onUserMessage", {"hi"});
     EXPECT_TRUE(f.table->calls.empty());
+    // A call of the table that was on its way when the table went changes nothing either.
+    f.toRoll(0);
+    const std::string before = f.state();
+    for (const char* call : {"diceClicked", "onEndGame", "onBeginConfirmation"}) f.send(call);
+    f.send("onFillWithBots", {2});
+    f.runAll();
+    EXPECT_EQ(f.state(), before);
+    EXPECT_TRUE(f.table->calls.empty());
 }
 
 TEST(ParchisRefereeTest, ARestoredGameIsAnnouncedAgainWithTheTurnsItHad) {

@@ -11,6 +11,8 @@
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/screen/ToastPlayer.h"
+#include "graphics/shell/Entry.h"
 #include "parchis/ParchisDiceCorner.h"
 #include "parchis/ParchisGameScreen.h"
 #include "parchis/system/ParchisSystem.h"
@@ -79,6 +81,11 @@ class ParchisRoadTest : public zt::test::AppTest {
             }
         run(300);
         return !stillToMove();
+    }
+    /// The user's throw is offered: the go button shows the dice and nothing is on show.
+    bool usersThrowOffered() {
+        return runUntil([&] { return table->isMyTurn() && table->canRoll && goShows("dice_up") && idle(); },
+                        60000);
     }
     /// The user's move is still awaited by the referee.
     bool stillToMove() const {
@@ -180,6 +187,86 @@ TEST_F(ParchisRoadTest, ALudoGameEndsByTapsFromASetUpPosition) {
     ASSERT_TRUE(runUntil([&] { return table->engine->over(); }, 10000));
     EXPECT_EQ(table->engine->points()[0], 1000);
     ASSERT_NO_FATAL_FAILURE(finishToNextGame());
+}
+
+// The staff line that hands the user's seat to the bot: from the user's next throw the bot plays
+// seat A at the game's level, and the game's end leads straight into the next game at that level,
+// with no level dialog, the bot throwing for the user there too.
+TEST_F(ParchisRoadTest, TheBotPlaysForTheUserAfterTheStaffLineAndTheNextGameFollowsAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(openTraining("ludo", "medium"));
+    ASSERT_NO_FATAL_FAILURE(setUpLastMove());
+    run(1500);
+    {
+        // A staff line is honoured outside production.
+        zt::Entry::FORCE_ENV = "dev";
+        struct Back {
+            ~Back() { zt::Entry::FORCE_ENV.reset(); }
+        } back;
+        table->propagateMethod("onUserMessage",
+                               pf::List::make({pf::Value("kil_drume_vak_tu"), pf::Value(true)}));
+        run(200);
+    }
+    ASSERT_TRUE(table->engine->autoUserSeat);
+    ASSERT_TRUE(usersThrowOffered());
+    ASSERT_TRUE(tapWhereHit(table->botaoGo));
+    // No tap moves the piece: the bot does, and the user's last piece reaches its goal.
+    ASSERT_TRUE(runUntil([&] { return table->engine->over(); }, 10000));
+    EXPECT_EQ(table->engine->points()[0], 1000);
+    ASSERT_TRUE(runUntil([&] { return table->matchEnd().finalScreen != nullptr; }, 15000));
+    auto end = table->matchEnd().finalScreen;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (!table->engine->over()) return true;
+            auto footer =
+                std::dynamic_pointer_cast<pf::DisplayObjectContainer>(end->getChildByName("footer"));
+            auto b = footer ? footer->getChildByName("button1") : nullptr;
+            if (shown(b)) host.tapObject(*b);
+            run(500);
+            return false;
+        },
+        30000));
+    EXPECT_FALSE(table->guiLayer->getChildByName("BotDificultyDialog"));
+    EXPECT_EQ(table->engine->botLevel, 2);
+    EXPECT_EQ(pf::Value(table->engine->boardStatus()).toText(),
+              "P1,P1,P1,P1,P2,P2,P2,P2,P3,P3,P3,P3,P4,P4,P4,P4");
+    // In the new game the user's throws are made with no tap.
+    const auto& r = *table->engine;
+    ASSERT_TRUE(runUntil([&] { return r.currentPlayerIndex == 0 && r.mustRoll; }, 60000));
+    EXPECT_TRUE(runUntil([&] { return !(r.currentPlayerIndex == 0 && r.mustRoll); }, 3000));
+}
+
+// A request the referee refuses (one the table would not send, as a stale one might come) shows
+// its reason in the user's language, the exit number in its text, and the throw waits to be played.
+TEST_F(ParchisRoadTest, ARefusedRequestShowsItsReasonInTheUsersLanguage) {
+    ASSERT_NO_FATAL_FAILURE(openTraining("parchis", "easy"));
+    ASSERT_TRUE(usersThrowOffered());
+    table->engine->cheatDices = {3};
+    ASSERT_TRUE(tapWhereHit(table->botaoGo));
+    ASSERT_TRUE(runUntil([&] { return stillToMove() && idle(); }, 8000));
+    const std::string homePiece = table->engine->tileOf(0, 1) == 0 ? "P12" : "P13";
+    table->propagateMethod("onPlayMobile", pf::List::make({pf::Value(homePiece), pf::Value("8")}));
+    run(100);
+    const std::string needsFive = zt::GameScreen::getString("parchisCantMoveInitial", {"5"});
+    ASSERT_NE(needsFive.find('5'), std::string::npos);
+    EXPECT_EQ(table->toast().text(), needsFive);
+    EXPECT_TRUE(stillToMove()) << "the refused request used the throw";
+    EXPECT_EQ(table->engine->currentDiceRoll, 3);
+}
+
+// The user's third six in a row at Ludo passes the turn with its message in the user's language.
+TEST_F(ParchisRoadTest, AThirdLudoSixByTapsShowsItsMessage) {
+    ASSERT_NO_FATAL_FAILURE(openTraining("ludo", "easy"));
+    ASSERT_TRUE(usersThrowOffered());
+    table->engine->cheatDices = {6, 6, 6};
+    // Two sixes are thrown and played by taps; the third gives no move.
+    ASSERT_TRUE(playOneTurnByTaps());
+    ASSERT_TRUE(usersThrowOffered());
+    ASSERT_TRUE(playOneTurnByTaps());
+    ASSERT_TRUE(usersThrowOffered());
+    ASSERT_TRUE(tapWhereHit(table->botaoGo));
+    const std::string threeSixes = zt::GameScreen::getString("parchisThreeSixes");
+    EXPECT_TRUE(runUntil([&] { return table->toast().text() == threeSixes; }, 8000)) << table->toast().text();
+    EXPECT_NE(table->engine->currentPlayerIndex, 0);
 }
 
 TEST_F(ParchisRoadTest, AGameLeftMidwayGoesOnFromItsSaveWhereItWas) {

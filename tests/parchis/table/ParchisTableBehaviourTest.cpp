@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "../../graphics/table/TableFixture.h"
-#include "graphics/screen/ToastPlayer.h"
 #include "graphics/table/GameScreen.h"
 #include "parchis/ParchisClips.h"
 #include "parchis/ParchisGameScreen.h"
@@ -176,16 +175,6 @@ TEST_F(ParchisTableBehaviourTest, APressSlidOffTheGoButtonSendsNothing) {
     // Tapping a piece before the throw selects nothing.
     host.tapObject(*table->getObj("peca_p11"));
     EXPECT_FALSE(table->selectedPiece);
-}
-
-TEST_F(ParchisTableBehaviourTest, ARefusalWithAnArgumentShowsItInTheText) {
-    open("PARCHIS");
-    lay({{"P11", "30"}}, "A");
-    call("errorMessage", {"parchisCantMoveInitial 5"});
-    ml.advance(300);
-    const std::string shown = table->toast().text();
-    EXPECT_EQ(shown, GameScreen::getString("parchisCantMoveInitial", {"5"}));
-    EXPECT_NE(shown.find('5'), std::string::npos);
 }
 
 TEST_F(ParchisTableBehaviourTest, BadCallsFromTheServerAreLoggedAndChangeNothing) {
