@@ -232,6 +232,24 @@ TEST_F(Scala40TrainingTest, WithTheTipsSettingOffHintsStartOffAndTheSwitchesFade
     for (const auto& c : t->northHandList) EXPECT_TRUE(c->fliped());
 }
 
+TEST_F(Scala40TrainingTest, AResumeWithNothingSavedAsksForTheLevelAndAGameWithoutOfflinePlayHasNoEngine) {
+    auto resumed = openTraining("easy", true);
+    ASSERT_TRUE(resumed->engine);
+    EXPECT_EQ(resumed->localSystem, resumed->engine);
+    pf::DisplayObjectPtr dialog;
+    for (int i = 0; i < 50 && !(dialog = resumed->guiLayer->getChildByName("BotDificultyDialog")); ++i)
+        advance(100);
+    EXPECT_TRUE(dialog) << "a new engine asks for the bots' level";
+    resumed->close(false);
+    ResourceBundle::offlineGames = "truco";
+    table = GameScreen::make<Scala40GameScreen>("SCALA40", "TREINO", "p1", pf::Value::null(), true, false);
+    root->addScreen(table);
+    advance(2000);
+    EXPECT_FALSE(table->engine);
+    EXPECT_FALSE(table->localSystem);
+    EXPECT_FALSE(table->guiLayer->getChildByName("BotDificultyDialog"));
+}
+
 TEST_F(Scala40TrainingTest, DragsReorderTheHandAndDiscardOntoThePile) {
     auto t = openTraining("easy");
     zt::test::Scala40TapPlayer user;
