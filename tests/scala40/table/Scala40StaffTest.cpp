@@ -159,4 +159,22 @@ TEST_F(Scala40StaffTest, AReplayOnTheClipboardIsLoadedForTheFreshTableAndBadText
     EXPECT_FALSE(old->parentScreen());
 }
 
+TEST_F(Scala40StaffTest, AProblemReportFromTheTrainingTableLogsItsReplayAndOneFromAnOnlineTableDoesNot) {
+    openTraining();
+    ASSERT_TRUE(table->engine);
+    const std::string log = table->engine->replaySystem->getReplayLog();
+    captureConsole();
+    table->sendTicket(
+        "the bot played wrong", std::nullopt, [](const pf::Value&) {}, [](const pf::Value&) {});
+    EXPECT_TRUE(consoleHas("BEGIN_REPLAY\n" + log + "END_REPLAY"));
+    table->close(false);
+    console.clear();
+    table = GameScreen::make<Scala40GameScreen>("SCALA40", "GALERA", "p1", pf::Value::null(), false);
+    root->addScreen(table);
+    advance(500);
+    table->sendTicket(
+        "a card went missing", std::nullopt, [](const pf::Value&) {}, [](const pf::Value&) {});
+    EXPECT_FALSE(consoleHas("BEGIN_REPLAY"));
+}
+
 }  // namespace
