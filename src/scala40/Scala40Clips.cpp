@@ -158,6 +158,37 @@ MovieClipPtr helpButton() {
     return b;
 }
 
+/// The sort button: a pill whose arrows make half a turn on each press, which leaves them as they were.
+MovieClipPtr sortButton() {
+    constexpr double W = 84, H = 44;
+    constexpr uint32_t COLOR = 0x3F6FD8;
+    constexpr int FRAMES = 10;
+    auto b = std::make_shared<MovieClip>();
+    b->setName("sort_button");
+    auto shadow = ClipArt::roundRect(W, H, H / 2, ClipArt::shade(COLOR, 0.72));
+    shadow->setY(4);
+    b->placeChild(shadow, 1, FRAMES);
+    auto face = ClipArt::roundRect(W, H, H / 2, COLOR);
+    face->setName("face");
+    b->placeChild(face, 1, FRAMES);
+    auto arrows = std::make_shared<Sprite>();
+    arrows->setName("arrows");
+    arrows->setX(W / 2);
+    arrows->setY(H / 2);
+    auto sign = ClipArt::text("caption", "\u21C5", 22, Palette::TEXT_ON_COLOR, true, "center");
+    sign->setX(-sign->width() / 2);
+    sign->setY(-sign->height() / 2);
+    arrows->addChild(sign);
+    b->placeChild(arrows, 1, FRAMES);
+    for (int f = 1; f <= FRAMES; ++f)
+        b->setKeyframe(arrows.get(), f, {.rotation = 180.0 * (f - 1) / (FRAMES - 1)});
+    b->addFrameScript(FRAMES, [clip = b.get()] { clip->stop(); });
+    b->gotoAndStop(1);
+    b->setButtonMode(true);
+    b->setMouseChildren(false);
+    return b;
+}
+
 MovieClipPtr knockAnimation(double w, double y) {
     auto k = std::make_shared<MovieClip>();
     k->setName("batidaAnim");
@@ -333,7 +364,7 @@ MovieClipPtr Scala40Clips::scala40Screen(bool landscape) {
     open->setX(landscape ? 1027 : 110);
     open->setY(landscape ? 462 : 880);
     mc->addChild(open);
-    auto sort = ClipArt::button("sort_button", 84, 44, 0x3F6FD8, "\u21C5", 22);
+    auto sort = sortButton();
     sort->setX(landscape ? 1044 : 420);
     sort->setY(landscape ? 582 : 858);
     mc->addChild(sort);

@@ -178,6 +178,7 @@ void Scala40GameScreen::initScreen() {
         open->setButtonMode(true);
         open->on<pf::MouseEvent>(
             pf::MouseEvent::CLICK, [this](pf::MouseEvent& e) { onGoodClicked(&e); }, owner());
+        Screen::addFeedback(open.get());
     }
     if (auto area = getObjAs<pf::DisplayObjectContainer>("meldsArea"))
         if (auto first = area->getChildByName("firstMeldCard")) first->setVisible(false);
@@ -211,6 +212,7 @@ void Scala40GameScreen::initScreen() {
         help->setButtonMode(true);
         help->on<pf::MouseEvent>(
             pf::MouseEvent::CLICK, [this](pf::MouseEvent&) { onHelpClicked(); }, owner());
+        Screen::addFeedback(help.get());
     }
     if (auto sort = getObjAs<pf::MovieClip>("sort_button"))
         sort->on<pf::MouseEvent>(
@@ -390,6 +392,7 @@ void Scala40GameScreen::showSortButton() {
 
 void Scala40GameScreen::toggleSortMode() {
     orderBySuit = !orderBySuit;
+    if (auto sort = getObjAs<pf::MovieClip>("sort_button")) sort->gotoAndPlay(1);
     orderCards(southHandList, true, true);
 }
 

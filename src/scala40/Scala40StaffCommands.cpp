@@ -59,7 +59,6 @@ bool Scala40StaffCommands::run(const std::string& line) {
 }
 
 void Scala40StaffCommands::removeBots(const std::string& line) {
-    if (!table_.engine) return;
     std::string rest = line;
     rest.erase(rest.find(REMOVE_BOTS_WORD), std::string(REMOVE_BOTS_WORD).size());
     if (const auto blank = rest.find(' '); blank != std::string::npos) rest.erase(blank, 1);
@@ -68,13 +67,11 @@ void Scala40StaffCommands::removeBots(const std::string& line) {
     for (size_t comma; (comma = rest.find(',', start)) != std::string::npos; start = comma + 1)
         parts.push_back(rest.substr(start, comma - start));
     parts.push_back(rest.substr(start));
-    auto& out = table_.engine->positionsToRemoveByCheat;
+    auto& out = Scala40System::positionsToRemoveByCheat();
     for (auto seat : parts) {
         std::transform(seat.begin(), seat.end(), seat.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        if ((seat == "WEST" || seat == "NORTH" || seat == "EAST") && out.size() < 2 &&
-            std::find(out.begin(), out.end(), seat) == out.end())
-            out.push_back(seat);
+        if ((seat == "WEST" || seat == "NORTH" || seat == "EAST") && out.size() < 2) out.push_back(seat);
     }
 }
 
@@ -93,7 +90,14 @@ void Scala40StaffCommands::copyReplay() {
 }
 
 void Scala40StaffCommands::loadReplay() {
-    const std::string text = pf::Clipboard::text();
+    try {
+        takeReplay(pf::Clipboard::text());
+    } catch (const std::exception& e) {
+        table_.anonymousMessage(std::string("Log invalido: ") + e.what());
+    }
+}
+
+void Scala40StaffCommands::takeReplay(const std::string& text) {
     if (text.empty()) {
         table_.anonymousMessage("Copie o log e execute o comando replay");
         return;

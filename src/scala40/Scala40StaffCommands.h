@@ -26,8 +26,10 @@ class Scala40StaffCommands {
   private:
     void removeBots(const std::string& line);
     void copyReplay();
-    /// The clipboard's replay between its markers plays at the next table, opened 5 s later.
+    /// The clipboard's replay between its markers plays at the next table, opened 5 s later; whatever
+    /// goes wrong on the way is shown as an invalid log.
     void loadReplay();
+    void takeReplay(const std::string& text);
 
     Scala40GameScreen& table_;
 };

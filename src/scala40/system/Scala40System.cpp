@@ -148,6 +148,11 @@ std::optional<std::string>& Scala40System::forceReplay() {
     return text;
 }
 
+std::vector<std::string>& Scala40System::positionsToRemoveByCheat() {
+    static std::vector<std::string> seats;
+    return seats;
+}
+
 void Scala40System::showMsgOnScreen(const std::string& key) {
     if (hasGui()) tell("errorMessage", {key});
 }

@@ -120,8 +120,9 @@ class Scala40System : public pf::Record, public pf::Invocable {
     std::string lastFailHandToReach40Points;
     /// A replay log loaded by a staff command; the next startGame plays it back.
     static std::optional<std::string>& forceReplay();
-    /// Seats a staff command asked to leave out of the next match (never "SOUTH").
-    std::vector<std::string> positionsToRemoveByCheat;
+    /// Seats a staff command asked to leave out of the next match (never "SOUTH"), kept for whichever
+    /// engine starts a match next, as the loaded replay is.
+    static std::vector<std::string>& positionsToRemoveByCheat();
 
     static constexpr const char* ALIAS = "com.nordel.mobile.scala40.system.Scala40System";
     /// The saved-game record: the state of the match, not the table, timers or facts.

@@ -101,12 +101,12 @@ void Scala40System::startGame(int level) {
     gameFirstPlayerIndex = -1;
     playersPoints.clear();
     for (const auto& seat : positions) playersPoints[seat] = initialPoints;
-    for (const auto& seat : positionsToRemoveByCheat) {
+    for (const auto& seat : positionsToRemoveByCheat()) {
         if (seat == myPlayer) continue;
         std::erase(positions, seat);
         playersPoints[seat] = maxPoints + 1;
     }
-    positionsToRemoveByCheat.clear();
+    positionsToRemoveByCheat().clear();
     // A new match deals at once, whatever state the last game was left in.
     isInFirstRound = false;
     startMatch();

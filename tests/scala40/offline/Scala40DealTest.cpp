@@ -111,14 +111,14 @@ TEST_F(Scala40EngineTest, AGameDoesNotRestartWhileItsFirstRoundLasts) {
 
 TEST_F(Scala40EngineTest, SeatsRemovedByTheStaffKeepTheirNickShow102AndAreNeverDealt) {
     make();
-    engine->positionsToRemoveByCheat = {"WEST", "EAST", "SOUTH"};
+    Scala40System::positionsToRemoveByCheat() = {"WEST", "EAST", "SOUTH"};
     engine->startGame(Scala40System::EASY);
     EXPECT_EQ(engine->positions, (std::vector<std::string>{"SOUTH", "NORTH"}));
     EXPECT_EQ(engine->playersPoints["WEST"], 102);
     EXPECT_EQ(engine->playersPoints["EAST"], 102);
     EXPECT_EQ(engine->playersPoints["SOUTH"], 0);
     EXPECT_EQ(engine->nickPerPosition["WEST"], "bot-4");
-    EXPECT_TRUE(engine->positionsToRemoveByCheat.empty());
+    EXPECT_TRUE(Scala40System::positionsToRemoveByCheat().empty());
     EXPECT_EQ(engine->hands.size(), 2u);
     EXPECT_EQ(engine->deck->getLenght(), 108 - 26 - 1);
     EXPECT_EQ(allCards().size(), 108u);

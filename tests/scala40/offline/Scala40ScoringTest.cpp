@@ -107,7 +107,7 @@ TEST_F(Scala40EngineTest, AnAcknowledgementDealsTheNextGameOnlyOnce) {
 
 TEST_F(Scala40EngineTest, AStaffRemovedSeatKeepsItsPointsAndIsNeverCharged) {
     make();
-    engine->positionsToRemoveByCheat = {"NORTH"};
+    Scala40System::positionsToRemoveByCheat() = {"NORTH"};
     engine->startGame(Scala40System::EASY);
     endFirstRound();
     setHand("SOUTH", {});

@@ -30,8 +30,13 @@ class Scala40StaffTest : public zt::test::RummyStaffTest<Scala40GameScreen> {
         CachetaFacts::installWorker();
         ResourceBundle::offlineGames = "scala40";
         zt::test::markTutorialSeen("scala40");
+        Scala40System::positionsToRemoveByCheat().clear();
     }
-    ~Scala40StaffTest() override { Scala40System::forceReplay().reset(); }
+    ~Scala40StaffTest() override {
+        Scala40System::forceReplay().reset();
+        Scala40System::positionsToRemoveByCheat().clear();
+    }
+    static std::vector<std::string>& removed() { return Scala40System::positionsToRemoveByCheat(); }
     void openTraining() { RummyStaffTest::openTraining("SCALA40"); }
     std::vector<std::string> southHand() const {
         auto hand = table->engine->hand("SOUTH")->getCardsId();
@@ -43,8 +48,20 @@ class Scala40StaffTest : public zt::test::RummyStaffTest<Scala40GameScreen> {
 TEST_F(Scala40StaffTest, TheUsersOwnLinesRunTheCommandsWhereTheStaffCheckIsOpen) {
     openTraining();
     ASSERT_TRUE(table->engine);
-    say("dranzepu WEST,east,NORTH");
-    EXPECT_EQ(table->engine->positionsToRemoveByCheat, (std::vector<std::string>{"WEST", "EAST"}));
+    // The seats after the command and its first blank, split at the commas: at most two, a part with a
+    // blank of its own and the user's seat are no seat to take out.
+    const std::pair<std::string, std::vector<std::string>> lines[] = {
+        {"dranzepu WEST,east,NORTH", {"WEST", "EAST"}},
+        {"dranzepu NORTH, EAST", {"NORTH"}},
+        {"dranzepu west", {"WEST"}},
+        {"dranzepu south,EAST", {"EAST"}},
+        {"dranzepu WEST,WEST,NORTH", {"WEST", "WEST"}},
+    };
+    for (const auto& [line, seats] : lines) {
+        removed().clear();
+        say(line);
+        EXPECT_EQ(removed(), seats) << line;
+    }
     say("kil_drume_vak_tu");
     EXPECT_TRUE(table->engine->cheat_autoplay);
     pf::Clipboard::clear();
@@ -58,11 +75,11 @@ TEST_F(Scala40StaffTest, AnotherSeatsLineOrAClosedStaffCheckRunsNothing) {
     openTraining();
     ASSERT_TRUE(table->engine);
     table->userMessage("bia", "dranzepu WEST", "WEST");
-    EXPECT_TRUE(table->engine->positionsToRemoveByCheat.empty());
+    EXPECT_TRUE(removed().empty());
     Entry::FORCE_ENV = "prod";
     say("dranzepu WEST");
     say("kil_drume_vak_tu");
-    EXPECT_TRUE(table->engine->positionsToRemoveByCheat.empty());
+    EXPECT_TRUE(removed().empty());
     EXPECT_FALSE(table->engine->cheat_autoplay);
 }
 
@@ -88,6 +105,24 @@ TEST_F(Scala40StaffTest, ASeedReopensTheTableFiveSecondsLaterAndTheDealRepeatsFo
     }
     EXPECT_EQ(deals[0].size(), 13u);
     EXPECT_EQ(deals[0], deals[1]);
+}
+
+TEST_F(Scala40StaffTest, BotsTakenOutBeforeARestartStayOutOfTheFreshTablesFirstMatch) {
+    openTraining();
+    say("dranzepu WEST,EAST");
+    auto old = table;
+    say("seed 7");
+    auto fresh = reopened(old, 20000);
+    ASSERT_TRUE(fresh);
+    table = fresh;
+    chooseLevel();
+    ASSERT_TRUE(table->engine);
+    EXPECT_EQ(table->engine->positions, (std::vector<std::string>{"SOUTH", "NORTH"}));
+    EXPECT_EQ(table->engine->playersPoints["WEST"], 102);
+    EXPECT_EQ(table->engine->playersPoints["EAST"], 102);
+    EXPECT_TRUE(removed().empty());
+    EXPECT_TRUE(table->westHandList.empty());
+    EXPECT_EQ(table->northHandList.size(), 13u);
 }
 
 TEST_F(Scala40StaffTest, AReplayOnTheClipboardIsLoadedForTheFreshTableAndBadTextIsReported) {
@@ -122,6 +157,24 @@ TEST_F(Scala40StaffTest, AReplayOnTheClipboardIsLoadedForTheFreshTableAndBadText
     auto fresh = reopened(old, 20000);
     ASSERT_TRUE(fresh);
     EXPECT_FALSE(old->parentScreen());
+}
+
+TEST_F(Scala40StaffTest, AProblemReportFromTheTrainingTableLogsItsReplayAndOneFromAnOnlineTableDoesNot) {
+    openTraining();
+    ASSERT_TRUE(table->engine);
+    const std::string log = table->engine->replaySystem->getReplayLog();
+    captureConsole();
+    table->sendTicket(
+        "the bot played wrong", std::nullopt, [](const pf::Value&) {}, [](const pf::Value&) {});
+    EXPECT_TRUE(consoleHas("BEGIN_REPLAY\n" + log + "END_REPLAY"));
+    table->close(false);
+    console.clear();
+    table = GameScreen::make<Scala40GameScreen>("SCALA40", "GALERA", "p1", pf::Value::null(), false);
+    root->addScreen(table);
+    advance(500);
+    table->sendTicket(
+        "a card went missing", std::nullopt, [](const pf::Value&) {}, [](const pf::Value&) {});
+    EXPECT_FALSE(consoleHas("BEGIN_REPLAY"));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "graphics/screen/DialogKit.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/ToastPlayer.h"
+#include "graphics/shell/Entry.h"
 #include "platform/native/AnalyticsKit.h"
 #include "savegame/SaveGame.h"
 #include "scala40/Scala40Clips.h"
@@ -183,10 +184,70 @@ TEST_F(Scala40TrainingTest, TheSortButtonTurnsTheHandToSuitOrderAndBack) {
     EXPECT_TRUE(t->orderBySuit);
     for (size_t i = 0; i + 1 < t->southHandList.size(); ++i)
         EXPECT_LE(t->southHandList[i]->value().substr(0, 3), t->southHandList[i + 1]->value().substr(0, 3));
+    // Each press plays the button's animation, which comes to rest on its last frame.
+    auto button = std::dynamic_pointer_cast<pf::MovieClip>(sort);
+    ASSERT_TRUE(button);
+    advance(100);
+    EXPECT_TRUE(button->isPlaying());
+    advance(1000);
+    EXPECT_FALSE(button->isPlaying());
+    EXPECT_EQ(button->currentFrame(), button->totalFrames());
     ASSERT_TRUE(host.tapObject(*sort));
+    advance(100);
+    EXPECT_TRUE(button->isPlaying());
     EXPECT_FALSE(t->orderBySuit);
     for (size_t i = 0; i + 1 < t->southHandList.size(); ++i)
         EXPECT_LE(t->orderCard(t->southHandList[i], t->southHandList[i + 1]), 0);
+}
+
+TEST_F(Scala40TrainingTest, WithTheTipsSettingOffHintsStartOffAndTheSwitchesFadeWhilePressed) {
+    auto& store = Register::getInstance();
+    store.setValue("SCALA40_TIPS", pf::Value(false));
+    store.deleteKey("SCALA40_hintsOn");
+    auto t = openTraining("easy");
+    EXPECT_FALSE(t->helpEnabled);
+    EXPECT_EQ(store.getValue("SCALA40_hintsOn"), pf::Value(false));
+    for (int i = 0; i < 100 && !t->isCardsSelectable; ++i) advance(100);
+    advance(2000);
+    auto help = t->getObjAs<pf::MovieClip>("help_btn");
+    ASSERT_TRUE(help && zt::test::Scala40TapPlayer::shown(help.get()));
+    EXPECT_EQ(help->currentFrame(), 2);
+    // A press on the switch dims it until it is let go; the tap turns the hints on and stores it.
+    const pf::Rectangle box = help->getBounds(help->stage());
+    host.pointerDown(box.x + box.width / 2, box.y + box.height / 2);
+    advance(250);
+    EXPECT_LT(help->alpha(), 0.9);
+    host.pointerUp(box.x + box.width / 2, box.y + box.height / 2);
+    advance(500);
+    EXPECT_DOUBLE_EQ(help->alpha(), 1);
+    EXPECT_TRUE(t->helpEnabled);
+    EXPECT_EQ(help->currentFrame(), 1);
+    EXPECT_EQ(store.getValue("SCALA40_hintsOn"), pf::Value(true));
+    // The staff key shows nothing in production.
+    zt::Entry::FORCE_ENV = "prod";
+    host.pressKey(113);
+    zt::Entry::FORCE_ENV.reset();
+    advance(1000);
+    EXPECT_FALSE(t->faceUpEnable);
+    for (const auto& c : t->northHandList) EXPECT_TRUE(c->fliped());
+}
+
+TEST_F(Scala40TrainingTest, AResumeWithNothingSavedAsksForTheLevelAndAGameWithoutOfflinePlayHasNoEngine) {
+    auto resumed = openTraining("easy", true);
+    ASSERT_TRUE(resumed->engine);
+    EXPECT_EQ(resumed->localSystem, resumed->engine);
+    pf::DisplayObjectPtr dialog;
+    for (int i = 0; i < 50 && !(dialog = resumed->guiLayer->getChildByName("BotDificultyDialog")); ++i)
+        advance(100);
+    EXPECT_TRUE(dialog) << "a new engine asks for the bots' level";
+    resumed->close(false);
+    ResourceBundle::offlineGames = "truco";
+    table = GameScreen::make<Scala40GameScreen>("SCALA40", "TREINO", "p1", pf::Value::null(), true, false);
+    root->addScreen(table);
+    advance(2000);
+    EXPECT_FALSE(table->engine);
+    EXPECT_FALSE(table->localSystem);
+    EXPECT_FALSE(table->guiLayer->getChildByName("BotDificultyDialog"));
 }
 
 TEST_F(Scala40TrainingTest, DragsReorderTheHandAndDiscardOntoThePile) {
