@@ -500,7 +500,10 @@ TEST_F(ConquianEngineTest, TheBotsAreTwoDifferentPersonsThatExist) {
         ASSERT_EQ(entered.size(), 3u);
         EXPECT_EQ(entered[1].args.at(1).toText(), d.east);
         EXPECT_EQ(entered[2].args.at(1).toText(), d.north);
-        EXPECT_EQ(entered[1].args.at(2).toText().rfind("Conquian-avBot", 0), 0u);
+        // The picture follows the nick: a bot enters with the plain bot avatar of its person.
+        for (size_t i : {1u, 2u})
+            EXPECT_EQ(entered[i].args.at(2).toText(),
+                      "avBot" + std::to_string(engine->botsToUse.at(entered[i].args.at(0).toText()) + 3));
     }
 }
 
