@@ -9,6 +9,7 @@
 #include "conquian/system/ConquianRules.h"
 #include "platform/value/List.h"
 #include "platform/value/Map.h"
+#include "utils/Register.h"
 
 namespace zt::tools {
 
@@ -197,8 +198,40 @@ TableShots conquianShots() {
     return s;
 }
 
-const TableShotsRegistrar conquianPictures(TableShotsRegistrar::GAME,
-                                           [] { return std::vector<TableShots>{conquianShots()}; });
+/// A new game in the training room with the table's own engine: the first one is dealt at the easy
+/// level at once, a later one asks for the level first.
+TableShots conquianTrainingShots(bool first) {
+    TableShots s;
+    s.table = first ? "conquian_training" : "conquian_level";
+    s.open = [first](TableStage& stage) {
+        ConquianClips::registerAll();
+        // The user had the first game's lesson.
+        auto& store = Register::getInstance();
+        store.setValue("tutorialCONQUIAN", pf::Value(false));
+        // The first training match of the game skips the level choice (the set-up's key, by the game
+        // chosen in the lobby, none here).
+        for (const char* key : {"skipBotSelection", "skipBotSelectionconquian"}) {
+            if (first)
+                store.deleteKey(key);
+            else
+                store.setValue(key, pf::Value(false));
+        }
+        return stage.open<ConquianGameScreen>("CONQUIAN", "TREINO");
+    };
+    if (first)
+        s.shots = {{"exchange",
+                    "the engine's deal: the bots' pictures and names, the user's hand, the cambiar button",
+                    [](ShotContext& c) { c.advance(8000); }}};
+    else
+        s.shots = {{"dialog", "the bot level dialog over the table, easy chosen",
+                    [](ShotContext& c) { c.advance(2000); }}};
+    return s;
+}
+
+const TableShotsRegistrar conquianPictures(TableShotsRegistrar::GAME, [] {
+    return std::vector<TableShots>{conquianShots(), conquianTrainingShots(true),
+                                   conquianTrainingShots(false)};
+});
 
 }  // namespace
 

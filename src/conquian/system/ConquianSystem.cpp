@@ -14,6 +14,7 @@
 #include "platform/value/Map.h"
 #include "system/LocalEngineCalls.h"
 #include "system/LocalSystemSeedManager.h"
+#include "system/SysCardFactory.h"
 #include "system/SysContainer.h"
 #include "system/SysContainer2.h"
 #include "utils/Logger.h"
@@ -130,17 +131,20 @@ void ConquianSystem::startGame(int level) {
     deckRanOut = false;
     seatBots();
     for (const auto& seat : positions) {
-        std::string nick = facts_.alias();
-        std::string avatar = facts_.avatar();
-        if (isBot(seat)) {
-            const int index = botsToUse.at(seat);
-            nick = AvatarBotChooser::getBotNick(index, true);
-            avatar = AvatarBotChooser::getBotAvatar(index, true);
-        }
+        const std::string nick =
+            isBot(seat) ? AvatarBotChooser::getBotNick(botsToUse.at(seat), true) : facts_.alias();
         nickPerPosition[seat] = nick;
-        tell("enterPlayer", {seat, nick, avatar});
+        tell("enterPlayer", {seat, nick, avatarOf(seat)});
     }
     deal();
+}
+
+std::string ConquianSystem::avatarOf(const std::string& seat) const {
+    if (!isBot(seat)) return facts_.avatar();
+    // A bot's picture follows from its nick: the seat gets the plain bot avatar of its person.
+    auto it = botsToUse.find(seat);
+    const int index = it == botsToUse.end() || it->second < 0 || it->second >= botPersons() ? 0 : it->second;
+    return AvatarBotChooser::getBotAvatar(index);
 }
 
 int ConquianSystem::botPersons() {
@@ -187,14 +191,16 @@ void ConquianSystem::deal() {
     playerActionMap.clear();
     playersAlreadyCambiarPlayed.clear();
     needCambiar = needDiscard = alreadyQuiero = false;
-    SysContainer container;
-    for (const auto& code : ConquianRules::deckCodes()) container.addCard(std::make_shared<SysCard>(code));
+    // Suits o, e, c, p; within a suit the numbers 1 to 7, 11, 12, 13 weighing 1 to 10.
+    const SysContainerPtr container = SysCardFactory::createSysContainer(sysContainerType);
+    container->createDeckWithWeights({1, 2, 3, 4, 5, 6, 7, 11, 12, 13}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                                     false, "a");
     if (cheatSeed != 0) SysContainer2::rd() = Random(static_cast<uint32_t>(cheatSeed));
     tell("setSeedText", {std::to_string(LocalSystemSeedManager::prepareSeed())});
     tell("beginDistribution");
     tell("createDeck", {ConquianRules::DECK_SIZE});
-    container.randomizeCards();
-    deck = container.getCardsId();
+    container->randomizeCards();
+    deck = container->getCardsId();
     tell("setCanSave", {false});
     if (isTutorial) {
         facts_.dropSaves();
@@ -208,7 +214,7 @@ void ConquianSystem::deal() {
                    {"e01a01", "c07a07", "e12a09", "o12a09", "p12a09", "o04a04", "o05a05", "o07a07"}},
                   {"p01a01", "p11a08"});
     } else {
-        for (int i = 0; i < ConquianRules::CARDS_PER_PLAYER; ++i) {
+        for (int i = 0; i < cardsPerPlayer; ++i) {
             for (const auto& seat : positions) {
                 hands[seat].push_back(deck.back());
                 deck.pop_back();

@@ -151,6 +151,10 @@ class ConquianSystem : public pf::Record, public pf::Invocable {
     bool needCambiar = false;
     bool needDiscard = false;
     bool alreadyQuiero = false;
+    /// The kind of card container the deal fills (0: containers of card objects) and the cards each
+    /// seat is dealt; kept with the game as they were.
+    int sysContainerType = 0;
+    int cardsPerPlayer = ConquianRules::CARDS_PER_PLAYER;
     Ids deck;
     std::map<std::string, Ids> hands;
     std::map<std::string, Melds> meldsInBoard;
@@ -177,6 +181,8 @@ class ConquianSystem : public pf::Record, public pf::Invocable {
     void startGame(int level);
     /// Two different persons for "EAST" and "NORTH", from the table's draw where it has one.
     void seatBots();
+    /// The avatar a seat enters with: the user's own, or the plain bot avatar of the seat's person.
+    std::string avatarOf(const std::string& seat) const;
     void deal();
     void dealFixed(const std::vector<Ids>& seatsCards, const Ids& topBottomFirst);
     void recordCambiar(const std::string& giver, std::string code);
@@ -197,6 +203,8 @@ class ConquianSystem : public pf::Record, public pf::Invocable {
     void forcedTake(const std::string& seat);
     void usingDiscardToMeld(const Melds& melds);
     bool checkForzarPlay(const std::string& card);
+    /// The user's button set for the position; a quiero set also keeps its meld in meldsToSelect.
+    std::string chooseButtons();
     void showUserButtons();
     void moveMeldToBoard(const std::string& seat, const Melds& melds, bool goingOut,
                          const OptionalId& forcedCard = std::nullopt, bool forcedTake = false);

@@ -13,6 +13,13 @@ bool ConquianSystem::offeredForceable() const {
     return false;
 }
 
+std::string ConquianSystem::chooseButtons() {
+    const auto b = checkMeldsToShowButtons();
+    // Only a quiero set names the meld a quiero preselects; any other leaves the last one kept.
+    if (b.set.find("quiero") != std::string::npos) meldsToSelect = b.meldToSelect;
+    return b.set;
+}
+
 ConquianRules::Buttons ConquianSystem::checkMeldsToShowButtons() const {
     ConquianRules::ButtonFacts f;
     f.hand = hand(currentPlayer);
@@ -25,15 +32,13 @@ ConquianRules::Buttons ConquianSystem::checkMeldsToShowButtons() const {
 }
 
 void ConquianSystem::showUserButtons() {
-    const auto b = checkMeldsToShowButtons();
-    meldsToSelect = b.meldToSelect;
-    if (b.set.find("quiero") != std::string::npos && discardCard)
-        tell("showDiscardHighlight", {*discardCard});
-    if (b.set == "cortar") {
+    const std::string set = chooseButtons();
+    if (set.find("quiero") != std::string::npos && discardCard) tell("showDiscardHighlight", {*discardCard});
+    if (set == "cortar") {
         if (discardCard) tell("showDiscardHighlight", {*discardCard});
         tell("setCanGoOut", {true});
     }
-    tell("showActionButtons", {b.set});
+    tell("showActionButtons", {set});
 }
 
 void ConquianSystem::moveMeldToBoard(const std::string& seat, const Melds& m, bool goingOut,

@@ -6,7 +6,6 @@
 #include "conquian/system/ConquianSeatMaps.h"
 #include "conquian/system/ConquianSystem.h"
 #include "conquian/system/ConquianValues.h"
-#include "game/AvatarBotChooser.h"
 #include "platform/value/Map.h"
 #include "savegame/SaveGame.h"
 #include "utils/Logger.h"
@@ -40,6 +39,8 @@ const pf::RecordType& ConquianSystem::type() {
             .field("needCambiar", &ConquianSystem::needCambiar)
             .field("needDiscard", &ConquianSystem::needDiscard)
             .field("alreadyQuiero", &ConquianSystem::alreadyQuiero)
+            .field("sysContainerType", &ConquianSystem::sysContainerType)
+            .field("cardsPerPlayer", &ConquianSystem::cardsPerPlayer)
             .field("deck", &ConquianSystem::deck)
             .field("elapsedTime", &ConquianSystem::elapsedTime)
             .field("gameEnded", &ConquianSystem::gameEnded)
@@ -76,6 +77,8 @@ void ConquianSystem::registerSaveClasses() {
 
 bool ConquianSystem::restorable() const {
     if (positions != ConquianRules::seats() || botLevel < 1 || botLevel > 3) return false;
+    // The next deal is made with these: only the game's own deal can be made from its 40 cards.
+    if (sysContainerType != 0 || cardsPerPlayer != ConquianRules::CARDS_PER_PLAYER) return false;
     if (!ConquianRules::isSeat(currentPlayer) || !ConquianRules::isSeat(turnOwner)) return false;
     if (!isSeatOrNone(currentPlayerPlay) || !isSeatOrNone(positionForzarPlay)) return false;
     // A step left waiting is one the engine runs, for a seat of the game.
@@ -144,10 +147,7 @@ bool ConquianSystem::refresh() {
 void ConquianSystem::refreshSeats() {
     for (const auto& seat : positions) {
         const std::string nick = nickPerPosition.count(seat) ? nickPerPosition.at(seat) : std::string();
-        int index = botsToUse.count(seat) ? botsToUse.at(seat) : 0;
-        if (index < 0 || index >= botPersons()) index = 0;
-        tell("enterPlayer",
-             {seat, nick, isBot(seat) ? AvatarBotChooser::getBotAvatar(index, true) : facts_.avatar()});
+        tell("enterPlayer", {seat, nick, avatarOf(seat)});
         Ids sorted = hand(seat);
         std::stable_sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
             return a.substr(0, 3) < b.substr(0, 3);
@@ -169,11 +169,7 @@ void ConquianSystem::refreshPlay() {
     auto optional = [](const OptionalId& id) { return id ? pf::Value(*id) : pf::Value::null(); };
     // The user as turn owner before the draw gets no set, so that the table asks for the draw.
     pf::Value set = pf::Value::null();
-    if (currentPlayer == myPlayer && !drawDue()) {
-        const auto b = checkMeldsToShowButtons();
-        meldsToSelect = b.meldToSelect;
-        set = b.set;
-    }
+    if (currentPlayer == myPlayer && !drawDue()) set = chooseButtons();
     tell("refreshCurrentPlayer", {currentPlayer, optional(currentPlayerPlay), optional(positionForzarPlay),
                                   turnOwner, optional(discardCard), set});
     if (botSystem_) {

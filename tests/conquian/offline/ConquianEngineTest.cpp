@@ -326,6 +326,33 @@ TEST_F(ConquianEngineTest, ForcingAHandCardOntoABotsMeld) {
     expectEveryCardOnce();
 }
 
+TEST_F(ConquianEngineTest, AForcedSeatWithAnEmptyHandGoesOutOnTheTake) {
+    startAndExchange();
+    // "NORTH" holds all eight cards in melds; the user forces the six of spades onto its run.
+    layMeld("NORTH", {"o05a05", "e05a05", "c05a05"});
+    layMeld("NORTH", {"p01a01", "p02a02", "p03a03", "p04a04", "p05a05"});
+    auto& north = engine->hands["NORTH"];
+    engine->discardPile.insert(engine->discardPile.end(), north.begin(), north.end());
+    north.clear();
+    giveCard("SOUTH", "p06a06");
+    expectEveryCardOnce();
+    send("deckBuying");
+    send("onPlayMobile", {"FORZAR_PLAY", "p06a06", pf::Value::null()});
+    ASSERT_EQ(engine->positionForzarPlay, "NORTH");
+    // "EAST" passes, then the take: the points, the last meld going out and the end; no pay is asked
+    // and no seat is marked as moving over the end.
+    timers->advance(3000);
+    ASSERT_TRUE(engine->ended());
+    EXPECT_EQ(table->texts("cortarPlay"), (std::vector<std::string>{"cortarPlay(NORTH,false)"}));
+    EXPECT_EQ(engine->points(), (std::map<std::string, int>{{"EAST", 0}, {"NORTH", 10}, {"SOUTH", 1}}));
+    EXPECT_EQ(engine->melds("NORTH")[1].back(), "p06a06");
+    const auto order = table->names({"setPlayerPoints", "moveMeldToBoard", "cortarPlay", "setCurrentPlayer"});
+    EXPECT_EQ(std::vector<std::string>(order.end() - 3, order.end()),
+              (std::vector<std::string>{"setPlayerPoints", "moveMeldToBoard", "cortarPlay"}));
+    EXPECT_EQ(table->last("moveMeldToBoard").args.at(4).toBoolean(), true);
+    expectEveryCardOnce();
+}
+
 TEST_F(ConquianEngineTest, TheForcedSeatIsTheFirstFittingSeatInSeatOrder) {
     startAndExchange();
     layMeld("NORTH", {"p01a01", "p02a02", "p03a03"});
@@ -500,7 +527,10 @@ TEST_F(ConquianEngineTest, TheBotsAreTwoDifferentPersonsThatExist) {
         ASSERT_EQ(entered.size(), 3u);
         EXPECT_EQ(entered[1].args.at(1).toText(), d.east);
         EXPECT_EQ(entered[2].args.at(1).toText(), d.north);
-        EXPECT_EQ(entered[1].args.at(2).toText().rfind("Conquian-avBot", 0), 0u);
+        // The picture follows the nick: a bot enters with the plain bot avatar of its person.
+        for (size_t i : {1u, 2u})
+            EXPECT_EQ(entered[i].args.at(2).toText(),
+                      "avBot" + std::to_string(engine->botsToUse.at(entered[i].args.at(0).toText()) + 3));
     }
 }
 

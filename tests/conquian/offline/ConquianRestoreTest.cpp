@@ -124,6 +124,17 @@ TEST_F(ConquianRestoreTest, ADamagedSaveIsRefusedWithNothingSent) {
     EXPECT_TRUE(table->calls.empty());
 }
 
+TEST_F(ConquianRestoreTest, TheSaveKeepsTheDealsSizeAndAnotherSizeIsRefused) {
+    ConquianSystem::registerSaveClasses();
+    const std::string bytes = SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(engine)));
+    EXPECT_NE(bytes.find("cardsPerPlayer"), std::string::npos);
+    EXPECT_NE(bytes.find("sysContainerType"), std::string::npos);
+    // The next deal would take more cards than the deck holds.
+    engine->cardsPerPlayer = 20;
+    ASSERT_FALSE(saveAndRefresh());
+    EXPECT_TRUE(table->calls.empty());
+}
+
 TEST_F(ConquianRestoreTest, AUserRestoredAfterAForcedTakeStillPays) {
     // The forced card has joined the user's set of four; the user owes a pay on "EAST"'s turn.
     layMeldOf(*engine, "SOUTH", {"o05a05", "e05a05", "c05a05", "p05a05"});
