@@ -24,6 +24,7 @@ namespace {
 constexpr double kPictureCardScale = 0.2;
 constexpr double kRowY = 62;
 constexpr uint32_t kPictureGold = 0xF2C94C;
+constexpr uint32_t kPointsAmber = 0xB7791F;
 constexpr uint32_t kPictureInk = 0x1B2233;
 constexpr uint32_t kPictureRed = 0xD0231A;
 
@@ -81,7 +82,7 @@ std::shared_ptr<Shape> padlock(uint32_t color = kPictureInk) {
 }
 
 std::shared_ptr<TextField> pointsText(const std::string& text) {
-    auto t = CardArt::text("points", 20, kPictureGold, true, "center", -40, -14, 80, 28);
+    auto t = CardArt::text("points", 20, kPointsAmber, true, "center", -40, -14, 80, 28);
     t->setText(text);
     return t;
 }
@@ -194,18 +195,21 @@ MovieClipPtr canastraLimpa() {
 MovieClipPtr limpandoCanastra() {
     Scene s(104);
     const char* values[] = {"3", "4", "5", "", "7", "8", "9"};
-    for (int i = 0; i < 7; ++i) {
-        if (i == 3) continue;
-        s.put(pictureCard("c", values[i]), slotX(i, 7, 21), kRowY);
-    }
     const double x = slotX(3, 7, 21);
-    auto wild = pictureCard("p", "2");
-    s.put(wild, x, kRowY, 1, 60);
-    s.move(wild, 20, 40, x, kRowY, x, -20);
-    s.fade(wild, 30, 45, 1, 0);
-    auto six = pictureCard("c", "6");
-    s.put(six, x, 150);
-    s.move(six, 20, 40, x, 150, x, kRowY);
+    // Left to right, so that each card lies under the next one as on the table.
+    for (int i = 0; i < 7; ++i) {
+        if (i != 3) {
+            s.put(pictureCard("c", values[i]), slotX(i, 7, 21), kRowY);
+            continue;
+        }
+        auto wild = pictureCard("p", "2");
+        s.put(wild, x, kRowY, 1, 60);
+        s.move(wild, 20, 40, x, kRowY, x, -20);
+        s.fade(wild, 30, 45, 1, 0);
+        auto six = pictureCard("c", "6");
+        s.put(six, x, 150);
+        s.move(six, 20, 40, x, 150, x, kRowY);
+    }
     auto ring = canastaRing(slotX(0, 7, 21), slotX(6, 7, 21));
     s.put(ring, 0, 0, 50);
     s.fade(ring, 50, 58, 0, 1);
@@ -236,9 +240,10 @@ MovieClipPtr lixeiraFechada() {
     const double px = 58;
     for (int i = 0; i < 3; ++i)
         s.put(pictureCard(i == 2 ? "o" : "p", i == 2 ? "K" : "4"), px + i * 3, kRowY - i * 3);
+    // The lock comes to rest at the pile's top right, clear of its top card's value.
     auto lock = padlock();
-    s.put(lock, px + 6, -20);
-    s.move(lock, 10, 25, px + 6, -20, px + 6, 30);
+    s.put(lock, px + 30, -20);
+    s.move(lock, 10, 25, px + 30, -20, px + 30, 30);
     const char* hand[] = {"Q", "J"};
     for (int i = 0; i < 2; ++i) {
         auto c = pictureCard("o", hand[i]);
