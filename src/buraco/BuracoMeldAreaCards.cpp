@@ -103,7 +103,6 @@ void BuracoMeldArea::cardSentToMeld(const CardPtr& card, const std::string& pos,
                                     const std::vector<std::string>& meld, int indexMeld, int cardIndex) {
     (void)meld;
     if (!card || (southSide.melds.empty() && northSide.melds.empty())) return;
-    if (pos == table_.myPlayerPos) table_.tutorial().checkMeldTutorialLogic();
     if (auto strip = table_.getObj("errorMessage"); strip && table_.gameScreen)
         table_.gameScreen->addChild(strip);
     const bool covered = isCardCoveredOnMeld(pos, indexMeld, cardIndex);
@@ -113,6 +112,8 @@ void BuracoMeldArea::cardSentToMeld(const CardPtr& card, const std::string& pos,
     if (cardsOnMeldsLayer && cardsOnMeldsLayer->numChildren() > 0 && showingMeld)
         cardsOnMeldsLayer->addChild(card);
     table_.showScore();
+    // The tutorial's meld step comes once the meld shows the card.
+    if (pos == table_.myPlayerPos) table_.tutorial().checkMeldTutorialLogic();
 }
 
 // ================================================================ corner marks

@@ -11,6 +11,7 @@
 #include "buraco/system/BuracoSystem.h"
 #include "game/GameType.h"
 #include "graphics/cards/Card.h"
+#include "graphics/screen/Screen.h"
 #include "graphics/util/StageMetrics.h"
 #include "utils/Logger.h"
 
@@ -161,7 +162,7 @@ void BuracoTutorial::showTutorial() {
         tutorial.tap("exit", table_.owner(), [this](pf::Event& e) { table_.exitTutorial(&e); });
         tutorial.tap("realButton", table_.owner(), [this](pf::Event&) { nextTutorialFrame(); });
     }
-    updateTutorialButton();
+    if (auto button = tutorial.putButtonOnPlace()) Screen::addFeedback(button.get());
 }
 
 void BuracoTutorial::nextTutorialFrame() {
@@ -315,13 +316,14 @@ void BuracoTutorial::checkTutorialArrowPosition() {
         const char* card;
         double dx;
     };
-    auto onCard = [this](const pf::DisplayObjectPtr& a, const CardSpot& spot) {
+    // The second arrow keeps the visibility its frame gives it.
+    auto onCard = [this](const pf::DisplayObjectPtr& a, const CardSpot& spot, bool shows) {
         const auto at = tutorialCardPlace(spot.card);
         if (!at) {
-            a->setVisible(false);
+            if (shows) a->setVisible(false);
             return;
         }
-        a->setVisible(true);
+        if (shows) a->setVisible(true);
         a->setX(at->x - spot.dx);
         a->setY(at->y - 100);
     };
@@ -372,11 +374,11 @@ void BuracoTutorial::checkTutorialArrowPosition() {
             break;
     }
     if (one)
-        onCard(first, *one);
+        onCard(first, *one, true);
     else
         first->setVisible(false);
     if (two)
-        if (auto second = tutorial.child("arrow2")) onCard(second, *two);
+        if (auto second = tutorial.child("arrow2")) onCard(second, *two, false);
 }
 
 bool BuracoTutorial::holdsHints() const {

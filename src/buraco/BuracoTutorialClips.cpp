@@ -7,7 +7,10 @@
 // keeps the button's label from taking taps.
 #include "buraco/BuracoTutorialClips.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "buraco/BuracoTutorialPictures.h"
 
 #include "graphics/table/TableTutorialClips.h"
 #include "graphics/util/ClipArt.h"
@@ -39,7 +42,7 @@ struct Block {
 Block blockOf(int b) {
     switch (b) {
         case 0:
-            return {"land", 1137, 640, 288, 150, 560, 196};
+            return {"land", 1137, 640, 218, 150, 700, 196};
         case 1:
             return {"port", 640, 1137, 30, 330, 580, 236};
         case 2:
@@ -105,18 +108,41 @@ void addBlock(MovieClip& mc, int b) {
     const Block k = blockOf(b);
     const int first = b * BuracoTutorialClips::STEPS + 1, last = first + BuracoTutorialClips::STEPS - 1;
     mc.placeChild(coachPanel(k), first, last);
-    auto msg = ClipArt::text("msg", "", k.w > 1000 ? 19 : 21, kInk, false, "left", k.panelW - 80,
-                             k.panelH - 96, true);
-    msg->setX(k.panelX + 50);
-    msg->setY(k.panelY + 22);
-    inert(*msg);
-    mc.placeChild(msg, first, last);
-    // The hint line of the steps about runs.
-    auto hint = ClipArt::text("hint", "", 15, 0x5A6B86, false, "left", k.panelW - 80, 40, true);
-    hint->setX(k.panelX + 50);
-    hint->setY(k.panelY + k.panelH - 98);
-    inert(*hint);
-    mc.placeChild(hint, first + 9, first + 10);
+    // The steps with a picture keep its box at the panel's top right clear of their texts.
+    const double pictureX = k.panelX + k.panelW - BuracoTutorialPictures::WIDTH - 20,
+                 pictureY = k.panelY + 14;
+    for (int step = 1; step <= BuracoTutorialClips::STEPS;) {
+        const bool pictured = !BuracoTutorialPictures::symbolOfStep(step).empty();
+        int end = step;
+        while (end < BuracoTutorialClips::STEPS &&
+               BuracoTutorialPictures::symbolOfStep(end + 1).empty() == !pictured)
+            ++end;
+        const double textW = k.panelW - 80 - (pictured ? BuracoTutorialPictures::WIDTH + 10 : 0);
+        auto msg =
+            ClipArt::text("msg", "", k.w > 1000 ? 19 : 21, kInk, false, "left", textW, k.panelH - 96, true);
+        msg->setX(k.panelX + 50);
+        msg->setY(k.panelY + 22);
+        inert(*msg);
+        mc.placeChild(msg, first + step - 1, first + end - 1);
+        // The hint line of the steps about runs.
+        const int hintFrom = std::max(step, 10), hintTo = std::min(end, 11);
+        if (hintFrom <= hintTo) {
+            auto hint = ClipArt::text("hint", "", 15, 0x5A6B86, false, "left", textW, 40, true);
+            hint->setX(k.panelX + 50);
+            hint->setY(k.panelY + k.panelH - 98);
+            inert(*hint);
+            mc.placeChild(hint, first + hintFrom - 1, first + hintTo - 1);
+        }
+        step = end + 1;
+    }
+    for (int step = 1; step <= BuracoTutorialClips::STEPS; ++step) {
+        const std::string symbol = BuracoTutorialPictures::symbolOfStep(step);
+        if (symbol.empty()) continue;
+        auto picture = BuracoTutorialPictures::picture(symbol);
+        picture->setX(pictureX);
+        picture->setY(pictureY);
+        mc.placeChild(picture, first + step - 1, first + step - 1);
+    }
     // The next button's drawn place, and the button the table moves onto it.
     auto bg = std::make_shared<Sprite>();
     bg->setName("bg");
@@ -143,6 +169,11 @@ void addBlock(MovieClip& mc, int b) {
         auto a = BuracoTutorialClips::arrow(name);
         a->setVisible(false);
         mc.placeChild(a, first, last);
+        if (std::string(name) != "arrow2") continue;
+        // The second arrow shows on the step that selects the cards of a meld, where the table places it.
+        mc.setKeyframe(a.get(), first, {.visible = false});
+        mc.setKeyframe(a.get(), first + 5, {.visible = true});
+        mc.setKeyframe(a.get(), first + 6, {.visible = false});
     }
     for (int step = 1; step <= BuracoTutorialClips::STEPS; ++step)
         mc.addLabel(k.label + std::to_string(step), first + step - 1);
@@ -155,6 +186,7 @@ void BuracoTutorialClips::registerAll() {
         ClipLibrary::registerSymbol("TutorialBuracoFamily", [] { return tutorial(); });
         ClipLibrary::registerSymbol("TutorialArrow", [] { return arrow(); });
         ClipLibrary::registerSymbol("MeldEventBox", [] { return meldEventBox(); });
+        BuracoTutorialPictures::registerAll();
         return true;
     }();
     (void)done;

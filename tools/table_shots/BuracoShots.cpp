@@ -14,6 +14,7 @@
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableText.h"
+#include "platform/display/TextField.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
@@ -303,6 +304,21 @@ TableShots buracoShots(const std::string& table, const std::string& gameType, bo
              c.call("setShowTutorial", {true});
              c.call("checkShowTutorial");
              c.advance(500);
+         }},
+        {"tutorialPicture",
+         "the tutorial's step of the clean canasta: its text beside the picture of seven cards dealt into a "
+         "row under the canasta's ring, next and skip below",
+         [twoSeats](ShotContext& c) {
+             deal(c, twoSeats);
+             c.call("setShowTutorial", {true});
+             c.call("checkShowTutorial");
+             auto& table = static_cast<BuracoGameScreen&>(c.table);
+             if (auto overlay = table.tutorial().getTutorial()) {
+                 overlay->gotoAndStop(table.tutorial().getTutorialFrameOffset() + 12);
+                 if (auto msg = overlay->getChild<pf::TextField>("msg"))
+                     msg->setText(GameScreen::getString("buracoFamilyTutorial12"));
+             }
+             c.advance(3000);
          }},
         {"reveal", "the end of a hand: the other seats' cards face up, the points badges running over them",
          [twoSeats](ShotContext& c) { reveal(c, twoSeats, 700); }},

@@ -40,10 +40,11 @@ class SinglePass {
             if (!isJ(c)) return CachetaMelds::suitOf(c);
         return list.empty() ? std::string() : CachetaMelds::suitOf(list.front());
     }
-    bool valid(const Ids& list) const {
+    bool valid(const Ids& list) const { return validIn(list, naturalSuit(list)); }
+    bool validIn(const Ids& list, const std::string& suit) const {
         if (list.size() < 3) return false;
         Ids copy = list;
-        return MeldsHandler::isValidSeq(copy, jokers_, naturalSuit(list), useWeight_, aceAfterKing_);
+        return MeldsHandler::isValidSeq(copy, jokers_, suit, useWeight_, aceAfterKing_);
     }
     int value(const std::string& c) const { return MeldsHandler::getNumber(c, useWeight_); }
     long handIndex(const std::string& c) const {
@@ -149,7 +150,8 @@ class SinglePass {
                 if (!holds(cands_.back(), w)) lacks.push_back(w);
             Ids join = cands_.back();
             join.insert(join.end(), lacks.begin(), lacks.end());
-            if (valid(join)) {
+            // The join is a run in the suit of its first card.
+            if (validIn(join, CachetaMelds::suitOf(join.front()))) {
                 cands_.back() = join;
                 replaced = true;
                 if (join.size() == hand_.size()) return true;

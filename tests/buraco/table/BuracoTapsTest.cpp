@@ -131,4 +131,36 @@ TEST_F(BuracoTapsTest, TheStockAndThePileTakeTheirTapsAtTheirScreenPlaces) {
     }
 }
 
+TEST_F(BuracoTapsTest, ASelectionOfOneValueTappedOnTheFeltJoinsTheOwnSetOfThatValue) {
+    connect();
+    struct Case {
+        const char* type;
+        Ids set;
+        const char* sent;
+    };
+    // Two sevens and a two join a set of sevens, a set holding a wild only in Vexa.
+    for (const Case& c : {Case{"BURACOFECHADO", {"c07a06", "e07a06", "o07a06"}, "INSERT_MELD,1,"},
+                          Case{"BURACOFECHADO", {"c07a06", "o02a01", "o07a06"}, "PLAY_MELD,,"},
+                          Case{"VEXABURACO", {"c07a06", "o02a01", "o07a06"}, "INSERT_MELD,1,"}}) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.set[1]);
+        server.clearCalls();
+        auto t = openBuraco(c.type, "GALERA");
+        tell(*t, "beginDistribution");
+        const Ids hand = {"p07a06", "o07b06", "e02a01", "p08a07", "c11a10"};
+        deal(*t, {{"SOUTH", hand}});
+        tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(suitRun('c', 3, 4)), ids(hand)});
+        tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(1), ids(c.set), ids(hand)});
+        advance(8000);
+        for (const char* id : {"p07a06", "o07b06", "e02a01"}) tapHandCard(*t, id);
+        const Ids selected = t->handView().getSelectedPieces();
+        ASSERT_EQ(selected.size(), 3u);
+        tapOnTable(*t, t->melds().getGhostCard()->x(), t->melds().getGhostCard()->y());
+        ASSERT_TRUE(waitForCalls("BurracoController2.selectCardsAndPlay"));
+        std::string sent = c.sent;
+        for (size_t k = 0; k < selected.size(); ++k) sent += (k ? "," : "") + selected[k];
+        EXPECT_EQ(plays(), std::vector<std::string>{sent});
+        t->close(false);
+    }
+}
+
 }  // namespace

@@ -201,3 +201,66 @@ TEST_F(BuracoTutorialTest, TheTutorialSpeaksGermanFrenchAndItalian) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BuracoTutorialTest, TheStepsPointAtTheDealtCardsAndTheirPicturesRestAfterTheirPasses) {
+    zt::test::signIn();
+    zt::Register::getInstance().deleteKey("tutorialTRANCA");
+    auto t = openBuraco("TRANCA", "TREINO");
+    for (int i = 0; i < 60 && !t->tutorial().getTutorial(); ++i) advance(100);
+    auto overlay = t->tutorial().getTutorial();
+    ASSERT_TRUE(onDisplay(overlay));
+    // The next button as a finger finds it, through the stage's hit test.
+    auto tapNext = [&] {
+        auto button = overlay->getChildByName("realButton");
+        ASSERT_TRUE(button && button->visible());
+        const pf::Point p = button->localToGlobal({85, 25});
+        host.tap(p.x, p.y);
+    };
+    tapNext();
+    for (int i = 0; i < 600 && !onDisplay(overlay); ++i) advance(100);
+    ASSERT_TRUE(onDisplay(overlay));
+    ASSERT_EQ(t->tutorial().getTutorialLogicFrame(), 2);
+    for (int i = 0; i < 3; ++i) tapNext();
+    ASSERT_EQ(t->tutorial().getTutorialLogicFrame(), 21);
+    // The black three's step has its picture beside the text.
+    EXPECT_TRUE(overlay->getChild<pf::MovieClip>("tutorial_tranca_3preto"));
+    tapNext();
+    EXPECT_FALSE(onDisplay(overlay));
+    // A draw from the stock wakes the step that selects a meld: both arrows over its cards.
+    advance(1000);
+    auto stock = t->getObj("deck1");
+    ASSERT_TRUE(stock);
+    tapOnTable(*t, stock->x(), stock->y());
+    for (int i = 0; i < 30 && !onDisplay(overlay); ++i) advance(100);
+    ASSERT_TRUE(onDisplay(overlay));
+    ASSERT_EQ(t->tutorial().getTutorialLogicFrame(), 6);
+    auto arrow = overlay->getChildByName("arrow"), arrow2 = overlay->getChildByName("arrow2");
+    auto seven = t->handView().getCard("o07b06"), six = t->handView().getCard("e06b05");
+    ASSERT_TRUE(arrow && arrow2 && seven && six);
+    EXPECT_TRUE(arrow->visible());
+    EXPECT_TRUE(arrow2->visible());
+    EXPECT_DOUBLE_EQ(arrow->x(), seven->x() - 30);
+    EXPECT_DOUBLE_EQ(arrow->y(), seven->y() - 100);
+    EXPECT_DOUBLE_EQ(arrow2->x(), six->x() - 40);
+    EXPECT_DOUBLE_EQ(arrow2->y(), six->y() - 100);
+    // The wild card's step: one arrow, and the picture of the two filling a run, which plays its
+    // passes (the later ones from frame 16) and rests on its last frame after the thirtieth.
+    tapNext();
+    ASSERT_EQ(t->tutorial().getTutorialLogicFrame(), 7);
+    EXPECT_TRUE(arrow->visible());
+    EXPECT_FALSE(arrow2->visible());
+    auto picture = overlay->getChild<pf::MovieClip>("tutorial_buraco_curinga_b");
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->isPlaying());
+    const double frameMs = 1000.0 / host.stage().frameRate();
+    // 80 frames to the first count, 65 from frame 16 to each later one.
+    advance(static_cast<int>((80 + 28 * 65 + 30) * frameMs));
+    EXPECT_TRUE(picture->isPlaying()) << "still in its thirtieth pass";
+    advance(static_cast<int>(60 * frameMs));
+    EXPECT_FALSE(picture->isPlaying());
+    EXPECT_EQ(picture->currentFrame(), 81);
+}
+
+}  // namespace

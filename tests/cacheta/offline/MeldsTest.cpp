@@ -193,3 +193,24 @@ TEST(CachetaMeldsTest, TheAppsSearchesGoThroughTheWorkerBridge) {
 
 }  // namespace
 }  // namespace zt
+
+namespace zt {
+namespace {
+
+TEST(CachetaMeldsTest, SeveralBestMeldsStandInRunOrderAndAWildCardJoinsTwoStretches) {
+    // Of several melds, a wild three (vira 2 of o) stands in its gap and a run up to the high ace
+    // ends on the ace; a single meld keeps the order of the search.
+    EXPECT_EQ(CachetaMelds::getBestMeldsStatic({"c05a04", "o03a02", "c07a06", "e12a11", "e01a13", "e13a12"},
+                                               true, 3, false, 3, {"o", "c"}, "CACHETA"),
+              (Melds{{"e12a11", "e13a12", "e01a13"}, {"c05a04", "o03a02", "c07a06"}}));
+    EXPECT_EQ(CachetaMelds::getBestMeldsStatic({"e12a11", "e01a13", "e13a12"}, true, 3, false, 3, {"o", "c"},
+                                               "CACHETA"),
+              (Melds{{"e01a13", "e12a11", "e13a12"}}));
+    // A wild card followed by another suit closes its stretch and opens the next one.
+    EXPECT_EQ(
+        CachetaMelds::getSequenceCardsInHand({"c05a04", "c06a05", "o03a02", "p08a07", "p09a08"}, {"o03a02"}),
+        (Melds{{"c05a04", "c06a05", "o03a02"}, {"o03a02", "p08a07", "p09a08"}}));
+}
+
+}  // namespace
+}  // namespace zt
