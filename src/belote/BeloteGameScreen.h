@@ -166,6 +166,8 @@ class BeloteGameScreen : public TrickGameScreen {
     void southHandRefreshed(const std::vector<std::string>& codes) override;
     void boardTappedWithoutCard() override;
     bool selectsOnPress() const override { return true; }
+    /// The hand stays open to choosing from its eighth card to the next deal, whoever's turn it is.
+    bool selectsOffTurn() const override { return true; }
     void selectCard(const CardPtr& card) override;
     double returnLift(const CardPtr& card) const override;
 

@@ -115,7 +115,10 @@ void BeloteGameScreen::propagateOnPlay(const CardPtr& card) {
 
 void BeloteGameScreen::playPieceBelote(const std::string& seat, const std::string& code) {
     if (!getCard(code)) detail::belote::log().warn("playPiece with a card in no hand: {} {}", seat, code);
+    // A laid card leaves the user's hand open to choosing: only the next deal closes it.
+    const bool laidOut = isCardsSelectable;
     playPiece(seat, code);
+    isCardsSelectable = laidOut;
 }
 
 void BeloteGameScreen::cardLaid(const std::string& seat, const CardPtr& card) {
@@ -252,11 +255,16 @@ void BeloteGameScreen::showCardPoints(bool show) {
     for (const auto& c : getDiscardedCards())
         if (c)
             c->showBelotePts(show, getCardPoints(c), TrickCardOrder::suitOf(c->value()) == trumpSuit, false);
-    if (show && !trumpSuit.empty() && isMyTurn()) {
-        showPointsOnHand();
-        return;
+    const std::string best = BelotePlayRule::highestOnBoard(trickView()).second;
+    for (const auto& c : southHandList) {
+        if (!show || !isPlayableCard(c).empty()) {
+            c->showBelotePts(false);
+            continue;
+        }
+        const bool winning =
+            !best.empty() && BelotePlayRule::isCardHigherThan(c->value(), best, trumpSuit, firstSuit);
+        c->showBelotePts(true, getCardPoints(c), TrickCardOrder::suitOf(c->value()) == trumpSuit, winning);
     }
-    for (const auto& c : southHandList) c->showBelotePts(false);
 }
 
 void BeloteGameScreen::updatePointsOnBoard(const std::vector<CardPtr>& cards) {

@@ -125,6 +125,10 @@ class HeartsGameScreen : public TrickGameScreen {
     /// A press only starts a drag; a tap selects.
     bool selectsAtPress() const override { return false; }
     bool turnFlagAtOnce() const override { return false; }
+    /// Another seat's turn leaves South's cards as they are: South's own play closed them.
+    bool keepsHandOnOthersTurn() const override { return true; }
+    /// Outside the pass a tap selects through its release, whoever's turn it is.
+    bool tapSelectsWithoutDrag() const override { return !changingCardsMode; }
     /// A turn shown outside the pass frees the hand's drags again.
     void turnShown(const std::string& seat) override;
     /// A restored hand arrives sorted and is laid out where it stands: no sort follows.

@@ -239,6 +239,36 @@ class BeloteTableTest : public zt::test::TableTest {
         }
         out.lastLeader = leader;
     }
+    /// A restore mid-trick: West led a diamond and North trumped it; East is to play, then the user.
+    std::vector<zt::test::SessionStep> refreshMidTrick() {
+        auto piles = pf::Map::make({{"SOUTH", pf::toValue(Hand{"p01a00", "p07a00", "p08a00", "p09a00"})},
+                                    {"NORTH", pf::toValue(Hand{})},
+                                    {"WEST", pf::toValue(Hand{"e01a00", "e07a00", "e08a00", "e09a00"})},
+                                    {"EAST", pf::toValue(Hand{})}});
+        return {
+            send("beginRefresh"),
+            send("enterPlayer", {"SOUTH", "ana", "av01"}),
+            send("enterPlayer", {"WEST", "bia", "av02"}),
+            send("enterPlayer", {"NORTH", "caio", "av03"}),
+            send("enterPlayer", {"EAST", "duda", "av04"}),
+            send("refreshHand",
+                 {"SOUTH", pf::toValue(Hand{"o10a00", "c07a00", "e10a00", "c12a00", "c13a00", "p10a00"})}),
+            send("refreshHand",
+                 {"WEST", pf::toValue(Hand{"c08a00", "o07a00", "o08a00", "e11a00", "p11a00"})}),
+            send("refreshHand",
+                 {"NORTH", pf::toValue(Hand{"c09a00", "o09a00", "o11a00", "e12a00", "p12a00"})}),
+            send("refreshHand",
+                 {"EAST", pf::toValue(Hand{"c10a00", "c11a00", "o12a00", "o13a00", "e13a00", "p13a00"})}),
+            send("refreshMeld", {"WEST", "o01a00"}),
+            send("refreshMeld", {"NORTH", "c01a00"}),
+            send("refreshCaptured", {pf::Value(piles), "", 0}),
+            send("refreshTrunfo", {"EAST", "c"}),
+            send("endRefresh"),
+            expect("onSortBySuit"),
+            wait(9000),
+            expect("onReadyToPlay"),
+        };
+    }
     std::shared_ptr<BeloteGameScreen> table;
 };
 
@@ -570,6 +600,38 @@ TEST_F(BeloteTableTest, ATricksLastCardShowsItsPointsAsItLandsThoughTheTricksEnd
     }));
 }
 
+TEST_F(BeloteTableTest, WhileOthersPlayTheUserStillChoosesACardAndTheHintsSwitchMarksThePlayableOnes) {
+    connect();
+    auto t = open();
+    auto s = session(*t, 7);
+    auto badge = [](const CardPtr& c) -> std::string {
+        if (!c || !c->belotePts() || !c->belotePts()->visible()) return "none";
+        return c->belotePts()->getChild<pf::TextField>("pts")->text();
+    };
+    // Back at the table with its cards open to choosing; East lays a card before the user's turn.
+    ASSERT_TRUE(s.run(refreshMidTrick()));
+    ASSERT_TRUE(
+        s.run({send("setCurrentPlayer", {"EAST"}), send("playPiece", {"EAST", "o12a00"}), wait(1500)}));
+    ASSERT_TRUE(host.tapObject(*southCard("c07")));
+    EXPECT_EQ(t->selectedCard, southCard("c07")) << "a laid card does not close the hand to choosing";
+    EXPECT_TRUE(southCard("c07")->selected());
+    // Hints switched off and on while it is not the user's turn: the only diamond, the one card the user
+    // may play on this lead, wears its points; the rest wear none; the table cards wear theirs.
+    Register::getInstance().setValue("belote_hintsOn", false);
+    t->toggleHints(false);
+    Register::getInstance().setValue("belote_hintsOn", true);
+    t->toggleHints(true);
+    EXPECT_EQ(badge(southCard("o10")), "10");
+    for (const char* code : {"c07", "e10", "c12", "c13", "p10"})
+        EXPECT_EQ(badge(southCard(code)), "none") << code;
+    EXPECT_EQ(badge(t->discardEast), "3");
+    Register::getInstance().setValue("belote_hintsOn", false);
+    t->toggleHints(false);
+    EXPECT_EQ(badge(southCard("o10")), "none");
+    EXPECT_EQ(badge(t->discardEast), "none");
+    Register::getInstance().setValue("belote_hintsOn", true);
+}
+
 TEST_F(BeloteTableTest, ATurnLightsUrgentBlinkLoopsAtMost1001TimesAndThenRestsOnItsLastFrame) {
     auto t = open();
     for (const char* seat : {"south", "west", "north", "east"}) {
@@ -604,30 +666,8 @@ TEST_F(BeloteTableTest, ARefreshMidHandFindsTheLedSuitWhereTheCardsLieAndRefuses
     auto s = session(*t, 7);
     // West led a diamond and North trumped it: read South, West, North, East, the last card found is
     // North's heart, but the trick's led suit is West's diamond.
-    auto piles = pf::Map::make({{"SOUTH", pf::toValue(Hand{"p01a00", "p07a00", "p08a00", "p09a00"})},
-                                {"NORTH", pf::toValue(Hand{})},
-                                {"WEST", pf::toValue(Hand{"e01a00", "e07a00", "e08a00", "e09a00"})},
-                                {"EAST", pf::toValue(Hand{})}});
+    ASSERT_TRUE(s.run(refreshMidTrick()));
     ASSERT_TRUE(s.run({
-        send("beginRefresh"),
-        send("enterPlayer", {"SOUTH", "ana", "av01"}),
-        send("enterPlayer", {"WEST", "bia", "av02"}),
-        send("enterPlayer", {"NORTH", "caio", "av03"}),
-        send("enterPlayer", {"EAST", "duda", "av04"}),
-        send("refreshHand",
-             {"SOUTH", pf::toValue(Hand{"o10a00", "c07a00", "e10a00", "c12a00", "c13a00", "p10a00"})}),
-        send("refreshHand", {"WEST", pf::toValue(Hand{"c08a00", "o07a00", "o08a00", "e11a00", "p11a00"})}),
-        send("refreshHand", {"NORTH", pf::toValue(Hand{"c09a00", "o09a00", "o11a00", "e12a00", "p12a00"})}),
-        send("refreshHand",
-             {"EAST", pf::toValue(Hand{"c10a00", "c11a00", "o12a00", "o13a00", "e13a00", "p13a00"})}),
-        send("refreshMeld", {"WEST", "o01a00"}),
-        send("refreshMeld", {"NORTH", "c01a00"}),
-        send("refreshCaptured", {pf::Value(piles), "", 0}),
-        send("refreshTrunfo", {"EAST", "c"}),
-        send("endRefresh"),
-        expect("onSortBySuit"),
-        wait(9000),
-        expect("onReadyToPlay"),
         send("setCurrentPlayer", {"SOUTH"}),
         wait(2000),
         check("each hand once, the trick and the piles back, the led suit from the table",

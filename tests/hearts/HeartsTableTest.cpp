@@ -346,8 +346,19 @@ TEST_F(HeartsTableTest, ARestoreMidTrickWithoutTheLeadersRefreshStillLetsSouthFo
                                                            run("p", 8, 8),
                                                            {trickCode("c", 1), trickCode("e", 12)}}))}),
         send("endRefresh"),
-        send("setCurrentPlayer", {"SOUTH"}),
+        send("setCurrentPlayer", {"EAST"}),
         wait(9000),
+        act("while East is to play South taps the queen of diamonds",
+            [&] { tap(southCard(trickCode("o", 12))); }),
+        wait(400),
+        check("it is chosen and stands raised",
+              [&] {
+                  auto queen = southCard(trickCode("o", 12));
+                  return t->selectedCard == queen && queen->selected() &&
+                         queen->y() == t->getObj("hand_south")->y() - 20;
+              }),
+        send("setCurrentPlayer", {"SOUTH"}),
+        wait(500),
         check("the table is back, the two-of-clubs rule over, diamonds led",
               [&] {
                   return t->southHandList.size() == 11 && !t->firstCardPlay && t->firstSuit == "o" &&

@@ -83,6 +83,18 @@ TableShots beloteShots() {
         {"trick",
          "three cards of a trick with their points and the crown, the led suit, the trump and contract boxes",
          [](ShotContext& c) { diamondsLedToSouth(c); }},
+        {"hintsWaiting",
+         "hints switched on while North is to play: the user's two diamonds, the cards it may play on "
+         "West's lead, wear their points; West's card wears its own",
+         [](ShotContext& c) {
+             takeAndDealAll(c);
+             c.call("setCurrentPlayer", {"WEST"});
+             c.call("playPiece", {"WEST", "o07a00"});
+             c.call("setCurrentPlayer", {"NORTH"});
+             c.advance(1500);
+             static_cast<BeloteGameScreen&>(c.table).toggleHints(true);
+             c.advance(100);
+         }},
         {"trickWon",
          "the user's ace of diamonds crowned as it takes the trick, the led suit still marked until the "
          "cards "

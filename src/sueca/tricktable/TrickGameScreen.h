@@ -270,6 +270,10 @@ class TrickGameScreen : public GameScreen {
     /// Whether South's cards keep taking presses (to select; a drag still needs South's turn) while
     /// another seat's turn shows.
     virtual bool selectsOffTurn() const { return false; }
+    /// Whether another seat's turn leaves South's cards as they are (they were closed by South's play).
+    virtual bool keepsHandOnOthersTurn() const { return false; }
+    /// Whether a tap on a card that may not be dragged now still selects it at its release.
+    virtual bool tapSelectsWithoutDrag() const { return false; }
     /// How long the cards of a finished trick take to fly to the winner's pile.
     virtual double pileMoveSeconds() const { return 0.5; }
     /// The selection a press (or a tap) makes; the skeleton's `onSelectCard` by default.

@@ -60,7 +60,7 @@ void TrickGameScreen::mouseDownHandler(pf::MouseEvent& e) {
     if (selectsNow) selectCard(card);
     pressedCard_.reset();
     if (!mayDragCard(card)) {
-        if (!selectsOnPress() && selectsNow) pressedCard_ = card;
+        if ((!selectsOnPress() && selectsNow) || tapSelectsWithoutDrag()) pressedCard_ = card;
         return;
     }
     stopCardDrag();
@@ -118,8 +118,10 @@ void TrickGameScreen::mouseUpHandler(pf::MouseEvent& e) {
     auto card = draggedCard();
     if (!card) {
         // A press that started no drag: its release on the card is a tap.
-        if (auto pressed = pressedCard_.lock(); pressed && southCardOf(pressed.get()))
+        if (auto pressed = pressedCard_.lock(); pressed && southCardOf(pressed.get())) {
+            if (!selectsAtPress()) selectCard(pressed);
             moveCardBySelection(pressed);
+        }
         pressedCard_.reset();
         return;  // a release with no card held (the stage hears every release)
     }

@@ -62,7 +62,7 @@ void TrickGameScreen::showTurn(const std::string& seat) {
     if (seat != myPlayerPos) {
         if (selectsOffTurn())
             for (const auto& c : southHandList) enableCardToPlay(c, true);
-        else
+        else if (!keepsHandOnOthersTurn())
             setCardsSelectable(false);
         return;
     }
