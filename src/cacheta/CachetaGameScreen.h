@@ -21,6 +21,7 @@
 
 namespace zt {
 
+class AnimationPlayer;
 class CachetaSystem;
 
 /// The one table of the rummy family: Cacheta (four seats, the turned card and its jokers), Pife,
@@ -193,6 +194,8 @@ class CachetaGameScreen : public RummyGameScreen {
     KnockPoints updateKnockButtonPoints(const Cards& hand);
     void enableKnockButton(int points, int cardsInMelds);
     pf::MovieClipPtr getKnockButton() const;
+    /// Puts the Chinchón and Gin Rummy knock button on a look, ending the frames it may still be playing.
+    void setKnockFrame(int frame);
     void onGoodClicked();
     void updateOnGoodButton(int n);
     void onGoodResult(bool result);
@@ -519,6 +522,8 @@ class CachetaGameScreen : public RummyGameScreen {
     std::map<std::string, uint64_t> balloonSerial_;
     /// The engine's meld scans, on the background worker when one runs.
     CachetaFacts meldSearch_;
+    /// The knock button's offer, playing its stretch of frames once.
+    std::shared_ptr<AnimationPlayer> knockPlayer_;
     RummyDeadwoodBox southDeadwoodBox_, northDeadwoodBox_;
     /// The lesson of the first training match.
     CachetaTutorial tutorial_{*this};

@@ -169,7 +169,7 @@ void CachetaGameScreen::distributeCardsCachetaTimeline(int, const pf::MapPtr& ha
     if (isChinchonOrGinRummy())
         group.push_back(step(0.1, [this] {
             if (auto knock = getKnockButton()) {
-                knock->gotoAndStop(1);
+                setKnockFrame(1);
                 if (auto t = std::dynamic_pointer_cast<pf::TextField>(knock->getChildByName("bater_txt")))
                     t->setText(getString("goOut"));
                 knock->setX(knockButtonOriginalX_);

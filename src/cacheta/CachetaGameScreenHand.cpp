@@ -8,6 +8,7 @@
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/table/TableText.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
@@ -130,7 +131,6 @@ void CachetaGameScreen::toggleSortMode() {
     orderBySuit = !orderBySuit;
     if (auto button = getObjAs<pf::MovieClip>("sort_button")) button->gotoAndPlay(1);
     orderCards(southHandList, true);
-    scheduleMeldDetection(0.5);
 }
 
 void CachetaGameScreen::updateSouthHandLayers() {
@@ -192,7 +192,7 @@ void CachetaGameScreen::onMeldsDetected(const std::vector<Ids>& melds, const Car
             enableKnockButton(p.deadWood, p.cardsInMelds);
         } else if (isChinchonOrGinRummy()) {
             if (auto knock = getKnockButton()) {
-                knock->gotoAndStop(1);
+                setKnockFrame(1);
                 setText(knock, "bater_txt", getString("goOut"));
                 setText(knock, "bater_pts", std::to_string(p.deadWood) + " pts");
             }
@@ -223,9 +223,9 @@ CachetaGameScreen::KnockPoints CachetaGameScreen::updateKnockButtonPoints(const 
     if (isChinchonOrGinRummy())
         if (auto knock = getKnockButton()) {
             if (p.deadWood > 0) {
-                knock->gotoAndStop(p.deadWood > maxDeadWood ? 1 : 2);
+                setKnockFrame(p.deadWood > maxDeadWood ? 1 : 2);
             } else if (isGinRummy()) {
-                knock->gotoAndStop(40);
+                setKnockFrame(40);
                 showLocaleFrame(knock);
             }
             // The points follow the hand on every look, none included: a gin left an earlier count standing.
@@ -240,8 +240,9 @@ void CachetaGameScreen::enableKnockButton(int points, int cardsInMelds) {
     if (isChinchonOrGinRummy()) {
         const int from = cardsInMelds == 10 ? 40 : cardsInMelds == 11 ? 78 : 2;
         if (from == 2) setText(knock, "bater_pts", std::to_string(points) + " pts");
-        knock->gotoAndStop(from);
+        setKnockFrame(from);
         showLocaleFrame(knock);
+        if (knock->parent()) knockPlayer_ = AnimationPlayer::play(knock, from, from + 37, 30);
         return;
     }
     pf::Tween::killTweensOf(*knock);
@@ -262,6 +263,14 @@ void CachetaGameScreen::enableKnockButton(int points, int cardsInMelds) {
 
 pf::MovieClipPtr CachetaGameScreen::getKnockButton() const {
     return getObjAs<pf::MovieClip>(isChinchonOrGinRummy() ? "ginrummy_knock" : "cacheta_na_boa");
+}
+
+void CachetaGameScreen::setKnockFrame(int frame) {
+    if (knockPlayer_) {
+        knockPlayer_->clear(true, false);
+        knockPlayer_.reset();
+    }
+    if (auto knock = getKnockButton()) knock->gotoAndStop(frame);
 }
 
 // ---------------------------------------------------------------------- the knock button

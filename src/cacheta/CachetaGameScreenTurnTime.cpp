@@ -31,7 +31,8 @@ void CachetaGameScreen::showNewPlayTimeCacheta(int playTime, const std::string& 
         running.reset();
     }
     if (!animTimeline) return;
-    queue(0.1, [this, playTime, position] {
+    // The seat is lit and timed however the caller spells it, as the pulse above.
+    queue(0.1, [this, playTime, position = TableText::upperKey(position)] {
         for (const auto& seat : directions)
             if (auto light = getObj("current_player_" + TableText::lowerKey(seat)))
                 light->setVisible(seat == position);

@@ -85,6 +85,9 @@ TEST_F(CachetaKnockPointsTest, ThePointsFollowTheHandIntoAGin) {
                        return t->southHandList.back()->value() == "e12a11" && knock &&
                               knock->currentFrame() >= 40 && points() == "0 pts";
                    }),
+             wait(1500),
+             check("the gin's frames played once, standing on their last",
+                   [&] { return t->getKnockButton()->currentFrame() == 77; }),
          })
         steps.push_back(step);
     ASSERT_TRUE(s.run(steps));

@@ -80,6 +80,23 @@ TEST_F(CachetaTurnTimeTest, UprightTheUsersAvatarPulsesThenTheLongBarEmptiesInTh
     ASSERT_TRUE(s.run(steps));
 }
 
+TEST_F(CachetaTurnTimeTest, TheUsersSeatSpelledInLowerCaseIsLitAndTimedAsTheirOwn) {
+    useSize(640, 1137, false);
+    auto s = open("GINRUMMY");
+    auto steps = seats();
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("showNewPlayTimeCacheta", {30000, "south", false}),
+             wait(15600),
+             check("the user's light alone shows and the long bar is halfway",
+                   [&] {
+                       return light("south")->visible() && !light("north")->visible() &&
+                              std::abs(bar("south")->x() + 418) < 20;
+                   }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
 TEST_F(CachetaTurnTimeTest, AnotherSeatsBarRunsItsShortWayAndANewTurnStopsIt) {
     auto s = open("GINRUMMY");
     double stoppedAt = 0;
