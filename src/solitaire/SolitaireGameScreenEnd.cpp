@@ -136,7 +136,6 @@ void SolitaireGameScreen::startLoadGame() {
         // The save could not be played on: the fresh engine deals a new game instead.
         engine_ = fresh;
         setTableSystem(fresh);
-        engineAttaching_ = true;
         if (fresh) fresh->setGui(TableEngineLink::tableOf(*this));
         startNewGame();
         return;
