@@ -191,9 +191,10 @@ void SolitaireGameScreen::initFinalScreen(const pf::MapPtr& record) {
     for (const auto& [field, key] : labels) write(panel, field, TableText::lowerKey(getString(key)));
     write(panel, "score",
           getString("score") + " " + TableText::upperLabel(getString("turn")) + " " + std::to_string(mode));
-    if (auto label = panel->getChildByName("ranking_label")) label->setVisible(false);
     auto user = DIVUUser::getInstance();
     const bool guest = !user || user->id == "-1";
+    // A guest has no ranking; a signed-in player's message fills in when the positions come.
+    if (auto label = panel->getChildByName("ranking_label")) label->setVisible(!guest);
     if (auto join = std::dynamic_pointer_cast<pf::MovieClip>(panel->getChildByName("join_bt"))) {
         join->setVisible(guest);
         write(join, "label", TableText::lowerKey(getString("joinRankingSmall")));
@@ -413,7 +414,7 @@ void SolitaireGameScreen::checkEndGameMessage() {
         }
         field->setText(text);
     }
-    label->setVisible(!text.empty());
+    if (!text.empty()) label->setVisible(true);
 }
 
 void SolitaireGameScreen::onServerCallback(const pf::Value& userStreak) {

@@ -497,6 +497,7 @@ TEST_F(SolitaireTableTest, AfterASignInTheResultOffersNoJoinTheAvatarIsTheAccoun
     auto panel = dealToResult();
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->getChildByName("join_bt")->visible());
+    EXPECT_FALSE(panel->getChildByName("ranking_label")->visible()) << "a guest has no ranking";
     auto user = zt::test::signIn();
     table->afterLogin();
     EXPECT_FALSE(panel->getChildByName("join_bt")->visible());
