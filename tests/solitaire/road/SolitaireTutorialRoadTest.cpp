@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Roads, SolitaireCancelOrientationTest,
                                     (std::get<1>(info.param) ? "Offline" : "SignedIn");
                          });
 
-TEST_F(SolitaireTutorialRoadTest, TheButtonsAnswerDuringItAndARestartEndsItAsSkipped) {
+TEST_F(SolitaireTutorialRoadTest, TheButtonsAnswerDuringItAndARestartedDealEndsItAsSkipped) {
     auto* t = openTutorial();
     ASSERT_TRUE(t);
     tapControl(*t, "confirm");
@@ -245,12 +245,18 @@ TEST_F(SolitaireTutorialRoadTest, TheButtonsAnswerDuringItAndARestartEndsItAsSki
     EXPECT_TRUE(t->tutorial().running());
     ASSERT_TRUE(host.tapObject(*t->part("restart")));
     run(300);
+    // Opening the dialog is no restart yet: the lesson goes on until one of its deals is chosen.
+    EXPECT_TRUE(t->tutorial().running());
+    EXPECT_EQ(eventsOf("tutorial_skip"), 0u);
+    auto dialog = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+        t->guiLayer->getChildByName("SolitaireDialogs"));
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(dialog->getChildByName("newseed"));
+    ASSERT_TRUE(host.tapObject(*dialog->getChildByName("restart")));
+    run(300);
     EXPECT_FALSE(t->tutorial().running());
     EXPECT_FALSE(t->enableTutorial);
     EXPECT_EQ(eventsOf("tutorial_skip"), 1u);
-    auto dialog = t->guiLayer->getChildByName("SolitaireDialogs");
-    ASSERT_TRUE(dialog);
-    EXPECT_TRUE(std::static_pointer_cast<pf::DisplayObjectContainer>(dialog)->getChildByName("newseed"));
 }
 
 TEST_F(SolitaireTutorialRoadTest, ExitEndsItAsCompletedAndAReplayPassesTheWelcomeOver) {
