@@ -335,7 +335,7 @@ void SolitaireGameScreen::updateDuelFoundation(const pf::MapPtr& duelFoundation)
             continue;
         }
         // A top card of another suit, or no card at all, is the sender's fault: the place stays empty.
-        if (code.substr(0, 1) != s || !card->setValue(code)) {
+        if (code.substr(0, 1) != s || !card->setValue(code, getCardType())) {
             duelLog().warn("The opponent's foundation {} reports a card that is none of its: {}", s, code);
             card->setVisible(false);
             continue;

@@ -9,6 +9,7 @@
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
+#include "platform/display/Utf8.h"
 #include "platform/tween/Tween.h"
 #include "solitaire/SolitaireGameScreen.h"
 #include "sound/GameSoundsFiles.h"
@@ -43,7 +44,8 @@ std::string ownAlias() {
 }  // namespace
 
 std::string SolitaireMatchmaking::plateFrame(const std::string& name, bool vip) {
-    const size_t n = name.size();
+    // Counted in characters as the text field holds them: an accented name is no longer for its bytes.
+    const int n = pf::Utf8::utf16Length(name);
     return std::string(vip ? "vip_" : "normal_") + (n < 5 ? "small" : n <= 10 ? "medium" : "long");
 }
 

@@ -521,7 +521,11 @@ TEST(SolitaireDuelLayout, NamePlatesAndBarsFollowTheirRules) {
     for (const auto& c : std::vector<Plate>{{"abcd", false, "normal_small"},
                                             {"abcde", false, "normal_medium"},
                                             {"abcdefghij", true, "vip_medium"},
-                                            {"abcdefghijk", false, "normal_long"}})
+                                            {"abcdefghijk", false, "normal_long"},
+                                            // Characters, not bytes: four accented letters are short.
+                                            {"Jos\u00e9", false, "normal_small"},
+                                            {"\u00c1ngela Mar\u00eda", false, "normal_long"},
+                                            {"Bj\u00f6rn\u00e5s\u00e9", true, "vip_medium"}})
         EXPECT_EQ(SolitaireMatchmaking::plateFrame(c.name, c.vip), c.frame) << c.name;
     struct Bar {
         int progress;
