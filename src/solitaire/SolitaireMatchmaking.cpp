@@ -6,6 +6,7 @@
 #include "graphics/screen/Screen.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/TableSound.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
@@ -213,11 +214,12 @@ void SolitaireMatchmaking::startCountdownAnim() {
     if (auto banner = std::dynamic_pointer_cast<pf::MovieClip>(countdownAnim_->getChildByName("banner")))
         banner->gotoAndStop(ResourceBundle::getLocaleFrame());
     table_.guiLayer->addChild(countdownAnim_);
-    countdownAnim_->addFrameScript(countdownAnim_->totalFrames(), [this] {
-        // The clip's last frame: the deal starts on the loop's next turn, out of the clip's script.
-        table_.owner().delayedCall(0, [this] { endCountdownAnim(); });
+    // Once through at 30 frames a second, whatever the display's frame rate.
+    std::weak_ptr<Screen> table = table_.self();
+    AnimationPlayer::play(countdownAnim_, 1, -1, COUNTDOWN_FPS, false, -1, [this, table] {
+        // The deal starts on the loop's next turn, out of the player's own step.
+        if (table.lock()) table_.owner().delayedCall(0, [this] { endCountdownAnim(); });
     });
-    countdownAnim_->play();
 }
 
 void SolitaireMatchmaking::endCountdownAnim() {
