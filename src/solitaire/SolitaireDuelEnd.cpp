@@ -66,13 +66,12 @@ void SolitaireDuelEnd::playerWonAnimation(bool myOnlineWin) {
         trophyPlayed();
         return;
     }
-    std::weak_ptr<pf::MovieClip> weak = playerWonMc_;
-    playerWonMc_->addFrameScript(playerWonMc_->totalFrames(), [this, weak] {
-        if (auto c = weak.lock()) c->stop();
-        // Out of the clip's own frame step: what follows may remove the clip.
-        table_.owner().delayedCall(0, [this] { trophyPlayed(); });
+    // Once through at its own pace, whatever the display's frame rate; it stays on its last frame.
+    std::weak_ptr<Screen> table = table_.self();
+    AnimationPlayer::play(playerWonMc_, 1, -1, SolitaireGameScreen::DUEL_CLIP_FPS, false, -1, [this, table] {
+        // Out of the player's own step: what follows may remove the clip.
+        if (table.lock()) table_.owner().delayedCall(0, [this] { trophyPlayed(); });
     });
-    playerWonMc_->gotoAndPlay(1);
 }
 
 void SolitaireDuelEnd::trophyPlayed() {

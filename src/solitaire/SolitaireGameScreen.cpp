@@ -293,7 +293,6 @@ void SolitaireGameScreen::initAutobot(bool loadGame) {
 
 void SolitaireGameScreen::attachEngine(const std::shared_ptr<SolitaireSystem>& engine) {
     engine_ = engine;
-    engineAttaching_ = true;
     engine_->setTimers(TableEngineLink::timersOf(*this));
     SolitaireFacts facts = SolitaireFacts::fromApp();
     // A power-up's video only ever refills on its reward: the buttons' cool-down never waits on a
@@ -392,22 +391,20 @@ void SolitaireGameScreen::beginDistribution() {
     setTime(timeBar);
     setMoves(movesBar);
     setPoints(pointsBar, 0);
+    showCoinField();
     // The emoji icon serves duels only; the table has no chat.
     if (auto& icon = chat().emojiIcon) icon->setVisible(isDuel);
     if (auto& icon = chat().chatIcon) icon->setVisible(false);
     addPowerupListeners();
-    const bool dealing = !engineAttaching_;
-    engineAttaching_ = false;
-    if (dealing) {
-        try {
-            const std::string suffix = isDuel ? "_DUEL" : std::to_string(selectedMode);
-            EventAnalytics event("play_" + TableText::upperKey(gameType) + suffix);
-            ExtensionManager::getAnalytics().trackEventObject(event);
-        } catch (const std::exception& e) {
-            tableLog().warn("The play event was not sent: {}", e.what());
-        }
+    // Suffix 0 until a mode was chosen: the table's opening and a resumed game count as such.
+    try {
+        const std::string suffix = isDuel ? "_DUEL" : std::to_string(selectedMode);
+        EventAnalytics event("play_" + TableText::upperKey(gameType) + suffix);
+        ExtensionManager::getAnalytics().trackEventObject(event);
+    } catch (const std::exception& e) {
+        tableLog().warn("The play event was not sent: {}", e.what());
     }
-    start().beginDistribution(dealing);
+    start().beginDistribution();
 }
 
 void SolitaireGameScreen::setGameModeRefresh(int mode) {

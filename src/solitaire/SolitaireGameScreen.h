@@ -273,6 +273,8 @@ class SolitaireGameScreen : public GameScreen {
     void updateUserCoins(double coins);
     /// The coin count for a signed-in player, the sign-in prompt for a guest; a duel keeps its header.
     void checkCredsVisibility();
+    /// A signed-in player's coin count shows again at each solo deal.
+    void showCoinField();
     /// A tap on the coin count: the deal pauses.
     void onCredits();
     struct CoinParts {
@@ -403,9 +405,6 @@ class SolitaireGameScreen : public GameScreen {
     void initScreen();
     void initAutobot(bool loadGame);
     void attachEngine(const std::shared_ptr<SolitaireSystem>& engine);
-    /// Set when an engine is given the table: its first call of beginDistribution lays the table out
-    /// before any deal, so no match start is counted for it.
-    bool engineAttaching_ = false;
     void elementsInvisible();
     /// On a tall portrait screen: piles back on their marks after the base table stretched the rows.
     void ultraWideAdjust();

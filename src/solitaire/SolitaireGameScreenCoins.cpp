@@ -103,6 +103,12 @@ void SolitaireGameScreen::checkCredsVisibility() {
     }
 }
 
+void SolitaireGameScreen::showCoinField() {
+    auto user = DIVUUser::getInstance();
+    if (isDuel || !user || user->id == "-1") return;
+    showLive(coinParts().credits, true);
+}
+
 void SolitaireGameScreen::onCredits() {
     pauseGame();
 }

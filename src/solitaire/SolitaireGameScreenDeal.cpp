@@ -200,6 +200,8 @@ void SolitaireGameScreen::distributeColumns(const pf::MapPtr& columns, bool refr
 }
 
 void SolitaireGameScreen::removeCards() {
+    // The last deal's queued steps would act on cards that are gone.
+    if (animTimeline) animTimeline->clear();
     clearTipHighlight();
     auto drop = [](std::vector<CardPtr>& list) {
         for (auto& c : list) {
@@ -215,6 +217,10 @@ void SolitaireGameScreen::removeCards() {
     highlightedUnlock.clear();
     highlightedErrorCard.reset();
     disableFinishButton();
+    if (auto complete = getObj("complete")) {
+        pf::Tween::killTweensOf(*complete);
+        complete->setAlpha(0);
+    }
 }
 
 // ---------------------------------------------------------------------- touch rules

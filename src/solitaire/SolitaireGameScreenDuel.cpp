@@ -9,6 +9,7 @@
 #include "game/DIVUUser.h"
 #include "graphics/chat/ChatInteractions.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/shell/Entry.h"
 #include "graphics/table/TableSeats.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
@@ -335,7 +336,7 @@ void SolitaireGameScreen::updateDuelFoundation(const pf::MapPtr& duelFoundation)
             continue;
         }
         // A top card of another suit, or no card at all, is the sender's fault: the place stays empty.
-        if (code.substr(0, 1) != s || !card->setValue(code)) {
+        if (code.substr(0, 1) != s || !card->setValue(code, getCardType())) {
             duelLog().warn("The opponent's foundation {} reports a card that is none of its: {}", s, code);
             card->setVisible(false);
             continue;
@@ -354,8 +355,9 @@ void SolitaireGameScreen::userMessage(const std::string& userName, const std::st
         showReactionMsg(userName, msg, pos);
         return;
     }
-    // Any other text of the player is a staff aid: a fixed deal seed for the following deals.
-    if (engine_) {
+    // Any other text of the player is a staff aid: a fixed deal seed for the following deals, never
+    // in production.
+    if (engine_ && Entry::getEnviroment() != "prod") {
         const pf::Value number(msg);
         if (number.toNumber() > 0) engine_->setCheatSeed(number.toNumber());
     }

@@ -136,7 +136,6 @@ void SolitaireGameScreen::startLoadGame() {
         // The save could not be played on: the fresh engine deals a new game instead.
         engine_ = fresh;
         setTableSystem(fresh);
-        engineAttaching_ = true;
         if (fresh) fresh->setGui(TableEngineLink::tableOf(*this));
         startNewGame();
         return;
@@ -192,9 +191,10 @@ void SolitaireGameScreen::initFinalScreen(const pf::MapPtr& record) {
     for (const auto& [field, key] : labels) write(panel, field, TableText::lowerKey(getString(key)));
     write(panel, "score",
           getString("score") + " " + TableText::upperLabel(getString("turn")) + " " + std::to_string(mode));
-    if (auto label = panel->getChildByName("ranking_label")) label->setVisible(false);
     auto user = DIVUUser::getInstance();
     const bool guest = !user || user->id == "-1";
+    // A guest has no ranking; a signed-in player's message fills in when the positions come.
+    if (auto label = panel->getChildByName("ranking_label")) label->setVisible(!guest);
     if (auto join = std::dynamic_pointer_cast<pf::MovieClip>(panel->getChildByName("join_bt"))) {
         join->setVisible(guest);
         write(join, "label", TableText::lowerKey(getString("joinRankingSmall")));
@@ -414,7 +414,7 @@ void SolitaireGameScreen::checkEndGameMessage() {
         }
         field->setText(text);
     }
-    label->setVisible(!text.empty());
+    if (!text.empty()) label->setVisible(true);
 }
 
 void SolitaireGameScreen::onServerCallback(const pf::Value& userStreak) {

@@ -251,6 +251,17 @@ void SolitaireGameScreen::returnToOriginalPosition(const std::vector<std::string
 void SolitaireGameScreen::duelErrorHighlight(const CardPtr& card) {
     if (!isDuel || !card) return;
     duelMistakes += 1;
+    if (duelMistakes >= 3) {
+        // The third: the whole table flashes, and the count starts again.
+        duelMistakes = 0;
+        if (!guiLayer) return;
+        endPowerupAnim();
+        powerupMc = SolitaireFlashClips::mistake(isLandscape());
+        guiLayer->addChild(powerupMc);
+        playOnce(powerupMc, DUEL_CLIP_FPS, &SolitaireGameScreen::endPowerupAnim,
+                 &SolitaireGameScreen::powerupMc);
+        return;
+    }
     if (duelMistakes == 2 && card->parent()) {
         // The second: a cross over the card, where the card lies.
         endWrongCardAnim();
@@ -262,18 +273,10 @@ void SolitaireGameScreen::duelErrorHighlight(const CardPtr& card) {
         card->parent()->addChild(wrongCard);
         playOnce(wrongCard, DUEL_CLIP_FPS, &SolitaireGameScreen::endWrongCardAnim,
                  &SolitaireGameScreen::wrongCard);
-    } else if (duelMistakes >= 3 && guiLayer) {
-        // The third: the whole table flashes.
-        endPowerupAnim();
-        powerupMc = SolitaireFlashClips::mistake(isLandscape());
-        guiLayer->addChild(powerupMc);
-        playOnce(powerupMc, DUEL_CLIP_FPS, &SolitaireGameScreen::endPowerupAnim,
-                 &SolitaireGameScreen::powerupMc);
     }
-    if (duelMistakes >= 3) duelMistakes = 0;
     card->setSelected(true);
     card->setHighlight(true);
-    if (duelMistakes != 1) card->setHighlightError(true);
+    if (duelMistakes == 2) card->setHighlightError(true);
     card->showCard();
     highlightedErrorCard = card;
 }

@@ -126,7 +126,6 @@ void SolitaireGameScreen::restart() {
         return;
     }
     if (gameFinished) return;
-    if (enableTutorial) tutorial_.completeTutorial(false);
     if (isDuel) {
         surrender();
         return;

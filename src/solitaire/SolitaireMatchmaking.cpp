@@ -6,9 +6,11 @@
 #include "graphics/screen/Screen.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/TableSound.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
+#include "platform/display/Utf8.h"
 #include "platform/tween/Tween.h"
 #include "solitaire/SolitaireGameScreen.h"
 #include "sound/GameSoundsFiles.h"
@@ -43,7 +45,8 @@ std::string ownAlias() {
 }  // namespace
 
 std::string SolitaireMatchmaking::plateFrame(const std::string& name, bool vip) {
-    const size_t n = name.size();
+    // Counted in characters as the text field holds them: an accented name is no longer for its bytes.
+    const int n = pf::Utf8::utf16Length(name);
     return std::string(vip ? "vip_" : "normal_") + (n < 5 ? "small" : n <= 10 ? "medium" : "long");
 }
 
@@ -211,11 +214,12 @@ void SolitaireMatchmaking::startCountdownAnim() {
     if (auto banner = std::dynamic_pointer_cast<pf::MovieClip>(countdownAnim_->getChildByName("banner")))
         banner->gotoAndStop(ResourceBundle::getLocaleFrame());
     table_.guiLayer->addChild(countdownAnim_);
-    countdownAnim_->addFrameScript(countdownAnim_->totalFrames(), [this] {
-        // The clip's last frame: the deal starts on the loop's next turn, out of the clip's script.
-        table_.owner().delayedCall(0, [this] { endCountdownAnim(); });
+    // Once through at 30 frames a second, whatever the display's frame rate.
+    std::weak_ptr<Screen> table = table_.self();
+    AnimationPlayer::play(countdownAnim_, 1, -1, COUNTDOWN_FPS, false, -1, [this, table] {
+        // The deal starts on the loop's next turn, out of the player's own step.
+        if (table.lock()) table_.owner().delayedCall(0, [this] { endCountdownAnim(); });
     });
-    countdownAnim_->play();
 }
 
 void SolitaireMatchmaking::endCountdownAnim() {

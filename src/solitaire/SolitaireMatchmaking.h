@@ -18,6 +18,7 @@ class SolitaireMatchmaking {
     static constexpr double SEARCH_S = 30;
     static constexpr double WAIT_S = 3;
     static constexpr double LEAVE_S = 0.5;
+    static constexpr int COUNTDOWN_FPS = 30;
 
     explicit SolitaireMatchmaking(SolitaireGameScreen& table) : table_(table) {}
 

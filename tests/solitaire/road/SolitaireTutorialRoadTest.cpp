@@ -68,10 +68,10 @@ TEST_F(SolitaireTutorialRoadTest, TheFirstTableLeadsThroughEveryStepToANormalDea
     ASSERT_EQ(tut.step(), 1);
     EXPECT_EQ(tut.overlay()->currentFrame(), zt::Screen::isLandscape() ? 15 : 1);
     EXPECT_EQ(eventsOf("tutorial_begin"), 1u);
-    // One match started: the guided deal's, not also the table's set-up before it.
-    EXPECT_EQ(eventsOf("start_match"), 1u);
+    // The opening counts with the suffix 0 before any mode; the guided deal then plays draw one.
+    EXPECT_EQ(eventsOf("start_match"), 2u);
     EXPECT_EQ(eventsOf("play_SOLITAIRE1"), 1u);
-    EXPECT_EQ(eventsOf("play_SOLITAIRE0"), 0u);
+    EXPECT_EQ(eventsOf("play_SOLITAIRE0"), 1u);
     auto text = [&](const std::string& name) {
         auto f = std::dynamic_pointer_cast<pf::TextField>(control(*t, name));
         return f ? f->text() : std::string("(none)");
@@ -174,9 +174,9 @@ TEST_F(SolitaireTutorialRoadTest, CancelAtTheWelcomeSkipsItAndAFreshTableShowsTh
         5000));
     EXPECT_EQ(eventsOf("tutorial_skip"), 1u);
     EXPECT_EQ(eventsOf("tutorial_complete"), 0u);
-    // The fresh table's lobby deals nothing until a mode is played.
-    EXPECT_EQ(eventsOf("start_match"), 1u);
-    EXPECT_EQ(eventsOf("play_SOLITAIRE0"), 0u);
+    // The fresh table's opening counts once with the suffix 0; its lobby deals nothing yet.
+    EXPECT_EQ(eventsOf("start_match"), 3u);
+    EXPECT_EQ(eventsOf("play_SOLITAIRE0"), 2u);
     EXPECT_TRUE(zt::Register::getInstance().getValue(SolitaireTutorial::SEEN_KEY).toBoolean());
     EXPECT_FALSE(dynamic_cast<SolitaireGameScreen*>(active())->tutorial().running());
 }
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Roads, SolitaireCancelOrientationTest,
                                     (std::get<1>(info.param) ? "Offline" : "SignedIn");
                          });
 
-TEST_F(SolitaireTutorialRoadTest, TheButtonsAnswerDuringItAndARestartEndsItAsSkipped) {
+TEST_F(SolitaireTutorialRoadTest, TheButtonsAnswerDuringItAndARestartedDealEndsItAsSkipped) {
     auto* t = openTutorial();
     ASSERT_TRUE(t);
     tapControl(*t, "confirm");
@@ -245,12 +245,18 @@ TEST_F(SolitaireTutorialRoadTest, TheButtonsAnswerDuringItAndARestartEndsItAsSki
     EXPECT_TRUE(t->tutorial().running());
     ASSERT_TRUE(host.tapObject(*t->part("restart")));
     run(300);
+    // Opening the dialog is no restart yet: the lesson goes on until one of its deals is chosen.
+    EXPECT_TRUE(t->tutorial().running());
+    EXPECT_EQ(eventsOf("tutorial_skip"), 0u);
+    auto dialog = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+        t->guiLayer->getChildByName("SolitaireDialogs"));
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(dialog->getChildByName("newseed"));
+    ASSERT_TRUE(host.tapObject(*dialog->getChildByName("restart")));
+    run(300);
     EXPECT_FALSE(t->tutorial().running());
     EXPECT_FALSE(t->enableTutorial);
     EXPECT_EQ(eventsOf("tutorial_skip"), 1u);
-    auto dialog = t->guiLayer->getChildByName("SolitaireDialogs");
-    ASSERT_TRUE(dialog);
-    EXPECT_TRUE(std::static_pointer_cast<pf::DisplayObjectContainer>(dialog)->getChildByName("newseed"));
 }
 
 TEST_F(SolitaireTutorialRoadTest, ExitEndsItAsCompletedAndAReplayPassesTheWelcomeOver) {

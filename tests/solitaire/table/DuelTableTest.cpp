@@ -521,7 +521,11 @@ TEST(SolitaireDuelLayout, NamePlatesAndBarsFollowTheirRules) {
     for (const auto& c : std::vector<Plate>{{"abcd", false, "normal_small"},
                                             {"abcde", false, "normal_medium"},
                                             {"abcdefghij", true, "vip_medium"},
-                                            {"abcdefghijk", false, "normal_long"}})
+                                            {"abcdefghijk", false, "normal_long"},
+                                            // Characters, not bytes: four accented letters are short.
+                                            {"Jos\u00e9", false, "normal_small"},
+                                            {"\u00c1ngela Mar\u00eda", false, "normal_long"},
+                                            {"Bj\u00f6rn\u00e5s\u00e9", true, "vip_medium"}})
         EXPECT_EQ(SolitaireMatchmaking::plateFrame(c.name, c.vip), c.frame) << c.name;
     struct Bar {
         int progress;
@@ -579,6 +583,8 @@ TEST_F(SolitaireDuelTableTest, ADuelsMistakesAndPowerUpsFlashOverTheTableAndGo) 
     ml.advance(100);
     EXPECT_FALSE(table->wrongCard);
     EXPECT_FALSE(table->powerupMc);
+    EXPECT_TRUE(card->highlight());
+    EXPECT_FALSE(card->highlightError());
     ml.advance(1000);
     // The second: the cross over the card, where the card lies, for its frames only.
     tapCard();
@@ -588,6 +594,7 @@ TEST_F(SolitaireDuelTableTest, ADuelsMistakesAndPowerUpsFlashOverTheTableAndGo) 
     EXPECT_EQ(table->wrongCard->parent(), card->parent());
     EXPECT_DOUBLE_EQ(table->wrongCard->x(), card->x());
     EXPECT_DOUBLE_EQ(table->wrongCard->scaleX(), card->scaleX());
+    EXPECT_TRUE(card->highlightError());
     ml.advance(1000);
     EXPECT_FALSE(table->wrongCard);
     // The third: the whole table flashes, then the count starts again.
@@ -598,6 +605,9 @@ TEST_F(SolitaireDuelTableTest, ADuelsMistakesAndPowerUpsFlashOverTheTableAndGo) 
               Screen::isLandscape() ? "SolitaireMistake" : "SolitaireMistakePortrait");
     EXPECT_EQ(table->powerupMc->parent(), table->guiLayer.get());
     EXPECT_EQ(table->duelMistakes, 0);
+    // The press took the second's marks off; the flash is the third's only feedback.
+    EXPECT_FALSE(card->highlight());
+    EXPECT_FALSE(card->highlightError());
     ml.advance(1200);
     EXPECT_FALSE(table->powerupMc);
 

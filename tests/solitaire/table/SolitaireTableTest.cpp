@@ -12,6 +12,7 @@
 #include "graphics/cards/Card.h"
 #include "graphics/ranking/RankingPanel.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/shell/Entry.h"
 #include "graphics/table/GameMenuSeams.h"
 #include "platform/display/TextField.h"
 #include "platform/native/ShareKit.h"
@@ -497,6 +498,7 @@ TEST_F(SolitaireTableTest, AfterASignInTheResultOffersNoJoinTheAvatarIsTheAccoun
     auto panel = dealToResult();
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->getChildByName("join_bt")->visible());
+    EXPECT_FALSE(panel->getChildByName("ranking_label")->visible()) << "a guest has no ranking";
     auto user = zt::test::signIn();
     table->afterLogin();
     EXPECT_FALSE(panel->getChildByName("join_bt")->visible());
@@ -593,6 +595,19 @@ TEST_F(SolitaireTableTest, TheArmedFinishButtonCallsForAttentionEveryFiveSeconds
     const int at = content->currentFrame();
     advance(8000);
     EXPECT_EQ(content->currentFrame(), at);
+}
+
+TEST_F(SolitaireTableTest, APlayersTextFixesTheNextDealsSeedOnlyOutsideProduction) {
+    openAndDeal();
+    advance(4000);
+    const std::string alias = table->engine()->requestGameInfo()->get("nick", "").toText();
+    zt::Entry::FORCE_ENV = "prod";
+    table->userMessage(alias, "777", "SOUTH");
+    EXPECT_EQ(table->engine()->cheatSeed, 0);
+    zt::Entry::FORCE_ENV = "dev";
+    table->userMessage(alias, "777", "SOUTH");
+    EXPECT_EQ(table->engine()->cheatSeed, 777);
+    zt::Entry::FORCE_ENV.reset();
 }
 
 }  // namespace
