@@ -213,7 +213,7 @@ class Scala40GameScreen : public RummyGameScreen {
                             const pf::Value& topDeckCard);
     void boughtDiscardPile(const std::string& position, const std::string& cardId);
     void discardCard(const std::string& position, const std::string& cardId, int trashSize = 0);
-    void updateDiscardCardsVisibility();
+    void updateDiscardCardsVisibility(const CardPtr& discarded);
     void updateDiscardCardsPosition();
     void showOnGoodBaloon(const std::string& position, const std::string& alias = "");
     void endGameScala40(const pf::MapPtr& points, const pf::MapPtr& nicks);
