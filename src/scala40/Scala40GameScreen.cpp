@@ -291,6 +291,7 @@ void Scala40GameScreen::attachEngine() {
         bots().botDificultyDialog = dialog;
         guiLayer->addChild(dialog);
     };
+    facts.skipLevelChoice = [] { BotDificultyDialog::ignoreSelection(); };
     facts.setCanSave = [this, alive](bool on) {
         if (alive.alive()) canSave = on;
     };

@@ -197,8 +197,10 @@ class Scala40GameScreen : public RummyGameScreen {
     void moveCardTo(const CardPtr& card, const CardPtr& targetCard, bool moveToLeft);
     void restoreDraggedCard(const CardPtr& card);
     bool isValidPlay() const { return isMyTurn(); }
+    /// clickAt: the stage point of a synthetic click (the table's own plays), where the icon shows.
     void scala40Play(const CardPtr& card, const std::string& action, const pf::Value& list,
-                     int meldIndex = -1, bool forcePlay = false);
+                     int meldIndex = -1, bool forcePlay = false,
+                     std::optional<pf::Point> clickAt = std::nullopt);
     void onInvalidPlay(const CardPtr& card);
     void errorMessage(const std::string& msg, pf::TimelinePtr timeline = nullptr) override;
 
@@ -213,7 +215,7 @@ class Scala40GameScreen : public RummyGameScreen {
                             const pf::Value& topDeckCard);
     void boughtDiscardPile(const std::string& position, const std::string& cardId);
     void discardCard(const std::string& position, const std::string& cardId, int trashSize = 0);
-    void updateDiscardCardsVisibility();
+    void updateDiscardCardsVisibility(const CardPtr& discarded);
     void updateDiscardCardsPosition();
     void showOnGoodBaloon(const std::string& position, const std::string& alias = "");
     void endGameScala40(const pf::MapPtr& points, const pf::MapPtr& nicks);

@@ -198,7 +198,9 @@ void Scala40GameScreen::moveMeldToBoardTimeline(const std::string& pos, const st
         if (southHandList.size() == 1) {
             // The last card left after the user's melds is discarded for the user.
             const std::string last = southHandList.front()->value();
-            scala40Play(nullptr, Scala40System::DISCARDPILE_CLIKED, pf::toValue(Ids{last}), -1, true);
+            std::optional<pf::Point> at;
+            if (auto discard = getObj("discard")) at = discard->localToGlobal({0, 0});
+            scala40Play(nullptr, Scala40System::DISCARDPILE_CLIKED, pf::toValue(Ids{last}), -1, true, at);
         }
     } else if (!pos.empty()) {
         queueGroup(updateHandCardsPosition(pos, getHandList(pos), 0.3));

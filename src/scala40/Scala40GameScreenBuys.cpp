@@ -214,8 +214,8 @@ void Scala40GameScreen::discardCard(const std::string& position, const std::stri
                                                updateDiscardLabel(size);
                                            },
                                        .onComplete =
-                                           [this, position] {
-                                               updateDiscardCardsVisibility();
+                                           [this, position, weak] {
+                                               updateDiscardCardsVisibility(weak.lock());
                                                if (position == myPlayerPos) orderCards(southHandList, false);
                                            },
                                        .owner = owner()}));
@@ -225,11 +225,21 @@ void Scala40GameScreen::discardCard(const std::string& position, const std::stri
     });
 }
 
-void Scala40GameScreen::updateDiscardCardsVisibility() {
+void Scala40GameScreen::updateDiscardCardsVisibility(const CardPtr& discarded) {
     for (const char* name : {"count_discard_back", "discard_size_text"})
         if (auto o = getObj(name)) moveToTop(o);
     const size_t n = discardList.size();
-    for (size_t i = 0; i < n; ++i) discardList[i]->setVisible(i % 8 == 0 || i + 2 >= n);
+    auto upTo = std::find(discardList.begin(), discardList.end(), discarded);
+    const size_t last = upTo == discardList.end() ? n : static_cast<size_t>(upTo - discardList.begin()) + 1;
+    std::vector<pf::AnimationPtr> group;
+    for (size_t i = 0; i < last; ++i) {
+        std::weak_ptr<Card> weak = discardList[i];
+        const bool visible = discardList[i] == discarded || i % 8 == 0 || i + 2 >= n;
+        group.push_back(step(0.1, [weak, visible] {
+            if (auto c = weak.lock()) c->setVisible(visible);
+        }));
+    }
+    if (!group.empty()) queueGroup(group);
 }
 
 void Scala40GameScreen::updateDiscardCardsPosition() {
@@ -275,17 +285,23 @@ void Scala40GameScreen::showOnGoodBaloon(const std::string& position, const std:
             balloon->gotoAndPlay(1);
             TableSound::play(GameSoundsFiles::ON_GOOD_SFX);
             std::weak_ptr<pf::MovieClip> weak = balloon;
-            pf::Tween::to(*balloon, 15, {{"alpha", 0}},
-                          {.delay = 3.5 * 30,
-                           .onComplete =
-                               [weak] {
-                                   if (auto b = weak.lock()) {
-                                       b->setVisible(false);
-                                       b->stop();
-                                   }
-                               },
-                           .owner = owner(),
-                           .useFrames = true});
+            // Shown for 3.5 s on the clock, whatever the frame rate; only the fade counts frames.
+            pf::Tween::delayedCall(3.5,
+                                   [this, weak] {
+                                       auto b = weak.lock();
+                                       if (!b) return;
+                                       pf::Tween::to(*b, 15, {{"alpha", 0}},
+                                                     {.onComplete =
+                                                          [weak] {
+                                                              if (auto done = weak.lock()) {
+                                                                  done->setVisible(false);
+                                                                  done->stop();
+                                                              }
+                                                          },
+                                                      .owner = owner(),
+                                                      .useFrames = true});
+                                   },
+                                   {.owner = owner()});
         });
     });
 }

@@ -177,6 +177,7 @@ void Scala40GameScreen::distributeCardsScala40(int size, const Ids& discardPile,
     queueGroup(group);
     queue(1, [this, refresh] { finishDeal(refresh); });
     firstPlayerOfTheRound = currentPlayer;
+    initCardsProperties();
 }
 
 void Scala40GameScreen::finishDeal(bool refresh) {
@@ -193,7 +194,6 @@ void Scala40GameScreen::finishDeal(bool refresh) {
     updateDiscardLabel(static_cast<int>(discardList.size()));
     if (showCardsTween) showCardsTween->kill();
     showCardsTween.reset();
-    initCardsProperties();
 }
 
 std::vector<pf::AnimationPtr> Scala40GameScreen::distributeHand(const std::string& position, const Ids& hand,

@@ -292,15 +292,18 @@ void Scala40GameScreen::restoreDraggedCard(const CardPtr& card) {
 // ---------------------------------------------------------------------- the play sender
 
 void Scala40GameScreen::scala40Play(const CardPtr& card, const std::string& action, const pf::Value& list,
-                                    int meldIndex, bool forcePlay) {
+                                    int meldIndex, bool forcePlay, std::optional<pf::Point> clickAt) {
     if (isProcessingLastPlay() && !forcePlay) return;
-    // A play from a card shows the icon where the finger is; a synthetic one where it last was.
+    // A play from a card shows the icon where the finger is; a synthetic click where it was made.
     pf::MouseEvent at(pf::MouseEvent::MOUSE_UP);
-    if (auto* stage = Screen::getStage()) {
+    if (clickAt) {
+        at.stageX = clickAt->x;
+        at.stageY = clickAt->y;
+    } else if (auto* stage = Screen::getStage()) {
         at.stageX = stage->mouseX();
         at.stageY = stage->mouseY();
     }
-    showLoadingIcon(card ? &at : nullptr);
+    showLoadingIcon(card || clickAt ? &at : nullptr);
     if (card && suitDialogVisible()) {
         hideLoadingIcon();
         return;

@@ -45,9 +45,8 @@ void Scala40GameScreen::setCurrentPlayerTimeline(const std::string& position) {
     if (position == myPlayerPos)
         if (auto avatar = getObj("avatar_hide_south")) {
             const double sx = avatar->scaleX(), sy = avatar->scaleY();
-            std::weak_ptr<pf::DisplayObject> weak = avatar;
             animTimeline->append(
-                pf::Tween::to(*avatar, 0.2, {{"scaleX", sx * 2}, {"scaleY", sy * 2}}, {.owner = owner()}));
+                pf::Tween::to(*avatar, 0.2, {{"scaleX", 2}, {"scaleY", 2}}, {.owner = owner()}));
             animTimeline->append(
                 pf::Tween::to(*avatar, 0.2, {{"scaleX", sx}, {"scaleY", sy}}, {.owner = owner()}));
         }

@@ -21,6 +21,8 @@ struct Scala40Facts : OfflineGameFacts {
     std::function<std::vector<int>()> drawBots;
     /// Shows the difficulty dialog and calls done with the chosen level (1 to 3).
     std::function<void(std::function<void(int level)> done)> chooseDifficulty;
+    /// The training set-up's bookkeeping of a first match played without it (the tutorial game).
+    std::function<void()> skipLevelChoice;
     /// Sets the table's canSave (false for the tutorial game).
     std::function<void(bool)> setCanSave;
     /// Sets the table's scoreboard clock as already run for that many ms (a restored match).

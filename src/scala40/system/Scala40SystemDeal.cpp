@@ -65,6 +65,8 @@ void Scala40System::onBeginConfirmation() {
     if (needShowTutorial(gameType, facts_) || cheat_autoplay) {
         facts_.canSave(false);
         later(TUTORIAL_START_MS, [this] { startGame(EASY); });
+        // The tutorial game stands for the first match played without the set-up.
+        if (facts_.skipLevelChoice) facts_.skipLevelChoice();
         return;
     }
     std::weak_ptr<pf::Record> self = weak_from_this();

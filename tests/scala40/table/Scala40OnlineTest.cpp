@@ -544,6 +544,33 @@ TEST_F(Scala40OnlineTest, ACardDroppedOnABoardMeldLaysOffWhereATapWould) {
     ASSERT_TRUE(s.run(steps));
 }
 
+TEST_F(Scala40OnlineTest, AMeldLeavingTheUserOneCardDiscardsItAtTheDiscardPileWithoutATap) {
+    connect();
+    auto t = open();
+    auto s = session();
+    const Ids south = {"e09b00", "c09b00", "o09b00", "p04a00"};
+    const Ids west = {"c07b00", "c08b00", "p08a00", "e08a00", "e04a00", "o01b00", "e12b00", "c03b00"};
+    std::vector<Ids> laid = kOpenedBoard;
+    laid.push_back({"e09b00", "c09b00", "o09b00"});
+    auto steps = rebuild(30, {"o08b00", "e07a00"}, south, west, kOpenedBoard);
+    for (auto step : std::vector<zt::test::SessionStep>{
+             check("the user may play", [&] { return t->isMyTurn() && !t->buying; }),
+             send("moveMeldToBoard", {"SOUTH", pf::toValue(laid), 2}),
+             wait(1000),
+             check("with one card left, the icon shows on the discard pile, where the table plays it",
+                   [&] {
+                       auto& tools = t->tools();
+                       if (t->southHandList.size() != 1 || !tools.isLoadingIconVisible()) return false;
+                       const pf::Point icon = tools.loadingIcon->localToGlobal({0, 0});
+                       const pf::Point pile = t->getObj("discard")->localToGlobal({0, 0});
+                       return std::abs(icon.x - pile.x) < 1 && std::abs(icon.y - pile.y) < 1;
+                   }),
+             expect("onPlayMobile", {"DISCARDPILE_CLIKED", pf::toValue(Ids{"p04a00"}), -1}).thenAnswer(true),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
 TEST_F(Scala40OnlineTest, APressOnACardDismissesTheMessageAndACardHeldOverAMeldWhenTheTurnPassesGoesBack) {
     connect();
     auto t = open();

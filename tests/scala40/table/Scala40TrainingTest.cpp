@@ -22,6 +22,7 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/ToastPlayer.h"
 #include "graphics/shell/Entry.h"
+#include "graphics/util/LobbySelection.h"
 #include "platform/native/AnalyticsKit.h"
 #include "savegame/SaveGame.h"
 #include "scala40/Scala40Clips.h"
@@ -57,6 +58,7 @@ class Scala40TrainingTest : public zt::test::TableTest {
     ~Scala40TrainingTest() override {
         if (table && table->parentScreen()) table->close(false);
         ScreenHooks::set({});
+        LobbySelection::selectedGameType.reset();
     }
     std::shared_ptr<Scala40GameScreen> openTraining(const std::string& level, bool load = false) {
         zt::test::showTrainingSetup("scala40");
@@ -864,6 +866,30 @@ TEST_F(Scala40TutorialTest, SkippingEndsItAtOnceAndTheNextMatchAsksForTheLevel) 
     EXPECT_EQ(table->engine->botLevel, 2);
     EXPECT_FALSE(table->enableTutorial);
     EXPECT_FALSE(table->tutorial().created());
+}
+
+TEST_F(Scala40TutorialTest, TheGuidedDealCountsAsTheFirstMatchWithoutTheSetUpSoTheNextOneAsksForTheLevel) {
+    Register::getInstance().setValue("tutorialSCALA40", pf::Value(false));
+    Register::getInstance().deleteKey("skipBotSelectionscala40");
+    LobbySelection::selectedGameType = "scala40";  // the game the lobby's tile chose
+    table = GameScreen::make<Scala40GameScreen>("SCALA40", "TREINO", "p1", pf::Value::null(), true);
+    root->addScreen(table);
+    ASSERT_TRUE(waitFor([&] { return table->tutorial().visible(); }));
+    EXPECT_TRUE(Register::getInstance().getBoolean("skipBotSelectionscala40"));
+    ASSERT_TRUE(host.tapObject(*table->tutorial().overlay().child("exit")));
+    advance(200);
+    table->close(false);
+    advance(200);
+    table = GameScreen::make<Scala40GameScreen>("SCALA40", "TREINO", "p1", pf::Value::null(), true);
+    root->addScreen(table);
+    ASSERT_TRUE(
+        waitFor([&] { return table->guiLayer->getChildByName("BotDificultyDialog") != nullptr; }, 5000));
+    advance(3000);
+    // The set-up shows and waits for the user's level.
+    auto dialog = table->guiLayer->getChildByName("BotDificultyDialog");
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->visible());
+    EXPECT_FALSE(table->isCardsSelectable);
 }
 
 }  // namespace
