@@ -39,11 +39,6 @@ bool knownSeat(const std::string& call, const std::string& seat) {
     return false;
 }
 
-/// Where an exchanged card waits beside its giver's play area.
-double exchangeX(const pf::DisplayObject& area, const std::string& giver) {
-    return area.x() + (giver == "south" ? 300 : -60);
-}
-
 bool holds(const std::vector<CardPtr>& list, const CardPtr& card) {
     return std::find(list.begin(), list.end(), card) != list.end();
 }
@@ -180,12 +175,12 @@ void ConquianGameScreen::relayout(bool animate) {
         setOpponentsHand(seat, shown == showingHandCount.end() ? 0 : shown->second);
     }
     for (const auto& [receiver, card] : cambiarCardList) {
-        // The card waits at its giver's place, face down but for the user's own.
+        // The card waits on its giver's play area, face down but for the user's own.
         const std::string giver = receiver == "east" ? "south" : receiver == "north" ? "east" : "north";
         auto area = marker("play_area_" + giver);
         if (!area) continue;
         card->setMouseEnabled(false);
-        place(card, exchangeX(*area, giver), area->y(), area->scaleX(), giver == "south", animate);
+        place(card, area->x(), area->y(), area->scaleX(), giver == "south", animate);
     }
     auto hand = marker("hand_south");
     if (hand && !handLayoutQueued()) {
@@ -536,27 +531,25 @@ void ConquianGameScreen::cambiarChangeCards(const std::string& code, const std::
     relayout();
     std::weak_ptr<Card> weak = card;
     pf::Tween::killTweensOf(*card);
-    pf::Tween::to(*card, EXCHANGE_OUT_S,
-                  {{"x", exchangeX(*area, from)},
-                   {"y", area->y()},
-                   {"scaleX", area->scaleX()},
-                   {"scaleY", area->scaleX()}},
-                  {.onStart =
-                       [this, weak, from] {
-                           auto c = weak.lock();
-                           if (!c || !gameScreen) return;
-                           gameScreen->addChild(c);
-                           c->setVisible(true);
-                           const bool faceUp = from == "south";
-                           if (c->fliped() == faceUp) c->setFliped(!faceUp);
-                           if (faceUp) hideActionButtons();
-                       },
-                   .onComplete =
-                       [this, weak] {
-                           if (auto c = weak.lock()) landed(c);
-                           relayout();
-                       },
-                   .owner = owner()});
+    pf::Tween::to(
+        *card, EXCHANGE_OUT_S,
+        {{"x", area->x()}, {"y", area->y()}, {"scaleX", area->scaleX()}, {"scaleY", area->scaleX()}},
+        {.onStart =
+             [this, weak, from] {
+                 auto c = weak.lock();
+                 if (!c || !gameScreen) return;
+                 gameScreen->addChild(c);
+                 c->setVisible(true);
+                 const bool faceUp = from == "south";
+                 if (c->fliped() == faceUp) c->setFliped(!faceUp);
+                 if (faceUp) hideActionButtons();
+             },
+         .onComplete =
+             [this, weak] {
+                 if (auto c = weak.lock()) landed(c);
+                 relayout();
+             },
+         .owner = owner()});
 }
 
 void ConquianGameScreen::moveCambiarCardToHand() {

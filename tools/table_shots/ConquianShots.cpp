@@ -159,6 +159,14 @@ TableShots conquianShots() {
         {"exchange",
          "three seats, the user's eight cards sorted along the bottom, the bots' backs, the cambiar button",
          [](ShotContext& c) { seatAndDeal(c); }},
+        {"passing", "the exchange's three cards waiting on their givers' play areas, the user's face up",
+         [](ShotContext& c) {
+             seatAndDeal(c);
+             c.call("cambiarChangeCards", {"p07a07", "east", "north"});
+             c.call("cambiarChangeCards", {"e05a05", "north", "south"});
+             c.call("cambiarChangeCards", {"p06a06", "south", "east"});
+             c.advance(1000);
+         }},
         {"crowded",
          "melds on all three boards (one with the forced mark), the card on offer highlighted, three buttons",
          [](ShotContext& c) { crowded(c); }},

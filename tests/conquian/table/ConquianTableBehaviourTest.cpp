@@ -239,6 +239,39 @@ TEST_F(ConquianTableBehaviourTest, TheExchangeTakesExactlyOneSelectedCard) {
     EXPECT_EQ(table->northHandList.size(), 8u);
 }
 
+TEST_F(ConquianTableBehaviourTest, EachPassedCardWaitsOnItsGiversPlayAreaWhollyOnTheTable) {
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        orientTables(landscape, "conquian");
+        open();
+        deal(south);
+        // The user passes the 12 of clubs by taps; the engine then passes the three cards.
+        ASSERT_TRUE(host.tapObject(*table->getCard("p12a09")));
+        ASSERT_TRUE(host.tapObject(*button("cambiar")));
+        advance(600);
+        // The exchange is not over yet: the cards wait on their givers' play areas.
+        call("cambiarChangeCards", {"p07a07", "east", "north"});
+        call("cambiarChangeCards", {"e05a05", "north", "south"});
+        call("cambiarChangeCards", {"p12a09", "south", "east"});
+        advance(500);
+        auto* stage = table->gameScreen->stage();
+        const auto felt = table->getObj("table")->getBounds(stage);
+        for (const auto& [code, giver] : std::vector<std::pair<std::string, std::string>>{
+                 {"p07a07", "east"}, {"e05a05", "north"}, {"p12a09", "south"}}) {
+            const auto card = table->getCard(code);
+            const auto area = table->getObj("play_area_" + giver);
+            EXPECT_DOUBLE_EQ(card->x(), area->x()) << code;
+            EXPECT_DOUBLE_EQ(card->y(), area->y()) << code;
+            EXPECT_DOUBLE_EQ(card->scaleY(), area->scaleX()) << code;
+            EXPECT_TRUE(card->visible()) << code;
+            EXPECT_EQ(card->fliped(), giver != "south") << code;
+            const auto c = card->getBounds(stage);
+            EXPECT_TRUE(felt.containsRect(c)) << code << " at " << c.x << "," << c.y;
+        }
+        table->close(false);
+    }
+}
+
 TEST_F(ConquianTableBehaviourTest, APassAfterQuieroPutsTheCardBackAndTapsOutOfTurnDoNothing) {
     openToUsersMove();
     // The user is asked to draw: the deck answers the tap.
