@@ -121,8 +121,8 @@ void ConquianGameScreen::buildTable() {
         scoreboard->setGameLogo(getGameLogo(), gameType);
         scoreboard->setVisible(false);
     }
-    for (const char* name :
-         {"deck", "discard_area", "count_back", "buy_arrow_ref", "sort_button", "divisor1", "divisor2"})
+    for (const char* name : {"deck", "discard_area", "trash_area", "deck_holder", "count_back",
+                             "buy_arrow_ref", "sort_button", "divisor1", "divisor2"})
         if (auto o = marker(name)) o->setVisible(false);
     for (const auto& seat : conquianSeats()) {
         const std::string s = TableText::lowerKey(seat);

@@ -249,6 +249,8 @@ void ConquianGameScreen::setDeckCount() {
     if (auto size = counter->getChild<pf::TextField>("size")) size->setText(std::to_string(deckList.size()));
     counter->setVisible(gameBegan);
     if (gameScreen) gameScreen->addChild(counter);
+    for (const char* bed : {"trash_area", "deck_holder"})
+        if (auto o = marker(bed)) o->setVisible(gameBegan);
 }
 
 // ---------------------------------------------------------------------- deal and exchange
@@ -527,6 +529,7 @@ void ConquianGameScreen::cambiarChangeCards(const std::string& code, const std::
         return;
     }
     // The card leaves at once, beside the deal's queue; the layout leaves it to its move.
+    inFlight_.erase(card.get());
     inFlight_.insert(card.get());
     relayout();
     std::weak_ptr<Card> weak = card;
@@ -564,7 +567,9 @@ void ConquianGameScreen::moveCambiarCardToHand() {
             showingHandCount[upper(receiver)] = 8;
         }
         if (!spot || !gameScreen) continue;
-        // Each card flies to its receiver at once; the user's then takes its sorted place.
+        // Each card flies to its receiver at once; the user's then takes its sorted place. A move to
+        // the play area still running ends here, without landing: it no longer holds the card.
+        inFlight_.erase(card.get());
         inFlight_.insert(card.get());
         std::weak_ptr<Card> weak = card;
         pf::Tween::killTweensOf(*card);

@@ -237,6 +237,20 @@ TEST_F(ConquianTableBehaviourTest, TheExchangeTakesExactlyOneSelectedCard) {
     EXPECT_FALSE(ConquianRulesHolds(handCodes(), chosen));
     EXPECT_EQ(table->eastHandList.size(), 8u);
     EXPECT_EQ(table->northHandList.size(), 8u);
+    // The exchange ended before the cards reached their play areas: each still takes its place,
+    // the user's at its sorted place in the hand, EAST's on its board once melded.
+    advance(1500);
+    const auto& hand = table->southHandList;
+    const auto received = std::find(hand.begin(), hand.end(), table->getCard("e05a05"));
+    ASSERT_NE(received, hand.end());
+    EXPECT_EQ((*received)->x(), table->getSouthHandPositionX(static_cast<int>(received - hand.begin()),
+                                                             static_cast<int>(hand.size())));
+    call("moveMeldToBoard",
+         {"EAST", true, pf::toValue(std::vector<std::vector<std::string>>{{chosen, "e01a01", "e02a02"}}), 5});
+    advance(2000);
+    const auto given = table->getCard(chosen);
+    EXPECT_TRUE(given->visible());
+    EXPECT_EQ(given->y(), table->getObj("play_area_east")->y());
 }
 
 TEST_F(ConquianTableBehaviourTest, EachPassedCardWaitsOnItsGiversPlayAreaWhollyOnTheTable) {
