@@ -563,29 +563,36 @@ void ConquianGameScreen::moveCambiarCardToHand() {
         if (south) {
             enableCardToPlay(card);
             if (card->fliped()) card->setFliped(false);
-        } else {
-            showingHandCount[upper(receiver)] = 8;
         }
-        if (!spot || !gameScreen) continue;
+        if (!spot || !gameScreen) {
+            if (!south) showingHandCount[upper(receiver)] = 8;
+            continue;
+        }
         // Each card flies to its receiver at once; the user's then takes its sorted place. A move to
         // the play area still running ends here, without landing: it no longer holds the card.
         inFlight_.erase(card.get());
         inFlight_.insert(card.get());
         std::weak_ptr<Card> weak = card;
+        const int backsBefore = south ? 0 : showingHandCount[upper(receiver)];
         pf::Tween::killTweensOf(*card);
         pf::Tween::to(
             *card, EXCHANGE_IN_S,
             {{"x", spot->x()}, {"y", spot->y()}, {"scaleX", spot->scaleX()}, {"scaleY", spot->scaleX()}},
             {.onComplete =
-                 [this, weak, south] {
+                 [this, weak, south, receiver, backsBefore] {
                      auto c = weak.lock();
                      if (!c) return;
                      landed(c);
                      c->setVisible(south);
-                     if (south)
+                     if (south) {
                          appendOrderCards(true);
-                     else
+                     } else {
+                         // The card gives way to the eighth back of the receiver's fan, unless a
+                         // meld already counted the hand anew.
+                         int& backs = showingHandCount[upper(receiver)];
+                         if (backs == backsBefore) backs = 8;
                          relayout();
+                     }
                  },
              .owner = owner()});
     }

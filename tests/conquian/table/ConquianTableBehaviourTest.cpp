@@ -615,7 +615,9 @@ TEST_F(ConquianTableBehaviourTest, TheBotsHandsShowAsFansOfBacksThatFollowTheirC
     call("cambiarChangeCards", {"e05a05", "north", "south"});
     call("cambiarChangeCards", {"p12a09", "south", "east"});
     call("moveCambiarCardToHand");
-    advance(1000);
+    advance(300);
+    EXPECT_EQ(fan("east")->currentFrame(), 7) << "the passed card is still on its way";
+    advance(700);
     EXPECT_EQ(fan("east")->currentFrame(), 8);
     // Melds leave the hand: an opponent with no card left shows no fan.
     call("moveMeldToBoard",
