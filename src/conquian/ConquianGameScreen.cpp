@@ -143,8 +143,10 @@ void ConquianGameScreen::buildTable() {
     listen("deck_area", [this] { onDeckClicked(); });
     listen("trash_hit", [this] { onTrashClicked(); });
     listen("sort_button", [this] { toggleSortMode(); });
-    // The engine seats the players at once, before the first frame.
-    if (isTreino() && !(loadGame_ && restoreLocalSystem())) createLocalSystem();
+    // The engine seats the players at once, before the first frame. Only a table with automatic bots
+    // of a game that plays offline has one.
+    if (autoBot && Entry::hasOfflineMode(gameType) && !(loadGame_ && restoreLocalSystem()))
+        createLocalSystem();
 }
 
 // ---------------------------------------------------------------------- the local engine

@@ -10,6 +10,7 @@
 #include "platform/value/List.h"
 #include "platform/value/Map.h"
 #include "utils/Register.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt::tools {
 
@@ -213,6 +214,8 @@ TableShots conquianTrainingShots(bool first) {
     s.table = first ? "conquian_training" : "conquian_level";
     s.open = [first](TableStage& stage) {
         ConquianClips::registerAll();
+        // The app's list of games that play offline, as the lobby reads it.
+        ResourceBundle::offlineGames = ResourceBundle::getConf("offline_games");
         // The user had the first game's lesson.
         auto& store = Register::getInstance();
         store.setValue("tutorialCONQUIAN", pf::Value(false));

@@ -253,6 +253,24 @@ TEST_F(ConquianTableBehaviourTest, TheExchangeTakesExactlyOneSelectedCard) {
     EXPECT_EQ(given->y(), table->getObj("play_area_east")->y());
 }
 
+TEST_F(ConquianTableBehaviourTest, OnlyATrainingTableOfAGameThatPlaysOfflineMakesTheEngine) {
+    // The fixture's list of offline games lacks Conquián: the training table waits without one.
+    auto training = GameScreen::make<ConquianGameScreen>("CONQUIAN", "TREINO", "p1", pf::Value::null(), true);
+    root->addScreen(training);
+    EXPECT_FALSE(training->engine);
+    training->close(false);
+    ResourceBundle::offlineGames = "conquian";
+    training = GameScreen::make<ConquianGameScreen>("CONQUIAN", "TREINO", "p1", pf::Value::null(), true);
+    root->addScreen(training);
+    EXPECT_TRUE(training->engine);
+    training->close(false);
+    // Without automatic bots no engine is made, whatever the room.
+    auto plain = GameScreen::make<ConquianGameScreen>("CONQUIAN", "TREINO", "p1", pf::Value::null(), false);
+    root->addScreen(plain);
+    EXPECT_FALSE(plain->engine);
+    plain->close(false);
+}
+
 TEST_F(ConquianTableBehaviourTest, EachPassedCardWaitsOnItsGiversPlayAreaWhollyOnTheTable) {
     for (const bool landscape : {true, false}) {
         SCOPED_TRACE(landscape ? "landscape" : "portrait");
