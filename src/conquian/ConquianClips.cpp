@@ -10,6 +10,7 @@
 
 #include "graphics/screen/Screen.h"
 #include "graphics/table/TableClipAssembly.h"
+#include "graphics/table/TableMarks.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/ClipArt.h"
 #include "graphics/util/SymbolClip.h"
@@ -384,6 +385,12 @@ MovieClipPtr ConquianClips::conquianScreen(bool landscape) {
     // Left of EAST's board in portrait, so that the arrow over the deck stays clear of it.
     const Point deck = landscape ? Point{110, 290} : Point{110, 592};
     const Point discard = landscape ? Point{240, 290} : Point{240, 592};
+    // Light beds under the deck and the pile, shown with the deck's counter.
+    for (const auto& [name, at] : {std::pair{"deck_holder", deck}, std::pair{"trash_area", discard}}) {
+        auto bed = TableMarks::zone(name, at.x - 42, at.y - 55, 84, 110, 0.1, 10);
+        bed->setMouseEnabled(false);
+        mc->addChild(bed);
+    }
     mc->addChild(marker("deck", deck, 0.42));
     mc->addChild(hitArea("deck_area", deck, 80, 110));
     mc->addChild(marker("discard_area", discard, 0.42));

@@ -121,8 +121,8 @@ void ConquianGameScreen::buildTable() {
         scoreboard->setGameLogo(getGameLogo(), gameType);
         scoreboard->setVisible(false);
     }
-    for (const char* name :
-         {"deck", "discard_area", "count_back", "buy_arrow_ref", "sort_button", "divisor1", "divisor2"})
+    for (const char* name : {"deck", "discard_area", "trash_area", "deck_holder", "count_back",
+                             "buy_arrow_ref", "sort_button", "divisor1", "divisor2"})
         if (auto o = marker(name)) o->setVisible(false);
     for (const auto& seat : conquianSeats()) {
         const std::string s = TableText::lowerKey(seat);
@@ -143,8 +143,10 @@ void ConquianGameScreen::buildTable() {
     listen("deck_area", [this] { onDeckClicked(); });
     listen("trash_hit", [this] { onTrashClicked(); });
     listen("sort_button", [this] { toggleSortMode(); });
-    // The engine seats the players at once, before the first frame.
-    if (isTreino() && !(loadGame_ && restoreLocalSystem())) createLocalSystem();
+    // The engine seats the players at once, before the first frame. Only a table with automatic bots
+    // of a game that plays offline has one.
+    if (autoBot && Entry::hasOfflineMode(gameType) && !(loadGame_ && restoreLocalSystem()))
+        createLocalSystem();
 }
 
 // ---------------------------------------------------------------------- the local engine

@@ -39,11 +39,6 @@ bool knownSeat(const std::string& call, const std::string& seat) {
     return false;
 }
 
-/// Where an exchanged card waits beside its giver's play area.
-double exchangeX(const pf::DisplayObject& area, const std::string& giver) {
-    return area.x() + (giver == "south" ? 300 : -60);
-}
-
 bool holds(const std::vector<CardPtr>& list, const CardPtr& card) {
     return std::find(list.begin(), list.end(), card) != list.end();
 }
@@ -180,12 +175,12 @@ void ConquianGameScreen::relayout(bool animate) {
         setOpponentsHand(seat, shown == showingHandCount.end() ? 0 : shown->second);
     }
     for (const auto& [receiver, card] : cambiarCardList) {
-        // The card waits at its giver's place, face down but for the user's own.
+        // The card waits on its giver's play area, face down but for the user's own.
         const std::string giver = receiver == "east" ? "south" : receiver == "north" ? "east" : "north";
         auto area = marker("play_area_" + giver);
         if (!area) continue;
         card->setMouseEnabled(false);
-        place(card, exchangeX(*area, giver), area->y(), area->scaleX(), giver == "south", animate);
+        place(card, area->x(), area->y(), area->scaleX(), giver == "south", animate);
     }
     auto hand = marker("hand_south");
     if (hand && !handLayoutQueued()) {
@@ -254,6 +249,8 @@ void ConquianGameScreen::setDeckCount() {
     if (auto size = counter->getChild<pf::TextField>("size")) size->setText(std::to_string(deckList.size()));
     counter->setVisible(gameBegan);
     if (gameScreen) gameScreen->addChild(counter);
+    for (const char* bed : {"trash_area", "deck_holder"})
+        if (auto o = marker(bed)) o->setVisible(gameBegan);
 }
 
 // ---------------------------------------------------------------------- deal and exchange
@@ -532,31 +529,30 @@ void ConquianGameScreen::cambiarChangeCards(const std::string& code, const std::
         return;
     }
     // The card leaves at once, beside the deal's queue; the layout leaves it to its move.
+    inFlight_.erase(card.get());
     inFlight_.insert(card.get());
     relayout();
     std::weak_ptr<Card> weak = card;
     pf::Tween::killTweensOf(*card);
-    pf::Tween::to(*card, EXCHANGE_OUT_S,
-                  {{"x", exchangeX(*area, from)},
-                   {"y", area->y()},
-                   {"scaleX", area->scaleX()},
-                   {"scaleY", area->scaleX()}},
-                  {.onStart =
-                       [this, weak, from] {
-                           auto c = weak.lock();
-                           if (!c || !gameScreen) return;
-                           gameScreen->addChild(c);
-                           c->setVisible(true);
-                           const bool faceUp = from == "south";
-                           if (c->fliped() == faceUp) c->setFliped(!faceUp);
-                           if (faceUp) hideActionButtons();
-                       },
-                   .onComplete =
-                       [this, weak] {
-                           if (auto c = weak.lock()) landed(c);
-                           relayout();
-                       },
-                   .owner = owner()});
+    pf::Tween::to(
+        *card, EXCHANGE_OUT_S,
+        {{"x", area->x()}, {"y", area->y()}, {"scaleX", area->scaleX()}, {"scaleY", area->scaleX()}},
+        {.onStart =
+             [this, weak, from] {
+                 auto c = weak.lock();
+                 if (!c || !gameScreen) return;
+                 gameScreen->addChild(c);
+                 c->setVisible(true);
+                 const bool faceUp = from == "south";
+                 if (c->fliped() == faceUp) c->setFliped(!faceUp);
+                 if (faceUp) hideActionButtons();
+             },
+         .onComplete =
+             [this, weak] {
+                 if (auto c = weak.lock()) landed(c);
+                 relayout();
+             },
+         .owner = owner()});
 }
 
 void ConquianGameScreen::moveCambiarCardToHand() {
@@ -567,27 +563,36 @@ void ConquianGameScreen::moveCambiarCardToHand() {
         if (south) {
             enableCardToPlay(card);
             if (card->fliped()) card->setFliped(false);
-        } else {
-            showingHandCount[upper(receiver)] = 8;
         }
-        if (!spot || !gameScreen) continue;
-        // Each card flies to its receiver at once; the user's then takes its sorted place.
+        if (!spot || !gameScreen) {
+            if (!south) showingHandCount[upper(receiver)] = 8;
+            continue;
+        }
+        // Each card flies to its receiver at once; the user's then takes its sorted place. A move to
+        // the play area still running ends here, without landing: it no longer holds the card.
+        inFlight_.erase(card.get());
         inFlight_.insert(card.get());
         std::weak_ptr<Card> weak = card;
+        const int backsBefore = south ? 0 : showingHandCount[upper(receiver)];
         pf::Tween::killTweensOf(*card);
         pf::Tween::to(
             *card, EXCHANGE_IN_S,
             {{"x", spot->x()}, {"y", spot->y()}, {"scaleX", spot->scaleX()}, {"scaleY", spot->scaleX()}},
             {.onComplete =
-                 [this, weak, south] {
+                 [this, weak, south, receiver, backsBefore] {
                      auto c = weak.lock();
                      if (!c) return;
                      landed(c);
                      c->setVisible(south);
-                     if (south)
+                     if (south) {
                          appendOrderCards(true);
-                     else
+                     } else {
+                         // The card gives way to the eighth back of the receiver's fan, unless a
+                         // meld already counted the hand anew.
+                         int& backs = showingHandCount[upper(receiver)];
+                         if (backs == backsBefore) backs = 8;
                          relayout();
+                     }
                  },
              .owner = owner()});
     }

@@ -163,7 +163,10 @@ void ConquianGameScreen::onActionButton(const std::string& button) {
         selectedCards.clear();
         tutorial->onCambiar();
     } else if (button == "pasar") {
-        for (const auto& c : discardList) c->setHighlight(false);
+        for (const auto& c : discardList) {
+            c->setHighlight(false);
+            c->setSelected(false);
+        }
         // A card taken with quiero goes back on the pile.
         if (alreadyQuiero && !takenCard.empty()) moveCardFromHandToTrash(myPlayerPos, takenCard, false);
         takenCard.clear();

@@ -10,6 +10,7 @@
 #include "platform/value/List.h"
 #include "platform/value/Map.h"
 #include "utils/Register.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt::tools {
 
@@ -159,6 +160,14 @@ TableShots conquianShots() {
         {"exchange",
          "three seats, the user's eight cards sorted along the bottom, the bots' backs, the cambiar button",
          [](ShotContext& c) { seatAndDeal(c); }},
+        {"passing", "the exchange's three cards waiting on their givers' play areas, the user's face up",
+         [](ShotContext& c) {
+             seatAndDeal(c);
+             c.call("cambiarChangeCards", {"p07a07", "east", "north"});
+             c.call("cambiarChangeCards", {"e05a05", "north", "south"});
+             c.call("cambiarChangeCards", {"p06a06", "south", "east"});
+             c.advance(1000);
+         }},
         {"crowded",
          "melds on all three boards (one with the forced mark), the card on offer highlighted, three buttons",
          [](ShotContext& c) { crowded(c); }},
@@ -205,6 +214,8 @@ TableShots conquianTrainingShots(bool first) {
     s.table = first ? "conquian_training" : "conquian_level";
     s.open = [first](TableStage& stage) {
         ConquianClips::registerAll();
+        // The app's list of games that play offline, as the lobby reads it.
+        ResourceBundle::offlineGames = ResourceBundle::getConf("offline_games");
         // The user had the first game's lesson.
         auto& store = Register::getInstance();
         store.setValue("tutorialCONQUIAN", pf::Value(false));

@@ -175,6 +175,7 @@ void ConquianSystem::onEndGame() {
     enginePendingSeat.clear();
     lessonHoldsMove = false;
     nickPerPosition.clear();
+    botsToUse.clear();
     meldsInBoard.clear();
     hands.clear();
     currentPlayer.clear();

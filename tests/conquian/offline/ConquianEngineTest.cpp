@@ -433,11 +433,14 @@ TEST_F(ConquianEngineTest, OnEndGameClearsAndShowsTheBotsButton) {
     send("onEndGame");
     EXPECT_EQ(table->names(), (std::vector<std::string>{"drawBotsButton", "hideHand", "hideHand"}));
     EXPECT_TRUE(engine->hands.empty());
-    // The next game on the same engine deals and exchanges again.
+    EXPECT_TRUE(engine->nickPerPosition.empty());
+    EXPECT_TRUE(engine->botsToUse.empty());
+    // The next game on the same engine deals and exchanges again, with bots seated anew.
     table->clear();
     send("onFillWithBots", {2});
     send("onReadyToPlay");
     EXPECT_EQ(table->count("cambiarChangeCards"), 2u);
+    EXPECT_EQ(engine->botsToUse.size(), 2u);
     expectEveryCardOnce();
 }
 

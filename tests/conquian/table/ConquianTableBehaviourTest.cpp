@@ -237,6 +237,71 @@ TEST_F(ConquianTableBehaviourTest, TheExchangeTakesExactlyOneSelectedCard) {
     EXPECT_FALSE(ConquianRulesHolds(handCodes(), chosen));
     EXPECT_EQ(table->eastHandList.size(), 8u);
     EXPECT_EQ(table->northHandList.size(), 8u);
+    // The exchange ended before the cards reached their play areas: each still takes its place,
+    // the user's at its sorted place in the hand, EAST's on its board once melded.
+    advance(1500);
+    const auto& hand = table->southHandList;
+    const auto received = std::find(hand.begin(), hand.end(), table->getCard("e05a05"));
+    ASSERT_NE(received, hand.end());
+    EXPECT_EQ((*received)->x(), table->getSouthHandPositionX(static_cast<int>(received - hand.begin()),
+                                                             static_cast<int>(hand.size())));
+    call("moveMeldToBoard",
+         {"EAST", true, pf::toValue(std::vector<std::vector<std::string>>{{chosen, "e01a01", "e02a02"}}), 5});
+    advance(2000);
+    const auto given = table->getCard(chosen);
+    EXPECT_TRUE(given->visible());
+    EXPECT_EQ(given->y(), table->getObj("play_area_east")->y());
+}
+
+TEST_F(ConquianTableBehaviourTest, OnlyATrainingTableOfAGameThatPlaysOfflineMakesTheEngine) {
+    // The fixture's list of offline games lacks Conquián: the training table waits without one.
+    auto training = GameScreen::make<ConquianGameScreen>("CONQUIAN", "TREINO", "p1", pf::Value::null(), true);
+    root->addScreen(training);
+    EXPECT_FALSE(training->engine);
+    training->close(false);
+    ResourceBundle::offlineGames = "conquian";
+    training = GameScreen::make<ConquianGameScreen>("CONQUIAN", "TREINO", "p1", pf::Value::null(), true);
+    root->addScreen(training);
+    EXPECT_TRUE(training->engine);
+    training->close(false);
+    // Without automatic bots no engine is made, whatever the room.
+    auto plain = GameScreen::make<ConquianGameScreen>("CONQUIAN", "TREINO", "p1", pf::Value::null(), false);
+    root->addScreen(plain);
+    EXPECT_FALSE(plain->engine);
+    plain->close(false);
+}
+
+TEST_F(ConquianTableBehaviourTest, EachPassedCardWaitsOnItsGiversPlayAreaWhollyOnTheTable) {
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        orientTables(landscape, "conquian");
+        open();
+        deal(south);
+        // The user passes the 12 of clubs by taps; the engine then passes the three cards.
+        ASSERT_TRUE(host.tapObject(*table->getCard("p12a09")));
+        ASSERT_TRUE(host.tapObject(*button("cambiar")));
+        advance(600);
+        // The exchange is not over yet: the cards wait on their givers' play areas.
+        call("cambiarChangeCards", {"p07a07", "east", "north"});
+        call("cambiarChangeCards", {"e05a05", "north", "south"});
+        call("cambiarChangeCards", {"p12a09", "south", "east"});
+        advance(500);
+        auto* stage = table->gameScreen->stage();
+        const auto felt = table->getObj("table")->getBounds(stage);
+        for (const auto& [code, giver] : std::vector<std::pair<std::string, std::string>>{
+                 {"p07a07", "east"}, {"e05a05", "north"}, {"p12a09", "south"}}) {
+            const auto card = table->getCard(code);
+            const auto area = table->getObj("play_area_" + giver);
+            EXPECT_DOUBLE_EQ(card->x(), area->x()) << code;
+            EXPECT_DOUBLE_EQ(card->y(), area->y()) << code;
+            EXPECT_DOUBLE_EQ(card->scaleY(), area->scaleX()) << code;
+            EXPECT_TRUE(card->visible()) << code;
+            EXPECT_EQ(card->fliped(), giver != "south") << code;
+            const auto c = card->getBounds(stage);
+            EXPECT_TRUE(felt.containsRect(c)) << code << " at " << c.x << "," << c.y;
+        }
+        table->close(false);
+    }
 }
 
 TEST_F(ConquianTableBehaviourTest, APassAfterQuieroPutsTheCardBackAndTapsOutOfTurnDoNothing) {
@@ -568,7 +633,9 @@ TEST_F(ConquianTableBehaviourTest, TheBotsHandsShowAsFansOfBacksThatFollowTheirC
     call("cambiarChangeCards", {"e05a05", "north", "south"});
     call("cambiarChangeCards", {"p12a09", "south", "east"});
     call("moveCambiarCardToHand");
-    advance(1000);
+    advance(300);
+    EXPECT_EQ(fan("east")->currentFrame(), 7) << "the passed card is still on its way";
+    advance(700);
     EXPECT_EQ(fan("east")->currentFrame(), 8);
     // Melds leave the hand: an opponent with no card left shows no fan.
     call("moveMeldToBoard",
