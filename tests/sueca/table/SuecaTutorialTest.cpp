@@ -145,6 +145,38 @@ TEST_F(SuecaTutorialTest, LeavingWhileTheFirstTrickIsHeldCollectsItAndNorthLeads
     EXPECT_FALSE(t->engine->tutorial);
 }
 
+TEST_F(SuecaTutorialTest, LeavingAfterNorthsAceLetsEastPlayAtOnce) {
+    auto t = lessonTable();
+    for (int step = 1; step < 5; ++step) next(*t);
+    untilShown(*t);
+    next(*t);
+    ASSERT_EQ(t->tutorialStep, 6);
+    ASSERT_EQ(cardsOnTable(*t), 1);
+    ASSERT_TRUE(host.tapObject(*t->tutorial().clip().child("exit")));
+    advance(3000);
+    EXPECT_TRUE(t->getCardOnDiscard("EAST")) << "East, held by the lesson, plays";
+    EXPECT_FALSE(t->getCardOnDiscard("WEST")) << "the user is next, not West";
+    EXPECT_EQ(t->currentPlayerPosition, "SOUTH");
+    EXPECT_TRUE(t->isCardsSelectable);
+}
+
+TEST_F(SuecaTutorialTest, LeavingAtTheUsersTurnStartsNoBotAndTheUserPlaysOn) {
+    auto t = lessonTable();
+    for (int step = 1; step < 5; ++step) next(*t);
+    untilShown(*t);
+    for (int step = 5; step < 8; ++step) next(*t);
+    untilShown(*t);
+    ASSERT_EQ(t->tutorialStep, 8);
+    ASSERT_EQ(t->currentPlayerPosition, "SOUTH");
+    ASSERT_TRUE(host.tapObject(*t->tutorial().clip().child("exit")));
+    advance(3000);
+    EXPECT_EQ(cardsOnTable(*t), 2) << "nobody plays for the user";
+    EXPECT_FALSE(t->engine->tutorial);
+    ASSERT_NO_FATAL_FAILURE(followSpadesByTaps(*t));
+    advance(4000);
+    EXPECT_EQ(t->capturedNorth.size(), 4u) << "West plays after the user and North's ace takes the trick";
+}
+
 TEST_F(SuecaTutorialTest, AtStepSevenTheStrongCardRunsTwentyPassesFromItsFirstFrameToItsLastAndRests) {
     auto t = lessonTable();
     for (int step = 1; step < 5; ++step) next(*t);
