@@ -189,7 +189,6 @@ void BeloteGameScreen::endFinalDistribution() {
         if (auto trunfo = getObj("trunfo_back")) trunfo->setVisible(hintsOn());
     }
     matchStarted = true;
-    if (hintsOn()) updateTrunfoTable();
 }
 
 bool BeloteGameScreen::checkSouthHasBelote() const {

@@ -335,6 +335,45 @@ TEST_F(BeloteTableTest, TheDealAndTheBiddingGoByTapsAndEachPromptAnswersOnce) {
     EXPECT_FALSE(t->isAttacking("WEST"));
 }
 
+TEST_F(BeloteTableTest, AShuffleGathersTheUnplayedDealIntoTheDeckAndTheNextDealTakesItsCardsFromIt) {
+    connect();
+    auto t = open();
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(seatsAndFirstDeal()));
+    std::vector<CardPtr> clips;
+    for (const char* seat : SEATS)
+        for (const auto& c : t->getHandList(seat)) clips.push_back(c);
+    for (const auto& c : t->deckList) clips.push_back(c);
+    clips.push_back(t->trumpCard);
+    ASSERT_EQ(clips.size(), 32u);
+    const CardPtr top = t->deckList.back();  // gathered last, the deck's old top stays on top
+    ASSERT_TRUE(s.run({send("shuffleDeck"), wait(4000)}));
+    EXPECT_FALSE(t->trumpCard);
+    for (const char* seat : SEATS) EXPECT_TRUE(t->getHandList(seat).empty()) << seat;
+    ASSERT_EQ(t->deckList.size(), 32u);
+    EXPECT_EQ(t->deckList.front(), clips.back()) << "the turned card is gathered first";
+    auto deck = t->getObj("deck");
+    int drawn = 0;
+    for (const auto& c : t->deckList) {
+        EXPECT_NE(std::find(clips.begin(), clips.end(), c), clips.end()) << "a deal makes no new clips";
+        EXPECT_TRUE(c->fliped());
+        EXPECT_EQ(c->x(), deck->x());
+        EXPECT_EQ(c->y(), deck->y());
+        drawn += c->visible() ? 1 : 0;
+    }
+    EXPECT_EQ(drawn, 7) << "one gathered card in five is drawn";
+    ASSERT_TRUE(
+        s.run({send("beginDistribution"), send("distributeBelote", {"SOUTH", "p01a00", false}), wait(4000)}));
+    ASSERT_EQ(t->southHandList.size(), 1u);
+    EXPECT_EQ(t->southHandList.front(), top);
+    EXPECT_EQ(top->value(), "p01a00");
+    EXPECT_FALSE(top->fliped());
+    // With no turned card the shuffle gathers the hands and the deck alone.
+    ASSERT_TRUE(s.run({send("shuffleDeck"), wait(4000)}));
+    EXPECT_EQ(t->deckList.size(), 32u);
+    EXPECT_TRUE(t->southHandList.empty());
+}
+
 TEST_F(BeloteTableTest, AWholeHandIsPlayedByTapsToTheScorePanel) {
     connect();
     auto t = open();

@@ -134,6 +134,8 @@ TableShots suecaLessonShots() {
     s.open = [](TableStage& stage) {
         SuecaClips::registerAll();
         ResourceBundle::portraitGames = ResourceBundle::getConf("portrait_games") + ",sueca";
+        // The training table runs the local engine only for a game of the offline list, as the lobby sets it.
+        ResourceBundle::offlineGames = ResourceBundle::offlineGames + ",sueca";
         Register::getInstance().deleteKey("tutorialSUECA");
         static std::shared_ptr<test::FakeRemoteConfig> remote;
         remote = test::FakeRemoteConfig::start({{"SUECA_TUTORIAL_ENABLED", "true"}});

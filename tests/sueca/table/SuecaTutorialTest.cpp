@@ -44,6 +44,14 @@ class SuecaTutorialTest : public zt::test::SuecaTableTest {
     void untilShown(SuecaGameScreen& t, int ms = 15000) {
         for (int waited = 0; waited < ms && !lessonShows(t); waited += 100) advance(100);
     }
+    /// Through the lesson's first steps to its step 8: North's ace and East's card lie on the table and
+    /// the user's turn shows the lesson again.
+    void toTheUsersTurn(SuecaGameScreen& t) {
+        for (int step = 1; step < 5; ++step) next(t);
+        untilShown(t);
+        for (int step = 5; step < 8; ++step) next(t);
+        untilShown(t);
+    }
     /// The user follows North's led spades: a spade, then the table, tapped.
     void followSpadesByTaps(SuecaGameScreen& t) {
         CardPtr spade;
@@ -129,10 +137,7 @@ TEST_F(SuecaTutorialTest, LeavingAtTheStartLetsNorthLeadAtOnceAndTheLessonIsNotD
 
 TEST_F(SuecaTutorialTest, LeavingWhileTheFirstTrickIsHeldCollectsItAndNorthLeadsTheNext) {
     auto t = lessonTable();
-    for (int step = 1; step < 5; ++step) next(*t);
-    untilShown(*t);
-    for (int step = 5; step < 8; ++step) next(*t);
-    untilShown(*t);
+    ASSERT_NO_FATAL_FAILURE(toTheUsersTurn(*t));
     ASSERT_NO_FATAL_FAILURE(followSpadesByTaps(*t));
     advance(200);
     untilShown(*t);
@@ -143,6 +148,35 @@ TEST_F(SuecaTutorialTest, LeavingWhileTheFirstTrickIsHeldCollectsItAndNorthLeads
     EXPECT_EQ(t->capturedNorth.size(), 4u);
     EXPECT_TRUE(t->getCardOnDiscard("NORTH")) << "North, the trick's winner, leads the next";
     EXPECT_FALSE(t->engine->tutorial);
+}
+
+TEST_F(SuecaTutorialTest, LeavingAfterNorthsAceLetsEastPlayAtOnce) {
+    auto t = lessonTable();
+    for (int step = 1; step < 5; ++step) next(*t);
+    untilShown(*t);
+    next(*t);
+    ASSERT_EQ(t->tutorialStep, 6);
+    ASSERT_EQ(cardsOnTable(*t), 1);
+    ASSERT_TRUE(host.tapObject(*t->tutorial().clip().child("exit")));
+    advance(3000);
+    EXPECT_TRUE(t->getCardOnDiscard("EAST")) << "East, held by the lesson, plays";
+    EXPECT_FALSE(t->getCardOnDiscard("WEST")) << "the user is next, not West";
+    EXPECT_EQ(t->currentPlayerPosition, "SOUTH");
+    EXPECT_TRUE(t->isCardsSelectable);
+}
+
+TEST_F(SuecaTutorialTest, LeavingAtTheUsersTurnStartsNoBotAndTheUserPlaysOn) {
+    auto t = lessonTable();
+    ASSERT_NO_FATAL_FAILURE(toTheUsersTurn(*t));
+    ASSERT_EQ(t->tutorialStep, 8);
+    ASSERT_EQ(t->currentPlayerPosition, "SOUTH");
+    ASSERT_TRUE(host.tapObject(*t->tutorial().clip().child("exit")));
+    advance(3000);
+    EXPECT_EQ(cardsOnTable(*t), 2) << "nobody plays for the user";
+    EXPECT_FALSE(t->engine->tutorial);
+    ASSERT_NO_FATAL_FAILURE(followSpadesByTaps(*t));
+    advance(4000);
+    EXPECT_EQ(t->capturedNorth.size(), 4u) << "West plays after the user and North's ace takes the trick";
 }
 
 TEST_F(SuecaTutorialTest, AtStepSevenTheStrongCardRunsTwentyPassesFromItsFirstFrameToItsLastAndRests) {
