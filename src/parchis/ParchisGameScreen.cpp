@@ -320,24 +320,14 @@ void ParchisGameScreen::enterPlayer(const std::string& position, const std::stri
     const std::string& seat = shown[0];
     const std::string& who = shown[1];
     if (seat != "A" && scoreboard) scoreboard->setVisible(true);
-    // A training bot shows by the name after its prefix.
-    const size_t dash = who.find('-');
-    const std::string name =
-        isTreino() && seat != "A" && dash != std::string::npos ? who.substr(dash + 1) : who;
-    if (auto field = getObjAs<pf::TextField>("player_name_" + lowerSeat(seat))) field->setText(name);
+    if (auto field = getObjAs<pf::TextField>("player_name_" + lowerSeat(seat))) field->setText(who);
     GameScreen::enterPlayer(seat, who, shown[2]);
-    if (auto picture = getObj("avatar_hide_" + lowerSeat(seat)))
-        if (auto spot = getObj("avatar_show_" + lowerSeat(seat))) {
-            picture->setX(spot->x());
-            picture->setY(spot->y());
-            picture->setVisible(true);
-        }
     if (!scoreboard) return;
     const std::string row = scoreboardRow(seat);
     (row == "SOUTH"   ? scoreboard->southPlayer
      : row == "WEST"  ? scoreboard->westPlayer
      : row == "NORTH" ? scoreboard->northPlayer
-                      : scoreboard->eastPlayer) = name;
+                      : scoreboard->eastPlayer) = who;
     scoreboard->updateTeamNames();
 }
 

@@ -179,8 +179,10 @@ class PokerGameScreen : public GameScreen {
     /// The label of a seat rising into view, with its start.
     pf::TweenPtr raiseLabel(const std::string& seat, std::function<void()> started,
                             std::function<void()> ended = {});
-    /// The label of a seat fading out while rising; `started` runs as it begins.
-    pf::TweenPtr fadeLabel(const std::string& seat, std::function<void()> started = {});
+    /// The label of a seat fading out while rising; `started` runs as it begins. Clearing the round's
+    /// labels also empties the seat's amount and the round's highest bet; the turn's fade keeps both.
+    pf::TweenPtr fadeLabel(const std::string& seat, std::function<void()> started = {},
+                           bool endsRound = true);
     /// A flying chip from one place to another.
     pf::TweenPtr flyChip(const pf::DisplayObjectPtr& from, const pf::DisplayObjectPtr& to, double duration,
                          double delay, bool onTable, std::function<void()> landed);

@@ -84,14 +84,17 @@ pf::TweenPtr PokerGameScreen::raiseLabel(const std::string& seat, std::function<
                           .overwrite = pf::Overwrite::None});
 }
 
-pf::TweenPtr PokerGameScreen::fadeLabel(const std::string& seat, std::function<void()> started) {
+pf::TweenPtr PokerGameScreen::fadeLabel(const std::string& seat, std::function<void()> started,
+                                        bool endsRound) {
     auto hand = getHand(seat);
     auto label = hand ? hand->getChildByName("label") : nullptr;
     pf::OwnerRef alive = owner();
-    auto start = [this, alive, seat, started = std::move(started)] {
+    auto start = [this, alive, seat, endsRound, started = std::move(started)] {
         if (!alive.alive()) return;
-        if (auto b = handText(seat, "betValue")) b->setText("");
-        highestBetValue = 0;
+        if (endsRound) {
+            if (auto b = handText(seat, "betValue")) b->setText("");
+            highestBetValue = 0;
+        }
         if (started) started();
     };
     if (!label) return step(0.3, 0, start);
@@ -257,7 +260,7 @@ void PokerGameScreen::setCurrentPlayer(const std::string& position) {
     }));
     if (auto hand = getHand(position))
         if (auto label = hand->getChildByName("label"); label && label->visible() && label->alpha() == 1)
-            group.push_back(fadeLabel(position));
+            group.push_back(fadeLabel(position, {}, false));
     queueGroup(group);
 }
 

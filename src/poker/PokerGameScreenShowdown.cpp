@@ -295,7 +295,6 @@ void PokerGameScreen::showdown(const std::string& nick, const pf::MapPtr& handCa
                          group,
                          [this, alive, card, winnerHand, winnerKickers] {
                              if (!alive.alive()) return;
-                             card->setVisible(true);
                              card->setFliped(false);
                              card->showCard(false);
                              adjustCardValueAndSuit(card);

@@ -135,12 +135,19 @@ TEST_F(PokerBetBarTest, TheAutoActionBoxesTickOneAtATimeAndFireOnTheTurn) {
                  send("playerBet", {"C", 25, "SMALL_BLIND", 4975}),
                  send("playerBet", {"E", 50, "BIG_BLIND", 4950}),
                  send("distributePokerTexas", {codes({"A", "C", "E"}), codes({"p10", "p11"}), false}),
+                 wait(3000),
+                 // The small blind's label is up when its turn comes: it fades, the amount to call stays.
                  send("setCurrentPlayer", {"C"}),
-                 wait(5000),
+                 wait(2000),
                  check("the boxes stand in for the buttons while another seat acts, in call mode",
                        [&] {
                            return shown(t->getObj("checkbox_run")) && shown(t->getObj("checkbox_call")) &&
                                   !shown(t->getObj("button_run")) && !t->checkBoxMesaMode;
+                       }),
+                 check("the call box offers the big blind",
+                       [&] {
+                           return textOf(t->tableClip("checkbox_call")->getChild<pf::TextField>("value1")) ==
+                                  "+50";
                        }),
                  act("the fold box, then the call box",
                      [&] {

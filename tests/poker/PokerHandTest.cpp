@@ -300,47 +300,59 @@ TEST_F(PokerHandTest, AFoldAndTheFoldedCardsSeenAgain) {
     ASSERT_TRUE(t);
     EXPECT_EQ(t->tempDirections, (std::vector<std::string>{"A", "B", "D", "E", "F", "H"}));
     auto s = pokerSession();
-    ASSERT_TRUE(s.run(
-        join(seat({"A", "B", "D"}),
-             {
-                 send("beginDistribution2", {false}),
-                 send("setDealer", {"B", "D", "A", 0}),
-                 send("playerBet", {"D", 25, "SMALL_BLIND", 4975}),
-                 send("playerBet", {"A", 50, "BIG_BLIND", 4950}),
-                 send("distributePokerTexas", {codes({"A", "B", "D"}), codes({"p02", "c07"}), false}),
-                 wait(4000),
-                 check("the user holds the big blind: the boxes are in check mode",
-                       [&] { return t->checkBoxMesaMode; }),
-                 send("playerBet", {"B", 300, "RAISE", 4700}),
-                 send("setBetRange", {250, 50, -1}),
-                 send("setCurrentPlayer", {"A"}),
-                 wait(1500),
-                 expect("startCurrentPlayerTimer", pf::List{}),
-                 act("the user folds", [&] { ASSERT_TRUE(tap(*t, "button_run")); }),
-                 expect("onPlayMobile", {"RUN", 0}).thenAnswer(pf::Value(true)).thenSend("run", {"A"}),
-                 wait(2000),
-                 check("folded: the cards flew away, the see-cards button shows",
-                       [&] {
-                           return t->myUserFolded && !t->handOf("A")[0]->visible() &&
-                                  shown(t->getObj("button_see_cards"));
-                       }),
-                 act("the user sees the folded cards", [&] { ASSERT_TRUE(tap(*t, "button_see_cards")); }),
-                 wait(600),
-                 check("the cards back in place, face up and marked as folded, not selectable",
-                       [&] {
-                           const auto hand = t->handOf("A");
-                           auto place = t->seatObj("cardt1", "A");
-                           return hand[0]->visible() && !hand[0]->fliped() &&
-                                  frameOf(hand[0]->pokerHigh()) == "hidden" && hand[0]->y() == place->y() &&
-                                  !hand[0]->mouseEnabled() && !shown(t->getObj("button_see_cards"));
-                       }),
-                 expectNo("onPlayMobile"),
-                 send("playerBet", {"D", 275, "CALL", 4700}),
-                 send("setCurrentPlayer", {"B"}),
-                 wait(500),
-                 check("after the fold the boxes are not offered again",
-                       [&] { return !shown(t->getObj("checkbox_run")); }),
-             })));
+    ASSERT_TRUE(s.run(join(
+        seat({"A", "B", "D"}),
+        {
+            send("beginDistribution2", {false}),
+            send("setDealer", {"B", "D", "A", 0}),
+            send("playerBet", {"D", 25, "SMALL_BLIND", 4975}),
+            send("playerBet", {"A", 50, "BIG_BLIND", 4950}),
+            send("distributePokerTexas", {codes({"A", "B", "D"}), codes({"p02", "c07"}), false}),
+            wait(4000),
+            check("the user holds the big blind: the boxes are in check mode",
+                  [&] { return t->checkBoxMesaMode; }),
+            send("playerBet", {"B", 300, "RAISE", 4700}),
+            send("setBetRange", {250, 50, -1}),
+            send("setCurrentPlayer", {"A"}),
+            wait(1500),
+            expect("startCurrentPlayerTimer", pf::List{}),
+            act("the user folds", [&] { ASSERT_TRUE(tap(*t, "button_run")); }),
+            expect("onPlayMobile", {"RUN", 0}).thenAnswer(pf::Value(true)).thenSend("run", {"A"}),
+            wait(2000),
+            check("folded: the cards flew away, the see-cards button shows",
+                  [&] {
+                      return t->myUserFolded && !t->handOf("A")[0]->visible() &&
+                             shown(t->getObj("button_see_cards"));
+                  }),
+            act("the user sees the folded cards", [&] { ASSERT_TRUE(tap(*t, "button_see_cards")); }),
+            wait(600),
+            check("the cards back in place, face up and marked as folded, not selectable",
+                  [&] {
+                      const auto hand = t->handOf("A");
+                      auto place = t->seatObj("cardt1", "A");
+                      return hand[0]->visible() && !hand[0]->fliped() &&
+                             frameOf(hand[0]->pokerHigh()) == "hidden" && hand[0]->y() == place->y() &&
+                             !hand[0]->mouseEnabled() && !shown(t->getObj("button_see_cards"));
+                  }),
+            expectNo("onPlayMobile"),
+            send("playerBet", {"D", 275, "CALL", 4700}),
+            send("setCurrentPlayer", {"B"}),
+            wait(500),
+            check("after the fold the boxes are not offered again",
+                  [&] { return !shown(t->getObj("checkbox_run")); }),
+            // A seat that folded and is still listed at the showdown keeps its cards out of view.
+            send("run", {"B"}),
+            wait(2000),
+            send("showdown",
+                 {"", 900, mapOf({{"B", codes({"o02", "o03"})}, {"D", codes({"c05", "c06"})}}),
+                  mapOf({{"B", "high card"}, {"D", "pair"}}), codes({}), codes({}), false, codes({"D"})}),
+            wait(5000),
+            check("the folded seat's cards stay hidden, the other seat's show face up",
+                  [&] {
+                      const auto b = t->handOf("B"), d = t->handOf("D");
+                      return !b[0]->visible() && !b[1]->visible() && d[0]->visible() && !d[0]->fliped();
+                  }),
+        })));
 }
 
 TEST_F(PokerHandTest, AReEntryRedrawsTheHandAtOnce) {

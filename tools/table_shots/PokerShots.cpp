@@ -53,6 +53,15 @@ void texasDeal(ShotContext& c) {
     c.advance(4000);
 }
 
+/// After the deal the small blind's turn comes: the user's auto-action boxes stand in for the buttons.
+void texasBoxes(ShotContext& c) {
+    texasDeal(c);
+    const auto& seats = poker(c).tempDirections;
+    c.call("setCurrentPlayer", {seats[2]});
+    c.call("showPokerPlayTime", {20000, seats[2]});
+    c.advance(1500);
+}
+
 /// Every seat but the user calls or raises before the user's turn; the user raises with plus.
 void texasBetting(ShotContext& c) {
     texasDeal(c);
@@ -127,6 +136,10 @@ TableShots texasTable(int size) {
     s.shots = {
         {"deal", "the dealer and blind buttons, the blinds' labels and chips, two cards at every seat",
          texasDeal},
+        {"boxes",
+         "another seat's turn: the fold and call boxes in place of the buttons, the call box with the "
+         "amount to call",
+         texasBoxes},
         {"betting",
          "the user's turn: fold, call and raise with the amount, the slider with its coin, minus and plus; "
          "the "

@@ -173,8 +173,11 @@ void ParchisSystem::newGenerator() {
 }
 
 int ParchisSystem::draw(int outcomes) {
-    // A restored referee has no generator yet: its first draw makes one.
-    if (!parchisRandom_) newGenerator();
+    // A restored referee has no generator yet: its first draw makes one, and shows its seed.
+    if (!parchisRandom_) {
+        newGenerator();
+        tell("setSeedText", {std::to_string(seed)});
+    }
     return parchisRandom_->nextIndex(outcomes);
 }
 

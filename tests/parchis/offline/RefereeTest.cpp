@@ -421,6 +421,13 @@ TEST(ParchisRefereeTest, ARestoredGameIsAnnouncedAgainWithTheTurnsItHad) {
     EXPECT_EQ(restored->turnsPlayed, 1);
     EXPECT_EQ(restored->extraPlays, 2);
     EXPECT_EQ(restored->tileOf(0, 0), 20);
+    // A save without the generator's state: the first draw makes a new generator and shows its seed.
+    ParchisSystem::type().findField("parchisRandom")->set(*restored, pf::Value::null());
+    restored->cheatDices.clear();
+    restored->diceClicked();
+    ASSERT_EQ(table->count("setSeedText"), 1u);
+    EXPECT_EQ(table->last("setSeedText").args.at(0).toText(), std::to_string(restored->seed));
+    EXPECT_EQ(table->count("onDiceRoll"), 1u);
 }
 
 TEST(ParchisRefereeTest, ADamagedSaveIsNotPlayedOn) {

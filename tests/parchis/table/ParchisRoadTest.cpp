@@ -13,6 +13,7 @@
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ToastPlayer.h"
 #include "graphics/shell/Entry.h"
+#include "graphics/table/TableText.h"
 #include "parchis/ParchisDiceCorner.h"
 #include "parchis/ParchisGameScreen.h"
 #include "parchis/system/ParchisSystem.h"
@@ -153,6 +154,14 @@ TEST_F(ParchisRoadTest, AParchisGameIsPlayedByTapsAgainstTheBots) {
     ASSERT_TRUE(table->engine);
     EXPECT_EQ(table->engine->botLevel, 1);  // the chosen level is the level played
     EXPECT_TRUE(table->isParchis());
+    // Each seat's name is the nick the referee seated there.
+    for (const std::string seat : {"B", "C", "D"}) {
+        const std::string nick = table->engine->playersNicks->get(seat).toText();
+        auto name = table->getObjAs<pf::TextField>("player_name_" + zt::TableText::lowerKey(seat));
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->text(), nick) << seat;
+        EXPECT_EQ(nick.rfind("bot-", 0), 0u) << "a training bot: " << nick;
+    }
     int turns = 0;
     for (; turns < 6; ++turns) ASSERT_TRUE(playOneTurnByTaps()) << "turn " << turns;
     ASSERT_TRUE(runUntil([&] { return idle() && table->isMyTurn() && table->canRoll; }, 60000));
