@@ -394,10 +394,14 @@ void CachetaGameScreen::attachEngine() {
         if (bots().botDificultyDialog && bots().botDificultyDialog->parent())
             bots().botDificultyDialog->parent()->removeChild(bots().botDificultyDialog);
         auto dialog = std::make_shared<BotDificultyDialog>();
-        dialog->init([this, alive, done](int chosen) {
+        std::weak_ptr<BotDificultyDialog> weakDialog = dialog;
+        dialog->init([this, alive, done, weakDialog](int chosen) {
             if (!alive.alive()) return;
+            // The match length picked with the level (none in the games that count down).
+            const auto picked = weakDialog.lock();
+            const int duration = picked ? picked->currentDuration : 0;
             bots().botDificultyDialog.reset();
-            done(chosen, 0);
+            done(chosen, duration);
         });
         bots().botDificultyDialog = dialog;
         guiLayer->addChild(dialog);
