@@ -220,6 +220,7 @@ void CachetaGameScreen::initScreen() {
         knock->setButtonMode(true);
         knock->on<pf::MouseEvent>(
             pf::MouseEvent::CLICK, [this](pf::MouseEvent&) { onGoodClicked(); }, owner());
+        Screen::addFeedback(knock.get());
     }
     updateOnGoodButton(isCacheta() ? 1 : 2);
     if (auto pass = getObjAs<pf::MovieClip>("ginrummy_pass"))
