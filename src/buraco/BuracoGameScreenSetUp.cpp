@@ -141,10 +141,20 @@ void BuracoGameScreen::initScreen() {
     for (const char* name : {"animacao_batida", "animacao_morto", "anim_morto_monte1", "anim_morto_monte2",
                              "anim_canastra_suja", "anim_canastra_limpa", "anim_canastra_1000"})
         hide(obj(name));
+    // The names come back with the next hand's players; until then the slots stay empty.
+    for (const auto& seat : BuracoClips::seatNames())
+        for (const char* suffix : {"NameTxt", "NameTxt2"})
+            if (auto field = gameScreen->getChild<pf::TextField>(TableText::lowerKey(seat) + suffix)) {
+                field->setText("");
+                untouchable(field);
+            }
+    hints_.hideHintsAll(false);
+    hints_.checkHints();
     if (auto area = obj("your_area")) {
         area->setVisible(false);
         untouchable(area);
     }
+    melds_.resetForNewTable();
     if (!landscape) handView_.setSecondLineLimit(17);
     // The reveal of the last hand hid them; the emoji icon stays hidden while the chat is off.
     if (chat().chatIcon) chat().chatIcon->setVisible(true);

@@ -207,21 +207,27 @@ void BuracoHandView::handSorted(const std::string& pos, const std::vector<std::s
     if (pos == "SOUTH") southHandSystem = hand;
     Tweens moves;
     adjustCardsOnHand(pos, hand, true, &moves);
-    // Behind the cards still flying into the hand; otherwise at once.
-    if (southHandLocks == 0) {
+    pf::OwnerRef alive = table_.owner();
+    // The cards restack in hand order once they have moved.
+    auto restack = [this, alive, pos, hand] {
+        if (!alive.alive()) return;
         sortCardLayers(pos, hand);
         waitingForHandSort = false;
+    };
+    // Behind the cards still flying into the hand; otherwise at once.
+    if (southHandLocks == 0) {
+        double end = 0;
+        for (const auto& m : moves)
+            if (m) end = std::max(end, m->delay() + m->duration());
+        if (end <= 0) {
+            restack();
+            return;
+        }
+        pf::Tween::delayedCall(end, restack, {.owner = table_.owner()});
         return;
     }
     table_.appendGroup(moves);
-    pf::OwnerRef alive = table_.owner();
-    table_.animTimeline->append(pf::Tween::delayedCall(0,
-                                                       [this, alive, pos, hand] {
-                                                           if (!alive.alive()) return;
-                                                           sortCardLayers(pos, hand);
-                                                           waitingForHandSort = false;
-                                                       },
-                                                       {.owner = table_.owner()}));
+    table_.animTimeline->append(pf::Tween::delayedCall(0, restack, {.owner = table_.owner()}));
 }
 
 // ================================================================ the other seats' cards

@@ -316,10 +316,7 @@ void BuracoHints::hideHintsAll(bool includeBoardHints) {
 }
 
 void BuracoHints::hideHints() {
-    hideHintsAll(false);
-    for (const auto& meld : table_.melds().meldSide("SOUTH").melds)
-        for (const auto& c : meld)
-            if (c && c->help()) c->help()->setVisible(false);
+    hideHintsAll(true);
 }
 
 void BuracoHints::killDelayedCallsToHelps() {

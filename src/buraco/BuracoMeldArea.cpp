@@ -514,4 +514,10 @@ void BuracoMeldArea::clearMeldArea() {
     }
 }
 
+void BuracoMeldArea::resetForNewTable() {
+    reachedMaxLines = false;
+    if (ghostCard && ghostCard->parent()) ghostCard->parent()->removeChild(ghostCard);
+    ghostCard.reset();
+}
+
 }  // namespace zt

@@ -220,6 +220,7 @@ void CachetaGameScreen::initScreen() {
         knock->setButtonMode(true);
         knock->on<pf::MouseEvent>(
             pf::MouseEvent::CLICK, [this](pf::MouseEvent&) { onGoodClicked(); }, owner());
+        Screen::addFeedback(knock.get());
     }
     updateOnGoodButton(isCacheta() ? 1 : 2);
     if (auto pass = getObjAs<pf::MovieClip>("ginrummy_pass"))
@@ -394,10 +395,14 @@ void CachetaGameScreen::attachEngine() {
         if (bots().botDificultyDialog && bots().botDificultyDialog->parent())
             bots().botDificultyDialog->parent()->removeChild(bots().botDificultyDialog);
         auto dialog = std::make_shared<BotDificultyDialog>();
-        dialog->init([this, alive, done](int chosen) {
+        std::weak_ptr<BotDificultyDialog> weakDialog = dialog;
+        dialog->init([this, alive, done, weakDialog](int chosen) {
             if (!alive.alive()) return;
+            // The match length picked with the level (none in the games that count down).
+            const auto picked = weakDialog.lock();
+            const int duration = picked ? picked->currentDuration : 0;
             bots().botDificultyDialog.reset();
-            done(chosen, 0);
+            done(chosen, duration);
         });
         bots().botDificultyDialog = dialog;
         guiLayer->addChild(dialog);

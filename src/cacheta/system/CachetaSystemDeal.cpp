@@ -53,6 +53,8 @@ void CachetaSystem::onBeginConfirmation() {
             tell("setDuration", {maxPoints});
         }
         startGame(BOT_EASY);
+        // The lesson stands for the first match played without the set-up.
+        tell("ignoreBotLevelSelection");
         return;
     }
     std::weak_ptr<pf::Record> self = weak_from_this();

@@ -195,6 +195,9 @@ TEST_F(BuracoChooserTest, ANewHandOrderIsTakenOnlyWhenAwaited) {
     t->handView().setWaitingForHandSort(true);
     tell(*t, "handSorted", {pf::Value("SOUTH"), pf::Value(ids)});
     EXPECT_EQ(t->handView().getSouthHand(), sorted);
+    // The cards restack in their new order once they have moved.
+    EXPECT_TRUE(t->handView().isWaitingForHandSort());
+    advance(1000);
     EXPECT_FALSE(t->handView().isWaitingForHandSort());
 }
 

@@ -412,3 +412,46 @@ TEST_F(BuracoEndOfHandTest, AGameEndedBeforeItsSheetLeavesNoRevealBadgesBehind) 
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> run(char suit, int from, int count) {
+    std::vector<std::string> out;
+    for (int v = from; v < from + count; ++v) {
+        const std::string d = (v < 10 ? "0" : "") + std::to_string(v);
+        out.push_back(std::string(1, suit) + d + "a" + d);
+    }
+    return out;
+}
+
+pf::Value idList(const std::vector<std::string>& ids) {
+    auto l = std::make_shared<pf::List>();
+    for (const auto& id : ids) l->push_back(pf::Value(id));
+    return pf::Value(l);
+}
+
+// A hand whose melds filled the area leaves the next hand its full-size meld rows, and the names
+// of the last hand's players leave the table with them.
+TEST_F(BuracoEndOfHandTest, TheNextHandStartsWithFullSizeMeldRowsAndNoOldNames) {
+    adverts(false);
+    portrait();
+    auto t = openBuraco("BURACO", "GALERA");
+    const char suits[] = {'c', 'e', 'o', 'p'};
+    for (int i = 0; i < 16 && !t->melds().getReachedMaxLines(); ++i)
+        tell(*t, "meldPlayed",
+             {pf::Value("SOUTH"), pf::Value(i), idList(run(suits[i % 4], 1 + (i / 4) * 3, 3)),
+              idList({"e05a04"})});
+    advance(2000);
+    ASSERT_TRUE(t->melds().getReachedMaxLines());
+    auto name = t->getObjAs<pf::TextField>("northNameTxt");
+    ASSERT_TRUE(name);
+    name->setText("old\n3 cards");
+    tell(*t, "endMatch", {pf::Value(sheetMap(420, 130, true))});
+    for (int i = 0; i < 40 && !t->getEndGameScreen(); ++i) advance(500);
+    ASSERT_TRUE(t->getEndGameScreen());
+    EXPECT_FALSE(t->melds().getReachedMaxLines());
+    EXPECT_EQ(name->text(), "");
+    t->close(false);
+}
+
+}  // namespace

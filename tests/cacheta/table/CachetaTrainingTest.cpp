@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "CachetaTapPlayer.h"
 #include "CachetaTrainingTable.h"
@@ -13,6 +14,7 @@
 #include "cacheta/system/CachetaSystem.h"
 #include "game/GameFactory.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/util/LobbySelection.h"
 #include "graphics/util/StageMetrics.h"
 #include "support/TrainingSetup.h"
 #include "utils/Register.h"
@@ -197,6 +199,37 @@ TEST_F(CachetaTrainingTest, BeforeTheGameBeginsTheTurnIsOnlyStoredForLater) {
     EXPECT_TRUE(table->parentScreen());
     EXPECT_EQ(GameFactory::currentGame, nullptr);
     EXPECT_EQ(Register::getInstance().getString("preferredOrientationInGame"), "portrait");
+}
+
+// The length picked in the set-up is the one the game plays to: Gin Rummy and Chinchon both offer
+// 50 and 100, each game preselecting its own default.
+TEST_F(CachetaTrainingTest, TheSetUpsMatchLengthIsTheGamesTarget) {
+    for (const auto& [game, button, target] :
+         {std::tuple{"GINRUMMY", "duration2", 100}, std::tuple{"CHINCHON", "duration1", 50}}) {
+        SCOPED_TRACE(game);
+        // The game as the lobby picks it; the set-up shows its lengths.
+        LobbySelection::selectedGameType = game;
+        zt::test::showTrainingSetup(game);
+        table = GameScreen::make<CachetaGameScreen>(game, "TREINO", "p1", pf::Value::null(), true);
+        root->addScreen(table);
+        std::shared_ptr<pf::DisplayObjectContainer> dialog;
+        for (int i = 0; i < 50 && !dialog; ++i) {
+            dialog = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+                table->guiLayer->getChildByName("BotDificultyDialog"));
+            if (!dialog) advance(100);
+        }
+        ASSERT_TRUE(dialog);
+        ASSERT_TRUE(dialog->getChildByName(button));
+        ASSERT_TRUE(host.tapObject(*dialog->getChildByName(button)));
+        ASSERT_TRUE(host.tapObject(*dialog->getChildByName("playButton")));
+        advance(1000);
+        ASSERT_TRUE(table->engine);
+        EXPECT_EQ(table->engine->maxPoints, target);
+        EXPECT_EQ(table->maxDuration, target);
+        table->close(false);
+        advance(500);
+    }
+    LobbySelection::selectedGameType.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, CachetaWholeGameTest,

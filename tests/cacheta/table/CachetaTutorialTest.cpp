@@ -13,6 +13,7 @@
 #include "cacheta/CachetaGameScreen.h"
 #include "cacheta/system/CachetaSystem.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/util/LobbySelection.h"
 #include "platform/display/TextField.h"
 #include "support/TrainingSetup.h"
 #include "utils/Register.h"
@@ -260,5 +261,32 @@ INSTANTIATE_TEST_SUITE_P(
         Lesson{"GINRUMMY",
                {"1", "3", "4", "6_ginrummy", "7", "8", "6", "10", "11_chinchon", "12_chinchon", "15"}}),
     [](const auto& info) { return std::string(info.param.game); });
+
+}  // namespace
+
+namespace {
+
+// The lesson is the game's first training match played without the set-up: the next training table
+// asks for the level.
+TEST_F(CachetaTutorialTest, AfterTheLessonTheNextTrainingTableAsksForTheLevel) {
+    LobbySelection::selectedGameType = "ginrummy";
+    // A fresh install: no training match of the game yet.
+    Register::getInstance().deleteKey("skipBotSelectionginrummy");
+    table = GameScreen::make<CachetaGameScreen>("GINRUMMY", "TREINO", "p1", pf::Value::null(), true);
+    root->addScreen(table);
+    for (int i = 0; i < 100 && !table->tutorial().exists(); ++i) advance(100);
+    ASSERT_TRUE(table->tutorial().exists());
+    table->close(false);
+    advance(500);
+    zt::test::markTutorialSeen("GINRUMMY");
+    table = GameScreen::make<CachetaGameScreen>("GINRUMMY", "TREINO", "p1", pf::Value::null(), true);
+    root->addScreen(table);
+    pf::DisplayObjectPtr dialog;
+    for (int i = 0; i < 50 && !(dialog = table->guiLayer->getChildByName("BotDificultyDialog")); ++i)
+        advance(100);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->visible());
+    LobbySelection::selectedGameType.reset();
+}
 
 }  // namespace
