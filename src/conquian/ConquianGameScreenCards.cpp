@@ -660,10 +660,11 @@ void ConquianGameScreen::moveCardFromTrashToHand(const std::string& seat,
     needBuyingOnClickBoard = false;
     for (const auto& c : southHandList) c->setSelected(false);
     selectedCards.clear();
+    // The hand makes room at once; the suggested meld then rises through the queue.
+    relayout();
     selectCardsToPlay(seat, pf::toValue(meld));
     showActionButtons("agrupar_pasar");
     addActionButtons();
-    relayout();
 }
 
 void ConquianGameScreen::selectCardsToPlay(const std::string&, const pf::Value& melds) {

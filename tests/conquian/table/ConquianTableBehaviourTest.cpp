@@ -359,13 +359,18 @@ TEST_F(ConquianTableBehaviourTest, TheTakenCardJoinsTheHandInOrderAndOnceMeldedT
     advance(100);
     call("moveCardFromTrashToHand",
          {"SOUTH", pf::toValue(std::vector<std::string>{"o11a08", "o12a09", "o13a10"})});
-    advance(500);
+    advance(3000);
     // By value: the twelve stands after the eleven, marked as the taken card.
     const auto hand = handCodes();
     const auto at = std::find(hand.begin(), hand.end(), "o12a09");
     ASSERT_NE(at, hand.end());
     EXPECT_EQ(*(at - 1), "o11a08");
     EXPECT_TRUE(table->getCard("o12a09")->highlight3());
+    // The suggested meld's cards of the hand stand selected.
+    EXPECT_EQ(table->selectedCards, (std::vector<std::string>{"o11a08", "o12a09"}));
+    EXPECT_EQ(table->getCard("o12a09")->y(), table->handLineY() - 10);
+    EXPECT_EQ(table->getCard("o12a09")->x(),
+              table->getSouthHandPositionX(static_cast<int>(at - hand.begin()), 9));
     // The meld takes the offered card: a pay is due, and a pile tap with one card selected pays it.
     call("moveMeldToBoard",
          {"SOUTH", true, pf::toValue(std::vector<std::vector<std::string>>{{"o11a08", "o12a09", "e12a09"}}),
