@@ -35,6 +35,8 @@ using CardPtr = std::shared_ptr<Card>;
 class ConquianGameScreen : public GameScreen {
   public:
     static constexpr double CARD_MOVE_S = 0.3;
+    /// The user's cards settling back on the hand line when the whole selection goes.
+    static constexpr double UNSELECT_MOVE_S = 0.2;
     /// An exchanged card's move to its giver's play area, and from there to its receiver's hand.
     static constexpr double EXCHANGE_OUT_S = 0.4;
     static constexpr double EXCHANGE_IN_S = 0.7;
@@ -296,9 +298,9 @@ class ConquianGameScreen : public GameScreen {
     /// Takes the card of that code off whichever list holds it (hands, pile, deck, melds).
     CardPtr takeCard(const std::string& code);
     /// Moves every card to its place: deck, pile, melds, hands, the waiting exchange cards.
-    void relayout(bool animate = true);
+    void relayout(bool animate = true, double handMoveS = CARD_MOVE_S);
     void place(const CardPtr& card, double x, double y, double scale, bool faceUp, bool animate,
-               bool hideOnArrival = false);
+               bool hideOnArrival = false, double seconds = CARD_MOVE_S);
     void setDeckCount();
     void setNicksOnTable();
     void showGlow(const std::string& seat);

@@ -110,7 +110,7 @@ int ConquianGameScreen::getSouthHandPositionX(int index, int count) const {
 // ---------------------------------------------------------------------- layout
 
 void ConquianGameScreen::place(const CardPtr& card, double x, double y, double scale, bool faceUp,
-                               bool animate, bool hideOnArrival) {
+                               bool animate, bool hideOnArrival, double seconds) {
     // A card whose queued move to the pile has not run yet waits for it.
     if (!gameScreen || inFlight_.count(card.get())) return;
     const bool moves = card->x() != x || card->y() != y || card->scaleY() != scale;
@@ -128,7 +128,7 @@ void ConquianGameScreen::place(const CardPtr& card, double x, double y, double s
     }
     card->setVisible(true);
     std::weak_ptr<Card> weak = card;
-    pf::Tween::to(*card, CARD_MOVE_S, {{"x", x}, {"y", y}, {"scaleX", scale}, {"scaleY", scale}},
+    pf::Tween::to(*card, seconds, {{"x", x}, {"y", y}, {"scaleX", scale}, {"scaleY", scale}},
                   {.onComplete =
                        [weak, hideOnArrival] {
                            if (auto c = weak.lock(); c && hideOnArrival) c->setVisible(false);
@@ -141,7 +141,7 @@ void ConquianGameScreen::landed(const CardPtr& card) {
     if (auto it = inFlight_.find(card.get()); it != inFlight_.end()) inFlight_.erase(it);
 }
 
-void ConquianGameScreen::relayout(bool animate) {
+void ConquianGameScreen::relayout(bool animate, double handMoveS) {
     auto deck = marker("deck");
     auto pile = marker("discard_area");
     if (!deck || !pile) return;
@@ -195,7 +195,7 @@ void ConquianGameScreen::relayout(bool animate) {
             // A card being dragged stays under the finger.
             if (dragChecks_.count(c.get())) continue;
             place(c, getSouthHandPositionX(i, n), hand->y() - (selected ? SELECTED_RISE : 0), hand->scaleX(),
-                  true, animate);
+                  true, animate, false, handMoveS);
         }
     }
     if (actionButtonMC && actionButtonMC->parent()) gameScreen->addChild(actionButtonMC);
@@ -660,10 +660,11 @@ void ConquianGameScreen::moveCardFromTrashToHand(const std::string& seat,
     needBuyingOnClickBoard = false;
     for (const auto& c : southHandList) c->setSelected(false);
     selectedCards.clear();
+    // The hand makes room at once; the suggested meld then rises through the queue.
+    relayout();
     selectCardsToPlay(seat, pf::toValue(meld));
     showActionButtons("agrupar_pasar");
     addActionButtons();
-    relayout();
 }
 
 void ConquianGameScreen::selectCardsToPlay(const std::string&, const pf::Value& melds) {
@@ -763,7 +764,8 @@ void ConquianGameScreen::moveMeldToBoard(const std::string& seat, bool valid, co
             alreadyQuiero = true;
             currentPlayerForzar.clear();
         }
-        relayout();
+        // A user going out leaves the hand as it lies: the end of the game follows.
+        if (!(who == myPlayerPos && cut)) relayout();
         setMeldsOrderLayers();
         if (auto b = marker("action_ballon_south"); b && b->visible() && b->parent())
             b->parent()->addChild(b);

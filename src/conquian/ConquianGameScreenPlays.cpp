@@ -218,7 +218,7 @@ void ConquianGameScreen::onActionButton(const std::string& button) {
         mutedButtons_.insert(button);
         playButton(button, "clicked", "clicked_end", [this] { leaveAfter("pagar", "second"); });
         playMobile("PAGAR_PLAY", pf::Value(selectedCards.front()), pf::Value::null());
-        selectedCards.clear();
+        desselectAllSouthHand();
         // The user's move is over: the seat's light goes off and the forced mark with the meld taps.
         if (auto avatar = getSeatAvatar(myPlayerPos))
             if (auto glow = avatar->getChildByName("glow")) glow->setVisible(false);
@@ -241,7 +241,7 @@ void ConquianGameScreen::onSelectCard(const CardPtr& card) {
     if (auto it = std::find(selectedCards.begin(), selectedCards.end(), code); it != selectedCards.end()) {
         card->setSelected(false);
         selectedCards.erase(it);
-        relayout();
+        appendOrderCards(false);
         return;
     }
     tutorial->onCardSelected();
@@ -253,13 +253,14 @@ void ConquianGameScreen::onSelectCard(const CardPtr& card) {
     selectedCards.push_back(code);
     card->setSelected(true);
     TableSound::play(GameSoundsFiles::PLAY_CARD_SFX);
-    relayout();
+    // The card rises once what was queued before it has run.
+    appendOrderCards(false);
 }
 
 void ConquianGameScreen::desselectAllSouthHand() {
     for (const auto& c : southHandList) c->setSelected(false);
     selectedCards.clear();
-    relayout();
+    relayout(true, UNSELECT_MOVE_S);
 }
 
 void ConquianGameScreen::onDeckClicked() {

@@ -359,13 +359,18 @@ TEST_F(ConquianTableBehaviourTest, TheTakenCardJoinsTheHandInOrderAndOnceMeldedT
     advance(100);
     call("moveCardFromTrashToHand",
          {"SOUTH", pf::toValue(std::vector<std::string>{"o11a08", "o12a09", "o13a10"})});
-    advance(500);
+    advance(3000);
     // By value: the twelve stands after the eleven, marked as the taken card.
     const auto hand = handCodes();
     const auto at = std::find(hand.begin(), hand.end(), "o12a09");
     ASSERT_NE(at, hand.end());
     EXPECT_EQ(*(at - 1), "o11a08");
     EXPECT_TRUE(table->getCard("o12a09")->highlight3());
+    // The suggested meld's cards of the hand stand selected.
+    EXPECT_EQ(table->selectedCards, (std::vector<std::string>{"o11a08", "o12a09"}));
+    EXPECT_EQ(table->getCard("o12a09")->y(), table->handLineY() - 10);
+    EXPECT_EQ(table->getCard("o12a09")->x(),
+              table->getSouthHandPositionX(static_cast<int>(at - hand.begin()), 9));
     // The meld takes the offered card: a pay is due, and a pile tap with one card selected pays it.
     call("moveMeldToBoard",
          {"SOUTH", true, pf::toValue(std::vector<std::vector<std::string>>{{"o11a08", "o12a09", "e12a09"}}),
@@ -399,8 +404,28 @@ TEST_F(ConquianTableBehaviourTest, PayingWithTheButtonAfterAForcedTakeEndsTheMar
     ASSERT_TRUE(tap(button("pagar")));
     EXPECT_FALSE(forced->forzado()->visible()) << "the mark goes with the pay, before the engine answers";
     EXPECT_FALSE(glow->visible());
+    EXPECT_FALSE(table->getCard("p06a06")->selected()) << "the pay lets the selection go";
     advance(100);
     EXPECT_EQ(sent("onPlayMobile").back(), "onPlayMobile(PAGAR_PLAY,p06a06,null)");
+}
+
+TEST_F(ConquianTableBehaviourTest, TheHandClosesUpAfterTheUsersMeldUnlessTheUserGoesOut) {
+    openToUsersMove();
+    const auto last = table->getCard("o11a08");
+    using Melds = std::vector<std::vector<std::string>>;
+    call("moveMeldToBoard", {"SOUTH", true, pf::toValue(Melds{{"o01a01", "c01a01"}}), 6});
+    advance(2000);
+    ASSERT_EQ(table->southHandList.size(), 6u);
+    const auto& hand = table->southHandList;
+    const auto at = static_cast<int>(std::find(hand.begin(), hand.end(), last) - hand.begin());
+    const double closed = table->getSouthHandPositionX(at, 6);
+    EXPECT_EQ(last->x(), closed);
+    // Going out: the cards left lie where they were.
+    call("moveMeldToBoard",
+         {"SOUTH", true, pf::toValue(Melds{{"o01a01", "c01a01"}, {"e03a03", "e04a04"}}), 4, true});
+    advance(2000);
+    ASSERT_EQ(table->southHandList.size(), 4u);
+    EXPECT_EQ(last->x(), closed);
 }
 
 TEST_F(ConquianTableBehaviourTest, MeldsGoToTheSeatsBoardAndBadCodesAreIgnored) {
@@ -600,6 +625,8 @@ TEST_F(ConquianTableBehaviourTest, ADragReordersTheHandAndAShortOneIsATap) {
 TEST_F(ConquianTableBehaviourTest, ACardOfAnotherSuitAndValueStartsANewSelection) {
     open();
     deal({"c07a07", "c05a05", "e05a05", "o01a01", "c01a01", "e03a03", "p12a09", "o11a08"});
+    // A selected card rises through the animation queue, after the deal.
+    advance(5000);
     auto tapCode = [&](const std::string& code) { ASSERT_TRUE(tap(table->getCard(code))); };
     tapCode("c07a07");
     tapCode("c05a05");
@@ -607,11 +634,14 @@ TEST_F(ConquianTableBehaviourTest, ACardOfAnotherSuitAndValueStartsANewSelection
     // Unlike the 7 of cups in suit and value: a selection of its own.
     tapCode("e05a05");
     EXPECT_EQ(table->selectedCards, (std::vector<std::string>{"e05a05"}));
+    // The cards let go settle back on the hand line in 200 ms.
+    advance(250);
+    EXPECT_EQ(table->getCard("c07a07")->y(), table->handLineY());
     tapCode("e05a05");
     EXPECT_TRUE(table->selectedCards.empty());
-    // A selected card stands 10 above the hand line.
+    // A selected card stands 10 above the hand line, once the moves queued before it have run.
     tapCode("o01a01");
-    advance(500);
+    advance(1000);
     EXPECT_EQ(table->getCard("o01a01")->y(), table->handLineY() - 10);
 }
 
