@@ -19,7 +19,8 @@ PACKAGES := build-essential cmake ninja-build ccache pkg-config clang \
 	libsdl2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev fonts-open-sans \
 	libcurl4-openssl-dev libsqlite3-dev libssl-dev nlohmann-json3-dev \
 	libmpg123-dev libjpeg62-turbo-dev libpng-dev libicu-dev libsecret-1-dev \
-	libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+	libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth \
+	xdg-utils
 
 .PHONY: deps configure build run test bench clean format
 

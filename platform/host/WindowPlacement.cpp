@@ -20,8 +20,9 @@ WindowPlacement::Rect WindowPlacement::place(int w, int h, const Rect& usable, c
     const int maxX = minX + roomW - w, maxY = minY + roomH - h;
     Rect r{minX + (roomW - w) / 2, minY + (roomH - h) / 2, w, h};
     if (current) {
-        r.x = std::clamp(current->x, minX, maxX);
-        r.y = std::clamp(current->y, minY, maxY);
+        // A window that turns keeps its middle where it stood, so a centred one stays centred.
+        r.x = std::clamp(current->x + (current->w - w) / 2, minX, maxX);
+        r.y = std::clamp(current->y + (current->h - h) / 2, minY, maxY);
     }
     return r;
 }

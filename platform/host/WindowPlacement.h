@@ -17,8 +17,8 @@ class WindowPlacement {
     };
 
     /// The asked size on the usable area, its borders included. With a current place the
-    /// window keeps it when the new size fits there, else it moves back onto the area; without
-    /// one it is centred.
+    /// window keeps its middle there when the new size fits, else it moves back onto the area;
+    /// without one it is centred.
     static Rect place(int w, int h, const Rect& usable, const Borders& borders,
                       const Rect* current = nullptr);
     static Rect place(int w, int h, const Rect& usable);

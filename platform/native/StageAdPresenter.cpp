@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/display/Keyboard.h"
+#include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -74,6 +76,10 @@ void StageAdPresenter::remove(const std::string& name) {
     if (it == shown_.end()) return;
     if (auto* parent = it->second->parent()) parent->removeChild(it->second);
     shown_.erase(it);
+    if (name == FULL_SCREEN && backListener_) {
+        if (auto stage = stage_.lock()) stage->removeEventListener(backListener_);
+        backListener_ = 0;
+    }
     if (shown_.empty()) {
         if (auto stage = stage_.lock(); stage && onTopListener_) stage->removeEventListener(onTopListener_);
         onTopListener_ = 0;
@@ -142,14 +148,24 @@ void StageAdPresenter::showFullScreen(const std::shared_ptr<FullScreenAd>& ad) {
     close->setY(40);
     close->setButtonMode(true);
     std::weak_ptr<FullScreenAd> weak = ad;
+    auto closeAd = [this, weak] {
+        remove(FULL_SCREEN);
+        if (auto a = weak.lock()) a->userClose();
+    };
     close->addEventListener(
-        MouseEvent::CLICK,
-        [this, weak](Event&) {
-            remove(FULL_SCREEN);
-            if (auto a = weak.lock()) a->userClose();
-        },
-        owner_);
+        MouseEvent::CLICK, [closeAd](Event&) { closeAd(); }, owner_);
     screen->addChild(close);
+    // The back key closes a full-screen advert as its close button does, before the app sees the key.
+    if (backListener_) stage->removeEventListener(backListener_);
+    backListener_ = stage->on<KeyboardEvent>(
+        KeyboardEvent::KEY_DOWN,
+        [closeAd](KeyboardEvent& e) {
+            if (e.keyCode != Keyboard::BACK && e.keyCode != Keyboard::ESCAPE) return;
+            e.preventDefault();
+            e.stopImmediatePropagation();
+            closeAd();
+        },
+        owner_, 1000);
     if (rewarded) {
         EventLoop::current().schedule(
             static_cast<int64_t>(AdsKit::instance().options.showSeconds * 1000),

@@ -17,7 +17,7 @@ class Stage;
 /// button. A rewarded advert grants its reward once it has been on screen
 /// for the kit's showSeconds; closing earlier grants nothing. A full-screen
 /// advert stays on top of whatever the app adds to the stage after it (a
-/// banner too, under it), and only one is up at a time.
+/// banner too, under it), only one is up at a time, and the back key closes it.
 class StageAdPresenter : public AdPresenter {
   public:
     static constexpr const char* BANNER = "advertBanner";
@@ -45,6 +45,7 @@ class StageAdPresenter : public AdPresenter {
     std::weak_ptr<Stage> stage_;
     std::weak_ptr<FullScreenAd> fullScreenAd_;
     ListenerId onTopListener_ = 0;
+    ListenerId backListener_ = 0;
     uint64_t onTopFrame_ = 0;
     std::map<std::string, std::shared_ptr<Sprite>> shown_;
     double shade_ = 0;

@@ -26,6 +26,7 @@
 #include "graphics/shell/ShellClips.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/util/ClipArt.h"
+#include "graphics/util/LastGamesPlayedManager.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Matrix.h"
@@ -193,6 +194,16 @@ std::shared_ptr<GameChoiceScreen> gameChoice() {
 
 std::vector<Shot> shots() {
     return {
+        {"game_choice_one_last_game",
+         "the game choice with one game in the continue card: Truco's tile, then an empty placeholder "
+         "slot with the brand logo and nothing else on it",
+         [] {
+             useNews({});
+             LastGamesPlayedManager::registerLastGamesPlayed("truco");
+             auto home = gameChoice();
+             Register::getInstance().deleteKey(LastGamesPlayedManager::STORE_KEY);
+             return home;
+         }},
         {"game_choice_news_card",
          "the game choice with the news card under the top bar: its picture at the left, the title, the "
          "text, the gold \"Read more\" button and the close cross; the continue card and the tiles below",

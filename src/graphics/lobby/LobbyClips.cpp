@@ -59,9 +59,10 @@ void tileFace(MovieClip& mc, double w, double h, int from, int to) {
     mc.placeChild(grid, from, to);
 }
 
-/// The tile's parts on one frame range: `bg`, `bgGrid`, `nameBar`, `gameNameTxt`, `online`,
-/// `onlinePerson`, `newFlag` with `newText`, `feedback`.
-void tileParts(MovieClip& mc, double w, int from, int to) {
+/// The tile's parts on one frame range: `bg`, `bgGrid`, `nameBar`, `gameNameTxt`, `online` and
+/// `onlinePerson`, `newFlag` with `newText` (hidden until a game shows it), `feedback`. A slot of the
+/// continue card has no count, and its name bar shows only once a game fills it (frame 2).
+void tileParts(MovieClip& mc, double w, int from, int to, bool cardSlot = false) {
     tileFace(mc, w, CLIPS_TILE_H, from, to);
     auto bar = K::labelled({"plain", "dark"});
     bar->setName("nameBar");
@@ -69,7 +70,7 @@ void tileParts(MovieClip& mc, double w, int from, int to) {
     barShape->graphics().beginFill(0x000000, 0.22);
     barShape->graphics().drawRoundRectComplex(0, 0, w, 40, 0, 0, 22, 22);
     barShape->graphics().endFill();
-    bar->placeChild(barShape, 1, 2);
+    bar->placeChild(barShape, cardSlot ? 2 : 1, 2);
     auto barDark = std::make_shared<Shape>();
     barDark->graphics().beginFill(0x000000, 0.12);
     barDark->graphics().drawRect(0, 0, w, 2);
@@ -79,11 +80,13 @@ void tileParts(MovieClip& mc, double w, int from, int to) {
     K::place(mc, bar, 0, CLIPS_TILE_H - 40, from, to);
     auto name = K::text("gameNameTxt", "", 20, K::WHITE, true, "left", w - 110);
     K::place(mc, name, 16, CLIPS_TILE_H - 34, from, to);
-    auto person = personIcon(K::WHITE);
-    person->setName("onlinePerson");
-    K::place(mc, person, w - 92, CLIPS_TILE_H - 30, from, to);
-    auto online = K::text("online", "", 17, K::WHITE, true, "right", 64);
-    K::place(mc, online, w - 76, CLIPS_TILE_H - 33, from, to);
+    if (!cardSlot) {
+        auto person = personIcon(K::WHITE);
+        person->setName("onlinePerson");
+        K::place(mc, person, w - 92, CLIPS_TILE_H - 30, from, to);
+        auto online = K::text("online", "", 17, K::WHITE, true, "right", 64);
+        K::place(mc, online, w - 76, CLIPS_TILE_H - 33, from, to);
+    }
     auto flag = K::labelled({"new", "tournament"});
     flag->setName("newFlag");
     flag->placeChild(K::roundRect(110, 30, 15, K::GOLD), 1, 1);
@@ -93,6 +96,7 @@ void tileParts(MovieClip& mc, double w, int from, int to) {
     flag->placeChild(flagText, 1, 2);
     flag->gotoAndStop(1);
     flag->setMouseChildren(false);
+    flag->setVisible(false);
     K::place(mc, flag, 10, 10, from, to);
     auto feedback = K::roundRect(w, CLIPS_TILE_H, 22, K::WHITE);
     feedback->setName("feedback");
@@ -215,13 +219,16 @@ MovieClipPtr LobbyClips::gameContainer(int frame) {
 }
 
 MovieClipPtr LobbyClips::cardTile(const std::string& name) {
+    // The continue card's slot: a game fills it (the tint, the pattern and the name cover the face);
+    // a slot without a game keeps the quiet face below, the brand in the middle of a light card.
     auto mc = K::labelled({"continue_portrait", "continue_landscape"});
     mc->setName(name);
-    tileParts(*mc, 300, 1, 1);
-    tileParts(*mc, 353, 2, 2);
+    tileParts(*mc, 300, 1, 1, true);
+    tileParts(*mc, 353, 2, 2, true);
     for (int frame = 1; frame <= 2; ++frame) {
-        auto brand = K::brandClip("brandLogo", 16, K::WHITE);
-        K::place(*mc, brand, 12, 12, frame, frame);
+        const double w = frame == 1 ? 300 : 353;
+        auto brand = K::brandClip("brandLogo", 24, K::MUTED);
+        K::place(*mc, brand, w / 2 - 70, CLIPS_TILE_H / 2 - 36, frame, frame);
     }
     mc->gotoAndStop(1);
     return mc;

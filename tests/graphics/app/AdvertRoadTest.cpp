@@ -118,30 +118,39 @@ TEST_F(AdvertRoadTest, WhenNoVideoCanBeShownTheSavedMatchIsLoadedWithoutOne) {
     EXPECT_EQ(table()->getNick("WEST"), west);
 }
 
-TEST_F(AdvertRoadTest, LeavingATableShowsOneInterstitialOnTopOfEverythingAndItsCloseButtonReleasesIt) {
-    ASSERT_TRUE(startOffline());
-    openPlayNow("truco");
-    ASSERT_TRUE(playNow());
-    zt::test::showTrainingSetup("truco");
-    tapPlayWithBots();
-    ASSERT_TRUE(runUntil([&] { return table() != nullptr; }, 40000));
-    std::shared_ptr<pf::DisplayObject> level;
-    ASSERT_TRUE(runUntil(
-        [&] { return (level = table()->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
-    zt::test::playTrainingLevel(level, "easy");
-    ASSERT_TRUE(runUntil([&] { return table()->hasGameBegan(); }, 10000));
-    run(40000);  // long enough at the table for an advert on leaving
-    ASSERT_TRUE(table());
-    // Leave: the back key, then the leave button of the dialog that says the match is kept.
-    host.pressKey(pf::Keyboard::BACK);
-    run(300);
-    auto leave = find(host.stagePtr(), "sairButton");
-    ASSERT_TRUE(leave);
-    tapOn(leave);
-    run(2000);
-    ASSERT_EQ(advertsNamed(StageAdPresenter::FULL_SCREEN), 1);
-    auto ad =
-        std::dynamic_pointer_cast<pf::DisplayObjectContainer>(shownAdvert(StageAdPresenter::FULL_SCREEN));
+class AdvertLeavingRoadTest : public AdvertRoadTest {
+  protected:
+    /// Plays a while at a training table and leaves it by the back key, which brings the leaving interstitial.
+    std::shared_ptr<pf::DisplayObjectContainer> leaveATableForItsInterstitial() {
+        if (!startOffline()) return nullptr;
+        openPlayNow("truco");
+        if (!playNow()) return nullptr;
+        zt::test::showTrainingSetup("truco");
+        tapPlayWithBots();
+        if (!runUntil([&] { return table() != nullptr; }, 40000)) return nullptr;
+        std::shared_ptr<pf::DisplayObject> level;
+        if (!runUntil([&] { return (level = table()->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; },
+                        5000))
+            return nullptr;
+        zt::test::playTrainingLevel(level, "easy");
+        if (!runUntil([&] { return table()->hasGameBegan(); }, 10000)) return nullptr;
+        run(40000);  // long enough at the table for an advert on leaving
+        if (!table()) return nullptr;
+        // Leave: the back key, then the leave button of the dialog that says the match is kept.
+        host.pressKey(pf::Keyboard::BACK);
+        run(300);
+        auto leave = find(host.stagePtr(), "sairButton");
+        if (!leave) return nullptr;
+        tapOn(leave);
+        run(2000);
+        if (advertsNamed(StageAdPresenter::FULL_SCREEN) != 1) return nullptr;
+        return std::dynamic_pointer_cast<pf::DisplayObjectContainer>(shownAdvert(StageAdPresenter::FULL_SCREEN));
+    }
+};
+
+TEST_F(AdvertLeavingRoadTest, LeavingATableShowsOneInterstitialOnTopOfEverythingAndItsCloseButtonReleasesIt) {
+    auto ad = leaveATableForItsInterstitial();
+    ASSERT_TRUE(ad);
     EXPECT_EQ(host.stage().children().back(), ad);
     auto close = ad->getChildByName(StageAdPresenter::CLOSE);
     ASSERT_TRUE(close);
@@ -153,6 +162,17 @@ TEST_F(AdvertRoadTest, LeavingATableShowsOneInterstitialOnTopOfEverythingAndItsC
     // Nothing more follows: no second advert over the screen that came back.
     run(15000);
     EXPECT_FALSE(shownAdvert(StageAdPresenter::FULL_SCREEN));
+    EXPECT_TRUE(playNow());
+}
+
+TEST_F(AdvertLeavingRoadTest, TheBackKeyClosesTheInterstitialAndGoesNoFurther) {
+    auto ad = leaveATableForItsInterstitial();
+    ASSERT_TRUE(ad);
+    host.pressKey(pf::Keyboard::ESCAPE);
+    ASSERT_TRUE(runUntil([&] { return playNow() != nullptr; }, 3000));
+    EXPECT_FALSE(shownAdvert(StageAdPresenter::FULL_SCREEN));
+    // The key closed the advert only: the screen under it is still up.
+    run(1000);
     EXPECT_TRUE(playNow());
 }
 

@@ -30,14 +30,18 @@ TEST(WindowPlacement, AWindowAlwaysFitsTheUsableAreaWithItsShape) {
 
 TEST(WindowPlacement, ATurnedWindowStaysWhereItStoodOrComesBackOnTheScreen) {
     const Rect usable{0, 0, 1280, 800};
+    const WindowPlacement::Borders none{};
+    // A centred upright window turns to landscape and back: it stays in the middle both ways.
+    const Rect upright{415, 0, 450, 800};
+    const Rect lying = WindowPlacement::place(1137, 640, usable, none, &upright);
+    EXPECT_EQ(lying, (Rect{72, 80, 1137, 640}));
+    EXPECT_EQ(WindowPlacement::place(640, 1137, usable, none, &lying), upright);
     // Portrait at the right of the screen turns to landscape: it moves left to stay on it.
     const Rect portrait{600, 0, 450, 800};
-    EXPECT_EQ(WindowPlacement::place(1137, 640, usable, WindowPlacement::Borders{}, &portrait),
-              (Rect{143, 0, 1137, 640}));
-    // A small window that still fits keeps its corner.
+    EXPECT_EQ(WindowPlacement::place(1137, 640, usable, none, &portrait), (Rect{143, 80, 1137, 640}));
+    // A small window that still fits keeps its middle.
     const Rect small{100, 50, 400, 300};
-    EXPECT_EQ(WindowPlacement::place(300, 400, usable, WindowPlacement::Borders{}, &small),
-              (Rect{100, 50, 300, 400}));
+    EXPECT_EQ(WindowPlacement::place(300, 400, usable, none, &small), (Rect{150, 0, 300, 400}));
     // A window left above the screen comes back down.
     const Rect above{10, -168, 640, 400};
     EXPECT_EQ(WindowPlacement::place(640, 400, usable, WindowPlacement::Borders{}, &above).y, 0);
