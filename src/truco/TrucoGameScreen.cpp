@@ -45,7 +45,6 @@ constexpr double kResultsShownS = 7;
 constexpr double kDialogSlideS = 0.266;
 constexpr double kDialogSlideY = 200;
 constexpr int kTurnRestartMs = 20000;
-constexpr double kBeginButtonGap = 24;  // between the side seats and the begin button under them
 
 Logger& trucoLog() {
     static Logger& l = Logger::getLogger("truco::TrucoGameScreen");
@@ -93,16 +92,15 @@ const pf::MethodTable& TrucoGameScreen::trucoMethods() {
 }
 
 const std::vector<std::string>& TrucoGameScreen::engineOnlyMethods() {
-    static const std::vector<std::string> names = {"createLocalSystem",
-                                                   "setCanSave",
+    // The engine's direct hold on the table's fields and dialog layer, which no server reaches.
+    static const std::vector<std::string> names = {"setCanSave",
                                                    "setTrucoButtonBlockedForTutorial",
                                                    "setEnvidoAlreadyPlayed",
                                                    "setOpponentAskTruco",
                                                    "setScoreboardStart",
                                                    "ignoreBotLevelSelection",
-                                                   "getMapByPositionOfOfflineBotsIndex",
-                                                   "setShowTutorial",
-                                                   "attemptReactionTrump"};
+                                                   "addBotDificultyDialog",
+                                                   "getMapByPositionOfOfflineBotsIndex"};
     return names;
 }
 
@@ -119,6 +117,7 @@ void TrucoGameScreen::addSetUpMethods(pf::MethodTable& t) {
         .add("setOpponentAskTruco", &TrucoGameScreen::setOpponentAskTruco)
         .add("setScoreboardStart", &TrucoGameScreen::setScoreboardStart)
         .add("ignoreBotLevelSelection", &TrucoGameScreen::ignoreBotLevelSelection)
+        .add("addBotDificultyDialog", &TrucoGameScreen::addBotDificultyDialog)
         .addRaw<TrucoGameScreen>(
             "getMapByPositionOfOfflineBotsIndex",
             [](TrucoGameScreen& t, const pf::List&) {
@@ -329,23 +328,6 @@ void TrucoGameScreen::reinit() {
         panel->gotoAndStop(Screen::isLandscape() ? "landscape" : "portrait");
         wireSignsPanelClose(panel);
     }
-}
-
-void TrucoGameScreen::setBotsButtonPosition() {
-    GameScreen::setBotsButtonPosition();
-    // In a four-seat portrait table the side seats stand at the button's height: the button goes
-    // just under them rather than squeezed in between.
-    if (Screen::isLandscape() || isTwoPlayers()) return;
-    const auto& button = bots().botsButton;
-    if (!button || !button->parent()) return;
-    double below = button->y();
-    for (const char* seat : {"WEST", "EAST"})
-        if (auto avatar = getSeatAvatar(seat)) {
-            const pf::Rectangle a = avatar->getBounds(button->parent());
-            if (a.width > 0 && a.y < below + button->height())
-                below = std::max(below, a.bottom() + kBeginButtonGap);
-        }
-    button->setY(below);
 }
 
 void TrucoGameScreen::ultraWidePortraitAdjustChildY() {
@@ -689,6 +671,14 @@ void TrucoGameScreen::setScoreboardStart(double startMs) {
     // A time from a saved game is checked before it is made an integer.
     if (!(std::fabs(startMs) < 1e15)) return;
     if (scoreboard) scoreboard->start = static_cast<int64_t>(startMs);
+}
+
+void TrucoGameScreen::addBotDificultyDialog() {
+    // The chosen level goes straight to the engine that asked, as long as it is still the table's.
+    std::weak_ptr<TrucoGame> asked = engine;
+    bots().openBotLevelDialog([this, asked](int level) {
+        if (auto e = asked.lock(); e && e == engine) e->onFillWithBots(level);
+    });
 }
 
 void TrucoGameScreen::ignoreBotLevelSelection() {

@@ -56,7 +56,6 @@ class TrucoGameScreen : public GameScreen {
     pf::Point getAchievementIconPos() const override { return {750, 0}; }
     pf::Point getAchievmentDialogPos() const override { return {960, 640}; }
     void ultraWidePortraitAdjustChildY() override;
-    void setBotsButtonPosition() override;
     void setTableType(const std::string& tableType, bool useTypeForColor = true) override;
     void sendTicket(const std::string& text, const std::optional<std::string>& eventData, TicketCallback onOk,
                     TicketCallback onError, pf::DisplayObject* overlay = nullptr) override;
@@ -75,6 +74,8 @@ class TrucoGameScreen : public GameScreen {
     /// The scoreboard's match clock starts at that time of the loop clock (a restored match).
     void setScoreboardStart(double startMs);
     void ignoreBotLevelSelection();
+    /// Puts the bot-level dialog on the dialog layer; the level chosen seats the engine's bots.
+    void addBotDificultyDialog();
     bool isTwoPlayers() const;
     bool isPaulista() const;
     bool isMineiro() const;
@@ -513,16 +514,6 @@ class TrucoGameScreen : public GameScreen {
     bool overPile(const Card& card, bool withDeckArea) const;
     /// A delayed step on the table queue, dropped with the table.
     void queueStep(double delay, std::function<void()> fn);
-    /// queueStep for a call that states something anew (a turn, a timer, a call shown): while
-    /// the step of the same kind waits last in the queue, the new one takes its place instead.
-    void queueLatest(const std::string& kind, double delay, std::function<void()> fn);
-    struct LatestStep {
-        std::weak_ptr<pf::Animation> step;
-        std::shared_ptr<std::function<void()>> run;
-    };
-    std::map<std::string, LatestStep> latestSteps_;
-    /// Whether the step of that kind has not started and nothing was queued after it.
-    bool waitsLast(const std::string& kind) const;
     void highlightWinnerCard(const std::vector<std::shared_ptr<Card>>& cards);
     bool isMyTeam(const std::string& seat) const;
     std::shared_ptr<Card> takeFromHand(const std::string& seat, const std::string& pieceId);
@@ -614,8 +605,6 @@ class TrucoGameScreen : public GameScreen {
     void applyTutorialPage();
     bool isUserTeamSeat(const std::string& seat) const;
 
-    /// Call clips on show that hold the raised frame rate.
-    int callClipsShowing_ = 0;
     std::map<const pf::DisplayObject*, pf::ListenerId> taps_;
 };
 

@@ -153,9 +153,6 @@ void TrucoGameScreen::queueCallStep(double delay, std::function<void()> fn) {
 }
 
 void TrucoGameScreen::showCallClip(const pf::MovieClipPtr& clip, std::function<void()> then) {
-    // Every call clip holds the raised rate; the rate comes back when the last one on show
-    // leaves, so a second call within the first one's time keeps its clip smooth.
-    ++callClipsShowing_;
     if (auto* stage = getStage()) stage->setFrameRate(CALL_ANIMATION_FPS);
     scaleObj(clip);
     animationLayer->addChild(clip);
@@ -167,15 +164,9 @@ void TrucoGameScreen::showCallClip(const pf::MovieClipPtr& clip, std::function<v
     pf::EventLoop::current().schedule(
         static_cast<int64_t>(CALL_ANIMATION_S * 1000), [weak, clip, then = std::move(then)] {
             leaveParent(clip);
+            restoreDeviceFrameRate();
             auto table = std::dynamic_pointer_cast<TrucoGameScreen>(weak.lock());
-            if (!table) {
-                restoreDeviceFrameRate();
-                return;
-            }
-            if (--table->callClipsShowing_ <= 0) {
-                table->callClipsShowing_ = 0;
-                restoreDeviceFrameRate();
-            }
+            if (!table) return;
             if (table->playerHand && table->gameScreen && then) then();
         });
 }
@@ -184,11 +175,8 @@ void TrucoGameScreen::showCallClip(const pf::MovieClipPtr& clip, std::function<v
 
 void TrucoGameScreen::trucoCalled(int level, bool opponent, const std::string& nick, int callId) {
     askTruco = true;
-    // A caller without a seat shows nothing: its step sets the call's fields at once, queueing nothing.
-    if (getPosition(nick).empty()) return trucoCalledTimeline(level, opponent, nick, callId);
-    queueLatest("trucoCall", 0.1, [this, level, opponent, nick, callId] {
-        trucoCalledTimeline(level, opponent, nick, callId);
-    });
+    queueCallStep(
+        0.1, [this, level, opponent, nick, callId] { trucoCalledTimeline(level, opponent, nick, callId); });
 }
 
 void TrucoGameScreen::trucoCalledTimeline(int level, bool opponent, const std::string& nick, int callId) {
@@ -275,8 +263,7 @@ void TrucoGameScreen::showAnswerTrucoButtons(const std::string& playerName) {
 // ================================================================ envido and flor calls
 
 void TrucoGameScreen::envidoCalled(int level, bool calledByOponent, const std::string& nick, int points) {
-    if (getPosition(nick).empty()) return envidoCalledTimeline(level, calledByOponent, nick, points);
-    queueLatest("envidoCall", 0.1, [this, level, calledByOponent, nick, points] {
+    queueCallStep(0.1, [this, level, calledByOponent, nick, points] {
         envidoCalledTimeline(level, calledByOponent, nick, points);
     });
 }
@@ -287,8 +274,7 @@ void TrucoGameScreen::envidoCalledTimeline(int level, bool calledByOponent, cons
 }
 
 void TrucoGameScreen::florCalled(int level, bool calledByOponent, const std::string& nick, int points) {
-    if (getPosition(nick).empty()) return florCalledTimeline(level, calledByOponent, nick, points);
-    queueLatest("florCall", 0.1, [this, level, calledByOponent, nick, points] {
+    queueCallStep(0.1, [this, level, calledByOponent, nick, points] {
         florCalledTimeline(level, calledByOponent, nick, points);
     });
 }
@@ -389,10 +375,7 @@ void TrucoGameScreen::playAnswerSound(const std::string& answer, const std::stri
 void TrucoGameScreen::showAnswerBallon(const std::string& seat, int frame) {
     auto ballon = std::dynamic_pointer_cast<pf::MovieClip>(getObj("ballon_" + seat));
     if (!ballon) return;
-    // The seat's balloon still waiting last in the queue shows the newer answer instead.
-    const std::string kind = "ballon_" + seat;
     ballon->gotoAndStop(frame);
-    if (waitsLast(kind)) return;
     if (auto sign = ballon->getChild<pf::MovieClip>(frame == 1 ? "accept" : "run")) sign->gotoAndPlay(1);
     ballon->setAlpha(0);
     ballon->setVisible(true);
@@ -405,9 +388,7 @@ void TrucoGameScreen::showAnswerBallon(const std::string& seat, int frame) {
             pf::Tween::to(*b, 0.4, {{"alpha", 0}},
                           {.delay = 1, .owner = owner(), .overwrite = pf::Overwrite::None});
     };
-    auto fadeIn = pf::Tween::to(*ballon, 0.4, {{"alpha", 1}}, in);
-    latestSteps_[kind].step = fadeIn;
-    animTimeline->append(fadeIn);
+    animTimeline->append(pf::Tween::to(*ballon, 0.4, {{"alpha", 1}}, in));
 }
 
 // ================================================================ accepted and refused
@@ -485,12 +466,9 @@ void TrucoGameScreen::clearAcceptAnim() {
 
 void TrucoGameScreen::trucoRunAnim(bool didMyTeamAskForTruco) {
     auto banner = replaceBanner(trucoRunAnimMC, "TrucoRun");
-    // At four seats the text names the team that ran: the other one when the user's team called.
     const std::string text =
-        isTwoPlayers()
-            ? getString(didMyTeamAskForTruco ? "opponent_runaway_bet" : "you_runaway_bet")
-            : getString("team_runaway_bet",
-                        {getString(didMyTeamAskForTruco ? "team_runaway_theirs" : "team_runaway_yours")});
+        isTwoPlayers() ? getString(didMyTeamAskForTruco ? "opponent_runaway_bet" : "you_runaway_bet")
+                       : getString("team_runaway_bet");
     auto texto = childClip(banner->getChild<pf::MovieClip>("anim"), "texto");
     if (auto label = childText(texto, "label")) label->setText(text);
     if (auto shadow = childText(texto, "shadow_label")) shadow->setText(text);
@@ -572,11 +550,7 @@ void TrucoGameScreen::showVira(const std::string& cardCode) {
         if (isPaulista()) updateManilhasTruco();
     };
     if (!animTimeline) return;
-    // A vira still waiting last in the queue shows the newer card: no second move is queued.
-    if (waitsLast("vira")) return;
-    auto move = pf::Tween::to(*viraCard, 0.4, {{"x", toX}, {"y", toY}}, vars);
-    latestSteps_["vira"].step = move;
-    animTimeline->append(move);
+    animTimeline->append(pf::Tween::to(*viraCard, 0.4, {{"x", toX}, {"y", toY}}, vars));
 }
 
 bool TrucoGameScreen::isCardCode(const std::string& code) {

@@ -70,29 +70,6 @@ void TrucoGameScreen::queueStep(double delay, std::function<void()> fn) {
     animTimeline->append(pf::Tween::delayedCall(delay, std::move(fn), {.owner = owner()}));
 }
 
-bool TrucoGameScreen::waitsLast(const std::string& kind) const {
-    auto it = latestSteps_.find(kind);
-    if (it == latestSteps_.end()) return false;
-    auto waiting = it->second.step.lock();
-    return waiting && !waiting->started() && !waiting->killed() && waiting == animTimeline->lastStep();
-}
-
-void TrucoGameScreen::queueLatest(const std::string& kind, double delay, std::function<void()> fn) {
-    auto& latest = latestSteps_[kind];
-    if (waitsLast(kind) && latest.run) {
-        *latest.run = std::move(fn);
-        return;
-    }
-    auto run = std::make_shared<std::function<void()>>(std::move(fn));
-    auto step = pf::Tween::delayedCall(delay,
-                                       [run] {
-                                           if (*run) (*run)();
-                                       },
-                                       {.owner = owner()});
-    latest = {step, run};
-    animTimeline->append(step);
-}
-
 // ================================================================ the pile
 
 void TrucoGameScreen::createDeck(bool refresh) {
@@ -742,14 +719,9 @@ void TrucoGameScreen::hideCard(const std::shared_ptr<Card>& card) {
 }
 
 void TrucoGameScreen::sendPlay(const Card& card) {
-    // The card leaves the hand only with the controller's playPiece; a refusal leaves it there to
-    // be played again, and the spinner of the online play goes.
-    propagateMethod("trucoPlay", pf::List::make({pf::Value(pieceIdOf(card))}),
-                    [this](const pf::Value& accepted) {
-                        if (!accepted.isBool() || accepted.asBool()) return;
-                        hideLoadingIcon();
-                        if (isMyturn) canPlayCard = true;
-                    });
+    // The card leaves the hand only with the controller's playPiece: a refused card simply stays,
+    // and the hand waits for the controller's next call.
+    propagateMethod("trucoPlay", pf::List::make({pf::Value(pieceIdOf(card))}), [](const pf::Value&) {});
 }
 
 bool TrucoGameScreen::onPlayCard(pf::Event* e) {

@@ -77,6 +77,8 @@ std::vector<std::string> seatsOf(const pf::ListPtr& list) {
 
 void TrucoGameScreen::addTurnMethods(pf::MethodTable& t) {
     t.add("showNewPlayTimeTruco", &TrucoGameScreen::showNewPlayTimeTruco)
+        .add("setCurrentPlayerImpl", &TrucoGameScreen::setCurrentPlayerImpl)
+        .add("showNewPlayTimeTrucoImpl", &TrucoGameScreen::showNewPlayTimeTrucoImpl)
         .add("playPiece", &TrucoGameScreen::playPiece)
         .add("endTurn", &TrucoGameScreen::endTurn)
         .add("endTurnTied", &TrucoGameScreen::endTurnTied, {true})
@@ -103,7 +105,7 @@ bool TrucoGameScreen::isLandscape() const {
 void TrucoGameScreen::setCurrentPlayer(const std::string& position) {
     // The training game is saved before the user's next call, unless the user's team called truco.
     if (position == myPlayerPos && !isTrucoCalledByMyTeam) canSave = true;
-    queueLatest("turn", 0.1, [this, position] { setCurrentPlayerImpl(position); });
+    queueStep(0.1, [this, position] { setCurrentPlayerImpl(position); });
 }
 
 void TrucoGameScreen::setCurrentPlayerImpl(const std::string& position) {
@@ -199,7 +201,7 @@ void TrucoGameScreen::stopPlayTime(const std::string& pos) {
 
 void TrucoGameScreen::showNewPlayTimeTruco(int playTime, const std::string& pos) {
     if (!seats().acceptsSeat("showNewPlayTimeTruco", pos)) return;
-    queueLatest("timer", 0.1, [this, playTime, pos] { showNewPlayTimeTrucoImpl(playTime, pos); });
+    queueStep(0.1, [this, playTime, pos] { showNewPlayTimeTrucoImpl(playTime, pos); });
 }
 
 void TrucoGameScreen::showNewPlayTimeTrucoImpl(int playTime, const std::string& pos) {

@@ -309,6 +309,14 @@ void GameSearchScreen::showSearchResults(const std::vector<std::string>& list, c
     auto header = std::make_shared<pf::Sprite>();
     header->setName("selectedFilter");
     header->addChild(K::roundRect(W - 48, 56, 18, 0xFFFFFF, 0.16));
+    // The page's icon label, as its tile carries it.
+    auto headerIcon = std::make_shared<pf::MovieClip>();
+    headerIcon->setName("icon");
+    headerIcon->addLabel(iconFrame, 1);
+    headerIcon->gotoAndStop(iconFrame);
+    headerIcon->setX(20);
+    headerIcon->setY(12);
+    header->addChild(headerIcon);
     auto t = K::text("title", title, 24, 0xFFFFFF, true, "left");
     t->setX(20);
     t->setY(12);
@@ -363,7 +371,7 @@ void GameSearchScreen::showSearchResults(const std::vector<std::string>& list, c
     area->setX(24);
     area->setY(310);
     background->addChild(area);
-    drawGames(allGamesPage && f ? matching(pageList_, f->text()) : filteredGamesList);
+    drawGames(filteredGamesList);
 }
 
 void GameSearchScreen::onListFilterClicked(const std::string& filter) {

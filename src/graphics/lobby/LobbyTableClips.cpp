@@ -1,6 +1,7 @@
 #include "graphics/lobby/LobbyTableClips.h"
 
 #include <cmath>
+#include <vector>
 
 #include "graphics/lobby/SearchClips.h"
 #include "graphics/shell/ShellClipKit.h"
@@ -316,9 +317,11 @@ MovieClipPtr LobbyTableClips::showProfileBtn() {
 }
 
 MovieClipPtr LobbyTableClips::roomScreenHoriz() {
-    // Frame 1 portrait, frame 2 landscape; `floor` takes the drags.
+    // Frame 1 portrait, frame 2 landscape; each frame's `floor` is the clip's hit area, so a drag
+    // anywhere on it moves the list.
     auto mc = std::make_shared<MovieClip>();
     mc->setTotalFrames(2);
+    std::vector<SpritePtr> floors;
     for (int f = 1; f <= 2; ++f) {
         const double w = f == 1 ? 640 : 1137, h = f == 1 ? 987 : 527;
         auto floor = std::make_shared<Sprite>();
@@ -327,19 +330,27 @@ MovieClipPtr LobbyTableClips::roomScreenHoriz() {
         floor->graphics().drawRect(0, 0, w, h);
         floor->graphics().endFill();
         mc->placeChild(floor, f, f);
+        // The script lives in the clip: a plain pointer back to it cannot outlive it.
+        MovieClip* self = mc.get();
+        mc->addFrameScript(f, [self, floor] { self->setHitArea(floor); });
+        floors.push_back(floor);
     }
     mc->gotoAndStop(1);
+    mc->setHitArea(floors[0]);
     return mc;
 }
 
 MovieClipPtr LobbyTableClips::roomScreenSketch() {
+    // The hidden `floor` is the clip's hit area.
     auto mc = std::make_shared<MovieClip>();
     auto floor = std::make_shared<Sprite>();
     floor->setName("floor");
     floor->graphics().beginFill(0x1D3B3A);
     floor->graphics().drawRect(0, 0, 1137, 987);
     floor->graphics().endFill();
+    floor->setVisible(false);
     mc->addChild(floor);
+    mc->setHitArea(floor);
     return mc;
 }
 

@@ -40,11 +40,6 @@ std::string lowered(std::string s) {
     return s;
 }
 
-/// Our button's origin is its left edge: a wide label still ends inside the design width.
-double landscapeX(double x, const pf::DisplayObject& button) {
-    return std::min(x, 1137 - button.width() - 24);
-}
-
 }  // namespace
 
 MatchmakingScreen::MatchmakingScreen(GameScreen& table) : random_(std::random_device{}()) {
@@ -320,9 +315,9 @@ void MatchmakingScreen::showBotsButton(const pf::DisplayObjectPtr& button) {
     else if (frame == "portrait_ultra2")
         button->setY(975);
     else if (frame == "landscape2")
-        button->setX(landscapeX(825, *button)), button->setY(375);
+        button->setX(825), button->setY(375);
     else if (frame == "landscape_ads2")
-        button->setX(landscapeX(850, *button)), button->setY(375);
+        button->setX(850), button->setY(375);
     button->setVisible(true);
     addChild(button);
 }

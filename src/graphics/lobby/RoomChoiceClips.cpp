@@ -165,6 +165,18 @@ SpritePtr progressBar(double w, uint32_t color) {
     return p;
 }
 
+/// An achievement's bar: drawn the width it slides by (the filler moves it in from the left, out of
+/// view at 0), clipped to its track and scaled to the box.
+SpritePtr slidingBar(double slide, double shown, uint32_t color) {
+    auto p = progressBar(slide, color);
+    p->setName("progressBar");
+    auto clip = K::roundRect(slide, 12, 6, 0x000000);
+    p->addChild(clip);
+    if (auto bar = p->getChildByName("bar")) bar->setMask(clip);
+    p->setScaleX(shown / slide);
+    return p;
+}
+
 /// The performance panel: frame 1 with the level section, frame 2 without.
 MovieClipPtr performancePanel(double w) {
     auto mc = std::make_shared<MovieClip>();
@@ -208,7 +220,7 @@ MovieClipPtr performancePanel(double w) {
     return mc;
 }
 
-SpritePtr achievementsPanel(double w) {
+SpritePtr achievementsPanel(double w, bool land) {
     auto p = panelBox("achievs", w, 340);
     roomChoiceAdd(*p, K::text("achievTitle", "", 22, K::INK, true, "left", w - 260), 20, 16);
     auto see = K::link("seeAchievements", "", 17, K::BRAND, 220);
@@ -228,9 +240,7 @@ SpritePtr achievementsPanel(double w) {
         roomChoiceAdd(*box, K::text("title", "", 16, K::INK, true, "left", bw - 96), 86, 10);
         roomChoiceAdd(*box, K::text("desc", "", 13, K::MUTED, false, "left", bw - 96), 86, 34);
         roomChoiceAdd(*box, K::text("progress", "", 13, K::INK, true, "right", 80), bw - 92, 86);
-        auto pb = progressBar(bw - 120, K::GREEN);
-        pb->setName("progressBar");
-        roomChoiceAdd(*box, pb, 12, 104);
+        roomChoiceAdd(*box, slidingBar(land ? 490 : 393, bw - 120, K::GREEN), 12, 104);
         auto gift = std::make_shared<Sprite>();
         gift->setName("giftLabel");
         gift->addChild(K::roundRect(70, 26, 13, K::GOLD));
@@ -287,7 +297,7 @@ MovieClipPtr content(bool land) {
     ranking->gotoAndStop(land ? "land" : "port");
     // The layouts with a video leave the button its row above the panels.
     const std::pair<DisplayObjectPtr, double> panels[] = {
-        {performancePanel(w), 0}, {achievementsPanel(w), 320}, {winnersPanel(w), 680}, {ranking, 910}};
+        {performancePanel(w), 0}, {achievementsPanel(w, land), 320}, {winnersPanel(w), 680}, {ranking, 910}};
     for (const auto& [panel, dy] : panels) {
         K::place(*mc, panel, 0, below + dy, 1, n);
         for (int f = 1; f <= n; ++f) {

@@ -157,8 +157,11 @@ void RoomChoiceScreenFiller::populateAchievementPanel(const pf::Value& data, pf:
         setLobbyText(box, "title", text(row, 0));
         setLobbyText(box, "desc", text(row, 2));
         setLobbyText(box, "progress", text(row, 5) + "/" + text(row, 6));
-        if (auto bar = lobbyPart(lobbyPart(box, "progressBar"), "bar"))
-            bar->setScaleX(std::max(0.001, fraction(row, 4)));
+        // The bar slides in from the left: at 0 it stands wholly out of view.
+        auto track = lobbyPart(box, "progressBar");
+        auto bar = lobbyPart(track, "bar");
+        auto total = lobbyPart(track, "total");
+        if (bar && total) bar->setX(fraction(row, 4) * total->width() - (landscape ? 490 : 393));
     }
 }
 

@@ -457,11 +457,8 @@ void SearchScreen::setRow(const pf::MovieClipPtr& row, const SearchRow& r) {
             row, 4, [this, nick] { showUserProfile(nick); }, rs::upper(RB::get("showProfileUpper")));
     };
     auto invite = [this, row, nick, active] {
-        auto* table = active && active->isGameTable() ? active : nullptr;
-        if (table) {
-            const std::string room = ScreenHooks::hooks().isTableClosed(*table)
-                                         ? ""
-                                         : LobbySelection::selectedRoomType.value_or("");
+        if (active && active->isGameTable()) {
+            const std::string room = ScreenHooks::hooks().tableRoomType(*active);
             if (room == "TREINO" || room == "RANKEADAPRO") return;
         }
         setButton(row, 1, [this, nick, row] { inviteUser(nick, row); });
@@ -483,7 +480,7 @@ void SearchScreen::setRow(const pf::MovieClipPtr& row, const SearchRow& r) {
     const bool joinable = room == rs::lower(RB::get("ranked")) || room == rs::lower(RB::get("galera"));
     const auto known = GameType::getGameType(r.game);
     const bool atTable = r.table() > 0;
-    if (joinable && known && !landscapeLobby && !inTable && !atTable) {
+    if (joinable && known && !landscapeLobby && !inTable) {
         const std::string g = *known, rm = r.roomType.empty() ? r.room : r.roomType;
         setButton(
             row, 4, [this, g, rm] { goToUser(g, rm, -1); }, rs::upper(RB::get("goTo")));
@@ -507,6 +504,8 @@ void SearchScreen::setRow(const pf::MovieClipPtr& row, const SearchRow& r) {
         invite();
         return;
     }
+    // At the user's own table the fresh row's button stays.
+    if (atTable) return;
     setButton(row, 4, [this, nick] { showUserProfile(nick); });
     if (status) status->gotoAndStop(2);
 }

@@ -36,7 +36,8 @@ namespace {
 
 /// The button's fixed place on the table: under the logo and the waiting line.
 pf::Point botsButtonPlace(bool landscape) {
-    return landscape ? pf::Point{1137 / 2.0 - 160, 366} : pf::Point{160, 526};
+    const double half = TableClips::BOTS_BUTTON_WIDTH / 2;
+    return landscape ? pf::Point{1137 / 2.0 - half, 366} : pf::Point{640 / 2.0 - half, 526};
 }
 
 /// The level number of "RANKEADAPRO_3" and the like; -1 without one.

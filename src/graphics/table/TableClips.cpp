@@ -106,7 +106,7 @@ void TableClips::addTableStrip(MovieClip& table, bool landscape) {
 
 MovieClipPtr TableClips::completeWithBotsButton() {
     // Frame 1 the plain button, frame 2 the countdown variant with its bar, frame 3 a muted look.
-    constexpr double W = 320, H = 72, BAR_X = 24, BAR_W = W - 48, BAR_Y = 54, BAR_H = 8;
+    constexpr double W = BOTS_BUTTON_WIDTH, H = 72, BAR_X = 24, BAR_W = W - 48, BAR_Y = 54, BAR_H = 8;
     auto mc = std::make_shared<MovieClip>();
     mc->setName("CompleteWithBotsButton");
     mc->setTotalFrames(3);

@@ -69,6 +69,8 @@ class TableClips {
     /// The stake panels, bet slider, dimming layer and coin animations of ranked-pro tables.
     static void registerStakeClips();
 
+    /// The fill-with-bots button's width: narrow enough to stand at the waiting overlay's places.
+    static constexpr double BOTS_BUTTON_WIDTH = 270;
     static pf::MovieClipPtr completeWithBotsButton();
     static pf::MovieClipPtr waitingForPlayersText();
     static pf::MovieClipPtr checkConnection();

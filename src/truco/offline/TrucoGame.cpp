@@ -153,7 +153,7 @@ TrucoSlotPtr TrucoGame::partnerOf(const TrucoSlotPtr& slot) const {
 }
 
 int TrucoGame::botLevelOf(int idx) const {
-    // The user's partner always plays hard, at the first seating and after a restore alike.
+    // The user's partner plays hard from the first seating; a restore gives every bot the chosen level.
     return totalPlayers == 4 && idx == 2 ? 3 : diff;
 }
 

@@ -134,7 +134,7 @@ class TrucoGame : public pf::Record, public pf::Invocable {
     TrucoRuling playFlor(const TrucoSlotPtr& slot, int code);
 
     // ------------------------------------------------------------------ queries (no side effects)
-    /// A match runs and no team has reached the target.
+    /// A match runs and no settled envido or flor is about to end it.
     bool isPlayOpen() const;
     /// The seat must act now: answer a pending call, flor or envido, or play its card.
     bool doIHaveToPlay(const TrucoSlotPtr& slot) const;
@@ -172,7 +172,8 @@ class TrucoGame : public pf::Record, public pf::Invocable {
     bool needShowTutorial() const;
     /// The upper-case game type of this engine's variant and seats.
     std::string gameTypeName() const;
-    /// The bot level a seat plays at: the chosen one, and hard for the partner of a four-seat match.
+    /// The bot level a seat gets when the bots sit down: the chosen one, and hard for the partner of a
+    /// four-seat match.
     int botLevelOf(int idx) const;
     std::string playerName(const TrucoSlotPtr& slot) const;
     TrucoSlotPtr partnerOf(const TrucoSlotPtr& slot) const;
@@ -180,9 +181,10 @@ class TrucoGame : public pf::Record, public pf::Invocable {
     const TrucoFacts& facts() const { return facts_; }
     /// Delayed steps still to run (bots thinking or acting, the scoring of a hand ...).
     size_t pendingSteps() const { return steps_.size(); }
-    /// The match holds still: a settled envido or flor is being shown, or a call
-    /// waits to be told. Nobody is asked to act meanwhile.
+    /// A call waits to be told: nobody is asked to act on it before the table shows it.
     bool isHolding() const;
+    /// A settled envido or flor has reached the target: the match ends with its step.
+    bool isMatchEnding() const;
 
     static bool needShowIronHandTutorial(const TrucoFacts& facts = TrucoFacts::fromApp());
     /// Marks the tutorial of the current game type seen; the argument plays no part.
@@ -282,9 +284,9 @@ class TrucoGame : public pf::Record, public pf::Invocable {
         SystemTimers::Id timer = 0;
         bool armed = false;
     };
-    /// A restored match starts its own delays afresh; only the close of an envido or flor goes with
-    /// the save, since the end of a match it decided has no other step to come from.
-    static bool persists(Step kind) { return kind == Step::ContestDone; }
+    /// A restored match starts its own delays afresh; only the end of a match that an envido or flor
+    /// decided goes with the save, since it has no other step to come from.
+    static bool persists(Step kind, int code) { return kind == Step::ContestDone && code >= 0; }
 
     /// The fields of one kind of contest, so that envido and flor share their rules.
     struct Contest {

@@ -55,8 +55,7 @@ TrucoRuling TrucoGame::refuseCall(const TrucoSlotPtr& slot, int level) const {
         // A truco over an envido or flor still to answer would leave that contest hanging.
         if (isEnvidoActive() || isFlorActive()) return TrucoRuling::refused("cant bet while envido");
         if (level != RAISE) return TrucoRuling::refused("starting bet without a RAISE");
-        if (awaitingReady || slotsToPlay <= 0 || slot->idx != currentSlot)
-            return TrucoRuling::refused("not your turn");
+        if (slot->idx != currentSlot) return TrucoRuling::refused("not your turn");
         if (!canIRaise(slot)) return TrucoRuling::refused("cant bet now");
         return TrucoRuling::done();
     }

@@ -36,9 +36,8 @@ void TrucoGame::onBeginConfirmation() {
         tell("ignoreBotLevelSelection");
         arm(Step::FillWithBots, TUTORIAL_BOTS_DELAY_MS, -1, 1);
     } else {
-        // At a training table the bots button opens the level dialog at once, and
-        // the choice comes back as onFillWithBots.
-        tell("drawBotsButton");
+        // The level dialog goes on the table; the chosen level comes back as onFillWithBots.
+        tell("addBotDificultyDialog");
     }
 }
 

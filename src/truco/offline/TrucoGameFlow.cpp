@@ -186,7 +186,8 @@ void TrucoGame::checkBots2Play() {
 }
 
 bool TrucoGame::isPlayOpen() const {
-    return running && scores.size() == 2 && scores[0] < maxScore && scores[1] < maxScore;
+    // Once an envido or flor has decided the match, nothing more is played before its end.
+    return running && !isMatchEnding();
 }
 
 bool TrucoGame::doIHaveToPlay(const TrucoSlotPtr& slot) const {
@@ -312,7 +313,7 @@ void TrucoGame::finishSet(int winner) {
     }
     setStartingSlot = (setStartingSlot + 1) % totalPlayers;
     auto& score = scores[static_cast<size_t>(winner)];
-    score = std::max(score, std::min(score + currentBet, maxScore));
+    score = std::min(score + currentBet, maxScore);
     tell("endMatch");
     notifyScore();
     if (score >= maxScore)

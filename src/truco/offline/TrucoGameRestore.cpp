@@ -84,7 +84,7 @@ bool TrucoGame::refresh() {
     bool userAnswersCall = false, userAnswersEnvido = false, userAnswersFlor = false;
     for (const auto& s : slots) {
         if (s->idx != 0) {
-            s->bot = std::make_shared<TrucoBot>(*this, s, botLevelOf(s->idx), totalPlayers);
+            s->bot = std::make_shared<TrucoBot>(*this, s, diff, totalPlayers);
         } else {
             userAnswersCall = doIHaveToAnswer(s);
             userAnswersEnvido = doIHaveToAnswerEnvido(s);

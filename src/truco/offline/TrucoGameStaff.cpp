@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <limits>
 
 #include "truco/offline/TrucoGame.h"
 #include "truco/offline/TrucoInternal.h"
@@ -33,9 +34,9 @@ bool numberAfter(const std::string& text, size_t at, long& out) {
 //   "hidelast"      bots hide in the last round      (switch)
 //   "nobet"         bots make no truco calls         (switch)
 //   "noshuffle"     the deck is dealt in its order   (switch)
-//   "team0 N"       the points of team 0 (below the target)
-//   "team1 N"       the points of team 1 (below the target)
-//   "florall"       every seat is dealt a flor       (switch; not in Mineiro)
+//   "team0 N"       the points of team 0
+//   "team1 N"       the points of team 1
+//   "florall"       the deck is the twelve figures   (switch)
 //   "flor SEAT"     the seat is dealt a flor         (switch; "flor south" ...)
 void TrucoGame::applyStaffCommand(const std::string& text) {
     long n = 0;
@@ -57,17 +58,11 @@ void TrucoGame::applyStaffCommand(const std::string& text) {
         toggle(noShuffle, "game will not shuffle cards", "normal shuffle");
     } else if (startsWith(text, "team0 ") || startsWith(text, "team1 ")) {
         if (!numberAfter(text, 6, n)) return;
-        // A staff score never decides the match by itself: the match would stop with nobody to end it.
-        const int points = static_cast<int>(std::clamp<long>(n, 0, maxScore - 1));
-        scores[text[4] == '0' ? 0 : 1] = points;
+        const long points =
+            std::clamp<long>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        scores[text[4] == '0' ? 0 : 1] = static_cast<int>(points);
         notifyScore();
     } else if (startsWith(text, "florall")) {
-        // Mineiro has no vira: with the same figures in every hand every round ties, and once no
-        // call is left to decide a hand the match would never end.
-        if (variation == "mineiro" && !allPlayersFlor) {
-            staffReply("No flor in this game");
-            return;
-        }
         toggle(allPlayersFlor, "All players will have flor", "Remove players flor");
     } else if (startsWith(text, "flor ")) {
         std::string seat = text.substr(5);
@@ -90,26 +85,16 @@ void TrucoGame::staffReply(const std::string& text) {
 }
 
 std::vector<TrucoCardPtr> TrucoGame::allFlorDeck() {
-    // The figures go to the back of a whole deck, in the order the deal takes
-    // them: each pass (kings, jacks, queens) gives every seat one card of its
-    // own suit (clubs, hearts, spades, diamonds). Every seat gets a flor, and
-    // the vira and the deal never run the deck short.
-    static const int passRanks[3] = {6, 5, 4};
-    std::vector<TrucoCardPtr> taken;
-    for (int rank : passRanks)
-        for (int s = 0; s < totalPlayers; ++s) taken.push_back(TrucoCard::make(rank, 3 - s));
-    std::vector<TrucoCardPtr> deckOut;
-    for (const auto& c : TrucoCard::orderedDeck()) {
-        const bool isTaken =
-            std::any_of(taken.begin(), taken.end(), [&](const TrucoCardPtr& x) { return x->id == c->id; });
-        if (!isTaken) deckOut.push_back(c);
-    }
-    // The rest is shuffled like any deck, so the vira changes from hand to hand: with the same
-    // figures in every hand, a vira that never changed could tie every round of every hand, and
-    // a game without flor would never end.
-    if (!noShuffle) deckOut = util_.drawWithoutReplacement(std::move(deckOut));
-    deckOut.insert(deckOut.end(), taken.rbegin(), taken.rend());
-    return deckOut;
+    // The queens, jacks and kings, rank by rank in suit order, as they lie: dealt from the back,
+    // each of four seats gets the three figures of one suit.
+    std::vector<TrucoCardPtr> figures;
+    for (int rank = 4; rank <= 6; ++rank)
+        for (int suit = 0; suit < TrucoCard::SUIT_COUNT; ++suit)
+            figures.push_back(TrucoCard::make(rank, suit));
+    // Four seats take all twelve: the turned card of a Paulista hand comes from in front of them (the
+    // four of diamonds, the first of the ordered deck), so that the deal does not run short.
+    if (variation == "paulista" && totalPlayers == 4) figures.insert(figures.begin(), TrucoCard::make(0, 0));
+    return figures;
 }
 
 void TrucoGame::addFlorToSlot(const TrucoSlotPtr& slot) {

@@ -107,7 +107,7 @@ void TrucoGame::runStepNow(const PendingStep& step) {
 pf::Value TrucoGame::stepsValue() const {
     auto list = pf::List::make();
     for (const auto& s : steps_) {
-        if (!persists(s.kind)) continue;
+        if (!persists(s.kind, s.code)) continue;
         const int64_t left = s.armed && timers_ ? std::max<int64_t>(0, s.due - timers_->now()) : s.delay;
         list->push(pf::Value(pf::Map::make({{"kind", static_cast<int>(s.kind)},
                                             {"seat", s.seat},
@@ -126,18 +126,22 @@ void TrucoGame::readSteps(const pf::Value& v) {
         PendingStep s;
         s.id = nextStepId_++;
         s.kind = static_cast<Step>(m->get("kind").toInt());
-        if (!persists(s.kind) || static_cast<int>(s.kind) < 1) continue;
         s.seat = m->get("seat").toInt();
         s.code = m->get("code").toInt();
+        if (!persists(s.kind, s.code)) continue;
         s.delay = static_cast<int64_t>(m->get("delay").toNumber());
         steps_.push_back(s);
     }
 }
 
 bool TrucoGame::isHolding() const {
-    return std::any_of(steps_.begin(), steps_.end(), [](const PendingStep& s) {
-        return s.kind == Step::ContestDone || s.kind == Step::AnnounceCall;
-    });
+    return std::any_of(steps_.begin(), steps_.end(),
+                       [](const PendingStep& s) { return s.kind == Step::AnnounceCall; });
+}
+
+bool TrucoGame::isMatchEnding() const {
+    return std::any_of(steps_.begin(), steps_.end(),
+                       [](const PendingStep& s) { return s.kind == Step::ContestDone && s.code >= 0; });
 }
 
 // ---------------------------------------------------------------------- the bots' turns

@@ -248,6 +248,19 @@ TEST_F(GameSearchTest, TheStartOfAGamesShownNameTypedKeyByKeyListsTheGameAndItsR
         typed = c.typed;
         EXPECT_EQ(rowsShown(*search), c.rows);
     }
+    // A re-layout keeps the typed text and draws the page's whole list; the next key release filters it.
+    search->reinit();
+    run(100);
+    auto field = std::dynamic_pointer_cast<pf::TextField>(part(textBox(*search), "textToSearch"));
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->text(), "Scala 40");
+    EXPECT_EQ(search->drawn, search->filteredGamesList);
+    EXPECT_GT(search->drawn.size(), 1u);
+    ASSERT_TRUE(tapWhereHit(textBox(*search)));
+    run(100);
+    host.stage().input().keyUp(16, 0);
+    run(50);
+    EXPECT_EQ(rowsShown(*search), std::vector<std::string>{"scala40"});
     auto row = part(part(part(search->background, "scrollArea"), "dragContent"), "game_scala40");
     ASSERT_TRUE(row && tapWhereHit(row));
     run(1000);

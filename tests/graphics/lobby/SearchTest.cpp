@@ -6,6 +6,7 @@
 #include "graphics/shell/Entry.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TablePanels.h"
+#include "graphics/util/LobbySelection.h"
 #include "support/StandInTable.h"
 #include "utils/ZTStringUtils.h"
 
@@ -57,7 +58,7 @@ class SearchTest : public test::LobbyTest {
     pf::DisplayObjectPtr part(SearchScreen& s, const std::string& name) { return s.part(name); }
 };
 
-TEST_F(SearchTest, APlayerFoundIsJoinedAtTheirTable) {
+TEST_F(SearchTest, APlayerFoundAtATableOfAJoinableRoomIsGoneToInTheirRoom) {
     signIn();
     orientation(false);
     answerRoom(3);
@@ -87,7 +88,7 @@ TEST_F(SearchTest, APlayerFoundIsJoinedAtTheirTable) {
               ZTStringUtils::firstLetterInUpperCase("jogando") + ": Truco Paulista - Casual (5)");
     auto button = row->getChild<pf::MovieClip>("button");
     EXPECT_EQ(button->currentFrame(), 4);
-    EXPECT_EQ(button->getChild<pf::TextField>("button_txt")->text(), "JOGAR");
+    EXPECT_EQ(button->getChild<pf::TextField>("button_txt")->text().rfind("IR AT", 0), 0u);
     EXPECT_EQ(search->mcResultList[2]->getChild<pf::MovieClip>("status")->currentFrame(), 3);
     tap(button);
     run(100);
@@ -95,12 +96,74 @@ TEST_F(SearchTest, APlayerFoundIsJoinedAtTheirTable) {
     ASSERT_TRUE(list);
     EXPECT_EQ(list->getGameType(), "truco");
     EXPECT_EQ(list->getRoomType(), "GALERA");
-    ASSERT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.enterTable").empty(); }, 3000));
-    auto enter = server.callsOf("MobileLoginHandler.enterTable")[0];
-    EXPECT_EQ(enter.args[1].toInt(), 5);
-    EXPECT_EQ(enter.args[2].toInt(), -1);
-    server.call("DIVURoomSystemListener.showGameUserInterface", {"TRUCO", "p77", Value::null()});
-    ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 5000));
+    // The room, not the player's table.
+    run(1000);
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.enterTable").empty());
+}
+
+TEST_F(SearchTest, InviteModeGivesEachOnlinePlayerTheActionOfTheFirstRuleThatHolds) {
+    signIn();
+    LobbySelection::selectedGameType = "truco";
+    RoomScreen::lastSelectedTableNumber = 9;
+    struct Reset {
+        ~Reset() { RoomScreen::lastSelectedTableNumber = 0; }
+    } reset;
+    struct Case {
+        const char* row;
+        int look, status;
+        const char* label;  // the start of the button's text, where the case sets one
+        bool invites;       // a tap sends the invitation (look 1 without it: the button as the row was made)
+    };
+    const struct {
+        bool landscape;
+        std::vector<Case> cases;
+    } lobbies[] = {
+        {false,
+         {
+             // A joinable room: go to it, also with the player at a running table.
+             {"bia:Truco Paulista:Casual:5:true:true:false:GALERA:TRUCO", 4, 1, "IR AT", false},
+             // A table of a room not joined from here: the profile, and the invitation while not running.
+             {"caio:Truco Paulista:Pro:5:true:false:false:RANKEADAPRO:TRUCO", 1, 2, "", true},
+             {"duda:Truco Paulista:Pro:5:true:true:false:RANKEADAPRO:TRUCO", 4, 2, "VER PERFIL", false},
+         }},
+        {true,
+         {
+             // At the user's own table: the button stays as the row was made.
+             {"eva:Truco Paulista:Casual:9:true:false:false:GALERA:TRUCO", 1, 1, "", false},
+             // In the user's tournament: the profile.
+             {"fabi:Truco Paulista:Casual:0:true:false:false:TORNEIO:TRUCO", 4, 2, "", false},
+             {"gil:Truco Paulista:Casual:4:true:false:false:GALERA:TRUCO", 1, 1, "", true},
+         }},
+    };
+    for (const auto& lobby : lobbies) {
+        orientation(lobby.landscape);
+        auto search = openSearch(true);
+        std::vector<Value> rows;
+        for (const auto& c : lobby.cases) rows.emplace_back(c.row);
+        search->onGetSearch(Value::list(rows));
+        ASSERT_EQ(search->mcResultList.size(), lobby.cases.size());
+        for (size_t i = 0; i < lobby.cases.size(); ++i) {
+            const auto& c = lobby.cases[i];
+            SCOPED_TRACE(c.row);
+            auto row = search->mcResultList[i];
+            auto button = row->getChild<pf::MovieClip>("button");
+            ASSERT_TRUE(button && row->getChild<pf::MovieClip>("status"));
+            EXPECT_EQ(button->currentFrame(), c.look);
+            EXPECT_EQ(row->getChild<pf::MovieClip>("status")->currentFrame(), c.status);
+            if (*c.label) {
+                auto text = button->getChild<pf::TextField>("button_txt");
+                ASSERT_TRUE(text);
+                EXPECT_EQ(text->text().rfind(c.label, 0), 0u) << text->text();
+            }
+            const size_t before = server.callsOf("MobileLoginHandler.inviteFriendToGame").size();
+            if (c.invites || c.look == 1) {
+                tap(button);
+                run(200);
+                EXPECT_EQ(server.callsOf("MobileLoginHandler.inviteFriendToGame").size(),
+                          before + (c.invites ? 1 : 0));
+            }
+        }
+    }
 }
 
 TEST_F(SearchTest, PagesKeepTheLastSixtyRowsAndAFailedSearchSaysSo) {

@@ -236,4 +236,18 @@ TEST(ListMovieClipsTest, TheClipsNoScreenDrivesRunTheirOwnFrameScripts) {
     EXPECT_FALSE(panel->isPlaying());
 }
 
+TEST(ListMovieClipsTest, TheRoomListsBackgroundsTakeDragsOnTheirWholeFloor) {
+    auto sketch = zt::LobbyTableClips::roomScreenSketch();
+    auto floor = sketch->getChildByName("floor");
+    ASSERT_TRUE(floor);
+    EXPECT_FALSE(floor->visible());
+    EXPECT_EQ(sketch->hitArea(), floor);
+    auto horiz = zt::LobbyTableClips::roomScreenHoriz();
+    for (int frame : {1, 2, 1}) {
+        horiz->gotoAndStop(frame);
+        ASSERT_TRUE(horiz->getChildByName("floor")) << frame;
+        EXPECT_EQ(horiz->hitArea(), horiz->getChildByName("floor")) << frame;
+    }
+}
+
 }  // namespace

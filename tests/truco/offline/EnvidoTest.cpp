@@ -303,25 +303,56 @@ TEST_F(TrucoEnvidoTest, TheStaffFlorAidsNeverDuplicateACard) {
     EXPECT_EQ(deals[1], "distribute(WEST,e04ae04)");
     EXPECT_EQ(deals[5], "distribute(WEST,e05ae05)");
 
-    // Every seat's flor, also with a vira: the deck never runs short.
-    for (const char* type : {"TRUCOESPANHOL", "TRUCO", "TRUCOMANO"}) {
+    // The all-flor deck: the twelve figures as they lie, so every deal is the same; four seats each get
+    // the three figures of one suit, and a four-seat Paulista hand turns the four of diamonds.
+    for (const char* type : {"TRUCOESPANHOL", "TRUCO", "TRUCOMANO", "TRUCOMINEIRO"}) {
+        SCOPED_TRACE(type);
         table->clear();
         game = make(type);
         game->onBeginConfirmation();
         game->onUserMessage("florall");
         game->onFillWithBots(1);
-        EXPECT_EQ(table->count("distribute"), static_cast<size_t>(3 * game->totalPlayers)) << type;
+        EXPECT_EQ(table->count("distribute"), static_cast<size_t>(3 * game->totalPlayers));
         std::set<std::string> all;
+        size_t cards = game->deck.size();
         for (const auto& c : game->deck) all.insert(c->id);
-        if (game->vira) all.insert(game->vira->id);
         for (const auto& s : game->slots) {
-            for (const auto& c : s->hand) all.insert(c->id);
-            std::set<int> suits;
-            for (const auto& c : s->hand) suits.insert(c->suitId);
-            EXPECT_EQ(suits.size(), 1u) << type << " " << s->seat;
+            cards += s->hand.size();
+            for (const auto& c : s->hand) {
+                all.insert(c->id);
+                EXPECT_TRUE(c->rankId >= 4 && c->rankId <= 6) << c->id;
+            }
+            if (game->totalPlayers == 4) {
+                std::set<int> suits;
+                for (const auto& c : s->hand) suits.insert(c->suitId);
+                EXPECT_EQ(suits, std::set<int>{3 - s->idx}) << s->seat;
+            }
         }
-        EXPECT_EQ(all.size(), 40u) << type;
+        EXPECT_EQ(all.size(), cards) << "no card twice";
+        EXPECT_EQ(all.size() + (game->vira ? 1 : 0), 12u + (game->vira && game->totalPlayers == 4 ? 1 : 0));
+        if (game->vira) {
+            const int rank = game->totalPlayers == 4 ? 0 : 4;
+            EXPECT_TRUE(game->vira->rankId == rank && game->vira->suitId == 0) << game->vira->id;
+        }
+        if (std::string(type) == "TRUCOESPANHOL") {
+            for (const auto& s : game->slots) {
+                EXPECT_GT(game->calculateFlorHand(s), 0) << s->seat;
+            }
+        }
     }
+}
+
+TEST_F(TrucoEnvidoTest, AfterASettledEnvidoTheTurnsGoOnWithoutWaitingForTheResultsToPass) {
+    contest(false, {ENVIDO}, RUN);
+    ASSERT_FALSE(game->isEnvidoActive());
+    // The user keeps the turn and plays at once: the next seat is asked then, not 8 s later.
+    game->slots[1]->bot = std::make_shared<TrucoBot>(*game, game->slots[1], 1, 4);
+    table->clear();
+    ASSERT_TRUE(game->trucoPlay(seat(0)->hand.front()->externalId));
+    run(2500);
+    const auto plays = table->texts("playPiece");
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_NE(plays[1].find("WEST"), std::string::npos) << plays[1];
 }
 
 }  // namespace

@@ -12,15 +12,15 @@ class TrucoFlowTest : public TrucoTest {};
 TEST_F(TrucoFlowTest, SetUpSeatsTheUserAndAsksForTheLevel) {
     game = make("TRUCO");
     game->onBeginConfirmation();
-    EXPECT_EQ(table->names(),
-              (Names{"enterPlayer", "setUserVip", "hideErrorMessage", "onSetOwner", "drawBotsButton"}));
+    EXPECT_EQ(table->names(), (Names{"enterPlayer", "setUserVip", "hideErrorMessage", "onSetOwner",
+                                     "addBotDificultyDialog"}));
     EXPECT_EQ(table->calls[0].text(), "enterPlayer(SOUTH,tester,avTester)");
     EXPECT_EQ(table->calls[1].text(), "setUserVip(SOUTH,true)");
     EXPECT_EQ(table->calls[3].text(), "onSetOwner(P1)");
     // Seated once per engine.
     table->clear();
     game->onBeginConfirmation();
-    EXPECT_EQ(table->names(), (Names{"drawBotsButton"}));
+    EXPECT_EQ(table->names(), (Names{"addBotDificultyDialog"}));
 }
 
 TEST_F(TrucoFlowTest, ADealInTheProtocolsOrder) {
@@ -338,8 +338,11 @@ TEST_F(TrucoFlowTest, ChatAndStaffCommands) {
     EXPECT_EQ(game->fixedSeed, 1234);
     EXPECT_TRUE(game->botHideLastRound && game->botNoBet && game->noShuffle && game->allPlayersFlor);
     EXPECT_FALSE(game->botWillTryToTie);
+    // A staff score is taken as given; play goes on, and the next hand someone wins ends the match.
+    table->clear();
     send("onUserMessage", {"team1 30", true});
-    EXPECT_EQ(game->scores[1], game->maxScore - 1);  // a staff score stays below the target
+    EXPECT_EQ(game->scores[1], 30);
+    EXPECT_EQ(table->count("updateScore"), 1u);
     // Without the staff check the line is only echoed.
     auto plain = testFacts();
     plain.cheatAllowed = nullptr;
@@ -348,17 +351,30 @@ TEST_F(TrucoFlowTest, ChatAndStaffCommands) {
     send("onUserMessage", {"seed 5", true});
     EXPECT_EQ(table->names(), (Names{"userMessage"}));
     EXPECT_EQ(game->fixedSeed, 1234);
-    // Mineiro has no vira: the all-flor deck would tie every hand for ever, so the aid is refused.
+    // The all-flor deck is a switch of every variant.
     for (const char* mineiro : {"TRUCOMINEIRO", "TRUCOMINEIROMANO"}) {
         game = make(mineiro);
         game->setFacts(testFacts());
         game->onBeginConfirmation();
         table->clear();
         send("onUserMessage", {"florall", true});
-        EXPECT_FALSE(game->allPlayersFlor) << mineiro;
-        EXPECT_EQ(table->texts("userMessage").back(), "userMessage(cheat,No flor in this game,SOUTH)")
+        EXPECT_TRUE(game->allPlayersFlor) << mineiro;
+        EXPECT_EQ(table->texts("userMessage").back(), "userMessage(cheat,All players will have flor,SOUTH)")
             << mineiro;
     }
+}
+
+TEST_F(TrucoFlowTest, AStaffScoreAtTheTargetLetsPlayGoOnAndTheNextHandWonEndsTheMatch) {
+    startMatch("TRUCOMANO");
+    const auto caller = seat(game->currentSlot);
+    send("onUserMessage", {std::string("team") + (caller->team == 0 ? "0" : "1") + " 12", true});
+    ASSERT_EQ(game->scores[static_cast<size_t>(caller->team)], 12);
+    table->clear();
+    ASSERT_TRUE(game->playBet(caller, TrucoGame::RAISE).isDone());
+    ASSERT_TRUE(game->playBet(seat(1 - caller->idx), TrucoGame::RUN).isDone());
+    run(4000);
+    EXPECT_EQ(table->count("endGame"), 1u);
+    EXPECT_FALSE(game->running);
 }
 
 TEST_F(TrucoFlowTest, ADetachedEngineMakesNoFurtherMove) {

@@ -129,12 +129,11 @@ TEST_F(TrucoRestoreTest, AMatchThatCannotGoOnIsNotRedrawn) {
     }
 }
 
-TEST_F(TrucoRestoreTest, EveryBotKeepsItsLevel) {
+TEST_F(TrucoRestoreTest, EveryBotPlaysTheChosenLevelFromTheRestoreOn) {
     startMatch("TRUCO", 1, 3, false);
+    EXPECT_EQ(seat(2)->bot->options().level, 3);  // the partner plays hard from the first seating
     restore();
-    EXPECT_EQ(seat(1)->bot->options().level, 1);
-    EXPECT_EQ(seat(2)->bot->options().level, 3);  // the partner plays hard, restored or not
-    EXPECT_EQ(seat(3)->bot->options().level, 1);
+    for (int i : {1, 2, 3}) EXPECT_EQ(seat(i)->bot->options().level, 1) << i;
     EXPECT_EQ(seat(0)->bot, nullptr);
 }
 

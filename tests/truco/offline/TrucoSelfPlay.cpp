@@ -114,7 +114,7 @@ void TrucoSelfPlay::onTableCall(const TrucoTableDouble::Call& call) {
     watchScores(call);
     const auto& m = call.method;
     const auto arg = [&](size_t i) { return call.args.at(i); };
-    if (m == "drawBotsButton") {
+    if (m == "addBotDificultyDialog") {
         dispatch("onFillWithBots", {config_.level}, LEVEL_CHOICE_MS);
     } else if (m == "beginDistribution") {
         if (!restoring_) {
@@ -392,7 +392,10 @@ std::vector<std::string> TrucoSelfPlay::check() {
         total += count;
         if (count != 1) out.push_back("the card " + code + " is there " + std::to_string(count) + " times");
     }
-    if (total != TrucoCard::DECK_SIZE) out.push_back("the match holds " + std::to_string(total) + " cards");
+    // The staff all-flor deck is the twelve figures (and the turned four of a four-seat Paulista hand).
+    const int deckSize =
+        !e->allPlayersFlor ? TrucoCard::DECK_SIZE : (e->variation == "paulista" && n == 4 ? 13 : 12);
+    if (total != deckSize) out.push_back("the match holds " + std::to_string(total) + " cards");
 
     if (e->slotsToPlay < 0 || e->slotsToPlay > n)
         out.push_back("slotsToPlay is " + std::to_string(e->slotsToPlay));

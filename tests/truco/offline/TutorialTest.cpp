@@ -48,7 +48,7 @@ TEST_F(TrucoTutorialTest, EveryScriptedDeckHoldsEachCardOnce) {
 
 TEST_F(TrucoTutorialTest, PaulistaHandOneAsTheScriptDealsIt) {
     startTutorial("TRUCO");
-    EXPECT_EQ(table->count("drawBotsButton"), 0u);
+    EXPECT_EQ(table->count("addBotDificultyDialog"), 0u);
     EXPECT_EQ(table->count("ignoreBotLevelSelection"), 1u);
     EXPECT_EQ(game->diff, 1);
     EXPECT_EQ(seat(2)->bot->options().level, 3);

@@ -73,20 +73,21 @@ TEST_F(HostileServerTest, ATwoSeatTableRefusesTheSidesItHasNot) {
     EXPECT_FALSE(t->seats().getUserVip("EAST"));
 }
 
-TEST_F(HostileServerTest, AFloodOfCallsTheTableCannotActOnQueuesNothingAndTheDealAnswersOnTime) {
+TEST_F(HostileServerTest, AFloodOfCallsTheTableCannotActOnStaysInTheQueuesBoundsAndTheDealStillAnswers) {
     auto t = onlineTable();
     auto s = session();
     ASSERT_TRUE(s.run(seatEveryone()));
-    const size_t before = t->getAnimTimeline()->getChildren().size();
     flood(s, 629, "showVira", [](int i) { return pf::List{"bad" + std::to_string(i)}; });
     flood(s, 629, "trucoCalled", [](int i) { return pf::List{3, true, "ghost" + std::to_string(i), 0}; });
     flood(s, 629, "trucoAnswered", [](int) { return pf::List{"ACCEPT", "ghost"}; });
     flood(s, 629, "showNewPlayTimeTruco", [](int) { return pf::List{20000, "MOON"}; });
     flood(s, 629, "enterPlayer", [](int i) { return pf::List{"MOON", "m" + std::to_string(i), "av01"}; });
     ASSERT_TRUE(TableSession::roundTrip(server, ml, FLOOD_READ_MS));
-    EXPECT_EQ(t->getAnimTimeline()->getChildren().size(), before);
+    const auto& queue = t->getAnimTimeline();
+    EXPECT_LE(queue->getChildren().size(), GameScreen::MAX_QUEUED_ANIMATIONS);
+    EXPECT_LE(queue->endTime() - queue->currentTime(), GameScreen::MAX_ANIMATION_BACKLOG_S + 1);
 
-    // The deal after the flood gets its answer when a deal without one would.
+    // The deal after the flood gets its answer once the bounded queue has played out.
     std::vector<zt::test::SessionStep> deal = {send("updateScore", {0, 0, 1}), send("createDeck"),
                                                send("beginDistribution")};
     const std::vector<std::string> seats = {"SOUTH", "WEST", "NORTH", "EAST"};
@@ -96,7 +97,7 @@ TEST_F(HostileServerTest, AFloodOfCallsTheTableCannotActOnQueuesNothingAndTheDea
                 send("distribute", {seat, (seat == "SOUTH" ? "c0" : "o0") + std::to_string(4 + round) + "a0" +
                                               std::to_string(4 + round)}));
     deal.push_back(send("showVira", {"o01ao01"}));
-    deal.push_back(wait(8000));
+    deal.push_back(wait(8000 + static_cast<int>(GameScreen::MAX_ANIMATION_BACKLOG_S * 1000)));
     deal.push_back(expect("onReadyToPlay", pf::List{}));
     ASSERT_TRUE(s.run(deal));
 }
@@ -105,11 +106,11 @@ TEST_F(HostileServerTest, AFloodOfRealCallsKeepsTheQueueBoundedAndHeartBeatsAnsw
     auto t = onlineTable();
     auto s = session();
     ASSERT_TRUE(s.run(seatEveryone()));
-    // The same call again and again takes the place of the one waiting last.
+    // The same call again and again, then calls of several kinds in turn: the queue stays within its
+    // bounds.
     flood(s, 629, "trucoCalled", [](int) { return pf::List{3, true, "bot-bia", 0}; });
     ASSERT_TRUE(TableSession::roundTrip(server, ml, FLOOD_READ_MS));
-    EXPECT_LE(t->getAnimTimeline()->getChildren().size(), 2u);
-    // Calls of several kinds in turn: the queue stays within its bounds.
+    EXPECT_LE(t->getAnimTimeline()->getChildren().size(), GameScreen::MAX_QUEUED_ANIMATIONS);
     for (int i = 0; i < 629; ++i) {
         server.call(s.toTable("trucoCalled"), {3, true, "bot-bia", 0}, 7);
         server.call(s.toTable("trucoAnswered"), {"ACCEPT", "bot-caio"}, 7);

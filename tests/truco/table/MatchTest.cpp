@@ -7,6 +7,8 @@
 #include "platform/loop/Trace.h"
 #include "support/FakeGameServer.h"
 #include "support/TrainingSetup.h"
+#include "truco/offline/TrucoBot.h"
+#include "truco/offline/TrucoBotOptions.h"
 #include "truco/offline/TrucoGame.h"
 
 using namespace zt;
@@ -153,6 +155,22 @@ TEST_F(MatchTest, ATrainingMatchIsPlayedByTapsAgainstTheBotsToTheEndOfMatchScree
     EXPECT_NE(t->engine, engine);
 }
 
+TEST_F(MatchTest, TheTrainingEngineAsksTheLevelOnTheDialogLayerAndTheChoiceSeatsItsBots) {
+    zt::test::signIn();
+    auto t = training("TRUCO", "medium");
+    ASSERT_TRUE(t);
+    // No fill-with-bots button stood behind the dialog.
+    EXPECT_FALSE(t->bots().botsButton && t->bots().botsButton->visible());
+    advance(100);
+    const auto& engine = t->engine;
+    ASSERT_TRUE(engine && engine->running);
+    EXPECT_EQ(engine->diff, 2);
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_EQ(engine->slots[static_cast<size_t>(i)]->bot->options().level, i == 2 ? 3 : 2) << i;
+        EXPECT_FALSE(t->getNick(engine->slots[static_cast<size_t>(i)]->seat).empty()) << i;
+    }
+}
+
 TEST_F(MatchTest, AnOnlineHandFollowsTheServersCallsAndSendsThePlaysInTheProtocolsOrder) {
     connect();
     TableSession s(server, ml, zt::test::TableAddress::ofGame("Truco", 7), {.strict = true});
@@ -165,7 +183,7 @@ TEST_F(MatchTest, AnOnlineHandFollowsTheServersCallsAndSendsThePlaysInTheProtoco
     EXPECT_EQ(t->getScoreboard()->getTeamNames()[0].at(1), "bot-caio");
 
     // Round 1: a tap on the card, a tap on the play area; the card moves when the server says so.
-    // A play the server refuses leaves the card in the hand, to be played again.
+    // A play the server refuses leaves the card in the hand, which waits for the server's next call.
     std::vector<zt::test::SessionStep> round1 = {
         act("the user taps the seven and the play area",
             [&] {
@@ -174,11 +192,11 @@ TEST_F(MatchTest, AnOnlineHandFollowsTheServersCallsAndSendsThePlaysInTheProtoco
             }),
         expect("trucoPlay", {"c07ac07"}).thenAnswer(pf::Value(false)),
         wait(300),
-        check("the refused card stays, playable, and the spinner went",
-              [&] {
-                  return t->hands["SOUTH"].size() == 3 && t->canPlayCard &&
-                         !t->tools().isLoadingIconVisible();
-              }),
+        check("the refused card stays and the hand waits",
+              [&] { return t->hands["SOUTH"].size() == 3 && !t->canPlayCard; }),
+        send("setCurrentPlayer", {"SOUTH"}),
+        send("showNewPlayTimeTruco", {20000, "SOUTH"}),
+        wait(1000),
         act("the user plays it again",
             [&] {
                 tap(t->hands["SOUTH"][0]);

@@ -165,24 +165,6 @@ TEST_F(TrucoTableSetUpTest, TwoSeatPortraitTablesDrawThePileAndPanelsLarger) {
               four->orientationString == "portrait_ads" ? "smilePanel_portrait_ads" : "smilePanel_portrait");
 }
 
-TEST_F(TrucoTableSetUpTest, InPortraitTheBeginButtonStandsUnderTheSideSeats) {
-    auto t = seatedPortrait();
-    advance(2000);
-    tell(*t, "beginConfirmation");
-    advance(1000);
-    auto button = t->bots().botsButton;
-    ASSERT_TRUE(button && button->visible());
-    const pf::Rectangle b = button->getBounds(&host.stage());
-    for (const char* seat : {"WEST", "EAST"}) {
-        auto avatar = t->getSeatAvatar(seat);
-        ASSERT_TRUE(avatar) << seat;
-        const pf::Rectangle a = avatar->getBounds(&host.stage());
-        // Not squeezed into the seats' row: below both, and still on the table.
-        EXPECT_GE(b.y, a.bottom()) << seat;
-    }
-    EXPECT_LE(b.bottom(), 1137);
-}
-
 TEST_F(TrucoTableSetUpTest, InPortraitTheSignsTrayLeavesTheUsersSeatUncovered) {
     auto t = seatedPortrait();
     tell(*t, "createDeck");

@@ -63,9 +63,21 @@ TEST_F(TrucoSetUpTest, TheServerCannotMakeTheCallsOnlyTheTrainingEngineMakes) {
     EXPECT_TRUE(t->hasEndpoint());
     EXPECT_FALSE(t->engine);
     EXPECT_FALSE(t->localSystem);
-    // What the server may call still reaches the table.
+    // What the server may call still reaches the table: the engine's own calls of the protocol and
+    // the table's named steps among them.
     server.call("TrucoScreenUserInterface.setTableNumber", {7});
     ASSERT_TRUE(ml.pumpUntil([&] { return t->getTableNumber() == 7; }));
+    for (const char* name :
+         {"createLocalSystem", "setShowTutorial", "attemptReactionTrump", "setCurrentPlayerImpl",
+          "showNewPlayTimeTrucoImpl", "trucoCalledTimeline", "showPlayResults"})
+        EXPECT_TRUE(t->serverMethodTable().has(name)) << name;
+    console.clear();
+    server.call("TrucoScreenUserInterface.setCurrentPlayerImpl", {"SOUTH"});
+    ASSERT_TRUE(ml.pumpUntil([&] { return t->isMyturn; }));
+    server.call("TrucoScreenUserInterface.setShowTutorial", {false});
+    server.call("TrucoScreenUserInterface.setTableNumber", {8});
+    ASSERT_TRUE(ml.pumpUntil([&] { return t->getTableNumber() == 8; }));
+    EXPECT_FALSE(consoleHas("Method not found"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "TrucoPlayFixture.h"
 #include "avatar/Avatar.h"
+#include "platform/loop/Trace.h"
 #include "support/HeldInterstitials.h"
 
 using namespace zt;
@@ -71,6 +72,36 @@ TEST_F(TurnsTest, TheTurnPassesAfterAQueuedStepAndEnablesTheUsersCardsOnlyOnTheU
     t->isTrucoCalledByMyTeam = true;
     tell(*t, "setCurrentPlayer", {"SOUTH"});
     EXPECT_FALSE(t->canSave);
+}
+
+TEST_F(TurnsTest, ABurstOfTurnsAndCallsRunsTheStepOfEveryOne) {
+    auto t = openPlaying("TRUCO");
+    deal(*t, hand);
+    advance(3000);
+    int vibrations = 0, mostClips = 0;
+    const auto old = pf::setTraceSink([&](const std::string& line) {
+        if (line.rfind("vibrate ", 0) == 0) ++vibrations;
+    });
+    // Two turns of the user, each followed at once by another seat's: both turns alert the user.
+    for (int i = 0; i < 2; ++i) {
+        tell(*t, "setCurrentPlayer", {"SOUTH"});
+        tell(*t, "setCurrentPlayer", {"WEST"});
+    }
+    // Two calls in one burst: both clips show.
+    tell(*t, "trucoCalled", {pf::Value(3), pf::Value(false), pf::Value(t->getNick("SOUTH"))});
+    tell(*t, "trucoCalled", {pf::Value(6), pf::Value(true), pf::Value(t->getNick("WEST"))});
+    for (int i = 0; i < 100; ++i) {
+        advance(50);
+        int clips = 0;
+        for (const auto& c : t->animationLayer->children())
+            if (auto mc = std::dynamic_pointer_cast<pf::MovieClip>(c); mc && mc->getChildByName("trucoCall"))
+                ++clips;
+        mostClips = std::max(mostClips, clips);
+    }
+    pf::setTraceSink(old);
+    EXPECT_EQ(vibrations, 2);
+    EXPECT_EQ(mostClips, 2);
+    EXPECT_EQ(t->getCurrentPlayerPosition(), "WEST");
 }
 
 TEST_F(TurnsTest, TheTimerOfASeatNotToPlayIsIgnoredAndMinusOneLightsWithoutACountdown) {
