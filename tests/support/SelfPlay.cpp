@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <utility>
 
 #include "savegame/SaveGame.h"
 
@@ -33,8 +34,9 @@ pf::Value SelfPlayGame::readSave(const std::string& bytes) {
     lastSave_ = bytes;
     saveRead_ = true;
     damaged_ = static_cast<bool>(damage_);
-    const std::string read = damaged_ ? damage_(bytes) : bytes;
+    const std::string read = damaged_ ? damage_(bytes) : fault_ ? fault_(bytes) : bytes;
     damage_ = nullptr;
+    fault_ = nullptr;
     try {
         return SaveGame::decodeSystem(read);
     } catch (const std::exception& e) {
@@ -52,6 +54,30 @@ void SelfPlayGame::refuseRestore(const std::string& what) {
     // The first reason is the one the table gives.
     if (setAside_.empty()) setAside_ = what;
     finished_ = true;
+}
+
+void SelfPlayGame::compareRestored() {
+    const std::string saved = std::exchange(savedSnapshot_, {});
+    if (damaged_ || saved.empty()) return;
+    const std::string restored = snapshot();
+    // The first line that differs says what the restore lost.
+    size_t a = 0, b = 0;
+    while (a < saved.size() || b < restored.size()) {
+        const size_t ea = std::min(saved.find('\n', a), saved.size());
+        const size_t eb = std::min(restored.find('\n', b), restored.size());
+        const std::string was = saved.substr(a, ea - a), is = restored.substr(b, eb - b);
+        if (was != is) {
+            fail("the restore changed the match: saved \"" + was + "\", restored \"" + is + "\"");
+            return;
+        }
+        a = ea + 1;
+        b = eb + 1;
+    }
+}
+
+bool restoredAsItShould(const SelfPlayGame& game, const SelfPlayReport& through, const SelfPlayReport& restored) {
+    if (!restored.finished || !restored.violations.empty()) return false;
+    return !game.restoreKeepsRoad() || restored.result == through.result;
 }
 
 double median(std::vector<double> values) {

@@ -28,6 +28,11 @@ class SelfPlayGame {
     virtual void saveAndRestore() = 0;
     /// The match's outcome as a text, so that two runs can be compared.
     virtual std::string result() const = 0;
+    /// Whether the last restore kept all that decides the rest of the match (its generator, a bot's
+    /// turn under way): the restored match then ends as the one played through. Where it does not,
+    /// it takes its own road: it must come back as it was saved (see compareRestored) and play on
+    /// within the rules to its end.
+    virtual bool restoreKeepsRoad() const { return true; }
     /// Lets in the answers of searches the engine sent away (to the background worker) before the
     /// clock moves on, so that each lands at the same step on every run. Nothing to wait for here.
     virtual void awaitAnswers() {}
@@ -38,6 +43,9 @@ class SelfPlayGame {
     /// hand them over; none reads every save as written.
     using SaveDamage = std::function<std::string(const std::string& bytes)>;
     void damageNextSave(SaveDamage damage) { damage_ = std::move(damage); }
+    /// Changes the bytes of the next save as a faulty restore would read them, the store having
+    /// handed them over whole: unlike a damaged save, the match must still come back as saved.
+    void faultNextRestore(SaveDamage fault) { fault_ = std::move(fault); }
     /// Whether a save was read back since the damage was asked for (the adapter saves only where
     /// the table would).
     bool saveRead() const { return saveRead_; }
@@ -69,6 +77,14 @@ class SelfPlayGame {
     bool readDamaged() const { return damaged_; }
     /// Notes the time of a decision timed elsewhere (a bot whose search answers through a callback).
     void noteDecision(double micros) { decisions_.push_back(micros); }
+    /// What the save keeps of the match (hands, table, piles, score, turn, the timers it keeps), a
+    /// line each; empty where the adapter compares none.
+    virtual std::string snapshot() const { return {}; }
+    /// Notes the snapshot of the match as it is saved.
+    void noteSaved() { savedSnapshot_ = snapshot(); }
+    /// A broken rule when the restored match, once redrawn, differs from the snapshot noted at its
+    /// save (a damaged save is not compared: it is meant to differ).
+    void compareRestored();
 
     bool finished_ = false;
     std::vector<std::string> violations_;
@@ -76,10 +92,12 @@ class SelfPlayGame {
 
   private:
     SaveDamage damage_;
+    SaveDamage fault_;
     bool damaged_ = false;
     bool saveRead_ = false;
     std::string lastSave_;
     std::string setAside_;
+    std::string savedSnapshot_;
 };
 
 struct SelfPlayOptions {
@@ -104,6 +122,10 @@ struct SelfPlayReport {
 
 /// Plays one match to its end on a manual clock, checking after every step.
 SelfPlayReport runSelfPlay(SelfPlayGame& game, const SelfPlayOptions& options);
+
+/// Whether a match saved and restored played on as its save allows, beside the same match played
+/// through: to its end within the rules, and where the restore kept the match's road, to the same end.
+bool restoredAsItShould(const SelfPlayGame& game, const SelfPlayReport& through, const SelfPlayReport& restored);
 
 /// The median of a list of values (0 for none).
 double median(std::vector<double> values);

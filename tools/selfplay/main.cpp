@@ -12,7 +12,9 @@
 // With no --type the default games are played, each at every level it has;
 // --level N plays only the games that have that level.
 // --save-everywhere plays each match through, then once more for every step,
-// saved and restored there, and checks that each ends as the played-through one.
+// saved and restored there, and checks that each ends as the played-through one; where the restore
+// does not keep all that decides the match's road (a save without its generator, a bot's turn planned
+// anew) the match must instead come back as it was saved and play on within the rules to its end.
 // --damage N plays each match through, then N times more, saved at steps spread over the match
 // and read back damaged (a seat, index or count out of range, an object missing, a value of the
 // wrong type, the bytes cut short or changed, another game's save; variant k of a seed is always
@@ -235,10 +237,13 @@ int main(int argc, char** argv) {
                 options.saveAtStep = at;
                 const auto back = runSelfPlay(*again, options);
                 ++matches;
-                if (back.result == r.result && back.violations.empty()) continue;
+                if (restoredAsItShould(*again, r, back)) continue;
                 ++broken;
-                std::printf("%-17s level %d seed %-6ld saved at step %lld ends otherwise: %s\n", key.c_str(),
-                            lvl, s, static_cast<long long>(at), back.result.c_str());
+                const char* how = !back.violations.empty() ? "breaks the rules"
+                                  : !back.finished        ? "does not end"
+                                                          : "ends otherwise";
+                std::printf("%-17s level %d seed %-6ld saved at step %lld %s: %s\n", key.c_str(), lvl, s,
+                            static_cast<long long>(at), how, back.result.c_str());
                 for (const auto& v : back.violations) std::printf("    %s\n", v.c_str());
             }
         }

@@ -132,12 +132,17 @@ std::string Scala40System::restoredDamage() const {
     const int seats = static_cast<int>(positions.size());
     std::set<std::string> seated(positions.begin(), positions.end());
     if (static_cast<int>(seated.size()) != seats) return "a seat twice";
-    if (!seated.count(myPlayer)) return "the user's seat is not at the table";
-    if (currentPlayerIndex < 0 || currentPlayerIndex >= seats) return "a turn index out of range";
-    if (positions[currentPlayerIndex] != currentPlayer) return "the turn seat is not the turn index's";
-    if (firstPlayer < -1 || firstPlayer >= seats) return "a first player out of range";
+    // Once a game is scored the seats it put out, the user's too, have left the table and the seat
+    // indexes wait for the next game: only a game in play must seat the user and its turn.
+    if (!(matchEnded && gameScored)) {
+        if (!seated.count(myPlayer)) return "the user's seat is not at the table";
+        if (currentPlayerIndex < 0 || currentPlayerIndex >= seats) return "a turn index out of range";
+        if (positions[currentPlayerIndex] != currentPlayer) return "the turn seat is not the turn index's";
+        if (firstPlayer < -1 || firstPlayer >= seats) return "a first player out of range";
+        if (gameFirstPlayerIndex < -1 || gameFirstPlayerIndex >= seats)
+            return "a game's first player out of range";
+    }
     if (maxPoints <= 0 || maxPoints > SCALA40_MOST_POINTS) return "a match length out of range";
-    if (gameFirstPlayerIndex < -1 || gameFirstPlayerIndex >= seats) return "a game's first player out of range";
     // Each of the two decks' cards lies in one place only: a hand, a pile or the board.
     std::set<std::string> cards;
     size_t held = 0;

@@ -245,7 +245,17 @@ void BuracoSelfPlay::saveAndRestore() {
     }
 }
 
+std::string BuracoSelfPlay::snapshot() const {
+    const auto& e = *engine_;
+    const std::string stock = e.deck ? BuracoUtils::getIdsFromCardAsString(*e.deck->getCards()) : "";
+    return e.getGameStateAsString() + "stock: " + stock + "\nclock: " +
+           std::to_string(static_cast<int64_t>(e.elapsedTime)) + "\n";
+}
+
 void BuracoSelfPlay::doSaveAndRestore() {
+    noteSaved();
+    const auto mover = engine_->currentPlayer();
+    roadKept_ = !(engine_->stateComprou && mover && mover->isIA);
     const std::string bytes =
         SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(engine_)));
     engine_->setGui({});
@@ -264,6 +274,7 @@ void BuracoSelfPlay::doSaveAndRestore() {
         refuseRestore("the saved engine could not be played on");
         return;
     }
+    compareRestored();
     later(100, [this] { send("setBotTurn"); });
 }
 

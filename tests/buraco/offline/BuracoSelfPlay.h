@@ -44,6 +44,9 @@ class BuracoSelfPlay : public SelfPlayGame {
     void saveAndRestore() override;
     std::string result() const override;
     void awaitAnswers() override;
+    /// A bot's turn restored after its take starts again from there, its plan lost with the old
+    /// engine: the match then takes its own road.
+    bool restoreKeepsRoad() const override { return roadKept_; }
 
     const BuracoSystemPtr& engine() const { return engine_; }
     BuracoTableDouble& table() { return *table_; }
@@ -56,6 +59,7 @@ class BuracoSelfPlay : public SelfPlayGame {
     pf::Value send(const std::string& method, pf::List args = {});
     void userTurn();
     std::string fingerprint() const;
+    std::string snapshot() const override;
     void attach(const BuracoSystemPtr& engine);
     void doSaveAndRestore();
     BuracoFacts facts() const;
@@ -68,6 +72,7 @@ class BuracoSelfPlay : public SelfPlayGame {
     uint32_t seed_ = 1;
     bool userArmed_ = false;
     bool saveWanted_ = false;
+    bool roadKept_ = true;
     int restores_ = 0;
     int hands_ = 0;
     std::string lastSeat_;

@@ -68,7 +68,12 @@ void CachetaSelfPlay::onCall(const RecordingTable::Call& call) {
         // A new deal (a restored one is a redraw of the same).
         if (!call.args.at(6).toBoolean()) ++matches_;
         timers_->scheduleLate(TABLE_CALL_MS, [this] { send("onReadyToPlay"); });
-        if (config_.tutorial) timers_->scheduleLate(TABLE_CALL_MS, [this] { send("continueTutorialMatch"); });
+        // A restored table has no lesson to go on with.
+        if (config_.tutorial && restores_ == 0)
+            timers_->scheduleLate(TABLE_CALL_MS, [this] { send("continueTutorialMatch"); });
+    } else if (m == "setScoreboardElapsed") {
+        // The restored match is redrawn: what follows are the restore's own steps (a turn passed).
+        compareRestored();
     } else if (m == "endMatch") {
         timers_->scheduleLate(END_MATCH_MS, [this] { send("onEndMatch"); });
     } else if (m == "endGame") {
@@ -94,7 +99,7 @@ void CachetaSelfPlay::awaitAnswers() {
     if (!awaitWorker()) fail("a bot's search on the background worker did not answer");
 }
 
-std::string CachetaSelfPlay::snapshot() const {
+std::string CachetaSelfPlay::fingerprint() const {
     const auto& e = *engine_;
     std::string out = e.currentPlayer + (e.buying ? "+" : "-");
     for (const auto& seat : e.positions) out += "|" + std::to_string(e.handOf(seat)->getLenght());
@@ -103,12 +108,28 @@ std::string CachetaSelfPlay::snapshot() const {
     return out;
 }
 
+std::string CachetaSelfPlay::snapshot() const {
+    const auto& e = *engine_;
+    const auto cards = [](const std::vector<std::string>& ids) {
+        std::string out;
+        for (const auto& id : ids) out += " " + id;
+        return out;
+    };
+    std::string out = "turn " + e.currentPlayer + " seats" + cards(e.positions) + " on good" +
+                      cards(e.playerOnGood) + "\n";
+    out += "stock" + cards(e.deck->getCardsId()) + "\ndiscard" + cards(e.discard->getCardsId()) + "\n";
+    if (e.vira) out += "vira " + e.vira->getCardId() + "\n";
+    for (const auto& seat : e.positions) out += seat + cards(e.handIds(seat)) + "\n";
+    for (const auto& [seat, points] : e.playersPoints) out += seat + " points " + std::to_string(points) + "\n";
+    return out;
+}
+
 void CachetaSelfPlay::probe(const std::string& info, const std::vector<std::string>& ids) {
     if (!config_.probes) return;
-    const std::string before = snapshot();
+    const std::string before = fingerprint();
     if (send("onPlayMobile", {info, pf::toValue(ids)}).toBoolean())
         fail("the wrong play " + info + " was taken");
-    if (snapshot() != before) fail("the refused play " + info + " changed the match");
+    if (fingerprint() != before) fail("the refused play " + info + " changed the match");
 }
 
 void CachetaSelfPlay::userMove() {
@@ -234,6 +255,8 @@ void CachetaSelfPlay::saveAndRestore() {
     SaveGame::registerClasses();
     CachetaSystem::registerSaveClasses();
     if (!engine_->deck || engine_->gameEnded) return;
+    roadKept_ = !engine_->tutorial;
+    noteSaved();
     const std::string bytes =
         SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(engine_)));
     engine_->setGui({});

@@ -31,6 +31,8 @@ class CachetaSelfPlay : public SelfPlayGame {
     void saveAndRestore() override;
     void awaitAnswers() override;
     std::string result() const override;
+    /// A tutorial match restored plays on as a plain one.
+    bool restoreKeepsRoad() const override { return roadKept_; }
     CachetaTableDouble& table() { return *table_; }
     int restores() const { return restores_; }
 
@@ -44,7 +46,9 @@ class CachetaSelfPlay : public SelfPlayGame {
     pf::Value send(const std::string& method, const pf::List& args = {});
     /// A wrong play that must be refused and change nothing.
     void probe(const std::string& info, const std::vector<std::string>& ids);
-    std::string snapshot() const;
+    /// The match as a wrong play must leave it.
+    std::string fingerprint() const;
+    std::string snapshot() const override;
 
     CachetaSelfPlayConfig config_;
     std::shared_ptr<ManualSystemTimers> timers_;
@@ -53,6 +57,7 @@ class CachetaSelfPlay : public SelfPlayGame {
     std::shared_ptr<std::set<std::string>> marks_ = std::make_shared<std::set<std::string>>();
     std::map<std::string, int> lastPoints_;
     bool userArmed_ = false;
+    bool roadKept_ = true;
     int restores_ = 0;
     int matches_ = 0;
     std::string ending_;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Scala40Fixture.h"
 #include "Scala40SelfPlay.h"
 #include "platform/value/Convert.h"
@@ -103,6 +105,39 @@ TEST_F(Scala40RestoreTest, AGameSavedAfterItsLastDiscardEndsOnceDuringTheRefresh
     restore();
     EXPECT_EQ(table->count("endMatch"), 1u);
     EXPECT_EQ(engine->playersPoints, points);
+}
+
+// Saved while the last game's sheet shows, its scoring having put seats out: the user (the match is
+// lost), or a bot seated before the seat in turn (the turn index then points past the table).
+TEST_F(Scala40RestoreTest, AGameSavedAfterItsScoringPutSeatsOutEndsAsItWould) {
+    for (const std::string out : {"SOUTH", "WEST"}) {
+        start();
+        endFirstRound();
+        while (engine->currentPlayer != "EAST") engine->nextPlayer();
+        // The seats left in hold a two each; the seat put out is charged its whole hand.
+        const char* twos[] = {"c02a00", "o02a00", "e02a00"};
+        int i = 0;
+        for (const std::string seat : {"SOUTH", "WEST", "NORTH"})
+            if (seat != out) setHand(seat, {twos[i++]});
+        engine->isOpeningAndKnocking = false;
+        engine->playersPoints[out] = 100;
+        engine->endGame();
+        ASSERT_EQ(std::count(engine->positions.begin(), engine->positions.end(), out), 0) << out;
+        const auto points = engine->playersPoints;
+        restore();
+        EXPECT_EQ(table->count("endMatch"), 1u) << out;
+        EXPECT_EQ(engine->playersPoints, points) << out;
+        call("onEndMatch");
+        settle();
+        if (out == "SOUTH") {
+            EXPECT_EQ(table->count("endGameScala40"), 1u);
+            EXPECT_EQ(table->count("iLost"), 1u);
+        } else {
+            EXPECT_EQ(table->count("endGameScala40"), 0u);
+            EXPECT_GE(table->count("distributeCardsScala40"), 2u) << "the next game is dealt";
+            EXPECT_EQ(engine->positions, (std::vector<std::string>{"SOUTH", "NORTH", "EAST"}));
+        }
+    }
 }
 
 TEST_F(Scala40RestoreTest, AChangeOfTurnPendingAtTheSaveHappensAfterTheRefresh) {

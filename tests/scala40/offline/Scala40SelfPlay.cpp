@@ -67,6 +67,8 @@ void Scala40SelfPlay::onCall(const RecordingTable::Call& call) {
     if (call.method == "distributeCardsScala40")
         timers_->scheduleLate(READY_MS, [this] { send("onReadyToPlay"); });
     if (call.method == "endMatch") timers_->scheduleLate(END_SHOWN_MS, [this] { send("onEndMatch"); });
+    // The table is redrawn: what follows are the restore's own steps (a game that had ended is scored).
+    if (call.method == "endRefresh") compareRestored();
     if (call.method == "endGameScala40") ending_ = call.text();
     if (call.method == "iWon" || call.method == "iLost") {
         ending_ += " " + call.method;
@@ -89,11 +91,11 @@ void Scala40SelfPlay::userTurn() {
     if (engine_->matchEnded || engine_->currentPlayer != "SOUTH") return;
     if (probes_) {
         // A meld before the draw is refused and changes nothing.
-        const auto before = snapshot();
+        const auto before = fingerprint();
         if (answered(
                 send("onPlayMobile", {"PLAY_MELD", pf::toValue(engine_->hand("SOUTH")->getCardsId()), -1})))
             fail("a meld before the draw was accepted");
-        if (snapshot() != before) fail("a refused meld changed the game");
+        if (fingerprint() != before) fail("a refused meld changed the game");
     }
     // A restored turn may have drawn already.
     if (engine_->buying && !answered(send("onPlayMobile", {"BUYPILE_CLIKED", pf::Value::list({}), -1}))) {
@@ -136,7 +138,7 @@ void Scala40SelfPlay::awaitAnswers() {
     if (!awaitWorker()) fail("a bot's search on the background worker did not answer");
 }
 
-std::string Scala40SelfPlay::snapshot() const {
+std::string Scala40SelfPlay::fingerprint() const {
     std::string out = engine_->currentPlayer + (engine_->buying ? "+" : "-");
     for (const auto& c : engine_->deck->getCardsId()) out += c;
     out += "|";
@@ -146,6 +148,21 @@ std::string Scala40SelfPlay::snapshot() const {
         for (const auto& c : h->getCardsId()) out += c;
     }
     out += "|" + std::to_string(engine_->submittedMelds.size());
+    return out;
+}
+
+std::string Scala40SelfPlay::snapshot() const {
+    const auto& e = *engine_;
+    const auto cards = [](const std::vector<std::string>& ids) {
+        std::string out;
+        for (const auto& id : ids) out += " " + id;
+        return out;
+    };
+    std::string out = "turn " + e.currentPlayer + " seats" + cards(e.positions) + "\n";
+    out += "stock" + cards(e.deck->getCardsId()) + "\ndiscard" + cards(e.discard->getCardsId()) + "\n";
+    for (const auto& [seat, h] : e.hands) out += seat + cards(h->getCardsId()) + "\n";
+    for (const auto& m : e.submittedMelds) out += "meld" + cards(m) + "\n";
+    for (const auto& [seat, points] : e.playersPoints) out += seat + " points " + std::to_string(points) + "\n";
     return out;
 }
 
@@ -173,6 +190,8 @@ void Scala40SelfPlay::saveAndRestore() {
     SaveGame::registerClasses();
     Scala40System::registerSaveClasses();
     if (!engine_->deck || finished_) return;
+    roadKept_ = !(engine_->seatPlaysItself(engine_->currentPlayer) && engine_->botBought && !engine_->discarded);
+    noteSaved();
     const std::string bytes =
         SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(engine_)));
     engine_->onPropagableAction("quit", {});

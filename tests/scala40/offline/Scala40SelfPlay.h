@@ -23,6 +23,8 @@ class Scala40SelfPlay : public SelfPlayGame {
     void saveAndRestore() override;
     std::string result() const override;
     void awaitAnswers() override;
+    /// A bot's turn restored after its draw plans its melds anew: the match then takes its own road.
+    bool restoreKeepsRoad() const override { return roadKept_; }
     RecordingTable& table() { return *table_; }
     /// The match's points by seat (penalty points: lower is better).
     const std::map<std::string, int>& points() const { return engine_->playersPoints; }
@@ -34,7 +36,9 @@ class Scala40SelfPlay : public SelfPlayGame {
     void userMelds();
     void userDiscard();
     pf::Value send(const std::string& method, const pf::List& args = {});
-    std::string snapshot() const;
+    /// The table as a wrong play must leave it.
+    std::string fingerprint() const;
+    std::string snapshot() const override;
 
     int level_;
     bool probes_;
@@ -44,6 +48,7 @@ class Scala40SelfPlay : public SelfPlayGame {
     std::shared_ptr<std::set<std::string>> marks_ = std::make_shared<std::set<std::string>>();
     std::string ending_;
     uint64_t userTurnSerial_ = 0;
+    bool roadKept_ = true;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

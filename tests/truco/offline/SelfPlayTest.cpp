@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "TrucoSelfPlay.h"
+#include "savegame/SaveGame.h"
 #include "support/SelfPlayRegistry.h"
 
 using namespace zt;
@@ -16,12 +20,16 @@ std::string describe(const SelfPlayReport& r) {
     return out;
 }
 
-SelfPlayReport play(const TrucoSelfPlayConfig& config, uint32_t seed, int64_t saveAt = -1) {
-    TrucoSelfPlay game(config);
+SelfPlayReport play(TrucoSelfPlay& game, uint32_t seed, int64_t saveAt = -1) {
     SelfPlayOptions options;
     options.seed = seed;
     options.saveAtStep = saveAt;
     return runSelfPlay(game, options);
+}
+
+SelfPlayReport play(const TrucoSelfPlayConfig& config, uint32_t seed, int64_t saveAt = -1) {
+    TrucoSelfPlay game(config);
+    return play(game, seed, saveAt);
 }
 
 }  // namespace
@@ -82,15 +90,48 @@ TEST(TrucoSelfPlayTest, AMatchSavedAnywherePlaysOnToItsEnd) {
             ASSERT_TRUE(through.finished) << type;
             ASSERT_TRUE(through.violations.empty()) << describe(through);
             // Save points spread over the match, from the first deal to its last steps. The restored
-            // match starts its delays afresh and draws on from the generator, so it takes its own road.
+            // match starts its delays afresh and draws on from the generator, so it takes its own road:
+            // it must come back as saved and play on within the rules, the self-play command's verdict.
             for (int k = 1; k <= 5; ++k) {
                 const int64_t at = 1 + (through.steps - 2) * k / 6 + static_cast<int64_t>(seed * 13 % 7);
-                const auto restored = play(config, s, at);
-                EXPECT_TRUE(restored.finished) << type << " seed " << s << " saved at step " << at;
-                EXPECT_TRUE(restored.violations.empty())
-                    << type << " saved at " << at << ": " << describe(restored);
+                TrucoSelfPlay game(config);
+                const auto restored = play(game, s, at);
+                EXPECT_TRUE(game.saveRead()) << type << " saved at " << at;
+                EXPECT_TRUE(restoredAsItShould(game, through, restored))
+                    << type << " seed " << s << " saved at " << at << ": " << describe(restored);
             }
         }
+}
+
+// A restore that loses a card of the deck, or a point, is broken, though the match it leaves plays
+// on to an end: without the generator that end proves nothing.
+TEST(TrucoSelfPlayTest, ARestoreThatLosesACardOrAPointIsBroken) {
+    TrucoSelfPlayConfig config;
+    const uint32_t seed = 65537;
+    const auto through = play(config, seed);
+    ASSERT_TRUE(through.finished) << describe(through);
+    const std::pair<const char*, std::function<void(TrucoGame&)>> losses[] = {
+        {"a card", [](TrucoGame& g) { g.deck.pop_back(); }},
+        {"a point",
+         [](TrucoGame& g) {
+             if (g.scores[0] + g.scores[1] == 0) ADD_FAILURE() << "no point to lose";
+             --g.scores[g.scores[0] > 0 ? 0 : 1];
+         }},
+    };
+    for (const auto& [what, lose] : losses) {
+        TrucoSelfPlay game(config);
+        game.faultNextRestore([&lose](const std::string& bytes) {
+            const auto engine = SaveGame::decodeSystem(bytes).recordAs<TrucoGame>();
+            lose(*engine);
+            return SaveGame::encodeSystem(pf::Value(engine));
+        });
+        const auto restored = play(game, seed, through.steps / 2);
+        ASSERT_TRUE(game.saveRead()) << what;
+        EXPECT_FALSE(restoredAsItShould(game, through, restored)) << what;
+        ASSERT_FALSE(restored.violations.empty()) << what;
+        EXPECT_NE(restored.violations.front().find("the restore changed the match"), std::string::npos)
+            << what << ": " << restored.violations.front();
+    }
 }
 
 TEST(TrucoSelfPlayTest, TheSelfPlayCommandPlaysTheTrucoGamesAsTheHarnessDoes) {

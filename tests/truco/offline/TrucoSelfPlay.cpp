@@ -141,6 +141,9 @@ void TrucoSelfPlay::watchTurns(const TrucoTableDouble::Call& call) {
     if (restoring_) {
         // The restore names the seat to play: the turn goes on from there.
         if (m == "setCurrentPlayer") {
+            // The match is redrawn: what follows are the restore's own moves (an answer the rules
+            // leave the user no choice in).
+            compareRestored();
             namedCurrent_ = call.args.at(0).toText();
             if (cardsThisRound_ == 0) roundLeader_ = namedCurrent_;
             expectedNext_.clear();
@@ -408,6 +411,10 @@ std::vector<std::string> TrucoSelfPlay::check() {
 }
 
 void TrucoSelfPlay::saveAndRestore() {
+    // The table may save once the bot level is chosen: before that (a staff command on its way) it
+    // holds no match.
+    if (!engine_->begun()) return;
+    noteSaved();
     const std::string bytes = SaveGame::encodeSystem(pf::Value(engine_));
     engine_->setGui({});
     engine_.reset();
@@ -424,6 +431,45 @@ void TrucoSelfPlay::saveAndRestore() {
     const bool ok = restored->refresh();
     restoring_ = false;
     if (!ok) refuseRestore("the saved match could not be played on");
+}
+
+std::string TrucoSelfPlay::snapshot() const {
+    const auto e = engine_;
+    if (!e) return {};
+    const auto cards = [](const std::vector<TrucoCardPtr>& list) {
+        std::string out;
+        for (const auto& c : list) out += " " + (c ? c->externalId : std::string("-"));
+        return out;
+    };
+    const auto numbers = [](const std::vector<int>& list) {
+        std::string out;
+        for (int v : list) out += " " + std::to_string(v);
+        return out;
+    };
+    const auto seats = [](const std::vector<TrucoSlotPtr>& list) {
+        std::string out;
+        for (const auto& s : list) out += " " + (s ? s->seat : std::string("-"));
+        return out;
+    };
+    std::string out = "score" + numbers(e->scores) + " play " + std::to_string(e->playId) + "\n";
+    out += "turn " + std::to_string(e->currentSlot) + " starter " + std::to_string(e->setStartingSlot) +
+           " to play " + std::to_string(e->slotsToPlay) + " rounds" + numbers(e->roundWinner) + "\n";
+    out += "deck" + cards(e->deck) + " vira" + cards({e->vira}) + "\n";
+    for (const auto& s : e->slots)
+        out += s->seat + " hand" + cards(s->hand) + " up" + cards({s->dealed}) + " down" + cards({s->hide}) + "\n";
+    out += "table" + cards(e->thisRoundCards) + "\n";
+    out += "bet " + std::to_string(e->currentBet) + " team " + std::to_string(e->lastBetTeam) + " to answer" +
+           seats(e->slotsToAnswer) + " answers" + numbers(e->answers) + "\n";
+    out += "envido " + std::to_string(e->currentEnvido) + " to answer" + seats(e->envidoSlotsToAnswer) +
+           " calls" + numbers(e->envidoMaxAnswered) + " played " + std::to_string(e->envidoAlreadyPlayed) + "\n";
+    out += "flor " + std::to_string(e->currentFlor) + " to answer" + seats(e->florSlotsToAnswer) + " calls" +
+           numbers(e->florMaxAnswered) + "\n";
+    out += "end of hand " + std::to_string(e->endSetScheduled) + " " + std::to_string(e->refreshSetWinner) +
+           " clock " + std::to_string(static_cast<int64_t>(e->elapsedTime)) + "\n";
+    // The timers the save keeps, with the time each has left.
+    for (const auto& f : e->recordType().fields())
+        if (f.name == "pendingSteps") out += "timers " + f.get(*e).toText() + "\n";
+    return out;
 }
 
 std::string TrucoSelfPlay::result() const {

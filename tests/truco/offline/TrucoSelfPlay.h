@@ -41,6 +41,8 @@ class TrucoSelfPlay : public SelfPlayGame {
     std::vector<std::string> check() override;
     void saveAndRestore() override;
     std::string result() const override;
+    /// The save keeps no generator: a restored match draws on from the program's.
+    bool restoreKeepsRoad() const override { return false; }
 
     const TrucoGamePtr& engine() const { return engine_; }
     const TrucoTableDouble& table() const { return *table_; }
@@ -57,6 +59,7 @@ class TrucoSelfPlay : public SelfPlayGame {
     void attach(const TrucoGamePtr& engine);
     TrucoFacts facts() const;
     void fail(const std::string& what) override;
+    std::string snapshot() const override;
     std::string nextSeat(const std::string& seat) const;
 
     TrucoSelfPlayConfig config_;
