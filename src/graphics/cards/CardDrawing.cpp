@@ -131,8 +131,8 @@ void Card::drawFront() {
         }
         show(body->getChildByName("highlight"), highlight_[0]);
 
-        if (highlight_[1] && body->currentFrame() == CardBody::HIGHLIGHT2) p.card->estrelas()->gotoAndPlay(1);
-        if (highlight_[4] && !pulsePlayed_ && body->currentFrame() == CardBody::HIGHLIGHT5) {
+        if (highlight_[1]) p.card->estrelas()->gotoAndPlay(1);
+        if (highlight_[4] && !pulsePlayed_) {
             pulsePlayed_ = true;
             playRun(p.card->pulse().get(), 1, 12, owner());
         }
@@ -216,15 +216,8 @@ void Card::flip() {
     if (!p.flipGroup) {
         auto group = std::make_shared<pf::Sprite>();
         group->setName("flipGroup");
-        auto face = p.faceParts();
-        // The group takes the place of the lowest face part, so the marks stay above it.
-        int at = numChildren();
-        for (const auto& d : face) {
-            const int i = getChildIndex(d);
-            if (i >= 0) at = std::min(at, i);
-        }
-        addChildAt(group, at);
-        for (const auto& d : face) group->addChild(d);
+        addChild(group);
+        for (const auto& d : p.faceParts()) group->addChild(d);
         p.flipGroup = group;
         p.flipScale = group->scaleX();
     }
