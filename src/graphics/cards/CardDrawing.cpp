@@ -216,8 +216,17 @@ void Card::flip() {
     if (!p.flipGroup) {
         auto group = std::make_shared<pf::Sprite>();
         group->setName("flipGroup");
-        addChild(group);
-        for (const auto& d : p.faceParts()) group->addChild(d);
+        auto face = p.faceParts();
+        // The group takes the place of the lowest face part: in front of every part it would hide
+        // the marks shown over the face (the forced mark, the trick marks), which nothing brings
+        // back to the front.
+        int at = numChildren();
+        for (const auto& d : face) {
+            const int i = getChildIndex(d);
+            if (i >= 0) at = std::min(at, i);
+        }
+        addChildAt(group, at);
+        for (const auto& d : face) group->addChild(d);
         p.flipGroup = group;
         p.flipScale = group->scaleX();
     }

@@ -192,6 +192,17 @@ TEST_F(CardStatesTest, StarsPlayWithTheCaptureHighlight) {
     EXPECT_TRUE(stars->isPlaying());
 }
 
+TEST_F(CardStatesTest, TheMarksOverTheFaceStayAboveItAfterTheFirstFlip) {
+    auto c = onStage("CONQUIAN", "e01a01");
+    c->setFliped(true);
+    c->setFliped(false);
+    advance(300);
+    auto group = c->getChildByName("flipGroup");
+    ASSERT_TRUE(group);
+    c->setForzado(true);
+    EXPECT_GT(c->getChildIndex(c->forzado().get()), c->getChildIndex(group.get()));
+}
+
 TEST_F(CardStatesTest, TheEffectsFollowTheirFlagsWhateverTheBodyShows) {
     // A higher level shows another body frame; the stars still start, and the pulse plays once
     // (used up under a trick mark too).
