@@ -113,7 +113,7 @@ class Writer {
                 if (!r || ref(r)) return nullRef(r.get());
                 const RecordType& type = r->recordType();
                 byte(T_RECORD);
-                text(type.writeName());
+                text(type.storedName());
                 varint(type.fields().size());
                 for (const auto& f : type.fields()) {
                     text(f.name);

@@ -62,6 +62,12 @@ class RecordType {
         fields_.insert(fields_.begin(), base.fields_.begin(), base.fields_.end());
         return *this;
     }
+    /// The name the typed object-graph encoding (store files, saved games) writes this type under,
+    /// when it differs from the write name; register it as a read name too, to be read back.
+    RecordType& storedAs(std::string name) {
+        storedName_ = std::move(name);
+        return *this;
+    }
     /// Marks a versioned record: its field map carries "VERSION" = "1".
     RecordType& versioned(bool v = true) {
         versioned_ = v;
@@ -69,6 +75,7 @@ class RecordType {
     }
 
     const std::string& writeName() const { return writeName_; }
+    const std::string& storedName() const { return storedName_.empty() ? writeName_ : storedName_; }
     const std::vector<std::string>& readNames() const { return readNames_; }
     const std::vector<RecordField>& fields() const { return fields_; }
     const RecordField* findField(const std::string& name) const;
@@ -77,6 +84,7 @@ class RecordType {
 
   private:
     std::string writeName_;
+    std::string storedName_;
     std::vector<std::string> readNames_;
     std::function<std::shared_ptr<Record>()> factory_;
     std::vector<RecordField> fields_;

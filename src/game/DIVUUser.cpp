@@ -80,7 +80,8 @@ double DIVUUser::getDaysSinceCreation() const {
 
 const pf::RecordType& DIVUUser::type() {
     static const pf::RecordType t =
-        pf::RecordType::of<DIVUUser>(CLASS_NAME)
+        pf::RecordType::of<DIVUUser>(CLASS_NAME, {STORED_ALIAS})
+            .storedAs(STORED_ALIAS)
             .versioned()
             .field("id", &DIVUUser::id)
             .field("alias", &DIVUUser::alias)

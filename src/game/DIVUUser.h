@@ -24,6 +24,8 @@ namespace zt {
 class DIVUUser : public SerializationBase {
   public:
     static constexpr const char* CLASS_NAME = "com.nordel.mobile.game.DIVUUser";
+    /// The alias of the record in saved games and store files: its package alone.
+    static constexpr const char* STORED_ALIAS = "com.nordel.mobile.game";
     static constexpr const char* PLACEHOLDER_ID = "-1";
 
     using ResultCallback = std::function<void(const pf::Value&)>;

@@ -171,11 +171,8 @@ bool SaveGame::isSaveGameEnabled(const std::string& gameType) {
     if (CoreServices::remoteString("savegame_enable", "true") != "true") {
         Register& r = file(state().current);
         Arrays a = arraysOf(r);
-        if (!a.systems->empty() || !a.types->empty()) {
-            a.systems->clear();
-            a.types->clear();
-            r.save();
-        }
+        a.systems->clear();
+        a.types->clear();
         return false;
     }
     return CoreServices::remoteString("savegame_" + gameType, "true") == "true";
@@ -238,17 +235,14 @@ void SaveGame::write(const pf::Value& system, const std::string& gameType) {
     for (long i; (i = indexOf(a, upperType)) >= 0;) removeAt(a, static_cast<size_t>(i));
     if (upperType == "SOLITAIRE") {
         if (auto rec = system.record())
-            if (const auto* f = rec->recordType().findField("buyQuantity")) {
+            if (const auto* f = rec->recordType().findField("buyQuantity"))
                 Register::getInstance().setValue(SOLITAIRE_MODE, f->get(*rec));
-                Register::getInstance().save();
-            }
     }
     std::string bytes;
     try {
         bytes = encodeSystem(system);
     } catch (const std::exception& e) {
         saveGameLog().error("The game {} cannot be saved: {}", gameType, e.what());
-        r.save();
         return;
     }
     auto data = std::make_shared<pf::ByteArray>(
@@ -257,8 +251,6 @@ void SaveGame::write(const pf::Value& system, const std::string& gameType) {
     data->setPosition(0);
     a.systems->push_back(pf::Value(data));
     a.types->push_back(pf::Value(gameType));
-    // Saves reach the disk at once: a crash or a kill must not lose the game.
-    r.save();
 }
 
 bool SaveGame::hasGameSaved(const std::string& gameType) {
@@ -280,7 +272,6 @@ pf::Value SaveGame::getSaveSystem(const std::string& gameType) {
     if (index < 0) return pf::Value::null();
     const pf::Value stored = (*a.systems)[index];
     removeAt(a, static_cast<size_t>(index));
-    r.save();
     state().lastTaken[upperType] = stored;
     pf::Value system;
     try {
@@ -321,7 +312,6 @@ bool SaveGame::removeFirst(const std::string& fileName, const std::string& upper
     const long index = indexOf(a, upperGameType);
     if (index < 0) return false;
     removeAt(a, static_cast<size_t>(index));
-    r.save();
     return true;
 }
 
@@ -349,6 +339,10 @@ std::vector<std::string> SaveGame::savedGameTypes(const std::string& fileName) {
     std::vector<std::string> out;
     for (const auto& v : *arraysOf(file(fileName)).types) out.push_back(v.toText());
     return out;
+}
+
+void SaveGame::saveFiles() {
+    for (auto& [name, r] : state().files) r->save();
 }
 
 void SaveGame::reset() {

@@ -60,7 +60,9 @@ class SaveGame {
     static std::vector<std::string> savedGameTypes(const std::string& fileName);
     /// Whether an autosave waits.
     static bool autoSavePending();
-    /// Closes the files and drops a waiting autosave (tests, and a change of store folder).
+    /// Writes the save files out; the app does it as it closes (saves never force a write).
+    static void saveFiles();
+    /// Closes the files unwritten and drops a waiting autosave (tests, and a change of store folder).
     static void reset();
     /// The functions the background worker may run.
     using WorkerFunction = pf::Value (*)(const pf::List& args);

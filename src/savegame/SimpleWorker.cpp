@@ -12,7 +12,6 @@
 #include "savegame/SaveGame.h"
 #include "savegame/SimpleWorkerInternal.h"
 #include "system/MeldsHandler.h"
-#include "system/SysContainer2.h"
 #include "utils/CoreServices.h"
 #include "utils/Logger.h"
 
@@ -178,9 +177,6 @@ void SimpleWorker::startWorker() {
     b.worker->setSharedProperty("workerToMain",
                                 pf::Value(std::static_pointer_cast<pf::Object>(b.workerToMain)));
     b.worker->setSharedProperty("saveData", pf::Value(SaveGame::currentFileName()));
-    // The worker's shared generator goes on from this thread's: unseeded (the app) it draws from the
-    // system, seeded (a replay, a test) the offline systems on the worker draw the same on every run.
-    b.worker->setSharedProperty("randomState", pf::Value(static_cast<double>(SysContainer2::rd().getSeed())));
     b.workerToMain->receive([](pf::ListPtr m) {
         onMainMessage(*m);
         settled();
@@ -227,7 +223,6 @@ void SimpleWorker::workerMain() {
     workerManager();
     b.mainToWorker = pf::Worker::getSharedProperty("mainToWorker").objectAs<pf::MessageChannel>();
     b.workerToMain = pf::Worker::getSharedProperty("workerToMain").objectAs<pf::MessageChannel>();
-    SysContainer2::rd() = Random::fromNumber(pf::Worker::getSharedProperty("randomState").toNumber());
     try {
         b.saveData = pf::Worker::getSharedProperty("saveData").toText();
     } catch (const std::exception& e) {

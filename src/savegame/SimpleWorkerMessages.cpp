@@ -106,12 +106,12 @@ void SimpleWorker::onWorkerMessage(const pf::List& m) {
     try {
         handleWorkerMessage(m);
     } catch (const std::exception& e) {
-        const std::string text = "worker error processing request: " + textOf(m) + " (" + e.what() + ")";
+        const std::string text = "worker error processing request: " + textOf(m);
         sendToMain({MSG_TYPE_DEBUG, text});
         // A call must not be left waiting for an answer that will never come.
         const int type = m.at(0).toInt();
         if (type == MSG_TYPE_METHOD || type == MSG_TYPE_INSTANCE_METHOD)
-            sendToMain({MSG_TYPE_METHOD_ERROR, m.at(1), text});
+            sendToMain({MSG_TYPE_METHOD_ERROR, m.at(1), text + ": " + e.what()});
     }
 }
 

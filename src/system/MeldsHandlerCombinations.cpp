@@ -319,8 +319,10 @@ Melds MeldsHandler::setMeldsOrderInHand(const Melds& melds, const Ids& hand) {
 
 Melds MeldsHandler::getBestMeldsInOrderWithoutConflics(const Ids& allCards, const Ids& jokers, int tokMin,
                                                        int tokMax) {
+    // The search sorts the hand by value; the melds follow that order.
     Ids cards = allCards;
-    return resolveConflict(setMeldsOrderInHand(getBestMelds(cards, jokers, tokMin, tokMax), allCards));
+    Melds best = getBestMelds(cards, jokers, tokMin, tokMax);
+    return resolveConflict(setMeldsOrderInHand(best, cards));
 }
 
 }  // namespace zt

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "system/BuracoLogger.h"
 #include "system/BuracoUtils.h"
 #include "system/SysCardFactory.h"
 #include "system/SysError.h"
@@ -29,11 +30,6 @@ std::string part(const std::string& s, size_t pos, size_t n) {
 Random& SysContainer2::rd() {
     thread_local Random generator(0);
     return generator;
-}
-
-std::function<bool()>& SysContainer2::logInFull() {
-    thread_local std::function<bool()> hook;
-    return hook;
 }
 
 int SysContainer2::tableOrder(const std::string& a, const std::string& b, bool bySuit) {
@@ -315,8 +311,7 @@ void SysContainer2::createDeckWithWeights(const std::vector<int>& numbers, const
 }
 
 std::string SysContainer2::toString() const {
-    const auto& full = logInFull();
-    if (full && full()) {
+    if (BuracoLogger::DOLOG) {
         std::string out;
         for (size_t i = 0; i < list.size(); ++i) {
             if (i) out += ",";

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,9 +19,6 @@ class SysContainer2 : public SysContainerInterface {
 
     /// The shared generator of every local deal, one per thread; unseeded at start.
     static Random& rd();
-    /// When it answers true the text form lists every id (the Buraco engine's
-    /// log switch); otherwise it gives the count.
-    static std::function<bool()>& logInFull();
     /// The card order of the Buraco table: by suit letter, value (ace after the
     /// king) and deck letter, or by value (ace first), suit letter and deck letter.
     /// Weight digits take no part. Gives -1, 0 or 1.

@@ -36,17 +36,29 @@ TEST_F(SaveGameTest, RoundTripKeepsTheGraphAndItsSharedReferences) {
     EXPECT_TRUE(logged("resume saved game of cacheta"));
 }
 
-TEST_F(SaveGameTest, SavesReachTheDisk) {
+TEST_F(SaveGameTest, SavesReachTheDiskWhenTheFilesAreWrittenOut) {
     SaveGame::saveSystem(pf::Value(makeSystem(3)), "TRUCO");
-    // A fresh start: nothing kept in memory.
+    EXPECT_EQ(pf::KeyValueStore(SaveGame::SAVE_FILE).entries().count(SaveGame::SYSTEM_ARRAY), 0u);
+    // The app's close writes the files.
+    SaveGame::saveFiles();
     SaveGame::reset();
-    pf::KeyValueStore file(SaveGame::SAVE_FILE);
-    EXPECT_EQ(file.entries().count(SaveGame::SYSTEM_ARRAY), 1u);
+    EXPECT_EQ(pf::KeyValueStore(SaveGame::SAVE_FILE).entries().count(SaveGame::SYSTEM_ARRAY), 1u);
     auto loaded = asSystem(SaveGame::getSaveSystem("TRUCO"));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->moves, 3);
+    SaveGame::saveFiles();
     SaveGame::reset();
     EXPECT_FALSE(SaveGame::hasGameSaved("TRUCO"));  // the taking reached the disk too
+}
+
+TEST_F(SaveGameTest, TheUserRecordTravelsUnderItsPackageAlias) {
+    auto user = std::make_shared<DIVUUser>("7", "ana");
+    const std::string bytes = SaveGame::encodeSystem(pf::Value(user));
+    EXPECT_NE(bytes.find(DIVUUser::STORED_ALIAS), std::string::npos);
+    EXPECT_EQ(bytes.find(DIVUUser::CLASS_NAME), std::string::npos);
+    auto back = SaveGame::decodeSystem(bytes).recordAs<DIVUUser>();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->alias, "ana");
 }
 
 TEST_F(SaveGameTest, OneSavePerGameTypeTheNewestLast) {
@@ -179,6 +191,7 @@ TEST_F(SaveGameTest, SavesOfAnotherVersionOrCutShortAreRefused) {
     SaveGame::saveSystem(pf::Value(makeSystem()), "TRUCO");
     SaveGame::saveSystem(pf::Value(makeSystem()), "CACHETA");
     SaveGame::saveSystem(pf::Value(makeSystem()), "BURACO");
+    SaveGame::saveFiles();
     Register r(SaveGame::SAVE_FILE);
     auto systems = r.getValue(SaveGame::SYSTEM_ARRAY).list();
     ASSERT_EQ(systems->size(), 3u);

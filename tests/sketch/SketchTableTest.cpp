@@ -267,7 +267,9 @@ TEST_F(SketchTableTest, TheGuessLineKeysAndTheReport) {
     ASSERT_TRUE(part(*t, "report")->visible());
     tapPart(*t, "report");
     ASSERT_TRUE(Screen::co && Screen::co->stage());
-    ASSERT_TRUE(host.tapObject(*Screen::co->element("confirm")));
+    auto overlay = Screen::co->getChild<pf::MovieClip>("ConfirmOverlay");
+    ASSERT_TRUE(overlay);
+    ASSERT_TRUE(host.tapObject(*overlay->getChildByName("option2")));
     ASSERT_TRUE(s.run({expect("denounceClicked", "the canvas as a JPEG", [](const pf::List& a) {
         return a.size() == 1 && a.at(0).isBytes() && a.at(0).bytes()->length() > 100;
     })}));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "system/BuracoLogger.h"
 #include "system/LocalSystemSeedManager.h"
 #include "system/SysCard.h"
 #include "system/SysCardFactory.h"
@@ -283,9 +284,9 @@ TEST_F(ContainerTest, TextForm) {
     t1.addCardAsInt(2);
     t1.addCardAsInt(42);
     EXPECT_EQ(t1.toString(), "2 cards");
-    SysContainer2::logInFull() = [] { return true; };
+    BuracoLogger::DOLOG = true;
     EXPECT_EQ(t1.toString(), "c01a13,o05a04");
-    SysContainer2::logInFull() = nullptr;
+    BuracoLogger::DOLOG = false;
 }
 
 TEST_F(ContainerTest, SeedSetUp) {

@@ -123,9 +123,10 @@ TEST(Melds, BestMeldsAndConflicts) {
     Ids order = {"c08a07", "p05a04"};
     EXPECT_EQ(MeldsHandler::setMeldsOrderInHand(conflicting, order),
               (Melds{conflicting[1], conflicting[2], conflicting[0]}));
+    // The melds follow the hand as the search sorted it (by value), not as given.
     Ids all = {"c08a07", "c06a05", "c07a06", "o05a04", "p05a04", "c05a04"};
     EXPECT_EQ(MeldsHandler::getBestMeldsInOrderWithoutConflics(all, NONE, 3, 3),
-              (Melds{{"c06a05", "c07a06", "c08a07"}, {"c05a04", "o05a04", "p05a04"}}));
+              (Melds{{"c05a04", "o05a04", "p05a04"}, {"c06a05", "c07a06", "c08a07"}}));
 }
 
 TEST(Melds, BestMeldsWithAJokerAndCardToFind) {

@@ -131,8 +131,8 @@ void Card::drawFront() {
         }
         show(body->getChildByName("highlight"), highlight_[0]);
 
-        if (highlight_[1] && body->currentFrame() == CardBody::HIGHLIGHT2) p.card->estrelas()->gotoAndPlay(1);
-        if (highlight_[4] && !pulsePlayed_ && body->currentFrame() == CardBody::HIGHLIGHT5) {
+        if (highlight_[1]) p.card->estrelas()->gotoAndPlay(1);
+        if (highlight_[4] && !pulsePlayed_) {
             pulsePlayed_ = true;
             playRun(p.card->pulse().get(), 1, 12, owner());
         }
@@ -217,7 +217,9 @@ void Card::flip() {
         auto group = std::make_shared<pf::Sprite>();
         group->setName("flipGroup");
         auto face = p.faceParts();
-        // The group takes the place of the lowest face part, so the marks stay above it.
+        // The group takes the place of the lowest face part: in front of every part it would hide
+        // the marks shown over the face (the forced mark, the trick marks), which nothing brings
+        // back to the front.
         int at = numChildren();
         for (const auto& d : face) {
             const int i = getChildIndex(d);

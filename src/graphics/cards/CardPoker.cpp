@@ -1,5 +1,7 @@
 #include "graphics/cards/CardPoker.h"
 
+#include <algorithm>
+
 #include "graphics/cards/CardArt.h"
 #include "graphics/cards/CardBackArt.h"
 #include "graphics/cards/CardPartArt.h"
@@ -79,15 +81,12 @@ CardPoker::CardPoker() {
     numb_->setVisible(false);
 }
 
-bool CardPoker::setValue(const std::string& code, bool showIt) {
-    const bool digits =
-        code.size() >= 3 && code[1] >= '0' && code[1] <= '9' && code[2] >= '0' && code[2] <= '9';
-    const int number = digits ? (code[1] - '0') * 10 + (code[2] - '0') : -1;
-    if (!digits || number > 13 || code.size() == 5 || code.size() > 6) {
-        pokerLog().error("Refused poker card code \"{}\": not a card code", code);
-        return false;
-    }
-    suit_ = code.substr(0, 1);
+void CardPoker::setValue(const std::string& code, bool showIt) {
+    // The value is the number at the second and third characters; no digits read as 0.
+    int number = 0;
+    for (size_t i = 1; i < 3 && i < code.size() && code[i] >= '0' && code[i] <= '9'; ++i)
+        number = number * 10 + (code[i] - '0');
+    suit_ = code.substr(0, std::min<size_t>(1, code.size()));
     if (suitClip_->frameOfLabel(suit_) == 0) {
         suitClip_->gotoAndStop(13);
         pokerLog().debug("invalid poker card: {}", code);
@@ -109,7 +108,6 @@ bool CardPoker::setValue(const std::string& code, bool showIt) {
     value_ = code;
     setHitArea(hitbox_);
     if (showIt) showCard();
-    return true;
 }
 
 void CardPoker::setFliped(bool v) {

@@ -23,9 +23,8 @@ class CardPoker : public pf::MovieClip {
 
     static bool supportsRotation() { return false; }
 
-    /// Reads the code and, with show, draws the current side. A code whose
-    /// value digits are not a value is refused with a log line.
-    bool setValue(const std::string& code, bool show = true);
+    /// Reads the code and, with show, draws the current side.
+    void setValue(const std::string& code, bool show = true);
     bool fliped() const { return fliped_; }
     /// True turns to the back when the side changed; false shows the card.
     void setFliped(bool v);

@@ -53,10 +53,7 @@ std::optional<std::string> readMoving(const std::string& kind, const std::string
 
 std::string CosmeticChoices::key(const std::string& kind, const std::string& gameType) {
     std::string k = kind + upper(gameType);
-    // The placeholder of a user who is not signed in is named by a translated word: its looks are
-    // kept under its id, so that a change of language keeps them.
-    if (auto user = DIVUUser::getInstance())
-        k += user->isPlaceholder() ? std::string(DIVUUser::PLACEHOLDER_ID) : user->alias;
+    if (auto user = DIVUUser::getInstance()) k += user->alias;
     return k;
 }
 

@@ -12,6 +12,7 @@
 #include "graphics/shell/ShellHooks.h"
 #include "graphics/shell/ShellLinks.h"
 #include "graphics/shell/UserCredit.h"
+#include "savegame/SaveGame.h"
 #include "savegame/SimpleWorker.h"
 #include "sound/AudiosDownloader.h"
 #include "sound/SoundMananger.h"
@@ -52,6 +53,8 @@ void Entry::shutDown() {
     // Then the connection, with its goodbye to the server.
     if (auto* c = DIVUSharedController::getInstance()) c->closeConnection();
     DIVUSharedController::destroyInstance();
+    // The saved games and the store reach the disk as the app closes.
+    SaveGame::saveFiles();
     Register::getInstance().save();
 }
 

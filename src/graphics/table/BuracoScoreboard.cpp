@@ -129,8 +129,6 @@ BuracoScoreboard::~BuracoScoreboard() = default;
 // ================================================================ set-up
 
 std::string BuracoScoreboard::roomLower() const {
-    // The board's own table knows its room; the lobby's choice serves a board without one.
-    if (gameScreen_) return lower(gameScreen_->roomType);
     return lower(LobbySelection::selectedRoomType.value_or(""));
 }
 
@@ -445,7 +443,6 @@ void BuracoScoreboard::writeTournamentTime() {
 
 void BuracoScoreboard::refreshMatchTimer(double matchTimer) {
     if (start == 0) start = scoreboardNowMs() - boundedMs(matchTimer);
-    startClockWhenPossible();
 }
 
 void BuracoScoreboard::stopMatchTimer() {

@@ -7,6 +7,7 @@
 #include "graphics/table/GameMenu.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TablePanels.h"
+#include "platform/display/Sprite.h"
 
 namespace zt {
 
@@ -94,6 +95,7 @@ void GameMenuSeams::install() {
     h.closeGameMenuPhotoPreview = [] { return GameMenu::cancelPhoto(); };
     ScreenHooks::set(h);
     CardServices::setExtraAnimation([] { return TableLooks::getExtraAnimation(); });
+    CardServices::setFeedback([](pf::Sprite& clip) { Screen::addFeedback(&clip); });
 }
 
 }  // namespace zt

@@ -21,7 +21,6 @@
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableEndInternal.h"
 #include "graphics/table/TableSound.h"
-#include "graphics/table/TableText.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "graphics/util/LobbySelection.h"
 #include "graphics/util/ResumeRecord.h"
@@ -102,13 +101,9 @@ void GameScreen::goBack() {
         return;
     }
     if (co) {
-        // A dialog that has left the stage (a notice the shell took down by itself, or one that
-        // went with the screen that showed it) is no longer open: it is forgotten and the back
-        // goes on, so that the user's press is not spent on something out of sight.
-        const bool shown = co->stage() != nullptr;
         removeFromParent(co);
         co.reset();
-        if (shown) return;
+        return;
     }
     if (GameMenuSeams::hooks().chatOpen(*this)) {
         GameMenuSeams::hooks().closeChat(*this);
@@ -160,9 +155,8 @@ std::shared_ptr<Dialog> GameScreen::exitDialog() {
         if (auto title = dialog->element("title")) title->setVisible(false);
         dialog->setText("desc", getString("areYouSureExit"));
     }
-    // One pair in capitals, as the save question's continue and leave.
-    dialog->setText("labelNo", TableText::upperLabel(getString("cancel")));
-    dialog->setText("labelYes", TableText::upperLabel(getString("exit")));
+    dialog->setText("labelNo", getString("cancel"));
+    dialog->setText("labelYes", getString("exit"));
     for (const char* name : {"cancel", "close"})
         if (auto b = dialog->element(name))
             b->addEventListener(
@@ -278,13 +272,16 @@ void GameScreen::forceClose(bool kickedByError) {
     };
     auto& hooks = ScreenHooks::hooks();
     if (interstitialAllowed() &&
-        !RemoteConfigFirebase::isConfEnabled("SHOW_INTERSTITIAL_BEFORE_FINAL_SCREEN", false) &&
-        hooks.showAdInterestitial(true)) {
-        canShowAd = false;
-        gameScreenToCloseAfterInterestial = std::static_pointer_cast<GameScreen>(keep);
+        !RemoteConfigFirebase::isConfEnabled("SHOW_INTERSTITIAL_BEFORE_FINAL_SCREEN", false)) {
+        // The close is registered before the advert is asked for: an advert that is declined
+        // inside the call runs it at once.
         hooks.interestialOnCloseCallBack(closeOnce);
-        pf::EventLoop::current().schedule(INTERSTITIAL_WAIT_MS, closeOnce);
-        return;
+        if (hooks.showAdInterestitial(true)) {
+            canShowAd = false;
+            gameScreenToCloseAfterInterestial = std::static_pointer_cast<GameScreen>(keep);
+            pf::EventLoop::current().schedule(INTERSTITIAL_WAIT_MS, closeOnce);
+            return;
+        }
     }
     close();
 }
@@ -362,7 +359,7 @@ void GameScreen::deInit() {
     Screen::deInit();
     DIVUSharedController::log("gamescreen closed after " +
                               std::to_string(pf::EventLoop::current().now() - startTime) + "ms");
-    if (adsEnabled && !isLandscape() && getMaxH() > 1137 + 90 && ExtensionManager::hasInitialized() &&
+    if (hasAds() && !isLandscape() && getMaxH() > 1137 + 90 && ExtensionManager::hasInitialized() &&
         ExtensionManager::getAds().isNativeAdSupported(true))
         ScreenHooks::hooks().destroyAd(false);
     if (interstitialAllowed())
@@ -414,11 +411,6 @@ void GameScreen::saveLocalSystem() {
     }
     const pf::Value system = savableSystem();
     if (system.isNullish()) return;
-    // A save now keeps the match time of now, as an autosave keeps the time of its call: a match
-    // continued from it goes on from the time played, not from the time of the last call.
-    if (auto record = system.record())
-        if (const auto* f = record->recordType().findField("elapsedTime"))
-            if (const double elapsed = matchTimeOf(system); elapsed > 0) f->set(*record, pf::Value(elapsed));
     SaveGame::saveSystem(system, gameType);
 }
 

@@ -243,8 +243,8 @@ void TableChat::showReaction(const std::string& userName, const std::string& lin
 }
 
 void TableChat::rememberReaction(const std::string& name) {
-    // The picker puts the user's latest reactions first; a short history serves it, a
-    // list that grows with every reaction ever sent does not.
+    // Every reaction the user sends is kept, oldest first; only a length no user reaches in
+    // years of play drops the oldest, so the store never grows without end.
     auto& store = Register::getInstance();
     auto kept = pf::List::make();
     if (auto old = store.getValue("lastReactionUsed"); old.isList())

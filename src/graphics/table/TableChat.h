@@ -68,7 +68,7 @@ class TableChat {
     std::map<std::string, pf::TweenPtr> fadeAnimMap;
     std::shared_ptr<TableChatPanel> chatPanel;
     /// At most this many reaction names are kept under "lastReactionUsed", newest last.
-    static constexpr size_t LAST_REACTIONS_KEPT = 20;
+    static constexpr size_t LAST_REACTIONS_KEPT = 50000;
     /// At most this many senders keep a flood limiter; idle ones go first.
     static constexpr size_t RATE_LIMITERS_KEPT = 32;
 

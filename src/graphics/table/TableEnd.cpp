@@ -215,8 +215,9 @@ void TableEnd::endGame(const pf::MapPtr& gameInfo) {
     // An achievement told at the match's end stays above the end screen.
     ScreenHooks::hooks().raiseAchievementDialog();
     table_.invites().alreadyShowedInviteDialog = false;
-    if (!finalScreen) {
-        // No end screen to close: the table ends the match by itself, so the next one can start.
+    if (!finalScreen && haveEndGameScreen(lower(table_.gameType))) {
+        // Its end screen could not be made: the table ends the match by itself, so the next one can
+        // start. Games without an end screen wait for the server.
         table_.setVisible(true);
         awaitingEndStep_ = true;
         table_.owner().delayedCall(END_WITHOUT_FINAL_SCREEN_S, [this] {
@@ -369,7 +370,7 @@ void TableEnd::iWon(bool getCoins, int solitaireCoins, const pf::MapPtr& gameInf
     gameEndStore().setValue("i_won_last_match", true);
     gameEndStore().save();
     ExtensionManager::getAttributionExtension().setRegisterWinMatch(
-        table_.gameType, table_.roomType, table_.isTreino(), table_.isTreino() ? botLevelName() : "");
+        table_.gameType, table_.roomType, table_.isTreino(), botLevelName());
     if (table_.isTreino()) sendTrainingStatsToServer("VICTORY");
     unlockFirst("firstWin", MobileAchievement::VICTORY_VOUCHER);
     stepAchievement(MobileAchievement::GOLDEN_HAND, 10);
@@ -389,7 +390,8 @@ void TableEnd::creditTrainingPrize(int reward, const pf::MapPtr& gameInfo) {
         return;
     }
     // A prize won while the link is down, or before sign-in, waits in the store (not only in
-    // memory) and goes to the server when the user is signed in again.
+    // memory) and goes to the server when the user is signed in again; that promise is its only
+    // credit, since a queued call as well would pay it twice.
     auto* c = DIVUSharedController::getInstance();
     if (!c || !c->isConnected() || DIVUUser::isNotLogged()) {
         PromisedCoins::keepOfflineCoins(reward);
@@ -397,13 +399,8 @@ void TableEnd::creditTrainingPrize(int reward, const pf::MapPtr& gameInfo) {
         return;
     }
     CoinsManager::incrementUserCashWithErrorCallback(
-        nullptr,
-        [reward](const pf::Value&) {
-            // A refusal while connected (the 10 s guard, the server) is final; a lost link keeps it.
-            auto* ctl = DIVUSharedController::getInstance();
-            if (!ctl || !ctl->isConnected()) PromisedCoins::keepOfflineCoins(reward);
-        },
-        {pf::Value(reward), pf::Value(table_.gameType), pf::Value(table_.roomType), details}, false);
+        nullptr, nullptr, {pf::Value(reward), pf::Value(table_.gameType), pf::Value(table_.roomType), details},
+        true);
 }
 
 void TableEnd::iLost(bool isLoss) {
@@ -418,7 +415,7 @@ void TableEnd::iLost(bool isLoss) {
     gameEndStore().setValue("i_won_last_match", false);
     gameEndStore().save();
     ExtensionManager::getAttributionExtension().setRegisterLostMatch(
-        table_.gameType, table_.roomType, table_.isTreino(), table_.isTreino() ? botLevelName() : "");
+        table_.gameType, table_.roomType, table_.isTreino(), botLevelName());
     if (table_.isTreino() || table_.gameTraits().sendsTrainingStatsAlways)
         sendTrainingStatsToServer(isLoss ? "DEFEAT" : "DRAW");
     unlockFirst("firstLoss", MobileAchievement::NOT_AFRAID_TO_LOSE);

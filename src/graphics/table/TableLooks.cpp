@@ -224,7 +224,6 @@ void TableLooks::drawVersionAndSeed() {
     if (versionTxt && versionTxt->parent()) versionTxt->parent()->removeChild(versionTxt.get());
     versionTxt = ClipArt::text("versionTxt", versionLine(table_.roomType), 16, 0xFFFFFF);
     versionTxt->setMouseEnabled(false);
-    versionTxt->setAlpha(0.8);
     versionTxt->setX(28);
     const bool lowerLine = !Screen::isLandscape() && table_.gameTraits().versionLineLowInPortrait;
     versionTxt->setY(lowerLine ? 150 : 20);

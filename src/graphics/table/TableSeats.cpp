@@ -132,9 +132,13 @@ TableSeats::TableSeats(GameScreen& table) : table_(table) {}
 
 void TableSeats::enterPlayer(const std::string& position, const std::string& nick,
                              const std::string& avatar) {
-    // The arriving player completes the table: the open dialog goes. Only players seated now count;
-    // a seat whose player left is free, whoever sat there before.
-    if (Screen::co && seatedCount(position) == GameType::getDefaultNumOfChairs(upper(table_.gameType)) - 1) {
+    // The arriving player completes the table: the open dialog goes. Every nick that has sat here
+    // counts, those who left too, but not the arriving one (the table's own seat record may have
+    // written it just before).
+    int nicks = static_cast<int>(table_.players->getKeys().size());
+    if (newNick_ == nick && table_.players->hasValue(nick)) --nicks;
+    newNick_.clear();
+    if (Screen::co && nicks == GameType::getDefaultNumOfChairs(upper(table_.gameType)) - 1) {
         removeFromParent(Screen::co);
         Screen::co.reset();
     }
@@ -174,6 +178,7 @@ std::vector<std::string> TableSeats::handleBotAndAvatarNicks(const std::string& 
                                                              const std::string& nick,
                                                              const std::string& avatar) {
     const bool bot = isBot(nick);
+    newNick_ = table_.players->hasValue(nick) ? std::string() : nick;
     recordNick(position, nick);
     playersAvatars->put(position, "avatar_hide_" + position);
     std::erase(leftSeats_, position);
@@ -214,12 +219,9 @@ std::vector<std::string> TableSeats::handleBotAndAvatarNicks(const std::string& 
         if (alive.alive()) enterPlayerAnim(position);
     };
     if (bot) {
-        const std::string pictureNick = botPictureNick(position, nick);
-        botPictures->put(position, pictureNick);
         seatAvatar->setClickFeedback(false);
-        DIVUUser::getUserAvatar(pictureNick, holder, {}, {}, ready);
+        DIVUUser::getUserAvatar(nick, holder, {}, {}, ready);
     } else {
-        botPictures->removeValue(position);
         seatAvatar->setClickFeedback(true);
         const std::string name = ZTStringUtils::trim(avatar);
         if ((name.empty() || name == "av01") && nick != ownAlias()) {
@@ -230,29 +232,6 @@ std::vector<std::string> TableSeats::handleBotAndAvatarNicks(const std::string& 
         }
     }
     return {position, display, avatar};
-}
-
-std::string TableSeats::botPictureNick(const std::string& seat, const std::string& nick) const {
-    auto shownElsewhere = [&](const std::string& picture) {
-        for (const auto& other : botPictures->getKeys()) {
-            if (other == seat || table_.getNick(other).empty()) continue;
-            if (AvatarBotChooser::getBotAvatarURL(botPictures->get(other).toText()) == picture) return true;
-        }
-        return false;
-    };
-    if (!shownElsewhere(AvatarBotChooser::getBotAvatarURL(nick))) return nick;
-    // Another seat shows this picture: the first picture of the same kind that none shows. The
-    // candidates are the list's own names, so the search never reads past the list.
-    const bool people = hasText(nick, "people_bot-");
-    const bool conquian = !people && hasText(nick, "conquian_bot-");
-    const int n = people     ? AvatarBotChooser::getBotsPeopleLength()
-                  : conquian ? static_cast<int>(AvatarBotChooser::conquianBots().size())
-                             : static_cast<int>(AvatarBotChooser::ordinaryBots().size());
-    for (int i = 0; i < n; ++i) {
-        const std::string candidate = AvatarBotChooser::getBotNick(i, conquian, people);
-        if (!shownElsewhere(AvatarBotChooser::getBotAvatarURL(candidate))) return candidate;
-    }
-    return nick;
 }
 
 pf::MapPtr TableSeats::getMapByPositionOfOfflineBotsIndex(const std::string& gameTypeArg) {
@@ -288,9 +267,9 @@ bool TableSeats::acceptsSeat(const std::string& call, const std::string& seat) c
 }
 
 void TableSeats::recordNick(const std::string& position, const std::string& nick) {
-    if (!table_.players->hasValue(nick) || table_.players->get(nick).toText() != position) {
-        // A server that seats nick after nick on one seat must not grow the map for ever.
-        table_.players->removeValue(nick);
+    if (!table_.players->hasValue(nick)) {
+        // A server that seats nick after nick on one seat must not grow the map for ever; a table
+        // open for a whole day does not come near the bound.
         int former = 0;
         std::string oldest;
         for (const auto& other : table_.players->getKeys()) {
@@ -379,7 +358,6 @@ void TableSeats::hideHand(const std::string& position) {
     if (!GameTraits::of(table_.gameType).leftSeatKeepsName) table_.playerByPosition->removeValue(position);
     if (std::find(leftSeats_.begin(), leftSeats_.end(), position) == leftSeats_.end())
         leftSeats_.push_back(position);
-    botPictures->removeValue(position);
 
     const std::string seat = lower(position);
     auto seatAvatar = table_.getObjAs<Avatar>("avatar_hide_" + seat);

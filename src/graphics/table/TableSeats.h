@@ -55,7 +55,7 @@ class TableSeats {
     /// hasSeat; a seat the table has not got is logged under the call's name.
     bool acceptsSeat(const std::string& call, const std::string& seat) const;
     /// Former nicks a seat keeps in `players` beside its present one: the oldest goes past this.
-    static constexpr int MAX_FORMER_NICKS_PER_SEAT = 8;
+    static constexpr int MAX_FORMER_NICKS_PER_SEAT = 5000;
     /// The seats with a player now, but the one given.
     int seatedCount(const std::string& exceptSeat = {}) const;
 
@@ -63,16 +63,12 @@ class TableSeats {
     pf::MapPtr playersAvatars = pf::Map::make();
     /// Seat to the nick the end-of-match screen shows (kept when the player leaves).
     pf::MapPtr finalScreenNames = pf::Map::make();
-    /// Seat to the bot nick whose picture the seat shows.
-    pf::MapPtr botPictures = pf::Map::make();
 
   private:
     /// Records nick to seat and seat to nick; a seat keeps at most MAX_FORMER_NICKS_PER_SEAT others.
     void recordNick(const std::string& position, const std::string& nick);
     void enterPlayerAnim(const std::string& position);
     void leavePlayerAnim(const std::string& position);
-    /// The bot nick whose picture a bot shows: its own, unless another seat shows that one already.
-    std::string botPictureNick(const std::string& seat, const std::string& nick) const;
 
     GameScreen& table_;
     pf::MapPtr vips_ = pf::Map::make();
@@ -87,6 +83,8 @@ class TableSeats {
     double imageRestY_ = 0;
     /// Seats whose player left and that nobody took since (some tables keep the leaver's nick).
     std::vector<std::string> leftSeats_;
+    /// The nick that the seat record just wrote for the first time, until its entry runs.
+    std::string newNick_;
 };
 
 }  // namespace zt

@@ -19,7 +19,8 @@ using namespace pf;
 namespace {
 
 constexpr double STAKE_PANEL_W = 270, STAKE_PANEL_H = 150;
-constexpr double BAR_X = 22, BAR_W = STAKE_PANEL_W - 44, BAR_Y = 118;
+constexpr double BAR_X = 62, BAR_W = STAKE_PANEL_W - 124, BAR_Y = 100;
+constexpr double BET_TEXT_W = 100, LIMIT_TEXT_W = 44;
 
 /// A two-frame coin marker (frame 1 plain, frame 2 with a light ring).
 MovieClipPtr coinMarker(const std::string& name, double radius) {
@@ -45,21 +46,18 @@ MovieClipPtr playerInfo() {
     nome->setX(12);
     nome->setY(10);
     mc->addChild(nome);
-    const struct {
-        const char* label;
-        const char* value;
-        double y;
-    } rows[] = {{"Aposta", "aposta", 46}, {"Saldo", "saldo", 74}};
-    for (const auto& r : rows) {
-        auto label = ClipArt::text("", r.label, 18, 0xB8C4D6, false, "left", 100, 26);
-        label->setX(20);
-        label->setY(r.y);
-        mc->addChild(label);
-        auto value = ClipArt::text(r.value, "", 19, ClipArt::GOLD, true, "right", 150, 26);
-        value->setX(STAKE_PANEL_W - 170);
-        value->setY(r.y);
-        mc->addChild(value);
-    }
+    auto saldoLabel = ClipArt::text("", "Saldo", 18, 0xB8C4D6, false, "left", 100, 26);
+    saldoLabel->setX(20);
+    saldoLabel->setY(42);
+    mc->addChild(saldoLabel);
+    auto saldo = ClipArt::text("saldo", "", 19, ClipArt::GOLD, true, "right", 150, 26);
+    saldo->setX(STAKE_PANEL_W - 170);
+    saldo->setY(42);
+    mc->addChild(saldo);
+    auto apostaLabel = ClipArt::text("", "Aposta", 18, 0xB8C4D6, false, "left", 100, 26);
+    apostaLabel->setX(20);
+    apostaLabel->setY(66);
+    mc->addChild(apostaLabel);
     auto track = ClipArt::roundRect(BAR_W, 10, 5, 0x0F1A2B);
     track->setName("track");
     track->setX(BAR_X);
@@ -75,11 +73,17 @@ MovieClipPtr playerInfo() {
     coin->setX(BAR_X);
     coin->setY(BAR_Y + 5);
     mc->addChild(coin);
-    for (const auto& [name, align, x] :
-         {std::tuple{"min", "left", BAR_X}, std::tuple{"max", "right", STAKE_PANEL_W - 122}}) {
-        auto t = ClipArt::text(name, "", 14, 0xB8C4D6, false, align, 100, 20);
+    // The bet under the coin, moved with it along the bar.
+    auto aposta = ClipArt::text("aposta", "", 15, ClipArt::GOLD, true, "center", BET_TEXT_W, 20);
+    aposta->setX(BAR_X - BET_TEXT_W / 2);
+    aposta->setY(BAR_Y + 18);
+    mc->addChild(aposta);
+    // The limits at the bar's two ends.
+    for (const auto& [name, align, x] : {std::tuple{"min", "right", BAR_X - 16 - LIMIT_TEXT_W},
+                                         std::tuple{"max", "left", BAR_X + BAR_W + 16}}) {
+        auto t = ClipArt::text(name, "", 14, 0xB8C4D6, false, align, LIMIT_TEXT_W, 20);
         t->setX(x);
-        t->setY(BAR_Y - 22);
+        t->setY(BAR_Y - 5);
         mc->addChild(t);
     }
     return mc;

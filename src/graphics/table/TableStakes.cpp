@@ -237,6 +237,7 @@ void TableStakes::updateRankeadaProInfo(const std::string& seat) {
         coin->gotoAndStop(2);
         coin->setX(start + f * travel);
     }
+    if (auto text = panel->getChildByName("aposta")) text->setX(start + f * travel - text->width() / 2);
 }
 
 pf::MovieClipPtr TableStakes::stakePanel(const std::string& seat) {

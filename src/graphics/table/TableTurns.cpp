@@ -756,8 +756,6 @@ void TableTurns::updateBankTimerResult(const std::shared_ptr<Avatar>& avatar, in
                                           b->setVisible(false);
                                           b->setAlpha(1);
                                       }
-                                      // The animation no longer holds the display.
-                                      timeBonusAnimeRunning = false;
                                   },
                               .owner = table_.owner()}));
 }

@@ -169,26 +169,31 @@ void TableVotes::drawConfirmOverlay(const std::string& alertMsg, const std::opti
     if (Screen* active = Screen::activeScreen();
         Screen::co && Screen::co->stage() && active && Screen::co->stage() == active->stage())
         return;
-    Screen::co = std::make_shared<Dialog>();
-    Screen::co->gotoAndStop(Screen::isLandscape() ? "choice_landscape" : "choice_portrait");
-    if (auto title = Screen::co->element("title")) title->setVisible(false);
-    Screen::co->setText("desc", alertMsg);
+    auto overlay = pf::ClipLibrary::createAs<pf::MovieClip>("ConfirmOverlay");
+    if (!overlay) return;
+    overlay->gotoAndStop(2);  // the wide-screen layout
+    if (auto alert = overlay->getChild<pf::DisplayObjectContainer>("alert"))
+        if (auto msg = alert->getChild<pf::TextField>("msg")) msg->setText(alertMsg);
     if (option1) {
-        Screen::co->setText("labelNo", GameScreen::getString(*option1));
-    } else {
-        if (auto b = Screen::co->element("cancel")) b->setVisible(false);
-        if (auto l = Screen::co->element("labelNo")) l->setVisible(false);
+        setButtonText(overlay, "option1", GameScreen::getString(*option1));
+    } else if (auto b = overlay->getChildByName("option1")) {
+        b->setVisible(false);
     }
     const std::string text = ResourceBundle::get(option2);
-    Screen::co->setText("labelYes", text.empty() || text == ResourceBundle::NO_HAVS ? option2 : text);
-    auto wire = [](const std::string& part, Handler fn) {
+    setButtonText(overlay, "option2", text.empty() || text == ResourceBundle::NO_HAVS ? option2 : text);
+    auto wire = [&overlay](const std::string& part, Handler fn) {
         if (!fn) return;
-        if (auto b = Screen::co->element(part))
+        if (auto b = overlay->getChildByName(part))
             b->addEventListener(
-                pf::MouseEvent::CLICK, [fn](pf::Event&) { fn(); }, Screen::co->owner());
+                pf::MouseEvent::CLICK, [fn](pf::Event&) { fn(); }, overlay->owner());
     };
-    wire("cancel", std::move(first));
-    wire("confirm", std::move(second));
+    wire("option1", std::move(first));
+    wire("option2", std::move(second));
+    // The screens' one dialog slot holds it: an empty dialog (its first frame has no art) carries it.
+    auto holder = std::make_shared<Dialog>();
+    holder->setName("ConfirmOverlay");
+    holder->addChild(overlay);
+    Screen::co = holder;
     table_.guiLayer->addChild(Screen::co);
 }
 

@@ -26,8 +26,9 @@ using Kind = zt::BackgammonMoveTargets::Kind;
 class BackgammonRoadTest : public zt::test::AppTest {
   protected:
     /// The bot level of the referee as its save holds it (the referee itself is on the worker): read
-    /// from the store file as written, which leaves the save where it is.
+    /// from the store file as the store writes it out, which leaves the save where it is.
     static int savedBotLevel() {
+        zt::SaveGame::saveFiles();
         const zt::Register file(zt::SaveGame::currentFileName());
         const auto systems = file.getValue(zt::SaveGame::SYSTEM_ARRAY).list();
         const auto types = file.getValue(zt::SaveGame::GAME_TYPE_ARRAY).list();
@@ -103,6 +104,7 @@ class BackgammonRoadTest : public zt::test::AppTest {
     /// The backgammon save in the store file holds these bytes, as a device may leave it.
     static void storeSave(const std::string& bytes) {
         zt::SaveGame::saveSystem(pf::Value(std::static_pointer_cast<pf::Record>(savedMatch())), "BACKGAMMON");
+        zt::SaveGame::saveFiles();
         {
             zt::Register file(zt::SaveGame::currentFileName());
             auto systems = file.getValue(zt::SaveGame::SYSTEM_ARRAY).list();

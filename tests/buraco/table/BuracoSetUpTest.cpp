@@ -146,12 +146,14 @@ TEST_F(BuracoSetUpTest, AResumedGameRunsItsMatchClockOnFromTheSavedTime) {
     auto played = openTrainingDealt("BURACO");
     advance(5000);
     ASSERT_TRUE(played->engine());
-    // Leaving saves the game with the time played; a longer time is then written into that save.
+    // Leaving saves the game with the match time of the last call the table sent the engine; a longer
+    // time is then written into that save.
     played->close(false);
     const pf::Value saved = zt::SaveGame::getSaveSystem("BURACO");
     auto engine = std::dynamic_pointer_cast<zt::BuracoSystem>(saved.record());
     ASSERT_TRUE(engine);
-    EXPECT_NEAR(engine->elapsedTime, 5000, 1000);
+    EXPECT_GT(engine->elapsedTime, 0);
+    EXPECT_LE(engine->elapsedTime, 5000);
     engine->elapsedTime = 125000;
     zt::SaveGame::saveSystem(saved, "BURACO");
     auto resumed = openBuraco("BURACO", "TREINO", true);

@@ -18,7 +18,6 @@
 #include "graphics/component/ConfigsDialog.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/screen/Dialog.h"
-#include "graphics/table/TableText.h"
 #include "graphics/table/TableVotes.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Keyboard.h"
@@ -239,8 +238,8 @@ TEST_F(ChessRoadTest, TheColourCountdownHoldsUnderTheLeaveDialogAndRunsAgainWhen
 }
 
 // The back key asks whether to leave before the game (nothing to keep yet) and during it (the game is
-// kept): both questions' buttons read in capitals, as one pair.
-TEST_F(ChessRoadTest, TheLeaveQuestionsButtonsReadInCapitalsBeforeAndDuringTheGame) {
+// kept): both questions' buttons read their bundle texts as they are.
+TEST_F(ChessRoadTest, TheLeaveQuestionsButtonsReadTheirTextsBeforeAndDuringTheGame) {
     auto labels = [] {
         std::vector<std::string> out;
         for (const char* name : {"labelNo", "labelYes"}) {
@@ -254,8 +253,7 @@ TEST_F(ChessRoadTest, TheLeaveQuestionsButtonsReadInCapitalsBeforeAndDuringTheGa
     host.pressKey(pf::Keyboard::BACK);
     run(500);
     ASSERT_TRUE(zt::Screen::co && shown(zt::Screen::co));
-    const std::vector<std::string> before = {zt::TableText::upperLabel(zt::ResourceBundle::get("cancel")),
-                                             zt::TableText::upperLabel(zt::ResourceBundle::get("exit"))};
+    const std::vector<std::string> before = {zt::ResourceBundle::get("cancel"), zt::ResourceBundle::get("exit")};
     EXPECT_EQ(labels(), before);
     ASSERT_TRUE(host.tapObject(*zt::Screen::co->element("cancel")));
     run(500);
@@ -267,9 +265,8 @@ TEST_F(ChessRoadTest, TheLeaveQuestionsButtonsReadInCapitalsBeforeAndDuringTheGa
     host.pressKey(pf::Keyboard::BACK);
     run(500);
     ASSERT_TRUE(zt::Screen::co && shown(zt::Screen::co));
-    const std::vector<std::string> during = {
-        zt::TableText::upperLabel(zt::ResourceBundle::get("continueCaps")),
-        zt::TableText::upperLabel(zt::ResourceBundle::get("exit"))};
+    const std::vector<std::string> during = {zt::ResourceBundle::get("continueCaps"),
+                                             zt::ResourceBundle::get("exit")};
     EXPECT_EQ(labels(), during);
 }
 

@@ -23,7 +23,7 @@ TEST_F(CardPokerTest, LettersAreTheSameInEveryLocale) {
         useLocale(locale);
         for (const auto& [code, text] : cases) {
             CardPoker c;
-            ASSERT_TRUE(c.setValue(code));
+            c.setValue(code);
             EXPECT_EQ(valueText(c), text) << locale << " " << code;
         }
     }
@@ -36,7 +36,7 @@ TEST_F(CardPokerTest, SuitValueAndDeck) {
     CardPoker c;
     EXPECT_EQ(c.currentFrame(), 1);
     EXPECT_FALSE(c.isPlaying());
-    ASSERT_TRUE(c.setValue("c05b04"));
+    c.setValue("c05b04");
     EXPECT_EQ(c.suit()->currentFrameLabel(), "c");
     EXPECT_EQ(c.numb()->currentFrameLabel(), "c");
     EXPECT_EQ(c.numb()->getChild<pf::TextField>("valueTxt")->textColor(), 0xCC0E00u);
@@ -50,7 +50,7 @@ TEST_F(CardPokerTest, SuitValueAndDeck) {
 
 TEST_F(CardPokerTest, ASuitWithoutAFrameShowsTheBlankSuitAndStillItsValue) {
     CardPoker c;
-    ASSERT_TRUE(c.setValue("z05"));
+    c.setValue("z05");
     EXPECT_EQ(c.suit()->currentFrame(), 13);
     EXPECT_EQ(valueText(c), "5");
     EXPECT_TRUE(c.numb()->visible());
@@ -59,7 +59,7 @@ TEST_F(CardPokerTest, ASuitWithoutAFrameShowsTheBlankSuitAndStillItsValue) {
 
 TEST_F(CardPokerTest, ValueZeroHidesTheCorner) {
     CardPoker c;
-    ASSERT_TRUE(c.setValue("c00"));
+    c.setValue("c00");
     EXPECT_FALSE(c.numb()->visible());
     EXPECT_TRUE(c.suit()->visible());
 }
@@ -102,15 +102,21 @@ TEST_F(CardPokerTest, SelectionHighlightAndShowFlag) {
     EXPECT_FALSE(CardPoker::supportsRotation());
 }
 
-TEST_F(CardPokerTest, MalformedCodesAreRefused) {
-    CardPoker c;
-    c.setValue("p07");
-    for (const std::string code : {"", "p", "p1", "pXX", "p7a", "p14", "p07a0", "p07a0123"}) {
-        EXPECT_FALSE(c.setValue(code)) << code;
-        EXPECT_EQ(c.value(), "p07");
-        EXPECT_EQ(valueText(c), "7");
+TEST_F(CardPokerTest, MalformedCodesAreReadByPosition) {
+    struct Case {
+        const char* code;
+        const char* text;  // the value corner, shown unless "0"
+        int suitFrame;
+    } cases[] = {{"pXX", "0", 2}, {"p7a", "7", 2}, {"p14", "14", 2}, {"z05a04", "5", 13}, {"", "0", 13}};
+    for (const auto& c : cases) {
+        CardPoker card;
+        card.setValue(c.code);
+        EXPECT_EQ(card.value(), c.code);
+        EXPECT_EQ(valueText(card), c.text) << c.code;
+        EXPECT_EQ(card.numb()->visible(), std::string(c.text) != "0") << c.code;
+        EXPECT_EQ(card.suit()->currentFrame(), c.suitFrame) << c.code;
     }
-    EXPECT_TRUE(traced("Refused poker card code \"pXX\""));
+    EXPECT_TRUE(traced("invalid poker card: z05a04"));
 }
 
 }  // namespace

@@ -192,6 +192,33 @@ TEST_F(CardStatesTest, StarsPlayWithTheCaptureHighlight) {
     EXPECT_TRUE(stars->isPlaying());
 }
 
+TEST_F(CardStatesTest, TheMarksOverTheFaceStayAboveItAfterTheFirstFlip) {
+    auto c = onStage("CONQUIAN", "e01a01");
+    c->setFliped(true);
+    c->setFliped(false);
+    advance(300);
+    auto group = c->getChildByName("flipGroup");
+    ASSERT_TRUE(group);
+    c->setForzado(true);
+    EXPECT_GT(c->getChildIndex(c->forzado().get()), c->getChildIndex(group.get()));
+}
+
+TEST_F(CardStatesTest, TheEffectsFollowTheirFlagsWhateverTheBodyShows) {
+    // A higher level shows another body frame; the stars still start, and the pulse plays once
+    // (used up under a trick mark too).
+    auto c = onStage("SCALA40", "c13a12");
+    c->setHighlight3(true);
+    c->setHighlight2(true);
+    EXPECT_EQ(c->card()->currentFrame(), 6);
+    EXPECT_EQ(c->card()->estrelas()->currentFrame(), 1);
+    EXPECT_TRUE(c->card()->estrelas()->isPlaying());
+    c->setHighlightVazaDraw(true);
+    c->setHighlight5(true);
+    EXPECT_EQ(c->card()->currentFrame(), 1);
+    advance(1200);
+    EXPECT_EQ(c->card()->pulse()->currentFrame(), 12);
+}
+
 TEST_F(CardStatesTest, TrickEffectGrowsTurnsAndSettlesOnce) {
     auto c = onStage("TRUCO", "c05a04");
     c->setHighlightVazaWinnerManilha(true);

@@ -268,6 +268,7 @@ TEST_F(AppRoadTest, ATrainingMatchLeftMidwayGoesOnAfterTheAppIsStartedAgain) {
     main_->parent()->removeChild(main_.get());
     main_.reset();
     zt::Screen::resetSharedState();
+    zt::SaveGame::saveFiles();
     zt::SaveGame::reset();
     Entry::resetFacts();
     Entry::commandLineServer = std::make_pair(std::string("127.0.0.1"), server.port());

@@ -487,9 +487,21 @@ TEST_F(ChatTest, TheUsersOwnReactionsAreRememberedWithinBounds) {
         t->userMessage("me", i % 2 ? "/reactionlove" : "/reactionduck", "SOUTH");
         advance(2000);
     }
+    // Every one is kept, oldest first.
+    kept = Register::getInstance().getValue("lastReactionUsed");
+    EXPECT_EQ(kept.list()->size(), 32u);
+    EXPECT_EQ(kept.list()->at(0).toText(), "angry");
+    EXPECT_EQ(kept.list()->back().toText(), "love");
+    // Only a length beyond any user's play drops the oldest.
+    auto full = pf::List::make();
+    for (size_t i = 0; i < TableChat::LAST_REACTIONS_KEPT; ++i) full->push(pf::Value("duck"));
+    (*full)[0] = pf::Value("first");
+    Register::getInstance().setValue("lastReactionUsed", pf::Value(full));
+    t->userMessage("me", "/reactionangry", "SOUTH");
     kept = Register::getInstance().getValue("lastReactionUsed");
     EXPECT_EQ(kept.list()->size(), TableChat::LAST_REACTIONS_KEPT);
-    EXPECT_EQ(kept.list()->back().toText(), "love");
+    EXPECT_EQ(kept.list()->at(0).toText(), "duck");
+    EXPECT_EQ(kept.list()->back().toText(), "angry");
 }
 
 TEST_F(ChatTest, BotsReactAtTheirSeatsByChance) {

@@ -1,4 +1,5 @@
 #include "TableEndFixture.h"
+#include "graphics/table/TableEnd.h"
 #include "game/DIVUUser.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "utils/Register.h"
@@ -58,6 +59,28 @@ TEST_F(EndTest, WithoutAnEndScreenTheMatchStillEndsAndTheTableGetsReadyForTheNex
     t->methodTable().invoke(*t, "beginDistribution", {});
     endMatch(*t);
     EXPECT_EQ(store.getNumber("rating_playedGames"), 2);
+}
+
+TEST_F(EndTest, OnlyAGameWithAnEndScreenEndsTheMatchByItselfWhenTheScreenIsMissing) {
+    connect();
+    // Sueca has an end screen (none could be made here); Poker has none and waits for its server.
+    for (const char* game : {"SUECA", "POKER"}) {
+        auto t = open(game, "GALERA");
+        t->methodTable().invoke(*t, "beginDistribution", {});
+        endMatch(*t);
+        advance(TableEnd::END_WITHOUT_FINAL_SCREEN_S * 1000 + 100);
+        const std::string endCall = t->getRemoteClassName() + ".onEndGame";
+        if (std::string(game) == "SUECA") {
+            EXPECT_TRUE(waitForCalls(endCall));
+            EXPECT_FALSE(t->hasGameBegan());
+        } else {
+            ml.pumpFor(50);
+            EXPECT_TRUE(server.callsOf(endCall).empty());
+            EXPECT_TRUE(server.callsOf(t->getRemoteClassName() + ".setPlayAgain").empty());
+            EXPECT_TRUE(t->hasGameBegan());
+        }
+        t->forceClose();
+    }
 }
 
 TEST_F(EndTest, TheEndScreenHidesTheTableAndItsClosingRunsTheEndStep) {

@@ -35,6 +35,7 @@ TEST_F(LeaveTest, BackAsksBeforeLeavingAndASecondBackClosesTheQuestion) {
     EXPECT_EQ(dialog()->currentLabel(), "choice_landscape");
     EXPECT_EQ(desc(), ResourceBundle::get("areYouSureExit"));
     EXPECT_EQ(dialog()->textField("labelYes")->text(), ResourceBundle::get("exit"));
+    EXPECT_EQ(dialog()->textField("labelNo")->text(), ResourceBundle::get("cancel"));
     t->goBack();
     EXPECT_FALSE(dialog());
     t->goBack();
@@ -46,6 +47,16 @@ TEST_F(LeaveTest, BackAsksBeforeLeavingAndASecondBackClosesTheQuestion) {
     tap(dialog()->element("confirm"));
     EXPECT_TRUE(t->isClosed());
     EXPECT_FALSE(t->parentScreen());
+}
+
+TEST_F(LeaveTest, BackForgetsAnOpenDialogEvenOffTheStageAndAsksNothingYet) {
+    auto t = open("SUECA", "GALERA");
+    Screen::co = std::make_shared<Dialog>();  // a dialog that never reached the stage
+    t->goBack();
+    EXPECT_FALSE(dialog());
+    t->goBack();
+    ASSERT_TRUE(dialog());
+    EXPECT_EQ(desc(), ResourceBundle::get("areYouSureExit"));
 }
 
 TEST_F(LeaveTest, ATournamentTableIsNeverLeftByTheBackKey) {
@@ -107,7 +118,8 @@ TEST_F(LeaveTest, ATrainingGameSavedOnExitIsContinuedFromItsSave) {
     advance(200);
     EXPECT_FALSE(t->localSystem);  // let go a moment after the table
 
-    // A fresh start: the table opened to continue takes the save.
+    // A fresh start (the app's close wrote the store): the table opened to continue takes the save.
+    SaveGame::saveFiles();
     SaveGame::reset();
     auto again = openResuming("TRUCO");
     ASSERT_TRUE(again->resumed);
@@ -289,6 +301,20 @@ TEST_F(LeaveTest, AnInterstitialHoldsTheClosedTableThirtySecondsAtMost) {
     EXPECT_TRUE(never->parentScreen());
     advance(200);
     EXPECT_FALSE(never->parentScreen());
+
+    // The close is registered before the advert is asked for: one declined inside the call (a
+    // rewarded video on screen) closes the table at once.
+    h.showAdInterestitial = [&](bool) {
+        ++shown;
+        if (onClose) onClose();
+        return true;
+    };
+    ScreenHooks::set(h);
+    onClose = nullptr;
+    auto declined = open("SUECA", "GALERA");
+    advance(30001);
+    declined->forceClose();
+    EXPECT_FALSE(declined->parentScreen());
 }
 
 }  // namespace

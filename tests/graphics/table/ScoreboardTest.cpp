@@ -1,6 +1,7 @@
 #include "TableFixture.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/util/ClipArt.h"
+#include "graphics/util/LobbySelection.h"
 
 using namespace zt;
 using zt::test::click;
@@ -21,9 +22,15 @@ class BoardTable : public StandInTable {
 
 class ScoreboardTest : public TableTest {
   protected:
-    ~ScoreboardTest() override { BuracoScoreboard::setTournamentRound({}); }
-    /// A table of the game and room with its board set up and closed, as the game tables do.
-    std::shared_ptr<BoardTable> table(const std::string& game, const std::string& room) {
+    ~ScoreboardTest() override {
+        BuracoScoreboard::setTournamentRound({});
+        LobbySelection::reset();
+    }
+    /// A table of the game and room, chosen so in the lobby, with its board set up and closed, as the
+    /// game tables do.
+    std::shared_ptr<BoardTable> table(const std::string& game, const std::string& room,
+                                      const std::string& lobbyRoom = {}) {
+        LobbySelection::selectedRoomType = lobbyRoom.empty() ? room : lobbyRoom;
         auto t = makeTable<BoardTable>(game, room);
         tables.push_back(t);
         root->addScreen(t);
@@ -191,13 +198,16 @@ TEST_F(ScoreboardTest, TheMatchClockTicksOnlyWhileTheBoardIsOpenDuringAMatch) {
 TEST_F(ScoreboardTest, AReenteredMatchShowsTheTimeAlreadyPlayed) {
     auto t = table("SUECA", "GALERA");
     t->setGameBegan(true);
-    board->openScoreBoard();
     board->refreshMatchTimer(90000);
+    // The clock ticks once the board opens.
+    advance(3000);
+    board->openScoreBoard();
+    EXPECT_EQ(board->text("timer")->text(), "01:33");
     advance(1000);
-    EXPECT_EQ(board->text("timer")->text(), "01:31");
+    EXPECT_EQ(board->text("timer")->text(), "01:34");
     board->startMatchTimer();  // keeps that start
     advance(1000);
-    EXPECT_EQ(board->text("timer")->text(), "01:32");
+    EXPECT_EQ(board->text("timer")->text(), "01:35");
 }
 
 TEST_F(ScoreboardTest, TheEndScreenTakesTheClockOutsideTournaments) {
@@ -296,6 +306,12 @@ TEST_F(ScoreboardTest, TheButtonsByRoom) {
             EXPECT_DOUBLE_EQ(part("anul")->x(), 600) << c.room;
         }
     }
+    // The lobby's choice lays the board out, whatever room the table itself was opened in.
+    table("SUECA", "RANKEADAPRO", "GALERA");
+    EXPECT_FALSE(part("anul")->visible());
+    EXPECT_FALSE(part("pro_ficha")->visible());
+    table("SUECA", "GALERA", "RANKEADAPRO");
+    EXPECT_TRUE(part("pro_ficha")->visible());
 }
 
 TEST_F(ScoreboardTest, TheButtonsCallTheTable) {

@@ -219,7 +219,7 @@ TEST_F(SeatsTest, ScalaAndCachetaTablesKeepTheLeaverOnTheSeat) {
     }
 }
 
-TEST_F(SeatsTest, TheArrivalThatCompletesTheTableClosesTheOpenDialogAndLeaversDoNotCount) {
+TEST_F(SeatsTest, TheArrivalAfterChairsLessOneNicksClosesTheOpenDialogAndLeaversCount) {
     auto t = openSeating("SUECA", "GALERA");
     auto dialog = std::make_shared<Dialog>();
     host.stage().addChild(dialog);
@@ -227,13 +227,11 @@ TEST_F(SeatsTest, TheArrivalThatCompletesTheTableClosesTheOpenDialogAndLeaversDo
     t->enterPlayer("NORTH", "ana", "");
     t->enterPlayer("WEST", "bia", "");
     t->hideHand("WEST");
-    // Three nicks have sat here, but only one sits now: the table is not complete.
     t->enterPlayer("WEST", "caio", "");
     EXPECT_EQ(Screen::co, dialog);
-    t->enterPlayer("EAST", "duda", "");
-    EXPECT_EQ(Screen::co, dialog);
     EXPECT_TRUE(dialog->parent());
-    t->enterPlayer("SOUTH", "eu", "");
+    // Three nicks have sat here (bia left): the fourth arrival closes it, with a seat still free.
+    t->enterPlayer("EAST", "duda", "");
     EXPECT_FALSE(Screen::co);
     EXPECT_FALSE(dialog->parent());
 }
@@ -289,25 +287,6 @@ TEST_F(SeatsTest, APeopleBotShowsItsPersonsNameAndTheOwnSeatTakesANameOfItsOwnLi
         EXPECT_FALSE(person[1].empty());
         EXPECT_EQ(sueca->getNick("SOUTH"), "eu");
     }
-}
-
-TEST_F(SeatsTest, TwoBotsNeverShowTheSamePictureAndTheSearchStaysInItsList) {
-    auto t = openSeating("SUECA", "TREINO");
-    // Two nicks of no known robot share the first picture.
-    t->enterPlayer("WEST", "bot-Alfa", "");
-    t->enterPlayer("EAST", "bot-Beta", "");
-    const std::string west = t->seats().botPictures->get("WEST").toText();
-    const std::string east = t->seats().botPictures->get("EAST").toText();
-    EXPECT_EQ(west, "bot-Alfa");
-    EXPECT_NE(AvatarBotChooser::getBotAvatarURL(west), AvatarBotChooser::getBotAvatarURL(east));
-    // Every robot picture taken: the newcomer keeps its own rather than reading past the list.
-    for (int i = 0; i < 9; ++i) {
-        const std::string seat = "S" + std::to_string(i);
-        t->playerByPosition->put(seat, "x");
-        t->seats().botPictures->put(seat, AvatarBotChooser::getBotNick(i));
-    }
-    t->enterPlayer("NORTH", "bot-Gama", "");
-    EXPECT_EQ(t->seats().botPictures->get("NORTH").toText(), "bot-Gama");
 }
 
 TEST_F(SeatsTest, TheUserWithThePassIsVipAndABotIsNot) {

@@ -143,6 +143,12 @@ TEST_F(StakesTest, ThePanelsShowEverySeatAndTheBarHandlesAnEmptyRange) {
     EXPECT_EQ(north->getChild<pf::TextField>("saldo")->text(), "V$ 50.000");
     EXPECT_EQ(north->getChild<pf::TextField>("max")->text(), ZTStringUtils::formatIntWithKs(10000, 10000));
     EXPECT_DOUBLE_EQ(north->getChildByName("maskbar")->scaleX(), 0.5);
+    // The coin and the bet text stand at the end of the fill.
+    const auto track = north->getChildByName("track");
+    const auto bet = north->getChildByName("aposta");
+    const double end = track->x() + 0.5 * track->width();
+    EXPECT_DOUBLE_EQ(north->getChildByName("moeda")->x(), end);
+    EXPECT_DOUBLE_EQ(bet->x() + bet->width() / 2, end);
     // Equal minimum and maximum: no division by zero.
     t->updateBetConfig(500, 500);
     t->stakes().updateRankeadaProInfo("SOUTH");

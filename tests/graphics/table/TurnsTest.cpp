@@ -315,7 +315,8 @@ TEST_F(TurnsTest, TheTimeBankShowsTheBonusThenCountsToTheNewBalance) {
     EXPECT_EQ(bankText(avatar, "time_bank_result")->text(), "47");
     advance(2000);
     EXPECT_FALSE(bank->visible());
-    EXPECT_FALSE(t->turns().timeBonusAnimeRunning);
+    // The display stays the animation's until the user's next turn.
+    EXPECT_TRUE(t->turns().timeBonusAnimeRunning);
     // A loss shows in red; the next result starts from the last balance.
     t->onTimeBonus(-3, 44, 20);
     EXPECT_EQ(bankText(avatar, "time_bank_calc")->text(), "-3s");

@@ -189,19 +189,34 @@ TEST_F(VotesTest, ADrawIsOfferedOnceOnTheOwnTurnAndAnOfferIsAnswered) {
     EXPECT_EQ(calls("SuecaController.drawAccepted"), std::vector<std::string>{"false"});
 }
 
-TEST_F(VotesTest, TheTablesConfirmationWithoutAFirstOptionHasOneButton) {
+TEST_F(VotesTest, TheTablesConfirmationIsTheWideOverlayAndWithoutAFirstOptionHasOneButton) {
     auto t = table();
     int second = 0;
     t->votes().drawConfirmOverlay("Sure?", std::nullopt, "a plain label", {}, [&] { ++second; });
     ASSERT_TRUE(Screen::co);
     EXPECT_EQ(Screen::co->parent(), t->guiLayer.get());
-    EXPECT_FALSE(Screen::co->element("cancel")->visible());
-    EXPECT_EQ(Screen::co->textField("labelYes")->text(), "a plain label");
+    auto textIn = [](const pf::MovieClip& o, const char* part) {
+        return findAs<pf::TextField>(*findAs<pf::DisplayObjectContainer>(o, part), "msg")->text();
+    };
+    auto overlay = Screen::co->getChild<pf::MovieClip>("ConfirmOverlay");
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->currentFrame(), 2);
+    EXPECT_EQ(textIn(*overlay, "alert"), "Sure?");
+    EXPECT_FALSE(find(*overlay, "option1")->visible());
+    EXPECT_EQ(textIn(*overlay, "option2"), "a plain label");
     auto first = Screen::co;
     t->votes().drawConfirmOverlay("Other?", std::string("yes"), "no", {}, {});
     EXPECT_EQ(Screen::co, first);
-    tap(Screen::co->element("confirm"));
+    tap(find(*overlay, "option2"));
     EXPECT_EQ(second, 1);
+    // With both options: the texts of their keys.
+    Screen::co->parent()->removeChild(Screen::co.get());
+    Screen::co.reset();
+    t->votes().drawConfirmOverlay("Other?", std::string("yes"), "no", {}, {});
+    auto both = Screen::co->getChild<pf::MovieClip>("ConfirmOverlay");
+    EXPECT_TRUE(find(*both, "option1")->visible());
+    EXPECT_EQ(textIn(*both, "option1"), ResourceBundle::get("yes"));
+    EXPECT_EQ(textIn(*both, "option2"), ResourceBundle::get("no"));
 }
 
 }  // namespace
