@@ -22,6 +22,9 @@ std::vector<std::unique_ptr<char[]>> heapBlocks(size_t count, size_t bytes) {
 }
 
 TEST(MemoryTest, FreedHeapIsHandedBackOnceACollectionIsDueAndOnlyThen) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator keeps freed memory in its own quarantine";
+#endif
     constexpr size_t kBlock = 64 * 1024, kCount = 512;  // 32 MB, half of it freed between the rest
     Memory::collectIfDue();
     auto blocks = heapBlocks(kCount, kBlock);
