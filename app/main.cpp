@@ -26,6 +26,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/WindowHost.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Memory.h"
 #include "platform/loop/SignalWatch.h"
 #include "platform/native/AdsKit.h"
 #include "platform/native/LaunchLinks.h"
@@ -78,11 +79,7 @@ double msSinceProcessStart() {
 }
 
 double residentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
-    return -1;
+    return static_cast<double>(pf::Memory::residentBytes()) / (1024.0 * 1024.0);
 }
 
 bool parseServer(const std::string& text) {

@@ -1,6 +1,7 @@
 #include "platform/host/Host.h"
 
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Memory.h"
 #include "platform/loop/Trace.h"
 #include "platform/tween/TweenEngine.h"
 
@@ -22,6 +23,12 @@ void Host::runFrame() {
     stage_->enterFrame();
     TweenEngine::current().tick();
     afterFrame();
+    // What screens let go (a table left, a screen rebuilt) would otherwise stay with the process.
+    if (EventLoop* loop = EventLoop::currentOrNull();
+        loop && loop->now() - collectCheckedAt_ >= COLLECT_CHECK_MS) {
+        collectCheckedAt_ = loop->now();
+        Memory::collectIfDue();
+    }
 }
 
 }  // namespace pf

@@ -33,6 +33,7 @@
 #include "savegame/SaveGame.h"
 #include "savegame/SimpleWorker.h"
 #include "support/HttpServer.h"
+#include "support/ScrollIntoView.h"
 #include "support/SeededBuracoBots.h"
 #include "support/TapWhereHit.h"
 #include "support/TrainingSetup.h"
@@ -378,25 +379,8 @@ class AppTest : public ShellTest {
     /// Drags a scrolling list by its middle until the object stands wholly on the screen, its middle
     /// in sight.
     void scrollIntoView(const pf::DisplayObject& object) {
-        const double w = host.stage().stageWidth(), h = host.stage().stageHeight();
-        for (int i = 0; i < 20; ++i) {
-            const auto b = object.getBounds(&host.stage());
-            // Whole on the stage, and its middle takes a tap: nothing (a banner) lies over it there.
-            const double cx = b.x + b.width / 2, cy = b.y + b.height / 2;
-            bool shows = false;
-            for (auto* p = host.stage().input().hitTarget(cx, cy); p; p = p->parent())
-                shows = shows || p == &object;
-            if (b.y >= 0 && b.y + b.height <= h && shows) return;
-            const bool below = b.y + b.height > h || (!shows && cy > h / 2);
-            const double from = h / 2, to = below ? from - h / 3 : from + h / 3;
-            host.pointerDown(w / 2, from);
-            for (int s = 1; s <= 5; ++s) {
-                host.pointerMove(w / 2, from + (to - from) * s / 5);
-                advance(33);
-            }
-            host.pointerUp(w / 2, to);
-            run(1000);
-        }
+        zt::test::scrollIntoView(
+            host.stage(), object, [this](int64_t ms) { advance(ms); }, [this](int64_t ms) { run(ms); });
     }
 
     std::shared_ptr<MainApp> main_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -358,6 +359,11 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     void close(bool showParent = true) override;
     bool isClosed() const { return closed; }
     void deInit() override;
+    /// Asks the runtime to hand back what is freed when a collection is due: after a match, and once a
+    /// table has gone, its memory would otherwise stay with the process.
+    static void gc();
+    /// The same a few milliseconds later (after `delaysMs` each), for what is let go meanwhile.
+    static void gcAfter(std::initializer_list<int> delaysMs);
     void trySave();
     virtual void pauseGame() { paused = true; }
     virtual void unpauseGame(pf::Event* e = nullptr) { paused = false; }

@@ -27,6 +27,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Memory.h"
 #include "platform/value/Record.h"
 #include "savegame/SaveGame.h"
 #include "savegame/SimpleWorker.h"
@@ -367,6 +368,17 @@ void GameScreen::deInit() {
     else
         pf::EventLoop::current().schedule(1000, [] { TableEnd::enableBannerAfterExitGame(); });
     CoinsManager::forceUpdate = true;
+    // The table is let go once this tear-down has unwound.
+    gcAfter({1});
+}
+
+void GameScreen::gc() {
+    pf::Memory::collectIfDue();
+}
+
+void GameScreen::gcAfter(std::initializer_list<int> delaysMs) {
+    // Class-wide: the table may be gone when they run.
+    for (int ms : delaysMs) pf::EventLoop::current().schedule(ms, [] { gc(); });
 }
 
 void GameScreen::releaseSharedDialogs() {

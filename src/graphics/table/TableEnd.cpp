@@ -515,6 +515,8 @@ void TableEnd::onGameEnded() {
         return;
     }
     finalScreen.reset();
+    // What the match and its end screen held is handed back while the table waits for the next one.
+    GameScreen::gcAfter({10, 20, 40});
     if (auto* overlay = table_.bots().matchmakingOverlay()) overlay->addAds();
     table_.restartBotsButtonTimerToPlayAgain();
 }
