@@ -120,6 +120,12 @@ TEST_F(RankeadaProScreenTest, ALevelIsEnteredThroughItsFeeAndTheTopLevelAsksForH
 
 TEST_F(RankeadaProScreenTest, ANewBalanceRefreshesTheLevelsAndBackFromATableListTheyJoinTheRoomAgain) {
     MatchEndSeams::install();
+    // The table list itself is not opened here (it would join its own room).
+    struct NoTableList {
+        decltype(RankeadaProScreen::openTableList) kept = RankeadaProScreen::openTableList;
+        NoTableList() { RankeadaProScreen::openTableList = nullptr; }
+        ~NoTableList() { RankeadaProScreen::openTableList = kept; }
+    } noTableList;
     signIn();
     UserCredit::userCoinsCache = 200000;
     LobbySelection::selectedGameType = "poker";
