@@ -97,7 +97,7 @@ void LobbyLinks::install() {
 
     Falatrix::Road road = Falatrix::road();
     road.enterRoomAndTable = [](const std::string& game, const std::string& room, int table) {
-        InvitedTable::reachRoomChoice(game, room, table, [room, table](RoomChoiceScreen& rooms) {
+        InvitedTable::reachRoomChoice(game, room, [room, table](RoomChoiceScreen& rooms) {
             RoomChoiceScreen::setSelectedRoom(room);
             InvitedTable::enterRoomAndTable(rooms, room, table);
         });

@@ -543,8 +543,7 @@ bool AdvertsExtension::showLoadGameVideo(const std::string& buttonLocation) {
     if (watchVideo) watchVideo->isLoadGameReward = true;
     if (isRewardedVideoReady()) showRewardedVideo(buttonLocation, {});
     if (isRewardedVideoOnScreen()) return true;
-    ExtensionManager::log(
-        "AdvertsExtension.showLoadGameVideo(), no video shown: the saved game loads without one");
+    ExtensionManager::log("AdvertsExtension.showLoadGameVideo(), no video shown");
     return false;
 }
 

@@ -185,7 +185,6 @@ void LoginScreen::postLoginAction() {
     }
     if (Entry::FORCE_ENV)
         c.propagateMethod("MobileLoginHandler.setDeviceLocale", {ResourceBundle::getUserPreferredLocale()});
-    PromisedCoins::restoreOfflineCoins();
     const int waiting = PromisedCoins::offlineCoinsToGet;
     if (waiting > 0) {
         // The coins stay waiting until the server has accepted them.

@@ -34,8 +34,8 @@ std::optional<std::string> read(const std::string& key) {
     return text;
 }
 
-/// The per-user choice, else the game-only one: moved to the user's key when there is a user
-/// record, read as it is when there is none (a signed-out user's choices are kept there).
+/// The per-user choice, else the game-only one, which moves to the user's key when there is a user
+/// record.
 std::optional<std::string> readMoving(const std::string& kind, const std::string& game) {
     const std::string g = upper(game);
     const bool user = DIVUUser::getInstance() != nullptr;
@@ -58,6 +58,8 @@ std::string CosmeticChoices::key(const std::string& kind, const std::string& gam
 }
 
 std::optional<std::string> CosmeticChoices::chosenCardType(const std::string& gameType) {
+    // Without a user record a game-only deck stays where it is and the game's default is drawn.
+    if (!DIVUUser::getInstance()) return std::nullopt;
     return readMoving("cardType_", gameType);
 }
 
@@ -97,8 +99,9 @@ std::string CosmeticChoices::getTableColor(const std::string& gameType, const st
 
 std::string CosmeticChoices::getTableType(const std::string& gameType) {
     const std::string g = upper(gameType);
-    // Without a user record the choice lives under the game-only key, and is read from there.
-    if (auto type = read(key("tableType_", g))) return lower(*type);
+    // Only the user's own key: a game-only felt type is never read.
+    if (DIVUUser::getInstance())
+        if (auto type = read(key("tableType_", g))) return lower(*type);
     return "classico";
 }
 

@@ -451,7 +451,9 @@ MovieClipPtr LobbyClips::playNowOverlay() {
         }
         auto alert = tournamentAlert();
         alert->setVisible(false);
-        K::place(*mc, alert, w - 270, 90, f, f);
+        // The plain layout's alert stands lower, under the menu icon: its screen lifts it for users
+        // who see adverts.
+        K::place(*mc, alert, w - 270, labels[i].find("_default") != std::string::npos ? 130 : 90, f, f);
     }
     mc->gotoAndStop(1);
     return mc;

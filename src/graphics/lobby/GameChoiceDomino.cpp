@@ -41,8 +41,7 @@ GameChoiceScreen::GridLayout GameChoiceScreen::gridLayout(size_t entries) const 
         return {3, 153, 295, 321, 0.75, 1, start};
     }
     if (dominoGameBackgroundOn()) {
-        // The portrait tiles of this layout are the wide ones, narrowed so that two fit side by side.
-        if (!land) return {2, 16, 310, 353, 300.0 / 353, 7, std::nullopt};
+        if (!land) return {2, 16, 363, 353, 1, 7, std::nullopt};
         return {3, 32, 363, 353, 1, 1, currentNews ? 250.0 : 185.0};
     }
     if (land) return {3, 32, 363, 353, 1, gamesToShow, std::nullopt};

@@ -123,7 +123,7 @@ void GameChoiceScreen::loadGames() {
     logoContainer_->setName("logoContainer");
     // The felt game choice lets its backdrop show through.
     const bool felt = dominoNewGameChoiceOn();
-    logoContainer_->graphics().beginFill(LobbyClips::PAGE, felt ? 0 : 1);
+    logoContainer_->graphics().beginFill(0xFFFFFF, felt ? 0 : 1);
     logoContainer_->graphics().drawRect(0, 0, w, h);
     logoContainer_->graphics().endFill();
     background->addChildAt(logoContainer_, 1);
@@ -183,8 +183,7 @@ void GameChoiceScreen::finishGames() {
             // On the felt the heading reads in white.
             if (felt) t->setTextColor(0xFFFFFF);
         }
-        if (auto info = lobbyPart(continuePlayingCard, "gameInfo"))
-            info->setVisible(!hidePlayerQuantity && onlineMap);
+        if (auto info = lobbyPart(continuePlayingCard, "gameInfo")) info->setVisible(!hidePlayerQuantity);
     }
     if (isRefreshingByFilter) {
         isRefreshingByFilter = false;
@@ -243,8 +242,7 @@ void GameChoiceScreen::drawCard(double& y) {
     continuePlayingCard->setY(last.empty() ? y + 15 : y);
     dragObj_->_container->addChild(continuePlayingCard);
     if (auto info = lobbyPart(continuePlayingCard, "gameInfo")) {
-        // No count has come yet (offline, or before the first answer): no total of 0 is shown.
-        info->setVisible(!hidePlayerQuantity && onlineMap);
+        info->setVisible(!hidePlayerQuantity);
         setLobbyText(info, "totalPlayers",
                      ResourceBundle::get("onlinePlayers", ZTStringUtils::formatInt(totalPlayersOnline)));
     }

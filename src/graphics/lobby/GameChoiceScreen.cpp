@@ -306,8 +306,6 @@ void GameChoiceScreen::goBack() {
         return;
     }
     if (ScreenHooks::hooks().closeBugReportScreenLayer()) return;
-    // A message on top goes first: the exit question must not open behind it.
-    if (closeMessageDialogOnBack()) return;
     if (optionDialogMc && optionDialogMc->parent()) {
         optionDialogMc->parent()->removeChild(optionDialogMc.get());
         optionDialogMc.reset();

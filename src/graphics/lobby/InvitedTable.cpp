@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/lobby/PlayNowOverlay.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/lobby/RoomScreen.h"
 #include "utils/Logger.h"
@@ -58,13 +59,17 @@ void chooseOnGameChoice(const std::string& game, const std::function<void(RoomCh
 
 }  // namespace
 
-void InvitedTable::reachRoomChoice(const std::string& gameType, const std::string& roomType, int table,
+void InvitedTable::reachRoomChoice(const std::string& gameType, const std::string& roomType,
                                    std::function<void(RoomChoiceScreen&)> then) {
     const std::string game = invitedLower(gameType);
     if (auto* list = dynamic_cast<RoomScreen*>(Screen::activeScreen())) {
         if (invitedLower(list->getGameType()) == game) {
-            if (roomType != "TORNEIO") {
-                list->enterTable(table);
+            // The rooms under the list take the invitation: they open the invited room's list anew.
+            Screen* under = list->parentScreen();
+            auto* rooms = dynamic_cast<RoomChoiceScreen*>(under);
+            if (auto* playNow = dynamic_cast<PlayNowOverlay*>(under)) rooms = playNow->getRoomChoiceScreen();
+            if (roomType != "TORNEIO" && rooms) {
+                then(*rooms);
                 return;
             }
             list->goBack();
@@ -87,12 +92,18 @@ void InvitedTable::reachRoomChoice(const std::string& gameType, const std::strin
 }
 
 void InvitedTable::enterRoomAndTable(RoomChoiceScreen& rooms, const std::string& roomType, int table) {
+    if (auto* open = dynamic_cast<RoomScreen*>(Screen::activeScreen())) {
+        open->deInit();
+        open->forceGoBack();
+    }
     rooms.openRoomScreen(roomType);
     auto* list = dynamic_cast<RoomScreen*>(Screen::activeScreen());
     if (!list) {
         invitedLog().info("No table list of {} to enter table {}", roomType, table);
         return;
     }
+    // An invitation without a table only opens the room.
+    if (table == -1) return;
     // The list asks the server for its tables first; the table is entered once it stands.
     std::weak_ptr<Screen> weak = list->self();
     list->owner().delayedCall(0.5, [weak, table] {

@@ -15,11 +15,12 @@ class InvitedTable {
     InvitedTable() = delete;
 
     /// Leaves the screens of another game and runs then with the game's room choice once it is
-    /// the screen on top; nothing when no room choice comes. A table list of the invited room on
-    /// top takes the table itself instead.
-    static void reachRoomChoice(const std::string& gameType, const std::string& roomType, int table,
+    /// the screen on top; nothing when no room choice comes. A table list of the invited game on
+    /// top hands the invitation to the rooms under it.
+    static void reachRoomChoice(const std::string& gameType, const std::string& roomType,
                                 std::function<void(RoomChoiceScreen&)> then);
-    /// The room's table list over the room choice, then the invited table.
+    /// Closes a table list on top and opens the room's list anew over the room choice, then enters
+    /// the invited table (none for table -1).
     static void enterRoomAndTable(RoomChoiceScreen& rooms, const std::string& roomType, int table);
 };
 

@@ -12,36 +12,40 @@ using K = ShellClipKit;
 
 namespace {
 
+/// The list's own bar, under the app's top menu, which covers the clip's first units.
 SpritePtr topBar(bool land) {
-    const double w = land ? 1137 : 640, h = land ? 113 : 150;
+    const double w = land ? 1137 : 640, menu = land ? 56 : 72, h = (land ? 113 : 150) - menu;
     auto top = std::make_shared<Sprite>();
     top->setName("top");
     auto band = K::rect(w, h, 0x0E2235);
+    band->setY(menu);
     top->addChild(band);
     auto stripe = K::rect(w, 4, K::GOLD, 0.9);
-    stripe->setY(h - 4);
+    stripe->setY(menu + h - 4);
     top->addChild(stripe);
-    auto bg = K::roundRect(land ? 130 : 150, land ? 92 : 112, 18, 0xFFFFFF);
+    auto bg = K::roundRect(land ? 84 : 140, land ? 46 : 70, land ? 12 : 16, 0xFFFFFF);
     bg->setName("bg");
     bg->setX(land ? 14 : 16);
-    bg->setY(land ? 10 : 19);
+    bg->setY(menu + (land ? 3 : 2));
     top->addChild(bg);
-    auto title = K::text("title", "", land ? 28 : 28, 0xFFFFFF, true, "left", land ? 600 : 200);
-    title->setX(land ? 162 : 184);
-    title->setY(land ? 12 : 24);
+    const double textX = land ? 116 : 172;
+    auto title = K::text("title", "", land ? 22 : 24, 0xFFFFFF, true, "left", land ? 640 : 256);
+    title->setX(textX);
+    title->setY(menu + (land ? 2 : 4));
     top->addChild(title);
-    auto desc = K::text("desc", "", land ? 17 : 15, 0xB8C7D9, false, "left", land ? 600 : 196);
-    desc->setHeight(land ? 30 : 48);
-    desc->setX(land ? 162 : 184);
-    desc->setY(land ? 54 : 68);
+    auto desc = K::text("desc", "", land ? 14 : 14, 0xB8C7D9, false, "left", land ? 640 : 256);
+    desc->setHeight(land ? 22 : 36);
+    desc->setX(textX);
+    desc->setY(menu + (land ? 29 : 32));
     top->addChild(desc);
-    auto button = K::button("freeTable", "", land ? 200 : 176, land ? 66 : 70, K::GREEN);
+    const double bw = land ? 200 : 176, bh = land ? 44 : 56;
+    auto button = K::button("freeTable", "", bw, bh, K::GREEN);
     button->setX(land ? 920 : 448);
-    button->setY(land ? 22 : 40);
+    button->setY(menu + (h - 4 - bh) / 2);
     top->addChild(button);
-    auto label = K::text("freeTableText", "", land ? 24 : 24, 0xFFFFFF, true, "center", land ? 200 : 176);
+    auto label = K::text("freeTableText", "", land ? 22 : 22, 0xFFFFFF, true, "center", bw);
     label->setX(button->x());
-    label->setY(button->y() + (land ? 66 : 70) / 2.0 - 17);
+    label->setY(button->y() + bh / 2 - 15);
     top->addChild(label);
     return top;
 }
@@ -95,8 +99,8 @@ MovieClipPtr roomTickBox() {
 SpritePtr semitop(bool land) {
     auto s = std::make_shared<Sprite>();
     s->setName("semitop");
-    auto band = K::rect(land ? 1137 : 640, 76, 0x0B1A2A);
-    s->addChild(band);
+    // Its controls are portrait ones: the landscape list shows no band for them.
+    if (!land) s->addChild(K::rect(640, 76, 0x0B1A2A));
     auto view = viewSwitch();
     view->setX(24);
     view->setY(12);

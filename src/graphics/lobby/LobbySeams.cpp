@@ -1,6 +1,7 @@
 #include "graphics/lobby/LobbySeams.h"
 
 #include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/lobby/MobileRoomScreen.h"
 #include "graphics/lobby/PlayNowOverlay.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/lobby/SearchScreen.h"
@@ -46,6 +47,11 @@ void LobbySeams::install() {
     };
     ScreenHooks::set(h);
 
+    // The banner's grey strip came or went while the phone table list is on top.
+    ScreenServices::hooks().setSessionPageHeight = [](double height) {
+        if (auto* list = dynamic_cast<MobileRoomScreen*>(Screen::activeScreen()))
+            list->setSessionPageHeight(height);
+    };
     // A load-game video paid: the saved match goes on from the room choice or the play-now screen on top.
     ScreenServices::hooks().playWithBotsLoad = [] {
         Screen* a = Screen::activeScreen();
@@ -58,14 +64,6 @@ void LobbySeams::install() {
             return true;
         }
         return false;
-    };
-    ScreenServices::hooks().loadGameVideoClosed = [] {
-        Screen* a = Screen::activeScreen();
-        auto* rooms = dynamic_cast<RoomChoiceScreen*>(a);
-        if (auto* playNow = dynamic_cast<PlayNowOverlay*>(a)) rooms = playNow->getRoomChoiceScreen();
-        if (!rooms) return false;
-        rooms->offerSavedGameAfterAnUnfinishedVideo();
-        return true;
     };
 
     ShellHooks::Hooks s;

@@ -125,7 +125,6 @@ void MobileRoomScreen::initBg() {
     if (land) {
         if (filter) filter->setVisible(false);
         if (more) more->setVisible(false);
-        if (semi) semi->setVisible(false);
     }
     if (filter) {
         filter->gotoAndStop(1);
@@ -166,7 +165,6 @@ void MobileRoomScreen::initBg() {
     if (auto t = top()) moveToTop(t);
     if (semi) moveToTop(semi);
     scaleObj(background);
-    fitUnderTopMenu();
     placeTopMenu();
     setSessionPageHeight(0);
     if (rs::hasPass())
@@ -221,7 +219,6 @@ void MobileRoomScreen::moveToTop(const pf::DisplayObjectPtr& obj) {
 
 void MobileRoomScreen::scale() {
     if (background) scaleObj(background);
-    fitUnderTopMenu();
 }
 
 void MobileRoomScreen::placeTopMenu() {
@@ -231,21 +228,6 @@ void MobileRoomScreen::placeTopMenu() {
         profile->reinit();
     if (auto t = top()) moveToTop(t);
     addChild(profile);
-}
-
-void MobileRoomScreen::fitUnderTopMenu() {
-    if (!background) return;
-    const bool land = isLandscape();
-    const double bar = land ? TopMenu::BAR_H_LANDSCAPE : TopMenu::BAR_H_PORTRAIT;
-    const double height = land ? 640 : std::max(1137, getMaxH());
-    const double need = (land ? 640 : 1137) + bar;
-    // In landscape only the banner strip at the foot goes under the edge; a portrait list shrinks to
-    // keep its page bar on a screen that is not tall enough.
-    const double shrink = land || height >= need ? 1 : height / need;
-    background->setScaleX(background->scaleX() * shrink);
-    background->setScaleY(background->scaleY() * shrink);
-    background->setX(((land ? 1137 : 640) * (1 - shrink)) / 2);
-    background->setY(bar);
 }
 
 // ---------------------------------------------------------------- life cycle

@@ -77,8 +77,6 @@ class MobileRoomScreen : public RoomScreen {
     bool tallScreen() const;
     /// Makes the top bar the first time, else lays it out again, and puts it in front.
     void placeTopMenu();
-    /// The screen clip stands under the top bar, shrunk to fit when the screen is not tall enough.
-    void fitUnderTopMenu();
 
     std::shared_ptr<SessionsBar> sessions_;
     RoomChatSlot chat_;

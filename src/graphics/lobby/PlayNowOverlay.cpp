@@ -42,6 +42,9 @@ namespace zt {
 
 namespace {
 
+/// Where the plain layout's special-tournament alert stands for pass holders.
+constexpr double DEFAULT_ALERT_Y = 130;
+
 bool remoteOn(const std::string& key, bool def) {
     return RemoteConfigFirebase::isConfEnabled(key, def);
 }
@@ -146,23 +149,14 @@ void PlayNowOverlay::cosmeticsLayout() {
     isScreenWithStoreEnabled = true;
     layout_ = isLandscape() ? "customItemsLandscape" : "customItemsPortrait";
     clip->gotoAndStop(layout_);
-    if (auto box = lobbyPart<pf::DisplayObjectContainer>(clip, "gameLogo")) {
-        box->removeChildren();
-        if (auto logo = getGameLogoMovieClip(gameKey)) {
-            if (auto io = std::dynamic_pointer_cast<pf::InteractiveObject>(logo)) io->setMouseEnabled(false);
-            adjustLogo(*logo, 420, isLandscape() ? 120 : 150, nullptr, 0, -5);
-            box->addChild(logo);
-        }
-    }
+    placeLogo();
     if (auto color = lobbyPart(clip, "transColor"))
         LobbyClips::tintTile(*color, GameType::getIntGameColor(gameKey));
     // A new chooser of deck and felt at `customItemRef` each time the layout is shown.
     auto ref = lobbyPart(clip, "customItemRef");
     if (ref) ref->setVisible(false);
     customItemsSelection = std::make_shared<CustomItemsSelection>(gameKey);
-    customItemsSelection->onLooksChanged = [this] { drawPreviewLooks(); };
     customItemsSelection->initPlayNow(ref);
-    drawPreviewLooks();
     ShellLayout::onClick(lobbyPart(clip, "back"), layoutOwner_, [this] { goBack(); });
     ShellLayout::onClick(control("bot"), layoutOwner_, [this] { onPlayBot(); });
     ShellLayout::onClick(control("rank"), layoutOwner_, [this] { onPlayRank(); });
@@ -181,20 +175,21 @@ void PlayNowOverlay::dropLooksChooser() {
             root->parent()->removeChild(root.get());
         customItemsSelection.reset();
     }
-    if (auto looks = lobbyPart(clip, "previewLooks"); looks && looks->parent())
-        looks->parent()->removeChild(looks.get());
 }
 
-void PlayNowOverlay::drawPreviewLooks() {
-    auto felt = lobbyPart(clip, "color");
-    if (!felt || !felt->parent()) return;
-    auto* host = felt->parent();
-    if (auto old = host->getChildByName("previewLooks")) host->removeChild(old.get());
-    auto looks = previewLooks(LobbyText::upper(gameKey), felt->width(), felt->height());
-    looks->setX(felt->x());
-    looks->setY(felt->y());
-    // Just over the felt, under the chooser.
-    host->addChildAt(looks, host->getChildIndex(felt.get()) + 1);
+void PlayNowOverlay::placeLogo() {
+    auto box = lobbyPart<pf::DisplayObjectContainer>(clip, "gameLogo");
+    if (!box) return;
+    box->removeChildren();
+    auto logo = getGameLogoMovieClip(gameKey);
+    if (!logo) return;
+    if (auto io = std::dynamic_pointer_cast<pf::InteractiveObject>(logo)) io->setMouseEnabled(false);
+    // The cosmetics layout fills the box's height and stands a little higher.
+    if (isScreenWithStoreEnabled)
+        adjustLogo(*logo, 420, isLandscape() ? 120 : 150, nullptr, 0, -5);
+    else
+        adjustLogo(*logo, 420, 160, nullptr, 0, 0);
+    box->addChild(logo);
 }
 
 void PlayNowOverlay::variantLayout() {
@@ -217,14 +212,7 @@ void PlayNowOverlay::variantLayout() {
                   (!pass && body != "with_new_buttons" ? "_ads" : "");
         clip->gotoAndStop(layout_);
     }
-    if (auto box = lobbyPart<pf::DisplayObjectContainer>(clip, "gameLogo")) {
-        box->removeChildren();
-        if (auto logo = getGameLogoMovieClip(gameKey)) {
-            if (auto io = std::dynamic_pointer_cast<pf::InteractiveObject>(logo)) io->setMouseEnabled(false);
-            adjustLogo(*logo, 420, 160, nullptr, 0, 0);
-            box->addChild(logo);
-        }
-    }
+    placeLogo();
     if (auto color = lobbyPart(clip, "transColor"))
         LobbyClips::tintTile(*color, GameType::getIntGameColor(gameKey));
     if (auto cat = lobbyPart<pf::MovieClip>(clip, "bgCategory"))
@@ -306,6 +294,11 @@ void PlayNowOverlay::specialTournamentAlert() {
         return;
     }
     alert->setVisible(true);
+    if (defaultLayout()) {
+        auto user = DIVUUser::getInstance();
+        const bool pass = user && DIVUUser::isLogged() && user->passportUser();
+        alert->setY(pass ? DEFAULT_ALERT_Y : DEFAULT_ALERT_Y - 40);
+    }
     alert->gotoAndPlay(1);
     if (balloon) balloon->gotoAndPlay(1);
     if (auto title = lobbyPart<pf::MovieClip>(alert, "title")) {
@@ -342,10 +335,15 @@ void PlayNowOverlay::rulesBox() {
     }
     // The more-rules button opens the family's comparison over this screen.
     if (auto more = lobbyPart(box, "moreRules")) {
-        const bool family = !GameType::getSimilarGames(key).empty();
+        const bool family = !GameType::getSimilarGames(key).empty() && AppShell::getAppGameType() != "tranca";
         more->setVisible(family);
         if (family)
             ShellLayout::onClick(more, layoutOwner_, [this, key] {
+                pf::Map params;
+                params.put("app_package", AppShell::getAppId());
+                params.put("app_version", AppShell::getAppVersion());
+                params.put("game_type", GameType::getCurrentGame().value_or(""));
+                CoreServices::trackCustomEvent("click_open_rules_overlay", params);
                 GameType::setCurrentGame(key);
                 if (auto overlay = LobbyTablesHooks::hooks().newRulesOverlay()) addChild(overlay);
             });
@@ -370,33 +368,42 @@ pf::DisplayObjectPtr PlayNowOverlay::control(const std::string& role) const {
     return lobbyPart(clip, "otherRoom" + o);
 }
 
-void PlayNowOverlay::showCount() {
+std::string PlayNowOverlay::countText() const {
     const auto& map = GameChoiceScreen::onlineMap;
-    const bool known = map && map->hasValue(gameKey);
-    const std::string count = known ? ZTStringUtils::formatInt(map->get(gameKey, 0).toNumber()) : "";
-    const std::string text = LobbyText::lower(ResourceBundle::get("onlinePlayers", count));
-    if (!isScreenWithStoreEnabled && !isScreenWithOldButtons) {
-        // The room button shows its count line whatever the count switch says.
-        setLobbyText(control("rank"), "desc", text);
+    const std::string count =
+        map && map->hasValue(gameKey) ? ZTStringUtils::formatInt(map->get(gameKey, 0).toNumber()) : "";
+    return LobbyText::lower(ResourceBundle::get("onlinePlayers", count));
+}
+
+void PlayNowOverlay::showCount() {
+    if (isScreenWithStoreEnabled) {
+        setLobbyText(lobbyPart(control("rank"), "online"), "txt", countText());
         return;
     }
-    auto online = isScreenWithStoreEnabled ? lobbyPart(control("rank"), "online")
-                                           : lobbyPart(lobbyPart(clip, "playRank"), "online");
+    if (!isScreenWithOldButtons) {
+        setLobbyText(control("rank"), "desc", countText());
+        return;
+    }
+    showRankCount();
+}
+
+void PlayNowOverlay::showRankCount() {
+    auto button = lobbyPart(clip, "playRank");
+    auto online = lobbyPart(button, "online");
     if (!online) return;
-    if (known) setLobbyText(online, "txt", text);
-    // Without a count (offline) the line would read "players online" with no number.
-    const bool shown = known && !roomChoice_->hidePlayerQuantity();
+    // Without a map the line keeps the text placed in the clip.
+    if (GameChoiceScreen::onlineMap) setLobbyText(online, "txt", countText());
+    const bool shown = !roomChoice_->hidePlayerQuantity();
     if (auto t = lobbyPart(online, "txt")) t->setVisible(shown);
     // The title sits high only to leave room for the count under it.
-    auto button = isScreenWithStoreEnabled ? control("rank") : lobbyPart(clip, "playRank");
-    auto title = isScreenWithStoreEnabled ? lobbyPart(button, "msg") : lobbyPart(online, "onlineTxt");
-    if (!button || !title) return;
+    auto title = lobbyPart(online, "onlineTxt");
+    if (!title) return;
     const double faceH = button->height() / button->scaleY();
     title->setY(shown ? 14 : (faceH - title->height()) / 2);
 }
 
 void PlayNowOverlay::setUsersOnline() {
-    showCount();
+    if (isScreenWithOldButtons) showRankCount();
 }
 
 void PlayNowOverlay::track(const std::string& event) const {
@@ -510,7 +517,7 @@ void PlayNowOverlay::placeTopMenu() {
             onMenu();
         },
         layoutOwner_);
-    if (auto trans = lobbyPart(clip, "transColor"))
+    if (auto trans = lobbyPart(clip, "transColor"); trans && defaultLayout())
         trans->addEventListener(
             pf::MouseEvent::CLICK, [this](pf::Event&) { hideTopMenu(); }, layoutOwner_);
 }
@@ -519,16 +526,11 @@ void PlayNowOverlay::onMenu() {
     if (!topMenu) return;
     topMenu->setVisible(true);
     addChild(topMenu);
-    // The bar carries its own back button and menu; the screen's would peek out under it.
-    if (auto back = lobbyPart(clip, "back")) back->setVisible(false);
-    if (auto icon = lobbyPart(clip, "menuIcon")) icon->setVisible(false);
     topMenu->updateCoins();
 }
 
 void PlayNowOverlay::hideTopMenu() {
     if (topMenu) topMenu->setVisible(false);
-    if (auto back = lobbyPart(clip, "back")) back->setVisible(!isSingle());
-    if (auto icon = lobbyPart(clip, "menuIcon")) icon->setVisible(true);
 }
 
 void PlayNowOverlay::notificationBadge() {
@@ -541,8 +543,6 @@ void PlayNowOverlay::notificationBadge() {
 }
 
 void PlayNowOverlay::goBack() {
-    // A message on top goes first, not the screen under it (nor an exit question behind it).
-    if (closeMessageDialogOnBack()) return;
     // A choice opened from the profile menu goes back to that menu.
     if (GameMenu::choice && !sideMenuProfile) {
         if (topMenu) topMenu->openMenuPerfil(false);
@@ -566,11 +566,6 @@ void PlayNowOverlay::goBack() {
     if (sideMenuHome && sideMenuHome->isOpen()) {
         sideMenuHome->openMenu();
         sideMenuHome.reset();
-        return;
-    }
-    if (optionDialogMc && optionDialogMc->parent()) {
-        optionDialogMc->parent()->removeChild(optionDialogMc.get());
-        optionDialogMc.reset();
         return;
     }
     if (isSingle()) {
@@ -616,8 +611,9 @@ void PlayNowOverlay::alignPlayButtons() {
 }
 
 void PlayNowOverlay::languageChanged() {
-    Screen::languageChanged();
-    if (clip) translateTexts(clip.get());
+    if (!clip) return;
+    translateTexts(clip.get());
+    placeLogo();
 }
 
 std::vector<std::vector<std::string>> PlayNowOverlay::localNotifications(bool recapAvailable) {

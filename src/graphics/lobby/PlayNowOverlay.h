@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graphics/screen/Screen.h"
@@ -41,7 +43,6 @@ class PlayNowOverlay : public Screen {
     void drawTopStatus();
     /// The menu icon: shows the top menu.
     void onMenu();
-    /// Hides the top menu and gives the screen back its own back button and menu icon.
     void hideTopMenu();
     /// The top menu over the screen, hidden until the menu icon is tapped.
     std::shared_ptr<TopMenu> topMenu;
@@ -80,17 +81,23 @@ class PlayNowOverlay : public Screen {
     void notificationBadge();
     void cosmeticsLayout();
     void dropLooksChooser();
-    /// A few cards (or tiles) of the chosen deck on the felt preview.
-    void drawPreviewLooks();
-    /// The cards (or domino tiles) of the game's chosen look, laid on a felt of the size.
-    static pf::SpritePtr previewLooks(const std::string& gameType, double w, double h);
+    /// The game's logo in the `gameLogo` box, the way the layout in use places it.
+    void placeLogo();
     void variantLayout();
     /// The plain layout that no layout switch asks for (frames 1 and 2).
     bool defaultLayout() const { return layout_.find("_default") != std::string::npos; }
     void showCount();
+    /// The count line of the old-style play-online button.
+    void showRankCount();
+    /// "onlinePlayers" with the game's count from the game list's map, empty without one.
+    std::string countText() const;
     void rulesBox();
     bool tutorialDue() const;
     void showTutorialStep(const std::string& step);
+    /// The tutorial's next button (and its label) where the step puts it.
+    void placeTutorialButton(const pf::DisplayObjectPtr& button, const pf::DisplayObjectPtr& label,
+                             bool onlineStep);
+    std::optional<std::pair<double, double>> tutorialButtonHome_;
     /// Shown, animated and leading to all rooms while the game has a special tournament.
     void specialTournamentAlert();
     void track(const std::string& event) const;

@@ -47,6 +47,7 @@ void PlayNowOverlay::showTutorial() {
                                                                       : "TutorialPrimeiroAcessoPortrait");
     if (!tutorial) return;
     tutorial->setName("tutorial");
+    tutorialButtonHome_.reset();
     const std::string stored = Register::getInstance().getString(FRAME_KEY);
     addChild(tutorial);
     showTutorialStep(stored.empty() ? "treino" : stored);
@@ -82,7 +83,9 @@ void PlayNowOverlay::showTutorialStep(const std::string& step) {
     setLobbyText(tutorial, "description", ResourceBundle::get(found->text));
     setLobbyText(tutorial, "btnText", ResourceBundle::get("next"));
     const std::string next = found->next;
-    ShellLayout::onClick(lobbyPart(tutorial, "bg"), tutorialOwner_, [this, next] { showTutorialStep(next); });
+    auto button = lobbyPart(tutorial, "bg");
+    ShellLayout::onClick(button, tutorialOwner_, [this, next] { showTutorialStep(next); });
+    placeTutorialButton(button, lobbyPart(tutorial, "btnText"), step == "online");
     if (step == "bemVindo") {
         playOnce(lobbyPart<pf::MovieClip>(tutorial, "bemVindoAnim"), 20);
     } else if (step == "treino") {
@@ -92,6 +95,21 @@ void PlayNowOverlay::showTutorialStep(const std::string& step) {
         playOnce(lobbyPart<pf::MovieClip>(tutorial, "onlineAnim"));
     } else {
         playOnce(lobbyPart<pf::MovieClip>(tutorial, "outrasSalasAnim"));
+    }
+}
+
+void PlayNowOverlay::placeTutorialButton(const pf::DisplayObjectPtr& button,
+                                         const pf::DisplayObjectPtr& label, bool onlineStep) {
+    if (!button) return;
+    if (!tutorialButtonHome_) tutorialButtonHome_ = std::pair(button->x(), button->y());
+    // The online step's button stands at the card's right-hand corner, clear of its animation.
+    const double x = onlineStep ? (isLandscape() ? 608 : 340) : tutorialButtonHome_->first;
+    const double dx = x - button->x(), dy = tutorialButtonHome_->second - button->y();
+    button->setX(button->x() + dx);
+    button->setY(button->y() + dy);
+    if (label) {
+        label->setX(label->x() + dx);
+        label->setY(label->y() + dy);
     }
 }
 

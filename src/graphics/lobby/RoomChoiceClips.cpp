@@ -369,7 +369,7 @@ MovieClipPtr LobbyClips::roomChoiceScreenBg() {
         K::place(*mc, back, 20, land ? 20 : 24, frame, frame);
         auto sc = std::make_shared<Sprite>();
         sc->setName("sc");
-        K::place(*mc, sc, land ? 340 : 0, land ? 0 : 330, frame, frame);
+        K::place(*mc, sc, land ? 340 : 0, 0, frame, frame);
     }
     mc->gotoAndStop(1);
     return mc;

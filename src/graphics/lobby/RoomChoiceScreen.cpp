@@ -213,8 +213,6 @@ void RoomChoiceScreen::afterLogin() {
 }
 
 void RoomChoiceScreen::goBack() {
-    // A message on top goes first, not the rooms under it (nor an exit question behind it).
-    if (closeMessageDialogOnBack()) return;
     // A choice opened from the profile menu goes back to that menu.
     if (GameMenu::choice && !sideMenuProfile) {
         if (topBar) topBar->openMenuPerfil(false);
@@ -310,11 +308,11 @@ void RoomChoiceScreen::buildLayout() {
         if (auto b = lobbyPart(content, name)) b->setVisible(false);
     holder_ = lobbyPart<pf::Sprite>(background, "sc");
     if (holder_) {
-        // In landscape the list starts under the top bar.
-        // In landscape the list starts under the top bar and, offline, under the status bar.
+        // In landscape the list starts under the top bar and, offline, under the status bar; upright it
+        // takes the whole screen, its backdrop and logo scrolling with the rooms.
         if (land) holder_->setY(holder_->y() + TopMenu::BAR_H_LANDSCAPE + statusBarRoom());
-        const double w = land ? 797 : 640, h = land ? 640 - TopMenu::BAR_H_LANDSCAPE - statusBarRoom()
-                                                    : std::max(1137, getMaxH()) - 330;
+        const double w = land ? 797 : 640,
+                     h = land ? 640 - TopMenu::BAR_H_LANDSCAPE - statusBarRoom() : std::max(1137, getMaxH());
         holder_->graphics().beginFill(LobbyClips::PAGE, 0);
         holder_->graphics().drawRect(0, 0, w, h);
         holder_->graphics().endFill();
@@ -336,6 +334,12 @@ void RoomChoiceScreen::buildLayout() {
             holder_, [] {}, [] {}, enable, disable, false, false, pf::Rectangle(0, 0, w, h), -1, true);
         content->setX(land ? 15 : 16);
         content->setY(land ? 8 : 10);
+        if (!land) {
+            auto backdrop = lobbyPart(background, "bg");
+            for (const char* name : {"bg", "logoBox"})
+                if (auto part = lobbyPart(background, name)) dragObj_->_container->addChild(part);
+            if (backdrop) content->setY(backdrop->y() + backdrop->height() + 10);
+        }
         dragObj_->_container->addChild(content);
         if (isFirstTimePlayed) dragObj_->enabled = false;
     }
@@ -459,17 +463,11 @@ void RoomChoiceScreen::onGotAvaibleRooms(const pf::Value& answer) {
         drawnRooms.push_back(row);
         drawRoom(i, row);
     }
-    // Offline there are no players online to count.
-    if (hidePlayerQuantity() || Entry::offlineMode)
+    if (hidePlayerQuantity())
         for (size_t i = 0; i < 5; ++i)
             if (auto b = button(i))
                 if (auto p = lobbyPart(b, "players_icon")) p->setVisible(false);
     if (!Entry::offlineMode) {
-        if (dragObj_) {
-            const bool land = isLandscape();
-            const double extent = isFirstTimePlayed ? (land ? 640 : 900) : (land ? 1500 : 1700);
-            dragObj_->_panelBounds.height = std::min(dragObj_->_panelBounds.height, extent);
-        }
         updateOnlineUsers();
         initPlayerData(true);
     }
@@ -540,6 +538,7 @@ void RoomChoiceScreen::drawRoom(size_t slot, const std::string& row) {
     }
     if (Entry::offlineMode && icon != "treino" && !bingoLevel) icon += "_offline";
     b->setVisible(true);
+    if (room == "RANKEADAPRO") haveRankeadaPro = true;
     b->gotoAndStop(icon);
     if (auto i = lobbyPart<pf::MovieClip>(b, "icon")) i->gotoAndStop(icon);
     const std::string roomKey = bingoLevel ? LobbyText::lower(room) : room;

@@ -87,9 +87,7 @@ void RoomChoiceScreen::showSaveGameDialog() {
                     showOverlay(ResourceBundle::get("yourAdFailed"), false, true);
                     return;
                 }
-                // A ready video that the service may not show would leave the saved match out of
-                // reach for good: it is loaded without one.
-                if (!ScreenHooks::hooks().showLoadGameVideo("room_choice")) playWithBotsLoad();
+                ScreenHooks::hooks().showLoadGameVideo("room_choice");
             });
         }
         dialog->setText("desc", ResourceBundle::get("saveGameLoadDescricaoVideo"));
@@ -109,15 +107,6 @@ void RoomChoiceScreen::showSaveGameDialog() {
     if (auto* stage = getStage()) stage->addChild(dialog);
     scaleObj(dialog.get());
     AnimationPlayer::dialogAnimation(*dialog);
-}
-
-void RoomChoiceScreen::offerSavedGameAfterAnUnfinishedVideo() {
-    const std::string key = LobbyText::upper(gameType);
-    if (!SaveGame::hasGameSaved(key)) return;
-    showSaveGameDialog();
-    if (!saveDialog) return;
-    saveDialog->setText("desc", ResourceBundle::get("saveGameVideoClosed"));
-    if (auto desc = saveDialog->element<pf::TextField>("desc")) ClipArt::balanceLines(*desc, desc->width());
 }
 
 void RoomChoiceScreen::playWithBotsLoad(pf::Event*) {

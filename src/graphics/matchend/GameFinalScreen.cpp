@@ -395,7 +395,6 @@ void GameFinalScreen::initScreen(bool forceShow) {
         initScoreElements();
     }
     if (auto* t = table()) setGameLogo(getGameLogoMovieClip(t->getGameType()));
-    startCountdown();
 }
 
 bool GameFinalScreen::showInterstitialFirst() {
@@ -480,7 +479,6 @@ void GameFinalScreen::initKickOutScreen() {
     });
     if (score) score->setVisible(false);
     if (auto* t = table()) setGameLogo(getGameLogoMovieClip(t->getGameType()));
-    startCountdown();
 }
 
 void GameFinalScreen::initThreePlayerFinalScreenFrame() {
@@ -610,6 +608,8 @@ void GameFinalScreen::initializeGameFinalScreen() {
 
 void GameFinalScreen::initScoreElements() {
     if (!score) return;
+    // The Solitaire duel's layout writes no score.
+    if (auto* t = table(); t && t->screenKind() == ScreenKind::Solitaire) return;
     const bool loss = panel && panel->getChildByName("you_lose");
     const bool draw = panel && panel->getChildByName("you_draw");
     auto field = [this](const std::string& name) {

@@ -3,6 +3,7 @@
 // the like panel of training matches and the fit of tall portrait screens.
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "extension/AnalyticsExtension.h"
 #include "extension/EventAnalytics.h"
@@ -12,7 +13,6 @@
 #include "graphics/chat/Chat.h"
 #include "graphics/chat/ChatInteractions.h"
 #include "graphics/matchend/GameFinalScreen.h"
-#include "graphics/screen/GameLogoArt.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableSound.h"
@@ -76,19 +76,17 @@ void GameFinalScreen::setGameLogo(const DisplayObjectPtr& logo, bool resize) {
     if (!holder || !place) return;
     if (myLogo && myLogo->parent()) myLogo->parent()->removeChild(myLogo.get());
     place->setVisible(false);
-    // Here the logo only names the game: it stands without its badge, which beside the footer's
-    // buttons reads as one more button, and takes no touches.
     if (auto* clip = dynamic_cast<DisplayObjectContainer*>(logo.get())) {
-        // Hidden, not taken away: the logo keeps its measure and fits its place as the badge did.
-        if (auto plate = clip->getChildByName(GameLogoArt::PLATE)) plate->setVisible(false);
         clip->setMouseEnabled(false);
         clip->setMouseChildren(false);
     }
     holder->addChild(logo);
-    // Fitted into its place and centred on it, as the lobby fits the logos of its game tiles.
+    // As high as its place (its width follows), centred across it, its top at the place's top.
     const double w = place->width(), h = place->height();
-    adjustLogo(*logo, resize ? w : logo->width(), resize ? h : logo->height(), nullptr, place->x() + w / 2,
-               place->y() + h / 2);
+    adjustLogo(*logo, std::numeric_limits<double>::max(), resize ? h : logo->height(), nullptr,
+               place->x() + w / 2, place->y() + h / 2);
+    const auto bounds = logo->getBounds(holder);
+    logo->setY(logo->y() + place->y() - bounds.y);
     logo->setVisible(true);
     myLogo = logo;
 }
@@ -257,13 +255,13 @@ void GameFinalScreen::showEmojiFinalScreen(const std::string& emoji, const std::
         const char key = s == "south" ? 's' : s == "north" ? 'n' : s == "east" ? 'e' : 0;
         if (const auto at = key ? order.find(key) : std::string::npos; at != std::string::npos)
             ref = static_cast<int>(at) + 1;
-    } else if (s == "south" || s == "a") {
+    } else if (s == "south" || seat == "a") {  // the board games' letters only as they are sent
         ref = 1;
-    } else if (s == "north" || s == "c") {
+    } else if (s == "north" || seat == "c") {
         ref = isASoloGame ? 4 : 2;
-    } else if (s == "west" || s == "b") {
+    } else if (s == "west" || seat == "b") {
         ref = 3;
-    } else if (s == "east" || s == "d") {
+    } else if (s == "east" || seat == "d") {
         ref = 4;
     }
     if (!ref || !panel) return;
@@ -334,9 +332,7 @@ void GameFinalScreen::showLikePanel() {
     const bool shown = t && TableText::upperKey(t->getRoomType()) == "TREINO" && !single;
     like->setVisible(shown);
     if (!shown) return;
-    // One against one the bot sat across as the opponent, not as a partner.
-    setText(like.get(), "text",
-            ResourceBundle::get(isASoloGame ? "feedbackPanelTextOpponent" : "feedbackPanelText"));
+    setText(like.get(), "text", ResourceBundle::get("feedbackPanelText"));
     if (auto up = like->getChildByName("likeButton"))
         up->addEventListener(
             MouseEvent::CLICK, [this](Event&) { likeButtonClicked(); }, owner());

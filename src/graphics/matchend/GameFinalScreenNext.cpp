@@ -16,6 +16,7 @@
 #include "graphics/screen/TextTranslator.h"
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/PromisedCoins.h"
+#include "graphics/shell/ShellHooks.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/GameScreen.h"
@@ -155,6 +156,7 @@ void GameFinalScreen::nextButtonClicked() {
         return;
     }
     nextScreen();
+    if (t && t->screenKind() == ScreenKind::Solitaire && parent()) parent()->removeChild(this);
 }
 
 void GameFinalScreen::closeFinalScreen() {
@@ -164,6 +166,10 @@ void GameFinalScreen::closeFinalScreen() {
 void GameFinalScreen::nextScreen() {
     if (waitingPointsResultToOpenNextScreen) removeSimpleLoading();
     waitingPointsResultToOpenNextScreen = false;
+    if (auto* solitaire = table(); solitaire && solitaire->screenKind() == ScreenKind::Solitaire) {
+        solitaire->restartGame();
+        return;
+    }
     if (!onGameFinalScreen && room() != "torneio") return;
     stopCountdown();
     auto* t = table();
@@ -180,21 +186,15 @@ void GameFinalScreen::nextScreen() {
         return;
     }
     if (won && giveCoinsOffline()) {
-        // A training table promised its prize itself: the dialog tells that amount, not the
-        // level's prize with the pass that the user may not have.
-        const int coins = treino ? (t ? t->matchEnd().promisedTrainingPrize : 0) : getRakeInfo().second;
-        // A training table keeps its prize itself when it cannot pay it: the promise is made once.
-        auto promise = [this, treino](int c) {
-            if (!treino) PromisedCoins::keepOfflineCoins(c);
-        };
+        const int coins = getRakeInfo().second;
         if (ScreenHooks::hooks().offlineMode()) {
             if (coins > 0) {
-                promise(coins);
+                PromisedCoins::keepOfflineCoins(coins);
                 onGotCoinsOffline(coins, [this] { checkNoInternetReward(); });
                 return;
             }
         } else if (DIVUUser::isNotLogged() && coins > 0) {
-            promise(coins);
+            PromisedCoins::keepOfflineCoins(coins);
             onGotCoinsOffline(coins, [this] { checkNotLoggedReward(); });
             return;
         }
@@ -679,9 +679,9 @@ void GameFinalScreen::checkOfflineReward() {
     }
     onGameEnded(false);
     if (tableRef && !tableRef->deleted) tableRef->close();
+    // The rooms' sign-in: the login screen after a full account, else the profile question.
     if (!ScreenHooks::hooks().offlineMode() && DIVUUser::isNotLogged())
-        if (Screen* a = activeScreen())
-            if (auto login = ScreenHooks::hooks().loginScreen(true)) a->addScreen(login);
+        if (auto& openSignIn = ShellHooks::hooks().openSignIn) openSignIn();
 }
 
 // ================================================================ the reward video
@@ -744,19 +744,10 @@ void GameFinalScreen::onGameEnded(bool showAds) {
         std::weak_ptr<Screen> weak = self();
         owner().delayedCall(0.1, [this, weak] {
             if (!weak.lock()) return;
-            auto& hooks = ScreenHooks::hooks();
-            // The user who closes the advert sooner is back at the table at once: the screen that
-            // took the tap never shows again with buttons that no longer answer.
-            const bool listening = !hooks.isCloseCallbackPending();
-            if (listening)
-                hooks.interestialOnCloseCallBack([this, weak] {
-                    if (weak.lock()) onCloseFinalScreen();
-                });
             if (showEndAdvert(false)) {
                 owner().delayedCall(3, [this] { onCloseFinalScreen(); });
                 return;
             }
-            if (listening) hooks.interestialOnCloseCallBack(nullptr);
             onCloseFinalScreen();
         });
         return;
@@ -789,6 +780,11 @@ void GameFinalScreen::close(bool showParent) {
     stopTournamentTimer();
     afterAdvert_.cancel();
     onGameFinalScreen = false;
+    // The coin dialog on the stage goes with the screen whose steps it would run.
+    if (auto d = coinDialog) {
+        coinDialog.reset();
+        if (d->parent()) d->parent()->removeChild(d.get());
+    }
     // The table stepped back while the screen stood over it, and the banner gave way to it;
     // whatever the road, both come back.
     auto* t = dynamic_cast<GameScreen*>(parentScreen());
@@ -801,17 +797,8 @@ void GameFinalScreen::close(bool showParent) {
 }
 
 void GameFinalScreen::goBack() {
-    // A tournament's screen leads on by its countdown: the back key does not leave it.
-    if (closing_ || inTournament()) return;
-    if (offlineDialog) {
-        closeOfflineDialog();
-        return;
-    }
-    if (auto d = coinDialog) {
-        coinDialog.reset();
-        if (d->parent()) d->parent()->removeChild(d.get());
-    }
-    onGameEnded();
+    // The screen stands over its table, which takes the back key as its own.
+    if (auto* t = table()) t->goBack();
 }
 
 }  // namespace zt

@@ -203,7 +203,7 @@ void GameFinalScreen::setTournamentInfo() {
             setText(stats.get(), "gameScore" + n, std::to_string(points[i]));
             setText(stats.get(), "tournamentPts" + n, std::to_string(TournamentInfo::getTeamPV(*teams[i])));
             setText(stats.get(), "currentPlace" + n,
-                    std::to_string(TournamentInfo::getTeamPosition(*teams[i])) + "º");
+                    std::to_string(TournamentInfo::getTeamPosition(*teams[i])));
             setText(stats.get(), "teamName" + n, joined(*teams[i]));
         }
         setText(stats.get(), "matchTime", scoreboardTimeText());

@@ -9,6 +9,7 @@
 #include "graphics/matchend/cosmetics/CustomGameOverlay.h"
 #include "graphics/matchend/cosmetics/CustomItemsSelection.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/shell/CoinsManager.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/GameMenuSeams.h"
 #include "graphics/table/GameScreen.h"
@@ -40,6 +41,10 @@ void MatchEndSeams::install() {
         if (auto* levels = dynamic_cast<RankeadaProScreen*>(&lobby)) levels->playNowClicked();
     };
     ScreenHooks::set(h);
+    // Every new balance refreshes the stake levels on top.
+    CoinsManager::refreshStakeRooms = [] {
+        if (auto* levels = dynamic_cast<RankeadaProScreen*>(Screen::activeScreen())) levels->updateRooms();
+    };
     ScreenServices::hooks().enterRankeadaProLevel = [](const std::string& level) {
         auto* levels = dynamic_cast<RankeadaProScreen*>(Screen::activeScreen());
         if (!levels) return false;

@@ -137,10 +137,8 @@ void PayGameDialog::initSimple(double balance) {
             t->setText(ResourceBundle::get("currentCredit"));
     setText("saldo", ZTStringUtils::formatInt(balance));
     if (balance < cost) {
-        // Nothing to accept: the player closes the dialog.
+        // Nothing to accept: the play button takes no tap, and the player closes the dialog.
         changeDesc(ResourceBundle::get("youDontHaveMoneyToPlay"));
-        if (auto ok = element("ok")) ok->setVisible(false);
-        if (auto pay = element("pay")) pay->setVisible(false);
         return;
     }
     setText("pay",

@@ -112,7 +112,9 @@ MovieClipPtr RankeadaProArt::background(bool land) {
     choices->addLabel("landscape", 1);
     choices->addLabel("landscape_abonados", 2);
     choices->addLabel("portrait", 3);
-    const double top = land ? 132 : 150;
+    // Everything stands under the app's top menu, which covers the screen's first units.
+    const double under = land ? 46 : 62;
+    const double top = (land ? 132 : 150) + under;
     auto badge = std::make_shared<MovieClip>();
     badge->setName("fundoLogo");
     auto container = std::make_shared<MovieClip>();
@@ -129,15 +131,15 @@ MovieClipPtr RankeadaProArt::background(bool land) {
     container->gotoAndStop(1);
     badge->addChild(container);
     badge->setX(land ? 40 : 40);
-    badge->setY(land ? 20 : 30);
+    badge->setY((land ? 20 : 30) + under);
     choices->addChild(badge);
-    auto title = rankeadaLabel("title", 34, Palette::TEXT_ON_COLOR, true, land ? 180 : 180, land ? 26 : 40,
-                               land ? 700 : 420);
+    auto title = rankeadaLabel("title", 34, Palette::TEXT_ON_COLOR, true, land ? 180 : 180,
+                               (land ? 26 : 40) + under, land ? 700 : 420);
     choices->addChild(title);
     auto desc = ClipArt::text("desc", "", land ? 20 : 18, 0xC9D6E6, false, "left", land ? 700 : 420,
                               land ? 30 : 52, !land);
     desc->setX(180);
-    desc->setY(land ? 72 : 88);
+    desc->setY((land ? 72 : 88) + under);
     desc->setMouseEnabled(false);
     choices->addChild(desc);
     // Level tiles: a grid of four columns in landscape, one column in portrait.

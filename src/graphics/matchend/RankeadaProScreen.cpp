@@ -25,6 +25,7 @@
 #include "platform/display/ColorTransform.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/tween/Tween.h"
 #include "utils/AppShell.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
@@ -98,22 +99,28 @@ void RankeadaProScreen::init() {
     lastOri = isLandscape();
     build();
     if (!shared) createShared();
-    auto user = DIVUUser::getInstance();
-    if (!user || DIVUUser::isNotLogged()) {
-        rankeadaLog().error("The stake lobby needs a signed-in user");
-    } else if (shared) {
-        const std::string game = selectedGame().empty() ? AppShell::getAppGameType() : selectedGame();
-        shared->propagateMethod(
-            "MobileLoginHandler.initRoom",
-            {Value(user->alias), Value(user->avatar), Value(TableText::upperKey(game)), Value(roomType)});
-    }
+    joinRoom();
     updateRooms();
     setUpBackground();
     removePayGameDialogOverlay();
     // A brand-new account is led to its first level at once (through the fee dialog).
+    auto user = DIVUUser::getInstance();
     if (user && user->creationDate > 0 &&
         static_cast<double>(EventLoop::current().wallNow()) - user->creationDate < 30000)
         directRoomPlay = true;
+}
+
+void RankeadaProScreen::joinRoom() {
+    auto user = DIVUUser::getInstance();
+    if (!user || DIVUUser::isNotLogged()) {
+        rankeadaLog().error("The stake lobby needs a signed-in user");
+        return;
+    }
+    if (!shared) return;
+    const std::string game = selectedGame().empty() ? AppShell::getAppGameType() : selectedGame();
+    shared->propagateMethod(
+        "MobileLoginHandler.initRoom",
+        {Value(user->alias), Value(user->avatar), Value(TableText::upperKey(game)), Value(roomType)});
 }
 
 void RankeadaProScreen::build() {
@@ -162,8 +169,9 @@ void RankeadaProScreen::setUpBackground() {
         if (auto logo = getGameLogoMovieClip(selectedGame())) {
             logo->setName("logo");
             adjustLogo(*logo, 110, 85);
-            logo->setScaleX(logo->scaleX() * 0.7);
-            logo->setScaleY(logo->scaleY() * 0.7);
+            const double more = isLandscape() ? 0.7 : 1.2;
+            logo->setScaleX(logo->scaleX() * more);
+            logo->setScaleY(logo->scaleY() * more);
             logo->setX(60 - logo->width() / 2);
             logo->setY(48 - logo->height() / 2);
             badge->addChild(logo);
@@ -174,7 +182,11 @@ void RankeadaProScreen::setUpBackground() {
     rankeadaSetText(*c, "title", ResourceBundle::get(titleKey));
     rankeadaSetText(*c, "desc", ResourceBundle::get(TableText::lowerKey(roomType) + "RoomDesc"));
     setUpDrag();
-    c->setY(TopMenu::barHeight() - 10);
+    // A tall upright screen takes the list a little higher and a little shorter.
+    if (!isLandscape() && getMaxH() > 1137) {
+        c->setY(6);
+        c->setScaleY(0.925);
+    }
     TopMenu::placeOn(*this, topBar);
     scaleObj(topBar.get());
 }
@@ -223,19 +235,26 @@ void RankeadaProScreen::setDragEnabled(bool enabled) {
 // ================================================================ rows and counts
 
 void RankeadaProScreen::updateRooms() {
-    if (!shared) createShared();
+    // Back from a table list, which took the endpoint: a new one joins the room again, and the
+    // rows of this run of the app stand.
+    const bool rejoined = !shared;
+    if (rejoined) {
+        createShared();
+        joinRoom();
+    }
     if (!shared) return;
     std::weak_ptr<Screen> weak = self();
     auto alive = [weak]() -> RankeadaProScreen* {
         auto s = weak.lock();
         return s && !s->deleted ? static_cast<RankeadaProScreen*>(s.get()) : nullptr;
     };
-    shared->get(
-        "MobileLoginHandler.getAvaibleRankeadaProRooms",
-        [alive](const Value& rows) {
-            if (auto* s = alive()) s->onGotAvaibleRooms(rows);
-        },
-        500);
+    if (!rejoined || tableTypes.empty())
+        shared->get(
+            "MobileLoginHandler.getAvaibleRankeadaProRooms",
+            [alive](const Value& rows) {
+                if (auto* s = alive()) s->onGotAvaibleRooms(rows);
+            },
+            500);
     shared->get(
         "MobileLoginHandler.getUsersOnlineAtRankeadaPro",
         [alive](const Value& counts) {
@@ -319,8 +338,6 @@ void RankeadaProScreen::drawLevels() {
         } else if (open || PayGameDialog::isRankeadaProDialogMoreOptionsEnabledForCost(
                                static_cast<unsigned>(row.needed))) {
             rankeadaSetText(*clip, "level_name", TableText::upperLabel(display));
-            // A blocked level that the fee dialog can still offer says what it needs.
-            if (!open) rankeadaSetText(*clip, "blocked_saldo", ResourceBundle::get("minBalance"));
             if (open) {
                 if (auto bar = rankeadaChild<MovieClip>(*clip, "bar")) {
                     bar->gotoAndStop(row.name);
@@ -471,6 +488,8 @@ void RankeadaProScreen::onGotMaxLevelFromServer(unsigned maxLevel, int clicked) 
     if (dialog->closed) return;
     payGameDialog = dialog;
     Screen* host = activeScreen();
+    // Over the weekly streak the dialog goes on the screen under it.
+    if (host && host->typeName() == "UserStreakScreen" && host->parentScreen()) host = host->parentScreen();
     if (!host) host = this;
     host->addChild(dialog);
     scaleObj(dialog);
@@ -480,7 +499,7 @@ void RankeadaProScreen::onGotMaxLevelFromServer(unsigned maxLevel, int clicked) 
     AnimationPlayer::dialogAnimation(*dialog, [dialog, panel, land] {
         if (auto overlay = dialog->element(land ? "overlayLand" : "overlayPort"))
             overlay->setY(land ? 67 : 100);
-        if (panel) panel->setAlpha(1);
+        if (panel) Tween::to(*panel, 0.1, {{"alpha", 1}}, {.owner = dialog->owner()});
     });
 }
 

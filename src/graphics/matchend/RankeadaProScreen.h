@@ -110,6 +110,8 @@ class RankeadaProScreen : public Screen {
     std::shared_ptr<TableChatPanel> chat_;
 
     void build();
+    /// "MobileLoginHandler.initRoom" for the signed-in user through the screen's endpoint.
+    void joinRoom();
     /// Puts the level list into a vertical drag panel where it may not fit; a drag holds level taps.
     void setUpDrag();
     void setDragEnabled(bool enabled);

@@ -99,9 +99,6 @@ class Screen : public pf::MovieClip, public SharedListener {
     /// per press (the rules, then the search of the home menu, then the profile, coins and home
     /// menus); false when none was open.
     bool closeSideMenuOnBack();
-    /// The back key's message-dialog step: closes the topmost message dialog over this screen (on the
-    /// stage or on the screen) as a tap on its close box does; false when none is open.
-    bool closeMessageDialogOnBack();
     virtual void onBackClicked(pf::Event* e = nullptr);
     void goBackToScreen(ScreenKind targetScreen, bool forceQuitGame = true);
     bool checkIfScreenExists(ScreenKind targetScreen);

@@ -5,7 +5,6 @@
 
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
-#include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/ScreenInternal.h"
 #include "graphics/screen/ScreenSideMenu.h"
@@ -105,35 +104,6 @@ bool Screen::closeSideMenuOnBack() {
         m->openMenu();
         menu->reset();
         return true;
-    }
-    return false;
-}
-
-bool Screen::closeMessageDialogOnBack() {
-    // The newest first: one on the stage stands over every screen, then this screen's own from the top.
-    pf::DisplayObjectContainer* layers[] = {getStage(), this};
-    for (auto* layer : layers) {
-        if (!layer) continue;
-        const auto kids = layer->children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-            auto dialog = std::dynamic_pointer_cast<Dialog>(*it);
-            if (!dialog || !dialog->visible() || !dialog->currentFrameLabel().starts_with("confirm_"))
-                continue;
-            // As a tap on its close box: the dialog's own handler closes it, and runs what its opener
-            // asked of that tap.
-            for (const char* name : {"close", "ok"}) {
-                auto box = dialog->element(name);
-                if (!box || !box->visible()) continue;
-                pf::MouseEvent click(pf::MouseEvent::CLICK);
-                box->dispatchEvent(click);
-                return true;
-            }
-            // A dialog without a box to tap still goes: the back key is never spent on nothing.
-            if (co == dialog) co.reset();
-            dialog->dispatchEvent(pf::Event::CLOSE);
-            layer->removeChild(dialog.get());
-            return true;
-        }
     }
     return false;
 }

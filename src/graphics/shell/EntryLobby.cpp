@@ -32,7 +32,6 @@ using namespace detail::entry;
 
 void Entry::buildGameChoiceScreen() {
     auto& st = store();
-    PromisedCoins::restoreOfflineCoins();
     // A record of another length than the one every writer uses is damaged: it counts as none.
     pf::ListPtr record = ResumeRecord::read(st);
     const bool flag = st.getBoolean("disconected");

@@ -276,9 +276,8 @@ void BotDificultyDialog::selectLevel(int level) {
             frameLevel(*button, "selected");
         else if (levelOpen(l))
             frameLevel(*button, "unselected");
-        BotDificultyDialogArt::setText(*button, "coins", "+" + std::to_string(prizeValues[l - 1]));
-        BotDificultyDialogArt::setText(*button, "vipCoins",
-                                       ResourceBundle::get("vipPrize", prizeValuesWithPassport[l - 1]));
+        BotDificultyDialogArt::setText(*button, "coins", std::to_string(prizeValues[l - 1]));
+        BotDificultyDialogArt::setText(*button, "vipCoins", std::to_string(prizeValuesWithPassport[l - 1]));
     }
     setLevelTexts();
     picked_ = level;

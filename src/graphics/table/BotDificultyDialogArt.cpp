@@ -1,6 +1,7 @@
 #include "graphics/table/BotDificultyDialogArt.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "graphics/screen/Screen.h"
 #include "graphics/util/ClipArt.h"
@@ -53,6 +54,29 @@ std::shared_ptr<Shape> padlock(double x, double y) {
     return s;
 }
 
+/// The pass holders' mark beside their prize: a gold ticket with a star.
+std::shared_ptr<Shape> passTicket(double x, double y) {
+    auto s = std::make_shared<Shape>();
+    s->setName("passIcon");
+    auto& g = s->graphics();
+    g.beginFill(ClipArt::GOLD);
+    g.drawRoundRect(0, 0, 30, 20, 8);
+    g.endFill();
+    g.beginFill(0xFFFFFF);
+    const double cx = 15, cy = 10.5;
+    for (int i = 0; i <= 10; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 3.2 : 7.5;
+        if (i == 0)
+            g.moveTo(cx + r * std::cos(a), cy + r * std::sin(a));
+        else
+            g.lineTo(cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    g.endFill();
+    s->setX(x);
+    s->setY(y);
+    return s;
+}
+
 /// A level card: one look per frame label, the texts above every look.
 MovieClipPtr levelCard(const LevelLook& l, double w, double h, bool row) {
     auto mc = std::make_shared<MovieClip>();
@@ -91,7 +115,8 @@ MovieClipPtr levelCard(const LevelLook& l, double w, double h, bool row) {
         coin->setName("coinIcon");
         mc->addChild(coin);
         mc->addChild(botArtLabel("coins", 32, Palette::TEXT, true, cw / 2 + 20, cx - 22, h / 2 - 26, "left"));
-        mc->addChild(botArtLabel("vipCoins", 17, Palette::TEXT_MUTED, true, cw, cx - cw / 2, h - 40));
+        mc->addChild(passTicket(cx - 40, h - 36));
+        mc->addChild(botArtLabel("vipCoins", 17, Palette::TEXT_MUTED, true, cw / 2, cx - 4, h - 40, "left"));
     } else {
         mc->addChild(botArtLabel("levelText", 30, Palette::TEXT, true, w - 20, 10, 20));
         mc->addChild(botArtLabel("win", 17, Palette::TEXT_MUTED, true, w - 20, 10, 74));
@@ -101,7 +126,9 @@ MovieClipPtr levelCard(const LevelLook& l, double w, double h, bool row) {
         coin->setName("coinIcon");
         mc->addChild(coin);
         mc->addChild(botArtLabel("coins", 34, Palette::TEXT, true, w / 2 + 10, w / 2 - 24, 100, "left"));
-        mc->addChild(botArtLabel("vipCoins", 17, Palette::TEXT_MUTED, true, w - 20, 10, h - 40));
+        mc->addChild(passTicket(w / 2 - 40, h - 36));
+        mc->addChild(
+            botArtLabel("vipCoins", 17, Palette::TEXT_MUTED, true, w / 2, w / 2 - 4, h - 40, "left"));
     }
     mc->setButtonMode(true);
     mc->setMouseChildren(false);

@@ -121,7 +121,7 @@ void BotDificultyDialog::onAddedToStage() {
         const bool due = (t && t->matchEnd().needWatchVideoToPlayWithBot) ||
                          (botPromptStore().hasKey("notLoggedBotPlayCount") &&
                           botPromptStore().getNumber("notLoggedBotPlayCount") == 0);
-        if (due && !ignoredDialog) watchVideoToPlay();
+        if (due) watchVideoToPlay();
     }
 }
 
@@ -289,11 +289,9 @@ void BotDificultyDialog::showRakeadaOverlay() {
         callback_ = nullptr;
         // The table closes; ranked play starts on the rooms under it.
         auto keep = std::static_pointer_cast<DisplayObject>(shared_from_this());
-        if (auto* t = table()) {
-            auto hold = t->self();
-            // No advert holds the table back: the rooms come up at once.
-            t->canShowAd = false;
-            t->forceClose();
+        if (Screen* active = Screen::activeScreen()) {
+            auto hold = active->self();
+            active->close();
         }
         Screen* now = Screen::activeScreen();
         if (now && now->is(ScreenKind::PlayNow)) now = ScreenHooks::hooks().roomChoiceOfPlayNow(*now);

@@ -133,7 +133,11 @@ void GameScreen::goBack() {
 
 void GameScreen::showTableDialog(const std::shared_ptr<Dialog>& dialog) {
     co = dialog;
-    guiLayer->addChild(dialog);
+    // Hidden behind its end-of-match screen, the table asks over that screen.
+    if (auto end = end_.finalScreen; end && !visible() && end->stage())
+        end->addChild(dialog);
+    else
+        guiLayer->addChild(dialog);
     AnimationPlayer::dialogAnimation(*dialog);
     TableSound::play(GameSoundsFiles::ERROR_SFX);
 }

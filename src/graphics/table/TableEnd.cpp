@@ -17,7 +17,6 @@
 #include "game/GameType.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/CoinsManager.h"
-#include "graphics/shell/PromisedCoins.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/FinalScreenView.h"
 #include "graphics/table/GameMenuSeams.h"
@@ -329,7 +328,6 @@ std::string TableEnd::botLevelName() {
 // ================================================================ win, loss, draw
 
 void TableEnd::iWon(bool getCoins, int solitaireCoins, const pf::MapPtr& gameInfo) {
-    promisedTrainingPrize = 0;
     const bool ownCoins = table_.gameTraits().paysOwnCoins;
     if (table_.localSystem && getCoins && !ownCoins) {
         incrementMission("win_training", lower(table_.gameType));
@@ -378,7 +376,6 @@ void TableEnd::iWon(bool getCoins, int solitaireCoins, const pf::MapPtr& gameInf
 }
 
 void TableEnd::creditTrainingPrize(int reward, const pf::MapPtr& gameInfo) {
-    promisedTrainingPrize = 0;
     const pf::Value details = gameInfo ? pf::Value(gameInfo) : pf::Value::null();
     if (!haveEndGameScreen(lower(table_.gameType))) {
         // Without an end screen the table's own coin dialog shows the amount.
@@ -389,22 +386,15 @@ void TableEnd::creditTrainingPrize(int reward, const pf::MapPtr& gameInfo) {
                                         details);
         return;
     }
-    // A prize won while the link is down, or before sign-in, waits in the store (not only in
-    // memory) and goes to the server when the user is signed in again; that promise is its only
-    // credit, since a queued call as well would pay it twice.
-    auto* c = DIVUSharedController::getInstance();
-    if (!c || !c->isConnected() || DIVUUser::isNotLogged()) {
-        PromisedCoins::keepOfflineCoins(reward);
-        promisedTrainingPrize = std::max(0, reward);
-        return;
-    }
+    // In offline mode or before sign-in the end screen promises the prize to the winner, and that
+    // promise is its only credit: a queued call as well would pay it twice.
+    if (ScreenHooks::hooks().offlineMode() || DIVUUser::isNotLogged()) return;
     CoinsManager::incrementUserCashWithErrorCallback(
         nullptr, nullptr, {pf::Value(reward), pf::Value(table_.gameType), pf::Value(table_.roomType), details},
         true);
 }
 
 void TableEnd::iLost(bool isLoss) {
-    promisedTrainingPrize = 0;
     // An end screen tells a draw by its frame: a labelled frame without "loss". A frame without
     // a label says nothing, and the loss stays a loss.
     if (auto screen = finalScreen) {

@@ -74,9 +74,6 @@ class TableEnd {
     pf::Value userStreakToShow;
     bool needWatchVideoToPlayWithBot = false;
     bool dontPayTutorial = false;
-    /// The training prize this match's win left in the promise (0 when it was paid or not won):
-    /// the end screen offers exactly this amount.
-    int promisedTrainingPrize = 0;
 
     /// Counts one played match (the stored count, its analytics and achievements); tables whose
     /// hands end without the end of a game (poker) count each hand.

@@ -52,10 +52,11 @@ TEST_F(AdvertRoadTest, AVideoWatchedToTheEndResumesTheSavedMatchWithoutAFloating
     EXPECT_FALSE(shownAdvert(StageAdPresenter::FULL_SCREEN));
 }
 
-TEST_F(AdvertRoadTest, AVideoClosedBeforeItsEndOffersTheSavedMatchAgainAndSaysWhy) {
+// A video closed before its reward opens nothing: the dialog is gone, the match stays saved, and the
+// training button offers it again.
+TEST_F(AdvertRoadTest, AVideoClosedBeforeItsEndOpensNothingAndTheMatchStaysSaved) {
     ASSERT_TRUE(startOffline());
-    const std::string west = saveATrainingMatch();
-    ASSERT_FALSE(west.empty());
+    ASSERT_FALSE(saveATrainingMatch().empty());
     ASSERT_NO_FATAL_FAILURE(openTheSavedMatchDialogWithAVideoReady());
     tapOn(rooms()->saveDialog->element("rewardVideo"));
     auto ad =
@@ -64,40 +65,13 @@ TEST_F(AdvertRoadTest, AVideoClosedBeforeItsEndOffersTheSavedMatchAgainAndSaysWh
     // Closed after two seconds, long before its reward.
     run(2000);
     tapOn(ad->getChildByName(StageAdPresenter::CLOSE));
-    run(500);
+    run(3000);
     EXPECT_FALSE(table());
-    ASSERT_TRUE(playNow() && rooms()->saveDialog && rooms()->saveDialog->parent());
-    auto desc = std::dynamic_pointer_cast<pf::TextField>(rooms()->saveDialog->element("desc"));
-    ASSERT_TRUE(desc);
-    EXPECT_EQ(desc->text(), zt::ResourceBundle::get("saveGameVideoClosed"));
+    ASSERT_TRUE(playNow());
+    EXPECT_FALSE(rooms()->saveDialog);
     EXPECT_TRUE(zt::SaveGame::hasGameSaved("TRUCO"));
-    // Trying again: the video, if one is ready by now, else the plain load button, opens the match.
-    auto video = rooms()->saveDialog->element("rewardVideo");
-    if (video && video->visible()) {
-        tapOn(video);
-        run(static_cast<int64_t>(pf::AdsKit::instance().options.showSeconds * 1000) + 200);
-        ad =
-            std::dynamic_pointer_cast<pf::DisplayObjectContainer>(shownAdvert(StageAdPresenter::FULL_SCREEN));
-        ASSERT_TRUE(ad);
-        tapOn(ad->getChildByName(StageAdPresenter::CLOSE));
-    } else {
-        tapOn(rooms()->saveDialog->element("loadButton"));
-    }
-    ASSERT_TRUE(runUntil([&] { return table() && table()->hasGameBegan(); }, 40000));
-    EXPECT_EQ(table()->getNick("WEST"), west);
-}
-
-TEST_F(AdvertRoadTest, AVideoClosedBeforeItsEndLeavesTheChoiceOfANewMatch) {
-    ASSERT_TRUE(startOffline());
-    ASSERT_FALSE(saveATrainingMatch().empty());
-    ASSERT_NO_FATAL_FAILURE(openTheSavedMatchDialogWithAVideoReady());
-    tapOn(rooms()->saveDialog->element("rewardVideo"));
-    auto ad =
-        std::dynamic_pointer_cast<pf::DisplayObjectContainer>(shownAdvert(StageAdPresenter::FULL_SCREEN));
-    ASSERT_TRUE(ad);
-    tapOn(ad->getChildByName(StageAdPresenter::CLOSE));
-    run(500);
-    ASSERT_TRUE(rooms() && rooms()->saveDialog);
+    tapPlayWithBots();
+    ASSERT_TRUE(rooms()->saveDialog);
     tapOn(rooms()->saveDialog->element("newGameButton"));
     EXPECT_FALSE(zt::SaveGame::hasGameSaved("TRUCO"));
     // A new match asks its level, as at a first opening.
@@ -105,17 +79,18 @@ TEST_F(AdvertRoadTest, AVideoClosedBeforeItsEndLeavesTheChoiceOfANewMatch) {
         runUntil([&] { return table() && table()->guiLayer->getChildByName("BotDificultyDialog"); }, 40000));
 }
 
-TEST_F(AdvertRoadTest, WhenNoVideoCanBeShownTheSavedMatchIsLoadedWithoutOne) {
+TEST_F(AdvertRoadTest, WhenTheServiceShowsNoVideoTheSavedMatchStaysClosed) {
     // A video is ready, but the service may not show one.
     writeNative("remoteconfig", R"({"SHOW_REWARDED_VIDEO": "false"})");
     ASSERT_TRUE(startOffline());
-    const std::string west = saveATrainingMatch();
-    ASSERT_FALSE(west.empty());
+    ASSERT_FALSE(saveATrainingMatch().empty());
     ASSERT_NO_FATAL_FAILURE(openTheSavedMatchDialogWithAVideoReady());
     tapOn(rooms()->saveDialog->element("rewardVideo"));
+    run(3000);
     EXPECT_FALSE(shownAdvert(StageAdPresenter::FULL_SCREEN));
-    ASSERT_TRUE(runUntil([&] { return table() && table()->hasGameBegan(); }, 40000));
-    EXPECT_EQ(table()->getNick("WEST"), west);
+    EXPECT_FALSE(rooms()->saveDialog);
+    EXPECT_FALSE(table());
+    EXPECT_TRUE(zt::SaveGame::hasGameSaved("TRUCO"));
 }
 
 class AdvertLeavingRoadTest : public AdvertRoadTest {

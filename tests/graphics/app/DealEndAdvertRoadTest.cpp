@@ -146,7 +146,7 @@ TEST_F(DealEndAdvertRoadTest, AtScala40TheDealsResultShowsFirstAndTheNextDealWai
 }
 
 TEST_F(DealEndAdvertRoadTest,
-       AtTheMatchsEndTheFirstTapOnPlayAgainIsTakenAndTheAdvertsCloseLeadsBackToTheTable) {
+       AtTheMatchsEndTheFirstTapOnPlayAgainIsTakenAndTheTableComesBackThreeSecondsAfterTheAdvert) {
     zt::test::markTutorialSeen("scala40");
     zt::SysContainer2::rd() = zt::Random(DEALS_SEED);
     ASSERT_TRUE(startOffline());
@@ -172,11 +172,13 @@ TEST_F(DealEndAdvertRoadTest,
     EXPECT_EQ(label->text(), zt::ResourceBundle::get("playAgainFooter"));
     ASSERT_TRUE(tapWhereHit(footer->getChildByName("button1")));
     EXPECT_FALSE(end->onGameFinalScreen) << "the tap was not taken";
-    // The advert of a training match's end covers the screen; the user closes it at once and is back
-    // at the table: the end screen does not stand there again.
+    // The advert of a training match's end covers the screen; closed at once by the user, the close
+    // sequence still goes on 3 s after the advert showed, and the table is back.
     ASSERT_TRUE(runUntil([&] { return shownAdvert() != nullptr; }, 1000));
     run(500);
     ASSERT_NO_FATAL_FAILURE(closeAdvert());
+    EXPECT_TRUE(end->parentScreen()) << "before its 3 s";
+    run(2700);
     EXPECT_FALSE(end->parentScreen());
     EXPECT_FALSE(end->stage());
     EXPECT_FALSE(table->matchEnd().finalScreen);

@@ -112,6 +112,18 @@ TEST_F(GameChoiceTest, ADrawingShowsTheHeardCountsAndTheirIconsComeBackWithTheNe
     EXPECT_TRUE(child(tile("truco"), "onlinePerson")->visible());
 }
 
+// The card's total shows whenever counts are not hidden: offline, before any count, it reads 0.
+TEST_F(GameChoiceTest, TheCardsTotalShowsWithoutACountUnlessCountsAreHidden) {
+    ASSERT_TRUE(startOffline());
+    EXPECT_FALSE(GameChoiceScreen::onlineMap);
+    auto card = lobby()->continuePlayingCard;
+    ASSERT_TRUE(card);
+    auto info = child(card, "gameInfo");
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(info->visible());
+    EXPECT_EQ(textOf(info, "totalPlayers"), ResourceBundle::get("onlinePlayers", "0"));
+}
+
 TEST_F(GameChoiceTest, TheBoardGamesTilesEachShowAPictureOfTheirOwn) {
     ASSERT_TRUE(startSignedIn());
     drawGames({"chess", "damas", "trilha", "backgammon", "ludo", "truco", "domino", "sueca"});

@@ -288,6 +288,34 @@ TEST_F(LobbyRoadTest, PlayOnlineOnThePlayNowScreenOpensTheStakeLobbyOnTheScreenS
     EXPECT_EQ(active(), screen);
 }
 
+// A game without stake rooms of its own plays online at its casual tables, until its room list,
+// drawn once the user saw all rooms, holds a stake room: then play online leads to the stakes.
+TEST_F(LobbyRoadTest, AStakeRoomInTheDrawnListMakesPlayOnlineLeadToTheStakes) {
+    answerRooms({Value("TREINO"), Value("RANKEADAPRO"), Value("GALERA")});
+    ASSERT_TRUE(startSignedIn());
+    zt::DIVUUser::getInstance()->newUser = Value(true);
+    Register::getInstance().deleteKey("oldUser");
+    ASSERT_FALSE(zt::GameType::hasRankeadaPro("MAUMAU"));
+    tap(tile("maumau"));
+    auto playNow = [&] { return dynamic_cast<zt::PlayNowOverlay*>(active()); };
+    ASSERT_TRUE(runUntil([&] { return playNow() != nullptr; }, 3000));
+    auto* screen = playNow();
+    const std::string o = zt::Screen::isLandscape() ? "Landscape" : "Portrait";
+    auto control = [&](const std::string& name) {
+        auto c = child(screen->clip, name + o);
+        return c ? c : child(screen->clip, name);
+    };
+    // Held unseen, the rooms have drawn no list: play online would take the casual tables.
+    EXPECT_FALSE(screen->getRoomChoiceScreen()->haveRankeadaPro);
+    tap(control("otherRoom"));
+    ASSERT_TRUE(runUntil([&] { return rooms() && rooms()->drawnRooms.size() == 3; }, 3000));
+    EXPECT_TRUE(rooms()->haveRankeadaPro);
+    back();
+    ASSERT_EQ(active(), static_cast<zt::Screen*>(screen));
+    tap(control("playRank"));
+    EXPECT_TRUE(dynamic_cast<zt::RankeadaProScreen*>(active())) << "the stake levels";
+}
+
 TEST_F(LobbyRoadTest, WithTheLevelScreenSwitchedOffPlayOnlineEntersTheFirstStakeLevelUnseen) {
     writeNative("remoteconfig", R"({"SHOW_RANKPRO_LEVEL_SCREEN": "false"})");
     auto* screen = pressPlayOnline();
@@ -308,6 +336,8 @@ TEST_F(LobbyRoadTest, OfflineTheTrainingRoomOpensATrucoTableAgainstBots) {
     EXPECT_EQ(rooms()->layoutLabel(), "offline_without_rankeada");
     ASSERT_EQ(rooms()->drawnRooms.size(), 4u);
     EXPECT_EQ(roomButton("rankeadaProButton")->currentFrameLabel(), "rankeada_offline");
+    // Only the remote switch hides the counters: offline they stand, at 0.
+    EXPECT_TRUE(child(roomButton("treinoButton"), "players_icon")->visible());
     // The offline list is kept for the screen's life.
     EXPECT_TRUE(rooms()->roomListCache);
     tap(roomButton("galeraButton"));
@@ -322,9 +352,9 @@ TEST_F(LobbyRoadTest, OfflineTheTrainingRoomOpensATrucoTableAgainstBots) {
 }
 
 // Offline, each lobby screen answers a tap on what needs the internet with a message. The back key
-// then closes the message and nothing else: the screen stays and no exit question opens behind the
-// message. The next back key does what it did before.
-TEST_F(LobbyRoadTest, TheBackKeyClosesAMessageFirstOnTheGamesTheRoomsAndThePlayNowScreen) {
+// then takes its own way as without the message: the game choice asks whether to leave, the rooms
+// and the play-now screen close.
+TEST_F(LobbyRoadTest, TheBackKeyTakesItsWayWithAMessageUpOnTheGamesTheRoomsAndThePlayNowScreen) {
     Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
     ASSERT_TRUE(startOffline());
     auto tapAt = [&](const pf::DisplayObjectPtr& o) {
@@ -333,28 +363,29 @@ TEST_F(LobbyRoadTest, TheBackKeyClosesAMessageFirstOnTheGamesTheRoomsAndThePlayN
         ASSERT_TRUE(host.tapObject(*o)) << o->name();
         run(500);
     };
-    auto messageShown = [&] {
-        std::function<bool(const pf::DisplayObjectContainer&)> walk =
-            [&](const pf::DisplayObjectContainer& c) {
-                for (const auto& ch : c.children()) {
-                    if (!ch->visible()) continue;
-                    if (auto d = std::dynamic_pointer_cast<zt::Dialog>(ch);
-                        d && d->currentFrameLabel().starts_with("confirm_"))
-                        return true;
-                    if (auto cc = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(ch); cc && walk(*cc))
-                        return true;
-                }
-                return false;
-            };
+    auto shownMessage = [&] {
+        std::function<std::shared_ptr<zt::Dialog>(const pf::DisplayObjectContainer&)> walk =
+            [&](const pf::DisplayObjectContainer& c) -> std::shared_ptr<zt::Dialog> {
+            for (const auto& ch : c.children()) {
+                if (!ch->visible()) continue;
+                if (auto d = std::dynamic_pointer_cast<zt::Dialog>(ch);
+                    d && d->currentFrameLabel().starts_with("confirm_"))
+                    return d;
+                if (auto cc = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(ch))
+                    if (auto d = walk(*cc)) return d;
+            }
+            return nullptr;
+        };
         return walk(host.stage());
     };
+    auto messageShown = [&] { return shownMessage() != nullptr; };
     auto exitAsked = [&] { return stageShows(zt::ResourceBundle::get("areYouSureExit")); };
     auto playNow = [&] { return dynamic_cast<zt::PlayNowOverlay*>(active()); };
     struct Case {
         const char* what;
         std::function<void()> open;                      // from the game choice to the screen
         std::function<pf::DisplayObjectPtr()> needsNet;  // what answers with the message
-        std::function<bool()> secondBack;                // what the next back key does
+        std::function<bool()> back;                      // what the back key does
     };
     const std::vector<Case> cases = {
         {"the game choice", [] {}, [&] { return tile("maumau"); }, exitAsked},
@@ -380,20 +411,18 @@ TEST_F(LobbyRoadTest, TheBackKeyClosesAMessageFirstOnTheGamesTheRoomsAndThePlayN
         zt::Screen* screen = active();
         ASSERT_NO_FATAL_FAILURE(tapAt(c.needsNet()));
         ASSERT_TRUE(messageShown());
+        ASSERT_TRUE(screen);
         host.pressKey(pf::Keyboard::BACK);
         run(500);
-        EXPECT_FALSE(messageShown());
-        EXPECT_EQ(active(), screen);
-        EXPECT_FALSE(exitAsked());
-        host.pressKey(pf::Keyboard::BACK);
-        run(500);
-        EXPECT_TRUE(c.secondBack());
+        EXPECT_TRUE(c.back());
         // The exit question asked on the game choice is answered no, by the back key too.
         if (exitAsked()) {
             host.pressKey(pf::Keyboard::BACK);
             run(500);
         }
         EXPECT_FALSE(exitAsked());
+        // A message left over the closed screen stays under the screen shown now; it goes.
+        while (auto message = shownMessage()) message->parent()->removeChild(message.get());
     }
 }
 
@@ -605,9 +634,10 @@ void PrintTo(const PlayNowLayout& l, std::ostream* os) {
 
 class PlayOnlineButtonTest : public LobbyRoadTest, public ::testing::WithParamInterface<PlayNowLayout> {};
 
-// Offline there is no count under the play-online title: the title stands in the middle of its
-// button, in the layout with the looks chooser (Truco) and in the one without (chess), either way up.
-TEST_P(PlayOnlineButtonTest, OfflineThePlayOnlineTitleStandsInTheMiddleOfItsButton) {
+// Offline there is no count map: the looks chooser's layout (Truco) reads "players online" without a
+// number under the play-online title, the old-style button (chess) keeps the line its clip has;
+// either way up.
+TEST_P(PlayOnlineButtonTest, OfflineThePlayOnlineButtonKeepsItsCountLine) {
     if (GetParam().upright) {
         Register::getInstance().setValue("preferredOrientation", "portrait");
         host.resize(640, 1137);
@@ -632,10 +662,15 @@ TEST_P(PlayOnlineButtonTest, OfflineThePlayOnlineTitleStandsInTheMiddleOfItsButt
     }
     ASSERT_TRUE(button && title);
     EXPECT_EQ(title->text(), zt::LobbyText::upper(zt::ResourceBundle::get("playOnline")));
-    auto count = child(child(button, "online"), "txt");
-    EXPECT_FALSE(count && count->visible()) << "a count line without a number";
-    const auto face = button->getBounds(&host.stage()), words = title->getBounds(&host.stage());
-    EXPECT_NEAR(words.y + words.height / 2, face.y + face.height / 2, face.height * 0.08);
+    auto count = child<pf::TextField>(child(button, "online"), "txt");
+    ASSERT_TRUE(count);
+    EXPECT_TRUE(count->visible());
+    EXPECT_EQ(count->text(), playNow->isScreenWithStoreEnabled
+                                 ? zt::LobbyText::lower(zt::ResourceBundle::get("onlinePlayers", ""))
+                                 : std::string());
+    // The title keeps its place over the line.
+    const auto words = title->getBounds(&host.stage()), line = count->getBounds(&host.stage());
+    EXPECT_LT(words.y + words.height / 2, line.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PlayOnlineButtonTest,
@@ -652,15 +687,18 @@ TEST_F(LobbyRoadTest, ANewUserSeesThePlayNowScreenAndItsBotButtonStartsTraining)
     ASSERT_TRUE(playNow());
     EXPECT_TRUE(playNow()->isScreenWithStoreEnabled);
     EXPECT_EQ(playNow()->layoutLabel(), "customItemsLandscape");
-    // Offline there is no count, so no "players online" line without a number.
-    auto onlineLine = child(child(child(playNow()->clip, "playRankLandscape"), "online"), "txt");
+    // Offline there is no count: the line reads without a number.
+    auto onlineLine =
+        child<pf::TextField>(child(child(playNow()->clip, "playRankLandscape"), "online"), "txt");
     ASSERT_TRUE(onlineLine);
-    EXPECT_FALSE(onlineLine->visible());
+    EXPECT_TRUE(onlineLine->visible());
+    EXPECT_EQ(onlineLine->text(), zt::LobbyText::lower(zt::ResourceBundle::get("onlinePlayers", "")));
     ASSERT_TRUE(playNow()->getRoomChoiceScreen());
     EXPECT_EQ(playNow()->getRoomChoiceScreen()->gameType, "truco");
     tap(child(playNow()->clip, "playRankLandscape"));
     EXPECT_TRUE(playNow());  // offline: the no-internet notice, nothing sent
-    back();                  // closes the notice, and only the notice
+    ASSERT_TRUE(zt::Screen::co);
+    tap(zt::Screen::co->element("close"));
     ASSERT_TRUE(playNow());
     // All rooms: the held room choice over the play-now screen, and back, twice.
     auto* held = playNow()->getRoomChoiceScreen();

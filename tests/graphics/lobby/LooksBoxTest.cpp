@@ -110,14 +110,12 @@ TEST_F(LooksBoxTest, ANewUsersPlayNowShowsTheBoxWithTheDefaultLooksAndStoresTheD
     EXPECT_EQ(item2->currentLabel(), "table");
     EXPECT_EQ(child<MovieClip>(item2, "table")->currentLabel(), "classico-green");
     EXPECT_EQ(feltPreview(), "classico-green");
-    // The preview shows cards of the deck on the felt.
-    auto looks = child<pf::DisplayObjectContainer>(playNow()->clip, "previewLooks");
-    ASSERT_TRUE(looks);
-    EXPECT_GE(looks->numChildren(), 3);
 }
 
 TEST_F(LooksBoxTest, StoredLooksShowInTheBoxAndOnTheFeltPreview) {
     ASSERT_TRUE(startOffline());
+    // The local user of an earlier training match holds the looks.
+    DIVUUser::setInstance(DIVUUser::makePlaceholder());
     Register::getInstance().setValue(CosmeticChoices::key("cardType_", "BURACO"), "VEXA_COPAS");
     Register::getInstance().setValue(CosmeticChoices::key("tableType_", "BURACO"), "cassino");
     Register::getInstance().setValue(CosmeticChoices::key("tableColor_", "BURACO"), "RED");

@@ -77,6 +77,82 @@ TEST_P(PlayNowLayoutTest, OnlyThePlainLayoutShowsTheBadgeAndItAsksForNoCountsOfI
     ASSERT_TRUE(badge);
     EXPECT_EQ(badge->visible(), plain);
     EXPECT_EQ(countsAsked() - before, plain ? 0u : 1u);
+    // The menu icon shows the top menu over the layout, whose back button stays as it was; only the
+    // plain layout's backdrop takes the menu away again.
+    tap(child(playNow()->clip, "menuIcon"));
+    ASSERT_TRUE(playNow()->topMenu->visible());
+    EXPECT_TRUE(child(playNow()->clip, "back")->visible());
+    tap(child(playNow()->clip, "transColor"));
+    EXPECT_EQ(playNow()->topMenu->visible(), !plain);
+    EXPECT_TRUE(child(playNow()->clip, "back")->visible());
+}
+
+// With the counts hidden the old-style play-online button hides its count line; the cosmetics layout
+// shows it all the same. Counts that arrive later refresh the old-style button only.
+class PlayNowCountTest : public PlayNowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PlayNowCountTest, OnlyTheOldStyleButtonHidesItsCountAndFollowsLaterCounts) {
+    const bool cosmetics = GetParam();
+    remote(cosmetics ? R"({"SHOW_ONLINE_USERS": "false"})"
+                     : R"({"SHOW_ONLINE_USERS": "false", "SHOW_CUSTOM_ITEMS_SELECTION": "false"})");
+    ASSERT_TRUE(startSignedIn());
+    zt::DIVUUser::getInstance()->newUser = pf::Value(true);
+    zt::Register::getInstance().deleteKey("oldUser");
+    const std::string game = cosmetics ? "truco" : "sueca";
+    server.call("GameChoiceScreen.setUsersOnline", {pf::Value(pf::Map::make({{game, 120}}))});
+    ASSERT_TRUE(runUntil([&] { return zt::GameChoiceScreen::onlineMap != nullptr; }, 3000));
+    ASSERT_TRUE(openPlayNow(game));
+    ASSERT_EQ(playNow()->isScreenWithStoreEnabled, cosmetics) << playNow()->layoutLabel();
+    auto line = [&] {
+        auto button = child(playNow()->clip, cosmetics ? "playRankLandscape" : "playRank");
+        return child<pf::TextField>(child(button, "online"), "txt");
+    };
+    const auto reads = [](int n) {
+        return zt::LobbyText::lower(zt::ResourceBundle::get("onlinePlayers", std::to_string(n)));
+    };
+    ASSERT_TRUE(line());
+    EXPECT_EQ(line()->text(), reads(120));
+    EXPECT_EQ(line()->visible(), cosmetics);
+    server.call("GameChoiceScreen.setUsersOnline", {pf::Value(pf::Map::make({{game, 130}}))});
+    server.call("RoomChoiceScreen.setUsersOnline", {pf::Value(pf::Map::make({{"treino_" + game, 3}}))});
+    ASSERT_TRUE(runUntil([&] { return zt::GameChoiceScreen::onlineMap->get(game, 0).toInt() == 130; }, 3000));
+    run(300);
+    EXPECT_EQ(line()->text(), reads(cosmetics ? 120 : 130));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PlayNowCountTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "cosmetics" : "oldButtons"; });
+
+// A new language translates the screen and places the logo again: the layout, its chooser and its
+// count request are not made again.
+TEST_F(PlayNowTest, ALanguageChangeTranslatesAndPlacesTheLogoWithoutRebuildingTheLayout) {
+    ASSERT_TRUE(startSignedIn());
+    zt::DIVUUser::getInstance()->newUser = pf::Value(true);
+    zt::Register::getInstance().deleteKey("oldUser");
+    ASSERT_TRUE(openPlayNow("truco"));
+    auto* p = playNow();
+    const auto chooser = p->customItemsSelection;
+    ASSERT_TRUE(chooser);
+    const auto asked = [&] {
+        size_t n = 0;
+        for (const auto& c : server.callsOf("MobileLoginHandler.requestUsersOnline"))
+            if (!c.args.empty() && c.args[0].isText()) ++n;
+        return n;
+    };
+    // The screen's own request, sent as it opened.
+    ASSERT_TRUE(runUntil([&] { return asked() >= 1; }, 3000));
+    run(300);
+    const size_t before = asked();
+    auto logoBox = child<pf::DisplayObjectContainer>(p->clip, "gameLogo");
+    ASSERT_TRUE(logoBox && logoBox->numChildren() == 1);
+    const auto oldLogo = logoBox->getChildAt(0);
+    p->changedScreenLanguage();
+    run(300);
+    EXPECT_EQ(playNow(), p);
+    EXPECT_EQ(p->customItemsSelection, chooser);
+    EXPECT_EQ(asked(), before);
+    ASSERT_EQ(logoBox->numChildren(), 1);
+    EXPECT_NE(logoBox->getChildAt(0), oldLogo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PlayNowLayoutTest, ::testing::Values(true, false),
@@ -148,8 +224,14 @@ TEST_F(PlayNowTest, MoreRulesComparesTheFamilysVariantsAndACardStartsOne) {
     ASSERT_TRUE(box && box->visible());
     auto more = child<pf::DisplayObject>(box, "moreRules");
     ASSERT_TRUE(more && more->visible());
+    const std::string current = zt::GameType::getCurrentGame().value_or("");
     tap(more);
     run(100);
+    const auto sent = pf::AnalyticsKit::instance().events("click_open_rules_overlay");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].params.at("game_type"), current);
+    EXPECT_EQ(sent[0].params.count("app_package"), 1u);
+    EXPECT_EQ(sent[0].params.count("app_version"), 1u);
     std::shared_ptr<zt::RulesOverlay> overlay;
     for (const auto& c : playNow()->children())
         if (auto o = std::dynamic_pointer_cast<zt::RulesOverlay>(c)) overlay = o;
@@ -178,6 +260,29 @@ TEST_F(PlayNowTest, MoreRulesComparesTheFamilysVariantsAndACardStartsOne) {
     EXPECT_EQ(zt::LobbySelection::selectedGameType.value_or(""), "trancamano");
     EXPECT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 5000))
         << "a training game of it";
+}
+
+// The Tranca edition never offers more rules, though its games have a family to compare.
+TEST_F(PlayNowTest, TheTrancaEditionShowsNoMoreRules) {
+    remote(R"({"SHOW_NEW_PLAYNOW_WITHOUT_RULES_AND_GAMEMODE_WITH_OLD_BUTTONS": "false",
+               "SHOW_PLAYNOW_WITH_GAMEMODE": "true", "SHOW_CUSTOM_ITEMS_SELECTION": "false"})");
+    struct TrancaEdition {
+        TrancaEdition() {
+            zt::Entry::Descriptor d;
+            d.id = "br.com.tranca.mobile";
+            zt::Entry::setDescriptor(d);
+        }
+        ~TrancaEdition() { zt::Entry::setDescriptor({}); }
+    } edition;
+    server.stop();
+    start();
+    // A visitor's edition opens on its game's play-now screen.
+    ASSERT_TRUE(runUntil([&] { return playNow() != nullptr && !zt::Entry::splashOnScreen; }, 40000));
+    ASSERT_EQ(playNow()->gameKey, "tranca");
+    ASSERT_FALSE(zt::GameType::getSimilarGames("TRANCA").empty());
+    auto box = child<pf::MovieClip>(playNow()->clip, "rulesBox");
+    ASSERT_TRUE(box && box->visible()) << playNow()->layoutLabel();
+    EXPECT_FALSE(child(box, "moreRules")->visible());
 }
 
 TEST_F(PlayNowTest, ASpecialTournamentShowsItsAlertWhichLeadsToAllRooms) {

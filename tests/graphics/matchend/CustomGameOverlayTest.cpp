@@ -52,16 +52,24 @@ TEST_F(CustomGameOverlayTest, TheLookupsGiveTheChoiceOrTheGamesDefault) {
     EXPECT_EQ(CustomGameOverlay::getTableColor("TRUCO", "RANKEADAPRO_5"), "red");
     EXPECT_EQ(CustomGameOverlay::getTableColor("TRUCO"), "green");
     EXPECT_EQ(CustomGameOverlay::getDominoType("DOMINO"), "normal");
-    // A signed-out user's choices, under the game-only keys, are read back.
+    // Without a user record the game-only keys wait: the deck and the felt type give the defaults,
+    // the domino set and the colour are read from there.
     auto& store = Register::getInstance();
     store.setValue("cardType_SCOPA", "POKERb");
     store.setValue("tableType_SCOPA", "CASSINO");
+    store.setValue("tableColor_SCOPA", "BLUE");
     store.setValue("dominoType_DOMINO", "wood");
-    EXPECT_EQ(CustomGameOverlay::getCardType("SCOPA"), "POKERb");
+    EXPECT_EQ(CustomGameOverlay::getCardType("SCOPA"), "NAPOLITANa");
+    EXPECT_EQ(store.getString("cardType_SCOPA"), "POKERb");
+    EXPECT_EQ(CustomGameOverlay::getTableType("SCOPA"), "classico");
+    EXPECT_EQ(CustomGameOverlay::getTableColor("SCOPA"), "blue");
+    EXPECT_EQ(CustomGameOverlay::getDominoType("DOMINO"), "wood");
+    // Signed in, a game-only deck moves to the user's own key; a game-only felt type is not read.
+    signIn();
+    EXPECT_EQ(CustomGameOverlay::getTableType("SCOPA"), "classico");
+    store.setValue("tableType_SCOPAana", "CASSINO");
     // Felts are read in one case, whoever wrote them.
     EXPECT_EQ(CustomGameOverlay::getTableType("SCOPA"), "cassino");
-    // Signed in, a game-only deck moves to the user's own key.
-    signIn();
     EXPECT_EQ(CustomGameOverlay::getCardType("SCOPA"), "POKERb");
     EXPECT_TRUE(store.getValue("cardType_SCOPA").isNullish());
     EXPECT_EQ(store.getString("cardType_SCOPAana"), "POKERb");
@@ -120,12 +128,15 @@ TEST_F(CustomGameOverlayTest, ABoughtDeckIsTheUsersAtOnceAndRepeatedTapsBuyOnce)
     ASSERT_FALSE(onSale.empty());
     c->selectedCardToBuy = onSale;
     server.answer("MobileLoginHandler.buyItem", pf::Value(true));
+    const size_t balances = server.callsOf("MobileLoginHandler.getUserCoins").size();
     c->buySelected();
     c->buySelected();
     c->buySelected();
     ASSERT_TRUE(waitForCalls("MobileLoginHandler.buyItem"));
     ml.pumpFor(100);
     EXPECT_EQ(server.callsOf("MobileLoginHandler.buyItem").size(), 1u);
+    // The answer asks for no balance: the owned lists alone are asked again.
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.getUserCoins").size(), balances);
     const int id = CosmeticCatalogue::getCardId(onSale);
     EXPECT_EQ(server.callsOf("MobileLoginHandler.buyItem")[0].args[0].toInt(), id);
     EXPECT_TRUE(DIVUUser::isItemBought("card", pf::Value(id)));
@@ -204,6 +215,24 @@ TEST_F(CustomGameOverlayTest, ATileOfTheSecondGraphicPageChoosesItsOwnPlace) {
     click(find(*c, "event6"));
     ASSERT_TRUE(c->previewItemDialog);
     EXPECT_EQ(c->selectedTableToBuy, "cassino-blue");
+}
+
+// A locked felt tapped by nobody signed in opens the sign-in, which clears the quick-start flag;
+// the chooser stays and opens no preview.
+TEST_F(CustomGameOverlayTest, ALockedItemTappedSignedOutOpensTheSignInAndClearsTheQuickStart) {
+    DIVUUser::setInstance(DIVUUser::makePlaceholder());
+    Register::getInstance().setValue("first_access_fast_game_config_enable", true);
+    auto t = looksTable("TRUCO");
+    auto c = chooser(*t);
+    c->filterByTablesGames();
+    click(find(*c, "btn_right"));
+    advance(350);
+    click(find(*c, "event6"));  // "cassino-blue", locked
+    EXPECT_FALSE(c->previewItemDialog);
+    EXPECT_TRUE(c->parent());
+    ASSERT_TRUE(Screen::activeScreen());
+    EXPECT_TRUE(Screen::activeScreen()->is(ScreenKind::Login));
+    EXPECT_FALSE(Register::getInstance().getBoolean("first_access_fast_game_config_enable"));
 }
 
 TEST_F(CustomGameOverlayTest, AnOwnedNewDominoSetIsMarkedWhileAnotherSetIsCurrent) {

@@ -147,14 +147,14 @@ TEST_F(GameFinalScreenDecorTest, TheTrainingLikePanelTakesOneVote) {
     EXPECT_FALSE(s2->panel->getChildByName("likePanel")->visible());
 }
 
-TEST_F(GameFinalScreenDecorTest, TheTrainingLikePanelAsksAboutThePartnerOrOneAgainstOneTheOpponent) {
+TEST_F(GameFinalScreenDecorTest, TheTrainingLikePanelAsksItsOneQuestionInPairsAndOneAgainstOne) {
     LobbySelection::selectedRoomType = "TREINO";
     const struct {
         const char* type;
         std::vector<std::string> opponents;
         const char* question;
     } cases[] = {{"TRUCO", {"bot-rui", "bot-ana"}, "feedbackPanelText"},
-                 {"TRUCOMANO", {"bot-rui"}, "feedbackPanelTextOpponent"}};
+                 {"TRUCOMANO", {"bot-rui"}, "feedbackPanelText"}};
     for (const auto& c : cases) {
         auto t = open(c.type, "TREINO");
         auto s = endScreen(t, c.opponents, 12, 3);

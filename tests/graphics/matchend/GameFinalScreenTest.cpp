@@ -6,6 +6,7 @@
 #include "avatar/Avatar.h"
 
 #include "MatchEndFixture.h"
+#include "graphics/lobby/LobbySeams.h"
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/matchend/GameFinalScreenPlayerInfo.h"
 #include "graphics/matchend/MatchEndSeams.h"
@@ -317,13 +318,49 @@ TEST_F(GameFinalScreenTest, ALostTrainingMatchGoesStraightBackToTheTableAfterIts
     }
 }
 
-TEST_F(GameFinalScreenTest, AWinnerWhoIsSignedOutOrOfflineIsOfferedThePrizeTheTablePromised) {
+// Claiming the prize online without an account: the table closes and the rooms' sign-in opens, the
+// login screen after a full account was used here, the profile question otherwise.
+TEST_F(GameFinalScreenTest, ClaimingThePrizeSignedOutClosesTheTableAndOpensTheRoomsSignIn) {
+    remote({{"GIVE_COINS_OFFLINE", "true"}});
+    MatchEndSeams::install();
+    LobbySeams::install();
+    for (bool accountUsed : {false, true}) {
+        SCOPED_TRACE(accountUsed ? "a full account used before" : "a first visit");
+        PromisedCoins::offlineCoinsToGet = 0;
+        auto h = ScreenHooks::hooks();
+        h.showAdInterestitial = [](bool) { return false; };
+        h.offlineMode = [] { return false; };
+        ScreenHooks::set(h);
+        DIVUUser::setInstance(nullptr);
+        if (accountUsed)
+            Register::getInstance().setValue("nonGuestAlreadyUsed", true);
+        else
+            Register::getInstance().deleteKey("nonGuestAlreadyUsed");
+        LobbySelection::selectedRoomType = "TREINO";
+        auto t = open("TRUCO", "TREINO");
+        t->methodTable().invoke(*t, "iWon", {});
+        auto s = endScreen(t, {"ana"}, {"bot-1"}, 12, 3);
+        click(find(*s, "button1"));
+        ASSERT_TRUE(s->coinDialog);
+        click(s->coinDialog->element("ok"));
+        ASSERT_TRUE(s->offlineDialog);
+        click(s->offlineDialog->element("enterButton"));
+        advance(200);
+        EXPECT_TRUE(t->deleted);
+        Screen* a = Screen::activeScreen();
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->typeName(), accountUsed ? "LoginScreen" : "AskProfileScreen");
+        if (a != root.get()) a->close();
+        advance(100);
+    }
+}
+
+TEST_F(GameFinalScreenTest, AWinnerWhoIsSignedOutOrOfflineIsPromisedTheLevelsPrizeWithThePass) {
     remote({{"GIVE_COINS_OFFLINE", "true"}});
     MatchEndSeams::install();
     for (bool offline : {false, true}) {
         SCOPED_TRACE(offline ? "offline" : "signed out");
         PromisedCoins::offlineCoinsToGet = 0;
-        Register::getInstance().setValue(PromisedCoins::OFFLINE_COINS_KEY, pf::Value::null());
         auto h = ScreenHooks::hooks();
         h.showAdInterestitial = [](bool) { return false; };
         h.offlineMode = [offline] { return offline; };
@@ -334,12 +371,11 @@ TEST_F(GameFinalScreenTest, AWinnerWhoIsSignedOutOrOfflineIsOfferedThePrizeTheTa
             DIVUUser::setInstance(nullptr);
         LobbySelection::selectedRoomType = "TREINO";
         auto t = open("TRUCO", "TREINO");
-        // The table's own end call of a won match keeps the prize it cannot pay: the easy level's,
-        // without the pass (whose prize is higher).
+        // The table's own end call of a won match pays nothing it cannot send: the end screen
+        // promises the level's prize with the pass.
         t->methodTable().invoke(*t, "iWon", {});
-        const int promised = PromisedCoins::offlineCoinsToGet;
-        EXPECT_EQ(promised, BotDificultyDialog::prizeValues[0]);
-        EXPECT_NE(promised, BotDificultyDialog::prizeValuesWithPassport[0]);
+        EXPECT_EQ(PromisedCoins::offlineCoinsToGet, 0);
+        const int promised = BotDificultyDialog::prizeValuesWithPassport[0];
         auto s = endScreen(t, {"ana"}, {"bot-1"}, 12, 3);
         click(find(*s, "button1"));
         if (offline) {
@@ -353,7 +389,8 @@ TEST_F(GameFinalScreenTest, AWinnerWhoIsSignedOutOrOfflineIsOfferedThePrizeTheTa
         EXPECT_EQ(textOf(*s->coinDialog, "you_win_text"),
                   ResourceBundle::get("youWonCoins", ZTStringUtils::formatInt(promised)));
         EXPECT_EQ(PromisedCoins::offlineCoinsToGet, promised);
-        EXPECT_EQ(Register::getInstance().getNumber(PromisedCoins::OFFLINE_COINS_KEY, 0), promised);
+        // In memory only: the promise ends with the app.
+        EXPECT_FALSE(Register::getInstance().hasKey("offlineCoinsToGet"));
         click(s->coinDialog->element("ok"));
         ASSERT_TRUE(s->offlineDialog);
         click(s->offlineDialog->element("cancel"));
@@ -609,6 +646,15 @@ TEST_F(GameFinalScreenTest, EveryRoadOffTheScreenShowsTheTableAgain) {
         }
         s->setRankingData(
             pf::Map::make({{"ana", pf::Value("1/1/0/0/15/0")}, {"rui", pf::Value("2/2/0/0/-15/0")}}), "0/15");
+        // The back key is the table's: its question whether to leave, answered yes.
+        auto backAndLeave = [&] {
+            s->goBack();
+            ASSERT_TRUE(Screen::co && Screen::co->stage());
+            auto leave = Screen::co->element("confirm");
+            if (!leave) leave = Screen::co->element("sairButton");
+            ASSERT_TRUE(leave);
+            click(leave);
+        };
         switch (c.road) {
             case Road::PlayAgain:
             case Road::Exit:
@@ -634,7 +680,7 @@ TEST_F(GameFinalScreenTest, EveryRoadOffTheScreenShowsTheTableAgain) {
             case Road::BackKeyOnTheCoinsPanel:
                 click(find(*s, "button1"));
                 ASSERT_EQ(s->currentLabel().rfind("rake_bar", 0), 0u) << s->currentLabel();
-                s->goBack();
+                backAndLeave();
                 break;
             case Road::BackKeyOverThePrizePrompt: {
                 click(find(*s, "button1"));
@@ -642,13 +688,12 @@ TEST_F(GameFinalScreenTest, EveryRoadOffTheScreenShowsTheTableAgain) {
                 auto dialog = s->coinDialog;
                 click(dialog->element("ok"));
                 ASSERT_TRUE(s->offlineDialog);
-                s->goBack();
-                EXPECT_FALSE(s->offlineDialog);
+                backAndLeave();
                 break;
             }
             case Road::BackKeyWhileTheAdvertShows:
-                s->goBack();
                 ASSERT_TRUE(advertClosed);
+                backAndLeave();
                 // The advert closes after the screen was left: nothing comes back over the table.
                 advertClosed();
                 advance(16000);

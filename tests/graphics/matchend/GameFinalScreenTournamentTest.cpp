@@ -134,11 +134,11 @@ TEST_F(GameFinalScreenTournamentTest, ThePanelShowsTheRoundAndEachSidesStanding)
     auto rows = stats(*s);
     EXPECT_EQ(textOf(*rows, "gameScore1"), "12");
     EXPECT_EQ(textOf(*rows, "tournamentPts1"), "21");
-    EXPECT_EQ(textOf(*rows, "currentPlace1"), "1º");
+    EXPECT_EQ(textOf(*rows, "currentPlace1"), "1");
     // A side none of whose nicks stands yet shows 0 points and place 0.
     EXPECT_EQ(textOf(*rows, "gameScore2"), "7");
     EXPECT_EQ(textOf(*rows, "tournamentPts2"), "0");
-    EXPECT_EQ(textOf(*rows, "currentPlace2"), "0º");
+    EXPECT_EQ(textOf(*rows, "currentPlace2"), "0");
     EXPECT_EQ(textOf(*s->panel, "tournamentTime"), "08:15");
     // Both of the user's pictures carry the pass badge of the user.
     s->closeQuietly();

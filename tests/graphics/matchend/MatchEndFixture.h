@@ -7,6 +7,7 @@
 #include "../table/TableFixture.h"
 #include "FindChild.h"
 #include "avatar/Avatar.h"
+#include "graphics/account/LoginScreen.h"
 #include "graphics/matchend/MatchEndClips.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/util/LobbySelection.h"
@@ -24,6 +25,8 @@ class MatchEndTest : public TableTest {
         UserCredit::userCoinsCache = -1;
     }
     ~MatchEndTest() override {
+        // A sign-in a test opened goes with the test's connection.
+        LoginScreen::clearInstance();
         LobbySelection::reset();
         UserCredit::userCoinsCache = -1;
         RemoteConfigFirebase::reset();

@@ -9,7 +9,6 @@
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/screen/Dialog.h"
-#include "graphics/screen/GameLogoArt.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/TextField.h"
 #include "platform/loop/EventLoop.h"
@@ -114,13 +113,18 @@ TEST_F(MatchEndRoadTest, TheEndScreenShowsTheMatchsTimeAndItsGameLogoIsNoButton)
     // From the deal to the last card: the match's time, less the moments before its deal.
     EXPECT_LE(seconds, played / 1000) << shown;
     EXPECT_GE(seconds, played / 1000 - 15) << shown;
-    // The logo names the game: no badge that reads as a button beside the footer's buttons, and a
-    // tap on it reaches nothing of it.
+    // The logo stands in its place as high as it, its top at the place's top, centred across it;
+    // a tap on it reaches nothing of it.
     auto logo = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(end->myLogo);
-    ASSERT_TRUE(logo);
+    ASSERT_TRUE(logo && logo->parent());
     EXPECT_TRUE(shownOnStage(logo));
-    auto plate = logo->getChildByName(GameLogoArt::PLATE);
-    EXPECT_TRUE(plate && !plate->visible());
+    auto place = logo->parent()->getChildByName("logo");
+    ASSERT_TRUE(place);
+    EXPECT_FALSE(place->visible());
+    const auto box = logo->getBounds(logo->parent());
+    EXPECT_NEAR(box.y, place->y(), 0.5);
+    EXPECT_NEAR(box.height, place->height(), 0.5);
+    EXPECT_NEAR(box.x + box.width / 2, place->x() + place->width() / 2, 0.5);
     EXPECT_FALSE(tapWhereHit(logo));
 }
 
@@ -178,10 +182,28 @@ TEST_P(MatchEndCloseRoadTest, TheTableHidesBehindTheEndScreenAndShowsAgainWhenIt
                 run(600);
             }
             break;
-        case Road::BackKey:
+        case Road::BackKey: {
+            // The table takes the back key: its question whether to leave stands over the end
+            // screen; the next back key takes the question away, and the end screen leads on.
             host.pressKey(pf::Keyboard::BACK);
             run(600);
+            auto question = Screen::co;
+            ASSERT_TRUE(question);
+            EXPECT_TRUE(shownOnStage(question));
+            EXPECT_TRUE(end->parentScreen());
+            host.pressKey(pf::Keyboard::BACK);
+            run(600);
+            EXPECT_FALSE(question->stage());
+            ASSERT_TRUE(end->parentScreen());
+            tapFooter(*end);
+            run(600);
+            if (end->parentScreen()) {
+                run(4000);
+                tapFooter(*end);
+                run(600);
+            }
             break;
+        }
         case Road::AdvertAfterTraining:
             end->onGameEnded();
             run(1000);

@@ -115,8 +115,13 @@ TEST_F(PayGameDialogTest, TheSimpleLayoutOffersNoPlayForAShortBalance) {
     auto d = make(100);
     EXPECT_EQ(d->currentLabel(), "landscape");
     EXPECT_EQ(textOf(*d, "desc"), ResourceBundle::get("youDontHaveMoneyToPlay"));
-    EXPECT_FALSE(d->element("ok")->visible());
     EXPECT_EQ(textOf(*d, "saldo"), "50");
+    // The play button stands but takes no tap: the dialog stays until its close button.
+    ASSERT_TRUE(d->element("ok") && d->element("ok")->visible());
+    click(d->element("ok"));
+    EXPECT_EQ(confirmed, 0);
+    EXPECT_TRUE(d->parent());
+    EXPECT_FALSE(d->closed);
     // A play pass always gets the alternatives, whatever the remote flag says.
     Register::getInstance().setValue("play_pass", true);
     EXPECT_TRUE(PayGameDialog::isRankeadaProDialogMoreOptionsEnabledForCost(100));

@@ -9,6 +9,7 @@
 #include "graphics/matchend/RankeadaProScreen.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/DialogKit.h"
+#include "graphics/shell/CoinsManager.h"
 #include "graphics/table/TablePanels.h"
 #include "platform/loop/EventLoop.h"
 
@@ -115,6 +116,73 @@ TEST_F(RankeadaProScreenTest, ALevelIsEnteredThroughItsFeeAndTheTopLevelAsksForH
     EXPECT_EQ(entered(), (std::vector<std::string>{"RANKEADAPRO_1", "RANKEADAPRO_7", "RANKEADAPRO_7"}));
     EXPECT_TRUE(Register::getInstance().getBoolean("playedHighTable"));
     EXPECT_EQ(RankeadaProScreen::lastRankeadaProLevel, "RANKEADAPRO_7");
+}
+
+TEST_F(RankeadaProScreenTest, ANewBalanceRefreshesTheLevelsAndBackFromATableListTheyJoinTheRoomAgain) {
+    MatchEndSeams::install();
+    // The table list itself is not opened here (it would join its own room).
+    struct NoTableList {
+        decltype(RankeadaProScreen::openTableList) kept = RankeadaProScreen::openTableList;
+        NoTableList() { RankeadaProScreen::openTableList = nullptr; }
+        ~NoTableList() { RankeadaProScreen::openTableList = kept; }
+    } noTableList;
+    signIn();
+    UserCredit::userCoinsCache = 200000;
+    LobbySelection::selectedGameType = "poker";
+    LobbySelection::selectedRoomType = "ABONADOS";
+    connect();
+    auto s = std::make_shared<RankeadaProScreen>();
+    root->addScreen(s);
+    auto list = pf::List::make();
+    for (auto [name, page] : {std::pair{"ABONADOS_1", 1}, {"ABONADOS_2", 5}})
+        list->push_back(pf::Value::list({name, 50, -1, 50, "", page}));
+    s->onGotAvaibleRooms(pf::Value(list));
+    const auto sent = [&](const char* m) {
+        ml.pumpFor(50);
+        return server.callsOf(m).size();
+    };
+    const char* ROWS = "MobileLoginHandler.getAvaibleRankeadaProRooms";
+    const char* COUNTS = "MobileLoginHandler.getUsersOnlineAtRankeadaPro";
+    const char* JOIN = "MobileLoginHandler.initRoom";
+    // Both queries answered, and past their short caches.
+    server.answer(ROWS, pf::Value(list));
+    server.answer(COUNTS, pf::Value(pf::List::make({pf::Value(3), pf::Value(1)})));
+    ml.pumpFor(100);
+    advance(1000);
+    size_t rows0 = sent(ROWS), counts0 = sent(COUNTS);
+    // The coin manager's new balance, while the levels are on top: rows and counts again.
+    CoinsManager::onGotUserCoins(pf::Value(150000));
+    EXPECT_EQ(sent(ROWS), rows0 + 1);
+    EXPECT_EQ(sent(COUNTS), counts0 + 1);
+    // An open level's table list takes the endpoint; back from it the screen joins the room again
+    // and, the rows being known, asks for the counts only.
+    advance(1000);
+    rows0 = sent(ROWS);
+    counts0 = sent(COUNTS);
+    const size_t joins = sent(JOIN);
+    s->enterRoomImpl("1");
+    EXPECT_FALSE(s->shared);
+    s->updateRooms();
+    EXPECT_EQ(sent(JOIN), joins + 1);
+    EXPECT_EQ(sent(ROWS), rows0);
+    EXPECT_EQ(sent(COUNTS), counts0 + 1);
+}
+
+TEST_F(RankeadaProScreenTest, ABlockedLevelThatTheFeeDialogOffersSaysNothingOfTheBalanceItNeeds) {
+    signIn();
+    UserCredit::userCoinsCache = 50;
+    auto s = lobby();
+    s->onGotAvaibleRooms(rows());
+    ASSERT_TRUE(PayGameDialog::isRankeadaProDialogMoreOptionsEnabledForCost(100));
+    auto clip = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(find(*s, "RANKEADAPRO_1"));
+    ASSERT_TRUE(clip);
+    auto saldo = std::dynamic_pointer_cast<pf::TextField>(clip->getChildByName("blocked_saldo"));
+    if (saldo) {
+        EXPECT_NE(saldo->text(), ResourceBundle::get("minBalance"));
+    }
+    // Its tap opens the fee dialog all the same.
+    click(clip);
+    EXPECT_TRUE(s->payGameDialog);
 }
 
 TEST_F(RankeadaProScreenTest, ANewAccountEntersThePlayNowLevelWithoutTheFee) {

@@ -70,8 +70,9 @@ TEST_F(TrainingSetupTest, ThePrizesFollowTheLevelAndThePass) {
     auto d = setup("truco");
     auto easy = findAs<pf::DisplayObjectContainer>(*d, "easy");
     ASSERT_TRUE(easy);
-    EXPECT_EQ(textOf(*easy, "coins"), "+30");
-    EXPECT_NE(textOf(*easy, "vipCoins").find("60"), std::string::npos);
+    // The two prizes as they are.
+    EXPECT_EQ(textOf(*easy, "coins"), "30");
+    EXPECT_EQ(textOf(*easy, "vipCoins"), "60");
 }
 
 TEST_F(TrainingSetupTest, ALevelTapOnlySelectsAndPlayStartsTheMatch) {
@@ -277,6 +278,13 @@ TEST_F(TrainingSetupTest, PlayersWhoAreNotSignedInWatchAVideoEveryFewMatches) {
     EXPECT_EQ(store().getNumber("notLoggedBotPlayCount"), 4);
     click(d->getChildByName("playButton"));
     EXPECT_EQ(chosen, std::vector<int>{1});
+    // A skipped set-up (the first match of a game) asks all the same.
+    store().setValue("notLoggedBotPlayCount", 0);
+    store().deleteKey("skipBotSelectiontruco");
+    table->guiLayer->removeChildren();
+    auto skipped = setup("truco");
+    EXPECT_TRUE(skipped->ignoredDialog);
+    EXPECT_TRUE(prompt("loginToPlayDialog"));
     // Conquián never asks.
     store().setValue("notLoggedBotPlayCount", 0);
     table.reset();

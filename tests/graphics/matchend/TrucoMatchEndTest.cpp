@@ -76,7 +76,8 @@ TEST_F(TrucoMatchEndTest, ATrainingMatchEndsOnTheEndScreenAndPlaysAgainAtTheSame
                                                                 : "loss")
         << mine << ":" << theirs;
     EXPECT_EQ(end->team1names.at(0), "ana");
-    // The prize of a training match won against the bots is kept once, by the table (no connection here).
+    // The prize of a training match won against the bots: the table cannot send it (no connection
+    // here) and keeps it once; the end screen of a signed-in user outside offline mode adds none.
     const bool userWon = engine->scores[0] > engine->scores[1];
     const int prize = userWon ? BotDificultyDialog::getCurrentPrize() : 0;
     EXPECT_EQ(PromisedCoins::offlineCoinsToGet, prize);

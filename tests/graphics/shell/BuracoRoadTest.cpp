@@ -346,10 +346,25 @@ TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTh
     EXPECT_GE(sheets, 1) << played;
     EXPECT_TRUE(wentOut) << played;
 
-    // Escape on the end screen leads to a new match that starts clean: no totals of the last
-    // match in the score panel, the chat icon back.
+    // Escape on the end screen is the table's: its question whether to leave stands over the end
+    // screen, and a second Escape takes it away. The end screen's next button then leads to a new
+    // match that starts clean: no totals of the last match in the score panel, the chat icon back.
     advance(3000);
     host.pressKey(27);
+    advance(300);
+    ASSERT_TRUE(zt::Screen::co && zt::Screen::co->stage()) << "no question of the table";
+    host.pressKey(27);
+    advance(300);
+    EXPECT_FALSE(zt::Screen::co && zt::Screen::co->stage());
+    for (int i = 0; i < 6 && table->matchEnd().finalScreen; ++i) {
+        auto end = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->matchEnd().finalScreen);
+        auto footer =
+            end ? std::dynamic_pointer_cast<pf::DisplayObjectContainer>(end->getChildByName("footer"))
+                : nullptr;
+        auto next = footer ? footer->getChildByName("button1") : nullptr;
+        if (next && next->stage()) host.tapObject(*next);
+        advance(1500);
+    }
     bool dealt = false;
     for (int i = 0; i < 400 && !dealt; ++i) {
         advance(100);

@@ -1,5 +1,5 @@
-// The looks a table draws: kept under the user's name, and the felt read in one case whoever
-// wrote it.
+// The looks a table draws: kept under the user's name, and the felt read in one case whoever wrote
+// it.
 #include <gtest/gtest.h>
 
 #include "../AppFixture.h"
@@ -15,11 +15,12 @@ namespace {
 
 using StoreLooksTest = AppTest;
 
-TEST_F(StoreLooksTest, TheLooksOfAUserNotSignedInAreKeptUnderItsName) {
+TEST_F(StoreLooksTest, TheLooksOfAUserNotSignedInAreKeptUnderThePlaceholdersName) {
     DIVUUser::setInstance(std::make_shared<DIVUUser>(DIVUUser::PLACEHOLDER_ID, "Jogador"));
     CosmeticChoices::setCardType("TRUCO", "VEXA_20a");
     CosmeticChoices::setTable("TRUCO", "fun", "blue");
     EXPECT_EQ(Register::getInstance().getString("cardType_TRUCOJogador"), "VEXA_20a");
+    EXPECT_EQ(Register::getInstance().getString("tableType_TRUCOJogador"), "FUN");
     EXPECT_EQ(CosmeticChoices::getCardType("TRUCO"), "VEXA_20a");
     EXPECT_EQ(CustomItemsSelection::getTableName("TRUCO"), "fun-blue");
     // A signed-in user keeps the looks under the alias.

@@ -141,23 +141,19 @@ TEST_F(EndTest, AUserNotSignedInUsesUpTheFreeTrainingMatches) {
     }
 }
 
-TEST_F(EndTest, ATrainingPrizeWonWhileTheLinkIsDownWaitsInTheStore) {
+TEST_F(EndTest, ATrainingPrizeWonWhileTheLinkIsDownGoesToTheServerOnceItIsBack) {
     auto t = signedInTrainingMatchWon();
-    EXPECT_EQ(PromisedCoins::offlineCoinsToGet, 40);
+    // Queued for the reconnection: no promise of its own, which would pay the prize a second time.
+    EXPECT_EQ(PromisedCoins::offlineCoinsToGet, 0);
+    EXPECT_FALSE(Register::getInstance().hasKey("offlineCoinsToGet"));
     EXPECT_TRUE(Register::getInstance().getBoolean("i_won_last_match"));
     EXPECT_EQ(Register::getInstance().getNumber("timePlayWithBot"), 1);
     EXPECT_EQ(Register::getInstance().getNumber("timeToShowOverlay"), 3);
     EXPECT_TRUE(Register::getInstance().getBoolean("bot_easy_truco"));
-    // A restart of the app still knows the coins.
-    Register::resetInstance();
-    PromisedCoins::offlineCoinsToGet = 0;
-    PromisedCoins::restoreOfflineCoins();
-    EXPECT_EQ(PromisedCoins::offlineCoinsToGet, 40);
-    // Accepted by the server, they leave the store.
-    PromisedCoins::offlineCoinsAccepted(40);
-    Register::resetInstance();
-    PromisedCoins::restoreOfflineCoins();
-    EXPECT_EQ(PromisedCoins::offlineCoinsToGet, 0);
+    connect();
+    advance(1500);  // the queue goes out a second after the version check
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.incrementUserCash"));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.incrementUserCash")[0].args[0].toInt(), 40);
 }
 
 TEST_F(EndTest, ATrainingPrizeWonOnlineGoesToTheServerOnceInTenSeconds) {

@@ -245,13 +245,15 @@ TEST_F(SolitaireDuelTableTest, AnOnlineDuelIsMatchedPlayedAndWonThroughTheHandsh
     EXPECT_EQ(final->oppPoints, 12);
     EXPECT_EQ(final->team1names, GameFinalScreen::Names{"ana"});
     EXPECT_EQ(final->coinsWithRake, 200);
-    // Its button leads on until it closes; then the table leaves for a fresh one.
-    for (int i = 0; i < 6 && final->parentScreen(); ++i) {
+    // Its next button restarts the Solitaire table at once: the screen goes, a fresh table comes.
+    {
         auto footer = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(final->getChildByName("footer"));
         auto next = footer ? footer->getChildByName("button1") : nullptr;
-        if (next && next->stage()) host.tapObject(*next);
+        ASSERT_TRUE(next && next->stage());
+        ASSERT_TRUE(host.tapObject(*next));
         ml.advance(1500);
     }
+    EXPECT_FALSE(final->stage());
     EXPECT_FALSE(final->parentScreen());
     EXPECT_FALSE(server.callsOf("SolitaireManager.close").empty());
     // The table took the close: it is on its way to a fresh one.

@@ -11,7 +11,6 @@
 #include "graphics/matchend/cosmetics/CustomGameOverlayArt.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
-#include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/table/GameScreen.h"
@@ -143,7 +142,7 @@ std::shared_ptr<Dialog> CosmeticPurchase::preview(const std::string& gameType, c
         if (auto holder = d->element<DisplayObjectContainer>("item")) dominoPicture(*holder, item);
     } else {
         const auto dash = item.find('-');
-        d->setText("title", TableText::upperLabel(ResourceBundle::get(item.substr(0, dash) + "Table")));
+        d->setText("title", ResourceBundle::get(item.substr(0, dash) + "Table"));
         // A themed felt says nothing of a colour.
         text = themedFelt(item) ? std::string() : ResourceBundle::get(item.substr(dash + 1));
         if (auto table = d->element("table")) {
@@ -224,8 +223,6 @@ bool CosmeticPurchase::send(const std::string& category, int id, GameScreen* t,
                 marks.push_back(id);
                 CosmeticOwnership::writeNewList(category, marks);
             }
-            // The balance shown afterwards is the one the server holds.
-            CoinsManager::updateCredits();
             if (done) done(bought);
         },
         {Value(id), Value(category), Value(price), Value(Entry::getAppId()), Value(Entry::getAppVersion()),
@@ -255,7 +252,6 @@ void CosmeticPurchase::markBought(Dialog& d) {
     if (auto buy = d.element("buyButton")) {
         buy->removeEventListeners(MouseEvent::CLICK);
         if (auto io = std::dynamic_pointer_cast<InteractiveObject>(buy)) io->setMouseEnabled(false);
-        buy->setAlpha(0.5);
     }
     if (auto anim = d.element<MovieClip>("purchaseAnimation")) {
         auto coin = anim->getChild<MovieClip>("coinToAnime");

@@ -11,6 +11,7 @@
 #include "game/DIVUUser.h"
 #include "game/GameTraits.h"
 #include "game/GameType.h"
+#include "graphics/account/LoginScreen.h"
 #include "graphics/cards/Card.h"
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
 #include "graphics/matchend/cosmetics/CosmeticPurchase.h"
@@ -207,20 +208,33 @@ void CustomGameOverlay::readLists() {
     numberTablesPages = static_cast<int>((availableTables.size() + 3) / 4);
 }
 
+void CustomGameOverlay::openSignIn() {
+    // Opened to sign in: the quick-start flag goes with it.
+    auto login = LoginScreen::getInstance(true, true);
+    if (Screen* a = Screen::activeScreen(); a && login) a->addScreen(login);
+}
+
 // ================================================================ tabs and pages
 
-void CustomGameOverlay::selectTab(bool cardsTab) {
+void CustomGameOverlay::selectTab(bool cardsTab, bool animate) {
     isCardsFilterSelected = cardsTab;
     isTablesFilterSelected = !cardsTab;
     if (auto abas = overlayChild<DisplayObjectContainer>(*this, "abas")) {
         auto c = overlayChild<MovieClip>(*abas, "cards"), t = overlayChild<MovieClip>(*abas, "tables");
+        // A change of tab plays the chosen tab's frames 5 to 9 and the other's 1 to 4.
+        auto look = [animate](const MovieClipPtr& tab, bool chosen) {
+            if (animate)
+                AnimationPlayer::play(tab, chosen ? 5 : 1, chosen ? 9 : 4);
+            else
+                tab->gotoAndStop(chosen ? 9 : 4);
+        };
         if (c) {
-            c->gotoAndStop(cardsTab ? 9 : 4);
+            look(c, cardsTab);
             overlaySetText(c.get(), isDomino ? "title2" : "title",
                            ResourceBundle::get(isDomino ? "pieceUpper" : "cardsUpper"));
         }
         if (t) {
-            t->gotoAndStop(cardsTab ? 4 : 9);
+            look(t, !cardsTab);
             overlaySetText(t.get(), "title", ResourceBundle::get("tables"));
         }
     }
@@ -229,12 +243,12 @@ void CustomGameOverlay::selectTab(bool cardsTab) {
 
 void CustomGameOverlay::filterByCardsGames() {
     if (isCardsFilterSelected) return;
-    selectTab(true);
+    selectTab(true, true);
 }
 
 void CustomGameOverlay::filterByTablesGames() {
     if (isTablesFilterSelected) return;
-    selectTab(false);
+    selectTab(false, true);
 }
 
 std::string CustomGameOverlay::currentFelt() const {
@@ -503,8 +517,7 @@ void CustomGameOverlay::onTileClick(int n) {
                                                                TableText::lowerKey(selectedTableColor));
             showPage(false);
         } else if (DIVUUser::isNotLogged()) {
-            if (auto login = ScreenHooks::hooks().loginScreen(true))
-                if (Screen* a = Screen::activeScreen()) a->addScreen(login);
+            openSignIn();
         } else {
             openPreview("table", item);
         }
@@ -523,8 +536,7 @@ void CustomGameOverlay::onTileClick(int n) {
                                  : (position <= unlockedCards || hasPassport || ownsCard(item));
     if (!usable) {
         if (DIVUUser::isNotLogged()) {
-            if (auto login = ScreenHooks::hooks().loginScreen(true))
-                if (Screen* a = Screen::activeScreen()) a->addScreen(login);
+            openSignIn();
             return;
         }
         openPreview(isDomino ? "dominoPiece" : "card", item);

@@ -97,7 +97,9 @@ class CustomGameOverlay : public pf::MovieClip {
     void fillDominoTile(int tile, const std::string& set, const std::string& key);
     void hideTile(int tile);
     void setArrows();
-    void selectTab(bool cards);
+    void selectTab(bool cards, bool animate = false);
+    /// The sign-in screen over the active screen, for a locked item tapped by nobody signed in.
+    void openSignIn();
     void openPreview(const std::string& category, const std::string& item);
     void sendPurchase(const std::string& category, int id, int price);
     bool ownsCard(const std::string& deck) const;

@@ -80,9 +80,6 @@ class CustomItemsSelection : public std::enable_shared_from_this<CustomItemsSele
     void buyResult(bool bought);
     void onClose();
 
-    /// Runs after every change of a look, for the host's preview.
-    std::function<void()> onLooksChanged;
-
     std::string gameType;
     bool isDomino = false;
     bool hasPassport = false;

@@ -140,7 +140,6 @@ void CustomItemsSelection::onChangeStuffInGame() {
     if (!selectedDomino.empty() && isDomino) CosmeticChoices::setDominoType(gameType, selectedDomino);
     Register::getInstance().save();
     if (auto t = table_.lock()) t->changeCardType(isDomino ? selectedDomino : selectedCard);
-    if (onLooksChanged) onLooksChanged();
 }
 
 void CustomItemsSelection::onChangeTableInGame() {
@@ -154,7 +153,6 @@ void CustomItemsSelection::onChangeTableInGame() {
     // The table draws its felt from the stored keys; it is handed the colour alone, so that it keeps
     // the stake level it remembers for a felt that is reset later.
     if (auto t = table_.lock()) t->setTableType(colour);
-    if (onLooksChanged) onLooksChanged();
 }
 
 std::string CustomItemsSelection::defaultTable() const {

@@ -315,7 +315,6 @@ void CustomItemsSelection::onChangeStuff() {
     if (!selectedDomino.empty()) CosmeticChoices::setDominoType(gameType, selectedDomino);
     Register::getInstance().save();
     refreshTiles();
-    if (onLooksChanged) onLooksChanged();
 }
 
 void CustomItemsSelection::onChangeTable() {
@@ -330,7 +329,6 @@ void CustomItemsSelection::onChangeTable() {
     if (auto color = std::dynamic_pointer_cast<MovieClip>(host_.lock() ? host_.lock()->getChildByName("color")
                                                                        : nullptr))
         if (color->frameOfLabel(felt) > 0) color->gotoAndStop(felt);
-    if (onLooksChanged) onLooksChanged();
 }
 
 void CustomItemsSelection::resetTable() {
@@ -352,7 +350,6 @@ void CustomItemsSelection::resetTable() {
         store.setValue(std::string(kind) + g, Value::null());
     }
     store.save();
-    if (onLooksChanged) onLooksChanged();
 }
 
 }  // namespace zt

@@ -10,6 +10,7 @@
 #include "graphics/matchend/cosmetics/CustomItemsSelection.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableSound.h"
@@ -108,6 +109,8 @@ void CustomItemsSelection::buy(const std::string& category, const std::string& i
 }
 
 void CustomItemsSelection::buyResult(bool bought) {
+    // The balance shown afterwards is the one the server holds.
+    CoinsManager::updateCredits();
     auto record = pendingPurchase;
     pendingPurchase.reset();
     const std::string entry = std::move(pendingEntry_);
