@@ -45,10 +45,11 @@ BoardArt artOf(bool landscape) {
         // The trays: north from its first slot down, south from its first slot up.
         a.refs[0] = {850, 120}, a.refs[1] = {850, 296}, a.refs[2] = {850, 388}, a.refs[3] = {850, 566};
         a.refs[8] = {850, 320}, a.refs[9] = {850, 320};
-        // Spent dice rest in the tray column between the two trays, clear of the bar's checkers; each
-        // side throws far enough from the bar that the roll-off's second die, set 80 beside the
-        // winner's, never lands on it.
-        a.dice = {850, 342}, a.diceSouth = {324, 340}, a.diceNorth = {674, 300};
+        // Spent dice rest beside the board, right of the trays' column: the opponent's first die lands
+        // and leaves its use counter at that column's edge, and a roll-off's counters reach it too,
+        // so a spent die there would lie over a counter still counting. Each side throws far enough
+        // from the bar that the roll-off's second die, set 80 beside the winner's, never lands on it.
+        a.dice = {960, 342}, a.diceSouth = {324, 340}, a.diceNorth = {674, 300};
         a.avatarSouth = {92, 520}, a.avatarNorth = {92, 345};
         a.buttons[0] = {1074, 250}, a.buttons[1] = {1074, 320}, a.buttons[2] = {1074, 390};
         a.doubles = {8, 186};
@@ -61,8 +62,9 @@ BoardArt artOf(bool landscape) {
         // Upright, the bars and trays stand in a row above (north) and below (south) the board.
         a.refs[0] = {120, 270}, a.refs[1] = {120, 270}, a.refs[2] = {120, 910}, a.refs[3] = {120, 910};
         a.refs[8] = {380, 910}, a.refs[9] = {380, 270};
-        // Spent dice rest at the right end of the strip between the points, clear of the bar.
-        a.dice = {570, 590}, a.diceSouth = {165, 620}, a.diceNorth = {440, 560};
+        // Spent dice rest in the strip between the points just right of the bar, where no die lands and
+        // no use counter stands: clear of the other die and its counter at every throw and roll-off.
+        a.dice = {380, 590}, a.diceSouth = {165, 620}, a.diceNorth = {440, 560};
         a.avatarSouth = {80, 985}, a.avatarNorth = {80, 200};
         a.buttons[0] = {430, 985}, a.buttons[1] = {500, 985}, a.buttons[2] = {570, 985};
         a.doubles = {234, 5};

@@ -130,24 +130,24 @@ MovieClipPtr BackgammonClips::marker(const std::string& kind, int number, double
     ring->graphics().beginFill(ClipArt::shade(colour, 0.45), 0.92);
     ring->graphics().drawCircle(0, 0, r);
     ring->graphics().endFill();
-    mc->addChild(ring);
     auto outline = std::make_shared<Shape>();
     outline->setName("contorno2");
     outline->graphics().lineStyle(3, colour);
     outline->graphics().drawCircle(0, 0, r);
-    mc->addChild(outline);
     auto hit = ClipArt::hitbox(r * 1.6, r * 1.6);
     hit->setX(-r * 0.8);
     hit->setY(-r * 0.8);
-    mc->addChild(hit);
     auto label = numberText(r * 0.75);
     label->setX(-26);
     label->setY(-r * 0.55);
     if (kind == "invalido") {
-        // Shaking the number: it rests on frame 1 and comes back there after frame 8.
+        // Shaking the number: it rests on frame 1 and comes back there after frame 8. The disc is on the
+        // timeline too, placed first, so that the number stands above it on every frame.
         static constexpr double offsets[8][2] = {{-25, -16}, {-24, -15}, {-24, -15}, {-23, -14},
                                                  {-25, -15}, {-26, -12}, {-21, -12}, {-26, -12}};
         mc->setTotalFrames(8);
+        for (const auto& part : {DisplayObjectPtr(ring), DisplayObjectPtr(outline), DisplayObjectPtr(hit)})
+            mc->placeChild(part, 1, 8);
         mc->placeChild(label, 1, 8);
         for (int f = 1; f <= 8; ++f)
             mc->setKeyframe(label.get(), f,
@@ -157,6 +157,8 @@ MovieClipPtr BackgammonClips::marker(const std::string& kind, int number, double
         mc->addFrameScript(8, [self] { self->gotoAndStop(1); });
         mc->gotoAndStop(1);
     } else {
+        for (const auto& part : {DisplayObjectPtr(ring), DisplayObjectPtr(outline), DisplayObjectPtr(hit)})
+            mc->addChild(part);
         mc->addChild(label);
         mc->setHitArea(hit);
     }

@@ -84,16 +84,68 @@ MovieClipPtr movesBox(double x, double y, double w, double h) {
     return box;
 }
 
+constexpr uint32_t ABANDON_COLOUR = 0xC0392B;
+constexpr uint32_t DRAW_COLOUR = 0x2F80ED;
+
+/// A small disc of a panel button's colour, standing for that button on the closed tab.
+std::shared_ptr<Sprite> actionBadge(uint32_t colour, double cy) {
+    auto badge = std::make_shared<Sprite>();
+    badge->graphics().beginFill(colour);
+    badge->graphics().drawCircle(20, cy, 13);
+    badge->graphics().endFill();
+    badge->setMouseEnabled(false);
+    badge->setMouseChildren(false);
+    return badge;
+}
+
+/// The give-up badge: a white flag on the red of its button.
+std::shared_ptr<Sprite> abandonBadge(double cy) {
+    auto badge = actionBadge(ABANDON_COLOUR, cy);
+    auto& g = badge->graphics();
+    g.lineStyle(2, 0xFFFFFF);
+    g.moveTo(15, cy - 8);
+    g.lineTo(15, cy + 8);
+    g.lineStyle();
+    g.beginFill(0xFFFFFF);
+    g.moveTo(16, cy - 8);
+    g.lineTo(27, cy - 4);
+    g.lineTo(16, cy);
+    g.lineTo(16, cy - 8);
+    g.endFill();
+    return badge;
+}
+
+/// The draw badge: a half on the blue of its button.
+std::shared_ptr<Sprite> drawBadge(double cy) {
+    auto badge = actionBadge(DRAW_COLOUR, cy);
+    auto half = ClipArt::text("half", "\u00BD", 17, 0xFFFFFF, true, "center", 26, 22);
+    half->setX(7);
+    half->setY(cy - 12);
+    half->setMouseEnabled(false);
+    badge->addChild(half);
+    return badge;
+}
+
 /// The tab that slides an actions panel, as tall as the panel: open, its arrow points back in
-/// (frame 1); closed, it points out (frame 2).
-MovieClipPtr panelHandle(double h) {
+/// (frame 1); closed, it points out (frame 2) between badges of the buttons it hides, so that it
+/// tells what it opens and is not taken for the side menu's tab.
+MovieClipPtr panelHandle(double h, bool withAbandon) {
     auto close = std::make_shared<MovieClip>();
     close->setName("close");
     close->setTotalFrames(2);
     const double mid = h / 2;
     close->placeChild(ClipArt::roundRect(40, h, 14, 0x2C3E50), 1, 2);
     close->placeChild(ClipArt::chevron(5, 0xFFFFFF, 26, mid - 15, 14, mid, 26, mid + 15), 1, 1);
-    close->placeChild(ClipArt::chevron(5, 0xFFFFFF, 14, mid - 15, 26, mid, 14, mid + 15), 2, 2);
+    // Closed: the give-up badge above the arrow and the draw badge below it; a tab of the draw
+    // button alone has its badge above the arrow.
+    const double arrow = withAbandon ? mid : h - 24;
+    close->placeChild(ClipArt::chevron(4, 0xFFFFFF, 15, arrow - 10, 25, arrow, 15, arrow + 10), 2, 2);
+    if (withAbandon) {
+        close->placeChild(abandonBadge(22), 2, 2);
+        close->placeChild(drawBadge(h - 22), 2, 2);
+    } else {
+        close->placeChild(drawBadge(20), 2, 2);
+    }
     close->setX(200);
     close->gotoAndStop(1);
     close->setMouseChildren(false);
@@ -105,9 +157,9 @@ MovieClipPtr gameActions(double x, double y) {
     auto panel = std::make_shared<MovieClip>();
     panel->setName("gameActions");
     panel->addChild(ClipArt::roundRect(230, 150, 18, 0x1B2A3A, 0.88));
-    panel->addChild(chessButton("abandon", 180, 52, 0xC0392B, "Desistir", 12, 14));
-    panel->addChild(chessButton("draw", 180, 52, 0x2F80ED, "Empate", 12, 82));
-    panel->addChild(panelHandle(150));
+    panel->addChild(chessButton("abandon", 180, 52, ABANDON_COLOUR, "Desistir", 12, 14));
+    panel->addChild(chessButton("draw", 180, 52, DRAW_COLOUR, "Empate", 12, 82));
+    panel->addChild(panelHandle(150, true));
     panel->setX(x);
     panel->setY(y);
     return panel;
@@ -118,8 +170,8 @@ MovieClipPtr gameActionsSmall(double x, double y) {
     auto panel = std::make_shared<MovieClip>();
     panel->setName("gameActionsSmall");
     panel->addChild(ClipArt::roundRect(230, 82, 18, 0x1B2A3A, 0.88));
-    panel->addChild(chessButton("draw", 180, 52, 0x2F80ED, "Empate", 12, 14));
-    panel->addChild(panelHandle(82));
+    panel->addChild(chessButton("draw", 180, 52, DRAW_COLOUR, "Empate", 12, 14));
+    panel->addChild(panelHandle(82, false));
     panel->setX(x);
     panel->setY(y);
     panel->setVisible(false);

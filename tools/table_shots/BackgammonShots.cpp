@@ -1,6 +1,7 @@
 // The backgammon table in its states, driven from a fresh online table through its published methods
 // as the server drives it: the opening roll-off, a crowded board with the markers of a selected
-// checker, doubles, hits with checkers on both bars, bearing off, and the end of the match.
+// checker, refused markers on a point and in the tray, doubles, the opponent's spent die beside its
+// counting one, hits with checkers on both bars, bearing off, and the end of the match.
 #include "TableShots.h"
 #include "backgammon/BackgammonClips.h"
 #include "backgammon/BackgammonGameScreen.h"
@@ -82,6 +83,27 @@ TableShots backgammonShots() {
              board(c, {{"WHITE", {24, 24, 13, 13, 13, 13, 13, 8, 8, 8, 6, 6, 6, 6, 6}},
                        {"BLACK", {2, 2, 12, 12, 12, 12, 12, 17, 17, 17, 19, 19, 19, 19, 19}}});
              roll(c, 4, 4);
+         }},
+        {"refused",
+         "a lone checker on 6 selected with 4 and 5 while others stand outside home: the 4 to 2, the 5 "
+         "refused on the opponent's pair on 1 and 4+5 refused in the tray, both numbers light on red",
+         [](ShotContext& c) {
+             board(c, {{"WHITE", {24, 24, 13, 13, 13, 13, 13, 9, 9, 9, 8, 8, 8, 8, 6}},
+                       {"BLACK", {1, 1, 12, 12, 12, 12, 12, 17, 17, 17, 19, 19, 19, 19, 19}}});
+             roll(c, 4, 5);
+             c.tap("peca_south15");
+             c.advance(500);
+         }},
+        {"opponentSpent",
+         "the opponent's 4 and 1 with its 1 spent first: the spent die rests clear of the 4 and its x1",
+         [](ShotContext& c) {
+             board(c, opening());
+             c.call("setCurrentPlayer", {"NORTH"});
+             c.advance(1500);
+             c.call("rollBothDices", {4, 1, "BLACK"});
+             c.advance(3000);
+             c.call("movePiece", {17, 18, 2});
+             c.advance(2000);
          }},
         {"bars", "a checker of each side on its bar, the user's bar checker selected with a hit marker",
          [](ShotContext& c) {

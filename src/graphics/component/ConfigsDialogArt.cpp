@@ -134,8 +134,11 @@ void ConfigsDialogArt::timeline(MovieClip& dialog, bool landscape) {
 void ConfigsDialogArt::matchChoices(MovieClip& dialog, int frame, bool landscape,
                                     const ConfigsDialog::Layout& layout) {
     const size_t n = layout.choices.size();
+    // Each panel ends a margin below its buttons: the countdown stands under the panel, over the
+    // overlay, so that no blank band waits in the panel for its first second.
+    Panel p{};
     if (layout.name == "chess") {
-        const Panel p = panel(dialog, frame, landscape, 520, 300);
+        p = panel(dialog, frame, landscape, 520, 252);
         double x = p.x + 40;
         for (const auto& c : layout.choices) {
             auto b = choiceButton(c.button, 200, 150, c.button == "option1" ? 0x3A4A5C : 0x8D6E63, 18);
@@ -144,29 +147,24 @@ void ConfigsDialogArt::matchChoices(MovieClip& dialog, int frame, bool landscape
             x += 240;
         }
     } else if (layout.name == "scopa") {
-        const Panel p = panel(dialog, frame, landscape, 520, 300);
+        p = panel(dialog, frame, landscape, 520, 176);
         double x = p.x + 20;
         for (const auto& c : layout.choices) {
-            place(dialog, frame, choiceButton(c.button, 150, 70, kChoice), x, p.y + 115);
+            place(dialog, frame, choiceButton(c.button, 150, 70, kChoice), x, p.y + 84);
             x += 165;
         }
     } else {
         // Domino and Buraco: one wide button per choice, one under the other.
-        const double h = 120 + static_cast<double>(n) * 68 + 40;
-        const Panel p = panel(dialog, frame, landscape, 460, h);
+        p = panel(dialog, frame, landscape, 460, 88 + static_cast<double>(n) * 68);
         double y = p.y + 78;
         for (const auto& c : layout.choices) {
             place(dialog, frame, choiceButton(c.button, 300, 56, kChoice, 22), p.x + 80, y);
             y += 68;
         }
     }
-    const double bottom = std::round(
-        (stageH(landscape) +
-         (layout.name == "chess" || layout.name == "scopa" ? 300 : 160 + static_cast<double>(n) * 68)) /
-        2);
-    dialog.placeChild(label("secondsLeft", "", 18, std::round((stageW(landscape) - 460) / 2), bottom - 50,
-                            460, ClipArt::NEGATIVE),
-                      frame, frame);
+    dialog.placeChild(
+        label("secondsLeft", "", 18, std::round((stageW(landscape) - 460) / 2), p.y + p.h + 14, 460), frame,
+        frame);
 }
 
 void ConfigsDialogArt::modeChoice(MovieClip& dialog, int frame, bool landscape) {

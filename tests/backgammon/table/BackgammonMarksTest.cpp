@@ -79,6 +79,17 @@ TEST_F(BackgammonMarksTest,
     EXPECT_FALSE(shown("highlight3"));
     EXPECT_EQ(table->getObj("invalido3")->x(), table->getHighlightX(-3, true));
     for (const char* refused : {"invalido2", "invalido3"}) {
+        // Its number reads: it stands above the marker's dark disc, at rest and while it shakes.
+        auto marker = table->getObjAs<pf::MovieClip>(refused);
+        for (int frame = 1; frame <= marker->totalFrames(); ++frame) {
+            marker->gotoAndStop(frame);
+            auto number = marker->getChildByName("numero");
+            auto disc = marker->getChildByName("contorno");
+            ASSERT_TRUE(number && disc) << refused << " frame " << frame;
+            EXPECT_GT(marker->getChildIndex(number.get()), marker->getChildIndex(disc.get()))
+                << refused << " frame " << frame;
+        }
+        marker->gotoAndStop(1);
         table->errorMsg->setVisible(false);
         ASSERT_TRUE(host.tapObject(*table->getObj(refused))) << refused;
         advance(300);

@@ -111,6 +111,27 @@ class BackgammonTableTest : public zt::test::TableTest {
             host.pointerUp(bx, by);
         });
     }
+    /// A table opened lying or upright, online.
+    std::shared_ptr<BackgammonGameScreen> openIn(bool landscape) {
+        if (!landscape) {
+            useSize(640, 1137, false);
+            zt::ResourceBundle::portraitGames = "backgammon";
+        }
+        connect();
+        auto t = open();
+        EXPECT_EQ(t->isLandscape(), landscape);
+        return t;
+    }
+    /// The server's start of a new match: both seats, the thirty checkers, the user to throw the roll-off.
+    static std::vector<zt::test::SessionStep> newMatch() {
+        std::vector<zt::test::SessionStep> s = {send("enterPlayer", {"SOUTH", "ana", "av01"}),
+                                                send("enterPlayer", {"NORTH", "caio", "av03"}), wait(2000)};
+        append(s, pieces(WHITE_START, BLACK_START));
+        append(s, {send("sweepstakePlayer", {"SOUTH"}), send("setCurrentPlayer", {"SOUTH"}),
+                   send("showBoardNumbers", {true}), send("beginDistribution2"), wait(4000),
+                   expect("onReadyToPlay")});
+        return s;
+    }
     std::shared_ptr<BackgammonGameScreen> table;
 };
 
@@ -344,13 +365,8 @@ TEST_F(BackgammonTableTest, OnATallScreenWithoutAdvertsTheBoardMovesDownAndTheRe
 TEST_F(BackgammonTableTest, TheRollOffNoticeAndASpentDieCoverNoPointCheckerOrBar) {
     for (const bool landscape : {true, false}) {
         SCOPED_TRACE(landscape ? "landscape" : "portrait");
-        if (!landscape) {
-            useSize(640, 1137, false);
-            zt::ResourceBundle::portraitGames = "backgammon";
-        }
-        connect();
-        auto t = open();
-        ASSERT_EQ(t->isLandscape(), landscape);
+        auto t = openIn(landscape);
+        ASSERT_FALSE(HasFailure());
         auto s = session(*t, 7);
         auto box = [this](const pf::DisplayObjectPtr& o) { return o->getBounds(&host.stage()); };
         auto checkers = [this] {
@@ -367,17 +383,8 @@ TEST_F(BackgammonTableTest, TheRollOffNoticeAndASpentDieCoverNoPointCheckerOrBar
                 if (box(o).intersects(box(c))) return false;
             return true;
         };
-        std::vector<zt::test::SessionStep> script = {send("enterPlayer", {"SOUTH", "ana", "av01"}),
-                                                     send("enterPlayer", {"NORTH", "caio", "av03"}),
-                                                     wait(2000)};
-        append(script, pieces(WHITE_START, BLACK_START));
-        append(script, {send("sweepstakePlayer", {"SOUTH"}),
-                        send("setCurrentPlayer", {"SOUTH"}),
-                        send("showBoardNumbers", {true}),
-                        send("beginDistribution2"),
-                        wait(4000),
-                        expect("onReadyToPlay"),
-                        check("the chat and emoji buttons stand off the board, clear of the trays' column",
+        auto script = newMatch();
+        append(script, {check("the chat and emoji buttons stand off the board, clear of the trays' column",
                               [&] {
                                   auto chat = t->chat().chatIcon;
                                   auto emoji = t->chat().emojiIcon;
@@ -434,6 +441,61 @@ TEST_F(BackgammonTableTest, TheRollOffNoticeAndASpentDieCoverNoPointCheckerOrBar
                             return true;
                         })});
         ASSERT_TRUE(s.run(script));
+        t->close(false);
+        table.reset();
+    }
+}
+
+// A use counter stays in view while its die counts: no spent die ever lies over the other die's counter,
+// after a roll-off won by the opponent, after the opponent's and the user's throws spent in either
+// order, and through a double; in both orientations.
+TEST_F(BackgammonTableTest, NoSpentDieLiesOverTheOtherDiesUseCounter) {
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        auto t = openIn(landscape);
+        ASSERT_FALSE(HasFailure());
+        auto s = session(*t, 7);
+        int looked = 0;
+        auto clear = [&](const std::string& when) {
+            return check("no spent die over a counting counter " + when, [&] {
+                for (int n = 1; n <= 2; ++n) {
+                    const bool spent = n == 1 ? table->usedDice1 : table->usedDice2;
+                    auto die = table->getObj("dado" + std::to_string(n));
+                    auto counter = table->getObj("dice_uses_" + std::to_string(3 - n));
+                    if (!spent || !die || !counter) continue;
+                    const auto chip = zt::test::shownBounds(*counter);
+                    if (chip.isEmpty()) continue;
+                    ++looked;
+                    if (zt::test::shownBounds(*die).intersects(chip)) return false;
+                }
+                return true;
+            });
+        };
+        auto script = newMatch();
+        append(script,
+               {tap("the roll-off die", [this] { return table->getObj("dado1"); }),
+                expect("rollSweepstakeDice", pf::List{}), send("rollDiceSweepstake", {2, 1, "WHITE", true}),
+                send("sweepstakePlayer", {"NORTH"}), send("setCurrentPlayer", {"NORTH"}), wait(3000),
+                // The opponent wins with its die far to the right: the counters stand where they slid.
+                send("rollDiceSweepstake", {6, 2, "BLACK", true}), send("setCurrentPlayer", {"NORTH"}),
+                send("playerSweepstaked", {"NORTH"}), wait(4000), send("movePiece", {1, 3, 1}), wait(1500),
+                clear("after the roll-off's first die"), send("movePiece", {12, 18, 2}), wait(1500),
+                // The user's throw, its second die spent first.
+                send("setCurrentPlayer", {"SOUTH"}), wait(1500),
+                tap("a die", [this] { return table->getObj("dado1"); }), expect("rollDices", pf::List{}),
+                send("rollBothDices", {5, 3, "WHITE", true}), wait(3000), send("movePiece", {8, 5, 2}),
+                wait(1500), clear("after the user's second die"), send("movePiece", {13, 8, 1}), wait(1500),
+                // The opponent's throw, its second die spent first, then its first.
+                send("setCurrentPlayer", {"NORTH"}), wait(1500), send("rollBothDices", {4, 1, "BLACK", true}),
+                wait(3000), send("movePiece", {17, 18, 2}), wait(1500), clear("after the opponent's second die"),
+                send("movePiece", {17, 21, 1}), wait(1500),
+                // The opponent's double: the first die spent after its two moves, the second still counts.
+                send("setCurrentPlayer", {"NORTH"}), wait(1500), send("rollBothDices", {3, 3, "BLACK", true}),
+                wait(3000), send("movePiece", {12, 15, 1}), wait(1500), send("movePiece", {12, 15, 1}),
+                wait(1500), clear("after a double's first die"), send("movePiece", {15, 18, 2}), wait(1500),
+                clear("after a double's third move")});
+        ASSERT_TRUE(s.run(script));
+        EXPECT_GE(looked, 4);
         t->close(false);
         table.reset();
     }

@@ -179,6 +179,39 @@ TEST_F(ConfigsDialogTest, ChoicesAreTappedThroughTheStageAndTheCountdownShowsThe
     EXPECT_EQ(timeouts, 1);
 }
 
+// Before the first tick the countdown's line is empty: the panel holds no blank band for it. The panel
+// ends a margin below its lowest button, and the line stands under the panel, on the screen; for every
+// match layout, lying and upright.
+TEST_F(ConfigsDialogTest, ThePanelEndsBelowItsButtonsAndTheCountdownStandsUnderIt) {
+    const std::pair<const char*, std::vector<const char*>> layouts[] = {{"DOMINO", {"option1", "option2"}},
+                                                                        {"SCOPA", {"button11", "button21"}},
+                                                                        {"BURACO", {"option1", "option3"}},
+                                                                        {"CHESS", {"option1", "option2"}}};
+    for (const bool landscape : {true, false}) {
+        if (landscape)
+            useSize(1137, 640, true);
+        else
+            useSize(640, 1137, false);
+        for (const auto& [game, buttons] : layouts) {
+            SCOPED_TRACE(std::string(game) + (landscape ? " landscape" : " portrait"));
+            auto d = show(false, game);
+            const auto on = [&](const std::string& name) { return d->getChildByName(name)->getBounds(d.get()); };
+            const auto panel = on("panel");
+            double lowest = 0;
+            for (const char* b : buttons) lowest = std::max(lowest, on(b).y + on(b).height);
+            EXPECT_GT(panel.y + panel.height, lowest);
+            EXPECT_LE(panel.y + panel.height - lowest, 30);
+            d->showSecondsLeft(7);
+            auto line = d->getChild<pf::TextField>("secondsLeft");
+            ASSERT_TRUE(line);
+            const auto seconds = line->getBounds(d.get());
+            EXPECT_GE(seconds.y, panel.y + panel.height);
+            EXPECT_LE(seconds.y + seconds.height, landscape ? 640 : 1137);
+            d->parent()->removeChild(d.get());
+        }
+    }
+}
+
 TEST_F(ConfigsDialogTest, WithNothingStoredTheBingoSettingsShowVoiceMaleVoiceAndJokes) {
     auto hall = openHall();
     auto d = show(false, "BINGO");
