@@ -657,6 +657,17 @@ class Scala40TutorialTest : public Scala40TrainingTest {
         ASSERT_TRUE(waitFor([&] { return !t.buying && t.tutorial().overlay().clip(); }));
         advance(1000);
     }
+    /// The guided deal, its first draw made and its button tapped until the step on hand (10: hidden on it
+    /// after the first turn's last explanation).
+    std::shared_ptr<Scala40GameScreen> openGuidedAt(int step) {
+        auto t = openGuided();
+        EXPECT_TRUE(waitFor([&] { return t->tutorial().visible(); }));
+        tapNext(*t);
+        draw(*t);
+        for (int i = 0; i < 20 && !HasFatalFailure() && t->tutorial().step() < step; ++i) tapNext(*t);
+        EXPECT_EQ(t->tutorial().step(), step);
+        return t;
+    }
     /// The user plays the rest of the turn by taps (opening when the marks allow it) and discards.
     void playOutTheTurn(Scala40GameScreen& t, zt::test::Scala40TapPlayer& user) {
         const int before = user.discards;
@@ -749,44 +760,51 @@ TEST_F(Scala40TutorialTest, TheStepOnTheMarkedMeldsPointsToTheOpenButtonWhereThe
     }
 }
 
-TEST_F(Scala40TutorialTest, AtTheUsersNextTurnThePanelLeavesTheMeldsOnTheBoardInView) {
-    auto t = openGuided();
-    ASSERT_TRUE(waitFor([&] { return t->tutorial().visible(); }));
-    tapNext(*t);
-    ASSERT_NO_FATAL_FAILURE(draw(*t));
-    for (int step = 3; step <= 9; ++step) ASSERT_NO_FATAL_FAILURE(tapNext(*t));
-    zt::test::Scala40TapPlayer user;
-    ASSERT_NO_FATAL_FAILURE(playOutTheTurn(*t, user));
-    ASSERT_TRUE(waitFor([&] { return t->isMyTurn() && t->tutorial().visible(); }, 60000));
-    ASSERT_FALSE(t->meldsLocal.empty());  // the user's opening, at least
-    auto coversNoMeld = [&] {
-        auto panel = t->tutorial().overlay().child("background");
-        if (!panel) return false;
-        const auto p = panel->getBounds(panel->root());
-        for (const auto& meld : t->meldsLocal)
-            for (const auto& card : meld)
-                if (!p.intersection(card->getBounds(card->root())).isEmpty()) return false;
-        return true;
-    };
-    EXPECT_TRUE(coversNoMeld());
-    ASSERT_NO_FATAL_FAILURE(draw(*t));
-    EXPECT_EQ(t->tutorial().step(), 11);
-    EXPECT_TRUE(coversNoMeld());
-    // Its button still answers where it shows.
-    ASSERT_NO_FATAL_FAILURE(tapNext(*t));
-    EXPECT_FALSE(t->tutorial().overlay().onTable());
+TEST_F(Scala40TutorialTest, AtTheUsersNextTurnThePanelLeavesTheMeldsAndTheHandInViewWholeOnTheScreen) {
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        orientTables(landscape, "scala40");
+        auto t = openGuidedAt(10);
+        ASSERT_FALSE(HasFailure());
+        zt::test::Scala40TapPlayer user;
+        ASSERT_NO_FATAL_FAILURE(playOutTheTurn(*t, user));
+        ASSERT_TRUE(waitFor([&] { return t->isMyTurn() && t->tutorial().visible(); }, 60000));
+        ASSERT_FALSE(t->meldsLocal.empty());  // the user's opening, at least
+        // What the panel covers of the melds and of the user's hand; whether it stands whole on the screen.
+        auto covered = [&] {
+            std::vector<std::string> under;
+            auto panel = t->tutorial().overlay().child("background");
+            if (!panel) return std::vector<std::string>{"no panel"};
+            auto* stage = panel->stage();
+            const auto p = panel->getBounds(stage);
+            if (p.y < 0 || p.bottom() > stage->stageHeight()) under.push_back("the screen's edge");
+            for (const auto& meld : t->meldsLocal)
+                for (const auto& card : meld)
+                    if (!p.intersection(card->getBounds(stage)).isEmpty())
+                        under.push_back("meld " + card->value());
+            for (const auto& card : t->southHandList)
+                if (!p.intersection(card->getBounds(stage)).isEmpty())
+                    under.push_back("hand " + card->value());
+            return under;
+        };
+        EXPECT_EQ(covered(), std::vector<std::string>{});
+        ASSERT_NO_FATAL_FAILURE(draw(*t));
+        EXPECT_EQ(t->tutorial().step(), 11);
+        EXPECT_EQ(covered(), std::vector<std::string>{});
+        // Its button still answers where it shows.
+        ASSERT_NO_FATAL_FAILURE(tapNext(*t));
+        EXPECT_FALSE(t->tutorial().overlay().onTable());
+        t->close(false);
+        advance(100);
+    }
 }
 
 TEST_F(Scala40TutorialTest, MeldsOpenedWhileTheStepOnTheOpenButtonShowsLieInViewBesideThePanel) {
     for (const bool landscape : {true, false}) {
         SCOPED_TRACE(landscape ? "landscape" : "portrait");
         orientTables(landscape, "scala40");
-        auto t = openGuided();
-        ASSERT_TRUE(waitFor([&] { return t->tutorial().visible(); }));
-        tapNext(*t);
-        ASSERT_NO_FATAL_FAILURE(draw(*t));
-        for (int step = 3; step <= 8; ++step) ASSERT_NO_FATAL_FAILURE(tapNext(*t));
-        ASSERT_EQ(t->tutorial().step(), 9);
+        auto t = openGuidedAt(9);
+        ASSERT_FALSE(HasFailure());
         // The user opens with the marked melds at once, the panel still on its step.
         auto open = t->getObj("scala40_open");
         ASSERT_TRUE(open && zt::test::Scala40TapPlayer::shown(open.get()));
