@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "conquian/ConquianButtonHold.h"
 #include "conquian/ConquianTutorial.h"
 #include "graphics/table/GameScreen.h"
 #include "platform/value/Map.h"
@@ -319,6 +320,11 @@ class ConquianGameScreen : public GameScreen {
     void scheduleWaitingPulse();
     /// The buttons of the set that have been pressed and answer no more.
     std::set<std::string> mutedButtons_;
+    /// The places of a set that has just gone, which a set coming at once does not answer for a moment.
+    ConquianButtonHold buttonHold_;
+    /// A tap at the event's point on `button` ("" for the board) lands where another button has just
+    /// gone.
+    bool tapHeld(const pf::Event& e, const std::string& button = "") const;
     /// Counts the pulses scheduled; a press of pasar or pagar, or a new set, leaves the older ones idle.
     uint64_t pulseSerial_ = 0;
     /// Where a card of a seat's board lies.

@@ -14,6 +14,7 @@
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/tween/Tween.h"
 #include "platform/value/List.h"
 #include "sound/GameSoundsFiles.h"
@@ -80,7 +81,11 @@ void ConquianGameScreen::showActionButtons(const std::string& set) {
             caption->setX((130 - caption->width()) / 2);
         }
         button->addEventListener(
-            pf::MouseEvent::CLICK, [this, name](pf::Event&) { onActionButton(name); }, owner());
+            pf::MouseEvent::CLICK,
+            [this, name](pf::Event& e) {
+                if (!tapHeld(e, name)) onActionButton(name);
+            },
+            owner());
         playButton(name, "start", "first");
     }
     actionButtonMC->setX(x);
@@ -137,12 +142,27 @@ void ConquianGameScreen::scheduleWaitingPulse() {
 }
 
 void ConquianGameScreen::addActionButtons() {
-    if (actionButtonMC && gameScreen) gameScreen->addChild(actionButtonMC);
+    if (!actionButtonMC || !gameScreen) return;
+    const bool coming = !actionButtonMC->parent();
+    gameScreen->addChild(actionButtonMC);
+    if (coming) buttonHold_.came(pf::EventLoop::current().now());
 }
 
 void ConquianGameScreen::hideActionButtons() {
-    if (actionButtonMC && actionButtonMC->parent())
-        actionButtonMC->parent()->removeChild(actionButtonMC.get());
+    if (!actionButtonMC || !actionButtonMC->parent()) return;
+    if (actionButtonMC->stage()) {
+        std::vector<ConquianButtonHold::Place> places;
+        for (const auto& b : actionButtonMC->children())
+            if (b->visible()) places.push_back({b->name(), b->getBounds(b->root())});
+        buttonHold_.left(std::move(places), pf::EventLoop::current().now());
+    }
+    actionButtonMC->parent()->removeChild(actionButtonMC.get());
+}
+
+bool ConquianGameScreen::tapHeld(const pf::Event& e, const std::string& button) const {
+    const auto* tap = dynamic_cast<const pf::MouseEvent*>(&e);
+    return tap && buttonHold_.holds(button.empty() ? "" : button + "Button", tap->stageX, tap->stageY,
+                                    pf::EventLoop::current().now());
 }
 
 void ConquianGameScreen::onActionButton(const std::string& button) {

@@ -18,7 +18,9 @@ namespace {
 constexpr uint32_t kPanelInk = 0x1B2233;
 constexpr uint32_t kPanelGold = 0xF2C94C;
 constexpr uint32_t kNextGreen = 0x27AE60;
-/// From the forcing steps on, the opponents have melds on their boards.
+/// From the step after the exchange on, no card waits on the opponents' play areas; from the forcing
+/// steps on, the opponents have melds on their boards.
+constexpr int AFTER_EXCHANGE = 5;
 constexpr int FORCING_FIRST = 10;
 
 /// Where a layout's panel stands: clear of the user's hand, the button row, the deck and the pile.
@@ -26,14 +28,16 @@ struct PanelPlace {
     double x, y, w, h;
 };
 
+/// While the exchange runs, the cards passed on wait on the opponents' play areas: the panel keeps
+/// clear of them. In landscape it stands between them all the first steps long; upright, where the
+/// band between them is too low for the panel, it covers the top seat's picture instead.
+PanelPlace exchangePlace(int block) {
+    return block == 0 ? PanelPlace{370, 150, 480, 214} : PanelPlace{100, 118, 460, 214};
+}
+
+/// From the draw on: below the top seat's name and left of the right seat's picture, upright.
 PanelPlace placeOf(int block) {
-    switch (block) {
-        case 0:
-            return {565, 150, 420, 236};
-        default:
-            // Below the top seat's name and left of the right seat's picture.
-            return {30, 290, 460, 214};
-    }
+    return block == 0 ? exchangePlace(block) : PanelPlace{30, 290, 460, 214};
 }
 
 std::shared_ptr<Sprite> coachPanel(const PanelPlace& p) {
@@ -100,7 +104,8 @@ void addPanel(MovieClip& mc, const PanelPlace& p, int from, int to) {
 void addBlock(MovieClip& mc, int block) {
     const int first = block * ConquianTutorialClips::STEPS + 1;
     const int last = first + ConquianTutorialClips::STEPS - 1;
-    addPanel(mc, placeOf(block), first, first + FORCING_FIRST - 2);
+    addPanel(mc, exchangePlace(block), first, first + AFTER_EXCHANGE - 2);
+    addPanel(mc, placeOf(block), first + AFTER_EXCHANGE - 1, first + FORCING_FIRST - 2);
     addPanel(mc, forcingPlace(block), first + FORCING_FIRST - 1, last);
     mc.addLabel(ConquianTutorialClips::blockLabel(block), first);
 }

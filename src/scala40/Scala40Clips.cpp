@@ -35,11 +35,12 @@ RummySeatLayout scala40Seat(const std::string& seat, bool landscape) {
     if (landscape) {
         // The user's turn-time bar hangs 58 under the avatar: at 568 it ends above the screen's edge. The
         // user's points stand above the avatar's turn ring, under the piles. The west hand stands between
-        // its avatar and the board, where it has room to spread face up above the user's hand; the east
-        // one under the looks button.
+        // its avatar and the board, beside the avatar and well above the piles, so that its backs never
+        // read as a second draw pile; it has room to spread face up above the user's hand. The east one
+        // stands under the looks button.
         if (seat == "SOUTH") return {{78, 568}, {206, 568}, {78, 482}, 0.5, 0};
         if (seat == "NORTH") return {{780, 62}, {640, 62}, {880, 62}, 0.34, 0};
-        if (seat == "WEST") return {{160, 190}, {270, 251}, {160, 252}, 0.34, 90};
+        if (seat == "WEST") return {{160, 190}, {270, 150}, {160, 252}, 0.34, 90};
         return {{975, 160}, {1080, 312}, {975, 222}, 0.34, -90};
     }
     // Upright the user's hand, avatar and turn light stand on the felt above the advert strip, the points

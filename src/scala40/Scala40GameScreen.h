@@ -345,6 +345,8 @@ class Scala40GameScreen : public RummyGameScreen {
     std::vector<pf::AnimationPtr> avatarsToGameSpots(const Ids& positions, double duration);
     pf::Point handSlot(const std::string& position, int slot) const;
     void onBuy(const std::string& position);
+    /// Queues a drawn card's flight into the seat's hand and, for another seat, that hand's new layout.
+    void queueFlightToHand(const CardPtr& card, const std::string& position);
     void initFinalScreen(const pf::MapPtr& nicks);
     void moveMeldToBoardTimeline(const std::string& pos, const std::vector<Ids>& melds, int index);
     CardPtr takeBoardCard(const std::string& code, const Cards& oldMeld, bool rebuild, bool& fromOldMeld);

@@ -94,10 +94,8 @@ void Scala40GameScreen::boughtFromDrawDeck(const std::string& position, const st
     card->setValue(cardId);
     card->setDeckColor(cardId.size() > 3 && cardId[3] == 'a' ? "b" : "a");
     disableCardToPlay(card);
-    auto moves = moveCardToHand(card, position);
     const int left = deckCount();
-    std::weak_ptr<Card> weak = card;
-    queue(0.1, [this, next, left, position, moves] {
+    queue(0.1, [this, next, left, position] {
         if (auto top = topDeckCard()) {
             if (!next.empty()) top->setValue(next);
             top->setVisible(true);
@@ -106,14 +104,21 @@ void Scala40GameScreen::boughtFromDrawDeck(const std::string& position, const st
                 deckList[deckList.size() - 2]->setVisible(true);
             moveToTop(top);
         }
-        queueGroup(moves);
         if (position == myPlayerPos)
             pf::Tween::delayedCall(0.1, [this, left] { updateDeckLabel(left); }, {.owner = owner()});
-        if (faceUpEnable)
-            showAllCards();
-        else if (position != myPlayerPos)
-            queueGroup(updateHandCardsPosition(position, getHandList(position), 0.5));
     });
+    queueFlightToHand(card, position);
+}
+
+void Scala40GameScreen::queueFlightToHand(const CardPtr& card, const std::string& position) {
+    // The moves go on the queue as they are made: a move made now and queued later would fly at once,
+    // ahead of what the queue still has to show (the pile's new top card among them).
+    queueGroup(moveCardToHand(card, position));
+    if (faceUpEnable) {
+        queue(0, [this] { showAllCards(); });
+    } else if (position != myPlayerPos) {
+        queueGroup(updateHandCardsPosition(position, getHandList(position), 0.5));
+    }
 }
 
 void Scala40GameScreen::boughtDiscardPile(const std::string& position, const std::string& cardId) {
@@ -133,20 +138,15 @@ void Scala40GameScreen::boughtDiscardPile(const std::string& position, const std
         if (!isFirstBuy) card->setHighlight5(true);
     }
     disableCardToPlay(card);
-    auto moves = moveCardToHand(card, position);
     const int size = static_cast<int>(discardList.size());
-    queue(0.1, [this, position, moves, size] {
+    queue(0.1, [this, size] {
         if (!discardList.empty()) {
             discardList.back()->setVisible(true);
             if (isMyTurn()) enableCardToPlay(discardList.back(), true);
         }
-        queueGroup(moves);
-        if (faceUpEnable)
-            showAllCards();
-        else if (position != myPlayerPos)
-            queueGroup(updateHandCardsPosition(position, getHandList(position), 0.5));
         updateDiscardLabel(size);
     });
+    queueFlightToHand(card, position);
 }
 
 // ---------------------------------------------------------------------- discards

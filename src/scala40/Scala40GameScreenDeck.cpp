@@ -275,42 +275,43 @@ void Scala40GameScreen::moveTrashToDrawDeck(const Ids& deckListParam) {
     if (!WireNumber::fits(static_cast<double>(deckListParam.size()), DECK_CARDS, "moveTrashToDrawDeck"))
         return;
     Ids bottomFirst(deckListParam.rbegin(), deckListParam.rend());
+    // The piles change at once, as a draw reported right after takes the new pile's top card; the cards
+    // turn and fly to the draw pile when the queue reaches them, after what it shows before.
     discardList.clear();
-    queue(0.1, [this, bottomFirst] {
-        deckList.clear();
-        deckSize = static_cast<int>(bottomFirst.size());
-        auto deck = getObj("deck");
-        std::vector<pf::AnimationPtr> group;
-        for (size_t i = 0; i < bottomFirst.size(); ++i) {
-            CardPtr card = findCard(bottomFirst[i]);
-            if (!card) {
-                // A card the table never showed: made now, so the pile holds what the counterpart says.
-                scala40TableLog().warn("moveTrashToDrawDeck: no card {}; a new one is made", bottomFirst[i]);
-                card = createCard(bottomFirst[i]);
-            }
-            card->setFliped(true);
-            card->showCard(false);
-            disableCardToPlay(card);
-            deckList.push_back(card);
-            const bool visible = shownInPile(i, bottomFirst.size());
-            std::weak_ptr<Card> weak = card;
-            group.push_back(pf::Tween::to(*card, 0.5,
-                                          {{"x", deck ? deck->x() : card->x()},
-                                           {"y", deck ? deck->y() : card->y()},
-                                           {"rotation", deck ? deck->rotation() : 0}},
-                                          {.onStart =
-                                               [this, weak, visible] {
-                                                   auto c = weak.lock();
-                                                   if (!c) return;
-                                                   moveToTop(c);
-                                                   c->setVisible(visible);
-                                               },
-                                           .owner = owner()}));
+    deckList.clear();
+    deckSize = static_cast<int>(bottomFirst.size());
+    auto deck = getObj("deck");
+    std::vector<pf::AnimationPtr> group;
+    for (size_t i = 0; i < bottomFirst.size(); ++i) {
+        CardPtr card = findCard(bottomFirst[i]);
+        if (!card) {
+            // A card the table never showed: made now, so the pile holds what the counterpart says.
+            scala40TableLog().warn("moveTrashToDrawDeck: no card {}; a new one is made", bottomFirst[i]);
+            card = createCard(bottomFirst[i]);
         }
-        const int count = deckSize;
-        group.push_back(step(0.1, [this, count] { updateDeckLabel(count); }));
-        queueGroup(group);
-    });
+        disableCardToPlay(card);
+        deckList.push_back(card);
+        const bool visible = shownInPile(i, bottomFirst.size());
+        std::weak_ptr<Card> weak = card;
+        group.push_back(pf::Tween::to(*card, 0.5,
+                                      {{"x", deck ? deck->x() : card->x()},
+                                       {"y", deck ? deck->y() : card->y()},
+                                       {"rotation", deck ? deck->rotation() : 0}},
+                                      {.onStart =
+                                           [this, weak, visible] {
+                                               auto c = weak.lock();
+                                               if (!c) return;
+                                               c->setFliped(true);
+                                               c->showCard(false);
+                                               moveToTop(c);
+                                               c->setVisible(visible);
+                                           },
+                                       .owner = owner()}));
+    }
+    const int count = deckSize;
+    group.push_back(step(0.1, [this, count] { updateDeckLabel(count); }));
+    queue(0.1, [] {});
+    queueGroup(group);
 }
 
 // ---------------------------------------------------------------------- clearing the table
@@ -326,6 +327,9 @@ void Scala40GameScreen::moveCardsToDeck() {
             pf::Tween::killTweensOf(*c);
             if (c->parent()) c->parent()->removeChild(c);
         }
+        // The piles' counts go with their cards; the new piles bring theirs (updateDeckLabels).
+        for (const char* name : {"count_back", "deck_size_text", "count_discard_back", "discard_size_text"})
+            hideChild(name);
     });
 }
 
@@ -347,7 +351,7 @@ void Scala40GameScreen::clearLists() {
 void Scala40GameScreen::updateDeckLabels(bool initTrash) {
     hideChild("deck");
     hideChild("deck2");
-    for (const char* name : {"count_back", "count_discard_back"})
+    for (const char* name : {"count_back", "deck_size_text", "count_discard_back", "discard_size_text"})
         if (auto o = getObj(name)) o->setVisible(true);
     if (initTrash) setText(gameScreen, "discard_size_text", std::to_string(discardList.size()));
     for (const char* name : {"count_back", "deck_size_text", "count_discard_back", "discard_size_text"})

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "game/DIVUUser.h"
+#include "graphics/cards/Card.h"
 #include "graphics/screen/Screen.h"
 #include "platform/display/TextField.h"
 #include "scala40/Scala40GameScreen.h"
@@ -102,33 +103,44 @@ void Scala40Tutorial::close(bool skipped) {
 void Scala40Tutorial::placeClearOfMelds() const {
     auto clip = overlay_.clip();
     auto panel = overlay_.child("background");
-    if (!clip || !panel || !clip->stage()) return;
-    // The panel's own place, then down to just above the user's hand, or up to the board's top or bottom
-    // edge: the first that covers no meld, else the one that covers the least of them.
-    static constexpr double landscapeShifts[] = {0, 198, -38};
-    static constexpr double portraitShifts[] = {0, 35, -300};
-    const bool landscape = Screen::isLandscape();
-    const auto& shifts = landscape ? landscapeShifts : portraitShifts;
+    auto* stage = clip ? clip->stage() : nullptr;
+    if (!panel || !stage || !clip->parent()) return;
+    // The panel's own place if it covers nothing there, else the nearest place up or down the board,
+    // whole on the screen, that covers none of the melds and none of the user's cards; where every
+    // place covers some, the one that covers the least.
     clip->setY(0);
-    const pf::DisplayObject* space = clip->root();
-    const pf::Rectangle at = panel->getBounds(space);
-    double best = shifts[0], leastCovered = -1;
-    for (double dy : shifts) {
-        pf::Rectangle moved = at;
-        moved.y += dy;
-        double covered = 0;
+    const pf::Rectangle home = panel->getBounds(stage);
+    const double perUnit = clip->parent()->localToGlobal({0, 1}).y - clip->parent()->localToGlobal({0, 0}).y;
+    if (perUnit <= 0) return;
+    double top = 0;
+    if (auto board = table_.getObj("meldsArea")) top = board->getBounds(stage).y;
+    const double bottom = stage->stageHeight();
+    auto covered = [&](const pf::Rectangle& at) {
+        double area = 0;
+        auto add = [&](const CardPtr& card) {
+            if (!card || !card->stage() || !card->visible()) return;
+            const pf::Rectangle overlap = at.intersection(card->getBounds(stage));
+            area += overlap.width * overlap.height;
+        };
         for (const auto& meld : table_.meldsLocal)
-            for (const auto& card : meld) {
-                if (!card || !card->stage()) continue;
-                const pf::Rectangle overlap = moved.intersection(card->getBounds(space));
-                covered += overlap.width * overlap.height;
+            for (const auto& card : meld) add(card);
+        for (const auto& card : table_.southHandList) add(card);
+        return area;
+    };
+    double best = 0, least = covered(home);
+    const double up = std::min(0.0, (top - home.y) / perUnit);
+    const double down = std::max(0.0, (bottom - home.bottom()) / perUnit);
+    // Nearer places first, so that the first that covers nothing is the nearest.
+    for (double d = 2; least > 0 && (d <= down || -d >= up); d += 2)
+        for (const double dy : {d, -d}) {
+            if (dy > down || dy < up) continue;
+            pf::Rectangle moved = home;
+            moved.y += dy * perUnit;
+            if (const double area = covered(moved); area < least) {
+                least = area;
+                best = dy;
             }
-        if (leastCovered < 0 || covered < leastCovered) {
-            leastCovered = covered;
-            best = dy;
         }
-        if (covered == 0) break;
-    }
     clip->setY(best);
 }
 

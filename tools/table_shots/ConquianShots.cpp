@@ -7,6 +7,7 @@
 #include "conquian/ConquianClips.h"
 #include "conquian/ConquianGameScreen.h"
 #include "conquian/system/ConquianRules.h"
+#include "graphics/cards/Card.h"
 #include "platform/value/List.h"
 #include "platform/value/Map.h"
 #include "utils/Register.h"
@@ -189,6 +190,22 @@ TableShots conquianShots() {
              c.advance(300);
              c.tap("nextBtn");
              c.advance(500);
+         }},
+        {"tutorial_pass",
+         "the lesson's fourth step: the 7 of cups raised, the arrow over the cambiar button, the panel "
+         "clear of the cards the bots pass on",
+         [](ShotContext& c) {
+             seatAndDeal(c);
+             c.call("startTutorial");
+             c.call("cambiarChangeCards", {"p07a07", "east", "north"});
+             c.call("cambiarChangeCards", {"e05a05", "north", "south"});
+             c.advance(500);
+             c.tap("nextBtn");
+             c.advance(300);
+             c.tap("nextBtn");
+             c.advance(500);
+             c.stage.tap(static_cast<ConquianGameScreen&>(c.table).getCard("c07a07"));
+             c.advance(800);
          }},
         {"end", "the losing glow of a bot's going out and the message naming the winner over the last melds",
          [](ShotContext& c) { goOut(c, "EAST"); }},

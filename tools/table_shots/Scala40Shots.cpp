@@ -181,6 +181,24 @@ TableShots scala40Shots() {
              c.call("setCurrentPlayer", {"SOUTH"});
              c.advance(2000);
          }},
+        {"tutorialLaterTurn",
+         "the guided deal's tenth step at a later turn of the user, over a crowded board: the panel whole on "
+         "the screen, over as little of the melds and the hand as the board leaves",
+         [](ShotContext& c) {
+             crowdedBoard(c);
+             c.call("setShowTutorial", {true});
+             c.call("setCurrentPlayer", {"WEST"});
+             c.call("setCurrentPlayer", {"SOUTH"});
+             c.advance(1000);
+             for (int step = 1; step <= 9; ++step) {
+                 c.tap("realButton");
+                 c.advance(300);
+             }
+             c.call("setCurrentPlayer", {"WEST"});
+             c.advance(1000);
+             c.call("setCurrentPlayer", {"SOUTH"});
+             c.advance(2000);
+         }},
         {"locked",
          "twelve sets of four on the board, each seat holding one card, and the message that "
          "the table is locked",

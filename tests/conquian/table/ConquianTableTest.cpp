@@ -2,6 +2,8 @@
 // (the exchange, draws, taking the offered card, melds, pays and passes) to the end-of-match screen,
 // every meld on the board reading in order all the way.
 #include "ConquianTableFixture.h"
+#include "conquian/ConquianButtonHold.h"
+#include "platform/host/HeadlessHost.h"
 
 using namespace zt;
 using zt::test::ConquianTableTest;
@@ -32,6 +34,38 @@ TEST_F(ConquianTableTest, AWholeTrainingGameIsPlayedByTapsToTheEndOfMatchScreen)
     // The user's result is booked: a win only when the user went out or held the fewest cards.
     ASSERT_TRUE(Register::getInstance().hasKey("i_won_last_match"));
     EXPECT_EQ(Register::getInstance().getValue("i_won_last_match").toBoolean(), engine->winner == "SOUTH");
+}
+
+// The user takes the card on offer with a quick double tap: the second tap, meant for the take, lands
+// where the take stood as the meld button comes up there, and lays nothing down; a moment later the
+// meld button answers.
+TEST_F(ConquianTableTest, AQuickSecondTapOnTakeLaysNothingDownWhereTheMeldButtonComes) {
+    SysContainer2::rd() = Random(21);
+    ASSERT_NO_FATAL_FAILURE(startGame("medium"));
+    Taps taps;
+    ASSERT_NO_FATAL_FAILURE(playByTaps(taps, [&] { return button("quiero") != nullptr; }));
+    ASSERT_TRUE(button("quiero"));
+    auto engine = table->engine;
+    auto laid = [&] {
+        size_t n = 0;
+        for (const auto& meld : engine->melds("SOUTH")) n += meld.size();
+        return n;
+    };
+    const size_t before = laid();
+    const pf::Point at = pf::HeadlessHost::centerOf(*button("quiero"));
+    host.tap(at.x, at.y);
+    advance(150);
+    ASSERT_TRUE(engine->alreadyQuiero);
+    ASSERT_TRUE(button("agrupar"));
+    ASSERT_FALSE(table->selectedCards.empty());
+    host.tap(at.x, at.y);
+    advance(150);
+    EXPECT_EQ(laid(), before);
+    EXPECT_TRUE(button("agrupar"));
+    advance(ConquianButtonHold::HOLD_MS);
+    ASSERT_TRUE(tap(button("agrupar")));
+    advance(300);
+    EXPECT_GT(laid(), before);
 }
 
 // Seed 7 has the user lay the two of clubs off below a run 3 to 6; seed 1 has a bot lay the ace of

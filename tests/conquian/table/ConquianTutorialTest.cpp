@@ -219,7 +219,8 @@ class ConquianTutorialLayoutTest : public ConquianTutorialTest, public ::testing
     ~ConquianTutorialLayoutTest() override { ResourceBundle::portraitGames.clear(); }
 };
 
-TEST_P(ConquianTutorialLayoutTest, ThePanelLeavesTheCornerButtonsAndTheMeldsInViewAndTheArrowStaysOnItsCard) {
+TEST_P(ConquianTutorialLayoutTest,
+       ThePanelLeavesTheCornerButtonsAndTheTablesCardsInViewAndTheArrowStaysOnItsCard) {
     ASSERT_NO_FATAL_FAILURE(openLesson());
     auto* stage = table->gameScreen->stage();
     auto meets = [](const pf::Rectangle& a, const pf::Rectangle& b) { return !a.intersection(b).isEmpty(); };
@@ -252,10 +253,22 @@ TEST_P(ConquianTutorialLayoutTest, ThePanelLeavesTheCornerButtonsAndTheMeldsInVi
                 EXPECT_FALSE(meets(p, b->getBounds(stage))) << b->name();
             }
         }
-        for (const auto& [seat, melds] : table->meldsInGame)
-            for (const auto& meld : melds)
-                for (const auto& card : meld)
-                    EXPECT_FALSE(meets(p, card->getBounds(stage))) << seat << " " << card->value();
+        // Nothing on the table lies under it: the cards passed on while they wait on the play areas,
+        // the deck and the pile, the melds; nor the set's buttons, nor the step's arrow.
+        for (const auto& card : table->cards)
+            if (card->stage() && card->visible() &&
+                std::find(table->southHandList.begin(), table->southHandList.end(), card) ==
+                    table->southHandList.end()) {
+                EXPECT_FALSE(meets(p, card->getBounds(stage))) << card->value();
+            }
+        if (auto& set = table->actionButtonMC; set && set->stage())
+            for (const auto& b : set->children())
+                if (b->visible()) {
+                    EXPECT_FALSE(meets(p, b->getBounds(stage))) << b->name();
+                }
+        if (auto arrow = lesson().arrow(); arrow && arrow->stage()) {
+            EXPECT_FALSE(meets(p, arrow->getBounds(stage))) << "the arrow";
+        }
         // An arrow at a card points at that card, also when the hand was laid out again after it came,
         // and lies over none of the buttons.
         if (step == 3 || step == 8) {

@@ -338,6 +338,66 @@ TEST_F(Scala40TrainingTest, ABotMovesASecondAfterTheTablesQueuedAnimationsHavePl
     EXPECT_TRUE(engine->botBought || engine->currentPlayer != "WEST");
 }
 
+// While the bots draw, the draw pile always shows a card under its count: a drawn card leaves the pile when
+// the table's queue shows that draw, the pile's next card in its place. Between deals the counts go with
+// the cleared cards and come back with the new piles.
+TEST_F(Scala40TrainingTest, TheDrawPileShowsACardUnderItsCountThroughTheBotsDrawsAndNoCountOutlivesItsCards) {
+    SysContainer2::rd() = Random(1);
+    auto t = openTraining("easy");
+    ASSERT_TRUE(t->engine);
+    auto engine = t->engine;
+    zt::test::Scala40TapPlayer user;
+    auto* stage = t->gameScreen->stage();
+    auto shown = [](const pf::DisplayObject& o) {
+        for (const pf::DisplayObject* p = &o; p; p = p->parent())
+            if (!p->visible() || p->alpha() <= 0.05) return false;
+        return o.stage() != nullptr;
+    };
+    // Whether some card shows at the place of that pile.
+    auto cardAt = [&](const char* place) {
+        auto spot = t->getObj(place);
+        const pf::Point c = spot->parent()->localToGlobal({spot->x(), spot->y()});
+        return std::any_of(t->cards.begin(), t->cards.end(), [&](const CardPtr& card) {
+            return card && shown(*card) && card->getBounds(stage).contains(c.x, c.y);
+        });
+    };
+    int botDraws = 0;
+    auto deck = engine->deck->getLenght();
+    bool firstDeal = true, nextDealsCounts = false;
+    int afterFirst = 0;
+    std::string bare;
+    for (int i = 0; i < 6000 && !finalInfo && bare.empty() && !nextDealsCounts && afterFirst < 400; ++i) {
+        advance(100);
+        if (user.act(*t, host)) advance(300);
+        if (engine->currentPlayer != "SOUTH" && engine->deck->getLenght() < deck) ++botDraws;
+        deck = engine->deck->getLenght();
+        if (engine->matchEnded) firstDeal = false;
+        auto count = t->getObj("count_back");
+        // A count above 0 stands over a card. The last card drawn leaves the pile bare at 0, until the
+        // discard pile's cards fly over to make the new one.
+        auto number = std::dynamic_pointer_cast<pf::TextField>(t->getObj("deck_size_text"));
+        const bool pileFlying = std::any_of(t->deckList.begin(), t->deckList.end(),
+                                            [](const CardPtr& c) { return c && pf::Tween::isTweening(*c); });
+        if (firstDeal && engine->currentPlayer != "SOUTH" && shown(*count) && number &&
+            number->text() != "0" && !pileFlying && !cardAt("deck"))
+            bare = "the draw pile shows " + number->text() + " over no card";
+        // Once the table is cleared for the next deal, its counts are gone with the cards until the new
+        // piles bring theirs.
+        const auto& onTable = t->gameScreen->children();
+        const bool noCardShows = std::none_of(
+            onTable.begin(), onTable.end(),
+            [&](const pf::DisplayObjectPtr& o) { return std::dynamic_pointer_cast<Card>(o) && shown(*o); });
+        if (!firstDeal && noCardShows && (shown(*count) || shown(*t->getObj("count_discard_back"))))
+            bare = "a count stands over the cleared table";
+        // The next deal has come when the user's new hand is dealt; its piles show their counts.
+        if (!firstDeal && ++afterFirst > 100)
+            nextDealsCounts = shown(*count) && t->southHandList.size() >= 13;
+    }
+    EXPECT_EQ(bare, "");
+    EXPECT_GT(botDraws, 3);
+    EXPECT_TRUE(nextDealsCounts) << "the next deal's piles came with their counts";
+}
+
 // A user who took the discard pile's top card to open with must meld it before discarding; one who finds
 // no opening with it puts it back on the pile by tapping it there, draws from the draw pile instead and
 // plays the turn on.
@@ -597,6 +657,17 @@ class Scala40TutorialTest : public Scala40TrainingTest {
         ASSERT_TRUE(waitFor([&] { return !t.buying && t.tutorial().overlay().clip(); }));
         advance(1000);
     }
+    /// The guided deal, its first draw made and its button tapped until the step on hand (10: hidden on it
+    /// after the first turn's last explanation).
+    std::shared_ptr<Scala40GameScreen> openGuidedAt(int step) {
+        auto t = openGuided();
+        EXPECT_TRUE(waitFor([&] { return t->tutorial().visible(); }));
+        tapNext(*t);
+        draw(*t);
+        for (int i = 0; i < 20 && !HasFatalFailure() && t->tutorial().step() < step; ++i) tapNext(*t);
+        EXPECT_EQ(t->tutorial().step(), step);
+        return t;
+    }
     /// The user plays the rest of the turn by taps (opening when the marks allow it) and discards.
     void playOutTheTurn(Scala40GameScreen& t, zt::test::Scala40TapPlayer& user) {
         const int before = user.discards;
@@ -689,44 +760,51 @@ TEST_F(Scala40TutorialTest, TheStepOnTheMarkedMeldsPointsToTheOpenButtonWhereThe
     }
 }
 
-TEST_F(Scala40TutorialTest, AtTheUsersNextTurnThePanelLeavesTheMeldsOnTheBoardInView) {
-    auto t = openGuided();
-    ASSERT_TRUE(waitFor([&] { return t->tutorial().visible(); }));
-    tapNext(*t);
-    ASSERT_NO_FATAL_FAILURE(draw(*t));
-    for (int step = 3; step <= 9; ++step) ASSERT_NO_FATAL_FAILURE(tapNext(*t));
-    zt::test::Scala40TapPlayer user;
-    ASSERT_NO_FATAL_FAILURE(playOutTheTurn(*t, user));
-    ASSERT_TRUE(waitFor([&] { return t->isMyTurn() && t->tutorial().visible(); }, 60000));
-    ASSERT_FALSE(t->meldsLocal.empty());  // the user's opening, at least
-    auto coversNoMeld = [&] {
-        auto panel = t->tutorial().overlay().child("background");
-        if (!panel) return false;
-        const auto p = panel->getBounds(panel->root());
-        for (const auto& meld : t->meldsLocal)
-            for (const auto& card : meld)
-                if (!p.intersection(card->getBounds(card->root())).isEmpty()) return false;
-        return true;
-    };
-    EXPECT_TRUE(coversNoMeld());
-    ASSERT_NO_FATAL_FAILURE(draw(*t));
-    EXPECT_EQ(t->tutorial().step(), 11);
-    EXPECT_TRUE(coversNoMeld());
-    // Its button still answers where it shows.
-    ASSERT_NO_FATAL_FAILURE(tapNext(*t));
-    EXPECT_FALSE(t->tutorial().overlay().onTable());
+TEST_F(Scala40TutorialTest, AtTheUsersNextTurnThePanelLeavesTheMeldsAndTheHandInViewWholeOnTheScreen) {
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        orientTables(landscape, "scala40");
+        auto t = openGuidedAt(10);
+        ASSERT_FALSE(HasFailure());
+        zt::test::Scala40TapPlayer user;
+        ASSERT_NO_FATAL_FAILURE(playOutTheTurn(*t, user));
+        ASSERT_TRUE(waitFor([&] { return t->isMyTurn() && t->tutorial().visible(); }, 60000));
+        ASSERT_FALSE(t->meldsLocal.empty());  // the user's opening, at least
+        // What the panel covers of the melds and of the user's hand; whether it stands whole on the screen.
+        auto covered = [&] {
+            std::vector<std::string> under;
+            auto panel = t->tutorial().overlay().child("background");
+            if (!panel) return std::vector<std::string>{"no panel"};
+            auto* stage = panel->stage();
+            const auto p = panel->getBounds(stage);
+            if (p.y < 0 || p.bottom() > stage->stageHeight()) under.push_back("the screen's edge");
+            for (const auto& meld : t->meldsLocal)
+                for (const auto& card : meld)
+                    if (!p.intersection(card->getBounds(stage)).isEmpty())
+                        under.push_back("meld " + card->value());
+            for (const auto& card : t->southHandList)
+                if (!p.intersection(card->getBounds(stage)).isEmpty())
+                    under.push_back("hand " + card->value());
+            return under;
+        };
+        EXPECT_EQ(covered(), std::vector<std::string>{});
+        ASSERT_NO_FATAL_FAILURE(draw(*t));
+        EXPECT_EQ(t->tutorial().step(), 11);
+        EXPECT_EQ(covered(), std::vector<std::string>{});
+        // Its button still answers where it shows.
+        ASSERT_NO_FATAL_FAILURE(tapNext(*t));
+        EXPECT_FALSE(t->tutorial().overlay().onTable());
+        t->close(false);
+        advance(100);
+    }
 }
 
 TEST_F(Scala40TutorialTest, MeldsOpenedWhileTheStepOnTheOpenButtonShowsLieInViewBesideThePanel) {
     for (const bool landscape : {true, false}) {
         SCOPED_TRACE(landscape ? "landscape" : "portrait");
         orientTables(landscape, "scala40");
-        auto t = openGuided();
-        ASSERT_TRUE(waitFor([&] { return t->tutorial().visible(); }));
-        tapNext(*t);
-        ASSERT_NO_FATAL_FAILURE(draw(*t));
-        for (int step = 3; step <= 8; ++step) ASSERT_NO_FATAL_FAILURE(tapNext(*t));
-        ASSERT_EQ(t->tutorial().step(), 9);
+        auto t = openGuidedAt(9);
+        ASSERT_FALSE(HasFailure());
         // The user opens with the marked melds at once, the panel still on its step.
         auto open = t->getObj("scala40_open");
         ASSERT_TRUE(open && zt::test::Scala40TapPlayer::shown(open.get()));
