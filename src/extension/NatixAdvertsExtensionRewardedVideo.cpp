@@ -36,7 +36,7 @@ void NatixAdvertsExtension::wireRewardedVideo() {
     r.addEventListener(
         pf::AdEvents::DISMISSED, [this](pf::Event&) { rewardedCloseHandler(); }, owner_);
     r.addEventListener(
-        pf::AdEvents::FAILED_TO_SHOW, [this](pf::Event&) { rewardedFailedToShowHandler(); }, owner_);
+        pf::AdEvents::FAILED_TO_SHOW, [this](pf::Event&) { rewardedCloseHandler(); }, owner_);
     r.on<pf::AdPaidEvent>(
         pf::AdEvents::PAID, [this](pf::AdPaidEvent& e) { paidHandler(e); }, owner_);
 }
@@ -205,12 +205,6 @@ void NatixAdvertsExtension::rewardedCloseHandler() {
         if (!ScreenServices::ask(ui().playWithBotsLoad, false))
             ExtensionManager::log(
                 "NatixAdvertsExtension.rewardedCloseHandler(), no room choice to load the saved game");
-    } else if (loadGameVideoAsked) {
-        // Closed before its reward: the saved match is still there, and the user is told so.
-        if (!ScreenServices::ask(ui().loadGameVideoClosed, false))
-            ExtensionManager::log(
-                "NatixAdvertsExtension.rewardedCloseHandler(), the load-game video closed early and no room "
-                "choice is up to offer the saved game again");
     } else if (subscriptionWatched) {
         ScreenServices::run(ui().subscribeRewarded);
         subscriptionWatched = false;
@@ -223,12 +217,6 @@ void NatixAdvertsExtension::rewardedCloseHandler() {
         w->clearPurposes();
         w->isLoadGameReward = load;
     }
-}
-
-void NatixAdvertsExtension::rewardedFailedToShowHandler() {
-    // A video that could not play still opens the saved match it was asked for.
-    if (loadGameVideoAsked) loadGameRewardWatched = true;
-    rewardedCloseHandler();
 }
 
 void NatixAdvertsExtension::loadImage() {

@@ -107,8 +107,6 @@ class ScreenServices {
         std::function<std::string()> videoToUnlockType;
         std::function<void()> clearWatchedPhotoVideo;
         std::function<bool()> playWithBotsLoad;  // false when the active screen cannot start the saved game
-        // The load-game video closed before its reward: false when no screen can offer the match again.
-        std::function<bool()> loadGameVideoClosed;
         std::function<void()> subscribeRewarded;
         std::function<bool(const std::string& level)> enterRankeadaProLevel;  // false unless on that screen
         std::function<void()> coinsForceUpdate;

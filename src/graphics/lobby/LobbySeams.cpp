@@ -59,14 +59,6 @@ void LobbySeams::install() {
         }
         return false;
     };
-    ScreenServices::hooks().loadGameVideoClosed = [] {
-        Screen* a = Screen::activeScreen();
-        auto* rooms = dynamic_cast<RoomChoiceScreen*>(a);
-        if (auto* playNow = dynamic_cast<PlayNowOverlay*>(a)) rooms = playNow->getRoomChoiceScreen();
-        if (!rooms) return false;
-        rooms->offerSavedGameAfterAnUnfinishedVideo();
-        return true;
-    };
 
     ShellHooks::Hooks s;
     s.updateGameList = [] { GameChoiceScreen::updateGameList(); };

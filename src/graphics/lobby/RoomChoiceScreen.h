@@ -142,8 +142,6 @@ class RoomChoiceScreen : public Screen {
     void showSaveGameDialog();
     void playNewWithBots(pf::Event* e = nullptr);
     void playWithBotsLoad(pf::Event* e = nullptr);
-    /// The saved-game dialog again, saying why the match did not open: its video was closed early.
-    void offerSavedGameAfterAnUnfinishedVideo();
     void onCancelSaveDialog(pf::Event* e = nullptr);
     void onGetPerformance(const pf::Value& rows);
     void getMyAchievements(const pf::Value& rows);

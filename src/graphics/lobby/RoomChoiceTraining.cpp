@@ -111,15 +111,6 @@ void RoomChoiceScreen::showSaveGameDialog() {
     AnimationPlayer::dialogAnimation(*dialog);
 }
 
-void RoomChoiceScreen::offerSavedGameAfterAnUnfinishedVideo() {
-    const std::string key = LobbyText::upper(gameType);
-    if (!SaveGame::hasGameSaved(key)) return;
-    showSaveGameDialog();
-    if (!saveDialog) return;
-    saveDialog->setText("desc", ResourceBundle::get("saveGameVideoClosed"));
-    if (auto desc = saveDialog->element<pf::TextField>("desc")) ClipArt::balanceLines(*desc, desc->width());
-}
-
 void RoomChoiceScreen::playWithBotsLoad(pf::Event*) {
     onCancelSaveDialog();
     LobbySelection::selectedGameType = gameType;

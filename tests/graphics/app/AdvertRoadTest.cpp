@@ -52,42 +52,7 @@ TEST_F(AdvertRoadTest, AVideoWatchedToTheEndResumesTheSavedMatchWithoutAFloating
     EXPECT_FALSE(shownAdvert(StageAdPresenter::FULL_SCREEN));
 }
 
-TEST_F(AdvertRoadTest, AVideoClosedBeforeItsEndOffersTheSavedMatchAgainAndSaysWhy) {
-    ASSERT_TRUE(startOffline());
-    const std::string west = saveATrainingMatch();
-    ASSERT_FALSE(west.empty());
-    ASSERT_NO_FATAL_FAILURE(openTheSavedMatchDialogWithAVideoReady());
-    tapOn(rooms()->saveDialog->element("rewardVideo"));
-    auto ad =
-        std::dynamic_pointer_cast<pf::DisplayObjectContainer>(shownAdvert(StageAdPresenter::FULL_SCREEN));
-    ASSERT_TRUE(ad);
-    // Closed after two seconds, long before its reward.
-    run(2000);
-    tapOn(ad->getChildByName(StageAdPresenter::CLOSE));
-    run(500);
-    EXPECT_FALSE(table());
-    ASSERT_TRUE(playNow() && rooms()->saveDialog && rooms()->saveDialog->parent());
-    auto desc = std::dynamic_pointer_cast<pf::TextField>(rooms()->saveDialog->element("desc"));
-    ASSERT_TRUE(desc);
-    EXPECT_EQ(desc->text(), zt::ResourceBundle::get("saveGameVideoClosed"));
-    EXPECT_TRUE(zt::SaveGame::hasGameSaved("TRUCO"));
-    // Trying again: the video, if one is ready by now, else the plain load button, opens the match.
-    auto video = rooms()->saveDialog->element("rewardVideo");
-    if (video && video->visible()) {
-        tapOn(video);
-        run(static_cast<int64_t>(pf::AdsKit::instance().options.showSeconds * 1000) + 200);
-        ad =
-            std::dynamic_pointer_cast<pf::DisplayObjectContainer>(shownAdvert(StageAdPresenter::FULL_SCREEN));
-        ASSERT_TRUE(ad);
-        tapOn(ad->getChildByName(StageAdPresenter::CLOSE));
-    } else {
-        tapOn(rooms()->saveDialog->element("loadButton"));
-    }
-    ASSERT_TRUE(runUntil([&] { return table() && table()->hasGameBegan(); }, 40000));
-    EXPECT_EQ(table()->getNick("WEST"), west);
-}
-
-TEST_F(AdvertRoadTest, AVideoClosedBeforeItsEndLeavesTheChoiceOfANewMatch) {
+TEST_F(AdvertRoadTest, AVideoClosedBeforeItsEndOpensNothingAndTheMatchStaysSaved) {
     ASSERT_TRUE(startOffline());
     ASSERT_FALSE(saveATrainingMatch().empty());
     ASSERT_NO_FATAL_FAILURE(openTheSavedMatchDialogWithAVideoReady());
@@ -95,14 +60,14 @@ TEST_F(AdvertRoadTest, AVideoClosedBeforeItsEndLeavesTheChoiceOfANewMatch) {
     auto ad =
         std::dynamic_pointer_cast<pf::DisplayObjectContainer>(shownAdvert(StageAdPresenter::FULL_SCREEN));
     ASSERT_TRUE(ad);
+    // Closed after two seconds, long before its reward: the close only reloads and resets.
+    run(2000);
     tapOn(ad->getChildByName(StageAdPresenter::CLOSE));
     run(500);
-    ASSERT_TRUE(rooms() && rooms()->saveDialog);
-    tapOn(rooms()->saveDialog->element("newGameButton"));
-    EXPECT_FALSE(zt::SaveGame::hasGameSaved("TRUCO"));
-    // A new match asks its level, as at a first opening.
-    ASSERT_TRUE(
-        runUntil([&] { return table() && table()->guiLayer->getChildByName("BotDificultyDialog"); }, 40000));
+    run(5000);
+    EXPECT_FALSE(table());
+    EXPECT_FALSE(rooms()->saveDialog);
+    EXPECT_TRUE(zt::SaveGame::hasGameSaved("TRUCO"));
 }
 
 TEST_F(AdvertRoadTest, WhenNoVideoCanBeShownTheSavedMatchIsLoadedWithoutOne) {
