@@ -402,6 +402,19 @@ TEST_F(AdvertObjectsTest, TheStripBelowAPortraitTableGetsTheSmallTemplate) {
     EXPECT_TRUE(a.isNativeBannerVisible());
 }
 
+TEST_F(AdvertObjectsTest, OfflineAReusedViewIsShownOnAnExcludedScreenAndItsLoadTakesItAway) {
+    auto& a = start();
+    ASSERT_TRUE(a.adView_);
+    a.destroyAd();
+    ASSERT_FALSE(a.adView_->isVisible());
+    screens.active = "StoreScreen";
+    a.showAd();
+    EXPECT_TRUE(a.adView_->isVisible()) << "the reused view is shown as asked";
+    advance(1500);  // its load answers: the screen rule refuses it there
+    EXPECT_FALSE(a.adView_->isVisible());
+    EXPECT_FALSE(a.isBannerVisible());
+}
+
 TEST_F(AdvertObjectsTest, AForcedDestroyKeepsTheOutsideViewWhileATableIsOpen) {
     auto& a = start();
     ASSERT_TRUE(a.adView_);
