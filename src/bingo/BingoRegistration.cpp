@@ -11,11 +11,11 @@ GameRegistration BingoRegistration::make() {
     game.screen = "BingoGameScreen";
     game.family = "bingo";
     game.keys = {"BINGO"};
-    game.takesAutoBot = false;
+    game.takesAutoBot = true;
     game.takesLoadOffline = false;
     game.playsOffline = false;
     game.makeTable = [](const GameTableArgs& a) {
-        return GameScreen::make<BingoGameScreen>(a.gameType, a.roomType, a.playerId, a.extraArg);
+        return GameScreen::make<BingoGameScreen>(a.gameType, a.roomType, a.playerId, a.extraArg, a.autoBot);
     };
     game.registerClips = [] { BingoClips::registerAll(); };
     // Cards arrive from the server as records of their own class.

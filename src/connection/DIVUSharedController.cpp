@@ -254,9 +254,7 @@ void DIVUSharedController::onCheckNetworkVersionResult(const pf::Value& result) 
 
 void DIVUSharedController::checkNetworkVersionTimeout() {
     if (!connectionOpened || connectedAndVersionChecked) return;
-    // A server that took the connection and never answers still holds the
-    // socket: let it go, so that the next attempt can connect afresh.
-    closeConnection();
+    // The shell's reconnection closes the socket before it connects again.
     raiseConnectionError();
 }
 

@@ -11,7 +11,6 @@
 #include "connection/DIVUShared.h"
 #include "connection/FrameReader.h"
 #include "connection/LogPanel.h"
-#include "connection/LogRate.h"
 #include "connection/MethodInvokation.h"
 #include "connection/MethodReturn.h"
 #include "platform/loop/EventDispatcher.h"
@@ -50,11 +49,6 @@ class DIVUSharedController : public pf::EventDispatcher, public pf::Invocable {
     static constexpr size_t MAX_SERVER_LOG_CHARS = 1000;
     /// Output waiting for a server that does not read; past it the connection is lost.
     static constexpr size_t MAX_PENDING_OUTPUT = 8 * 1024 * 1024;
-    /// Log lines that leave the app (to the server and the analytics log) per
-    /// window; the rest are counted and summarised, so that a flood of calls
-    /// the app cannot take is never echoed back as a flood of lines.
-    static constexpr int LOG_LINES_PER_WINDOW = 50;
-    static constexpr int LOG_WINDOW_MS = 10000;
     /// The renamings a server may install: class renames, classes with a method
     /// map, and renamed methods in one map.
     static constexpr size_t MAX_CLASS_RENAMES = 1024;
@@ -159,9 +153,6 @@ class DIVUSharedController : public pf::EventDispatcher, public pf::Invocable {
     bool reconnectionAllowed = true;
     std::string reconnectionMsg;
     bool ignoreConnectionErrors = false;
-    /// The app runs offline (the shell's offline mode): a call that finds no connection is what
-    /// the user expects, so its skipping is logged as information, not as an error.
-    bool offlineMode = false;
     bool connectionOpened = false;
     int timeout = DEFAULT_NETWORK_TIMEOUT;
 
@@ -189,8 +180,7 @@ class DIVUSharedController : public pf::EventDispatcher, public pf::Invocable {
     /// sender (a screen being built, the shell taking up a connection) is still on
     /// the stack. Dropped when the connection changed in between.
     void raiseConnectionErrorLater();
-    /// A call dropped for want of a connection: an error, unless the connection was already
-    /// known to be down (offline mode goes on without one), when it is only noted.
+    /// The error line of a call dropped for want of a connection.
     void logSkippedSend(const std::string& method, const pf::ListPtr& arguments);
 
     // reading
@@ -231,12 +221,8 @@ class DIVUSharedController : public pf::EventDispatcher, public pf::Invocable {
     static void sendPendingMessages();
     int64_t now() const;
 
-    // log rate
-    /// Whether a line may leave the app now; a summary of held-back lines goes first when due.
-    bool admitLogLine();
     /// The server (or the waiting lines) and the analytics log get the line.
     static void forwardLine(int level, const std::string& line);
-    void sendLogSummary();
     /// One console line per connection when the server's renamings reach their bound.
     void renamesFull(const std::string& what);
 
@@ -268,8 +254,6 @@ class DIVUSharedController : public pf::EventDispatcher, public pf::Invocable {
     pf::TaskHandle versionLimit_;
     bool readScheduled_ = false;
     bool heartBeatsOwed_ = false;
-    LogRate logRate_{LOG_LINES_PER_WINDOW, LOG_WINDOW_MS};
-    pf::TaskHandle logSummary_;
     bool renamesFullTold_ = false;
     Logger& logger_;
 };

@@ -5,7 +5,6 @@
 
 #include "connection/CallText.h"
 #include "connection/DIVUSharedControllerInternal.h"
-#include "platform/loop/EventLoop.h"
 #include "platform/loop/Trace.h"
 #include "platform/value/Utf8Text.h"
 #include "utils/Logger.h"
@@ -41,8 +40,6 @@ void DIVUSharedController::log(const std::string& text, int level, bool print) {
     // written escaped.
     std::string line = cutUnits(pf::Utf8Text::escaped(text, true), MAX_SERVER_LOG_CHARS, cut);
     if (cut) line += "...(truncated)";
-    auto* c = detail::controllerStatics().instance.get();
-    if (c && !c->admitLogLine()) return;
     forwardLine(level, line);
 }
 
@@ -56,31 +53,6 @@ void DIVUSharedController::forwardLine(int level, const std::string& line) {
         s.pending.push_back(line);
     }
     if (s.services.analyticsLog) s.services.analyticsLog(line);
-}
-
-bool DIVUSharedController::admitLogLine() {
-    auto* loop = pf::EventLoop::currentOrNull();
-    if (!loop) return true;
-    const int64_t t = loop->now();
-    sendLogSummary();
-    if (logRate_.admit(t)) return true;
-    if (!logSummary_.pending())
-        logSummary_ = loop->schedule(
-            logRate_.windowEnd() - t, [this] { sendLogSummary(); }, owner_);
-    return false;
-}
-
-void DIVUSharedController::sendLogSummary() {
-    auto* loop = pf::EventLoop::currentOrNull();
-    const int64_t held = loop ? logRate_.takeHeldBack(loop->now()) : 0;
-    if (held == 0) return;
-    const std::string line = std::to_string(held) + " log lines not forwarded: more than " +
-                             std::to_string(LOG_LINES_PER_WINDOW) + " in " +
-                             std::to_string(LOG_WINDOW_MS / 1000) + " s";
-    addLog(line);
-    // The server's log is bounded; that is no news for the person at the desktop.
-    pf::trace(line, pf::TraceLevel::Info);
-    forwardLine(WARN, line);
 }
 
 void DIVUSharedController::sendPendingMessages() {

@@ -149,9 +149,8 @@ void DIVUSharedController::processCall(const std::string& cls, const std::string
             s->processCall(cls, method, *args);
             return;
         }
-        // The id the call carried is the invalid one; the table's own is the one expected.
-        logger_.warn("ignore call {}. Invalid instanceId: {} Expected: {}", method, instanceId,
-                     s->serverInstanceId);
+        logger_.warn("ignore call {}. Invalid instanceId: {} Expected: {}", method, s->serverInstanceId,
+                     instanceId);
     }
     if (!AppShell::isONLINE())
         logger_.warn("Method not handled on client: " + method + "(" + argText(cls + "." + method, args) +

@@ -18,11 +18,7 @@ std::string DIVUSharedController::argText(const std::string& method, const pf::L
 }
 
 void DIVUSharedController::logSkippedSend(const std::string& method, const pf::ListPtr& arguments) {
-    const std::string line = ">> not connected! Skip send " + method + "(" + argText(method, arguments) + ")";
-    if (errorSent || ignoreConnectionErrors || offlineMode)
-        logger_.info(line);
-    else
-        logger_.error(line);
+    logger_.error(">> not connected! Skip send " + method + "(" + argText(method, arguments) + ")");
 }
 
 bool DIVUSharedController::propagateMethod(const std::string& method, pf::List arguments) {

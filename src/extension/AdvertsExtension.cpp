@@ -272,9 +272,9 @@ void AdvertsExtension::checkCloseButton(const Rect& d) {
     bannerVisible = true;
     const bool land = advertsLandscape();
     const bool mobileRoom = activeScreen() == "MobileRoomScreen";
-    // In either orientation what lies at the screen's foot makes room for the banner just loaded.
-    ajustBottomBar(true);
-    if (!land) {
+    if (land) {
+        ajustBottomBar(true);
+    } else {
         if (grayline) grayline->onStage = false;
         grayline = std::make_unique<GrayLine>();
         grayline->height = d.height * 1137 / absolutH;
@@ -389,19 +389,11 @@ bool AdvertsExtension::frequencyCapRefuses() {
 
 bool AdvertsExtension::showAdInterestitial(bool inGame) {
     if (ScreenServices::ask(advertsUi().offlineMode, false)) {
-        const bool wasOnScreen = isInterstitialOnScreenImpl();
+        // Offline the adapter is asked first, whatever the rules below then answer.
         try {
             showAdInterestitialImpl();
         } catch (const std::exception& e) {
             ExtensionManager::log(std::string("AdvertsExtension offline interstitial error: ") + e.what());
-        }
-        // The advert this call put on the screen is shown whatever the rules below say: the caller waits
-        // for its close (which runs the continuation) instead of going on under it.
-        if (!wasOnScreen && isInterstitialOnScreenImpl()) {
-            destroyAd();
-            lastInsterstitialShow = now();
-            SoundMananger::stopLoop();
-            return true;
         }
     }
     if (!RemoteConfigFirebase::isConfEnabled("SHOW_INTERSTITIAL", true)) {

@@ -9,10 +9,9 @@
 
 namespace zt {
 
-/// The registration of this device's account with the server, whichever road asks for it (the
-/// platform sign-in, the game services, the guest button): one at a time. An ask while one is in
-/// flight waits for its answer; an ask soon after an account was made, before anybody signed in
-/// with it, gets that account: the server would make a second one.
+/// The registration of this device's guest account with the server (the guest button): one at a
+/// time. An ask while one is in flight waits for its answer; an ask soon after an account was made,
+/// before anybody signed in with it, gets that account: the server would make a second one.
 class DeviceRegistration {
   public:
     using Answer = InFlightRequest::Answer;

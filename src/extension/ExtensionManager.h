@@ -99,7 +99,7 @@ class ExtensionManager {
     AttributionExtension& getAttributionExtensionImpl();
 
     bool signInInitialized() const { return googleSigninInitialized_; }
-    /// The device's account registration, one at a time whichever road asks.
+    /// The guest account registration of the ask-profile screen, one at a time.
     DeviceRegistration& registration() { return registration_; }
 
   private:

@@ -1,5 +1,6 @@
 #include "extension/GoogleSignInExtension.h"
 
+#include "connection/DIVUSharedController.h"
 #include "extension/ExtensionManager.h"
 
 namespace zt {
@@ -48,12 +49,13 @@ void GoogleSignInExtension::registerGoogleGamesGuestUser(ProfileCreated, ErrorCa
 
 void GoogleSignInExtension::sendRegistration(const pf::List& args, ProfileCreated profileCreated,
                                              ErrorCallback errorCallback) {
-    DeviceRegistration::Answer ok;
+    ResultCallback ok;
     if (profileCreated) ok = [profileCreated](const pf::Value& user) { profileCreated(user); };
-    DeviceRegistration::Answer err;
+    ResultCallback err;
     if (errorCallback) err = [errorCallback](const pf::Value& e) { errorCallback(e.toText()); };
-    // Two roads of one sign-in may ask at the same moment: the server would make two accounts.
-    ExtensionManager::getInstance().registration().send(REGISTER_METHOD, args, std::move(ok), std::move(err));
+    if (auto* c = DIVUSharedController::getInstance())
+        c->propagateMethodWithErrorCallback(REGISTER_METHOD, std::move(ok), std::move(err),
+                                            std::make_shared<pf::List>(args));
 }
 
 }  // namespace zt

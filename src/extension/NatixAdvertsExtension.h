@@ -83,7 +83,6 @@ class NatixAdvertsExtension : public AdvertsExtension {
     void addVideoClosedListener(std::function<void()> listener) override;
     void rewardHandler();
     void rewardedCloseHandler();
-    void rewardedFailedToShowHandler();
 
     State state = State::STARTING;
     std::shared_ptr<pf::AdBannerView> adView_;

@@ -85,9 +85,7 @@ void NatixAdvertsExtension::createAndShowAdView(const std::optional<Rect>& custo
             ExtensionManager::log("NatixAdvertsExtension() reuse adView");
             if (!bannerVisibleOutOfGame) {
                 if (!adView_->isLoading()) adView_->load(createAdRequest());
-                // Offline the rules let a request through where the screen allows no banner: the view
-                // is then only loaded, and its load handler takes it away unseen.
-                if (canShowAdOnCurrentScreen()) adView_->show();
+                adView_->show();
             }
         }
         bannerVisibleOutOfGame = true;
@@ -124,7 +122,7 @@ void NatixAdvertsExtension::createAndShowAdView(const std::optional<Rect>& custo
                 if (!bannerVisibleInGame) {
                     if (!adViewInGame_->isLoading()) adViewInGame_->load(createAdRequest());
                     ExtensionManager::log("NatixAdvertsExtension - banner in game", true);
-                    if (canShowAdOnCurrentScreen()) adViewInGame_->show();
+                    adViewInGame_->show();
                 }
             }
         }

@@ -36,7 +36,7 @@ void NatixAdvertsExtension::wireRewardedVideo() {
     r.addEventListener(
         pf::AdEvents::DISMISSED, [this](pf::Event&) { rewardedCloseHandler(); }, owner_);
     r.addEventListener(
-        pf::AdEvents::FAILED_TO_SHOW, [this](pf::Event&) { rewardedFailedToShowHandler(); }, owner_);
+        pf::AdEvents::FAILED_TO_SHOW, [this](pf::Event&) { rewardedCloseHandler(); }, owner_);
     r.on<pf::AdPaidEvent>(
         pf::AdEvents::PAID, [this](pf::AdPaidEvent& e) { paidHandler(e); }, owner_);
 }
@@ -217,10 +217,6 @@ void NatixAdvertsExtension::rewardedCloseHandler() {
         w->clearPurposes();
         w->isLoadGameReward = load;
     }
-}
-
-void NatixAdvertsExtension::rewardedFailedToShowHandler() {
-    rewardedCloseHandler();
 }
 
 void NatixAdvertsExtension::loadImage() {

@@ -197,11 +197,6 @@ void NatixGoogleSiginExtension::createGoogleUser() {
         ExtensionManager::log("NatixGoogleSiginExtension.createGoogleUser without an id token");
         return;
     }
-    if (googleIdToken == registeredToken_) {
-        ExtensionManager::log("NatixGoogleSiginExtension.createGoogleUser already registering this sign-in");
-        return;
-    }
-    registeredToken_ = googleIdToken;
     registerGoogleGamesGuestUser(profileCreated, errorCallback);
     profileCreated = nullptr;
     errorCallback = nullptr;
@@ -248,7 +243,6 @@ void NatixGoogleSiginExtension::resetVariables() {
     googleEmail.clear();
     googlePhotoURL.clear();
     googleIdToken.clear();
-    registeredToken_.clear();
     authUtilToken.clear();
     avatar.clear();
     playerName = "";

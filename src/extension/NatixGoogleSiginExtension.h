@@ -41,9 +41,6 @@ class NatixGoogleSiginExtension : public GoogleSignInExtension {
     bool googleSigin = false;
     std::optional<pf::IdentityEvent::User> googleUserObj;
     std::string googleUserId, googleEmail, googlePhotoURL, googleIdToken, googlePlayerName;
-    // The token of the registration already sent: the sign-in and token events
-    // of one sign-in must not register the account twice.
-    std::string registeredToken_;
     bool isSignIn_ = false;
     std::string authUtilToken;
     std::string playerName;

@@ -291,8 +291,7 @@ void NatixPushExtension::emptyTokenWarning() {
 }
 
 void NatixPushExtension::registerFailed(const std::string& data, bool error) {
-    // A failure never replaces a good token the server holds with none.
-    if (pushToken) sendTokenToServer();
+    sendTokenToServer();
     if (error)
         ExtensionManager::log("NatixPushExtension: errorHandler: " + data);
     else

@@ -330,7 +330,6 @@ Table build() {
         t.showsGuidedTutorial = false;
         t.startsTableAudios = true;
         t.restartPlaysLevel = true;
-        t.closesOpenTableFirst = true;
     });
     set({"SOLITAIRE"}, [](GameTraits& t) {
         t.opensStraightToTraining = true;

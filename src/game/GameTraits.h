@@ -289,8 +289,6 @@ struct GameTraits {
     bool opensWithoutLoadingBanner = false;
     /// A restart plays the level again through the room choice.
     bool restartPlaysLevel = false;
-    /// A new table of the game first closes the one on screen.
-    bool closesOpenTableFirst = false;
     /// The drawn logo's picture.
     LogoArt logoArt = LogoArt::Cards;
     /// How much narrower the logo is drawn in the search results.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <map>
 
+#include "game/DIVUUser.h"
+#include "game/GameTraits.h"
 #include "utils/AppShell.h"
 #include "utils/CoreServices.h"
 #include "utils/DeviceID.h"
@@ -246,16 +248,15 @@ RunState& run() {
     return r;
 }
 
-/// The order of a kept list, restricted to the games on offer; games on offer
-/// that the kept list lacks follow in their order.
-std::vector<std::string> keepOrderOf(const std::vector<std::string>& order,
-                                     const std::vector<std::string>& offered) {
-    std::vector<std::string> out;
-    for (const auto& g : order)
-        if (contains(offered, g) && !contains(out, g)) out.push_back(g);
-    for (const auto& g : offered)
-        if (!contains(out, g)) out.push_back(g);
-    return out;
+/// A kept order as it stands, but never with a game for adults when the user is under age: the
+/// order may have been kept before the user signed in, or for another user of the device.
+std::vector<std::string> keptOrder(std::vector<std::string> order) {
+    auto user = DIVUUser::getInstance();
+    if (user && user->isUnderage)
+        order.erase(std::remove_if(order.begin(), order.end(),
+                                   [](const std::string& g) { return GameTraits::of(g).adultsOnly; }),
+                    order.end());
+    return order;
 }
 
 }  // namespace
@@ -441,21 +442,19 @@ std::optional<std::string> GameType::getGameCategory(const std::string& g) {
 
 void GameType::refreshAllGamesLists() {
     auto& r = run();
-    // What the edition offers now: the unlocked games, less those the play pass hides.
-    std::vector<std::string> offered = split(ResourceBundle::unlockedGames);
-    if (Register::getInstance().getBoolean("play_pass")) {
-        offered.erase(std::remove_if(offered.begin(), offered.end(),
-                                     [](const std::string& g) {
-                                         return CoreServices::adGameTest(gameTypeUpper(g)) != 0;
-                                     }),
-                      offered.end());
-    }
     if (r.forced) {
-        // The forced order stays, but it never brings back a game no longer offered.
-        allGamesList = keepOrderOf(*r.forced, offered);
+        allGamesList = keptOrder(*r.forced);
         return;
     }
-    allGamesList = offered;
+    // The unlocked games, less those the play pass hides.
+    allGamesList = split(ResourceBundle::unlockedGames);
+    if (Register::getInstance().getBoolean("play_pass")) {
+        allGamesList.erase(std::remove_if(allGamesList.begin(), allGamesList.end(),
+                                          [](const std::string& g) {
+                                              return CoreServices::adGameTest(gameTypeUpper(g)) != 0;
+                                          }),
+                           allGamesList.end());
+    }
     auto solo = split(ResourceBundle::getConf("solo_games"));
     auto couples = split(ResourceBundle::getConf("couples_games"));
     if (AppShell::getAppGameType() == "zentaro") {
@@ -479,7 +478,7 @@ void GameType::refreshAllGamesLists() {
             if (stored.isList()) {
                 std::vector<std::string> order;
                 for (const auto& v : *stored.list()) order.push_back(v.toText());
-                allGamesList = keepOrderOf(order, allGamesList);
+                allGamesList = keptOrder(std::move(order));
             }
         }
     }

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/loop/EventLoop.h"
 #include "platform/loop/Trace.h"
 #include "platform/net/URLLoader.h"
 #include "utils/Register.h"
@@ -56,40 +57,21 @@ void ExtendedResource::loadResourceList(const std::vector<std::string>& names, O
     if (names.empty()) throw std::invalid_argument("urlList is empty, you must put anything on this list");
     for (const auto& n : names) progress_.put(n, pf::Value::null());
     for (const auto& n : names) {
-        lookups_.push_back(Lookup{n,
-                                  [this, onLoaded, onFailed, onAnswer](const std::string& name, bool ok,
-                                                                       const pf::ByteArrayPtr& content) {
-                                      progress_.put(name,
-                                                    ok ? pf::Value(content) : pf::Value(FAILED_TO_DOWNLOAD));
-                                      double fraction = getPercentageLoadedIncludingDownloadedFails();
-                                      if (onLoaded) {
-                                          if (ok)
-                                              onLoaded(name, content, fraction);
-                                          else if (onFailed)
-                                              onFailed(name, fraction);
-                                      }
-                                      if (onAnswer) onAnswer(progress_, fraction);
-                                  },
-                                  withLanguage});
-    }
-    if (!lookupsWaiting_) lookUpStoredFiles();
-}
-
-void ExtendedResource::lookUpStoredFiles() {
-    lookupsWaiting_ = false;
-    int read = 0;
-    while (!lookups_.empty()) {
-        const bool stored = Register::exists(lookups_.front().name + ".ztreg");
-        if (stored && read == STORED_FILES_PER_TURN) {
-            // The rest on later turns: frames, the connection and the heart beat go on meanwhile.
-            lookupsWaiting_ = true;
-            owner_.callLater([this] { lookUpStoredFiles(); });
-            return;
-        }
-        if (stored) ++read;
-        Lookup next = std::move(lookups_.front());
-        lookups_.pop_front();
-        getResource(next.name, std::move(next.answer), next.withLanguage);
+        getResource(
+            n,
+            [this, onLoaded, onFailed, onAnswer](const std::string& name, bool ok,
+                                                 const pf::ByteArrayPtr& content) {
+                progress_.put(name, ok ? pf::Value(content) : pf::Value(FAILED_TO_DOWNLOAD));
+                double fraction = getPercentageLoadedIncludingDownloadedFails();
+                if (onLoaded) {
+                    if (ok)
+                        onLoaded(name, content, fraction);
+                    else if (onFailed)
+                        onFailed(name, fraction);
+                }
+                if (onAnswer) onAnswer(progress_, fraction);
+            },
+            withLanguage);
     }
 }
 
@@ -159,8 +141,7 @@ void ExtendedResource::startNext() {
 
 void ExtendedResource::finishHead(bool success, const pf::ByteArrayPtr& bytes) {
     if (queue_.empty()) return;
-    Entry done = std::move(queue_.front());
-    queue_.pop_front();
+    Entry& done = queue_.front();
     {
         // The store is opened only now: a long queue holds no open files while it waits.
         Register store(done.name + ".ztreg");
@@ -174,16 +155,19 @@ void ExtendedResource::finishHead(bool success, const pf::ByteArrayPtr& bytes) {
         store.save();
         store.close();
     }
-    downloading_ = false;
     // The loader that called us must outlive this event: drop it on a later turn.
     if (auto* loop = pf::EventLoop::currentOrNull()) {
         std::shared_ptr<pf::URLLoader> old(loader_.release());
         loop->post([old] {});
     }
-    done.answer(done.name, success, success ? bytes : nullptr);
-    // The next download starts on a later turn: a run of quick failures, each a store to write,
-    // would otherwise all fall in this one.
-    owner_.callLater([this] { startNext(); });
+    // Answered while this entry still heads the queue and counts as downloading: a request made
+    // from the answer waits behind it.
+    Answer answer = done.answer;
+    const std::string name = done.name;
+    answer(name, success, success ? bytes : nullptr);
+    downloading_ = false;
+    queue_.pop_front();
+    startNext();
 }
 
 }  // namespace zt

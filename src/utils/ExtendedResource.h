@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/loop/Owner.h"
 #include "platform/value/ByteArray.h"
 #include "platform/value/Map.h"
 
@@ -18,10 +17,9 @@ namespace zt {
 
 /// Downloads files from the content server on first use, keeps each in a
 /// store file of its own, and reports progress as a fraction. One instance
-/// serves the whole app. A list's stored files are read a few a turn (each
-/// is a store to open and a sound to decode), so that a long list, such as
-/// the bingo hall's 300 voices, never holds the loop; a file with no store
-/// yet goes to the download queue without one being made for it.
+/// serves the whole app. Stored files are answered inside the request call;
+/// a file with no store yet goes to the download queue without one being
+/// made for it.
 class ExtendedResource {
   public:
     static constexpr int FILE_IS_DOWNLOADING = -2;
@@ -60,19 +58,11 @@ class ExtendedResource {
 
   private:
     explicit ExtendedResource(std::string base);
-    /// Stored files a list reads in one loop turn.
-    static constexpr int STORED_FILES_PER_TURN = 3;
     struct Entry {
         std::string url;
         std::string name;
         Answer answer;
     };
-    struct Lookup {
-        std::string name;
-        Answer answer;
-        bool withLanguage;
-    };
-    void lookUpStoredFiles();
     void enqueue(Entry e);
     void startNext();
     void finishHead(bool success, const pf::ByteArrayPtr& bytes);
@@ -80,11 +70,8 @@ class ExtendedResource {
     std::string base_;
     pf::Map progress_;
     std::deque<Entry> queue_;
-    std::deque<Lookup> lookups_;
-    bool lookupsWaiting_ = false;
     bool downloading_ = false;
     std::unique_ptr<pf::URLLoader> loader_;
-    pf::Owner owner_;
 };
 
 }  // namespace zt

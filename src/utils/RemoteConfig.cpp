@@ -14,16 +14,18 @@
 namespace zt {
 
 namespace {
-// No override service is run for this desktop build, so requests are off
-// unless a deployment names one (a start that waits on a dead address is slow).
+// A deployment may name another service; nothing waits on the answer, so an
+// address that does not answer only costs the overrides.
 std::string& base() {
-    static std::string b = [] {
-        const char* env = std::getenv("ZT_BUNDLE_OVERRIDES_URL");
-        return std::string(env ? env : "");
-    }();
+    static std::string b = RemoteConfig::defaultServiceBase();
     return b;
 }
 }  // namespace
+
+std::string RemoteConfig::defaultServiceBase() {
+    const char* env = std::getenv("ZT_BUNDLE_OVERRIDES_URL");
+    return env ? env : DEFAULT_SERVICE_BASE;
+}
 
 void RemoteConfig::setServiceBase(std::string b) {
     base() = std::move(b);

@@ -16,12 +16,17 @@ namespace zt {
 /// Fetches the override lines the override service holds for one bundle file
 /// and hands the parsed pairs to its callback, at most once. The service
 /// answers an empty body when it has nothing newer than the stored version;
-/// then, and when the service cannot be reached, the stored copy is used.
+/// then the stored copy is used. A request that fails hands nothing over.
 class RemoteConfig {
   public:
     RemoteConfig(std::string fileName, std::function<void(const pf::Map&)> callback);
     ~RemoteConfig();
 
+    /// The override service's address when the environment names none
+    /// (ZT_BUNDLE_OVERRIDES_URL).
+    static constexpr const char* DEFAULT_SERVICE_BASE = "https://config.example.com/bundles/";
+    /// The address a run starts with: the environment's, else the built-in one.
+    static std::string defaultServiceBase();
     /// Base address of the override service (a setting; HTTPS in production).
     /// Empty turns requests off.
     static void setServiceBase(std::string base);

@@ -354,9 +354,8 @@ void ResourceBundle::setUserPreferredLocale(const std::string& label) {
 bool ResourceBundle::isCurrentLocale(const std::string& label) {
     const auto& labels = availableLangsLabel();
     for (size_t i = 0; i < labels.size(); ++i)
-        // The language in use, also when none of the system's languages matched and the fallback
-        // is not held: the list must mark the language the user reads.
-        if (labels[i] == label) return getUserPreferredLocale() == availableLangs()[i];
+        // Only a held choice counts: with none held yet, no label is the current one.
+        if (labels[i] == label) return userPreferredLocale && *userPreferredLocale == availableLangs()[i];
     return false;
 }
 

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "AppProcess.h"
 #include "support/FakeGameServer.h"
+#include "support/HttpServer.h"
 #include "support/ManualLoop.h"
 #include "support/TempDir.h"
 
@@ -20,8 +23,9 @@ struct Run {
 /// Runs the app with the arguments and a store folder of its own, serving the
 /// fake server meanwhile, and collects what it printed.
 Run runApp(zt::test::ManualLoop& ml, const std::vector<std::string>& args, const std::string& storeDir,
-           int realMs = 60000) {
-    zt::test::AppProcess app(ml, args, {{"ZT_STORE_DIR", storeDir}});
+           int realMs = 60000, std::map<std::string, std::string> env = {}) {
+    env["ZT_STORE_DIR"] = storeDir;
+    zt::test::AppProcess app(ml, args, env);
     Run r;
     r.status = app.waitExit(realMs);
     r.output = app.output();
@@ -80,6 +84,27 @@ TEST(App, AgainstAServerTheAppReachesTheGameChoiceOnline) {
     EXPECT_TRUE(has(r.output, shot)) << r.output;
     EXPECT_EQ(access(shot.c_str(), R_OK), 0);
     EXPECT_FALSE(server.callsOf("MobileLoginHandler.checkAppVersion").empty());
+}
+
+TEST(App, AtStartTheAppAsksTheOverrideServiceForItsBundlesAndKeepsTheAnswer) {
+    zt::test::ManualLoop ml;
+    zt::test::TempDir store;
+    zt::test::FakeGameServer server;
+    server.answer("MobileLoginHandler.checkAppVersion", true);
+    zt::test::HttpServer overrides;
+    overrides.serve("/ov/zt_config_pt_BR.properties", 200, "_CONFIG_VERSION: 4");
+    auto r = runApp(ml,
+                    {"--headless", "--server", "127.0.0.1:" + std::to_string(server.port()), "--timeout", "50"},
+                    store.path(), 60000, {{"ZT_BUNDLE_OVERRIDES_URL", overrides.base() + "/ov/"}});
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(overrides.hits("/ov/zt_config_pt_BR.properties"), 1);
+    EXPECT_EQ(overrides.hits("/ov/zt_messages_pt_BR.properties"), 1);
+    // The next start sends the version the answer carried.
+    r = runApp(ml, {"--headless", "--server", "127.0.0.1:" + std::to_string(server.port()), "--timeout", "50"},
+               store.path(), 60000, {{"ZT_BUNDLE_OVERRIDES_URL", overrides.base() + "/ov/"}});
+    EXPECT_EQ(r.status, 0) << r.output;
+    const auto asked = overrides.requests();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "GET /ov/zt_config_pt_BR.properties?version=4"), asked.end());
 }
 
 }  // namespace

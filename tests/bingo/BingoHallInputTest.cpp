@@ -11,6 +11,7 @@
 #include "graphics/settings/ConfigScreen.h"
 #include "graphics/table/GameMenuModern.h"
 #include "platform/loop/Trace.h"
+#include "support/StandInTable.h"
 #include "platform/native/Sound.h"
 #include "sound/SoundMananger.h"
 #include "utils/Logger.h"
@@ -243,6 +244,29 @@ TEST_F(BingoInputTest, ARefusalWhileCardsAreHeldKeepsWhatTheServerSold) {
         expectNo("removeCurrentCardNumberAndPrize", 300),
         check("the held card stays", [&] { return hall->currentBingoCards.size() == 1; }),
     }));
+}
+
+TEST_F(BingoInputTest, ANewHallClosesTheHallOnScreenButNoOtherGamesTable) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* first = enterHall(s);
+    ASSERT_TRUE(first);
+    // The server opens a hall again: the one on screen goes first.
+    server.call("RoomChoiceScreen.showGameUserInterface",
+                {pf::Value("BINGO"), pf::Value("p77"), pf::Value(pf::List::make({true, true}))});
+    ASSERT_TRUE(runUntil([&] {
+        auto* hall = dynamic_cast<BingoGameScreen*>(active());
+        return hall && hall != first;
+    }));
+    EXPECT_TRUE(first->deleted);
+    // Another game's table on screen, while the lobby's game is bingo, stays.
+    zt::GameType::setCurrentGame("BINGO");
+    auto other = zt::GameScreen::make<zt::test::StandInTable>("TRUCO", "GALERA", "p77", pf::Value());
+    active()->addScreen(other);
+    ASSERT_EQ(active(), other.get());
+    auto made = zt::GameFactory::createScreen("BINGO", "p77", "GALERA", pf::Value(pf::List::make({true, true})));
+    ASSERT_TRUE(made);
+    EXPECT_FALSE(other->deleted);
+    EXPECT_EQ(active(), other.get());
 }
 
 TEST_F(BingoInputTest, NothingTheHallScheduledRunsOnceTheServerClosedIt) {

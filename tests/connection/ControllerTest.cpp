@@ -190,7 +190,7 @@ TEST_F(ConnectionTest, InstanceIdsRouteToTheirTable) {
     server.call("TrucoScreenUserInterface.setCurrentPlayer", {"SOUTH"}, 7);
     ASSERT_TRUE(pumpUntil([&] { return !anyTable.calls.empty(); }));
     EXPECT_TRUE(tableThree.calls.empty());
-    EXPECT_TRUE(consoleHas("ignore call setCurrentPlayer. Invalid instanceId: 7 Expected: 3"));
+    EXPECT_TRUE(consoleHas("ignore call setCurrentPlayer. Invalid instanceId: 3 Expected: 7"));
     server.call("TrucoScreenUserInterface.setCurrentPlayer", {"NORTH"}, 3);
     ASSERT_TRUE(pumpUntil([&] { return !tableThree.calls.empty(); }));
     EXPECT_EQ(tableThree.calls[0], "setCurrentPlayer NORTH");

@@ -28,18 +28,21 @@ size_t linesWith(const std::vector<std::string>& lines, const std::string& part)
 
 }  // namespace
 
-TEST_F(ConnectionTest, AServerThatNeverAnswersLetsTheSocketGoAtTheLimitAndTheNextConnectWorks) {
+TEST_F(ConnectionTest, AServerThatNeverAnswersIsAnErrorAtTheLimitAndTheShellsNextConnectWorks) {
     server.setAnswering(false);
     c->connect("127.0.0.1", server.port());
     ASSERT_TRUE(waitForCalls("MobileLoginHandler.checkNetworkVersion"));
     advance(DIVUSharedController::VERSION_CHECK_LIMIT_MS);
     EXPECT_EQ(events, std::vector<std::string>{DIVUSharedController::ERROR_EVENT});
-    EXPECT_FALSE(c->checkConnection());
     EXPECT_FALSE(c->connectionOpened);
-    ASSERT_TRUE(pumpUntil([&] { return server.closeBytesReceived() == 1; }));
+    // The limit only raises the error: the socket is the shell's to close when it reconnects.
+    EXPECT_TRUE(c->checkConnection());
+    EXPECT_EQ(server.closeBytesReceived(), 0);
 
     server.setAnswering(true);
     console.clear();
+    c->closeConnection();
+    ASSERT_TRUE(pumpUntil([&] { return server.closeBytesReceived() == 1; }));
     c->connect("127.0.0.1", server.port());
     ASSERT_TRUE(pumpUntil([&] { return c->isConnected(); }));
     EXPECT_FALSE(consoleHas("Socked already connected"));
@@ -64,7 +67,7 @@ TEST_F(ConnectionTest, AServerThatStopsReadingCostsTheConnectionNotTheMemory) {
     ASSERT_TRUE(pumpUntil([&] { return c->isConnected(); }));
 }
 
-TEST_F(ConnectionTest, AFloodOfCallsTheAppCannotTakeIsEchoedAtABoundedRate) {
+TEST_F(ConnectionTest, AFloodOfCallsTheAppCannotTakeIsLoggedLineForLineAndTheConnectionStays) {
     connectAndCheck();
     RecordingListener table("TrucoScreenUserInterface");
     DIVUShared endpoint(*c, &table);
@@ -72,28 +75,9 @@ TEST_F(ConnectionTest, AFloodOfCallsTheAppCannotTakeIsEchoedAtABoundedRate) {
     for (int i = 0; i < flood; ++i) server.call("TrucoScreenUserInterface.noSuchMethod", {i});
     server.call("TrucoScreenUserInterface.setCurrentPlayer", {"last"});
     ASSERT_TRUE(pumpUntil([&] { return !table.calls.empty(); }));
-    ml.pumpFor(20);
-    auto lines = logLines(server);
-    EXPECT_EQ(linesWith(lines, "Method not found"), size_t(DIVUSharedController::LOG_LINES_PER_WINDOW));
-    EXPECT_TRUE(
-        consoleHas("Method not found: TrucoScreenUserInterface.noSuchMethod"));  // all of them stay local
-
-    // When the window ends one line stands for the rest.
-    advance(DIVUSharedController::LOG_WINDOW_MS);
-    const std::string summary = std::to_string(flood - DIVUSharedController::LOG_LINES_PER_WINDOW) +
-                                " log lines not forwarded: more than " +
-                                std::to_string(DIVUSharedController::LOG_LINES_PER_WINDOW) + " in " +
-                                std::to_string(DIVUSharedController::LOG_WINDOW_MS / 1000) + " s";
-    ASSERT_TRUE(pumpUntil([&] { return linesWith(logLines(server), summary) == 1; }));
-    EXPECT_EQ(linesWith(logLines(server), "Method not found"),
-              size_t(DIVUSharedController::LOG_LINES_PER_WINDOW));
-
-    // A new window forwards again.
-    server.call("TrucoScreenUserInterface.noSuchMethod", {-1});
-    ASSERT_TRUE(pumpUntil([&] {
-        return linesWith(logLines(server), "Method not found") ==
-               DIVUSharedController::LOG_LINES_PER_WINDOW + 1u;
-    }));
+    // Every line reaches the server's log; no summary stands in for some of them.
+    ASSERT_TRUE(pumpUntil([&] { return linesWith(logLines(server), "Method not found") == size_t(flood); }));
+    EXPECT_EQ(linesWith(logLines(server), "not forwarded"), 0u);
     EXPECT_TRUE(c->isConnected());
 }
 
@@ -193,7 +177,6 @@ TEST_F(ConnectionTest, ACallThatFindsNoConnectionYetDoesNotHideTheFailureOfTheOn
     // The connection itself then fails: that is told too.
     advance(DIVUSharedController::VERSION_CHECK_LIMIT_MS);
     EXPECT_EQ(count(DIVUSharedController::ERROR_EVENT), 2);
-    EXPECT_FALSE(c->checkConnection());
 }
 
 TEST_F(ConnectionTest, ASendThatFindsTheConnectionResetIsToldAfterTheSenderReturnsAndOnce) {

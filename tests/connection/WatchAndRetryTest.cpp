@@ -157,18 +157,18 @@ TEST_F(ConnectionTest, NotConnectedCallsFollowTheirBranch) {
     EXPECT_EQ(called, 0);
 }
 
-TEST_F(ConnectionTest, ASkippedCallIsAnErrorUnlessTheAppRunsOffline) {
-    // The app believes it is online: a call that finds no connection is a failure.
-    EXPECT_FALSE(c->propagateMethodCallback("X.online", [](const Value&) {}));
-    EXPECT_TRUE(consoleHas("[ERROR] >> not connected! Skip send X.online()"));
-    // Offline, a new attempt under way (its error not told yet): the skip is what the user expects.
-    c->offlineMode = true;
+TEST_F(ConnectionTest, ASkippedCallIsAnErrorLineWhateverTheConnectionsState) {
+    EXPECT_FALSE(c->propagateMethodCallback("X.first", [](const Value&) {}));
+    // Once the error was told, and in idle mode while an attempt is under way, the line stays an error.
+    ml.pumpFor(1);
+    ASSERT_EQ(count(DIVUSharedController::ERROR_EVENT), 1);
+    EXPECT_FALSE(c->propagateMethod("X.afterTheError"));
+    DIVUSharedController::setNetworkInIdleMode();
     c->connect("127.0.0.1", server.port());
-    EXPECT_FALSE(c->propagateMethodCallback("X.offline", [](const Value&) {}));
-    EXPECT_FALSE(c->propagateMethod("X.offlineToo"));
-    EXPECT_TRUE(consoleHas("[INFO] >> not connected! Skip send X.offline()"));
-    EXPECT_TRUE(consoleHas("[INFO] >> not connected! Skip send X.offlineToo()"));
-    EXPECT_FALSE(consoleHas("[ERROR] >> not connected! Skip send X.offline"));
+    EXPECT_FALSE(c->propagateMethodCallback("X.idle", [](const Value&) {}));
+    for (const char* m : {"X.first", "X.afterTheError", "X.idle"})
+        EXPECT_TRUE(consoleHas(std::string("[ERROR] >> not connected! Skip send ") + m + "()")) << m;
+    EXPECT_FALSE(consoleHas("[INFO] >> not connected!"));
 }
 
 TEST_F(ConnectionTest, ADroppedUserIsSignedOutLocallyInsteadOfReconnecting) {

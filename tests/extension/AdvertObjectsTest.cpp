@@ -1,6 +1,7 @@
 #include "ServicesFixture.h"
 
 #include "extension/NatixAdvertsExtension.h"
+#include "platform/native/AdEvents.h"
 #include "platform/native/AdPresenter.h"
 #include "platform/native/FullScreenAd.h"
 #include "platform/native/NativeAd.h"
@@ -98,6 +99,18 @@ TEST_F(AdvertObjectsTest, ASavedGameVideoStartsTheGameOnceAfterTheClose) {
     advance(1);
     presenter->shown.back()->userClose();
     EXPECT_EQ(screens.count("playWithBotsLoad"), 1);
+}
+
+TEST_F(AdvertObjectsTest, ASavedGameVideoThatFailsToShowEndsAsADismissalAndOpensNothing) {
+    auto& a = start();
+    ASSERT_TRUE(a.showLoadGameVideo(""));
+    advance(1);
+    ASSERT_EQ(presenter->shown.size(), 1u);
+    pf::Event failed(pf::AdEvents::FAILED_TO_SHOW);
+    presenter->shown[0]->dispatchEvent(failed);
+    EXPECT_FALSE(a.rewardedVideoVisible);
+    EXPECT_EQ(screens.count("playWithBotsLoad"), 0);
+    EXPECT_TRUE(button->watched.empty());
 }
 
 TEST_F(AdvertObjectsTest, AForcedValueClosedEarlyIsClearedAndTheNextVideoCreditsTheNormalValue) {
@@ -387,6 +400,19 @@ TEST_F(AdvertObjectsTest, TheStripBelowAPortraitTableGetsTheSmallTemplate) {
     advance(1000);
     EXPECT_EQ(a.nativeAd->shownTemplate(), "SMALL");
     EXPECT_TRUE(a.isNativeBannerVisible());
+}
+
+TEST_F(AdvertObjectsTest, OfflineAReusedViewIsShownOnAnExcludedScreenAndItsLoadTakesItAway) {
+    auto& a = start();
+    ASSERT_TRUE(a.adView_);
+    a.destroyAd();
+    ASSERT_FALSE(a.adView_->isVisible());
+    screens.active = "StoreScreen";
+    a.showAd();
+    EXPECT_TRUE(a.adView_->isVisible()) << "the reused view is shown as asked";
+    advance(1500);  // its load answers: the screen rule refuses it there
+    EXPECT_FALSE(a.adView_->isVisible());
+    EXPECT_FALSE(a.isBannerVisible());
 }
 
 TEST_F(AdvertObjectsTest, AForcedDestroyKeepsTheOutsideViewWhileATableIsOpen) {

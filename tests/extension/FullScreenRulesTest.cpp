@@ -119,23 +119,27 @@ TEST_F(FullScreenRulesTest, OfflineTheAdapterIsAskedFirstEvenForASubscriberInsid
     EXPECT_EQ(ads->interstitialShows, 1);
 }
 
-TEST_F(FullScreenRulesTest, OfflineAnAdvertTheAdapterPutOnTheScreenAnswersTrueAndItsCloseContinues) {
-    // Inside the cap after the app's start, where the rules alone would refuse.
+TEST_F(FullScreenRulesTest, OfflineTheRulesStillAnswerAfterTheAdapterPutAnAdvertOnTheScreen) {
+    // Inside the cap after the app's start: the advert is on the screen, yet the answer is false,
+    // the continuation is cleared and the caller goes on at once; the close runs nothing.
     start(R"({"INTERSTITIAL_FREQUENCY_CAP_AFTER_APP_OPEN": 30})");
     screens.offline = true;
     ads->putsOnScreen = true;
-    EXPECT_TRUE(ask(true));
+    EXPECT_FALSE(ask(true));
     EXPECT_EQ(ads->interstitialShows, 1);
-    EXPECT_TRUE(ads->isCloseCallbackPending());
-    EXPECT_EQ(continued, 0);
+    EXPECT_FALSE(ads->isCloseCallbackPending());
     ads->interestitialOpenedHandler();
     ads->onScreen = false;
     ads->interestitialClosedHandler();
-    EXPECT_EQ(continued, 1);
-    // One already on the screen is not this call's: the rules answer as before.
-    ads->onScreen = true;
-    EXPECT_FALSE(ask(true));
-    EXPECT_FALSE(ads->isCloseCallbackPending());
+    EXPECT_EQ(continued, 0);
+}
+
+TEST_F(FullScreenRulesTest, OfflineWhereTheRulesAllowItTheAdapterIsAskedAgainByTheRulesOwnShow) {
+    start();
+    screens.offline = true;
+    EXPECT_TRUE(ask());
+    EXPECT_EQ(ads->interstitialShows, 2);
+    EXPECT_TRUE(ads->isCloseCallbackPending());
 }
 
 TEST_F(FullScreenRulesTest, AShownInterstitialStopsTheMusicLoopAndHidesTheBanner) {

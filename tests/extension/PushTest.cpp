@@ -94,7 +94,7 @@ TEST_F(PushTest, ActivatingRegistersAndHandsTheTokenToServerAttributionAndDevice
     EXPECT_FALSE(consoleHas("desktop-push-token"));  // the token itself is never logged
 }
 
-TEST_F(PushTest, AFailedRegistrationNeverSendsANullTokenOverAGoodOne) {
+TEST_F(PushTest, AFailedRegistrationSendsTheTokenOfTheEarlierOne) {
     kit().authorisation = pf::PushKit::Authorisation::AUTHORISED;
     auto p = create();
     advance(1);
@@ -130,13 +130,14 @@ TEST_F(PushTest, ActionsAndGroupSelectionsOnNotificationsReachTheServerLog) {
     EXPECT_TRUE(opened.empty());
 }
 
-TEST_F(PushTest, AFailedFirstRegistrationSendsNoToken) {
+TEST_F(PushTest, AFailedFirstRegistrationSendsANullToken) {
     kit().authorisation = pf::PushKit::Authorisation::AUTHORISED;
     kit().registerFails = true;
     auto p = create();
     advance(1);
-    ml.pumpFor(100);
-    EXPECT_TRUE(tokens().empty());
+    ASSERT_TRUE(waitTokens(1));
+    EXPECT_TRUE(tokens()[0].args.at(0).isNull());
+    EXPECT_EQ(tokens()[0].args.at(1).toText(), appId);
     EXPECT_FALSE(p->getPushToken());
 }
 

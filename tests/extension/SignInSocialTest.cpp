@@ -53,21 +53,29 @@ TEST_F(SignInSocialTest, AGoogleSignInAsksTheServerForThePlatformUser) {
     EXPECT_FALSE(consoleHas("desktop-id-token"));  // never a token's value in a log line
 }
 
-TEST_F(SignInSocialTest, OneSignInRegistersTheAccountOnceEvenWhenItsTokenArrivesAgain) {
+TEST_F(SignInSocialTest, EachTokenUpdateAndEachNewAskWhileNobodyIsSignedInRegistersAgain) {
     connect();
     auto& w = identity();
-    w.registerUser([](const pf::Value&) {}, {});
+    std::vector<std::string> errors;
+    w.registerUser([](const pf::Value&) {}, [&](const std::string& e) { errors.push_back(e); });
     advance(1);
-    ASSERT_TRUE(pumpUntil([&] { return !registrations().empty(); }));
-    ml.pumpFor(20);
-    EXPECT_EQ(registrations().size(), 1u);
-    // The same sign-in's token announced again.
+    ASSERT_TRUE(pumpUntil([&] { return registrations().size() == 1; }));
+    // The same sign-in's token announced again: the server is asked again.
     auto& kit = pf::IdentityKit::instance();
     pf::IdentityEvent again(pf::IdentityKit::TOKEN_UPDATED, kit.account);
     kit.events().dispatchEvent(again);
     advance(100);
-    ml.pumpFor(20);
-    EXPECT_EQ(registrations().size(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return registrations().size() == 2; }));
+    // A new ask after the server's refusal goes to the server too, and its answer reaches the new ask.
+    server.onCall(GoogleSignInExtension::REGISTER_METHOD, [this](const ReceivedCall& c) {
+        server.sendException(c.method, pf::Value("busy"), c.callbackId);
+        return std::optional<pf::Value>();
+    });
+    w.registerUser([](const pf::Value&) {}, [&](const std::string& e) { errors.push_back(e); });
+    advance(1);
+    ASSERT_TRUE(pumpUntil([&] { return registrations().size() == 3 && !errors.empty(); }));
+    EXPECT_EQ(errors, (std::vector<std::string>{"busy"}));
+    EXPECT_EQ(registrations()[2].args.at(5).toText(), "desktop-id-token");
 }
 
 TEST_F(SignInSocialTest, WrappersTheLocatorReplacesStayValidAndLeaveTheEventsToTheNewOnes) {

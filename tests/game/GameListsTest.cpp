@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../utils/CoreFixture.h"
+#include "game/DIVUUser.h"
 #include "game/GameType.h"
 
 namespace {
@@ -71,24 +72,40 @@ TEST_F(GameListsTest, UnknownFamilyKeepsTheOrderButStillForces) {
     EXPECT_TRUE(Register::getInstance().getValue("FORCE_GAME_LIST").isList());
 }
 
-TEST_F(GameListsTest, StoredOrderNeverBringsBackRemovedGames) {
-    Register::getInstance().setValue("FORCE_GAME_LIST",
-                                     pf::Value::list({"bingo", "buraco", "poker", "truco"}));
-    Register::getInstance().setValue("play_pass", true);
-    // The age rule has taken poker and bingo out of the unlocked games; the play pass hides bingo too.
-    ResourceBundle::unlockedGames = "truco,buraco,bingo,domino";
-    GameType::refreshAllGamesLists();
-    EXPECT_EQ(GameType::allGamesList, (List{"buraco", "truco", "domino"}));
-}
-
-TEST_F(GameListsTest, ForcedOrderOfTheRunAlsoKeepsToTheOfferedGames) {
-    ResourceBundle::unlockedGames = "truco,buraco,poker";
-    family = "buraco";
-    GameType::refreshAllGamesLists();
-    EXPECT_EQ(GameType::allGamesList, (List{"buraco", "truco", "poker"}));
-    ResourceBundle::unlockedGames = "truco,buraco";  // later the under-age rule removes poker
-    GameType::refreshAllGamesLists();
-    EXPECT_EQ(GameType::allGamesList, (List{"buraco", "truco"}));
+TEST_F(GameListsTest, AKeptOrderReplacesTheListAsItStands) {
+    struct Case {
+        const char* name;
+        bool fromEarlierRun;
+    };
+    for (const Case& c : {Case{"the order forced in this run", false}, Case{"the stored order", true}}) {
+        GameType::resetRunState();
+        Register::getInstance().deleteKey("FORCE_GAME_LIST");
+        Register::getInstance().deleteKey("play_pass");
+        if (c.fromEarlierRun) {
+            Register::getInstance().setValue("FORCE_GAME_LIST",
+                                             pf::Value::list({"bingo", "buraco", "poker", "truco"}));
+        } else {
+            ResourceBundle::unlockedGames = "truco,bingo,buraco,poker";
+            family = "buraco";
+            GameType::refreshAllGamesLists();
+            family.clear();
+            ASSERT_EQ(GameType::allGamesList, (List{"buraco", "truco", "bingo", "poker"})) << c.name;
+        }
+        // The play pass hides bingo and poker, and domino came in: the kept order stands all the same.
+        Register::getInstance().setValue("play_pass", true);
+        ResourceBundle::unlockedGames = "truco,buraco,bingo,domino";
+        GameType::refreshAllGamesLists();
+        const List kept = c.fromEarlierRun ? List{"bingo", "buraco", "poker", "truco"}
+                                            : List{"buraco", "truco", "bingo", "poker"};
+        EXPECT_EQ(GameType::allGamesList, kept) << c.name;
+        // An under-age user never gets the games for adults back from it.
+        auto minor = std::make_shared<zt::DIVUUser>("7", "kid", "pw");
+        minor->isUnderage = true;
+        zt::DIVUUser::setInstance(minor);
+        GameType::refreshAllGamesLists();
+        EXPECT_EQ(GameType::allGamesList, (List{"buraco", "truco"})) << c.name;
+        zt::DIVUUser::setInstance(nullptr);
+    }
 }
 
 TEST_F(GameListsTest, DeepLinksCountOnlyInTheAllGamesEdition) {

@@ -149,11 +149,13 @@ class AppTest : public ShellTest {
         EXPECT_GT(SimpleWorker::lastCallId(), workerCallsBefore) << "no search was sent to the worker";
         for (const auto& line : errorLines()) ADD_FAILURE() << line;
     }
-    /// The ERROR lines the app logged so far: a whole match played through the app logs none.
+    /// The ERROR lines the app logged so far: a whole match played through the app logs none but
+    /// those of calls skipped for want of a connection (offline, every call the lobby makes).
     std::vector<std::string> errorLines() const {
         std::vector<std::string> out;
         for (const auto& l : console)
-            if (l.find("[ERROR]") != std::string::npos) out.push_back(l);
+            if (l.find("[ERROR]") != std::string::npos && l.find(">> not connected! Skip send ") == std::string::npos)
+                out.push_back(l);
         return out;
     }
     Entry* entry() const { return Entry::getInstance(); }

@@ -143,7 +143,9 @@ TEST_F(AudiosDownloaderTest, AFileKeptOnTheDeviceIsPlayableAtOnceInTheNextRun) {
     zt::ExtendedResource::resetInstance();
     int before = server.hits("/sounds/scopa_sfx_select.mp3");
     auto& again = AudiosDownloader::init();
+    // Every kept file, the first of the list and one far down it, before any answer of the network.
     EXPECT_TRUE(again.getSoundByFileName(GameSoundsFiles::CLICK_SFX));
+    EXPECT_TRUE(again.getSoundByFileName(GameSoundsFiles::SECOND_SOUND_SFX));
     ASSERT_TRUE(downloaded());
     EXPECT_EQ(server.hits("/sounds/scopa_sfx_select.mp3"), before);
 }

@@ -160,7 +160,7 @@ TEST_F(ExtendedResourceTest, AudioListsHandBackSounds) {
     EXPECT_EQ(sounds, (std::vector<std::string>{"sound:MP3DATA"}));
 }
 
-TEST_F(ExtendedResourceTest, ALongListReadsItsStoredFilesAFewATurnAndMakesNoStoreForAMissingOne) {
+TEST_F(ExtendedResourceTest, ALongListAnswersAllItsStoredFilesInsideTheCallAndMakesNoStoreForAMissingOne) {
     // Ten files stored by an earlier run, one never fetched.
     std::vector<std::string> names;
     for (int i = 0; i < 10; ++i) {
@@ -169,20 +169,20 @@ TEST_F(ExtendedResourceTest, ALongListReadsItsStoredFilesAFewATurnAndMakesNoStor
         r.setValue(names.back(), std::make_shared<pf::ByteArray>(std::vector<uint8_t>{'V'}));
         r.save();
     }
+    std::vector<std::string> stored = names;
     names.insert(names.begin() + 5, "new.mp3");
     server.serve("/files/new.mp3", 200, "N");
     Calls c;
     request(names, c);
-    EXPECT_EQ(c.loaded.size(), 3u) << "the first few inside the call";
+    EXPECT_EQ(c.loaded, stored) << "every stored file inside the call, in list order";
+    EXPECT_EQ(c.answers, 10);
+    EXPECT_DOUBLE_EQ(c.fractions.back(), 10.0 / 11.0);
     EXPECT_FALSE(std::filesystem::exists(folder.path() + "/new.mp3.ztreg"))
         << "nothing made for a file to fetch";
-    ml.loop.runDue();
-    EXPECT_EQ(c.loaded.size(), 6u) << "a few more on each later turn";
     ASSERT_TRUE(pumpUntil([&] { return c.answers == 11; }));
-    std::vector<std::string> stored(names.begin(), names.end());
-    stored.erase(stored.begin() + 5);
     stored.push_back("new.mp3");
-    EXPECT_EQ(c.loaded, stored) << "the stored ones in list order, the fetched one when it came";
+    EXPECT_EQ(c.loaded, stored) << "the fetched one when it came";
+    EXPECT_EQ(c.fractions.back(), 1.0);
     EXPECT_EQ(Register("new.mp3.ztreg").getValue("new.mp3").bytes()->toString(), "N");
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 
 #include "CoreFixture.h"
@@ -34,6 +35,20 @@ TEST(RemoteConfigParse, LinesAndColons) {
     EXPECT_EQ(m->get("spaced").text(), "v");
     EXPECT_EQ(m->get("nocolon").text(), "");
     EXPECT_EQ(m->get("_CONFIG_VERSION").text(), "7");
+}
+
+TEST(RemoteConfigAddress, ARunAsksTheBuiltInServiceOverHttpsUnlessTheEnvironmentNamesAnother) {
+    const char* had = std::getenv("ZT_BUNDLE_OVERRIDES_URL");
+    const std::optional<std::string> saved = had ? std::optional<std::string>(had) : std::nullopt;
+    unsetenv("ZT_BUNDLE_OVERRIDES_URL");
+    EXPECT_EQ(RemoteConfig::defaultServiceBase(), RemoteConfig::DEFAULT_SERVICE_BASE);
+    EXPECT_EQ(RemoteConfig::defaultServiceBase().rfind("https://", 0), 0u);
+    setenv("ZT_BUNDLE_OVERRIDES_URL", "http://127.0.0.1:1/ov/", 1);
+    EXPECT_EQ(RemoteConfig::defaultServiceBase(), "http://127.0.0.1:1/ov/");
+    if (saved)
+        setenv("ZT_BUNDLE_OVERRIDES_URL", saved->c_str(), 1);
+    else
+        unsetenv("ZT_BUNDLE_OVERRIDES_URL");
 }
 
 TEST_F(RemoteOverridesTest, AnswerIsStoredWithItsVersionAndSentNextTime) {

@@ -44,6 +44,7 @@
 #include "support/BotWorker.h"
 #include "support/SelfPlayDamage.h"
 #include "support/SelfPlayRegistry.h"
+#include "utils/RemoteConfig.h"
 
 using namespace zt::test;
 
@@ -99,6 +100,8 @@ std::vector<std::string> keysOf(const std::string& type) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Self-play asks no remote service for the bundles' overrides.
+    zt::RemoteConfig::setServiceBase("");
     // A game's own options, by name: whether each takes a value.
     std::map<std::string, bool> own;
     for (const auto& e : SelfPlayRegistry::entries())

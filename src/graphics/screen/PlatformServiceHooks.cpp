@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "game/GameFactory.h"
-#include "game/GameTraits.h"
-#include "game/GameType.h"
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/DialogKit.h"
@@ -68,10 +66,7 @@ std::function<void()> showSharedDialog(const ScreenServices::Dialog& wanted) {
 void PlatformServiceHooks::install() {
     GameFactory::closeActiveBingoTable = [] {
         Screen* a = Screen::activeScreen();
-        // The current game as the lobby stored it: only the catalogue's spelling of the key counts.
-        if (a && a->isGameTable() &&
-            GameTraits::ofExactKey(GameType::getCurrentGame().value_or("")).closesOpenTableFirst)
-            a->close();
+        if (a && a->isGameTable() && a->typeName() == "BingoGameScreen") a->close();
     };
     auto& h = ScreenServices::hooks();
     h.activeScreen = [] {

@@ -85,7 +85,6 @@ void ShellConnection::onConnectionError() {
 
     if (solitaireEdition() && constructedOnce) {
         offlineMode = true;
-        if (c) c->offlineMode = true;
         if (shell_.solitaireTableActive()) shell_.reinitSolitaire();
         if (shell_.splashOnStage()) shell_.takeSplashAway();
         shell_.removeSpinner();
@@ -159,7 +158,6 @@ void ShellConnection::showOfflineMode() {
         return;
     }
     offlineMode = true;
-    if (auto* c = controller()) c->offlineMode = true;
     tryCount = 1;
     idleTries_ = 0;
     if (dropsInARow >= 2) {
@@ -272,7 +270,6 @@ void ShellConnection::onCompleted() {
     onServerCallCompleted = true;
     const bool wasOffline = offlineMode;
     offlineMode = false;
-    if (c) c->offlineMode = false;
     reconnectionCounter = 0;
     ++successConnectionCount;
     // Told once the shell counts itself online and its countdown is gone: a drop

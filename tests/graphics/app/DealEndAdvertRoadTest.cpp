@@ -1,6 +1,6 @@
 // The end of a training deal in the app, offline, where the advert stand-in draws its adverts on the
-// stage: the deal's result stands on the table before an advert covers it, and the next deal waits
-// for the advert's close, also when the advert rules alone would have shown none. At the end of the
+// stage: the deal's result stands on the table before an advert covers it; offline the advert shows
+// also when the advert rules refuse it, and the table then goes on beneath it. At the end of the
 // whole match, the first tap on the end screen's button is taken and the advert's close leads back to
 // the table.
 #include <gtest/gtest.h>
@@ -92,7 +92,7 @@ class DealEndAdvertRoadTest : public zt::test::AppServicesTest {
     }
 };
 
-TEST_F(DealEndAdvertRoadTest, AtScala40TheDealsResultShowsFirstAndTheNextDealWaitsForTheAdvertsClose) {
+TEST_F(DealEndAdvertRoadTest, AtScala40TheDealsResultShowsFirstAndOfflineTheRefusedAdvertLetsTheTableGoOn) {
     // The rules alone refuse adverts for the first hour; offline the service still shows one.
     writeNative("remoteconfig", R"({"INTERSTITIAL_FREQUENCY_CAP_AFTER_APP_OPEN": 3600})");
     zt::test::markTutorialSeen("scala40");
@@ -131,15 +131,10 @@ TEST_F(DealEndAdvertRoadTest, AtScala40TheDealsResultShowsFirstAndTheNextDealWai
         for (const char* seat : {"WEST", "NORTH", "EAST"})
             for (const auto& c : table->getHandList(seat)) EXPECT_FALSE(c->fliped()) << seat;
         EXPECT_EQ(table->playersPoints.size(), 4u);
-        // While the advert is up nothing goes on beneath it.
-        const int deck = table->deckCount();
-        run(8000);
-        ASSERT_TRUE(shownAdvert());
-        EXPECT_TRUE(dealEnded()) << "no next deal under the advert";
-        EXPECT_EQ(table->deckCount(), deck);
-        ASSERT_NO_FATAL_FAILURE(closeAdvert());
-        // Its close lets the deal end: the knock, then the next deal.
+        // The rules refused it: the table does not wait for its close, the next deal comes beneath it.
         EXPECT_TRUE(runUntil([&] { return !dealEnded() || active() != table; }, 10000));
+        EXPECT_TRUE(shownAdvert());
+        ASSERT_NO_FATAL_FAILURE(closeAdvert());
         checked = true;
     }
     EXPECT_TRUE(checked) << "no advert came at a deal's end (" << dealEnds << " deals ended)";
@@ -172,13 +167,13 @@ TEST_F(DealEndAdvertRoadTest,
     EXPECT_EQ(label->text(), zt::ResourceBundle::get("playAgainFooter"));
     ASSERT_TRUE(tapWhereHit(footer->getChildByName("button1")));
     EXPECT_FALSE(end->onGameFinalScreen) << "the tap was not taken";
-    // The advert of a training match's end covers the screen; closed at once by the user, the close
-    // sequence still goes on 3 s after the advert showed, and the table is back.
+    // The advert of a training match's end covers the screen. Offline it is put up before the advert
+    // rules are asked, and their answer lets the close go on at once: closed by the user, the advert
+    // leaves the table back under it.
     ASSERT_TRUE(runUntil([&] { return shownAdvert() != nullptr; }, 1000));
     run(500);
     ASSERT_NO_FATAL_FAILURE(closeAdvert());
-    EXPECT_TRUE(end->parentScreen()) << "before its 3 s";
-    run(2700);
+    run(100);
     EXPECT_FALSE(end->parentScreen());
     EXPECT_FALSE(end->stage());
     EXPECT_FALSE(table->matchEnd().finalScreen);

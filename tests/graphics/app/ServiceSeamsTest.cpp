@@ -47,8 +47,10 @@ TEST_F(ServiceSeamsTest, OfflineTheInterstitialIsShownBeforeTheRulesAreAsked) {
     run(2000);
     const size_t before = presenter->shown.size();
     Register::getInstance().setValue("passportUser", true);  // a subscriber: the rules refuse
-    // The advert is on the screen all the same, and the answer says so: the caller waits for its close.
-    EXPECT_TRUE(ads.showAdInterestitial());
+    // The advert is on the screen all the same, but the answer is the rules': the caller goes on.
+    ads.interestialOnCloseCallBack([] {});
+    EXPECT_FALSE(ads.showAdInterestitial());
+    EXPECT_FALSE(ads.isCloseCallbackPending());
     run(100);
     EXPECT_EQ(presenter->shown.size(), before + 1);
 }

@@ -269,8 +269,9 @@ INSTANTIATE_TEST_SUITE_P(BothOrientations, ConfigLabelsTest, ::testing::Bool(),
                              return i.param ? "Portrait" : "Landscape";
                          });
 
-TEST_F(ConfigRoadTest, TheLanguageListMarksTheLanguageInUseAndItsRowsStayInsideTheList) {
-    // A system language the app has no texts for: the app reads English, and holds no choice.
+TEST_F(ConfigRoadTest, TheLanguageListMarksOnlyAHeldChoiceAndItsRowsStayInsideTheList) {
+    // A system language the app has no texts for: the app reads English, and holds no choice, so
+    // the list marks no language.
     struct Languages {
         AppShell::Facts saved = AppShell::facts();
         Languages() {
@@ -295,7 +296,7 @@ TEST_F(ConfigRoadTest, TheLanguageListMarksTheLanguageInUseAndItsRowsStayInsideT
     for (size_t i = 0; i < list->itens.size(); ++i) {
         auto radio = list->itens[i]->getChild<pf::MovieClip>("radio");
         ASSERT_TRUE(radio);
-        EXPECT_EQ(radio->currentFrame(), i == 4 ? 2 : 1) << textOf(list->itens[i], "item");
+        EXPECT_EQ(radio->currentFrame(), 1) << textOf(list->itens[i], "item");
     }
     // Dragged up as far as a finger goes: what leaves the list goes under its top edge.
     const double listTop = list->itens[0]->getBounds(&host.stage()).y;

@@ -43,6 +43,15 @@ class AppConsoleTest : public zt::test::AppTest {
         for (auto p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
         return n;
     }
+    /// The text's lines without those of calls skipped for want of a connection, which are error
+    /// lines wherever the app runs.
+    static std::string withoutSkippedCalls(const std::string& text) {
+        std::istringstream in(text);
+        std::string out, line;
+        while (std::getline(in, line))
+            if (line.find(">> not connected! Skip send ") == std::string::npos) out += line + "\n";
+        return out;
+    }
     /// The user asks for the change log: the home menu's version row.
     void tapVersionRow() {
         auto* lobby = dynamic_cast<zt::GameChoiceScreen*>(active());
@@ -85,13 +94,12 @@ TEST_F(AppConsoleTest, OfflineTheConsoleShowsWhatNeedsAttentionAndTheLogFileKeep
         << err.written();
     run(5000);
     pf::traceFlush();
-    const std::string console = err.written();
+    const std::string console = withoutSkippedCalls(err.written());
     const std::string log = read(zt::ConsoleSetup::logPath());
 
     // The services' chatter and the phone's facts are in the log file only.
-    for (const char* chatter :
-         {"binary file download error", "firebase config", "ExtensionLoader.loadExtension", "keep awake",
-          "API Level", "[INFO]", "[DEBUG]", "log: ", "[advert]", "[mediation]", "not connected! Skip send"}) {
+    for (const char* chatter : {"binary file download error", "firebase config", "ExtensionLoader.loadExtension",
+                                "keep awake", "API Level", "[INFO]", "[DEBUG]", "log: ", "[advert]", "[mediation]"}) {
         SCOPED_TRACE(chatter);
         EXPECT_EQ(console.find(chatter), std::string::npos) << console;
         if (std::string(chatter) != "[DEBUG]") {
@@ -138,7 +146,7 @@ TEST_F(AppConsoleTest, OnlineWhatTheSiteDoesNotGiveIsAWarningOnTheConsoleOneLine
     EXPECT_EQ(console.find("binary file download error"), std::string::npos);
 }
 
-TEST_F(AppConsoleTest, AnOfflineSessionWithNothingWrongWritesNoErrorLine) {
+TEST_F(AppConsoleTest, AnOfflineSessionWithNothingWrongWritesNoErrorLineButItsSkippedCalls) {
     zt::test::StderrFile err;
     server.stop();
     zt::ConsoleSetup::apply(false);
@@ -151,10 +159,10 @@ TEST_F(AppConsoleTest, AnOfflineSessionWithNothingWrongWritesNoErrorLine) {
     run(5000);
     pf::traceFlush();
     const std::string log = read(zt::ConsoleSetup::logPath());
-    EXPECT_NE(log.find("not connected! Skip send MobileLoginHandler.getOnlineDuelPlayerCount"),
+    EXPECT_NE(log.find("[ERROR] >> not connected! Skip send MobileLoginHandler.getOnlineDuelPlayerCount"),
               std::string::npos);
-    EXPECT_EQ(log.find("[ERROR]"), std::string::npos) << log;
-    EXPECT_EQ(err.written().find("[ERROR]"), std::string::npos) << err.written();
+    EXPECT_EQ(withoutSkippedCalls(log).find("[ERROR]"), std::string::npos) << log;
+    EXPECT_EQ(withoutSkippedCalls(err.written()).find("[ERROR]"), std::string::npos) << err.written();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Every test program keeps the app's store and the native stand-ins' settings in folders of its own,
-// so that no test reads or overwrites the files of a real user of this machine (or of an earlier run).
+// so that no test reads or overwrites the files of a real user of this machine (or of an earlier run),
+// and asks no service of the network for the bundles' overrides.
 // Linked into each test program as an object, so that it runs before any test, whatever the test uses.
 #include <stdlib.h>
 
@@ -23,6 +24,9 @@ class TestFolders {
             std::filesystem::create_directories(dir, ec);
             ::setenv(name, dir.c_str(), 0);
         }
+        // Nor does a test, or the app a test runs, ask the network's bundle override service,
+        // unless the test names one.
+        ::setenv("ZT_BUNDLE_OVERRIDES_URL", "", 0);
     }
     ~TestFolders() {
         if (root_.empty()) return;
