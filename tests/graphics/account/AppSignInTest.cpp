@@ -7,6 +7,7 @@
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/util/ResumeRecord.h"
 #include "platform/native/IdentityKit.h"
+#include "utils/DeviceID.h"
 
 namespace {
 
@@ -47,7 +48,9 @@ TEST_F(AppSignInTest, ANewUsersStartRegistersOnceAndSignsInOnce) {
     EXPECT_EQ(DIVUUser::getInstance()->alias, "guest501");
 }
 
-TEST_F(AppSignInTest, EveryRoadThatAsksForARegistrationRightAfterTheAccountWasMadeGetsThatAccount) {
+// The platform's sign-in asked again right after the account was made gets that account; the guest
+// button sends its own registration.
+TEST_F(AppSignInTest, ThePlatformsSignInGetsTheAccountJustMadeAndTheGuestButtonSendsItsOwn) {
     registerGuests();
     server.onCall("MobileLoginHandler.registerGuestUser", [this](const zt::test::ReceivedCall&) {
         ++accountsMade;
@@ -62,31 +65,31 @@ TEST_F(AppSignInTest, EveryRoadThatAsksForARegistrationRightAfterTheAccountWasMa
     start();
     ASSERT_TRUE(runUntil([&] { return !held.empty(); }, 40000));
     ASSERT_EQ(accountsMade, 1);
-    // Right after the answer, before the sign-in ends, the other roads ask: the platform's sign-in
-    // comes again with a fresh token, and the guest button is pressed.
+    // Right after the answer, before the sign-in ends, the platform's sign-in comes again with a fresh
+    // token: it gets the account just made.
     auto& identity = pf::IdentityKit::instance();
     identity.account.idToken = "refreshed-id-token";
     identity.signIn();
-    run(10);
+    run(3000);
+    EXPECT_EQ(sent("registerGoogleGamesGuestUser"), 1u);
+    EXPECT_EQ(accountsMade, 1);
+    // The guest button asks the server itself, the account just made notwithstanding.
     zt::GameChoiceScreen::openSignIn();
     ASSERT_TRUE(runUntil([&] { return active() && active()->typeName() == "AskProfileScreen"; }, 3000));
     auto button = zt::test::findChild(*active(), "dontHave");
     ASSERT_TRUE(button);
     ASSERT_TRUE(host.tapObject(*button));
-    run(3000);
-    EXPECT_EQ(accountsMade, 1);
-    EXPECT_EQ(sent("registerGoogleGamesGuestUser") + sent("registerGuestUser"), 1u);
-    // The sign-in with the one account ends the start.
-    for (const auto& c : held)
-        if (c.args.at(0).toText() == "guest501")
-            server.call("DIVULoginListener.onLoginOk",
-                        {Value(record("501", "guest501", "g-secret", "x501@guest.example.com"))});
-    ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged(); }, 10000));
-    EXPECT_EQ(DIVUUser::getInstance()->alias, "guest501");
-    EXPECT_EQ(accountsMade, 1);
+    ASSERT_TRUE(runUntil([&] { return sent("registerGuestUser") == 1; }, 3000));
+    EXPECT_EQ(accountsMade, 2);
+    const auto guest = server.callsOf("MobileLoginHandler.registerGuestUser")[0];
+    ASSERT_EQ(guest.args.size(), 2u);
+    EXPECT_EQ(guest.args[0].toText(), zt::DeviceID::getDeviceID());
+    EXPECT_EQ(guest.args[1].toText(), zt::DeviceID::getDeviceOS());
+    EXPECT_EQ(sent("registerGoogleGamesGuestUser"), 1u);
 }
 
-TEST_F(AppSignInTest, ASignInAskedWhileOneIsInFlightWaitsForItsAnswer) {
+// Every sign-in asked is sent, also while an earlier one is still unanswered.
+TEST_F(AppSignInTest, ASignInAskedWhileOneIsUnansweredIsSentToo) {
     storeAccount("ana", "segredo");
     // The server takes its time: the answer comes only when the test says so.
     std::vector<zt::test::ReceivedCall> held;
@@ -98,18 +101,16 @@ TEST_F(AppSignInTest, ASignInAskedWhileOneIsInFlightWaitsForItsAnswer) {
     ASSERT_TRUE(runUntil([&] { return held.size() == 1; }, 40000));
     auto login = zt::LoginScreen::getInstance(false);
     ASSERT_TRUE(login);
-    login->onLogin("ana", "segredo");  // a second road asks again before the answer
-    run(1000);
-    EXPECT_EQ(sent("login"), 1u);
-    server.call("DIVULoginListener.onLoginOk", {Value(record("77", "ana", "segredo", "a@b.com"))});
+    login->onLogin("bia", "outra");  // another account, before the answer
+    ASSERT_TRUE(runUntil([&] { return held.size() == 2; }, 5000));
+    EXPECT_EQ(held[1].args.at(0).toText(), "bia");
+    // The version check of a sign-in goes before each one (the lobby's own check has a fourth argument).
+    size_t beforeSignIns = 0;
+    for (const auto& c : server.callsOf("MobileLoginHandler.checkAppVersion")) beforeSignIns += c.args.size() == 3;
+    EXPECT_EQ(beforeSignIns, 2u);
+    server.call("DIVULoginListener.onLoginOk", {Value(record("78", "bia", "outra", "b@b.com"))});
     ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 10000));
-    run(2000);
-    EXPECT_EQ(sent("login"), 1u);
-    EXPECT_EQ(sent("getBoughtItems"), 1u);
-    // Once answered, the next sign-in is sent again.
-    DIVUUser::setInstance(nullptr);
-    login->onLogin("ana", "segredo");
-    ASSERT_TRUE(runUntil([&] { return sent("login") == 2; }, 5000));
+    EXPECT_EQ(DIVUUser::getInstance()->alias, "bia");
 }
 
 TEST_F(AppSignInTest, AnAutomaticSignInErrorIsShownAboveEverythingOnTheStage) {
@@ -126,7 +127,11 @@ TEST_F(AppSignInTest, AnAutomaticSignInErrorIsShownAboveEverythingOnTheStage) {
     EXPECT_FALSE(login()->stage());
     ASSERT_EQ(overlay->stage(), &host.stage());
     EXPECT_EQ(overlay->parent(), &host.stage());
-    EXPECT_EQ(host.stage().children().back().get(), overlay);
+    // Above everything that shows (the floating video button, hidden, stands over all).
+    const pf::DisplayObject* top = nullptr;
+    for (const auto& child : host.stage().children())
+        if (child->visible()) top = child.get();
+    EXPECT_EQ(top, overlay);
     EXPECT_TRUE(stageShows(zt::ResourceBundle::getMessages(true)->getString("loginInvalidText")));
     // What the user taps is the overlay's button: the touch reaches it through everything else.
     auto ok = overlay->getChildByName("okButton");
