@@ -7,6 +7,8 @@
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/util/ResumeRecord.h"
 #include "platform/native/IdentityKit.h"
+#include "support/TournamentSamples.h"
+#include "tournament/TournamentChoiceScreen.h"
 #include "utils/DeviceID.h"
 
 namespace {
@@ -225,6 +227,49 @@ TEST_F(ResumeRoadTest, ATrainingGameHeldByTheServerIsAskedBackWithItsTableAndSea
     EXPECT_EQ(resumed[0].args[2].toInt(), 2);
     EXPECT_EQ(resumed[0].args[3].text(), "seed7");
     EXPECT_EQ(resumed[0].args[4].text(), "pid3");
+}
+
+// A tournament whose waiting room was open a minute ago: the list of the game is fetched first, under the
+// spinner, and the resume then goes through the tournament list.
+class TournamentResumeRoadTest : public AppSignInTest {
+  protected:
+    TournamentResumeRoadTest() { zt::TournamentChoiceScreen::resetSharedState(); }
+    ~TournamentResumeRoadTest() override { zt::TournamentChoiceScreen::resetSharedState(); }
+    /// Signs in with the record of tournament 3, which costs fee coins to enter.
+    void startWithTournament(int fee) {
+        storeAccount("ana", "pw");
+        acceptLogin("ana", "pw");
+        const double now = static_cast<double>(ml.loop.wallNow());
+        Register::getInstance().setValue("tournamentResumeData",
+                                         Value::list({"TRUCO", "TORNEIO", 3, now - 60000}));
+        server.onCall("MobileLoginHandler.getTournamentDataAndType", [this, fee](const zt::test::ReceivedCall&) {
+            seen.push_back(active() ? active()->typeName() : "none");
+            seen.push_back(zt::Screen::hasSimpleLoading() ? "spinner" : "no spinner");
+            return std::optional<Value>(
+                Value::list({zt::test::TournamentSamples::tournament(1, "public", "Outra", 50, 500),
+                             zt::test::TournamentSamples::tournament(3, "public", "Copa", fee, 1000)}));
+        });
+        start();
+        ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && !seen.empty(); }, 40000));
+        EXPECT_EQ(server.callsOf("MobileLoginHandler.getTournamentDataAndType")[0].args.at(0).text(), "truco");
+        EXPECT_NE(seen[0], "TournamentChoiceScreen");  // asked before the list screen came
+        EXPECT_EQ(seen[1], "spinner");
+    }
+    std::vector<std::string> seen;  // what the user had on screen when the list was asked for
+};
+
+TEST_F(TournamentResumeRoadTest, ATournamentWithAFeeOpensItsWaitingRoomOverItsList) {
+    ASSERT_NO_FATAL_FAILURE(startWithTournament(100));
+    ASSERT_TRUE(runUntil([&] { return active() && active()->typeName() == "TournamentPreScreen"; }, 10000));
+    EXPECT_EQ(zt::TournamentChoiceScreen::selectedTournamentType, "3");
+}
+
+TEST_F(TournamentResumeRoadTest, AFreeTournamentEndsTheResumeOnTheListForAUserWithoutVipStatus) {
+    ASSERT_NO_FATAL_FAILURE(startWithTournament(0));
+    ASSERT_TRUE(runUntil([&] { return active() && active()->typeName() == "TournamentChoiceScreen"; }, 10000));
+    run(2000);
+    EXPECT_EQ(active()->typeName(), "TournamentChoiceScreen");
+    EXPECT_EQ(zt::TournamentChoiceScreen::selectedTournamentType, "");
 }
 
 }  // namespace

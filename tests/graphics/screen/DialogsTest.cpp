@@ -3,6 +3,7 @@
 #include "ScreenFixture.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/DialogKit.h"
+#include "graphics/screen/DialogOpeningClip.h"
 #include "graphics/screen/ToastPlayer.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
@@ -198,6 +199,30 @@ TEST_F(DialogsTest, AToastOfMoreThanOneLineTakesTheSecondFrame) {
         ASSERT_TRUE(msg);
         EXPECT_EQ(msg->text(), text);
     }
+}
+
+// The coin blink fades the clip to 45 % in 0.4 s and back in 0.2 s, with the error sound, and then the
+// clip opens its own dialog.
+TEST_F(DialogsTest, TheCoinBlinkEndsWithTheClipOpeningItsOwnDialog) {
+    struct CoinClip : pf::MovieClip, DialogOpeningClip {
+        void openDialog() override { ++opened; }
+        int opened = 0;
+    };
+    auto coin = std::make_shared<CoinClip>();
+    screen->addChild(coin);
+    screen->onNotHaveCoins(coin);
+    advance(400);
+    EXPECT_NEAR(coin->alpha(), 0.45, 0.01);
+    EXPECT_EQ(coin->opened, 0);
+    advance(250);
+    EXPECT_DOUBLE_EQ(coin->alpha(), 1);
+    EXPECT_EQ(coin->opened, 1);
+    // A clip without a dialog of its own only blinks.
+    auto plain = std::make_shared<pf::MovieClip>();
+    screen->addChild(plain);
+    screen->onNotHaveCoins(plain);
+    advance(700);
+    EXPECT_DOUBLE_EQ(plain->alpha(), 1);
 }
 
 TEST_F(DialogsTest, OnlyOneChoiceDialogAtATime) {
