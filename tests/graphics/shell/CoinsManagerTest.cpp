@@ -28,6 +28,10 @@ class CoinsManagerTest : public zt::test::ShellTest {
         UserCredit::userCoinsCache = -1;
         // The platform services with their leaderboard, as after the game-services sign-in.
         zt::ExtensionManager::getInstance().loadAchievementsAndLeaderBoards();
+        // The analytics events stay the test's to read, the services' own hooks notwithstanding.
+        zt::CoreServices::hooks().trackCustomEvent = [this](const std::string& n, const pf::Map& p) {
+            tracked.push_back({n, p});
+        };
         server.onCall(CoinsManager::GET_COINS,
                       [this](const zt::test::ReceivedCall&) { return Value(balance); });
         server.onCall(CoinsManager::INCREMENT,
