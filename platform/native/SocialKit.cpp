@@ -27,6 +27,7 @@ SocialKit::SocialKit() {
     loginResult = NativeSettings::text(j, "login", loginResult);
     profile = NativeSettings::text(j, "profileId", profile);
     token = NativeSettings::text(j, "accessToken", token);
+    signedRequestText = NativeSettings::text(j, "signedRequest", signedRequestText);
 }
 
 void SocialKit::login(const std::vector<std::string>& permissions) {

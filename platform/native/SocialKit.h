@@ -21,7 +21,7 @@ class SocialEvent : public Event {
 /// The social network stand-in: login with permissions, the profile id and
 /// access token, the share dialog, game requests, the friend finder and
 /// graph requests, scripted in "social.json" ("login" "success" | "cancel" |
-/// "error", "profileId", "accessToken", "graph" {path: JSON answer}).
+/// "error", "profileId", "accessToken", "signedRequest", "graph" {path: JSON answer}).
 class SocialKit {
   public:
     static constexpr const char* LOGIN_SUCCESS = "socialLoginSuccess";
@@ -53,6 +53,10 @@ class SocialKit {
     std::optional<std::string> accessToken() const {
         return loggedIn ? std::optional<std::string>(token) : std::nullopt;
     }
+    /// The signed request of the signed-in user, as the network signs it for the app.
+    std::optional<std::string> signedRequest() const {
+        return loggedIn ? std::optional<std::string>(signedRequestText) : std::nullopt;
+    }
     bool canShowLink() const { return shareSupported; }
     bool canShowPhoto() const { return shareSupported; }
     void showLink(const std::string& url);
@@ -70,6 +74,7 @@ class SocialKit {
     std::string loginResult = "success";
     std::string profile = "10000000001";
     std::string token = "desktop-social-token";
+    std::string signedRequestText = "desktop-signed-request";
     std::vector<std::string> lastPermissions;
     bool permissionsGiven = false;
     std::vector<std::string> sharedLinks;

@@ -3,15 +3,18 @@
 #include "connection/DIVUSharedController.h"
 #include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
+#include "game/DIVUUser.h"
 #include "game/GameFactory.h"
 #include "graphics/account/LoginScreen.h"
 #include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/matchend/RankeadaProScreen.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/GameMenu.h"
 #include "graphics/table/GameScreen.h"
 #include "platform/display/Stage.h"
+#include "platform/native/AgeRangeKit.h"
 #include "utils/CoreServices.h"
 #include "utils/ScreenServices.h"
 #include "utils/WebViewer.h"
@@ -102,11 +105,29 @@ void installCoreServices() {
     };
 }
 
+/// What the user record, the coin balance and the sign-in screen ask of the platform and of the screens
+/// built above them.
+void installAccountServices() {
+    DIVUUser::hooks().ageRange = [](std::function<void(const std::string&)> onStatus,
+                                    std::function<void(const std::string&)> onError) {
+        auto& kit = pf::AgeRangeKit::instance();
+        kit.initialise();
+        kit.requestAgeRange({18}, std::move(onStatus), std::move(onError));
+    };
+    CoinsManager::refreshStakeRooms = [] {
+        if (auto* levels = dynamic_cast<RankeadaProScreen*>(Screen::activeScreen())) levels->updateRooms();
+    };
+    LoginScreen::sendAvatarPicture = [](const pf::DisplayObject& picture) {
+        GameMenu::sendPhotoAvatar(picture, 166, 218, true, 166, 218, nullptr, false);
+    };
+}
+
 }  // namespace
 
 void ServiceSeams::install() {
     installScreenServices();
     installCoreServices();
+    installAccountServices();
 }
 
 }  // namespace zt

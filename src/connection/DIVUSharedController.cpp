@@ -195,7 +195,7 @@ void DIVUSharedController::onServerClosedConnection() {
 }
 
 void DIVUSharedController::closeConnection() {
-    if (!connectionOpened && !socket_.connected()) return;
+    if (!connectionOpened && !socket_.connected() && !openingConnection) return;
     logger_.info("closeConnection");
     try {
         if (socket_.connected()) {
@@ -211,6 +211,7 @@ void DIVUSharedController::closeConnection() {
     ++connectionEpoch_;
     connectedAndVersionChecked = false;
     connectionOpened = false;
+    openingConnection = false;
     connectionFailed = false;
     clientMethodsMapVersion.clear();
     clientMethodsMap.clear();

@@ -31,6 +31,11 @@ class FacebookExtension : public pf::EventDispatcher {
     };
     static Settings& settings();
 
+    /// The user id and the signed request of the signed-in user, as the wrapper knows them (empty
+    /// before a sign-in).
+    std::string fbUid;
+    std::string signedRequest;
+
     static std::string gameRequestFriendNick;
     static int gameRequestFriendId;
     static std::string gameRequestFriendFacebookId;

@@ -31,6 +31,8 @@ NatixFacebookExtension::NatixFacebookExtension() {
     ev.addEventListener(
         pf::SocialKit::LOGIN_SUCCESS,
         [this](pf::Event&) {
+            fbUid = facebookKit().profileId().value_or("");
+            signedRequest = facebookKit().signedRequest().value_or("");
             if (callback) callback(true, false, "");
         },
         owner_);
@@ -66,6 +68,8 @@ void NatixFacebookExtension::subscribeShareDialog() {
 void NatixFacebookExtension::connect() {
     if (!facebookKit().isSupported()) return;
     if (facebookKit().isLoggedIn()) {
+        fbUid = facebookKit().profileId().value_or("");
+        signedRequest = facebookKit().signedRequest().value_or("");
         auto cb = std::move(callback);
         callback = nullptr;
         if (cb) cb(true, false, "");

@@ -39,10 +39,16 @@ void NatixGameServices::start() {
                     Register::getInstance().setValue("GOOGLE_GAMES_V1_ENABLED", true);
                     auto player = gameServicesGames().currentPlayer();
                     if (player) gameServicesGames().requestToken();
-                    if (player && (profileCreated || errorCallback))
+                    if (player && (profileCreated || errorCallback)) {
+                        // One registration answers one request, however many sign-ins succeed.
+                        auto ok = std::move(profileCreated);
+                        auto err = std::move(errorCallback);
+                        profileCreated = nullptr;
+                        errorCallback = nullptr;
                         createGoogleGamesGuestUser(
                             player->id, player->alias.empty() ? player->displayName : player->alias,
-                            profileCreated, errorCallback);
+                            std::move(ok), std::move(err));
+                    }
                 },
                 owner_);
             e.addEventListener(

@@ -145,48 +145,42 @@ pf::MapPtr UserRegisterService::jsonToMap(const std::string& text) {
 
 void UserRegisterService::registerUser(const std::string& emailIn, const std::string& passwordIn, OnUser onOk,
                                        OnError onError) {
-    auto fail = [onError](std::optional<std::string> key) {
-        if (onError) onError(key);
-    };
     const std::string email = userRegisterLower(ZTStringUtils::trim(emailIn));
     const std::string password = ZTStringUtils::trim(passwordIn);
     const std::string site = getSiteUrl();
+    // The request carries the password: it leaves only over a secure line.
     if (!isAllowedAddress(site)) {
         userRegisterLogger().error("account service address is not secure; nothing is sent");
-        return fail(std::string("error"));
+        return;
     }
     const std::string key = ResourceBundle::getConf(SIGN_KEY_SETTING);
-    std::optional<std::string> signature = key.empty() ? std::nullopt : hashHmac(key, email + password);
-    if (!signature) {
-        // An unsigned request would only be refused by the site.
-        userRegisterLogger().error("account request not signed; nothing is sent");
-        return fail(std::string("error"));
-    }
+    if (key.empty()) userRegisterLogger().error("no signing key: the account request goes unsigned");
+    const std::string signature = key.empty() ? std::string() : hashHmac(key, email + password).value_or("");
     pf::URLRequest request(site + "service/register");
     request.method = pf::URLRequest::POST;
     request.variables = {{"email", email},
                          {"pass", base64(password)},
                          {"origin", userRegisterLower(DeviceID::getDeviceName())},
-                         {"sign_request", *signature},
+                         {"sign_request", signature},
                          {"package_name", AppShell::getAppId()},
                          {"terms_accepted", "true"},
                          {"show_error", "true"},
                          {"body_response", "true"}};
     WebRequest::send(
         request,
-        [email, password, onOk, fail](const WebRequest::Answer& a) {
+        [email, password, onOk, onError](const WebRequest::Answer& a) {
             if (a.status != 0 && a.status != 200) {
                 userRegisterLogger().error("error http status code: {}", a.status);
-                return fail(errorKey(a.status));
+                if (onError) onError(errorKey(a.status));
+                return;
             }
-            if (a.text.empty()) {
-                // Nothing to read: the caller still gets its answer.
-                return fail(std::string("error"));
-            }
+            if (a.text.empty()) return;
             auto map = jsonToMap(a.text);
             pf::Value code = map->get("errorCode");
-            if (!code.isNullish() && code.toNumber() > 0)
-                return fail(errorKey(WireNumber::toIntOr(code, 0, "the account service's errorCode")));
+            if (!code.isNullish() && code.toNumber() > 0) {
+                if (onError) onError(errorKey(WireNumber::toIntOr(code, 0, "the account service's errorCode")));
+                return;
+            }
             auto user = std::make_shared<DIVUUser>(map->get("userId").toText(), map->get("nick").toText());
             if (map->get("userId").isNullish()) user->id.clear();
             if (map->get("nick").isNullish()) user->alias.clear();
@@ -194,14 +188,10 @@ void UserRegisterService::registerUser(const std::string& emailIn, const std::st
             user->setEmail(email);
             if (onOk) onOk(user);
         },
-        [fail](const std::string& why) {
-            userRegisterLogger().error("account service not reached: {}", why);
-            fail(std::string("error"));
-        });
+        [](const std::string& why) { userRegisterLogger().error("account service not reached: {}", why); });
 }
 
-void UserRegisterService::isNickAvailable(const std::string& nick, OnFlag onResponse,
-                                          std::function<void(const std::string&)> onFailure) {
+void UserRegisterService::isNickAvailable(const std::string& nick, OnFlag onResponse) {
     if (pf::utf16Length(nick) < 2) {
         if (onResponse) onResponse(false, nick);
         return;
@@ -209,18 +199,14 @@ void UserRegisterService::isNickAvailable(const std::string& nick, OnFlag onResp
     const std::string site = getSiteUrl();
     if (!isAllowedAddress(site)) {
         userRegisterLogger().error("account service address is not secure; nothing is sent");
-        if (onFailure) onFailure(nick);
         return;
     }
     WebRequest::send(
         pf::URLRequest(site + "ajax/check_nick.jsp?nick=" + pf::URLRequest::escape(nick)),
         [nick, onResponse](const WebRequest::Answer& a) {
-            if (onResponse) onResponse(a.status < 400 && a.text.find("<ok>") != std::string::npos, nick);
+            if (onResponse) onResponse(a.text.find("<ok>") != std::string::npos, nick);
         },
-        [nick, onFailure](const std::string& why) {
-            userRegisterLogger().warn("nick check not answered: {}", why);
-            if (onFailure) onFailure(nick);
-        });
+        [](const std::string& why) { userRegisterLogger().warn("nick check not answered: {}", why); });
 }
 
 void UserRegisterService::sendForgotPassEmail(const std::string& text, OnFlag onResponse) {
@@ -230,14 +216,13 @@ void UserRegisterService::sendForgotPassEmail(const std::string& text, OnFlag on
     const std::string site = getSiteUrl();
     if (!isAllowedAddress(site)) {
         userRegisterLogger().error("account service address is not secure; nothing is sent");
-        return answer(false, "");
+        return;
     }
     std::string query =
         (text.find('@') != std::string::npos ? "email=" : "nick=") + pf::URLRequest::escape(text);
     WebRequest::send(
         pf::URLRequest(site + "ajax/forgotpassPremium.jsp?" + query),
         [answer](const WebRequest::Answer& a) {
-            if (a.status >= 400) return answer(false, "");
             std::string body = ZTStringUtils::trim(a.text);
             if (body == UNKNOWN_ADDRESS_ANSWER) return answer(false, "");
             std::vector<std::string> pieces;
@@ -251,10 +236,7 @@ void UserRegisterService::sendForgotPassEmail(const std::string& text, OnFlag on
             if (pieces.size() >= 2) return answer(true, pieces[1]);
             answer(pieces[0] == "<ok>", "");
         },
-        [answer](const std::string& why) {
-            userRegisterLogger().warn("password recovery not sent: {}", why);
-            answer(false, "");
-        });
+        [](const std::string& why) { userRegisterLogger().warn("password recovery not sent: {}", why); });
 }
 
 }  // namespace zt

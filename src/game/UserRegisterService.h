@@ -34,17 +34,15 @@ class UserRegisterService {
     static std::optional<std::string> hashHmac(const std::string& key, const std::string& message);
     static std::string base64(const std::string& bytes);
 
-    /// Creates an account. A refusal of the site, a failed signature and a
-    /// transport failure all end in onError.
+    /// Creates an account; a refusal of the site ends in onError. A transport failure, an empty
+    /// answer or an address that is not secure is only logged: the caller ends its own waiting.
     static void registerUser(const std::string& email, const std::string& password, OnUser onOk,
                              OnError onError);
-    /// Whether a nick is free; the answer carries the nick asked for. A
-    /// transport failure goes to onFailure (when given) and leaves the flag unsaid.
-    static void isNickAvailable(const std::string& nick, OnFlag onResponse,
-                                std::function<void(const std::string& nick)> onFailure = {});
-    /// Asks for the recovery e-mail of an address or a nick; the answer is
-    /// the success flag and the address the mail went to. A transport
-    /// failure answers false.
+    /// Whether a nick is free; the answer carries the nick asked for. A transport failure is only
+    /// logged.
+    static void isNickAvailable(const std::string& nick, OnFlag onResponse);
+    /// Asks for the recovery e-mail of an address or a nick; the answer is the success flag and the
+    /// address the mail went to. A transport failure is only logged.
     static void sendForgotPassEmail(const std::string& emailOrNick, OnFlag onResponse);
 
     /// The flat reader of the site's one-level answers.

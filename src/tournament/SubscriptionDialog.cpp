@@ -192,9 +192,10 @@ std::shared_ptr<SubscriptionDialog> SubscriptionDialog::showMessage(const std::s
     }
     dialog->setText("buttonLabel", buttonLabel);
     if (auto label = dialog->element<pf::InteractiveObject>("buttonLabel")) label->setMouseEnabled(false);
-    std::weak_ptr<SubscriptionDialog> weak = shared_from_this();
-    auto closeIt = [weak] {
-        if (auto d = weak.lock()) d->close();
+    // The clip closes itself: whoever asked for the message box may keep only the clip.
+    std::weak_ptr<Dialog> shown = dialog;
+    auto closeIt = [shown] {
+        if (auto d = shown.lock(); d && d->parent()) d->parent()->removeChild(d.get());
     };
     if (onClick)
         onTap(dialog->element("button"), dialog->owner(), std::move(onClick));

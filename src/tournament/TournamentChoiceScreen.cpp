@@ -354,44 +354,43 @@ void TournamentChoiceScreen::showLaterSlot(size_t k) {
 
 // ------------------------------------------------------------------ boxes
 
-void TournamentChoiceScreen::onGotTournaments(const pf::Value& answer) {
-    removeSimpleLoading();
+void TournamentChoiceScreen::keepTournaments(const pf::Value& answer) {
     tournamentData.clear();
+    tournamentDataFetched = true;
     if (answer.isList())
         for (const auto& v : *answer.list())
             if (auto t = v.recordAs<DIVUTournamentData>()) tournamentData.push_back(t);
     if (!answer.isList()) choiceLog().warn("A tournament list that is no list: {}", answer.toText());
+}
+
+void TournamentChoiceScreen::onGotTournaments(const pf::Value& answer) {
+    removeSimpleLoading();
+    keepTournaments(answer);
     fillBoxes();
-    resumeWaitingRoom();
 }
 
 std::shared_ptr<TournamentChoiceScreen> TournamentChoiceScreen::resume(int level,
                                                                        const std::string& privateCode) {
-    RoomChoiceScreen::setSelectedRoom("TORNEIO");
     auto list = std::make_shared<TournamentChoiceScreen>();
-    list->resumeLevel_ = level;
-    list->resumeCode_ = privateCode;
     Screen* over = activeScreen();
     if (!over) return nullptr;
     over->addScreen(list);
+    if (level >= 0) list->resumeWaitingRoom(level, privateCode);
     return list;
 }
 
-void TournamentChoiceScreen::resumeWaitingRoom() {
-    if (!resumeLevel_) return;
-    const int level = *resumeLevel_;
-    resumeLevel_.reset();
+void TournamentChoiceScreen::resumeWaitingRoom(int level, const std::string& privateCode) {
     auto t = getTournamentData(level);
     if (!t) {
         choiceLog().info("Tournament {} is no longer listed: the list stays", level);
         return;
     }
-    selectedTournamentType = std::to_string(level);
     if (t->inscriptionCoins <= 0 && !vip()) return;
     if (t->isPrivate()) {
-        enterPrivateTournament(resumeCode_);
+        enterPrivateTournament(privateCode);
         return;
     }
+    selectedTournamentType = std::to_string(level);
     switchTo(std::make_shared<TournamentPreScreen>(level, std::string(), t->trophyName));
 }
 

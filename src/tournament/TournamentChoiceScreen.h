@@ -28,10 +28,13 @@ class TournamentChoiceScreen : public Screen {
 
     // The list of the current game, read by the other tournament screens, the tables and the resume.
     static inline std::vector<DIVUTournamentDataPtr> tournamentData{};
+    /// Whether a list came from the server (the list is none until then).
+    static inline bool tournamentDataFetched = false;
     static inline std::string selectedTournamentType{};
     static inline int bonusValueOfSelectedTournament = 0;
     static void resetSharedState() {
         tournamentData.clear();
+        tournamentDataFetched = false;
         selectedTournamentType.clear();
         bonusValueOfSelectedTournament = 0;
     }
@@ -53,8 +56,11 @@ class TournamentChoiceScreen : public Screen {
     void goBack() override;
     void languageChanged() override;
 
-    /// After sign-in: the list of the selected game, then the waiting room of the level (nothing more when
-    /// the level is no longer listed or is closed to the user, the code entry for a private one).
+    /// Takes the server's tournament list of the selected game as the list.
+    static void keepTournaments(const pf::Value& answer);
+    /// After sign-in, with the list fetched: the list screen of the selected game, then the waiting
+    /// room of the level (nothing more when the level is not listed or is closed to the user, the code
+    /// entry for a private one); a level below 0 opens only the list.
     static std::shared_ptr<TournamentChoiceScreen> resume(int level, const std::string& privateCode = "");
 
     void tournamentSelected(const std::string& indexText);
@@ -99,7 +105,7 @@ class TournamentChoiceScreen : public Screen {
     void enter(const DIVUTournamentData& t);
     void openEntryDialog(const DIVUTournamentData& t, const std::string& hour);
     void removeDialog();
-    void resumeWaitingRoom();
+    void resumeWaitingRoom(int level, const std::string& privateCode);
     int lobbyCount(int level, bool* present = nullptr) const;
     std::string game() const;
 
@@ -116,8 +122,6 @@ class TournamentChoiceScreen : public Screen {
     std::shared_ptr<Dialog> dialog_;
     pf::MovieClipPtr privateDialog_;
     std::shared_ptr<TopMenu> topBar_;
-    std::optional<int> resumeLevel_;
-    std::string resumeCode_;
     pf::Owner buildOwner_;
 };
 

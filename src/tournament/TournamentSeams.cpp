@@ -31,14 +31,10 @@ void TournamentSeams::install() {
     };
 
     LoginScreen::resumeTournament = [](int level, const std::string& code) {
-        // Signed in again within a running tournament: its round screen puts the user back at the table.
-        if (TournamentRoundScreen::runningTournament()) {
-            RoomScreen::reenterTable(TournamentRoundScreen::REMOTE_CLASS);
-            return;
-        }
-        if (Screen* a = Screen::activeScreen(); a && a->is(ScreenKind::TournamentPre)) return;
         TournamentChoiceScreen::resume(level, code);
     };
+    LoginScreen::tournamentListFetched = [] { return TournamentChoiceScreen::tournamentDataFetched; };
+    LoginScreen::keepTournamentList = [](const pf::Value& list) { TournamentChoiceScreen::keepTournaments(list); };
 
     // The trophy screen's way to the tournaments of the selected game.
     MenuSeams::hooks().newTournamentChoiceScreen = []() -> ScreenPtr {

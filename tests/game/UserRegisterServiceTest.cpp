@@ -111,25 +111,45 @@ TEST_F(UserRegisterServiceTest, RefusalsOfTheSiteBecomeMessageKeys) {
     auto unknown = registerUser("a@b.com", "123456");
     EXPECT_TRUE(unknown.done);
     EXPECT_FALSE(unknown.error.has_value());
-    http.serve("/service/register", 200, "");
-    EXPECT_EQ(registerUser("a@b.com", "123456").error, "error");
 }
 
-TEST_F(UserRegisterServiceTest, TransportFailuresAndMissingSignaturesReachTheCaller) {
-    zt::ResourceBundle::getConfig()->mergeOverrides(
-        pf::Map({{"site_url_prod",
-                  "http://127.0.0.1:" + std::to_string(zt::test::HttpServer::refusedPort()) + "/"}}));
-    EXPECT_EQ(registerUser("a@b.com", "123456").error, "error");
+// Nothing that the site did not say reaches the caller: a lost request, an empty answer or an address
+// that is not secure is only logged, and the screens end their waiting by their own time-out.
+TEST_F(UserRegisterServiceTest, WithoutAnAnswerOfTheSiteTheCallerHearsNothing) {
+    const std::string refused =
+        "http://127.0.0.1:" + std::to_string(zt::test::HttpServer::refusedPort()) + "/";
+    http.serve("/service/register", 200, "");
+    http.serve("/ajax/check_nick.jsp", 200, "<ok>");
+    http.serve("/ajax/forgotpassPremium.jsp", 200, "<ok>");
+    for (const std::string& site : {http.base() + "/", refused, std::string("http://www.example.com/")}) {
+        SCOPED_TRACE(site);
+        zt::ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"site_url_prod", site}}));
+        int heard = 0;
+        UserRegisterService::registerUser(
+            "a@b.com", "123456", [&](const auto&) { ++heard; }, [&](const auto&) { ++heard; });
+        // The site itself answers the other two (an empty account answer is the silent one there).
+        if (site != http.base() + "/") {
+            UserRegisterService::isNickAvailable("abc", [&](bool, const std::string&) { ++heard; });
+            UserRegisterService::sendForgotPassEmail("ana", [&](bool, const std::string&) { ++heard; });
+        }
+        EXPECT_TRUE(pumpUntil([&] { return zt::WebRequest::running() == 0; }));
+        EXPECT_EQ(heard, 0);
+    }
+    EXPECT_EQ(http.hits("/service/register"), 1);
+}
 
-    zt::ResourceBundle::getConfig()->mergeOverrides(
-        pf::Map({{"site_url_prod", http.base() + "/"}, {"register_sign_key", ""}}));
-    EXPECT_EQ(registerUser("a@b.com", "123456").error, "error");
-    EXPECT_EQ(http.hits("/service/register"), 0);
+TEST_F(UserRegisterServiceTest, WithoutASigningKeyTheRequestStillGoesUnsigned) {
+    zt::ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"register_sign_key", ""}}));
+    http.serve("/service/register", 200, R"({"errorCode":"902","userId":"0"})");
+    EXPECT_EQ(registerUser("a@b.com", "123456").error, "mailInUse");
+    ASSERT_EQ(http.bodies().size(), 1u);
+    auto fields = form(http.bodies()[0]);
+    ASSERT_GE(fields.size(), 4u);
+    EXPECT_EQ(fields[3].first, "sign_request");
+    EXPECT_EQ(fields[3].second, "");
+}
 
-    // A plain-text address off this machine is never used.
-    zt::ResourceBundle::getConfig()->mergeOverrides(
-        pf::Map({{"site_url_prod", "http://www.example.com/"}, {"register_sign_key", "abcdefghijklmno"}}));
-    EXPECT_EQ(registerUser("a@b.com", "123456").error, "error");
+TEST_F(UserRegisterServiceTest, OnlyASecureSiteAddressIsUsed) {
     EXPECT_TRUE(UserRegisterService::isAllowedAddress("https://www.example.com/"));
     EXPECT_TRUE(UserRegisterService::isAllowedAddress("http://localhost:8080/"));
     EXPECT_FALSE(UserRegisterService::isAllowedAddress("http://127.0.0.1.evil.com/"));
@@ -147,17 +167,10 @@ TEST_F(UserRegisterServiceTest, NickAvailability) {
               std::make_pair(true, std::string("free é")));
     EXPECT_EQ(flag([](auto cb) { UserRegisterService::isNickAvailable("taken", cb); }),
               std::make_pair(false, std::string("taken")));
-
-    zt::ResourceBundle::getConfig()->mergeOverrides(
-        pf::Map({{"site_url_prod",
-                  "http://127.0.0.1:" + std::to_string(zt::test::HttpServer::refusedPort()) + "/"}}));
-    std::string failed;
-    bool answered = false;
-    UserRegisterService::isNickAvailable(
-        "abc", [&](bool, const std::string&) { answered = true; }, [&](const std::string& n) { failed = n; });
-    EXPECT_TRUE(pumpUntil([&] { return !failed.empty(); }));
-    EXPECT_EQ(failed, "abc");
-    EXPECT_FALSE(answered);
+    // Only the answer's text counts, whatever the status that came with it.
+    http.serve("/ajax/check_nick.jsp", 500, "<ok>");
+    EXPECT_EQ(flag([](auto cb) { UserRegisterService::isNickAvailable("any", cb); }),
+              std::make_pair(true, std::string("any")));
 }
 
 TEST_F(UserRegisterServiceTest, PasswordRecoveryAnswers) {
@@ -178,11 +191,6 @@ TEST_F(UserRegisterServiceTest, PasswordRecoveryAnswers) {
     auto reqs = http.requests();
     EXPECT_NE(reqs[0].find("?email=ana@mail.com"), std::string::npos);
     EXPECT_NE(reqs[1].find("?nick=ana"), std::string::npos);
-
-    zt::ResourceBundle::getConfig()->mergeOverrides(
-        pf::Map({{"site_url_prod",
-                  "http://127.0.0.1:" + std::to_string(zt::test::HttpServer::refusedPort()) + "/"}}));
-    EXPECT_EQ(ask("ana"), std::make_pair(false, std::string()));
 }
 
 TEST_F(UserRegisterServiceTest, TheFlatReaderTakesOneLevelOfTextAndNumbers) {

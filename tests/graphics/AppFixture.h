@@ -30,6 +30,8 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/native/AgeRangeKit.h"
+#include "platform/native/LaunchLinks.h"
 #include "savegame/SaveGame.h"
 #include "savegame/SimpleWorker.h"
 #include "support/HttpServer.h"
@@ -74,6 +76,9 @@ class AppTest : public ShellTest {
         ExternalMovieClipsLoader::reset();
         GameType::resetRunState();
         ShellConnection::offlineMode = false;
+        // No launch of an earlier test's app, nor its age answer, reaches this one.
+        pf::LaunchLinks::reset();
+        pf::AgeRangeKit::reset();
         LoginScreen::loggedIn = false;
         LoginScreen::facebookID.clear();
         TermsDialog::termAcceptedNow = false;
@@ -112,6 +117,8 @@ class AppTest : public ShellTest {
         AdvertsExtension::resetClassState();
         Entry::resetFacts();
         ShellConnection::offlineMode = false;
+        pf::LaunchLinks::reset();
+        pf::AgeRangeKit::reset();
     }
 
     /// Starts the app on the stage.

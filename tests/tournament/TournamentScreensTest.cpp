@@ -95,6 +95,34 @@ class TournamentScreensTest : public TournamentTest {
     }
 };
 
+// The server's tournament message opens over the active screen; a tap on it, on its button or on its
+// close button removes it.
+TEST_F(TournamentScreensTest, ATournamentMessageClosesOnATapOnItItsButtonOrItsCross) {
+    ASSERT_TRUE(startSignedIn());
+    for (const char* where : {"", "button", "close"}) {
+        SCOPED_TRACE(where);
+        // As the server calls it on whichever screen listens.
+        active()->showTournamentGlobalMessage(Value("ana"), "Seu torneio começou!", "TRUCO", Value(1));
+        std::shared_ptr<Dialog> shown;
+        ASSERT_TRUE(runUntil(
+            [&] {
+                for (const auto& c : active()->children())
+                    if (auto d = std::dynamic_pointer_cast<Dialog>(c);
+                        d && d->currentLabel().rfind("tournament_started", 0) == 0)
+                        shown = d;
+                return shown != nullptr;
+            },
+            3000));
+        run(1000);  // past the entrance
+        auto target = std::string(where).empty() ? std::static_pointer_cast<pf::DisplayObject>(shown)
+                                                 : shown->element(where);
+        ASSERT_TRUE(target);
+        ASSERT_TRUE(zt::test::tapWhereHit(host, target));
+        run(300);
+        EXPECT_FALSE(shown->parent());
+    }
+}
+
 TEST_F(TournamentScreensTest, TheEntryDialogFollowsTheFeeAndTheBalance) {
     ASSERT_TRUE(startSignedIn());
     const bool ads = ExtensionManager::getAds().isSupported();

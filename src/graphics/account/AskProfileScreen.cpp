@@ -1,5 +1,6 @@
 #include "graphics/account/AskProfileScreen.h"
 
+#include "connection/DIVUSharedController.h"
 #include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
 #include "extension/GoogleSignInExtension.h"
@@ -69,21 +70,20 @@ void AskProfileScreen::registerGuestUser() {
 }
 
 void AskProfileScreen::simpleGuestRegister() {
+    auto* c = DIVUSharedController::getInstance();
+    if (!c) return;
     std::weak_ptr<AskProfileScreen> weak = std::static_pointer_cast<AskProfileScreen>(self());
-    // The guest button joins whatever registration serves this device now: one account per device.
-    // An error answer or a dropped call ends the spinner, so the user can try again.
-    const bool sent = ExtensionManager::getInstance().registration().send(
-        "MobileLoginHandler.registerGuestUser", pf::List{DeviceID::getDeviceID(), DeviceID::getDeviceOS()},
+    c->propagateMethodCallback(
+        "MobileLoginHandler.registerGuestUser",
         [weak](const pf::Value& user) {
             if (auto me = weak.lock()) me->profileCreated(user.recordAs<DIVUUser>());
         },
-        [](const pf::Value&) { removeSimpleLoading(); });
-    if (!sent) removeSimpleLoading();
+        pf::List{DeviceID::getDeviceID(), DeviceID::getDeviceOS()});
 }
 
 void AskProfileScreen::profileCreated(const std::shared_ptr<DIVUUser>& user) {
-    removeSimpleLoading();
     if (!user) return;
+    removeSimpleLoading();
     if (user->isNewUser()) {
         DIVUUser::forceMyAvatarURL = ExtensionManager::getInstance().getSignInExtension().getAvatar();
         if (user->email.find("@guest") != std::string::npos) {

@@ -8,7 +8,6 @@
 #include "graphics/screen/Screen.h"
 #include "platform/display/TextField.h"
 #include "platform/value/List.h"
-#include "utils/InFlightRequest.h"
 
 namespace zt {
 
@@ -26,8 +25,6 @@ class LoginScreen : public Screen {
     static constexpr const char* ROOM_LISTENER = "DIVURoomSystemListener";
     /// The completion event sent after a complete sign-in.
     static constexpr const char* COMPLETE = "complete";
-    /// How long a sign-in in flight makes a second one wait (the spinner shown for it lasts as long).
-    static constexpr int64_t SIGN_IN_WAIT_MS = 45000;
 
     LoginScreen();
     ~LoginScreen() override;
@@ -49,6 +46,13 @@ class LoginScreen : public Screen {
     /// Opens the tournament list over the active screen and, when `level` is listed, its waiting room (a
     /// private one entered with `code`).
     static inline std::function<void(int level, const std::string& code)> resumeTournament{};
+    /// Whether the tournament list of the selected game came from the server, and how a list the
+    /// server sent is kept as that list; set where the app is put together.
+    static inline std::function<bool()> tournamentListFetched{};
+    static inline std::function<void(const pf::Value& list)> keepTournamentList{};
+    /// Sends a picture (drawn from its origin, 166 × 218) as the user's avatar-editor picture, without
+    /// feedback, and keeps it on the device; set where the app is put together (the in-game menu's send).
+    static inline std::function<void(const pf::DisplayObject& picture)> sendAvatarPicture{};
     /// The daily bonus values sent with "MobileLoginHandler.checkDailyBonus".
     static std::string dailyBonusValues();
 
@@ -132,11 +136,7 @@ class LoginScreen : public Screen {
     void openRoom(const std::string& game, const std::string& roomType, const pf::ListPtr& record,
                   const std::string& privateCode);
     void showOnStage(const pf::DisplayObjectPtr& clip);
-    /// A sign-in answer arrived: the next sign-in may be sent.
-    void signInAnswered();
 
-    /// The sign-in request in flight: a second one is not sent, it waits for the same answer.
-    InFlightRequest signInRequest_{SIGN_IN_WAIT_MS};
     std::shared_ptr<pf::MovieClip> errorOverlay_;
     std::shared_ptr<pf::TextField> loginField_;
     std::shared_ptr<pf::TextField> passwordField_;

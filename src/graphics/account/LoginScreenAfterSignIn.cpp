@@ -24,7 +24,9 @@
 #include "graphics/shell/ShellHooks.h"
 #include "graphics/shell/ShellLayout.h"
 #include "graphics/shell/UserCredit.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/Sprite.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
@@ -32,6 +34,7 @@
 namespace zt {
 
 using detail::login::connection;
+using detail::login::logger;
 using detail::login::store;
 
 namespace {
@@ -46,7 +49,6 @@ void afterSignInTrack(const std::string& name, pf::Map params) {
 // ---------------------------------------------------------------- after a sign-in
 
 void LoginScreen::onLoginOk(const std::shared_ptr<DIVUUser>& user) {
-    signInAnswered();
     if (!user) return;
     auto& st = store();
     DIVUUser::setInstance(user);
@@ -150,16 +152,13 @@ void LoginScreen::onLoginOk(const std::shared_ptr<DIVUUser>& user) {
 void LoginScreen::onLoadedAvatar(const pf::ByteArrayPtr& png) {
     auto picture = pf::BitmapData::decode(*png);
     if (!picture || picture->width() == 0 || picture->height() == 0) return;
-    // The editor's picture: 166 × 218, sent as a JPEG at quality 80 one second later.
-    auto scaled = pf::BitmapData::create(166, 218, true, 0);
-    pf::Matrix m;
-    m.scale(166.0 / picture->width(), 218.0 / picture->height());
-    scaled->draw(*picture, m, nullptr, "", nullptr, true);
-    auto jpeg = std::make_shared<pf::ByteArray>(scaled->encode(scaled->rect(), "jpeg", 80));
-    DIVUUser::saveEncodedAvatar(scaled, jpeg);
-    lifeOwner_.delayedCall(1, [jpeg] {
-        connection().propagateMethod("MobileLoginHandler.saveAvatarMaker", {jpeg, pf::Value::null(), false});
-    });
+    if (!sendAvatarPicture) {
+        logger().warn("no avatar sender: the picture made before sign-in is not sent");
+        return;
+    }
+    auto clip = std::make_shared<pf::Sprite>();
+    clip->addChild(std::make_shared<pf::Bitmap>(picture));
+    sendAvatarPicture(*clip);
 }
 
 std::string LoginScreen::dailyBonusValues() {

@@ -152,6 +152,20 @@ void LoginScreen::resumePlay() {
     if (record && !LobbySelection::selectedRoomType) LobbySelection::selectedRoomType = (*record)[4].toText();
     if (record) DIVUSharedController::log("resume data: " + pf::Value(record).toText());
     const std::string room = record ? (*record)[4].toText() : LobbySelection::selectedRoomType.value_or("");
+    if (record && room == "TORNEIO" && tournamentListFetched && !tournamentListFetched()) {
+        Entry::removeSplash();
+        showSimpleLoading();
+        std::weak_ptr<LoginScreen> weak = std::static_pointer_cast<LoginScreen>(self());
+        connection().propagateMethodCallback(
+            "MobileLoginHandler.getTournamentDataAndType",
+            [weak](const pf::Value& list) {
+                if (!list.isList()) return;
+                if (keepTournamentList) keepTournamentList(list);
+                if (auto me = weak.lock()) me->resumePlay();
+            },
+            {pf::Value(LobbySelection::selectedGameType.value_or(""))});
+        return;
+    }
     if (record && room == "TREINO") {
         curClassName = ROOM_LISTENER;
         removeSimpleLoading();

@@ -45,8 +45,7 @@ void LoginScreen::onLogin(const std::string& nickArg, const std::string& passwor
     }
     store().setValue("lastLogin", nick);
     store().setValue("lastPassword", password);
-    // A user who keeps no password on the device has it only in memory until the sign-in ends.
-    if (!store().getBoolean("notKeepConnected")) store().save();
+    store().save();
     if (connection().isConnected())
         doLogin(nick, password);
     else
@@ -95,12 +94,6 @@ void LoginScreen::doLogin(const std::string& nickArg, const std::string& passwor
 
 void LoginScreen::login(const std::string& nick, const std::string& password) {
     if (!Entry::splashOnScreen) showSimpleLoading();
-    // Two roads of one start may sign in at the same moment: the first request's answer serves both.
-    if (!signInRequest_.join()) {
-        detail::login::logger().info("A sign-in is in flight; this one waits for its answer");
-        return;
-    }
-    signInRequest_.droppedOn(connection(), DIVUSharedController::ERROR_EVENT);
     connection().propagateMethod("MobileLoginHandler.checkAppVersion",
                                  {Entry::getAppVersion(), DeviceID::getDeviceOS(), Entry::getAppGameType()});
     if (nick.find('@') != std::string::npos) store().setValue("loginMethod", "email");
@@ -126,9 +119,6 @@ void LoginScreen::kickOldUserAndLogin() {
         password = accessToken;
         social = true;
     }
-    signInRequest_.drop();  // the user's own choice after an answer: always sent
-    signInRequest_.join();
-    signInRequest_.droppedOn(connection(), DIVUSharedController::ERROR_EVENT);
     shared->propagateMethod("MobileLoginHandler.forceLogin",
                             {lower(ZTStringUtils::trim(nick)), ZTStringUtils::trim(password),
                              DeviceID::getDeviceID(), DeviceID::getDeviceOS(), social});
@@ -138,7 +128,6 @@ void LoginScreen::kickOldUserAndLogin() {
 
 void LoginScreen::onUserRegistered(const std::shared_ptr<DIVUUser>& user, const std::string& password,
                                    const std::string& email) {
-    signInAnswered();
     removeSimpleLoading();
     if (!user) return;
     user->setPassword(password);
@@ -147,7 +136,6 @@ void LoginScreen::onUserRegistered(const std::shared_ptr<DIVUUser>& user, const 
 }
 
 void LoginScreen::chooseNick(const pf::ListPtr& users) {
-    signInAnswered();
     if (DIVUUser::isLogged() || !users) return;
     removeSimpleLoading();
     const bool land = isLandscape();
@@ -296,12 +284,7 @@ void LoginScreen::showErrorOverlay(const std::string& code, const std::string& m
     setVisible(true);
 }
 
-void LoginScreen::signInAnswered() {
-    signInRequest_.answer(pf::Value());
-}
-
 void LoginScreen::onLoginErrorCode(const std::string& message, const std::string& code) {
-    signInAnswered();
     if (!background) init();
     removeSimpleLoading();
     loggedIn = false;
@@ -329,7 +312,6 @@ void LoginScreen::onError(std::string text) {
 }
 
 void LoginScreen::onLoginError(const std::string& message) {
-    signInAnswered();
     removeSimpleLoading();
     loggedIn = false;
     onError(message);
@@ -337,7 +319,6 @@ void LoginScreen::onLoginError(const std::string& message) {
 }
 
 void LoginScreen::onErrorMessage(const std::string& message) {
-    signInAnswered();
     onError(message);
 }
 

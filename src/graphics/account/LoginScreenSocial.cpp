@@ -112,7 +112,6 @@ void LoginScreen::facebookConnect() {
 }
 
 void LoginScreen::askIfIsPremiumUser() {
-    signInAnswered();
     removeSimpleLoading();
     if (auto user = DIVUUser::getInstance()) {
         shared->propagateMethod("MobileLoginHandler.associateFacebookAccount",
@@ -137,10 +136,11 @@ void LoginScreen::askIfIsPremiumUser() {
         if (auto p = site.find("http://"); p != std::string::npos) site.replace(p, 7, "https://");
         const std::string token = ExtensionManager::getFB().getAccessToken();
         const std::string back = site + "facebook/app" + "/?" + Entry::URL;
-        ShellLinks::openInBrowser(
-            site + "index.jsp?page=facebook_associate" + "&facebook_user_id=" + facebookID +
-            "&access_token=" + pf::URLRequest::escape(token) +
-            "&facebook_app_url=" + pf::URLRequest::escape(back) + "&signed_request=" + "&new_user=true");
+        auto& fb = ExtensionManager::getFB();
+        ShellLinks::openInBrowser(site + "index.jsp?page=facebook_associate" + "&facebook_user_id=" + fb.fbUid +
+                                  "&access_token=" + pf::URLRequest::escape(token) +
+                                  "&facebook_app_url=" + pf::URLRequest::escape(back) +
+                                  "&signed_request=" + fb.signedRequest + "&new_user=true");
     });
     scaleObj(dialog);
     if (Screen* a = activeScreen())

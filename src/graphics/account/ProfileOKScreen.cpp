@@ -135,14 +135,9 @@ void ProfileOKScreen::onTextChanged() {
         checkNickAvailableTween.cancel();
         std::weak_ptr<ProfileOKScreen> weak = std::static_pointer_cast<ProfileOKScreen>(self());
         checkNickAvailableTween = layoutOwner_.delayedCall(1, [weak, text] {
-            UserRegisterService::isNickAvailable(
-                text,
-                [weak](bool available, const std::string& nick) {
-                    if (auto me = weak.lock()) me->nickCheckResponse(available, nick);
-                },
-                [](const std::string&) {
-                    // No answer: the mark stays as it was; the server decides on the change.
-                });
+            UserRegisterService::isNickAvailable(text, [weak](bool available, const std::string& nick) {
+                if (auto me = weak.lock()) me->nickCheckResponse(available, nick);
+            });
         });
     }
     if (check_) translateTexts(check_.get());
@@ -175,17 +170,16 @@ void ProfileOKScreen::onStartPlay() {
     }
     auto* c = DIVUSharedController::getInstance();
     std::weak_ptr<ProfileOKScreen> weak = std::static_pointer_cast<ProfileOKScreen>(self());
-    const bool sent =
-        c && c->propagateMethodWithErrorCallback(
-                 "MobileLoginHandler.changeNick",
-                 [weak](const pf::Value&) {
-                     if (auto me = weak.lock()) me->onChangeOk();
-                 },
-                 [weak](const pf::Value& error) {
-                     if (auto me = weak.lock()) me->onChangeError(error.isNullish() ? "" : error.toText());
-                 },
-                 pf::List::make({pf::Value(pf::Value(user_->id).toInt()), text, user_->password}));
-    if (!sent) removeSimpleLoading();
+    if (!c) return;
+    c->propagateMethodWithErrorCallback(
+        "MobileLoginHandler.changeNick",
+        [weak](const pf::Value&) {
+            if (auto me = weak.lock()) me->onChangeOk();
+        },
+        [weak](const pf::Value& error) {
+            if (auto me = weak.lock()) me->onChangeError(error.isNullish() ? "" : error.toText());
+        },
+        pf::List::make({pf::Value(pf::Value(user_->id).toInt()), text, user_->password}));
 }
 
 void ProfileOKScreen::onChangeOk() {

@@ -82,6 +82,17 @@ std::shared_ptr<Chat> Chat::create(const std::shared_ptr<Screen>& parent) {
     mc->setName("chat");
     auto chat = std::make_shared<Chat>(mc);
     chat->parentScreen = parent;
+    // A screen that keeps the panel in its background opens it this way.
+    std::weak_ptr<Chat> weak = chat;
+    mc->addEventListener(
+        Screen::OPEN_CHAT,
+        [weak](pf::Event&) {
+            if (auto c = weak.lock()) {
+                c->openChat();
+                c->popUp();
+            }
+        },
+        chat->owner_);
     mc->setVisible(false);
     mc->gotoAndStop(1);
     chat->chooseLayout();

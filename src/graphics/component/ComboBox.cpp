@@ -1,7 +1,5 @@
 #include "graphics/component/ComboBox.h"
 
-#include <algorithm>
-
 #include "game/DIVUUser.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenClips.h"
@@ -30,21 +28,16 @@ ComboBox::ComboBox(int64_t backgroundColor) : initY(Screen::isLandscape() ? 60 :
     auto user = DIVUUser::getInstance();
     const double maskH =
         (user && user->id != "-1" && user->passportUser()) ? Screen::getMaxH() : Screen::getMaxH() - 100;
-    // The mask starts where the rows start, so that rows scrolled up leave through the list's top
-    // edge rather than sliding over the screen above it, and ends on the stage.
-    const double shownH = std::min(maskH, Screen::getMaxH() - initY);
     cbm = pf::ClipLibrary::createAs<pf::Sprite>("ComboBoxMask");
     cbm->setName("cbm");
     cbm->setWidth(Screen::getBaseW());
-    cbm->setHeight(shownH);
-    cbm->setY(initY);
+    cbm->setHeight(maskH);
     mc->addChild(cbm);
     mc->setMask(cbm);
     cbm2 = pf::ClipLibrary::createAs<pf::Sprite>("ComboBoxMask");
     cbm2->setName("cbm2");
     cbm2->setWidth(Screen::getBaseW());
-    cbm2->setHeight(shownH);
-    cbm2->setY(initY);
+    cbm2->setHeight(maskH);
     cbm2->setVisible(false);
     mc->addChild(cbm2);
     mc->setHitArea(cbm2);

@@ -38,14 +38,10 @@ DragableObject::DragableObject(const std::shared_ptr<pf::Sprite>& dragObj, PageC
     const double w = dragObj->width(), h = dragObj->height();
     dragObj->addChild(_container);
     addListeners();
-    // On a desktop every vertical list takes the mouse wheel, filled with its colour or not: a
-    // list that scrolls only by dragging is a surprise there.
-    if (!horizontal && ScreenHooks::hooks().isGooglePlayPC()) {
-        if (backgroundColor >= 0) {
-            dragObj->graphics().beginFill(static_cast<uint32_t>(backgroundColor));
-            dragObj->graphics().drawRect(0, 0, w, h);
-            dragObj->graphics().endFill();
-        }
+    if (!horizontal && ScreenHooks::hooks().isGooglePlayPC() && backgroundColor >= 0) {
+        dragObj->graphics().beginFill(static_cast<uint32_t>(backgroundColor));
+        dragObj->graphics().drawRect(0, 0, w, h);
+        dragObj->graphics().endFill();
         wheel_ = dragObj->on<pf::MouseEvent>(
             pf::MouseEvent::MOUSE_WHEEL, [this](pf::MouseEvent& e) { onWheel(e); }, owner_);
     }
@@ -276,15 +272,7 @@ void DragableObject::onRelease() {
 }
 
 void DragableObject::scroll(double v) {
-    wheelTarget_.reset();
     flickFrom(_container->y(), v);
-}
-
-void DragableObject::wheelScroll(double v) {
-    // A glide of an earlier notch still under way: this notch goes on from where that one heads.
-    const bool gliding = wheelTarget_ && pf::Tween::isTweening(*_container);
-    const double target = flickFrom(gliding ? *wheelTarget_ : _container->y(), v);
-    wheelTarget_ = target;
 }
 
 double DragableObject::flickFrom(double startY, double v) {
@@ -339,7 +327,7 @@ void DragableObject::onWheel(pf::MouseEvent& e) {
         } catch (...) {
         }
     }
-    wheelScroll(e.delta * 20.0);
+    scroll(e.delta * 20.0);
     owner_.delayedCall(WHEEL_REENABLE_DELAY / 1000.0, [this] {
         if (!wheelActive_) return;
         wheelActive_ = false;

@@ -54,9 +54,6 @@ class DragableObject {
     bool dragging() const { return dragging_; }
     /// The vertical flick with a velocity in design pixels per second.
     void scroll(double v);
-    /// The glide a wheel notch starts: from where an earlier notch's glide is heading, so that
-    /// every notch moves the list the same distance however fast the notches follow.
-    void wheelScroll(double v);
 
     std::shared_ptr<pf::Sprite> _container;
     pf::Rectangle _panelBounds;
@@ -102,8 +99,6 @@ class DragableObject {
     int initX_ = 0, initY_ = 0;
     uint32_t lastWheel_ = 0;
     bool wheelActive_ = false;
-    /// Where the last wheel notch's glide heads, while it runs.
-    std::optional<double> wheelTarget_;
     bool dragging_ = false;
     pf::ListenerId press_ = 0;
     pf::ListenerId release_ = 0;

@@ -161,11 +161,7 @@ void GameChoiceScreen::loadGames() {
     Entry* root = Entry::getInstance();
     const bool inTurns = Entry::splashOnScreen && root && !root->splashLeaving();
     drawGames(y, inTurns);
-    if (inTurns) {
-        if (!splashHold_) splashHold_ = root->holdSplash();
-        return;
-    }
-    splashHold_.reset();
+    if (inTurns) return;
     finishGames();
 }
 
@@ -456,10 +452,23 @@ void GameChoiceScreen::drawGames(double startY, bool inTurns) {
     }
     if (inTurns) {
         tilesOwner_.delayedCall(TILE_TURN_S, [this] { makeTilesInTurns(); });
+        // Once the splash has gone the user waits for the tiles: the rest are made at once.
+        if (Entry* root = Entry::getInstance())
+            root->addEventListener(Entry::SPLASH_GONE, [this](pf::Event&) { makeRemainingTiles(); }, tilesOwner_);
         return;
     }
     for (const auto& pending : pendingTiles_) makeTileAt(pending);
     pendingTiles_.clear();
+}
+
+void GameChoiceScreen::makeRemainingTiles() {
+    if (pendingTiles_.empty()) return;
+    tilesOwner_.cancelAll();
+    for (const auto& pending : pendingTiles_)
+        if (auto tile = makeTileAt(pending)) addButtonFeedback(tile.get());
+    pendingTiles_.clear();
+    finishGames();
+    refreshAccessibility();
 }
 
 void GameChoiceScreen::makeTilesInTurns() {
@@ -482,8 +491,6 @@ void GameChoiceScreen::makeTilesInTurns() {
     }
     finishGames();
     refreshAccessibility();
-    // The splash goes once the last tiles have had their frame behind it.
-    tilesOwner_.delayedCall(TILE_TURN_S, [this] { splashHold_.reset(); });
 }
 
 pf::MovieClipPtr GameChoiceScreen::makeTileAt(const PendingTile& pending) {

@@ -160,6 +160,8 @@ class GameChoiceScreen : public Screen {
     pf::MovieClipPtr makeTileAt(const PendingTile& pending);
     /// Makes the next few pending tiles, and the rest on later turns; then finishes the drawing.
     void makeTilesInTurns();
+    /// Makes every tile still waiting for its turn, now.
+    void makeRemainingTiles();
     /// What follows the tiles: their flags, texts and counts, the news strip over them, the tutorial.
     void finishGames();
     void drawCard(double& y);
@@ -197,7 +199,6 @@ class GameChoiceScreen : public Screen {
     double plannedStartY_ = 0;
     bool plannedColumn_ = false;
     bool tilesInTurns_ = false;
-    std::shared_ptr<void> splashHold_;
     pf::Owner dragOwner_;
     pf::Owner tutorialOwner_;
     bool tutorialLandscape_ = false;

@@ -162,12 +162,10 @@ void WatchVideo::setVisible(bool v) {
 
 void WatchVideo::moveToTop() {
     auto* stage = Screen::getStage();
-    // A hidden button need not stand anywhere: showing it puts it there.
-    if (!stage || !wbtn || !wbtn->visible()) return;
-    // Over the screens, but under the menus and dialogs the stage takes after it.
-    if (wbtn->parent() == stage) return;
+    if (!stage || !wbtn) return;
+    const bool arriving = wbtn->parent() != stage;
     stage->addChild(wbtn);
-    place();
+    if (arriving) place();
 }
 
 void WatchVideo::place() {
@@ -178,9 +176,7 @@ void WatchVideo::place() {
     const auto [x, y] = land ? designPoint("REWARD_BTN_POSITION_LAND", "920,101")
                              : designPoint("REWARD_BTN_POSITION_PORT", "600,160");
     double px = x * wbtn->scaleX();
-    // Inside the stage's width, the close cross's edge included.
-    const double margin = 6 * wbtn->scaleX();
-    if (px + wbtn->width() + margin > stage->stageWidth()) px = stage->stageWidth() - wbtn->width() - margin;
+    if (px + wbtn->width() > stage->stageWidth()) px = stage->stageWidth() - wbtn->width();
     wbtn->setX(px);
     wbtn->setY(y * wbtn->scaleY());
 }

@@ -1,9 +1,6 @@
 #include "graphics/screen/DialogKit.h"
 #include "graphics/screen/ScreenClips.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "connection/DIVUSharedController.h"
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/Dialog.h"
@@ -12,7 +9,6 @@
 #include "graphics/screen/ScreenInternal.h"
 #include "graphics/screen/TextTranslator.h"
 #include "graphics/util/AnimationPlayer.h"
-#include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
 #include "utils/ResourceBundle.h"
@@ -53,11 +49,7 @@ void DialogKit::liftTallText(Dialog& dialog, const std::string& field, double li
     auto tf = dialog.textField(field);
     if (!tf) return;
     const double excess = tf->textHeight() - limit;
-    if (excess <= 0) return;
-    // A very long text keeps to its panel: it is clipped by its box instead of leaving the dialog.
-    double room = excess;
-    if (auto bg = dialog.element("bg")) room = std::max(0.0, tf->y() - bg->y() - 16);
-    tf->setY(tf->y() - std::min(excess, room));
+    if (excess > 0) tf->setY(tf->y() - excess);
 }
 
 std::shared_ptr<Dialog> DialogKit::showOverlay(const std::string& msg, bool forceSmall, bool forceStage,
@@ -89,33 +81,11 @@ std::shared_ptr<Dialog> DialogKit::showOverlay(const std::string& msg, bool forc
     if (auto text = dialog->textField("msg")) {
         text->setText(Dialog::shownText(msg));
         text->setMouseEnabled(false);
-        double shift = (130 - text->textHeight()) / 2;
-        if (shift < 0) {
-            double room = 0;
-            if (auto bg = dialog->element("bg")) room = std::max(0.0, text->y() - bg->y() - 16);
-            shift = std::max(shift, -room);
-        }
-        text->setY(text->y() + shift);
-        // A message longer than its band shows the lines that fit whole, never half a line.
-        const double gutter = 4;
-        const double lineH = text->numLines() > 0 ? text->getLineMetrics(0).height : 0;
-        if (lineH > 0 && text->textHeight() > text->height() - gutter) {
-            const double fit = std::floor((text->height() - gutter) / lineH);
-            if (fit >= 1) text->setHeight(fit * lineH + gutter);
-        }
-        Dialog::endVisibleText(*text);
+        text->setY(text->y() + (130 - text->textHeight()) / 2);
     }
     if (auto label = dialog->textField("label")) {
         label->setText(*btnLabel);
         label->setMouseEnabled(false);
-        // A long label gets a smaller size so that it stays on its button.
-        if (label->textWidth() + 16 > ok->width()) {
-            const double cx = ok->x() + ok->width() / 2;
-            label->setAutoSize("none");
-            label->setWidth(ok->width() - 12);
-            label->setX(cx - label->width() / 2);
-            ClipArt::fitToWidth(*label);
-        }
     }
     if (!active || active->scaleY() == 1) DesignSpace::scaleObj(dialog.get());
     if (active && !active->isGameTable()) {
@@ -173,7 +143,6 @@ std::shared_ptr<Dialog> DialogKit::showChoiceOverlay(const std::string& alertMsg
         desc->setText(Dialog::shownText(alertMsg));
         desc->setMouseEnabled(false);
         liftTallText(*dialog, "desc", DesignSpace::isLandscape() ? 53 : 68);
-        Dialog::endVisibleText(*desc);
     }
     if (option1) {
         dialog->setText("labelNo", ResourceBundle::get(*option1));
@@ -237,7 +206,6 @@ std::shared_ptr<Dialog> DialogKit::showOptionDialog(Screen& screen, const std::s
     if (auto d = dialog->textField("desc")) {
         d->setText(Dialog::shownText(msg));
         d->setMouseEnabled(false);
-        Dialog::endVisibleText(*d);
     }
     dialog->setText("labelYes", opt1Text.empty() ? ResourceBundle::get("yes") : opt1Text);
     dialog->setText("labelNo", opt2Text.empty() ? ResourceBundle::get("no") : opt2Text);

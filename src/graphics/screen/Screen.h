@@ -208,8 +208,10 @@ class Screen : public pf::MovieClip, public SharedListener {
     static void showSimpleLoading(int timeout = 45);
     static bool hasSimpleLoading();
     static void removeSimpleLoading();
-    /// Blinks the coin clip, then runs its dialog opener.
-    void onNotHaveCoins(const pf::DisplayObjectPtr& mc, std::function<void()> openDialog = {});
+    /// Blinks the coin clip, then lets it open its own dialog (a `DialogOpeningClip`).
+    void onNotHaveCoins(const pf::DisplayObjectPtr& mc);
+    /// The coin clip blinked last.
+    pf::DisplayObjectPtr tableCoinMc;
     static void vibrate(unsigned intensity);
 
     virtual void showMessage(const std::string& msg, pf::TimelinePtr timeline = nullptr);
@@ -285,6 +287,8 @@ class Screen : public pf::MovieClip, public SharedListener {
     pf::DisplayObjectPtr showRatingOverlay();
     void showLoading();
     void removeLoading();
+    /// The request a screen sends to the chat panel placed in its background (the child "chat").
+    static constexpr const char* OPEN_CHAT = "openChat";
     virtual void openChat();
     void openBugReport();
     virtual void onHandleDeactivate(pf::Event* e = nullptr);

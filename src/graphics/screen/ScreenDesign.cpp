@@ -171,8 +171,8 @@ void Screen::restoreAspectRatio() {
         if (!user || !user->passportUser()) {
             hooks().destroyAd(false);
             hooks().recreateInterstitial();
+            updateOverlayOrientation();
         }
-        updateOverlayOrientation();
     }
     pf::Tween::delayedCall(0.7, [] {
         const int s = DesignSpace::stageShortSide(), l = DesignSpace::stageLongSide();

@@ -12,6 +12,7 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/ScreenInternal.h"
 #include "graphics/screen/TextTranslator.h"
+#include "graphics/screen/DialogOpeningClip.h"
 #include "graphics/screen/ToastPlayer.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "platform/display/MouseEvent.h"
@@ -73,11 +74,17 @@ void Screen::vibrate(unsigned intensity) {
     DialogKit::vibrate(intensity);
 }
 
-void Screen::onNotHaveCoins(const pf::DisplayObjectPtr& mc, std::function<void()> openDialog) {
+void Screen::onNotHaveCoins(const pf::DisplayObjectPtr& mc) {
     if (!mc) return;
+    tableCoinMc = mc;
+    std::weak_ptr<pf::DisplayObject> weak = mc;
+    auto openDialog = [weak] {
+        auto clip = weak.lock();
+        if (auto* opener = dynamic_cast<DialogOpeningClip*>(clip.get())) opener->openDialog();
+    };
     auto timeline = pf::Timeline::create({.owner = owner().ref()});
     timeline->append(pf::Tween::to(*mc, 0.4, {{"alpha", 0.45}}));
-    timeline->append(pf::Tween::to(*mc, 0.2, {{"alpha", 1}}, {.onComplete = std::move(openDialog)}));
+    timeline->append(pf::Tween::to(*mc, 0.2, {{"alpha", 1}}, {.onComplete = openDialog}));
     hooks().playErrorSound();
 }
 

@@ -38,16 +38,16 @@ void Screen::playWithBots(bool loadGame, bool restarting, bool noLoading) {
     withoutLoading = noLoading;
     gameType = LobbySelection::selectedGameType.value_or("buraco");
     loadSavedGame = loadGame;
-    const bool videoUnlocked = h.takeLoadGameVideo();
+    const bool videoUnlocked = watchVideo && watchVideo->isLoadGameReward();
+    // The advert service's own mark of that video is spent by this start too, whichever road it takes.
+    h.takeLoadGameVideo();
     const bool advertFirst = !withoutLoading &&
                              ResourceBundle::isConfEnabled("SHOW_INTERSTITIAL_BEFORE_ENTER_TABLE") &&
                              GameTraits::of(gameType).advertBeforeTable;
-    if (videoUnlocked || (watchVideo && watchVideo->isLoadGameReward())) {
+    if (videoUnlocked) {
         startPlayWithBots(withoutLoading);
-        if (watchVideo) {
-            watchVideo->setLoadGameReward(false);
-            watchVideo->setVisible(false);
-        }
+        watchVideo->setLoadGameReward(false);
+        watchVideo->setVisible(false);
     } else {
         if (advertFirst && h.isCloseCallbackPending()) {
             // The game of the earlier interstitial starts; no second one.
@@ -55,9 +55,7 @@ void Screen::playWithBots(bool loadGame, bool restarting, bool noLoading) {
             return;
         }
         const bool shown = advertFirst && h.showAdInterestitial(false);
-        // A restart's new match waits for the advert on screen (its own, or the one the table's restart
-        // came with) as a first match does: the bots would otherwise play it out of the user's sight.
-        if (shown || (restarting && h.interstitialOnScreen())) {
+        if (shown && !restarting) {
             std::weak_ptr<Screen> weak = keep;
             h.interestialOnCloseCallBack([weak] {
                 if (auto s = weak.lock(); s && !s->deleted) s->startPlayWithBotsAfterAd();
@@ -152,8 +150,6 @@ void Screen::showGameUserInterface(const std::string& gt, const std::string& pid
         DIVUSharedController::logError(e);
         send("MobileLoginHandler.closeCurrentGame", {true});
         restoreAspectRatio();
-        // No table follows: the banner that waited for it goes too.
-        removeLoadingBanner();
         gs.reset();
         return;
     }

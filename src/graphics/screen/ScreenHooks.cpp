@@ -81,11 +81,6 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
     h.onCloseInterestial = [] {
         if (servicesUp()) ExtensionManager::getAds().onCloseInterestial();
     };
-    h.interstitialOnScreen = [] {
-        if (!servicesUp()) return false;
-        auto& ads = ExtensionManager::getAds();
-        return ads.isInterstitialVisible() || ads.isInterstitialOnScreenImpl();
-    };
     h.recreateInterstitial = [] {
         if (servicesUp()) ExtensionManager::getAds().recreateInterstitial();
     };
@@ -204,7 +199,6 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
     h.notifyDailyMissionProgress = [] {};
     h.raiseAchievementDialog = [] {};
     h.getMyMissions = [] {};
-    h.openChat = [](Screen&) { return false; };
     h.closePlayerCard = [](Screen& card) { card.close(false); };
     h.openPlayerCard = [](const std::string&) {};
     h.openCompactPerformance = [](const std::string&) {};
@@ -257,7 +251,6 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(interestialOnCloseCallBack)
     ZT_FILL(isCloseCallbackPending)
     ZT_FILL(onCloseInterestial)
-    ZT_FILL(interstitialOnScreen)
     ZT_FILL(recreateInterstitial)
     ZT_FILL(isRewardedVideoReady)
     ZT_FILL(loadRewardedVideo)
@@ -329,7 +322,6 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(notifyDailyMissionProgress)
     ZT_FILL(raiseAchievementDialog)
     ZT_FILL(getMyMissions)
-    ZT_FILL(openChat)
     ZT_FILL(closePlayerCard)
     ZT_FILL(openPlayerCard)
     ZT_FILL(openMessaging)

@@ -34,8 +34,6 @@ class ScreenHooks {
         std::function<void(std::function<void()>)> interestialOnCloseCallBack;
         std::function<bool()> isCloseCallbackPending;
         std::function<void()> onCloseInterestial;
-        /// Whether an interstitial advert covers the screen now.
-        std::function<bool()> interstitialOnScreen;
         std::function<void()> recreateInterstitial;
         std::function<bool()> isRewardedVideoReady;
         std::function<void()> loadRewardedVideo;
@@ -164,8 +162,6 @@ class ScreenHooks {
         std::function<void()> getMyMissions;
 
         // --- chat, player card, solitaire
-        /// Opens the chat panel of the screen's background; false when it has none.
-        std::function<bool(Screen&)> openChat;
         std::function<void(Screen& playerCard)> closePlayerCard;
         /// Opens the player card of the nick (a tap on a seated player's avatar).
         std::function<void(const std::string& nick)> openPlayerCard;

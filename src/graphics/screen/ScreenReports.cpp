@@ -123,7 +123,12 @@ bool Screen::canOpenChat() const {
 }
 
 void Screen::openChat() {
-    if (canOpenChat()) hooks().openChat(*this);
+    if (!canOpenChat() || !background) return;
+    // The chat panel placed in the background opens and comes to the front when asked.
+    if (auto chat = background->getChildByName("chat")) {
+        pf::Event open(OPEN_CHAT);
+        chat->dispatchEvent(open);
+    }
 }
 
 void Screen::openBugReport() {

@@ -145,10 +145,9 @@ void Screen::showDailyBonus(int value, int streak, const pf::Value& next, bool h
     if (user && now - user->creationDate < 30000) return;
     pf::Tween::delayedCall(1, [value, streak, next, haveNewBonus] {
         auto& h = ScreenHooks::hooks();
-        // A popup that does not open (values it cannot show) has no sound either.
-        auto popup = h.newDailyBonusPopUp(value, streak, next, haveNewBonus);
-        if (popup && h.soundEnabled() && CoreServices::remoteString("ENABLE_DIALOG_SFX", "true") == "true")
+        if (h.soundEnabled() && CoreServices::remoteString("ENABLE_DIALOG_SFX", "true") == "true")
             h.playErrorSound();
+        auto popup = h.newDailyBonusPopUp(value, streak, next, haveNewBonus);
         if (auto* stage = getStage(); stage && popup) {
             if (h.splashOnScreen())
                 stage->addChildAt(popup, std::max(0, stage->numChildren() - (isSingle() ? 1 : 2)));

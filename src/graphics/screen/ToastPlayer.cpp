@@ -16,7 +16,6 @@ ToastPlayer::~ToastPlayer() {
 
 void ToastPlayer::setClip(const pf::MovieClipPtr& clip) {
     errorMsg = clip;
-    baseSizes_.clear();
     if (!clip) return;
     oldErrorX = clip->x();
     oldErrorY = clip->y();
@@ -101,67 +100,22 @@ void ToastPlayer::show(const std::string& msg, double alpha) {
         msgTimer_->start();
     }
     fitText(Dialog::shownText(msg));
-    centreOnPill();
     if (auto* parent = errorMsg->parent()) parent->addChild(errorMsg);
     if (!tap_)
         tap_ = errorMsg->addEventListener(
             pf::MouseEvent::CLICK, [this](pf::Event&) { hideErrorMessage(); }, owner_.ref());
 }
 
-namespace {
-
-/// The smallest size a notice takes to fit its box.
-constexpr double MIN_NOTICE_SIZE = 12;
-
-bool overflows(const pf::TextField& f) {
-    if (f.textWidth() + 4 > f.width()) return true;
-    if (!f.wordWrap()) return f.numLines() > 1;
-    return f.autoSize() == "none" && f.textHeight() > f.height();
-}
-
-}  // namespace
-
-void ToastPlayer::setFieldText(pf::TextField& f, const std::string& text) {
-    // Every text starts from the field's own size: a smaller one was for the text before.
-    const double base = baseSizes_.try_emplace(&f, f.defaultTextFormat().size.value_or(12)).first->second;
-    pf::TextFormat size;
-    size.size = base;
-    f.setDefaultTextFormat([&] {
-        auto d = f.defaultTextFormat();
-        d.size = base;
-        return d;
-    }());
-    f.setText(text);
-    f.setTextFormat(size);
-}
-
 void ToastPlayer::fitText(const std::string& text) {
     auto f = field();
     if (!f) return;
-    setFieldText(*f, text);
-    // A notice fits its box in every language: more than a line goes to the clip's frame of more
-    // lines when it has one; what still does not fit takes a smaller size.
-    if ((f->numLines() > 1 || overflows(*f)) && errorMsg->totalFrames() >= 2) {
+    f->setText(text);
+    // A one-line field does not break its text: one wider than the field takes more than one line.
+    const bool moreLines = f->numLines() > 1 || (!f->wordWrap() && f->textWidth() + 4 > f->width());
+    if (moreLines && errorMsg->totalFrames() >= 2) {
         errorMsg->gotoAndStop(2);
-        f = field();
-        if (!f) return;
-        setFieldText(*f, text);
+        if (auto more = field()) more->setText(text);
     }
-    double size = f->getTextFormat().size.value_or(12);
-    while (size > MIN_NOTICE_SIZE && overflows(*f)) {
-        size -= 1;
-        pf::TextFormat smaller;
-        smaller.size = size;
-        f->setTextFormat(smaller);
-    }
-}
-
-void ToastPlayer::centreOnPill() {
-    auto f = field();
-    auto bg = errorMsg ? errorMsg->getChildByName("bg") : nullptr;
-    if (!f || !bg) return;
-    // The text's own lines, not its box, stand in the middle of the pill (2 px gutter above).
-    f->setY(bg->y() + (bg->height() - f->textHeight()) / 2 - 2);
 }
 
 void ToastPlayer::tick() {

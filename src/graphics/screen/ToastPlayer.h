@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -16,8 +15,7 @@ namespace zt {
 
 /// A screen's toast: a two-frame clip (one line, more lines) with a text
 /// field `msg` that slides in over the screen, stays while its text can be
-/// read and fades away; a text with "..." animates its dots. The text always
-/// fits its field: the second frame, then a smaller size (never below 12).
+/// read and fades away; a text with "..." animates its dots.
 class ToastPlayer {
   public:
     explicit ToastPlayer(pf::Owner& owner) : owner_(owner) {}
@@ -44,11 +42,8 @@ class ToastPlayer {
   private:
     std::shared_ptr<pf::TextField> field() const;
     void show(const std::string& msg, double alpha);
-    /// Puts the text in the middle of the clip's pill `bg`, when it has one.
-    void centreOnPill();
-    /// Sets the text on the shown frame and makes it fit its field (see the source).
+    /// Sets the text; a text of more than one line goes to the clip's second frame.
     void fitText(const std::string& text);
-    void setFieldText(pf::TextField& f, const std::string& text);
     void scheduleFade(double delay);
     void tick();
     pf::TimelinePtr timelineFor(const pf::TimelinePtr& given);
@@ -56,8 +51,6 @@ class ToastPlayer {
     pf::Owner& owner_;
     std::unique_ptr<pf::Timer> msgTimer_;
     pf::ListenerId tap_ = 0;
-    /// Each field's own text size, before any text was made smaller to fit it.
-    std::map<const pf::TextField*, double> baseSizes_;
 };
 
 }  // namespace zt

@@ -1,6 +1,8 @@
 #include "graphics/shell/CoinsManager.h"
 
 #include "connection/DIVUSharedController.h"
+#include "extension/ExtensionManager.h"
+#include "extension/LeaderBoardExtension.h"
 #include "game/DIVUUser.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/util/LobbySelection.h"
@@ -13,7 +15,6 @@ namespace zt {
 
 bool CoinsManager::forceUpdate = false;
 std::optional<int64_t> CoinsManager::lastIncrement;
-std::function<void(double)> CoinsManager::submitScore;
 std::function<void()> CoinsManager::refreshStakeRooms;
 
 namespace {
@@ -54,9 +55,13 @@ void CoinsManager::getCoins(Callback callback, bool ignoreCache) {
             if (callback) callback(balance);
             onGotUserCoins(balance);
         },
-        // Past the cache means past it: not even an answer stored this millisecond stands in.
-        ignoreCache ? 0 : CACHE_TIME, pf::List::make({pf::Value(ignoreCache), pf::Value(initialBonus())}),
+        ignoreCache ? 1 : CACHE_TIME, pf::List::make({pf::Value(ignoreCache), pf::Value(initialBonus())}),
         true);
+}
+
+void CoinsManager::submitScore(double score) {
+    if (ExtensionManager::hasInitialized())
+        ExtensionManager::getInstance().getLeaderBoardExtension().submitScore(static_cast<long long>(score));
 }
 
 void CoinsManager::onGotUserCoins(const pf::Value& value) {
@@ -68,7 +73,7 @@ void CoinsManager::onGotUserCoins(const pf::Value& value) {
     }
     const double cached = UserCredit::userCoinsCache;
     if (coins != cached) {
-        if (submitScore) submitScore(coins);
+        submitScore(coins);
         if (cached != -1) {
             if (coins > cached) {
                 CoreServices::trackCustomEvent(
@@ -140,8 +145,6 @@ void CoinsManager::incrementUserCashWithErrorCallback(Callback callback, Callbac
 void CoinsManager::reset() {
     forceUpdate = false;
     lastIncrement.reset();
-    submitScore = nullptr;
-    refreshStakeRooms = nullptr;
 }
 
 }  // namespace zt

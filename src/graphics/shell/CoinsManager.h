@@ -28,9 +28,10 @@ class CoinsManager {
     static bool forceUpdate;
     /// When the last credit request was sent (ms of the loop's clock); none before the first.
     static std::optional<int64_t> lastIncrement;
-    /// The leaderboard's score submission, once the platform services exist.
-    static std::function<void(double score)> submitScore;
-    /// Refreshes the stake-table level list when it is on top.
+    /// Submits a balance as score to the leaderboard service, once the platform services exist.
+    static void submitScore(double score);
+    /// Refreshes the stake-table level list when it is the active screen; set where the app is put
+    /// together (the list is built above the shell).
     static std::function<void()> refreshStakeRooms;
 
     static void getCoins(Callback callback, bool ignoreCache = false);

@@ -21,6 +21,7 @@
 #include "platform/display/StageOrientationEvent.h"
 #include "platform/native/AccessibilityKit.h"
 #include "platform/native/DeviceKit.h"
+#include "platform/native/LaunchLinks.h"
 #include "savegame/SimpleWorker.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
@@ -163,6 +164,8 @@ void Entry::add() {
     s->addEventListener(
         pf::StageOrientationEvent::ORIENTATION_CHANGE, [this](pf::Event&) { orientationChangedHandler(); },
         lifeOwner_);
+    pf::LaunchLinks::instance().listen(
+        [this](const pf::InvokeEvent& e) { onInvoke(e.reason, e.arguments); }, lifeOwner_);
     lifeOwner_.delayedCall(0.01, [this] {
         initScreenSize();
         drawNewSplash();
@@ -179,6 +182,13 @@ void Entry::add() {
 }
 
 void Entry::initAfterSplash() {
+    // Whatever lands on the stage, in a screen or beside the screens, is translated and given press
+    // feedback, and the floating video button stays above it.
+    if (auto* s = getStage(); s && !watchingStage_) {
+        watchingStage_ = true;
+        s->addEventListener(
+            pf::Event::ADDED, [](pf::Event& e) { translateAddedContent(e); }, lifeOwner_);
+    }
     if (!DIVUSharedController::getInstance()) DIVUSharedController::initInstance();
     auto config = ResourceBundle::getConfig();
     auto messages = ResourceBundle::getMessages();
@@ -288,8 +298,8 @@ DIVUSharedController* Entry::getConnection() {
     entryLogger().debug("connect to " + address + ":" + std::to_string(port) + " env: " + env);
     if (!DIVUSharedController::getInstance()) DIVUSharedController::initInstance();
     auto* c = DIVUSharedController::getInstance();
-    // An open socket whose version check never came back must go too.
-    if (c->connectionOpened || c->checkConnection()) c->closeConnection();
+    // An open socket whose version check never came back must go too, and so must one still opening.
+    if (c->connectionOpened || c->checkConnection() || c->isOpening()) c->closeConnection();
     c->connect(address, port);
     return c;
 }

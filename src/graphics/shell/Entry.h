@@ -100,9 +100,8 @@ class Entry : public Screen, public ShellConnection::Shell {
     void stopSplashScreen();
     /// The splash goes, when there is one and a root exists.
     static void removeSplash();
-    /// Keeps the splash up while the screen behind it is still being put together over the next
-    /// turns of the loop: a removal asked for meanwhile waits until every hold is let go.
-    std::shared_ptr<void> holdSplash();
+    /// Sent by the root when its splash has gone: what was drawn behind it in turns is wanted whole now.
+    static constexpr const char* SPLASH_GONE = "splashGone";
     /// The splash is going in this very call: what is drawn behind it is drawn whole.
     bool splashLeaving() const { return splashLeaving_; }
     static bool splashOnScreen;
@@ -259,13 +258,12 @@ class Entry : public Screen, public ShellConnection::Shell {
     std::unique_ptr<ShellConnection> connection_;
     std::unique_ptr<pf::Timer> stageCheck_;
     bool added_ = false;
+    bool watchingStage_ = false;
     bool deactivated_ = false;
     pf::MovieClipPtr splashFrameSource_;
     pf::ListenerId splashFrameListener_ = 0;
     std::vector<pf::TaskHandle> idleCalls_;
-    int splashHolds_ = 0;
     bool splashLeaving_ = false;
-    bool splashDueWhileHeld_ = false;
     pf::Owner splashOwner_;
     pf::Owner lifeOwner_;
     pf::ListenerId signInListener_ = 0;

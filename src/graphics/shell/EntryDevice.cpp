@@ -51,8 +51,6 @@ void Entry::changeOri(bool forceChange) {
         keyboardActive = false;
         if (auto* s = getStage()) s->setFocus(nullptr);
         initScreenSize();
-        // The settings list is laid out for one orientation: it closes on a rotation.
-        if (Screen* a = getActiveScreen(); a && a->typeName() == "ConfigScreen") a->goBack();
         if (Screen* a = getActiveScreen()) {
             a->reinit();
             a->checkPassport();
@@ -60,6 +58,7 @@ void Entry::changeOri(bool forceChange) {
         if (auto login = ScreenHooks::hooks().loginScreen(false); login && login.get() != getActiveScreen())
             login->reinit();
         ScreenHooks::hooks().closeGameMenuChoice();
+        if (Screen* a = getActiveScreen(); a && a->typeName() == "ConfigScreen") a->goBack();
         if (Screen* a = getActiveScreen(); a && a->typeName() == "NotificationScreen") {
             a->goBack();
             if (Screen* now = getActiveScreen()) now->reinit();
@@ -68,7 +67,6 @@ void Entry::changeOri(bool forceChange) {
         ExtensionManager::getAds().destroyAd();
         ExtensionManager::getAds().recreateInterstitial();
         ShellHooks::hooks().removeNewsOverlay();
-        ShellHooks::hooks().closeDailyBonus();
         if (!gameTableActive()) {
             store().setValue("preferredOrientation", isLandscape() ? "landscape" : "portrait");
             store().save();
@@ -92,14 +90,12 @@ void Entry::changeOri(bool forceChange) {
                         (label == "got_coin_landscape" || label == "got_coin_portrait")) {
                         updateGotCoinsDialog();
                         updateCoins();
-                    } else if (d != SeasonalEvent::dialog) {
+                    } else {
                         s->removeChild(child.get());
                     }
                 }
             }
         }
-        // The event dialog is drawn again in the new orientation.
-        SeasonalEvent::onResize();
     } catch (const std::exception& e) {
         entryLogger().error("Error changeOri()::: {}\n{}", e.what(), Logger::stackTrace());
     }
@@ -153,12 +149,11 @@ void Entry::doRescale() {
         else
             ExtensionManager::getAds().showAd();
     };
-    a->scale();
-    // The Truco table keeps its banner where it was drawn: only the banner starts again.
     if (a->typeName() == "TrucoGameScreen") {
         restartBanner();
         return;
     }
+    a->scale();
     if (!a->isGameTable())
         if (auto table = std::dynamic_pointer_cast<Screen>(GameFactory::currentGame);
             table && !ScreenHooks::hooks().isTableClosed(*table))
@@ -190,7 +185,7 @@ void Entry::handleDeactivate() {
         store().save();
         if (LobbySelection::selectedRoomType.value_or("") == "TREINO")
             DIVUSharedController::setNetworkTimeout(300000);
-        else if (!ExtensionManager::getAds().isCloseCallbackPending() && !GameFactory::currentGame)
+        else if (!ExtensionManager::getAds().isInterstitialVisible() && !GameFactory::currentGame)
             DIVUSharedController::setNetworkTimeout(120000);
     }
     if (Screen* a = getActiveScreen()) a->onHandleDeactivate();

@@ -192,18 +192,6 @@ void Entry::removeSplash() {
     if (Entry* root = getInstance()) root->removeSplashScreen();
 }
 
-std::shared_ptr<void> Entry::holdSplash() {
-    ++splashHolds_;
-    std::weak_ptr<Screen> weak = self();
-    return std::shared_ptr<void>(nullptr, [weak](void*) {
-        auto me = std::dynamic_pointer_cast<Entry>(weak.lock());
-        if (!me || --me->splashHolds_ > 0 || !me->splashDueWhileHeld_) return;
-        me->splashDueWhileHeld_ = false;
-        // Let go while the holder is being taken down, perhaps: the splash goes on a turn of its own.
-        me->lifeOwner_.delayedCall(0, [me = me.get()] { me->removeSplashScreen(); });
-    });
-}
-
 void Entry::removeSplashScreen() {
     if (connection_->waitingFirebaseToCreateGameChoice) {
         connection_->waitingFirebaseToCreateGameChoice = false;
@@ -213,10 +201,6 @@ void Entry::removeSplashScreen() {
         splashLeaving_ = false;
     }
     if (!splashOnScreen || !splashScreen) return;
-    if (splashHolds_ > 0) {
-        splashDueWhileHeld_ = true;
-        return;
-    }
     if (auto bar = splashScreen->getChild<pf::MovieClip>("progressBar")) {
         if (auto text = bar->getChild<pf::MovieClip>("progressText")) {
             text->gotoAndStop("till10000");
@@ -242,6 +226,8 @@ void Entry::removeSplashScreen() {
     splashOnScreen = false;
     if (auto* s = getStage()) s->setFrameRate(getFps());
     if (getFps() >= 40 && !store().hasKey("extraAnimation")) store().setValue("extraAnimation", true);
+    pf::Event gone(SPLASH_GONE);
+    dispatchEvent(gone);
 }
 
 void Entry::stopSplashScreen() {

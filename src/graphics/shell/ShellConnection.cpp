@@ -146,8 +146,9 @@ void ShellConnection::checkConnectionAndShowOfflineIfNeeded() {
 }
 
 void ShellConnection::restoreOrientationOffTable() {
-    // An open table keeps the orientation it was laid out in (a failed reconnection in offline mode
-    // would turn the stage under it); its close returns to the stored one.
+    // An open table keeps the orientation it was laid out in: turned under it, by a failed attempt of
+    // offline mode, its buttons would stand off the stage, out of the user's reach. Its close returns
+    // to the stored one.
     if (!shell_.gameTableActive()) shell_.restoreAspectRatio();
 }
 
@@ -159,10 +160,10 @@ void ShellConnection::showOfflineMode() {
     }
     offlineMode = true;
     tryCount = 1;
-    idleTries_ = 0;
     if (dropsInARow >= 2) {
-        // The server dropped again a connection it had just accepted: the next
-        // attempt waits as after as many failed ones, instead of at once.
+        // A server that drops every connection it accepts would be called again at once after each
+        // drop, without end: from its second quick drop in a row the next attempt waits as after as
+        // many failed ones.
         if (!shell_.solitaireTableActive()) DIVUUser::setInstance(nullptr);
         tryCount = std::min(dropsInARow, MAX_TRIES);
     }
@@ -179,7 +180,7 @@ void ShellConnection::configureReconnectTimer() {
     if (tryCount == 1) {
         if (!shell_.solitaireTableActive()) DIVUUser::setInstance(nullptr);
         auto* c = controller();
-        if (!c || c->reconnectionAllowed) reconnectUnlessUnderWay();
+        if (!c || c->reconnectionAllowed) shell_.reconnect();
     }
     entryLogger().info("Try reconnect {}", tryCount);
     if (timer_) timer_->stop();
@@ -200,33 +201,19 @@ void ShellConnection::onReconnectStatus() {
 
 void ShellConnection::onCheckIfOnline() {
     auto* c = controller();
-    if (c && c->ignoreConnectionErrors) {
-        // A game against the bots runs: the attempt tries nothing, so it brings no question nearer.
-        ++idleTries_;
-    } else if (c) {
-        if (c->connectionOpened) {
+    if (!c || !c->ignoreConnectionErrors) {
+        if (c && c->connectionOpened) {
             entryLogger().info("onCheckIfOnline: Already connected");
             if (timer_) timer_->stop();
             return;
         }
-        reconnectUnlessUnderWay();
+        shell_.reconnect();
     }
     scheduleNextAttempt();
 }
 
-void ShellConnection::reconnectUnlessUnderWay() {
-    auto* c = controller();
-    if (c && c->isOpening()) {
-        // The connection an earlier attempt opened has not answered yet: it is let run, and its
-        // failure or success is told as usual.
-        entryLogger().info("Try reconnect: still connecting");
-        return;
-    }
-    shell_.reconnect();
-}
-
 void ShellConnection::scheduleNextAttempt() {
-    if (tryCount - idleTries_ < MAX_TRIES || shell_.gameTableActive()) {
+    if (tryCount < MAX_TRIES || shell_.gameTableActive()) {
         ++tryCount;
         configureReconnectTimer();
     } else {
@@ -242,7 +229,6 @@ void ShellConnection::showWannaTryReconnect() {
 
 void ShellConnection::tryToReconect() {
     tryCount = 1;
-    idleTries_ = 0;
     configureReconnectTimer();
     if (auto close = std::move(closeReconnectOverlay_)) {
         closeReconnectOverlay_ = nullptr;
@@ -265,6 +251,8 @@ void ShellConnection::tryToUpdateApp() {
 
 void ShellConnection::onCompleted() {
     auto* c = controller();
+    if (ResourceBundle::needTranslation() && c)
+        c->propagateMethod("MobileLoginHandler.setDeviceLocale", {ResourceBundle::getUserPreferredLocale()});
     pendingCheck_.cancel();
     connectedAt_ = pf::EventLoop::current().now();
     onServerCallCompleted = true;
@@ -272,17 +260,9 @@ void ShellConnection::onCompleted() {
     offlineMode = false;
     reconnectionCounter = 0;
     ++successConnectionCount;
-    // Told once the shell counts itself online and its countdown is gone: a drop
-    // met here is a drop of this connection, never an error of the countdown's attempt.
-    auto tellLocale = [c] {
-        if (ResourceBundle::needTranslation() && c)
-            c->propagateMethod("MobileLoginHandler.setDeviceLocale",
-                               {ResourceBundle::getUserPreferredLocale()});
-    };
     if (solitaireEdition() && wasOffline) {
         if (shell_.solitaireTableActive() && DIVUUser::isLogged()) shell_.reinitSolitaire();
         if (shell_.splashOnStage()) shell_.takeSplashAway();
-        tellLocale();
         return;
     }
     if (timer_) {
@@ -291,7 +271,6 @@ void ShellConnection::onCompleted() {
         timer_.reset();
         shell_.removeStatusBar();
     }
-    tellLocale();
     if (shell_.splashUp() && !shell_.remoteConfigReady())
         waitingFirebaseToCreateGameChoice = true;
     else

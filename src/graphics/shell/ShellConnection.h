@@ -17,8 +17,7 @@ class DIVUSharedController;
 /// waiting splash, and when the server stays away the app goes offline with
 /// a lobby of offline games and a countdown to the next attempt; attempts
 /// wait longer and longer and after 40 that failed the user is asked whether
-/// to go on (attempts while a game against the bots runs try nothing and do
-/// not count).
+/// to go on (never while a game table is on screen).
 /// A connection that comes back rebuilds the lobby. A server that drops again
 /// and again the connections it has just accepted gets the same growing waits.
 class ShellConnection {
@@ -129,16 +128,11 @@ class ShellConnection {
     DIVUSharedController* controller() const;
     /// The stored orientation again, unless a game table is open.
     void restoreOrientationOffTable();
-    /// A reconnection, unless the connection of an earlier attempt is still being opened.
-    void reconnectUnlessUnderWay();
 
     Shell& shell_;
     pf::Owner owner_;
     std::unique_ptr<pf::Timer> timer_;
     pf::TaskHandle pendingCheck_;
-    /// Attempts of this round that found a game against the bots running, and so tried nothing:
-    /// the question after the last attempt counts only those that tried.
-    int idleTries_ = 0;
     /// When the connection in use was made, or -1 when there is none.
     int64_t connectedAt_ = -1;
     std::function<void()> closeReconnectOverlay_;

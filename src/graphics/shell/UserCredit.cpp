@@ -103,7 +103,7 @@ void UserCredit::onGotUserCoins(const pf::Value& answer) {
     if (changed) {
         userCoinsCache = v;
         if (previous != -1) {
-            if (CoinsManager::submitScore) CoinsManager::submitScore(v);
+            CoinsManager::submitScore(v);
             if (v > previous) {
                 CoreServices::trackCustomEvent(
                     "earn_virtual_currency",

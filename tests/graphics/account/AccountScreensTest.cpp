@@ -212,6 +212,42 @@ TEST_F(AccountScreensTest, PasswordRecoveryRoundTrip) {
     EXPECT_EQ(site.requests().size(), 2u);
 }
 
+// A request that gets no answer (the site out of reach, the game server gone) leaves the form as it was
+// and the spinner to its 45 s limit.
+TEST_F(AccountScreensTest, AnUnansweredRequestLeavesTheSpinnerToItsLimit) {
+    // The password recovery with the site out of reach.
+    zt::ResourceBundle::getConfig()->mergeOverrides(pf::Map(
+        {{"site_url_prod", "http://127.0.0.1:" + std::to_string(zt::test::HttpServer::refusedPort()) + "/"}}));
+    auto recovery = push<zt::RememberPasswordScreen>();
+    type(recovery->field(), "ana@mail.com");
+    ASSERT_TRUE(tap("rememberPassword"));
+    EXPECT_TRUE(Screen::hasSimpleLoading());
+    ASSERT_TRUE(pumpUntil([&] { return zt::WebRequest::running() == 0; }));
+    run(100);
+    EXPECT_TRUE(Screen::hasSimpleLoading());
+    EXPECT_FALSE(recovery->errorOverlay()->visible());
+    advance(45000);
+    EXPECT_FALSE(Screen::hasSimpleLoading());
+    recovery->close();
+
+    // The nick change with the game server gone.
+    auto nick = std::make_shared<zt::ProfileOKScreen>(record("321", "ana", "pw", "ana@mail.com"));
+    root->getActiveScreen()->addScreen(nick);
+    run(50);
+    host.stage().setFocus(nick->nickField());
+    nick->nickField()->setText("");
+    host.typeText("ZeAna");
+    c->closeConnection();
+    ASSERT_TRUE(tap("startPlay"));
+    EXPECT_TRUE(Screen::hasSimpleLoading());
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.changeNick").empty());
+    run(1000);
+    EXPECT_TRUE(Screen::hasSimpleLoading());
+    EXPECT_EQ(root->getActiveScreen(), nick.get());
+    advance(45000);
+    EXPECT_FALSE(Screen::hasSimpleLoading());
+}
+
 TEST_F(AccountScreensTest, AGuestRegistrationLeadsToTheNickChoiceAndTheSignIn) {
     server.onCall("MobileLoginHandler.registerGuestUser", [](const zt::test::ReceivedCall&) {
         auto u = record("808", "guest808", "pw808", "x808@guest.example.com");
@@ -234,15 +270,26 @@ TEST_F(AccountScreensTest, AGuestRegistrationLeadsToTheNickChoiceAndTheSignIn) {
     EXPECT_EQ(root->getActiveScreen(), root.get());
 }
 
-TEST_F(AccountScreensTest, ASimpleGuestRegistrationThatFailsEndsTheSpinner) {
+// The simple guest registration has no error handler: a refused one leaves the screen as it was, and the
+// spinner goes at its limit.
+TEST_F(AccountScreensTest, ARefusedGuestRegistrationLeavesTheSpinnerToItsLimit) {
     server.onCall("MobileLoginHandler.registerGuestUser", [this](const zt::test::ReceivedCall& c) {
         server.sendException("MobileLoginHandler.registerGuestUser", Value("refused"), c.callbackId);
         return std::optional<Value>();
     });
-    push<zt::AskProfileScreen>();
+    server.answer("MobileLoginHandler.getServerTime", Value(1));
+    auto screen = push<zt::AskProfileScreen>();
     ASSERT_TRUE(tap("dontHave"));
     ASSERT_TRUE(pumpUntil([&] { return !server.callsOf("MobileLoginHandler.registerGuestUser").empty(); }));
-    ASSERT_TRUE(pumpUntil([&] { return !Screen::hasSimpleLoading(); }));
+    // The refusal is on the wire before the answer of a call sent after it.
+    bool fenced = false;
+    c->propagateMethodCallback("MobileLoginHandler.getServerTime", [&](const Value&) { fenced = true; });
+    ASSERT_TRUE(pumpUntil([&] { return fenced; }));
+    EXPECT_TRUE(Screen::hasSimpleLoading());
+    EXPECT_EQ(root->getActiveScreen(), screen.get());
+    advance(45000);
+    EXPECT_FALSE(Screen::hasSimpleLoading());
+    EXPECT_EQ(root->getActiveScreen(), screen.get());
 }
 
 TEST_F(AccountScreensTest, SavedAccountsSignInAndForget) {

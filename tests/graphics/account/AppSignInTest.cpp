@@ -9,6 +9,9 @@
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/util/ResumeRecord.h"
 #include "platform/native/IdentityKit.h"
+#include "support/TournamentSamples.h"
+#include "tournament/TournamentChoiceScreen.h"
+#include "utils/DeviceID.h"
 
 namespace {
 
@@ -51,7 +54,9 @@ TEST_F(AppSignInTest, ANewUsersStartAsksForItsPlayersAccountAndSignsInOnce) {
     EXPECT_EQ(DIVUUser::getInstance()->alias, "guest501");
 }
 
-TEST_F(AppSignInTest, ASignInThatComesAgainBeforeTheStartsSignInEndsLeavesItsOneAccount) {
+// The platform's sign-in asked again right after the account was made gets that account; the guest
+// button sends its own registration.
+TEST_F(AppSignInTest, ThePlatformsSignInGetsTheAccountJustMadeAndTheGuestButtonSendsItsOwn) {
     registerGuests();
     // The sign-in with the new account takes its time: the answer comes when the test says so.
     std::vector<zt::test::ReceivedCall> held;
@@ -62,23 +67,31 @@ TEST_F(AppSignInTest, ASignInThatComesAgainBeforeTheStartsSignInEndsLeavesItsOne
     start();
     ASSERT_TRUE(runUntil([&] { return !held.empty(); }, 40000));
     ASSERT_EQ(accountsMade, 1);
-    // Right after the answer, before the sign-in ends, the platform's sign-in comes again.
+    // Right after the answer, before the sign-in ends, the platform's sign-in comes again with a fresh
+    // token: it gets the account just made.
     auto& identity = pf::IdentityKit::instance();
     identity.account.idToken = "refreshed-id-token";
     identity.signIn();
     run(3000);
+    EXPECT_EQ(sent("registerGoogleGamesGuestUser"), 1u);
     EXPECT_EQ(accountsMade, 1);
-    // The sign-in with the one account ends the start.
-    for (const auto& c : held)
-        if (c.args.at(0).toText() == "guest501")
-            server.call("DIVULoginListener.onLoginOk",
-                        {Value(record("501", "guest501", "g-secret", "x501@guest.example.com"))});
-    ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged(); }, 10000));
-    EXPECT_EQ(DIVUUser::getInstance()->alias, "guest501");
-    EXPECT_EQ(accountsMade, 1);
+    // The guest button asks the server itself, the account just made notwithstanding.
+    zt::GameChoiceScreen::openSignIn();
+    ASSERT_TRUE(runUntil([&] { return active() && active()->typeName() == "AskProfileScreen"; }, 3000));
+    auto button = zt::test::findChild(*active(), "dontHave");
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(host.tapObject(*button));
+    ASSERT_TRUE(runUntil([&] { return sent("registerGuestUser") == 1; }, 3000));
+    EXPECT_EQ(accountsMade, 2);
+    const auto guest = server.callsOf("MobileLoginHandler.registerGuestUser")[0];
+    ASSERT_EQ(guest.args.size(), 2u);
+    EXPECT_EQ(guest.args[0].toText(), zt::DeviceID::getDeviceID());
+    EXPECT_EQ(guest.args[1].toText(), zt::DeviceID::getDeviceOS());
+    EXPECT_EQ(sent("registerGoogleGamesGuestUser"), 1u);
 }
 
-TEST_F(AppSignInTest, ASignInAskedWhileOneIsInFlightWaitsForItsAnswer) {
+// Every sign-in asked is sent, also while an earlier one is still unanswered.
+TEST_F(AppSignInTest, ASignInAskedWhileOneIsUnansweredIsSentToo) {
     storeAccount("ana", "segredo");
     // The server takes its time: the answer comes only when the test says so.
     std::vector<zt::test::ReceivedCall> held;
@@ -90,18 +103,16 @@ TEST_F(AppSignInTest, ASignInAskedWhileOneIsInFlightWaitsForItsAnswer) {
     ASSERT_TRUE(runUntil([&] { return held.size() == 1; }, 40000));
     auto login = zt::LoginScreen::getInstance(false);
     ASSERT_TRUE(login);
-    login->onLogin("ana", "segredo");  // a second road asks again before the answer
-    run(1000);
-    EXPECT_EQ(sent("login"), 1u);
-    server.call("DIVULoginListener.onLoginOk", {Value(record("77", "ana", "segredo", "a@b.com"))});
+    login->onLogin("bia", "outra");  // another account, before the answer
+    ASSERT_TRUE(runUntil([&] { return held.size() == 2; }, 5000));
+    EXPECT_EQ(held[1].args.at(0).toText(), "bia");
+    // The version check of a sign-in goes before each one (the lobby's own check has a fourth argument).
+    size_t beforeSignIns = 0;
+    for (const auto& c : server.callsOf("MobileLoginHandler.checkAppVersion")) beforeSignIns += c.args.size() == 3;
+    EXPECT_EQ(beforeSignIns, 2u);
+    server.call("DIVULoginListener.onLoginOk", {Value(record("78", "bia", "outra", "b@b.com"))});
     ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 10000));
-    run(2000);
-    EXPECT_EQ(sent("login"), 1u);
-    EXPECT_EQ(sent("getBoughtItems"), 1u);
-    // Once answered, the next sign-in is sent again.
-    DIVUUser::setInstance(nullptr);
-    login->onLogin("ana", "segredo");
-    ASSERT_TRUE(runUntil([&] { return sent("login") == 2; }, 5000));
+    EXPECT_EQ(DIVUUser::getInstance()->alias, "bia");
 }
 
 TEST_F(AppSignInTest, AnAutomaticSignInErrorIsShownAboveEverythingOnTheStage) {
@@ -118,7 +129,11 @@ TEST_F(AppSignInTest, AnAutomaticSignInErrorIsShownAboveEverythingOnTheStage) {
     EXPECT_FALSE(login()->stage());
     ASSERT_EQ(overlay->stage(), &host.stage());
     EXPECT_EQ(overlay->parent(), &host.stage());
-    EXPECT_EQ(host.stage().children().back().get(), overlay);
+    // Above everything that shows (the floating video button, hidden, stands over all).
+    const pf::DisplayObject* top = nullptr;
+    for (const auto& child : host.stage().children())
+        if (child->visible()) top = child.get();
+    EXPECT_EQ(top, overlay);
     EXPECT_TRUE(stageShows(zt::ResourceBundle::getMessages(true)->getString("loginInvalidText")));
     // What the user taps is the overlay's button: the touch reaches it through everything else.
     auto ok = overlay->getChildByName("okButton");
@@ -212,6 +227,49 @@ TEST_F(ResumeRoadTest, ATrainingGameHeldByTheServerIsAskedBackWithItsTableAndSea
     EXPECT_EQ(resumed[0].args[2].toInt(), 2);
     EXPECT_EQ(resumed[0].args[3].text(), "seed7");
     EXPECT_EQ(resumed[0].args[4].text(), "pid3");
+}
+
+// A tournament whose waiting room was open a minute ago: the list of the game is fetched first, under the
+// spinner, and the resume then goes through the tournament list.
+class TournamentResumeRoadTest : public AppSignInTest {
+  protected:
+    TournamentResumeRoadTest() { zt::TournamentChoiceScreen::resetSharedState(); }
+    ~TournamentResumeRoadTest() override { zt::TournamentChoiceScreen::resetSharedState(); }
+    /// Signs in with the record of tournament 3, which costs fee coins to enter.
+    void startWithTournament(int fee) {
+        storeAccount("ana", "pw");
+        acceptLogin("ana", "pw");
+        const double now = static_cast<double>(ml.loop.wallNow());
+        Register::getInstance().setValue("tournamentResumeData",
+                                         Value::list({"TRUCO", "TORNEIO", 3, now - 60000}));
+        server.onCall("MobileLoginHandler.getTournamentDataAndType", [this, fee](const zt::test::ReceivedCall&) {
+            seen.push_back(active() ? active()->typeName() : "none");
+            seen.push_back(zt::Screen::hasSimpleLoading() ? "spinner" : "no spinner");
+            return std::optional<Value>(
+                Value::list({zt::test::TournamentSamples::tournament(1, "public", "Outra", 50, 500),
+                             zt::test::TournamentSamples::tournament(3, "public", "Copa", fee, 1000)}));
+        });
+        start();
+        ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && !seen.empty(); }, 40000));
+        EXPECT_EQ(server.callsOf("MobileLoginHandler.getTournamentDataAndType")[0].args.at(0).text(), "truco");
+        EXPECT_NE(seen[0], "TournamentChoiceScreen");  // asked before the list screen came
+        EXPECT_EQ(seen[1], "spinner");
+    }
+    std::vector<std::string> seen;  // what the user had on screen when the list was asked for
+};
+
+TEST_F(TournamentResumeRoadTest, ATournamentWithAFeeOpensItsWaitingRoomOverItsList) {
+    ASSERT_NO_FATAL_FAILURE(startWithTournament(100));
+    ASSERT_TRUE(runUntil([&] { return active() && active()->typeName() == "TournamentPreScreen"; }, 10000));
+    EXPECT_EQ(zt::TournamentChoiceScreen::selectedTournamentType, "3");
+}
+
+TEST_F(TournamentResumeRoadTest, AFreeTournamentEndsTheResumeOnTheListForAUserWithoutVipStatus) {
+    ASSERT_NO_FATAL_FAILURE(startWithTournament(0));
+    ASSERT_TRUE(runUntil([&] { return active() && active()->typeName() == "TournamentChoiceScreen"; }, 10000));
+    run(2000);
+    EXPECT_EQ(active()->typeName(), "TournamentChoiceScreen");
+    EXPECT_EQ(zt::TournamentChoiceScreen::selectedTournamentType, "");
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // "Restart match" from a training table's menu, offline, where the advert stand-in draws its adverts on
-// the stage: the advert the restart shows comes first, and the new match waits for its close, as the
-// first match of a training start waits for the advert before it. Nothing is played under the advert.
+// the stage: the advert shown on the way does not hold the new match back; its table opens at once.
 #include <gtest/gtest.h>
 
 #include "AdvertRoad.h"
@@ -42,7 +41,7 @@ class RestartAdvertRoadTest : public zt::test::AdvertRoadTest {
     }
 };
 
-TEST_F(RestartAdvertRoadTest, TheNewMatchOfARestartWaitsForTheAdvertsClose) {
+TEST_F(RestartAdvertRoadTest, TheNewTableOfARestartOpensAtOnceUnderTheAdvert) {
     // The rules alone refuse adverts for the first hour; offline the service still shows one.
     writeNative("remoteconfig", R"({"INTERSTITIAL_FREQUENCY_CAP_AFTER_APP_OPEN": 3600})");
     ASSERT_TRUE(startOffline());
@@ -58,16 +57,9 @@ TEST_F(RestartAdvertRoadTest, TheNewMatchOfARestartWaitsForTheAdvertsClose) {
         ASSERT_NO_FATAL_FAILURE(restartFromTheMenu());
         run(100);
         ASSERT_TRUE(shownAdvert(StageAdPresenter::FULL_SCREEN)) << "no advert came with the restart";
-        // However long the user looks at the advert, no match goes on under it.
-        int playedUnderIt = -1;
-        for (int ms = 0; ms < 20000 && playedUnderIt < 0; ms += 500) {
-            run(500);
-            ASSERT_TRUE(shownAdvert(StageAdPresenter::FULL_SCREEN));
-            if (fresh() && fresh()->hasGameBegan()) playedUnderIt = ms;
-        }
-        EXPECT_EQ(playedUnderIt, -1) << "a match began under the advert";
+        // The new table is there already, the advert over it.
+        EXPECT_TRUE(fresh() && fresh() == table());
         ASSERT_NO_FATAL_FAILURE(closeAdvert());
-        // Its close brings the new match: a new table, which deals.
         ASSERT_TRUE(runUntil([&] { return fresh() && fresh() == table(); }, 10000));
         ASSERT_NO_FATAL_FAILURE(untilTheMatchBegins());
         // Back to the game choice for the next game: leave the table, an advert on the way, the rooms.

@@ -259,13 +259,21 @@ TEST_F(ServiceSeamsTest, ACameraRefusedForGoodOffersTheSettingsOnlyThroughItsBut
 }
 
 TEST_F(ServiceSeamsTest, ABannerRefusedUnderTheSplashWaitsForTheNextRequest) {
-    ASSERT_TRUE(startSignedIn());
-    ASSERT_TRUE(runUntil([&] { return !Entry::splashOnScreen; }, 5000));
+    // The remote settings come late: the splash stays up a while with the services started.
+    writeNative("remoteconfig-service", R"({"neverCompletes": true})");
+    start();
+    ASSERT_TRUE(runUntil([&] { return ExtensionManager::hasInitialized(); }, 40000));
+    ASSERT_TRUE(Entry::splashOnScreen);
     auto& ads = ExtensionManager::getAds();
+    ads.showAd();
+    run(1200);
+    EXPECT_FALSE(ads.isBannerVisible());  // refused under the splash
+    ASSERT_TRUE(runUntil([&] { return !Entry::splashOnScreen; }, 30000));
     // Nothing asks again as the splash goes: a banner asked for then would be up within a second.
     run(1200);
     EXPECT_FALSE(ads.isBannerVisible());
-    // The next request, the home screen's own once it has settled, brings the banner.
+    // The next request brings the banner.
+    ads.showAd();
     EXPECT_TRUE(runUntil([&] { return ads.isBannerVisible(); }, 5000));
 }
 
@@ -314,7 +322,11 @@ TEST_F(ServiceSeamsTest, TheWebViewersBarWithItsBackButtonIsDrawnAndTheButtonClo
     ASSERT_TRUE(runUntil([&] { return onStage(host.stage(), "webViewBar") != nullptr; }, 5000));
     auto bar = std::dynamic_pointer_cast<pf::Sprite>(onStage(host.stage(), "webViewBar"));
     ASSERT_TRUE(bar);
-    EXPECT_EQ(host.stage().children().back(), bar);
+    // Above everything but the floating video button, which stands over every screen.
+    const auto& kids = host.stage().children();
+    auto top = std::find_if(kids.rbegin(), kids.rend(), [](const auto& c) { return c->name() != "wbtn"; });
+    ASSERT_NE(top, kids.rend());
+    EXPECT_EQ(*top, bar);
     auto back = bar->getChildByName("backButton");
     ASSERT_TRUE(back);
     const auto box = back->getBounds(&host.stage());

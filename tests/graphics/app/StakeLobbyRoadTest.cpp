@@ -4,6 +4,7 @@
 
 #include "../lobby/RoomsFixture.h"
 #include "graphics/matchend/RankeadaProScreen.h"
+#include "graphics/shell/CoinsManager.h"
 #include "graphics/util/ResumeRecord.h"
 #include "platform/loop/EventLoop.h"
 
@@ -72,6 +73,21 @@ TEST_F(StakeLobbyRoadTest, WithoutARecordTheLevelsShowAndNothingIsReentered) {
     ASSERT_TRUE(runUntil([&] { return stakes->availableRoomsData.size() == 7; }, 3000));
     runUntil([] { return false; }, 500);
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.reenterTable").empty());
+}
+
+// A balance answer while the stake levels are on screen refreshes their rooms.
+TEST_F(StakeLobbyRoadTest, ABalanceAnswerRefreshesTheOpenStakeLevels) {
+    server.answer("MobileLoginHandler.getAvaibleRankeadaProRooms", levels());
+    server.answer("MobileLoginHandler.getUsersOnlineAtRankeadaPro", Value::list({3, 2, 1, 0, 0, 0, 0}));
+    ResumeRecord::remove(Register::getInstance());
+    auto* stakes = openStakeLobby();
+    ASSERT_TRUE(stakes);
+    ASSERT_TRUE(runUntil([&] { return stakes->availableRoomsData.size() == 7; }, 3000));
+    run(1000);  // past the rooms' own cache
+    const size_t asked = server.callsOf("MobileLoginHandler.getAvaibleRankeadaProRooms").size();
+    CoinsManager::updateCredits();
+    ASSERT_TRUE(runUntil(
+        [&] { return server.callsOf("MobileLoginHandler.getAvaibleRankeadaProRooms").size() > asked; }, 3000));
 }
 
 }  // namespace

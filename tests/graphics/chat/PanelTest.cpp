@@ -28,6 +28,22 @@ class Panel : public ChatTest {
     std::shared_ptr<TrucoGameScreen> table;
 };
 
+// A screen that keeps a chat panel in its background opens it with the base opener and brings it to the
+// front.
+TEST_F(Panel, TheBaseChatOpenerOpensThePanelOfTheScreensBackground) {
+    auto screen = std::make_shared<Screen>();
+    screen->background = std::make_shared<pf::MovieClip>();
+    screen->addChild(screen->background);
+    auto chat = Chat::create(screen);
+    screen->background->addChild(chat->clip());
+    auto other = std::make_shared<pf::Sprite>();
+    screen->background->addChild(other);  // drawn over the panel
+    ASSERT_FALSE(chat->isOpen());
+    screen->openChat();
+    EXPECT_TRUE(chat->isOpen());
+    EXPECT_EQ(screen->background->children().back(), chat->clip());
+}
+
 TEST_F(Panel, ThirtyFiveLinesLeaveTheNewestTwentyNineWhileTheReportKeepsAll) {
     auto chat = openPanel();
     for (int i = 1; i <= 35; ++i) chat->appendMsg("bia", "linha " + std::to_string(i));

@@ -150,7 +150,9 @@ TEST_F(GameChoiceTest, TheBoardGamesTilesEachShowAPictureOfTheirOwn) {
             EXPECT_NE(pictures[i], pictures[j]) << games[i] << " and " << games[j];
 }
 
-TEST_F(GameChoiceTest, EveryWheelNotchScrollsTheGamesTheSameDistance) {
+// Each notch of the wheel flicks the games from where they are: notches far apart add up, notches in
+// quick succession start from a list still gliding and go less far.
+TEST_F(GameChoiceTest, EachWheelNotchFlicksTheGamesFromWhereTheyAre) {
     ASSERT_TRUE(startOffline());
     run(500);
     auto content = lobby()->panelContent();
@@ -168,12 +170,13 @@ TEST_F(GameChoiceTest, EveryWheelNotchScrollsTheGamesTheSameDistance) {
     const double one = -wheel(-1, 0);
     EXPECT_GT(one, 40);
     EXPECT_LT(one, 120);
-    // Notches in quick succession add up, each as far as one alone (to the whole unit each glide
-    // is cut to).
-    EXPECT_NEAR(wheel(-5, 40), -6 * one, 1);
-    EXPECT_NEAR(wheel(2, 300), -4 * one, 2);
+    EXPECT_NEAR(wheel(-2, 2000), -3 * one, 2);
+    const double before = content->y();
+    const double quick = before - wheel(-4, 40);
+    EXPECT_GT(quick, one);
+    EXPECT_LT(quick, 4 * one - one / 2);
     // At the top the wheel up goes no further.
-    EXPECT_NEAR(wheel(10, 40), 0, 1);
+    EXPECT_NEAR(wheel(20, 2000), 0, 1);
 }
 
 TEST_F(GameChoiceTest, TheFilterBarsSearchButtonOpensTheFindAGameScreenAndTheBackKeyReturns) {
@@ -324,7 +327,7 @@ TEST_F(GameChoiceTest, AFilterAtTheChooseAGameStepOpensItAgainWithTheBubbleAtIts
     EXPECT_EQ(events("tutorial_app_skip"), 1u);
 }
 
-TEST_F(GameChoiceTest, BehindTheSplashTheTilesComeAFewATurnAndTheSplashGoesWithTheLastInPlace) {
+TEST_F(GameChoiceTest, BehindTheSplashTheTilesComeAFewATurnAndTheRestAsTheSplashGoes) {
     storeAccount("ana", "segredo");
     acceptLogin("ana", "segredo");
     start();
@@ -345,13 +348,13 @@ TEST_F(GameChoiceTest, BehindTheSplashTheTilesComeAFewATurnAndTheSplashGoesWithT
         const size_t now = tiles().size();
         if (lobby() && zt::Entry::splashOnScreen) fewestBehindSplash = std::min(fewestBehindSplash, now);
         if (lobby() && !zt::Entry::splashOnScreen && now < lobby()->gameTypes.size()) shownEarly = true;
-        if (now > before) mostAtOnce = std::max(mostAtOnce, now - before);
+        if (now > before && zt::Entry::splashOnScreen) mostAtOnce = std::max(mostAtOnce, now - before);
         before = now;
         most = std::max(most, now);
     }
     ASSERT_TRUE(zt::DIVUUser::isLogged() && lobbyShown());
-    // The game choice stood behind the splash without its tiles, then got them a few a turn; the user
-    // never saw it with tiles missing.
+    // The game choice stood behind the splash without its tiles, then got them a few a turn, and the
+    // rest at once when the splash went: the user never saw it with tiles missing.
     EXPECT_EQ(fewestBehindSplash, 0u);
     EXPECT_GT(most, 6u);
     EXPECT_LE(mostAtOnce, 6u);

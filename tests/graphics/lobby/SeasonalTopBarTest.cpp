@@ -166,7 +166,10 @@ TEST_F(SeasonalTopBarTest, TheStaffListsReviewOpensTheRatingPromptOverTheStageAn
     tap(entry(*list, "REVIEW"));
     auto* stage = Screen::getStage();
     ASSERT_TRUE(stage);
-    auto prompt = std::dynamic_pointer_cast<RatingOverlay>(stage->getChildAt(stage->numChildren() - 1));
+    // On top of the stage, under the floating video button only, which stands over everything.
+    int topIndex = stage->numChildren() - 1;
+    while (topIndex > 0 && stage->getChildAt(topIndex)->name() == "wbtn") --topIndex;
+    auto prompt = std::dynamic_pointer_cast<RatingOverlay>(stage->getChildAt(topIndex));
     ASSERT_TRUE(prompt);
     EXPECT_EQ(bar().cb, list);
     EXPECT_EQ(list->parent(), stage);

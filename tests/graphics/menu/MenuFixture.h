@@ -14,6 +14,7 @@
 #include "platform/display/InputManager.h"
 #include "platform/display/Stage.h"
 #include "platform/host/HeadlessHost.h"
+#include "support/TapWhereHit.h"
 #include "utils/Register.h"
 
 namespace zt::test {
@@ -65,6 +66,13 @@ class MenuTest : public LobbyTest {
         if (!o || o->stage() != &host.stage()) return false;
         const pf::Point c = pf::HeadlessHost::centerOf(*o);
         const pf::DisplayObject* taken = host.stage().input().hitTarget(c.x, c.y);
+        // The floating video button stands over every screen: the finger goes where the object shows.
+        for (const pf::DisplayObject* h = taken; h; h = h->parent())
+            if (h->name() == "wbtn") {
+                if (!zt::test::tapWhereHit(host, o)) return false;
+                run(settleMs);
+                return true;
+            }
         if (!taken || taken == &host.stage()) {
             ADD_FAILURE() << "tapAt: nothing takes a tap at the middle of " << o->name() << " (" << c.x
                           << ", " << c.y << ")";

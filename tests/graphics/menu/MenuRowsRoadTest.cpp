@@ -229,38 +229,24 @@ TEST_F(MenuRowsRoadTest, EachMenuCardTitleKeepsLeftOfItsHeaderButtons) {
     settle();
 }
 
-TEST_F(MenuRowsRoadTest, TheMouseWheelScrollsAMenuLongerThanItsBounds) {
+// The side menus' lists have no fill of their own: the mouse wheel leaves them where they are (they
+// scroll by dragging).
+TEST_F(MenuRowsRoadTest, TheMouseWheelLeavesTheSideMenusWhereTheyAre) {
     signInAs("ana", "segredo", "ana@mail.com");
     orientation(true);
-    // The lists scroll within bounds of 200 units in landscape (the coins menu's 100), whatever the
-    // window: a longer list moves until its foot stands at that height.
     for (const char* control : {"menu", "perfil", "credits"}) {
         SCOPED_TRACE(control);
         auto menu = openMenu(control);
         ASSERT_TRUE(menu && !menu->rowKeys().empty());
         auto first = menu->row(menu->rowKeys().front());
-        auto last = menu->row(menu->rowKeys().back());
-        ASSERT_TRUE(first && last && first->parent());
-        const double bounds = std::string(control) == "credits" ? 100 : 200;
-        auto* content = first->parent();
-        const double top = first->getBounds(&host.stage()).y;
+        ASSERT_TRUE(first && first->parent());
         const auto at = first->getBounds(&host.stage());
-        for (int i = 0; i < 30; ++i) {
+        for (int i = 0; i < 10; ++i) {
             host.stage().input().wheel(at.x + at.width / 2, at.y + at.height / 2, -1);
             run(60);
         }
         run(1500);
-        const double foot = content->y() + content->height();
-        if (content->height() > bounds) {
-            EXPECT_LT(first->getBounds(&host.stage()).y, top - 40);
-            EXPECT_NEAR(foot, bounds, 2) << "the wheel stops at the bounds";
-        }
-        for (int i = 0; i < 30; ++i) {
-            host.stage().input().wheel(at.x + at.width / 2, at.y + at.height / 2, 1);
-            run(60);
-        }
-        run(1500);
-        EXPECT_NEAR(first->getBounds(&host.stage()).y, top, 1);
+        EXPECT_NEAR(first->getBounds(&host.stage()).y, at.y, 1);
         settle();
     }
 }

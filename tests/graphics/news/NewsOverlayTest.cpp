@@ -49,8 +49,11 @@ TEST_F(NewsOverlayTest, TheOverlayShowsOnceAtTheFirstLayoutAfterItsPictureIsRead
 
     lobby()->reinit();
     ASSERT_TRUE(lightBoxShown());
+    // On top of the stage, under the floating video button only, which stands over everything.
     auto* stage = Screen::getStage();
-    EXPECT_EQ(stage->getChildAt(stage->numChildren() - 1), NewsLoader::overlayLightBox());
+    int topIndex = stage->numChildren() - 1;
+    while (topIndex > 0 && stage->getChildAt(topIndex)->name() == "wbtn") --topIndex;
+    EXPECT_EQ(stage->getChildAt(topIndex), NewsLoader::overlayLightBox());
     EXPECT_TRUE(NewsLoader::isSeen(20));
     EXPECT_FALSE(loader().showFullOverlay()) << "once per run";
 

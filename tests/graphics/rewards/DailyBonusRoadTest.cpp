@@ -239,7 +239,10 @@ TEST_F(DailyBonusRoadTest, APopupThatCameWithTheRoomListStaysOnTopAndARestartOfT
     ASSERT_TRUE(rooms);
     ASSERT_TRUE(runUntil([&] { return popup() != nullptr && !rooms->drawnRooms.empty(); }, 3000));
     auto& stage = host.stage();
-    EXPECT_EQ(stage.getChildAt(stage.numChildren() - 1).get(), popup().get()) << "the popup on top";
+    // On top, under the floating video button only, which stands over everything.
+    int topIndex = stage.numChildren() - 1;
+    while (topIndex > 0 && stage.getChildAt(topIndex)->name() == "wbtn") --topIndex;
+    EXPECT_EQ(stage.getChildAt(topIndex).get(), popup().get()) << "the popup on top";
     // A restart of the room choice closes it, as its own close does (the missions are switched off).
     Register::getInstance().setValue(DailyMissionScreen::DONT_SHOW_KEY, "off");
     rooms->reinit();

@@ -68,13 +68,6 @@ TEST_F(SeasonalDialogRoadTest, AfterTheBonusTheEventsDialogShowsOnceAndTheMissio
     EXPECT_FALSE(anim1->visible());
     run(1500);
     EXPECT_TRUE(anim1->visible());
-    // A rotation draws it again in the other orientation.
-    orientation(false);
-    entry()->changeOri();
-    run(300);
-    ASSERT_TRUE(shown());
-    EXPECT_EQ(shown()->currentLabel(), "christmas_portrait");
-    EXPECT_EQ(shown()->textField("msg")->text(), ResourceBundle::get("christmasDialog"));
     ASSERT_TRUE(tapAt(shown()->element("okButton"), 300));
     EXPECT_FALSE(shown());
     EXPECT_TRUE(missionsOpen()) << "the closing bonus's missions come now";
@@ -84,6 +77,18 @@ TEST_F(SeasonalDialogRoadTest, AfterTheBonusTheEventsDialogShowsOnceAndTheMissio
     bonus();
     EXPECT_FALSE(shown());
     EXPECT_TRUE(missionsOpen());
+}
+
+// A rotation removes the event's dialog as it removes every dialog on the stage but the coins dialog.
+TEST_F(SeasonalDialogRoadTest, ARotationRemovesTheEventsDialog) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    remote({{"EVENT_ENABLED", "christmas"}});
+    bonus();
+    ASSERT_TRUE(shown());
+    orientation(false);
+    entry()->changeOri();
+    run(300);
+    EXPECT_FALSE(shown());
 }
 
 TEST_F(SeasonalDialogRoadTest, WhoSeesItAndWhenTheCallbackRunsAtOnce) {

@@ -3,6 +3,7 @@
 #include "ScreenFixture.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/DialogKit.h"
+#include "graphics/screen/DialogOpeningClip.h"
 #include "graphics/screen/ToastPlayer.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
@@ -110,37 +111,27 @@ TEST_F(DialogsTest, MessageDialogClosesByItsButtonsOrHandsTheClickToTheCallback)
     EXPECT_EQ(Screen::showOverlay("For input string: \"x\""), nullptr);
 }
 
-TEST_F(DialogsTest, AVeryLongMessageStaysInsideItsPanel) {
-    auto d = Screen::showOverlay(std::string(10000, 'x') + " fim");
-    ASSERT_NE(d, nullptr);
-    auto msg = d->textField("msg");
-    auto bg = d->element("bg");
-    EXPECT_GE(msg->y(), bg->y());
-    EXPECT_LE(msg->y() + msg->height(), bg->y() + bg->height());
-    host.render();  // drawing it does not fail
-}
-
-TEST_F(DialogsTest, ALongMessageShowsTheLinesThatFitWholeInBothOrientations) {
+// The message is moved by half of what its text lacks of 130 to fill them: down for a short text,
+// up for a tall one; the whole text is kept (a long one runs past its box, which clips it).
+TEST_F(DialogsTest, TheMessageMovesByHalfOfWhatItsTextLacksOf130) {
     for (bool landscape : {true, false}) {
         if (landscape)
             useSize(1137, 640, true);
         else
             useSize(640, 1137, false);
-        auto d = Screen::showOverlay(std::string(2000, 'x'));
-        ASSERT_NE(d, nullptr);
-        auto msg = d->textField("msg");
-        const double line = msg->getLineMetrics(0).height;
-        ASSERT_GT(line, 0);
-        const double shown = (msg->height() - 4) / line;
-        EXPECT_DOUBLE_EQ(shown, std::floor(shown)) << (landscape ? "landscape" : "portrait");
-        EXPECT_GE(shown, 5);
-        // The last line that fits ends the text with an ellipsis, so it reads as cut.
-        const std::string ellipsis = pf::Utf8::ELLIPSIS;
-        const std::string& text = msg->text();
-        ASSERT_GT(text.size(), ellipsis.size());
-        EXPECT_EQ(text.substr(text.size() - ellipsis.size()), ellipsis);
-        EXPECT_EQ(msg->bottomScrollV(), msg->numLines());
-        if (d->parent()) d->parent()->removeChild(d.get());
+        const std::string frame = landscape ? "confirm_landscape" : "confirm_portrait";
+        Dialog drawn;
+        drawn.gotoAndStop(frame);
+        const double restY = drawn.textField("msg")->y();
+        for (const std::string& text : {std::string("Aviso"), std::string(900, 'x') + " fim"}) {
+            auto d = Screen::showOverlay(text);
+            ASSERT_NE(d, nullptr);
+            auto msg = d->textField("msg");
+            EXPECT_EQ(msg->text(), text);
+            EXPECT_DOUBLE_EQ(msg->y(), restY + (130 - msg->textHeight()) / 2) << frame << " " << text.size();
+            host.render();  // drawing it does not fail
+            if (d->parent()) d->parent()->removeChild(d.get());
+        }
     }
 }
 
@@ -189,23 +180,49 @@ TEST_F(DialogsTest, TheTournamentPriceAndButtonsDoNotOverlap) {
     }
 }
 
-TEST_F(DialogsTest, TheToastTextStandsInTheMiddleOfItsPill) {
+// A toast text of one line keeps the clip's first frame; one of more lines goes to the second, with the
+// text set again there.
+TEST_F(DialogsTest, AToastOfMoreThanOneLineTakesTheSecondFrame) {
     auto toast = pf::ClipLibrary::createAs<pf::MovieClip>("ToastMessage");
     ASSERT_TRUE(toast);
     screen->addChild(toast);
     screen->setToastClip(toast);
-    for (const std::string& text :
-         {std::string("Sua vez de jogar!"),
-          std::string("Sua vez de jogar! Escolha uma carta da sua mão para jogar agora.")}) {
+    for (const auto& [text, frame] :
+         std::vector<std::pair<std::string, int>>{
+             {"Sua vez de jogar!", 1},
+             {"Sua vez de jogar! Escolha uma carta da sua mão para jogar agora mesmo.", 2}}) {
         screen->hideErrorMessage();
         screen->showMessageWithDuration(text, 5);
         advance(400);
+        EXPECT_EQ(toast->currentFrame(), frame) << text;
         auto msg = toast->getChild<pf::TextField>("msg");
-        auto bg = toast->getChildByName("bg");
-        ASSERT_TRUE(msg && bg);
-        const double textMiddle = msg->y() + 2 + msg->textHeight() / 2;
-        EXPECT_NEAR(textMiddle, bg->y() + bg->height() / 2, 1.0) << text;
+        ASSERT_TRUE(msg);
+        EXPECT_EQ(msg->text(), text);
     }
+}
+
+// The coin blink fades the clip to 45 % in 0.4 s and back in 0.2 s, with the error sound, and then the
+// clip opens its own dialog.
+TEST_F(DialogsTest, TheCoinBlinkEndsWithTheClipOpeningItsOwnDialog) {
+    struct CoinClip : pf::MovieClip, DialogOpeningClip {
+        void openDialog() override { ++opened; }
+        int opened = 0;
+    };
+    auto coin = std::make_shared<CoinClip>();
+    screen->addChild(coin);
+    screen->onNotHaveCoins(coin);
+    advance(400);
+    EXPECT_NEAR(coin->alpha(), 0.45, 0.01);
+    EXPECT_EQ(coin->opened, 0);
+    advance(250);
+    EXPECT_DOUBLE_EQ(coin->alpha(), 1);
+    EXPECT_EQ(coin->opened, 1);
+    // A clip without a dialog of its own only blinks.
+    auto plain = std::make_shared<pf::MovieClip>();
+    screen->addChild(plain);
+    screen->onNotHaveCoins(plain);
+    advance(700);
+    EXPECT_DOUBLE_EQ(plain->alpha(), 1);
 }
 
 TEST_F(DialogsTest, OnlyOneChoiceDialogAtATime) {

@@ -5,6 +5,7 @@
 #include "game/GameFactory.h"
 #include "game/GameType.h"
 #include "graphics/screen/DialogKit.h"
+#include "graphics/screen/RewardVideoButton.h"
 #include "support/FakeGameServer.h"
 
 using namespace zt;
@@ -175,9 +176,9 @@ TEST_F(GameStartTest, WithAnInterstitialTheTableOpensWhenItCloses) {
     EXPECT_EQ(made.size(), 2u);
 }
 
-// A restart opens the next table over the rooms, which stay hidden in between: at once without an
-// advert, and when its advert closes with one, so that no match is played under the advert.
-TEST_F(GameStartTest, ARestartOpensTheNextTableOverTheHiddenRoomsOnceItsAdvertIsGone) {
+// A restart opens the next table over the rooms, which stay hidden in between: at once, an advert
+// shown on the way or not.
+TEST_F(GameStartTest, ARestartOpensTheNextTableAtOnceOverTheHiddenRooms) {
     enableInterstitials();
     LobbySelection::selectedGameType = "truco";
     home->playWithBots();
@@ -197,18 +198,52 @@ TEST_F(GameStartTest, ARestartOpensTheNextTableOverTheHiddenRoomsOnceItsAdvertIs
         before->restartGame();
         EXPECT_TRUE(before->deleted);
         EXPECT_FALSE(Screen::isRestartingGame);
-        EXPECT_EQ(bool(pendingAd), advert);
-        if (advert) {
-            EXPECT_EQ(tables.size(), made) << "no table under the advert";
-            auto close = std::move(pendingAd);
-            pendingAd = nullptr;
-            close();
-        }
+        EXPECT_FALSE(pendingAd);
         ASSERT_EQ(tables.size(), made + 1);
         for (const auto& c : take()) EXPECT_NE(c, "Rooms-truco.reinit");  // the rooms never showed
         EXPECT_EQ(tables.back()->parentScreen(), rooms.get());
         EXPECT_EQ(root->getActiveScreen(), tables.back().get());
     }
+}
+
+// The saved game the user watched a video for starts at once when the video button carries the mark;
+// the advert service's own mark alone does not skip the interstitial, and the start spends it.
+TEST_F(GameStartTest, OnlyTheVideoButtonsLoadGameMarkStartsTheGameWithoutTheInterstitial) {
+    struct Button : RewardVideoButton {
+        bool visible() const override { return shown; }
+        void setVisible(bool v) override { shown = v; }
+        bool isLoadGameReward() const override { return mark; }
+        void setLoadGameReward(bool v) override { mark = v; }
+        void checkIfCanShow() override {}
+        void closeWatch() override {}
+        void moveToTop() override {}
+        bool shown = true, mark = false;
+    };
+    auto button = std::make_shared<Button>();
+    Screen::watchVideo = button;
+    int serviceMarksTaken = 0;
+    auto h = ScreenHooks::hooks();
+    h.takeLoadGameVideo = [&] {
+        ++serviceMarksTaken;
+        return true;
+    };
+    ScreenHooks::set(h);
+    enableInterstitials();
+    adShown = true;
+    LobbySelection::selectedGameType = "truco";
+    home->playWithBots(true);
+    EXPECT_TRUE(made.empty());
+    EXPECT_TRUE(pendingAd);
+    EXPECT_EQ(serviceMarksTaken, 1);
+    pendingAd = nullptr;
+    button->mark = true;
+    home->playWithBots(true);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_FALSE(pendingAd);
+    EXPECT_FALSE(button->mark);
+    EXPECT_FALSE(button->shown);
+    EXPECT_EQ(serviceMarksTaken, 2);
+    Screen::watchVideo.reset();
 }
 
 TEST_F(GameStartTest, ATableThatCannotBeMadeIsReportedAndNothingIsPushed) {
@@ -221,7 +256,10 @@ TEST_F(GameStartTest, ATableThatCannotBeMadeIsReportedAndNothingIsPushed) {
     home->playWithBots();
     EXPECT_TRUE(made.empty());
     EXPECT_EQ(root->getActiveScreen(), home.get());
-    EXPECT_FALSE(Screen::hasLoadingBanner());  // no table follows: the banner goes
+    // No table follows: the banner waits for its own time-out.
+    EXPECT_TRUE(Screen::hasLoadingBanner());
+    advance(45000);
+    EXPECT_FALSE(Screen::hasLoadingBanner());
     EXPECT_TRUE(consoleHas("Uncaught Error"));
     ASSERT_TRUE(pumpUntil([&] { return !server.callsOf("MobileLoginHandler.closeCurrentGame").empty(); }));
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.closeCurrentGame")[0].args[0].asBool());

@@ -1,4 +1,5 @@
 #include "ScreenFixture.h"
+#include "graphics/screen/DialogKit.h"
 #include "graphics/screen/GameLoadingBanner.h"
 #include "graphics/screen/GameLogoArt.h"
 #include "platform/display/ClipLibrary.h"
@@ -208,6 +209,34 @@ TEST_F(ScaleTest, RestoreAspectRatioFollowsThePreferredOrientation) {
     root->restoreAspectRatio();
     EXPECT_TRUE(Screen::isLandscape());
     EXPECT_EQ(StageMetrics::stageWidth, 1137);
+}
+
+// Back to the preferred orientation, the open message dialog is drawn again in the new orientation, with
+// the adverts' renewal: only for users without the pass.
+TEST_F(ScaleTest, TheMessageDialogIsRedrawnOnReturningToThePreferredOrientationOnlyWithoutThePass) {
+    for (const bool pass : {false, true}) {
+        SCOPED_TRACE(pass ? "with the pass" : "without the pass");
+        auto user = std::make_shared<DIVUUser>("7", "ana");
+        user->setPassportUser(pass);
+        DIVUUser::setInstance(user);
+        DesignSpace::setLandscape(true);
+        host.resize(1137, 640);
+        Register::getInstance().setValue("preferredOrientation", "portrait");
+        auto shown = Screen::showOverlay("Aviso");
+        ASSERT_TRUE(shown);
+        root->restoreAspectRatio();
+        ASSERT_TRUE(DialogKit::msgOverlay);
+        if (pass) {
+            EXPECT_EQ(DialogKit::msgOverlay, shown);
+            EXPECT_EQ(shown->currentLabel(), "confirm_landscape");
+        } else {
+            EXPECT_NE(DialogKit::msgOverlay, shown);
+            EXPECT_EQ(DialogKit::msgOverlay->currentLabel(), "confirm_portrait");
+            EXPECT_EQ(DialogKit::msgOverlay->textField("msg")->text(), "Aviso");
+        }
+        if (auto d = DialogKit::msgOverlay; d && d->parent()) d->parent()->removeChild(d.get());
+    }
+    DIVUUser::setInstance(nullptr);
 }
 
 }  // namespace

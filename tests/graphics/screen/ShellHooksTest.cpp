@@ -320,11 +320,13 @@ TEST_F(ShellHooksTest, TheChatDoesNotOpenOverAnOpenProblemReport) {
         bool opened = false;
     };
     int chats = 0;
+    // The chat panel placed in the screen's background is asked to open.
+    screen->background = std::make_shared<pf::MovieClip>();
+    auto place = std::make_shared<pf::Sprite>();
+    place->setName("chat");
+    screen->background->addChild(place);
+    place->addEventListener(Screen::OPEN_CHAT, [&](pf::Event&) { ++chats; });
     auto h = ScreenHooks::hooks();
-    h.openChat = [&](Screen&) {
-        ++chats;
-        return true;
-    };
     h.newBugReport = [](Screen&) -> std::shared_ptr<BugReportPanel> { return std::make_shared<Report>(); };
     ScreenHooks::set(h);
     screen->openChat();

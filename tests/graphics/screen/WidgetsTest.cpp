@@ -247,6 +247,40 @@ TEST_F(DragTest, WheelEventsAreThrottled) {
     EXPECT_EQ(enables, 1);
 }
 
+// A list that the screen gives no fill (-1) takes no wheel; one with a fill flicks by 20 times each
+// notch's delta, from where the list is at that notch, a glide of an earlier notch under way or not.
+TEST_F(DragTest, OnlyAFilledListTakesTheWheelAndEachNotchGlidesFromWhereTheListIs) {
+    auto hooks = ScreenHooks::hooks();
+    hooks.isGooglePlayPC = [] { return true; };
+    ScreenHooks::set(hooks);
+    auto notch = [](pf::DisplayObject& at) {
+        pf::MouseEvent wheel(pf::MouseEvent::MOUSE_WHEEL, true, true);
+        wheel.delta = -3;
+        at.dispatchEvent(wheel);
+    };
+    auto bare = host(400, 500);
+    auto unfilled = make(bare, false, false, {}, -1);
+    fill(*unfilled, 400, 5000);
+    advance(1000);
+    notch(*bare);
+    advance(2000);
+    EXPECT_DOUBLE_EQ(unfilled->_container->y(), 0);
+    EXPECT_EQ(disables, 0);
+
+    auto filled = host(400, 500);
+    auto panel = make(filled, false, false, {}, DragableObject::BACKGROUND_COLOR);
+    fill(*panel, 400, 100000);
+    advance(1000);
+    notch(*filled);
+    advance(200);
+    const double between = panel->_container->y();
+    ASSERT_LT(between, 0);
+    ASSERT_GT(between, -600);  // the first glide is still under way
+    notch(*filled);
+    advance(3000);
+    EXPECT_NEAR(panel->_container->y(), between - 600, 1.0);
+}
+
 // ------------------------------------------------------------------ combo box
 
 TEST_F(WidgetsTest, ComboBoxRowShapesAndMarks) {

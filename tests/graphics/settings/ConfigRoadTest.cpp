@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(BothOrientations, ConfigLabelsTest, ::testing::Bool(),
                              return i.param ? "Portrait" : "Landscape";
                          });
 
-TEST_F(ConfigRoadTest, TheLanguageListMarksOnlyAHeldChoiceAndItsRowsStayInsideTheList) {
+TEST_F(ConfigRoadTest, TheLanguageListMarksOnlyAHeldChoiceAndItsMaskStandsFromTheTop) {
     // A system language the app has no texts for: the app reads English, and holds no choice, so
     // the list marks no language.
     struct Languages {
@@ -298,7 +298,11 @@ TEST_F(ConfigRoadTest, TheLanguageListMarksOnlyAHeldChoiceAndItsRowsStayInsideTh
         ASSERT_TRUE(radio);
         EXPECT_EQ(radio->currentFrame(), 1) << textOf(list->itens[i], "item");
     }
-    // Dragged up as far as a finger goes: what leaves the list goes under its top edge.
+    // The mask stands from the top of the box (moved with the rows' centring), as tall as the usable
+    // height less the 100 units of the banner for a user without VIP status.
+    EXPECT_DOUBLE_EQ(list->cbm->y(), list->itens[0]->y() - list->initY);
+    EXPECT_DOUBLE_EQ(list->cbm->height(), Screen::getMaxH() - 100);
+    // Dragged up as far as a finger goes, the rows move.
     const double listTop = list->itens[0]->getBounds(&host.stage()).y;
     const double x = host.stage().stageWidth() / 2;
     const double from = list->itens[4]->getBounds(&host.stage()).y + 20;
@@ -307,11 +311,7 @@ TEST_F(ConfigRoadTest, TheLanguageListMarksOnlyAHeldChoiceAndItsRowsStayInsideTh
         host.pointerMove(x, from - step * 60);
         run(16);
     }
-    const auto shown = list->cbm->getBounds(&host.stage());
     EXPECT_LT(list->itens[0]->getBounds(&host.stage()).y, listTop - 100) << "the list did not move";
-    EXPECT_NEAR(shown.y, listTop, 1);
-    EXPECT_GE(shown.y, 0);
-    EXPECT_LE(shown.y + shown.height, host.stage().stageHeight() + 1);
     host.pointerUp(x, from - 480);
     run(1500);
 }

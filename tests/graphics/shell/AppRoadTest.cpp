@@ -113,7 +113,9 @@ TEST_F(AppRoadTest, WithNoServerTheAppEndsInOfflineMode) {
     EXPECT_TRUE(zt::Screen::topBarStatus->stage());
 }
 
-TEST_F(AppRoadTest, AnOfflineUserBackFromALongGameAgainstTheBotsIsNotAskedToReconnect) {
+// The attempts made while a game against the bots runs count: the question waits for the table to go
+// and comes at the end of the countdown that follows.
+TEST_F(AppRoadTest, AnOfflineUserBackFromALongGameAgainstTheBotsIsAskedWhetherToGoOnReconnecting) {
     // A user who has played before: the game opens its rooms.
     Register::getInstance().setValue("oldUser", true);
     Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
@@ -141,8 +143,7 @@ TEST_F(AppRoadTest, AnOfflineUserBackFromALongGameAgainstTheBotsIsNotAskedToReco
     EXPECT_FALSE(stageShows(question));
     table->onExit();
     ASSERT_TRUE(runUntil([&] { return active() && !active()->isGameTable(); }, 10000));
-    run(60000);
-    EXPECT_FALSE(stageShows(question));
+    EXPECT_TRUE(runUntil([&] { return stageShows(question); }, 60000));
 }
 
 TEST_F(AppRoadTest, ADroppedConnectionComesBackAndTheLobbyIsBuiltAgain) {

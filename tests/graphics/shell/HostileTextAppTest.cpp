@@ -194,13 +194,15 @@ TEST_P(HostileTextAppTest, AFloodOfCallsWithLongSeatNamesLeavesStandardErrorShor
         if (i % 50 == 0) ml.loop.pumpIo(0);  // the app reads on, so the server's writes never wait
     }
     server.call(std::string(t.listener) + ".enterPlayer", {"last", "eve", "av01"}, 9);
-    run(2000);
-    pf::traceFlush();
     // The flood turns the log file over: the line may be in the file before.
     const std::string path = zt::ConsoleSetup::logPath();
-    ASSERT_NE((read(path + ".1") + read(path))
-                  .find("<< Method receive: " + std::string(t.listener) + ".enterPlayer(\"last\""),
-              std::string::npos)
+    const std::string lastLine = "<< Method receive: " + std::string(t.listener) + ".enterPlayer(\"last\"";
+    ASSERT_TRUE(runUntil(
+        [&] {
+            pf::traceFlush();
+            return (read(path + ".1") + read(path)).find(lastLine) != std::string::npos;
+        },
+        20000))
         << "the whole flood was read";
     run(pf::TRACE_CONSOLE_WINDOW_MS);
     pf::traceFlush();

@@ -167,36 +167,42 @@ TEST_F(ShellConnectionTest, AGameTableOnScreenKeepsTheCountdownGoingWithoutAskin
     EXPECT_EQ(sc->tryCount, 51);
 }
 
-TEST_F(ShellConnectionTest, AttemptsWhileAGameAgainstTheBotsRunsDoNotBringTheQuestionNearer) {
+TEST_F(ShellConnectionTest, AttemptsDuringAGameAgainstTheBotsCountAndTheQuestionComesWhenTheTableGoes) {
     sc->onConnectionError();
     advance(100000);
-    // A long match against the bots, then its result screen, the bots' system still there.
+    // A long match against the bots: its attempts try nothing, but they are attempts all the same.
     zt::DIVUSharedController::setNetworkInIdleMode();
     shell.tableActive = true;
     const size_t tried = shell.attempts.size();
     advance(1500000);
-    shell.tableActive = false;
-    advance(120000);
     EXPECT_TRUE(shell.overlays.empty());
-    EXPECT_EQ(shell.attempts.size(), tried);  // those attempts tried nothing
-    // Back in the lobby the question comes after the 40th countdown that tried.
+    EXPECT_EQ(shell.attempts.size(), tried);
+    EXPECT_GT(sc->tryCount, ShellConnection::MAX_TRIES);
+    // Back in the lobby the question comes at the end of the countdown then running.
+    shell.tableActive = false;
     zt::DIVUSharedController::restoreNetwork();
-    for (int s = 0; s < 2000 && shell.overlays.empty(); ++s) advance(1000);
+    advance(ShellConnection::MAX_WAIT_S * 1000);
     ASSERT_EQ(shell.overlays.size(), 1u);
     EXPECT_EQ(shell.overlays[0], msg("errorReconnecting") + "|OK");
-    EXPECT_EQ(shell.attempts.size(), 41u);
+    EXPECT_EQ(shell.attempts.size(), tried + 1);
 }
 
-TEST_F(ShellConnectionTest, AnAttemptLetsTheConnectionOfTheLastOneStillBeingOpenedRun) {
+// Every attempt opens the connection anew, one that an earlier attempt is still opening included.
+TEST_F(ShellConnectionTest, AnAttemptReconnectsAlsoWhileTheLastOneIsStillBeingOpened) {
     sc->onConnectionError();
     ASSERT_EQ(shell.attempts.size(), 1u);
-    // That attempt's connection has not answered yet when the next countdown ends.
     c->connect("127.0.0.1", server.port());
     ASSERT_TRUE(c->isOpening());
     advance(1000);
-    EXPECT_EQ(shell.attempts.size(), 1u);
+    EXPECT_EQ(shell.attempts.size(), 2u);
+    // The shell's reconnection closes the connection still opening before it opens its own.
+    zt::Entry::commandLineServer = std::make_pair(std::string("127.0.0.1"), server.port());
+    ASSERT_TRUE(c->isOpening());
+    zt::Entry::getConnection();
+    EXPECT_TRUE(c->isOpening());
     EXPECT_FALSE(consoleHas("Socked already opening"));
-    EXPECT_TRUE(consoleHas("still connecting"));
+    ASSERT_TRUE(pumpUntil([&] { return c->isConnected(); }));
+    zt::Entry::commandLineServer.reset();
 }
 
 TEST_F(ShellConnectionTest, DropsAndOfflineModeRestoreTheStoredOrientationOnlyWithNoTableOpen) {

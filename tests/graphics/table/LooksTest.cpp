@@ -211,12 +211,11 @@ TEST_F(LooksTest, TheOrientationIconFadesInAndOutAndRestartsOnASecondTurn) {
 TEST_F(LooksTest, ALeftSwipeInTheChatStripOpensTheChatWhereTheGameAllowsIt) {
     int opened = 0, closed = 0;
     bool chatOpen = false;
-    auto h = ScreenHooks::hooks();
-    h.openChat = [&](Screen&) {
-        ++opened;
-        return true;
+    TablePanels::Hooks panels = TablePanels::hooks();
+    panels.chatPanel = [&](GameScreen&) -> std::shared_ptr<TableChatPanel> {
+        return std::make_shared<zt::test::CountingChatPanel>(opened);
     };
-    ScreenHooks::set(h);
+    TablePanels::set(panels);
     GameMenuSeams::Hooks m;
     m.chatOpen = [&](GameScreen&) { return chatOpen; };
     m.closeChat = [&](GameScreen&) { ++closed; };

@@ -224,12 +224,11 @@ TEST_F(MenuTest, RestartAsksFirstAndCloseGameLeavesTheTable) {
 
 TEST_F(MenuTest, WhileTheWaitingOverlayShowsChatTellsTheUserToWait) {
     int chats = 0;
-    auto h = ScreenHooks::hooks();
-    h.openChat = [&](Screen&) {
-        ++chats;
-        return true;
+    TablePanels::Hooks panels = TablePanels::hooks();
+    panels.chatPanel = [&](GameScreen&) -> std::shared_ptr<TableChatPanel> {
+        return std::make_shared<zt::test::CountingChatPanel>(chats);
     };
-    ScreenHooks::set(h);
+    TablePanels::set(panels);
     auto t = openHints("TRUCO", "GALERA", "TrucoScreen");
     t->bots().matchmakingScreen = std::make_shared<pf::Sprite>();
     click(t->menuModern->itemClip(Item::Chat));

@@ -13,6 +13,7 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableClips.h"
+#include "graphics/table/TablePanels.h"
 #include "platform/display/MouseEvent.h"
 #include "savegame/SaveGame.h"
 #include "support/FakeGameServer.h"
@@ -50,6 +51,23 @@ class RecordingSystem : public pf::Invocable, public pf::Object {
 
 /// The screen layer on a headless stage with the fake game server and the
 /// connection; tables made here are pushed on the root.
+/// A table's chat panel that only counts its openings (the chat subsystem's panel stands elsewhere).
+class CountingChatPanel : public TableChatPanel {
+  public:
+    explicit CountingChatPanel(int& opened) : opened_(opened) {}
+    bool isOpen() const override { return false; }
+    void openChat(bool) override { ++opened_; }
+    void closeChat() override {}
+    void popUp() override {}
+    void appendMsg(const std::string&, const std::string&) override {}
+    void appendEmojis(const std::string&, const std::vector<std::string>&) override {}
+    void appendPremadeMsg(const std::string&, const std::string&) override {}
+    void appendSystemMsg(const std::string&) override {}
+
+  private:
+    int& opened_;
+};
+
 class TableTest : public ScreenTest {
   protected:
     TableTest() {
@@ -73,6 +91,7 @@ class TableTest : public ScreenTest {
         DIVUSharedController::destroyInstance();
         ResourceBundle::offlineGames.clear();
         SaveGame::reset();
+        TablePanels::reset();
     }
 
     /// The screen upright (its games' tables with it), or lying: the tables opened next take it.

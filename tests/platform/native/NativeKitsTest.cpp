@@ -210,6 +210,33 @@ TEST_F(NativeKitsTest, CommandLineLinksReachTheAttributionAndPushStandIns) {
     EXPECT_EQ(payloads, std::vector<std::string>{R"({"url":"https://x"})"});
     pf::AttributionKit::reset();
     pf::PushKit::reset();
+    pf::LaunchLinks::reset();
+}
+
+// The links that opened the app are its launch events too, held for the app's first listener and told
+// on a later turn; later ones reach the listener as they come.
+TEST_F(NativeKitsTest, LinksThatOpenTheAppAreLaunchEventsHeldForTheFirstListener) {
+    pf::LaunchLinks::take({"--open-url", "https://apps.social.example/?request_ids=7", "--deep-link",
+                           "https://go.example.com/inv", "--push-payload", R"({"url":"ztq://easypush"})"});
+    std::vector<std::string> told;
+    pf::Owner owner;
+    advance(1);
+    pf::LaunchLinks::instance().listen(
+        [&](const pf::InvokeEvent& e) {
+            told.push_back(e.reason + " " + (e.arguments.empty() ? std::string() : e.arguments[0]));
+        },
+        owner);
+    EXPECT_TRUE(told.empty());  // on a later turn
+    advance(1);
+    EXPECT_EQ(told, (std::vector<std::string>{"openUrl https://apps.social.example/?request_ids=7",
+                                              "openUrl https://go.example.com/inv",
+                                              "notification ztq://easypush"}));
+    pf::LaunchLinks::instance().invoke("openUrl", {"https://later.example/"});
+    advance(1);
+    EXPECT_EQ(told.back(), "openUrl https://later.example/");
+    pf::AttributionKit::reset();
+    pf::PushKit::reset();
+    pf::LaunchLinks::reset();
 }
 
 }  // namespace
