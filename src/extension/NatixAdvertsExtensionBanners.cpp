@@ -85,7 +85,10 @@ void NatixAdvertsExtension::createAndShowAdView(const std::optional<Rect>& custo
             ExtensionManager::log("NatixAdvertsExtension() reuse adView");
             if (!bannerVisibleOutOfGame) {
                 if (!adView_->isLoading()) adView_->load(createAdRequest());
-                adView_->show();
+                // Offline the rules let a request through where the screen allows no banner: the view
+                // is then only loaded, and its load handler takes it away unseen, so that no banner
+                // flashes over a table's dialog and takes a tap meant for it.
+                if (canShowAdOnCurrentScreen()) adView_->show();
             }
         }
         bannerVisibleOutOfGame = true;
@@ -122,7 +125,7 @@ void NatixAdvertsExtension::createAndShowAdView(const std::optional<Rect>& custo
                 if (!bannerVisibleInGame) {
                     if (!adViewInGame_->isLoading()) adViewInGame_->load(createAdRequest());
                     ExtensionManager::log("NatixAdvertsExtension - banner in game", true);
-                    adViewInGame_->show();
+                    if (canShowAdOnCurrentScreen()) adViewInGame_->show();
                 }
             }
         }

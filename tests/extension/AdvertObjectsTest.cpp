@@ -402,14 +402,18 @@ TEST_F(AdvertObjectsTest, TheStripBelowAPortraitTableGetsTheSmallTemplate) {
     EXPECT_TRUE(a.isNativeBannerVisible());
 }
 
-TEST_F(AdvertObjectsTest, OfflineAReusedViewIsShownOnAnExcludedScreenAndItsLoadTakesItAway) {
+// Offline the rules let the request through on a screen without banners: the view only loads, so
+// nothing flashes over that screen, and its load takes it away.
+TEST_F(AdvertObjectsTest, OfflineAReusedViewOnAnExcludedScreenOnlyLoadsAndItsLoadTakesItAway) {
     auto& a = start();
     ASSERT_TRUE(a.adView_);
     a.destroyAd();
     ASSERT_FALSE(a.adView_->isVisible());
     screens.active = "StoreScreen";
+    const int loads = a.adView_->loads();
     a.showAd();
-    EXPECT_TRUE(a.adView_->isVisible()) << "the reused view is shown as asked";
+    EXPECT_FALSE(a.adView_->isVisible()) << "the reused view shows on a screen without banners";
+    EXPECT_EQ(a.adView_->loads(), loads + 1);
     advance(1500);  // its load answers: the screen rule refuses it there
     EXPECT_FALSE(a.adView_->isVisible());
     EXPECT_FALSE(a.isBannerVisible());

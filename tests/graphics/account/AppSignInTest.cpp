@@ -58,6 +58,10 @@ TEST_F(AppSignInTest, ANewUsersStartAsksForItsPlayersAccountAndSignsInOnce) {
 // button sends its own registration.
 TEST_F(AppSignInTest, ThePlatformsSignInGetsTheAccountJustMadeAndTheGuestButtonSendsItsOwn) {
     registerGuests();
+    server.onCall("MobileLoginHandler.registerGuestUser", [this](const zt::test::ReceivedCall&) {
+        ++accountsMade;
+        return std::optional<Value>(Value(record("502", "guest502", "g2", "x502@guest.example.com")));
+    });
     // The sign-in with the new account takes its time: the answer comes when the test says so.
     std::vector<zt::test::ReceivedCall> held;
     server.onCall("MobileLoginHandler.login", [&](const zt::test::ReceivedCall& c) {
