@@ -2,7 +2,7 @@
 // at the end it goes to): every turn of the user the
 // boneyard box stands clear of the corner buttons, the side seats' pictures apart from the user's, and
 // the user's tiles (bought ones too) side by side, none over another; a "played" balloon names the seat
-// whose tile is being laid; at the end the panel leaves the tiles it reveals, and their pip totals, in
+// whose tile is being laid, and no balloon hides a tile of the line or another seat's picture; at the end the panel leaves the tiles it reveals, and their pip totals, in
 // sight, and shows the seats' pictures and VIP marks; in both layouts of the panel.
 #include <gtest/gtest.h>
 
@@ -130,7 +130,7 @@ TEST_P(DominoTablePartsRoadTest, AHandShowsEveryPartClearOfTheOthersToItsEndOfHa
             std::hypot(a.x + a.width / 2 - b.x - b.width / 2, a.y + a.height / 2 - b.y - b.height / 2);
         EXPECT_GT(apart, 2 * std::max(a.width, b.width)) << seat << "'s picture stands beside the user's";
     }
-    int turns = 0, buys = 0, boughtChecked = 0, balloons = 0, taps = 0;
+    int turns = 0, buys = 0, boughtChecked = 0, balloons = 0, balloonsChecked = 0, taps = 0;
     bool panelChecked = false;
     std::string lastBalloon;
     for (int step = 0; step < 6000 && !panelChecked; ++step) {
@@ -143,6 +143,17 @@ TEST_P(DominoTablePartsRoadTest, AHandShowsEveryPartClearOfTheOthersToItsEndOfHa
                 if (lastBalloon == seat) lastBalloon.clear();
                 continue;
             }
+            // A balloon, "played" or "passed", hides no tile of the line and no other seat's picture.
+            const auto said = onStage(*balloon);
+            for (const auto& tile : table->line.chain().getPiecesAsArray())
+                if (shown(tile)) {
+                    EXPECT_FALSE(cover(said, face(*tile))) << seat << "'s balloon covers " << tile->getID();
+                }
+            for (const auto& other : table->directions)
+                if (auto picture = table->getSeatAvatar(other); other != seat && shown(picture)) {
+                    EXPECT_FALSE(cover(said, onStage(*picture))) << seat << "'s balloon covers " << other;
+                }
+            ++balloonsChecked;
             auto text = balloon->getChild<pf::TextField>("balloonTxt");
             if (!text || text->text() != zt::GameScreen::getString("played") || lastBalloon == seat) continue;
             lastBalloon = seat;
@@ -254,6 +265,7 @@ TEST_P(DominoTablePartsRoadTest, AHandShowsEveryPartClearOfTheOthersToItsEndOfHa
     EXPECT_TRUE(panelChecked) << "turns " << turns;
     EXPECT_GT(turns, 1);
     EXPECT_GT(balloons, 2);
+    EXPECT_GT(balloonsChecked, balloons);
     EXPECT_GT(buys, 0);
     EXPECT_GT(taps, 1);
     EXPECT_GT(boughtChecked, 0);
