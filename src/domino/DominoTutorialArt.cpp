@@ -121,9 +121,11 @@ MovieClipPtr DominoTutorialArt::tutorial(bool landscape) {
     background->setName("background");
     background->addChild(ClipArt::backdrop(W, H, 0.2));
     mc->placeChild(background, 1, DominoTutorialFrames::TOTAL);
-    // The panel stands over the line of play's upper half, clear of the user's hand.
+    // The panel stands over half the line of play, clear of the user's hand and of every seat's
+    // picture: lying, over its upper half, below the top seat's picture; upright, over its lower half,
+    // below the side columns (their pictures head them at the height of the line's upper half).
     const double w = landscape ? 620 : 600, h = landscape ? 150 : 180, x0 = (W - w) / 2,
-                 y0 = landscape ? 96 : 200;
+                 y0 = landscape ? 106 : 650;
     auto box = ClipArt::panel(w, h);
     box->setName("box");
     box->setX(x0);
