@@ -28,7 +28,8 @@ namespace {
 constexpr double UPRIGHT_PANEL_ROOM = 310;
 
 /// Where the parts of a seat stand: its picture, its hand's reference tile (place and rotation) and
-/// the balloon over it.
+/// the balloon that says it played or passed. The balloons keep off the line of play, which may grow
+/// to the table's rim between the seats: each stands by its seat's picture or over its own hand.
 struct DominoSeat {
     Point avatar, hand;
     double handRotation;
@@ -37,18 +38,20 @@ struct DominoSeat {
 
 DominoSeat dominoSeat(const std::string& seat, bool landscape) {
     if (landscape) {
-        if (seat == "SOUTH") return {{150, 566}, {300, 558}, 0, {150, 470}};
-        if (seat == "NORTH") return {{330, 58}, {458, 52}, 180, {330, 150}};
-        // The side seats' pictures head their columns, clear of the user's picture at the bottom left.
-        if (seat == "WEST") return {{66, 172}, {150, 236}, 90, {190, 172}};
-        return {{1071, 172}, {987, 236}, -90, {950, 172}};
+        // The user's balloon stands at the picture's outer side, below the west column.
+        if (seat == "SOUTH") return {{150, 566}, {300, 558}, 0, {56, 572}};
+        if (seat == "NORTH") return {{330, 58}, {458, 52}, 180, {567, 52}};
+        // The side seats' pictures head their columns, clear of the user's picture at the bottom left;
+        // their balloons stand on the columns' tops.
+        if (seat == "WEST") return {{66, 172}, {150, 236}, 90, {62, 236}};
+        return {{1071, 172}, {987, 236}, -90, {1075, 236}};
     }
     // Upright, the user's picture and tiles stand on the felt above the advert strip at the foot,
     // and the side hands' columns stand inside the table's rim.
-    if (seat == "SOUTH") return {{62, 990}, {165, 975}, 0, {70, 905}};
-    if (seat == "NORTH") return {{110, 160}, {211, 150}, 180, {110, 250}};
-    if (seat == "WEST") return {{56, 262}, {150, 330}, 90, {150, 262}};
-    return {{584, 262}, {490, 330}, -90, {490, 262}};
+    if (seat == "SOUTH") return {{62, 990}, {165, 975}, 0, {62, 926}};
+    if (seat == "NORTH") return {{110, 160}, {211, 150}, 180, {327, 150}};
+    if (seat == "WEST") return {{56, 262}, {150, 330}, 90, {60, 326}};
+    return {{584, 262}, {490, 330}, -90, {580, 326}};
 }
 
 std::shared_ptr<Shape> rect(double x, double y, double w, double h, uint32_t fill, double alpha,
@@ -240,6 +243,8 @@ MovieClipPtr buyBox(bool landscape) {
 }
 
 MovieClipPtr actionBalloon(const std::string& seat, Point p) {
+    // Narrow enough to stand over a side column without reaching the line's area.
+    constexpr double W = 96, H = 38;
     auto b = std::make_shared<MovieClip>();
     b->setName("action_balloon_" + seat);
     b->setTotalFrames(12);
@@ -251,14 +256,14 @@ MovieClipPtr actionBalloon(const std::string& seat, Point p) {
                                                     auto& g = c.graphics();
                                                     g.clear();
                                                     g.beginFill(f == 1 ? 0x2E9E5B : 0xC0392B, 0.92);
-                                                    g.drawRoundRect(-70, -22, 140, 44, 22);
+                                                    g.drawRoundRect(-W / 2, -H / 2, W, H, H);
                                                     g.endFill();
                                                 });
     colour->setName("balloonColor");
     b->addChild(colour);
-    auto text = ClipArt::text("balloonTxt", "", 18, 0xFFFFFF, true, "center", 136, 26);
-    text->setX(-68);
-    text->setY(-13);
+    auto text = ClipArt::text("balloonTxt", "", 15, 0xFFFFFF, true, "center", W - 6, 24);
+    text->setX(-(W - 6) / 2);
+    text->setY(-12);
     b->addChild(text);
     b->setX(p.x);
     b->setY(p.y);

@@ -14,6 +14,7 @@
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/AnimationPlayer.h"
+#include "graphics/util/ClipArt.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "platform/loop/EventLoop.h"
@@ -281,8 +282,10 @@ void DominoGameScreen::showActionAndClose(bool playerPlayed, const std::string& 
     moveToTop(balloon);
     if (auto colour = balloon->getChild<pf::MovieClip>("balloonColor"))
         colour->gotoAndStop(playerPlayed ? "green" : "red");
-    if (auto text = balloon->getChild<pf::TextField>("balloonTxt"))
+    if (auto text = balloon->getChild<pf::TextField>("balloonTxt")) {
         text->setText(getString(playerPlayed ? "played" : "passed"));
+        ClipArt::fitToWidth(*text);
+    }
     std::weak_ptr<pf::MovieClip> weak = balloon;
     AnimationPlayer::play(balloon, "first", "first_stop", 30, false, 1);
     owner().delayedCall(playerPlayed ? 1 : 2, [this, weak] {

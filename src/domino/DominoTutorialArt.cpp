@@ -121,9 +121,12 @@ MovieClipPtr DominoTutorialArt::tutorial(bool landscape) {
     background->setName("background");
     background->addChild(ClipArt::backdrop(W, H, 0.2));
     mc->placeChild(background, 1, DominoTutorialFrames::TOTAL);
-    // The panel stands over the line of play's upper half, clear of the user's hand.
+    // The panel keeps clear of the user's hand (and of the arrow over its 6-6) and of every seat's
+    // picture: lying, over the line's upper half, below the top seat's picture; upright, low over the
+    // line's lower end, below the side columns (their pictures head them at the height of the line's
+    // upper half), so the line's first tiles stay in sight.
     const double w = landscape ? 620 : 600, h = landscape ? 150 : 180, x0 = (W - w) / 2,
-                 y0 = landscape ? 96 : 200;
+                 y0 = landscape ? 106 : 684;
     auto box = ClipArt::panel(w, h);
     box->setName("box");
     box->setX(x0);

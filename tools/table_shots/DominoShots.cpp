@@ -87,12 +87,29 @@ TableShots dominoShots(const std::string& table, const std::string& gameType, in
                            "the tutorial asks for the 6-6: no button, the arrow over the tile",
                            [tutorialAt](ShotContext& c) { tutorialAt(c, 2); }});
     }
-    if (seats == 4 && perSeat == 7)
+    if (seats == 4 && perSeat == 7) {
         s.shots.push_back({"wholeLine", "all 28 tiles on the line, doubles across, every tile on the table",
                            [](ShotContext& c) {
                                drive(c).deal(4, 7);
                                drive(c).playLine(4, 28);
                            }});
+        s.shots.push_back({"balloons",
+                           "a long line, the user's tile just played and the three others passing: every "
+                           "seat's balloon by its picture, none over a tile of the line",
+                           [](ShotContext& c) {
+                               drive(c).deal(4, 7);
+                               drive(c).playLine(4, 22);
+                               for (const char* seat : {"EAST", "NORTH", "WEST"}) {
+                                   c.call("setCurrentPlayer", {seat});
+                                   c.call("onPass");
+                                   c.advance(300);
+                               }
+                               c.call("setCurrentPlayer", {"SOUTH"});
+                               c.advance(600);
+                               c.call("playPiece", {"03", 1});
+                               c.advance(500);
+                           }});
+    }
     if (seats == 2)
         s.shots.push_back({"boneyard", "the user cannot play: the boneyard box open with its face-down tiles",
                            [](ShotContext& c) {

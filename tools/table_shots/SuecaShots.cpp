@@ -83,6 +83,18 @@ TableShots suecaShots() {
              c.call("setCurrentPlayer", {"EAST"});
              c.advance(7000);
          }},
+        {"badges",
+         "the user's turn after three cards of a suit the user holds: those cards of the hand show their "
+         "points badges in sight, the one that wins with its crown",
+         [](ShotContext& c) {
+             seatAndDeal(c);
+             c.call("updateFirstCardPlayed", {"o"});
+             c.call("playPiece", {"WEST", "o02a03"});
+             c.call("playPiece", {"NORTH", "o07a12"});
+             c.call("playPiece", {"EAST", "o04a05"});
+             c.call("setCurrentPlayer", {"SOUTH"});
+             c.advance(4000);
+         }},
         {"played",
          "the user's card sent by a tap on the table: the loading icon turns where the table was tapped",
          [](ShotContext& c) {

@@ -424,15 +424,18 @@ CardArtClipPtr CardPartArt::forzado() {
 }
 
 CardArtClipPtr CardPartArt::belotePts() {
+    // Under the corner's value and suit, in the strip of the card that the next card of a fanned hand
+    // leaves in sight.
+    constexpr double X = -78, Y = -22, W = 60, H = 32;
     std::vector<pf::FrameLabel> labels = {{"green", 1}, {"gray", 2}};
     auto mc = std::make_shared<CardArtClip>(2, labels, [](CardArtClip& c, int f) {
         c.graphics().clear();
         c.graphics().beginFill(f == 1 ? 0x27AE60 : 0x8A8F9C);
-        c.graphics().drawRoundRect(16, -108, 60, 30, 30);
+        c.graphics().drawRoundRect(X, Y, W, H, H);
         c.graphics().endFill();
     });
     mc->setName("belotePts");
-    mc->placeChild(badgeText("pts", 18, 16, -106, 60, 28), 1, 2);
+    mc->placeChild(badgeText("pts", 22, X, Y + 1, W, H - 2), 1, 2);
     return mc;
 }
 

@@ -2,7 +2,7 @@
 // at the end it goes to): every turn of the user the
 // boneyard box stands clear of the corner buttons, the side seats' pictures apart from the user's, and
 // the user's tiles (bought ones too) side by side, none over another; a "played" balloon names the seat
-// whose tile is being laid; at the end the panel leaves the tiles it reveals, and their pip totals, in
+// whose tile is being laid, and no balloon hides a tile of the line or another seat's picture; at the end the panel leaves the tiles it reveals, and their pip totals, in
 // sight, and shows the seats' pictures and VIP marks; in both layouts of the panel.
 #include <gtest/gtest.h>
 
@@ -130,7 +130,7 @@ TEST_P(DominoTablePartsRoadTest, AHandShowsEveryPartClearOfTheOthersToItsEndOfHa
             std::hypot(a.x + a.width / 2 - b.x - b.width / 2, a.y + a.height / 2 - b.y - b.height / 2);
         EXPECT_GT(apart, 2 * std::max(a.width, b.width)) << seat << "'s picture stands beside the user's";
     }
-    int turns = 0, buys = 0, boughtChecked = 0, balloons = 0, taps = 0;
+    int turns = 0, buys = 0, boughtChecked = 0, balloons = 0, balloonsChecked = 0, taps = 0;
     bool panelChecked = false;
     std::string lastBalloon;
     for (int step = 0; step < 6000 && !panelChecked; ++step) {
@@ -143,6 +143,17 @@ TEST_P(DominoTablePartsRoadTest, AHandShowsEveryPartClearOfTheOthersToItsEndOfHa
                 if (lastBalloon == seat) lastBalloon.clear();
                 continue;
             }
+            // A balloon, "played" or "passed", hides no tile of the line and no other seat's picture.
+            const auto said = onStage(*balloon);
+            for (const auto& tile : table->line.chain().getPiecesAsArray())
+                if (shown(tile)) {
+                    EXPECT_FALSE(cover(said, face(*tile))) << seat << "'s balloon covers " << tile->getID();
+                }
+            for (const auto& other : table->directions)
+                if (auto picture = table->getSeatAvatar(other); other != seat && shown(picture)) {
+                    EXPECT_FALSE(cover(said, onStage(*picture))) << seat << "'s balloon covers " << other;
+                }
+            ++balloonsChecked;
             auto text = balloon->getChild<pf::TextField>("balloonTxt");
             if (!text || text->text() != zt::GameScreen::getString("played") || lastBalloon == seat) continue;
             lastBalloon = seat;
@@ -254,10 +265,87 @@ TEST_P(DominoTablePartsRoadTest, AHandShowsEveryPartClearOfTheOthersToItsEndOfHa
     EXPECT_TRUE(panelChecked) << "turns " << turns;
     EXPECT_GT(turns, 1);
     EXPECT_GT(balloons, 2);
+    EXPECT_GT(balloonsChecked, balloons);
     EXPECT_GT(buys, 0);
     EXPECT_GT(taps, 1);
     EXPECT_GT(boughtChecked, 0);
 }
+
+/// The four-seat game without a boneyard, lying and upright: the referee passes a seat that holds no
+/// tile for either end, and every such pass shows that seat's "passed" balloon.
+class DominoPassesRoadTest : public DominoTablePartsRoadTest {};
+
+TEST_P(DominoPassesRoadTest, EverySeatThatPassesShowsItsPassedBalloon) {
+    DominoGameScreen* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(open(table));
+    std::string turnSeat;
+    size_t turnHand = 0;
+    // The referee's own hands: a tile laid leaves its seat's hand there at once.
+    const auto held = [&](const std::string& seat) {
+        auto p = table->engine ? table->engine->playerAt(seat) : nullptr;
+        return p ? p->hand.size() : size_t{0};
+    };
+    int64_t now = 0;
+    struct Pass {
+        std::string seat;
+        int64_t at;
+        bool said;
+    };
+    std::vector<Pass> passes;
+    const auto step = [&](int64_t ms) {
+        advance(ms);
+        now += ms;
+        for (const auto& seat : table->directions) {
+            auto balloon = table->getObjAs<pf::MovieClip>("action_balloon_" + zt::TableText::lowerKey(seat),
+                                                          table->guiLayer.get());
+            auto text = balloon ? balloon->getChild<pf::TextField>("balloonTxt") : nullptr;
+            if (!shown(balloon) || !text || text->text() != zt::GameScreen::getString("passed")) continue;
+            for (auto& p : passes)
+                if (p.seat == seat && now - p.at <= 3000) p.said = true;
+        }
+        // A turn that ends with the seat's hand as it began is a pass.
+        if (table->currentPlayerPosition != turnSeat) {
+            if (!turnSeat.empty() && !table->endedMatch && held(turnSeat) == turnHand)
+                passes.push_back({turnSeat, now, false});
+            turnSeat = table->currentPlayerPosition;
+            turnHand = held(turnSeat);
+        }
+    };
+    for (int i = 0; i < 3000 && !table->endedMatch; ++i) {
+        step(100);
+        if (table->currentPlayerPosition != "SOUTH" || table->isPlayProcessing || !table->distributionEnded)
+            continue;
+        if (const auto& queue = table->getAnimTimeline(); queue->currentTime() < queue->endTime()) continue;
+        for (int k = 0; k < 6; ++k) step(100);  // the tiles' own moves end
+        if (table->currentPlayerPosition != "SOUTH" || table->endedMatch) continue;
+        auto tile = offered(*table);
+        if (!tile) continue;  // the referee passes the user
+        const auto at = pf::HeadlessHost::centerOf(*tile);
+        host.tap(at.x, at.y);
+        step(200);
+        pf::Point to = pf::HeadlessHost::centerOf(*table->table);
+        for (int side : {DominoGameScreen::LEFT_SIDE, DominoGameScreen::RIGHT_SIDE})
+            if (auto end = table->line.chain().getLastPlayedPiece(side);
+                end && table->checkValidPlay(tile, side, false)) {
+                to = pf::HeadlessHost::centerOf(*end);
+                break;
+            }
+        host.tap(to.x, to.y);
+        step(100);
+    }
+    for (int k = 0; k < 30; ++k) step(100);
+    EXPECT_TRUE(table->endedMatch);
+    int said = 0;
+    for (const auto& p : passes) {
+        EXPECT_TRUE(p.said) << p.seat << " passed at " << p.at << " ms without its balloon";
+        said += p.said ? 1 : 0;
+    }
+    EXPECT_GT(said, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, DominoPassesRoadTest,
+                         ::testing::Values(PartsRoad{"domino", false, false}, PartsRoad{"domino", true, false}),
+                         [](const auto& info) { return std::string(info.param.upright ? "Upright" : "Lying"); });
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, DominoTablePartsRoadTest,

@@ -20,6 +20,7 @@
 #include "graphics/component/ConfigsDialog.h"
 #include "graphics/screen/ToastPlayer.h"
 #include "graphics/shell/Entry.h"
+#include "graphics/table/TableText.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "platform/display/TextField.h"
 #include "platform/value/Convert.h"
@@ -832,6 +833,63 @@ TEST_F(DominoTrainingTest, TheFirstTrainingGameIsGuidedByTheTutorialFromTheDoubl
     EXPECT_TRUE(tutorial.wasTutorial());
     EXPECT_TRUE(Register::getInstance().getBoolean("tutorialDOMINO"));
 }
+
+class DominoTutorialPanelTest : public DominoTrainingTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    ~DominoTutorialPanelTest() override { ResourceBundle::portraitGames.clear(); }
+};
+
+TEST_P(DominoTutorialPanelTest, TheLessonsPanelHidesNoSeatsPictureNorTheBalloonOfABotThatPlaysOrPasses) {
+    orientTables(GetParam(), "domino");
+    auto t = openWithTheTutorialDue("DOMINO");
+    ASSERT_EQ(zt::Screen::isLandscape(), GetParam());
+    auto& tutorial = t->tutorial();
+    ASSERT_TRUE(runUntil([&] { return tutorial.held() && tutorial.clip().onTable(); }, 10000));
+    const auto panel = [&] { return tutorial.clip().child("box")->getBounds(&host.stage()); };
+    const auto covers = [](const pf::Rectangle& a, const pf::Rectangle& b) {
+        const auto i = a.intersection(b);
+        return !i.isEmpty() && i.width > 3 && i.height > 3;
+    };
+    for (const auto& seat : t->directions) {
+        auto picture = t->getSeatAvatar(seat);
+        ASSERT_TRUE(picture && picture->visible()) << seat;
+        EXPECT_FALSE(covers(panel(), picture->getBounds(&host.stage()))) << "the panel covers " << seat;
+    }
+    // The start frame, then the 6-6 laid through the panel.
+    for (int i = 0; i < 2; ++i) ASSERT_NO_FATAL_FAILURE(tapTutorialButton());
+    ASSERT_TRUE(runUntil([&] { return south("66") && south("66")->mouseEnabled(); }, 10000));
+    tapThenTable("66");
+    // The bots play or pass until the panel is back on the user's next turn, and the turn after: a bot's
+    // balloon stays in sight over the panel.
+    int balloons = 0;
+    for (int step = 0, userTurns = 0; step < 600 && userTurns < 2; ++step) {
+        advance(100);
+        const bool panelShown = tutorial.clip().onTable() && tutorial.clip().visible();
+        for (const char* seat : {"EAST", "NORTH", "WEST"}) {
+            auto balloon = t->getObj("action_balloon_" + zt::TableText::lowerKey(seat), t->guiLayer.get());
+            if (!panelShown || !balloon || !balloon->visible()) continue;
+            ++balloons;
+            EXPECT_FALSE(covers(panel(), balloon->getBounds(&host.stage()))) << "the panel covers " << seat;
+        }
+        const auto& queue = t->getAnimTimeline();
+        if (panelShown && t->currentPlayerPosition == "SOUTH" && !t->isPlayProcessing &&
+            queue->currentTime() >= queue->endTime()) {
+            advance(600);
+            auto tile = std::find_if(t->hands["SOUTH"].begin(), t->hands["SOUTH"].end(), [&](const auto& p) {
+                return p->mouseEnabled() && (t->checkValidPlay(p, DominoGameScreen::LEFT_SIDE, false) ||
+                                             t->checkValidPlay(p, DominoGameScreen::RIGHT_SIDE, false));
+            });
+            if (tile == t->hands["SOUTH"].end()) continue;
+            ++userTurns;
+            ASSERT_NO_FATAL_FAILURE(tapThenTable((*tile)->getID()));
+            advance(1000);
+        }
+    }
+    EXPECT_GT(balloons, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, DominoTutorialPanelTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "landscape" : "portrait"); });
 
 TEST_F(DominoTrainingTest, TheSkipButtonEndsTheTutorialAtOnce) {
     zt::test::signIn();

@@ -105,8 +105,7 @@ struct UprightOpening {
     bool lesson;  // the game's first table, which opens on its lesson
 };
 
-/// An upright app opens each rummy table lying down: the stage turns and the felt lies wholly on it, as
-/// on a trick table opened the same way.
+/// An upright app opens each rummy table lying down: the stage turns and the felt lies wholly on it.
 class UprightRummyRoadTest : public CachetaRoadTest, public ::testing::WithParamInterface<UprightOpening> {};
 
 TEST_P(UprightRummyRoadTest, TheTableFromItsTileLiesWithItsFeltWhollyOnTheTurnedStage) {
@@ -137,7 +136,7 @@ TEST_P(UprightRummyRoadTest, TheTableFromItsTileLiesWithItsFeltWhollyOnTheTurned
 INSTANTIATE_TEST_SUITE_P(FromTheirTiles, UprightRummyRoadTest,
                          ::testing::Values(UprightOpening{"cacheta", false}, UprightOpening{"pifpaf", false},
                                            UprightOpening{"chinchon", false}, UprightOpening{"ginrummy", false},
-                                           UprightOpening{"ginrummy", true}, UprightOpening{"sueca", false}),
+                                           UprightOpening{"ginrummy", true}),
                          [](const auto& info) {
                              return std::string(info.param.tile) + (info.param.lesson ? "Lesson" : "");
                          });

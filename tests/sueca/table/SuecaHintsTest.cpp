@@ -113,6 +113,45 @@ TEST_F(SuecaHintsTest, OnAFirstTableTheTrumpIsRevealedBeforeTheSortAndThePlayabl
     EXPECT_EQ(badge(southCard("o12a09")), "none") << "the user's other cards lose their badges";
 }
 
+class SuecaBadgesInSightTest : public SuecaHintsTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    ~SuecaBadgesInSightTest() override { ResourceBundle::portraitGames.clear(); }
+};
+
+TEST_P(SuecaBadgesInSightTest, ThePointsOfTheHandsPlayableCardsShowBesideTheCardsLaidOverThem) {
+    orientTables(GetParam(), "sueca");
+    connect();
+    auto t = open("GALERA");
+    ASSERT_EQ(Screen::isLandscape(), GetParam());
+    auto s = session(*t, 7);
+    std::vector<zt::test::SessionStep> steps = dealUntilTrump();
+    steps.push_back(send("distributeTrunfo", {"EAST", "p03a04"}));
+    steps.push_back(wait(9000));
+    for (auto step : sortedAndReady()) steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+    ASSERT_TRUE(s.run(diamondsLedToSouth()));
+    int badges = 0;
+    for (const auto& card : t->southHandList) {
+        if (badge(card) == "none") continue;
+        ++badges;
+        const pf::Rectangle mark = card->belotePts()->getBounds(&host.stage());
+        auto* parent = card->parent();
+        ASSERT_TRUE(parent);
+        for (const auto& other : t->southHandList) {
+            if (other == card || other->parent() != parent ||
+                parent->getChildIndex(other.get()) < parent->getChildIndex(card.get()))
+                continue;
+            const auto over = mark.intersection(other->getBounds(&host.stage()));
+            EXPECT_TRUE(over.isEmpty() || over.width < 2 || over.height < 2)
+                << card->value() << "'s points lie under " << other->value();
+        }
+    }
+    EXPECT_GE(badges, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, SuecaBadgesInSightTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "landscape" : "portrait"); });
+
 TEST_F(SuecaHintsTest, WithHintsTurnedOffInTheMenuTheIconStandsOnItsPlateAndNoBadgeShows) {
     Register::getInstance().setValue("sueca_hintsOn", false);
     connect();
