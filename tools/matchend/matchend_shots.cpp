@@ -17,6 +17,7 @@
 #include "avatar/Avatar.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
+#include "graphics/account/LoginScreen.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/matchend/BetProposeScreen.h"
 #include "graphics/matchend/GameFinalScreen.h"
@@ -34,6 +35,7 @@
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
+#include "support/FakeRemoteConfig.h"
 #include "support/FourSeatSamples.h"
 #include "support/StandInTable.h"
 #include "support/TrainingSetup.h"
@@ -432,6 +434,19 @@ std::vector<Shot> shots() {
          }},
         {"training_setup", "the training set-up of Truco: medium selected, the prizes of each level, play",
          [](TableStage& s) { trainingSetup(s, "truco", "medium"); }},
+        {"training_offer", "a signed-in player with a video ready: the rewarded-training offer beside play",
+         [](TableStage& s) {
+             auto remote = test::FakeRemoteConfig::start({{"REWARD_TRAINING_BTN", "true"}});
+             const auto before = ScreenHooks::hooks();
+             auto h = before;
+             h.isRewardedVideoReady = [] { return true; };
+             ScreenHooks::set(h);
+             LoginScreen::loggedIn = true;
+             trainingSetup(s, "truco", "easy");
+             LoginScreen::loggedIn = false;
+             ScreenHooks::set(before);
+             RemoteConfigFirebase::reset();
+         }},
         {"training_lengths", "the Buraco set-up with its three match lengths, 2000 points chosen",
          [](TableStage& s) {
              auto d = trainingSetup(s, "buraco", "hard");

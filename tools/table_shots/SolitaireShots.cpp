@@ -94,6 +94,12 @@ TableShots solitaireShots() {
              c.tap("leftarrow");
              c.advance(800);
          }},
+        {"lobbyMenu", "the in-game menu open over the mode lobby: its rows from ranking to leave table",
+         [](ShotContext& c) {
+             c.advance(1500);
+             c.tap("menu");
+             c.advance(800);
+         }},
         {"deal",
          "a new deal: seven columns with their face-down cards, the stock of 24, the empty foundations",
          [](ShotContext& c) { deal(c); }},

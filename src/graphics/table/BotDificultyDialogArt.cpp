@@ -16,6 +16,10 @@ using namespace pf;
 
 namespace {
 
+/// The height of the rewarded-training button, and where its message starts, right of the play mark.
+constexpr double OFFER_H = 64;
+constexpr double OFFER_TEXT_X = 52;
+
 constexpr const char* LABELS[] = {"landscape_ads", "landscape_noads", "portrait"};
 constexpr const char* SUFIXES[] = {"", "_buraco", "_domino"};
 constexpr const char* LOOKS[] = {"unselected", "selected", "disabled"};
@@ -200,7 +204,12 @@ MovieClipPtr rewardedTraining(double w, double h) {
         }
         mc->placeChild(b, f, f);
     }
-    mc->addChild(botArtLabel("msg", 18, Palette::TEXT_ON_COLOR, true, w - 64, 52, (h - 32) / 2));
+    // The offer reads a whole sentence: it wraps onto a second line rather than run past the button.
+    auto msg = ClipArt::text("msg", "", 17, Palette::TEXT_ON_COLOR, true, "center", w - 64, h - 8, true);
+    msg->setX(OFFER_TEXT_X);
+    msg->setY(4);
+    msg->setMouseEnabled(false);
+    mc->addChild(msg);
     mc->setButtonMode(true);
     mc->setMouseChildren(false);
     mc->gotoAndStop(1);
@@ -306,12 +315,12 @@ void BotDificultyDialogArt::layOut(MovieClip& d, const std::string& frameLabel, 
     }
     const double bh = 76;
     const double playY = py + ph - bh - (landscape ? 34 : 44);
-    auto reward = rewardedTraining(landscape ? 340 : 460, 64);
+    auto reward = rewardedTraining(landscape ? 340 : 460, OFFER_H);
     if (landscape && ads) {
         auto play = playButton(300, bh);
         const double total = 340 + 30 + 300;
         reward->setX(px + (pw - total) / 2);
-        reward->setY(playY + (bh - 64) / 2);
+        reward->setY(playY + (bh - OFFER_H) / 2);
         play->setX(reward->x() + 370);
         play->setY(playY);
         d.addChild(play);
@@ -321,7 +330,7 @@ void BotDificultyDialogArt::layOut(MovieClip& d, const std::string& frameLabel, 
         play->setY(playY);
         d.addChild(play);
         reward->setX(px + (pw - 460) / 2);
-        reward->setY(playY - 64 - 26);
+        reward->setY(playY - OFFER_H - 26);
     }
     // Only the layouts with room for the offer carry it.
     if (ads || !landscape) d.addChild(reward);
@@ -339,6 +348,19 @@ void BotDificultyDialogArt::colourLevel(MovieClip& button, const std::string& lo
     colour("win", on ? Palette::TEXT_ON_COLOR : Palette::TEXT_MUTED);
     colour("coins", on ? Palette::TEXT_ON_COLOR : off ? Palette::DISABLED : Palette::TEXT);
     colour("vipCoins", on ? Palette::TEXT_ON_COLOR : Palette::TEXT_MUTED);
+}
+
+void BotDificultyDialogArt::setOfferText(MovieClip& offer, const std::string& text) {
+    auto msg = std::dynamic_pointer_cast<TextField>(offer.getChildByName("msg"));
+    if (!msg) return;
+    msg->setText(text);
+    // Two even lines rather than one word left alone on the second. The field keeps its middle, so its
+    // whole width, from the play mark to as far on the other side, is found again for every text.
+    ClipArt::balanceLines(*msg, 2 * (msg->x() + msg->width() / 2 - OFFER_TEXT_X));
+    // One line or two, the text stands in the middle of the button.
+    const double h = OFFER_H;
+    msg->setHeight(std::min(h - 4, std::ceil(msg->textHeight()) + 4));
+    msg->setY(std::round((h - msg->height()) / 2));
 }
 
 void BotDificultyDialogArt::setText(DisplayObjectContainer& in, const std::string& name,

@@ -20,6 +20,8 @@ class BotDificultyDialogArt {
     static void layOut(pf::MovieClip& dialog, const std::string& label, size_t lengths, bool offer);
     /// Text colours of a level card after its look ("unselected", "selected", "disabled").
     static void colourLevel(pf::MovieClip& button, const std::string& look);
+    /// The rewarded-training button's message, on one line or wrapped onto two, centred in the button.
+    static void setOfferText(pf::MovieClip& offer, const std::string& text);
     /// Sets the text of a named text field when the container has one (anywhere below it).
     static void setText(pf::DisplayObjectContainer& in, const std::string& name, const std::string& text);
 };

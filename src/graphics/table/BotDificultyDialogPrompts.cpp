@@ -70,14 +70,14 @@ void BotDificultyDialog::offerRewardedTraining() {
     removeListeners();
     if (botPromptStore().getBoolean("treinoPremiado_" + game_)) {
         treinoPremiado->gotoAndStop(2);
-        BotDificultyDialogArt::setText(*treinoPremiado, "msg",
+        BotDificultyDialogArt::setOfferText(*treinoPremiado,
                                        ResourceBundle::get("videoBotDificultWatched"));
         return;
     }
     treinoPremiado->gotoAndStop(1);
     const auto* screen = table();
     const int reward = static_cast<int>(screen ? screen->rewardVideoValue() : 100);
-    BotDificultyDialogArt::setText(*treinoPremiado, "msg",
+    BotDificultyDialogArt::setOfferText(*treinoPremiado,
                                    ResourceBundle::get("watchVideoBotDificult", reward));
     std::weak_ptr<DisplayObject> weak = shared_from_this();
     rewardClick_ = treinoPremiado->addEventListener(
@@ -90,7 +90,7 @@ void BotDificultyDialog::offerRewardedTraining() {
                 botPromptStore().save();
                 if (!keep || !treinoPremiado) return;
                 treinoPremiado->gotoAndStop(2);
-                BotDificultyDialogArt::setText(*treinoPremiado, "msg",
+                BotDificultyDialogArt::setOfferText(*treinoPremiado,
                                                ResourceBundle::get("videoBotDificultWatched"));
                 removeListeners();
             });

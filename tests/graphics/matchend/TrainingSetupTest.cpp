@@ -4,6 +4,7 @@
 #include "graphics/account/LoginScreen.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/table/BotDificultyDialog.h"
+#include "graphics/table/BotDificultyDialogArt.h"
 #include "support/TrainingSetup.h"
 #include "utils/InternetChecker.h"
 
@@ -261,6 +262,42 @@ TEST_F(TrainingSetupTest, ARewardedVideoMakesTheComingMatchPayItsBonus) {
     // Without a signed-in user there is no offer.
     LoginScreen::loggedIn = false;
     EXPECT_EQ(setup("truco")->currentLabel(), "landscape_noads");
+}
+
+// The offer is a sentence: in every language, lying and upright, it stays inside its button.
+TEST_F(TrainingSetupTest, TheRewardedTrainingOfferReadsWholeInEveryLanguage) {
+    remote({{"REWARD_TRAINING_BTN", "true"}});
+    videos(true);
+    LoginScreen::loggedIn = true;
+    for (const bool landscape : {true, false}) {
+        if (landscape)
+            useSize(1137, 640, true);
+        else
+            useSize(640, 1137, false);
+        auto d = setup("truco");
+        EXPECT_EQ(d->currentLabel(), landscape ? "landscape_ads" : "portrait");
+        ASSERT_TRUE(d->treinoPremiado);
+        auto& offer = *d->treinoPremiado;
+        auto msg = std::dynamic_pointer_cast<pf::TextField>(offer.getChildByName("msg"));
+        ASSERT_TRUE(msg);
+        const auto button = offer.getBounds(&offer);
+        for (const auto& locale : ResourceBundle::availableLangs()) {
+            ResourceBundle bundle(ResourceBundle::messagesFile(locale), locale);
+            for (const std::string text : {bundle.getString("watchVideoBotDificult", {pf::Value(100)}),
+                                           bundle.getString("videoBotDificultWatched")}) {
+                SCOPED_TRACE(locale + (landscape ? " landscape: " : " portrait: ") + text);
+                BotDificultyDialogArt::setOfferText(offer, text);
+                EXPECT_LE(msg->numLines(), 2);
+                EXPECT_LE(msg->textWidth(), msg->width());
+                EXPECT_LE(msg->textHeight(), msg->height());
+                EXPECT_GE(msg->x(), button.x);
+                EXPECT_LE(msg->x() + msg->width(), button.x + button.width);
+                EXPECT_GE(msg->y(), button.y);
+                EXPECT_LE(msg->y() + msg->height(), button.y + button.height);
+            }
+        }
+        d->parent()->removeChild(d.get());
+    }
 }
 
 TEST_F(TrainingSetupTest, PlayersWhoAreNotSignedInWatchAVideoEveryFewMatches) {

@@ -4,6 +4,7 @@
 #include "graphics/table/GameMenuModern.h"
 #include "graphics/table/GameMenuSeams.h"
 #include "graphics/table/TablePanels.h"
+#include "graphics/table/TableText.h"
 #include "graphics/util/SymbolClip.h"
 #include "platform/native/AdsKit.h"
 #include "support/PointerDrag.h"
@@ -64,6 +65,11 @@ class MenuTest : public TableTest {
     static std::vector<std::string> frames(const GameMenuModern& m) {
         std::vector<std::string> out;
         for (Item i : m.items()) out.push_back(GameMenuModern::iconFrame(i));
+        return out;
+    }
+    static std::vector<std::string> texts(const GameMenuModern& m) {
+        std::vector<std::string> out;
+        for (Item i : m.items()) out.push_back(m.itemClip(i)->getChild<pf::TextField>("itemText")->text());
         return out;
     }
     std::string strip(GameScreen& t) {
@@ -134,6 +140,15 @@ TEST_F(MenuTest, SolitaireHasItsOwnEntriesAndPausesWhenTheMenuOpens) {
         frames(*t->menuModern),
         (std::vector<std::string>{"trofeu", "search", "edit", "config", "gameConfig", "restart", "restart",
                                   "rules", "bug", "tutorial", "termos", "privacy", "closeGame"}));
+    // Each row reads its message as the bundle has it; only the profile row is put in capitals here.
+    const auto text = [](const char* key) { return ResourceBundle::get(key); };
+    EXPECT_EQ(texts(*t->menuModern),
+              (std::vector<std::string>{text("rankingUpper"), text("gameMenuModernSearchPlayer"),
+                                        TableText::upperLabel(text("sideMenuEditProfile")), text("txtConfig"),
+                                        text("gameConfig"), text("newGame"), text("restartMatch"),
+                                        text("gameMenuModernGameRules"), text("gameMenuModernBugReport"),
+                                        text("playTutorialUpper"), text("privacyPoliticsUpper"),
+                                        text("sideMenuPrivacy"), text("gameMenuModernCloseGame")}));
     EXPECT_FALSE(t->paused);
     t->showMenu();
     EXPECT_TRUE(t->paused);
