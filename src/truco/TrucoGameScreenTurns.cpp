@@ -200,7 +200,10 @@ void TrucoGameScreen::stopPlayTime(const std::string& pos) {
 }
 
 void TrucoGameScreen::showNewPlayTimeTruco(int playTime, const std::string& pos) {
-    if (!seats().acceptsSeat("showNewPlayTimeTruco", pos)) return;
+    // The hand-of-eleven decision names the user's seat in lower case: a seat is a seat in any case.
+    const bool known = std::any_of(directions.begin(), directions.end(),
+                                   [&pos](const std::string& s) { return lowerCase(s) == lowerCase(pos); });
+    if (!known && !seats().acceptsSeat("showNewPlayTimeTruco", pos)) return;
     queueStep(0.1, [this, playTime, pos] { showNewPlayTimeTrucoImpl(playTime, pos); });
 }
 
