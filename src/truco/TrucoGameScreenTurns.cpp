@@ -830,6 +830,13 @@ void TrucoGameScreen::deInit() {
     engine.reset();
 }
 
+void TrucoGameScreen::notifyServerGameEnded() {
+    // The training engine is detached at the tear-down and hears nothing of it: a quit would empty
+    // the match that the save still has to write.
+    if (engine) return;
+    GameScreen::notifyServerGameEnded();
+}
+
 void TrucoGameScreen::initMatchmakingTags(const std::vector<std::string>&) {
     std::vector<std::string> tags = {"geral", "cartas", "trucos"};
     if (isPaulista()) tags.push_back("trucopaulista");

@@ -5,7 +5,9 @@
 
 #include "TrucoPlayFixture.h"
 #include "platform/loop/Trace.h"
+#include "savegame/SaveGame.h"
 #include "support/FakeGameServer.h"
+#include "support/TapWhereHit.h"
 #include "support/TrainingSetup.h"
 #include "truco/offline/TrucoBot.h"
 #include "truco/offline/TrucoBotOptions.h"
@@ -153,6 +155,37 @@ TEST_F(MatchTest, ATrainingMatchIsPlayedByTapsAgainstTheBotsToTheEndOfMatchScree
     advance(100);
     ASSERT_TRUE(t->engine);
     EXPECT_NE(t->engine, engine);
+}
+
+TEST_F(MatchTest, ATrainingMatchLeftWhileItsSaveIsPendingIsTakenUpWhereItWas) {
+    zt::test::signIn();
+    auto t = training("TRUCO", "easy");
+    ASSERT_TRUE(t);
+    auto engine = t->engine;
+    for (int i = 0; i < 600 && !(t->isMyturn && t->canPlayCard && !t->distributing &&
+                                 t->hands["SOUTH"].size() == 3 && engine->doIHaveToPlay(engine->slots[0]));
+         ++i)
+        advance(100);
+    ASSERT_TRUE(t->isMyturn);
+    // A sign on the user's turn schedules the save; a card then selected allows no save at the exit.
+    ASSERT_TRUE(zt::test::tapWhereHit(host, t->getSmilePanel()->getChildByName("panel_0")));
+    advance(100);
+    ASSERT_TRUE(SaveGame::autoSavePending());
+    ASSERT_TRUE(zt::test::tapWhereHit(host, t->hands["SOUTH"][0]));
+    ASSERT_FALSE(t->canSave);
+    const auto hand = codes(*t, t->hands["SOUTH"]);
+    const int leader = engine->currentSlot;
+    t->close();
+    advance(3000);
+    ASSERT_TRUE(SaveGame::hasGameSaved("TRUCO"));
+
+    auto again = openTruco("TRUCO", "TREINO", true);
+    advance(2000);
+    ASSERT_TRUE(again->engine);
+    EXPECT_NE(again->engine, engine);
+    EXPECT_EQ(again->engine->currentSlot, leader);
+    EXPECT_EQ(again->engine->slots.size(), 4u);
+    EXPECT_EQ(codes(*again, again->hands["SOUTH"]), hand);
 }
 
 TEST_F(MatchTest, TheTrainingEngineAsksTheLevelOnTheDialogLayerAndTheChoiceSeatsItsBots) {
