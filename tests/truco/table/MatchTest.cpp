@@ -9,6 +9,7 @@
 #include "support/FakeGameServer.h"
 #include "support/TapWhereHit.h"
 #include "support/TrainingSetup.h"
+#include "system/SysContainer2.h"
 #include "truco/offline/TrucoBot.h"
 #include "truco/offline/TrucoBotOptions.h"
 #include "truco/offline/TrucoGame.h"
@@ -190,6 +191,9 @@ TEST_F(MatchTest, ATrainingMatchLeftWhileItsSaveIsPendingIsTakenUpWhereItWas) {
 
 TEST_F(MatchTest, TheTrainingEngineAsksTheLevelOnTheDialogLayerAndTheChoiceSeatsItsBots) {
     zt::test::signIn();
+    // The match is seeded from the clock, whatever the app's shared generator holds.
+    SysContainer2::rd() = Random(77);
+    const int64_t before = pf::EventLoop::current().now();
     auto t = training("TRUCO", "medium");
     ASSERT_TRUE(t);
     // No fill-with-bots button stood behind the dialog.
@@ -197,6 +201,8 @@ TEST_F(MatchTest, TheTrainingEngineAsksTheLevelOnTheDialogLayerAndTheChoiceSeats
     advance(100);
     const auto& engine = t->engine;
     ASSERT_TRUE(engine && engine->running);
+    EXPECT_GE(engine->currentSeed, before);
+    EXPECT_LE(engine->currentSeed, pf::EventLoop::current().now());
     EXPECT_EQ(engine->diff, 2);
     for (int i = 1; i < 4; ++i) {
         EXPECT_EQ(engine->slots[static_cast<size_t>(i)]->bot->options().level, i == 2 ? 3 : 2) << i;
