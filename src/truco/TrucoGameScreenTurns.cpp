@@ -126,7 +126,8 @@ void TrucoGameScreen::setCurrentPlayerImpl(const std::string& position) {
         else
             disableCardToPlay(c);
     }
-    // The shuffle's steps may have made the pile untouchable since the deal armed it.
+    // The shuffle took touches from every pile card after the deal armed the top one; a card's drawn
+    // parts take no tap of their own, so the top card takes touches again for the user's turn.
     if (mine) armPileTap();
     if (mine && stakes().showingProInfo) {
         stakes().showingProInfo = false;
