@@ -189,6 +189,55 @@ TEST_F(MatchTest, ATrainingMatchLeftWhileItsSaveIsPendingIsTakenUpWhereItWas) {
     EXPECT_EQ(codes(*again, again->hands["SOUTH"]), hand);
 }
 
+TEST_F(MatchTest, ARestoredSpanishCallOfTheOtherTeamComesBackToTheUserWithItsAnswers) {
+    zt::test::signIn();
+    // Spanish Truco is played offline, as the app's game list has it.
+    ResourceBundle::offlineGames = "trucoespanhol";
+    auto t = training("TRUCOESPANHOL", "easy");
+    ASSERT_TRUE(t);
+    auto engine = t->engine;
+    // On the other team's turn in the first round, its bot calls truco.
+    auto calling = [&] {
+        const int seat = engine->currentSlot;
+        return engine->running && seat % 2 == 1 && engine->isPlayOpen() && !engine->isBetActive() &&
+               !engine->isEnvidoActive() && !engine->isFlorActive() && t->hands["SOUTH"].size() == 3;
+    };
+    for (int i = 0; i < 600 && !calling(); ++i) advance(50);
+    ASSERT_TRUE(calling());
+    auto bot = engine->slots[static_cast<size_t>(engine->currentSlot)];
+    engine->playBet(bot, TrucoGame::RAISE);
+    ASSERT_TRUE(engine->doIHaveToAnswer(engine->slots[0]));
+    const std::string caller = engine->trucoCaller;
+    SaveGame::saveSystem(t->savableSystem(), "TRUCOESPANHOL");
+    t->close(false);
+    for (int i = 0; i < 100 && !SaveGame::hasGameSaved("TRUCOESPANHOL"); ++i) advance(50);
+    ASSERT_TRUE(SaveGame::hasGameSaved("TRUCOESPANHOL"));
+
+    // Taken up again, the call is put to the user anew once the restore has settled: the dialog offers
+    // its answers under the caller's name, and the accept tapped on screen is one the engine takes.
+    EngineRefusals refusals;
+    auto again = openTruco("TRUCOESPANHOL", "TREINO", true);
+    equip(*again);
+    auto answering = [&] {
+        const auto& d = again->spanishDialog;
+        return d && d->visible() && d->y() == again->spanishDialogOriginalY &&
+               d->currentFrameLabel() == "3_buttons_answer";
+    };
+    // The restore's wait comes first.
+    advance(7000);
+    EXPECT_FALSE(answering());
+    for (int i = 0; i < 160 && !answering(); ++i) advance(50);
+    ASSERT_TRUE(answering());
+    ASSERT_TRUE(again->engine && again->engine->doIHaveToAnswer(again->engine->slots[0]));
+    auto title = again->getObjAs<pf::TextField>("play_title", again->spanishDialog.get());
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), GameScreen::getString("playerAsked", {caller}));
+    ASSERT_TRUE(zt::test::tapWhereHit(host, again->getObj("button_1", again->spanishDialog.get())));
+    for (int i = 0; i < 100 && again->engine->doIHaveToAnswer(again->engine->slots[0]); ++i) advance(50);
+    EXPECT_FALSE(again->engine->doIHaveToAnswer(again->engine->slots[0]));
+    EXPECT_EQ(refusals.lines, std::vector<std::string>{});
+}
+
 TEST_F(MatchTest, TheTrainingEngineAsksTheLevelOnTheDialogLayerAndTheChoiceSeatsItsBots) {
     zt::test::signIn();
     // The match is seeded from the clock, whatever the app's shared generator holds.
