@@ -25,7 +25,6 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 #include "sound/GameSoundsFiles.h"
-#include "system/SysContainer2.h"
 #include "truco/TrucoClips.h"
 #include "truco/offline/TrucoFacts.h"
 #include "truco/offline/TrucoGame.h"
@@ -394,7 +393,6 @@ std::weak_ptr<SystemTable> TrucoGameScreen::tableLink() {
 
 void TrucoGameScreen::attachEngine() {
     engine->setTimers(TableEngineLink::timersOf(*this));
-    engine->setRandomSource(&SysContainer2::rd());
     TrucoFacts facts = TrucoFacts::fromApp();
     facts.cheatAllowed = [] { return Entry::isCheatAllowed(); };
     engine->setFacts(std::move(facts));

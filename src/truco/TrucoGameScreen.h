@@ -264,6 +264,7 @@ class TrucoGameScreen : public GameScreen {
     void setFinalScreenRankingData(const pf::MapPtr& map, const std::string& myPoints) override;
     void onGameEnded() override;
     void deInit() override;
+    void notifyServerGameEnded() override;
     void vibrateAndSound() override;
     void playLightTime() override {}
     void initMatchmakingTags(const std::vector<std::string>& tags) override;

@@ -426,11 +426,10 @@ bool TrucoGameScreen::showEnvidoButtons(const std::string& playerName) {
 }
 
 bool TrucoGameScreen::showTrucoButtonEspanhol(bool isAnswer, const std::string& playerName) {
-    // A call of the other team waiting for the user's side is answered, however the dialog was asked
-    // to show; an answer already given is not offered again.
-    const bool callOpen = askTruco && opponentAskTruco && !isTrucoCalledByMyTeam;
-    if (callOpen || (isAnswer && opponentAskTruco)) {
-        if (trucoAnswerSent_ || !askTruco) return false;
+    // Vale cuatro cannot be raised: shown as a choice while the other team's one still waits for the
+    // user's side, it offers the answers; otherwise nothing.
+    const bool answers = (isAnswer && opponentAskTruco) || (trucoLevel >= 4 && trucoAnswerDue());
+    if (answers) {
         if (trucoLevel == 2) {
             // The bundle's "truco" names the Paulista game; the call reads as the dialog's own label.
             setupSpanishDialog("3_buttons_answer", trucoEspanholText("trucar"), "truco", playerName, "truco");

@@ -221,15 +221,12 @@ void TrucoGameScreen::disarmPileTap() {
 
 void TrucoGameScreen::armPileTap() {
     disarmPileTap();
-    // The shuffle leaves only some of the pile's cards shown: whichever is on top where the user
-    // taps takes the tap.
-    for (const auto& c : deck) {
-        if (!c) continue;
-        c->setMouseEnabled(true);
-        pileTaps_.emplace_back(
-            c, c->on<pf::MouseEvent>(
-                   pf::MouseEvent::CLICK, [this](pf::MouseEvent& e) { onPlayCardFliped(&e); }, owner()));
-    }
+    if (deck.empty() || !deck.back()) return;
+    const auto& top = deck.back();
+    top->setMouseEnabled(true);
+    pileTaps_.emplace_back(
+        top, top->on<pf::MouseEvent>(
+                 pf::MouseEvent::CLICK, [this](pf::MouseEvent& e) { onPlayCardFliped(&e); }, owner()));
 }
 
 void TrucoGameScreen::distribute2(const std::string& pos, const std::string& piece, bool refresh) {

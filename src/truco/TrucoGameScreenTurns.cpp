@@ -126,7 +126,8 @@ void TrucoGameScreen::setCurrentPlayerImpl(const std::string& position) {
         else
             disableCardToPlay(c);
     }
-    // The shuffle's steps may have made the pile untouchable since the deal armed it.
+    // The shuffle took touches from every pile card after the deal armed the top one; a card's drawn
+    // parts take no tap of their own, so the top card takes touches again for the user's turn.
     if (mine) armPileTap();
     if (mine && stakes().showingProInfo) {
         stakes().showingProInfo = false;
@@ -200,7 +201,10 @@ void TrucoGameScreen::stopPlayTime(const std::string& pos) {
 }
 
 void TrucoGameScreen::showNewPlayTimeTruco(int playTime, const std::string& pos) {
-    if (!seats().acceptsSeat("showNewPlayTimeTruco", pos)) return;
+    // The hand-of-eleven decision names the user's seat in lower case: a seat is a seat in any case.
+    const bool known = std::any_of(directions.begin(), directions.end(),
+                                   [&pos](const std::string& s) { return lowerCase(s) == lowerCase(pos); });
+    if (!known && !seats().acceptsSeat("showNewPlayTimeTruco", pos)) return;
     queueStep(0.1, [this, playTime, pos] { showNewPlayTimeTrucoImpl(playTime, pos); });
 }
 
@@ -825,6 +829,13 @@ void TrucoGameScreen::deInit() {
     if (engine) engine->setGui({});
     GameScreen::deInit();
     engine.reset();
+}
+
+void TrucoGameScreen::notifyServerGameEnded() {
+    // The training engine is detached at the tear-down and hears nothing of it: a quit would empty
+    // the match that the save still has to write.
+    if (engine) return;
+    GameScreen::notifyServerGameEnded();
 }
 
 void TrucoGameScreen::initMatchmakingTags(const std::vector<std::string>&) {

@@ -119,11 +119,13 @@ MovieClipPtr SearchClips::searchScreen() {
         const double pw = land ? 900 : 600, ph = land ? 600 : 1040;
         const double px = (W - pw) / 2, py = (H - ph) / 2;
         K::place(*mc, K::rect(W, H, 0x000000, 0.55), 0, 0, f, f);
-        K::place(*mc, K::panel(pw, ph, 26), px, py, f, f);
+        // The landscape results end below their buttons: the list shows 340 units of rows.
+        const double boxH = land && f % 2 == 0 ? 540 : ph;
+        K::place(*mc, K::panel(pw, boxH, 26), px, py, f, f);
         if (f % 2 == 1)
             form(*mc, f, px + 40, py + 110, pw - 80);
         else
-            results(*mc, f, px + 20, py + 100, pw - 40, land ? 380 : 820);
+            results(*mc, f, px + 20, py + 100, pw - 40, land ? 340 : 820);
     }
     // One bar and buttons on every frame, placed per orientation.
     auto top = std::make_shared<Sprite>();

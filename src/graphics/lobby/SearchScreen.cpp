@@ -19,6 +19,7 @@
 #include "platform/display/FocusEvent.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Shape.h"
 #include "utils/ResourceBundle.h"
 #include "utils/ZTStringUtils.h"
 
@@ -326,8 +327,7 @@ void SearchScreen::onGetSearch(const pf::Value& answer) {
     }
     wire("new_search", [this] { onClose(); });
     if (auto t = text("top/title")) t->setText(RB::get("searchResults"));
-    // The landscape list area already begins below the bar: its rows start at its top.
-    const double rowH = 120, top = 0;
+    const double rowH = 120, top = land ? LANDSCAPE_LIST_TOP : 0;
     if (offset > 0 && !mcResultList.empty() && drag_) {
         // Only the last two pages stay: the oldest rows go and the rest keep their place on screen.
         int removed = 0;
@@ -342,13 +342,7 @@ void SearchScreen::onGetSearch(const pf::Value& answer) {
             mcResultList[i]->setY(top + rowH * static_cast<double>(i));
     } else {
         mcResultList.clear();
-        drag_.reset();
-        if (area) {
-            area->removeChildren();
-            drag_ = std::make_unique<DragableObject>(area, nullptr, nullptr, nullptr, nullptr, false, true,
-                                                     pf::Rectangle(0, 0, area->width(), land ? 340 : 500), -1,
-                                                     true);
-        }
+        newResultList(area, land);
     }
     if (none) none->setVisible(searchResult->empty());
     if (searchResult->empty()) {
@@ -409,6 +403,41 @@ void SearchScreen::onGetSearch(const pf::Value& answer) {
     wire("return_to_top", [this] {
         if (drag_) drag_->resetPanelY();
     });
+}
+
+void SearchScreen::newResultList(const std::shared_ptr<pf::Sprite>& area, bool land) {
+    dropResultList();
+    if (!area) return;
+    if (!land) {
+        area->removeChildren();
+        drag_ = std::make_unique<DragableObject>(area, nullptr, nullptr, nullptr, nullptr, false, true,
+                                                 pf::Rectangle(0, 0, area->width(), PORTRAIT_LIST_HEIGHT), -1,
+                                                 true);
+        return;
+    }
+    // Landscape: the list scrolls on the panel itself, its rows below the bar, in line with the list
+    // area and seen only through it.
+    auto self = std::static_pointer_cast<pf::Sprite>(shared_from_this());
+    drag_ = std::make_unique<DragableObject>(
+        self, nullptr, nullptr, nullptr, nullptr, false, true,
+        pf::Rectangle(area->x(), 0, area->width(), LANDSCAPE_LIST_HEIGHT), -1, false);
+    drag_->_container->setX(area->x());
+    auto view = std::make_shared<pf::Shape>();
+    view->setName("listView");
+    view->graphics().beginFill(0x000000);
+    view->graphics().drawRect(area->x(), LANDSCAPE_LIST_TOP, area->width(), LANDSCAPE_LIST_HEIGHT);
+    view->graphics().endFill();
+    view->setVisible(false);
+    addChild(view);
+    drag_->_container->setMask(view);
+}
+
+void SearchScreen::dropResultList() {
+    if (!drag_) return;
+    auto list = drag_->_container;
+    drag_.reset();
+    if (list->parent() == this) removeChild(list.get());
+    if (auto view = getChildByName("listView")) removeChild(view.get());
 }
 
 bool SearchScreen::atMyTable(const SearchRow& r) const {

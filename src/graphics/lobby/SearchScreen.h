@@ -27,6 +27,9 @@ class SearchScreen : public pf::MovieClip {
     static constexpr int SEARCH_LIMIT = 30;
     /// The visible height of the landscape form's scrolling panel.
     static constexpr double FORM_SCROLL_HEIGHT = 350;
+    /// The result list: in landscape on the panel itself, its rows from below the bar; in portrait
+    /// in the list area, from its top.
+    static constexpr double LANDSCAPE_LIST_TOP = 120, LANDSCAPE_LIST_HEIGHT = 340, PORTRAIT_LIST_HEIGHT = 500;
 
     explicit SearchScreen(bool invitePlayer = false, std::optional<std::string> invitePlayerToPosition = {},
                           std::optional<std::string> inviteDeepLink = {});
@@ -81,6 +84,9 @@ class SearchScreen : public pf::MovieClip {
     /// Landscape: the form's controls and labels go into a masked vertical drag panel.
     void scrollForm(pf::MovieClip& panel);
     void dropFormScroll();
+    /// A new vertical drag panel for a first page, the earlier one and its rows gone.
+    void newResultList(const std::shared_ptr<pf::Sprite>& area, bool land);
+    void dropResultList();
 
     std::optional<std::string> seat_, link_;
     std::string nickHolder_, ageHolder_, gameHolder_;

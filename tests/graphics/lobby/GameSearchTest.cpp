@@ -111,8 +111,16 @@ TEST_F(GameSearchTest, ATileListsItsGamesWithTheirPlayersAndAGameOpensItsLobby) 
     auto tile = screen->background->getChildByName("scrollAreaSearch");
     ASSERT_TRUE(tile);
     EXPECT_TRUE(stageShows(ResourceBundle::get("playersOnline", "150")));
+    // The top bar: the screen's title with the search icon, on both pages.
+    auto topIcon = [&] {
+        auto topo = std::dynamic_pointer_cast<pf::Sprite>(screen->background->getChildByName("topo"));
+        auto icon = topo ? topo->getChild<pf::MovieClip>("icon") : nullptr;
+        return icon && icon->visible() ? icon->currentFrameLabel() : std::string("<none>");
+    };
+    EXPECT_EQ(topIcon(), "search");
     screen->showSearchResults(screen->familyTrucoList, "Truco", "familyTruco");
     ASSERT_TRUE(screen->isShowingSearchResults);
+    EXPECT_EQ(topIcon(), "search");
     EXPECT_EQ(screen->drawn, (std::vector<std::string>{"truco", "trucomineiro"}));
     auto row = resultRow(*screen, "truco");
     ASSERT_TRUE(row);

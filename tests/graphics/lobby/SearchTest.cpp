@@ -7,6 +7,7 @@
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TablePanels.h"
 #include "graphics/util/LobbySelection.h"
+#include "platform/display/InputManager.h"
 #include "support/StandInTable.h"
 #include "utils/ZTStringUtils.h"
 
@@ -225,6 +226,33 @@ TEST_F(SearchTest, ATableOpensThePlayerSearchInInviteModeAndItsInvitationsCarryT
     EXPECT_EQ(invite.args[1].text(), "NORTH");
     EXPECT_EQ(invite.args[2].text(), "https://l/x");
     EXPECT_EQ(button->currentFrame(), 2);
+}
+
+TEST_F(SearchTest, TheLandscapeResultsScrollOnThePanelItselfFromBelowTheBar) {
+    signIn();
+    orientation(true);
+    std::vector<Value> rows;
+    for (int i = 0; i < 30; ++i) rows.push_back(Value("p" + std::to_string(i) + ":true:false"));
+    server.answer("MobileLoginHandler.getPlayersSearch", Value::list(rows));
+    auto search = openSearch(false);
+    tap(part(*search, "search"));
+    ASSERT_TRUE(runUntil([&] { return search->mcResultList.size() == 30; }, 3000));
+    auto list = search->list();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->parent(), search.get());
+    EXPECT_DOUBLE_EQ(list->x(), part(*search, "scroll_area")->x());
+    for (size_t i = 0; i < 30; i += 29) EXPECT_DOUBLE_EQ(search->mcResultList[i]->y(), 120 + 120.0 * i) << i;
+    EXPECT_DOUBLE_EQ(list->getChildByName("loadMore")->y(), 120 + 120.0 * 30);
+    // The list shows 340 units of rows under the bar: the first row takes touches, the fourth is out of
+    // sight.
+    auto hits = [&](const pf::DisplayObjectPtr& row) {
+        const auto c = row->localToGlobal({row->width() / 2, 54});
+        for (auto* hit = host.stage().input().hitTarget(c.x, c.y); hit; hit = hit->parent())
+            if (hit == row.get()) return true;
+        return false;
+    };
+    EXPECT_TRUE(hits(search->mcResultList[0]));
+    EXPECT_FALSE(hits(search->mcResultList[3]));
 }
 
 TEST_F(SearchTest, TheLandscapeFormScrollsInItsOwnPanelAndARotationLaysThePanelOutAgain) {

@@ -400,23 +400,26 @@ TEST_F(TrucoButtonsTest, AnOpenValeCuatroIsNeverOfferedAsACall) {
     // The answer is given: asked to show again before the call is settled, the dialog offers nothing.
     showChoice(*t);
     EXPECT_FALSE(t->spanishDialog->visible());
-    // A raise to retruco still open after the vote: the answer, never the bare raise.
+    // Below vale cuatro an open call shown as a choice offers its raise, which answers it too.
     auto other = online("TRUCOESPANHOL");
     opponentCalled(*other, 3);
+    other->envidoAlreadyPlayed = true;
     showChoice(*other);
-    EXPECT_EQ(other->spanishDialog->currentFrameLabel(), "3_buttons_answer");
+    EXPECT_EQ(other->spanishDialog->currentFrameLabel(), "1_button");
+    EXPECT_EQ(dialogButtons(*other), (std::vector<std::string>{"vale 4/laranja"}));
 }
 
-TEST_F(TrucoButtonsTest, AnAnsweredTrucoOffersNothingUntilTheNextCall) {
+TEST_F(TrucoButtonsTest, AnAnsweredTrucoShownAsAChoiceOffersItsRaiseAndTheNextCallItsAnswers) {
     auto t = online("TRUCOESPANHOL");
     opponentCalled(*t, 2);
     t->envidoAlreadyPlayed = true;
     showAnswer(*t);
     tapDialog(*t, 1);
     ASSERT_TRUE(waitForCalls("TrucoController.onTrucoButtonClicked"));
-    // The partner's answer is still awaited: neither the answers nor a raise to retruco come back.
+    // The partner's answer is still awaited: shown as a choice, the dialog offers the raise to retruco.
     showChoice(*t);
-    EXPECT_FALSE(t->spanishDialog->visible());
+    ASSERT_TRUE(dialogUp(*t));
+    EXPECT_EQ(dialogButtons(*t), (std::vector<std::string>{"retruco/laranja"}));
     // The other team raises: a new call, a new answer.
     opponentCalled(*t, 3);
     showAnswer(*t);
@@ -424,9 +427,10 @@ TEST_F(TrucoButtonsTest, AnAnsweredTrucoOffersNothingUntilTheNextCall) {
     EXPECT_EQ(t->spanishDialog->currentFrameLabel(), "3_buttons_answer");
 }
 
-TEST_F(TrucoButtonsTest, AfterAVoteTheOpenCallIsStillAnsweredOnAnotherSeatsTurn) {
+TEST_F(TrucoButtonsTest, AfterAVoteTheOpenCallCanStillBeAnsweredOnAnotherSeatsTurn) {
     auto t = online("TRUCOESPANHOL");
     opponentCalled(*t, 2);
+    t->envidoAlreadyPlayed = true;
     t->currentPlayerPosition = "WEST";
     showAnswer(*t);
     tell(*t, "onEndFriendlyPropose", {"p2", pf::Value(pf::Map::make({{"p1", "ana"}})), "p1", "bia"});
@@ -434,8 +438,12 @@ TEST_F(TrucoButtonsTest, AfterAVoteTheOpenCallIsStillAnsweredOnAnotherSeatsTurn)
     EXPECT_FALSE(t->spanishDialog->visible());
     tell(*t, "onEndFriendlyFinished", {false});
     advance(400);
+    // The dialog comes back as a choice: its raise to retruco answers the call.
     ASSERT_TRUE(dialogUp(*t));
-    EXPECT_EQ(t->spanishDialog->currentFrameLabel(), "3_buttons_answer");
+    EXPECT_EQ(dialogButtons(*t), (std::vector<std::string>{"retruco/laranja"}));
+    tapDialog(*t, 1);
+    ASSERT_TRUE(waitForCalls("TrucoController.onTrucoButtonClicked"));
+    EXPECT_EQ(sent("onTrucoButtonClicked"), (std::vector<std::string>{"RAISE"}));
 }
 
 TEST_F(TrucoButtonsTest, WhileAVoteRunsNoCallIsOffered) {

@@ -157,6 +157,12 @@ TEST_F(CardsTest, ThePileTakesTapsAtItsPlaceOnTheScreenOnTheUsersTurn) {
     advance(500);
     ASSERT_TRUE(host.tapObject(*own(*t, 0)));
     EXPECT_TRUE(own(*t, 0)->selected());
+    // Only the top card of the pile answers: the one beneath it takes no tap.
+    const size_t sent = rec->calls.size();
+    zt::test::click(t->deck.front());
+    advance(400);
+    EXPECT_EQ(rec->calls.size(), sent);
+    EXPECT_FALSE(own(*t, 0)->fliped());
     ASSERT_TRUE(host.tapObject(*t->deck.back()));
     advance(400);
     ASSERT_GE(rec->calls.size(), 2u);

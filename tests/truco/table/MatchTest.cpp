@@ -5,8 +5,11 @@
 
 #include "TrucoPlayFixture.h"
 #include "platform/loop/Trace.h"
+#include "savegame/SaveGame.h"
 #include "support/FakeGameServer.h"
+#include "support/TapWhereHit.h"
 #include "support/TrainingSetup.h"
+#include "system/SysContainer2.h"
 #include "truco/offline/TrucoBot.h"
 #include "truco/offline/TrucoBotOptions.h"
 #include "truco/offline/TrucoGame.h"
@@ -155,8 +158,91 @@ TEST_F(MatchTest, ATrainingMatchIsPlayedByTapsAgainstTheBotsToTheEndOfMatchScree
     EXPECT_NE(t->engine, engine);
 }
 
+TEST_F(MatchTest, ATrainingMatchLeftWhileItsSaveIsPendingIsTakenUpWhereItWas) {
+    zt::test::signIn();
+    auto t = training("TRUCO", "easy");
+    ASSERT_TRUE(t);
+    auto engine = t->engine;
+    for (int i = 0; i < 600 && !(t->isMyturn && t->canPlayCard && !t->distributing &&
+                                 t->hands["SOUTH"].size() == 3 && engine->doIHaveToPlay(engine->slots[0]));
+         ++i)
+        advance(100);
+    ASSERT_TRUE(t->isMyturn);
+    // A sign on the user's turn schedules the save; a card then selected allows no save at the exit.
+    ASSERT_TRUE(zt::test::tapWhereHit(host, t->getSmilePanel()->getChildByName("panel_0")));
+    advance(100);
+    ASSERT_TRUE(SaveGame::autoSavePending());
+    ASSERT_TRUE(zt::test::tapWhereHit(host, t->hands["SOUTH"][0]));
+    ASSERT_FALSE(t->canSave);
+    const auto hand = codes(*t, t->hands["SOUTH"]);
+    const int leader = engine->currentSlot;
+    t->close();
+    advance(3000);
+    ASSERT_TRUE(SaveGame::hasGameSaved("TRUCO"));
+
+    auto again = openTruco("TRUCO", "TREINO", true);
+    advance(2000);
+    ASSERT_TRUE(again->engine);
+    EXPECT_NE(again->engine, engine);
+    EXPECT_EQ(again->engine->currentSlot, leader);
+    EXPECT_EQ(again->engine->slots.size(), 4u);
+    EXPECT_EQ(codes(*again, again->hands["SOUTH"]), hand);
+}
+
+TEST_F(MatchTest, ARestoredSpanishCallOfTheOtherTeamComesBackToTheUserWithItsAnswers) {
+    zt::test::signIn();
+    // Spanish Truco is played offline, as the app's game list has it.
+    ResourceBundle::offlineGames = "trucoespanhol";
+    auto t = training("TRUCOESPANHOL", "easy");
+    ASSERT_TRUE(t);
+    auto engine = t->engine;
+    // On the other team's turn in the first round, its bot calls truco.
+    auto calling = [&] {
+        const int seat = engine->currentSlot;
+        return engine->running && seat % 2 == 1 && engine->isPlayOpen() && !engine->isBetActive() &&
+               !engine->isEnvidoActive() && !engine->isFlorActive() && t->hands["SOUTH"].size() == 3;
+    };
+    for (int i = 0; i < 600 && !calling(); ++i) advance(50);
+    ASSERT_TRUE(calling());
+    auto bot = engine->slots[static_cast<size_t>(engine->currentSlot)];
+    engine->playBet(bot, TrucoGame::RAISE);
+    ASSERT_TRUE(engine->doIHaveToAnswer(engine->slots[0]));
+    const std::string caller = engine->trucoCaller;
+    SaveGame::saveSystem(t->savableSystem(), "TRUCOESPANHOL");
+    t->close(false);
+    for (int i = 0; i < 100 && !SaveGame::hasGameSaved("TRUCOESPANHOL"); ++i) advance(50);
+    ASSERT_TRUE(SaveGame::hasGameSaved("TRUCOESPANHOL"));
+
+    // Taken up again, the call is put to the user anew once the restore has settled: the dialog offers
+    // its answers under the caller's name, and the accept tapped on screen is one the engine takes.
+    EngineRefusals refusals;
+    auto again = openTruco("TRUCOESPANHOL", "TREINO", true);
+    equip(*again);
+    auto answering = [&] {
+        const auto& d = again->spanishDialog;
+        return d && d->visible() && d->y() == again->spanishDialogOriginalY &&
+               d->currentFrameLabel() == "3_buttons_answer";
+    };
+    // The restore's wait comes first.
+    advance(7000);
+    EXPECT_FALSE(answering());
+    for (int i = 0; i < 160 && !answering(); ++i) advance(50);
+    ASSERT_TRUE(answering());
+    ASSERT_TRUE(again->engine && again->engine->doIHaveToAnswer(again->engine->slots[0]));
+    auto title = again->getObjAs<pf::TextField>("play_title", again->spanishDialog.get());
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), GameScreen::getString("playerAsked", {caller}));
+    ASSERT_TRUE(zt::test::tapWhereHit(host, again->getObj("button_1", again->spanishDialog.get())));
+    for (int i = 0; i < 100 && again->engine->doIHaveToAnswer(again->engine->slots[0]); ++i) advance(50);
+    EXPECT_FALSE(again->engine->doIHaveToAnswer(again->engine->slots[0]));
+    EXPECT_EQ(refusals.lines, std::vector<std::string>{});
+}
+
 TEST_F(MatchTest, TheTrainingEngineAsksTheLevelOnTheDialogLayerAndTheChoiceSeatsItsBots) {
     zt::test::signIn();
+    // The match is seeded from the clock, whatever the app's shared generator holds.
+    SysContainer2::rd() = Random(77);
+    const int64_t before = pf::EventLoop::current().now();
     auto t = training("TRUCO", "medium");
     ASSERT_TRUE(t);
     // No fill-with-bots button stood behind the dialog.
@@ -164,6 +250,8 @@ TEST_F(MatchTest, TheTrainingEngineAsksTheLevelOnTheDialogLayerAndTheChoiceSeats
     advance(100);
     const auto& engine = t->engine;
     ASSERT_TRUE(engine && engine->running);
+    EXPECT_GE(engine->currentSeed, before);
+    EXPECT_LE(engine->currentSeed, pf::EventLoop::current().now());
     EXPECT_EQ(engine->diff, 2);
     for (int i = 1; i < 4; ++i) {
         EXPECT_EQ(engine->slots[static_cast<size_t>(i)]->bot->options().level, i == 2 ? 3 : 2) << i;

@@ -126,6 +126,28 @@ TEST_F(TurnsTest, TheTimerOfASeatNotToPlayIsIgnoredAndMinusOneLightsWithoutACoun
     EXPECT_TRUE(glow(*t, "SOUTH")->visible());
 }
 
+TEST_F(TurnsTest, TheUsersTeamsHandOfElevenDecisionRunsThePlainBarOnTheUsersSeat) {
+    auto t = openPlaying("TRUCO");
+    deal(*t, hand);
+    turnTo(*t, "WEST");
+    tell(*t, "showNewPlayTimeTruco", {10000, "WEST"});
+    advance(300);
+    ASSERT_TRUE(light(*t, "WEST")->visible());
+    auto avatar = t->getSeatAvatar("SOUTH");
+    const double scale = avatar->scaleX();
+    tell(*t, "elevenHand", {pf::Value(false)});
+    advance(7800);
+    // The decision's 15 s bar runs on the user's seat; the other seats' lights go.
+    EXPECT_TRUE(light(*t, "SOUTH")->visible());
+    EXPECT_TRUE(glow(*t, "SOUTH")->visible());
+    EXPECT_FALSE(light(*t, "WEST")->visible());
+    EXPECT_NEAR(bar(*t, "SOUTH")->x(), -46.5 + (-146.55 + 46.5) / 2, 4);
+    // The plain bar: no colour steps and no pulse of the avatar.
+    advance(5000);
+    EXPECT_EQ(bar(*t, "SOUTH")->currentFrame(), 1);
+    EXPECT_DOUBLE_EQ(avatar->scaleX(), scale);
+}
+
 TEST_F(TurnsTest, TheUsersTimerGetsItsColourStepsAndHidesOnHidePlayTime) {
     auto t = openPlaying("TRUCOMANO");
     deal(*t, hand);
