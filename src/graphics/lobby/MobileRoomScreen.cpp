@@ -483,7 +483,7 @@ void MobileRoomScreen::exitRoomByError(const std::string& text) {
 
 void MobileRoomScreen::goBack() {
     if (hasSimpleLoading() || hasLoadingBanner()) return;
-    if (closeSideMenuOnBack()) return;
+    // An open side menu is closed by the framework's step below, after the list's own.
     if (payGameDialog && payGameDialog->parent()) {
         payGameDialog->parent()->removeChild(payGameDialog.get());
         payGameDialog.reset();

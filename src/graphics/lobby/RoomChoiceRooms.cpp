@@ -167,11 +167,9 @@ void RoomChoiceScreen::playBingo(pf::Event* e, int level) {
         auto& st = Register::getInstance();
         me->shared->propagateMethodWithErrorCallback(
             "MobileLoginHandler.enterBingoGame",
-            [weak](const pf::Value& ok) {
-                if (!ok.toBoolean()) {
-                    removeSimpleLoading();
-                    openLoginScreen();
-                }
+            [](const pf::Value& ok) {
+                // The spinner stays over the sign-in until its own time-out.
+                if (!ok.toBoolean()) openLoginScreen();
             },
             [](const pf::Value& error) {
                 removeSimpleLoading();

@@ -156,7 +156,7 @@ void RoomChoiceScreen::requestRooms() {
         return;
     }
     if (Entry::offlineMode || !shared) return;
-    showLoading();
+    showSimpleLoading();
     std::weak_ptr<Screen> weak = self();
     shared->get(
         "MobileLoginHandler.getAvaibleRooms",
@@ -445,7 +445,7 @@ std::vector<std::string> RoomChoiceScreen::defaultRooms() const {
 }
 
 void RoomChoiceScreen::onGotAvaibleRooms(const pf::Value& answer) {
-    removeLoading();
+    removeSimpleLoading();
     pf::ListPtr rows = answer.isList() ? answer.list() : nullptr;
     if (!answer.isNullish() && !answer.isList())
         roomChoiceLog().warn("Room list of {} is not a list: {}", gameType, answer.toText());

@@ -267,7 +267,6 @@ void BetProposeScreen::onBetProposeFinished(bool sucess) {
     if (!dialog_ || betFinished) return;
     betFinished = true;
     if (auto w = part("waitingPlayers")) w->setVisible(false);
-    if (auto b = part("betButtons")) b->setVisible(false);
     auto r = std::dynamic_pointer_cast<MovieClip>(part("result"));
     if (r) {
         r->setVisible(true);

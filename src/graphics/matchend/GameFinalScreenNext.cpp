@@ -256,7 +256,7 @@ void GameFinalScreen::fillRow(size_t row, const std::string& nick, const MapPtr&
             rank->gotoAndStop(((row < 2) != weWon) ? 2 : 1);
         else
             rank->gotoAndStop(pts > 0 ? 1 : 2);
-        rank->setVisible(info.getPoints() != "0" && !info.getPoints().empty());
+        rank->setVisible(info.getPoints() != "0");
     }
     const double won = info.getCreditsWon(), withRake = info.getCreditsWonWithRake();
     if (won != 0) {
@@ -300,8 +300,12 @@ void GameFinalScreen::setThreePlayerInfo(const MapPtr& data) {
         }
         const std::string& points = info.getPoints();
         if (auto rank = std::dynamic_pointer_cast<MovieClip>(p->getChildByName("player_rank"))) {
-            rank->setVisible(!points.empty() && points != "0");
-            if (rank->visible()) rank->gotoAndStop(points.find('-') != std::string::npos ? 2 : 1);
+            if (points != "0") {
+                rank->gotoAndStop(points.find('-') != std::string::npos ? 2 : 1);
+                rank->setVisible(true);
+            } else {
+                rank->setVisible(false);
+            }
         }
         if (won != 0) {
             show("coin", true);

@@ -226,12 +226,12 @@ void PayGameDialog::accept(Event* e) {
 }
 
 void PayGameDialog::watchVideo() {
-    // The level is entered when the video's reward has been credited (the advert service then
-    // enters the pending level), never before: the dialog only closes here.
     ScreenHooks::hooks().showRewardedVideo("rankeadapro_pay_game");
+    // The advert service enters this level once the reward is credited.
     if (auto button = AdvertsExtension::watchVideo)
         button->rankeadaProPlayGame = rankedTable == "RANKEADAPRO_2" ? 2 : 1;
-    onClose();
+    // Accepted at once, without a tap of the play button.
+    accept(nullptr);
 }
 
 void PayGameDialog::playTraining() {

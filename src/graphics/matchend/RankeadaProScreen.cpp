@@ -654,8 +654,8 @@ std::shared_ptr<TableChatPanel> RankeadaProScreen::lobbyChat() {
 }
 
 void RankeadaProScreen::onErrorMessage(const std::string& message) {
+    // An entry under way still waits for its answer.
     removeSimpleLoading();
-    enteringTable = false;
     showOverlay(message);
 }
 

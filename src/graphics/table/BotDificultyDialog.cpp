@@ -307,7 +307,6 @@ void BotDificultyDialog::onPlay() {
     if (!connected && (level == MEDIUM || level == HARD) && remoteOn("NEED_WIFI_TO_PLAY", true)) {
         if (remoteOn("NEED_WIFI_DIFICULT_MEDIUM", false) || level == HARD) {
             // The set-up stays: another level can be picked, or the check may find the internet.
-            if (auto* t = table()) t->gameBegan = false;
             openNeedWifi();
             return;
         }

@@ -45,7 +45,8 @@ class LobbyRoadTest : public zt::test::RoomsTest {
         storeAccount("ana", "segredo");
         acceptLogin("ana", "segredo");
         start();
-        return runUntil([&] { return rooms() != nullptr && !Entry::splashOnScreen; }, 40000) &&
+        return runUntil([&] { return rooms() != nullptr && !Entry::splashOnScreen && !zt::Screen::hasSimpleLoading(); },
+                        40000) &&
                zt::Screen::isSingle();
     }
     /// A first start without a server, where the edition shows the carousel.
@@ -208,6 +209,8 @@ TEST_F(LobbyRoadTest, InAnEditionOfOneGameTheBackKeyOnItsRoomChoiceAsksWhetherTo
     ASSERT_TRUE(startSignedInAtTheEditionsRooms());
     auto* choice = rooms();
     auto asked = [&] { return choice->optionDialogMc && choice->optionDialogMc->parent(); };
+    // What the sign-in brings up over the rooms comes first.
+    run(1000);
     host.pressKey(pf::Keyboard::BACK);
     run(100);
     EXPECT_EQ(active(), static_cast<zt::Screen*>(choice));
@@ -510,6 +513,25 @@ TEST_F(LobbyRoadTest, OnlineANewGuestsFirstStartShowsTheCarouselAndPlaysAgainstB
     ASSERT_TRUE(runUntil(
         [&] { return !server.callsOf("MobileLoginHandler.registerUserPlayingOffline").empty(); }, 3000));
     EXPECT_EQ(server.callsOf("MobileLoginHandler.registerUserPlayingOffline")[0].args.at(0).text(), "TRUCO");
+}
+
+TEST_F(LobbyRoadTest, TheSpinnerStandsOverTheRoomsUntilTheirListIsDrawn) {
+    ASSERT_TRUE(startSignedIn());
+    // The server answers the room list when the test says.
+    std::optional<int32_t> asked;
+    server.onCall("MobileLoginHandler.getAvaibleRooms", [&](const zt::test::ReceivedCall& c) {
+        asked = c.callbackId;
+        return std::optional<Value>();
+    });
+    tap(tile("truco"));
+    ASSERT_TRUE(runUntil([&] { return rooms() != nullptr && asked.has_value(); }, 3000));
+    // The full-screen spinner over the room choice, which stays the screen on top.
+    EXPECT_TRUE(zt::Screen::hasSimpleLoading());
+    EXPECT_TRUE(active()->is(zt::ScreenKind::RoomChoice));
+    server.sendResult("MobileLoginHandler.getAvaibleRooms",
+                      Value(pf::List::make({Value("TREINO"), Value("GALERA")})), *asked);
+    ASSERT_TRUE(runUntil([&] { return rooms()->drawnRooms.size() == 2; }, 3000));
+    EXPECT_FALSE(zt::Screen::hasSimpleLoading());
 }
 
 TEST_F(LobbyRoadTest, ANullRoomListIsNotKeptButTheConnectionAnswersItUntilItsCacheGoes) {

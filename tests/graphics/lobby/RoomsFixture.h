@@ -74,7 +74,8 @@ class RoomsTest : public AppServicesTest {
         auto t = tile(game);
         if (!t) return false;
         tap(t);
-        return runUntil([&] { return rooms() != nullptr; }, 3000);
+        // The rooms stand once their list is drawn and the spinner over them has gone.
+        return runUntil([&] { return rooms() != nullptr && !Screen::hasSimpleLoading(); }, 3000);
     }
 };
 

@@ -154,6 +154,27 @@ TEST_F(TopMenuTest, TheTableListCarriesTheTopBar) {
     EXPECT_EQ(active(), list);
 }
 
+TEST_F(TopMenuTest, OnTheTableListTheBackKeyClosesTheChatBeforeAnOpenSideMenu) {
+    tap(roomButton("galeraButton"));
+    auto* list = dynamic_cast<MobileRoomScreen*>(active());
+    ASSERT_TRUE(list && list->lobbyChat());
+    list->openChat();
+    ASSERT_TRUE(tapWhereHit(list->profile->top->getChildByName("menu")));
+    runUntil([] { return false; }, 400);
+    ASSERT_TRUE(list->profile->homeMenu());
+    ASSERT_TRUE(list->lobbyChat()->isOpen());
+    // The list's own steps come first: the chat closes, the menu stays.
+    list->goBack();
+    runUntil([] { return false; }, 1000);
+    EXPECT_FALSE(list->lobbyChat()->isOpen());
+    EXPECT_TRUE(list->profile->homeMenu());
+    // Then the framework's: the menu closes, the list stays.
+    list->goBack();
+    runUntil([] { return false; }, 1000);
+    EXPECT_FALSE(list->profile->homeMenu());
+    EXPECT_EQ(active(), list);
+}
+
 TEST_F(TopMenuTest, SixQuickPressesOnTheLogoAskForTheStaffPassword) {
     auto staffDialogs = [] {
         int n = 0;

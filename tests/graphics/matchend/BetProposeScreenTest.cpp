@@ -103,6 +103,19 @@ TEST_F(BetProposeScreenTest, RefusingNextRaisesRefusesTheNextProposalByItself) {
     EXPECT_EQ(decisions(), (std::vector<bool>{false, false}));
 }
 
+TEST_F(BetProposeScreenTest, TheResultLeavesTheButtonsOfAPlayerWhoDidNotAnswer) {
+    signIn();
+    auto t = stakeTable();
+    auto v = propose(*t, "P2", 2);
+    advance(1600);
+    auto dialog = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(v->rankeadaBetDialog());
+    ASSERT_TRUE(find(*dialog, "betButtons")->visible());
+    t->methodTable().invoke(*t, "onBetProposeFinished", {pf::Value(false)});
+    EXPECT_TRUE(find(*dialog, "result")->visible());
+    EXPECT_TRUE(find(*dialog, "betButtons")->visible());
+    EXPECT_FALSE(find(*dialog, "waitingPlayers")->visible());
+}
+
 TEST_F(BetProposeScreenTest, TheProposerWaitsWithoutButtons) {
     signIn();
     auto t = stakeTable();

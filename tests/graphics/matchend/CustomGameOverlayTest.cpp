@@ -9,6 +9,7 @@
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/DialogKit.h"
 #include "graphics/table/GameMenuSeams.h"
+#include "support/TapWhereHit.h"
 
 namespace zt::test {
 namespace {
@@ -110,13 +111,11 @@ TEST_F(CustomGameOverlayTest, ChoosingADeckBackAndAFeltAppliesAndKeepsThem) {
     EXPECT_EQ(CustomGameOverlay::getCardType("TRUCO"), "TRADICIONALb");
 }
 
-TEST_F(CustomGameOverlayTest, ABoughtDeckIsTheUsersAtOnceAndRepeatedTapsBuyOnce) {
+TEST_F(CustomGameOverlayTest, ThePreviewBuysUntilTheServerSaysYesAndOutlivesTheChooser) {
     connect();
     signIn();
     UserCredit::userCoinsCache = 100000;
-    auto t = looksTable("TRUCO");
-    auto c = chooser(*t);
-    // The first deck on sale of a day that has one, locked for this user.
+    // A day with a deck on sale; the deck is locked for this user.
     std::string onSale;
     const int64_t today = ml.loop.wallNow() / 86400000;
     for (int64_t day = today; day < today + 60 && onSale.empty(); ++day)
@@ -126,26 +125,65 @@ TEST_F(CustomGameOverlayTest, ABoughtDeckIsTheUsersAtOnceAndRepeatedTapsBuyOnce)
                 ml.clock->setWallStart(day * 86400000 + 43200000 - ml.now());
             }
     ASSERT_FALSE(onSale.empty());
-    c->selectedCardToBuy = onSale;
-    server.answer("MobileLoginHandler.buyItem", pf::Value(true));
-    const size_t balances = server.callsOf("MobileLoginHandler.getUserCoins").size();
-    c->buySelected();
-    c->buySelected();
-    c->buySelected();
-    ASSERT_TRUE(waitForCalls("MobileLoginHandler.buyItem"));
-    ml.pumpFor(100);
-    EXPECT_EQ(server.callsOf("MobileLoginHandler.buyItem").size(), 1u);
-    // The answer asks for no balance: the owned lists alone are asked again.
-    EXPECT_EQ(server.callsOf("MobileLoginHandler.getUserCoins").size(), balances);
+    // No answer to the first try (the call is lost), a refusal to the second, yes to the third.
+    std::vector<std::optional<pf::Value>> answers = {std::nullopt, pf::Value(false), pf::Value(true)};
+    server.onCall("MobileLoginHandler.buyItem", [&](const ReceivedCall&) {
+        auto a = answers.empty() ? std::optional<pf::Value>() : answers.front();
+        if (!answers.empty()) answers.erase(answers.begin());
+        return a;
+    });
+    auto t = looksTable("TRUCO");
+    std::weak_ptr<CustomGameOverlay> chooserLeft;
+    {
+        // Only the table holds the chooser, as when the menu opens it.
+        auto c = chooser(*t);
+        chooserLeft = c;
+        const auto at = std::find(c->cards.begin(), c->cards.end(), onSale + "a");
+        ASSERT_NE(at, c->cards.end());
+        const int index = static_cast<int>(at - c->cards.begin());
+        while (c->currentLogicPage < index / 4 + 1) {
+            ASSERT_TRUE(tapWhereHit(host, find(*c, "btn_right")));
+            advance(350);
+        }
+        ASSERT_TRUE(tapWhereHit(
+            host, find(*c, "event" + std::to_string((c->currentGraphicPage - 1) * 4 + index % 4 + 1))));
+    }
+    advance(600);
+    auto preview = chooserLeft.lock()->previewItemDialog;
+    ASSERT_TRUE(preview && preview->stage());
+    const auto buys = [&] {
+        ml.pumpFor(100);
+        return server.callsOf("MobileLoginHandler.buyItem").size();
+    };
+    ASSERT_TRUE(tapWhereHit(host, preview->element("buyButton")));
+    EXPECT_EQ(buys(), 1u);
+    // Unanswered, the button still buys; a refusal says why and leaves it active.
+    ASSERT_TRUE(tapWhereHit(host, preview->element("buyButton")));
+    ASSERT_TRUE(ml.pumpUntil([&] { return DialogKit::choiceOverlay != nullptr; }));
+    EXPECT_EQ(buys(), 2u);
+    EXPECT_EQ(textOf(*DialogKit::choiceOverlay, "desc"), ResourceBundle::get("youDontHaveMoneyToBuyItem"));
+    Screen::closeChoiceOverlay();
+    ASSERT_TRUE(tapWhereHit(host, preview->element("buyButton")));
+    EXPECT_EQ(buys(), 3u);
     const int id = CosmeticCatalogue::getCardId(onSale);
-    EXPECT_EQ(server.callsOf("MobileLoginHandler.buyItem")[0].args[0].toInt(), id);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.buyItem")[2].args[0].toInt(), id);
     EXPECT_TRUE(DIVUUser::isItemBought("card", pf::Value(id)));
-    EXPECT_FALSE(c->parent());  // the chooser closes after a purchase
+    // The chooser closed and is gone; the preview stays with a dead buy button.
+    EXPECT_TRUE(chooserLeft.expired());
+    ASSERT_TRUE(preview->stage());
+    tapWhereHit(host, preview->element("buyButton"));
+    EXPECT_EQ(buys(), 3u);
+    // The new mark is in the store, its file is written later (by a confirm).
+    EXPECT_EQ(CosmeticOwnership::newList("card"), std::vector<int>{id});
+    ASSERT_TRUE(tapWhereHit(host, preview->element("close")));
+    EXPECT_FALSE(preview->parent());
+    Register::resetInstance();
+    EXPECT_TRUE(CosmeticOwnership::newList("card").empty());
+    // A new chooser shows the owned deck right after the free ones.
     auto next = chooser(*t);
-    const auto at = std::find(next->cards.begin(), next->cards.end(), onSale + "a");
-    ASSERT_NE(at, next->cards.end());
-    // The owned deck stands right after the free ones.
-    EXPECT_EQ(at - next->cards.begin(), next->unlockedCards);
+    const auto owned = std::find(next->cards.begin(), next->cards.end(), onSale + "a");
+    ASSERT_NE(owned, next->cards.end());
+    EXPECT_EQ(owned - next->cards.begin(), next->unlockedCards);
 }
 
 TEST_F(CustomGameOverlayTest, AwayFromStakeTablesTheServerDecidesAndARefusalOffersOnlyCancel) {

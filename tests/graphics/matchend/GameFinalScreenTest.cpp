@@ -210,6 +210,19 @@ TEST_F(GameFinalScreenTest, RankingTextFillsTheRows) {
     EXPECT_EQ(s->coinsWithRake, 180);
     ASSERT_TRUE(s->totalPoints);
     EXPECT_EQ(*s->totalPoints, 1000);
+    // The arrow hides only for the points text "0": a nick the text lacks keeps the falling one.
+    s->setRankingData(pf::Map::make({{"ana", pf::Value("0/1/200/0/0/180")}}), "0/0");
+    auto holder = findAs<pf::DisplayObjectContainer>(*s, "players");
+    ASSERT_TRUE(holder);
+    auto arrow = [&](int row) {
+        auto p = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+            holder->getChildByName("player_" + std::to_string(row)));
+        return p ? std::dynamic_pointer_cast<pf::MovieClip>(p->getChildByName("player_rank")) : nullptr;
+    };
+    ASSERT_TRUE(arrow(0) && arrow(1));
+    EXPECT_FALSE(arrow(0)->visible());
+    EXPECT_TRUE(arrow(1)->visible());
+    EXPECT_EQ(arrow(1)->currentFrame(), 2);
 }
 
 TEST_F(GameFinalScreenTest, RankingLinesTheTableKeptBeforeTheScreenWasMadeShowOnItsRows) {

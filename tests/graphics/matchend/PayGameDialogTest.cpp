@@ -131,7 +131,7 @@ TEST_F(PayGameDialogTest, TheSimpleLayoutOffersNoPlayForAShortBalance) {
     EXPECT_TRUE(PayGameDialog::isRankeadaProDialogMoreOptionsEnabledForCost(0));
 }
 
-TEST_F(PayGameDialogTest, TheVideoClosesTheDialogButEntersNoLevelBeforeTheReward) {
+TEST_F(PayGameDialogTest, TheVideoAcceptsTheFeeAtOnceAndKeepsTheLevelForTheReward) {
     class Button : public WatchVideoButton {
       public:
         void onAdPlayable() override {}
@@ -149,7 +149,7 @@ TEST_F(PayGameDialogTest, TheVideoClosesTheDialogButEntersNoLevelBeforeTheReward
     click(d->element("rewardVideo"));
     EXPECT_EQ(videos, std::vector<std::string>{"rankeadapro_pay_game"});
     EXPECT_EQ(button->rankeadaProPlayGame, 2);
-    EXPECT_EQ(confirmed, 0);  // the level waits for the credited reward
+    EXPECT_EQ(confirmed, 1);  // accepted as by the play button
     EXPECT_FALSE(d->parent());
     EXPECT_TRUE(lobby->playClicked);  // a close without a tap keeps the pending play-now
     auto again = make(100, "RANKEADAPRO_2");

@@ -12,6 +12,7 @@
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/table/TablePanels.h"
 #include "platform/loop/EventLoop.h"
+#include "support/TapWhereHit.h"
 
 namespace zt::test {
 namespace {
@@ -116,6 +117,30 @@ TEST_F(RankeadaProScreenTest, ALevelIsEnteredThroughItsFeeAndTheTopLevelAsksForH
     EXPECT_EQ(entered(), (std::vector<std::string>{"RANKEADAPRO_1", "RANKEADAPRO_7", "RANKEADAPRO_7"}));
     EXPECT_TRUE(Register::getInstance().getBoolean("playedHighTable"));
     EXPECT_EQ(RankeadaProScreen::lastRankeadaProLevel, "RANKEADAPRO_7");
+}
+
+TEST_F(RankeadaProScreenTest, AServerErrorWhileEnteringTakesTheSpinnerOffButTheEntryStillWaits) {
+    signIn();
+    UserCredit::userCoinsCache = 200000;
+    server.answer("MobileLoginHandler.getUsersOnlineAtRankeadaPro",
+                  pf::Value(pf::List::make({pf::Value(3), pf::Value(1)})));
+    auto s = lobby();
+    s->onGotAvaibleRooms(rows());
+    advance(100);  // the first rows take the opening spinner off
+    s->showPayGameDialog(0);
+    ASSERT_TRUE(s->payGameDialog);
+    advance(500);  // the dialog's entrance
+    ASSERT_TRUE(tapWhereHit(host, s->payGameDialog->element("ok")));
+    EXPECT_EQ(entered(), std::vector<std::string>{"RANKEADAPRO_1"});  // not answered
+    EXPECT_TRUE(Screen::hasSimpleLoading());
+    server.call("DIVURoomSystemListener.onErrorMessage", {pf::Value("table full")});
+    ASSERT_TRUE(ml.pumpUntil([&] { return DialogKit::msgOverlay != nullptr; }));
+    EXPECT_FALSE(Screen::hasSimpleLoading());
+    EXPECT_TRUE(s->enteringTable);
+    // The next counts show the spinner again, until the entry is answered.
+    advance(1000);
+    s->updateRooms();
+    ASSERT_TRUE(ml.pumpUntil([&] { return Screen::hasSimpleLoading(); }));
 }
 
 TEST_F(RankeadaProScreenTest, ANewBalanceRefreshesTheLevelsAndBackFromATableListTheyJoinTheRoomAgain) {

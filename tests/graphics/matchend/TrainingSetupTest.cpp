@@ -187,7 +187,8 @@ TEST_F(TrainingSetupTest, OfflineTheHarderLevelsWaitForTheInternetAndTheServerSt
               "hard");
     EXPECT_TRUE(chosen.empty());
     EXPECT_TRUE(d->parent());
-    EXPECT_FALSE(table->gameBegan);
+    // The press on play marks the match as begun, also when it waits for the internet.
+    EXPECT_TRUE(table->gameBegan);
     click(wifi->element("ok"));
     EXPECT_FALSE(wifi->parent());
     // The reachability check finds the internet: hard may start, and the server connection is

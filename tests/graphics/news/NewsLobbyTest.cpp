@@ -172,10 +172,17 @@ TEST_F(NewsTest, ASingleGameEditionShowsTheBannerOnItsRoomChoice) {
     storeAccount("ana", "segredo");
     acceptLogin("ana", "segredo");
     start();
-    ASSERT_TRUE(runUntil([&] { return rooms() != nullptr && !Entry::splashOnScreen; }, 40000))
+    // The rooms once their list is drawn (the spinner stands over them until then).
+    ASSERT_TRUE(runUntil([&] { return rooms() != nullptr && !Entry::splashOnScreen && !Screen::hasSimpleLoading(); },
+                         40000))
         << (active() ? active()->typeName() : "none") << " splash " << Entry::splashOnScreen;
     ASSERT_TRUE(Screen::isSingle());
     auto* r = rooms();
+    // The news is the signed-in user's: the rooms drawn before the sign-in ended show it when they are
+    // shown again (a screen over them closes).
+    ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged(); }, 5000));
+    r->addScreen(std::make_shared<Screen>());
+    active()->close();
     ASSERT_TRUE(runUntil([&] { return r->content && r->content->parent(); }, 3000));
     auto banner = r->content->parent()->getChildByName(NewsLoader::BANNER_NAME);
     ASSERT_TRUE(banner);

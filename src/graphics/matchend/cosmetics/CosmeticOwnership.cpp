@@ -98,13 +98,12 @@ std::vector<int> CosmeticOwnership::newList(const std::string& category) {
     return out;
 }
 
-void CosmeticOwnership::writeNewList(const std::string& category, const std::vector<int>& ids) {
+void CosmeticOwnership::writeNewList(const std::string& category, const std::vector<int>& ids, bool flush) {
     auto list = pf::List::make();
     for (int id : ids) list->push_back(Value(id));
-    // Kept at once: a mark seen (or an item bought) is not lost when the app ends before the next save.
     auto& store = Register::getInstance();
     store.setValue(newKey(category), Value(list));
-    store.save();
+    if (flush) store.save();
 }
 
 }  // namespace zt

@@ -25,7 +25,8 @@ class CosmeticOwnership {
 
     /// The ids bought and not looked at yet of a category, under the user's alias.
     static std::vector<int> newList(const std::string& category);
-    static void writeNewList(const std::string& category, const std::vector<int>& ids);
+    /// Writes the list back; flush also writes the store's file at once.
+    static void writeNewList(const std::string& category, const std::vector<int>& ids, bool flush = true);
     /// A deck style without its deck letter in the one-deck games ("VEXA_COPASb" gives "VEXA_COPAS").
     static std::string withoutLetter(const std::string& deck, bool oneDeck);
     static bool holds(const std::vector<int>& ids, int id);

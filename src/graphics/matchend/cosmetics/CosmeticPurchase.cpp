@@ -198,7 +198,7 @@ std::shared_ptr<Dialog> CosmeticPurchase::preview(const std::string& gameType, c
 }
 
 bool CosmeticPurchase::send(const std::string& category, int id, GameScreen* t,
-                            std::function<void(bool)> done) {
+                            std::function<void(bool)> done, bool flushMark) {
     const int price = CosmeticCatalogue::getItemPrice(category, id);
     // Away from a stake table the server alone decides whether the balance pays the item.
     if (t && t->getRoomType() == "RANKEADAPRO" && !t->hasGameBegan() &&
@@ -215,13 +215,13 @@ bool CosmeticPurchase::send(const std::string& category, int id, GameScreen* t,
     const auto room = Entry::getCurrentRoom();
     c->propagateMethodCallback(
         "MobileLoginHandler.buyItem",
-        [category, id, done = std::move(done)](const Value& answer) {
+        [category, id, flushMark, done = std::move(done)](const Value& answer) {
             const bool bought = answer.toBoolean();
             if (bought) {
                 recordBought(category, id);
                 auto marks = CosmeticOwnership::newList(category);
                 marks.push_back(id);
-                CosmeticOwnership::writeNewList(category, marks);
+                CosmeticOwnership::writeNewList(category, marks, flushMark);
             }
             if (done) done(bought);
         },

@@ -230,6 +230,9 @@ void CustomGameOverlay::selectTab(bool cardsTab, bool animate) {
         };
         if (c) {
             look(c, cardsTab);
+            // The domino games name the tab by its second title.
+            if (auto first = c->getChildByName("title")) first->setVisible(!isDomino);
+            if (auto second = c->getChildByName("title2")) second->setVisible(isDomino);
             overlaySetText(c.get(), isDomino ? "title2" : "title",
                            ResourceBundle::get(isDomino ? "pieceUpper" : "cardsUpper"));
         }
@@ -381,7 +384,8 @@ std::vector<int> CustomGameOverlay::newList(const std::string& category) const {
 }
 
 void CustomGameOverlay::writeNewList(const std::string& category, const std::vector<int>& ids) const {
-    CosmeticOwnership::writeNewList(category, ids);
+    // The store's file is written by the confirm button.
+    CosmeticOwnership::writeNewList(category, ids, false);
 }
 
 void CustomGameOverlay::fillCardTile(int n, const std::string& deck, int position) {
@@ -568,19 +572,37 @@ void CustomGameOverlay::openPreview(const std::string& category, const std::stri
         selectedDominoesPieceToBuy = item;
     else
         selectedTableToBuy = item;
+    // The preview outlives the chooser (it stays after a purchase closed the chooser): its buttons reach
+    // the chooser only while it lives, and buy and close on their own after.
+    const auto self = std::static_pointer_cast<CustomGameOverlay>(shared_from_this());
+    std::weak_ptr<CustomGameOverlay> weakSelf = self;
+    auto holder = std::make_shared<std::weak_ptr<Dialog>>();
+    const int id = CosmeticPurchase::idOf(category, key, false);
+    std::weak_ptr<GameScreen> weakTable = gameScreen_;
     auto d = CosmeticPurchase::preview(
-        gameType, category, item, sale, [this] { buySelected(); }, [this] { closePreviewItem(); });
+        gameType, category, item, sale,
+        [weakSelf, holder, category, id, weakTable] {
+            if (auto me = weakSelf.lock()) {
+                me->buySelected();
+                return;
+            }
+            auto t = weakTable.lock();
+            purchase(category, id, t.get(), *holder, {}, nullptr);
+        },
+        [weakSelf, holder] {
+            const auto dialog = holder->lock();
+            if (auto me = weakSelf.lock()) me->closePreviewItem();
+            if (dialog && dialog->parent()) dialog->parent()->removeChild(dialog.get());
+        });
+    *holder = d;
     previewItemDialog = d;
     Screen::showSimpleLoading();
-    std::weak_ptr<Dialog> weak = d;
     const double seconds = category == "table" ? 1.0 : 0.4;
-    EventLoop::current().schedule(600, [weak, seconds] {
-        auto dialog = weak.lock();
+    EventLoop::current().schedule(600, [d, seconds] {
         Screen::removeSimpleLoading();
-        if (!dialog) return;
-        if (Screen* a = Screen::activeScreen()) a->addChild(dialog);
-        Screen::scaleObj(dialog);
-        AnimationPlayer::dialogAnimation(*dialog, {}, seconds);
+        if (Screen* a = Screen::activeScreen()) a->addChild(d);
+        Screen::scaleObj(d);
+        AnimationPlayer::dialogAnimation(*d, {}, seconds);
     });
 }
 
@@ -607,34 +629,49 @@ void CustomGameOverlay::buySelected() {
         id = CosmeticCatalogue::getTableId(selectedTableToBuy);
     }
     if (category.empty() || id < 0) return;
-    sendPurchase(category, id, CosmeticCatalogue::getItemPrice(category, id));
+    const auto self = std::static_pointer_cast<CustomGameOverlay>(shared_from_this());
+    purchase(category, id, table(), previewItemDialog, self, &eventAnalyticsParametersMap);
 }
 
-void CustomGameOverlay::sendPurchase(const std::string& category, int id, int price) {
-    // One purchase at a time: taps while the server decides buy nothing more.
-    if (purchasePending) return;
-    eventAnalyticsParametersMap = Map::make({{"item_price", Value(price)},
-                                             {"item_id", Value(id)},
-                                             {"item_type", Value(category)},
-                                             {"item_buy_location", Value("customgame")}});
-    std::weak_ptr<DisplayObject> weak = shared_from_this();
-    purchasePending = CosmeticPurchase::send(category, id, table(), [weak](bool bought) {
-        if (auto self = std::static_pointer_cast<CustomGameOverlay>(weak.lock())) self->buyResult(bought);
-    });
+void CustomGameOverlay::purchase(const std::string& category, int id, GameScreen* t,
+                                 const std::weak_ptr<Dialog>& dialog,
+                                 const std::weak_ptr<CustomGameOverlay>& chooser, pf::MapPtr* parameters) {
+    if (category.empty() || id < 0) return;
+    const int price = CosmeticCatalogue::getItemPrice(category, id);
+    auto recorded = Map::make({{"item_price", Value(price)},
+                               {"item_id", Value(id)},
+                               {"item_type", Value(category)},
+                               {"item_buy_location", Value("customgame")}});
+    if (parameters) *parameters = recorded;
+    // Every answer is handled when it comes, also after the chooser has closed; the buy button stays
+    // active until the item is bought.
+    CosmeticPurchase::send(
+        category, id, t,
+        [dialog, chooser, recorded](bool bought) {
+            if (auto me = chooser.lock()) {
+                me->buyResult(bought);
+                return;
+            }
+            purchaseAnswered(bought, dialog, nullptr, *recorded);
+        },
+        false);
 }
 
 void CustomGameOverlay::buyResult(bool bought) {
-    purchasePending = false;
+    purchaseAnswered(bought, previewItemDialog, this, *eventAnalyticsParametersMap);
+}
+
+void CustomGameOverlay::purchaseAnswered(bool bought, const std::weak_ptr<Dialog>& preview,
+                                         CustomGameOverlay* chooser, const Map& parameters) {
     if (!bought) {
         CosmeticPurchase::refused("youDontHaveMoneyToBuyItem");
         return;
     }
-    if (auto d = previewItemDialog) CosmeticPurchase::markBought(*d);
+    if (auto d = preview.lock(); d && d->parent()) CosmeticPurchase::markBought(*d);
     TableSound::play(GameSoundsFiles::SFX_BUY_ITEM_STORE);
-    overlayTrack("buy_item", *eventAnalyticsParametersMap);
     // The preview stays on the table until its close button.
-    previewItemDialog.reset();
-    onClose();
+    if (chooser) chooser->onClose();
+    overlayTrack("buy_item", parameters);
 }
 
 // ================================================================ leaving

@@ -80,8 +80,6 @@ class CustomGameOverlay : public pf::MovieClip {
     std::shared_ptr<Dialog> previewItemDialog;
     std::string selectedCardToBuy, selectedDominoesPieceToBuy, selectedTableToBuy;
     pf::MapPtr eventAnalyticsParametersMap = pf::Map::make();
-    /// A purchase waits for the server's answer: the buy button takes no more taps.
-    bool purchasePending = false;
 
   private:
     void slidePage(int direction, int oldGraphicPage);
@@ -101,7 +99,12 @@ class CustomGameOverlay : public pf::MovieClip {
     /// The sign-in screen over the active screen, for a locked item tapped by nobody signed in.
     void openSignIn();
     void openPreview(const std::string& category, const std::string& item);
-    void sendPurchase(const std::string& category, int id, int price);
+    /// Sends the purchase of the item; its answer reaches the chooser while it lives, else the preview.
+    static void purchase(const std::string& category, int id, GameScreen* table,
+                         const std::weak_ptr<Dialog>& preview, const std::weak_ptr<CustomGameOverlay>& chooser,
+                         pf::MapPtr* parameters);
+    static void purchaseAnswered(bool bought, const std::weak_ptr<Dialog>& preview, CustomGameOverlay* chooser,
+                                 const pf::Map& parameters);
     bool ownsCard(const std::string& deck) const;
     bool ownsTable(const std::string& felt) const;
     bool ownsDomino(const std::string& set) const;
