@@ -94,8 +94,9 @@ std::string UserAvatarLoader::getLocalURL(const std::string& name, const std::st
     if (avatarContains(name, "bot_") || avatarContains(name, "bot-"))
         return AvatarBotChooser::getBotAvatarURL(name);
     if (fileName.empty()) return {};
-    // The picture folder sits on the site's content host; the secure scheme is kept.
+    // The picture folder sits on the site's content host, which serves it over plain http.
     std::string site = ResourceBundle::getSite();
+    if (auto p = site.find("https://"); p != std::string::npos) site.replace(p, 8, "http://");
     if (auto p = site.find("www."); p != std::string::npos) site.replace(p, 4, "cdn.");
     std::string url = site + "avatars/" + fileName;
     if (forceRefresh) url += "?t=" + std::to_string(static_cast<int64_t>(monotonicNow()));

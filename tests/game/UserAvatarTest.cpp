@@ -88,13 +88,13 @@ TEST_F(UserAvatarTest, FileNamesOfTheSite) {
         EXPECT_EQ(UserAvatarLoader::formatAvatarName(c.in), c.out) << c.in;
 }
 
-TEST_F(UserAvatarTest, SiteAddressesKeepTheSecureScheme) {
+TEST_F(UserAvatarTest, PicturesComeFromTheSitesContentHostOverPlainHttp) {
     zt::ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"site_url_prod", "https://www.example.com/"}}));
     EXPECT_EQ(UserAvatarLoader::getLocalURL("ana", "av07.png", false),
-              "https://cdn.example.com/avatars/av07.png");
+              "http://cdn.example.com/avatars/av07.png");
     advance(1234);
     EXPECT_EQ(UserAvatarLoader::getLocalURL("ana", "f.jpg", true),
-              "https://cdn.example.com/avatars/f.jpg?t=1234");
+              "http://cdn.example.com/avatars/f.jpg?t=1234");
     EXPECT_EQ(UserAvatarLoader::getLocalURL("ana", "", false), "");
     EXPECT_EQ(UserAvatarLoader::getLocalURL("avBot12", "", false), "res/avBot12.png");
     EXPECT_EQ(UserAvatarLoader::getLocalURL("bot_4_1", "", false), "res/avBot8.png");

@@ -148,8 +148,6 @@ class LoginScreen : public Screen {
     bool clickEnabled_ = true;
     int forgetIndex_ = 0;
     double time_ = 0;
-    /// The starting texts of the inputs, cleared on the first touch.
-    std::string startNick_, startPassword_;
     pf::Owner layoutOwner_;
     /// Lives with the object for the whole run (the screen's own owner ends with each stay on the stack).
     pf::Owner lifeOwner_;

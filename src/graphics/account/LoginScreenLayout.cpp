@@ -124,18 +124,21 @@ void LoginScreen::bindField(const std::shared_ptr<pf::MovieClip>& group, bool pa
     pf::TextField* ph = placeholder.get();
     input->addEventListener(
         pf::FocusEvent::FOCUS_IN,
-        [this, destaque, password, in, ph](pf::Event&) {
+        [this, destaque, password, in](pf::Event&) {
             if (destaque) destaque->setVisible(true);
-            if (password) setPasswordLook(true);
-            // A prefilled text is cleared on the first touch of the field.
-            std::string& start = password ? startPassword_ : startNick_;
-            if (!start.empty() && in->text() == start) {
-                in->setText("");
-                start.clear();
-                if (ph) ph->setVisible(true);
+            if (password) {
+                setPasswordLook(true);
+                removeTextPass(*in);
             }
         },
         layoutOwner_);
+    // A starting text (a prefilled one included) goes at a tap, until the user changed it.
+    ShellLayout::onClick(input, layoutOwner_, [this, password, in] {
+        if (password)
+            removeTextPass(*in);
+        else
+            removeText(*in);
+    });
     input->addEventListener(
         pf::FocusEvent::FOCUS_OUT,
         [this, destaque, password](pf::Event&) {
@@ -217,8 +220,9 @@ void LoginScreen::fillForm() {
         passwordField_->setText(last.toText());
         if (passPh) passPh->setVisible(false);
     }
-    startNick_ = loginField_->text();
-    startPassword_ = passwordField_->text();
+    map = pf::Map::make();
+    map->put(nickGroup->name(), pf::Value(loginField_->text()));
+    map->put(passwordGroup_->name(), pf::Value(passwordField_->text()));
     if (auto eye = passwordGroup_->getChild<pf::MovieClip>("passVisibleButton")) eye->gotoAndStop(2);
     ShellLayout::onClick(passwordGroup_->getChildByName("passVisibleButtonBox"), layoutOwner_, [this] {
         if (auto* s = getStage()) s->setFocus(nullptr);
@@ -266,7 +270,6 @@ void LoginScreen::showForm(const std::string& nick) {
     init();
     if (!loginField_ || !background) return;
     loginField_->setText(nick);
-    startNick_.clear();
     if (auto group = background->getChild<pf::MovieClip>("loginField"))
         if (auto ph = group->getChild<pf::TextField>("text2")) ph->setText("");
 }

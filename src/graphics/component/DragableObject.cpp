@@ -312,7 +312,7 @@ void DragableObject::onWheel(pf::MouseEvent& e) {
     if (!enabled) return;
     // A list with nothing to scroll leaves the wheel to the list around it; one that scrolls keeps it.
     if (contentHeight() <= windowHeight() && _container->y() == 0) return;
-    e.stopPropagation();
+    // Only a swallowed turn is kept from the hosts around the list.
     const auto t = static_cast<uint32_t>(now());
     if (lastWheel_ != 0 && t - lastWheel_ < WHEEL_THROTTLE_MS) {
         e.preventDefault();

@@ -77,6 +77,9 @@ void LobbySeams::install() {
     s.relayOutPlayerSearch = [] {
         if (auto* search = SearchScreen::currentInstance; search && search->parent()) search->onChangeOri();
     };
+    s.roomChoiceLoginComplete = [](Screen& screen, pf::Event* done) {
+        if (auto* rooms = dynamic_cast<RoomChoiceScreen*>(&screen)) rooms->onLoginComplete(done);
+    };
     ShellHooks::set(std::move(s));
 }
 

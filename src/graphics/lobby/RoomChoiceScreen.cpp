@@ -204,6 +204,10 @@ void RoomChoiceScreen::languageChanged() {
 }
 
 void RoomChoiceScreen::afterLogin() {
+    onLoginComplete();
+}
+
+void RoomChoiceScreen::onLoginComplete(pf::Event*) {
     if (topBar) topBar->checkifIsLogedin();
     requestRooms();
     if (isFirstTimePlayed) return;

@@ -43,6 +43,8 @@ class RoomChoiceScreen : public Screen {
     void close(bool showParent = true) override;
     void languageChanged() override;
     void afterLogin() override;
+    /// A sign-in completed: the top bar, the room list and the player's panels follow it.
+    void onLoginComplete(pf::Event* e = nullptr);
 
     // ------------------------------------------------------------ shared state
     static inline std::optional<std::string> roomAfterLogin{};

@@ -14,7 +14,6 @@
 #include "graphics/screen/Screen.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/SeasonalEvent.h"
-#include "graphics/shell/StaffOverrides.h"
 #include "graphics/shell/StaffRestart.h"
 #include "graphics/table/TableText.h"
 #include "utils/Logger.h"
@@ -78,7 +77,20 @@ const std::vector<std::string>& TopMenu::getEvents() {
 }
 
 std::vector<std::pair<std::string, std::string>> TopMenu::getServers() {
-    return StaffOverrides::servers();
+    std::vector<std::pair<std::string, std::string>> out;
+    const std::string setting = EnvPassDialog::staffSetting("staff_servers");
+    for (size_t start = 0; start < setting.size();) {
+        size_t end = setting.find(';', start);
+        if (end == std::string::npos) end = setting.size();
+        const std::string entry = setting.substr(start, end - start);
+        start = end + 1;
+        const size_t bar = entry.find('|');
+        if (bar == std::string::npos) continue;
+        const std::string name = ZTStringUtils::trim(entry.substr(0, bar));
+        const std::string address = ZTStringUtils::trim(entry.substr(bar + 1));
+        if (!name.empty() && !address.empty()) out.emplace_back(name, address);
+    }
+    return out;
 }
 
 std::shared_ptr<ComboBox> TopMenu::staffList(const std::vector<std::string>& labels,

@@ -185,6 +185,7 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
     h.closeGameMenuChoice = [] { return false; };
     h.removeGameMenuChoice = [] {};
     h.closeGameMenuPhotoPreview = [] { return false; };
+    h.cancelGameMenuPhoto = [] { return false; };
     h.tableVoteRunning = [] { return false; };
     h.newFinalScreen = [](Screen&, const pf::MapPtr&) -> ScreenPtr { return nullptr; };
     h.trainingPrize = [] { return 0; };
@@ -311,6 +312,7 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(closeGameMenuChoice)
     ZT_FILL(removeGameMenuChoice)
     ZT_FILL(closeGameMenuPhotoPreview)
+    ZT_FILL(cancelGameMenuPhoto)
     ZT_FILL(tableVoteRunning)
     ZT_FILL(newFinalScreen)
     ZT_FILL(trainingPrize)

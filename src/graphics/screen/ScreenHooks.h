@@ -133,6 +133,8 @@ class ScreenHooks {
         std::function<void()> removeGameMenuChoice;
         /// The photo preview of the in-game menu: taken off and cleared; false when not on the stage.
         std::function<bool()> closeGameMenuPhotoPreview;
+        /// The photo editor cancelled (a turn of the device): the spinner goes and the banner comes back.
+        std::function<bool()> cancelGameMenuPhoto;
         std::function<bool()> tableVoteRunning;
 
         // --- match end, training prizes and stake tables (their subsystem fills these)

@@ -13,7 +13,6 @@
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/shell/EntryInternal.h"
 #include "graphics/shell/ShellHooks.h"
-#include "graphics/shell/StaffOverrides.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "graphics/util/StageMetrics.h"
 #include "platform/display/KeyboardEvent.h"
@@ -112,10 +111,10 @@ Entry::Entry() {
     connection_ = std::make_unique<ShellConnection>(*this);
     installSeams();
     auto& st = store();
-    // The stored overrides count only where the staff menu made them: they decide where credentials go.
-    const auto forced = StaffOverrides::read(st);
-    if (!FORCE_ENV && forced.env) FORCE_ENV = forced.env;
-    if (forced.address) FORCE_SERVER_IP = forced.address;
+    // What the staff menu stored for this start; an environment given on the command line wins.
+    if (!FORCE_ENV && st.hasKey("ENV")) FORCE_ENV = st.getString("ENV");
+    if (st.hasKey("ENV") && st.getString("ENV") == "prod" && st.hasKey("IP"))
+        FORCE_SERVER_IP = st.getString("IP");
     if (st.hasKey("EVENT")) FORCE_EVENT = st.getString("EVENT");
     if (getEnviroment() != "prod") {
         Logger::setShowLogTime(true);

@@ -79,7 +79,8 @@ class Entry : public Screen, public ShellConnection::Shell {
     void forceGoogleLogin();
     static bool useForceGoogleGamesLogin();
     void onGoogleResponse(const std::shared_ptr<DIVUUser>& user);
-    void onLoginOk();
+    /// The end of a sign-in started here; `done` is the sign-in screen's completion event, when one came.
+    void onLoginOk(pf::Event* done = nullptr);
     /// The game choice this root built last (made by the lobby through ScreenHooks).
     ScreenPtr gameChoiceScreen;
 

@@ -63,7 +63,7 @@ void Entry::changeOri(bool forceChange) {
             a->goBack();
             if (Screen* now = getActiveScreen()) now->reinit();
         }
-        ScreenHooks::hooks().closeGameMenuPhotoPreview();
+        ScreenHooks::hooks().cancelGameMenuPhoto();
         ExtensionManager::getAds().destroyAd();
         ExtensionManager::getAds().recreateInterstitial();
         ShellHooks::hooks().removeNewsOverlay();

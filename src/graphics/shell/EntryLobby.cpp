@@ -215,15 +215,17 @@ void Entry::listenForSignIn(Screen& login) {
     auto id = std::make_shared<pf::ListenerId>(0);
     *id = signInListener_ = login.addEventListener(
         ShellHooks::SIGN_IN_COMPLETE,
-        [weak, id](pf::Event&) {
+        [weak, id](pf::Event& e) {
             if (auto l = ScreenHooks::hooks().loginScreen(false)) l->removeEventListener(*id);
-            if (auto me = std::dynamic_pointer_cast<Entry>(weak.lock())) me->onLoginOk();
+            if (auto me = std::dynamic_pointer_cast<Entry>(weak.lock())) me->onLoginOk(&e);
         },
         lifeOwner_);
 }
 
-void Entry::onLoginOk() {
+void Entry::onLoginOk(pf::Event* done) {
     if (gameChoiceScreen) gameChoiceScreen->checkPassport();
+    // A room list open at that moment shows the signed-in player's rooms and panels.
+    if (Screen* a = getActiveScreen()) ShellHooks::hooks().roomChoiceLoginComplete(*a, done);
 }
 
 }  // namespace zt

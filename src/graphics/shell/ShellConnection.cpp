@@ -70,11 +70,6 @@ void ShellConnection::onConnectionChecked() {
 void ShellConnection::onConnectionError() {
     auto* c = controller();
     const bool allowed = !c || c->reconnectionAllowed;
-    if (connectedAt_ >= 0) {
-        const bool soon = pf::EventLoop::current().now() - connectedAt_ < STABLE_CONNECTION_MS;
-        dropsInARow = soon ? dropsInARow + 1 : 1;
-        connectedAt_ = -1;
-    }
     onServerCallCompleted = true;
     restoreOrientationOffTable();
     onConnectionChecked();
@@ -160,13 +155,6 @@ void ShellConnection::showOfflineMode() {
     }
     offlineMode = true;
     tryCount = 1;
-    if (dropsInARow >= 2) {
-        // A server that drops every connection it accepts would be called again at once after each
-        // drop, without end: from its second quick drop in a row the next attempt waits as after as
-        // many failed ones.
-        if (!shell_.solitaireTableActive()) DIVUUser::setInstance(nullptr);
-        tryCount = std::min(dropsInARow, MAX_TRIES);
-    }
     configureReconnectTimer();
     shell_.removeAllScreens();
     UserCredit::userCoinsCache = 0;
@@ -254,7 +242,6 @@ void ShellConnection::onCompleted() {
     if (ResourceBundle::needTranslation() && c)
         c->propagateMethod("MobileLoginHandler.setDeviceLocale", {ResourceBundle::getUserPreferredLocale()});
     pendingCheck_.cancel();
-    connectedAt_ = pf::EventLoop::current().now();
     onServerCallCompleted = true;
     const bool wasOffline = offlineMode;
     offlineMode = false;

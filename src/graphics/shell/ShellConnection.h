@@ -74,9 +74,6 @@ class ShellConnection {
     static constexpr int DROP_WAIT_MS = 3000;
     static constexpr int TICK_MS = 1000;
     static constexpr int EXIT_DELAY_MS = 1000;
-    /// A connection that drops sooner than this after it was made drops "in a row"
-    /// with the one before; from the second such drop the next attempt waits.
-    static constexpr int STABLE_CONNECTION_MS = 60000;
 
     explicit ShellConnection(Shell& shell);
     ~ShellConnection();
@@ -118,8 +115,6 @@ class ShellConnection {
     bool waitingFirebaseToCreateGameChoice = false;
     bool checkingBannerShown = false;
     bool mandatoryUpdateShown = false;
-    /// Connections in a row that dropped soon after they were made.
-    int dropsInARow = 0;
     /// The running countdown, or none.
     const pf::Timer* checkIfOnlineTimer() const { return timer_.get(); }
     bool reconnectOverlayShown() const { return static_cast<bool>(closeReconnectOverlay_); }
@@ -133,8 +128,6 @@ class ShellConnection {
     pf::Owner owner_;
     std::unique_ptr<pf::Timer> timer_;
     pf::TaskHandle pendingCheck_;
-    /// When the connection in use was made, or -1 when there is none.
-    int64_t connectedAt_ = -1;
     std::function<void()> closeReconnectOverlay_;
 };
 

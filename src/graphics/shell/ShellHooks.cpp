@@ -12,6 +12,7 @@ ShellHooks::Hooks ShellHooks::defaults() {
     h.drawNewsWithoutReloading = [](Screen&) { return false; };
     h.connectionServicesStart = [] {};
     h.relayOutPlayerSearch = [] {};
+    h.roomChoiceLoginComplete = [](Screen&, pf::Event*) {};
     h.startNews = [] {};
     h.stopNews = [] {};
     h.removeNewsOverlay = [] {};
@@ -43,6 +44,7 @@ void ShellHooks::set(Hooks given) {
         h.drawNewsWithoutReloading = std::move(given.drawNewsWithoutReloading);
     if (given.connectionServicesStart) h.connectionServicesStart = std::move(given.connectionServicesStart);
     if (given.relayOutPlayerSearch) h.relayOutPlayerSearch = std::move(given.relayOutPlayerSearch);
+    if (given.roomChoiceLoginComplete) h.roomChoiceLoginComplete = std::move(given.roomChoiceLoginComplete);
     if (given.startNews) h.startNews = std::move(given.startNews);
     if (given.stopNews) h.stopNews = std::move(given.stopNews);
     if (given.removeNewsOverlay) h.removeNewsOverlay = std::move(given.removeNewsOverlay);

@@ -4,6 +4,10 @@
 #include <memory>
 #include <string>
 
+namespace pf {
+class Event;
+}
+
 namespace zt {
 
 class DIVUUser;
@@ -38,6 +42,8 @@ class ShellHooks {
         std::function<bool(Screen& screen)> drawNewsWithoutReloading;
         /// After a rotation, an open player search lays itself out again for the new orientation.
         std::function<void()> relayOutPlayerSearch;
+        /// A sign-in ended: when the screen is a room choice, it runs its own sign-in completion steps.
+        std::function<void(Screen& screen, pf::Event* done)> roomChoiceLoginComplete;
 
         // --- the news feed
         /// Start-up: the news feed is created and starts its load.

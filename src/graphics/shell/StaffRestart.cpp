@@ -6,7 +6,6 @@
 #include "game/DIVUUser.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/shell/Entry.h"
-#include "graphics/shell/StaffOverrides.h"
 #include "utils/Register.h"
 
 namespace zt {
@@ -41,7 +40,12 @@ void StaffRestart::restart(std::function<void()> beforeExit) {
         c->cleanCache();
     }
     auto& store = Register::getInstance();
-    StaffOverrides::store(store, Entry::FORCE_ENV, Entry::FORCE_SERVER_IP);
+    if (Entry::FORCE_ENV)
+        store.setValue("ENV", *Entry::FORCE_ENV);
+    else
+        store.deleteKey("ENV");
+    // No address chosen keeps the stored one for a later "prod".
+    if (Entry::FORCE_SERVER_IP) store.setValue("IP", *Entry::FORCE_SERVER_IP);
     if (Entry::FORCE_EVENT)
         store.setValue("EVENT", *Entry::FORCE_EVENT);
     else

@@ -103,6 +103,9 @@ class GameMenu {
     static void onPhotoVideoRewarded();
     /// Closes the editor; false when none was open.
     static bool cancelPhoto(pf::Event* e = nullptr);
+    /// The back key's step: only takes the editor off the stage and forgets it, leaving the spinner and
+    /// the banner as they are; false when it was not on the stage.
+    static bool removePhotoPreview();
     /// Removes the chooser and forgets it; false when none was open.
     static bool closeChoiceOverlay();
     /// Draws the picture's area (from its origin) into a new opaque bitmap of the target size,

@@ -386,6 +386,14 @@ bool GameMenu::cancelPhoto(pf::Event*) {
     return wasOpen;
 }
 
+bool GameMenu::removePhotoPreview() {
+    if (!ps || !ps->parent()) return false;
+    removeFromParent(ps);
+    ps.reset();
+    flow().pictureLayer.reset();
+    return true;
+}
+
 bool GameMenu::closeChoiceOverlay() {
     const bool wasOpen = choice && choice->parent();
     removeFromParent(choice);

@@ -92,7 +92,8 @@ void GameMenuSeams::install() {
         if (GameMenu::choice && GameMenu::choice->parent())
             GameMenu::choice->parent()->removeChild(GameMenu::choice.get());
     };
-    h.closeGameMenuPhotoPreview = [] { return GameMenu::cancelPhoto(); };
+    h.closeGameMenuPhotoPreview = [] { return GameMenu::removePhotoPreview(); };
+    h.cancelGameMenuPhoto = [] { return GameMenu::cancelPhoto(); };
     ScreenHooks::set(h);
     CardServices::setExtraAnimation([] { return TableLooks::getExtraAnimation(); });
     CardServices::setFeedback([](pf::Sprite& clip) { Screen::addFeedback(&clip); });

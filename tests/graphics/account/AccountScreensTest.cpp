@@ -346,6 +346,42 @@ TEST_F(AccountScreensTest, TheSignInFormRefusesAnEmptyPasswordAndSignsInWithTheF
     EXPECT_EQ(Register::getInstance().getString("lastPassword"), "segredo");
 }
 
+// The prefilled nick goes at a tap on its input, not when the focus only reaches it; the prefilled
+// password goes as soon as the focus enters its input. A text the user changed stays, and the
+// placeholders wait for a key.
+TEST_F(AccountScreensTest, TheFormsStartingTextsGoAtATapOrThePasswordsFocusUntilChanged) {
+    Register::getInstance().setValue("lastLogin", "ana");
+    Register::getInstance().setValue("lastPassword", "segredo");
+    auto login = zt::LoginScreen::getInstance(true, true);
+    root->addScreen(login);
+    run(50);
+    auto* nick = login->loginField();
+    auto* password = login->passwordField();
+    ASSERT_TRUE(nick && password);
+    auto placeholder = [](pf::TextField* f) { return f->parent()->getChildByName("text2"); };
+    host.stage().setFocus(nick);
+    EXPECT_EQ(nick->text(), "ana") << "the focus alone";
+    host.stage().setFocus(nullptr);
+    ASSERT_TRUE(host.tapObject(*nick));
+    run(50);
+    EXPECT_EQ(nick->text(), "");
+    EXPECT_EQ(host.stage().focus(), nick);
+    EXPECT_FALSE(placeholder(nick)->visible());
+    host.typeText("bia");
+    ASSERT_TRUE(host.tapObject(*nick));
+    run(50);
+    EXPECT_EQ(nick->text(), "bia");
+
+    host.stage().setFocus(password);
+    EXPECT_EQ(password->text(), "");
+    EXPECT_FALSE(placeholder(password)->visible());
+    host.typeText("outra");
+    host.stage().setFocus(nullptr);
+    ASSERT_TRUE(host.tapObject(*password));
+    run(50);
+    EXPECT_EQ(password->text(), "outra");
+}
+
 TEST_F(AccountScreensTest, NotKeepConnectedKeepsNoPassword) {
     Register::getInstance().setValue("notKeepConnected", true);
     acceptLogin("ana", "segredo");

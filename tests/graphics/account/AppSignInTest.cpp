@@ -6,8 +6,11 @@
 #include "../AppFixture.h"
 #include "../matchend/FindChild.h"
 #include "graphics/account/LoginScreen.h"
+#include "graphics/account/TermsDialog.h"
 #include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/table/GameMenu.h"
 #include "graphics/util/ResumeRecord.h"
+#include "platform/display/Keyboard.h"
 #include "platform/native/IdentityKit.h"
 #include "support/TournamentSamples.h"
 #include "tournament/TournamentChoiceScreen.h"
@@ -190,6 +193,75 @@ TEST_F(AppSignInTest, InLandscapeEveryAccountOfTheChoiceCanBeReachedByDraggingTh
     ASSERT_TRUE(runUntil([&] { return server.callsOf("MobileLoginHandler.login").size() == 2; }, 5000));
     EXPECT_EQ(server.callsOf("MobileLoginHandler.login")[1].args.at(0).toText(), "ana5");
     EXPECT_EQ(server.callsOf("MobileLoginHandler.login")[1].args.at(1).toText(), "pw5");
+}
+
+// The back key leaves the sign-in screen for the room list without touching a spinner or a
+// switched-off banner; the in-game menu's photo editor, when it is on the stage, is only taken off,
+// and the back goes on.
+TEST_F(AppSignInTest, TheBackKeyTakesOnlyThePhotoEditorOffAndLeavesTheSpinnerAndTheBanner) {
+    zt::RoomChoiceScreen* rooms = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoRooms("truco", rooms));
+    auto& ads = zt::ExtensionManager::getAds();
+    for (bool editor : {false, true}) {
+        SCOPED_TRACE(editor ? "editor on the stage" : "no editor");
+        zt::GameChoiceScreen::openSignIn();
+        ASSERT_TRUE(runUntil([&] { return active() && active()->is(zt::ScreenKind::Login); }, 3000));
+        ads.setGlobalBannerEnabled(false);
+        zt::Screen::showSimpleLoading();
+        std::shared_ptr<pf::Sprite> shown;
+        if (editor) {
+            shown = std::make_shared<pf::Sprite>();
+            zt::GameMenu::ps = shown;
+            host.stage().addChild(shown);
+        }
+        host.pressKey(pf::Keyboard::BACK);
+        run(300);
+        EXPECT_EQ(active(), rooms);
+        EXPECT_FALSE(zt::GameMenu::ps);
+        if (shown) {
+            EXPECT_FALSE(shown->parent());
+        }
+        EXPECT_TRUE(zt::Screen::hasSimpleLoading());
+        EXPECT_FALSE(ads.isGlobalBannerEnabled());
+        zt::Screen::removeSimpleLoading();
+        ads.setGlobalBannerEnabled(true);
+    }
+}
+
+// A sign-in that completes while a room list is open brings that list the signed-in player's panels,
+// also when its end waits for the terms, after the list was refreshed by the sign-in itself.
+TEST_F(AppSignInTest, ASignInCompletedOverARoomListAsksItsPanelsAgain) {
+    Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
+    Register::getInstance().setValue("firstTimePlayedAGame", true);
+    server.answer("MobileLoginHandler.getAvaibleRooms", Value::list({Value("TREINO"), Value("GALERA")}));
+    start();
+    ASSERT_TRUE(runUntil([&] { return lobbyShown(); }, 40000));
+    ASSERT_FALSE(DIVUUser::isLogged());
+    // Signed out, the tile opens the play-now screen; its all-rooms button, the room list.
+    ASSERT_NO_FATAL_FAILURE(tapGameTile("truco", zt::ScreenKind::PlayNow));
+    auto all = zt::test::findChild(*active(), "otherRoomLandscape");
+    ASSERT_TRUE(all && tapWhereHit(all));
+    ASSERT_TRUE(runUntil([&] { return active()->is(zt::ScreenKind::RoomChoice); }, 3000));
+    zt::Screen* rooms = active();
+    // The platform's sign-in hands over an account whose terms the user has still to accept.
+    server.onCall("MobileLoginHandler.login", [this](const zt::test::ReceivedCall&) {
+        auto u = record("78", "bia", "outra", "b@b.com");
+        u->needAcceptTerms = true;
+        server.call("DIVULoginListener.onLoginOk", {Value(u)});
+        return std::optional<Value>();
+    });
+    entry()->onGoogleResponse(record("78", "bia", "outra", "b@b.com"));
+    ASSERT_TRUE(
+        runUntil([&] { return zt::TermsDialog::current() && zt::TermsDialog::current()->stage(); }, 5000));
+    run(2000);
+    ASSERT_EQ(active(), rooms);
+    const size_t before = server.callsOf("MobileLoginHandler.getLastWinners").size();
+    auto art = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(zt::TermsDialog::current()->getChildAt(0));
+    ASSERT_TRUE(art && tapWhereHit(art->getChildByName("ok")));
+    ASSERT_TRUE(
+        runUntil([&] { return server.callsOf("MobileLoginHandler.getLastWinners").size() > before; }, 3000));
+    EXPECT_EQ(active(), rooms);
+    EXPECT_EQ(DIVUUser::getInstance()->alias, "bia");
 }
 
 // An interrupted game recorded on the device leads, after the automatic sign-in, to where it was played.

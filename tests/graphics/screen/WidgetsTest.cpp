@@ -226,6 +226,8 @@ TEST_F(DragTest, PagedPanelFlicksToItsPages) {
     EXPECT_DOUBLE_EQ(panel->_container->x(), 0);
 }
 
+// A turn within 20 ms of the last handled one is swallowed: cancelled and kept from the hosts around
+// the list; a handled turn goes on to them.
 TEST_F(DragTest, WheelEventsAreThrottled) {
     auto hooks = ScreenHooks::hooks();
     hooks.isGooglePlayPC = [] { return true; };
@@ -234,17 +236,20 @@ TEST_F(DragTest, WheelEventsAreThrottled) {
     auto panel = make(h, false, false, {}, DragableObject::BACKGROUND_COLOR);
     fill(*panel, 400, 5000);
     advance(1000);
-    pf::MouseEvent first(pf::MouseEvent::MOUSE_WHEEL, true, true);
-    first.delta = -3;
-    h->dispatchEvent(first);
+    std::vector<bool> outer;  // whether each turn that reached the stage was cancelled
+    host_.stage().addEventListener(pf::MouseEvent::MOUSE_WHEEL,
+                                   [&](pf::Event& e) { outer.push_back(e.isDefaultPrevented()); });
+    host_.stage().input().wheel(200, 250, -3);
     EXPECT_EQ(disables, 1);
+    EXPECT_EQ(outer, std::vector<bool>{false});
     advance(10);
-    pf::MouseEvent second(pf::MouseEvent::MOUSE_WHEEL, true, true);
-    second.delta = -3;
-    h->dispatchEvent(second);
-    EXPECT_TRUE(second.isDefaultPrevented());
+    host_.stage().input().wheel(200, 250, -3);
+    EXPECT_EQ(outer.size(), 1u) << "the swallowed turn goes no further";
     advance(200);
     EXPECT_EQ(enables, 1);
+    advance(1000);
+    host_.stage().input().wheel(200, 250, -3);
+    EXPECT_EQ(outer.size(), 2u);
 }
 
 // A list that the screen gives no fill (-1) takes no wheel; one with a fill flicks by 20 times each

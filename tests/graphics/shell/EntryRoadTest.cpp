@@ -2,7 +2,6 @@
 
 #include "../AppFixture.h"
 #include "extension/FacebookExtension.h"
-#include "graphics/shell/StaffOverrides.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/Keyboard.h"
 #include "platform/native/SocialKit.h"
@@ -56,10 +55,11 @@ TEST_F(EntryRoadTest, TheTimedChainStartsOnceWhateverTheBundlesReport) {
 TEST_F(EntryRoadTest, AStoredProductionAddressIsUsed) {
     Entry::commandLineServer.reset();
     auto& store = Register::getInstance();
-    // The staff menu's choice of one of the staff's endpoints, as it stores it.
-    zt::ResourceBundle::getConfig()->mergeOverrides(pf::Map(
-        {{"server_port_prod", pf::Value(server.port())}, {"staff_servers", pf::Value("Local|127.0.0.1")}}));
-    zt::StaffOverrides::store(store, std::string("prod"), std::string("127.0.0.1"));
+    // Whatever wrote them (the staff menu or the user), the stored environment and address count.
+    zt::ResourceBundle::getConfig()->mergeOverrides(
+        pf::Map({{"server_port_prod", pf::Value(server.port())}}));
+    store.setValue("ENV", "prod");
+    store.setValue("IP", "127.0.0.1");
     startToLobby();
     EXPECT_EQ(Entry::FORCE_SERVER_IP, "127.0.0.1");
     EXPECT_EQ(server.clientsAccepted(), 1);
@@ -70,7 +70,7 @@ TEST_F(EntryRoadTest, AStagingEnvironmentIgnoresTheStoredAddress) {
     Entry::commandLineServer.reset();
     auto& store = Register::getInstance();
     store.setValue("IP", "10.1.2.3");
-    zt::StaffOverrides::store(store, std::string("homo"), std::nullopt);
+    store.setValue("ENV", "homo");
     start();
     ASSERT_TRUE(runUntil([&] { return Entry::appInitialized; }, 20000));
     EXPECT_FALSE(Entry::FORCE_SERVER_IP.has_value());

@@ -98,19 +98,27 @@ TEST_F(HostileServerAppTest, AServerThatNeverAnswersForMinutesIsStillTriedOnTheS
     EXPECT_GT(server.clientsAccepted(), accepted);
 }
 
-TEST_F(HostileServerAppTest, AServerThatDropsEveryConnectionIsCalledOnTheScheduleOnly) {
-    server.setDropAfterVersionCheck(true);
+// Every drop of a signed-in user's connection, however soon after the one before, shows the first
+// drop's banner, goes offline three seconds later and tries again at once there.
+TEST_F(HostileServerAppTest, DropsComingSoonAfterEachOtherEachGetTheirImmediateReconnection) {
+    storeAccount("ana", "segredo");
+    acceptLogin("ana", "segredo");
     start();
-    ASSERT_TRUE(runUntil([&] { return server.clientsAccepted() > 0; }, 40000));
-    const auto times = acceptTimes(180000);
-    // The schedule waits 1, 4, 9, 16, 25 and then 30 seconds: a handful of attempts in three minutes.
-    ASSERT_GE(times.size(), 4u);
-    EXPECT_LE(times.size(), 14u);
-    for (size_t i = 3; i < times.size(); ++i) EXPECT_GE(times[i] - times[i - 1], 4000) << "attempt " << i;
-    EXPECT_GE(times.back() - times[times.size() - 2], 25000);
-    // A server that behaves again keeps the connection, and the waits start afresh.
-    server.setDropAfterVersionCheck(false);
-    ASSERT_TRUE(runUntil([&] { return !Entry::offlineMode && lobbyShown() && c->isConnected(); }, 60000));
+    for (int drop = 1; drop <= 3; ++drop) {
+        SCOPED_TRACE("drop " + std::to_string(drop));
+        ASSERT_TRUE(
+            runUntil([&] { return zt::DIVUUser::isLogged() && lobbyShown() && c->isConnected(); }, 60000));
+        const int accepted = server.clientsAccepted();
+        server.dropClient();
+        ASSERT_TRUE(
+            runUntil([&] { return stageShows(zt::ResourceBundle::get("reconnectingMsg") + " 1"); }, 2000));
+        const int64_t dropped = ml.now();
+        ASSERT_TRUE(runUntil([&] { return Entry::offlineMode; }, 5000));
+        EXPECT_GE(ml.now() - dropped, 2900);
+        const int64_t offline = ml.now();
+        ASSERT_TRUE(runUntil([&] { return server.clientsAccepted() > accepted; }, 5000));
+        EXPECT_LT(ml.now() - offline, 500) << "the attempt of offline mode's start";
+    }
 }
 
 TEST_F(HostileServerAppTest, ASignInErrorOfAWordOfSeventyThousandLettersIsShownCutAndAtOnce) {
