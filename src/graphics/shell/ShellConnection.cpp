@@ -70,6 +70,11 @@ void ShellConnection::onConnectionChecked() {
 void ShellConnection::onConnectionError() {
     auto* c = controller();
     const bool allowed = !c || c->reconnectionAllowed;
+    if (connectedAt_ >= 0) {
+        const bool soon = pf::EventLoop::current().now() - connectedAt_ < STABLE_CONNECTION_MS;
+        dropsInARow = soon ? dropsInARow + 1 : 1;
+        connectedAt_ = -1;
+    }
     onServerCallCompleted = true;
     restoreOrientationOffTable();
     onConnectionChecked();
@@ -155,6 +160,7 @@ void ShellConnection::showOfflineMode() {
     }
     offlineMode = true;
     tryCount = 1;
+    if (dropsInARow > QUICK_DROPS_BOUND) tryCount = std::min(dropsInARow - QUICK_DROPS_BOUND + 1, MAX_TRIES);
     configureReconnectTimer();
     shell_.removeAllScreens();
     UserCredit::userCoinsCache = 0;
@@ -242,6 +248,7 @@ void ShellConnection::onCompleted() {
     if (ResourceBundle::needTranslation() && c)
         c->propagateMethod("MobileLoginHandler.setDeviceLocale", {ResourceBundle::getUserPreferredLocale()});
     pendingCheck_.cancel();
+    connectedAt_ = pf::EventLoop::current().now();
     onServerCallCompleted = true;
     const bool wasOffline = offlineMode;
     offlineMode = false;

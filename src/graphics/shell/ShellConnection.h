@@ -74,6 +74,12 @@ class ShellConnection {
     static constexpr int DROP_WAIT_MS = 3000;
     static constexpr int TICK_MS = 1000;
     static constexpr int EXIT_DELAY_MS = 1000;
+    /// A connection that drops sooner than this after it was made drops "in a row" with the one before.
+    static constexpr int STABLE_CONNECTION_MS = 60000;
+    /// Quick drops in a row past which the next attempt waits as after as many failed ones: far more
+    /// than a poor network gives, so that only a server that drops every connection it accepts is not
+    /// called again at once, without end.
+    static constexpr int QUICK_DROPS_BOUND = 10;
 
     explicit ShellConnection(Shell& shell);
     ~ShellConnection();
@@ -115,6 +121,8 @@ class ShellConnection {
     bool waitingFirebaseToCreateGameChoice = false;
     bool checkingBannerShown = false;
     bool mandatoryUpdateShown = false;
+    /// Connections in a row that dropped soon after they were made.
+    int dropsInARow = 0;
     /// The running countdown, or none.
     const pf::Timer* checkIfOnlineTimer() const { return timer_.get(); }
     bool reconnectOverlayShown() const { return static_cast<bool>(closeReconnectOverlay_); }
@@ -128,6 +136,8 @@ class ShellConnection {
     pf::Owner owner_;
     std::unique_ptr<pf::Timer> timer_;
     pf::TaskHandle pendingCheck_;
+    /// When the connection in use was made, or -1 when there is none.
+    int64_t connectedAt_ = -1;
     std::function<void()> closeReconnectOverlay_;
 };
 
