@@ -9,6 +9,7 @@
 
 #include "../screen/ScreenFixture.h"
 #include "connection/DIVUSharedController.h"
+#include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/GameScreen.h"
@@ -53,8 +54,10 @@ class RecordingSystem : public pf::Invocable, public pf::Object {
 class TableTest : public ScreenTest {
   protected:
     TableTest() {
-        // Each test is a run of the app: the training level starts at easy.
+        // Each test is a run of the app: the training level starts at easy, and the adverts' class
+        // state (the time of the last banner, on this test's new clock) starts as at launch.
         BotDificultyDialog::resetRunLevel();
+        AdvertsExtension::resetClassState();
         // The saved games' files are opened anew in this test's store folder: none of an earlier
         // test's stays open on its folder.
         SaveGame::reset();
@@ -70,6 +73,7 @@ class TableTest : public ScreenTest {
         // The services end with the test, before the connection, as the app ends them: none is left
         // for the static destructors, whose order reaches kits already gone.
         ExtensionManager::reset();
+        AdvertsExtension::resetClassState();
         DIVUSharedController::destroyInstance();
         ResourceBundle::offlineGames.clear();
         SaveGame::reset();
