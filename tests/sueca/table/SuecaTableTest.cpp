@@ -375,10 +375,12 @@ TEST_F(SuecaTableTest, UprightTheAdvertStripShowsItsPictureOnlyWhileConnectedUnt
     struct Case {
         bool upright, connected, shown;
     };
-    for (const Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+    // Unconnected first: the connection, once made, stays for the later cases.
+    for (const Case c : {Case{true, false, false}, Case{true, true, true}, Case{false, true, false}}) {
         SCOPED_TRACE(std::string(c.upright ? "upright" : "lying") + (c.connected ? ", connected" : ""));
         orientTables(!c.upright, "sueca");
         if (c.connected && !controller->isConnected()) connect();
+        ASSERT_EQ(controller->isConnected(), c.connected);
         auto t = GameScreen::make<SuecaGameScreen>("SUECA", "GALERA", "p1", pf::Value::null(), false);
         auto ad = t->getObj("default_ad");
         ASSERT_EQ(ad != nullptr, c.upright);
