@@ -135,7 +135,7 @@ TEST_F(PushTest, AFailedFirstRegistrationSendsNoToken) {
     kit().registerFails = true;
     auto p = create();
     advance(1);
-    ml.pumpFor(100);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_TRUE(tokens().empty());
     EXPECT_FALSE(p->getPushToken());
 }

@@ -3,8 +3,10 @@
 #include <arpa/inet.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -312,6 +314,14 @@ void FakeGameServer::sendHeartBeat() {
     writeOut({'H'});
 }
 
+bool FakeGameServer::roundTrip(ManualLoop& loop, int limitMs) {
+    if (!clientConnected()) return false;
+    const int before = heartBeatsReceived();
+    sendHeartBeat();
+    return loop.pumpUntil([&] { return heartBeatsReceived() > before || !clientConnected(); }, limitMs) &&
+           clientConnected();
+}
+
 void FakeGameServer::sendRaw(const std::vector<uint8_t>& bytes) {
     writeOut(bytes);
 }
@@ -332,6 +342,11 @@ void FakeGameServer::writeOut(const std::vector<uint8_t>& bytes) {
         }
     };
     sendAll(client_, bytes.data(), bytes.size());
+}
+
+int FakeGameServer::unsentBytes() const {
+    int n = 0;
+    return client_ >= 0 && ::ioctl(client_, SIOCOUTQ, &n) == 0 ? n : 0;
 }
 
 std::vector<ReceivedCall> FakeGameServer::callsOf(const std::string& method) const {

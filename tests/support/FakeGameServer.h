@@ -10,6 +10,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/value/ByteArray.h"
 #include "platform/value/List.h"
+#include "support/ManualLoop.h"
 
 namespace zt::test {
 
@@ -77,6 +78,10 @@ class FakeGameServer {
     void sendResult(const std::string& method, const pf::Value& result, int32_t callbackId);
     void sendException(const std::string& method, const pf::Value& error, int32_t callbackId);
     void sendHeartBeat();
+    /// A heart beat there and back: the app has read everything the server sent before it, and the
+    /// server has everything the app sent before its answer, however long a loaded machine takes.
+    /// False when no app is connected or none answered within limitMs of real time.
+    bool roundTrip(ManualLoop& loop, int limitMs = kEventLimitMs);
     void sendRaw(const std::vector<uint8_t>& bytes);
     /// Closes the client's connection from the server side.
     void dropClient();
@@ -98,6 +103,8 @@ class FakeGameServer {
     int closeBytesReceived() const { return closeBytes_; }
     int clientsAccepted() const { return accepted_; }
     bool clientConnected() const { return client_ >= 0; }
+    /// Bytes sent to the client that it has not taken into its socket yet (0 without a client).
+    int unsentBytes() const;
     /// Bytes received that were not part of a frame, a heart beat or a close byte, and frames with
     /// texts that are not UTF-8.
     const std::vector<std::string>& problems() const { return problems_; }

@@ -124,7 +124,7 @@ TEST_F(CustomGameOverlayTest, ABoughtDeckIsTheUsersAtOnceAndRepeatedTapsBuyOnce)
     c->buySelected();
     c->buySelected();
     ASSERT_TRUE(waitForCalls("MobileLoginHandler.buyItem"));
-    ml.pumpFor(100);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_EQ(server.callsOf("MobileLoginHandler.buyItem").size(), 1u);
     const int id = CosmeticCatalogue::getCardId(onSale);
     EXPECT_EQ(server.callsOf("MobileLoginHandler.buyItem")[0].args[0].toInt(), id);
