@@ -194,6 +194,8 @@ TEST_P(HostileTextAppTest, AFloodOfCallsWithLongSeatNamesLeavesStandardErrorShor
         if (i % 50 == 0) ml.loop.pumpIo(0);  // the app reads on, so the server's writes never wait
     }
     server.call(std::string(t.listener) + ".enterPlayer", {"last", "eve", "av01"}, 9);
+    // The kernel lets the rest of the flood through at its own pace: a round trip behind it.
+    ASSERT_TRUE(server.roundTrip(ml));
     run(2000);
     pf::traceFlush();
     // The flood turns the log file over: the line may be in the file before.
