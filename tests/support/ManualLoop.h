@@ -11,8 +11,8 @@
 namespace zt::test {
 
 /// How long a test waits for an event before it fails: generous, since a loaded machine can keep
-/// another thread (the loopback site's, the worker's) from running for seconds. A test that passes
-/// never waits it out.
+/// what the event comes from (the worker's thread, the window system, an app under test) from
+/// running for seconds. A test that passes never waits it out.
 inline constexpr int kEventLimitMs = 30000;
 
 /// A loop on a manual clock, current for the test's thread while it lives.
