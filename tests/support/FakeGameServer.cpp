@@ -38,6 +38,7 @@ FakeGameServer::FakeGameServer() {
 
 FakeGameServer::~FakeGameServer() {
     stop();
+    if (reservedFd_ >= 0) ::close(reservedFd_);
 }
 
 void FakeGameServer::stop() {
@@ -46,6 +47,15 @@ void FakeGameServer::stop() {
         pf::EventLoop::current().unwatchFd(listenWatch_);
         ::close(listenFd_);
         listenFd_ = -1;
+        reservedFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        int one = 1;
+        setsockopt(reservedFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(static_cast<uint16_t>(port_));
+        if (::bind(reservedFd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
+            throw std::runtime_error("the stopped fake server cannot keep its port");
     }
 }
 

@@ -87,7 +87,9 @@ class FakeGameServer {
     void dropClient();
     /// Closes the client's connection with a reset, whatever it sent unread.
     void resetClient();
-    /// Stops accepting and closes everything.
+    /// Stops accepting and closes everything. The port stays taken until the server is gone, so
+    /// that the app's attempts there are refused: a server of another test program that took it
+    /// meanwhile would answer them.
     void stop();
 
     /// The body bytes of a server-to-app call frame ('m', length, body).
@@ -126,6 +128,7 @@ class FakeGameServer {
     void closeClient();
 
     int listenFd_ = -1;
+    int reservedFd_ = -1;  // bound, never listening: the stopped server's port
     int port_ = 0;
     uint64_t listenWatch_ = 0;
     int client_ = -1;
