@@ -12,6 +12,7 @@
 #include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/shell/UserCredit.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableClips.h"
 #include "platform/display/MouseEvent.h"
@@ -55,9 +56,11 @@ class TableTest : public ScreenTest {
   protected:
     TableTest() {
         // Each test is a run of the app: the training level starts at easy, and the adverts' class
-        // state (the time of the last banner, on this test's new clock) starts as at launch.
+        // state (the time of the last banner, on this test's new clock) and the coin balance start
+        // as at launch.
         BotDificultyDialog::resetRunLevel();
         AdvertsExtension::resetClassState();
+        UserCredit::resetRunState();
         // The saved games' files are opened anew in this test's store folder: none of an earlier
         // test's stays open on its folder.
         SaveGame::reset();
