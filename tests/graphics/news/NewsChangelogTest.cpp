@@ -101,7 +101,7 @@ TEST_F(NewsChangelogTest, UnforcedItWaitsForADayOldAccountAndShowsOncePerVersion
 TEST_F(NewsChangelogTest, AChangeLogThatDoesNotLoadShowsNothingAndStaysUnmarked) {
     site.serve(path(), 404, "none");
     NewsLoader::showNewsChangelog(true);
-    // The answer comes from the site's thread: waited for, however late it comes.
+    // Waited for, however late the answer comes.
     ASSERT_TRUE(pumpUntil([&] { return consoleHas("did not load"); }));
     run(100);
     EXPECT_FALSE(NewsLoader::changelogMovie());
