@@ -176,7 +176,8 @@ TEST_F(AppClose, ClosingTheWindowAtOnlineTablesOpenedOverTheBanner) {
             },
             kStartMs))
             << r.tail();
-        ml.pumpFor(1500);  // the table settles, its timers going
+        // The app has taken in all it was sent: the tables are up, their timers going.
+        ASSERT_TRUE(r.server.roundTrip(ml)) << r.tail();
         ASSERT_TRUE(closeWindowOf(xvfb.name(), r.app->pid()));
         EXPECT_EQ(r.app->waitExit(kEndMs), 0) << r.tail();
         EXPECT_TRUE(r.app->sanitizersQuiet()) << r.tail();
@@ -204,7 +205,7 @@ TEST_F(AppClose, ClosingWithUnsentOutputAndCallsWaitingForAServerThatStoppedRead
     // its answers fill the kernel's buffers and then wait in the app.
     r.server.setReading(false);
     r.server.sendRaw(std::vector<uint8_t>(6 << 20, 'H'));
-    ml.pumpFor(300);
+    ASSERT_TRUE(ml.pumpUntil([&] { return r.server.unsentBytes() == 0; })) << "the app stopped reading";
     ASSERT_TRUE(closeWindowOf(xvfb.name(), r.app->pid()));
     EXPECT_EQ(r.app->waitExit(kEndMs), 0) << r.tail();
     EXPECT_TRUE(r.app->sanitizersQuiet()) << r.tail();
@@ -215,7 +216,11 @@ TEST_F(AppClose, SigtermIsServedWhileTheServerFloods) {
     WindowRun r(ml, xvfb.name());
     ASSERT_TRUE(r.waitOnline()) << r.tail();
     r.server.floodFromProcess(FakeGameServer::frame("NoSuchScreen.noSuchMethod", {"x"}));
-    ml.pumpFor(2000);  // flooded for a while
+    // Flooded for a while: a thousand of the calls have come in.
+    ASSERT_TRUE(r.app->waitFor(
+        [&] { return occurrences(r.app->output(), "Method receive: NoSuchScreen.noSuchMethod") >= 1000; },
+        kStartMs))
+        << r.tail();
     r.app->signal(SIGTERM);
     EXPECT_EQ(r.app->waitExit(kEndMs), 0) << r.tail();
     EXPECT_TRUE(r.app->sanitizersQuiet()) << r.tail();

@@ -199,7 +199,7 @@ class BeloteTableTest : public zt::test::TableTest {
                                          ASSERT_TRUE(host.tapObject(*c));
                                          ASSERT_TRUE(host.tapObject(*table->getObj("clickArea")));
                                      }),
-                                 expectNo("onPlay", 300), wait(500), check("the rule's refusal shows", [&] {
+                                 expectNo("onPlay"), wait(500), check("the rule's refusal shows", [&] {
                                      return table->toast().text() == GameScreen::getString("mustPlaySuit");
                                  })}));
                             if (table->selectedCard) {
@@ -300,7 +300,7 @@ TEST_F(BeloteTableTest, TheDealAndTheBiddingGoByTapsAndEachPromptAnswersOnce) {
                 host.tapObject(*pass);
             }),
         expect("bidMobile", {"PASS"}),
-        expectNo("bidMobile", 300),
+        expectNo("bidMobile"),
         act("the user taps the table while bidding",
             [&] { ASSERT_TRUE(host.tapObject(*t->getObj("clickArea"))); }),
         wait(500),
@@ -323,7 +323,7 @@ TEST_F(BeloteTableTest, TheDealAndTheBiddingGoByTapsAndEachPromptAnswersOnce) {
         act("the user taps the first suit",
             [&] { ASSERT_TRUE(host.tapObject(*t->getObj("naipe_button1"))); }),
         expect("bidMobile", {"o"}),
-        expectNo("bidMobile", 300),
+        expectNo("bidMobile"),
         send("onBid", {"SOUTH", "o"}),
         check("diamonds are the trump, South the taker, the weights of nines and jacks rewritten",
               [&] {
@@ -420,7 +420,7 @@ TEST_F(BeloteTableTest, AWholeHandIsPlayedByTapsToTheScorePanel) {
                   return table->matchScreen.matchScreen->parent() && t->trumpSuit.empty() &&
                          shown("contract_pts") == "hidden" && shown("trunfo_back") == "hidden";
               }),
-        expectNo("onEndMatch", 200),
+        expectNo("onEndMatch"),
         wait(6000),
         expect("onEndMatch"),
         check("the panel gone", [&] { return !table->matchScreen.matchScreen->parent(); }),
@@ -576,7 +576,7 @@ TEST_F(BeloteTableTest, ThePlayableCardsStandRaisedAndADraggedCardIsPlayedOrSlid
         wait(400),
         check("the rule's refusal shows",
               [&] { return t->toast().text() == GameScreen::getString("mustPlaySuit"); }),
-        expectNo("onPlay", 100),
+        expectNo("onPlay"),
         check("the spade is back on the line",
               [&] {
                   return raised() == Hand{"o01", "o10"};
@@ -592,7 +592,7 @@ TEST_F(BeloteTableTest, ThePlayableCardsStandRaisedAndADraggedCardIsPlayedOrSlid
               [&] {
                   return raised() == Hand{"o01", "o10"} && t->selectedCard == southCard("o10");
               }),
-        expectNo("onPlay", 100),
+        expectNo("onPlay"),
         act("the user drags the ace of diamonds onto the play area",
             [&] { zt::test::dragCardOnto(host, advanceBy, *southCard("o01"), *t->getObj("playArea")); }),
         expect("onPlay", {"o01a00"}),
@@ -723,7 +723,7 @@ TEST_F(BeloteTableTest, ARefreshMidHandFindsTheLedSuitWhereTheCardsLieAndRefuses
                 zt::test::dragCardOnto(
                     host, [&](int64_t ms) { advance(ms); }, *southCard("c07"), *t->getObj("playArea"));
             }),
-        expectNo("onPlay", 300),
+        expectNo("onPlay"),
         wait(500),
         check("the rule's refusal shows",
               [&] { return t->toast().text() == GameScreen::getString("mustPlaySuit"); }),
@@ -778,7 +778,7 @@ TEST_F(BeloteTableTest, TheMatchLengthChooserSendsTheTappedLengthOr500WhenTimeRu
                 auto f = t->gameDurationSelect->getChild<pf::TextField>("secondsLeft");
                 return f && f->text() == GameScreen::getString("youHaveToSelect", {"1"});
             }));
-            steps.push_back(expectNo("onMatchesChoice", 100));
+            steps.push_back(expectNo("onMatchesChoice"));
             steps.push_back(wait(1000));
         }
         steps.push_back(expect("onMatchesChoice", {c.sent}));

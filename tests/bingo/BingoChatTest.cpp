@@ -90,7 +90,7 @@ TEST_F(BingoChatTest, LinesComeAndGoWithinTheChatsLimits) {
     ASSERT_TRUE(tapSend(*hall));
     input(*hall)->setText(std::string(251, 'a'));
     ASSERT_TRUE(tapSend(*hall));
-    ASSERT_TRUE(s.run({expectNo("sendChatText", 200)}));
+    ASSERT_TRUE(s.run({expectNo("sendChatText")}));
     input(*hall)->setText("pelo enter");
     pf::KeyboardEvent enter(pf::KeyboardEvent::KEY_DOWN, true, false, 13, 13);
     hall->onKeyDown(enter);
@@ -99,7 +99,7 @@ TEST_F(BingoChatTest, LinesComeAndGoWithinTheChatsLimits) {
     zt::DIVUUser::getInstance()->isUnderage = true;
     input(*hall)->setText("oi");
     ASSERT_TRUE(tapSend(*hall));
-    ASSERT_TRUE(s.run({expectNo("sendChatText", 200)}));
+    ASSERT_TRUE(s.run({expectNo("sendChatText")}));
     zt::DIVUUser::getInstance()->isUnderage = false;
 
     ASSERT_TRUE(s.run({
@@ -140,7 +140,7 @@ TEST_F(BingoChatTest, TheEmojiPanelSendsTheFreeEmojisAndItsStoreButtonOpensTheSt
     ASSERT_TRUE(openPanel());
     ASSERT_TRUE(shownOnStage(area()));
     ASSERT_TRUE(slot(16) && host.tapObject(*slot(16)));
-    ASSERT_TRUE(s.run({expectNo("sendChatText", 200)}));
+    ASSERT_TRUE(s.run({expectNo("sendChatText")}));
     EXPECT_TRUE(shownOnStage(area())) << "a locked emoji keeps the panel open";
     const std::string fifteen =
         zt::ChatInteractions::getEmojiText(*std::dynamic_pointer_cast<pf::MovieClip>(slot(15)));

@@ -241,7 +241,7 @@ TEST_F(BingoInputTest, ARefusalWhileCardsAreHeldKeepsWhatTheServerSold) {
         act("a card held", [&] { hall->currentBingoCards.push_back(card(301, 1)); }),
         wait(3500),
         expect("buyCard", {1, "NORMAL"}).thenAnswer(pf::Value::null()),
-        expectNo("removeCurrentCardNumberAndPrize", 300),
+        expectNo("removeCurrentCardNumberAndPrize"),
         check("the held card stays", [&] { return hall->currentBingoCards.size() == 1; }),
     }));
 }

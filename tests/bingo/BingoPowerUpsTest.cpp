@@ -132,7 +132,7 @@ TEST_F(BingoPowerUpsTest, ChooseChangeAndTimeByTaps) {
         act("change again", [&] { ASSERT_TRUE(tapIcon(*hall, BingoPowerUps::CHANGE)); }),
         act("the card tapped", [&] { ASSERT_TRUE(tapCell(*hall, "A", 7)); }),
         expect("changeCard", {502}).thenAnswer(pf::Value::null()),
-        expectNo("updateGift", 200),
+        expectNo("updateGift"),
         act("a mark tried on it",
             [&] {
                 before = cellFrame(*hall, "A", 2);

@@ -136,6 +136,9 @@ TEST_F(BingoTutorialTest, ThePracticeRoundByTapsToItsRewardAndTheHallAgain) {
                                "updateGift", "getTimeLeftToStart", "callBingo"})
         EXPECT_TRUE(server.callsOf(std::string("BingoGameBridge.") + method).empty()) << method;
     auto coin = BingoGameScreen::partOf(part(*hall, "tutorial"), "gotCoin");
+    // The tap closes this hall. Held weakly, its storage stays: the hall entered again cannot be made
+    // at its address and pass for it.
+    const std::weak_ptr<zt::Screen> first = hall->self();
     ASSERT_TRUE(host.tapObject(*BingoGameScreen::partOf<pf::DisplayObject>(coin, "ok")));
     ASSERT_TRUE(
         runUntil([&] { return server.callsOf("MobileLoginHandler.enterBingoGame").size() == 2; }, 10000));
@@ -145,7 +148,7 @@ TEST_F(BingoTutorialTest, ThePracticeRoundByTapsToItsRewardAndTheHallAgain) {
     ASSERT_TRUE(runUntil(
         [&] {
             auto* h = dynamic_cast<BingoGameScreen*>(active());
-            return h && h != hall && h->tutorialCompleted;
+            return h && h != first.lock().get() && h->tutorialCompleted;
         },
         10000));
 }

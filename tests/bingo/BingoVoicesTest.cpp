@@ -177,6 +177,9 @@ TEST_F(BingoVoicesHallTest, AHallOpenedAgainPlaysTheVoicesTheFirstOneDecoded) {
     TableSession s(server, ml, hallAddress());
     BingoGameScreen* first = enterHall(s);
     ASSERT_TRUE(first);
+    // The server closes this hall. Held weakly, its storage stays: the hall opened again cannot be
+    // made at its address and pass for it.
+    const std::weak_ptr<zt::Screen> firstHeld = first->self();
     auto& voices = BingoAudiosDownloader::getIntance();
     // The whole list answered once: the one file served is decoded, the others failed.
     ASSERT_TRUE(runUntil([&] { return site.hits("/voices/" + list.back()) == 1; }, 120000));
@@ -189,7 +192,10 @@ TEST_F(BingoVoicesHallTest, AHallOpenedAgainPlaysTheVoicesTheFirstOneDecoded) {
         expect("getTimeLeftToStart").thenAnswer(pf::Value(30000)),
         send("bingoServerOffline"),
         check("the hall closed",
-              [&] { return first->deleted && dynamic_cast<BingoGameScreen*>(active()) == nullptr; }),
+              [&] {
+                  auto held = firstHeld.lock();
+                  return (!held || held->deleted) && dynamic_cast<BingoGameScreen*>(active()) == nullptr;
+              }),
     }));
     // The user opens the bingo levels again and taps the first.
     ASSERT_TRUE(runUntil([&] { return active() && !active()->isGameTable(); }, 10000));
@@ -202,7 +208,7 @@ TEST_F(BingoVoicesHallTest, AHallOpenedAgainPlaysTheVoicesTheFirstOneDecoded) {
     ASSERT_TRUE(runUntil(
         [&] {
             second = dynamic_cast<BingoGameScreen*>(active());
-            return second && second != first;
+            return second && second != firstHeld.lock().get();
         },
         10000));
     run(2000);

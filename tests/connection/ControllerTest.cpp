@@ -53,7 +53,7 @@ TEST_F(ConnectionTest, ServerCloseBeforeTheVersionIsAcceptedWaitsForTheLimit) {
     c->connect("127.0.0.1", server.port());
     ASSERT_TRUE(waitForCalls("MobileLoginHandler.checkNetworkVersion"));
     server.dropClient();
-    ml.pumpFor(30);
+    ASSERT_TRUE(pumpUntil([&] { return !c->checkConnection(); }));  // the app saw the close
     EXPECT_TRUE(events.empty());
     advance(20000);
     EXPECT_EQ(events, std::vector<std::string>{DIVUSharedController::ERROR_EVENT});
@@ -137,7 +137,7 @@ TEST_F(ConnectionTest, ResultsAndErrorsReachTheirCallbacksByIdAndByName) {
     ASSERT_TRUE(pumpUntil([&] { return got.size() == 4; }));
     EXPECT_EQ(got.back(), "cb=null");
     server.sendResult("H.nobody", 1, 999999);  // matches nothing: dropped
-    ml.pumpFor(20);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_EQ(got.size(), 4u);
 }
 
@@ -212,10 +212,10 @@ TEST_F(ConnectionTest, AFrameSplitOverManyDataEventsIsDispatchedOnce) {
     auto bytes = FakeGameServer::frame("TrucoScreenUserInterface.setCurrentPlayer", {"EAST"});
     for (uint8_t b : bytes) {
         server.sendRaw({b});
-        ml.pumpFor(2);
+        ml.settle();  // each byte its own data event
     }
     ASSERT_TRUE(pumpUntil([&] { return !table.calls.empty(); }));
-    ml.pumpFor(10);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_EQ(table.calls, std::vector<std::string>{"setCurrentPlayer EAST"});
 }
 
@@ -228,8 +228,9 @@ TEST_F(ConnectionTest, HeartBeatsAreAnsweredAndStrayBytesSkipped) {
     server.sendRaw(frame);
     ASSERT_TRUE(pumpUntil([&] { return !table.calls.empty(); }));
     ASSERT_TRUE(pumpUntil([&] { return server.heartBeatsReceived() == 1; }));
-    ml.pumpFor(10);
-    EXPECT_EQ(server.heartBeatsReceived(), 1);
+    // One more, there and back: no other answer came before its own.
+    ASSERT_TRUE(server.roundTrip(ml));
+    EXPECT_EQ(server.heartBeatsReceived(), 2);
 }
 
 TEST_F(ConnectionTest, BadFramesAreLoggedAndReadingGoesOn) {
@@ -263,7 +264,7 @@ TEST_F(ConnectionTest, AHugeBodyLengthIsAProtocolErrorNotAnAllocation) {
     EXPECT_FALSE(c->isConnected());
     EXPECT_EQ(count(DIVUSharedController::ERROR_EVENT), 1);
     server.sendRaw({'m', 0x80, 0, 0, 0});  // nothing more is read from the lost stream
-    ml.pumpFor(10);
+    ml.settle();
     EXPECT_EQ(uncaught.size(), 1u);
 }
 

@@ -96,7 +96,7 @@ TEST_F(ConnectionTest, TheServersRenamingsAreBounded) {
     server.call("k" + std::to_string(classes) + ".setCurrentPlayer", {"past the bound"});
     server.call("DIVURoomSystemListener.setCurrentPlayer", {"end"});
     ASSERT_TRUE(pumpUntil([&] { return table.calls.size() >= 3; }));
-    ml.pumpFor(20);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_EQ(table.calls, (std::vector<std::string>{"setCurrentPlayer first", "setCurrentPlayer last kept",
                                                      "setCurrentPlayer end"}));
     EXPECT_TRUE(consoleHas("The server's class renames reached their bound; further ones are ignored"));
@@ -117,7 +117,7 @@ TEST_F(ConnectionTest, TheServersRenamingsAreBounded) {
                 {"not renamed"});
     server.call("DIVURoomSystemListener.setCurrentPlayer", {"end"});
     ASSERT_TRUE(pumpUntil([&] { return table.calls.size() >= 2; }));
-    ml.pumpFor(20);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_EQ(table.calls, (std::vector<std::string>{"setCurrentPlayer renamed", "setCurrentPlayer end"}));
     // The class map and the first MAX_METHOD_MAPS - 1 others were kept, the rest refused.
     EXPECT_EQ(server.callsOf("MobileLoginHandler.notifyClientHasMethodsMap").size(),
@@ -192,14 +192,14 @@ TEST_F(ConnectionTest, ASendThatFindsTheConnectionResetIsToldAfterTheSenderRetur
     inCall = false;
     EXPECT_EQ(toldInCall, 0);
     ASSERT_TRUE(pumpUntil([&] { return count(DIVUSharedController::ERROR_EVENT) >= 1; }));
-    ml.pumpFor(20);
+    ml.settle();
     EXPECT_EQ(count(DIVUSharedController::ERROR_EVENT), 1);
     EXPECT_FALSE(c->checkConnection());
     // A connection made meanwhile is not blamed for an older send's failure.
     c->propagateMethodCallback("MobileLoginHandler.getUserCoins", [](const pf::Value&) {});
     c->connect("127.0.0.1", server.port());
     ASSERT_TRUE(pumpUntil([&] { return c->isConnected(); }));
-    ml.pumpFor(20);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_EQ(count(DIVUSharedController::ERROR_EVENT), 1);
     EXPECT_TRUE(c->isConnected());
 }

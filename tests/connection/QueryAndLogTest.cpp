@@ -17,7 +17,7 @@ TEST_F(ConnectionTest, QueriesInFlightShareOneAnswerAndTheCacheAnswersLater) {
     EXPECT_EQ(MethodReturn::callbackCount(), before + 2);  // the pending query and the call on the wire
     c->get(kAdGain, [&](const Value& v) { b.push_back(v.toInt()); });
     ASSERT_TRUE(waitForCalls(kAdGain));
-    ml.pumpFor(10);
+    ASSERT_TRUE(server.roundTrip(ml));
     ASSERT_EQ(server.callsOf(kAdGain).size(), 1u);
     EXPECT_EQ(server.callsOf(kAdGain)[0].callbackId, static_cast<int32_t>(before + 2));
     EXPECT_TRUE(consoleHas("waiting return for method: MobileLoginHandler.getTodayAdGain"));
@@ -73,7 +73,7 @@ TEST_F(ConnectionTest, CleanCacheWhileInFlightDropsTheWaitingCallback) {
     ASSERT_TRUE(waitForCalls(kAdGain));
     c->cleanCache();
     server.sendResult(kAdGain, 7, server.callsOf(kAdGain)[0].callbackId);
-    ml.pumpFor(20);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_EQ(calls, 0);
     int later = -1;
     c->get(kAdGain, [&](const Value& v) { later = v.toInt(); });
@@ -110,7 +110,7 @@ TEST_F(ConnectionTest, EndpointCallsAreDroppedWhenItClosesButScreenCallsStay) {
     ASSERT_TRUE(pumpUntil([&] { return viaController == 1; }));
     EXPECT_EQ(viaEndpoint, 0);
     server.call("S.setCurrentPlayer", {"x"});  // a closed endpoint gets no calls
-    ml.pumpFor(10);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_TRUE(screen.calls.empty());
 }
 

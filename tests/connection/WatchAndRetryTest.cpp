@@ -61,7 +61,7 @@ TEST_F(ConnectionTest, IdleModeWatchesNothingAndTellsTheServerFiveMinutes) {
     ASSERT_TRUE(waitForCalls("MobileLoginHandler.setHeartBeatTimeout", 2));
     EXPECT_EQ(server.callsOf("MobileLoginHandler.setHeartBeatTimeout")[1].args[0].toInt(), 45000);
     DIVUSharedController::restoreDefaultNetworkTimeout();  // already at the default: nothing sent
-    ml.pumpFor(20);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_EQ(server.callsOf("MobileLoginHandler.setHeartBeatTimeout").size(), 2u);
 }
 
@@ -78,7 +78,7 @@ TEST_F(ConnectionTest, IdleCallWithTheSocketClosedSignsInAgainAndFlushesInOrder)
     ASSERT_TRUE(pumpUntil([&] { return c->isConnected(); }));
     EXPECT_TRUE(events.size() == 1);  // no completion event in idle mode
     advance(999);
-    ml.pumpFor(10);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.login").empty());
     advance(1);
     ASSERT_TRUE(waitForCalls("MobileLoginHandler.login"));
@@ -108,7 +108,7 @@ TEST_F(ConnectionTest, FlushKeepsTheFirstSignInAndCoinIncrementOnly) {
     advance(100);
     ASSERT_TRUE(waitForCalls("MobileLoginHandler.incrementUserCash"));
     advance(5000);
-    ml.pumpFor(20);
+    ASSERT_TRUE(server.roundTrip(ml));
     auto sent = methods(server.calls(), "");
     std::vector<std::string> flushed;
     for (const auto& m : sent)
@@ -135,7 +135,7 @@ TEST_F(ConnectionTest, CallsQueuedInIdleModeExpireAfterTenSeconds) {
     ASSERT_TRUE(pumpUntil([&] { return c->isConnected(); }));
     EXPECT_TRUE(consoleHas("call expired A.late "));
     advance(5000);
-    ml.pumpFor(10);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_TRUE(server.callsOf("A.late").empty());
 }
 
@@ -150,7 +150,7 @@ TEST_F(ConnectionTest, NotConnectedCallsFollowTheirBranch) {
     EXPECT_FALSE(c->propagateMethodCallback("X.c", [&](const Value&) { ++called; }));
     // Told on a later turn, outside the caller.
     EXPECT_EQ(count(DIVUSharedController::ERROR_EVENT), 0);
-    ml.pumpFor(1);
+    ml.settle();
     EXPECT_EQ(count(DIVUSharedController::ERROR_EVENT), 1);
     EXPECT_TRUE(consoleHas(">> not connected! Skip send X.c()"));
     EXPECT_FALSE(c->propagateMethod("X.d"));
@@ -190,7 +190,7 @@ TEST_F(ConnectionTest, ServerCloseInIdleModeKeepsTheFlagsUntilTheWatchEndsIt) {
     DIVUSharedController::setNetworkInIdleMode();
     ASSERT_TRUE(waitForCalls("MobileLoginHandler.setHeartBeatTimeout"));
     server.dropClient();
-    ml.pumpFor(30);
+    ASSERT_TRUE(pumpUntil([&] { return !c->checkConnection(); }));  // the app saw the close
     EXPECT_TRUE(c->connectionOpened);
     EXPECT_TRUE(events.size() == 1);
     console.clear();
@@ -202,6 +202,6 @@ TEST_F(ConnectionTest, ServerCloseInIdleModeKeepsTheFlagsUntilTheWatchEndsIt) {
     // The shell reconnects on the error; the queued call is older than 10 s.
     connectAndCheck();
     advance(2000);
-    ml.pumpFor(10);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_TRUE(server.callsOf("A.queued").empty());
 }

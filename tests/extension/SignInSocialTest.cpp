@@ -89,7 +89,7 @@ TEST_F(SignInSocialTest, WrappersTheLocatorReplacesStayValidAndLeaveTheEventsToT
     normal.registerUser([](const pf::Value&) {}, {});
     advance(1);
     ASSERT_TRUE(pumpUntil([&] { return !registrations().empty(); }));
-    ml.pumpFor(20);
+    ASSERT_TRUE(server.roundTrip(ml));
     // One registration: the replaced wrapper no longer answers the identity's events.
     EXPECT_EQ(registrations().size(), 1u);
     EXPECT_FALSE(gamesOnly.isSignIn());
@@ -128,7 +128,7 @@ TEST_F(SignInSocialTest, ASignedInPlatformUserGetsNoServerCallButTheLocatorHears
     int called = 0;
     w.registerUser([&](const pf::Value&) { ++called; }, [&](const std::string&) { ++called; });
     advance(1);
-    ml.pumpFor(50);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_TRUE(registrations().empty());
     EXPECT_EQ(called, 0);
     EXPECT_TRUE(

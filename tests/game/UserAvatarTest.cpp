@@ -61,7 +61,7 @@ class UserAvatarTest : public zt::test::CoreTest {
     bool request(const std::string& nick, const pf::SpritePtr& t, const std::string& avatar = {}) {
         bool done = false;
         DIVUUser::getUserAvatar(nick, t, {}, avatar, [&] { done = true; });
-        bool ended = pumpUntil([&] { return done || zt::WebRequest::running() == 0; }, 5000);
+        bool ended = pumpUntil([&] { return done || zt::WebRequest::running() == 0; });
         advance(600);  // the loaded step calls done 500 ms later
         return ended && done;
     }

@@ -62,10 +62,12 @@ class ShellTest : public CoreTest {
     bool waitForCalls(const std::string& method, size_t n = 1) {
         return pumpUntil([&] { return server.callsOf(method).size() >= n; });
     }
-    bool consoleHas(const std::string& part) const {
-        for (const auto& l : console)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
+    bool consoleHas(const std::string& part) const { return consoleCount(part) > 0; }
+    /// How many lines logged so far hold the text.
+    int consoleCount(const std::string& part) const {
+        int n = 0;
+        for (const auto& l : console) n += l.find(part) != std::string::npos;
+        return n;
     }
     std::vector<Tracked> trackedNamed(const std::string& name) const {
         std::vector<Tracked> out;

@@ -151,7 +151,7 @@ TEST_F(HeartsTableTest, ThreeCardsChosenAtTheirPressArePassedAndTheNewHandsForme
                 tap(t->getObj("change_dialog"));
             }),
         check("the release left the first chosen", [&] { return southCard(trickCode("c", 1))->selected(); }),
-        expectNo("passCards", 300),
+        expectNo("passCards"),
         act("a third and a fourth heart tapped, then the button",
             [&] {
                 tap(southCard(trickCode("c", 3)));
@@ -198,7 +198,7 @@ TEST_F(HeartsTableTest, AWholeHandIsPlayedByTapsAndDragsToTheScorePanelAndTheMat
                  tap(southCard(trickCode("p", 3)));
                  tap(t->getObj("clickArea"));
              }),
-         expectNo("onPlay", 300), wait(500),
+         expectNo("onPlay"), wait(500),
          act("and lowers it again and taps the message away",
              [&] {
                  tap(southCard(trickCode("p", 3)));
@@ -212,7 +212,7 @@ TEST_F(HeartsTableTest, AWholeHandIsPlayedByTapsAndDragsToTheScorePanelAndTheMat
                    return t->errorMsg->visible() &&
                           t->toast().text() == GameScreen::getString("youHaveToPlay2Clubs");
                }),
-         expectNo("onPlay", 300),
+         expectNo("onPlay"),
          check("the club is back on the hand's line and the hand may be dragged again",
                [&] {
                    auto c = southCard(trickCode("p", 3));
@@ -243,7 +243,7 @@ TEST_F(HeartsTableTest, AWholeHandIsPlayedByTapsAndDragsToTheScorePanelAndTheMat
          check(
              "the panel stands, the piles are gone",
              [&] { return t->matchScreen->matchScreen->alpha() == 1 && !t->capturedWest.front()->parent(); }),
-         expectNo("onEndMatch", 200), wait(4200), expect("onEndMatch"),
+         expectNo("onEndMatch"), wait(4200), expect("onEndMatch"),
          check("the panel has gone", [&] { return t->matchScreen->matchScreen->parent() == nullptr; }),
          send("updatePoints", {pf::toValue(totals)}),
          send("endGameHearts", {pf::List::make(), pf::toValue(totals)}), wait(500)}));
@@ -375,7 +375,7 @@ TEST_F(HeartsTableTest, ARestoreMidTrickWithoutTheLeadersRefreshStillLetsSouthFo
                 tap(southCard(trickCode("e", 3)));
                 tap(t->getObj("clickArea"));
             }),
-        expectNo("onPlay", 300),
+        expectNo("onPlay"),
         act("then a diamond",
             [&] {
                 tap(southCard(trickCode("e", 3)));

@@ -119,7 +119,7 @@ TEST_F(PokerBetBarTest, APressSlidOffTheButtonSendsNothing) {
     host.pointerMove(at.x, at.y - 200);
     host.pointerUp(at.x, at.y - 200);
     EXPECT_EQ(frameOf(t->tableClip("button_raise")), "yellow_on");
-    ASSERT_TRUE(s.run({expectNo("onPlayMobile", 200)}));
+    ASSERT_TRUE(s.run({expectNo("onPlayMobile")}));
     EXPECT_TRUE(t->isMyTurn());
 }
 

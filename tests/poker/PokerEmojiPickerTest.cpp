@@ -58,10 +58,10 @@ TEST_P(PokerEmojiPickerTest, ThePanelLiesOnTheStageBesideItsButtonAndEveryEmojiT
     ASSERT_TRUE(t);
     ASSERT_EQ(t->isLandscape(), landscape);
     auto s = pokerSession();
-    ASSERT_TRUE(s.run(join(seat({"A", "C"}),
-                           {send("beginDistribution2", {false}), send("setDealer", {"A", "A", "C", 0}),
-                            send("distributePokerTexas", {codes({"A", "C"}), codes({"p10", "p11"}), false}),
-                            wait(3000)})));
+    ASSERT_TRUE(s.run(
+        join(seat({"A", "C"}),
+             {send("beginDistribution2", {false}), send("setDealer", {"A", "A", "C", 0}),
+              send("distributePokerTexas", {codes({"A", "C"}), codes({"p10", "p11"}), false}), wait(3000)})));
     ASSERT_TRUE(ExternalMovieClipsLoader::isLoaded(ExternalMovieClipsLoader::EMOJIS));
 
     pf::DisplayObjectPtr button = t->chat().emojiIcon;
@@ -76,7 +76,8 @@ TEST_P(PokerEmojiPickerTest, ThePanelLiesOnTheStageBesideItsButtonAndEveryEmojiT
 
     const pf::Rectangle p = panel->getBounds(panel->root());
     const pf::Rectangle b = button->getBounds(button->root());
-    EXPECT_TRUE(inside(p, w, h)) << "panel at " << p.x << "," << p.y << " size " << p.width << "x" << p.height;
+    EXPECT_TRUE(inside(p, w, h)) << "panel at " << p.x << "," << p.y << " size " << p.width << "x"
+                                 << p.height;
     // Beside its button: within a short reach of it and not over it.
     EXPECT_FALSE(p.intersects(b));
     const double gapX = std::max({0.0, p.x - (b.x + b.width), b.x - (p.x + p.width)});
@@ -93,7 +94,7 @@ TEST_P(PokerEmojiPickerTest, ThePanelLiesOnTheStageBesideItsButtonAndEveryEmojiT
         ++sentCount;
         ml.advance(1000);  // the table's flood limit allows ten emojis in ten seconds
     }
-    ASSERT_TRUE(zt::test::TableSession::roundTrip(server, ml));
+    ASSERT_TRUE(server.roundTrip(ml));
     const auto calls = server.callsOf("PokerController.onUserMessage");
     ASSERT_EQ(static_cast<int>(calls.size()), sentCount);
     EXPECT_GT(sentCount, 20);

@@ -219,7 +219,7 @@ TEST_F(SpadesTableTest, AWholeHandIsPlayedByTapsAndDragsToTheScorePanelAndTheMat
                }),
          wait(1000),
          check("a second later it shows one less", [&] { return secondsLeft(*t) == shownSeconds - 1; }),
-         expectNo("onEndMatch", 200), wait(5800), expect("onEndMatch"),
+         expectNo("onEndMatch"), wait(5800), expect("onEndMatch"),
          check("the panel has gone and its countdown stopped on 1",
                [&] { return t->matchScreen->matchScreen->parent() == nullptr && secondsLeft(*t) == 1; }),
          wait(3000), check("no tick after the panel left", [&] { return secondsLeft(*t) == 1; }),
@@ -246,7 +246,7 @@ TEST_F(SpadesTableTest, SouthChoosesACardWhileOthersPlayAndPlaysItOnceItsTurnSho
                 tap(t->getObj("clickArea"));
             }),
         check("the ace is chosen", [&] { return t->selectedCard == southCard(ace) && !t->isMyTurn(); }),
-        expectNo("onPlay", 200),
+        expectNo("onPlay"),
         send("setCurrentPlayer", {"SOUTH"}),
         check("the turn waits for its step",
               [&] { return !t->isMyTurn() && t->currentPlayerPosition == "WEST"; }),
@@ -283,7 +283,7 @@ TEST_F(SpadesTableTest, APlayTheServerRefusesLeavesTheHandLockedUntilSouthsTurnC
         expect("onPlay", {ace}),
         check("the spinner waits for the server", [&] { return t->tools().isLoadingIconVisible(); }),
         act("and taps its nine and the table", [&] { playByTaps(nine); }),
-        expectNo("onPlay", 300),
+        expectNo("onPlay"),
         send("errorMessage", {"mustPlaySuit"}),
         wait(200),
         check("the server's message shows, the spinner has gone and the ace is still held",
@@ -297,7 +297,7 @@ TEST_F(SpadesTableTest, APlayTheServerRefusesLeavesTheHandLockedUntilSouthsTurnC
                 tap(t->errorMsg);
                 playByTaps(nine);
             }),
-        expectNo("onPlay", 300),
+        expectNo("onPlay"),
         send("setCurrentPlayer", {"SOUTH"}),
         wait(300),
         act("with its turn back South plays the nine", [&] { playByTaps(nine); }),
@@ -315,7 +315,7 @@ TEST_F(SpadesTableTest, TheFirstDialogsTimeOutBidsDoubleNilAndShowsSouthsCards) 
     ASSERT_TRUE(s.run(deal()));
     ASSERT_TRUE(s.run(
         {send("needSetBid", {13}), send("showNewPlayTimeSpades", {5000, "SOUTH"}), wait(3000),
-         expectNo("onDoubleNil", 100), wait(2500), expect("onDoubleNil"),
+         expectNo("onDoubleNil"), wait(2500), expect("onDoubleNil"),
          check("the dialog closed, South's cards face up",
                [&] { return !t->getObj("bet_dialog_1")->visible() && !t->southHandList.front()->fliped(); }),
          send("setBid", {"SOUTH", -1}), wait(300),
@@ -330,7 +330,7 @@ TEST_F(SpadesTableTest, AHiddenTurnTimeLeavesTheBidDialogOpen) {
     ASSERT_TRUE(s.run(deal()));
     ASSERT_TRUE(
         s.run({send("needSetBid", {13}), send("showNewPlayTimeSpades", {5000, "SOUTH"}), wait(1500),
-               send("hidePlayTime", {"SOUTH"}), wait(6000), expectNo("onDoubleNil", 100),
+               send("hidePlayTime", {"SOUTH"}), wait(6000), expectNo("onDoubleNil"),
                check("the first dialog still asks", [&] { return t->getObj("bet_dialog_1")->visible(); })}));
 }
 
@@ -425,7 +425,7 @@ TEST_F(SpadesTableTest, AfterARestoreASpadeLeadIsRefusedUntilSpadesAreBroken) {
                        tap(southCard(trickCode("e", 5)));
                        tap(t->getObj("clickArea"));
                    }),
-               expectNo("onPlay", 300), wait(600),
+               expectNo("onPlay"), wait(600),
                act("then the club",
                    [&] {
                        tap(t->errorMsg);

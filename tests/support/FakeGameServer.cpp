@@ -3,8 +3,10 @@
 #include <arpa/inet.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,6 +38,7 @@ FakeGameServer::FakeGameServer() {
 
 FakeGameServer::~FakeGameServer() {
     stop();
+    if (reservedFd_ >= 0) ::close(reservedFd_);
 }
 
 void FakeGameServer::stop() {
@@ -44,6 +47,15 @@ void FakeGameServer::stop() {
         pf::EventLoop::current().unwatchFd(listenWatch_);
         ::close(listenFd_);
         listenFd_ = -1;
+        reservedFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        int one = 1;
+        setsockopt(reservedFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(static_cast<uint16_t>(port_));
+        if (::bind(reservedFd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
+            throw std::runtime_error("the stopped fake server cannot keep its port");
     }
 }
 
@@ -312,6 +324,14 @@ void FakeGameServer::sendHeartBeat() {
     writeOut({'H'});
 }
 
+bool FakeGameServer::roundTrip(ManualLoop& loop, int limitMs) {
+    if (!clientConnected()) return false;
+    const int before = heartBeatsReceived();
+    sendHeartBeat();
+    return loop.pumpUntil([&] { return heartBeatsReceived() > before || !clientConnected(); }, limitMs) &&
+           clientConnected();
+}
+
 void FakeGameServer::sendRaw(const std::vector<uint8_t>& bytes) {
     writeOut(bytes);
 }
@@ -332,6 +352,11 @@ void FakeGameServer::writeOut(const std::vector<uint8_t>& bytes) {
         }
     };
     sendAll(client_, bytes.data(), bytes.size());
+}
+
+int FakeGameServer::unsentBytes() const {
+    int n = 0;
+    return client_ >= 0 && ::ioctl(client_, SIOCOUTQ, &n) == 0 ? n : 0;
 }
 
 std::vector<ReceivedCall> FakeGameServer::callsOf(const std::string& method) const {

@@ -10,6 +10,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/value/ByteArray.h"
 #include "platform/value/List.h"
+#include "support/ManualLoop.h"
 
 namespace zt::test {
 
@@ -77,12 +78,18 @@ class FakeGameServer {
     void sendResult(const std::string& method, const pf::Value& result, int32_t callbackId);
     void sendException(const std::string& method, const pf::Value& error, int32_t callbackId);
     void sendHeartBeat();
+    /// A heart beat there and back: the app has read everything the server sent before it, and the
+    /// server has everything the app sent before its answer, however long a loaded machine takes.
+    /// False when no app is connected or none answered within limitMs of real time.
+    bool roundTrip(ManualLoop& loop, int limitMs = kEventLimitMs);
     void sendRaw(const std::vector<uint8_t>& bytes);
     /// Closes the client's connection from the server side.
     void dropClient();
     /// Closes the client's connection with a reset, whatever it sent unread.
     void resetClient();
-    /// Stops accepting and closes everything.
+    /// Stops accepting and closes everything. The port stays taken until the server is gone, so
+    /// that the app's attempts there are refused: a server of another test program that took it
+    /// meanwhile would answer them.
     void stop();
 
     /// The body bytes of a server-to-app call frame ('m', length, body).
@@ -98,6 +105,8 @@ class FakeGameServer {
     int closeBytesReceived() const { return closeBytes_; }
     int clientsAccepted() const { return accepted_; }
     bool clientConnected() const { return client_ >= 0; }
+    /// Bytes sent to the client that it has not taken into its socket yet (0 without a client).
+    int unsentBytes() const;
     /// Bytes received that were not part of a frame, a heart beat or a close byte, and frames with
     /// texts that are not UTF-8.
     const std::vector<std::string>& problems() const { return problems_; }
@@ -119,6 +128,7 @@ class FakeGameServer {
     void closeClient();
 
     int listenFd_ = -1;
+    int reservedFd_ = -1;  // bound, never listening: the stopped server's port
     int port_ = 0;
     uint64_t listenWatch_ = 0;
     int client_ = -1;

@@ -4,8 +4,8 @@
 
 namespace zt::test {
 
-// Both run at least one turn before they look at the time: on a loaded machine the thread may
-// lose the processor for longer than the whole while, and what is ready must still run.
+// It runs at least one turn before it looks at the time: on a loaded machine the thread may lose
+// the processor for longer than the whole while, and what is ready must still run.
 bool ManualLoop::pumpUntil(const std::function<bool()>& pred, int realMs) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(realMs);
     while (!pred()) {
@@ -15,11 +15,10 @@ bool ManualLoop::pumpUntil(const std::function<bool()>& pred, int realMs) {
     return true;
 }
 
-void ManualLoop::pumpFor(int realMs) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(realMs);
-    do {
-        loop.pumpIo(2);
-    } while (std::chrono::steady_clock::now() < end);
+void ManualLoop::settle() {
+    // Bounded: a peer that floods keeps the loop busy for ever.
+    for (int turn = 0; turn < 100000 && loop.pumpIo(0); ++turn) {
+    }
 }
 
 }  // namespace zt::test

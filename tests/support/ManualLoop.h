@@ -10,6 +10,11 @@
 
 namespace zt::test {
 
+/// How long a test waits for an event before it fails: generous, since a loaded machine can keep
+/// what the event comes from (the worker's thread, the window system, an app under test) from
+/// running for seconds. A test that passes never waits it out.
+inline constexpr int kEventLimitMs = 30000;
+
 /// A loop on a manual clock, current for the test's thread while it lives.
 class ManualLoop {
   public:
@@ -19,9 +24,12 @@ class ManualLoop {
     int64_t now() const { return loop.now(); }
     /// Runs real I/O (sockets) without moving the clock until pred holds or
     /// realMs of real time pass; returns pred().
-    bool pumpUntil(const std::function<bool()>& pred, int realMs = 5000);
-    /// Runs real I/O for a short real-time while, for "nothing more arrives" checks.
-    void pumpFor(int realMs);
+    bool pumpUntil(const std::function<bool()>& pred, int realMs = kEventLimitMs);
+    /// Runs what is ready (descriptors, posted calls, what is due now) until a turn finds nothing,
+    /// without moving the clock or waiting: what this thread's own sockets already hold has been
+    /// taken in. Nothing that another thread is still to send is waited for; for a connected app, a
+    /// round trip (FakeGameServer::roundTrip) is the stronger check.
+    void settle();
 
     std::shared_ptr<pf::ManualClock> clock;
     pf::EventLoop loop;
@@ -32,7 +40,7 @@ class ManualLoopTest : public ::testing::Test {
   protected:
     ManualLoop ml;
     void advance(int64_t ms) { ml.advance(ms); }
-    bool pumpUntil(const std::function<bool()>& pred, int realMs = 5000) {
+    bool pumpUntil(const std::function<bool()>& pred, int realMs = kEventLimitMs) {
         return ml.pumpUntil(pred, realMs);
     }
 };

@@ -8,13 +8,14 @@
 #include "platform/value/Map.h"
 #include "support/FakeGameServer.h"
 #include "support/ManualLoop.h"
+#include "support/WorkerReplies.h"
 
 namespace zt::test {
 
 namespace {
 
 // A heart beat of the server is answered at once; a round trip longer than this means the app is stuck.
-constexpr int kSyncLimitMs = 3000;
+constexpr int kSyncLimitMs = kEventLimitMs;
 // The app's silence watch starts asking after a third of its 46 s time-out: a wait keeps the link
 // busy well before that.
 constexpr int kWaitSliceMs = 5000;
@@ -126,8 +127,8 @@ SessionStep expectThenSend(std::string expected, std::string method, pf::List ar
     return expect(std::move(expected)).thenSend(std::move(method), std::move(args));
 }
 
-SessionStep expectNo(std::string method, int realMs) {
-    return SessionStep(SessionStep::Kind::ExpectNo, std::move(method)).within(realMs);
+SessionStep expectNo(std::string method) {
+    return SessionStep(SessionStep::Kind::ExpectNo, std::move(method));
 }
 
 SessionStep wait(int ms) {
@@ -247,16 +248,7 @@ std::string TableSession::toController(const std::string& method) const {
 }
 
 bool TableSession::sync() {
-    return roundTrip(server_, loop_, kSyncLimitMs);
-}
-
-bool TableSession::roundTrip(FakeGameServer& server, ManualLoop& loop, int limitMs) {
-    if (!server.clientConnected()) return false;
-    const int before = server.heartBeatsReceived();
-    server.sendHeartBeat();
-    return loop.pumpUntil([&] { return server.heartBeatsReceived() > before || !server.clientConnected(); },
-                          limitMs) &&
-           server.clientConnected();
+    return server_.roundTrip(loop_, kSyncLimitMs);
 }
 
 void TableSession::resetCursorIfCleared() {
@@ -361,8 +353,12 @@ std::optional<std::string> TableSession::expectCall(const SessionStep& step) {
 
 std::optional<std::string> TableSession::expectNoCall(const SessionStep& step) {
     const std::string method = toController(step.name_);
-    const int limit = step.withinMs_.value_or(60);
-    loop_.pumpUntil([&] { return findFrom(cursor_, method).has_value(); }, limit);
+    // What the worker answers may make the app send more: the trip is made again after it.
+    if (server_.clientConnected()) {
+        if (!sync()) return "the app did not answer the round trip";
+        if (!awaitWorker(loop_.loop)) return "the background worker did not answer";
+        if (server_.clientConnected() && !sync()) return "the app did not answer the round trip";
+    }
     if (auto at = findFrom(cursor_, method)) {
         const auto& c = server_.calls()[*at];
         return "it arrived as #" + std::to_string(*at) + " " + callText(c.method, c.args);

@@ -10,11 +10,11 @@
 
 #include "platform/value/List.h"
 #include "platform/value/Value.h"
+#include "support/ManualLoop.h"
 
 namespace zt::test {
 
 class FakeGameServer;
-class ManualLoop;
 struct ReceivedCall;
 
 /// How the server reaches a table and where the table's calls go: the class
@@ -49,8 +49,9 @@ SessionStep expect(std::string method, ArgsMatcher matcher);
 SessionStep expect(std::string method, std::string description, ArgsMatcher matcher);
 /// Expects the call, then the server sends its own.
 SessionStep expectThenSend(std::string expected, std::string method, pf::List args = {});
-/// No call of that method arrives within the time (real milliseconds).
-SessionStep expectNo(std::string method, int realMs = 60);
+/// No call of that method came: once a round trip has passed (see FakeGameServer::roundTrip) and the
+/// worker's answers are in, whatever the app had to send before is there.
+SessionStep expectNo(std::string method);
 /// Moves the test's manual clock, running what falls due, with the connection kept alive.
 SessionStep wait(int ms);
 /// The test's own doing (a tap, a call on the table) at this point of the script.
@@ -78,7 +79,7 @@ class SessionStep {
     SessionStep& thenAnswer(pf::Value result);
     /// Send: addressed to this instance id instead of the session's.
     SessionStep& toInstance(int32_t instanceId);
-    /// Expect, ExpectNo and Check: how long to wait, in real milliseconds.
+    /// Expect and Check: how long to wait at most, in real milliseconds, before the step fails.
     SessionStep& within(int realMs);
 
     Kind kind() const { return kind_; }
@@ -137,8 +138,8 @@ class TableSession {
     struct Options {
         /// A call to the controller that no expect asked for fails the expect that passes over it.
         bool strict = false;
-        /// How long an expect or a check waits by default, in real milliseconds.
-        int withinMs = 2000;
+        /// How long an expect or a check waits at most by default, in real milliseconds.
+        int withinMs = kEventLimitMs;
     };
 
     TableSession(FakeGameServer& server, ManualLoop& loop, TableAddress address);
@@ -162,13 +163,9 @@ class TableSession {
 
     /// Runs the steps in order and stops at the first that fails; may be called again to go on.
     ::testing::AssertionResult run(const std::vector<SessionStep>& script);
-    /// Waits until the app has read everything the server sent; false when the app is gone.
+    /// Waits until the app has read everything the server sent (FakeGameServer::roundTrip); false when
+    /// the app is gone.
     bool sync();
-    /// The same wait for any test with a connected app: a heart beat there and back, so that the app
-    /// has read everything the server sent before it and the server has everything the app sent
-    /// before its answer, however long a loaded machine takes. False when no app is connected or
-    /// none answered within limitMs of real time.
-    static bool roundTrip(FakeGameServer& server, ManualLoop& loop, int limitMs = 3000);
 
     const TableAddress& address() const { return address_; }
     /// The full name a step's method stands for, on the server's side (alias) or the app's (controller).

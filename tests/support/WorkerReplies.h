@@ -7,6 +7,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/value/Value.h"
 #include "savegame/SimpleWorker.h"
+#include "support/ManualLoop.h"
 #include "utils/Future.h"
 
 namespace zt::test {
@@ -14,9 +15,9 @@ namespace zt::test {
 /// A manual clock and the real background worker: before the clock moves on, whatever the worker
 /// is about to send (a call's answer, its start, what its timers due by now send) is let in by
 /// pumping the loop's I/O without moving the clock, so that an answer lands at the same clock time
-/// on every run, however long the worker took. False when it did not come within realMs of real time. (Header only: only the programs
-/// that link the worker bridge include it.)
-inline bool awaitWorker(pf::EventLoop& loop, int realMs = 20000) {
+/// on every run, however long the worker took. False when it did not come within realMs of real time. (Header
+/// only: only the programs that link the worker bridge include it.)
+inline bool awaitWorker(pf::EventLoop& loop, int realMs = kEventLimitMs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(realMs);
     const auto left = [&] {
         return static_cast<int>(std::max<int64_t>(

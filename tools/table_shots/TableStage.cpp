@@ -1,5 +1,6 @@
 #include "TableStage.h"
 
+#include <chrono>
 #include <exception>
 #include <iostream>
 
@@ -91,7 +92,11 @@ bool TableStage::call(GameScreen& table, const std::string& method, const pf::Li
 }
 
 void TableStage::settle(int realMs) {
-    loop_.pumpFor(realMs);
+    // The loads end on threads of their own (the resolver's): their I/O is let in for a while.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(realMs);
+    do {
+        loop_.loop.pumpIo(2);
+    } while (std::chrono::steady_clock::now() < end);
     loop_.advance(300);
 }
 

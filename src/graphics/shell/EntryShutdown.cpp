@@ -38,6 +38,7 @@ void Entry::shutDown() {
     // The floating video button goes with the screens, not at the process's end.
     AdvertsExtension::watchVideo.reset();
     UserCredit::sideMenu.reset();
+    UserCredit::resetRunState();
     // Then the services, while what they draw on and talk to still exists.
     ShellLinks::closeWebView();
     SoundMananger::stopLoop(true);

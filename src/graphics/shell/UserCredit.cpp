@@ -22,6 +22,12 @@ bool UserCredit::firstLoad = true;
 bool UserCredit::forceAnim = false;
 std::shared_ptr<pf::DisplayObject> UserCredit::sideMenu;
 
+void UserCredit::resetRunState() {
+    userCoinsCache = -1;
+    firstLoad = true;
+    forceAnim = false;
+}
+
 UserCredit::UserCredit() {
     setName("UserCredit");
     value_ = std::make_shared<pf::TextField>();

@@ -31,6 +31,9 @@ class UserCredit : public pf::MovieClip, public pf::Tweenable {
     /// Where the text stands in the widget as drawn.
     static constexpr double VALUE_Y = -29;
 
+    /// The balance and the counting's flags as at launch: a later start of the app knows none of them.
+    static void resetRunState();
+
     UserCredit();
     std::string typeName() const override { return "UserCredit"; }
 

@@ -252,6 +252,9 @@ TEST_F(BackgammonRoadTest, AMatchLeftMidwayGoesOnFromItsSaveWhereItWas) {
         << table->waitingMovements;
     const auto before = counts(*table);
     EXPECT_TRUE(table->usingWorker);
+    // Held weakly, the table left keeps its storage: the table of the save cannot be made at its
+    // address and pass for it.
+    const std::weak_ptr<zt::Screen> left = table->self();
 
     table->onExit();
     ASSERT_TRUE(runUntil([&] { return active() && active()->is(zt::ScreenKind::RoomChoice); }, 10000));
@@ -264,7 +267,7 @@ TEST_F(BackgammonRoadTest, AMatchLeftMidwayGoesOnFromItsSaveWhereItWas) {
     ASSERT_TRUE(rooms);
     ASSERT_NO_FATAL_FAILURE(loadTheOfferedSave(*rooms));
     auto* again = dynamic_cast<BackgammonGameScreen*>(active());
-    ASSERT_TRUE(again && again != table);
+    ASSERT_TRUE(again && again != left.lock().get());
     EXPECT_TRUE(again->usingWorker);  // the saved referee went to the worker
     ASSERT_TRUE(runUntil([&] { return counts(*again) == before; }, 10000));
 

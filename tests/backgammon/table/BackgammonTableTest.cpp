@@ -226,17 +226,17 @@ TEST_F(BackgammonTableTest, ABlockedPointIsRefusedOnTheBoardAndNothingIsSent) {
     auto t = open();
     auto s = session(*t, 7);
     auto script = restored(6, 5);
-    append(script, {// From 24 the 5 reaches 19, held by the opponent.
-                    tap("the checker on 24", [this] { return top(24); }), wait(300),
-                    check("the 5 from 24 is blocked on 19",
-                          [this] {
-                              auto m = table->getObj("invalido1");
-                              return m && m->visible();
-                          }),
-                    tap("the blocked marker", [this] { return table->getObj("invalido1"); }),
-                    expectNo("onMoveMobile", 200), check("the board is unchanged", [this] {
-                        return table->piecesOnBoard[24].size() == 2;
-                    })});
+    append(
+        script,
+        {// From 24 the 5 reaches 19, held by the opponent.
+         tap("the checker on 24", [this] { return top(24); }), wait(300),
+         check("the 5 from 24 is blocked on 19",
+               [this] {
+                   auto m = table->getObj("invalido1");
+                   return m && m->visible();
+               }),
+         tap("the blocked marker", [this] { return table->getObj("invalido1"); }), expectNo("onMoveMobile"),
+         check("the board is unchanged", [this] { return table->piecesOnBoard[24].size() == 2; })});
     ASSERT_TRUE(s.run(script));
 }
 

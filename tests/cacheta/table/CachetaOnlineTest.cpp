@@ -135,7 +135,7 @@ TEST_F(CachetaOnlineTest, AGinRummyOpeningClosesARefusedPassWithoutSayingPassedA
              act("and again while the answer is awaited",
                  [&] { ASSERT_TRUE(host.tapObject(*t->getObj("ginrummy_pass"))); }),
              expect("onPlayMobile", {"PASS", pf::toValue(Ids{})}).thenAnswer(pf::Value(false)),
-             expectNo("onPlayMobile", 100),
+             expectNo("onPlayMobile"),
              wait(500),
              check("a refused pass closes the button, and the user's balloon says nothing",
                    [&] { return !shown("ginrummy_pass") && !shown("action_balloon_south"); }),
@@ -199,7 +199,7 @@ TEST_F(CachetaOnlineTest, AGinRummyKnockWithTooFewCardsInMeldsIsRefusedOnTheTabl
                    [&] { return t->isMyTurn() && shown("ginrummy_knock"); }),
              act("the user taps the knock button",
                  [&] { ASSERT_TRUE(host.tapObject(*t->getKnockButton())); }),
-             expectNo("onPlayMobile", 300),
+             expectNo("onPlayMobile"),
              wait(500),
              check("refused with its message",
                    [&] { return t->toast().text() == ResourceBundle::get("cantGoOut2"); }),
@@ -248,7 +248,7 @@ TEST_F(CachetaOnlineTest, AStockCardTakesAnotherTapOnlyAfterARefusalAndAHandCard
              wait(50),
              act("accepted, a second tap before the draw lands",
                  [&] { ASSERT_TRUE(host.tapObject(*t->deckList.back().card)); }),
-             expectNo("onPlayMobile", 300),
+             expectNo("onPlayMobile"),
          })
         steps.push_back(step);
     ASSERT_TRUE(s.run(steps));
@@ -895,7 +895,7 @@ TEST_F(CachetaOnlineTest, TheKnockButtonDeclaresOnGoodThenGoesOutAndTheHandEnds)
         expect("onReadyToPlay"),
         act("the user taps the knock button off the turn, not on good",
             [&] { ASSERT_TRUE(host.tapObject(*t->getKnockButton())); }),
-        expectNo("onOnGoodClikedMobile", 200),
+        expectNo("onOnGoodClikedMobile"),
         send("boughtFromDrawDeck", {"EAST", "c06b06", "o02b01"}),
         send("discardCard", {"EAST", "c05a04", 1, true}),
         send("setCurrentPlayer", {"SOUTH"}),

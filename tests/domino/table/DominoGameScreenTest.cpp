@@ -187,7 +187,7 @@ TEST_F(DominoGameScreenTest, AnOnlineHandIsDealtPlayedByTapAndDragCheckedAndRebu
                          !t->getHandPiece("EAST", "11") && t->hands["SOUTH"].size() == 5 &&
                          t->line.chain().getFreeNumberOfSide(1) == 0;
               }),
-        expectNo("onReadyToPlay", 200),
+        expectNo("onReadyToPlay"),
         send("errorMessage", {"Jogo trancado"}),
         send("updateScore", {0, 21}),
         send("endMatch"),
@@ -213,7 +213,7 @@ TEST_F(DominoGameScreenTest, AFullRefreshAndAStateRebuildNeverSendTheEndOfTheDea
         send("updateMatchCount", {2}),
         send("setCurrentPlayer", {"SOUTH"}),
         wait(4000),
-        expectNo("onReadyToPlay", 200),
+        expectNo("onReadyToPlay"),
         // From the second hand, and after a rebuild, any tile opens the line.
         check("every hand shown, every tile of the user's offered",
               [&] { return t->hands["NORTH"].size() == 7 && offered().size() == 7 && t->isRefresh; }),
@@ -276,7 +276,7 @@ TEST_F(DominoGameScreenTest, TheBoneyardBoxOpensWhenTheUserMustBuyAndATapBuysThe
                   return t->getHandPiece("NORTH", "35") && t->hands["TRASH"].size() == 12 &&
                          t->line.chain().getLength() == 2 && t->hands["SOUTH"].size() == 7;
               }),
-        expectNo("onReadyToPlay", 200),
+        expectNo("onReadyToPlay"),
     };
     steps.insert(steps.end(), buy.begin(), buy.end());
     ASSERT_TRUE(s.run(steps));

@@ -129,7 +129,7 @@ TEST_F(DominoOddCallsTest, AHandsEndWithTotalsTheTableCannotShowShowsNothingAndS
         send("updateScore", {3e9, -7}),
         send("endMatch"),
         wait(9000),
-        expectNo("onEndMatch", 200),
+        expectNo("onEndMatch"),
         check("no panel, and the board keeps its totals",
               [&] {
                   return !table->matchScreen->clip()->visible() && board("team1_points") == "20" &&
@@ -138,7 +138,7 @@ TEST_F(DominoOddCallsTest, AHandsEndWithTotalsTheTableCannotShowShowsNothingAndS
         send("updateScore", {20, 7000000}),
         send("endMatch"),
         wait(9000),
-        expectNo("onEndMatch", 200),
+        expectNo("onEndMatch"),
         send("updateScore", {45, 10}),
         send("endMatch"),
         wait(2600),

@@ -76,7 +76,7 @@ class ChatTest : public TrucoTableTest {
     /// table sent before is in, however slowly a loaded machine carries it.
     std::vector<std::string> sent(const std::string& method) {
         if (server.clientConnected()) {
-            EXPECT_TRUE(TableSession::roundTrip(server, ml)) << "the app stopped answering";
+            EXPECT_TRUE(server.roundTrip(ml)) << "the app stopped answering";
         }
         std::vector<std::string> out;
         for (const auto& c : server.callsOf(method)) {

@@ -263,7 +263,7 @@ TEST_F(Panel, BuyingALockedEmojiOnSaleTellsEachOutcomeItsOwnWay) {
         ASSERT_TRUE(ml.pumpUntil([&] {
             return server.callsOf("MobileLoginHandler.buyItem").size() > before;
         })) << c.what;
-        ml.pumpUntil([] { return false; }, 80);
+        ASSERT_TRUE(server.roundTrip(ml)) << c.what;
         const auto calls = server.callsOf("MobileLoginHandler.buyItem");
         ASSERT_FALSE(calls.empty()) << c.what;
         auto args = calls.back().args;

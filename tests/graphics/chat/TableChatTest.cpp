@@ -17,7 +17,7 @@ class TableChat : public ChatTest {
         server.call("TrucoScreenUserInterface.userMessage",
                     {pf::Value(nick), pf::Value(text), pf::Value(seat)});
         // The table has read the line before the test looks, however loaded the machine.
-        EXPECT_TRUE(zt::test::TableSession::roundTrip(server, ml)) << "the table did not read " << text;
+        EXPECT_TRUE(server.roundTrip(ml)) << "the table did not read " << text;
     }
     std::shared_ptr<ChatInteractions> openPicker(Chat& chat) {
         tap(at(chat.clip(), "bottom/emojiButton"));
@@ -90,7 +90,7 @@ TEST_F(TableChat, LinesWhileTheUserNeverOpensTheChatKeepOnlyWhatTheHistoryShows)
             server.call("TrucoScreenUserInterface.userMessage",
                         {pf::Value("p" + std::to_string(i)), pf::Value("linha " + std::to_string(i)),
                          pf::Value("NORTH")});
-        ASSERT_TRUE(zt::test::TableSession::roundTrip(server, ml));
+        ASSERT_TRUE(server.roundTrip(ml));
     };
     flood(1, 400);
     auto chat = chatOf(*t);

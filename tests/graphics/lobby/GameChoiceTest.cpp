@@ -258,9 +258,12 @@ TEST_F(GameChoiceTest, AGameChoiceBuiltAgainOpensTheTutorialFromItsStart) {
     ASSERT_TRUE(runUntil([&] { return lobbyShown() && lobby()->tutorial != nullptr; }, 40000));
     tap(tutorialPart("bg"));
     ASSERT_EQ(step(), "progresso");
-    const GameChoiceScreen* first = lobby();
+    // Held weakly, the first game choice keeps its storage: the one built again cannot be made at
+    // its address and pass for it.
+    const std::weak_ptr<zt::Screen> first = lobby()->self();
     server.dropClient();
-    ASSERT_TRUE(runUntil([&] { return zt::Entry::offlineMode && lobbyShown() && lobby() != first; }, 10000));
+    ASSERT_TRUE(runUntil(
+        [&] { return zt::Entry::offlineMode && lobbyShown() && lobby() != first.lock().get(); }, 10000));
     run(500);
     ASSERT_TRUE(lobby()->tutorial);
     EXPECT_EQ(step(), "bemVindo");

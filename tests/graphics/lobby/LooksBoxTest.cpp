@@ -423,7 +423,7 @@ TEST_F(LooksBoxTest, TooFewCoinsBuyNothing) {
     chooser().openPreviewItemDialog(onSale, 0);
     ASSERT_TRUE(chooser().previewItemDialog);
     tap(chooser().previewItemDialog->element("buyButton"));
-    ml.pumpFor(100);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.buyItem").empty());
     EXPECT_FALSE(chooser().pendingPurchase);
     // Why, in the choice dialog, whose one button closes it.

@@ -31,7 +31,7 @@ class BetProposeScreenTest : public MatchEndTest {
         return std::dynamic_pointer_cast<BetProposeScreen>(t.stakes().betProposeScreen);
     }
     std::vector<bool> decisions() {
-        ml.pumpFor(50);
+        EXPECT_TRUE(server.roundTrip(ml));
         std::vector<bool> out;
         for (const auto& c : server.callsOf("SuecaController.endFriendlyDecision"))
             out.push_back(c.args[0].toBoolean());

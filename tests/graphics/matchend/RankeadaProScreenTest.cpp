@@ -44,7 +44,7 @@ class RankeadaProScreenTest : public MatchEndTest {
         return pf::Value(list);
     }
     std::vector<std::string> entered() {
-        ml.pumpFor(50);
+        EXPECT_TRUE(server.roundTrip(ml));
         std::vector<std::string> out;
         for (const auto& c : server.callsOf("MobileLoginHandler.enterRankeadaPro"))
             out.push_back(c.args[0].toText());

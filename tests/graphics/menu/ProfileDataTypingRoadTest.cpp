@@ -3,7 +3,6 @@
 // whose locale puts the month first; and the link to the account-deletion page.
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -16,20 +15,16 @@ namespace {
 
 class ProfileDataTypingRoadTest : public ProfileTest {
   protected:
-    std::mutex mutex;
     std::vector<std::string> asked;
     /// The addresses opened outside the app.
     std::vector<std::string> opened;
 
     void SetUp() override {
         ProfileTest::SetUp();
-        // The site keeps which nicks it was asked about (its requests come on its own thread).
+        // The site keeps which nicks it was asked about.
         site.on("/ajax/check_nick.jsp", [this](const httplib::Request& req, httplib::Response& res) {
             const std::string nick = req.get_param_value("nick");
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                asked.push_back(nick);
-            }
+            asked.push_back(nick);
             res.set_content(nick == "BiaNova" ? "<ok>" : "", "text/plain");
         });
         pf::UrlOpener::setLauncher([this](const std::vector<std::string>& argv) {
@@ -37,8 +32,7 @@ class ProfileDataTypingRoadTest : public ProfileTest {
             return true;
         });
     }
-    bool wasAsked(const std::string& nick) {
-        std::lock_guard<std::mutex> lock(mutex);
+    bool wasAsked(const std::string& nick) const {
         return std::find(asked.begin(), asked.end(), nick) != asked.end();
     }
     void TearDown() override { pf::UrlOpener::setLauncher(nullptr); }

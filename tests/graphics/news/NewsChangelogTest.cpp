@@ -101,18 +101,20 @@ TEST_F(NewsChangelogTest, UnforcedItWaitsForADayOldAccountAndShowsOncePerVersion
 TEST_F(NewsChangelogTest, AChangeLogThatDoesNotLoadShowsNothingAndStaysUnmarked) {
     site.serve(path(), 404, "none");
     NewsLoader::showNewsChangelog(true);
-    run(800);
+    // Waited for, however late the answer comes.
+    ASSERT_TRUE(pumpUntil([&] { return consoleHas("did not load"); }));
+    run(100);
     EXPECT_FALSE(NewsLoader::changelogMovie());
     EXPECT_FALSE(Register::getInstance().getBoolean("changelog-1"));
-    EXPECT_TRUE(consoleHas("did not load"));
     for (const char* body : {"<html>", "zmovie 1\nNoSuchPages\n", ""}) {
         site.serve(path(), 200, body);
+        const int refused = consoleCount("cannot be shown");
         NewsLoader::showNewsChangelog(true);
-        run(800);
+        ASSERT_TRUE(pumpUntil([&] { return consoleCount("cannot be shown") > refused; })) << body;
+        run(100);
         EXPECT_FALSE(NewsLoader::changelogMovie()) << body;
         EXPECT_FALSE(Register::getInstance().getBoolean("changelog-1")) << body;
     }
-    EXPECT_TRUE(consoleHas("cannot be shown"));
     // Without a user the unforced change log is logged and nothing more.
     DIVUUser::setInstance(nullptr);
     NewsLoader::showNewsChangelog();

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <mutex>
 
 #include "../menu/MenuFixture.h"
 #include "graphics/rewards/DailyBonusPopUp.h"
@@ -35,7 +34,6 @@ class MissionsRoadTest : public MenuTest {
         DailyMissionScreen::gameListParam.clear();
         DailyMissionScreen::myMissionsJson = pf::Value::null();
         site.on("/missions/list", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard<std::mutex> lock(mutex_);
             authorization_ = req.get_header_value("Authorization");
             res.set_content(listJson(), "application/json");
         });
@@ -66,8 +64,7 @@ class MissionsRoadTest : public MenuTest {
                R"({"id": 12, "type": "play_games_any", "step": 1, "steps": 5, "prize": 100, "completed": false,)" +
                R"( "collected": false, "vars": {}, "meta": {"level": 1}}]})";
     }
-    std::string authorization() {
-        std::lock_guard<std::mutex> lock(mutex_);
+    std::string authorization() const {
         return authorization_;
     }
     std::shared_ptr<DailyMissionScreen> missions() {
@@ -114,10 +111,9 @@ class MissionsRoadTest : public MenuTest {
         }
         return out;
     }
-    std::atomic<int> wins_{0};
+    int wins_ = 0;
     /// Set before the app first asks for the list.
     std::string served_;
-    std::mutex mutex_;
     std::string authorization_;
 };
 

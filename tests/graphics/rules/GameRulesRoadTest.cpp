@@ -62,9 +62,13 @@ TEST_F(GameRulesRoadTest, FromATablesMenuTheRulesShowTheGamesIconsThePageAndTheT
     auto ask = rules->tutorialDialog();
     ASSERT_TRUE(ask && ask->stage());
     EXPECT_EQ(textOf(ask, "texto"), ResourceBundle::get("tutorialMessage"));
+    // Held weakly, the table given up keeps its storage: the one started again cannot be made at its
+    // address and pass for it.
+    const std::weak_ptr<Screen> left = table->self();
     ASSERT_TRUE(tapAt(ask->element("confirm"), 600));
     EXPECT_FALSE(rulesOnTop());
-    ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable() && active() != table; }, 5000))
+    ASSERT_TRUE(runUntil(
+        [&] { return active() && active()->isGameTable() && active() != left.lock().get(); }, 5000))
         << "the table starts again";
     auto* again = dynamic_cast<BuracoGameScreen*>(active());
     ASSERT_TRUE(again);

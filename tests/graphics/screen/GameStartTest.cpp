@@ -128,7 +128,7 @@ TEST_F(GameStartTest, SolitaireIsPushedDirectlyWithoutInterstitialOrOfflineRegis
     ASSERT_EQ(tables.size(), 1u);
     EXPECT_EQ(tables[0]->parentScreen(), home.get());
     EXPECT_FALSE(pendingAd);
-    ml.pumpFor(30);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.registerUserPlayingOffline").empty());
     EXPECT_EQ(workers, 0);
     advance(5);

@@ -176,7 +176,7 @@ TEST_F(ReportsTest, BlockOnlySendsNoReportAndConfirmsAtOnce) {
     click(f->dialog()->getChildByName("send"));
     EXPECT_EQ(f->dialog()->currentFrame(), 7);
     ASSERT_TRUE(pumpUntil([&] { return !server.callsOf("MobileLoginHandler.blockUser").empty(); }));
-    ml.pumpFor(30);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_EQ(server.callsOf("MobileLoginHandler.blockUser").size(), 1u);
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.submitFlagra").empty());
 }

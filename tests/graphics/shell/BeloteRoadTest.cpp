@@ -109,12 +109,12 @@ TEST_F(BeloteRoadTest, TheGameChoiceLeadsToABeloteRoomAndTheServersTableDealsBid
         ASSERT_TRUE(spade && host.tapObject(*spade));
         ASSERT_TRUE(host.tapObject(*table->getObj("clickArea")));
     }));
-    script.push_back(expectNo("onPlay", 300));
+    script.push_back(expectNo("onPlay"));
     auto advanceBy = [this](int64_t ms) { advance(ms); };
     script.push_back(act("the user drops the spade on the play area", [&, southCard, advanceBy] {
         zt::test::dragCardOnto(host, advanceBy, *southCard("e07a00"), *table->getObj("playArea"));
     }));
-    script.push_back(expectNo("onPlay", 300));
+    script.push_back(expectNo("onPlay"));
     script.push_back(wait(500));
     script.push_back(check("the spade is back in the hand", [&, southCard] {
         return southCard("e07a00") && southCard("e07a00")->y() == table->getObj("hand_south")->y();

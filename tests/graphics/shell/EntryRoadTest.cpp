@@ -108,7 +108,7 @@ TEST_F(EntryRoadTest, TheBackgroundLengthensTheHeartBeatAndTheForegroundRestores
 TEST_F(EntryRoadTest, DeactivationWithNobodySignedInSetsNoFlagNorTimeOut) {
     startToLobby();
     host.stage().setActive(false);
-    ml.pumpFor(30);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_FALSE(Register::getInstance().getBoolean("disconected"));
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.setHeartBeatTimeout").empty());
     host.stage().setActive(true);

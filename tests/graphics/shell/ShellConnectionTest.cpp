@@ -360,9 +360,9 @@ TEST_F(ShellConnectionTest, OfflineModeFollowsWhenTheServerStaysAway) {
     advance(3000);
     EXPECT_TRUE(ShellConnection::offlineMode);
     ASSERT_TRUE(pumpUntil([&] { return c->hasConnectionFailed() || !c->connectionOpened; }));
-    ml.pumpFor(50);
+    ml.settle();
     advance(1000);
-    ml.pumpFor(50);
+    ml.settle();
     EXPECT_TRUE(ShellConnection::offlineMode);
     EXPECT_EQ(shell.lobbies, 1);
     EXPECT_EQ(shell.builds, 1);  // the first connection's only

@@ -188,7 +188,7 @@ TEST_F(TrickTablesRoadTest, TheGameChoiceLeadsToAHeartsTableWhereThreeCardsArePa
     script.push_back(act("the user drops the three of clubs on the play area", [&] {
         dragOn(zt::test::cardIn(table->southHandList, trickCode("p", 3)), table->getObj("playArea"));
     }));
-    script.push_back(expectNo("onPlay", 300));
+    script.push_back(expectNo("onPlay"));
     script.push_back(wait(500));
     script.push_back(check("the two of clubs must lead", [&] {
         return table->toast().text() == zt::GameScreen::getString("youHaveToPlay2Clubs");

@@ -40,7 +40,7 @@ class BotsTest : public zt::test::SeatingTableTest {
         RemoteConfigFirebase::start(remote);
     }
     size_t sent(const std::string& method) {
-        ml.pumpFor(30);
+        EXPECT_TRUE(server.roundTrip(ml));
         return server.callsOf(method).size();
     }
     std::string label() const {

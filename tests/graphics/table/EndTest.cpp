@@ -166,7 +166,7 @@ TEST_F(EndTest, ATrainingPrizeWonOnlineGoesToTheServerOnceInTenSeconds) {
     EXPECT_EQ(credit.args[2].toText(), "TREINO");
     // A second prize within 10 s is refused (not kept for later either).
     t->methodTable().invoke(*t, "iWon", {});
-    ml.pumpFor(50);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_EQ(server.callsOf("MobileLoginHandler.incrementUserCash").size(), 1u);
     EXPECT_EQ(PromisedCoins::offlineCoinsToGet, 0);
     ASSERT_TRUE(waitForCalls("MobileLoginHandler.sendTrainingMatchResultToStatsServer", 2));

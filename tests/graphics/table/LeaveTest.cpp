@@ -254,14 +254,14 @@ TEST_F(LeaveTest, NothingOfAClosedTableRunsAfterwards) {
     t->forceClose();
     EXPECT_TRUE(t->matchEnd().playAgain);
     server.sendResult("SuecaController.setCancelPlayAgain", pf::Value("ok"), call.callbackId);
-    ml.pumpFor(100);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_TRUE(t->matchEnd().playAgain);  // the answer reached nothing
     // Timers the table had started are gone with it.
     auto timed = open("SUECA", "GALERA");
     timed->methodTable().invoke(*timed, "endGame", {pf::Value::null()});
     timed->forceClose();
     advance(4000);
-    ml.pumpFor(50);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_TRUE(server.callsOf("SuecaController.onEndGame").empty());
 }
 

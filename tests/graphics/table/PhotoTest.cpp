@@ -229,7 +229,7 @@ TEST_F(PhotoTest, TheFirstPhotoBonusIsAskedOnceAndNeverWithoutFeedback) {
     GameMenu::giveAvatarBonus = true;
     GameMenu::sendPhotoAvatar(*shape, 100, 100, true);
     ASSERT_TRUE(waitForCalls("MobileLoginHandler.saveAvatarMaker", 2));
-    ml.pumpFor(50);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_EQ(server.callsOf("MobileLoginHandler.onPhotoSent").size(), 1u);
 }
 

@@ -682,7 +682,7 @@ TEST_F(RoadTest, ATableLeftWithEverythingUnderWayRunsNothingOfItsOwnAfterwards) 
         hooks.interestialOnCloseCallBack = [&](std::function<void()> cb) { advertClosed = std::move(cb); };
         ScreenHooks::set(hooks);
         c.underWay(*t);
-        ml.pumpFor(30);
+        ASSERT_TRUE(server.roundTrip(ml)) << c.what;
         t->forceClose();
         ASSERT_TRUE(s.run({wait(10)})) << c.what;
         const size_t sent = server.calls().size();

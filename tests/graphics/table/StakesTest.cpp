@@ -61,7 +61,7 @@ TEST_F(StakesTest, AnAnteAskedWhileTheEndScreenShowsIsPaidFiveSecondsLater) {
     t->methodTable().invoke(*t, "endGame", {pf::Value::null()});
     ASSERT_TRUE(t->matchEnd().finalScreen);
     t->methodTable().invoke(*t, "showInitialBetDialog", {pf::Value(500), pf::Value(5000)});
-    ml.pumpFor(50);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_TRUE(server.callsOf("SuecaController.onAcceptPingo").empty());
     advance(5000);
     EXPECT_FALSE(t->matchEnd().finalScreen);
@@ -96,7 +96,7 @@ TEST_F(StakesTest, TheAmountStepsByTheMinimumWithGroupingAndIsSentAsANumber) {
     t->stakes().onShowRankeadaProOptions();
     press(*t, "betButton");
     EXPECT_EQ(stripText(*t), ResourceBundle::get("youAlreadyBet"));
-    ml.pumpFor(50);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_EQ(server.callsOf("SuecaController.canRaiseBet").size(), 1u);
 }
 
@@ -122,7 +122,7 @@ TEST_F(StakesTest, OutsideTheOwnTurnTheSliderWaitsAndTheBetButtonDoesNothing) {
     EXPECT_EQ(t->stakes().betSlider->getChild<pf::TextField>("waitYourTurn")->text(),
               ResourceBundle::get("waitYourTurnToBet"));
     press(*t, "betButton");
-    ml.pumpFor(50);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_TRUE(server.callsOf("SuecaController.canRaiseBet").empty());
     EXPECT_FALSE(t->stakes().alreadyBet);
     // Closing and opening with the force flag enables it.

@@ -46,9 +46,9 @@ class StartTest : public zt::test::SeatingTableTest {
     std::string label(const pf::MovieClipPtr& button) const {
         return std::dynamic_pointer_cast<pf::TextField>(button->getChildByName("text"))->text();
     }
-    /// The calls the server got of the method, after letting the wire settle.
+    /// The calls the server got of the method, once a round trip has passed.
     size_t sent(const std::string& method) {
-        ml.pumpFor(30);
+        EXPECT_TRUE(server.roundTrip(ml));
         return server.callsOf(method).size();
     }
     std::shared_ptr<SeatingTable> trainingTable(std::shared_ptr<RecordingSystem>& system) {

@@ -71,7 +71,7 @@ TEST_F(TableCoreTest, ATrainingTableOfAnOfflineGameHasNoEndpointAndTalksToItsSys
     future->setResult(pf::Value(7));
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[1].toInt(), 7);
-    ml.pumpFor(20);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_TRUE(server.callsOf("TrucoController.setMaxAutomaticPlays").empty());
 }
 
@@ -79,7 +79,7 @@ TEST_F(TableCoreTest, ATrainingTableOfAGameWithoutOfflinePlayStillHasAnEndpointA
     connect();
     auto t = open("POKER", "TREINO");
     EXPECT_TRUE(t->hasEndpoint());
-    ml.pumpFor(20);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_TRUE(server.callsOf("PokerController.setMaxAutomaticPlays").empty());
 }
 

@@ -9,8 +9,10 @@
 
 #include "../screen/ScreenFixture.h"
 #include "connection/DIVUSharedController.h"
+#include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/shell/UserCredit.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableClips.h"
 #include "graphics/table/TablePanels.h"
@@ -71,8 +73,12 @@ class CountingChatPanel : public TableChatPanel {
 class TableTest : public ScreenTest {
   protected:
     TableTest() {
-        // Each test is a run of the app: the training level starts at easy.
+        // Each test is a run of the app: the training level starts at easy, and the adverts' class
+        // state (the time of the last banner, on this test's new clock) and the coin balance start
+        // as at launch.
         BotDificultyDialog::resetRunLevel();
+        AdvertsExtension::resetClassState();
+        UserCredit::resetRunState();
         // The saved games' files are opened anew in this test's store folder: none of an earlier
         // test's stays open on its folder.
         SaveGame::reset();
@@ -88,6 +94,7 @@ class TableTest : public ScreenTest {
         // The services end with the test, before the connection, as the app ends them: none is left
         // for the static destructors, whose order reaches kits already gone.
         ExtensionManager::reset();
+        AdvertsExtension::resetClassState();
         DIVUSharedController::destroyInstance();
         ResourceBundle::offlineGames.clear();
         SaveGame::reset();

@@ -90,7 +90,7 @@ TEST_F(VotesTest, ClosingBeforeVotingRefusesAndSoDoesTheCountdownsEnd) {
     ASSERT_TRUE(waitForCalls("SuecaController.endFriendlyDecision"));
     EXPECT_FALSE(server.callsOf("SuecaController.endFriendlyDecision")[0].args[0].toBoolean());
     advance(19000);
-    ml.pumpFor(50);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_EQ(decisions(), 1u);
     // The hidden screen's countdown still ends the open vote with a refusal.
     advance(1000);
@@ -126,7 +126,7 @@ TEST_F(VotesTest, TheOwnProposalWaitsAndALateResultStaysItsFiveSeconds) {
     ASSERT_TRUE(GameMenu::anulScreen);
     advance(2600);
     EXPECT_FALSE(GameMenu::anulScreen);
-    ml.pumpFor(50);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_EQ(decisions(), 0u);
 }
 
@@ -136,7 +136,7 @@ TEST_F(VotesTest, AnErrorMessageTakesTheVoteScreenAway) {
     t->errorMessage("a plain text");
     EXPECT_FALSE(GameMenu::anulScreen);
     advance(21000);
-    ml.pumpFor(50);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_EQ(decisions(), 0u);
 }
 

@@ -76,7 +76,8 @@ class XWindow {
                     : type == KeyPress      ? KeyPressMask
                                             : KeyReleaseMask;
         XSendEvent(dpy_, win_, True, mask, &e);
-        XFlush(dpy_);
+        // Once this connection's round trip is back, the server has delivered the event.
+        XSync(dpy_, False);
     }
     void key(KeySym sym) {
         unsigned code = XKeysymToKeycode(dpy_, sym);
@@ -124,6 +125,19 @@ class WindowHostTest : public zt::test::ManualLoopTest {
         SharedClips::registerAll();
         ml.loop.setFrameRate(30);
     }
+    /// Whatever the window system answered the host and this test so far is handled: a round trip on
+    /// the host's own display connection (the server answers it after every event it sent before),
+    /// then the host's events and what they set going.
+    void settleWindow(WindowHost& host) {
+#if defined(ZT_HAVE_X11)
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(host.window(), &info) && info.subsystem == SDL_SYSWM_X11)
+            XSync(info.info.x11.display, False);
+#endif
+        host.pumpEvents();
+        ml.settle();
+    }
     zt::test::XvfbDisplay xvfb;
 };
 
@@ -148,7 +162,7 @@ TEST_F(WindowHostTest, ShowsTheDemoTakesAClickAndPresentsWhatTheHeadlessHostRend
     };
     for (int attempt = 0; attempt < 100 && !pointerSeen(); ++attempt) {
         x.send(MotionNotify, cx, cy);
-        pumpUntil(pointerSeen, 200);
+        settleWindow(host);
     }
     ASSERT_TRUE(pointerSeen()) << "the pointer never reached the stage";
     x.send(ButtonPress, cx, cy);
@@ -187,7 +201,7 @@ TEST_F(WindowHostTest, ShowsTheDemoTakesAClickAndPresentsWhatTheHeadlessHostRend
     // Nothing changes: nothing more is presented.
     const uint64_t settled = host.presentedFrames();
     advance(500);
-    ml.pumpFor(50);
+    settleWindow(host);
     advance(100);
     EXPECT_EQ(host.presentedFrames(), settled);
 }
@@ -262,7 +276,7 @@ TEST_F(WindowHostTest, APortraitStageLargerThanTheScreenIsShownScaledIntoAWindow
     };
     for (int attempt = 0; attempt < 100 && !pointerSeen(); ++attempt) {
         x.send(MotionNotify, cx, cy);
-        pumpUntil(pointerSeen, 200);
+        settleWindow(host);
     }
     ASSERT_TRUE(pointerSeen()) << "the pointer reached the stage at " << host.stage().mouseX() << ","
                                << host.stage().mouseY();
@@ -283,7 +297,7 @@ TEST_F(WindowHostTest, APortraitStageLargerThanTheScreenIsShownScaledIntoAWindow
     // Back to portrait: the stage is the design size again, whatever the window system answers late.
     host.stage().setAspectRatio("portrait");
     advance(200);
-    ml.pumpFor(50);
+    settleWindow(host);
     EXPECT_EQ(host.stage().stageWidth(), 640);
     EXPECT_EQ(host.stage().stageHeight(), 1137);
     EXPECT_TRUE(onScreen());
@@ -311,7 +325,7 @@ TEST_F(WindowHostTest, AWindowTheWindowSystemShortenedTurnsIntoTheWholeLandscape
     host.stage().setAspectRatio("landscape");
     EXPECT_EQ(host.stage().stageWidth(), 1137);
     EXPECT_EQ(host.stage().stageHeight(), 640);
-    ml.pumpFor(50);
+    settleWindow(host);
     EXPECT_EQ(host.stage().stageWidth(), 1137);
     EXPECT_EQ(host.stage().stageHeight(), 640);
     host.close();

@@ -81,7 +81,7 @@ TEST_F(SocketTest, ConnectTimesOutOnTheLoopClock) {
     s.addEventListener("ioError", [&](pf::Event&) { failed = true; });
     // A non-routable address never answers; the manual clock ends the wait.
     s.connect("10.255.255.1", 9);
-    ml.pumpFor(20);
+    ml.settle();
     advance(20001);
     EXPECT_TRUE(failed || !s.connecting());
 }
@@ -94,7 +94,7 @@ TEST_F(SocketTest, CloseSendsNoEvent) {
     s.connect("localhost", l.port);
     ASSERT_TRUE(pumpUntil([&] { return s.connected(); }));
     s.close();
-    ml.pumpFor(20);
+    ml.settle();
     EXPECT_EQ(events, 0);
     EXPECT_FALSE(s.connected());
 }
@@ -225,7 +225,7 @@ TEST_F(SocketTest, AWriteToAResetPeerIsToldOnALaterTurnNotInsideTheFlush) {
         EXPECT_EQ(errors, 0);
     }
     ASSERT_TRUE(pumpUntil([&] { return errors > 0; }));
-    ml.pumpFor(20);
+    ml.settle();
     EXPECT_EQ(errors, 1);
     EXPECT_FALSE(s.connected());
 }

@@ -147,7 +147,7 @@ TEST_F(URLLoaderTest, ClosingDropsTheAnswer) {
     ASSERT_TRUE(pumpUntil([&] { return server.hits("/held") == 1; }));
     l.close();
     server.release();
-    ml.pumpFor(50);
+    ml.settle();  // the closed loader watches nothing more
     advance(60000);
     EXPECT_TRUE(o.events.empty());
 }

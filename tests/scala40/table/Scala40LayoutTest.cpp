@@ -107,19 +107,6 @@ TEST_P(Scala40LayoutTest, TheBoardShrinksItsCardsOnlyAsFarAsItMustAndStaysInItsA
 
 TEST_P(Scala40LayoutTest, BoardRowsStandWholeUnderEachOtherAndStayClearOfTheSeatsAndTheUsersPoints) {
     auto t = online();
-    // Long melds, so that rows run as far right as the layout lets them.
-    std::vector<Ids> board;
-    for (int i = 0; i < 12; ++i) {
-        Ids meld;
-        const int first = i < 8 ? 1 : 7;
-        for (int v = first; v < first + 3 + i % 5; ++v)
-            meld.push_back(std::string(1, "ceop"[i % 4]) + (v < 10 ? "0" : "") + std::to_string(v) +
-                           static_cast<char>('a' + i / 4 % 2) + "00");
-        board.push_back(meld);
-    }
-    t->moveMeldToBoard("WEST", board, 11);
-    advance(3000);
-    ASSERT_EQ(t->meldsLocal.size(), board.size());
     auto boundsOf = [&](const std::string& name) {
         auto o = t->getObj(name);
         EXPECT_TRUE(o) << name;
@@ -129,18 +116,36 @@ TEST_P(Scala40LayoutTest, BoardRowsStandWholeUnderEachOtherAndStayClearOfTheSeat
     auto avatarAt = [&](const std::string& seat) { return boundsOf("current_player_" + seat); };
     const std::vector<pf::Rectangle> seats = {avatarAt("east"), boundsOf("east_points"), avatarAt("west"),
                                               boundsOf("west_points"), avatarAt("north")};
-    double rowTop = -1, rowStep = 0, cardH = 0;
-    for (const auto& meld : t->meldsLocal)
-        for (const auto& card : meld) {
-            const pf::Rectangle r = card->getBounds(t->gameScreen.get());
-            for (const auto& seat : seats) EXPECT_FALSE(r.intersects(seat)) << card->value();
-            cardH = r.height;
-            if (rowTop >= 0 && r.y > rowTop + 1 && rowStep == 0) rowStep = r.y - rowTop;
-            if (rowTop < 0) rowTop = r.y;
+    // Long melds, so that rows run as far right as the layout lets them; the larger boards (runs of
+    // both decks' cards, each card once) lower the cards' scale, where a row reaches further.
+    for (const int melds : {12, 18, 24}) {
+        SCOPED_TRACE(std::to_string(melds) + " melds");
+        std::vector<Ids> board;
+        for (int i = 0, card = 0; i < melds; ++i) {
+            Ids meld;
+            for (int k = 0; k < 3 + i % 2; ++k, ++card) {
+                const int v = 1 + card % 13;
+                meld.push_back(std::string(1, "ceop"[card / 13 % 4]) + (v < 10 ? "0" : "") +
+                               std::to_string(v) + static_cast<char>('a' + card / 52) + "00");
+            }
+            board.push_back(meld);
         }
-    // A lower row stands whole under the one above: it hides none of its cards.
-    ASSERT_GT(rowStep, 0);
-    EXPECT_GE(rowStep, cardH);
+        t->moveMeldToBoard("WEST", board, melds - 1);
+        advance(3000);
+        ASSERT_EQ(t->meldsLocal.size(), board.size());
+        double rowTop = -1, rowStep = 0, cardH = 0;
+        for (const auto& meld : t->meldsLocal)
+            for (const auto& card : meld) {
+                const pf::Rectangle r = card->getBounds(t->gameScreen.get());
+                for (const auto& seat : seats) EXPECT_FALSE(r.intersects(seat)) << card->value();
+                cardH = r.height;
+                if (rowTop >= 0 && r.y > rowTop + 1 && rowStep == 0) rowStep = r.y - rowTop;
+                if (rowTop < 0) rowTop = r.y;
+            }
+        // A lower row stands whole under the one above: it hides none of its cards.
+        ASSERT_GT(rowStep, 0);
+        EXPECT_GE(rowStep, cardH);
+    }
     // The user's points stand clear of the avatar's turn ring and of the piles and their counts.
     const pf::Rectangle mine = boundsOf("south_points");
     for (const auto& other : {avatarAt("south"), boundsOf("trash_area"), boundsOf("count_discard_back"),
@@ -264,3 +269,4 @@ TEST_F(Scala40TallScreenTest, TensCloseTheirDigitsUpAndJokersShowNoSuitUntilThey
 }
 
 }  // namespace
+

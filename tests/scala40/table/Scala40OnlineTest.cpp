@@ -606,7 +606,7 @@ TEST_F(Scala40OnlineTest, APressOnACardDismissesTheMessageAndACardHeldOverAMeldW
              send("setCurrentPlayer", {"WEST"}),
              wait(200),
              act("the user lets go there", [&] { host.pointerUp(to.x, to.y); }),
-             expectNo("onPlayMobile", 50),
+             expectNo("onPlayMobile"),
              wait(1000),
              check("the card is back in its place in the hand, unlit",
                    [&] {

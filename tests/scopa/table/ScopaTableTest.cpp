@@ -302,7 +302,7 @@ TEST_F(ScopaTableTest, ACardWithSeveralCapturesWaitsAtTheCaptureSpotWithHintsUnt
         check("an arrow over each panel", [&] { return t->showHint && t->hintArrows.size() == 2; }),
         act("the user taps the table again: no card is selected any more",
             [&] { ASSERT_TRUE(host.tapObject(*t->getObj("community_cards_position"))); }),
-        expectNo("onCaptureOption", 200),
+        expectNo("onCaptureOption"),
         act("the user taps the second panel", [&] { ASSERT_TRUE(host.tapObject(*t->panels.at(1).clip)); }),
         expect("onCaptureOption", "the seven with 3+4",
                [](const pf::List& a) {

@@ -437,7 +437,7 @@ TEST_F(SolitaireDuelTableTest, NobodyFoundInThirtySecondsBringsTheBotUnderAPerso
             [&] { ASSERT_TRUE(host.tapObject(*table->part("deck_area"))); }),
         wait(100),
         check("the card is drawn", [&] { return table->discardList.size() == 1; }),
-        expectNo(ACTION, 300),
+        expectNo(ACTION),
     }));
 }
 

@@ -83,7 +83,7 @@ TEST_F(SuecaHintsTest, OnAFirstTableTheTrumpIsRevealedBeforeTheSortAndThePlayabl
                     return shown("trunfo_anim") && chart->visible() && chart->currentLabel() == "p" &&
                            !shown("trunfo_back");
                 }),
-          expectNo("onSortBySuit", 300), wait(1500)})
+          expectNo("onSortBySuit"), wait(1500)})
         steps.push_back(step);
     for (auto step : sortedAndReady()) steps.push_back(step);
     ASSERT_TRUE(s.run(steps));

@@ -55,7 +55,7 @@ TEST_F(SuecaTableTest, AnOnlineTrickIsDealtPlayedByTapsAndCollected) {
                 ASSERT_TRUE(host.tapObject(*southCard("e07a12")));
                 ASSERT_TRUE(host.tapObject(*t->getObj("clickArea")));
             }),
-        expectNo("onPlay", 300),
+        expectNo("onPlay"),
         act("the user taps the spade again (lowered) and a diamond, then the table off its middle",
             [&] {
                 ASSERT_TRUE(host.tapObject(*southCard("e07a12")));
@@ -195,7 +195,7 @@ TEST_F(SuecaTableTest, ACardDraggedOntoThePlayAreaIsPlayedAndOneThatMayNotGoTher
                   auto c = southCard("o05a06");
                   return c && c->selected() && c->y() == raisedY && t->selectedCard == c;
               }),
-        expectNo("onPlay", 100),
+        expectNo("onPlay"),
         // 15 units is a drag; let go away from the play area, the card goes back with no word.
         act("the user drags the diamond 15 right and lets go beside the play area",
             [&] {
@@ -204,13 +204,13 @@ TEST_F(SuecaTableTest, ACardDraggedOntoThePlayAreaIsPlayedAndOneThatMayNotGoTher
         wait(400),
         check("the diamond is back on the hand's line and the choice let go",
               [&] { return atRest("o05a06") && !t->selectedCard && t->toast().text().empty(); }),
-        expectNo("onPlay", 100),
+        expectNo("onPlay"),
         act("the user drops a spade on the play area while holding diamonds", [&] { dropOnTable("e07a12"); }),
         wait(400),
         check("the table says the suit must be followed",
               [&] { return t->toast().text() == GameScreen::getString("firstsuit"); }),
         check("the spade flew back to its place in the hand", [&] { return atRest("e07a12"); }),
-        expectNo("onPlay", 100),
+        expectNo("onPlay"),
         act("the user drags a diamond onto the play area", [&] { dropOnTable("o07a12"); }),
         expect("onPlay", {"o07a12"}),
         check(
@@ -301,7 +301,7 @@ TEST_F(SuecaTableTest, ACardHeldWhenTheServerPlaysForTheUserIsLetGoAndClosesUpWi
     EXPECT_EQ(held->y(), line->y()) << "it closed up with the hand";
     EXPECT_FALSE(held->highlight());
     host.pointerUp(from.x + 100, from.y - 150);
-    ASSERT_TRUE(s.run({expectNo("onPlay", 300)}));
+    ASSERT_TRUE(s.run({expectNo("onPlay")}));
     EXPECT_EQ(t->getCardOnDiscard("SOUTH")->value(), "e07a12");
 }
 
@@ -375,10 +375,12 @@ TEST_F(SuecaTableTest, UprightTheAdvertStripShowsItsPictureOnlyWhileConnectedUnt
     struct Case {
         bool upright, connected, shown;
     };
-    for (const Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+    // Unconnected first: the connection, once made, stays for the later cases.
+    for (const Case c : {Case{true, false, false}, Case{true, true, true}, Case{false, true, false}}) {
         SCOPED_TRACE(std::string(c.upright ? "upright" : "lying") + (c.connected ? ", connected" : ""));
         orientTables(!c.upright, "sueca");
         if (c.connected && !controller->isConnected()) connect();
+        ASSERT_EQ(controller->isConnected(), c.connected);
         auto t = GameScreen::make<SuecaGameScreen>("SUECA", "GALERA", "p1", pf::Value::null(), false);
         auto ad = t->getObj("default_ad");
         ASSERT_EQ(ad != nullptr, c.upright);
@@ -442,7 +444,7 @@ TEST_F(SuecaTableTest, TheUsersLastCardPlaysItselfWhereTheRemoteSwitchIsOnAndWai
             // Meanwhile the card takes no press.
             EXPECT_FALSE(t->isCardsSelectable);
         } else {
-            ASSERT_TRUE(s.run({expectNo("onPlay", 300)}));
+            ASSERT_TRUE(s.run({expectNo("onPlay")}));
             ASSERT_TRUE(host.tapObject(*southCard("o05a06")));
             EXPECT_EQ(t->selectedCard, southCard("o05a06"));
             // Where it waits, the user's own tap on the table plays it.
@@ -468,7 +470,7 @@ TEST_F(SuecaTableTest, ATableClosedWhileTheTrumpIsRevealedAsksForNoSort) {
         return reveal->visible();
     }));
     t->close(false);
-    ASSERT_TRUE(s.run({wait(5000), expectNo("onSortBySuit", 300)}));
+    ASSERT_TRUE(s.run({wait(5000), expectNo("onSortBySuit")}));
 }
 
 // The restored hand's sorted moves end the deal in the next frame unless the restore's end came first.
@@ -480,7 +482,7 @@ TEST_F(SuecaTableTest, ARestoreWhoseEndComesFramesLaterSaysReadyOnceFromTheSorte
     ASSERT_TRUE(s.run({send("beginRefresh"), send("enterPlayer", {"SOUTH", "ana", "av01"}),
                        send("refreshHand", {"SOUTH", pf::toValue(south)}), wait(100), expect("onReadyToPlay"),
                        send("endRefresh"), send("setCurrentPlayer", {"SOUTH"}), wait(9000),
-                       expectNo("onReadyToPlay", 300)}));
+                       expectNo("onReadyToPlay")}));
     EXPECT_EQ(t->currentPlayerPosition, "SOUTH");
     EXPECT_EQ(t->southHandList.front()->value(), south.front());
 }
@@ -517,7 +519,7 @@ TEST_F(SuecaTableTest, ARestoreRebuildsTheTableOnceAndHandsTheTurnBack) {
                 ASSERT_TRUE(host.tapObject(*southCard("e07a12")));
                 ASSERT_TRUE(host.tapObject(*t->getObj("clickArea")));
             }),
-        expectNo("onPlay", 300),
+        expectNo("onPlay"),
         check("West's trick card lies on the table once", [&] { return cardsOnTable("o13a11") == 1; }),
     };
     ASSERT_TRUE(s.run(refresh));

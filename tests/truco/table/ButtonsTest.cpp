@@ -214,7 +214,7 @@ TEST_F(TrucoButtonsTest, ATrucoCallInTheHandOfElevenIsRefusedAtTheTable) {
     click(handButton(*t, "real_truco_button"));
     advance(400);
     EXPECT_EQ(shownMessage(*t), messageOf("cantCallTruco"));
-    ml.pumpUntil([] { return false; }, 50);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_TRUE(sent("onTrucoButtonClicked").empty());
     EXPECT_EQ(t->playerHand->currentFrameLabel(), "landscape1");
 }
@@ -225,7 +225,7 @@ TEST_F(TrucoButtonsTest, ATutorialThatBlocksTheTrucoButtonTakesNoPress) {
     t->isTrucoButtonBlockedForTutorial = true;
     click(handButton(*t, "real_truco_button"));
     advance(400);
-    ml.pumpUntil([] { return false; }, 50);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_TRUE(sent("onTrucoButtonClicked").empty());
 }
 
@@ -266,7 +266,7 @@ TEST_F(TrucoButtonsTest, AcceptingMovesTheHandToPlayOrToWaitAndRunningToPlay) {
     // The hand of eleven's own acceptance sends nothing.
     t->onAccept();
     EXPECT_TRUE(waitForCalls("TrucoController.onTrucoButtonClicked", 3));
-    ml.pumpUntil([] { return false; }, 50);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_EQ(sent("onTrucoButtonClicked").size(), 3u);
 }
 
@@ -279,7 +279,7 @@ TEST_F(TrucoButtonsTest, ARunPressTakesTheOtherAnswersAwayAndTheTimerRunsAway) {
     click(handButton(*t, "real_truco_button"));
     advance(400);
     ASSERT_TRUE(waitForCalls("TrucoController.onTrucoButtonClicked"));
-    ml.pumpUntil([] { return false; }, 50);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_EQ(sent("onTrucoButtonClicked"), (std::vector<std::string>{"RUNAWAY"}));
     t->onRunawayTime();
     ASSERT_TRUE(waitForCalls("TrucoController.onTrucoButtonClicked", 2));
@@ -524,7 +524,7 @@ TEST_F(TrucoButtonsTest, AFlorWithoutAFlorToAnswerItCanOnlyBeRefused) {
     tapDialog(*t, 1);
     tapDialog(*t, 2);
     ASSERT_TRUE(waitForCalls("TrucoController.onFlorButtonClickedMobile"));
-    ml.pumpUntil([] { return false; }, 50);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_EQ(sent("onFlorButtonClickedMobile"), (std::vector<std::string>{"1"}));
     // With no flor the cards carry no flor marks, and the envido pair is not marked either.
     EXPECT_FALSE(t->hands["SOUTH"][0]->cardMeldMark()->visible());
@@ -579,7 +579,7 @@ TEST_F(TrucoButtonsTest, ASpanishPressIsTakenOnceUntilTheDialogShowsAgain) {
     EXPECT_TRUE(t->isPlayButtonBlocked);
     advance(600);
     ASSERT_TRUE(waitForCalls("TrucoController.onEnvidoButtonClickedMobile"));
-    ml.pumpUntil([] { return false; }, 50);
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_EQ(sent("onEnvidoButtonClickedMobile"), (std::vector<std::string>{"4"}));
     EXPECT_TRUE(sent("onTrucoButtonClicked").empty());
     EXPECT_FALSE(t->spanishDialog->visible());

@@ -48,7 +48,7 @@ TEST_F(HostileServerTest, CallsForSeatsTheTableHasNotGotKeepNothingAndRealSeatsS
     flood(s, 300, "hideHand", [&](int i) { return pf::List{seat(i)}; });
     // A real seat taken by nick after nick keeps only a few of the former ones.
     flood(s, 300, "enterPlayer", [](int i) { return pf::List{"NORTH", "n" + std::to_string(i), "av03"}; });
-    ASSERT_TRUE(TableSession::roundTrip(server, ml, FLOOD_READ_MS));
+    ASSERT_TRUE(server.roundTrip(ml, FLOOD_READ_MS));
     EXPECT_EQ(seatsIn(t->getPlayersByPosition()), 4u);
     EXPECT_EQ(seatsIn(t->seats().playersAvatars), 4u);
     EXPECT_EQ(seatsIn(t->seats().finalScreenNames), 4u);
@@ -82,7 +82,7 @@ TEST_F(HostileServerTest, AFloodOfCallsTheTableCannotActOnStaysInTheQueuesBounds
     flood(s, 629, "trucoAnswered", [](int) { return pf::List{"ACCEPT", "ghost"}; });
     flood(s, 629, "showNewPlayTimeTruco", [](int) { return pf::List{20000, "MOON"}; });
     flood(s, 629, "enterPlayer", [](int i) { return pf::List{"MOON", "m" + std::to_string(i), "av01"}; });
-    ASSERT_TRUE(TableSession::roundTrip(server, ml, FLOOD_READ_MS));
+    ASSERT_TRUE(server.roundTrip(ml, FLOOD_READ_MS));
     const auto& queue = t->getAnimTimeline();
     EXPECT_LE(queue->getChildren().size(), GameScreen::MAX_QUEUED_ANIMATIONS);
     EXPECT_LE(queue->endTime() - queue->currentTime(), GameScreen::MAX_ANIMATION_BACKLOG_S + 1);
@@ -109,7 +109,7 @@ TEST_F(HostileServerTest, AFloodOfRealCallsKeepsTheQueueBoundedAndHeartBeatsAnsw
     // The same call again and again, then calls of several kinds in turn: the queue stays within its
     // bounds.
     flood(s, 629, "trucoCalled", [](int) { return pf::List{3, true, "bot-bia", 0}; });
-    ASSERT_TRUE(TableSession::roundTrip(server, ml, FLOOD_READ_MS));
+    ASSERT_TRUE(server.roundTrip(ml, FLOOD_READ_MS));
     EXPECT_LE(t->getAnimTimeline()->getChildren().size(), GameScreen::MAX_QUEUED_ANIMATIONS);
     for (int i = 0; i < 629; ++i) {
         server.call(s.toTable("trucoCalled"), {3, true, "bot-bia", 0}, 7);
@@ -117,14 +117,14 @@ TEST_F(HostileServerTest, AFloodOfRealCallsKeepsTheQueueBoundedAndHeartBeatsAnsw
         server.call(s.toTable("showNewPlayTimeTruco"), {20000, "WEST"}, 7);
         server.call(s.toTable("showVira"), {"o01ao01"}, 7);
     }
-    ASSERT_TRUE(TableSession::roundTrip(server, ml, FLOOD_READ_MS));
+    ASSERT_TRUE(server.roundTrip(ml, FLOOD_READ_MS));
     const auto& queue = t->getAnimTimeline();
     EXPECT_LE(queue->getChildren().size(), GameScreen::MAX_QUEUED_ANIMATIONS);
     EXPECT_LE(queue->endTime() - queue->currentTime(), GameScreen::MAX_ANIMATION_BACKLOG_S + 1);
     // Heart beats come and go on time while the queue plays out, second by second.
     for (int second = 0; second < 40; ++second) {
         advance(1000);
-        ASSERT_TRUE(TableSession::roundTrip(server, ml)) << "second " << second;
+        ASSERT_TRUE(server.roundTrip(ml)) << "second " << second;
     }
     EXPECT_TRUE(queue->getChildren().empty());
 }
