@@ -160,7 +160,7 @@ TEST_F(ConnectionTest, NotConnectedCallsFollowTheirBranch) {
 TEST_F(ConnectionTest, ASkippedCallIsAnErrorLineWhateverTheConnectionsState) {
     EXPECT_FALSE(c->propagateMethodCallback("X.first", [](const Value&) {}));
     // Once the error was told, and in idle mode while an attempt is under way, the line stays an error.
-    ml.pumpFor(1);
+    ml.settle();
     ASSERT_EQ(count(DIVUSharedController::ERROR_EVENT), 1);
     EXPECT_FALSE(c->propagateMethod("X.afterTheError"));
     DIVUSharedController::setNetworkInIdleMode();

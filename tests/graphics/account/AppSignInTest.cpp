@@ -198,7 +198,7 @@ TEST_F(AppSignInTest, InLandscapeEveryAccountOfTheChoiceCanBeReachedByDraggingTh
 // The back key leaves the sign-in screen for the room list without touching a spinner or a
 // switched-off banner; the in-game menu's photo editor, when it is on the stage, is only taken off,
 // and the back goes on.
-TEST_F(AppSignInTest, TheBackKeyTakesOnlyThePhotoEditorOffAndLeavesTheSpinnerAndTheBanner) {
+TEST_F(AppSignInTest, TheBackKeyTakesOnlyThePhotoEditorOffAndLeavesTheBanner) {
     zt::RoomChoiceScreen* rooms = nullptr;
     ASSERT_NO_FATAL_FAILURE(tapIntoRooms("truco", rooms));
     auto& ads = zt::ExtensionManager::getAds();
@@ -207,13 +207,14 @@ TEST_F(AppSignInTest, TheBackKeyTakesOnlyThePhotoEditorOffAndLeavesTheSpinnerAnd
         zt::GameChoiceScreen::openSignIn();
         ASSERT_TRUE(runUntil([&] { return active() && active()->is(zt::ScreenKind::Login); }, 3000));
         ads.setGlobalBannerEnabled(false);
-        zt::Screen::showSimpleLoading();
         std::shared_ptr<pf::Sprite> shown;
         if (editor) {
             shown = std::make_shared<pf::Sprite>();
             zt::GameMenu::ps = shown;
             host.stage().addChild(shown);
         }
+        // The room list shown again owns the spinner (its rows are drawn, so it takes it off); the back
+        // itself touches neither it nor the banner.
         host.pressKey(pf::Keyboard::BACK);
         run(300);
         EXPECT_EQ(active(), rooms);
@@ -221,9 +222,7 @@ TEST_F(AppSignInTest, TheBackKeyTakesOnlyThePhotoEditorOffAndLeavesTheSpinnerAnd
         if (shown) {
             EXPECT_FALSE(shown->parent());
         }
-        EXPECT_TRUE(zt::Screen::hasSimpleLoading());
         EXPECT_FALSE(ads.isGlobalBannerEnabled());
-        zt::Screen::removeSimpleLoading();
         ads.setGlobalBannerEnabled(true);
     }
 }

@@ -152,7 +152,7 @@ TEST_F(CustomGameOverlayTest, ThePreviewBuysUntilTheServerSaysYesAndOutlivesTheC
     auto preview = chooserLeft.lock()->previewItemDialog;
     ASSERT_TRUE(preview && preview->stage());
     const auto buys = [&] {
-        ml.pumpFor(100);
+        ml.pumpUntil([] { return false; }, 100);
         return server.callsOf("MobileLoginHandler.buyItem").size();
     };
     ASSERT_TRUE(tapWhereHit(host, preview->element("buyButton")));

@@ -163,7 +163,7 @@ TEST_F(RankeadaProScreenTest, ANewBalanceRefreshesTheLevelsAndBackFromATableList
         list->push_back(pf::Value::list({name, 50, -1, 50, "", page}));
     s->onGotAvaibleRooms(pf::Value(list));
     const auto sent = [&](const char* m) {
-        ml.pumpFor(50);
+        ml.pumpUntil([] { return false; }, 50);
         return server.callsOf(m).size();
     };
     const char* ROWS = "MobileLoginHandler.getAvaibleRankeadaProRooms";
@@ -172,7 +172,7 @@ TEST_F(RankeadaProScreenTest, ANewBalanceRefreshesTheLevelsAndBackFromATableList
     // Both queries answered, and past their short caches.
     server.answer(ROWS, pf::Value(list));
     server.answer(COUNTS, pf::Value(pf::List::make({pf::Value(3), pf::Value(1)})));
-    ml.pumpFor(100);
+    ml.pumpUntil([] { return false; }, 100);
     advance(1000);
     size_t rows0 = sent(ROWS), counts0 = sent(COUNTS);
     // The coin manager's new balance, while the levels are on top: rows and counts again.

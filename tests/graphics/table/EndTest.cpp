@@ -74,7 +74,7 @@ TEST_F(EndTest, OnlyAGameWithAnEndScreenEndsTheMatchByItselfWhenTheScreenIsMissi
             EXPECT_TRUE(waitForCalls(endCall));
             EXPECT_FALSE(t->hasGameBegan());
         } else {
-            ml.pumpFor(50);
+            ASSERT_TRUE(server.roundTrip(ml));
             EXPECT_TRUE(server.callsOf(endCall).empty());
             EXPECT_TRUE(server.callsOf(t->getRemoteClassName() + ".setPlayAgain").empty());
             EXPECT_TRUE(t->hasGameBegan());
