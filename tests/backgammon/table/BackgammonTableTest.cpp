@@ -12,6 +12,7 @@
 #include "backgammon/system/BackgammonSystem.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/TableChat.h"
+#include "platform/tween/Tween.h"
 #include "support/ShownBounds.h"
 #include "support/TrainingSetup.h"
 #include "utils/Register.h"
@@ -458,6 +459,13 @@ TEST_F(BackgammonTableTest, NoSpentDieLiesOverTheOtherDiesUseCounter) {
         int looked = 0;
         auto clear = [&](const std::string& when) {
             return check("no spent die over a counting counter " + when, [&] {
+                // Where a spent die comes to rest counts, not where its flight passes.
+                for (int n = 1; n <= 2; ++n)
+                    if (auto die = table->getObj("dado" + std::to_string(n));
+                        die && pf::Tween::isTweening(*die)) {
+                        ml.advance(50);
+                        return false;
+                    }
                 for (int n = 1; n <= 2; ++n) {
                     const bool spent = n == 1 ? table->usedDice1 : table->usedDice2;
                     auto die = table->getObj("dado" + std::to_string(n));
@@ -487,8 +495,8 @@ TEST_F(BackgammonTableTest, NoSpentDieLiesOverTheOtherDiesUseCounter) {
                 wait(1500), clear("after the user's second die"), send("movePiece", {13, 8, 1}), wait(1500),
                 // The opponent's throw, its second die spent first, then its first.
                 send("setCurrentPlayer", {"NORTH"}), wait(1500), send("rollBothDices", {4, 1, "BLACK", true}),
-                wait(3000), send("movePiece", {17, 18, 2}), wait(1500), clear("after the opponent's second die"),
-                send("movePiece", {17, 21, 1}), wait(1500),
+                wait(3000), send("movePiece", {17, 18, 2}), wait(1500),
+                clear("after the opponent's second die"), send("movePiece", {17, 21, 1}), wait(1500),
                 // The opponent's double: the first die spent after its two moves, the second still counts.
                 send("setCurrentPlayer", {"NORTH"}), wait(1500), send("rollBothDices", {3, 3, "BLACK", true}),
                 wait(3000), send("movePiece", {12, 15, 1}), wait(1500), send("movePiece", {12, 15, 1}),

@@ -151,28 +151,30 @@ TEST_F(CustomGameOverlayTest, ThePreviewBuysUntilTheServerSaysYesAndOutlivesTheC
     advance(600);
     auto preview = chooserLeft.lock()->previewItemDialog;
     ASSERT_TRUE(preview && preview->stage());
-    const auto buys = [&] {
-        ml.pumpUntil([] { return false; }, 100);
+    // The purchases the server has once the n-th came and a round trip passed behind it.
+    const auto buys = [&](size_t n) {
+        ml.pumpUntil([&] { return server.callsOf("MobileLoginHandler.buyItem").size() >= n; });
+        EXPECT_TRUE(server.roundTrip(ml));
         return server.callsOf("MobileLoginHandler.buyItem").size();
     };
     ASSERT_TRUE(tapWhereHit(host, preview->element("buyButton")));
-    EXPECT_EQ(buys(), 1u);
+    EXPECT_EQ(buys(1), 1u);
     // Unanswered, the button still buys; a refusal says why and leaves it active.
     ASSERT_TRUE(tapWhereHit(host, preview->element("buyButton")));
     ASSERT_TRUE(ml.pumpUntil([&] { return DialogKit::choiceOverlay != nullptr; }));
-    EXPECT_EQ(buys(), 2u);
+    EXPECT_EQ(buys(2), 2u);
     EXPECT_EQ(textOf(*DialogKit::choiceOverlay, "desc"), ResourceBundle::get("youDontHaveMoneyToBuyItem"));
     Screen::closeChoiceOverlay();
     ASSERT_TRUE(tapWhereHit(host, preview->element("buyButton")));
-    EXPECT_EQ(buys(), 3u);
+    EXPECT_EQ(buys(3), 3u);
     const int id = CosmeticCatalogue::getCardId(onSale);
     EXPECT_EQ(server.callsOf("MobileLoginHandler.buyItem")[2].args[0].toInt(), id);
-    EXPECT_TRUE(DIVUUser::isItemBought("card", pf::Value(id)));
+    EXPECT_TRUE(ml.pumpUntil([&] { return DIVUUser::isItemBought("card", pf::Value(id)); }));
     // The chooser closed and is gone; the preview stays with a dead buy button.
     EXPECT_TRUE(chooserLeft.expired());
     ASSERT_TRUE(preview->stage());
     tapWhereHit(host, preview->element("buyButton"));
-    EXPECT_EQ(buys(), 3u);
+    EXPECT_EQ(buys(3), 3u);
     // The new mark is in the store, its file is written later (by a confirm).
     EXPECT_EQ(CosmeticOwnership::newList("card"), std::vector<int>{id});
     ASSERT_TRUE(tapWhereHit(host, preview->element("close")));

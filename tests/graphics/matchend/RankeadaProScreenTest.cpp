@@ -156,29 +156,38 @@ TEST_F(RankeadaProScreenTest, ANewBalanceRefreshesTheLevelsAndBackFromATableList
     LobbySelection::selectedGameType = "poker";
     LobbySelection::selectedRoomType = "ABONADOS";
     connect();
-    auto s = std::make_shared<RankeadaProScreen>();
-    root->addScreen(s);
     auto list = pf::List::make();
     for (auto [name, page] : {std::pair{"ABONADOS_1", 1}, {"ABONADOS_2", 5}})
         list->push_back(pf::Value::list({name, 50, -1, 50, "", page}));
-    s->onGotAvaibleRooms(pf::Value(list));
-    const auto sent = [&](const char* m) {
-        ml.pumpUntil([] { return false; }, 50);
-        return server.callsOf(m).size();
-    };
     const char* ROWS = "MobileLoginHandler.getAvaibleRankeadaProRooms";
     const char* COUNTS = "MobileLoginHandler.getUsersOnlineAtRankeadaPro";
     const char* JOIN = "MobileLoginHandler.initRoom";
-    // Both queries answered, and past their short caches.
+    // The server answers both queries whenever they come.
     server.answer(ROWS, pf::Value(list));
     server.answer(COUNTS, pf::Value(pf::List::make({pf::Value(3), pf::Value(1)})));
-    ml.pumpUntil([] { return false; }, 100);
+    auto s = std::make_shared<RankeadaProScreen>();
+    root->addScreen(s);
+    s->onGotAvaibleRooms(pf::Value(list));
+    // What the server has of a call once a round trip has passed; a call that must come is waited for.
+    const auto sent = [&](const char* m) {
+        EXPECT_TRUE(server.roundTrip(ml));
+        return server.callsOf(m).size();
+    };
+    const auto comes = [&](const char* m, size_t n) {
+        ml.pumpUntil([&] { return server.callsOf(m).size() >= n; });
+        return sent(m) == n;
+    };
+    // Both queries answered (the round trip behind their answers finds them read), and past their
+    // short caches.
+    ASSERT_TRUE(
+        ml.pumpUntil([&] { return !server.callsOf(ROWS).empty() && !server.callsOf(COUNTS).empty(); }));
+    EXPECT_TRUE(server.roundTrip(ml));
     advance(1000);
     size_t rows0 = sent(ROWS), counts0 = sent(COUNTS);
     // The coin manager's new balance, while the levels are on top: rows and counts again.
     CoinsManager::onGotUserCoins(pf::Value(150000));
-    EXPECT_EQ(sent(ROWS), rows0 + 1);
-    EXPECT_EQ(sent(COUNTS), counts0 + 1);
+    EXPECT_TRUE(comes(ROWS, rows0 + 1));
+    EXPECT_TRUE(comes(COUNTS, counts0 + 1));
     // An open level's table list takes the endpoint; back from it the screen joins the room again
     // and, the rows being known, asks for the counts only.
     advance(1000);
@@ -188,7 +197,7 @@ TEST_F(RankeadaProScreenTest, ANewBalanceRefreshesTheLevelsAndBackFromATableList
     s->enterRoomImpl("1");
     EXPECT_FALSE(s->shared);
     s->updateRooms();
-    EXPECT_EQ(sent(JOIN), joins + 1);
+    EXPECT_TRUE(comes(JOIN, joins + 1));
     EXPECT_EQ(sent(ROWS), rows0);
     EXPECT_EQ(sent(COUNTS), counts0 + 1);
 }
