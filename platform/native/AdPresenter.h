@@ -22,9 +22,6 @@ class AdPresenter {
     virtual void hideNative(const std::string& unitId);
     /// The advert is on screen; the presenter later calls its userReward() and userClose().
     virtual void showFullScreen(const std::shared_ptr<FullScreenAd>& ad);
-    /// How much the app dims its screen under a modal dialog (0 not at all, 1 black): a banner or
-    /// native advert drawn over the app takes the same dimming. Full-screen adverts stay as they are.
-    virtual void setShade(double) {}
 };
 
 }  // namespace pf

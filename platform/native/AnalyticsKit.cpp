@@ -42,7 +42,16 @@ std::string AnalyticsKit::logPath() {
 }
 
 void AnalyticsKit::add(Entry e) {
-    nlohmann::json line{{"kind", e.kind}, {"name", e.name}, {"params", e.params}};
+    nlohmann::json params = nlohmann::json::object();
+    for (const auto& [k, v] : e.params) {
+        if (v.isText())
+            params[k] = v.text();
+        else if (v.isInteger())
+            params[k] = v.integer();
+        else
+            params[k] = v.number();
+    }
+    nlohmann::json line{{"kind", e.kind}, {"name", e.name}, {"params", params}};
     const std::string text = line.dump() + "\n";
     if (!NativeSettings::privateFolder().empty()) {
         const std::string path = logPath();
@@ -57,7 +66,7 @@ void AnalyticsKit::add(Entry e) {
     entries_.push_back(std::move(e));
 }
 
-void AnalyticsKit::logEvent(const std::string& name, const std::map<std::string, std::string>& params) {
+void AnalyticsKit::logEvent(const std::string& name, const std::map<std::string, AnalyticsParam>& params) {
     add({"event", name, params});
 }
 void AnalyticsKit::setCurrentScreen(const std::string& name, const std::string& screenClass) {
@@ -92,7 +101,7 @@ std::vector<AnalyticsKit::Entry> AnalyticsKit::events(const std::string& name) c
 std::string AnalyticsKit::userProperty(const std::string& name) const {
     std::string v;
     for (const auto& e : entries_)
-        if (e.kind == "userProperty" && e.name == name) v = e.params.at("value");
+        if (e.kind == "userProperty" && e.name == name) v = e.params.at("value").text();
     return v;
 }
 

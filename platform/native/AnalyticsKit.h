@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/native/AnalyticsParam.h"
+
 namespace pf {
 
 /// The analytics, crash-report and performance services stand-in. Every
@@ -24,7 +26,7 @@ class AnalyticsKit {
     struct Entry {
         std::string kind;  // "event", "screen", "userProperty", "userId", "crashKey", "error", "log"
         std::string name;
-        std::map<std::string, std::string> params;
+        std::map<std::string, AnalyticsParam> params;
     };
 
     static AnalyticsKit& instance();
@@ -38,7 +40,8 @@ class AnalyticsKit {
 
     /// Starts the app services; false when they cannot start.
     bool initializeApp(const std::string& deepLinkScheme);
-    void logEvent(const std::string& name, const std::map<std::string, std::string>& params);
+    /// Sends an event; its parameters keep their kinds (a number goes as a number).
+    void logEvent(const std::string& name, const std::map<std::string, AnalyticsParam>& params);
     void setCurrentScreen(const std::string& name, const std::string& screenClass);
     void setUserId(const std::string& id);
     void setUserProperty(const std::string& name, const std::string& value);

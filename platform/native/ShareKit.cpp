@@ -54,7 +54,13 @@ std::string ShareKit::share(const std::string& text, const std::vector<uint8_t>&
     Clipboard::setText(url.empty() ? text : text + "\n" + url);
     shares.push_back(base + ".txt");
     trace("[share] written to " + base + ".txt");
-    EventLoop::current().post([this] { events_.dispatchEvent(COMPLETE); }, owner_);
+    // The sheet stands for the apps a user would choose from; a named app is the activity itself.
+    EventLoop::current().post(
+        [this, activity = package.empty() ? std::string("shareSheet") : package] {
+            ShareEvent e(COMPLETE, activity);
+            events_.dispatchEvent(e);
+        },
+        owner_);
     return base + ".txt";
 }
 

@@ -11,6 +11,15 @@
 
 namespace pf {
 
+/// A share's outcome: the activity (the app) it went to, and the error of a failed one.
+class ShareEvent : public Event {
+  public:
+    ShareEvent(std::string type, std::string activity = {}, std::string error = {})
+        : Event(std::move(type)), activity(std::move(activity)), error(std::move(error)) {}
+    std::string activity;
+    std::string error;
+};
+
 /// The native share service stand-in: a share writes its text, link and
 /// picture to files of the "shared" folder beside the kit settings and puts
 /// the text on the clipboard; installed apps are listed in "share.json"

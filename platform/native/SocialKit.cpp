@@ -50,7 +50,13 @@ void SocialKit::login(const std::vector<std::string>& permissions) {
 
 void SocialKit::showLink(const std::string& url) {
     sharedLinks.push_back(url);
-    EventLoop::current().post([this] { events_.dispatchEvent(SHARE_COMPLETE); }, owner_);
+    EventLoop::current().post(
+        [this, n = sharedLinks.size()] {
+            SocialEvent e(SHARE_COMPLETE);
+            e.postId = "post-" + std::to_string(n);
+            events_.dispatchEvent(e);
+        },
+        owner_);
 }
 
 void SocialKit::showPhoto(const std::string&, const std::string&, const std::vector<uint8_t>&) {

@@ -16,6 +16,8 @@ class SocialEvent : public Event {
         : Event(std::move(type)), data(std::move(data)), errorCode(code) {}
     std::string data;
     int errorCode;
+    /// The post a completed share made, when it made one.
+    std::string postId;
 };
 
 /// The social network stand-in: login with permissions, the profile id and

@@ -54,21 +54,8 @@ std::shared_ptr<Sprite> StageAdPresenter::panel(const std::string& name, const A
     s->addChild(t);
     stage->addChild(s);
     shown_[name] = s;
-    applyShade();
     keepOnTop(*stage);
     return s;
-}
-
-void StageAdPresenter::setShade(double shade) {
-    shade_ = std::clamp(shade, 0.0, 1.0);
-    applyShade();
-}
-
-void StageAdPresenter::applyShade() {
-    const double keep = 1 - shade_;
-    for (const char* name : {BANNER, NATIVE})
-        if (auto it = shown_.find(name); it != shown_.end())
-            it->second->setColorTransform(ColorTransform(keep, keep, keep, 1));
 }
 
 void StageAdPresenter::remove(const std::string& name) {

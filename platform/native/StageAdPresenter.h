@@ -32,11 +32,8 @@ class StageAdPresenter : public AdPresenter {
     void showNative(const std::string& unitId, const AdRect& rect, const std::string& templ) override;
     void hideNative(const std::string& unitId) override;
     void showFullScreen(const std::shared_ptr<FullScreenAd>& ad) override;
-    /// The banner and native panels are drawn as dark as the app's dimming under them.
-    void setShade(double shade) override;
 
   private:
-    void applyShade();
     std::shared_ptr<Sprite> panel(const std::string& name, const AdRect& r, uint32_t fill,
                                   const std::string& label, uint32_t textColor = 0x1F2933);
     void remove(const std::string& name);
@@ -48,7 +45,6 @@ class StageAdPresenter : public AdPresenter {
     ListenerId backListener_ = 0;
     uint64_t onTopFrame_ = 0;
     std::map<std::string, std::shared_ptr<Sprite>> shown_;
-    double shade_ = 0;
     Owner owner_;
 };
 

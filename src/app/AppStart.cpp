@@ -52,6 +52,7 @@
 #include "platform/display/Stage.h"
 #include "streak/StreakClips.h"
 #include "tournament/TournamentSeams.h"
+#include "utils/RemoteConfigFirebase.h"
 
 namespace zt {
 
@@ -123,6 +124,8 @@ void AppStart::installGames() {
 
 std::shared_ptr<PreloaderMain> AppStart::start(pf::Stage& stage,
                                                std::function<void(const std::shared_ptr<MainApp>&)> onMain) {
+    // The remote configuration's readiness fallback counts from here, the app's start.
+    RemoteConfigFirebase::startTime();
     registerClips();
     installSeams();
     DIVUUser::registerRecord();

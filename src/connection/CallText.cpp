@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "platform/value/ByteArray.h"
-#include "platform/value/Utf8Text.h"
 
 namespace zt {
 
@@ -50,12 +49,7 @@ constexpr std::string_view kCutMark = "...";
 }  // namespace
 
 std::string CallText::quoted(const std::string& text) {
-    // A text of the server's keeps its call on one line and cannot steer a terminal: its line breaks
-    // and other control characters are written escaped.
-    if (text.size() <= MAX_TEXT_BYTES) return "\"" + pf::Utf8Text::escaped(text, false) + "\"";
-    return "\"" +
-           pf::Utf8Text::escaped(std::string_view(text).substr(0, utf8Prefix(text, MAX_TEXT_BYTES)), false) +
-           std::string(kCutMark) + "\"(" + std::to_string(text.size()) + " bytes)";
+    return "\"" + text + "\"";
 }
 
 void CallText::append(std::string& out, const std::string& piece) {

@@ -11,11 +11,9 @@ namespace zt {
 class CallText {
   public:
     static constexpr const char* MASK = "****";
-    /// A text argument longer than this (in bytes) is cut in traces: a hostile
-    /// server's huge values must not flood the console or the log panel.
-    static constexpr size_t MAX_TEXT_BYTES = 1024;
-    /// The whole argument text is cut past this many bytes.
-    static constexpr size_t MAX_LINE_BYTES = 8192;
+    /// The whole argument text is cut past this many bytes: far above any honest call, it keeps a
+    /// hostile server's frames of many megabytes from flooding the console and the log panel.
+    static constexpr size_t MAX_LINE_BYTES = 1024 * 1024;
 
     /// List elements formatted and joined by ", "; any other value by its own text.
     static std::string argsToString(const pf::Value& arguments);

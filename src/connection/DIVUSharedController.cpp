@@ -143,9 +143,6 @@ void DIVUSharedController::connect(const std::string& host, int port) {
 void DIVUSharedController::onConnect() {
     reader_.reset();
     renamesFullTold_ = false;
-    // An error raised while the attempt was under way (a call that found no
-    // connection yet) was not this connection's: its own failure is still told.
-    errorSent = false;
     connectionOpened = true;
     openingConnection = false;
     ++connectionEpoch_;
@@ -195,7 +192,7 @@ void DIVUSharedController::onServerClosedConnection() {
 }
 
 void DIVUSharedController::closeConnection() {
-    if (!connectionOpened && !socket_.connected() && !openingConnection) return;
+    if (!connectionOpened && !socket_.connected()) return;
     logger_.info("closeConnection");
     try {
         if (socket_.connected()) {

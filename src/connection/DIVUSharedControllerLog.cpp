@@ -36,9 +36,10 @@ void DIVUSharedController::log(const std::string& text, int level, bool print) {
     addLog(text);
     if (print) pf::trace(text, Logger::traceLevel(level));
     bool cut = false;
-    // The server's log gets what the console gets: control characters and bytes that are not UTF-8
-    // written escaped.
-    std::string line = cutUnits(pf::Utf8Text::escaped(text, true), MAX_SERVER_LOG_CHARS, cut);
+    // Bytes that start no character go as U+FFFD, as the codec would send them: the cut then counts
+    // the characters the server receives.
+    std::string line = cutUnits(pf::Utf8Text::valid(text) ? text : pf::Utf8Text::mended(text),
+                                MAX_SERVER_LOG_CHARS, cut);
     if (cut) line += "...(truncated)";
     forwardLine(level, line);
 }

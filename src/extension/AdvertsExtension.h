@@ -131,9 +131,6 @@ class AdvertsExtension {
     virtual bool isRewardedVideoOnScreen() { return false; }
     virtual void recreateInterstitial() {}
     virtual void showAdInspector() {}
-    /// How much the app dims its screen under a modal dialog now: a banner or native advert lying over
-    /// the app is dimmed with it, where the network lets it be.
-    virtual void setAdvertShade(double) {}
 
     // Shared state (the adapter reads and writes it).
     bool globalBannerEnabled = true;

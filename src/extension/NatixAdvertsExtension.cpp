@@ -90,10 +90,6 @@ void NatixAdvertsExtension::showAdInspector() {
     ads().openAdInspector();
 }
 
-void NatixAdvertsExtension::setAdvertShade(double shade) {
-    ads().presenter().setShade(shade);
-}
-
 bool NatixAdvertsExtension::isSupported() {
     try {
         return ads().isSupported();

@@ -47,7 +47,6 @@ class NatixAdvertsExtension : public AdvertsExtension {
     void paidHandler(const pf::AdPaidEvent& e);
     void setAppMuted(bool muted) override;
     void showAdInspector() override;
-    void setAdvertShade(double shade) override;
     bool isSupported() override;
     bool isRewardedSupported() override;
     bool isRewardedInterstititalSupported() override;

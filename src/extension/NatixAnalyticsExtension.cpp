@@ -41,10 +41,25 @@ class KitRemoteConfig : public RemoteConfigFirebase::Service {
     static pf::RemoteConfigKit& kit() { return pf::RemoteConfigKit::instance(); }
 };
 
-std::map<std::string, std::string> textParams(const pf::Map& m) {
-    std::map<std::string, std::string> out;
-    for (const auto& [k, v] : m.entries())
-        if (!v.isFunction()) out[k] = v.toText();
+/// The event's parameters as the service takes them: numbers stay numbers, anything else goes as
+/// its text.
+std::map<std::string, pf::AnalyticsParam> serviceParams(const pf::Map& m) {
+    std::map<std::string, pf::AnalyticsParam> out;
+    for (const auto& [k, v] : m.entries()) {
+        switch (v.kind()) {
+            case pf::Value::Kind::Function:
+                break;
+            case pf::Value::Kind::Int:
+            case pf::Value::Kind::UInt:
+                out[k] = pf::AnalyticsParam(static_cast<int64_t>(v.toNumber()));
+                break;
+            case pf::Value::Kind::Number:
+                out[k] = pf::AnalyticsParam(v.toNumber());
+                break;
+            default:
+                out[k] = pf::AnalyticsParam(v.toText());
+        }
+    }
     return out;
 }
 }  // namespace
@@ -159,9 +174,9 @@ void NatixAnalyticsExtension::trackScreenView(const std::string& screenName) {
 void NatixAnalyticsExtension::trackCustomEventObject(EventAnalytics& event) {
     if (!gateOpen() || event.name.empty()) return;
     try {
-        auto params = textParams(event.params);
+        auto params = serviceParams(event.params);
         std::string line = "NatixAnalyticsExtension.trackEventObject(), event: " + event.name + " - ";
-        for (const auto& [k, v] : params) line += k + "=" + v + ", ";
+        for (const auto& [k, v] : params) line += k + "=" + v.text() + ", ";
         logger_.info(line);
         pf::AnalyticsKit::instance().logEvent(event.name, params);
     } catch (const std::exception& e) {

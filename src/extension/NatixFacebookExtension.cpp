@@ -57,7 +57,11 @@ void NatixFacebookExtension::subscribeShareDialog() {
     shareListeners_.cancelAll();
     auto outcome = [this](pf::Event& e) {
         ScreenServices::run(ScreenServices::hooks().removeSimpleLoading);
-        ExtensionManager::log("NatixFacebookExtension share dialog " + e.type());
+        const auto* outcome = dynamic_cast<const pf::SocialEvent*>(&e);
+        std::string line = "NatixFacebookExtension share dialog " + e.type() +
+                           ", error: " + (outcome && e.type() == pf::SocialKit::SHARE_ERROR ? outcome->data : "");
+        if (outcome && !outcome->postId.empty()) line += ", post id: " + outcome->postId;
+        ExtensionManager::log(line);
         shareListeners_.cancelAll();
     };
     for (const char* t :

@@ -39,16 +39,11 @@ void NatixGameServices::start() {
                     Register::getInstance().setValue("GOOGLE_GAMES_V1_ENABLED", true);
                     auto player = gameServicesGames().currentPlayer();
                     if (player) gameServicesGames().requestToken();
-                    if (player && (profileCreated || errorCallback)) {
-                        // One registration answers one request, however many sign-ins succeed.
-                        auto ok = std::move(profileCreated);
-                        auto err = std::move(errorCallback);
-                        profileCreated = nullptr;
-                        errorCallback = nullptr;
+                    // The pending callbacks stay: every later sign-in success registers again.
+                    if (player && registrationPending)
                         createGoogleGamesGuestUser(
                             player->id, player->alias.empty() ? player->displayName : player->alias,
-                            std::move(ok), std::move(err));
-                    }
+                            profileCreated, errorCallback);
                 },
                 owner_);
             e.addEventListener(
@@ -91,6 +86,7 @@ bool NatixGameServices::isSignIn() {
 void NatixGameServices::registerUser(ProfileCreated ok, ErrorCallback err) {
     profileCreated = std::move(ok);
     errorCallback = std::move(err);
+    registrationPending = true;
     if (!initialized) {
         gameServicesGames().signIn();
         initialized = true;

@@ -31,6 +31,8 @@ class NatixGameServices : public GoogleSignInExtension {
     std::function<void(bool)> signInCallback;
     ProfileCreated profileCreated;
     ErrorCallback errorCallback;
+    /// A registerUser was asked for: from then on each sign-in success registers the player.
+    bool registrationPending = false;
     bool serviceChosen = false;
     bool isSignIn_ = false;
     std::string authUtilToken;

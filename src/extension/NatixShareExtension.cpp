@@ -38,8 +38,11 @@ NatixShareExtension::NatixShareExtension() {
          {pf::ShareKit::COMPLETE, pf::ShareKit::CANCELLED, pf::ShareKit::FAILED, pf::ShareKit::CLOSED}) {
         shareKit().events().addEventListener(
             type,
-            [type](pf::Event&) {
-                pf::trace(std::string("NatixShareExtension share event: ") + type);
+            [type](pf::Event& e) {
+                const auto* share = dynamic_cast<const pf::ShareEvent*>(&e);
+                pf::trace(std::string("NatixShareExtension share event: ") + type +
+                          ", activity: " + (share ? share->activity : std::string()) +
+                          ", error: " + (share ? share->error : std::string()));
                 if (std::string(type) == pf::ShareKit::COMPLETE) {
                     ScreenServices::Overlay o;
                     o.text = ResourceBundle::get("facebookInviteSuccess");

@@ -145,12 +145,14 @@ pf::Value Reader::record(int depth) {
     if (!type) throw SerializationError("Unknown class to deserialize: " + cls);
     auto rec = type->create();
     auto fields = mapFromPairs(depth);
+    // A record type names itself by its wire class name, which may differ from the name read.
+    const std::string& named = type->isVersioned() ? type->writeName() : cls;
     for (const auto& [key, v] : fields->entries()) {
         if (type->isVersioned() && key == "VERSION") continue;
         if (const auto* f = type->findField(key))
             f->set(*rec, v);
         else
-            pf::trace("Property not found: " + cls + "." + key);
+            pf::trace("Property not found: " + named + "." + key);
     }
     return pf::Value(rec);
 }

@@ -58,17 +58,11 @@ Register::Register(const std::string& name) : name_(name) {
                                       e.what());
             }
         }
-        // Read, but not ours to write (the store said so on the console): this run's changes stay in memory
-        // rather than failing at every save.
-        if (file_->readOnly()) inMemoryOnly_ = true;
         if (moved) save();
     } catch (const pf::StorePermissionError& e) {
-        // The user's file, only not ours to open: kept out of reach for the whole run.
-        registerLogger().error(
-            "Store {} cannot be opened for lack of permission; this run keeps it in memory: {}", name_,
-            e.what());
+        // The user's file, only not ours to open: it is left as it is, and each save tries again.
+        registerLogger().error("Store {} cannot be opened for lack of permission: {}", name_, e.what());
         file_.reset();
-        inMemoryOnly_ = true;
     } catch (const std::exception& e) {
         // No file: the app goes on with an in-memory store.
         registerLogger().error("Store {} cannot be opened: {}", name_, e.what());
@@ -196,10 +190,6 @@ void Register::saveSecrets() {
 }
 
 void Register::save() {
-    if (inMemoryOnly_) {
-        saveSecrets();
-        return;
-    }
     try {
         if (!file_) file_ = std::make_unique<pf::KeyValueStore>(name_);
         std::unordered_map<std::string, std::string> encoded;

@@ -65,8 +65,6 @@ class Register {
     size_t size() const { return values_.size(); }
     const std::string& name() const { return name_; }
     const std::string& path() const;
-    /// The store file could not be opened for lack of permission: this run keeps the store in memory.
-    bool inMemoryOnly() const { return inMemoryOnly_; }
 
   private:
     /// The password of a key, read from the credential store on first use.
@@ -82,7 +80,6 @@ class Register {
     std::unordered_set<std::string> secretsChanged_;
     mutable std::unique_ptr<pf::CredentialStore> credentials_;
     mutable bool credentialsFailed_ = false;
-    bool inMemoryOnly_ = false;
 };
 
 }  // namespace zt

@@ -47,9 +47,9 @@ RemoteConfig::RemoteConfig(std::string fileName, std::function<void(const pf::Ma
     loader_->on<pf::ErrorEvent>(pf::ErrorEvent::IO_ERROR, [this](pf::ErrorEvent& e) { onFailure(e.text()); });
     try {
         loader_->load(pf::URLRequest(url));
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
+        finished_ = true;
         pf::trace("Error loading URL: " + url, Logger::traceLevel(SiteDownload::failureLevel()));
-        onFailure(e.what());
     }
 }
 

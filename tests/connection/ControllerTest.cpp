@@ -325,21 +325,23 @@ TEST(CallText, ArgumentTexts) {
     EXPECT_EQ(CallText::argsToString(pf::Value(5)), "5");
 }
 
-// A hostile server's huge values give a bounded trace line: a long text is cut
-// (never inside a character) and nested lists share one budget.
-TEST(CallText, HugeArgumentsAreBounded) {
-    const std::string word(70000, 'x');
-    const std::string accented = std::string(CallText::MAX_TEXT_BYTES - 1, 'a') + "\xC3\xA9" + "tail";
-    pf::Value nested = pf::Value::list({word});
+// Texts of honest calls (a news feed, a JSON payload of tens of kilobytes) show whole, line breaks
+// and all; only a hostile server's values of many megabytes are cut, never inside a character, and
+// nested lists share one budget.
+TEST(CallText, LongTextsShowWholeAndOnlyHugeArgumentsAreCut) {
+    const std::string news = std::string(60000, 'n') + "\nsecond line";
+    EXPECT_EQ(CallText::argsToString(pf::List{news, 3}), "\"" + news + "\", 3");
+    const std::string accented = std::string(CallText::MAX_LINE_BYTES - 2, 'a') + "\xC3\xA9" + "tail";
+    pf::Value nested = pf::Value::list({news});
     for (int depth = 0; depth < 40; ++depth) {
         auto level = pf::List::make();
         for (int i = 0; i < 15; ++i) level->push_back(nested);
         nested = pf::Value(level);
     }
-    const std::string line = CallText::maskedArgs("Any.call", {word, accented, nested, word});
+    const std::string line = CallText::maskedArgs("Any.call", {accented, nested, news});
     EXPECT_LE(line.size(), CallText::MAX_LINE_BYTES + 16);
-    EXPECT_NE(line.find("(70000 bytes)"), std::string::npos);
-    EXPECT_EQ(line.find("\xC3\""), std::string::npos) << "a character split at the cut";
-    EXPECT_NE(line.find(std::string(CallText::MAX_TEXT_BYTES - 1, 'a') + "...\""), std::string::npos);
-    EXPECT_EQ(CallText::argsToString(pf::List{"short", 3}), "\"short\", 3");
+    EXPECT_EQ(line.find('\xC3'), std::string::npos) << "a character split at the cut";
+    EXPECT_EQ(line.substr(line.size() - 3), "...");
+    EXPECT_LE(CallText::maskedArgs("Any.call", {pf::Value::list({nested}), "x"}).size(),
+              CallText::MAX_LINE_BYTES + 16);
 }

@@ -165,7 +165,7 @@ TEST(CallTextAtExit, SecretsAreStillMaskedWhileTheProcessEnds) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-TEST_F(ConnectionTest, ACallThatFindsNoConnectionYetDoesNotHideTheFailureOfTheOneUnderWay) {
+TEST_F(ConnectionTest, ACallThatFindsNoConnectionYetRaisesTheAttemptsOneConnectionError) {
     server.setAnswering(false);
     c->connect("127.0.0.1", server.port());
     // Before the socket is up: the call is dropped and the connection error raised, on a later
@@ -174,9 +174,16 @@ TEST_F(ConnectionTest, ACallThatFindsNoConnectionYetDoesNotHideTheFailureOfTheOn
     EXPECT_EQ(count(DIVUSharedController::ERROR_EVENT), 0);
     ASSERT_TRUE(pumpUntil([&] { return count(DIVUSharedController::ERROR_EVENT) == 1; }));
     ASSERT_TRUE(waitForCalls("MobileLoginHandler.checkNetworkVersion"));
-    // The connection itself then fails: that is told too.
+    // The attempt has had its error event: its version check running out tells no second one.
     advance(DIVUSharedController::VERSION_CHECK_LIMIT_MS);
-    EXPECT_EQ(count(DIVUSharedController::ERROR_EVENT), 2);
+    EXPECT_FALSE(c->checkConnection() && c->connectionOpened);
+    EXPECT_EQ(count(DIVUSharedController::ERROR_EVENT), 1);
+    // A new attempt has an error event of its own.
+    c->closeConnection();
+    c->connect("127.0.0.1", server.port());
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.checkNetworkVersion", 2));
+    advance(DIVUSharedController::VERSION_CHECK_LIMIT_MS);
+    ASSERT_TRUE(pumpUntil([&] { return count(DIVUSharedController::ERROR_EVENT) == 2; }));
 }
 
 TEST_F(ConnectionTest, ASendThatFindsTheConnectionResetIsToldAfterTheSenderReturnsAndOnce) {

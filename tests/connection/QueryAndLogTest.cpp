@@ -155,6 +155,17 @@ TEST_F(ConnectionTest, LinesWaitForTheConnectionAndLongOnesAreCut) {
     EXPECT_EQ(sent.args[1].text(), std::string(1000, 'x') + "...(truncated)");
     EXPECT_NE(DIVUSharedController::logPanel().text().find(longLine), std::string::npos);
     DIVUSharedController::enableLogPanel(false);
+
+    // The server gets the line as it is: a control character stays one, a byte that starts no
+    // character comes as U+FFFD (the codec could not send it), and the cut counts characters.
+    DIVUSharedController::log("bell\x07 esc\x1b[31m bad\xFF tab\t", DIVUSharedController::INFO);
+    std::string accents;
+    for (int i = 0; i < 1200; ++i) accents += "\xC3\xA9";
+    DIVUSharedController::log(accents, DIVUSharedController::INFO);
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.log", 24));
+    auto logs2 = server.callsOf("MobileLoginHandler.log");
+    EXPECT_EQ(logs2[22].args[1].text(), "bell\x07 esc\x1b[31m bad\xEF\xBF\xBD tab\t");
+    EXPECT_EQ(logs2[23].args[1].text(), accents.substr(0, 2000) + "...(truncated)");
 }
 
 TEST_F(ConnectionTest, LoggerLinesAboveTheServerLevelReachTheServer) {

@@ -8,9 +8,10 @@ namespace {
 class AnalyticsTest : public ServicesTest {
   protected:
     pf::AnalyticsKit& kit() { return pf::AnalyticsKit::instance(); }
-    std::map<std::string, std::string> lastEvent(const std::string& name) {
+    using Params = std::map<std::string, pf::AnalyticsParam>;
+    Params lastEvent(const std::string& name) {
         auto e = kit().events(name);
-        return e.empty() ? std::map<std::string, std::string>{} : e.back().params;
+        return e.empty() ? Params{} : e.back().params;
     }
 };
 
@@ -74,7 +75,7 @@ TEST_F(AnalyticsTest, AnEventWithoutAGameCarriesOnlyTheAppParameters) {
     e.params.put("app_version", "overwritten");
     ExtensionManager::getAnalytics().trackEventObject(e);
     EXPECT_EQ(lastEvent("click_other_games"),
-              (std::map<std::string, std::string>{{"app_package", appId}, {"app_version", "4.12.3"}}));
+              (Params{{"app_package", appId}, {"app_version", "4.12.3"}}));
 }
 
 TEST_F(AnalyticsTest, TheRoomDecidesBetweenBotLevelAndTableLevel) {
@@ -118,16 +119,23 @@ TEST_F(AnalyticsTest, DirectCustomEventsGetNoContextParameters) {
     pf::Map params;
     params.put("game_type", "BURACO");
     CoreServices::trackCustomEvent("enter_table", params);
-    EXPECT_EQ(lastEvent("enter_table"), (std::map<std::string, std::string>{{"game_type", "BURACO"}}));
+    EXPECT_EQ(lastEvent("enter_table"), (Params{{"game_type", "BURACO"}}));
 }
 
 TEST_F(AnalyticsTest, BeatingABotSendsUnlockAndLevelUpButADifficultyOfMinusOneOnlyUnlock) {
     startServices();
     auto& a = ExtensionManager::getAnalytics();
     a.trackUnlockAchievementEvent(2, 3, "beat_bot_hard");
-    EXPECT_EQ(lastEvent("unlock_achievement").at(ParamsAnalytics::ACHIEVEMENT_ID), "2");
+    // Numbers reach the service as numbers, in memory and in its file.
+    EXPECT_EQ(lastEvent("unlock_achievement").at(ParamsAnalytics::ACHIEVEMENT_ID), 2);
     auto level = lastEvent("level_up");
-    EXPECT_EQ(level.at("level"), "3");
+    EXPECT_EQ(level.at("level"), 3);
+    std::ifstream in(native.file("analytics.jsonl"));
+    bool typed = false;
+    for (std::string line; std::getline(in, line);)
+        typed |= line.find("\"unlock_achievement\"") != std::string::npos &&
+                 line.find("\"achievement_id\":2") != std::string::npos;
+    EXPECT_TRUE(typed);
     EXPECT_EQ(level.at("character"), "beat_bot_hard");
     a.trackUnlockAchievementEvent(5, -1, "");
     EXPECT_EQ(kit().events("unlock_achievement").size(), 2u);

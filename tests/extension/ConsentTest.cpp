@@ -181,7 +181,7 @@ TEST_F(ConsentTest, APaidImpressionIsReportedToAnalyticsAttributionAndTheLog) {
     auto events = pf::AnalyticsKit::instance().events("paid_ad_impression");
     ASSERT_FALSE(events.empty());
     auto p = events.back().params;
-    EXPECT_EQ(p.at("valuemicros"), "250000");
+    EXPECT_EQ(p.at("valuemicros"), 250000.0);  // a number, as the network gave it
     EXPECT_EQ(p.at("adunitid"), "u1");
     EXPECT_EQ(p.at("mediation_group_name"), "g1");
     EXPECT_EQ(p.count("mediation_ab_teste_name") + p.count("mediation_ab_test_variant"), 0u);

@@ -62,6 +62,12 @@ TEST_F(ShareWebStoreTest, ACompletedNativeShareShowsTheSuccessMessageOnce) {
     EXPECT_EQ(screens.overlays[0].text, "Compartilhado com sucesso!");
     pf::ShareKit::instance().events().dispatchEvent(pf::ShareKit::CANCELLED);
     EXPECT_EQ(screens.overlays.size(), 1u);
+    // Each outcome is written with its activity and error.
+    EXPECT_TRUE(consoleHas("NatixShareExtension share event: shareComplete, activity: shareSheet, error: "));
+    pf::ShareEvent failed(pf::ShareKit::FAILED, "com.whatsapp", "no space left");
+    pf::ShareKit::instance().events().dispatchEvent(failed);
+    EXPECT_TRUE(
+        consoleHas("NatixShareExtension share event: shareFailed, activity: com.whatsapp, error: no space left"));
 }
 
 TEST_F(ShareWebStoreTest, TheBaseShowsTheOverlayAndOpensInstagramOnlyWhenDismissed) {

@@ -185,10 +185,11 @@ TEST_F(SignInSocialTest, AnEmailWithoutAtIsTheWholePlayerName) {
     EXPECT_EQ(w.googlePlayerName, "nobody");
 }
 
-TEST_F(SignInSocialTest, AGameServiceSignInRegistersItsPlayerWithTheTokenSoFar) {
+TEST_F(SignInSocialTest, AGameServiceSignInRegistersItsPlayerWithTheTokenSoFarAndEveryLaterOneAgain) {
     connect();
     auto& g = dynamic_cast<NatixGameServices&>(ExtensionManager::getInstance().getGamesExtension());
-    g.registerUser([](const pf::Value&) {}, {});
+    // Asked without callbacks: the registration is pending all the same.
+    g.registerUser({}, {});
     advance(1);
     advance(1);
     EXPECT_TRUE(g.isSignIn());
@@ -199,6 +200,21 @@ TEST_F(SignInSocialTest, AGameServiceSignInRegistersItsPlayerWithTheTokenSoFar) 
     EXPECT_EQ(args.at(3).toText(), "desktop");
     EXPECT_EQ(args.at(5).toText(), "");  // no token had arrived yet
     EXPECT_FALSE(args.at(6).toBoolean());
+    // The pending callbacks stay: each later sign-in success registers again and answers them.
+    server.onCall(GoogleSignInExtension::REGISTER_METHOD,
+                  [](const ReceivedCall&) { return std::optional<pf::Value>(pf::Value("the user")); });
+    int answered = 0;
+    g.registerUser([&](const pf::Value&) { ++answered; }, {});
+    auto& games = pf::GameServicesKit::instance();
+    for (int i = 0; i < 2; ++i) {
+        games.signIn();
+        advance(1);
+    }
+    // One registration for each sign-in success, the first ones included.
+    ASSERT_TRUE(pumpUntil([&] {
+        return registrations().size() == static_cast<size_t>(games.signIns) && answered == 2;
+    })) << registrations().size() << " registrations, " << games.signIns << " sign-ins, " << answered;
+    EXPECT_EQ(registrations().back().args.at(2).toText(), "g-desktop-1");
 }
 
 // ---------------------------------------------------------------- achievements and leaderboards
@@ -284,6 +300,21 @@ TEST_F(SignInSocialTest, TheSocialWrapperCollectsAdvertiserIdsAndOnlyTracesAppLi
     EXPECT_TRUE(consoleHas("NatixFacebookExtension app link fb://invite?table=12"));
     EXPECT_EQ(kit.sharedLinks.size(), 0u);
     EXPECT_FALSE(kit.isLoggedIn());
+}
+
+// A share dialog's outcome is logged with its error message and the post it made.
+TEST_F(SignInSocialTest, AShareDialogsOutcomeIsLoggedWithItsErrorAndPost) {
+    auto& fb = ExtensionManager::getFB();
+    auto& kit = pf::SocialKit::instance();
+    kit.loggedIn = true;
+    fb.shareLinkContent("https://go.example.com/x", "msg");
+    advance(1);
+    ASSERT_EQ(kit.sharedLinks.size(), 1u);
+    EXPECT_TRUE(consoleHas("NatixFacebookExtension share dialog shareComplete, error: , post id: post-1"));
+    fb.shareLinkContent("https://go.example.com/y", "msg");
+    pf::SocialEvent error(pf::SocialKit::SHARE_ERROR, "network down", 7);
+    kit.events().dispatchEvent(error);
+    EXPECT_TRUE(consoleHas("NatixFacebookExtension share dialog shareError, error: network down"));
 }
 
 TEST_F(SignInSocialTest, LoginWhileLoggedInAnswersAtOnce) {

@@ -279,7 +279,7 @@ TEST(Serializer, RecordsTravelAsFieldMapsAndOldNamesAreRewritten) {
     EXPECT_EQ(renamed->name, "red");
     EXPECT_EQ(console.lines,
               std::vector<std::string>{
-                  "Property not found: com.nordel.mobile.tournament.DIVUTournamentTeam.extra"});
+                  "Property not found: com.nordel.mobile.game.DIVUTournamentTeam.extra"});
 }
 
 TEST(Serializer, UserRecordIsReadFromTheServer) {

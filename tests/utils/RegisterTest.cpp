@@ -186,7 +186,7 @@ TEST_F(RegisterTest, DamagedStoreStartsFresh) {
     EXPECT_TRUE(Register::getInstance().getBoolean("ok"));
 }
 
-TEST_F(RegisterTest, AStoreThisUserMayNotOpenIsLeftAloneAndTheRunKeepsItsStoreInMemory) {
+TEST_F(RegisterTest, AStoreThisUserMayNotOpenIsLeftAloneAndEachSaveThatFailsIsLogged) {
     {
         Register r;
         r.setValue("coins", 1200);
@@ -200,12 +200,13 @@ TEST_F(RegisterTest, AStoreThisUserMayNotOpenIsLeftAloneAndTheRunKeepsItsStoreIn
         std::vector<std::string> errors;
         zt::CoreServices::hooks().log = [&](const std::string& t, int) { errors.push_back(t); };
         Register r;
-        if (!r.inMemoryOnly() || r.hasKey("coins")) return false;
+        if (r.hasKey("coins")) return false;
         r.setValue("played", 3);
         r.save();
         r.save();
-        // In memory for the run; the file is not touched, and saving says nothing more.
-        return r.getNumber("played") == 3 && errors.empty();
+        // In memory for the run; the file is not touched, and each save tells its failure.
+        return r.getNumber("played") == 3 && errors.size() == 2 &&
+               errors[0].rfind("Error writing to disk ", 0) == 0;
     });
     EXPECT_EQ(status, 0);
     ::chmod(path.c_str(), 0600);
@@ -217,7 +218,7 @@ TEST_F(RegisterTest, AStoreThisUserMayNotOpenIsLeftAloneAndTheRunKeepsItsStoreIn
     EXPECT_FALSE(again.hasKey("played"));
 }
 
-TEST_F(RegisterTest, AnImmutableStoreIsReadSaidOnTheConsoleAndTheRunKeepsItsChangesInMemory) {
+TEST_F(RegisterTest, AnImmutableStoreIsReadAndEachSaveThatCannotReachItIsLogged) {
     {
         Register r;
         r.setValue("coins", 1200);
@@ -232,7 +233,6 @@ TEST_F(RegisterTest, AnImmutableStoreIsReadSaidOnTheConsoleAndTheRunKeepsItsChan
     {
         Register r;
         EXPECT_EQ(r.getNumber("coins"), 1200);  // what the user had is there
-        EXPECT_TRUE(r.inMemoryOnly());
         r.setValue("played", 3);
         r.save();
         r.save();
@@ -240,9 +240,11 @@ TEST_F(RegisterTest, AnImmutableStoreIsReadSaidOnTheConsoleAndTheRunKeepsItsChan
     }
     pf::setTraceSink(old);
     zt::CoreServices::hooks().log = nullptr;
-    ASSERT_EQ(console.size(), 1u);
+    ASSERT_FALSE(console.empty());
     EXPECT_NE(console[0].find(path + " cannot be written"), std::string::npos) << console[0];
-    EXPECT_TRUE(errors.empty());  // one line, not one per save
+    // Nothing is retried until the next save, and each save that fails says so.
+    ASSERT_EQ(errors.size(), 2u);
+    for (const auto& e : errors) EXPECT_EQ(e.rfind("Error writing to disk ", 0), 0u) << e;
     locked.release();
     Register again;
     EXPECT_EQ(again.getNumber("coins"), 1200);

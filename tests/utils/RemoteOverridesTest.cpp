@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "CoreFixture.h"
+#include "platform/loop/Trace.h"
 #include "support/HttpServer.h"
 #include "utils/InternetChecker.h"
 
@@ -95,6 +96,22 @@ TEST_F(RemoteOverridesTest, WithoutNetworkNothingIsHandedOverThoughACopyIsStored
                                  "/");
     EXPECT_FALSE(fetch("b.properties"));
     EXPECT_EQ(Register::getInstance().getValue("RemoteConfigData_b.properties").text(), "k: stored");
+}
+
+// A request that cannot start says so with its address, and that is all it says.
+TEST_F(RemoteOverridesTest, ARequestThatCannotStartWritesItsAddressOnly) {
+    RemoteConfig::setServiceBase("ftp://127.0.0.1/ov/");
+    std::vector<std::string> console;
+    auto old = pf::setTraceSink([&](const std::string& l) { console.push_back(l); });
+    EXPECT_FALSE(fetch("d.properties"));
+    pf::setTraceSink(old);
+    std::vector<std::string> failures;
+    for (const auto& l : console)
+        if (l.find("Error loading") != std::string::npos) failures.push_back(l);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("Error loading URL: ftp://127.0.0.1/ov/zt_d.properties?version=0"),
+              std::string::npos)
+        << failures[0];
 }
 
 TEST_F(RemoteOverridesTest, ErrorStatusIsAFailureNotAnAnswer) {

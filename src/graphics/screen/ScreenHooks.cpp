@@ -102,9 +102,6 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
         const double scale = DesignSpace::getAppScale();
         return d && d->height > 0 && scale > 0 ? d->height / scale : 0.0;
     };
-    h.shadeBanner = [](double shade) {
-        if (servicesUp()) ExtensionManager::getAds().setAdvertShade(shade);
-    };
     h.takeLoadGameVideo = [] { return servicesUp() && ExtensionManager::getAds().takeLoadGameVideo(); };
     h.trackScreenView = [](const std::string& name) {
         if (servicesUp()) ExtensionManager::getAnalytics().trackScreenView(name);
@@ -259,7 +256,6 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(showLoadGameVideo)
     ZT_FILL(takeLoadGameVideo)
     ZT_FILL(bannerCover)
-    ZT_FILL(shadeBanner)
     ZT_FILL(trackScreenView)
     ZT_FILL(signInLogout)
     ZT_FILL(unsetAttributionUserId)

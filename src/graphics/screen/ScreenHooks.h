@@ -42,8 +42,6 @@ class ScreenHooks {
         std::function<bool(const std::string& buttonLocation)> showLoadGameVideo;
         /// The design height of the banner over the foot of a screen outside tables; 0 when none.
         std::function<double()> bannerCover;
-        /// How much a modal dialog dims the screen now: the banner lying over it is dimmed with it.
-        std::function<void(double shade)> shadeBanner;
         /// Whether a load-game video unlocked this training start; clears the mark.
         std::function<bool()> takeLoadGameVideo;
         std::function<void(const std::string& name)> trackScreenView;

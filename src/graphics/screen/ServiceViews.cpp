@@ -1,16 +1,12 @@
 #include "graphics/screen/ServiceViews.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "extension/AdvertsExtension.h"
 #include "extension/RemoveBannerButton.h"
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/Screen.h"
-#include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/ScreenInternal.h"
-#include "graphics/screen/ScreenSideMenu.h"
-#include "graphics/util/Backdrop.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
@@ -25,15 +21,6 @@ namespace zt {
 using detail::screen::removeFromParent;
 
 namespace {
-
-/// A side menu of the active screen shows.
-bool sideMenuShown() {
-    Screen* active = Screen::activeScreen();
-    if (!active) return false;
-    for (const auto* menu : {&active->sideMenuHome, &active->sideMenuProfile, &active->sideMenuCredits})
-        if (*menu && (*menu)->onDisplay()) return true;
-    return false;
-}
 
 /// On the stage and drawn: it and every parent visible.
 bool shownOnStage(const pf::DisplayObject& o) {
@@ -112,61 +99,24 @@ void ServiceViews::install(pf::Stage& stage) {
 }
 
 ServiceViews::ServiceViews(pf::Stage& stage)
-    : stage_(std::static_pointer_cast<pf::Stage>(stage.shared_from_this())) {
-    stage.addEventListener(
-        Backdrop::JOINED_STAGE,
-        [this](pf::Event& e) {
-            auto* b = dynamic_cast<Backdrop*>(e.target());
-            if (!b) return;
-            for (const auto& known : backdrops_)
-                if (known.lock().get() == b) return;
-            backdrops_.push_back(std::static_pointer_cast<Backdrop>(b->shared_from_this()));
-        },
-        owner_);
-}
+    : stage_(std::static_pointer_cast<pf::Stage>(stage.shared_from_this())) {}
 
 void ServiceViews::sync() {
     // Nothing is drawn before the app's root stands on the stage: the clips are scaled to its design space.
     if (!Screen::rootScreen()) return;
-    syncShade();
     syncRemoveBanner();
     syncWebViewBar();
-}
-
-void ServiceViews::syncShade() {
-    auto stage = stage_.lock();
-    double shade = 0;
-    if (stage) {
-        std::erase_if(backdrops_, [](const std::weak_ptr<Backdrop>& b) {
-            auto live = b.lock();
-            return !live || !live->stage();
-        });
-        const double w = stage->stageWidth(), h = stage->stageHeight();
-        for (const auto& weak : backdrops_) {
-            auto b = weak.lock();
-            const double s = b->shade();
-            if (s <= shade) continue;
-            // It lies over the foot of the stage, where the banner and its button stand.
-            const auto box = b->getBounds(stage.get());
-            if (box.contains(w / 2, h - 1) && box.contains(w - 1, h - 1)) shade = s;
-        }
-    }
-    if (std::abs(shade - shade_) < 0.005) return;
-    shade_ = shade;
-    ScreenHooks::hooks().shadeBanner(shade);
 }
 
 void ServiceViews::onButtonTap(pf::Event& e) {
     auto state = bannerState_.lock();
     if (!state) return;
+    // Only the close mark does something; the rest of the button takes no action.
     for (auto* o = dynamic_cast<pf::DisplayObject*>(e.target()); o; o = o->parent())
         if (o->name() == "fechar") {
             state->tapCloseMark();
-            break;
+            return;
         }
-    // The mark took the banner away; anywhere else the user learns what does.
-    if (!state->onStage) return;
-    Screen::showOverlay(ResourceBundle::get("removeAdsChip"));
 }
 
 void ServiceViews::syncRemoveBanner() {
@@ -199,9 +149,7 @@ void ServiceViews::syncRemoveBanner() {
     auto& clip = *banner_;
     if (clip.frameOfLabel(state->frame) > 0) clip.gotoAndStop(state->frame);
     if (auto fechar = clip.getChildByName("fechar")) fechar->setVisible(state->closeMarkVisible);
-    // An open side menu lies over the corner where the button stands, and a modal dialog over the
-    // whole screen: the button stays under them.
-    clip.setVisible(state->visible && !sideMenuShown() && shade_ <= 0);
+    clip.setVisible(state->visible);
     const double w = stage->stageWidth(), h = stage->stageHeight();
     if (state->scaled && (w != bannerStageW_ || h != bannerStageH_)) {
         Screen::scaleObj(&clip);
@@ -211,12 +159,6 @@ void ServiceViews::syncRemoveBanner() {
     if (state->height > 0) clip.setHeight(state->height);
     clip.setX(state->x);
     clip.setY(state->y);
-    // The offline bar lies across the foot of some screens, just above the banner: the chip stands on
-    // it rather than over its words, so that both stay readable and tappable.
-    if (const auto& bar = Screen::topBarStatus; bar && shownOnStage(*bar)) {
-        const auto b = bar->getBounds(stage.get()), c = clip.getBounds(stage.get());
-        if (b.intersects(c)) clip.setY(state->y - (c.y + c.height - b.y));
-    }
 }
 
 void ServiceViews::keepAboveTheScreens(pf::Stage& stage) {

@@ -13,7 +13,6 @@ class Stage;
 
 namespace zt {
 
-class Backdrop;
 class RemoveBannerButton;
 class WebViewer;
 
@@ -23,10 +22,6 @@ class WebViewer;
 /// with its back button. Each frame it brings the clips in line with the
 /// state: a clip comes when its state is on the stage and goes when it is
 /// not; taps go back to the state's owner (the close mark, the back button).
-/// A tap on the button away from a close mark that removes the banner tells
-/// the user what takes the adverts away. The button stays under an open side
-/// menu and under a modal dialog, whose backdrop dims the banner with the
-/// screen.
 class ServiceViews {
   public:
     /// Keeps the stage's views for the stage's life.
@@ -44,14 +39,9 @@ class ServiceViews {
     const pf::MovieClipPtr& removeBannerClip() const { return banner_; }
     const std::shared_ptr<pf::Sprite>& webViewBar() const { return bar_; }
 
-    /// How much the backdrops on the stage dim its foot, where the banner and the button stand.
-    double shade() const { return shade_; }
-
   private:
     void syncRemoveBanner();
     void syncWebViewBar();
-    /// The darkest shade of the backdrops shown over the stage's foot; forgets those that went.
-    void syncShade();
     void onButtonTap(pf::Event& e);
     void keepAboveTheScreens(pf::Stage& stage);
 
@@ -61,8 +51,6 @@ class ServiceViews {
     double bannerStageW_ = 0, bannerStageH_ = 0;
     std::shared_ptr<pf::Sprite> bar_;
     std::weak_ptr<WebViewer> barViewer_;
-    std::vector<std::weak_ptr<Backdrop>> backdrops_;
-    double shade_ = 0;
     pf::Owner owner_;
 };
 

@@ -11,6 +11,7 @@
 #include "graphics/table/GameMenu.h"
 #include "graphics/util/ResumeRecord.h"
 #include "platform/display/Keyboard.h"
+#include "platform/native/GameServicesKit.h"
 #include "platform/native/IdentityKit.h"
 #include "support/TournamentSamples.h"
 #include "tournament/TournamentChoiceScreen.h"
@@ -26,6 +27,7 @@ class AppSignInTest : public zt::test::AppTest {
   protected:
     /// The server finds or makes the platform user of the game-service player of each registration.
     void registerGuests() {
+        signInsBefore = pf::GameServicesKit::instance().signIns;
         server.onCall("MobileLoginHandler.registerGoogleGamesGuestUser",
                       [this](const zt::test::ReceivedCall& c) {
                           if (players.insert(c.args.at(2).toText()).second) ++accountsMade;
@@ -38,22 +40,31 @@ class AppSignInTest : public zt::test::AppTest {
     size_t sent(const std::string& method) const {
         return server.callsOf("MobileLoginHandler." + method).size();
     }
+    /// The game service's sign-ins of this test (all succeed): each registers the player while a
+    /// registration is pending.
+    size_t gameSignIns() const {
+        return static_cast<size_t>(pf::GameServicesKit::instance().signIns - signInsBefore);
+    }
     int accountsMade = 0;
+    int signInsBefore = 0;
     std::set<std::string> players;
 };
 
-TEST_F(AppSignInTest, ANewUsersStartAsksForItsPlayersAccountAndSignsInOnce) {
+TEST_F(AppSignInTest, ANewUsersStartRegistersItsPlayerAtEachGameSignInAndSignsInWithTheOneAccount) {
     registerGuests();
     start();
     ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
     run(3000);  // whatever else would follow has had its time
-    // Each sign-in success of the game service asks the server again, for the same player.
-    EXPECT_GE(sent("registerGoogleGamesGuestUser"), 1u);
+    // Each sign-in success of the game service asks the server again, for the same player; the
+    // server finds the one account it made, and each answer signs that account in.
+    ASSERT_GE(gameSignIns(), 1u);
+    EXPECT_EQ(sent("registerGoogleGamesGuestUser"), gameSignIns());
     EXPECT_EQ(accountsMade, 1);
-    EXPECT_EQ(sent("login"), 1u);
-    EXPECT_EQ(sent("getBoughtItems"), 1u);
-    EXPECT_EQ(sent("setFalatrixStatus"), 1u);
-    EXPECT_EQ(sent("checkDailyBonus"), 1u);
+    ASSERT_EQ(sent("login"), sent("registerGoogleGamesGuestUser"));
+    for (const auto& login : server.callsOf("MobileLoginHandler.login"))
+        EXPECT_EQ(login.args.at(0).toText(), "guest501");
+    EXPECT_EQ(sent("getBoughtItems"), sent("login"));
+    EXPECT_EQ(sent("checkDailyBonus"), sent("login"));
     EXPECT_EQ(DIVUUser::getInstance()->alias, "guest501");
 }
 
@@ -80,7 +91,7 @@ TEST_F(AppSignInTest, ThePlatformsSignInGetsTheAccountJustMadeAndTheGuestButtonS
     identity.account.idToken = "refreshed-id-token";
     identity.signIn();
     run(3000);
-    EXPECT_EQ(sent("registerGoogleGamesGuestUser"), 1u);
+    EXPECT_EQ(sent("registerGoogleGamesGuestUser"), gameSignIns());
     EXPECT_EQ(accountsMade, 1);
     // The guest button asks the server itself, the account just made notwithstanding.
     zt::GameChoiceScreen::openSignIn();
@@ -94,7 +105,7 @@ TEST_F(AppSignInTest, ThePlatformsSignInGetsTheAccountJustMadeAndTheGuestButtonS
     ASSERT_EQ(guest.args.size(), 2u);
     EXPECT_EQ(guest.args[0].toText(), zt::DeviceID::getDeviceID());
     EXPECT_EQ(guest.args[1].toText(), zt::DeviceID::getDeviceOS());
-    EXPECT_EQ(sent("registerGoogleGamesGuestUser"), 1u);
+    EXPECT_EQ(sent("registerGoogleGamesGuestUser"), gameSignIns());
 }
 
 // Every sign-in asked is sent, also while an earlier one is still unanswered.

@@ -6,6 +6,7 @@
 #include "AdvertRoad.h"
 #include "avatar/Avatar.h"
 #include "domino/DominoGameScreen.h"
+#include "extension/AdvertsExtension.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/menu/TopMenu.h"
@@ -262,40 +263,43 @@ class RemoveAdsChipTest : public BannerCoverRoadTest, public ::testing::WithPara
     }
 };
 
-// On the game choice, upright and lying: a tap on the remove-ads chip tells the user what takes the
-// adverts away, in a dialog that closes by its button.
-TEST_P(RemoveAdsChipTest, ATapOnTheChipTellsWhatTakesTheAdvertsAway) {
+// On the game choice, upright and lying: the remove-ads chip does nothing but through its close
+// mark, so a tap on its words away from the mark leaves the banner, the chip and the game choice as
+// they were, with no dialog of its own.
+TEST_P(RemoveAdsChipTest, ATapOnTheChipAwayFromItsCloseMarkDoesNothing) {
     auto chip = startWithTheChip();
     ASSERT_TRUE(chip);
-    ASSERT_FALSE(stageShows(zt::ResourceBundle::get("removeAdsChip")));
-    // A tap on its words, away from any close mark.
+    const size_t before = host.stage().children().size();
     auto words = find(chip, "ad");
     ASSERT_TRUE(words);
     const auto at = pf::HeadlessHost::centerOf(*words);
     ASSERT_TRUE(takesTapAt(*chip, at.x, at.y));
     host.tap(at.x, at.y);
     run(500);
-    EXPECT_TRUE(stageShows(zt::ResourceBundle::get("removeAdsChip")));
-    EXPECT_TRUE(lobbyShown()) << "the tap reached no game";
-    auto close = find(host.stagePtr(), "ok");
-    ASSERT_TRUE(close);
-    ASSERT_TRUE(tapWhereHit(close));
-    run(500);
     EXPECT_FALSE(stageShows(zt::ResourceBundle::get("removeAdsChip")));
+    EXPECT_FALSE(find(host.stagePtr(), "ok"));
+    EXPECT_EQ(host.stage().children().size(), before);
+    EXPECT_TRUE(lobbyShown()) << "the tap reached no game";
+    EXPECT_TRUE(shownAdvert(StageAdPresenter::BANNER));
+    EXPECT_TRUE(chipBackOnTop(chip));
 }
 
-// An open side menu of the game choice stands over the chip's corner: the chip is not drawn over it,
-// and comes back when the menu closes.
-TEST_P(RemoveAdsChipTest, TheChipIsNotDrawnOverAnOpenSideMenu) {
+// With a side menu of the game choice open, the chip is drawn as the advert service keeps it: shown
+// exactly when the button is, at the button's place, and back on top when the menu closes.
+TEST_P(RemoveAdsChipTest, WithASideMenuOpenTheChipIsDrawnAsTheServiceKeepsIt) {
     auto chip = startWithTheChip();
     ASSERT_TRUE(chip);
-    const auto place = onStage(*chip);
     auto home = openHomeMenu();
     ASSERT_TRUE(home && home->isOpen());
-    if (auto now = shownAdvert("removeBannerButton")) {
-        EXPECT_FALSE(now->visible()) << "the chip is drawn over the open menu";
+    run(100);
+    const auto& state = zt::AdvertsExtension::closeButton;
+    auto now = shownAdvert("removeBannerButton");
+    ASSERT_EQ(static_cast<bool>(now), state && state->onStage);
+    if (now) {
+        EXPECT_EQ(now->visible(), state->visible);
+        EXPECT_DOUBLE_EQ(now->x(), state->x);
+        EXPECT_DOUBLE_EQ(now->y(), state->y);
     }
-    EXPECT_FALSE(takesTapAt(*chip, place.x + place.width / 2, place.y + place.height / 2));
     ASSERT_TRUE(tapWhereHit(find(home, "close")));
     run(1500);
     EXPECT_TRUE(chipBackOnTop(chip));
@@ -340,7 +344,7 @@ TEST_P(RemoveAdsChipTest, TheBannerAndChipComeBackWhenTheSettingsCloseByTheBackK
     }
     ASSERT_TRUE(lobbyShown());
     EXPECT_FALSE(homeMenuOpen());
-    EXPECT_DOUBLE_EQ(brightness(*shownAdvert(StageAdPresenter::BANNER)), 1);
+    EXPECT_TRUE(shownAdvert(StageAdPresenter::BANNER));
     EXPECT_TRUE(chipBackOnTop(chip));
 }
 
@@ -349,10 +353,10 @@ INSTANTIATE_TEST_SUITE_P(BothOrientations, RemoveAdsChipTest, ::testing::Bool(),
                              return i.param ? "Portrait" : "Landscape";
                          });
 
-// Upright, the settings' dimmed backdrop over the game choice dims the banner with the screen, and
-// the chip stays under the settings, not drawn over them; both are back as they were when the
-// settings close.
-TEST_F(BannerCoverRoadTest, UprightTheBannerIsDimmedWithAModalBackdropAndTheChipStaysUnderIt) {
+// Upright, the settings opened over the game choice: the banner is drawn as the network draws it,
+// not dimmed with the screen, and the chip is brought on top of the new screen, shown and taking
+// taps; both are as they were when the settings close.
+TEST_F(BannerCoverRoadTest, UprightTheSettingsLeaveTheBannerAsDrawnAndBringTheChipOnTop) {
     upright();
     ASSERT_TRUE(startOffline());
     ASSERT_TRUE(awaitBanner());
@@ -360,15 +364,10 @@ TEST_F(BannerCoverRoadTest, UprightTheBannerIsDimmedWithAModalBackdropAndTheChip
     ASSERT_TRUE(
         runUntil([&] { return (chip = shownAdvert("removeBannerButton")) && chip->visible(); }, 10000));
     run(500);
-    const auto place = onStage(*chip);
-    EXPECT_DOUBLE_EQ(brightness(*shownAdvert(StageAdPresenter::BANNER)), 1);
     auto* settings = openSettings();
     ASSERT_TRUE(settings);
-    // The settings' backdrop lets 45 % of the screen's light through.
-    EXPECT_NEAR(brightness(*shownAdvert(StageAdPresenter::BANNER)), 0.45, 0.01);
-    EXPECT_FALSE(chip->visible()) << "the chip is drawn over the settings";
-    EXPECT_FALSE(takesTapAt(*chip, place.x + place.width / 2, place.y + place.height / 2))
-        << "the chip takes a tap under the settings";
+    EXPECT_DOUBLE_EQ(brightness(*shownAdvert(StageAdPresenter::BANNER)), 1);
+    EXPECT_TRUE(chipBackOnTop(chip)) << "the chip is not on top of the settings";
     settings->onCloseAll();
     run(1000);
     EXPECT_DOUBLE_EQ(brightness(*shownAdvert(StageAdPresenter::BANNER)), 1);

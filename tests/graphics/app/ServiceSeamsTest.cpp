@@ -14,6 +14,7 @@
 #include "platform/native/CameraKit.h"
 #include "support/NamedInside.h"
 #include "utils/CameraHandler.h"
+#include "utils/RemoteConfigFirebase.h"
 
 namespace {
 
@@ -38,6 +39,18 @@ TEST_F(ServiceSeamsTest, TheSplashKeepsBannersAwayAndOfflineModeAllowsThemWithou
     ads.destroyAd();  // whatever banner the lobby asked for
     EXPECT_FALSE(zt::DIVUSharedController::getInstance()->isConnected());
     EXPECT_TRUE(ads.canShowAd());  // offline, a banner needs no connection
+}
+
+// A remote configuration that never answers is taken as ready 16 s after the app started, not 16 s
+// after the services that fetch it started.
+TEST_F(ServiceSeamsTest, RemoteConfigurationThatNeverAnswersIsReadySixteenSecondsAfterTheStart) {
+    writeNative("remoteconfig-service", R"({"neverCompletes": true})");
+    const int64_t started = ml.loop.now();
+    start();
+    ASSERT_TRUE(runUntil([] { return zt::RemoteConfigFirebase::firebaseInitialized; }, 15000));
+    ASSERT_TRUE(runUntil([] { return zt::RemoteConfigFirebase::isReady(); }, 20000));
+    EXPECT_GE(ml.loop.now() - started, zt::RemoteConfigFirebase::READY_TIMEOUT_MS);
+    EXPECT_LE(ml.loop.now() - started, zt::RemoteConfigFirebase::READY_TIMEOUT_MS + 100);
 }
 
 TEST_F(ServiceSeamsTest, OfflineTheInterstitialIsShownBeforeTheRulesAreAsked) {

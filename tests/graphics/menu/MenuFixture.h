@@ -66,9 +66,10 @@ class MenuTest : public LobbyTest {
         if (!o || o->stage() != &host.stage()) return false;
         const pf::Point c = pf::HeadlessHost::centerOf(*o);
         const pf::DisplayObject* taken = host.stage().input().hitTarget(c.x, c.y);
-        // The floating video button stands over every screen: the finger goes where the object shows.
+        // The floating video button and the remove-banner button stand over the screens: the finger
+        // goes where the object shows.
         for (const pf::DisplayObject* h = taken; h; h = h->parent())
-            if (h->name() == "wbtn") {
+            if (h->name() == "wbtn" || h->name() == "removeBannerButton") {
                 if (!zt::test::tapWhereHit(host, o)) return false;
                 run(settleMs);
                 return true;

@@ -43,17 +43,22 @@ class ConfigRoadTest : public MenuTest {
         auto sw = clip ? clip->getChild<pf::MovieClip>("itemSwitch") : nullptr;
         return sw ? sw->currentFrame() : 0;
     }
-    /// Drags the list up, as a finger does, until the row is wholly inside the list's area.
+    /// Drags the list up, as a finger does, until the row is wholly inside the list's area, above the
+    /// remove-banner button that stands over the foot of the screen.
     void bringIntoView(ConfigScreen* s, ConfigRow row) {
         auto sc = s->panel()->getChild<pf::MovieClip>("sc");
         auto clip = s->rowClip(row);
         if (!sc || !clip) return;
         const auto area = sc->getChildAt(0)->getBounds(&host.stage());
+        double bottom = area.y + area.height;
+        for (const auto& c : host.stage().children())
+            if (c->name() == "removeBannerButton" && c->visible())
+                bottom = std::min(bottom, c->getBounds(&host.stage()).y);
         for (int i = 0; i < 8; ++i) {
             const auto r = clip->getBounds(&host.stage());
-            if (r.y >= area.y - 1 && r.y + r.height <= area.y + area.height + 1) return;
-            const double x = area.x + area.width / 2, from = area.y + area.height - 20;
-            const double to = std::max(area.y + 20, from - (r.y + r.height - (area.y + area.height)) - 10);
+            if (r.y >= area.y - 1 && r.y + r.height <= bottom + 1) return;
+            const double x = area.x + area.width / 2, from = bottom - 20;
+            const double to = std::max(area.y + 20, from - (r.y + r.height - bottom) - 10);
             host.pointerDown(x, from);
             for (int step = 1; step <= 6; ++step) {
                 host.pointerMove(x, from + (to - from) * step / 6);

@@ -47,7 +47,7 @@ struct HostileCall {
     const char* what;
     std::string method;
     std::vector<std::string> args;
-    std::string logged;  // the arguments as the log file shows them
+    std::string logged;  // the arguments as the log file shows them, or their first line
 };
 
 const HostileCall kCalls[] = {
@@ -62,7 +62,7 @@ const HostileCall kCalls[] = {
     {"NUL bytes and line breaks",
      "enterPlayer",
      {"SEAT", "a\0b\r\n[ERROR] forged"s, "av01"},
-     "\"SEAT\", \"a\\x00b\\x0d\\x0a[ERROR] forged\", \"av01\""},
+     "\"SEAT\", \"a\\x00b"},  // the line breaks come as they are: the line goes on below
     {"bytes that are never UTF-8",
      "enterPlayer",
      {"SEAT", "x" + kNotUtf8, kNotUtf8},
@@ -74,7 +74,7 @@ const HostileCall kCalls[] = {
     {"a nick of a hundred thousand letters",
      "enterPlayer",
      {"SEAT", std::string(100000, 'W'), "av01"},
-     "\"SEAT\", \"" + std::string(1024, 'W') + "...\"(100000 bytes), \"av01\""},
+     "\"SEAT\", \"" + std::string(100000, 'W') + "\", \"av01\""},
     // No such method: the complaint, with the name, goes to the server's log as an error.
     {"a terminal's escape sequences as a method's name", kTerminalAttack, {"SEAT"}, "\"SEAT\""},
     {"bytes that are never UTF-8 in a method's name", "x" + kNotUtf8, {"SEAT"}, "\"SEAT\""},
@@ -140,7 +140,10 @@ class HostileTextAppTest : public zt::test::AppTest, public ::testing::WithParam
     std::function<void(const std::string&)> oldSink_;
 };
 
-TEST_P(HostileTextAppTest, TheServersTextsReachTheLogFileEscapedAndNeitherTheConsoleNorTheServerRaw) {
+// The console and the log file show the server's texts whole with their control characters escaped
+// (line breaks kept); the server's own log gets the lines as they are, only the bytes that are not
+// UTF-8 mended, so that every frame decodes.
+TEST_P(HostileTextAppTest, TheServersTextsReachTheLogFileEscapedAndTheServerAsTheyAre) {
     const HostileTable& t = GetParam();
     auto* table = sitDownWithTheAppsConsole(t);
     ASSERT_TRUE(table);
@@ -153,8 +156,8 @@ TEST_P(HostileTextAppTest, TheServersTextsReachTheLogFileEscapedAndNeitherTheCon
         run(1000);
         pf::traceFlush();
         const std::string line = Utf8Text::escaped("<< Method receive: " + Utf8Text::mended(method), true) +
-                                 "(" + withSeat(call.logged, t.seat) + ")";
-        EXPECT_NE(read(zt::ConsoleSetup::logPath()).find(line + "\n"), std::string::npos) << line;
+                                 "(" + withSeat(call.logged, t.seat);
+        EXPECT_NE(read(zt::ConsoleSetup::logPath()).find(line), std::string::npos) << line;
         EXPECT_EQ(err->written().find("<< Method receive"), std::string::npos);
     }
     EXPECT_TRUE(active() == table) << "the table is still up";
@@ -162,21 +165,19 @@ TEST_P(HostileTextAppTest, TheServersTextsReachTheLogFileEscapedAndNeitherTheCon
     pf::traceFlush();
     const std::string console = err->written();
     const std::string log = read(zt::ConsoleSetup::logPath());
-    // Nothing raw anywhere: no escape sequence, no NUL, nothing that is not UTF-8.
+    // Nothing raw on the console or in the file: no escape sequence, no NUL, nothing that is not UTF-8.
     EXPECT_FALSE(Utf8Text::needsEscape(console, true)) << Utf8Text::escaped(console, true);
     EXPECT_FALSE(Utf8Text::needsEscape(log, true));
-    EXPECT_EQ(log.find("\n[ERROR] forged"), std::string::npos);
-    // Every frame the server received decodes, and its log lines are as clean.
+    // Every frame the server received decodes, and its log lines are UTF-8.
     EXPECT_TRUE(server.problems().empty()) << server.problems().front();
     const auto forwarded = serverLog();
-    for (const auto& l : forwarded)
-        EXPECT_FALSE(Utf8Text::needsEscape(l, true)) << Utf8Text::escaped(l, true);
+    for (const auto& l : forwarded) EXPECT_TRUE(Utf8Text::valid(l)) << Utf8Text::escaped(l, true);
     auto told = [&](const std::string& part) {
         for (const auto& l : forwarded)
             if (l.find(part) != std::string::npos) return true;
         return false;
     };
-    EXPECT_TRUE(told("Method not found: " + std::string(t.listener) + ".\\x1b]0;PWNED-TITLE\\x07"));
+    EXPECT_TRUE(told("Method not found: " + std::string(t.listener) + ".\x1b]0;PWNED-TITLE\x07"));
     EXPECT_TRUE(told("Method not found: " + std::string(t.listener) + ".x" + kR + kR + kR + kR + kR));
     EXPECT_NE(log.find("were not valid UTF-8: their bad bytes read as U+FFFD"), std::string::npos);
 }

@@ -187,20 +187,20 @@ TEST_F(ShellConnectionTest, AttemptsDuringAGameAgainstTheBotsCountAndTheQuestion
     EXPECT_EQ(shell.attempts.size(), tried + 1);
 }
 
-// Every attempt opens the connection anew, one that an earlier attempt is still opening included.
-TEST_F(ShellConnectionTest, AnAttemptReconnectsAlsoWhileTheLastOneIsStillBeingOpened) {
+// An attempt that finds an earlier one still opening leaves it alone (closing acts only on an open
+// connection): the earlier attempt goes on and the connection comes up.
+TEST_F(ShellConnectionTest, AnAttemptWhileTheLastOneIsStillBeingOpenedLetsThatOneFinish) {
     sc->onConnectionError();
     ASSERT_EQ(shell.attempts.size(), 1u);
     c->connect("127.0.0.1", server.port());
     ASSERT_TRUE(c->isOpening());
     advance(1000);
     EXPECT_EQ(shell.attempts.size(), 2u);
-    // The shell's reconnection closes the connection still opening before it opens its own.
     zt::Entry::commandLineServer = std::make_pair(std::string("127.0.0.1"), server.port());
     ASSERT_TRUE(c->isOpening());
     zt::Entry::getConnection();
     EXPECT_TRUE(c->isOpening());
-    EXPECT_FALSE(consoleHas("Socked already opening"));
+    EXPECT_TRUE(consoleHas("Socked already opening"));
     ASSERT_TRUE(pumpUntil([&] { return c->isConnected(); }));
     zt::Entry::commandLineServer.reset();
 }

@@ -149,10 +149,11 @@ TEST_F(StoreRoadTest, ADeckIsPreviewedAndBoughtWithCoinsAndTheBalanceIsTheServer
     auto bought = pf::AnalyticsKit::instance().events("buy_item");
     ASSERT_EQ(bought.size(), reported + 1);
     bought.erase(bought.begin(), bought.begin() + static_cast<std::ptrdiff_t>(reported));
-    for (const auto& [key, value] : std::map<std::string, std::string>{{"item_price", "26000"},
-                                                                       {"item_id", std::to_string(id)},
-                                                                       {"item_type", "card"},
-                                                                       {"item_buy_location", "store"}}) {
+    // Price and id go as numbers.
+    for (const auto& [key, value] : std::map<std::string, pf::AnalyticsParam>{{"item_price", 26000},
+                                                                              {"item_id", id},
+                                                                              {"item_type", "card"},
+                                                                              {"item_buy_location", "store"}}) {
         const auto it = bought[0].params.find(key);
         ASSERT_NE(it, bought[0].params.end()) << key;
         EXPECT_EQ(it->second, value) << key;

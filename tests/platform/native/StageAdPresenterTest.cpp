@@ -148,30 +148,3 @@ TEST_F(StageAdPresenterTest, ABannerStaysOverScreensAddedAfterItAndUnderAFullScr
 }
 
 }  // namespace
-
-namespace {
-
-double brightness(const pf::DisplayObject& o) {
-    const auto& c = o.colorTransform();
-    return (c.redMultiplier + c.greenMultiplier + c.blueMultiplier) / 3;
-}
-
-// The app's dimming reaches the banner and the native card, one shown before it and one after it,
-// never the full-screen advert; without it they are bright again.
-TEST_F(StageAdPresenterTest, TheBannerAndTheNativeCardTakeTheAppsDimmingTheFullScreenAdvertNever) {
-    presenter->showBanner("unit", {0, 0, 728, 90});
-    presenter->setShade(0.6);
-    presenter->showNative("unit", {0, 100, 300, 250}, "MEDIUM");
-    auto ad = shownAd(pf::FullScreenAd::Kind::INTERSTITIAL);
-    for (const char* name : {pf::StageAdPresenter::BANNER, pf::StageAdPresenter::NATIVE}) {
-        ASSERT_TRUE(child(name)) << name;
-        EXPECT_NEAR(brightness(*child(name)), 0.4, 1e-9) << name;
-    }
-    ASSERT_TRUE(child(pf::StageAdPresenter::FULL_SCREEN));
-    EXPECT_DOUBLE_EQ(brightness(*child(pf::StageAdPresenter::FULL_SCREEN)), 1);
-    presenter->setShade(0);
-    for (const char* name : {pf::StageAdPresenter::BANNER, pf::StageAdPresenter::NATIVE})
-        EXPECT_DOUBLE_EQ(brightness(*child(name)), 1) << name;
-}
-
-}  // namespace
