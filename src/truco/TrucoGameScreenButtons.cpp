@@ -431,7 +431,8 @@ bool TrucoGameScreen::showTrucoButtonEspanhol(bool isAnswer, const std::string& 
     const bool answers = (isAnswer && opponentAskTruco) || (trucoLevel >= 4 && trucoAnswerDue());
     if (answers) {
         if (trucoLevel == 2) {
-            setupSpanishDialog("3_buttons_answer", ResourceBundle::get("truco"), "truco", playerName, "truco");
+            setupSpanishDialog("3_buttons_answer", ResourceBundle::get("truco"), "truco", playerName,
+                               "truco");
             setupButtonGroup({acceptTrucoButton(), trucoCallButton("retruco", "3+"), refuseTrucoButton()});
         } else if (trucoLevel == 3) {
             setupSpanishDialog("3_buttons_answer", trucoEspanholText("retruco"), "truco", playerName,

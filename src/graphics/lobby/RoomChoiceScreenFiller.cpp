@@ -195,8 +195,7 @@ void RoomChoiceScreenFiller::populateLastWinners(const pf::Value& data, pf::Disp
         setLobbyText(place, "nick", nick);
         if (auto trophy = fillerPart<pf::DisplayObjectContainer>(*place, "trophy")) {
             trophy->removeChildren();
-            if (!text(row, 1).empty())
-                trophy->addChild(std::make_shared<AsyncImage>(text(row, 1), 1, true));
+            if (!text(row, 1).empty()) trophy->addChild(std::make_shared<AsyncImage>(text(row, 1), 1, true));
             trophy->setMouseEnabled(false);
             trophy->setMouseChildren(false);
             place->addChild(trophy);

@@ -176,8 +176,8 @@ void TableWidget::pressOnPerson(int s) {
     // The button's drawing is centred on its origin.
     const auto& place = avatars[static_cast<size_t>(s)];
     const auto r = place->getBounds(this);
-    const pf::Point centre =
-        r.isEmpty() ? globalToLocal(place->localToGlobal({0, 0})) : pf::Point{r.x + r.width / 2, r.y + r.height / 2};
+    const pf::Point centre = r.isEmpty() ? globalToLocal(place->localToGlobal({0, 0}))
+                                         : pf::Point{r.x + r.width / 2, r.y + r.height / 2};
     button->setX(centre.x);
     button->setY(centre.y);
     button->setAlpha(0);

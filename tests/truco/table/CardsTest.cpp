@@ -69,7 +69,8 @@ TEST_F(CardsTest, OwnCardsTakeTheFramesPlacesAsPointsOfTheTableScreen) {
     for (int i = 0; i < 3; ++i) {
         auto place = t->getObj("idle_card_" + std::to_string(i), t->playerHand.get());
         ASSERT_TRUE(place);
-        EXPECT_NEAR(t->hands["SOUTH"][static_cast<size_t>(i)]->x(), t->playerHand->x() + place->x() + 30, 0.01)
+        EXPECT_NEAR(t->hands["SOUTH"][static_cast<size_t>(i)]->x(), t->playerHand->x() + place->x() + 30,
+                    0.01)
             << i;
     }
 }
