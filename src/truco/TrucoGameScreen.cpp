@@ -361,8 +361,7 @@ void TrucoGameScreen::onEndFriendlyPropose(const std::string& pid, const pf::Map
 
 void TrucoGameScreen::onEndFriendlyFinished(bool sucess) {
     GameScreen::onEndFriendlyFinished(sucess);
-    // The dialog comes back on the user's turn, and for a truco call the user still has to answer.
-    if (isEspanhol()) updateSpanishDialog(currentPlayerPosition == "SOUTH" || trucoAnswerDue());
+    if (isEspanhol()) updateSpanishDialog(currentPlayerPosition == "SOUTH");
 }
 
 void TrucoGameScreen::createLocalSystem() {

@@ -501,8 +501,6 @@ class TrucoGameScreen : public GameScreen {
     void onOtherCardsDistributed(const std::shared_ptr<Card>& card, const std::string& seat);
     /// The place set of the hand panel's current frame.
     std::string currentMarkSet() const;
-    /// The hand panel's current frame without the orientation prefix ("1", "2", "3", "1_esp").
-    std::string handFrameSuffix() const;
     void checkDrag(const std::shared_ptr<Card>& card);
     void stopDragCheck(const std::shared_ptr<Card>& card);
     void cancelPressTimer();

@@ -431,8 +431,8 @@ bool TrucoGameScreen::showTrucoButtonEspanhol(bool isAnswer, const std::string& 
     const bool answers = (isAnswer && opponentAskTruco) || (trucoLevel >= 4 && trucoAnswerDue());
     if (answers) {
         if (trucoLevel == 2) {
-            // The bundle's "truco" names the Paulista game; the call reads as the dialog's own label.
-            setupSpanishDialog("3_buttons_answer", trucoEspanholText("trucar"), "truco", playerName, "truco");
+            setupSpanishDialog("3_buttons_answer", ResourceBundle::get("truco"), "truco", playerName,
+                               "truco");
             setupButtonGroup({acceptTrucoButton(), trucoCallButton("retruco", "3+"), refuseTrucoButton()});
         } else if (trucoLevel == 3) {
             setupSpanishDialog("3_buttons_answer", trucoEspanholText("retruco"), "truco", playerName,

@@ -326,13 +326,6 @@ void TrucoGameScreen::onOtherCardsDistributed(const std::shared_ptr<Card>& card,
 
 // ================================================================ the user's cards move
 
-std::string TrucoGameScreen::handFrameSuffix() const {
-    if (!playerHand) return "1";
-    const std::string label = playerHand->currentLabel();
-    if (label.rfind(orientationString, 0) == 0) return label.substr(orientationString.size());
-    return label.empty() ? "1" : label;
-}
-
 std::string TrucoGameScreen::currentMarkSet() const {
     const std::string label = playerHand ? playerHand->currentLabel() : std::string();
     if (label == orientationString + "2") return "mini_card_";
@@ -365,8 +358,10 @@ std::vector<pf::TweenPtr> TrucoGameScreen::gotoMark(const std::string& mark,
                 x = playerHand->x() + LANDSCAPE_CARD_X[i];
                 y = playerHand->y() + LANDSCAPE_CARD_Y;
             } else {
-                x = playerHand->x() + place->x();
-                y = playerHand->y() + place->y();
+                // The frame's places are read as points of the table screen.
+                const pf::Point at = localToGlobal({place->x(), place->y()});
+                x = playerHand->x() + at.x;
+                y = playerHand->y() + at.y;
             }
         } else {
             x = place->x() + 0.3;

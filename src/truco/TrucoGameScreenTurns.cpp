@@ -151,8 +151,8 @@ void TrucoGameScreen::setCurrentPlayerImpl(const std::string& position) {
     if (mine && !(isInElevenHand && currentTurn == 0)) {
         changePlayerHandFrameTo("1", true);
     } else if (!mine && !isInElevenHand && !(opponentAskTruco && fromRefresh)) {
-        // Another seat plays: the panel keeps its frame and parks the buttons.
-        changePlayerHandFrameTo(handFrameSuffix(), false);
+        // Another seat plays: the panel keeps its frame and its dialog; only the buttons go.
+        parkTrucoButtons();
         fromRefresh = false;
     }
     if (mine && distributing) {
@@ -425,7 +425,12 @@ void TrucoGameScreen::playPiece(const std::string& pieceId, const pf::ListPtr& i
             auto place = getObj("hand_" + seat + "_" + std::to_string(i));
             if (!place) continue;
             pf::Tween::killTweensOf(*hand[i]);
-            group.push_back(pf::Tween::to(*hand[i], 1, placeProps(*place), {.owner = owner()}));
+            // The seat's places are given in the table screen's space.
+            const pf::Point at = localToGlobal({place->x(), place->y()});
+            pf::TweenProps props = placeProps(*place);
+            props[0].second = at.x;
+            props[1].second = at.y;
+            group.push_back(pf::Tween::to(*hand[i], 1, props, {.owner = owner()}));
         }
     }
     animTimeline->appendMultiple(group);

@@ -4,7 +4,6 @@
 #include "graphics/table/TableText.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
-#include "savegame/SaveGame.h"
 #include "truco/TrucoGameScreen.h"
 #include "truco/offline/TrucoGame.h"
 
@@ -342,9 +341,6 @@ void TrucoGameScreen::reinitGameScreen() {
     if (engine) engine->setGui({});
     engine.reset();
     setTableSystem(nullptr);
-    // Nor is a save of it kept from its turns (the user's turns allow saving): the game choice
-    // would take the tutorial up again.
-    if (isTreino()) SaveGame::deleteAllSavesFromGametype(gameType);
     TableReopen::reopen(*this, [this]() -> std::shared_ptr<GameScreen> {
         if (!DIVUUser::getInstance()) createFakeUser();
         return GameScreen::make<TrucoGameScreen>(gameType, roomType, playerId, extraArgs, autoBot, false);

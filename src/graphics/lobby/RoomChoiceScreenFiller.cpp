@@ -114,7 +114,7 @@ void RoomChoiceScreenFiller::populatePerformancePanel(const pf::Value& data, pf:
 
 void RoomChoiceScreenFiller::populateAchievementPanel(const pf::Value& data, pf::DisplayObjectContainer& c,
                                                       int max, bool landscape) {
-    if (!data.isList()) {
+    if (!data.isList() || data.list()->empty()) {
         for (int i = 1; i <= 4; ++i)
             if (auto box = fillerPart(c, "achieve_box_" + std::to_string(i))) box->setVisible(false);
         return;
@@ -148,9 +148,7 @@ void RoomChoiceScreenFiller::populateAchievementPanel(const pf::Value& data, pf:
         if (auto holder = lobbyPart<pf::DisplayObjectContainer>(box, "imgPlaceHolder")) {
             while (holder->numChildren() > 1) holder->removeChildAt(1);
             auto image = std::make_shared<AsyncImage>(base + text(row, 1), 1, true);
-            // Smoothed, fitted to the square of the placeholder picture.
-            const double side =
-                holder->numChildren() > 0 ? holder->getChildAt(0)->width() : (landscape ? 84 : 96);
+            const double side = landscape ? 84 : 96;
             image->setFit(side, side);
             holder->addChild(image);
         }
@@ -197,8 +195,7 @@ void RoomChoiceScreenFiller::populateLastWinners(const pf::Value& data, pf::Disp
         setLobbyText(place, "nick", nick);
         if (auto trophy = fillerPart<pf::DisplayObjectContainer>(*place, "trophy")) {
             trophy->removeChildren();
-            if (!text(row, 1).empty())
-                trophy->addChild(std::make_shared<AsyncImage>(text(row, 1), 0.5, true));
+            if (!text(row, 1).empty()) trophy->addChild(std::make_shared<AsyncImage>(text(row, 1), 1, true));
             trophy->setMouseEnabled(false);
             trophy->setMouseChildren(false);
             place->addChild(trophy);

@@ -173,9 +173,13 @@ void TableWidget::pressOnPerson(int s) {
     if (!button || s >= static_cast<int>(avatars.size()) || !avatars[static_cast<size_t>(s)]) return;
     profileButton_ = button;
     profileSeat = s;
+    // The button's drawing is centred on its origin.
     const auto& place = avatars[static_cast<size_t>(s)];
-    button->setX(place->x());
-    button->setY(place->y() - 44);
+    const auto r = place->getBounds(this);
+    const pf::Point centre = r.isEmpty() ? globalToLocal(place->localToGlobal({0, 0}))
+                                         : pf::Point{r.x + r.width / 2, r.y + r.height / 2};
+    button->setX(centre.x);
+    button->setY(centre.y);
     button->setAlpha(0);
     addChild(button);
     const std::string who = *nick;
@@ -183,7 +187,6 @@ void TableWidget::pressOnPerson(int s) {
         pf::MouseEvent::CLICK,
         [this, who](pf::Event& e) {
             e.stopPropagation();
-            hideProfileButton();
             if (room_) room_->onShowUserProfile(who);
         },
         owner());

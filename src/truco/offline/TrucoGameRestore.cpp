@@ -117,10 +117,11 @@ bool TrucoGame::refresh() {
     const auto& user = slots[0];
     if (isEspanhol()) {
         if (userAnswersFlor) {
-            if (!canPlayFlor(user))
-                playFlor(user, RUN);  // a user without flor can only refuse it
-            else
-                arm(Step::AskFlorAgain, REASK_DELAY_MS);
+            if (!canPlayFlor(user)) {
+                playFlor(user, RUN);  // a user without flor can only refuse it: the restore ends here
+                return true;
+            }
+            arm(Step::AskFlorAgain, REASK_DELAY_MS);
         }
         if (userAnswersEnvido) arm(Step::AskEnvidoAgain, REASK_DELAY_MS);
     }

@@ -155,8 +155,7 @@ void TrucoGame::botThink(int seat) {
     if (seat < 0 || static_cast<size_t>(seat) >= slots.size()) return;
     const auto slot = slots[static_cast<size_t>(seat)];
     if (!slot->bot) return;
-    // A decision whose seat has nothing left to do is dropped before it draws.
-    if (!doIHaveToPlay(slot)) return;
+    // A decision whose seat no longer has to act still draws as any other; the engine refuses its move.
     TrucoBotAction action;
     const auto decide = [&] { action = slot->bot->decide(); };
     if (decisionMeter_)

@@ -169,6 +169,9 @@ TEST_F(LobbyRoadTest, TheAchievementsPanelsLinkOpensTheGamesAchievements) {
     ASSERT_TRUE(openRooms("truco"));
     auto achievements = [&] { return child(rooms()->content, "achievs"); };
     ASSERT_TRUE(runUntil([&] { return achievements() && achievements()->visible(); }, 3000));
+    // Every achievement of the game is had: no box shows.
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_FALSE(child(achievements(), "achieve_box_" + std::to_string(i))->visible()) << i;
     auto link = child(achievements(), "seeAchievements");
     ASSERT_TRUE(link);
     // The list dragged up until the link stands well on the screen, then the link tapped where it shows.

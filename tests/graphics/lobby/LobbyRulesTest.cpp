@@ -2,6 +2,7 @@
 
 #include "RoomsFixture.h"
 #include "app/AppStart.h"
+#include "graphics/component/AsyncImage.h"
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/RoomChoiceScreenFiller.h"
 #include "platform/display/ClipLibrary.h"
@@ -151,6 +152,14 @@ TEST_F(LobbyRulesTest, AchievementsInProgressComeFirstNewestFirst) {
     EXPECT_FALSE(child(panel->getChildByName("achieve_box_1"), "giftLabel")->visible());
     EXPECT_TRUE(child(panel->getChildByName("achieve_box_2"), "giftLabel")->visible());
     EXPECT_EQ(textOf(panel->getChildByName("achieve_box_2"), "progress"), "2/5");
+    // The picture is fitted to the landscape square, whatever the placeholder's own picture measures.
+    auto holder = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+        child(panel->getChildByName("achieve_box_1"), "imgPlaceHolder"));
+    ASSERT_TRUE(holder && holder->numChildren() > 0);
+    auto image = std::dynamic_pointer_cast<zt::AsyncImage>(holder->getChildAt(holder->numChildren() - 1));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->fitW, 84);
+    EXPECT_EQ(image->fitH, 84);
 }
 
 TEST_F(LobbyRulesTest, LastWinnersShowAtMostFourAndThePeriodCodes) {
@@ -158,7 +167,15 @@ TEST_F(LobbyRulesTest, LastWinnersShowAtMostFourAndThePeriodCodes) {
     auto panel = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(content->getChildByName("winners"));
     auto rows = pf::List::make();
     for (const char* n : {"a", "b", "c", "d", "e"}) rows->push(Value(row({Value(n), Value("")})));
+    (*rows)[0] = Value(row({Value("a"), Value("trophy.png")}));
     zt::RoomChoiceScreenFiller::populateLastWinners(Value(rows), *panel, "week");
+    // The trophy picture at its own size.
+    auto trophy = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+        child(panel->getChildByName("player_0"), "trophy"));
+    ASSERT_TRUE(trophy && trophy->numChildren() == 1);
+    auto picture = std::dynamic_pointer_cast<zt::AsyncImage>(trophy->getChildAt(0));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->imgScale, 1);
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(panel->getChildByName("player_" + std::to_string(i))->visible());
     EXPECT_EQ(textOf(panel->getChildByName("player_3"), "nick"), "d");
     EXPECT_EQ(RoomChoiceScreen::getRankingType("week"), 1);

@@ -162,8 +162,18 @@ TEST_F(WidgetsTest, TheProfileButtonShowsOnAPressAndASecondPressOpensTheCard) {
     tap(t.avatars[2], pf::MouseEvent::MOUSE_DOWN);
     ASSERT_EQ(room.cards.size(), 1u);
     EXPECT_EQ(room.cards[0], "bia");
-    // Left alone it fades away after 2 s and 1 s.
+    // Left alone it fades away after 2 s and 1 s. It stands centred on the seat's picture, and a tap
+    // on it opens the card and leaves it to its timer.
     tap(t.avatars[0], pf::MouseEvent::MOUSE_DOWN);
+    auto button = t.getChildByName("ShowProfileBtn");
+    ASSERT_TRUE(button);
+    const auto seat = t.avatars[0]->getBounds(&t), shown = button->getBounds(&t);
+    EXPECT_NEAR(shown.x + shown.width / 2, seat.x + seat.width / 2, 0.01);
+    EXPECT_NEAR(shown.y + shown.height / 2, seat.y + seat.height / 2, 0.01);
+    tap(button);
+    ASSERT_EQ(room.cards.size(), 2u);
+    EXPECT_EQ(room.cards[1], "ana");
+    EXPECT_TRUE(t.getChildByName("ShowProfileBtn"));
     advance(1900);
     EXPECT_TRUE(t.getChildByName("ShowProfileBtn"));
     advance(1300);

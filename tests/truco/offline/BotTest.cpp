@@ -252,6 +252,19 @@ TEST_F(TrucoBotTest, ThinkingTimes) {
     }
 }
 
+TEST_F(TrucoBotTest, AStaleDecisionStillDrawsAndItsMoveIsRefused) {
+    // The bot thinks for its seat; meanwhile the turn has gone to the user.
+    startWithTheBotToPlay("TRUCOMANO");
+    game->currentSlot = 0;
+    table->clear();
+    const Util before = game->util();
+    run(2000);
+    EXPECT_TRUE(game->util().m_w != before.m_w || game->util().m_z != before.m_z);
+    run(3000);
+    EXPECT_EQ(table->count("playPiece") + table->count("trucoCalled"), 0u);
+    EXPECT_EQ(game->currentSlot, 0);
+}
+
 TEST_F(TrucoBotTest, BotsPlayTheirSeatsOnTheirOwnTime) {
     // Left alone, a two-seat match runs on its bots' timers and the user's turn stops it.
     startWithTheBotToPlay("TRUCOMANO");

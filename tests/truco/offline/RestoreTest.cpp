@@ -222,7 +222,10 @@ TEST_F(TrucoRestoreTest, SpanishQuestionsAfterARestore) {
     restore();
     EXPECT_EQ(table->count("runawayEnvidoOrFlor"), 1u);
     EXPECT_EQ(game->scores, (std::vector<int>{0, 3}));
-    EXPECT_EQ(table->names().back(), "setScoreboardStart");  // the restore goes on to its end
+    // The refusal ends the restore: neither the manilha refresh nor the game clock follows.
+    run(8000);
+    EXPECT_EQ(table->count("refreshManilhasTrucoEspanhol"), 0u);
+    EXPECT_EQ(table->count("setScoreboardStart"), 0u);
     // An envido to answer is put again 8 s later.
     startMatch("TRUCOESPANHOL");
     deal({{"7d", "6s", "5c"}, {"4h", "5h", "Kh"}, {"5d", "Qs", "6h"}, {"Ad", "2s", "3c"}});

@@ -354,7 +354,7 @@ TEST_F(TrucoButtonsTest, TheOtherTeamsTrucoIsAnsweredWithTheRaiseTheEngineTakes)
         size_t buttons;
         const char* object;
         const char* message;
-    } cases[] = {{2, "3_buttons_answer", 3, "truco", "trucar"},
+    } cases[] = {{2, "3_buttons_answer", 3, "truco", "truco"},
                  {3, "3_buttons_answer", 3, "retruco", "retruco"},
                  {4, "2_buttons_answer", 2, "vale4", "valeQuatro"}};
     for (const auto& c : cases) {
@@ -427,7 +427,7 @@ TEST_F(TrucoButtonsTest, AnAnsweredTrucoShownAsAChoiceOffersItsRaiseAndTheNextCa
     EXPECT_EQ(t->spanishDialog->currentFrameLabel(), "3_buttons_answer");
 }
 
-TEST_F(TrucoButtonsTest, AfterAVoteTheOpenCallCanStillBeAnsweredOnAnotherSeatsTurn) {
+TEST_F(TrucoButtonsTest, AfterAVoteOnAnotherSeatsTurnTheDialogStaysAwayWithACallOpen) {
     auto t = online("TRUCOESPANHOL");
     opponentCalled(*t, 2);
     t->envidoAlreadyPlayed = true;
@@ -438,12 +438,33 @@ TEST_F(TrucoButtonsTest, AfterAVoteTheOpenCallCanStillBeAnsweredOnAnotherSeatsTu
     EXPECT_FALSE(t->spanishDialog->visible());
     tell(*t, "onEndFriendlyFinished", {false});
     advance(400);
-    // The dialog comes back as a choice: its raise to retruco answers the call.
-    ASSERT_TRUE(dialogUp(*t));
-    EXPECT_EQ(dialogButtons(*t), (std::vector<std::string>{"retruco/laranja"}));
-    tapDialog(*t, 1);
-    ASSERT_TRUE(waitForCalls("TrucoController.onTrucoButtonClicked"));
-    EXPECT_EQ(sent("onTrucoButtonClicked"), (std::vector<std::string>{"RAISE"}));
+    EXPECT_FALSE(t->spanishDialog->visible());
+    EXPECT_TRUE(sent("onTrucoButtonClicked").empty());
+}
+
+TEST_F(TrucoButtonsTest, AnotherSeatsTurnOnlyParksTheButtons) {
+    // The Spanish answer dialog stays up for the user's answer.
+    auto spanish = online("TRUCOESPANHOL");
+    opponentCalled(*spanish, 2);
+    spanish->envidoAlreadyPlayed = true;
+    showAnswer(*spanish);
+    ASSERT_TRUE(dialogUp(*spanish));
+    tell(*spanish, "setCurrentPlayer", {"WEST"});
+    advance(400);
+    EXPECT_TRUE(dialogUp(*spanish));
+    EXPECT_EQ(spanish->spanishDialog->currentFrameLabel(), "3_buttons_answer");
+    // The paulista panel keeps its answer frame and prompt; its buttons go to their parking place.
+    auto t = online("TRUCO");
+    giveUser(*t, {"o04a04", "c07a07", "p01a01"});
+    t->trucoLevel = 3;
+    t->changePlayerHandFrameTo("2", true);
+    ASSERT_FALSE(parked(*t, "real_accept_button"));
+    tell(*t, "setCurrentPlayer", {"WEST"});
+    advance(400);
+    EXPECT_EQ(t->playerHand->currentFrameLabel(), "landscape2");
+    for (const char* b : {"real_truco_button", "real_accept_button", "real_runaway_button"})
+        EXPECT_TRUE(parked(*t, b)) << b;
+    EXPECT_TRUE(part<pf::DisplayObject>(*t, "doWhat", t->playerHand)->visible());
 }
 
 TEST_F(TrucoButtonsTest, WhileAVoteRunsNoCallIsOffered) {

@@ -60,6 +60,21 @@ TEST_F(CardsTest, APileIsFifteenFaceDownPlaceholdersAndADealFliesOneCardAfterAno
     EXPECT_EQ(rec->count("onReadyToPlay"), 1u);
 }
 
+TEST_F(CardsTest, OwnCardsTakeTheFramesPlacesAsPointsOfTheTableScreen) {
+    // Dealt while another seat is to play, the user's cards wait at the waiting frame's places.
+    auto t = openPlaying("TRUCO");
+    t->setX(30);
+    deal(*t, hand);
+    ASSERT_EQ(t->playerHand->currentFrameLabel(), "landscape3");
+    for (int i = 0; i < 3; ++i) {
+        auto place = t->getObj("idle_card_" + std::to_string(i), t->playerHand.get());
+        ASSERT_TRUE(place);
+        EXPECT_NEAR(t->hands["SOUTH"][static_cast<size_t>(i)]->x(), t->playerHand->x() + place->x() + 30,
+                    0.01)
+            << i;
+    }
+}
+
 TEST_F(CardsTest, TheFirstDealOfALandscapeTableBringsTheSignsPanelOut) {
     auto t = openPlaying("TRUCO");
     auto panel = t->getSmilePanel();

@@ -183,6 +183,20 @@ TEST_F(TurnsTest, ACardPlayedByAnySeatGoesToItsPlaceWithItsFace) {
     }
 }
 
+TEST_F(TurnsTest, AnotherSeatsCardsCloseUpToPlacesReadAsPointsOfTheTableScreen) {
+    auto t = openPlaying("TRUCO");
+    t->setX(30);
+    deal(*t, hand);
+    turnTo(*t, "EAST");
+    play(*t, "EAST", "c12ac12");
+    advance(2000);
+    ASSERT_EQ(t->hands["EAST"].size(), 2u);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NEAR(t->hands["EAST"][static_cast<size_t>(i)]->x(),
+                    t->getObj("hand_EAST_" + std::to_string(i))->x() + 30, 0.01)
+            << i;
+}
+
 TEST_F(TurnsTest, APlayOfTheUserWithACardNoLongerInTheHandIsIgnored) {
     auto t = openPlaying("TRUCO");
     deal(*t, hand);

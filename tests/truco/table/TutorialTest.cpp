@@ -1,7 +1,6 @@
 #include "TrucoPlayFixture.h"
 #include "game/GameType.h"
 #include "platform/native/AnalyticsKit.h"
-#include "savegame/SaveGame.h"
 #include "truco/offline/TrucoGame.h"
 #include "utils/Register.h"
 
@@ -448,7 +447,6 @@ TEST_F(TrucoTutorialTest, ATrainingTutorialRunsStepByStepAndEndsInAFreshTable) {
     advance(10000);
     EXPECT_FALSE(fresh->tutorialEnabled);
     EXPECT_FALSE(fresh->tutorial.clip());
-    EXPECT_FALSE(SaveGame::hasGameSaved("TRUCO")) << "the tutorial game was not saved";
     RemoteConfigFirebase::reset();
 }
 
