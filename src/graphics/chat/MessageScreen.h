@@ -117,7 +117,7 @@ class MessageScreen : public Screen, public MessagingView {
     void wire(const pf::DisplayObjectPtr& o, std::function<void()> action);
     void setButtons();
     /// Sends a friend or block action; onDone runs only when the server agreed.
-    void act(const std::string& method, const std::string& doneKey, std::function<void()> onDone);
+    void act(const std::string& method, std::function<void()> onAnswer);
     void show(const std::string& path, bool shown);
     void setPresence(bool online);
     std::unique_ptr<PrivateMessages> store() const;
