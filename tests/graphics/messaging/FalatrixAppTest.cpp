@@ -3,6 +3,7 @@
 
 #include "../AppFixture.h"
 #include "graphics/chat/Chat.h"
+#include "graphics/chat/MessageScreen.h"
 #include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/chat/messaging/PrivateMessages.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
@@ -156,6 +157,17 @@ TEST_F(FalatrixAppTest, EveryMessageIsStoredWithTheTimeItCameWithUnlessThatIsNoN
     EXPECT_EQ(h[2].text, "   ");
     EXPECT_EQ(h[2].time, 0);
     EXPECT_EQ(server.callsOf("MobileLoginHandler.sendFalatrixNotification").size(), 3u);
+}
+
+// Only the messaging screen keeps the service out; the one-to-one screen of the sender does not.
+TEST_F(FalatrixAppTest, AMessageWhileTheSendersOneToOneScreenShowsIsStoredHereToo) {
+    active()->addScreen(std::make_shared<zt::MessageScreen>("bia"));
+    run(300);
+    ASSERT_TRUE(dynamic_cast<zt::MessageScreen*>(active()));
+    serverCalls("onPrivateMessage", {Value("bia"), Value("oi"), Value::number(1700000000000.0)});
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.sendFalatrixNotification").size(), 1u);
+    EXPECT_EQ(messages().unread("bia"), 1);
+    EXPECT_EQ(messages().history("bia").size(), 1u);
 }
 
 TEST_F(FalatrixAppTest, ASilencedSenderIsStoredWithoutANotification) {
