@@ -135,16 +135,15 @@ void MessageScreen::sendMsg(const std::string& text, bool mine, const std::strin
     auto bubble = std::make_shared<ChatDynamicTextBox>(text, mine, timeLabel, std::vector<std::string>{},
                                                        parentW, widest, "", false, true);
     bubble->setY(offsetY);
-    // A margin from the pane's edges; the bubble placed its own lines at the right.
-    bubble->setX(mine ? bubble->x() - BUBBLE_MARGIN : BUBBLE_MARGIN);
     content_->addChild(bubble);
     bubbles_.push_back(bubble);
-    offsetY += bubble->height() + BUBBLE_GAP;
-    scrollToEnd();
+    const double step = bubble->height() - BUBBLE_OVERLAP;
+    offsetY += step;
+    content_->setY(content_->y() - step);
 }
 
 void MessageScreen::scrollToEnd() {
-    const double overflow = offsetY - scrollHeight(landscape_);
+    const double overflow = content_->height() - scrollHeight(landscape_);
     content_->setY(overflow > 0 ? -overflow : 0);
 }
 
@@ -274,7 +273,7 @@ void MessageScreen::clearConversation() {
                 if (b->parent()) b->parent()->removeChild(b.get());
             bubbles_.clear();
             offsetY = clearedOffset(landscape_);
-            scrollToEnd();
+            content_->setY(0);
         },
         [this](pf::Event&) {
             if (optionDialogMc && optionDialogMc->parent())
