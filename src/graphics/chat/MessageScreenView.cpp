@@ -85,11 +85,11 @@ void MessageScreen::build() {
         for (const char* p : {"contactBar", "textArea", "input", "sendButton"}) show(p, false);
     }
 
-    // The bubbles scroll in their own area between the contact bar and the message bar.
-    // The lobby's top bar stands over the view: the contact bar and the bubbles start below it.
+    // The bubbles scroll in their own area from the view's top under the lobby's top bar; the
+    // running offset of the first bubble leaves the contact bar its room.
     const double bar = TopMenu::barHeight(landscape_);
     if (auto contact = part("contactBar")) contact->setY(contact->y() + bar);
-    const double top = FriendsClips::messageBarTop(landscape_) + bar, areaH = scrollHeight(landscape_);
+    const double top = bar, areaH = scrollHeight(landscape_);
     const double areaW = landscape_ ? 1137 - FriendsClips::listWidth(true) : 640;
     auto host = std::make_shared<pf::Sprite>();
     host->setName("scroll");
