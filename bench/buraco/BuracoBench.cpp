@@ -77,7 +77,6 @@ void BM_Decision(benchmark::State& state) {
     for (auto _ : state) {
         const BotView view = position(type, seed++, level);
         BotDecision d = BuracoBotBrain::buyDecision(view, clock, rng);
-        if (d.planAfterDraw) benchmark::DoNotOptimize(BuracoBotBrain::planMelds(view, clock, rng));
         benchmark::DoNotOptimize(d);
     }
     state.SetLabel(std::string(type) + " level " + std::to_string(level));

@@ -97,7 +97,7 @@ void LobbyLinks::install() {
 
     Falatrix::Road road = Falatrix::road();
     road.enterRoomAndTable = [](const std::string& game, const std::string& room, int table) {
-        InvitedTable::reachRoomChoice(game, room, [room, table](RoomChoiceScreen& rooms) {
+        InvitedTable::reachRoomChoice(game, room, table, [room, table](RoomChoiceScreen& rooms) {
             RoomChoiceScreen::setSelectedRoom(room);
             InvitedTable::enterRoomAndTable(rooms, room, table);
         });
@@ -116,6 +116,7 @@ void LobbyLinks::install() {
                                : std::make_shared<RankeadaProScreen>();
         if (stakes) rooms->addScreen(stakes);
     };
+    road.openOtherGamesStore = [](const std::string& game) { RoomChoiceScreen::openOtherGamesStore(game); };
     road.lastSelectedTableNumber = []() -> std::optional<int> {
         if (RoomScreen::lastSelectedTableNumber > 0)
             return static_cast<int>(RoomScreen::lastSelectedTableNumber);

@@ -6,6 +6,7 @@
 #include "game/DIVUUser.h"
 #include "game/GameFactory.h"
 #include "graphics/account/LoginScreen.h"
+#include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/matchend/RankeadaProScreen.h"
 #include "graphics/screen/Dialog.h"
@@ -61,6 +62,15 @@ void installScreenServices() {
     h.loginScreenLoggedIn = [] { return LoginScreen::loggedIn; };
     h.openLoginScreen = [] { GameChoiceScreen::openSignIn(); };
     h.facebookID = [] { return LoginScreen::facebookID; };
+    // Invitations that come by a link go the messaging service's way.
+    h.showInviteGameNotification = [](const std::string& nick, const std::string& game, const std::string& room,
+                                      int table) {
+        if (Falatrix* f = Falatrix::current()) f->showInviteGameNotification(nick, game, room, table);
+    };
+    h.checkInviteOtherApp = [](const std::string& game) { return Falatrix::checkInviteOtherApp(game); };
+    h.gotoGameAndTable = [](const std::string& game, const std::string& room, int table) {
+        Falatrix::gotoGameAndTable(nullptr, game, room, table);
+    };
     // The game choice.
     h.gameChoiceExists = [] {
         Entry* root = Entry::getInstance();

@@ -32,7 +32,7 @@ class TournamentFinalScreen : public Screen {
     void reinit() override;
     std::string getRemoteClassName() const override { return REMOTE_CLASS; }
     /// The room chat, opened by the chat entries of the menus.
-    void openChat() override { chat_.open(); }
+    void openChat() override { chat_.open(false); }
     RoomChatSlot& roomChat() { return chat_; }
     void goBack() override;
     bool hasClassAvailableForInvocation(const std::string& className) const override {

@@ -44,7 +44,7 @@ class TournamentPreScreen : public Screen {
     void languageChanged() override;
     std::string getRemoteClassName() const override { return REMOTE_CLASS; }
     /// The room chat, opened by the chat entries of the menus.
-    void openChat() override { chat_.open(); }
+    void openChat() override { chat_.open(false); }
     RoomChatSlot& roomChat() { return chat_; }
     bool hasClassAvailableForInvocation(const std::string& className) const override {
         return className == LISTENER;

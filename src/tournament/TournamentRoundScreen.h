@@ -40,7 +40,7 @@ class TournamentRoundScreen : public Screen {
     void goBack() override;
     std::string getRemoteClassName() const override { return REMOTE_CLASS; }
     /// The room chat, opened by the chat entries of the menus.
-    void openChat() override { chat_.open(); }
+    void openChat() override { chat_.open(false); }
     RoomChatSlot& roomChat() { return chat_; }
     /// The prize view of a pro tournament: the full prize table for the players entered.
     void onSeePrize();

@@ -43,7 +43,7 @@ void TournamentSeams::install() {
     // An accepted invitation: the list of the game, then, a moment later, the tournament itself.
     Falatrix::Road road = Falatrix::road();
     road.enterTournament = [](const std::string& gameType, const std::string& tournamentId) {
-        InvitedTable::reachRoomChoice(gameType, "TORNEIO", [tournamentId](RoomChoiceScreen& rooms) {
+        InvitedTable::reachRoomChoice(gameType, "TORNEIO", 0, [tournamentId](RoomChoiceScreen& rooms) {
             RoomChoiceScreen::setSelectedRoom("TORNEIO");
             rooms.playTorneio();
             // The list that came up (not a sign-in asked first) picks the tournament a moment later.

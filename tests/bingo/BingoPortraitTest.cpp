@@ -5,6 +5,7 @@
 #include "BingoHallFixture.h"
 #include "bingo/BingoClips.h"
 #include "graphics/chat/Chat.h"
+#include "graphics/chat/ChatInteractions.h"
 
 namespace {
 
@@ -60,6 +61,14 @@ TEST_F(BingoPortraitTest, ARoundInPortrait) {
     ASSERT_TRUE(hall->chatPanel().portraitChat);
     EXPECT_TRUE(hall->chatPanel().portraitChat->isOpen());
     EXPECT_EQ(part(*hall, "chatIcon")->currentFrame(), 1);
+    // The hall's picker is a room's: two tabs, on the emoji page.
+    auto chat = hall->chatPanel().portraitChat;
+    ASSERT_TRUE(host.tapObject(*zt::Chat::childAt(chat->clip(), "bottom/emojiButton")));
+    ASSERT_TRUE(chat->chatInteraction);
+    auto picker = chat->chatInteraction->getPanel();
+    EXPECT_EQ(picker->currentLabel(), "emoji");
+    EXPECT_EQ(std::dynamic_pointer_cast<pf::MovieClip>(picker->getChildByName("tabs"))->currentFrame(), 2);
+    ASSERT_TRUE(host.tapObject(*zt::Chat::childAt(chat->clip(), "bottom/emojiButton")));
     // The hall's own entries join the panel's list as they are: a bingo won and the round's winners.
     ASSERT_TRUE(s.run({
         send("bingo", {"bia", 1, 800}),

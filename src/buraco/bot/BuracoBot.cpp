@@ -88,6 +88,14 @@ BotView BuracoBot::viewFor(const BuracoSystem& engine, const BuracoPlayer& seat,
     view.alreadyJustified = seat.alreadyJustifiedThisPlay;
     view.mustStock = mustStock;
     view.hardSearch = engine.hardBotsDebug;
+    // The decision plans a draw with the card it brings, and a hand emptied with the foot it brings.
+    if (engine.deck && engine.deck->getLenght() > 0)
+        if (const auto top = engine.deck->getTopCard()) view.nextStockCard = top->getCardAsInt();
+    if (engine.mortoCounter > 0 && !engine.morto.empty()) {
+        const auto& foot =
+            engine.morto[static_cast<size_t>(std::clamp(engine.mortoCounter - 1, 0, static_cast<int>(engine.morto.size()) - 1))];
+        view.nextFoot = codesOf(foot);
+    }
     return view;
 }
 
@@ -285,12 +293,7 @@ void BuracoBot::doBotMove(BuracoPlayer& seat, const BotDecision& decision) {
             return;
         }
         seat.alreadyJustifiedThisPlay = engine_->cardToJustify != nullptr;
-        if (decision.planAfterDraw) {
-            request("plan", seat, false, [this](BuracoPlayer& s, const pf::Value& answer) {
-                layAndFinish(s, BuracoBotCodec::combinationsOf(answer));
-            });
-            return;
-        }
+        turn_.afterFoot = decision.afterFoot;
         layAndFinish(seat, decision.combinations);
     } catch (const std::exception& e) {
         autoPlay(seat, e.what());
@@ -306,13 +309,12 @@ void BuracoBot::layAndFinish(BuracoPlayer& seat, const std::vector<Combination>&
         return;
     }
     if (!current(token)) return;  // the melds ended the hand
-    // A foot taken while laying: its cards are seen now, so the seat plans again once.
-    if (engine_->broughtMorto && !turn_.footPlanned && seat.getHand() && seat.getHand()->getLenght() > 1) {
+    // The plan emptied the hand into the foot: the melds planned with the foot follow, once.
+    if (engine_->broughtMorto && turn_.afterFoot && !turn_.footPlanned) {
         turn_.footPlanned = true;
         seat.hasCalcultatedOnMoveFootToHand = true;
-        request("plan", seat, false, [this](BuracoPlayer& s, const pf::Value& answer) {
-            layAndFinish(s, BuracoBotCodec::combinationsOf(answer));
-        });
+        const auto next = *turn_.afterFoot;
+        layAndFinish(seat, next);
         return;
     }
     finishPass(seat);

@@ -65,12 +65,10 @@ class BuracoPlayer : public pf::Record {
     int botLevel = -99;
     bool hasCalcultatedOnMoveFootToHand = false;
     bool playerReady = false;
-    /// The seat took the top card of a closed pile in this turn, or justified
-    /// it. Saved, so that a turn restored between a closed pile's two thinking
-    /// passes goes on with its second pass, as it would have.
-    bool alreadyJustifiedThisPlay = false;
 
     // ------------------------------------------------------------------ per turn, not saved
+    /// The seat took the top card of a closed pile in this turn, or justified it.
+    bool alreadyJustifiedThisPlay = false;
     int alreadyJustifiedPassCount = 0;
     /// The clock reading when the current thinking pass began.
     std::optional<int64_t> passStartTime;

@@ -356,11 +356,6 @@ const pf::RecordType& BuracoSystem::type() {
             .field("redThree", &BuracoSystem::redThree)
             .field("handScored", &BuracoSystem::handScored)
             .field("turnPassPending", &BuracoSystem::turnPassPending)
-            // The turn's foot marker and take decide the score and the rules of the
-            // turn: a restored game keeps them, so that it ends as it would have.
-            .field("mortoLastTurnPos", &BuracoSystem::mortoLastTurnPos)
-            .field("numCardsBoughtLastPlay", &BuracoSystem::numCardsBoughtLastPlay)
-            .field("broughtMorto", &BuracoSystem::broughtMorto)
             .field("botPlaysForUserDebug", &BuracoSystem::botPlaysForUserDebug);
         mapField(r, "botsToUse", &BuracoSystem::botsToUse);
         mapField(r, "hands", &BuracoSystem::hands);

@@ -26,6 +26,10 @@ struct BotView {
     /// the view, so that a search on the worker thread searches as the table asked.
     bool hardSearch = false;
     static constexpr int HARD_SEARCH_MULTIPLIER = 10000000;
+    /// The card a stock draw would give (-1: none) and the foot the seat would take next (empty:
+    /// none): the decision plans the draw and the foot with the cards they bring.
+    int nextStockCard = -1;
+    Cards nextFoot;
 };
 
 /// A view's search settings made the running thread's for one search; the thread's own again after.
@@ -42,16 +46,14 @@ class BotSearchScope {
     bool useTime_ = true;
 };
 
-/// A bot's choice for its turn: where it takes from and the melds it lays.
-/// A stock draw plans its melds only once the drawn card is in the hand
-/// (planMelds), since no player sees the stock before drawing.
+/// A bot's choice for its turn: where it takes from, the melds it lays after the take, and
+/// the melds it lays once a plan that empties the hand has brought it the foot.
 struct BotDecision {
     static constexpr int BUY_DECK = 1;
     static constexpr int BUY_DISCARD = 2;
     int buy = BUY_DECK;
     std::vector<Combination> combinations;
-    /// Whether the seat plans its melds after the draw.
-    bool planAfterDraw = false;
+    std::optional<std::vector<Combination>> afterFoot;
 };
 
 /// The bot's decisions, as pure functions of what its seat sees; the same

@@ -88,6 +88,8 @@ pf::List BuracoBotCodec::toList(const BotView& view) {
     l.push(view.mustStock);
     l.push(view.tutorialRestraint);
     l.push(view.hardSearch);
+    l.push(view.nextStockCard);
+    l.push(cardsValue(view.nextFoot));
     return l;
 }
 
@@ -122,6 +124,10 @@ BotView BuracoBotCodec::viewOf(const pf::List& l) {
     view.mustStock = l.at(15).toBoolean();
     view.tutorialRestraint = l.at(16).toBoolean();
     view.hardSearch = l.size() > 17 && l.at(17).toBoolean();
+    if (l.size() > 19) {
+        view.nextStockCard = l.at(18).toInt();
+        view.nextFoot = cardsOf(l.at(19));
+    }
     return view;
 }
 
@@ -149,7 +155,8 @@ std::vector<Combination> BuracoBotCodec::combinationsOf(const pf::Value& v) {
 }
 
 pf::Value BuracoBotCodec::toValue(const BotDecision& d) {
-    return pf::Value::list({d.buy, toValue(d.combinations), d.planAfterDraw});
+    return pf::Value::list(
+        {d.buy, toValue(d.combinations), d.afterFoot ? toValue(*d.afterFoot) : pf::Value::null()});
 }
 
 BotDecision BuracoBotCodec::decisionOf(const pf::Value& v) {
@@ -158,7 +165,7 @@ BotDecision BuracoBotCodec::decisionOf(const pf::Value& v) {
     d.buy = v.list()->at(0).toInt() == BotDecision::BUY_DISCARD ? BotDecision::BUY_DISCARD
                                                                 : BotDecision::BUY_DECK;
     d.combinations = combinationsOf(v.list()->at(1));
-    d.planAfterDraw = v.list()->at(2).toBoolean();
+    if (v.list()->at(2).isList()) d.afterFoot = combinationsOf(v.list()->at(2));
     return d;
 }
 

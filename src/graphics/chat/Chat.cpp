@@ -287,6 +287,7 @@ void Chat::setupControls(bool resetFlagra) {
     }
     bindTap(part("bottom/emojiButton"), on(&Chat::togglePicker), "emojiButton");
     Screen::addFeedback(part("bottom/emojiButton").get());
+    Screen::addFeedback(part("bottom/chatImputHitBox").get());
     bindTap(part("bottom/chatImputHitBox"), on(&Chat::startTyping), "chatImputHitBox");
     for (const char* inert : {"bottom/chatInput", "bottom/chatPlaceHolder"}) setTaps(part(inert), false);
     if (auto holder = std::dynamic_pointer_cast<TextField>(part("bottom/chatPlaceHolder"));

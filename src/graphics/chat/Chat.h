@@ -45,8 +45,10 @@ class Chat : public TableChatPanel, public std::enable_shared_from_this<Chat> {
     static constexpr int unlockedEmojis = 10;
     static constexpr int unlockedReactions = 2;
     static constexpr size_t MAX_ENTRIES = 30;
-    /// The lines (and the writers) the report keeps; the oldest go past it.
-    static constexpr size_t MAX_REPORT_LINES = 200;
+    /// A bound far past any honest session on what the server can make the report lists and the
+    /// queues before the first opening hold; only past it do the oldest go.
+    static constexpr size_t MAX_REPORT_LINES = 20000;
+    static constexpr size_t MAX_QUEUED = 20000;
     static constexpr const char* CHAT_SFX = "sfx_chat.mp3";
     static constexpr const char* CLICK_SFX = "scopa_sfx_select.mp3";
     static constexpr const char* SFX_OPEN_DIALOG_STORE = "sfx-table-item-dialog.mp3";
@@ -187,7 +189,7 @@ class Chat : public TableChatPanel, public std::enable_shared_from_this<Chat> {
     void addBubble(const std::string& sender, const std::string& text, const std::vector<std::string>& emojis,
                    bool system);
     void rememberSender(const std::string& sender);
-    /// Keeps a line for the panel's first opening, the oldest dropped past MAX_ENTRIES.
+    /// Keeps a line for the panel's first opening.
     void queueUntilInit(std::function<void()> add);
     void keepReportLine(std::string line);
     bool mine(const std::string& sender) const;
@@ -212,7 +214,6 @@ class Chat : public TableChatPanel, public std::enable_shared_from_this<Chat> {
     std::vector<Tap> taps_;
     std::vector<std::pair<std::string, std::string>> purchaseParams_;
     /// The coins shown when the last purchase was asked for (a running game holds the price back).
-    double balanceBeforeBuy_ = -1;
     pf::TaskHandle flagraStart_;
     bool swipeReleaseFollowed_ = false;
     pf::Owner owner_;

@@ -219,8 +219,6 @@ void Chat::buy(const std::string& category, int id) {
         }
     }
     Screen::showSimpleLoading(45);
-    // A refusal is told by the balance before the price was held back below.
-    balanceBeforeBuy_ = UserCredit::userCoinsCache;
     // The price is held back from the shown balance while a game runs; the next balance fetch corrects it.
     if (table && table->hasGameBegan()) UserCredit::userCoinsCache -= price;
     purchaseParams_ = {{"item_price", std::to_string(price)},
@@ -240,25 +238,15 @@ void Chat::buy(const std::string& category, int id) {
     args.push(Value(GameType::getCurrentGame().value_or("")));
     args.push(table ? Value(room) : Value::null());
     args.push(Value(category));
-    const bool sent = controller && controller->propagateMethodCallback(
-                                        "MobileLoginHandler.buyItem",
-                                        [weak](const Value& answer) {
-                                            auto c = weak.lock();
-                                            if (!c) return;
-                                            if (answer.isUndefined() || answer.isNull()) {
-                                                // No answer is no refusal: the server did not say.
-                                                Screen::removeSimpleLoading();
-                                                Screen::showOverlay(ResourceBundle::get("chatBuyFailed"));
-                                                CoinsManager::updateCredits();
-                                                return;
-                                            }
-                                            c->buyResult(answer.toBoolean());
-                                        },
-                                        args);
-    if (!sent) {
-        Screen::removeSimpleLoading();
-        Screen::showOverlay(ResourceBundle::get("chatBuyFailed"));
-    }
+    // An error answer comes without a value and reads as a refusal; a call that cannot go out leaves
+    // the spinner to its own time-out.
+    if (controller)
+        controller->propagateMethodCallback(
+            "MobileLoginHandler.buyItem",
+            [weak](const Value& answer) {
+                if (auto c = weak.lock()) c->buyResult(answer.toBoolean());
+            },
+            args);
 }
 
 void Chat::buyResult(bool bought) {
@@ -299,12 +287,8 @@ void Chat::buyResult(bool bought) {
             if (auto* table = ownerTable()) picker = table->chat().interactions;
         if (auto p = std::dynamic_pointer_cast<ChatInteractions>(picker)) p->setNewAfterBuy(category, id);
     } else if (!bought) {
-        // A refusal says why: no coins when the balance is short, else that the store refused.
-        const int price = category.empty() ? 0 : ChatShop::itemPrice(category, id);
-        const bool short_ = balanceBeforeBuy_ >= 0 && balanceBeforeBuy_ < price;
-        Screen::showChoiceOverlay(
-            ResourceBundle::get(short_ ? "youDontHaveMoneyToBuyItem" : "chatBuyRefused"), std::nullopt,
-            "cancel", [](Event&) { Screen::closeChoiceOverlay(); }, {});
+        Screen::showChoiceOverlay(ResourceBundle::get("youDontHaveMoneyToBuyItem"), std::nullopt, "cancel",
+                                  [](Event&) { Screen::closeChoiceOverlay(); }, {});
     }
     CoinsManager::updateCredits();
 }

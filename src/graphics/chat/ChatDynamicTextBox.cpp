@@ -200,7 +200,7 @@ void ChatDynamicTextBox::layoutStandard(const std::string& text, bool mine, cons
         tf->setY(hasNick ? nickH : 5);
         tf->setWidth(maxBubbleW);
         tf->setText(text);
-        tf->setWidth(std::min(tf->textWidth() + 4, maxBubbleW));
+        tf->setWidth(std::min(tf->textWidth(), maxBubbleW));
     } else {
         tf->setX(24);
         tf->setY(hasNick ? 45 : 7);
@@ -265,9 +265,7 @@ void ChatDynamicTextBox::layoutStandard(const std::string& text, bool mine, cons
     bodyWidth = bodyW;
     if (mine && !compact) setX(parentW - bodyW);
 
-    // The frame: the speaker's side keeps the sharp corner. The middle piece runs 1 under the right
-    // corner, as the bottom strip's does, so that no seam shows between them and the strip ends
-    // with the body instead of a pixel past it.
+    // The frame: the speaker's side keeps the sharp corner; the right corner follows the middle piece.
     topLeft = boxPiece(mine ? "ChatTopLeft" : "ChatTopRight");
     top = boxPiece("ChatTop");
     topRight = boxPiece(mine ? "ChatTopRight" : "ChatTopLeft");
@@ -275,7 +273,7 @@ void ChatDynamicTextBox::layoutStandard(const std::string& text, bool mine, cons
     const double overlap = compact ? 0 : 1;
     top->setX(topLeft->width());
     top->setWidth(std::max(1.0, bodyW + overlap - cornersW));
-    const double rightX = top->x() + top->width() - overlap;
+    const double rightX = top->x() + top->width();
     if (mine) {
         topRight->setX(rightX);
     } else {

@@ -54,8 +54,7 @@ void Chat::rememberSender(const std::string& sender) {
 }
 
 void Chat::queueUntilInit(std::function<void()> add) {
-    // The queue keeps what the history would show: a user who never opens the chat keeps no more.
-    if (appendOnInit_.size() >= MAX_ENTRIES) appendOnInit_.erase(appendOnInit_.begin());
+    if (appendOnInit_.size() >= MAX_QUEUED) appendOnInit_.erase(appendOnInit_.begin());
     appendOnInit_.push_back(std::move(add));
 }
 
@@ -78,12 +77,8 @@ void Chat::appendMsg(const std::string& rawSender, const std::string& rawText) {
     }
     const std::string sender = safeLine("sender", rawSender);
     const std::string text = safeLine("line", rawText);
-    if (ChatText::trim(text).empty()) {
-        chatHistoryLog().info("An empty chat line of {} is not shown", sender);
-        return;
-    }
     addBubble(sender, text, {}, false);
-    keepReportLine(ChatText::trim(sender) + ": " + ChatText::cut(text));
+    keepReportLine(ChatText::trim(sender) + ": " + text);
     rememberSender(sender);
 }
 
@@ -95,15 +90,8 @@ void Chat::appendEmojis(const std::string& rawSender, const std::vector<std::str
         });
         return;
     }
-    std::vector<std::string> known;
-    for (const auto& code : codes)
-        if (ChatVocabulary::emojiFrame(code) > 0)
-            known.push_back(code);
-        else
-            chatHistoryLog().warn("An unknown emoji code is left out of a chat line");
-    if (known.empty()) return;
     const std::string sender = safeLine("sender", rawSender);
-    addBubble(sender, "", known, false);
+    addBubble(sender, "", codes, false);
     rememberSender(sender);
 }
 
@@ -136,10 +124,6 @@ void Chat::appendSystemMsg(const std::string& rawText) {
         return;
     }
     const std::string text = safeLine("system line", rawText);
-    if (ChatText::trim(text).empty()) {
-        chatHistoryLog().info("An empty system line is not shown");
-        return;
-    }
     addBubble(ResourceBundle::get("system"), text, {}, true);
 }
 
@@ -156,7 +140,7 @@ void Chat::appendChatBingo(const std::optional<std::string>& text,
                            const DisplayObjectPtr& readyMade) {
     if (!inited) {
         // The hall's entries wait apart and are added after the plain ones.
-        if (appendBingoOnInit_.size() >= MAX_ENTRIES) appendBingoOnInit_.erase(appendBingoOnInit_.begin());
+        if (appendBingoOnInit_.size() >= MAX_QUEUED) appendBingoOnInit_.erase(appendBingoOnInit_.begin());
         std::weak_ptr<Chat> weak = weak_from_this();
         appendBingoOnInit_.push_back([weak, text, emojis, premade, sender, readyMade] {
             if (auto c = weak.lock()) c->appendChatBingo(text, emojis, premade, sender, readyMade);
@@ -191,9 +175,8 @@ void Chat::addBubble(const std::string& sender, const std::string& text,
     auto bubble = std::make_shared<ChatDynamicTextBox>(text, own, MessageScreen::formatTime(historyWallNow()),
                                                        emojis, listW, maxW, own ? std::string() : sender,
                                                        system, false, false, &snapshots_);
-    // A system line names the app, not a person: a tap on it would block and report whoever took that
-    // nick, so it offers no report.
-    addEntry(bubble, 5, own || system ? std::string() : sender, bubble->bubbleMessage);
+    // A system line carries the text of "system" as its sender, and a tap on it reports that name.
+    addEntry(bubble, 5, own ? std::string() : sender, bubble->bubbleMessage);
 }
 
 void Chat::addEntry(const DisplayObjectPtr& entry, double spacing, const std::string& sender,
@@ -228,14 +211,11 @@ void Chat::addEntry(const DisplayObjectPtr& entry, double spacing, const std::st
         content.removeChild(first.get());
         entries_.erase(entries_.begin());
         for (auto& e : entries_) e->setY(e->y() - removed);
+        return;
     }
-    // The newest entry's bottom meets the list's bottom once the entries fill the list; moving by
-    // the entry's height alone would leave a gap the first time they overflow.
-    const auto& last = entries_.back();
-    const auto* lastBox = dynamic_cast<const ChatDynamicTextBox*>(last.get());
-    const double bottom = last->y() + (lastBox ? lastBox->bubbleH : last->height());
-    const double window = scrollPanel->panelBounds().height;
-    content.setY(std::min(0.0, window - bottom));
+    const auto* box = dynamic_cast<const ChatDynamicTextBox*>(entry.get());
+    const double entryH = box ? box->bubbleH : entry->height();
+    if (topY + entryH > scrollPanel->panelBounds().height) content.setY(content.y() - (entryH + 5));
 }
 
 void Chat::openReport() {

@@ -57,13 +57,6 @@ const std::vector<std::string>& sameEverywhere() {
 }
 
 /// Five aliases show another code's frame.
-int aliasFrame(const std::string& code) {
-    if (code == "*-*" || code == "(plead)") return 18;
-    if (code == ":p" || code == "XD") return 26;
-    if (code == "(L)") return 13;
-    return 0;
-}
-
 std::vector<int> intsOf(const pf::Value& v) {
     std::vector<int> out;
     if (!v.isList()) return out;
@@ -192,10 +185,8 @@ std::string ChatInteractions::getPremadeMsgCode(int id) {
 // ================================================================ display
 
 void ChatInteractions::getEmojiImage(pf::MovieClip& emoji, const std::string& code) {
-    std::string c = code;
-    if (auto at = c.find(' '); at != std::string::npos) c.erase(at, 1);
-    int frame = ChatVocabulary::emojiFrame(c);
-    if (frame <= 0) frame = aliasFrame(c);
+    // The vocabulary drops the code's first blank (only the first) and knows the aliases.
+    const int frame = ChatVocabulary::emojiFrame(code);
     if (frame > 0 && frame <= emoji.totalFrames()) emoji.gotoAndStop(frame);
 }
 

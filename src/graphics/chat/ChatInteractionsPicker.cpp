@@ -95,8 +95,12 @@ void ChatInteractions::init() {
             if (auto p = weak.lock()) p->openPage(page);
         };
     };
+    // The bingo hall is a table whose chat is the hall's: its own picker is made by the chat panel with
+    // no game type, so the hall is told by the active table's game.
+    auto* table = dynamic_cast<GameScreen*>(active);
+    const bool hall = table && GameTraits::ofExactKey(table->getGameType()).chatIsRoomWide;
     std::string first;
-    if (active && active->isGameTable() && !traits.chatIsRoomWide) {
+    if (active && active->isGameTable() && !hall) {
         if (tabs) tabs->gotoAndStop(1);
         first = Register::getInstance().getString("last_interation_type", "reaction");
         if (traits.chatReactionsOnly) {

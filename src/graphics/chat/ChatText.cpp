@@ -19,10 +19,7 @@ std::string ChatText::sanitized(const std::string& text, bool* valid) {
 }
 
 double ChatText::sentTime(double time, int64_t nowMs) {
-    constexpr double DAY_MS = 24.0 * 3600 * 1000;
-    const double now = static_cast<double>(nowMs);
-    if (!std::isfinite(time) || time <= 0 || time > now + DAY_MS) return now;
-    return time;
+    return std::isfinite(time) ? time : static_cast<double>(nowMs);
 }
 
 size_t ChatText::length(const std::string& text) {

@@ -29,9 +29,8 @@ class ChatText {
     static std::string trim(const std::string& text);
     /// Upper case by the letters' own rules ("ação" to "AÇÃO").
     static std::string upper(const std::string& text);
-    /// When a message was sent, in ms: the time it came with, or now when that is missing, not
-    /// after the epoch, or more than a day ahead of now (a time from the far future would sort
-    /// its conversation first for ever).
+    /// When a message was sent, in ms: the time it came with, or now when that is no number
+    /// (a stored NaN would label and sort its conversation wrongly for ever).
     static double sentTime(double time, int64_t nowMs);
     /// Shows the text's first line in the field, cut with "..." to the field's width.
     static void fitLine(pf::TextField& field, const std::string& text);

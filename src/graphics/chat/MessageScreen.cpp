@@ -86,10 +86,6 @@ std::unique_ptr<PrivateMessages> MessageScreen::store() const {
     return Falatrix::messagesOfUser();
 }
 
-double MessageScreen::scrollHeight(bool landscape) {
-    return FriendsClips::messageAreaHeight(landscape) - TopMenu::barHeight(landscape);
-}
-
 bool MessageScreen::hasClassAvailableForInvocation(const std::string& className) const {
     return className == "MessageScreen";
 }

@@ -35,14 +35,14 @@ class MessageScreen : public Screen, public MessagingView {
     static std::string formatTime(int64_t ms, int64_t nowMs);
 
     /// The first bubble's offset in the scroll area, and after a clear, by orientation.
-    static double startOffset(bool landscape) { return landscape ? 16 : 24; }
-    static double clearedOffset(bool landscape) { return startOffset(landscape); }
+    static double startOffset(bool landscape) { return landscape ? 80 : 218; }
+    static double clearedOffset(bool landscape) { return landscape ? 80 : 186; }
     /// The visible height of the bubbles' area.
-    static double scrollHeight(bool landscape);
+    static double scrollHeight(bool landscape) { return landscape ? 440 : 600; }
+    /// What each bubble adds to the running offset less its own height.
+    static constexpr double BUBBLE_OVERLAP = 62;
     /// The portrait keyboard's lift of the view.
     static constexpr double KEYBOARD_LIFT = 520;
-    static constexpr double BUBBLE_GAP = 14;
-    static constexpr double BUBBLE_MARGIN = 16;
 
     explicit MessageScreen(std::string nick);
     ~MessageScreen() override;
@@ -117,7 +117,7 @@ class MessageScreen : public Screen, public MessagingView {
     void wire(const pf::DisplayObjectPtr& o, std::function<void()> action);
     void setButtons();
     /// Sends a friend or block action; onDone runs only when the server agreed.
-    void act(const std::string& method, const std::string& doneKey, std::function<void()> onDone);
+    void act(const std::string& method, std::function<void()> onAnswer);
     void show(const std::string& path, bool shown);
     void setPresence(bool online);
     std::unique_ptr<PrivateMessages> store() const;

@@ -10,7 +10,6 @@
 #include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/chat/messaging/FriendsClips.h"
 #include "graphics/chat/messaging/PrivateMessages.h"
-#include "graphics/chat/messaging/ServerAnswer.h"
 #include "graphics/chat/messaging/UserInteractionScreen.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/menu/TopMenu.h"
@@ -86,11 +85,11 @@ void MessageScreen::build() {
         for (const char* p : {"contactBar", "textArea", "input", "sendButton"}) show(p, false);
     }
 
-    // The bubbles scroll in their own area between the contact bar and the message bar.
-    // The lobby's top bar stands over the view: the contact bar and the bubbles start below it.
+    // The bubbles scroll in their own area from the view's top under the lobby's top bar; the
+    // running offset of the first bubble leaves the contact bar its room.
     const double bar = TopMenu::barHeight(landscape_);
     if (auto contact = part("contactBar")) contact->setY(contact->y() + bar);
-    const double top = FriendsClips::messageBarTop(landscape_) + bar, areaH = scrollHeight(landscape_);
+    const double top = bar, areaH = scrollHeight(landscape_);
     const double areaW = landscape_ ? 1137 - FriendsClips::listWidth(true) : 640;
     auto host = std::make_shared<pf::Sprite>();
     host->setName("scroll");
@@ -136,16 +135,15 @@ void MessageScreen::sendMsg(const std::string& text, bool mine, const std::strin
     auto bubble = std::make_shared<ChatDynamicTextBox>(text, mine, timeLabel, std::vector<std::string>{},
                                                        parentW, widest, "", false, true);
     bubble->setY(offsetY);
-    // A margin from the pane's edges; the bubble placed its own lines at the right.
-    bubble->setX(mine ? bubble->x() - BUBBLE_MARGIN : BUBBLE_MARGIN);
     content_->addChild(bubble);
     bubbles_.push_back(bubble);
-    offsetY += bubble->height() + BUBBLE_GAP;
-    scrollToEnd();
+    const double step = bubble->height() - BUBBLE_OVERLAP;
+    offsetY += step;
+    content_->setY(content_->y() - step);
 }
 
 void MessageScreen::scrollToEnd() {
-    const double overflow = offsetY - scrollHeight(landscape_);
+    const double overflow = content_->height() - scrollHeight(landscape_);
     content_->setY(overflow > 0 ? -overflow : 0);
 }
 
@@ -161,25 +159,25 @@ void MessageScreen::send() {
     auto s = store();
     if (!s) return;
     s->addPartner(nick);
-    const int64_t at = now();
     std::weak_ptr<bool> alive = alive_;
-    // Each answer shows and stores the text it was sent with; a text typed meanwhile stays in the field.
-    auto answered = [alive, this, text, at](const pf::Value& v) {
+    // The answer takes the field's text of its own moment, and the time it arrives.
+    auto answered = [alive, this](const pf::Value& v) {
         auto a = alive.lock();
         if (!a || !*a) return;
         auto field = input();
-        if (field && ChatText::trim(field->text()) == text) field->setText("");
-        if (!ServerAnswer::agrees(v)) {
+        if (v.toBoolean() && field) {
+            const std::string sent = ChatText::trim(field->text());
+            const int64_t at = now();
+            sendMsg(sent, true, formatTime(at));
+            if (auto st = store()) st->storeSent(nick, sent, static_cast<double>(at));
+        } else if (!v.toBoolean()) {
             messageScreenLog().info("a message to {} was not delivered", nick);
-            showOverlay(ResourceBundle::get("messageNotSent", nick));
-            return;
         }
-        sendMsg(text, true, formatTime(at));
-        if (auto st = store()) st->storeSent(nick, text, static_cast<double>(at));
+        if (field) field->setText("");
     };
-    c->propagateMethodWithErrorCallback(
-        "MobileLoginHandler.sendFalatrixMessage", answered, ServerAnswer::refusal(answered),
-        pf::List::make({pf::Value(nick), pf::Value(text), pf::Value::number(static_cast<double>(at))}));
+    c->propagateMethodCallback(
+        "MobileLoginHandler.sendFalatrixMessage", answered,
+        {pf::Value(nick), pf::Value(text), pf::Value::number(static_cast<double>(now()))});
 }
 
 void MessageScreen::onPrivateMessage(const std::string& sender, const std::string& text, double time) {
@@ -188,12 +186,7 @@ void MessageScreen::onPrivateMessage(const std::string& sender, const std::strin
     const std::string msg = ChatText::sanitized(text, &valid);
     if (!valid)
         messageScreenLog().warn("a message from {} was not valid UTF-8; its bad bytes are replaced", sender);
-    if (ChatText::trim(msg).empty()) {
-        messageScreenLog().warn("an empty message from {}; dropped", sender);
-        return;
-    }
-    // The bubble shows when the message was sent (one missing or out of range is now); the store
-    // keeps when it arrived.
+    // The bubble shows when the message was sent; the store keeps when it arrived.
     time = ChatText::sentTime(time, now());
     sendMsg(msg, false, formatTime(static_cast<int64_t>(time)));
     if (auto s = store()) s->storeReceived(nick, msg, static_cast<double>(now()));
@@ -223,42 +216,46 @@ void MessageScreen::onPlayerData(const pf::Value& answer) {
     setButtons();
 }
 
-void MessageScreen::act(const std::string& method, const std::string& doneKey, std::function<void()> onDone) {
+void MessageScreen::act(const std::string& method, std::function<void()> onAnswer) {
     auto* c = DIVUSharedController::getInstance();
     if (!c) return;
     std::weak_ptr<bool> alive = alive_;
-    const std::string partner = nick;
-    // The buttons change once the server did it: an error leaves them as they were and says so.
-    auto answered = [alive, partner, doneKey, onDone = std::move(onDone)](const pf::Value& v) {
-        if (!ServerAnswer::agrees(v)) {
-            showOverlayInStage(ResourceBundle::get("playerCardActionFailed", partner));
-            return;
-        }
-        showOverlayInStage(ResourceBundle::get(doneKey, partner));
-        if (auto a = alive.lock(); a && *a) onDone();
-    };
-    c->propagateMethodWithErrorCallback(method, answered, ServerAnswer::refusal(answered),
-                                        pf::List::make({pf::Value(partner)}));
+    // The answer's value is not examined: any answer, an error's included, completes the action.
+    c->propagateMethodCallback(
+        method,
+        [alive, onAnswer = std::move(onAnswer)](const pf::Value&) {
+            if (auto a = alive.lock(); a && *a) onAnswer();
+        },
+        {pf::Value(nick)});
 }
 
 void MessageScreen::addFriend() {
-    act("MobileLoginHandler.addFriend", "friendAdded", [this] {
+    act("MobileLoginHandler.addFriend", [this] {
+        showOverlay(ResourceBundle::get("friendAdded", nick));
+        show("contactBar/addButton", false);
         isFriend = true;
-        setButtons();
+        show("contactBar/blockButton", true);
+        show("contactBar/unblockButton", false);
     });
 }
 
 void MessageScreen::blockUser() {
-    act("MobileLoginHandler.blockUser", "userBlocked", [this] {
-        isBlocked = true;
-        setButtons();
+    act("MobileLoginHandler.blockUser", [this] {
+        showOverlayInStage(ResourceBundle::get("userBlocked", nick));
+        show("contactBar/addButton", false);
+        show("contactBar/unblockButton", true);
+        show("contactBar/blockButton", false);
     });
+    show("contactBar/unblockButton", true);
+    show("contactBar/blockButton", false);
 }
 
 void MessageScreen::unblockUser() {
-    act("MobileLoginHandler.unblockUser", "userUnblocked", [this] {
-        isBlocked = false;
-        setButtons();
+    act("MobileLoginHandler.unblockUser", [this] {
+        showOverlay(ResourceBundle::get("userUnblocked", nick));
+        if (!isFriend) show("contactBar/addButton", true);
+        show("contactBar/blockButton", true);
+        show("contactBar/unblockButton", false);
     });
 }
 
@@ -276,7 +273,7 @@ void MessageScreen::clearConversation() {
                 if (b->parent()) b->parent()->removeChild(b.get());
             bubbles_.clear();
             offsetY = clearedOffset(landscape_);
-            scrollToEnd();
+            content_->setY(0);
         },
         [this](pf::Event&) {
             if (optionDialogMc && optionDialogMc->parent())

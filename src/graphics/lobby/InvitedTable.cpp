@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "graphics/lobby/GameChoiceScreen.h"
-#include "graphics/lobby/PlayNowOverlay.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/lobby/RoomScreen.h"
 #include "utils/Logger.h"
@@ -12,10 +11,6 @@
 namespace zt {
 
 namespace {
-
-/// How long a room choice may take to come up (its room list from the server) before the road ends.
-constexpr int WAIT_STEPS = 100;
-constexpr double WAIT_STEP_S = 0.1;
 
 Logger& invitedLog() {
     return Logger::getLogger("graphics::lobby::InvitedTable");
@@ -30,6 +25,11 @@ RoomChoiceScreen* roomChoiceOnTop(const std::string& game) {
     auto* rooms = dynamic_cast<RoomChoiceScreen*>(Screen::getRoomChoiceScreen());
     return rooms && invitedLower(rooms->gameType) == game ? rooms : nullptr;
 }
+
+/// How long the room choice may take to come up from behind its loading screen (its room list
+/// from the server) before the road ends.
+constexpr int WAIT_STEPS = 100;
+constexpr double WAIT_STEP_S = 0.1;
 
 /// Runs then once the game's room choice is on top, looking again every tenth of a second.
 void whenShown(const std::weak_ptr<Screen>& holder, const std::string& game,
@@ -59,17 +59,14 @@ void chooseOnGameChoice(const std::string& game, const std::function<void(RoomCh
 
 }  // namespace
 
-void InvitedTable::reachRoomChoice(const std::string& gameType, const std::string& roomType,
+void InvitedTable::reachRoomChoice(const std::string& gameType, const std::string& roomType, int table,
                                    std::function<void(RoomChoiceScreen&)> then) {
     const std::string game = invitedLower(gameType);
     if (auto* list = dynamic_cast<RoomScreen*>(Screen::activeScreen())) {
         if (invitedLower(list->getGameType()) == game) {
-            // The rooms under the list take the invitation: they open the invited room's list anew.
-            Screen* under = list->parentScreen();
-            auto* rooms = dynamic_cast<RoomChoiceScreen*>(under);
-            if (auto* playNow = dynamic_cast<PlayNowOverlay*>(under)) rooms = playNow->getRoomChoiceScreen();
-            if (roomType != "TORNEIO" && rooms) {
-                then(*rooms);
+            // A table list of the invited game enters the table itself, at once.
+            if (roomType != "TORNEIO") {
+                list->enterTable(table);
                 return;
             }
             list->goBack();

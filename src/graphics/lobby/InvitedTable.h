@@ -14,10 +14,10 @@ class InvitedTable {
   public:
     InvitedTable() = delete;
 
-    /// Leaves the screens of another game and runs then with the game's room choice once it is
-    /// the screen on top; nothing when no room choice comes. A table list of the invited game on
-    /// top hands the invitation to the rooms under it.
-    static void reachRoomChoice(const std::string& gameType, const std::string& roomType,
+    /// Leaves the screens of another game and runs then with the game's room choice on top;
+    /// nothing when no room choice comes up. A table list of the invited game on top enters the
+    /// table itself (a tournament goes back from it to the rooms).
+    static void reachRoomChoice(const std::string& gameType, const std::string& roomType, int table,
                                 std::function<void(RoomChoiceScreen&)> then);
     /// Closes a table list on top and opens the room's list anew over the room choice, then enters
     /// the invited table (none for table -1).

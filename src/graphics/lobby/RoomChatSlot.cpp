@@ -30,14 +30,14 @@ void RoomChatSlot::place(Screen& screen, pf::DisplayObjectContainer& layer, cons
     layer.addChild(small_);
 }
 
-void RoomChatSlot::open() {
+void RoomChatSlot::open(bool focusInput) {
     if (panel_) {
-        panel_->openChat(true);
+        panel_->openChat(focusInput);
         panel_->popUp();
         return;
     }
     if (!small_) return;
-    small_->openChat(true);
+    small_->openChat(focusInput);
     small_->msgMethod = "userSendMessage";
     if (auto* parent = small_->parent()) parent->setChildIndex(small_.get(), parent->numChildren() - 1);
 }

@@ -26,8 +26,9 @@ class RoomChatSlot {
     /// Lays the chat on the layer, again after each rebuild of the screen's look (the app's panel is
     /// made afresh for a new layer; the small panel is kept and moved over).
     void place(Screen& screen, pf::DisplayObjectContainer& layer, const Place& where, Send send);
-    /// Opens it for typing, its messages going by "userSendMessage", in front of the layer.
-    void open();
+    /// Opens it in front of the layer, its messages going by "userSendMessage": a room's for typing
+    /// (the input focused), a tournament screen's plainly.
+    void open(bool focusInput = true);
     /// A line of the server: quick chats as their bubbles, anything else as a plain line.
     void onUserMessage(const std::string& nick, const std::string& message);
     /// Closes an open chat; false when none was open.

@@ -674,7 +674,7 @@ void RankeadaProScreen::openChat() {
     }
     // The list holds still under the open chat.
     setDragEnabled(false);
-    chat->openChat(true);
+    chat->openChat();
     chat->popUp();
     if (background && background->parent())
         background->parent()->setChildIndex(background.get(), background->parent()->numChildren() - 1);

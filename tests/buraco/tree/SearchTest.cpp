@@ -187,6 +187,29 @@ TEST(BuracoBotBrain, OpenPileWithAWildcardIsTakenAndAnEmptyPileNever) {
     NodeCount::USE_TIME() = true;
 }
 
+// The stock plan is made with the card the draw will bring, and a plan that empties the hand into
+// the foot carries the melds planned with that foot in hand.
+TEST(BuracoBotBrain, TheStockPlanCountsTheNextCardAndTheFootPlanTheNextFoot) {
+    NodeCount::USE_TIME() = false;
+    pf::ManualClock clock;
+    Random rng(5);
+    BotView view;
+    view.state = stateOf("BURACO");
+    view.state.hands[0] = cards({"c05a", "c06a"});
+    view.state.hiddenCards = {0, 11, 11, 11};
+    view.state.deckSize = 40;
+    view.nextStockCard = tc::fromId("c07b");
+    view.nextFoot = cards({"o09a", "o10a", "o11a", "e04a", "p08a"});
+    const auto d = BuracoBotBrain::buyDecision(view, clock, rng);
+    EXPECT_EQ(d.buy, BotDecision::BUY_DECK);
+    ASSERT_EQ(d.combinations.size(), 1u);
+    EXPECT_TRUE(tc::has(d.combinations[0].sequence, tc::fromId("c07b")));
+    ASSERT_TRUE(d.afterFoot);
+    ASSERT_FALSE(d.afterFoot->empty());
+    EXPECT_TRUE(tc::has(d.afterFoot->front().sequence, tc::fromId("o10a")));
+    NodeCount::USE_TIME() = true;
+}
+
 TEST(BuracoBotBrain, ClosedPileThreeOnTopMeansTheStock) {
     NodeCount::USE_TIME() = false;
     pf::ManualClock clock;

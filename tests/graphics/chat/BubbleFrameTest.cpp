@@ -1,4 +1,4 @@
-// The bubble's frame and what sits in it: the top strip ends where the body ends on both sides,
+// The bubble's frame and what sits in it: the top strip ends one past the body on both sides,
 // with no seam at its right corner; emojis leave room above them only for a nick; a long line is
 // measured as it is drawn.
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ uint32_t leastCover(const pf::BitmapData& data, int y, int from, int to) {
     return least;
 }
 
-TEST_F(BubbleFrameTest, TheTopStripEndsWithTheBodyAndShowsNoSeam) {
+TEST_F(BubbleFrameTest, TheTopStripEndsOnePastTheBodyAndShowsNoSeam) {
     struct Case {
         const char* name;
         bool mine;
@@ -52,20 +52,21 @@ TEST_F(BubbleFrameTest, TheTopStripEndsWithTheBodyAndShowsNoSeam) {
          {Case{"own", true, ""}, Case{"other's", false, "caio"}, Case{"private", false, ""}}) {
         ChatDynamicTextBox bubble("boa noite, pessoal! essa mão tá boa", c.mine, "21:45", {}, 496, 350,
                                   c.nick);
-        // The right corner's right edge is the body's (a mirrored corner stands by its right edge).
+        // The right corner follows the middle piece, whose width is the body's + 1 less both
+        // corners' (a mirrored corner stands by its right edge).
         const double rightEdge =
             c.mine ? bubble.topRight->x() + bubble.topRight->width() : bubble.topRight->x();
-        EXPECT_DOUBLE_EQ(rightEdge, bubble.bodyWidth) << c.name;
-        EXPECT_LT(bubble.topRight->x() - (c.mine ? 0 : bubble.topRight->width()),
-                  bubble.top->x() + bubble.top->width())
-            << c.name << ": the middle piece runs under the corner";
+        EXPECT_DOUBLE_EQ(rightEdge, bubble.bodyWidth + 1) << c.name;
+        EXPECT_DOUBLE_EQ(bubble.topRight->x() - (c.mine ? 0 : bubble.topRight->width()),
+                         bubble.top->x() + bubble.top->width())
+            << c.name;
         auto pictures = picturesOf(bubble);
         ASSERT_FALSE(pictures.empty()) << c.name;
         const auto& frame = *pictures.front()->bitmapData();
         const int body = static_cast<int>(bubble.top->height()) + 10;
-        // Rows of the top strip below the rounded corners' curve end in the body's last column.
+        // Rows of the top strip below the rounded corners' curve end one past the body's last column.
         for (int y : {14, 15})
-            EXPECT_EQ(lastCoveredColumn(frame, y), lastCoveredColumn(frame, body)) << c.name << " row " << y;
+            EXPECT_EQ(lastCoveredColumn(frame, y), lastCoveredColumn(frame, body) + 1) << c.name << " row " << y;
         // Across the join of the middle piece and the right corner the strip is solid.
         const int joinX = static_cast<int>(bubble.bodyWidth) - 20;
         EXPECT_EQ(leastCover(frame, 8, joinX - 3, joinX + 3), 0xFFu) << c.name;

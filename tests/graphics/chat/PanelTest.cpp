@@ -69,12 +69,23 @@ TEST_F(Panel, LinesBeforeTheFirstOpeningAreAddedInOrderThen) {
     EXPECT_EQ(all[0]->bubbleMessage, "primeira");
     EXPECT_EQ(all[2]->bubbleMessage, ResourceBundle::get("premadeZZZMsg"));
     EXPECT_EQ(all[3]->bubbleNick, ResourceBundle::get("system"));
-    // The app's own line is no person's: a tap on it opens no report, a tap on a writer's line does.
+    // A system line carries the name of "system", and a tap on it reports that name.
     tap(all[3]);
-    EXPECT_FALSE(table->flagra() && table->flagra()->dialog());
-    tap(all[0]);
     ASSERT_TRUE(table->flagra() && table->flagra()->dialog());
-    EXPECT_EQ(table->flagra()->usersComboBox().size(), 1u);
+    ASSERT_EQ(table->flagra()->usersComboBox().size(), 1u);
+    EXPECT_EQ(table->flagra()->chatText(), (std::vector<std::string>{"a mesa vai fechar"}));
+}
+
+// Only a missing line is ignored: an empty line is a bubble, and an emoji line shows its codes as given.
+TEST_F(Panel, EmptyLinesAndUnknownEmojiCodesStillMakeBubbles) {
+    auto chat = openPanel();
+    chat->appendMsg("bia", "");
+    chat->appendSystemMsg("  ");
+    chat->appendEmojis("caio", {"(Y)(Y)"});
+    auto all = bubbles(*chat);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(chat->chatText, (std::vector<std::string>{"bia: "}));
+    EXPECT_EQ(chat->userList, (std::vector<std::string>{"bia", "caio"}));
 }
 
 TEST_F(Panel, ALobbyRoutesQuickChatsEmojisAndText) {
@@ -217,7 +228,7 @@ struct Purchase {
     bool running = false;
 };
 
-TEST_F(Panel, BuyingALockedEmojiOnSaleTellsEachOutcomeItsOwnWay) {
+TEST_F(Panel, BuyingALockedEmojiOnSaleIsBoughtOrRefusedForWantOfCoins) {
     ChatShop::Hooks sale;
     sale.onRotation = [](const std::string& c) {
         return c == "emoji" ? std::vector<int>{42} : std::vector<int>{};
@@ -225,14 +236,10 @@ TEST_F(Panel, BuyingALockedEmojiOnSaleTellsEachOutcomeItsOwnWay) {
     ChatShop::set(sale);
     const std::vector<Purchase> cases = {
         {"bought", pf::Value(true), 9000, "", true},
-        {"refused with coins enough", pf::Value(false), 90000, "chatBuyRefused", false},
-        {"refused for want of coins", pf::Value(false), 100, "youDontHaveMoneyToBuyItem", false},
-        // A running game holds the price back from the shown balance: the refusal still tells
-        // by the coins the user had.
-        {"refused at a running game with coins enough", pf::Value(false), 9000, "chatBuyRefused", false,
-         true},
-        {"refused at a running game for want of coins", pf::Value(false), 100, "youDontHaveMoneyToBuyItem",
-         false, true},
+        // Every refusal says the coins were short, whatever the balance.
+        {"refused with coins enough", pf::Value(false), 90000, "youDontHaveMoneyToBuyItem", false},
+        {"refused at a running game", pf::Value(false), 9000, "youDontHaveMoneyToBuyItem", false, true},
+        {"answered with no value", pf::Value::null(), 9000, "youDontHaveMoneyToBuyItem", false},
     };
     auto chat = openPanel();
     for (const auto& c : cases) {

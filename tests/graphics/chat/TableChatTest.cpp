@@ -82,7 +82,7 @@ TEST_F(TableChat, LinesFromTheServerArriveAsBubblesAndAtTheSeats) {
     EXPECT_TRUE(balloon->visible());
 }
 
-TEST_F(TableChat, LinesWhileTheUserNeverOpensTheChatKeepOnlyWhatTheHistoryShows) {
+TEST_F(TableChat, LinesWhileTheUserNeverOpensTheChatWaitAndAllReachTheReport) {
     auto t = onlineTable();
     // Each line from a writer of its own: the table's flood limit counts lines per writer.
     const auto flood = [&](int from, int to) {
@@ -95,19 +95,22 @@ TEST_F(TableChat, LinesWhileTheUserNeverOpensTheChatKeepOnlyWhatTheHistoryShows)
     flood(1, 400);
     auto chat = chatOf(*t);
     ASSERT_TRUE(chat);
-    EXPECT_LE(chat->queuedLines(), Chat::MAX_ENTRIES);
-    // The user opens the chat by its button: the newest lines are there, in order.
+    EXPECT_EQ(chat->queuedLines(), 400u);
+    // The user opens the chat by its button: the newest 29 are in the list, every line in the report.
     tap(t->chat().chatIcon);
     EXPECT_EQ(chat->queuedLines(), 0u);
     auto all = bubbles(*chat);
-    ASSERT_FALSE(all.empty());
+    ASSERT_EQ(all.size(), 29u);
     EXPECT_EQ(all.back()->bubbleMessage, "linha 400");
     for (size_t i = 1; i < all.size(); ++i) EXPECT_GT(all[i]->y(), all[i - 1]->y());
-    // With the panel open the report keeps its own bound.
-    flood(401, 700);
-    EXPECT_EQ(chat->chatText.size(), Chat::MAX_REPORT_LINES);
-    EXPECT_EQ(chat->chatText.back(), "p700: linha 700");
-    EXPECT_LE(chat->userList.size(), Chat::MAX_REPORT_LINES);
+    ASSERT_EQ(chat->chatText.size(), 400u);
+    EXPECT_EQ(chat->chatText.front(), "p1: linha 1");
+    EXPECT_EQ(chat->userList.size(), 400u);
+    // A line longer than a bubble shows is reported whole.
+    const std::string longLine(300, 'x');
+    server.call("TrucoScreenUserInterface.userMessage", {pf::Value("p401"), pf::Value(longLine), pf::Value("NORTH")});
+    ASSERT_TRUE(zt::test::TableSession::roundTrip(server, ml));
+    EXPECT_EQ(chat->chatText.back(), "p401: " + longLine);
 }
 
 TEST_F(TableChat, TheFloodLimitLetsTenEmojisGoAtOnceThenAboutOneASecond) {
@@ -227,12 +230,12 @@ struct BadLine {
     std::string shown;
 };
 
-TEST_F(TableChat, BadLinesFromTheServerAreShownSafelyOrDroppedWithALogLine) {
+TEST_F(TableChat, BadLinesFromTheServerAreShownSafely) {
     const std::string longText(10000, 'a');
     const std::vector<BadLine> cases = {
         {"unknown emoji-like code", "(notacode)", 1, "(notacode)"},
-        {"empty", "", 0, ""},
-        {"blanks", "   ", 0, ""},
+        {"empty", "", 1, ""},
+        {"blanks", "   ", 1, "   "},
         {"10 000 characters", longText, 1, std::string(250, 'a') + "..."},
         {"invalid UTF-8", std::string("ol\xC3\x28 \xFF"), 1, "ol\xEF\xBF\xBD( \xEF\xBF\xBD"},
         {"two quick chats in one line", "/zz/bd", 0, ""},
@@ -254,7 +257,6 @@ TEST_F(TableChat, BadLinesFromTheServerAreShownSafelyOrDroppedWithALogLine) {
         }
     }
     EXPECT_TRUE(consoleHas("not valid UTF-8"));
-    EXPECT_TRUE(consoleHas("empty chat line"));
 }
 
 TEST_F(TableChat, ATapOnTheInputEmptiesAClipboardTooLongToSendAndAPasteIsCut) {

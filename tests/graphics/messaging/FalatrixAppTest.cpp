@@ -1,7 +1,9 @@
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "../AppFixture.h"
 #include "graphics/chat/Chat.h"
+#include "graphics/chat/MessageScreen.h"
 #include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/chat/messaging/PrivateMessages.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
@@ -141,21 +143,31 @@ TEST_F(FalatrixAppTest, AMessageThatAddsANotificationRefreshesTheTopBarsBadge) {
     EXPECT_EQ(count(), before + 2);
 }
 
-TEST_F(FalatrixAppTest, AMessageTimeOutOfRangeIsDatedNow) {
+TEST_F(FalatrixAppTest, EveryMessageIsStoredWithTheTimeItCameWithUnlessThatIsNoNumber) {
     const double now = static_cast<double>(pf::EventLoop::current().wallNow());
-    const double dayAhead = now + 23.0 * 3600 * 1000;
-    serverCalls("onPrivateMessage", {Value("bia"), Value("cedo"), Value::number(1e300)});
-    serverCalls("onPrivateMessage",
-                {Value("bia"), Value("depois"), Value::number(now + 3.0 * 24 * 3600 * 1000)});
-    serverCalls("onPrivateMessage", {Value("bia"), Value("quase"), Value::number(dayAhead)});
+    const double farAhead = now + 3.0 * 24 * 3600 * 1000;
+    serverCalls("onPrivateMessage", {Value("bia"), Value("cedo"), Value::number(std::nan(""))});
+    serverCalls("onPrivateMessage", {Value("bia"), Value("depois"), Value::number(farAhead)});
+    serverCalls("onPrivateMessage", {Value("bia"), Value("   "), Value::number(0)});
     auto h = messages().history("bia");
     ASSERT_EQ(h.size(), 3u);
-    // Far ahead of the clock is out of range; within a day of it is a skewed clock, kept.
     EXPECT_GE(h[0].time, now);
     EXPECT_LT(h[0].time, now + 60000);
-    EXPECT_GE(h[1].time, now);
-    EXPECT_LT(h[1].time, now + 60000);
-    EXPECT_EQ(h[2].time, dayAhead);
+    EXPECT_EQ(h[1].time, farAhead);
+    EXPECT_EQ(h[2].text, "   ");
+    EXPECT_EQ(h[2].time, 0);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.sendFalatrixNotification").size(), 3u);
+}
+
+// Only the messaging screen keeps the service out; the one-to-one screen of the sender does not.
+TEST_F(FalatrixAppTest, AMessageWhileTheSendersOneToOneScreenShowsIsStoredHereToo) {
+    active()->addScreen(std::make_shared<zt::MessageScreen>("bia"));
+    run(300);
+    ASSERT_TRUE(dynamic_cast<zt::MessageScreen*>(active()));
+    serverCalls("onPrivateMessage", {Value("bia"), Value("oi"), Value::number(1700000000000.0)});
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.sendFalatrixNotification").size(), 1u);
+    EXPECT_EQ(messages().unread("bia"), 1);
+    EXPECT_EQ(messages().history("bia").size(), 1u);
 }
 
 TEST_F(FalatrixAppTest, ASilencedSenderIsStoredWithoutANotification) {
@@ -237,8 +249,6 @@ TEST_F(FalatrixAppTest, BadCallsAreDroppedWithALogLine) {
     serverCalls("showInviteGameNotification", {Value("bia"), Value("nosuchgame"), Value("NORMAL"), Value(1)});
     EXPECT_FALSE(dialog());
     EXPECT_TRUE(consoleHas("nosuchgame"));
-    serverCalls("onPrivateMessage", {Value(""), Value("x"), Value::number(1.0)});
-    EXPECT_TRUE(messages().partners().empty());
     serverCalls("onChangeMyStatus", {Value("AWAY")});
     EXPECT_EQ(Falatrix::status, "ONLINE");
     serverCalls("onChangeMyStatus", {Value("INVISIBLE")});

@@ -225,16 +225,16 @@ TEST_F(FriendsTest, AConversationShowsItsHistoryReceivesAndAnswers) {
     EXPECT_EQ(messages().history("bia").back().text, "bora!");
     EXPECT_TRUE(messages().history("bia").back().mine);
 
-    // A refused message is neither shown nor stored, and the user is told.
+    // A refused message is neither shown nor stored, and the field is emptied.
     server.answer("MobileLoginHandler.sendFalatrixMessage", Value(false));
     chat->input()->setText("de novo");
     tap(chat->part("sendButton"));
-    ASSERT_TRUE(runUntil([&] { return stageShows(ResourceBundle::get("messageNotSent", "bia")); }, 3000));
+    ASSERT_TRUE(runUntil([&] { return chat->input()->text().empty(); }, 3000));
     EXPECT_EQ(chat->bubbles().size(), 4u);
     EXPECT_EQ(messages().history("bia").size(), 4u);
 }
 
-TEST_F(FriendsTest, BadMessagesAreShownSafelyOrDropped) {
+TEST_F(FriendsTest, BadMessagesAreShownSafely) {
     server.answer("MobileLoginHandler.getFalatrixFriends", lists({"bia"}, {}));
     auto list = openList();
     auto* chat = conversation(*list, "bia");
@@ -242,22 +242,22 @@ TEST_F(FriendsTest, BadMessagesAreShownSafelyOrDropped) {
     const std::string huge(10000, 'k');
     serverCalls("MessageScreen.onPrivateMessage", {Value("bia"), Value(""), Value::number(1.0)});
     serverCalls("MessageScreen.onPrivateMessage", {Value("bia"), Value("   "), Value::number(1.0)});
-    EXPECT_TRUE(chat->bubbles().empty());
+    EXPECT_EQ(chat->bubbles().size(), 2u);
     serverCalls("MessageScreen.onPrivateMessage", {Value("bia"), Value("meio\xc3"), Value::number(-4.0)});
     serverCalls("MessageScreen.onPrivateMessage", {Value("bia"), Value(huge), Value::number(2e15)});
-    ASSERT_EQ(chat->bubbles().size(), 2u);
+    ASSERT_EQ(chat->bubbles().size(), 4u);
     auto h = messages().history("bia");
-    ASSERT_EQ(h.size(), 2u);
-    EXPECT_EQ(h[0].text, "meio\xEF\xBF\xBD");
-    EXPECT_GT(h[0].time, 0);
+    ASSERT_EQ(h.size(), 4u);
+    EXPECT_EQ(h[2].text, "meio\xEF\xBF\xBD");
+    EXPECT_GT(h[2].time, 0);
     // A long text is stored whole and shown cut.
-    EXPECT_EQ(h[1].text, huge);
-    auto bubble = std::dynamic_pointer_cast<zt::ChatDynamicTextBox>(chat->bubbles()[1]);
+    EXPECT_EQ(h[3].text, huge);
+    auto bubble = std::dynamic_pointer_cast<zt::ChatDynamicTextBox>(chat->bubbles()[3]);
     ASSERT_TRUE(bubble);
     EXPECT_LT(bubble->bubbleMessage.size(), 300u);
 }
 
-TEST_F(FriendsTest, BlockingFollowsTheServerAndClearingKeepsTheReportLines) {
+TEST_F(FriendsTest, BlockingTurnsTheButtonsAtOnceAndClearingKeepsTheReportLines) {
     messages().storeReceived("bia", "oi", 1700000000000.0);
     messages().addPartner("bia");
     messages().addPartner("caio");
@@ -273,11 +273,12 @@ TEST_F(FriendsTest, BlockingFollowsTheServerAndClearingKeepsTheReportLines) {
     ASSERT_TRUE(runUntil([&] { return chat->part("contactBar/blockButton")->visible(); }, 3000));
     EXPECT_FALSE(chat->part("contactBar/addButton")->visible());
     tap(chat->part("contactBar/blockButton"));
-    ASSERT_TRUE(
-        runUntil([&] { return stageShows(ResourceBundle::get("playerCardActionFailed", "bia")); }, 3000));
-    EXPECT_FALSE(chat->isBlocked);
-    EXPECT_TRUE(chat->part("contactBar/blockButton")->visible());
-    EXPECT_FALSE(chat->part("contactBar/unblockButton")->visible());
+    EXPECT_FALSE(chat->part("contactBar/blockButton")->visible());
+    EXPECT_TRUE(chat->part("contactBar/unblockButton")->visible());
+    // Even an error answer tells of the block.
+    ASSERT_TRUE(runUntil([&] { return stageShows(ResourceBundle::get("userBlocked", "bia")); }, 3000));
+    EXPECT_FALSE(chat->part("contactBar/blockButton")->visible());
+    EXPECT_TRUE(chat->part("contactBar/unblockButton")->visible());
 
     ASSERT_TRUE(chat->part("contactBar/clearButton"));
     tap(chat->part("contactBar/clearButton"));

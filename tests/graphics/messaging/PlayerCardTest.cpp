@@ -103,36 +103,26 @@ TEST_F(PlayerCardTest, AddingAndRemovingAFriendFollowsTheServersAnswers) {
     EXPECT_EQ(server.callsOf("MobileLoginHandler.removeFriend").size(), 1u);
 }
 
-TEST_F(PlayerCardTest, ARefusedToggleLeavesTheLabelAndSaysWhy) {
+// The answer's value is not examined: a refusal, an error and no value all turn the label and the flag.
+TEST_F(PlayerCardTest, AnyAnswerToAToggleTurnsItsLabel) {
     server.answer("MobileLoginHandler.requestPlayerData", data(3, 1, 1, false, true, 10, false, 88));
     answerWithError("MobileLoginHandler.unblockUser");
     server.answer("MobileLoginHandler.blockUser", Value(false));
+    server.answer("MobileLoginHandler.addFriend", Value());
     auto* card = openCard("bia");
     ASSERT_TRUE(card);
     EXPECT_EQ(label(*card, "blockSlot"), upper("unblockUser"));
     tap(card->part("blockSlot"));
-    ASSERT_TRUE(waitForCalls("MobileLoginHandler.unblockUser"));
-    run(500);
-    EXPECT_TRUE(card->isBlocked);
-    EXPECT_EQ(label(*card, "blockSlot"), upper("unblockUser"));
-    EXPECT_FALSE(stageShows(ResourceBundle::get("userUnblocked", "bia")));
-    EXPECT_TRUE(stageShows(ResourceBundle::get("playerCardActionFailed", "bia")));
-}
-
-TEST_F(PlayerCardTest, AnAnswerWithoutAValueIsDone) {
-    // The server answers these actions with no value when it did them; only false or an error refuses.
-    server.answer("MobileLoginHandler.requestPlayerData", data(3, 1, 1, false, false, 10, false, 88));
-    server.answer("MobileLoginHandler.addFriend", Value());
-    server.answer("MobileLoginHandler.blockUser", Value());
-    auto* card = openCard("bia");
-    ASSERT_TRUE(card);
-    tap(card->part("friendSlot"));
-    ASSERT_TRUE(runUntil([&] { return card->isFriend; }, 3000));
-    EXPECT_TRUE(stageShows(ResourceBundle::get("friendAdded", "bia")));
+    ASSERT_TRUE(runUntil([&] { return !card->isBlocked; }, 3000));
+    EXPECT_EQ(label(*card, "blockSlot"), upper("blockUser"));
+    EXPECT_TRUE(stageShows(ResourceBundle::get("userUnblocked", "bia")));
     tap(card->part("blockSlot"));
     ASSERT_TRUE(runUntil([&] { return card->isBlocked; }, 3000));
     EXPECT_EQ(label(*card, "blockSlot"), upper("unblockUser"));
-    EXPECT_FALSE(stageShows(ResourceBundle::get("playerCardActionFailed", "bia")));
+    tap(card->part("friendSlot"));
+    ASSERT_TRUE(runUntil([&] { return card->isFriend; }, 3000));
+    EXPECT_TRUE(stageShows(ResourceBundle::get("friendAdded", "bia")));
+    EXPECT_EQ(card->field("levelBox/label")->text(), ResourceBundle::get("level"));
 }
 
 TEST_F(PlayerCardTest, AnErrorOrNoAnswerClosesTheCard) {
@@ -280,25 +270,19 @@ TEST_F(PlayerCardTest, APhotoReportHidesThePictureFromTheFirstSendOn) {
     EXPECT_TRUE(stageShows(ResourceBundle::get("minimumMsgSize", 30)));
     EXPECT_EQ(site.hits("/community/send_report.jsp"), 0);
 
-    // 31 characters with signs that must travel intact; the site refuses: the dialog stays open.
+    // 31 characters with signs that must travel intact; the request completes, whatever the site
+    // answers, and the concluding dialog shows.
     const std::string text = "foto falsa & feia = não é ela #1";
     ASSERT_GT(ChatText::length(text), 30u);
     d->textField("msg")->setText(text);
     tap(d->element("send"));
     ASSERT_TRUE(runUntil([&] { return site.hits("/community/send_report.jsp") == 1; }, 5000));
-    run(300);
-    EXPECT_TRUE(card->reportDialog());
-    EXPECT_FALSE(card->concludedDialog());
+    ASSERT_TRUE(runUntil([&] { return card->concludedDialog() != nullptr; }, 5000));
     // The site read exactly the five fields (shown decoded, by name).
     EXPECT_EQ(site.requests().back(),
               "GET /community/send_report.jsp?denouncedId=88&denouncerId=77&reason=inadequate"
               "&report_explanation=" +
                   text + "&type=avatar");
-
-    // The site takes it: the picture goes, once in the list, and the concluding dialog shows.
-    site.serve("/community/send_report.jsp", 200, "ok");
-    tap(d->element("send"));
-    ASSERT_TRUE(runUntil([&] { return card->concludedDialog() != nullptr; }, 5000));
     EXPECT_EQ(blocked(), std::vector<std::string>{"bia"});
     EXPECT_FALSE(card->reportDialog());
     tap(card->concludedDialog()->element("okButton"));

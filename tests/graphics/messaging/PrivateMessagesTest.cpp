@@ -22,10 +22,15 @@ TEST_F(PrivateMessagesTest, AliasesWithoutJoiningCharactersKeepTheirKeys) {
     EXPECT_EQ(PrivateMessages::unreadKey("ana", "bia"), "unread_messages_ana_bia");
     EXPECT_EQ(PrivateMessages::silenceKey("ana", "bia"), "silence_ana-bia");
     EXPECT_EQ(PrivateMessages::notificationsKey("ana"), "local_notification_ana");
+    // A key of one alias names one user whatever the alias holds.
+    EXPECT_EQ(PrivateMessages::partnersKey("ana_b"), "ana_b_chat_nicks");
+    EXPECT_EQ(PrivateMessages::notificationsKey("ana_b"), "local_notification_ana_b");
+    EXPECT_EQ(PrivateMessages::silenceKey("ana_b", "bia"), "silence_ana_b-bia");
 }
 
 TEST_F(PrivateMessagesTest, AliasesWithJoiningCharactersCannotCollide) {
-    // Unescaped, "a_b" talking to "c" and "a" talking to "b_c" would share one history key.
+    // Unescaped, two accounts of one device, "a_b" talking to "c" and "a" talking to "b_c",
+    // would share one history key.
     EXPECT_NE(PrivateMessages::historyKey("c", "a_b"), PrivateMessages::historyKey("b_c", "a"));
     EXPECT_NE(PrivateMessages::silenceKey("a-b", "c"), PrivateMessages::silenceKey("a", "b-c"));
     EXPECT_NE(PrivateMessages::unreadKey("a", "b_c"), PrivateMessages::unreadKey("a_b", "c"));
@@ -36,40 +41,6 @@ TEST_F(PrivateMessagesTest, AliasesWithJoiningCharactersCannotCollide) {
     a.storeReceived("b_c", "to a", 2);
     ASSERT_EQ(ab.history("c").size(), 1u);
     EXPECT_EQ(ab.history("c")[0].text, "to a_b");
-}
-
-TEST_F(PrivateMessagesTest, OldEntriesUnderUnescapedKeysReadAsBefore) {
-    // "%" is escaped in new keys but joins nothing, so the old key names one pair only.
-    store().setValue(
-        "falatrix_msg_bi%a_ana",
-        pf::Value::list({pf::Value::list({pf::Value("oi"), pf::Value(false), pf::Value::number(5)})}));
-    store().setValue("unread_messages_ana_bi%a", pf::Value::integer(3));
-    store().setValue("silence_ana-bi%a", pf::Value(true));
-    ASSERT_EQ(ana.history("bi%a").size(), 1u);
-    EXPECT_EQ(ana.history("bi%a")[0].text, "oi");
-    EXPECT_EQ(ana.unread("bi%a"), 3);
-    EXPECT_TRUE(ana.silenced("bi%a"));
-    // A new message goes on from the old history, under the escaped key.
-    ana.storeReceived("bi%a", "tudo bem?", 6);
-    ana.countUnread("bi%a");
-    EXPECT_EQ(ana.history("bi%a").size(), 2u);
-    EXPECT_EQ(ana.unread("bi%a"), 4);
-    EXPECT_TRUE(store().hasKey(PrivateMessages::historyKey("ana", "bi%a")));
-}
-
-TEST_F(PrivateMessagesTest, AnOldEntryTwoPairsCouldOwnIsLeftUnread) {
-    // "falatrix_msg_a_b_c" was "a_b" with account "c", or "a" with account "b_c": neither reads it.
-    store().setValue(
-        "falatrix_msg_a_b_c",
-        pf::Value::list({pf::Value::list({pf::Value("secret"), pf::Value(false), pf::Value::number(5)})}));
-    store().setValue("unread_messages_b_c_a", pf::Value::integer(3));
-    store().setValue("silence_b-c-a", pf::Value(true));
-    EXPECT_TRUE(PrivateMessages(store(), "b_c").history("a").empty());
-    EXPECT_TRUE(PrivateMessages(store(), "c").history("a_b").empty());
-    EXPECT_EQ(PrivateMessages(store(), "b").unread("c_a"), 0);
-    EXPECT_FALSE(PrivateMessages(store(), "b-c").silenced("a"));
-    // The old entry stays where it was.
-    EXPECT_TRUE(store().hasKey("falatrix_msg_a_b_c"));
 }
 
 TEST_F(PrivateMessagesTest, MessagesPartnersAndCountsLiveUnderTheirUser) {

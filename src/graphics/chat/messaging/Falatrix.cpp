@@ -7,6 +7,7 @@
 #include "game/DIVUUser.h"
 #include "graphics/chat/ChatText.h"
 #include "graphics/chat/messaging/FalatrixInternal.h"
+#include "graphics/chat/messaging/FalatrixScreen.h"
 #include "graphics/chat/messaging/MessagingView.h"
 #include "graphics/chat/messaging/PrivateMessages.h"
 #include "graphics/menu/TopMenu.h"
@@ -120,23 +121,17 @@ std::unique_ptr<PrivateMessages> Falatrix::messagesOfUser() {
 // ---------------------------------------------------------------- messages
 
 void Falatrix::onPrivateMessage(const std::string& user, const std::string& text, double time) {
-    if (auto* view = messagingOnTop(); view && view->takesMessageFrom(user)) return;
-    auto messages = messagesOfUser();
-    if (!messages) {
-        detail::falatrix::logger().warn("a private message arrived before a sign-in; dropped");
-        return;
-    }
+    // Only the messaging screen stores and counts a message itself, when it shows that conversation or
+    // its list; every other screen leaves the message to this service.
+    auto* screen = dynamic_cast<FalatrixScreen*>(Screen::activeScreen());
+    if (screen && screen->takesMessageFrom(user)) return;
     bool valid = true;
     const std::string msg = ChatText::sanitized(text, &valid);
     if (!valid)
         detail::falatrix::logger().warn(
             "a private message from {} was not valid UTF-8; its bad bytes are replaced", user);
-    if (user.empty() || ChatText::trim(msg).empty()) {
-        detail::falatrix::logger().warn("a private message without a sender or a text; dropped");
-        return;
-    }
-    // The time that came with the message is when it was sent; one missing or out of range is now.
     time = ChatText::sentTime(time, pf::EventLoop::current().wallNow());
+    auto messages = std::make_unique<PrivateMessages>(Register::getInstance(), me());
     endpoint_->propagateMethod("MobileLoginHandler.sendFalatrixNotification",
                                {pf::Value(user), pf::Value(msg)});
     messages->storeReceived(user, msg, time);

@@ -32,6 +32,8 @@ class Falatrix : public SharedListener {
         std::function<void(const std::string& gameType, const std::string& roomType)> enterStakeLevel;
         /// Opens the tournament list and selects the tournament.
         std::function<void(const std::string& gameType, const std::string& tournamentId)> enterTournament;
+        /// Asks whether to open the store page of the app that has the game.
+        std::function<void(const std::string& gameName)> openOtherGamesStore;
         /// The number of the table last entered from a table list, if any.
         std::function<std::optional<int>()> lastSelectedTableNumber;
     };

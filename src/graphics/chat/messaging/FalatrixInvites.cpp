@@ -91,8 +91,8 @@ void Falatrix::showInviteGameNotification(const std::string& nick, const std::st
 
 bool Falatrix::checkInviteOtherApp(const std::string& gameName) {
     if (GameType::isGameAvailable(invitesLower(gameName))) return false;
-    // The store page of the edition that has the game is the room choice's to offer.
     detail::falatrix::logger().info("the game \"{}\" is not in this edition", gameName);
+    if (road().openOtherGamesStore) road().openOtherGamesStore(gameName);
     return true;
 }
 

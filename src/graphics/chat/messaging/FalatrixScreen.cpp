@@ -371,7 +371,7 @@ void FalatrixScreen::setRowText(Row& row) {
         const int unread = messages_->unread(row.nick);
         if (count) {
             count->setVisible(unread != 0);
-            count->setText(unread > 99 ? "99+" : std::to_string(unread));
+            count->setText(std::to_string(unread));
         }
         if (blob) blob->setVisible(unread != 0);
     } else {
@@ -403,7 +403,8 @@ void FalatrixScreen::populateFriendList(const std::vector<std::string>& nicks, b
         row->clip = mc;
         row->isOnline = online;
         if (auto t = std::dynamic_pointer_cast<pf::TextField>(mc->getChildByName("nick")))
-            t->setText(ChatText::first(nick, 24));
+            t->setText(nick);
+        if (auto mark = Chat::childAt(mc, "avatar/notification")) mark->setVisible(false);
         if (auto a = std::dynamic_pointer_cast<pf::Sprite>(Chat::childAt(mc, "avatar/picture")))
             DIVUUser::getUserAvatar(nick, a);
         if (auto s = std::dynamic_pointer_cast<pf::MovieClip>(mc->getChildByName("status")))
@@ -530,19 +531,14 @@ void FalatrixScreen::onPrivateMessage(const std::string& sender, const std::stri
     if (!valid)
         fxscreen::logger().warn("a private message from {} was not valid UTF-8; its bad bytes are replaced",
                                 sender);
-    if (sender.empty() || ChatText::trim(msg).empty()) {
-        fxscreen::logger().warn("a private message without a sender or a text; dropped");
-        return;
-    }
-    // The bubble shows when the message was sent (one missing or out of range is now); the store
-    // keeps when it arrived.
+    // The bubble shows when the message was sent; the store keeps when it arrived.
     time = ChatText::sentTime(time, now());
     const double arrived = static_cast<double>(now());
     if (isOnChatList) {
         lists_->onMessage(sender, msg, arrived);
         reinit();
     } else if (isAtChat && sender == chatWith) {
-        sendMsg(msg, false, MessageScreen::formatTime(static_cast<int64_t>(time)));
+        sendMsg(msg, false, formatTime(static_cast<int64_t>(time)));
         messages_->storeReceived(sender, msg, arrived);
         if (!lists_->listed(sender)) {
             messages_->addPartner(sender);

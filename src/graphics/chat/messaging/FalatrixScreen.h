@@ -44,7 +44,6 @@ class FalatrixScreen : public Screen, public MessagingView {
 
     static constexpr double ROW_GAP = 2;
     /// Air between two bubbles.
-    static constexpr double BUBBLE_GAP = 8;
     static constexpr double NOT_FRIEND_ROOM = 180;
     static constexpr int EMOJIS_PER_PAGE = 25;
     static constexpr size_t MAX_MESSAGE = 250;
@@ -64,6 +63,8 @@ class FalatrixScreen : public Screen, public MessagingView {
     static Layout layoutNow();
     static const Metrics& metrics(Layout layout);
     const Metrics& metrics() const { return metrics(layout_); }
+    /// The conversation's time label: the local hours and minutes, "HH:MM", whatever the day.
+    static std::string formatTime(int64_t ms);
     /// The text of a day bar for the moment in the locale ("_pt_BR" ...).
     static std::string dayBarText(int64_t ms, const std::string& locale);
 

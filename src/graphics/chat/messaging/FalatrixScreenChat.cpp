@@ -2,6 +2,7 @@
 // bubbles from the store, sending and its confirmation, system notices, the
 // add-friend bar and the menu (profile, silence, clear, block or unblock).
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 
 #include "connection/DIVUSharedController.h"
@@ -9,13 +10,11 @@
 #include "graphics/chat/Chat.h"
 #include "graphics/chat/ChatDynamicTextBox.h"
 #include "graphics/chat/ChatText.h"
-#include "graphics/chat/MessageScreen.h"
 #include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/chat/messaging/FalatrixClips.h"
 #include "graphics/chat/messaging/FalatrixScreen.h"
 #include "graphics/chat/messaging/FalatrixScreenInternal.h"
 #include "graphics/chat/messaging/PrivateMessages.h"
-#include "graphics/chat/messaging/ServerAnswer.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/screen/Dialog.h"
@@ -58,6 +57,15 @@ int64_t dayKey(int64_t ms) {
 }
 
 }  // namespace
+
+std::string FalatrixScreen::formatTime(int64_t ms) {
+    const std::time_t t = static_cast<std::time_t>(ms / 1000);
+    std::tm at{};
+    localtime_r(&t, &at);
+    char out[8];
+    std::snprintf(out, sizeof out, "%02d:%02d", at.tm_hour, at.tm_min);
+    return out;
+}
 
 std::string FalatrixScreen::dayBarText(int64_t ms, const std::string& locale) {
     const Day d = dayOf(ms);
@@ -128,7 +136,7 @@ void FalatrixScreen::initChatWith(const std::string& nick) {
         a->removeChildren();
         DIVUUser::getUserAvatar(nick, a);
     }
-    if (auto t = field("nick")) t->setText(ChatText::first(nick, 30));
+    if (auto t = field("nick")) t->setText(nick);
 
     // The menu, the field, the add-friend bar.
     if (auto m = part("menu")) m->setVisible(false);
@@ -238,7 +246,7 @@ void FalatrixScreen::setHeaderPresence() {
     if (status) status->gotoAndStop(located ? 2 : (lists_->isOnlineListed(chatWith) ? 1 : 3));
     if (loc) {
         loc->setVisible(located);
-        loc->setText(located ? ChatText::first(it->second, 60) : "");
+        loc->setText(located ? it->second : "");
     }
 }
 
@@ -251,7 +259,7 @@ void FalatrixScreen::checkUserMessages() {
     addDayBar(static_cast<int64_t>(history.front().time));
     for (const auto& r : history) {
         if (dayKey(static_cast<int64_t>(r.time)) != lastDayBar_) addDayBar(static_cast<int64_t>(r.time));
-        sendMsg(r.text, r.mine, MessageScreen::formatTime(static_cast<int64_t>(r.time)), false);
+        sendMsg(r.text, r.mine, formatTime(static_cast<int64_t>(r.time)), false);
     }
     if (dayKey(now()) != lastDayBar_) addDayBar(now());
     if (auto c = container(); c && chatDrag_) {
@@ -306,10 +314,7 @@ void FalatrixScreen::sendMsg(const std::string& text, bool mine, const std::stri
         bubble = std::make_shared<ChatDynamicTextBox>(ChatText::cut(text), mine, timeLabel,
                                                       std::vector<std::string>{}, m.bubbleArea,
                                                       m.widestBubble, "", system);
-    // The bubble places itself in the bubble area (own lines on its right); the area is centred.
-    const double left = part("chatArea") ? (part("chatArea")->width() - m.bubbleArea) / 2 : 0;
-    bubble->setX(bubble->x() + left);
-    placeInChat(bubble, bubble->bubbleH + BUBBLE_GAP, false, scroll);
+    placeInChat(bubble, bubble->bubbleH, false, scroll);
     chatText.push_back((mine ? me() : chatWith) + ": " + text);
 }
 
@@ -317,13 +322,12 @@ void FalatrixScreen::anonymousMessage(const std::string& text) {
     bool valid = true;
     const std::string t = ChatText::sanitized(text, &valid);
     if (!valid) fxscreen::logger().warn("a system notice was not valid UTF-8; its bad bytes are replaced");
-    if (ChatText::trim(t).empty()) return;
     if (!isAtChat) {
         // The list views have no place for it.
         fxscreen::logger().info("system notice outside a conversation: {}", ChatText::first(t, 200));
         return;
     }
-    sendMsg(t, false, MessageScreen::formatTime(now()), true, true);
+    sendMsg(t, false, formatTime(now()), true, true);
 }
 
 // ------------------------------------------------------------------ sending
@@ -358,9 +362,9 @@ void FalatrixScreen::onSendMsg() {
 void FalatrixScreen::onMsgOK(const pf::Value& answer) {
     auto f = field("messageBar/input");
     if (!answer.toBoolean()) {
-        // Refused: nothing is shown or stored, and the user's text stays to be sent again.
+        // Refused, or an error answer without a value: nothing is shown or stored.
         fxscreen::logger().info("the server refused a private message to {}", chatWith);
-        if (emojiToSend.empty()) showOverlay(RB::get("privateMessageRefused"), true);
+        if (f) f->setText("");
         return;
     }
     std::string msg;
@@ -373,7 +377,7 @@ void FalatrixScreen::onMsgOK(const pf::Value& answer) {
     }
     if (f) f->setText("");
     if (msg.empty()) return;
-    sendMsg(msg, true, MessageScreen::formatTime(now()));
+    sendMsg(msg, true, formatTime(now()));
     saveMsg(msg, true);
 }
 
@@ -481,18 +485,10 @@ void FalatrixScreen::setBlockItem(bool blocked) {
 
 void FalatrixScreen::onBlock() {
     closeMenu();
-    const std::string partner = chatWith;
-    std::weak_ptr<FalatrixScreen> weak = std::static_pointer_cast<FalatrixScreen>(self());
-    // The item turns only once the dialog has sent the block: a cancelled dialog leaves it as it was.
-    openFlagra({partner}, chatText, true, [weak, partner](const FlagraDialog::Outcome& outcome) {
-        auto s = weak.lock();
-        const auto& blocked = outcome.blocked;
-        if (!s || s->chatWith != partner ||
-            std::find(blocked.begin(), blocked.end(), partner) == blocked.end())
-            return;
-        if (auto bar = s->part("addFriendBar")) bar->setVisible(false);
-        s->setBlockItem(true);
-    });
+    // The dialog sends the block; the bar and the item turn at once, whatever the user does there.
+    openFlagra({chatWith}, chatText, true);
+    if (auto bar = part("addFriendBar")) bar->setVisible(false);
+    setBlockItem(true);
 }
 
 void FalatrixScreen::onUnblock() {
@@ -501,22 +497,18 @@ void FalatrixScreen::onUnblock() {
     if (!c) return;
     const std::string partner = chatWith;
     std::weak_ptr<FalatrixScreen> weak = std::static_pointer_cast<FalatrixScreen>(self());
-    auto answered = [weak, partner](const pf::Value& answer) {
-        auto s = weak.lock();
-        if (!s) return;
-        // Only an unblock the server did changes the item and says so.
-        if (!ServerAnswer::agrees(answer)) {
-            showOverlay(RB::get("unblockUserFailed", partner), true);
-            return;
-        }
-        showOverlay(RB::get("userUnblocked", partner), true);
-        if (s->chatWith != partner) return;
-        if (auto bar = s->part("addFriendBar")) bar->setVisible(!s->isFriend);
-        s->setBlockItem(false);
-    };
-    c->propagateMethodWithErrorCallback("MobileLoginHandler.unblockUser", answered,
-                                        ServerAnswer::refusal(answered),
-                                        pf::List::make({pf::Value(partner)}));
+    // Any answer, an error's included, tells of the unblock.
+    c->propagateMethodCallback(
+        "MobileLoginHandler.unblockUser",
+        [weak, partner](const pf::Value&) {
+            auto s = weak.lock();
+            if (!s) return;
+            showOverlay(RB::get("userUnblocked", partner), true);
+            if (s->chatWith != partner) return;
+            if (auto bar = s->part("addFriendBar")) bar->setVisible(!s->isFriend);
+            s->setBlockItem(false);
+        },
+        {pf::Value(partner)});
 }
 
 void FalatrixScreen::onAddFriendBar() {

@@ -165,7 +165,7 @@ void FriendListScreen::initList() {
         title->setText(ChatText::upper(ResourceBundle::get("friendListTitle")));
     if (landscape_) {
         auto field = std::dynamic_pointer_cast<pf::TextField>(part("search/nick"));
-        const std::string placeholder = ResourceBundle::get("friendListSearch");
+        const std::string placeholder = ResourceBundle::get("research");
         if (field) {
             field->setText(placeholder);
             part("search")->addEventListener(pf::MouseEvent::CLICK, [this, field, placeholder](pf::Event&) {

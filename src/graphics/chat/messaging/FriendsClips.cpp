@@ -359,6 +359,9 @@ MovieClipPtr FriendsClips::messageView(bool landscape) {
     bg->graphics().drawRect(0, 0, W, H);
     bg->graphics().endFill();
     mc->addChild(at(bg, x0, 0));
+    // The bubbles scroll from the view's top, under the contact bar.
+    auto area = holder("chatArea");
+    mc->addChild(at(area, x0, 0));
 
     auto bar = holder("contactBar");
     const double barH = landscape ? 78 : 150;
@@ -398,9 +401,6 @@ MovieClipPtr FriendsClips::messageView(bool landscape) {
     place(block, 150);
     place(labelled("addButton", Palette::PRIMARY), 150);
     mc->addChild(at(bar, x0, 0));
-
-    auto area = holder("chatArea");
-    mc->addChild(at(area, x0, 0));
 
     // The message bar at the bottom.
     const double inH = landscape ? 84 : 110;

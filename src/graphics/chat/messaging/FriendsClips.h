@@ -50,8 +50,7 @@ class FriendsClips {
     /// One row ("FriendListEntry", frame 1 portrait, frame 2 landscape): `bg`, `avatar` with `image`,
     /// `userName`, `lastMsg`, `time`, `location`, `status` (frame 1 online, 2 offline), `hitbox`.
     static pf::MovieClipPtr friendListEntry(bool landscape);
-    /// Where the bubbles' area of the one-to-one view starts, and its height.
-    static double messageBarTop(bool landscape) { return landscape ? 78 : 150; }
+    /// The height between the one-to-one view's contact bar and message bar.
     static double messageAreaHeight(bool landscape) {
         return landscape ? 640 - 78 - 84 : portraitHeight() - 150 - 110;
     }

@@ -9,11 +9,6 @@ namespace zt {
 
 namespace {
 
-/// Characters that join or split keys and lines; "%" escapes them.
-bool needsEscape(char c) {
-    return c == '%' || c == '_' || c == '-' || c == ';';
-}
-
 constexpr const char* HEX = "0123456789ABCDEF";
 
 std::string escapeField(const std::string& s) {
@@ -42,14 +37,6 @@ std::vector<std::string> splitFields(const std::string& line) {
     return out;
 }
 
-/// The key an older version kept a pair under (prefix, a, the separator, b, unescaped), or none
-/// when a name holds the separator: such a key could as well be another pair's ("a_b" with "c"
-/// and "a" with "b_c"), and one account must never read another's.
-std::string legacyPairKey(const std::string& prefix, const std::string& a, char sep, const std::string& b) {
-    if (a.find(sep) != std::string::npos || b.find(sep) != std::string::npos) return {};
-    return prefix + a + sep + b;
-}
-
 int32_t parseColour(const std::string& s) {
     if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X'))
         return static_cast<int32_t>(std::strtol(s.c_str() + 2, nullptr, 16));
@@ -58,11 +45,11 @@ int32_t parseColour(const std::string& s) {
 
 }  // namespace
 
-std::string PrivateMessages::escapeAlias(const std::string& alias) {
+std::string PrivateMessages::escapeAlias(const std::string& alias, char separator) {
     std::string out;
     out.reserve(alias.size());
     for (char c : alias) {
-        if (needsEscape(c)) {
+        if (c == '%' || c == separator) {
             const auto u = static_cast<unsigned char>(c);
             out += '%';
             out += HEX[u >> 4];
@@ -75,30 +62,25 @@ std::string PrivateMessages::escapeAlias(const std::string& alias) {
 }
 
 std::string PrivateMessages::historyKey(const std::string& me, const std::string& partner) {
-    return "falatrix_msg_" + escapeAlias(partner) + "_" + escapeAlias(me);
+    return "falatrix_msg_" + escapeAlias(partner, '_') + "_" + escapeAlias(me, '_');
 }
 std::string PrivateMessages::partnersKey(const std::string& me) {
-    return escapeAlias(me) + "_chat_nicks";
+    return me + "_chat_nicks";
 }
 std::string PrivateMessages::unreadKey(const std::string& me, const std::string& partner) {
-    return "unread_messages_" + escapeAlias(me) + "_" + escapeAlias(partner);
+    return "unread_messages_" + escapeAlias(me, '_') + "_" + escapeAlias(partner, '_');
 }
 std::string PrivateMessages::silenceKey(const std::string& me, const std::string& partner) {
-    return "silence_" + escapeAlias(me) + "-" + escapeAlias(partner);
+    return "silence_" + escapeAlias(me, '-') + "-" + escapeAlias(partner, '-');
 }
 std::string PrivateMessages::notificationsKey(const std::string& me) {
-    return "local_notification_" + escapeAlias(me);
+    return "local_notification_" + me;
 }
 
 PrivateMessages::PrivateMessages(Register& store, std::string me) : store_(store), me_(std::move(me)) {}
 
-pf::Value PrivateMessages::read(const std::string& key, const std::string& legacyKey) const {
-    if (store_.hasKey(key) || legacyKey.empty() || key == legacyKey) return store_.getValue(key);
-    return store_.getValue(legacyKey);
-}
-
-pf::ListPtr PrivateMessages::readList(const std::string& key, const std::string& legacyKey) const {
-    pf::Value v = read(key, legacyKey);
+pf::ListPtr PrivateMessages::readList(const std::string& key) const {
+    pf::Value v = store_.getValue(key);
     return v.isList() && v.list() ? v.list() : pf::List::make();
 }
 
@@ -111,7 +93,7 @@ void PrivateMessages::write(const std::string& key, pf::Value value, bool save) 
 
 std::vector<MessageRecord> PrivateMessages::history(const std::string& partner) const {
     std::vector<MessageRecord> out;
-    auto list = readList(historyKey(me_, partner), legacyPairKey("falatrix_msg_", partner, '_', me_));
+    auto list = readList(historyKey(me_, partner));
     for (const auto& item : *list) {
         if (!item.isList() || !item.list() || item.list()->size() < 3) continue;
         const auto& r = *item.list();
@@ -123,7 +105,7 @@ std::vector<MessageRecord> PrivateMessages::history(const std::string& partner) 
 void PrivateMessages::appendMessage(const std::string& partner, const std::string& text, bool mine,
                                     double time) {
     const std::string key = historyKey(me_, partner);
-    auto list = std::make_shared<pf::List>(*readList(key, legacyPairKey("falatrix_msg_", partner, '_', me_)));
+    auto list = std::make_shared<pf::List>(*readList(key));
     list->push(pf::Value::list({pf::Value(text), pf::Value(mine), pf::Value::number(time)}));
     write(key, pf::Value(list));
 }
@@ -151,7 +133,7 @@ void PrivateMessages::clearConversation(const std::string& partner) {
 
 std::vector<std::string> PrivateMessages::partners() const {
     std::vector<std::string> out;
-    for (const auto& v : *readList(partnersKey(me_), me_ + "_chat_nicks"))
+    for (const auto& v : *readList(partnersKey(me_)))
         if (v.isText()) out.push_back(v.toText());
     return out;
 }
@@ -168,7 +150,7 @@ void PrivateMessages::addPartner(const std::string& partner) {
 // ---------------------------------------------------------------- unread counts and silence
 
 int PrivateMessages::unread(const std::string& partner) const {
-    pf::Value v = read(unreadKey(me_, partner), legacyPairKey("unread_messages_", me_, '_', partner));
+    pf::Value v = store_.getValue(unreadKey(me_, partner));
     return v.isNullish() ? 0 : std::max(0, v.toInt());
 }
 
@@ -181,7 +163,7 @@ void PrivateMessages::resetUnread(const std::string& partner, bool save) {
 }
 
 bool PrivateMessages::silenced(const std::string& partner) const {
-    pf::Value v = read(silenceKey(me_, partner), legacyPairKey("silence_", me_, '-', partner));
+    pf::Value v = store_.getValue(silenceKey(me_, partner));
     return v.kind() == pf::Value::Kind::Bool && v.toBoolean();
 }
 
@@ -193,7 +175,7 @@ void PrivateMessages::toggleSilence(const std::string& partner) {
 
 std::vector<NotificationRecord> PrivateMessages::notifications() const {
     std::vector<NotificationRecord> out;
-    for (const auto& item : *readList(notificationsKey(me_), "local_notification_" + me_)) {
+    for (const auto& item : *readList(notificationsKey(me_))) {
         if (!item.isList() || !item.list() || item.list()->size() < 4) continue;
         const auto& r = *item.list();
         NotificationRecord n{r[0].toText(), r[1].toInt(), r[2].toText(), r[3].toText()};
@@ -211,7 +193,7 @@ bool PrivateMessages::hasNotificationOf(const std::string& sender) const {
 
 void PrivateMessages::addNotification(const NotificationRecord& r) {
     const std::string key = notificationsKey(me_);
-    auto list = std::make_shared<pf::List>(*readList(key, "local_notification_" + me_));
+    auto list = std::make_shared<pf::List>(*readList(key));
     list->push(pf::Value::list({pf::Value(r.text), pf::Value::integer(r.colour), pf::Value(r.link),
                                 pf::Value(r.sender), pf::Value(r.category)}));
     write(key, pf::Value(list));
@@ -219,10 +201,9 @@ void PrivateMessages::addNotification(const NotificationRecord& r) {
 
 void PrivateMessages::removeNotificationsOf(const std::string& sender, bool save) {
     const std::string key = notificationsKey(me_);
-    const std::string legacy = "local_notification_" + me_;
-    if (!store_.hasKey(key) && !store_.hasKey(legacy)) return;
+    if (!store_.hasKey(key)) return;
     auto kept = pf::List::make();
-    for (const auto& item : *readList(key, legacy)) {
+    for (const auto& item : *readList(key)) {
         const bool ofSender =
             item.isList() && item.list() && item.list()->size() > 3 && (*item.list())[3].toText() == sender;
         if (!ofSender) kept->push(item);

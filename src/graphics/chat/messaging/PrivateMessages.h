@@ -29,10 +29,10 @@ struct NotificationRecord {
 
 /// Everything of private messaging that the device keeps, per signed-in user,
 /// in the local store. Each change reads its key, changes it, writes it back
-/// and saves. Aliases in keys are escaped, so that an alias holding "_", "-"
-/// or ";" can never name another user's key; an alias without them gives the
-/// key it always had, and an entry written under the unescaped key before is
-/// still read.
+/// and saves. In the keys that join two aliases, "%" and the joining character
+/// are escaped inside an alias: unescaped, account "ana" talking to "bia_caio"
+/// and account "caio_ana" talking to "bia" would share one history. An alias
+/// without them stands in its key as it is.
 class PrivateMessages {
   public:
     static constexpr int32_t COLOUR = 0x00FF00;
@@ -40,8 +40,8 @@ class PrivateMessages {
     static constexpr const char* CATEGORY = "social";
     static constexpr const char* STATUS_KEY = "lastFalatrixStatus";
 
-    /// The alias as it goes into a key.
-    static std::string escapeAlias(const std::string& alias);
+    /// The alias as it goes into a key that joins two aliases with the separator.
+    static std::string escapeAlias(const std::string& alias, char separator);
 
     static std::string historyKey(const std::string& me, const std::string& partner);
     static std::string partnersKey(const std::string& me);
@@ -91,9 +91,8 @@ class PrivateMessages {
     static NotificationRecord fromLine(const std::string& line);
 
   private:
-    /// The list under the key, else under its unescaped form of older entries.
-    pf::ListPtr readList(const std::string& key, const std::string& legacyKey) const;
-    pf::Value read(const std::string& key, const std::string& legacyKey) const;
+    /// The list under the key, an empty one when it holds none.
+    pf::ListPtr readList(const std::string& key) const;
     void write(const std::string& key, pf::Value value, bool save = true);
     void appendMessage(const std::string& partner, const std::string& text, bool mine, double time);
 

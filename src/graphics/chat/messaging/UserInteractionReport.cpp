@@ -9,8 +9,10 @@
 #include "graphics/chat/messaging/UserInteractionScreen.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/SoftKeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/net/URLRequest.h"
 #include "platform/tween/Tween.h"
@@ -111,8 +113,7 @@ void UserInteractionScreen::reportPhotoCallback(const pf::Value& address) {
         if (auto b = d->element<pf::MovieClip>(box)) b->gotoAndStop(1);
     scaleObj(d.get());
     addChild(d);
-    d->setAlpha(0);
-    pf::Tween::to(*d, 0.2, {{"alpha", 1}});
+    AnimationPlayer::dialogAnimation(*d);
     reportDialog_ = d;
     explanationCleared_ = false;
     keyboardRaised_ = false;
@@ -150,6 +151,13 @@ void UserInteractionScreen::reportPhotoCallback(const pf::Value& address) {
                 if (auto* stage = getStage()) stage->setFocus(nullptr);
             },
             reportWires_);
+        // The soft keyboard of the explanation lifts the dialog and lowers it again.
+        msg->addEventListener(
+            pf::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE, [this](pf::Event&) { onReportKeyboard(true); },
+            reportWires_);
+        msg->addEventListener(
+            pf::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE, [this](pf::Event&) { onReportKeyboard(false); },
+            reportWires_);
     }
 }
 
@@ -179,16 +187,6 @@ void UserInteractionScreen::onReportKeyboard(bool open) {
     if (auto* stage = getStage()) stage->setFocus(open ? reportDialog_->textField("msg").get() : nullptr);
 }
 
-void UserInteractionScreen::onKeyboardActivate(pf::Event* e) {
-    Screen::onKeyboardActivate(e);
-    onReportKeyboard(true);
-}
-
-void UserInteractionScreen::onKeyboardDeactivate(pf::Event* e) {
-    Screen::onKeyboardDeactivate(e);
-    onReportKeyboard(false);
-}
-
 std::shared_ptr<Dialog> UserInteractionScreen::validation(const std::string& text) {
     return showOverlayInStage(text);
 }
@@ -196,7 +194,7 @@ std::shared_ptr<Dialog> UserInteractionScreen::validation(const std::string& tex
 // ---------------------------------------------------------------- sending
 
 void UserInteractionScreen::sendPhotoReport() {
-    if (!reportDialog_ || reportSending_) return;
+    if (!reportDialog_) return;
     // The viewer stops seeing the picture as soon as they ask, whatever comes of the report; the list
     // reaches the disk with the store's next save.
     if (const std::string viewer = viewerAlias(); !viewer.empty()) {
@@ -229,37 +227,19 @@ void UserInteractionScreen::sendPhotoReport() {
         lastOverlay_ = validation(ResourceBundle::get("minimumMsgSize", static_cast<int>(MIN_EXPLANATION)));
         return;
     }
-    // The reporter is the signed-in user of this connection, never an id from elsewhere; without a
-    // live session nothing is sent.
-    auto* c = DIVUSharedController::getInstance();
-    const std::string reporter = viewerId();
-    if (!DIVUUser::isLogged() || reporter.empty() || !c || !c->isConnected() || userId == -1) {
-        reportLog().warn("a photo report needs a signed-in user on a live connection; not sent");
-        lastOverlay_ = validation(ResourceBundle::get("noInternetConection"));
-        return;
-    }
     if (auto* table = dynamic_cast<GameScreen*>(parentScreen())) table->seats().clearUserAvatar(userName);
     clearAvatars(std::dynamic_pointer_cast<pf::DisplayObjectContainer>(part("avatar/image")).get());
-    pf::URLRequest request(reportAddress(reporter, std::to_string(userId), reason, explanation));
-    reportSending_ = true;
+    // The reporter is the signed-in user of this connection, never an id from elsewhere.
+    pf::URLRequest request(reportAddress(viewerId(), std::to_string(userId), reason, explanation));
     std::weak_ptr<bool> alive = alive_;
-    auto done = [alive, this](bool accepted, const std::string& why) {
-        auto a = alive.lock();
-        if (!a || !*a) return;
-        reportSending_ = false;
-        if (accepted) {
-            avatarDenounceComplete();
-            return;
-        }
-        // The dialog stays open to send again.
-        reportLog().warn("the photo report of {} was not taken: {}", userName, why);
-    };
+    const std::string nick = userName;
+    // A completed request concludes, whatever the site answered; a failed one leaves the dialog open.
     WebRequest::send(
         request,
-        [done](const WebRequest::Answer& a) {
-            done(a.status >= 200 && a.status < 300, "status " + std::to_string(a.status));
+        [alive, this](const WebRequest::Answer&) {
+            if (auto a = alive.lock(); a && *a) avatarDenounceComplete();
         },
-        [done](const std::string& reason) { done(false, reason); });
+        [nick](const std::string& why) { reportLog().warn("the photo report of {} failed: {}", nick, why); });
 }
 
 void UserInteractionScreen::avatarDenounceComplete() {
@@ -270,6 +250,7 @@ void UserInteractionScreen::avatarDenounceComplete() {
     d->setText("msg", ResourceBundle::get("reportPhotoConcludedDescription"));
     scaleObj(d.get());
     addChild(d);
+    AnimationPlayer::dialogAnimation(*d);
     concludedDialog_ = d;
     for (const char* name : {"overlay", "close", "okButton"})
         if (auto e = d->element(name))

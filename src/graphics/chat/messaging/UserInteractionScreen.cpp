@@ -9,7 +9,6 @@
 #include "graphics/chat/Chat.h"
 #include "graphics/chat/ChatText.h"
 #include "graphics/chat/messaging/FriendsClips.h"
-#include "graphics/chat/messaging/ServerAnswer.h"
 #include "graphics/component/AsyncImage.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/table/GameScreen.h"
@@ -153,7 +152,7 @@ void UserInteractionScreen::build() {
     if (!underage) wire("profileButton", [this] { onProfile(); });
     wire("performanceButton", [this] { onPerformance(); });
 
-    field("levelBox/label")->setText(ResourceBundle::get("playerCardLevel"));
+    field("levelBox/label")->setText(ResourceBundle::get("level"));
     field("trophyBox/label")->setText(ResourceBundle::get("trophy"));
     field("achievementsBox/label")->setText(ResourceBundle::get("achievements"));
     field("profileButton/label")->setText(upperText("fullProfile"));
@@ -313,19 +312,14 @@ void UserInteractionScreen::toggle(const std::string& method, const std::string&
     if (!c) return;
     std::weak_ptr<bool> alive = alive_;
     const std::string nick = userName;
-    auto refused = [nick, method](const pf::Value&) {
-        userInteractionLog().info("{} of {} was not done", method, nick);
-        showOverlay(ResourceBundle::get("playerCardActionFailed", nick));
-    };
-    // The label and the flag follow what the server did: an error or a refusal changes nothing.
-    c->propagateMethodWithErrorCallback(
+    // The answer's value is not examined: any answer, an error's included, turns the label and the flag.
+    c->propagateMethodCallback(
         method,
-        [alive, nick, doneKey, onDone, refused](const pf::Value& v) {
-            if (!ServerAnswer::agrees(v)) return refused(v);
+        [alive, nick, doneKey, onDone](const pf::Value&) {
             showOverlay(ResourceBundle::get(doneKey, nick));
             if (auto a = alive.lock(); a && *a) onDone();
         },
-        refused, pf::List::make({pf::Value(nick)}));
+        {pf::Value(nick)});
 }
 
 void UserInteractionScreen::onFriendSlot() {

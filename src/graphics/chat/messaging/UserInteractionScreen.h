@@ -115,10 +115,6 @@ class UserInteractionScreen : public Screen {
     std::shared_ptr<Dialog> validationOverlay() const { return lastOverlay_; }
     bool ownCard() const;
 
-  protected:
-    void onKeyboardActivate(pf::Event* e = nullptr) override;
-    void onKeyboardDeactivate(pf::Event* e = nullptr) override;
-
   private:
     void build();
     void assignSlots();
@@ -143,7 +139,6 @@ class UserInteractionScreen : public Screen {
     std::vector<pf::DisplayObjectPtr> movingElements_;
     bool explanationCleared_ = false;
     bool keyboardRaised_ = false;
-    bool reportSending_ = false;
     std::shared_ptr<Dialog> lastOverlay_;
     std::shared_ptr<Dialog> concludedDialog_;
     pf::Owner reportWires_;
