@@ -195,7 +195,6 @@ class BuracoGameScreen : public GameScreen {
     /// Puts the table clip back in its empty state (construction, each new hand, the match's end).
     void initScreen();
     void deInit() override;
-    void goBack() override;
     /// The framework's confirmation goes to the match-length chooser.
     void beginConfirmation() override { matchLength_.beginConfirmation(); }
     /// The chooser's choice (a tap or the time-out); only the first of an open chooser counts.

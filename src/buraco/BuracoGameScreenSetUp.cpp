@@ -156,9 +156,9 @@ void BuracoGameScreen::initScreen() {
     }
     melds_.resetForNewTable();
     if (!landscape) handView_.setSecondLineLimit(17);
-    // The reveal of the last hand hid them; the emoji icon stays hidden while the chat is off.
+    // The reveal of the last hand hid them.
     if (chat().chatIcon) chat().chatIcon->setVisible(true);
-    if (chat().emojiIcon) chat().emojiIcon->setVisible(!ChatVocabulary::chatDeactivated());
+    if (chat().emojiIcon) chat().emojiIcon->setVisible(true);
     pileView_.recordFootPlacesOnce();
     melds_.setUpShowPointsButton();
 }
@@ -181,11 +181,6 @@ void BuracoGameScreen::deInit() {
         setUpLog().exception("Error in BuracoGameScreen.deInit", e);
     }
     GameScreen::deInit();
-}
-
-void BuracoGameScreen::goBack() {
-    GameScreen::goBack();
-    matchLength_.backPressed();
 }
 
 // ================================================================ clearing the table
