@@ -109,6 +109,9 @@ class BuracoMeldArea {
     /// A tap on the local team's meld index: the selection joins it.
     void clickedOnMeld(int index, pf::MouseEvent* e = nullptr);
 
+    /// Index of the wild card of a side's meld in its display order, or -1.
+    int getJokerIndexOnMeld(const std::string& seat, int indexMeld,
+                            const std::vector<CardPtr>* meldCards = nullptr) const;
   private:
     // the walk of meldPlayed (BuracoMeldArea.cpp)
     struct MeldWalk;
@@ -127,8 +130,6 @@ class BuracoMeldArea {
     /// The facts of the column layout, read from the table clip.
     BuracoMeldLayout::Columns columnScreen() const;
     double getMeldY(const std::string& seat, int m) const;
-    int getJokerIndexOnMeld(const std::string& seat, int indexMeld,
-                            const std::vector<CardPtr>* meldCards = nullptr) const;
     bool isCompactMode(const std::string& pos) const;
     bool isMeldCompact(int index, const std::string& pos, int meldsP, int meldsO) const;
     /// A meld card mostly covered by the next one hides its corners.

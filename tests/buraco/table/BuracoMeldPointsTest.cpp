@@ -112,10 +112,8 @@ TEST_F(BuracoMeldPointsTest, TheButtonShowsEveryMeldsPointsAndPutsEachBarBackWhe
                 EXPECT_TRUE(now[i].visible);
                 EXPECT_TRUE(now[i].textVisible);
                 EXPECT_EQ(now[i].text,
-                          std::to_string(t->calculateMeldPoints(
-                              seat == std::string("SOUTH") ? "south" : "other", side.meldsSystem[i])) +
-                              " pts");
-                EXPECT_DOUBLE_EQ(now[i].y, side.extensionYs[i] - 26);
+                          std::to_string(t->calculateMeldPoints(side.meldsSystem[i], false)) + " pts");
+                EXPECT_DOUBLE_EQ(now[i].y, side.extensionYs[i] - 18);
             }
         }
         EXPECT_EQ(bars(*t, "SOUTH")[1].text, std::to_string(200 + 5 * 5 + 10 * 2) + " pts");
