@@ -195,6 +195,8 @@ class BuracoGameScreen : public GameScreen {
     /// Puts the table clip back in its empty state (construction, each new hand, the match's end).
     void initScreen();
     void deInit() override;
+    /// The end-of-match screen is the table's own (it follows the framework's end of match).
+    bool endsWithOwnResult() const override { return true; }
     /// The framework's confirmation goes to the match-length chooser.
     void beginConfirmation() override { matchLength_.beginConfirmation(); }
     /// The chooser's choice (a tap or the time-out); only the first of an open chooser counts.

@@ -265,17 +265,25 @@ void BuracoHandEnd::endGameBuraco(const pf::MapPtr& info) {
         // The coins fly to the winners before the end-of-match screen covers the table.
         wait = 5;
     }
-    // The framework's end of match opens the end-of-match screen, so it runs with the screen
-    // once the table's animations and the wait are over.
     table_.animTimeline->append(pf::Tween::delayedCall(wait,
                                                        [this, info] {
                                                            try {
                                                                initFinalScreen(info);
                                                            } catch (const std::exception& e) {
-                                                               endOfMatchFailed(e);
+                                                               finalScreenFailed(e.what());
                                                            }
                                                        },
                                                        {.owner = table_.owner()}));
+    // The end-of-match screen follows: the framework's own step for a match without one is this
+    // table's (finalScreenFailed).
+    table_.GameScreen::endGame(info);
+    table_.matchEnd().endScreenFollows();
+}
+
+void BuracoHandEnd::finalScreenFailed(const std::string& why) {
+    endLog().error("the end-of-match screen failed: " + why);
+    table_.setVisible(true);
+    table_.owner().delayedCall(TableEnd::END_WITHOUT_FINAL_SCREEN_S, [this] { table_.onGameEnded(); });
 }
 
 void BuracoHandEnd::initFinalScreen(const pf::MapPtr& info) {
@@ -315,8 +323,17 @@ void BuracoHandEnd::initFinalScreen(const pf::MapPtr& info) {
     if (mapData) finalInfo->put("RANKING_DATA", pf::Value(mapData));
     if (!myPointsData.empty()) finalInfo->put("MY_POINTS", pf::Value(myPointsData));
     if (table_.scoreboard) table_.scoreboard->setVisible(false);
+    if (!table_.openFinalScreen(finalInfo)) {
+        finalScreenFailed("no end-of-match screen was made");
+        return;
+    }
+    if (table_.scoreboard) {
+        const auto screen = table_.matchEnd().finalScreen;
+        table_.setMatchTime(table_.matchEnd().scoreboardMatchTime());
+        table_.scoreboard->stopTimers();
+        table_.scoreboard->setMatchTimerEndScreen(screen.get());
+    }
     table_.updatePreviousPoints(0, 0);
-    table_.GameScreen::endGame(finalInfo);
 }
 
 void BuracoHandEnd::setFinalScreenRankingData(const pf::MapPtr& map, const std::string& points) {

@@ -49,6 +49,8 @@ class BuracoHandEnd {
     /// A failed end of match still ends it: the framework's end without a map, the table
     /// cleared 3 s later.
     void endOfMatchFailed(const std::exception& e);
+    /// The end-of-match screen could not be shown: the table is cleared 3 s later.
+    void finalScreenFailed(const std::string& why);
     /// The user's side is the engine's second team (online, when "team1" lacks the user's nick).
     bool sidesSwapped(const pf::MapPtr& gameInfo) const;
 

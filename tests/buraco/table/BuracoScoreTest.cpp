@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BuracoTableFixture.h"
+#include "buraco/BuracoMeldSide.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "platform/display/TextField.h"
 
