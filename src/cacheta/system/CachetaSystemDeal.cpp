@@ -193,7 +193,7 @@ void CachetaSystem::dealTutorialHands() {
         prepare(kCachetaNorth, "NORTH");
         prepare(kCachetaEast, "EAST");
         prepare(kCachetaWest, "WEST");
-        cardToBuyTutorial = deck->getCardById("p08b07");
+        cardToBuyTutorial = deck->getCardById(LESSON_HELD_CARD);
         if (cardToBuyTutorial) deck->removeCard(cardToBuyTutorial);
     }
     isTutorial();
@@ -314,17 +314,29 @@ bool CachetaSystem::restorable() const {
         if (!containerReadsBack(handOf(seat))) return false;
     // An ended match may have put its last seat out of the game; a running one needs its current seat.
     if (!matchEnded && !c::has(positions, currentPlayer)) return false;
-    // Each seat once, and every card of the deck there: in the hands, the stock, the pile or turned.
     if (std::set<std::string>(positions.begin(), positions.end()).size() != positions.size()) return false;
-    std::set<std::string> cards;
-    for (const auto& id : deck->getCardsId()) cards.insert(id);
-    for (const auto& id : discard->getCardsId()) cards.insert(id);
+    // Every hand as a turn leaves it: the current seat may hold the card it drew.
+    if (!matchEnded)
+        for (const auto& seat : positions) {
+            const int n = handOf(seat)->getLenght();
+            if (n != cardsPerPlayer && !(seat == currentPlayer && n == cardsPerPlayer + 1)) return false;
+        }
+    // Each card once, and every card of the deck there: in the hands, the stock, the pile or turned. A
+    // lesson saved before the user's second turn lacks the card the lesson held back (it is not kept):
+    // that match plays on without it.
+    std::vector<std::string> ids = deck->getCardsId();
+    const auto add = [&ids](const std::vector<std::string>& more) { ids.insert(ids.end(), more.begin(), more.end()); };
+    add(discard->getCardsId());
     for (const auto& [seat, hand] : hands)
-        if (hand)
-            for (const auto& id : hand->getCardsId()) cards.insert(id);
-    if (vira) cards.insert(vira->getCardId());
-    if (cardToBuyTutorial) cards.insert(cardToBuyTutorial->getCardId());
-    return static_cast<int>(cards.size()) == deckSize;
+        if (hand) add(hand->getCardsId());
+    if (vira) ids.push_back(vira->getCardId());
+    if (cardToBuyTutorial) ids.push_back(cardToBuyTutorial->getCardId());
+    const std::set<std::string> distinct(ids.begin(), ids.end());
+    if (distinct.size() != ids.size()) return false;
+    const int count = static_cast<int>(ids.size());
+    if (count == deckSize) return true;
+    return count == deckSize - 1 && gameType != CachetaVariant::PIFPAF && !CachetaVariant::knocks(gameType) &&
+           !distinct.count(LESSON_HELD_CARD);
 }
 
 bool CachetaSystem::refresh() {

@@ -135,7 +135,9 @@ TEST_F(BuracoScoreTest, TheLabelsAndTheDialogCountTheTablesCardValues) {
         EXPECT_EQ(text->text(), std::to_string(c.label) + " pts");
         click(t->getObj("placar"));
         EXPECT_EQ(dialogText(*t, "mesa1"), std::to_string(c.cards));
-        if (t->isTranca()) EXPECT_EQ(dialogText(*t, "red31"), std::to_string(c.fourth));
+        if (t->isTranca()) {
+            EXPECT_EQ(dialogText(*t, "red31"), std::to_string(c.fourth));
+        }
         t->close(false);
     }
 }
