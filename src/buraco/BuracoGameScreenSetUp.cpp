@@ -155,6 +155,7 @@ void BuracoGameScreen::initScreen() {
         untouchable(area);
     }
     melds_.resetForNewTable();
+    pileGestures_.forgetPileTouch();
     if (!landscape) handView_.setSecondLineLimit(17);
     // The reveal of the last hand hid them.
     if (chat().chatIcon) chat().chatIcon->setVisible(true);

@@ -371,13 +371,8 @@ pf::TweenPtr BuracoHandView::adjustCardOnHand(const std::string& pos, const Card
         const double y = getSouthHandPositionY(i, n) - (card->selected() ? 10 : 0);
         pf::OwnerRef alive = table_.owner();
         const bool last = sorted && i == n - 1;
-        // The player's cards overlap in portrait: as the hand's moves start together, in hand order,
-        // each card comes to lie over the one before it and a sorted hand shows every corner.
-        auto toTop = [card] {
-            if (auto* parent = card->parent()) parent->addChild(card);
-        };
         return table_.createTween(card, base, BuracoGameScreen::getCardTime(), getSouthHandPositionX(i, n), y,
-                                  0, toTop, [this, alive, last] {
+                                  0, nullptr, [this, alive, last] {
                                       if (alive.alive() && last) waitingForHandSort = false;
                                   });
     }

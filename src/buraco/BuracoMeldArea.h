@@ -53,6 +53,8 @@ class BuracoMeldArea {
     const CardPtr& getGhostCard() const { return ghostCard; }
     /// A new deal or the end of the table: no melds, and their arrows, boxes and labels leave.
     void clearMeldArea();
+    /// The meld labels and their bars of both teams are hidden, stopped and let go.
+    void dropLabels();
     /// A fresh table: the melds start again on the full-size anchors, with no place holder yet.
     void resetForNewTable();
     /// The views of every meld, for the table's clearing.
