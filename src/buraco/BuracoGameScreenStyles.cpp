@@ -40,11 +40,6 @@ std::string stylesLowerText(std::string s) {
     return s;
 }
 
-std::string stylesUpperText(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }

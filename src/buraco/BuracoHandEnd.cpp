@@ -189,8 +189,7 @@ void BuracoHandEnd::callMatchGameScreen(const pf::MapPtr& info, bool) {
             logo->setY(15);
             logo->setX((960 - b.width * logo->scaleX()) / 2);
         } else {
-            // Centred over the sheet, whatever the logo's width (139.5 centres a logo 361 wide).
-            logo->setX((640 - b.width * logo->scaleX()) / 2 - b.x * logo->scaleX());
+            logo->setX(139.5);
             logo->setY(30);
         }
     }
