@@ -246,6 +246,7 @@ void BuracoHandEnd::endGame(const pf::MapPtr& info) {
 }
 
 void BuracoHandEnd::endOfMatchFailed(const std::exception& e) {
+    finalScreenPending = false;
     endLog().exception("the end of the match failed", e);
     table_.GameScreen::endGame(nullptr);
     table_.owner().delayedCall(3, [this] { table_.onGameEnded(); });
@@ -273,13 +274,14 @@ void BuracoHandEnd::endGameBuraco(const pf::MapPtr& info) {
                                                            }
                                                        },
                                                        {.owner = table_.owner()}));
-    // The end-of-match screen follows: the framework's own step for a match without one is this
-    // table's (finalScreenFailed).
+    // The end-of-match screen follows: until it shows, the framework's own end of a match without
+    // one waits (finalScreenFailed stands for it).
+    finalScreenPending = true;
     table_.GameScreen::endGame(info);
-    table_.matchEnd().endScreenFollows();
 }
 
 void BuracoHandEnd::finalScreenFailed(const std::string& why) {
+    finalScreenPending = false;
     endLog().error("the end-of-match screen failed: " + why);
     table_.setVisible(true);
     table_.owner().delayedCall(TableEnd::END_WITHOUT_FINAL_SCREEN_S, [this] { table_.onGameEnded(); });
@@ -322,6 +324,7 @@ void BuracoHandEnd::initFinalScreen(const pf::MapPtr& info) {
     if (mapData) finalInfo->put("RANKING_DATA", pf::Value(mapData));
     if (!myPointsData.empty()) finalInfo->put("MY_POINTS", pf::Value(myPointsData));
     if (table_.scoreboard) table_.scoreboard->setVisible(false);
+    finalScreenPending = false;
     if (!table_.openFinalScreen(finalInfo)) {
         finalScreenFailed("no end-of-match screen was made");
         return;
@@ -342,7 +345,7 @@ void BuracoHandEnd::setFinalScreenRankingData(const pf::MapPtr& map, const std::
 }
 
 void BuracoHandEnd::onGameEnded() {
-    if (table_.gameBegan) return;
+    if (table_.gameBegan || finalScreenPending) return;
     table_.clearCards();
     // A match that ended before its last sheet showed still has the reveal's badges on the table.
     table_.initScreen();

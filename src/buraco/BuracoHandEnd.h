@@ -57,6 +57,8 @@ class BuracoHandEnd {
     BuracoGameScreen& table_;
     pf::MapPtr gameInfo;
     bool endMatchShowed = false;
+    /// The match has ended and its end-of-match screen is still to come.
+    bool finalScreenPending = false;
     /// The hand whose sheet a pending fallback may show; each end of hand counts one more.
     int handSerial = 0;
     pf::TaskHandle sheetFallback;

@@ -54,8 +54,6 @@ class TableEnd {
     pf::MapPtr singleFinalInfo(const pf::MapPtr& points,
                                const std::function<pf::Value(const std::string&)>& avatarOf) const;
     void closeFinalScreen();
-    /// The table opens its end screen itself after endGame and answers for a match without one.
-    void endScreenFollows() { awaitingEndStep_ = false; }
 
     static bool haveEndGameScreen(const std::string& gameType);
     /// After a table was left: an interstitial, or the banner again (class-level: the table is gone).
