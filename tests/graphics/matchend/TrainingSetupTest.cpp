@@ -284,7 +284,7 @@ TEST_F(TrainingSetupTest, TheRewardedTrainingOfferReadsWholeInEveryLanguage) {
         const auto button = offer.getBounds(&offer);
         for (const auto& locale : ResourceBundle::availableLangs()) {
             ResourceBundle bundle(ResourceBundle::messagesFile(locale), locale);
-            for (const std::string text : {bundle.getString("watchVideoBotDificult", {pf::Value(100)}),
+            for (const std::string& text : {bundle.getString("watchVideoBotDificult", {pf::Value(100)}),
                                            bundle.getString("videoBotDificultWatched")}) {
                 SCOPED_TRACE(locale + (landscape ? " landscape: " : " portrait: ") + text);
                 BotDificultyDialogArt::setOfferText(offer, text);
