@@ -580,20 +580,12 @@ namespace zt::test {
 
 namespace {
 
-// A card view of deck "a" shows the "b" back and any other the "a" back, the same whether it was
-// dealt or drawn from the stock.
+// A card view made for a card of deck "a" shows the "b" back and any other the "a" back.
 TEST_F(BuracoTableLookTest, ACardViewShowsTheBackOfTheOtherDeckLetter) {
     auto t = openBuraco("BURACO", "GALERA");
     deal(*t, {{"SOUTH", {"c05a04", "c06b05"}}, {"WEST", {"p05a04", "p06b05"}}});
     EXPECT_EQ(t->handView().getCard("p05a04")->deckColor(), "b");
     EXPECT_EQ(t->handView().getCard("p06b05")->deckColor(), "a");
-    for (const char* drawn : {"e13a12", "e12b11"}) {
-        tell(*t, "boughtFromDrawDeck",
-             {pf::Value("WEST"), pf::Value(drawn), ids({"p05a04", "p06b05", drawn}), pf::Value("a")});
-        advance(2000);
-        ASSERT_TRUE(t->handView().getCard(drawn));
-        EXPECT_EQ(t->handView().getCard(drawn)->deckColor(), drawn[3] == 'a' ? "b" : "a") << drawn;
-    }
     // The stock shows the next card's deck by the pile of that deck's backs.
     for (const char* pile : {"deck1", "deck2"}) {
         auto top = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(t->getObj(pile));

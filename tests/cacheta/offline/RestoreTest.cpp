@@ -125,11 +125,13 @@ TEST(CachetaRestoreTest, ASaveThatCannotBePlayedIsRefusedAndALessonWithoutItsHel
              e.deck->addCard(e.handOf("SOUTH")->getCardById(e.handIds("SOUTH").front()));
          },
          false},
-        {"a hand of one card more", "PIFPAF",
+        {"a hand of two cards more", "PIFPAF",
          [](CachetaSystem& e) {
-             auto card = e.deck->getTopCard();
-             e.deck->removeCard(card);
-             e.handOf(e.currentPlayer == "SOUTH" ? "NORTH" : "SOUTH")->addCard(card);
+             for (int i = 0; i < 2; ++i) {
+                 auto card = e.deck->getTopCard();
+                 e.deck->removeCard(card);
+                 e.handOf(e.currentPlayer)->addCard(card);
+             }
          },
          false},
         {"a card missing", "CHINCHON",
@@ -147,6 +149,10 @@ TEST(CachetaRestoreTest, ASaveThatCannotBePlayedIsRefusedAndALessonWithoutItsHel
                      return;
                  }
              if (auto card = e.deck->getCardById(id)) e.deck->removeCard(card);
+             if (e.vira && e.vira->getCardId() == id) {
+                 e.vira = e.deck->getTopCard();
+                 e.deck->removeCard(e.vira);
+             }
          },
          true},
     };
