@@ -195,7 +195,8 @@ class BuracoGameScreen : public GameScreen {
     /// Puts the table clip back in its empty state (construction, each new hand, the match's end).
     void initScreen();
     void deInit() override;
-    void goBack() override;
+    /// The end-of-match screen is the table's own (it follows the framework's end of match).
+    bool endsWithOwnResult() const override { return true; }
     /// The framework's confirmation goes to the match-length chooser.
     void beginConfirmation() override { matchLength_.beginConfirmation(); }
     /// The chooser's choice (a tap or the time-out); only the first of an open chooser counts.
@@ -287,16 +288,14 @@ class BuracoGameScreen : public GameScreen {
     void updatePreviousPoints(int own, int other);
     const std::vector<int>& getPreviousPoints() const { return previousPts; }
     void updateScoreColor();
-    // Every number below is the hand's score's own (the engine's card values and canastra
-    // states), so that labels, dialog and popups never contradict the score sheet.
     /// Points of one card by its two value digits (1 ace ... 13 king, 0 joker) in a game type.
     static int getCardPoints(const std::string& gameType, int value);
     int getCardPoints(int value) const { return getCardPoints(gameType, value); }
     /// Points of one card id in this table's game.
     int cardPointsOf(const std::string& id) const;
-    /// Points of one meld of a side ("south" is the local side): its cards, its canastra bonus and,
-    /// in Tranca, 100 for each red three, negative while the side has no canastra.
-    int calculateMeldPoints(const std::string& side, const std::vector<std::string>& meld) const;
+    /// Points of one meld: its cards, its canastra bonus (100 with a wild card) and, in Tranca,
+    /// 100 for each three.
+    int calculateMeldPoints(const std::vector<std::string>& meld, bool hasWild) const;
     /// One side's breakdown ("south" is the local side): card points, clean, dirty, then red threes
     /// and 0 (Tranca) or the canastas of 500 and of 1000.
     std::vector<int> calculateMesaPoints(const std::string& side) const;

@@ -109,13 +109,17 @@ void BuracoGameScreen::updateScoreColor() {
 
 int BuracoGameScreen::getCardPoints(const std::string& type, int value) {
     if (value < 0 || value > 13) return 0;
-    const std::string id =
-        value == 0 ? "x00a00" : std::string("c") + (value < 10 ? "0" : "") + std::to_string(value) + "a00";
-    return BuracoMeldRules::cardPoints(BuracoVariant::of(type), id);
+    const BuracoVariant rules = BuracoVariant::of(type);
+    if (rules.tranca) return 10;
+    const bool vexa = type == GameType::VEXABURACO || type == GameType::VEXABURACOMANO;
+    if (value == 0) return vexa ? 50 : 10;
+    if (value == 1) return 15;
+    if (value == 2) return vexa ? 20 : 10;
+    return value <= 7 ? 5 : 10;
 }
 
 int BuracoGameScreen::cardPointsOf(const std::string& id) const {
-    return BuracoMeldRules::cardPoints(BuracoVariant::of(gameType), id);
+    return getCardPoints(BuracoMeldRules::valueOf(id));
 }
 
 bool BuracoGameScreen::isDirtyCanastra(const std::vector<std::string>& meld) const {
@@ -131,36 +135,44 @@ bool anyCanasta(const std::vector<std::vector<std::string>>& melds) {
     return std::any_of(melds.begin(), melds.end(), [](const auto& m) { return m.size() >= 7; });
 }
 
+int threesOf(const std::vector<std::string>& meld) {
+    return static_cast<int>(std::count_if(meld.begin(), meld.end(),
+                                          [](const std::string& id) { return BuracoMeldRules::valueOf(id) == 3; }));
+}
+
 }  // namespace
 
-int BuracoGameScreen::calculateMeldPoints(const std::string& side,
-                                          const std::vector<std::string>& meld) const {
-    const BuracoVariant rules = BuracoVariant::of(gameType);
-    int points = BuracoMeldRules::meldPoints(rules, meld);
-    // Tranca's red threes count for the side once it has a canastra and against it until then.
-    if (rules.tranca)
-        points += 100 * BuracoMeldRules::countRedThrees(meld) * (anyCanasta(melds_.meldIdsOf(side)) ? 1 : -1);
+int BuracoGameScreen::calculateMeldPoints(const std::vector<std::string>& meld, bool hasWild) const {
+    int points = 0;
+    const size_t n = meld.size();
+    if (n > 6) points = hasWild ? 100 : n == 13 ? 500 : n == 14 ? 1000 : 200;
+    if (isTranca()) points += 100 * threesOf(meld);
+    for (const auto& id : meld) points += cardPointsOf(id);
     return points;
 }
 
 std::vector<int> BuracoGameScreen::calculateMesaPoints(const std::string& side) const {
-    const BuracoVariant rules = BuracoVariant::of(gameType);
     const auto& melds = melds_.meldIdsOf(side);
     int cards = 0, clean = 0, dirty = 0, red = 0, c500 = 0, c1000 = 0;
-    for (const auto& meld : melds) {
-        const int bonus = BuracoMeldRules::canastraBonus(rules, meld);
-        if (bonus == 1000)
-            c1000 += bonus;
-        else if (bonus == 500)
-            c500 += bonus;
-        else if (bonus == 200)
-            clean += bonus;
-        else
-            dirty += bonus;
-        for (const auto& id : meld) cards += BuracoMeldRules::cardPoints(rules, id);
-        red += 100 * BuracoMeldRules::countRedThrees(meld);
+    bool canasta = false;
+    const std::string seat = side == "south" ? "SOUTH" : "EAST";
+    for (size_t i = 0; i < melds.size(); ++i) {
+        const auto& meld = melds[i];
+        if (meld.size() > 6) {
+            canasta = true;
+            if (melds_.getJokerIndexOnMeld(seat, static_cast<int>(i)) != -1)
+                dirty += 100;
+            else if (meld.size() == 13)
+                c500 += 500;
+            else if (meld.size() == 14)
+                c1000 += 1000;
+            else
+                clean += 200;
+        }
+        if (isTranca()) red += 100 * threesOf(meld);
+        for (const auto& id : meld) cards += cardPointsOf(id);
     }
-    if (rules.tranca) return {cards, clean, dirty, anyCanasta(melds) ? red : -red, 0};
+    if (isTranca()) return {cards, clean, dirty, canasta ? red : -red, 0};
     return {cards, clean, dirty, c500, c1000};
 }
 

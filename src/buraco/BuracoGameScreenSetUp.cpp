@@ -155,10 +155,11 @@ void BuracoGameScreen::initScreen() {
         untouchable(area);
     }
     melds_.resetForNewTable();
+    pileGestures_.forgetPileTouch();
     if (!landscape) handView_.setSecondLineLimit(17);
-    // The reveal of the last hand hid them; the emoji icon stays hidden while the chat is off.
+    // The reveal of the last hand hid them.
     if (chat().chatIcon) chat().chatIcon->setVisible(true);
-    if (chat().emojiIcon) chat().emojiIcon->setVisible(!ChatVocabulary::chatDeactivated());
+    if (chat().emojiIcon) chat().emojiIcon->setVisible(true);
     pileView_.recordFootPlacesOnce();
     melds_.setUpShowPointsButton();
 }
@@ -181,11 +182,6 @@ void BuracoGameScreen::deInit() {
         setUpLog().exception("Error in BuracoGameScreen.deInit", e);
     }
     GameScreen::deInit();
-}
-
-void BuracoGameScreen::goBack() {
-    GameScreen::goBack();
-    matchLength_.backPressed();
 }
 
 // ================================================================ clearing the table

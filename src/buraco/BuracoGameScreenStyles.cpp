@@ -40,11 +40,6 @@ std::string stylesLowerText(std::string s) {
     return s;
 }
 
-std::string stylesUpperText(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
@@ -78,11 +73,9 @@ std::string BuracoGameScreen::getCardType() const {
             if (c && !c->cardTypeRegister().empty()) return c->cardTypeRegister();
         style = Register::getInstance().getString(looksKey("cardType_", gameType), "vexa");
         if (style.empty()) style = "vexa";
-        // The Tarvo styles are the pass holders' and their buyers': a bought deck stays.
+        // The Tarvo styles are for pass holders only.
         auto user = DIVUUser::getInstance();
-        if (user && !user->passportUser() && stylesLowerText(style).rfind("tarvo", 0) == 0 &&
-            !DIVUUser::isCardBought(stylesUpperText(style)))
-            style = "vexa";
+        if (user && !user->passportUser() && stylesLowerText(style).rfind("tarvo", 0) == 0) style = "vexa";
     } catch (const std::exception& e) {
         stylesLog().exception("the card style could not be read", e);
     }
@@ -136,9 +129,8 @@ void BuracoGameScreen::setTableType(const std::string& type, bool /*useTypeForCo
         for (const auto& [k, c] : ranked)
             if (has(type, k)) colour = c;
     }
-    const std::string lowered = stylesLowerText(type);
     for (const char* c : {"green", "blue", "red", "black"})
-        if (has(lowered, c)) {
+        if (has(type, c)) {
             colour = c;
             break;
         }

@@ -189,8 +189,7 @@ void BuracoHandEnd::callMatchGameScreen(const pf::MapPtr& info, bool) {
             logo->setY(15);
             logo->setX((960 - b.width * logo->scaleX()) / 2);
         } else {
-            // Centred over the sheet, whatever the logo's width (139.5 centres a logo 361 wide).
-            logo->setX((640 - b.width * logo->scaleX()) / 2 - b.x * logo->scaleX());
+            logo->setX(139.5);
             logo->setY(30);
         }
     }
@@ -247,6 +246,7 @@ void BuracoHandEnd::endGame(const pf::MapPtr& info) {
 }
 
 void BuracoHandEnd::endOfMatchFailed(const std::exception& e) {
+    finalScreenPending = false;
     endLog().exception("the end of the match failed", e);
     table_.GameScreen::endGame(nullptr);
     table_.owner().delayedCall(3, [this] { table_.onGameEnded(); });
@@ -265,17 +265,26 @@ void BuracoHandEnd::endGameBuraco(const pf::MapPtr& info) {
         // The coins fly to the winners before the end-of-match screen covers the table.
         wait = 5;
     }
-    // The framework's end of match opens the end-of-match screen, so it runs with the screen
-    // once the table's animations and the wait are over.
     table_.animTimeline->append(pf::Tween::delayedCall(wait,
                                                        [this, info] {
                                                            try {
                                                                initFinalScreen(info);
                                                            } catch (const std::exception& e) {
-                                                               endOfMatchFailed(e);
+                                                               finalScreenFailed(e.what());
                                                            }
                                                        },
                                                        {.owner = table_.owner()}));
+    // The end-of-match screen follows: until it shows, the framework's own end of a match without
+    // one waits (finalScreenFailed stands for it).
+    finalScreenPending = true;
+    table_.GameScreen::endGame(info);
+}
+
+void BuracoHandEnd::finalScreenFailed(const std::string& why) {
+    finalScreenPending = false;
+    endLog().error("the end-of-match screen failed: " + why);
+    table_.setVisible(true);
+    table_.owner().delayedCall(TableEnd::END_WITHOUT_FINAL_SCREEN_S, [this] { table_.onGameEnded(); });
 }
 
 void BuracoHandEnd::initFinalScreen(const pf::MapPtr& info) {
@@ -315,8 +324,18 @@ void BuracoHandEnd::initFinalScreen(const pf::MapPtr& info) {
     if (mapData) finalInfo->put("RANKING_DATA", pf::Value(mapData));
     if (!myPointsData.empty()) finalInfo->put("MY_POINTS", pf::Value(myPointsData));
     if (table_.scoreboard) table_.scoreboard->setVisible(false);
+    finalScreenPending = false;
+    if (!table_.openFinalScreen(finalInfo)) {
+        finalScreenFailed("no end-of-match screen was made");
+        return;
+    }
+    if (table_.scoreboard) {
+        const auto screen = table_.matchEnd().finalScreen;
+        table_.setMatchTime(table_.matchEnd().scoreboardMatchTime());
+        table_.scoreboard->stopTimers();
+        table_.scoreboard->setMatchTimerEndScreen(screen.get());
+    }
     table_.updatePreviousPoints(0, 0);
-    table_.GameScreen::endGame(finalInfo);
 }
 
 void BuracoHandEnd::setFinalScreenRankingData(const pf::MapPtr& map, const std::string& points) {
@@ -326,7 +345,7 @@ void BuracoHandEnd::setFinalScreenRankingData(const pf::MapPtr& map, const std::
 }
 
 void BuracoHandEnd::onGameEnded() {
-    if (table_.gameBegan) return;
+    if (table_.gameBegan || finalScreenPending) return;
     table_.clearCards();
     // A match that ended before its last sheet showed still has the reveal's badges on the table.
     table_.initScreen();

@@ -49,12 +49,16 @@ class BuracoHandEnd {
     /// A failed end of match still ends it: the framework's end without a map, the table
     /// cleared 3 s later.
     void endOfMatchFailed(const std::exception& e);
+    /// The end-of-match screen could not be shown: the table is cleared 3 s later.
+    void finalScreenFailed(const std::string& why);
     /// The user's side is the engine's second team (online, when "team1" lacks the user's nick).
     bool sidesSwapped(const pf::MapPtr& gameInfo) const;
 
     BuracoGameScreen& table_;
     pf::MapPtr gameInfo;
     bool endMatchShowed = false;
+    /// The match has ended and its end-of-match screen is still to come.
+    bool finalScreenPending = false;
     /// The hand whose sheet a pending fallback may show; each end of hand counts one more.
     int handSerial = 0;
     pf::TaskHandle sheetFallback;

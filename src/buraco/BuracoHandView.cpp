@@ -59,6 +59,11 @@ BuracoHandView::CardPtr BuracoHandView::getCard(const std::string& cardId) const
     return nullptr;
 }
 
+std::string BuracoHandView::backLetterOf(const std::string& cardId) {
+    // The two decks show different backs: deck "a" the "b" back, any other the "a" back.
+    return cardId.size() > 3 && cardId[3] == 'a' ? "b" : "a";
+}
+
 BuracoHandView::CardPtr BuracoHandView::createCard(const std::string& cardId,
                                                    const pf::DisplayObjectPtr& place, bool faceDown) {
     if (auto existing = getCard(cardId)) return existing;
@@ -69,9 +74,7 @@ BuracoHandView::CardPtr BuracoHandView::makeCardView(const std::string& cardId,
                                                      const pf::DisplayObjectPtr& place, bool faceDown) {
     auto card = TableCardViews::make(table_.gameType, faceDown, place, [&cardId](Card& c) {
         if (!c.setValue(cardId)) cardsLog().warn("a card view for a code that is no card: " + cardId);
-        // The two decks show different backs: a card shows its own deck's, the one the stock showed
-        // it with and the one the deal gives it, so it keeps its back wherever it comes from.
-        c.setDeckColor(cardId.size() > 3 && cardId[3] == 'b' ? "b" : "a");
+        c.setDeckColor(backLetterOf(cardId));
     });
     cards.push_back(card);
     return card;
@@ -162,7 +165,7 @@ BuracoHandView::CardPtr BuracoHandView::takeFromHand(const std::string& seat, co
         CardPtr card = take(k);
         cardsLog().info("a hidden card of " + seat + " shows as " + cardId);
         if (!card->setValue(cardId)) cardsLog().warn("a card view for a code that is no card: " + cardId);
-        card->setDeckColor(cardId.size() > 3 && cardId[3] == 'b' ? "b" : "a");
+        card->setDeckColor(backLetterOf(cardId));
         return card;
     }
     return nullptr;
@@ -368,13 +371,8 @@ pf::TweenPtr BuracoHandView::adjustCardOnHand(const std::string& pos, const Card
         const double y = getSouthHandPositionY(i, n) - (card->selected() ? 10 : 0);
         pf::OwnerRef alive = table_.owner();
         const bool last = sorted && i == n - 1;
-        // The player's cards overlap in portrait: as the hand's moves start together, in hand order,
-        // each card comes to lie over the one before it and a sorted hand shows every corner.
-        auto toTop = [card] {
-            if (auto* parent = card->parent()) parent->addChild(card);
-        };
         return table_.createTween(card, base, BuracoGameScreen::getCardTime(), getSouthHandPositionX(i, n), y,
-                                  0, toTop, [this, alive, last] {
+                                  0, nullptr, [this, alive, last] {
                                       if (alive.alive() && last) waitingForHandSort = false;
                                   });
     }

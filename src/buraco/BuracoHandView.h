@@ -48,6 +48,8 @@ class BuracoHandView {
     // ---------------------------------------------------------------- card views
     /// The card view of an id among this hand's views, or none.
     CardPtr getCard(const std::string& cardId) const;
+    /// The back a card view of this id shows.
+    static std::string backLetterOf(const std::string& cardId);
     /// The view of the id, made face down on the place clip (its position, rotation and scale)
     /// when there is none yet; the caller puts it on the display.
     CardPtr createCard(const std::string& cardId, const pf::DisplayObjectPtr& place, bool faceDown = true);

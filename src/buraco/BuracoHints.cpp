@@ -55,8 +55,6 @@ std::string hintsKey(const std::string& gameType) {
 }
 
 constexpr double kBalloonHeight = 86;
-// Where the landscape table draws the line between the teams' melds.
-constexpr double kLandscapeDividerY = 307;
 
 /// A hint balloon: a rounded panel with a pointer, its message and the animated child "tip".
 pf::MovieClipPtr hintBalloon(const std::string& name, const std::string& textKey) {
@@ -204,7 +202,6 @@ void BuracoHints::updateHints() {
 
 void BuracoHints::scheduleHintBuy() {
     if (table_.tutorial().holdsHints()) return;
-    killDelayedCallsToHelps();
     helpCalls.push_back(table_.owner().delayedCall(storedDelay(BUY_TIME), [this] { showHintBuy(); }));
 }
 
@@ -247,44 +244,24 @@ void BuracoHints::showHint(int index) {
     buildHints();
     if (index < 0 || index >= static_cast<int>(hints.size())) return;
     auto b = hints[index];
-    // The take balloons and the discard balloon stand at one place: the one shown replaces the others.
-    if (index != 1)
-        for (int other = 0; other < static_cast<int>(hints.size()); ++other)
-            if (other != index && other != 1) {
-                hints[other]->setVisible(false);
-                if (auto tip = hints[other]->getChildByName("tip")) tip->setVisible(false);
-            }
     table_.getScoreboardLayer()->addChild(b);
     b->setVisible(true);
     auto tip = b->getChild<pf::MovieClip>("tip");
     if (tip) tip->setVisible(true);
-    // The balloons stand in the other team's half: the own melds fill the half below the teams'
-    // divider (in columns, the half left of it), and the pile spreads over the table from its
-    // corner when pressed.
     double sx, ex, y;
-    if (BuracoGameScreen::isLandscape() && table_.melds().isMeldsInColumns()) {
-        // Right of the divider and above the spread pile's row, one balloon over the other.
-        y = index == 1 ? 150 : 260;
+    if (BuracoGameScreen::isLandscape()) {
+        y = index == 1 ? 250 : 370;
         sx = index == 1 ? 1275 : -220;
-        ex = 770;
-    } else if (BuracoGameScreen::isLandscape()) {
-        // Just above the divider's line.
-        y = kLandscapeDividerY - kBalloonHeight - 10;
-        sx = index == 1 ? 1275 : -220;
-        // The meld balloon is drawn from its left edge: it stops short of the east seat's hand column.
-        ex = index == 1 ? 770 : 180;
+        ex = index == 1 ? 875 : 180;
     } else if (index == 1) {
         auto divider = table_.getObj("divisao_central_new");
-        // The divider's line is drawn inside its clip, so its place is where its drawing lies.
-        const double dividerY = divider ? divider->getBounds(table_.getScoreboardLayer().get()).top() : 612;
-        y = dividerY - kBalloonHeight - 10;
+        y = (divider ? divider->y() : 0) + 110;
         sx = 840;
-        // Drawn from its left edge, the meld balloon ends before the east seat's hand column.
-        ex = 300;
+        ex = 440;
     } else {
-        // Right of the pile at rest and under the pile spread, which rises above its place.
-        auto place = table_.getObj("discard");
-        y = (place ? place->y() : 310) - 40;
+        auto area = table_.getScoreboardLayer()->getChildByName("discard_area");
+        if (!area) area = table_.getObj("discard_area");
+        y = (area ? area->y() : 0) - 25;
         sx = -300;
         ex = 100;
     }

@@ -59,22 +59,8 @@ void BuracoMatchLength::beginConfirmation() {
     table_.closeShareDialog();
 }
 
-void BuracoMatchLength::backPressed() {
-    if (gameDurationSelect && countdown_.running()) startCountdown();
-}
-
 void BuracoMatchLength::startCountdown() {
     if (!gameDurationSelect || durationSelected) return;
-    // The first hand is never dealt while the user is asked whether to leave: leaving then keeps no
-    // game; when he stays, the full time runs again.
-    std::weak_ptr<ConfigsDialog> weak = gameDurationSelect;
-    const auto resume = [this, weak] {
-        if (auto chooser = weak.lock(); chooser && chooser == gameDurationSelect) startCountdown();
-    };
-    if (table_.heldByLeaveDialog(resume)) {
-        countdown_.stop();
-        return;
-    }
     countdown_.start(gameDurationSelect, table_.owner(), [this] { gameModeSelected(1); });
 }
 

@@ -25,13 +25,11 @@ class BuracoMatchLength {
     /// The chooser's choice (a tap or the time-out); only the first of an open chooser counts.
     void gameModeSelected(int mode);
     void stopDurationTimer();
-    /// The back key was pressed: a running countdown holds under the leave dialog it opened.
-    void backPressed();
     void removeDurationChooser();
     const std::shared_ptr<ConfigsDialog>& getGameDurationSelect() const { return gameDurationSelect; }
 
   private:
-    /// Starts the countdown, or holds it while the leave dialog stands over the table.
+    /// Starts the ten-second countdown once the chooser has faded in.
     void startCountdown();
     int storedMatchLength() const;
     void sendMatchesChoice(int mode);

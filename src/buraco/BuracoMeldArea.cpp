@@ -502,19 +502,29 @@ void BuracoMeldArea::clearMeldArea() {
                 if (a && a->parent()) a->parent()->removeChild(a);
         for (auto& b : side->meldEventBoxes)
             if (b && b->parent()) b->parent()->removeChild(b);
-        for (auto& l : side->labels)
-            if (l && l->parent()) l->parent()->removeChild(l);
-        for (auto& l : side->labelExtensions)
-            if (l && l->parent()) l->parent()->removeChild(l);
+        side->clearForDeal();
+    }
+    dropLabels();
+}
+
+void BuracoMeldArea::dropLabels() {
+    for (BuracoMeldSide* side : {&southSide, &northSide}) {
+        for (const auto* list : {&side->labels, &side->labelExtensions})
+            for (const auto& l : *list) {
+                if (!l) continue;
+                l->setVisible(false);
+                l->stop();
+                if (l->parent()) l->parent()->removeChild(l);
+            }
         side->labels.clear();
         side->labelExtensions.clear();
         side->labelSizes.clear();
         side->extensionStates.clear();
-        side->clearForDeal();
     }
 }
 
 void BuracoMeldArea::resetForNewTable() {
+    dropLabels();
     reachedMaxLines = false;
     if (ghostCard && ghostCard->parent()) ghostCard->parent()->removeChild(ghostCard);
     ghostCard.reset();

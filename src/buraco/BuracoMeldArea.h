@@ -53,6 +53,8 @@ class BuracoMeldArea {
     const CardPtr& getGhostCard() const { return ghostCard; }
     /// A new deal or the end of the table: no melds, and their arrows, boxes and labels leave.
     void clearMeldArea();
+    /// The meld labels and their bars of both teams are hidden, stopped and let go.
+    void dropLabels();
     /// A fresh table: the melds start again on the full-size anchors, with no place holder yet.
     void resetForNewTable();
     /// The views of every meld, for the table's clearing.
@@ -109,6 +111,9 @@ class BuracoMeldArea {
     /// A tap on the local team's meld index: the selection joins it.
     void clickedOnMeld(int index, pf::MouseEvent* e = nullptr);
 
+    /// Index of the wild card of a side's meld in its display order, or -1.
+    int getJokerIndexOnMeld(const std::string& seat, int indexMeld,
+                            const std::vector<CardPtr>* meldCards = nullptr) const;
   private:
     // the walk of meldPlayed (BuracoMeldArea.cpp)
     struct MeldWalk;
@@ -127,8 +132,6 @@ class BuracoMeldArea {
     /// The facts of the column layout, read from the table clip.
     BuracoMeldLayout::Columns columnScreen() const;
     double getMeldY(const std::string& seat, int m) const;
-    int getJokerIndexOnMeld(const std::string& seat, int indexMeld,
-                            const std::vector<CardPtr>* meldCards = nullptr) const;
     bool isCompactMode(const std::string& pos) const;
     bool isMeldCompact(int index, const std::string& pos, int meldsP, int meldsO) const;
     /// A meld card mostly covered by the next one hides its corners.

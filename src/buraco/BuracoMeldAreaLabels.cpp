@@ -214,7 +214,7 @@ std::vector<pf::AnimationPtr> BuracoMeldArea::showMeldSize(const std::string& po
         }
     };
     // The meld's points as the hand's score counts them.
-    const int points = table_.calculateMeldPoints(&side == &southSide ? "south" : "other", ids);
+    const int points = table_.calculateMeldPoints(ids, table_.isDirtyCanastra(ids));
     const double width = columns ? label->width() : lx - fx + (small ? 31 : 41);
     // Known now, so the effect and the states after it read the meld as shown.
     if (!state.canastra) side.extensionStates[static_cast<size_t>(i)] = extState;

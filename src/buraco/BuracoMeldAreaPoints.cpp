@@ -18,10 +18,9 @@ namespace {
 
 constexpr uint32_t kPointsClean = 0x996600;
 constexpr uint32_t kPointsWhite = 0xFFFFFF;
-// The bar grows by this much while it shows the points, and rises by kRaise over the meld: far
-// enough that it ends with the meld's count badge, so a row's bars stay clear of the row below.
+// The bar grows by kWider while it shows the points, and rises by kRaise over the meld.
 constexpr double kWider = 26;
-constexpr double kRaise = 26;
+constexpr double kRaise = 18;
 
 }  // namespace
 

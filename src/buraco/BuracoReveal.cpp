@@ -13,6 +13,7 @@
 #include "buraco/BuracoRevealClips.h"
 #include "graphics/cards/Card.h"
 #include "graphics/cards/CardPartArt.h"
+#include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
@@ -121,7 +122,10 @@ void BuracoReveal::clearRevealedCards() {
 }
 
 int BuracoReveal::revealedCardPoints(const std::string& id) const {
-    // What the score sheet takes off for the card.
+    // The Ludara edition counts a Vexa joker 30.
+    if (table_.isVexaBuraco() && BuracoMeldRules::valueOf(id) == 0 &&
+        Entry::getAppId().find("ludara") != std::string::npos)
+        return 30;
     return table_.cardPointsOf(id);
 }
 
@@ -502,9 +506,9 @@ std::vector<pf::TweenPtr> BuracoReveal::showCardPoints(const CardPtr& cardDeck, 
     popup->setY(yC - 25);
     const std::string id = cardDeck->value();
     uint32_t colour = gameRunning ? 0xFFCE26 : 0xFF0000;
-    // The card's points as the hand's score counts them; a Tranca red three laid while the hand runs
+    // The card's points as the table counts them; a Tranca red three laid while the hand runs
     // brings its 100 with it, or takes them off while the side has no canastra.
-    int points = table_.cardPointsOf(id);
+    int points = gameRunning ? table_.cardPointsOf(id) : revealedCardPoints(id);
     if (gameRunning && table_.isTranca() && BuracoMeldRules::countRedThrees({id}) == 1) {
         bool canastra = false;
         for (const auto& m : table_.melds().meldSide(pos).meldsSystem) canastra = canastra || m.size() >= 7;

@@ -133,8 +133,9 @@ void CachetaGameScreen::moveCardsToDeadWood(const Cards& list, const pf::Display
     const int n = static_cast<int>(list.size());
     const auto& sample = list.front();
     const double unscaledWidth = sample->scaleX() != 0 ? sample->width() / std::abs(sample->scaleX()) : 0;
-    // The first card's left edge at the centre piece's left.
-    const double firstX = center->x() + s * unscaledWidth / 2 + (landscape ? 10 : 0);
+    // w: the card's width at the box's scale s.
+    const double w = s * unscaledWidth;
+    const double firstX = center->x() + s * w / 2 + (landscape ? 10 : 0);
     const double hitWidth = sample->hitbox() ? sample->hitbox()->width() : unscaledWidth;
     double step = hitWidth * s * (landscape ? 0.9 : 0.8);
     const double room = maxDeadWoodW - (landscape ? 60 : 50);

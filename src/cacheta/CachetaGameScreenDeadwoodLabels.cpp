@@ -21,7 +21,6 @@ void CachetaGameScreen::playLabelAnimation(const RummyDeadwoodLabelPtr& label, i
     moveToTop(label);
     AnimationPlayer::play(label, 2, 19, 30);
     label->myPoints = 0;
-    updateDigits(label, 0);
     pf::Tween::killTweensOf(*label);
     countLabel(label, 17.0 / 30, 7.0 / 30, pf::Ease::quadOut, points,
                [this, points, oppPoints, last](const RummyDeadwoodLabelPtr& l) {

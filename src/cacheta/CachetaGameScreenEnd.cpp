@@ -614,8 +614,7 @@ void CachetaGameScreen::endGameImpl(const pf::MapPtr& gameInfo) {
     }
     clearLists();
     moveCardsToDeck();
-    for (const char* name : {"jokers_panel", "trash_area", "melds_area_south", "melds_area_north"})
-        hideChild(name);
+    for (const char* name : {"jokers_panel", "trash_area"}) hideChild(name);
     for (const auto& seat : directions)
         if (auto clip = getPointsClip(seat)) clip->setVisible(false);
     turns().toggleCurrentPlayerLights(false);

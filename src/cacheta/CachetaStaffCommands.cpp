@@ -18,15 +18,16 @@ bool holds(const std::string& line, const std::string& word) {
     return line.find(word) != std::string::npos;
 }
 
-/// The whole number after the word (one blank allowed before it), up to `most`; none when the rest is
-/// not one.
-std::optional<long long> numberAfter(const std::string& line, const std::string& word, long long most) {
+/// The whole number after the word (one blank allowed before it), from `least` up to `most`; none when
+/// the rest is not one.
+std::optional<long long> numberAfter(const std::string& line, const std::string& word, long long most,
+                                     long long least = 0) {
     std::string rest = line.substr(line.find(word) + word.size());
     if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
     try {
         size_t used = 0;
         const long long n = std::stoll(rest, &used);
-        if (used == rest.size() && n >= 0 && n <= most) return n;
+        if (used == rest.size() && n >= least && n <= most) return n;
     } catch (const std::exception&) {
     }
     cachetaTableLog().warn("staff command {}: \"{}\" is not a whole number up to {}", word, rest, most);
@@ -46,9 +47,11 @@ bool CachetaStaffCommands::run(const std::string& line) {
         table_.otherHandsCardSpacing = 25;
         table_.anonymousMessage("Cartas dos adversarios fechadas");
     } else if (holds(line, SEED_WORD)) {
-        const auto seed = numberAfter(line, SEED_WORD, std::numeric_limits<uint32_t>::max());
+        const auto seed = numberAfter(line, SEED_WORD, std::numeric_limits<long long>::max(),
+                                      std::numeric_limits<long long>::min());
         if (!seed) return true;
-        SysContainer2::rd() = Random(static_cast<uint32_t>(*seed));
+        // The generator's state is 32 bits: a larger number seeds it with its value modulo 2^32.
+        SysContainer2::rd() = Random(static_cast<uint32_t>(static_cast<unsigned long long>(*seed)));
         cachetaTableLog().info("staff command seed: the next game deals from seed {}", *seed);
         table_.restartAfterQueue(RESTART_S);
     } else if (holds(line, POINTS_WORD)) {

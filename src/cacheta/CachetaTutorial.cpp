@@ -252,6 +252,8 @@ void CachetaTutorial::nextTutorialFrameOrder() {
     if (hasSuffix(plain, "_chinchon")) plain.erase(plain.size() - 9);
     const std::string own = "cachetaTutorial" + plain + "_ginrummy";
     setMessage(!ResourceBundle::getMessages()->getEntry(own).empty() ? own : "cachetaTutorial" + reached);
+    if (reached == "4" && portrait())
+        if (auto background = overlay_.child("background")) background->setX(background->x() - 36);
 }
 
 void CachetaTutorial::showOnGoodState(bool declared) {

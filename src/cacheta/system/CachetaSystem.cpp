@@ -239,22 +239,10 @@ const pf::RecordType& CachetaSystem::type() {
             .field("currentPlayerWantsToBuyDeck", &CachetaSystem::currentPlayerWantsToBuyDeck)
             .field("currentPlayerWantsToBuyDiscard", &CachetaSystem::currentPlayerWantsToBuyDiscard)
             .field("matchEnded", &CachetaSystem::matchEnded)
-            .field("gameEnded", &CachetaSystem::gameEnded)
             .field("matchStartTime", &CachetaSystem::matchStartTime)
             .field("elapsedTime", &CachetaSystem::elapsedTime)
             .field("staffAutoPlay", &CachetaSystem::staffAutoPlay)
-            .field("turnPassPending", &CachetaSystem::turnPassPending)
-            // The bots' chances go on where they were, so that a restored game plays as the saved one.
-            .field(
-                "chanceState",
-                [](const pf::Record& r) {
-                    return pf::Value(
-                        static_cast<double>(static_cast<const CachetaSystem&>(r).chance_.getSeed()));
-                },
-                [](pf::Record& r, const pf::Value& v) {
-                    if (v.isNumeric())
-                        static_cast<CachetaSystem&>(r).chance_ = Random::fromNumber(v.toNumber());
-                });
+            .field("turnPassPending", &CachetaSystem::turnPassPending);
         seatMapField(r, "hands", &CachetaSystem::hands);
         seatMapField(r, "botsToUse", &CachetaSystem::botsToUse);
         seatMapField(r, "nickPerPosition", &CachetaSystem::nickPerPosition);

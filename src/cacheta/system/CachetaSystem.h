@@ -41,6 +41,8 @@ class CachetaSystem : public pf::Record, public pf::Invocable {
     using Melds = CachetaMelds::Melds;
 
     static constexpr const char* ALIAS = "com.nordel.mobile.cacheta.system.CachetaSystem";
+    /// The card the Cacheta lesson holds back until the user's second turn.
+    static constexpr const char* LESSON_HELD_CARD = "p08b07";
     static constexpr int BOT_EASY = 1;
     static constexpr int BOT_MEDIUM = 2;
     static constexpr int BOT_HARD = 3;
@@ -216,6 +218,7 @@ class CachetaSystem : public pf::Record, public pf::Invocable {
     bool currentPlayerWantsToBuyDiscard = false;
     bool matchEnded = false;
     /// The last match ended the game: its end has been told and nothing plays until the next game.
+    /// Not saved: the end of a game deletes its saves.
     bool gameEnded = false;
     double matchStartTime = 0;
     double elapsedTime = 0;

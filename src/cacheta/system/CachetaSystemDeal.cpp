@@ -193,7 +193,7 @@ void CachetaSystem::dealTutorialHands() {
         prepare(kCachetaNorth, "NORTH");
         prepare(kCachetaEast, "EAST");
         prepare(kCachetaWest, "WEST");
-        cardToBuyTutorial = deck->getCardById("p08b07");
+        cardToBuyTutorial = deck->getCardById(LESSON_HELD_CARD);
         if (cardToBuyTutorial) deck->removeCard(cardToBuyTutorial);
     }
     isTutorial();
@@ -300,31 +300,48 @@ void CachetaSystem::startMatch() {
 // ---------------------------------------------------------------------- restore
 
 bool CachetaSystem::restorable() const {
-    if (positions.empty() || !deck || !discard) return false;
+    const auto refuse = [](const std::string& why) {
+        c::log().warn("the saved match cannot be played on: " + why);
+        return false;
+    };
+    if (positions.empty() || !deck || !discard) return refuse("no seats, stock or pile");
     // The variant's own deck, and a goal a match can reach.
     const CachetaVariant v = CachetaVariant::of(gameType);
     if (sysContainerType != v.sysContainerType || deckSize != v.deckSize ||
         cardsPerPlayer != v.cardsPerPlayer || maxDeadWood != v.maxDeadWood ||
         minCardsToKnock != v.minCardsToKnock || hasVira != v.hasVira || maxPoints < 0 ||
         maxPoints > MOST_MATCH_POINTS)
-        return false;
+        return refuse("not the variant's deck or goal");
     // Every card read back is a card of the deck.
-    if (!containerReadsBack(deck) || !containerReadsBack(discard)) return false;
+    if (!containerReadsBack(deck) || !containerReadsBack(discard)) return refuse("a card of no deck");
     for (const auto& seat : positions)
-        if (!containerReadsBack(handOf(seat))) return false;
+        if (!containerReadsBack(handOf(seat))) return refuse("the hand of " + seat);
     // An ended match may have put its last seat out of the game; a running one needs its current seat.
-    if (!matchEnded && !c::has(positions, currentPlayer)) return false;
-    // Each seat once, and every card of the deck there: in the hands, the stock, the pile or turned.
-    if (std::set<std::string>(positions.begin(), positions.end()).size() != positions.size()) return false;
-    std::set<std::string> cards;
-    for (const auto& id : deck->getCardsId()) cards.insert(id);
-    for (const auto& id : discard->getCardsId()) cards.insert(id);
+    if (!matchEnded && !c::has(positions, currentPlayer)) return refuse("no current seat");
+    if (std::set<std::string>(positions.begin(), positions.end()).size() != positions.size())
+        return refuse("a seat twice");
+    // No hand holds more than a deal and the card drawn on it.
+    for (const auto& seat : positions)
+        if (const int n = handOf(seat)->getLenght(); n > cardsPerPlayer + 1)
+            return refuse(seat + " holds " + std::to_string(n) + " cards");
+    // Each card once, and every card of the deck there: in the hands, the stock, the pile or turned. A
+    // lesson saved before the user's second turn lacks the card the lesson held back (it is not kept):
+    // that match plays on without it.
+    std::vector<std::string> ids = deck->getCardsId();
+    const auto add = [&ids](const std::vector<std::string>& more) { ids.insert(ids.end(), more.begin(), more.end()); };
+    add(discard->getCardsId());
     for (const auto& [seat, hand] : hands)
-        if (hand)
-            for (const auto& id : hand->getCardsId()) cards.insert(id);
-    if (vira) cards.insert(vira->getCardId());
-    if (cardToBuyTutorial) cards.insert(cardToBuyTutorial->getCardId());
-    return static_cast<int>(cards.size()) == deckSize;
+        if (hand) add(hand->getCardsId());
+    if (vira) ids.push_back(vira->getCardId());
+    if (cardToBuyTutorial) ids.push_back(cardToBuyTutorial->getCardId());
+    const std::set<std::string> distinct(ids.begin(), ids.end());
+    if (distinct.size() != ids.size()) return refuse("a card in two places");
+    const int count = static_cast<int>(ids.size());
+    if (count == deckSize) return true;
+    if (count == deckSize - 1 && gameType != CachetaVariant::PIFPAF && !CachetaVariant::knocks(gameType) &&
+        !distinct.count(LESSON_HELD_CARD))
+        return true;
+    return refuse(std::to_string(count) + " cards of " + std::to_string(deckSize));
 }
 
 bool CachetaSystem::refresh() {

@@ -2,6 +2,7 @@
 
 #include "BuracoTableFixture.h"
 #include "buraco/BuracoEndGameScreen.h"
+#include "graphics/shell/Entry.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "platform/display/TextField.h"
@@ -184,13 +185,19 @@ TEST_F(BuracoEndOfHandTest, RevealedCardsCountByTheVariant) {
         const char* type;
         const char* card;
         int points;
-    } cases[] = {// What the sheet's cards in hand take off: a Vexa two is 10, as everywhere.
-                 {"TRANCA", "c01a00", 10}, {"VEXABURACO", "x00a00", 50}, {"VEXABURACOMANO", "p02a00", 10},
-                 {"BURACO", "p02a00", 10}, {"BURACO", "c01a00", 15},     {"BURACO", "e07b00", 5}};
+        const char* appId;
+    } cases[] = {{"TRANCA", "c01a00", 10, ""},         {"VEXABURACO", "x00a00", 50, ""},
+                 {"VEXABURACO", "x00a00", 30, "ludara"}, {"VEXABURACOMANO", "p02a00", 20, ""},
+                 {"BURACO", "x00a00", 10, "ludara"},   {"BURACO", "p02a00", 10, ""},
+                 {"BURACO", "c01a00", 15, ""},         {"BURACO", "e07b00", 5, ""}};
     for (const auto& c : cases) {
+        zt::Entry::Descriptor d;
+        if (*c.appId) d.id = std::string("br.com.") + c.appId + ".mobile";
+        zt::Entry::setDescriptor(d);
         auto t = openBuraco(c.type, "GALERA", false, false);
         EXPECT_EQ(t->reveal().revealedCardPoints(c.card), c.points) << c.type << " " << c.card;
     }
+    zt::Entry::setDescriptor({});
 }
 
 TEST_F(BuracoEndOfHandTest, TheStaffFaceUpViewSpacesCardsAtMostThirtyApartAndCentred) {

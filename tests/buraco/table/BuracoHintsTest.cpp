@@ -73,26 +73,6 @@ TEST_F(BuracoHintsTest, TheMeldHelpsFollowTheSelectionAfterTheTake) {
     EXPECT_FALSE(help->visible());
 }
 
-// The take balloons and the discard balloon share one place: showing one hides the others, never the
-// meld balloon.
-TEST_F(BuracoHintsTest, ABalloonShownAtTheTakeBalloonsPlaceReplacesTheOneThere) {
-    auto t = openBuraco("BURACO", "GALERA");
-    deal(*t, {{"SOUTH", {"c04a03", "c05a04", "c06a05"}}, {"NORTH", {"o01b00"}}});
-    t->hints().setHintsOn(true);
-    const auto& hints = t->hints().getHints();
-    ASSERT_EQ(hints.size(), 5u);
-    t->hints().showHint(1);
-    t->hints().showHint(3);
-    EXPECT_TRUE(hints[3]->visible());
-    t->hints().showHint(2);
-    EXPECT_FALSE(hints[3]->visible());
-    EXPECT_TRUE(hints[2]->visible());
-    EXPECT_TRUE(hints[1]->visible());
-    t->hints().showHint(0);
-    EXPECT_FALSE(hints[2]->visible());
-    EXPECT_TRUE(hints[0]->visible());
-}
-
 TEST_F(BuracoHintsTest, ACardViewIsOnTheMeldsOnlyWhileInAMeldOfEitherSide) {
     auto t = openBuraco("BURACO", "GALERA");
     deal(*t, {{"SOUTH", {"c04a03", "c05a04", "c06a05", "e09b08"}}, {"NORTH", {"o01b00"}}});

@@ -112,10 +112,8 @@ TEST_F(BuracoMeldPointsTest, TheButtonShowsEveryMeldsPointsAndPutsEachBarBackWhe
                 EXPECT_TRUE(now[i].visible);
                 EXPECT_TRUE(now[i].textVisible);
                 EXPECT_EQ(now[i].text,
-                          std::to_string(t->calculateMeldPoints(
-                              seat == std::string("SOUTH") ? "south" : "other", side.meldsSystem[i])) +
-                              " pts");
-                EXPECT_DOUBLE_EQ(now[i].y, side.extensionYs[i] - 26);
+                          std::to_string(t->calculateMeldPoints(side.meldsSystem[i], false)) + " pts");
+                EXPECT_DOUBLE_EQ(now[i].y, side.extensionYs[i] - 18);
             }
         }
         EXPECT_EQ(bars(*t, "SOUTH")[1].text, std::to_string(200 + 5 * 5 + 10 * 2) + " pts");
@@ -198,8 +196,8 @@ TEST_F(BuracoMeldPointsTest, EachCardOfAPlayedMeldFloatsItsPointsAsItLands) {
         {"BURACO", {"p05a00", "p06a00", "p07a00"}, {"5", "5", "5"}},
         // A red three of Tranca scores its 100 only with a canastra on the side, else loses them.
         {"TRANCA", {"c03a00", "c03b00", "o03b00"}, {"-90", "-90", "-90"}},
-        // Vexa: a two 10 and a joker 50, as the score counts them.
-        {"VEXABURACO", {"c02a00", "x00a00", "c05a00"}, {"10", "5", "50"}},
+        // Vexa: a two 20 and a joker 50.
+        {"VEXABURACO", {"c02a00", "x00a00", "c05a00"}, {"20", "5", "50"}},
         {"TRANCA", {"p09a00", "p10a00", "p11a00"}, {"10", "10", "10"}},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BuracoTableFixture.h"
+#include "buraco/BuracoMeldSide.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "platform/display/TextField.h"
 
@@ -50,14 +51,14 @@ std::string dialogText(BuracoGameScreen& t, const std::string& name) {
     return f ? f->text() : "<none>";
 }
 
-TEST_F(BuracoScoreTest, CardPointsAreTheScoresInEveryVariant) {
-    // A joker is worth 50 and every two 10 wherever jokers are dealt; Tranca counts every card 10.
+TEST_F(BuracoScoreTest, CardPointsFollowTheVariant) {
+    // Vexa: joker 50 and two 20; Tranca: every card 10; elsewhere a joker and a two 10.
     const struct {
         const char* type;
         int joker, ace, two, five, king;
     } cases[] = {{"TRANCA", 10, 10, 10, 10, 10},    {"TRANCAMANO", 10, 10, 10, 10, 10},
-                 {"VEXABURACO", 50, 15, 10, 5, 10}, {"VEXABURACOMANO", 50, 15, 10, 5, 10},
-                 {"BURACO", 50, 15, 10, 5, 10},     {"BURACOFECHADOSEMTRINCA", 50, 15, 10, 5, 10}};
+                 {"VEXABURACO", 50, 15, 20, 5, 10}, {"VEXABURACOMANO", 50, 15, 20, 5, 10},
+                 {"BURACO", 10, 15, 10, 5, 10},     {"BURACOFECHADOSEMTRINCA", 10, 15, 10, 5, 10}};
     for (const auto& c : cases) {
         EXPECT_EQ(BuracoGameScreen::getCardPoints(c.type, 0), c.joker) << c.type;
         EXPECT_EQ(BuracoGameScreen::getCardPoints(c.type, 1), c.ace) << c.type;
@@ -94,23 +95,51 @@ TEST_F(BuracoScoreTest, TrancaRedThreesTurnNegativeWithoutACanasta) {
     tell(*t, "refreshMelds", {melds({threes}), melds({threes, scoreRun('e', 4, 7)})});
     EXPECT_EQ(t->calculateMesaPoints("south"), (std::vector<int>{20, 0, 0, -200, 0}));
     EXPECT_EQ(t->calculateMesaPoints("other"), (std::vector<int>{90, 200, 0, 200, 0}));
-    // Each red three's label counts its 100 with the side's sign, as the score does.
-    EXPECT_EQ(t->calculateMeldPoints("south", threes), 20 - 200);
-    EXPECT_EQ(t->calculateMeldPoints("other", threes), 20 + 200);
-    EXPECT_EQ(t->calculateMeldPoints("other", scoreRun('e', 4, 7)), 200 + 70);
+    // A meld's own points count 100 for each three, whatever the side's canastas.
+    EXPECT_EQ(t->calculateMeldPoints(threes, false), 20 + 200);
+    EXPECT_EQ(t->calculateMeldPoints(scoreRun('e', 4, 7), false), 200 + 70);
 }
 
 TEST_F(BuracoScoreTest, MeldPointsCountTheCanastaBonusByLength) {
     auto t = openBuraco("BURACO", "GALERA");
-    EXPECT_EQ(t->calculateMeldPoints("south", scoreRun('c', 3, 3)), 15);
+    EXPECT_EQ(t->calculateMeldPoints(scoreRun('c', 3, 3), false), 15);
     auto dirty = scoreRun('c', 3, 7);
     dirty[3] = "e02a00";
-    EXPECT_EQ(t->calculateMeldPoints("south", dirty), 100 + 20 + 10 + 20);
+    EXPECT_EQ(t->calculateMeldPoints(dirty, true), 100 + 20 + 10 + 20);
     EXPECT_TRUE(t->isDirtyCanastra(dirty));
     EXPECT_FALSE(t->isDirtyCanastra(scoreRun('c', 3, 7)));
     EXPECT_FALSE(t->isDirtyCanastra({"e04a00", "e05a00", "p02a00", "e07a00"}));  // no canastra
-    EXPECT_EQ(t->calculateMeldPoints("south", scoreRun('c', 1, 13)), 500 + 15 + 10 + 25 + 60);
-    EXPECT_EQ(t->calculateMeldPoints("south", scoreRun('c', 1, 14)), 1000 + 30 + 10 + 25 + 60);
+    EXPECT_EQ(t->calculateMeldPoints(scoreRun('c', 1, 13), false), 500 + 15 + 10 + 25 + 60);
+    EXPECT_EQ(t->calculateMeldPoints(scoreRun('c', 1, 14), false), 1000 + 30 + 10 + 25 + 60);
+}
+
+TEST_F(BuracoScoreTest, TheLabelsAndTheDialogCountTheTablesCardValues) {
+    // A Vexa two counts 20, a joker 10 outside Vexa, each Tranca three 100 on its meld's label
+    // while the dialog takes the threes off a side without a canasta.
+    const struct {
+        const char* type;
+        std::vector<std::string> meld;
+        int label, cards, fourth;
+    } cases[] = {{"VEXABURACO", {"c01a00", "c02a00", "c03a00"}, 40, 40, 0},
+                 {"BURACO", {"x00a00", "c04a00", "c05a00"}, 20, 20, 0},
+                 {"TRANCA", {"c03a00", "o03b00", "p03a00"}, 330, 30, -300}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto t = openBuraco(c.type, "GALERA");
+        tell(*t, "refreshMelds", {melds({c.meld}), melds({})});
+        advance(3000);
+        const auto& side = t->melds().meldSide("SOUTH");
+        ASSERT_EQ(side.labelExtensions.size(), 1u);
+        auto text = side.labelExtensions[0]->getChild<pf::TextField>("ptsTxt");
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->text(), std::to_string(c.label) + " pts");
+        click(t->getObj("placar"));
+        EXPECT_EQ(dialogText(*t, "mesa1"), std::to_string(c.cards));
+        if (t->isTranca()) {
+            EXPECT_EQ(dialogText(*t, "red31"), std::to_string(c.fourth));
+        }
+        t->close(false);
+    }
 }
 
 TEST_F(BuracoScoreTest, TheRefereesPointsShowOnlyWhenAsked) {

@@ -43,7 +43,7 @@ TEST_F(BuracoStylesTest, TarvoStylesAreThePassHoldersOnly) {
     EXPECT_EQ(store().getString(key), "TARVO_139");
 }
 
-TEST_F(BuracoStylesTest, ABoughtTarvoDeckStaysTheUsersDeck) {
+TEST_F(BuracoStylesTest, ABoughtTarvoDeckGivesWayTooWithoutThePass) {
     auto user = zt::test::signIn();
     const std::string key = "cardType_BURACO" + user->alias;
     // The deck bought with coins: its id is its place among the decks sold, TARVO_139 first.
@@ -52,8 +52,8 @@ TEST_F(BuracoStylesTest, ABoughtTarvoDeckStaysTheUsersDeck) {
     zt::DIVUUser::itemsBought = pf::Map::make({{"cardMobile", pf::Value(pf::List::make({pf::Value(0)}))}});
     store().setValue(key, pf::Value("TARVO_139"));
     auto t = openBuraco("BURACO", "GALERA", false, false);
-    EXPECT_EQ(t->getCardType(), "TARVO_139");
-    EXPECT_EQ(store().getString(key), "TARVO_139");
+    EXPECT_EQ(t->getCardType(), "VEXA");
+    EXPECT_EQ(store().getString(key), "VEXA");
     zt::DIVUUser::itemsBought = pf::Map::make();
 }
 
@@ -71,6 +71,8 @@ TEST_F(BuracoStylesTest, TheFeltAndDividerFollowTypeColourAndLook) {
         {true, "BURACO", "RANKEADAPRO_5", "", "", "red_landscape", "vexa_horiz_red"},
         {true, "BURACO", "RANKEADAPRO_5", "blue", "", "blue_landscape", "vexa_horiz_blue"},
         {true, "BURACO", "table_black", "green", "", "black_landscape", "vexa_horiz_black"},
+        // The colour in the type counts only as written in lower case.
+        {true, "BURACO", "TABLE_BLACK", "green", "", "green_landscape", "vexa_horiz_green"},
         {false, "BURACO", "", "", "halloween", "halloween_portrait", "faixa_portrait_halloween"},
         {true, "VEXABURACO", "", "red", "cassino", "red_new", "vexa_vert_red"},
         {true, "TRANCA", "", "", "fun", "green_pattern", "vexa_horiz_green"},

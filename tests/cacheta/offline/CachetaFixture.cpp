@@ -59,6 +59,11 @@ void CachetaRig::placeCards(SysContainerPtr& target, const std::vector<std::stri
     target = containerOf(engine->sysContainerType, ids);
     if (engine->deck)
         for (const auto& card : givenUp) engine->deck->addCard(card);
+    // A named card that was the turned one leaves the turn to the stock's top card.
+    if (engine->vira && named(engine->vira->getCardId()) && engine->deck && engine->deck->getLenght()) {
+        engine->vira = engine->deck->getTopCard();
+        engine->deck->removeCard(engine->vira);
+    }
 }
 
 void CachetaRig::setHand(const std::string& seat, const std::vector<std::string>& ids) {

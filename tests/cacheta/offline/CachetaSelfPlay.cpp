@@ -66,7 +66,10 @@ void CachetaSelfPlay::onCall(const RecordingTable::Call& call) {
     const auto& m = call.method;
     if (m == "distributeCardsCacheta") {
         // A new deal (a restored one is a redraw of the same).
-        if (!call.args.at(6).toBoolean()) ++matches_;
+        if (!call.args.at(6).toBoolean()) {
+            ++matches_;
+            heldCardLost_ = false;
+        }
         timers_->scheduleLate(TABLE_CALL_MS, [this] { send("onReadyToPlay"); });
         // A restored table has no lesson to go on with.
         if (config_.tutorial && restores_ == 0)
@@ -229,7 +232,8 @@ std::vector<std::string> CachetaSelfPlay::check() {
         if (e.cardToBuyTutorial) ++seen[e.cardToBuyTutorial->getCardId()], ++total;
         for (const auto& [id, n] : seen)
             if (n != 1) fail(id + " lies in " + std::to_string(n) + " places");
-        if (total != e.deckSize)
+        // A lesson restored before the user's second turn plays on without the card it held back.
+        if (total != e.deckSize - (heldCardLost_ ? 1 : 0))
             fail(std::to_string(total) + " cards in play instead of " + std::to_string(e.deckSize));
         if (!e.matchEnded)
             for (const auto& seat : e.positions) {
@@ -255,7 +259,9 @@ void CachetaSelfPlay::saveAndRestore() {
     SaveGame::registerClasses();
     CachetaSystem::registerSaveClasses();
     if (!engine_->deck || engine_->gameEnded) return;
-    roadKept_ = !engine_->tutorial;
+    // The bots' generator is not saved: a medium bot's claims may go another way after a restore.
+    roadKept_ = !engine_->tutorial && engine_->botLevel != CachetaSystem::BOT_MEDIUM;
+    heldCardLost_ = heldCardLost_ || engine_->cardToBuyTutorial != nullptr;
     noteSaved();
     const std::string bytes =
         SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(engine_)));

@@ -59,6 +59,8 @@ class CachetaSelfPlay : public SelfPlayGame {
     bool userArmed_ = false;
     bool roadKept_ = true;
     int restores_ = 0;
+    /// The lesson's held-back card went with a restore (it is not saved).
+    bool heldCardLost_ = false;
     int matches_ = 0;
     std::string ending_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -1,6 +1,8 @@
 // Leaving the table, and a saved engine put back on a new table.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CachetaFixture.h"
 #include "platform/value/Convert.h"
 
@@ -108,14 +110,62 @@ TEST(CachetaRestoreTest, AnEndedMatchEndsAgainAfterARestore) {
     EXPECT_EQ(again.engine->currentPlayer, "WEST");
 }
 
-TEST(CachetaRestoreTest, ADamagedSaveIsRefused) {
-    CachetaRig rig;
-    rig.start("GINRUMMY");
-    rig.engine->hands.erase("NORTH");
-    CachetaRig again;
-    restoreInto(rig, again, "GINRUMMY");
-    EXPECT_FALSE(again.engine->refresh());
-    EXPECT_TRUE(again.table->calls.empty());
+TEST(CachetaRestoreTest, ASaveThatCannotBePlayedIsRefusedAndALessonWithoutItsHeldCardIsNot) {
+    const struct {
+        const char* what;
+        const char* game;
+        std::function<void(CachetaSystem&)> damage;
+        bool plays;
+    } cases[] = {
+        {"a seat without a hand", "GINRUMMY", [](CachetaSystem& e) { e.hands.erase("NORTH"); }, false},
+        {"a card twice", "CACHETA",
+         [](CachetaSystem& e) {
+             auto card = e.deck->getTopCard();
+             e.deck->removeCard(card);
+             e.deck->addCard(e.handOf("SOUTH")->getCardById(e.handIds("SOUTH").front()));
+         },
+         false},
+        {"a hand of two cards more", "PIFPAF",
+         [](CachetaSystem& e) {
+             for (int i = 0; i < 2; ++i) {
+                 auto card = e.deck->getTopCard();
+                 e.deck->removeCard(card);
+                 e.handOf(e.currentPlayer)->addCard(card);
+             }
+         },
+         false},
+        {"a card missing", "CHINCHON",
+         [](CachetaSystem& e) { e.deck->removeCard(e.deck->getTopCard()); }, false},
+        {"the lesson's held card missing", "CACHETA",
+         [](CachetaSystem& e) {
+             // As the lesson leaves it: the card is in none of the stock, the pile or the hands.
+             const std::string id = CachetaSystem::LESSON_HELD_CARD;
+             for (auto& [seat, hand] : e.hands)
+                 if (auto card = hand->getCardById(id)) {
+                     auto top = e.deck->getTopCard();
+                     e.deck->removeCard(top);
+                     hand->removeCard(card);
+                     hand->addCard(top);
+                     return;
+                 }
+             if (auto card = e.deck->getCardById(id)) e.deck->removeCard(card);
+             if (e.vira && e.vira->getCardId() == id) {
+                 e.vira = e.deck->getTopCard();
+                 e.deck->removeCard(e.vira);
+             }
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CachetaRig rig;
+        rig.start(c.game);
+        c.damage(*rig.engine);
+        CachetaRig again;
+        restoreInto(rig, again, c.game);
+        EXPECT_EQ(again.engine->refresh(), c.plays);
+        EXPECT_EQ(again.table->calls.empty(), !c.plays);
+    }
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ TEST_F(CachetaStaffTest, ASeedReopensTheTableWithANewGameThatDealsFromIt) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         auto old = table;
-        say("seed 42");
+        // The generator's 32 bits take a larger number modulo 2^32.
+        say(round == 0 ? "seed 42" : "seed 4294967338");
         EXPECT_EQ(SysContainer2::rd().getSeed(), 42u);
         auto fresh = reopened(old, 30000);
         ASSERT_TRUE(fresh);

@@ -175,6 +175,39 @@ TEST_F(CachetaTutorialTest, ClosingTheLastStepBeforeTheClaimSettlesTheWaitingDis
     EXPECT_NE(t->engine->currentPlayer, seat);
 }
 
+// The lesson's saved game lacks the card the lesson holds back for the user's second turn: it is
+// resumed all the same, and the match goes on without the lesson and without that card.
+TEST_F(CachetaTutorialTest, ALessonLeftBeforeTheHeldCardReturnsResumesAsAPlainMatch) {
+    auto t = openFirstGame("CACHETA");
+    zt::test::CachetaLessonPlayer user;
+    for (int step = 0; step < 4000 && !(t->engine->turnoTutorial >= 1 && !t->engine->buying); ++step) {
+        advance(100);
+        if (user.act(*t, host, ml)) advance(300);
+    }
+    ASSERT_TRUE(t->engine->cardToBuyTutorial);
+    advance(2500);  // the table saves its engine after the calls it sends
+    const auto saved = t->engine;
+    const auto south = saved->handIds("SOUTH");
+    t->close(false);
+    advance(100);
+    finalInfo.reset();
+    table = GameScreen::make<CachetaGameScreen>("CACHETA", "TREINO", "p1", pf::Value::null(), true, true);
+    root->addScreen(table);
+    ASSERT_TRUE(table->engine);
+    EXPECT_NE(table->engine, saved);
+    for (int i = 0; i < 100 && !table->isCardsSelectable; ++i) advance(100);
+    EXPECT_FALSE(table->tutorial().exists());
+    EXPECT_FALSE(table->engine->tutorial);
+    EXPECT_EQ(table->engine->handIds("SOUTH"), south);
+    zt::test::CachetaTapPlayer plain;
+    for (int step = 0; step < 60000 && !finalInfo; ++step) {
+        advance(100);
+        if (plain.act(*table, host)) advance(300);
+    }
+    EXPECT_TRUE(finalInfo);
+    EXPECT_GE(plain.discards, 1);
+}
+
 TEST_F(CachetaTutorialTest, TheSkipControlEndsTheLessonAndTheMatchGoesOnWithTheBots) {
     auto t = openFirstGame("CACHETA");
     ASSERT_TRUE(t->tutorial().visible());

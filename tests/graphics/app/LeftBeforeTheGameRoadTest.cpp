@@ -239,9 +239,35 @@ TEST_P(LeftAtTheMatchLength, TheCountdownHoldsUnderTheLeaveDialogAndLeavingClose
     for (const auto& line : errorLines()) ADD_FAILURE() << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, LeftAtTheMatchLength,
-                         ::testing::Values(LengthQuestion{"domino", true}, LengthQuestion{"buraco", false}),
+INSTANTIATE_TEST_SUITE_P(Games, LeftAtTheMatchLength, ::testing::Values(LengthQuestion{"domino", true}),
                          [](const auto& info) { return std::string(info.param.game); });
+
+// The Buraco family's length question counts down whatever the leave dialog does: the time runs out
+// under it and one hand is played.
+class BuracoLengthUnderTheLeaveDialog : public LeftAtTheMatchLength {};
+
+TEST_F(BuracoLengthUnderTheLeaveDialog, TheCountdownRunsOnAndLeavingClosesTheTable) {
+    zt::RoomChoiceScreen* rooms = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoRooms("buraco", rooms));
+    auto remote = zt::test::FakeRemoteConfig::start({{"BURACO_DURATION_WITH_DIFFICULTY", "false"}});
+    zt::test::showTrainingSetup("buraco");
+    zt::test::markTutorialSeen("buraco");
+    ASSERT_NO_FATAL_FAILURE(tapTraining(*rooms));
+    pf::DisplayObjectPtr levels;
+    ASSERT_TRUE(runUntil(
+        [&] { return (levels = table()->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(playAtEasy(levels));
+    const int64_t countdownMs = zt::ConfigsDialog::COUNTDOWN_SECONDS * 1000;
+    ASSERT_TRUE(runUntil([&] { return find(host.stagePtr(), "ConfigsDialog") != nullptr; }, 5000));
+    host.pressKey(pf::Keyboard::BACK);
+    run(countdownMs + 2000);
+    auto question = std::dynamic_pointer_cast<zt::ConfigsDialog>(find(host.stagePtr(), "ConfigsDialog"));
+    EXPECT_FALSE(question && shownOnStage(question)) << "the length was not chosen under the leave dialog";
+    ASSERT_NO_FATAL_FAILURE(stayByTap());
+    ASSERT_NO_FATAL_FAILURE(leaveByBackKey(countdownMs + 2000));
+    expectNoDamagedNotice();
+    for (const auto& line : errorLines()) ADD_FAILURE() << line;
+}
 
 INSTANTIATE_TEST_SUITE_P(TrainingGames, LeftBeforeTheGameRoadTest,
                          ::testing::Values("damas", "chess", "trilha", "sueca"));
