@@ -337,16 +337,6 @@ void DominoGameScreen::attachEngine() {
     engine->setRandom(&SysContainer2::rd());
     DominoFacts facts = DominoFacts::fromApp();
     facts.cheatAllowed = [] { return Entry::isCheatAllowed(); };
-    const bool tutorialShown =
-        canShowTutorial() && RemoteConfigFirebase::getString("SHOW_DOMINO_TUTORIAL", "true") == "true";
-    if (!tutorialShown) {
-        // Where no tutorial can be shown, none is started: its mark stays as it is, for a table that shows
-        // it.
-        const std::string key = "tutorial" + gameType;
-        facts.storeMark = [key, stored = facts.storeMark](const std::string& k) {
-            return k == key || (stored && stored(k));
-        };
-    }
     pf::OwnerRef alive = owner();
     facts.chooseLevel = [this, alive](std::function<void(int)> done) {
         if (!alive.alive()) return;

@@ -255,8 +255,6 @@ class DominoGameScreen : public GameScreen {
     int distPieceCountReceived = 0;
     int handsDistributedPiecesCount = 0;
     bool distributionEnded = false;
-    /// "onReadyToPlay" has gone out for this deal; a rebuild never sends it again.
-    bool readySent = false;
 
     // turns and passing
     bool onPassPropagating = false;
