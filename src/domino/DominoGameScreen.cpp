@@ -416,7 +416,7 @@ void DominoGameScreen::showPlayers() {
     }
 }
 
-void DominoGameScreen::moveAvatarsToMini(bool animate, double delay) {
+void DominoGameScreen::moveAvatarsToMini(bool animate, double delay, bool glide) {
     std::vector<pf::AnimationPtr> moves;
     for (const auto& seat : directions) {
         const std::string s = TableText::lowerKey(seat);
@@ -424,18 +424,20 @@ void DominoGameScreen::moveAvatarsToMini(bool animate, double delay) {
         auto mini = getObj("avatar_mini_" + s);
         if (!avatar || !mini) continue;
         pf::Tween::killTweensOf(*avatar);
-        const pf::TweenProps to = {{"x", mini->x()},
-                                   {"y", mini->y()},
-                                   {"scaleX", mini->scaleX()},
-                                   {"scaleY", mini->scaleY()},
-                                   {"rotation", mini->rotation()},
-                                   {"alpha", 1}};
+        // The deal's move fades the picture in on its own; a rebuild's glide takes the spot's looks whole.
+        pf::TweenProps to = {{"x", mini->x()}, {"y", mini->y()}, {"scaleX", mini->scaleX()}, {"scaleY", mini->scaleY()}};
+        if (glide) {
+            to.push_back({"rotation", mini->rotation()});
+            to.push_back({"alpha", mini->alpha()});
+        }
         if (!animate) {
             for (const auto& [prop, v] : to) avatar->setNumber(prop, v);
+            if (!glide) avatar->setAlpha(1);
             avatar->setVisible(true);
             continue;
         }
         std::weak_ptr<pf::DisplayObject> weak = avatar;
+        if (!glide) moves.push_back(pf::Tween::to(*avatar, 0.2, {{"alpha", 1}}, {.delay = delay, .owner = owner()}));
         moves.push_back(pf::Tween::to(*avatar, 1, to,
                                       {.delay = delay,
                                        .onStart =

@@ -285,7 +285,7 @@ class DominoGameScreen : public GameScreen {
     void hideSeatParts();
     void showHandAreas(bool show);
     /// The seats' pictures to their small corner places (after `delay` seconds of their own when animated).
-    void moveAvatarsToMini(bool animate, double delay = 0);
+    void moveAvatarsToMini(bool animate, double delay = 0, bool glide = false);
     pf::DisplayObjectPtr handArea(const std::string& seat) const;
     void appendDelayed(double seconds, std::function<void()> fn);
 
@@ -300,8 +300,6 @@ class DominoGameScreen : public GameScreen {
 
     // turns (DominoGameScreenTurns.cpp)
     void setCurrentPlayerTimeline(const std::string& position);
-    /// The user's picture pops when his turn comes, at a table without automatic play.
-    void popAvatar(const std::shared_ptr<Avatar>& avatar);
     void autoPassSetCurrentPlayerCheck();
     /// The effects of a tile landing on the line: a heavy tile's bump, the user's joining glint, the
     /// going-out burst of a hand's last tile (and of the tutorial's first).

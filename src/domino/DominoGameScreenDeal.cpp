@@ -238,7 +238,7 @@ std::vector<pf::AnimationPtr> DominoGameScreen::movePieceToHand(const std::strin
     }
     if (position != TRASH) updateHandPieceCount(position);
     DominoLineLayout::handlePiece3D(*piece, anchor->rotation(), line.piece3DOffset);
-    const double rotation = position == TRASH ? 90 : anchor->rotation();
+    const double rotation = anchor->rotation();
     const bool fromBoneyard = bought || fromTrash;
     if (noAnimation) {
         beforeMovingPieceToHand(piece, position);

@@ -221,7 +221,7 @@ void DominoGameScreen::refreshInHand(const pf::Value& piecesOnTable, const pf::V
     TableSound::stopLoop();
     changeCardType(CosmeticChoices::getDominoType(gameType));
     // The pictures glide to their corners once the rebuilt table has shown for a moment.
-    owner().delayedCall(1, [this] { moveAvatarsToMini(true, 1); });
+    owner().delayedCall(1, [this] { moveAvatarsToMini(true, 1, true); });
     showPassButton();
     recentreLine(true);
     std::vector<pf::AnimationPtr> layouts;
