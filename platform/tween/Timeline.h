@@ -50,7 +50,6 @@ class Timeline : public Animation {
     /// Marks the current end of the sequence.
     void addLabel(const std::string& name);
     void addLabel(const std::string& name, double at);
-    void removeLabel(const std::string& name) { labels_.erase(name); }
     /// -1 when there is no such label.
     double labelTime(const std::string& name) const;
     /// Drops every step without running the rest of it.

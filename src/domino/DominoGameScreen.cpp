@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "domino/DominoClips.h"
 #include "domino/system/DominoSystem.h"
@@ -484,6 +485,24 @@ void DominoGameScreen::setTotalMatchPointsAndInitGame(int points) {
 
 // ---------------------------------------------------------------------- looks, tutorial, clock
 
+void DominoGameScreen::ultraWidePortraitAdjustChildY() {
+    if (!gameScreen || !needsUltraWideAdjust()) return;
+    static const std::set<std::string> kept = {"table_big",
+                                               "table_big_new",
+                                               "new_pass_turn_anim_north",
+                                               "pass_turn_anim_north",
+                                               "centralPieceNorth",
+                                               "avatar_mini_north",
+                                               "action_balloon_north",
+                                               "current_player_north",
+                                               "avatar_hide_north",
+                                               "avatar_show_north"};
+    const double ratio = Screen::getMaxH() / 1137.0;
+    for (const auto& child : gameScreen->children())
+        if (child->y() >= 0 && !kept.count(child->name())) child->setY(child->y() * ratio);
+    if (table) tableInitPosition = {table->x(), table->y()};
+}
+
 void DominoGameScreen::changeCardType(const std::string& type) {
     cardType = type.empty() ? "normal" : type;
     if (gameScreen)
@@ -517,11 +536,6 @@ void DominoGameScreen::setScoreboardStart(double startMs) {
 }
 
 // ---------------------------------------------------------------------- leaving
-
-void DominoGameScreen::goBack() {
-    GameScreen::goBack();
-    matchLength_.backPressed();
-}
 
 void DominoGameScreen::close(bool showParent) {
     tip_.cancel();

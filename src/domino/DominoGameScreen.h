@@ -98,13 +98,14 @@ class DominoGameScreen : public GameScreen {
     void exitTutorial(pf::Event* e = nullptr) override;
     void showPlayers() override;
     void changeCardType(const std::string& cardType) override;
+    /// Tall portrait screens stretch the table's layout, but for the felt and the north seat's parts.
+    void ultraWidePortraitAdjustChildY() override;
     /// The edge layer takes the set's edge frame: on the given tile, and on the boneyard box's slots.
     void handlePiece3DType(DominoPiece* tile);
     void setShowTutorial(bool show);
     void setScoreboardStart(double startMs);
     /// The guided tutorial can accompany a game at this table.
     bool canShowTutorial() const;
-    void goBack() override;
     void close(bool showParent = true) override;
     void deInit() override;
 
@@ -114,6 +115,8 @@ class DominoGameScreen : public GameScreen {
     /// Empties the hands and the line and lays a fresh face-down heap of the 28 tiles.
     void cleanPieces();
     void createPiecesOnTable();
+    /// The deal's flights are all placed: their label goes.
+    void dropDealLabel();
     void onPlayersReady();
     /// The tweens of a hand laid out again (none for an unknown or empty hand).
     std::vector<pf::AnimationPtr> reorganizeHand(const std::string& position, bool noAnimation = false,

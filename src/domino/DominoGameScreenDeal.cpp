@@ -164,7 +164,7 @@ void DominoGameScreen::distribute(const std::string& pos, const std::string& pie
         if (distPieceCountReceived >= totalStartingHandPieces) {
             if (hasBoneyard()) fillBoneyard();
             distPieceCountReceived = 0;
-            animTimeline->removeLabel("showPieces");
+            dropDealLabel();
         }
     });
 }
@@ -311,10 +311,15 @@ void DominoGameScreen::onPieceDistributed(const DominoPiecePtr& piece, const std
     TableSound::play(GameSoundsFiles::DOMINO_PIECE_SFX);
 }
 
+void DominoGameScreen::dropDealLabel() {
+    // A label at -1 is no label: a step placed at it starts at once.
+    if (animTimeline) animTimeline->addLabel("showPieces", -1);
+}
+
 void DominoGameScreen::onPlayersReady() {
     propagateMethod("onReadyToPlay");
     distributionEnded = true;
-    animTimeline->removeLabel("showPieces");
+    dropDealLabel();
 }
 
 // ---------------------------------------------------------------------- laying hands out
