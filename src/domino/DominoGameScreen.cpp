@@ -426,7 +426,8 @@ void DominoGameScreen::moveAvatarsToMini(bool animate, double delay, bool glide)
         if (!avatar || !mini) continue;
         pf::Tween::killTweensOf(*avatar);
         // The deal's move fades the picture in on its own; a rebuild's glide takes the spot's looks whole.
-        pf::TweenProps to = {{"x", mini->x()}, {"y", mini->y()}, {"scaleX", mini->scaleX()}, {"scaleY", mini->scaleY()}};
+        pf::TweenProps to = {
+            {"x", mini->x()}, {"y", mini->y()}, {"scaleX", mini->scaleX()}, {"scaleY", mini->scaleY()}};
         if (glide) {
             to.push_back({"rotation", mini->rotation()});
             to.push_back({"alpha", mini->alpha()});
@@ -438,7 +439,8 @@ void DominoGameScreen::moveAvatarsToMini(bool animate, double delay, bool glide)
             continue;
         }
         std::weak_ptr<pf::DisplayObject> weak = avatar;
-        if (!glide) moves.push_back(pf::Tween::to(*avatar, 0.2, {{"alpha", 1}}, {.delay = delay, .owner = owner()}));
+        if (!glide)
+            moves.push_back(pf::Tween::to(*avatar, 0.2, {{"alpha", 1}}, {.delay = delay, .owner = owner()}));
         moves.push_back(pf::Tween::to(*avatar, 1, to,
                                       {.delay = delay,
                                        .onStart =
@@ -487,16 +489,10 @@ void DominoGameScreen::setTotalMatchPointsAndInitGame(int points) {
 
 void DominoGameScreen::ultraWidePortraitAdjustChildY() {
     if (!gameScreen || !needsUltraWideAdjust()) return;
-    static const std::set<std::string> kept = {"table_big",
-                                               "table_big_new",
-                                               "new_pass_turn_anim_north",
-                                               "pass_turn_anim_north",
-                                               "centralPieceNorth",
-                                               "avatar_mini_north",
-                                               "action_balloon_north",
-                                               "current_player_north",
-                                               "avatar_hide_north",
-                                               "avatar_show_north"};
+    static const std::set<std::string> kept = {
+        "table_big",         "table_big_new",     "new_pass_turn_anim_north", "pass_turn_anim_north",
+        "centralPieceNorth", "avatar_mini_north", "action_balloon_north",     "current_player_north",
+        "avatar_hide_north", "avatar_show_north"};
     const double ratio = Screen::getMaxH() / 1137.0;
     for (const auto& child : gameScreen->children())
         if (child->y() >= 0 && !kept.count(child->name())) child->setY(child->y() * ratio);

@@ -352,6 +352,8 @@ class DominoGameScreen : public GameScreen {
     /// The full refresh of either entry, once its call was found fit for the table.
     void refreshInHand(const pf::Value& piecesOnTable, const pf::Value& handSouth, const pf::Value& handNorth,
                        const pf::Value& handEast, const pf::Value& handWest, const pf::Value& firstPieceId);
+    /// The line drawn again around its first tile (moved or at once); the re-centring that follows is
+    /// always a move.
     void placeLine(const std::vector<std::string>& ids, const std::string& firstPieceId, bool animate);
 
     bool loadGame_ = false;

@@ -119,7 +119,7 @@ void DominoGameScreen::placeLine(const std::vector<std::string>& ids, const std:
     std::optional<std::string> first;
     if (!firstPieceId.empty()) first = firstPieceId;
     layOut(line.redrawTable(tiles, first, true), animate);
-    recentreLine(animate);
+    recentreLine(true);
 }
 
 void DominoGameScreen::refreshPiecesWithServerData(const std::vector<std::string>& table,

@@ -42,8 +42,8 @@ TEST(SolitaireSolverTest, EveryDrawnEasySeedDealsADealTheSolverWins) {
     for (int mode : {1, 3}) {
         const SeedTable t = seedTables()[mode == 1 ? 0 : 1];
         for (uint32_t seed : *t.seeds) {
-            if (std::count(t.first.begin(), t.first.end(), seed) || std::count(t.last.begin(), t.last.end(), seed) ||
-                seed == t.smallest || seed == t.largest)
+            if (std::count(t.first.begin(), t.first.end(), seed) ||
+                std::count(t.last.begin(), t.last.end(), seed) || seed == t.smallest || seed == t.largest)
                 continue;
             SolitaireSolver solver(mode, 400000);
             EXPECT_EQ(solver.solve(dealOfSeed(seed, mode)), SolitaireSolver::Answer::WON)

@@ -1,8 +1,8 @@
 // A solitaire deal left and taken up again in the app, as a user does it: the back key and the leave
 // prompt's exit (the deal saved in the app's store, the table back on its mode lobby), then play and
 // the saved-game prompt's load button. A deal left locked offers its unlock again at its first move,
-// and a locked deal laid so offers it after a draw, whatever lies home; the undo badge shows the free undos left as
-// soon as the deal is back; leaving tells the server, keeps the figures shown and stops the finish
+// and a locked deal laid so offers it after a draw, whatever lies home; the undo badge shows the free undos
+// left as soon as the deal is back; leaving tells the server, keeps the figures shown and stops the finish
 // button's call for attention.
 #include <gtest/gtest.h>
 
