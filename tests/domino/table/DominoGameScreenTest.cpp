@@ -344,7 +344,11 @@ class DominoTrainingTest : public DominoGameScreenTest {
         for (int frames = 0; frames < 2 && !Frames::isStart(tutorial.frame()); ++frames) tapButton();
         ASSERT_TRUE(Frames::isStart(tutorial.frame()));
         ASSERT_TRUE(runUntil(
-            [&] { return t->currentPlayerPosition == "SOUTH" && south("66") && south("66")->mouseEnabled(); },
+            [&] {
+                const auto& q = t->getAnimTimeline();
+                return t->currentPlayerPosition == "SOUTH" && south("66") && south("66")->mouseEnabled() &&
+                       q->currentTime() >= q->endTime();
+            },
             10000))
             << "turn " << t->currentPlayerPosition;
         tapThenTable("66");
@@ -837,7 +841,14 @@ TEST_F(DominoTrainingTest, TheFirstTrainingGameIsGuidedByTheTutorialFromTheDoubl
     EXPECT_EQ(tutorial.frame(), first + 2);
     EXPECT_FALSE(tutorial.clip().child("realButton")->visible());
     ASSERT_TRUE(tutorial.arrow() && tutorial.arrow()->stage());
-    // The clip lets taps through to the table: the user plays the 6-6 through it.
+    // The clip lets taps through to the table: the user plays the 6-6 through it, once the turn's
+    // steps have played.
+    ASSERT_TRUE(runUntil(
+        [&] {
+            const auto& q = t->getAnimTimeline();
+            return q->currentTime() >= q->endTime();
+        },
+        5000));
     tapThenTable("66");
     advance(300);
     EXPECT_FALSE(tutorial.clip().visible()) << "the clip steps on and waits for the next turn";
@@ -1201,9 +1212,9 @@ TEST_F(DominoTrainingTest, AfterTheTutorialTheFirstAutomaticPassIsExplainedAndCl
 namespace {
 
 // In the draw game the referee passes a user who can neither play nor buy by itself 1 s into the
-// turn, while the table's explanation of its first automatic pass is still up: closing the frame
-// afterwards has nothing left to do, and says nothing about buying.
-TEST_F(DominoTrainingTest, TheAutomaticPassFrameClosedAfterTheRefereesOwnPassDoesNothingMore) {
+// turn, before the table's turn steps (the turn's avatar pop first) reach its automatic-pass test:
+// no explanation frame comes, nothing more is sent, and the game goes on.
+TEST_F(DominoTrainingTest, TheRefereesOwnPassInTheDrawGameComesBeforeTheAutomaticPassFrame) {
     auto t = openWithTheTutorialDue("DOMINODRAW");
     auto& tutorial = t->tutorial();
     using Frames = zt::DominoTutorialFrames;
@@ -1216,25 +1227,22 @@ TEST_F(DominoTrainingTest, TheAutomaticPassFrameClosedAfterTheRefereesOwnPassDoe
     // The deals from here on: in a later hand the user's turn comes with an empty boneyard and no
     // tile that fits.
     zt::SysContainer2::rd() = Random(4);
-    for (int step = 0; step < 30000 && !passFrameShows(); ++step) {
+    const auto stuck = [&] {
+        return t->engine->isMyTurn() && t->currentPlayerPosition == "SOUTH" && t->distributionEnded &&
+               !t->line.chain().isEmpty() && t->hands["TRASH"].empty() && !t->hands["SOUTH"].empty() &&
+               fittingTile(*t) == nullptr;
+    };
+    for (int step = 0; step < 30000 && !stuck(); ++step) {
         advance(100);
         if (t->engine->gameOver() && t->engine->matchEnded) break;
-        if (!passFrameShows() && userAtRest(*t)) playOrBuyByTaps(*t);
+        if (!stuck() && userAtRest(*t)) playOrBuyByTaps(*t);
     }
-    ASSERT_TRUE(passFrameShows());
-    ASSERT_TRUE(t->hands["TRASH"].empty());
-    ASSERT_EQ(fittingTile(*t), nullptr);
+    ASSERT_TRUE(stuck());
     const size_t handSize = t->hands["SOUTH"].size();
-    // The referee's own pass comes while the frame waits.
     advance(1500);
-    ASSERT_TRUE(passFrameShows());
-    ASSERT_FALSE(t->engine->isMyTurn());
-    ASSERT_NE(t->currentPlayerPosition, "SOUTH");
-    auto close = tutorial.clip().child("exit");
-    ASSERT_TRUE(close && close->visible());
-    ASSERT_TRUE(zt::test::tapWhereHit(host, close));
-    advance(300);
-    EXPECT_FALSE(tutorial.held());
+    EXPECT_FALSE(t->engine->isMyTurn()) << "the referee passed the user";
+    EXPECT_FALSE(passFrameShows());
+    EXPECT_TRUE(tutorial.wasTutorial()) << "the frame is still to come at this table";
     EXPECT_NE(t->toast().text(), zt::GameScreen::getString("youCantBuy"));
     EXPECT_FALSE(t->onPassPropagating);
     EXPECT_EQ(t->hands["SOUTH"].size(), handSize);
