@@ -4,6 +4,7 @@
 
 #include "domino/DominoClips.h"
 #include "domino/DominoGameScreen.h"
+#include "graphics/screen/Screen.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/MouseEvent.h"
@@ -79,7 +80,6 @@ void DominoBuyBox::onTileInBoneyard() {
     if (auto s = slot(1)) s->setVisible(n >= 1);
     if (auto s = slot(2)) s->setVisible(n >= 2);
     adjustBuyBoxPiecesDifference(DominoGameScreen::TRASH);
-    updateTrashButton();
 }
 
 void DominoBuyBox::handleBuyBoxBehaviour() {
@@ -101,6 +101,7 @@ void DominoBuyBox::doOpenBuyBoxStuff() {
         if (auto s = box_->getChildByName(name)) s->setVisible(shown);
     table_.moveToTop(holder_);
     if (auto balloon = table_.getObj("action_balloon_south")) table_.moveToTop(balloon);
+    Screen::addButtonFeedback(box_.get());
     open_ = true;
     std::weak_ptr<pf::MovieClip> weak = box_;
     AnimationPlayer::play(box_, "open", OPEN_FRAME, 30, false, 1, [this, weak] {

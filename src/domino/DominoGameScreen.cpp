@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "domino/DominoClips.h"
 #include "domino/system/DominoSystem.h"
@@ -337,16 +338,6 @@ void DominoGameScreen::attachEngine() {
     engine->setRandom(&SysContainer2::rd());
     DominoFacts facts = DominoFacts::fromApp();
     facts.cheatAllowed = [] { return Entry::isCheatAllowed(); };
-    const bool tutorialShown =
-        canShowTutorial() && RemoteConfigFirebase::getString("SHOW_DOMINO_TUTORIAL", "true") == "true";
-    if (!tutorialShown) {
-        // Where no tutorial can be shown, none is started: its mark stays as it is, for a table that shows
-        // it.
-        const std::string key = "tutorial" + gameType;
-        facts.storeMark = [key, stored = facts.storeMark](const std::string& k) {
-            return k == key || (stored && stored(k));
-        };
-    }
     pf::OwnerRef alive = owner();
     facts.chooseLevel = [this, alive](std::function<void(int)> done) {
         if (!alive.alive()) return;
@@ -426,7 +417,7 @@ void DominoGameScreen::showPlayers() {
     }
 }
 
-void DominoGameScreen::moveAvatarsToMini(bool animate, double delay) {
+void DominoGameScreen::moveAvatarsToMini(bool animate, double delay, bool glide) {
     std::vector<pf::AnimationPtr> moves;
     for (const auto& seat : directions) {
         const std::string s = TableText::lowerKey(seat);
@@ -434,18 +425,22 @@ void DominoGameScreen::moveAvatarsToMini(bool animate, double delay) {
         auto mini = getObj("avatar_mini_" + s);
         if (!avatar || !mini) continue;
         pf::Tween::killTweensOf(*avatar);
-        const pf::TweenProps to = {{"x", mini->x()},
-                                   {"y", mini->y()},
-                                   {"scaleX", mini->scaleX()},
-                                   {"scaleY", mini->scaleY()},
-                                   {"rotation", mini->rotation()},
-                                   {"alpha", 1}};
+        // The deal's move fades the picture in on its own; a rebuild's glide takes the spot's looks whole.
+        pf::TweenProps to = {
+            {"x", mini->x()}, {"y", mini->y()}, {"scaleX", mini->scaleX()}, {"scaleY", mini->scaleY()}};
+        if (glide) {
+            to.push_back({"rotation", mini->rotation()});
+            to.push_back({"alpha", mini->alpha()});
+        }
         if (!animate) {
             for (const auto& [prop, v] : to) avatar->setNumber(prop, v);
+            if (!glide) avatar->setAlpha(1);
             avatar->setVisible(true);
             continue;
         }
         std::weak_ptr<pf::DisplayObject> weak = avatar;
+        if (!glide)
+            moves.push_back(pf::Tween::to(*avatar, 0.2, {{"alpha", 1}}, {.delay = delay, .owner = owner()}));
         moves.push_back(pf::Tween::to(*avatar, 1, to,
                                       {.delay = delay,
                                        .onStart =
@@ -492,6 +487,18 @@ void DominoGameScreen::setTotalMatchPointsAndInitGame(int points) {
 
 // ---------------------------------------------------------------------- looks, tutorial, clock
 
+void DominoGameScreen::ultraWidePortraitAdjustChildY() {
+    if (!gameScreen || !needsUltraWideAdjust()) return;
+    static const std::set<std::string> kept = {
+        "table_big",         "table_big_new",     "new_pass_turn_anim_north", "pass_turn_anim_north",
+        "centralPieceNorth", "avatar_mini_north", "action_balloon_north",     "current_player_north",
+        "avatar_hide_north", "avatar_show_north"};
+    const double ratio = Screen::getMaxH() / 1137.0;
+    for (const auto& child : gameScreen->children())
+        if (child->y() >= 0 && !kept.count(child->name())) child->setY(child->y() * ratio);
+    if (table) tableInitPosition = {table->x(), table->y()};
+}
+
 void DominoGameScreen::changeCardType(const std::string& type) {
     cardType = type.empty() ? "normal" : type;
     if (gameScreen)
@@ -525,11 +532,6 @@ void DominoGameScreen::setScoreboardStart(double startMs) {
 }
 
 // ---------------------------------------------------------------------- leaving
-
-void DominoGameScreen::goBack() {
-    GameScreen::goBack();
-    matchLength_.backPressed();
-}
 
 void DominoGameScreen::close(bool showParent) {
     tip_.cancel();

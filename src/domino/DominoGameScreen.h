@@ -98,13 +98,14 @@ class DominoGameScreen : public GameScreen {
     void exitTutorial(pf::Event* e = nullptr) override;
     void showPlayers() override;
     void changeCardType(const std::string& cardType) override;
+    /// Tall portrait screens stretch the table's layout, but for the felt and the north seat's parts.
+    void ultraWidePortraitAdjustChildY() override;
     /// The edge layer takes the set's edge frame: on the given tile, and on the boneyard box's slots.
     void handlePiece3DType(DominoPiece* tile);
     void setShowTutorial(bool show);
     void setScoreboardStart(double startMs);
     /// The guided tutorial can accompany a game at this table.
     bool canShowTutorial() const;
-    void goBack() override;
     void close(bool showParent = true) override;
     void deInit() override;
 
@@ -114,6 +115,8 @@ class DominoGameScreen : public GameScreen {
     /// Empties the hands and the line and lays a fresh face-down heap of the 28 tiles.
     void cleanPieces();
     void createPiecesOnTable();
+    /// The deal's flights are all placed: their label goes.
+    void dropDealLabel();
     void onPlayersReady();
     /// The tweens of a hand laid out again (none for an unknown or empty hand).
     std::vector<pf::AnimationPtr> reorganizeHand(const std::string& position, bool noAnimation = false,
@@ -255,8 +258,6 @@ class DominoGameScreen : public GameScreen {
     int distPieceCountReceived = 0;
     int handsDistributedPiecesCount = 0;
     bool distributionEnded = false;
-    /// "onReadyToPlay" has gone out for this deal; a rebuild never sends it again.
-    bool readySent = false;
 
     // turns and passing
     bool onPassPropagating = false;
@@ -287,7 +288,7 @@ class DominoGameScreen : public GameScreen {
     void hideSeatParts();
     void showHandAreas(bool show);
     /// The seats' pictures to their small corner places (after `delay` seconds of their own when animated).
-    void moveAvatarsToMini(bool animate, double delay = 0);
+    void moveAvatarsToMini(bool animate, double delay = 0, bool glide = false);
     pf::DisplayObjectPtr handArea(const std::string& seat) const;
     void appendDelayed(double seconds, std::function<void()> fn);
 
@@ -302,8 +303,6 @@ class DominoGameScreen : public GameScreen {
 
     // turns (DominoGameScreenTurns.cpp)
     void setCurrentPlayerTimeline(const std::string& position);
-    /// The user's picture pops when his turn comes, at a table without automatic play.
-    void popAvatar(const std::shared_ptr<Avatar>& avatar);
     void autoPassSetCurrentPlayerCheck();
     /// The effects of a tile landing on the line: a heavy tile's bump, the user's joining glint, the
     /// going-out burst of a hand's last tile (and of the tutorial's first).
@@ -353,6 +352,8 @@ class DominoGameScreen : public GameScreen {
     /// The full refresh of either entry, once its call was found fit for the table.
     void refreshInHand(const pf::Value& piecesOnTable, const pf::Value& handSouth, const pf::Value& handNorth,
                        const pf::Value& handEast, const pf::Value& handWest, const pf::Value& firstPieceId);
+    /// The line drawn again around its first tile (moved or at once); the re-centring that follows is
+    /// always a move.
     void placeLine(const std::vector<std::string>& ids, const std::string& firstPieceId, bool animate);
 
     bool loadGame_ = false;

@@ -71,8 +71,8 @@ void DominoGameScreen::attemptDominoReaction() {
 void DominoGameScreen::userMessage(const std::string& userName, const std::string& msg,
                                    const std::string& pos) {
     GameScreen::userMessage(userName, msg, pos);
-    // Only the user's own line at a training table, and only where the staff check allows it.
-    if (pos != "SOUTH" || !engine || !Entry::isCheatAllowed()) return;
+    // Only the user's own line, and only where the staff check allows it.
+    if (pos != "SOUTH" || !Entry::isCheatAllowed()) return;
     const auto command = DominoStaffCommand::parse(msg);
     if (command.kind != DominoStaffCommand::Kind::Seed) return;
     SysContainer2::rd() = Random(command.seed);

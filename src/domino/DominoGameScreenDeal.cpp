@@ -6,6 +6,7 @@
 
 #include "domino/DominoClips.h"
 #include "domino/DominoGameScreen.h"
+#include "graphics/cards/CosmeticChoices.h"
 #include "graphics/cards/PieceDominoArt.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableSound.h"
@@ -103,7 +104,6 @@ void DominoGameScreen::removeALLDominoPieces(const std::vector<DominoPiecePtr>* 
 void DominoGameScreen::beginDistribution() {
     cleanPieces();
     distributionEnded = false;
-    readySent = false;
     endedMatch = false;
     theGameHasBegan = true;
     scaleOnMyHand = isLandscapeTable() ? 1.5 : 1.2;
@@ -111,7 +111,7 @@ void DominoGameScreen::beginDistribution() {
     appendDelayed(0.1, [this] { startOfDeal(); });
     removeGameLogo();
     hideBotsButton();
-    changeCardType(cardType);
+    changeCardType(CosmeticChoices::getDominoType(gameType));
     if (hasBoneyard()) buyBox.reset();
     lastPlayedPieceId.clear();
 }
@@ -164,6 +164,7 @@ void DominoGameScreen::distribute(const std::string& pos, const std::string& pie
         if (distPieceCountReceived >= totalStartingHandPieces) {
             if (hasBoneyard()) fillBoneyard();
             distPieceCountReceived = 0;
+            dropDealLabel();
         }
     });
 }
@@ -237,7 +238,7 @@ std::vector<pf::AnimationPtr> DominoGameScreen::movePieceToHand(const std::strin
     }
     if (position != TRASH) updateHandPieceCount(position);
     DominoLineLayout::handlePiece3D(*piece, anchor->rotation(), line.piece3DOffset);
-    const double rotation = position == TRASH ? 90 : anchor->rotation();
+    const double rotation = anchor->rotation();
     const bool fromBoneyard = bought || fromTrash;
     if (noAnimation) {
         beforeMovingPieceToHand(piece, position);
@@ -310,15 +311,15 @@ void DominoGameScreen::onPieceDistributed(const DominoPiecePtr& piece, const std
     TableSound::play(GameSoundsFiles::DOMINO_PIECE_SFX);
 }
 
+void DominoGameScreen::dropDealLabel() {
+    // A label at -1 is no label: a step placed at it starts at once.
+    if (animTimeline) animTimeline->addLabel("showPieces", -1);
+}
+
 void DominoGameScreen::onPlayersReady() {
-    distributionEnded = true;
-    if (readySent) {
-        // A rebuild lays the hands out again; the controller heard this deal's end already.
-        dealLog().debug("rebuilt hands complete; onReadyToPlay not sent again");
-        return;
-    }
-    readySent = true;
     propagateMethod("onReadyToPlay");
+    distributionEnded = true;
+    dropDealLabel();
 }
 
 // ---------------------------------------------------------------------- laying hands out

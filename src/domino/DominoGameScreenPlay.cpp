@@ -95,7 +95,7 @@ void DominoGameScreen::disableImpossiblePieceToPlay(const DominoPiecePtr& piece)
         }
         piece->setMouseEnabled(false);
     } else {
-        if (shade && !piece->isSelected()) shade->setVisible(false);
+        if (shade) shade->setVisible(false);
         piece->setMouseEnabled(true);
     }
 }
@@ -429,13 +429,8 @@ void DominoGameScreen::onPlayPiece(const DominoPiecePtr& piece, int side) {
         propagateMethod("onPieceSelection",
                         pf::List::make({pf::Value(piece->getID()), pf::Value(1), pf::Value(false)}));
         propagateMethod("onPlay", pf::List::make({pf::Value(side)}));
-        // Over the middle of the line, where the tile goes: at the screen's own corner it would stand half
-        // off the screen.
-        if (auto centre = getObj("centerPieceReference"); centre && gameScreen)
-            showLoadingIcon(nullptr, gameScreen->x() + centre->x() * gameScreen->scaleX(),
-                            gameScreen->y() + centre->y() * gameScreen->scaleY());
-        else
-            showLoadingIcon();
+        const double scale = gameScreen ? gameScreen->scaleX() : 1;
+        showLoadingIcon(nullptr, x() * scale, y() * scale);
         return;
     }
     deselectPiece(piece);

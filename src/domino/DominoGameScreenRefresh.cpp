@@ -6,6 +6,7 @@
 
 #include "domino/DominoGameScreen.h"
 #include "domino/system/DominoUtils.h"
+#include "graphics/cards/CosmeticChoices.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableSound.h"
 #include "utils/Logger.h"
@@ -118,7 +119,7 @@ void DominoGameScreen::placeLine(const std::vector<std::string>& ids, const std:
     std::optional<std::string> first;
     if (!firstPieceId.empty()) first = firstPieceId;
     layOut(line.redrawTable(tiles, first, true), animate);
-    recentreLine(animate);
+    recentreLine(true);
 }
 
 void DominoGameScreen::refreshPiecesWithServerData(const std::vector<std::string>& table,
@@ -129,15 +130,13 @@ void DominoGameScreen::refreshPiecesWithServerData(const std::vector<std::string
                                                    const std::vector<std::string>& trash,
                                                    const std::string& firstPieceId, bool) {
     refreshLog().info("Beggining game state refresh with server data...");
-    // The deal's end was told when it happened: a rebuild lays tiles out, it deals nothing.
-    readySent = true;
     cleanPieces();
     // A table in the middle of a hand: every arrival lays its hand out for its real size.
     distributionEnded = true;
     std::vector<std::string> converted;
     for (const auto& id : table) converted.push_back(convertServerPieceIdToMobilePieceId(id));
     placeLine(converted, convertServerPieceIdToMobilePieceId(firstPieceId), false);
-    changeCardType(cardType);
+    changeCardType(CosmeticChoices::getDominoType(gameType));
     const std::vector<std::pair<std::string, const std::vector<std::string>*>> seatLists = {
         {"SOUTH", &south}, {"NORTH", &north}, {"EAST", &east}, {"WEST", &west}};
     for (const auto& [seat, ids] : seatLists) {
@@ -145,7 +144,8 @@ void DominoGameScreen::refreshPiecesWithServerData(const std::vector<std::string
         for (const auto& id : *ids) movePieceToHand(id, seat, false, 0, true);
     }
     if (hasBoneyard())
-        for (const auto& id : trash) movePieceToHand(id, TRASH, true, 0, true);
+        // Placed, not bought: each counts towards the deal like a hand's tile.
+        for (const auto& id : trash) movePieceToHand(id, TRASH, false, 0, true);
     for (const auto& seat : directions) reorganizeHand(seat, true);
     if (currentPlayerPosition == myPlayerPos) verifyPiecesToPlay();
     if (hasBoneyard()) buyBox.initBuyPiecesBox(static_cast<int>(hands[TRASH].size()));
@@ -194,7 +194,6 @@ void DominoGameScreen::refreshInHand(const pf::Value& piecesOnTable, const pf::V
                                      const pf::Value& handNorth, const pf::Value& handEast,
                                      const pf::Value& handWest, const pf::Value& firstPieceId) {
     refreshLog().info("Start of refreshFull");
-    readySent = true;
     cleanPieces();
     setGameBegan(true);
     isRefresh = true;
@@ -220,9 +219,9 @@ void DominoGameScreen::refreshInHand(const pf::Value& piecesOnTable, const pf::V
     turns().toggleCurrentPlayerLights(false);
     if (scoreboard) scoreboard->setVisible(true);
     TableSound::stopLoop();
-    changeCardType(cardType);
+    changeCardType(CosmeticChoices::getDominoType(gameType));
     // The pictures glide to their corners once the rebuilt table has shown for a moment.
-    owner().delayedCall(1, [this] { moveAvatarsToMini(true, 1); });
+    owner().delayedCall(1, [this] { moveAvatarsToMini(true, 1, true); });
     showPassButton();
     recentreLine(true);
     std::vector<pf::AnimationPtr> layouts;

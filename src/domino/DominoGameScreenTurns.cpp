@@ -56,7 +56,7 @@ void DominoGameScreen::setCurrentPlayerTimeline(const std::string& position) {
     if (!turns().isAutomaticPlayEnabled()) {
         if (auto a = getSeatAvatar(position))
             if (auto glow = a->getChildByName("glow")) glow->setVisible(true);
-        if (mine) popAvatar(getSeatAvatar(position));
+        if (mine) newCurrentPlayerAnim(getSeatAvatar(position), -1, position);
     }
     GameScreen::setCurrentPlayer(position);
     if (mine) turnStartMs = pf::EventLoop::current().now();
@@ -70,13 +70,13 @@ void DominoGameScreen::setCurrentPlayerTimeline(const std::string& position) {
         canCheckAutoPassDistribute = false;
     }
     if (scoreboard) moveToTop(scoreboard);
+    if (mine && !line.chain().isEmpty()) tutorial_.checkOutOfFlowTutorial();
+    tutorial_.onTurnStart(mine);
     if (!line.chain().isEmpty())
         disableImpossiblePiecesToPlay();
     else
         appendDelayed(0.1, [this] { disableImpossiblePiecesToPlay(); });
     if (hasBoneyard() && mine) buyBox.handleBuyBoxBehaviour();
-    tutorial_.onTurnStart(mine);
-    if (mine && !line.chain().isEmpty()) tutorial_.checkOutOfFlowTutorial();
     for (const auto& tile : hands["SOUTH"]) {
         if (mine)
             enablePieceDrag(tile);
@@ -84,25 +84,6 @@ void DominoGameScreen::setCurrentPlayerTimeline(const std::string& position) {
             disablePieceToPlay(tile);
     }
     isPlayProcessing = false;
-}
-
-void DominoGameScreen::popAvatar(const std::shared_ptr<Avatar>& avatar) {
-    if (!avatar) return;
-    // Beside the timeline: the turn's own steps (the automatic pass among them) keep their time.
-    double restX = avatar->scaleX(), restY = avatar->scaleY();
-    if (auto marker = getObj("avatar_off_south")) {
-        restX = marker->scaleX();
-        restY = marker->scaleY();
-    }
-    std::weak_ptr<Avatar> weak = avatar;
-    pf::Tween::to(
-        *avatar, 0.2, {{"scale", 2}},
-        {.onComplete =
-             [this, weak, restX, restY] {
-                 if (auto a = weak.lock())
-                     pf::Tween::to(*a, 0.2, {{"scaleX", restX}, {"scaleY", restY}}, {.owner = owner()});
-             },
-         .owner = owner()});
 }
 
 // ---------------------------------------------------------------------- hints and tips
@@ -248,10 +229,7 @@ void DominoGameScreen::onPassAction(const std::string& playerPosition) {
             getObjAs<pf::MovieClip>((newAnimations ? "new_pass_turn_anim_" : "pass_turn_anim_") + s)) {
         if (newAnimations) TableSound::play(GameSoundsFiles::DOMINO_PASS_SFX);
         anim->setVisible(true);
-        std::weak_ptr<pf::MovieClip> weak = anim;
-        AnimationPlayer::play(anim, 2, 35, 30, false, 1, [weak] {
-            if (auto a = weak.lock()) a->setVisible(false);
-        });
+        AnimationPlayer::play(anim, 2, 35, 30, false, 1);
     }
     TableSound::play(PASS_OR_CHECK_SFX);
     turns().hideCurrentPlayerLight();
@@ -282,12 +260,16 @@ void DominoGameScreen::showActionAndClose(bool playerPlayed, const std::string& 
     moveToTop(balloon);
     if (auto colour = balloon->getChild<pf::MovieClip>("balloonColor"))
         colour->gotoAndStop(playerPlayed ? "green" : "red");
-    if (auto text = balloon->getChild<pf::TextField>("balloonTxt")) {
-        text->setText(getString(playerPlayed ? "played" : "passed"));
-        ClipArt::fitToWidth(*text);
-    }
     std::weak_ptr<pf::MovieClip> weak = balloon;
-    AnimationPlayer::play(balloon, "first", "first_stop", 30, false, 1);
+    const std::string message = getString(playerPlayed ? "played" : "passed");
+    AnimationPlayer::play(balloon, "first", "first_stop", 30, false, 1, [weak, message] {
+        auto b = weak.lock();
+        if (!b) return;
+        if (auto text = b->getChild<pf::TextField>("balloonTxt")) {
+            text->setText(message);
+            ClipArt::fitToWidth(*text);
+        }
+    });
     owner().delayedCall(playerPlayed ? 1 : 2, [this, weak] {
         auto b = weak.lock();
         if (!b) return;

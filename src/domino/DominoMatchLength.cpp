@@ -23,8 +23,7 @@ void DominoMatchLength::ask() {
     dialog_ = ConfigsDialog::make(false, table_.gameType);
     dialog_->listenChoices([this](const std::string&, int points) { choose(points); }, table_.owner());
     dialog_->setAlpha(0);
-    // A leave dialog already open stays above the question that comes after it.
-    table_.addBelowLeaveDialog(dialog_);
+    if (table_.guiLayer) table_.guiLayer->addChild(dialog_);
     std::weak_ptr<ConfigsDialog> weak = dialog_;
     auto fadeIn = pf::Tween::to(*dialog_, 0.5, {{"alpha", 1}},
                                 {.onComplete =
@@ -36,22 +35,8 @@ void DominoMatchLength::ask() {
     if (table_.animTimeline) table_.animTimeline->append(fadeIn);
 }
 
-void DominoMatchLength::backPressed() {
-    if (dialog_ && countdown_.running()) startCountdown();
-}
-
 void DominoMatchLength::startCountdown() {
     if (!dialog_) return;
-    // The length is never chosen for the user while he is asked whether to leave; when he stays,
-    // the full time runs again.
-    std::weak_ptr<ConfigsDialog> weak = dialog_;
-    const auto resume = [this, weak] {
-        if (auto d = weak.lock(); d && d == dialog_) startCountdown();
-    };
-    if (table_.heldByLeaveDialog(resume)) {
-        countdown_.stop();
-        return;
-    }
     countdown_.start(dialog_, table_.owner(), [this] { choose(kDefaultPoints); });
 }
 

@@ -23,12 +23,10 @@ class DominoMatchLength {
     void ask();
     /// Takes the dialog and its countdown away; a late tap chooses nothing.
     void remove();
-    /// The back key was pressed: a running countdown holds under the leave dialog it opened.
-    void backPressed();
     const std::shared_ptr<ConfigsDialog>& dialog() const { return dialog_; }
 
   private:
-    /// Starts the countdown, or holds it while the leave dialog stands over the table.
+    /// Ten ticks of a second; the game goes on meanwhile.
     void startCountdown();
     void choose(int points);
 

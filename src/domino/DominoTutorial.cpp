@@ -254,7 +254,7 @@ void DominoTutorial::disableTutorialBackgroundMouse() {
 // ---------------------------------------------------------------------- the single frames
 
 void DominoTutorial::checkOutOfFlowTutorial() {
-    if (!wasTutorial_ || tutorialBuy_ || held()) return;
+    if (!wasTutorial_ || tutorialBuy_) return;
     if (!table_.hasBoneyard() || table_.hands["SOUTH"].empty() ||
         table_.hands[DominoGameScreen::TRASH].empty())
         return;
@@ -266,7 +266,7 @@ void DominoTutorial::checkOutOfFlowTutorial() {
 }
 
 bool DominoTutorial::showAutoPassTutorial() {
-    if (!wasTutorial_ || held()) return false;
+    if (!wasTutorial_) return false;
     wasTutorial_ = false;
     wasAutoPassFrame_ = true;
     showOutOfFlowTutorial(Frames::autoPass(variant(), layout()));
@@ -296,10 +296,7 @@ void DominoTutorial::exitTutorialOutOfFlow() {
 
 void DominoTutorial::onUserBuyOrPass() {
     if (!clip_.onTable() || !Frames::isBuy(clip_.frame())) return;
-    if (outOfFlow_)
-        exitTutorialOutOfFlow();
-    else
-        closeTutorial();
+    closeTutorial();
 }
 
 }  // namespace zt

@@ -512,6 +512,13 @@ MovieClipPtr SolitaireClips::solitaireScreen(bool landscape) {
     mc->addChild(powerup("restart", "restart", 0x8E5BD0, buttons[1]));
     // Duels give up where a solo deal restarts.
     auto giveUp = powerup("surrender", "surrender", 0xC0392B, buttons[1]);
+    // Its press runs frames 2 to 24 and rests there.
+    giveUp->setTotalFrames(24);
+    {
+        MovieClip* self = giveUp.get();
+        giveUp->addFrameScript(1, [self] { self->stop(); });
+        giveUp->addFrameScript(24, [self] { self->stop(); });
+    }
     giveUp->setVisible(false);
     mc->addChild(giveUp);
     mc->addChild(powerup("dica", "tip", 0x2E9E6A, buttons[2]));
@@ -529,6 +536,11 @@ MovieClipPtr SolitaireClips::solitaireScreen(bool landscape) {
     content->addChild(label("text", "complete", 20, -85, -15, 170));
     addSweep(*content, 170, 56);
     complete->addChild(content);
+    {
+        // The press plays from frame 2 and rests on the last frame.
+        MovieClip* self = complete.get();
+        complete->addFrameScript(complete->totalFrames(), [self] { self->stop(); });
+    }
     complete->gotoAndStop(1);
     complete->setX(landscape ? 568 : 320);
     complete->setY(landscape ? 604 : 990);

@@ -411,7 +411,7 @@ void SolitaireGameScreen::setGameModeRefresh(int mode) {
     gameMode = mode == 3 ? 3 : 1;
 }
 
-void SolitaireGameScreen::startNewGame(int dealSeed) {
+void SolitaireGameScreen::startNewGame(double dealSeed) {
     if (!engine_) return;
     TableSound::play(GameSoundsFiles::SOLITAIRE_CLICK);
     // The lobby's music stops with the deal.

@@ -227,7 +227,7 @@ class SolitaireGameScreen : public GameScreen {
 
     // ---------------------------------------------------------------- starting deals
     /// A deal of the current kind: the engine's startGame, the lobby faded out.
-    void startNewGame(int seed = 0);
+    void startNewGame(double seed = 0);
     /// Offers the saved deal of the chosen mode, or starts a new one.
     void startChosenMode();
     void askSaveGame();

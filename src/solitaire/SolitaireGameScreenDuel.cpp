@@ -225,7 +225,7 @@ void SolitaireGameScreen::serverUpdateMessage(double remainingTime) {
 void SolitaireGameScreen::startDuelDeal() {
     if (!engine_) return;
     engine_->checkCreateTimer();
-    startNewGame(static_cast<int>(seed));
+    startNewGame(seed);
 }
 
 // ---------------------------------------------------------------------- the duel layout
@@ -245,10 +245,12 @@ void SolitaireGameScreen::initDuelScreen() {
     // The header takes the info bar's place and shows both players.
     for (const char* name : {"restart", "bar", "avatar_img"})
         if (auto o = getObj(name)) o->setVisible(false);
-    // The solo deal's coin count and sign-in prompt are not the duel's.
-    const CoinParts coins = coinParts();
-    for (const auto& o : {coins.credits, coins.pill, coins.joinText, coins.login})
-        if (o) o->setVisible(false);
+    // Lying, the header takes the place of the coin count and the sign-in prompt.
+    if (isLandscape()) {
+        const CoinParts coins = coinParts();
+        for (const auto& o : {coins.credits, coins.pill, coins.joinText, coins.login})
+            if (o) o->setVisible(false);
+    }
     if (auto giveUp = getObj("surrender")) giveUp->setVisible(true);
     for (int c = 1; c <= 7; ++c) {
         cardsOnColumns[c] = {};
@@ -260,10 +262,18 @@ void SolitaireGameScreen::initDuelScreen() {
         for (const char* mark : {"pos", "help", "tutorial"})
             if (auto o = getObj(mark + s)) o->setVisible(false);
     }
+    for (const char* name : {"column_help", "help_deck"})
+        if (auto o = getObjAs<pf::InteractiveObject>(name)) {
+            o->setVisible(false);
+            if (std::string(name) == "help_deck") o->setMouseEnabled(false);
+        }
+    if (auto unlock = getObjAs<pf::DisplayObjectContainer>("unlock"))
+        if (auto help = unlock->getChildByName("help_unlock")) help->setVisible(false);
     if (auto complete = getObj("complete")) complete->setAlpha(0);
     setTexts();
     redProg = 0;
     redMoves = 0;
+    if (needsUltraWideAdjust()) ultraWideAdjust();
     win = false;
     mySurrender = false;
     duelEnded = false;
@@ -300,6 +310,7 @@ void SolitaireGameScreen::initDuelScreen() {
     }
     updateProgressBar(0, true);
     updateProgressBar(0, false);
+    drawModernMenu(true, false);
     if (auto& icon = chat().emojiIcon) icon->setVisible(true);
     if (auto& icon = chat().chatIcon) icon->setVisible(false);
 }

@@ -93,7 +93,7 @@ void SolitaireGameScreen::disableFinishButton() {
 
 void SolitaireGameScreen::finishGame() {
     stopCompleteAnimation();
-    if (auto complete = getObjAs<pf::MovieClip>("complete")) complete->gotoAndStop(2);
+    if (auto complete = getObjAs<pf::MovieClip>("complete")) complete->gotoAndPlay(2);
     gameFinished = true;
     TableSound::play(GameSoundsFiles::EMOJI_SFX);
     for (const std::string name : {"undo", "dica", "unlock", isDuel ? "surrender" : "restart"})

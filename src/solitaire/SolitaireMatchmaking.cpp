@@ -183,7 +183,6 @@ void SolitaireMatchmaking::onDuelCountdown() {
     stopSearch();
     removePanel();
     table_.initDuelScreen();
-    if (!table_.isLocalDuel) table_.askOpponentVip();
     table_.lobby().rankingFollowsMode(table_.gameMode);
     if (table_.isLocalDuel) {
         auto& store = Register::getInstance();

@@ -17,6 +17,7 @@
 #include "graphics/util/AnimationPlayer.h"
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
 #include "solitaire/SolitaireClips.h"
@@ -381,6 +382,7 @@ void SolitaireModeLobby::selectGameMode() {
             table_.errorMessage("needLoginToPlayDuel");
             return;
         }
+        table_.selectedMode = 1;
         table_.isDuel = true;
         table_.isLocalDuel = false;
         table_.gameMode = 1;
@@ -439,7 +441,8 @@ void SolitaireModeLobby::showWhiteDoorDialog() {
                     e.stopPropagation();
                 },
                 table_.owner());
-    table_.guiLayer->addChild(d);
+    Screen::scaleObj(d);
+    if (pf::Stage* st = Screen::getStage()) st->addChild(d);
     AnimationPlayer::dialogAnimation(*d);
 }
 

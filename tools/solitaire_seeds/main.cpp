@@ -1,5 +1,6 @@
-// Prints the easy-deal seed tables: the documented entries whose deals the solver wins, topped up
-// with seeds drawn from a fixed generator whose deals the bot's plain play wins.
+// Prints the easy-deal seed tables: the fixed entries (first and last five, smallest and largest),
+// kept as they are given, topped up with seeds between the smallest and the largest, drawn from a
+// fixed generator, whose deals the bot's plain play wins and the solver confirms.
 #include <cstdint>
 #include <cstdio>
 #include <random>
@@ -15,11 +16,6 @@ using zt::test::SolitaireSolver;
 
 bool easy(uint32_t seed, int mode) {
     if (!zt::test::plainPlayWins(seed, mode)) return false;
-    SolitaireSolver solver(mode, 50000);
-    return solver.solve(zt::test::dealOfSeed(seed, mode)) == SolitaireSolver::Answer::WON;
-}
-
-bool winnable(uint32_t seed, int mode) {
     SolitaireSolver solver(mode, 50000);
     return solver.solve(zt::test::dealOfSeed(seed, mode)) == SolitaireSolver::Answer::WON;
 }
@@ -41,33 +37,33 @@ int main() {
     const std::vector<uint32_t> last1 = {929551040u, 2694112191u, 3909698379u, 1101369860u, 2512821761u};
     const std::vector<uint32_t> first3 = {3357017944u, 1032939330u, 1503778180u, 1514808190u, 4218155823u};
     const std::vector<uint32_t> last3 = {564227840u, 218111203u, 3146923079u, 687971140u, 2323964673u};
+    const uint32_t smallest1 = 6331466u, largest1 = 4289211472u;
+    const uint32_t smallest3 = 9488578u, largest3 = 4286655827u;
     std::set<uint32_t> taken(first1.begin(), first1.end());
     taken.insert(last1.begin(), last1.end());
     taken.insert(first3.begin(), first3.end());
     taken.insert(last3.begin(), last3.end());
+    taken.insert({smallest1, largest1, smallest3, largest3});
     std::mt19937 gen(2026u);
     std::uniform_int_distribution<uint32_t> any(1u, 4294967295u);
     auto table = [&](int mode, const std::vector<uint32_t>& first, const std::vector<uint32_t>& last,
-                     size_t size) {
-        std::vector<uint32_t> head;
-        std::vector<uint32_t> tail;
-        for (uint32_t s : first)
-            if (winnable(s, mode)) head.push_back(s);
-        for (uint32_t s : last)
-            if (winnable(s, mode)) tail.push_back(s);
-        while (head.size() + tail.size() < size) {
+                     uint32_t smallest, uint32_t largest, size_t size) {
+        std::vector<uint32_t> head = first;
+        head.push_back(smallest);
+        head.push_back(largest);
+        while (head.size() + last.size() < size) {
             const uint32_t s = any(gen);
-            if (taken.count(s) || !easy(s, mode)) continue;
+            if (s <= smallest || s >= largest || taken.count(s) || !easy(s, mode)) continue;
             taken.insert(s);
             head.push_back(s);
         }
-        head.insert(head.end(), tail.begin(), tail.end());
+        head.insert(head.end(), last.begin(), last.end());
         return head;
     };
-    const auto one = table(1, first1, last1, 801);
-    const auto three = table(3, first3, last3, 153);
+    const auto one = table(1, first1, last1, smallest1, largest1, 801);
+    const auto three = table(3, first3, last3, smallest3, largest3, 153);
     std::printf(
-        "// The easy deals: seeds of the shared deal generator whose deal is won by plain play\n"
+        "// The easy deals: seeds of the shared deal generator whose deal is easy to win\n"
         "// (written by tools/solitaire_seeds).\n#include \"solitaire/system/SolitaireSeed.h\"\n\nnamespace "
         "zt {\n\n");
     print("seedMode1", one);

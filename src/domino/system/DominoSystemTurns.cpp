@@ -102,11 +102,6 @@ bool DominoSystem::onPass() {
     std::optional<std::string> drawn;
     if (hasShop()) drawn = DominoUtils::getRandomPiece(shop, random());
     if (isDominoClassic() || shop.empty()) {
-        // A seat that holds a tile to play must play it (the staff's open buying aside).
-        if (currentPlayer->hasPieceToPlay() && !openBuying) {
-            d::log().info("onPass refused: the user holds a tile to play");
-            return false;
-        }
         onPassForReal();
         return false;
     }
@@ -202,7 +197,7 @@ void DominoSystem::buyPiece(DominoPlayer& seat, const std::string& piece) {
     shop.erase(it);
     seat.addPiece(piece);
     tell("distribute", {seat.position, piece});
-    if (seat.position == MY_POSITION && !playsItself(seat)) tell("attemptDominoReaction");
+    if (seat.position == MY_POSITION) tell("attemptDominoReaction");
 }
 
 }  // namespace zt

@@ -305,7 +305,6 @@ void SolitaireSystem::startGame(int buyQtt, bool sameSeed, bool duel, bool isLoc
     buyQuantity = buyQtt == 3 ? 3 : 1;
     finished = false;
     gameRunning = true;
-    completionPaid = false;
     undosAvailable = startingUndos;
     if (!facts_.passport()) tell("setUndoMark", startingUndos);
     undoQtt = unlocks = tips = errors = 0;
@@ -345,8 +344,7 @@ void SolitaireSystem::startGame(int buyQtt, bool sameSeed, bool duel, bool isLoc
             if (s > 0) rd = Random(s);
         }
         if (cheatSeed > 0 && facts_.cheats()) rd = Random::fromNumber(cheatSeed);
-        dealSeed = LocalSystemSeedManager::prepareSeed();
-        tell("setSeedText", std::to_string(dealSeed));
+        tell("setSeedText", std::to_string(LocalSystemSeedManager::prepareSeed()));
         shuffledDeck(*deck);
         firstSeed = std::static_pointer_cast<SysContainer2>(deck->clone());
     }
@@ -452,7 +450,7 @@ void SolitaireSystem::onTimerTick() {
 std::string SolitaireSystem::clockText(double ms) {
     const auto seconds = static_cast<long long>(ms / 1000);
     auto two = [](long long n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); };
-    return two(seconds / 60) + ":" + two(seconds % 60);
+    return two(seconds / 60 % 60) + ":" + two(seconds % 60);
 }
 
 // ---------------------------------------------------------------------- the saved record
@@ -477,7 +475,6 @@ const pf::RecordType& SolitaireSystem::type() {
             .field("foundationDiamonds", &SolitaireSystem::foundationDiamonds)
             .field("foundationClubs", &SolitaireSystem::foundationClubs)
             .field("firstSeed", &SolitaireSystem::firstSeed)
-            .field("dealSeed", &SolitaireSystem::dealSeed)
             .field("buyQuantity", &SolitaireSystem::buyQuantity)
             .field("moves", &SolitaireSystem::moves)
             .field("points", &SolitaireSystem::points)
@@ -497,7 +494,6 @@ const pf::RecordType& SolitaireSystem::type() {
             .field("botSystem", &SolitaireSystem::botSystem)
             .field("isBotSystem", &SolitaireSystem::isBotSystem)
             .field("gamesStartedAndNotFinished", &SolitaireSystem::gamesStartedAndNotFinished)
-            .field("completionPaid", &SolitaireSystem::completionPaid)
             .field("elapsedTime", &SolitaireSystem::elapsedTime);
     return t;
 }

@@ -145,8 +145,7 @@ class SolitaireSystem : public pf::Record, public pf::Invocable {
     static void shuffledDeck(SysContainer2& deck);
     /// The position as plain card codes.
     SolitaireDeal snapshot() const;
-    /// The clock text of a time: minutes and seconds in two digits each; past the hour the
-    /// minutes go on counting (61:05), so a long game never reads as a short one.
+    /// The clock text of a time: minutes (of the hour) and seconds in two digits each.
     static std::string clockText(double ms);
     /// Whether a duel record sent as a win holds a completed deal (progress 100).
     static bool isCompletedRecord(const pf::MapPtr& record);
@@ -163,8 +162,6 @@ class SolitaireSystem : public pf::Record, public pf::Invocable {
     std::shared_ptr<SysContainer2> foundationDiamonds = std::make_shared<SysContainer2>();
     std::shared_ptr<SysContainer2> foundationClubs = std::make_shared<SysContainer2>();
     std::shared_ptr<SysContainer2> firstSeed = std::make_shared<SysContainer2>();
-    /// The seed the deal was shuffled from (shown on the table and written in the record).
-    uint32_t dealSeed = 0;
     int buyQuantity = 1;
     int moves = 0;
     int points = startingPoints;
@@ -189,8 +186,6 @@ class SolitaireSystem : public pf::Record, public pf::Invocable {
     int gamesStartedAndNotFinished = 0;
     bool buttonActivated = false;
     bool blocked = false;
-    /// The extra coins of a deal completed again after its win went out (once per deal).
-    bool completionPaid = false;
     pf::MapPtr gameInfo = pf::Map::make();
     double cheatSeed = 0;
     double elapsedTime = 0;

@@ -29,11 +29,9 @@ void SolitaireSystem::checkEndGame() {
         endGame();
         return;
     }
-    // Completed again after its win (undo, then home again): the extra coins go out once.
-    if (!completionPaid) {
-        completionPaid = true;
-        if (facts_.creditCoins) facts_.creditCoins(facts_.passport() ? 150 : 100);
-    }
+    // Completed again after its win (undo, then home again): the coins service drops a request
+    // that follows the previous one too closely.
+    if (facts_.creditCoins) facts_.creditCoins(facts_.passport() ? 150 : 100);
     tell("callInitEndScreen");
 }
 
@@ -106,7 +104,7 @@ void SolitaireSystem::winDeal(const std::string&) {
     if (facts_.passport()) reward = reward * 3 / 2;
     if (isDuel) reward *= 2;
     tell("setReward", reward);
-    gameInfo->put("seed", pf::Value(dealSeed));
+    gameInfo->put("seed", pf::Value(SysContainer2::rd().getSeed()));
     gameInfo->put("moves", pf::Value(moves));
     gameInfo->put("timeElapsed", pf::Value(clockText(timeElapsed)));
     gameInfo->put("undo", pf::Value(undoQtt));
@@ -241,8 +239,6 @@ bool SolitaireSystem::refresh() {
         buttonActivated = true;
     }
     if (localDuel && botSystem && gameRunning) startDuelTimer();
-    // The columns were laid with the unlock off: a deal saved while locked offers it again.
-    scheduleLockCheck();
     return true;
 }
 

@@ -303,6 +303,16 @@ TEST(DominoRefereeTest, TheUsersPurchasesAndPasses) {
     EXPECT_EQ(r.table->names({"onPass", "setCurrentPlayer"}),
               (std::vector<std::string>{"onPass", "setCurrentPlayer"}));
     EXPECT_EQ(argsOf(r.table->last("setCurrentPlayer")), std::vector<std::string>{"EAST"});
+    // Without a boneyard the request passes the user, whatever the hand holds.
+    DominoReferee classic("DOMINO");
+    classic.startToFirstTurn();
+    classic.system->tablePieces = {"35"};
+    classic.setHand("SOUTH", {"13"});
+    classic.setTurn("SOUTH");
+    classic.table->clear();
+    EXPECT_FALSE(classic.send("onPass").toBoolean());
+    EXPECT_EQ(classic.table->names({"onPass", "setCurrentPlayer"}),
+              (std::vector<std::string>{"onPass", "setCurrentPlayer"}));
 }
 
 TEST(DominoRefereeTest, CallsOutOfTheUsersTurnChangeNothing) {

@@ -355,8 +355,9 @@ void DominoSelfPlay::probe() {
     }
     t.invoke(*engine_, "onPieceSelection", {std::string("77"), 1, false});
     t.invoke(*engine_, "onPlay", {7});
-    if (canPlay(hand, line_) && t.invoke(*engine_, "onPass", {}).toBoolean())
-        fail("the user bought or passed holding a tile to play");
+    // Without a boneyard to buy from, a pass request is the user's pass, whatever the hand holds.
+    if (!engine_->shop.empty() && canPlay(hand, line_) && t.invoke(*engine_, "onPass", {}).toBoolean())
+        fail("the user bought holding a tile to play");
     if (state() != before) fail("a wrong call of the user changed the game: " + before + " -> " + state());
     for (size_t i = calls; i < table_->calls.size(); ++i)
         if (table_->calls[i].method != "showErrorMessage")

@@ -1,8 +1,9 @@
 // The domino table against a scripted server: the deal, the first tile of a game, tiles laid by a tap
 // and by a drag and sent in the protocol's words, the other seats' plays (a line tile sent larger digit
 // first), the connection test on both ends, the state check that rebuilds the table from the server's
-// lists, a purchase from the boneyard box, the end of a hand, and rebuilds that never tell the server
-// the deal is over again. Also the training table's start without a tutorial it cannot show.
+// lists, a purchase from the boneyard box, the end of a hand, and rebuilds that tell the server the
+// deal is complete when their tiles make a whole deal. Also the training table's tutorial game when
+// its clip is switched off.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,12 +18,14 @@
 #include "domino/DominoTutorialFrames.h"
 #include "domino/system/DominoSystem.h"
 #include "game/GameFactory.h"
+#include "graphics/cards/CosmeticChoices.h"
 #include "graphics/component/ConfigsDialog.h"
 #include "graphics/screen/ToastPlayer.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "platform/display/TextField.h"
+#include "platform/native/AnalyticsKit.h"
 #include "platform/value/Convert.h"
 #include "support/TapWhereHit.h"
 #include "support/TrainingSetup.h"
@@ -197,7 +200,7 @@ TEST_F(DominoGameScreenTest, AnOnlineHandIsDealtPlayedByTapAndDragCheckedAndRebu
     ASSERT_TRUE(s.run(rebuild));
 }
 
-TEST_F(DominoGameScreenTest, AFullRefreshAndAStateRebuildNeverSendTheEndOfTheDealAgain) {
+TEST_F(DominoGameScreenTest, AFullRefreshWhoseHandsHoldAWholeDealTellsTheServerTheDealIsComplete) {
     connect();
     auto t = open("DOMINO", "GALERA");
     auto s = session(*t, 9);
@@ -213,13 +216,35 @@ TEST_F(DominoGameScreenTest, AFullRefreshAndAStateRebuildNeverSendTheEndOfTheDea
         send("updateMatchCount", {2}),
         send("setCurrentPlayer", {"SOUTH"}),
         wait(4000),
-        expectNo("onReadyToPlay"),
+        expect("onReadyToPlay"),
         // From the second hand, and after a rebuild, any tile opens the line.
         check("every hand shown, every tile of the user's offered",
               [&] { return t->hands["NORTH"].size() == 7 && offered().size() == 7 && t->isRefresh; }),
     };
     steps.insert(steps.end(), refresh.begin(), refresh.end());
     ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(DominoGameScreenTest, AStaffSeedOnTheUsersLineReopensAnOnlineTableToo) {
+    connect();
+    zt::Entry::FORCE_ENV = "dev";  // the staff check allows the command
+    auto t = open("DOMINO", "GALERA");
+    auto s = session(*t, 9);
+    ASSERT_TRUE(s.run({send("userMessage", {"pSOUTH", "seed 77", "SOUTH"}), wait(200)}));
+    EXPECT_EQ(zt::SysContainer2::rd().getSeed(), 77u);
+    std::shared_ptr<DominoGameScreen> fresh;
+    for (int i = 0; i < 60 && !fresh; ++i) {
+        advance(100);
+        auto current = std::dynamic_pointer_cast<DominoGameScreen>(zt::GameFactory::currentGame);
+        if (current && current != t && current->parentScreen()) fresh = current;
+    }
+    zt::Entry::FORCE_ENV.reset();
+    zt::SysContainer2::rd() = zt::Random();
+    ASSERT_TRUE(fresh);
+    EXPECT_FALSE(t->parentScreen());
+    EXPECT_EQ(fresh->gameType, "DOMINO");
+    EXPECT_EQ(fresh->roomType, "GALERA");
+    fresh->close(false);
 }
 
 TEST_F(DominoGameScreenTest, TheBoneyardBoxOpensWhenTheUserMustBuyAndATapBuysTheServersTile) {
@@ -262,8 +287,8 @@ TEST_F(DominoGameScreenTest, TheBoneyardBoxOpensWhenTheUserMustBuyAndATapBuysThe
               }),
         act("the user taps the 0-6 and the table", [&] { tapThenTable("06"); }),
         expect("onPieceSelection", {"06", 1, false}),
-        // The server's lists put a boneyard tile in North's hand: the table is rebuilt from them, and a
-        // rebuild of this size (every tile placed again) does not tell the server the deal is over.
+        // The server's lists put a boneyard tile in North's hand: the table is rebuilt from them, and
+        // with so short a line the tiles placed again make a whole deal: the deal is told complete.
         expect("onPlay", pf::List{pf::Value(0)})
             .thenSend("playPiece",
                       {"06", 0, codes({"60", "66"}), codes(deal[0].second),
@@ -276,26 +301,27 @@ TEST_F(DominoGameScreenTest, TheBoneyardBoxOpensWhenTheUserMustBuyAndATapBuysThe
                   return t->getHandPiece("NORTH", "35") && t->hands["TRASH"].size() == 12 &&
                          t->line.chain().getLength() == 2 && t->hands["SOUTH"].size() == 7;
               }),
-        expectNo("onReadyToPlay"),
+        expect("onReadyToPlay"),
     };
     steps.insert(steps.end(), buy.begin(), buy.end());
     ASSERT_TRUE(s.run(steps));
 }
 
-TEST_F(DominoGameScreenTest, ATrainingTableWithoutItsTutorialStartsAtTheLevelChoiceAndKeepsTheMarkUnset) {
-    // The tutorial switched off remotely: no tutorial game, and the mark stays for a later table.
+TEST_F(DominoGameScreenTest, WithTheTutorialClipSwitchedOffTheTutorialGameStillRunsAndTheMarkStaysUnset) {
+    // The clip switched off remotely: the scripted game runs all the same, without its clip.
     auto remote = zt::test::FakeRemoteConfig::start({{"SHOW_DOMINO_TUTORIAL", "false"}});
     zt::test::signIn();
     zt::test::showTrainingSetup("domino");
     Register::getInstance().setValue("tutorialDOMINO", pf::Value::null());
     auto t = open("DOMINO", "TREINO");
     ASSERT_TRUE(t->engine);
-    pf::DisplayObjectPtr dialog;
-    for (int i = 0; i < 50 && !(dialog = t->guiLayer->getChildByName("BotDificultyDialog")); ++i)
-        advance(100);
-    ASSERT_TRUE(dialog);
-    EXPECT_FALSE(t->engine->isTutorial);
-    EXPECT_FALSE(t->enableTutorial);
+    ASSERT_TRUE(runUntil([&] { return t->currentPlayerPosition == "SOUTH" && south("66"); }, 15000));
+    advance(1000);
+    EXPECT_FALSE(t->guiLayer->getChildByName("BotDificultyDialog"));
+    EXPECT_TRUE(t->engine->isTutorial);
+    EXPECT_TRUE(t->enableTutorial);
+    EXPECT_FALSE(t->tutorial().held());
+    EXPECT_FALSE(t->canSave);
     EXPECT_TRUE(Register::getInstance().getValue("tutorialDOMINO").isNullish());
     zt::RemoteConfigFirebase::reset();
 }
@@ -318,7 +344,11 @@ class DominoTrainingTest : public DominoGameScreenTest {
         for (int frames = 0; frames < 2 && !Frames::isStart(tutorial.frame()); ++frames) tapButton();
         ASSERT_TRUE(Frames::isStart(tutorial.frame()));
         ASSERT_TRUE(runUntil(
-            [&] { return t->currentPlayerPosition == "SOUTH" && south("66") && south("66")->mouseEnabled(); },
+            [&] {
+                const auto& q = t->getAnimTimeline();
+                return t->currentPlayerPosition == "SOUTH" && south("66") && south("66")->mouseEnabled() &&
+                       q->currentTime() >= q->endTime();
+            },
             10000))
             << "turn " << t->currentPlayerPosition;
         tapThenTable("66");
@@ -684,9 +714,12 @@ TEST_F(DominoGameScreenTest, TheLastTileOfAHandFliesAtThirtyFramesAndLargeWithEx
     Register::getInstance().deleteKey("extraAnimation");
 }
 
-TEST_F(DominoGameScreenTest, ADominoSetDressesTheTilesEdgesAndTheBoneyardBoxsSlots) {
+TEST_F(DominoGameScreenTest, TheUsersDominoSetDressesTheTilesEdgesAndTheBoneyardBoxsSlotsAtTheDeal) {
+    connect();
+    CosmeticChoices::setDominoType("DOMINODRAW", "wood");
     auto t = open("DOMINODRAW", "GALERA");
-    t->changeCardType("wood");
+    auto s = session(*t, 9);
+    ASSERT_TRUE(s.run({send("beginDistribution"), wait(500)}));
     for (const auto& [code, tile] : t->piecesInGame)
         EXPECT_EQ(tile->part("pedra_volume")->currentLabel(), "wood_v") << code;
     for (int i = 1; i <= t->buyBox.maxTrashPieces(); ++i)
@@ -808,7 +841,14 @@ TEST_F(DominoTrainingTest, TheFirstTrainingGameIsGuidedByTheTutorialFromTheDoubl
     EXPECT_EQ(tutorial.frame(), first + 2);
     EXPECT_FALSE(tutorial.clip().child("realButton")->visible());
     ASSERT_TRUE(tutorial.arrow() && tutorial.arrow()->stage());
-    // The clip lets taps through to the table: the user plays the 6-6 through it.
+    // The clip lets taps through to the table: the user plays the 6-6 through it, once the turn's
+    // steps have played.
+    ASSERT_TRUE(runUntil(
+        [&] {
+            const auto& q = t->getAnimTimeline();
+            return q->currentTime() >= q->endTime();
+        },
+        5000));
     tapThenTable("66");
     advance(300);
     EXPECT_FALSE(tutorial.clip().visible()) << "the clip steps on and waits for the next turn";
@@ -1082,8 +1122,8 @@ DominoTrainingTest::ByTaps DominoTrainingTest::playOrBuyByTaps(DominoGameScreen&
 namespace {
 
 // After a completed tutorial the table shows the buy frame outside the tutorial's steps, once: the
-// first time the user must buy, with the boneyard box open; the buy closes it, and later buys at the
-// same table come without it.
+// first time the user must buy, with the boneyard box open; the buy closes it as a completed
+// tutorial, and later buys at the same table come without it.
 TEST_F(DominoTrainingTest, AfterTheTutorialTheBuyFrameComesOnceWithTheBoneyardBoxAndABuyClosesIt) {
     auto t = openWithTheTutorialDue("DOMINOMANO");
     auto& tutorial = t->tutorial();
@@ -1103,9 +1143,12 @@ TEST_F(DominoTrainingTest, AfterTheTutorialTheBuyFrameComesOnceWithTheBoneyardBo
             ++buyFrames;
             EXPECT_TRUE(t->buyBox.isOpen()) << "the boneyard box opens with it";
         }
+        const size_t completed = pf::AnalyticsKit::instance().events("tutorial_complete").size();
         if (playOrBuyByTaps(*t) != ByTaps::Bought) continue;
         if (withFrame) {
             EXPECT_FALSE(tutorial.clip().onTable()) << "the buy closes the frame";
+            EXPECT_EQ(pf::AnalyticsKit::instance().events("tutorial_complete").size(), completed + 1)
+                << "as a completed tutorial";
         }
         if (!withFrame && buyFrames > 0) ++buysAfter;
         advance(900);
@@ -1169,9 +1212,9 @@ TEST_F(DominoTrainingTest, AfterTheTutorialTheFirstAutomaticPassIsExplainedAndCl
 namespace {
 
 // In the draw game the referee passes a user who can neither play nor buy by itself 1 s into the
-// turn, while the table's explanation of its first automatic pass is still up: closing the frame
-// afterwards has nothing left to do, and says nothing about buying.
-TEST_F(DominoTrainingTest, TheAutomaticPassFrameClosedAfterTheRefereesOwnPassDoesNothingMore) {
+// turn, before the table's turn steps (the turn's avatar pop first) reach its automatic-pass test:
+// no explanation frame comes, nothing more is sent, and the game goes on.
+TEST_F(DominoTrainingTest, TheRefereesOwnPassInTheDrawGameComesBeforeTheAutomaticPassFrame) {
     auto t = openWithTheTutorialDue("DOMINODRAW");
     auto& tutorial = t->tutorial();
     using Frames = zt::DominoTutorialFrames;
@@ -1184,25 +1227,22 @@ TEST_F(DominoTrainingTest, TheAutomaticPassFrameClosedAfterTheRefereesOwnPassDoe
     // The deals from here on: in a later hand the user's turn comes with an empty boneyard and no
     // tile that fits.
     zt::SysContainer2::rd() = Random(4);
-    for (int step = 0; step < 30000 && !passFrameShows(); ++step) {
+    const auto stuck = [&] {
+        return t->engine->isMyTurn() && t->currentPlayerPosition == "SOUTH" && t->distributionEnded &&
+               !t->line.chain().isEmpty() && t->hands["TRASH"].empty() && !t->hands["SOUTH"].empty() &&
+               fittingTile(*t) == nullptr;
+    };
+    for (int step = 0; step < 30000 && !stuck(); ++step) {
         advance(100);
         if (t->engine->gameOver() && t->engine->matchEnded) break;
-        if (!passFrameShows() && userAtRest(*t)) playOrBuyByTaps(*t);
+        if (!stuck() && userAtRest(*t)) playOrBuyByTaps(*t);
     }
-    ASSERT_TRUE(passFrameShows());
-    ASSERT_TRUE(t->hands["TRASH"].empty());
-    ASSERT_EQ(fittingTile(*t), nullptr);
+    ASSERT_TRUE(stuck());
     const size_t handSize = t->hands["SOUTH"].size();
-    // The referee's own pass comes while the frame waits.
     advance(1500);
-    ASSERT_TRUE(passFrameShows());
-    ASSERT_FALSE(t->engine->isMyTurn());
-    ASSERT_NE(t->currentPlayerPosition, "SOUTH");
-    auto close = tutorial.clip().child("exit");
-    ASSERT_TRUE(close && close->visible());
-    ASSERT_TRUE(zt::test::tapWhereHit(host, close));
-    advance(300);
-    EXPECT_FALSE(tutorial.held());
+    EXPECT_FALSE(t->engine->isMyTurn()) << "the referee passed the user";
+    EXPECT_FALSE(passFrameShows());
+    EXPECT_TRUE(tutorial.wasTutorial()) << "the frame is still to come at this table";
     EXPECT_NE(t->toast().text(), zt::GameScreen::getString("youCantBuy"));
     EXPECT_FALSE(t->onPassPropagating);
     EXPECT_EQ(t->hands["SOUTH"].size(), handSize);

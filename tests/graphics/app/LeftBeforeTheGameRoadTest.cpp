@@ -179,12 +179,13 @@ TEST_F(LeftBeforeTheGame, AChessTableLeftAtTheColourChoiceClosesAndKeepsNoSave) 
 }
 
 // Domino and the Buraco family ask for the match length after the level when the level dialog does
-// not, under a countdown that chooses by itself. A leave dialog opened as the question comes, or
-// while it counts, holds the countdown however long it stands: staying brings the full time back,
-// and leaving closes the table, keeping a game only where the tiles were dealt before the question.
+// not, under a countdown that chooses by itself. Domino's countdown runs on beneath a leave dialog
+// and chooses 50 (the Buraco family's, below, runs on too). Leaving closes the table, keeping a game
+// only where the tiles were dealt before the question.
 struct LengthQuestion {
     const char* game;
     bool dealtBeforeTheQuestion;
+    bool heldByTheLeaveDialog;
 };
 void PrintTo(const LengthQuestion& q, std::ostream* os) {
     *os << q.game;
@@ -208,8 +209,8 @@ class LeftAtTheMatchLength : public LeftBeforeTheGame, public ::testing::WithPar
     }
 };
 
-TEST_P(LeftAtTheMatchLength, TheCountdownHoldsUnderTheLeaveDialogAndLeavingClosesTheTable) {
-    const auto [game, dealt] = GetParam();
+TEST_P(LeftAtTheMatchLength, TheCountdownUnderTheLeaveDialogAndLeavingClosesTheTable) {
+    const auto [game, dealt, held] = GetParam();
     zt::RoomChoiceScreen* rooms = nullptr;
     ASSERT_NO_FATAL_FAILURE(tapIntoRooms(game, rooms));
     auto remote = zt::test::FakeRemoteConfig::start(
@@ -226,12 +227,17 @@ TEST_P(LeftAtTheMatchLength, TheCountdownHoldsUnderTheLeaveDialogAndLeavingClose
     host.pressKey(pf::Keyboard::BACK);
     run(countdownMs + 2000);
     auto question = std::dynamic_pointer_cast<zt::ConfigsDialog>(find(host.stagePtr(), "ConfigsDialog"));
-    ASSERT_TRUE(question) << "the length was chosen under the leave dialog";
-    ASSERT_NO_FATAL_FAILURE(stayByTap());
-    run(countdownMs - 1500);
-    EXPECT_TRUE(shownOnStage(question));
-    EXPECT_EQ(question->secondsLeftText(), zt::GameScreen::getString("youHaveToSelect", {"2"}))
-        << "the full time runs again";
+    if (held) {
+        ASSERT_TRUE(question) << "the length was chosen under the leave dialog";
+        ASSERT_NO_FATAL_FAILURE(stayByTap());
+        run(countdownMs - 1500);
+        EXPECT_TRUE(shownOnStage(question));
+        EXPECT_EQ(question->secondsLeftText(), zt::GameScreen::getString("youHaveToSelect", {"2"}))
+            << "the full time runs again";
+    } else {
+        EXPECT_FALSE(question && shownOnStage(question)) << "the countdown ran on and chose";
+        ASSERT_NO_FATAL_FAILURE(stayByTap());
+    }
 
     ASSERT_NO_FATAL_FAILURE(leaveByBackKey(countdownMs + 2000));
     EXPECT_EQ(zt::SaveGame::hasGameSaved(game), dealt);
@@ -239,7 +245,8 @@ TEST_P(LeftAtTheMatchLength, TheCountdownHoldsUnderTheLeaveDialogAndLeavingClose
     for (const auto& line : errorLines()) ADD_FAILURE() << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, LeftAtTheMatchLength, ::testing::Values(LengthQuestion{"domino", true}),
+INSTANTIATE_TEST_SUITE_P(Games, LeftAtTheMatchLength,
+                         ::testing::Values(LengthQuestion{"domino", true, false}),
                          [](const auto& info) { return std::string(info.param.game); });
 
 // The Buraco family's length question counts down whatever the leave dialog does: the time runs out

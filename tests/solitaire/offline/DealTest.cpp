@@ -97,7 +97,10 @@ TEST_F(SolitaireTest, EasyDealsComeFromTheTableForNewPlayersAndAfterAbandonedDea
         SysContainer2::rd() = Random(99u);
         sys->startGame(1);
         // The picks of the test facts take the first seed left.
-        EXPECT_EQ(sys->dealSeed == SolitaireSeed::seedMode1().front(), c.easy) << c.wins << " wins";
+        EXPECT_EQ(table->last("setSeedText").args.at(0).toText() ==
+                      std::to_string(SolitaireSeed::seedMode1().front()),
+                  c.easy)
+            << c.wins << " wins";
         EXPECT_EQ(store->values.count("usedSolitaireSeeds1") > 0, c.easy);
     }
 }
@@ -140,7 +143,7 @@ TEST_F(SolitaireTest, TheTutorialDealIsFixedAndDrawOne) {
     EXPECT_EQ(wasteIds(), std::vector<std::string>{"p05a04"});
 }
 
-TEST_F(SolitaireTest, TheClockStartsAtTheFirstMoveAndNeverWraps) {
+TEST_F(SolitaireTest, TheClockStartsAtTheFirstMoveAndWrapsAtTheHour) {
     deal(8u);
     run(5000);
     EXPECT_EQ(sys->timeElapsed, 0);
@@ -151,8 +154,8 @@ TEST_F(SolitaireTest, TheClockStartsAtTheFirstMoveAndNeverWraps) {
     run(3598 * 1000);
     EXPECT_EQ(table->last("setTime").text(), "setTime(59:59)");
     run(1000);
-    EXPECT_EQ(table->last("setTime").text(), "setTime(60:00)");
-    EXPECT_EQ(SolitaireSystem::clockText(3725000), "62:05");
+    EXPECT_EQ(table->last("setTime").text(), "setTime(00:00)");
+    EXPECT_EQ(SolitaireSystem::clockText(3725000), "02:05");
     EXPECT_EQ(sys->points, 10000 - 2 * 3600);
 }
 

@@ -19,7 +19,7 @@ class SolitaireDuelTest : public SolitaireTest {
 TEST_F(SolitaireDuelTest, BothPlayersOfADuelAreDealtTheServersSeed) {
     onlineDuel(3141592653.0);
     const SolitaireDeal mine = sys->snapshot();
-    EXPECT_EQ(sys->dealSeed, 3141592653u);
+    EXPECT_EQ(table->last("setSeedText").args.at(0).toText(), "3141592653");
     make();
     SysContainer2::rd() = Random(5u);  // whatever the generator held before
     onlineDuel(3141592653.0);

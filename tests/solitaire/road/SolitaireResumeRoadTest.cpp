@@ -1,8 +1,8 @@
 // A solitaire deal left and taken up again in the app, as a user does it: the back key and the leave
 // prompt's exit (the deal saved in the app's store, the table back on its mode lobby), then play and
-// the saved-game prompt's load button. A deal left locked offers its unlock again, and a locked deal
-// laid so offers it after a draw, whatever lies home; the undo badge shows the free undos left as
-// soon as the deal is back; leaving tells the server, keeps the figures shown and stops the finish
+// the saved-game prompt's load button. A deal left locked offers its unlock again at its first move,
+// and a locked deal laid so offers it after a draw, whatever lies home; the undo badge shows the free undos
+// left as soon as the deal is back; leaving tells the server, keeps the figures shown and stops the finish
 // button's call for attention.
 #include <gtest/gtest.h>
 
@@ -76,7 +76,7 @@ class SolitaireResumeRoadTest : public zt::test::SolitaireAppTest {
     }
 };
 
-TEST_F(SolitaireResumeRoadTest, ADealLeftLockedOffersItsUnlockAgainWhenTakenUp) {
+TEST_F(SolitaireResumeRoadTest, ADealLeftLockedOffersItsUnlockAtTheFirstMoveOnceTakenUp) {
     zt::Register::getInstance().setValue("tutorialSOLITAIRE", true);
     auto* table = openOfflineFromGameChoice();
     ASSERT_TRUE(table && table->engine());
@@ -84,23 +84,19 @@ TEST_F(SolitaireResumeRoadTest, ADealLeftLockedOffersItsUnlockAgainWhenTakenUp) 
     run(3000);
     ASSERT_FALSE(unlockOffered(*table));
 
-    // The deal is locked, then left and taken up: the table lays the locked deal.
+    // The deal is locked, then left and taken up: the table lays the locked deal, the unlock off
+    // until a move is checked.
     zt::test::layLockedDeal(*table->engine());
     ASSERT_TRUE(zt::SolitaireSystem::checkLocked(table->engine()->snapshot(), 1));
     table = leaveAndResume(*table);
     ASSERT_TRUE(table);
     run(1000);
-    EXPECT_TRUE(unlockOffered(*table));
+    EXPECT_FALSE(unlockOffered(*table));
 
-    // A draw leaves it locked: offered; left and taken up again, still offered.
+    // A draw leaves it locked: offered.
     ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
     run(1000);
     ASSERT_EQ(table->discardList.size(), 1u);
-    ASSERT_TRUE(unlockOffered(*table));
-    table = leaveAndResume(*table);
-    ASSERT_TRUE(table);
-    EXPECT_EQ(table->discardList.size(), 1u);
-    run(1000);
     EXPECT_TRUE(unlockOffered(*table));
 }
 

@@ -154,8 +154,8 @@ TEST_F(SolitaireRoadTest, AWinnableDealIsPlayedByTapsAndDragsFromTheGameChoiceTo
         run(500);
     }
     ASSERT_TRUE(table->resultPanel())
-        << "seed " << table->engine()->dealSeed << " taps " << taps << " drags " << drags << " draws "
-        << draws << " foundations " << table->engine()->getTotalFoundationCards();
+        << "seed " << table->looks().seedText << " taps " << taps << " drags " << drags << " draws " << draws
+        << " foundations " << table->engine()->getTotalFoundationCards();
     EXPECT_EQ(table->engine()->getTotalFoundationCards(), 52);
     size_t shown = 0;
     for (const auto& [suit, list] : table->foundations) shown += list.size();

@@ -232,6 +232,13 @@ TEST_F(SolitaireColumnMovesTest, AnUnlockedCardTurnsUpAsItLeavesAndStaysMarkedUn
             ASSERT_NO_FATAL_FAILURE(leaveAndResume());
             advance(1000);
         }
+        // A move has the resumed deal checked: a draw, or drawing the stock through and turning it
+        // over, which lays the stock as it was.
+        for (int draws = c.fromStock ? 5 : 1; draws > 0; --draws) {
+            ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
+            advance(600);
+        }
+        advance(1000);
         ASSERT_TRUE(SolitaireSystem::checkLocked(table->engine()->snapshot(), c.mode));
         ASSERT_TRUE(table->unlockEnabled);
         const auto before = table->cardsOnColumns;

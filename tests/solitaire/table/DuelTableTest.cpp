@@ -72,10 +72,10 @@ class SolitaireDuelTableTest : public zt::test::TableTest {
         ASSERT_TRUE(table->matchmaking().panel());
     }
     /// Opened, matched with "bia" and past the countdown, the deal laid.
-    std::vector<zt::test::SessionStep> matched() {
+    std::vector<zt::test::SessionStep> matched(double seed = 12345) {
         return {
             expect("MobileLoginHandler.enterSolitaireDuel").thenAnswer(pf::Value(true)),
-            send("showDuelScreen", {DUEL, 12345, "ana", "bia"}),
+            send("showDuelScreen", {pf::Value(DUEL), pf::Value(seed), pf::Value("ana"), pf::Value("bia")}),
             expect("MobileLoginHandler.requestPlayerVipBool", {"bia"}).thenAnswer(pf::Value(false)),
             check("the opponent's plate and the wait",
                   [&] {
@@ -88,8 +88,6 @@ class SolitaireDuelTableTest : public zt::test::TableTest {
                       return !table->matchmaking().panel() && table->matchmaking().countdownClip() &&
                              header()->visible();
                   }),
-            // As the duel table is laid the opponent's pass is asked for again.
-            expect("MobileLoginHandler.requestPlayerVipBool", {"bia"}).thenAnswer(pf::Value(false)),
             wait(2500),
             wait(2500),
             wait(2500),
@@ -153,6 +151,15 @@ class SolitaireDuelTableTest : public zt::test::TableTest {
     }
     std::shared_ptr<SolitaireGameScreen> table;
 };
+
+TEST_F(SolitaireDuelTableTest, TheServersSeedIsDealtWholeAndTheOpponentsPassAskedOnce) {
+    openMatchmaking();
+    auto s = session(*table);
+    // A seed beyond the signed 32-bit range, as the server's seeds often are.
+    ASSERT_TRUE(s.run(matched(3141592653.0)));
+    EXPECT_EQ(table->looks().seedText, "3141592653");
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.requestPlayerVipBool").size(), 1u);
+}
 
 TEST_F(SolitaireDuelTableTest, AnOnlineDuelIsMatchedPlayedAndWonThroughTheHandshake) {
     openMatchmaking();

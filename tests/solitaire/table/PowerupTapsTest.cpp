@@ -138,6 +138,9 @@ TEST_F(SolitairePowerupTapsTest, DuringAnUnlockUndoAndUnlockTapsAreIgnoredButATi
     zt::test::layLockedDeal(*table->engine());
     ASSERT_NO_FATAL_FAILURE(leaveAndResume());
     advance(1000);
+    // A draw has the resumed deal checked.
+    ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
+    advance(1000);
     ASSERT_TRUE(table->unlockEnabled);
     ASSERT_TRUE(host.tapObject(*table->part("unlock")));
     for (int at : {50, 100}) {

@@ -1,5 +1,5 @@
-// A deal left at the table and resumed from the saved-game store offers the unlock exactly when the
-// same deal offered it before it was left.
+// A deal left at the table and resumed from the saved-game store offers the unlock, from its first
+// move on, exactly when the same deal offered it before it was left.
 #include <gtest/gtest.h>
 
 #include "../SolitaireLockedDeal.h"
@@ -27,7 +27,7 @@ class SolitaireResumedDealTest : public SolitaireTableTest {
     }
 };
 
-TEST_F(SolitaireResumedDealTest, AResumedDealOffersTheUnlockWhenTheLeftDealDid) {
+TEST_F(SolitaireResumedDealTest, AResumedDealOffersTheUnlockAtItsFirstMoveWhenTheLeftDealDid) {
     const struct {
         const char* name;
         bool locked;
@@ -48,7 +48,10 @@ TEST_F(SolitaireResumedDealTest, AResumedDealOffersTheUnlockWhenTheLeftDealDid) 
         advance(1000);
         ASSERT_EQ(unlockOffered(), c.locked);
         ASSERT_NO_FATAL_FAILURE(leaveAndResume());
-        // The deal display turns the unlock off; the check gives it back half a second on.
+        // The deal display turns the unlock off; the first move's check gives it back.
+        advance(1000);
+        EXPECT_FALSE(unlockOffered());
+        ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
         advance(1000);
         EXPECT_EQ(unlockOffered(), c.locked);
         table->close(false);
