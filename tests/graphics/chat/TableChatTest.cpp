@@ -109,7 +109,7 @@ TEST_F(TableChat, LinesWhileTheUserNeverOpensTheChatWaitAndAllReachTheReport) {
     // A line longer than a bubble shows is reported whole.
     const std::string longLine(300, 'x');
     server.call("TrucoScreenUserInterface.userMessage", {pf::Value("p401"), pf::Value(longLine), pf::Value("NORTH")});
-    ASSERT_TRUE(zt::test::TableSession::roundTrip(server, ml));
+    ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_EQ(chat->chatText.back(), "p401: " + longLine);
 }
 
