@@ -241,6 +241,9 @@ void DIVUSharedController::onCheckNetworkVersionResult(const pf::Value& result) 
             queue += (i ? "," : "") + methodsWaitingToRetry[i].toString();
         logger_.debug("Successfully connected to server. Methods to flush: " + queue);
         connectedAndVersionChecked = true;
+        // An error told while the attempt was under way (a call that found no connection yet) was
+        // not this connection's: its own drop is still told, or the app would never call again.
+        errorSent = false;
         if (!ignoreConnectionErrors) dispatchEvent(COMPLETE_EVENT);
         flushRetryQueue();
     } else {
