@@ -34,6 +34,22 @@ Logger& revealLog() {
 
 constexpr double kRevealScale = 0.479;
 
+/// The points a card's pop-up shows, unsigned, by the card's two value digits (a joker is 0).
+int popupPoints(const BuracoGameScreen& table, const std::string& id) {
+    const int v = id.size() >= 3 && std::isdigit(static_cast<unsigned char>(id[1])) &&
+                          std::isdigit(static_cast<unsigned char>(id[2]))
+                      ? (id[1] - '0') * 10 + (id[2] - '0')
+                      : 0;
+    if (table.isTranca()) return 10;
+    if (table.isVexaBuraco()) {
+        if (v == 0) return 50;
+        if (v == 2) return 20;
+    }
+    if (v >= 3 && v <= 7) return 5;
+    if (v == 1) return 15;
+    return 10;
+}
+
 /// The spacing rule of the reveal and of the staff face-up view: at most 30, centred when 30.
 double rowPosition(double start, double end, int index, int count, bool centre) {
     if (count <= 1) return centre ? (start + end) / 2 : start;
@@ -502,10 +518,10 @@ std::vector<pf::TweenPtr> BuracoReveal::showCardPoints(const CardPtr& cardDeck, 
     popup->setY(yC - 25);
     const std::string id = cardDeck->value();
     uint32_t colour = gameRunning ? 0xFFCE26 : 0xFF0000;
-    // The card's points as the hand's score counts them; a Tranca red three laid while the hand runs
-    // brings its 100 with it, or takes them off while the side has no canastra.
-    int points = table_.cardPointsOf(id);
-    if (gameRunning && table_.isTranca() && BuracoMeldRules::countRedThrees({id}) == 1) {
+    // A Tranca three laid while the hand runs brings its 100 with it, or takes them off while the
+    // side has no canastra.
+    int points = popupPoints(table_, id);
+    if (gameRunning && table_.isTranca() && id.size() >= 3 && id.compare(1, 2, "03") == 0) {
         bool canastra = false;
         for (const auto& m : table_.melds().meldSide(pos).meldsSystem) canastra = canastra || m.size() >= 7;
         points += canastra ? 100 : -100;

@@ -68,9 +68,7 @@ const pf::RecordType& BuracoPlayer::type() {
             .field("nick", &BuracoPlayer::nick)
             .field("avatar", &BuracoPlayer::avatar)
             .field("botLevel", &BuracoPlayer::botLevel)
-            .field("hasCalcultatedOnMoveFootToHand", &BuracoPlayer::hasCalcultatedOnMoveFootToHand)
-            .field("playerReady", &BuracoPlayer::playerReady)
-            .field("alreadyJustifiedThisPlay", &BuracoPlayer::alreadyJustifiedThisPlay);
+            .field("playerReady", &BuracoPlayer::playerReady);
     return t;
 }
 

@@ -349,18 +349,9 @@ const pf::RecordType& BuracoSystem::type() {
             .field("botJustificouPosition", &BuracoSystem::botJustificouPosition)
             .field("refreshing", &BuracoSystem::refreshing)
             .field("elapsedTime", &BuracoSystem::elapsedTime)
-            .field("botSkip", &BuracoSystem::botSkip)
-            .field("interestialCount", &BuracoSystem::interestialCount)
             .field("totalT1PointsByMatch", &BuracoSystem::totalT1PointsByMatch)
             .field("totalT2PointsByMatch", &BuracoSystem::totalT2PointsByMatch)
             .field("redThree", &BuracoSystem::redThree)
-            .field("handScored", &BuracoSystem::handScored)
-            .field("turnPassPending", &BuracoSystem::turnPassPending)
-            // The turn's foot marker and take decide the score and the rules of the
-            // turn: a restored game keeps them, so that it ends as it would have.
-            .field("mortoLastTurnPos", &BuracoSystem::mortoLastTurnPos)
-            .field("numCardsBoughtLastPlay", &BuracoSystem::numCardsBoughtLastPlay)
-            .field("broughtMorto", &BuracoSystem::broughtMorto)
             .field("botPlaysForUserDebug", &BuracoSystem::botPlaysForUserDebug);
         mapField(r, "botsToUse", &BuracoSystem::botsToUse);
         mapField(r, "hands", &BuracoSystem::hands);

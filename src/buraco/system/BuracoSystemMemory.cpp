@@ -47,25 +47,16 @@ void BuracoSystem::playReplay(const std::string& text) {
     const size_t lineEnd = text.find('\n', begin + BEGIN.size());
     const size_t from = lineEnd == std::string::npos || lineEnd > end ? end : lineEnd + 1;
     const std::string bodyText = text.substr(from, end - from);
-    // A copy from the log has the tag on every record line: there a line without it is the
-    // log's own (what the log put before the end marker), not a turn.
-    const bool logCopy = bodyText.find("replay:") != std::string::npos;
+    // The piece after the last line feed is what stands before the end marker on its line.
     std::vector<std::string> kept;
     size_t start = 0;
-    while (start <= bodyText.size()) {
-        size_t nl = bodyText.find('\n', start);
-        std::string line = bodyText.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    for (size_t nl; (nl = bodyText.find('\n', start)) != std::string::npos; start = nl + 1) {
+        std::string line = bodyText.substr(start, nl - start);
         const size_t tag = line.find("replay:");
-        if (tag != std::string::npos)
-            line = line.substr(tag);
-        else if (logCopy)
-            line.clear();
+        if (tag != std::string::npos) line = line.substr(tag);
         for (size_t at; (at = line.find("replay:")) != std::string::npos;) line.erase(at, 7);
         while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-        // A last turn line followed on the same line by the end marker is kept too.
         if (!line.empty()) kept.push_back(line);
-        if (nl == std::string::npos) break;
-        start = nl + 1;
     }
     std::string result = b::joined(kept, "\n");
     const std::string stray = "BEGIN_BURACOREPLAY]\n";

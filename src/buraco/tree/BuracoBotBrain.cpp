@@ -120,8 +120,12 @@ BotDecision BuracoBotBrain::buyDecision(BotView view, const pf::Clock& clock, Ra
             return d;
         }
     }
+    // The stock it is: the plan is made with the stock's top card in the hand.
     d.buy = BotDecision::BUY_DECK;
-    d.planAfterDraw = true;
+    BuracoState D = S.clone();
+    D.cardToJustifyTmp.reset();
+    D.cardFromDeckToHand(seat);
+    if (auto plan = search(D, view.botLevel, std::nullopt, nullptr, clock, rng)) d.combinations = plan->combos;
     return d;
 }
 

@@ -10,9 +10,7 @@
 
 namespace zt {
 
-/// What a bot seat knows when it decides: the table as its seat sees it (its
-/// own hand, the pile, the melds, the counts, the cards others took from the
-/// pile) and its turn's flags.
+/// What a bot seat decides on: the table's state taken from the engine and its turn's flags.
 struct BotView {
     BuracoState state;
     int botLevel = 3;
@@ -42,19 +40,16 @@ class BotSearchScope {
     bool useTime_ = true;
 };
 
-/// A bot's choice for its turn: where it takes from and the melds it lays.
-/// A stock draw plans its melds only once the drawn card is in the hand
-/// (planMelds), since no player sees the stock before drawing.
+/// A bot's choice for its turn: where it takes from and the melds it lays
+/// (for a stock draw, planned with the stock's top card in the hand).
 struct BotDecision {
     static constexpr int BUY_DECK = 1;
     static constexpr int BUY_DISCARD = 2;
     int buy = BUY_DECK;
     std::vector<Combination> combinations;
-    /// Whether the seat plans its melds after the draw.
-    bool planAfterDraw = false;
 };
 
-/// The bot's decisions, as pure functions of what its seat sees; the same
+/// The bot's decisions, as pure functions of the table's state; the same
 /// code runs on the table's thread and on the background worker.
 class BuracoBotBrain {
   public:
