@@ -187,17 +187,9 @@ void BuracoPileView::applyTrancaLock(const CardPtr& top) {
         if (lock->visible()) return;
         lock->setVisible(true);
         lock->setAlpha(0);
-        // The lock closes once it has faded in.
-        std::weak_ptr<pf::MovieClip> shown = lock;
-        pf::Tween::to(*lock, 0.5, {{"alpha", 1}},
-                      {.onComplete =
-                           [shown] {
-                               auto l = shown.lock();
-                               if (!l || !l->visible()) return;
-                               if (l->totalFrames() >= 7) AnimationPlayer::play(l, 1, 7, 30, false, 1);
-                               TableSound::play(GameSoundsFiles::TRANCA_LOCK_SFX);
-                           },
-                       .owner = table_.owner()});
+        pf::Tween::to(*lock, 0.5, {{"alpha", 1}}, {.owner = table_.owner()});
+        if (lock->totalFrames() >= 7) AnimationPlayer::play(lock, 1, 7, 30, false, 1);
+        TableSound::play(GameSoundsFiles::TRANCA_LOCK_SFX);
         return;
     }
     if (!lock->visible()) return;
