@@ -52,8 +52,6 @@ const std::vector<std::string> partnerRedReaction = {"/reactionconfeti", "/react
                                                      "/reactionwitch"};
 const std::vector<std::string> oppBlockReaction = {"/reactiondracula", "/reactionironicclap",
                                                    "/reactionfacepalm"};
-const std::vector<std::string> partnerBlockReaction = {"/reactionconfeti", "/reactionshinyrabbit",
-                                                       "/reactionwitch"};
 
 }  // namespace
 
@@ -331,7 +329,8 @@ void BuracoGameScreen::attemptReactionRed() {
     chat().attemptReaction(oppRedReaction, partnerRedReaction);
 }
 void BuracoGameScreen::attemptReactionBlock() {
-    chat().attemptReaction(oppBlockReaction, partnerBlockReaction);
+    // Only the opponents answer a locked pile.
+    chat().attemptReaction(oppBlockReaction);
 }
 
 }  // namespace zt

@@ -207,7 +207,6 @@ class BuracoHandView {
     std::vector<CardPtr> selectedCards;
     bool selecting = false;
     bool isMyFirstTurn = false;
-    std::weak_ptr<Card> lastStrokeCard;
     pf::TweenPtr discardHelpCall;
     pf::TweenPtr pulse;
     std::map<const Card*, std::vector<pf::ListenerId>> cardListeners;

@@ -57,21 +57,18 @@ void BuracoHandView::mouseDownHandler(const CardPtr& card, pf::MouseEvent* e) {
         table_.pileGestures().setShowingDiscard(false);
         selectCardOnSouthHand(card);
         selecting = true;
-        lastStrokeCard = card;
     }
 }
 
 void BuracoHandView::mouseRollOverHandler(const CardPtr& card) {
-    if (!selecting || southHandLocks != 0 || !card || card == lastStrokeCard.lock()) return;
+    if (!selecting || southHandLocks != 0 || !card) return;
     const auto& south = handOf("SOUTH");
     if (std::find(south.begin(), south.end(), card) == south.end()) return;
-    lastStrokeCard = card;
     selectCardOnSouthHand(card);
 }
 
 void BuracoHandView::mouseUpHandler() {
     selecting = false;
-    lastStrokeCard.reset();
 }
 
 void BuracoHandView::selectCardOnSouthHand(const CardPtr& card, bool checkDesselect) {

@@ -68,9 +68,7 @@ struct BuracoMeldArea::MeldWalk {
 };
 
 BuracoMeldArea::BuracoMeldArea(BuracoGameScreen& table) : table_(table) {
-    // The landscape rows keep their width (855 from the anchor) but start and end 40 further left, so
-    // that the east seat keeps a column of its own right of them.
-    meldLimitHorizontal = BuracoGameScreen::isLandscape() ? 1005 : 520;
+    meldLimitHorizontal = BuracoGameScreen::isLandscape() ? 1045 : 520;
 }
 
 bool BuracoMeldArea::isMeldSideMine(const std::string& pos) const {

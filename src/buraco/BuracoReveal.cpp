@@ -506,10 +506,10 @@ std::vector<pf::TweenPtr> BuracoReveal::showCardPoints(const CardPtr& cardDeck, 
     popup->setY(yC - 25);
     const std::string id = cardDeck->value();
     uint32_t colour = gameRunning ? 0xFFCE26 : 0xFF0000;
-    // The card's points as the table counts them; a Tranca red three laid while the hand runs
-    // brings its 100 with it, or takes them off while the side has no canastra.
-    int points = gameRunning ? table_.cardPointsOf(id) : revealedCardPoints(id);
-    if (gameRunning && table_.isTranca() && BuracoMeldRules::countRedThrees({id}) == 1) {
+    // The card's points as the table counts them; a Tranca three laid while the hand runs brings
+    // its 100 with it, or takes them off while the side has no canastra.
+    int points = table_.cardPointsOf(id);
+    if (gameRunning && table_.isTranca() && BuracoMeldRules::valueOf(id) == 3) {
         bool canastra = false;
         for (const auto& m : table_.melds().meldSide(pos).meldsSystem) canastra = canastra || m.size() >= 7;
         points += canastra ? 100 : -100;

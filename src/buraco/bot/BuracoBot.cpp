@@ -60,19 +60,14 @@ BotView BuracoBot::viewFor(const BuracoSystem& engine, const BuracoPlayer& seat,
     const int seats = std::min<int>(s.seats(), static_cast<int>(positions.size()));
     for (int i = 0; i < seats; ++i) {
         const std::string& name = positions[i];
-        const auto hand = engine.getHand(name);
-        if (name == seat.position) {
-            s.currHandPos = i;
-            s.hands[i] = codesOf(hand);
-        } else {
-            s.hiddenCards[i] = hand ? hand->getLenght() : 0;
-        }
-        // Only what the seat saw the others take from the pile.
+        if (name == seat.position) s.currHandPos = i;
+        s.hands[i] = codesOf(engine.getHand(name));
         auto memory = engine.handsMemorySys.find(name);
-        if (memory != engine.handsMemorySys.end() && name != seat.position)
-            s.memory[i] = codesOf(memory->second);
+        if (memory != engine.handsMemorySys.end()) s.memory[i] = codesOf(memory->second);
     }
-    s.deckSize = engine.deck ? engine.deck->getLenght() : 0;
+    s.deck = codesOf(engine.deck);
+    for (size_t f = 0; f < s.morto.size() && f < engine.morto.size(); ++f)
+        s.morto[f] = codesOf(engine.morto[f]);
     s.discard = codesOf(engine.discard);
     s.mortoCounter = engine.mortoCounter;
     for (const auto& [team, list] : engine.melds) {
@@ -88,14 +83,6 @@ BotView BuracoBot::viewFor(const BuracoSystem& engine, const BuracoPlayer& seat,
     view.alreadyJustified = seat.alreadyJustifiedThisPlay;
     view.mustStock = mustStock;
     view.hardSearch = engine.hardBotsDebug;
-    // The decision plans a draw with the card it brings, and a hand emptied with the foot it brings.
-    if (engine.deck && engine.deck->getLenght() > 0)
-        if (const auto top = engine.deck->getTopCard()) view.nextStockCard = top->getCardAsInt();
-    if (engine.mortoCounter > 0 && !engine.morto.empty()) {
-        const auto& foot =
-            engine.morto[static_cast<size_t>(std::clamp(engine.mortoCounter - 1, 0, static_cast<int>(engine.morto.size()) - 1))];
-        view.nextFoot = codesOf(foot);
-    }
     return view;
 }
 
@@ -265,9 +252,16 @@ std::optional<BotDecision> BuracoBot::replayDecision(BuracoPlayer& seat, bool mu
         }
     };
     // The second pass of a closed pile's turn laid its melds already in the first.
-    if (!seat.alreadyJustifiedThisPlay) {
-        add(line->combinations);
-        add(line->combinationsAfterMorto);
+    try {
+        if (!seat.alreadyJustifiedThisPlay) {
+            add(line->combinations);
+            add(line->combinationsAfterMorto);
+        }
+    } catch (const std::exception& e) {
+        // A card id the kernel cannot read ends the replay like any other bad line.
+        botLog().info("{}", e.what());
+        replay.deleteReplay();
+        return std::nullopt;
     }
     return d;
 }

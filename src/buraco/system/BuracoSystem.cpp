@@ -354,8 +354,6 @@ const pf::RecordType& BuracoSystem::type() {
             .field("totalT1PointsByMatch", &BuracoSystem::totalT1PointsByMatch)
             .field("totalT2PointsByMatch", &BuracoSystem::totalT2PointsByMatch)
             .field("redThree", &BuracoSystem::redThree)
-            .field("handScored", &BuracoSystem::handScored)
-            .field("turnPassPending", &BuracoSystem::turnPassPending)
             .field("botPlaysForUserDebug", &BuracoSystem::botPlaysForUserDebug);
         mapField(r, "botsToUse", &BuracoSystem::botsToUse);
         mapField(r, "hands", &BuracoSystem::hands);

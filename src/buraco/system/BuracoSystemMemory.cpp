@@ -47,22 +47,16 @@ void BuracoSystem::playReplay(const std::string& text) {
     const size_t lineEnd = text.find('\n', begin + BEGIN.size());
     const size_t from = lineEnd == std::string::npos || lineEnd > end ? end : lineEnd + 1;
     const std::string bodyText = text.substr(from, end - from);
-    const bool tagged = bodyText.find("replay:") != std::string::npos;
+    // The piece after the last line feed stands before the end marker on its line: no turn.
     std::vector<std::string> kept;
     size_t start = 0;
-    while (start <= bodyText.size()) {
-        size_t nl = bodyText.find('\n', start);
-        std::string line = bodyText.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    for (size_t nl; (nl = bodyText.find('\n', start)) != std::string::npos; start = nl + 1) {
+        std::string line = bodyText.substr(start, nl - start);
         const size_t tag = line.find("replay:");
         // What stands before the tag is the log's; a line without the tag stays whole.
         if (tag != std::string::npos) line = line.substr(tag);
         for (size_t at; (at = line.find("replay:")) != std::string::npos;) line.erase(at, 7);
-        // A last turn line followed on the same line by the end marker is kept too, but not what a
-        // log put before the marker on its line.
-        const bool last = nl == std::string::npos;
-        if (!line.empty() && (!last || tag != std::string::npos || !tagged)) kept.push_back(line);
-        if (nl == std::string::npos) break;
-        start = nl + 1;
+        if (!line.empty()) kept.push_back(line);
     }
     std::string result = b::joined(kept, "\n");
     const std::string stray = "BEGIN_BURACOREPLAY]\n";

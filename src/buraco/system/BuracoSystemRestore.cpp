@@ -78,8 +78,7 @@ bool BuracoSystem::refresh() {
         }
     }
     if (currentPosition < 0 || static_cast<size_t>(currentPosition) >= players.size()) currentPosition = 0;
-    // A seat whose turn is over lays its red threes when its next turn starts.
-    if (auto current = currentPlayer(); current && !gameEnded && !turnPassPending)
+    if (auto current = currentPlayer(); current && !gameEnded)
         checkAndDoObligatoryPlay3RedOnTranca(*current);
     if (!ZeraruRirfile::isTrashOpen() && botJustificou && discard->getLenght() > 0) {
         auto hand = getHand(botJustificouPosition);
@@ -120,10 +119,6 @@ void BuracoSystem::setBotTurn() {
     relinkSeats();
     botJustificou = false;
     if (gameEnded) return;
-    if (turnPassPending) {
-        nextCurrentPlayer(nullptr);
-        return;
-    }
     auto current = currentPlayer();
     if (!current) return;
     current->playerReady = true;

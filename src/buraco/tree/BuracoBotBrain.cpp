@@ -146,21 +146,22 @@ static PassResult decisionPass(const BotView& view, const BuracoState& S, bool f
         }
     }
     if (stockPlan) {
+        // The stock plan owes the pile no card; the first pass plans with the stock's top card in the
+        // hand (it stays in the stock of the copy), the foot pass with the foot's cards alone.
         BuracoState Z = S.clone();
-        if (!footPass && view.nextStockCard >= 0) Z.hands[seat].push_back(view.nextStockCard);
+        Z.cardToJustifyTmp.reset();
+        if (!footPass) Z.cardFromDeckToHand(seat);
         if (auto plan = search(Z, view.botLevel, std::nullopt, nullptr, clock, rng)) {
             C = plan->combos;
             final = plan->final;
         }
     }
     out.take = take;
-    if (!footPass && !C.empty() && final && final->getCurrentHandCards().empty() && !anyHandCardInPile(S, *final) &&
-        final->mortoCounter > 0) {
+    if (!footPass && !C.empty() && final && final->getCurrentHandCards().empty() &&
+        !anyHandCardInPile(S, *final) && final->mortoCounter > 0) {
         // The plan empties the hand into the foot: the foot's melds are planned with its cards in hand.
         BuracoState withFoot = *final;
         withFoot.moveFootToPlayerHand(seat, withFoot.currentTeam());
-        withFoot.hiddenCards[seat] = std::max(0, withFoot.hiddenCards[seat] - static_cast<int>(view.nextFoot.size()));
-        withFoot.hands[seat].insert(withFoot.hands[seat].end(), view.nextFoot.begin(), view.nextFoot.end());
         out.combos = std::move(C);
         out.afterFoot = decisionPass(view, withFoot, true, mustStock, clock, rng).combos;
         return out;

@@ -10,9 +10,7 @@
 
 namespace zt {
 
-/// What a bot seat knows when it decides: the table as its seat sees it (its
-/// own hand, the pile, the melds, the counts, the cards others took from the
-/// pile) and its turn's flags.
+/// What a bot seat decides on: the table's state taken from the engine and its turn's flags.
 struct BotView {
     BuracoState state;
     int botLevel = 3;
@@ -26,10 +24,6 @@ struct BotView {
     /// the view, so that a search on the worker thread searches as the table asked.
     bool hardSearch = false;
     static constexpr int HARD_SEARCH_MULTIPLIER = 10000000;
-    /// The card a stock draw would give (-1: none) and the foot the seat would take next (empty:
-    /// none): the decision plans the draw and the foot with the cards they bring.
-    int nextStockCard = -1;
-    Cards nextFoot;
 };
 
 /// A view's search settings made the running thread's for one search; the thread's own again after.
@@ -46,8 +40,9 @@ class BotSearchScope {
     bool useTime_ = true;
 };
 
-/// A bot's choice for its turn: where it takes from, the melds it lays after the take, and
-/// the melds it lays once a plan that empties the hand has brought it the foot.
+/// A bot's choice for its turn: where it takes from, the melds it lays after the take (for a
+/// stock draw, planned with the stock's top card in the hand), and the melds it lays once a plan
+/// that empties the hand has brought it the foot.
 struct BotDecision {
     static constexpr int BUY_DECK = 1;
     static constexpr int BUY_DISCARD = 2;
@@ -56,11 +51,11 @@ struct BotDecision {
     std::optional<std::vector<Combination>> afterFoot;
 };
 
-/// The bot's decisions, as pure functions of what its seat sees; the same
+/// The bot's decisions, as pure functions of the table's state; the same
 /// code runs on the table's thread and on the background worker.
 class BuracoBotBrain {
   public:
-    /// Take the pile or draw, and the melds of a pile take.
+    /// Take the pile or draw, and the melds the take leads to (and those after the foot).
     static BotDecision buyDecision(BotView view, const pf::Clock& clock, Random& rng);
     /// The melds to lay from the hand as it is now.
     static std::vector<Combination> planMelds(const BotView& view, const pf::Clock& clock, Random& rng);

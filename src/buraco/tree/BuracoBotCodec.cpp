@@ -71,10 +71,10 @@ pf::List BuracoBotCodec::toList(const BotView& view) {
     pf::List l;
     l.push(s.variant->gameType);
     l.push(s.currHandPos);
-    l.push(s.deckSize);
+    l.push(cardsValue(s.deck));
     l.push(cardsValue(s.discard));
     l.push(listOfCards(s.hands));
-    l.push(intsValue(s.hiddenCards));
+    l.push(listOfCards(std::vector<Cards>(s.morto.begin(), s.morto.end())));
     l.push(listOfCards(s.memory));
     l.push(s.mortoCounter);
     l.push(listOfCards(s.melds[0]));
@@ -88,8 +88,6 @@ pf::List BuracoBotCodec::toList(const BotView& view) {
     l.push(view.mustStock);
     l.push(view.tutorialRestraint);
     l.push(view.hardSearch);
-    l.push(view.nextStockCard);
-    l.push(cardsValue(view.nextFoot));
     return l;
 }
 
@@ -101,14 +99,15 @@ BotView BuracoBotCodec::viewOf(const pf::List& l) {
     const int seats = s.seats();
     s.currHandPos = l.at(1).toInt();
     if (s.currHandPos < 0 || s.currHandPos >= seats) throw SysError("Bot view: wrong seat");
-    s.deckSize = std::max(0, l.at(2).toInt());
+    s.deck = cardsOf(l.at(2));
     s.discard = cardsOf(l.at(3));
     s.hands = listsOf(l.at(4));
-    s.hiddenCards = intsOf(l.at(5));
+    const auto feet = listsOf(l.at(5));
     s.memory = listsOf(l.at(6));
-    if (static_cast<int>(s.hands.size()) != seats || static_cast<int>(s.hiddenCards.size()) != seats ||
-        static_cast<int>(s.memory.size()) != seats)
+    if (static_cast<int>(s.hands.size()) != seats || static_cast<int>(s.memory.size()) != seats)
         throw SysError("Bot view: wrong seat count");
+    if (feet.size() != 2) throw SysError("Bot view: wrong feet");
+    s.morto = {feet[0], feet[1]};
     s.mortoCounter = std::clamp(l.at(7).toInt(), 0, 2);
     s.melds[0] = listsOf(l.at(8));
     s.melds[1] = listsOf(l.at(9));
@@ -124,10 +123,6 @@ BotView BuracoBotCodec::viewOf(const pf::List& l) {
     view.mustStock = l.at(15).toBoolean();
     view.tutorialRestraint = l.at(16).toBoolean();
     view.hardSearch = l.size() > 17 && l.at(17).toBoolean();
-    if (l.size() > 19) {
-        view.nextStockCard = l.at(18).toInt();
-        view.nextFoot = cardsOf(l.at(19));
-    }
     return view;
 }
 

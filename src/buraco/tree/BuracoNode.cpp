@@ -54,7 +54,6 @@ void BuracoNode::spreadInBreadth(const BuracoState& state, NodeCount& nodeCount,
 
 BuracoNodes BuracoNode::createNewNodesInBreadth(const BuracoState& state, NodeCount& nodeCount) {
     BuracoState S = putOnStateByDataPlays(state);
-    S.nodeLevel = botLevel;
     const int seat = S.currHandPos;
     Cards hand = S.variant->trashOpen ? S.getNoDuplicatedHandCards(seat) : S.getHandCards(seat);
     // A hand card that is the very card of a meld is never offered again.

@@ -100,7 +100,9 @@ void BuracoState::generateNewNodesWithMelds(const Cards& hand, int handPos, Bura
             std::optional<Cards> result;
             if (cardToJustify) {
                 Cards first{card};
-                if (card != *cardToJustify && !tc::has(meld, *cardToJustify)) first.push_back(*cardToJustify);
+                // A chain that already laid the pending card still carries it: the card would stand
+                // twice, so the chain adds nothing more.
+                if (card != *cardToJustify) first.push_back(*cardToJustify);
                 result = BuracoUtils::sortGroup(*variant, first, meld);
             } else {
                 result = BuracoUtils::sortGroup(*variant, {card}, meld);

@@ -4,6 +4,14 @@
 
 namespace zt {
 
+bool Combination::hasToCreateNewMeld() const {
+    if (BuracoLogger::DOLOG)
+        BuracoLogger::log("hasToCreateNewMeld, to add: " + std::to_string(getCardsToAddOnMeld().size()) +
+                          ", cardsFromMeld: " +
+                          std::to_string(cardsFromMeld ? cardsFromMeld->size() : 0));
+    return meldIdx == -1 || !cardsFromMeld || cardsFromMeld->empty();
+}
+
 Cards Combination::getCardsToAddOnMeld() const {
     Cards out = sequence;
     if (cardsFromMeld)

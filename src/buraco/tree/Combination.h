@@ -12,7 +12,7 @@ namespace zt {
 class Combination {
   public:
     /// No meld index, or no cards already in the meld.
-    bool hasToCreateNewMeld() const { return meldIdx == -1 || !cardsFromMeld || cardsFromMeld->empty(); }
+    bool hasToCreateNewMeld() const;
     const Cards& getCardsToCreateNewMeld() const { return sequence; }
     /// The sequence less one card of the same id for each card of the meld.
     Cards getCardsToAddOnMeld() const;

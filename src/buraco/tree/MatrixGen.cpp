@@ -25,6 +25,34 @@ struct RunSink {
     }
 };
 
+// Whether the free wildcard w may complete R: at most one hole, of one value or filled by a card
+// acting as a wildcard; actingMid tells that R showed an acting wildcard and a card of 4 to king.
+bool wildcardFits(const BuracoVariant& v, const Cards& R, bool& actingMid) {
+    const int wildOrder = v.tranca ? 15 : 2;
+    int acting = 0;
+    bool mid = false;
+    int holes = 0;
+    actingMid = false;
+    for (size_t i = 0; i < R.size(); ++i) {
+        const int ov = MatrixGen::orderValue(v, R[i]);
+        const bool acts =
+            ov == wildOrder &&
+            (v.tranca || (i + 1 < R.size() && MatrixGen::orderValue(v, R[i + 1]) != 3 &&
+                          MatrixGen::orderValue(v, R[i + 1]) != 4));
+        if (acts) ++acting;
+        if (ov >= 4 && ov <= 13) mid = true;
+        if (acting > 0 && mid) actingMid = true;
+        if (acting >= 2 && mid) return false;
+        if (i == 0) continue;
+        const int prev = MatrixGen::orderValue(v, R[i - 1]);
+        const int step = ov - prev;
+        if (step == 1 || step == -12) continue;
+        const bool acceptable = step == 2 || (value(R[i]) == 1 && 14 - prev == 2) || acts;
+        if (!acceptable || ++holes > 1) return false;
+    }
+    return true;
+}
+
 // Each free wildcard added to the run; answers whether a run of three or more was built.
 bool tryToPutCuringas(const BuracoVariant& v, const Cards& W, const Cards& R, const RunSink& sink) {
     if (R.size() < 2) return false;
@@ -38,11 +66,14 @@ bool tryToPutCuringas(const BuracoVariant& v, const Cards& W, const Cards& R, co
     }
     bool found = false;
     for (int w : free) {
+        bool actingMid = false;
+        if (!wildcardFits(v, R, actingMid)) continue;
         if (tc::hasFace(base, w) && (v.tranca || free.size() != 1)) continue;
+        if (actingMid) continue;
         Cards cand = base;
         cand.push_back(w);
         if (v.tranca && TreeRules::countWild(cand) >= 2) continue;
-        if (cand.size() < 3 || !BuracoUtils::sortGroup(v, cand)) continue;
+        if (cand.size() < 3) continue;
         found = true;
         sink.emit(cand);
     }

@@ -84,8 +84,9 @@ TEST(BuracoBotSelfPlay, ASavedAndRestoredGameEndsAsThePlayedThroughOne) {
 
 // Saved at every step of the turns in which a bot took a closed pile's top
 // card (between the take, its justifying meld, the second pass and the
-// discard) and restored: the seat forgets its justification and its turn goes
-// on from there, and each game still plays to its end by the rules.
+// discard) and restored: the seat forgets its justification and the turn's own
+// bookkeeping (so the restored hand may score otherwise), its turn goes on from
+// there, and each game still plays to its end by the rules.
 TEST(BuracoBotSelfPlay, AClosedPileTurnSavedAtAnyStepPlaysOnToItsEnd) {
     for (const auto& [type, seed] : {std::pair<std::string, uint32_t>{"BURACOJUSTIFICADOMANO", 2},
                                      {"BURACOFECHADO", 3},

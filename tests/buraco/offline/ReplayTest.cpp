@@ -82,6 +82,7 @@ TEST_F(BuracoReplayTest, TurnLinesOfTheRecord) {
 TEST_F(BuracoReplayTest, WrappedTextsLoadAlikeWhateverTheirLineEnds) {
     replay().setDeck("--- deck: c01a00,c02a01");
     replay().setFirstPlayer(1);
+    replay().setTutorial(true);  // its line never carries the log's tag
     for (const char* discard : {"c09a08", "o04a03"}) {
         replay().startCurrentPlayer();
         replay().setReplayFirstBuyOrDiscard("1");
@@ -89,14 +90,11 @@ TEST_F(BuracoReplayTest, WrappedTextsLoadAlikeWhateverTheirLineEnds) {
         replay().finishCurrentPlayer();
     }
     const std::string log = replay().toString(true);  // ends with a line feed
-    std::string body = log;
-    body.pop_back();
     const std::vector<std::string> texts = {
         "BEGIN_BURACOREPLAY\n" + log + "END_BURACOREPLAY",
         "INFO: BEGIN_BURACOREPLAY\n" + log + "\nEND_BURACOREPLAY\n",
         "BEGIN_BURACOREPLAY]\n" + log + "END_BURACOREPLAY",
         replaced("BEGIN_BURACOREPLAY\n" + log + "END_BURACOREPLAY", "\n", "\r\n"),
-        "BEGIN_BURACOREPLAY\n" + body + "END_BURACOREPLAY",  // no line feed after the last turn
         replaced("BEGIN_BURACOREPLAY\n" + log + "END_BURACOREPLAY", "replay:", "12:00:01 log replay:"),
         // The log's prefix on the end marker's own line is no turn.
         "12:00:00 log BEGIN_BURACOREPLAY\n" + log + "12:00:02 log END_BURACOREPLAY",
@@ -108,6 +106,7 @@ TEST_F(BuracoReplayTest, WrappedTextsLoadAlikeWhateverTheirLineEnds) {
         engine.playReplay(text);
         auto& r = BuracoReplay::get();
         EXPECT_EQ(r.getFirstPlayer(), 1);
+        EXPECT_TRUE(r.isTutorial());
         auto deck = SysCardFactory::create();
         r.crateAndPutDeckInAGivenOrder(deck);
         EXPECT_EQ(deck->getLenght(), 2);
@@ -147,6 +146,16 @@ TEST_F(BuracoReplayTest, ARecordedMatchDealtAgainIsTheSameMatch) {
         EXPECT_TRUE(r.violations.empty()) << type;
         EXPECT_EQ(r.result, result) << type;
         EXPECT_EQ(BuracoReplay::get().recordedLines(), lines) << type;
+
+        // A meld card id the kernel cannot read ends the replay; the bots play the match out.
+        const size_t meld = text.find(",false,3,");
+        ASSERT_NE(meld, std::string::npos) << type;
+        config.replayText = text;
+        config.replayText[meld + 9] = 'q';
+        BuracoSelfPlay damaged(config);
+        const auto d = runSelfPlay(damaged, options);
+        EXPECT_TRUE(d.finished) << type;
+        EXPECT_TRUE(d.violations.empty()) << type;
     }
 }
 

@@ -346,14 +346,14 @@ TEST_F(BuracoEndOfHandTest, TheSheetClearsTheRevealsBadgesAndBringsBackTheChatAn
 
 namespace {
 
-// A match's last sheet says the match is over; the sheets before it lead on to the next hand.
-TEST_F(BuracoEndOfHandTest, TheLastHandsSheetSaysTheMatchIsOver) {
+// The match's last sheet reads as every sheet before it.
+TEST_F(BuracoEndOfHandTest, TheLastHandsSheetReadsAsEveryOther) {
     adverts(false);
     const struct {
         bool last;
         const char *button, *total, *leaders;
     } cases[] = {{false, "buracoSheetNext", "buracoRowGameTotal", "buracoLeaders"},
-                 {true, "buracoSheetResult", "buracoRowFinalTotal", "buracoWinners"}};
+                 {true, "buracoSheetNext", "buracoRowGameTotal", "buracoLeaders"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.last ? "last hand" : "a hand before");
         auto t = openBuraco("BURACO", "GALERA");

@@ -137,6 +137,9 @@ TEST_F(BuracoHandTest, AStrokeAlongTheHandTogglesEveryCardEntered) {
     press(south[1], pf::MouseEvent::ROLL_OVER);
     press(south[2], pf::MouseEvent::ROLL_OVER);
     press(south[1], pf::MouseEvent::ROLL_OVER);
+    // Left for a gap in the hand and entered again: the card toggles once more.
+    press(south[1], pf::MouseEvent::ROLL_OVER);
+    press(south[1], pf::MouseEvent::ROLL_OVER);
     press(south[2], pf::MouseEvent::MOUSE_UP);
     EXPECT_EQ(t->handView().getSelectedPieces(), (std::vector<std::string>{"c03a02", "c05a04"}));
     // The selected cards rise 10 above the row once the queue reaches them.

@@ -196,8 +196,9 @@ TEST_F(BuracoMeldPointsTest, EachCardOfAPlayedMeldFloatsItsPointsAsItLands) {
         {"BURACO", {"p05a00", "p06a00", "p07a00"}, {"5", "5", "5"}},
         // A red three of Tranca scores its 100 only with a canastra on the side, else loses them.
         {"TRANCA", {"c03a00", "c03b00", "o03b00"}, {"-90", "-90", "-90"}},
-        // Vexa: a two 20 and a joker 50.
+        // Vexa: a two 20 and a joker 50; elsewhere a joker or a two floats 10.
         {"VEXABURACO", {"c02a00", "x00a00", "c05a00"}, {"20", "5", "50"}},
+        {"BURACOFECHADO", {"c04a00", "x00a00", "c06a00"}, {"5", "10", "5"}},
         {"TRANCA", {"p09a00", "p10a00", "p11a00"}, {"10", "10", "10"}},
     };
     for (const auto& c : cases) {

@@ -67,18 +67,20 @@ TEST_F(BuracoReactionsTest, AThreeTheUserDiscardsInTrancaTrainingMayDrawABotsRea
     }
 }
 
-// At four seats the partner cheers a lock about half the time, the opponents jeer otherwise.
-TEST_F(BuracoReactionsTest, ALockAtAFourSeatTrancaTableDrawsThePartnerOrAnOpponent) {
+// At four seats only the opponents answer a lock, either of them.
+TEST_F(BuracoReactionsTest, ALockAtAFourSeatTrancaTableDrawsOnlyAnOpponent) {
     auto t = seatedTable("TRANCA", "TREINO");
     ASSERT_EQ(t->getDirections().size(), 4u);
-    bool partner = false, opponent = false;
-    for (int i = 0; i < 60 && !(partner && opponent); ++i) {
+    bool partner = false, west = false, east = false;
+    for (int i = 0; i < 80 && !(west && east); ++i) {
         t->attemptReactionBlock();
-        for (const auto& seat : t->chat().reactionAnimationPos) (seat == "NORTH" ? partner : opponent) = true;
+        for (const auto& seat : t->chat().reactionAnimationPos)
+            (seat == "NORTH" ? partner : seat == "WEST" ? west : east) = true;
         advance(2000);
     }
-    EXPECT_TRUE(partner);
-    EXPECT_TRUE(opponent);
+    EXPECT_FALSE(partner);
+    EXPECT_TRUE(west);
+    EXPECT_TRUE(east);
     t->close(false);
     advance(100);
 }

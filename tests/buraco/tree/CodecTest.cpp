@@ -12,7 +12,8 @@ TEST(BuracoBotCodec, AViewCrossesAsValuesAndComesBackTheSame) {
     view.state = stateOf("TRANCAMANO", 17);
     view.state.currHandPos = 1;
     view.state.hands[1] = cards({"c05a", "e09a"});
-    view.state.hiddenCards = {11, 0};
+    view.state.hands[0] = cards({"o11a", "o12b"});
+    view.state.morto[0] = cards({"e01a", "e02b"});
     view.state.discard = cards({"o03a", "p12b"});
     view.state.memory[0] = cards({"p12a"});
     view.state.melds[1].push_back(cards({"c07a", "c08a", "c09a"}));
@@ -23,9 +24,9 @@ TEST(BuracoBotCodec, AViewCrossesAsValuesAndComesBackTheSame) {
     const BotView back = BuracoBotCodec::viewOf(BuracoBotCodec::toList(view));
     EXPECT_EQ(back.state.variant->gameType, "TRANCAMANO");
     EXPECT_EQ(back.state.currHandPos, 1);
-    EXPECT_EQ(back.state.deckSize, 17);
+    EXPECT_EQ(back.state.deck, view.state.deck);
     EXPECT_EQ(back.state.hands, view.state.hands);
-    EXPECT_EQ(back.state.hiddenCards, view.state.hiddenCards);
+    EXPECT_EQ(back.state.morto, view.state.morto);
     EXPECT_EQ(back.state.discard, view.state.discard);
     EXPECT_EQ(back.state.memory, view.state.memory);
     EXPECT_EQ(back.state.melds[1], view.state.melds[1]);

@@ -71,6 +71,10 @@ TEST(MatrixGen, RunCandidatesInTheOrderTheyGrow) {
         {"BURACO", {"c01a", "c02a", "c03a"}, {{"c01a", "c02a", "c03a"}, {"c01a", "c02a", "c03a"}}},
         // The hand's one 2 leaves its place to stand for the 4.
         {"BURACO", {"c01a", "c02a", "c03a", "c05a"}, {{"c01a", "c02a", "c03a"}, {"c03a", "c05a", "c02a"}}},
+        // Two holes take no single wildcard: each stretch takes it on its own.
+        {"BURACO", {"c03a", "c05a", "c07a", "o02a"}, {{"c03a", "c05a", "o02a"}, {"c05a", "c07a", "o02a"}}},
+        {"BURACO", {"c05a", "c05b", "c06a", "c07a"}, {{"c05a", "c06a", "c07a"}}},
+        {"BURACO", {"c04a", "c05a", "x02a", "x02b"}, {{"c04a", "c05a", "x02a"}, {"c04a", "c05a", "x02b"}}},
         {"TRANCA", {"c12a", "c13a", "c01a"}, {{"c12a", "c13a", "c01a"}}},
         {"TRANCA", {"c13a", "c01a", "c02a"}, {{"c13a", "c01a", "c02a"}, {"c13a", "c01a", "c02a"}}},
     };
@@ -125,6 +129,28 @@ TEST(BuracoState, CopyTakesLeaveThePileAndValidityFollowsTheFoot) {
     EXPECT_NEAR(stateOf("BURACO", 30).getGameFinishPercentage(), 1 - 52.0 / 64, 1e-9);
 }
 
+TEST(BuracoState, StockAndFootMovesCarryTheRealCards) {
+    BuracoState s = stateOf("BURACO", 0);
+    s.hands[0] = cards({"c05a"});
+    s.cardFromDeckToHand(0);
+    EXPECT_EQ(s.hands[0].size(), 1u) << "an empty stock gives nothing";
+    s.deck = cards({"o09a", "c06a"});
+    s.cardFromDeckToHand(0);
+    EXPECT_EQ(idsOf(s.hands[0]), (std::vector<std::string>{"c05a", "c06a"}));
+    EXPECT_EQ(s.deck.size(), 2u);
+    s.morto = {cards({"e04a"}), cards({"p12a", "p01a"})};
+    s.moveFootToPlayerHand(0, 0);
+    EXPECT_EQ(s.mortoCounter, 1);
+    EXPECT_EQ(idsOf(s.hands[0]), (std::vector<std::string>{"c05a", "c06a", "p12a", "p01a"}));
+    EXPECT_TRUE(s.morto[1].empty());
+    // Every card in the side's hands counts at its own points.
+    EXPECT_EQ(s.getCardsInHandPoints(0), 5 + 5 + 10 + 15);
+    s.mortoCounter = 0;
+    s.moveFootToPlayerHand(0, 0);
+    EXPECT_EQ(s.hands[0].size(), 4u);
+    EXPECT_NEAR(stateOf("BURACOMANO", 20).getGameFinishPercentage(), 1 - 20.0 / 86 - 22.0 / 86, 1e-9);
+}
+
 TEST(BuracoNode, SearchLaysTheRunAndReportsItAsACombination) {
     NodeCount::USE_TIME() = false;
     pf::ManualClock clock;
@@ -159,6 +185,31 @@ TEST(BuracoNode, ExtendingAMeldGivesTheCardsToAdd) {
     NodeCount::USE_TIME() = true;
 }
 
+TEST(BuracoNode, AChainThatLaidThePileCardAddsNothingMoreAndChildrenPlayHard) {
+    pf::ManualClock clock;
+    BuracoState s = stateOf("BURACO");
+    const int seven = tc::fromId("c07a");
+    s.melds[0].push_back(cards({"c04a", "c05a", "c06a", "c07a"}));
+    s.hands[0] = cards({"c08a", "c03a"});
+    NodeCount count(2000, clock);
+    BuracoNodes out;
+    s.generateNewNodesWithMelds(s.hands[0], 0, out, count, seven);
+    EXPECT_TRUE(out.empty()) << "the pending card already stands in the meld";
+    s.generateNewNodesWithMelds(s.hands[0], 0, out, count);
+    EXPECT_EQ(out.size(), 2u);
+
+    // An easy bot's root expands into nodes that the engine scores at the hard level.
+    NodeCount::USE_TIME() = false;
+    BuracoState b = stateOf("BURACO");
+    b.hands[0] = cards({"c05a", "c06a", "c07a", "e09a", "e10a", "e11a"});
+    BuracoNode root(BuracoDataPlay{}, 1);
+    NodeCount budget(400, clock);
+    root.spreadInBreadth(b, budget);
+    ASSERT_FALSE(root.childs.empty());
+    for (const auto& c : root.childs) EXPECT_EQ(c->botLevel, 3);
+    NodeCount::USE_TIME() = true;
+}
+
 TEST(BuracoNode, AStateOfNoPlayAnswersTheRootOrNoneUnderAJustification) {
     pf::ManualClock clock;
     Random rng(1);
@@ -180,26 +231,39 @@ TEST(BuracoBotBrain, OpenPileWithAWildcardIsTakenAndAnEmptyPileNever) {
     BotView view;
     view.state = stateOf("BURACO");
     view.state.hands[0] = cards({"c05a", "e09a", "o12a", "p04a", "p09a"});
-    view.state.hiddenCards = {0, 11, 11, 11};
     EXPECT_EQ(BuracoBotBrain::buyDecision(view, clock, rng).buy, BotDecision::BUY_DECK);
     view.state.discard = cards({"e02a"});
     EXPECT_EQ(BuracoBotBrain::buyDecision(view, clock, rng).buy, BotDecision::BUY_DISCARD);
     NodeCount::USE_TIME() = true;
 }
 
-// The stock plan is made with the card the draw will bring, and a plan that empties the hand into
-// the foot carries the melds planned with that foot in hand.
-TEST(BuracoBotBrain, TheStockPlanCountsTheNextCardAndTheFootPlanTheNextFoot) {
+TEST(BuracoBotBrain, AStockTakeIsPlannedWithTheStocksTopCard) {
     NodeCount::USE_TIME() = false;
     pf::ManualClock clock;
     Random rng(5);
     BotView view;
-    view.state = stateOf("BURACO");
+    view.state = stateOf("BURACO", 0);
+    view.state.hands[0] = cards({"c05a", "c06a", "e09a", "o12a", "p04a"});
+    view.state.deck = cards({"p13b", "c07a"});
+    const auto d = BuracoBotBrain::buyDecision(view, clock, rng);
+    EXPECT_EQ(d.buy, BotDecision::BUY_DECK);
+    ASSERT_EQ(d.combinations.size(), 1u);
+    EXPECT_EQ(idsOf(tc::sorted(d.combinations[0].sequence)),
+              (std::vector<std::string>{"c05a", "c06a", "c07a"}));
+    NodeCount::USE_TIME() = true;
+}
+
+// A stock plan that empties the hand into the foot carries the melds planned with that foot's
+// cards in hand.
+TEST(BuracoBotBrain, APlanThatEmptiesTheHandCarriesTheFootPlan) {
+    NodeCount::USE_TIME() = false;
+    pf::ManualClock clock;
+    Random rng(5);
+    BotView view;
+    view.state = stateOf("BURACO", 40);
     view.state.hands[0] = cards({"c05a", "c06a"});
-    view.state.hiddenCards = {0, 11, 11, 11};
-    view.state.deckSize = 40;
-    view.nextStockCard = tc::fromId("c07b");
-    view.nextFoot = cards({"o09a", "o10a", "o11a", "e04a", "p08a"});
+    view.state.deck.back() = tc::fromId("c07b");
+    view.state.morto[1] = cards({"o09a", "o10a", "o11a", "e04a", "p08a"});
     const auto d = BuracoBotBrain::buyDecision(view, clock, rng);
     EXPECT_EQ(d.buy, BotDecision::BUY_DECK);
     ASSERT_EQ(d.combinations.size(), 1u);

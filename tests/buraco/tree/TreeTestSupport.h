@@ -26,9 +26,10 @@ inline std::vector<std::string> idsOf(const Cards& c) {
     return out;
 }
 
+/// A state with a stock of deckSize cards (kings of spades of the second deck: only the count matters).
 inline BuracoState stateOf(const std::string& gameType, int deckSize = 30) {
     BuracoState s(BuracoVariant::of(gameType));
-    s.deckSize = deckSize;
+    s.deck.assign(static_cast<size_t>(deckSize), tc::fromId("p13b"));
     return s;
 }
 

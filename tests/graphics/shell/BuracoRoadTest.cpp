@@ -206,7 +206,7 @@ TEST_F(BuracoRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoiceToTh
     // foot and goes out before the others. The deal and the bots' play both come from it, so a
     // change to the engine's or the bots' draws may call for another: most seeds leave the
     // going out to the bots or the partner, about one in twenty to the user.
-    auto* table = openTrainingTable(99);
+    auto* table = openTrainingTable(28);
     ASSERT_TRUE(table);
     auto engine = table->engine();
     ASSERT_TRUE(engine);

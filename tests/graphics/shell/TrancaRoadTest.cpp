@@ -197,7 +197,7 @@ TEST_F(TrancaRoadTest, AWholeMatchIsPlayedByTapsWithRedThreesTheLockAndTheFeet) 
     const int workerCalls = zt::SimpleWorker::lastCallId();
     // A fixed shuffle in which, played as below against easy bots, red threes come down, a three
     // locks the pile and the feet are taken before the hand ends.
-    auto* table = openTrancaTable(7);
+    auto* table = openTrancaTable(1);
     ASSERT_TRUE(table);
     auto engine = table->engine();
     ASSERT_TRUE(engine);
