@@ -108,7 +108,8 @@ class DIVUSharedController : public pf::EventDispatcher, public pf::Invocable {
              pf::ListPtr arguments = nullptr, bool byName = false, bool retry = false,
              DIVUShared* shared = nullptr);
     void updateResultCache(const std::string& method, const pf::ListPtr& arguments, const pf::Value& result);
-    int64_t incrementResultCache(const std::string& method, int64_t increment);
+    /// Adds the increment to the result cached under the method name alone; answers the new value.
+    double incrementResultCache(const std::string& method, int64_t increment);
     void cleanCache();
     /// Drops the cached answer of one query, so that the next get asks the server again.
     void forgetCached(const std::string& method, const pf::ListPtr& arguments);

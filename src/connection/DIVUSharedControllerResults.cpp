@@ -2,6 +2,7 @@
 #include "connection/DIVUSharedController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "connection/CallText.h"
 #include "platform/value/Convert.h"
@@ -140,13 +141,14 @@ void DIVUSharedController::updateResultCache(const std::string& method, const pf
     waitingReturn[key] = false;
 }
 
-int64_t DIVUSharedController::incrementResultCache(const std::string& method, int64_t increment) {
+double DIVUSharedController::incrementResultCache(const std::string& method, int64_t increment) {
     auto it = methodReturnCache.find(method);
     if (it == methodReturnCache.end() || !it->second.toBoolean()) return 0;
     waitingReturn[method] = false;
-    // A cached figure that no whole number holds counts from 0.
-    const int64_t value = increment + pf::exactValue<int64_t>(it->second).value_or(0);
-    it->second = pf::Value(static_cast<long long>(value));
+    const double value = static_cast<double>(increment) + it->second.toNumber();
+    // A whole sum stays an integer, as the server's own answers are.
+    const bool whole = std::trunc(value) == value && std::fabs(value) < 9.0e15;
+    it->second = whole ? pf::Value(static_cast<long long>(value)) : pf::Value(value);
     cachesTime[method] = now();
     return value;
 }

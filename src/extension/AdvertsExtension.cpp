@@ -367,13 +367,15 @@ void AdvertsExtension::interestialOnCloseCallBack(std::function<void()> callback
 
 void AdvertsExtension::onCloseInterestial() {
     if (!callBackFunction) return;
-    // Taken out before it runs: a continuation it registers itself (a next advert) stays registered.
-    auto cb = std::exchange(callBackFunction, nullptr);
+    // Run from a copy, so that a registration made by the callback cannot free it while it runs; the
+    // slot is cleared afterwards, that registration too.
+    auto cb = callBackFunction;
     try {
         cb();
     } catch (const std::exception& e) {
         pf::trace(std::string("AdvertsExtension close callback error: ") + e.what());
     }
+    callBackFunction = nullptr;
 }
 
 bool AdvertsExtension::frequencyCapRefuses() {

@@ -129,7 +129,7 @@ class NatixAdvertsExtension : public AdvertsExtension {
     void rewardedLoadedHandler();
     void rewardedOpenedHandler();
     void rewardedErrorHandler(int code);
-    void playGameAfterVideo(int level);
+    void playGameAfterVideo();
     void loadImage();
     pf::TaskHandle refresh_;
     std::unique_ptr<pf::Owner> consentListeners_;

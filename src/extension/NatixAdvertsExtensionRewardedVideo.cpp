@@ -163,12 +163,9 @@ void NatixAdvertsExtension::rewardHandler() {
         subscriptionWatched = true;
         w->isSubscriptionReward = false;
     } else if (w->rankeadaProPlayGame > 0) {
-        // The level travels with this video's credit: the flag is spent now.
-        const int level = w->rankeadaProPlayGame;
-        w->rankeadaProPlayGame = 0;
         if (auto* c = DIVUSharedController::getInstance())
             c->propagateMethodCallback(
-                AD_VIEWED, [this, level](const pf::Value&) { playGameAfterVideo(level); }, pf::List{value});
+                AD_VIEWED, [this](const pf::Value&) { playGameAfterVideo(); }, pf::List{value});
     } else if (WatchVideoButton::forceNextRewardValue > 0) {
         double forced = WatchVideoButton::forceNextRewardValue;
         w->onVideoWatched(forced);
@@ -178,16 +175,24 @@ void NatixAdvertsExtension::rewardHandler() {
     }
 }
 
-void NatixAdvertsExtension::playGameAfterVideo(int level) {
+void NatixAdvertsExtension::playGameAfterVideo() {
     ScreenServices::run(ui().coinsForceUpdate);
     ScreenServices::run(ui().updateCoins);
-    if (!ScreenServices::ask(ui().enterRankeadaProLevel, false, "RANKEADAPRO_" + std::to_string(level)))
-        ExtensionManager::log("NatixAdvertsExtension.playGameAfterVideo(), the stake list is gone: level " +
-                              std::to_string(level) + " not entered");
+    auto w = watchVideo;
+    if (!w || w->rankeadaProPlayGame <= 0) {
+        ExtensionManager::log("NatixAdvertsExtension.playGameAfterVideo(), no stake level left to enter");
+        return;
+    }
+    const std::string level = "RANKEADAPRO_" + std::to_string(w->rankeadaProPlayGame);
+    // Entered only from the stake list; elsewhere the level stays asked for.
+    if (ScreenServices::ask(ui().enterRankeadaProLevel, false, level))
+        w->rankeadaProPlayGame = 0;
+    else
+        ExtensionManager::log("NatixAdvertsExtension.playGameAfterVideo(), not on the stake list: " + level +
+                              " not entered");
 }
 
 void NatixAdvertsExtension::rewardedCloseHandler() {
-    const bool loadPending = loadGameRewardWatched;
     rewardedVideoVisible = false;
     loadRewardedVideo();
     if (watchVideo) watchVideo->isTreinoPremiado = false;
@@ -208,14 +213,6 @@ void NatixAdvertsExtension::rewardedCloseHandler() {
     } else if (subscriptionWatched) {
         ScreenServices::run(ui().subscribeRewarded);
         subscriptionWatched = false;
-    }
-    // Every purpose was served above or is void: none may carry over to the next video. A saved
-    // match being opened keeps its mark until the training start takes it.
-    if (!loadPending) loadGameVideoAsked = false;
-    if (auto w = watchVideo) {
-        const bool load = loadPending && w->isLoadGameReward;
-        w->clearPurposes();
-        w->isLoadGameReward = load;
     }
 }
 

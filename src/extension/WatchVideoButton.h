@@ -26,8 +26,8 @@ class WatchVideoButton {
     /// Shows or hides the button (a video going on screen hides it).
     virtual void setVisible(bool) {}
 
-    /// Forgets every pending purpose, so that a video closed without its reward, or one asked for a
-    /// purpose whose screen is gone, never serves the next video.
+    /// Forgets every pending purpose, so that a video asked for to pay coins is not taken by a purpose
+    /// that an earlier request left.
     void clearPurposes();
 };
 

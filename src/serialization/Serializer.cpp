@@ -33,6 +33,23 @@ std::string typeNameOf(const pf::Value& v) {
     }
 }
 
+/// One UTF-16 code unit as UTF-8 text; a lone surrogate becomes U+FFFD.
+std::string codeUnitText(uint16_t cu) {
+    const uint32_t cp = (cu >= 0xD800 && cu <= 0xDFFF) ? 0xFFFD : cu;
+    std::string s;
+    if (cp < 0x80) {
+        s += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        s += static_cast<char>(0xC0 | (cp >> 6));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        s += static_cast<char>(0xE0 | (cp >> 12));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return s;
+}
+
 /// Bounds-checked big-endian reader over the bytes of a ByteArray.
 class Reader {
   public:
@@ -176,23 +193,8 @@ pf::Value Reader::value(int depth) {
         case Serializer::PRIMITIVE_LONG_MARKER:
         case Serializer::PRIMITIVE_DOUBLE_MARKER:
             return pf::Value(f64());
-        case Serializer::PRIMITIVE_CHARACTER_MARKER: {
-            uint16_t cu = u16();
-            // One UTF-16 code unit as UTF-8; a lone surrogate becomes U+FFFD.
-            uint32_t cp = (cu >= 0xD800 && cu <= 0xDFFF) ? 0xFFFD : cu;
-            std::string s;
-            if (cp < 0x80) {
-                s += static_cast<char>(cp);
-            } else if (cp < 0x800) {
-                s += static_cast<char>(0xC0 | (cp >> 6));
-                s += static_cast<char>(0x80 | (cp & 0x3F));
-            } else {
-                s += static_cast<char>(0xE0 | (cp >> 12));
-                s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-                s += static_cast<char>(0x80 | (cp & 0x3F));
-            }
-            return pf::Value(std::move(s));
-        }
+        case Serializer::PRIMITIVE_CHARACTER_MARKER:
+            return pf::Value(codeUnitText(u16()));
         case Serializer::PRIMITIVE_DATE_FORM_MARKER:
             return pf::Value(pf::Date{f64()});
         case Serializer::PRIMITIVE_STRING_MARKER:
@@ -214,14 +216,9 @@ pf::Value Reader::value(int depth) {
             return record(depth);
         case Serializer::USE_ID_MARKER:
             throw SerializationError("ID not implemented!");
-        default: {
-            std::string ch;
-            if (tag >= 32 && tag < 127)
-                ch = std::string(1, static_cast<char>(tag));
-            else
-                ch = "\\u" + std::to_string(static_cast<uint16_t>(tag));
-            throw SerializationError("Unknown type to deserialize: " + ch);
-        }
+        default:
+            throw SerializationError("Unknown type to deserialize: " +
+                                     codeUnitText(static_cast<uint16_t>(tag)));
     }
 }
 

@@ -45,6 +45,14 @@ TEST_F(ConnectionTest, IncrementNeedsATrueCachedValue) {
     EXPECT_EQ(c->incrementResultCache("M.zero", 5), 0);
 }
 
+TEST_F(ConnectionTest, IncrementAddsToWhateverFigureIsCached) {
+    c->updateResultCache("M.half", nullptr, 12.5);
+    EXPECT_DOUBLE_EQ(c->incrementResultCache("M.half", 50), 62.5);
+    double got = 0;
+    c->get("M.half", [&](const Value& v) { got = v.toNumber(); });
+    EXPECT_DOUBLE_EQ(got, 62.5);
+}
+
 TEST_F(ConnectionTest, ByNameQueriesAnswerDifferentArgumentsFromTheCache) {
     connectAndCheck();
     const char* coins = "MobileLoginHandler.getUserCoins";

@@ -182,6 +182,52 @@ TEST_F(AdvertObjectsTest, TheStakeTableIsEnteredAfterTheServerCreditedTheVideo) 
     EXPECT_EQ(button->rankeadaProPlayGame, 0);
 }
 
+// Off the stake list when the credit comes back: the coins are re-read, no level is entered, and the
+// level stays asked for.
+TEST_F(AdvertObjectsTest, AStakeLevelCreditedAwayFromTheStakeListIsNotEnteredAndStaysAskedFor) {
+    FakeGameServer server;
+    server.answer(NatixAdvertsExtension::AD_VIEWED, 35);
+    DIVUSharedController::initInstance();
+    DIVUSharedController::getInstance()->connect("127.0.0.1", server.port());
+    ASSERT_TRUE(pumpUntil([] { return DIVUSharedController::getInstance()->isConnected(); }));
+    auto& a = start();
+    ScreenServices::hooks().enterRankeadaProLevel = [](const std::string&) { return false; };
+    button->rankeadaProPlayGame = 1;
+    a.showRewardedVideo("", {});
+    advance(1);
+    presenter->shown[0]->userReward();
+    EXPECT_EQ(button->rankeadaProPlayGame, 1) << "spent before the server credited the video";
+    ASSERT_TRUE(pumpUntil([&] { return screens.count("coinsForceUpdate") == 1; }));
+    EXPECT_EQ(button->rankeadaProPlayGame, 1);
+    EXPECT_TRUE(consoleHas("not on the stake list: RANKEADAPRO_1 not entered"));
+}
+
+// A close clears only the training prize and the forced value: a purpose whose video was closed
+// before its reward is still there for the next video.
+TEST_F(AdvertObjectsTest, AVideoClosedBeforeItsRewardLeavesThePurposeForTheNextVideo) {
+    auto& a = start();
+    button->isSubscriptionReward = true;
+    button->isTreinoPremiado = true;
+    WatchVideoButton::forceNextRewardValue = 300;
+    a.showRewardedVideo("", {});
+    advance(1);
+    presenter->shown[0]->userClose();
+    EXPECT_EQ(screens.count("subscribeRewarded"), 0);
+    EXPECT_TRUE(button->isSubscriptionReward);
+    EXPECT_FALSE(button->isTreinoPremiado);
+    EXPECT_EQ(WatchVideoButton::forceNextRewardValue, 0);
+    advance(11000);
+    a.loadRewardedVideo();
+    advance(1000);
+    ASSERT_TRUE(a.isRewardedVideoReady());
+    a.showRewardedVideo("", {});
+    advance(1);
+    presenter->shown.back()->userReward();
+    presenter->shown.back()->userClose();
+    EXPECT_EQ(screens.count("subscribeRewarded"), 1);
+    EXPECT_TRUE(button->watched.empty());
+}
+
 TEST_F(AdvertObjectsTest, TheDailyLimitIsReachedWhenGainPlusRewardEqualsIt) {
     DIVUSharedController::initInstance();
     DIVUSharedController::getInstance()->updateResultCache(AdvertsExtension::TODAY_AD_GAIN, nullptr, 9965);
@@ -417,6 +463,33 @@ TEST_F(AdvertObjectsTest, OfflineAReusedViewOnAnExcludedScreenOnlyLoadsAndItsLoa
     advance(1500);  // its load answers: the screen rule refuses it there
     EXPECT_FALSE(a.adView_->isVisible());
     EXPECT_FALSE(a.isBannerVisible());
+}
+
+// Outside that offline case a reused view, out of a game or at a table, is loaded and shown again at once,
+// also where the screen rule would refuse it: the rules' own test decided before.
+TEST_F(AdvertObjectsTest, OnlineAReusedViewIsLoadedAndShownAtOnce) {
+    auto& a = start();
+    screens.offline = false;
+    ASSERT_TRUE(a.adView_);
+    a.destroyAd();
+    screens.active = "StoreScreen";
+    int loads = a.adView_->loads();
+    a.showAdImpl(std::nullopt);
+    EXPECT_TRUE(a.adView_->isVisible());
+    EXPECT_EQ(a.adView_->loads(), loads + 1);
+
+    screens.table = true;  // a landscape table: no banner there by the screen rule
+    screens.active = "TrucoGameScreen";
+    a.showAdImpl(std::nullopt);
+    advance(1500);  // made and loaded
+    ASSERT_TRUE(a.adViewInGame_);
+    a.destroyAd();
+    ASSERT_FALSE(a.adViewInGame_->isVisible());
+    loads = a.adViewInGame_->loads();
+    a.showAdImpl(std::nullopt);
+    EXPECT_TRUE(a.adViewInGame_->isVisible());
+    EXPECT_EQ(a.adViewInGame_->loads(), loads + 1);
+    EXPECT_FALSE(a.adView_->isVisible());
 }
 
 TEST_F(AdvertObjectsTest, AForcedDestroyKeepsTheOutsideViewWhileATableIsOpen) {

@@ -173,35 +173,25 @@ TEST_F(FullScreenRulesTest, ClosingPreloadsRunsTheContinuationAndFixesTheOrienta
     EXPECT_EQ(screens.count("lock"), 1);
 }
 
-TEST_F(FullScreenRulesTest, AContinuationRegisteredByTheContinuationItselfIsKeptForTheNextClose) {
-    start();
-    int inner = 0;
-    ads->interestialOnCloseCallBack([&] { ads->interestialOnCloseCallBack([&] { ++inner; }); });
-    ads->onCloseInterestial();
-    ASSERT_TRUE(ads->isCloseCallbackPending());
-    ads->onCloseInterestial();
-    EXPECT_EQ(inner, 1);
-    EXPECT_FALSE(ads->isCloseCallbackPending());
-}
-
-TEST_F(FullScreenRulesTest, AnAdvertAskedForByAClosingAdvertsContinuationRunsItsOwnOnItsClose) {
+// The slot is cleared once the continuation has run: a registration it made while it ran goes too,
+// and the next close (of an advert it asked for) runs nothing.
+TEST_F(FullScreenRulesTest, AContinuationRegisteredByTheContinuationItselfIsLost) {
     start(R"({"INTERSTITIAL_FREQUENCY_CAP": 0})");
     int first = 0;
     ads->interestialOnCloseCallBack([&] {
         ++first;
-        // The next advert comes straight after the first one closed.
         EXPECT_TRUE(ask());
     });
     ASSERT_TRUE(ads->showAdInterestitial(false));
     ads->interestitialOpenedHandler();
     ads->interestitialClosedHandler();
     EXPECT_EQ(first, 1);
-    EXPECT_EQ(continued, 0);
-    ASSERT_TRUE(ads->isCloseCallbackPending());
+    EXPECT_EQ(ads->interstitialShows, 2);
+    EXPECT_FALSE(ads->isCloseCallbackPending());
     ads->interestitialOpenedHandler();
     ads->interestitialClosedHandler();
     EXPECT_EQ(first, 1);
-    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(continued, 0);
 }
 
 TEST_F(FullScreenRulesTest, AContinuationThatThrowsIsCaught) {

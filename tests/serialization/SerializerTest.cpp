@@ -207,6 +207,11 @@ TEST(Serializer, RefusesBadInputWithClearErrors) {
         {hex({0x00, 'J'}), "Unknown type to deserialize: J"},
         {hex({0x00, 'i'}), "ID not implemented!"},
         {hex({0x00, 'q'}), "Unknown type to deserialize: q"},
+        // A tag outside the printable range is named by its character too, as UTF-8.
+        {hex({0x00, 0xE9}), "Unknown type to deserialize: \xC3\xA9"},
+        {hex({0x20, 0xAC}), "Unknown type to deserialize: \xE2\x82\xAC"},
+        {hex({0x00, 0x01}), "Unknown type to deserialize: \x01"},
+        {hex({0xD8, 0x00}), "Unknown type to deserialize: \xEF\xBF\xBD"},  // a lone surrogate
         {hex({0x00, 'A', 0, 5, 'a'}), "End of file"},
         {hex({0x00, 'L', 0x7F, 0xFF, 0xFF, 0xFF}), "End of file"},  // a count no body can hold
         {hex({0x00, 'a', 0x7F, 0xFF, 0xFF, 0xFF, 1}), "End of file"},
