@@ -230,6 +230,19 @@ TEST_F(TrucoEnvidoTest, WhenAContestMayBeOpened) {
     game->currentSlot = 0;
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(game->playCard(seat(i), seat(i)->hand[0], false).isDone());
     EXPECT_FALSE(game->canPlayEnvido());
+    // A truco run from in the first round decides the hand: nothing is opened before its scoring, whose
+    // next deal would otherwise meet the contest's answers.
+    startMatch("TRUCOESPANHOL");
+    deal({{"7d", "6d", "3s"}, {"4h", "4s", "Kd"}, {"5d", "Qs", "6h"}, {"Ah", "7c", "Qc"}});
+    game->currentSlot = 0;
+    ASSERT_TRUE(game->playBet(seat(0), TrucoGame::RAISE).isDone());
+    ASSERT_TRUE(game->playBet(seat(1), RUN).isDone());
+    ASSERT_TRUE(game->playBet(seat(3), RUN).isDone());
+    EXPECT_TRUE(game->roundWinner.empty());
+    EXPECT_FALSE(game->canPlayEnvido());
+    EXPECT_EQ(envido(0, ENVIDO).reason, "Can't play envido");
+    run(TrucoGame::HAND_SCORING_DELAY_MS);
+    EXPECT_TRUE(game->canPlayEnvido());
     // Outside the Spanish variant the table's envido calls fail.
     startMatch("TRUCO");
     EXPECT_EQ(send("onEnvidoButtonClickedMobile", {ENVIDO}), pf::Value(false));
