@@ -443,7 +443,6 @@ void TrucoGameScreen::onZapBreakScreen() {
     if (!glassBreak) glassBreak = pf::ClipLibrary::createAs<pf::MovieClip>("GlassBreakMovie");
     glassBreakEndAnime();
     TableSound::play(GameSoundsFiles::TRUCO_GLASS_BREAK_SFX);
-    pf::Tween::killTweensOf(*glassBreak);
     glassBreak->setAlpha(1);
     glassBreak->setRotation(isLandscape() ? 0 : 90);
     glassBreak->setX(isLandscape() ? 0 : 640);
@@ -460,6 +459,8 @@ void TrucoGameScreen::onZapBreakScreen() {
 
 void TrucoGameScreen::glassBreakEndAnime() {
     if (!glassBreak) return;
+    // A later fade takes over from one still running.
+    pf::Tween::killTweensOf(*glassBreak);
     std::weak_ptr<pf::MovieClip> weak = glassBreak;
     pf::Tween::to(*glassBreak, 0.2, {{"alpha", 0.2}},
                   {.delay = 1,

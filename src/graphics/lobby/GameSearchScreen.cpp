@@ -12,13 +12,12 @@
 #include "graphics/lobby/RoomScreenInternal.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
-#include "graphics/shell/ShellClipKit.h"
 #include "graphics/util/ClipArt.h"
 #include "graphics/util/LobbySelection.h"
+#include "platform/display/ClipLibrary.h"
 #include "platform/display/FocusEvent.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
-#include "platform/display/Shape.h"
 #include "utils/RateUtils.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
@@ -27,7 +26,6 @@
 namespace zt {
 
 namespace rs = detail::room;
-using K = ShellClipKit;
 using RB = ResourceBundle;
 
 namespace {
@@ -62,16 +60,6 @@ std::string capitalised(const std::string& key) {
 
 int onlineOf(const std::string& game) {
     return LobbyTablesHooks::hooks().onlineCount(rs::lower(game));
-}
-
-uint32_t labelColor(const std::string& label) {
-    if (label == "purple") return 0x8E44AD;
-    if (label == "darkGreen") return 0x1E8449;
-    if (label == "orange") return 0xE67E22;
-    if (label == "lightGreen") return 0x58D68D;
-    if (label == "red") return 0xE74C3C;
-    if (label == "lightBlue") return 0x3498DB;
-    return 0xF4D03F;
 }
 
 }  // namespace
@@ -126,181 +114,124 @@ void GameSearchScreen::initGameList() {
 }
 
 pf::TextFieldPtr GameSearchScreen::field() const {
-    auto filter = background ? background->getChild<pf::Sprite>("gameFilter") : nullptr;
-    auto box = filter ? filter->getChild<pf::Sprite>("searchByText") : nullptr;
+    auto box = textBox();
     return box ? box->getChild<pf::TextField>("textToSearch") : nullptr;
+}
+
+void GameSearchScreen::makeBackground(int frame) {
+    if (background && background->parent()) background->parent()->removeChild(background.get());
+    background = pf::ClipLibrary::createAs<pf::MovieClip>("GameSearchScreenClip");
+    if (!background) {
+        rs::log().error("GameSearchScreenClip is not in the clip library");
+        background = std::make_shared<pf::MovieClip>();
+        background->setTotalFrames(4);
+    }
+    background->gotoAndStop(frame);
+    if (auto topo = background->getChild<pf::Sprite>("topo")) {
+        if (auto t = topo->getChild<pf::TextField>("title")) t->setText(RB::get("findAGameSearchScreen"));
+        if (auto icon = topo->getChild<pf::MovieClip>("icon")) icon->gotoAndStop("search");
+    }
+    addChild(background);
+    tap(background->getChildByName("closebtn"), [this] { Screen::goBack(); });
+}
+
+pf::MovieClipPtr GameSearchScreen::filterBar() const {
+    return background ? background->getChild<pf::MovieClip>("gameFilter") : nullptr;
+}
+
+pf::MovieClipPtr GameSearchScreen::textBox() const {
+    auto filter = filterBar();
+    return filter ? filter->getChild<pf::MovieClip>("searchByText") : nullptr;
 }
 
 void GameSearchScreen::initSearchScreen() {
     pageOwner_.cancelAll();
     isShowingSearchResults = false;
     const bool land = isLandscape();
-    const double W = land ? 1137 : 640, H = land ? 640 : 1137;
-    if (background && background->parent()) background->parent()->removeChild(background.get());
-    background = std::make_shared<pf::MovieClip>();
-    background->setTotalFrames(4);
-    background->gotoAndStop(land ? 3 : 1);
-    background->addChild(K::backdrop(W, H));
-    auto topo = std::make_shared<pf::Sprite>();
-    topo->setName("topo");
-    auto icon = std::make_shared<pf::MovieClip>();
-    icon->setName("icon");
-    icon->addLabel("search", 1);
-    auto lens = std::make_shared<pf::Shape>();
-    lens->graphics().lineStyle(4, 0xFFFFFF, 1, false, "normal", "round");
-    lens->graphics().drawCircle(13, 13, 10);
-    lens->graphics().moveTo(21, 21);
-    lens->graphics().lineTo(30, 30);
-    icon->addChild(lens);
-    icon->gotoAndStop("search");
-    icon->setX(24);
-    icon->setY(28);
-    topo->addChild(icon);
-    auto title = K::text("title", RB::get("findAGameSearchScreen"), 30, 0xFFFFFF, true, "left");
-    title->setX(68);
-    title->setY(24);
-    topo->addChild(title);
-    background->addChild(topo);
-    auto close = K::iconButton("closebtn", "close", 52, K::RED);
-    close->setX(W - 76);
-    close->setY(20);
-    background->addChild(close);
-    tap(close, [this] { Screen::goBack(); });
-    auto back = K::iconButton("backbtn", "back", 52, K::BRAND);
-    back->setX(W - 140);
-    back->setY(20);
-    background->addChild(back);
-    tap(back, [this] { Screen::goBack(); });
-    auto filter = std::make_shared<pf::Sprite>();
-    filter->setName("gameFilter");
-    auto box = std::make_shared<pf::Sprite>();
-    box->setName("searchByText");
-    box->addChild(K::roundRect(W - 48, 56, 28, 0xFFFFFF));
-    auto text = K::input("textToSearch", 22, W - 96, 44);
-    text->setX(24);
-    text->setY(7);
-    text->setText(RB::get("research"));
-    box->addChild(text);
-    filter->addChild(box);
-    filter->setX(24);
-    filter->setY(96);
-    background->addChild(filter);
-    // A press on the text box opens every game, in the game list's order.
-    box->addEventListener(
-        pf::MouseEvent::MOUSE_DOWN,
-        [this](pf::Event&) {
-            if (isShowingSearchResults) return;
-            if (auto f = field(); f && f->text() == RB::get("research")) f->setText("");
-            owner().callLater(
-                [this] { showSearchResults(GameType::allGamesList, capitalised("all"), "all", true); });
-        },
-        pageOwner_);
-    auto area = std::make_shared<pf::Sprite>();
-    area->setName("scrollAreaSearch");
-    area->graphics().beginFill(0xFFFFFF, 0.001);
-    // The panel shows down to the screen's foot; its scroll range is that of the start page.
-    area->graphics().drawRect(0, 0, W - 48, H - 176 - 16);
-    area->graphics().endFill();
-    area->setX(24);
-    area->setY(176);
-    background->addChild(area);
     drag_.reset();
-    drag_ = std::make_unique<DragableObject>(area, nullptr, nullptr, nullptr, nullptr, false, true,
-                                             pf::Rectangle(0, 0, W - 48, land ? 300 : 500), -1, true);
-    addChild(background);
-    auto& c = *drag_->_container;
-    auto section = [&](const std::string& name, const std::string& key, double y) {
-        auto t = K::text(name, RB::get(key), 22, 0xDCE8F8, true, "left");
-        t->setY(y);
-        c.addChild(t);
-    };
-    section("categoryTitle", "categoryOfGamesSearchScreen", 0);
+    makeBackground(land ? 3 : 1);
+    tap(background->getChildByName("backbtn"), [this] { Screen::goBack(); });
+    if (auto filter = filterBar()) filter->gotoAndStop(3);
+    auto box = textBox();
+    if (box) box->gotoAndStop(land ? 2 : 1);
+    if (auto f = field()) f->setText(RB::get("research"));
+    // A press on the text box opens every game, in the game list's order.
+    if (box)
+        box->addEventListener(
+            pf::MouseEvent::MOUSE_DOWN,
+            [this](pf::Event&) {
+                if (isShowingSearchResults) return;
+                if (auto f = field(); f && f->text() == RB::get("research")) f->setText("");
+                owner().callLater(
+                    [this] { showSearchResults(GameType::allGamesList, capitalised("all"), "all", true); });
+            },
+            pageOwner_);
+    for (const auto& [name, key] :
+         {std::pair<const char*, const char*>{"categoryTitle", "categoryOfGamesSearchScreen"},
+          {"familyTitle", "familyOfGamesSearchScreen"}})
+        if (auto t = background->getChild<pf::TextField>(name)) t->setText(RB::get(key));
     initFilter("mostPlayed", "mostPlayedSearchScreen", "purple", "mostPlayed", mostPlayedList);
     initFilter("cardGames", "cardGamesSearchScreen", "darkGreen", "cardGames", cardGamesList);
     initFilter("boardGames", "boardGamesSearchScreen", "orange", "boardGames", boardGamesList);
-    const int columns = land ? 4 : 2;
-    const double tw = (W - 48 - (columns - 1) * 16.0) / columns, th = 120;
-    int i = 0;
-    for (const char* name : {"mostPlayed", "cardGames", "boardGames"}) {
-        auto t = c.getChildByName(name);
-        t->setX((i % columns) * (tw + 16));
-        t->setY(40 + (i / columns) * (th + 16));
-        ++i;
-    }
-    const double familyY = 40 + ((3 + columns - 1) / columns) * (th + 16) + 10;
-    section("familyTitle", "familyOfGamesSearchScreen", familyY);
     initFilter("familyBuraco", "buracoSearchScreen", "lightGreen", "familyBuraco", familyBuracoList);
     initFilter("familyTruco", "trucoSearchScreen", "red", "familyTruco", familyTrucoList);
     initFilter("familyDomino", "dominoSearchScreen", "lightBlue", "familyDomino", familyDominoList);
     initFilter("familyNews", "newGameSearchScreen", "yellow", "cardGames", familyNewsList);
-    i = 0;
-    for (const char* name : {"familyBuraco", "familyTruco", "familyDomino", "familyNews"}) {
-        auto t = c.getChildByName(name);
-        t->setX((i % columns) * (tw + 16));
-        t->setY(familyY + 40 + (i / columns) * (th + 16));
-        ++i;
+    // The section titles and the tiles scroll together in the start page's panel, where they stand.
+    auto area = background->getChild<pf::Sprite>("scrollAreaSearch");
+    if (!area) return;
+    drag_ = std::make_unique<DragableObject>(area, nullptr, nullptr, nullptr, nullptr, false, true,
+                                             pf::Rectangle(0, 0, area->width(), land ? 300 : 500), -1, true);
+    for (const char* name : {"categoryTitle", "mostPlayed", "cardGames", "boardGames", "familyTitle",
+                             "familyBuraco", "familyTruco", "familyDomino", "familyNews"}) {
+        auto part = background->getChildByName(name);
+        if (!part) continue;
+        background->releaseChild(part.get());
+        part->setX(part->x() - area->x());
+        part->setY(part->y() - area->y());
+        drag_->_container->addChild(part);
     }
-    (void)tw;
 }
 
 void GameSearchScreen::initFilter(const std::string& name, const std::string& titleKey,
                                   const std::string& color, const std::string& icon,
                                   const std::vector<std::string>& games) {
+    auto tile = background->getChild<pf::MovieClip>(name);
+    if (!tile) return;
     const bool land = isLandscape();
-    const double W = land ? 1137 : 640;
-    const int columns = land ? 4 : 2;
-    const double tw = (W - 48 - (columns - 1) * 16.0) / columns, th = 120;
-    auto tile = std::make_shared<pf::MovieClip>();
-    tile->setName(name);
-    const uint32_t fill = labelColor(color), ink = ClipArt::textColourOn(fill, K::INK);
-    auto face = K::roundRect(tw, th, 22, fill);
-    face->setName("color");
-    tile->addChild(face);
-    auto iconClip = std::make_shared<pf::MovieClip>();
-    iconClip->setName("icon");
-    iconClip->addLabel(icon, 1);
-    tile->addChild(iconClip);
-    auto title = K::text("title", RB::get(titleKey), 22, ink, true, "left", tw - 32);
-    title->setX(16);
-    title->setY(18);
-    tile->addChild(title);
+    tile->setVisible(true);
+    // The most played games have the big tile.
+    tile->gotoAndStop(name == "mostPlayed" ? (land ? 4 : 2) : (land ? 3 : 1));
+    if (auto c = tile->getChild<pf::MovieClip>("color")) c->gotoAndStop(color);
+    if (auto i = tile->getChild<pf::MovieClip>("icon")) i->gotoAndStop(icon);
+    const std::string shown = RB::get(titleKey);
+    if (auto t = tile->getChild<pf::TextField>("title")) t->setText(shown);
     int sum = 0;
     for (const auto& g : games) sum += onlineOf(g);
-    auto online = K::text("onlineUsers", RB::get("playersOnline", ZTStringUtils::formatInt(sum)), 17, ink,
-                          false, "left", tw - 32);
-    online->setX(16);
-    online->setY(th - 38);
-    tile->addChild(online);
-    tile->setButtonMode(true);
-    tile->setMouseChildren(false);
-    const std::string shown = RB::get(titleKey);
+    if (auto t = tile->getChild<pf::TextField>("onlineUsers"))
+        t->setText(RB::get("playersOnline", ZTStringUtils::formatInt(sum)));
     const std::vector<std::string> list = games;
     tap(tile, [this, list, shown, icon] { showSearchResults(list, shown, icon); });
-    drag_->_container->addChild(tile);
 }
 
 void GameSearchScreen::showSearchResults(const std::vector<std::string>& list, const std::string& title,
                                          const std::string& iconFrame, bool allGamesPage) {
     pageOwner_.cancelAll();
     const bool land = isLandscape();
-    const double W = land ? 1137 : 640, H = land ? 640 : 1137;
     // The typed text stays on the all-games page.
     const std::string typed = allGamesPage && field() ? field()->text() : std::string();
-    initSearchScreen();
-    pageOwner_.cancelAll();
+    drag_.reset();
+    makeBackground(land ? 4 : 2);
     isShowingSearchResults = true;
     allGamesPage_ = allGamesPage;
     filteredGamesList = list;
     pageList_ = list;
     selectedFilterTitle = title;
     selectedIconFrameName = iconFrame;
-    background->gotoAndStop(land ? 4 : 2);
-    if (auto area = background->getChildByName("scrollAreaSearch")) area->setVisible(false);
-    drag_.reset();
-    tap(background->getChildByName("closebtn"), [this] { Screen::goBack(); });
     tap(background->getChildByName("backbtn"), [this] { initSearchScreen(); });
-    auto f = field();
-    if (f) {
+    if (auto filter = filterBar()) filter->gotoAndStop(land ? 4 : 2);
+    if (auto box = textBox()) box->gotoAndStop(land ? 2 : 1);
+    if (auto f = field()) {
         f->setText(allGamesPage ? (typed == RB::get("research") ? std::string() : typed)
                                 : RB::get("research"));
         std::weak_ptr<pf::TextField> weak = f;
@@ -318,73 +249,39 @@ void GameSearchScreen::showSearchResults(const std::vector<std::string>& list, c
             },
             pageOwner_);
     }
-    // The header of the page and the three list filters.
-    auto header = std::make_shared<pf::Sprite>();
-    header->setName("selectedFilter");
-    header->addChild(K::roundRect(W - 48, 56, 18, 0xFFFFFF, 0.16));
-    // The page's icon label, as its tile carries it.
-    auto headerIcon = std::make_shared<pf::MovieClip>();
-    headerIcon->setName("icon");
-    headerIcon->addLabel(iconFrame, 1);
-    headerIcon->gotoAndStop(iconFrame);
-    headerIcon->setX(20);
-    headerIcon->setY(12);
-    header->addChild(headerIcon);
-    auto t = K::text("title", title, 24, 0xFFFFFF, true, "left");
-    t->setX(20);
-    t->setY(12);
-    header->addChild(t);
-    auto closeFilter = K::iconButton("closeFilter", "close", 40, K::MUTED);
-    closeFilter->setX(W - 48 - 50);
-    closeFilter->setY(8);
-    header->addChild(closeFilter);
-    header->setX(24);
-    header->setY(170);
-    background->addChild(header);
-    tap(closeFilter, [this] { initSearchScreen(); });
-    double x = 24;
-    for (const auto& [name, key] : std::vector<std::pair<std::string, std::string>>{
-             {"allFilter", "all"}, {"doubleFilter", "duos"}, {"singleFilter", "individual"}}) {
-        auto pill = std::make_shared<pf::MovieClip>();
-        pill->setName(name);
-        pill->setTotalFrames(2);
-        pill->placeChild(K::roundRect(170, 46, 23, 0xFFFFFF, 0.2), 1, 1);
-        pill->placeChild(K::roundRect(170, 46, 23, K::GOLD), 2, 2);
-        // The chosen pill is gold: its label is dark there.
-        // A long word is written smaller, on the pill's one line.
-        auto label = K::text("title", capitalised(key), 19, 0xFFFFFF, true, "center", 170);
-        label->setY(11);
-        ClipArt::fitToWidth(*label);
-        pill->placeChild(label, 1, 1);
-        auto chosen = K::text("title", capitalised(key), 19, ClipArt::textColourOn(K::GOLD, K::INK), true,
-                              "center", 170);
-        chosen->setY(11);
-        ClipArt::fitToWidth(*chosen);
-        pill->placeChild(chosen, 2, 2);
-        pill->gotoAndStop(name == "allFilter" ? 2 : 1);
-        pill->setX(x);
-        pill->setY(240);
-        pill->setButtonMode(true);
-        pill->setMouseChildren(false);
-        x += 186;
-        background->addChild(pill);
+    // The header of the page, with the page's title and icon label as its tile carries them.
+    if (auto header = background->getChild<pf::MovieClip>("selectedFilter")) {
+        header->gotoAndStop(land ? 2 : 1);
+        if (auto icon = header->getChild<pf::MovieClip>("icon")) icon->gotoAndStop(iconFrame);
+        if (auto t = header->getChild<pf::TextField>("title")) t->setText(title);
+        tap(header->getChildByName("closeFilter"), [this] { initSearchScreen(); });
+    }
+    for (const char* name : {"allFilter", "doubleFilter", "singleFilter"}) {
+        auto pill = listFilter(name);
+        if (!pill) continue;
+        pill->gotoAndStop(std::string(name) == "allFilter" ? 2 : 1);
         const std::string which = name;
         tap(pill, [this, which] { onListFilterClicked(which); });
     }
-    auto none = K::text("noResults", RB::get("noSearchResult"), 22, 0xDCE8F8, true, "center", W - 48);
-    none->setX(24);
-    none->setY(360);
-    none->setVisible(false);
-    background->addChild(none);
-    auto area = std::make_shared<pf::Sprite>();
-    area->setName("scrollArea");
-    area->graphics().beginFill(0xFFFFFF, 0.001);
-    area->graphics().drawRect(0, 0, W - 48, H - 320 - 20);
-    area->graphics().endFill();
-    area->setX(24);
-    area->setY(310);
-    background->addChild(area);
+    writeListFilterTitles();
     drawGames(filteredGamesList);
+}
+
+pf::MovieClipPtr GameSearchScreen::listFilter(const std::string& name) const {
+    auto filter = filterBar();
+    return filter ? filter->getChild<pf::MovieClip>(name) : nullptr;
+}
+
+void GameSearchScreen::writeListFilterTitles() {
+    for (const auto& [name, key] : std::vector<std::pair<std::string, std::string>>{
+             {"allFilter", "all"}, {"doubleFilter", "duos"}, {"singleFilter", "individual"}}) {
+        auto pill = listFilter(name);
+        auto label = pill ? pill->getChild<pf::TextField>("title") : nullptr;
+        if (!label) continue;
+        label->setText(capitalised(key));
+        // A long word is written smaller, on the pill's one line.
+        ClipArt::fitToWidth(*label);
+    }
 }
 
 void GameSearchScreen::onListFilterClicked(const std::string& filter) {
@@ -400,7 +297,8 @@ void GameSearchScreen::onListFilterClicked(const std::string& filter) {
     }
     filteredGamesList = list;
     for (const char* name : {"allFilter", "doubleFilter", "singleFilter"})
-        if (auto pill = background->getChild<pf::MovieClip>(name)) pill->gotoAndStop(filter == name ? 2 : 1);
+        if (auto pill = listFilter(name)) pill->gotoAndStop(filter == name ? 2 : 1);
+    writeListFilterTitles();
     drawGames(list);
 }
 
@@ -444,46 +342,17 @@ void GameSearchScreen::drawGames(const std::vector<std::string>& games) {
                                              pf::Rectangle(0, 0, area->width(), land ? 100 : 500), -1, true);
     for (size_t i = 0; i < games.size(); ++i) {
         const std::string g = rs::lower(games[i]);
-        auto row = std::make_shared<pf::MovieClip>();
+        auto row = pf::ClipLibrary::createAs<pf::MovieClip>("ResultInfoGameSearchScreen");
+        if (!row) return;
+        row->gotoAndStop(land ? 3 : 1);
         row->setName("game_" + g);
-        row->addChild(K::roundRect(area->width(), 88, 18, 0xFFFFFF, 0.95));
-        auto holder = std::make_shared<pf::Sprite>();
-        holder->setName("gameLogo");
-        holder->addChild(K::roundRect(
-            120, 68, 12, GameType::getIntGameColor(g) ? GameType::getIntGameColor(g) : K::BRAND));
-        holder->setX(10);
-        holder->setY(10);
-        if (auto logo = getGameLogoMovieClip(g)) {
-            const double inset = GameTraits::of(g).logoInset;
-            if (logo->width() > 0) {
-                const double s = (120 - inset) / logo->width();
-                logo->setScaleX(s);
-                logo->setScaleY(s);
-            }
-            logo->setX((120 - logo->width()) / 2);
-            logo->setY((68 - logo->height()) / 2);
-            holder->addChild(logo);
-        }
-        holder->setMouseEnabled(false);
-        holder->setMouseChildren(false);
-        row->addChild(holder);
-        auto title = K::text("title", RB::get(g), 22, K::INK, true, "left", area->width() - 330);
-        title->setX(150);
-        title->setY(14);
-        row->addChild(title);
-        auto online = K::text("online", RB::get("playersOnline", ZTStringUtils::formatInt(onlineOf(g))), 16,
-                              K::MUTED, false, "left", 260);
-        online->setX(150);
-        online->setY(50);
-        row->addChild(online);
-        auto download = K::iconButton("downloadIcon", "back", 40, K::GREEN);
-        download->setRotation(-90);
-        download->setX(area->width() - 60);
-        download->setY(64);
-        row->addChild(download);
+        if (auto t = row->getChild<pf::TextField>("title")) t->setText(RB::get(g));
+        if (auto t = row->getChild<pf::TextField>("online"))
+            t->setText(RB::get("playersOnline", ZTStringUtils::formatInt(onlineOf(g))));
+        if (auto holder = row->getChild<pf::Sprite>("gameLogo")) addLogo(*holder, g);
         const bool store = GameChoiceScreen::isAdGame(g) != 0 ||
                            std::find(mostPlayedList.begin(), mostPlayedList.end(), g) == mostPlayedList.end();
-        download->setVisible(store);
+        if (auto download = row->getChildByName("downloadIcon")) download->setVisible(store);
         row->setY(100.0 * static_cast<double>(i));
         row->setButtonMode(true);
         row->setMouseChildren(false);
@@ -495,6 +364,24 @@ void GameSearchScreen::drawGames(const std::vector<std::string>& games) {
         });
         drag_->_container->addChild(row);
     }
+}
+
+void GameSearchScreen::addLogo(pf::Sprite& holder, const std::string& game) {
+    const double w = holder.width(), h = holder.height();
+    holder.setMouseEnabled(false);
+    holder.setMouseChildren(false);
+    auto logo = getGameLogoMovieClip(game);
+    if (!logo) return;
+    // As wide as the holder less the game's inset, in its own ratio, centred both ways.
+    const double inset = GameTraits::of(game).logoInset;
+    if (logo->width() > 0) {
+        const double scale = (w - inset) / logo->width();
+        logo->setScaleX(scale);
+        logo->setScaleY(scale);
+    }
+    logo->setX((w - logo->width()) / 2);
+    logo->setY((h - logo->height()) / 2);
+    holder.addChild(logo);
 }
 
 void GameSearchScreen::goToMarketOrStore(const std::string& game) {

@@ -54,6 +54,13 @@ class GameSearchScreen : public Screen {
     void goToMarketOrStore(const std::string& game);
     void tap(const pf::DisplayObjectPtr& o, std::function<void()> fn);
     pf::TextFieldPtr field() const;
+    /// A fresh screen clip on the frame, with its top bar and close button.
+    void makeBackground(int frame);
+    pf::MovieClipPtr filterBar() const;
+    pf::MovieClipPtr textBox() const;
+    pf::MovieClipPtr listFilter(const std::string& name) const;
+    void writeListFilterTitles();
+    void addLogo(pf::Sprite& holder, const std::string& game);
     std::vector<std::string> pageList_;
     bool allGamesPage_ = false;
     std::unique_ptr<DragableObject> drag_;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "graphics/lobby/GameSearchClips.h"
+#include "graphics/lobby/PokerTable.h"
 #include "graphics/lobby/SearchClips.h"
 #include "graphics/shell/ShellClipKit.h"
 #include "platform/display/ClipLibrary.h"
@@ -93,6 +95,14 @@ std::shared_ptr<Shape> chairShape(uint32_t color = 0x8A5A35) {
     s->graphics().drawRoundRect(-22, -22, 44, 44, 16, 16);
     s->graphics().endFill();
     return s;
+}
+
+/// The wood of a poker table's chairs, darker with the stake level's felt.
+uint32_t chairOf(const std::string& color) {
+    if (color == "blue") return 0x1F3F66;
+    if (color == "red") return 0x6E2020;
+    if (color == "black") return 0x1E1F23;
+    return 0x8A5A35;
 }
 
 }  // namespace
@@ -195,11 +205,10 @@ MovieClipPtr LobbyTableClips::tableBase() {
 
 MovieClipPtr LobbyTableClips::pokerTable() {
     // Frames "green" (the first), "blue", "red" and "black": the felt of the stake level.
-    auto mc = std::make_shared<MovieClip>();
+    auto mc = std::make_shared<PokerTable>();
     const char* colors[] = {"green", "blue", "red", "black"};
     mc->setTotalFrames(4);
     for (int f = 1; f <= 4; ++f) {
-        mc->addLabel(colors[f - 1], f);
         auto body = feltBody(176, 104, feltOf(colors[f - 1]), true);
         body->setX(62);
         body->setY(43);
@@ -221,8 +230,15 @@ MovieClipPtr LobbyTableClips::pokerTable() {
         // Eight places around the oval, place 0 at the bottom, going clockwise.
         const double a = M_PI / 2 + i * M_PI / 4;
         const double x = 150 + std::cos(a) * 116, y = 95 + std::sin(a) * 76;
-        auto chair = chairShape();
+        // The chair has a frame of each felt colour, which the table's colour frames turn it to.
+        auto chair = std::make_shared<MovieClip>();
         chair->setName("chair" + std::to_string(i));
+        chair->setTotalFrames(4);
+        for (int f = 1; f <= 4; ++f) {
+            chair->addLabel(colors[f - 1], f);
+            chair->placeChild(chairShape(chairOf(colors[f - 1])), f, f);
+        }
+        chair->gotoAndStop(1);
         chair->setX(x);
         chair->setY(y);
         mc->placeChild(chair, 1, 4);
@@ -407,6 +423,7 @@ void LobbyTableClips::registerAll() {
     ClipLibrary::registerSymbol("TenTablesTile", [] { return tenTablesTile(); });
     ClipLibrary::registerSymbol("PanelBackground", [] { return panelBackground(); });
     SearchClips::registerAll();
+    GameSearchClips::registerAll();
 }
 
 }  // namespace zt

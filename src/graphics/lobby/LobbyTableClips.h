@@ -13,7 +13,8 @@ namespace zt {
 /// "RoomScreenSketch"), the phone list's screen clip ("RoomScreenMobile") and
 /// the page bar's button ("SessionButton"), and the list movie's clips that
 /// only run their own frame scripts ("StartMatchButton", "TableChargeDialog",
-/// "TenTablesTile", "PanelBackground").
+/// "TenTablesTile", "PanelBackground"); with them the player search's and
+/// the find-a-game screen's clips.
 class LobbyTableClips {
   public:
     static void registerAll();

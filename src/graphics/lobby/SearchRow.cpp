@@ -6,8 +6,6 @@ namespace zt {
 
 namespace {
 
-constexpr size_t LONG_FIELDS = 9;
-
 std::vector<std::string> searchRowSplit(const std::string& row) {
     std::vector<std::string> out;
     size_t from = 0;
@@ -20,10 +18,6 @@ std::vector<std::string> searchRowSplit(const std::string& row) {
     return out;
 }
 
-bool isFlag(const std::string& s) {
-    return s == "true" || s == "false";
-}
-
 bool isNumber(const std::string& s) {
     if (s.empty()) return false;
     size_t i = s[0] == '-' ? 1 : 0;
@@ -31,12 +25,6 @@ bool isNumber(const std::string& s) {
     for (; i < s.size(); ++i)
         if (s[i] < '0' || s[i] > '9') return false;
     return true;
-}
-
-std::string join(const std::vector<std::string>& f, size_t count) {
-    std::string out;
-    for (size_t i = 0; i < count && i < f.size(); ++i) out += (i ? ":" : "") + f[i];
-    return out;
 }
 
 }  // namespace
@@ -49,24 +37,7 @@ int SearchRow::table() const {
 
 SearchRow SearchRow::parse(const std::string& text) {
     SearchRow r;
-    std::vector<std::string> f = searchRowSplit(text);
-    const size_t n = f.size();
-    // A row of more fields than the long form has a ":" in its nick: the eight fields after the nick
-    // are the last eight.
-    if (n > LONG_FIELDS) {
-        const size_t extra = n - LONG_FIELDS;
-        std::vector<std::string> g{join(f, extra + 1)};
-        g.insert(g.end(), f.begin() + static_cast<long>(extra + 1), f.end());
-        f = std::move(g);
-    } else if (n > 3 && n < LONG_FIELDS) {
-        // Short of the long form: either a long row that lacks its last fields (a table number fourth,
-        // a flag fifth) or a short row whose nick holds ":" (two flags last).
-        const bool looksLong = isNumber(f[3]) && (n == 4 || isFlag(f[4]));
-        if (!looksLong && isFlag(f[n - 1]) && isFlag(f[n - 2])) {
-            std::vector<std::string> g{join(f, n - 2), f[n - 2], f[n - 1]};
-            f = std::move(g);
-        }
-    }
+    const std::vector<std::string> f = searchRowSplit(text);
     auto at = [&](size_t i) { return i < f.size() ? f[i] : std::string(); };
     r.nick = at(0);
     if (f.size() > 3) {

@@ -7,10 +7,8 @@ namespace zt {
 /// One player of a player-search answer, read from its ":"-separated row.
 /// The long form carries nick, game name, room name, table number, online,
 /// game running, friend, room type and game key; the short form (three
-/// fields or fewer) nick, online and friend. A field a row lacks reads as
-/// empty. A nick may itself hold ":": the fields after the nick are counted
-/// from the row's end, so such a nick neither breaks its row nor shifts the
-/// other fields.
+/// fields or fewer) nick, online and friend. Every row is read by itself,
+/// field by position: a field that a row lacks reads as empty.
 struct SearchRow {
     std::string nick, game, room, tableText, roomType, gameType;
     bool online = false, running = false, isFriend = false;

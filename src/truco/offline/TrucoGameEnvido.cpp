@@ -129,8 +129,6 @@ TrucoRuling TrucoGame::playEnvido(const TrucoSlotPtr& slot, int code) {
     if (!slot) return TrucoRuling::refused("no seat");
     if (isFlorActive()) return TrucoRuling::ignored("a flor is pending");
     if (!canPlayEnvido()) return TrucoRuling::refused("Can't play envido");
-    if (isContestCall(code) && (code < ENVIDO || code > FALTA_ENVIDO))
-        return TrucoRuling::refused("invalid envido call");
     return playContest(envido(), slot, code);
 }
 
@@ -138,11 +136,9 @@ TrucoRuling TrucoGame::playFlor(const TrucoSlotPtr& slot, int code) {
     if (!hasGui()) return TrucoRuling::ignored("no table");
     if (!slot) return TrucoRuling::refused("no seat");
     if (!canPlayFlor(slot) && code != RUN) return TrucoRuling::refused("Can't play flor");
-    if (isContestCall(code) && (code < FLOR || code > CONTRA_FLOR_RESTO))
-        return TrucoRuling::refused("invalid flor call");
     if (!isFlorActive()) {
+        // An answer with nothing to answer would close a flor that nobody called.
         if (!isContestCall(code)) return TrucoRuling::refused("nothing to answer");
-        if (code != FLOR) return TrucoRuling::refused("a flor opens with FLOR");
         // The flor takes the place of an envido still to answer, which counts nothing.
         if (isEnvidoActive()) anullEnvido();
     }

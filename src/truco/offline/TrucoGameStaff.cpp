@@ -98,17 +98,11 @@ std::vector<TrucoCardPtr> TrucoGame::allFlorDeck() {
 }
 
 void TrucoGame::addFlorToSlot(const TrucoSlotPtr& slot) {
-    // The four, five and six of the seat's suit, taken out of the deck so that no
-    // card is dealt twice; a card already out (the vira) gives way to the next of the suit.
+    // A test aid: the four, five and six of the seat's suit, made afresh. The deck keeps its own copies,
+    // so another seat may be dealt one of them too.
     const int suit = slot->idx % TrucoCard::SUIT_COUNT;
     slot->hand.clear();
-    for (int rank = 0; rank < TrucoCard::RANK_COUNT && slot->hand.size() < 3; ++rank) {
-        auto it =
-            std::find_if(deck.begin(), deck.end(), [&](const TrucoCardPtr& c) { return c->is(rank, suit); });
-        if (it == deck.end()) continue;
-        slot->hand.push_back(*it);
-        deck.erase(it);
-    }
+    for (int rank = 0; rank < 3; ++rank) slot->hand.push_back(TrucoCard::make(rank, suit));
 }
 
 }  // namespace zt

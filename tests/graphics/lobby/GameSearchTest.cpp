@@ -131,6 +131,71 @@ TEST_F(GameSearchTest, ATileListsItsGamesWithTheirPlayersAndAGameOpensItsLobby) 
     EXPECT_TRUE(screen->deleted);
 }
 
+// Both ways up: the start page stands on its frame with the big most-played tile, each tile's colour
+// and sign on their labels; the results page of a tapped tile on its own, with its header and rows.
+TEST_F(GameSearchTest, ThePagesAndTheirPartsStandOnTheirFrames) {
+    signIn();
+    for (bool land : {true, false}) {
+        SCOPED_TRACE(land ? "landscape" : "portrait");
+        orientation(land);
+        auto screen = std::make_shared<GameSearchScreen>();
+        active()->addScreen(screen);
+        run(100);
+        auto frameOf = [&](const pf::DisplayObjectPtr& o) {
+            auto mc = std::dynamic_pointer_cast<pf::MovieClip>(o);
+            return mc ? mc->currentFrame() : -1;
+        };
+        auto labelOf = [&](const pf::DisplayObjectPtr& o) {
+            auto mc = std::dynamic_pointer_cast<pf::MovieClip>(o);
+            return mc ? mc->currentFrameLabel() : std::string("<none>");
+        };
+        EXPECT_EQ(screen->background->currentFrame(), land ? 3 : 1);
+        EXPECT_EQ(frameOf(part(screen->background, "gameFilter")), 3);
+        EXPECT_EQ(frameOf(textBox(*screen)), land ? 2 : 1);
+        struct Tile {
+            const char* name;
+            const char* colour;
+            const char* icon;
+        };
+        const Tile tiles[] = {
+            {"mostPlayed", "purple", "mostPlayed"}, {"cardGames", "darkGreen", "cardGames"},
+            {"boardGames", "orange", "boardGames"}, {"familyBuraco", "lightGreen", "familyBuraco"},
+            {"familyTruco", "red", "familyTruco"},  {"familyDomino", "lightBlue", "familyDomino"},
+            {"familyNews", "yellow", "cardGames"}};
+        for (const auto& t : tiles) {
+            SCOPED_TRACE(t.name);
+            auto tile = test::namedInside(*screen->background, t.name);
+            ASSERT_TRUE(tile);
+            const bool big = std::string(t.name) == "mostPlayed";
+            EXPECT_EQ(frameOf(tile), big ? (land ? 4 : 2) : (land ? 3 : 1));
+            EXPECT_EQ(labelOf(part(tile, "color")), t.colour);
+            auto icon = std::dynamic_pointer_cast<pf::MovieClip>(part(tile, "icon"));
+            ASSERT_TRUE(icon);
+            EXPECT_EQ(icon->currentFrameLabel(), t.icon);
+            EXPECT_GT(icon->getBounds(icon.get()).width, 10);  // the sign is drawn
+        }
+        auto most = test::namedInside(*screen->background, "mostPlayed");
+        auto cards = test::namedInside(*screen->background, "cardGames");
+        EXPECT_GT(most->width(), 1.5 * cards->width());
+        ASSERT_TRUE(host.tapObject(*most));
+        run(300);
+        ASSERT_TRUE(screen->isShowingSearchResults);
+        EXPECT_EQ(screen->background->currentFrame(), land ? 4 : 2);
+        EXPECT_EQ(frameOf(part(screen->background, "gameFilter")), land ? 4 : 2);
+        EXPECT_EQ(frameOf(textBox(*screen)), land ? 2 : 1);
+        auto header = part(screen->background, "selectedFilter");
+        EXPECT_EQ(frameOf(header), land ? 2 : 1);
+        EXPECT_EQ(labelOf(part(header, "icon")), "mostPlayed");
+        ASSERT_FALSE(screen->drawn.empty());
+        auto row = resultRow(*screen, screen->drawn.front());
+        EXPECT_EQ(frameOf(row), land ? 3 : 1);
+        EXPECT_EQ(std::dynamic_pointer_cast<pf::MovieClip>(row)->getChild<pf::TextField>("title")->text(),
+                  ResourceBundle::get(screen->drawn.front()));
+        active()->removeScreen(screen.get());
+        run(100);
+    }
+}
+
 // A family game the edition does not hold shows the download icon, and its row opens the store page
 // of the all-games edition.
 TEST_F(GameSearchTest, AGameTheEditionLacksOffersTheAllGamesEditionsStorePage) {
@@ -202,7 +267,8 @@ TEST_F(GameSearchTest, TheFilterPillsWordsStandOnOneLineInsideThePill) {
         run(100);
         screen->showSearchResults(screen->familyTrucoList, "Truco", "familyTruco");
         for (const char* name : {"allFilter", "doubleFilter", "singleFilter"}) {
-            auto pill = std::dynamic_pointer_cast<pf::MovieClip>(screen->background->getChildByName(name));
+            auto pill =
+                std::dynamic_pointer_cast<pf::MovieClip>(part(part(screen->background, "gameFilter"), name));
             ASSERT_TRUE(pill) << name;
             for (int frame : {1, 2}) {
                 pill->gotoAndStop(frame);

@@ -16,7 +16,7 @@ namespace {
 using namespace zt;
 using pf::Value;
 
-TEST(SearchRowTest, RowsAreReadFieldByFieldAndANickMayHoldAColon) {
+TEST(SearchRowTest, EveryRowIsReadByItsFieldsPositions) {
     struct Case {
         const char* row;
         const char* nick;
@@ -27,15 +27,16 @@ TEST(SearchRowTest, RowsAreReadFieldByFieldAndANickMayHoldAColon) {
     };
     const Case cases[] = {
         {"ana:Truco:Casual:5:true:false:true:GALERA:TRUCO", "ana", "Truco", 5, true, false, true, "GALERA"},
-        {"a:na:Truco:Casual:5:true:true:false:GALERA:TRUCO", "a:na", "Truco", 5, true, true, false, "GALERA"},
-        {"x::y:Buraco:Ranked:0:true:false:false:RANKEADA:BURACO", "x::y", "Buraco", 0, true, false, false,
-         "RANKEADA"},
         {"bia:true:false", "bia", "", 0, true, false, false, ""},
-        {"b:i:a:true:true", "b:i:a", "", 0, true, false, true, ""},
-        {"caio:Truco:Casual:12:true", "caio", "Truco", 12, true, false, false, ""},  // a long row cut short
+        {"caio:Truco:Casual:12:true", "caio", "Truco", 12, true, false, false,
+         ""},  // lacking fields read empty
         {"duda", "duda", "", 0, false, false, false, ""},
         {"eva:Truco:Casual:-3:true:false:false:GALERA:TRUCO", "eva", "Truco", 0, true, false, false,
          "GALERA"},
+        // A row of more fields than the long form, or of a short row's fields after four, is read by
+        // position all the same.
+        {"a:na:Truco:Casual:5:true:true:false:GALERA:TRUCO", "a", "na", 0, false, true, true, "false"},
+        {"b:i:a:true:true", "b", "i", 0, true, false, false, ""},
     };
     for (const auto& c : cases) {
         SearchRow r = SearchRow::parse(c.row);

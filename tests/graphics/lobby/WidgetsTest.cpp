@@ -7,6 +7,7 @@
 #include "graphics/lobby/LobbyTableClips.h"
 #include "graphics/lobby/LobbyTablesHooks.h"
 #include "graphics/lobby/MauMauTable.h"
+#include "graphics/lobby/PokerTable.h"
 #include "graphics/lobby/SketchTable.h"
 #include "graphics/lobby/Table.h"
 #include "graphics/lobby/TableRoom.h"
@@ -197,6 +198,22 @@ TEST_F(WidgetsTest, PokerTablesOfStakeRoomsTakeTheirPageColour) {
     MauMauTable plain(8, &room);
     EXPECT_EQ(plain.clip->currentFrame(), 1);
     EXPECT_FALSE(plain.clip->getChildByName("tableTarja")->visible());
+    // The colour frame names the clip's colour and turns the eight chairs to theirs; green only stops.
+    for (const auto& [table, colour] :
+         std::vector<std::pair<MauMauTable*, std::string>>{{&eight, "blue"}, {&three, "red"}, {&plain, ""}}) {
+        auto clip = std::dynamic_pointer_cast<PokerTable>(table->clip);
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->frameColor, colour);
+        for (int i = 0; i < 8; ++i) {
+            auto chair = clip->getChild<pf::MovieClip>("chair" + std::to_string(i));
+            ASSERT_TRUE(chair) << i;
+            EXPECT_EQ(chair->currentFrameLabel(), colour.empty() ? "green" : colour) << i;
+        }
+    }
+    auto black = std::dynamic_pointer_cast<PokerTable>(plain.clip);
+    black->gotoAndStop("black");
+    EXPECT_EQ(black->frameColor, "black");
+    EXPECT_EQ(black->getChild<pf::MovieClip>("chair5")->currentFrameLabel(), "black");
 }
 
 }  // namespace

@@ -217,7 +217,6 @@ TEST_F(TrucoEnvidoTest, WhenAContestMayBeOpened) {
     deal({{"7d", "6d", "3s"}, {"4h", "4s", "Kd"}, {"5d", "Qs", "6h"}, {"Ah", "7c", "Qc"}});
     EXPECT_TRUE(game->canPlayEnvido());
     EXPECT_EQ(envido(0, ACCEPT).reason, "nothing to answer");
-    EXPECT_EQ(envido(0, FLOR).reason, "invalid envido call");
     // A truco accepted closes envido for the hand.
     ASSERT_TRUE(game->playBet(seat(0), TrucoGame::RAISE).isDone());
     EXPECT_FALSE(game->canPlayEnvido());  // nor while the truco waits
@@ -231,9 +230,48 @@ TEST_F(TrucoEnvidoTest, WhenAContestMayBeOpened) {
     game->currentSlot = 0;
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(game->playCard(seat(i), seat(i)->hand[0], false).isDone());
     EXPECT_FALSE(game->canPlayEnvido());
+    // A truco run from in the first round decides the hand: nothing is opened before its scoring, whose
+    // next deal would otherwise meet the contest's answers.
+    startMatch("TRUCOESPANHOL");
+    deal({{"7d", "6d", "3s"}, {"4h", "4s", "Kd"}, {"5d", "Qs", "6h"}, {"Ah", "7c", "Qc"}});
+    game->currentSlot = 0;
+    ASSERT_TRUE(game->playBet(seat(0), TrucoGame::RAISE).isDone());
+    ASSERT_TRUE(game->playBet(seat(1), RUN).isDone());
+    ASSERT_TRUE(game->playBet(seat(3), RUN).isDone());
+    EXPECT_TRUE(game->roundWinner.empty());
+    EXPECT_FALSE(game->canPlayEnvido());
+    EXPECT_EQ(envido(0, ENVIDO).reason, "Can't play envido");
+    run(TrucoGame::HAND_SCORING_DELAY_MS);
+    EXPECT_TRUE(game->canPlayEnvido());
     // Outside the Spanish variant the table's envido calls fail.
     startMatch("TRUCO");
     EXPECT_EQ(send("onEnvidoButtonClickedMobile", {ENVIDO}), pf::Value(false));
+}
+
+TEST_F(TrucoEnvidoTest, ACallIsRecordedWithTheCodeItCarries) {
+    // An envido called with the flor's code is an envido call of that level.
+    deal({{"7d", "6d", "3s"}, {"4h", "4s", "Kd"}, {"5d", "Qs", "6h"}, {"Ah", "7c", "Qc"}});
+    ASSERT_TRUE(envido(0, FLOR).isDone());
+    EXPECT_EQ(game->currentEnvido, FLOR);
+    EXPECT_EQ(game->envidoMaxAnswered, (std::vector<int>{FLOR}));
+    EXPECT_EQ(table->last("envidoCalled").text(), "envidoCalled(7,false,tester,33)");
+    ASSERT_TRUE(envido(1, ACCEPT).isDone());
+    ASSERT_TRUE(envido(3, ACCEPT).isDone());
+    EXPECT_TRUE(game->envidoAlreadyPlayed);
+    EXPECT_EQ(game->envidoTeamWinner, 0);
+    // A flor may open with a raise's code, and a pending flor may be answered with any call code.
+    startMatch("TRUCOESPANHOL");
+    deal({{"7c", "6c", "5c"}, {"4h", "4s", "Kd"}, {"5d", "Qs", "6h"}, {"Ah", "7h", "3h"}});
+    game->currentSlot = 0;
+    ASSERT_TRUE(flor(0, CONTRA).isDone());
+    EXPECT_EQ(table->last("florCalled").text(), "florCalled(8,false,tester,38)");
+    ASSERT_TRUE(flor(1, RUN).isDone());
+    ASSERT_TRUE(flor(3, TrucoGame::RAISE).isDone());
+    EXPECT_EQ(game->currentFlor, TrucoGame::RAISE);
+    EXPECT_EQ(game->florMaxAnswered, (std::vector<int>{CONTRA, TrucoGame::RAISE}));
+    ASSERT_TRUE(flor(0, ACCEPT).isDone());
+    ASSERT_TRUE(flor(2, RUN).isDone());
+    EXPECT_EQ(game->scores, (std::vector<int>{6, 0}));  // the contra flor's 6; a code of no value adds none
 }
 
 TEST_F(TrucoEnvidoTest, FlorOverAPendingEnvido) {
@@ -280,8 +318,8 @@ TEST_F(TrucoEnvidoTest, NoCardNorTrucoOverAContestStillToAnswer) {
     EXPECT_FALSE(game->doIHaveToPlay(seat(0)));
 }
 
-TEST_F(TrucoEnvidoTest, TheStaffFlorAidsNeverDuplicateACard) {
-    // One seat's flor: the four, five and six of its suit, taken out of the deck.
+TEST_F(TrucoEnvidoTest, TheStaffFlorAids) {
+    // One seat's flor: the four, five and six of its suit, made for it; the deck keeps its own.
     table->clear();
     game = make("TRUCOESPANHOL");
     game->onBeginConfirmation();
@@ -289,15 +327,20 @@ TEST_F(TrucoEnvidoTest, TheStaffFlorAidsNeverDuplicateACard) {
     game->onFillWithBots(1);
     const auto west = seat(1);
     EXPECT_EQ(game->calculateFlorHand(west), 35);
-    std::set<std::string> ids;
+    std::set<std::string> westIds;
+    for (const auto& c : west->hand) westIds.insert(c->externalId);
+    EXPECT_EQ(westIds, (std::set<std::string>{"e04ae04", "e05ae05", "e06ae06"}));
+    std::map<std::string, int> others;
     size_t cards = game->deck.size();
-    for (const auto& c : game->deck) ids.insert(c->id);
+    for (const auto& c : game->deck) ++others[c->externalId];
     for (const auto& s : game->slots) {
-        for (const auto& c : s->hand) ids.insert(c->id);
+        if (s == west) continue;
+        for (const auto& c : s->hand) ++others[c->externalId];
         cards += s->hand.size();
     }
-    EXPECT_EQ(ids.size(), 40u);
     EXPECT_EQ(cards, 40u);
+    EXPECT_EQ(others.size(), 40u);
+    for (const auto& id : westIds) EXPECT_EQ(others[id], 1) << id;
     // WEST's preset cards are told in WEST's places of the deal.
     const auto deals = table->texts("distribute");
     EXPECT_EQ(deals[1], "distribute(WEST,e04ae04)");

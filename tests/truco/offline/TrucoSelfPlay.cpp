@@ -126,7 +126,12 @@ void TrucoSelfPlay::onTableCall(const TrucoTableDouble::Call& call) {
     } else if (m == "updateScoreLigth") {
         dispatch("onReadyToPlay", {}, DISPATCH_MS);  // the re-entry flag of a restore
     } else if (m == "playPiece") {
-        if (!restoring_) playedThisHand_.push_back(arg(0).toText());
+        if (!restoring_) {
+            const pf::Value info = arg(1);
+            const std::string seat =
+                info.isList() && !info.list()->empty() ? info.list()->at(0).toText() : "";
+            playedThisHand_.emplace_back(seat, arg(0).toText());
+        }
     } else if (m == "endGame") {
         finished_ = true;
         endInfo_ = arg(0).isMap() ? arg(0).map()->toJSON() : "";
@@ -358,26 +363,35 @@ std::vector<std::string> TrucoSelfPlay::check() {
                       std::to_string(e->scores[1]) + " differ from the table's");
 
     // Every card exactly once: the deck, the vira, the hands, the table, and the
-    // cards of the hand's finished rounds.
-    std::map<std::string, int> seen;
+    // cards of the hand's finished rounds. The staff flor seat holds its own three
+    // cards besides, which the deck keeps copies of.
+    const TrucoSlotPtr florSeat = config_.tutorial ? nullptr : e->playerSlotFlor;
+    std::set<std::string> florCards;
+    if (florSeat)
+        for (int rank = 0; rank < 3; ++rank)
+            florCards.insert(TrucoCard::make(rank, florSeat->idx % TrucoCard::SUIT_COUNT)->externalId);
+    std::map<std::string, int> seen, florSeen;
     std::set<const TrucoCard*> objects;
     size_t objectsCount = 0;
-    const auto add = [&](const TrucoCardPtr& c) {
+    const auto count = [&](const std::string& seat, const std::string& code) {
+        ++(florSeat && seat == florSeat->seat ? florSeen : seen)[code];
+    };
+    const auto add = [&](const std::string& seat, const TrucoCardPtr& c) {
         if (!c) return;
-        ++seen[c->externalId];
+        count(seat, c->externalId);
         objects.insert(c.get());
         ++objectsCount;
     };
-    for (const auto& c : e->deck) add(c);
-    add(e->vira);
-    std::set<std::string> onTable;
+    for (const auto& c : e->deck) add("", c);
+    add("", e->vira);
+    std::set<std::pair<std::string, std::string>> onTable;
     int cardsOnTable = 0;
     for (const auto& s : e->slots) {
-        for (const auto& c : s->hand) add(c);
+        for (const auto& c : s->hand) add(s->seat, c);
         if (s->dealed && s->hide) out.push_back(s->seat + " has two cards on the table");
         if (auto c = s->tableCard()) {
-            add(c);
-            onTable.insert(c->externalId);
+            add(s->seat, c);
+            onTable.emplace(s->seat, c->externalId);
             ++cardsOnTable;
             if (std::find(e->thisRoundCards.begin(), e->thisRoundCards.end(), c) == e->thisRoundCards.end())
                 out.push_back(s->seat + "'s table card is not among the round's cards");
@@ -387,8 +401,11 @@ std::vector<std::string> TrucoSelfPlay::check() {
             out.push_back(s->seat + " holds " + std::to_string(s->hand.size()) + " cards after " +
                           std::to_string(rounds) + " rounds");
     }
-    for (const auto& code : playedThisHand_)
-        if (!onTable.count(code)) ++seen[code];
+    for (const auto& played : playedThisHand_)
+        if (!onTable.count(played)) count(played.first, played.second);
+    for (const auto& [code, times] : florSeen)
+        if (!florCards.count(code) || times != 1)
+            out.push_back("the flor seat holds " + code + " " + std::to_string(times) + " times");
     if (objects.size() != objectsCount) out.push_back("one card object stands in two places");
     int total = 0;
     for (const auto& [code, count] : seen) {
@@ -456,12 +473,14 @@ std::string TrucoSelfPlay::snapshot() const {
            " to play " + std::to_string(e->slotsToPlay) + " rounds" + numbers(e->roundWinner) + "\n";
     out += "deck" + cards(e->deck) + " vira" + cards({e->vira}) + "\n";
     for (const auto& s : e->slots)
-        out += s->seat + " hand" + cards(s->hand) + " up" + cards({s->dealed}) + " down" + cards({s->hide}) + "\n";
+        out += s->seat + " hand" + cards(s->hand) + " up" + cards({s->dealed}) + " down" + cards({s->hide}) +
+               "\n";
     out += "table" + cards(e->thisRoundCards) + "\n";
     out += "bet " + std::to_string(e->currentBet) + " team " + std::to_string(e->lastBetTeam) + " to answer" +
            seats(e->slotsToAnswer) + " answers" + numbers(e->answers) + "\n";
     out += "envido " + std::to_string(e->currentEnvido) + " to answer" + seats(e->envidoSlotsToAnswer) +
-           " calls" + numbers(e->envidoMaxAnswered) + " played " + std::to_string(e->envidoAlreadyPlayed) + "\n";
+           " calls" + numbers(e->envidoMaxAnswered) + " played " + std::to_string(e->envidoAlreadyPlayed) +
+           "\n";
     out += "flor " + std::to_string(e->currentFlor) + " to answer" + seats(e->florSlotsToAnswer) + " calls" +
            numbers(e->florMaxAnswered) + "\n";
     out += "end of hand " + std::to_string(e->endSetScheduled) + " " + std::to_string(e->refreshSetWinner) +

@@ -77,7 +77,8 @@ class TrucoSelfPlay : public SelfPlayGame {
     unsigned probeTurn_ = 0;
 
     // What the table has been told, to check the engine by.
-    std::vector<std::string> playedThisHand_;  // card codes of the hand's finished rounds and of the table
+    // Seat and card code of each card of the hand's finished rounds and of the table.
+    std::vector<std::pair<std::string, std::string>> playedThisHand_;
     std::string namedCurrent_;
     std::string expectedNext_;
     std::string roundLeader_;

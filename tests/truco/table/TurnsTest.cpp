@@ -344,6 +344,27 @@ TEST_F(TurnsTest, TheOtherTeamsZapFliesToTheMiddleBreaksTheGlassAndReachesItsPla
     EXPECT_FALSE(t->glassBreak->parent());
 }
 
+TEST_F(TurnsTest, TheGlassBreakFadesOutWithinASecondAndAHalfWithOrWithoutItsEndSignal) {
+    // With the clip's end signal, and with none (the clip held on its first frame): the fade is
+    // scheduled as the break begins either way.
+    for (bool signal : {true, false}) {
+        SCOPED_TRACE(signal ? "end signal" : "no end signal");
+        auto t = openPlaying("TRUCO");
+        t->setPieceId(*t->getObjAs<Card>("flop"), "c03ac03");
+        deal(*t, hand);
+        turnTo(*t, "WEST");
+        play(*t, "WEST", "p04ap04");
+        for (int i = 0; i < 200 && !(t->glassBreak && t->glassBreak->parent()); ++i) advance(10);
+        ASSERT_TRUE(t->glassBreak && t->glassBreak->parent());
+        if (!signal) t->glassBreak->stop();
+        advance(900);
+        EXPECT_TRUE(t->glassBreak->parent());
+        EXPECT_DOUBLE_EQ(t->glassBreak->alpha(), 1);
+        advance(550);
+        EXPECT_FALSE(t->glassBreak->parent());
+    }
+}
+
 TEST_F(TurnsTest, TheEndOfAHandCollectsEveryCardStillHeld) {
     auto t = openPlaying("TRUCO");
     deal(*t, hand);
