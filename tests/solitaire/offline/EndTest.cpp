@@ -191,7 +191,9 @@ TEST_F(SolitaireTest, TheTableauIsSavedByColumnNumberAndTheFoundationsBySuit) {
     EXPECT_EQ(bySuit.map()->get("c").recordAs<SysContainer2>(), sys->foundationHearts);
     std::vector<std::string> names;
     for (const auto& f : type.fields()) names.push_back(f.name);
-    const auto at = [&](const std::string& n) { return std::find(names.begin(), names.end(), n) - names.begin(); };
+    const auto at = [&](const std::string& n) {
+        return std::find(names.begin(), names.end(), n) - names.begin();
+    };
     EXPECT_EQ(at("foundationsMap"), at("foundationClubs") + 1);
     EXPECT_EQ(at("firstSeed"), at("foundationsMap") + 1);
     // A column left out of a save leaves the tableau short: the deal is refused, not played on.
