@@ -4,6 +4,7 @@
 
 #include "domino/DominoClips.h"
 #include "domino/DominoGameScreen.h"
+#include "graphics/cards/PieceDominoArt.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "platform/display/InteractiveObject.h"
@@ -64,7 +65,14 @@ void DominoBuyBox::reset() {
 void DominoBuyBox::activate3DTrashPieces() {
     for (int i = 1; i <= maxSlots_; ++i)
         if (auto s = std::dynamic_pointer_cast<DominoPiece>(slot(i)))
-            if (auto edge = s->part("pedra_volume")) edge->setVisible(true);
+            if (auto edge = s->part("pedra_volume")) {
+                edge->setVisible(true);
+                // The edge stands where its slot stands in the box, 2 units lower: the box's 2 units
+                // taken into the slot's own (scaled, maybe turned) space.
+                const pf::Point down = s->matrix().inverted().deltaTransformPoint({0, 2});
+                edge->setX(PieceDominoArt::DEFAULT_VOLUME_X + down.x);
+                edge->setY(PieceDominoArt::DEFAULT_VOLUME_Y + down.y);
+            }
 }
 
 void DominoBuyBox::showForFill() {
@@ -186,6 +194,10 @@ DominoPiecePtr DominoBuyBox::removePieceFromTrash(const std::string& pieceID) {
     }
     trash.erase(it);
     return piece;
+}
+
+void DominoBuyBox::onBoughtTileLeaving() {
+    if (trashOrigin_) trashOrigin_->setVisible(false);
 }
 
 void DominoBuyBox::onBoughtTileLanded(const std::string& position) {

@@ -44,6 +44,8 @@ class DominoBuyBox {
     void onSlotBought(const pf::DisplayObjectPtr& slot);
     /// The tile leaves the boneyard from a slot; null when it is not in the boneyard.
     DominoPiecePtr removePieceFromTrash(const std::string& pieceID);
+    /// A bought tile starts its flight to a hand: the slot tapped for it goes.
+    void onBoughtTileLeaving();
     /// A bought tile reached a hand.
     void onBoughtTileLanded(const std::string& position);
     /// The closed box shows as many slots as the boneyard holds.

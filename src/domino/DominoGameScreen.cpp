@@ -166,6 +166,7 @@ void DominoGameScreen::buildTable() {
         if (auto label = passButton->getChild<pf::TextField>("label"))
             label->setText(getString("dominoPassOrBuy"));
         setPassButtonEventListener();
+        addFeedback(passButton.get());
     }
     const std::string hintKey = lowerText(gameType) + "_hintsOn";
     auto& store = Register::getInstance();
@@ -541,7 +542,8 @@ void DominoGameScreen::close(bool showParent) {
 void DominoGameScreen::deInit() {
     tip_.cancel();
     deinitHeavy();
-    turnSetUp_.cancel();
+    for (auto& setUp : turnSetUps_) setUp.cancel();
+    turnSetUps_.clear();
     matchLength_.remove();
     removeShineLastHandPiece();
     if (dragFrameListener_ && getStage()) getStage()->removeEventListener(dragFrameListener_);

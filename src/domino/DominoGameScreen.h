@@ -223,7 +223,7 @@ class DominoGameScreen : public GameScreen {
     /// that name no tile are left to the readers, which leave them out.
     bool stateFitsTheSet(const std::string& call, const std::vector<std::vector<std::string>>& lists,
                          size_t boneyard) const;
-    /// A team's total the table can show and count with (0 to MAX_SCORE), else logged and refused.
+    /// A team's total the table can show and count with (-MAX_SCORE to MAX_SCORE), else logged and refused.
     bool scoreShown(const std::string& call, int total) const;
 
     // ---------------------------------------------------------------- state
@@ -298,7 +298,7 @@ class DominoGameScreen : public GameScreen {
     void onPieceDistributed(const DominoPiecePtr& piece, const std::string& position, bool fromTrash);
     void startOfDeal();
     void fillBoneyard();
-    void beforeMovingPieceToHand(const DominoPiecePtr& piece, const std::string& position);
+    void beforeMovingPieceToHand(const DominoPiecePtr& piece, const std::string& position, bool bought);
     DominoHandLayout::Slot slotOf(const std::string& position, const DominoPiece& piece, int i, int n);
 
     // turns (DominoGameScreenTurns.cpp)
@@ -358,7 +358,8 @@ class DominoGameScreen : public GameScreen {
 
     bool loadGame_ = false;
     pf::ListenerId dragFrameListener_ = 0;
-    pf::TaskHandle turnSetUp_;
+    /// Every turn named gets its own set-up; leaving the table cancels those still pending.
+    std::vector<pf::TaskHandle> turnSetUps_;
     pf::TaskHandle tip_;
     DominoMatchLength matchLength_{*this};
     DominoTutorial tutorial_{*this};

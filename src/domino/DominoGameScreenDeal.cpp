@@ -241,7 +241,7 @@ std::vector<pf::AnimationPtr> DominoGameScreen::movePieceToHand(const std::strin
     const double rotation = anchor->rotation();
     const bool fromBoneyard = bought || fromTrash;
     if (noAnimation) {
-        beforeMovingPieceToHand(piece, position);
+        beforeMovingPieceToHand(piece, position, bought);
         piece->setX(piece->initialX);
         piece->setY(piece->initialY);
         piece->setRotation(rotation);
@@ -259,8 +259,9 @@ std::vector<pf::AnimationPtr> DominoGameScreen::movePieceToHand(const std::strin
                                       {.delay = delay,
                                        .ease = pf::Ease::quadInOut,
                                        .onStart =
-                                           [this, weak, position] {
-                                               if (auto p = weak.lock()) beforeMovingPieceToHand(p, position);
+                                           [this, weak, position, bought] {
+                                               if (auto p = weak.lock())
+                                                   beforeMovingPieceToHand(p, position, bought);
                                            },
                                        .onComplete =
                                            [this, weak, position, fromBoneyard] {
@@ -275,7 +276,9 @@ std::vector<pf::AnimationPtr> DominoGameScreen::movePieceToHand(const std::strin
     return moves;
 }
 
-void DominoGameScreen::beforeMovingPieceToHand(const DominoPiecePtr& piece, const std::string& position) {
+void DominoGameScreen::beforeMovingPieceToHand(const DominoPiecePtr& piece, const std::string& position,
+                                               bool bought) {
+    if (bought) buyBox.onBoughtTileLeaving();
     if (gameScreen) gameScreen->setChildIndex(piece, gameScreen->numChildren() - 1);
     piece->setVisible(true);
     piece->setFlipped(position != "SOUTH");

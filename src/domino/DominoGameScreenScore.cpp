@@ -28,8 +28,10 @@ Logger& scoreLog() {
 }  // namespace
 
 bool DominoGameScreen::scoreShown(const std::string& call, int total) const {
-    if (total >= 0 && total <= MAX_SCORE) return true;
-    scoreLog().warn("{}: the total {} is not one of 0 to {}; the call is ignored", call, total, MAX_SCORE);
+    // Totals are shown as they come, below zero too; only a number no scoreboard can hold is refused.
+    if (total >= -MAX_SCORE && total <= MAX_SCORE) return true;
+    scoreLog().warn("{}: the total {} is not one of -{} to {}; the call is ignored", call, total, MAX_SCORE,
+                    MAX_SCORE);
     return false;
 }
 
@@ -45,7 +47,8 @@ void DominoGameScreen::updateMatchCount(int count) {
                         MAX_MATCH_COUNT);
         return;
     }
-    matchCount = std::max(count, 1);
+    // 0 when a new game is about to start: no hand of it is the first yet.
+    matchCount = count;
 }
 
 void DominoGameScreen::updateScore(int total1, int total2, bool, const std::string& methodToPropagate,
@@ -134,7 +137,6 @@ void DominoGameScreen::setScorePieceAnim(DominoPiece& tile, const std::string& s
 
 void DominoGameScreen::endMatch() {
     tip_.cancel();
-    tutorial_.onHandEnd();
     removeShineLastHandPiece();
     if (auto a = getSeatAvatar(currentPlayerPosition))
         if (auto glow = a->getChildByName("glow")) glow->setVisible(false);
@@ -156,6 +158,8 @@ void DominoGameScreen::endMatchTimeLine() {
     }
     hands[TRASH].clear();
     piecesInGame.clear();
+    // Only now, after the plays queued before the end of the hand, is the hand's tutorial clip let go.
+    tutorial_.onHandEnd();
 }
 
 void DominoGameScreen::jogoTrancado() {
@@ -172,11 +176,17 @@ void DominoGameScreen::jogoTrancado() {
     scaleObj(trancado);
     if (auto anim = trancado->getChild<pf::MovieClip>("anim")) {
         std::weak_ptr<pf::MovieClip> weak = trancado;
-        AnimationPlayer::play(anim, 1, -1, 30, false, 1, [this, weak] {
-            auto t = weak.lock();
-            if (t && t->parent()) t->parent()->removeChild(t.get());
-            if (trancado == t) trancado.reset();
-        });
+        // Every frame of the overlay is shown, however slowly the frames come.
+        AnimationPlayer::play(anim, {.initialFrame = 1,
+                                     .lastFrame = -1,
+                                     .animationFPS = 30,
+                                     .callbackOnEnd =
+                                         [this, weak] {
+                                             auto t = weak.lock();
+                                             if (t && t->parent()) t->parent()->removeChild(t.get());
+                                             if (trancado == t) trancado.reset();
+                                         },
+                                     .useAdvanceFrames = false});
     }
     if (!isTreino()) return;
     const auto report = DominoAchievements::trancada(currentPlayerPosition);

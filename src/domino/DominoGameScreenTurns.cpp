@@ -45,8 +45,8 @@ void DominoGameScreen::setCurrentPlayer(const std::string& position) {
         if (auto a = getSeatAvatar(seat))
             if (auto glow = a->getChildByName("glow")) glow->setVisible(false);
     }
-    turnSetUp_.cancel();
-    turnSetUp_ = owner().delayedCall(0.5, [this, position] { setCurrentPlayerTimeline(position); });
+    std::erase_if(turnSetUps_, [](const pf::TaskHandle& h) { return !h.pending(); });
+    turnSetUps_.push_back(owner().delayedCall(0.5, [this, position] { setCurrentPlayerTimeline(position); }));
 }
 
 void DominoGameScreen::setCurrentPlayerTimeline(const std::string& position) {
@@ -94,7 +94,7 @@ void DominoGameScreen::toggleHints(bool on) {
 }
 
 void DominoGameScreen::onHandleActivate(pf::Event*) {
-    if (currentPlayerPosition == myPlayerPos && !line.chain().isEmpty()) disableImpossiblePiecesToPlay();
+    verifyPiecesToPlay();
 }
 
 void DominoGameScreen::scheduleTip() {
@@ -211,9 +211,6 @@ void DominoGameScreen::onPass() {
     // The pass animation is drawn for 30 frames a second.
     if (auto* stage = getStage()) stage->setFrameRate(30);
     const std::string seat = currentPlayerPosition;
-    // Offline the referee passes a user who cannot move by itself, also while the automatic pass's
-    // frame waits to be closed; closing it must not pass again, off-turn.
-    if (seat == myPlayerPos) tutorial_.onUserPassed();
     appendDelayed(0.1, [this, seat] { onPassAction(seat); });
 }
 

@@ -82,9 +82,9 @@ class DominoLineLayout {
     void setAlong(DominoPiecePositionData& p, double v) const { (geometry_.landscape ? p.x : p.y) = v; }
     void setCross(DominoPiecePositionData& p, double v) const { (geometry_.landscape ? p.y : p.x) = v; }
     bool acrossTheAxis(double rotation) const;
-    /// The distance between the centres of a tile across the line and one along it: 1.5 W for
-    /// tiles twice as long as wide, W/2 + L/2 for our tiles, which are longer than that.
-    double acrossGap() const { return (geometry_.pieceWidth + geometry_.pieceHeight) / 2; }
+    /// The distance between the centres of a tile across the line and one along it: one and a half
+    /// tile widths.
+    double acrossGap() const { return geometry_.pieceWidth * 1.5; }
     static bool same(double a, double b);
 
     void positionFirstPiece(const DominoPiecePtr& tile, DominoPiecePositionData& place, bool preview,

@@ -132,8 +132,8 @@ void DominoTutorial::nextTutorialFrame(bool animate) {
         Screen::translateTexts(clip_.clip().get());
         if (animate) animateTutorial();
     } else {
+        // A hidden clip comes back where it is, without moving on.
         present();
-        return;
     }
     if (table_.hasBoneyard() && table_.passButton) table_.passButton->gotoAndStop(3);
     updateTutorialButton();
@@ -220,7 +220,7 @@ void DominoTutorial::animateTutorial() {
     bool loop = true;
     const std::string picture = Frames::picture(f, loop);
     if (auto p = picture.empty() ? nullptr : clip_.childAs<pf::MovieClip>(picture))
-        AnimationPlayer::play(p, 1, -1, 30, false, loop ? 20 : 1);
+        AnimationPlayer::play(p, 1, -1, 30, loop, loop ? 20 : 1);
 }
 
 void DominoTutorial::updateTutorialButton() {
@@ -271,10 +271,6 @@ bool DominoTutorial::showAutoPassTutorial() {
     wasAutoPassFrame_ = true;
     showOutOfFlowTutorial(Frames::autoPass(variant(), layout()));
     return true;
-}
-
-void DominoTutorial::onUserPassed() {
-    wasAutoPassFrame_ = false;
 }
 
 void DominoTutorial::showOutOfFlowTutorial(int frame) {

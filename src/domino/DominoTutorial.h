@@ -43,9 +43,6 @@ class DominoTutorial {
     void checkOutOfFlowTutorial();
     /// The automatic pass would come: its frame comes instead, once; true when it did.
     bool showAutoPassTutorial();
-    /// The user's turn was passed by someone else (the referee or the server): the frame, if still
-    /// up, has no pass left to make when it closes.
-    void onUserPassed();
     /// The end of a hand: the clip is forgotten.
     void onHandEnd();
 

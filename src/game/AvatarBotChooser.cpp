@@ -63,6 +63,12 @@ std::string AvatarBotChooser::getBotNick(int index, bool isConquian, bool usePeo
     return "bot-" + ResourceBundle::get(at(ordinaryBots(), index));
 }
 
+int AvatarBotChooser::getBotsLength(bool isConquian, bool usePeopleBots) {
+    if (isConquian) return static_cast<int>(conquianBots().size());
+    if (usePeopleBots || forcedPeople(isConquian)) return getBotsPeopleLength();
+    return static_cast<int>(ordinaryBots().size());
+}
+
 std::string AvatarBotChooser::getBotAvatar(int index, bool isConquian, bool usePeopleBots) {
     if (forcedPeople(isConquian)) usePeopleBots = true;
     std::string stem = isConquian ? "Conquian-avBot" : usePeopleBots ? "People-avBot" : "avBot";

@@ -18,6 +18,9 @@ class AvatarBotChooser {
     static std::string getBotAvatar(int index, bool isConquian = false, bool usePeopleBots = false);
     static std::string getBotAvatarURL(const std::string& botNick);
     static int getBotsPeopleLength() { return 26; }
+    /// How many bots `getBotNick` names for these arguments: 26 person-like ones when they are asked
+    /// for or forced, else 9.
+    static int getBotsLength(bool isConquian = false, bool usePeopleBots = false);
 };
 
 }  // namespace zt

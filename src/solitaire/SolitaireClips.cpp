@@ -1,6 +1,7 @@
 #include "solitaire/SolitaireClips.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "avatar/Avatar.h"
 #include "graphics/screen/Screen.h"
@@ -79,6 +80,43 @@ std::shared_ptr<TextField> label(const std::string& name, const std::string& con
     t->setY(y);
     t->setMouseEnabled(false);
     return t;
+}
+
+/// The lobby's game logo: one frame per mode and locale, labelled with the mode key and the locale
+/// frame ("1_pt_BR", "3_en_US", "duel_fr_FR", ...), each written in its own language.
+MovieClipPtr lobbyLogo(double y, double w) {
+    struct Words {
+        const char* locale;
+        const char* game;
+        const char* draw;
+        const char* duel;
+    };
+    static const Words words[] = {{"_pt_BR", "Paci\u00eancia", "Vira", "Duelo"},
+                                  {"_en_US", "Solitaire", "Draw", "Duel"},
+                                  {"_es_ES", "Solitario", "Robar", "Duelo"},
+                                  {"_it_IT", "Solitario", "Pesca", "Duello"},
+                                  {"_fr_FR", "Solitaire", "Pioche", "Duel"}};
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("lobbylogo");
+    mc->setY(y);
+    mc->setMouseEnabled(false);
+    mc->setMouseChildren(false);
+    const char* modes[] = {"1", "3", "duel"};
+    mc->setTotalFrames(static_cast<int>(std::size(words) * std::size(modes)));
+    int frame = 0;
+    for (const auto& word : words)
+        for (const std::string mode : modes) {
+            ++frame;
+            mc->addLabel(mode + word.locale, frame);
+            const std::string title = mode == "duel" ? std::string(word.game) + " - " + word.duel
+                                                     : std::string(word.game) + " " + word.draw + " " + mode;
+            auto text = label("title", title, 44, 0, 0, w);
+            // The logo takes the presses on its words (once the lobby lets it).
+            text->setMouseEnabled(true);
+            mc->placeChild(text, frame, frame);
+        }
+    mc->gotoAndStop(1);
+    return mc;
 }
 
 /// A foundation's slot art: frame 1 normal, frame 2 lit (a card may go there).
@@ -570,7 +608,7 @@ MovieClipPtr SolitaireClips::lobby(bool landscape) {
     // a tap on the lobby closes an open ranking panel.
     felt->setMouseChildren(false);
     mc->addChild(felt);
-    mc->addChild(label("lobbylogo", "Solitaire", 44, 0, landscape ? 24 : 120, w));
+    mc->addChild(lobbyLogo(landscape ? 24 : 120, w));
 
     // The mode cards: duel left, draw one centre, draw three right (the carousel's start).
     const double step = landscape ? 315.55 : 389.55;

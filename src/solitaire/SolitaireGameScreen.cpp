@@ -295,6 +295,8 @@ void SolitaireGameScreen::attachEngine(const std::shared_ptr<SolitaireSystem>& e
     engine_ = engine;
     engine_->setTimers(TableEngineLink::timersOf(*this));
     SolitaireFacts facts = SolitaireFacts::fromApp();
+    // Offline, power-ups cannot be bought: out of undos, the user is told to get online.
+    facts.offlineMode = [] { return ScreenHooks::hooks().offlineMode(); };
     // A power-up's video only ever refills on its reward: the buttons' cool-down never waits on a
     // video, so a video closed without a reward leaves nothing blocked.
     facts.rewardedVideoReady = [] {

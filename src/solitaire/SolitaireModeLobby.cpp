@@ -86,7 +86,7 @@ void SolitaireModeLobby::createLobby(bool refresh) {
         started_ = false;
     }
     table_.showFeltFrame(buyConfig_->getChildByName("table_big"));
-    if (!DIVUUser::getInstance()) DIVUUser::setInstance(std::make_shared<DIVUUser>("-1", "", "", ""));
+    if (!DIVUUser::getInstance()) table_.createFakeUser();
     if (auto banner = buyConfig_->getChildByName("highscoreBanner")) banner->setVisible(false);
     const bool online = loggedOnline();
     if (online) {
@@ -298,10 +298,8 @@ void SolitaireModeLobby::setSelectionBall() {
 
 void SolitaireModeLobby::setGameLogo() {
     if (!buyConfig_) return;
-    const std::string mode = getMode();
-    setText(buyConfig_, "lobbylogo",
-            mode == "duel" ? GameScreen::getString("duel")
-                           : "Solitaire " + GameScreen::getString("turn") + " " + mode);
+    if (auto logo = std::dynamic_pointer_cast<pf::MovieClip>(buyConfig_->getChildByName("lobbylogo")))
+        logo->gotoAndStop(getMode() + ResourceBundle::getLocaleFrame());
 }
 
 void SolitaireModeLobby::setHighscoreBanner() {

@@ -1,5 +1,6 @@
 #include "domino/system/DominoFacts.h"
 
+#include "game/AvatarBotChooser.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
@@ -16,6 +17,7 @@ DominoFacts DominoFacts::fromApp() {
     f.clearStoreKey = [](const std::string& key) {
         Register::getInstance().setValue(key, pf::Value::null());
     };
+    f.botNameCount = [] { return AvatarBotChooser::getBotsLength(); };
     return f;
 }
 

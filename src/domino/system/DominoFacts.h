@@ -26,6 +26,9 @@ struct DominoFacts : OfflineGameFacts {
     std::function<void(const std::string& key)> clearStoreKey;
     /// The environment's staff check (outside production, or a staff account).
     std::function<bool()> cheatAllowed;
+    /// How many bots there are to seat (the bots' numbers run below it): 9, or 26 while the app
+    /// forces person-like bots.
+    std::function<int()> botNameCount;
 
     /// The app's facts (OfflineGameFacts), the message bundle and the store; the
     /// level dialog and the staff check are the table's to set (off until then).
@@ -33,6 +36,7 @@ struct DominoFacts : OfflineGameFacts {
 
     std::string text(const std::string& key) const { return messageText ? messageText(key) : key; }
     bool cheats() const { return cheatAllowed && cheatAllowed(); }
+    int botCount() const { return botNameCount ? botNameCount() : 9; }
 };
 
 }  // namespace zt

@@ -83,16 +83,30 @@ std::string DominoPlayer::toString() const {
 }
 
 const pf::RecordType& DominoPlayer::type() {
-    static const pf::RecordType t = pf::RecordType::of<DominoPlayer>(ALIAS)
-                                        .field("position", &DominoPlayer::position)
-                                        .field("nick", &DominoPlayer::nick)
-                                        .field("team", &DominoPlayer::team)
-                                        .field("avatar", &DominoPlayer::avatar)
-                                        .field("hand", &DominoPlayer::hand)
-                                        .field("missingNumbers", &DominoPlayer::missingNumbers)
-                                        .field("lastPlayedPiece", &DominoPlayer::lastPlayedPiece)
-                                        .field("selectedPiece", &DominoPlayer::selectedPiece)
-                                        .field("alreadyPlayedThisTurn", &DominoPlayer::alreadyPlayedThisTurn);
+    static const pf::RecordType t =
+        pf::RecordType::of<DominoPlayer>(ALIAS)
+            .field(
+                "system",
+                // The referee that owns the seat, written as a shared reference to the one referee of
+                // the saved game. A save without it still reads: the referee links its seats again.
+                [](const pf::Record& r) {
+                    const auto* system = static_cast<const DominoPlayer&>(r).system;
+                    if (!system) return pf::Value::null();
+                    auto self = std::const_pointer_cast<pf::Record>(system->weak_from_this().lock());
+                    return self ? pf::Value(self) : pf::Value::null();
+                },
+                [](pf::Record& r, const pf::Value& v) {
+                    static_cast<DominoPlayer&>(r).system = v.recordAs<DominoSystem>().get();
+                })
+            .field("position", &DominoPlayer::position)
+            .field("nick", &DominoPlayer::nick)
+            .field("team", &DominoPlayer::team)
+            .field("avatar", &DominoPlayer::avatar)
+            .field("hand", &DominoPlayer::hand)
+            .field("missingNumbers", &DominoPlayer::missingNumbers)
+            .field("lastPlayedPiece", &DominoPlayer::lastPlayedPiece)
+            .field("selectedPiece", &DominoPlayer::selectedPiece)
+            .field("alreadyPlayedThisTurn", &DominoPlayer::alreadyPlayedThisTurn);
     return t;
 }
 

@@ -13,8 +13,9 @@ class DominoSystem;
 
 /// One seat of the offline domino referee: who sits there, its team, its hand
 /// (in the order received), the numbers it showed it lacks this hand, and what
-/// it last did. Saved with the referee by field name; the referee is not part
-/// of the record (it owns its seats and links them again after a restore).
+/// it last did. Saved with the referee by field name, its referee included (as a
+/// reference to the same saved referee); the referee links its seats again after
+/// a restore all the same.
 class DominoPlayer : public pf::Record {
   public:
     static constexpr const char* ALIAS = "com.nordel.mobile.domino.system.DominoPlayer";

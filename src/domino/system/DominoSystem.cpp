@@ -254,25 +254,35 @@ pf::Value DominoSystem::handOf(const std::string& seat) const {
 // ---------------------------------------------------------------------- the saved record
 
 const pf::RecordType& DominoSystem::type() {
-    static const pf::RecordType t = pf::RecordType::of<DominoSystem>(ALIAS)
-                                        .field("gameType", &DominoSystem::gameType)
-                                        .field("matchCount", &DominoSystem::matchCount)
-                                        .field("matchEnded", &DominoSystem::matchEnded)
-                                        .field("totalMatchPoints", &DominoSystem::totalMatchPoints)
-                                        .field("myTeamPoints", &DominoSystem::myTeamPoints)
-                                        .field("enemyTeamPoints", &DominoSystem::enemyTeamPoints)
-                                        .field("allPieces", &DominoSystem::allPieces)
-                                        .field("tablePieces", &DominoSystem::tablePieces)
-                                        .field("shop", &DominoSystem::shop)
-                                        .field("players", &DominoSystem::players)
-                                        .field("currentPlayer", &DominoSystem::currentPlayer)
-                                        .field("firstPlayerOfMatch", &DominoSystem::firstPlayerOfMatch)
-                                        .field("firstPieceOfMatch", &DominoSystem::firstPieceOfMatch)
-                                        .field("elapsedTime", &DominoSystem::elapsedTime)
-                                        .field("startTurnTime", &DominoSystem::startTurnTime)
-                                        .field("isTutorial", &DominoSystem::isTutorial)
-                                        .field("botPlaysUserSeat", &DominoSystem::botPlaysUserSeat)
-                                        .field("openBuying", &DominoSystem::openBuying);
+    static const pf::RecordType t =
+        pf::RecordType::of<DominoSystem>(ALIAS)
+            .field("gameType", &DominoSystem::gameType)
+            .field("matchCount", &DominoSystem::matchCount)
+            .field("matchEnded", &DominoSystem::matchEnded)
+            .field("totalMatchPoints", &DominoSystem::totalMatchPoints)
+            .field("myTeamPoints", &DominoSystem::myTeamPoints)
+            .field("enemyTeamPoints", &DominoSystem::enemyTeamPoints)
+            .field("allPieces", &DominoSystem::allPieces)
+            .field("tablePieces", &DominoSystem::tablePieces)
+            .field("shop", &DominoSystem::shop)
+            .field(
+                "players",
+                [](const pf::Record& r) { return pf::toValue(static_cast<const DominoSystem&>(r).players); },
+                [](pf::Record& r, const pf::Value& v) {
+                    auto& s = static_cast<DominoSystem&>(r);
+                    s.players = pf::fromValue<decltype(s.players)>(v);
+                    // The seats are this referee's, whatever referee they name.
+                    for (const auto& p : s.players)
+                        if (p) p->setSystem(&s);
+                })
+            .field("currentPlayer", &DominoSystem::currentPlayer)
+            .field("firstPlayerOfMatch", &DominoSystem::firstPlayerOfMatch)
+            .field("firstPieceOfMatch", &DominoSystem::firstPieceOfMatch)
+            .field("elapsedTime", &DominoSystem::elapsedTime)
+            .field("startTurnTime", &DominoSystem::startTurnTime)
+            .field("isTutorial", &DominoSystem::isTutorial)
+            .field("botPlaysUserSeat", &DominoSystem::botPlaysUserSeat)
+            .field("openBuying", &DominoSystem::openBuying);
     return t;
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "domino/system/DominoInternal.h"
@@ -50,11 +51,12 @@ void DominoSystem::createPlayers(int level) {
     firstPlayerOfMatch.reset();
     const auto drawn = tell("getMapByPositionOfOfflineBotsIndex").map();
     std::set<int> used;
+    const int bots = std::max(1, facts_.botCount());
     const auto indexOf = [&](const std::string& seat, int fallback) {
         int index = drawn && drawn->contains(seat) ? drawn->get(seat).toInt() : fallback;
         // Nicks name the seats: a repeated or unknown number takes the next free one.
-        if (index < 0 || index > 8) index = fallback;
-        while (used.count(index) && used.size() < 9) index = (index + 1) % 9;
+        if (index < 0 || index >= bots) index = fallback % bots;
+        while (used.count(index) && static_cast<int>(used.size()) < bots) index = (index + 1) % bots;
         used.insert(index);
         return index;
     };

@@ -59,11 +59,12 @@ void body(pf::Graphics& g, const std::string& set, double x, double y) {
         g.lineStyle();
     } else if (set == "carnaval2026") {
         static const uint32_t colors[4] = {0xFF5DA2, 0x3DDC97, 0x4CC9F0, 0xFFD23F};
+        // Places on a tile 98.6 long, spread over the tile's own length.
         const double dots[8][2] = {{6, 8},  {34, 14}, {10, 40}, {31, 44},
                                    {8, 58}, {33, 66}, {12, 90}, {30, 86}};
         for (int i = 0; i < 8; ++i) {
             g.beginFill(colors[i % 4], 0.55);
-            g.drawCircle(x + dots[i][0], y + dots[i][1], 2);
+            g.drawCircle(x + dots[i][0], y + dots[i][1] * H / 98.6, 2);
             g.endFill();
         }
     }
@@ -173,7 +174,9 @@ void PieceDominoArt::build(pf::MovieClip& tile) {
         g.clear();
         const Skin s = skinOf(setAt(f));
         g.beginFill(s.volume);
-        g.drawRoundRect(0, 0, W, H, 2 * R);
+        // Over the body where the layer rests; the table moves it a few units to show it as an edge.
+        g.drawRoundRect(-W / 2 - PieceDominoArt::DEFAULT_VOLUME_X, -H / 2 - PieceDominoArt::DEFAULT_VOLUME_Y,
+                        W, H, 2 * R);
         g.endFill();
     });
     volume->setName("pedra_volume");

@@ -9,12 +9,12 @@
 namespace zt {
 
 /// The art of the domino tile clip: the named parts a tile view switches,
-/// drawn for each domino set. The tile is 41.5 × 98.6 units, centred on its
-/// origin, first number in the upper half.
+/// drawn for each domino set. The tile is 41.5 × 83 units, twice as long as
+/// wide like a real tile, centred on its origin, first number in the upper half.
 ///
 /// Parts: `pedra` (the body, a frame per set named after it), `pedra_volume`
-/// (the edge below the body, frames set + "_v", its origin at its top left,
-/// placed at DEFAULT_VOLUME), `topNumbers` and `bottomNumbers` (frame n shows
+/// (the edge below the body, frames set + "_v", its origin at DEFAULT_VOLUME, where
+/// it covers the body exactly), `topNumbers` and `bottomNumbers` (frame n shows
 /// n pips, the children `bolinha1` to `bolinha6`, each with a frame per set
 /// and "kids1" to "kids6"), `divisor` (a frame per set), `shade` (frame 1 a
 /// shade, frame 2 the selection), `glint`, `curls` (frames "horizontal" and
@@ -23,7 +23,7 @@ namespace zt {
 class PieceDominoArt {
   public:
     static constexpr double WIDTH = 41.5;
-    static constexpr double HEIGHT = 98.6;
+    static constexpr double HEIGHT = 83;
     static constexpr double DEFAULT_VOLUME_X = -20.75;
     static constexpr double DEFAULT_VOLUME_Y = -49.3;
 

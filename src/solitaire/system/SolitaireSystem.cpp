@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/value/Map.h"
 #include "savegame/SaveGame.h"
 #include "solitaire/system/SolitaireBotSystem.h"
 #include "solitaire/system/SolitaireCards.h"
@@ -38,8 +39,27 @@ constexpr std::pair<int, int> TUTORIAL_UNDER_STOCK[] = {{C::HEARTS, 13}, {C::CLU
                                                         {C::SPADES, 6},  {C::CLUBS, 6},  {C::DIAMONDS, 6}};
 constexpr std::pair<int, int> TUTORIAL_TOP_OF_STOCK = {C::CLUBS, 5};
 
-pf::Value containerValue(const std::vector<std::shared_ptr<SysContainer2>>& list) {
-    return pf::toValue(list);
+// The tableau is stored as maps from the column number (1 to 7) to the column and to its count of
+// cards face down. A save of an earlier version holds them as lists, first column first: read too.
+template <class T>
+pf::Value byColumnValue(const std::vector<T>& columns) {
+    auto map = pf::Map::make();
+    for (size_t i = 0; i < columns.size(); ++i) map->put(static_cast<int>(i) + 1, pf::toValue(columns[i]));
+    return pf::Value(map);
+}
+
+template <class T>
+std::vector<T> byColumnFromValue(const pf::Value& v) {
+    if (v.isList()) return pf::fromValue<std::vector<T>>(v);
+    std::vector<T> columns;
+    if (!v.isMap()) return columns;
+    const auto map = v.map();
+    for (int number = 1; number <= 7; ++number) {
+        // A column missing from the map leaves the tableau short, which the restore refuses.
+        if (!map->contains(number)) break;
+        columns.push_back(pf::fromValue<T>(map->get(number)));
+    }
+    return columns;
 }
 
 }  // namespace
@@ -463,17 +483,36 @@ const pf::RecordType& SolitaireSystem::type() {
             .field(
                 "playColumns",
                 [](const pf::Record& r) {
-                    return containerValue(static_cast<const SolitaireSystem&>(r).playColumns);
+                    return byColumnValue(static_cast<const SolitaireSystem&>(r).playColumns);
                 },
                 [](pf::Record& r, const pf::Value& v) {
                     static_cast<SolitaireSystem&>(r).playColumns =
-                        pf::fromValue<std::vector<std::shared_ptr<SysContainer2>>>(v);
+                        byColumnFromValue<std::shared_ptr<SysContainer2>>(v);
                 })
-            .field("flippedQuantity", &SolitaireSystem::flippedQuantity)
+            .field(
+                "flippedQuantity",
+                [](const pf::Record& r) {
+                    return byColumnValue(static_cast<const SolitaireSystem&>(r).flippedQuantity);
+                },
+                [](pf::Record& r, const pf::Value& v) {
+                    static_cast<SolitaireSystem&>(r).flippedQuantity = byColumnFromValue<int>(v);
+                })
             .field("foundationHearts", &SolitaireSystem::foundationHearts)
             .field("foundationSpades", &SolitaireSystem::foundationSpades)
             .field("foundationDiamonds", &SolitaireSystem::foundationDiamonds)
             .field("foundationClubs", &SolitaireSystem::foundationClubs)
+            .field(
+                "foundationsMap",
+                // The foundations by suit letter: the same four piles as the fields above, which are
+                // what a restore reads.
+                [](const pf::Record& r) {
+                    const auto& s = static_cast<const SolitaireSystem&>(r);
+                    return pf::Value(pf::Map::make({{"o", pf::toValue(s.foundationDiamonds)},
+                                                    {"e", pf::toValue(s.foundationSpades)},
+                                                    {"p", pf::toValue(s.foundationClubs)},
+                                                    {"c", pf::toValue(s.foundationHearts)}}));
+                },
+                [](pf::Record&, const pf::Value&) {})
             .field("firstSeed", &SolitaireSystem::firstSeed)
             .field("buyQuantity", &SolitaireSystem::buyQuantity)
             .field("moves", &SolitaireSystem::moves)

@@ -4,10 +4,14 @@
 #include "DominoTestNames.h"
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "domino/system/DominoStaffCommand.h"
+#include "domino/system/DominoUtils.h"
 #include "savegame/SaveGame.h"
+#include "support/SourceTree.h"
 
 using namespace zt;
 using namespace zt::test;
@@ -419,6 +423,100 @@ TEST(DominoRefereeTest, ARestoredGameGoesOnWhereItStood) {
     EXPECT_EQ(r.table->count("beginDistribution"), 1u);
     EXPECT_EQ(again->matchCount, 2);
     r.system = again;
+}
+
+// Each seat is saved with its referee, first of its fields, as a reference to the one referee of the
+// save; a save written before the seats carried it reads back and plays on, its seats linked all the same.
+TEST(DominoRefereeTest, ASeatIsSavedWithItsRefereeAndASaveWithoutItStillPlaysOn) {
+    SaveGame::registerClasses();
+    DominoSystem::registerSaveClasses();
+    {
+        DominoReferee r("DOMINODRAW", 21);
+        r.startToFirstTurn();
+        const auto& fields = DominoBot::type().fields();
+        ASSERT_GE(fields.size(), 2u);
+        EXPECT_EQ(fields[0].name, "system");
+        EXPECT_EQ(fields[1].name, "position");
+        for (const auto& seat : r.system->players) {
+            const pf::Value saved = seat->recordType().findField("system")->get(*seat);
+            EXPECT_EQ(saved.recordAs<DominoSystem>(), r.system) << seat->position;
+        }
+        r.system->setGui({});
+    }
+    std::ifstream in(sourcePath("tests/domino/offline/saves/draw-mid-hand.save"), std::ios::binary);
+    const std::string earlier((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(earlier.empty());
+    // A field name is written after its length: the seats' field, not the class names' "system".
+    const std::string seatsReferee = std::string(1, '\x06') + "system";
+    ASSERT_EQ(earlier.find(seatsReferee), std::string::npos) << "a save without the seats' referee";
+
+    DominoReferee r("DOMINODRAW", 21);
+    r.system->setGui({});
+    auto restored = SaveGame::decodeSystem(earlier).recordAs<DominoSystem>();
+    ASSERT_TRUE(restored);
+    ASSERT_TRUE(restored->restorable());
+    restored->setTimers(r.timers);
+    restored->setFacts(r.system->facts());
+    restored->setRandom(&r.random);
+    restored->setGui(r.table);
+    r.system = restored;
+    r.table->clear();
+    ASSERT_TRUE(restored->refresh());
+    EXPECT_EQ(restored->tablePieces, (Tiles{"14", "46", "66"}));
+    EXPECT_EQ(argsOf(r.table->last("setCurrentPlayer")), std::vector<std::string>{"SOUTH"});
+    size_t tiles = restored->tablePieces.size() + restored->shop.size();
+    for (const auto& seat : restored->players) {
+        EXPECT_EQ(seat->system, restored.get()) << seat->position;
+        tiles += seat->hand.size();
+    }
+    EXPECT_EQ(tiles, 28u);
+    // It plays on: the user lays a tile that fits, and the bots move after him.
+    const Tiles line = restored->tablePieces, hand = restored->playerAt("SOUTH")->hand;
+    for (const auto& tile : hand)
+        for (int side : {0, 1})
+            if (restored->tablePieces == line && DominoUtils::canPieceConnectOnSide(tile, side, line)) {
+                r.send("onPieceSelection", {tile, 1, false});
+                r.send("onPlay", {side});
+            }
+    EXPECT_EQ(restored->tablePieces.size(), 4u);
+    r.timers->advance(30000);
+    EXPECT_GT(r.table->count("setCurrentPlayer"), 1u);
+    // Saved again, it is written in the new shape and reads back the same.
+    const std::string again = SaveGame::encodeSystem(pf::Value(restored));
+    EXPECT_NE(again.find(seatsReferee), std::string::npos);
+    auto back = SaveGame::decodeSystem(again).recordAs<DominoSystem>();
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->restorable());
+    EXPECT_EQ(back->tablePieces, restored->tablePieces);
+    for (const auto& seat : back->players) EXPECT_EQ(seat->system, back.get()) << seat->position;
+}
+
+// The bots' numbers come from the table, each seat its own; while the app forces person-like bots there
+// are 26 of them, and a number above the nine ordinary bots names its own bot.
+TEST(DominoRefereeTest, EveryBotNumberTheTableDrawsNamesItsOwnBot) {
+    const struct {
+        const char* what;
+        int names;
+        std::vector<int> drawn;  // WEST, NORTH, EAST
+        std::vector<int> seated;
+    } cases[] = {
+        {"person-like bots", 26, {20, 9, 25}, {20, 9, 25}},
+        {"ordinary bots", 9, {4, 7, 0}, {4, 7, 0}},
+        {"a number past the bots, or one twice", 9, {12, 3, 3}, {0, 4, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DominoReferee r("DOMINO");
+        auto facts = r.system->facts();
+        facts.botNameCount = [n = c.names] { return n; };
+        r.system->setFacts(facts);
+        r.table->botIndexes =
+            pf::Map::make({{"WEST", c.drawn[0]}, {"NORTH", c.drawn[1]}, {"EAST", c.drawn[2]}});
+        r.system->createPlayers(2);
+        EXPECT_EQ(r.system->playerAt("WEST")->nick, "bot-robot" + std::to_string(c.seated[0]));
+        EXPECT_EQ(r.system->playerAt("NORTH")->nick, "bot-robot" + std::to_string(c.seated[1]));
+        EXPECT_EQ(r.system->playerAt("EAST")->nick, "bot-robot" + std::to_string(c.seated[2]));
+    }
 }
 
 TEST(DominoRefereeTest, ChatIsEchoedAndQuitDetachesTheReferee) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "../../graphics/table/TableFixture.h"
@@ -19,12 +20,15 @@
 #include "domino/system/DominoSystem.h"
 #include "game/GameFactory.h"
 #include "graphics/cards/CosmeticChoices.h"
+#include "graphics/cards/PieceDominoArt.h"
 #include "graphics/component/ConfigsDialog.h"
 #include "graphics/screen/ToastPlayer.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/loop/Trace.h"
 #include "platform/native/AnalyticsKit.h"
 #include "platform/value/Convert.h"
 #include "support/TapWhereHit.h"
@@ -200,6 +204,127 @@ TEST_F(DominoGameScreenTest, AnOnlineHandIsDealtPlayedByTapAndDragCheckedAndRebu
     ASSERT_TRUE(s.run(rebuild));
 }
 
+// When the app comes back to the front the user's hand is shaded afresh by the rule, whoever's turn it
+// is, and a tile the user has chosen stays chosen.
+TEST_F(DominoGameScreenTest, BackInFrontTheHandIsShadedAfreshAndAChosenTileStaysChosen) {
+    connect();
+    auto t = open("DOMINO", "GALERA");
+    auto s = session(*t, 9);
+    const pf::Value none;
+    std::vector<zt::test::SessionStep> steps = seatAndDeal(kFourSeats);
+    const std::vector<zt::test::SessionStep> play = {
+        send("setCurrentPlayer", {"SOUTH"}),
+        wait(1500),
+        act("the user lays the 6-6", [&] { tapThenTable("66"); }),
+        expect("onPieceSelection", {"66", 1, false}),
+        expect("onPlay", pf::List{pf::Value(0)})
+            .thenSend("playPiece", {"66", 0, codes({"66"}), codes({"01", "02", "03", "04", "05", "06"}),
+                                    codes(kFourSeats[2].second), codes(kFourSeats[1].second),
+                                    codes(kFourSeats[3].second), none, "66"})
+            .thenSend("setCurrentPlayer", {"EAST"}),
+        wait(1500),
+        send("playPiece", {"56", 1, codes({"66", "65"}), codes({"01", "02", "03", "04", "05", "06"}),
+                           codes(kFourSeats[2].second), codes({"11", "12", "13", "14", "15", "16"}),
+                           codes(kFourSeats[3].second), none, "66"}),
+        send("setCurrentPlayer", {"SOUTH"}),
+        wait(2000),
+        act("the user chooses the 0-5",
+            [&] {
+                ASSERT_TRUE(host.tapObject(*south("05")));
+                advance(300);
+            }),
+        check("chosen", [&] { return south("05")->isSelected(); }),
+        act("the app comes back to the front", [&] { zt::Screen::activeScreen()->onHandleActivate(); }),
+        check("the 0-5 is still chosen and only the tiles that fit are offered",
+              [&] {
+                  return south("05")->isSelected() && offered() == Codes{"05", "06"};
+              }),
+    };
+    steps.insert(steps.end(), play.begin(), play.end());
+    ASSERT_TRUE(s.run(steps));
+}
+
+// Every turn the server names is set up half a second later, also when the next is named before that:
+// the user's turn named and passed on at once still alerts the user.
+TEST_F(DominoGameScreenTest, TwoTurnsNamedWithinHalfASecondAreBothSetUp) {
+    connect();
+    auto t = open("DOMINO", "GALERA");
+    auto s = session(*t, 9);
+    ASSERT_TRUE(s.run(seatAndDeal(kFourSeats)));
+    int vibrations = 0;
+    const auto old = pf::setTraceSink([&](const std::string& line) {
+        if (line.rfind("vibrate ", 0) == 0) ++vibrations;
+    });
+    const bool ran =
+        s.run({send("setCurrentPlayer", {"SOUTH"}), send("setCurrentPlayer", {"EAST"}), wait(1500)});
+    pf::setTraceSink(old);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(vibrations, 1);
+    EXPECT_EQ(t->currentPlayerPosition, "EAST");
+    EXPECT_TRUE(offered().size() == 7u) << "out of the user's turn nothing is shaded";
+}
+
+// The server's hand number 0 (a new game about to start) is kept: no hand of the game is the first yet,
+// so the first-tile rule does not hold and every tile may open the line.
+TEST_F(DominoGameScreenTest, HandNumberZeroKeepsTheFirstTileRuleOff) {
+    connect();
+    auto t = open("DOMINO", "GALERA");
+    auto s = session(*t, 9);
+    std::vector<zt::test::SessionStep> steps = seatAndDeal(kFourSeats);
+    const std::vector<zt::test::SessionStep> turn = {
+        send("updateMatchCount", {0}),
+        send("setCurrentPlayer", {"SOUTH"}),
+        wait(1500),
+        check("hand 0: every tile is offered", [&] { return t->matchCount == 0 && offered().size() == 7u; }),
+        send("updateMatchCount", {1}),
+        send("setCurrentPlayer", {"SOUTH"}),
+        wait(1500),
+        check("hand 1: only the 6-6", [&] { return offered() == Codes{"66"}; }),
+    };
+    steps.insert(steps.end(), turn.begin(), turn.end());
+    ASSERT_TRUE(s.run(steps));
+}
+
+// The pass button gives the standard press feedback: pressed, it dips and comes back.
+TEST_F(DominoGameScreenTest, ThePassButtonDipsWhenPressed) {
+    connect();
+    auto t = open("DOMINODRAW", "GALERA");
+    auto s = session(*t, 9);
+    const std::vector<std::pair<std::string, Codes>> deal = {
+        {"SOUTH", {"66", "01", "02", "03", "04"}},
+        {"EAST", {"56", "11", "12", "13", "14"}},
+        {"NORTH", {"55", "22", "23", "24", "25"}},
+        {"WEST", {"46", "34", "35", "36", "44"}},
+    };
+    ASSERT_TRUE(s.run(seatAndDeal(deal)));
+    auto button = t->passButton;
+    ASSERT_TRUE(button && button->visible() && button->alpha() == 1);
+    const pf::Point at = pf::HeadlessHost::centerOf(*button);
+    host.pointerDown(at.x, at.y);
+    advance(150);
+    EXPECT_LT(button->alpha(), 0.9) << "pressed";
+    host.pointerUp(at.x, at.y);
+    advance(600);
+    EXPECT_EQ(button->alpha(), 1);
+}
+
+// The locked game's overlay shows every frame of its animation, however slowly the frames come.
+TEST_F(DominoGameScreenTest, TheLockedGamesOverlayShowsEveryFrameOfItsAnimation) {
+    connect();
+    auto t = open("DOMINO", "GALERA");
+    auto s = session(*t, 9);
+    ASSERT_TRUE(s.run(seatAndDeal(kFourSeats)));
+    host.stage().setFrameRate(2);
+    ASSERT_TRUE(s.run({send("errorMessage", {"Jogo trancado"}), wait(3000)}));
+    ASSERT_TRUE(t->trancado && t->trancado->parent()) << "the overlay waits for its frames";
+    auto anim = t->trancado->getChild<pf::MovieClip>("anim");
+    ASSERT_TRUE(anim);
+    EXPECT_LE(anim->currentFrame(), 8) << "one frame a frame, two frames a second";
+    host.stage().setFrameRate(60);
+    advance(3000);
+    EXPECT_FALSE(t->trancado);
+}
+
 TEST_F(DominoGameScreenTest, AFullRefreshWhoseHandsHoldAWholeDealTellsTheServerTheDealIsComplete) {
     connect();
     auto t = open("DOMINO", "GALERA");
@@ -257,6 +382,7 @@ TEST_F(DominoGameScreenTest, TheBoneyardBoxOpensWhenTheUserMustBuyAndATapBuysThe
     };
     const Codes boneyard = {"04", "05", "06", "14", "15", "16", "22",
                             "23", "24", "25", "26", "33", "34", "35"};
+    pf::DisplayObjectPtr tapped;
     std::vector<zt::test::SessionStep> steps = seatAndDeal(deal);
     const std::vector<zt::test::SessionStep> buy = {
         check("fourteen tiles in the boneyard box", [&] { return t->hands["TRASH"].size() == 14; }),
@@ -269,17 +395,43 @@ TEST_F(DominoGameScreenTest, TheBoneyardBoxOpensWhenTheUserMustBuyAndATapBuysThe
         check(
             "nothing fits: the box is open and no tile is offered",
             [&] { return t->buyBox.isOpen() && t->buyBox.box()->currentFrame() == 17 && offered().empty(); }),
+        check("every tile of the box shows its edge 2 below it in the box",
+              [&] {
+                  auto box = t->buyBox.box();
+                  for (int i = 1; i <= t->buyBox.maxTrashPieces(); ++i) {
+                      auto slot = std::dynamic_pointer_cast<zt::DominoPiece>(t->buyBox.slot(i));
+                      auto edge = slot ? slot->part("pedra_volume") : nullptr;
+                      if (!edge || !edge->visible()) return false;
+                      const auto inBox = [&](pf::Point p) {
+                          return box->globalToLocal(slot->localToGlobal(p));
+                      };
+                      const pf::Point at = inBox({edge->x(), edge->y()});
+                      const pf::Point rest =
+                          inBox({zt::PieceDominoArt::DEFAULT_VOLUME_X, zt::PieceDominoArt::DEFAULT_VOLUME_Y});
+                      if (std::fabs(at.x - rest.x) > 1e-6 || std::fabs(at.y - rest.y - 2) > 1e-6)
+                          return false;
+                  }
+                  return true;
+              }),
         act("the user taps a tile of the box",
             [&] {
                 for (int i = 1; i <= t->buyBox.maxTrashPieces(); ++i)
                     if (auto slot = t->buyBox.slot(i); slot && slot->visible() && slot->mouseEnabled()) {
+                        tapped = slot;
                         ASSERT_TRUE(host.tapObject(*slot));
                         return;
                     }
                 FAIL() << "no tile of the box takes a tap";
             }),
         expect("onPass").thenAnswer(pf::Value(true)).thenSend("distribute", {"SOUTH", "06"}),
-        wait(2500),
+        wait(150),
+        check("the tapped tile of the box goes as the bought tile leaves it",
+              [&] {
+                  auto tile = t->getHandPiece("SOUTH", "06");
+                  const bool flying = tile && (tile->x() != tile->initialX || tile->y() != tile->initialY);
+                  return flying && tapped && !tapped->visible();
+              }),
+        wait(2350),
         check("the bought 0-6 in the user's hand, offered; the box closed with thirteen",
               [&] {
                   return t->hands["SOUTH"].size() == 8 && t->hands["TRASH"].size() == 13 &&
@@ -380,6 +532,9 @@ class DominoTrainingTest : public DominoGameScreenTest {
         advance(200);
         zt::Entry::FORCE_ENV.reset();
     }
+    /// After the tutorial, on by taps to the next hand's first automatic pass, whose frame shows
+    /// instead (the staff's open buying lets the user buy at any turn of the four-seat game).
+    void toTheAutomaticPassFrame(DominoGameScreen& t);
     enum class ByTaps { Nothing, Played, Bought };
     /// On the user's turn with the table at rest: a fitting tile tapped where it shows (a hand of many
     /// overlaps) and laid on the line, else a tile of the open boneyard box tapped.
@@ -1161,8 +1316,8 @@ TEST_F(DominoTrainingTest, AfterTheTutorialTheBuyFrameComesOnceWithTheBoneyardBo
 // the four-seat game, which has no boneyard, that happens only while the staff's open buying lets the
 // user buy at any turn: then, in the next hand, the user's first turn on a laid line shows the frame;
 // closing it passes the turn at once, and no out-of-flow frame follows at that table.
-TEST_F(DominoTrainingTest, AfterTheTutorialTheFirstAutomaticPassIsExplainedAndClosingTheFramePasses) {
-    auto t = openWithTheTutorialDue("DOMINO");
+void DominoTrainingTest::toTheAutomaticPassFrame(DominoGameScreen& table) {
+    auto* t = &table;
     auto& tutorial = t->tutorial();
     using Frames = zt::DominoTutorialFrames;
     ASSERT_NO_FATAL_FAILURE(walkTheTutorial(*t));
@@ -1189,6 +1344,17 @@ TEST_F(DominoTrainingTest, AfterTheTutorialTheFirstAutomaticPassIsExplainedAndCl
         if (!passFrameShows() && userAtRest(*t) && t->engine->tablePieces.empty()) playOrBuyByTaps(*t);
     }
     ASSERT_TRUE(passFrameShows());
+}
+
+TEST_F(DominoTrainingTest, AfterTheTutorialTheFirstAutomaticPassIsExplainedAndClosingTheFramePasses) {
+    auto t = openWithTheTutorialDue("DOMINO");
+    auto& tutorial = t->tutorial();
+    using Frames = zt::DominoTutorialFrames;
+    ASSERT_NO_FATAL_FAILURE(toTheAutomaticPassFrame(*t));
+    const int passFrame = Frames::autoPass(Frames::Variant::Domino, Frames::Layout::Landscape);
+    const auto passFrameShows = [&] {
+        return tutorial.held() && tutorial.clip().onTable() && tutorial.frame() == passFrame;
+    };
     EXPECT_GT(t->engine->tablePieces.size(), 0u);
     EXPECT_FALSE(tutorial.wasTutorial()) << "the last out-of-flow frame at this table";
     ASSERT_TRUE(t->engine->isMyTurn());
@@ -1210,6 +1376,106 @@ TEST_F(DominoTrainingTest, AfterTheTutorialTheFirstAutomaticPassIsExplainedAndCl
 }  // namespace
 
 namespace {
+
+// Closing the automatic pass's frame makes the pass it stood for, at once and forced, whoever moved
+// meanwhile: when the user's turn was passed already, the pass button's handler finds it out of turn,
+// tells the user he cannot buy and sends nothing.
+TEST_F(DominoTrainingTest, ClosingTheAutomaticPassFrameAfterTheTurnWasPassedSaysTheUserCannotBuy) {
+    auto t = openWithTheTutorialDue("DOMINO");
+    auto& tutorial = t->tutorial();
+    ASSERT_NO_FATAL_FAILURE(toTheAutomaticPassFrame(*t));
+    ASSERT_TRUE(t->engine->isMyTurn());
+    // The referee passes the user while the frame is up.
+    t->engine->onPassForReal();
+    advance(200);
+    ASSERT_FALSE(t->engine->isMyTurn());
+    ASSERT_NE(t->toast().text(), zt::GameScreen::getString("youCantBuy"));
+    auto close = tutorial.clip().child("exit");
+    ASSERT_TRUE(close && close->visible());
+    ASSERT_TRUE(zt::test::tapWhereHit(host, close));
+    advance(100);
+    EXPECT_FALSE(tutorial.held());
+    EXPECT_EQ(t->toast().text(), zt::GameScreen::getString("youCantBuy"));
+    EXPECT_FALSE(t->onPassPropagating) << "nothing was sent";
+    // The game goes on.
+    EXPECT_TRUE(runUntil([&] { return t->engine->isMyTurn() || t->engine->matchEnded; }, 30000));
+}
+
+// The tutorial's clip stays held through the end of its hand until the table closes the hand, after
+// the plays queued before it.
+TEST_F(DominoTrainingTest, TheTutorialsClipIsLetGoOnlyWhenTheTableClosesItsHand) {
+    auto t = openWithTheTutorialDue("DOMINO");
+    auto& tutorial = t->tutorial();
+    ASSERT_NO_FATAL_FAILURE(walkTheTutorial(*t));
+    ASSERT_TRUE(tutorial.held());
+    // Looked at every frame: the table closes the hand a moment after the referee scored it.
+    int between = 0, letGo = 0;
+    auto& loop = pf::EventLoop::current();
+    const uint64_t watch = loop.addFrameListener([&] {
+        if (!t->engine->matchEnded || t->endedMatch) return;
+        ++between;
+        if (!tutorial.held()) ++letGo;
+    });
+    for (int step = 0; step < 20000 && !t->endedMatch; ++step) {
+        advance(100);
+        if (userAtRest(*t)) playOrBuyByTaps(*t);
+    }
+    loop.removeFrameListener(watch);
+    ASSERT_TRUE(t->endedMatch);
+    EXPECT_GT(between, 0);
+    EXPECT_EQ(letGo, 0) << "the hand is scored but not yet closed";
+    EXPECT_FALSE(tutorial.held());
+}
+
+// A looped picture of the tutorial plays its frames over and over, twenty times, then rests.
+TEST_F(DominoTrainingTest, ALoopedPictureOfTheTutorialPlaysTwentyTimesOver) {
+    auto t = openWithTheTutorialDue("DOMINO");
+    auto& tutorial = t->tutorial();
+    ASSERT_TRUE(runUntil([&] { return tutorial.held() && tutorial.clip().onTable(); }, 10000));
+    auto picture = tutorial.clip().childAs<pf::MovieClip>("tutorialNpedras");
+    ASSERT_TRUE(picture);
+    const int frames = picture->totalFrames();
+    ASSERT_GT(frames, 2);
+    const int64_t pass = frames * 1000 / 30;
+    const auto moving = [&] {
+        const int before = picture->currentFrame();
+        advance(100);
+        return picture->currentFrame() != before;
+    };
+    advance(pass * 3);
+    EXPECT_TRUE(moving()) << "past its first pass the picture still plays";
+    advance(pass * 18);
+    EXPECT_FALSE(moving()) << "after its twenty passes it rests";
+}
+
+// A hidden clip that is stepped comes back where it is, and in the games with a boneyard the pass
+// button rests on its frame 3 again, as after any step.
+TEST_F(DominoTrainingTest, AHiddenTutorialClipSteppedComesBackWhereItIsAndThePassButtonRests) {
+    auto t = openWithTheTutorialDue("DOMINOMANO");
+    auto& tutorial = t->tutorial();
+    using Frames = zt::DominoTutorialFrames;
+    ASSERT_TRUE(runUntil([&] { return tutorial.held() && tutorial.clip().onTable(); }, 10000));
+    for (int frames = 0; frames < 2 && !Frames::isStart(tutorial.frame()); ++frames)
+        ASSERT_NO_FATAL_FAILURE(tapTutorialButton());
+    ASSERT_TRUE(Frames::isStart(tutorial.frame()));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            const auto& q = t->getAnimTimeline();
+            return t->currentPlayerPosition == "SOUTH" && south("66") && south("66")->mouseEnabled() &&
+                   q->currentTime() >= q->endTime();
+        },
+        10000));
+    tapThenTable("66");
+    advance(300);
+    ASSERT_FALSE(tutorial.clip().visible()) << "the first tile's step hides the clip";
+    const int frame = tutorial.frame();
+    ASSERT_TRUE(t->passButton);
+    t->passButton->gotoAndStop(1);
+    tutorial.nextTutorialFrame();
+    EXPECT_TRUE(tutorial.clip().visible());
+    EXPECT_EQ(tutorial.frame(), frame);
+    EXPECT_EQ(t->passButton->currentFrame(), 3);
+}
 
 // In the draw game the referee passes a user who can neither play nor buy by itself 1 s into the
 // turn, before the table's turn steps (the turn's avatar pop first) reach its automatic-pass test:

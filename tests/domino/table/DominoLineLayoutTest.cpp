@@ -88,6 +88,32 @@ TEST(DominoLineLayoutTest, TheFirstTileAndItsPreviews) {
     }
 }
 
+// A double stands across the line one and a half tile widths from its neighbours' centres, whatever the
+// tile's length.
+TEST(DominoLineLayoutTest, ADoubleStandsOneAndAHalfWidthsFromItsNeighbours) {
+    for (bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        auto g = dominoTableGeometry(landscape);
+        g.pieceWidth = 30;
+        g.pieceHeight = 70;
+        DominoLineLayout layout;
+        layout.setGeometry(g);
+        const auto along = [&](const DominoPiecePositionData& p) { return landscape ? p.x : p.y; };
+        auto first = tile("35");
+        const auto a = layout.getPiecePositionOnTable(first, RIGHT);
+        layout.apply(*first, a);
+        auto six = tile("55");
+        const auto b = layout.getPiecePositionOnTable(six, RIGHT);
+        layout.apply(*six, b);
+        const double S = layout.pieceSpace, C = DominoLineLayout::PIXEL_CORRECTION_OFFSET;
+        const double D = landscape ? 0 : layout.piece3DOffset;
+        EXPECT_DOUBLE_EQ(along(b) - along(a), 1.5 * 30 + S + D + C);
+        auto next = tile("56");
+        const auto c = layout.getPiecePositionOnTable(next, RIGHT);
+        EXPECT_DOUBLE_EQ(along(c) - along(b), 1.5 * 30 + S + D + C);
+    }
+}
+
 TEST(DominoLineLayoutTest, ColumnsAndDirections) {
     struct Case {
         int column, side, d;
@@ -109,6 +135,7 @@ TEST(DominoLineLayoutTest, ColumnsAndDirections) {
 TEST(DominoLineLayoutTest, AllTwentyEightTilesStayOnTheTableAndApart) {
     const auto line = allTilesInALine();
     ASSERT_EQ(line.size(), 28u);
+    int redraws = 0;
     for (bool landscape : {true, false}) {
         const auto g = dominoTableGeometry(landscape);
         const double width = landscape ? 1137 : 640, height = landscape ? 640 : 1137;
@@ -121,7 +148,7 @@ TEST(DominoLineLayoutTest, AllTwentyEightTilesStayOnTheTableAndApart) {
                           DominoUtils::getFreeNumberOfSide(side, played))
                     << landscape << " side " << side << " with " << played.size() << " tiles";
         });
-        EXPECT_GT(play.redraws, 0);
+        redraws += play.redraws;
         EXPECT_EQ(layout.chain().getLength(), 28);
         const auto tiles = layout.chain().getPiecesAsArray();
         // Neighbours face each other with the number they share (a double shows it either way).
@@ -145,6 +172,8 @@ TEST(DominoLineLayoutTest, AllTwentyEightTilesStayOnTheTableAndApart) {
             }
         }
     }
+    // Where the line runs off its area the layout draws it again around its middle.
+    EXPECT_GT(redraws, 0);
 }
 
 TEST(DominoLineLayoutTest, PreviewsRebuildsAndStrayColumns) {

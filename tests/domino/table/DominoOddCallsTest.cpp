@@ -93,8 +93,9 @@ TEST_F(DominoOddCallsTest, TotalsTheTableCannotHoldOrShowAreRefusedAndTheBoardKe
         {{12, 1.5}, "Argument 2 of refreshScoreboard refused: Number 1.5", "12", "30"},
         {{"A", 3}, "Argument 1 of refreshScoreboard refused: String \"A\"", "12", "30"},
         {{pf::Value::list({4}), 3}, "Argument 1 of refreshScoreboard refused: Array 4", "12", "30"},
-        {{12, -5}, "refreshScoreboard: the total -5 is not one of 0 to 999999", "12", "30"},
-        {{1000000, 0}, "refreshScoreboard: the total 1000000 is not one of 0 to 999999", "12", "30"},
+        {{1000000, 0}, "refreshScoreboard: the total 1000000 is not one of -999999 to 999999", "12", "30"},
+        {{0, -1000000}, "refreshScoreboard: the total -1000000 is not one of -999999 to 999999", "12", "30"},
+        {{12, -5}, "", "12", "-5"},              // totals are shown as they come, below zero too
         {{pf::Value::null(), 3}, "", "0", "3"},  // null reads as 0, as it always has
         {{40.0, 7}, "", "40", "7"},              // a whole number the codec sends as a float
         {{999999, 0}, "", "999999", "0"},
@@ -156,8 +157,34 @@ TEST_F(DominoOddCallsTest, AHandsEndWithTotalsTheTableCannotShowShowsNothingAndS
     ASSERT_TRUE(s.run(steps));
     const std::string log = console.written();
     for (const char* line : {"Argument 1 of updateScore refused: Number 3000000000",
-                             "updateScore: the total 7000000 is not one of 0 to 999999"})
+                             "updateScore: the total 7000000 is not one of -999999 to 999999"})
         EXPECT_NE(log.find(line), std::string::npos) << line;
+}
+
+// A total below zero is shown as it comes: the hand's points are the difference from the last totals,
+// and the hand ends as any other, with its request for the next one.
+TEST_F(DominoOddCallsTest, ATotalBelowZeroIsShownAndTheHandEndsAsAnyOther) {
+    open("DOMINO");
+    auto s = session(*table, 9);
+    std::vector<zt::test::SessionStep> steps = zt::test::seatAndDeal(kOddFourSeats);
+    const std::vector<zt::test::SessionStep> end = {
+        send("refreshScoreboard", {20, 10}),
+        send("updateScore", {-5, 10}),
+        send("endMatch"),
+        wait(2600),
+        check("the panel shows the total and the hand's points below zero",
+              [&] {
+                  auto panel = table->matchScreen->clip();
+                  auto t1 = panel->getChild<pf::TextField>("t1Total");
+                  auto hand1 = panel->getChild<pf::TextField>("t1Current");
+                  return panel->visible() && t1 && t1->text() == "-5" && hand1 && hand1->text() == "-25";
+              }),
+        check("the board shows it too", [&] { return board("team1_points") == "-5"; }),
+        wait(7000),
+        expect("onEndMatch"),
+    };
+    steps.insert(steps.end(), end.begin(), end.end());
+    ASSERT_TRUE(s.run(steps));
 }
 
 TEST_F(DominoOddCallsTest, HandNumbersOutsideAGamesAreRefused) {

@@ -1,7 +1,13 @@
 // The end of a deal: the win bonus, the reward, the record, new deals and the saved deal.
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
 #include "SolitaireFixtures.h"
+#include "platform/value/Map.h"
 #include "savegame/SaveGame.h"
 #include "solitaire/system/SolitaireBotSystem.h"
+#include "support/SourceTree.h"
 
 namespace zt::test {
 
@@ -160,6 +166,87 @@ TEST_F(SolitaireTest, ADuelAgainstTheBotIsSavedAsADuel) {
     EXPECT_EQ(sys->botSystem->moves, botMoves);
     run(2000);
     EXPECT_EQ(sys->botSystem->moves, botMoves + 1);
+}
+
+// The tableau is stored by column number, 1 to 7, and the foundations once more by suit letter, as
+// references to the same piles.
+TEST_F(SolitaireTest, TheTableauIsSavedByColumnNumberAndTheFoundationsBySuit) {
+    SolitaireSystem::registerSaveClasses();
+    deal(44u);
+    const auto& type = SolitaireSystem::type();
+    const pf::Value columns = type.findField("playColumns")->get(*sys);
+    const pf::Value down = type.findField("flippedQuantity")->get(*sys);
+    ASSERT_TRUE(columns.isMap());
+    ASSERT_TRUE(down.isMap());
+    EXPECT_EQ(columns.map()->getKeys().size(), 7u);
+    for (int n = 1; n <= 7; ++n) {
+        EXPECT_EQ(columns.map()->get(n).recordAs<SysContainer2>(), sys->playColumns[size_t(n - 1)]) << n;
+        EXPECT_EQ(down.map()->get(n).toInt(), n - 1) << n;
+    }
+    const pf::Value bySuit = type.findField("foundationsMap")->get(*sys);
+    ASSERT_TRUE(bySuit.isMap());
+    EXPECT_EQ(bySuit.map()->get("o").recordAs<SysContainer2>(), sys->foundationDiamonds);
+    EXPECT_EQ(bySuit.map()->get("e").recordAs<SysContainer2>(), sys->foundationSpades);
+    EXPECT_EQ(bySuit.map()->get("p").recordAs<SysContainer2>(), sys->foundationClubs);
+    EXPECT_EQ(bySuit.map()->get("c").recordAs<SysContainer2>(), sys->foundationHearts);
+    std::vector<std::string> names;
+    for (const auto& f : type.fields()) names.push_back(f.name);
+    const auto at = [&](const std::string& n) {
+        return std::find(names.begin(), names.end(), n) - names.begin();
+    };
+    EXPECT_EQ(at("foundationsMap"), at("foundationClubs") + 1);
+    EXPECT_EQ(at("firstSeed"), at("foundationsMap") + 1);
+    // A column left out of a save leaves the tableau short: the deal is refused, not played on.
+    auto back = SaveGame::decodeSystem(SaveGame::encodeSystem(pf::Value(sys))).recordAs<SolitaireSystem>();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->snapshot(), sys->snapshot());
+    auto six = pf::Map::make();
+    for (int n = 1; n <= 6; ++n) six->put(n, columns.map()->get(n));
+    type.findField("playColumns")->set(*back, pf::Value(six));
+    EXPECT_FALSE(back->holdsWholeDeal());
+}
+
+// Saves written while the tableau was stored as lists still come back where they were and play on: a
+// deal with draws in its history, and a duel against the bot; saved again, they take the new shape.
+TEST_F(SolitaireTest, ASaveOfTheEarlierShapeComesBackAndPlaysOn) {
+    SolitaireSystem::registerSaveClasses();
+    for (const std::string name : {"deal-with-moves", "bot-duel"}) {
+        SCOPED_TRACE(name);
+        std::ifstream in(sourcePath("tests/solitaire/offline/saves/" + name + ".save"), std::ios::binary);
+        const std::string earlier((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(earlier.empty());
+        sys->setGui({});
+        sys = SaveGame::decodeSystem(earlier).recordAs<SolitaireSystem>();
+        ASSERT_TRUE(sys);
+        ASSERT_EQ(sys->playColumns.size(), 7u);
+        ASSERT_EQ(sys->flippedQuantity.size(), 7u);
+        sys->setFacts(facts);
+        sys->setTimers(timers);
+        sys->setGui(table);
+        table->clear();
+        ASSERT_TRUE(sys->refresh());
+        EXPECT_EQ(distinctCards(), 52);
+        EXPECT_EQ(table->count("distributeColumns"), 1u);
+        if (name == "bot-duel") {
+            ASSERT_TRUE(sys->botSystem);
+            EXPECT_TRUE(sys->localDuel);
+            const int botMoves = sys->botSystem->moves;
+            EXPECT_EQ(botMoves, 3);
+            run(2000);
+            EXPECT_EQ(sys->botSystem->moves, botMoves + 1);
+        } else {
+            EXPECT_EQ(sys->playHistory.size(), 5u);
+            sys->undoMove();
+            EXPECT_EQ(sys->playHistory.size(), 4u);
+            sys->onBuy();
+            EXPECT_EQ(distinctCards(), 52);
+        }
+        const std::string again = SaveGame::encodeSystem(pf::Value(sys));
+        auto back = SaveGame::decodeSystem(again).recordAs<SolitaireSystem>();
+        ASSERT_TRUE(back);
+        EXPECT_TRUE(SolitaireSystem::type().findField("playColumns")->get(*back).isMap());
+        EXPECT_EQ(back->snapshot(), sys->snapshot());
+    }
 }
 
 }  // namespace

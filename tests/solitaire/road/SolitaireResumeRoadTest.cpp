@@ -6,8 +6,11 @@
 // button's call for attention.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../SolitaireLockedDeal.h"
 #include "SolitaireAppTest.h"
+#include "graphics/table/GameScreen.h"
 #include "platform/display/TextField.h"
 #include "savegame/SaveGame.h"
 #include "savegame/SimpleWorker.h"
@@ -152,6 +155,47 @@ TEST_F(SolitaireResumeRoadTest, TheUndoBadgeShowsTheUndosLeftAsSoonAsTheDealIsBa
     table = leaveAndResume(*table);
     ASSERT_TRUE(table);
     EXPECT_EQ(undoBadge(*table), "2");
+}
+
+// Offline, past its free undos, an undo cannot be bought: the table asks the player to get online and
+// gives no free undos in their place.
+TEST_F(SolitaireResumeRoadTest, OfflinePastTheFreeUndosTheTableAsksToGetOnlineAndGivesNoMore) {
+    zt::Register::getInstance().setValue("tutorialSOLITAIRE", true);
+    auto* table = openOfflineFromGameChoice();
+    ASSERT_TRUE(table && table->engine());
+    ASSERT_TRUE(startDrawOne(*table));
+    run(3000);
+    for (int draws = 0; draws < 4; ++draws) {
+        ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
+        run(1000);
+    }
+    ASSERT_EQ(table->discardList.size(), 4u);
+    for (int undos = 0; undos < 3; ++undos) {
+        ASSERT_TRUE(host.tapObject(*table->part("undo")));
+        run(1000);
+    }
+    ASSERT_EQ(table->discardList.size(), 1u);
+    EXPECT_EQ(undoBadge(*table), "hidden");
+    const std::string getOnline = zt::GameScreen::getString("getOnlineToUsePowerups");
+    const auto shows = [&](const std::string& text) {
+        std::function<bool(pf::DisplayObjectContainer&)> walk = [&](pf::DisplayObjectContainer& c) {
+            for (int i = 0; i < c.numChildren(); ++i) {
+                auto o = c.getChildAt(i);
+                if (auto t = std::dynamic_pointer_cast<pf::TextField>(o); t && t->text() == text) return true;
+                if (auto box = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(o); box && walk(*box))
+                    return true;
+            }
+            return false;
+        };
+        return walk(host.stage());
+    };
+    ASSERT_FALSE(shows(getOnline));
+    ASSERT_TRUE(host.tapObject(*table->part("undo")));
+    run(500);
+    EXPECT_TRUE(shows(getOnline));
+    EXPECT_EQ(table->discardList.size(), 1u) << "nothing was taken back";
+    EXPECT_EQ(table->engine()->undosAvailable, 0);
+    EXPECT_EQ(undoBadge(*table), "hidden") << "no undos given";
 }
 
 // Leaving tells the server that the player stopped playing offline, naming the draw count; the deal

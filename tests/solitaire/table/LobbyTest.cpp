@@ -113,6 +113,41 @@ TEST_F(SolitaireLobbyTest, AGuestsBannerShowsTheLastPointsOfTheCentreModeUnderIt
     }
 }
 
+// Without a user the lobby makes the placeholder user, who is named "player" in the user's language.
+TEST_F(SolitaireLobbyTest, WithoutAUserTheLobbyMakesThePlaceholderNamedAsAPlayer) {
+    DIVUUser::setInstance(nullptr);
+    openLobby();
+    auto user = DIVUUser::getInstance();
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->id, "-1");
+    EXPECT_EQ(user->alias, GameScreen::getString("player"));
+    EXPECT_FALSE(user->alias.empty());
+}
+
+// The game logo shows the frame of the mode on show and the player's language (German shows the
+// English one), and follows the carousel.
+TEST_F(SolitaireLobbyTest, TheGameLogoShowsTheFrameOfTheModeAndTheLanguage) {
+    const struct {
+        const char* language;
+        const char* locale;
+    } cases[] = {{"português", "_pt_BR"}, {"english", "_en_US"}, {"deutsch", "_en_US"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ResourceBundle::setUserPreferredLocale(c.language);
+        Register::getInstance().setValue("lastSelectedMode", 2);
+        openLobby();
+        auto logo = std::dynamic_pointer_cast<pf::MovieClip>(table->lobby().clip()->getChildByName("lobbylogo"));
+        ASSERT_TRUE(logo);
+        EXPECT_EQ(logo->currentFrameLabel(), std::string("duel") + c.locale);
+        ASSERT_TRUE(host.tapObject(*table->lobby().clip()->getChildByName("rightarrow")));
+        advance(1000);
+        ASSERT_NE(table->lobby().getMode(), "duel");
+        EXPECT_EQ(logo->currentFrameLabel(), table->lobby().getMode() + c.locale);
+        table->close(false);
+        advance(100);
+    }
+}
+
 TEST_F(SolitaireLobbyTest, BackInFrontOnTheLobbyItsMusicStartsAgainButNotOverADeal) {
     std::vector<std::string> loops;
     auto hooks = ScreenHooks::hooks();
