@@ -129,8 +129,6 @@ class ShellConnection {
 
   private:
     DIVUSharedController* controller() const;
-    /// The stored orientation again, unless a game table is open.
-    void restoreOrientationOffTable();
 
     Shell& shell_;
     pf::Owner owner_;
