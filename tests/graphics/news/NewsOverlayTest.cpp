@@ -6,6 +6,7 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
 #include "platform/display/Keyboard.h"
+#include "utils/CoreServices.h"
 #include "utils/WebViewer.h"
 
 namespace zt::test {
@@ -100,20 +101,36 @@ TEST_F(NewsOverlayTest, OfSeveralOverlayItemsBeforeTheCardTheLastIsPrepared) {
     EXPECT_EQ(boxes, 1u) << "the earlier lightbox was taken off";
 }
 
-// On the desktop its picture comes over plain http, as every picture of the news.
-TEST_F(NewsOverlayTest, APromotedBannerIsAlsoAnOverlayOfItsOrientation) {
+TEST_F(NewsOverlayTest, APromotedBannerIsAlsoAnOverlayOfItsOrientationAndKeepsHttps) {
     serveFeed({item(50, {{"full", "true"},
                          {"promotionType", "\"promo\""},
                          {"imageURL", "\"https://cdn.example.com/news/summer-overlay-1.png\""}})});
     startWithFeed();
     run(1200);
     ASSERT_TRUE(NewsLoader::overlayImage);
-    const std::string wanted = Screen::isLandscape() ? "http://cdn.example.com/news/summer-mslider-1.png"
-                                                     : "http://cdn.example.com/news/summer-moverlay-1.png";
+    const std::string wanted = Screen::isLandscape() ? "https://cdn.example.com/news/summer-mslider-1.png"
+                                                     : "https://cdn.example.com/news/summer-moverlay-1.png";
     EXPECT_EQ(NewsLoader::overlayImage->imageURL, wanted);
     // The same item is the banner as well.
     ASSERT_TRUE(strip());
     EXPECT_FALSE(std::dynamic_pointer_cast<pf::MovieClip>(strip()));
+}
+
+// On a runtime that is neither Android nor iOS the banner's picture comes over plain http, as every
+// loaded picture.
+TEST_F(NewsOverlayTest, OnADesktopRuntimeTheBannersPictureComesOverHttp) {
+    auto& core = CoreServices::hooks();
+    auto kept = core.manufacturer;
+    core.manufacturer = [] { return std::string("Windows"); };
+    serveFeed({item(50, {{"full", "true"},
+                         {"promotionType", "\"promo\""},
+                         {"imageURL", "\"https://cdn.example.com/news/summer-overlay-1.png\""}})});
+    startWithFeed();
+    run(1200);
+    core.manufacturer = kept;
+    ASSERT_TRUE(NewsLoader::overlayImage);
+    EXPECT_EQ(NewsLoader::overlayImage->imageURL.rfind("http://cdn.example.com/news/", 0), 0u)
+        << NewsLoader::overlayImage->imageURL;
 }
 
 TEST_F(NewsOverlayTest, ARotationDropsTheOverlay) {
