@@ -76,7 +76,7 @@ void ShellConnection::onConnectionError() {
         connectedAt_ = -1;
     }
     onServerCallCompleted = true;
-    shell_.restoreAspectRatio();
+    restoreOrientationOffTable();
     onConnectionChecked();
     auto user = DIVUUser::getInstance();
     entryLogger().info("Entry.onError {} {} {}", offlineMode, user ? user->alias : std::string("null"),
@@ -145,8 +145,15 @@ void ShellConnection::checkConnectionAndShowOfflineIfNeeded() {
     if (!c || !c->isConnected()) showOfflineMode();
 }
 
+void ShellConnection::restoreOrientationOffTable() {
+    // An open table keeps the orientation it was laid out in: turned under it, by a failed attempt of
+    // offline mode, its buttons would stand off the stage, out of the user's reach. Its close returns
+    // to the stored one.
+    if (!shell_.gameTableActive()) shell_.restoreAspectRatio();
+}
+
 void ShellConnection::showOfflineMode() {
-    shell_.restoreAspectRatio();
+    restoreOrientationOffTable();
     if (offlineMode) {
         entryLogger().info("already in offline mode");
         return;

@@ -129,6 +129,8 @@ class ShellConnection {
 
   private:
     DIVUSharedController* controller() const;
+    /// The stored orientation again, unless a game table is open.
+    void restoreOrientationOffTable();
 
     Shell& shell_;
     pf::Owner owner_;

@@ -205,16 +205,19 @@ TEST_F(ShellConnectionTest, AnAttemptWhileTheLastOneIsStillBeingOpenedLetsThatOn
     zt::Entry::commandLineServer.reset();
 }
 
-TEST_F(ShellConnectionTest, DropsAndOfflineModeRestoreTheStoredOrientationAlsoWithATableOpen) {
+TEST_F(ShellConnectionTest, DropsAndOfflineModeRestoreTheStoredOrientationOnlyWithNoTableOpen) {
     // No user: the drop goes offline at once, and both restore it.
     sc->onConnectionError();
     ASSERT_TRUE(ShellConnection::offlineMode);
     EXPECT_EQ(shell.restores, 2);
-    // A table is open: a drop and offline mode restore it all the same.
+    // An offline table is open: the failed attempts leave the stage in the table's orientation.
     shell.tableActive = true;
     sc->onConnectionError();
     sc->showOfflineMode();
-    EXPECT_EQ(shell.restores, 4);
+    EXPECT_EQ(shell.restores, 2);
+    shell.tableActive = false;
+    sc->showOfflineMode();
+    EXPECT_EQ(shell.restores, 3);
 }
 
 TEST_F(ShellConnectionTest, TheStatusBarCountsDownAndATapTriesAtOnce) {
