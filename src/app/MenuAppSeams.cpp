@@ -133,6 +133,7 @@ void MenuAppSeams::install() {
     };
     ScreenServices::hooks().openWebViewer = [](const std::string& url) { BottomBar::openWebViewer(url); };
     ShellHooks::Hooks shell;
+    shell.closeBugReportScreen = [] { return BugReportScreen::closeAllOnBack(); };
     shell.reinitWebViewer = [] {
         auto viewer = BottomBar::getCurrentWebViewer();
         if (!viewer) return std::string("null");

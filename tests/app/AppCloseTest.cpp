@@ -161,7 +161,7 @@ TEST_F(AppClose, ClosingTheWindowWhileOnlineTwentyTimesInARow) {
 
 TEST_F(AppClose, ClosingTheWindowAtOnlineTablesOpenedOverTheBanner) {
     // The server opens the tables over the game choice and its banner: once, and several in a row (each
-    // replaces the one open); then the window closes at the table.
+    // over the one open); then the window closes at the table.
     for (int tables : {1, 3}) {
         SCOPED_TRACE(std::to_string(tables) + " tables");
         WindowRun r(ml, xvfb.name());

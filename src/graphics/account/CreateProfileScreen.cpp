@@ -55,6 +55,8 @@ void CreateProfileScreen::reinit() {
 
 void CreateProfileScreen::build() {
     layoutOwner_.cancelAll();
+    overlayOwner_.cancelAll();
+    suggestionOwner_.cancelAll();
     createListener_ = 0;
     if (background && background->parent()) background->parent()->removeChild(background.get());
     background = pf::ClipLibrary::createAs<pf::MovieClip>("CreateProfileScreenHoriz");
@@ -235,9 +237,10 @@ void CreateProfileScreen::isEmailValid(const pf::Value& answer) {
     if (flagged && !suggestion.empty()) {
         showNotice(*emailNotify_, 1, "invalidEmailDidYouMean");
         if (auto mean = emailNotify_->getChild<pf::TextField>("didYouMean")) mean->setText(suggestion);
-        ShellLayout::onClick(emailNotify_->getChildByName("hitboxYes"), layoutOwner_,
+        suggestionOwner_.cancelAll();
+        ShellLayout::onClick(emailNotify_->getChildByName("hitboxYes"), suggestionOwner_,
                              [this, suggestion] { acceptSuggestion(suggestion); });
-        ShellLayout::onClick(emailNotify_->getChildByName("hitboxNo"), layoutOwner_,
+        ShellLayout::onClick(emailNotify_->getChildByName("hitboxNo"), suggestionOwner_,
                              [this] { refuseSuggestion(); });
         email_->setTextColor(ERROR_COLOR);
         disposable = true;
@@ -262,8 +265,7 @@ void CreateProfileScreen::isEmailValid(const pf::Value& answer) {
 }
 
 void CreateProfileScreen::acceptSuggestion(const std::string& suggestion) {
-    for (const char* n : {"hitboxYes", "hitboxNo"})
-        if (auto b = emailNotify_->getChildByName(n)) b->removeAllEventListeners();
+    suggestionOwner_.cancelAll();
     email_->setText(suggestion);
     emailNotify_->setVisible(false);
     email_->setTextColor(NORMAL_COLOR);
@@ -351,6 +353,7 @@ void CreateProfileScreen::bindPassword(const std::shared_ptr<pf::MovieClip>& gro
                          [this, group, other, field] {
                              restore();
                              field->setDisplayAsPassword(!field->displayAsPassword());
+                             ShellLayout::centreInField(*field);
                              setEye(group, true);
                              setEye(other, false);
                          });
@@ -465,17 +468,19 @@ void CreateProfileScreen::onError(const std::optional<std::string>& key) {
     if (auto label = std::dynamic_pointer_cast<pf::InteractiveObject>(ov.getChildByName("label")))
         label->setMouseEnabled(false);
     ShellLayout::labelButtonTarvo(ov.getChildByName("okButton"));
+    // The buttons do what this showing asks: the confirmation only while it asks to check the address.
+    overlayOwner_.cancelAll();
     auto hide = [this] { errorOverlay_->setVisible(false); };
-    ShellLayout::onClick(ov.getChildByName("close"), layoutOwner_, hide);
+    ShellLayout::onClick(ov.getChildByName("close"), overlayOwner_, hide);
     if (*key == "pleaseCheckEmail") {
-        ShellLayout::onClick(ov.getChildByName("cancel"), layoutOwner_, hide);
+        ShellLayout::onClick(ov.getChildByName("cancel"), overlayOwner_, hide);
         if (auto no = std::dynamic_pointer_cast<pf::InteractiveObject>(ov.getChildByName("labelNo")))
             no->setMouseEnabled(false);
         if (auto desc = ov.getChild<pf::TextField>("desc"))
             desc->setText(ResourceBundle::get("checkEmail", email_ ? email_->text() : std::string()));
-        ShellLayout::onClick(ov.getChildByName("okButton"), layoutOwner_, [this] { confirmEmail(); });
+        ShellLayout::onClick(ov.getChildByName("okButton"), overlayOwner_, [this] { confirmEmail(); });
     } else {
-        ShellLayout::onClick(ov.getChildByName("okButton"), layoutOwner_, hide);
+        ShellLayout::onClick(ov.getChildByName("okButton"), overlayOwner_, hide);
     }
     translateTexts(&ov);
 }

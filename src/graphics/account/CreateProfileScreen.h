@@ -70,6 +70,8 @@ class CreateProfileScreen : public Screen {
     std::shared_ptr<pf::MovieClip> emailNotify_, errorOverlay_;
     pf::ListenerId createListener_ = 0;
     pf::Owner layoutOwner_;
+    /// The handlers of the error overlay's showing and of the suggestion shown: each binds its own.
+    pf::Owner overlayOwner_, suggestionOwner_;
 };
 
 }  // namespace zt

@@ -75,6 +75,7 @@ LoginScreen::LoginScreen() {
 
 LoginScreen::~LoginScreen() {
     layoutOwner_.cancelAll();
+    errorOverlayOwner_.cancelAll();
     lifeOwner_.cancelAll();
 }
 
@@ -116,10 +117,8 @@ const pf::MethodTable& LoginScreen::methodTable() const {
             .add("onUserRegistered", &LoginScreen::onUserRegistered)
             .add("passportActivated", &LoginScreen::passportActivated)
             .add("updateResumePlayData", &LoginScreen::updateResumePlayData)
-            .add("showGameUserInterface", &Screen::showGameUserInterface, {false, false, 0})
-            // The server answers the sign-in's bonus check through the sign-in's own listener.
-            .add("showDailyBonus", &Screen::showDailyBonus, {false})
-            .add("showAncorageBonus", &Screen::showAncorageBonus);
+            // The notices every screen takes, the bonus answers of the sign-in's own check among them.
+            .extend(Screen::baseMethodTable());
     return t;
 }
 
@@ -166,6 +165,7 @@ void LoginScreen::deInit() {
 
 void LoginScreen::dropLayout() {
     layoutOwner_.cancelAll();
+    errorOverlayOwner_.cancelAll();
     removeFromParent(background);
     background.reset();
     removeFromParent(errorOverlay_);  // it stood on the stage, above everything

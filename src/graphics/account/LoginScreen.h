@@ -149,6 +149,8 @@ class LoginScreen : public Screen {
     int forgetIndex_ = 0;
     double time_ = 0;
     pf::Owner layoutOwner_;
+    /// The error overlay's button handlers of the error it shows: each showing binds its own.
+    pf::Owner errorOverlayOwner_;
     /// Lives with the object for the whole run (the screen's own owner ends with each stay on the stack).
     pf::Owner lifeOwner_;
 };

@@ -186,17 +186,17 @@ void LoginScreen::postLoginAction() {
         c.propagateMethod("MobileLoginHandler.setDeviceLocale", {ResourceBundle::getUserPreferredLocale()});
     const int waiting = PromisedCoins::offlineCoinsToGet;
     if (waiting > 0) {
-        // The coins stay waiting until the server has accepted them.
         CoinsManager::incrementUserCash(
-            [waiting](const pf::Value& answer) {
+            [](const pf::Value& answer) {
                 if (answer.isNullish()) return;
-                PromisedCoins::offlineCoinsAccepted(waiting);
                 if (Screen* s = activeScreen()) s->onGotCoins(answer.toNumber());
             },
             waiting, pf::Value::null(), pf::Value::null());
         lifeOwner_.delayedCall(3, [] {
             if (Screen* s = activeScreen()) s->updateCoins();
         });
+        // Asked once: a refused or lost request is not asked again.
+        PromisedCoins::offlineCoinsToGet = 0;
     }
 }
 

@@ -148,10 +148,12 @@ void LoginScreen::bindField(const std::shared_ptr<pf::MovieClip>& group, bool pa
         layoutOwner_);
     input->addEventListener(
         pf::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE,
-        [this, password](pf::Event&) {
+        [this, password, in](pf::Event&) {
             keyboardActive = true;
             if (ShellLayout::softKeyboardCoversStage && background)
                 background->setY(isLandscape() ? -100 : (password ? -420 : -290));
+            if (!password) setPasswordLook(false);
+            in->requestSoftKeyboard();
         },
         layoutOwner_);
     input->addEventListener(
@@ -227,6 +229,7 @@ void LoginScreen::fillForm() {
     ShellLayout::onClick(passwordGroup_->getChildByName("passVisibleButtonBox"), layoutOwner_, [this] {
         if (auto* s = getStage()) s->setFocus(nullptr);
         passwordField_->setDisplayAsPassword(!passwordField_->displayAsPassword());
+        ShellLayout::centreInField(*passwordField_);
         setPasswordLook(true);
     });
     bindField(nickGroup, false);

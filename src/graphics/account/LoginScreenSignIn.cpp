@@ -253,10 +253,12 @@ void LoginScreen::showErrorOverlay(const std::string& code, const std::string& m
     for (const char* n : {"label", "labelYes", "labelNo"})
         if (auto l = std::dynamic_pointer_cast<pf::InteractiveObject>(ov.getChildByName(n)))
             l->setMouseEnabled(false);
+    // The buttons do what this error asks, and only that: the handlers of an earlier one go.
+    errorOverlayOwner_.cancelAll();
     auto hide = [this] { hideErrorOverlay(); };
-    ShellLayout::onClick(ov.getChildByName("close"), layoutOwner_, hide);
+    ShellLayout::onClick(ov.getChildByName("close"), errorOverlayOwner_, hide);
     if (known && code == "youAreBlocked") {
-        ShellLayout::onClick(ov.getChildByName("okButton"), layoutOwner_, [this] {
+        ShellLayout::onClick(ov.getChildByName("okButton"), errorOverlayOwner_, [this] {
             hideErrorOverlay();
             connection().propagateMethodCallback("MobileLoginHandler.getSupportLink",
                                                  [](const pf::Value& url) {
@@ -264,10 +266,11 @@ void LoginScreen::showErrorOverlay(const std::string& code, const std::string& m
                                                  });
         });
     } else if (known && code == "userAlreadyInUse") {
-        ShellLayout::onClick(ov.getChildByName("yesButton"), layoutOwner_, [this] { kickOldUserAndLogin(); });
-        ShellLayout::onClick(ov.getChildByName("noButton"), layoutOwner_, hide);
+        ShellLayout::onClick(ov.getChildByName("yesButton"), errorOverlayOwner_,
+                             [this] { kickOldUserAndLogin(); });
+        ShellLayout::onClick(ov.getChildByName("noButton"), errorOverlayOwner_, hide);
     } else {
-        ShellLayout::onClick(ov.getChildByName("okButton"), layoutOwner_, hide);
+        ShellLayout::onClick(ov.getChildByName("okButton"), errorOverlayOwner_, hide);
     }
     ov.setAlpha(1);
     ov.setVisible(true);

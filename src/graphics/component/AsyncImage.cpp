@@ -31,7 +31,7 @@ bool isWebAddress(const std::string& url) {
 }  // namespace
 
 AsyncImage::AsyncImage(std::string url, double scale, bool transparentBox, bool isModal,
-                       std::optional<std::string> bannerLink, bool keepHttps)
+                       std::optional<std::string> bannerLink)
     : imageURL(std::move(url)),
       imgScale(scale),
       transparent(transparentBox),
@@ -40,8 +40,8 @@ AsyncImage::AsyncImage(std::string url, double scale, bool transparentBox, bool 
       landscape(Screen::isLandscape()) {
     ScreenClips::ensureRegistered();
     setName("asyncImage");
-    // The desktop's plain address; a caller that keeps its pictures secure keeps https.
-    if (DeviceID::isPC() && !keepHttps) {
+    // The desktop's plain address.
+    if (DeviceID::isPC()) {
         auto pos = imageURL.find("https://");
         if (pos != std::string::npos) imageURL.replace(pos, 8, "http://");
     }

@@ -23,8 +23,7 @@ namespace zt {
 class AsyncImage : public pf::Sprite {
   public:
     explicit AsyncImage(std::string imageURL, double imgScale = 1, bool transparent = true,
-                        bool modal = false, std::optional<std::string> link = std::nullopt,
-                        bool keepHttps = false);
+                        bool modal = false, std::optional<std::string> link = std::nullopt);
     ~AsyncImage() override;
     std::string typeName() const override { return "AsyncImage"; }
 

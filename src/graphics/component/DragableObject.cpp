@@ -187,31 +187,21 @@ void DragableObject::onPress() {
                               pf::Rectangle(_panelBounds.x, _panelBounds.y - contentHeight(), 0, 99999999));
     dragging_ = true;
     dragOwner_.cancelAll();
-    if (stage) {
+    if (stage)
         release_ = stage->addEventListener(
             pf::MouseEvent::MOUSE_UP, [this](pf::Event&) { onRelease(); }, dragOwner_);
-        // A move between two frames counts at once: a finger let go before the next frame has still
-        // dragged, and the row it pressed (under it again, as the list follows it) takes no tap.
-        stage->addEventListener(
-            pf::MouseEvent::MOUSE_MOVE, [this](pf::Event&) { noticeMove(); }, dragOwner_);
-    }
     if (auto* loop = pf::EventLoop::currentOrNull())
         frame_ = loop->addFrameListener([this] { onFrame(); }, dragOwner_);
     if (enable_) enable_(nullptr);
 }
 
-void DragableObject::noticeMove() {
+void DragableObject::onFrame() {
     auto host = host_.lock();
     const double x = pointerX(), y = pointerY();
     if (host && (std::abs(x - x1_) > 0.14 || std::abs(y - y1_) > 0.14) && host->mouseChildren()) {
         host->setMouseChildren(false);
         if (disable_) disable_(nullptr);
     }
-}
-
-void DragableObject::onFrame() {
-    noticeMove();
-    const double x = pointerX(), y = pointerY();
     x2_ = x1_;
     y2_ = y1_;
     t2_ = t1_;

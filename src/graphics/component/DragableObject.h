@@ -75,8 +75,6 @@ class DragableObject {
   private:
     void onPress();
     void onFrame();
-    /// The pointer moved off the newest sample: the host's children stop taking clicks.
-    void noticeMove();
     void onRelease();
     void onWheel(pf::MouseEvent& e);
     void glideY(double y, double seconds, std::function<void()> done = {});

@@ -36,7 +36,7 @@ std::shared_ptr<AsyncImage> pictureOf(const NewsItem& item) {
         news::takeOff(s.currentNewsImg);
         return s.currentNewsImg;
     }
-    auto img = std::make_shared<AsyncImage>(item.imageURL, 1, true, false, std::nullopt, true);
+    auto img = std::make_shared<AsyncImage>(item.imageURL, 1, true, false);
     if (!item.full) {
         s.currentNewsImg = img;
         s.currentNewsId = item.id;
@@ -194,7 +194,7 @@ void NewsLoader::openNewsDialog(const NewsItem& item) {
     dialog->setText("desc", item.content);
     if (auto holder = dialog->element<pf::Sprite>(land ? "dialogImageLandscape" : "dialogImagePortrait")) {
         if (!item.imageURL.empty()) {
-            auto img = std::make_shared<AsyncImage>(item.imageURL, 1, true, false, std::nullopt, true);
+            auto img = std::make_shared<AsyncImage>(item.imageURL, 1, true, false);
             img->setFit(holder->width(), holder->height());
             holder->addChild(img);
         }

@@ -31,7 +31,7 @@ void NewsLoader::prepareOverlay(const NewsItem& item) {
     }
     std::optional<std::string> link;
     if (!item.url.empty()) link = item.url;
-    overlayImage = std::make_shared<AsyncImage>(url, 1, true, true, link, true);
+    overlayImage = std::make_shared<AsyncImage>(url, 1, true, true, link);
     // A landscape picture keeps its size unless it is larger than the screen.
     if (land)
         overlayImage->setFit(1137, 640, false, false);

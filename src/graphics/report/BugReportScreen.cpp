@@ -81,6 +81,14 @@ bool BugReportScreen::closeOnBack() {
     return true;
 }
 
+bool BugReportScreen::closeAllOnBack() {
+    auto report = currentInstance;
+    if (!report) return false;
+    report->closeCombos();
+    report->closeOverlay();
+    return true;
+}
+
 void BugReportScreen::begin() {
     currentInstance = shared_from_this();
     buildDialog();

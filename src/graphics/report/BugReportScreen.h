@@ -30,6 +30,8 @@ class BugReportScreen : public std::enable_shared_from_this<BugReportScreen> {
     static inline double lastTicket = 0;
     /// The back key's share: closes the list, or the report; false when none is under way.
     static bool closeOnBack();
+    /// The root's back key: closes the list and then the report; false when none is under way.
+    static bool closeAllOnBack();
 
     BugReportScreen();
     ~BugReportScreen();

@@ -66,7 +66,7 @@ void NotifyPopup::openAchievementDialog() {
     achievementDialog = dialog;
     auto holder = box ? std::dynamic_pointer_cast<pf::Sprite>(box->getChildByName("image")) : nullptr;
     const double w = holder ? holder->width() : 100, h = holder ? holder->height() : 100;
-    auto picture = std::make_shared<AsyncImage>(pictureAddress(urlImage), 1, true, false, std::nullopt, true);
+    auto picture = std::make_shared<AsyncImage>(pictureAddress(urlImage), 1, true, false);
     picture->setFit(w, h);
     std::weak_ptr<Dialog> weak = dialog;
     std::weak_ptr<AsyncImage> weakPicture = picture;

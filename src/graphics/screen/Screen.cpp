@@ -191,10 +191,10 @@ void Screen::somethingAdded(pf::Event& e) {
 void Screen::translateAddedContent(pf::Event& e) {
     auto* added = dynamic_cast<pf::DisplayObject*>(e.target());
     if (auto* container = dynamic_cast<pf::DisplayObjectContainer*>(added)) {
-        if (!dynamic_cast<Screen*>(container)) {
-            translateTexts(container, true);
-            addFeedback(container);
-        }
+        // A screen translates itself when it is pushed, and the video button stays under it.
+        if (dynamic_cast<Screen*>(container)) return;
+        translateTexts(container, true);
+        addFeedback(container);
     }
     if (!hooks().splashOnScreen() && watchVideo) watchVideo->moveToTop();
 }

@@ -56,10 +56,8 @@ void Screen::playWithBots(bool loadGame, bool restarting, bool noLoading) {
         }
         const bool shown = advertFirst && h.showAdInterestitial(false);
         if (shown && !restarting) {
-            std::weak_ptr<Screen> weak = keep;
-            h.interestialOnCloseCallBack([weak] {
-                if (auto s = weak.lock(); s && !s->deleted) s->startPlayWithBotsAfterAd();
-            });
+            // The table opens when the advert closes, even if this screen has left meanwhile.
+            h.interestialOnCloseCallBack([keep] { keep->startPlayWithBotsAfterAd(); });
         } else {
             startPlayWithBots(withoutLoading);
         }
@@ -101,19 +99,6 @@ void Screen::startPlayWithBots(bool noLoading) {
 void Screen::showGameUserInterface(const std::string& gt, const std::string& pid, const pf::Value& extra,
                                    bool loadOffline, bool noLoading, int serverIntanceId) {
     auto keep = self();
-    // One table at a time: one the server opens while another is open replaces it, closed and freed
-    // before the new one is made, so that its leaving cannot reach the new one.
-    if (auto open = std::dynamic_pointer_cast<Screen>(GameFactory::currentGame); open && !open->deleted) {
-        DIVUSharedController::log("showGameUserInterface: the open table of " + open->gameType +
-                                  " gives way to " + gt);
-        // The server moved the user on itself: the old table leaves without telling it of a quit, which
-        // it could take for the new table's.
-        if (open->shared && !open->localSystem) {
-            open->shared->close();
-            open->shared.reset();
-        }
-        open->close(false);
-    }
     auto& h = hooks();
     gameType = gt;
     playerId = pid;

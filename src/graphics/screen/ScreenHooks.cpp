@@ -176,6 +176,7 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
     h.enterRoomTable = [](const std::string&, const std::string&, int) {};
     h.setCanShowAd = [](Screen&, bool) {};
     h.isTableClosed = [](Screen& table) { return table.deleted; };
+    h.scaleGameScreen = [](Screen&) {};
     h.tableRoomType = [](Screen&) { return std::string(); };
     h.deviceTurnedAtTable = [](Screen&) {};
     h.signedInOverTable = [](Screen&, const std::string&, const std::string&) {};
@@ -302,6 +303,7 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(enterRoomTable)
     ZT_FILL(setCanShowAd)
     ZT_FILL(isTableClosed)
+    ZT_FILL(scaleGameScreen)
     ZT_FILL(tableRoomType)
     ZT_FILL(deviceTurnedAtTable)
     ZT_FILL(signedInOverTable)

@@ -117,6 +117,8 @@ class ScreenHooks {
         // --- game tables and their menus
         std::function<void(Screen& table, bool)> setCanShowAd;
         std::function<bool(Screen& table)> isTableClosed;
+        /// A resized stage: a game table fits its table clip and layers again.
+        std::function<void(Screen& table)> scaleGameScreen;
         /// The room type of a game table (empty for a screen that is none).
         std::function<std::string(Screen& table)> tableRoomType;
         /// A sign-in from the avatar editor opened over a table: the visitor's saved games of the table's

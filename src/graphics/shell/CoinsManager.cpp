@@ -115,31 +115,21 @@ bool CoinsManager::passGuard() {
     return true;
 }
 
+// A refused increment is silent: its callers get no answer.
 void CoinsManager::incrementUserCash(Callback callback, int amount, const pf::Value& gameType,
                                      const pf::Value& roomType, const pf::Value& details) {
-    auto fail = [&] {
-        if (callback) callback(pf::Value::null());
-    };
-    if (!passGuard()) return fail();
-    auto* c = DIVUSharedController::getInstance();
-    if (!c || !c->propagateMethodWithErrorCallback(
-                  INCREMENT, callback, {}, pf::List::make({pf::Value(amount), gameType, roomType, details})))
-        fail();
+    if (!passGuard()) return;
+    if (auto* c = DIVUSharedController::getInstance())
+        c->propagateMethodWithErrorCallback(INCREMENT, callback, {},
+                                            pf::List::make({pf::Value(amount), gameType, roomType, details}));
 }
 
 void CoinsManager::incrementUserCashWithErrorCallback(Callback callback, Callback errorCallback,
                                                       const pf::List& args, bool retry) {
-    auto fail = [&] {
-        if (errorCallback)
-            errorCallback(pf::Value::null());
-        else if (callback)
-            callback(pf::Value::null());
-    };
-    if (!passGuard()) return fail();
-    auto* c = DIVUSharedController::getInstance();
-    if (!c || !c->propagateMethodWithErrorCallback(INCREMENT, callback, errorCallback,
-                                                   std::make_shared<pf::List>(args), retry))
-        fail();
+    if (!passGuard()) return;
+    if (auto* c = DIVUSharedController::getInstance())
+        c->propagateMethodWithErrorCallback(INCREMENT, callback, errorCallback,
+                                            std::make_shared<pf::List>(args), retry);
 }
 
 void CoinsManager::reset() {

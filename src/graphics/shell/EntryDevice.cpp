@@ -154,14 +154,19 @@ void Entry::doRescale() {
         return;
     }
     a->scale();
+    // The screen of the next steps: the active one, or the table still current under it.
+    std::shared_ptr<Screen> scaled = a->self();
     if (!a->isGameTable())
         if (auto table = std::dynamic_pointer_cast<Screen>(GameFactory::currentGame);
-            table && !ScreenHooks::hooks().isTableClosed(*table))
+            table && !ScreenHooks::hooks().isTableClosed(*table)) {
             table->scale();
+            scaled = table;
+        }
     if (AdvertsExtension::canShowAdInGame()) {
         entryLogger().info("restart banner due stage height changed");
         restartBanner();
     }
+    if (scaled && scaled->isGameTable()) ScreenHooks::hooks().scaleGameScreen(*scaled);
     if (!land) blackbarPortraitH = bar;
     ShellHooks::hooks().closeDailyBonus();
     ShellHooks::hooks().placeDailyMissions();
@@ -241,7 +246,7 @@ void Entry::onKeyPress(pf::KeyboardEvent& e) {
         } else if (ShellHooks::hooks().closeDailyMissions()) {
         } else if (Screen* a = getActiveScreen(); a && a->ratingOverlay && a->ratingOverlay->parent()) {
             removeFromParent(a->ratingOverlay);
-        } else if (ScreenHooks::hooks().closeBugReportScreenLayer()) {
+        } else if (ShellHooks::hooks().closeBugReportScreen()) {
         } else if (permissionDialog) {
             removeFromParent(permissionDialog);
             permissionDialog.reset();

@@ -7,14 +7,12 @@ namespace zt {
 /// memory only: the promise ends with the app.
 class PromisedCoins {
   public:
-    /// Coins won before sign-in or while offline (0 when none); kept until
-    /// the server has accepted them.
+    /// Coins won before sign-in or while offline (0 when none); asked for at
+    /// the next sign-in.
     static int offlineCoinsToGet;
 
     /// Adds won coins to the waiting ones.
     static void keepOfflineCoins(int coins);
-    /// The server accepted that many of the waiting coins.
-    static void offlineCoinsAccepted(int coins);
 };
 
 }  // namespace zt

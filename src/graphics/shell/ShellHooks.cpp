@@ -20,6 +20,7 @@ ShellHooks::Hooks ShellHooks::defaults() {
     h.showNewsChangelog = [] {};
     h.closeDailyBonus = [] { return false; };
     h.closeDailyMissions = [] { return false; };
+    h.closeBugReportScreen = [] { return false; };
     h.raiseDailyBonus = [] {};
     h.startVideoButton = [] {};
     h.placeDailyMissions = [] {};
@@ -52,6 +53,7 @@ void ShellHooks::set(Hooks given) {
     if (given.showNewsChangelog) h.showNewsChangelog = std::move(given.showNewsChangelog);
     if (given.closeDailyBonus) h.closeDailyBonus = std::move(given.closeDailyBonus);
     if (given.closeDailyMissions) h.closeDailyMissions = std::move(given.closeDailyMissions);
+    if (given.closeBugReportScreen) h.closeBugReportScreen = std::move(given.closeBugReportScreen);
     if (given.raiseDailyBonus) h.raiseDailyBonus = std::move(given.raiseDailyBonus);
     if (given.startVideoButton) h.startVideoButton = std::move(given.startVideoButton);
     if (given.placeDailyMissions) h.placeDailyMissions = std::move(given.placeDailyMissions);

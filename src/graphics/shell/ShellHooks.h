@@ -62,6 +62,8 @@ class ShellHooks {
         std::function<bool()> closeDailyBonus;
         /// The back key: closes the daily missions overlay; false when none was on view.
         std::function<bool()> closeDailyMissions;
+        /// The back key: closes the problem-report screen, its lists first; false when none was open.
+        std::function<bool()> closeBugReportScreen;
         /// Puts an open daily bonus popup back on top of the stage.
         std::function<void()> raiseDailyBonus;
         /// Start-up: the floating rewarded-video button is built, hidden, for every screen.

@@ -57,4 +57,11 @@ void ShellLayout::labelButtonTarvo(const pf::DisplayObjectPtr& clip) {
     if (auto mc = std::dynamic_pointer_cast<pf::MovieClip>(clip)) mc->gotoAndStop("vexa");
 }
 
+void ShellLayout::centreInField(pf::DisplayObject& input) {
+    auto* group = input.parent();
+    auto face = group ? group->getChildByName("face") : nullptr;
+    if (!face) return;
+    input.setY(face->y() + (face->height() - input.height()) / 2);
+}
+
 }  // namespace zt

@@ -30,6 +30,8 @@ class ShellLayout {
     static bool streakEnabled();
     /// Sends a clip to its frame "vexa" (the product's look of buttons and backgrounds).
     static void labelButtonTarvo(const pf::DisplayObjectPtr& clip);
+    /// Centres a form's input again on the height of its field's box (the group's "face").
+    static void centreInField(pf::DisplayObject& input);
 };
 
 }  // namespace zt

@@ -447,8 +447,6 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     virtual void showBannerAd();
     virtual bool hasAds() const;
     virtual void scaleGameScreen();
-    /// A resized stage: the screen's fitting, then the table clip's (scaleGameScreen).
-    void scale() override;
     virtual void ultraWidePortraitAdjustChildY();
     virtual bool needsUltraWideAdjust() const;
     virtual void showOrientationChangeIcon();

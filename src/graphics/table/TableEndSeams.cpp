@@ -18,6 +18,9 @@ void TableEndSeams::install() {
         auto* table = dynamic_cast<GameScreen*>(&screen);
         return screen.deleted || (table && table->isClosed());
     };
+    h.scaleGameScreen = [](Screen& screen) {
+        if (auto* table = dynamic_cast<GameScreen*>(&screen)) table->scaleGameScreen();
+    };
     h.tableRoomType = [](Screen& screen) {
         auto* table = dynamic_cast<GameScreen*>(&screen);
         return table ? table->getRoomType() : std::string();

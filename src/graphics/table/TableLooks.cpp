@@ -88,12 +88,6 @@ void GameScreen::scaleGameScreen() {
     looks_.scaleGameScreen();
 }
 
-void GameScreen::scale() {
-    Screen::scale();
-    // A resized stage fits the table clip and its layers again.
-    if (addedOnStage_) scaleGameScreen();
-}
-
 void GameScreen::ultraWidePortraitAdjustChildY() {
     looks_.ultraWidePortraitAdjustChildY();
 }

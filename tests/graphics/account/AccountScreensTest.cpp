@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <httplib.h>
 
 #include "../AppFixture.h"
@@ -380,6 +382,101 @@ TEST_F(AccountScreensTest, TheFormsStartingTextsGoAtATapOrThePasswordsFocusUntil
     ASSERT_TRUE(host.tapObject(*password));
     run(50);
     EXPECT_EQ(password->text(), "outra");
+}
+
+// The eye of the password: a tap unmasks it, centres the text on its box again and shows the focused
+// look; the nick's keyboard then shows it unfocused. The sign-up form's eyes centre their text too.
+TEST_F(AccountScreensTest, TheEyeTogglesTheMaskingAndCentresTheTextAgain) {
+    auto login = zt::LoginScreen::getInstance(true, true);
+    root->addScreen(login);
+    run(50);
+    auto* password = login->passwordField();
+    ASSERT_TRUE(password);
+    auto eye =
+        std::dynamic_pointer_cast<pf::MovieClip>(password->parent()->getChildByName("passVisibleButton"));
+    ASSERT_TRUE(eye);
+    const auto centred = [](pf::TextField* f) {
+        auto face = f->parent()->getChildByName("face");
+        return std::abs(f->y() + f->height() / 2 - (face->y() + face->height() / 2)) < 0.5;
+    };
+    password->setY(password->y() + 7);  // moved off, as a relayout may leave it
+    ASSERT_TRUE(tap("passVisibleButtonBox"));
+    EXPECT_FALSE(password->displayAsPassword());
+    EXPECT_TRUE(centred(password));
+    EXPECT_EQ(eye->currentFrame(), 3);  // shown, focused look
+    ASSERT_TRUE(host.tapObject(*login->loginField()));
+    run(50);
+    EXPECT_EQ(eye->currentFrame(), 1);  // shown, unfocused look
+    login->close();
+    run(50);
+
+    auto form = push<zt::CreateProfileScreen>();
+    auto* pass = form->passwordField();
+    pass->setY(pass->y() + 7);
+    ASSERT_TRUE(host.tapObject(*pass->parent()->getChildByName("passVisibleButtonBox")));
+    run(50);
+    EXPECT_FALSE(pass->displayAsPassword());
+    EXPECT_TRUE(centred(pass));
+}
+
+// The sign-in's error overlay stays on the stage for the next error; each error's buttons do what
+// that error asks, once per tap, however many errors came before.
+TEST_F(AccountScreensTest, RepeatedSignInErrorsActOncePerTap) {
+    Register::getInstance().setValue("lastLogin", "ana");
+    Register::getInstance().setValue("lastPassword", "segredo");
+    server.answer("MobileLoginHandler.getSupportLink", Value("http://127.0.0.1/support"));
+    auto login = zt::LoginScreen::getInstance(true, true);
+    root->addScreen(login);
+    run(50);
+    for (const char* code : {"userAlreadyInUse", "userAlreadyInUse"})
+        server.call("DIVULoginListener.onLoginErrorCode", {Value(""), Value(code)});
+    ASSERT_TRUE(pumpUntil([&] { return login->errorOverlay()->visible(); }));
+    run(100);
+    ASSERT_TRUE(tap("yesButton"));
+    ASSERT_TRUE(pumpUntil([&] { return !server.callsOf("MobileLoginHandler.forceLogin").empty(); }));
+    for (const char* code : {"youAreBlocked", "youAreBlocked"})
+        server.call("DIVULoginListener.onLoginErrorCode", {Value(""), Value(code)});
+    ASSERT_TRUE(pumpUntil([&] { return login->errorOverlay()->visible(); }));
+    run(100);
+    ASSERT_TRUE(tap("okButton"));
+    ASSERT_TRUE(pumpUntil([&] { return !server.callsOf("MobileLoginHandler.getSupportLink").empty(); }));
+    run(500);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.forceLogin").size(), 1u);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.getSupportLink").size(), 1u);
+}
+
+// The sign-up's error overlay asked twice to check the address confirms it once per tap, and a
+// suggestion refused and then made again is accepted once.
+TEST_F(AccountScreensTest, RepeatedSignUpQuestionsActOncePerTap) {
+    server.onCall("MobileLoginHandler.isEmailValid", [](const zt::test::ReceivedCall& c) {
+        const std::string text = c.args[0].text();
+        if (text == "ana@gmial.com" || text == "ana@gmial.co")
+            return std::optional<Value>(Value::list({"INVALID", "ana@gmail.com"}));
+        return std::optional<Value>(Value::list({"DELIVERABLE"}));
+    });
+    auto form = push<zt::CreateProfileScreen>();
+    type(form->emailField(), "ana@gmial.com");
+    ASSERT_TRUE(pumpUntil([&] { return form->emailNotice()->visible(); }));
+    ASSERT_TRUE(tap("hitboxNo"));
+    type(form->emailField(), "ana@gmial.co");
+    ASSERT_TRUE(pumpUntil([&] { return server.callsOf("MobileLoginHandler.isEmailValid").size() == 2; }));
+    run(100);
+    ASSERT_TRUE(tap("hitboxYes"));
+    ASSERT_TRUE(pumpUntil([&] { return server.callsOf("MobileLoginHandler.isEmailValid").size() >= 3; }));
+    run(300);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.isEmailValid").size(), 3u);
+
+    form->disposable = true;  // as a flagged answer leaves it
+    form->passwordField()->setText("segredo1");
+    form->confirmationField()->setText("segredo1");
+    for (int i = 0; i < 2; ++i) {
+        form->createProfile();
+        ASSERT_EQ(form->errorOverlay()->currentFrameLabel(), "pleaseCheckEmail");
+    }
+    ASSERT_TRUE(tap("okButton"));
+    int terms = 0;
+    for (const auto& c : host.stage().children()) terms += c->name() == "TermsDialog" && c->visible();
+    EXPECT_EQ(terms, 1);
 }
 
 TEST_F(AccountScreensTest, NotKeepConnectedKeepsNoPassword) {

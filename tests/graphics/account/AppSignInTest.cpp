@@ -8,6 +8,7 @@
 #include "graphics/account/LoginScreen.h"
 #include "graphics/account/TermsDialog.h"
 #include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/shell/PromisedCoins.h"
 #include "graphics/table/GameMenu.h"
 #include "graphics/util/ResumeRecord.h"
 #include "platform/display/Keyboard.h"
@@ -106,6 +107,39 @@ TEST_F(AppSignInTest, ThePlatformsSignInGetsTheAccountJustMadeAndTheGuestButtonS
     EXPECT_EQ(guest.args[0].toText(), zt::DeviceID::getDeviceID());
     EXPECT_EQ(guest.args[1].toText(), zt::DeviceID::getDeviceOS());
     EXPECT_EQ(sent("registerGoogleGamesGuestUser"), gameSignIns());
+}
+
+// The sign-in's listener takes the notices every screen takes: a message the server sends to it shows.
+TEST_F(AppSignInTest, TheSignInsListenerShowsTheServersNotices) {
+    storeAccount("ana", "segredo");
+    acceptLogin("ana", "segredo");
+    start();
+    ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown(); }, 40000));
+    run(2000);
+    server.call("DIVULoginListener.showGlobalMessage", {Value("Manutenção às 22h")});
+    EXPECT_TRUE(runUntil([&] { return stageShows("Manutenção às 22h"); }, 3000));
+    EXPECT_TRUE(errorLines().empty());
+}
+
+// Coins won before the sign-in are asked for once, right after it: still unanswered, they are no
+// longer waiting, and a later sign-in asks for nothing.
+TEST_F(AppSignInTest, CoinsWonBeforeTheSignInAreAskedForOnce) {
+    storeAccount("ana", "segredo");
+    acceptLogin("ana", "segredo");
+    server.onCall("MobileLoginHandler.incrementUserCash",
+                  [](const zt::test::ReceivedCall&) { return std::optional<Value>(); });
+    struct Forget {
+        ~Forget() { zt::PromisedCoins::offlineCoinsToGet = 0; }
+    } forget;
+    zt::PromisedCoins::offlineCoinsToGet = 200;
+    start();
+    ASSERT_TRUE(runUntil([&] { return sent("incrementUserCash") == 1; }, 40000));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.incrementUserCash")[0].args.at(0).toInt(), 200);
+    EXPECT_EQ(zt::PromisedCoins::offlineCoinsToGet, 0);
+    run(11000);
+    server.call("DIVULoginListener.onLoginOk", {Value(record("77", "ana", "segredo", "a@b.com"))});
+    run(3000);
+    EXPECT_EQ(sent("incrementUserCash"), 1u);
 }
 
 // Every sign-in asked is sent, also while an earlier one is still unanswered.

@@ -54,13 +54,14 @@ TEST_F(TableLifetimeTest, ALeftListIsFreedWithEverythingOnIt) {
     }
 }
 
-TEST_F(TableLifetimeTest, EachTableTheServerOpensReplacesTheOneOpenWhichIsFreed) {
+// A table the server opens while another is open goes on top of it; the open one stays under it.
+TEST_F(TableLifetimeTest, ATableTheServerOpensOverAnOpenOneStandsOnIt) {
     signIn();
     answerRoom(2);
     auto list = openList("truco", "GALERA");
     ASSERT_TRUE(runUntil([&] { return list->usersOf(1) != nullptr; }, 5000));
     std::vector<std::weak_ptr<pf::DisplayObject>> opened;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         server.call("DIVURoomSystemListener.showGameUserInterface", {"TRUCO", "p77", Value::null()});
         ASSERT_TRUE(runUntil(
@@ -71,15 +72,13 @@ TEST_F(TableLifetimeTest, EachTableTheServerOpensReplacesTheOneOpenWhichIsFreed)
             5000));
         opened.push_back(active()->shared_from_this());
         run(500);
-        EXPECT_EQ(tablesOnStage(), 1);
-        EXPECT_EQ(active()->parentScreen(), list.get());  // the new one sits where the old one was
     }
-    run(2000);
-    for (size_t i = 0; i + 1 < opened.size(); ++i) EXPECT_TRUE(opened[i].expired()) << i;
-    EXPECT_FALSE(opened.back().expired());
-    // The old tables left quietly: the server, which moved the user on, heard of no quit.
-    for (const auto& c : server.callsOf("TrucoController.onPropagableAction"))
-        EXPECT_NE(c.args.empty() ? std::string() : c.args[0].toText(), "quit");
+    auto first = std::dynamic_pointer_cast<GameScreen>(opened[0].lock());
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->deleted);
+    EXPECT_EQ(first->parentScreen(), list.get());
+    EXPECT_EQ(active()->parentScreen(), first.get());
+    EXPECT_EQ(tablesOnStage(), 2);
     EXPECT_EQ(std::dynamic_pointer_cast<pf::DisplayObject>(GameFactory::currentGame), opened.back().lock());
 }
 

@@ -6,6 +6,7 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
 #include "platform/display/Keyboard.h"
+#include "utils/CoreServices.h"
 #include "utils/WebViewer.h"
 
 namespace zt::test {
@@ -113,6 +114,23 @@ TEST_F(NewsOverlayTest, APromotedBannerIsAlsoAnOverlayOfItsOrientationAndKeepsHt
     // The same item is the banner as well.
     ASSERT_TRUE(strip());
     EXPECT_FALSE(std::dynamic_pointer_cast<pf::MovieClip>(strip()));
+}
+
+// On a runtime that is neither Android nor iOS the banner's picture comes over plain http, as every
+// loaded picture.
+TEST_F(NewsOverlayTest, OnADesktopRuntimeTheBannersPictureComesOverHttp) {
+    auto& core = CoreServices::hooks();
+    auto kept = core.manufacturer;
+    core.manufacturer = [] { return std::string("Windows"); };
+    serveFeed({item(50, {{"full", "true"},
+                         {"promotionType", "\"promo\""},
+                         {"imageURL", "\"https://cdn.example.com/news/summer-overlay-1.png\""}})});
+    startWithFeed();
+    run(1200);
+    core.manufacturer = kept;
+    ASSERT_TRUE(NewsLoader::overlayImage);
+    EXPECT_EQ(NewsLoader::overlayImage->imageURL.rfind("http://cdn.example.com/news/", 0), 0u)
+        << NewsLoader::overlayImage->imageURL;
 }
 
 TEST_F(NewsOverlayTest, ARotationDropsTheOverlay) {

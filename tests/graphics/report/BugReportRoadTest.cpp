@@ -9,6 +9,7 @@
 #include "graphics/report/BugReportScreen.h"
 #include "graphics/table/GameMenuModern.h"
 #include "graphics/util/LobbySelection.h"
+#include "platform/display/KeyboardEvent.h"
 #include "truco/TrucoGameScreen.h"
 
 namespace zt::test {
@@ -161,6 +162,19 @@ TEST_F(BugReportRoadTest, ATapOutsideTheListEndsTheReportAndACoinRestoreIsAskedO
         BugReportScreen::currentInstance.reset();
     }
     EXPECT_EQ(server.callsOf("MobileLoginHandler.tryRestoreCashAndExplain").size(), 1u);
+}
+
+// The back key with the list of kinds open closes the list and the report, and nothing more.
+TEST_F(BugReportRoadTest, TheBackKeyOverTheListEndsTheWholeReport) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    Screen* lobby = active();
+    ASSERT_TRUE(openReport());
+    pf::KeyboardEvent back(pf::KeyboardEvent::KEY_DOWN, true, false, 27, 27);
+    host.stage().dispatchEvent(back);
+    run(300);
+    EXPECT_FALSE(list());
+    EXPECT_FALSE(BugReportScreen::currentInstance);
+    EXPECT_EQ(active(), lobby);
 }
 
 // At a training table the in-game menu's report row opens the same report over the table; the ticket

@@ -176,6 +176,22 @@ TEST_F(GameStartTest, WithAnInterstitialTheTableOpensWhenItCloses) {
     EXPECT_EQ(made.size(), 2u);
 }
 
+TEST_F(GameStartTest, AnAdvertClosedAfterItsScreenLeftStillOpensTheTable) {
+    enableInterstitials();
+    adShown = true;
+    LobbySelection::selectedGameType = "truco";
+    auto other = make("Other");
+    home->addScreen(other);
+    other->playWithBots();
+    ASSERT_TRUE(pendingAd);
+    other->close();
+    auto closeAdvert = std::move(pendingAd);
+    pendingAd = nullptr;
+    closeAdvert();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(root->getActiveScreen(), tables[0].get());
+}
+
 // A restart opens the next table over the rooms, which stay hidden in between: at once, an advert
 // shown on the way or not.
 TEST_F(GameStartTest, ARestartOpensTheNextTableAtOnceOverTheHiddenRooms) {

@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 #include "graphics/screen/LobbyMusic.h"
+#include "graphics/screen/RewardVideoButton.h"
 #include "graphics/screen/TextTranslator.h"
 #include "graphics/util/ClipArt.h"
 #include "platform/display/MouseEvent.h"
@@ -133,6 +134,30 @@ TEST_F(TranslationTest, ContentAddedLaterToAPushedScreenIsTranslated) {
     auto text = field(*panel, "t", "Cancelar");
     screen->addChild(panel);
     EXPECT_EQ(text->text(), "Cancel");
+}
+
+// As on the shell's stage after its splash: a pushed screen is left alone, and the video button
+// rises over what is added later, wherever it lands.
+TEST_F(TranslationTest, TheVideoButtonRisesOverAddedContentButNotOverAPushedScreen) {
+    struct Button : RewardVideoButton {
+        bool visible() const override { return true; }
+        void setVisible(bool) override {}
+        bool isLoadGameReward() const override { return false; }
+        void setLoadGameReward(bool) override {}
+        void checkIfCanShow() override {}
+        void closeWatch() override {}
+        void moveToTop() override { ++raised; }
+        int raised = 0;
+    };
+    auto button = std::make_shared<Button>();
+    Screen::watchVideo = button;
+    host.stage().addEventListener(pf::Event::ADDED, [](pf::Event& e) { Screen::translateAddedContent(e); });
+    auto screen = make("Rooms");
+    root->addScreen(screen);
+    EXPECT_EQ(button->raised, 0);
+    screen->addChild(std::make_shared<pf::Sprite>());
+    EXPECT_GT(button->raised, 0);
+    Screen::watchVideo.reset();
 }
 
 TEST_F(TranslationTest, LobbyMusicIsChosenOnceByTheEventOfTheDay) {

@@ -130,9 +130,10 @@ TEST_F(ConfigRoadTest, ANewUserSeesTheDefaultsAndTwoTapsOnEverySwitchBringItBack
     EXPECT_EQ(switchFrame(again, ConfigRow::Music), 2);
 }
 
-// A finger that moves the list, however quickly it lets go and wherever it lets go, scrolls it and
-// flips nothing: the moves come between two frames, the list follows the finger, so the row pressed
-// is under the finger again when it lets go. A press without a move is a tap and flips the switch.
+// A finger that moves the list for a frame or more, wherever it lets go, scrolls it and flips
+// nothing: the list follows the finger, so the row pressed is under the finger again when it lets go.
+// A press without a move is a tap and flips the switch, and so is a move let go before the next frame
+// looked at the finger.
 TEST_F(ConfigRoadTest, ADragOfTheListNeverFlipsTheSwitchItStartedOnAndATapStillDoes) {
     signInAs("ana", "segredo", "ana@mail.com");
     auto* s = openSettings();
@@ -140,12 +141,14 @@ TEST_F(ConfigRoadTest, ADragOfTheListNeverFlipsTheSwitchItStartedOnAndATapStillD
     struct Case {
         const char* what;
         std::vector<double> moves;  // the pointer's steps from the press, in stage pixels
+        bool framesBetween;
         bool flips;
     };
     const std::vector<Case> cases = {
-        {"a quick drag up", {-40}, false},
-        {"up and back to where it began", {-30, -60, -30, 0}, false},
-        {"a tap", {}, true},
+        {"a quick drag up", {-40}, true, false},
+        {"up and back to where it began", {-30, -60, -30, 0}, true, false},
+        {"a tap", {}, true, true},
+        {"a move within one frame", {-40}, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -160,6 +163,7 @@ TEST_F(ConfigRoadTest, ADragOfTheListNeverFlipsTheSwitchItStartedOnAndATapStillD
         for (double dy : c.moves) {
             host.pointerMove(at.x, at.y + dy);
             moved = moved || std::abs(s->rowClip(ConfigRow::Music)->getBounds(&host.stage()).y - listY) > 1;
+            if (c.framesBetween) run(40);
         }
         const double endY = at.y + (c.moves.empty() ? 0 : c.moves.back());
         host.pointerUp(at.x, endY);

@@ -12,6 +12,7 @@
 #include "platform/display/MouseEvent.h"
 #include "savegame/SaveGame.h"
 #include "support/TrainingSetup.h"
+#include "utils/ScreenServices.h"
 
 namespace {
 
@@ -352,6 +353,33 @@ TEST_F(AppRoadTest, ASignInFromTheAvatarEditorOverATableSeatsTheUserThere) {
         runUntil([&] { return DIVUUser::isLogged() && DIVUUser::getInstance()->alias == "bia"; }, 3000));
     run(500);
     EXPECT_EQ(table->getNick("SOUTH"), "bia");
+}
+
+// A resized stage at a table: the screen is fitted, the banner starts again, then the table lays
+// its clip out for the new size.
+TEST_F(AppRoadTest, AResizeAtATableRestartsTheBannerBeforeTheTableLaysItselfOut) {
+    zt::GameScreen* table = nullptr;
+    tapIntoTrainingTable("sueca", "easy", table);
+    ASSERT_TRUE(table);
+    run(1000);
+    std::vector<std::string> steps;
+    auto& services = zt::ScreenServices::hooks();
+    auto banner = services.showBannerAd;
+    services.showBannerAd = [&steps, banner] {
+        steps.push_back("banner");
+        if (banner) banner();
+    };
+    auto h = zt::ScreenHooks::hooks();
+    auto layout = h.scaleGameScreen;
+    h.scaleGameScreen = [&steps, layout](zt::Screen& s) {
+        steps.push_back("layout");
+        layout(s);
+    };
+    zt::ScreenHooks::set(h);
+    host.resize(1280, 640);
+    run(3500);
+    services.showBannerAd = banner;
+    EXPECT_EQ(steps, (std::vector<std::string>{"banner", "layout"}));
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST_F(CoinsManagerTest, ChangesGoToTheLeaderboardAndAnalytics) {
     EXPECT_EQ(tracked.size(), 3u);
 }
 
-TEST_F(CoinsManagerTest, ASecondCreditWithinTenSecondsIsRefusedAndTheCallerHearsIt) {
+TEST_F(CoinsManagerTest, ASecondCreditWithinTenSecondsIsRefusedSilently) {
     std::vector<Value> answers;
     auto cb = [&](const Value& v) { answers.push_back(v); };
     CoinsManager::incrementUserCash(cb, 300, Value::null(), Value::null());
@@ -146,29 +146,26 @@ TEST_F(CoinsManagerTest, ASecondCreditWithinTenSecondsIsRefusedAndTheCallerHears
     CoinsManager::incrementUserCashWithErrorCallback(
         cb, [&](const Value& e) { errors.push_back(e); },
         pf::List{Value(50), Value("TRUCO"), Value("TREINO"), Value()});
-    EXPECT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].isNull());
     CoinsManager::incrementUserCash(cb, 50, Value("TRUCO"), Value("TREINO"));
-    ASSERT_EQ(answers.size(), 2u);
-    EXPECT_TRUE(answers[1].isNull());
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(answers.size(), 1u);
     EXPECT_EQ(server.callsOf(CoinsManager::INCREMENT).size(), 1u);
 
     advance(100);
     CoinsManager::incrementUserCash(cb, 70, Value("TRUCO"), Value("TREINO"));
-    ASSERT_TRUE(pumpUntil([&] { return answers.size() == 3; }));
-    EXPECT_EQ(answers[2].toInt(), 1070);
+    ASSERT_TRUE(pumpUntil([&] { return answers.size() == 2; }));
+    EXPECT_EQ(answers[1].toInt(), 1070);
+    EXPECT_TRUE(errors.empty());
     auto sent = server.callsOf(CoinsManager::INCREMENT);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1].args[1].text(), "TRUCO");
     EXPECT_EQ(sent[1].args[2].text(), "TREINO");
 }
 
-TEST_F(CoinsManagerTest, ACreditWhileDisconnectedAnswersAtOnceOrWaitsForTheNextConnection) {
+TEST_F(CoinsManagerTest, ACreditWhileDisconnectedIsDroppedOrWaitsForTheNextConnection) {
     c->closeConnection();
     std::vector<Value> answers;
     CoinsManager::incrementUserCash([&](const Value& v) { answers.push_back(v); }, 10, Value(), Value());
-    ASSERT_EQ(answers.size(), 1u);
-    EXPECT_TRUE(answers[0].isNull());
 
     advance(10000);
     bool credited = false;
@@ -180,6 +177,7 @@ TEST_F(CoinsManagerTest, ACreditWhileDisconnectedAnswersAtOnceOrWaitsForTheNextC
     connectAndCheck();
     advance(1000);  // the retry queue goes out one second after the connection
     EXPECT_TRUE(pumpUntil([&] { return credited; }));
+    EXPECT_TRUE(answers.empty()) << "the dropped credit never answers";
 }
 
 }  // namespace

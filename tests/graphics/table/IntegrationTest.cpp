@@ -466,9 +466,14 @@ TEST_F(IntegrationTest, SwipesWorkAtATableThatFitsItsClipItsOwnWay) {
     swipe(40, 200, 58);
     advance(1100);
     EXPECT_EQ(t->getScoreboard()->getState(), BuracoScoreboard::OPEN);
-    // A resized stage fits the table again.
-    t->scale();
+    // A resized stage fits the table again: the shell asks it through the seam the app sets.
+    const auto savedScreen = ScreenHooks::hooks();
+    const auto savedServices = ScreenServices::hooks();
+    TableEndSeams::install();
+    ScreenHooks::hooks().scaleGameScreen(*t);
     EXPECT_EQ(t->fittings, 2);
+    ScreenHooks::set(savedScreen);
+    ScreenServices::set(savedServices);
 }
 
 // ================================================================ the player search
