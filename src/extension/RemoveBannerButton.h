@@ -22,6 +22,10 @@ class RemoveBannerButton {
     /// Set when the close mark is tapped.
     std::function<void()> onCloseMark;
 
+    /// Puts the button over everything on the stage at the next drawing.
+    void bringToFront() { ++frontRequests; }
+    int frontRequests = 0;
+
     void tapCloseMark() {
         if (onCloseMark) onCloseMark();
     }

@@ -183,6 +183,17 @@ MovieClipPtr LobbyClips::ruleIcon(const std::string& name) {
             g.drawRoundRect(-26, 0, 140, 150, 24);
             g.endFill();
             mc->placeChild(s, f, f);
+            // A rule sheet on the card; a screen that tells the rule in words takes it away.
+            auto glyph = std::make_shared<Shape>();
+            glyph->setName("noIconGlyph");
+            auto& gg = glyph->graphics();
+            gg.beginFill(K::BRAND, 0.9);
+            gg.drawRoundRect(14, 36, 60, 78, 10);
+            gg.endFill();
+            gg.beginFill(K::WHITE);
+            for (int line = 0; line < 4; ++line) gg.drawRoundRect(24, 50 + line * 15.0, line == 3 ? 26 : 40, 6, 3);
+            gg.endFill();
+            mc->placeChild(glyph, f, f);
             for (const char* name : {"darkDesc", "lightDesc"}) {
                 auto t = K::text(name, "", 17, name[0] == 'd' ? K::WHITE : K::INK, true, "center", 130);
                 t->setX(-21);

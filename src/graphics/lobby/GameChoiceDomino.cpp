@@ -58,15 +58,8 @@ pf::MovieClipPtr GameChoiceScreen::makeFaceliftTile(const std::string& game) {
     if (auto logo = lobbyPart<pf::MovieClip>(tile, "logo")) logo->gotoAndStop(game + locale);
     if (auto play = lobbyPart(tile, "playButton"))
         setLobbyText(play, "buttonText", LobbyText::lower(ResourceBundle::get("playCaps")));
-    if (auto info = lobbyPart(tile, "onlineInfo")) {
-        if (onlineMap && onlineMap->hasValue(game)) {
-            setLobbyText(info, "online", ZTStringUtils::formatInt(onlineMap->get(game, 0).toNumber()));
-        } else {
-            info->setVisible(onlineMap != nullptr);
-            for (const char* n : {"online", "onlinePerson"})
-                if (auto p = lobbyPart(info, n)) p->setVisible(false);
-        }
-    }
+    // The game cards get their number with the next count update.
+    if (auto info = lobbyPart(tile, "onlineInfo")) showCount(info, game, false);
     wireTile(tile, game);
     return tile;
 }

@@ -239,8 +239,7 @@ void GameChoiceScreen::drawCard(double& y) {
     dragObj_->_container->addChild(continuePlayingCard);
     if (auto info = lobbyPart(continuePlayingCard, "gameInfo")) {
         info->setVisible(!hidePlayerQuantity);
-        setLobbyText(info, "totalPlayers",
-                     ResourceBundle::get("onlinePlayers", ZTStringUtils::formatInt(totalPlayersOnline)));
+        setLobbyText(info, "totalPlayers", ZTStringUtils::formatInt(totalPlayersOnline));
     }
     const int slots = land ? 3 : 2;
     for (int i = 0; i < slots && !last.empty(); ++i) {
@@ -322,6 +321,26 @@ void GameChoiceScreen::wireTile(const pf::MovieClipPtr& tile, const std::string&
         layoutOwner_);
 }
 
+void GameChoiceScreen::showCount(const pf::DisplayObjectPtr& holder, const std::string& game,
+                                 bool writeNumber) const {
+    auto count = lobbyPart(holder, "online");
+    auto icon = lobbyPart(holder, "onlinePerson");
+    // Hidden before any map; shown when the map holds the game, the icon coming back with the next
+    // count update, which also applies the remote switch; left as drawn when the map lacks it.
+    if (!onlineMap) {
+        if (count) count->setVisible(false);
+        if (icon) icon->setVisible(false);
+        return;
+    }
+    if (!onlineMap->hasValue(game)) {
+        gameChoiceDrawingLog().debug("Online not found: {}", game);
+        return;
+    }
+    if (writeNumber) setLobbyText(holder, "online", ZTStringUtils::formatInt(onlineMap->get(game, 0).toNumber()));
+    if (count) count->setVisible(true);
+    if (icon) icon->setVisible(false);
+}
+
 pf::MovieClipPtr GameChoiceScreen::makeTile(const std::string& game, double w) {
     const bool land = isLandscape();
     const bool domino = dominoGameBackgroundOn();
@@ -347,18 +366,7 @@ pf::MovieClipPtr GameChoiceScreen::makeTile(const std::string& game, double w) {
     } else {
         gameChoiceDrawingLog().warn("Color not found for game: {}", game);
     }
-    // Counts: shown when the map holds the game; hidden before any map.
-    if (!onlineMap) {
-        for (const char* n : {"online", "onlinePerson"})
-            if (auto p = lobbyPart(tile, n)) p->setVisible(false);
-    } else if (onlineMap->hasValue(game)) {
-        // The icon comes back with the next count update, which also applies the remote switch.
-        setLobbyText(tile, "online", ZTStringUtils::formatInt(onlineMap->get(game, 0).toNumber()));
-        if (auto count = lobbyPart(tile, "online")) count->setVisible(true);
-        if (auto icon = lobbyPart(tile, "onlinePerson")) icon->setVisible(false);
-    } else {
-        gameChoiceDrawingLog().debug("Online not found: {}", game);
-    }
+    showCount(tile, game);
     // A screen reader names the tile and its logo after the game.
     if (pf::AccessibilityKit::instance().isActive()) {
         const pf::DisplayObject::AccessibilityProperties says{ResourceBundle::get(game),
@@ -371,21 +379,19 @@ pf::MovieClipPtr GameChoiceScreen::makeTile(const std::string& game, double w) {
     return tile;
 }
 
-pf::MovieClipPtr GameChoiceScreen::makeAdTile(const std::string& game, int kind, double w, double step) {
+pf::MovieClipPtr GameChoiceScreen::makeAdTile(const std::string& game, int kind, double w) {
     const bool land = isLandscape();
     // Poker stands two rows high in one column; bingo spans two columns of one row.
     const bool tall = kind == 1;
-    const double tileW = tall ? w : w + step;
     auto tile = LobbyClips::gameContainerAd(!tall, land ? "land" : "port");
     tile->setName(game);
     // "gameAdTextBINGO", "gameAdTextPOKER", "gameAdTextPOKERTEXAS".
     const std::string bannerKey = "gameAdText" + LobbyText::upper(game);
     setLobbyText(tile, "bannerTxt", ResourceBundle::get(bannerKey));
     setGameName(tile, game);
-    if (tall)
-        placeLogo(*tile, game, tileW - 40, 115 - 20, tileW / 2, 68.5 - 8 + 32 + 40);
-    else
-        placeLogo(*tile, game, tileW / 2 - 40, 115 - 20, tileW / 4 + 10, 68.5 - 8);
+    // The logo takes a grid tile's box, as on every tile (the wide tile's other half holds its
+    // banner text); the tall poker tile carries it lower down.
+    placeLogo(*tile, game, w, 115, w / 2, tall ? 68.5 + 32 : 68.5);
     for (const char* n : {"bannerTxt", "gameNameTxt", "onlinePerson", "online"})
         if (auto p = lobbyPart(tile, n)) tile->addChild(p);
     if (auto bg = lobbyPart(tile, "bg")) {
@@ -394,12 +400,7 @@ pf::MovieClipPtr GameChoiceScreen::makeAdTile(const std::string& game, int kind,
         else
             gameChoiceDrawingLog().warn("Color not found for game: {}", game);
     }
-    if (onlineMap && onlineMap->hasValue(game)) {
-        setLobbyText(tile, "online", ZTStringUtils::formatInt(onlineMap->get(game, 0).toNumber()));
-    } else {
-        for (const char* n : {"online", "onlinePerson"})
-            if (auto p = lobbyPart(tile, n)) p->setVisible(false);
-    }
+    showCount(tile, game);
     tile->setButtonMode(true);
     tile->setMouseChildren(false);
     // The advertised game lives in an app of its own: its store page, or the app when installed.
@@ -506,7 +507,7 @@ pf::MovieClipPtr GameChoiceScreen::makeTileAt(const PendingTile& pending) {
     const size_t n = pending.slot;
     const std::string& g = pending.game;
     const int ad = isAdGame(g);
-    auto tile = ad ? makeAdTile(g, ad, w, step) : felt ? makeFaceliftTile(g) : makeTile(g, w);
+    auto tile = ad ? makeAdTile(g, ad, w) : felt ? makeFaceliftTile(g) : makeTile(g, w);
     if (column && felt) {
         // The game cards keep their size in the column.
         const double tw = tileWidth(tile, w),
@@ -592,8 +593,7 @@ void GameChoiceScreen::updateOnlineUsers() {
     if (!continuePlayingCard) return;
     if (auto info = lobbyPart(continuePlayingCard, "gameInfo")) {
         if (!hide && onlineMap) {
-            setLobbyText(info, "totalPlayers",
-                         ResourceBundle::get("onlinePlayers", ZTStringUtils::formatInt(totalPlayersOnline)));
+            setLobbyText(info, "totalPlayers", ZTStringUtils::formatInt(totalPlayersOnline));
             info->setVisible(true);
             if (auto* parent = continuePlayingCard->parent()) parent->addChild(continuePlayingCard);
         }

@@ -170,8 +170,10 @@ class GameChoiceScreen : public Screen {
     /// The strip drawn as a picture: a long game list, the remote switch, not the PC edition.
     bool newsAsBitmap() const;
     pf::MovieClipPtr makeTile(const std::string& game, double w);
+    /// A tile's count and its icon (in the holder) as the counts map has the game.
+    void showCount(const pf::DisplayObjectPtr& holder, const std::string& game, bool writeNumber = true) const;
     /// An advert tile: kind 1 the tall poker tile, 2 the wide bingo tile; a tap opens the store.
-    pf::MovieClipPtr makeAdTile(const std::string& game, int kind, double w, double columnStep);
+    pf::MovieClipPtr makeAdTile(const std::string& game, int kind, double w);
     /// The filter bar's search button: the find-a-game screen.
     void openGameSearch();
     void fillCardTile(const pf::MovieClipPtr& tile, const std::string& game);

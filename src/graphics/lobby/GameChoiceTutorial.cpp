@@ -5,6 +5,7 @@
 #include "graphics/lobby/LobbyParts.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/ShellLayout.h"
+#include "graphics/util/LastGamesPlayedManager.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/TextField.h"
@@ -39,7 +40,8 @@ bool GameChoiceScreen::tutorialEnabled() {
 }
 
 void GameChoiceScreen::checkTutorial() {
-    if (!tutorialEnabled() || !continueGames().empty()) return;
+    // Whoever has played a game here has seen the app, whatever the card offers of it.
+    if (!tutorialEnabled() || !LastGamesPlayedManager::getLastGamesPlayed().empty()) return;
     auto& store = Register::getInstance();
     // Somebody already known on this device has seen the app before.
     if (DIVUUser::getInstance()) store.setValue("first_access_tutorial", true);

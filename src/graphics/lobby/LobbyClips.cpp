@@ -264,8 +264,14 @@ MovieClipPtr LobbyClips::continuePlayingCard(int startFrame) {
         dot->setX(14);
         dot->setY(12);
         info->addChild(dot);
-        auto total = K::text("totalPlayers", "", 17, K::INK, true, "left", 240);
-        total->setX(34);
+        // The pill's own words, the number the screen writes after them.
+        auto label = K::text("totalPlayersLabel", lobbyClipsMsg("cardPlayersOnline"), 15, K::MUTED, true, "left",
+                             150);
+        label->setX(34);
+        label->setY(9);
+        info->addChild(label);
+        auto total = K::text("totalPlayers", "", 17, K::INK, true, "right", 86);
+        total->setX(184);
         total->setY(7);
         info->addChild(total);
         K::place(*mc, info, w - 282, 2, frame, frame);

@@ -3,6 +3,7 @@
 #include "graphics/shell/ShellClipKit.h"
 #include "platform/display/DropShadowFilter.h"
 #include "platform/display/Shape.h"
+#include "platform/display/TextField.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt {
@@ -96,8 +97,9 @@ MovieClipPtr roomTickBox() {
     return twoFrames("onlyFreeTables", off, on);
 }
 
-SpritePtr semitop(bool land) {
-    auto s = std::make_shared<Sprite>();
+MovieClipPtr semitop(bool land) {
+    // A frame per locale: its words are the strip's art.
+    auto s = K::labelled({"_pt_BR", "_it_IT", "_es_ES", "_fr_FR", "_en_US"});
     s->setName("semitop");
     // Its controls are portrait ones: the landscape list shows no band for them.
     if (!land) s->addChild(K::rect(640, 76, 0x0B1A2A));
@@ -114,6 +116,7 @@ SpritePtr semitop(bool land) {
     label->setY(24);
     s->addChild(label);
     s->setY(land ? 113 : 150);
+    LobbyTableClips::showLocale(*s);
     return s;
 }
 
@@ -144,6 +147,11 @@ MovieClipPtr limitAlert() {
 }
 
 }  // namespace
+
+void LobbyTableClips::showLocale(MovieClip& strip) {
+    strip.gotoAndStop(ResourceBundle::getLocaleFrame());
+    if (auto label = strip.getChild<TextField>("moreSpots")) label->setText(ResourceBundle::get("onlyFreeTables"));
+}
 
 MovieClipPtr LobbyTableClips::roomScreenMobile() {
     auto mc = std::make_shared<MovieClip>();

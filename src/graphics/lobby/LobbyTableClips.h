@@ -30,6 +30,8 @@ class LobbyTableClips {
     static pf::MovieClipPtr roomScreenHoriz();
     static pf::MovieClipPtr roomScreenSketch();
     static pf::MovieClipPtr roomScreenMobile();
+    /// The filter strip of the table list at the frame of the user's locale, its label in that language.
+    static void showLocale(pf::MovieClip& strip);
     static pf::MovieClipPtr sessionButton();
     /// `coinSlot`, `txt`, `txt2`; stops at its first frame, where its texts let the pointer through.
     static pf::MovieClipPtr startMatchButton();

@@ -9,6 +9,7 @@
 #include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/component/DragableObject.h"
+#include "graphics/lobby/LobbyTableClips.h"
 #include "graphics/lobby/LobbyTablesHooks.h"
 #include "graphics/lobby/RoomChat.h"
 #include "graphics/lobby/RoomScreenInternal.h"
@@ -315,6 +316,8 @@ void MobileRoomScreen::setRoomFulness(const pf::Value& fullness) {
     if (!sessions_ || !fullness.isList()) return;
     sessions_->fullness.clear();
     for (const auto& v : *fullness.list()) sessions_->fullness.push_back(std::clamp(v.toNumber(), 0.0, 1.0));
+    // The bar draws its buttons once, on the first fill; later fills show as the bar draws again.
+    if (sessions_->init) return;
     sessions_->init = true;
     sessions_->updateSession();
 }
@@ -408,7 +411,7 @@ void MobileRoomScreen::showTableTypeAlert(int oldPage, int newSession) {
     alert->setVisible(true);
     const int stake = stakeOfPage(newSession);
     auto pingo = alert->getChild<pf::TextField>("pingoTable");
-    if (pingo) pingo->setText(ResourceBundle::get("tablePingo", ZTStringUtils::formatInt(stake)));
+    if (pingo) pingo->setText(ResourceBundle::get("tablePingo", std::to_string(stake)));
     if (GameTraits::of(gameType_).stakeWordIsBlind) {
         auto field = isLandscape() ? pingo : alert->getChild<pf::TextField>("ante");
         if (field) {
@@ -527,6 +530,10 @@ void MobileRoomScreen::languageChanged() {
     if (auto t = top())
         if (auto tf = t->getChild<pf::TextField>("freeTableText"))
             tf->setText(rs::upper(ResourceBundle::get("play")));
+    // Upright, the filter strip is drawn in the new language.
+    if (!isLandscape() && background)
+        if (auto semi = background->getChild<pf::MovieClip>("semitop"))
+            LobbyTableClips::showLocale(*semi);
 }
 
 }  // namespace zt

@@ -328,10 +328,6 @@ void PlayNowOverlay::rulesBox() {
         icon->setVisible(at < rules.size());
         if (at < rules.size()) icon->gotoAndStop(none ? "no_icon" : rules[at]);
         if (auto d = lobbyPart(icon, "darkDesc")) d->setVisible(false);
-        // A game drawn without icons tells each rule in words on its card.
-        if (none && at < rules.size())
-            if (auto l = lobbyPart<pf::TextField>(icon, "lightDesc"))
-                l->setText(ResourceBundle::get(rules[at]));
     }
     // The more-rules button opens the family's comparison over this screen.
     if (auto more = lobbyPart(box, "moreRules")) {
@@ -444,6 +440,8 @@ void PlayNowOverlay::onCloseOverlay() {
     roomChoice_->playNowShowing = false;
     addScreen(roomChoice_);
     roomChoice_->enableScroll();
+    // Its guided tutorial, when due, comes over the scrolling switched on just now.
+    roomChoice_->showTutorial();
     auto& store = Register::getInstance();
     if (!store.hasKey("firstTimePlayed")) {
         store.setValue("firstTimePlayed", false);

@@ -12,6 +12,7 @@
 #include "game/DIVUUser.h"
 #include "game/GameTraits.h"
 #include "game/GameType.h"
+#include "graphics/account/LoginScreen.h"
 #include "graphics/lobby/GuidedTutorial.h"
 #include "graphics/lobby/LobbyClips.h"
 #include "graphics/lobby/LobbyText.h"
@@ -117,8 +118,7 @@ std::string RoomChoiceScreen::selectedRoomType() {
 bool RoomChoiceScreen::computeFirstTimePlayed(int64_t nowMs) {
     if (Register::getInstance().hasKey("firstTimePlayedAGame")) return false;
     auto user = DIVUUser::getInstance();
-    if (user && DIVUUser::isLogged() && user->creationDate > 0 &&
-        user->creationDate < static_cast<double>(nowMs - FIRST_TIMER_MS))
+    if (user && DIVUUser::isLogged() && user->creationDate < static_cast<double>(nowMs - FIRST_TIMER_MS))
         return false;
     return true;
 }
@@ -147,7 +147,10 @@ void RoomChoiceScreen::prepareRoomList() {
     if (ExtensionManager::hasInitialized()) ExtensionManager::getAds().loadInterstititalToUseLater();
     if (content)
         if (auto reward = lobbyPart(content, "rewardVideo")) reward->setVisible(false);
-    if (AdvertsExtension::closeButton) AdvertsExtension::closeButton->visible = true;
+    if (auto& close = AdvertsExtension::closeButton) {
+        close->visible = true;
+        close->bringToFront();
+    }
 }
 
 void RoomChoiceScreen::requestRooms() {
@@ -371,8 +374,12 @@ void RoomChoiceScreen::buildLayout() {
     else
         topBar->reinit();
     addChild(topBar);
+    // The new layout stands alone: no overlay of before over it, no sign-in screen left on top.
+    if (co && co->parent()) co->parent()->removeChild(co.get());
     showRatingOverlay();
     if (auto* news = NewsLoader::get()) news->showFullOverlay();
+    Entry::removeSplash();
+    if (auto login = LoginScreen::getInstance(false)) login->setVisible(false);
 }
 
 void RoomChoiceScreen::drawNewsBanner() {
@@ -384,11 +391,16 @@ void RoomChoiceScreen::drawNewsBanner() {
     auto item = loader->getCurrentNews();
     if (!item) return;
     const bool land = isLandscape();
-    // The banner opens the rooms' panel, lined up with the room rows (right of the logo in landscape).
-    const double x = land ? content->x() : 0;
-    const double y = content->y() + 15;
-    const double below = NewsLoader::drawNews(*item, x, y, *dragObj_, 640, land, item->full ? 0 : 16);
-    content->setY(below);
+    // Under the top bar (and the offline bar), right of the logo in landscape; the panel starts lower
+    // on the screen, so the place is taken into the panel's own units.
+    const double x = (land ? 380 : 0) - (holder_ ? holder_->x() : 0);
+    const double y = (land ? 82 : 115) + statusBarRoom() - (holder_ ? holder_->y() : 0);
+    const double shift = NewsLoader::drawNews(*item, x, y, *dragObj_, 640, land, item->full ? 0 : 16) - y;
+    if (shift <= 0) return;
+    // Upright the backdrop and the logo scroll with the rooms: all of it makes room for the banner.
+    for (const auto& child : dragObj_->_container->children())
+        if (child->name() != NewsLoader::BANNER_NAME && (!land || child == content))
+            child->setY(child->y() + shift);
 }
 
 void RoomChoiceScreen::showTutorial() {
@@ -424,6 +436,10 @@ void RoomChoiceScreen::enableScroll() {
 
 void RoomChoiceScreen::disableScroll() {
     if (dragObj_) dragObj_->enabled = false;
+}
+
+bool RoomChoiceScreen::scrollEnabled() const {
+    return dragObj_ && dragObj_->enabled;
 }
 
 pf::MovieClipPtr RoomChoiceScreen::button(size_t slot) const {
@@ -545,18 +561,17 @@ void RoomChoiceScreen::drawRoom(size_t slot, const std::string& row) {
     if (room == "RANKEADAPRO") haveRankeadaPro = true;
     b->gotoAndStop(icon);
     if (auto i = lobbyPart<pf::MovieClip>(b, "icon")) i->gotoAndStop(icon);
-    const std::string roomKey = bingoLevel ? LobbyText::lower(room) : room;
     auto msg = lobbyPart<pf::TextField>(b, "msg");
     auto desc = lobbyPart<pf::TextField>(b, "desc");
-    if (msg) msg->setText(LobbyText::lower(LobbyText::messageOr(roomKey + "_NEW_NAME", roomKey)));
+    if (msg) msg->setText(LobbyText::lower(LobbyText::messageOr(room + "_NEW_NAME", room)));
     if (desc) {
         if (const auto& amounts = GameTraits::of(gameType).levelAmounts; !amounts.empty()) {
             desc->setText(bingoLevel
-                              ? ResourceBundle::get(roomKey + "Desc",
+                              ? ResourceBundle::get(room + "Desc",
                                                     amounts[std::min<size_t>(slot, amounts.size() - 1)])
-                              : ResourceBundle::get(roomKey + "Desc", arg));
+                              : ResourceBundle::get(room + "Desc", arg));
         } else {
-            desc->setText(ResourceBundle::get(roomKey + "Desc"));
+            desc->setText(ResourceBundle::get(room + "Desc"));
         }
         // A longer description lifts the title and itself, so that both stay on the button.
         if (const int lines = desc->numLines(); lines > 1) {

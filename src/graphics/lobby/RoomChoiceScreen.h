@@ -112,6 +112,8 @@ class RoomChoiceScreen : public Screen {
     void showWhiteDoorDialog();
     /// Opens the room tutorial over the screen while it is due (not at bingo, "guided_tutorial" unset).
     void showTutorial();
+    /// The panel follows the finger (off in first-timer mode and under the guided tutorial).
+    bool scrollEnabled() const;
     /// The old ranked room is hidden for the game and the user signed in.
     static bool hidesOldRankedRoom(const std::string& game);
     static void openLoginScreen();

@@ -109,6 +109,8 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     void close(bool showParent = true) override;
     /// The back key leaves the screen as its buttons do, so the table hears that the match ended.
     void goBack() override;
+    /// A clip over its table rather than a screen of its own: no screen view is counted for it.
+    void trackScreenView() override {}
 
     /// The winner test: a named winner on the user's side, else more points (fewer where fewer
     /// points win; a tie is no win).

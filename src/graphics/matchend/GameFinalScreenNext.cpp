@@ -17,7 +17,6 @@
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/PromisedCoins.h"
 #include "graphics/shell/ShellHooks.h"
-#include "graphics/shell/UserCredit.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableSound.h"
@@ -31,6 +30,7 @@
 #include "platform/tween/Tween.h"
 #include "sound/GameSoundsFiles.h"
 #include "utils/AppShell.h"
+#include "utils/Logger.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
@@ -41,6 +41,15 @@ namespace zt {
 using namespace pf;
 
 namespace {
+
+Logger& matchEndLog() {
+    return Logger::getLogger("graphics::GameFinalScreen");
+}
+
+/// A number of the ranking text or of the coins panel as plain digits, with its minus sign.
+std::string plain(double n) {
+    return pf::Value(n).toText();
+}
 
 bool giveCoinsOffline() {
     return RemoteConfigFirebase::isConfEnabled("GIVE_COINS_OFFLINE", AppShell::getEnviroment() != "prod");
@@ -261,15 +270,14 @@ void GameFinalScreen::fillRow(size_t row, const std::string& nick, const MapPtr&
     const double won = info.getCreditsWon(), withRake = info.getCreditsWonWithRake();
     if (won != 0) {
         show("coin", true);
-        setText(p.get(), "player_coins",
-                won > 0 ? "+" + ZTStringUtils::formatInt(withRake) : ZTStringUtils::formatInt(won));
+        setText(p.get(), "player_coins", won > 0 ? "+" + plain(withRake) : plain(won));
         if (row == 0) {
             coinsWithRake = static_cast<int>(withRake);
             coinsPure = static_cast<int>(won);
         }
     } else if (row == 0 && team1points == team2points && withRake > 0) {
         show("coin", true);
-        setText(p.get(), "player_coins", ZTStringUtils::formatInt(withRake));
+        setText(p.get(), "player_coins", plain(withRake));
     } else {
         show("coin", false);
         setText(p.get(), "player_coins", "");
@@ -309,11 +317,10 @@ void GameFinalScreen::setThreePlayerInfo(const MapPtr& data) {
         }
         if (won != 0) {
             show("coin", true);
-            setText(p.get(), "player_coins",
-                    won > 0 ? "+" + ZTStringUtils::formatInt(won) : ZTStringUtils::formatInt(won));
+            setText(p.get(), "player_coins", won > 0 ? "+" + plain(won) : plain(won));
         } else if (withRake > 0) {
             show("coin", true);
-            setText(p.get(), "player_coins", (row == 2 ? "+" : "") + ZTStringUtils::formatInt(withRake));
+            setText(p.get(), "player_coins", (row == 2 ? "+" : "") + plain(withRake));
         } else {
             show("coin", false);
             setText(p.get(), "player_coins", "");
@@ -381,11 +388,11 @@ void GameFinalScreen::showRake() {
                                               : "gain_coins_novideo");
         if (pure <= 0) {
             if (P > 0)
-                message = ResourceBundle::get("youGainPoints", ZTStringUtils::formatInt(P));
+                message = ResourceBundle::get("youGainPoints", plain(P));
             else if (r == "treino")
                 message = ResourceBundle::get("tutorialNoCoins");
             else if (totalPoints)
-                message = ResourceBundle::get("youLostPoints", ZTStringUtils::formatInt(std::abs(P)));
+                message = ResourceBundle::get("youLostPoints", plain(std::abs(P)));
         } else {
             message = ResourceBundle::get("congratulations") + "!";
         }
@@ -394,19 +401,19 @@ void GameFinalScreen::showRake() {
         if (credits) credits->gotoAndStop("no_coins");
         const double C = pure;
         if (C > 0 && P < 0)
-            message = ResourceBundle::get("youGainCreditsAndLosePoints", ZTStringUtils::formatInt(C),
-                                          ZTStringUtils::formatInt(-P));
+            message = ResourceBundle::get("youGainCreditsAndLosePoints", plain(C),
+                                          plain(-P));
         else if (C > 0)
-            message = ResourceBundle::get("youGainCredits2", ZTStringUtils::formatInt(C));
+            message = ResourceBundle::get("youGainCredits2", plain(C));
         else if (C < 0 && P < 0)
-            message = ResourceBundle::get("youLostCreditsAndPoints", ZTStringUtils::formatInt(-C),
-                                          ZTStringUtils::formatInt(-P));
+            message = ResourceBundle::get("youLostCreditsAndPoints", plain(-C),
+                                          plain(-P));
         else if (C < 0 && P == 0)
-            message = ResourceBundle::get("youLostCredits", ZTStringUtils::formatInt(-C));
+            message = ResourceBundle::get("youLostCredits", plain(-C));
         else if (P > 0)
-            message = ResourceBundle::get("youGainPoints2", ZTStringUtils::formatInt(P));
+            message = ResourceBundle::get("youGainPoints2", plain(P));
         else
-            message = ResourceBundle::get("youLostPoints", ZTStringUtils::formatInt(std::abs(P)));
+            message = ResourceBundle::get("youLostPoints", plain(std::abs(P)));
     }
     if (credits) setText(credits.get(), "congrats_text", message);
     bonus = pure - withRake;
@@ -433,7 +440,7 @@ void GameFinalScreen::showRake() {
         shownAmount = single ? freeForAllRaked(withRake, pure) : withRake - pure;
     const int shown = room() == "treino" && vip ? pure : shownAmount;
     if (box)
-        setText(box.get(), "player_got_coins", shownAmount > 0 ? "+" + ZTStringUtils::formatInt(shown) : "");
+        setText(box.get(), "player_got_coins", shownAmount > 0 ? "+" + plain(shown) : "");
     if (!won && box)
         if (auto got = box->getChildByName("player_got_coins")) got->setVisible(false);
     const std::string frame = credits ? credits->currentLabel() : std::string();
@@ -523,7 +530,7 @@ void GameFinalScreen::makeBarAnimation() {
                        [field, ticker, counted, from, to] {
                            *counted = *from + (to - *from) * ticker->alpha();
                            if (auto t = field.lock())
-                               t->setText(ZTStringUtils::formatInt(std::floor(*counted)));
+                               t->setText(plain(std::floor(*counted)));
                        },
                    .owner = owner()});
     };
@@ -549,7 +556,7 @@ void GameFinalScreen::makeBarAnimation() {
             if (auto anim = std::dynamic_pointer_cast<MovieClip>(
                     holder->getChildByName("anim" + std::to_string(frameNumber))))
                 AnimationPlayer::play(anim, 2, anim->totalFrames(), 30);
-            if (alsoPlayed && alsoPlayed != holder) {
+            if (alsoPlayed) {
                 AnimationPlayer::play(alsoPlayed, 2, alsoPlayed->totalFrames(), 30);
                 alsoPlayed->setVisible(true);
             }
@@ -580,7 +587,6 @@ void GameFinalScreen::makeBarAnimation() {
         const double from = user ? static_cast<double>(user->coins) : 0;
         const double by = rake ? W : C;
         if (user) user->coins += static_cast<int64_t>(C);
-        if (UserCredit::userCoinsCache >= 0) UserCredit::userCoinsCache += C;
         auto shown =
             box ? std::dynamic_pointer_cast<TextField>(box->getChildByName("player_coins")) : nullptr;
         std::weak_ptr<MovieClip> weakBox = box;
@@ -681,8 +687,13 @@ void GameFinalScreen::checkOfflineReward() {
         offlineDialog.reset();
         if (d->parent()) d->parent()->removeChild(d.get());
     }
-    onGameEnded(false);
+    // The table goes first; what the close sequence then finds of it is its own affair.
     if (tableRef && !tableRef->deleted) tableRef->close();
+    try {
+        onGameEnded(false);
+    } catch (const std::exception& e) {
+        matchEndLog().warn("The end of the match after a claimed prize failed: {}", e.what());
+    }
     // The rooms' sign-in: the login screen after a full account, else the profile question.
     if (!ScreenHooks::hooks().offlineMode() && DIVUUser::isNotLogged())
         if (auto& openSignIn = ShellHooks::hooks().openSignIn) openSignIn();
@@ -768,6 +779,11 @@ void GameFinalScreen::onCloseFinalScreen() {
     if (parentScreen() && !deleted) {
         auto keep = self();
         screen.reset();
+        // A table that closed first (a claimed prize) has nothing to come back to.
+        if (tableRef->deleted) {
+            close(false);
+            return;
+        }
         close();
         tableRef->onGameEnded();
         if (room() == "treino") tableRef->showStreak();

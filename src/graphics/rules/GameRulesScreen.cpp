@@ -118,6 +118,7 @@ void GameRulesScreen::initRules() {
         rule->gotoAndStop(textRules ? "no_icon" : keys[i]);
         if (auto dark = rule->getChildByName("darkDesc")) dark->setVisible(false);
         if (textRules) {
+            if (auto glyph = rule->getChildByName("noIconGlyph")) glyph->setVisible(false);
             if (auto light = rule->getChild<pf::TextField>("lightDesc")) {
                 light->setText(ResourceBundle::get(keys[i]));
                 light->setY(light->y() - 20);

@@ -105,7 +105,7 @@ class Screen : public pf::MovieClip, public SharedListener {
     void removeAll(bool cheat = false);
     void setCenteredOnParent();
     void checkMusic();
-    void trackScreenView();
+    virtual void trackScreenView();
     virtual pf::DisplayObject* getBottomBar() { return nullptr; }
     virtual void languageChanged();
     virtual std::string getAnalitycsScreenName() const;

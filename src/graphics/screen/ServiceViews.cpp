@@ -136,6 +136,7 @@ void ServiceViews::syncRemoveBanner() {
         banner_->setName("removeBannerButton");
         bannerState_ = state;
         bannerStageW_ = bannerStageH_ = 0;
+        frontSeen_ = state->frontRequests;
         banner_->addEventListener(
             pf::MouseEvent::CLICK, [this](pf::Event& e) { onButtonTap(e); }, owner_);
         // A sign-in error put over everything before the banner came stays over its chip.
@@ -146,6 +147,10 @@ void ServiceViews::syncRemoveBanner() {
             stage->addChild(banner_);
     }
     keepAboveTheScreens(*stage);
+    if (state->frontRequests != frontSeen_) {
+        frontSeen_ = state->frontRequests;
+        stage->addChild(banner_);
+    }
     auto& clip = *banner_;
     if (clip.frameOfLabel(state->frame) > 0) clip.gotoAndStop(state->frame);
     if (auto fechar = clip.getChildByName("fechar")) fechar->setVisible(state->closeMarkVisible);

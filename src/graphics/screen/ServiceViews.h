@@ -49,6 +49,8 @@ class ServiceViews {
     pf::MovieClipPtr banner_;
     std::weak_ptr<RemoveBannerButton> bannerState_;
     double bannerStageW_ = 0, bannerStageH_ = 0;
+    /// The button's last request to stand over everything that was carried out.
+    int frontSeen_ = 0;
     std::shared_ptr<pf::Sprite> bar_;
     std::weak_ptr<WebViewer> barViewer_;
     pf::Owner owner_;

@@ -173,6 +173,31 @@ TEST_F(AdvertRoadTest, ATapOnTheRemoveBannerButtonNeverReachesTheGameBeneathIt) 
     EXPECT_FALSE(playNow());
 }
 
+// The rooms, each time they are laid out, put the remove-banner button over whatever the stage holds.
+TEST_F(AdvertRoadTest, TheRoomsPutTheRemoveBannerButtonOverEverythingOnTheStage) {
+    ASSERT_TRUE(startOffline());
+    pf::DisplayObjectPtr button;
+    ASSERT_TRUE(
+        runUntil([&] { return (button = shownAdvert("removeBannerButton")) && button->visible(); }, 10000));
+    openPlayNow("truco");
+    auto link = find(playNow()->clip, "otherRoomLandscape");
+    if (!link) link = find(playNow()->clip, "otherRoom");
+    tapOn(link);
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<zt::RoomChoiceScreen*>(active()) != nullptr; }, 3000));
+    run(500);
+    // Something laid over the stage after the button, which only the screens keep under it.
+    auto cover = std::make_shared<pf::Sprite>();
+    cover->setName("cover");
+    host.stage().addChild(cover);
+    run(100);
+    auto& stage = host.stage();
+    ASSERT_LT(stage.getChildIndex(button), stage.getChildIndex(cover));
+    // A language chosen: the rooms are laid out again.
+    active()->languageChanged();
+    run(100);
+    EXPECT_GT(stage.getChildIndex(button), stage.getChildIndex(cover));
+}
+
 TEST_F(AdvertRoadTest, TheGameChoicesLastRowScrollsClearOfTheBannerAndItsChip) {
     ASSERT_TRUE(startOffline());
     pf::DisplayObjectPtr banner, chip;

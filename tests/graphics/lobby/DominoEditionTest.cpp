@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "RoomsFixture.h"
+#include "game/GameType.h"
 #include "graphics/lobby/LobbyText.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/util/LobbySelection.h"
 #include "utils/AppShell.h"
+#include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 #include "utils/ZTStringUtils.h"
 
@@ -81,12 +83,40 @@ TEST_F(DominoEditionTest, TheFeltGameChoiceWithItsGameCards) {
         EXPECT_DOUBLE_EQ(t->y(), 225);
     }
     // The cards count their players online once the server says.
-    lobby()->setUsersOnline(pf::Map::make({{"domino", 980}, {"dominomano", 12}, {"dominodraw", 40}}));
+    const auto counts = pf::Map::make({{"domino", 980}, {"dominomano", 12}, {"dominodraw", 40}});
+    lobby()->setUsersOnline(counts);
+    EXPECT_EQ(textOf(child(tileClip("domino"), "onlineInfo"), "online"), ZTStringUtils::formatInt(980));
+    // A card drawn again shows its count without the number (and without the icon), which comes with
+    // the next count.
+    GameType::allGamesList = {"dominomano", "domino", "dominodraw"};
+    lobby()->updateGameOrder();
+    auto info = child(tileClip("domino"), "onlineInfo");
+    EXPECT_EQ(textOf(info, "online"), "");
+    EXPECT_TRUE(child(info, "online")->visible());
+    EXPECT_FALSE(child(info, "onlinePerson")->visible());
+    lobby()->setUsersOnline(counts);
     EXPECT_EQ(textOf(child(tileClip("domino"), "onlineInfo"), "online"), ZTStringUtils::formatInt(980));
     // A card opens its game.
     tap(tile("dominomano"));
     ASSERT_TRUE(runUntil([&] { return !lobby(); }, 3000));
     EXPECT_EQ(LobbySelection::selectedGameType.value_or(""), "dominomano");
+}
+
+// Three games give the continue-playing card nothing to offer; somebody who played here still never
+// sees the first-access tutorial.
+TEST_F(DominoEditionTest, WhoeverPlayedHereSeesNoFirstAccessTutorialThoughTheCardOffersNoGames) {
+    Entry::Descriptor d;
+    d.id = "br.com.domino.mobile";
+    Entry::setDescriptor(d);
+    writeNative("remoteconfig", R"({"SHOW_TUTORIAL_FIRST_ACCESS": "true"})");
+    Register::getInstance().setValue("LastPlayedGames", "domino");
+    // Past the first start's carousel.
+    Register::getInstance().setValue("first_access_fast_game_config_enable", false);
+    ASSERT_TRUE(startOffline()) << (active() ? active()->typeName() : "nothing");
+    run(1000);
+    ASSERT_TRUE(lobby()->continuePlayingCard);
+    EXPECT_EQ(lobby()->continuePlayingCard->currentFrame(), 10);
+    EXPECT_FALSE(lobby()->tutorial);
 }
 
 TEST_F(DominoEditionTest, OtherEditionsIgnoreTheSwitches) {

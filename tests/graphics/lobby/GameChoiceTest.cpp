@@ -18,6 +18,7 @@
 #include "platform/display/Matrix.h"
 #include "platform/native/AnalyticsKit.h"
 #include "utils/RateUtils.h"
+#include "utils/ZTStringUtils.h"
 
 namespace {
 
@@ -61,7 +62,16 @@ TEST_F(GameChoiceTest, AdvertGamesStandInTheirOwnTilesAndATapOpensTheirStorePage
     EXPECT_NEAR(faceHeight(bingo), faceHeight(truco), 1);
     EXPECT_GT(faceHeight(poker), 1.9 * faceHeight(truco));
     EXPECT_NEAR(faceWidth(poker), faceWidth(truco), 1);
-    ASSERT_TRUE(child(bingo, "logo"));
+    // Each logo stands in a grid tile's box: centred on it, the tall poker tile's lower down.
+    for (const auto& [t, centreY] : {std::pair{bingo, 68.5}, std::pair{poker, 68.5 + 32}}) {
+        auto logo = child(t, "logo");
+        ASSERT_TRUE(logo);
+        const auto b = logo->getBounds(t.get());
+        EXPECT_NEAR(b.x + b.width / 2, faceWidth(truco) / 2, 1);
+        EXPECT_NEAR(b.y + b.height / 2, centreY, 1);
+        EXPECT_LE(b.width, faceWidth(truco) + 0.5);
+        EXPECT_LE(b.height, 115.5);
+    }
 
     tap(bingo);
     run(100);
@@ -97,16 +107,27 @@ TEST_F(GameChoiceTest, OneLastGameInLandscapeLeavesTheOtherPlacesOfTheCardEmpty)
 
 TEST_F(GameChoiceTest, ADrawingShowsTheHeardCountsAndTheirIconsComeBackWithTheNextAnswer) {
     ASSERT_TRUE(startSignedIn());
+    zt::Entry::googlePlayPC = false;
     auto answer = [&](int truco) {
-        server.call("GameChoiceScreen.setUsersOnline", {pf::Value(pf::Map::make({{"truco", truco}}))});
+        server.call("GameChoiceScreen.setUsersOnline",
+                    {pf::Value(pf::Map::make({{"truco", truco}, {"bingo", 7}}))});
     };
     answer(120);
     ASSERT_TRUE(runUntil([&] { return textOf(tile("truco"), "online") == "120"; }, 3000));
     EXPECT_TRUE(child(tile("truco"), "onlinePerson")->visible());
-    drawGames({"truco", "buraco", "tranca", "domino", "cacheta", "sueca", "pifpaf", "chess"});
-    EXPECT_EQ(textOf(tile("truco"), "online"), "120");
-    EXPECT_TRUE(child(tile("truco"), "online")->visible());
-    EXPECT_FALSE(child(tile("truco"), "onlinePerson")->visible());
+    // The card's pill holds the total over the drawn games, a number beside its own words.
+    EXPECT_EQ(textOf(child(lobby()->continuePlayingCard, "gameInfo"), "totalPlayers"),
+              zt::ZTStringUtils::formatInt(lobby()->totalPlayersOnline));
+    drawGames({"truco", "bingo", "buraco", "tranca", "domino", "cacheta", "sueca", "pifpaf", "chess"});
+    // A tile the map counts: its number shows, its icon waits for the next answer; the advert tile
+    // the same. A game the map lacks keeps its tile as drawn.
+    for (const char* game : {"truco", "bingo"}) {
+        SCOPED_TRACE(game);
+        EXPECT_EQ(textOf(tile(game), "online"), game == std::string("truco") ? "120" : "7");
+        EXPECT_TRUE(child(tile(game), "online")->visible());
+        EXPECT_FALSE(child(tile(game), "onlinePerson")->visible());
+    }
+    EXPECT_TRUE(child(tile("buraco"), "onlinePerson")->visible());
     answer(130);
     ASSERT_TRUE(runUntil([&] { return textOf(tile("truco"), "online") == "130"; }, 3000));
     EXPECT_TRUE(child(tile("truco"), "onlinePerson")->visible());
@@ -121,7 +142,7 @@ TEST_F(GameChoiceTest, TheCardsTotalShowsWithoutACountUnlessCountsAreHidden) {
     auto info = child(card, "gameInfo");
     ASSERT_TRUE(info);
     EXPECT_TRUE(info->visible());
-    EXPECT_EQ(textOf(info, "totalPlayers"), ResourceBundle::get("onlinePlayers", "0"));
+    EXPECT_EQ(textOf(info, "totalPlayers"), "0");
 }
 
 TEST_F(GameChoiceTest, TheBoardGamesTilesEachShowAPictureOfTheirOwn) {

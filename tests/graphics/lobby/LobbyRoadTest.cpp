@@ -598,6 +598,54 @@ TEST_F(LobbyRoadTest, AnOnlineRoomChosenSignedOutWaitsForTheSignIn) {
     EXPECT_FALSE(rooms());  // the sign-in stands over the room choice
 }
 
+// The rooms stand alone on the stage: a message left up from before goes, a sign-in screen left over
+// the lobby is hidden.
+TEST_F(LobbyRoadTest, TheRoomsTakeAwayAnOverlayAndHideASignInLeftOnTheStage) {
+    answerRooms({Value("TREINO"), Value("GALERA")});
+    ASSERT_TRUE(startSignedIn());
+    auto overlay = zt::Screen::showOverlay("left from before");
+    ASSERT_TRUE(overlay && overlay->stage());
+    auto login = zt::LoginScreen::getInstance();
+    host.stage().addChild(login);
+    ASSERT_TRUE(login->visible());
+    ASSERT_TRUE(openRooms("truco"));
+    EXPECT_FALSE(overlay->stage());
+    EXPECT_FALSE(login->visible());
+}
+
+// Bingo's halls take their titles and descriptions from their rows' own keys, the card price of each
+// hall by its place in the list.
+TEST_F(LobbyRoadTest, BingoHallsAreNamedByTheirRowsKeysWithTheirCardPrices) {
+    answerRooms({Value("LEVEL_1"), Value("LEVEL_2"), Value("LEVEL_3")});
+    ASSERT_TRUE(startSignedIn());
+    zt::LobbySelection::selectedGameType = "bingo";
+    auto bingo = std::make_shared<RoomChoiceScreen>("bingo");
+    active()->addScreen(bingo);
+    ASSERT_TRUE(runUntil([&] { return bingo->drawnRooms.size() == 3; }, 3000));
+    const char* slots[] = {"treinoButton", "rankeadaProButton", "torneioButton"};
+    const char* prices[] = {"10", "500", "2000"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string row = "LEVEL_" + std::to_string(i + 1);
+        SCOPED_TRACE(row);
+        auto b = child(bingo->content, slots[i]);
+        ASSERT_TRUE(b && b->visible());
+        EXPECT_EQ(textOf(b, "msg"), zt::LobbyText::lower(zt::ResourceBundle::get(row)));
+        EXPECT_EQ(textOf(b, "desc"), zt::ResourceBundle::get(row + "Desc", prices[i]));
+        EXPECT_NE(textOf(b, "desc").find(prices[i]), std::string::npos);
+    }
+}
+
+// An edition of one game builds its rooms behind the splash, which they take away as they come.
+TEST_F(LobbyRoadTest, InAnEditionOfOneGameTheRoomsTakeTheSplashAway) {
+    TrucoEdition edition;
+    Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
+    Register::getInstance().setValue("oldUser", true);
+    answerRooms({Value("TREINO"), Value("GALERA")});
+    start();
+    ASSERT_TRUE(runUntil([&] { return rooms() != nullptr; }, 40000));
+    EXPECT_FALSE(Entry::splashOnScreen);
+}
+
 TEST_F(LobbyRoadTest, ASavedTrainingMatchIsOfferedAndANewGameDeletesIt) {
     answerRooms({Value("TREINO"), Value("GALERA")});
     ASSERT_TRUE(startSignedIn());

@@ -86,6 +86,11 @@ TEST_F(LobbyRulesTest, AUserIsNewForAnHourAndAHalfAfterTheAccountWasMadeUntilAMa
         EXPECT_EQ(RoomChoiceScreen::computeFirstTimePlayed(now), c.firstTimer)
             << c.createdHoursAgo << " h, finished " << c.finishedAMatch;
     }
+    // A record without its creation time was made before any cut-off: not new.
+    Register::getInstance().setValue("firstTimePlayedAGame", Value());
+    signIn(false, 0);
+    zt::LoginScreen::loggedIn = true;
+    EXPECT_FALSE(RoomChoiceScreen::computeFirstTimePlayed(now));
 }
 
 TEST_F(LobbyRulesTest, TheRecapNoticeNamesTheYearTheRecapTellsOf) {

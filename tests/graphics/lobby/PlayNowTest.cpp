@@ -285,6 +285,42 @@ TEST_F(PlayNowTest, TheTrancaEditionShowsNoMoreRules) {
     EXPECT_FALSE(child(box, "moreRules")->visible());
 }
 
+// The games whose rules are told in words keep their rule cards wordless here: no icon, no text.
+TEST_F(PlayNowTest, TheRuleCardsOfAGameWithoutIconsCarryNoWords) {
+    remote(R"({"SHOW_NEW_PLAYNOW_WITHOUT_RULES_AND_GAMEMODE_WITH_OLD_BUTTONS": "false",
+               "SHOW_PLAYNOW_WITH_GAMEMODE": "true", "SHOW_CUSTOM_ITEMS_SELECTION": "false"})");
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(openPlayNow("sueca"));
+    auto box = child<pf::MovieClip>(playNow()->clip, "rulesBox");
+    ASSERT_TRUE(box && box->visible()) << playNow()->layoutLabel();
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        auto icon = child<pf::MovieClip>(box, "regra" + std::to_string(i));
+        ASSERT_TRUE(icon && icon->visible());
+        EXPECT_EQ(icon->currentFrameLabel(), "no_icon");
+        EXPECT_FALSE(child(icon, "darkDesc")->visible());
+        EXPECT_EQ(textOf(icon, "lightDesc"), "");
+    }
+}
+
+// All rooms over a room choice whose guided tutorial is due: the tutorial stands over a panel that
+// does not scroll under it.
+TEST_F(PlayNowTest, AllRoomsShowTheDueGuidedTutorialOverAStillPanel) {
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(openPlayNow("buraco"));
+    auto link = child(playNow()->clip, "otherRoomLandscape");
+    if (!link) link = child(playNow()->clip, "otherRoom");
+    ASSERT_TRUE(link && host.tapObject(*link));
+    ASSERT_TRUE(runUntil([&] { return rooms() != nullptr; }, 3000));
+    run(500);
+    ASSERT_TRUE(rooms()->guidedTutorial);
+    EXPECT_FALSE(rooms()->scrollEnabled());
+    // Closed, it gives the panel back.
+    rooms()->goBack();
+    EXPECT_FALSE(rooms()->guidedTutorial);
+    EXPECT_TRUE(rooms()->scrollEnabled());
+}
+
 TEST_F(PlayNowTest, ASpecialTournamentShowsItsAlertWhichLeadsToAllRooms) {
     remote(R"({"GAMES_WITH_SPECIAL_TOURNAMENT": "BURACO,TRUCO"})");
     ASSERT_TRUE(startOffline());

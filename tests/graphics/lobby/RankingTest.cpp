@@ -5,6 +5,7 @@
 #include "graphics/component/ComboBox.h"
 #include "graphics/performance/PerformanceScreen.h"
 #include "graphics/ranking/RankingPanel.h"
+#include "platform/loop/EventLoop.h"
 #include "utils/ZTStringUtils.h"
 
 namespace {
@@ -456,6 +457,8 @@ namespace {
 TEST_F(RankingTest, AFirstTimerIsNotAskedAboutRankings) {
     answerRooms({Value("TREINO"), Value("GALERA")});
     ASSERT_TRUE(startSignedIn());
+    // An account made a minute ago, which has not finished a match.
+    zt::DIVUUser::getInstance()->creationDate = static_cast<double>(pf::EventLoop::current().wallNow()) - 60000;
     ASSERT_TRUE(openRooms("truco"));
     ASSERT_TRUE(runUntil([&] { return rooms()->drawnRooms.size() == 2; }, 3000));
     ASSERT_TRUE(rooms()->isFirstTimePlayed);

@@ -325,7 +325,55 @@ TEST_F(RoomListTest, AStakeRoomShowsItsLevelAlertWhenThePageChangesColour) {
     run(500);
     ASSERT_TRUE(alert()->visible());
     EXPECT_EQ(alert()->currentFrameLabel(), "red");
-    EXPECT_NE(alert()->getChild<pf::TextField>("pingoTable")->text().find("10.000"), std::string::npos);
+    // The stake as plain digits.
+    EXPECT_NE(alert()->getChild<pf::TextField>("pingoTable")->text().find("10000"), std::string::npos);
+}
+
+// The page bar draws its buttons on the first fill the server sends; a later fill shows when the bar
+// next draws a group.
+TEST_F(RoomListTest, ThePageBarDrawsTheFirstFillAtOnceAndLaterOnesWithItsNextGroup) {
+    signIn();
+    answerRoom(45);
+    auto list = openList("truco", "GALERA");
+    ASSERT_TRUE(runUntil([&] { return list->usersOf(1) != nullptr; }, 5000));
+    auto fill = [&](int position) {
+        auto b = std::dynamic_pointer_cast<pf::MovieClip>(pageButton(*list, position));
+        auto mark = b ? b->getChild<pf::MovieClip>("borderLight") : nullptr;
+        return mark && mark->visible() ? mark->currentFrame() : 0;
+    };
+    auto send = [&](double fraction) {
+        auto all = pf::List::make();
+        for (int i = 0; i < 45; ++i) all->push_back(Value(fraction));
+        server.call("DIVURoomSystemListener.setRoomFulness", {Value(all)});
+    };
+    EXPECT_EQ(fill(1), 0);
+    send(0.5);
+    ASSERT_TRUE(runUntil([&] { return fill(1) == 10; }, 3000));
+    send(1);
+    run(500);
+    EXPECT_EQ(fill(1), 10);
+    ASSERT_TRUE(host.tapObject(*barChild(*list, "next")));
+    ASSERT_TRUE(host.tapObject(*barChild(*list, "back")));
+    run(50);
+    EXPECT_EQ(fill(1), 18);
+}
+
+// A language chosen while the list is up: upright, the filter strip speaks it.
+TEST_F(RoomListTest, UprightTheFilterStripTakesANewLanguage) {
+    signIn();
+    orientation(false);
+    answerRoom(3);
+    auto list = openList("truco", "GALERA");
+    ASSERT_TRUE(runUntil([&] { return list->usersOf(1) != nullptr; }, 5000));
+    auto strip = list->screenClip()->getChild<pf::MovieClip>("semitop");
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->currentFrameLabel(), ResourceBundle::getLocaleFrame());
+    ResourceBundle::setUserPreferredLocale("english");
+    list->languageChanged();
+    strip = list->screenClip()->getChild<pf::MovieClip>("semitop");
+    EXPECT_EQ(strip->currentFrameLabel(), "_en_US");
+    EXPECT_EQ(strip->getChild<pf::TextField>("moreSpots")->text(), ResourceBundle::get("onlyFreeTables"));
+    EXPECT_EQ(ResourceBundle::get("onlyFreeTables"), "Only free tables") << "the English text";
 }
 
 TEST_F(RoomListTest, InPortraitAStakeRoomsBarShowsSixLevelColouredPagesAndATapScrollsToOne) {

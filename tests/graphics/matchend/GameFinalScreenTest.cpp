@@ -21,6 +21,17 @@
 namespace zt::test {
 namespace {
 
+/// A table that counts the end screen's hand-backs.
+class EndCountingTable : public StandInTable {
+  public:
+    using StandInTable::StandInTable;
+    void onGameEnded() override {
+        ++ended;
+        StandInTable::onGameEnded();
+    }
+    int ended = 0;
+};
+
 class GameFinalScreenTest : public MatchEndTest {
   protected:
     GameFinalScreenTest() { PromisedCoins::offlineCoinsToGet = 0; }
@@ -194,8 +205,8 @@ TEST_F(GameFinalScreenTest, TwoSidesWithAWinnersNickFollowTheNickOverThePoints) 
 }
 
 TEST_F(GameFinalScreenTest, RankingTextFillsTheRows) {
-    auto map =
-        pf::Map::make({{"ana", pf::Value("0/1/200/0/1000/180")}, {"rui", pf::Value("0/2/-200/0/-1000/0")}});
+    auto map = pf::Map::make(
+        {{"ana", pf::Value("0/1/2000/0/1000/1800")}, {"rui", pf::Value("0/2/-2000/0/-1000/0")}});
     GameFinalScreenPlayerInfo ana(map, "ana"), none(map, "zoe");
     EXPECT_EQ(ana.getMatchPositionFormated(), "+1000 pts  (1\u00BA)");
     EXPECT_EQ(none.getMatchPositionFormated(), " pts  (\u00BA)");
@@ -205,9 +216,11 @@ TEST_F(GameFinalScreenTest, RankingTextFillsTheRows) {
     auto t = open("TRUCO", "RANKEADAPRO");
     auto s = endScreen(t, {"ana"}, {"rui"}, 12, 3);
     s->setRankingData(map, "0/1000");
-    EXPECT_EQ(textOf(*s, "player_coins"), "+180");
-    EXPECT_EQ(s->coinsPure, 200);
-    EXPECT_EQ(s->coinsWithRake, 180);
+    // The coins as the text has them: plain digits, with their sign.
+    EXPECT_EQ(textOf(*s, "player_coins"), "+1800");
+    EXPECT_EQ(textOf(*findAs<pf::DisplayObjectContainer>(*s, "player_1"), "player_coins"), "-2000");
+    EXPECT_EQ(s->coinsPure, 2000);
+    EXPECT_EQ(s->coinsWithRake, 1800);
     ASSERT_TRUE(s->totalPoints);
     EXPECT_EQ(*s->totalPoints, 1000);
     // The arrow hides only for the points text "0": a nick the text lacks keeps the falling one.
@@ -350,7 +363,8 @@ TEST_F(GameFinalScreenTest, ClaimingThePrizeSignedOutClosesTheTableAndOpensTheRo
         else
             Register::getInstance().deleteKey("nonGuestAlreadyUsed");
         LobbySelection::selectedRoomType = "TREINO";
-        auto t = open("TRUCO", "TREINO");
+        auto t = GameScreen::make<EndCountingTable>("TRUCO", "TREINO", "p1", pf::Value::null(), true);
+        root->addScreen(t);
         t->methodTable().invoke(*t, "iWon", {});
         auto s = endScreen(t, {"ana"}, {"bot-1"}, 12, 3);
         click(find(*s, "button1"));
@@ -359,7 +373,10 @@ TEST_F(GameFinalScreenTest, ClaimingThePrizeSignedOutClosesTheTableAndOpensTheRo
         ASSERT_TRUE(s->offlineDialog);
         click(s->offlineDialog->element("enterButton"));
         advance(200);
+        // The table closed first: the end screen's close sequence hands nothing back to it.
         EXPECT_TRUE(t->deleted);
+        EXPECT_EQ(t->ended, 0);
+        EXPECT_FALSE(s->parentScreen());
         Screen* a = Screen::activeScreen();
         ASSERT_TRUE(a);
         EXPECT_EQ(a->typeName(), accountUsed ? "LoginScreen" : "AskProfileScreen");
@@ -438,11 +455,47 @@ TEST_F(GameFinalScreenTest, TheCoinsPanelCountsWhatTheBarPaidAndTheCachedBalance
         EXPECT_TRUE(find(*findAs<pf::DisplayObjectContainer>(*s, "coin_box"), "coin")->visible());
         advance(4000);
         EXPECT_EQ(user->coins, 1060) << c.vip;
-        EXPECT_EQ(UserCredit::userCoinsCache, 1060);
+        // Only the user record takes the prize; the coin widget's own cache is left as it was.
+        EXPECT_EQ(UserCredit::userCoinsCache, 1000);
         EXPECT_EQ(textOf(*s, "player_coins"), ZTStringUtils::formatInt(1000 + c.counted));
         EXPECT_EQ(textOf(*s, "coins_text"), std::to_string(c.counted));
         s->closeQuietly();
     }
+}
+
+// Upright, a pass holder's end stars: the clip goes to its frame and plays its star, then plays itself
+// through.
+TEST_F(GameFinalScreenTest, UprightTheEndStarsPlayThroughAfterTheirStar) {
+    useSize(640, 1137, false);
+    LobbySelection::selectedRoomType = "TREINO";
+    signIn(true)->coins = 1000;
+    auto t = open("TRUCO", "TREINO");
+    auto s = endScreen(t, {"ana"}, {"bot-1"}, 12, 3);
+    click(find(*s, "button1"));
+    ASSERT_EQ(s->currentLabel(), "rake_bar_portrait");
+    auto stars = findAs<pf::MovieClip>(*s, "stars_end");
+    ASSERT_TRUE(stars && stars->totalFrames() > 3);
+    advance(1300);
+    EXPECT_FALSE(stars->visible());
+    advance(1200);
+    EXPECT_TRUE(stars->visible());
+    EXPECT_EQ(stars->currentFrame(), stars->totalFrames());
+    s->closeQuietly();
+}
+
+// The end screen is a clip over its table, not a screen of its own: it counts no screen view.
+TEST_F(GameFinalScreenTest, TheEndScreenCountsNoScreenView) {
+    std::vector<std::string> views;
+    auto h = ScreenHooks::hooks();
+    h.trackScreenView = [&views](const std::string& name) { views.push_back(name); };
+    ScreenHooks::set(h);
+    LobbySelection::selectedRoomType = "GALERA";
+    auto t = open("TRUCO", "GALERA");
+    ASSERT_FALSE(views.empty()) << "the table's own view";
+    const auto before = views.size();
+    auto s = endScreen(t, {"ana"}, {"rui"}, 12, 3);
+    EXPECT_EQ(views.size(), before);
+    s->closeQuietly();
 }
 
 TEST_F(GameFinalScreenTest, TheCoinsPanelShowsTheStakePrizeWithoutTheRakeWhereItIsNotOfferedBack) {
@@ -514,6 +567,8 @@ TEST_F(GameFinalScreenTest, ALostStakeMatchShowsNoGainAndTheBalanceTheServerHold
     EXPECT_FALSE(balance->visible());
     ASSERT_TRUE(ml.pumpUntil([&] { return balance->visible(); }));
     EXPECT_EQ(balance->text(), ZTStringUtils::formatInt(870));
+    // The panel's message names the amounts in plain digits.
+    EXPECT_EQ(textOf(*s, "congrats_text"), ResourceBundle::get("youLostCreditsAndPoints", "100", "1000"));
     EXPECT_EQ(DIVUUser::getInstance()->coins, 870);
     EXPECT_FALSE(server.callsOf("MobileLoginHandler.getUserCoins").empty());
     s->closeQuietly();

@@ -190,6 +190,12 @@ TEST_F(NewsTest, ASingleGameEditionShowsTheBannerOnItsRoomChoice) {
     ASSERT_TRUE(card);
     EXPECT_EQ(card->currentFrame(), Screen::isLandscape() ? 3 : 2);
     EXPECT_GE(r->content->y(), banner->y() + NewsLoader::BANNER_H);
+    // Its place on the screen: under the top bar, right of the logo lying down (a single game's card
+    // stands 15 over the place it is given).
+    const auto* panel = banner->parent()->parent();
+    const double x = banner->x() + panel->x(), y = banner->y() + panel->y();
+    EXPECT_DOUBLE_EQ(x, Screen::isLandscape() ? 380 : 0);
+    EXPECT_DOUBLE_EQ(y, (Screen::isLandscape() ? 82 : 115) - 15);
     Entry::setDescriptor({});
 }
 
