@@ -209,6 +209,56 @@ TEST_F(CachetaOnlineTest, AGinRummyKnockWithTooFewCardsInMeldsIsRefusedOnTheTabl
     ASSERT_TRUE(s.run(steps));
 }
 
+TEST_F(CachetaOnlineTest, AGinRummyKnockFallsBackOnTheBestMeldsByPointsWhereAnAceFollowsAKing) {
+    connect();
+    auto t = open("GINRUMMY");
+    auto s = rummySession();
+    // The marks take the three sevens only: a queen, king and ace is no run for them.
+    const Ids south = {"c07a06", "e07a06", "p07a06", "o12a11", "o13a12",
+                       "o01a13", "p05a04", "c03a02", "e09a08", "e02a01"};
+    auto steps = ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}), {}, south);
+    auto sixCards = [](const pf::List& args) {
+        if (args.size() < 2 || args.at(0).toText() != "BOARD_CLIKED") return false;
+        auto ids = pf::fromValue<Ids>(args.at(1));
+        std::sort(ids.begin(), ids.end());
+        return ids == Ids{"c07a06", "e07a06", "o01a13", "o12a11", "o13a12", "p07a06"};
+    };
+    for (auto step : std::vector<zt::test::SessionStep>{
+             check("three cards marked", [&] { return t->isMyTurn() && shown("ginrummy_knock"); }),
+             act("the user taps the knock button",
+                 [&] { ASSERT_TRUE(host.tapObject(*t->getKnockButton())); }),
+             expect("onPlayMobile", "the sevens and the queen, king and ace of diamonds", sixCards)
+                 .thenAnswer(pf::Value(false)),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(CachetaOnlineTest, AKnockTappedWhileTheDrawnCardFliesToTheHandIsSentAgainOnceItIsThere) {
+    connect();
+    auto t = open("GINRUMMY");
+    auto s = rummySession();
+    auto knock = [](const pf::List& args) { return args.size() >= 2 && args.at(0).toText() == "BOARD_CLIKED"; };
+    auto steps = ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}), {send("onNeedBuyDeck")});
+    for (auto step : std::vector<zt::test::SessionStep>{
+             check("nine cards marked", [&] { return t->isMyTurn() && shown("ginrummy_knock"); }),
+             send("boughtFromDrawDeck", {"SOUTH", "e10a09", "p09a08"}),
+             act("the user taps the knock button at once",
+                 [&] {
+                     ASSERT_EQ(t->southHandList.size(), 10u);
+                     ASSERT_FALSE(t->buying);
+                     ASSERT_TRUE(host.tapObject(*t->getKnockButton()));
+                 }),
+             expect("onPlayMobile", "a knock", knock).thenAnswer(pf::Value(false)),
+             wait(450),
+             expect("onPlayMobile", "the knock again", knock).thenAnswer(pf::Value(false)),
+             wait(1000),
+             expectNo("onPlayMobile"),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
 TEST_F(CachetaOnlineTest, AStockCardTakesAnotherTapOnlyAfterARefusalAndAHandCardMovedFivePxIsDragged) {
     connect();
     auto t = open("GINRUMMY");
