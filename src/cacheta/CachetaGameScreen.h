@@ -499,7 +499,7 @@ class CachetaGameScreen : public RummyGameScreen {
     std::function<void()> raiseOnStart(const CardPtr& card, bool visible);
     /// The pass button offered for the first (1) or the second (2) pass.
     void offerPass(int which);
-    void sendPass(const std::string& kind, int offered);
+    void sendPass(const std::string& kind);
     pf::Point slotOf(const std::string& position, int index) const;
 
     std::vector<std::string> matchmakingTags_;

@@ -437,12 +437,12 @@ void CachetaTutorial::updateTutorialButton() {
 
 void CachetaTutorial::onTurnAnnounced(const std::string& position) {
     if (overlay_.onTable() && table_.guiLayer) overlay_.putOn(*table_.guiLayer);
-    if (!table_.enableTutorial) return;
-    if (position != table_.myPlayerPos) {
-        if (!overlay_) showTutorial();
-        return;
-    }
-    table_.owner().delayedCall(0.1, [this] { showTutorial(); });
+    // The user's own turn shows its step from the turn's queued steps (onOwnTurnStep).
+    if (table_.enableTutorial && position != table_.myPlayerPos && !overlay_) showTutorial();
+}
+
+void CachetaTutorial::onOwnTurnStep() {
+    if (table_.enableTutorial) showTutorial();
 }
 
 void CachetaTutorial::onDealt(bool refresh) {
@@ -451,11 +451,13 @@ void CachetaTutorial::onDealt(bool refresh) {
         table_.enableTutorial = true;
 }
 
-void CachetaTutorial::onOwnBuy(const CardPtr& toDiscard) {
-    if (table_.isTutorial && toDiscard) {
-        table_.toDiscardTutorial = toDiscard;
-        toDiscard->setHighlight3(true);
-    }
+void CachetaTutorial::setCardToDiscard(const CardPtr& toDiscard) {
+    if (!table_.isTutorial || !toDiscard) return;
+    table_.toDiscardTutorial = toDiscard;
+    toDiscard->setHighlight3(true);
+}
+
+void CachetaTutorial::onOwnBuy() {
     if (!overlay_) return;
     if (visible())
         nextTutorialFrame();

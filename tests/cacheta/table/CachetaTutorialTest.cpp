@@ -101,6 +101,50 @@ TEST_P(CachetaLessonTest, TheFirstGameIsALessonWalkedStepByStepThatLeavesANormal
     EXPECT_FALSE(t->tutorial().exists());
 }
 
+TEST_F(CachetaTutorialTest, TheUsersBuyMovesTheLessonOnAsItsCallArrives) {
+    auto t = openFirstGame("CHINCHON");
+    zt::test::CachetaLessonPlayer user;
+    auto atTheBuyStep = [&] {
+        return t->tutorial().visible() && t->tutorial().currentStep() == "6" && t->isMyTurn() && t->buying &&
+               t->isCardsSelectable && t->getAnimTimeline()->empty() && !t->tools().isLoadingIconVisible();
+    };
+    for (int step = 0; step < 2000 && !atTheBuyStep(); ++step) {
+        advance(100);
+        if (!atTheBuyStep() && user.act(*t, host, ml)) advance(300);
+    }
+    ASSERT_TRUE(atTheBuyStep());
+    const size_t held = t->southHandList.size();
+    ASSERT_TRUE(host.tapObject(*t->deckList.back().card));
+    for (int i = 0; i < 20 && t->buying; ++i) advance(5);
+    ASSERT_FALSE(t->buying) << "the draw was answered";
+    EXPECT_EQ(t->southHandList.size(), held) << "the drawn card has not flown yet";
+    EXPECT_EQ(t->tutorial().currentStep(), "7");
+}
+
+TEST_F(CachetaTutorialTest, TheUsersTurnShowsItsStepFromTheTurnsLastQueuedStep) {
+    auto t = openFirstGame("CHINCHON");
+    zt::test::CachetaLessonPlayer user;
+    // To the discard of the marked card: the next step waits hidden for the user's next turn.
+    for (int step = 0; step < 3000 && user.discards == 0; ++step) {
+        advance(100);
+        if (user.act(*t, host, ml)) advance(300);
+    }
+    ASSERT_EQ(user.discards, 1);
+    for (int i = 0; i < 400 && t->isMyTurn(); ++i) advance(10);
+    ASSERT_FALSE(t->isMyTurn()) << "the other seat's turn";
+    for (int i = 0; i < 3000 && !t->isMyTurn(); ++i) advance(10);
+    ASSERT_TRUE(t->isMyTurn());
+    ASSERT_FALSE(t->tutorial().visible());
+    int waited = 0;
+    while (waited < 5000 && !t->tutorial().visible()) {
+        advance(10);
+        waited += 10;
+    }
+    EXPECT_TRUE(t->tutorial().visible()) << "step " << t->tutorial().currentStep();
+    // Behind the turn's two queued steps and what the queue held before them.
+    EXPECT_GE(waited, 200);
+}
+
 TEST_F(CachetaTutorialTest, StepsRefuseThePlaysTheyDoNotAskFor) {
     auto t = openFirstGame("CHINCHON");
     zt::test::CachetaLessonPlayer user;
