@@ -103,7 +103,7 @@ class CachetaTutorial {
     /// Cacheta: the on-good button in the declared state, or back in the real one.
     void showOnGoodState(bool declared);
     /// An arrow on the table clip pointing down at the named part, or up at it from below.
-    pf::MovieClipPtr arrowAt(const pf::DisplayObjectPtr& target, bool fromBelow) const;
+    pf::MovieClipPtr arrowAt(const pf::DisplayObjectPtr& target, double x, double y, bool fromBelow) const;
 
     CachetaGameScreen& table_;
     TableTutorial overlay_;

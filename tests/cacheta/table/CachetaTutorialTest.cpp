@@ -286,6 +286,49 @@ TEST_F(CachetaTutorialTest, AnArrowOnTheTableStopsBobbingAfterItsLastPass) {
     EXPECT_EQ(t->tutorial().currentStep(), "5");
 }
 
+TEST_F(CachetaTutorialTest, TheStepsArrowsStandAtTheirPartsAndTheTrioGlowsTwentyTimes) {
+    auto t = openFirstGame("CACHETA");
+    zt::test::CachetaLessonPlayer user;
+    auto walkTo = [&](const std::string& wanted) {
+        for (int step = 0; step < 3000 && !(t->tutorial().visible() && t->tutorial().currentStep() == wanted);
+             ++step) {
+            advance(100);
+            if (t->tutorial().currentStep() != wanted && user.act(*t, host, ml)) advance(300);
+        }
+        return t->tutorial().visible() && t->tutorial().currentStep() == wanted;
+    };
+    ASSERT_TRUE(walkTo("3"));
+    auto trio = t->tutorial().overlay().childAs<pf::MovieClip>("trio");
+    ASSERT_TRUE(trio);
+    advance(1000);
+    auto glow = std::dynamic_pointer_cast<pf::MovieClip>(trio->getChildByName("cacheta_tutorial_trinca_copas"));
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->totalFrames(), 50);
+    EXPECT_TRUE(glow->isPlaying());
+    advance(static_cast<int>(1000 * 20 * 50 / ml.loop.frameRate()) + 1000);
+    EXPECT_FALSE(glow->isPlaying()) << "it stops after its twentieth pass";
+
+    ASSERT_TRUE(walkTo("5"));
+    auto panel = t->getObj("jokers_panel");
+    auto arrow = t->tutorial().tutoArrow;
+    ASSERT_TRUE(panel && arrow);
+    EXPECT_DOUBLE_EQ(arrow->x(), panel->x() + panel->getBounds(panel->parent()).width / 2);
+    EXPECT_DOUBLE_EQ(arrow->y(), panel->y() + 125);
+    EXPECT_DOUBLE_EQ(arrow->rotation(), 180);
+
+    ASSERT_TRUE(walkTo("8"));
+    auto onCard = t->tutorial().discardArrow;
+    ASSERT_TRUE(onCard && t->toDiscardTutorial);
+    EXPECT_EQ(onCard->parent(), t->toDiscardTutorial.get());
+    EXPECT_DOUBLE_EQ(onCard->y(), -150);
+    auto pile = t->getObj("discard");
+    auto atPile = t->tutorial().secondTutoArrow;
+    ASSERT_TRUE(pile && atPile);
+    EXPECT_DOUBLE_EQ(atPile->x(), pile->x());
+    EXPECT_DOUBLE_EQ(atPile->y(), pile->y() + pile->getBounds(pile->parent()).height);
+    EXPECT_DOUBLE_EQ(atPile->rotation(), 180);
+}
+
 TEST_P(CachetaLessonTest, ThePicturesShowTheMarkedCardAndLeaveTheMessageClear) {
     auto t = openFirstGame(GetParam().game);
     zt::test::CachetaLessonPlayer user;
