@@ -450,7 +450,7 @@ TEST_F(BuracoEndOfHandTest, TheNextHandStartsWithFullSizeMeldRowsAndNoOldNames) 
               idList({"e05a04"})});
     advance(2000);
     ASSERT_TRUE(t->melds().getReachedMaxLines());
-    auto name = t->getObjAs<pf::TextField>("northNameTxt");
+    auto name = t->nameText("northNameTxt");
     ASSERT_TRUE(name);
     name->setText("old\n3 cards");
     tell(*t, "endMatch", {pf::Value(sheetMap(420, 130, true))});
