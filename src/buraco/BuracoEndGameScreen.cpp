@@ -212,17 +212,6 @@ void BuracoEndGameScreen::fillCaptions() {
             t->setText(ResourceBundle::get("buracoSheetShare"));
     }
     BuracoScoreClips::translate(*this, [](const std::string& key) { return ResourceBundle::get(key); });
-    if (!lastHand) return;
-    if (auto t = getChild<pf::TextField>("lbl_buracoRowGameTotal"))
-        t->setText(ResourceBundle::get("buracoRowFinalTotal"));
-    if (!twoPlayers)
-        for (const char* mark : {"winners1", "winners2"})
-            if (auto m = getChild<pf::MovieClip>(mark); m && m->currentFrame() != 3)
-                if (auto t = m->getChild<pf::TextField>("winners"))
-                    t->setText(ResourceBundle::get("buracoWinners"));
-    if (auto footer = getChild<pf::MovieClip>("footer"))
-        if (auto t = footer->getChild<pf::TextField>("button1Label"))
-            t->setText(ResourceBundle::get("buracoSheetResult"));
 }
 
 void BuracoEndGameScreen::startCountdown() {

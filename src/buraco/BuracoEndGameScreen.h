@@ -34,7 +34,6 @@ class BuracoEndGameScreen : public pf::MovieClip {
 
     /// The sheet of the match's last hand says the match is over: its total is the final one, the
     /// leaders are the winners and its button leads to the result. Set before init.
-    void setLastHand(bool last) { lastHand = last; }
     void init(const pf::DisplayObjectPtr& logo);
     void setAvatars(const std::shared_ptr<Avatar>& south, const std::shared_ptr<Avatar>& north,
                     const std::shared_ptr<Avatar>& west, const std::shared_ptr<Avatar>& east);
@@ -72,7 +71,6 @@ class BuracoEndGameScreen : public pf::MovieClip {
     std::string gType;
     bool landscape = true;
     bool twoPlayers = false;
-    bool lastHand = false;
     bool left = false;
     pf::TweenPtr countdown;
     pf::Owner owner_;

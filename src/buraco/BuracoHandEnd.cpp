@@ -179,7 +179,6 @@ void BuracoHandEnd::callMatchGameScreen(const pf::MapPtr& info, bool) {
     auto sheet = std::make_shared<BuracoEndGameScreen>(team1, team2, scores1, scores2, self, total1, total2,
                                                        table_.gameType, BuracoGameScreen::isLandscape());
     sheet->setAlpha(0);
-    sheet->setLastHand(info && info->get("canEndGame").toBoolean());
     endGameScreen = sheet;
     pf::DisplayObjectPtr logo = table_.getGameLogo();
     if (logo) {
