@@ -49,7 +49,7 @@ class CachetaTutorial {
 
     // ------------------------------------------------------------ the table's hooks
     /// A turn announcement played from the queue: the overlay stays above the scoreboard, and shows
-    /// first at the match's first announcement and again at each of the user's turns.
+    /// first at another seat's first announcement of the match.
     void onTurnAnnounced(const std::string& position);
     /// The user's turn, from its last queued step: the step of the lesson shows.
     void onOwnTurnStep();
