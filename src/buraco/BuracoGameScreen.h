@@ -239,6 +239,9 @@ class BuracoGameScreen : public GameScreen {
     void hideNames();
     void updateNameTexts();
     void eraseNameTexts();
+    /// A seat's name text ("northNameTxt", with its shade "northNameTxt2"), on the scoreboard layer once
+    /// the table clip has been set up.
+    std::shared_ptr<pf::TextField> nameText(const std::string& name) const;
     /// The line between the teams' melds in the table's look (upright between the columns).
     void showDivider();
     /// Portrait meld rows use the small anchors at this many lines.

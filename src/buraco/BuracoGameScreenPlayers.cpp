@@ -118,11 +118,17 @@ void BuracoGameScreen::updateNameTexts() {
         const int cards = static_cast<int>(handView_.handOf(seat).size());
         const std::string text = nick + "\n" + ResourceBundle::get("xCards", cards);
         for (const char* suffix : {"NameTxt2", "NameTxt"})
-            if (auto field = getObjAs<pf::TextField>(s + suffix)) {
+            if (auto field = nameText(s + suffix)) {
                 field->setText(text);
-                moveToTop(field);
+                // Above the banners and the cards on the melds, the shade under the text.
+                if (field->parent()) field->parent()->addChild(field);
             }
     }
+}
+
+std::shared_ptr<pf::TextField> BuracoGameScreen::nameText(const std::string& name) const {
+    if (auto field = scoreboardLayer->getChild<pf::TextField>(name)) return field;
+    return gameScreen ? gameScreen->getChild<pf::TextField>(name) : nullptr;
 }
 
 void BuracoGameScreen::hideNames() {
@@ -134,12 +140,9 @@ void BuracoGameScreen::hideNames() {
 }
 
 void BuracoGameScreen::eraseNameTexts() {
-    if (!gameScreen) return;
     for (const char* s : kSeatKeys)
         for (const char* suffix : {"NameTxt2", "NameTxt"})
-            if (auto field = gameScreen->getChildByName(std::string(s) + suffix);
-                field && field->parent() == gameScreen.get())
-                gameScreen->addChildAt(field, 0);
+            if (auto field = nameText(std::string(s) + suffix)) field->setText("");
 }
 
 }  // namespace zt

@@ -64,28 +64,31 @@ void BuracoGameScreen::finishLoading(const std::string& deckCard) {
     auto step = [this](std::function<void()> fn) {
         animTimeline->append(pf::Tween::delayedCall(0.1, std::move(fn), {.owner = owner()}));
     };
-    // The hand's cards go to their places as one batch, behind the meld points of both sides.
-    Tweens moves;
-    const std::vector<std::string> hand = handView_.getSouthHand();
-    for (size_t i = 0; i < hand.size(); ++i)
-        if (auto view = handView_.getCard(hand[i])) {
-            BuracoHandView::HandMove m;
-            m.topCard = deckCard;
-            moves.push_back(handView_.moveCardToHand("SOUTH", view, static_cast<int>(i), hand, m));
-        }
+    // The hand's cards go to their places as one batch, made after 0.1 s and queued behind the meld
+    // points of both sides; the close of the restore follows them.
+    step([this, deckCard, step] {
+        Tweens moves;
+        const std::vector<std::string> hand = handView_.getSouthHand();
+        for (size_t i = 0; i < hand.size(); ++i)
+            if (auto view = handView_.getCard(hand[i])) {
+                BuracoHandView::HandMove m;
+                m.topCard = deckCard;
+                moves.push_back(handView_.moveCardToHand("SOUTH", view, static_cast<int>(i), hand, m));
+            }
+        appendGroup(moves);
+        step([this, deckCard] {
+            // A deck letter, or a card id whose fourth character is the letter; empty for an empty stock.
+            if (!deckCard.empty()) pileView_.updateTopCard(deckCard);
+            melds_.showMeldArrows();
+            updateScore(scores[0], scores[1]);
+            showScore();
+            if (hasSortButton()) handView_.showSortButton();
+            pileView_.checkTrancaLockRefresh();
+        });
+        if (engine_) step([this] { propagateMethod("setBotTurn"); });
+    });
     step([this] { melds_.showOrHideMeldsPoints("SOUTH", true); });
     step([this] { melds_.showOrHideMeldsPoints("EAST", true); });
-    appendGroup(moves);
-    step([this, deckCard] {
-        // A deck letter, or a card id whose fourth character is the letter; empty for an empty stock.
-        if (!deckCard.empty()) pileView_.updateTopCard(deckCard);
-        melds_.showMeldArrows();
-        updateScore(scores[0], scores[1]);
-        showScore();
-        if (hasSortButton()) handView_.showSortButton();
-        pileView_.checkTrancaLockRefresh();
-    });
-    if (engine_) step([this] { propagateMethod("setBotTurn"); });
 }
 
 bool BuracoGameScreen::isSmallRatio() const {

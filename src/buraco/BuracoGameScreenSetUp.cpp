@@ -141,11 +141,13 @@ void BuracoGameScreen::initScreen() {
     for (const char* name : {"animacao_batida", "animacao_morto", "anim_morto_monte1", "anim_morto_monte2",
                              "anim_canastra_suja", "anim_canastra_limpa", "anim_canastra_1000"})
         hide(obj(name));
-    // The names come back with the next hand's players; until then the slots stay empty.
+    // The names come back with the next hand's players; until then the slots stay empty. They stand
+    // on the scoreboard layer, above the cards on the melds.
     for (const auto& seat : BuracoClips::seatNames())
-        for (const char* suffix : {"NameTxt", "NameTxt2"})
-            if (auto field = gameScreen->getChild<pf::TextField>(TableText::lowerKey(seat) + suffix)) {
+        for (const char* suffix : {"NameTxt2", "NameTxt"})
+            if (auto field = nameText(TableText::lowerKey(seat) + suffix)) {
                 field->setText("");
+                scoreboardLayer->addChild(field);
                 untouchable(field);
             }
     hints_.hideHintsAll(false);

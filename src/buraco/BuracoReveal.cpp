@@ -390,10 +390,11 @@ void BuracoReveal::runRevealBadge(const std::string& seat, const std::vector<Car
         if (clearAll)
             for (const char* t : {"points_south", "points_north", "points_west", "points_east"})
                 if (auto f = BuracoRevealClips::badgeText(*badge, t)) f->setText("");
-        if (auto f = BuracoRevealClips::badgeText(*badge, textName))
-            f->setText(total > 0 ? "-" + std::to_string(total) : "0");
+        if (auto f = BuracoRevealClips::badgeText(*badge, textName)) f->setText(std::to_string(total));
     };
-    writeTotal(0, true);
+    // Empty until the first card is counted.
+    for (const char* t : {"points_south", "points_north", "points_west", "points_east"})
+        if (auto f = BuracoRevealClips::badgeText(*badge, t)) f->setText("");
     int running = 0;
     const double step = 1.0 / n;
     for (int j = 0; j <= n; ++j) {
@@ -569,35 +570,53 @@ std::vector<pf::TweenPtr> BuracoReveal::showCardPoints(const CardPtr& cardDeck, 
     return out;
 }
 
-BuracoReveal::FaceUpRow BuracoReveal::faceUpRow(const std::string& seat0) const {
+int BuracoReveal::getCardFaceUpX(const std::string& seat, int index, int handSize) const {
+    if (seat != "NORTH") return 0;
+    const double shift = BuracoGameScreen::isLandscape() ? 0 : -360;
+    return static_cast<int>(rowPosition(230 + shift, 990 + shift, index, handSize, true));
+}
+
+int BuracoReveal::getCardFaceUpY(const std::string& seat, int index, int handSize) const {
+    if (seat != "WEST" && seat != "EAST") return 0;
+    double start = seat == "WEST" ? 90 : 110, end = seat == "WEST" ? 470 : 490;
+    if (!BuracoGameScreen::isLandscape()) {
+        start += 250;
+        end += 250;
+        if (table_.hasAds()) {
+            start -= 70;
+            end -= 80;
+        }
+    }
+    return static_cast<int>(rowPosition(start, end, index, handSize, true));
+}
+
+pf::Point BuracoReveal::getCardFaceUpPlace(const std::string& seat0, int index, int handSize) const {
     // The other seat of a two-seat table sits north, whatever name its hand comes under.
     const std::string seat = table_.isTwoPlayers() && seat0 == "EAST" ? "NORTH" : seat0;
     auto base = table_.handView().seatBase(seat);
-    const double scale = base ? std::abs(base->scaleX()) : 0.3;
+    if (!base) return {};
+    const double scale = std::abs(base->scaleX());
     const double w = 160 * scale, h = 228 * scale;
-    return {revealRow(seat, w, h, false), w, h, scale, seat == "NORTH" || seat == "EAST"};
+    // Beside the base card: north 8 below its line, east 10 left of its column, west 10 right of
+    // it; along the row the spread's places are the cards' edges, and the cards are centred.
+    if (seat == "NORTH") return {getCardFaceUpX(seat, index, handSize) + w / 2, base->y() + 8};
+    if (seat == "EAST") return {base->x() - 10, getCardFaceUpY(seat, index, handSize) + h / 2};
+    return {base->x() + 10, getCardFaceUpY(seat, index, handSize) + h / 2};
 }
 
-pf::Point BuracoReveal::getCardFaceUpPlace(const std::string& seat, int index, int handSize) const {
-    const FaceUpRow f = faceUpRow(seat);
-    const RevealRow& r = f.row;
-    const int slot = f.reversed ? handSize - 1 - index : index;
-    const double along = rowPosition(r.start, r.end, slot, handSize, true);
-    if (r.vertical)
-        return {seat == "EAST" ? r.fixed - f.cardW / 2 : r.fixed + f.cardW / 2, along + f.cardH / 2};
-    return {along + f.cardW / 2, r.fixed + f.cardH / 2};
-}
-
-void BuracoReveal::fitFaceUpCorners(const std::string& seat, const std::vector<CardPtr>& views) {
+void BuracoReveal::fitFaceUpCorners(const std::string& seat0, const std::vector<CardPtr>& views) {
     const int n = static_cast<int>(views.size());
     if (n < 2) return;
-    const FaceUpRow f = faceUpRow(seat);
-    std::vector<CardPtr> row(views.begin(), views.end());
-    if (f.reversed) std::reverse(row.begin(), row.end());
+    const std::string seat = table_.isTwoPlayers() && seat0 == "EAST" ? "NORTH" : seat0;
+    auto base = table_.handView().seatBase(seat);
+    const double scale = base ? std::abs(base->scaleX()) : 0.3;
     // Each card lies over the one before it along the row, which keeps the corner in view.
-    for (const auto& c : row)
+    for (const auto& c : views)
         if (c && c->parent()) c->parent()->addChild(c);
-    fitRowCorners(row, std::min(30.0, (f.row.end - f.row.start) / (n - 1)), f.scale, f.row.vertical);
+    const bool vertical = seat != "NORTH";
+    const double spacing = std::abs(vertical ? getCardFaceUpY(seat, 1, n) - getCardFaceUpY(seat, 0, n)
+                                             : getCardFaceUpX(seat, 1, n) - getCardFaceUpX(seat, 0, n));
+    fitRowCorners(std::vector<CardPtr>(views.begin(), views.end()), spacing, scale, vertical);
 }
 
 }  // namespace zt

@@ -37,9 +37,14 @@ class BuracoReveal {
     /// card left in hand at the end (they run at once and nothing comes back).
     std::vector<pf::TweenPtr> showCardPoints(const CardPtr& cardDeck, double xC, double yC, int cardIndex,
                                              const std::string& pos, bool gameRunning = true);
-    /// Where the staff face-up view lays card `index` of a seat's `handSize` cards (its centre): in
-    /// the seat's row as the reveal lays it, for the size of the seat's hand cards, so that the row
-    /// keeps clear of the avatars, stock, counters, score panel, icons and the own hand.
+    /// The staff face-up view's spread: north card `index` of `handSize` on a row from x 230 to 990
+    /// (each 360 less upright), west cards from y 90 to 470 and east cards from 110 to 490 (each 250
+    /// more upright, and upright with adverts 70 less at the start and 80 less at the end), with the
+    /// reveal's spacing rule; other seats get 0.
+    int getCardFaceUpX(const std::string& seat, int index, int handSize) const;
+    int getCardFaceUpY(const std::string& seat, int index, int handSize) const;
+    /// Where the staff face-up view lays card `index` of a seat's `handSize` cards (its centre):
+    /// beside the seat's base card, along the spread above.
     pf::Point getCardFaceUpPlace(const std::string& seat, int index, int handSize) const;
     /// Fits the corner marks of a seat's hand shown face up by the staff view (views in hand order).
     void fitFaceUpCorners(const std::string& seat, const std::vector<CardPtr>& views);
@@ -64,15 +69,6 @@ class BuracoReveal {
     /// The same for cards of the given size on the table; badgeRoom keeps room beside the north
     /// row's start for the reveal's points badge.
     RevealRow revealRow(const std::string& seat, double cardW, double cardH, bool badgeRoom) const;
-    /// The face-up view's row of a seat: where its hand's cards lie and their corner marks.
-    struct FaceUpRow {
-        RevealRow row;
-        double cardW, cardH, scale;
-        /// Later cards of the hand lie over earlier ones from the row's start (west, south) or from
-        /// its end (north, east, whose hands run the other way).
-        bool reversed;
-    };
-    FaceUpRow faceUpRow(const std::string& seat) const;
     /// A part's box in the table clip's space; empty when the part is missing or hidden.
     pf::Rectangle boxOnTable(const pf::DisplayObjectPtr& part) const;
     /// The seat's points badge runs over its cards, the bar growing behind it.

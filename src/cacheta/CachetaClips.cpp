@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cacheta/CachetaTutorialClips.h"
 #include "cacheta/RummyDeadwoodLabel.h"
 #include "cacheta/RummyPointsClip.h"
 #include "cacheta/RummyTableClips.h"
@@ -467,13 +468,25 @@ void fitTurnBars(MovieClip& mc, bool landscape) {
 }
 
 /// The buy-action panel of the other control scheme, kept for the names; the table never shows it.
-void addActionPanel(MovieClip& mc) {
+/// Its pile indicators mark the room just above each pile (as wide as the pile, centred on it), where
+/// the lesson's arrows point down at the piles.
+void addActionPanel(MovieClip& mc, Point deck, Point discard, double pileScale) {
     for (const char* name :
          {"deckIndicator", "discardIndicator", "buyActionTitle", "buyFromDeck", "buyFromDiscard"}) {
         auto s = std::make_shared<Sprite>();
         s->setName(name);
         s->setVisible(false);
         s->setMouseEnabled(false);
+        const bool indicator = std::string(name) == "deckIndicator" || std::string(name) == "discardIndicator";
+        if (indicator) {
+            const Point pile = std::string(name) == "deckIndicator" ? deck : discard;
+            const double w = 140 * pileScale, h = CachetaTutorialClips::ARROW_REACH + 8;
+            s->graphics().beginFill(0x000000, 0);
+            s->graphics().drawRect(-w / 2, 0, w, h);
+            s->graphics().endFill();
+            s->setX(pile.x);
+            s->setY(pile.y - 100 * pileScale - h);
+        }
         mc.addChild(s);
     }
 }
@@ -594,7 +607,7 @@ MovieClipPtr CachetaClips::cachetaScreen(bool landscape) {
     jokers->setY(landscape ? 272 : 640);
     mc->addChild(jokers);
     mc->addChild(titlesClip(w / 2, landscape ? 320 : 560));
-    addActionPanel(*mc);
+    addActionPanel(*mc, deck, discard, pileScale);
     fitTurnBars(*mc, landscape);
     return mc;
 }

@@ -10,6 +10,7 @@
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableEngineLink.h"
+#include "graphics/table/TableSeats.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/loop/EventLoop.h"
@@ -390,6 +391,12 @@ void CachetaGameScreen::attachEngine() {
     engine->setTimers(TableEngineLink::timersOf(*this));
     CachetaFacts facts = CachetaFacts::fromApp();
     pf::OwnerRef alive = owner();
+    const std::string game = gameType;
+    facts.drawBots = [game] {
+        auto map = TableSeats::getMapByPositionOfOfflineBotsIndex(game);
+        return std::vector<int>{map->get("WEST").toInt(), map->get("NORTH").toInt(),
+                                map->get("EAST").toInt()};
+    };
     facts.chooseDifficulty = [this, alive](std::function<void(int, int)> done) {
         if (!alive.alive()) return;
         if (bots().botDificultyDialog && bots().botDificultyDialog->parent())

@@ -16,6 +16,7 @@
 #include "cacheta/system/CachetaFacts.h"
 #include "graphics/cards/Card.h"
 #include "platform/display/Point.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/tween/Animation.h"
 #include "platform/tween/Ease.h"
 
@@ -498,7 +499,7 @@ class CachetaGameScreen : public RummyGameScreen {
     std::function<void()> raiseOnStart(const CardPtr& card, bool visible);
     /// The pass button offered for the first (1) or the second (2) pass.
     void offerPass(int which);
-    void sendPass(const std::string& kind, int offered);
+    void sendPass(const std::string& kind);
     pf::Point slotOf(const std::string& position, int index) const;
 
     std::vector<std::string> matchmakingTags_;
@@ -522,6 +523,8 @@ class CachetaGameScreen : public RummyGameScreen {
     std::map<std::string, uint64_t> balloonSerial_;
     /// The engine's meld scans, on the background worker when one runs.
     CachetaFacts meldSearch_;
+    /// The knock tapped again once the drawn card has reached the hand.
+    pf::TaskHandle knockRepeat_;
     /// The knock button's offer, playing its stretch of frames once.
     std::shared_ptr<AnimationPlayer> knockPlayer_;
     RummyDeadwoodBox southDeadwoodBox_, northDeadwoodBox_;

@@ -14,20 +14,15 @@
 
 namespace zt {
 
-namespace {
-/// Where the upright table's felt ends on the right (the design is 640 wide).
-constexpr double kShownNorthHandRightEdge = 615;
-}  // namespace
-
 void CachetaGameScreen::onBuy(const std::string& position) {
     hideLoadingIcon();
     hidePassButton();
     stopHighlightDeck();
     passOffered = 0;
     buying = false;
+    if (position == myPlayerPos) tutorial_.onOwnBuy();
     for (const auto& c : discardList) disableCardToPlay(c);
     stopHighlightOnTrashCardTimeline();
-    (void)position;
 }
 
 void CachetaGameScreen::boughtFromDrawDeck(const std::string& position, const std::string& cardId,
@@ -45,21 +40,24 @@ void CachetaGameScreen::boughtFromDrawDeck(const std::string& position, const st
                 enableCardToPlay(next);
             }
         if (!card) return;
+        if (position == myPlayerPos)
+            tutorial_.setCardToDiscard(isGinRummy() ? (southHandList.empty() ? nullptr : southHandList.back())
+                                                    : card);
         setCardValue(card, cardId);
         disableCardToPlay(card);
-        const CardPtr lastHeld = southHandList.empty() ? nullptr : southHandList.back();
         queueGroup(moveCardToHand(card, position, 0.1, 0.25, true));
         if (isPifPaf() && !discardList.empty()) {
             discardList.back()->removeEventListeners(pf::Event::ENTER_FRAME);
             disableCardToPlay(discardList.back());
         }
-        if (position == myPlayerPos) tutorial_.onOwnBuy(isGinRummy() ? lastHeld : card);
     });
 }
 
 void CachetaGameScreen::boughtDiscardPile(const std::string& position, const std::string& cardId) {
     lastCardBoughtFromDiscard = cardId;
     lastCardBoughtTime = static_cast<double>(pf::EventLoop::current().now());
+    if (position == myPlayerPos && isGinRummy() && !southHandList.empty())
+        tutorial_.setCardToDiscard(southHandList.back());
     onBuy(position);
     queue(0.1, [this, position] {
         hidePassButton();
@@ -74,9 +72,8 @@ void CachetaGameScreen::boughtDiscardPile(const std::string& position, const std
         if (position == myPlayerPos) moveToTop(card);
         disableCardToPlay(card);
         if (!discardList.empty()) discardList.back()->setVisible(true);
-        const CardPtr lastHeld = southHandList.empty() ? nullptr : southHandList.back();
         queueGroup(moveCardToHand(card, position, 0.1, 0.25, true));
-        if (position == myPlayerPos) tutorial_.onOwnBuy(isGinRummy() ? lastHeld : card);
+        if (position == myPlayerPos && !isGinRummy()) tutorial_.setCardToDiscard(card);
     });
 }
 
@@ -203,23 +200,11 @@ std::vector<pf::AnimationPtr> CachetaGameScreen::updateHandCardsPosition(const s
     if (p == "west" && !Screen::isLandscape() && showAll) std::reverse(list.begin(), list.end());
     std::vector<pf::AnimationPtr> tweens;
     const bool northShownUpright = p == "north" && !Screen::isLandscape() && showAll;
-    // Spread open, the upright north hand would run past the table's right edge: it moves left by
-    // what it overhangs.
-    double overhang = 0;
-    if (northShownUpright)
-        for (size_t i = 0; i < list.size(); ++i) {
-            const auto& card = list[i];
-            if (!card || card->scaleX() == 0) continue;
-            const double right = anchor->x() + getOffsetXUpdate(position, static_cast<int>(i)) * scale +
-                                 (list.size() >= 6 ? 50 : 5) +
-                                 card->width() / card->scaleX() * anchor->scaleX();
-            overhang = std::max(overhang, right - kShownNorthHandRightEdge);
-        }
     for (size_t i = 0; i < list.size(); ++i) {
         const auto& card = list[i];
         if (!card) continue;
         double dx = getOffsetXUpdate(position, static_cast<int>(i)) * scale;
-        if (northShownUpright) dx += (list.size() >= 6 ? 50 : 5) - overhang;
+        if (northShownUpright) dx += list.size() >= 6 ? 50 : 5;
         const double dy = getOffsetYUpdate(position, static_cast<int>(i)) * scale;
         std::weak_ptr<Card> weak = card;
         tweens.push_back(pf::Tween::to(*card, duration,

@@ -9,6 +9,8 @@
 #include "cacheta/CachetaTableLog.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/util/AnimationPlayer.h"
+#include "platform/display/TextField.h"
+#include "platform/display/TextFormat.h"
 #include "platform/tween/Tween.h"
 #include "sound/GameSoundsFiles.h"
 
@@ -177,7 +179,11 @@ void CachetaGameScreen::onMoveToDeadWoodStart(const CardPtr& card, int totalCard
         const double shift = totalCards * (ten ? 1.7 : 1.6);
         if (card->valueTxt()) card->valueTxt()->setX(card->valueTxt()->x() - shift);
         if (card->suit()) card->suit()->setX(card->suit()->x() - shift);
-        if (ten) adjustCard10(card);
+        if (ten && card->valueTxt()) {
+            pf::TextFormat narrow;
+            narrow.letterSpacing = TEN_LETTER_SPACING;
+            card->valueTxt()->setTextFormat(narrow);
+        }
     }
     card->setFliped(false);
     card->showCard(false);

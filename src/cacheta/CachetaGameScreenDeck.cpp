@@ -343,6 +343,8 @@ void CachetaGameScreen::moveCardsToDeck() {
         disableCardToPlay(card);
         card->setSelected(false);
         card->setHighlight(false);
+        // A pooled view names no card: no look-up of the next deal can match it before it is given one.
+        card->clearValue();
     }
     for (const auto& card : allCardsInGame)
         if (card && std::find(cardsPool.begin(), cardsPool.end(), card) == cardsPool.end())

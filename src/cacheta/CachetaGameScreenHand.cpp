@@ -281,6 +281,10 @@ void CachetaGameScreen::onGoodClicked() {
         showLoadingIcon();
         if (knock) knock->setVisible(false);
         if (isChinchonOrGinRummy()) {
+            // A tap while the drawn card is still on its way to the hand is tried again once it is there.
+            knockRepeat_.cancel();
+            if (static_cast<int>(southHandList.size()) == getDefaultHandSize() && !buying)
+                knockRepeat_ = owner().delayedCall(0.4, [this] { onGoodClicked(); });
             Ids melded;
             for (const auto& c : southHandList)
                 if (c && c->cardMeldMark() && c->cardMeldMark()->visible()) melded.push_back(c->value());
@@ -289,19 +293,20 @@ void CachetaGameScreen::onGoodClicked() {
                 cachetaPlay(nullptr, "BOARD_CLIKED", melded);
                 return;
             }
-            Ids all;
-            for (const auto& c : southHandList)
-                if (c) all.push_back(c->value());
+            // The best melds by points over the whole hand, the gold aces wild in Chinchón; an ace
+            // may follow a king in both games.
+            Ids normal, jokers;
+            for (const auto& c : southHandList) {
+                if (!c) continue;
+                const std::string& id = c->value();
+                const bool goldAce = isChinchon() && c->getSuit() == "o" && c->getNumber() == "01";
+                (goldAce ? jokers : normal).push_back(id);
+            }
             pf::OwnerRef alive = owner();
-            pf::List args = {pf::toValue(all),
-                             pf::Value(true),
-                             pf::Value(3),
-                             pf::Value(true),
-                             pf::Value(isChinchon() ? 1 : -1),
-                             pf::toValue(isChinchon() ? Ids{"o"} : Ids{}),
-                             pf::Value(gameType)};
+            pf::List args = {pf::toValue(normal), pf::toValue(jokers), pf::Value(3), pf::Value(4),
+                             pf::Value(true),     pf::Value(isChinchon()), pf::Value(true)};
             meldSearch_.runSearch(
-                "getBestMeldsStatic", args,
+                "getBestMeldsByPoints", args,
                 [this, alive](const pf::Value& reply) {
                     if (!alive.alive()) return;
                     Ids ids;

@@ -53,7 +53,8 @@ void CachetaGameScreen::setCurrentPlayerTimeline(const std::string& position) {
     });
     auto knock = getKnockButton();
     if (position == myPlayerPos) {
-        // The lists now hold the calls taken before this turn (the discard that ended the last one).
+        // The lists now hold what the calls before this turn brought (a refreshed hand, the discard
+        // that ended the last turn): a hand already drawn is not asked to draw again.
         buying = static_cast<int>(southHandList.size()) < getDefaultHandSize() + 1;
         if (auto felt = getObjAs<pf::InteractiveObject>("table")) felt->setMouseEnabled(true);
         if (deckList.empty())
@@ -68,6 +69,7 @@ void CachetaGameScreen::setCurrentPlayerTimeline(const std::string& position) {
             if (!discardList.empty() && !discardList.back()->mouseEnabled())
                 enableCardToPlay(discardList.back());
             if (auto k = getKnockButton(); k && isMyTurn()) k->setVisible(true);
+            tutorial_.onOwnTurnStep();
         });
     } else {
         if (knock) knock->setVisible(isChinchonOrGinRummy() || isOnGood);

@@ -114,7 +114,7 @@ void CachetaGameScreen::onPassClicked() {
 }
 
 void CachetaGameScreen::onPassClick() {
-    sendPass("PASS", 1);
+    sendPass("PASS");
 }
 
 void CachetaGameScreen::onRePassClick() {
@@ -123,12 +123,11 @@ void CachetaGameScreen::onRePassClick() {
         pf::Tween::killTweensOf(*light);
         light->setVisible(false);
     }
-    sendPass("REPASS", 2);
+    sendPass("REPASS");
 }
 
-void CachetaGameScreen::sendPass(const std::string& kind, int offered) {
-    // One answer per offer: a second click while it is awaited sends nothing.
-    if (passOffered == offered) passOffered = 0;
+void CachetaGameScreen::sendPass(const std::string& kind) {
+    // Every click goes to the referee, which refuses a pass already made.
     propagateMethod("onPlayMobile", pf::List::make({pf::Value(kind), pf::toValue(Ids{})}),
                     [this, kind](const pf::Value& reply) {
                         hideLoadingIcon();

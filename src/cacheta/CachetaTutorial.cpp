@@ -21,8 +21,6 @@ namespace zt {
 namespace {
 
 constexpr double DESIGN_H = 1137;
-/// The arrows' tips stand this far from what they point at.
-constexpr double ARROW_GAP = 6;
 
 const std::vector<std::string>& chinchonOrder() {
     static const std::vector<std::string> order = {"1",  "5",           "6",           "7", "8",
@@ -306,15 +304,14 @@ void CachetaTutorial::exitTutorial(pf::Event* e) {
 
 // ---------------------------------------------------------------------- arrows
 
-pf::MovieClipPtr CachetaTutorial::arrowAt(const pf::DisplayObjectPtr& target, bool fromBelow) const {
+pf::MovieClipPtr CachetaTutorial::arrowAt(const pf::DisplayObjectPtr& target, double x, double y,
+                                          bool fromBelow) const {
     auto* space = target ? target->parent() : nullptr;
     if (!space) return nullptr;
     // Our own drawing: other tables register art of their own under the library's arrow name.
     auto arrow = CachetaTutorialClips::arrow();
-    // Beside the part, in the part's own layer, so that the arrow follows wherever the layout put it.
-    const pf::Rectangle r = target->getBounds(space);
-    arrow->setX(r.x + r.width / 2);
-    arrow->setY(fromBelow ? r.y + r.height + ARROW_GAP : r.y - ARROW_GAP);
+    arrow->setX(x);
+    arrow->setY(y);
     if (fromBelow) arrow->setRotation(180);
     space->addChild(arrow);
     return arrow;
@@ -324,15 +321,29 @@ void CachetaTutorial::placeTutorialArrow() {
     const std::string s = currentStep();
     const int n = currentTutorialFrame();
     auto button = table_.getKnockButton();
+    auto sizeOf = [](const pf::DisplayObjectPtr& o) {
+        return o && o->parent() ? o->getBounds(o->parent()) : pf::Rectangle{};
+    };
+    // On a pile's indicator: at its y, centred by the two widths.
+    auto onIndicator = [&](const char* name) -> pf::MovieClipPtr {
+        auto indicator = table_.getObj(name);
+        if (!indicator) return nullptr;
+        const double arrowWidth = CachetaTutorialClips::arrow()->width();
+        return arrowAt(indicator, indicator->x() + (arrowWidth - sizeOf(indicator).width) / 2 - 1,
+                       indicator->y(), false);
+    };
     if (s == "5") {
-        tutoArrow = arrowAt(table_.getObj("jokers_panel"), true);
+        if (auto panel = table_.getObj("jokers_panel"))
+            tutoArrow = arrowAt(panel, panel->x() + sizeOf(panel).width / 2, panel->y() + 125, true);
     } else if (s == "6_ginrummy" && portrait()) {
-        tutoArrow = arrowAt(table_.getObj("ginrummy_pass"), false);
-        secondTutoArrow = arrowAt(table_.getObj("discard"), false);
+        if (auto pass = table_.getObj("ginrummy_pass")) {
+            const double arrowHeight = CachetaTutorialClips::arrow()->height();
+            tutoArrow = arrowAt(pass, pass->x() + sizeOf(pass).width / 2 - 1, pass->y() - arrowHeight - 5, false);
+        }
+        secondTutoArrow = onIndicator("discardIndicator");
     } else if (s == "6" && portrait()) {
-        // The piles themselves: our table draws no indicators over them.
-        tutoArrow = arrowAt(table_.getObj("deck"), false);
-        secondTutoArrow = arrowAt(table_.getObj("discard"), false);
+        tutoArrow = onIndicator("deckIndicator");
+        secondTutoArrow = onIndicator("discardIndicator");
     } else if (n == 8 || n == 13 || n == 14) {
         auto card = table_.toDiscardTutorial;
         if (!card) {
@@ -341,17 +352,21 @@ void CachetaTutorial::placeTutorialArrow() {
         }
         removeDiscardArrow();
         discardArrow = CachetaTutorialClips::arrow();
-        const pf::Rectangle r = card->getBounds(card.get());
-        discardArrow->setX(r.x + r.width / 2);
-        discardArrow->setY(r.y - ARROW_GAP);
+        discardArrow->setY(-150);
         card->addChild(discardArrow);
-        secondTutoArrow = arrowAt(table_.getObj("discard"), !portrait());
-    } else if (n == 9 || n == 10) {
-        tutoArrow = arrowAt(button, false);
+        if (auto pile = table_.getObj("discard"))
+            secondTutoArrow = portrait() ? arrowAt(pile, pile->x(), pile->y() - 125, false)
+                                         : arrowAt(pile, pile->x(), pile->y() + sizeOf(pile).height, true);
+    } else if ((n == 9 || n == 10) && button) {
+        const double x = n == 10 && table_.isChinchonOrGinRummy() ? button->x() + sizeOf(button).width / 2
+                                                                  : button->x();
+        tutoArrow = arrowAt(button, x, button->y() - 125, false);
     } else if (table_.isCacheta() && (n == 11 || n == 12)) {
-        tutoArrow = arrowAt(table_.getPointsClip("EAST"), false);
+        if (auto points = table_.getPointsClip("EAST"))
+            tutoArrow = arrowAt(points, points->x() + sizeOf(points).width / 2, points->y() - 40, false);
     } else if (n == 12) {
-        tutoArrow = arrowAt(table_.getPointsClip("NORTH"), true);
+        if (auto points = table_.getPointsClip("NORTH"))
+            tutoArrow = arrowAt(points, points->x() + sizeOf(points).width / 2, points->y() + 100, true);
     }
 }
 
@@ -437,12 +452,12 @@ void CachetaTutorial::updateTutorialButton() {
 
 void CachetaTutorial::onTurnAnnounced(const std::string& position) {
     if (overlay_.onTable() && table_.guiLayer) overlay_.putOn(*table_.guiLayer);
-    if (!table_.enableTutorial) return;
-    if (position != table_.myPlayerPos) {
-        if (!overlay_) showTutorial();
-        return;
-    }
-    table_.owner().delayedCall(0.1, [this] { showTutorial(); });
+    // The user's own turn shows its step from the turn's queued steps (onOwnTurnStep).
+    if (table_.enableTutorial && position != table_.myPlayerPos && !overlay_) showTutorial();
+}
+
+void CachetaTutorial::onOwnTurnStep() {
+    if (table_.enableTutorial) showTutorial();
 }
 
 void CachetaTutorial::onDealt(bool refresh) {
@@ -451,11 +466,13 @@ void CachetaTutorial::onDealt(bool refresh) {
         table_.enableTutorial = true;
 }
 
-void CachetaTutorial::onOwnBuy(const CardPtr& toDiscard) {
-    if (table_.isTutorial && toDiscard) {
-        table_.toDiscardTutorial = toDiscard;
-        toDiscard->setHighlight3(true);
-    }
+void CachetaTutorial::setCardToDiscard(const CardPtr& toDiscard) {
+    if (!table_.isTutorial || !toDiscard) return;
+    table_.toDiscardTutorial = toDiscard;
+    toDiscard->setHighlight3(true);
+}
+
+void CachetaTutorial::onOwnBuy() {
     if (!overlay_) return;
     if (visible())
         nextTutorialFrame();

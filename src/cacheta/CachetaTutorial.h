@@ -49,12 +49,16 @@ class CachetaTutorial {
 
     // ------------------------------------------------------------ the table's hooks
     /// A turn announcement played from the queue: the overlay stays above the scoreboard, and shows
-    /// first at the match's first announcement and again at each of the user's turns.
+    /// first at another seat's first announcement of the match.
     void onTurnAnnounced(const std::string& position);
+    /// The user's turn, from its last queued step: the step of the lesson shows.
+    void onOwnTurnStep();
     /// Chinchón: the deal of a training match (not a refresh) wants the lesson when it is due.
     void onDealt(bool refresh);
-    /// The user's draw reached the table: the card to discard later is marked and the lesson moves on.
-    void onOwnBuy(const CardPtr& toDiscard);
+    /// The user's draw or take, as the call arrives: the lesson moves on.
+    void onOwnBuy();
+    /// The card the lesson will have the user discard after this buy, marked.
+    void setCardToDiscard(const CardPtr& toDiscard);
     /// The user's discard: one step on, then hidden until the user's next turn.
     void onOwnDiscard();
     /// A hand card dropped onto another: the reordering step is done.
@@ -99,7 +103,7 @@ class CachetaTutorial {
     /// Cacheta: the on-good button in the declared state, or back in the real one.
     void showOnGoodState(bool declared);
     /// An arrow on the table clip pointing down at the named part, or up at it from below.
-    pf::MovieClipPtr arrowAt(const pf::DisplayObjectPtr& target, bool fromBelow) const;
+    pf::MovieClipPtr arrowAt(const pf::DisplayObjectPtr& target, double x, double y, bool fromBelow) const;
 
     CachetaGameScreen& table_;
     TableTutorial overlay_;

@@ -240,8 +240,12 @@ DisplayObjectPtr picture(Picture p) {
     switch (p) {
         case Picture::Character:
             return character();
-        case Picture::Trio:
-            return cardsComingIn("trio", {{{"7", "\u2665"}, {"7", "\u2666"}, {"7", "\u2660"}}}, false);
+        case Picture::Trio: {
+            auto trio = cardsComingIn("trio", {{{"7", "\u2665"}, {"7", "\u2666"}, {"7", "\u2660"}}}, false);
+            // Once the three have come in, a glow under them tells that they go together.
+            trio->placeChild(CachetaTutorialClips::trincaCopas(), trio->totalFrames());
+            return trio;
+        }
         case Picture::Sequence:
             return cardsComingIn("sequence", {{{"8", "\u2666"}, {"9", "\u2666"}, {"10", "\u2666"}}}, true);
         case Picture::PileClick:
@@ -370,12 +374,37 @@ void CachetaTutorialClips::showTrashCard(DisplayObjectContainer& trash, const st
 }
 
 MovieClipPtr CachetaTutorialClips::arrow() {
-    auto mc = TableTutorialClips::pointer("TutorialArrow");
+    // Drawn down from its origin: placed at a part's edge it reaches ARROW_REACH beyond it.
+    auto mc = TableTutorialClips::pointer("TutorialArrow", false, ARROW_REACH, ARROW_REACH / 62);
     // An arrow left on the table stops bobbing after a while; the clip runs a copy of its script, so
     // the count lives outside it.
     mc->addFrameScript(mc->totalFrames(), [m = mc.get(), passes = std::make_shared<int>(0)] {
         if (++*passes >= ARROW_PASSES) m->stop();
     });
+    return mc;
+}
+
+MovieClipPtr CachetaTutorialClips::trincaCopas() {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("cacheta_tutorial_trinca_copas");
+    mc->setTotalFrames(TRINCA_FRAMES);
+    auto glow = std::make_shared<Shape>();
+    glow->graphics().beginFill(kGold);
+    glow->graphics().drawRoundRect(-70, -4, 140, 8, 8);
+    glow->graphics().endFill();
+    mc->placeChild(glow);
+    mc->setKeyframe(glow.get(), 1, {.scaleX = 0.85, .alpha = 0.25});
+    mc->setKeyframe(glow.get(), TRINCA_FRAMES / 2, {.scaleX = 1, .alpha = 1});
+    mc->setKeyframe(glow.get(), TRINCA_FRAMES, {.scaleX = 0.85, .alpha = 0.25});
+    // Each instance counts its own passes.
+    mc->addFrameScript(TRINCA_FRAMES, [m = mc.get(), passes = std::make_shared<int>(0)] {
+        if (++*passes >= TRINCA_PASSES) m->stop();
+    });
+    mc->setX(70);
+    mc->setY(64);
+    mc->setMouseEnabled(false);
+    mc->setMouseChildren(false);
+    mc->gotoAndPlay(1);
     return mc;
 }
 

@@ -23,10 +23,18 @@ class CachetaTutorialClips {
     /// How many times a table arrow plays through before it stops.
     static constexpr int ARROW_PASSES = 50;
 
+    /// The glow of the three-of-a-kind picture (`cacheta_tutorial_trinca_copas`): a loop of
+    /// `TRINCA_FRAMES` frames that stops after `TRINCA_PASSES` passes.
+    static constexpr int TRINCA_FRAMES = 50;
+    static constexpr int TRINCA_PASSES = 20;
+    static pf::MovieClipPtr trincaCopas();
+
     static void registerAll();
     static pf::MovieClipPtr tutorial();
-    /// The bobbing arrow the table lays on its own parts (`TutorialArrow`), its tip at its origin;
-    /// turned 180 degrees it points up. It plays through at most `ARROW_PASSES` times.
+    /// The bobbing arrow the table lays on its own parts (`TutorialArrow`): its tail at its origin and
+    /// its tip `ARROW_REACH` below; turned 180 degrees it points up. It plays through at most
+    /// `ARROW_PASSES` times.
+    static constexpr double ARROW_REACH = 40;
     static pf::MovieClipPtr arrow();
     /// The discard step's picture (`trash`) shows that card going onto the pile: the one the table marks.
     static void showTrashCard(pf::DisplayObjectContainer& trash, const std::string& code);

@@ -22,9 +22,11 @@ RummyGameScreen::RummyGameScreen(const std::string& screenName, const std::strin
 
 void RummyGameScreen::adjustCard10(const CardPtr& card) {
     if (!card || card->getNumber() != "10" || !card->valueTxt()) return;
+    // Both digits fit where the next card of the hand covers this one.
     pf::TextFormat narrow;
-    narrow.letterSpacing = -1;
+    narrow.letterSpacing = TEN_LETTER_SPACING;
     card->valueTxt()->setTextFormat(narrow);
+    card->valueTxt()->setX(-80);
 }
 
 std::shared_ptr<Avatar> RummyGameScreen::getOrCreateAvatar(const std::string& seat) {

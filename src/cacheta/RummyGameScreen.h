@@ -22,9 +22,10 @@ class RummyGameScreen : public GameScreen {
     RummyGameScreen(const std::string& screenName, const std::string& gameType, const std::string& roomType,
                     const std::string& playerId, const pf::Value& extraArgs, bool autoBot, bool loadGame);
 
-    /// A 10's digits close up a little: our faces draw both in the corner an overlapping hand leaves
-    /// visible, and they stay readable.
+    /// The narrow "10": its digits close up and the text keeps the face's left edge, so that both fit
+    /// where the next card of a hand covers this one.
     static void adjustCard10(const CardPtr& card);
+    static constexpr double TEN_LETTER_SPACING = -15;
 
     /// The user was put out of a game that goes on: leaving the end screen closes the table.
     bool isMyPlayerKicked = false;

@@ -23,6 +23,11 @@ class SystemTimers {
     virtual Id scheduleAfterAnimations(int64_t ms, std::function<void()> fn) {
         return schedule(ms, std::move(fn));
     }
+    /// Runs fn once, after the given number of display frames (at most as long as that many frames
+    /// of 60 a second where there is no display to count); the id cancels it.
+    virtual Id scheduleFrames(double frames, std::function<void()> fn) {
+        return schedule(static_cast<int64_t>(frames * 1000.0 / 60.0), std::move(fn));
+    }
     /// Cancels a step not yet run (an unknown or finished id is ignored).
     virtual void cancel(Id id) = 0;
     /// Cancels every step not yet run.

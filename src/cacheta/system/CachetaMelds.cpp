@@ -324,6 +324,13 @@ pf::Value wMelds(const pf::List& a) {
                                               flagArg(a, 3, false), flagArg(a, 4, false)));
 }
 
+pf::Value wBestMeldsByPoints(const pf::List& a) {
+    Ids normal = idsArg(a, 0);
+    return pf::toValue(MeldsHandler::getBestMeldsByPoints(normal, idsArg(a, 1), intArg(a, 2, 3), intArg(a, 3, 4),
+                                                          flagArg(a, 4, true), flagArg(a, 5, false),
+                                                          std::nullopt, flagArg(a, 6, true)));
+}
+
 pf::Value wMeldsInHandOrder2(const pf::List& a) {
     return pf::toValue(CachetaMelds::getMeldsInHandOrder2(idsArg(a, 0), idsArg(a, 1), intArg(a, 2, 3),
                                                           intArg(a, 3, 3), flagArg(a, 4, true),
@@ -335,6 +342,7 @@ pf::Value wMeldsInHandOrder2(const pf::List& a) {
 const std::map<std::string, CachetaMelds::WorkerFunction>& CachetaMelds::workerFunctions() {
     static const std::map<std::string, WorkerFunction> table = {
         {"getBestMeldsStatic", &wBestMelds},
+        {"getBestMeldsByPoints", &wBestMeldsByPoints},
         {"isOnGood", &wOnGood},
         {"getMelds", &wMelds},
         {"getMeldsInHandOrder2", &wMeldsInHandOrder2}};

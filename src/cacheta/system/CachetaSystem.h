@@ -47,8 +47,8 @@ class CachetaSystem : public pf::Record, public pf::Invocable {
     static constexpr int BOT_MEDIUM = 2;
     static constexpr int BOT_HARD = 3;
     static constexpr int64_t START_MATCH_DELAY_MS = 300;
-    /// 1.5 display frames at the stage's 60 frames a second: the turn passes after the discard is drawn.
-    static constexpr int64_t NEXT_TURN_DELAY_MS = 25;
+    /// Display frames from a discard to the passing of the turn: the discard is drawn first.
+    static constexpr double NEXT_TURN_DELAY_FRAMES = 1.5;
     static constexpr int64_t DISPUTE_MS = 6000;
     static constexpr int64_t BOT_STEP_MS = 600;
     static constexpr int64_t READY_BOT_DELAY_MS = 3000;
@@ -243,6 +243,11 @@ class CachetaSystem : public pf::Record, public pf::Invocable {
     pf::Value answerCall(const std::string& name, const pf::List& args);
     static const pf::MethodTable& callsTable();
     SystemTimers::Id later(int64_t ms, std::function<void()> fn);
+    /// A step counted in display frames, not in time.
+    SystemTimers::Id laterFrames(double frames, std::function<void()> fn);
+    SystemTimers::Id guarded(const std::string& wait,
+                             const std::function<SystemTimers::Id(std::function<void()>)>& schedule,
+                             std::function<void()> fn);
     /// A step of the current turn: dropped when the turn or the match has moved on.
     SystemTimers::Id laterThisTurn(int64_t ms, std::function<void()> fn);
     void cancelSteps();

@@ -276,14 +276,24 @@ bool CachetaSystem::prepareToFinishChinChon(const Ids& winnerMelds, bool isPlaye
     const Ids v = getCardsOutOfMeld(oMelds, oHand);
     int oResult = CachetaMelds::points(v, gameType);
     if (u.size() >= 2) {
-        // The points count the very cards the table shows laid off.
-        Ids laidOff;
-        for (const auto& l : layOffs(shown, v))
-            for (const auto& card : l.newMeld)
-                if (!c::has(l.before, card) && !c::has(laidOff, card)) laidOff.push_back(card);
+        // Each card is tried alone against the melds as they lie: one that fits only after another
+        // laid-off card still counts (the display lays both off).
+        Ids sortedV = v;
+        std::sort(sortedV.begin(), sortedV.end(), orderCard);
         Ids kept;
-        for (const auto& card : v)
-            if (!c::has(laidOff, card)) kept.push_back(card);
+        for (const auto& card : sortedV) {
+            bool fits = false;
+            for (const auto& meld : shown) {
+                Ids test = meld;
+                test.push_back(card);
+                const Ids jokers = CachetaMelds::jokersOf(meld, currentJokerNumber, currentJokerSuits);
+                if (CachetaMelds::fitsAsRunOrSet(test, jokers, gameType)) {
+                    fits = true;
+                    break;
+                }
+            }
+            if (!fits) kept.push_back(card);
+        }
         oResult = CachetaMelds::points(kept, gameType);
     }
     if (CachetaVariant::isGinRummy(gameType)) {

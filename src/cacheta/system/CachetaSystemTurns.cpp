@@ -40,8 +40,11 @@ pf::Value CachetaSystem::onPlayMobile(const std::string& info, const Ids& pieces
                 if (myTurn) currentPlayerWantsToBuyDeck = true;
                 return false;
             }
-            // The claim answers its own outcome: a refused claim is never taken.
-            if (info == TRASH) return onGoOutJump();
+            if (info == TRASH) {
+                // The claim is taken whatever its outcome: a refused one shows its own message.
+                onGoOutJump();
+                return true;
+            }
             errorMessage("notyourturn");
             return false;
         }
@@ -50,8 +53,6 @@ pf::Value CachetaSystem::onPlayMobile(const std::string& info, const Ids& pieces
             currentPlayerWantsToBuyDeck = true;
         else if (info == TRASH)
             currentPlayerWantsToBuyDiscard = true;
-        else
-            return false;
         return true;
     }
     return play(info, piecesIds);
@@ -167,12 +168,23 @@ pf::Value CachetaSystem::discardOrGoOut(const Ids& ids) {
     try {
         discardPlay(ids.front());
     } catch (const SysError& e) {
-        // A card the hand lacks is refused: nothing is discarded in its place.
+        // A card the hand lacks: the turn still ends, with the hand's first card on the trash.
         c::log().warn("Error on discardPlay: {} {}", ids.front(), e.what());
-        return false;
+        const auto hand = handOf(currentPlayer);
+        const Ids held = hand ? hand->getCardsId() : Ids{};
+        if (held.empty()) return false;
+        try {
+            discardPlay(held.front());
+        } catch (const SysError& again) {
+            c::log().warn("Error on discardPlay: {} {}", held.front(), again.what());
+            return false;
+        }
     }
     turnPassPending = true;
-    laterThisTurn(NEXT_TURN_DELAY_MS, [this] { nextPlayer(); });
+    const uint64_t serial = turnSerial_;
+    laterFrames(NEXT_TURN_DELAY_FRAMES, [this, serial] {
+        if (serial == turnSerial_ && !matchEnded) nextPlayer();
+    });
     tell("trySave");
     return true;
 }

@@ -82,6 +82,8 @@ class Card : public pf::MovieClip {
     /// user's stored choice for the game, or the game's fallback. False (and
     /// a log line, nothing changed) for a code that is not a card code.
     bool setValue(const std::string& code, const std::optional<std::string>& style = std::nullopt);
+    /// Forgets the card's code (a pooled view): the face stays as drawn until the next setValue.
+    void clearValue() { value_.clear(); }
     /// Redraws the card in another style (a final deck letter picks the back in single-deck games).
     void changeCardType(const std::string& style);
     /// Draws the side `fliped` asks for, turning over when it changed and animate is on.

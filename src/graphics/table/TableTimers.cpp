@@ -39,6 +39,21 @@ SystemTimers::Id TableTimers::scheduleAfterAnimations(int64_t ms, std::function<
     return id;
 }
 
+SystemTimers::Id TableTimers::scheduleFrames(double frames, std::function<void()> fn) {
+    const Id id = next_++;
+    auto live = std::make_shared<bool>(true);
+    queued_[id] = live;
+    // A delayed call counted in display frames: it keeps the stage's pace, whatever its frame rate.
+    pf::Tween::delayedCall(frames,
+                           [this, id, live, fn = std::move(fn)] {
+                               if (!*live) return;
+                               queued_.erase(id);
+                               fn();
+                           },
+                           {.owner = owner_, .useFrames = true});
+    return id;
+}
+
 void TableTimers::cancel(Id id) {
     if (auto q = queued_.find(id); q != queued_.end()) {
         *q->second = false;

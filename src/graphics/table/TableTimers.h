@@ -23,6 +23,7 @@ class TableTimers : public SystemTimers {
     int64_t now() const override;
     Id schedule(int64_t ms, std::function<void()> fn) override;
     Id scheduleAfterAnimations(int64_t ms, std::function<void()> fn) override;
+    Id scheduleFrames(double frames, std::function<void()> fn) override;
     void cancel(Id id) override;
     void cancelAll() override;
 
@@ -31,7 +32,7 @@ class TableTimers : public SystemTimers {
     std::function<pf::TimelinePtr()> timeline_;
     Id next_ = 1;
     std::map<Id, pf::TaskHandle> pending_;
-    /// Steps queued on the animation timeline, live while their flag is set.
+    /// Steps queued on the animation timeline or counted in frames, live while their flag is set.
     std::map<Id, std::shared_ptr<bool>> queued_;
 };
 

@@ -17,7 +17,7 @@ constexpr uint32_t kPointerGold = 0xF2C94C;
 
 }  // namespace
 
-pf::MovieClipPtr TableTutorialClips::pointer(const std::string& name, bool up) {
+pf::MovieClipPtr TableTutorialClips::pointer(const std::string& name, bool up, double tipY, double scale) {
     auto mc = std::make_shared<pf::MovieClip>();
     mc->setName(name);
     mc->setTotalFrames(POINTER_FRAMES);
@@ -36,7 +36,11 @@ pf::MovieClipPtr TableTutorialClips::pointer(const std::string& name, bool up) {
     // Towards the tip and back.
     for (int f = 1; f <= POINTER_FRAMES; ++f) {
         pf::MovieClip::KeyProps k;
-        k.y = -d * 10 * (0.5 + 0.5 * std::cos((f - 1) * 2 * std::numbers::pi / POINTER_FRAMES));
+        k.y = tipY - d * 10 * scale * (0.5 + 0.5 * std::cos((f - 1) * 2 * std::numbers::pi / POINTER_FRAMES));
+        if (scale != 1) {
+            k.scaleX = scale;
+            k.scaleY = scale;
+        }
         mc->setKeyframe(a.get(), f, k);
     }
     mc->setMouseEnabled(false);

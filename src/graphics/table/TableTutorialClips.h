@@ -15,8 +15,11 @@ class TableTutorialClips {
     static constexpr int POINTER_FRAMES = 24;
     static constexpr double EXIT_HEIGHT = 40;
 
-    /// A bobbing arrow whose tip is its origin, pointing down (or up), taking no taps.
-    static pf::MovieClipPtr pointer(const std::string& name, bool up = false);
+    /// A bobbing arrow pointing down (or up), taking no taps; its tip is its origin unless told.
+    /// tipY: where the tip lies below the clip's origin (0: at it), in the drawing's units; scale: its
+    /// size against the standard pointer.
+    static pf::MovieClipPtr pointer(const std::string& name, bool up = false, double tipY = 0,
+                                    double scale = 1);
     /// The control that skips the lesson (`exit`): a dark pill of the given width with a cross
     /// and the label (`exitText`); its parts take no taps of their own.
     static pf::MovieClipPtr exitControl(const std::string& label, double width);

@@ -202,23 +202,29 @@ TEST_F(BuracoEndOfHandTest, RevealedCardsCountByTheVariant) {
 
 TEST_F(BuracoEndOfHandTest, TheStaffFaceUpViewSpacesCardsAtMostThirtyApartAndCentred) {
     auto t = openBuraco("BURACO", "GALERA");
-    // Two cards lie 30 apart either side of where one lies alone; the north hand runs right to left.
+    // Two cards lie 30 apart either side of where one lies alone, 8 below north's base line.
     const auto one = t->reveal().getCardFaceUpPlace("NORTH", 0, 1);
     const auto a = t->reveal().getCardFaceUpPlace("NORTH", 0, 2),
                b = t->reveal().getCardFaceUpPlace("NORTH", 1, 2);
-    EXPECT_DOUBLE_EQ(a.x - b.x, 30);
+    EXPECT_DOUBLE_EQ(b.x - a.x, 30);
     EXPECT_DOUBLE_EQ(a.y, b.y);
+    EXPECT_DOUBLE_EQ(a.y, t->getObj("card_north_base")->y() + 8);
     EXPECT_DOUBLE_EQ((a.x + b.x) / 2, one.x);
-    // A long side hand closes up evenly, west downwards and east upwards.
+    EXPECT_EQ(t->reveal().getCardFaceUpX("NORTH", 0, 2), 595);
+    EXPECT_EQ(t->reveal().getCardFaceUpY("SOUTH", 0, 2), 0);
+    // A long side hand closes up evenly down its rows (west 90 to 470, east 110 to 490), beside the
+    // base column: west 10 right of it, east 10 left.
     for (const char* seat : {"WEST", "EAST"}) {
         std::vector<pf::Point> places;
         for (int i = 0; i < 21; ++i) places.push_back(t->reveal().getCardFaceUpPlace(seat, i, 21));
         const double step = places[1].y - places[0].y;
-        EXPECT_LE(std::abs(step), 30) << seat;
-        EXPECT_EQ(step > 0, std::string(seat) == "WEST") << seat;
+        EXPECT_NEAR(step, 19, 1) << seat;
+        EXPECT_EQ(t->reveal().getCardFaceUpY(seat, 0, 21), std::string(seat) == "WEST" ? 90 : 110) << seat;
+        EXPECT_EQ(t->reveal().getCardFaceUpY(seat, 20, 21), std::string(seat) == "WEST" ? 470 : 490) << seat;
+        const double baseX = t->getObj(std::string("card_") + (seat[0] == 'W' ? "west" : "east") + "_base")->x();
         for (size_t i = 1; i < places.size(); ++i) {
-            EXPECT_NEAR(places[i].y - places[i - 1].y, step, 1e-9) << seat << " " << i;
-            EXPECT_DOUBLE_EQ(places[i].x, places[0].x) << seat << " " << i;
+            EXPECT_NEAR(places[i].y - places[i - 1].y, step, 1.01) << seat << " " << i;
+            EXPECT_DOUBLE_EQ(places[i].x, baseX + (seat[0] == 'W' ? 10 : -10)) << seat << " " << i;
         }
     }
 }
@@ -346,27 +352,23 @@ TEST_F(BuracoEndOfHandTest, TheSheetClearsTheRevealsBadgesAndBringsBackTheChatAn
 
 namespace {
 
-// The match's last sheet reads as every sheet before it.
-TEST_F(BuracoEndOfHandTest, TheLastHandsSheetReadsAsEveryOther) {
+// A match's last sheet reads as every sheet before it: its next button leads on to the referee.
+TEST_F(BuracoEndOfHandTest, TheLastHandsSheetReadsAsEverySheet) {
     adverts(false);
-    const struct {
-        bool last;
-        const char *button, *total, *leaders;
-    } cases[] = {{false, "buracoSheetNext", "buracoRowGameTotal", "buracoLeaders"},
-                 {true, "buracoSheetNext", "buracoRowGameTotal", "buracoLeaders"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.last ? "last hand" : "a hand before");
+    for (bool last : {false, true}) {
+        SCOPED_TRACE(last ? "last hand" : "a hand before");
         auto t = openBuraco("BURACO", "GALERA");
-        tell(*t, "endMatch", {pf::Value(sheetMap(420, 130, c.last))});
+        tell(*t, "endMatch", {pf::Value(sheetMap(420, 130, last))});
         advance(6000);
         auto sheet = t->getEndGameScreen();
         ASSERT_TRUE(sheet && sheet->parent());
         auto footer = sheet->getChild<pf::MovieClip>("footer");
-        EXPECT_EQ(footer->getChild<pf::TextField>("button1Label")->text(), zt::ResourceBundle::get(c.button));
+        EXPECT_EQ(footer->getChild<pf::TextField>("button1Label")->text(),
+                  zt::ResourceBundle::get("buracoSheetNext"));
         EXPECT_EQ(sheet->getChild<pf::TextField>("lbl_buracoRowGameTotal")->text(),
-                  zt::ResourceBundle::get(c.total));
+                  zt::ResourceBundle::get("buracoRowGameTotal"));
         EXPECT_EQ(sheet->getChild<pf::MovieClip>("winners1")->getChild<pf::TextField>("winners")->text(),
-                  zt::ResourceBundle::get(c.leaders));
+                  zt::ResourceBundle::get("buracoLeaders"));
         t->close(false);
     }
 }
@@ -450,7 +452,7 @@ TEST_F(BuracoEndOfHandTest, TheNextHandStartsWithFullSizeMeldRowsAndNoOldNames) 
               idList({"e05a04"})});
     advance(2000);
     ASSERT_TRUE(t->melds().getReachedMaxLines());
-    auto name = t->getObjAs<pf::TextField>("northNameTxt");
+    auto name = t->nameText("northNameTxt");
     ASSERT_TRUE(name);
     name->setText("old\n3 cards");
     tell(*t, "endMatch", {pf::Value(sheetMap(420, 130, true))});

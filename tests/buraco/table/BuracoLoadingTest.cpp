@@ -38,8 +38,8 @@ TEST_F(BuracoLoadingTest, TheRestoredHandGoesToItsPlacesAfterBothSidesMeldPoints
     ASSERT_TRUE(first);
     first->setX(-500);
     tell(*t, "finishLoading", {pf::Value("b")});
-    // The two meld-points steps come first; the hand waits behind them.
-    advance(150);
+    // A first step of 0.1 s and the two meld-points steps come first; the hand waits behind them.
+    advance(280);
     EXPECT_DOUBLE_EQ(first->x(), -500);
     advance(2000);
     EXPECT_DOUBLE_EQ(first->x(), t->handView().getSouthHandPositionX(0, 3));

@@ -75,10 +75,12 @@ TEST_F(BuracoPlayersTest, ATapOnAnotherHandEnlargesThePlayersWithTheirNamesAndTh
         auto banner = t->getObj("fundo_nome_north");
         ASSERT_TRUE(banner);
         EXPECT_TRUE(banner->visible());
-        auto name = t->getObjAs<pf::TextField>("northNameTxt");
+        auto name = t->nameText("northNameTxt");
         ASSERT_TRUE(name);
         EXPECT_EQ(name->text(), "caio\n" + zt::ResourceBundle::get("xCards", 4));
-        EXPECT_EQ(t->getObjAs<pf::TextField>("westNameTxt")->text(),
+        // On the scoreboard layer, above the table clip and the cards on the melds.
+        EXPECT_EQ(name->parent(), t->getScoreboardLayer().get());
+        EXPECT_EQ(t->nameText("westNameTxt")->text(),
                   "bia\n" + zt::ResourceBundle::get("xCards", 2));
 
         tapMiddleOf(presses[i]());
@@ -92,9 +94,9 @@ TEST_F(BuracoPlayersTest, ATapOnAnotherHandEnlargesThePlayersWithTheirNamesAndTh
         // The press did nothing else: no card picked, no refusal shown.
         EXPECT_TRUE(t->handView().getSelectedCards().empty());
         EXPECT_NE(t->toast().text(), zt::ResourceBundle::get("notyourturn"));
-        // The names wait behind the table art.
-        EXPECT_LT(t->gameScreen->getChildIndex(t->getObj("northNameTxt")),
-                  t->gameScreen->getChildIndex(t->getObj("table")));
+        // The names are cleared with their banners.
+        EXPECT_EQ(t->nameText("northNameTxt")->text(), "");
+        EXPECT_EQ(t->nameText("westNameTxt2")->text(), "");
     }
 }
 

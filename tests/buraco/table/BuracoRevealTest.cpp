@@ -75,8 +75,8 @@ TEST_F(BuracoRevealTest, EachSeatsBadgeRunsOverItsCardsAndCountsThem) {
     advance(1600);
     // North's two cards lie 30 apart; the badge passes them right to left, counting 10 for the king
     // and 5 for the five, and comes to rest just left of the row, along the cards' lower edge.
-    EXPECT_EQ(badgeText(*t, "north"), "-15");
-    EXPECT_EQ(badgeText(*t, "west"), "-15");
+    EXPECT_EQ(badgeText(*t, "north"), "15");
+    EXPECT_EQ(badgeText(*t, "west"), "15");
     const double cardW = 160 * 0.479, cardH = 228 * 0.479;
     auto five = t->getObj("revealed_c05a00"), king = t->getObj("revealed_e13b00");
     ASSERT_TRUE(five && king);

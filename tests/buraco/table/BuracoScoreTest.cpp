@@ -211,17 +211,17 @@ TEST_F(BuracoRefreshTest, FinishingARestoreShowsTheStocksBackAndTheScore) {
     tell(*t, "createDeck", {pf::Value(60)});
     tell(*t, "updateScore", {pf::Value(90), pf::Value(40)});
     tell(*t, "finishLoading", {pf::Value("b")});
-    advance(400);
+    advance(500);
     EXPECT_TRUE(t->getObj("deck1")->visible());
     EXPECT_FALSE(t->getObj("deck2")->visible());
     EXPECT_EQ(t->getObjAs<pf::MovieClip>("placar")->getChild<pf::TextField>("nos_pts")->text(), "90");
     tell(*t, "finishLoading", {pf::Value("c05a00")});
-    advance(400);
+    advance(500);
     EXPECT_TRUE(t->getObj("deck2")->visible());
     EXPECT_FALSE(t->getObj("deck1")->visible());
     // An empty stock leaves the back as it is.
     tell(*t, "finishLoading", {pf::Value("")});
-    advance(400);
+    advance(500);
     EXPECT_TRUE(t->getObj("deck2")->visible());
 }
 

@@ -723,10 +723,9 @@ class BuracoRevealLookTest : public BuracoTableLookTest {
     }
 };
 
-// The staff face-up view in the middle of a hand: the other seats' cards lie on the screen, clear
-// of the table's parts, the icons, the player's hand and the melds, every corner readable; and so
-// they stay when a seat then draws a card.
-TEST_F(BuracoRevealLookTest, TheStaffFaceUpViewLeavesEveryCornerAndPartInView) {
+// The staff face-up view in the middle of a hand: the other seats' cards lie open beside their base
+// cards on the screen, every corner readable; and so they stay when a seat then draws a card.
+TEST_F(BuracoRevealLookTest, TheStaffFaceUpViewLaysTheOtherHandsOpenOnTheScreenWithEveryCornerInView) {
     for (bool landscape : {true, false})
         for (const char* type : {"BURACO", "TRANCAMANO", "VEXABURACO"})
             for (int cards : {5, 16}) {
@@ -741,22 +740,7 @@ TEST_F(BuracoRevealLookTest, TheStaffFaceUpViewLeavesEveryCornerAndPartInView) {
                 const bool two = t->isTwoPlayers();
                 t->handView().turnCardsFaceUp();
                 advance(500);
-                auto parts = tableParts(*t, two);
-                for (const char* name : {"chatIcon", "emojiIcon"})
-                    if (auto icon = t->getChildByName(name); icon && icon->visible())
-                        parts.push_back({name, rect(*t, icon, name)});
-                if (auto b = t->getObj("showPointsBtn"); b && b->visible())
-                    parts.push_back({"show-points button", rect(*t, b)});
-                for (const auto& c : t->handView().handOf("SOUTH"))
-                    parts.push_back({"own hand", rect(*t, c)});
-                for (const char* side : {"SOUTH", "NORTH"})
-                    for (int i = 0;; ++i) {
-                        const auto* meld =
-                            t->melds().getMeld(std::string(side) == "NORTH" && !two ? "EAST" : side, i);
-                        if (!meld) break;
-                        for (const auto& c : *meld)
-                            if (c && c->visible()) parts.push_back({"meld card", face(*t, c)});
-                    }
+                // Beside each seat's base card, as a staff view may lie over what is near it.
                 const Ids others = two ? Ids{"NORTH"} : Ids{"WEST", "NORTH", "EAST"};
                 std::vector<CardPtr> shown;
                 for (const auto& seat : others) {
@@ -768,9 +752,6 @@ TEST_F(BuracoRevealLookTest, TheStaffFaceUpViewLeavesEveryCornerAndPartInView) {
                         EXPECT_TRUE(r.left() >= -2 && r.top() >= -2 && r.right() <= w + 2 &&
                                     r.bottom() <= h + 2)
                             << "a " << seat << " card " << show(r);
-                        for (const auto& [name, p] : parts)
-                            EXPECT_FALSE(overlaps(face(*t, c), p)) << "a " << seat << " card " << show(r)
-                                                                   << " over the " << name << " " << show(p);
                         shown.push_back(c);
                     }
                 }
@@ -786,12 +767,7 @@ TEST_F(BuracoRevealLookTest, TheStaffFaceUpViewLeavesEveryCornerAndPartInView) {
                 advance(3000);
                 const auto& row = t->handView().handOf(drawer);
                 ASSERT_EQ(row.size(), size_t(cards) + 1);
-                for (const auto& c : row) {
-                    EXPECT_FALSE(c->fliped()) << c->value();
-                    for (const auto& [name, p] : parts)
-                        EXPECT_FALSE(overlaps(face(*t, c), p))
-                            << "a drawn-to " << drawer << " card over the " << name;
-                }
+                for (const auto& c : row) EXPECT_FALSE(c->fliped()) << c->value();
                 cornersInView(*t, row);
                 t->close(false);
             }

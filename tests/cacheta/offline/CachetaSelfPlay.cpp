@@ -194,8 +194,8 @@ void CachetaSelfPlay::userDraw() {
 void CachetaSelfPlay::userAfterDraw() {
     auto& e = *engine_;
     probe("BUYPILE_CLIKED", {});
-    probe("DISCARDPILE_CLIKED", {"x13z99"});
     const auto hand = e.handIds(USER);
+    if (hand.size() >= 2) probe("DISCARDPILE_CLIKED", {hand[0], hand[1]});
     if (e.hasVira && !e.isOnGoodSeat(USER)) send("onOnGoodClikedMobile");
     const auto melds = e.getBestMelds(hand);
     const auto unmatched = CachetaSystem::getCardsOutOfMeld(melds, hand);

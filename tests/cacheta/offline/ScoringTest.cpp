@@ -329,7 +329,7 @@ TEST(CachetaScoringTest, GinAndBigGin) {
     }
 }
 
-TEST(CachetaScoringTest, LayOffPointsAgreeWithTheTable) {
+TEST(CachetaScoringTest, LayOffPointsCountEachCardAloneWhileTheTableShowsTheChain) {
     CachetaRig rig;
     const Ids melded = {"c04a03", "c05a04", "c06a05", "c09a08", "o09a08", "p09a08"};
     const Ids north = {"o10a09", "p10a09", "e10a09", "o12a11", "p12a11",
@@ -343,9 +343,9 @@ TEST(CachetaScoringTest, LayOffPointsAgreeWithTheTable) {
     EXPECT_EQ(shown[0], "moveCardsToMeld(NORTH,0,[c04a03,c05a04,c06a05,c07a06],[c04a03,c05a04,c06a05])");
     EXPECT_EQ(shown[1],
               "moveCardsToMeld(NORTH,0,[c04a03,c05a04,c06a05,c07a06,c08a07],[c04a03,c05a04,c06a05])");
-    // Both laid-off cards leave the opponent's count: 2 + 3 against the knocker's 2 + 3 is an undercut.
-    EXPECT_EQ(e.playersPoints["NORTH"], 25);
-    EXPECT_EQ(e.playersPoints["SOUTH"], 0);
+    // Only the 7 fits the run as it lies: the 8, 2 and 3 stay (13) against the knocker's 2 + 3.
+    EXPECT_EQ(e.playersPoints["SOUTH"], 8);
+    EXPECT_EQ(e.playersPoints["NORTH"], 0);
 }
 
 }  // namespace

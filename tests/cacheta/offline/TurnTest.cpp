@@ -34,7 +34,6 @@ TEST(CachetaTurnTest, RefusedPlaysAnswerFalseAndChangeNothing) {
         {"a second draw", true, kBuy, {}, "alreadybuy"},
         {"a discard without a card", true, kTrash, {}, "noselected"},
         {"a discard of two cards", true, kTrash, {"c05a04", "c06a05"}, "discard1"},
-        {"a card the hand lacks", true, kTrash, {"e13b12"}, ""},
     };
     for (const auto& c : cases) {
         CachetaRig rig;
@@ -53,6 +52,18 @@ TEST(CachetaTurnTest, RefusedPlaysAnswerFalseAndChangeNothing) {
         EXPECT_EQ(rig.engine->deck->getLenght(), deck) << c.name;
         EXPECT_EQ(rig.table->count("discardCard"), 0u) << c.name;
     }
+}
+
+TEST(CachetaTurnTest, ADiscardOfACardTheHandLacksDiscardsItsFirstCard) {
+    CachetaRig rig;
+    plainCacheta(rig);
+    ASSERT_TRUE(rig.user(kBuy).toBoolean());
+    const std::string first = rig.engine->handIds("SOUTH").front();
+    EXPECT_TRUE(rig.user(kTrash, {"e13b12"}).toBoolean());
+    EXPECT_EQ(rig.table->last("discardCard").text(), "discardCard(SOUTH," + first + ",1,true)");
+    EXPECT_EQ(rig.engine->handOf("SOUTH")->getLenght(), 9);
+    rig.timers->advance(33);
+    EXPECT_EQ(rig.engine->currentPlayer, "WEST") << "the turn passes";
 }
 
 TEST(CachetaTurnTest, AnotherKindOfPlayIsTakenWithoutEffect) {
@@ -209,6 +220,31 @@ TEST(CachetaTurnTest, TheUserWaitsOutADisputeOnAnotherSeatsTurn) {
         << "the bot plays on normally";
 }
 
+TEST(CachetaTurnTest, TheCurrentUserNotOnGoodWaitsOutADisputeWithAnyPlay) {
+    CachetaRig rig;
+    plainCacheta(rig);
+    auto& e = *rig.engine;
+    rig.setHand("NORTH", kNorthReady);
+    Ids east = kScattered;
+    east.push_back("e12a11");
+    rig.setHand("EAST", east);
+    rig.setTurn("EAST");
+    e.buying = false;
+    e.playerOnGood = {"NORTH"};
+    e.botLevel = CachetaSystem::BOT_HARD;
+    ASSERT_TRUE(e.play(kTrash, {"e12a11"}).toBoolean());
+    rig.timers->advance(33);
+    ASSERT_EQ(e.currentPlayer, "SOUTH");
+    ASSERT_TRUE(e.waitingAllPlayersDisputeTrash);
+    rig.table->clear();
+    EXPECT_TRUE(rig.user(kBoard, {e.handIds("SOUTH").front()}).toBoolean());
+    EXPECT_EQ(rig.errors(), Ids{"watingPlayerOnGood"});
+    EXPECT_FALSE(e.currentPlayerWantsToBuyDeck || e.currentPlayerWantsToBuyDiscard);
+    EXPECT_TRUE(rig.user(kBuy).toBoolean());
+    EXPECT_TRUE(e.currentPlayerWantsToBuyDeck);
+    EXPECT_EQ(rig.table->count("boughtFromDrawDeck"), 0u) << "the draw waits for the window to close";
+}
+
 TEST(CachetaTurnTest, TheUsersClaimJumpsIn) {
     CachetaRig rig;
     northDiscardsForTheUserOnGood(rig);
@@ -244,7 +280,7 @@ TEST(CachetaTurnTest, AClaimThatCannotGoOutBurnsTheUser) {
     rig.timers->advance(33);
     ASSERT_TRUE(e.waitingAllPlayersDisputeTrash);
     rig.table->clear();
-    EXPECT_FALSE(rig.user(kTrash).toBoolean()) << "a refused claim is never answered true";
+    EXPECT_TRUE(rig.user(kTrash).toBoolean()) << "a claim is taken whatever its outcome";
     EXPECT_EQ(rig.errors(), Ids{"burned"});
     EXPECT_EQ(e.playerOnGood, Ids{"EAST"});
     EXPECT_FALSE(rig.user(kTrash).toBoolean());

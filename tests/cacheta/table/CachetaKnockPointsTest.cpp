@@ -2,6 +2,8 @@
 // user's hand, a gin's none included, and a new deal never shows the last hand's count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../../graphics/table/TableFixture.h"
 #include "CachetaTapPlayer.h"
 #include "RummyGinDeal.h"
@@ -108,7 +110,11 @@ TEST_F(CachetaKnockPointsTest, ANewDealNeverShowsTheLastHandsCount) {
         steps.push_back(act("the knock button is read while the new hand is dealt", [&] {
             for (int i = 0; i < 120; ++i) {
                 advance(50);
-                const bool dealt = !t->southHandList.empty() && !t->getCardAtList("e12a11", t->southHandList);
+                // The old hand's cards name no card once they are back in the pool.
+                const bool dealt =
+                    !t->southHandList.empty() && !t->getCardAtList("e12a11", t->southHandList) &&
+                    std::none_of(t->southHandList.begin(), t->southHandList.end(),
+                                 [](const CardPtr& c) { return c->value().empty(); });
                 if (dealt && (seen.empty() || seen.back() != points())) seen.push_back(points());
             }
         }));

@@ -135,6 +135,7 @@ TEST_F(CachetaOnlineTest, AGinRummyOpeningClosesARefusedPassWithoutSayingPassedA
              act("and again while the answer is awaited",
                  [&] { ASSERT_TRUE(host.tapObject(*t->getObj("ginrummy_pass"))); }),
              expect("onPlayMobile", {"PASS", pf::toValue(Ids{})}).thenAnswer(pf::Value(false)),
+             expect("onPlayMobile", {"PASS", pf::toValue(Ids{})}).thenAnswer(pf::Value(false)),
              expectNo("onPlayMobile"),
              wait(500),
              check("a refused pass closes the button, and the user's balloon says nothing",
@@ -206,6 +207,83 @@ TEST_F(CachetaOnlineTest, AGinRummyKnockWithTooFewCardsInMeldsIsRefusedOnTheTabl
              check("the knock button back", [&] { return shown("ginrummy_knock"); }),
          })
         steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(CachetaOnlineTest, AGinRummyKnockFallsBackOnTheBestMeldsByPointsWhereAnAceFollowsAKing) {
+    connect();
+    auto t = open("GINRUMMY");
+    auto s = rummySession();
+    // The marks take the three sevens only: a queen, king and ace is no run for them.
+    const Ids south = {"c07a06", "e07a06", "p07a06", "o12a11", "o13a12",
+                       "o01a13", "p05a04", "c03a02", "e09a08", "e02a01"};
+    auto steps = ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}), {}, south);
+    auto sixCards = [](const pf::List& args) {
+        if (args.size() < 2 || args.at(0).toText() != "BOARD_CLIKED") return false;
+        auto ids = pf::fromValue<Ids>(args.at(1));
+        std::sort(ids.begin(), ids.end());
+        return ids == Ids{"c07a06", "e07a06", "o01a13", "o12a11", "o13a12", "p07a06"};
+    };
+    for (auto step : std::vector<zt::test::SessionStep>{
+             check("three cards marked", [&] { return t->isMyTurn() && shown("ginrummy_knock"); }),
+             act("the user taps the knock button",
+                 [&] { ASSERT_TRUE(host.tapObject(*t->getKnockButton())); }),
+             expect("onPlayMobile", "the sevens and the queen, king and ace of diamonds", sixCards)
+                 .thenAnswer(pf::Value(false)),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(CachetaOnlineTest, AKnockTappedWhileTheDrawnCardFliesToTheHandIsSentAgainOnceItIsThere) {
+    connect();
+    auto t = open("GINRUMMY");
+    auto s = rummySession();
+    auto knock = [](const pf::List& args) { return args.size() >= 2 && args.at(0).toText() == "BOARD_CLIKED"; };
+    auto steps = ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}), {send("onNeedBuyDeck")});
+    for (auto step : std::vector<zt::test::SessionStep>{
+             check("nine cards marked", [&] { return t->isMyTurn() && shown("ginrummy_knock"); }),
+             send("boughtFromDrawDeck", {"SOUTH", "e10a09", "p09a08"}),
+             act("the user taps the knock button at once",
+                 [&] {
+                     ASSERT_EQ(t->southHandList.size(), 10u);
+                     ASSERT_FALSE(t->buying);
+                     ASSERT_TRUE(host.tapObject(*t->getKnockButton()));
+                 }),
+             expect("onPlayMobile", "a knock", knock).thenAnswer(pf::Value(false)),
+             wait(450),
+             expect("onPlayMobile", "the knock again", knock).thenAnswer(pf::Value(false)),
+             wait(1000),
+             expectNo("onPlayMobile"),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(CachetaOnlineTest, ADrawnTenClosesUpItsDigitsAndANewDealsStockNamesNoCardOfTheLast) {
+    connect();
+    auto t = open("GINRUMMY");
+    auto s = rummySession();
+    auto steps = ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}), {send("onNeedBuyDeck")});
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("boughtFromDrawDeck", {"SOUTH", "c10a09", "p09a08"}),
+             wait(1500),
+             check("the ten's value text is narrowed at the face's left edge",
+                   [&] {
+                       auto ten = t->getCardAtList("c10a09", t->southHandList);
+                       auto text = ten ? ten->valueTxt() : nullptr;
+                       return text && text->getTextFormat().letterSpacing == -15 && text->x() == -80;
+                   }),
+         })
+        steps.push_back(step);
+    // The next deal takes every card back to the pool and deals again.
+    for (auto step : ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}))) steps.push_back(step);
+    steps.push_back(check("the stock's cards below the top name no card", [&] {
+        if (t->deckList.size() < 2) return false;
+        for (size_t i = 0; i + 1 < t->deckList.size(); ++i)
+            if (t->deckList[i].card && !t->deckList[i].card->value().empty()) return false;
+        return true;
+    }));
     ASSERT_TRUE(s.run(steps));
 }
 
@@ -1038,7 +1116,7 @@ TEST_F(CachetaOnlineTest, AHandLaidDownWhileThePassIsOfferedClosesThePassButton)
     ASSERT_TRUE(s.run(steps));
 }
 
-TEST_F(CachetaOnlineTest, UprightTheNorthHandShownAtTheEndStaysOnTheTable) {
+TEST_F(CachetaOnlineTest, UprightTheNorthHandShownAtTheEndLiesOpenOnTheScreen) {
     ResourceBundle::portraitGames = "cacheta,pifpaf,chinchon,ginrummy";
     useSize(640, 1137, false);
     connect();
@@ -1047,10 +1125,16 @@ TEST_F(CachetaOnlineTest, UprightTheNorthHandShownAtTheEndStaysOnTheTable) {
     auto s = rummySession();
     std::vector<zt::test::SessionStep> script = withFourSeatsTheUserGoesOut(kUserMelds);
     script.push_back(wait(6000));
-    script.push_back(check("north's nine cards lie face up within the felt, left of its right edge", [&] {
+    script.push_back(check("north's nine cards lie face up from 50 right of the anchor, on the screen", [&] {
         if (t->northHandList.size() != 9) return false;
-        for (const auto& c : t->northHandList)
-            if (c->fliped() || c->x() < 0 || c->x() + c->width() > 615.5) return false;
+        // The first slot's offset is the hand's margin (the others shrink with the spread).
+        auto anchor = t->getObj("hand_north");
+        const double slot = anchor->x() + t->getOffsetXUpdate("NORTH", 0);
+        if (std::abs(t->northHandList.front()->x() - (slot + 50)) > 0.5) return false;
+        for (const auto& c : t->northHandList) {
+            const pf::Rectangle r = c->getBounds(t->gameScreen.get());
+            if (c->fliped() || r.x < 0 || r.x + r.width > 640) return false;
+        }
         return true;
     }));
     ASSERT_TRUE(s.run(script));

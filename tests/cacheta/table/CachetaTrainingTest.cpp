@@ -98,6 +98,50 @@ TEST_F(CachetaTrainingTest, TheDealIsLaidOutAndTheHandTakesTapsFromTheDeal) {
     EXPECT_FALSE(card->selected());
 }
 
+TEST_F(CachetaTrainingTest, EachGameSeatsTheBotsTheTableDraws) {
+    auto t = openTraining("CACHETA", "easy");
+    ASSERT_TRUE(t->engine);
+    std::vector<std::map<std::string, int>> draws;
+    for (int game = 0; game < 4; ++game) {
+        if (game > 0) t->engine->onFillWithBots(1);
+        const auto bots = t->engine->botsToUse;
+        ASSERT_EQ(bots.size(), 3u);
+        EXPECT_NE(bots.at("WEST"), bots.at("NORTH"));
+        EXPECT_NE(bots.at("NORTH"), bots.at("EAST"));
+        EXPECT_NE(bots.at("WEST"), bots.at("EAST"));
+        for (const char* seat : {"WEST", "NORTH", "EAST"})
+            EXPECT_EQ(t->engine->nickPerPosition[seat], t->engine->facts().nick(bots.at(seat))) << seat;
+        draws.push_back(bots);
+    }
+    // Not the same three bots every game.
+    const std::map<std::string, int> fixed = {{"WEST", 0}, {"NORTH", 1}, {"EAST", 2}};
+    EXPECT_TRUE(std::any_of(draws.begin(), draws.end(), [&](const auto& d) { return d != fixed; }));
+}
+
+TEST_F(CachetaTrainingTest, TheTurnPassesTwoDisplayFramesAfterTheUsersDiscardWhateverTheFrameRate) {
+    auto t = openTraining("CACHETA", "easy");
+    zt::test::CachetaTapPlayer user;
+    const size_t dealt = static_cast<size_t>(t->getDefaultHandSize());
+    for (int step = 0; step < 5000 && !(user.draws >= 1 && t->southHandList.size() == dealt + 1 &&
+                                         t->getAnimTimeline()->empty() && !t->buying);
+         ++step) {
+        advance(100);
+        if (!(user.draws >= 1) && user.act(*t, host)) advance(300);
+    }
+    ASSERT_EQ(t->southHandList.size(), dealt + 1);
+    // The app in the background draws a frame a second.
+    const double fps = ml.loop.frameRate();
+    ml.loop.setFrameRate(1);
+    ASSERT_TRUE(user.act(*t, host));
+    ASSERT_EQ(user.discards, 1);
+    advance(300);
+    EXPECT_EQ(t->engine->handIds("SOUTH").size(), dealt) << "the discard is taken";
+    EXPECT_EQ(t->engine->currentPlayer, "SOUTH") << "the turn waits for its frames";
+    advance(2500);
+    EXPECT_EQ(t->engine->currentPlayer, "WEST");
+    ml.loop.setFrameRate(fps);
+}
+
 TEST_F(CachetaTrainingTest, JokersFollowTheTurnedCardInTheRefereesWeights) {
     using Ids = CachetaGameScreen::Ids;
     EXPECT_EQ(CachetaGameScreen::jokersOfVira("p13a12", true), (Ids{"e01a13", "e01b13", "p01a13", "p01b13"}));

@@ -101,6 +101,50 @@ TEST_P(CachetaLessonTest, TheFirstGameIsALessonWalkedStepByStepThatLeavesANormal
     EXPECT_FALSE(t->tutorial().exists());
 }
 
+TEST_F(CachetaTutorialTest, TheUsersBuyMovesTheLessonOnAsItsCallArrives) {
+    auto t = openFirstGame("CHINCHON");
+    zt::test::CachetaLessonPlayer user;
+    auto atTheBuyStep = [&] {
+        return t->tutorial().visible() && t->tutorial().currentStep() == "6" && t->isMyTurn() && t->buying &&
+               t->isCardsSelectable && t->getAnimTimeline()->empty() && !t->tools().isLoadingIconVisible();
+    };
+    for (int step = 0; step < 2000 && !atTheBuyStep(); ++step) {
+        advance(100);
+        if (!atTheBuyStep() && user.act(*t, host, ml)) advance(300);
+    }
+    ASSERT_TRUE(atTheBuyStep());
+    const size_t held = t->southHandList.size();
+    ASSERT_TRUE(host.tapObject(*t->deckList.back().card));
+    for (int i = 0; i < 20 && t->buying; ++i) advance(5);
+    ASSERT_FALSE(t->buying) << "the draw was answered";
+    EXPECT_EQ(t->southHandList.size(), held) << "the drawn card has not flown yet";
+    EXPECT_EQ(t->tutorial().currentStep(), "7");
+}
+
+TEST_F(CachetaTutorialTest, TheUsersTurnShowsItsStepFromTheTurnsLastQueuedStep) {
+    auto t = openFirstGame("CHINCHON");
+    zt::test::CachetaLessonPlayer user;
+    // To the discard of the marked card: the next step waits hidden for the user's next turn.
+    for (int step = 0; step < 3000 && user.discards == 0; ++step) {
+        advance(100);
+        if (user.act(*t, host, ml)) advance(300);
+    }
+    ASSERT_EQ(user.discards, 1);
+    for (int i = 0; i < 400 && t->isMyTurn(); ++i) advance(10);
+    ASSERT_FALSE(t->isMyTurn()) << "the other seat's turn";
+    for (int i = 0; i < 3000 && !t->isMyTurn(); ++i) advance(10);
+    ASSERT_TRUE(t->isMyTurn());
+    ASSERT_FALSE(t->tutorial().visible());
+    int waited = 0;
+    while (waited < 5000 && !t->tutorial().visible()) {
+        advance(10);
+        waited += 10;
+    }
+    EXPECT_TRUE(t->tutorial().visible()) << "step " << t->tutorial().currentStep();
+    // Behind the turn's two queued steps and what the queue held before them.
+    EXPECT_GE(waited, 200);
+}
+
 TEST_F(CachetaTutorialTest, StepsRefuseThePlaysTheyDoNotAskFor) {
     auto t = openFirstGame("CHINCHON");
     zt::test::CachetaLessonPlayer user;
@@ -240,6 +284,49 @@ TEST_F(CachetaTutorialTest, AnArrowOnTheTableStopsBobbingAfterItsLastPass) {
     EXPECT_FALSE(arrow->isPlaying());
     EXPECT_EQ(arrow->currentFrame(), arrow->totalFrames());
     EXPECT_EQ(t->tutorial().currentStep(), "5");
+}
+
+TEST_F(CachetaTutorialTest, TheStepsArrowsStandAtTheirPartsAndTheTrioGlowsTwentyTimes) {
+    auto t = openFirstGame("CACHETA");
+    zt::test::CachetaLessonPlayer user;
+    auto walkTo = [&](const std::string& wanted) {
+        for (int step = 0; step < 3000 && !(t->tutorial().visible() && t->tutorial().currentStep() == wanted);
+             ++step) {
+            advance(100);
+            if (t->tutorial().currentStep() != wanted && user.act(*t, host, ml)) advance(300);
+        }
+        return t->tutorial().visible() && t->tutorial().currentStep() == wanted;
+    };
+    ASSERT_TRUE(walkTo("3"));
+    auto trio = t->tutorial().overlay().childAs<pf::MovieClip>("trio");
+    ASSERT_TRUE(trio);
+    advance(1000);
+    auto glow = std::dynamic_pointer_cast<pf::MovieClip>(trio->getChildByName("cacheta_tutorial_trinca_copas"));
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->totalFrames(), 50);
+    EXPECT_TRUE(glow->isPlaying());
+    advance(static_cast<int>(1000 * 20 * 50 / ml.loop.frameRate()) + 1000);
+    EXPECT_FALSE(glow->isPlaying()) << "it stops after its twentieth pass";
+
+    ASSERT_TRUE(walkTo("5"));
+    auto panel = t->getObj("jokers_panel");
+    auto arrow = t->tutorial().tutoArrow;
+    ASSERT_TRUE(panel && arrow);
+    EXPECT_DOUBLE_EQ(arrow->x(), panel->x() + panel->getBounds(panel->parent()).width / 2);
+    EXPECT_DOUBLE_EQ(arrow->y(), panel->y() + 125);
+    EXPECT_DOUBLE_EQ(arrow->rotation(), 180);
+
+    ASSERT_TRUE(walkTo("8"));
+    auto onCard = t->tutorial().discardArrow;
+    ASSERT_TRUE(onCard && t->toDiscardTutorial);
+    EXPECT_EQ(onCard->parent(), t->toDiscardTutorial.get());
+    EXPECT_DOUBLE_EQ(onCard->y(), -150);
+    auto pile = t->getObj("discard");
+    auto atPile = t->tutorial().secondTutoArrow;
+    ASSERT_TRUE(pile && atPile);
+    EXPECT_DOUBLE_EQ(atPile->x(), pile->x());
+    EXPECT_DOUBLE_EQ(atPile->y(), pile->y() + pile->getBounds(pile->parent()).height);
+    EXPECT_DOUBLE_EQ(atPile->rotation(), 180);
 }
 
 TEST_P(CachetaLessonTest, ThePicturesShowTheMarkedCardAndLeaveTheMessageClear) {
