@@ -18,6 +18,9 @@ class AvatarBotChooser {
     static std::string getBotAvatar(int index, bool isConquian = false, bool usePeopleBots = false);
     static std::string getBotAvatarURL(const std::string& botNick);
     static int getBotsPeopleLength() { return 26; }
+    /// How many bots an offline table of the game draws its bots from: the people where bots are
+    /// shown as people (for a game with offline play and no people of its own), else the robots.
+    static int offlineBotsLength(const std::string& gameType);
 };
 
 }  // namespace zt
