@@ -125,6 +125,9 @@ class TrickGameScreen : public GameScreen {
     virtual std::vector<pf::DisplayObjectPtr> tapSurfaces() const;
     /// How long after a deal starts the pictures set off for their places in the game.
     virtual double avatarsDealDelay() const { return 0; }
+    /// Whether a picture is fully opaque as soon as it sets off for its place in the game; otherwise it
+    /// comes to full opacity over the move.
+    virtual bool avatarsOpaqueAtDealMove() const { return true; }
     /// The code a deck clip carries until it is dealt.
     virtual std::string placeholderCode() const { return "o01"; }
     /// The cards of the game's deck (Sueca's forty by default): no deck, hand or pile the server

@@ -85,6 +85,34 @@ TEST_F(SuecaTableTest, AnOnlineTrickIsDealtPlayedByTapsAndCollected) {
 
 // Lying, each seat has its own pile; upright, each side shares one. A pile draws one card in eight of
 // its stack: the first card of its first trick, the third of its second.
+TEST_F(SuecaTableTest, APictureLeftFadedIsFullyOpaqueAsItSetsOffForItsPlaceInTheGame) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    pf::DisplayObjectPtr west, spot;
+    std::vector<zt::test::SessionStep> steps = {
+        send("enterPlayer", {"SOUTH", "ana", "av01"}),
+        send("enterPlayer", {"WEST", "bia", "av02"}),
+        send("enterPlayer", {"NORTH", "caio", "av03"}),
+        send("enterPlayer", {"EAST", "duda", "av04"}),
+        wait(3000),
+        act("West's picture is left faded",
+            [&] {
+                west = t->getObj("avatar_hide_west");
+                spot = t->getObj("avatar_game_west");
+                ASSERT_TRUE(west && spot);
+                west->setAlpha(0.2);
+            }),
+        send("beginDistribution"),
+        wait(100),
+        check("a tenth of a second into its move it is fully opaque, still on its way",
+              [&] { return west->alpha() == 1 && west->visible() && west->x() != spot->x(); }),
+        wait(1500),
+        check("it stands at its place", [&] { return west->x() == spot->x() && west->y() == spot->y(); }),
+    };
+    ASSERT_TRUE(s.run(steps));
+}
+
 TEST_F(SuecaTableTest, TricksGoToTheirPilesLyingOrUprightWithOneCardInEightDrawn) {
     struct Restore {
         ~Restore() { ResourceBundle::portraitGames.clear(); }
@@ -178,9 +206,10 @@ TEST_F(SuecaTableTest, ACardDraggedOntoThePlayAreaIsPlayedAndOneThatMayNotGoTher
         return card && line && card->y() == line->y() && !card->selected() && !card->highlight();
     };
     const double raisedY = t->getObj("hand_south")->y() - TrickGameScreen::RAISE_Y;
-    auto leadMark = [&]() -> std::string {
-        auto mark = t->getObjAs<pf::TextField>("first_suit");
-        return mark && mark->visible() ? mark->text() : "";
+    // The Sueca table marks no led suit: the trick's cards and their badges tell it.
+    auto leadMark = [&]() -> bool {
+        auto mark = t->getObj("first_suit");
+        return mark && mark->visible();
     };
     std::vector<zt::test::SessionStep> trick = {
         send("updateFirstCardPlayed", {"o"}),
@@ -225,14 +254,17 @@ TEST_F(SuecaTableTest, ACardDraggedOntoThePlayAreaIsPlayedAndOneThatMayNotGoTher
               [&] {
                   return t->getCardOnDiscard("SOUTH") && t->getCardOnDiscard("SOUTH")->value() == "o07a12";
               }),
-        // The next lead arrives while the trick is still on the table: its mark waits for the picture.
+        // The next lead arrives while the trick is still on the table.
         send("endTurn", {"WEST", 11, 0}),
         send("updateFirstCardPlayed", {"c"}),
         send("playPiece", {"WEST", "c01a13"}),
-        check("the lead mark still tells the trick on the table", [&] { return leadMark() == "\u2666"; }),
+        check("no led-suit mark shows", [&] { return !leadMark(); }),
         wait(3000),
-        check("the new lead's mark shows once the trick is collected",
-              [&] { return leadMark() == "\u2665" && t->capturedWest.size() == 2; }),
+        check("the trick is collected and the new lead lies alone, with no mark",
+              [&] {
+                  return !leadMark() && t->capturedWest.size() == 2 && t->getCardOnDiscard("WEST") &&
+                         t->getCardOnDiscard("WEST")->value() == "c01a13" && t->firstSuit == "c";
+              }),
     };
     ASSERT_TRUE(s.run(trick));
 }
