@@ -151,8 +151,6 @@ void BeloteGameScreen::beginConfirmation() {
         GameScreen::beginConfirmation();
         return;
     }
-    // The match starts: the invitation dialog of the waiting table goes, as with the shared confirmation.
-    invites().removeFacebookFriendsButton();
     if (gameDurationSelect) {
         stopDurationTimer();
         closeGameModeSelect();
