@@ -788,12 +788,13 @@ TEST_F(BeloteTableTest, TheMatchLengthChooserSendsTheTappedLengthOr500WhenTimeRu
         SCOPED_TRACE(c.what);
         auto t = open("GALERA");
         auto s = session(*t, 7);
-        // An invitation left open stays: the chooser on the table lies under it and its time runs out.
-        if (!c.tap) t->invites().onInvitePlayersToMyTable("NORTH");
+        // The invitation the waiting table opened closes: it would lie over the chooser.
+        t->invites().onInvitePlayersToMyTable("NORTH");
+        ASSERT_TRUE(t->invites().shareDialog);
         std::vector<zt::test::SessionStep> steps = {
             send("beginConfirmation"), wait(600),
-            check("the chooser shows, an open invitation with it",
-                  [&] { return t->gameDurationSelect && (c.tap || t->invites().shareDialog); })};
+            check("the chooser shows, the invitation gone",
+                  [&] { return t->gameDurationSelect && !t->invites().shareDialog; })};
         if (c.tap) {
             steps.push_back(act("the user taps 1000", [&] {
                 ASSERT_TRUE(t->gameDurationSelect);
