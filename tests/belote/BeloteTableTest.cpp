@@ -792,9 +792,9 @@ TEST_F(BeloteTableTest, TheMatchLengthChooserSendsTheTappedLengthOr500WhenTimeRu
         t->invites().onInvitePlayersToMyTable("NORTH");
         ASSERT_TRUE(t->invites().shareDialog);
         std::vector<zt::test::SessionStep> steps = {
-            send("beginConfirmation"), wait(600),
-            check("the chooser shows, the invitation gone",
-                  [&] { return t->gameDurationSelect && !t->invites().shareDialog; })};
+            send("beginConfirmation"), wait(600), check("the chooser shows, the invitation gone", [&] {
+                return t->gameDurationSelect && !t->invites().shareDialog;
+            })};
         if (c.tap) {
             steps.push_back(act("the user taps 1000", [&] {
                 ASSERT_TRUE(t->gameDurationSelect);

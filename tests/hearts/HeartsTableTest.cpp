@@ -532,12 +532,15 @@ class HeartsCornerTest : public HeartsTableTest {
         EXPECT_EQ(tens, 2);
         const auto two = southCard(trickCode("p", 2));
         ASSERT_TRUE(two);
-        ASSERT_TRUE(s.run({send("setCurrentPlayer", {"SOUTH"}), wait(1000), act("the user leads the two of clubs", [&] {
-                               tap(two);
-                               tap(t->getObj("clickArea"));
-                           }),
-                           expect("onPlay", {trickCode("p", 2)}).thenSend("playPiece", {"SOUTH", trickCode("p", 2)}),
-                           wait(1000)}));
+        ASSERT_TRUE(
+            s.run({send("setCurrentPlayer", {"SOUTH"}), wait(1000),
+                   act("the user leads the two of clubs",
+                       [&] {
+                           tap(two);
+                           tap(t->getObj("clickArea"));
+                       }),
+                   expect("onPlay", {trickCode("p", 2)}).thenSend("playPiece", {"SOUTH", trickCode("p", 2)}),
+                   wait(1000)}));
         EXPECT_EQ(cornersNotFor({two}, 1), "") << "the played card's corner is laid out for one card";
         ASSERT_EQ(t->southHandList.size(), 12u);
         EXPECT_EQ(cornersNotFor(t->southHandList, 12), "");

@@ -113,7 +113,8 @@ CardArtClipPtr CardPartArt::suit(bool naipe) {
         g.clear();
         auto pip = c.getChild<pf::Shape>("pip");
         if (pip) pip->graphics().clear();
-        auto draw = [&](Set set, int first, double cx, double cy, double size, double px, double py, double psize) {
+        auto draw = [&](Set set, int first, double cx, double cy, double size, double px, double py,
+                        double psize) {
             const std::string s = CardSuitArt::letterAt(f - first);
             CardSuitArt::draw(g, set, s, cx, cy, size);
             if (pip) CardSuitArt::draw(pip->graphics(), set, s, px, py, psize);

@@ -13,8 +13,8 @@ void GameScreen::moveToTop(const pf::DisplayObjectPtr& obj) {
     if (obj && obj->parent()) obj->parent()->addChild(obj);
 }
 
-void GameScreen::moveAvatarsToGamePlaces(const std::vector<std::string>& seats, double duration,
-                                         double delay, bool opaqueAtStart) {
+void GameScreen::moveAvatarsToGamePlaces(const std::vector<std::string>& seats, double duration, double delay,
+                                         bool opaqueAtStart) {
     std::vector<pf::AnimationPtr> moves;
     for (const auto& seat : seats) {
         const std::string s = TableText::lowerKey(seat);
@@ -23,7 +23,8 @@ void GameScreen::moveAvatarsToGamePlaces(const std::vector<std::string>& seats, 
         if (!picture || !spot) continue;
         pf::Tween::killTweensOf(*picture);
         std::weak_ptr<pf::DisplayObject> weak = picture;
-        pf::TweenProps to = {{"x", spot->x()}, {"y", spot->y()}, {"scaleX", spot->scaleX()}, {"scaleY", spot->scaleY()}};
+        pf::TweenProps to = {
+            {"x", spot->x()}, {"y", spot->y()}, {"scaleX", spot->scaleX()}, {"scaleY", spot->scaleY()}};
         if (!opaqueAtStart) to.push_back({"alpha", 1});
         moves.push_back(pf::Tween::to(*picture, duration, to,
                                       {.delay = delay,

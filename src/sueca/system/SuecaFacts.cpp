@@ -2,8 +2,8 @@
 
 #include "game/AvatarBotChooser.h"
 #include "savegame/SaveGame.h"
-#include "utils/CoreServices.h"
 #include "utils/AppShell.h"
+#include "utils/CoreServices.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 

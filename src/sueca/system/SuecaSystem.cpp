@@ -228,7 +228,8 @@ void addSeatField(pf::RecordType& t, const char* name, std::map<std::string, T> 
                   SeatItemKept kept) {
     using Traits = pf::ValueTraits<std::map<std::string, T>>;
     t.field(
-        name, [member](const pf::Record& r) { return Traits::toValue(static_cast<const SuecaSystem&>(r).*member); },
+        name,
+        [member](const pf::Record& r) { return Traits::toValue(static_cast<const SuecaSystem&>(r).*member); },
         [member, kept](pf::Record& r, const pf::Value& v) {
             auto& out = static_cast<SuecaSystem&>(r).*member;
             if (!v.isList()) {
@@ -274,7 +275,8 @@ const pf::RecordType& SuecaSystem::type() {
             .field("deck", &SuecaSystem::deck)
             .field("cardsPerPlayer", &SuecaSystem::cardsPerPlayer);
         addSeatField(r, "hands", &SuecaSystem::hands, anyItem);
-        r.field("trunfoCard", &SuecaSystem::trunfoCard).field("firstSuitPlayed", &SuecaSystem::firstSuitPlayed);
+        r.field("trunfoCard", &SuecaSystem::trunfoCard)
+            .field("firstSuitPlayed", &SuecaSystem::firstSuitPlayed);
         addSeatField(r, "discard", &SuecaSystem::discard, cardItem);
         addSeatField(r, "capturedCards", &SuecaSystem::capturedCards, pileItem);
         r.field("playPts1", &SuecaSystem::playPts1)

@@ -33,10 +33,10 @@ namespace zt {
 /// The engine is itself the saved game: its record holds the seats, bots, hands, the trick on the
 /// table and the scores, each by seat. What the record does not hold is read from it (who led the
 /// trick on the table, whether the deal was accepted), so that a match saved at any step comes back
-/// whole. A restored engine is given its table, timers and facts and resumed by refresh. Its files: SuecaSystem.cpp (making, the record, the calls), SuecaSystemDeal.cpp (match
-/// start and deals), SuecaSystemPlay.cpp (turns, cards, tricks), SuecaSystemHand.cpp (end of a hand
-/// and of the match), SuecaSystemRestore.cpp (refresh) and SuecaSystemChat.cpp (chat and staff
-/// commands).
+/// whole. A restored engine is given its table, timers and facts and resumed by refresh. Its files:
+/// SuecaSystem.cpp (making, the record, the calls), SuecaSystemDeal.cpp (match start and deals),
+/// SuecaSystemPlay.cpp (turns, cards, tricks), SuecaSystemHand.cpp (end of a hand and of the match),
+/// SuecaSystemRestore.cpp (refresh) and SuecaSystemChat.cpp (chat and staff commands).
 class SuecaSystem : public pf::Record, public pf::Invocable {
   public:
     static constexpr const char* ALIAS = "com.nordel.mobile.sueca.system.SuecaSystem";

@@ -32,7 +32,8 @@ bool wholeMatch(const SuecaSystem& e, std::string& why) {
         why = "another order of the seats";
         return false;
     }
-    if (!onlySeats(e.hands) || !onlySeats(e.discard) || !onlySeats(e.capturedCards) || !onlySeats(e.botsToUse)) {
+    if (!onlySeats(e.hands) || !onlySeats(e.discard) || !onlySeats(e.capturedCards) ||
+        !onlySeats(e.botsToUse)) {
         why = "an entry under no seat";
         return false;
     }
@@ -78,7 +79,8 @@ bool wholeMatch(const SuecaSystem& e, std::string& why) {
         return false;
     }
     int onTable[2] = {0, 0};
-    for (const auto& [seat, code] : e.discard) onTable[SuecaSystem::teamOf(seat) - 1] += SuecaRules::cardPoints(code);
+    for (const auto& [seat, code] : e.discard)
+        onTable[SuecaSystem::teamOf(seat) - 1] += SuecaRules::cardPoints(code);
     if (onTable[0] != e.playPts1 || onTable[1] != e.playPts2) {
         why = "trick points that are not those of the cards on the table";
         return false;
@@ -126,8 +128,9 @@ bool wholeMatch(const SuecaSystem& e, std::string& why) {
         why = "tricks of a hand not in play";
         return false;
     }
-    if (!e.isStartedGame &&
-        std::any_of(e.hands.begin(), e.hands.end(), [](const auto& h) { return h.second && h.second->getLenght() > 0; })) {
+    if (!e.isStartedGame && std::any_of(e.hands.begin(), e.hands.end(), [](const auto& h) {
+            return h.second && h.second->getLenght() > 0;
+        })) {
         why = "cards held between hands";
         return false;
     }

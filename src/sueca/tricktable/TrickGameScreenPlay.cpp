@@ -296,7 +296,8 @@ void TrickGameScreen::playPiece(const std::string& seat, const std::string& code
                 // The corner fits the hand as it is once the card has closed up.
                 std::weak_ptr<Card> weak = hand[i];
                 vars.onComplete = [this, weak] {
-                    if (auto c = weak.lock()) adjustCardValueAndSuit(c, static_cast<int>(southHandList.size()));
+                    if (auto c = weak.lock())
+                        adjustCardValueAndSuit(c, static_cast<int>(southHandList.size()));
                 };
             }
             moves.push_back(pf::Tween::to(

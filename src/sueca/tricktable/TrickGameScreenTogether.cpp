@@ -18,7 +18,8 @@ void TrickGameScreen::dealTogether(const SeatCodes& hands,
         auto spot = marker("hand_" + TableText::lowerKey(seat));
         const bool face = showsFace && showsFace(seat);
         // A face dealt to the user takes the corner of the hand being dealt.
-        const int cornerFor = seat == myPlayerPos && face && laysOutCorners() ? static_cast<int>(codes.size()) : 0;
+        const int cornerFor =
+            seat == myPlayerPos && face && laysOutCorners() ? static_cast<int>(codes.size()) : 0;
         for (const auto& code : codes) {
             if (deckList.empty()) break;  // a short deck deals what it holds
             CardPtr card = deckList.back();

@@ -236,7 +236,8 @@ TEST_F(SuecaFlowTest, TheUsersPlaysAreCheckedAlsoAfterARestore) {
 }
 
 TEST_F(SuecaFlowTest, ASaveBetweenHandsDealsANewHandLedByTheSeatAfterTheWinner) {
-    // Saved as the engine saves itself at a hand's end, its panel not yet answered: NORTH took the last trick.
+    // Saved as the engine saves itself at a hand's end, its panel not yet answered: NORTH took the last
+    // trick.
     setHands({{}, {}, {}, {}}, "c", "SOUTH");
     engine->matchCounter = SuecaSystem::CARDS_PER_PLAYER;
     engine->team1WinThisRound = engine->team2WinThisRound = true;

@@ -48,8 +48,8 @@ namespace {
 
 /// All a restored match plays on from.
 std::string describe(const SuecaSystem& e) {
-    std::string d = e.currentPlayer + " leads " + std::to_string(e.trickLeader()) + " first " + e.firstPlayer +
-                    " trump " + e.trunfoCard + " led " + e.firstSuitPlayed + " trick " +
+    std::string d = e.currentPlayer + " leads " + std::to_string(e.trickLeader()) + " first " +
+                    e.firstPlayer + " trump " + e.trunfoCard + " led " + e.firstSuitPlayed + " trick " +
                     std::to_string(e.matchCounter) + " points " + std::to_string(e.team1Pts) + ":" +
                     std::to_string(e.team2Pts) + " in play " + std::to_string(e.playPts1) + ":" +
                     std::to_string(e.playPts2) + " totals " + std::to_string(e.totalPointsTeam1) + ":" +
@@ -75,15 +75,37 @@ TEST_F(SuecaSaveTest, TheSaveKeepsItsSeatsByNameAndItsBotHoldsTheEnginesHandsAnd
     const auto& type = SuecaSystem::type();
     std::vector<std::string> names;
     for (const auto& f : type.fields()) names.push_back(f.name);
-    EXPECT_EQ(names, (std::vector<std::string>{
-                         "myPlayer",         "positions",         "botsToUse",         "botSystem",
-                         "botLevel",         "currentPlayerIndex", "currentPlayer",     "firstPlayer",
-                         "deck",             "cardsPerPlayer",     "hands",             "trunfoCard",
-                         "firstSuitPlayed",  "discard",            "capturedCards",     "playPts1",
-                         "playPts2",         "team1Pts",           "team2Pts",          "totalPointsTeam1",
-                         "totalPointsTeam2", "matchCounter",       "team1WinThisRound", "team2WinThisRound",
-                         "isBandeirada",     "accumulatedPoints",  "isStartedGame",     "elapsedTime",
-                         "tutorial",         "lockBotPlays",       "winnerPlayerTutorial"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"myPlayer",
+                                               "positions",
+                                               "botsToUse",
+                                               "botSystem",
+                                               "botLevel",
+                                               "currentPlayerIndex",
+                                               "currentPlayer",
+                                               "firstPlayer",
+                                               "deck",
+                                               "cardsPerPlayer",
+                                               "hands",
+                                               "trunfoCard",
+                                               "firstSuitPlayed",
+                                               "discard",
+                                               "capturedCards",
+                                               "playPts1",
+                                               "playPts2",
+                                               "team1Pts",
+                                               "team2Pts",
+                                               "totalPointsTeam1",
+                                               "totalPointsTeam2",
+                                               "matchCounter",
+                                               "team1WinThisRound",
+                                               "team2WinThisRound",
+                                               "isBandeirada",
+                                               "accumulatedPoints",
+                                               "isStartedGame",
+                                               "elapsedTime",
+                                               "tutorial",
+                                               "lockBotPlays",
+                                               "winnerPlayerTutorial"}));
     const auto bots = type.findField("botsToUse")->get(*engine).map();
     ASSERT_TRUE(bots);
     EXPECT_EQ(bots->length(), 3u);

@@ -671,10 +671,11 @@ TEST_F(SuecaRestoreTest, AMatchSavedByTheEarlierAppComesBackAndOneThatCannotBePl
         // The save of the earlier app takes the place of the one written on leaving, beside another game's.
         if (damaged) e->capturedCards["EAST"].push_back(e->handCodes("SOUTH").front());
         SaveGame::saveSystem(pf::Value(zt::test::earlierSave(*e)), "SUECA");
-        SaveGame::saveSystem(pf::Value(std::make_shared<zt::test::WrittenRecord>(
-                                 "com.nordel.mobile.truco.offline.TrucoSystem",
-                                 std::vector<std::pair<std::string, pf::Value>>{{"gameType", pf::Value("TRUCO")}})),
-                             "TRUCO");
+        SaveGame::saveSystem(
+            pf::Value(std::make_shared<zt::test::WrittenRecord>(
+                "com.nordel.mobile.truco.offline.TrucoSystem",
+                std::vector<std::pair<std::string, pf::Value>>{{"gameType", pf::Value("TRUCO")}})),
+            "TRUCO");
         ASSERT_TRUE(SaveGame::hasGameSaved("TRUCO"));
         zt::test::StderrFile console;
         table = GameScreen::make<SuecaGameScreen>("SUECA", "TREINO", "p1", pf::Value::null(), true, true);
@@ -684,8 +685,9 @@ TEST_F(SuecaRestoreTest, AMatchSavedByTheEarlierAppComesBackAndOneThatCannotBePl
         EXPECT_NE(table->engine, e) << damaged;
         EXPECT_TRUE(SaveGame::hasGameSaved("TRUCO")) << damaged;
         if (damaged) {
-            EXPECT_NE(console.written().find("the saved match is damaged (a card that is unknown or held twice"),
-                      std::string::npos)
+            EXPECT_NE(
+                console.written().find("the saved match is damaged (a card that is unknown or held twice"),
+                std::string::npos)
                 << console.written();
             EXPECT_NE(console.written().find("kept aside"), std::string::npos) << console.written();
             EXPECT_FALSE(table->engine->begun());  // a fresh match, its level still to choose

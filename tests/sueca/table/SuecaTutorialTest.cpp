@@ -8,12 +8,12 @@
 
 #include "SuecaTableFixture.h"
 #include "game/DIVUUser.h"
+#include "graphics/util/LobbySelection.h"
 #include "sueca/SuecaTutorial.h"
 #include "sueca/SuecaTutorialClips.h"
 #include "sueca/system/SuecaSystem.h"
 #include "support/FakeRemoteConfig.h"
 #include "utils/Register.h"
-#include "graphics/util/LobbySelection.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
 
