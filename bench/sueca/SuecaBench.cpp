@@ -29,8 +29,7 @@ void BM_BotDecision(benchmark::State& state) {
     engine->onFillWithBots(static_cast<int>(state.range(0)));
     timers->advance(5000);
     auto bot = std::make_shared<SuecaBot>(static_cast<int>(state.range(0)), engine.get());
-    for (int i = 0; i < 4; ++i)
-        bot->setBotHand(SuecaSystem::seatOf(i), engine->hands[static_cast<size_t>(i)]);
+    for (const auto& [seat, hand] : engine->hands) bot->setBotHand(seat, hand);
     bot->setTrunfoCard(engine->trunfoCard);
     const std::string seat = SuecaSystem::seatOf((SuecaSystem::indexOf(engine->currentPlayer) + 1) % 4);
     for (auto _ : state) benchmark::DoNotOptimize(bot->choose(seat, engine->firstSuitPlayed));

@@ -153,6 +153,7 @@ class BeloteGameScreen : public TrickGameScreen {
     int deckCards() const override { return 32; }
     void resetHandFlags() override;
     double avatarsDealDelay() const override { return 2; }
+    bool avatarsOpaqueAtDealMove() const override { return false; }
     void hideGameClips() override;
     bool isSameCard(const std::string& held, const std::string& code) const override;
     std::string trickTrump() const override { return trumpSuit; }

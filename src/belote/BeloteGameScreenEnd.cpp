@@ -151,7 +151,8 @@ void BeloteGameScreen::beginConfirmation() {
         GameScreen::beginConfirmation();
         return;
     }
-    // The match starts: the invitation dialog of the waiting table goes, as with the shared confirmation.
+    // The table is full: an invitation still open would lie over the chooser, whose ten seconds run
+    // out unseen, so it closes as the shared confirmation closes it.
     invites().removeFacebookFriendsButton();
     if (gameDurationSelect) {
         stopDurationTimer();

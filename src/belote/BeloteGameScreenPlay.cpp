@@ -117,8 +117,13 @@ void BeloteGameScreen::playPieceBelote(const std::string& seat, const std::strin
     if (!getCard(code)) detail::belote::log().warn("playPiece with a card in no hand: {} {}", seat, code);
     // A laid card leaves the user's hand open to choosing: only the next deal closes it.
     const bool laidOut = isCardsSelectable;
+    const bool southLaid = seat == myPlayerPos && getCard(code);
     playPiece(seat, code);
     isCardsSelectable = laidOut;
+    // A card laid for the user (the server's time-out) leaves no other card of the hand chosen.
+    if (southLaid)
+        for (const auto& c : southHandList)
+            if (c->selected()) showSelected(c, false);
 }
 
 void BeloteGameScreen::cardLaid(const std::string& seat, const CardPtr& card) {
@@ -146,10 +151,8 @@ void BeloteGameScreen::selectCard(const CardPtr& card) {
     if (!isCardsSelectable ||
         std::find(southHandList.begin(), southHandList.end(), card) == southHandList.end())
         return;
-    if (selectedCard && selectedCard->selected() && isPlayableCard(selectedCard).empty() &&
-        countPlayableCards() == 1) {
-        // The only playable card stays chosen: it can be neither let go nor swapped (a refused card
-        // carried off by a drag may still be let go).
+    if (selectedCard && selectedCard->selected() && countPlayableCards() == 1) {
+        // With one card to play the choice stands: it can be neither let go nor moved by a touch.
         playCardSound();
         return;
     }
@@ -315,10 +318,6 @@ void BeloteGameScreen::endRefreshBelote() {
     // The restore names the cards on the table by seat, not who led: the leader is read from where the
     // cards lie, so the rules and the crown see the trick's real led suit.
     firstSuit = ledSuitOnTable();
-    if (auto mark = clip("first_suit")) {
-        if (!firstSuit.empty()) mark->gotoAndStop(firstSuit);
-        mark->setVisible(!firstSuit.empty());
-    }
     animTimeline->append(pf::Tween::delayedCall(REFRESH_END_S,
                                                 [this] {
                                                     if (trumpSuit.empty()) return;

@@ -1,5 +1,6 @@
 #include "game/AvatarBotChooser.h"
 
+#include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "utils/CoreServices.h"
 #include "utils/ResourceBundle.h"
@@ -54,6 +55,12 @@ const std::vector<std::string>& AvatarBotChooser::peopleBots() {
         "ElijahBaker",   "GraceYoung",    "BenjaminCarter", "ScarlettEvans", "JamesLee",   "LilyAdams",
         "AlexanderWard", "AbigailStewart"};
     return v;
+}
+
+int AvatarBotChooser::offlineBotsLength(const std::string& gameType) {
+    const bool people =
+        FORCE_PEOPLE_BOTS && !GameTraits::of(gameType).ownPeopleBots && GameType::hasOffline(gameType);
+    return people ? getBotsPeopleLength() : static_cast<int>(ordinaryBots().size());
 }
 
 std::string AvatarBotChooser::getBotNick(int index, bool isConquian, bool usePeopleBots) {

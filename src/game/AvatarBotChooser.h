@@ -21,6 +21,9 @@ class AvatarBotChooser {
     /// How many bots `getBotNick` names for these arguments: 26 person-like ones when they are asked
     /// for or forced, else 9.
     static int getBotsLength(bool isConquian = false, bool usePeopleBots = false);
+    /// How many bots an offline table of the game draws its bots from: the people where bots are
+    /// shown as people (for a game with offline play and no people of its own), else the robots.
+    static int offlineBotsLength(const std::string& gameType);
 };
 
 }  // namespace zt

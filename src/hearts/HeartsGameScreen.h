@@ -113,6 +113,7 @@ class HeartsGameScreen : public TrickGameScreen {
 
   protected:
     int deckCards() const override { return 4 * HAND_CARDS; }
+    bool laysOutCorners() const override { return true; }
     void buildTable() override;
     double getOffsetXOnHand(const std::string& seat, int index, bool isDistribution) const override;
     double getOffsetYOnHand(const std::string& seat, int index) const override;

@@ -131,7 +131,12 @@ void HeartsGameScreen::refreshHand(const std::string& seat, const std::vector<st
                               seat);
     if (seat == myPlayerPos) southHandCardSpacing = southStep(static_cast<int>(fresh.size()));
     // The skeleton's restore builds a hand once: a repeated refresh never doubles it.
+    const size_t before = getHandList(seat).size();
     TrickGameScreen::refreshHand(seat, fresh);
+    if (seat != myPlayerPos) return;
+    const auto& hand = getHandList(seat);
+    for (size_t i = before; i < hand.size(); ++i)
+        adjustCardValueAndSuit(hand[i], static_cast<int>(fresh.size()));
 }
 
 void HeartsGameScreen::southHandRefreshed(const std::vector<std::string>&) {

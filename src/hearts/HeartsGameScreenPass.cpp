@@ -127,11 +127,19 @@ void HeartsGameScreen::moveCardsToChangePile(const std::vector<std::string>& cod
             seat == myPlayerPos
                 ? (m ? m->x() : 0) + static_cast<int>(k * southStep(static_cast<int>(hand.size())))
                 : handPlace(seat, k, false).x;
+        pf::TweenVars vars{.owner = owner()};
+        if (south) {
+            // The user's ten left close up with corners for the smaller hand.
+            std::weak_ptr<Card> weak = hand[i];
+            vars.onComplete = [this, weak] {
+                if (auto c = weak.lock()) adjustCardValueAndSuit(c, static_cast<int>(southHandList.size()));
+            };
+        }
         moves.push_back(pf::Tween::to(*hand[i], PASS_OUT_S,
                                       {{"x", x},
                                        {"y", handPlace(seat, k, false).y},
                                        {"rotation", m ? m->rotation() : hand[i]->rotation()}},
-                                      {.owner = owner()}));
+                                      std::move(vars)));
     }
     if (!moves.empty()) animTimeline->appendMultiple(moves);
 }
@@ -178,6 +186,7 @@ void HeartsGameScreen::updateHandAfterPass(const std::vector<std::string>& south
                                                    if (c->selected()) c->onSelected();
                                                    c->setVisible(true);
                                                    c->setFliped(!face);
+                                                   if (face) adjustCardValueAndSuit(c, HAND_CARDS);
                                                    if (auto dialog = getObj("change_dialog"))
                                                        dialog->setVisible(false);
                                                    playCardSound();

@@ -199,7 +199,13 @@ void HeartsGameScreen::playPiece(const std::string& seat, const std::string& cod
     TrickGameScreen::playPiece(seat, code);
     if (seat == myPlayerPos) {
         southHandCardSpacing = southStep(static_cast<int>(southHandList.size()));
-        for (const auto& c : southHandList) c->setHighlightShade(false);
+        // A card laid for the user (the server's time-out) leaves none chosen; a raised one comes down
+        // with the hand closing up.
+        for (const auto& c : southHandList) {
+            c->setHighlightShade(false);
+            if (c->selected()) showSelected(c, false);
+        }
+        selectedCard = nullptr;
         southLocked = true;
     }
     isCardsSelectable = handLaidOut_;

@@ -130,11 +130,12 @@ double SpadesGameScreen::getOffsetXOnHand(const std::string& seat, int index, bo
 }
 
 double SpadesGameScreen::getOffsetYOnHand(const std::string& seat, int index) const {
-    // Upright with an advert strip the side hands close up (11 units a card, not 19) from where they
-    // start; the one table clip serves both upright looks, so West keeps its start as East does.
-    const int step = getOrientationString() == "portrait_ads" ? 11 : 19;
+    // Upright with an advert strip the side hands close up (11 units a card, not 19), and West's hand
+    // starts at its marker.
+    const bool ads = getOrientationString() == "portrait_ads";
+    const int step = ads ? 11 : 19;
     if (seat == "EAST") return step * index - 113;
-    if (seat == "WEST") return -step * index + 113;
+    if (seat == "WEST") return -step * index + (ads ? 0 : 113);
     return 0;
 }
 

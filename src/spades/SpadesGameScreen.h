@@ -95,6 +95,9 @@ class SpadesGameScreen : public TrickGameScreen {
   protected:
     void seatShown(const std::string& seat, const std::string& nick) override;
     int deckCards() const override { return 4 * HAND_CARDS; }
+    bool laysOutCorners() const override { return true; }
+    /// The pictures come to full opacity over their move to their places in the game.
+    bool avatarsOpaqueAtDealMove() const override { return false; }
     void buildTable() override;
     double getOffsetXOnHand(const std::string& seat, int index, bool isDistribution) const override;
     double getOffsetYOnHand(const std::string& seat, int index) const override;

@@ -137,7 +137,10 @@ void SpadesGameScreen::onBidTimeOut() {
 }
 
 void SpadesGameScreen::faceUpSouthCards() {
-    for (const auto& c : southHandList) c->setFliped(false);
+    for (const auto& c : southHandList) {
+        c->setFliped(false);
+        adjustCardValueAndSuit(c, static_cast<int>(southHandList.size()));
+    }
 }
 
 // ---------------------------------------------------------------------- bids and their displays

@@ -184,7 +184,9 @@ void SpadesGameScreen::refreshHand(const std::string& seat, const std::vector<st
         const pf::Point at = handPlace(seat, static_cast<int>(i), false);
         hand[i]->setX(at.x);
         hand[i]->setY(at.y);
-        if (seat == myPlayerPos) hand[i]->setFliped(southHidden);
+        if (seat != myPlayerPos) continue;
+        hand[i]->setFliped(southHidden);
+        adjustCardValueAndSuit(hand[i], static_cast<int>(hand.size()));
     }
     if (seat == myPlayerPos) setCardsSelectable(true);
 }

@@ -93,13 +93,6 @@ MovieClipPtr SuecaClips::suecaScreen(bool landscape) {
         if (auto mini = mc->getChildByName("avatar_mini_" + lower)) spot->setScale(mini->scaleX());
         mc->addChild(spot);
     }
-    // The led-suit mark beside North's trick card, where neither that card nor its crown covers it.
-    const Point north = seatLayout("NORTH", landscape).discard;
-    auto first = ClipArt::text("first_suit", "", 26, 0xFFFFFF, true, "center", 44, 39);
-    first->setX(north.x + 55);
-    first->setY(north.y - 20);
-    first->setMouseEnabled(false);
-    mc->addChild(first);
     const double px = landscape ? w - 250 : w - 230, py = landscape ? 100 : 170;
     addText(*mc, "nos_txt", "", 18, px, py, 110);
     addText(*mc, "nos_pts", "0", 18, px + 110, py, 100);

@@ -8,8 +8,8 @@ namespace zt {
 
 /// The Sueca table's clips, drawn in code in the design space (1137 × 640, 640 × 1137 in portrait):
 /// - the table clip `SuecaScreen`: the standard table with the trick table's markers ("deck", per seat
-///   "hand_", "discard_", "captured_", "avatar_game_"), the zones `playArea` and `clickArea`, the led-suit
-///   mark "first_suit", the points captions `nos_txt`, `nos_pts`, `eles_txt`, `eles_pts` and the
+///   "hand_", "discard_", "captured_", "avatar_game_"), the zones `playArea` and `clickArea`, the points
+///   captions `nos_txt`, `nos_pts`, `eles_txt`, `eles_pts` and the
 ///   carried-points text `valendo_txt`, and the trump art (SuecaTrumpClips.cpp): the reveal
 ///   `trunfo_anim` (`naipe`, `naipe_fx`, `text`), the icon `trunfo_moving` with its marks
 ///   `trunfo_center` and `trunfo_match` and its plate `trunfo_back`, the chart `tabela`, the texts

@@ -199,6 +199,8 @@ void SuecaGameScreen::attachEngine() {
     engine->setTimers(TableEngineLink::timersOf(*this));
     SuecaFacts facts = SuecaFacts::fromApp();
     facts.cheatAllowed = [] { return Entry::isCheatAllowed(); };
+    // The game the bot-level dialog keys its skip flag under.
+    facts.selectedGameType = [] { return BotDificultyDialog::selectedGameType(); };
     facts.chooseBotLevel = [this](std::function<void(int)> done) {
         bots().openBotLevelDialog(std::move(done));
     };

@@ -40,7 +40,7 @@ void SuecaGameScreen::resetHandFlags() {
 }
 
 void SuecaGameScreen::hideGameClips() {
-    for (const char* name : {"first_suit", "hand_points", "hand_points_msg", "bandeirada"})
+    for (const char* name : {"hand_points", "hand_points_msg", "bandeirada"})
         if (auto o = getObj(name)) o->setVisible(false);
     hideTrumpArt();
     hideCardPointsSouth();
@@ -113,18 +113,12 @@ void SuecaGameScreen::onLessThanTenPoints(const std::string& seat) {
 }
 
 void SuecaGameScreen::updateFirstCardPlayed(const std::string& suit) {
-    // The check of the user's next card sees the lead at once; the mark shows it when the picture has
-    // caught up (the engine runs ahead of the table's queue).
+    // The check of the user's next card sees the lead at once; the trick's badges follow when the
+    // picture has caught up (the engine runs ahead of the table's queue).
     firstSuit = suit.substr(0, 1);
-    animTimeline->append(pf::Tween::delayedCall(0.1,
-                                                [this, led = firstSuit, trick = trickCards()] {
-                                                    if (auto mark = getObjAs<pf::TextField>("first_suit")) {
-                                                        mark->setText(SuecaClips::suitSymbol(led));
-                                                        mark->setVisible(!led.empty());
-                                                    }
-                                                    updatePointsOnBoard(trick, led);
-                                                },
-                                                {.owner = owner()}));
+    animTimeline->append(pf::Tween::delayedCall(
+        0.1, [this, led = firstSuit, trick = trickCards()] { updatePointsOnBoard(trick, led); },
+        {.owner = owner()}));
 }
 
 void SuecaGameScreen::hideCardPoints(const std::string& code) {

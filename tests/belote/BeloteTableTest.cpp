@@ -669,6 +669,12 @@ TEST_F(BeloteTableTest, WhileOthersPlayTheUserStillChoosesACardAndTheHintsSwitch
     EXPECT_EQ(badge(southCard("o10")), "none");
     EXPECT_EQ(badge(t->discardEast), "none");
     Register::getInstance().setValue("belote_hintsOn", true);
+    // The server lays the diamond for the user (its time-out): the heart the user chose is let go.
+    const auto heart = southCard("c07");
+    ASSERT_TRUE(s.run({send("playPiece", {"SOUTH", "o10a00"}), wait(1000)}));
+    EXPECT_FALSE(heart->selected());
+    EXPECT_FALSE(t->selectedCard);
+    EXPECT_EQ(heart->y(), t->getObj("hand_south")->y()) << "back on the hand's line";
 }
 
 TEST_F(BeloteTableTest, ATurnLightsUrgentBlinkLoopsAtMost1001TimesAndThenRestsOnItsLastFrame) {
@@ -715,9 +721,14 @@ TEST_F(BeloteTableTest, ARefreshMidHandFindsTheLedSuitWhereTheCardsLieAndRefuses
                          t->capturedSouth.size() == 4 && t->capturedEast.size() == 4 && t->firstSuit == "o" &&
                          t->trumpSuit == "c" && !t->isAttacking("SOUTH") && t->isMyTurn();
               }),
+        check("the restore marks no led suit: the mark waits for the next lead",
+              [&] { return shown("first_suit") == "hidden"; }),
         // The ten is the user's only diamond, so it is chosen for the user and a touch cannot move the
         // choice: the heart is refused when it is dropped on the play area.
         check("the only diamond is chosen", [&] { return t->selectedCard == southCard("o10"); }),
+        act("the user taps the heart", [&] { ASSERT_TRUE(host.tapObject(*southCard("c07"))); }),
+        check("the diamond stays chosen",
+              [&] { return t->selectedCard == southCard("o10") && !southCard("c07")->selected(); }),
         act("the user drops a heart on the play area: refused, a diamond is led",
             [&] {
                 zt::test::dragCardOnto(
@@ -727,11 +738,22 @@ TEST_F(BeloteTableTest, ARefreshMidHandFindsTheLedSuitWhereTheCardsLieAndRefuses
         wait(500),
         check("the rule's refusal shows",
               [&] { return t->toast().text() == GameScreen::getString("mustPlaySuit"); }),
-        act("the user taps the heart, the diamond and the table",
+        // The drag carried the heart off as the chosen card; with one card to play, a touch moves no choice.
+        check("the heart is the chosen card", [&] { return t->selectedCard == southCard("c07"); }),
+        act("the user taps the diamond, then the heart",
             [&] {
-                ASSERT_TRUE(host.tapObject(*southCard("c07")));
                 ASSERT_TRUE(host.tapObject(*southCard("o10")));
-                ASSERT_TRUE(host.tapObject(*t->getObj("clickArea")));
+                ASSERT_TRUE(host.tapObject(*southCard("c07")));
+            }),
+        check("the heart stays chosen",
+              [&] {
+                  return t->selectedCard == southCard("c07") && southCard("c07")->selected() &&
+                         !southCard("o10")->selected();
+              }),
+        act("the user drags the diamond onto the play area",
+            [&] {
+                zt::test::dragCardOnto(
+                    host, [&](int64_t ms) { advance(ms); }, *southCard("o10"), *t->getObj("playArea"));
             }),
         expect("onPlay", {"o10a00"}),
     }));
@@ -766,7 +788,13 @@ TEST_F(BeloteTableTest, TheMatchLengthChooserSendsTheTappedLengthOr500WhenTimeRu
         SCOPED_TRACE(c.what);
         auto t = open("GALERA");
         auto s = session(*t, 7);
-        std::vector<zt::test::SessionStep> steps = {send("beginConfirmation"), wait(600)};
+        // The invitation the waiting table opened closes: it would lie over the chooser.
+        t->invites().onInvitePlayersToMyTable("NORTH");
+        ASSERT_TRUE(t->invites().shareDialog);
+        std::vector<zt::test::SessionStep> steps = {
+            send("beginConfirmation"), wait(600), check("the chooser shows, the invitation gone", [&] {
+                return t->gameDurationSelect && !t->invites().shareDialog;
+            })};
         if (c.tap) {
             steps.push_back(act("the user taps 1000", [&] {
                 ASSERT_TRUE(t->gameDurationSelect);

@@ -93,6 +93,8 @@ class HeartsTableTest : public zt::test::TrickTableFixture<HeartsGameScreen> {
                    std::all_of(table->changePileCards.begin(), table->changePileCards.end(),
                                [](const CardPtr& c) { return c->fliped() && !c->selected(); });
         }));
+        s.push_back(check("the user's ten left wear the corners of a ten-card hand",
+                          [this] { return cornersNotFor(table->southHandList, 10).empty(); }));
         for (size_t i = 0; i < 4; ++i) {
             const std::string from = ORDER[i], to = ORDER[(i + 1) % 4];
             auto& h = server_.hands[from];
@@ -167,6 +169,7 @@ TEST_F(HeartsTableTest, ThreeCardsChosenAtTheirPressArePassedAndTheNewHandsForme
     EXPECT_TRUE(t->cardsAlreadyPassed);
     EXPECT_FALSE(t->changingCardsMode);
     EXPECT_EQ(t->southHandList.size(), 13u);
+    EXPECT_EQ(cornersNotFor(t->southHandList, 13), "") << "the new hand wears the corners of thirteen cards";
     EXPECT_TRUE(eachCardOnce(52));
     // South's passed hearts now lie face down in West's hand; East's three came to South face up.
     const auto& west = t->westHandList;
@@ -270,6 +273,28 @@ TEST_F(HeartsTableTest, AHandsPointsPastWhatAnIntHoldsShowAsNoneRatherThanWrappe
     EXPECT_EQ(shown.at("WEST"), 5);
     EXPECT_EQ(shown.at("NORTH"), 0);
     EXPECT_EQ(shown.at("EAST"), 0);
+}
+
+TEST_F(HeartsTableTest, ACardLaidForTheUserLetsGoOfTheCardTheUserHadChosen) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    const auto chosen = southCard(trickCode("p", 5));
+    ASSERT_TRUE(chosen);
+    ASSERT_TRUE(s.run({send("setCurrentPlayer", {"SOUTH"}), wait(1000),
+                       act("the user taps the five of clubs", [&] { tap(chosen); }), wait(500),
+                       check("it stands raised and chosen",
+                             [&] {
+                                 return chosen->selected() && t->selectedCard == chosen &&
+                                        chosen->y() < t->getObj("hand_south")->y();
+                             }),
+                       // The user's time ran out: the server lays the two of clubs for the user.
+                       send("playPiece", {"SOUTH", trickCode("p", 2)}), wait(1000),
+                       check("the five is let go and back on the hand's line", [&] {
+                           return !chosen->selected() && !t->selectedCard &&
+                                  chosen->y() == t->getObj("hand_south")->y();
+                       })}));
 }
 
 TEST_F(HeartsTableTest, TheBestCardOfTheTrickWearsTheCrown) {
@@ -478,9 +503,9 @@ TEST_F(HeartsTableTest, HandPointsBeforeAnyTotalsAreWrittenInSeatOrder) {
             expected[i]);
 }
 
-// The corner index of every card of the user's thirteen-card hand stays uncovered by the card laid on
-// it, tens included, in both orientations: the face's own corner already hugs the card's left edge, so
-// the table keeps it where the face draws it.
+// The corner of every card of the user's hand is laid out for the hand's size and stays in sight,
+// uncovered by the card laid on it and on its own card, tens included, in both orientations: dealt,
+// after a play (the played card's corner laid out for one card) and as the hand closes up.
 class HeartsCornerTest : public HeartsTableTest {
   protected:
     ~HeartsCornerTest() override { ResourceBundle::portraitGames.clear(); }
@@ -502,8 +527,25 @@ class HeartsCornerTest : public HeartsTableTest {
              wait(1000), expect("onReadyToPlay")}));
         ASSERT_EQ(t->southHandList.size(), 13u);
         int tens = 0;
+        EXPECT_EQ(cornersNotFor(t->southHandList, 13), "");
         EXPECT_EQ(coveredCorners(tens), "");
         EXPECT_EQ(tens, 2);
+        const auto two = southCard(trickCode("p", 2));
+        ASSERT_TRUE(two);
+        ASSERT_TRUE(
+            s.run({send("setCurrentPlayer", {"SOUTH"}), wait(1000),
+                   act("the user leads the two of clubs",
+                       [&] {
+                           tap(two);
+                           tap(t->getObj("clickArea"));
+                       }),
+                   expect("onPlay", {trickCode("p", 2)}).thenSend("playPiece", {"SOUTH", trickCode("p", 2)}),
+                   wait(1000)}));
+        EXPECT_EQ(cornersNotFor({two}, 1), "") << "the played card's corner is laid out for one card";
+        ASSERT_EQ(t->southHandList.size(), 12u);
+        EXPECT_EQ(cornersNotFor(t->southHandList, 12), "");
+        tens = 0;
+        EXPECT_EQ(coveredCorners(tens), "");
     }
 };
 

@@ -108,7 +108,7 @@ TEST_F(HeartsUprightTest, PicturesPointsHandsAndPassedCardsStandApart) {
 
 // A restored hand arrives sorted: it fades in where it stands, centred on the upright screen, and the
 // table tells the server of no sort even when the restore's end comes in a later frame.
-TEST_F(HeartsUprightTest, ARestoredHandFadesInCentredWithoutASort) {
+TEST_F(HeartsUprightTest, ARestoredHandFadesInCentredWithoutASortWithTheCornersOfItsSize) {
     connect();
     auto t = open("HEARTS", "GALERA");
     auto s = session(*t, 5);
@@ -124,6 +124,7 @@ TEST_F(HeartsUprightTest, ARestoredHandFadesInCentredWithoutASort) {
         EXPECT_EQ(c->x(), static_cast<int>(320 - 9 * step / 2 + static_cast<double>(k) * step + 25)) << k;
         EXPECT_EQ(c->alpha(), 1) << k;
     }
+    EXPECT_EQ(cornersNotFor(t->southHandList, 9), "") << "the restored hand wears the corners of its size";
 }
 
 }  // namespace

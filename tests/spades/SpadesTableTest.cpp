@@ -108,7 +108,7 @@ class SpadesTableTest : public zt::test::TrickTableFixture<SpadesGameScreen> {
     }
 };
 
-TEST_F(SpadesTableTest, UprightWithAnAdvertStripTheSideHandsCloseUpFromWhereTheyStart) {
+TEST_F(SpadesTableTest, UprightWithAnAdvertStripTheSideHandsCloseUpAndWestsStartsAtItsMarker) {
     useSize(640, 1137, false);
     ResourceBundle::portraitGames = "spades";
     struct Restore {
@@ -125,7 +125,7 @@ TEST_F(SpadesTableTest, UprightWithAnAdvertStripTheSideHandsCloseUpFromWhereThey
     const double west = t->getObj("hand_west")->y(), east = t->getObj("hand_east")->y();
     for (size_t k = 0; k < t->westHandList.size(); ++k) {
         const int i = static_cast<int>(k);
-        EXPECT_EQ(t->westHandList[k]->y(), west - step * i + 113) << "West's card " << k;
+        EXPECT_EQ(t->westHandList[k]->y(), west - step * i + (ads ? 0 : 113)) << "West's card " << k;
         EXPECT_EQ(t->eastHandList[k]->y(), east + step * i - 113) << "East's card " << k;
     }
 }
@@ -357,6 +357,7 @@ TEST_F(SpadesTableTest, ARestoreNeverDoublesACardAndAsksSouthsBidWhenEastHasBid)
     EXPECT_EQ(t->northHandList.size(), 2u) << "a second refresh adds only what is new";
     EXPECT_TRUE(eachCardOnce(12));
     for (const auto& c : t->southHandList) EXPECT_TRUE(c->fliped()) << "South has not bid: face down";
+    EXPECT_EQ(cornersNotFor(t->southHandList, 5), "") << "the restored hand wears the corners of its size";
     auto bet = t->getObj("bet_east");
     ASSERT_EQ(t->capturedEast.size(), 4u);
     for (const auto& c : t->capturedEast)
@@ -520,8 +521,8 @@ TEST_F(SpadesTableTest, ThePanelsRowsAndTheFirstBidDialogSpeakTheUsersLanguage) 
     }
 }
 
-// The user's full hand keeps every corner in sight in both orientations: the face's own
-// corner hugs the card's left edge, so the table leaves it where the face draws it.
+// The user's hand keeps every corner laid out for its size and in sight in both orientations: turned
+// over, and after a play (the played card's corner laid out for one card).
 TEST_F(SpadesTableTest, EveryCornerOfAFullHandStaysInSightOnTheLandscapeAndTheUprightTable) {
     struct Restore {
         ~Restore() { ResourceBundle::portraitGames.clear(); }
@@ -542,6 +543,22 @@ TEST_F(SpadesTableTest, EveryCornerOfAFullHandStaysInSightOnTheLandscapeAndTheUp
                    wait(1500)}));
         ASSERT_EQ(t->southHandList.size(), 13u);
         int tens = 0;
+        EXPECT_EQ(cornersNotFor(t->southHandList, 13), "");
+        EXPECT_EQ(coveredCorners(tens), "");
+        ASSERT_TRUE(s.run({act("South bids 2", [&] { tap(dialogButton("bet_dialog_2", "button2")); }),
+                           expect("onSetBid", {2}), send("setBid", {"SOUTH", 2})}));
+        ASSERT_TRUE(s.run(otherBids()));
+        std::string leader = "SOUTH";
+        const auto hand = t->southHandList;
+        ASSERT_TRUE(s.run(trick(leader)));
+        CardPtr played;
+        for (const auto& c : hand)
+            if (std::find(t->southHandList.begin(), t->southHandList.end(), c) == t->southHandList.end())
+                played = c;
+        ASSERT_TRUE(played);
+        EXPECT_EQ(cornersNotFor({played}, 1), "") << "the played card's corner is laid out for one card";
+        ASSERT_EQ(t->southHandList.size(), 12u);
+        EXPECT_EQ(cornersNotFor(t->southHandList, 12), "");
         EXPECT_EQ(coveredCorners(tens), "");
         t->close(false);
         table.reset();

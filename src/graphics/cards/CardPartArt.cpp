@@ -106,26 +106,34 @@ pf::ShapePtr CardPartArt::shadow() {
 }
 
 CardArtClipPtr CardPartArt::suit(bool naipe) {
+    // The corner sign is the clip's own drawing and the big sign its child `pip`, so that a table
+    // moving the clip to fit a tight hand moves the corner alone (suitPip).
     auto mc = std::make_shared<CardArtClip>(22, std::vector<pf::FrameLabel>{}, [](CardArtClip& c, int f) {
         auto& g = c.graphics();
         g.clear();
-        if (f >= 1 && f <= 4) {
-            const std::string s = CardSuitArt::letterAt(f - 1);
-            CardSuitArt::draw(g, Set::French, s, CardArt::CORNER_SUIT_X, CardArt::CORNER_SUIT_Y,
-                              CardArt::CORNER_SUIT_SIZE);
-            CardSuitArt::draw(g, Set::French, s, CardArt::CENTER_SUIT_X, CardArt::CENTER_SUIT_Y,
-                              CardArt::CENTER_SUIT_SIZE);
-        } else if (f >= 9 && f <= 12) {
-            const std::string s = CardSuitArt::letterAt(f - 9);
-            CardSuitArt::draw(g, Set::MauMau, s, -48, -36, 26);
-            CardSuitArt::draw(g, Set::MauMau, s, 14, 36, 100);
-        } else if (f >= 14 && f <= 17) {
-            const std::string s = CardSuitArt::letterAt(f - 14);
-            CardSuitArt::draw(g, Set::Spanish, s, -47, -38, 30);
-            CardSuitArt::draw(g, Set::Spanish, s, 12, 38, 104);
-        }
+        auto pip = c.getChild<pf::Shape>("pip");
+        if (pip) pip->graphics().clear();
+        auto draw = [&](Set set, int first, double cx, double cy, double size, double px, double py,
+                        double psize) {
+            const std::string s = CardSuitArt::letterAt(f - first);
+            CardSuitArt::draw(g, set, s, cx, cy, size);
+            if (pip) CardSuitArt::draw(pip->graphics(), set, s, px, py, psize);
+        };
+        if (f >= 1 && f <= 4)
+            draw(Set::French, 1, CardArt::CORNER_SUIT_X, CardArt::CORNER_SUIT_Y, CardArt::CORNER_SUIT_SIZE,
+                 CardArt::CENTER_SUIT_X, CardArt::CENTER_SUIT_Y, CardArt::CENTER_SUIT_SIZE);
+        else if (f >= 9 && f <= 12)
+            draw(Set::MauMau, 9, -48, -36, 26, 14, 36, 100);
+        else if (f >= 14 && f <= 17)
+            draw(Set::Spanish, 14, -47, -38, 30, 12, 38, 104);
     });
     mc->setName("suit");
+    auto pip = std::make_shared<pf::Shape>();
+    pip->setName("pip");
+    mc->addChild(pip);
+    // Frame 1 was drawn before the pip was there: drawn again with it.
+    mc->gotoAndStop(2);
+    mc->gotoAndStop(1);
     if (naipe) {
         std::vector<pf::FrameLabel> labels = {{"n1", 2},  {"n7", 3},  {"n9", 4},
                                               {"n11", 5}, {"n12", 6}, {"n13", 7}};
@@ -144,6 +152,10 @@ CardArtClipPtr CardPartArt::suit(bool naipe) {
         mc->addChild(n);
     }
     return mc;
+}
+
+pf::ShapePtr CardPartArt::suitPip(const pf::MovieClip& suit) {
+    return suit.getChild<pf::Shape>("pip");
 }
 
 CardArtClipPtr CardPartArt::smallSuit() {

@@ -16,8 +16,11 @@ class CardPartArt {
     static pf::ShapePtr shadow();
     /// Frames 1 to 4 the French suits (o, p, c, e), 9 to 12 the Mau-Mau
     /// suits, 14 to 17 the Spanish suits, 22 the Napolitan blank; with
-    /// naipe, the Mau-Mau special-card child `naipe`.
+    /// naipe, the Mau-Mau special-card child `naipe`. The small corner sign is
+    /// the clip's own drawing, the big sign its child `pip` (suitPip).
     static CardArtClipPtr suit(bool naipe);
+    /// The big sign of a suit clip, which stays in the middle of the face while the clip moves.
+    static pf::ShapePtr suitPip(const pf::MovieClip& suit);
     static CardArtClipPtr smallSuit();
     static pf::TextFieldPtr valueText(const std::string& name);
     /// The Mau-Mau corner: a frame per suit letter, text child `valueTxt2`.

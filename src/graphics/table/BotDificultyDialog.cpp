@@ -104,6 +104,10 @@ std::pair<int, int> BotDificultyDialog::getRakeInfo() {
     return {prizeValues[prizeIndex()], prizeValuesWithPassport[prizeIndex()]};
 }
 
+std::string BotDificultyDialog::selectedGameType() {
+    return selectedGame();
+}
+
 bool BotDificultyDialog::ignoreSelection() {
     const std::string game = selectedGame();
     const std::string key = "skipBotSelection" + game;

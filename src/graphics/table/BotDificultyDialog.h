@@ -56,6 +56,9 @@ class BotDificultyDialog : public pf::MovieClip {
     static std::pair<int, int> getRakeInfo();
     /// Whether this set-up of the selected game is skipped (and played at easy).
     static bool ignoreSelection();
+    /// The game the set-up is for, in lower case: the lobby's choice, else the table on screen. The
+    /// skip flag of ignoreSelection is kept under "skipBotSelection" followed by it.
+    static std::string selectedGameType();
     /// The store key of the match length of the selected game.
     static std::string getDurationKey(const std::string& game);
     /// The suffix of the set-up's frames for the game's match lengths, or "" where none are offered (none

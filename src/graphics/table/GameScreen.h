@@ -212,8 +212,10 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     using TweenCallback = std::function<void()>;
     /// The seats' pictures ("avatar_hide_" + seat) stop what they were doing and move together, behind
     /// the queued steps, to their game places ("avatar_game_" + seat: position, scale, full opacity),
-    /// each shown as its move starts; a seat missing either clip is left out.
-    void moveAvatarsToGamePlaces(const std::vector<std::string>& seats, double duration, double delay = 0);
+    /// each shown as its move starts; a seat missing either clip is left out. With opaqueAtStart a
+    /// picture is made fully opaque as its move starts rather than faded in over the move.
+    void moveAvatarsToGamePlaces(const std::vector<std::string>& seats, double duration, double delay = 0,
+                                 bool opaqueAtStart = false);
     void goTo(const pf::DisplayObjectPtr& object, const std::string& frameID, double duration,
               double delay = 0.1, TweenCallback started = {}, TweenCallback completed = {});
     void goToObject(const pf::DisplayObjectPtr& object, const pf::DisplayObjectPtr& to, double duration,

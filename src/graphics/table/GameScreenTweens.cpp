@@ -13,8 +13,8 @@ void GameScreen::moveToTop(const pf::DisplayObjectPtr& obj) {
     if (obj && obj->parent()) obj->parent()->addChild(obj);
 }
 
-void GameScreen::moveAvatarsToGamePlaces(const std::vector<std::string>& seats, double duration,
-                                         double delay) {
+void GameScreen::moveAvatarsToGamePlaces(const std::vector<std::string>& seats, double duration, double delay,
+                                         bool opaqueAtStart) {
     std::vector<pf::AnimationPtr> moves;
     for (const auto& seat : seats) {
         const std::string s = TableText::lowerKey(seat);
@@ -23,16 +23,17 @@ void GameScreen::moveAvatarsToGamePlaces(const std::vector<std::string>& seats, 
         if (!picture || !spot) continue;
         pf::Tween::killTweensOf(*picture);
         std::weak_ptr<pf::DisplayObject> weak = picture;
-        moves.push_back(pf::Tween::to(*picture, duration,
-                                      {{"x", spot->x()},
-                                       {"y", spot->y()},
-                                       {"scaleX", spot->scaleX()},
-                                       {"scaleY", spot->scaleY()},
-                                       {"alpha", 1}},
+        pf::TweenProps to = {
+            {"x", spot->x()}, {"y", spot->y()}, {"scaleX", spot->scaleX()}, {"scaleY", spot->scaleY()}};
+        if (!opaqueAtStart) to.push_back({"alpha", 1});
+        moves.push_back(pf::Tween::to(*picture, duration, to,
                                       {.delay = delay,
                                        .onStart =
-                                           [weak] {
-                                               if (auto p = weak.lock()) p->setVisible(true);
+                                           [weak, opaqueAtStart] {
+                                               auto p = weak.lock();
+                                               if (!p) return;
+                                               p->setVisible(true);
+                                               if (opaqueAtStart) p->setAlpha(1);
                                            },
                                        .owner = owner()}));
     }

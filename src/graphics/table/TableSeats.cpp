@@ -237,10 +237,7 @@ std::vector<std::string> TableSeats::handleBotAndAvatarNicks(const std::string& 
 pf::MapPtr TableSeats::getMapByPositionOfOfflineBotsIndex(const std::string& gameTypeArg) {
     const std::string game =
         gameTypeArg.empty() ? LobbySelection::selectedGameType.value_or("") : gameTypeArg;
-    const bool people = AvatarBotChooser::FORCE_PEOPLE_BOTS && !GameTraits::of(game).ownPeopleBots &&
-                        GameType::hasOffline(game);
-    const int n = people ? AvatarBotChooser::getBotsPeopleLength()
-                         : static_cast<int>(AvatarBotChooser::ordinaryBots().size());
+    const int n = AvatarBotChooser::offlineBotsLength(game);
     // Unseeded: a replayed deal may show other bots, but never two alike.
     Random r(0);
     std::vector<bool> taken(static_cast<size_t>(n), false);

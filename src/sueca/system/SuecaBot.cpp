@@ -1,5 +1,7 @@
 #include "sueca/system/SuecaBot.h"
 
+#include "platform/value/MapTraits.h"
+
 #include "sueca/system/SuecaRules.h"
 #include "sueca/system/SuecaSystem.h"
 #include "sueca/system/SuecaSystemLog.h"
@@ -12,7 +14,7 @@ namespace s = detail::sueca;
 SuecaBot::SuecaBot(int level, SuecaSystem* system) : botLevel(level), suecaSystem(system) {}
 
 void SuecaBot::setBotHand(const std::string& position, const std::shared_ptr<SysContainer>& cardHand) {
-    botHands[static_cast<size_t>(SuecaSystem::indexOf(position))] = cardHand;
+    botHands[SuecaSystem::seatOf(SuecaSystem::indexOf(position))] = cardHand;
 }
 
 void SuecaBot::endTurn() {
@@ -21,8 +23,8 @@ void SuecaBot::endTurn() {
 }
 
 SysCardList SuecaBot::hand() const {
-    const auto& h = botHands[static_cast<size_t>(SuecaSystem::indexOf(currentBotPosition))];
-    return h ? *h->getCards() : SysCardList{};
+    const auto it = botHands.find(SuecaSystem::seatOf(SuecaSystem::indexOf(currentBotPosition)));
+    return it != botHands.end() && it->second ? *it->second->getCards() : SysCardList{};
 }
 
 // ---------------------------------------------------------------------- the trick on the table
@@ -31,9 +33,14 @@ std::string SuecaBot::winningSeat() const {
     if (!suecaSystem) return {};
     const std::string best = suecaSystem->getHighestCardOnBoard(suecaSystem->trickInOrder());
     if (best.empty()) return {};
-    for (int i = 0; i < 4; ++i)
-        if (suecaSystem->discard[static_cast<size_t>(i)] == best) return SuecaSystem::seatOf(i);
+    for (const auto& [seat, code] : suecaSystem->discard)
+        if (code == best) return seat;
     return {};
+}
+
+std::string SuecaBot::winningCard() const {
+    const std::string winner = winningSeat();
+    return winner.empty() || !suecaSystem ? std::string() : suecaSystem->cardOnTable(winner);
 }
 
 bool SuecaBot::isPartnerWinning() const {
@@ -123,10 +130,7 @@ SysCardPtr SuecaBot::getHighestPointCard(const SysCardList& cards) {
 }
 
 SysCardPtr SuecaBot::lowestWinningTrump(const SysCardList& candidates) const {
-    const std::string winner = winningSeat();
-    const std::string winning = winner.empty() || !suecaSystem
-                                    ? std::string()
-                                    : suecaSystem->discard[static_cast<size_t>(SuecaSystem::indexOf(winner))];
+    const std::string winning = winningCard();
     // Every candidate is tried, from the cheapest up, the last one included: the ace beats a seven.
     SysCardList left = candidates;
     while (!left.empty()) {
@@ -174,11 +178,7 @@ SysCardPtr SuecaBot::pickLevel3(const std::string& firstSuit) {
     }
     if (playType == SAME) {
         auto high = getHighestPointCard(candidates);
-        const std::string winner = winningSeat();
-        const std::string winning =
-            winner.empty() ? std::string()
-                           : suecaSystem->discard[static_cast<size_t>(SuecaSystem::indexOf(winner))];
-        if (suecaSystem->isCardHigherThan(high->getCardId(), winning)) return high;
+        if (suecaSystem->isCardHigherThan(high->getCardId(), winningCard())) return high;
         return getLowestPointCard(candidates);
     }
     if (playType == TRUNFO) return lowestWinningTrump(candidates);
@@ -219,13 +219,46 @@ void SuecaBot::commit(const std::string& currentPlayer, const std::string& code)
         if (suecaSystem->onPlay(c->getCardId())) return;
 }
 
+namespace {
+
+pf::Value botHandsOf(const pf::Record& r) {
+    return pf::toValue(static_cast<const SuecaBot&>(r).botHands);
+}
+
+/// The hands by seat; earlier saves hold them as a list by seat index (SOUTH, WEST, NORTH, EAST).
+void setBotHands(pf::Record& r, const pf::Value& v) {
+    auto& hands = static_cast<SuecaBot&>(r).botHands;
+    if (!v.isList()) {
+        hands = pf::ValueTraits<std::map<std::string, std::shared_ptr<SysContainer>>>::fromValue(v);
+        return;
+    }
+    hands.clear();
+    const auto& items = *v.list();
+    for (size_t i = 0; i < items.size() && i < 4; ++i)
+        if (auto h = items[i].recordAs<SysContainer>()) hands[SuecaSystem::seatOf(static_cast<int>(i))] = h;
+}
+
+pf::Value engineOf(const pf::Record& r) {
+    SuecaSystem* engine = static_cast<const SuecaBot&>(r).suecaSystem;
+    const std::shared_ptr<pf::Record> owned = engine ? engine->weak_from_this().lock() : nullptr;
+    return owned ? pf::Value(owned) : pf::Value::null();
+}
+
+/// The engine the saved graph names: the restored engine itself, which keeps its bot.
+void setEngine(pf::Record& r, const pf::Value& v) {
+    static_cast<SuecaBot&>(r).suecaSystem = v.recordAs<SuecaSystem>().get();
+}
+
+}  // namespace
+
 const pf::RecordType& SuecaBot::type() {
     static const pf::RecordType t = pf::RecordType::of<SuecaBot>(ALIAS)
                                         .field("botLevel", &SuecaBot::botLevel)
                                         .field("trunfoSuit", &SuecaBot::trunfoSuit)
                                         .field("currentBotPosition", &SuecaBot::currentBotPosition)
                                         .field("playType", &SuecaBot::playType)
-                                        .field("botHands", &SuecaBot::botHands);
+                                        .field("botHands", botHandsOf, setBotHands)
+                                        .field("suecaSystem", engineOf, setEngine);
     return t;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,8 +20,9 @@ class SuecaSystem;
 /// opponent and otherwise throws its cheapest card. It sees only what a player sees: its own hand,
 /// the trick on the table and the trump.
 ///
-/// Saved with the engine: the hands are the engine's own containers (shared in the saved graph);
-/// the engine sets itself again as the bot's engine before every play.
+/// Saved with the engine, the engine included: the hands are the engine's own containers and the
+/// engine is the one that owns the bot (both shared in the saved graph); the engine sets itself again
+/// as the bot's engine before every play.
 class SuecaBot : public pf::Record {
   public:
     static constexpr const char* ALIAS = "com.nordel.mobile.sueca.system.SuecaBot";
@@ -63,8 +65,10 @@ class SuecaBot : public pf::Record {
     std::string trunfoSuit;
     std::string currentBotPosition;
     std::string playType;
-    /// The four hands by seat index (SOUTH, WEST, NORTH, EAST).
-    std::vector<std::shared_ptr<SysContainer>> botHands{4};
+    /// The four hands by seat.
+    std::map<std::string, std::shared_ptr<SysContainer>> botHands;
+    /// The engine that owns the bot (not owned: the engine outlives its bot).
+    SuecaSystem* suecaSystem = nullptr;
 
     const pf::RecordType& recordType() const override { return type(); }
     static const pf::RecordType& type();
@@ -75,8 +79,8 @@ class SuecaBot : public pf::Record {
     SysCardPtr pickLevel1(const std::string& firstSuit);
     SysCardPtr pickLevel2(const std::string& firstSuit);
     SysCardPtr pickLevel3(const std::string& firstSuit);
-
-    SuecaSystem* suecaSystem = nullptr;
+    /// The code on the table of the seat now winning the trick; empty with no card on the table.
+    std::string winningCard() const;
 };
 
 using SuecaBotPtr = std::shared_ptr<SuecaBot>;

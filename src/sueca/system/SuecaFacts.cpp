@@ -1,7 +1,9 @@
 #include "sueca/system/SuecaFacts.h"
 
+#include "game/AvatarBotChooser.h"
 #include "savegame/SaveGame.h"
 #include "utils/AppShell.h"
+#include "utils/CoreServices.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 
@@ -20,6 +22,8 @@ SuecaFacts SuecaFacts::fromApp() {
         Register::getInstance().save();
     };
     f.deleteSaves = [] { SaveGame::deleteAllSavesFromGametype("SUECA"); };
+    f.selectedGameType = [] { return CoreServices::selectedGameType(); };
+    f.botCount = [] { return AvatarBotChooser::offlineBotsLength("SUECA"); };
     return f;
 }
 

@@ -8,8 +8,9 @@
 namespace zt {
 
 /// What the Sueca engine reads from the app around it beyond every offline game's facts: the staff
-/// check, the tutorial's remote switch (whose default depends on the environment) and the store
-/// key it clears. A hook left empty answers a neutral default (no staff commands, no tutorial).
+/// check, the tutorial's remote switch (whose default depends on the environment), the store key it
+/// clears, the game chosen in the lobby and the number of bots the table draws its bots from. A hook
+/// left empty answers a neutral default (no staff commands, no tutorial, no game, the robots).
 struct SuecaFacts : OfflineGameFacts {
     /// The environment's staff check (outside production, or a staff account).
     std::function<bool()> cheatAllowed;
@@ -17,6 +18,12 @@ struct SuecaFacts : OfflineGameFacts {
     std::function<bool()> tutorialSwitch;
     /// Writes null under the key of the local store.
     std::function<void(const std::string& key)> clearStoreKey;
+    /// The game type chosen in the lobby, as the bot-level dialog reads it to key its skip flag (empty
+    /// when none was chosen).
+    std::function<std::string()> selectedGameType;
+    /// How many bots the table's bot chooser draws from: the robots, or the people where bots are
+    /// shown as people.
+    std::function<int()> botCount;
     /// Removes the saved Sueca games (a match that ends is never resumed).
     std::function<void()> deleteSaves;
     /// Shows the bot-level dialog on the table; the chosen level (1 to 3) comes back through `done`.
@@ -27,6 +34,9 @@ struct SuecaFacts : OfflineGameFacts {
     static SuecaFacts fromApp();
 
     bool cheats() const { return cheatAllowed && cheatAllowed(); }
+    std::string chosenGameType() const { return selectedGameType ? selectedGameType() : std::string(); }
+    int botPool() const { return botCount ? botCount() : ROBOTS; }
+    static constexpr int ROBOTS = 9;
     bool tutorialOn() const { return tutorialSwitch && tutorialSwitch(); }
     void dropSaves() const {
         if (deleteSaves) deleteSaves();

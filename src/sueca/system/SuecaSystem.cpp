@@ -1,5 +1,6 @@
 #include "sueca/system/SuecaSystem.h"
 
+#include "platform/value/MapTraits.h"
 #include "savegame/SaveGame.h"
 #include "sueca/system/SuecaRules.h"
 #include "sueca/system/SuecaSystemLog.h"
@@ -20,7 +21,7 @@ Logger& log() {
 namespace s = detail::sueca;
 
 SuecaSystem::SuecaSystem(std::weak_ptr<SystemTable> table) : table_(std::move(table)) {
-    for (auto& h : hands) h = std::make_shared<SysContainer>();
+    for (const auto& seat : positions) hands[seat] = std::make_shared<SysContainer>();
 }
 
 SuecaSystem::~SuecaSystem() {
@@ -139,16 +140,17 @@ pf::Value SuecaSystem::answerCall(const std::string& name, const pf::List& args)
 
 // ---------------------------------------------------------------------- seats
 
+int SuecaSystem::botOf(int seatIndex) const {
+    const auto it = botsToUse.find(seatOf(seatIndex));
+    return it == botsToUse.end() || it->second < 0 ? seatIndex - 1 : it->second;
+}
+
 std::string SuecaSystem::nickOf(int seatIndex) const {
-    if (seatIndex == 0) return facts_.alias();
-    const int bot = botsToUse[static_cast<size_t>(seatIndex)];
-    return facts_.nick(bot < 0 ? seatIndex - 1 : bot);
+    return seatIndex == 0 ? facts_.alias() : facts_.nick(botOf(seatIndex));
 }
 
 std::string SuecaSystem::avatarOf(int seatIndex) const {
-    if (seatIndex == 0) return facts_.avatar();
-    const int bot = botsToUse[static_cast<size_t>(seatIndex)];
-    return facts_.botPicture(bot < 0 ? seatIndex - 1 : bot);
+    return seatIndex == 0 ? facts_.avatar() : facts_.botPicture(botOf(seatIndex));
 }
 
 void SuecaSystem::enterPlayers() {
@@ -169,61 +171,132 @@ std::string SuecaSystem::getHighestCardOnBoard(const std::vector<std::string>& c
     return SuecaRules::highestCard(cards, trunfoCard, firstSuitPlayed);
 }
 
+int SuecaSystem::trickLeader() const {
+    const int n = static_cast<int>(discard.size());
+    if (n == 0) return -1;
+    // The seat to play follows the last card; a whole trick waits with its last player still to play.
+    return n >= 4 ? (currentPlayerIndex + 1) % 4 : ((currentPlayerIndex - n) % 4 + 4) % 4;
+}
+
 std::vector<std::string> SuecaSystem::trickInOrder() const {
     std::vector<std::string> out;
-    if (trickLeader < 0) return out;
+    const int leader = trickLeader();
+    if (leader < 0) return out;
     for (int k = 0; k < 4; ++k) {
-        const auto& c = discard[static_cast<size_t>((trickLeader + k) % 4)];
+        const std::string c = cardOnTable(seatOf((leader + k) % 4));
         if (!c.empty()) out.push_back(c);
     }
     return out;
 }
 
+std::string SuecaSystem::cardOnTable(const std::string& seat) const {
+    const auto it = discard.find(seat);
+    return it == discard.end() ? std::string() : it->second;
+}
+
+std::shared_ptr<SysContainer> SuecaSystem::handOf(const std::string& seat) const {
+    const auto it = hands.find(seat);
+    return it == hands.end() ? nullptr : it->second;
+}
+
 std::vector<std::string> SuecaSystem::handCodes(const std::string& seat) const {
-    const auto& h = hands[static_cast<size_t>(indexOf(seat))];
+    const auto h = handOf(seat);
     return h ? h->getCardsId() : std::vector<std::string>{};
+}
+
+bool SuecaSystem::dealAccepted() const {
+    if (!isStartedGame) return false;
+    if (matchCounter != 1 || !discard.empty()) return true;  // a card of the hand has been played
+    const auto first = handOf(firstPlayer);
+    if (!first || first->getLenght() != cardsPerPlayer) return true;
+    int points = 0;
+    for (const auto& c : first->getCardsId()) points += SuecaRules::cardPoints(c);
+    return points >= MIN_FIRST_HAND_POINTS;
 }
 
 // ---------------------------------------------------------------------- the saved record
 
+namespace {
+
+/// Keeps, from a list by seat index as earlier saves hold the seats, the items worth a seat's entry.
+using SeatItemKept = bool (*)(int seatIndex, const pf::Value& item);
+
+/// A field kept by seat: written as a Map from seat to value; read from such a Map, or from a list
+/// by seat index (SOUTH, WEST, NORTH, EAST), the form earlier saves wrote, so that they play on.
+template <class T>
+void addSeatField(pf::RecordType& t, const char* name, std::map<std::string, T> SuecaSystem::*member,
+                  SeatItemKept kept) {
+    using Traits = pf::ValueTraits<std::map<std::string, T>>;
+    t.field(
+        name,
+        [member](const pf::Record& r) { return Traits::toValue(static_cast<const SuecaSystem&>(r).*member); },
+        [member, kept](pf::Record& r, const pf::Value& v) {
+            auto& out = static_cast<SuecaSystem&>(r).*member;
+            if (!v.isList()) {
+                out = Traits::fromValue(v);
+                return;
+            }
+            out.clear();
+            const auto& items = *v.list();
+            for (size_t i = 0; i < items.size() && i < 4; ++i)
+                if (kept(static_cast<int>(i), items[i]))
+                    out[SuecaSystem::seatOf(static_cast<int>(i))] = pf::ValueTraits<T>::fromValue(items[i]);
+        });
+}
+
+bool anyItem(int, const pf::Value& item) {
+    return !item.isNullish();
+}
+
+bool botSeatItem(int seatIndex, const pf::Value& item) {
+    return seatIndex > 0 && item.toInt() >= 0;
+}
+
+bool cardItem(int, const pf::Value& item) {
+    return !item.isNullish() && !item.toText().empty();
+}
+
+bool pileItem(int, const pf::Value& item) {
+    return item.isList() && !item.list()->empty();
+}
+
+}  // namespace
+
 const pf::RecordType& SuecaSystem::type() {
-    static const pf::RecordType t = pf::RecordType::of<SuecaSystem>(ALIAS)
-                                        .field("myPlayer", &SuecaSystem::myPlayer)
-                                        .field("positions", &SuecaSystem::positions)
-                                        .field("botsToUse", &SuecaSystem::botsToUse)
-                                        .field("botSystem", &SuecaSystem::botSystem)
-                                        .field("botLevel", &SuecaSystem::botLevel)
-                                        .field("currentPlayerIndex", &SuecaSystem::currentPlayerIndex)
-                                        .field("currentPlayer", &SuecaSystem::currentPlayer)
-                                        .field("firstPlayer", &SuecaSystem::firstPlayer)
-                                        .field("deck", &SuecaSystem::deck)
-                                        .field("cardsPerPlayer", &SuecaSystem::cardsPerPlayer)
-                                        .field("hands", &SuecaSystem::hands)
-                                        .field("trunfoCard", &SuecaSystem::trunfoCard)
-                                        .field("trunfoCardId", &SuecaSystem::trunfoCardId)
-                                        .field("firstSuitPlayed", &SuecaSystem::firstSuitPlayed)
-                                        .field("discard", &SuecaSystem::discard)
-                                        .field("trickLeader", &SuecaSystem::trickLeader)
-                                        .field("capturedCards", &SuecaSystem::capturedCards)
-                                        .field("playPts1", &SuecaSystem::playPts1)
-                                        .field("playPts2", &SuecaSystem::playPts2)
-                                        .field("team1Pts", &SuecaSystem::team1Pts)
-                                        .field("team2Pts", &SuecaSystem::team2Pts)
-                                        .field("totalPointsTeam1", &SuecaSystem::totalPointsTeam1)
-                                        .field("totalPointsTeam2", &SuecaSystem::totalPointsTeam2)
-                                        .field("matchCounter", &SuecaSystem::matchCounter)
-                                        .field("team1WinThisRound", &SuecaSystem::team1WinThisRound)
-                                        .field("team2WinThisRound", &SuecaSystem::team2WinThisRound)
-                                        .field("isBandeirada", &SuecaSystem::isBandeirada)
-                                        .field("bandeiradaTeam", &SuecaSystem::bandeiradaTeam)
-                                        .field("accumulatedPoints", &SuecaSystem::accumulatedPoints)
-                                        .field("isStartedGame", &SuecaSystem::isStartedGame)
-                                        .field("dealAccepted", &SuecaSystem::dealAccepted)
-                                        .field("awaitingEndMatch", &SuecaSystem::awaitingEndMatch)
-                                        .field("elapsedTime", &SuecaSystem::elapsedTime)
-                                        .field("tutorial", &SuecaSystem::tutorial)
-                                        .field("lockBotPlays", &SuecaSystem::lockBotPlays)
-                                        .field("winnerPlayerTutorial", &SuecaSystem::winnerPlayerTutorial);
+    static const pf::RecordType t = [] {
+        pf::RecordType r = pf::RecordType::of<SuecaSystem>(ALIAS);
+        r.field("myPlayer", &SuecaSystem::myPlayer).field("positions", &SuecaSystem::positions);
+        addSeatField(r, "botsToUse", &SuecaSystem::botsToUse, botSeatItem);
+        r.field("botSystem", &SuecaSystem::botSystem)
+            .field("botLevel", &SuecaSystem::botLevel)
+            .field("currentPlayerIndex", &SuecaSystem::currentPlayerIndex)
+            .field("currentPlayer", &SuecaSystem::currentPlayer)
+            .field("firstPlayer", &SuecaSystem::firstPlayer)
+            .field("deck", &SuecaSystem::deck)
+            .field("cardsPerPlayer", &SuecaSystem::cardsPerPlayer);
+        addSeatField(r, "hands", &SuecaSystem::hands, anyItem);
+        r.field("trunfoCard", &SuecaSystem::trunfoCard)
+            .field("firstSuitPlayed", &SuecaSystem::firstSuitPlayed);
+        addSeatField(r, "discard", &SuecaSystem::discard, cardItem);
+        addSeatField(r, "capturedCards", &SuecaSystem::capturedCards, pileItem);
+        r.field("playPts1", &SuecaSystem::playPts1)
+            .field("playPts2", &SuecaSystem::playPts2)
+            .field("team1Pts", &SuecaSystem::team1Pts)
+            .field("team2Pts", &SuecaSystem::team2Pts)
+            .field("totalPointsTeam1", &SuecaSystem::totalPointsTeam1)
+            .field("totalPointsTeam2", &SuecaSystem::totalPointsTeam2)
+            .field("matchCounter", &SuecaSystem::matchCounter)
+            .field("team1WinThisRound", &SuecaSystem::team1WinThisRound)
+            .field("team2WinThisRound", &SuecaSystem::team2WinThisRound)
+            .field("isBandeirada", &SuecaSystem::isBandeirada)
+            .field("accumulatedPoints", &SuecaSystem::accumulatedPoints)
+            .field("isStartedGame", &SuecaSystem::isStartedGame)
+            .field("elapsedTime", &SuecaSystem::elapsedTime)
+            .field("tutorial", &SuecaSystem::tutorial)
+            .field("lockBotPlays", &SuecaSystem::lockBotPlays)
+            .field("winnerPlayerTutorial", &SuecaSystem::winnerPlayerTutorial);
+        return r;
+    }();
     return t;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <map>
+
 #include "platform/value/Map.h"
 #include "platform/value/MethodTable.h"
 #include "platform/value/Record.h"
@@ -29,11 +31,12 @@ namespace zt {
 /// could, or a play out of turn is refused with a log line and changes nothing, also after a restore.
 ///
 /// The engine is itself the saved game: its record holds the seats, bots, hands, the trick on the
-/// table and the scores. A restored engine is given its table, timers and facts and resumed by
-/// refresh. Its files: SuecaSystem.cpp (making, the record, the calls), SuecaSystemDeal.cpp (match
-/// start and deals), SuecaSystemPlay.cpp (turns, cards, tricks), SuecaSystemHand.cpp (end of a hand
-/// and of the match), SuecaSystemRestore.cpp (refresh) and SuecaSystemChat.cpp (chat and staff
-/// commands).
+/// table and the scores, each by seat. What the record does not hold is read from it (who led the
+/// trick on the table, whether the deal was accepted), so that a match saved at any step comes back
+/// whole. A restored engine is given its table, timers and facts and resumed by refresh. Its files:
+/// SuecaSystem.cpp (making, the record, the calls), SuecaSystemDeal.cpp (match start and deals),
+/// SuecaSystemPlay.cpp (turns, cards, tricks), SuecaSystemHand.cpp (end of a hand and of the match),
+/// SuecaSystemRestore.cpp (refresh) and SuecaSystemChat.cpp (chat and staff commands).
 class SuecaSystem : public pf::Record, public pf::Invocable {
   public:
     static constexpr const char* ALIAS = "com.nordel.mobile.sueca.system.SuecaSystem";
@@ -44,7 +47,6 @@ class SuecaSystem : public pf::Record, public pf::Invocable {
     static constexpr int64_t SORT_DELAY_MS = 500;
     static constexpr int64_t REDEAL_DELAY_MS = 500;
     static constexpr int64_t END_GAME_DELAY_MS = 7000;
-    static constexpr int BOT_NAMES = 9;
     /// The one-shot deal seed of the next match start, 0 for none; the table sets it from a staff chat text.
     static inline uint32_t CHEAT_SEED = 0;
 
@@ -109,8 +111,21 @@ class SuecaSystem : public pf::Record, public pf::Invocable {
     std::string getHighestCardOnBoard(const std::vector<std::string>& cards) const;
     /// The trick's codes in the order they were played.
     std::vector<std::string> trickInOrder() const;
+    /// The seat index that led the trick on the table; -1 with no card on it. The seats play in turn
+    /// from the leader, so the leader is read from the cards on the table and the seat to play.
+    int trickLeader() const;
+    /// The seat's card on the table; empty when it has none there.
+    std::string cardOnTable(const std::string& seat) const;
+    /// The seat's hand (null when the seat has none).
+    std::shared_ptr<SysContainer> handOf(const std::string& seat) const;
     /// The seat's hand as codes, in the hand's order.
     std::vector<std::string> handCodes(const std::string& seat) const;
+    /// Whether the hand in play was dealt for good: its first player held 10 card points or more.
+    /// Until the first card of a hand is played the first player's hand is the one dealt, so a deal
+    /// still waiting for its redeal is read from the hands themselves.
+    bool dealAccepted() const;
+    /// A hand has ended and its end-of-hand panel has not yet answered (onEndMatch).
+    bool awaitingEndMatch() const { return awaitingEndMatch_; }
     /// A draw below n from the unrepeatable source.
     int drawIndex(int n) const;
     /// Delayed steps still to run.
@@ -119,8 +134,8 @@ class SuecaSystem : public pf::Record, public pf::Invocable {
     // ------------------------------------------------------------------ state (the saved record)
     std::string myPlayer = "SOUTH";
     std::vector<std::string> positions{"SOUTH", "WEST", "NORTH", "EAST"};
-    /// The bot index of each seat by seat index (-1 for SOUTH).
-    std::vector<int> botsToUse{-1, -1, -1, -1};
+    /// The bot index of each bot seat: "WEST", "NORTH" and "EAST".
+    std::map<std::string, int> botsToUse;
     SuecaBotPtr botSystem;
     int botLevel = 1;
     int currentPlayerIndex = 0;
@@ -129,16 +144,14 @@ class SuecaSystem : public pf::Record, public pf::Invocable {
     std::shared_ptr<SysContainer> deck = std::make_shared<SysContainer>();
     static constexpr int CARDS_PER_PLAYER = 10;
     int cardsPerPlayer = CARDS_PER_PLAYER;
-    /// The four hands by seat index; the bot holds the same containers.
-    std::vector<std::shared_ptr<SysContainer>> hands{4};
+    /// The four hands by seat; the bot holds the same containers.
+    std::map<std::string, std::shared_ptr<SysContainer>> hands;
     std::string trunfoCard;
-    /// The code of the trump card of the hand (the last card dealt).
-    std::string trunfoCardId;
     std::string firstSuitPlayed;
-    /// The trick on the table by seat index (empty where no card lies), and the seat that led it.
-    std::vector<std::string> discard{4};
-    int trickLeader = -1;
-    std::vector<std::vector<std::string>> capturedCards{4};
+    /// The trick on the table: each seat that has played its card to it, with that card's code.
+    std::map<std::string, std::string> discard;
+    /// The codes of the tricks each seat won in this hand, by seat.
+    std::map<std::string, std::vector<std::string>> capturedCards;
     int playPts1 = 0;
     int playPts2 = 0;
     int team1Pts = 0;
@@ -149,14 +162,8 @@ class SuecaSystem : public pf::Record, public pf::Invocable {
     bool team1WinThisRound = false;
     bool team2WinThisRound = false;
     bool isBandeirada = false;
-    /// The team (1 or 2) that took every trick of the last bandeirada; 0 otherwise.
-    int bandeiradaTeam = 0;
     int accumulatedPoints = 0;
     bool isStartedGame = false;
-    /// The current deal has been accepted (its trump sent); false while a redeal is due.
-    bool dealAccepted = false;
-    /// A hand has ended and its end-of-hand panel has not yet answered (onEndMatch).
-    bool awaitingEndMatch = false;
     double elapsedTime = 0;
     bool tutorial = false;
     bool lockBotPlays = false;
@@ -173,6 +180,8 @@ class SuecaSystem : public pf::Record, public pf::Invocable {
     SystemTimers::Id schedule(int64_t ms, void (SuecaSystem::*step)());
     void cancelSteps();
     void relinkBot();
+    /// The bot index of a bot seat (the seat's own place when the match names none).
+    int botOf(int seatIndex) const;
     std::string nickOf(int seatIndex) const;
     std::string avatarOf(int seatIndex) const;
     void enterPlayers();
@@ -212,6 +221,11 @@ class SuecaSystem : public pf::Record, public pf::Invocable {
     SystemTimers::Id endGameStep_ = 0;
     bool fixedDeal_ = false;
     bool firstDistribution_ = false;
+    /// Kept while the match runs, not saved: a save is taken only while a hand is in play or between
+    /// hands, where a restore deals the next hand at once, and a match that ends is never saved.
+    bool awaitingEndMatch_ = false;
+    /// The team (1 or 2) that took every trick of the last bandeirada; 0 otherwise.
+    int bandeiradaTeam_ = 0;
 };
 
 using SuecaSystemPtr = std::shared_ptr<SuecaSystem>;

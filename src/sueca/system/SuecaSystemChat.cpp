@@ -23,7 +23,7 @@ bool SuecaSystem::staffCommand(const std::string& text) {
         // The hand in progress goes; the match's game points stay.
         clearHand();
         botSystem->endTurn();
-        isStartedGame = awaitingEndMatch = false;
+        isStartedGame = awaitingEndMatch_ = false;
         startGame(botLevel);
         return true;
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "sueca/system/SuecaRules.h"
@@ -50,14 +51,15 @@ bool SuecaSystem::needShowTutorial() const {
 }
 
 void SuecaSystem::onBeginConfirmation() {
-    if (isStartedGame || awaitingEndMatch) {
+    if (isStartedGame || awaitingEndMatch_) {
         s::log().info("onBeginConfirmation ignored: a match runs");
         return;
     }
     if (tutorial) {
-        // The tutorial plays easy bots without the level dialog; the skip key is this game's own.
+        // The tutorial plays easy bots without the level dialog. The dialog's skip flag, stored under the
+        // game chosen in the lobby, goes with it: the first match after the lesson skips the dialog.
         tell("ignoreBotLevelSelection");
-        facts_.clearKey(std::string("skipBotSelection") + GAME_TYPE);
+        facts_.clearKey("skipBotSelection" + facts_.chosenGameType());
         startGame(1);
         return;
     }
@@ -80,7 +82,7 @@ void SuecaSystem::startGame(int level) {
         s::log().warn("startGame refused: unknown bot level {}", level);
         return;
     }
-    if ((isStartedGame || awaitingEndMatch) && !fixedDeal_) {
+    if ((isStartedGame || awaitingEndMatch_) && !fixedDeal_) {
         s::log().info("startGame ignored: a match runs");
         return;
     }
@@ -102,17 +104,21 @@ void SuecaSystem::startGame(int level) {
 }
 
 void SuecaSystem::chooseBots() {
+    // The table draws the three from its own pool of bots (robots, or people where bots are shown as
+    // people), distinct; a seat it leaves out, or names with an index outside the pool, is drawn here.
     const auto chosen = tell("getMapByPositionOfOfflineBotsIndex").map();
+    const int pool = std::max(facts_.botPool(), 1);
     std::set<int> used;
-    botsToUse = {-1, -1, -1, -1};
+    botsToUse.clear();
     for (int i = 1; i < 4; ++i) {
         const std::string seat = seatOf(i);
-        int index = chosen && chosen->contains(seat) ? chosen->get(seat).toInt() : drawIndex(BOT_NAMES);
-        if (index < 0 || index >= BOT_NAMES) index = 0;
+        const pf::Value given = chosen ? chosen->get(seat) : pf::Value();
+        int index = given.isNullish() ? -1 : given.toInt();
+        if (index < 0 || index >= pool) index = drawIndex(pool);
         // Nicks are unique at a table: a repeated index takes the next free one.
-        while (used.count(index)) index = (index + 1) % BOT_NAMES;
+        for (int tries = 0; used.count(index) && tries < pool; ++tries) index = (index + 1) % pool;
         used.insert(index);
-        botsToUse[static_cast<size_t>(i)] = index;
+        botsToUse[seat] = index;
     }
 }
 
@@ -122,14 +128,13 @@ void SuecaSystem::startMatch() {
     firstPlayer = positions[static_cast<size_t>(currentPlayerIndex)];
     firstDistribution_ = true;
     isStartedGame = true;
-    awaitingEndMatch = false;
+    awaitingEndMatch_ = false;
     dealAttempt();
 }
 
 void SuecaSystem::dealAttempt() {
     redealStep_ = 0;
-    dealAccepted = false;
-    for (auto& h : hands) h = std::make_shared<SysContainer>();
+    for (const auto& seat : positions) hands[seat] = std::make_shared<SysContainer>();
     deck = std::make_shared<SysContainer>();
     deck->createDeckWithWeights({1, 2, 3, 4, 5, 6, 7, 11, 12, 13}, {13, 3, 4, 5, 6, 7, 12, 10, 9, 11}, false,
                                 "a");
@@ -153,29 +158,27 @@ void SuecaSystem::dealAttempt() {
     const int first = indexOf(firstPlayer);
     for (int k = 0; k < 4; ++k) {
         const int i = (first + k) % 4;
-        const auto& hand = hands[static_cast<size_t>(i)];
+        const auto hand = handOf(seatOf(i));
         if (botSystem) botSystem->setBotHand(seatOf(i), hand);
         tell("distributeSueca", {seatOf(i), pf::toValue(hand->getCardsId())});
     }
     int firstPoints = 0;
-    for (const auto& c : hands[static_cast<size_t>(first)]->getCardsId())
-        firstPoints += SuecaRules::cardPoints(c);
+    for (const auto& c : handCodes(firstPlayer)) firstPoints += SuecaRules::cardPoints(c);
     if (firstPoints < MIN_FIRST_HAND_POINTS) {
         tell("onLessThanTenPoints", {firstPlayer});
         redealStep_ = schedule(REDEAL_DELAY_MS, &SuecaSystem::redeal);
         return;
     }
     const int trumpSeat = (first + 3) % 4;
-    const auto trumpHand = hands[static_cast<size_t>(trumpSeat)]->getCardsId();
-    trunfoCardId = trumpHand.empty() ? std::string() : trumpHand.back();
-    trunfoCard = SuecaRules::suitOf(trunfoCardId);
-    dealAccepted = true;
-    tell("distributeTrunfo", {seatOf(trumpSeat), trunfoCardId});
+    const auto trumpHand = handCodes(seatOf(trumpSeat));
+    const std::string trumpCode = trumpHand.empty() ? std::string() : trumpHand.back();
+    trunfoCard = SuecaRules::suitOf(trumpCode);
+    tell("distributeTrunfo", {seatOf(trumpSeat), trumpCode});
     if (botSystem) botSystem->setTrunfoCard(trunfoCard);
 }
 
 void SuecaSystem::redeal() {
-    if (!isStartedGame || dealAccepted) return;
+    if (!isStartedGame || dealAccepted()) return;
     dealAttempt();
 }
 
@@ -187,7 +190,7 @@ void SuecaSystem::dealNormal() {
         for (int k = 0; k < 4; ++k) {
             auto card = deck->removeTopCard();
             if (!card) throw SysError("The deck ran out while dealing");
-            hands[static_cast<size_t>((first + k) % 4)]->addCard(card);
+            handOf(seatOf((first + k) % 4))->addCard(card);
         }
 }
 
@@ -196,12 +199,12 @@ void SuecaSystem::dealFixed(const std::vector<std::vector<std::string>>& bySeat)
         for (const auto& code : bySeat[static_cast<size_t>(i)]) {
             auto card = deck->getCardById(code);  // a code not in the deck is a programming error
             deck->removeCard(card);
-            hands[static_cast<size_t>(i)]->addCard(card);
+            handOf(seatOf(i))->addCard(card);
         }
 }
 
 void SuecaSystem::onSortBySuit() {
-    if (!isStartedGame || !dealAccepted) {
+    if (!dealAccepted()) {
         s::log().info("onSortBySuit ignored: no hand is dealt");
         return;
     }

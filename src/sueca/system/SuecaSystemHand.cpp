@@ -20,7 +20,7 @@ int gamePointsFor(int cardPoints) {
 
 void SuecaSystem::endHand() {
     isStartedGame = false;
-    awaitingEndMatch = true;
+    awaitingEndMatch_ = true;
     const bool tied = team1Pts == team2Pts;
     const int winnerTeam = tied ? 0 : team1Pts > team2Pts ? 1 : 2;
     // Tied hands are only counted: their count never enters a total.
@@ -38,8 +38,8 @@ void SuecaSystem::endHand() {
     map->put("TEAM2", team2Pts);
     const bool allTricks = !team1WinThisRound || !team2WinThisRound;
     if (allTricks) {
-        bandeiradaTeam = team1WinThisRound ? 1 : 2;
-        int& total = bandeiradaTeam == 1 ? totalPointsTeam1 : totalPointsTeam2;
+        bandeiradaTeam_ = team1WinThisRound ? 1 : 2;
+        int& total = bandeiradaTeam_ == 1 ? totalPointsTeam1 : totalPointsTeam2;
         if (total < MATCH_GAME_POINTS) total = MATCH_GAME_POINTS;
         isBandeirada = true;
     }
@@ -65,9 +65,8 @@ void SuecaSystem::clearHand() {
     matchCounter = 1;
     team1Pts = team2Pts = 0;
     firstSuitPlayed.clear();
-    discard = std::vector<std::string>(4);
-    trickLeader = -1;
-    capturedCards = std::vector<std::vector<std::string>>(4);
+    discard.clear();
+    capturedCards.clear();
 }
 
 void SuecaSystem::sendEndGame() {
@@ -76,16 +75,16 @@ void SuecaSystem::sendEndGame() {
 }
 
 void SuecaSystem::onEndMatch() {
-    if (isStartedGame || !awaitingEndMatch) {
+    if (isStartedGame || !awaitingEndMatch_) {
         s::log().info("onEndMatch ignored: no hand waits for its end");
         return;
     }
-    awaitingEndMatch = false;
+    awaitingEndMatch_ = false;
     tell("turnFaceDown");
     if (isBandeirada) {
         isBandeirada = false;
-        tell(bandeiradaTeam == 1 ? "iWon" : "iLost");
-        bandeiradaTeam = 0;
+        tell(bandeiradaTeam_ == 1 ? "iWon" : "iLost");
+        bandeiradaTeam_ = 0;
         return;
     }
     if (totalPointsTeam1 >= MATCH_GAME_POINTS || totalPointsTeam2 >= MATCH_GAME_POINTS) {
@@ -97,7 +96,7 @@ void SuecaSystem::onEndMatch() {
 }
 
 void SuecaSystem::onEndGame() {
-    if (isStartedGame || awaitingEndMatch) {
+    if (isStartedGame || awaitingEndMatch_) {
         s::log().info("onEndGame ignored: the match is not over");
         return;
     }
@@ -110,7 +109,7 @@ void SuecaSystem::resetMatch() {
     playPts1 = playPts2 = 0;
     totalPointsTeam1 = totalPointsTeam2 = 0;
     isBandeirada = false;
-    bandeiradaTeam = 0;
+    bandeiradaTeam_ = 0;
     accumulatedPoints = 0;
 }
 

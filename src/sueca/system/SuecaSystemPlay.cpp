@@ -9,8 +9,9 @@ namespace s = detail::sueca;
 
 void SuecaSystem::onReadyToPlay() {
     // Only at the start of a hand: a repeated call must not make a bot play twice.
-    const bool atStart = isStartedGame && dealAccepted && matchCounter == 1 && trickLeader < 0 &&
-                         hands[static_cast<size_t>(indexOf(firstPlayer))]->getLenght() == cardsPerPlayer;
+    const auto first = handOf(firstPlayer);
+    const bool atStart = dealAccepted() && matchCounter == 1 && discard.empty() && first &&
+                         first->getLenght() == cardsPerPlayer;
     if (!atStart) {
         s::log().info("onReadyToPlay ignored: the hand is not at its start");
         return;
@@ -26,7 +27,7 @@ bool SuecaSystem::onUserPlay(const std::string& cardValue) {
         return false;
     }
     if (onPlay(cardValue)) return true;
-    if (isStartedGame && dealAccepted && discard[static_cast<size_t>(currentPlayerIndex)].empty()) {
+    if (dealAccepted() && cardOnTable(currentPlayer).empty()) {
         // A refused card still answers: the user is told and given the turn again, so the table never waits.
         tell("errorMessage", {"firstsuit"});
         tell("setCurrentPlayer", {myPlayer});
@@ -36,12 +37,11 @@ bool SuecaSystem::onUserPlay(const std::string& cardValue) {
 }
 
 bool SuecaSystem::onPlay(const std::string& cardValue) {
-    if (!isStartedGame || !dealAccepted) {
+    if (!dealAccepted()) {
         s::log().warn("onPlay refused: no hand is in play ({})", cardValue);
         return false;
     }
-    const size_t idx = static_cast<size_t>(currentPlayerIndex);
-    if (!discard[idx].empty()) {
+    if (!cardOnTable(currentPlayer).empty()) {
         s::log().warn("onPlay refused: {} has a card on the table already", currentPlayer);
         return false;
     }
@@ -52,15 +52,12 @@ bool SuecaSystem::onPlay(const std::string& cardValue) {
                       firstSuitPlayed);
         return false;
     }
-    if (trickLeader < 0) {
-        firstSuitPlayed = SuecaRules::suitOf(cardValue);
-        trickLeader = currentPlayerIndex;
-    }
+    if (discard.empty()) firstSuitPlayed = SuecaRules::suitOf(cardValue);
     if (tutorial && currentPlayer == myPlayer && tutorialStep() == 8) tell("nextTutorialFrame");
     tell("updateFirstCardPlayed", {firstSuitPlayed});
     tell("playPiece", {currentPlayer, cardValue});
-    discard[idx] = cardValue;
-    hands[idx]->removeCardWithId(cardValue);
+    discard[currentPlayer] = cardValue;
+    handOf(currentPlayer)->removeCardWithId(cardValue);
     if (teamOf(currentPlayer) == 1)
         playPts1 += SuecaRules::cardPoints(cardValue);
     else
@@ -82,10 +79,9 @@ void SuecaSystem::passTurn() {
 
 void SuecaSystem::completeTrick() {
     const std::string best = getHighestCardOnBoard(trickInOrder());
-    int winner = 0;
-    for (int i = 0; i < 4; ++i)
-        if (discard[static_cast<size_t>(i)] == best) winner = i;
-    const std::string winnerSeat = seatOf(winner);
+    std::string winnerSeat = "SOUTH";
+    for (const auto& [seat, code] : discard)
+        if (code == best) winnerSeat = seat;
     if (teamOf(winnerSeat) == 1) {
         team1WinThisRound = true;
         team1Pts += playPts1 + playPts2;
@@ -94,7 +90,7 @@ void SuecaSystem::completeTrick() {
         team2Pts += playPts1 + playPts2;
     }
     tell("endTurn", {winnerSeat, team2Pts, team1Pts});
-    auto& pile = capturedCards[static_cast<size_t>(winner)];
+    auto& pile = capturedCards[winnerSeat];
     for (const auto& c : trickInOrder()) pile.push_back(c);
     if (tutorial && tutorialStep() == 9) {
         // The tutorial shows the trick before it lets the engine go on.
@@ -112,9 +108,8 @@ void SuecaSystem::nextRound(const std::string& winnerPos) {
     tell("setCurrentPlayer", {winnerPos});
     tell("showNewPlayTimeSueca", {-1, winnerPos});
     playPts1 = playPts2 = 0;
-    discard = std::vector<std::string>(4);
+    discard.clear();
     firstSuitPlayed.clear();
-    trickLeader = -1;
     currentPlayerIndex = indexOf(winnerPos);
     currentPlayer = seatOf(currentPlayerIndex);
     if (botSystem) botSystem->endTurn();
@@ -127,7 +122,7 @@ void SuecaSystem::nextRound(const std::string& winnerPos) {
 }
 
 void SuecaSystem::botPlay() {
-    if (lockBotPlays || !botSystem || !isStartedGame || !dealAccepted) return;
+    if (lockBotPlays || !botSystem || !dealAccepted()) return;
     if (currentPlayer == myPlayer) return;  // the user's seat is the user's
     relinkBot();
     const bool forcedAce = tutorial && tutorialStep() == 5;

@@ -11,29 +11,45 @@ namespace s = detail::sueca;
 
 namespace {
 
-/// Whether a restored match is whole: four hands and piles of deck cards, each card once, the trick's
-/// seats within range. A damaged save is not played on.
+bool isSeat(const std::string& seat) {
+    return seat == "SOUTH" || seat == "WEST" || seat == "NORTH" || seat == "EAST";
+}
+
+template <class T>
+bool onlySeats(const std::map<std::string, T>& bySeat) {
+    return std::all_of(bySeat.begin(), bySeat.end(), [](const auto& e) { return isSeat(e.first); });
+}
+
+/// Whether a restored match is whole: four hands and piles of deck cards, each card once, every entry
+/// under one of the four seats, and the trick on the table laid in turn up to the seat to play. A
+/// damaged save is not played on.
 bool wholeMatch(const SuecaSystem& e, std::string& why) {
     if (e.cardsPerPlayer != SuecaSystem::CARDS_PER_PLAYER) {
         why = "another deal size";
         return false;
     }
-    if (e.hands.size() != 4 || e.discard.size() != 4 || e.capturedCards.size() != 4 ||
-        e.botsToUse.size() != 4 || e.positions.size() != 4) {
-        why = "seat lists of the wrong size";
+    if (e.positions != std::vector<std::string>{"SOUTH", "WEST", "NORTH", "EAST"}) {
+        why = "another order of the seats";
+        return false;
+    }
+    if (!onlySeats(e.hands) || !onlySeats(e.discard) || !onlySeats(e.capturedCards) ||
+        !onlySeats(e.botsToUse)) {
+        why = "an entry under no seat";
         return false;
     }
     std::vector<std::string> seen;
     for (int i = 0; i < 4; ++i) {
-        const auto& h = e.hands[static_cast<size_t>(i)];
+        const std::string seat = SuecaSystem::seatOf(i);
+        const auto h = e.handOf(seat);
         if (!h) {
             why = "a missing hand";
             return false;
         }
         for (const auto& c : h->getCardsId()) seen.push_back(c);
-        for (const auto& c : e.capturedCards[static_cast<size_t>(i)]) seen.push_back(c);
-        if (!e.discard[static_cast<size_t>(i)].empty()) seen.push_back(e.discard[static_cast<size_t>(i)]);
+        if (const auto pile = e.capturedCards.find(seat); pile != e.capturedCards.end())
+            for (const auto& c : pile->second) seen.push_back(c);
     }
+    for (const auto& [seat, code] : e.discard) seen.push_back(code);
     if (!e.deck) {
         why = "no deck";
         return false;
@@ -45,8 +61,50 @@ bool wholeMatch(const SuecaSystem& e, std::string& why) {
             why = "a card that is unknown or held twice: " + seen[k];
             return false;
         }
-    if (e.currentPlayerIndex < 0 || e.currentPlayerIndex > 3 || e.trickLeader < -1 || e.trickLeader > 3) {
+    if (e.currentPlayerIndex < 0 || e.currentPlayerIndex > 3) {
         why = "a seat out of range";
+        return false;
+    }
+    // The seats play in turn from the trick's leader: the cards lie on the seats just before the one
+    // to play (a whole trick has its last card on the seat to play).
+    const int n = static_cast<int>(e.discard.size());
+    const int leader = e.trickLeader();
+    for (int k = 0; k < n; ++k)
+        if (e.cardOnTable(SuecaSystem::seatOf((leader + k) % 4)).empty()) {
+            why = "a trick that was not laid in turn";
+            return false;
+        }
+    if (n > 0 && e.firstSuitPlayed != SuecaRules::suitOf(e.cardOnTable(SuecaSystem::seatOf(leader)))) {
+        why = "a led suit that is not the suit of the trick's first card";
+        return false;
+    }
+    int onTable[2] = {0, 0};
+    for (const auto& [seat, code] : e.discard)
+        onTable[SuecaSystem::teamOf(seat) - 1] += SuecaRules::cardPoints(code);
+    if (onTable[0] != e.playPts1 || onTable[1] != e.playPts2) {
+        why = "trick points that are not those of the cards on the table";
+        return false;
+    }
+    // The lesson holds the bots, and the lesson is never saved.
+    if (e.lockBotPlays) {
+        why = "the bots held by a lesson";
+        return false;
+    }
+    // One trick a turn: the tricks taken come before the one on the table.
+    size_t taken = 0;
+    bool won[2] = {false, false};
+    for (const auto& [seat, pile] : e.capturedCards) {
+        taken += pile.size();
+        if (!pile.empty()) won[SuecaSystem::teamOf(seat) - 1] = true;
+    }
+    const size_t before = 4 * static_cast<size_t>(std::max(e.matchCounter - 1, 0));
+    if (e.matchCounter < 1 || e.matchCounter > SuecaSystem::CARDS_PER_PLAYER ||
+        (taken != before && !(n == 4 && taken == before + 4))) {
+        why = "a trick count that is not that of the tricks taken";
+        return false;
+    }
+    if (won[0] != e.team1WinThisRound || won[1] != e.team2WinThisRound) {
+        why = "tricks won that are not those of the piles";
         return false;
     }
     // A hand in play holds the whole deck, and each team's points are those of its captured cards.
@@ -56,24 +114,23 @@ bool wholeMatch(const SuecaSystem& e, std::string& why) {
             return false;
         }
         int captured[2] = {0, 0};
-        for (int i = 0; i < 4; ++i)
-            for (const auto& c : e.capturedCards[static_cast<size_t>(i)])
-                captured[i % 2] += SuecaRules::cardPoints(c);
+        for (const auto& [seat, pile] : e.capturedCards)
+            for (const auto& c : pile) captured[SuecaSystem::teamOf(seat) - 1] += SuecaRules::cardPoints(c);
         if (captured[0] != e.team1Pts || captured[1] != e.team2Pts) {
             why = "points that are not those of the captured cards";
             return false;
         }
     }
     // Between hands no card is held, and before a deal is accepted no trick has been played.
-    const auto anyCard = [](const auto& lists) {
-        return std::any_of(lists.begin(), lists.end(), [](const auto& l) { return !l.empty(); });
-    };
-    if ((!e.isStartedGame || !e.dealAccepted) && (anyCard(e.capturedCards) || anyCard(e.discard))) {
+    const bool anyCaptured = std::any_of(e.capturedCards.begin(), e.capturedCards.end(),
+                                         [](const auto& p) { return !p.second.empty(); });
+    if (!e.dealAccepted() && (anyCaptured || !e.discard.empty())) {
         why = "tricks of a hand not in play";
         return false;
     }
-    if (!e.isStartedGame && !e.awaitingEndMatch &&
-        std::any_of(e.hands.begin(), e.hands.end(), [](const auto& h) { return h->getLenght() > 0; })) {
+    if (!e.isStartedGame && std::any_of(e.hands.begin(), e.hands.end(), [](const auto& h) {
+            return h.second && h.second->getLenght() > 0;
+        })) {
         why = "cards held between hands";
         return false;
     }
@@ -101,7 +158,7 @@ bool SuecaSystem::refresh() {
     }
     relinkBot();
     // The bot holds the match's own hands: a save whose copy of them is damaged is mended.
-    botSystem->botHands.assign(hands.begin(), hands.end());
+    botSystem->botHands = hands;
     currentPlayer = seatOf(currentPlayerIndex);
     tell("beginRefresh");
     for (int i = 0; i < 4; ++i) {
@@ -111,9 +168,9 @@ bool SuecaSystem::refresh() {
         tell("refreshHand", {seat, pf::toValue(codes)});
         if (seat == myPlayer && currentPlayer != myPlayer)
             for (const auto& c : codes) tell("hideCardPoints", {c});
-        const auto& pile = capturedCards[static_cast<size_t>(i)];
-        if (!pile.empty()) tell("refreshCaptured", {seat, pf::toValue(pile), team2Pts, team1Pts});
-        const auto& onTable = discard[static_cast<size_t>(i)];
+        if (const auto pile = capturedCards.find(seat); pile != capturedCards.end() && !pile->second.empty())
+            tell("refreshCaptured", {seat, pf::toValue(pile->second), team2Pts, team1Pts});
+        const std::string onTable = cardOnTable(seat);
         if (!onTable.empty()) tell("refreshMeld", {seat, onTable});
     }
     tell("updateScoreboard", {totalPointsTeam1, totalPointsTeam2});
@@ -130,8 +187,8 @@ bool SuecaSystem::refresh() {
         startMatch();
         return true;
     }
-    if (!dealAccepted) {
-        // Saved while a weak deal waited for its redeal.
+    if (!dealAccepted()) {
+        // Saved while a weak deal waited for its redeal: a deal without trump is not played on.
         dealAttempt();
         return true;
     }

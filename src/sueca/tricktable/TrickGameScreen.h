@@ -78,6 +78,14 @@ class TrickGameScreen : public GameScreen {
                          int ourPoints);
     void endRefresh();
     void changeCardType(const std::string& cardType) override;
+    /// Lays out the corner of a South card for a hand of n cards, where the cards overlap: the value
+    /// text and the small suit sign stand further left in a hand of more than ten (13, 12, 11), and a
+    /// ten is squeezed in a hand of thirteen, so that the corner stays within what the next card leaves
+    /// uncovered; the big suit sign stays in the middle of the face.
+    static void adjustCardValueAndSuit(const CardPtr& card, int n);
+    /// Where the corner's value text and suit clip stand on the face for a hand of n cards.
+    static double cornerValueX(int n, bool ten);
+    static double cornerSuitX(int n);
 
     // ---------------------------------------------------------------- lists
     /// The clip of the code in the hands (SOUTH, NORTH, WEST, EAST); null when no hand holds it.
@@ -125,6 +133,12 @@ class TrickGameScreen : public GameScreen {
     virtual std::vector<pf::DisplayObjectPtr> tapSurfaces() const;
     /// How long after a deal starts the pictures set off for their places in the game.
     virtual double avatarsDealDelay() const { return 0; }
+    /// Whether a picture is fully opaque as soon as it sets off for its place in the game; otherwise it
+    /// comes to full opacity over the move.
+    virtual bool avatarsOpaqueAtDealMove() const { return true; }
+    /// Whether the game lays out the corners of South's cards for the size of the hand
+    /// (adjustCardValueAndSuit): as a card is dealt face up, played, and as the hand closes up.
+    virtual bool laysOutCorners() const { return false; }
     /// The code a deck clip carries until it is dealt.
     virtual std::string placeholderCode() const { return "o01"; }
     /// The cards of the game's deck (Sueca's forty by default): no deck, hand or pile the server

@@ -31,7 +31,8 @@ void TrickGameScreen::beginDistribution() {
     selectedCard = nullptr;
     resetHandFlags();
     if (scoreboard) scoreboard->setVisible(true);
-    moveAvatarsToGamePlaces({"SOUTH", "WEST", "NORTH", "EAST"}, AVATAR_MOVE_S, avatarsDealDelay());
+    moveAvatarsToGamePlaces({"SOUTH", "WEST", "NORTH", "EAST"}, AVATAR_MOVE_S, avatarsDealDelay(),
+                            avatarsOpaqueAtDealMove());
     firstPos.clear();
     GameScreen::beginDistribution();
 }

@@ -2,10 +2,13 @@
 
 #include "avatar/Avatar.h"
 #include "graphics/cards/Card.h"
+#include "graphics/cards/CardArt.h"
+#include "graphics/cards/CardPartArt.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/TextFormat.h"
 #include "platform/tween/Tween.h"
 #include "sound/GameSoundsFiles.h"
 #include "sueca/tricktable/TrickGameScreen.h"
@@ -191,6 +194,61 @@ bool TrickGameScreen::isValidPlay(const CardPtr& card, bool showMessage) {
     return check.allowed;
 }
 
+// ---------------------------------------------------------------- corners of a tight hand
+
+namespace {
+
+/// The corner's places for a hand of n cards, as the table lays them out on a face whose corner for
+/// thirteen cards stands at -101 (value) and -67 (suit sign): 3.5 and 3.44 further right for each card
+/// fewer down to eleven, and at -73 and -39.45 for ten or fewer; a ten's value at -111 in a full hand.
+double tableValueX(int n, bool ten) {
+    if (n >= 13) return ten ? -111 : -101;
+    if (n > 10) return -101 + (13 - n) * 3.5;
+    return -73;
+}
+
+double tableSuitX(int n) {
+    if (n >= 13) return -67;
+    if (n > 10) return -67 + (13 - n) * 3.44;
+    return -39.45;
+}
+
+/// Our faces draw the corner where a full hand needs it, hugging the face's left edge (the value
+/// text's box at the edge, the suit clip at the card's centre): the places above are taken from there.
+constexpr double VALUE_TO_FACE = CardArt::LEFT - -101.0;
+constexpr double SUIT_TO_FACE = 0 - -67.0;
+/// How tightly a ten's two digits close up in a full hand: the tightest our face's type allows before
+/// the digits run into each other.
+constexpr double TEN_SQUEEZE = -6;
+
+}  // namespace
+
+double TrickGameScreen::cornerValueX(int n, bool ten) {
+    return tableValueX(n, ten) + VALUE_TO_FACE;
+}
+
+double TrickGameScreen::cornerSuitX(int n) {
+    return tableSuitX(n) + SUIT_TO_FACE;
+}
+
+void TrickGameScreen::adjustCardValueAndSuit(const CardPtr& card, int n) {
+    if (!card) return;
+    const bool ten = card->getNumber() == "10";
+    if (const auto& value = card->valueTxt()) {
+        value->setX(cornerValueX(n, ten));
+        pf::TextFormat spacing;
+        spacing.letterSpacing = ten && n >= 13 ? TEN_SQUEEZE : 0;
+        pf::TextFormat kept = value->defaultTextFormat();
+        kept.letterSpacing = spacing.letterSpacing;
+        value->setDefaultTextFormat(kept);
+        value->setTextFormat(spacing);
+    }
+    if (const auto& suit = card->suit()) {
+        suit->setX(cornerSuitX(n));
+        if (auto pip = CardPartArt::suitPip(*suit)) pip->setX(-suit->x());
+    }
+}
+
 void TrickGameScreen::playPiece(const std::string& seat, const std::string& code) {
     hideLoadingIcon();
     playPieceArrived();
@@ -201,6 +259,7 @@ void TrickGameScreen::playPiece(const std::string& seat, const std::string& code
     const auto at = std::find(hand.begin(), hand.end(), card);
     if (at == hand.end()) return;  // another seat's card: the call is wrong, the hands stay whole
     hand.erase(at);
+    const bool south = seat == myPlayerPos;
     if (card == draggedCard()) stopCardDrag();
     if (seat == myPlayerPos) {
         selectedCard = nullptr;
@@ -218,12 +277,13 @@ void TrickGameScreen::playPiece(const std::string& seat, const std::string& code
                                        {"scaleY", spot->scaleX()},
                                        {"rotation", spot->rotation()}},
                                       {.onStart =
-                                           [this, weak] {
+                                           [this, weak, corners = south && laysOutCorners()] {
                                                auto c = weak.lock();
                                                if (!c) return;
                                                if (c->selected()) showSelected(c, false);
                                                playCardSound();
                                                c->setFliped(false);
+                                               if (corners) adjustCardValueAndSuit(c, 1);
                                            },
                                        .owner = owner()}));
     }
@@ -231,10 +291,19 @@ void TrickGameScreen::playPiece(const std::string& seat, const std::string& code
         auto m = marker("hand_" + TableText::lowerKey(seat));
         for (size_t i = 0; i < hand.size(); ++i) {
             const pf::Point to = handPlace(seat, static_cast<int>(i), false);
+            pf::TweenVars vars{.owner = owner()};
+            if (south && laysOutCorners()) {
+                // The corner fits the hand as it is once the card has closed up.
+                std::weak_ptr<Card> weak = hand[i];
+                vars.onComplete = [this, weak] {
+                    if (auto c = weak.lock())
+                        adjustCardValueAndSuit(c, static_cast<int>(southHandList.size()));
+                };
+            }
             moves.push_back(pf::Tween::to(
                 *hand[i], PLAY_MOVE_S,
                 {{"x", to.x}, {"y", m ? m->y() + getOffsetYOnHand(seat, static_cast<int>(i)) : to.y}},
-                {.owner = owner()}));
+                std::move(vars)));
         }
     }
     animTimeline->appendMultiple(moves);

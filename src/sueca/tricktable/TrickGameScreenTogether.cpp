@@ -17,6 +17,9 @@ void TrickGameScreen::dealTogether(const SeatCodes& hands,
         auto& hand = getHandList(seat);
         auto spot = marker("hand_" + TableText::lowerKey(seat));
         const bool face = showsFace && showsFace(seat);
+        // A face dealt to the user takes the corner of the hand being dealt.
+        const int cornerFor =
+            seat == myPlayerPos && face && laysOutCorners() ? static_cast<int>(codes.size()) : 0;
         for (const auto& code : codes) {
             if (deckList.empty()) break;  // a short deck deals what it holds
             CardPtr card = deckList.back();
@@ -30,11 +33,12 @@ void TrickGameScreen::dealTogether(const SeatCodes& hands,
                 *card, 0.25, {{"x", at.x}, {"y", at.y}, {"rotation", spot ? spot->rotation() : 0}},
                 {.delay = 0.1 * k,
                  .onStart =
-                     [this, weak, face] {
+                     [this, weak, face, cornerFor] {
                          if (auto c = weak.lock()) {
                              moveToTop(c);
                              c->setVisible(true);
                              c->setFliped(!face);
+                             if (cornerFor > 0) adjustCardValueAndSuit(c, cornerFor);
                              updateScoreboardIndex();
                              playCardSound();
                          }

@@ -37,6 +37,21 @@ class TrickTableFixture : public TableTest {
             host, [this](int64_t ms) { advance(ms); }, *c, *table->getObj("playArea"));
     }
     bool eachCardOnce(size_t total) const { return zt::test::eachCardOnce(*table, total); }
+    /// The cards whose corner is not laid out for a hand of n cards (empty when all are): the value text
+    /// and the suit sign at their places for n, the big suit sign kept in the middle of the face.
+    static std::string cornersNotFor(const std::vector<CardPtr>& cards, int n) {
+        std::string out;
+        for (const auto& c : cards) {
+            const bool ten = c->getNumber() == "10";
+            const auto& value = c->valueTxt();
+            const auto& suit = c->suit();
+            const auto pip = suit ? suit->getChildByName("pip") : nullptr;
+            const bool laid = value && suit && pip && value->x() == T::cornerValueX(n, ten) &&
+                              suit->x() == T::cornerSuitX(n) && pip->x() + suit->x() == 0;
+            if (!laid) out += c->value() + " ";
+        }
+        return out;
+    }
     /// The user's cards whose corner value is covered by the card laid on it or stands off the card's
     /// edge (empty when every corner is in sight); `tens` counts the tens seen.
     std::string coveredCorners(int& tens) const {
@@ -52,9 +67,10 @@ class TrickTableFixture : public TableTest {
             // The glyphs are centred in their box; what must show is the glyphs, not the box.
             const double scale = box.width / value->width();
             const double glyphsRight = box.x + (box.width + value->textWidth() * scale) / 2;
+            const double glyphsLeft = box.x + (box.width - value->textWidth() * scale) / 2;
             const pf::Rectangle card = hand[i]->getBounds(hand[i]->root());
             const pf::Rectangle next = hand[i + 1]->getBounds(hand[i + 1]->root());
-            if (glyphsRight >= next.x || box.x < card.x) out += hand[i]->value() + " ";
+            if (glyphsRight >= next.x || glyphsLeft < card.x) out += hand[i]->value() + " ";
             if (value->text() == "10") ++tens;
         }
         return out;

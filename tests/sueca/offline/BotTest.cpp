@@ -100,8 +100,7 @@ TEST_F(SuecaBotTest, ChoicesOfTheLevels) {
         for (int level : c.levels) {
             setHands({{"e02a03"}, {"e03a04"}, c.northHand, {"e04a05"}}, c.trump,
                      c.leader.empty() ? "NORTH" : c.leader, level);
-            engine->discard = std::vector<std::string>(4);
-            engine->trickLeader = -1;
+            engine->discard.clear();
             engine->firstSuitPlayed.clear();
             if (!c.leader.empty()) setTrick(c.leader, c.trick);
             ASSERT_EQ(engine->currentPlayer, "NORTH") << c.what;
@@ -132,9 +131,9 @@ TEST_F(SuecaBotTest, LevelTwoLeadsNoTrumpWhileItHoldsAnotherSuit) {
 TEST_F(SuecaBotTest, PlayTakesTheCardOutOfTheHandThroughTheEngine) {
     setHands({{"o02a03"}, {"o03a04"}, {"o01a13", "c02a03"}, {"o04a05"}}, "c", "WEST", 3);
     setTrick("WEST", {"o03a04"});
-    engine->hands[1]->removeCardWithId("o03a04");
+    engine->hands["WEST"]->removeCardWithId("o03a04");
     engine->botSystem->play("NORTH", "o");
-    EXPECT_EQ(engine->discard[2], "o01a13");
+    EXPECT_EQ(engine->cardOnTable("NORTH"), "o01a13");
     EXPECT_EQ(engine->handCodes("NORTH"), std::vector<std::string>{"c02a03"});
     // The engine lets the next bot seat play in the same call, and stops at the user's seat.
     EXPECT_EQ(table->texts("playPiece"),

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "SuecaFixtures.h"
+#include "game/AvatarBotChooser.h"
 #include "sueca/system/SuecaRules.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt::test {
 
@@ -55,6 +57,37 @@ TEST_F(SuecaFlowTest, AMatchStartsWithSeatsDealAndTrump) {
     auto deck = SuecaRules::deckCodes();
     std::sort(deck.begin(), deck.end());
     EXPECT_EQ(all, deck);
+}
+
+TEST_F(SuecaFlowTest, BotsShownAsPeopleSitAsTheTableDrewThemFromAllThePeople) {
+    world->botCount = 26;
+    table->botIndexes = pf::Map::make({{"WEST", 20}, {"NORTH", 25}, {"EAST", 3}});
+    send("onFillWithBots", {1});
+    EXPECT_EQ(engine->botsToUse, (std::map<std::string, int>{{"WEST", 20}, {"NORTH", 25}, {"EAST", 3}}));
+    EXPECT_EQ(table->all("enterPlayer")[1].text(), "enterPlayer(WEST,bot-20,avBot23)");
+    EXPECT_EQ(table->all("enterPlayer")[2].text(), "enterPlayer(NORTH,bot-25,avBot28)");
+    // An index outside the pool is drawn again within it, and a repeated one moves on: never two alike.
+    for (const auto& [seat, index] : std::map<std::string, int>{{"WEST", 40}, {"NORTH", 3}, {"EAST", 3}}) {
+        engine->setGui({});
+        engine = make();
+        table->botIndexes = pf::Map::make({{"WEST", 40}, {"NORTH", 3}, {"EAST", 3}});
+        send("onFillWithBots", {1});
+        std::set<int> seen;
+        for (const auto& [s, i] : engine->botsToUse) {
+            EXPECT_GE(i, 0);
+            EXPECT_LT(i, 26);
+            seen.insert(i);
+        }
+        EXPECT_EQ(seen.size(), 3u) << seat << index;
+    }
+    // The app's engine draws from as many as the table: 26 people where bots are shown as people.
+    const std::string offline = ResourceBundle::offlineGames;
+    ResourceBundle::offlineGames = "sueca";
+    AvatarBotChooser::FORCE_PEOPLE_BOTS = true;
+    EXPECT_EQ(SuecaFacts::fromApp().botPool(), 26);
+    AvatarBotChooser::FORCE_PEOPLE_BOTS = false;
+    EXPECT_EQ(SuecaFacts::fromApp().botPool(), SuecaFacts::ROBOTS);
+    ResourceBundle::offlineGames = offline;
 }
 
 TEST_F(SuecaFlowTest, AWeakFirstHandIsDealtAgainWithTheSameFirstPlayer) {
@@ -115,7 +148,6 @@ TEST_F(SuecaFlowTest, EndsOfHandsScoreAsTheRulesSay) {
         table->clear();
         setHands({{}, {}, {}, {}}, "c", "SOUTH");
         engine->matchCounter = 10;
-        engine->awaitingEndMatch = false;
         engine->team1Pts = c.team1Pts;
         engine->team2Pts = c.team2Pts;
         engine->team1WinThisRound = c.win1;
@@ -184,7 +216,7 @@ TEST_F(SuecaFlowTest, TheUsersPlaysAreCheckedAlsoAfterARestore) {
         {{"o02a03", "c01a13", "e05a06"}, {"o03a04", "e02a03"}, {"o05a06", "e03a04"}, {"o04a05", "e04a05"}},
         "c", "SOUTH");
     setTrick("EAST", {"o04a05"});
-    engine->hands[3]->removeCardWithId("o04a05");
+    engine->hands["EAST"]->removeCardWithId("o04a05");
     auto restored = saveAndRestore();
     ASSERT_TRUE(restored);
     restored->refresh();
@@ -204,21 +236,23 @@ TEST_F(SuecaFlowTest, TheUsersPlaysAreCheckedAlsoAfterARestore) {
 }
 
 TEST_F(SuecaFlowTest, ASaveBetweenHandsDealsANewHandLedByTheSeatAfterTheWinner) {
-    // Saved as the engine saves itself after a hand's end (its panel not yet answered) and after it.
-    for (const bool panelOpen : {true, false}) {
-        setHands({{}, {}, {}, {}}, "c", "SOUTH");
-        engine->isStartedGame = false;
-        engine->awaitingEndMatch = panelOpen;
-        engine->currentPlayerIndex = 2;  // NORTH won the last trick
-        auto restored = saveAndRestore();
-        table->clear();
-        restored->refresh();
-        EXPECT_EQ(restored->firstPlayer, "EAST") << panelOpen;
-        EXPECT_EQ(table->all("distributeSueca").front().args[0].toText(), "EAST") << panelOpen;
-        EXPECT_EQ(table->last("setMatchPointsValue").text(), "setMatchPointsValue(0)") << panelOpen;
-        EXPECT_TRUE(restored->isStartedGame) << panelOpen;
-        restored->setGui({});
-    }
+    // Saved as the engine saves itself at a hand's end, its panel not yet answered: NORTH took the last
+    // trick.
+    setHands({{}, {}, {}, {}}, "c", "SOUTH");
+    engine->matchCounter = SuecaSystem::CARDS_PER_PLAYER;
+    engine->team1WinThisRound = engine->team2WinThisRound = true;
+    setTrick("NORTH", {"o01a13", "o03a04", "o04a05", "o05a06"});
+    engine->currentPlayerIndex = 1;  // the trick's last card was WEST's
+    engine->nextRound("NORTH");
+    ASSERT_TRUE(engine->awaitingEndMatch());
+    auto restored = saveAndRestore();
+    table->clear();
+    restored->refresh();
+    EXPECT_EQ(restored->firstPlayer, "EAST");
+    EXPECT_EQ(table->all("distributeSueca").front().args[0].toText(), "EAST");
+    EXPECT_EQ(table->last("setMatchPointsValue").text(), "setMatchPointsValue(0)");
+    EXPECT_TRUE(restored->isStartedGame);
+    EXPECT_FALSE(restored->awaitingEndMatch());
 }
 
 TEST_F(SuecaFlowTest, ADamagedSaveIsNotPlayedOn) {
@@ -265,7 +299,8 @@ TEST_F(SuecaFlowTest, TheTutorialDealsItsHandsAndHoldsTheBots) {
     engine->isTutorial();
     send("onBeginConfirmation");
     EXPECT_EQ(table->count("ignoreBotLevelSelection"), 1u);
-    EXPECT_EQ(world->clearedKeys, std::set<std::string>{"skipBotSelection" + std::string("SUECA")});
+    // The bot-level dialog's skip flag of the lobby's game goes, so the next match skips the dialog.
+    EXPECT_EQ(world->clearedKeys, std::set<std::string>{"skipBotSelectionsueca"});
     EXPECT_EQ(engine->firstPlayer, "NORTH");
     EXPECT_EQ(table->last("distributeTrunfo").text(), "distributeTrunfo(WEST,c05a06)");
     send("onSortBySuit");

@@ -24,14 +24,13 @@ void SuecaEngineTest::setHands(const std::vector<std::vector<std::string>>& bySe
     for (int i = 0; i < 4; ++i) {
         auto hand = std::make_shared<SysContainer>();
         for (const auto& c : bySeat[static_cast<size_t>(i)]) hand->addCard(std::make_shared<SysCard>(c));
-        engine->hands[static_cast<size_t>(i)] = hand;
+        engine->hands[SuecaSystem::seatOf(i)] = hand;
         engine->botSystem->setBotHand(SuecaSystem::seatOf(i), hand);
     }
     engine->deck = std::make_shared<SysContainer>();
     engine->trunfoCard = trump;
     engine->botSystem->setTrunfoCard(trump);
     engine->isStartedGame = true;
-    engine->dealAccepted = true;
     engine->currentPlayer = toPlay;
     engine->currentPlayerIndex = SuecaSystem::indexOf(toPlay);
     engine->firstPlayer = toPlay;
@@ -39,10 +38,10 @@ void SuecaEngineTest::setHands(const std::vector<std::vector<std::string>>& bySe
 
 void SuecaEngineTest::setTrick(const std::string& leader, const std::vector<std::string>& cards) {
     const int first = SuecaSystem::indexOf(leader);
-    engine->trickLeader = first;
+    engine->discard.clear();
     engine->firstSuitPlayed = cards.empty() ? std::string() : SuecaRules::suitOf(cards.front());
     for (size_t k = 0; k < cards.size(); ++k)
-        engine->discard[static_cast<size_t>((first + static_cast<int>(k)) % 4)] = cards[k];
+        engine->discard[SuecaSystem::seatOf((first + static_cast<int>(k)) % 4)] = cards[k];
     const int next = (first + static_cast<int>(cards.size())) % 4;
     engine->currentPlayerIndex = next;
     engine->currentPlayer = SuecaSystem::seatOf(next);

@@ -73,7 +73,7 @@ void SuecaSelfPlay::dispatch(const std::string& method, pf::List args, int64_t d
         } catch (const std::exception& ex) {
             fail("the engine let an error out of " + method + ": " + ex.what());
         }
-        if (saveAfterPanel_ && !e->awaitingEndMatch) {
+        if (saveAfterPanel_ && !e->awaitingEndMatch()) {
             saveAfterPanel_ = false;
             saveAndRestore();
         }
@@ -119,7 +119,7 @@ void SuecaSelfPlay::watchPlay(const RecordingTable::Call& call) {
         trick_.push_back({call.args.at(0).toText(), call.args.at(1).toText()});
     } else if (m == "endRefresh" && engine_) {
         // The table gets the trick by seat: put it back in the order it was played.
-        const int leader = engine_->trickLeader;
+        const int leader = engine_->trickLeader();
         auto order = [leader](const std::string& seat) {
             return (SuecaSystem::indexOf(seat) - leader + 4) % 4;
         };
@@ -196,7 +196,7 @@ void SuecaSelfPlay::userTurn(int turn) {
     }
     if (config_.probes) probe();
     SuecaBot user(config_.userLevel > 0 ? config_.userLevel : config_.level, e.get());
-    for (int i = 0; i < 4; ++i) user.setBotHand(SuecaSystem::seatOf(i), e->hands[static_cast<size_t>(i)]);
+    for (const auto& [seat, hand] : e->hands) user.setBotHand(seat, hand);
     user.setTrunfoCard(e->trunfoCard);
     std::string code;
     timeDecision([&] { code = user.choose("SOUTH", e->firstSuitPlayed); });
@@ -215,7 +215,7 @@ std::string SuecaSelfPlay::stateKey() const {
     std::string k = engine_->currentPlayer + "|" + engine_->firstSuitPlayed + "|";
     for (int i = 0; i < 4; ++i) {
         for (const auto& c : engine_->handCodes(SuecaSystem::seatOf(i))) k += c;
-        k += "|" + engine_->discard[static_cast<size_t>(i)] + "|";
+        k += "|" + engine_->cardOnTable(SuecaSystem::seatOf(i)) + "|";
     }
     return k;
 }
@@ -242,12 +242,11 @@ std::vector<std::string> SuecaSelfPlay::check() {
     // A save set aside after the panel's answer leaves its refused engine behind: nothing to check.
     if (engine_ && setAside().empty()) {
         std::vector<std::string> all;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 4; ++i)
             for (const auto& c : engine_->handCodes(SuecaSystem::seatOf(i))) all.push_back(c);
-            for (const auto& c : engine_->capturedCards[static_cast<size_t>(i)]) all.push_back(c);
-            if (!engine_->discard[static_cast<size_t>(i)].empty())
-                all.push_back(engine_->discard[static_cast<size_t>(i)]);
-        }
+        for (const auto& [seat, pile] : engine_->capturedCards)
+            for (const auto& c : pile) all.push_back(c);
+        for (const auto& [seat, c] : engine_->discard) all.push_back(c);
         for (const auto& c : engine_->deck->getCardsId()) all.push_back(c);
         std::sort(all.begin(), all.end());
         const bool between = !engine_->isStartedGame;
@@ -258,9 +257,9 @@ std::vector<std::string> SuecaSelfPlay::check() {
                 fail("the 40 cards are not each there once (" + std::to_string(all.size()) + " cards)");
         }
         int captured1 = 0, captured2 = 0;
-        for (int i = 0; i < 4; ++i)
-            for (const auto& c : engine_->capturedCards[static_cast<size_t>(i)])
-                (i % 2 == 0 ? captured1 : captured2) += SuecaRules::cardPoints(c);
+        for (const auto& [seat, pile] : engine_->capturedCards)
+            for (const auto& c : pile)
+                (SuecaSystem::teamOf(seat) == 1 ? captured1 : captured2) += SuecaRules::cardPoints(c);
         if (engine_->isStartedGame && (captured1 != engine_->team1Pts || captured2 != engine_->team2Pts))
             fail("the teams' points differ from their captured cards");
     }
@@ -268,7 +267,7 @@ std::vector<std::string> SuecaSelfPlay::check() {
 }
 
 void SuecaSelfPlay::saveAndRestore() {
-    if (engine_ && engine_->awaitingEndMatch) {
+    if (engine_ && engine_->awaitingEndMatch()) {
         // Restored there, the next hand is dealt at once and led by the seat after the last
         // winner, where played through its first player is drawn at the panel's answer: the same
         // match is compared from the save after that answer.

@@ -12,6 +12,8 @@ SuecaFacts suecaTestFacts(const std::shared_ptr<SuecaTestWorld>& world) {
     f.cheatAllowed = [world] { return world->staff; };
     f.tutorialSwitch = [world] { return world->tutorialSwitch; };
     f.clearStoreKey = [world](const std::string& key) { world->clearedKeys.insert(key); };
+    f.selectedGameType = [] { return std::string("sueca"); };
+    f.botCount = [world] { return world->botCount; };
     f.deleteSaves = [world] { ++world->savesDropped; };
     f.chooseBotLevel = [world](std::function<void(int)> done) { world->levelDialog = std::move(done); };
     return f;

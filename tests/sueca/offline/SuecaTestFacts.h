@@ -17,6 +17,8 @@ struct SuecaTestWorld {
     std::set<std::string> marks;
     std::set<std::string> clearedKeys;
     int savesDropped = 0;
+    /// How many bots the table draws from: the robots, or 26 people where bots are shown as people.
+    int botCount = SuecaFacts::ROBOTS;
     /// The bot-level dialog's answer, kept while the dialog is open.
     std::function<void(int)> levelDialog;
 };

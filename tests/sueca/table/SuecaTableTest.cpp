@@ -3,6 +3,7 @@
 // collected, and a restore that never doubles a hand.
 #include <gtest/gtest.h>
 
+#include "../offline/SuecaEarlierSave.h"
 #include "SuecaTableFixture.h"
 #include "game/DIVUUser.h"
 #include "graphics/cards/Card.h"
@@ -10,11 +11,13 @@
 #include "graphics/screen/ToastPlayer.h"
 #include "graphics/shell/Entry.h"
 #include "platform/display/TextField.h"
+#include "savegame/SaveGame.h"
 #include "sueca/SuecaClips.h"
 #include "sueca/SuecaGameScreen.h"
 #include "sueca/system/SuecaRules.h"
 #include "sueca/system/SuecaSystem.h"
 #include "support/FakeRemoteConfig.h"
+#include "support/StderrFile.h"
 #include "support/TapWhereHit.h"
 #include "support/TrainingSetup.h"
 #include "support/TrickTableScript.h"
@@ -82,6 +85,34 @@ TEST_F(SuecaTableTest, AnOnlineTrickIsDealtPlayedByTapsAndCollected) {
 
 // Lying, each seat has its own pile; upright, each side shares one. A pile draws one card in eight of
 // its stack: the first card of its first trick, the third of its second.
+TEST_F(SuecaTableTest, APictureLeftFadedIsFullyOpaqueAsItSetsOffForItsPlaceInTheGame) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    pf::DisplayObjectPtr west, spot;
+    std::vector<zt::test::SessionStep> steps = {
+        send("enterPlayer", {"SOUTH", "ana", "av01"}),
+        send("enterPlayer", {"WEST", "bia", "av02"}),
+        send("enterPlayer", {"NORTH", "caio", "av03"}),
+        send("enterPlayer", {"EAST", "duda", "av04"}),
+        wait(3000),
+        act("West's picture is left faded",
+            [&] {
+                west = t->getObj("avatar_hide_west");
+                spot = t->getObj("avatar_game_west");
+                ASSERT_TRUE(west && spot);
+                west->setAlpha(0.2);
+            }),
+        send("beginDistribution"),
+        wait(100),
+        check("a tenth of a second into its move it is fully opaque, still on its way",
+              [&] { return west->alpha() == 1 && west->visible() && west->x() != spot->x(); }),
+        wait(1500),
+        check("it stands at its place", [&] { return west->x() == spot->x() && west->y() == spot->y(); }),
+    };
+    ASSERT_TRUE(s.run(steps));
+}
+
 TEST_F(SuecaTableTest, TricksGoToTheirPilesLyingOrUprightWithOneCardInEightDrawn) {
     struct Restore {
         ~Restore() { ResourceBundle::portraitGames.clear(); }
@@ -175,9 +206,10 @@ TEST_F(SuecaTableTest, ACardDraggedOntoThePlayAreaIsPlayedAndOneThatMayNotGoTher
         return card && line && card->y() == line->y() && !card->selected() && !card->highlight();
     };
     const double raisedY = t->getObj("hand_south")->y() - TrickGameScreen::RAISE_Y;
-    auto leadMark = [&]() -> std::string {
-        auto mark = t->getObjAs<pf::TextField>("first_suit");
-        return mark && mark->visible() ? mark->text() : "";
+    // The Sueca table marks no led suit: the trick's cards and their badges tell it.
+    auto leadMark = [&]() -> bool {
+        auto mark = t->getObj("first_suit");
+        return mark && mark->visible();
     };
     std::vector<zt::test::SessionStep> trick = {
         send("updateFirstCardPlayed", {"o"}),
@@ -222,14 +254,17 @@ TEST_F(SuecaTableTest, ACardDraggedOntoThePlayAreaIsPlayedAndOneThatMayNotGoTher
               [&] {
                   return t->getCardOnDiscard("SOUTH") && t->getCardOnDiscard("SOUTH")->value() == "o07a12";
               }),
-        // The next lead arrives while the trick is still on the table: its mark waits for the picture.
+        // The next lead arrives while the trick is still on the table.
         send("endTurn", {"WEST", 11, 0}),
         send("updateFirstCardPlayed", {"c"}),
         send("playPiece", {"WEST", "c01a13"}),
-        check("the lead mark still tells the trick on the table", [&] { return leadMark() == "\u2666"; }),
+        check("no led-suit mark shows", [&] { return !leadMark(); }),
         wait(3000),
-        check("the new lead's mark shows once the trick is collected",
-              [&] { return leadMark() == "\u2665" && t->capturedWest.size() == 2; }),
+        check("the trick is collected and the new lead lies alone, with no mark",
+              [&] {
+                  return !leadMark() && t->capturedWest.size() == 2 && t->getCardOnDiscard("WEST") &&
+                         t->getCardOnDiscard("WEST")->value() == "c01a13" && t->firstSuit == "c";
+              }),
     };
     ASSERT_TRUE(s.run(trick));
 }
@@ -584,15 +619,15 @@ TEST_F(SuecaRestoreTest, AGameLeftRightAfterAHandEndedComesBackWithTheNextHandDe
     advance(12000);
     // The hand's last trick lies complete: its end is scored and saved, its panel not yet answered.
     auto e = t->engine;
-    for (auto& h : e->hands) h = std::make_shared<SysContainer>();
-    e->discard = {"o02a03", "o03a04", "o04a05", "o05a06"};
-    e->trickLeader = 0;
+    for (auto& [seat, h] : e->hands) h = std::make_shared<SysContainer>();
+    e->discard = {{"SOUTH", "o02a03"}, {"WEST", "o03a04"}, {"NORTH", "o04a05"}, {"EAST", "o05a06"}};
+    e->currentPlayerIndex = 3;
     e->matchCounter = SuecaSystem::CARDS_PER_PLAYER;
     e->team1Pts = 70;
     e->team2Pts = 50;
     e->team1WinThisRound = e->team2WinThisRound = true;
     e->nextRound("SOUTH");
-    ASSERT_TRUE(e->awaitingEndMatch);
+    ASSERT_TRUE(e->awaitingEndMatch());
     t->close(false);
     advance(500);
     table = GameScreen::make<SuecaGameScreen>("SUECA", "TREINO", "p1", pf::Value::null(), true, true);
@@ -603,6 +638,77 @@ TEST_F(SuecaRestoreTest, AGameLeftRightAfterAHandEndedComesBackWithTheNextHandDe
     EXPECT_TRUE(table->engine->isStartedGame);
     EXPECT_EQ(table->engine->totalPointsTeam1, 1);
     EXPECT_EQ(table->southHandList.size(), 10u);
+    ScreenHooks::set({});
+}
+
+TEST_F(SuecaRestoreTest, AMatchSavedByTheEarlierAppComesBackAndOneThatCannotBePlayedOnIsSetAsideAlone) {
+    zt::test::signIn();
+    zt::test::showTrainingSetup("sueca");
+    for (const bool damaged : {false, true}) {
+        auto t = open("TREINO");
+        pf::DisplayObjectPtr dialog;
+        for (int i = 0; i < 50 && !(dialog = t->guiLayer->getChildByName("BotDificultyDialog")); ++i)
+            advance(100);
+        ASSERT_TRUE(dialog) << damaged;
+        zt::test::playTrainingLevel(dialog, "easy");
+        auto e = t->engine;
+        // Played by taps until the user is to play onto cards on the table, some tricks in.
+        for (int step = 0; step < 3000; ++step) {
+            advance(100);
+            if (!t->isCardsSelectable || t->currentPlayerPosition != "SOUTH" || !t->isMyTurn()) continue;
+            if (e->matchCounter >= 2 && !e->discard.empty() && e->currentPlayer == "SOUTH") break;
+            for (const auto& c : t->southHandList)
+                if (t->isValidPlay(c)) {
+                    ASSERT_TRUE(host.tapObject(*c));
+                    ASSERT_TRUE(host.tapObject(*t->getObj("clickArea")));
+                    break;
+                }
+            advance(300);
+        }
+        ASSERT_FALSE(e->discard.empty()) << damaged;
+        t->close(false);
+        advance(3000);
+        // The save of the earlier app takes the place of the one written on leaving, beside another game's.
+        if (damaged) e->capturedCards["EAST"].push_back(e->handCodes("SOUTH").front());
+        SaveGame::saveSystem(pf::Value(zt::test::earlierSave(*e)), "SUECA");
+        SaveGame::saveSystem(
+            pf::Value(std::make_shared<zt::test::WrittenRecord>(
+                "com.nordel.mobile.truco.offline.TrucoSystem",
+                std::vector<std::pair<std::string, pf::Value>>{{"gameType", pf::Value("TRUCO")}})),
+            "TRUCO");
+        ASSERT_TRUE(SaveGame::hasGameSaved("TRUCO"));
+        zt::test::StderrFile console;
+        table = GameScreen::make<SuecaGameScreen>("SUECA", "TREINO", "p1", pf::Value::null(), true, true);
+        root->addScreen(table);
+        advance(15000);
+        ASSERT_TRUE(table->engine) << damaged;
+        EXPECT_NE(table->engine, e) << damaged;
+        EXPECT_TRUE(SaveGame::hasGameSaved("TRUCO")) << damaged;
+        if (damaged) {
+            EXPECT_NE(
+                console.written().find("the saved match is damaged (a card that is unknown or held twice"),
+                std::string::npos)
+                << console.written();
+            EXPECT_NE(console.written().find("kept aside"), std::string::npos) << console.written();
+            EXPECT_FALSE(table->engine->begun());  // a fresh match, its level still to choose
+        } else {
+            const auto back = table->engine;
+            for (int i = 0; i < 4; ++i) {
+                const std::string seat = SuecaSystem::seatOf(i);
+                EXPECT_EQ(back->handCodes(seat), e->handCodes(seat)) << seat;
+                const std::string onTable = e->cardOnTable(seat);
+                const auto shown = table->getCardOnDiscard(seat);
+                EXPECT_EQ(shown ? shown->value() : std::string(), onTable) << seat;
+            }
+            EXPECT_EQ(table->southHandList.size(), e->handCodes("SOUTH").size());
+            EXPECT_EQ(back->currentPlayer, "SOUTH");
+            EXPECT_EQ(back->totalPointsTeam1, e->totalPointsTeam1);
+        }
+        table->close(false);
+        advance(3000);
+        SaveGame::deleteAllSavesFromGametype("SUECA");
+    }
+    SaveGame::deleteAllSavesFromGametype("TRUCO");
     ScreenHooks::set({});
 }
 

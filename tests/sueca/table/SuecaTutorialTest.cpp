@@ -8,6 +8,7 @@
 
 #include "SuecaTableFixture.h"
 #include "game/DIVUUser.h"
+#include "graphics/util/LobbySelection.h"
 #include "sueca/SuecaTutorial.h"
 #include "sueca/SuecaTutorialClips.h"
 #include "sueca/system/SuecaSystem.h"
@@ -123,6 +124,9 @@ TEST_F(SuecaTutorialTest, TheLessonTellsTheFirstTrickStepByStepAndIsStoredAsSeen
 }
 
 TEST_F(SuecaTutorialTest, LeavingAtTheStartLetsNorthLeadAtOnceAndTheLessonIsNotDueAgain) {
+    // Chosen in the lobby, whose first bot match skips the level dialog.
+    LobbySelection::selectedGameType = "sueca";
+    remote->values["SKIP_FIRST_BOT_MATCH"] = "true";
     auto t = lessonTable();
     ASSERT_TRUE(t->tutorial().isOpen());
     auto exit = t->tutorial().clip().child("exit");
@@ -133,6 +137,20 @@ TEST_F(SuecaTutorialTest, LeavingAtTheStartLetsNorthLeadAtOnceAndTheLessonIsNotD
     EXPECT_TRUE(t->getCardOnDiscard("NORTH")) << "North, held by the lesson, plays";
     EXPECT_TRUE(Register::getInstance().getBoolean("tutorialSUECA"));
     EXPECT_FALSE(t->engine->needShowTutorial());
+    // The lesson was the first bot match unasked: the first training match after it still skips the
+    // level dialog and plays easy bots.
+    t->close(false);
+    advance(3000);
+    auto next = open("TREINO");
+    advance(500);
+    const auto dialog = next->guiLayer->getChildByName("BotDificultyDialog");
+    EXPECT_FALSE(dialog && dialog->visible()) << "the level dialog is skipped";
+    advance(3000);
+    ASSERT_TRUE(next->engine);
+    EXPECT_TRUE(next->engine->begun());
+    EXPECT_EQ(next->engine->botLevel, 1);
+    EXPECT_FALSE(next->engine->tutorial);
+    LobbySelection::selectedGameType.reset();
 }
 
 TEST_F(SuecaTutorialTest, LeavingWhileTheFirstTrickIsHeldCollectsItAndNorthLeadsTheNext) {
