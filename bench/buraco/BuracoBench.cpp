@@ -33,9 +33,8 @@ BotView position(const char* gameType, uint32_t seed, int level) {
     view.botLevel = level;
     s.hands[0].assign(pack.begin(), pack.begin() + 14);
     s.discard.assign(pack.begin() + 14, pack.begin() + 20);
-    size_t next = 20;
-    for (int i = 1; i < s.seats(); ++i, next += 11) s.hands[i].assign(pack.begin() + next, pack.begin() + next + 11);
-    s.deck.assign(pack.begin() + next, pack.begin() + next + 30);
+    for (int i = 1; i < s.seats(); ++i) s.hiddenCards[i] = 11;
+    s.deckSize = 30;
     // A run of hearts on the table for each side, so additions have somewhere to go.
     s.melds[0].push_back({tc::code(0, 9, 1), tc::code(0, 10, 1), tc::code(0, 11, 1)});
     s.melds[1].push_back({tc::code(3, 4, 1), tc::code(3, 5, 1), tc::code(3, 6, 1)});
@@ -78,6 +77,7 @@ void BM_Decision(benchmark::State& state) {
     for (auto _ : state) {
         const BotView view = position(type, seed++, level);
         BotDecision d = BuracoBotBrain::buyDecision(view, clock, rng);
+        if (d.planAfterDraw) benchmark::DoNotOptimize(BuracoBotBrain::planMelds(view, clock, rng));
         benchmark::DoNotOptimize(d);
     }
     state.SetLabel(std::string(type) + " level " + std::to_string(level));

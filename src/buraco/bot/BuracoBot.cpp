@@ -60,14 +60,18 @@ BotView BuracoBot::viewFor(const BuracoSystem& engine, const BuracoPlayer& seat,
     const int seats = std::min<int>(s.seats(), static_cast<int>(positions.size()));
     for (int i = 0; i < seats; ++i) {
         const std::string& name = positions[i];
-        if (name == seat.position) s.currHandPos = i;
-        s.hands[i] = codesOf(engine.getHand(name));
-        auto memory = engine.handsMemorySys.find(name);
-        if (memory != engine.handsMemorySys.end()) s.memory[i] = codesOf(memory->second);
+        const auto hand = engine.getHand(name);
+        if (name == seat.position) {
+            s.currHandPos = i;
+            s.hands[i] = codesOf(hand);
+            continue;
+        }
+        // Of another hand only its size, and the cards everyone saw it take from the pile.
+        s.hiddenCards[i] = hand ? hand->getLenght() : 0;
+        const auto seen = engine.handsPileMemorySys.find(name);
+        if (seen != engine.handsPileMemorySys.end()) s.memory[i] = codesOf(seen->second);
     }
-    s.deck = codesOf(engine.deck);
-    for (size_t f = 0; f < s.morto.size() && f < engine.morto.size(); ++f)
-        s.morto[f] = codesOf(engine.morto[f]);
+    s.deckSize = engine.deck ? engine.deck->getLenght() : 0;
     s.discard = codesOf(engine.discard);
     s.mortoCounter = engine.mortoCounter;
     for (const auto& [team, list] : engine.melds) {
@@ -287,7 +291,13 @@ void BuracoBot::doBotMove(BuracoPlayer& seat, const BotDecision& decision) {
             return;
         }
         seat.alreadyJustifiedThisPlay = engine_->cardToJustify != nullptr;
-        turn_.afterFoot = decision.afterFoot;
+        if (decision.planAfterDraw) {
+            // The drawn card is in the hand now: the melds are planned with it.
+            request("plan", seat, false, [this](BuracoPlayer& s, const pf::Value& answer) {
+                layAndFinish(s, BuracoBotCodec::combinationsOf(answer));
+            });
+            return;
+        }
         layAndFinish(seat, decision.combinations);
     } catch (const std::exception& e) {
         autoPlay(seat, e.what());
@@ -296,6 +306,7 @@ void BuracoBot::doBotMove(BuracoPlayer& seat, const BotDecision& decision) {
 
 void BuracoBot::layAndFinish(BuracoPlayer& seat, const std::vector<Combination>& combos) {
     const uint64_t token = turn_.token;
+    const bool footBefore = engine_->broughtMorto;
     try {
         lay(seat, combos);
     } catch (const std::exception& e) {
@@ -303,12 +314,14 @@ void BuracoBot::layAndFinish(BuracoPlayer& seat, const std::vector<Combination>&
         return;
     }
     if (!current(token)) return;  // the melds ended the hand
-    // The plan emptied the hand into the foot: the melds planned with the foot follow, once.
-    if (engine_->broughtMorto && turn_.afterFoot && !turn_.footPlanned) {
+    // The melds emptied the hand into the foot: its cards are seen now, so the seat plans again, once.
+    if (!footBefore && engine_->broughtMorto && !turn_.footPlanned && !turn_.replayed && seat.getHand() &&
+        seat.getHand()->getLenght() > 1) {
         turn_.footPlanned = true;
         seat.hasCalcultatedOnMoveFootToHand = true;
-        const auto next = *turn_.afterFoot;
-        layAndFinish(seat, next);
+        request("plan", seat, false, [this](BuracoPlayer& s, const pf::Value& answer) {
+            layAndFinish(s, BuracoBotCodec::combinationsOf(answer));
+        });
         return;
     }
     finishPass(seat);

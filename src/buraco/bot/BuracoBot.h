@@ -59,8 +59,6 @@ class BuracoBot : public BuracoSeatBot, public std::enable_shared_from_this<Bura
         int64_t passStart = 0;
         /// The turn follows a loaded replay.
         bool replayed = false;
-        /// The melds the decision planned with the foot in the hand.
-        std::optional<std::vector<Combination>> afterFoot;
     };
 
     bool current(uint64_t token) const;

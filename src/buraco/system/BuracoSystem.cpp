@@ -362,6 +362,7 @@ const pf::RecordType& BuracoSystem::type() {
         mapField(r, "melds", &BuracoSystem::melds);
         mapField(r, "handsMemory", &BuracoSystem::handsMemory);
         mapField(r, "handsMemorySys", &BuracoSystem::handsMemorySys);
+        mapField(r, "handsPileMemorySys", &BuracoSystem::handsPileMemorySys);
         return r;
     }();
     return t;

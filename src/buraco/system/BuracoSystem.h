@@ -212,7 +212,10 @@ class BuracoSystem : public pf::Record, public pf::Invocable {
 
     // ------------------------------------------------------------------ card memory, replay and dumps
     void addCardToHandsMemory(const std::string& seat, const std::vector<std::string>& ids);
+    /// Removes the cards from the seat's memory and from what it was seen to take from the pile.
     void checkRemoveCardFromHandsMemory(const std::string& seat, const std::vector<std::string>& ids);
+    /// Cards the seat took from the pile, in sight of every seat.
+    void addCardToPileMemory(const std::string& seat, const SysCardList& cards);
     /// Loads a replay text wrapped in its markers; the next hand plays it.
     /// Throws SysError when a marker is missing (nothing changes then).
     void playReplay(const std::string& text);
@@ -319,6 +322,9 @@ class BuracoSystem : public pf::Record, public pf::Invocable {
     int interestialCount = 0;
     std::map<std::string, std::vector<std::string>> handsMemory;
     std::map<std::string, SysCardList> handsMemorySys;
+    /// The cards of each seat's memory that it took from the pile: all that the other seats know
+    /// of its hand (the memory also holds the cards it drew from the stock, unseen by them).
+    std::map<std::string, SysCardList> handsPileMemorySys;
     std::vector<int> totalT1PointsByMatch;
     std::vector<int> totalT2PointsByMatch;
     SysCardPtr redThree;

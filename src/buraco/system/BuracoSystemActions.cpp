@@ -84,6 +84,7 @@ void BuracoSystem::playerBuyDiscardPile(BuracoPlayer& seat) {
     auto hand = getHand(seat.position);
     hand->addCards(moved);
     addCardToHandsMemory(seat.position, BuracoUtils::getIdsFromCards(moved));
+    addCardToPileMemory(seat.position, moved);
     sortPlayerHand(seat.position);
     BuracoReplay::get().setReplayFirstBuyOrDiscard("2");
     numCardsBoughtLastPlay = std::max(numCardsBoughtLastPlay, pileSize);

@@ -226,6 +226,7 @@ void BuracoSystem::clearCards() {
     for (const auto& seat : positions()) {
         handsMemory[seat].clear();
         handsMemorySys[seat].clear();
+        handsPileMemorySys[seat].clear();
         auto hand = SysCardFactory::create();
         hand->setPosition(seat);
         hands[seat] = hand;

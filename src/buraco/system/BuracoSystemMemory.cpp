@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "buraco/system/BuracoInternal.h"
 #include "buraco/system/BuracoReplay.h"
 #include "buraco/system/BuracoSystem.h"
@@ -25,6 +27,7 @@ void BuracoSystem::checkRemoveCardFromHandsMemory(const std::string& seat,
                                                   const std::vector<std::string>& ids) {
     auto& codes = handsMemory[seat];
     auto& cards = handsMemorySys[seat];
+    auto& seen = handsPileMemorySys[seat];
     for (const auto& id : ids) {
         for (size_t i = 0; i < codes.size(); ++i) {
             if (codes[i] != id) continue;
@@ -32,7 +35,16 @@ void BuracoSystem::checkRemoveCardFromHandsMemory(const std::string& seat,
             if (i < cards.size()) cards.erase(cards.begin() + static_cast<std::ptrdiff_t>(i));
             break;
         }
+        const auto it = std::find_if(seen.begin(), seen.end(),
+                                     [&](const SysCardPtr& c) { return c && c->getCardId() == id; });
+        if (it != seen.end()) seen.erase(it);
     }
+}
+
+void BuracoSystem::addCardToPileMemory(const std::string& seat, const SysCardList& cards) {
+    auto& seen = handsPileMemorySys[seat];
+    for (const auto& card : cards)
+        if (card) seen.push_back(card);
 }
 
 void BuracoSystem::playReplay(const std::string& text) {

@@ -86,6 +86,7 @@ bool BuracoSystem::refresh() {
             const auto rest = discard->getCards();
             hand->addCards(*rest);
             addCardToHandsMemory(botJustificouPosition, BuracoUtils::getIdsFromCards(*rest));
+            addCardToPileMemory(botJustificouPosition, *rest);
             tell("boughtDiscardPile", {botJustificouPosition, b::gsIds(hand), b::gsIds(*rest)});
             tell("refreshDiscardSize", {0});
             discard->clear();

@@ -29,7 +29,6 @@ namespace {
 
 struct Plan {
     std::vector<Combination> combos;
-    BuracoState final;
 };
 
 // One search from a fresh root; the plan as combinations over the searched state.
@@ -40,9 +39,8 @@ std::optional<Plan> search(const BuracoState& state, int level, std::optional<in
     const bool myMelds = state.currentTeam() == 0;
     const auto result = root.getBestCombination(myMelds, state, noTake, clock, rng);
     if (!result || !result->node) return std::nullopt;
-    BuracoState final = result->node->putOnStateByDataPlays(state);
-    auto combos = state.generateCombinationsWithFinalState(final);
-    return Plan{std::move(combos), std::move(final)};
+    const BuracoState final = result->node->putOnStateByDataPlays(state);
+    return Plan{state.generateCombinationsWithFinalState(final)};
 }
 
 bool cardOfPileLaid(const BuracoState& W, const std::vector<Combination>& C) {
@@ -74,44 +72,25 @@ bool BuracoBotBrain::takePileRules(const BuracoState& S, const BuracoState& W,
     return usesPile || (p < 0.5 && hand > 3 && pile > 2) || (p < 0.85 && hand > 3 && pile > 4) || run || wild;
 }
 
-namespace {
-
-struct PassResult {
-    bool take = false;
-    std::vector<Combination> combos;
-    std::optional<std::vector<Combination>> afterFoot;
-};
-
-bool anyHandCardInPile(const BuracoState& initial, const BuracoState& final) {
-    for (int c : initial.getCurrentHandCards())
-        if (tc::has(final.discard, c)) return true;
-    return false;
-}
-
-}  // namespace
-
-// One decision pass over S: the first pass (footPass false) decides the take, the foot pass plans
-// the melds laid once the foot is in the hand.
-static PassResult decisionPass(const BotView& view, const BuracoState& S, bool footPass, bool mustStock,
-                               const pf::Clock& clock, Random& rng) {
+BotDecision BuracoBotBrain::buyDecision(BotView view, const pf::Clock& clock, Random& rng) {
+    BuracoState& S = view.state;
     const int seat = S.currHandPos;
     const bool open = S.variant->trashOpen;
+    bool mustStock = view.mustStock;
     bool justify = view.alreadyJustified;
-    PassResult out;
+    BotDecision d;
     std::optional<BuracoState> W;
     if (!mustStock || view.alreadyJustified) {
         W = S.clone();
-        if (!footPass) {
-            if (open || view.alreadyJustified) {
-                W->cardsFromDiscardToHand(seat);
-                if (!open) W->cardToJustifyTmp.reset();
-            } else if (!S.discard.empty() && BuracoBotBrain::canJustify(S, clock)) {
-                W->lastCardFromDiscardToHand(seat);
-                W->cardToJustifyTmp = S.discard.back();
-                justify = true;
-            } else {
-                mustStock = true;
-            }
+        if (open || view.alreadyJustified) {
+            W->cardsFromDiscardToHand(seat);
+            if (!open) W->cardToJustifyTmp.reset();
+        } else if (!S.discard.empty() && canJustify(S, clock)) {
+            W->lastCardFromDiscardToHand(seat);
+            W->cardToJustifyTmp = S.discard.back();
+            justify = true;
+        } else {
+            mustStock = true;
         }
     }
     std::optional<Plan> R;
@@ -130,52 +109,21 @@ static PassResult decisionPass(const BotView& view, const BuracoState& S, bool f
             }
         }
     }
-    bool take = false;
-    std::vector<Combination> C;
-    std::optional<BuracoState> final;
-    bool stockPlan = true;
     if (!mustStock && (R || view.alreadyJustified)) {
         if (!R) {
-            take = true;
-            stockPlan = false;
-        } else if ((!open && justify) || BuracoBotBrain::takePileRules(S, *W, R->combos, p)) {
-            take = true;
-            C = R->combos;
-            final = R->final;
-            stockPlan = false;
+            d.buy = BotDecision::BUY_DISCARD;
+            return d;
+        }
+        if ((!open && justify) || takePileRules(S, *W, R->combos, p)) {
+            d.buy = BotDecision::BUY_DISCARD;
+            d.combinations = R->combos;
+            return d;
         }
     }
-    if (stockPlan) {
-        // The stock plan owes the pile no card; the first pass plans with the stock's top card in the
-        // hand (it stays in the stock of the copy), the foot pass with the foot's cards alone.
-        BuracoState Z = S.clone();
-        Z.cardToJustifyTmp.reset();
-        if (!footPass) Z.cardFromDeckToHand(seat);
-        if (auto plan = search(Z, view.botLevel, std::nullopt, nullptr, clock, rng)) {
-            C = plan->combos;
-            final = plan->final;
-        }
-    }
-    out.take = take;
-    if (!footPass && !C.empty() && final && final->getCurrentHandCards().empty() &&
-        !anyHandCardInPile(S, *final) && final->mortoCounter > 0) {
-        // The plan empties the hand into the foot: the foot's melds are planned with its cards in hand.
-        BuracoState withFoot = *final;
-        withFoot.moveFootToPlayerHand(seat, withFoot.currentTeam());
-        out.combos = std::move(C);
-        out.afterFoot = decisionPass(view, withFoot, true, mustStock, clock, rng).combos;
-        return out;
-    }
-    out.combos = std::move(C);
-    return out;
-}
-
-BotDecision BuracoBotBrain::buyDecision(BotView view, const pf::Clock& clock, Random& rng) {
-    PassResult r = decisionPass(view, view.state, false, view.mustStock, clock, rng);
-    BotDecision d;
-    d.buy = r.take ? BotDecision::BUY_DISCARD : BotDecision::BUY_DECK;
-    d.combinations = std::move(r.combos);
-    d.afterFoot = std::move(r.afterFoot);
+    // The stock it is. No player sees its card before drawing it: the melds are planned once
+    // the drawn card is in the hand.
+    d.buy = BotDecision::BUY_DECK;
+    d.planAfterDraw = true;
     return d;
 }
 

@@ -10,7 +10,9 @@
 
 namespace zt {
 
-/// What a bot seat decides on: the table's state taken from the engine and its turn's flags.
+/// What a bot seat knows when it decides: the table as its seat sees it (its
+/// own hand, the pile, the melds, the counts, the cards others took from the
+/// pile) and its turn's flags.
 struct BotView {
     BuracoState state;
     int botLevel = 3;
@@ -40,22 +42,24 @@ class BotSearchScope {
     bool useTime_ = true;
 };
 
-/// A bot's choice for its turn: where it takes from, the melds it lays after the take (for a
-/// stock draw, planned with the stock's top card in the hand), and the melds it lays once a plan
-/// that empties the hand has brought it the foot.
+/// A bot's choice for its turn: where it takes from and the melds it lays.
+/// A stock draw plans its melds only once the drawn card is in the hand
+/// (planMelds), and so does a foot taken while laying, since no player sees
+/// the stock or a foot before taking it.
 struct BotDecision {
     static constexpr int BUY_DECK = 1;
     static constexpr int BUY_DISCARD = 2;
     int buy = BUY_DECK;
     std::vector<Combination> combinations;
-    std::optional<std::vector<Combination>> afterFoot;
+    /// Whether the seat plans its melds after the draw.
+    bool planAfterDraw = false;
 };
 
-/// The bot's decisions, as pure functions of the table's state; the same
+/// The bot's decisions, as pure functions of what its seat sees; the same
 /// code runs on the table's thread and on the background worker.
 class BuracoBotBrain {
   public:
-    /// Take the pile or draw, and the melds the take leads to (and those after the foot).
+    /// Take the pile or draw, and the melds a take of the pile leads to.
     static BotDecision buyDecision(BotView view, const pf::Clock& clock, Random& rng);
     /// The melds to lay from the hand as it is now.
     static std::vector<Combination> planMelds(const BotView& view, const pf::Clock& clock, Random& rng);

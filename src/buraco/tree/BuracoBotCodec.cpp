@@ -71,10 +71,10 @@ pf::List BuracoBotCodec::toList(const BotView& view) {
     pf::List l;
     l.push(s.variant->gameType);
     l.push(s.currHandPos);
-    l.push(cardsValue(s.deck));
+    l.push(s.deckSize);
     l.push(cardsValue(s.discard));
     l.push(listOfCards(s.hands));
-    l.push(listOfCards(std::vector<Cards>(s.morto.begin(), s.morto.end())));
+    l.push(intsValue(s.hiddenCards));
     l.push(listOfCards(s.memory));
     l.push(s.mortoCounter);
     l.push(listOfCards(s.melds[0]));
@@ -99,15 +99,14 @@ BotView BuracoBotCodec::viewOf(const pf::List& l) {
     const int seats = s.seats();
     s.currHandPos = l.at(1).toInt();
     if (s.currHandPos < 0 || s.currHandPos >= seats) throw SysError("Bot view: wrong seat");
-    s.deck = cardsOf(l.at(2));
+    s.deckSize = std::max(0, l.at(2).toInt());
     s.discard = cardsOf(l.at(3));
     s.hands = listsOf(l.at(4));
-    const auto feet = listsOf(l.at(5));
+    s.hiddenCards = intsOf(l.at(5));
     s.memory = listsOf(l.at(6));
-    if (static_cast<int>(s.hands.size()) != seats || static_cast<int>(s.memory.size()) != seats)
+    if (static_cast<int>(s.hands.size()) != seats || static_cast<int>(s.hiddenCards.size()) != seats ||
+        static_cast<int>(s.memory.size()) != seats)
         throw SysError("Bot view: wrong seat count");
-    if (feet.size() != 2) throw SysError("Bot view: wrong feet");
-    s.morto = {feet[0], feet[1]};
     s.mortoCounter = std::clamp(l.at(7).toInt(), 0, 2);
     s.melds[0] = listsOf(l.at(8));
     s.melds[1] = listsOf(l.at(9));
@@ -150,8 +149,7 @@ std::vector<Combination> BuracoBotCodec::combinationsOf(const pf::Value& v) {
 }
 
 pf::Value BuracoBotCodec::toValue(const BotDecision& d) {
-    return pf::Value::list(
-        {d.buy, toValue(d.combinations), d.afterFoot ? toValue(*d.afterFoot) : pf::Value::null()});
+    return pf::Value::list({d.buy, toValue(d.combinations), d.planAfterDraw});
 }
 
 BotDecision BuracoBotCodec::decisionOf(const pf::Value& v) {
@@ -160,7 +158,7 @@ BotDecision BuracoBotCodec::decisionOf(const pf::Value& v) {
     d.buy = v.list()->at(0).toInt() == BotDecision::BUY_DISCARD ? BotDecision::BUY_DISCARD
                                                                 : BotDecision::BUY_DECK;
     d.combinations = combinationsOf(v.list()->at(1));
-    if (v.list()->at(2).isList()) d.afterFoot = combinationsOf(v.list()->at(2));
+    d.planAfterDraw = v.list()->at(2).toBoolean();
     return d;
 }
 

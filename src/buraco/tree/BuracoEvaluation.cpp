@@ -22,7 +22,7 @@ double traced(const char* term, double value) {
 
 double BuracoEvaluation::getGameFinishPercentage(const BuracoState& s) {
     if (s.variant->footToDeck) return s.getGameFinishPercentage();
-    return 1.0 - static_cast<double>(s.deck.size()) / 38.0;
+    return 1.0 - s.deckSize / 38.0;
 }
 
 bool BuracoEvaluation::canJustify(bool myMelds, const BuracoState& finalState, int card) {
@@ -68,9 +68,10 @@ void BuracoEvaluation::evaluate(bool myMelds, EvalMap& evalMap, const BuracoNode
 
 double BuracoEvaluation::applyRules(bool myMelds, const BuracoState& initial, const BuracoState& final,
                                     int botLevel, std::optional<int> card, Random& rng) {
-    const int hand = static_cast<int>(final.getCurrentHandCards().size());
+    const int hand =
+        static_cast<int>(final.getCurrentHandCards().size()) + final.hiddenCards[final.currHandPos];
     if (hand <= 1 && !final.isValidState(myMelds)) return NEG_INF;
-    if (initial.deck.size() <= 3) {
+    if (initial.deckSize <= 3) {
         const int own = myMelds ? 0 : 1;
         return traced("end phase", final.getTotalPoints(own) - final.getTotalPoints(1 - own) -
                                        8.0 * (static_cast<double>(final.discard.size()) -
@@ -87,7 +88,8 @@ double BuracoEvaluation::applyRules(bool myMelds, const BuracoState& initial, co
 std::optional<double> BuracoEvaluation::goingOut(bool myMelds, const BuracoState& final, int botLevel,
                                                  Random& rng) {
     if (botLevel != 3 && rng.getNext() <= 0.7) return std::nullopt;
-    const int hand = static_cast<int>(final.getCurrentHandCards().size());
+    const int hand =
+        static_cast<int>(final.getCurrentHandCards().size()) + final.hiddenCards[final.currHandPos];
     if (hand > 1) return std::nullopt;
     if (!final.isValidState(myMelds)) return NEG_INF;
     const int own = myMelds ? 0 : 1;

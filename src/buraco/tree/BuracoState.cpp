@@ -18,6 +18,7 @@ BuracoState::BuracoState(const BuracoVariant& v) : variant(std::make_shared<cons
     positions = n == 2 ? std::vector<std::string>{"SOUTH", "NORTH"}
                        : std::vector<std::string>{"SOUTH", "EAST", "NORTH", "WEST"};
     hands.assign(n, {});
+    hiddenCards.assign(n, 0);
     memory.assign(n, {});
     manoAmano = v.mano;
 }
@@ -50,16 +51,6 @@ void BuracoState::lastCardFromDiscardToHand(int handPos) {
     hands[handPos].push_back(discard.back());
 }
 
-void BuracoState::cardFromDeckToHand(int handPos) {
-    if (!deck.empty()) hands[handPos].push_back(deck.back());
-}
-
-void BuracoState::onGetCardFromDeck(int handPos) {
-    if (deck.empty()) return;
-    hands[handPos].push_back(deck.back());
-    deck.pop_back();
-}
-
 void BuracoState::cardsFromHandToMeld(int handPos, const Cards& cards, int meldIdx) {
     auto& hand = hands[handPos];
     for (int c : cards) {
@@ -81,10 +72,7 @@ void BuracoState::moveFootToPlayerHand(int playerPos, int team) {
     if (mortoCounter <= 0) return;
     numMortoByTeam[team] += 1;
     mortoCounter -= 1;
-    auto& foot = morto[static_cast<size_t>(mortoCounter)];
-    auto& hand = hands[playerPos];
-    hand.insert(hand.end(), foot.begin(), foot.end());
-    foot.clear();
+    hiddenCards[playerPos] += 11;
 }
 
 void BuracoState::putOnStateByDataPlay(const BuracoDataPlay& step) {
@@ -146,9 +134,13 @@ int BuracoState::getNum1000Canastras(int team) const {
 int BuracoState::getCardsInHandPoints(int team) const {
     if (BuracoLogger::DOLOG)
         BuracoLogger::log("BuracoState.getCardsInHandPoints(), team: " + std::string(team ? "NORTH" : "SOUTH"));
+    // Cards the state cannot see count at an ordinary card's value.
+    const int unseen = variant->tranca ? 10 : 7;
     int sum = 0;
-    for (int s = 0; s < seats(); ++s)
-        if (teamOf(s) == team) sum += BuracoUtils::getRawPointsFromCards(*variant, hands[s]);
+    for (int s = 0; s < seats(); ++s) {
+        if (teamOf(s) != team) continue;
+        sum += BuracoUtils::getRawPointsFromCards(*variant, hands[s]) + unseen * hiddenCards[s];
+    }
     return sum;
 }
 
@@ -213,7 +205,7 @@ bool BuracoState::isValidState(bool myMelds, bool isJustifingBuy) const {
     const int team = myMelds ? 0 : 1;
     const int feet = numMortoByTeam[team];
     const int extra = isJustifingBuy ? static_cast<int>(discard.size()) - 1 : 0;
-    const int hand = static_cast<int>(hands[currHandPos].size());
+    const int hand = static_cast<int>(hands[currHandPos].size()) + hiddenCards[currHandPos];
     const bool goingOut = (feet == 1 || mortoCounter == 0) && hand + extra <= 1;
     if (!goingOut) return true;
     if (variant->goOutWithDirty) return hasCleanCanastra(myMelds) || hasDirtyCanastra(myMelds);

@@ -21,9 +21,10 @@ class NodeCount;
 using BuracoNodePtr = std::unique_ptr<BuracoNode>;
 using BuracoNodes = std::vector<BuracoNodePtr>;
 
-/// The game state a bot searches, taken from the engine's own containers:
-/// the stock, the pile, every seat's hand, the two feet, both sides' melds and
-/// the cards the engine remembers in each hand. The search changes copies only.
+/// The game state a bot searches, as its seat sees it: its own hand, the
+/// pile, both sides' melds, the counts of the stock, the feet and the other
+/// hands (not their cards), and the cards each other seat is known to hold
+/// because it took them from the pile. The search changes copies only.
 class BuracoState {
   public:
     static constexpr int MAX_TOTAL_NODE_GEN_BASE = 1000;
@@ -56,7 +57,7 @@ class BuracoState {
     const Cards& getHandCards(int handPos) const { return hands[handPos]; }
     /// One card per value and suit; every 2 kept.
     Cards getNoDuplicatedHandCards(int handPos) const;
-    int getNumAvailableCards() const { return static_cast<int>(deck.size()) + 11 * mortoCounter; }
+    int getNumAvailableCards() const { return deckSize + 11 * mortoCounter; }
     int getConstTotalCards() const { return variant->mano ? 86 : 64; }
     double getGameFinishPercentage() const;
     bool hasMorto() const { return mortoCounter > 0; }
@@ -66,12 +67,8 @@ class BuracoState {
     void onGetCardFromDiscardPile(int handPos);
     void cardsFromDiscardToHand(int handPos);
     void lastCardFromDiscardToHand(int handPos);
-    /// The stock's top card joins the hand and stays in the stock; an empty stock changes nothing.
-    void cardFromDeckToHand(int handPos);
-    /// The stock's top card leaves it for the hand.
-    void onGetCardFromDeck(int handPos);
     void cardsFromHandToMeld(int handPos, const Cards& cards, int meldIdx = -1);
-    /// The next foot's cards go to the seat's hand and the foot is emptied.
+    /// The next foot goes to the seat's hand, its cards unseen.
     void moveFootToPlayerHand(int playerPos, int team);
     void putOnStateByDataPlay(const BuracoDataPlay& step);
     void putOnStateByDataPlays(const std::vector<const BuracoDataPlay*>& steps);
@@ -112,14 +109,15 @@ class BuracoState {
 
     std::shared_ptr<const BuracoVariant> variant;
     std::vector<std::string> positions;
-    /// The stock; its top card is the last one.
-    Cards deck;
+    /// Cards left in the stock.
+    int deckSize = 0;
     Cards discard;
+    /// The cards the state knows in each hand: the seat to move's own.
     std::vector<Cards> hands;
-    /// The cards the engine remembers in each hand (taken from the pile or the stock).
+    /// Cards of each hand that the state does not know (other seats, feet taken).
+    std::vector<int> hiddenCards;
+    /// Cards each other seat took from the pile and has not given up.
     std::vector<Cards> memory;
-    /// The two feet; the next one taken is at index mortoCounter - 1.
-    std::array<Cards, 2> morto;
     int mortoCounter = 2;
     std::array<std::vector<Cards>, 2> melds;
     std::array<int, 2> numBatidasByTeam{0, 0};

@@ -135,29 +135,173 @@ TEST(BuracoBotTurn, AUserTopCardLaidOnlyByGoingOutWithoutACanastraShowsWhyAndTak
     EXPECT_FALSE(e.cardToJustify);
 }
 
-// The search starts from the engine's own containers: the stock, every hand and both feet.
-TEST(BuracoBotTurn, TheSearchStateHoldsTheEnginesContainers) {
-    BotMatch match("BURACO", 8, 3, 3);
-    match.play(60);
-    ASSERT_FALSE(match.engine->gameEnded);
-    const auto codes = [](const SysContainerPtr& c) {
-        Cards out;
-        if (!c) return out;
-        const auto cards = c->getCards();
-        for (const auto& card : *cards) out.push_back(card->getCardAsInt());
-        return out;
+Cards codesOf(const SysContainerPtr& c) {
+    Cards out;
+    if (!c) return out;
+    const auto cards = c->getCards();
+    for (const auto& card : *cards) out.push_back(card->getCardAsInt());
+    return out;
+}
+
+Cards codesOf(const SysCardList& cards) {
+    Cards out;
+    for (const auto& card : cards)
+        if (card) out.push_back(card->getCardAsInt());
+    return out;
+}
+
+/// The searches at once on this thread, each view they are handed kept with what the engine held
+/// at that moment: the stock, the feet, every hand and the engine's memory of each hand, and the
+/// cards seen on the pile so far.
+class WatchingRunner : public BuracoBotRunner {
+  public:
+    struct Call {
+        std::string function;
+        BotView view;
+        Cards stock, feet, pileSoFar;
+        std::vector<Cards> hands, engineMemory;
+        pf::Value answer;
     };
-    for (const auto& seat : match.engine->players) {
-        const BotView view = BuracoBot::viewFor(*match.engine, *seat, false);
-        EXPECT_EQ(BuracoSystem::positions()[view.state.currHandPos], seat->position);
-        for (int i = 0; i < view.state.seats(); ++i)
-            EXPECT_EQ(view.state.hands[i], codes(match.engine->getHand(BuracoSystem::positions()[i])));
-        EXPECT_EQ(view.state.deck, codes(match.engine->deck));
-        EXPECT_EQ(view.state.discard, codes(match.engine->discard));
-        for (size_t f = 0; f < 2; ++f)
-            EXPECT_EQ(view.state.morto[f], f < match.engine->morto.size() ? codes(match.engine->morto[f]) : Cards{});
-        EXPECT_EQ(view.state.mortoCounter, match.engine->mortoCounter);
+    WatchingRunner(const pf::Clock& clock, Random& rng) : inner(clock, rng) {}
+    void run(const std::string& function, const pf::List& view, Answer answer, Failure failure) override {
+        Call c;
+        c.function = function;
+        c.view = BuracoBotCodec::viewOf(view);
+        c.stock = codesOf(engine->deck);
+        for (const auto& foot : engine->morto) {
+            const Cards f = codesOf(foot);
+            c.feet.insert(c.feet.end(), f.begin(), f.end());
+        }
+        for (int code : codesOf(engine->discard))
+            if (!tc::has(pile, code)) pile.push_back(code);
+        c.pileSoFar = pile;
+        for (const auto& position : BuracoSystem::positions()) {
+            c.hands.push_back(codesOf(engine->getHand(position)));
+            const auto memory = engine->handsMemorySys.find(position);
+            c.engineMemory.push_back(memory == engine->handsMemorySys.end() ? Cards{}
+                                                                            : codesOf(memory->second));
+        }
+        calls.push_back(std::move(c));
+        const size_t at = calls.size() - 1;
+        inner.run(
+            function, view,
+            [this, at, answer](const pf::Value& v) {
+                calls[at].answer = v;
+                answer(v);
+            },
+            failure);
     }
+    BuracoInlineRunner inner;
+    BuracoSystem* engine = nullptr;
+    std::vector<Call> calls;
+    Cards pile;
+};
+
+struct WatchedMatch {
+    WatchedMatch(const char* type, uint32_t seed)
+        : rng(seed), runner(std::make_shared<WatchingRunner>(clock, rng)), match(type, seed, 3, 3, runner) {
+        runner->engine = match.engine.get();
+    }
+    pf::ManualClock clock;
+    Random rng;
+    std::shared_ptr<WatchingRunner> runner;
+    BotMatch match;
+};
+
+// Every view a search is handed holds the seat's own hand, the pile and the melds, and of the
+// rest only counts and the cards the other seats took from the pile: no card of the stock, of a
+// foot, or of another hand that the seat did not see go there.
+TEST(BuracoBotTurn, TheSearchSeesOnlyWhatItsSeatSees) {
+    int memoryShown = 0, stockDrawsLeftOut = 0;
+    for (const char* type : {"BURACO", "BURACOFECHADO", "TRANCA", "BURACOMANO"}) {
+        WatchedMatch w(type, 8);
+        EXPECT_TRUE(w.match.play()) << type;
+        ASSERT_FALSE(w.runner->calls.empty());
+        for (const auto& c : w.runner->calls) {
+            const BuracoState& s = c.view.state;
+            const int me = s.currHandPos;
+            SCOPED_TRACE(std::string(type) + " " + c.function + " by " + BuracoSystem::positions()[me]);
+            EXPECT_EQ(s.hands[me], c.hands[me]);
+            EXPECT_EQ(s.deckSize, static_cast<int>(c.stock.size()));
+            Cards seen = s.discard;
+            seen.insert(seen.end(), s.hands[me].begin(), s.hands[me].end());
+            for (const auto& side : s.melds)
+                for (const auto& meld : side) seen.insert(seen.end(), meld.begin(), meld.end());
+            for (int i = 0; i < s.seats(); ++i) {
+                if (i == me) continue;
+                EXPECT_TRUE(s.hands[i].empty()) << "the cards of seat " << i;
+                EXPECT_EQ(s.hiddenCards[i], static_cast<int>(c.hands[i].size()));
+                // What it remembers of another hand: cards that hand holds and that were on the pile.
+                for (int card : s.memory[i]) {
+                    EXPECT_TRUE(tc::has(c.hands[i], card) && tc::has(c.pileSoFar, card)) << tc::id(card);
+                    ++memoryShown;
+                }
+                for (int card : c.engineMemory[i])
+                    if (!tc::has(s.memory[i], card)) ++stockDrawsLeftOut;
+                seen.insert(seen.end(), s.memory[i].begin(), s.memory[i].end());
+            }
+            for (int card : seen) {
+                EXPECT_FALSE(tc::has(c.stock, card)) << "the stock's " << tc::id(card);
+                EXPECT_FALSE(tc::has(c.feet, card)) << "a foot's " << tc::id(card);
+            }
+            for (int i = 0; i < s.seats(); ++i) {
+                if (i == me) continue;
+                for (int card : c.hands[i])
+                    EXPECT_TRUE(!tc::has(seen, card) || tc::has(s.memory[i], card))
+                        << "seat " << i << "'s " << tc::id(card);
+            }
+        }
+    }
+    EXPECT_GT(memoryShown, 0) << "cards taken from the pile are remembered";
+    EXPECT_GT(stockDrawsLeftOut, 0) << "the engine remembers stock draws that no other seat saw";
+}
+
+// A draw is decided without the stock's card; the melds are planned on a view that holds the drawn
+// card, once it is in the hand, and a foot taken while laying is planned once its cards are there.
+TEST(BuracoBotTurn, ADrawAndAFootArePlannedOnceTheirCardsAreInTheHand) {
+    int draws = 0, drawnLaid = 0, feet = 0;
+    for (const char* type : {"BURACO", "BURACOFECHADO", "TRANCA", "BURACOMANO"}) {
+        WatchedMatch w(type, 5);
+        EXPECT_TRUE(w.match.play()) << type;
+        const auto& calls = w.runner->calls;
+        for (size_t i = 0; i + 1 < calls.size(); ++i) {
+            const auto& before = calls[i];
+            const auto& next = calls[i + 1];
+            const int me = before.view.state.currHandPos;
+            if (next.view.state.currHandPos != me || next.function != "plan") continue;
+            const Cards& was = before.view.state.hands[me];
+            Cards arrived;
+            for (int card : next.view.state.hands[me])
+                if (!tc::has(was, card)) arrived.push_back(card);
+            if (before.function == "decide" && BuracoBotCodec::decisionOf(before.answer).planAfterDraw) {
+                if (before.stock.empty()) continue;  // nothing to draw: the take counts all the same
+                SCOPED_TRACE(std::string(type) + " draw at call " + std::to_string(i));
+                const BotDecision d = BuracoBotCodec::decisionOf(before.answer);
+                EXPECT_EQ(d.buy, BotDecision::BUY_DECK);
+                EXPECT_TRUE(d.combinations.empty());
+                ASSERT_FALSE(arrived.empty()) << "the plan's view holds the drawn card";
+                EXPECT_TRUE(tc::has(before.stock, arrived.front())) << "it came from the stock";
+                ++draws;
+                for (const auto& c : BuracoBotCodec::combinationsOf(next.answer))
+                    if (tc::has(c.sequence, arrived.front())) ++drawnLaid;
+            } else if (arrived.size() >= 2) {
+                // The seat's melds emptied its hand: a new plan over the foot's cards, now in the hand
+                // (beside the pile's, when the pile was taken).
+                SCOPED_TRACE(std::string(type) + " foot at call " + std::to_string(i));
+                int fromFoot = 0;
+                for (int card : arrived) {
+                    EXPECT_TRUE(tc::has(before.feet, card) || tc::has(before.view.state.discard, card))
+                        << tc::id(card);
+                    if (tc::has(before.feet, card)) ++fromFoot;
+                }
+                EXPECT_GE(fromFoot, 2);
+                ++feet;
+            }
+        }
+    }
+    EXPECT_GT(draws, 20);
+    EXPECT_GT(drawnLaid, 0) << "a drawn card reaches a meld";
+    EXPECT_GT(feet, 0) << "a foot taken while laying";
 }
 
 // From the turn's start to its discard: 0.1 s to the pass, 0.1 s to the move,

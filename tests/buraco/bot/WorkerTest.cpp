@@ -30,7 +30,7 @@ TEST_F(BuracoWorkerTest, ADecisionComesBackFromTheWorkerAndABrokenOneFailsThere)
     startWorker();
     BotView view;
     view.state = BuracoState(BuracoVariant::of("BURACO"));
-    view.state.deck.assign(30, tc::fromId("p13b"));
+    view.state.deckSize = 30;
     view.state.hands[0] = {tc::fromId("c05a"), tc::fromId("c06a"), tc::fromId("c07a"), tc::fromId("e09a")};
     BuracoWorkerRunner runner;
     std::optional<BotDecision> decision;
@@ -54,7 +54,7 @@ TEST_F(BuracoWorkerTest, ASeededSearchOnTheWorkerAnswersAsTheSeededSearchAtOnce)
     startWorker();
     BotView view;
     view.state = BuracoState(BuracoVariant::of("BURACO"));
-    view.state.deck.assign(30, tc::fromId("p13b"));
+    view.state.deckSize = 30;
     view.state.discard = {tc::fromId("o09a")};
     view.state.hands[0] = {tc::fromId("c05a"), tc::fromId("c06a"), tc::fromId("c07a"), tc::fromId("e09a"),
                            tc::fromId("p09b"), tc::fromId("o12a"), tc::fromId("p03b"), tc::fromId("e13a")};

@@ -287,14 +287,23 @@ TEST_F(BuracoTurn, CardMemoryKeepsTheCardsEachSeatTook) {
     EXPECT_EQ(engine->handsMemorySys["SOUTH"].size(), 1u);
     engine->checkRemoveCardFromHandsMemory("SOUTH", {"c13b12"});
     EXPECT_EQ(engine->handsMemory["SOUTH"].size(), 1u);
-    // A stock card joins its taker's memory too.
+    // What the other seats saw: the pile's cards that are still in the hand.
+    const auto seenIds = [&](const std::string& s) {
+        std::vector<std::string> ids;
+        for (const auto& c : engine->handsPileMemorySys[s]) ids.push_back(c->getCardId());
+        return ids;
+    };
+    EXPECT_EQ(seenIds("SOUTH"), (std::vector<std::string>{"o05a04"}));
+    // A stock card joins its taker's memory too, unseen by the others.
     turnOf("WEST", false);
     engine->deck->addCard(cards("c09b")[0]);
     seat("WEST").buyDeckCardHandler();
     EXPECT_EQ(engine->handsMemory["WEST"], (std::vector<std::string>{"c09b08"}));
+    EXPECT_TRUE(seenIds("WEST").empty());
     // A new hand starts with empty memories.
     engine->startMatch();
     EXPECT_TRUE(engine->handsMemory["SOUTH"].empty());
+    EXPECT_TRUE(seenIds("SOUTH").empty());
 }
 
 TEST_F(BuracoTurn, TheUserMayNotGiveBackAOneCardPile) {

@@ -12,8 +12,7 @@ TEST(BuracoBotCodec, AViewCrossesAsValuesAndComesBackTheSame) {
     view.state = stateOf("TRANCAMANO", 17);
     view.state.currHandPos = 1;
     view.state.hands[1] = cards({"c05a", "e09a"});
-    view.state.hands[0] = cards({"o11a", "o12b"});
-    view.state.morto[0] = cards({"e01a", "e02b"});
+    view.state.hiddenCards = {11, 0};
     view.state.discard = cards({"o03a", "p12b"});
     view.state.memory[0] = cards({"p12a"});
     view.state.melds[1].push_back(cards({"c07a", "c08a", "c09a"}));
@@ -24,9 +23,9 @@ TEST(BuracoBotCodec, AViewCrossesAsValuesAndComesBackTheSame) {
     const BotView back = BuracoBotCodec::viewOf(BuracoBotCodec::toList(view));
     EXPECT_EQ(back.state.variant->gameType, "TRANCAMANO");
     EXPECT_EQ(back.state.currHandPos, 1);
-    EXPECT_EQ(back.state.deck, view.state.deck);
+    EXPECT_EQ(back.state.deckSize, 17);
     EXPECT_EQ(back.state.hands, view.state.hands);
-    EXPECT_EQ(back.state.morto, view.state.morto);
+    EXPECT_EQ(back.state.hiddenCards, view.state.hiddenCards);
     EXPECT_EQ(back.state.discard, view.state.discard);
     EXPECT_EQ(back.state.memory, view.state.memory);
     EXPECT_EQ(back.state.melds[1], view.state.melds[1]);
@@ -48,6 +47,10 @@ TEST(BuracoBotCodec, ADecisionComesBackWithItsCombinations) {
     d.combinations = {add, fresh};
     const BotDecision back = BuracoBotCodec::decisionOf(BuracoBotCodec::toValue(d));
     EXPECT_EQ(back.buy, BotDecision::BUY_DISCARD);
+    EXPECT_FALSE(back.planAfterDraw);
+    BotDecision draw;
+    draw.planAfterDraw = true;
+    EXPECT_TRUE(BuracoBotCodec::decisionOf(BuracoBotCodec::toValue(draw)).planAfterDraw);
     ASSERT_EQ(back.combinations.size(), 2u);
     EXPECT_EQ(back.combinations[0].getCardsToAddOnMeld(), cards({"c10a"}));
     EXPECT_TRUE(back.combinations[1].hasToCreateNewMeld());

@@ -129,26 +129,26 @@ TEST(BuracoState, CopyTakesLeaveThePileAndValidityFollowsTheFoot) {
     EXPECT_NEAR(stateOf("BURACO", 30).getGameFinishPercentage(), 1 - 52.0 / 64, 1e-9);
 }
 
-TEST(BuracoState, StockAndFootMovesCarryTheRealCards) {
-    BuracoState s = stateOf("BURACO", 0);
+// The state knows no card of a foot or of another hand: a foot taken comes as unseen cards,
+// which count in the hand's size and at an ordinary card's points.
+TEST(BuracoState, AFootTakenComesUnseenAndUnseenCardsCount) {
+    BuracoState s = stateOf("BURACO", 20);
     s.hands[0] = cards({"c05a"});
-    s.cardFromDeckToHand(0);
-    EXPECT_EQ(s.hands[0].size(), 1u) << "an empty stock gives nothing";
-    s.deck = cards({"o09a", "c06a"});
-    s.cardFromDeckToHand(0);
-    EXPECT_EQ(idsOf(s.hands[0]), (std::vector<std::string>{"c05a", "c06a"}));
-    EXPECT_EQ(s.deck.size(), 2u);
-    s.morto = {cards({"e04a"}), cards({"p12a", "p01a"})};
+    s.hiddenCards[2] = 4;
+    EXPECT_EQ(s.getCardsInHandPoints(0), 5 + 4 * 7) << "the partner's four cards";
     s.moveFootToPlayerHand(0, 0);
     EXPECT_EQ(s.mortoCounter, 1);
-    EXPECT_EQ(idsOf(s.hands[0]), (std::vector<std::string>{"c05a", "c06a", "p12a", "p01a"}));
-    EXPECT_TRUE(s.morto[1].empty());
-    // Every card in the side's hands counts at its own points.
-    EXPECT_EQ(s.getCardsInHandPoints(0), 5 + 5 + 10 + 15);
+    EXPECT_EQ(s.numMortoByTeam[0], 1);
+    EXPECT_EQ(s.hands[0].size(), 1u);
+    EXPECT_EQ(s.hiddenCards[0], 11);
+    EXPECT_TRUE(s.isValidState(true)) << "one card seen and eleven unseen is no going out";
+    EXPECT_NEAR(s.getGameFinishPercentage(), 1 - 31.0 / 64, 1e-9);
     s.mortoCounter = 0;
     s.moveFootToPlayerHand(0, 0);
-    EXPECT_EQ(s.hands[0].size(), 4u);
-    EXPECT_NEAR(stateOf("BURACOMANO", 20).getGameFinishPercentage(), 1 - 20.0 / 86 - 22.0 / 86, 1e-9);
+    EXPECT_EQ(s.hiddenCards[0], 11) << "no foot left";
+    BuracoState t = stateOf("TRANCA");
+    t.hiddenCards[1] = 2;
+    EXPECT_EQ(t.getCardsInHandPoints(1), 20);
 }
 
 TEST(BuracoNode, SearchLaysTheRunAndReportsItAsACombination) {
@@ -237,40 +237,25 @@ TEST(BuracoBotBrain, OpenPileWithAWildcardIsTakenAndAnEmptyPileNever) {
     NodeCount::USE_TIME() = true;
 }
 
-TEST(BuracoBotBrain, AStockTakeIsPlannedWithTheStocksTopCard) {
+// No player sees the stock's card before drawing it: a draw is decided without any plan, and the
+// melds are planned once the drawn card is in the hand.
+TEST(BuracoBotBrain, AStockDrawIsPlannedOnceTheDrawnCardIsInTheHand) {
     NodeCount::USE_TIME() = false;
     pf::ManualClock clock;
     Random rng(5);
     BotView view;
-    view.state = stateOf("BURACO", 0);
+    view.state = stateOf("BURACO", 2);
     view.state.hands[0] = cards({"c05a", "c06a", "e09a", "o12a", "p04a"});
-    view.state.deck = cards({"p13b", "c07a"});
+    view.state.hiddenCards = {0, 11, 11, 11};
     const auto d = BuracoBotBrain::buyDecision(view, clock, rng);
     EXPECT_EQ(d.buy, BotDecision::BUY_DECK);
-    ASSERT_EQ(d.combinations.size(), 1u);
-    EXPECT_EQ(idsOf(tc::sorted(d.combinations[0].sequence)),
-              (std::vector<std::string>{"c05a", "c06a", "c07a"}));
-    NodeCount::USE_TIME() = true;
-}
-
-// A stock plan that empties the hand into the foot carries the melds planned with that foot's
-// cards in hand.
-TEST(BuracoBotBrain, APlanThatEmptiesTheHandCarriesTheFootPlan) {
-    NodeCount::USE_TIME() = false;
-    pf::ManualClock clock;
-    Random rng(5);
-    BotView view;
-    view.state = stateOf("BURACO", 40);
-    view.state.hands[0] = cards({"c05a", "c06a"});
-    view.state.deck.back() = tc::fromId("c07b");
-    view.state.morto[1] = cards({"o09a", "o10a", "o11a", "e04a", "p08a"});
-    const auto d = BuracoBotBrain::buyDecision(view, clock, rng);
-    EXPECT_EQ(d.buy, BotDecision::BUY_DECK);
-    ASSERT_EQ(d.combinations.size(), 1u);
-    EXPECT_TRUE(tc::has(d.combinations[0].sequence, tc::fromId("c07b")));
-    ASSERT_TRUE(d.afterFoot);
-    ASSERT_FALSE(d.afterFoot->empty());
-    EXPECT_TRUE(tc::has(d.afterFoot->front().sequence, tc::fromId("o10a")));
+    EXPECT_TRUE(d.planAfterDraw);
+    EXPECT_TRUE(d.combinations.empty());
+    view.state.hands[0].push_back(tc::fromId("c07a"));
+    view.state.deckSize = 1;
+    const auto plan = BuracoBotBrain::planMelds(view, clock, rng);
+    ASSERT_EQ(plan.size(), 1u);
+    EXPECT_EQ(idsOf(tc::sorted(plan[0].sequence)), (std::vector<std::string>{"c05a", "c06a", "c07a"}));
     NodeCount::USE_TIME() = true;
 }
 

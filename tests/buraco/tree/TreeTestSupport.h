@@ -26,10 +26,9 @@ inline std::vector<std::string> idsOf(const Cards& c) {
     return out;
 }
 
-/// A state with a stock of deckSize cards (kings of spades of the second deck: only the count matters).
 inline BuracoState stateOf(const std::string& gameType, int deckSize = 30) {
     BuracoState s(BuracoVariant::of(gameType));
-    s.deck.assign(static_cast<size_t>(deckSize), tc::fromId("p13b"));
+    s.deckSize = deckSize;
     return s;
 }
 
