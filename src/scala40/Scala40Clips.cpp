@@ -292,9 +292,10 @@ Scala40FaceUp Scala40Clips::faceUp(const std::string& seat, bool landscape) {
     // turned, the strip toward the next card): about 73 units wide on the lying north row, 49 on the
     // lying side columns and 66 on the upright side columns.
     if (landscape) return seat == "NORTH" ? rightStrip(8, 40, 74, 0.6) : rightStrip(32, 34, 77, 0.45);
-    // The upright north row runs the other way and leaves the left strip in view, where the value and
-    // the corner sign already stand.
-    if (seat == "NORTH") return {50, std::nullopt, 1, 0, 0};
+    // The upright north row runs the other way and leaves the left strip in view (about 66 units), where
+    // the value and the corner sign already stand; the joker's emblem moves as far left as it stays
+    // inside the face.
+    if (seat == "NORTH") return {50, std::nullopt, 1, 0, -38};
     return rightStrip(15, 42, 76, 0.6);
 }
 

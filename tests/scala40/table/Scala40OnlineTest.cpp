@@ -51,7 +51,7 @@ const Ids kSouth = {"c11a00", "c12a00", "c13a00", "o07a00", "e07a00", "p07a00", 
 const Ids kWest = {"o02a00", "o03a00", "o04a00", "c04a00", "c05a00", "c06a00", "p08a00",
                    "e08a00", "p11a00", "p12a00", "o13a00", "e12b00", "c03b00"};
 const Ids kNorth = {"e09a00", "e10a00", "e11a00", "e12a00", "p09a00", "c09a00", "o09a00",
-                    "p13a00", "c01a00", "o06a00", "e06b00", "o10b00", "o11b00"};
+                    "p13a00", "c01a00", "x00a00", "e06b00", "o10b00", "o11b00"};
 const Ids kEast = {"p01a00", "e01a00", "o01a00", "c05b00", "c06b00", "c07a00", "o10a00",
                    "p10b00", "e10b00", "y00a00", "o12a00", "p03a00", "e04b00"};
 // A game under way in which the user has opened: the board, and the west hand after its own melds.
