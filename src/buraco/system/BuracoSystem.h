@@ -169,6 +169,8 @@ class BuracoSystem : public pf::Record, public pf::Invocable {
     void nextCurrentPlayerInterestial();
     void nextPosition();
     void checkAndDoObligatoryPlay3RedOnTranca(BuracoPlayer& seat);
+    /// The seat has discarded and its turn waits to pass (a save made in that pause).
+    bool turnOverBeforePass(const BuracoPlayer& seat) const;
     void playerHasNoCardsLeft(BuracoPlayer& seat, bool goingOn = true, bool direct = false);
     void moveFootToPlayerHand(BuracoPlayer& seat, bool goingOn);
     void moveFootToDeck();

@@ -78,7 +78,8 @@ bool BuracoSystem::refresh() {
         }
     }
     if (currentPosition < 0 || static_cast<size_t>(currentPosition) >= players.size()) currentPosition = 0;
-    if (auto current = currentPlayer(); current && !gameEnded)
+    // A seat saved between its discard and the turn's pass keeps what it holds for its next turn.
+    if (auto current = currentPlayer(); current && !gameEnded && !turnOverBeforePass(*current))
         checkAndDoObligatoryPlay3RedOnTranca(*current);
     if (!ZeraruRirfile::isTrashOpen() && botJustificou && discard->getLenght() > 0) {
         auto hand = getHand(botJustificouPosition);
@@ -122,8 +123,20 @@ void BuracoSystem::setBotTurn() {
     if (gameEnded) return;
     auto current = currentPlayer();
     if (!current) return;
+    // Saved between a discard and the pass that follows it (a foot taken, an advert): the pass is made,
+    // not a second turn.
+    if (turnOverBeforePass(*current)) {
+        nextCurrentPlayer(current.get());
+        return;
+    }
     current->playerReady = true;
     if (current->playsByItself()) current->setCurrentPlayer();
+}
+
+bool BuracoSystem::turnOverBeforePass(const BuracoPlayer& seat) const {
+    // A turn is only played while its seat is ready; the discard that ends it takes that away and the
+    // draw's mark stays until the next seat's turn.
+    return !seat.playerReady && stateComprou;
 }
 
 }  // namespace zt

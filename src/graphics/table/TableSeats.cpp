@@ -306,7 +306,8 @@ void TableSeats::enterPlayerAnim(const std::string& position) {
         imageRestY_ = image->y();
     }
     image->setVisible(false);
-    if (auto off = seatAvatar->getChildByName("avatarOff")) off->setVisible(false);
+    // The dimming was cleared when the player sat; what the table set since (a poker seat out of the
+    // running hand) stands when a late picture arrives.
     if (auto border = seatAvatar->getChildByName("border")) border->setVisible(false);
     pf::Tween::killTweensOf(*white);
     pf::Tween::killTweensOf(*mask);

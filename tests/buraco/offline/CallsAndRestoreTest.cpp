@@ -123,6 +123,28 @@ TEST_F(BuracoCalls, ARestoredGameIsRedrawnAndPlaysOn) {
     engine = loaded;
 }
 
+// Saved in the pause between a seat's last discard, which took its foot, and the turn's pass: the
+// restored game passes the turn; the foot's red three waits for the seat's next turn.
+TEST_F(BuracoCalls, ASaveBetweenADiscardAndItsPassPassesTheTurnOnRestore) {
+    deal("TRANCA");
+    turnOf("NORTH", true);
+    setHand("NORTH", "c09a");
+    engine->morto[0]->clear();
+    engine->morto[0]->addCards(cards("o03a e05a e06a e07a p11a"));
+    engine->morto[1]->clear();
+    engine->morto[1]->addCards(cards("o03b e05b e06b e07b p11b"));
+    engine->playerDiscardCard(seat("NORTH"), cards("c09a"));
+    ASSERT_EQ(engine->currentPlayer()->position, "NORTH") << "the pass waits for the foot's cards to land";
+    ASSERT_EQ(hand("NORTH")->getLenght(), 5);
+    auto loaded = saveAndLoad();
+    table->clear();
+    ASSERT_TRUE(loaded->refresh());
+    loaded->setBotTurn();
+    EXPECT_NE(loaded->currentPlayer()->position, "NORTH");
+    EXPECT_EQ(loaded->getHand("NORTH")->getLenght(), 5) << "nothing laid or drawn for the seat whose turn ended";
+    engine = loaded;
+}
+
 TEST_F(BuracoCalls, ARestoredFinishedHandShowsItsSheetAgain) {
     deal("BURACO");
     engine->endMatch();
