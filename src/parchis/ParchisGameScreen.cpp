@@ -175,7 +175,8 @@ void ParchisGameScreen::ultraWidePortraitAdjustChildY() {
 
 void ParchisGameScreen::buildTable() {
     initScreen();
-    if (!isTreino()) return;
+    // A training table of a game without offline play is run by the server.
+    if (!(autoBot && Entry::hasOfflineMode(gameType))) return;
     if (!(loadGame_ && restoreLocalSystem())) createLocalSystem();
 }
 
