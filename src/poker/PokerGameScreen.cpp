@@ -238,7 +238,6 @@ void PokerGameScreen::initScreen() {
     myPlayerPos = "A";
     showUsedChairs();
     currentPlayerBets = pf::Map::make();
-    if (scoreboard) scoreboard->setVisible(false);
     for (const auto& seat : PokerClips::seats()) {
         if (auto hand = getHand(seat)) {
             hand->setVisible(false);
@@ -392,14 +391,9 @@ void PokerGameScreen::begin(const pf::DisplayObjectPtr& button) {
     if (isTreino()) showBotChair();
 }
 
-void PokerGameScreen::drawBotsButton(bool add) {
-    // The training room asks for the bots' level at once. Elsewhere the framework's own button stays:
-    // its waiting check draws it again and again while seats are free, and a dialog in its place would
-    // cover the table in the middle of a hand.
-    if (!isTreino()) {
-        GameScreen::drawBotsButton(add);
-        return;
-    }
+void PokerGameScreen::drawBotsButton(bool) {
+    // In place of the fill-with-bots button the table asks for the bots' level at once; once.
+    if (guiLayer->getChildByName("BotDificultyDialog")) return;
     auto dialog = std::make_shared<BotDificultyDialog>();
     pf::OwnerRef alive = owner();
     dialog->init([this, alive](int level) {

@@ -225,7 +225,6 @@ void PokerGameScreen::updateBetButtons() {
 void PokerGameScreen::setCurrentPlayer(const std::string& position) {
     hideLoadingIcon();
     if (!knownSeat("setCurrentPlayer", position)) return;
-    ++turnCount_;
     currentPlayerPosition = position;
     std::vector<pf::AnimationPtr> group;
     pf::OwnerRef alive = owner();

@@ -59,8 +59,6 @@ void PokerGameScreen::beginDistribution2(bool refresh) {
         if (!alive.alive()) return;
         clearBoard(refresh);
         beginDistribution();
-        // The poker table keeps its stacks and pot on the seats: it shows no scoreboard.
-        if (scoreboard) scoreboard->setVisible(false);
     });
 }
 
