@@ -410,10 +410,7 @@ void ConquianGameScreen::endDistribution() {
                                                 [this] {
                                                     if (auto sort = marker("sort_button"))
                                                         sort->setVisible(true);
-                                                    // In the lesson its panel says what to do;
-                                                    // the prompt would lie across it.
-                                                    if (!engine || !engine->isTutorial)
-                                                        errorMessage("conquianNeedCambiar");
+                                                    noticeMessage(getString("conquianNeedCambiar"));
                                                     appendOrderCards(true);
                                                     sendActionToServer("onReadyToPlay");
                                                     if (auto area = marker("deck_area"); area && gameScreen)

@@ -146,7 +146,11 @@ bool ConquianSystem::refresh() {
 
 void ConquianSystem::refreshSeats() {
     for (const auto& seat : positions) {
-        const std::string nick = nickPerPosition.count(seat) ? nickPerPosition.at(seat) : std::string();
+        // The user comes back under the alias signed in now, as at a start; the bots keep theirs.
+        const std::string nick = !isBot(seat)                  ? facts_.alias()
+                                 : nickPerPosition.count(seat) ? nickPerPosition.at(seat)
+                                                               : std::string();
+        nickPerPosition[seat] = nick;
         tell("enterPlayer", {seat, nick, avatarOf(seat)});
         Ids sorted = hand(seat);
         std::stable_sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {

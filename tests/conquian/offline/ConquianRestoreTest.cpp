@@ -79,6 +79,28 @@ TEST_F(ConquianRestoreTest, TheUserAsTurnOwnerCanDrawAfterARestore) {
     EXPECT_EQ(table->count("moveCardFromDeckToTrash"), 1u);
 }
 
+TEST_F(ConquianRestoreTest, TheUserComesBackUnderTheAliasSignedInNow) {
+    const std::string eastNick = engine->nickPerPosition.at("EAST");
+    ConquianSystem::registerSaveClasses();
+    auto loaded = SaveGame::decodeSystem(
+                      SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(engine))))
+                      .recordAs<ConquianSystem>();
+    ASSERT_TRUE(loaded);
+    ConquianFacts facts;
+    facts.userAlias = [] { return std::string("signed-in"); };
+    loaded->setFacts(facts);
+    loaded->setGui(table);
+    loaded->setTimers(timers);
+    loaded->setBot(bots);
+    table->clear();
+    ASSERT_TRUE(loaded->refresh());
+    const auto entered = table->texts("enterPlayer");
+    ASSERT_EQ(entered.size(), 3u);
+    EXPECT_EQ(entered[0].rfind("enterPlayer(SOUTH,signed-in,", 0), 0u) << entered[0];
+    EXPECT_EQ(entered[1].rfind("enterPlayer(EAST," + eastNick + ",", 0), 0u) << entered[1];
+    EXPECT_EQ(loaded->nickPerPosition.at("SOUTH"), "signed-in");
+}
+
 TEST_F(ConquianRestoreTest, ABotToMoveResumesAtOnce) {
     send("deckBuying");
     send("onPlayMobile", {"PASAR_PLAY", pf::Value::null(), pf::Value::null()});
