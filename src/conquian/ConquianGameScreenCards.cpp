@@ -712,6 +712,10 @@ void ConquianGameScreen::moveMeldToBoard(const std::string& seat, bool valid, co
     }
     if (cut && who == myPlayerPos) playButton("cortar", "first", "end");
     showActionBalloon("agrupar", seat);
+    // A meld drawn ends the selection; the hand is laid out again once the meld has landed.
+    for (const auto& c : southHandList)
+        if (c) c->setSelected(false);
+    selectedCards.clear();
     std::vector<std::vector<CardPtr>> laid;
     size_t count = 0;
     for (const auto& codes : meldCodes(melds)) {
@@ -729,8 +733,6 @@ void ConquianGameScreen::moveMeldToBoard(const std::string& seat, bool valid, co
                 tableLog().warn("moveMeldToBoard with a card not in the game: " + code);
                 continue;
             }
-            selectedCards.erase(std::remove(selectedCards.begin(), selectedCards.end(), code),
-                                selectedCards.end());
             card->setSelected(false);
             // An opponent's card shows at its hand until its move comes up.
             if (who != "SOUTH") {

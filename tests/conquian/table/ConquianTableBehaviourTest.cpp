@@ -387,6 +387,25 @@ TEST_F(ConquianTableBehaviourTest, TheTakenCardJoinsTheHandInOrderAndOnceMeldedT
     EXPECT_TRUE(table->selectedCards.empty());
 }
 
+TEST_F(ConquianTableBehaviourTest, AMeldDrawnEndsTheSelectionSoPagarAsksForACard) {
+    openToUsersMove();
+    ASSERT_TRUE(tap(table->getCard("o11a08")));
+    ASSERT_EQ(table->selectedCards, (std::vector<std::string>{"o11a08"}));
+    // A meld laid without the selected card: the selection ends all the same.
+    call("moveMeldToBoard",
+         {"SOUTH", true, pf::toValue(std::vector<std::vector<std::string>>{{"o01a01", "c01a01"}}), 6});
+    call("showActionButtons", {"agrupar_forzar_pagar"});
+    call("addActionButtons");
+    advance(1500);
+    EXPECT_TRUE(table->selectedCards.empty());
+    EXPECT_FALSE(table->getCard("o11a08")->selected());
+    const size_t before = sent("onPlayMobile").size();
+    ASSERT_TRUE(tap(button("pagar")));
+    advance(100);
+    EXPECT_EQ(sent("onPlayMobile").size(), before) << "no card to pay with";
+    EXPECT_EQ(table->toast().text(), table->getString("conquianNoCardToPagar"));
+}
+
 TEST_F(ConquianTableBehaviourTest, PayingWithTheButtonAfterAForcedTakeEndsTheMarkAndTheSeatsLight) {
     openToUsersMove();
     // A card forced onto the user's meld: taken with its mark, then the pay is due.
