@@ -346,7 +346,11 @@ void ConquianGameScreen::queuePileMove(const CardPtr& card, bool handMove) {
                  auto c = weak.lock();
                  if (c) landed(c);
                  if (auto hit = marker("trash_hit"); hit && gameScreen) gameScreen->addChild(hit);
-                 if (handMove) disableAllMeldsCards();
+                 if (handMove) {
+                     // The pile answers again only once a new card on offer is highlighted.
+                     pileAnswers_ = false;
+                     disableAllMeldsCards();
+                 }
                  relayout();
              },
          .owner = owner()}));
@@ -881,8 +885,12 @@ void ConquianGameScreen::refreshCurrentPlayer(const std::string& current, const 
     if (auto mark = marker("turn_owner_" + TableText::lowerKey(current))) mark->setVisible(true);
     if (current == myPlayerPos && !set.isNullish()) {
         const std::string s = set.toText();
+        // The card on offer is only marked: neither the pile nor the board takes it by a tap.
         if (!offered.isNullish() && s.find("quiero") != std::string::npos)
-            showDiscardHighlight(offered.toText());
+            if (auto card = getCard(offered.toText()); card && holds(discardList, card)) {
+                card->setHighlight3(false);
+                card->setHighlight5(true);
+            }
         showActionButtons(s);
         addActionButtons();
     } else if (current == myPlayerPos) {

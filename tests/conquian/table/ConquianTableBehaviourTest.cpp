@@ -406,6 +406,26 @@ TEST_F(ConquianTableBehaviourTest, AMeldDrawnEndsTheSelectionSoPagarAsksForACard
     EXPECT_EQ(table->toast().text(), table->getString("conquianNoCardToPagar"));
 }
 
+TEST_F(ConquianTableBehaviourTest, TheDiscardPileTakesNoTapAfterAHandCardReachesIt) {
+    openToUsersMove();
+    offer("o12a09");
+    call("moveCardFromHandToTrash", {"SOUTH", "o11a08"});
+    advance(1000);
+    // A pay is due by the set on the table, but the pile no longer answers: only the pagar button.
+    call("showActionButtons", {"agrupar_forzar_pagar"});
+    call("addActionButtons");
+    advance(500);
+    ASSERT_TRUE(tap(table->getCard("p06a06")));
+    const size_t before = sent("onPlayMobile").size();
+    ASSERT_TRUE(tap(table->getObj("trash_hit")));
+    advance(100);
+    EXPECT_EQ(sent("onPlayMobile").size(), before);
+    offer("o13a10");
+    ASSERT_TRUE(tap(table->getObj("trash_hit")));
+    advance(100);
+    EXPECT_EQ(sent("onPlayMobile").size(), before + 1) << "a new card on offer arms the pile again";
+}
+
 TEST_F(ConquianTableBehaviourTest, PayingWithTheButtonAfterAForcedTakeEndsTheMarkAndTheSeatsLight) {
     openToUsersMove();
     // A card forced onto the user's meld: taken with its mark, then the pay is due.
@@ -899,6 +919,14 @@ TEST_F(ConquianTableBehaviourTest, ARestoreRedrawsTheTableAndTheMovingSeatsButto
         for (const auto& card : table->discardList) pile.push_back(card->value());
         EXPECT_EQ(pile, c.pile);
         EXPECT_EQ(table->getCard("o04a04")->highlight5(), std::string(c.set ? c.set : "") == "quiero_pasar");
+        if (std::string(c.set ? c.set : "") == "quiero_pasar") {
+            // The restored offer is only marked: a pile tap takes nothing.
+            const size_t before = sent("onPlayMobile").size();
+            ASSERT_TRUE(tap(table->getObj("trash_hit")));
+            advance(100);
+            EXPECT_EQ(sent("onPlayMobile").size(), before);
+            EXPECT_FALSE(table->needBuyingOnClickBoard);
+        }
         if (melded) {
             EXPECT_TRUE(table->getCard("e07a07")->forzado()->visible());
         }
