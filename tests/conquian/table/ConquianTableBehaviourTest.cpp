@@ -12,6 +12,7 @@
 #include "graphics/cards/CosmeticChoices.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/screen/ToastPlayer.h"
 #include "graphics/table/TableEnd.h"
 #include "graphics/table/TableStakes.h"
 #include "graphics/table/TableText.h"
