@@ -450,10 +450,7 @@ void ParchisGameScreen::setCurrentPlayer(const std::string& seat) {
                 animateHideDice(previous);
             }
             if (auto dado = getObj("dado")) dado->setVisible(false);
-            if (showingPlus[previous]) {
-                if (auto plus = seatClip("animacao_mais1_", previous)) plus->gotoAndPlay("animHide");
-                showingPlus[previous] = false;
-            }
+            hidePlusAnimation(previous);
             hideTileSelections();
             showAirportBalls(false);
             if (!isParchis()) {

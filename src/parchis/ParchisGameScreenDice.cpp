@@ -136,8 +136,6 @@ void ParchisGameScreen::goButtonActivate(bool selectionMark) {
         }
     }
     const std::string wire = ids.ownFinalRowLettered(std::stoi(dest));
-    // A move sent from the destination's highlight ends the hint as the go button does.
-    if (selectionMark) hideHintMsg();
     propagateMethod("onPlayMobile",
                     pf::List::make({pf::Value(ids.pieceToServer(id)), pf::Value(ids.tileToServer(wire))}));
 }
