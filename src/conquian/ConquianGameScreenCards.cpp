@@ -617,7 +617,6 @@ void ConquianGameScreen::moveCardFromDeckToTrash(const std::string& code) {
         tableLog().warn("moveCardFromDeckToTrash with an empty deck: " + code);
         return;
     }
-    for (const auto& c : discardList) c->setHighlight(false);
     discardList.push_back(card);
     enableDeckClick(false);
     queuePileMove(card, false);
