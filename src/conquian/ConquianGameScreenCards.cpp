@@ -294,13 +294,15 @@ void ConquianGameScreen::createDeck(int size) {
     // The stack shows when the queue reaches it: after the players' arrival, before the deal.
     deckShown_ = false;
     relayout(false);
-    animTimeline->append(pf::Tween::delayedCall(DECK_SHOW_S,
+    // A step of 100 ms in the queue that shows the stack as it begins.
+    animTimeline->append(pf::Tween::delayedCall(0,
                                                 [this] {
                                                     deckShown_ = true;
                                                     for (size_t i = 0; i < deckList.size(); ++i)
                                                         deckList[i]->setVisible(i % 10 == 0);
                                                 },
                                                 {.owner = owner()}));
+    animTimeline->append(pf::Tween::delayedCall(DECK_SHOW_S, [] {}, {.owner = owner()}));
     if (scoreboard && scoreboard->parent()) scoreboard->parent()->addChild(scoreboard);
 }
 
