@@ -238,6 +238,9 @@ void PokerGameScreen::initScreen() {
     myPlayerPos = "A";
     showUsedChairs();
     currentPlayerBets = pf::Map::make();
+    // The stacks and the pot stand on the seats; the framework's scoreboard, shown, would lie over
+    // the chat's emoji button in portrait and take its taps.
+    if (scoreboard) scoreboard->setVisible(false);
     for (const auto& seat : PokerClips::seats()) {
         if (auto hand = getHand(seat)) {
             hand->setVisible(false);

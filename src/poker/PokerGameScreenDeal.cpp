@@ -59,6 +59,8 @@ void PokerGameScreen::beginDistribution2(bool refresh) {
         if (!alive.alive()) return;
         clearBoard(refresh);
         beginDistribution();
+        // The framework's deal shows the scoreboard again: the poker table keeps it hidden.
+        if (scoreboard) scoreboard->setVisible(false);
     });
 }
 

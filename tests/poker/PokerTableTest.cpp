@@ -129,7 +129,7 @@ TEST_F(PokerSetUpTest, ATrainingTableSeatsTheBotChairsOfTheChosenLevel) {
     }
 }
 
-TEST_F(PokerSetUpTest, AnOnlineTableAsksForTheBotsLevelAtOnceAndKeepsItsScoreboard) {
+TEST_F(PokerSetUpTest, AnOnlineTableAsksForTheBotsLevelAtOnce) {
     connect();
     auto t = openPoker("POKERTEXAS", 4);
     ASSERT_TRUE(t);
@@ -152,8 +152,6 @@ TEST_F(PokerSetUpTest, AnOnlineTableAsksForTheBotsLevelAtOnceAndKeepsItsScoreboa
                               wait(3000),
                           })));
     EXPECT_FALSE(t->guiLayer->getChildByName("BotDificultyDialog")) << "one dialog, closed by the choice";
-    ASSERT_TRUE(t->scoreboard);
-    EXPECT_TRUE(t->scoreboard->visible()) << "the table hides no scoreboard the framework shows";
 }
 
 TEST_F(PokerSetUpTest, OnATallScreenTheBetControlsSitAtTheBottomOfTheUsableHeight) {
