@@ -136,6 +136,9 @@ void ParchisGameScreen::goButtonActivate(bool selectionMark) {
         }
     }
     const std::string wire = ids.ownFinalRowLettered(std::stoi(dest));
+    // A move sent from the destination's highlight ends the hint as the go button does: a hint of
+    // the bonus still on its way would ask for a move already made.
+    if (selectionMark) hideHintMsg();
     propagateMethod("onPlayMobile",
                     pf::List::make({pf::Value(ids.pieceToServer(id)), pf::Value(ids.tileToServer(wire))}));
 }

@@ -20,8 +20,8 @@ const pf::RecordType& ConquianBot::type() {
             .field("pendingStep", &ConquianBot::pendingStep)
             .field("finalCanForzar", &ConquianBot::finalCanForzar)
             .field("finalPagarPlay", &ConquianBot::finalPagarPlay);
-        // A Map from seat to hand container: the engine's own container where the bot's hand is the
-        // engine's, so that the save holds one object for both.
+        // A Map from seat to hand container: the engine's own hand containers, one object for both
+        // records (a restore hands the bot its hands from the engine's again).
         r.field(
             "botHands",
             [](const pf::Record& rec) {
@@ -30,8 +30,8 @@ const pf::RecordType& ConquianBot::type() {
                 auto map = pf::Map::make();
                 for (const auto& [seat, cards] : bot.botHands) {
                     std::shared_ptr<SysContainer> box;
-                    if (sys && sys->hand(seat) == cards) {
-                        box = sys->savedCards().box("hand " + seat, cards);
+                    if (sys) {
+                        box = sys->savedCards().box("hand " + seat, sys->hand(seat));
                     } else {
                         ConquianSavedCards own;
                         box = own.box(seat, cards);
