@@ -139,15 +139,7 @@ void ConquianGameScreen::buildTable() {
             o->addEventListener(
                 pf::MouseEvent::CLICK, [onTap = std::move(onTap)](pf::Event&) { onTap(); }, owner());
     };
-    // A board tap may stand for a button of the set (going out, laying the selection down): one meant
-    // for a button that has just gone is not taken for it.
-    if (auto board = marker("table"))
-        board->addEventListener(
-            pf::MouseEvent::CLICK,
-            [this](pf::Event& e) {
-                if (!tapHeld(e)) onClickedBoard();
-            },
-            owner());
+    listen("table", [this] { onClickedBoard(); });
     listen("deck_area", [this] { onDeckClicked(); });
     listen("trash_hit", [this] { onTrashClicked(); });
     listen("sort_button", [this] { toggleSortMode(); });

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "conquian/ConquianButtonHold.h"
 #include "conquian/ConquianTutorial.h"
 #include "graphics/table/GameScreen.h"
 #include "platform/value/Map.h"
@@ -172,6 +171,8 @@ class ConquianGameScreen : public GameScreen {
     void switchBalloon(const std::string& action, const std::string& seat);
     void invalidPlay();
     void showMessage(const std::string& key);
+    /// A message in the strip without the error sound.
+    void noticeMessage(const std::string& text);
 
     // ---------------------------------------------------------------- the end (ConquianGameScreenEnd.cpp)
     static constexpr double END_MESSAGE_S = 2;
@@ -321,10 +322,8 @@ class ConquianGameScreen : public GameScreen {
     /// The buttons of the set that have been pressed and answer no more.
     std::set<std::string> mutedButtons_;
     /// The places of a set that has just gone, which a set coming at once does not answer for a moment.
-    ConquianButtonHold buttonHold_;
     /// A tap at the event's point on `button` ("" for the board) lands where another button has just
     /// gone.
-    bool tapHeld(const pf::Event& e, const std::string& button = "") const;
     /// Counts the pulses scheduled; a press of pasar or pagar, or a new set, leaves the older ones idle.
     uint64_t pulseSerial_ = 0;
     /// Where a card of a seat's board lies.

@@ -294,13 +294,15 @@ void ConquianGameScreen::createDeck(int size) {
     // The stack shows when the queue reaches it: after the players' arrival, before the deal.
     deckShown_ = false;
     relayout(false);
-    animTimeline->append(pf::Tween::delayedCall(DECK_SHOW_S,
+    // A step of 100 ms in the queue that shows the stack as it begins.
+    animTimeline->append(pf::Tween::delayedCall(0,
                                                 [this] {
                                                     deckShown_ = true;
                                                     for (size_t i = 0; i < deckList.size(); ++i)
                                                         deckList[i]->setVisible(i % 10 == 0);
                                                 },
                                                 {.owner = owner()}));
+    animTimeline->append(pf::Tween::delayedCall(DECK_SHOW_S, [] {}, {.owner = owner()}));
     if (scoreboard && scoreboard->parent()) scoreboard->parent()->addChild(scoreboard);
 }
 
@@ -346,7 +348,11 @@ void ConquianGameScreen::queuePileMove(const CardPtr& card, bool handMove) {
                  auto c = weak.lock();
                  if (c) landed(c);
                  if (auto hit = marker("trash_hit"); hit && gameScreen) gameScreen->addChild(hit);
-                 if (handMove) disableAllMeldsCards();
+                 if (handMove) {
+                     // The pile answers again only once a new card on offer is highlighted.
+                     pileAnswers_ = false;
+                     disableAllMeldsCards();
+                 }
                  relayout();
              },
          .owner = owner()}));
@@ -410,10 +416,7 @@ void ConquianGameScreen::endDistribution() {
                                                 [this] {
                                                     if (auto sort = marker("sort_button"))
                                                         sort->setVisible(true);
-                                                    // In the lesson its panel says what to do;
-                                                    // the prompt would lie across it.
-                                                    if (!engine || !engine->isTutorial)
-                                                        errorMessage("conquianNeedCambiar");
+                                                    noticeMessage(getString("conquianNeedCambiar"));
                                                     appendOrderCards(true);
                                                     sendActionToServer("onReadyToPlay");
                                                     if (auto area = marker("deck_area"); area && gameScreen)
@@ -616,7 +619,6 @@ void ConquianGameScreen::moveCardFromDeckToTrash(const std::string& code) {
         tableLog().warn("moveCardFromDeckToTrash with an empty deck: " + code);
         return;
     }
-    for (const auto& c : discardList) c->setHighlight(false);
     discardList.push_back(card);
     enableDeckClick(false);
     queuePileMove(card, false);
@@ -715,6 +717,10 @@ void ConquianGameScreen::moveMeldToBoard(const std::string& seat, bool valid, co
     }
     if (cut && who == myPlayerPos) playButton("cortar", "first", "end");
     showActionBalloon("agrupar", seat);
+    // A meld drawn ends the selection; the hand is laid out again once the meld has landed.
+    for (const auto& c : southHandList)
+        if (c) c->setSelected(false);
+    selectedCards.clear();
     std::vector<std::vector<CardPtr>> laid;
     size_t count = 0;
     for (const auto& codes : meldCodes(melds)) {
@@ -732,8 +738,6 @@ void ConquianGameScreen::moveMeldToBoard(const std::string& seat, bool valid, co
                 tableLog().warn("moveMeldToBoard with a card not in the game: " + code);
                 continue;
             }
-            selectedCards.erase(std::remove(selectedCards.begin(), selectedCards.end(), code),
-                                selectedCards.end());
             card->setSelected(false);
             // An opponent's card shows at its hand until its move comes up.
             if (who != "SOUTH") {
@@ -882,8 +886,12 @@ void ConquianGameScreen::refreshCurrentPlayer(const std::string& current, const 
     if (auto mark = marker("turn_owner_" + TableText::lowerKey(current))) mark->setVisible(true);
     if (current == myPlayerPos && !set.isNullish()) {
         const std::string s = set.toText();
+        // The card on offer is only marked: neither the pile nor the board takes it by a tap.
         if (!offered.isNullish() && s.find("quiero") != std::string::npos)
-            showDiscardHighlight(offered.toText());
+            if (auto card = getCard(offered.toText()); card && holds(discardList, card)) {
+                card->setHighlight3(false);
+                card->setHighlight5(true);
+            }
         showActionButtons(s);
         addActionButtons();
     } else if (current == myPlayerPos) {

@@ -76,11 +76,12 @@ void ConquianGameScreen::showEndMessage() {
         if (winnerPlayerPosition == "EAST") name = scoreboard->eastPlayer;
         if (winnerPlayerPosition == "NORTH") name = scoreboard->westPlayer;
     }
+    // The end animation has played its own sound: the message comes without one.
     if (!name.empty())
-        errorMessage(getString("conquianWinGame", {name}));
+        noticeMessage(getString("conquianWinGame", {name}));
     else
-        errorMessage(winnerPlayerPosition == "SOUTH" ? getString("conquianNotLoggedWin")
-                                                     : getString("conquianTieGame"));
+        noticeMessage(winnerPlayerPosition == "SOUTH" ? getString("conquianNotLoggedWin")
+                                                      : getString("conquianTieGame"));
     owner().delayedCall(END_MESSAGE_S, [this] {
         if (cortarAnim && cortarAnim->parent()) cortarAnim->parent()->removeChild(cortarAnim.get());
         cortarAnim.reset();

@@ -82,9 +82,7 @@ void ConquianGameScreen::showActionButtons(const std::string& set) {
         }
         button->addEventListener(
             pf::MouseEvent::CLICK,
-            [this, name](pf::Event& e) {
-                if (!tapHeld(e, name)) onActionButton(name);
-            },
+            [this, name](pf::Event&) { onActionButton(name); },
             owner());
         playButton(name, "start", "first");
     }
@@ -143,26 +141,12 @@ void ConquianGameScreen::scheduleWaitingPulse() {
 
 void ConquianGameScreen::addActionButtons() {
     if (!actionButtonMC || !gameScreen) return;
-    const bool coming = !actionButtonMC->parent();
     gameScreen->addChild(actionButtonMC);
-    if (coming) buttonHold_.came(pf::EventLoop::current().now());
 }
 
 void ConquianGameScreen::hideActionButtons() {
     if (!actionButtonMC || !actionButtonMC->parent()) return;
-    if (actionButtonMC->stage()) {
-        std::vector<ConquianButtonHold::Place> places;
-        for (const auto& b : actionButtonMC->children())
-            if (b->visible()) places.push_back({b->name(), b->getBounds(b->root())});
-        buttonHold_.left(std::move(places), pf::EventLoop::current().now());
-    }
     actionButtonMC->parent()->removeChild(actionButtonMC.get());
-}
-
-bool ConquianGameScreen::tapHeld(const pf::Event& e, const std::string& button) const {
-    const auto* tap = dynamic_cast<const pf::MouseEvent*>(&e);
-    return tap && buttonHold_.holds(button.empty() ? "" : button + "Button", tap->stageX, tap->stageY,
-                                    pf::EventLoop::current().now());
 }
 
 void ConquianGameScreen::onActionButton(const std::string& button) {
@@ -415,6 +399,11 @@ void ConquianGameScreen::invalidPlay() {
 
 void ConquianGameScreen::showMessage(const std::string& key) {
     errorMessage(key);
+}
+
+void ConquianGameScreen::noticeMessage(const std::string& text) {
+    hideLoadingIcon();
+    Screen::showMessage(text);
 }
 
 }  // namespace zt

@@ -175,7 +175,8 @@ void ParchisGameScreen::ultraWidePortraitAdjustChildY() {
 
 void ParchisGameScreen::buildTable() {
     initScreen();
-    if (!isTreino()) return;
+    // A training table of a game without offline play is run by the server.
+    if (!(autoBot && Entry::hasOfflineMode(gameType))) return;
     if (!(loadGame_ && restoreLocalSystem())) createLocalSystem();
 }
 
@@ -449,10 +450,7 @@ void ParchisGameScreen::setCurrentPlayer(const std::string& seat) {
                 animateHideDice(previous);
             }
             if (auto dado = getObj("dado")) dado->setVisible(false);
-            if (showingPlus[previous]) {
-                if (auto plus = seatClip("animacao_mais1_", previous)) plus->gotoAndPlay("animHide");
-                showingPlus[previous] = false;
-            }
+            hidePlusAnimation(previous);
             hideTileSelections();
             showAirportBalls(false);
             if (!isParchis()) {

@@ -4,7 +4,6 @@
 
 #include "graphics/table/TableSound.h"
 #include "parchis/ParchisGameScreen.h"
-#include "parchis/ParchisMoveRule.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
@@ -137,7 +136,8 @@ void ParchisGameScreen::goButtonActivate(bool selectionMark) {
         }
     }
     const std::string wire = ids.ownFinalRowLettered(std::stoi(dest));
-    // A move sent from the destination's highlight ends the hint as the go button does.
+    // A move sent from the destination's highlight ends the hint as the go button does: a hint of
+    // the bonus still on its way would ask for a move already made.
     if (selectionMark) hideHintMsg();
     propagateMethod("onPlayMobile",
                     pf::List::make({pf::Value(ids.pieceToServer(id)), pf::Value(ids.tileToServer(wire))}));
@@ -170,9 +170,15 @@ bool ParchisGameScreen::checkIfCanMovePiece(int n, const std::string& seat) {
     const int tile = getTileOfPiece(id);
     const int dest = std::stoi(getMoveDestinyTile(piece, roll));
     const auto path = geometry.movementPath(tile, dest, piecesOnTiles);
-    showHighlight = moveRule(roll, playerOf(seat)).allows(id);
+    showHighlight = path.showHighlight;
     barrierOnTile = path.barrierOnTile;
-    return showHighlight;
+    // A cue only (the dice, the duck): the referee or the server judges the move itself.
+    if (path.tiles.size() == 1 && path.tiles.front() == tile) return false;
+    if (tile < 0) return roll == (isParchis() ? 5 : 6);
+    if (isParchis())
+        for (int t : path.tiles)
+            if (t < 69 && piecesOnTiles.pairOfOnePlayer(t)) return false;
+    return true;
 }
 
 bool ParchisGameScreen::checkIfCanMovePieces(const std::string& seat) {

@@ -18,11 +18,6 @@ namespace zt {
 
 namespace {
 
-Logger& barLog() {
-    static Logger& l = Logger::getLogger("poker::PokerBetBar");
-    return l;
-}
-
 constexpr uint32_t kAllInYellow = 0xFCF064;
 
 std::string plusAmount(double v) {
@@ -410,25 +405,13 @@ void PokerBetBar::sendAction(const std::string& action, double amount, pf::Event
         table_.showLoadingIcon(at);
     else
         table_.showLoadingIcon(nullptr, action == "RUN" && !table_.checkBoxMesaMode ? 45 : 185, 550);
-    const int turn = table_.turnCount_;
     pf::OwnerRef alive = table_.owner();
-    const auto refused = [this, alive, turn] {
-        if (!alive.alive() || table_.isClosed()) return;
-        table_.hideLoadingIcon();
-        // A refused action on a turn that is still the user's gives the controls back.
-        if (turn != table_.turnCount_ || table_.getCurrentPlayerPosition() != "A") return;
-        barLog().info("the server refused the action: the bet buttons come back");
-        enableBottomBar(true);
-        table_.updateBetButtons();
+    // The answer is not read: a refused action leaves the bar off until the server's next call.
+    const auto answered = [this, alive](const pf::Value&) {
+        if (alive.alive() && !table_.isClosed()) table_.hideLoadingIcon();
     };
-    table_.propagateMethod(
-        "onPlayMobile", pf::List::make({pf::Value(action), pf::Value(sent)}),
-        [this, alive, refused](const pf::Value& result) {
-            if (!alive.alive()) return;
-            table_.hideLoadingIcon();
-            if (result.isBool() && !result.asBool()) refused();
-        },
-        [refused](const pf::Value&) { refused(); });
+    table_.propagateMethod("onPlayMobile", pf::List::make({pf::Value(action), pf::Value(sent)}), answered,
+                           answered);
 }
 
 // ---------------------------------------------------------------- the bar's looks

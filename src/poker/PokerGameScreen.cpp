@@ -238,6 +238,8 @@ void PokerGameScreen::initScreen() {
     myPlayerPos = "A";
     showUsedChairs();
     currentPlayerBets = pf::Map::make();
+    // The stacks and the pot stand on the seats; the framework's scoreboard, shown, would lie over
+    // the chat's emoji button in portrait and take its taps.
     if (scoreboard) scoreboard->setVisible(false);
     for (const auto& seat : PokerClips::seats()) {
         if (auto hand = getHand(seat)) {
@@ -392,14 +394,9 @@ void PokerGameScreen::begin(const pf::DisplayObjectPtr& button) {
     if (isTreino()) showBotChair();
 }
 
-void PokerGameScreen::drawBotsButton(bool add) {
-    // The training room asks for the bots' level at once. Elsewhere the framework's own button stays:
-    // its waiting check draws it again and again while seats are free, and a dialog in its place would
-    // cover the table in the middle of a hand.
-    if (!isTreino()) {
-        GameScreen::drawBotsButton(add);
-        return;
-    }
+void PokerGameScreen::drawBotsButton(bool) {
+    // In place of the fill-with-bots button the table asks for the bots' level at once; once.
+    if (guiLayer->getChildByName("BotDificultyDialog")) return;
     auto dialog = std::make_shared<BotDificultyDialog>();
     pf::OwnerRef alive = owner();
     dialog->init([this, alive](int level) {

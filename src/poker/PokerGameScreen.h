@@ -290,8 +290,6 @@ class PokerGameScreen : public GameScreen {
     void keepSpareCards();
 
     friend class PokerBetBar;
-    /// Counts the turns, so that an answer about an earlier turn changes nothing.
-    int turnCount_ = 0;
     bool cardsSelectable_ = false;
     PokerBetBar bar_{*this};
     bool layoutDone_ = false;

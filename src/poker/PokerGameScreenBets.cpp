@@ -225,7 +225,6 @@ void PokerGameScreen::updateBetButtons() {
 void PokerGameScreen::setCurrentPlayer(const std::string& position) {
     hideLoadingIcon();
     if (!knownSeat("setCurrentPlayer", position)) return;
-    ++turnCount_;
     currentPlayerPosition = position;
     std::vector<pf::AnimationPtr> group;
     pf::OwnerRef alive = owner();
@@ -285,8 +284,11 @@ void PokerGameScreen::playerBet(const std::string& position, double value, const
     setRoundBet(position, bet);
     std::vector<pf::AnimationPtr> group;
     pf::OwnerRef alive = owner();
+    // The bet and the pot show when the queue reaches this group, not while earlier steps play.
     if (auto t = seatText("bet_value_", position)) {
-        t->setVisible(true);
+        group.push_back(step(0, 0, [t, alive] {
+            if (alive.alive()) t->setVisible(true);
+        }, {}));
         group.push_back(countText(t, old, bet, 0.5, "", 0, [t, alive] {
             if (alive.alive()) t->setVisible(true);
         }));
@@ -296,7 +298,9 @@ void PokerGameScreen::playerBet(const std::string& position, double value, const
     if (auto total = tableText("total_pot")) {
         const double pot = potCash.value_or(0);
         group.push_back(countText(total, pot, pot + value, 0.5, getString("pote") + ": "));
-        total->setVisible(true);
+        group.push_back(step(0, 0, [total, alive] {
+            if (alive.alive()) total->setVisible(true);
+        }, {}));
     }
     group.push_back(flyBetChip(position, value));
     const std::string frame = action == "CALL"                         ? "cobriu"

@@ -59,7 +59,7 @@ void PokerGameScreen::beginDistribution2(bool refresh) {
         if (!alive.alive()) return;
         clearBoard(refresh);
         beginDistribution();
-        // The poker table keeps its stacks and pot on the seats: it shows no scoreboard.
+        // The framework's deal shows the scoreboard again: the poker table keeps it hidden.
         if (scoreboard) scoreboard->setVisible(false);
     });
 }

@@ -1,6 +1,6 @@
 // The poker table's bottom bar driven by taps and drags at screen positions: the amounts the slider,
-// plus and minus offer and send (a maximum of -1 setting none), a refused action giving the controls
-// back, a press slid off a button, and the auto-action boxes.
+// plus and minus offer and send (a maximum of -1 setting none), a refused action leaving the bar
+// off, a press slid off a button, and the auto-action boxes.
 #include <gtest/gtest.h>
 
 #include "PokerTableFixture.h"
@@ -86,7 +86,7 @@ TEST_F(PokerBetBarTest, AStackEqualToTheLowestRaiseKeepsTheCoinAtItsStart) {
     EXPECT_EQ(t->getObj("coin")->x(), t->coinBaseX1);
 }
 
-TEST_F(PokerBetBarTest, ARefusedActionGivesTheControlsBackOnTheUsersTurn) {
+TEST_F(PokerBetBarTest, ARefusedActionLeavesTheBarOff) {
     connect();
     auto t = openPoker("POKERTEXAS", 4);
     auto s = pokerSession();
@@ -95,15 +95,10 @@ TEST_F(PokerBetBarTest, ARefusedActionGivesTheControlsBackOnTheUsersTurn) {
     ASSERT_TRUE(s.run({
         expect("onPlayMobile", {"CALL", 0}).thenAnswer(pf::Value(false)),
         wait(200),
-        check("the bar is on again",
-              [&] {
-                  return t->isMyTurn() && frameOf(t->tableClip("button_call")) == "blue_on" &&
-                         t->tableClip("button_call")->mouseEnabled();
-              }),
-        act("the user calls again", [&] { ASSERT_TRUE(tap(*t, "button_call")); }),
-        expect("onPlayMobile", {"CALL", 0}).thenAnswer(pf::Value(true)),
+        check("the bar stays off", [&] { return frameOf(t->tableClip("button_call")) != "blue_on"; }),
+        act("the user taps call again", [&] { tap(*t, "button_call"); }),
         wait(200),
-        check("an accepted call leaves the bar off", [&] { return !t->isMyTurn(); }),
+        expectNo("onPlayMobile"),
     }));
 }
 

@@ -129,7 +129,7 @@ TEST_F(PokerSetUpTest, ATrainingTableSeatsTheBotChairsOfTheChosenLevel) {
     }
 }
 
-TEST_F(PokerSetUpTest, AnOnlineTableKeepsTheFillWithBotsButtonAndNoDialogCoversTheHand) {
+TEST_F(PokerSetUpTest, AnOnlineTableAsksForTheBotsLevelAtOnce) {
     connect();
     auto t = openPoker("POKERTEXAS", 4);
     ASSERT_TRUE(t);
@@ -137,16 +137,21 @@ TEST_F(PokerSetUpTest, AnOnlineTableKeepsTheFillWithBotsButtonAndNoDialogCoversT
     ASSERT_TRUE(s.run(join(
         seat({"A", "C"}), {
                               send("drawBotsButton", {true}),
+                              send("drawBotsButton", {true}),
+                              wait(500),
+                              act("the user picks the level",
+                                  [&] {
+                                      auto dialog = t->guiLayer->getChildByName("BotDificultyDialog");
+                                      ASSERT_TRUE(dialog) << "the table asks for the level at once";
+                                      zt::test::playTrainingLevel(dialog, "medium");
+                                  }),
+                              expect("onFillWithBots", {2}),
                               send("beginDistribution2", {false}),
                               send("setDealer", {"A", "A", "C", 0}),
                               send("distributePokerTexas", {codes({"A", "C"}), codes({"c01", "e13"}), false}),
                               wait(3000),
                           })));
-    EXPECT_FALSE(t->guiLayer->getChildByName("BotDificultyDialog"));
-    ASSERT_TRUE(s.run({send("setBetRange", {50, 50, -1}), send("setCurrentPlayer", {"A"}), wait(1500),
-                       expect("startCurrentPlayerTimer", pf::List{})}));
-    ASSERT_TRUE(tap(*t, "button_call")) << "the user's controls take the tap";
-    ASSERT_TRUE(s.run({expect("onPlayMobile", {"CALL", 0})}));
+    EXPECT_FALSE(t->guiLayer->getChildByName("BotDificultyDialog")) << "one dialog, closed by the choice";
 }
 
 TEST_F(PokerSetUpTest, OnATallScreenTheBetControlsSitAtTheBottomOfTheUsableHeight) {

@@ -1,6 +1,7 @@
 #include "conquian/system/ConquianBot.h"
 
 #include "conquian/system/ConquianLog.h"
+#include "conquian/system/ConquianSavedCards.h"
 #include "conquian/system/ConquianSeatMaps.h"
 #include "conquian/system/ConquianSystem.h"
 #include "system/SysContainer2.h"
@@ -19,7 +20,29 @@ const pf::RecordType& ConquianBot::type() {
             .field("pendingStep", &ConquianBot::pendingStep)
             .field("finalCanForzar", &ConquianBot::finalCanForzar)
             .field("finalPagarPlay", &ConquianBot::finalPagarPlay);
-        addSeatMapField(r, "botHands", &ConquianBot::botHands);
+        // A Map from seat to hand container: the engine's own hand containers, one object for both
+        // records (a restore hands the bot its hands from the engine's again).
+        r.field(
+            "botHands",
+            [](const pf::Record& rec) {
+                const auto& bot = static_cast<const ConquianBot&>(rec);
+                auto sys = bot.system();
+                auto map = pf::Map::make();
+                for (const auto& [seat, cards] : bot.botHands) {
+                    std::shared_ptr<SysContainer> box;
+                    if (sys) {
+                        box = sys->savedCards().box("hand " + seat, sys->hand(seat));
+                    } else {
+                        ConquianSavedCards own;
+                        box = own.box(seat, cards);
+                    }
+                    map->put(seat, pf::Value(std::static_pointer_cast<pf::Record>(box)));
+                }
+                return pf::Value(map);
+            },
+            [](pf::Record& rec, const pf::Value& v) {
+                static_cast<ConquianBot&>(rec).botHands = ConquianSavedCards::readHands(v);
+            });
         return r;
     }();
     return t;

@@ -11,6 +11,7 @@
 #include "conquian/system/ConquianBotDriver.h"
 #include "conquian/system/ConquianFacts.h"
 #include "conquian/system/ConquianRules.h"
+#include "conquian/system/ConquianSavedCards.h"
 #include "platform/value/MethodTable.h"
 #include "platform/value/Record.h"
 #include "system/SystemTable.h"
@@ -174,7 +175,11 @@ class ConquianSystem : public pf::Record, public pf::Invocable {
     /// lesson is not.
     bool lessonHoldsMove = false;
 
+    /// The card containers the deck and the hands are saved as.
+    ConquianSavedCards& savedCards() const { return savedCards_; }
+
   private:
+    mutable ConquianSavedCards savedCards_;
     pf::Value tell(const std::string& method, pf::List args = {});
     /// A bot read from a saved game learns which engine it plays for.
     void linkBot();

@@ -3,6 +3,7 @@
 
 #include "conquian/system/ConquianBot.h"
 #include "conquian/system/ConquianLog.h"
+#include "conquian/system/ConquianSavedCards.h"
 #include "conquian/system/ConquianSeatMaps.h"
 #include "conquian/system/ConquianSystem.h"
 #include "conquian/system/ConquianValues.h"
@@ -41,7 +42,6 @@ const pf::RecordType& ConquianSystem::type() {
             .field("alreadyQuiero", &ConquianSystem::alreadyQuiero)
             .field("sysContainerType", &ConquianSystem::sysContainerType)
             .field("cardsPerPlayer", &ConquianSystem::cardsPerPlayer)
-            .field("deck", &ConquianSystem::deck)
             .field("elapsedTime", &ConquianSystem::elapsedTime)
             .field("gameEnded", &ConquianSystem::gameEnded)
             .field("winner", &ConquianSystem::winner)
@@ -59,7 +59,25 @@ const pf::RecordType& ConquianSystem::type() {
                 if (auto bot = v.recordAs<ConquianBot>()) static_cast<ConquianSystem&>(rec).botSystem_ = bot;
             });
         addSeatMapField(r, "botsToUse", &ConquianSystem::botsToUse);
-        addSeatMapField(r, "hands", &ConquianSystem::hands);
+        // The deck and the hands are saved as card containers; the bots' record names the same hands.
+        r.field(
+            "deck",
+            [](const pf::Record& rec) {
+                const auto& sys = static_cast<const ConquianSystem&>(rec);
+                return pf::Value(std::static_pointer_cast<pf::Record>(sys.savedCards().box("deck", sys.deck)));
+            },
+            [](pf::Record& rec, const pf::Value& v) {
+                static_cast<ConquianSystem&>(rec).deck = ConquianSavedCards::read(v).value_or(Ids{});
+            });
+        r.field(
+            "hands",
+            [](const pf::Record& rec) {
+                const auto& sys = static_cast<const ConquianSystem&>(rec);
+                return sys.savedCards().hands(sys.hands);
+            },
+            [](pf::Record& rec, const pf::Value& v) {
+                static_cast<ConquianSystem&>(rec).hands = ConquianSavedCards::readHands(v);
+            });
         addSeatMapField(r, "meldsInBoard", &ConquianSystem::meldsInBoard);
         addSeatMapField(r, "nickPerPosition", &ConquianSystem::nickPerPosition);
         addSeatMapField(r, "playerActionMap", &ConquianSystem::playerActionMap);
@@ -146,7 +164,11 @@ bool ConquianSystem::refresh() {
 
 void ConquianSystem::refreshSeats() {
     for (const auto& seat : positions) {
-        const std::string nick = nickPerPosition.count(seat) ? nickPerPosition.at(seat) : std::string();
+        // The user comes back under the alias signed in now, as at a start; the bots keep theirs.
+        const std::string nick = !isBot(seat)                  ? facts_.alias()
+                                 : nickPerPosition.count(seat) ? nickPerPosition.at(seat)
+                                                               : std::string();
+        nickPerPosition[seat] = nick;
         tell("enterPlayer", {seat, nick, avatarOf(seat)});
         Ids sorted = hand(seat);
         std::stable_sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {

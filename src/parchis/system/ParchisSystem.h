@@ -70,6 +70,10 @@ class ParchisSystem : public pf::Record, public pf::Invocable {
     static const pf::RecordType& type();
     /// Registers the record of a saved game with the saved games (idempotent).
     static void registerSaveClasses();
+    /// The generator is no part of a save: a restored referee's first draw makes a new one. Replay
+    /// tools that want a restored game to draw on as before read the state and hand it back.
+    std::optional<uint32_t> generatorState() const;
+    void resumeGenerator(uint32_t state);
     /// Re-announces a restored game to the table and resumes it; false, with nothing sent, when
     /// the restored state cannot be played on.
     bool refresh();
@@ -133,7 +137,7 @@ class ParchisSystem : public pf::Record, public pf::Invocable {
     int currentDiceRoll = -1;
     bool mustRoll = false;
     int dice6count = 0;
-    /// Per player the id of the last piece it moved; empty before its first move.
+    /// Per player the id of the last piece it moved; empty before its first move (saved as -1).
     std::vector<std::string> lastMovedPieces{"", "", "", ""};
     std::vector<int> cheatDices;
     std::vector<int> turnsStuck{0, 0, 0, 0};
@@ -142,9 +146,9 @@ class ParchisSystem : public pf::Record, public pf::Invocable {
     int turnsPlayed = 0;
     pf::MapPtr playersNicks;
     bool autoUserSeat = false;
-    /// The game has ended; nothing happens until onEndGame.
+    /// Not saved: the game has ended; nothing happens until onEndGame.
     bool gameOver = false;
-    /// The game's seed, shown on the table.
+    /// Not saved: the game's seed, shown on the table.
     uint32_t seed = 0;
 
   private:

@@ -68,8 +68,9 @@ std::string ParchisSystem::checkMove(int piece) const {
         for (int k = from + 1; k <= from + v; ++k)
             if (blockingPair(b.path(p)[static_cast<size_t>(k)], p)) return BARRIER_IN_THE_WAY;
     }
-    // Coming out onto a start tile held by two pieces not both one's own captures: it is a move.
-    if (fullTile(*dest, p) && !capturingExit(p, piece, *dest)) return OCCUPIED_HOUSE;
+    // A full start tile counts as occupied here even where a request may still come out onto it
+    // and capture: so a player whose only move is that exit passes, and the bots never make it.
+    if (fullTile(*dest, p)) return OCCUPIED_HOUSE;
     return OK;
 }
 

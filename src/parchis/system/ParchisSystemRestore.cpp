@@ -27,33 +27,40 @@ const pf::RecordType& ParchisSystem::type() {
             .field("currentDiceRoll", &ParchisSystem::currentDiceRoll)
             .field("mustRoll", &ParchisSystem::mustRoll)
             .field("dice6count", &ParchisSystem::dice6count)
-            .field("lastMovedPieces", &ParchisSystem::lastMovedPieces)
             .field("cheatDices", &ParchisSystem::cheatDices)
             .field("turnsStuck", &ParchisSystem::turnsStuck)
             .field("extraPlays", &ParchisSystem::extraPlays)
             .field("extraPlaysIds", &ParchisSystem::extraPlaysIds)
             .field("turnsPlayed", &ParchisSystem::turnsPlayed)
             .field("playersNicks", &ParchisSystem::playersNicks)
-            .field("autoUserSeat", &ParchisSystem::autoUserSeat)
-            .field("gameOver", &ParchisSystem::gameOver)
-            .field("seed", &ParchisSystem::seed);
+            .field("autoUserSeat", &ParchisSystem::autoUserSeat);
+        // -1 for a player that has not moved yet; saves that wrote "" there still read.
         r.field(
-            "parchisRandom",
+            "lastMovedPieces",
             [](const pf::Record& rec) {
-                const auto& g = static_cast<const ParchisSystem&>(rec).parchisRandom_;
-                return g ? pf::Value(g->getSeed()) : pf::Value::null();
+                auto l = pf::List::make();
+                for (const auto& id : static_cast<const ParchisSystem&>(rec).lastMovedPieces)
+                    l->push(id.empty() ? pf::Value(-1) : pf::Value(id));
+                return pf::Value(l);
             },
             [](pf::Record& rec, const pf::Value& v) {
-                // A generator of state 0 would draw from the system: the first draw makes a new one.
-                auto& g = static_cast<ParchisSystem&>(rec).parchisRandom_;
-                if (v.isNullish() || v.toUInt() == 0)
-                    g.reset();
-                else
-                    g = Random(v.toUInt());
+                auto& last = static_cast<ParchisSystem&>(rec).lastMovedPieces;
+                last.clear();
+                if (!v.isList() || !v.list()) return;
+                for (const auto& item : *v.list())
+                    last.push_back(item.isText() ? item.toText() : std::string());
             });
         return r;
     }();
     return t;
+}
+
+std::optional<uint32_t> ParchisSystem::generatorState() const {
+    return parchisRandom_ ? std::optional<uint32_t>(parchisRandom_->getSeed()) : std::nullopt;
+}
+
+void ParchisSystem::resumeGenerator(uint32_t state) {
+    parchisRandom_ = Random(state);
 }
 
 void ParchisSystem::registerSaveClasses() {
@@ -73,7 +80,7 @@ bool ParchisSystem::restorable() const {
     const ParchisBoard& b = board();
     if (botLevel < 1 || botLevel > 3 || currentPlayerIndex < 0 || currentPlayerIndex > 3) return false;
     if (boardTiles.size() != static_cast<size_t>(b.maxTile() + 1) || !boardTiles[0].empty()) return false;
-    if (lastMovedPieces.size() != 4 || turnsStuck.size() != 4 || dice6count < 0 || dice6count > 3)
+    if (lastMovedPieces.size() != 4 || turnsStuck.size() != 4 || dice6count < 0)
         return false;
     if (!mustRoll) {
         const int v = currentDiceRoll;
@@ -100,6 +107,12 @@ bool ParchisSystem::restorable() const {
 }
 
 bool ParchisSystem::refresh() {
+    // The save keeps no end flag: a game whose player has all four pieces on its goal is over.
+    gameOver = false;
+    if (restorable())
+        for (int p = 0; p < ParchisBoard::PLAYERS; ++p)
+            gameOver = gameOver || std::all_of(pieceTiles(p).begin(), pieceTiles(p).end(),
+                                               [&](int t) { return t == board().goalTile(p); });
     if (!restorable()) {
         // A game saved before its first turn, or after its end, asks for the level of a new one.
         if ((!started() || gameOver) &&
@@ -133,8 +146,10 @@ bool ParchisSystem::refresh() {
         tell("updateExtraDice", {pf::Value(kinds), turnsPlayed});
     }
     if (!mustRoll) tell("refreshRolledDice", {currentDiceRoll});
-    // The extra turns the player had earned are kept as they were saved.
-    if (botToMove()) startIA();
+    if (botToMove())
+        startIA();
+    else
+        turnsPlayed += 2;
     return true;
 }
 

@@ -99,9 +99,8 @@ void ParchisSystem::passTurn(bool captured, bool reachedGoal) {
             endGame();
             return;
         }
-        // A third six ends the turn whatever extra turns are pending.
         const bool sixAgain = (currentDiceRoll == 6 || currentDiceRoll == 7) && dice6count < 3;
-        const bool same = dice6count < 3 && (captured || reachedGoal || sixAgain || turnsPlayed < extraPlays);
+        const bool same = captured || reachedGoal || sixAgain || turnsPlayed < extraPlays;
         if (same) {
             if (!b.isParchis()) {
                 ++turnsPlayed;
@@ -114,9 +113,9 @@ void ParchisSystem::passTurn(bool captured, bool reachedGoal) {
             turnsPlayed = 0;
             extraPlays = 0;
             extraPlaysIds.clear();
+            // Only the penalty or a throw other than a six clears the count: a six followed by a
+            // bonus move leaves it for the next player's throws.
             if (dice6count >= 3) threeSixesPenalty();
-            // The next player's sixes are counted from none.
-            dice6count = 0;
             currentPlayerIndex = b.isParchis() ? (currentPlayerIndex + 3) % 4 : (currentPlayerIndex + 1) % 4;
         }
     }

@@ -3,7 +3,11 @@
 #include <memory>
 
 #include "ConquianTestCards.h"
+#include "conquian/system/ConquianBot.h"
 #include "conquian/system/ConquianSystem.h"
+#include "platform/value/Convert.h"
+#include "platform/value/Map.h"
+#include "system/SysContainer.h"
 #include "savegame/SaveGame.h"
 #include "support/ManualSystemTimers.h"
 #include "support/RecordingTable.h"
@@ -77,6 +81,67 @@ TEST_F(ConquianRestoreTest, TheUserAsTurnOwnerCanDrawAfterARestore) {
     send("deckBuying");
     EXPECT_EQ(engine->deck.size(), 15u);
     EXPECT_EQ(table->count("moveCardFromDeckToTrash"), 1u);
+}
+
+TEST_F(ConquianRestoreTest, TheUserComesBackUnderTheAliasSignedInNow) {
+    const std::string eastNick = engine->nickPerPosition.at("EAST");
+    ConquianSystem::registerSaveClasses();
+    auto loaded = SaveGame::decodeSystem(
+                      SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(engine))))
+                      .recordAs<ConquianSystem>();
+    ASSERT_TRUE(loaded);
+    ConquianFacts facts;
+    facts.userAlias = [] { return std::string("signed-in"); };
+    loaded->setFacts(facts);
+    loaded->setGui(table);
+    loaded->setTimers(timers);
+    loaded->setBot(bots);
+    table->clear();
+    ASSERT_TRUE(loaded->refresh());
+    const auto entered = table->texts("enterPlayer");
+    ASSERT_EQ(entered.size(), 3u);
+    EXPECT_EQ(entered[0].rfind("enterPlayer(SOUTH,signed-in,", 0), 0u) << entered[0];
+    EXPECT_EQ(entered[1].rfind("enterPlayer(EAST," + eastNick + ",", 0), 0u) << entered[1];
+    EXPECT_EQ(loaded->nickPerPosition.at("SOUTH"), "signed-in");
+}
+
+TEST(ConquianSaveShapeTest, TheDeckAndHandsAreSavedAsCardContainersSharedWithTheBots) {
+    SysContainer2::rd() = Random(99);
+    auto table = std::make_shared<RecordingTable>();
+    auto timers = std::make_shared<ManualSystemTimers>();
+    auto engine = std::make_shared<ConquianSystem>(table, timers, false);
+    engine->methodTable().invoke(*engine, "onFillWithBots", {2});
+    engine->methodTable().invoke(*engine, "onReadyToPlay", {});
+    ConquianSystem::registerSaveClasses();
+    const auto& type = ConquianSystem::type();
+    auto deck = type.findField("deck")->get(*engine).recordAs<SysContainer>();
+    ASSERT_TRUE(deck);
+    EXPECT_EQ(deck->getCardsId(), engine->deck);
+    auto bot = type.findField("botSystem")->get(*engine).recordAs<ConquianBot>();
+    ASSERT_TRUE(bot);
+    const auto hands = type.findField("hands")->get(*engine).map();
+    const auto botHands = ConquianBot::type().findField("botHands")->get(*bot).map();
+    ASSERT_TRUE(hands && botHands);
+    for (const char* seat : {"SOUTH", "EAST", "NORTH"}) {
+        auto hand = hands->get(seat).recordAs<SysContainer>();
+        ASSERT_TRUE(hand) << seat;
+        EXPECT_EQ(hand->getCardsId(), engine->hand(seat)) << seat;
+        EXPECT_EQ(botHands->get(seat).recordAs<SysContainer>(), hand) << seat << ": one container for both";
+    }
+    // Read back, and from a save that kept plain codes.
+    auto loaded = SaveGame::decodeSystem(
+                      SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(engine))))
+                      .recordAs<ConquianSystem>();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->deck, engine->deck);
+    EXPECT_EQ(loaded->hands, engine->hands);
+    auto old = std::make_shared<ConquianSystem>();
+    type.findField("deck")->set(*old, pf::toValue(engine->deck));
+    auto oldHands = pf::Map::make();
+    oldHands->put("SOUTH", pf::toValue(engine->hand("SOUTH")));
+    type.findField("hands")->set(*old, pf::Value(oldHands));
+    EXPECT_EQ(old->deck, engine->deck);
+    EXPECT_EQ(old->hand("SOUTH"), engine->hand("SOUTH"));
 }
 
 TEST_F(ConquianRestoreTest, ABotToMoveResumesAtOnce) {

@@ -12,6 +12,7 @@
 #include "graphics/cards/CosmeticChoices.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/screen/ToastPlayer.h"
 #include "graphics/table/TableEnd.h"
 #include "graphics/table/TableStakes.h"
 #include "graphics/table/TableText.h"
@@ -385,6 +386,45 @@ TEST_F(ConquianTableBehaviourTest, TheTakenCardJoinsTheHandInOrderAndOnceMeldedT
     advance(100);
     EXPECT_EQ(sent("onPlayMobile").back(), "onPlayMobile(PAGAR_PLAY," + paid + ",null)");
     EXPECT_TRUE(table->selectedCards.empty());
+}
+
+TEST_F(ConquianTableBehaviourTest, AMeldDrawnEndsTheSelectionSoPagarAsksForACard) {
+    openToUsersMove();
+    ASSERT_TRUE(tap(table->getCard("o11a08")));
+    ASSERT_EQ(table->selectedCards, (std::vector<std::string>{"o11a08"}));
+    // A meld laid without the selected card: the selection ends all the same.
+    call("moveMeldToBoard",
+         {"SOUTH", true, pf::toValue(std::vector<std::vector<std::string>>{{"o01a01", "c01a01"}}), 6});
+    call("showActionButtons", {"agrupar_forzar_pagar"});
+    call("addActionButtons");
+    advance(1500);
+    EXPECT_TRUE(table->selectedCards.empty());
+    EXPECT_FALSE(table->getCard("o11a08")->selected());
+    const size_t before = sent("onPlayMobile").size();
+    ASSERT_TRUE(tap(button("pagar")));
+    advance(100);
+    EXPECT_EQ(sent("onPlayMobile").size(), before) << "no card to pay with";
+    EXPECT_EQ(table->toast().text(), table->getString("conquianNoCardToPagar"));
+}
+
+TEST_F(ConquianTableBehaviourTest, TheDiscardPileTakesNoTapAfterAHandCardReachesIt) {
+    openToUsersMove();
+    offer("o12a09");
+    call("moveCardFromHandToTrash", {"SOUTH", "o11a08"});
+    advance(1000);
+    // A pay is due by the set on the table, but the pile no longer answers: only the pagar button.
+    call("showActionButtons", {"agrupar_forzar_pagar"});
+    call("addActionButtons");
+    advance(500);
+    ASSERT_TRUE(tap(table->getCard("p06a06")));
+    const size_t before = sent("onPlayMobile").size();
+    ASSERT_TRUE(tap(table->getObj("trash_hit")));
+    advance(100);
+    EXPECT_EQ(sent("onPlayMobile").size(), before);
+    offer("o13a10");
+    ASSERT_TRUE(tap(table->getObj("trash_hit")));
+    advance(100);
+    EXPECT_EQ(sent("onPlayMobile").size(), before + 1) << "a new card on offer arms the pile again";
 }
 
 TEST_F(ConquianTableBehaviourTest, PayingWithTheButtonAfterAForcedTakeEndsTheMarkAndTheSeatsLight) {
@@ -880,6 +920,14 @@ TEST_F(ConquianTableBehaviourTest, ARestoreRedrawsTheTableAndTheMovingSeatsButto
         for (const auto& card : table->discardList) pile.push_back(card->value());
         EXPECT_EQ(pile, c.pile);
         EXPECT_EQ(table->getCard("o04a04")->highlight5(), std::string(c.set ? c.set : "") == "quiero_pasar");
+        if (std::string(c.set ? c.set : "") == "quiero_pasar") {
+            // The restored offer is only marked: a pile tap takes nothing.
+            const size_t before = sent("onPlayMobile").size();
+            ASSERT_TRUE(tap(table->getObj("trash_hit")));
+            advance(100);
+            EXPECT_EQ(sent("onPlayMobile").size(), before);
+            EXPECT_FALSE(table->needBuyingOnClickBoard);
+        }
         if (melded) {
             EXPECT_TRUE(table->getCard("e07a07")->forzado()->visible());
         }

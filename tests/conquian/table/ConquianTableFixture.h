@@ -87,11 +87,12 @@ class ConquianTableTest : public TableTest {
                 ASSERT_TRUE(tap(button("quiero")));
                 ++taps.takes;
             } else if (button("pagar")) {
-                // Pay the first card of the hand: select it, then tap the discard pile.
+                // Pay the first card of the hand: select it, then press pagar (the pile answers
+                // only while a card on offer is marked).
                 if (table->selectedCards.empty()) {
                     ASSERT_TRUE(tap(table->southHandList.front()));
                 }
-                ASSERT_TRUE(tap(table->getObj("trash_hit")));
+                ASSERT_TRUE(tap(button("pagar")));
                 ++taps.pays;
             } else if (button("agrupar") && table->alreadyQuiero && !table->selectedCards.empty()) {
                 // The taken card's meld is preselected: a tap on the board lays it down.

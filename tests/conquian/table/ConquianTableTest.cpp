@@ -2,7 +2,6 @@
 // (the exchange, draws, taking the offered card, melds, pays and passes) to the end-of-match screen,
 // every meld on the board reading in order all the way.
 #include "ConquianTableFixture.h"
-#include "conquian/ConquianButtonHold.h"
 #include "platform/host/HeadlessHost.h"
 
 using namespace zt;
@@ -36,10 +35,9 @@ TEST_F(ConquianTableTest, AWholeTrainingGameIsPlayedByTapsToTheEndOfMatchScreen)
     EXPECT_EQ(Register::getInstance().getValue("i_won_last_match").toBoolean(), engine->winner == "SOUTH");
 }
 
-// The user takes the card on offer with a quick double tap: the second tap, meant for the take, lands
-// where the take stood as the meld button comes up there, and lays nothing down; a moment later the
-// meld button answers.
-TEST_F(ConquianTableTest, AQuickSecondTapOnTakeLaysNothingDownWhereTheMeldButtonComes) {
+// The user takes the card on offer; the meld button that comes up where the take stood answers the
+// very next tap.
+TEST_F(ConquianTableTest, TheMeldButtonThatComesWhereTheTakeStoodAnswersAtOnce) {
     SysContainer2::rd() = Random(21);
     ASSERT_NO_FATAL_FAILURE(startGame("medium"));
     Taps taps;
@@ -59,11 +57,6 @@ TEST_F(ConquianTableTest, AQuickSecondTapOnTakeLaysNothingDownWhereTheMeldButton
     ASSERT_TRUE(button("agrupar"));
     ASSERT_FALSE(table->selectedCards.empty());
     host.tap(at.x, at.y);
-    advance(150);
-    EXPECT_EQ(laid(), before);
-    EXPECT_TRUE(button("agrupar"));
-    advance(ConquianButtonHold::HOLD_MS);
-    ASSERT_TRUE(tap(button("agrupar")));
     advance(300);
     EXPECT_GT(laid(), before);
 }

@@ -145,10 +145,10 @@ TEST_F(ConquianTutorialTest, TheLessonsDealDropsAKeptGame) {
 
 TEST_F(ConquianTutorialTest, AStepAnswersOnlyWhatItPointsAt) {
     ASSERT_NO_FATAL_FAILURE(openLesson());
-    // The open panel speaks for the step: the game's own prompt does not lie across it.
+    // The deal's end asks for the exchange in the lesson too, beside the step's panel.
     advance(1000);
     ASSERT_TRUE(lesson().panelShown());
-    EXPECT_NE(table->toast().text(), table->getString("conquianNeedCambiar"));
+    EXPECT_EQ(table->toast().text(), table->getString("conquianNeedCambiar"));
     ASSERT_EQ(playLessonTo(3).back(), 3);
     ASSERT_TRUE(lesson().arrow());
     // Only the 7 of cups answers; the next button waits for the card.

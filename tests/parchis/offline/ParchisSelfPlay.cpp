@@ -195,6 +195,11 @@ std::vector<std::string> ParchisSelfPlay::check() {
 void ParchisSelfPlay::saveAndRestore() {
     const std::string bytes =
         SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(referee_)));
+    // The save leaves the generator out; the harness hands it back so that the game draws on as if
+    // it had not been left, and the rest of the round trip is what is compared.
+    const auto generator = referee_->generatorState();
+    // Likewise the two Ludo extra turns a restore on the user's turn counts as used.
+    const int turnsPlayed = referee_->turnsPlayed;
     referee_->setGui({});
     referee_.reset();
     ++gen_;
@@ -205,8 +210,10 @@ void ParchisSelfPlay::saveAndRestore() {
     }
     referee_ = restored;
     attach(referee_);
+    if (generator) referee_->resumeGenerator(*generator);
     restoring_ = true;
     if (!referee_->refresh()) refuseRestore("the restored referee could not be played on");
+    if (referee_) referee_->turnsPlayed = turnsPlayed;
     restoring_ = false;
 }
 

@@ -164,6 +164,21 @@ TEST(ParchisRefereeTest, AThirdLudoSixTellsOnlyTheUser) {
         EXPECT_EQ(f.table->last("setCurrentPlayer").text(),
                   "setCurrentPlayer(" + ParchisBoard::seat(player + 1) + ")");
     }
+    // With an extra turn still to play, the third six moves nothing and the same player goes on.
+    ParchisRefereeFixture f("LUDO", 0.123, true);
+    f.start();
+    f.emptyBoard();
+    f.put("P11", 2);
+    f.referee->dice6count = 2;
+    f.referee->extraPlays = 3;
+    f.referee->turnsPlayed = 2;
+    f.toRoll(0);
+    f.send("onUserMessage", {"6"});
+    f.table->clear();
+    f.referee->roll();
+    EXPECT_EQ(f.table->count("errorMessage"), 0u);
+    EXPECT_EQ(f.table->last("setCurrentPlayer").text(), "setCurrentPlayer(A)");
+    EXPECT_EQ(f.referee->turnsPlayed, 3);
 }
 
 TEST(ParchisRefereeTest, ALudoSixThatCapturesGivesTwoExtraTurns) {
@@ -261,6 +276,8 @@ TEST(ParchisRefereeTest, TheUserIsToldWhyNoPieceCanMove) {
          {Case{"PARCHIS", {{"P11", 97}}, 4, "MOVEMENT_SIZE_DIFFERS_FROM_ROLL_FINAL_HOUSE"},
           Case{"PARCHIS", {{"P11", 30}, {"P21", 32}, {"P22", 32}}, 4, "BARRIER_IN_THE_WAY"},
           Case{"PARCHIS", {{"P11", 30}, {"P21", 33}, {"P31", 33}}, 3, "OCCUPIED_HOUSE"},
+          // The only way out would capture on the full start tile: the check counts it occupied.
+          Case{"PARCHIS", {{"P23", 5}, {"P34", 5}}, 5, "OCCUPIED_HOUSE"},
           Case{"PARCHIS", {}, 4, "UNKNOWN_FAILURE"}, Case{"LUDO", {}, 3, "UNKNOWN_FAILURE"}}) {
         ParchisRefereeFixture f(c.game, 0.123, true);
         f.start();
@@ -293,14 +310,14 @@ TEST(ParchisRefereeTest, ADiceClickIsHonouredOnlyWhileTheUserMustRoll) {
     }
 }
 
-TEST(ParchisRefereeTest, TheCountOfSixesDoesNotCarryToTheNextPlayer) {
+TEST(ParchisRefereeTest, TheCountOfSixesCarriesOverABonusMoveToTheNextPlayer) {
     ParchisRefereeFixture f("PARCHIS", 0.123, true);
     f.start();
     f.emptyBoard();
     f.put("P11", 30);
     f.put("P21", 33);
     f.put("P41", 40);
-    // A six that captures: the bonus of 20, then the turn passes to D with no six counted.
+    // A six that captures: the bonus of 20, then the turn passes to D with the six still counted.
     f.toRoll(0);
     f.send("onUserMessage", {"3"});
     f.referee->dice6count = 1;
@@ -309,7 +326,7 @@ TEST(ParchisRefereeTest, TheCountOfSixesDoesNotCarryToTheNextPlayer) {
     ASSERT_TRUE(f.referee->requestMove("P11", "33"));
     ASSERT_TRUE(f.referee->requestMove("P11", "53"));
     EXPECT_EQ(f.referee->currentPlayerIndex, 3);
-    EXPECT_EQ(f.referee->dice6count, 0);
+    EXPECT_EQ(f.referee->dice6count, 1);
 }
 
 TEST(ParchisRefereeTest, ARefusedMoveChangesNothingAndTheTableCallsAreChecked) {
@@ -417,17 +434,46 @@ TEST(ParchisRefereeTest, ARestoredGameIsAnnouncedAgainWithTheTurnsItHad) {
                                         "showParchisPlayTime", "updateExtraDice"}));
     EXPECT_EQ(table->last("updateBoard").args.at(1).toBoolean(), true);
     EXPECT_EQ(table->last("updateExtraDice").text(), "updateExtraDice([DICE_6,CAPTURE],1)");
-    // The extra turns earned are not lost.
-    EXPECT_EQ(restored->turnsPlayed, 1);
+    // Back on the user's turn, two of the extra turns the user had earned count as used.
+    EXPECT_EQ(restored->turnsPlayed, 3);
     EXPECT_EQ(restored->extraPlays, 2);
     EXPECT_EQ(restored->tileOf(0, 0), 20);
-    // A save without the generator's state: the first draw makes a new generator and shows its seed.
-    ParchisSystem::type().findField("parchisRandom")->set(*restored, pf::Value::null());
+    // The save holds no generator: the first draw makes a new one and shows its seed.
+    EXPECT_FALSE(restored->generatorState());
     restored->cheatDices.clear();
     restored->diceClicked();
     ASSERT_EQ(table->count("setSeedText"), 1u);
     EXPECT_EQ(table->last("setSeedText").args.at(0).toText(), std::to_string(restored->seed));
     EXPECT_EQ(table->count("onDiceRoll"), 1u);
+}
+
+TEST(ParchisRefereeTest, TheSaveHoldsTheGameButNotItsGeneratorSeedOrEnd) {
+    ParchisRefereeFixture f("PARCHIS");
+    f.start();
+    f.emptyBoard();
+    f.referee->lastMovedPieces = {"P12", "", "", ""};
+    ParchisSystem::registerSaveClasses();
+    const auto& type = ParchisSystem::type();
+    for (const char* name : {"parchisRandom", "seed", "gameOver", "gui"})
+        EXPECT_EQ(type.findField(name), nullptr) << name << " is saved";
+    EXPECT_EQ(type.findField("lastMovedPieces")->get(*f.referee).toText(), "P12,-1,-1,-1");
+    // A save that wrote "" for a player that had not moved still reads.
+    auto old = std::make_shared<ParchisSystem>();
+    type.findField("lastMovedPieces")->set(*old, pf::Value::list({"", "P23", "", ""}));
+    EXPECT_EQ(old->lastMovedPieces, (std::vector<std::string>{"", "P23", "", ""}));
+
+    // A game saved after its end is known by its board: the restore asks for a new game's level.
+    for (int i = 1; i <= 4; ++i) f.put("P1" + std::to_string(i), f.referee->board().goalTile(0));
+    f.toRoll(0);
+    auto ended = SaveGame::decodeSystem(
+                     SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(f.referee))))
+                     .recordAs<ParchisSystem>();
+    ASSERT_TRUE(ended);
+    auto table = std::make_shared<RecordingTable>();
+    ended->setGui(table);
+    ASSERT_TRUE(ended->refresh());
+    EXPECT_TRUE(ended->over());
+    EXPECT_EQ(table->names(), std::vector<std::string>{"drawBotsButton"});
 }
 
 TEST(ParchisRefereeTest, ADamagedSaveIsNotPlayedOn) {

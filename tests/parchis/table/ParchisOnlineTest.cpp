@@ -161,6 +161,25 @@ TEST_F(ParchisOnlineTest, ATurnIsThrownAndPlayedByTapsInTheServersNumbering) {
     ASSERT_TRUE(s.run(script));
 }
 
+TEST_F(ParchisOnlineTest, ATrainingTableOfAGameWithoutOfflinePlayIsTheServers) {
+    // The offline list names neither board game: the server runs the training table.
+    connect();
+    table = GameScreen::make<ParchisGameScreen>("PARCHIS", "TREINO", "p1", pf::Value::null(), true);
+    root->addScreen(table);
+    auto s = session(*table, 5);
+    auto script = seated();
+    for (auto step : std::vector<zt::test::SessionStep>{
+             check("no local referee", [this] { return !table->engine; }),
+             send("setCurrentPlayer", {"A"}),
+             send("mustRoll", {"A"}),
+             wait(2500),
+             tap("the go button", [this] { return table->botaoGo; }),
+             expect("diceClicked", pf::List{}),
+         })
+        script.push_back(step);
+    ASSERT_TRUE(s.run(script));
+}
+
 TEST_F(ParchisOnlineTest, ARefreshedGameSendsAMoveIntoTheFinalRowInLetterForm) {
     connect();
     auto t = open();

@@ -109,6 +109,27 @@ TEST_F(ParchisTableBehaviourTest, ABarrierMustBeOpenedWithASix) {
         << "a six must open the barrier";
 }
 
+TEST_F(ParchisTableBehaviourTest, TheScreensOwnGuessWhetherAPieceCanMove) {
+    open("PARCHIS");
+    // P13 would walk over the user's own pair on 30; P11 and P12 stand on it; P14 is at home.
+    lay({{"P11", "30"}, {"P12", "30"}, {"P13", "27"}}, "A");
+    struct Case {
+        int n;
+        int roll;
+        bool can;
+    };
+    for (const Case& c : std::vector<Case>{
+             {3, 4, false},  // any pair of one player on the way, the mover's own included
+             {3, 2, true},
+             {1, 4, true},
+             {4, 3, false},  // at home without a five
+             {4, 5, true},
+         }) {
+        table->lastDiceResultSouth = table->currentRoll = c.roll;
+        EXPECT_EQ(table->checkIfCanMovePiece(c.n, "A"), c.can) << "P1" << c.n << " roll " << c.roll;
+    }
+}
+
 TEST_F(ParchisTableBehaviourTest, LudoExtraPlaysAreCountedOnce) {
     open("LUDO");
     lay({{"P21", "20"}}, "B");
