@@ -8,6 +8,7 @@
 #include "../utils/CoreFixture.h"
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
+#include "graphics/shell/CoinsManager.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "platform/loop/Trace.h"
 #include "support/FakeGameServer.h"
@@ -42,6 +43,8 @@ class ShellTest : public CoreTest {
         DIVUUser::resetAll();
         // Each test is a run of the app: the training level starts at easy.
         BotDificultyDialog::resetRunLevel();
+        // and no coin increment was asked for yet (the exploit guard's clock starts unset).
+        CoinsManager::reset();
         CoreServices::hooks().trackCustomEvent = [this](const std::string& n, const pf::Map& p) {
             tracked.push_back({n, p});
         };
