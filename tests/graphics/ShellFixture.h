@@ -11,6 +11,7 @@
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "platform/loop/Trace.h"
+#include "platform/native/UrlOpener.h"
 #include "support/FakeGameServer.h"
 #include "utils/Logger.h"
 
@@ -45,6 +46,8 @@ class ShellTest : public CoreTest {
         BotDificultyDialog::resetRunLevel();
         // and no coin increment was asked for yet (the exploit guard's clock starts unset).
         CoinsManager::reset();
+        // A link the app opens is not handed to the desktop's browser; a test that checks links sets its own.
+        pf::UrlOpener::setLauncher([](const std::vector<std::string>&) { return true; });
         CoreServices::hooks().trackCustomEvent = [this](const std::string& n, const pf::Map& p) {
             tracked.push_back({n, p});
         };
@@ -54,6 +57,7 @@ class ShellTest : public CoreTest {
     ~ShellTest() override {
         DIVUSharedController::destroyInstance();
         DIVUUser::resetAll();
+        pf::UrlOpener::setLauncher({});
         Logger::resetLevels();
         pf::setTraceSink(oldSink_);
     }
