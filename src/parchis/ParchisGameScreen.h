@@ -56,6 +56,9 @@ class ParchisGameScreen : public GameScreen {
     void ultraWidePortraitAdjustChildY() override;
 
     bool isParchis() const { return gameType == "PARCHIS"; }
+    /// The board's orientation: the screen's when portrait tables are enabled for this game, else
+    /// landscape.
+    bool isLandscape() const;
 
     // ---------------------------------------------------------------- seats and turns
     void enterPlayer(const std::string& seat, const std::string& nick, const std::string& avatar) override;

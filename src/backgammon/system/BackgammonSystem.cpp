@@ -58,8 +58,6 @@ void BackgammonSystem::stop() {
 }
 
 void BackgammonSystem::cancelSteps() {
-    // A pending bot step keeps the time it had left, for the save made as the table closes.
-    if (!pendingStep.empty() && !steps_.empty()) restoredDelay_ = pendingDelay();
     if (timers_)
         for (auto id : steps_) timers_->cancel(id);
     steps_.clear();
@@ -234,19 +232,6 @@ const pf::RecordType& BackgammonSystem::type() {
             .field("availableDices", &BackgammonSystem::availableDices)
             .field("currentMatchTurn", &BackgammonSystem::currentMatchTurn)
             .field("elapsedTime", &BackgammonSystem::elapsedTime)
-            .field("pendingStep", &BackgammonSystem::pendingStep)
-            .field("pendingMove", &BackgammonSystem::pendingMove)
-            .field(
-                "pendingDelay",
-                [](const pf::Record& r) {
-                    return pf::Value(
-                        static_cast<double>(static_cast<const BackgammonSystem&>(r).pendingDelay()));
-                },
-                [](pf::Record& r, const pf::Value& v) {
-                    const double ms = v.toNumber();
-                    static_cast<BackgammonSystem&>(r).restoredDelay_ =
-                        ms >= 0 && ms <= 60000 ? static_cast<int64_t>(ms) : 0;
-                })
             .field(
                 "botsToUse",
                 [](const pf::Record& r) {

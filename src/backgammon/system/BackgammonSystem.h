@@ -129,9 +129,8 @@ class BackgammonSystem : public pf::Record, public pf::Invocable {
     int currentMatchTurn = 0;
     double elapsedTime = 0;
     std::map<std::string, int> botsToUse;
-    /// The bot's step waiting on the clock ("" none, "sweepstake", "roll" or "move"), the move it
-    /// chose ([source, target, 1 for a bear-off]) and, in a save, the time left before it runs:
-    /// a restored game runs that same step, so it plays on as the saved one would have.
+    /// The bot's step waiting on the clock ("" none, "sweepstake", "roll" or "move") and the move it
+    /// chose ([source, target, 1 for a bear-off]); not saved: a restored bot thinks again.
     std::string pendingStep;
     std::vector<int> pendingMove;
 
@@ -175,7 +174,6 @@ class BackgammonSystem : public pf::Record, public pf::Invocable {
     /// Schedules the bot's next step and records it as pending.
     void botStep(const std::string& kind, int64_t ms);
     void runBotStep();
-    int64_t pendingDelay() const;
 
     // BackgammonSystemRestore.cpp
     void redraw();
@@ -191,9 +189,6 @@ class BackgammonSystem : public pf::Record, public pf::Invocable {
     std::function<int()> diceSource_;
     std::function<void()> onSafePoint_;
     std::vector<SystemTimers::Id> steps_;
-    int64_t pendingDue_ = 0;
-    /// A restored game's time left before its pending step.
-    int64_t restoredDelay_ = -1;
 };
 
 using BackgammonSystemPtr = std::shared_ptr<BackgammonSystem>;

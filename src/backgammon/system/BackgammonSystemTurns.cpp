@@ -205,12 +205,6 @@ bool BackgammonSystem::playMove(int source, int target, bool bearOff) {
         refuse("a move the rules refuse: " + std::to_string(source) + " to " + std::to_string(target));
         return false;
     }
-    // A throw is played as fully as it can be, and by the higher die when only one of two can be.
-    if (!table->allowsMove(side, getAvailableDiceNumbers(), *move)) {
-        refuse("a move the throw does not allow: " + std::to_string(source) + " to " +
-               std::to_string(target));
-        return false;
-    }
     // The board checks everything before it changes, so a move it throws on leaves all as it was.
     table->doMove(move);
     (*dieIt)->playedTurn = currentMatchTurn;

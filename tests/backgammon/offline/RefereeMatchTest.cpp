@@ -95,6 +95,26 @@ TEST_F(RefereeTest, ARestoredGameOnTheBotsTurnLetsTheBotGoOn) {
     for (const auto& seat : referee->players) EXPECT_EQ(seat->system(), referee.get());
 }
 
+// A game saved while the bot is to throw comes back with its dice ready for a throw, outside the
+// roll-off; the bot then throws and plays on. What the bot was about to do is not in the save.
+TEST_F(RefereeTest, ARestoredGameWithTheBotToThrowShowsTheDiceReadyAndTheBotThrows) {
+    start(1);
+    setPosition(openingBoard("NORTH"), "NORTH", {1, 2}, {true, true});
+    ASSERT_TRUE(referee->refresh());
+    referee = saveAndLoad();
+    table->clear();
+    ASSERT_TRUE(referee->refresh());
+    EXPECT_EQ(table->texts("refreshStuff"), std::vector<std::string>{"refreshStuff(false)"});
+    EXPECT_EQ(table->texts("finishLoading"), std::vector<std::string>{"finishLoading(true)"});
+    dice = {6, 5};
+    run(BackgammonSystem::BOT_ROLL_DELAY_MS + BackgammonSystem::BOT_MOVE_DELAY_MS);
+    EXPECT_EQ(table->texts("rollBothDices"), std::vector<std::string>{"rollBothDices(6,5,BLACK)"});
+    EXPECT_EQ(table->count("movePiece"), 1u);
+    const auto& saved = BackgammonSystem::type();
+    for (const char* key : {"pendingStep", "pendingMove", "pendingDelay"})
+        EXPECT_EQ(saved.findField(key), nullptr) << key;
+}
+
 }  // namespace
 
 }  // namespace zt::test

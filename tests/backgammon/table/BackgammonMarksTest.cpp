@@ -175,7 +175,7 @@ class BackgammonTrainingMarksTest : public BackgammonMarksTest {
                 const auto it = std::find(dice.begin(), dice.end(), die);
                 if (it == dice.end()) return false;
                 auto move = board->playPiece(BackgammonTable::SOUTH, a == 25 ? BackgammonTable::BAR : a, b);
-                if (!move || !board->allowsMove(BackgammonTable::SOUTH, dice, *move)) return false;
+                if (!move) return false;
                 board->doMove(move);
                 dice.erase(it);
             }

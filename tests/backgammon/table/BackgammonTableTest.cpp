@@ -323,7 +323,7 @@ TEST_F(BackgammonTableTest, ClosingATrainingTableStopsItsRefereeWithTheBotsStepK
     table->close(false);
     ml.advance(200);
     EXPECT_FALSE(referee->hasPendingSteps());
-    EXPECT_EQ(referee->pendingStep, "sweepstake");  // kept for the match saved on leaving
+    EXPECT_EQ(referee->pendingStep, "sweepstake");  // named still, its timer gone
 }
 
 }  // namespace

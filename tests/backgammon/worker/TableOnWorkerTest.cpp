@@ -152,7 +152,7 @@ TEST_F(TableOnWorkerTest, ClosingTheTableStopsTheWorkersRefereeWhichKeepsTheBots
     ml.advance(5000);  // the bot's move would have come by now
     auto back = SaveGame::getSaveSystem("BACKGAMMON").recordAs<BackgammonSystem>();
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->pendingStep, "roll") << "the bot's throw kept for the saved match";
+    EXPECT_TRUE(back->pendingStep.empty()) << "what the bot was about to do is not saved";
     EXPECT_EQ(back->lastPlayedDices, (std::vector<int>{5, 2})) << "the bot never threw";
     EXPECT_EQ(onThirteen, 3u);
 }

@@ -15,6 +15,7 @@
 #include "sound/AudiosDownloader.h"
 #include "sound/GameSoundsFiles.h"
 #include "sound/SoundMananger.h"
+#include "utils/Register.h"
 #include "support/TurnRingSweep.h"
 
 using namespace zt;
@@ -107,6 +108,36 @@ TEST_F(ParchisTableBehaviourTest, ABarrierMustBeOpenedWithASix) {
     table->selectPiece(table->getObjAs<pf::MovieClip>("peca_p13"));
     EXPECT_FALSE(table->getObj("selecao_casa_h")->visible() || table->getObj("selecao_casa_v")->visible())
         << "a six must open the barrier";
+}
+
+// A pair in the way stops the path, the user's own pair as much as another player's: red dots up to
+// it, the red barrier mark on it and no destination mark. The suggestion is the board's own choice,
+// a capture even behind a barrier.
+TEST_F(ParchisTableBehaviourTest, APairInTheWayShowsRedDotsAndTheBarrier) {
+    auto shown = [this](const char* name) {
+        auto o = table->getObj(name);
+        return o && o->visible();
+    };
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> at;
+    };
+    for (const Case& c : {Case{"the user's own pair", {{"P11", "40"}, {"P12", "42"}, {"P13", "42"}}},
+                          Case{"another player's pair",
+                               {{"P11", "40"}, {"P21", "42"}, {"P22", "42"}, {"P31", "44"}}}}) {
+        open("PARCHIS");
+        lay(c.at, "A");
+        table->currentRoll = 4;
+        table->selectPiece(table->getObjAs<pf::MovieClip>("peca_p11"));
+        EXPECT_TRUE(shown("aerobola_verm1")) << c.what;
+        EXPECT_FALSE(shown("aerobola_verm2")) << c.what << ": no dot on or after the barrier";
+        EXPECT_TRUE(shown("selecao_casa_verm_h") || shown("selecao_casa_verm_v")) << c.what;
+        EXPECT_FALSE(shown("selecao_casa_h") || shown("selecao_casa_v")) << c.what;
+        EXPECT_EQ(table->barrierOnTile, 42) << c.what;
+        if (c.at.count("P31"))
+            EXPECT_EQ(suggested(4), "peca_p11") << "the capture on 44 is suggested though the pair bars the way";
+        table->close(false);
+    }
 }
 
 TEST_F(ParchisTableBehaviourTest, LudoExtraPlaysAreCountedOnce) {
@@ -291,6 +322,33 @@ TEST_F(ParchisTableBehaviourTest, TheTurnRingWearsAwayClockwiseAsTheTurnsTimeRun
     call("showParchisPlayTime", {8000, "A"});
     ml.advance(300);
     for (const Sweep::Point& c : cases) EXPECT_TRUE(litAt(c.degrees)) << "a fresh turn, " << c.degrees;
+}
+
+}  // namespace
+
+namespace {
+
+// On an upright screen the board stands upright only where portrait tables are on for the game; with
+// them off the board is built lying, on its landscape frame.
+TEST_F(ParchisTableBehaviourTest, WithPortraitTablesOffTheBoardKeepsToLandscape) {
+    auto& store = Register::getInstance();
+    struct Case {
+        const char* game;
+        bool enabled;
+        const char* frame;
+    };
+    for (const Case& c : {Case{"PARCHIS", false, "landscape"}, Case{"LUDO", false, "ludo_landscape"},
+                          Case{"PARCHIS", true, "portrait"}, Case{"LUDO", true, "ludo_portrait"}}) {
+        orientTables(false, "parchis,ludo");
+        store.setValue("enablePortraitGame", c.enabled);
+        store.setValue("preferredOrientationInGame", c.enabled ? "portrait" : "landscape");
+        open(c.game);
+        EXPECT_EQ(table->getOrientationString(), c.frame) << c.game << " " << c.enabled;
+        EXPECT_EQ(table->gameScreen->currentLabel(), c.frame) << c.game << " " << c.enabled;
+        table->close(false);
+        table.reset();
+        ml.advance(100);
+    }
 }
 
 }  // namespace
