@@ -546,3 +546,24 @@ TEST_F(BackgammonTableTest, AnOnlineMatchPlayedToItsLastCheckerEndsOnTheFinalScr
 }
 
 }  // namespace
+
+namespace {
+
+// The hints button and the menu's hints item are one setting: a tap on the button flips it, and the
+// menu's next toggle flips it back.
+TEST_F(BackgammonTableTest, TheHintsButtonAndTheMenuShareOneSetting) {
+    auto& store = Register::getInstance();
+    store.setValue("backgammon_hintsOn", true);
+    auto t = open();
+    ml.advance(500);
+    ASSERT_TRUE(t->menuModern);
+    auto button = t->getObj("hint_button");
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(host.tapObject(*button));
+    ml.advance(100);
+    EXPECT_FALSE(store.getBoolean("backgammon_hintsOn"));
+    t->menuModern->toggleHints();
+    EXPECT_TRUE(store.getBoolean("backgammon_hintsOn")) << "the menu's own copy followed the button";
+}
+
+}  // namespace
