@@ -229,7 +229,7 @@ TEST_F(BingoInputTest, ARefusedPurchaseCancelsTheChoiceAndSwitchesTheAutomaticPu
     }));
 }
 
-TEST_F(BingoInputTest, ARefusalWhileCardsAreHeldKeepsWhatTheServerSold) {
+TEST_F(BingoInputTest, ARefusalWhileCardsAreHeldIsCancelledWithTheServerToo) {
     TableSession s(server, ml, hallAddress());
     BingoGameScreen* hall = enterHall(s);
     ASSERT_TRUE(hall);
@@ -241,8 +241,8 @@ TEST_F(BingoInputTest, ARefusalWhileCardsAreHeldKeepsWhatTheServerSold) {
         act("a card held", [&] { hall->currentBingoCards.push_back(card(301, 1)); }),
         wait(3500),
         expect("buyCard", {1, "NORMAL"}).thenAnswer(pf::Value::null()),
-        expectNo("removeCurrentCardNumberAndPrize"),
-        check("the held card stays", [&] { return hall->currentBingoCards.size() == 1; }),
+        expect("removeCurrentCardNumberAndPrize", {0, 0}),
+        check("the held card stays on screen", [&] { return hall->currentBingoCards.size() == 1; }),
     }));
 }
 
@@ -387,6 +387,22 @@ TEST_F(BingoInputTest, TheSettingsOverTheHallTurnItsSoundMarkAndMusicAndAnnounce
     EXPECT_EQ(zt::Screen::co->textField("msg")->text(),
               zt::ResourceBundle::get("bingoLanguageChangeDownload"))
         << "the notice of the new voices, in the new language";
+}
+
+}  // namespace
+
+namespace {
+
+// The lobby music is the app's own sound: it plays on the lobby view whatever the catalogue holds.
+TEST_F(BingoInputTest, TheLobbyPlaysTheAppsOwnMusic) {
+    zt::SoundMananger::stopLoop();
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = enterHall(s);
+    ASSERT_TRUE(hall);
+    ASSERT_TRUE(hall->sounds().lobbyBingoSnd);
+    run(600);
+    ASSERT_TRUE(zt::SoundMananger::loopChannel);
+    EXPECT_FALSE(zt::SoundMananger::loopChannel->stopped());
 }
 
 }  // namespace

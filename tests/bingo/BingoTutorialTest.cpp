@@ -268,6 +268,9 @@ TEST_F(BingoTutorialTest, APickMadeAgainAfterItsCancelMovesThePracticeOn) {
     EXPECT_EQ(step(*hall), 4);
     ASSERT_TRUE(host.tapObject(*option(*hall, 4)));
     EXPECT_EQ(step(*hall), 4) << "the cancel alone moves nothing";
+    // The cancel shows the prices and the balance again, as any cancel does.
+    ASSERT_TRUE(s.run({expect("getCardPrice").thenAnswer(pf::Value(10)),
+                       expect("removeCurrentCardNumberAndPrize", {0, 0})}));
     ASSERT_TRUE(host.tapObject(*option(*hall, 4)));
     EXPECT_EQ(step(*hall), 5);
     ASSERT_TRUE(s.run({wait(2100), check("the practice round with its four cards", [&] {
