@@ -293,6 +293,8 @@ void BackgammonGameScreen::startOnWorker(const pf::Value& user) {
 
 void BackgammonGameScreen::attachReferee(BackgammonSystem& made) {
     made.setGameType(gameType);
+    // The current user, for a new referee and a restored one alike.
+    if (auto current = DIVUUser::getInstance()) made.user = current;
     made.setTimers(TableEngineLink::timersOf(*this));
     // The dice come from the local games' shared generator, so a seed replays a match.
     made.setRandomSource(&SysContainer2::rd());

@@ -30,6 +30,7 @@ void BackgammonWorker::attach(BackgammonSystem& referee, const pf::Value& user) 
     referee.setRandomSource(&SysContainer2::rd());
     BackgammonFacts facts;
     const auto record = user.recordAs<DIVUUser>();
+    if (record) referee.user = record;
     const std::string alias = record ? record->alias : std::string();
     const std::string avatar = record ? record->avatar : std::string();
     facts.userAlias = [alias] { return alias; };

@@ -5,6 +5,8 @@
 
 #include "BingoHallFixture.h"
 #include "bingo/BingoClips.h"
+#include "extension/AdvertsExtension.h"
+#include "extension/ExtensionManager.h"
 #include "graphics/component/ComboBox.h"
 #include "graphics/component/ConfigsDialog.h"
 #include "graphics/screen/Dialog.h"
@@ -403,6 +405,28 @@ TEST_F(BingoInputTest, TheLobbyPlaysTheAppsOwnMusic) {
     run(600);
     ASSERT_TRUE(zt::SoundMananger::loopChannel);
     EXPECT_FALSE(zt::SoundMananger::loopChannel->stopped());
+}
+
+}  // namespace
+
+namespace {
+
+// The lobby turns the global banner on, whatever the screen before it did; the game view turns it
+// off.
+TEST_F(BingoInputTest, TheLobbyEnablesTheGlobalBannerAndTheGameViewDisablesIt) {
+    if (!zt::ExtensionManager::hasInitialized()) GTEST_SKIP() << "no advert service here";
+    auto& ads = zt::ExtensionManager::getAds();
+    ads.setGlobalBannerEnabled(false);
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = enterHall(s);
+    ASSERT_TRUE(hall);
+    EXPECT_TRUE(ads.isGlobalBannerEnabled());
+    ASSERT_TRUE(s.run({
+        expect("getTimeLeftToStart").thenAnswer(pf::Value(-1000)),
+        send("setBingoCards", {pf::List::make({pf::Value(card(501, 1))})}),
+        check("in play", [&] { return hall->isOnGameScreen(); }),
+    }));
+    if (zt::Screen::isLandscape() || !zt::Screen::isUltraWide()) EXPECT_FALSE(ads.isGlobalBannerEnabled());
 }
 
 }  // namespace

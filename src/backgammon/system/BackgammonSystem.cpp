@@ -4,6 +4,7 @@
 
 #include "backgammon/system/BackGammonLogger.h"
 #include "backgammon/system/BackgammonError.h"
+#include "game/DIVUUser.h"
 #include "platform/value/Map.h"
 #include "savegame/SaveGame.h"
 #include "system/LocalEngineCalls.h"
@@ -34,6 +35,7 @@ void BackgammonSystem::registerSaveClasses() {
     SaveGame::addClass(BackgammonMove::type());
     SaveGame::addClass(BackgammonPlayer::type());
     SaveGame::addClass(BackgammonDice::type());
+    SaveGame::addClass(DIVUUser::type());
 }
 
 void BackgammonSystem::setGui(std::weak_ptr<SystemTable> screen) {
@@ -223,6 +225,20 @@ const pf::RecordType& BackgammonSystem::type() {
         pf::RecordType::of<BackgammonSystem>(ALIAS)
             .field("botLevel", &BackgammonSystem::botLevel)
             .field("gameType", &BackgammonSystem::gameType)
+            .field(
+                "user",
+                // The saved game keeps the user's record without the password: a secret never goes to
+                // the plain store.
+                [](const pf::Record& r) {
+                    const auto& held = static_cast<const BackgammonSystem&>(r).user;
+                    if (!held) return pf::Value::null();
+                    auto copy = std::make_shared<DIVUUser>(*held);
+                    copy->password.clear();
+                    return pf::Value(std::static_pointer_cast<pf::Record>(copy));
+                },
+                [](pf::Record& r, const pf::Value& v) {
+                    static_cast<BackgammonSystem&>(r).user = v.recordAs<DIVUUser>();
+                })
             .field("players", &BackgammonSystem::players)
             .field("positions", &BackgammonSystem::positions)
             .field("currentPlayer", &BackgammonSystem::currentPlayer)

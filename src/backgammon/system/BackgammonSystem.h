@@ -20,6 +20,8 @@
 
 namespace zt {
 
+class DIVUUser;
+
 /// The offline backgammon referee: it takes the game server's part for the user ("SOUTH", white)
 /// against a bot ("NORTH", black) of level 1 to 3. The board screen calls it by name with the calls
 /// it would send the server (methodTable); the referee calls the screen back by name, through its
@@ -129,6 +131,8 @@ class BackgammonSystem : public pf::Record, public pf::Invocable {
     int currentMatchTurn = 0;
     double elapsedTime = 0;
     std::map<std::string, int> botsToUse;
+    /// The user record the screen gave: its alias and avatar seat the user.
+    std::shared_ptr<DIVUUser> user;
     /// The bot's step waiting on the clock ("" none, "sweepstake", "roll" or "move") and the move it
     /// chose ([source, target, 1 for a bear-off]); not saved: a restored bot thinks again.
     std::string pendingStep;

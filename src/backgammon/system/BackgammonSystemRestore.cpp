@@ -1,4 +1,5 @@
 #include "backgammon/system/BackgammonSystem.h"
+#include "game/DIVUUser.h"
 #include "utils/Logger.h"
 
 namespace zt {
@@ -15,7 +16,9 @@ void BackgammonSystem::relinkSeats() {
         if (seat) seat->setSystem(this);
 }
 
-bool BackgammonSystem::refresh(const pf::Value&) {
+bool BackgammonSystem::refresh(const pf::Value& userRecord) {
+    // Without a user record the referee keeps the user it holds.
+    if (auto given = userRecord.recordAs<DIVUUser>()) user = given;
     relinkSeats();
     if (!restorable()) {
         const std::string fault = table ? table->integrityFault() : std::string();

@@ -4,6 +4,7 @@
 #include "backgammon/system/BackGammonLogger.h"
 #include "backgammon/system/BackgammonError.h"
 #include "backgammon/system/BackgammonSystem.h"
+#include "game/DIVUUser.h"
 #include "utils/Logger.h"
 
 namespace zt {
@@ -42,8 +43,10 @@ void BackgammonSystem::startPlayersConfig(int level) {
     for (const auto& side : positions) {
         BackgammonPlayerPtr seat;
         if (side == SOUTH) {
-            seat =
-                std::make_shared<BackgammonPlayer>(this, false, side, facts_.alias(), facts_.avatar(), level);
+            // The user record seats the user; without one, the app's facts do.
+            const std::string alias = user ? user->alias : facts_.alias();
+            const std::string avatar = user ? user->avatar : facts_.avatar();
+            seat = std::make_shared<BackgammonPlayer>(this, false, side, alias, avatar, level);
         } else {
             const int index = botsToUse[side];
             seat = std::make_shared<BackgammonPlayer>(this, true, side, facts_.nick(index),

@@ -1,4 +1,5 @@
 #include "RefereeFixture.h"
+#include "game/DIVUUser.h"
 #include "utils/Random.h"
 
 namespace zt::test {
@@ -113,6 +114,27 @@ TEST_F(RefereeTest, ARestoredGameWithTheBotToThrowShowsTheDiceReadyAndTheBotThro
     const auto& saved = BackgammonSystem::type();
     for (const char* key : {"pendingStep", "pendingMove", "pendingDelay"})
         EXPECT_EQ(saved.findField(key), nullptr) << key;
+}
+
+// The user record seats the user and is saved with the game, without its password; a restore with a
+// user record takes that one, a restore without keeps the saved one.
+TEST_F(RefereeTest, TheUserRecordSeatsTheUserAndIsSavedWithoutItsPassword) {
+    referee->user = std::make_shared<DIVUUser>("u7", "lia", "secret");
+    referee->user->avatar = "av09";
+    start(1);
+    ASSERT_FALSE(referee->players.empty());
+    EXPECT_EQ(referee->players.front()->nick, "lia");
+    EXPECT_EQ(referee->players.front()->avatar, "av09");
+    setPosition(openingBoard("SOUTH"), "SOUTH", {6, 5});
+    referee = saveAndLoad();
+    ASSERT_TRUE(referee->user);
+    EXPECT_EQ(referee->user->alias, "lia");
+    EXPECT_TRUE(referee->user->password.empty());
+    ASSERT_TRUE(referee->refresh());
+    EXPECT_EQ(referee->user->alias, "lia");
+    auto other = std::make_shared<DIVUUser>("u8", "rui");
+    ASSERT_TRUE(referee->refresh(pf::Value(std::static_pointer_cast<pf::Record>(other))));
+    EXPECT_EQ(referee->user, other);
 }
 
 }  // namespace
