@@ -7,6 +7,7 @@
 #include "connection/DIVUSharedController.h"
 #include "extension/ExtensionManager.h"
 #include "platform/display/TextField.h"
+#include "platform/native/Mp3Decoder.h"
 #include "platform/native/Sound.h"
 #include "platform/native/SoundChannel.h"
 #include "sound/AudiosDownloader.h"
@@ -39,7 +40,12 @@ std::shared_ptr<pf::Sound> ownSound(const std::string& relative) {
     const std::string path = AppShell::resourcePath(relative);
     std::ifstream in(path, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    auto sound = bytes.empty() ? nullptr : pf::Sound::decode(bytes.data(), bytes.size(), relative);
+    std::shared_ptr<pf::Sound> sound;
+    try {
+        if (!bytes.empty()) sound = pf::Mp3Decoder::decode(bytes.data(), bytes.size(), relative);
+    } catch (const std::exception& e) {
+        soundsLog().warn("The sound {} cannot be decoded: {}", path, e.what());
+    }
     if (!sound) soundsLog().warn("The sound {} cannot be read", path);
     return sound;
 }

@@ -15,6 +15,7 @@
 #include "platform/loop/Trace.h"
 #include "support/StandInTable.h"
 #include "platform/native/Sound.h"
+#include "platform/native/SoundChannel.h"
 #include "sound/SoundMananger.h"
 #include "utils/Logger.h"
 
@@ -426,7 +427,9 @@ TEST_F(BingoInputTest, TheLobbyEnablesTheGlobalBannerAndTheGameViewDisablesIt) {
         send("setBingoCards", {pf::List::make({pf::Value(card(501, 1))})}),
         check("in play", [&] { return hall->isOnGameScreen(); }),
     }));
-    if (zt::Screen::isLandscape() || !zt::Screen::isUltraWide()) EXPECT_FALSE(ads.isGlobalBannerEnabled());
+    if (zt::Screen::isLandscape() || !zt::Screen::isUltraWide()) {
+        EXPECT_FALSE(ads.isGlobalBannerEnabled());
+    }
 }
 
 }  // namespace

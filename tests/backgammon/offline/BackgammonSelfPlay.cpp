@@ -180,6 +180,8 @@ void BackgammonSelfPlay::saveAndRestore() {
     const auto saved = look();
     // Once the game has ended the app deletes its save: there is nothing to restore.
     if (!saved || (!endText_.empty() && !saved->gameInProgress())) return;
+    roadKept_ = roadKept_ &&
+                !(saved->sideToMove() == BackgammonTable::NORTH && saved->getNumAvailableDices() > 0);
     BackgammonSystem::registerSaveClasses();
     const std::string bytes = SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(saved)));
     if (worker_) {

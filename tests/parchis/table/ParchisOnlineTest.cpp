@@ -534,6 +534,8 @@ TEST_F(ParchisOnlineTest, ANewTurnClearsTheLastPlayersBadConnectionMarkAndThePro
 
 }  // namespace
 
+namespace {
+
 // At the end of a game the end screen shows each seat's picture, and the controller hears once that
 // the game is over when the end screen leaves.
 TEST_F(ParchisOnlineTest, TheEndScreenShowsTheSeatsPicturesAndTheGamesEndIsToldOnce) {
@@ -576,3 +578,5 @@ TEST_F(ParchisOnlineTest, TheEndScreenShowsTheSeatsPicturesAndTheGamesEndIsToldO
         script.push_back(step);
     ASSERT_TRUE(s.run(script));
 }
+
+}  // namespace

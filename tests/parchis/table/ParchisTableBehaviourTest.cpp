@@ -134,8 +134,9 @@ TEST_F(ParchisTableBehaviourTest, APairInTheWayShowsRedDotsAndTheBarrier) {
         EXPECT_TRUE(shown("selecao_casa_verm_h") || shown("selecao_casa_verm_v")) << c.what;
         EXPECT_FALSE(shown("selecao_casa_h") || shown("selecao_casa_v")) << c.what;
         EXPECT_EQ(table->barrierOnTile, 42) << c.what;
-        if (c.at.count("P31"))
+        if (c.at.count("P31")) {
             EXPECT_EQ(suggested(4), "peca_p11") << "the capture on 44 is suggested though the pair bars the way";
+        }
         table->close(false);
     }
 }
