@@ -103,7 +103,10 @@ std::vector<BackgammonMoveTargets::Target> BackgammonMoveTargets::targets(int po
             t.label = std::to_string(entries[0]) + "+" + std::to_string(entries[1]);
         else
             t.label = std::to_string(t.value);
+        // With two or more of the user's on the bar a combined entry is hidden: its later steps
+        // would have to enter from the bar too.
         t.labelShown = !(bar.mine && bar.count >= 2 && combined);
+        if (!t.labelShown) t.shown = false;
         t.slot = t.isBearOff() ? bearOffCount_ : (t.kind == Kind::Capture ? 0 : there.count);
         out.push_back(t);
     }

@@ -287,6 +287,8 @@ void ParchisGameScreen::showHintMsg(const std::string& text, double delay, int l
     auto hint = clip("hint_msg");
     if (!hint) return;
     if (noMove) showingNoMoveHintMsg = true;
+    // The hide of the hint before this one is not this one's.
+    hintHide_.cancel();
     hint->gotoAndStop(std::string(isLandscape() ? "land_" : "port_") + std::to_string(lines) + "lines");
     if (auto msg = getObjAs<pf::TextField>("msg", hint.get())) msg->setText(text);
     pf::Tween::killTweensOf(*hint);

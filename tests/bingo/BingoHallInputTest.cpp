@@ -415,7 +415,7 @@ namespace {
 // The lobby turns the global banner on, whatever the screen before it did; the game view turns it
 // off.
 TEST_F(BingoInputTest, TheLobbyEnablesTheGlobalBannerAndTheGameViewDisablesIt) {
-    if (!zt::ExtensionManager::hasInitialized()) GTEST_SKIP() << "no advert service here";
+    zt::ExtensionManager::getInstance();  // the app's services, as the app starts them
     auto& ads = zt::ExtensionManager::getAds();
     ads.setGlobalBannerEnabled(false);
     TableSession s(server, ml, hallAddress());

@@ -9,6 +9,7 @@
 
 #include "../../graphics/table/TableFixture.h"
 #include "avatar/Avatar.h"
+#include "graphics/matchend/MatchEndSeams.h"
 #include "parchis/ParchisClips.h"
 #include "parchis/ParchisGameScreen.h"
 #include "platform/display/BitmapData.h"
@@ -539,6 +540,7 @@ namespace {
 // At the end of a game the end screen shows each seat's picture, and the controller hears once that
 // the game is over when the end screen leaves.
 TEST_F(ParchisOnlineTest, TheEndScreenShowsTheSeatsPicturesAndTheGamesEndIsToldOnce) {
+    zt::MatchEndSeams::install();
     connect();
     auto t = open();
     auto s = session(*t, 5);

@@ -345,7 +345,9 @@ TEST_F(ParchisTableBehaviourTest, WithPortraitTablesOffTheBoardKeepsToLandscape)
         store.setValue("preferredOrientationInGame", c.enabled ? "portrait" : "landscape");
         open(c.game);
         EXPECT_EQ(table->getOrientationString(), c.frame) << c.game << " " << c.enabled;
-        EXPECT_EQ(table->gameScreen->currentLabel(), c.frame) << c.game << " " << c.enabled;
+        // The board built lying is wider than it is tall.
+        const pf::Rectangle board = table->gameScreen->getBounds(table->gameScreen.get());
+        EXPECT_EQ(board.width > board.height, !c.enabled) << c.game << " " << c.enabled;
         table->close(false);
         table.reset();
         ml.advance(100);
