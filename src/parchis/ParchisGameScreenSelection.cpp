@@ -73,8 +73,8 @@ void ParchisGameScreen::selectPiece(const pf::MovieClipPtr& piece) {
         const bool horizontal = geometry.isTileHorizontal(dest);
         mark = clip(horizontal ? "selecao_casa_h" : "selecao_casa_v");
         if (mark) {
-            mark->setX(pieceX(dest, 0) + geometry.selectionOffsetX(horizontal));
-            mark->setY(pieceY(dest, 0) + geometry.selectionOffsetY(horizontal));
+            mark->setX(geometry.tileX(dest, 0) + geometry.selectionOffsetX(horizontal));
+            mark->setY(geometry.tileY(dest, 0) + geometry.selectionOffsetY(horizontal));
         }
     }
     // A piece at home leaves only on the exit roll; a six must open the user's barrier.
@@ -107,9 +107,9 @@ void ParchisGameScreen::showAirportBalls(bool show, const std::vector<int>* path
         if (tile == barrierOnTile) break;
         auto dot = clip((barrierOnTile > 0 ? "aerobola_verm" : "aerobola") + std::to_string(i + 1));
         if (!dot) continue;
-        double x = pieceX(tile, 0), y = pieceY(tile, 0);
+        double x = geometry.tileX(tile, 0), y = geometry.tileY(tile, 0);
         if (tile == goal) {
-            x = pieceX(goal - 1, 0);
+            x = geometry.tileX(goal - 1, 0);
             auto ref = getObj("peca_ref_f11");
             y = ref ? ref->y() - 3 : y;
         }
@@ -124,8 +124,8 @@ void ParchisGameScreen::showHighlightOnBarrier() {
     if (barrierOnTile > 0) {
         const bool horizontal = geometry.isTileHorizontal(barrierOnTile);
         if (auto mark = clip(horizontal ? "selecao_casa_verm_h" : "selecao_casa_verm_v")) {
-            mark->setX(pieceX(barrierOnTile, 0) + geometry.selectionOffsetX(horizontal));
-            mark->setY(pieceY(barrierOnTile, 0) + geometry.selectionOffsetY(horizontal));
+            mark->setX(geometry.tileX(barrierOnTile, 0) + geometry.selectionOffsetX(horizontal));
+            mark->setY(geometry.tileY(barrierOnTile, 0) + geometry.selectionOffsetY(horizontal));
             mark->setVisible(true);
             mark->play();
         }
