@@ -109,8 +109,6 @@ class ParchisGameScreen : public GameScreen {
     pf::MovieClipPtr getMyPieceOnBarrier() const;
     /// The referee's rules on the screen's board, the screen player (the user 1) to move the value.
     ParchisMoveRule moveRule(int value, int screenPlayer = 1) const;
-    /// Two of the user's own pieces stand on the tile.
-    bool ownPair(int tile) const;
     int getPieceDistanceToGoal(const std::string& screenPieceId) const;
     void showAirportBalls(bool show, const std::vector<int>* path = nullptr);
     void hideTileSelections();

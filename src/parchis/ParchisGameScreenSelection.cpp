@@ -208,11 +208,6 @@ ParchisMoveRule ParchisGameScreen::moveRule(int value, int screenPlayer) const {
     return ParchisMoveRule(gameType, piecesOnTiles, ids, value, screenPlayer);
 }
 
-bool ParchisGameScreen::ownPair(int tile) const {
-    const auto& list = piecesOnTiles.at(tile);
-    return piecesOnTiles.pairOfOnePlayer(tile) && list[0].size() > 1 && list[0][1] == '1';
-}
-
 pf::MovieClipPtr ParchisGameScreen::getMyPieceOnBarrier() const {
     if (!isParchis()) return nullptr;
     for (int n = 2; n <= 4; ++n) {

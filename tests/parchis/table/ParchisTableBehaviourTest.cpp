@@ -16,6 +16,7 @@
 #include "sound/GameSoundsFiles.h"
 #include "sound/SoundMananger.h"
 #include "utils/Register.h"
+#include "utils/ResourceBundle.h"
 #include "support/TurnRingSweep.h"
 
 using namespace zt;
@@ -243,6 +244,9 @@ TEST_F(ParchisTableBehaviourTest, AVipBadgeGoesWithItsPlayer) {
 
 TEST_F(ParchisTableBehaviourTest, OnATallScreenTheBoardIsCentredAndTheButtonsKeepTheirPlace) {
     zt::test::signIn(true);
+    // The board stands upright on an upright screen where portrait tables are on for the game.
+    const std::string games = ResourceBundle::portraitGames;
+    ResourceBundle::portraitGames = "parchis,ludo";
     useSize(640, 1400, false);
     open("PARCHIS");
     const double maxH = Screen::getMaxH(), baseH = Screen::getBaseH();
@@ -256,6 +260,7 @@ TEST_F(ParchisTableBehaviourTest, OnATallScreenTheBoardIsCentredAndTheButtonsKee
     lay({{"P11", "30"}}, "A");
     const auto piece = table->getObj("peca_p11");
     EXPECT_DOUBLE_EQ(piece->y() - table->getObj("board")->y(), table->geometry.tileY(30, 0) - shift);
+    ResourceBundle::portraitGames = games;
 }
 
 TEST_F(ParchisTableBehaviourTest, ADiceSoundNotDownloadedMutesNoOtherEffect) {
@@ -333,6 +338,7 @@ namespace {
 // them off the board is built lying, on its landscape frame.
 TEST_F(ParchisTableBehaviourTest, WithPortraitTablesOffTheBoardKeepsToLandscape) {
     auto& store = Register::getInstance();
+    const std::string games = ResourceBundle::portraitGames;
     struct Case {
         const char* game;
         bool enabled;
@@ -352,6 +358,9 @@ TEST_F(ParchisTableBehaviourTest, WithPortraitTablesOffTheBoardKeepsToLandscape)
         table.reset();
         ml.advance(100);
     }
+    ResourceBundle::portraitGames = games;
+    store.deleteKey("enablePortraitGame");
+    store.deleteKey("preferredOrientationInGame");
 }
 
 }  // namespace
