@@ -142,6 +142,22 @@ TEST_F(ParchisTableBehaviourTest, APairInTheWayShowsRedDotsAndTheBarrier) {
     }
 }
 
+// A move onto the goal is marked at the goal's own place.
+TEST_F(ParchisTableBehaviourTest, TheGoalIsMarkedAtItsOwnPlace) {
+    open("PARCHIS");
+    lay({{"P12", "97"}}, "A");
+    table->currentRoll = 3;
+    table->selectPiece(table->getObjAs<pf::MovieClip>("peca_p12"));
+    auto mark = table->getObj("selecao_casa_h");
+    ASSERT_TRUE(mark && mark->visible());
+    if (table->isLandscape()) {
+        EXPECT_DOUBLE_EQ(mark->x(), 569.45);
+        EXPECT_DOUBLE_EQ(mark->y(), 364.15);
+    } else {
+        EXPECT_DOUBLE_EQ(mark->x(), 320.55);
+    }
+}
+
 TEST_F(ParchisTableBehaviourTest, LudoExtraPlaysAreCountedOnce) {
     open("LUDO");
     lay({{"P21", "20"}}, "B");
