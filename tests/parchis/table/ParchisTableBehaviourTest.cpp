@@ -208,6 +208,16 @@ TEST_F(ParchisTableBehaviourTest, ARestoredRollRestsOnItsDice) {
     EXPECT_EQ(table->getObjAs<pf::MovieClip>("dado", corner.get())->currentLabel(), "d6");
 }
 
+// A restored game whose roll is due gives the user the roll, and leaves the go button as it stood.
+TEST_F(ParchisTableBehaviourTest, ARestoredRollDueLeavesTheGoButtonAsItStood) {
+    open("PARCHIS");
+    lay({{"P11", "30"}}, "A");
+    table->botaoGo->gotoAndStop("go_disabled");
+    call("mustRollRefresh", {"A"});
+    EXPECT_TRUE(table->canRoll);
+    EXPECT_EQ(table->botaoGo->currentLabel(), "go_disabled");
+}
+
 TEST_F(ParchisTableBehaviourTest, APressSlidOffTheGoButtonSendsNothing) {
     open("PARCHIS");
     lay({{"P11", "30"}}, "A");
