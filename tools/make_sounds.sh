@@ -39,4 +39,16 @@ make sfx_chair_in.mp3 0.1 brownnoise
 make sfx_chair_out.mp3 0.1 brownnoise vol 0.5
 make sfx_tic_tac.mp3 0.04 square 2000
 make sfx-click-digital.mp3 0.03 square 3000
+
+# The bingo hall's lobby music: a calm arpeggio of eight notes that loops, as a 48 kbit/s MP3.
+notes="523 659 784 659 587 698 880 698"
+parts=""
+i=0
+for f in $notes; do
+    sox -n -r 22050 -c 1 -b 16 "$tmp/n$i.wav" synth 0.45 sine "$f" sine "$((f / 2))" fade q 0.02 0.45 0.15 gain -14
+    parts="$parts $tmp/n$i.wav"
+    i=$((i + 1))
+done
+sox $parts "$tmp/bingo_lobby_music.wav"
+lame --quiet -m m -b 48 --resample 22.05 "$tmp/bingo_lobby_music.wav" "$out/bingo_lobby_music.mp3"
 ls -l "$out"

@@ -1,7 +1,7 @@
 // Costs of the backgammon table on the UI thread: one display frame of a board in the middle of a
 // match (thirty checkers, the thrown dice, a selected checker with its markers) while a checker is
 // dragged; the frames of a move, while the reported checker flies and its die goes to its spot; and
-// the markers of a checker placed again (the destinations judged with the dice rule).
+// the markers of a checker placed again (its destinations judged).
 
 #include <benchmark/benchmark.h>
 

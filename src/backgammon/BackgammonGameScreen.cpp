@@ -10,6 +10,7 @@
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/GameMenuModern.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/TableEngineLink.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
@@ -80,11 +81,11 @@ void BackgammonGameScreen::addBackgammonMethods(pf::MethodTable& t) {
         .add("playerSweepstaked", &BackgammonGameScreen::playerSweepstaked)
         .add("rollBothDices", &BackgammonGameScreen::rollBothDices, {yes})
         .add("refreshDices", &BackgammonGameScreen::refreshDices, {pf::Value(false)})
-        .add("onRefereeSafePoint", &BackgammonGameScreen::onRefereeSafePoint);
+        .add("onRefereeInterstitial", &BackgammonGameScreen::onRefereeInterstitial);
 }
 
 const pf::MethodTable& BackgammonGameScreen::serverMethodTable() const {
-    static const pf::MethodTable table = backgammonMethods().without({"onRefereeSafePoint"});
+    static const pf::MethodTable table = backgammonMethods().without({"onRefereeInterstitial"});
     return table;
 }
 
@@ -292,6 +293,8 @@ void BackgammonGameScreen::startOnWorker(const pf::Value& user) {
 
 void BackgammonGameScreen::attachReferee(BackgammonSystem& made) {
     made.setGameType(gameType);
+    // The current user, for a new referee and a restored one alike.
+    if (auto current = DIVUUser::getInstance()) made.user = current;
     made.setTimers(TableEngineLink::timersOf(*this));
     // The dice come from the local games' shared generator, so a seed replays a match.
     made.setRandomSource(&SysContainer2::rd());
@@ -299,29 +302,17 @@ void BackgammonGameScreen::attachReferee(BackgammonSystem& made) {
     facts.drawBot = [] {
         return TableSeats::getMapByPositionOfOfflineBotsIndex("BACKGAMMON")->get("NORTH").toInt();
     };
-    made.setFacts(std::move(facts));
     pf::OwnerRef alive = owner();
-    made.setSafePointListener([this, alive] {
-        if (alive.alive()) saveAtSafePoint();
-    });
+    facts.showInterstitial = [this, alive](std::function<void()>) {
+        if (!alive.alive()) return false;
+        return onRefereeInterstitial();
+    };
+    made.setFacts(std::move(facts));
 }
 
-void BackgammonGameScreen::onRefereeSafePoint() {
-    saveAtSafePoint();
-}
-
-void BackgammonGameScreen::saveAtSafePoint() {
-    // A crash never loses more than the last step: every safe point is saved (after the 2 s the
-    // saved games wait for a calm moment), until the match has ended.
-    if (!isTreino() || !canSave || endPending_ || !localSystem || !SaveGame::isSaveGameEnabled(gameType))
-        return;
-    const double elapsed = matchEnd().scoreboardMatchTime();
-    if (workerMode()) {
-        SimpleWorker::callAutoSave(BackgammonSystem::ALIAS, gameType, elapsed);
-        return;
-    }
-    const pf::Value system = savableSystem();
-    if (!system.isNullish()) SaveGame::autoSaveSystem(system, gameType, elapsed);
+bool BackgammonGameScreen::onRefereeInterstitial() {
+    auto& show = ScreenHooks::hooks().showAdInterestitial;
+    return show && show(true);
 }
 
 // ---------------------------------------------------------------------- players
@@ -513,11 +504,16 @@ void BackgammonGameScreen::toggleHints(bool) {
 void BackgammonGameScreen::hintsClicked() {
     auto& store = Register::getInstance();
     const std::string key = TableText::lowerKey(gameType) + "_hintsOn";
-    const bool on = !store.getBoolean(key);
-    store.setValue(key, on);
-    store.save();
-    toggleHints(on);
+    // The menu holds the setting: it flips and saves it, shows it on its item and tells the table.
+    if (menuModern) {
+        menuModern->toggleHints();
+    } else {
+        store.setValue(key, !store.getBoolean(key));
+        store.save();
+        toggleHints(store.getBoolean(key));
+    }
     checkHints();
+    const bool on = store.getBoolean(key);
     errorMessage(on ? "userMessageHintsOn" : "userMessageHintsOff");
 }
 

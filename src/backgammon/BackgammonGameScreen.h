@@ -69,8 +69,8 @@ class BackgammonGameScreen : public GameScreen {
     void hintsClicked();
     void buttonColorClicked();
     void buttonSpeedClicked();
-    /// The worker's referee reached a point worth saving: its save is asked for at once.
-    void onRefereeSafePoint();
+    /// The referee's interstitial at the end of a match: the advertising service is asked for one.
+    bool onRefereeInterstitial();
 
     // ---------------------------------------------------------------- pieces on screen
     void showBoardNumbers(bool south);
@@ -199,7 +199,6 @@ class BackgammonGameScreen : public GameScreen {
     /// A new referee on the worker, from the level dialog on.
     void startOnWorker(const pf::Value& user);
     void attachReferee(BackgammonSystem& made);
-    void saveAtSafePoint();
     bool workerMode() const;
     void initFinalScreen(int pointsSouth, int pointsNorth);
     void restartScreen();

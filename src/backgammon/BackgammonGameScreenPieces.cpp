@@ -320,7 +320,20 @@ BackgammonGameScreen::Clip BackgammonGameScreen::getSuggestedPieceForSelection()
     if (!userMayMove()) return nullptr;
     std::optional<int> lastColumn;
     if (lastMovedPiece) lastColumn = getTileIndex(lastMovedPiece);
-    const auto column = movesFor().suggestedColumn(lastColumn);
+    const auto moves = movesFor();
+    const auto column = moves.suggestedColumn(lastColumn);
+    // Each probe of the suggestion draws its column's markers: those of the last column probed stay
+    // on the board until a checker is selected.
+    std::optional<int> lastProbed;
+    if (lastMovedPiece) lastProbed = lastColumn;
+    for (int i = 0; i <= 25; ++i) {
+        const int c = userMovesDown() ? 25 - i : i;
+        const auto& list = piecesOnBoard[static_cast<size_t>(c)];
+        if (list.empty() || !isSouth(list.front())) continue;
+        lastProbed = c;
+        if ((c == 0 || c == 25) && column == c) break;
+    }
+    if (lastProbed) highlightPossibleMovements(*lastProbed);
     if (!column) return nullptr;
     const auto& list = piecesOnBoard[static_cast<size_t>(*column)];
     return list.empty() ? nullptr : list.back();

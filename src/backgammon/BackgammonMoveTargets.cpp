@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "backgammon/BackgammonDiceRule.h"
 
 namespace zt {
 
@@ -104,57 +103,24 @@ std::vector<BackgammonMoveTargets::Target> BackgammonMoveTargets::targets(int po
             t.label = std::to_string(entries[0]) + "+" + std::to_string(entries[1]);
         else
             t.label = std::to_string(t.value);
+        // With two or more of the user's on the bar a combined entry is hidden: its later steps
+        // would have to enter from the bar too.
         t.labelShown = !(bar.mine && bar.count >= 2 && combined);
+        if (!t.labelShown) t.shown = false;
         t.slot = t.isBearOff() ? bearOffCount_ : (t.kind == Kind::Capture ? 0 : there.count);
         out.push_back(t);
     }
-    refuseWhatTheDiceForbid(point, out);
     showBearOffs(out);
     return out;
 }
 
 void BackgammonMoveTargets::showBearOffs(std::vector<Target>& targets) {
-    // The tray holds one marker: the first entry in entry order that reaches it. Where the dice
-    // rule refuses that one and a later entry bears off, the later one stands there instead, so the
-    // tray always offers the bear-off the referee takes.
-    Target* first = nullptr;
-    Target* bearing = nullptr;
+    // The tray holds one marker: the first entry in entry order that reaches it, refused or not.
+    bool first = true;
     for (auto& t : targets) {
         if (!(t.destination <= 0 || t.destination >= 25)) continue;
-        if (!first) first = &t;
-        if (!bearing && t.kind != Kind::Invalid) bearing = &t;
-        t.shown = false;
-    }
-    if (Target* pick = bearing ? bearing : first) pick->shown = true;
-}
-
-std::vector<int> BackgammonMoveTargets::diceLeft() const {
-    auto entries = unusedDice();
-    if (dice_.isDouble()) return std::vector<int>(entries.size(), dice_.rolled1);
-    // A plain throw's entries end with the sum while both dice are left.
-    if (entries.size() == 3) entries.pop_back();
-    return entries;
-}
-
-void BackgammonMoveTargets::refuseWhatTheDiceForbid(int point, std::vector<Target>& targets) const {
-    const BackgammonDiceRule rule(board_, diceLeft(), downward_);
-    for (auto& t : targets) {
-        if (t.kind == Kind::Invalid) continue;
-        std::vector<int> steps;
-        if (dice_.isDouble()) {
-            steps.assign(static_cast<size_t>(t.entry), dice_.rolled1);
-        } else if (targets.size() == 3 && t.entry == 3) {
-            // The sum goes the way stepsForEntry sends it: through the smaller die while it stays open.
-            const bool viaSmaller = targets[0].kind != Kind::Invalid;
-            steps = viaSmaller ? std::vector{targets[0].value, targets[1].value}
-                               : std::vector{targets[1].value, targets[0].value};
-        } else {
-            steps = {t.value};
-        }
-        if (!rule.allows(point, steps)) {
-            t.kind = Kind::Invalid;
-            t.hasTile = false;
-        }
+        t.shown = first;
+        first = false;
     }
 }
 

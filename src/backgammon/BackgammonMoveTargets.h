@@ -11,8 +11,7 @@ namespace zt {
 /// The board screen's rules for the user's destinations, from the screen's own picture of the board
 /// and of its dice: which entries a selected checker has (one per playable die, plus the combined
 /// steps of a plain throw or a double), which of them are moves, captures or refused, what their
-/// labels say, and which single steps a chosen destination sends. It judges what the screen shows,
-/// with the engine's dice rule (BackgammonDiceRule), so that it offers only what the referee accepts.
+/// labels say, and which single steps a chosen destination sends. It judges what the screen shows.
 class BackgammonMoveTargets {
   public:
     /// One column of the screen's board (0 to 25): its checkers, and whether the bottom one is the user's.
@@ -84,11 +83,6 @@ class BackgammonMoveTargets {
     int userBar() const { return downward_ ? 25 : 0; }
 
   private:
-    /// The unused dice, one value per step left.
-    std::vector<int> diceLeft() const;
-    /// Refuses the entries the engine's dice rule forbids: a move is offered only when the rest of the
-    /// dice can still be played after it, and the higher die when only one of two can be played.
-    void refuseWhatTheDiceForbid(int point, std::vector<Target>& targets) const;
     static void showBearOffs(std::vector<Target>& targets);
     const Target* shownTarget(const std::vector<Target>& targets, int entry) const;
     std::vector<std::pair<int, int>> chain(const std::vector<Target>& targets, int from, int upTo) const;

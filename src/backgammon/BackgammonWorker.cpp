@@ -28,11 +28,9 @@ void BackgammonWorker::attach(BackgammonSystem& referee, const pf::Value& user) 
     referee.setTimers(std::make_shared<BackgammonWorkerTimers>());
     // As on the UI thread, the dice come from the local games' shared generator (the worker's own).
     referee.setRandomSource(&SysContainer2::rd());
-    // The save lives on the UI thread: the board screen asks for it at every safe point.
-    referee.setSafePointListener(
-        [] { SimpleWorker::callMainInstanceMethod(SCREEN_CLASS, "onRefereeSafePoint"); });
     BackgammonFacts facts;
     const auto record = user.recordAs<DIVUUser>();
+    if (record) referee.user = record;
     const std::string alias = record ? record->alias : std::string();
     const std::string avatar = record ? record->avatar : std::string();
     facts.userAlias = [alias] { return alias; };
@@ -41,6 +39,13 @@ void BackgammonWorker::attach(BackgammonSystem& referee, const pf::Value& user) 
     facts.botAvatar = [](int index) { return AvatarBotChooser::getBotAvatar(index); };
     // The table framework's bot draw lives on the UI thread: the worker draws among the same nine.
     facts.drawBot = [] { return SysContainer2::rd().nextIndex(9); };
+    // The advertising service lives on the UI thread: the board screen asks it.
+    facts.showInterstitial = [](std::function<void()>) {
+        SimpleWorker::callMainInstanceMethod(SCREEN_CLASS, "onRefereeInterstitial");
+        return true;
+    };
+    const bool pass = record && record->passportUser();
+    facts.passportUser = [pass] { return pass; };
     referee.setFacts(std::move(facts));
 }
 

@@ -173,16 +173,12 @@ void BingoChat::chatTextSend() {
     if (!hall_.tutorialCompleted || !hall_.isLandscape) return;
     auto input = BingoGameScreen::partOf<pf::TextField>(panel(), "chatInput");
     if (!input) return;
-    // The same gates as the app's chat panel: no chat for an under-age user, no line over the limit.
+    // An under-age user has no chat, here as in the app's other chat panels.
     if (auto user = DIVUUser::getInstance(); user && user->isUnderage) {
         Screen::showOverlay(ResourceBundle::get("chatUnderage"));
         return;
     }
-    if (ChatText::length(input->text()) > MAX_CHARS) {
-        Screen::showOverlay(ResourceBundle::get("chatMessageLimit"));
-        return;
-    }
-    const std::string text = ChatText::trim(input->text());
+    const std::string text = input->text();
     if (text.empty()) return;
     hall_.propagateMethod("sendChatText", pf::List::make({pf::Value(text), pf::Value(hall_.nick)}));
     input->setText("");

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "bingo/BingoClips.h"
+#include "extension/AdvertsExtension.h"
+#include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
 #include "graphics/chat/Chat.h"
 #include "graphics/component/ConfigsDialog.h"
@@ -314,6 +316,7 @@ void BingoGameScreen::showBingoLobby() {
     if (!SoundMananger::loopChannel) sounds_.playLobbyMusic(0.5);
     lobby_.preparePanel();
     auto& hooks = ScreenHooks::hooks();
+    if (ExtensionManager::hasInitialized()) ExtensionManager::getAds().setGlobalBannerEnabled(true);
     hooks.showAd();
     if (tutorialCompleted) owner().delayedCall(5, [this] { lobby_.getTimeToNextGame(); });
 }
@@ -358,7 +361,10 @@ void BingoGameScreen::showBingoGameScreen() {
         }
         if (auto shade = hallPart<pf::DisplayObject>("alphaCard")) shade->setVisible(false);
     }
-    if (isLandscape || !Screen::isUltraWide()) ScreenHooks::hooks().destroyAd(true);
+    if (isLandscape || !Screen::isUltraWide()) {
+        if (ExtensionManager::hasInitialized()) ExtensionManager::getAds().setGlobalBannerEnabled(false);
+        ScreenHooks::hooks().destroyAd(true);
+    }
     setText(prize, "bingoPrizeText", lower(ResourceBundle::get("bingoAwardText")));
 }
 

@@ -170,12 +170,8 @@ void BingoLobby::setBingoPrizesAndValuesCache() {
 void BingoLobby::preparePanel() {
     auto p = panel();
     if (!p) return;
-    // A new lobby display starts from nothing chosen; a pending or automatic choice is made again below.
-    p->gotoAndStop(1);
-    for (int n = 1; n <= 4; ++n)
-        if (auto tag = BingoGameScreen::partOf(BingoGameScreen::partOf(option(n), "card"), "price");
-            tag && tag->currentFrame() == 4)
-            tag->gotoAndStop(1);
+    // The panel keeps its frame (the cards bought show until a choice or a cancel); a pending or
+    // automatic choice is made again below.
     enableCardsToBuy();
     if (auto hit = BingoGameScreen::partOf<pf::DisplayObject>(p, "automaticPurchaseHit")) {
         if (automaticHit_) hit->removeEventListener(automaticHit_);
@@ -255,7 +251,7 @@ void BingoLobby::cardBuyClick(int n, pf::Event* tap) {
                           }));
 }
 
-void BingoLobby::cardCancelClick(bool tellServer) {
+void BingoLobby::cardCancelClick() {
     if (!hall_.gameScreen || hall_.isOnGameScreen()) return;
     if (auto p = panel()) {
         p->gotoAndStop(1);
@@ -270,11 +266,10 @@ void BingoLobby::cardCancelClick(bool tellServer) {
     hall_.sounds().playSound("compraCartela");
     qtdNormalCardNextGame = autoPurchaseCardsQtd = 0;
     enableCardsToBuy();
-    if (hall_.tutorialCompleted) setLobbyCoins();
-    if (tellServer)
-        hall_.propagateMethod(
-            "removeCurrentCardNumberAndPrize",
-            pf::List::make({pf::Value(qtdNormalCardNextGame), pf::Value(qtdSpecialCardNextGame)}));
+    setLobbyCoins();
+    hall_.propagateMethod(
+        "removeCurrentCardNumberAndPrize",
+        pf::List::make({pf::Value(qtdNormalCardNextGame), pf::Value(qtdSpecialCardNextGame)}));
     waitingNewGame = false;
 }
 
@@ -327,13 +322,12 @@ void BingoLobby::buyCard(const std::string& type, int n) {
                                               bingoStarted(hall_.currentBingoCards.front()->bingoGameId);
                                       }));
             } else {
-                // A refused purchase cancels the choice on screen (and the automatic purchase), but
-                // the cancel call, which undoes the server's purchase, goes only while no card is
-                // held: cards the server already sold for the round stay bought.
+                // A refused purchase cancels the choice (and the automatic purchase); the server is
+                // told, as after any cancel.
                 if (!answer.isNullish())
                     lobbyLog().warn("A purchase answer that is no card list: {}", answer.toText(80));
                 hall_.errorMessage(ResourceBundle::get("bingoBuyError"));
-                cardCancelClick(hall_.currentBingoCards.empty());
+                cardCancelClick();
             }
             CoinsManager::getCoins(hall_.answer([this](const pf::Value& coins) { setUserCoin(coins); }),
                                    true);

@@ -35,7 +35,7 @@ class BingoLobby {
     /// `tap`: the tap on the option, or null when the hall chooses by itself.
     void cardBuyClick(int n, pf::Event* tap = nullptr);
     /// Cancels the choice; tellServer false keeps the server's purchase (a refusal while cards are held).
-    void cardCancelClick(bool tellServer = true);
+    void cardCancelClick();
     void setAutomaticPurchase();
     void cancelAutomaticPurchase();
     void enableCardsToBuy();

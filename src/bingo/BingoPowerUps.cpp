@@ -365,9 +365,8 @@ bool BingoPowerUps::activeChoosePowerUp(const std::string& letter, int cell) {
     if (hall_.tutorialCompleted)
         hall_.propagateMethod("markNumberJoker",
                               pf::List::make({pf::Value(card->bingoCardId), pf::Value(n)}));
-    // A pending mark of the number gives way to the joker.
-    auto& marks = cards.markedBallsMap[card->bingoCardId];
-    marks.erase(std::remove(marks.begin(), marks.end(), n), marks.end());
+    // The cell's mark gives way to the joker on screen; a pending mark of it still goes with the next
+    // ball.
     makeJoker(letter, cell, true);
     if (hall_.tutorialCompleted) {
         cards.disableEventListenerCard(letter);

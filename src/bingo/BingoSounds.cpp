@@ -1,14 +1,19 @@
 #include "bingo/BingoSounds.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "bingo/BingoGameScreen.h"
 #include "connection/DIVUSharedController.h"
 #include "extension/ExtensionManager.h"
 #include "platform/display/TextField.h"
+#include "platform/native/Mp3Decoder.h"
 #include "platform/native/Sound.h"
 #include "platform/native/SoundChannel.h"
 #include "sound/AudiosDownloader.h"
 #include "sound/GameSoundsFiles.h"
 #include "sound/SoundMananger.h"
+#include "utils/AppShell.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
@@ -30,10 +35,27 @@ std::shared_ptr<pf::Sound> catalogueSound(const std::string& name) {
     return servicesUp() ? AudiosDownloader::getIntance().getSoundByFileName(name) : nullptr;
 }
 
+/// A sound of the app's own resources, or none (logged) when its file cannot be read.
+std::shared_ptr<pf::Sound> ownSound(const std::string& relative) {
+    const std::string path = AppShell::resourcePath(relative);
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::shared_ptr<pf::Sound> sound;
+    try {
+        if (!bytes.empty()) sound = pf::Mp3Decoder::decode(bytes.data(), bytes.size(), relative);
+    } catch (const std::exception& e) {
+        soundsLog().warn("The sound {} cannot be decoded: {}", path, e.what());
+    }
+    if (!sound) soundsLog().warn("The sound {} cannot be read", path);
+    return sound;
+}
+
 }  // namespace
 
 BingoSounds::BingoSounds(BingoGameScreen& hall)
-    : puTimeUse(catalogueSound(GameSoundsFiles::BINGO_POWER_UP_TIME_SFX)), hall_(hall) {}
+    : puTimeUse(catalogueSound(GameSoundsFiles::BINGO_POWER_UP_TIME_SFX)),
+      lobbyBingoSnd(ownSound(LOBBY_MUSIC_FILE)),
+      hall_(hall) {}
 
 BingoSounds::~BingoSounds() {
     *alive_ = false;
@@ -205,12 +227,8 @@ void BingoSounds::saveVocSound() {
 }
 
 void BingoSounds::playLobbyMusic(double volume) {
-    auto snd = catalogueSound("bingo_lobby_music.mp3");
-    if (!snd) {
-        soundsLog().debug("The lobby music is not available");
-        return;
-    }
-    SoundMananger::playLoop(snd, volume);
+    if (!lobbyBingoSnd) return;
+    SoundMananger::playLoop(lobbyBingoSnd, volume);
 }
 
 void BingoSounds::stopLobbyMusic() {

@@ -73,6 +73,10 @@ class BingoSounds {
     std::string bingoFunny;
     /// The time power-up's sound, as the catalogue held it when the hall was built.
     std::shared_ptr<pf::Sound> puTimeUse;
+    /// The lobby music, a sound of the app's own (its file under the resources' sounds), made with
+    /// the screen.
+    std::shared_ptr<pf::Sound> lobbyBingoSnd;
+    static constexpr const char* LOBBY_MUSIC_FILE = "res/sounds/bingo_lobby_music.mp3";
     std::shared_ptr<pf::SoundChannel> soundChanel;
     /// What the last event played (a file name, "phrase:<name>" or ""), for logs and tests.
     std::string lastPlayed;

@@ -86,6 +86,10 @@ void ParchisGameScreen::addParchisMethods(pf::MethodTable& t) {
     addOfflineBotsIndexCall(t);
 }
 
+bool ParchisGameScreen::isLandscape() const {
+    return Entry::isPortraitGameEnabled(gameType) ? Screen::isLandscape() : true;
+}
+
 pf::MovieClipPtr ParchisGameScreen::getGameScreen() {
     ParchisClips::registerAll();
     return ParchisClips::parchisScreen(isLandscape(), isParchis());

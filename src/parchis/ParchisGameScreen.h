@@ -56,6 +56,9 @@ class ParchisGameScreen : public GameScreen {
     void ultraWidePortraitAdjustChildY() override;
 
     bool isParchis() const { return gameType == "PARCHIS"; }
+    /// The board's orientation: the screen's when portrait tables are enabled for this game, else
+    /// landscape.
+    bool isLandscape() const;
 
     // ---------------------------------------------------------------- seats and turns
     void enterPlayer(const std::string& seat, const std::string& nick, const std::string& avatar) override;
@@ -106,8 +109,6 @@ class ParchisGameScreen : public GameScreen {
     pf::MovieClipPtr getMyPieceOnBarrier() const;
     /// The referee's rules on the screen's board, the screen player (the user 1) to move the value.
     ParchisMoveRule moveRule(int value, int screenPlayer = 1) const;
-    /// Two of the user's own pieces stand on the tile.
-    bool ownPair(int tile) const;
     int getPieceDistanceToGoal(const std::string& screenPieceId) const;
     void showAirportBalls(bool show, const std::vector<int>* path = nullptr);
     void hideTileSelections();

@@ -3,6 +3,7 @@
 // plays in a turn, why no piece can move, the board's sounds and the end of a game.
 #include <algorithm>
 
+#include "avatar/Avatar.h"
 #include "extension/ExtensionManager.h"
 #include "graphics/table/TableLooks.h"
 #include "graphics/table/TableSound.h"
@@ -249,8 +250,6 @@ void ParchisGameScreen::mustRollRefresh(const std::string& seat) {
     if (seat == "A") {
         canRoll = true;
         throwSent_ = false;
-        // The go button throws too, as at the start of any of the user's rolls.
-        if (botaoGo) botaoGo->gotoAndStop("dice_up");
     }
     for (const auto& a : {botaoSetaEsq, botaoSetaDir})
         if (a) a->gotoAndStop("disabled");
@@ -357,10 +356,17 @@ void ParchisGameScreen::initFinalScreen(int a, int b, int c, int d) {
         names->put(sides[i].first, getNickByPosition(sides[i].second));
         points->put(sides[i].first, values[i]);
     }
-    auto info = pf::Map::make({{"SINGLE_NAMES", pf::Value(names)}, {"SINGLE_POINTS", pf::Value(points)}});
+    // The seats' avatars as they stand now, in the end screen's order south, north, west, east.
+    auto avatars = pf::List::make();
+    for (const char* seat : {"A", "C", "B", "D"}) {
+        auto avatar = getSeatAvatar(seat);
+        avatars->push_back(avatar ? pf::Value(avatar) : pf::Value::null());
+    }
+    auto info = pf::Map::make({{"SINGLE_NAMES", pf::Value(names)},
+                               {"SINGLE_POINTS", pf::Value(points)},
+                               {"AVATARS", pf::Value(avatars)}});
     owner().delayedCall(3, [this, info] {
         clearBoard();
-        gameBegan = false;
         GameScreen::endGame(info);
     });
 }
@@ -370,7 +376,6 @@ void ParchisGameScreen::onGameEnded() {
     canRoll = false;
     selectedPiece.reset();
     updatedBoard.reset();
-    propagateMethod("onEndGame");
 }
 
 // ---------------------------------------------------------------------- sounds

@@ -48,22 +48,27 @@ void ParchisGameScreen::selectPiece(const pf::MovieClipPtr& piece) {
     const int dest = std::stoi(getMoveDestinyTile(piece));
     showAirportBalls(false);
     const auto path = geometry.movementPath(tile, dest, piecesOnTiles);
-    // The destination is marked when the referee takes the move; a barrier is shown only when it is
-    // another player's pair that stops it.
-    showHighlight = moveRule(currentRoll).allows(id);
-    barrierOnTile =
-        !showHighlight && path.barrierOnTile > 0 && !ownPair(path.barrierOnTile) ? path.barrierOnTile : -1;
+    // The path's own verdict: open or not, and the barrier (any pair, the user's own too) that stops it.
+    showHighlight = path.showHighlight;
+    barrierOnTile = path.barrierOnTile;
     hideTileSelections();
     const int goal = isParchis() ? 100 : 76;
     if (tile == goal) return;
     pf::MovieClipPtr mark;
     if (dest == goal) {
+        // The goal's mark has a place of its own.
         mark = clip("selecao_casa_h");
         if (mark) {
-            const pf::Point c = geometry.centreOffset();
-            mark->setX(geometry.goalX(goal, 0, 1) + c.x);
-            mark->setY(geometry.goalY(goal, 0, 1) + c.y);
+            double mx = 569.45, my = isParchis() ? 364.15 : 376.5;
+            if (!isLandscape()) {
+                mx = 320.55;
+                my = isParchis() ? (hasAds() ? 562.95 : 569.5) : 573.75;
+                if (!hasAds()) my = my * getMaxH() / getBaseH();
+            }
+            mark->setX(mx);
+            mark->setY(my);
         }
+        showHighlight = true;
     } else {
         const bool horizontal = geometry.isTileHorizontal(dest);
         mark = clip(horizontal ? "selecao_casa_h" : "selecao_casa_v");
@@ -72,6 +77,11 @@ void ParchisGameScreen::selectPiece(const pf::MovieClipPtr& piece) {
             mark->setY(geometry.tileY(dest, 0) + geometry.selectionOffsetY(horizontal));
         }
     }
+    // A piece at home leaves only on the exit roll; a six must open the user's barrier.
+    if (tile < 0 && currentRoll != (isParchis() ? 5 : 6)) showHighlight = false;
+    if (isParchis() && (currentRoll == 6 || currentRoll == 7))
+        if (auto barrier = getMyPieceOnBarrier(); barrier && getTileOfPiece(pieceIdOf(*barrier)) != tile)
+            showHighlight = false;
     if (mark) {
         mark->setVisible(showHighlight);
         if (showHighlight) mark->play();
@@ -141,12 +151,7 @@ void ParchisGameScreen::enableAllButtons() {
 
 pf::MovieClipPtr ParchisGameScreen::getSuggestedPieceForSelection(int roll) {
     auto mine = [this](int n) { return pieceClip("P1" + std::to_string(n)); };
-    const ParchisMoveRule rule = moveRule(roll);
-    auto suggest = [this, &rule, &mine](pf::MovieClipPtr piece) {
-        // Only a piece the referee lets move is suggested: else the first one that may.
-        if (piece && !rule.allows(pieceIdOf(*piece))) piece.reset();
-        for (int n = 1; n <= 4 && !piece; ++n)
-            if (rule.allows("P1" + std::to_string(n))) piece = mine(n);
+    auto suggest = [this](const pf::MovieClipPtr& piece) {
         if (piece) enableAllButtons();
         return piece;
     };
@@ -201,11 +206,6 @@ pf::MovieClipPtr ParchisGameScreen::getSuggestedPieceForSelection(int roll) {
 
 ParchisMoveRule ParchisGameScreen::moveRule(int value, int screenPlayer) const {
     return ParchisMoveRule(gameType, piecesOnTiles, ids, value, screenPlayer);
-}
-
-bool ParchisGameScreen::ownPair(int tile) const {
-    const auto& list = piecesOnTiles.at(tile);
-    return piecesOnTiles.pairOfOnePlayer(tile) && list[0].size() > 1 && list[0][1] == '1';
 }
 
 pf::MovieClipPtr ParchisGameScreen::getMyPieceOnBarrier() const {
@@ -312,9 +312,8 @@ void ParchisGameScreen::hideHintMsg(bool tapped) {
         }
     };
     hintHide_.cancel();
-    // A hint still on its way is about what the user has just done (the bonus move he made, the
-    // throw he threw): it never arrives. One that arrived stays long enough to be read.
-    if (shown >= 0 && shown < 3000 && !tapped)
+    // A hint stays long enough to be read, counted from when it arrives (it may still be on its way).
+    if (shown < 3000 && !tapped)
         hintHide_ = owner().delayedCall((3000 - shown) / 1000.0 + 0.5, hide);
     else
         hide();

@@ -5,6 +5,8 @@
 
 #include "BingoHallFixture.h"
 #include "bingo/BingoClips.h"
+#include "extension/AdvertsExtension.h"
+#include "extension/ExtensionManager.h"
 #include "graphics/component/ComboBox.h"
 #include "graphics/component/ConfigsDialog.h"
 #include "graphics/screen/Dialog.h"
@@ -13,6 +15,7 @@
 #include "platform/loop/Trace.h"
 #include "support/StandInTable.h"
 #include "platform/native/Sound.h"
+#include "platform/native/SoundChannel.h"
 #include "sound/SoundMananger.h"
 #include "utils/Logger.h"
 
@@ -229,7 +232,7 @@ TEST_F(BingoInputTest, ARefusedPurchaseCancelsTheChoiceAndSwitchesTheAutomaticPu
     }));
 }
 
-TEST_F(BingoInputTest, ARefusalWhileCardsAreHeldKeepsWhatTheServerSold) {
+TEST_F(BingoInputTest, ARefusalWhileCardsAreHeldIsCancelledWithTheServerToo) {
     TableSession s(server, ml, hallAddress());
     BingoGameScreen* hall = enterHall(s);
     ASSERT_TRUE(hall);
@@ -241,8 +244,8 @@ TEST_F(BingoInputTest, ARefusalWhileCardsAreHeldKeepsWhatTheServerSold) {
         act("a card held", [&] { hall->currentBingoCards.push_back(card(301, 1)); }),
         wait(3500),
         expect("buyCard", {1, "NORMAL"}).thenAnswer(pf::Value::null()),
-        expectNo("removeCurrentCardNumberAndPrize"),
-        check("the held card stays", [&] { return hall->currentBingoCards.size() == 1; }),
+        expect("removeCurrentCardNumberAndPrize", {0, 0}),
+        check("the held card stays on screen", [&] { return hall->currentBingoCards.size() == 1; }),
     }));
 }
 
@@ -387,6 +390,46 @@ TEST_F(BingoInputTest, TheSettingsOverTheHallTurnItsSoundMarkAndMusicAndAnnounce
     EXPECT_EQ(zt::Screen::co->textField("msg")->text(),
               zt::ResourceBundle::get("bingoLanguageChangeDownload"))
         << "the notice of the new voices, in the new language";
+}
+
+}  // namespace
+
+namespace {
+
+// The lobby music is the app's own sound: it plays on the lobby view whatever the catalogue holds.
+TEST_F(BingoInputTest, TheLobbyPlaysTheAppsOwnMusic) {
+    zt::SoundMananger::stopLoop();
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = enterHall(s);
+    ASSERT_TRUE(hall);
+    ASSERT_TRUE(hall->sounds().lobbyBingoSnd);
+    run(600);
+    ASSERT_TRUE(zt::SoundMananger::loopChannel);
+    EXPECT_FALSE(zt::SoundMananger::loopChannel->stopped());
+}
+
+}  // namespace
+
+namespace {
+
+// The lobby turns the global banner on, whatever the screen before it did; the game view turns it
+// off.
+TEST_F(BingoInputTest, TheLobbyEnablesTheGlobalBannerAndTheGameViewDisablesIt) {
+    zt::ExtensionManager::getInstance();  // the app's services, as the app starts them
+    auto& ads = zt::ExtensionManager::getAds();
+    ads.setGlobalBannerEnabled(false);
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = enterHall(s);
+    ASSERT_TRUE(hall);
+    EXPECT_TRUE(ads.isGlobalBannerEnabled());
+    ASSERT_TRUE(s.run({
+        expect("getTimeLeftToStart").thenAnswer(pf::Value(-1000)),
+        send("setBingoCards", {pf::List::make({pf::Value(card(501, 1))})}),
+        check("in play", [&] { return hall->isOnGameScreen(); }),
+    }));
+    if (zt::Screen::isLandscape() || !zt::Screen::isUltraWide()) {
+        EXPECT_FALSE(ads.isGlobalBannerEnabled());
+    }
 }
 
 }  // namespace

@@ -119,10 +119,11 @@ TEST_F(BingoRoadTest, ARoundFromTheLevelChoiceToTheLobbyAgain) {
         expect("MobileLoginHandler.incrementMission", "the games won",
                [](const pf::List& a) { return a.at(0).toText() == "win_games_any"; }),
         wait(10100),
+        // The purchase panel keeps the frame of the cards bought until the next choice or cancel.
         check("back in the lobby with nothing held",
               [&] {
                   return !hall->isOnGameScreen() && hall->currentBingoCards.empty() &&
-                         hall->openBalls.empty() && part(*hall, "lobbyBuyCard")->currentFrame() == 1;
+                         hall->openBalls.empty() && part(*hall, "lobbyBuyCard")->currentFrame() == 3;
               }),
     }));
 }

@@ -147,6 +147,32 @@ TEST_F(BingoPowerUpsTest, ChooseChangeAndTimeByTaps) {
     }));
 }
 
+// A number marked before it was called may be chosen: the joker takes its cell, and its mark still
+// goes to the server with the next ball.
+TEST_F(BingoPowerUpsTest, AMarkedNumberChosenForTheJokerIsStillReportedWithTheNextBall) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = playing(s);
+    ASSERT_TRUE(hall);
+    ASSERT_TRUE(s.run({
+        act("the 3, not called, marked", [&] { ASSERT_TRUE(tapCell(*hall, "A", 3)); }),
+        wait(300),
+        send("showGiftLoaded", {pf::List::make({BingoPowerUps::CHOOSE}), pf::List::make({7})}),
+        act("choose armed", [&] { ASSERT_TRUE(tapIcon(*hall, BingoPowerUps::CHOOSE)); }),
+        act("the marked 3", [&] { ASSERT_TRUE(tapCell(*hall, "A", 3)); }),
+        expect("updateGift", {7}),
+        expect("markNumberJoker", {501, 3}),
+        check("a joker", [&] { return cellFrame(*hall, "A", 3) == zt::BingoClips::JOKER_FRAME; }),
+        send("numberCalled", ints({9})),
+        expect("markNumberService", "the card with its marked 3",
+               [](const pf::List& a) {
+                   if (a.at(0).toInt() != 501 || !a.at(1).isList()) return false;
+                   for (const auto& v : *a.at(1).list())
+                       if (v.toInt() == 3) return true;
+                   return false;
+               }),
+    }));
+}
+
 TEST_F(BingoPowerUpsTest, AJokerTappedWhileChooseIsArmedLeavesChooseArmedAndTheChooseReportsItself) {
     TableSession s(server, ml, hallAddress());
     BingoGameScreen* hall = playing(s);

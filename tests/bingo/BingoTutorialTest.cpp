@@ -266,8 +266,13 @@ TEST_F(BingoTutorialTest, APickMadeAgainAfterItsCancelMovesThePracticeOn) {
     ASSERT_EQ(step(*hall), 3);
     ASSERT_TRUE(host.tapObject(*option(*hall, 4)));
     EXPECT_EQ(step(*hall), 4);
+    const size_t balances = server.callsOf("MobileLoginHandler.getUserCoins").size();
     ASSERT_TRUE(host.tapObject(*option(*hall, 4)));
     EXPECT_EQ(step(*hall), 4) << "the cancel alone moves nothing";
+    // The cancel shows the prices and the balance again and tells the server, as any cancel does.
+    ASSERT_TRUE(s.run({expect("removeCurrentCardNumberAndPrize", {0, 0}), check("the balance asked again", [&] {
+                           return server.callsOf("MobileLoginHandler.getUserCoins").size() > balances;
+                       })}));
     ASSERT_TRUE(host.tapObject(*option(*hall, 4)));
     EXPECT_EQ(step(*hall), 5);
     ASSERT_TRUE(s.run({wait(2100), check("the practice round with its four cards", [&] {

@@ -144,7 +144,10 @@ TEST_F(BingoVoicesHallTest, TheVoicesDownloadOverTheHallAndACallNeverRecordedPla
     EXPECT_EQ(percent->text(), zt::ResourceBundle::get("bingoDownloadInProgess") + ": 0%");
 
     // Two balls called in the lobby: male voice, jokes allowed; the joke calls were never fetched,
-    // so each plays the plain call; the second waits for the first to end.
+    // so each plays the plain call; the second waits for the first to end. Only the calls are counted:
+    // the lobby's music loop is stopped first.
+    zt::SoundMananger::stopLoop();
+    mixer->starts.clear();
     zt::SoundMananger::enabled = true;
     ASSERT_TRUE(s.run({
         expect("getTimeLeftToStart").thenAnswer(pf::Value(-4000)),
@@ -217,7 +220,9 @@ TEST_F(BingoVoicesHallTest, AHallOpenedAgainPlaysTheVoicesTheFirstOneDecoded) {
     EXPECT_EQ(&second->sounds().voices(), &voices);
     EXPECT_EQ(voices.audioMap.getValue(list[1]).objectAs<pf::Sound>(), decoded);
     EXPECT_EQ(voiceAskCount(), asked) << voiceAsks();
-    // Its first call is heard at once from what is held.
+    // Its first call is heard at once from what is held (the lobby's music loop left out of the count).
+    zt::SoundMananger::stopLoop();
+    mixer->starts.clear();
     zt::SoundMananger::enabled = true;
     ASSERT_TRUE(s.run({
         expect("getTimeLeftToStart").thenAnswer(pf::Value(30000)),

@@ -4,6 +4,7 @@
 
 #include "backgammon/system/BackGammonLogger.h"
 #include "backgammon/system/BackgammonError.h"
+#include "game/DIVUUser.h"
 #include "platform/value/Map.h"
 #include "savegame/SaveGame.h"
 #include "system/LocalEngineCalls.h"
@@ -34,6 +35,7 @@ void BackgammonSystem::registerSaveClasses() {
     SaveGame::addClass(BackgammonMove::type());
     SaveGame::addClass(BackgammonPlayer::type());
     SaveGame::addClass(BackgammonDice::type());
+    SaveGame::addClass(DIVUUser::type());
 }
 
 void BackgammonSystem::setGui(std::weak_ptr<SystemTable> screen) {
@@ -58,8 +60,6 @@ void BackgammonSystem::stop() {
 }
 
 void BackgammonSystem::cancelSteps() {
-    // A pending bot step keeps the time it had left, for the save made as the table closes.
-    if (!pendingStep.empty() && !steps_.empty()) restoredDelay_ = pendingDelay();
     if (timers_)
         for (auto id : steps_) timers_->cancel(id);
     steps_.clear();
@@ -225,6 +225,20 @@ const pf::RecordType& BackgammonSystem::type() {
         pf::RecordType::of<BackgammonSystem>(ALIAS)
             .field("botLevel", &BackgammonSystem::botLevel)
             .field("gameType", &BackgammonSystem::gameType)
+            .field(
+                "user",
+                // The saved game keeps the user's record without the password: a secret never goes to
+                // the plain store.
+                [](const pf::Record& r) {
+                    const auto& held = static_cast<const BackgammonSystem&>(r).user;
+                    if (!held) return pf::Value::null();
+                    auto copy = std::make_shared<DIVUUser>(*held);
+                    copy->password.clear();
+                    return pf::Value(std::static_pointer_cast<pf::Record>(copy));
+                },
+                [](pf::Record& r, const pf::Value& v) {
+                    static_cast<BackgammonSystem&>(r).user = v.recordAs<DIVUUser>();
+                })
             .field("players", &BackgammonSystem::players)
             .field("positions", &BackgammonSystem::positions)
             .field("currentPlayer", &BackgammonSystem::currentPlayer)
@@ -234,19 +248,6 @@ const pf::RecordType& BackgammonSystem::type() {
             .field("availableDices", &BackgammonSystem::availableDices)
             .field("currentMatchTurn", &BackgammonSystem::currentMatchTurn)
             .field("elapsedTime", &BackgammonSystem::elapsedTime)
-            .field("pendingStep", &BackgammonSystem::pendingStep)
-            .field("pendingMove", &BackgammonSystem::pendingMove)
-            .field(
-                "pendingDelay",
-                [](const pf::Record& r) {
-                    return pf::Value(
-                        static_cast<double>(static_cast<const BackgammonSystem&>(r).pendingDelay()));
-                },
-                [](pf::Record& r, const pf::Value& v) {
-                    const double ms = v.toNumber();
-                    static_cast<BackgammonSystem&>(r).restoredDelay_ =
-                        ms >= 0 && ms <= 60000 ? static_cast<int64_t>(ms) : 0;
-                })
             .field(
                 "botsToUse",
                 [](const pf::Record& r) {

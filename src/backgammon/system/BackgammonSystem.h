@@ -20,6 +20,8 @@
 
 namespace zt {
 
+class DIVUUser;
+
 /// The offline backgammon referee: it takes the game server's part for the user ("SOUTH", white)
 /// against a bot ("NORTH", black) of level 1 to 3. The board screen calls it by name with the calls
 /// it would send the server (methodTable); the referee calls the screen back by name, through its
@@ -129,9 +131,10 @@ class BackgammonSystem : public pf::Record, public pf::Invocable {
     int currentMatchTurn = 0;
     double elapsedTime = 0;
     std::map<std::string, int> botsToUse;
-    /// The bot's step waiting on the clock ("" none, "sweepstake", "roll" or "move"), the move it
-    /// chose ([source, target, 1 for a bear-off]) and, in a save, the time left before it runs:
-    /// a restored game runs that same step, so it plays on as the saved one would have.
+    /// The user record the screen gave: its alias and avatar seat the user.
+    std::shared_ptr<DIVUUser> user;
+    /// The bot's step waiting on the clock ("" none, "sweepstake", "roll" or "move") and the move it
+    /// chose ([source, target, 1 for a bear-off]); not saved: a restored bot thinks again.
     std::string pendingStep;
     std::vector<int> pendingMove;
 
@@ -175,7 +178,6 @@ class BackgammonSystem : public pf::Record, public pf::Invocable {
     /// Schedules the bot's next step and records it as pending.
     void botStep(const std::string& kind, int64_t ms);
     void runBotStep();
-    int64_t pendingDelay() const;
 
     // BackgammonSystemRestore.cpp
     void redraw();
@@ -191,9 +193,6 @@ class BackgammonSystem : public pf::Record, public pf::Invocable {
     std::function<int()> diceSource_;
     std::function<void()> onSafePoint_;
     std::vector<SystemTimers::Id> steps_;
-    int64_t pendingDue_ = 0;
-    /// A restored game's time left before its pending step.
-    int64_t restoredDelay_ = -1;
 };
 
 using BackgammonSystemPtr = std::shared_ptr<BackgammonSystem>;

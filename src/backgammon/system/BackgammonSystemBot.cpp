@@ -19,11 +19,10 @@ std::vector<BackgammonMovePtr> BackgammonSystem::getPossibleRandomMoves() {
     if (!gameInProgress()) return candidates;
     auto values = getAvailableDiceNumbers();
     if (values.empty()) return candidates;
-    const auto left = values;
     if (isEveryDiceEqual()) values.resize(1);
     const std::string side = sideToMove();
     for (int value : values)
-        if (auto move = table->getRandomAllowedMove(side, left, value, draw()))
+        if (auto move = table->getRandomMove(side, value, draw()))
             candidates.push_back(std::move(move));
     return candidates;
 }
@@ -92,15 +91,7 @@ void BackgammonSystem::scheduleBotRoll(int64_t ms) {
 
 void BackgammonSystem::botStep(const std::string& kind, int64_t ms) {
     pendingStep = kind;
-    restoredDelay_ = -1;
-    pendingDue_ = timers_ ? timers_->now() + ms : 0;
     later(ms, [this] { runBotStep(); });
-}
-
-int64_t BackgammonSystem::pendingDelay() const {
-    if (pendingStep.empty()) return 0;
-    if (!timers_ || steps_.empty()) return std::max<int64_t>(restoredDelay_, 0);
-    return std::max<int64_t>(pendingDue_ - timers_->now(), 0);
 }
 
 void BackgammonSystem::runBotStep() {

@@ -1,4 +1,5 @@
 #include "backgammon/system/BackgammonSystem.h"
+#include "game/DIVUUser.h"
 #include "utils/Logger.h"
 
 namespace zt {
@@ -15,7 +16,9 @@ void BackgammonSystem::relinkSeats() {
         if (seat) seat->setSystem(this);
 }
 
-bool BackgammonSystem::refresh(const pf::Value&) {
+bool BackgammonSystem::refresh(const pf::Value& userRecord) {
+    // Without a user record the referee keeps the user it holds.
+    if (auto given = userRecord.recordAs<DIVUUser>()) user = given;
     relinkSeats();
     if (!restorable()) {
         const std::string fault = table ? table->integrityFault() : std::string();
@@ -42,9 +45,8 @@ void BackgammonSystem::redraw() {
         else
             tell("enterMyPlayer");
     }
-    const bool inSweepstake = availableDices.empty();
     tell("showBoardNumbers", {true});
-    tell("refreshStuff", {inSweepstake});
+    tell("refreshStuff", {false});
     tell("allPlayersLoaded");
     tell("beginDistribution");
     for (const auto& piece : table->getPieces()) {
@@ -67,25 +69,20 @@ void BackgammonSystem::redraw() {
     else if (availableDices.size() == 2)
         tell("refreshDices", {thrown, availableDices[0]->number, availableDices[1]->number, used(0), used(1),
                               used(0), used(1), color, true});
-    // The dice are made ready for a throw only when it is the user's to make.
-    tell("finishLoading", {!thrown && side == BackgammonTable::SOUTH});
+    tell("finishLoading", {!thrown});
 }
 
 void BackgammonSystem::resumeBot() {
-    if (!pendingStep.empty()) {
-        // The step the saved game was waiting for, with the time it still had to wait.
-        const int64_t delay = restoredDelay_ >= 0 ? restoredDelay_ : 0;
-        restoredDelay_ = -1;
-        pendingDue_ = timers_ ? timers_->now() + delay : 0;
-        later(delay, [this] { runBotStep(); });
-        return;
-    }
+    // What the bot was about to do is not saved: it thinks again from the board.
+    pendingStep.clear();
+    pendingMove.clear();
     if (sideToMove() != BackgammonTable::NORTH) return;
     if (availableDices.empty()) {
         if (lastPlayedDices.size() == 1) botStep("sweepstake", SWEEPSTAKE_DELAY_MS);
         return;
     }
     if (getNumAvailableDices() > 0) return callAI();
+    // Its dice are spent: the bot's roll is due, which passing the turn would skip.
     scheduleBotRoll(botLevel == 3 ? BOT_ROLL_DELAY_HARD_MS : BOT_ROLL_DELAY_MS);
 }
 

@@ -4,6 +4,7 @@
 #include "backgammon/system/BackGammonLogger.h"
 #include "backgammon/system/BackgammonError.h"
 #include "backgammon/system/BackgammonSystem.h"
+#include "game/DIVUUser.h"
 #include "utils/Logger.h"
 
 namespace zt {
@@ -42,8 +43,10 @@ void BackgammonSystem::startPlayersConfig(int level) {
     for (const auto& side : positions) {
         BackgammonPlayerPtr seat;
         if (side == SOUTH) {
-            seat =
-                std::make_shared<BackgammonPlayer>(this, false, side, facts_.alias(), facts_.avatar(), level);
+            // The user record seats the user; without one, the app's facts do.
+            const std::string alias = user ? user->alias : facts_.alias();
+            const std::string avatar = user ? user->avatar : facts_.avatar();
+            seat = std::make_shared<BackgammonPlayer>(this, false, side, alias, avatar, level);
         } else {
             const int index = botsToUse[side];
             seat = std::make_shared<BackgammonPlayer>(this, true, side, facts_.nick(index),
@@ -203,12 +206,6 @@ bool BackgammonSystem::playMove(int source, int target, bool bearOff) {
     }
     if (!move) {
         refuse("a move the rules refuse: " + std::to_string(source) + " to " + std::to_string(target));
-        return false;
-    }
-    // A throw is played as fully as it can be, and by the higher die when only one of two can be.
-    if (!table->allowsMove(side, getAvailableDiceNumbers(), *move)) {
-        refuse("a move the throw does not allow: " + std::to_string(source) + " to " +
-               std::to_string(target));
         return false;
     }
     // The board checks everything before it changes, so a move it throws on leaves all as it was.

@@ -90,22 +90,6 @@ class BackgammonTable : public pf::Record {
     int getPointsNorth() const;
     std::optional<std::string> getWinnerPos() const;
 
-    // ------------------------------------------------------------------ the dice a throw allows
-    /// The most of `values` (the unused dice of a throw) the side can play from here, in any order.
-    int mostDicePlayable(const std::string& side, const std::vector<int>& values) const;
-    /// Whether `move` (made with its die, `numDice`) may be played now with these dice left: after it
-    /// the rest of the most dice playable can still be played, and when only one of two different
-    /// dice can be played, it is the higher one that has a move (the last piece off, which ends the
-    /// game, may take either).
-    bool allowsMove(const std::string& side, const std::vector<int>& values,
-                    const BackgammonMove& move) const;
-    /// The moves of one die value that the dice left allow.
-    std::vector<BackgammonMovePtr> getAllowedMoves(const std::string& side, const std::vector<int>& values,
-                                                   int die) const;
-    /// A random one of getAllowedMoves (none when it is empty).
-    BackgammonMovePtr getRandomAllowedMove(const std::string& side, const std::vector<int>& values, int die,
-                                           double draw) const;
-
     // ------------------------------------------------------------------ bots
     BackgammonMovePtr getRandomMove(const std::string& side, int die, double draw) const;
     BackgammonMovePtr getBestMoveBasedOnMove(const std::vector<int>& values) const;
@@ -134,13 +118,6 @@ class BackgammonTable : public pf::Record {
     /// The value a second move uses after a first move with `used`: the first value left.
     static std::optional<int> otherValue(const std::vector<int>& values, int used);
     static BackgammonMovePtr bestOf(const std::vector<SearchEntry>& entries);
-    /// The move bears off the side's last piece on the board.
-    bool isLastPieceOff(const std::string& side, const BackgammonMove& move) const;
-    /// allowsMove and getAllowedMoves with mostDicePlayable already known.
-    bool allowsMove(const std::string& side, const std::vector<int>& values, const BackgammonMove& move,
-                    int most) const;
-    std::vector<BackgammonMovePtr> allowedMoves(const std::string& side, const std::vector<int>& values,
-                                                int die, int most) const;
     BackgammonPiecePtr pieceWithId(int id) const;
     Stack& stackRef(int index);
     static void removeFrom(Stack& stack, int id);

@@ -58,14 +58,12 @@ std::vector<int> BackgammonTable::getNorthKeys() const {
 
 std::vector<BackgammonMovePtr> BackgammonTable::firstMoves(const std::vector<int>& values) const {
     const std::string side = currentPosition.value_or(NORTH);
-    // Only the moves the throw allows; a double's value is judged once and listed for each of its dice.
-    const int most = mostDicePlayable(side, values);
+    // A double's value is listed for each of its dice.
     std::map<int, std::vector<BackgammonMovePtr>> byValue;
     std::vector<BackgammonMovePtr> moves;
     for (int value : values) {
         auto found = byValue.find(value);
-        if (found == byValue.end())
-            found = byValue.emplace(value, allowedMoves(side, values, value, most)).first;
+        if (found == byValue.end()) found = byValue.emplace(value, getPossibleMoves(side, value)).first;
         moves.insert(moves.end(), found->second.begin(), found->second.end());
     }
     return moves;

@@ -39,6 +39,9 @@ class BackgammonSelfPlay : public SelfPlayGame {
     void saveAndRestore() override;
     std::string result() const override;
     void awaitAnswers() override;
+    /// A match saved while the bot had dice to play comes back with the bot choosing again (its
+    /// choice is not saved), drawing anew: it then takes its own road.
+    bool restoreKeepsRoad() const override { return roadKept_; }
 
     const RecordingTable& table() const { return *table_; }
     /// The referee as last looked at (on the worker: a copy).
@@ -75,6 +78,7 @@ class BackgammonSelfPlay : public SelfPlayGame {
     std::unique_ptr<BackgammonSelfPlayWorker> worker_;
     /// The last referee looked at (the one here, or the worker's copy).
     BackgammonSystemPtr seen_;
+    bool roadKept_ = true;
     std::unique_ptr<Random> random_;
     bool armed_ = false;
     bool ended_ = false;

@@ -77,7 +77,7 @@ bool RefereeTest::step() {
     }
     const auto values = referee->getAvailableDiceNumbers();
     for (int value : values) {
-        const auto moves = referee->table->getAllowedMoves("SOUTH", values, value);
+        const auto moves = referee->table->getPossibleMoves("SOUTH", value);
         if (moves.empty()) continue;
         const auto& m = moves.front();
         const int source = m->from == -1 ? 25 : m->from;

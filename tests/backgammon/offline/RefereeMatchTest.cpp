@@ -1,4 +1,5 @@
 #include "RefereeFixture.h"
+#include "game/DIVUUser.h"
 #include "utils/Random.h"
 
 namespace zt::test {
@@ -93,6 +94,47 @@ TEST_F(RefereeTest, ARestoredGameOnTheBotsTurnLetsTheBotGoOn) {
         EXPECT_NE(std::find(stack.begin(), stack.end(), piece), stack.end());
     }
     for (const auto& seat : referee->players) EXPECT_EQ(seat->system(), referee.get());
+}
+
+// A game saved while the bot is to throw comes back with its dice ready for a throw, outside the
+// roll-off; the bot then throws and plays on. What the bot was about to do is not in the save.
+TEST_F(RefereeTest, ARestoredGameWithTheBotToThrowShowsTheDiceReadyAndTheBotThrows) {
+    start(1);
+    setPosition(openingBoard("NORTH"), "NORTH", {1, 2}, {true, true});
+    ASSERT_TRUE(referee->refresh());
+    referee = saveAndLoad();
+    table->clear();
+    ASSERT_TRUE(referee->refresh());
+    EXPECT_EQ(table->texts("refreshStuff"), std::vector<std::string>{"refreshStuff(false)"});
+    EXPECT_EQ(table->texts("finishLoading"), std::vector<std::string>{"finishLoading(true)"});
+    dice = {6, 5};
+    run(BackgammonSystem::BOT_ROLL_DELAY_MS + BackgammonSystem::BOT_MOVE_DELAY_MS);
+    EXPECT_EQ(table->texts("rollBothDices"), std::vector<std::string>{"rollBothDices(6,5,BLACK)"});
+    EXPECT_EQ(table->count("movePiece"), 1u);
+    const auto& saved = BackgammonSystem::type();
+    for (const char* key : {"pendingStep", "pendingMove", "pendingDelay"})
+        EXPECT_EQ(saved.findField(key), nullptr) << key;
+}
+
+// The user record seats the user and is saved with the game, without its password; a restore with a
+// user record takes that one, a restore without keeps the saved one.
+TEST_F(RefereeTest, TheUserRecordSeatsTheUserAndIsSavedWithoutItsPassword) {
+    referee->user = std::make_shared<DIVUUser>("u7", "lia", "secret");
+    referee->user->avatar = "av09";
+    start(1);
+    ASSERT_FALSE(referee->players.empty());
+    EXPECT_EQ(referee->players.front()->nick, "lia");
+    EXPECT_EQ(referee->players.front()->avatar, "av09");
+    setPosition(openingBoard("SOUTH"), "SOUTH", {6, 5});
+    referee = saveAndLoad();
+    ASSERT_TRUE(referee->user);
+    EXPECT_EQ(referee->user->alias, "lia");
+    EXPECT_TRUE(referee->user->password.empty());
+    ASSERT_TRUE(referee->refresh());
+    EXPECT_EQ(referee->user->alias, "lia");
+    auto other = std::make_shared<DIVUUser>("u8", "rui");
+    ASSERT_TRUE(referee->refresh(pf::Value(std::static_pointer_cast<pf::Record>(other))));
+    EXPECT_EQ(referee->user, other);
 }
 
 }  // namespace

@@ -86,8 +86,7 @@ TEST_F(RefereeTest, DoublesArePlayedFourTimesWithDiceIdsOneOneTwoTwo) {
 }
 
 TEST_F(RefereeTest, ADieLeftWithoutAMovePassesTheTurnAfterOneMove) {
-    // After 13>7 with the 6 the 5 has no move: 7>2 is blocked and SOUTH is not home yet (and the 5
-    // first would leave the 6 without one, so the higher die is the one played).
+    // After 13>7 with the 6 the 5 has no move: 7>2 is blocked and SOUTH is not home yet.
     setPosition(makeBoard({{13, 1}, {1, 14}}, {{2, 2}, {24, 13}}), "SOUTH", {6, 5});
     send("onMoveMobile", {13, 7});
     EXPECT_EQ(texts("movePiece"), Texts{"movePiece(13,7,1)"});

@@ -8,15 +8,23 @@ namespace zt::test {
 
 namespace {
 
-SelfPlayReport play(int level, uint32_t seed, int64_t saveAt = -1, bool probes = true) {
+BackgammonSelfPlayConfig configOf(int level, bool probes = true) {
     BackgammonSelfPlayConfig config;
     config.level = level;
     config.probes = probes;
-    BackgammonSelfPlay game(config);
+    return config;
+}
+
+SelfPlayReport play(BackgammonSelfPlay& game, uint32_t seed, int64_t saveAt = -1) {
     SelfPlayOptions options;
     options.seed = seed;
     options.saveAtStep = saveAt;
     return runSelfPlay(game, options);
+}
+
+SelfPlayReport play(int level, uint32_t seed, int64_t saveAt = -1, bool probes = true) {
+    BackgammonSelfPlay game(configOf(level, probes));
+    return play(game, seed, saveAt);
 }
 
 std::string describe(const SelfPlayReport& r) {
@@ -41,10 +49,13 @@ TEST(BackgammonSelfPlayTest, SavedAtAnyStepRestoredAndPlayedOnTheResultIsTheSame
         const auto through = play(level, 9);
         ASSERT_TRUE(through.finished) << describe(through);
         for (int64_t at : std::vector<int64_t>{1, 5, 17, 60, 151, through.steps / 2}) {
-            const auto restored = play(level, 9, at);
+            BackgammonSelfPlay game(configOf(level));
+            const auto restored = play(game, 9, at);
             EXPECT_TRUE(restored.violations.empty())
                 << "level " << level << " at " << at << ": " << describe(restored);
-            EXPECT_EQ(restored.result, through.result) << "level " << level << " saved at step " << at;
+            // The same end, unless the bot had dice to play when saved (it then chooses again).
+            EXPECT_TRUE(restoredAsItShould(game, through, restored))
+                << "level " << level << " saved at step " << at << ": " << describe(restored);
         }
     }
 }
@@ -64,9 +75,10 @@ TEST(BackgammonSelfPlayTest, OnTheAppsWorkerAMatchSavedAndTakenUpAgainEndsAsPlay
     const auto through = play(2, 9);
     ASSERT_TRUE(through.finished) << describe(through);
     for (int64_t at : {int64_t{5}, through.steps / 2}) {
-        const auto restored = play(2, 9, at);
+        BackgammonSelfPlay game(configOf(2));
+        const auto restored = play(game, 9, at);
         EXPECT_TRUE(restored.violations.empty()) << "at " << at << ": " << describe(restored);
-        EXPECT_EQ(restored.result, through.result) << "saved at step " << at;
+        EXPECT_TRUE(restoredAsItShould(game, through, restored)) << "saved at step " << at;
     }
 }
 

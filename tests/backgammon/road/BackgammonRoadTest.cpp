@@ -220,8 +220,7 @@ TEST_F(BackgammonRoadTest, ATrainingMatchIsPlayedByTapsAndDragsFromTheGameChoice
     EXPECT_GE(p.throws, 5);
     EXPECT_GE(p.taps, 10);
     EXPECT_GE(p.drags, 5);
-    EXPECT_GT(p.saved, 0);  // the match was saved at its safe points
-    EXPECT_EQ(p.savedLevel, 3);  // the chosen level is the level played
+    EXPECT_EQ(p.saved, 0);  // on the worker the match is saved only when the table is left
     EXPECT_EQ(p.refused, p.refusedTried ? 1 : 0);
     // The match has ended: its save is gone.
     EXPECT_FALSE(zt::SaveGame::hasGameSaved("BACKGAMMON"));

@@ -14,6 +14,7 @@
 #include "platform/display/TextField.h"
 #include "support/AppTrainingTable.h"
 #include "utils/Random.h"
+#include "utils/Register.h"
 
 using namespace zt;
 using namespace zt::test::steps;
@@ -175,7 +176,7 @@ class BackgammonTrainingMarksTest : public BackgammonMarksTest {
                 const auto it = std::find(dice.begin(), dice.end(), die);
                 if (it == dice.end()) return false;
                 auto move = board->playPiece(BackgammonTable::SOUTH, a == 25 ? BackgammonTable::BAR : a, b);
-                if (!move || !board->allowsMove(BackgammonTable::SOUTH, dice, *move)) return false;
+                if (!move) return false;
                 board->doMove(move);
                 dice.erase(it);
             }
@@ -337,6 +338,38 @@ TEST_F(BackgammonTrainingMarksTest, OverSelfPlayedMatchesEveryMarkerIsAMoveAndEv
     EXPECT_GT(fromBar + bearOffs, 0);
     EXPECT_GT(refused, 0);
     EXPECT_GT(trayChoices, 0) << "the matches met no bear-off";
+}
+
+}  // namespace
+
+namespace {
+
+// The suggestion looks at every column of the user's: each look draws that column's markers, so with
+// nothing to suggest the markers of the last column looked at stay on the board.
+TEST_F(BackgammonMarksTest, WithNothingToSuggestTheLastColumnLookedAtKeepsItsMarkers) {
+    Register::getInstance().setValue("backgammon_hintsOn", true);
+    connect();
+    auto s = session(*open(), 7);
+    // A checker of the user's on the bar that cannot enter (22 and 20 held) and four on 13.
+    std::vector<zt::test::SessionStep> steps = {send("enterPlayer", {"SOUTH", "ana", "av01"}),
+                                                send("enterPlayer", {"NORTH", "caio", "av03"}),
+                                                send("showBoardNumbers", {true}),
+                                                send("refreshStuff", {false}),
+                                                send("allPlayersLoaded"),
+                                                send("beginDistribution")};
+    for (int p : {25, 13, 13, 13, 13, 6, 6, 6, 6, 6, 8, 8, 8, 8, 8})
+        steps.push_back(send("createPiece", {"WHITE", p, "WHITE"}));
+    for (int p : {22, 22, 20, 20, 1, 1, 12, 12, 12, 12, 12, 17, 17, 17, 19})
+        steps.push_back(send("createPiece", {"BLACK", p, "WHITE"}));
+    for (auto step : {send("refreshCurrentPlayer", {"SOUTH"}), send("setCurrentPlayer", {"SOUTH"}),
+                      send("refreshDices", {false, 1, 1, true, true, true, true, "WHITE", true}),
+                      send("finishLoading", {true}), wait(2000), send("rollBothDices", {3, 5, "WHITE"}),
+                      wait(4000)})
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+    EXPECT_FALSE(shown("selected")) << "nothing is suggested";
+    // The last column looked at, from the bar toward home: 6, whose three entries are refused.
+    for (const char* m : {"invalido1", "invalido2", "invalido3"}) EXPECT_TRUE(shown(m)) << m;
 }
 
 }  // namespace

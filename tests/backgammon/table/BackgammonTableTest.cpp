@@ -11,6 +11,7 @@
 #include "backgammon/BackgammonGameScreen.h"
 #include "backgammon/system/BackgammonSystem.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/table/GameMenuModern.h"
 #include "graphics/table/TableChat.h"
 #include "platform/tween/Tween.h"
 #include "support/ShownBounds.h"
@@ -323,7 +324,7 @@ TEST_F(BackgammonTableTest, ClosingATrainingTableStopsItsRefereeWithTheBotsStepK
     table->close(false);
     ml.advance(200);
     EXPECT_FALSE(referee->hasPendingSteps());
-    EXPECT_EQ(referee->pendingStep, "sweepstake");  // kept for the match saved on leaving
+    EXPECT_EQ(referee->pendingStep, "sweepstake");  // named still, its timer gone
 }
 
 }  // namespace
@@ -543,6 +544,59 @@ TEST_F(BackgammonTableTest, AnOnlineMatchPlayedToItsLastCheckerEndsOnTheFinalScr
     EXPECT_EQ(t2->get("GAME_POINTS").toInt(), 0);
     EXPECT_EQ(finalInfo->get("T1_NAMES").list()->at(0).toText(), "ana");
     EXPECT_EQ(finalInfo->get("T2_NAMES").list()->at(0).toText(), "caio");
+}
+
+}  // namespace
+
+namespace {
+
+// The hints button and the menu's hints item are one setting: a tap on the button flips it, and the
+// menu's next toggle flips it back.
+TEST_F(BackgammonTableTest, TheHintsButtonAndTheMenuShareOneSetting) {
+    auto& store = Register::getInstance();
+    store.setValue("backgammon_hintsOn", true);
+    auto t = open();
+    ml.advance(500);
+    ASSERT_TRUE(t->menuModern);
+    auto button = t->getObj("hint_button");
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(host.tapObject(*button));
+    ml.advance(100);
+    EXPECT_FALSE(store.getBoolean("backgammon_hintsOn"));
+    t->menuModern->toggleHints();
+    EXPECT_TRUE(store.getBoolean("backgammon_hintsOn")) << "the menu's own copy followed the button";
+}
+
+}  // namespace
+
+namespace {
+
+// At a match's end the training table's referee asks the advertising service for an in-game
+// interstitial, 4 s after the table tells it the match ended (when its draw of 7 in 11 says so).
+TEST_F(BackgammonTableTest, AMatchEndOfATrainingTableAsksForAnInterstitial) {
+    int adverts = 0;
+    auto hooks = ScreenHooks::hooks();
+    const auto saved = hooks;
+    hooks.showAdInterestitial = [&](bool inGame) { return inGame && ++adverts > 0; };
+    ScreenHooks::set(hooks);
+    ResourceBundle::offlineGames = "backgammon";
+    zt::test::showTrainingSetup("backgammon");
+    table = GameScreen::make<BackgammonGameScreen>("BACKGAMMON", "TREINO", "p1", pf::Value::null(), true);
+    root->addScreen(table);
+    pf::DisplayObjectPtr dialog;
+    ASSERT_TRUE(ml.pumpUntil([&] {
+        ml.advance(50);
+        return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr;
+    }));
+    zt::test::playTrainingLevel(dialog, "easy");
+    ml.advance(500);
+    // Twelve ends told: the draw lets at least one through but for a chance of (4/11)^12.
+    for (int i = 0; i < 12; ++i) table->propagateMethod("onEndMatch");
+    ml.advance(100);
+    EXPECT_EQ(adverts, 0) << "not before 4 s";
+    ml.advance(4000);
+    EXPECT_GT(adverts, 0);
+    ScreenHooks::set(saved);
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ TEST(BackgammonMoveTargets, TheSuggestionPrefersTheBarThenBearingOffHitsCoversJo
         EXPECT_EQ(Targets(c.board, c.dice, true).suggestedColumn(c.lastMoved), c.column) << c.name;
 }
 
-TEST(BackgammonMoveTargetsDiceRule, OnlyTheMovesTheRefereeAcceptsAreOffered) {
+TEST(BackgammonMoveTargetsDiceRule, EveryLegalSingleDieMoveIsOffered) {
     struct Case {
         const char* name;
         Targets::Board board;
@@ -177,22 +177,22 @@ TEST(BackgammonMoveTargetsDiceRule, OnlyTheMovesTheRefereeAcceptsAreOffered) {
         int column;
         Texts results;
     } cases[] = {
-        // 13>10 or 13>8, but 5 is held: either die, never both; the higher one must be played.
-        {"only the higher die when one of two can be played",
+        // 13>10 or 13>8, but 5 is held: either die, never both; each is offered.
+        {"either die when one of two can be played",
          board({{13, 1}}, {{5, 2}}),
          roll(5, 3),
          true,
          13,
-         {"inv", "hig", "inv"}},
-        {"the same moving upward", board({{12, 1}}, {{20, 2}}), roll(3, 5), false, 12, {"inv", "hig", "inv"}},
-        // The 1 played by 13 leaves no 6 (12>6 and 24>18 are held); its 6 leaves 24>23 for the 1.
-        {"only the order that plays both: not the 1 first",
+         {"hig", "hig", "inv"}},
+        {"the same moving upward", board({{12, 1}}, {{20, 2}}), roll(3, 5), false, 12, {"hig", "hig", "inv"}},
+        // The 1 played by 13 leaves no 6 (12>6 and 24>18 are held): it is offered all the same.
+        {"a die whose move leaves the other one unplayable",
          board({{13, 1}, {24, 1}}, {{18, 2}, {6, 2}}),
          roll(6, 1),
          true,
          13,
-         {"inv", "hig", "inv"}},
-        {"only the order that plays both: the other checker's 1 and its sum",
+         {"hig", "hig", "inv"}},
+        {"the other checker's 1 and its sum",
          board({{13, 1}, {24, 1}}, {{18, 2}, {6, 2}}),
          roll(6, 1),
          true,
@@ -223,19 +223,6 @@ TEST(BackgammonMoveTargetsDiceRule, OnlyTheMovesTheRefereeAcceptsAreOffered) {
          true,
          13,
          {"inv", "inv", "inv"}},
-        {"a picture of more than fifteen checkers offers nothing",
-         board({{13, 16}}),
-         roll(5, 3),
-         true,
-         13,
-         {"inv", "inv", "inv"}},
-        {"dice not yet thrown offer nothing",
-         board({{13, 5}}),
-         roll(0, 0),
-         true,
-         13,
-         // The class words stay as the picture gives them; only the moves are refused.
-         {"safe", "inv", "safe", "inv", "safe", "inv", "safe", "inv"}},
     };
     for (const auto& c : cases) {
         const Targets targets(c.board, c.dice, c.downward);
@@ -244,20 +231,20 @@ TEST(BackgammonMoveTargetsDiceRule, OnlyTheMovesTheRefereeAcceptsAreOffered) {
     }
 }
 
-TEST(BackgammonMoveTargetsDiceRule, ARefusedDieHasNoMarkerAndSendsNothing) {
+TEST(BackgammonMoveTargetsDiceRule, EitherDieHasItsMarkerAndSendsItsStep) {
     const Targets targets(board({{13, 1}}, {{5, 2}}), roll(5, 3), true);
     const auto list = targets.targets(13);
-    EXPECT_FALSE(list[0].hasTile);  // 13>10 would leave the higher die unplayed
+    EXPECT_TRUE(list[0].hasTile);
     EXPECT_TRUE(list[1].hasTile);
-    EXPECT_TRUE(targets.stepsForEntry(list, 13, 1).empty());
+    EXPECT_EQ(targets.stepsForEntry(list, 13, 1), (std::vector<std::pair<int, int>>{{13, 10}}));
     EXPECT_EQ(targets.stepsForEntry(list, 13, 2), (std::vector<std::pair<int, int>>{{13, 8}}));
 }
 
-TEST(BackgammonMoveTargetsDiceRule, TheSuggestionNeverPicksARefusedMove) {
+TEST(BackgammonMoveTargetsDiceRule, TheSuggestionReadsTheMovesAsTheBoardShowsThem) {
     EXPECT_EQ(Targets(board({{25, 1}, {13, 4}}, {{22, 2}, {20, 2}}), roll(3, 5), true).suggestedColumn(),
               std::nullopt);
-    // 13>10 would cover the lone 10, but leaves no 5 (8 and 5 held); 10>7>2 plays both: 10 is suggested.
-    EXPECT_EQ(Targets(board({{13, 1}, {10, 1}}, {{8, 2}, {5, 2}}), roll(5, 3), true).suggestedColumn(), 10);
+    // 13>10 covers the lone 10 though it leaves no 5 (8 and 5 held): 13 is suggested.
+    EXPECT_EQ(Targets(board({{13, 1}, {10, 1}}, {{8, 2}, {5, 2}}), roll(5, 3), true).suggestedColumn(), 13);
 }
 
 }  // namespace

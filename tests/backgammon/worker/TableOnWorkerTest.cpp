@@ -62,7 +62,7 @@ class TableOnWorkerTest : public TableTest {
     std::shared_ptr<BackgammonGameScreen> table;
 };
 
-TEST_F(TableOnWorkerTest, ASavedMatchIsPlayedOnTheWorkerAndSavedAtItsSafePoints) {
+TEST_F(TableOnWorkerTest, ASavedMatchIsPlayedOnTheWorkerAndSavedWhenTheTableIsLeft) {
     ASSERT_NO_FATAL_FAILURE(openSavedMatchThrown52());
     EXPECT_TRUE(table->usingWorker);
     EXPECT_FALSE(table->referee);                        // the screen keeps no referee of its own
@@ -82,10 +82,13 @@ TEST_F(TableOnWorkerTest, ASavedMatchIsPlayedOnTheWorkerAndSavedAtItsSafePoints)
     ASSERT_TRUE(until([&] { return table->piecesOnBoard[8].size() == 4; }));  // the echo from the worker
     EXPECT_TRUE(table->usedDice1);
 
-    // The safe point after the move: the worker's referee is saved on the UI thread.
-    ASSERT_TRUE(until([&] { return SaveGame::autoSavePending() || SaveGame::hasGameSaved("BACKGAMMON"); }));
+    // Nothing is saved while the match is played on the worker; leaving the table saves it.
     ml.advance(SaveGame::AUTOSAVE_DELAY_MS + 100);
-    ASSERT_TRUE(SaveGame::hasGameSaved("BACKGAMMON"));
+    EXPECT_FALSE(SaveGame::autoSavePending());
+    EXPECT_FALSE(SaveGame::hasGameSaved("BACKGAMMON"));
+    table->close(false);
+    table.reset();
+    ASSERT_TRUE(until([&] { return SaveGame::hasGameSaved("BACKGAMMON"); }));
     auto back = SaveGame::getSaveSystem("BACKGAMMON").recordAs<BackgammonSystem>();
     ASSERT_TRUE(back && back->table);
     EXPECT_EQ(back->getAvailableDiceNumbers(), std::vector<int>{2});
@@ -152,7 +155,7 @@ TEST_F(TableOnWorkerTest, ClosingTheTableStopsTheWorkersRefereeWhichKeepsTheBots
     ml.advance(5000);  // the bot's move would have come by now
     auto back = SaveGame::getSaveSystem("BACKGAMMON").recordAs<BackgammonSystem>();
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->pendingStep, "roll") << "the bot's throw kept for the saved match";
+    EXPECT_TRUE(back->pendingStep.empty()) << "what the bot was about to do is not saved";
     EXPECT_EQ(back->lastPlayedDices, (std::vector<int>{5, 2})) << "the bot never threw";
     EXPECT_EQ(onThirteen, 3u);
 }

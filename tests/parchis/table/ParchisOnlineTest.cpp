@@ -9,6 +9,7 @@
 
 #include "../../graphics/table/TableFixture.h"
 #include "avatar/Avatar.h"
+#include "graphics/matchend/MatchEndSeams.h"
 #include "parchis/ParchisClips.h"
 #include "parchis/ParchisGameScreen.h"
 #include "platform/display/BitmapData.h"
@@ -546,6 +547,54 @@ TEST_F(ParchisOnlineTest, ANewTurnClearsTheLastPlayersBadConnectionMarkAndThePro
                            ring ? table->getObjAs<pf::MovieClip>("circle_right", ring.get()) : nullptr;
                        return ring && !ring->visible() && right && right->currentLabel() == "hide";
                    }),
+         })
+        script.push_back(step);
+    ASSERT_TRUE(s.run(script));
+}
+
+}  // namespace
+
+namespace {
+
+// At the end of a game the end screen shows each seat's picture, and the controller hears once that
+// the game is over when the end screen leaves.
+TEST_F(ParchisOnlineTest, TheEndScreenShowsTheSeatsPicturesAndTheGamesEndIsToldOnce) {
+    zt::MatchEndSeams::install();
+    connect();
+    auto t = open();
+    auto s = session(*t, 5);
+    auto bitmap = pf::BitmapData::create(8, 8, false, 0xFF3366CC);
+    auto picture = pf::Value(std::make_shared<pf::ByteArray>(bitmap->encode(bitmap->rect(), "png")));
+    // Every avatar widget the end screen holds, wherever it stands in it.
+    auto endAvatars = [&] {
+        std::vector<std::shared_ptr<Avatar>> found;
+        std::function<void(const pf::DisplayObjectContainer&)> walk = [&](const pf::DisplayObjectContainer& c) {
+            for (int i = 0; i < c.numChildren(); ++i) {
+                auto child = c.getChildAt(i);
+                if (auto a = std::dynamic_pointer_cast<Avatar>(child)) found.push_back(a);
+                if (auto sub = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(child)) walk(*sub);
+            }
+        };
+        if (auto end = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(t->matchEnd().finalScreen))
+            walk(*end);
+        return found;
+    };
+    auto script = seated();
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("setAvatarImg", {"bia", picture}),
+             wait(100),
+             send("endGameParchis", {10, 40, 20, 0}),
+             wait(3500),
+             check("the end screen shows the north seat's picture",
+                   [&] {
+                       for (const auto& a : endAvatars())
+                           if (a->avatarImg && a->avatarImg->width() == 8 && a->lastName == "bia") return true;
+                       return false;
+                   }),
+             wait(11000),
+             expect("onEndGame"),
+             wait(3000),
+             expectNo("onEndGame"),
          })
         script.push_back(step);
     ASSERT_TRUE(s.run(script));

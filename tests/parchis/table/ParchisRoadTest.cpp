@@ -510,7 +510,8 @@ TEST_P(ParchisBonusHintTest, TheHintOfTheBonusOf20ShowsOnlyWhileTheBonusWaits) {
         for (const char* mark : {"selecao_casa_h", "selecao_casa_v"})
             if (auto m = table->getObj(mark); m && shown(m)) control = m;
     ASSERT_TRUE(tapWhereHit(control));
-    // The bonus move is sent: a hint still on its way never comes, one already read soon goes.
+    // The bonus move is sent: the hint, on its way or already read, stays until it has been up long
+    // enough to be read, and then goes.
     ASSERT_TRUE(runUntil([&] { return table->engine->currentPlayerIndex != 0 || table->canRoll; }, 5000));
     bool seenAfter = false;
     for (int t = 0; t < 6000; t += 50) {
@@ -519,7 +520,7 @@ TEST_P(ParchisBonusHintTest, TheHintOfTheBonusOf20ShowsOnlyWhileTheBonusWaits) {
     }
     EXPECT_EQ(seenBefore, !road.atOnce);
     if (road.atOnce) {
-        EXPECT_FALSE(seenAfter);
+        EXPECT_TRUE(seenAfter);
     }
     EXPECT_FALSE(hintShows(tip));
 }

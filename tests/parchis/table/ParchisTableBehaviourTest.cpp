@@ -15,6 +15,8 @@
 #include "sound/AudiosDownloader.h"
 #include "sound/GameSoundsFiles.h"
 #include "sound/SoundMananger.h"
+#include "utils/Register.h"
+#include "utils/ResourceBundle.h"
 #include "support/TurnRingSweep.h"
 
 using namespace zt;
@@ -130,6 +132,53 @@ TEST_F(ParchisTableBehaviourTest, TheScreensOwnGuessWhetherAPieceCanMove) {
     }
 }
 
+// A pair in the way stops the path, the user's own pair as much as another player's: red dots up to
+// it, the red barrier mark on it and no destination mark. The suggestion is the board's own choice,
+// a capture even behind a barrier.
+TEST_F(ParchisTableBehaviourTest, APairInTheWayShowsRedDotsAndTheBarrier) {
+    auto shown = [this](const char* name) {
+        auto o = table->getObj(name);
+        return o && o->visible();
+    };
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> at;
+    };
+    for (const Case& c : {Case{"the user's own pair", {{"P11", "40"}, {"P12", "42"}, {"P13", "42"}}},
+                          Case{"another player's pair",
+                               {{"P11", "40"}, {"P21", "42"}, {"P22", "42"}, {"P31", "44"}}}}) {
+        open("PARCHIS");
+        lay(c.at, "A");
+        table->currentRoll = 4;
+        table->selectPiece(table->getObjAs<pf::MovieClip>("peca_p11"));
+        EXPECT_TRUE(shown("aerobola_verm1")) << c.what;
+        EXPECT_FALSE(shown("aerobola_verm2")) << c.what << ": no dot on or after the barrier";
+        EXPECT_TRUE(shown("selecao_casa_verm_h") || shown("selecao_casa_verm_v")) << c.what;
+        EXPECT_FALSE(shown("selecao_casa_h") || shown("selecao_casa_v")) << c.what;
+        EXPECT_EQ(table->barrierOnTile, 42) << c.what;
+        if (c.at.count("P31")) {
+            EXPECT_EQ(suggested(4), "peca_p11") << "the capture on 44 is suggested though the pair bars the way";
+        }
+        table->close(false);
+    }
+}
+
+// A move onto the goal is marked at the goal's own place.
+TEST_F(ParchisTableBehaviourTest, TheGoalIsMarkedAtItsOwnPlace) {
+    open("PARCHIS");
+    lay({{"P12", "97"}}, "A");
+    table->currentRoll = 3;
+    table->selectPiece(table->getObjAs<pf::MovieClip>("peca_p12"));
+    auto mark = table->getObj("selecao_casa_h");
+    ASSERT_TRUE(mark && mark->visible());
+    if (table->isLandscape()) {
+        EXPECT_DOUBLE_EQ(mark->x(), 569.45);
+        EXPECT_DOUBLE_EQ(mark->y(), 364.15);
+    } else {
+        EXPECT_DOUBLE_EQ(mark->x(), 320.55);
+    }
+}
+
 TEST_F(ParchisTableBehaviourTest, LudoExtraPlaysAreCountedOnce) {
     open("LUDO");
     lay({{"P21", "20"}}, "B");
@@ -178,6 +227,16 @@ TEST_F(ParchisTableBehaviourTest, ARestoredRollRestsOnItsDice) {
     ml.advance(500);
     EXPECT_EQ(corner->currentLabel(), "animDadoHide");
     EXPECT_EQ(table->getObjAs<pf::MovieClip>("dado", corner.get())->currentLabel(), "d6");
+}
+
+// A restored game whose roll is due gives the user the roll, and leaves the go button as it stood.
+TEST_F(ParchisTableBehaviourTest, ARestoredRollDueLeavesTheGoButtonAsItStood) {
+    open("PARCHIS");
+    lay({{"P11", "30"}}, "A");
+    table->botaoGo->gotoAndStop("go_disabled");
+    call("mustRollRefresh", {"A"});
+    EXPECT_TRUE(table->canRoll);
+    EXPECT_EQ(table->botaoGo->currentLabel(), "go_disabled");
 }
 
 TEST_F(ParchisTableBehaviourTest, APressSlidOffTheGoButtonSendsNothing) {
@@ -232,6 +291,9 @@ TEST_F(ParchisTableBehaviourTest, AVipBadgeGoesWithItsPlayer) {
 
 TEST_F(ParchisTableBehaviourTest, OnATallScreenTheBoardIsCentredAndTheButtonsKeepTheirPlace) {
     zt::test::signIn(true);
+    // The board stands upright on an upright screen where portrait tables are on for the game.
+    const std::string games = ResourceBundle::portraitGames;
+    ResourceBundle::portraitGames = "parchis,ludo";
     useSize(640, 1400, false);
     open("PARCHIS");
     const double maxH = Screen::getMaxH(), baseH = Screen::getBaseH();
@@ -245,6 +307,7 @@ TEST_F(ParchisTableBehaviourTest, OnATallScreenTheBoardIsCentredAndTheButtonsKee
     lay({{"P11", "30"}}, "A");
     const auto piece = table->getObj("peca_p11");
     EXPECT_DOUBLE_EQ(piece->y() - table->getObj("board")->y(), table->geometry.tileY(30, 0) - shift);
+    ResourceBundle::portraitGames = games;
 }
 
 TEST_F(ParchisTableBehaviourTest, ADiceSoundNotDownloadedMutesNoOtherEffect) {
@@ -312,6 +375,39 @@ TEST_F(ParchisTableBehaviourTest, TheTurnRingWearsAwayClockwiseAsTheTurnsTimeRun
     call("showParchisPlayTime", {8000, "A"});
     ml.advance(300);
     for (const Sweep::Point& c : cases) EXPECT_TRUE(litAt(c.degrees)) << "a fresh turn, " << c.degrees;
+}
+
+}  // namespace
+
+namespace {
+
+// On an upright screen the board stands upright only where portrait tables are on for the game; with
+// them off the board is built lying, on its landscape frame.
+TEST_F(ParchisTableBehaviourTest, WithPortraitTablesOffTheBoardKeepsToLandscape) {
+    auto& store = Register::getInstance();
+    const std::string games = ResourceBundle::portraitGames;
+    struct Case {
+        const char* game;
+        bool enabled;
+        const char* frame;
+    };
+    for (const Case& c : {Case{"PARCHIS", false, "landscape"}, Case{"LUDO", false, "ludo_landscape"},
+                          Case{"PARCHIS", true, "portrait"}, Case{"LUDO", true, "ludo_portrait"}}) {
+        orientTables(false, "parchis,ludo");
+        store.setValue("enablePortraitGame", c.enabled);
+        store.setValue("preferredOrientationInGame", c.enabled ? "portrait" : "landscape");
+        open(c.game);
+        EXPECT_EQ(table->getOrientationString(), c.frame) << c.game << " " << c.enabled;
+        // The board built lying is wider than it is tall.
+        const pf::Rectangle board = table->gameScreen->getBounds(table->gameScreen.get());
+        EXPECT_EQ(board.width > board.height, !c.enabled) << c.game << " " << c.enabled;
+        table->close(false);
+        table.reset();
+        ml.advance(100);
+    }
+    ResourceBundle::portraitGames = games;
+    store.deleteKey("enablePortraitGame");
+    store.deleteKey("preferredOrientationInGame");
 }
 
 }  // namespace
