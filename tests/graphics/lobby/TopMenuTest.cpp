@@ -60,6 +60,22 @@ TEST_F(TopMenuTest, TheRoomChoiceShowsTheBalanceCountingToEachNewOne) {
     EXPECT_EQ(bar().coinsText(), "...");
 }
 
+TEST_F(TopMenuTest, TheBarLooksAtTheSignInAgainOnceTheRoomsAreDrawn) {
+    back();
+    ASSERT_TRUE(runUntil([&] { return lobby() != nullptr; }, 3000));
+    server.onCall("MobileLoginHandler.getAvaibleRooms", [this](const ReceivedCall&) {
+        // The bar shows a signed-out look while the list is on its way.
+        if (auto* r = rooms(); r && r->topBar && r->topBar->top) {
+            r->topBar->top->getChildByName("credits")->setVisible(false);
+            r->topBar->top->getChildByName("enter")->setVisible(true);
+        }
+        return std::optional<pf::Value>(pf::Value(pf::List::make({pf::Value("TREINO"), pf::Value("GALERA")})));
+    });
+    ASSERT_TRUE(openRooms("buraco"));
+    EXPECT_TRUE(control("credits")->visible());
+    EXPECT_FALSE(control("enter")->visible());
+}
+
 TEST_F(TopMenuTest, AFreshBarCountsItsFirstChangeQuicklyAndOffViewSetsTheBalanceAtOnce) {
     auto fresh = TopMenu::create();
     rooms()->addChild(fresh);
