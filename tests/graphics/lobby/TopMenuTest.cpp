@@ -38,6 +38,10 @@ class TopMenuTest : public RoomsTest {
 
 TEST_F(TopMenuTest, TheRoomChoiceShowsTheBalanceCountingToEachNewOne) {
     ASSERT_TRUE(runUntil([&] { return bar().coinsText() == ZTStringUtils::formatInt(1000); }, 3000));
+    // The bar shows the cached balance at once; its own request to the server is answered first,
+    // and the next one is asked later than the one-millisecond cache of a forced request.
+    ASSERT_TRUE(server.roundTrip(ml));
+    run(100);
     EXPECT_TRUE(control("credits")->visible());
     EXPECT_FALSE(control("enter")->visible());
     EXPECT_TRUE(control("back")->visible());

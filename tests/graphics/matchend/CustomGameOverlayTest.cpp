@@ -165,6 +165,20 @@ TEST_F(CustomGameOverlayTest, ThePreviewBuysUntilTheServerSaysYesAndOutlivesTheC
     EXPECT_EQ(buys(2), 2u);
     EXPECT_EQ(textOf(*DialogKit::choiceOverlay, "desc"), ResourceBundle::get("youDontHaveMoneyToBuyItem"));
     Screen::closeChoiceOverlay();
+    // The user record asks the server through the connection, as the app sets it up.
+    struct ServerCalls {
+        ServerCalls() {
+            DIVUUser::Server calls;
+            calls.call = [](const std::string& method, pf::List args, DIVUUser::ResultCallback onResult,
+                            DIVUUser::ResultCallback onError) {
+                if (auto* c = DIVUSharedController::getInstance())
+                    c->propagateMethodWithErrorCallback(method, onResult, onError,
+                                                        std::make_shared<pf::List>(std::move(args)));
+            };
+            DIVUUser::setServer(calls);
+        }
+        ~ServerCalls() { DIVUUser::setServer({}); }
+    } serverCalls;
     // The owned lists the server sends after the purchase are held back for a while.
     std::optional<int32_t> listsAsked;
     server.onCall("MobileLoginHandler.getBoughtItems", [&](const ReceivedCall& c) {

@@ -99,8 +99,8 @@ TEST_F(PayGameDialogTest, AcceptingRunsTheConfirmActionOnceAndClosesTheDialog) {
     EXPECT_EQ(confirmed, 1);
     EXPECT_FALSE(d->parent());
     EXPECT_TRUE(d->closed);
-    // The accept clicks, and so does the close it leads to.
-    EXPECT_EQ(clicks, 2);
+    // The button's own press feedback clicks, the accept clicks, and so does the close it leads to.
+    EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(PayGameDialogTest, WithoutABalanceTheDialogClosesItselfWithAMessage) {
