@@ -217,7 +217,9 @@ void SolitaireDuelEnd::initBlueFinalScreen() {
 }
 
 bool SolitaireDuelEnd::takeClosedFinalScreen() {
-    if (!blueFinal_ || blueFinal_->parentScreen() || finalClosed_) return false;
+    if (!blueFinal_ || finalClosed_) return false;
+    // Closed, or on its way out: its close sequence tells the table before the screen goes.
+    if (blueFinal_->parentScreen() && blueFinal_->onGameFinalScreen) return false;
     finalClosed_ = true;
     return true;
 }

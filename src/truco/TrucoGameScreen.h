@@ -457,7 +457,7 @@ class TrucoGameScreen : public GameScreen {
     void enableUserCards();
     // The Spanish dialog's groups; each answers whether it set buttons.
     bool showFlorButtons(const std::string& playerName);
-    bool showFlorAnswerButtons(const std::string& playerName);
+    bool showFlorAnswerButtons();
     bool showEnvidoButtons(const std::string& playerName);
     /// The answers to the other team's envido (or flor) call at that level.
     void showContestAnswer(bool flor, unsigned level, const std::string& playerName);

@@ -383,17 +383,18 @@ bool TrucoGameScreen::showFlorButtons(const std::string& playerName) {
         }
         return true;
     }
-    return opponentAskFlor && showFlorAnswerButtons(playerName);
+    return opponentAskFlor && showFlorAnswerButtons();
 }
 
-bool TrucoGameScreen::showFlorAnswerButtons(const std::string& playerName) {
+bool TrucoGameScreen::showFlorAnswerButtons() {
     using G = TrucoGame;
+    // A flor answer names no caller: the title keeps what it showed.
     if (!canPlayFlor(true)) {
-        setupSpanishDialog("2_buttons_answer", trucoEspanholText("flor"), "flor", playerName, "flor");
+        setupSpanishDialog("2_buttons_answer", trucoEspanholText("flor"), "flor", "", "flor");
         setupButtonGroup({{"aceito", "single", "disabled", "aceito", nullptr}, contestButton(true, G::RUN)});
         return true;
     }
-    showContestAnswer(true, florLevel, playerName);
+    showContestAnswer(true, florLevel, "");
     return true;
 }
 

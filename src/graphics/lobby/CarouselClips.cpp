@@ -3,6 +3,7 @@
 
 #include "game/GameType.h"
 #include "graphics/lobby/LobbyClips.h"
+#include "graphics/lobby/LobbyText.h"
 #include "graphics/lobby/RuleIconArt.h"
 #include "graphics/shell/ShellClipKit.h"
 #include "platform/display/DropShadowFilter.h"
@@ -367,6 +368,24 @@ MovieClipPtr tournamentAlert() {
 
 }  // namespace
 
+namespace {
+
+/// One frame per upper-case game key, each filled with that game's colour.
+MovieClipPtr gameColorBackdrop(double w, double h) {
+    std::vector<std::string> keys;
+    for (const auto& key : GameType::ALL()) keys.push_back(LobbyText::upper(key));
+    auto mc = K::labelled(keys);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const int f = static_cast<int>(i) + 1;
+        mc->placeChild(K::rect(w, h, K::shade(GameType::getIntGameColor(GameType::ALL()[i]), 0.8), 0.85), f, f);
+    }
+    mc->setName("bgGameColor");
+    mc->gotoAndStop(1);
+    return mc;
+}
+
+}  // namespace
+
 MovieClipPtr LobbyClips::playNowOverlay() {
     // Frame 1 and 2: the default layout; then every variant label and the cosmetics layouts.
     std::vector<std::string> labels = {"portrait_default", "landscape_default"};
@@ -385,9 +404,17 @@ MovieClipPtr LobbyClips::playNowOverlay() {
         const bool cosmetics = labels[i].rfind("customItems", 0) == 0;
         const double w = land ? K::LAND_W : K::LAND_H, h = land ? K::LAND_H : K::LAND_W;
         mc->placeChild(K::rect(w, h, 0x1B2A4A), f, f);
-        auto color = K::rect(w, h, K::WHITE, 0.85);
-        color->setName("transColor");
-        mc->placeChild(color, f, f);
+        // The default layouts are tinted with the game's colour; the others carry a backdrop with a
+        // frame per game.
+        const bool tinted = cosmetics || labels[i].find("_default") != std::string::npos ||
+                            labels[i].find("with_new_buttons") != std::string::npos;
+        if (tinted) {
+            auto color = K::rect(w, h, K::WHITE, 0.85);
+            color->setName("transColor");
+            mc->placeChild(color, f, f);
+        } else {
+            mc->placeChild(gameColorBackdrop(w, h), f, f);
+        }
         K::place(*mc, K::iconButton("back", "back", 56, K::BRAND_DARK), 20, 20, f, f);
         auto logo = std::make_shared<Sprite>();
         logo->setName("gameLogo");

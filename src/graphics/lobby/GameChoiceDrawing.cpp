@@ -432,8 +432,10 @@ void GameChoiceScreen::drawGames(double startY, bool inTurns) {
                 slots.insert(slots.begin() + static_cast<long>(j) + 1, "");
             }
         } else if (ad == 1) {
-            const size_t below = j + (land ? 3 : 2);
-            if (below <= slots.size()) slots.insert(slots.begin() + static_cast<long>(below), "");
+            // The slot under it stays empty; near the end of the list it is added at the end, and
+            // counts towards the enlarged-tile threshold like any other slot.
+            const size_t below = std::min(j + (land ? 3 : 2), slots.size());
+            slots.insert(slots.begin() + static_cast<long>(below), "");
         }
     }
     const bool column = static_cast<int>(slots.size()) < grid.threshold;

@@ -202,8 +202,9 @@ void GameChoiceScreen::setUsersOnline(const pf::MapPtr& map) {
     totalPlayersOnline = 0;
     onlineMap = map;
     hidePlayerQuantity = RemoteConfigFirebase::getString("SHOW_ONLINE_USERS", "true") != "true";
+    // The total covers the games the grid draws: games the pass hides count nothing.
     if (map)
-        for (const auto& g : gameTypes)
+        for (const auto& g : listToDraw())
             totalPlayersOnline =
                 WireNumber::addCount(totalPlayersOnline, map->get(g), "the users online of " + g);
     updateOnlineUsers();

@@ -290,13 +290,15 @@ void MobileRoomScreen::removeEscape() {
 
 void MobileRoomScreen::setPages(int count) {
     RoomScreen::setPages(count);
-    if (count < 1) return;
+    if (count < 0) return;
     count = maxPages;  // as the room keeps it: a count past its most shows its first pages
     if (sessions_) {
         sessions_->setMaxSessions(count);
         sessions_->changeSessionSelection(std::min(currentPage, count));
     }
-    currentPage = std::min(currentPage, count);
+    // A room without pages has no page to open; the list stays on its first.
+    currentPage = std::max(1, std::min(currentPage, count));
+    if (count == 0) return;
     if (currentPage != 1 || roomType == "ABONADOS") {
         const int target = currentPage;
         if (isLandscape()) currentPage = 0;

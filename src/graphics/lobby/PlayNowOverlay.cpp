@@ -213,10 +213,14 @@ void PlayNowOverlay::variantLayout() {
         clip->gotoAndStop(layout_);
     }
     placeLogo();
-    if (auto color = lobbyPart(clip, "transColor"))
-        LobbyClips::tintTile(*color, GameType::getIntGameColor(gameKey));
-    if (auto cat = lobbyPart<pf::MovieClip>(clip, "bgCategory"))
-        if (auto c = GameType::getGameCategory(gameKey)) cat->gotoAndStop(*c);
+    if (defaultLayout() || isOldScreenWithNewButtons) {
+        if (auto color = lobbyPart(clip, "transColor"))
+            LobbyClips::tintTile(*color, GameType::getIntGameColor(gameKey));
+        if (auto cat = lobbyPart<pf::MovieClip>(clip, "bgCategory"))
+            if (auto c = GameType::getGameCategory(gameKey)) cat->gotoAndStop(*c);
+    } else if (auto backdrop = lobbyPart<pf::MovieClip>(clip, "bgGameColor")) {
+        backdrop->gotoAndStop(LobbyText::upper(gameKey));
+    }
     setLobbyText(lobbyPart(clip, "playBot"), "onlineTxt", ResourceBundle::get("TREINO_NEW_NAME"));
     setLobbyText(lobbyPart(lobbyPart(clip, "playBot"), "bot"), "onlineTxt",
                  ResourceBundle::get("TREINO_NEW_NAME"));

@@ -490,6 +490,8 @@ void RoomChoiceScreen::onGotAvaibleRooms(const pf::Value& answer) {
     if (!Entry::offlineMode) {
         updateOnlineUsers();
         initPlayerData(true);
+        // The sign-in may have changed while the list was on its way.
+        if (topBar) topBar->checkifIsLogedin();
     }
     // Special tournament alert.
     if (auto alert = lobbyPart<pf::MovieClip>(content, "anniversaryTournamentAlert")) {

@@ -46,7 +46,7 @@ void hideRewardOffer() {
 }  // namespace
 
 void RoomScreen::setPages(int count) {
-    if (count < 1) {
+    if (count < 0) {
         rs::log().warn("a room of {} pages is not shown", count);
         return;
     }

@@ -164,6 +164,8 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     std::shared_ptr<pf::Timer> myTimer;
 
   private:
+    /// close, with the music loop stopped or left to the table that has just started it again.
+    void closeScreen(bool showParent, bool stopMusic);
     /// One tap handler on a button (any earlier one goes), with the press feedback.
     static void tapTo(const pf::DisplayObjectPtr& button, std::function<void()> fn);
     void goToLabel(const std::string& label);

@@ -784,8 +784,10 @@ void GameFinalScreen::onCloseFinalScreen() {
             close(false);
             return;
         }
-        close();
+        // The table hears of the end while the screen still stands; the music it starts again
+        // then keeps playing as the screen goes.
         tableRef->onGameEnded();
+        closeScreen(true, false);
         if (room() == "treino") tableRef->showStreak();
     }
 }
@@ -795,6 +797,10 @@ void GameFinalScreen::closeQuietly() {
 }
 
 void GameFinalScreen::close(bool showParent) {
+    closeScreen(showParent, true);
+}
+
+void GameFinalScreen::closeScreen(bool showParent, bool stopMusic) {
     auto keep = self();
     stopCountdown();
     stopTournamentTimer();
@@ -812,7 +818,7 @@ void GameFinalScreen::close(bool showParent) {
     if (t) t->setVisible(true);
     if (!parentScreen() || deleted) return;
     if (ExtensionManager::hasInitialized()) ExtensionManager::getAds().setGlobalBannerEnabled(true);
-    TableSound::stopLoop();
+    if (stopMusic) TableSound::stopLoop();
     Screen::close(showParent);
 }
 

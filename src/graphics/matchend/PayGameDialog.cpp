@@ -221,6 +221,8 @@ void PayGameDialog::changeTitle(const std::string& text) {
 }
 
 void PayGameDialog::accept(Event* e) {
+    // The accept's own click, then the close's.
+    ScreenHooks::hooks().playClickSound();
     onClose(e);
     if (auto confirm = confirm_) confirm();
 }

@@ -206,6 +206,15 @@ TEST_F(DominoGameScreenTest, AnOnlineHandIsDealtPlayedByTapAndDragCheckedAndRebu
 
 // When the app comes back to the front the user's hand is shaded afresh by the rule, whoever's turn it
 // is, and a tile the user has chosen stays chosen.
+TEST_F(DominoGameScreenTest, TheScoreboardStandsOnTheGuiLayerOverTheHeapAndTheDeal) {
+    connect();
+    auto t = open("DOMINO", "GALERA");
+    ASSERT_TRUE(t->scoreboard);
+    // The heap's tiles lie in the table clip, under the layer that holds the scoreboard.
+    EXPECT_EQ(t->scoreboard->parent(), t->guiLayer.get());
+    EXPECT_GT(t->getChildIndex(t->guiLayer), t->getChildIndex(t->gameLayer));
+}
+
 TEST_F(DominoGameScreenTest, BackInFrontTheHandIsShadedAfreshAndAChosenTileStaysChosen) {
     connect();
     auto t = open("DOMINO", "GALERA");

@@ -85,6 +85,19 @@ TEST_F(GameChoiceTest, AdvertGamesStandInTheirOwnTilesAndATapOpensTheirStorePage
     EXPECT_FALSE(lobby());
 }
 
+TEST_F(GameChoiceTest, APokerAdvertNearTheEndStillLeavesTheSlotBelowItAndCountsItForTheGrid) {
+    ASSERT_TRUE(startSignedIn());
+    zt::Entry::googlePlayPC = false;
+    ASSERT_TRUE(zt::Screen::isLandscape());
+    // Six entries with the poker advert on the second row: the empty slot under it is the seventh,
+    // which reaches the threshold of seven, so the games stand in the grid, not the enlarged column.
+    drawGames({"truco", "buraco", "tranca", "domino", "pokertexas", "cacheta"});
+    auto truco = tile("truco");
+    ASSERT_TRUE(truco);
+    EXPECT_DOUBLE_EQ(truco->scaleX(), 1);
+    EXPECT_NE(truco->x(), tile("buraco")->x());
+}
+
 TEST_F(GameChoiceTest, OneLastGameInLandscapeLeavesTheOtherPlacesOfTheCardEmpty) {
     ASSERT_TRUE(startSignedIn());
     zt::Register::getInstance().setValue("LastPlayedGames", "buraco");
@@ -131,6 +144,21 @@ TEST_F(GameChoiceTest, ADrawingShowsTheHeardCountsAndTheirIconsComeBackWithTheNe
     answer(130);
     ASSERT_TRUE(runUntil([&] { return textOf(tile("truco"), "online") == "130"; }, 3000));
     EXPECT_TRUE(child(tile("truco"), "onlinePerson")->visible());
+}
+
+TEST_F(GameChoiceTest, WithThePassTheCardsTotalLeavesOutTheGamesTheGridDrops) {
+    ASSERT_TRUE(startSignedIn());
+    zt::Entry::googlePlayPC = false;
+    zt::Register::getInstance().setValue("play_pass", true);
+    zt::Register::getInstance().setValue("LastPlayedGames", "buraco");
+    drawGames({"truco", "bingo", "buraco", "pokertexas", "tranca", "domino", "cacheta", "sueca", "pifpaf"});
+    ASSERT_FALSE(tile("bingo"));
+    server.call("GameChoiceScreen.setUsersOnline",
+                {pf::Value(pf::Map::make({{"truco", 120}, {"bingo", 7}, {"pokertexas", 50}, {"buraco", 3}}))});
+    ASSERT_TRUE(runUntil([&] { return textOf(tile("truco"), "online") == "120"; }, 3000));
+    EXPECT_EQ(lobby()->totalPlayersOnline, 123);
+    EXPECT_EQ(textOf(child(lobby()->continuePlayingCard, "gameInfo"), "totalPlayers"),
+              zt::ZTStringUtils::formatInt(123));
 }
 
 // The card's total shows whenever counts are not hidden: offline, before any count, it reads 0.

@@ -82,7 +82,14 @@ TEST_P(PlayNowLayoutTest, OnlyThePlainLayoutShowsTheBadgeAndItAsksForNoCountsOfI
     tap(child(playNow()->clip, "menuIcon"));
     ASSERT_TRUE(playNow()->topMenu->visible());
     EXPECT_TRUE(child(playNow()->clip, "back")->visible());
-    tap(child(playNow()->clip, "transColor"));
+    // The plain layout is tinted with the game's colour; the others show the game's own backdrop.
+    if (!plain) {
+        auto backdrop = child<pf::MovieClip>(playNow()->clip, "bgGameColor");
+        ASSERT_TRUE(backdrop);
+        EXPECT_EQ(backdrop->currentFrameLabel(), "SUECA");
+        EXPECT_FALSE(child(playNow()->clip, "transColor"));
+    }
+    tap(child(playNow()->clip, plain ? "transColor" : "bgGameColor"));
     EXPECT_EQ(playNow()->topMenu->visible(), !plain);
     EXPECT_TRUE(child(playNow()->clip, "back")->visible());
 }

@@ -217,6 +217,22 @@ TEST_F(RoomListTest, APageCountBeyondAnyRoomsShowsTheMostAndLogsIt) {
     EXPECT_TRUE(consoleHas("2000000000 pages"));
 }
 
+TEST_F(RoomListTest, ARoomOfNoPagesHasNoPageToTurnToAndANegativeCountIsRefused) {
+    signIn();
+    answerRoom(0);
+    auto list = openList("truco", "GALERA", 3);
+    ASSERT_TRUE(runUntil([&] { return list->maxPages == 0; }, 5000));
+    run(100);
+    // The list stays on its first page with no page to turn to.
+    EXPECT_EQ(list->currentPage, 1);
+    list->changeSession(2, 1);
+    run(1500);
+    EXPECT_EQ(list->currentPage, 1);
+    server.call("DIVURoomSystemListener.setPages", {-1});
+    ASSERT_TRUE(runUntil([&] { return consoleHas("-1 pages"); }, 3000));
+    EXPECT_EQ(list->maxPages, 0);
+}
+
 TEST_F(RoomListTest, PortraitKeepsOnlyTheTablesNearThePageShown) {
     signIn();
     orientation(false);

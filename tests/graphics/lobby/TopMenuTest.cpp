@@ -38,6 +38,10 @@ class TopMenuTest : public RoomsTest {
 
 TEST_F(TopMenuTest, TheRoomChoiceShowsTheBalanceCountingToEachNewOne) {
     ASSERT_TRUE(runUntil([&] { return bar().coinsText() == ZTStringUtils::formatInt(1000); }, 3000));
+    // The bar shows the cached balance at once; its own request to the server is answered first,
+    // and the next one is asked later than the one-millisecond cache of a forced request.
+    ASSERT_TRUE(server.roundTrip(ml));
+    run(100);
     EXPECT_TRUE(control("credits")->visible());
     EXPECT_FALSE(control("enter")->visible());
     EXPECT_TRUE(control("back")->visible());
@@ -58,6 +62,22 @@ TEST_F(TopMenuTest, TheRoomChoiceShowsTheBalanceCountingToEachNewOne) {
     // No balance from the service shows "...".
     bar().onGotUserCoins(pf::Value(-1));
     EXPECT_EQ(bar().coinsText(), "...");
+}
+
+TEST_F(TopMenuTest, TheBarLooksAtTheSignInAgainOnceTheRoomsAreDrawn) {
+    back();
+    ASSERT_TRUE(runUntil([&] { return lobby() != nullptr; }, 3000));
+    server.onCall("MobileLoginHandler.getAvaibleRooms", [this](const ReceivedCall&) {
+        // The bar shows a signed-out look while the list is on its way.
+        if (auto* r = rooms(); r && r->topBar && r->topBar->top) {
+            r->topBar->top->getChildByName("credits")->setVisible(false);
+            r->topBar->top->getChildByName("enter")->setVisible(true);
+        }
+        return std::optional<pf::Value>(pf::Value(pf::List::make({pf::Value("TREINO"), pf::Value("GALERA")})));
+    });
+    ASSERT_TRUE(openRooms("buraco"));
+    EXPECT_TRUE(control("credits")->visible());
+    EXPECT_FALSE(control("enter")->visible());
 }
 
 TEST_F(TopMenuTest, AFreshBarCountsItsFirstChangeQuicklyAndOffViewSetsTheBalanceAtOnce) {

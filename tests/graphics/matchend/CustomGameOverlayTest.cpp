@@ -165,10 +165,35 @@ TEST_F(CustomGameOverlayTest, ThePreviewBuysUntilTheServerSaysYesAndOutlivesTheC
     EXPECT_EQ(buys(2), 2u);
     EXPECT_EQ(textOf(*DialogKit::choiceOverlay, "desc"), ResourceBundle::get("youDontHaveMoneyToBuyItem"));
     Screen::closeChoiceOverlay();
+    // The user record asks the server through the connection, as the app sets it up.
+    struct ServerCalls {
+        ServerCalls() {
+            DIVUUser::Server calls;
+            calls.call = [](const std::string& method, pf::List args, DIVUUser::ResultCallback onResult,
+                            DIVUUser::ResultCallback onError) {
+                if (auto* c = DIVUSharedController::getInstance())
+                    c->propagateMethodWithErrorCallback(method, onResult, onError,
+                                                        std::make_shared<pf::List>(std::move(args)));
+            };
+            DIVUUser::setServer(calls);
+        }
+        ~ServerCalls() { DIVUUser::setServer({}); }
+    } serverCalls;
+    // The owned lists the server sends after the purchase are held back for a while.
+    std::optional<int32_t> listsAsked;
+    server.onCall("MobileLoginHandler.getBoughtItems", [&](const ReceivedCall& c) {
+        listsAsked = c.callbackId;
+        return std::optional<pf::Value>();
+    });
     ASSERT_TRUE(tapWhereHit(host, preview->element("buyButton")));
     EXPECT_EQ(buys(3), 3u);
     const int id = CosmeticCatalogue::getCardId(onSale);
     EXPECT_EQ(server.callsOf("MobileLoginHandler.buyItem")[2].args[0].toInt(), id);
+    ASSERT_TRUE(ml.pumpUntil([&] { return listsAsked.has_value(); }));
+    // Until they come, the item is not the user's.
+    EXPECT_FALSE(DIVUUser::isItemBought("card", pf::Value(id)));
+    server.sendResult("MobileLoginHandler.getBoughtItems",
+                      pf::Value(pf::Map::make({{"cardMobile", pf::Value::list({pf::Value(id)})}})), *listsAsked);
     EXPECT_TRUE(ml.pumpUntil([&] { return DIVUUser::isItemBought("card", pf::Value(id)); }));
     // The chooser closed and is gone; the preview stays with a dead buy button.
     EXPECT_TRUE(chooserLeft.expired());

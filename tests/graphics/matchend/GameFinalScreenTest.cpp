@@ -27,9 +27,11 @@ class EndCountingTable : public StandInTable {
     using StandInTable::StandInTable;
     void onGameEnded() override {
         ++ended;
+        if (auto s = matchEnd().finalScreen) toldWhileTheScreenStood = s->parentScreen() != nullptr;
         StandInTable::onGameEnded();
     }
     int ended = 0;
+    bool toldWhileTheScreenStood = false;
 };
 
 class GameFinalScreenTest : public MatchEndTest {
@@ -342,6 +344,23 @@ TEST_F(GameFinalScreenTest, ALostTrainingMatchGoesStraightBackToTheTableAfterIts
         EXPECT_FALSE(t->matchEnd().finalScreen);
         EXPECT_FALSE(t->deleted);  // a training table stays for the next match
     }
+}
+
+TEST_F(GameFinalScreenTest, TheTableHearsTheMatchEndedBeforeTheScreenGoes) {
+    auto h = ScreenHooks::hooks();
+    h.showAdInterestitial = [](bool) { return false; };
+    ScreenHooks::set(h);
+    LobbySelection::selectedRoomType = "TREINO";
+    signIn();
+    auto t = GameScreen::make<EndCountingTable>("TRUCO", "TREINO", "p1", pf::Value::null(), true);
+    root->addScreen(t);
+    auto s = endScreen(t, {"ana"}, {"bot-1"}, 3, 12);
+    click(find(*s, "button1"));
+    advance(200);
+    EXPECT_EQ(t->ended, 1);
+    EXPECT_TRUE(t->toldWhileTheScreenStood);
+    EXPECT_FALSE(s->parentScreen());
+    EXPECT_TRUE(t->visible());
 }
 
 // Claiming the prize online without an account: the table closes and the rooms' sign-in opens, the

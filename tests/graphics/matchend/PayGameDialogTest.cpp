@@ -90,11 +90,17 @@ TEST_F(PayGameDialogTest, TheFrameFollowsBalanceLevelPassAndVideo) {
 TEST_F(PayGameDialogTest, AcceptingRunsTheConfirmActionOnceAndClosesTheDialog) {
     UserCredit::userCoinsCache = 1000;
     signIn();
+    int clicks = 0;
+    auto h = ScreenHooks::hooks();
+    h.playClickSound = [&clicks] { ++clicks; };
+    ScreenHooks::set(h);
     auto d = make(100);
     click(d->element("ok"));
     EXPECT_EQ(confirmed, 1);
     EXPECT_FALSE(d->parent());
     EXPECT_TRUE(d->closed);
+    // The button's own press feedback clicks, the accept clicks, and so does the close it leads to.
+    EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(PayGameDialogTest, WithoutABalanceTheDialogClosesItselfWithAMessage) {

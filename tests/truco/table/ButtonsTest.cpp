@@ -535,8 +535,10 @@ TEST_F(TrucoButtonsTest, AFlorWithoutAFlorToAnswerItCanOnlyBeRefused) {
     giveUser(*t, {"e07a07", "e05a05", "c12a12"});
     t->opponentAskFlor = true;
     t->florLevel = 7;
+    const std::string title = text(*t, "play_title", t->spanishDialog);
     showAnswer(*t);
     EXPECT_EQ(t->spanishDialog->currentFrameLabel(), "2_buttons_answer");
+    EXPECT_EQ(text(*t, "play_title", t->spanishDialog), title);
     auto accept = part(*t, "button_1", t->spanishDialog);
     EXPECT_EQ(label(part(*t, "bg_color", accept)), "disabled");
     EXPECT_FALSE(accept->mouseEnabled());
@@ -572,8 +574,11 @@ TEST_F(TrucoButtonsTest, FlorAnswersClimbWithTheCallAndRefusingSendsOne) {
         t->opponentAskFlor = true;
         t->florLevel = c.level;
         t->florHandValue = 30;
+        const std::string title = text(*t, "play_title", t->spanishDialog);
         showAnswer(*t);
         EXPECT_EQ(t->spanishDialog->currentFrameLabel(), c.frame) << c.level;
+        // A flor answer names no caller: the title keeps what it showed.
+        EXPECT_EQ(text(*t, "play_title", t->spanishDialog), title) << c.level;
         std::vector<std::string> bgs;
         for (int i = 1; i <= 4; ++i)
             if (auto b = part(*t, "button_" + std::to_string(i), t->spanishDialog); b->visible())

@@ -218,7 +218,8 @@ bool CosmeticPurchase::send(const std::string& category, int id, GameScreen* t,
         [category, id, flushMark, done = std::move(done)](const Value& answer) {
             const bool bought = answer.toBoolean();
             if (bought) {
-                recordBought(category, id);
+                // The item counts as owned once the server's lists come back.
+                DIVUUser::refreshBoughtItems();
                 auto marks = CosmeticOwnership::newList(category);
                 marks.push_back(id);
                 CosmeticOwnership::writeNewList(category, marks, flushMark);
