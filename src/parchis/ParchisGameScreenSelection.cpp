@@ -82,6 +82,9 @@ void ParchisGameScreen::selectPiece(const pf::MovieClipPtr& piece) {
     if (isParchis() && (currentRoll == 6 || currentRoll == 7))
         if (auto barrier = getMyPieceOnBarrier(); barrier && getTileOfPiece(pieceIdOf(*barrier)) != tile)
             showHighlight = false;
+    // A mark is a promise: a move the rules refuse (the exit a five calls for, a full start tile) would
+    // only lead the user's tap into an error, so it is not marked.
+    if (showHighlight && !moveRule(currentRoll).allows(id)) showHighlight = false;
     if (mark) {
         mark->setVisible(showHighlight);
         if (showHighlight) mark->play();

@@ -1,6 +1,6 @@
-// The Parchís and Ludo training tables' marks: for the piece the user taps after a roll, every move
-// the referee takes is marked, a marked destination is where the piece goes, and a tap on the mark
-// makes the move; checked over games of both boards the user plays by taps against the bots.
+// The Parchís and Ludo training tables' marks are promises: for the piece the user taps after a roll,
+// a marked destination is a move the referee takes, every move it takes is marked (but behind the
+// user's own pair, which the board counts as a barrier), and a tap on the mark makes the move; checked over games of both boards the user plays by taps against the bots.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -104,9 +104,9 @@ class ParchisMarksTest : public zt::test::TableTest {
     std::shared_ptr<ParchisGameScreen> table;
 };
 
-// With a 5 and a piece at home the piece suggested is one at home, its way out marked. The pieces
-// already out are marked by their own paths: the board judges the path, the referee the rest.
-TEST_F(ParchisMarksTest, AFiveWithAPieceAtHomeSuggestsTheWayOut) {
+// With a 5 and a piece at home the piece must come out while the start tile has room: the piece
+// suggested is one at home, and the pieces already out get no mark.
+TEST_F(ParchisMarksTest, AFiveWithAPieceAtHomeMarksOnlyTheWayOut) {
     connect();
     ASSERT_NO_FATAL_FAILURE(openTraining("PARCHIS", 33));
     const ParchisBoard& b = table->engine->board();
@@ -122,7 +122,7 @@ TEST_F(ParchisMarksTest, AFiveWithAPieceAtHomeSuggestsTheWayOut) {
     for (const char* out : {"peca_p11", "peca_p12"}) {
         ASSERT_TRUE(zt::test::tapWhereHit(host, table->getObj(out))) << out;
         run(100);
-        EXPECT_TRUE(destinationMark()) << out << ": an open path is marked";
+        EXPECT_FALSE(destinationMark()) << out;
     }
 }
 
@@ -184,13 +184,14 @@ TEST_F(ParchisMarksTest, OverSelfPlayedGamesTheMarkedDestinationIsTheRefereesMov
                 const std::string id = table->selectedPiece->name().substr(6);  // "peca_p11" → "11"
                 const bool marked = destinationMark() != nullptr;
                 const bool taken = accepts("P" + id);
-                // Every move the referee takes is marked; the marks judge the path alone, so a marked
-                // move may still meet one of the referee's own rules (the exit a five calls for).
-                // The board counts the user's own pair as a barrier too, where the referee lets the
+                // A marked move is one the referee takes, and every move it takes is marked, but for
+                // the user's own pair, which the board counts as a barrier where the referee lets the
                 // pieces behind it pass.
                 const int barrier = table->barrierOnTile;
                 const bool ownPairInTheWay = barrier > 0 && table->piecesOnTiles.pairOfOnePlayer(barrier) &&
                                              table->piecesOnTiles.at(barrier)[0].rfind("P1", 0) == 0;
+                EXPECT_TRUE(!marked || taken)
+                    << gameType << " piece P" << id << " marked but refused, roll " << table->currentRoll;
                 EXPECT_TRUE(marked || !taken || ownPairInTheWay)
                     << gameType << " piece P" << id << " on " << table->getTileOfPiece("P" + id) << " roll "
                     << table->currentRoll << " at choice " << choices << " board "
