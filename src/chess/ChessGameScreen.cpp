@@ -11,6 +11,7 @@
 #include "graphics/screen/TextTranslator.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/OfflineBotsIndexCall.h"
 #include "graphics/table/TableEngineLink.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
@@ -97,12 +98,13 @@ void ChessGameScreen::addChessMethods(pf::MethodTable& t) {
         .add("endMatch", &ChessGameScreen::endMatch)
         .add("setEndedMatch", &ChessGameScreen::setEndedMatch)
         .add("setMatchStartTime", &ChessGameScreen::setMatchStartTime);
+    addOfflineBotsIndexCall(t);
 }
 
 const std::vector<std::string>& ChessGameScreen::engineOnlyMethods() {
     static const std::vector<std::string> names = {"capturePiece",     "getPieceAt",      "cleanPieces",
                                                    "refreshBoard",     "refreshCaptured", "setEndedMatch",
-                                                   "setMatchStartTime"};
+                                                   "setMatchStartTime", "getMapByPositionOfOfflineBotsIndex"};
     return names;
 }
 
@@ -245,7 +247,9 @@ bool ChessGameScreen::restoreLocalSystem() {
 void ChessGameScreen::attachEngine() {
     engine->setTimers(TableEngineLink::timersOf(*this));
     engine->setRandom(SysContainer2::rd());
-    engine->setFacts(ChessFacts::fromApp());
+    ChessFacts facts = ChessFacts::fromApp();
+    TableEngineLink::setTrainingChoice(*this, facts);
+    engine->setFacts(std::move(facts));
     engine->setRunner(std::make_shared<ChessWorkerRunner>());
     engine->setBookText(chessBookText());
 }

@@ -197,7 +197,7 @@ void ChessSystem::playBot() {
     board->gen();
     // Off the real clock the search has no budget of time (0): it ends by its depth and node cap.
     const int budget = facts_.searchesOnRealTime() ? MiniMaxBot::DEFAULT_MAX_TIME : 0;
-    const pf::List request = ChessBotCodec::request(*board, level, searchSeed_, bookText_, budget, maxNodes_);
+    const pf::List request = ChessBotCodec::request(*board, facts_.level(), searchSeed_, bookText_, budget, maxNodes_);
     const int64_t start = timers_ ? timers_->now() : 0;
     std::weak_ptr<Record> weak = weak_from_this();
     auto done = [this, weak, turn, start](const std::string& move) {

@@ -18,6 +18,8 @@
 #include "graphics/component/ConfigsDialog.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/table/TableBots.h"
 #include "graphics/table/TableVotes.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Keyboard.h"
@@ -50,6 +52,10 @@ class ChessRoadTest : public zt::test::AppTest {
         ASSERT_TRUE(table->engine);
         std::shared_ptr<pf::DisplayObject> option;
         ASSERT_TRUE(runUntil([&] { return table->pieceColorSelect != nullptr; }, 5000));
+        // The set-up was the controller's own: no complete-with-bots button, nothing begun before the colours.
+        const auto& button = table->bots().botsButton;
+        EXPECT_FALSE(button && button->visible());
+        EXPECT_FALSE(table->gameBegan);
         option = table->pieceColorSelect->getChildByName(white ? "option2" : "option1");
         ASSERT_TRUE(shown(option));
         ASSERT_TRUE(host.tapObject(*option));
@@ -153,7 +159,7 @@ class ChessRoadTest : public zt::test::AppTest {
 TEST_F(ChessRoadTest, AGameAgainstTheBotIsPlayedByTapsAndResignedThroughTheActionsPanel) {
     const int workerCalls = zt::SimpleWorker::lastCallId();
     ASSERT_NO_FATAL_FAILURE(openGame("easy", true));
-    EXPECT_EQ(table->engine->level, 1);  // the chosen level is the level played
+    EXPECT_EQ(zt::BotDificultyDialog::currentDificulty(), 1);  // the chosen level is the level played
     EXPECT_TRUE(table->myColorIsWhite);
     // The bot's seat shows its player, not a blank disc.
     auto bot = table->getSeatAvatar("NORTH");

@@ -9,6 +9,8 @@
 #include "chess/ChessBoardGeometry.h"
 #include "chess/ChessClips.h"
 #include "chess/ChessGameScreen.h"
+#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/table/TableBots.h"
 #include "graphics/table/TableVotes.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/Stage.h"
@@ -480,7 +482,7 @@ TEST_F(ChessTrainingTableTest, AResumedGameIsRebuiltFromItsSaveAsBlackWithCaptur
     ASSERT_TRUE(restored->engine);
     advance(3000);
     EXPECT_FALSE(restored->myColorIsWhite);
-    EXPECT_EQ(restored->engine->level, 2);  // the game's level, kept with the game
+    EXPECT_EQ(BotDificultyDialog::currentDificulty(), 2);  // the recorded level, which the bot reads
     EXPECT_EQ(restored->engine->notations.size(), moves);
     EXPECT_EQ(restored->notation().text(), listed);  // the moves replayed into the list
     for (int s = 0; s < 64; ++s)
@@ -569,7 +571,7 @@ TEST_F(ChessTrainingTableTest, TheColourChooserCountsDownAndGivesBlackWhenTheTim
     EXPECT_FALSE(t->pieceColorSelect);
     EXPECT_FALSE(t->isWhiteChoosed);
     EXPECT_FALSE(t->myColorIsWhite);
-    EXPECT_EQ(t->engine->level, 1);
+    EXPECT_EQ(BotDificultyDialog::currentDificulty(), 1);
     EXPECT_EQ(t->getPieceAt(3)->currentLabel(), "black_king");
 }
 
