@@ -8,6 +8,7 @@
 #include "damas/system/DamasSystem.h"
 #include "graphics/component/AsyncImage.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/OfflineBotsIndexCall.h"
 #include "graphics/table/TableEngineLink.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
@@ -61,10 +62,11 @@ void DamasGameScreen::addDamasMethods(pf::MethodTable& t) {
             s.changePieceColors();
             return pf::Value();
         });
+    addOfflineBotsIndexCall(t);
 }
 
 const pf::MethodTable& DamasGameScreen::serverMethodTable() const {
-    static const pf::MethodTable table = damasMethods().without({"setBoardPiecesPositions"});
+    static const pf::MethodTable table = damasMethods().without({"setBoardPiecesPositions", "getMapByPositionOfOfflineBotsIndex"});
     return table;
 }
 
@@ -197,7 +199,9 @@ bool DamasGameScreen::restoreLocalSystem() {
 
 void DamasGameScreen::attachEngine() {
     engine->setTimers(TableEngineLink::timersOf(*this));
-    engine->setFacts(DamasFacts::fromApp());
+    DamasFacts facts = DamasFacts::fromApp();
+    TableEngineLink::setTrainingChoice(*this, facts);
+    engine->setFacts(std::move(facts));
 }
 
 // ---------------------------------------------------------------------- seats

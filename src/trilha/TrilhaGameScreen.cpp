@@ -3,6 +3,7 @@
 #include "avatar/Avatar.h"
 #include "graphics/screen/TextTranslator.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/OfflineBotsIndexCall.h"
 #include "graphics/table/TableEngineLink.h"
 #include "graphics/table/TableSeats.h"
 #include "platform/display/MouseEvent.h"
@@ -47,10 +48,11 @@ void TrilhaGameScreen::addTrilhaMethods(pf::MethodTable& t) {
         .add("refreshPiecesOnBoard", &TrilhaGameScreen::refreshPiecesOnBoard)
         .add("refreshCurrentPlayer", &TrilhaGameScreen::refreshCurrentPlayer)
         .add("setMatchStartTime", &TrilhaGameScreen::setMatchStartTime);
+    addOfflineBotsIndexCall(t);
 }
 
 const pf::MethodTable& TrilhaGameScreen::serverMethodTable() const {
-    static const pf::MethodTable table = trilhaMethods().without({"setMatchStartTime"});
+    static const pf::MethodTable table = trilhaMethods().without({"setMatchStartTime", "getMapByPositionOfOfflineBotsIndex"});
     return table;
 }
 
@@ -195,7 +197,9 @@ bool TrilhaGameScreen::restoreLocalSystem() {
 
 void TrilhaGameScreen::attachEngine() {
     engine->setTimers(TableEngineLink::timersOf(*this));
-    engine->setFacts(TrilhaFacts::fromApp());
+    TrilhaFacts facts = TrilhaFacts::fromApp();
+    TableEngineLink::setTrainingChoice(*this, facts);
+    engine->setFacts(std::move(facts));
 }
 
 void TrilhaGameScreen::onSelectBotLevel(int level) {

@@ -7,6 +7,7 @@
 #include "platform/value/Map.h"
 #include "savegame/SaveGame.h"
 #include "support/ManualSystemTimers.h"
+#include "support/BotDrawTable.h"
 #include "support/RecordingTable.h"
 #include "utils/Random.h"
 
@@ -14,6 +15,7 @@ namespace zt {
 namespace {
 
 using test::ManualSystemTimers;
+using test::BotDrawTable;
 using test::RecordingTable;
 
 ChessFacts chessFacts(const std::string& alias = "ana", const std::string& env = "prod") {
@@ -22,23 +24,6 @@ ChessFacts chessFacts(const std::string& alias = "ana", const std::string& env =
     f.environment = [env] { return env; };
     return f;
 }
-
-// The table's draw of the seats' bots: the bot of index 8 at "NORTH" (the draw's range goes past
-// the controller's own bot index of 0 to 7).
-class SeatingTable : public RecordingTable {
-  protected:
-    pf::Value answer(const std::string& method, const pf::List& args) override {
-        if (method != "getMapByPositionOfOfflineBotsIndex") return RecordingTable::answer(method, args);
-        auto m = pf::Map::make();
-        m->put("WEST", pf::Value(0));
-        m->put("NORTH", pf::Value(northBot));
-        m->put("EAST", pf::Value(2));
-        return pf::Value(m);
-    }
-
-  public:
-    int northBot = 8;
-};
 
 // Records the level each search is asked for.
 struct LevelRecordingRunner : ChessBotRunner {
@@ -55,7 +40,7 @@ struct LevelRecordingRunner : ChessBotRunner {
 struct ChessTable {
     explicit ChessTable(const std::string& alias = "ana", const std::string& env = "prod")
         : random(17),
-          table(std::make_shared<SeatingTable>()),
+          table(std::make_shared<BotDrawTable>()),
           timers(std::make_shared<ManualSystemTimers>()),
           system(std::make_shared<ChessSystem>(table, timers, random, chessFacts(alias, env))) {
         system->setFacts(facts(alias, env));
@@ -110,7 +95,7 @@ struct ChessTable {
     std::function<void(int)> levelDialog;
     int recordedLevel = 1;
     Random random;
-    std::shared_ptr<SeatingTable> table;
+    std::shared_ptr<BotDrawTable> table;
     std::shared_ptr<ManualSystemTimers> timers;
     std::shared_ptr<ChessSystem> system;
 };

@@ -47,7 +47,14 @@ void DamasSelfPlay::attach(const std::shared_ptr<DamasSystem>& system) {
     system_ = system;
     system_->setGui(table_);
     system_->setTimers(timers_);
-    system_->setFacts(damasSelfPlayFacts());
+    DamasFacts facts = damasSelfPlayFacts();
+    // The first game's training set-up answers with the configured level; later games ask the table.
+    facts.chooseBotLevel = [this](std::function<void(int)> done) {
+        seated_ = false;
+        timers_->scheduleLate(500, [this, done] { done(config_.level); });
+    };
+    facts.trainingLevel = [this] { return config_.level; };
+    system_->setFacts(std::move(facts));
     system_->setUntimedSearch(true);
 }
 
