@@ -8,6 +8,7 @@
 #include "damas/system/DamasSystem.h"
 #include "graphics/component/AsyncImage.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/shell/Entry.h"
 #include "graphics/table/OfflineBotsIndexCall.h"
 #include "graphics/table/TableEngineLink.h"
 #include "platform/display/MouseEvent.h"
@@ -71,6 +72,10 @@ const pf::MethodTable& DamasGameScreen::serverMethodTable() const {
 }
 
 // ---------------------------------------------------------------------- making
+
+bool DamasGameScreen::isLandscape() const {
+    return Entry::isPortraitGameEnabled(gameType) ? Screen::isLandscape() : true;
+}
 
 pf::MovieClipPtr DamasGameScreen::getGameScreen() {
     auto mc = ChessClips::chessScreen(isLandscape());

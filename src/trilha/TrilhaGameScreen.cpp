@@ -3,6 +3,7 @@
 #include "avatar/Avatar.h"
 #include "graphics/screen/TextTranslator.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/shell/Entry.h"
 #include "graphics/table/OfflineBotsIndexCall.h"
 #include "graphics/table/TableEngineLink.h"
 #include "graphics/table/TableSeats.h"
@@ -56,6 +57,10 @@ const pf::MethodTable& TrilhaGameScreen::serverMethodTable() const {
     return table;
 }
 
+bool TrilhaGameScreen::isLandscape() const {
+    return Entry::isPortraitGameEnabled(gameType) ? Screen::isLandscape() : true;
+}
+
 pf::MovieClipPtr TrilhaGameScreen::getGameScreen() {
     return TrilhaClips::trilhaScreen(isLandscape());
 }
@@ -67,7 +72,7 @@ void TrilhaGameScreen::createShared() {
 
 void TrilhaGameScreen::ultraWidePortraitAdjustChildY() {
     adjustPortraitY = 0;
-    if (!gameScreen || !needsUltraWideAdjust()) return;
+    if (!gameScreen || isLandscape() || !needsUltraWideAdjust()) return;
     adjustPortraitY = (Screen::getMaxH() - Screen::getBaseH()) * 0.34;
     for (const auto& child : gameScreen->children())
         if (child->name() != "scoreboard" && child->name() != "chat")

@@ -59,6 +59,8 @@ class TrilhaGameScreen : public GameScreen {
     /// On a tall portrait screen without adverts the whole table but the scoreboard and the chat
     /// moves down by a third of the extra height.
     void ultraWidePortraitAdjustChildY() override;
+    /// The table's own orientation: the app's when portrait play is enabled for the game, else landscape.
+    bool isLandscape() const;
 
     // ---------------------------------------------------------------- protocol (TrilhaGameScreenPlay.cpp)
     void showPiecesOnDrawer(bool darkPieces, bool isRefresh = false);

@@ -345,3 +345,31 @@ TEST_F(DamasTableTest, AStakeMatchUnderThreeMinutesIsCancelledAndItsEndScreenCom
 }
 
 }  // namespace
+
+namespace {
+
+// With portrait play switched off the table keeps to landscape on a phone held upright; with portrait
+// play chosen for the game it follows the app.
+TEST_F(DamasTableTest, WithPortraitPlayOffTheTableKeepsToLandscape) {
+    useSize(640, 1137, false);
+    const std::string games = ResourceBundle::portraitGames;
+    ResourceBundle::portraitGames = "damas";
+    auto& store = Register::getInstance();
+    store.setValue("enablePortraitGame", false);
+    store.setValue("preferredOrientationInGame", "landscape");
+    auto t = open();
+    EXPECT_TRUE(t->isLandscape());
+    const auto landscape = t->getObj("board")->getBounds(&host.stage());
+    t->close(false);
+    table.reset();
+
+    store.setValue("enablePortraitGame", true);
+    store.setValue("preferredOrientationInGame", "portrait");
+    t = open();
+    EXPECT_FALSE(t->isLandscape());
+    const auto portrait = t->getObj("board")->getBounds(&host.stage());
+    EXPECT_NE(landscape.x, portrait.x) << "each orientation has its own place";
+    ResourceBundle::portraitGames = games;
+}
+
+}  // namespace

@@ -21,6 +21,7 @@
 #include "trilha/TrilhaClips.h"
 #include "trilha/TrilhaGameScreen.h"
 #include "utils/Register.h"
+#include "utils/ResourceBundle.h"
 
 using namespace zt;
 using namespace zt::test::steps;
@@ -466,6 +467,34 @@ TEST_F(TrilhaTableTest, TheScorePanelWritesItsTitlesPointsAndNames) {
     // Only a bot's nick loads its picture by itself.
     EXPECT_EQ(panel.avatarOf("WEST")->lastName, "");
     EXPECT_EQ(panel.avatarOf("EAST")->lastName, "bot-7");
+}
+
+}  // namespace
+
+namespace {
+
+// With portrait play switched off the table keeps to landscape on a phone held upright; with portrait
+// play chosen for the game it follows the app.
+TEST_F(TrilhaTableTest, WithPortraitPlayOffTheTableKeepsToLandscape) {
+    useSize(640, 1137, false);
+    const std::string games = ResourceBundle::portraitGames;
+    ResourceBundle::portraitGames = "trilha";
+    auto& store = Register::getInstance();
+    store.setValue("enablePortraitGame", false);
+    store.setValue("preferredOrientationInGame", "landscape");
+    auto t = open();
+    EXPECT_TRUE(t->isLandscape());
+    const auto landscape = t->getObj("clique1")->getBounds(&host.stage());
+    t->close(false);
+    table.reset();
+
+    store.setValue("enablePortraitGame", true);
+    store.setValue("preferredOrientationInGame", "portrait");
+    t = open();
+    EXPECT_FALSE(t->isLandscape());
+    const auto portrait = t->getObj("clique1")->getBounds(&host.stage());
+    EXPECT_NE(landscape.x, portrait.x) << "each orientation has its own place";
+    ResourceBundle::portraitGames = games;
 }
 
 }  // namespace
