@@ -292,7 +292,7 @@ void ChessGameScreen::errorMessage(const std::string& msg, pf::TimelinePtr timel
     errorMessageWithDuration(text, 1, timeline);
     // Measured as it stands: a short key with a long text stays a short message.
     const std::string shown = text;
-    if (shown.size() >= 60) {
+    if (pf::utf16Length(shown) >= 60) {
         // A long text gets the one-button overlay instead of the short strip.
         if (errorMsg) {
             pf::Tween::killTweensOf(*errorMsg);

@@ -769,3 +769,22 @@ TEST_F(ChessTableTest, AGameUnderWayIsReplayedOnTheNewTableAndTheUserPlaysOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A message is measured in characters as the runtime counts them: 59 accented letters (more than 60
+// bytes) still make the short message; 60 characters go to the one-button overlay.
+TEST_F(ChessTableTest, AMessageIsMeasuredInCharactersNotBytes) {
+    auto t = open();
+    std::string text;
+    for (int i = 0; i < 59; ++i) text += "\u00e9";
+    t->errorMessage(text);
+    advance(300);
+    ASSERT_TRUE(t->errorMsg);
+    EXPECT_TRUE(t->errorMsg->visible());
+    t->errorMessage(text + "a");
+    advance(300);
+    EXPECT_FALSE(t->errorMsg->visible());
+}
+
+}  // namespace

@@ -105,7 +105,9 @@ TEST_F(DamasTableTest, TwoTapsSendTheSelectionAndThePlayAndARefusalNamesTheOrigi
                check("9 selected", [&] { return t->lastSelectSpot == 9; }),
                check("its targets shown", [&] { return lit(12) && lit(13) && frameOf(13) == "blue2"; }),
                act("tap 17", [&] { tapSquare(17); }), expect("onPieceSelection", {"9", 1, false}),
-               expect("onPlay", {"s17"}), send("onInvalidMove", {true}), wait(600),
+               expect("onPlay", {"s17"}),
+               check("the targets stay lit until the answer", [&] { return lit(12) && lit(13); }),
+               send("onInvalidMove", {true}), wait(600),
                act("tap 9 then 13",
                    [&] {
                        tapSquare(9);
@@ -370,6 +372,25 @@ TEST_F(DamasTableTest, WithPortraitPlayOffTheTableKeepsToLandscape) {
     const auto portrait = t->getObj("board")->getBounds(&host.stage());
     EXPECT_NE(landscape.x, portrait.x) << "each orientation has its own place";
     ResourceBundle::portraitGames = games;
+}
+
+}  // namespace
+
+namespace {
+
+// A message is measured in characters as the runtime counts them: 59 accented letters (more than 60
+// bytes) still make the short message; 60 characters go to the one-button overlay.
+TEST_F(DamasTableTest, AMessageIsMeasuredInCharactersNotBytes) {
+    auto t = open();
+    std::string text;
+    for (int i = 0; i < 59; ++i) text += "\u00e9";
+    t->errorMessage(text);
+    advance(300);
+    ASSERT_TRUE(t->errorMsg);
+    EXPECT_TRUE(t->errorMsg->visible());
+    t->errorMessage(text + "a");
+    advance(300);
+    EXPECT_FALSE(t->errorMsg->visible());
 }
 
 }  // namespace
