@@ -56,12 +56,10 @@ void ChessGameScreen::setColor(bool whiteAtBottom) {
         if (auto b = clip(name)) b->gotoAndStop(frame);
     auto board = getObj("board");
     auto boardGuide = getObj("boardBig");
-    if (boardCached_) {
-        // A later match: the board is already in its place, drawn from its picture.
-        boardCached_->setVisible(true);
-    } else if (board && boardGuide) {
+    // The board, which takes the presses, moves to its place at every match (an online match's end
+    // shrinks it back); on arrival its picture is made, or shown again at a later match.
+    if (board && boardGuide)
         arrivals.push_back(GuideTween::to(*this, *board, *boardGuide, [this] { cacheBoardToImage(); }));
-    }
     if (auto button = getObj("botao_cor")) {
         if (!isLandscape())
             if (auto guide = getObj("boardBig")) button->setY(guide->y() + 620);

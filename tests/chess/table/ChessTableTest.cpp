@@ -624,6 +624,9 @@ TEST_F(ChessTableTest, AWholeOnlineGameRunsFromTheSeatsToTheNextGamesWaiting) {
     ASSERT_TRUE(s.run({wait(15000), expect("onEndGame")}));
     EXPECT_FALSE(t->southTimer);
     EXPECT_FALSE(t->northTimer);
+    // The next match at the same table: the board that takes the presses is back under its picture.
+    ASSERT_TRUE(s.run(start(true)));
+    ASSERT_TRUE(s.run(userMove(12, 28, "e4")));
 }
 
 }  // namespace
