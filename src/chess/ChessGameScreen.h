@@ -87,7 +87,6 @@ class ChessGameScreen : public GameScreen {
 
     // ---------------------------------------------------------------- match flow (protocol)
     void beginConfirmation() override;
-    void goBack() override;
     void setCurrentPlayer2(const std::string& seat, double playTime);
     void check(bool mate);
     void errorMessage(const std::string& msg, pf::TimelinePtr timeline = nullptr) override;

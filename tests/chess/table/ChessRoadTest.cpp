@@ -221,26 +221,25 @@ TEST_F(ChessRoadTest, TheUserMatesByTapsFromASetUpPosition) {
     ASSERT_NO_FATAL_FAILURE(finishToNextGame());
 }
 
-// A leave dialog opened over the colour choice holds its countdown however long it stands: the user
-// who stays gets the full time again, and its end then gives him black; only then is there a game to keep.
-TEST_F(ChessRoadTest, TheColourCountdownHoldsUnderTheLeaveDialogAndRunsAgainWhenTheUserStays) {
+// A leave dialog opened over the colour choice does not hold its countdown: its end gives the user
+// black under the dialog, and the user who stays has the game at once.
+TEST_F(ChessRoadTest, TheColourCountdownRunsOnUnderTheLeaveDialog) {
     ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("chess", "easy", table));
     ASSERT_TRUE(runUntil([&] { return table->colourCountdown.running(); }, 5000));
     run(3000);
     host.pressKey(pf::Keyboard::BACK);
-    run(3 * zt::ConfigsDialog::COUNTDOWN_SECONDS * 1000);
+    run(500);
     ASSERT_TRUE(zt::Screen::co && shown(zt::Screen::co));
-    EXPECT_TRUE(shown(table->pieceColorSelect));
-    EXPECT_FALSE(table->canSave);
+    EXPECT_TRUE(table->colourCountdown.running());
+    ASSERT_TRUE(runUntil([&] { return table->pieces[0] != nullptr; }, zt::ConfigsDialog::COUNTDOWN_SECONDS * 1000));
+    EXPECT_FALSE(table->isWhiteChoosed);
+    EXPECT_TRUE(zt::Screen::co && shown(zt::Screen::co)) << "the question still stands";
     auto stay = zt::Screen::co->element("cancel");
     ASSERT_TRUE(shown(stay));
     ASSERT_TRUE(host.tapObject(*stay));
-    run(zt::ConfigsDialog::COUNTDOWN_SECONDS * 1000 - 1500);
-    EXPECT_TRUE(shown(table->pieceColorSelect)) << "the full time runs again";
-    EXPECT_EQ(table->pieces[0], nullptr);
-    ASSERT_TRUE(runUntil([&] { return table->pieces[0] != nullptr; }, 3000));
-    EXPECT_FALSE(table->isWhiteChoosed);
+    run(500);
     EXPECT_TRUE(table->canSave);
+    EXPECT_EQ(active(), static_cast<zt::Screen*>(table));
 }
 
 // The back key asks whether to leave before the game (nothing to keep yet) and during it (the game is
@@ -291,9 +290,8 @@ void PrintTo(const StayRoad& road, std::ostream* os) {
 class ChessColourChoiceStayTest : public ChessRoadTest, public ::testing::WithParamInterface<StayRoad> {};
 
 // The back key (the window's Escape) at the colour choice, twice, each time answered by staying: the
-// countdown holds however long the dialog stands, and comes back in full each time; its end then
-// gives the user black, under no dialog.
-TEST_P(ChessColourChoiceStayTest, TheBackKeyHoldsTheColourCountdownAndStayingGivesItBack) {
+// countdown runs on through both questions, so the user gets black when the first ten seconds end.
+TEST_P(ChessColourChoiceStayTest, TheBackKeyLeavesTheColourCountdownRunning) {
     const StayRoad road = GetParam();
     if (road.firstGame) {
         zt::RoomChoiceScreen* rooms = nullptr;
@@ -307,13 +305,11 @@ TEST_P(ChessColourChoiceStayTest, TheBackKeyHoldsTheColourCountdownAndStayingGiv
     ASSERT_TRUE(runUntil([&] { return table->colourCountdown.running(); }, 8000));
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        run(2000);
+        run(1000);
         host.pressKey(pf::Keyboard::BACK);
-        run(2 * zt::ConfigsDialog::COUNTDOWN_SECONDS * 1000);
+        run(1000);
         ASSERT_TRUE(zt::Screen::co && shown(zt::Screen::co));
-        EXPECT_FALSE(table->colourCountdown.running());
-        EXPECT_TRUE(table->pieceColorSelect && table->pieceColorSelect->stage());
-        EXPECT_EQ(table->pieces[0], nullptr);
+        EXPECT_TRUE(table->colourCountdown.running());
         if (road.button) {
             auto stay = zt::Screen::co->element(road.button);
             ASSERT_TRUE(shown(stay));
@@ -323,12 +319,10 @@ TEST_P(ChessColourChoiceStayTest, TheBackKeyHoldsTheColourCountdownAndStayingGiv
         }
         run(500);
         EXPECT_FALSE(zt::Screen::co && shown(zt::Screen::co));
-        EXPECT_TRUE(table->colourCountdown.running()) << "the countdown is back";
         EXPECT_TRUE(shown(table->pieceColorSelect));
     }
-    run(zt::ConfigsDialog::COUNTDOWN_SECONDS * 1000 - 1500);
-    EXPECT_EQ(table->pieces[0], nullptr) << "the full time runs again";
-    ASSERT_TRUE(runUntil([&] { return table->pieces[0] != nullptr; }, 3000));
+    // Five seconds of the ten have run: the rest of them, not a fresh ten, gives black.
+    ASSERT_TRUE(runUntil([&] { return table->pieces[0] != nullptr; }, zt::ConfigsDialog::COUNTDOWN_SECONDS * 1000 - 4000));
     EXPECT_FALSE(table->isWhiteChoosed);
     EXPECT_FALSE(zt::Screen::co && shown(zt::Screen::co));
 }

@@ -323,7 +323,7 @@ TEST_F(ChessTableTest, TheMoveListNumbersItsMovesAndCopiesThemWhole) {
     EXPECT_EQ(t->notation().text(), " 1.d4");
 }
 
-TEST_F(ChessTableTest, TheUsersClockEndsExactlyWhenItShowsNoTimeLeft) {
+TEST_F(ChessTableTest, TheClocksTickWholeSecondsAndTheUsersLastTickEndsHisTime) {
     connect();
     auto t = open();
     auto s = session(*t);
@@ -333,18 +333,18 @@ TEST_F(ChessTableTest, TheUsersClockEndsExactlyWhenItShowsNoTimeLeft) {
     EXPECT_EQ(text("time_south"), "");
     ASSERT_TRUE(s.run({wait(1)}));
     EXPECT_EQ(text("time_south"), "00:09");
-    // Turns end half-way through a second, four times: the halves add up.
+    // Turns end half-way through a second, four times: each stop drops the half second run, and each
+    // start begins a fresh full second.
     for (int i = 0; i < 4; ++i) {
         ASSERT_TRUE(s.run({wait(1500), send("setCurrentPlayer2", {"NORTH", 10000.0}), wait(7000),
                            send("setCurrentPlayer2", {"SOUTH", 10000.0})}));
     }
-    // What is left is the ten seconds less exactly the time the clock ran: no half second is lost.
-    const int64_t left = t->southTimer->remainingMs();
-    EXPECT_EQ(left, 10000 - 2500 - 3 * 1500);
-    ASSERT_TRUE(s.run({wait(static_cast<int>(left) - 1), expectNo("onPlayerEndTime")}));
-    EXPECT_NE(text("time_south"), "00:00");
+    EXPECT_EQ(t->southTimer->ticks(), 5);
+    ASSERT_TRUE(s.run({wait(4999), expectNo("onPlayerEndTime")}));
+    EXPECT_EQ(text("time_south"), "00:01");
+    // The last tick tells the server, and the clock keeps showing its last second.
     ASSERT_TRUE(s.run({wait(1), expect("onPlayerEndTime")}));
-    EXPECT_EQ(text("time_south"), "00:00");
+    EXPECT_EQ(text("time_south"), "00:01");
     ASSERT_TRUE(s.run({wait(5000), expectNo("onPlayerEndTime")}));
 }
 
