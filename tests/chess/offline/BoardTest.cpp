@@ -2,6 +2,7 @@
 
 #include "chess/system/Board.h"
 #include "chess/system/BoardSetup.h"
+#include "chess/system/ChessBotCodec.h"
 #include "chess/system/ChessPerft.h"
 #include "utils/Random.h"
 
@@ -101,9 +102,13 @@ TEST(ChessBoard, MoveTextNamesTrueSquaresInBothLayouts) {
 TEST(ChessBoard, PromotionTextChoosesThePiece) {
     Board b = fenBoard("8/4P3/8/8/8/8/k7/4K3 w - - 0 1");
     EXPECT_EQ(b.parse_move("e7e8").promote(), Board::QUEEN);
-    EXPECT_EQ(b.parse_move("e7e8n").promote(), Board::KNIGHT);
+    // Only the upper-case letters choose; a lower-case one gives the queen.
+    EXPECT_EQ(b.parse_move("e7e8n").promote(), Board::QUEEN);
     EXPECT_EQ(b.parse_move("e7e8N").promote(), Board::KNIGHT);
-    EXPECT_EQ(b.parse_move("e7e8r").promote(), Board::ROOK);
+    EXPECT_EQ(b.parse_move("e7e8r").promote(), Board::QUEEN);
+    EXPECT_EQ(b.parse_move("e7e8R").promote(), Board::ROOK);
+    // A move text read back (the bot's answer, a game's moves) keeps its piece.
+    EXPECT_EQ(b.parse_move(ChessBotCodec::promotionChoice("e7e8n")).promote(), Board::KNIGHT);
     EXPECT_EQ(b.getMove(12, 4, "B").promote(), Board::BISHOP);
     EXPECT_EQ(b.getMove(12, 4, " ").promote(), Board::QUEEN);
     EXPECT_EQ(b.move_str(b.getMove(12, 4, "N")), "e7e8n");

@@ -199,6 +199,23 @@ TEST(ChessSystem, PromotionAsksForThePieceThenMakesIt) {
     EXPECT_EQ(t.system->board->getPieceAt(0), "N");
 }
 
+TEST(ChessSystem, AnUnknownPromotionPieceMakesTheQueen) {
+    ChessTable t;
+    t.start(true);
+    t.place("4k3/P7/8/8/8/8/8/4K3 w - - 0 1");
+    t.send("selectPiece", {pf::Value(48)});
+    t.send("onPlay", {pf::Value(pf::List::make({pf::Value("56"), pf::Value(false)}))});
+    t.send("piecePromoved2", {pf::Value("DRAGON"), pf::Value(56)});
+    EXPECT_EQ(t.system->board->getPieceAt(0), "Q");
+}
+
+TEST(ChessSystem, HintsAskedBeforeAnyGameShowTheStartingMoves) {
+    ChessTable t;
+    ASSERT_FALSE(t.system->board);
+    t.send("showValidMoves", {pf::Value(52)});  // e2 of the starting position
+    EXPECT_EQ(t.table->last("showValidMoves").text(), "showValidMoves([20,28])");
+}
+
 TEST(ChessSystem, APromotionNamesThePawnsFileWhenAnotherQueenReachesTheSquare) {
     ChessTable t;
     t.start(true);
