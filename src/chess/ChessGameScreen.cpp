@@ -35,8 +35,8 @@ Logger& chessTableLog() {
 std::string chessBookText() {
     std::ifstream in(AppShell::resourcePath("res/book.txt"), std::ios::binary);
     if (!in) {
-        chessTableLog().warn(
-            "Error loading bundle: res/book.txt cannot be read, the bot plays without its book");
+        // The bot plays without its book.
+        chessTableLog().debug("Error loading bundle: {}", "res/book.txt cannot be read");
         return {};
     }
     std::ostringstream text;
@@ -114,6 +114,10 @@ const pf::MethodTable& ChessGameScreen::serverMethodTable() const {
 }
 
 // ---------------------------------------------------------------------- making
+
+pf::Point ChessGameScreen::bugReportPlace() const {
+    return {gameScreen ? -gameScreen->y() : 0.0, 0.0};
+}
 
 bool ChessGameScreen::isLandscape() const {
     return Entry::isPortraitGameEnabled(gameType) ? Screen::isLandscape() : true;

@@ -73,6 +73,10 @@ const pf::MethodTable& DamasGameScreen::serverMethodTable() const {
 
 // ---------------------------------------------------------------------- making
 
+pf::Point DamasGameScreen::bugReportPlace() const {
+    return {gameScreen ? -gameScreen->y() : 0.0, 0.0};
+}
+
 bool DamasGameScreen::isLandscape() const {
     return Entry::isPortraitGameEnabled(gameType) ? Screen::isLandscape() : true;
 }

@@ -434,6 +434,8 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     /// The in-game problem report on the GUI layer, against the table clip's offset (the screen's
     /// own report goes on the stage).
     void openBugReport();
+    /// Where the problem report stands on the GUI layer: the stage's corner.
+    virtual pf::Point bugReportPlace() const;
 
     // ---------------------------------------------------------------- looks and layout
     /// The part that runs them; the published calls and the hooks below forward to it.

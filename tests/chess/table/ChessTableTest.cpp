@@ -791,3 +791,16 @@ TEST_F(ChessTableTest, AMessageIsMeasuredInCharactersNotBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The problem report stands on the GUI layer against the table clip: x = minus the clip's y, y = 0.
+TEST_F(ChessTableTest, TheProblemReportStandsAgainstTheTableClip) {
+    auto t = open();
+    t->openBugReport();
+    ASSERT_TRUE(t->bugReport && t->bugReport->display());
+    EXPECT_DOUBLE_EQ(t->bugReport->display()->x(), -t->gameScreen->y());
+    EXPECT_DOUBLE_EQ(t->bugReport->display()->y(), 0);
+}
+
+}  // namespace
