@@ -273,8 +273,7 @@ void ChessGameScreen::sendPreMove() {
     else
         selectPiece(origin, true);
     const bool dragging = listeningPreMove_;
-    lastPreDragedPiece.reset();
-    lastPreDragedPieceInitPos = -1;
+    // The stored pre-move is cleared as after a dispatched one: the origin's frame goes with it.
     clearPreMove();
     if (dragging && held) listenForRelease(held, false);
 }
@@ -419,9 +418,11 @@ void ChessGameScreen::endMatch(const pf::MapPtr& info) {
     }
     if (gameScreen) gameScreen->addChild(panel);
     wireEndPanelNext(*panel);
-    if (auto b = panel->getChildByName("minimize"))
+    if (auto b = panel->getChildByName("minimize")) {
         b->addEventListener(
             pf::MouseEvent::CLICK, [this](pf::Event&) { minimizeButtonClicked(); }, owner());
+        Screen::addFeedback(b.get());
+    }
     std::string cause = record->hasValue("CAUSE") ? record->get("CAUSE").toText() : "";
     std::string player = record->hasValue("LOOSER") ? record->get("LOOSER").toText() : "";
     if (!record->hasValue("CAUSE")) {

@@ -234,6 +234,29 @@ TEST_F(ChessTableTest, APreMoveHeldOutOfTurnIsSentWhenTheTurnComes) {
     EXPECT_TRUE(t->preSquares.empty());
 }
 
+// A piece still held when the turn comes becomes an ordinary drag: its pre-move is cleared (the frame of
+// the origin with it), and the move is made when the finger lifts.
+TEST_F(ChessTableTest, APieceHeldWhenTheTurnComesIsDraggedWithoutItsPreMove) {
+    connect();
+    auto t = open();
+    auto s = session(*t);
+    ASSERT_TRUE(s.run(start(true)));
+    ASSERT_TRUE(s.run({send("setCurrentPlayer2", {"NORTH", 600000.0}), expect("playerInitTime")}));
+    const pf::Point from = squarePoint(11);
+    host.pointerDown(from.x, from.y);
+    ASSERT_TRUE(s.run({wait(100), send("setCurrentPlayer2", {"SOUTH", 600000.0}), expect("playerInitTime"),
+                       wait(100)}));
+    auto pawn = t->getPieceAt(11);
+    ASSERT_TRUE(pawn);
+    EXPECT_EQ(t->lastDragedPiece, pawn);
+    EXPECT_FALSE(t->lastPreDragedPiece);
+    EXPECT_FALSE(pawn->getChildByName("selected")->visible());
+    const pf::Point to = squarePoint(27);
+    host.pointerMove(to.x, to.y);
+    host.pointerUp(to.x, to.y);
+    ASSERT_TRUE(s.run({expect("makePlay", play("27", "11", false))}));
+}
+
 TEST_F(ChessTableTest, CapturedRowsFillFiveAPieceAndEnPassantTakesThePawnBehind) {
     connect();
     auto t = open();
