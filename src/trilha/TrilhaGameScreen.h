@@ -11,6 +11,10 @@
 #include "trilha/TrilhaGameMatchScreen.h"
 #include "utils/Random.h"
 
+namespace pf {
+class Sound;
+}
+
 namespace zt {
 
 class TrilhaSystem;
@@ -149,6 +153,8 @@ class TrilhaGameScreen : public GameScreen {
     void closeDrawer();
     /// A drawer's closed height in portrait.
     double closedGavetaY(bool south) const;
+    /// The end screen's opponent when no nick is recorded for "NORTH": taken from the table's players.
+    void nameOpponentFromPlayers(pf::Map& finalInfo) const;
     void makePressable(const pf::MovieClipPtr& piece, bool pressable);
     void selectPiece(const pf::MovieClipPtr& piece);
     void checkDrag();
@@ -164,6 +170,8 @@ class TrilhaGameScreen : public GameScreen {
     pf::ListenerId dragFrame_ = 0;
     bool removalHandlers_ = false;
     Random pieceSound_;
+    /// The three piece sounds as the downloads held them when the table was built (missing stays missing).
+    std::vector<std::shared_ptr<pf::Sound>> pieceSounds_;
 };
 
 }  // namespace zt

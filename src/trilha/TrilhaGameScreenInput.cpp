@@ -76,7 +76,8 @@ void TrilhaGameScreen::tapPoint(int point) {
         return;
     }
     const int from = pointOf(selectedPiece);
-    if (from > 0 && !pieceOn(point) && (mayFly() || TrilhaBoard::areNeighbours(from, point)))
+    // The controller judges whether the point is free.
+    if (from > 0 && (mayFly() || TrilhaBoard::areNeighbours(from, point)))
         send("onMoveMobile", {pf::Value(std::to_string(from)), pf::Value(text)});
 }
 

@@ -340,7 +340,8 @@ TEST_F(TrilhaTableTest, OnATallScreenWithoutAdvertsTheTableMovesDownAndTheDrawer
         shifted += stays ? 0 : 1;
     }
     EXPECT_GT(shifted, 24);
-    EXPECT_NEAR(tall->getObj("gaveta_north")->y(), TrilhaClips::CLOSED_GAVETA_NORTH_Y + shift, 0.01);
+    // The closed places are set after the shift, and not shifted.
+    EXPECT_NEAR(tall->getObj("gaveta_north")->y(), TrilhaClips::CLOSED_GAVETA_NORTH_Y, 0.01);
     auto s = session(*tall);
     ASSERT_TRUE(s.run(start()));
     EXPECT_EQ(tall->getObj("gaveta_south")->y(), std::trunc(TrilhaClips::OPEN_GAVETA_SOUTH_Y + shift));
