@@ -176,7 +176,6 @@ void DamasGameScreen::buildTable() {
         button->gotoAndStop(isBrownPieceColorSelected ? 2 : 1);
         button->addEventListener(
             pf::MouseEvent::CLICK, [this](pf::Event&) { changePieceColors(); }, owner());
-        Screen::addFeedback(button.get());
     }
     if (autoBot && !(loadGame_ && restoreLocalSystem())) createLocalSystem();
     turns().setAutomaticPlayWithBots(true);
