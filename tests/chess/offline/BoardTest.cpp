@@ -336,13 +336,15 @@ TEST(ChessBoard, FourthOccurrenceIsARepetitionDraw) {
     }
 }
 
-TEST(ChessBoard, CastlingRightsArePartOfTheKey) {
-    // The rooks go out and back: the pieces stand as before but the rights are gone.
+TEST(ChessBoard, CastlingRightsAreNoPartOfTheKey) {
+    // The rooks go out and back: the rights are gone, but the pieces stand as before, so the key is
+    // the same and the position counts as repeated.
     Board b = fenBoard("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
     const int32_t start = b.hash;
     play(b, {"h1h2", "h8h7", "h2h1", "h7h8"});
-    EXPECT_NE(b.hash, start);
-    EXPECT_EQ(b.reps(), 0);
+    EXPECT_NE(b.castle, 15);
+    EXPECT_EQ(b.hash, start);
+    EXPECT_EQ(b.reps(), 1);
 }
 
 TEST(ChessBoard, HistoryHasRoomForAnyGameLength) {

@@ -65,7 +65,13 @@ void ChessSelfPlay::attach(const std::shared_ptr<ChessSystem>& system) {
     ChessFacts facts = selfPlayFacts();
     // The training set-up answers with the configured level, which the app then records.
     facts.chooseBotLevel = [this](std::function<void(int)> done) {
-        later(500, [this, done] { done(config_.level); });
+        const uint64_t asked = ++levelAsks_;
+        levelPending_ = true;
+        later(500, [this, done, asked] {
+            if (asked != levelAsks_) return;
+            levelPending_ = false;
+            done(config_.level);
+        });
     };
     facts.trainingLevel = [this] { return config_.level; };
     system_->setFacts(std::move(facts));
@@ -220,6 +226,13 @@ void ChessSelfPlay::saveAndRestore() {
         [this](const std::string& bytes) { return readSave(bytes); });
     if (!restored) return;
     attach(restored);
+    // Saved while the set-up asked for the level: the app forgets such a save and asks again.
+    if (levelPending_) {
+        ++levelAsks_;
+        levelPending_ = false;
+        send("onBeginConfirmation");
+        return;
+    }
     // Before the colours are chosen there is no game to redraw: the set-up calls
     // still on their way reach the restored controller.
     if ((restored->getBoard() || readDamaged()) && !restored->refresh()) refuseRestore("the restored game did not play on");

@@ -96,7 +96,7 @@ TEST(DamasSystem, SetUpSeatsBothPlayersAndTheLevelGivesTheDepth) {
     // The next game draws again.
     t.send("onEndGame");
     t.table->northBot = 3;
-    t.send("onFillWithBots", {pf::Value(1)});
+    t.send("onFillWithBots", {pf::Value(3)});
     EXPECT_EQ(t.system->nickPerPosition["NORTH"], "bot-3");
     for (int level : {1, 2, 3}) EXPECT_EQ(DamasSystem::depthOfLevel(level), level == 3 ? 4 : level);
     t.send("onFillWithBots", {pf::Value(9)});

@@ -43,7 +43,13 @@ void TrilhaSelfPlay::attach(const std::shared_ptr<TrilhaSystem>& system) {
     TrilhaFacts facts = trilhaSelfPlayFacts(seed_);
     // The level dialog answers with the configured level.
     facts.chooseBotLevel = [this](std::function<void(int)> done) {
-        timers_->scheduleLate(500, [this, done] { done(config_.level); });
+        const uint64_t asked = ++levelAsks_;
+        levelPending_ = true;
+        timers_->scheduleLate(500, [this, done, asked] {
+            if (asked != levelAsks_) return;
+            levelPending_ = false;
+            done(config_.level);
+        });
     };
     system_->setFacts(std::move(facts));
 }
@@ -160,6 +166,13 @@ void TrilhaSelfPlay::saveAndRestore() {
     if (!restored) return;
     attach(restored);
     userPending_ = false;
+    // Saved while the set-up asked for the level: the app forgets such a save and asks again.
+    if (levelPending_) {
+        ++levelAsks_;
+        levelPending_ = false;
+        send("onBeginConfirmation");
+        return;
+    }
     // Before the level is chosen there is no match to redraw.
     if ((table_->count("showPiecesOnDrawer") > 0 || readDamaged()) && !restored->refresh())
         refuseRestore("the restored game did not play on");
