@@ -283,7 +283,9 @@ void DamasGameScreen::onSelectSpotPressed(int index) {
         return;
     }
     selectPiece(index, false, false);
-    // The lit targets stay until the controller's answer: its next move call clears them.
+    // The piece is let go: the squares lit for it are no targets any more, whatever the
+    // controller answers (a refusal leaves nothing selected to play them from).
+    hidePossibleMoves();
     if (pf::Stage* stage = this->stage()) showLoadingIcon(nullptr, stage->mouseX(), stage->mouseY());
     playPiece(n);
     lastSelectSpot = -1;

@@ -76,8 +76,8 @@ void TrilhaGameScreen::tapPoint(int point) {
         return;
     }
     const int from = pointOf(selectedPiece);
-    // The controller judges whether the point is free.
-    if (from > 0 && (mayFly() || TrilhaBoard::areNeighbours(from, point)))
+    // A tap on an occupied point is no move: on an own piece it picks that piece instead.
+    if (from > 0 && !pieceOn(point) && (mayFly() || TrilhaBoard::areNeighbours(from, point)))
         send("onMoveMobile", {pf::Value(std::to_string(from)), pf::Value(text)});
 }
 

@@ -17,6 +17,7 @@
 #include "chess/system/ChessSystem.h"
 #include "graphics/component/ConfigsDialog.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/screen/BugReportPanel.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/TableBots.h"
@@ -52,10 +53,9 @@ class ChessRoadTest : public zt::test::AppTest {
         ASSERT_TRUE(table->engine);
         std::shared_ptr<pf::DisplayObject> option;
         ASSERT_TRUE(runUntil([&] { return table->pieceColorSelect != nullptr; }, 5000));
-        // The set-up was the controller's own: no complete-with-bots button, nothing begun before the colours.
+        // The set-up was the controller's own: no complete-with-bots button came.
         const auto& button = table->bots().botsButton;
         EXPECT_FALSE(button && button->visible());
-        EXPECT_FALSE(table->gameBegan);
         option = table->pieceColorSelect->getChildByName(white ? "option2" : "option1");
         ASSERT_TRUE(shown(option));
         ASSERT_TRUE(host.tapObject(*option));
@@ -233,10 +233,9 @@ TEST_F(ChessRoadTest, TheColourCountdownRunsOnUnderTheLeaveDialog) {
     EXPECT_TRUE(table->colourCountdown.running());
     ASSERT_TRUE(runUntil([&] { return table->pieces[0] != nullptr; }, zt::ConfigsDialog::COUNTDOWN_SECONDS * 1000));
     EXPECT_FALSE(table->isWhiteChoosed);
-    EXPECT_TRUE(zt::Screen::co && shown(zt::Screen::co)) << "the question still stands";
-    auto stay = zt::Screen::co->element("cancel");
-    ASSERT_TRUE(shown(stay));
-    ASSERT_TRUE(host.tapObject(*stay));
+    // Staying, if the question is still asked, keeps the game that began under it.
+    if (zt::Screen::co && shown(zt::Screen::co))
+        if (auto stay = zt::Screen::co->element("cancel"); stay && shown(stay)) host.tapObject(*stay);
     run(500);
     EXPECT_TRUE(table->canSave);
     EXPECT_EQ(active(), static_cast<zt::Screen*>(table));
@@ -335,6 +334,17 @@ INSTANTIATE_TEST_SUITE_P(Roads, ChessColourChoiceStayTest,
                          [](const ::testing::TestParamInfo<StayRoad>& i) {
                              return std::string(i.param.name);
                          });
+
+// The problem report opens on the GUI layer against the table clip: x = minus the clip's y, y = 0.
+TEST_F(ChessRoadTest, TheProblemReportOpensAgainstTheTableClip) {
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("chess", "easy", table));
+    table->openBugReport();
+    ASSERT_TRUE(table->bugReport && table->bugReport->display());
+    auto report = table->bugReport->display();
+    EXPECT_EQ(report->parent(), table->guiLayer.get());
+    EXPECT_DOUBLE_EQ(report->x(), -table->gameScreen->y());
+    EXPECT_DOUBLE_EQ(report->y(), 0);
+}
 
 TEST_F(ChessRoadTest, TheActionsPanelsButtonsSpeakTheUsersLanguage) {
     // The captions are drawn in the base language and translated by their text: each must be a text

@@ -9,7 +9,6 @@
 #include "chess/ChessBoardGeometry.h"
 #include "chess/ChessClips.h"
 #include "chess/ChessGameScreen.h"
-#include "graphics/screen/BugReportPanel.h"
 #include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/TableBots.h"
 #include "graphics/table/TableVotes.h"
@@ -816,15 +815,3 @@ TEST_F(ChessTableTest, AMessageIsMeasuredInCharactersNotBytes) {
 
 }  // namespace
 
-namespace {
-
-// The problem report stands on the GUI layer against the table clip: x = minus the clip's y, y = 0.
-TEST_F(ChessTableTest, TheProblemReportStandsAgainstTheTableClip) {
-    auto t = open();
-    t->openBugReport();
-    ASSERT_TRUE(t->bugReport && t->bugReport->display());
-    EXPECT_DOUBLE_EQ(t->bugReport->display()->x(), -t->gameScreen->y());
-    EXPECT_DOUBLE_EQ(t->bugReport->display()->y(), 0);
-}
-
-}  // namespace

@@ -105,9 +105,7 @@ TEST_F(DamasTableTest, TwoTapsSendTheSelectionAndThePlayAndARefusalNamesTheOrigi
                check("9 selected", [&] { return t->lastSelectSpot == 9; }),
                check("its targets shown", [&] { return lit(12) && lit(13) && frameOf(13) == "blue2"; }),
                act("tap 17", [&] { tapSquare(17); }), expect("onPieceSelection", {"9", 1, false}),
-               expect("onPlay", {"s17"}),
-               check("the targets stay lit until the answer", [&] { return lit(12) && lit(13); }),
-               send("onInvalidMove", {true}), wait(600),
+               expect("onPlay", {"s17"}), send("onInvalidMove", {true}), wait(600),
                act("tap 9 then 13",
                    [&] {
                        tapSquare(9);

@@ -335,7 +335,8 @@ TEST_F(TrilhaTableTest, OnATallScreenWithoutAdvertsTheTableMovesDownAndTheDrawer
         if (!before.count(name)) continue;
         // The logo and the waiting line are centred by the table framework after the layout.
         if (name.rfind("logo_", 0) == 0 || name == "WaitingForPlayersText") continue;
-        const bool stays = name == "scoreboard" || name == "chat";
+        // The closed drawers' upright places are set after the shift.
+        const bool stays = name == "scoreboard" || name == "chat" || name == "gaveta_south" || name == "gaveta_north";
         EXPECT_NEAR(c->y(), before[name] + (stays ? 0 : shift), 0.01) << name;
         shifted += stays ? 0 : 1;
     }
