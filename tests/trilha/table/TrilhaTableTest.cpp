@@ -33,7 +33,15 @@ class TrilhaTableTest : public zt::test::TableTest {
     TrilhaTableTest() { TrilhaClips::registerAll(); }
     ~TrilhaTableTest() override {
         if (table && table->parentScreen()) table->close(false);
+        ResourceBundle::portraitGames = portraitGames_;
     }
+    /// Portrait play chosen for the game: an upright phone lays the table out upright.
+    void playUpright() {
+        ResourceBundle::portraitGames = "trilha";
+        Register::getInstance().setValue("enablePortraitGame", true);
+        Register::getInstance().setValue("preferredOrientationInGame", "portrait");
+    }
+    const std::string portraitGames_ = ResourceBundle::portraitGames;
     std::shared_ptr<TrilhaGameScreen> open(const std::string& roomType = "GALERA") {
         table = GameScreen::make<TrilhaGameScreen>("TRILHA", roomType, "p1", pf::Value::null(), false);
         root->addScreen(table);
@@ -314,6 +322,7 @@ TEST_F(TrilhaTableTest, AMatchRebuiltInTheMovePhaseShowsEveryPieceWhereItWasAndT
 // include the shift.
 TEST_F(TrilhaTableTest, OnATallScreenWithoutAdvertsTheTableMovesDownAndTheDrawersOpenWithIt) {
     connect();
+    playUpright();
     useSize(640, 1137, false);
     auto base = open();
     ASSERT_FALSE(base->needsUltraWideAdjust());
@@ -360,6 +369,7 @@ TEST_F(TrilhaTableTest, OnATallScreenWithoutAdvertsTheTableMovesDownAndTheDrawer
 // its pieces, of the colour button and of the rows of taken pieces, and all of them above the advert.
 TEST_F(TrilhaTableTest, UprightTheUsersPictureStandsClearOfTheOpenDrawerAndAboveTheAdvert) {
     connect();
+    playUpright();
     useSize(640, 1137, false);
     auto t = open();
     ASSERT_FALSE(t->isLandscape());
