@@ -14,6 +14,8 @@ std::mutex& registryMutex() {
 const RecordField* RecordType::findField(const std::string& name) const {
     for (const auto& f : fields_)
         if (f.name == name) return &f;
+    for (const auto& f : readOnlyFields_)
+        if (f.name == name) return &f;
     return nullptr;
 }
 

@@ -57,6 +57,11 @@ class RecordType {
         fields_.push_back(RecordField{std::move(name), std::move(get), std::move(set)});
         return *this;
     }
+    /// A field only read, from stored data of an older shape; never written.
+    RecordType& readOnly(std::string name, std::function<void(Record&, const Value&)> set) {
+        readOnlyFields_.push_back(RecordField{std::move(name), [](const Record&) { return Value(); }, std::move(set)});
+        return *this;
+    }
     /// The fields of a base type come first.
     RecordType& inherit(const RecordType& base) {
         fields_.insert(fields_.begin(), base.fields_.begin(), base.fields_.end());
@@ -78,6 +83,7 @@ class RecordType {
     const std::string& storedName() const { return storedName_.empty() ? writeName_ : storedName_; }
     const std::vector<std::string>& readNames() const { return readNames_; }
     const std::vector<RecordField>& fields() const { return fields_; }
+    /// The field read under a name: a written field, else a read-only one.
     const RecordField* findField(const std::string& name) const;
     bool isVersioned() const { return versioned_; }
     std::shared_ptr<Record> create() const { return factory_(); }
@@ -88,6 +94,7 @@ class RecordType {
     std::vector<std::string> readNames_;
     std::function<std::shared_ptr<Record>()> factory_;
     std::vector<RecordField> fields_;
+    std::vector<RecordField> readOnlyFields_;
     bool versioned_ = false;
 };
 

@@ -8,16 +8,15 @@
 
 namespace zt {
 
-/// One seat's chess clock at an online table: it counts down the seat's time while it runs and
-/// tells each whole second left. It keeps the exact time used, so a turn that ends mid-second
-/// costs that part of a second and no more: the clock never drifts from the time really used, and
-/// the last second ends exactly when the clock shows 00:00.
+/// One seat's chess clock at an online table: a timer of one-second ticks whose repeat count is the
+/// seat's time in whole seconds. Stopping it keeps the ticks counted and drops the part of the
+/// current second already run; starting it again begins a fresh full second.
 class ChessClock {
   public:
-    /// Called with the whole seconds left at each second the clock passes (0 at the end).
+    /// Called at each tick with the seconds left (repeat count minus the ticks so far; 0 at the last).
     using Tick = std::function<void(int secondsLeft)>;
 
-    ChessClock(int64_t timeMs, Tick tick, pf::OwnerRef owner);
+    ChessClock(int repeatCount, Tick tick, pf::OwnerRef owner);
     ~ChessClock();
     ChessClock(const ChessClock&) = delete;
     ChessClock& operator=(const ChessClock&) = delete;
@@ -25,19 +24,16 @@ class ChessClock {
     void start();
     void stop();
     bool running() const { return running_; }
-    int64_t remainingMs() const;
-    /// Whole seconds of the seat's time used so far.
-    int usedSeconds() const;
-    bool ended() const { return remainingMs() <= 0; }
+    /// Ticks run so far: the whole seconds of the seat's time used.
+    int ticks() const { return ticks_; }
+    int repeatCount() const { return repeatCount_; }
+    bool ended() const { return ticks_ >= repeatCount_; }
 
   private:
-    void schedule();
     void onSecond();
-    int64_t now() const { return pf::EventLoop::current().now(); }
 
-    int64_t total_;
-    int64_t used_ = 0;
-    int64_t startedAt_ = 0;
+    int repeatCount_;
+    int ticks_ = 0;
     bool running_ = false;
     Tick tick_;
     pf::OwnerRef owner_;

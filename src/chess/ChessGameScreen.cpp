@@ -11,6 +11,7 @@
 #include "graphics/screen/TextTranslator.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/OfflineBotsIndexCall.h"
 #include "graphics/table/TableEngineLink.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
@@ -34,8 +35,8 @@ Logger& chessTableLog() {
 std::string chessBookText() {
     std::ifstream in(AppShell::resourcePath("res/book.txt"), std::ios::binary);
     if (!in) {
-        chessTableLog().warn(
-            "Error loading bundle: res/book.txt cannot be read, the bot plays without its book");
+        // The bot plays without its book.
+        chessTableLog().debug("Error loading bundle: {}", "res/book.txt cannot be read");
         return {};
     }
     std::ostringstream text;
@@ -97,12 +98,13 @@ void ChessGameScreen::addChessMethods(pf::MethodTable& t) {
         .add("endMatch", &ChessGameScreen::endMatch)
         .add("setEndedMatch", &ChessGameScreen::setEndedMatch)
         .add("setMatchStartTime", &ChessGameScreen::setMatchStartTime);
+    addOfflineBotsIndexCall(t);
 }
 
 const std::vector<std::string>& ChessGameScreen::engineOnlyMethods() {
     static const std::vector<std::string> names = {"capturePiece",     "getPieceAt",      "cleanPieces",
                                                    "refreshBoard",     "refreshCaptured", "setEndedMatch",
-                                                   "setMatchStartTime"};
+                                                   "setMatchStartTime", "getMapByPositionOfOfflineBotsIndex"};
     return names;
 }
 
@@ -112,6 +114,10 @@ const pf::MethodTable& ChessGameScreen::serverMethodTable() const {
 }
 
 // ---------------------------------------------------------------------- making
+
+pf::Point ChessGameScreen::bugReportPlace() const {
+    return {gameScreen ? -gameScreen->y() : 0.0, 0.0};
+}
 
 bool ChessGameScreen::isLandscape() const {
     return Entry::isPortraitGameEnabled(gameType) ? Screen::isLandscape() : true;
@@ -245,7 +251,9 @@ bool ChessGameScreen::restoreLocalSystem() {
 void ChessGameScreen::attachEngine() {
     engine->setTimers(TableEngineLink::timersOf(*this));
     engine->setRandom(SysContainer2::rd());
-    engine->setFacts(ChessFacts::fromApp());
+    ChessFacts facts = ChessFacts::fromApp();
+    TableEngineLink::setTrainingChoice(*this, facts);
+    engine->setFacts(std::move(facts));
     engine->setRunner(std::make_shared<ChessWorkerRunner>());
     engine->setBookText(chessBookText());
 }

@@ -87,7 +87,8 @@ class ChessGameScreen : public GameScreen {
 
     // ---------------------------------------------------------------- match flow (protocol)
     void beginConfirmation() override;
-    void goBack() override;
+    /// The problem report on the GUI layer at x = minus the table clip's y, y = 0.
+    pf::Point bugReportPlace() const override;
     void setCurrentPlayer2(const std::string& seat, double playTime);
     void check(bool mate);
     void errorMessage(const std::string& msg, pf::TimelinePtr timeline = nullptr) override;

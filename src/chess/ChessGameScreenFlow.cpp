@@ -56,12 +56,10 @@ void ChessGameScreen::setColor(bool whiteAtBottom) {
         if (auto b = clip(name)) b->gotoAndStop(frame);
     auto board = getObj("board");
     auto boardGuide = getObj("boardBig");
-    if (boardCached_) {
-        // A later match: the board is already in its place, drawn from its picture.
-        boardCached_->setVisible(true);
-    } else if (board && boardGuide) {
+    // The board, which takes the presses, moves to its place at every match (an online match's end
+    // shrinks it back); on arrival its picture is made, or shown again at a later match.
+    if (board && boardGuide)
         arrivals.push_back(GuideTween::to(*this, *board, *boardGuide, [this] { cacheBoardToImage(); }));
-    }
     if (auto button = getObj("botao_cor")) {
         if (!isLandscape())
             if (auto guide = getObj("boardBig")) button->setY(guide->y() + 620);
@@ -143,20 +141,10 @@ void ChessGameScreen::beginConfirmation() {
                                         .owner = owner()}));
 }
 
-void ChessGameScreen::goBack() {
-    GameScreen::goBack();
-    if (pieceColorSelect && colourCountdown.running()) startColourCountdown();
-}
-
 void ChessGameScreen::startColourCountdown() {
     auto chooser = std::dynamic_pointer_cast<ConfigsDialog>(pieceColorSelect);
     if (!chooser) return;
-    // The countdown holds while the user is asked whether to leave, so that it never starts the game
-    // under that question; when the dialog goes and the table stays, the full time runs again.
-    if (heldByLeaveDialog([this] { startColourCountdown(); })) {
-        colourCountdown.stop();
-        return;
-    }
+    // The countdown runs on whatever stands over the chooser: its end gives the user black.
     colourCountdown.start(chooser, owner(), [this] { setColorPieceAndInitGame(false); });
 }
 
@@ -204,10 +192,11 @@ void ChessGameScreen::followTurnWithClocks(const std::string& seat, double playT
     auto& mineStart = north ? northStart_ : southStart_;
     auto& otherStart = north ? southStart_ : northStart_;
     if (!mine) {
-        const double ms = std::isfinite(playTime) && playTime > 0 ? std::trunc(playTime / 1000) * 1000 : 0;
+        // One tick a second, as many as the seat's whole seconds.
+        const double seconds = std::isfinite(playTime) && playTime > 0 ? std::min(std::trunc(playTime / 1000), 1e9) : 0;
         const std::string clockSeat = north ? "NORTH" : "SOUTH";
         mine = std::make_unique<ChessClock>(
-            static_cast<int64_t>(ms), [this, clockSeat](int left) { clockTick(clockSeat, left); }, owner());
+            static_cast<int>(seconds), [this, clockSeat](int left) { clockTick(clockSeat, left); }, owner());
         ChessClock* clock = mine.get();
         mineStart = owner().delayedCall(CLOCK_FIRST_START_S, [clock] { clock->start(); });
     } else {
@@ -218,9 +207,15 @@ void ChessGameScreen::followTurnWithClocks(const std::string& seat, double playT
 }
 
 void ChessGameScreen::clockTick(const std::string& seat, int secondsLeft) {
-    setText(seat == "NORTH" ? "time_north" : "time_south", convertToHHMMSS(secondsLeft));
-    // The user's time is out exactly when his clock shows it.
-    if (seat == "SOUTH" && secondsLeft <= 0) propagateMethod("onPlayerEndTime");
+    if (seat == "NORTH") {
+        setText("time_north", convertToHHMMSS(secondsLeft));
+        return;
+    }
+    // The user's last tick tells the server his time is out; his clock keeps its last second shown.
+    if (secondsLeft > 0)
+        setText("time_south", convertToHHMMSS(secondsLeft));
+    else
+        propagateMethod("onPlayerEndTime");
 }
 
 std::string ChessGameScreen::convertToHHMMSS(double seconds) {
@@ -278,8 +273,7 @@ void ChessGameScreen::sendPreMove() {
     else
         selectPiece(origin, true);
     const bool dragging = listeningPreMove_;
-    lastPreDragedPiece.reset();
-    lastPreDragedPieceInitPos = -1;
+    // The stored pre-move is cleared as after a dispatched one: the origin's frame goes with it.
     clearPreMove();
     if (dragging && held) listenForRelease(held, false);
 }
@@ -292,7 +286,7 @@ void ChessGameScreen::errorMessage(const std::string& msg, pf::TimelinePtr timel
     errorMessageWithDuration(text, 1, timeline);
     // Measured as it stands: a short key with a long text stays a short message.
     const std::string shown = text;
-    if (shown.size() >= 60) {
+    if (pf::utf16Length(shown) >= 60) {
         // A long text gets the one-button overlay instead of the short strip.
         if (errorMsg) {
             pf::Tween::killTweensOf(*errorMsg);
@@ -419,14 +413,16 @@ void ChessGameScreen::endMatch(const pf::MapPtr& info) {
         put("time1", convertToHHMMSS((PLAYER_TIME_MS - record->get(mine).toNumber()) / 1000));
         put("time2", convertToHHMMSS((PLAYER_TIME_MS - record->get(theirs).toNumber()) / 1000));
     } else {
-        put("time1", southTimer ? convertToHHMMSS(southTimer->usedSeconds()) : "00:00");
-        put("time2", northTimer ? convertToHHMMSS(northTimer->usedSeconds()) : "00:00");
+        put("time1", southTimer ? convertToHHMMSS(southTimer->ticks()) : "00:00");
+        put("time2", northTimer ? convertToHHMMSS(northTimer->ticks()) : "00:00");
     }
     if (gameScreen) gameScreen->addChild(panel);
     wireEndPanelNext(*panel);
-    if (auto b = panel->getChildByName("minimize"))
+    if (auto b = panel->getChildByName("minimize")) {
         b->addEventListener(
             pf::MouseEvent::CLICK, [this](pf::Event&) { minimizeButtonClicked(); }, owner());
+        Screen::addFeedback(b.get());
+    }
     std::string cause = record->hasValue("CAUSE") ? record->get("CAUSE").toText() : "";
     std::string player = record->hasValue("LOOSER") ? record->get("LOOSER").toText() : "";
     if (!record->hasValue("CAUSE")) {

@@ -7,7 +7,9 @@
 #include "damas/DamasClips.h"
 #include "damas/system/DamasSystem.h"
 #include "graphics/component/AsyncImage.h"
+#include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/OfflineBotsIndexCall.h"
 #include "graphics/table/TableEngineLink.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
@@ -61,14 +63,23 @@ void DamasGameScreen::addDamasMethods(pf::MethodTable& t) {
             s.changePieceColors();
             return pf::Value();
         });
+    addOfflineBotsIndexCall(t);
 }
 
 const pf::MethodTable& DamasGameScreen::serverMethodTable() const {
-    static const pf::MethodTable table = damasMethods().without({"setBoardPiecesPositions"});
+    static const pf::MethodTable table = damasMethods().without({"setBoardPiecesPositions", "getMapByPositionOfOfflineBotsIndex"});
     return table;
 }
 
 // ---------------------------------------------------------------------- making
+
+pf::Point DamasGameScreen::bugReportPlace() const {
+    return {gameScreen ? -gameScreen->y() : 0.0, 0.0};
+}
+
+bool DamasGameScreen::isLandscape() const {
+    return Entry::isPortraitGameEnabled(gameType) ? Screen::isLandscape() : true;
+}
 
 pf::MovieClipPtr DamasGameScreen::getGameScreen() {
     auto mc = ChessClips::chessScreen(isLandscape());
@@ -165,7 +176,6 @@ void DamasGameScreen::buildTable() {
         button->gotoAndStop(isBrownPieceColorSelected ? 2 : 1);
         button->addEventListener(
             pf::MouseEvent::CLICK, [this](pf::Event&) { changePieceColors(); }, owner());
-        Screen::addFeedback(button.get());
     }
     if (autoBot && !(loadGame_ && restoreLocalSystem())) createLocalSystem();
     turns().setAutomaticPlayWithBots(true);
@@ -197,7 +207,9 @@ bool DamasGameScreen::restoreLocalSystem() {
 
 void DamasGameScreen::attachEngine() {
     engine->setTimers(TableEngineLink::timersOf(*this));
-    engine->setFacts(DamasFacts::fromApp());
+    DamasFacts facts = DamasFacts::fromApp();
+    TableEngineLink::setTrainingChoice(*this, facts);
+    engine->setFacts(std::move(facts));
 }
 
 // ---------------------------------------------------------------------- seats

@@ -58,6 +58,10 @@ class DamasGameScreen : public GameScreen {
     std::string getBeganAvatarEnter(const std::string& pos) const override;
     std::string getBeganAvatarExit(const std::string& pos) const override;
     void ultraWidePortraitAdjustChildY() override;
+    /// The problem report on the GUI layer at x = minus the table clip's y, y = 0.
+    pf::Point bugReportPlace() const override;
+    /// The table's own orientation: the app's when portrait play is enabled for the game, else landscape.
+    bool isLandscape() const;
 
     // ---------------------------------------------------------------- board and input (protocol)
     void setColor(bool whiteAtBottom);

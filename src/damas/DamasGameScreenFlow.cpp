@@ -187,7 +187,8 @@ void DamasGameScreen::showNewPlayTimeDamas(int playTime, const std::string& seat
 
 void DamasGameScreen::errorMessage(const std::string& msg, pf::TimelinePtr timeline) {
     const std::string text = msg == "notyourturn" || msg == "invalidPlay" ? getString(msg) : msg;
-    if (text.size() >= 60) {
+    // Counted in characters as the runtime counts them (UTF-16 units), not in bytes.
+    if (pf::utf16Length(text) >= 60) {
         // A long text gets the one-button overlay instead of the short strip.
         if (errorMsg) {
             pf::Tween::killTweensOf(*errorMsg);

@@ -27,6 +27,11 @@ struct OfflineGameFacts {
     /// search runs, such a budget would only make the play depend on the machine's load: the search
     /// stops at its caps alone.
     std::function<bool()> realTimeClock;
+    /// Shows the training set-up (bot level) over the table; the chosen level (1 to 3) comes back
+    /// through `done`. Set by the table that owns the engine.
+    std::function<void(std::function<void(int level)> done)> chooseBotLevel;
+    /// The training level chosen last, as the app records it (1 when unset).
+    std::function<int()> trainingLevel;
 
     std::string alias() const { return userAlias ? userAlias() : std::string(); }
     std::string avatar() const { return userAvatar ? userAvatar() : std::string(); }
@@ -39,6 +44,14 @@ struct OfflineGameFacts {
     std::string nick(int index) const;
     std::string botPicture(int index) const;
     bool searchesOnRealTime() const { return !realTimeClock || realTimeClock(); }
+    /// Asks for the bot level through the table's set-up; without one, the recorded level at once.
+    void askBotLevel(std::function<void(int level)> done) const {
+        if (chooseBotLevel)
+            chooseBotLevel(std::move(done));
+        else
+            done(level());
+    }
+    int level() const { return trainingLevel ? trainingLevel() : 1; }
 
   protected:
     /// Sets the hooks above to the app's: the signed-in user, the app shell's

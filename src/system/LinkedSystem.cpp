@@ -1,5 +1,6 @@
 #include "system/LinkedSystem.h"
 
+#include "platform/value/Map.h"
 #include "utils/Logger.h"
 
 namespace zt {
@@ -28,6 +29,25 @@ void LinkedSystem::after(int64_t ms, std::function<void()> step) {
 void LinkedSystem::cancelSteps() {
     link_.cancelAll();
     botTurn_ = 0;
+}
+
+std::function<void(int)> LinkedSystem::forThisSetUp(std::function<void(int)> chosen) {
+    const uint64_t setUp = ++setUps_;
+    std::weak_ptr<Record> weak = weak_from_this();
+    return [this, weak, setUp, chosen = std::move(chosen)](int level) {
+        auto keep = weak.lock();
+        if (keep && setUp == setUps_ && !quitted()) chosen(level);
+    };
+}
+
+std::map<std::string, int> LinkedSystem::drawSeatBots(int northBot) {
+    std::map<std::string, int> bots;
+    const pf::Value drawn = tell("getMapByPositionOfOfflineBotsIndex");
+    if (const auto& map = drawn.map())
+        for (const char* seat : {"WEST", "NORTH", "EAST"})
+            if (map->contains(seat)) bots[seat] = map->get(seat).toInt();
+    if (!bots.count("NORTH")) bots["NORTH"] = northBot;
+    return bots;
 }
 
 void LinkedSystem::quitTable() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -63,6 +64,12 @@ class LinkedSystem : public pf::Record, public pf::Invocable {
                           const std::string& northNick, const std::string& northAvatar);
     bool isBotTurn(uint64_t turn) const { return turn != 0 && botTurn_ == turn; }
     void endBotTurn() { botTurn_ = 0; }
+    /// A new set-up's answer (the chosen bot level): `chosen` runs only while this controller lives,
+    /// its table has not quit and no newer set-up has begun.
+    std::function<void(int level)> forThisSetUp(std::function<void(int level)> chosen);
+    /// The table's draw of the seats' bots ("WEST", "NORTH", "EAST" to a bot index); `northBot`
+    /// sits at "NORTH" when the table draws none.
+    std::map<std::string, int> drawSeatBots(int northBot);
 
   private:
     Logger* log_;
@@ -71,6 +78,7 @@ class LinkedSystem : public pf::Record, public pf::Invocable {
     /// The bot's turn in progress (0 for none): an answer of another turn is dropped.
     uint64_t botTurn_ = 0;
     uint64_t turns_ = 0;
+    uint64_t setUps_ = 0;
 };
 
 }  // namespace zt

@@ -2,10 +2,13 @@
 
 #include "avatar/Avatar.h"
 #include "graphics/screen/TextTranslator.h"
+#include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/OfflineBotsIndexCall.h"
 #include "graphics/table/TableEngineLink.h"
 #include "graphics/table/TableSeats.h"
 #include "platform/display/MouseEvent.h"
+#include "sound/AudiosDownloader.h"
 #include "trilha/TrilhaClips.h"
 #include "trilha/system/TrilhaSystem.h"
 #include "utils/Register.h"
@@ -47,11 +50,16 @@ void TrilhaGameScreen::addTrilhaMethods(pf::MethodTable& t) {
         .add("refreshPiecesOnBoard", &TrilhaGameScreen::refreshPiecesOnBoard)
         .add("refreshCurrentPlayer", &TrilhaGameScreen::refreshCurrentPlayer)
         .add("setMatchStartTime", &TrilhaGameScreen::setMatchStartTime);
+    addOfflineBotsIndexCall(t);
 }
 
 const pf::MethodTable& TrilhaGameScreen::serverMethodTable() const {
-    static const pf::MethodTable table = trilhaMethods().without({"setMatchStartTime"});
+    static const pf::MethodTable table = trilhaMethods().without({"setMatchStartTime", "getMapByPositionOfOfflineBotsIndex"});
     return table;
+}
+
+bool TrilhaGameScreen::isLandscape() const {
+    return Entry::isPortraitGameEnabled(gameType) ? Screen::isLandscape() : true;
 }
 
 pf::MovieClipPtr TrilhaGameScreen::getGameScreen() {
@@ -65,7 +73,7 @@ void TrilhaGameScreen::createShared() {
 
 void TrilhaGameScreen::ultraWidePortraitAdjustChildY() {
     adjustPortraitY = 0;
-    if (!gameScreen || !needsUltraWideAdjust()) return;
+    if (!gameScreen || isLandscape() || !needsUltraWideAdjust()) return;
     adjustPortraitY = (Screen::getMaxH() - Screen::getBaseH()) * 0.34;
     for (const auto& child : gameScreen->children())
         if (child->name() != "scoreboard" && child->name() != "chat")
@@ -114,8 +122,15 @@ void TrilhaGameScreen::buildTable() {
         if (auto a = clip(name)) a->gotoAndStop("placeHolder");
     if (auto s = clip("selected")) s->stop();
     if (!isLandscape()) closedGavetaSouth = closedGavetaNorth = TrilhaClips::PORTRAIT_GAVETA_X;
-    if (auto d = getObj("gaveta_south")) d->setX(closedGavetaSouth);
-    if (auto d = getObj("gaveta_north")) d->setX(closedGavetaNorth);
+    if (auto d = getObj("gaveta_south")) {
+        d->setX(closedGavetaSouth);
+        // Upright the closed places are set after the tall-portrait shift, and not shifted.
+        if (!isLandscape()) d->setY(closedGavetaY(true));
+    }
+    if (auto d = getObj("gaveta_north")) {
+        d->setX(closedGavetaNorth);
+        if (!isLandscape()) d->setY(closedGavetaY(false));
+    }
     for (const char* name : {"icon_south", "icon_north"})
         if (auto icon = clip(name)) {
             icon->setVisible(false);
@@ -123,6 +138,9 @@ void TrilhaGameScreen::buildTable() {
         }
     const pf::Value stored = Register::getInstance().getValue("trilha_color");
     if (!stored.isNullish()) pieceColors = stored.toInt() == 1 ? 1 : 0;
+    pieceSounds_.clear();
+    for (const char* file : {"trilha_peao_1.mp3", "trilha_peao_2.mp3", "trilha_peao_3.mp3"})
+        pieceSounds_.push_back(AudiosDownloader::getIntance().getSoundByFileName(file));
     southPieces.clear();
     northPieces.clear();
     for (int i = 1; i <= 9; ++i) {
@@ -195,7 +213,9 @@ bool TrilhaGameScreen::restoreLocalSystem() {
 
 void TrilhaGameScreen::attachEngine() {
     engine->setTimers(TableEngineLink::timersOf(*this));
-    engine->setFacts(TrilhaFacts::fromApp());
+    TrilhaFacts facts = TrilhaFacts::fromApp();
+    TableEngineLink::setTrainingChoice(*this, facts);
+    engine->setFacts(std::move(facts));
 }
 
 void TrilhaGameScreen::onSelectBotLevel(int level) {

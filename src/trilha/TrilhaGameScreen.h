@@ -11,6 +11,10 @@
 #include "trilha/TrilhaGameMatchScreen.h"
 #include "utils/Random.h"
 
+namespace pf {
+class Sound;
+}
+
 namespace zt {
 
 class TrilhaSystem;
@@ -59,6 +63,8 @@ class TrilhaGameScreen : public GameScreen {
     /// On a tall portrait screen without adverts the whole table but the scoreboard and the chat
     /// moves down by a third of the extra height.
     void ultraWidePortraitAdjustChildY() override;
+    /// The table's own orientation: the app's when portrait play is enabled for the game, else landscape.
+    bool isLandscape() const;
 
     // ---------------------------------------------------------------- protocol (TrilhaGameScreenPlay.cpp)
     void showPiecesOnDrawer(bool darkPieces, bool isRefresh = false);
@@ -147,6 +153,8 @@ class TrilhaGameScreen : public GameScreen {
     void closeDrawer();
     /// A drawer's closed height in portrait.
     double closedGavetaY(bool south) const;
+    /// The end screen's opponent when no nick is recorded for "NORTH": taken from the table's players.
+    void nameOpponentFromPlayers(pf::Map& finalInfo) const;
     void makePressable(const pf::MovieClipPtr& piece, bool pressable);
     void selectPiece(const pf::MovieClipPtr& piece);
     void checkDrag();
@@ -162,6 +170,8 @@ class TrilhaGameScreen : public GameScreen {
     pf::ListenerId dragFrame_ = 0;
     bool removalHandlers_ = false;
     Random pieceSound_;
+    /// The three piece sounds as the downloads held them when the table was built (missing stays missing).
+    std::vector<std::shared_ptr<pf::Sound>> pieceSounds_;
 };
 
 }  // namespace zt

@@ -135,9 +135,8 @@ void TrilhaGameScreen::slideDrawers(bool open, bool isRefresh) {
 }
 
 double TrilhaGameScreen::closedGavetaY(bool south) const {
-    // Closed, a drawer lies under the board, wherever the tall-portrait shift put the board.
-    return (south ? TrilhaClips::CLOSED_GAVETA_SOUTH_Y : TrilhaClips::CLOSED_GAVETA_NORTH_Y) +
-           adjustPortraitY;
+    // The upright closed places, which the tall-portrait shift does not move.
+    return south ? TrilhaClips::CLOSED_GAVETA_SOUTH_Y : TrilhaClips::CLOSED_GAVETA_NORTH_Y;
 }
 
 void TrilhaGameScreen::closeDrawer() {

@@ -76,6 +76,7 @@ void TrilhaGameScreen::tapPoint(int point) {
         return;
     }
     const int from = pointOf(selectedPiece);
+    // A tap on an occupied point is no move: on an own piece it picks that piece instead.
     if (from > 0 && !pieceOn(point) && (mayFly() || TrilhaBoard::areNeighbours(from, point)))
         send("onMoveMobile", {pf::Value(std::to_string(from)), pf::Value(text)});
 }

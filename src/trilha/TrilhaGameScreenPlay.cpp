@@ -13,6 +13,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/value/Map.h"
 #include "sound/AudiosDownloader.h"
+#include "sound/SoundMananger.h"
 #include "trilha/TrilhaClips.h"
 #include "trilha/TrilhaGameScreen.h"
 #include "trilha/system/TrilhaBoard.h"
@@ -114,8 +115,8 @@ void TrilhaGameScreen::putOn(const pf::MovieClipPtr& piece, int point, bool anim
              },
          .onComplete =
              [this] {
-                 const char* sounds[] = {"trilha_peao_1.mp3", "trilha_peao_2.mp3", "trilha_peao_3.mp3"};
-                 AudiosDownloader::getIntance().playSound(sounds[pieceSound_.nextIndex(3)]);
+                 if (!pieceSounds_.empty())
+                     SoundMananger::playSound(pieceSounds_[size_t(pieceSound_.nextIndex(int(pieceSounds_.size())))]);
                  lightFreePoints(false);
              },
          .owner = owner()}));
@@ -231,7 +232,6 @@ void TrilhaGameScreen::endGameTrilha(int pointsSouth, int pointsNorth, const std
     animTimeline->append(pf::Tween::delayedCall(
         delay,
         [this, pointsSouth, pointsNorth, stakeRoom, winner] {
-            if (!gameBegan) return;
             canSave = false;
             const char* key = pointsSouth > pointsNorth   ? "youWon"
                               : pointsSouth < pointsNorth ? "youLose"
@@ -241,10 +241,10 @@ void TrilhaGameScreen::endGameTrilha(int pointsSouth, int pointsNorth, const std
             const bool early = stakeRoom && scoreboard && (scoreboard->getGameTime() % 3600000) / 60000 < 1;
             animTimeline->append(pf::Tween::delayedCall(early ? 6 : 3,
                                                         [this, pointsSouth, pointsNorth, winner] {
-                                                            if (!gameBegan) return;
                                                             auto finalInfo = matchEnd().teamsFinalInfo(
                                                                 {"SOUTH"}, {"NORTH"},
                                                                 {pointsSouth, pointsNorth});
+                                                            nameOpponentFromPlayers(*finalInfo);
                                                             // The end screen names the winner the server
                                                             // gave.
                                                             if (!winner.empty())
@@ -260,6 +260,17 @@ void TrilhaGameScreen::endGameTrilha(int pointsSouth, int pointsNorth, const std
         {.owner = owner()}));
 }
 
+void TrilhaGameScreen::nameOpponentFromPlayers(pf::Map& finalInfo) const {
+    auto names = finalInfo.get("T2_NAMES").list();
+    if (!names || names->empty() || !names->at(0).toText().empty()) return;
+    // No nick recorded for "NORTH": the last player at the table who is not the user.
+    const std::string south = seats().finalScreenNames->get("SOUTH").toText();
+    std::string other;
+    for (const auto& [nick, seat] : players->entries())
+        if (nick != south) other = nick;
+    names->at(0) = pf::Value(other);
+}
+
 void TrilhaGameScreen::restartScreen() {
     for (const char* name : {"current_player_south", "current_player_north"})
         if (auto o = getObj(name)) o->setVisible(false);
@@ -269,14 +280,9 @@ void TrilhaGameScreen::restartScreen() {
             makePressable(p, false);
             p->setVisible(false);
         }
-    if (auto d = getObj("gaveta_south")) {
-        d->setX(closedGavetaSouth);
-        if (!isLandscape()) d->setY(closedGavetaY(true));
-    }
-    if (auto d = getObj("gaveta_north")) {
-        d->setX(closedGavetaNorth);
-        if (!isLandscape()) d->setY(closedGavetaY(false));
-    }
+    // At once to the closed horizontal places; the vertical ones stay as they are.
+    if (auto d = getObj("gaveta_south")) d->setX(closedGavetaSouth);
+    if (auto d = getObj("gaveta_north")) d->setX(closedGavetaNorth);
     auto board = piecesOnBoard;
     clearBoard();
     // The board map stays until the next match's drawers open.

@@ -134,9 +134,8 @@ Move Board::parse_move(const std::string& s) const {
     int from = square_of(s[0], s[1]);
     int to = square_of(s[2], s[3]);
     if (from < 0 || to < 0) return {};
-    // The book writes the piece in lower case, the table in upper case.
-    char c = s.size() > 4 ? char(s[4] & ~0x20) : 'Q';
-    return getMove(from, to, std::string(1, c));
+    // "N", "B" and "R" choose a promotion; anything else (a lower-case letter too) gives the queen.
+    return getMove(from, to, s.size() > 4 ? std::string(1, s[4]) : std::string("Q"));
 }
 
 std::string Board::getPieceAt(int pos) const {

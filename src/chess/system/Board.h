@@ -51,8 +51,9 @@ class Board : public pf::Record {
 
     Board();
 
-    /// The saved form: the position, its keys, the layout and the undo records
-    /// of the moves made (the move lists are generated again after a load).
+    /// The saved form: every field and table of the board, the moves as move
+    /// records; the layout comes back from the saved castling masks. Saves of an
+    /// older shape (a layout flag, undo records as number lists) still load.
     const pf::RecordType& recordType() const override;
     static void registerSaveClasses();
     /// A loaded board can be played on: squares, pieces and the history in range,
@@ -121,10 +122,9 @@ class Board : public pf::Record {
     int hply = 0;
     int32_t hash_side = 0;
     /// The position the moves of hist_dat start from, as Forsyth-Edwards text;
-    /// "" for the starting position.
+    /// "" for the starting position (always, in the app).
     std::string start_fen;
-    /// The layout flag: true in the mirrored layout. Saved with the board, so a
-    /// restored board keeps its square names.
+    /// The layout flag: true in the mirrored layout.
     bool playerBlacks = false;
     std::array<int, 64> color{};
     std::array<int, 64> piece{};
@@ -134,9 +134,6 @@ class Board : public pf::Record {
     std::vector<HistT> hist_dat;
     std::array<std::array<std::array<int32_t, 64>, 6>, 2> hash_piece{};
     std::array<int32_t, 64> hash_ep{};
-    /// Keys by castling rights: two positions that differ only in their rights
-    /// are different positions.
-    std::array<int32_t, 16> hash_castle{};
     std::array<int, 64> castle_mask{};
 
     // ------------------------------------------------------------------ tables

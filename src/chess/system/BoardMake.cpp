@@ -138,7 +138,6 @@ void Board::init_hash(Random& random) {
             for (auto& k : bySquare) k = hash_rand(random);
     hash_side = hash_rand(random);
     for (auto& k : hash_ep) k = hash_rand(random);
-    for (auto& k : hash_castle) k = hash_rand(random);
 }
 
 void Board::set_hash() {
@@ -147,7 +146,6 @@ void Board::set_hash() {
         if (color[i] != EMPTY && piece[i] != EMPTY) h ^= uint32_t(hash_piece[color[i]][piece[i]][i]);
     if (side == DARK) h ^= uint32_t(hash_side);
     if (ep != -1) h ^= uint32_t(hash_ep[ep]);
-    h ^= uint32_t(hash_castle[castle & 15]);
     hash = int32_t(h);
 }
 

@@ -1,5 +1,6 @@
 #include "chess/system/ChessBotCodec.h"
 
+#include <cctype>
 #include <chrono>
 #include <stdexcept>
 
@@ -28,6 +29,11 @@ pf::List ChessBotCodec::request(const Board& board, int level, uint32_t seed, co
     return args;
 }
 
+std::string ChessBotCodec::promotionChoice(std::string moveText) {
+    if (moveText.size() > 4) moveText[4] = char(std::toupper(static_cast<unsigned char>(moveText[4])));
+    return moveText;
+}
+
 void ChessBotCodec::replay(const pf::List& args, Board& board, Random& random) {
     if (args.size() < 3 || !args.at(2).list())
         throw std::invalid_argument("a chess bot request needs its moves");
@@ -41,7 +47,7 @@ void ChessBotCodec::replay(const pf::List& args, Board& board, Random& random) {
         const std::string text = v.toText();
         board.ply = 0;
         board.gen();
-        const Move m = board.parse_move(text);
+        const Move m = board.parse_move(promotionChoice(text));
         if (!m.isSet() || !board.makemove(m)) throw std::invalid_argument("not a move of the game: " + text);
     }
     board.ply = 0;

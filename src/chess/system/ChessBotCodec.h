@@ -28,6 +28,9 @@ class ChessBotCodec {
     /// Whether the board's moves replay from its start position to the board itself: what the
     /// bot is asked about is the game shown.
     static bool replaysTo(const Board& board);
+    /// A move text with its promotion letter in the upper case that chooses the piece ("e7e8n" ->
+    /// "e7e8N"): a move text read back keeps its knight, bishop or rook.
+    static std::string promotionChoice(std::string moveText);
 
   private:
     /// The position a request's moves lead to; throws std::invalid_argument when they do not replay.

@@ -46,7 +46,6 @@ const pf::RecordType& ChessSystem::type() {
             .field("currentPosition", &ChessSystem::currentPosition)
             .field("botColor", &ChessSystem::botColor)
             .field("gamePlayed", &ChessSystem::gamePlayed)
-            .field("level", &ChessSystem::level)
             .field("board", &ChessSystem::board)
             .field(
                 "timerPerPlayer",
@@ -67,7 +66,10 @@ const pf::RecordType& ChessSystem::type() {
                     systemOf(r).nickPerPosition = RecordMaps::fromValue<std::string>(v);
                 })
             .field("notations", &ChessSystem::notations)
-            .field("elapsedTime", &ChessSystem::elapsedTime);
+            .field("elapsedTime", &ChessSystem::elapsedTime)
+            .field(
+                "botsToUse", [](const pf::Record& r) { return RecordMaps::toValue(systemOf(r).botsToUse); },
+                [](pf::Record& r, const pf::Value& v) { systemOf(r).botsToUse = RecordMaps::fromValue<int>(v); });
     return t;
 }
 
@@ -120,7 +122,6 @@ const pf::MethodTable& ChessSystem::callsTable() {
     static const pf::MethodTable table =
         pf::MethodTable::of<ChessSystem>()
             .add("onBeginConfirmation", &ChessSystem::onBeginConfirmation)
-            .add("onFillWithBots", &ChessSystem::onFillWithBots)
             .add("initGameWithColorPiecesChoosed", &ChessSystem::initGameWithColorPiecesChoosed,
                  {pf::Value(true)})
             .add("playerInitTime", &ChessSystem::playerInitTime)

@@ -27,7 +27,7 @@ class Random;
 /// squares (column from the left plus 8 times the row from the bottom).
 ///
 /// The controller is itself the saved game: its record holds the board, the
-/// colours, nicks, used times, the notation and the bot level, so that a
+/// colours, nicks, used times, the notation and the seats' bots, so that a
 /// restored controller (setGui, setTimers, setRunner, then refresh) plays on.
 /// The bot's search runs where its runner puts it (the background worker in
 /// the app); its answer comes back as a delayed step, and a failed search
@@ -78,8 +78,8 @@ class ChessSystem : public pf::Record, public pf::Invocable {
 
     // ------------------------------------------------------------------ calls of the table
     const pf::MethodTable& methodTable() const override;
+    /// A new game's set-up: the training set-up asks for the bot level, then the table offers the colours.
     void onBeginConfirmation();
-    void onFillWithBots(int difficulty);
     void initGameWithColorPiecesChoosed(bool choosedWhitePieces, bool againstBot = true);
     void playerInitTime();
     void selectPiece(int screenSquare);
@@ -111,14 +111,14 @@ class ChessSystem : public pf::Record, public pf::Invocable {
     std::string currentPosition = "SOUTH";
     std::string botColor;
     int gamePlayed = 0;
-    /// The bot level of this game: 1 easy, 2 medium, 3 hard.
-    int level = 1;
     std::shared_ptr<Board> board;
     std::map<std::string, double> timerPerPlayer;
     std::map<std::string, std::string> nickPerColor;
     std::map<std::string, std::string> nickPerPosition;
     std::vector<std::string> notations;
     double elapsedTime = 0;
+    /// The bots drawn for the seats of this game (seat to bot index); the bot plays "NORTH".
+    std::map<std::string, int> botsToUse;
 
   private:
     static Logger& log();
@@ -128,7 +128,11 @@ class ChessSystem : public pf::Record, public pf::Invocable {
     void after(int64_t ms, std::function<void()> step);
     void cancelSteps();
 
-    void colourSetUp(bool userWhite, bool announce);
+    void onLevelChosen();
+    /// Seats and colours of a game; `drawBots` draws the seats' bots anew (a restore keeps the saved ones).
+    void colourSetUp(bool userWhite, bool announce, bool drawBots = true);
+    void drawBotsToUse();
+    int northBot() const;
     std::vector<int> legalTargets(int engineSquare);
     void sendMove(const Move& m, bool byUser);
     void nextPlayer();
@@ -141,7 +145,6 @@ class ChessSystem : public pf::Record, public pf::Invocable {
     void makeBotMove(const std::string& text, uint64_t turn);
     double remaining(const std::string& colour) const;
     std::string otherColor(const std::string& colour) const { return colour == "WHITE" ? "BLACK" : "WHITE"; }
-    std::string botNick() const { return facts_.nick(BOT_INDEX); }
 
     std::weak_ptr<SystemTable> table_;
     std::shared_ptr<SystemTimers> timers_;
@@ -153,6 +156,11 @@ class ChessSystem : public pf::Record, public pf::Invocable {
     int64_t maxNodes_ = 0;
     std::string bookText_;
     bool forceDraw_ = false;
+    /// The bot's nick and picture of the first game at this table.
+    std::string nick_;
+    std::string avatar_;
+    /// The set-up in progress: a level chosen for an older one is dropped.
+    uint64_t setUps_ = 0;
     /// The colour that mated, from the last end test ("" for none).
     std::string winnerColor_;
     double initPlayTime_ = 0;

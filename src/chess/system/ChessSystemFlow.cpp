@@ -15,16 +15,17 @@ void ChessSystem::onBeginConfirmation() {
     notations.clear();
     currentSelectedPosition_ = -1;
     pendingPlay_.reset();
-    // The table opens the training setup; its choice comes back as onFillWithBots.
-    tell("drawBotsButton");
+    // The training set-up asks for the level; the bot reads the recorded level when it thinks.
+    const uint64_t setUp = ++setUps_;
+    std::weak_ptr<Record> weak = weak_from_this();
+    facts_.askBotLevel([this, weak, setUp](int) {
+        auto keep = weak.lock();
+        if (keep && setUp == setUps_) onLevelChosen();
+    });
 }
 
-void ChessSystem::onFillWithBots(int difficulty) {
-    if (difficulty < 1 || difficulty > 3) {
-        log().warn("onFillWithBots refused: unknown difficulty {}", difficulty);
-        return;
-    }
-    level = difficulty;
+void ChessSystem::onLevelChosen() {
+    if (table_.expired()) return;
     tell("hideBotsButton");
     tell("beginConfirmation");
 }
@@ -43,23 +44,43 @@ void ChessSystem::initGameWithColorPiecesChoosed(bool choosedWhitePieces, bool) 
     if (!choosedWhitePieces) after(FIRST_BOT_MOVE_DELAY_MS, [this] { playBot(); });
 }
 
-void ChessSystem::colourSetUp(bool userWhite, bool announce) {
+int ChessSystem::northBot() const {
+    const auto it = botsToUse.find("NORTH");
+    return it == botsToUse.end() ? BOT_INDEX : it->second;
+}
+
+void ChessSystem::drawBotsToUse() {
+    botsToUse.clear();
+    const pf::Value drawn = tell("getMapByPositionOfOfflineBotsIndex");
+    if (const auto map = drawn.map())
+        for (const char* seat : {"WEST", "NORTH", "EAST"})
+            if (map->contains(seat)) botsToUse[seat] = map->get(seat).toInt();
+}
+
+void ChessSystem::colourSetUp(bool userWhite, bool announce, bool drawBots) {
     const bool first = nickPerColor.empty();
     if (first) {
         nickPerPosition["SOUTH"] = facts_.alias();
         tell("enterPlayer", {pf::Value("SOUTH"), pf::Value(facts_.alias()), pf::Value(facts_.avatar())});
     }
+    if (drawBots) drawBotsToUse();
+    // A restored later game keeps the bot nick its colours were given.
+    const std::string savedBot = userWhite ? "BLACK" : "WHITE";
+    if (!drawBots && nick_.empty() && nickPerColor.count(savedBot)) nick_ = nickPerColor[savedBot];
+    // The bot of the first game keeps its nick and picture at this table.
+    if (gamePlayed == 0 || nick_.empty()) {
+        nick_ = facts_.nick(northBot());
+        avatar_ = facts_.botPicture(northBot());
+    }
     currentColor = "WHITE";
     currentPosition = userWhite ? "SOUTH" : "NORTH";
     botColor = userWhite ? "BLACK" : "WHITE";
-    // The bot of this table keeps its nick and picture from game to game and across a restore.
-    nickPerPosition["NORTH"] = botNick();
+    nickPerPosition["NORTH"] = facts_.nick(northBot());
     if (first && gamePlayed == 0)
-        tell("enterPlayer",
-             {pf::Value("NORTH"), pf::Value(botNick()), pf::Value(facts_.botPicture(BOT_INDEX))});
+        tell("enterPlayer", {pf::Value("NORTH"), pf::Value(nick_), pf::Value(avatar_)});
     if (announce) tell("setCurrentPlayer2", {pf::Value(currentPosition), pf::Value(PLAYER_MAX_TIME)});
     nickPerColor[otherColor(botColor)] = facts_.alias();
-    nickPerColor[botColor] = botNick();
+    nickPerColor[botColor] = nick_;
 }
 
 void ChessSystem::playerInitTime() {
@@ -213,9 +234,12 @@ bool ChessSystem::refresh() {
     tell("setGameBegan", {pf::Value(true)});
     tell("enterPlayer",
          {pf::Value("SOUTH"), pf::Value(nickPerPosition["SOUTH"]), pf::Value(facts_.avatar())});
-    tell("enterPlayer", {pf::Value("NORTH"), pf::Value(botNick()), pf::Value(facts_.botPicture(BOT_INDEX))});
+    // The saved seats' bots sit again (a save of older shape has none: its bot index stands in).
+    const std::string northNick =
+        nickPerPosition.count("NORTH") ? nickPerPosition["NORTH"] : facts_.nick(northBot());
+    tell("enterPlayer", {pf::Value("NORTH"), pf::Value(northNick), pf::Value(facts_.botPicture(northBot()))});
     tell("allPlayersLoaded");
-    colourSetUp(userIsWhite(), false);
+    colourSetUp(userIsWhite(), false, false);
     tell("setColor", {pf::Value(userIsWhite())});
     tell("setMatchStartTime", {pf::Value((timers_ ? double(timers_->now()) : 0) - elapsedTime)});
 

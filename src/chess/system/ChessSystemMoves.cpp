@@ -43,6 +43,12 @@ std::vector<int> ChessSystem::legalTargets(int engineSquare) {
 }
 
 void ChessSystem::showValidMoves(int engineSquare) {
+    if (!board && random_) {
+        // Asked before any game (the hints switched on early): the starting position of the user's colour.
+        board = std::make_shared<Board>();
+        board->initBoard(botColor != "WHITE", *random_);
+        board->gen();
+    }
     if (!board) return;
     const std::vector<int> targets = legalTargets(engineSquare);
     if (currentPosition != "SOUTH") return;
@@ -118,10 +124,8 @@ void ChessSystem::piecePromoved2(const std::string& pieceName, int) {
     if (pieceName == "PAWN") letter = "P";
     if (pieceName == "QUEEN") letter = "Q";
     if (pieceName == "ROOK") letter = "R";
-    if (letter.empty()) {
-        log().warn("piecePromoved2 refused: piece {}", pieceName);
-        return;
-    }
+    // Any other name chooses nothing, which makes the queen.
+    if (letter.empty()) log().debug("piecePromoved2: piece {} taken as the queen", pieceName);
     const pf::ListPtr request = pendingPlay_;
     onPlay(request, true, letter);
 }
@@ -197,7 +201,7 @@ void ChessSystem::playBot() {
     board->gen();
     // Off the real clock the search has no budget of time (0): it ends by its depth and node cap.
     const int budget = facts_.searchesOnRealTime() ? MiniMaxBot::DEFAULT_MAX_TIME : 0;
-    const pf::List request = ChessBotCodec::request(*board, level, searchSeed_, bookText_, budget, maxNodes_);
+    const pf::List request = ChessBotCodec::request(*board, facts_.level(), searchSeed_, bookText_, budget, maxNodes_);
     const int64_t start = timers_ ? timers_->now() : 0;
     std::weak_ptr<Record> weak = weak_from_this();
     auto done = [this, weak, turn, start](const std::string& move) {
@@ -218,7 +222,7 @@ void ChessSystem::makeBotMove(const std::string& text, uint64_t turn) {
     botTurn_ = 0;
     board->ply = 0;
     board->gen();
-    Move m = board->parse_move(text);
+    Move m = board->parse_move(ChessBotCodec::promotionChoice(text));
     if (!m.isSet() || !board->makemove(m)) {
         // A failed search still moves: the first legal move of the list.
         if (!text.empty()) log().warn("The chess bot's move {} is not legal here", text);

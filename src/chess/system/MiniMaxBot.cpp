@@ -58,7 +58,7 @@ int MiniMaxBot::search(int alpha, int beta, int depth) {
     pv_length[ply] = ply;
     if (ply > 0 && reps() > 0) return 0;
     if (stop_search) return 0;
-    if (ply >= Board::MAX_PLY - 1) return eval_.eval();
+    if (ply >= Board::MAX_PLY - 1 || board_.hply >= Board::HIST_STACK - 1) return eval_.eval();
 
     const bool check = board_.in_check(board_.side);
     if (check) ++depth;
@@ -93,7 +93,7 @@ int MiniMaxBot::quiesce(int alpha, int beta) {
     if ((nodes & 1023) == 0) checkup();
     const int ply = board_.ply;
     pv_length[ply] = ply;
-    if (ply >= Board::MAX_PLY - 1) return eval_.eval();
+    if (ply >= Board::MAX_PLY - 1 || board_.hply >= Board::HIST_STACK - 1) return eval_.eval();
     int x = eval_.eval();
     if (x >= beta) return beta;
     if (x > alpha) alpha = x;

@@ -10,8 +10,6 @@ namespace zt {
 /// hook is set).
 struct DamasFacts : OfflineGameFacts {
     WorkerSearch::Hook search;
-    /// Draws a bot index (0–7) for a new game; index 1 when unset.
-    std::function<int()> drawBot;
 
     static DamasFacts fromApp();
     /// The app's hook for the bot's search: the published search, run on the background worker.
@@ -19,7 +17,6 @@ struct DamasFacts : OfflineGameFacts {
     /// Publishes the bot's search to the worker (once, before it starts).
     static void installWorker();
     void runSearch(const pf::List& args, WorkerSearch::Done done, WorkerSearch::Failed failed) const;
-    int botIndex() const { return drawBot ? drawBot() : 1; }
 };
 
 }  // namespace zt

@@ -36,8 +36,8 @@ void DamasSystem::gameSetUp(bool userIsWhite, bool vsBot) {
 
 void DamasSystem::onBeginConfirmation(bool userIsWhite, bool vsBot) {
     gameSetUp(userIsWhite, vsBot);
-    // The table opens the training setup; its choice comes back as onFillWithBots.
-    tell("drawBotsButton");
+    // The training set-up asks for the level itself.
+    facts_.askBotLevel(forThisSetUp([this](int level) { onFillWithBots(level); }));
 }
 
 void DamasSystem::onFillWithBots(int level) {
@@ -59,8 +59,8 @@ void DamasSystem::colourSetUp(bool userIsWhite, bool vsBot) {
     nickPerPosition["SOUTH"] = facts_.alias();
     if (userIsWhite)
         tell("enterPlayer", {pf::Value("SOUTH"), pf::Value(facts_.alias()), pf::Value(facts_.avatar())});
-    // A new bot for every game.
-    botsToUse = {{"NORTH", facts_.botIndex()}};
+    // A new bot for every game, drawn by the table for the seats.
+    botsToUse = drawSeatBots(1);
     const bool first = nickPerColor.empty();
     currentPosition = userIsWhite ? "SOUTH" : "NORTH";
     if (vsBot) setBotColour(userIsWhite ? "BLACK" : "WHITE");

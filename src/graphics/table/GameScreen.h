@@ -352,9 +352,6 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     std::shared_ptr<Dialog> leaveDialogOpen() const;
     /// Adds a dialog of the table's own to the gui layer, below the leave dialog when one stands there.
     void addBelowLeaveDialog(const pf::DisplayObjectPtr& dialog);
-    /// A countdown that would choose for the user holds while a training table asks whether to leave:
-    /// true then, and `resume` runs once that dialog has gone and the table stayed.
-    bool heldByLeaveDialog(std::function<void()> resume);
     void onExit(pf::Event* e = nullptr);
     void onCancel(pf::Event* e = nullptr);
     void forceClose(bool kickedByError = false);
@@ -437,6 +434,8 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     /// The in-game problem report on the GUI layer, against the table clip's offset (the screen's
     /// own report goes on the stage).
     void openBugReport();
+    /// Where the problem report stands on the GUI layer: the stage's corner.
+    virtual pf::Point bugReportPlace() const;
 
     // ---------------------------------------------------------------- looks and layout
     /// The part that runs them; the published calls and the hooks below forward to it.

@@ -200,16 +200,6 @@ void GameScreen::addBelowLeaveDialog(const pf::DisplayObjectPtr& dialog) {
         guiLayer->addChild(dialog);
 }
 
-bool GameScreen::heldByLeaveDialog(std::function<void()> resume) {
-    // Only the user's own game waits: at a server's table the other players would wait with him.
-    auto over = isTreino() ? leaveDialogOpen() : nullptr;
-    if (!over) return false;
-    over->addEventListener(
-        pf::Event::REMOVED_FROM_STAGE,
-        [this, resume = std::move(resume)](pf::Event&) { owner().callLater(resume); }, owner());
-    return true;
-}
-
 void GameScreen::onExit(pf::Event* e) {
     if (soloSolitaireEdition(gameType)) {
         closingApp = true;

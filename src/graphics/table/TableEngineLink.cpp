@@ -1,6 +1,9 @@
 #include "graphics/table/TableEngineLink.h"
 
+#include "game/OfflineGameFacts.h"
+#include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/GameScreen.h"
+#include "graphics/table/TableBots.h"
 #include "graphics/table/TableTimers.h"
 #include "savegame/SaveGame.h"
 #include "utils/Logger.h"
@@ -18,6 +21,14 @@ std::shared_ptr<SystemTimers> TableEngineLink::timersOf(GameScreen& table) {
         auto t = std::dynamic_pointer_cast<GameScreen>(weak.lock());
         return t ? t->getAnimTimeline() : nullptr;
     });
+}
+
+void TableEngineLink::setTrainingChoice(GameScreen& table, OfflineGameFacts& facts) {
+    std::weak_ptr<Screen> weak = table.self();
+    facts.chooseBotLevel = [weak](std::function<void(int)> done) {
+        if (auto t = std::dynamic_pointer_cast<GameScreen>(weak.lock())) t->bots().openBotLevelDialog(std::move(done));
+    };
+    facts.trainingLevel = [] { return BotDificultyDialog::currentDificulty(); };
 }
 
 pf::RecordPtr TableEngineLink::savedRecord(GameScreen& table) {

@@ -13,6 +13,7 @@
 namespace zt {
 
 class GameScreen;
+struct OfflineGameFacts;
 
 /// The training table's end of the calls with its local engine (the engine's end is
 /// LocalEngineCalls): the table's calls reach the engine as its local system, and the engine
@@ -31,6 +32,9 @@ class TableEngineLink {
     /// The engine's timers: the table's loop, tied to the table's owner, so that the engine's
     /// steps end with the table.
     static std::shared_ptr<SystemTimers> timersOf(GameScreen& table);
+    /// Gives an engine's facts the table's training set-up: the bot-level dialog on the table's GUI
+    /// layer, and the level the app has recorded.
+    static void setTrainingChoice(GameScreen& table, OfflineGameFacts& facts);
 
     /// A new engine, made with the table's link, becomes the table's local system once `attach`
     /// has given it what the game's engine needs (timers, facts, a bot).

@@ -62,6 +62,11 @@ void GameScreen::hideLoadingIcon() {
     tools_.hideLoadingIcon();
 }
 
+pf::Point GameScreen::bugReportPlace() const {
+    // The stage's corner, whatever offset the fitting gave the table's layers.
+    return guiLayer ? guiLayer->globalToLocal({0, 0}) : pf::Point{};
+}
+
 void GameScreen::openBugReport() {
     tools_.openBugReport();
 }
@@ -134,10 +139,9 @@ void TableTools::openBugReport() {
     if (!table_.bugReport) return;
     if (auto d = table_.bugReport->display()) {
         table_.guiLayer->addChild(d);
-        // Placed at the stage's corner whatever offset the fitting gave the table's layers.
-        const pf::Point corner = table_.guiLayer->globalToLocal({0, 0});
-        d->setX(corner.x);
-        d->setY(corner.y);
+        const pf::Point place = table_.bugReportPlace();
+        d->setX(place.x);
+        d->setY(place.y);
     }
     table_.bugReport->openReport();
 }

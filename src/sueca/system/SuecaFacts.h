@@ -26,8 +26,6 @@ struct SuecaFacts : OfflineGameFacts {
     std::function<int()> botCount;
     /// Removes the saved Sueca games (a match that ends is never resumed).
     std::function<void()> deleteSaves;
-    /// Shows the bot-level dialog on the table; the chosen level (1 to 3) comes back through `done`.
-    std::function<void(std::function<void(int level)> done)> chooseBotLevel;
 
     /// The app's facts: the signed-in user, the environment, remote configuration, the local store
     /// and the bot chooser. The staff check is left empty (off): the table passes it in.

@@ -9,14 +9,12 @@ namespace zt {
 
 /// What the Trilha controller reads from the app: the facts every offline game reads, where the
 /// bot's search runs (the background worker in the app; at once when no hook is set), the draw of
-/// the starting seat and of the bot, and the shuffle seed of the bot's searches (in the app, drawn
+/// the starting seat, and the shuffle seed of the bot's searches (in the app, drawn
 /// from the local games' shared generator).
 struct TrilhaFacts : OfflineGameFacts {
     WorkerSearch::Hook search;
     /// True when the user starts; a fair coin of the unseeded generator when unset.
     std::function<bool()> userStarts;
-    /// The bot index for a new match; 1 when unset.
-    std::function<int()> drawBot;
     /// The seed of each search's shuffle: 0 (the unseeded generator) when unset.
     std::function<uint32_t()> searchSeed;
 
@@ -26,7 +24,6 @@ struct TrilhaFacts : OfflineGameFacts {
     static void installWorker();
     void runSearch(const pf::List& args, WorkerSearch::Done done, WorkerSearch::Failed failed) const;
     bool southStarts() const;
-    int botIndex() const { return drawBot ? drawBot() : 1; }
     uint32_t seed() const { return searchSeed ? searchSeed() : 0; }
 };
 

@@ -4,6 +4,7 @@
 #include "system/LocalEngineCalls.h"
 #include "system/RecordMaps.h"
 #include "trilha/system/TrilhaBoard.h"
+#include "trilha/system/TrilhaGameModeRecord.h"
 #include "utils/Logger.h"
 
 namespace zt {
@@ -31,7 +32,8 @@ pf::Value trilhaLines(const std::array<TrilhaBoard::Line, 8>& lines) {
 }
 
 TrilhaGameMode trilhaModeFrom(const pf::Value& v) {
-    return TrilhaGameModes::fromText(v.toText()).value_or(TrilhaGameMode::PLACE_PIECES);
+    // A phase record, or, in saves of an older shape, its text.
+    return TrilhaGameModeRecord::from(v).value_or(TrilhaGameMode::PLACE_PIECES);
 }
 
 void trilhaNoRead(pf::Record&, const pf::Value&) {}
@@ -48,6 +50,7 @@ TrilhaSystem::TrilhaSystem(std::weak_ptr<SystemTable> table, std::shared_ptr<Sys
 
 void TrilhaSystem::registerSaveClasses() {
     SaveGame::addClass(type());
+    SaveGame::addClass(TrilhaGameModeRecord::type());
 }
 
 const pf::RecordType& TrilhaSystem::recordType() const {
@@ -64,15 +67,11 @@ const pf::RecordType& TrilhaSystem::type() {
             .field("currentPlayer", &TrilhaSystem::currentPlayer)
             .field(
                 "currentTrilhaMode",
-                [](const pf::Record& r) {
-                    return pf::Value(TrilhaGameModes::text(trilhaOf(r).currentTrilhaMode));
-                },
+                [](const pf::Record& r) { return TrilhaGameModeRecord::of(trilhaOf(r).currentTrilhaMode); },
                 [](pf::Record& r, const pf::Value& v) { trilhaOf(r).currentTrilhaMode = trilhaModeFrom(v); })
             .field(
                 "lastTrilhaMode",
-                [](const pf::Record& r) {
-                    return pf::Value(TrilhaGameModes::text(trilhaOf(r).lastTrilhaMode));
-                },
+                [](const pf::Record& r) { return TrilhaGameModeRecord::of(trilhaOf(r).lastTrilhaMode); },
                 [](pf::Record& r, const pf::Value& v) { trilhaOf(r).lastTrilhaMode = trilhaModeFrom(v); })
             .field(
                 "boardInfo", [](const pf::Record& r) { return trilhaListOf(trilhaOf(r).boardInfo); },
@@ -126,11 +125,6 @@ const pf::RecordType& TrilhaSystem::type() {
                     trilhaOf(r).nickPerPosition = RecordMaps::fromValue<std::string>(v);
                 })
             .field(
-                "botsToUse", [](const pf::Record& r) { return RecordMaps::toValue(trilhaOf(r).botsToUse); },
-                [](pf::Record& r, const pf::Value& v) {
-                    trilhaOf(r).botsToUse = RecordMaps::fromValue<int>(v);
-                })
-            .field(
                 "charPos", [](const pf::Record&) { return trilhaListOf(TrilhaBoard::charPos()); },
                 trilhaNoRead)
             .field(
@@ -151,7 +145,6 @@ const pf::MethodTable& TrilhaSystem::callsTable() {
     static const pf::MethodTable table =
         pf::MethodTable::of<TrilhaSystem>()
             .add("onBeginConfirmation", &TrilhaSystem::onBeginConfirmation)
-            .add("onFillWithBots", &TrilhaSystem::onFillWithBots)
             .add("onEndGame", &TrilhaSystem::onEndGame)
             .add("onPlayMobile", &TrilhaSystem::onPlayMobile, {pf::Value("SOUTH")})
             .add("onMoveMobile", &TrilhaSystem::onMoveMobile)

@@ -48,14 +48,13 @@ class TrilhaSystem : public LinkedSystem {
     void setFacts(TrilhaFacts facts) { facts_ = std::move(facts); }
     const TrilhaFacts& facts() const { return facts_; }
     bool refresh();
-    /// Whether the game was started: its bot is chosen with the level, before that there is no game.
-    bool begun() const { return !botsToUse.empty(); }
+    /// Whether the game was started: its seats are taken with the level, before that there is no game.
+    bool begun() const { return !nickPerPosition.empty(); }
 
     // ------------------------------------------------------------------ calls of the table
     const pf::MethodTable& methodTable() const override;
+    /// Shows the level dialog; its answer starts the match at that level.
     void onBeginConfirmation();
-    /// The level dialog's answer: the match starts at that level.
-    void onFillWithBots(int level);
     void onEndGame();
     bool onPlayMobile(const std::string& tile, const std::string& player = "SOUTH");
     bool onMoveMobile(const std::string& tile1, const std::string& tile2);
@@ -96,9 +95,12 @@ class TrilhaSystem : public LinkedSystem {
     int drawMatchCounter = 0;
     double elapsedTime = 0;
     std::map<std::string, std::string> nickPerPosition;
+    /// The bots the table drew for the seats of this match (not saved: a resumed bot shows bot 1).
     std::map<std::string, int> botsToUse;
 
   private:
+    /// The level dialog's answer: the match starts at that level.
+    void startMatch(int level);
     static Logger& log();
     pf::Value answerCall(const std::string& name, const pf::List& args);
     static const pf::MethodTable& callsTable();

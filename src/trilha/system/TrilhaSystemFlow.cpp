@@ -9,20 +9,19 @@ namespace zt {
 // ---------------------------------------------------------------------- the start of a match
 
 void TrilhaSystem::onBeginConfirmation() {
-    // The table shows the level dialog; its choice comes back as onFillWithBots.
-    tell("drawBotsButton");
+    facts_.askBotLevel(forThisSetUp([this](int level) { startMatch(level); }));
 }
 
 void TrilhaSystem::onEndGame() {
     onBeginConfirmation();
 }
 
-void TrilhaSystem::onFillWithBots(int level) {
+void TrilhaSystem::startMatch(int level) {
     cancelSteps();
     reopen();
     ended_ = false;
     tell("hideBotsButton");
-    botsToUse = {{"NORTH", facts_.botIndex()}};
+    botsToUse = drawSeatBots(1);
     botLevel = level;
     for (const std::string& seat : positions) {
         const bool user = seat == myPlayer;
@@ -204,9 +203,7 @@ bool TrilhaSystem::refresh() {
     reopen();
     ended_ = false;
     currentPlayerIndex = currentPlayer == "SOUTH" ? 0 : 1;
-    const auto north = botsToUse.find("NORTH");
-    tellResumedSeats(nickPerPosition["SOUTH"], facts_.avatar(), nickPerPosition["NORTH"],
-                     facts_.botPicture(north == botsToUse.end() ? 1 : north->second));
+    tellResumedSeats(nickPerPosition["SOUTH"], facts_.avatar(), nickPerPosition["NORTH"], facts_.botPicture(1));
     tell("setMatchStartTime", {pf::Value((double(now())) - elapsedTime)});
     currentTrilhaMode = lastTrilhaMode =
         numberOfPlays >= 18 ? TrilhaGameMode::MOVE_PIECES : TrilhaGameMode::PLACE_PIECES;

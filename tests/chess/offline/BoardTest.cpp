@@ -2,6 +2,7 @@
 
 #include "chess/system/Board.h"
 #include "chess/system/BoardSetup.h"
+#include "chess/system/ChessBotCodec.h"
 #include "chess/system/ChessPerft.h"
 #include "utils/Random.h"
 
@@ -101,9 +102,13 @@ TEST(ChessBoard, MoveTextNamesTrueSquaresInBothLayouts) {
 TEST(ChessBoard, PromotionTextChoosesThePiece) {
     Board b = fenBoard("8/4P3/8/8/8/8/k7/4K3 w - - 0 1");
     EXPECT_EQ(b.parse_move("e7e8").promote(), Board::QUEEN);
-    EXPECT_EQ(b.parse_move("e7e8n").promote(), Board::KNIGHT);
+    // Only the upper-case letters choose; a lower-case one gives the queen.
+    EXPECT_EQ(b.parse_move("e7e8n").promote(), Board::QUEEN);
     EXPECT_EQ(b.parse_move("e7e8N").promote(), Board::KNIGHT);
-    EXPECT_EQ(b.parse_move("e7e8r").promote(), Board::ROOK);
+    EXPECT_EQ(b.parse_move("e7e8r").promote(), Board::QUEEN);
+    EXPECT_EQ(b.parse_move("e7e8R").promote(), Board::ROOK);
+    // A move text read back (the bot's answer, a game's moves) keeps its piece.
+    EXPECT_EQ(b.parse_move(ChessBotCodec::promotionChoice("e7e8n")).promote(), Board::KNIGHT);
     EXPECT_EQ(b.getMove(12, 4, "B").promote(), Board::BISHOP);
     EXPECT_EQ(b.getMove(12, 4, " ").promote(), Board::QUEEN);
     EXPECT_EQ(b.move_str(b.getMove(12, 4, "N")), "e7e8n");
@@ -331,13 +336,15 @@ TEST(ChessBoard, FourthOccurrenceIsARepetitionDraw) {
     }
 }
 
-TEST(ChessBoard, CastlingRightsArePartOfTheKey) {
-    // The rooks go out and back: the pieces stand as before but the rights are gone.
+TEST(ChessBoard, CastlingRightsAreNoPartOfTheKey) {
+    // The rooks go out and back: the rights are gone, but the pieces stand as before, so the key is
+    // the same and the position counts as repeated.
     Board b = fenBoard("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
     const int32_t start = b.hash;
     play(b, {"h1h2", "h8h7", "h2h1", "h7h8"});
-    EXPECT_NE(b.hash, start);
-    EXPECT_EQ(b.reps(), 0);
+    EXPECT_NE(b.castle, 15);
+    EXPECT_EQ(b.hash, start);
+    EXPECT_EQ(b.reps(), 1);
 }
 
 TEST(ChessBoard, HistoryHasRoomForAnyGameLength) {
@@ -414,6 +421,111 @@ TEST(ChessBoardRecord, ADamagedBoardIsNotSound) {
     back->hply = 5;  // more moves than undo records
     back->hist_dat.resize(2);
     EXPECT_FALSE(back->isSound());
+}
+
+}  // namespace
+}  // namespace zt
+
+#include "chess/system/HistTRecord.h"
+#include "platform/value/Map.h"
+#include "platform/value/List.h"
+
+namespace zt {
+namespace {
+
+// A board as saves of the app's earlier shape hold it: the layout flag, undo records as lists of six
+// numbers, the keys in one flat list, and keys by castling rights.
+struct EarlierBoard : pf::Record {
+    const pf::RecordType& recordType() const override {
+        static const pf::RecordType t = [] {
+            pf::RecordType r = pf::RecordType::of<EarlierBoard>("com.nordel.mobile.chess.system.Board");
+            for (const char* name : {"side", "xside", "castle", "ep", "fifty", "hash", "ply", "hply", "hash_side",
+                                     "start_fen", "playerBlacks", "color", "piece", "hist_dat", "hash_piece",
+                                     "hash_ep", "hash_castle"})
+                r.field(
+                    name, [name](const pf::Record& me) { return static_cast<const EarlierBoard&>(me).fields->get(name); },
+                    [](pf::Record&, const pf::Value&) {});
+            return r;
+        }();
+        return t;
+    }
+    pf::MapPtr fields = pf::Map::make();
+};
+
+pf::Value numbers(const auto& values) {
+    auto l = pf::List::make();
+    for (auto v : values) l->push(pf::Value(int32_t(v)));
+    return pf::Value(l);
+}
+
+TEST(ChessBoardRecord, ABoardOfTheEarlierSavedShapeStillLoads) {
+    Board b = startBoard(false);
+    play(b, {"e2e4", "e7e5", "g1f3"});
+    auto old = std::make_shared<EarlierBoard>();
+    auto& f = *old->fields;
+    for (auto [name, v] : {std::pair{"side", b.side}, {"xside", b.xside}, {"castle", b.castle}, {"ep", b.ep},
+                           {"fifty", b.fifty}, {"hash", b.hash}, {"ply", 0}, {"hply", b.hply},
+                           {"hash_side", b.hash_side}})
+        f.put(name, pf::Value(int32_t(v)));
+    f.put("start_fen", pf::Value(""));
+    f.put("playerBlacks", pf::Value(true));
+    f.put("color", numbers(b.color));
+    f.put("piece", numbers(b.piece));
+    auto hist = pf::List::make();
+    for (int i = 0; i < b.hply; ++i) {
+        const HistT& h = b.hist_dat[i];
+        hist->push(numbers(std::array{h.m.u(), h.capture, h.castle, h.ep, h.fifty, h.hash}));
+    }
+    f.put("hist_dat", pf::Value(hist));
+    std::vector<int32_t> flat;
+    for (const auto& byPiece : b.hash_piece)
+        for (const auto& bySquare : byPiece) flat.insert(flat.end(), bySquare.begin(), bySquare.end());
+    f.put("hash_piece", numbers(flat));
+    f.put("hash_ep", numbers(b.hash_ep));
+    f.put("hash_castle", numbers(std::vector<int32_t>(16, 7)));
+
+    Board::registerSaveClasses();
+    auto back = SaveGame::decodeSystem(SaveGame::encodeSystem(pf::Value(old))).recordAs<Board>();
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->isSound());
+    EXPECT_TRUE(back->mirrored());
+    EXPECT_EQ(back->hply, 3);
+    EXPECT_EQ(back->hash_piece, b.hash_piece);
+    EXPECT_EQ(back->hist_dat[2].m, b.hist_dat[2].m);
+    back->gen();
+    play(*back, {"b8c6"});
+    play(b, {"b8c6"});
+    EXPECT_EQ(back->hash, b.hash);
+}
+
+TEST(ChessBoardRecord, TheSavedBoardHoldsItsListsTablesAndMoveRecords) {
+    Board b = startBoard(true);
+    play(b, {"e2e4"});
+    b.ply = 0;
+    b.gen();
+    b.history[12][28] = 5;
+    auto back = savedAndLoaded(b);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->first_move[1], b.first_move[1]);
+    for (int i = 0; i < b.first_move[1]; ++i) {
+        EXPECT_EQ(back->gen_dat[i].m, b.gen_dat[i].m) << i;
+        EXPECT_EQ(back->gen_dat[i].score, b.gen_dat[i].score) << i;
+    }
+    EXPECT_EQ(back->history[12][28], 5);
+    EXPECT_EQ(back->castle_mask, b.castle_mask);
+    // The record names its parts as the saved game's classes.
+    const auto& type = b.recordType();
+    for (const char* name : {"gen_dat", "first_move", "history", "hist_dat", "mailbox", "mailbox64", "slide",
+                             "offsets", "offset", "castle_mask", "piece_char", "init_color", "init_piece",
+                             "init_piece_reversed"})
+        EXPECT_TRUE(type.findField(name)) << name;
+    for (const char* name : {"hash_castle", "start_fen", "playerBlacks"})
+        EXPECT_FALSE(type.findField(name) && !type.findField(name)->get(b).isUndefined()) << name;
+    const pf::Value hist = type.findField("hist_dat")->get(b);
+    auto first = hist.list()->at(0).recordAs<HistTRecord>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->recordType().writeName(), "com.nordel.mobile.chess.system.HistT");
+    EXPECT_EQ(first->m->data, b.hist_dat[0].m.data);
 }
 
 }  // namespace

@@ -62,7 +62,19 @@ void ChessSelfPlay::attach(const std::shared_ptr<ChessSystem>& system) {
     system_->setGui(table_);
     system_->setTimers(timers_);
     system_->setRandom(random_);
-    system_->setFacts(selfPlayFacts());
+    ChessFacts facts = selfPlayFacts();
+    // The training set-up answers with the configured level, which the app then records.
+    facts.chooseBotLevel = [this](std::function<void(int)> done) {
+        const uint64_t asked = ++levelAsks_;
+        levelPending_ = true;
+        later(500, [this, done, asked] {
+            if (asked != levelAsks_) return;
+            levelPending_ = false;
+            done(config_.level);
+        });
+    };
+    facts.trainingLevel = [this] { return config_.level; };
+    system_->setFacts(std::move(facts));
     // The bot searches as in the app: through the worker runner, on the background worker when one runs.
     system_->setRunner(std::make_shared<ChessWorkerRunner>());
     system_->setSearchSeed(seed_, config_.maxNodes);
@@ -83,9 +95,7 @@ void ChessSelfPlay::later(int64_t ms, std::function<void()> step) {
 
 void ChessSelfPlay::onTableCall(const RecordingTable::Call& call) {
     const std::string& m = call.method;
-    if (m == "drawBotsButton") {
-        later(500, [this] { send("onFillWithBots", {pf::Value(config_.level)}); });
-    } else if (m == "beginConfirmation") {
+    if (m == "beginConfirmation") {
         later(1000, [this] {
             send("initGameWithColorPiecesChoosed", {pf::Value(userWhite_), pf::Value(true)});
         });
@@ -216,6 +226,13 @@ void ChessSelfPlay::saveAndRestore() {
         [this](const std::string& bytes) { return readSave(bytes); });
     if (!restored) return;
     attach(restored);
+    // Saved while the set-up asked for the level: the app forgets such a save and asks again.
+    if (levelPending_) {
+        ++levelAsks_;
+        levelPending_ = false;
+        send("onBeginConfirmation");
+        return;
+    }
     // Before the colours are chosen there is no game to redraw: the set-up calls
     // still on their way reach the restored controller.
     if ((restored->getBoard() || readDamaged()) && !restored->refresh()) refuseRestore("the restored game did not play on");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +56,9 @@ class ChessSelfPlay : public SelfPlayGame {
     Random random_;
     uint32_t seed_ = 1;
     bool userWhite_ = true;
+    /// The training set-up's question in progress: its answer comes only to the controller that asked.
+    uint64_t levelAsks_ = 0;
+    bool levelPending_ = false;
     std::string book_;
     std::string result_;
     int probeTurn_ = 0;

@@ -7,6 +7,7 @@
 #include "platform/value/Map.h"
 #include "savegame/SaveGame.h"
 #include "support/ManualSystemTimers.h"
+#include "support/BotDrawTable.h"
 #include "support/RecordingTable.h"
 #include "utils/Random.h"
 
@@ -14,6 +15,7 @@ namespace zt {
 namespace {
 
 using test::ManualSystemTimers;
+using test::BotDrawTable;
 using test::RecordingTable;
 
 ChessFacts chessFacts(const std::string& alias = "ana", const std::string& env = "prod") {
@@ -23,24 +25,50 @@ ChessFacts chessFacts(const std::string& alias = "ana", const std::string& env =
     return f;
 }
 
+// Records the level each search is asked for.
+struct LevelRecordingRunner : ChessBotRunner {
+    void think(const pf::List& request, Answer answer, Failure failure) override {
+        levels.push_back(request.at(1).toInt());
+        inner.think(request, std::move(answer), std::move(failure));
+    }
+    std::vector<int> levels;
+    ChessInlineRunner inner;
+};
+
 // A training table with the controller behind it, the bot searching at once
 // and by its node cap only.
 struct ChessTable {
     explicit ChessTable(const std::string& alias = "ana", const std::string& env = "prod")
         : random(17),
-          table(std::make_shared<RecordingTable>()),
+          table(std::make_shared<BotDrawTable>()),
           timers(std::make_shared<ManualSystemTimers>()),
           system(std::make_shared<ChessSystem>(table, timers, random, chessFacts(alias, env))) {
+        system->setFacts(facts(alias, env));
         system->setRunner(std::make_shared<ChessInlineRunner>());
         system->setSearchSeed(5, 4000);
     }
 
+    // The app's facts with the table's training set-up: the dialog waits for its answer, the level
+    // is the one recorded last.
+    ChessFacts facts(const std::string& alias = "ana", const std::string& env = "prod") {
+        ChessFacts f = chessFacts(alias, env);
+        f.chooseBotLevel = [this](std::function<void(int)> done) { levelDialog = std::move(done); };
+        f.trainingLevel = [this] { return recordedLevel; };
+        return f;
+    }
+    void chooseLevel(int level) {
+        ASSERT_TRUE(levelDialog);
+        recordedLevel = level;
+        auto done = std::move(levelDialog);
+        levelDialog = nullptr;
+        done(level);
+    }
     pf::Value send(const std::string& method, pf::List args = {}) {
         return system->methodTable().invoke(*system, method, args);
     }
     void start(bool white, int level = 1) {
         send("onBeginConfirmation");
-        send("onFillWithBots", {pf::Value(level)});
+        chooseLevel(level);
         send("initGameWithColorPiecesChoosed", {pf::Value(white), pf::Value(true)});
     }
     bool tap(int from, int to) {
@@ -64,8 +92,10 @@ struct ChessTable {
         return out;
     }
 
+    std::function<void(int)> levelDialog;
+    int recordedLevel = 1;
     Random random;
-    std::shared_ptr<RecordingTable> table;
+    std::shared_ptr<BotDrawTable> table;
     std::shared_ptr<ManualSystemTimers> timers;
     std::shared_ptr<ChessSystem> system;
 };
@@ -73,18 +103,34 @@ struct ChessTable {
 TEST(ChessSystem, SetUpSeatsBothPlayersAndGivesWhiteTheFirstTurn) {
     ChessTable t;
     t.send("onBeginConfirmation");
-    EXPECT_EQ(t.since(0), (std::vector<std::string>{"drawBotsButton()"}));
-    t.send("onFillWithBots", {pf::Value(3)});
-    EXPECT_EQ(t.system->level, 3);
-    EXPECT_EQ(t.since(1), (std::vector<std::string>{"hideBotsButton()", "beginConfirmation()"}));
+    // The set-up asks for the level itself; the table hears nothing until play is pressed.
+    EXPECT_TRUE(t.since(0).empty());
+    EXPECT_FALSE(t.system->methodTable().has("onFillWithBots"));
+    t.chooseLevel(3);
+    EXPECT_EQ(t.since(0), (std::vector<std::string>{"hideBotsButton()", "beginConfirmation()"}));
     t.send("initGameWithColorPiecesChoosed", {pf::Value(true), pf::Value(true)});
-    const auto calls = t.since(3);
-    ASSERT_EQ(calls.size(), 4u);
+    const auto calls = t.since(2);
+    ASSERT_EQ(calls.size(), 5u);
     EXPECT_EQ(calls[0], "enterPlayer(SOUTH,ana,)");
-    EXPECT_EQ(calls[1].rfind("enterPlayer(NORTH,bot-", 0), 0u);
-    EXPECT_EQ(calls[2], "setCurrentPlayer2(SOUTH,1800000)");
-    EXPECT_EQ(calls[3], "setColor(true)");
+    EXPECT_EQ(calls[1], "getMapByPositionOfOfflineBotsIndex()");
+    // The bot drawn for "NORTH" takes the seat, by its nick and picture.
+    EXPECT_EQ(calls[2], "enterPlayer(NORTH,bot-8,avBot11)");
+    EXPECT_EQ(calls[3], "setCurrentPlayer2(SOUTH,1800000)");
+    EXPECT_EQ(calls[4], "setColor(true)");
     EXPECT_EQ(t.system->nickPerColor["WHITE"], "ana");
+    EXPECT_EQ(t.system->nickPerColor["BLACK"], "bot-8");
+    EXPECT_EQ(t.system->botsToUse["NORTH"], 8);
+}
+
+TEST(ChessSystem, ALevelChosenForAnOlderSetUpStartsNothing) {
+    ChessTable t;
+    t.send("onBeginConfirmation");
+    auto stale = t.levelDialog;
+    t.send("onBeginConfirmation");
+    stale(2);
+    EXPECT_EQ(t.table->count("beginConfirmation"), 0u);
+    t.chooseLevel(2);
+    EXPECT_EQ(t.table->count("beginConfirmation"), 1u);
 }
 
 TEST(ChessSystem, AMoveByTapsAndTheBotsAnswer) {
@@ -151,6 +197,23 @@ TEST(ChessSystem, PromotionAsksForThePieceThenMakesIt) {
     EXPECT_EQ(calls[1], "promovePiece(56,C)");
     EXPECT_EQ(calls[2], "onMoveNotation(Na8)");
     EXPECT_EQ(t.system->board->getPieceAt(0), "N");
+}
+
+TEST(ChessSystem, AnUnknownPromotionPieceMakesTheQueen) {
+    ChessTable t;
+    t.start(true);
+    t.place("4k3/P7/8/8/8/8/8/4K3 w - - 0 1");
+    t.send("selectPiece", {pf::Value(48)});
+    t.send("onPlay", {pf::Value(pf::List::make({pf::Value("56"), pf::Value(false)}))});
+    t.send("piecePromoved2", {pf::Value("DRAGON"), pf::Value(56)});
+    EXPECT_EQ(t.system->board->getPieceAt(0), "Q");
+}
+
+TEST(ChessSystem, HintsAskedBeforeAnyGameShowTheStartingMoves) {
+    ChessTable t;
+    ASSERT_FALSE(t.system->board);
+    t.send("showValidMoves", {pf::Value(52)});  // e2 of the starting position
+    EXPECT_EQ(t.table->last("showValidMoves").text(), "showValidMoves([20,28])");
 }
 
 TEST(ChessSystem, APromotionNamesThePawnsFileWhenAnotherQueenReachesTheSquare) {
@@ -244,7 +307,7 @@ TEST(ChessSystem, MateByTheUserIsHisWinEvenWithBotInHisName) {
 
 TEST(ChessSystem, AUserWithTheBotsNickStillLosesAsHimself) {
     ChessTable t;
-    t.system->setFacts(chessFacts("bot-" + std::to_string(t.system->BOT_INDEX)));
+    t.system->setFacts(t.facts("bot-8"));
     t.start(false, 2);  // the bot has white, sees a mate from its medium level and moves 5 s later
     t.place("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1");
     t.timers->advance(ChessSystem::FIRST_BOT_MOVE_DELAY_MS);
@@ -348,11 +411,11 @@ TEST(ChessSystem, AWholeGameAgainstTheBotEndsWithTheRecords) {
         EXPECT_EQ(t.table->last("iLost").text(), "iLost(true)");
         EXPECT_EQ(t.system->notations.size(), size_t(t.system->board->hply));
         t.send("onEndGame");
-        EXPECT_EQ(t.table->last("drawBotsButton").method, "drawBotsButton");
+        EXPECT_TRUE(t.levelDialog) << "the next game asks for its level again";
     }
 }
 
-TEST(ChessSystem, ASavedGameComesBackWithItsLayoutLevelAndNotation) {
+TEST(ChessSystem, ASavedGameComesBackWithItsLayoutBotsAndNotation) {
     ChessTable t;
     t.start(false, 3);  // the user has black
     t.timers->advance(ChessSystem::FIRST_BOT_MOVE_DELAY_MS);
@@ -370,11 +433,16 @@ TEST(ChessSystem, ASavedGameComesBackWithItsLayoutLevelAndNotation) {
     restored->setGui(back.table);
     restored->setTimers(back.timers);
     restored->setRandom(back.random);
-    restored->setFacts(chessFacts());
-    restored->setRunner(std::make_shared<ChessInlineRunner>());
+    // The bot thinks at the level the app records now, not at the one the game was saved with.
+    back.recordedLevel = 2;
+    restored->setFacts(back.facts());
+    auto runner = std::make_shared<LevelRecordingRunner>();
+    restored->setRunner(runner);
     restored->setSearchSeed(5, 4000);
     ASSERT_TRUE(restored->refresh());
-    EXPECT_EQ(restored->level, 3);
+    EXPECT_EQ(restored->botsToUse, t.system->botsToUse);
+    EXPECT_EQ(back.table->last("enterPlayer").text(), "enterPlayer(NORTH,bot-8,avBot11)");
+    EXPECT_EQ(back.table->count("getMapByPositionOfOfflineBotsIndex"), 0u);
     EXPECT_TRUE(restored->getBoard()->mirrored());
     EXPECT_EQ(back.table->count("cleanPieces"), 1u);
     EXPECT_EQ(back.table->count("refreshBoard"), 32u);
@@ -387,6 +455,7 @@ TEST(ChessSystem, ASavedGameComesBackWithItsLayoutLevelAndNotation) {
     back.botMoves();
     EXPECT_EQ(restored->currentPosition, "SOUTH");
     EXPECT_EQ(restored->notations.size(), 3u);
+    EXPECT_EQ(runner->levels, std::vector<int>{2});
     // Castling for black after the load reads the right squares.
     EXPECT_EQ(restored->getBoard()->names().E8, 3);
 }

@@ -87,29 +87,29 @@ TEST(ChessClockFormat, SecondsAreShownAsMinutesAndSeconds) {
     for (const auto& [seconds, text] : cases) EXPECT_EQ(zt::ChessGameScreen::convertToHHMMSS(seconds), text);
 }
 
-TEST(ChessClock, TurnsEndingMidSecondCostExactlyTheTimeUsed) {
+TEST(ChessClock, StoppingDropsThePartOfASecondRunAndStartingBeginsAFullOne) {
     zt::test::ManualLoop ml;
     pf::Owner owner;
     std::vector<int> ticks;
     zt::ChessClock clock(
-        3000, [&](int left) { ticks.push_back(left); }, owner);
+        3, [&](int left) { ticks.push_back(left); }, owner);
     clock.start();
-    ml.advance(1500);  // one second shown, half of the next used
+    ml.advance(1500);  // one tick, half of the next second run
     clock.stop();
-    EXPECT_EQ(clock.remainingMs(), 1500);
+    EXPECT_EQ(clock.ticks(), 1);
     ml.advance(10000);  // the other seat's turn costs this clock nothing
     clock.start();
-    ml.advance(499);
-    EXPECT_EQ(ticks, (std::vector<int>{2}));
-    ml.advance(1);  // the half second left over from the first turn
+    ml.advance(999);
+    EXPECT_EQ(ticks, (std::vector<int>{2}));  // the half second is gone: a full second again
+    ml.advance(1);
     EXPECT_EQ(ticks, (std::vector<int>{2, 1}));
     ml.advance(999);
     EXPECT_FALSE(clock.ended());
-    ml.advance(1);  // 3000 ms of running in all: the clock shows 0 and has ended
+    ml.advance(1);  // the last of the three ticks
     EXPECT_EQ(ticks, (std::vector<int>{2, 1, 0}));
     EXPECT_TRUE(clock.ended());
     EXPECT_FALSE(clock.running());
-    EXPECT_EQ(clock.usedSeconds(), 3);
+    EXPECT_EQ(clock.ticks(), 3);
     ml.advance(5000);
     EXPECT_EQ(ticks.size(), 3u);  // nothing after the end
 }

@@ -17,7 +17,10 @@
 #include "chess/system/ChessSystem.h"
 #include "graphics/component/ConfigsDialog.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
+#include "graphics/screen/BugReportPanel.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/table/TableBots.h"
 #include "graphics/table/TableVotes.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Keyboard.h"
@@ -50,6 +53,9 @@ class ChessRoadTest : public zt::test::AppTest {
         ASSERT_TRUE(table->engine);
         std::shared_ptr<pf::DisplayObject> option;
         ASSERT_TRUE(runUntil([&] { return table->pieceColorSelect != nullptr; }, 5000));
+        // The set-up was the controller's own: no complete-with-bots button came.
+        const auto& button = table->bots().botsButton;
+        EXPECT_FALSE(button && button->visible());
         option = table->pieceColorSelect->getChildByName(white ? "option2" : "option1");
         ASSERT_TRUE(shown(option));
         ASSERT_TRUE(host.tapObject(*option));
@@ -153,7 +159,7 @@ class ChessRoadTest : public zt::test::AppTest {
 TEST_F(ChessRoadTest, AGameAgainstTheBotIsPlayedByTapsAndResignedThroughTheActionsPanel) {
     const int workerCalls = zt::SimpleWorker::lastCallId();
     ASSERT_NO_FATAL_FAILURE(openGame("easy", true));
-    EXPECT_EQ(table->engine->level, 1);  // the chosen level is the level played
+    EXPECT_EQ(zt::BotDificultyDialog::currentDificulty(), 1);  // the chosen level is the level played
     EXPECT_TRUE(table->myColorIsWhite);
     // The bot's seat shows its player, not a blank disc.
     auto bot = table->getSeatAvatar("NORTH");
@@ -215,26 +221,24 @@ TEST_F(ChessRoadTest, TheUserMatesByTapsFromASetUpPosition) {
     ASSERT_NO_FATAL_FAILURE(finishToNextGame());
 }
 
-// A leave dialog opened over the colour choice holds its countdown however long it stands: the user
-// who stays gets the full time again, and its end then gives him black; only then is there a game to keep.
-TEST_F(ChessRoadTest, TheColourCountdownHoldsUnderTheLeaveDialogAndRunsAgainWhenTheUserStays) {
+// A leave dialog opened over the colour choice does not hold its countdown: its end gives the user
+// black under the dialog, and the user who stays has the game at once.
+TEST_F(ChessRoadTest, TheColourCountdownRunsOnUnderTheLeaveDialog) {
     ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("chess", "easy", table));
     ASSERT_TRUE(runUntil([&] { return table->colourCountdown.running(); }, 5000));
     run(3000);
     host.pressKey(pf::Keyboard::BACK);
-    run(3 * zt::ConfigsDialog::COUNTDOWN_SECONDS * 1000);
+    run(500);
     ASSERT_TRUE(zt::Screen::co && shown(zt::Screen::co));
-    EXPECT_TRUE(shown(table->pieceColorSelect));
-    EXPECT_FALSE(table->canSave);
-    auto stay = zt::Screen::co->element("cancel");
-    ASSERT_TRUE(shown(stay));
-    ASSERT_TRUE(host.tapObject(*stay));
-    run(zt::ConfigsDialog::COUNTDOWN_SECONDS * 1000 - 1500);
-    EXPECT_TRUE(shown(table->pieceColorSelect)) << "the full time runs again";
-    EXPECT_EQ(table->pieces[0], nullptr);
-    ASSERT_TRUE(runUntil([&] { return table->pieces[0] != nullptr; }, 3000));
+    EXPECT_TRUE(table->colourCountdown.running());
+    ASSERT_TRUE(runUntil([&] { return table->pieces[0] != nullptr; }, zt::ConfigsDialog::COUNTDOWN_SECONDS * 1000));
     EXPECT_FALSE(table->isWhiteChoosed);
+    // Staying, if the question is still asked, keeps the game that began under it.
+    if (zt::Screen::co && shown(zt::Screen::co))
+        if (auto stay = zt::Screen::co->element("cancel"); stay && shown(stay)) host.tapObject(*stay);
+    run(500);
     EXPECT_TRUE(table->canSave);
+    EXPECT_EQ(active(), static_cast<zt::Screen*>(table));
 }
 
 // The back key asks whether to leave before the game (nothing to keep yet) and during it (the game is
@@ -285,9 +289,8 @@ void PrintTo(const StayRoad& road, std::ostream* os) {
 class ChessColourChoiceStayTest : public ChessRoadTest, public ::testing::WithParamInterface<StayRoad> {};
 
 // The back key (the window's Escape) at the colour choice, twice, each time answered by staying: the
-// countdown holds however long the dialog stands, and comes back in full each time; its end then
-// gives the user black, under no dialog.
-TEST_P(ChessColourChoiceStayTest, TheBackKeyHoldsTheColourCountdownAndStayingGivesItBack) {
+// countdown runs on through both questions, so the user gets black when the first ten seconds end.
+TEST_P(ChessColourChoiceStayTest, TheBackKeyLeavesTheColourCountdownRunning) {
     const StayRoad road = GetParam();
     if (road.firstGame) {
         zt::RoomChoiceScreen* rooms = nullptr;
@@ -301,13 +304,11 @@ TEST_P(ChessColourChoiceStayTest, TheBackKeyHoldsTheColourCountdownAndStayingGiv
     ASSERT_TRUE(runUntil([&] { return table->colourCountdown.running(); }, 8000));
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        run(2000);
+        run(1000);
         host.pressKey(pf::Keyboard::BACK);
-        run(2 * zt::ConfigsDialog::COUNTDOWN_SECONDS * 1000);
+        run(1000);
         ASSERT_TRUE(zt::Screen::co && shown(zt::Screen::co));
-        EXPECT_FALSE(table->colourCountdown.running());
-        EXPECT_TRUE(table->pieceColorSelect && table->pieceColorSelect->stage());
-        EXPECT_EQ(table->pieces[0], nullptr);
+        EXPECT_TRUE(table->colourCountdown.running());
         if (road.button) {
             auto stay = zt::Screen::co->element(road.button);
             ASSERT_TRUE(shown(stay));
@@ -317,12 +318,10 @@ TEST_P(ChessColourChoiceStayTest, TheBackKeyHoldsTheColourCountdownAndStayingGiv
         }
         run(500);
         EXPECT_FALSE(zt::Screen::co && shown(zt::Screen::co));
-        EXPECT_TRUE(table->colourCountdown.running()) << "the countdown is back";
         EXPECT_TRUE(shown(table->pieceColorSelect));
     }
-    run(zt::ConfigsDialog::COUNTDOWN_SECONDS * 1000 - 1500);
-    EXPECT_EQ(table->pieces[0], nullptr) << "the full time runs again";
-    ASSERT_TRUE(runUntil([&] { return table->pieces[0] != nullptr; }, 3000));
+    // Five seconds of the ten have run: the rest of them, not a fresh ten, gives black.
+    ASSERT_TRUE(runUntil([&] { return table->pieces[0] != nullptr; }, zt::ConfigsDialog::COUNTDOWN_SECONDS * 1000 - 4000));
     EXPECT_FALSE(table->isWhiteChoosed);
     EXPECT_FALSE(zt::Screen::co && shown(zt::Screen::co));
 }
@@ -335,6 +334,17 @@ INSTANTIATE_TEST_SUITE_P(Roads, ChessColourChoiceStayTest,
                          [](const ::testing::TestParamInfo<StayRoad>& i) {
                              return std::string(i.param.name);
                          });
+
+// The problem report opens on the GUI layer against the table clip: x = minus the clip's y, y = 0.
+TEST_F(ChessRoadTest, TheProblemReportOpensAgainstTheTableClip) {
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("chess", "easy", table));
+    table->openBugReport();
+    ASSERT_TRUE(table->bugReport && table->bugReport->display());
+    auto report = table->bugReport->display();
+    EXPECT_EQ(report->parent(), table->guiLayer.get());
+    EXPECT_DOUBLE_EQ(report->x(), -table->gameScreen->y());
+    EXPECT_DOUBLE_EQ(report->y(), 0);
+}
 
 TEST_F(ChessRoadTest, TheActionsPanelsButtonsSpeakTheUsersLanguage) {
     // The captions are drawn in the base language and translated by their text: each must be a text

@@ -9,6 +9,8 @@
 #include "chess/ChessBoardGeometry.h"
 #include "chess/ChessClips.h"
 #include "chess/ChessGameScreen.h"
+#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/table/TableBots.h"
 #include "graphics/table/TableVotes.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/Stage.h"
@@ -232,6 +234,29 @@ TEST_F(ChessTableTest, APreMoveHeldOutOfTurnIsSentWhenTheTurnComes) {
     EXPECT_TRUE(t->preSquares.empty());
 }
 
+// A piece still held when the turn comes becomes an ordinary drag: its pre-move is cleared (the frame of
+// the origin with it), and the move is made when the finger lifts.
+TEST_F(ChessTableTest, APieceHeldWhenTheTurnComesIsDraggedWithoutItsPreMove) {
+    connect();
+    auto t = open();
+    auto s = session(*t);
+    ASSERT_TRUE(s.run(start(true)));
+    ASSERT_TRUE(s.run({send("setCurrentPlayer2", {"NORTH", 600000.0}), expect("playerInitTime")}));
+    const pf::Point from = squarePoint(11);
+    host.pointerDown(from.x, from.y);
+    ASSERT_TRUE(s.run({wait(100), send("setCurrentPlayer2", {"SOUTH", 600000.0}), expect("playerInitTime"),
+                       wait(100)}));
+    auto pawn = t->getPieceAt(11);
+    ASSERT_TRUE(pawn);
+    EXPECT_EQ(t->lastDragedPiece, pawn);
+    EXPECT_FALSE(t->lastPreDragedPiece);
+    EXPECT_FALSE(pawn->getChildByName("selected")->visible());
+    const pf::Point to = squarePoint(27);
+    host.pointerMove(to.x, to.y);
+    host.pointerUp(to.x, to.y);
+    ASSERT_TRUE(s.run({expect("makePlay", play("27", "11", false))}));
+}
+
 TEST_F(ChessTableTest, CapturedRowsFillFiveAPieceAndEnPassantTakesThePawnBehind) {
     connect();
     auto t = open();
@@ -321,7 +346,7 @@ TEST_F(ChessTableTest, TheMoveListNumbersItsMovesAndCopiesThemWhole) {
     EXPECT_EQ(t->notation().text(), " 1.d4");
 }
 
-TEST_F(ChessTableTest, TheUsersClockEndsExactlyWhenItShowsNoTimeLeft) {
+TEST_F(ChessTableTest, TheClocksTickWholeSecondsAndTheUsersLastTickEndsHisTime) {
     connect();
     auto t = open();
     auto s = session(*t);
@@ -331,18 +356,18 @@ TEST_F(ChessTableTest, TheUsersClockEndsExactlyWhenItShowsNoTimeLeft) {
     EXPECT_EQ(text("time_south"), "");
     ASSERT_TRUE(s.run({wait(1)}));
     EXPECT_EQ(text("time_south"), "00:09");
-    // Turns end half-way through a second, four times: the halves add up.
+    // Turns end half-way through a second, four times: each stop drops the half second run, and each
+    // start begins a fresh full second.
     for (int i = 0; i < 4; ++i) {
         ASSERT_TRUE(s.run({wait(1500), send("setCurrentPlayer2", {"NORTH", 10000.0}), wait(7000),
                            send("setCurrentPlayer2", {"SOUTH", 10000.0})}));
     }
-    // What is left is the ten seconds less exactly the time the clock ran: no half second is lost.
-    const int64_t left = t->southTimer->remainingMs();
-    EXPECT_EQ(left, 10000 - 2500 - 3 * 1500);
-    ASSERT_TRUE(s.run({wait(static_cast<int>(left) - 1), expectNo("onPlayerEndTime")}));
-    EXPECT_NE(text("time_south"), "00:00");
+    EXPECT_EQ(t->southTimer->ticks(), 5);
+    ASSERT_TRUE(s.run({wait(4999), expectNo("onPlayerEndTime")}));
+    EXPECT_EQ(text("time_south"), "00:01");
+    // The last tick tells the server, and the clock keeps showing its last second.
     ASSERT_TRUE(s.run({wait(1), expect("onPlayerEndTime")}));
-    EXPECT_EQ(text("time_south"), "00:00");
+    EXPECT_EQ(text("time_south"), "00:01");
     ASSERT_TRUE(s.run({wait(5000), expectNo("onPlayerEndTime")}));
 }
 
@@ -480,7 +505,7 @@ TEST_F(ChessTrainingTableTest, AResumedGameIsRebuiltFromItsSaveAsBlackWithCaptur
     ASSERT_TRUE(restored->engine);
     advance(3000);
     EXPECT_FALSE(restored->myColorIsWhite);
-    EXPECT_EQ(restored->engine->level, 2);  // the game's level, kept with the game
+    EXPECT_EQ(BotDificultyDialog::currentDificulty(), 2);  // the recorded level, which the bot reads
     EXPECT_EQ(restored->engine->notations.size(), moves);
     EXPECT_EQ(restored->notation().text(), listed);  // the moves replayed into the list
     for (int s = 0; s < 64; ++s)
@@ -569,7 +594,7 @@ TEST_F(ChessTrainingTableTest, TheColourChooserCountsDownAndGivesBlackWhenTheTim
     EXPECT_FALSE(t->pieceColorSelect);
     EXPECT_FALSE(t->isWhiteChoosed);
     EXPECT_FALSE(t->myColorIsWhite);
-    EXPECT_EQ(t->engine->level, 1);
+    EXPECT_EQ(BotDificultyDialog::currentDificulty(), 1);
     EXPECT_EQ(t->getPieceAt(3)->currentLabel(), "black_king");
 }
 
@@ -622,6 +647,9 @@ TEST_F(ChessTableTest, AWholeOnlineGameRunsFromTheSeatsToTheNextGamesWaiting) {
     ASSERT_TRUE(s.run({wait(15000), expect("onEndGame")}));
     EXPECT_FALSE(t->southTimer);
     EXPECT_FALSE(t->northTimer);
+    // The next match at the same table: the board that takes the presses is back under its picture.
+    ASSERT_TRUE(s.run(start(true)));
+    ASSERT_TRUE(s.run(userMove(12, 28, "e4")));
 }
 
 }  // namespace
@@ -767,3 +795,23 @@ TEST_F(ChessTableTest, AGameUnderWayIsReplayedOnTheNewTableAndTheUserPlaysOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A message is measured in characters as the runtime counts them: 59 accented letters (more than 60
+// bytes) still make the short message; 60 characters go to the one-button overlay.
+TEST_F(ChessTableTest, AMessageIsMeasuredInCharactersNotBytes) {
+    auto t = open();
+    std::string text;
+    for (int i = 0; i < 59; ++i) text += "\u00e9";
+    t->errorMessage(text);
+    advance(300);
+    ASSERT_TRUE(t->errorMsg);
+    EXPECT_TRUE(t->errorMsg->visible());
+    t->errorMessage(text + "a");
+    advance(300);
+    EXPECT_FALSE(t->errorMsg->visible());
+}
+
+}  // namespace
+

@@ -47,7 +47,20 @@ void DamasSelfPlay::attach(const std::shared_ptr<DamasSystem>& system) {
     system_ = system;
     system_->setGui(table_);
     system_->setTimers(timers_);
-    system_->setFacts(damasSelfPlayFacts());
+    DamasFacts facts = damasSelfPlayFacts();
+    // The first game's training set-up answers with the configured level; later games ask the table.
+    facts.chooseBotLevel = [this](std::function<void(int)> done) {
+        seated_ = false;
+        const uint64_t asked = ++levelAsks_;
+        levelPending_ = true;
+        timers_->scheduleLate(500, [this, done, asked] {
+            if (asked != levelAsks_) return;
+            levelPending_ = false;
+            done(config_.level);
+        });
+    };
+    facts.trainingLevel = [this] { return config_.level; };
+    system_->setFacts(std::move(facts));
     system_->setUntimedSearch(true);
 }
 
@@ -157,6 +170,13 @@ void DamasSelfPlay::saveAndRestore() {
     if (!restored) return;
     attach(restored);
     userPending_ = false;
+    // Saved while the first game's set-up asked for the level: the app forgets such a save and asks again.
+    if (levelPending_) {
+        ++levelAsks_;
+        levelPending_ = false;
+        send("onBeginConfirmation", {pf::Value(restored->myPlayerIsWhite), pf::Value(true)});
+        return;
+    }
     // Before the level is chosen there is no game to redraw: the set-up calls on their way reach
     // the restored controller. A bot's step made but not yet shown was already counted.
     if ((restored->game && !restored->botColor.empty()) || readDamaged()) {

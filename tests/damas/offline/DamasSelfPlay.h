@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +51,9 @@ class DamasSelfPlay : public SelfPlayGame {
     uint32_t seed_ = 1;
     uint32_t draw_ = 1;
     bool userPending_ = false;
+    /// The training set-up's question in progress: its answer comes only to the controller that asked.
+    uint64_t levelAsks_ = 0;
+    bool levelPending_ = false;
     /// The game's colours are set: the seat to move follows the engine.
     bool seated_ = false;
     bool continuing_ = false;

@@ -10,6 +10,7 @@
 #include "CheckersPositions.h"
 #include "damas/system/DamasSystem.h"
 #include "savegame/SaveGame.h"
+#include "support/BotDrawTable.h"
 #include "support/ManualSystemTimers.h"
 #include "support/RecordingTable.h"
 
@@ -17,6 +18,7 @@ namespace zt {
 namespace {
 
 using damas::Checkers;
+using test::BotDrawTable;
 using test::checkersPosition;
 using test::ManualSystemTimers;
 using test::RecordingTable;
@@ -30,10 +32,19 @@ DamasFacts damasFacts(const std::string& alias = "ana") {
 // A training table with the controller behind it, the bot searching at once and by depth only.
 struct DamasTable {
     explicit DamasTable(DamasFacts facts = damasFacts())
-        : table(std::make_shared<RecordingTable>()),
+        : table(std::make_shared<BotDrawTable>()),
           timers(std::make_shared<ManualSystemTimers>()),
-          system(std::make_shared<DamasSystem>(table, timers, std::move(facts))) {
+          system(std::make_shared<DamasSystem>(table, timers, facts)) {
+        // The table's training set-up: it waits for the level to be chosen.
+        facts.chooseBotLevel = [this](std::function<void(int)> done) { levelDialog = std::move(done); };
+        system->setFacts(std::move(facts));
         system->setUntimedSearch(true);
+    }
+    void chooseLevel(int level) {
+        ASSERT_TRUE(levelDialog);
+        auto done = std::move(levelDialog);
+        levelDialog = nullptr;
+        done(level);
     }
 
     pf::Value send(const std::string& method, pf::List args = {}) {
@@ -41,7 +52,7 @@ struct DamasTable {
     }
     void start(int level = 1) {
         send("onBeginConfirmation", {pf::Value(true), pf::Value(true)});
-        send("onFillWithBots", {pf::Value(level)});
+        chooseLevel(level);
     }
     bool play(int from, int to) {
         send("onPieceSelection", {pf::Value(std::to_string(from)), pf::Value(1), pf::Value(false)});
@@ -61,7 +72,8 @@ struct DamasTable {
         return out;
     }
 
-    std::shared_ptr<RecordingTable> table;
+    std::function<void(int)> levelDialog;
+    std::shared_ptr<BotDrawTable> table;
     std::shared_ptr<ManualSystemTimers> timers;
     std::shared_ptr<DamasSystem> system;
 };
@@ -71,13 +83,21 @@ const std::vector<std::string> MOVES = {"movePieceTo", "capturePiece", "crownPie
 TEST(DamasSystem, SetUpSeatsBothPlayersAndTheLevelGivesTheDepth) {
     DamasTable t;
     t.send("onBeginConfirmation", {pf::Value(true), pf::Value(true)});
-    EXPECT_EQ(t.since(0), (std::vector<std::string>{"drawBotsButton()"}));
-    t.send("onFillWithBots", {pf::Value(3)});
+    // The first game's set-up asks for the level itself: the table hears nothing before the choice.
+    EXPECT_TRUE(t.since(0).empty());
+    t.chooseLevel(3);
     EXPECT_EQ(t.system->searchDepth, 4);  // the hard level searches four steps, not three
-    EXPECT_EQ(t.since(1),
-              (std::vector<std::string>{"enterPlayer(SOUTH,ana,)",
-                                        "enterPlayer(NORTH,bot-1," + DamasFacts().botPicture(1) + ")",
+    // The bot the table drew for "NORTH" takes the seat; the draw is kept for all three seats.
+    EXPECT_EQ(t.since(0),
+              (std::vector<std::string>{"enterPlayer(SOUTH,ana,)", "getMapByPositionOfOfflineBotsIndex()",
+                                        "enterPlayer(NORTH,bot-8," + DamasFacts().botPicture(8) + ")",
                                         "setCurrentPlayer(SOUTH)", "setColor(true)"}));
+    EXPECT_EQ(t.system->botsToUse, (std::map<std::string, int>{{"EAST", 2}, {"NORTH", 8}, {"WEST", 0}}));
+    // The next game draws again.
+    t.send("onEndGame");
+    t.table->northBot = 3;
+    t.send("onFillWithBots", {pf::Value(3)});
+    EXPECT_EQ(t.system->nickPerPosition["NORTH"], "bot-3");
     for (int level : {1, 2, 3}) EXPECT_EQ(DamasSystem::depthOfLevel(level), level == 3 ? 4 : level);
     t.send("onFillWithBots", {pf::Value(9)});
     EXPECT_EQ(t.system->searchDepth, 4);  // an unknown level leaves the depth

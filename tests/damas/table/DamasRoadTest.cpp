@@ -11,6 +11,7 @@
 #include "damas/system/DamasSystem.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/table/TableBots.h"
 #include "savegame/SaveGame.h"
 #include "support/SeatShowsPlayer.h"
 
@@ -57,6 +58,9 @@ TEST_F(DamasRoadTest, AWholeGameAgainstTheBotIsPlayedByTapsToTheEndScreenAndTheN
     EXPECT_TRUE(zt::test::seatShowsPlayer(*bot)) << bot->playerName;
     ASSERT_TRUE(table->engine);
     EXPECT_EQ(table->engine->searchDepth, 2);  // the chosen level is the level played
+    // The first game's set-up was the controller's own: no complete-with-bots button came.
+    const auto& botsButton = table->bots().botsButton;
+    EXPECT_FALSE(botsButton && botsButton->visible());
     ASSERT_TRUE(runUntil([&] { return table->pieceAt(0) != nullptr; }, 5000));
     EXPECT_TRUE(table->myColorIsWhite);
     int steps = 0;

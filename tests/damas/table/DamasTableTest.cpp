@@ -345,3 +345,50 @@ TEST_F(DamasTableTest, AStakeMatchUnderThreeMinutesIsCancelledAndItsEndScreenCom
 }
 
 }  // namespace
+
+namespace {
+
+// With portrait play switched off the table keeps to landscape on a phone held upright; with portrait
+// play chosen for the game it follows the app.
+TEST_F(DamasTableTest, WithPortraitPlayOffTheTableKeepsToLandscape) {
+    useSize(640, 1137, false);
+    const std::string games = ResourceBundle::portraitGames;
+    ResourceBundle::portraitGames = "damas";
+    auto& store = Register::getInstance();
+    store.setValue("enablePortraitGame", false);
+    store.setValue("preferredOrientationInGame", "landscape");
+    auto t = open();
+    EXPECT_TRUE(t->isLandscape());
+    const auto landscape = t->getObj("board")->getBounds(&host.stage());
+    t->close(false);
+    table.reset();
+
+    store.setValue("enablePortraitGame", true);
+    store.setValue("preferredOrientationInGame", "portrait");
+    t = open();
+    EXPECT_FALSE(t->isLandscape());
+    const auto portrait = t->getObj("board")->getBounds(&host.stage());
+    EXPECT_NE(landscape.x, portrait.x) << "each orientation has its own place";
+    ResourceBundle::portraitGames = games;
+}
+
+}  // namespace
+
+namespace {
+
+// A message is measured in characters as the runtime counts them: 59 accented letters (more than 60
+// bytes) still make the short message; 60 characters go to the one-button overlay.
+TEST_F(DamasTableTest, AMessageIsMeasuredInCharactersNotBytes) {
+    auto t = open();
+    std::string text;
+    for (int i = 0; i < 59; ++i) text += "\u00e9";
+    t->errorMessage(text);
+    advance(300);
+    ASSERT_TRUE(t->errorMsg);
+    EXPECT_TRUE(t->errorMsg->visible());
+    t->errorMessage(text + "a");
+    advance(300);
+    EXPECT_FALSE(t->errorMsg->visible());
+}
+
+}  // namespace

@@ -152,9 +152,9 @@ TEST_P(LeftBeforeTheGameRoadTest, ASaveKeptBeforeTheGameBeganOpensTheTableAtTheL
     for (const auto& line : errorLines()) ADD_FAILURE() << line;
 }
 
-// Chess asks for the piece colour after the level, under a countdown that chooses by itself. Left
-// from there by the back key, as the chooser comes or while it counts, the table closes however long
-// the leave dialog stood, and nothing of the game that never began is offered to be resumed.
+// Chess asks for the piece colour after the level, under a countdown that chooses by itself (and goes
+// on under the leave dialog). Left from there by the back key, as the chooser comes or while it counts,
+// the table closes, and nothing of the game that never began is offered to be resumed.
 TEST_F(LeftBeforeTheGame, AChessTableLeftAtTheColourChoiceClosesAndKeepsNoSave) {
     zt::RoomChoiceScreen* rooms = nullptr;
     pf::DisplayObjectPtr levels;
@@ -163,8 +163,7 @@ TEST_F(LeftBeforeTheGame, AChessTableLeftAtTheColourChoiceClosesAndKeepsNoSave) 
         SCOPED_TRACE("back " + std::to_string(beforeBack) + " ms after play");
         ASSERT_NO_FATAL_FAILURE(playAtEasy(levels));
         run(beforeBack);
-        const int64_t pastTheCountdown = (zt::ConfigsDialog::COUNTDOWN_SECONDS + 2) * 1000;
-        ASSERT_NO_FATAL_FAILURE(leaveByBackKey(pastTheCountdown));
+        ASSERT_NO_FATAL_FAILURE(leaveByBackKey());
         EXPECT_FALSE(zt::SaveGame::hasGameSaved("chess"));
 
         ASSERT_TRUE(host.tapObject(*rooms->content->getChildByName("treinoButton")));

@@ -40,7 +40,18 @@ void TrilhaSelfPlay::attach(const std::shared_ptr<TrilhaSystem>& system) {
     system_ = system;
     system_->setGui(table_);
     system_->setTimers(timers_);
-    system_->setFacts(trilhaSelfPlayFacts(seed_));
+    TrilhaFacts facts = trilhaSelfPlayFacts(seed_);
+    // The level dialog answers with the configured level.
+    facts.chooseBotLevel = [this](std::function<void(int)> done) {
+        const uint64_t asked = ++levelAsks_;
+        levelPending_ = true;
+        timers_->scheduleLate(500, [this, done, asked] {
+            if (asked != levelAsks_) return;
+            levelPending_ = false;
+            done(config_.level);
+        });
+    };
+    system_->setFacts(std::move(facts));
 }
 
 void TrilhaSelfPlay::awaitAnswers() {
@@ -53,9 +64,7 @@ pf::Value TrilhaSelfPlay::send(const std::string& method, pf::List args) {
 
 void TrilhaSelfPlay::onTableCall(const RecordingTable::Call& call) {
     const std::string& m = call.method;
-    if (m == "drawBotsButton") {
-        timers_->scheduleLate(500, [this] { send("onFillWithBots", {pf::Value(config_.level)}); });
-    } else if ((m == "setCurrentPlayer" || m == "refreshCurrentPlayer") &&
+    if ((m == "setCurrentPlayer" || m == "refreshCurrentPlayer") &&
                call.args.at(0).toText() == "SOUTH" && !userPending_) {
         userPending_ = true;
         timers_->scheduleLate(300, [this] { userPlay(); });
@@ -157,6 +166,13 @@ void TrilhaSelfPlay::saveAndRestore() {
     if (!restored) return;
     attach(restored);
     userPending_ = false;
+    // Saved while the set-up asked for the level: the app forgets such a save and asks again.
+    if (levelPending_) {
+        ++levelAsks_;
+        levelPending_ = false;
+        send("onBeginConfirmation");
+        return;
+    }
     // Before the level is chosen there is no match to redraw.
     if ((table_->count("showPiecesOnDrawer") > 0 || readDamaged()) && !restored->refresh())
         refuseRestore("the restored game did not play on");

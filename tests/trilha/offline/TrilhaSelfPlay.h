@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +54,9 @@ class TrilhaSelfPlay : public SelfPlayGame {
     std::shared_ptr<TrilhaSystem> system_;
     uint32_t seed_ = 1;
     bool userPending_ = false;
+    /// The training set-up's question in progress: its answer comes only to the controller that asked.
+    uint64_t levelAsks_ = 0;
+    bool levelPending_ = false;
     int probeTurn_ = 0;
     std::string result_;
 };

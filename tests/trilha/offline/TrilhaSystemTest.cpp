@@ -15,13 +15,18 @@ using test::TrilhaTable;
 TEST(TrilhaSystem, AMatchStartsWithBothSeatsTheDrawersAndTheTurn) {
     TrilhaTable t;
     t.send("onBeginConfirmation");
-    EXPECT_EQ(t.table->texts("drawBotsButton").size(), 1u);
-    t.send("onFillWithBots", {pf::Value(2)});
+    // The controller shows the level dialog itself: nothing reaches the table before the choice, and
+    // the table's bots-button call is no call of this controller.
+    EXPECT_TRUE(t.table->calls.empty());
+    EXPECT_FALSE(t.system->methodTable().has("onFillWithBots"));
+    t.chooseLevel(2);
     EXPECT_EQ(t.system->botLevel, 2);
     EXPECT_EQ(t.names({"hideBotsButton", "enterPlayer", "showPiecesOnDrawer", "setCurrentPlayer",
                        "showNewPlayTimeTrilha"}),
               (std::vector<std::string>{"hideBotsButton", "enterPlayer", "enterPlayer", "showPiecesOnDrawer",
                                         "setCurrentPlayer", "showNewPlayTimeTrilha"}));
+    // The bot the table drew for "NORTH" sits there.
+    EXPECT_EQ(t.table->last("enterPlayer").text(), "enterPlayer(NORTH,bot-8," + TrilhaFacts().botPicture(8) + ")");
     EXPECT_EQ(t.table->last("showNewPlayTimeTrilha").text(), "showNewPlayTimeTrilha(-1,SOUTH)");
     EXPECT_EQ(t.system->currentTrilhaMode, TrilhaGameMode::PLACE_PIECES);
     for (int level : {1, 2, 3}) EXPECT_EQ(TrilhaSystem::depthOfLevel(level), 2 * level - 1);
@@ -273,11 +278,29 @@ TEST(TrilhaSystem, ASavedGameComesBackAndPromptsAPendingRemoval) {
               (std::vector<std::string>{"showPiecesOnDrawer", "refreshPiecesOnBoard", "playerCanRemovePiece",
                                         "refreshCurrentPlayer"}));
     EXPECT_EQ(back.table->last("refreshPiecesOnBoard").text(), "refreshPiecesOnBoard([1,5,4],[9],[],[])");
+    // The phases are saved as phase records; the seats' bots are not saved, and the resumed bot shows bot 1.
+    const auto& type = t.system->recordType();
+    EXPECT_FALSE(type.findField("botsToUse"));
+    auto phase = type.findField("currentTrilhaMode")->get(*t.system).record();
+    ASSERT_TRUE(phase);
+    EXPECT_EQ(phase->recordType().writeName(), "com.nordel.mobile.trilha.system.TrilhaGameMode");
+    EXPECT_EQ(restored->currentTrilhaMode, TrilhaGameMode::REMOVE_PIECES);
+    EXPECT_EQ(back.table->all("enterPlayer").back().args.at(2).toText(), TrilhaFacts().botPicture(1));
     back.system = restored;
     EXPECT_TRUE(back.send("onRemoveMobile", {pf::Value("9"), pf::Value("NORTH")}).toBoolean());
     // A damaged save is not played on.
     restored->boardInfo[0] = 7;
     EXPECT_FALSE(restored->refresh());
+}
+
+TEST(TrilhaSystem, APhaseSavedAsTextStillLoads) {
+    TrilhaSystem::registerSaveClasses();
+    const auto* field = TrilhaSystem::type().findField("lastTrilhaMode");
+    TrilhaSystem s;
+    field->set(s, pf::Value("MOVE_PIECES"));
+    EXPECT_EQ(s.lastTrilhaMode, TrilhaGameMode::MOVE_PIECES);
+    field->set(s, field->get(TrilhaSystem()));
+    EXPECT_EQ(s.lastTrilhaMode, TrilhaGameMode::PLACE_PIECES);
 }
 
 TEST(TrilhaSystem, TheNodeBudgetIsAFixedCap) {

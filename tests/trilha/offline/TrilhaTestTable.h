@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "support/BotDrawTable.h"
 #include "support/ManualSystemTimers.h"
 #include "support/RecordingTable.h"
 #include "trilha/system/TrilhaBoard.h"
@@ -22,16 +24,26 @@ inline TrilhaFacts trilhaFacts(bool userStarts = true) {
 /// A training table with the Trilha controller behind it, on a manual clock.
 struct TrilhaTable {
     explicit TrilhaTable(TrilhaFacts facts = trilhaFacts())
-        : table(std::make_shared<RecordingTable>()),
+        : table(std::make_shared<BotDrawTable>()),
           timers(std::make_shared<ManualSystemTimers>()),
-          system(std::make_shared<TrilhaSystem>(table, timers, std::move(facts))) {}
+          system(std::make_shared<TrilhaSystem>(table, timers, facts)) {
+        // The table's level dialog: it waits for the level to be chosen.
+        facts.chooseBotLevel = [this](std::function<void(int)> done) { levelDialog = std::move(done); };
+        system->setFacts(std::move(facts));
+    }
 
     pf::Value send(const std::string& method, pf::List args = {}) {
         return system->methodTable().invoke(*system, method, args);
     }
     void start(int level = 1) {
         send("onBeginConfirmation");
-        send("onFillWithBots", {pf::Value(level)});
+        chooseLevel(level);
+    }
+    void chooseLevel(int level) {
+        if (!levelDialog) return;
+        auto done = std::move(levelDialog);
+        levelDialog = nullptr;
+        done(level);
     }
     /// Sets a position: the seats' pieces, the placements made, the seat to play and the phase.
     void place(const std::vector<int>& south, const std::vector<int>& north, int plays,
@@ -62,7 +74,8 @@ struct TrilhaTable {
         return table->names(only);
     }
 
-    std::shared_ptr<RecordingTable> table;
+    std::function<void(int)> levelDialog;
+    std::shared_ptr<BotDrawTable> table;
     std::shared_ptr<ManualSystemTimers> timers;
     std::shared_ptr<TrilhaSystem> system;
 };

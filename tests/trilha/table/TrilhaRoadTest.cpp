@@ -13,6 +13,7 @@
 #include "../../graphics/AppFixture.h"
 #include "avatar/Avatar.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/table/TableBots.h"
 #include "platform/display/InputManager.h"
 #include "platform/display/Stage.h"
 #include "support/SeatShowsPlayer.h"
@@ -132,6 +133,9 @@ TEST_F(TrilhaRoadTest, AWholeMatchAgainstTheBotIsPlayedByTapsToTheEndScreen) {
     ASSERT_NO_FATAL_FAILURE(openTraining("easy"));
     ASSERT_TRUE(table->engine);
     EXPECT_EQ(table->engine->botLevel, 1);  // the chosen level is the level played
+    // The level dialog was the controller's own: no complete-with-bots button came.
+    const auto& botsButton = table->bots().botsButton;
+    EXPECT_FALSE(botsButton && botsButton->visible());
     int plays = 0;
     for (int round = 0; round < 6000 && !table->engine->ended(); ++round) {
         if (!myTurnShown()) {

@@ -21,6 +21,7 @@
 #include "trilha/TrilhaClips.h"
 #include "trilha/TrilhaGameScreen.h"
 #include "utils/Register.h"
+#include "utils/ResourceBundle.h"
 
 using namespace zt;
 using namespace zt::test::steps;
@@ -32,7 +33,15 @@ class TrilhaTableTest : public zt::test::TableTest {
     TrilhaTableTest() { TrilhaClips::registerAll(); }
     ~TrilhaTableTest() override {
         if (table && table->parentScreen()) table->close(false);
+        ResourceBundle::portraitGames = portraitGames_;
     }
+    /// Portrait play chosen for the game: an upright phone lays the table out upright.
+    void playUpright() {
+        ResourceBundle::portraitGames = "trilha";
+        Register::getInstance().setValue("enablePortraitGame", true);
+        Register::getInstance().setValue("preferredOrientationInGame", "portrait");
+    }
+    const std::string portraitGames_ = ResourceBundle::portraitGames;
     std::shared_ptr<TrilhaGameScreen> open(const std::string& roomType = "GALERA") {
         table = GameScreen::make<TrilhaGameScreen>("TRILHA", roomType, "p1", pf::Value::null(), false);
         root->addScreen(table);
@@ -313,6 +322,7 @@ TEST_F(TrilhaTableTest, AMatchRebuiltInTheMovePhaseShowsEveryPieceWhereItWasAndT
 // include the shift.
 TEST_F(TrilhaTableTest, OnATallScreenWithoutAdvertsTheTableMovesDownAndTheDrawersOpenWithIt) {
     connect();
+    playUpright();
     useSize(640, 1137, false);
     auto base = open();
     ASSERT_FALSE(base->needsUltraWideAdjust());
@@ -334,12 +344,14 @@ TEST_F(TrilhaTableTest, OnATallScreenWithoutAdvertsTheTableMovesDownAndTheDrawer
         if (!before.count(name)) continue;
         // The logo and the waiting line are centred by the table framework after the layout.
         if (name.rfind("logo_", 0) == 0 || name == "WaitingForPlayersText") continue;
-        const bool stays = name == "scoreboard" || name == "chat";
+        // The closed drawers' upright places are set after the shift.
+        const bool stays = name == "scoreboard" || name == "chat" || name == "gaveta_south" || name == "gaveta_north";
         EXPECT_NEAR(c->y(), before[name] + (stays ? 0 : shift), 0.01) << name;
         shifted += stays ? 0 : 1;
     }
     EXPECT_GT(shifted, 24);
-    EXPECT_NEAR(tall->getObj("gaveta_north")->y(), TrilhaClips::CLOSED_GAVETA_NORTH_Y + shift, 0.01);
+    // The closed places are set after the shift, and not shifted.
+    EXPECT_NEAR(tall->getObj("gaveta_north")->y(), TrilhaClips::CLOSED_GAVETA_NORTH_Y, 0.01);
     auto s = session(*tall);
     ASSERT_TRUE(s.run(start()));
     EXPECT_EQ(tall->getObj("gaveta_south")->y(), std::trunc(TrilhaClips::OPEN_GAVETA_SOUTH_Y + shift));
@@ -357,6 +369,7 @@ TEST_F(TrilhaTableTest, OnATallScreenWithoutAdvertsTheTableMovesDownAndTheDrawer
 // its pieces, of the colour button and of the rows of taken pieces, and all of them above the advert.
 TEST_F(TrilhaTableTest, UprightTheUsersPictureStandsClearOfTheOpenDrawerAndAboveTheAdvert) {
     connect();
+    playUpright();
     useSize(640, 1137, false);
     auto t = open();
     ASSERT_FALSE(t->isLandscape());
@@ -466,6 +479,34 @@ TEST_F(TrilhaTableTest, TheScorePanelWritesItsTitlesPointsAndNames) {
     // Only a bot's nick loads its picture by itself.
     EXPECT_EQ(panel.avatarOf("WEST")->lastName, "");
     EXPECT_EQ(panel.avatarOf("EAST")->lastName, "bot-7");
+}
+
+}  // namespace
+
+namespace {
+
+// With portrait play switched off the table keeps to landscape on a phone held upright; with portrait
+// play chosen for the game it follows the app.
+TEST_F(TrilhaTableTest, WithPortraitPlayOffTheTableKeepsToLandscape) {
+    useSize(640, 1137, false);
+    const std::string games = ResourceBundle::portraitGames;
+    ResourceBundle::portraitGames = "trilha";
+    auto& store = Register::getInstance();
+    store.setValue("enablePortraitGame", false);
+    store.setValue("preferredOrientationInGame", "landscape");
+    auto t = open();
+    EXPECT_TRUE(t->isLandscape());
+    const auto landscape = t->getObj("clique1")->getBounds(&host.stage());
+    t->close(false);
+    table.reset();
+
+    store.setValue("enablePortraitGame", true);
+    store.setValue("preferredOrientationInGame", "portrait");
+    t = open();
+    EXPECT_FALSE(t->isLandscape());
+    const auto portrait = t->getObj("clique1")->getBounds(&host.stage());
+    EXPECT_NE(landscape.x, portrait.x) << "each orientation has its own place";
+    ResourceBundle::portraitGames = games;
 }
 
 }  // namespace
