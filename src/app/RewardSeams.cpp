@@ -57,10 +57,7 @@ void openWidgetCreditsMenu() {
     stage->addChild(menu);
     Screen::scaleObj(menu.get());
     // At the right edge of the design space, from where it slides in.
-    if (Screen::isLandscape())
-        menu->setX(menu->x() + 1137 * menu->scaleX());
-    else
-        menu->setX(640 * menu->scaleX());
+    menu->setX((Screen::isLandscape() ? 1137 : 640) * menu->scaleX());
     menu->updateUserCoins(UserCredit::userCoinsCache);
     menu->updateUserPassport();
     menu->openMenu();

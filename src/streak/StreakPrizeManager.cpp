@@ -105,10 +105,11 @@ std::optional<StreakPrize> StreakPrizeManager::randomAvatarItem(Random& r, const
     const auto& cats = avatarCategories();
     const std::string category = cats[static_cast<size_t>(r.nextIndex(static_cast<int>(cats.size())))];
     const int count = f.avatarItemCount(category);
-    if (count < 0) return std::nullopt;
     const int free = f.freeAvatarItems(category);
-    if (count <= free) return std::nullopt;
+    // The draw is taken in every case, so the categories tried next read the same sequence.
     const int item = free + 1 + r.nextIndex(count - free);
+    // No selection part, or no paid item in the category: nothing to offer.
+    if (count < 0 || count <= free) return std::nullopt;
     if (f.ownsAvatarItem(category, item)) return std::nullopt;
     return StreakPrize{.type = "avatarItem", .val = item, .category = category};
 }
@@ -156,7 +157,7 @@ std::optional<StreakPrize> StreakPrizeManager::randomTablePrize(Random& r, const
     const std::string game = unseededGame(f);
     if (game.empty()) return std::nullopt;
     const auto tables = f.tablesOf(streakUpper(game));
-    if (tables.size() <= 4) return std::nullopt;
+    // Only the four classic tables: the scan below finds nothing, but the draw is taken.
     const size_t start = 4 + static_cast<size_t>(r.nextIndex(static_cast<int>(tables.size()) - 4));
     for (size_t i = start; i < tables.size(); ++i) {
         const int id = f.tableId(tables[i]);

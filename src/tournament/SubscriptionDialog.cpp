@@ -153,14 +153,12 @@ void SubscriptionDialog::setLogoAndBanner(const std::string& gameType) {
     holder->setVisible(false);
     auto logo = Screen::getGameLogoMovieClip(game);
     if (!logo) return;
-    const double w = logo->width(), h = logo->height();
-    if (w > 0 && h > 0) {
-        // Uniformly, to the placeholder's width unless that makes it taller than the placeholder.
-        const double s = std::min(holder->width() / w, holder->height() / h);
-        logo->setScaleX(s);
-        logo->setScaleY(s);
+    if (const double w = logo->width(); w > 0) {
+        const double s = holder->width() / w;
+        logo->setScaleX(logo->scaleX() * s);
+        logo->setScaleY(logo->scaleY() * s);
     }
-    logo->setX(holder->x() + (holder->width() - logo->width()) / 2);
+    logo->setX(holder->x());
     logo->setY(holder->y());
     logo->setName("logo");
     if (auto* io = dynamic_cast<pf::InteractiveObject*>(logo.get())) io->setMouseEnabled(false);

@@ -413,7 +413,7 @@ void TournamentChoiceScreen::fillBox(size_t i, const DIVUTournamentData& t, bool
     if (!b) return;
     const bool land = isLandscape();
     const int frame = t.getBoxFrameNumber(land);
-    b->gotoAndStop(frame > 0 ? frame : (land ? 6 : 1));
+    b->gotoAndStop(frame > 0 ? frame : 1);
     b->setVisible(true);
     b->setAlpha(1);
     for (const char* f : {"coins", "pts", "desc", "players"}) setText(b, f, "");
@@ -594,6 +594,7 @@ void TournamentChoiceScreen::openAudienceDialog(size_t i) {
 void TournamentChoiceScreen::removeDialog() {
     if (dialog_ && dialog_->parent()) dialog_->parent()->removeChild(dialog_.get());
     dialog_.reset();
+    keepPlaceShown_ = false;
 }
 
 void TournamentChoiceScreen::openMaintenance() {
@@ -682,6 +683,7 @@ void TournamentChoiceScreen::openKeepPlace(int index) {
             });
     });
     dialog_ = d;
+    keepPlaceShown_ = true;
     background->addChild(d);
     AnimationPlayer::dialogAnimation(*d);
     addButtonFeedback(d.get());
@@ -755,12 +757,9 @@ void TournamentChoiceScreen::goBack() {
             report->closeOverlay();
         return;
     }
-    if (dialog_ && dialog_->parent()) {
+    // Only the keep-your-place dialog stands in the way: the others leave with the screen.
+    if (dialog_ && dialog_->parent() && keepPlaceShown_) {
         removeDialog();
-        return;
-    }
-    if (privateDialog_) {
-        closePrivateCode();
         return;
     }
     if (subscriptionDialog && subscriptionDialog->dialog && subscriptionDialog->dialog->parent()) {

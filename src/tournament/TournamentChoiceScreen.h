@@ -120,6 +120,8 @@ class TournamentChoiceScreen : public Screen {
     size_t chosenSlot_ = 0;
     pf::ListPtr subscribedPlayersData;
     std::shared_ptr<Dialog> dialog_;
+    /// The dialog held is the keep-your-place one (not the audience bonus).
+    bool keepPlaceShown_ = false;
     pf::MovieClipPtr privateDialog_;
     std::shared_ptr<TopMenu> topBar_;
     pf::Owner buildOwner_;

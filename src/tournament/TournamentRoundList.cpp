@@ -36,8 +36,12 @@ std::string join(const std::vector<std::string>& nicks) {
 }  // namespace
 
 TournamentRoundList::TournamentRoundList(pf::MovieClipPtr background, TournamentRun& run, std::string alias,
-                                         bool threePlayers)
-    : background_(std::move(background)), run_(run), alias_(std::move(alias)), threePlayers_(threePlayers) {
+                                         bool threePlayers, bool& queued)
+    : inQueue(queued),
+      background_(std::move(background)),
+      run_(run),
+      alias_(std::move(alias)),
+      threePlayers_(threePlayers) {
     auto list = listArea();
     if (!list) return;
     auto header = headerRow();
@@ -97,8 +101,8 @@ void TournamentRoundList::clearShown() {
 void TournamentRoundList::setTabLabels() {
     setText(part(background_, "classTabBtn"), "label", ResourceBundle::get("tournamentStandings"));
     setText(part(background_, "gamesTabBtn"), "label",
-            ResourceBundle::get("roundGamesLowercase") + " " + std::to_string(run_.currentRound) + "/" +
-                std::to_string(run_.totalRounds));
+            ResourceBundle::get("roundGamesLowercase") + " " + std::to_string(run_.progress.currentRound) + "/" +
+                std::to_string(run_.progress.totalRounds));
 }
 
 // ------------------------------------------------------------------ tabs
@@ -400,10 +404,10 @@ void TournamentRoundList::drawClassification() {
     show(background_, "pvHeading", !run_.poker() && !isGameTab);
     int count = 0;
     bool mineSeen = false;
-    for (size_t k = 0; k < run_.tournamentResults.size(); ++k) {
-        const auto& r = run_.tournamentResults[k];
+    for (size_t k = 0; k < run_.progress.tournamentResults.size(); ++k) {
+        const auto& r = run_.progress.tournamentResults[k];
         if (teamsVisible_.count(r.get())) continue;
-        if (k == 0) run_.myPosition = r->pos;
+        if (k == 0) run_.progress.myPosition = r->pos;
         const bool mine = r->hasPlayer(alias_);
         if (auto header = headerRow()) header->setVisible(mineSeen);
         drawClassificationLine(r->pos, r->teamName(), r->pv, r->pj, mine && count == 0);
@@ -433,8 +437,7 @@ void TournamentRoundList::drawClassificationLine(int pos, const std::string& tea
 
 // ------------------------------------------------------------------ queue
 
-void TournamentRoundList::getQueueLine(const std::vector<std::string>& line, bool& queued) {
-    queued = true;
+void TournamentRoundList::getQueueLine(const std::vector<std::string>& line) {
     inQueue = true;
     const auto at = std::find(line.begin(), line.end(), alias_);
     if (at != line.end()) {

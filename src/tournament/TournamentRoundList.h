@@ -23,8 +23,9 @@ class TournamentRoundList {
     static constexpr int GAMES_PER_BATCH = 15;
     static constexpr int STANDINGS_PER_BATCH = 51;
 
+    /// `inQueue` is the screen's flag: the list reads it and a queue line sets it.
     TournamentRoundList(pf::MovieClipPtr background, TournamentRun& run, std::string alias,
-                        bool threePlayers);
+                        bool threePlayers, bool& queued);
     ~TournamentRoundList();
 
     void onChangeToGamesTab();
@@ -43,13 +44,13 @@ class TournamentRoundList {
     void afterGameResult(int gameId, bool mine, bool tableOpen, int64_t now);
     void clearShown();
     /// The server's queue line.
-    void getQueueLine(const std::vector<std::string>& line, bool& inQueue);
+    void getQueueLine(const std::vector<std::string>& line);
     /// Runs the current end-of-scroll action (the next batch).
     void nextBatch();
     void setTabLabels();
 
     bool isGameTab = true;
-    bool inQueue = false;
+    bool& inQueue;
     /// The games tab shows the pictures view instead of the results.
     bool isSeeingAvatar = false;
     /// Sends the queue line request.

@@ -39,14 +39,6 @@ Logger& roundLog() {
     return log;
 }
 
-TournamentRoundScreen* findRound(Screen* s) {
-    if (!s) return nullptr;
-    if (auto* r = dynamic_cast<TournamentRoundScreen*>(s); r && !r->deleted) return r;
-    for (const auto& c : s->childScreens())
-        if (auto* r = findRound(c.get())) return r;
-    return nullptr;
-}
-
 std::vector<DIVUTournamentTeamPtr> teamsOf(const pf::Value& v) {
     std::vector<DIVUTournamentTeamPtr> out;
     if (!v.isList()) return out;
@@ -57,20 +49,21 @@ std::vector<DIVUTournamentTeamPtr> teamsOf(const pf::Value& v) {
 
 }  // namespace
 
-TournamentRoundScreen::TournamentRoundScreen(int selectedLevel, std::shared_ptr<TournamentRun> run)
-    : selectedLevel_(selectedLevel), poker_(GameType::isPokerFamily(game())), run_(std::move(run)) {
+TournamentRoundScreen::TournamentRoundScreen(int selectedLevel)
+    : selectedLevel_(selectedLevel),
+      poker_(GameType::isPokerFamily(game())),
+      run_(std::make_shared<TournamentRun>(selectedLevel, game(), progress())) {
     setName("TournamentRoundScreen");
     curClassName = LISTENER;
-    if (!run_) run_ = std::make_shared<TournamentRun>(selectedLevel, game());
 }
 
 TournamentRoundScreen::~TournamentRoundScreen() {
     if (timer_) timer_->stop();
 }
 
-std::shared_ptr<TournamentRun> TournamentRoundScreen::runningTournament() {
-    auto* r = findRound(rootScreen());
-    return r ? r->run_ : nullptr;
+TournamentProgress& TournamentRoundScreen::progress() {
+    static TournamentProgress kept;
+    return kept;
 }
 
 const pf::MethodTable& TournamentRoundScreen::methodTable() const {
@@ -115,7 +108,7 @@ void TournamentRoundScreen::init() {
 
 void TournamentRoundScreen::reinit() {
     build();
-    if (run_->remainingRoundTime) setTimeRemainingRound(*run_->remainingRoundTime);
+    if (auto time = progress().remainingRoundTime) setTimeRemainingRound(*time);
 }
 
 void TournamentRoundScreen::build() {
@@ -146,9 +139,7 @@ void TournamentRoundScreen::build() {
         prize->setVisible(titleKey == "proTournament");
         ShellLayout::onTap(prize, buildOwner_, [this] { onSeePrize(); });
     }
-    const bool queued = list_ && list_->inQueue;
-    list_ = std::make_unique<TournamentRoundList>(background, *run_, alias(), isThreePlayers_);
-    list_->inQueue = queued;
+    list_ = std::make_unique<TournamentRoundList>(background, *run_, alias(), isThreePlayers_, inQueue_);
     list_->askQueueLine = [] {
         TournamentCalls::tell(std::string(TournamentCalls::QUEUE_HANDLER) + ".getQueueLine");
     };
@@ -173,7 +164,7 @@ std::string TournamentRoundScreen::captionText() const {
 void TournamentRoundScreen::setClock(const std::string& captionKey, const std::string& time) {
     setText(part(background, "header"), "caption", ResourceBundle::get(captionKey));
     setText(part(background, "header"), "clock", time);
-    run_->remainingRoundTime = time;
+    progress().remainingRoundTime = time;
     if (!timer_) {
         timer_ = std::make_shared<pf::Timer>(1000, 0, owner());
         timer_->addEventListener(
@@ -196,8 +187,8 @@ void TournamentRoundScreen::setTimeEndTournament(const std::string& time) {
 
 void TournamentRoundScreen::onTimerTick() {
     bool zero = false;
-    const std::string next = TournamentText::countDown(run_->remainingRoundTime.value_or(clockText()), &zero);
-    run_->remainingRoundTime = next;
+    const std::string next = TournamentText::countDown(progress().remainingRoundTime.value_or(clockText()), &zero);
+    progress().remainingRoundTime = next;
     setText(part(background, "header"), "clock", next);
     if (zero && timer_) timer_->stop();
 }
@@ -255,16 +246,12 @@ void TournamentRoundScreen::updateResults(const pf::Value& standings) {
 }
 
 void TournamentRoundScreen::initTournamentRound(int) {
-    if (list_) list_->inQueue = false;
-}
-
-bool TournamentRoundScreen::inQueue() const {
-    return list_ && list_->inQueue;
+    inQueue_ = false;
 }
 
 void TournamentRoundScreen::setCurrentRound(int currentRound, int totalRounds) {
-    run_->currentRound = currentRound;
-    run_->totalRounds = totalRounds;
+    progress().currentRound = currentRound;
+    progress().totalRounds = totalRounds;
     if (list_) list_->setTabLabels();
 }
 
@@ -294,10 +281,7 @@ std::shared_ptr<SubscriptionDialog> TournamentRoundScreen::messageBox(const std:
                                                                       const std::string& buttonLabel,
                                                                       std::function<void()> onClick) {
     auto box = std::make_shared<SubscriptionDialog>(tournament_ ? tournament_->trophyName : std::string());
-    // One line in the box: the header's break goes back to a blank.
-    std::string title = shownTitle_;
-    std::replace(title.begin(), title.end(), '\n', ' ');
-    box->showMessage(title, text, buttonLabel, std::move(onClick));
+    box->showMessage(shownTitle_, text, buttonLabel, std::move(onClick));
     scaleObj(box->dialog);
     addChild(box->dialog);
     return box;
@@ -360,7 +344,6 @@ void TournamentRoundScreen::showEnterQueueDialog(const pf::Value&, const pf::Val
 }
 
 void TournamentRoundScreen::onEnterQueue() {
-    if (message_) message_->close();
     std::weak_ptr<Screen> weak = self();
     auto failed = [weak](const std::string& why) {
         auto me = std::static_pointer_cast<TournamentRoundScreen>(weak.lock());
@@ -388,8 +371,8 @@ void TournamentRoundScreen::getQueueLine(const pf::Value& line) {
     std::vector<std::string> nicks;
     if (line.isList())
         for (const auto& n : *line.list()) nicks.push_back(n.toText());
-    bool queued = false;
-    if (list_) list_->getQueueLine(nicks, queued);
+    inQueue_ = true;
+    if (list_) list_->getQueueLine(nicks);
 }
 
 void TournamentRoundScreen::onUserMessage(const std::string& nick, const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "graphics/screen/Screen.h"
 #include "platform/loop/Timer.h"
 #include "tournament/DIVUTournamentData.h"
+#include "tournament/TournamentProgress.h"
 #include "tournament/TournamentRun.h"
 
 namespace zt {
@@ -20,19 +22,27 @@ class TournamentRoundList;
 /// The screen of a running tournament: its title, trophy and logo, the clock with its caption, the games
 /// of the round and the standings, the queue and, for pro tournaments, the prizes. The server opens each
 /// table of the round over it; it keeps its endpoint and clock underneath and is rebuilt when the table
-/// closes. The tournament's state lives in its run, which the tables and the end of a match read.
+/// closes. The tournament's progress is kept class-wide, for the tables and the end of a match to read.
 class TournamentRoundScreen : public Screen {
   public:
     static constexpr const char* LISTENER = "DIVURoomSystemListener";
     static constexpr const char* REMOTE_CLASS = "MobileLoginHandler";
 
-    explicit TournamentRoundScreen(int selectedLevel, std::shared_ptr<TournamentRun> run = nullptr);
+    explicit TournamentRoundScreen(int selectedLevel);
     ~TournamentRoundScreen() override;
     std::string typeName() const override { return "TournamentRoundScreen"; }
     ScreenKind screenKind() const override { return ScreenKind::TournamentRound; }
 
-    /// The run of the round screen on the stack, if any.
-    static std::shared_ptr<TournamentRun> runningTournament();
+    /// The running tournament's progress; it outlives every round screen.
+    static TournamentProgress& progress();
+    static int getCurrentRound() { return progress().currentRound; }
+    static int getTotalRounds() { return progress().totalRounds; }
+    static std::optional<std::string> getRemainingRoundTime() { return progress().remainingRoundTime; }
+    static int getMyPosition() { return progress().myPosition; }
+    static int getTeamPosition(const std::vector<std::string>& nicks) {
+        return progress().getTeamPosition(nicks);
+    }
+    static int getTeamPV(const std::vector<std::string>& nicks) { return progress().getTeamPV(nicks); }
 
     void init() override;
     void reinit() override;
@@ -75,7 +85,7 @@ class TournamentRoundScreen : public Screen {
     const std::shared_ptr<TournamentRun>& run() const { return run_; }
     std::string clockText() const;
     std::string captionText() const;
-    bool inQueue() const;
+    bool inQueue() const { return inQueue_; }
     TournamentRoundList* list() const { return list_.get(); }
     std::shared_ptr<SubscriptionDialog> heldMessage() const { return message_; }
 
@@ -101,6 +111,8 @@ class TournamentRoundScreen : public Screen {
     int selectedLevel_;
     bool poker_;
     bool isThreePlayers_ = false;
+    /// The user stands in the tournament's queue.
+    bool inQueue_ = false;
     std::shared_ptr<TournamentRun> run_;
     DIVUTournamentDataPtr tournament_;
     std::string shownTitle_;

@@ -11,11 +11,12 @@ bool TournamentRun::poker() const {
 }
 
 void TournamentRun::setResults(std::vector<DIVUTournamentTeamPtr> results) {
-    tournamentResults.clear();
+    auto& standings = progress.tournamentResults;
+    standings.clear();
     for (auto& r : results)
-        if (r) tournamentResults.push_back(std::move(r));
+        if (r) standings.push_back(std::move(r));
     tournamentTeamsMap.clear();
-    for (const auto& r : tournamentResults) tournamentTeamsMap[std::to_string(r->id)] = r;
+    for (const auto& r : standings) tournamentTeamsMap[std::to_string(r->id)] = r;
 }
 
 bool TournamentRun::applyGame(const DIVUTournamentGamePtr& game, const std::string& alias, bool& applied) {
@@ -28,6 +29,7 @@ bool TournamentRun::applyGame(const DIVUTournamentGamePtr& game, const std::stri
             if (i == 0) mine = true;
         }
     applied = true;
+    auto& tournamentResults = progress.tournamentResults;
     const DIVUTournamentTeamPtr header = tournamentResults.empty() ? nullptr : tournamentResults.front();
     for (const auto& id : game->teamIds()) {
         auto take = [&](const DIVUTournamentTeamPtr& team) {
@@ -52,27 +54,13 @@ bool TournamentRun::applyGame(const DIVUTournamentGamePtr& game, const std::stri
         for (size_t i = 0; i < ranking.size(); ++i)
             if (ranking[i]->hasPlayer(alias)) {
                 header->pos = static_cast<int>(i) + 1;
-                myPosition = header->pos;
+                progress.myPosition = header->pos;
                 break;
             }
         ranking.insert(ranking.begin(), header);
     }
     tournamentResults = std::move(ranking);
     return mine;
-}
-
-int TournamentRun::getTeamPosition(const std::vector<std::string>& nicks) const {
-    for (const auto& r : tournamentResults)
-        for (const auto& n : nicks)
-            if (r->hasPlayer(n)) return r->pos;
-    return 0;
-}
-
-int TournamentRun::getTeamPV(const std::vector<std::string>& nicks) const {
-    for (const auto& r : tournamentResults)
-        for (const auto& n : nicks)
-            if (r->hasPlayer(n)) return r->pv;
-    return 0;
 }
 
 }  // namespace zt

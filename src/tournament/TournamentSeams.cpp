@@ -58,35 +58,21 @@ void TournamentSeams::install() {
     };
     Falatrix::setRoad(std::move(road));
 
-    // The tables and the end of a match read the tournament running under them, if any.
+    // The tables and the end of a match read the running tournament's progress.
     TournamentInfo::Hooks info;
     info.getTeamPV = [](const std::vector<std::string>& nicks) {
-        auto run = TournamentRoundScreen::runningTournament();
-        return run ? run->getTeamPV(nicks) : 0;
+        return TournamentRoundScreen::getTeamPV(nicks);
     };
     info.getTeamPosition = [](const std::vector<std::string>& nicks) {
-        auto run = TournamentRoundScreen::runningTournament();
-        return run ? run->getTeamPosition(nicks) : 0;
+        return TournamentRoundScreen::getTeamPosition(nicks);
     };
     info.getTournamentTitle = [] { return TournamentChoiceScreen::getTournamentTitle(); };
     TournamentInfo::set(std::move(info));
     BuracoScoreboard::TournamentRound round;
-    round.currentRound = [] {
-        auto run = TournamentRoundScreen::runningTournament();
-        return run ? run->currentRound : 0;
-    };
-    round.totalRounds = [] {
-        auto run = TournamentRoundScreen::runningTournament();
-        return run ? run->totalRounds : 0;
-    };
-    round.remainingRoundTime = []() -> std::optional<std::string> {
-        auto run = TournamentRoundScreen::runningTournament();
-        return run ? run->remainingRoundTime : std::nullopt;
-    };
-    round.myPosition = [] {
-        auto run = TournamentRoundScreen::runningTournament();
-        return run ? run->myPosition : 0;
-    };
+    round.currentRound = [] { return TournamentRoundScreen::getCurrentRound(); };
+    round.totalRounds = [] { return TournamentRoundScreen::getTotalRounds(); };
+    round.remainingRoundTime = [] { return TournamentRoundScreen::getRemainingRoundTime(); };
+    round.myPosition = [] { return TournamentRoundScreen::getMyPosition(); };
     round.selectedTournamentType = []() -> std::optional<std::string> {
         const std::string& index = TournamentChoiceScreen::selectedTournamentType;
         return index.empty() ? std::nullopt : std::optional<std::string>(index);

@@ -223,6 +223,35 @@ TEST(StreakDrawTest, AnOwnedAvatarItemPassesOnToTheEmojiTestAndAnOwnedEmojiIsNev
         << "without the movie, no avatar item";
 }
 
+// A category that can yield nothing still takes its draw: the next category reads the same draws
+// whatever the reason the first gave nothing.
+TEST(StreakDrawTest, ACategoryThatCanYieldNothingStillTakesItsDraw) {
+    auto f = openFacts();
+    const auto s = recordDrawingBelow(0.25);
+    f.ownsAvatarItem = [](const std::string&, int) { return true; };
+    const auto afterOwned = StreakPrizeManager::randomPrize(s, f, NOON);
+    ASSERT_EQ(afterOwned.type, "emoji");
+    f.ownsAvatarItem = [](const std::string&, int) { return false; };
+    f.avatarItemCount = [](const std::string&) { return 10; };  // only the free items
+    const auto afterNone = StreakPrizeManager::randomPrize(s, f, NOON);
+    ASSERT_EQ(afterNone.type, "emoji");
+    EXPECT_EQ(afterNone.val, afterOwned.val);
+
+    auto g = openFacts();
+    g.unseeded = [] { return 0.1; };  // truco
+    const auto tableWeek = recordDrawingBelow(0.85, 0.80);
+    g.ownsTable = [](int) { return true; };
+    const auto afterOwnedTables = StreakPrizeManager::randomPrize(tableWeek, g, NOON);
+    ASSERT_EQ(afterOwnedTables.type, "card");
+    g.ownsTable = [](int) { return false; };
+    g.tablesOf = [](const std::string&) {
+        return std::vector<std::string>{"classico-green", "classico-blue", "classico-red", "classico-black"};
+    };
+    const auto afterClassics = StreakPrizeManager::randomPrize(tableWeek, g, NOON);
+    ASSERT_EQ(afterClassics.type, "card");
+    EXPECT_EQ(afterClassics.val, afterOwnedTables.val);
+}
+
 TEST(StreakDrawTest, ReactionsQuickChatsTablesAndDecksFollowTheirOwnedLists) {
     auto f = openFacts();
     const auto reactionWeek = recordDrawingBelow(0.70, 0.60);

@@ -24,9 +24,13 @@ class TournamentTest : public RoomsTest, protected TournamentSamples {
   protected:
     TournamentTest() {
         TournamentChoiceScreen::resetSharedState();
+        TournamentRoundScreen::progress() = {};
         Register::getInstance().setValue(TournamentPreScreen::RESUME_KEY, pf::Value::null());
     }
-    ~TournamentTest() override { TournamentChoiceScreen::resetSharedState(); }
+    ~TournamentTest() override {
+        TournamentChoiceScreen::resetSharedState();
+        TournamentRoundScreen::progress() = {};
+    }
 
     using TournamentSamples::record;
     using TournamentSamples::roundGame;

@@ -64,6 +64,7 @@ TEST_F(TournamentRoadTest, TheListShowsTheTimesAndTheBoxesOfTheServersTournament
     EXPECT_EQ(textOf(list->box(1), "pts"), "300 pts");
     EXPECT_EQ(list->box(1)->currentFrame(), Screen::isLandscape() ? 7 : 2);
     EXPECT_TRUE(child(list->box(2), "trophy")->visible());
+    EXPECT_EQ(list->box(2)->currentFrame(), 1) << "a kind without a look of its own keeps the first frame";
     EXPECT_EQ(TournamentChoiceScreen::tournamentData.size(), 4u);
     EXPECT_TRUE(
         runUntil([&] { return textOf(child(list->box(0), "termometerAudience"), "bonusPercent") == "10%"; }));
@@ -99,6 +100,47 @@ TEST_F(TournamentRoadTest, ALaterSlotListsItsSubscribersLastBoxFirstAndKeepsAPla
     EXPECT_EQ(call.args.at(1).toInt(), 1);
     EXPECT_EQ(call.args.at(2).text(), "22:30");
     EXPECT_TRUE(runUntil([&] { return textOf(list->box(1), "players") == "3"; }, 3000));
+}
+
+// Back takes off the keep-your-place dialog first; over the audience bonus or the private code it
+// closes the list.
+TEST_F(TournamentRoadTest, BackClosesTheKeepYourPlaceDialogButTheListUnderTheOthers) {
+    answerTournamentList(Value::list({tournament(0, "proLevel", "proTournament", 500, 4000),
+                                      tournament(1, "private", "privateTournament", 0, 0)}));
+    auto* list = openTournamentList();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(runUntil([&] { return list->box(1) && list->box(1)->visible(); }, 3000));
+    ASSERT_TRUE(host.tapObject(*list->slot(2)));
+    run(100);
+    ASSERT_TRUE(tapBox(*list, 0));
+    run(100);
+    ASSERT_TRUE(list->openDialog());
+    list->goBack();
+    run(100);
+    EXPECT_FALSE(list->openDialog());
+    EXPECT_EQ(active(), list) << "the keep-your-place dialog went, the list stays";
+    for (const bool audience : {true, false}) {
+        SCOPED_TRACE(audience ? "audience bonus" : "private code");
+        if (audience) {
+            auto meter = child(list->box(0), "termometerAudience");
+            auto hit = meter ? child(meter, "bonusHitbox") : nullptr;
+            ASSERT_TRUE(hit && host.tapObject(*hit));
+            run(100);
+            ASSERT_TRUE(list->openDialog());
+        } else {
+            ASSERT_TRUE(tapBox(*list, 1));
+            run(100);
+            ASSERT_TRUE(list->privateDialog());
+        }
+        list->goBack();
+        ASSERT_TRUE(runUntil([&] { return !dynamic_cast<TournamentChoiceScreen*>(active()); }, 3000))
+            << "the list closed";
+        if (!audience) break;
+        ASSERT_TRUE(host.tapObject(*findRoomButton("TORNEIO")));
+        ASSERT_TRUE(
+            runUntil([&] { return (list = dynamic_cast<TournamentChoiceScreen*>(active())) != nullptr; }, 3000));
+        ASSERT_TRUE(runUntil([&] { return list->box(1) && list->box(1)->visible(); }, 3000));
+    }
 }
 
 TEST_F(TournamentRoadTest, APaidEntryIsRememberedForThreeHoursAndEntersAgainWithoutTheDialog) {
@@ -146,8 +188,8 @@ TEST_F(TournamentRoadTest, AWholeTournamentFromTheEntryToTheFinalStandings) {
     ASSERT_TRUE(
         runUntil([&] { return (round = dynamic_cast<TournamentRoundScreen*>(active())) != nullptr; }, 3000));
     ASSERT_TRUE(round->run());
-    EXPECT_EQ(round->run()->currentRound, 1);
-    EXPECT_EQ(round->run()->totalRounds, 3);
+    EXPECT_EQ(TournamentRoundScreen::getCurrentRound(), 1);
+    EXPECT_EQ(TournamentRoundScreen::getTotalRounds(), 3);
     server.call("DIVURoomSystemListener.updateResults",
                 {Value::list({team(1, 2, {"ana", "bia"}, 3, 20), team(2, 1, {"caio", "duda"}, 6, 30),
                               team(1, 2, {"ana", "bia"}, 3, 20)})});
@@ -170,7 +212,7 @@ TEST_F(TournamentRoadTest, AWholeTournamentFromTheEntryToTheFinalStandings) {
     // The round's result reaches the round screen under the table.
     server.call("DIVURoomSystemListener.updateRoundGame",
                 {roundGame(7, {{1, {"ana", "bia"}}, {2, {"caio", "duda"}}}, {12, 4}, {9, 6})});
-    ASSERT_TRUE(runUntil([&] { return round->run()->myPosition == 1; }, 3000));
+    ASSERT_TRUE(runUntil([&] { return TournamentRoundScreen::getMyPosition() == 1; }, 3000));
     EXPECT_EQ(TournamentInfo::getTeamPV({"ana"}), 9);
     EXPECT_EQ(TournamentInfo::getTeamPosition({"caio"}), 2);
     // The final standings close the table and clear the resume record.
@@ -188,8 +230,8 @@ TEST_F(TournamentRoadTest, AWholeTournamentFromTheEntryToTheFinalStandings) {
     EXPECT_EQ(final->lines().size(), 2u);
     EXPECT_EQ(textOf(final->ownLine(), "position"), "1º");
     EXPECT_EQ(textOf(final->lines()[0], "level1"), "1.000");
-    // A new tournament starts from nothing, not from the last one's round.
-    EXPECT_EQ(TournamentInfo::getCurrentRound(), 0);
+    // The round stays known to the rest of the app after the round screen left.
+    EXPECT_EQ(TournamentInfo::getCurrentRound(), 1);
 }
 
 TEST_F(TournamentRoadTest, AnAcceptedInvitationOpensTheListThenTheInvitedTournament) {

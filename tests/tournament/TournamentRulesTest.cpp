@@ -58,7 +58,8 @@ DIVUTournamentGamePtr result(int id, int teamA, int ptsA, int pvA, int teamB, in
 }
 
 TEST(TournamentRules, AResultReachesTheHeaderAndItsTwinAndTheUsersPlaceFollowsTheTwin) {
-    TournamentRun run(0, "truco");
+    TournamentProgress progress;
+    TournamentRun run(0, "truco", progress);
     auto header = team(1, {"ana", "bia"}, 3, 20);
     auto twin = team(1, {"ana", "bia"}, 3, 20);
     run.setResults({header, team(2, {"caio", "duda"}, 6, 30), team(3, {"eva", "fabi"}, 4, 10), twin});
@@ -70,15 +71,16 @@ TEST(TournamentRules, AResultReachesTheHeaderAndItsTwinAndTheUsersPlaceFollowsTh
     EXPECT_EQ(header->pj, 32);
     EXPECT_EQ(twin->pv, 9);
     EXPECT_EQ(twin->pj, 32);
-    ASSERT_EQ(run.tournamentResults.front(), header);
+    ASSERT_EQ(progress.tournamentResults.front(), header);
     EXPECT_EQ(header->pos, 1);
-    EXPECT_EQ(run.myPosition, 1);
-    EXPECT_EQ(run.getTeamPosition({"caio"}), 2);
-    EXPECT_EQ(run.getTeamPV({"bia"}), 9);
+    EXPECT_EQ(progress.myPosition, 1);
+    EXPECT_EQ(progress.getTeamPosition({"caio"}), 2);
+    EXPECT_EQ(progress.getTeamPV({"bia"}), 9);
 }
 
 TEST(TournamentRules, AHeaderThatIsItsOwnRecordTakesAResultOnce) {
-    TournamentRun run(0, "truco");
+    TournamentProgress progress;
+    TournamentRun run(0, "truco", progress);
     auto me = team(1, {"ana", "bia"}, 3, 20);
     run.setResults({me, team(2, {"caio", "duda"}, 6, 30)});
     run.hasGames = true;
@@ -90,7 +92,8 @@ TEST(TournamentRules, AHeaderThatIsItsOwnRecordTakesAResultOnce) {
 
 TEST(TournamentRules, EqualTournamentPointsGoByGamePointsAndPokerByGamePointsAlone) {
     for (const std::string game : {"truco", "poker"}) {
-        TournamentRun run(0, game);
+        TournamentProgress progress;
+        TournamentRun run(0, game, progress);
         auto a = team(1, {"a"}, 5, 10), b = team(2, {"b"}, 5, 30), c = team(3, {"c"}, 9, 20);
         run.setResults({a, b, c});
         run.hasGames = true;
@@ -110,14 +113,15 @@ TEST(TournamentRules, EqualTournamentPointsGoByGamePointsAndPokerByGamePointsAlo
 }
 
 TEST(TournamentRules, AResultBeforeAnyGamesListChangesNothing) {
-    TournamentRun run(0, "truco");
+    TournamentProgress progress;
+    TournamentRun run(0, "truco", progress);
     auto a = team(1, {"a"}, 5, 10);
     run.setResults({a});
     bool applied = true;
     EXPECT_FALSE(run.applyGame(result(1, 1, 7, 9, 2, 0, 0), "a", applied));
     EXPECT_FALSE(applied);
     EXPECT_EQ(a->pv, 5);
-    EXPECT_EQ(run.getTeamPosition({"zz"}), 0);
+    EXPECT_EQ(progress.getTeamPosition({"zz"}), 0);
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ class TournamentScreensTest : public TournamentTest {
             runUntil([&] { return !server.callsOf("DIVURoomUserInterfaceDelegate.enterQueue").empty(); }));
         const std::string expected = ResourceBundle::get(accepted ? "enterQueueOk" : "enterQueueFailed");
         EXPECT_TRUE(runUntil([&] { return stageShows(expected); }, 3000));
+        ASSERT_TRUE(round->heldMessage());
+        EXPECT_TRUE(round->heldMessage()->dialog->parent()) << "the offer stays under the answer";
         run(300);
         EXPECT_EQ(server.callsOf("DIVURoomUserInterfaceDelegate.getQueueLine").empty(), !accepted);
         if (!accepted) return;
@@ -151,6 +153,15 @@ TEST_F(TournamentScreensTest, TheEntryDialogFollowsTheFeeAndTheBalance) {
         if (c.balance < 0) {
             EXPECT_EQ(d->dialog->textField("message")->text(), ResourceBundle::get("creditsServiceOut"));
         }
+        // The game's logo takes the placeholder's place and width.
+        auto holder = d->dialog->element("logo");
+        pf::DisplayObjectPtr logo;
+        for (const auto& ch : d->dialog->children())
+            if (ch->name() == "logo" && ch != holder) logo = ch;
+        ASSERT_TRUE(holder && logo) << c.balance;
+        EXPECT_NEAR(logo->width(), holder->width(), 0.5) << c.balance;
+        EXPECT_NEAR(logo->x(), holder->x(), 0.5) << c.balance;
+        EXPECT_NEAR(logo->y(), holder->y(), 0.5) << c.balance;
     }
 }
 
@@ -190,7 +201,7 @@ TEST_F(TournamentScreensTest, TheRoundsGamesComeInBatchesOfFifteenAndStandingsOf
     for (int i = 0; i < 120; ++i)
         standings->push_back(team(100 + i, i + 1, {"t" + std::to_string(i)}, 200 - i, i));
     server.call("DIVURoomSystemListener.updateResults", {Value(standings)});
-    ASSERT_TRUE(runUntil([&] { return round->run()->tournamentResults.size() == 120; }, 3000));
+    ASSERT_TRUE(runUntil([&] { return TournamentRoundScreen::progress().tournamentResults.size() == 120; }, 3000));
     auto classTab = child(round->background, "classTabBtn");
     ASSERT_TRUE(classTab && host.tapObject(*classTab));
     ASSERT_EQ(round->list()->rows().size(), 51u);
@@ -222,6 +233,77 @@ TEST_F(TournamentScreensTest, ARefusedQueueEntryIsShownAsAFailure) {
 
 TEST_F(TournamentScreensTest, AnAcceptedQueueEntryShowsThePlaceInTheLine) {
     queueEntry(true);
+}
+
+// Standing in the queue outlives a rebuild of the screen (a table closed, a turn of the device); only
+// the next round takes it away.
+TEST_F(TournamentScreensTest, TheQueueIsKeptThroughARebuildUntilTheNextRound) {
+    queueEntry(true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* round = dynamic_cast<TournamentRoundScreen*>(active());
+    ASSERT_TRUE(round);
+    run(300);
+    const size_t asked = server.callsOf("DIVURoomUserInterfaceDelegate.getQueueLine").size();
+    round->reinit();
+    run(300);
+    EXPECT_TRUE(round->inQueue());
+    EXPECT_GT(server.callsOf("DIVURoomUserInterfaceDelegate.getQueueLine").size(), asked)
+        << "the rebuilt games tab asks for the line again";
+    round->goBack();
+    run(300);
+    EXPECT_TRUE(stageShows(ResourceBundle::get("tournamentInQueueLeave")));
+    ASSERT_TRUE(round->optionDialogMc);
+    ASSERT_TRUE(host.tapObject(*round->optionDialogMc->element("cancel")));
+    run(300);
+    server.call("DIVURoomSystemListener.initTournamentRound", {2});
+    ASSERT_TRUE(runUntil([&] { return !round->inQueue(); }, 3000));
+    round->goBack();
+    run(300);
+    EXPECT_TRUE(stageShows(ResourceBundle::get("areYouSureExit")));
+}
+
+// The round, the clock, the place and the standings belong to no one screen: the tables read them with
+// no round screen up, and a new round screen starts from them.
+TEST_F(TournamentScreensTest, TheRunningTournamentsValuesCarryOverToANewRoundScreen) {
+    auto* round = openRound();
+    ASSERT_TRUE(round);
+    server.call("DIVURoomSystemListener.setTimeRemainingRound", {"00:10:00"});
+    server.call("DIVURoomSystemListener.updateResults",
+                {Value::list({team(1, 2, {"ana"}, 9, 30), team(2, 1, {"bob"}, 12, 40)})});
+    ASSERT_TRUE(runUntil([&] { return TournamentRoundScreen::getTeamPosition({"bob"}) == 1; }, 3000));
+    EXPECT_EQ(TournamentRoundScreen::getCurrentRound(), 1);
+    EXPECT_EQ(TournamentRoundScreen::getTotalRounds(), 3);
+    round->goBack();
+    run(300);
+    ASSERT_TRUE(round->optionDialogMc);
+    ASSERT_TRUE(host.tapObject(*round->optionDialogMc->element("confirm")));
+    ASSERT_TRUE(runUntil([&] { return !dynamic_cast<TournamentRoundScreen*>(active()); }, 3000));
+    EXPECT_EQ(TournamentRoundScreen::getTotalRounds(), 3) << "no round screen up";
+    EXPECT_EQ(TournamentRoundScreen::getTeamPV({"bob"}), 12);
+    ASSERT_TRUE(TournamentRoundScreen::getRemainingRoundTime());
+    auto next = std::make_shared<TournamentRoundScreen>(0);
+    active()->addScreen(next);
+    run(300);
+    ASSERT_EQ(active(), next.get());
+    EXPECT_EQ(textOf(child(next->background, "header"), "clock"), "");
+    EXPECT_EQ(next->list()->rows().size(), 0u);
+    next->reinit();
+    EXPECT_EQ(textOf(child(next->background, "header"), "clock"), *TournamentRoundScreen::getRemainingRoundTime())
+        << "the new screen's clock goes on from the time kept";
+    EXPECT_EQ(TournamentRoundScreen::getTeamPosition({"ana"}), 2);
+}
+
+// A warning's box is headed by the title as the header shows it, broken at its first blank.
+TEST_F(TournamentScreensTest, AWarningIsHeadedByTheShownTitle) {
+    auto* round = openRound();
+    ASSERT_TRUE(round);
+    server.call("DIVURoomSystemListener.showWarningTournamentBye", {1});
+    ASSERT_TRUE(runUntil([&] { return round->heldMessage() != nullptr; }, 3000));
+    const std::string shown = textOf(child(round->background, "header"), "title");
+    EXPECT_NE(shown.find('\n'), std::string::npos) << shown;
+    EXPECT_EQ(round->heldMessage()->dialog->textField("proTournamentTxt")->text(), shown);
+    EXPECT_EQ(round->heldMessage()->dialog->textField("message")->text(),
+              ResourceBundle::get("warningTournamentBye"));
 }
 
 TEST_F(TournamentScreensTest, TheFinalStandingsDrawElevenLinesABatch) {

@@ -15,7 +15,6 @@
 #include "platform/value/List.h"
 #include "utils/AppShell.h"
 #include "utils/DeviceID.h"
-#include "utils/SiteAddress.h"
 #include "utils/WebViewer.h"
 
 namespace zt {
@@ -87,19 +86,12 @@ void NewsLoader::openLink(const std::string& url) {
     news::replaceFirst(link, "{app_version}", pf::URLRequest::escape(AppShell::getAppVersion()));
     if (handleInternalUrl(link)) return;
     auto* c = DIVUSharedController::getInstance();
-    // The signed link carries the user's session: only the site's own pages get one.
-    if (c && c->isConnected() && SiteAddress::isSite(link)) {
+    if (c && c->isConnected()) {
         c->get(
             "MobileLoginHandler.getLogedLink",
             [link](const pf::Value& answer) {
                 if (!answer.isText() || answer.text().empty()) {
                     news::log().warn("the signed link came back empty: {}", answer.toText());
-                    return;
-                }
-                if (!SiteAddress::isSite(answer.text())) {
-                    news::log().warn("the signed link leads off the site; the page opens signed out: {}",
-                                     SiteAddress::hostOf(answer.text()));
-                    openWebPage(link);
                     return;
                 }
                 openWebPage(answer.text());

@@ -85,7 +85,6 @@ MovieClipPtr coins(double w, double h) {
     K::place(*mc, K::barCoin(h), 0, 0, 1, 2);
     auto counter = std::make_shared<UserCredit>();
     counter->setName("counter");
-    counter->setNoBalanceText("...");
     const double scale = 19.0 / 36;
     counter->setScaleX(scale);
     counter->setScaleY(scale);

@@ -29,7 +29,6 @@
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
-#include "utils/SiteAddress.h"
 #include "utils/WireNumber.h"
 #include "utils/ZTStringUtils.h"
 
@@ -108,22 +107,12 @@ void DailyMissionScreen::storeConfig(const pf::Value& answer) {
     Screen::removeSimpleLoading();
 }
 
-bool DailyMissionScreen::isSiteAddress(const std::string& address) {
-    return SiteAddress::isSite(address);
-}
-
 void DailyMissionScreen::requestList(OnList onList) {
     if (!url) {
         setDailyMissionConfig([onList](const pf::Value& answer) {
             storeConfig(answer);
             if (url) requestList(onList);
         });
-        return;
-    }
-    if (!isSiteAddress(*url)) {
-        // The bearer token is the site's: it never goes to another host.
-        missionLog().error("Missions address outside the site, request not sent: " + *url);
-        onRequestFailed();
         return;
     }
     if (gameListParam.empty())
@@ -214,7 +203,7 @@ void DailyMissionScreen::notifyDailyMissionProgress() {
 }
 
 void DailyMissionScreen::replaceMission(const std::string& type) {
-    if (!url || !isSiteAddress(*url)) return onRequestFailed();
+    if (!url) return onRequestFailed();
     Screen::showSimpleLoading();
     pf::URLRequest request(*url + "/replace");
     request.method = pf::URLRequest::POST;
@@ -250,18 +239,15 @@ bool DailyMissionScreen::opensAfterDailyBonus() {
 
 std::string DailyMissionScreen::describe(const pf::Value& mission) {
     const std::string type = field(mission, "type");
-    const double count = number(mission, "steps");
-    const std::string steps = pf::numberToText(count);
-    // A goal of one match reads in the singular.
-    const std::string key = type + (count == 1 ? "_one" : "");
+    const std::string steps = pf::numberToText(number(mission, "steps"));
     if (type == "play_games" || type == "win_training") {
         std::string last;
         auto vars = mission.isMap() ? mission.map()->get("vars") : pf::Value();
         if (vars.isMap())
             for (const auto& k : vars.map()->getKeys()) last = vars.map()->get(k).toText();
-        return ResourceBundle::get(key, steps, ResourceBundle::get(last));
+        return ResourceBundle::get(type, steps, ResourceBundle::get(last));
     }
-    if (type == "win_training_any") return ResourceBundle::get(key, steps);
+    if (type == "win_training_any") return ResourceBundle::get(type, steps);
     return ResourceBundle::get(type);
 }
 
@@ -356,10 +342,8 @@ void DailyMissionScreen::showList(const pf::Value& list) {
     // The screen has three cards: further missions of the answer are not shown.
     for (int i = 0; i < 3; ++i) {
         auto card = piece(shared_from_this(), "card" + std::to_string(i + 1));
-        if (!card) continue;
-        const bool has = missions.isList() && static_cast<size_t>(i) < missions.list()->size();
-        card->setVisible(has);
-        if (has) fillCard(card, (*missions.list())[static_cast<size_t>(i)], canReplace);
+        if (card && missions.isList() && static_cast<size_t>(i) < missions.list()->size())
+            fillCard(card, (*missions.list())[static_cast<size_t>(i)], canReplace);
     }
     Screen::addButtonFeedback(this);
 }
@@ -444,7 +428,6 @@ void DailyMissionScreen::fillCard(const pf::MovieClipPtr& card, const pf::Value&
 
 void DailyMissionScreen::collect(const pf::MovieClipPtr& card, const pf::Value& mission) {
     const auto holder = contentOf(card);
-    if (auto button = piece(holder, "btn_collect")) button->setVisible(false);
     if (auto won = piece(holder, "collectAnimation")) {
         if (auto t = piece<pf::TextField>(piece(won, "you_won"), "label"))
             t->setText(ResourceBundle::get("youWon"));

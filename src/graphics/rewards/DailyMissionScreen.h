@@ -42,8 +42,6 @@ class DailyMissionScreen : public pf::MovieClip {
     static void replaceMission(const std::string& type);
     /// Whether the screen opens by itself when the daily bonus popup closes.
     static bool opensAfterDailyBonus();
-    /// The bearer token goes only to the site's own hosts.
-    static bool isSiteAddress(const std::string& address);
     /// The description of a mission as its card shows it.
     static std::string describe(const pf::Value& mission);
     /// The former layout's close label for a locale: "small", "medium" or "large".

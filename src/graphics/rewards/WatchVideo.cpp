@@ -91,17 +91,6 @@ void WatchVideo::build() {
     wbtn = RewardClips::watchVideoButton();
     applyDesign();
     wbtn->setVisible(false);
-    // A side menu opened over the screen takes the button away: standing on top of the stage, it
-    // would cover the menu's rows and take their taps.
-    wbtn->addEventListener(
-        pf::Event::ENTER_FRAME,
-        [this](pf::Event&) {
-            if (!visible()) return;
-            Screen* a = Screen::activeScreen();
-            auto top = a ? a->getTopMenu() : nullptr;
-            if (top && top->menuIsOpen()) setVisible(false);
-        },
-        owner_);
     wbtn->addEventListener(
         pf::MouseEvent::MOUSE_DOWN, [this](pf::Event& e) { onPress(static_cast<pf::MouseEvent&>(e)); },
         owner_);
@@ -222,10 +211,9 @@ void WatchVideo::checkIfCanShow() {
         return;
     }
     bool may = mayShow();
-    if (may) {
-        // Every check asks the day's gain again (from the cache when fresh): an answer lost to a
-        // cleared cache must not leave a button up at the limit.
-        const int showing = visible() ? showing_ : ++showing_;
+    // A shown button stays up with its countdown; a hidden one first passes the day's limit.
+    if (may && !visible()) {
+        const int showing = ++showing_;
         // -1 while the answer is awaited; 1 or 2 when it came at once (2: the limit is reached).
         auto answer = std::make_shared<int>(0);
         std::weak_ptr<WatchVideo> weak = weak_from_this();
@@ -239,7 +227,7 @@ void WatchVideo::checkIfCanShow() {
         });
         if (*answer == 0) *answer = -1;
         if (*answer == 2) may = false;
-        if (may && !visible()) showWithCountdown();
+        if (may) showWithCountdown();
     }
     setVisible(may);
 }

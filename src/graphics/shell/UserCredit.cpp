@@ -55,14 +55,9 @@ UserCredit::UserCredit() {
         pf::MouseEvent::CLICK, [](pf::Event&) { openCreditSideMenu(); }, owner());
     score = userCoinsCache;
     if (score == -1)
-        value_->setText(noBalance_);
+        value_->setText(NO_BALANCE);
     else
         layOut(score);
-}
-
-void UserCredit::setNoBalanceText(const std::string& text) {
-    noBalance_ = text;
-    if (score == -1) value_->setText(text);
 }
 
 void UserCredit::openCreditSideMenu() {
@@ -101,7 +96,7 @@ void UserCredit::onGotUserCoins(const pf::Value& answer) {
     if (v == -1) {
         userCoinsCache = -1;
         score = -1;
-        value_->setText(noBalance_);
+        value_->setText(NO_BALANCE);
         return;
     }
     const double previous = userCoinsCache;
@@ -128,7 +123,7 @@ void UserCredit::onGotUserCoins(const pf::Value& answer) {
         layOut(0);
         score = -1;
         userCoinsCache = -1;
-        value_->setText(noBalance_);
+        value_->setText(NO_BALANCE);
         return;
     }
     auto& store = Register::getInstance();
@@ -162,7 +157,7 @@ void UserCredit::onGotUserCoins(const pf::Value& answer) {
 
 void UserCredit::showNumber() {
     if (score == -1) {
-        value_->setText(noBalance_);
+        value_->setText(NO_BALANCE);
         return;
     }
     if (!stage()) {

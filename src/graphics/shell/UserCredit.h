@@ -50,9 +50,6 @@ class UserCredit : public pf::MovieClip, public pf::Tweenable {
     /// counter.
     void onGotUserCoins(const pf::Value& value);
 
-    /// What the counter reads while no balance is known ("-" unless its holder draws another mark).
-    void setNoBalanceText(const std::string& text);
-
     /// The number shown (-1: none yet); the property the counting moves.
     double score = -1;
     const pf::TextFieldPtr& valueField() const { return value_; }
@@ -67,7 +64,8 @@ class UserCredit : public pf::MovieClip, public pf::Tweenable {
 
     pf::TextFieldPtr value_;
     pf::TextFormat defaultFormat_;
-    std::string noBalance_ = "-";
+    /// What the counter reads while no balance is known.
+    static constexpr const char* NO_BALANCE = "-";
 };
 
 }  // namespace zt

@@ -575,18 +575,6 @@ DisplayObjectPtr itemDialog(const std::string& symbolName, int kind) {
         text("subText", 16, Palette::TEXT_MUTED, false, py + 354, 28);
         if (kind != 0 && !owned && !chatOnly)
             text("beVip", 18, ClipArt::shade(ClipArt::GOLD, 0.7), true, py + ph - 140, 28);
-        if (chatOnly) {
-            auto vipPill = ClipArt::button("vipNote", 300, 60, ClipArt::GOLD);
-            vipPill->setX(W / 2 - 150);
-            vipPill->setY(py + ph - 100);
-            vipPill->setMouseEnabled(false);
-            place(vipPill);
-            auto note = ClipArt::text("btnText", "", 22, ClipArt::HEADER, true, "center", 280, 34);
-            note->setX(W / 2 - 140);
-            note->setY(py + ph - 86);
-            note->setMouseEnabled(false);
-            place(note);
-        }
         if (colours) {
             auto colors = paletteSwatches(40);
             colors->setX(W / 2 - 80);

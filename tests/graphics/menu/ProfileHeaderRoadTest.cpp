@@ -855,6 +855,18 @@ TEST_F(ProfileHeaderRoadTest, TheHeadersCoinCounterOpensTheCreditsMenuWithTheBal
     }
 }
 
+// Without a balance the header's counter reads as every coin widget does.
+TEST_F(ProfileHeaderRoadTest, TheHeadersCoinCounterShowsADashWithoutABalance) {
+    server.answer("MobileLoginHandler.getUserCoins", pf::Value(-1));
+    auto h = headerTurnedTo(false);
+    ASSERT_TRUE(h);
+    auto pill = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(barChild(*h, "coins"));
+    auto counter = pill ? std::dynamic_pointer_cast<UserCredit>(pill->getChildByName("counter")) : nullptr;
+    ASSERT_TRUE(counter);
+    counter->onGotUserCoins(pf::Value(-1));
+    EXPECT_EQ(counter->valueField()->text(), "-");
+}
+
 }  // namespace
 
 }  // namespace zt::test

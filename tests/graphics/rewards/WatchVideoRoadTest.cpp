@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../menu/MenuFixture.h"
+#include "extension/RewardDailyLimit.h"
 #include "extension/WatchVideoButton.h"
 #include "graphics/rewards/DailyBonusPopUp.h"
 #include "graphics/rewards/WatchVideo.h"
@@ -194,6 +195,16 @@ TEST_F(WatchVideoRoadTest, AGainFetchedLateHidesTheShownButtonWhenItReachesTheLi
     ASSERT_TRUE(runUntil([&] { return !buttonShown(); }, 3000));
 }
 
+// The day's limit is tested before the button shows: a shown button stays while it may show.
+TEST_F(WatchVideoRoadTest, AShownButtonStaysUpWhenALaterCheckWouldFindTheLimit) {
+    signInWithVideo();
+    ASSERT_TRUE(buttonShown());
+    RewardDailyLimit::addWatched(9990);
+    button()->checkIfCanShow();
+    run(300);
+    EXPECT_TRUE(buttonShown());
+}
+
 TEST_F(WatchVideoRoadTest, APressThatMovesFivePixelsIsADragNotATap) {
     signInWithVideo();
     ASSERT_TRUE(buttonShown());
@@ -290,6 +301,16 @@ TEST_F(WatchVideoRoadTest, TheButtonOffersItsVideoWhereverAdvertsMayShow) {
     run(500);
     ASSERT_TRUE(dynamic_cast<UserStreakScreen*>(active()));
     EXPECT_FALSE(buttonShown()) << "no advert shows over the streak";
+}
+
+// The button stays while a side menu of the top bar is open.
+TEST_F(WatchVideoRoadTest, AnOpenSideMenuLeavesTheButtonShown) {
+    signInWithVideo();
+    ASSERT_TRUE(buttonShown());
+    ASSERT_TRUE(tapAt(bar()->top->getChildByName("perfil"), 800));
+    ASSERT_TRUE(bar()->menuIsOpen());
+    run(500);
+    EXPECT_TRUE(buttonShown());
 }
 
 TEST_F(WatchVideoRoadTest, NotAtATableNorForSomeoneSignedOut) {

@@ -128,6 +128,7 @@ TEST_F(AvatarMakerRoadTest, AnAvatarMadeByTapsIsSavedWithItsFeaturesAndShownInTh
     EXPECT_EQ(layer("access1b")->currentFrame(), 4);
     EXPECT_TRUE(layer("access1")->visible() && layer("access1b")->visible());
     EXPECT_EQ(e->part<pf::MovieClip>("btn_save_check")->currentFrame(), 2) << "a change waits for its save";
+    EXPECT_FALSE(e->part<pf::MovieClip>("btn_save_check")->visible()) << "the mark stays hidden";
 
     // Saved: the picture and the features go to the server, the keys to the store, the picture to the bar.
     ASSERT_TRUE(tapPart("btn_save_and_upload", 1500));
@@ -197,6 +198,7 @@ TEST_F(AvatarMakerRoadTest, ALockedPartIsOfferedBoughtWithCoinsAndComesFirstWith
     ASSERT_TRUE(e->shop().previewItemDialog);
     EXPECT_EQ(e->shop().previewItemDialog->currentFrameLabel(), layout("chat"));
     EXPECT_TRUE(stageShows(ResourceBundle::get("itemAvailableOnlyForVip")));
+    EXPECT_FALSE(stageShows(ResourceBundle::get("freeForVip"))) << "only the message, no offer";
     EXPECT_EQ(layer("clothes")->currentFrame(), 1) << "a locked part is never put on";
     ASSERT_TRUE(tapAt(e->shop().previewItemDialog->getChildByName("close"), 300));
     EXPECT_FALSE(e->shop().previewItemDialog);
@@ -230,6 +232,7 @@ TEST_F(AvatarMakerRoadTest, ALockedPartIsOfferedBoughtWithCoinsAndComesFirstWith
     EXPECT_EQ(a[2].toInt(), 8000);
     EXPECT_EQ(a[5].toText(), "Android");
     EXPECT_EQ(a[8].toText(), "avatar");
+    EXPECT_TRUE(stageShows(ResourceBundle::get("purchasedItem"))) << "the bought animation's label";
     run(2500);
     EXPECT_TRUE(runUntil([&] { return bar() && bar()->score == 42000; }, 3000))
         << "the server's balance";
@@ -244,6 +247,39 @@ TEST_F(AvatarMakerRoadTest, ALockedPartIsOfferedBoughtWithCoinsAndComesFirstWith
     const pf::Value kept = Register::getInstance().getValue("ananewItemsAvatar");
     ASSERT_TRUE(kept.isMap());
     EXPECT_TRUE(kept.map()->get("clothes").list()->empty());
+}
+
+// The server's yes that comes after the editor closed still records the sale.
+TEST_F(AvatarMakerRoadTest, ASaleAnsweredAfterTheEditorClosedIsStillRecorded) {
+    auto remote = FakeRemoteConfig::start({{"FORCED_AVATAR_ITEMS_STORE", "clothes,78"}});
+    auto* e = openFromProfile();
+    ASSERT_TRUE(e);
+    ASSERT_TRUE(tapPart("btn_right_category"));
+    ASSERT_TRUE(tapCategory("clothes"));
+    ASSERT_TRUE(tapTile(2));
+    auto dialog = e->shop().previewItemDialog;
+    ASSERT_TRUE(dialog);
+    int32_t held = -1;
+    server.onCall("MobileLoginHandler.buyItem", [&held](const ReceivedCall& c) {
+        held = c.callbackId;
+        return std::optional<pf::Value>();
+    });
+    ASSERT_TRUE(tapAt(dialog->getChildByName("buyButton"), 500));
+    ASSERT_TRUE(runUntil([&] { return held >= 0; }, 3000));
+    e->goBack();
+    run(500);
+    ASSERT_FALSE(editor());
+    const size_t asked = server.callsOf("MobileLoginHandler.getBoughtItems").size();
+    server.sendResult("MobileLoginHandler.buyItem", pf::Value(true), held);
+    ASSERT_TRUE(runUntil(
+        [&] { return server.callsOf("MobileLoginHandler.getBoughtItems").size() > asked; }, 3000))
+        << "the bought lists are asked again";
+    const pf::Value kept = Register::getInstance().getValue("ananewItemsAvatar");
+    ASSERT_TRUE(kept.isMap());
+    const pf::Value clothes = kept.map()->get("clothes");
+    ASSERT_TRUE(clothes.isList());
+    ASSERT_EQ(clothes.list()->size(), 1u);
+    EXPECT_EQ(clothes.list()->at(0).toInt(), 78) << "the new item keeps its tag for the next editor";
 }
 
 TEST_F(AvatarMakerRoadTest, ThePreviewOfAPartInTheStoreOpensTheEditorWearingItInTheColourChosen) {

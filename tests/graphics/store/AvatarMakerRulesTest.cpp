@@ -85,6 +85,11 @@ TEST_F(AvatarMakerRulesTest, TheFeatureMapItsCountsAndItsKeys) {
     ASSERT_TRUE(open());
     EXPECT_FALSE(layer("beard")->visible());
     EXPECT_EQ(slots(), std::make_pair(4, 0));
+    // The staff's readout shows the numbers restored, of hidden layers too.
+    auto readout = e()->part<pf::DisplayObjectContainer>("cheat_preview");
+    ASSERT_TRUE(readout);
+    EXPECT_EQ(readout->getChild<pf::TextField>("beard")->text(), "beard: 28");
+    EXPECT_EQ(readout->getChild<pf::TextField>("access1b")->text(), "access1b: 4");
     EXPECT_EQ(e()->outfit().accessories, std::vector<int>{4});
     // A hidden hair of the World Cup still counts; a hidden accessory does not.
     layer("hair")->gotoAndStop(37);
@@ -101,32 +106,42 @@ TEST_F(AvatarMakerRulesTest, TheFeatureMapItsCountsAndItsKeys) {
     EXPECT_EQ(store.getValue("ana_av_hair").toInt(), 0) << "a hidden hair is kept as none";
 }
 
-TEST_F(AvatarMakerRulesTest, TheDeviceAvatarOfAUserNotSignedInIsAlwaysTheSameAndKeptUnderThePlaceholder) {
+TEST_F(AvatarMakerRulesTest, TheDeviceAvatarOfAUserNotSignedInIsAlwaysTheSameAndKeptUnderItsAlias) {
     DIVUUser::setInstance(DIVUUser::makePlaceholder());
     DeviceID::setDeviceID("device-one");
     auto first = AvatarFeatureMap::createRandomNotLoggedAvatar();
     ASSERT_TRUE(first && first->length() > 0);
     auto& store = Register::getInstance();
-    EXPECT_EQ(store.getValue("-1_av_head").toInt(), 1);
-    const int clothes = store.getValue("-1_av_clothes").toInt();
+    const std::string alias = ResourceBundle::get("player") + "_";
+    EXPECT_EQ(store.getValue(alias + "av_head").toInt(), 1);
+    EXPECT_FALSE(store.hasKey("-1_av_head"));
+    const int clothes = store.getValue(alias + "av_clothes").toInt();
     EXPECT_TRUE(clothes == 1 || clothes == 2);
     EXPECT_TRUE(store.getValue("localNotLoggedUser").isBytes());
     EXPECT_EQ(dialogText(), ResourceBundle::get("avatarMakerSuccessful"));
     closeDialog();
     std::vector<int> keys;
     for (const char* k : {"av_hair", "av_face", "av_clothes", "av_clothes_color", "av_access2", "av_bgcolor"})
-        keys.push_back(store.getValue(std::string("-1_") + k).toInt());
+        keys.push_back(store.getValue(alias + k).toInt());
     auto again = AvatarFeatureMap::createRandomNotLoggedAvatar();
     ASSERT_TRUE(again);
     EXPECT_EQ(first->length(), again->length());
     std::vector<int> keysAgain;
     for (const char* k : {"av_hair", "av_face", "av_clothes", "av_clothes_color", "av_access2", "av_bgcolor"})
-        keysAgain.push_back(store.getValue(std::string("-1_") + k).toInt());
+        keysAgain.push_back(store.getValue(alias + k).toInt());
     EXPECT_EQ(keys, keysAgain);
-    // The keys do not depend on the translated name of the placeholder.
-    ResourceBundle::userPreferredLocale = "_en_US";
+}
+
+// Choices kept the earlier way, under the placeholder's id, are still what the editor shows.
+TEST_F(AvatarMakerRulesTest, ChoicesKeptUnderThePlaceholdersIdAreStillRead) {
     DIVUUser::setInstance(DIVUUser::makePlaceholder());
-    EXPECT_EQ(AvatarFeatureMap::readSaved("av_clothes"), clothes);
+    auto& store = Register::getInstance();
+    store.setValue("-1_av_clothes", pf::Value(7));
+    store.setValue("-1_av_hair", pf::Value(5));
+    store.setValue(ResourceBundle::get("player") + "_av_hair", pf::Value(3));
+    ASSERT_TRUE(open());
+    EXPECT_EQ(layer("clothes")->currentFrame(), 7);
+    EXPECT_EQ(layer("hair")->currentFrame(), 3) << "a choice under the alias comes first";
 }
 
 TEST_F(AvatarMakerRulesTest, TheTwoAccessorySlotsFollowTheGroupsAndTheLayeringOrder) {
@@ -163,6 +178,12 @@ TEST_F(AvatarMakerRulesTest, TheTwoAccessorySlotsFollowTheGroupsAndTheLayeringOr
     wear("head", 8);
     EXPECT_EQ(slots(), std::make_pair(2, 0));
     EXPECT_EQ(e()->outfit().accessories, std::vector<int>{2});
+    wear("access1", 34);
+    EXPECT_EQ(dialogText(), ResourceBundle::get("incompatibleItem"));
+    EXPECT_EQ(slots(), std::make_pair(2, 0));
+    // Also while the head is hidden under something else, head 8 refuses the earring.
+    closeDialog();
+    layer("head")->setVisible(false);
     wear("access1", 34);
     EXPECT_EQ(dialogText(), ResourceBundle::get("incompatibleItem"));
     EXPECT_EQ(slots(), std::make_pair(2, 0));

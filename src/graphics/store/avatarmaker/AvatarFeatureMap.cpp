@@ -169,12 +169,16 @@ const std::vector<int>& AvatarFeatureMap::christmasItems(const std::string& cate
 
 std::string AvatarFeatureMap::getLoggedNick() {
     auto user = DIVUUser::getInstance();
-    if (!user) return "";
-    return user->isPlaceholder() ? std::string(DIVUUser::PLACEHOLDER_ID) : user->alias;
+    return user ? user->alias : "";
 }
 
 int AvatarFeatureMap::readSaved(const std::string& feature, int def) {
-    const pf::Value v = Register::getInstance().getValue(featureKey(feature));
+    auto& store = Register::getInstance();
+    pf::Value v = store.getValue(featureKey(feature));
+    // Earlier versions kept the local user's choices under the placeholder's id.
+    if (v.isNullish())
+        if (auto user = DIVUUser::getInstance(); user && user->isPlaceholder())
+            v = store.getValue(std::string(DIVUUser::PLACEHOLDER_ID) + "_" + feature);
     return v.isNullish() ? def : v.toInt();
 }
 
@@ -318,13 +322,13 @@ void AvatarFeatureMap::restore(pf::MovieClip& preview, std::vector<int>& accesso
             beard->setVisible(false);
             beard->gotoAndStop(28);
         }
-        showRestoredNumber(readout, "head", "head :" + std::to_string(head->currentFrame()));
+        showRestoredNumber(readout, "head", "head :" + std::to_string(readSaved("av_head")));
         for (const char* cat :
              {"hair", "face", "clothes", "bgcolor", "access2", "access1", "access1b", "beard"})
-            if (auto l = AvatarLayers::layer(preview, cat))
-                showRestoredNumber(
-                    readout, cat,
-                    std::string(cat) + ": " + std::to_string(l->visible() ? l->currentFrame() : 0));
+            showRestoredNumber(readout, cat,
+                               std::string(cat) + ": " +
+                                   std::to_string(readSaved(std::string("av_") + cat,
+                                                            std::string(cat) == "access1b" ? 0 : 1)));
     } catch (const std::exception& e) {
         DIVUSharedController::logError(e);
     }

@@ -38,11 +38,12 @@ class AvatarFeatureMap {
     /// The Christmas items a category's random avatars may draw.
     static const std::vector<int>& christmasItems(const std::string& category);
 
-    /// The prefix of the current user's keys: the alias; the placeholder's id for the user who is
-    /// not signed in (a translated name would lose the avatar at a change of language); "" with no
-    /// user record.
+    /// The prefix of the current user's keys: the alias (for the user who is not signed in, the
+    /// "player" text the placeholder was made with); "" with no user record.
     static std::string getLoggedNick();
-    /// A feature key of the current user; a stored null counts as absent.
+    /// A feature key of the current user; a stored null counts as absent. For the user who is not
+    /// signed in, a key kept under the placeholder's id by earlier versions is read when the alias
+    /// has none.
     static int readSaved(const std::string& feature, int def = 1);
     static void saveFeature(const std::string& feature, int frame);
 

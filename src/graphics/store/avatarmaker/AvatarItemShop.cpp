@@ -182,7 +182,6 @@ void AvatarItemShop::showStoreDialog(int id) {
         }
     } else {
         setDialogText(dialog, "msg", ResourceBundle::get("itemAvailableOnlyForVip"));
-        setDialogText(dialog, "btnText", ResourceBundle::get("freeForVip"));
     }
     dialogColorCurrentPage = 0;
     dialogCurrentColor = 1;
@@ -197,17 +196,23 @@ void AvatarItemShop::showStoreDialog(int id) {
         }
     if (auto part = dialogColourPart()) {
         part->gotoAndStop(1);
-        if (right && part->totalFrames() > 5 && colors && colors->visible()) right->setVisible(true);
+        if (right && part->totalFrames() > 5) right->setVisible(true);
     }
     if (left) menuTap(left, editor_.owner(), [this] { backwardPage(); });
     if (right) menuTap(right, editor_.owner(), [this] { forwardPage(); });
     if (auto anim = dialogPart("purchaseAnimation")) {
         anim->setVisible(false);
-        if (auto label = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
-                AvatarLayers::findNamed(*anim, "btnText"))) {
-            label->setMouseEnabled(false);
-            if (auto t = label->getChild<pf::TextField>("text"))
-                t->setText(ResourceBundle::get("purchasedItem"));
+        // The label is a text field of its own in some layouts, a holder of "text" in others.
+        auto label = AvatarLayers::findNamed(*anim, "btnText");
+        auto text = std::dynamic_pointer_cast<pf::TextField>(label);
+        if (auto holder = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(label)) {
+            holder->setMouseEnabled(false);
+            holder->setMouseChildren(false);
+            text = holder->getChild<pf::TextField>("text");
+        }
+        if (text) {
+            text->setMouseEnabled(false);
+            text->setText(ResourceBundle::get("purchasedItem"));
         }
     }
 }
@@ -314,22 +319,32 @@ void AvatarItemShop::buyItem() {
     std::weak_ptr<Screen> weak = editor_.self();
     shared->propagateMethodCallback(
         "MobileLoginHandler.buyItem",
-        [weak, this, category, id](const pf::Value& answer) {
-            if (!weak.lock()) return;
+        [weak, this, category, id, analytics = analytics_](const pf::Value& answer) {
             if (!answer.isBool())
                 shopLog().warn("A purchase answered with no yes or no: {}", answer.toText());
+            const bool sold = answer.isBool() && answer.toBoolean();
             // The item sent is the one recorded, whatever the dialog offers by now.
-            if (answer.isBool() && answer.toBoolean()) StoreScreen::updateAvatarItemBought(category, id);
-            buyResult(answer.isBool() && answer.toBoolean());
+            if (sold) StoreScreen::updateAvatarItemBought(category, id);
+            if (weak.lock()) return buyResult(sold);
+            // The editor closed meanwhile: a sale is still recorded and the bought lists asked again.
+            if (sold) recordSale(analytics);
         },
         {pf::Value(id), pf::Value(category), pf::Value(price), pf::Value(Entry::getAppId()),
          pf::Value(Entry::getAppVersion()), pf::Value(Entry::getOS()), pf::Value::null(), pf::Value::null(),
          pf::Value("avatar")});
 }
 
+void AvatarItemShop::recordSale(const pf::MapPtr& analytics) {
+    DIVUUser::refreshBoughtItems();
+    AudiosDownloader::getIntance().playSound(GameSoundsFiles::SFX_BUY_ITEM_STORE);
+    if (analytics) {
+        EventAnalytics e("buy_item", *analytics);
+        ExtensionManager::getAnalytics().trackEventObject(e);
+    }
+}
+
 void AvatarItemShop::buyResult(bool ok) {
     if (ok) {
-        DIVUUser::refreshBoughtItems();
         if (auto anim = dialogPart("purchaseAnimation")) {
             anim->setVisible(true);
             auto coin =
@@ -342,11 +357,7 @@ void AvatarItemShop::buyResult(bool ok) {
                     io->setMouseEnabled(false);
             }
         }
-        AudiosDownloader::getIntance().playSound(GameSoundsFiles::SFX_BUY_ITEM_STORE);
-        if (analytics_) {
-            EventAnalytics e("buy_item", *analytics_);
-            ExtensionManager::getAnalytics().trackEventObject(e);
-        }
+        recordSale(analytics_);
         editor_.owner().delayedCall(2, [this] { deleteFeedbackItemAdquirido(); });
     } else {
         Screen::showChoiceOverlay(

@@ -38,6 +38,8 @@ class AvatarItemShop {
     void changeColor(int colour);
     void buyItem();
     void buyResult(bool ok);
+    /// What a sale does without the editor: the bought lists asked again, the sound, the analytics.
+    static void recordSale(const pf::MapPtr& analytics);
     /// 2 s after a purchase: the bought lists, the new-item map and the balance again.
     void deleteFeedbackItemAdquirido();
     void closePreviewItem();

@@ -441,10 +441,7 @@ std::vector<int> AvatarMakerScreen::getItensOnSaleArray(const std::string& categ
 
 void AvatarMakerScreen::selectItem(int item, const pf::MovieClipPtr& t) {
     if (!built() || !currentLayer) return;
-    if (auto check = part<pf::MovieClip>("btn_save_check")) {
-        check->gotoAndStop(2);
-        check->setVisible(true);
-    }
+    if (auto check = part<pf::MovieClip>("btn_save_check")) check->gotoAndStop(2);
     if (t)
         if (auto tag = t->getChild<pf::MovieClip>("newTag"); tag && tag->currentFrame() > 1) {
             tag->gotoAndStop(1);
@@ -504,7 +501,13 @@ void AvatarMakerScreen::selectItem(int item, const pf::MovieClipPtr& t) {
                   {.onComplete =
                        [this, weak, weakBack, item, colour, full] {
                            auto l = weak.lock();
-                           if (!l || l != currentLayer) return;
+                           if (!l) return;
+                           if (l != currentLayer) {
+                               // Another category was chosen meanwhile: no put-on, but no shrunk part.
+                               l->setScale(full);
+                               if (auto b = weakBack.lock()) b->setScale(1);
+                               return;
+                           }
                            putOn(item, colour);
                            const auto ease = pf::Ease::elasticOutWith(1, 0.4);
                            l->setScale(0.2);
@@ -593,10 +596,7 @@ void AvatarMakerScreen::save() {
     removeSimpleLoading();
     if (topMenu_) topMenu_->checkifIsLogedin();
     if (auto* table = dynamic_cast<GameScreen*>(GameFactory::currentGame.get())) table->updatePlayerAvatar();
-    if (auto check = part<pf::MovieClip>("btn_save_check")) {
-        check->gotoAndStop(1);
-        check->setVisible(false);
-    }
+    if (auto check = part<pf::MovieClip>("btn_save_check")) check->gotoAndStop(1);
     if (user) {
         pf::Map params;
         params.put("is_vip_user", pf::Value(user->passportUser()));

@@ -124,7 +124,7 @@ AvatarOutfit::AccessStep AvatarOutfit::accessStep(int item) {
     auto preview = editor_.preview();
     if (!preview) return AccessStep::Refused;
     auto head = AvatarLayers::layer(*preview, "head");
-    if (head && head->visible() && head->currentFrame() == 8 && isEarring(item)) {
+    if (head && head->currentFrame() == 8 && isEarring(item)) {
         Screen::showOverlay(ResourceBundle::get("incompatibleItem"));
         return AccessStep::Refused;
     }

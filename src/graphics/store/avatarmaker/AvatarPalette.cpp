@@ -72,10 +72,7 @@ void AvatarPalette::updateColor(std::optional<int> item) {
         }
     } else {
         const std::string label = type == "bgcolor" ? "bgcolor-1" : type;
-        if (palette->frameOfLabel(label) == 0) {
-            palette->setVisible(false);
-            return;
-        }
+        if (palette->frameOfLabel(label) == 0) return;
         palette->gotoAndStop(label);
         palette->setVisible(true);
     }
