@@ -31,6 +31,7 @@
 #include "platform/display/TextField.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/native/AgeRangeKit.h"
+#include "platform/native/AppUpdateKit.h"
 #include "platform/native/LaunchLinks.h"
 #include "savegame/SaveGame.h"
 #include "savegame/SimpleWorker.h"
@@ -79,6 +80,7 @@ class AppTest : public ShellTest {
         // No launch of an earlier test's app, nor its age answer, reaches this one.
         pf::LaunchLinks::reset();
         pf::AgeRangeKit::reset();
+        pf::AppUpdateKit::reset();
         LoginScreen::loggedIn = false;
         LoginScreen::facebookID.clear();
         TermsDialog::termAcceptedNow = false;
@@ -119,6 +121,7 @@ class AppTest : public ShellTest {
         ShellConnection::offlineMode = false;
         pf::LaunchLinks::reset();
         pf::AgeRangeKit::reset();
+        pf::AppUpdateKit::reset();
     }
 
     /// Starts the app on the stage.
