@@ -60,8 +60,8 @@ class TextField : public InteractiveObject {
 
     // Content.
     const std::string& text() const { return text_; }
-    /// Replaces the text; it takes the default format.
-    void setText(const std::string& text);
+    /// Replaces the text; it takes the default format. A field of the app may announce it.
+    virtual void setText(const std::string& text);
     /// A simple subset: p (align), br, b, i, u, font (face, size, color), a
     /// (href, target), textformat (leading), span, and the usual entities.
     std::string htmlText() const;

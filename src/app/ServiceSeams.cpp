@@ -9,6 +9,7 @@
 #include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/matchend/RankeadaProScreen.h"
+#include "graphics/menu/BottomBar.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/Entry.h"
@@ -107,7 +108,8 @@ void installCoreServices() {
         return c && c->isConnected();
     };
     h.adGameTest = [](const std::string& game) { return GameChoiceScreen::isAdGame(game); };
-    h.closeWebViewer = [] { WebViewer::closeWebView(); };
+    // Only the bottom bar's viewer: a page another screen opened stays where it is.
+    h.closeWebViewer = [] { BottomBar::closeWebViewer(); };
     h.switchBannersOff = [] {
         auto& ads = ExtensionManager::getAds();
         ads.setGlobalBannerEnabled(false);

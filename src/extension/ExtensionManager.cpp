@@ -24,6 +24,7 @@
 #include "extension/ShareExtension.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/Trace.h"
+#include "platform/native/AppUpdateKit.h"
 #include "platform/native/NativeSettings.h"
 #include "utils/AppShell.h"
 #include "utils/ExtensionLoader.h"
@@ -170,6 +171,9 @@ FacebookExtension& ExtensionManager::getFB() {
 }
 AttributionExtension& ExtensionManager::getAttributionExtension() {
     return getInstance().getAttributionExtensionImpl();
+}
+pf::AppUpdateKit& ExtensionManager::getAppUpdate() {
+    return pf::AppUpdateKit::instance();
 }
 bool ExtensionManager::isFacebookExtensionLoaded() {
     return hasInitialized() && current()->fb_ != nullptr;

@@ -7,6 +7,10 @@
 
 #include "extension/DeviceRegistration.h"
 
+namespace pf {
+class AppUpdateKit;
+}
+
 namespace zt {
 
 class AchievementExtension;
@@ -76,6 +80,8 @@ class ExtensionManager {
     static ShareExtension& getShare();
     static FacebookExtension& getFB();
     static AttributionExtension& getAttributionExtension();
+    /// The store's in-app update service.
+    static pf::AppUpdateKit& getAppUpdate();
     static bool isFacebookExtensionLoaded();
 
     static int getCollectionGames();

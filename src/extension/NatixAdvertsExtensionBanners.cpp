@@ -26,13 +26,6 @@ namespace {
 bool bannersLandscape() {
     return ScreenServices::ask(ui().isLandscape, true);
 }
-
-/// Offline the rules let a request through where the screen allows no banner: a reused view is then
-/// only loaded, and its load handler takes it away unseen, so that no banner flashes over a table's
-/// dialog and takes a tap meant for it. Everywhere else a reused view is loaded and shown.
-bool onlyLoadReused() {
-    return ScreenServices::ask(ui().offlineMode, false) && !AdvertsExtension::canShowAdOnCurrentScreen();
-}
 }  // namespace
 
 // ---------------------------------------------------------------- banners and the native advert
@@ -92,7 +85,7 @@ void NatixAdvertsExtension::createAndShowAdView(const std::optional<Rect>& custo
             ExtensionManager::log("NatixAdvertsExtension() reuse adView");
             if (!bannerVisibleOutOfGame) {
                 if (!adView_->isLoading()) adView_->load(createAdRequest());
-                if (!onlyLoadReused()) adView_->show();
+                adView_->show();
             }
         }
         bannerVisibleOutOfGame = true;
@@ -129,7 +122,7 @@ void NatixAdvertsExtension::createAndShowAdView(const std::optional<Rect>& custo
                 if (!bannerVisibleInGame) {
                     if (!adViewInGame_->isLoading()) adViewInGame_->load(createAdRequest());
                     ExtensionManager::log("NatixAdvertsExtension - banner in game", true);
-                    if (!onlyLoadReused()) adViewInGame_->show();
+                    adViewInGame_->show();
                 }
             }
         }

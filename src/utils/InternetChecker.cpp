@@ -1,6 +1,8 @@
 #include "utils/InternetChecker.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/Trace.h"
@@ -13,9 +15,21 @@ bool InternetChecker::internetOk = false;
 std::optional<std::string> InternetChecker::internetMsg;
 
 namespace {
-std::shared_ptr<pf::URLLoader>& current() {
-    static std::shared_ptr<pf::URLLoader> l;
+// Every check still waiting for its answer: each updates the state when it arrives, a newer check
+// does not cancel an older one.
+std::vector<std::shared_ptr<pf::URLLoader>>& running() {
+    static std::vector<std::shared_ptr<pf::URLLoader>> l;
     return l;
+}
+
+// Lets go of a finished loader on a later turn, never inside its own event.
+void finished(const std::shared_ptr<pf::URLLoader>& loader) {
+    auto& list = running();
+    auto it = std::find(list.begin(), list.end(), loader);
+    if (it == list.end()) return;
+    auto held = *it;
+    list.erase(it);
+    if (auto* loop = pf::EventLoop::currentOrNull()) loop->post([held] {});
 }
 }  // namespace
 
@@ -31,14 +45,18 @@ std::string InternetChecker::check() {
     auto loader = std::make_shared<pf::URLLoader>();
     std::weak_ptr<pf::URLLoader> weak = loader;
     loader->addEventListener(pf::Event::COMPLETE, [weak](pf::Event&) {
-        if (auto l = weak.lock()) onStatusAnswer(l->text());
+        auto l = weak.lock();
+        if (!l) return;
+        onStatusAnswer(l->text());
+        finished(l);
     });
-    loader->addEventListener(pf::ErrorEvent::IO_ERROR, [](pf::Event&) { onStatusFailure(); });
+    loader->addEventListener(pf::ErrorEvent::IO_ERROR, [weak](pf::Event&) {
+        onStatusFailure();
+        if (auto l = weak.lock()) finished(l);
+    });
     try {
         loader->load(pf::URLRequest(url));
-        // A newer check replaces the one still running; the old loader goes on a later turn.
-        if (auto old = current()) loop->post([old] {});
-        current() = loader;
+        running().push_back(loader);
     } catch (const std::exception&) {
         onStatusFailure();
     }
@@ -70,7 +88,7 @@ void InternetChecker::onStatusFailure() {
 void InternetChecker::reset() {
     internetOk = false;
     internetMsg.reset();
-    current().reset();
+    running().clear();
 }
 
 }  // namespace zt

@@ -265,8 +265,9 @@ std::string ZTStringUtils::getMonthName(int month) {
 std::string ZTStringUtils::randomUUIDv4(double seed) {
     Random rng = Random::fromNumber(seed);
     uint8_t b[16];
-    // Each byte is the whole part of a draw times 256; a draw of exactly 1.0 is clamped.
-    for (auto& x : b) x = static_cast<uint8_t>(Random::toIndex(rng.getNext(), 256));
+    // Each byte is the whole part of a draw times 256, kept to its low eight bits: a draw of exactly
+    // 1.0 gives 256, the byte 0.
+    for (auto& x : b) x = static_cast<uint8_t>(static_cast<uint32_t>(rng.getNext() * 256) & 0xFF);
     b[6] = static_cast<uint8_t>((b[6] & 0x0F) | 0x40);
     b[8] = static_cast<uint8_t>((b[8] & 0x3F) | 0x80);
     static const char* hex = "0123456789abcdef";

@@ -31,6 +31,7 @@
 #include "platform/display/TextField.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/native/AgeRangeKit.h"
+#include "platform/native/AppUpdateKit.h"
 #include "platform/native/LaunchLinks.h"
 #include "savegame/SaveGame.h"
 #include "savegame/SimpleWorker.h"
@@ -79,6 +80,7 @@ class AppTest : public ShellTest {
         // No launch of an earlier test's app, nor its age answer, reaches this one.
         pf::LaunchLinks::reset();
         pf::AgeRangeKit::reset();
+        pf::AppUpdateKit::reset();
         LoginScreen::loggedIn = false;
         LoginScreen::facebookID.clear();
         TermsDialog::termAcceptedNow = false;
@@ -119,6 +121,7 @@ class AppTest : public ShellTest {
         ShellConnection::offlineMode = false;
         pf::LaunchLinks::reset();
         pf::AgeRangeKit::reset();
+        pf::AppUpdateKit::reset();
     }
 
     /// Starts the app on the stage.
@@ -249,12 +252,25 @@ class AppTest : public ShellTest {
             for (const std::string& button : {level, std::string("playButton")}) {
                 auto b = levels->getChildByName(button);
                 ASSERT_TRUE(b) << button;
+                // As a user would, wait for whatever lies over the button (a banner that shows until
+                // its load takes it away) to go.
+                ASSERT_TRUE(runUntil([&] { return takesTouchesAtCentre(b); }, 5000)) << button;
                 ASSERT_TRUE(host.tapObject(*b)) << button;
                 run(100);
             }
         }
         ASSERT_TRUE(runUntil([&] { return opened->hasGameBegan(); }, 10000));
         table = opened;
+    }
+
+    /// Whether the stage's hit test at the object's centre finds it (or a part of it).
+    bool takesTouchesAtCentre(const pf::DisplayObjectPtr& o) {
+        if (!o || !o->stage()) return false;
+        const pf::Rectangle b = o->getBounds(o->root());
+        for (auto* hit = host.stage().input().hitTarget(b.x + b.width / 2, b.y + b.height / 2); hit;
+             hit = hit->parent())
+            if (hit == o.get()) return true;
+        return false;
     }
 
     /// Whether the road to the rooms waits in the game choice until the asset movies are in, as a

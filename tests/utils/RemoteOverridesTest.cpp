@@ -160,6 +160,22 @@ TEST_F(InternetCheckerTest, AnswersTheTextOfThePreviousCheck) {
     EXPECT_EQ(InternetChecker::internetMsg.value(), noInternet);
 }
 
+// A newer check does not cancel an older one still waiting: the older answer, coming last, is the one
+// that holds.
+TEST_F(InternetCheckerTest, AnEarlierCheckStillUpdatesTheStateWhenItsAnswerComesLast) {
+    using zt::InternetChecker;
+    server.serveHeld("/grid_status.jsp", "false;Servidores em manutenção");
+    InternetChecker::check();
+    ASSERT_TRUE(pumpUntil([&] { return server.hits("/grid_status.jsp") == 1; }));
+    server.serve("/grid_status.jsp", 503, "down");
+    InternetChecker::internetOk = true;
+    InternetChecker::check();
+    ASSERT_TRUE(pumpUntil([] { return !InternetChecker::internetOk; }));
+    server.release();
+    ASSERT_TRUE(pumpUntil([] { return InternetChecker::internetOk; }));
+    EXPECT_EQ(InternetChecker::internetMsg.value(), "Servidores em manutenção");
+}
+
 TEST_F(InternetCheckerTest, UnreachablePageMeansNoInternet) {
     using zt::InternetChecker;
     InternetChecker::internetOk = true;

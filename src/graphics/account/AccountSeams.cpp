@@ -9,6 +9,7 @@ namespace zt {
 void AccountSeams::install() {
     auto h = ScreenHooks::hooks();
     h.loginScreen = [](bool create) -> ScreenHooks::ScreenPtr { return LoginScreen::getInstance(create); };
+    h.openLoginScreen = []() -> ScreenHooks::ScreenPtr { return LoginScreen::getInstance(true, true); };
     h.clearLoginScreen = [] { LoginScreen::clearInstance(); };
     h.loginSignedOut = [] {
         LoginScreen::loggedIn = false;

@@ -132,7 +132,7 @@ void LoginScreen::askIfIsPremiumUser() {
              DeviceID::getDeviceOS(), FacebookExtension::gameRequestFriendId, true, true});
     });
     ShellLayout::onClick(dialog->getChildByName("hasUser"), lifeOwner_, [] {
-        std::string site = ResourceBundle::getConf("site_url_" + Entry::getEnviroment());
+        std::string site = ResourceBundle::getConf("site_url");
         if (auto p = site.find("http://"); p != std::string::npos) site.replace(p, 7, "https://");
         const std::string token = ExtensionManager::getFB().getAccessToken();
         const std::string back = site + "facebook/app" + "/?" + Entry::URL;

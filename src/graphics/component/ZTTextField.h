@@ -13,8 +13,9 @@ namespace zt {
 class ZTTextField : public pf::TextField {
   public:
     std::string typeName() const override { return "ZTTextField"; }
-    /// Stores the text, then dispatches "change" from the field.
-    void setText(const std::string& text);
+    /// Stores the text, then dispatches "change" from the field, also when it is set through a plain
+    /// text field's pointer.
+    void setText(const std::string& text) override;
 };
 
 using ZTTextFieldPtr = std::shared_ptr<ZTTextField>;

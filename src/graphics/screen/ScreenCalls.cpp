@@ -174,7 +174,7 @@ void Screen::onLogout() {
                                                      : h.newGameChoiceScreen();
     Screen* host = root ? root->getActiveScreen() : nullptr;
     if (lobby && host) host->addScreen(lobby, true);
-    if (auto login = h.loginScreen(true))
+    if (auto login = h.openLoginScreen())
         if (Screen* a = activeScreen()) a->addScreen(login);
     if (Screen* a = activeScreen(); a && a->parentScreen()) a->parentScreen()->updateCoins();
     h.loginSignedOut();

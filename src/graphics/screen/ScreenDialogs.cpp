@@ -221,9 +221,6 @@ pf::DisplayObjectPtr Screen::showRatingOverlay() {
                                .toNumber();
     const bool offline = hooks().offlineMode(), reconnecting = hooks().inReconnection();
     if (!offline && !reconnecting && played >= minimum && !rated && won) {
-        // A screen rebuilt while its prompt is up shows one prompt, not one over the other.
-        if (ratingOverlay && ratingOverlay->parent())
-            ratingOverlay->parent()->removeChild(ratingOverlay.get());
         ratingOverlay = hooks().newRatingOverlay();
         if (ratingOverlay) addChild(ratingOverlay);
     }

@@ -158,6 +158,7 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
         if (auto* loop = pf::EventLoop::currentOrNull()) loop->quit();
     };
     h.loginScreen = [](bool) -> ScreenPtr { return nullptr; };
+    h.openLoginScreen = []() -> ScreenPtr { return nullptr; };
     h.clearLoginScreen = [] {};
     h.loginSignedOut = [] {};
     h.forceCoinsUpdate = [] {};
@@ -286,6 +287,7 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(appAndVersion)
     ZT_FILL(quitApp)
     ZT_FILL(loginScreen)
+    ZT_FILL(openLoginScreen)
     ZT_FILL(clearLoginScreen)
     ZT_FILL(loginSignedOut)
     ZT_FILL(forceCoinsUpdate)

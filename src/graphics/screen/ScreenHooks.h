@@ -87,6 +87,8 @@ class ScreenHooks {
         std::function<void()> quitApp;
         /// The sign-in screen singleton; with create false none when it does not exist.
         std::function<ScreenPtr(bool create)> loginScreen;
+        /// The sign-in screen singleton, made when missing, as it is pushed for the user to sign in.
+        std::function<ScreenPtr()> openLoginScreen;
         std::function<void()> clearLoginScreen;
         /// The sign-in screen forgets its social id and its signed-in flag.
         std::function<void()> loginSignedOut;

@@ -15,6 +15,7 @@
 #include "graphics/shell/ShellLayout.h"
 #include "graphics/util/LobbySelection.h"
 #include "graphics/util/ResumeRecord.h"
+#include "platform/native/AppUpdateKit.h"
 #include "sound/AudiosDownloader.h"
 #include "sound/SoundMananger.h"
 #include "utils/DeviceID.h"
@@ -173,9 +174,27 @@ void Entry::showAppBadVersionDialog() {
         ResourceBundle::get("updateNow"), ResourceBundle::get("later"), "", true);
 }
 
-void Entry::updateNow() {
-    // The store's in-app update has no desktop counterpart: the store page opens.
+namespace {
+// The store's page, where its in-app update cannot even be asked.
+void updateFailed(const std::exception& e) {
+    entryLogger().error("in-app update: {}", e.what());
     RateUtils::goToDefaultMarketORStore();
+}
+}  // namespace
+
+void Entry::updateNow() {
+    try {
+        ExtensionManager::getAppUpdate().whenReady([] {
+            try {
+                ExtensionManager::getAppUpdate().checkUpdates(
+                    [] {}, [] { ExtensionManager::getAppUpdate().startUpdate(); });
+            } catch (const std::exception& e) {
+                updateFailed(e);
+            }
+        });
+    } catch (const std::exception& e) {
+        updateFailed(e);
+    }
     if (optionDialogMc) removeFromParent(optionDialogMc);
 }
 

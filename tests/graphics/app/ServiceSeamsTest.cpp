@@ -9,8 +9,10 @@
 #include "extension/NatixAttrix.h"
 #include "game/GameType.h"
 #include "graphics/lobby/GameChoiceScreen.h"
+#include "graphics/menu/BottomBar.h"
 #include "graphics/screen/Dialog.h"
 #include "platform/display/Keyboard.h"
+#include "platform/native/AppUpdateKit.h"
 #include "platform/native/CameraKit.h"
 #include "support/NamedInside.h"
 #include "utils/CameraHandler.h"
@@ -86,11 +88,12 @@ TEST_F(ServiceSeamsTest, AfterAFullScreenAdvertTheStageIsFreedOutsideAGameAndKep
     EXPECT_TRUE(entry()->orientationLockAsked());
 }
 
-TEST_F(ServiceSeamsTest, OpeningATableClosesTheWebViewerAndSwitchesTheBannersOff) {
+TEST_F(ServiceSeamsTest, OpeningATableClosesTheBottomBarsWebViewerAndSwitchesTheBannersOff) {
     ASSERT_TRUE(startOffline());
-    zt::WebViewer::open("https://www.example.com/regras?app=true");
+    zt::BottomBar::openWebViewer("https://www.example.com/regras");
     run(500);
     ASSERT_TRUE(zt::WebViewer::isOpen());
+    ASSERT_TRUE(zt::BottomBar::webViewer);
     auto& ads = ExtensionManager::getAds();
     ASSERT_TRUE(ads.isGlobalBannerEnabled());
     // The desktop plays its tables in landscape: no banner while the table is up.
@@ -98,7 +101,19 @@ TEST_F(ServiceSeamsTest, OpeningATableClosesTheWebViewerAndSwitchesTheBannersOff
     auto table = openTable(zt::GameType::TRUCO, "TREINO");
     ASSERT_TRUE(table);
     EXPECT_FALSE(zt::WebViewer::isOpen());
+    EXPECT_FALSE(zt::BottomBar::webViewer);
     EXPECT_FALSE(ads.isGlobalBannerEnabled());
+}
+
+TEST_F(ServiceSeamsTest, OpeningATableLeavesAPageAnotherScreenOpenedWhereItIs) {
+    ASSERT_TRUE(startOffline());
+    zt::WebViewer::open("https://www.example.com/noticias?app=true");
+    run(500);
+    ASSERT_TRUE(zt::WebViewer::isOpen());
+    ASSERT_FALSE(zt::BottomBar::webViewer);
+    ASSERT_TRUE(openTable(zt::GameType::TRUCO, "TREINO"));
+    EXPECT_TRUE(zt::WebViewer::isOpen());
+    zt::WebViewer::closeWebView();
 }
 
 TEST_F(ServiceSeamsTest, ThePushPermissionDialogIsHeldByTheRootAndTheBackKeyTakesItAway) {
@@ -348,6 +363,48 @@ TEST_F(ServiceSeamsTest, TheWebViewersBarWithItsBackButtonIsDrawnAndTheButtonClo
     run(100);
     EXPECT_FALSE(zt::WebViewer::isOpen());
     EXPECT_FALSE(onStage(host.stage(), "webViewBar"));
+}
+
+}  // namespace
+
+namespace {
+
+// The update offer of a refused app version: its confirm button asks the store's in-app update service.
+// This desktop's store cannot tell of updates, so it answers "up to date": the offer goes and nothing
+// else opens. The store's page opens only when the service cannot even be asked.
+TEST_F(ServiceSeamsTest, TheUpdateOfferAsksTheStoresInAppUpdateAndOpensTheStorePageOnlyWhenItCannot) {
+    server.answer("MobileLoginHandler.checkAppVersion", Value(false));
+    start();
+    auto offerUp = [&] { return entry() && entry()->optionDialogMc && entry()->optionDialogMc->stage(); };
+    ASSERT_TRUE(runUntil([&] { return lobbyShown() && offerUp(); }, 40000));
+    struct Case {
+        const char* what;
+        bool updateAvailable, unavailable;
+        int checks, started;
+        bool storePage;
+    };
+    for (const Case& c : {Case{"the desktop's store", false, false, 1, 0, false},
+                          Case{"a store with an update", true, false, 1, 1, false},
+                          Case{"no update service", false, true, 0, 0, true}}) {
+        auto& kit = ExtensionManager::getAppUpdate();
+        kit.supported = c.updateAvailable;
+        kit.updateAvailable = c.updateAvailable;
+        kit.unavailable = c.unavailable;
+        kit.checks = kit.updatesStarted = 0;
+        opened.clear();
+        if (!offerUp()) entry()->appVersionOk(false);
+        ASSERT_TRUE(runUntil(offerUp, 2000)) << c.what;
+        run(1000);  // the offer's opening animation
+        ASSERT_TRUE(tapWhereHit(entry()->optionDialogMc->element("confirm"))) << c.what;
+        run(100);
+        EXPECT_FALSE(offerUp()) << c.what;
+        EXPECT_EQ(kit.checks, c.checks) << c.what;
+        EXPECT_EQ(kit.updatesStarted, c.started) << c.what;
+        const bool storePage = std::any_of(opened.begin(), opened.end(), [](const std::string& u) {
+            return u.find("details?id=") != std::string::npos;
+        });
+        EXPECT_EQ(storePage, c.storePage) << c.what;
+    }
 }
 
 }  // namespace

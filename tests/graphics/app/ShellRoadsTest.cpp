@@ -161,6 +161,8 @@ TEST_F(ShellRoadsTest, TheAssociationPageCarriesTheSocialUserIdAndSignedRequest)
     ASSERT_TRUE(tapWhereHit(hasUser));
     ASSERT_TRUE(runUntil([&] { return !opened.empty(); }, 3000));
     const std::string page = opened.back();
+    // The site of the running environment, over https.
+    EXPECT_EQ(page.rfind("https://127.0.0.1:" + std::to_string(site.port()) + "/index.jsp?", 0), 0u) << page;
     EXPECT_NE(page.find("index.jsp?page=facebook_associate&facebook_user_id=5551234&"), std::string::npos) << page;
     EXPECT_NE(page.find("&signed_request=sig.payload&new_user=true"), std::string::npos) << page;
 }

@@ -1,4 +1,6 @@
 // The rate-the-app prompt over the lobby, through the whole app against the fake server.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "RoomsFixture.h"
@@ -108,14 +110,17 @@ TEST_F(RatingTest, TheGameChoiceAsksAfterEnoughWonMatchesOnly) {
         EXPECT_EQ(promptShown(), c.shown);
         EXPECT_EQ(played(), c.playedAfter);
     }
-    // Rebuilt while its prompt is up, the screen shows one prompt.
+    // Rebuilt while its prompt is up, the screen adds a new prompt over it and keeps the new one.
     matches(4, true);
     lobby()->reinit();
+    auto first = prompt();
     lobby()->reinit();
-    int prompts = 0;
+    std::vector<std::shared_ptr<RatingOverlay>> prompts;
     for (const auto& ch : lobby()->children())
-        prompts += std::dynamic_pointer_cast<RatingOverlay>(ch) != nullptr;
-    EXPECT_EQ(prompts, 1);
+        if (auto r = std::dynamic_pointer_cast<RatingOverlay>(ch)) prompts.push_back(r);
+    ASSERT_EQ(prompts.size(), 2u);
+    EXPECT_EQ(prompts.front(), first);
+    EXPECT_EQ(prompts.back(), prompt());
 }
 
 TEST_F(RatingTest, TheLongMatchEditionsAskAfterTwoWonMatches) {

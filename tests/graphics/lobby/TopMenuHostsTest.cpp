@@ -14,6 +14,7 @@
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/menu/SideMenuProfile.h"
 #include "graphics/menu/TopMenu.h"
+#include "graphics/screen/DialogKit.h"
 #include "graphics/screen/EnvPassDialog.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/ScreenTopMenu.h"
@@ -314,6 +315,23 @@ TEST_F(TopMenuRowsTest, TheProfileMenuLeadsToANewPictureTheProfileTheRankingPage
     EXPECT_EQ(made, 1);
     EXPECT_EQ(active(), profile.get());
     Screen::removeSimpleLoading();
+}
+
+// Signed out from the profile menu, the sign-in screen comes up opened for input: the quick-game
+// set-up of a first visit is not offered again.
+TEST_F(TopMenuRowsTest, SigningOutFromTheProfileMenuOpensTheSignInScreen) {
+    Register::getInstance().setValue("first_access_fast_game_config_enable", true);
+    bar().openMenuPerfil(false);
+    auto menu = bar().profileMenu();
+    ASSERT_TRUE(menu);
+    run(400);
+    tap(menu->row("sideMenuDisconnect"));
+    ASSERT_TRUE(DialogKit::choiceOverlay);
+    ASSERT_TRUE(tapWhereHit(DialogKit::choiceOverlay->element("confirm")));
+    ASSERT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.logout").empty(); }, 3000));
+    run(100);
+    EXPECT_TRUE(dynamic_cast<LoginScreen*>(active()));
+    EXPECT_FALSE(Register::getInstance().get("first_access_fast_game_config_enable", true).toBoolean());
 }
 
 TEST_F(TopMenuRowsTest, TheProfileMenuShowsTheLevelItsProgressAndTheCountsFromTheCache) {

@@ -456,11 +456,17 @@ TEST_F(DialogsTest, RatingOverlayAfterEnoughWonMatches) {
     auto& reg = Register::getInstance();
     reg.setValue("rating_playedGames", 3);
     reg.setValue("i_won_last_match", true);
-    EXPECT_NE(screen->showRatingOverlay(), nullptr);
+    auto first = screen->showRatingOverlay();
+    EXPECT_NE(first, nullptr);
     EXPECT_EQ(made, 1);
     reg.setValue("rating_playedGames", 10);
     DIVUUser::setInstance(std::make_shared<DIVUUser>("7", "ana"));
-    screen->showRatingOverlay();
+    // Asked again while the first is up: a new one is added and kept, the first is left as it is.
+    auto second = screen->showRatingOverlay();
+    EXPECT_EQ(made, 2);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(first->parent(), screen.get());
+    EXPECT_EQ(second->parent(), screen.get());
     EXPECT_EQ(reg.get("rating_playedGames").toInt(), 0);
 }
 

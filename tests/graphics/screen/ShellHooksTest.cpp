@@ -110,6 +110,7 @@ TEST_F(ShellHooksTest, SignOutLeavesTheLobbyWithTheSignInScreenOnTop) {
     auto h = ScreenHooks::hooks();
     h.newGameChoiceScreen = [&]() -> ScreenPtr { return home = make("Home", ScreenKind::GameChoice); };
     h.loginScreen = [&](bool) -> ScreenPtr { return login; };
+    h.openLoginScreen = [&]() -> ScreenPtr { return login; };
     h.loginSignedOut = [&] { ++signedOut; };
     ScreenHooks::set(h);
     auto& reg = Register::getInstance();

@@ -67,6 +67,21 @@ TEST_F(WidgetsTest, ButtonGrowsWithItsLabelAndKeepsItsCentre) {
     EXPECT_DOUBLE_EQ(b.bg->width(), w);
 }
 
+// The translation walk and other code that sees only a plain text field: the caption still fits the button.
+TEST_F(WidgetsTest, ACaptionSetThroughAPlainTextFieldStillFitsTheButton) {
+    ZTButton b;
+    b.setX(300);
+    pf::TextField* plain = b.text.get();
+    int changes = 0;
+    b.text->addEventListener(pf::Event::CHANGE, [&](pf::Event&) { ++changes; });
+    plain->setText("Entrar na mesa");
+    EXPECT_EQ(changes, 1);
+    const double w = b.text->width();
+    ASSERT_GT(w, 160);
+    EXPECT_DOUBLE_EQ(b.bg->width(), w);
+    EXPECT_NEAR(b.x(), 300 + (160 - w) / 2, 1e-9);
+}
+
 TEST_F(WidgetsTest, ButtonShrinksItsFontUntilTheLabelFits) {
     ZTButton b;
     const double y0 = b.text->y();
