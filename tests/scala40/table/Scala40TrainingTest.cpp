@@ -398,10 +398,9 @@ TEST_F(Scala40TrainingTest, TheDrawPileShowsACardUnderItsCountThroughTheBotsDraw
     EXPECT_TRUE(nextDealsCounts) << "the next deal's piles came with their counts";
 }
 
-// A user who took the discard pile's top card to open with must meld it before discarding; one who finds
-// no opening with it puts it back on the pile by tapping it there, draws from the draw pile instead and
-// plays the turn on.
-TEST_F(Scala40TrainingTest, ACardTakenToOpenWithGoesBackOnThePileAndTheTurnGoesOn) {
+// A user who took the discard pile's top card to open with must meld it before discarding: no discard,
+// the taken card's own included, goes through until it is laid.
+TEST_F(Scala40TrainingTest, ACardTakenToOpenWithCannotBeDiscardedBeforeItIsLaid) {
     CardPtr taken = takeACardToOpenWith();
     ASSERT_TRUE(taken);
     auto t = table;
@@ -409,29 +408,18 @@ TEST_F(Scala40TrainingTest, ACardTakenToOpenWithGoesBackOnThePileAndTheTurnGoesO
     const std::string code = taken->value();
     ASSERT_EQ(t->southHandList.size(), 14u);
     ASSERT_TRUE(t->getCardAtList(code, t->southHandList));
-    // Any other discard is refused and says what the card needs.
-    auto other = t->southHandList.front() == taken ? t->southHandList.back() : t->southHandList.front();
-    tapOnThePile(*t, other);
-    EXPECT_EQ(t->toast().text(), ResourceBundle::get("needJustifyBuy"));
-    EXPECT_TRUE(t->getCardAtList(other->value(), t->southHandList));
-    EXPECT_EQ(engine->currentPlayer, "SOUTH");
-    // The taken card tapped onto the pile goes back there, and the draw pile's top card comes instead.
     const int deckBefore = engine->deck->getLenght();
-    tapOnThePile(*t, taken);
-    ASSERT_FALSE(t->discardList.empty());
-    EXPECT_EQ(t->discardList.back(), taken);
-    EXPECT_EQ(engine->discard->getTopCard()->getCardId(), code);
-    EXPECT_FALSE(taken->highlight5());
-    EXPECT_FALSE(t->getCardAtList(code, t->southHandList));
-    EXPECT_EQ(t->southHandList.size(), 14u);
-    EXPECT_EQ(engine->deck->getLenght(), deckBefore - 1);
-    EXPECT_FALSE(engine->lastCardDraw.has_value());
-    EXPECT_EQ(codesOf(t->southHandList), codesOf(engine->hand("SOUTH")->getCardsId()));
-    EXPECT_EQ(engine->currentPlayer, "SOUTH");
-    // The user discards and the next seat plays.
-    tapOnThePile(*t, t->southHandList.back());
-    EXPECT_NE(engine->currentPlayer, "SOUTH");
-    EXPECT_EQ(t->southHandList.size(), 13u);
+    auto other = t->southHandList.front() == taken ? t->southHandList.back() : t->southHandList.front();
+    for (const CardPtr& card : {other, taken}) {
+        tapOnThePile(*t, card);
+        EXPECT_EQ(t->toast().text(), ResourceBundle::get("needJustifyBuy")) << card->value();
+        EXPECT_TRUE(t->getCardAtList(card->value(), t->southHandList)) << card->value();
+        EXPECT_EQ(t->southHandList.size(), 14u);
+        EXPECT_EQ(engine->deck->getLenght(), deckBefore);
+        EXPECT_EQ(engine->lastCardDraw, std::optional<std::string>(code));
+        EXPECT_EQ(engine->currentPlayer, "SOUTH");
+        EXPECT_EQ(codesOf(t->southHandList), codesOf(engine->hand("SOUTH")->getCardsId()));
+    }
 }
 
 // The card taken to open with is laid by taps: the cards of an opening that holds it selected, the table
