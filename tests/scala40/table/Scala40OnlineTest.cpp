@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 #include <tuple>
 
 #include "../../cacheta/table/RummyTableWatch.h"
@@ -481,6 +482,38 @@ TEST_F(Scala40OnlineTest, AnOpponentsHandIsCentredOnThirteenSlotsWithAFourteenth
              send("discardCard", {"WEST", "e12b00", 3}),
              wait(1500),
              check("twelve keep slots 0 to 11, the half slot cut", [&] { return slots() == upTo(0, 11); }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(Scala40OnlineTest, AfterAnotherSeatsDrawOrTakeThePilesTopCardsStillTakeATap) {
+    connect();
+    auto t = open();
+    auto s = session();
+    auto steps = deal();
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("setCurrentPlayer", {"WEST"}),
+             send("boughtFromDrawDeck", {"WEST", "p06b00", "e13b00"}),
+             wait(1500),
+             act("the user taps the draw pile out of turn",
+                 [&] {
+                     ASSERT_TRUE(t->topDeckCard());
+                     ASSERT_TRUE(host.tapObject(*t->topDeckCard()));
+                 }),
+             expect("onPlayMobile", {"BUYPILE_CLIKED", pf::toValue(Ids{}), -1}).thenAnswer(pf::Value(false)),
+             wait(500),
+             send("discardCard", {"WEST", "c03b00", 2}),
+             send("setCurrentPlayer", {"NORTH"}),
+             send("boughtDiscardPile", {"NORTH", "c03b00"}),
+             wait(1500),
+             act("the user taps the discard pile out of turn",
+                 [&] {
+                     ASSERT_EQ(codes(t->discardList), Ids{"o08b00"});
+                     ASSERT_TRUE(host.tapObject(*t->discardList.back()));
+                 }),
+             expect("onPlayMobile", {"DISCARDPILE_CLIKED", pf::toValue(Ids{}), -1})
+                 .thenAnswer(pf::Value(false)),
          })
         steps.push_back(step);
     ASSERT_TRUE(s.run(steps));
@@ -1487,6 +1520,56 @@ TEST_F(Scala40OnlineTest, OnceOpenLayDownPlaysTheSelectedMeldAndWithNothingToLay
                  .thenAnswer(pf::Value(true)),
          })
         steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+}  // namespace
+
+namespace {
+
+// The whole hand selected, with its melds covering all but one card: one meld gives a card back (the
+// longest loses its first card), so the play never leaves the hand without the melds' count in mind.
+TEST_F(Scala40OnlineTest, AWholeHandSelectedKeepsBackACardOfTheLongestMeldEvenWhenAStrayCardRemains) {
+    connect();
+    auto t = open();
+    auto s = session();
+    const Ids south = {"e02a00", "e03a00", "e04b00", "e05a00", "c09b00", "c10b00", "c11b00", "o01b00"};
+    auto steps = rebuild(40, {"o08b00"}, south, kOpenedWest, kOpenedBoard);
+    std::vector<zt::test::SessionStep> taps = {
+        act("the user turns the hints off and selects every card",
+            [&] {
+                ASSERT_TRUE(host.tapObject(*t->getObj("help_btn")));
+                advance(300);
+                for (const auto& code : south) {
+                    auto card = t->getCardAtList(code, t->southHandList);
+                    ASSERT_TRUE(card);
+                    ASSERT_TRUE(zt::test::Scala40TapPlayer::tapHandCard(*t, host, card));
+                    advance(300);
+                }
+                ASSERT_EQ(t->getMySelectedCardIds().size(), south.size());
+            }),
+        act("and taps Lay down",
+            [&] {
+                auto open = t->getObj("scala40_open");
+                ASSERT_TRUE(open && open->visible());
+                ASSERT_TRUE(host.tapObject(*open));
+            }),
+        expect("onPlayMobile", "the run of four without its lowest card, and the run of three",
+               [](const pf::List& args) {
+                   if (args.size() < 3 || args[0].toText() != "PLAY_MELDS" || !args[1].isList()) return false;
+                   std::multiset<std::string> sent;
+                   for (const auto& meld : *args[1].list()) {
+                       if (!meld.isList()) return false;
+                       for (const auto& c : *meld.list()) sent.insert(c.toText());
+                   }
+                   return args[1].list()->size() == 2 &&
+                          sent == std::multiset<std::string>{"e03a00", "e04b00", "e05a00", "c09b00", "c10b00",
+                                                             "c11b00"};
+               })
+            .thenAnswer(pf::Value(false)),
+        act("the hints on again", [&] { ASSERT_TRUE(host.tapObject(*t->getObj("help_btn"))); }),
+    };
+    steps.insert(steps.end(), taps.begin(), taps.end());
     ASSERT_TRUE(s.run(steps));
 }
 
