@@ -15,6 +15,7 @@
 #include "graphics/table/TableInterstitial.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/tween/Animation.h"
+#include "scala40/Scala40CardFaceFormat.h"
 #include "scala40/Scala40StaffCommands.h"
 #include "scala40/Scala40TableSearch.h"
 #include "scala40/Scala40Tutorial.h"
@@ -236,6 +237,9 @@ class Scala40GameScreen : public RummyGameScreen {
     /// Moves the value and suit of a card in another seat's hand into the part of it left in view.
     void adjustHandCardFaceup(const CardPtr& card, const std::string& position);
     void restoreCardElementsPosition(const CardPtr& card);
+    /// The corner elements as a hand or the discard pile shows them, or as a meld on the board does.
+    void formatCardInHand(const CardPtr& card);
+    void restoreCardFormat(const CardPtr& card);
 
     // ---------------------------------------------------------------- end of a deal, rebuilds, seats
     void endMatch(const pf::MapPtr& points);
@@ -302,6 +306,7 @@ class Scala40GameScreen : public RummyGameScreen {
         double valueSize = 0, valueX = 0, suitScaleX = 1, suitScaleY = 1, suitX = 0, jokerX = 0;
     };
     std::optional<CardFaceLayout> cardFaceLayout;
+    Scala40CardFaceFormat cardFaceFormat_;
     CardPtr currentCardSelected;
     Ids suits;
     int deckSize = 0;

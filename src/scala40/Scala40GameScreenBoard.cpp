@@ -179,6 +179,7 @@ void Scala40GameScreen::moveMeldToBoardTimeline(const std::string& pos, const st
                                                    if (c->cardMeldMark())
                                                        c->cardMeldMark()->setVisible(false);
                                                    moveToTop(c);
+                                                   restoreCardFormat(c);
                                                    if (sound) playCardSound();
                                                },
                                            .owner = owner()}));
@@ -285,6 +286,14 @@ void Scala40GameScreen::adjustHandCardFaceup(const CardPtr& card, const std::str
             joker->setX(look.jokerX);
         }
     }
+}
+
+void Scala40GameScreen::formatCardInHand(const CardPtr& card) {
+    if (card) cardFaceFormat_.inHand(*card);
+}
+
+void Scala40GameScreen::restoreCardFormat(const CardPtr& card) {
+    if (card) cardFaceFormat_.onBoard(*card);
 }
 
 void Scala40GameScreen::restoreCardElementsPosition(const CardPtr& card) {

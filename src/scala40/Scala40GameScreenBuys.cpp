@@ -209,6 +209,7 @@ void Scala40GameScreen::discardCard(const std::string& position, const std::stri
                                                playCardSound();
                                                card->setFliped(false);
                                                card->showCard(false);
+                                               formatCardInHand(card);
                                                card->setVisible(true);
                                                updateDiscardLabel(size);
                                            },

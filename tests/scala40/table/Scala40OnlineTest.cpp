@@ -1574,3 +1574,48 @@ TEST_F(Scala40OnlineTest, AWholeHandSelectedKeepsBackACardOfTheLongestMeldEvenWh
 }
 
 }  // namespace
+
+namespace {
+
+/// Whether the card's corner elements stand the given distances left of their board places.
+bool cornersLeftOfBoard(const Card& card, double value, double ten, double suit) {
+    const auto board = Scala40CardFaceFormat::boardPlaces(card.gameType(), card.cardTypeRegister());
+    const double wantValue = card.getNumber() == "10" ? board.ten - ten : board.value - value;
+    return card.valueTxt() && std::abs(card.valueTxt()->x() - wantValue) < 1e-6 && card.suit() &&
+           std::abs(card.suit()->x() - (board.suit - suit)) < 1e-6;
+}
+
+// The user's hand and the discard pile show the corner index further left, clear of the next card's
+// overlap; a meld laid on the board shows it where the card art puts it.
+TEST_F(Scala40OnlineTest, HandAndDiscardCardsShowTheirCornersFurtherLeftThanBoardCards) {
+    connect();
+    auto t = open();
+    auto s = session();
+    auto steps = deal();
+    using F = Scala40CardFaceFormat;
+    const std::vector<Ids> opening = {{"e07a00", "o07a00", "p07a00"}, {"c11a00", "c12a00", "c13a00"}};
+    for (auto step : std::vector<zt::test::SessionStep>{
+             check("every card of the hand, the ten among them, and the discard pile's card in the hand format",
+                   [&] {
+                       for (const auto& c : t->southHandList)
+                           if (!cornersLeftOfBoard(*c, F::VALUE_SHIFT, F::TEN_SHIFT, F::SUIT_SHIFT)) return false;
+                       return t->getCardAtList("p10a00", t->southHandList) && !t->discardList.empty() &&
+                              cornersLeftOfBoard(*t->discardList.back(), F::VALUE_SHIFT, F::TEN_SHIFT,
+                                                 F::SUIT_SHIFT);
+                   }),
+             send("moveMeldToBoard", {"SOUTH", pf::toValue(opening), 1}),
+             wait(2000),
+             check("the laid melds' cards in the board format",
+                   [&] {
+                       if (t->meldsLocal.size() != 2) return false;
+                       for (const auto& meld : t->meldsLocal)
+                           for (const auto& c : meld)
+                               if (!c || !cornersLeftOfBoard(*c, 0, 0, 0)) return false;
+                       return true;
+                   }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+}  // namespace
