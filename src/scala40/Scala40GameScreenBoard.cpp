@@ -130,8 +130,8 @@ void Scala40GameScreen::moveMeldToBoardTimeline(const std::string& pos, const st
         Ids codes = melds[j];
         if (isTreino()) codes = Scala40System::sortMeld(codes);
         const double n = static_cast<double>(codes.size());
-        // The row test counts the cards' steps at the board's scale, as the scale search does.
-        if (x + w * s + MELD_CARD_SPACE * s * n > areaW + overrun) {
+        // Unlike the scale search, the row test counts the cards' steps unscaled.
+        if (x + w * s + MELD_CARD_SPACE * n > areaW + overrun) {
             y = std::trunc(y + (h - MELD_VERTICAL_MARGIN_DISCOUNT) * s);
             x = startX;
         }
@@ -185,7 +185,7 @@ void Scala40GameScreen::moveMeldToBoardTimeline(const std::string& pos, const st
                                            .owner = owner()}));
             x = x + MELD_CARD_SPACE * s;
         }
-        x = std::trunc(x + w * s - MELD_CARD_SPACE * s + MELD_SPACE_BETWEEN * s);
+        x = std::trunc(x + MELD_SPACE_BETWEEN * s);
         laid.push_back(meld);
     }
     meldsLocal = laid;

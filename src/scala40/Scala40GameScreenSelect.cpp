@@ -166,7 +166,8 @@ void Scala40GameScreen::onGoodClicked(pf::Event* e) {
             pf::List::make({pf::Value(Scala40System::PLAY_MELDS), pf::toValue(melds), pf::Value(-1)}),
             [this, alive, open](const pf::Value&) {
                 if (!alive.alive()) return;
-                if (open && isMyTurn()) open->setVisible(true);
+                // Whatever the answer.
+                if (open) open->setVisible(true);
                 hideLoadingIcon();
             });
     });
