@@ -182,7 +182,11 @@ TEST_F(Scala40TrainingTest, TheSortButtonTurnsTheHandToSuitOrderAndBack) {
     advance(2000);
     auto sort = t->getObj("sort_button");
     ASSERT_TRUE(sort && zt::test::Scala40TapPlayer::shown(sort.get()));
-    ASSERT_TRUE(host.tapObject(*sort));
+    // The press turns the hand, before any release.
+    const pf::Point at = pf::HeadlessHost::centerOf(*sort);
+    host.pointerDown(at.x, at.y);
+    EXPECT_TRUE(t->orderBySuit);
+    host.pointerUp(at.x, at.y);
     EXPECT_TRUE(t->orderBySuit);
     for (size_t i = 0; i + 1 < t->southHandList.size(); ++i)
         EXPECT_LE(t->southHandList[i]->value().substr(0, 3), t->southHandList[i + 1]->value().substr(0, 3));
