@@ -556,7 +556,7 @@ TEST_F(Scala40OnlineTest, ACardDroppedOnABoardMeldLaysOffWhereATapWould) {
                    }),
              act("the user drags the nine of hearts onto the set of nines, where it shows",
                  [&] {
-                     auto target = pointWhereHit(host, *t->meldsLocal[setIndex][1]);
+                     auto target = pointWhereHit(host, *t->meldsLocal[setIndex].back());
                      ASSERT_TRUE(target);
                      zt::test::dragTo(host, ml, *nine, *target);
                  }),

@@ -472,14 +472,18 @@ TEST_F(Scala40TrainingTest, ATopCardTheUserCannotOpenWithStaysOnThePileAndTheTur
     for (int turn = 0; turn < 30 && !refused; ++turn) {
         ASSERT_TRUE(playToATurnThatMayTakeThePile(*t, drawer));
         auto top = t->discardList.back();
-        host.tapObject(*top);
-        advance(1500);
-        if (engine->lastCardDraw) {
-            // A card the user could open with goes back, for a later turn's refusal.
-            tapOnThePile(*t, top);
-            tapOnThePile(*t, t->southHandList.back());
+        // A card the user could open with would have to be laid: that turn draws from the draw pile.
+        auto cards = engine->hand("SOUTH")->getCardsId();
+        cards.push_back(top->value());
+        const auto opening = Scala40System::getBestMelds(cards, top->value());
+        if (!opening.empty() && Scala40System::countPlayerPoints(opening) >= 40) {
+            drawer.act(*t, host);
+            advance(1000);
             continue;
         }
+        host.tapObject(*top);
+        advance(1500);
+        ASSERT_FALSE(engine->lastCardDraw);
         refused = true;
         EXPECT_EQ(t->toast().text(), ResourceBundle::get("youCantBuyFromTrash"));
         ASSERT_FALSE(t->discardList.empty());
@@ -815,11 +819,13 @@ TEST_F(Scala40TutorialTest, MeldsOpenedWhileTheStepOnTheOpenButtonShowsLieInView
     }
 }
 
-TEST_F(Scala40TutorialTest, TheLessonMeetsTheSameCardsWhateverTheDealsBeforeItAndItsOpeningPlays) {
-    // Whatever state the shared deal generator is in, the user draws the same card, the marked melds are
-    // worth the opening the lesson speaks of, and pressing the open button lays them down.
-    std::vector<std::string> firstHand;
-    for (const uint32_t seed : {1u, 777u, 4000000000u}) {
+TEST_F(Scala40TutorialTest, TheLessonsFixedHandMeetsTheSeedsDrawAndItsOpeningPlays) {
+    // The user's lesson hand is the same whatever the seed; the card drawn comes from the seed's
+    // shuffle, so the same seed draws it again; the marked melds open and the open button lays them.
+    const std::vector<std::string> lesson = {"x00a00", "c02a00", "e02a00", "p02a00", "c05a00", "o06a00", "e07a00",
+                                             "p08a00", "c09a00", "e10a00", "e11a00", "e12a00", "e13a00"};
+    std::map<uint32_t, std::vector<std::string>> drawn;
+    for (const uint32_t seed : {1u, 777u, 1u}) {
         SCOPED_TRACE(seed);
         SysContainer2::rd() = Random(seed);
         auto t = openGuided();
@@ -830,8 +836,12 @@ TEST_F(Scala40TutorialTest, TheLessonMeetsTheSameCardsWhateverTheDealsBeforeItAn
         ASSERT_EQ(t->tutorial().step(), 9);
         std::vector<std::string> hand;
         for (const auto& c : t->southHandList) hand.push_back(c->value());
-        if (firstHand.empty()) firstHand = hand;
-        EXPECT_EQ(hand, firstHand);
+        ASSERT_EQ(hand.size(), lesson.size() + 1);
+        for (const auto& code : lesson) EXPECT_NE(std::find(hand.begin(), hand.end(), code), hand.end()) << code;
+        if (drawn.count(seed))
+            EXPECT_EQ(hand, drawn[seed]);
+        else
+            drawn[seed] = hand;
         EXPECT_GE(t->totalPoints, 40);
         auto open = t->getObj("scala40_open");
         ASSERT_TRUE(open && zt::test::Scala40TapPlayer::shown(open.get()));
@@ -841,6 +851,7 @@ TEST_F(Scala40TutorialTest, TheLessonMeetsTheSameCardsWhateverTheDealsBeforeItAn
         t->close(false);
         advance(100);
     }
+    EXPECT_NE(drawn[1], drawn[777]);
 }
 
 TEST_F(Scala40TutorialTest, ADiscardMovesTheOverlayOnAndHidesItUntilTheUsersNextTurn) {

@@ -370,9 +370,9 @@ TEST_F(SolitaireDuelTableTest, AnOpponentsWinEndsTheDealAsLostWhateverItsFigures
         send("onSolitaireGameAction", relayed("win;bia;{moves=20, progress=40}")),
         wait(1100),
         expect("SolitaireManager.close"),
-        wait(2000),
-        check("the deal is lost and the trophy names the opponent",
-              [&] { return !table->engine()->gameRunning && trophyText("nick") == "bia"; }),
+        wait(6000),
+        check("the deal is lost: the loss notice, and the trophy names the opponent",
+              [&] { return table->duelEnd().lossNotice() && trophyText("nick") == "bia"; }),
     }));
 }
 

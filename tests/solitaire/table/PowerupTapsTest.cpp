@@ -77,10 +77,10 @@ TEST_F(SolitairePowerupTapsTest, AnUnlockIsPaidWithCoinsWhenTheyQualifyElseByAVi
         if (c.buys) {
             // The server's yes to the purchase: the unlock runs and the balance is asked for again; until
             // the server's figure comes, the cached one stands.
-            ASSERT_TRUE(pumpUntil([&] { return table->engine()->unlocks == 1; }));
-            advance(300);
+            ASSERT_TRUE(pumpUntil([&] { return table->coinAnimationFeedback != nullptr; }));
             EXPECT_EQ(UserCredit::userCoinsCache, c.coins);
-            EXPECT_GT(server.callsOf(CoinsManager::GET_COINS).size(), asksBefore);
+            ASSERT_TRUE(pumpUntil([&] { return server.callsOf(CoinsManager::GET_COINS).size() > asksBefore; }));
+            advance(300);
         }
         const auto buys = server.callsOf("MobileLoginHandler.buyPowerup");
         ASSERT_EQ(buys.size(), buysBefore + c.buys);

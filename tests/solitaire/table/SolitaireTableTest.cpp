@@ -346,7 +346,8 @@ TEST_F(SolitaireTableTest, ANextDealComesOnceWhenTheInterstitialClosesAndAtOnceW
         ASSERT_TRUE(table->resultPanel());
         ASSERT_TRUE(host.tapObject(*table->resultPanel()->getChildByName("ok")));
         advance(300);
-        EXPECT_EQ(adverts.asked, std::vector<bool>{true});
+        // One in-game advert (the table left before may ask for its own after leaving).
+        EXPECT_EQ(std::count(adverts.asked.begin(), adverts.asked.end(), true), 1);
         if (shows) {
             EXPECT_TRUE(table->deckList.empty()) << "the advert holds the next deal";
             ASSERT_TRUE(adverts.close);
