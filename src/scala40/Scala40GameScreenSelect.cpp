@@ -243,7 +243,8 @@ void Scala40GameScreen::getSelectedMelds(bool playButtonClicked, MeldsDone done)
     // search, not of those its melds cover.
     const size_t collected = selected.size();
     search_.bestMeldsWithoutConflicts(
-        selected, jokerCodes, [this, alive, playButtonClicked, done, collected](const std::vector<Ids>& found) {
+        selected, jokerCodes,
+        [this, alive, playButtonClicked, done, collected](const std::vector<Ids>& found) {
             if (!alive.alive()) return;
             onSeletedMeldsDefined(found, playButtonClicked, collected, done);
         });

@@ -95,8 +95,8 @@ SolitaireDuelMessage::WinClaim SolitaireDuelMessage::winClaim(const std::string&
     const std::string rest = SolitaireDuelText::after(message, 2);
     const size_t brace = rest.find('{');
     const size_t cut = brace == std::string::npos ? rest.find(';')
-                       : brace == 0             ? std::string::npos
-                                                : rest.rfind(';', brace - 1);
+                       : brace == 0               ? std::string::npos
+                                                  : rest.rfind(';', brace - 1);
     if (cut == std::string::npos) return {brace == 0 ? std::string() : rest, brace == 0 ? rest : ""};
     return {rest.substr(0, cut), rest.substr(cut + 1)};
 }

@@ -162,8 +162,8 @@ TEST_F(Scala40EngineTest, ABotTakesTheTopCardToOpenEvenWhenTheOpeningCannotBeLai
         engine->nextPlayer();
         ASSERT_TRUE(engine->isInFirstRound);
         const std::string seat = engine->currentPlayer;
-        setHand(seat, {"c02a00", "c03a00", "c04a00", "c05a00", "c06a00", "c07a00", "c08a00", "c09a00", "c10a00",
-                       "c11a00", "c12a00", "c13a00", "p05b00"});
+        setHand(seat, {"c02a00", "c03a00", "c04a00", "c05a00", "c06a00", "c07a00", "c08a00", "c09a00",
+                       "c10a00", "c11a00", "c12a00", "c13a00", "p05b00"});
         setDiscardTop("c01a00");
         table->clear();
         engine->playBot();

@@ -284,4 +284,3 @@ TEST_F(Scala40TallScreenTest, TensCloseTheirDigitsUpAndJokersShowNoSuitUntilThey
 }
 
 }  // namespace
-

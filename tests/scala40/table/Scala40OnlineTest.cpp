@@ -1563,8 +1563,8 @@ TEST_F(Scala40OnlineTest, AWholeHandSelectedKeepsBackACardOfTheLongestMeldEvenWh
                        for (const auto& c : *meld.list()) sent.insert(c.toText());
                    }
                    return args[1].list()->size() == 2 &&
-                          sent == std::multiset<std::string>{"e03a00", "e04b00", "e05a00", "c09b00", "c10b00",
-                                                             "c11b00"};
+                          sent == std::multiset<std::string>{"e03a00", "e04b00", "e05a00",
+                                                             "c09b00", "c10b00", "c11b00"};
                })
             .thenAnswer(pf::Value(false)),
         act("the hints on again", [&] { ASSERT_TRUE(host.tapObject(*t->getObj("help_btn"))); }),
@@ -1595,14 +1595,16 @@ TEST_F(Scala40OnlineTest, HandAndDiscardCardsShowTheirCornersFurtherLeftThanBoar
     using F = Scala40CardFaceFormat;
     const std::vector<Ids> opening = {{"e07a00", "o07a00", "p07a00"}, {"c11a00", "c12a00", "c13a00"}};
     for (auto step : std::vector<zt::test::SessionStep>{
-             check("every card of the hand, the ten among them, and the discard pile's card in the hand format",
-                   [&] {
-                       for (const auto& c : t->southHandList)
-                           if (!cornersLeftOfBoard(*c, F::VALUE_SHIFT, F::TEN_SHIFT, F::SUIT_SHIFT)) return false;
-                       return t->getCardAtList("p10a00", t->southHandList) && !t->discardList.empty() &&
-                              cornersLeftOfBoard(*t->discardList.back(), F::VALUE_SHIFT, F::TEN_SHIFT,
-                                                 F::SUIT_SHIFT);
-                   }),
+             check(
+                 "every card of the hand, the ten among them, and the discard pile's card in the hand format",
+                 [&] {
+                     for (const auto& c : t->southHandList)
+                         if (!cornersLeftOfBoard(*c, F::VALUE_SHIFT, F::TEN_SHIFT, F::SUIT_SHIFT))
+                             return false;
+                     return t->getCardAtList("p10a00", t->southHandList) && !t->discardList.empty() &&
+                            cornersLeftOfBoard(*t->discardList.back(), F::VALUE_SHIFT, F::TEN_SHIFT,
+                                               F::SUIT_SHIFT);
+                 }),
              send("moveMeldToBoard", {"SOUTH", pf::toValue(opening), 1}),
              wait(2000),
              check("the laid melds' cards in the board format",

@@ -822,8 +822,9 @@ TEST_F(Scala40TutorialTest, MeldsOpenedWhileTheStepOnTheOpenButtonShowsLieInView
 TEST_F(Scala40TutorialTest, TheLessonsFixedHandMeetsTheSeedsDrawAndItsOpeningPlays) {
     // The user's lesson hand is the same whatever the seed; the card drawn comes from the seed's
     // shuffle, so the same seed draws it again; the marked melds open and the open button lays them.
-    const std::vector<std::string> lesson = {"x00a00", "c02a00", "e02a00", "p02a00", "c05a00", "o06a00", "e07a00",
-                                             "p08a00", "c09a00", "e10a00", "e11a00", "e12a00", "e13a00"};
+    const std::vector<std::string> lesson = {"x00a00", "c02a00", "e02a00", "p02a00", "c05a00",
+                                             "o06a00", "e07a00", "p08a00", "c09a00", "e10a00",
+                                             "e11a00", "e12a00", "e13a00"};
     std::map<uint32_t, std::vector<std::string>> drawn;
     for (const uint32_t seed : {1u, 777u, 1u}) {
         SCOPED_TRACE(seed);
@@ -837,7 +838,8 @@ TEST_F(Scala40TutorialTest, TheLessonsFixedHandMeetsTheSeedsDrawAndItsOpeningPla
         std::vector<std::string> hand;
         for (const auto& c : t->southHandList) hand.push_back(c->value());
         ASSERT_EQ(hand.size(), lesson.size() + 1);
-        for (const auto& code : lesson) EXPECT_NE(std::find(hand.begin(), hand.end(), code), hand.end()) << code;
+        for (const auto& code : lesson)
+            EXPECT_NE(std::find(hand.begin(), hand.end(), code), hand.end()) << code;
         if (drawn.count(seed))
             EXPECT_EQ(hand, drawn[seed]);
         else

@@ -79,7 +79,8 @@ TEST_F(SolitairePowerupTapsTest, AnUnlockIsPaidWithCoinsWhenTheyQualifyElseByAVi
             // the server's figure comes, the cached one stands.
             ASSERT_TRUE(pumpUntil([&] { return table->coinAnimationFeedback != nullptr; }));
             EXPECT_EQ(UserCredit::userCoinsCache, c.coins);
-            ASSERT_TRUE(pumpUntil([&] { return server.callsOf(CoinsManager::GET_COINS).size() > asksBefore; }));
+            ASSERT_TRUE(
+                pumpUntil([&] { return server.callsOf(CoinsManager::GET_COINS).size() > asksBefore; }));
             advance(300);
         }
         const auto buys = server.callsOf("MobileLoginHandler.buyPowerup");
