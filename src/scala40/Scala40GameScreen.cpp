@@ -214,9 +214,6 @@ void Scala40GameScreen::initScreen() {
             pf::MouseEvent::CLICK, [this](pf::MouseEvent&) { onHelpClicked(); }, owner());
         Screen::addFeedback(help.get());
     }
-    if (auto sort = getObjAs<pf::MovieClip>("sort_button"))
-        sort->on<pf::MouseEvent>(
-            pf::MouseEvent::CLICK, [this](pf::MouseEvent&) { toggleSortMode(); }, owner());
     if (auto dialog = getObjAs<pf::DisplayObjectContainer>("suitChoiceAnime"))
         for (int i = 1; i <= 2; ++i)
             if (auto choice = dialog->getChildByName("suit" + std::to_string(i)))
@@ -385,9 +382,13 @@ void Scala40GameScreen::updateScoreboardIndex() {
 // ---------------------------------------------------------------------- sort and hint switches
 
 void Scala40GameScreen::showSortButton() {
-    if (auto sort = getObj("sort_button")) {
+    if (auto sort = getObjAs<pf::MovieClip>("sort_button")) {
         sort->setVisible(true);
         moveToTop(sort);
+        // The hand turns over on the press; shown again each deal, the button keeps one listener.
+        sort->removeEventListeners(pf::MouseEvent::MOUSE_DOWN);
+        sort->on<pf::MouseEvent>(
+            pf::MouseEvent::MOUSE_DOWN, [this](pf::MouseEvent&) { toggleSortMode(); }, owner());
     }
 }
 

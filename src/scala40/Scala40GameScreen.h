@@ -15,6 +15,7 @@
 #include "graphics/table/TableInterstitial.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/tween/Animation.h"
+#include "scala40/Scala40CardFaceFormat.h"
 #include "scala40/Scala40StaffCommands.h"
 #include "scala40/Scala40TableSearch.h"
 #include "scala40/Scala40Tutorial.h"
@@ -58,6 +59,8 @@ class Scala40GameScreen : public RummyGameScreen {
     static constexpr int64_t AD_SPACING_MS = 30000;
     /// An advert that never reports its close holds the next deal this long.
     static constexpr double AD_WAIT_S = 14;
+    /// How long after the hands are shown an advert between training deals is asked for.
+    static constexpr double AD_DELAY_S = 1;
     /// The codes the table's meld tests treat as jokers.
     static const Ids& jokers();
 
@@ -236,6 +239,9 @@ class Scala40GameScreen : public RummyGameScreen {
     /// Moves the value and suit of a card in another seat's hand into the part of it left in view.
     void adjustHandCardFaceup(const CardPtr& card, const std::string& position);
     void restoreCardElementsPosition(const CardPtr& card);
+    /// The corner elements as a hand or the discard pile shows them, or as a meld on the board does.
+    void formatCardInHand(const CardPtr& card);
+    void restoreCardFormat(const CardPtr& card);
 
     // ---------------------------------------------------------------- end of a deal, rebuilds, seats
     void endMatch(const pf::MapPtr& points);
@@ -302,6 +308,7 @@ class Scala40GameScreen : public RummyGameScreen {
         double valueSize = 0, valueX = 0, suitScaleX = 1, suitScaleY = 1, suitX = 0, jokerX = 0;
     };
     std::optional<CardFaceLayout> cardFaceLayout;
+    Scala40CardFaceFormat cardFaceFormat_;
     CardPtr currentCardSelected;
     Ids suits;
     int deckSize = 0;
@@ -382,6 +389,7 @@ class Scala40GameScreen : public RummyGameScreen {
     std::string lastHintRequest_;
     Scala40TableSearch search_;
     TableInterstitial interstitial_;
+    pf::TaskHandle adCall_;
     /// Bumped when the knock and the next-deal call planned after an advert must not run.
     uint64_t knockSerial_ = 0;
     Scala40StaffCommands staff_{*this};

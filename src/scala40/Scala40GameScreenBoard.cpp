@@ -130,8 +130,8 @@ void Scala40GameScreen::moveMeldToBoardTimeline(const std::string& pos, const st
         Ids codes = melds[j];
         if (isTreino()) codes = Scala40System::sortMeld(codes);
         const double n = static_cast<double>(codes.size());
-        // The row test counts the cards' steps at the board's scale, as the scale search does.
-        if (x + w * s + MELD_CARD_SPACE * s * n > areaW + overrun) {
+        // Unlike the scale search, the row test counts the cards' steps unscaled.
+        if (x + w * s + MELD_CARD_SPACE * n > areaW + overrun) {
             y = std::trunc(y + (h - MELD_VERTICAL_MARGIN_DISCOUNT) * s);
             x = startX;
         }
@@ -179,12 +179,13 @@ void Scala40GameScreen::moveMeldToBoardTimeline(const std::string& pos, const st
                                                    if (c->cardMeldMark())
                                                        c->cardMeldMark()->setVisible(false);
                                                    moveToTop(c);
+                                                   restoreCardFormat(c);
                                                    if (sound) playCardSound();
                                                },
                                            .owner = owner()}));
             x = x + MELD_CARD_SPACE * s;
         }
-        x = std::trunc(x + w * s - MELD_CARD_SPACE * s + MELD_SPACE_BETWEEN * s);
+        x = std::trunc(x + MELD_SPACE_BETWEEN * s);
         laid.push_back(meld);
     }
     meldsLocal = laid;
@@ -285,6 +286,14 @@ void Scala40GameScreen::adjustHandCardFaceup(const CardPtr& card, const std::str
             joker->setX(look.jokerX);
         }
     }
+}
+
+void Scala40GameScreen::formatCardInHand(const CardPtr& card) {
+    if (card) cardFaceFormat_.inHand(*card);
+}
+
+void Scala40GameScreen::restoreCardFormat(const CardPtr& card) {
+    if (card) cardFaceFormat_.onBoard(*card);
 }
 
 void Scala40GameScreen::restoreCardElementsPosition(const CardPtr& card) {

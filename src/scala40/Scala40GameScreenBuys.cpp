@@ -99,7 +99,8 @@ void Scala40GameScreen::boughtFromDrawDeck(const std::string& position, const st
         if (auto top = topDeckCard()) {
             if (!next.empty()) top->setValue(next);
             top->setVisible(true);
-            if (position == myPlayerPos || isMyTurn()) enableCardToPlay(top, true);
+            // Touchable whoever drew: a tap out of turn is answered by the counterpart's refusal.
+            enableCardToPlay(top, true);
             if (deckList.size() > 1 && deckList[deckList.size() - 2])
                 deckList[deckList.size() - 2]->setVisible(true);
             moveToTop(top);
@@ -142,7 +143,7 @@ void Scala40GameScreen::boughtDiscardPile(const std::string& position, const std
     queue(0.1, [this, size] {
         if (!discardList.empty()) {
             discardList.back()->setVisible(true);
-            if (isMyTurn()) enableCardToPlay(discardList.back(), true);
+            enableCardToPlay(discardList.back(), true);
         }
         updateDiscardLabel(size);
     });
@@ -158,8 +159,6 @@ void Scala40GameScreen::discardCard(const std::string& position, const std::stri
         queue(0.1, [this] { hideLoadingIcon(); });
         return;
     }
-    // The user's card taken to open with goes back only when given back, which does not end the turn.
-    const bool givenBack = position == myPlayerPos && card == lastBoughtCard && !isFirstBuy;
     if (card == lastBoughtCard) lastBoughtCard.reset();
     Cards& hand = getHandList(position);
     auto in = std::find(hand.begin(), hand.end(), card);
@@ -180,10 +179,10 @@ void Scala40GameScreen::discardCard(const std::string& position, const std::stri
     discardList.push_back(card);
     const int size = static_cast<int>(discardList.size());
     std::weak_ptr<Card> weak = card;
-    queue(0.1, [this, position, weak, size, givenBack] {
+    queue(0.1, [this, position, weak, size] {
         hideLoadingIcon();
         if (position == myPlayerPos) {
-            if (!givenBack) tutorial_.onOwnDiscard();
+            tutorial_.onOwnDiscard();
             TableSound::stopLoop();
         }
         auto c = weak.lock();
@@ -210,6 +209,7 @@ void Scala40GameScreen::discardCard(const std::string& position, const std::stri
                                                playCardSound();
                                                card->setFliped(false);
                                                card->showCard(false);
+                                               formatCardInHand(card);
                                                card->setVisible(true);
                                                updateDiscardLabel(size);
                                            },

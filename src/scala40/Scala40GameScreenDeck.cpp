@@ -260,6 +260,7 @@ void Scala40GameScreen::createDeck(int size, const Ids& discardPile, bool refres
             moveToTop(c);
             c->setFliped(false);
             c->showCard(false);
+            if (visible) formatCardInHand(c);
             c->setVisible(visible);
         }));
     }
@@ -406,6 +407,7 @@ void Scala40GameScreen::moveFirstCardToTrash(const std::string& cardId, const st
         adjustCard(c);
         c->setFliped(false);
         c->showCard(false);
+        formatCardInHand(c);
         updateDiscardLabel(size);
         auto discard = getObj("discard");
         queueGroup({pf::Tween::to(*c, 0.3,

@@ -155,6 +155,7 @@ void Scala40GameScreen::onStartMoveCardToHand(const CardPtr& card, const std::st
     adjustCard(card);
     if (south) {
         enableCardToPlay(card);
+        formatCardInHand(card);
     } else {
         disableCardToPlay(card);
         if (auto hit = getObj(TableText::lowerKey(position) + "_hitbox")) moveToTop(hit);

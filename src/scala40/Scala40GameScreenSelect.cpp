@@ -166,7 +166,8 @@ void Scala40GameScreen::onGoodClicked(pf::Event* e) {
             pf::List::make({pf::Value(Scala40System::PLAY_MELDS), pf::toValue(melds), pf::Value(-1)}),
             [this, alive, open](const pf::Value&) {
                 if (!alive.alive()) return;
-                if (open && isMyTurn()) open->setVisible(true);
+                // Whatever the answer.
+                if (open) open->setVisible(true);
                 hideLoadingIcon();
             });
     });
@@ -238,13 +239,15 @@ void Scala40GameScreen::getSelectedMelds(bool playButtonClicked, MeldsDone done)
     for (const auto& code : selected)
         if (valueIsJoker(code)) jokerCodes.push_back(code);
     pf::OwnerRef alive = owner();
-    search_.bestMeldsWithoutConflicts(selected, jokerCodes,
-                                      [this, alive, playButtonClicked, done](const std::vector<Ids>& found) {
-                                          if (!alive.alive()) return;
-                                          size_t all = 0;
-                                          for (const auto& m : found) all += m.size();
-                                          onSeletedMeldsDefined(found, playButtonClicked, all, done);
-                                      });
+    // The count that decides whether the play would empty the hand is that of the cards handed to the
+    // search, not of those its melds cover.
+    const size_t collected = selected.size();
+    search_.bestMeldsWithoutConflicts(
+        selected, jokerCodes,
+        [this, alive, playButtonClicked, done, collected](const std::vector<Ids>& found) {
+            if (!alive.alive()) return;
+            onSeletedMeldsDefined(found, playButtonClicked, collected, done);
+        });
 }
 
 void Scala40GameScreen::onSeletedMeldsDefined(std::vector<Ids> melds, bool playButtonClicked,

@@ -9,30 +9,6 @@ namespace zt {
 
 namespace {
 
-/// The characters that would break a map's text, on top of the message's own separator.
-std::string escapeValue(const std::string& value) {
-    std::string out;
-    for (const char c : SolitaireDuelText::escape(value)) {
-        switch (c) {
-            case ',':
-                out += "%2C";
-                break;
-            case '=':
-                out += "%3D";
-                break;
-            case '{':
-                out += "%7B";
-                break;
-            case '}':
-                out += "%7D";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 std::vector<std::string> splitAt(const std::string& text, const std::string& sep) {
     std::vector<std::string> out;
     size_t start = 0;
@@ -63,7 +39,7 @@ std::string SolitaireDuelMessage::mapText(const pf::Map& map) {
         if (!first) out += ", ";
         first = false;
         const pf::Value v = map.getValue(key);
-        out += key + "=" + escapeValue(v.isNullish() ? std::string() : v.toText());
+        out += key + "=" + (v.isNullish() ? std::string() : v.toText());
     }
     return out + "}";
 }
@@ -79,8 +55,7 @@ pf::MapPtr SolitaireDuelMessage::readMap(const std::string& text) {
     for (const auto& pair : splitAt(inner, ", ")) {
         const auto parts = splitAt(pair, "=");
         if (parts[0].empty()) continue;
-        map->put(parts[0],
-                 pf::Value(SolitaireDuelText::unescape(parts.size() > 1 ? parts[1] : std::string())));
+        map->put(parts[0], pf::Value(parts.size() > 1 ? parts[1] : std::string()));
     }
     return map;
 }
@@ -113,12 +88,17 @@ std::string SolitaireDuelMessage::body(const std::string& message) {
     if (first == std::string::npos) return "";
     const size_t second = message.find(';', first + 1);
     if (second == std::string::npos) return "";
-    return SolitaireDuelText::unescape(message.substr(second + 1));
+    return message.substr(second + 1);
 }
 
-bool SolitaireDuelMessage::claimsCompletedDeal(const pf::Map& figures) {
-    // A completed deal has every card on the foundations and none face down: its progress is 100.
-    return toInt(figures.get("progress", "").toText(), -1) >= 100;
+SolitaireDuelMessage::WinClaim SolitaireDuelMessage::winClaim(const std::string& message) {
+    const std::string rest = SolitaireDuelText::after(message, 2);
+    const size_t brace = rest.find('{');
+    const size_t cut = brace == std::string::npos ? rest.find(';')
+                       : brace == 0               ? std::string::npos
+                                                  : rest.rfind(';', brace - 1);
+    if (cut == std::string::npos) return {brace == 0 ? std::string() : rest, brace == 0 ? rest : ""};
+    return {rest.substr(0, cut), rest.substr(cut + 1)};
 }
 
 }  // namespace zt

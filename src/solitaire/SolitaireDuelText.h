@@ -5,19 +5,17 @@
 
 namespace zt {
 
-/// The duel messages' fields: a message is its fields joined by ";", so a field that holds a ";"
-/// (a nick, a reaction, a record's text) is escaped on its way out and read back on its way in;
-/// "%" escapes itself, so any text comes back as it was sent.
+/// The duel messages' fields, joined by ";" as the other table reads them: no escapes, since the
+/// peer reads the text as it stands. A field that may itself hold a ";" (a reaction, a map) is read
+/// as the rest of the message after the fields before it.
 class SolitaireDuelText {
   public:
-    static std::string escape(const std::string& field);
-    /// The text of an escaped field (the escapes of a map's values, ",", "=", "{" and "}", read back
-    /// too); a broken escape is kept as it stands.
-    static std::string unescape(const std::string& field);
-    /// Escapes each field and joins them by ";".
+    /// The fields joined by ";", as they stand.
     static std::string join(const std::vector<std::string>& fields);
-    /// Splits a message at its ";" and reads each field back.
+    /// Splits a message at every ";".
     static std::vector<std::string> split(const std::string& message);
+    /// The text after the message's first `count` separators; empty when it has fewer.
+    static std::string after(const std::string& message, size_t count);
 };
 
 }  // namespace zt

@@ -340,7 +340,6 @@ void SolitaireGameScreen::enterPlayer(const std::string& position, const std::st
             if (auto corner = widget->getChildByName("bottom_left"))
                 corner->setVisible(user && user->passportUser());
         }
-    if (auto t = getObjAs<pf::TextField>("nick")) t->setText(nick);
     GameScreen::enterPlayer(position, nick, avatar);
 }
 

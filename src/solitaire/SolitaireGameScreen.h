@@ -298,7 +298,9 @@ class SolitaireGameScreen : public GameScreen {
     /// The next deal after a finished one (its pre-game ranking asked for first).
     void propagateNewGame();
     static constexpr int64_t INTERSTITIAL_AFTER_MS = 30000;
-    static constexpr double INTERSTITIAL_CAP_S = 8;
+    /// The next deal waits for the advert's close; only a close that never comes (far past any honest
+    /// advert's length) lets it start without one.
+    static constexpr double INTERSTITIAL_CAP_S = 120;
     TableInterstitial interstitial_;
     void restartSameSeed();
     void restartNewSeed();

@@ -121,39 +121,31 @@ void SolitaireGameScreen::onSolitaireGameAction(const std::string& message) {
         const pf::Value count(fields.size() > 2 ? fields[2] : std::string());
         setRedMoves(WireNumber::count(count, "the opponent's moves"));
     } else if (kind == "reaction") {
-        // Only reactions cross from the opponent: no other text of a peer reaches the engine.
-        if (fields.size() > 2 && fields[2].rfind("/reaction", 0) == 0)
-            showReactionMsg(otherPlayer, fields[2], "NORTH");
+        // Only reactions cross from the opponent: no other text of a peer reaches the engine, whose
+        // chat takes some texts as commands.
+        const std::string text = SolitaireDuelText::after(message, 2);
+        if (text.rfind("/reaction", 0) == 0)
+            showReactionMsg(otherPlayer, text, "NORTH");
         else
             duelLog().warn("A duel reaction that is none is ignored");
     } else if (kind == "win") {
-        const std::string alias = fields.size() > 2 ? fields[2] : std::string();
-        auto figures = SolitaireDuelMessage::readMap(fields.size() > 3 ? fields[3] : std::string());
-        if (alias == myAlias()) {
+        const auto claim = SolitaireDuelMessage::winClaim(message);
+        if (claim.alias.empty()) {
+            duelLog().warn("A duel win that names nobody is ignored: {}", message);
+            return;
+        }
+        if (claim.alias == myAlias()) {
             // The server's echo of this table's own claim: the deal is won.
-            if (!win) {
-                duelLog().warn("A win in this player's name that this table never claimed is ignored");
-                return;
-            }
             if (engine_) engine_->endGame("win");
             return;
         }
-        if (!SolitaireDuelMessage::claimsCompletedDeal(*figures)) {
-            duelLog().warn("The opponent's win is not believed: its figures show progress {}",
-                           figures->get("progress", "none").toText());
-            return;
-        }
-        opponentWon(figures);
+        opponentWon(SolitaireDuelMessage::readMap(claim.figures));
     } else if (kind == "requestInfo") {
         if (engine_)
             if (auto mine = engine_->requestGameInfo())
                 sendDuelAction({"gotRequestedInfo", SolitaireDuelMessage::mapText(*mine)});
     } else if (kind == "gotRequestedInfo") {
-        if (!win) {
-            duelLog().warn("Figures for a win this table never claimed are ignored");
-            return;
-        }
-        finishOwnWin(SolitaireDuelMessage::readMap(fields.size() > 2 ? fields[2] : std::string()));
+        finishOwnWin(SolitaireDuelMessage::readMap(SolitaireDuelText::after(message, 2)));
     } else if (kind != "surrender") {
         duelLog().info("A duel message of an unknown kind is ignored: {}", kind);
     }

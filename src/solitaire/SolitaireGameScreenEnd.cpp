@@ -285,7 +285,7 @@ void SolitaireGameScreen::openEndOfDealDialog() {
     auto d = SolitaireClips::creditsDialog(isLandscape());
     dialog = d;
     write(d, "saldoTitle", getString("solitaireWonCredits", {std::to_string(reward)}));
-    if (ResourceBundle::getLocaleFrame() == "_de_DE")
+    if (ResourceBundle::getUserPreferredLocale() == "_de_DE")
         if (auto title = std::dynamic_pointer_cast<pf::TextField>(d->getChildByName("matchValueTitle"))) {
             pf::TextFormat format = title->defaultTextFormat();
             format.size = 24;

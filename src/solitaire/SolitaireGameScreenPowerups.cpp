@@ -383,7 +383,6 @@ void SolitaireGameScreen::buyPowerup(int cost, void (SolitaireGameScreen::*paid)
             // Applied only while the deal it was bought for runs.
             if (!table || !ok.toBoolean() || !table->engine()) return;
             if (!table->engine()->gameRunning) return;
-            UserCredit::userCoinsCache -= cost;
             ((*table).*paid)();
         },
         [](const pf::Value&) {}, std::make_shared<pf::List>(pf::List{pf::Value(cost)}), false, nullptr,

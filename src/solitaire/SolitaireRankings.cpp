@@ -18,9 +18,10 @@ std::vector<std::string> split(const std::string& text, char at) {
     }
 }
 
-/// A position that is one (0 is none, so any position is better than none).
+/// A place that is smaller than before; 0 is no place, and nothing is smaller than it, so a player
+/// entering a ranking for the first time is judged by the rows that follow.
 bool better(int post, int pre) {
-    return post != 0 && (pre == 0 || post < pre);
+    return post != 0 && post < pre;
 }
 
 }  // namespace

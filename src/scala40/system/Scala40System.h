@@ -50,8 +50,6 @@ class Scala40System : public pf::Record, public pf::Invocable {
     static constexpr int64_t TABLE_STEP_MS = 100;
     static constexpr int64_t FIRST_BOT_DELAY_MS = 500;
     static constexpr int64_t TUTORIAL_START_MS = 250;
-    /// The seed of the lesson's one stock.
-    static constexpr uint32_t TUTORIAL_DECK_SEED = 4;
     static const std::vector<std::string>& allSeats();
 
     // The action codes of onPlayMobile.
@@ -270,9 +268,6 @@ class Scala40System : public pf::Record, public pf::Invocable {
     bool handHolds(const SysContainerPtr& hand, const Meld& cards) const;
     size_t minCardsLeft() const { return isInFirstRound ? 2 : 1; }
     pf::Value takeDiscardTop(const SysContainerPtr& hand);
-    /// The pending card taken from the discard pile goes back on top of it and the draw pile's top
-    /// card comes instead, so a user who finds no opening with the card can go on with the turn.
-    bool giveBackDiscardTop(const SysContainerPtr& hand);
     pf::Value playFoundMelds(const Meld& cards);
     /// The answer to a play whose cards hold no meld.
     bool refuseNoMeldFound();

@@ -65,7 +65,6 @@ pf::Value Scala40System::onPlayMobile(const std::string& code, const pf::Value& 
         if (sent == 1 && !buying && !lastCardDraw)
             return doDiscardPlay(h, codesOf(cards).empty() ? "" : codesOf(cards)[0]);
         if (buying) return takeDiscardTop(h);
-        if (lastCardDraw && sent == 1 && codesOf(cards) == Meld{*lastCardDraw}) return giveBackDiscardTop(h);
         if (lastCardDraw) return refuse("needJustifyBuy");
         return refuse("noselected");
     }
@@ -150,22 +149,6 @@ pf::Value Scala40System::takeDiscardTop(const SysContainerPtr& h) {
             future->setResult(pf::Value(true));
         });
     return pf::Value(future);
-}
-
-bool Scala40System::giveBackDiscardTop(const SysContainerPtr& h) {
-    const std::string card = *lastCardDraw;
-    if (!handHolds(h, {card})) {
-        scala40ActionLog().warn("{} gives back {}, which is not in the hand", currentPlayer, card);
-        return refuse("needJustifyBuy");
-    }
-    lastCardDraw.reset();
-    moveCard(card, h, discard);
-    const std::string seat = currentPlayer;
-    const int size = discard->getLenght();
-    queueTell("discardCard", {seat, card, size});
-    // The draw starts the turn's replay record anew: a replay sees only the draw from the pile.
-    doBuyCardFromPile(h);
-    return true;
 }
 
 // ---------------------------------------------------------------------- drawing

@@ -154,9 +154,8 @@ bool Scala40System::doPlayMeldsToTable(const SysContainerPtr& h, const std::vect
         for (const auto& c : group)
             if (!used.insert(c).second) return refuse("invalidgame");
         total += group.size();
-        // The group itself must be a meld: a stray card laid beside one would
-        // count towards the opening and sit on the table as if it belonged.
-        if (!Scala40MeldsUtils::isMeld(group)) return refuse("invalidgame");
+        // The group must hold a meld; it is then laid as it was given.
+        if (getBestMelds(group).empty()) return refuse("invalidgame");
     }
     if (h->getLenght() < static_cast<int>(total + minCardsLeft())) return refuse("youCantDownAllHand");
     if (lastCardDraw && !used.count(*lastCardDraw)) return refuse("needJustifyBuy");

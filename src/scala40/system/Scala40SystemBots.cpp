@@ -50,17 +50,15 @@ void Scala40System::playBot() {
 
 bool Scala40System::botTakesTopToOpen(const std::vector<Meld>& openingMelds) {
     const auto& h = hand(currentPlayer);
-    size_t cards = 0;
-    for (const auto& m : openingMelds) cards += m.size();
-    // The opening must leave a card to discard (two in the first round), or the card is not taken.
-    if (openingMelds.empty() || botBought ||
-        cards + minCardsLeft() > static_cast<size_t>(h->getLenght() + 1)) {
+    if (openingMelds.empty() || botBought) {
         lastCardDraw.reset();
         return false;
     }
+    // Taken whenever the test found an opening with it; an opening that would leave no card to
+    // discard is then refused, and the bot discards as usual.
     doBuyCardFromDiscardPile(h);
     if (!doPlayMeldsToTable(h, openingMelds, true))
-        scala40BotLog().warn("{} took the top card but could not open with it", currentPlayer);
+        scala40BotLog().info("{} took the top card but could not open with it", currentPlayer);
     lastCardDraw.reset();
     return true;
 }

@@ -149,3 +149,34 @@ TEST_F(Scala40BotMatchTest, TheStaffDealLocksWithinAFewTurns) {
 }
 
 }  // namespace zt::test
+
+namespace zt::test {
+
+// A bot whose hand opens with the discard pile's top card takes it, even when the opening would use every
+// card but one in the first round; the lay is then refused and the bot discards with the card in hand.
+TEST_F(Scala40EngineTest, ABotTakesTheTopCardToOpenEvenWhenTheOpeningCannotBeLaid) {
+    for (int level : {Scala40System::EASY, Scala40System::HARD}) {
+        SCOPED_TRACE(level);
+        realBots = true;
+        start(level);
+        engine->nextPlayer();
+        ASSERT_TRUE(engine->isInFirstRound);
+        const std::string seat = engine->currentPlayer;
+        setHand(seat, {"c02a00", "c03a00", "c04a00", "c05a00", "c06a00", "c07a00", "c08a00", "c09a00",
+                       "c10a00", "c11a00", "c12a00", "c13a00", "p05b00"});
+        setDiscardTop("c01a00");
+        table->clear();
+        engine->playBot();
+        settle();
+        ASSERT_GE(table->count("boughtDiscardPile"), 1u);
+        EXPECT_EQ(table->last("boughtDiscardPile").args.at(0).toText(), seat);
+        EXPECT_EQ(table->count("boughtFromDrawDeck"), 0u);
+        EXPECT_EQ(table->count("moveMeldToBoard"), 0u);
+        EXPECT_FALSE(engine->playersAchieved40points[seat]);
+        EXPECT_EQ(table->last("discardCard").args.at(0).toText(), seat);
+        EXPECT_EQ(handOf(seat).size(), 13u);
+        EXPECT_EQ(allCards().size(), 108u);
+    }
+}
+
+}  // namespace zt::test

@@ -158,6 +158,21 @@ TEST_F(Scala40EngineTest, TheTutorialGameDealsItsFixedHandsAndIsNeverSaved) {
     marks.insert("tutorialSCALA40");
 }
 
+TEST_F(Scala40EngineTest, TheTutorialGamesStockComesFromTheSharedGenerator) {
+    marks.clear();
+    const auto dealTutorial = [&](uint32_t seed) {
+        SysContainer2::rd() = Random(seed);
+        make();
+        engine->onBeginConfirmation();
+        timers->advance(250);
+        return std::make_pair(handOf("NORTH"), engine->deck->getCardsId());
+    };
+    const auto first = dealTutorial(SEED);
+    EXPECT_EQ(dealTutorial(SEED), first);
+    EXPECT_NE(dealTutorial(SEED + 1).first, first.first);
+    marks.insert("tutorialSCALA40");
+}
+
 TEST_F(Scala40EngineTest, WithTheTutorialSeenTheDialogChoosesTheLevel) {
     chosenLevel = Scala40System::HARD;
     make();

@@ -34,18 +34,18 @@ TEST_F(Scala40EngineTest, TheOpeningCountsOnlyValidMeldsWorthFortyInOnePlay) {
          true,
          ""},
         {"30 alone is under 40", hand, {{"c10a00", "c11a00", "c12a00"}}, false, false, "cantPlayMeld"},
-        {"a stray card beside a meld is refused, never counted",
+        {"a group holding a meld and one more card is laid whole",
          hand,
          {{"c10a00", "c11a00", "c12a00", "o13b00"}, {"e05a00", "o05a00", "p05a00"}},
          false,
-         false,
-         "invalidgame"},
-        {"a king of another suit cannot lift 30 to 40",
+         true,
+         ""},
+        {"a nine beside the run counts in the group's points, short of 40",
          hand,
          {{"c10a00", "c11a00", "c12a00", "e09b00"}},
          false,
          false,
-         "invalidgame"},
+         "cantPlayMeld"},
         {"a group without a meld", hand, {{"e09b00", "p02a00", "o13b00"}}, false, false, "invalidgame"},
         {"a card twice in one play",
          hand,
@@ -178,34 +178,24 @@ TEST_F(Scala40EngineTest, ATakenDiscardCardMustBeLaidInTheOpening) {
     EXPECT_TRUE(call("onPlayMobile", {"DISCARDPILE_CLIKED", pf::toValue(Ids{"p02a00"}), -1}).toBoolean());
 }
 
-TEST_F(Scala40EngineTest, ATakenDiscardCardSentBackToThePileIsExchangedForTheDrawPilesTop) {
+TEST_F(Scala40EngineTest, ATakenDiscardCardSentBackToThePileIsRefusedAndNothingChanges) {
     auto take = takeTopToOpen();
     ASSERT_TRUE(take.objectAs<Future>()->result().toBoolean());
-    const auto drawn = engine->deck->getTopCard()->getCardId();
-    const int deck = engine->deck->getLenght();
-    table->clear();
-    EXPECT_TRUE(call("onPlayMobile", {"DISCARDPILE_CLIKED", pf::toValue(Ids{"c12a00"}), -1}).toBoolean());
     settle();
-    EXPECT_EQ(engine->discard->getTopCard()->getCardId(), "c12a00");
-    EXPECT_EQ(engine->deck->getLenght(), deck - 1);
+    const auto deck = engine->deck->getCardsId();
+    const auto pile = engine->discard->getCardsId();
     const auto hand = handOf("SOUTH");
-    EXPECT_EQ(hand.size(), 14u);
-    EXPECT_EQ(std::count(hand.begin(), hand.end(), "c12a00"), 0);
-    EXPECT_EQ(std::count(hand.begin(), hand.end(), drawn), 1);
-    EXPECT_FALSE(engine->lastCardDraw.has_value());
-    EXPECT_FALSE(engine->buying);
-    EXPECT_EQ(table->count("errorMessage"), 0u);
-    EXPECT_EQ(table->last("discardCard").args.at(1).toText(), "c12a00");
-    EXPECT_EQ(table->last("boughtFromDrawDeck").args.at(1).toText(), drawn);
-    // The turn goes on: no change of turn until the discard, which is a discard like any other.
-    timers->advance(2000);
+    table->clear();
+    EXPECT_FALSE(call("onPlayMobile", {"DISCARDPILE_CLIKED", pf::toValue(Ids{"c12a00"}), -1}).toBoolean());
+    settle();
+    EXPECT_EQ(table->last("errorMessage").args.at(0).toText(), "needJustifyBuy");
+    EXPECT_EQ(engine->deck->getCardsId(), deck);
+    EXPECT_EQ(engine->discard->getCardsId(), pile);
+    EXPECT_EQ(handOf("SOUTH"), hand);
+    EXPECT_EQ(engine->lastCardDraw, std::optional<std::string>("c12a00"));
+    EXPECT_EQ(table->count("discardCard"), 0u);
+    EXPECT_EQ(table->count("boughtFromDrawDeck"), 0u);
     EXPECT_EQ(engine->currentPlayer, "SOUTH");
-    ASSERT_TRUE(engine->replaySystem && engine->replaySystem->currentTurn);
-    EXPECT_FALSE(engine->replaySystem->currentTurn->buyFromDiscard);
-    EXPECT_TRUE(call("onPlayMobile", {"DISCARDPILE_CLIKED", pf::toValue(Ids{"p02a00"}), -1}).toBoolean());
-    timers->advance(2000);
-    EXPECT_NE(engine->currentPlayer, "SOUTH");
-    EXPECT_EQ(allCards().size(), 108u);
 }
 
 TEST_F(Scala40EngineTest, AHandThatCannotOpenWithTheTopCardIsRefusedAndRemembered) {

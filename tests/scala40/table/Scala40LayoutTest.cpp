@@ -105,6 +105,21 @@ TEST_P(Scala40LayoutTest, TheBoardShrinksItsCardsOnlyAsFarAsItMustAndStaysInItsA
         }
 }
 
+TEST_P(Scala40LayoutTest, BoardCardsStepByFortyEightAndMeldsByTwentyThreeMoreAtTheBoardsScale) {
+    auto t = online();
+    const std::vector<Ids> board = {{"c01a00", "c02a00", "c03a00"}, {"o04a00", "o05a00", "o06a00", "o07a00"}};
+    const double s = t->calcMeldsScale(board);
+    t->moveMeldToBoard("WEST", board, 1);
+    advance(3000);
+    ASSERT_EQ(t->meldsLocal.size(), 2u);
+    const auto& first = t->meldsLocal[0];
+    const auto& second = t->meldsLocal[1];
+    EXPECT_NEAR(first[1]->x() - first[0]->x(), 48 * s, 1e-6);
+    EXPECT_NEAR(second[0]->y(), first[0]->y(), 1e-6);
+    // The next meld starts one card step and the gap between melds after the last card.
+    EXPECT_NEAR(second[0]->x() - first[2]->x(), (48 + 23) * s, 1.0);
+}
+
 TEST_P(Scala40LayoutTest, BoardRowsStandWholeUnderEachOtherAndStayClearOfTheSeatsAndTheUsersPoints) {
     auto t = online();
     auto boundsOf = [&](const std::string& name) {
@@ -269,4 +284,3 @@ TEST_F(Scala40TallScreenTest, TensCloseTheirDigitsUpAndJokersShowNoSuitUntilThey
 }
 
 }  // namespace
-

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 #include <tuple>
 
 #include "../../cacheta/table/RummyTableWatch.h"
@@ -486,6 +487,38 @@ TEST_F(Scala40OnlineTest, AnOpponentsHandIsCentredOnThirteenSlotsWithAFourteenth
     ASSERT_TRUE(s.run(steps));
 }
 
+TEST_F(Scala40OnlineTest, AfterAnotherSeatsDrawOrTakeThePilesTopCardsStillTakeATap) {
+    connect();
+    auto t = open();
+    auto s = session();
+    auto steps = deal();
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("setCurrentPlayer", {"WEST"}),
+             send("boughtFromDrawDeck", {"WEST", "p06b00", "e13b00"}),
+             wait(1500),
+             act("the user taps the draw pile out of turn",
+                 [&] {
+                     ASSERT_TRUE(t->topDeckCard());
+                     ASSERT_TRUE(host.tapObject(*t->topDeckCard()));
+                 }),
+             expect("onPlayMobile", {"BUYPILE_CLIKED", pf::toValue(Ids{}), -1}).thenAnswer(pf::Value(false)),
+             wait(500),
+             send("discardCard", {"WEST", "c03b00", 2}),
+             send("setCurrentPlayer", {"NORTH"}),
+             send("boughtDiscardPile", {"NORTH", "c03b00"}),
+             wait(1500),
+             act("the user taps the discard pile out of turn",
+                 [&] {
+                     ASSERT_EQ(codes(t->discardList), Ids{"o08b00"});
+                     ASSERT_TRUE(host.tapObject(*t->discardList.back()));
+                 }),
+             expect("onPlayMobile", {"DISCARDPILE_CLIKED", pf::toValue(Ids{}), -1})
+                 .thenAnswer(pf::Value(false)),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
 /// A point of the object where the stage's hit test finds it: where it shows under the cards around it.
 std::optional<pf::Point> pointWhereHit(pf::HeadlessHost& host, const pf::DisplayObject& o) {
     const pf::Rectangle b = o.getBounds(o.root());
@@ -523,7 +556,7 @@ TEST_F(Scala40OnlineTest, ACardDroppedOnABoardMeldLaysOffWhereATapWould) {
                    }),
              act("the user drags the nine of hearts onto the set of nines, where it shows",
                  [&] {
-                     auto target = pointWhereHit(host, *t->meldsLocal[setIndex][1]);
+                     auto target = pointWhereHit(host, *t->meldsLocal[setIndex].back());
                      ASSERT_TRUE(target);
                      zt::test::dragTo(host, ml, *nine, *target);
                  }),
@@ -841,8 +874,8 @@ TEST_F(Scala40OnlineTest, BetweenTrainingDealsAnAdvertMayPlayBeforeTheKnockAndTh
     for (auto step : std::vector<zt::test::SessionStep>{
              standsFor(40000),
              send("endMatch", {dealPoints(20)}),
-             wait(3000),
-             check("the hands and points stand on their own for a while, the points in an unlit badge",
+             wait(900),
+             check("the hands and points stand on their own for a second, the points in an unlit badge",
                    [&] {
                        return adverts == 0 && !knocked() &&
                               badge("south") == std::pair<std::string, int>{"20", 5};
@@ -1485,6 +1518,103 @@ TEST_F(Scala40OnlineTest, OnceOpenLayDownPlaysTheSelectedMeldAndWithNothingToLay
              expect("onPlayMobile",
                     {"PLAY_MELDS", pf::toValue(std::vector<Ids>{{"e02a00", "e03a00", "e04b00"}}), -1})
                  .thenAnswer(pf::Value(true)),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+}  // namespace
+
+namespace {
+
+// The whole hand selected, with its melds covering all but one card: one meld gives a card back (the
+// longest loses its first card), so the play never leaves the hand without the melds' count in mind.
+TEST_F(Scala40OnlineTest, AWholeHandSelectedKeepsBackACardOfTheLongestMeldEvenWhenAStrayCardRemains) {
+    connect();
+    auto t = open();
+    auto s = session();
+    const Ids south = {"e02a00", "e03a00", "e04b00", "e05a00", "c09b00", "c10b00", "c11b00", "o01b00"};
+    auto steps = rebuild(40, {"o08b00"}, south, kOpenedWest, kOpenedBoard);
+    std::vector<zt::test::SessionStep> taps = {
+        act("the user turns the hints off and selects every card",
+            [&] {
+                ASSERT_TRUE(host.tapObject(*t->getObj("help_btn")));
+                advance(300);
+                for (const auto& code : south) {
+                    auto card = t->getCardAtList(code, t->southHandList);
+                    ASSERT_TRUE(card);
+                    ASSERT_TRUE(zt::test::Scala40TapPlayer::tapHandCard(*t, host, card));
+                    advance(300);
+                }
+                ASSERT_EQ(t->getMySelectedCardIds().size(), south.size());
+            }),
+        act("and taps Lay down",
+            [&] {
+                auto open = t->getObj("scala40_open");
+                ASSERT_TRUE(open && open->visible());
+                ASSERT_TRUE(host.tapObject(*open));
+            }),
+        expect("onPlayMobile", "the run of four without its lowest card, and the run of three",
+               [](const pf::List& args) {
+                   if (args.size() < 3 || args[0].toText() != "PLAY_MELDS" || !args[1].isList()) return false;
+                   std::multiset<std::string> sent;
+                   for (const auto& meld : *args[1].list()) {
+                       if (!meld.isList()) return false;
+                       for (const auto& c : *meld.list()) sent.insert(c.toText());
+                   }
+                   return args[1].list()->size() == 2 &&
+                          sent == std::multiset<std::string>{"e03a00", "e04b00", "e05a00",
+                                                             "c09b00", "c10b00", "c11b00"};
+               })
+            .thenAnswer(pf::Value(false)),
+        act("the hints on again", [&] { ASSERT_TRUE(host.tapObject(*t->getObj("help_btn"))); }),
+    };
+    steps.insert(steps.end(), taps.begin(), taps.end());
+    ASSERT_TRUE(s.run(steps));
+}
+
+}  // namespace
+
+namespace {
+
+/// Whether the card's corner elements stand the given distances left of their board places.
+bool cornersLeftOfBoard(const Card& card, double value, double ten, double suit) {
+    const auto board = Scala40CardFaceFormat::boardPlaces(card.gameType(), card.cardTypeRegister());
+    const double wantValue = card.getNumber() == "10" ? board.ten - ten : board.value - value;
+    return card.valueTxt() && std::abs(card.valueTxt()->x() - wantValue) < 1e-6 && card.suit() &&
+           std::abs(card.suit()->x() - (board.suit - suit)) < 1e-6;
+}
+
+// The user's hand and the discard pile show the corner index further left, clear of the next card's
+// overlap; a meld laid on the board shows it where the card art puts it.
+TEST_F(Scala40OnlineTest, HandAndDiscardCardsShowTheirCornersFurtherLeftThanBoardCards) {
+    connect();
+    auto t = open();
+    auto s = session();
+    auto steps = deal();
+    using F = Scala40CardFaceFormat;
+    const std::vector<Ids> opening = {{"e07a00", "o07a00", "p07a00"}, {"c11a00", "c12a00", "c13a00"}};
+    for (auto step : std::vector<zt::test::SessionStep>{
+             check(
+                 "every card of the hand, the ten among them, and the discard pile's card in the hand format",
+                 [&] {
+                     for (const auto& c : t->southHandList)
+                         if (!cornersLeftOfBoard(*c, F::VALUE_SHIFT, F::TEN_SHIFT, F::SUIT_SHIFT))
+                             return false;
+                     return t->getCardAtList("p10a00", t->southHandList) && !t->discardList.empty() &&
+                            cornersLeftOfBoard(*t->discardList.back(), F::VALUE_SHIFT, F::TEN_SHIFT,
+                                               F::SUIT_SHIFT);
+                 }),
+             send("moveMeldToBoard", {"SOUTH", pf::toValue(opening), 1}),
+             wait(2000),
+             check("the laid melds' cards in the board format",
+                   [&] {
+                       if (t->meldsLocal.size() != 2) return false;
+                       for (const auto& meld : t->meldsLocal)
+                           for (const auto& c : meld)
+                               if (!c || !cornersLeftOfBoard(*c, 0, 0, 0)) return false;
+                       return true;
+                   }),
          })
         steps.push_back(step);
     ASSERT_TRUE(s.run(steps));

@@ -182,7 +182,11 @@ TEST_F(Scala40TrainingTest, TheSortButtonTurnsTheHandToSuitOrderAndBack) {
     advance(2000);
     auto sort = t->getObj("sort_button");
     ASSERT_TRUE(sort && zt::test::Scala40TapPlayer::shown(sort.get()));
-    ASSERT_TRUE(host.tapObject(*sort));
+    // The press turns the hand, before any release.
+    const pf::Point at = pf::HeadlessHost::centerOf(*sort);
+    host.pointerDown(at.x, at.y);
+    EXPECT_TRUE(t->orderBySuit);
+    host.pointerUp(at.x, at.y);
     EXPECT_TRUE(t->orderBySuit);
     for (size_t i = 0; i + 1 < t->southHandList.size(); ++i)
         EXPECT_LE(t->southHandList[i]->value().substr(0, 3), t->southHandList[i + 1]->value().substr(0, 3));
@@ -398,10 +402,9 @@ TEST_F(Scala40TrainingTest, TheDrawPileShowsACardUnderItsCountThroughTheBotsDraw
     EXPECT_TRUE(nextDealsCounts) << "the next deal's piles came with their counts";
 }
 
-// A user who took the discard pile's top card to open with must meld it before discarding; one who finds
-// no opening with it puts it back on the pile by tapping it there, draws from the draw pile instead and
-// plays the turn on.
-TEST_F(Scala40TrainingTest, ACardTakenToOpenWithGoesBackOnThePileAndTheTurnGoesOn) {
+// A user who took the discard pile's top card to open with must meld it before discarding: no discard,
+// the taken card's own included, goes through until it is laid.
+TEST_F(Scala40TrainingTest, ACardTakenToOpenWithCannotBeDiscardedBeforeItIsLaid) {
     CardPtr taken = takeACardToOpenWith();
     ASSERT_TRUE(taken);
     auto t = table;
@@ -409,29 +412,18 @@ TEST_F(Scala40TrainingTest, ACardTakenToOpenWithGoesBackOnThePileAndTheTurnGoesO
     const std::string code = taken->value();
     ASSERT_EQ(t->southHandList.size(), 14u);
     ASSERT_TRUE(t->getCardAtList(code, t->southHandList));
-    // Any other discard is refused and says what the card needs.
-    auto other = t->southHandList.front() == taken ? t->southHandList.back() : t->southHandList.front();
-    tapOnThePile(*t, other);
-    EXPECT_EQ(t->toast().text(), ResourceBundle::get("needJustifyBuy"));
-    EXPECT_TRUE(t->getCardAtList(other->value(), t->southHandList));
-    EXPECT_EQ(engine->currentPlayer, "SOUTH");
-    // The taken card tapped onto the pile goes back there, and the draw pile's top card comes instead.
     const int deckBefore = engine->deck->getLenght();
-    tapOnThePile(*t, taken);
-    ASSERT_FALSE(t->discardList.empty());
-    EXPECT_EQ(t->discardList.back(), taken);
-    EXPECT_EQ(engine->discard->getTopCard()->getCardId(), code);
-    EXPECT_FALSE(taken->highlight5());
-    EXPECT_FALSE(t->getCardAtList(code, t->southHandList));
-    EXPECT_EQ(t->southHandList.size(), 14u);
-    EXPECT_EQ(engine->deck->getLenght(), deckBefore - 1);
-    EXPECT_FALSE(engine->lastCardDraw.has_value());
-    EXPECT_EQ(codesOf(t->southHandList), codesOf(engine->hand("SOUTH")->getCardsId()));
-    EXPECT_EQ(engine->currentPlayer, "SOUTH");
-    // The user discards and the next seat plays.
-    tapOnThePile(*t, t->southHandList.back());
-    EXPECT_NE(engine->currentPlayer, "SOUTH");
-    EXPECT_EQ(t->southHandList.size(), 13u);
+    auto other = t->southHandList.front() == taken ? t->southHandList.back() : t->southHandList.front();
+    for (const CardPtr& card : {other, taken}) {
+        tapOnThePile(*t, card);
+        EXPECT_EQ(t->toast().text(), ResourceBundle::get("needJustifyBuy")) << card->value();
+        EXPECT_TRUE(t->getCardAtList(card->value(), t->southHandList)) << card->value();
+        EXPECT_EQ(t->southHandList.size(), 14u);
+        EXPECT_EQ(engine->deck->getLenght(), deckBefore);
+        EXPECT_EQ(engine->lastCardDraw, std::optional<std::string>(code));
+        EXPECT_EQ(engine->currentPlayer, "SOUTH");
+        EXPECT_EQ(codesOf(t->southHandList), codesOf(engine->hand("SOUTH")->getCardsId()));
+    }
 }
 
 // The card taken to open with is laid by taps: the cards of an opening that holds it selected, the table
@@ -480,14 +472,18 @@ TEST_F(Scala40TrainingTest, ATopCardTheUserCannotOpenWithStaysOnThePileAndTheTur
     for (int turn = 0; turn < 30 && !refused; ++turn) {
         ASSERT_TRUE(playToATurnThatMayTakeThePile(*t, drawer));
         auto top = t->discardList.back();
-        host.tapObject(*top);
-        advance(1500);
-        if (engine->lastCardDraw) {
-            // A card the user could open with goes back, for a later turn's refusal.
-            tapOnThePile(*t, top);
-            tapOnThePile(*t, t->southHandList.back());
+        // A card the user could open with would have to be laid: that turn draws from the draw pile.
+        auto cards = engine->hand("SOUTH")->getCardsId();
+        cards.push_back(top->value());
+        const auto opening = Scala40System::getBestMelds(cards, top->value());
+        if (!opening.empty() && Scala40System::countPlayerPoints(opening) >= 40) {
+            drawer.act(*t, host);
+            advance(1000);
             continue;
         }
+        host.tapObject(*top);
+        advance(1500);
+        ASSERT_FALSE(engine->lastCardDraw);
         refused = true;
         EXPECT_EQ(t->toast().text(), ResourceBundle::get("youCantBuyFromTrash"));
         ASSERT_FALSE(t->discardList.empty());
@@ -823,11 +819,14 @@ TEST_F(Scala40TutorialTest, MeldsOpenedWhileTheStepOnTheOpenButtonShowsLieInView
     }
 }
 
-TEST_F(Scala40TutorialTest, TheLessonMeetsTheSameCardsWhateverTheDealsBeforeItAndItsOpeningPlays) {
-    // Whatever state the shared deal generator is in, the user draws the same card, the marked melds are
-    // worth the opening the lesson speaks of, and pressing the open button lays them down.
-    std::vector<std::string> firstHand;
-    for (const uint32_t seed : {1u, 777u, 4000000000u}) {
+TEST_F(Scala40TutorialTest, TheLessonsFixedHandMeetsTheSeedsDrawAndItsOpeningPlays) {
+    // The user's lesson hand is the same whatever the seed; the card drawn comes from the seed's
+    // shuffle, so the same seed draws it again; the marked melds open and the open button lays them.
+    const std::vector<std::string> lesson = {"x00a00", "c02a00", "e02a00", "p02a00", "c05a00",
+                                             "o06a00", "e07a00", "p08a00", "c09a00", "e10a00",
+                                             "e11a00", "e12a00", "e13a00"};
+    std::map<uint32_t, std::vector<std::string>> drawn;
+    for (const uint32_t seed : {1u, 777u, 1u}) {
         SCOPED_TRACE(seed);
         SysContainer2::rd() = Random(seed);
         auto t = openGuided();
@@ -838,8 +837,13 @@ TEST_F(Scala40TutorialTest, TheLessonMeetsTheSameCardsWhateverTheDealsBeforeItAn
         ASSERT_EQ(t->tutorial().step(), 9);
         std::vector<std::string> hand;
         for (const auto& c : t->southHandList) hand.push_back(c->value());
-        if (firstHand.empty()) firstHand = hand;
-        EXPECT_EQ(hand, firstHand);
+        ASSERT_EQ(hand.size(), lesson.size() + 1);
+        for (const auto& code : lesson)
+            EXPECT_NE(std::find(hand.begin(), hand.end(), code), hand.end()) << code;
+        if (drawn.count(seed))
+            EXPECT_EQ(hand, drawn[seed]);
+        else
+            drawn[seed] = hand;
         EXPECT_GE(t->totalPoints, 40);
         auto open = t->getObj("scala40_open");
         ASSERT_TRUE(open && zt::test::Scala40TapPlayer::shown(open.get()));
@@ -849,6 +853,7 @@ TEST_F(Scala40TutorialTest, TheLessonMeetsTheSameCardsWhateverTheDealsBeforeItAn
         t->close(false);
         advance(100);
     }
+    EXPECT_NE(drawn[1], drawn[777]);
 }
 
 TEST_F(Scala40TutorialTest, ADiscardMovesTheOverlayOnAndHidesItUntilTheUsersNextTurn) {

@@ -189,10 +189,6 @@ TEST_F(SolitaireDuelTableTest, AnOnlineDuelIsMatchedPlayedAndWonThroughTheHandsh
                   const double ms = table->engine()->timeElapsed;
                   return ms >= 1000 && headerText("timer") == SolitaireSystem::clockText(ms);
               }),
-        // A win whose figures show a deal far from complete is not believed: the duel goes on.
-        send("onSolitaireGameAction", relayed("win;bia;{moves=20, progress=40}")),
-        wait(1500),
-        check("the duel goes on", [&] { return table->engine()->gameRunning && !table->duelResultPanel(); }),
         act("the player's deal is complete", [&] { table->engine()->endGame(); }),
         expect(ACTION, "the claim with the player's figures", sentStarting("win;ana;{")),
         check("the claim stands", [&] { return table->win; }),
@@ -360,6 +356,24 @@ TEST_F(SolitaireDuelTableTest, TheOpponentsCompletedDealEndsThisDealAsLostWithTh
     ml.advance(700);
     EXPECT_FALSE(table->duelEnd().blueFinalScreen());
     EXPECT_FALSE(table->duelResultPanel());
+}
+
+TEST_F(SolitaireDuelTableTest, AnOpponentsWinEndsTheDealAsLostWhateverItsFiguresShowAndABrokenOneIsDropped) {
+    openMatchmaking();
+    auto s = session(*table);
+    ASSERT_TRUE(s.run(matched()));
+    ASSERT_TRUE(s.run({
+        send("onSolitaireGameAction", relayed("win")),
+        send("onSolitaireGameAction", relayed("win;")),
+        wait(1500),
+        check("a win naming nobody leaves the duel going", [&] { return table->engine()->gameRunning; }),
+        send("onSolitaireGameAction", relayed("win;bia;{moves=20, progress=40}")),
+        wait(1100),
+        expect("SolitaireManager.close"),
+        wait(6000),
+        check("the deal is lost: the loss notice, and the trophy names the opponent",
+              [&] { return table->duelEnd().lossNotice() && trophyText("nick") == "bia"; }),
+    }));
 }
 
 TEST_F(SolitaireDuelTableTest, AfterTheNoticeWasTurnedOffALossShowsNoneAndTheExitOpensTheResult) {
@@ -550,13 +564,19 @@ TEST(SolitaireDuelLayout, NamePlatesAndBarsFollowTheirRules) {
         EXPECT_EQ(SolitaireGameScreen::progressBarX(c.progress, c.landscape), c.x) << c.progress;
 }
 
-TEST(SolitaireDuelMessage, MapsReadAsTheyWereWrittenAndBrokenOnesReadSafely) {
-    auto map = pf::Map::make({{"nick", "a, b=c}d;e%"}, {"moves", 12}});
+TEST(SolitaireDuelMessage, MapsGoOutPlainAndBrokenOnesReadSafely) {
+    auto map = pf::Map::make({{"nick", "bia%"}, {"moves", 12}});
     const std::string text = SolitaireDuelMessage::mapText(*map);
+    EXPECT_NE(text.find("nick=bia%"), std::string::npos) << text;
     auto back = SolitaireDuelMessage::readMap(text);
-    EXPECT_EQ(back->get("nick", "").toText(), "a, b=c}d;e%");
+    EXPECT_EQ(back->get("nick", "").toText(), "bia%");
     EXPECT_EQ(back->get("moves", "").toText(), "12");
-    // The plain form of another table reads the same.
+    // A value holding the map's own marks is cut where they stand, and nothing else is harmed.
+    auto cut = SolitaireDuelMessage::readMap("{nick=a=b, c}d, moves=4}");
+    EXPECT_EQ(cut->get("nick", "").toText(), "a");
+    EXPECT_EQ(cut->get("c", "x").toText(), "");
+    EXPECT_FALSE(cut->hasValue("moves"));
+    // Another table's form.
     auto plain = SolitaireDuelMessage::readMap("{p=p05a04, o=, c=c02a01, e}37");
     EXPECT_EQ(plain->get("p", "").toText(), "p05a04");
     EXPECT_EQ(plain->get("o", "x").toText(), "");
@@ -566,9 +586,6 @@ TEST(SolitaireDuelMessage, MapsReadAsTheyWereWrittenAndBrokenOnesReadSafely) {
     EXPECT_EQ(SolitaireDuelMessage::progressAfterMap("{p=}x"), 0);
     EXPECT_EQ(SolitaireDuelMessage::readMap("no map")->length(), 0);
     EXPECT_EQ(SolitaireDuelMessage::body("9;sendPlay;{p=}3"), "{p=}3");
-    EXPECT_FALSE(SolitaireDuelMessage::claimsCompletedDeal(*pf::Map::make({{"progress", "99"}})));
-    EXPECT_FALSE(SolitaireDuelMessage::claimsCompletedDeal(*pf::Map::make({{"moves", "300"}})));
-    EXPECT_TRUE(SolitaireDuelMessage::claimsCompletedDeal(*pf::Map::make({{"progress", "100"}})));
 }
 
 TEST_F(SolitaireDuelTableTest, ADuelsMistakesAndPowerUpsFlashOverTheTableAndGo) {

@@ -1,33 +1,43 @@
-// The fields of the duel messages: any text, ";" and "%" included, comes back as it was sent.
+// The texts of the duel messages: fields joined by ";" as they stand, as the other table reads them,
+// and the fields that may hold a ";" read as the rest of the message.
 #include <gtest/gtest.h>
 
+#include "solitaire/SolitaireDuelMessage.h"
 #include "solitaire/SolitaireDuelText.h"
 
+using zt::SolitaireDuelMessage;
 using zt::SolitaireDuelText;
 
 namespace {
 
-TEST(SolitaireDuelText, EveryFieldComesBackAsItWasSent) {
-    const std::vector<std::vector<std::string>> cases = {
-        {"reaction", "/reactionhappy"},
-        {"win", "ana;bia", "{\"moves\":12}"},
-        {"reaction", "100% sure; really"},
-        {"reaction", "%3B is not a semicolon"},
-        {"moves", ""},
-        {"reaction", ";;;"},
-    };
-    for (const auto& fields : cases) {
-        const std::string message = SolitaireDuelText::join(fields);
-        EXPECT_EQ(SolitaireDuelText::split(message), fields) << message;
-    }
+TEST(SolitaireDuelText, FieldsGoOutAsTheyStand) {
+    EXPECT_EQ(SolitaireDuelText::join({"reaction", "/reaction a;b"}), "reaction;/reaction a;b");
+    EXPECT_EQ(SolitaireDuelText::join({"reaction", "100% sure"}), "reaction;100% sure");
+    EXPECT_EQ(SolitaireDuelText::join({"requestInfo"}), "requestInfo");
+    EXPECT_EQ(SolitaireDuelText::split("7;win;ana").size(), 3u);
+    EXPECT_EQ(SolitaireDuelText::split("0;moves;%3B")[2], "%3B");
+    EXPECT_EQ(SolitaireDuelText::after("7;reaction;/reaction a;b", 2), "/reaction a;b");
+    EXPECT_EQ(SolitaireDuelText::after("7;requestInfo", 2), "");
 }
 
-TEST(SolitaireDuelText, AMessageSplitsOnlyAtItsOwnSeparators) {
-    EXPECT_EQ(SolitaireDuelText::join({"reaction", "a;b"}), "reaction;a%3Bb");
-    EXPECT_EQ(SolitaireDuelText::split("7;win;ana").size(), 3u);
-    // A broken escape is kept as it stands.
-    EXPECT_EQ(SolitaireDuelText::unescape("50%"), "50%");
-    EXPECT_EQ(SolitaireDuelText::unescape("%3"), "%3");
+TEST(SolitaireDuelText, AWinReadsItsAliasAndFiguresWhateverTheyHold) {
+    struct Case {
+        const char* message;
+        const char* alias;
+        const char* figures;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"9;win;bia;{moves=3, progress=100}", "bia", "{moves=3, progress=100}"},
+             {"9;win;b;i;a;{moves=3, nick=x;y}", "b;i;a", "{moves=3, nick=x;y}"},
+             {"9;win;bia", "bia", ""},
+             {"9;win;bia;", "bia", ""},
+             {"9;win;{moves=3}", "", "{moves=3}"},
+             {"9;win", "", ""},
+         }) {
+        const auto claim = SolitaireDuelMessage::winClaim(c.message);
+        EXPECT_EQ(claim.alias, c.alias) << c.message;
+        EXPECT_EQ(claim.figures, c.figures) << c.message;
+    }
 }
 
 }  // namespace

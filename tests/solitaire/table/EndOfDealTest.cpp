@@ -167,3 +167,24 @@ TEST_F(SolitaireEndOfDealTest, TheResultsHeadlineOpensOnceAndTurnsFromFrame52Whi
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SolitaireEndOfDealTest, ForAGermanPlayerTheDialogsMatchValueTitleIsSetSmaller) {
+    const auto titleSize = [&] {
+        auto title = std::dynamic_pointer_cast<pf::TextField>(
+            table->endOfDealDialog()->getChildByName("matchValueTitle"));
+        return title ? title->defaultTextFormat().size.value_or(0) : -1;
+    };
+    ResourceBundle::userPreferredLocale = "_de_DE";
+    winAndOpenTheDialog();
+    EXPECT_EQ(titleSize(), 24);
+    tapOnTheDialog("newgame");
+    advance(5000);
+    ResourceBundle::userPreferredLocale = "_en_US";
+    winAndOpenTheDialog(false);
+    EXPECT_NE(titleSize(), 24);
+    ResourceBundle::userPreferredLocale.reset();
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "../SolitaireLockedDeal.h"
 #include "SolitaireTableFixture.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/UserCredit.h"
 #include "savegame/SaveGame.h"
 
@@ -70,11 +71,16 @@ TEST_F(SolitairePowerupTapsTest, AnUnlockIsPaidWithCoinsWhenTheyQualifyElseByAVi
         advance(4000);
         // The lock check found no move: the engine offers the unlock.
         table->enableUnlock(true);
+        const size_t asksBefore = server.callsOf(CoinsManager::GET_COINS).size();
         ASSERT_TRUE(host.tapObject(*table->part("unlock")));
         advance(300);
         if (c.buys) {
-            // The server's yes to the purchase: the price leaves the balance, then the unlock runs.
-            ASSERT_TRUE(pumpUntil([&] { return UserCredit::userCoinsCache == c.coins - 50; }));
+            // The server's yes to the purchase: the unlock runs and the balance is asked for again; until
+            // the server's figure comes, the cached one stands.
+            ASSERT_TRUE(pumpUntil([&] { return table->coinAnimationFeedback != nullptr; }));
+            EXPECT_EQ(UserCredit::userCoinsCache, c.coins);
+            ASSERT_TRUE(
+                pumpUntil([&] { return server.callsOf(CoinsManager::GET_COINS).size() > asksBefore; }));
             advance(300);
         }
         const auto buys = server.callsOf("MobileLoginHandler.buyPowerup");

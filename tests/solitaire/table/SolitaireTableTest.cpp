@@ -319,6 +319,9 @@ TEST_F(SolitaireTableTest, ANextDealWaitsForAnInterstitialButNotForEver) {
     advance(300);
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(onClose);
+    // A long video advert still showing holds the deal.
+    advance(30000);
+    EXPECT_TRUE(table->deckList.empty());
     // The advert never says it closed: the next deal comes all the same.
     advance(static_cast<int64_t>(SolitaireGameScreen::INTERSTITIAL_CAP_S * 1000) + 4000);
     EXPECT_EQ(table->deckList.size(), 24u);
@@ -343,7 +346,8 @@ TEST_F(SolitaireTableTest, ANextDealComesOnceWhenTheInterstitialClosesAndAtOnceW
         ASSERT_TRUE(table->resultPanel());
         ASSERT_TRUE(host.tapObject(*table->resultPanel()->getChildByName("ok")));
         advance(300);
-        EXPECT_EQ(adverts.asked, std::vector<bool>{true});
+        // One in-game advert (the table left before may ask for its own after leaving).
+        EXPECT_EQ(std::count(adverts.asked.begin(), adverts.asked.end(), true), 1);
         if (shows) {
             EXPECT_TRUE(table->deckList.empty()) << "the advert holds the next deal";
             ASSERT_TRUE(adverts.close);
