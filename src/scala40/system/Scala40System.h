@@ -50,6 +50,8 @@ class Scala40System : public pf::Record, public pf::Invocable {
     static constexpr int64_t TABLE_STEP_MS = 100;
     static constexpr int64_t FIRST_BOT_DELAY_MS = 500;
     static constexpr int64_t TUTORIAL_START_MS = 250;
+    /// The seed of the lesson's one stock.
+    static constexpr uint32_t TUTORIAL_DECK_SEED = 4;
     static const std::vector<std::string>& allSeats();
 
     // The action codes of onPlayMobile.

@@ -167,9 +167,17 @@ void Scala40System::startMatch(bool locked) {
                          letter);
     const bool tutorial =
         !locked && (needShowTutorial(gameType, facts_) || (replaying && replaySystem->tutorialEnabled));
-    // The tutorial's fixed hands are picked out of this same shuffle, so a recorded seed deals the
-    // same game again, lesson or not.
-    deck->randomizeCards();
+    if (tutorial) {
+        // The lesson's stock is always the same one, so that its steps meet the same cards every time (a
+        // drawn card sorting into the marked run would take away the opening the lesson shows); the
+        // shared generator goes on untouched for the deals after it.
+        const Random kept = SysContainer2::rd();
+        SysContainer2::rd() = Random(TUTORIAL_DECK_SEED);
+        deck->randomizeCards();
+        SysContainer2::rd() = kept;
+    } else {
+        deck->randomizeCards();
+    }
     discard = SysCardFactory::createSysContainer(sysContainerType);
     submittedMeldsContainer = SysCardFactory::createSysContainer(sysContainerType);
     hands.clear();

@@ -158,7 +158,8 @@ TEST_F(Scala40EngineTest, TheTutorialGameDealsItsFixedHandsAndIsNeverSaved) {
     marks.insert("tutorialSCALA40");
 }
 
-TEST_F(Scala40EngineTest, TheTutorialGamesStockComesFromTheSharedGenerator) {
+// The lesson's steps need the same cards every time: its stock is one, whatever the shared generator.
+TEST_F(Scala40EngineTest, TheTutorialGamesStockIsTheSameWhateverTheSharedGenerator) {
     marks.clear();
     const auto dealTutorial = [&](uint32_t seed) {
         SysContainer2::rd() = Random(seed);
@@ -169,7 +170,7 @@ TEST_F(Scala40EngineTest, TheTutorialGamesStockComesFromTheSharedGenerator) {
     };
     const auto first = dealTutorial(SEED);
     EXPECT_EQ(dealTutorial(SEED), first);
-    EXPECT_NE(dealTutorial(SEED + 1).first, first.first);
+    EXPECT_EQ(dealTutorial(SEED + 1), first);
     marks.insert("tutorialSCALA40");
 }
 

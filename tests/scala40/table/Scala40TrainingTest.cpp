@@ -819,14 +819,11 @@ TEST_F(Scala40TutorialTest, MeldsOpenedWhileTheStepOnTheOpenButtonShowsLieInView
     }
 }
 
-TEST_F(Scala40TutorialTest, TheLessonsFixedHandMeetsTheSeedsDrawAndItsOpeningPlays) {
-    // The user's lesson hand is the same whatever the seed; the card drawn comes from the seed's
-    // shuffle, so the same seed draws it again; the marked melds open and the open button lays them.
-    const std::vector<std::string> lesson = {"x00a00", "c02a00", "e02a00", "p02a00", "c05a00",
-                                             "o06a00", "e07a00", "p08a00", "c09a00", "e10a00",
-                                             "e11a00", "e12a00", "e13a00"};
-    std::map<uint32_t, std::vector<std::string>> drawn;
-    for (const uint32_t seed : {1u, 777u, 1u}) {
+TEST_F(Scala40TutorialTest, TheLessonMeetsTheSameCardsWhateverTheDealsBeforeItAndItsOpeningPlays) {
+    // Whatever state the shared deal generator is in, the user draws the same card, the marked melds are
+    // worth the opening the lesson speaks of, and pressing the open button lays them down.
+    std::vector<std::string> firstHand;
+    for (const uint32_t seed : {1u, 777u, 4000000000u}) {
         SCOPED_TRACE(seed);
         SysContainer2::rd() = Random(seed);
         auto t = openGuided();
@@ -837,13 +834,8 @@ TEST_F(Scala40TutorialTest, TheLessonsFixedHandMeetsTheSeedsDrawAndItsOpeningPla
         ASSERT_EQ(t->tutorial().step(), 9);
         std::vector<std::string> hand;
         for (const auto& c : t->southHandList) hand.push_back(c->value());
-        ASSERT_EQ(hand.size(), lesson.size() + 1);
-        for (const auto& code : lesson)
-            EXPECT_NE(std::find(hand.begin(), hand.end(), code), hand.end()) << code;
-        if (drawn.count(seed))
-            EXPECT_EQ(hand, drawn[seed]);
-        else
-            drawn[seed] = hand;
+        if (firstHand.empty()) firstHand = hand;
+        EXPECT_EQ(hand, firstHand);
         EXPECT_GE(t->totalPoints, 40);
         auto open = t->getObj("scala40_open");
         ASSERT_TRUE(open && zt::test::Scala40TapPlayer::shown(open.get()));
@@ -853,7 +845,6 @@ TEST_F(Scala40TutorialTest, TheLessonsFixedHandMeetsTheSeedsDrawAndItsOpeningPla
         t->close(false);
         advance(100);
     }
-    EXPECT_NE(drawn[1], drawn[777]);
 }
 
 TEST_F(Scala40TutorialTest, ADiscardMovesTheOverlayOnAndHidesItUntilTheUsersNextTurn) {
