@@ -266,9 +266,9 @@ void YearRecapScreen::fillStep() {
             avatar->disableClick();
             avatar->loadAvatar(nick, pf::Value::null());
         }
-        if (!data_ && !asked_) {
+        // Asked on every arrival here without data: an error answer or a lost one is asked again.
+        if (!data_) {
             if (auto* shared = DIVUSharedController::getInstance()) {
-                asked_ = true;
                 std::weak_ptr<Screen> weak = self();
                 shared->propagateMethodWithErrorCallback(
                     "MobileLoginHandler.getYearRecap",
