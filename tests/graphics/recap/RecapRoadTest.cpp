@@ -80,6 +80,7 @@ TEST_F(RecapRoadTest, TheStoryRunsByItsBarsAndByTapsAndClosesAtItsEnd) {
     auto center = std::dynamic_pointer_cast<Avatar>(s->panel()->getChildByName("avatarCenter"));
     ASSERT_TRUE(center);
     EXPECT_TRUE(center->pictureHolder() && center->pictureHolder()->stage());
+    EXPECT_TRUE(center->mouseEnabled()) << "the avatar keeps its hand and its press effect";
     ASSERT_TRUE(runUntil([&] { return s->data().has_value(); }, 3000));
     EXPECT_EQ(server.callsOf("MobileLoginHandler.getYearRecap").size(), 1u);
     tapRight();
