@@ -30,9 +30,11 @@ std::shared_ptr<Shape> pictureBox() {
     box->graphics().endFill();
     return box;
 }
-constexpr int PLACEHOLDER = 1;
+// Frame 1 is the idle look a new widget rests on: the picture disc, ready for a picture.
+constexpr int IDLE = 1;
 constexpr int IN_GAME = 2;
 constexpr int USER_BLOCK = 3;
+constexpr int PLACEHOLDER = 4;
 
 std::shared_ptr<Shape> disc(double r, uint32_t fill, double alpha = 1) {
     auto s = std::make_shared<Shape>();
@@ -162,7 +164,7 @@ MovieClipPtr timeBankDisplay() {
 
 Avatar::Avatar() {
     setName(SYMBOL);
-    setTotalFrames(3);
+    setTotalFrames(4);
     addLabel("placeHolder", PLACEHOLDER);
     addLabel("inGame", IN_GAME);
     addLabel("userBlock", USER_BLOCK);
@@ -193,11 +195,12 @@ Avatar::Avatar() {
     addFrameScript(PLACEHOLDER, [this] {
         if (!disableClickFeedback) setClickFeedback(false);
     });
-    for (int frame : {IN_GAME, USER_BLOCK})
+    for (int frame : {IDLE, IN_GAME, USER_BLOCK})
         addFrameScript(frame, [this] {
             if (disableClickFeedback && !playerName.empty() && !isRobot(playerName)) setClickFeedback(true);
         });
-    gotoAndStop(PLACEHOLDER);
+    gotoAndStop(IDLE);
+    TextTranslator::addButtonFeedback(this);
 }
 
 void Avatar::buildPlaceholder() {
@@ -263,29 +266,29 @@ void Avatar::buildSeated() {
     initial_->setMouseEnabled(false);
     white->addChild(initial_);
     white->setMouseChildren(false);
-    placeChild(white, IN_GAME, USER_BLOCK);
+    placeChild(white, IDLE, USER_BLOCK);
 
     // The picture holder spans the disc's box, so that a loaded picture fills it.
     auto image = std::make_shared<Sprite>();
     image->setName("avatarImage");
     image->addChild(pictureBox());
     image->setMouseChildren(false);
-    placeChild(image, IN_GAME, USER_BLOCK);
+    placeChild(image, IDLE, USER_BLOCK);
     image_ = image;
 
     auto mask = disc(R - 3, 0x000000);
     mask->setName("avatarMask");
-    placeChild(mask, IN_GAME, USER_BLOCK);
+    placeChild(mask, IDLE, USER_BLOCK);
     image->setMask(mask);
 
     auto border = ring(R - 1, 5, ClipArt::GOLD);
     border->setName("border");
-    placeChild(border, IN_GAME, USER_BLOCK);
+    placeChild(border, IDLE, USER_BLOCK);
 
     auto off = disc(R, 0x1B2230, 0.55);
     off->setName("avatarOff");
     off->setVisible(false);
-    placeChild(off, IN_GAME, USER_BLOCK);
+    placeChild(off, IDLE, USER_BLOCK);
 
     // The withdrawn picture: a grey disc with a barred circle.
     auto block = std::make_shared<Sprite>();
@@ -308,7 +311,8 @@ void Avatar::buildBadges() {
     } corners[] = {{"top_left", -R * 0.82, -R * 0.86},
                    {"top_right", R * 0.82, -R * 0.86},
                    {"bottom_left", -R * 0.82, R * 0.86},
-                   {"bottom_right", R * 0.82, R * 0.86}};
+                   {"bottom_right", R * 0.82, R * 0.86},
+                   {"right", R * 1.05, 0}};
     for (const auto& c : corners) {
         auto badge = stoppedClip(c.name);
         badge->addChild(pill("vip", "VIP", 44, 20, ClipArt::GOLD, 0x3A2A00, 13));
@@ -395,12 +399,15 @@ void Avatar::loadAvatar(const std::string& nick, const pf::Value& bytesValue, co
     position = pos;
     auto user = DIVUUser::getInstance();
     if (user && user->alias == nick && user->avatarImg) {
+        avatarImg = user->avatarImg;
         showPicture(user->avatarImg);
         dispatchEvent(Event::COMPLETE);
         return;
     }
     auto picture = BitmapData::decode(*bytes);
     if (!picture) {
+        // The older picture belonged to the seat's earlier player: nothing is copied from here now.
+        avatarImg = nullptr;
         Logger::getLogger("Avatar").warn("The picture sent for {} is no image ({} bytes)", nick,
                                          bytes->length());
         return;

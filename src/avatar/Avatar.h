@@ -18,15 +18,16 @@ class AvatarPlusButton : public pf::MovieClip {
     std::string playerPos;
 };
 
-/// A seat's picture clip: frames "placeHolder" (empty seat, with the four
+/// A seat's picture clip: frame 1 the idle look (the picture disc, where a new
+/// widget rests), "placeHolder" (empty seat, with the four
 /// invite buttons `plus_top_left`, `plus_top_right`, `plus_bottom_left`,
 /// `plus_bottom_right`), "inGame" (a player sits) and "userBlock" (picture
-/// withdrawn). On "inGame" and "userBlock": `avatarWhite` (white disc with the
+/// withdrawn). On frame 1, "inGame" and "userBlock": `avatarWhite` (white disc with the
 /// player's initial), `avatarImage` (the picture holder, masked by
 /// `avatarMask`), `border` and `avatarOff`. On every frame: `glow` (frames 1
 /// normal, 2 yellow, 3 red), `overlay` (a black shade whose opacity the caller
-/// sets), the corner badges `top_left`, `top_right`, `bottom_left`,
-/// `bottom_right` and the time-bank display `timeBank`: labels "startTimer"
+/// sets), the VIP badges `top_left`, `top_right`, `bottom_left`,
+/// `bottom_right`, `right` and the time-bank display `timeBank`: labels "startTimer"
 /// (`time_bank_counter`), "bonus" (`time_bank_counter`, `time_bank_calc`) and
 /// "timeBankResult" (`time_bank_result` with its three-frame `hourglass`),
 /// each part with its text `..._txt`.
@@ -60,7 +61,7 @@ class Avatar : public pf::MovieClip {
     void showInitial(const std::string& displayName);
     /// The monogram's colour for a name: the same name has the same colour at every table.
     static uint32_t monogramColour(const std::string& name);
-    /// The picture holder `avatarImage` (kept on every frame, shown on "inGame" and "userBlock").
+    /// The picture holder `avatarImage` (kept on every frame, shown on all but "placeHolder").
     std::shared_ptr<pf::Sprite> pictureHolder() const;
     /// The holder shows a picture.
     bool hasPicture() const;

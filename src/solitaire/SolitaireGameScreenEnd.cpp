@@ -4,6 +4,7 @@
 #include "extension/ShareExtension.h"
 #include "game/DIVUUser.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/screen/RatingPrompt.h"
 #include "graphics/table/TableEngineLink.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
@@ -323,6 +324,8 @@ void SolitaireGameScreen::closeFinalScreenRestart() {
 }
 
 void SolitaireGameScreen::openRate() {
+    // The lobby's test first: the prompt's own call would otherwise reset the count of a lost deal.
+    if (!RatingPrompt::due()) return;
     const pf::DisplayObjectPtr before = ratingOverlay;
     auto prompt = showRatingOverlay();
     // Only a prompt made now: one built for an earlier deal (and closed since) is not shown again.

@@ -101,6 +101,8 @@ void AchievementScreen::setButton(const char* name, const std::string& value) {
 
 void AchievementScreen::open() {
     owner_.cancelAll();
+    switchOwner_.cancelAll();
+    optionOwner_.cancelAll();
     clearShown();
     background->gotoAndStop(isLandscape() ? "land" : "port");
     auto a = achiev();
@@ -127,6 +129,9 @@ void AchievementScreen::open() {
     menuTap(top ? top->getChildByName("listAchievs") : nullptr, owner_, [this] { showListTab(); });
     menuTap(top ? top->getChildByName("ranking") : nullptr, owner_, [this] { showRankingTab(); });
     menuTap(top ? top->getChildByName("back") : nullptr, owner_, [this] { onBack(); });
+    // The screen's own feedback ran when its clip came in, before these had their taps.
+    for (const char* name : {"gameList", "combobox", "listAchievs", "back"})
+        if (auto b = top ? top->getChildByName(name) : nullptr) addFeedback(b.get());
     scaleObj(this);
     auto* shared = DIVUSharedController::getInstance();
     if (!shared) return;
@@ -269,6 +274,7 @@ pf::MovieClipPtr AchievementScreen::makeRow(const pf::Value& value) const {
 
 void AchievementScreen::showEmpty() {
     auto a = achiev();
+    // A list request left its loading text here; an empty collection says so instead of loading for ever.
     if (auto none = a ? a->getChildByName("noMsgText") : nullptr) {
         if (auto t = std::dynamic_pointer_cast<pf::TextField>(none))
             t->setText(ResourceBundle::get("achievNoAchievements"));

@@ -78,6 +78,9 @@ class AchievementScreen : public Screen {
     std::shared_ptr<ComboBox> list_;
     pf::Owner owner_;
     pf::Owner listOwner_;
+    /// The ranking switch's taps: its shown option, and the other one while it is open.
+    pf::Owner switchOwner_;
+    pf::Owner optionOwner_;
 };
 
 }  // namespace zt

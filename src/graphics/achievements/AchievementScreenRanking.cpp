@@ -37,7 +37,9 @@ void AchievementScreen::showRankingTab() {
     if (sw) {
         sw->gotoAndStop(1);
         rankingText(rankingPart(sw, "a"), "a", ResourceBundle::get("top100General"));
-        menuTap(sw->getChildByName("a"), owner_, [this] {
+        // One tap listener per option, however often the tab shows and the switch opens.
+        switchOwner_.cancelAll();
+        menuTap(sw->getChildByName("a"), switchOwner_, [this] {
             auto s = rankingPart(header(), "combobox2");
             if (!s) return;
             if (s->currentFrame() == 2) {
@@ -49,7 +51,8 @@ void AchievementScreen::showRankingTab() {
             rankingText(
                 rankingPart(s, "b"), "a",
                 rankingTextOf(rankingPart(s, "a"), "a") == top100 ? ResourceBundle::get("friends") : top100);
-            menuTap(s->getChildByName("b"), owner_, [this] {
+            optionOwner_.cancelAll();
+            menuTap(s->getChildByName("b"), optionOwner_, [this] {
                 auto sw2 = rankingPart(header(), "combobox2");
                 if (!sw2) return;
                 const std::string chosen = rankingTextOf(rankingPart(sw2, "b"), "a");

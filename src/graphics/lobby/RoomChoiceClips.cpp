@@ -216,6 +216,9 @@ MovieClipPtr performancePanel(double w) {
     auto icon = std::make_shared<Sprite>();
     icon->setName("icon");
     K::place(*mc, icon, 24, 218, 1, 1);
+    // The link to the whole performance screen.
+    auto more = K::link("seePerformance", "+", 30, K::BRAND, 44);
+    K::place(*mc, more, w - 60, 6, 1, 2);
     mc->gotoAndStop(1);
     return mc;
 }

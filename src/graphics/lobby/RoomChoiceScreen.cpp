@@ -20,6 +20,7 @@
 #include "graphics/lobby/RewardBtn.h"
 #include "graphics/lobby/SearchScreen.h"
 #include "graphics/menu/BottomBar.h"
+#include "graphics/menu/MenuSeams.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/news/NewsLoader.h"
 #include "graphics/ranking/RankingPanel.h"
@@ -358,6 +359,15 @@ void RoomChoiceScreen::buildLayout() {
         rankingPanel->openPerformance = [](const std::string& nick) {
             ScreenHooks::hooks().openCompactPerformance(nick);
         };
+    }
+    if (auto more = lobbyPart(lobbyPart(content, "stats"), "seePerformance")) {
+        ShellLayout::onClick(more, layoutOwner_, [this] {
+            auto user = DIVUUser::getInstance();
+            if (!clickEnabled || !DIVUUser::isLogged() || !user) return;
+            if (auto& open = MenuSeams::hooks().newPerformanceScreen)
+                if (auto screen = open(user->alias)) addScreen(screen);
+        });
+        addFeedback(more.get());
     }
     for (const char* panel : {"stats", "achievs", "winners", "ranking"})
         if (auto p = lobbyPart(content, panel)) p->setVisible(false);

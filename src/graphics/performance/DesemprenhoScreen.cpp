@@ -136,14 +136,16 @@ void DesemprenhoScreen::initDesempenho() {
     if (!p) return;
     p->gotoAndStop(frame);
     auto topo = p->getChild<pf::MovieClip>("topo");
-    setText(topo, "title", TableText::upperLabel(ResourceBundle::get("performanceUpper")));
+    setText(topo, "title", ResourceBundle::get("performanceUpper"));
     if (auto icon = topo ? topo->getChild<pf::MovieClip>("icon") : nullptr) icon->gotoAndStop("desempenho");
     std::weak_ptr<Screen> weak = self();
     auto me = [weak] { return std::static_pointer_cast<DesemprenhoScreen>(weak.lock()); };
-    for (const char* name : {"back", "close"})
+    for (const char* name : {"back", "close"}) {
         menuTap(p->getChildByName(name), owner_, [me] {
             if (auto s = me()) s->onClose();
         });
+        addFeedback(p->getChildByName(name).get());
+    }
     setText(p, "gameTitle", TableText::upperLabel(ResourceBundle::get("statsGame")));
     setText(p, "typeTitle", TableText::upperLabel(ResourceBundle::get("statsPeriod")));
     setText(p, "roomFilterTitle", TableText::upperLabel(ResourceBundle::get("rooms")));
@@ -269,7 +271,7 @@ void DesemprenhoScreen::onGetPerformance(const pf::Value& answer) {
         result_ = p;
     }
     auto topo = p->getChild<pf::MovieClip>("topo");
-    setText(topo, "title", TableText::upperLabel(ResourceBundle::get("performanceUpper")));
+    setText(topo, "title", ResourceBundle::get("performanceUpper"));
     if (auto icon = topo ? topo->getChild<pf::MovieClip>("icon") : nullptr) icon->gotoAndStop("desempenho");
     std::weak_ptr<Screen> weak = self();
     auto me = [weak] { return std::static_pointer_cast<DesemprenhoScreen>(weak.lock()); };

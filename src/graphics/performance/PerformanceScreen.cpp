@@ -173,6 +173,9 @@ void PerformanceScreen::init() {
             if (auto s = me()) s->close();
         });
     request();
+    // The base background set-up: press feedback for the controls bound above, and the scaling (of
+    // the whole screen, so that its lists scale with it).
+    addButtonFeedback(background.get());
     scaleObj(this);
 }
 

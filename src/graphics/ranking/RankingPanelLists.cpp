@@ -6,7 +6,6 @@
 #include "graphics/component/ComboBox.h"
 #include "graphics/ranking/RankingPanel.h"
 #include "graphics/screen/Screen.h"
-#include "utils/ZTStringUtils.h"
 
 namespace zt {
 
@@ -84,7 +83,7 @@ void RankingPanel::openList(int which) {
     std::weak_ptr<pf::DisplayObject> weak = weak_from_this();
     for (auto& entry : entries)
         combo->addItem(
-            ZTStringUtils::firstLetterInUpperCase(entry.label),
+            entry.label,
             [weak, weakBox, choose = entry.choose](pf::Event&) {
                 auto me = std::dynamic_pointer_cast<RankingPanel>(weak.lock());
                 if (auto box = weakBox.lock(); box && box->parent()) box->parent()->removeChild(box.get());

@@ -10,7 +10,6 @@
 #include "platform/display/TextField.h"
 #include "platform/loop/EventLoop.h"
 #include "utils/Register.h"
-#include "utils/ZTStringUtils.h"
 
 namespace zt {
 
@@ -108,7 +107,7 @@ void RankingPanel::drawLabels() {
     for (int i = 0; i < 3; ++i)
         if (auto combo = getChild<pf::DisplayObjectContainer>("combo" + std::to_string(i + 1)))
             if (auto label = combo->getChild<pf::TextField>("labelText")) {
-                label->setText(ZTStringUtils::firstLetterInUpperCase(labels[i]));
+                label->setText(labels[i]);
                 label->setMouseEnabled(false);
             }
 }

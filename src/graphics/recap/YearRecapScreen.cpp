@@ -110,10 +110,8 @@ void YearRecapScreen::build() {
     auto user = DIVUUser::getInstance();
     const std::string nick = user ? user->alias : std::string();
     setRecapText(panel_, "nick", nick);
-    if (auto avatar = std::dynamic_pointer_cast<Avatar>(panel_->getChildByName("avatar"))) {
-        avatar->disableClick();
+    if (auto avatar = std::dynamic_pointer_cast<Avatar>(panel_->getChildByName("avatar")))
         avatar->loadAvatar(nick, pf::Value::null());
-    }
     panel_->gotoAndStop(1);
     std::weak_ptr<Screen> weak = self();
     auto me = [weak] { return std::static_pointer_cast<YearRecapScreen>(weak.lock()); };
@@ -262,13 +260,11 @@ void YearRecapScreen::fillStep() {
     const std::string nick = user ? user->alias : std::string();
     if (step_ == 2) {
         setRecapText(p, "nickCenter", nick + "!");
-        if (auto avatar = std::dynamic_pointer_cast<Avatar>(p->getChildByName("avatarCenter"))) {
-            avatar->disableClick();
+        if (auto avatar = std::dynamic_pointer_cast<Avatar>(p->getChildByName("avatarCenter")))
             avatar->loadAvatar(nick, pf::Value::null());
-        }
-        if (!data_ && !asked_) {
+        // Asked on every arrival here without data: an error answer or a lost one is asked again.
+        if (!data_) {
             if (auto* shared = DIVUSharedController::getInstance()) {
-                asked_ = true;
                 std::weak_ptr<Screen> weak = self();
                 shared->propagateMethodWithErrorCallback(
                     "MobileLoginHandler.getYearRecap",
@@ -331,10 +327,8 @@ void YearRecapScreen::fillStep() {
             break;
         case STEPS:
             setRecapText(p, "nickCenter", nick);
-            if (auto avatar = std::dynamic_pointer_cast<Avatar>(p->getChildByName("avatarCenter"))) {
-                avatar->disableClick();
+            if (auto avatar = std::dynamic_pointer_cast<Avatar>(p->getChildByName("avatarCenter")))
                 avatar->loadAvatar(nick, pf::Value::null());
-            }
             setRecapText(p, "matches", n(d.matches));
             setRecapText(p, "minutes", n(d.minutes));
             setRecapText(p, "month", ZTStringUtils::getMonthName(d.bestMonth + 1));

@@ -59,7 +59,6 @@ class YearRecapScreen : public Screen {
     pf::MovieClipPtr panel_;
     int step_ = 1;
     std::optional<RecapData> data_;
-    bool asked_ = false;
     std::shared_ptr<pf::Tween> bar_;
     bool pressPaused_ = false;
     int64_t pressedAt_ = -1, releasedAt_ = -1;

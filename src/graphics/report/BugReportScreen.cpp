@@ -203,7 +203,8 @@ void BugReportScreen::lookForAnswer() {
             for (size_t semi; (semi = record.find(';', start)) != std::string::npos; start = semi + 1)
                 f.push_back(record.substr(start, semi - start));
             f.push_back(record.substr(start));
-            if (f.size() < 3 || f[2].find(help) == std::string::npos) continue;
+            // A notification without a link leads to no answer.
+            if (f.size() < 3 || f[2].empty() || help.find(f[2]) == std::string::npos) continue;
             me->notificationUrl = f[2];
             if (!me->optionSelected) me->bugReportScreenResponseDialog->setVisible(true);
             return;
@@ -225,7 +226,11 @@ void BugReportScreen::endBeforeChoice() {
 void BugReportScreen::closeCombos() {
     auto list = comboBox;
     comboBox.reset();
-    removeFromParent(list);
+    // Closed as a tap outside closes it, so that a list gone before a choice ends the report.
+    if (list && list->parent())
+        list->close();
+    else
+        removeFromParent(list);
 }
 
 void BugReportScreen::closeOverlay() {
@@ -351,8 +356,10 @@ void BugReportScreen::showCreditsReport() {
 void BugReportScreen::sendTicketClicked() {
     auto msg = dialog ? dialog->textField("msg") : nullptr;
     if (!msg) return;
-    // The placeholder is no report of the user's.
-    const std::string text = resetedText ? msg->text() : std::string();
+    // The untouched placeholder is no report of the user's; what was typed after it is.
+    const std::string placeholder =
+        ResourceBundle::get("bugReportPlaceholder", static_cast<double>(BugReportTicket::MIN_TEXT));
+    const std::string text = !resetedText && msg->text() == placeholder ? std::string() : msg->text();
     const bool longEnough = BugReportTicket::longEnough(text);
     auto keep = shared_from_this();
     auto placed = dialog;

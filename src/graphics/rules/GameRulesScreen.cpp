@@ -97,7 +97,7 @@ void GameRulesScreen::initRules() {
     auto topo = p->getChild<pf::MovieClip>("topo");
     if (auto icon = topo ? topo->getChild<pf::MovieClip>("icon") : nullptr) icon->gotoAndStop("rules");
     if (auto title = topo ? topo->getChild<pf::TextField>("title") : nullptr)
-        title->setText(TableText::upperLabel(ResourceBundle::get("gameMenuModernGameRules")));
+        title->setText(ResourceBundle::get("gameMenuModernGameRules"));
 
     auto keys = GameType::getGameRules(gameType_);
     if (keys.size() > MAX_RULES) keys.resize(MAX_RULES);

@@ -7,12 +7,13 @@
 #include "game/GameTraits.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/DialogKit.h"
+#include "graphics/screen/DialogOpeningClip.h"
 #include "graphics/screen/LoadingScreen.h"
 #include "graphics/screen/LobbyMusic.h"
+#include "graphics/screen/RatingPrompt.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/ScreenInternal.h"
 #include "graphics/screen/TextTranslator.h"
-#include "graphics/screen/DialogOpeningClip.h"
 #include "graphics/screen/ToastPlayer.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "platform/display/MouseEvent.h"
@@ -212,15 +213,9 @@ void Screen::showGoToStoreDialog() {
 
 pf::DisplayObjectPtr Screen::showRatingOverlay() {
     auto& reg = Register::getInstance();
-    const std::string edition = AppShell::getAppGameType();
     const double played = reg.get("rating_playedGames", 0).toNumber();
-    const bool rated = reg.getBoolean("ratedApp");
-    const bool won = reg.getBoolean("i_won_last_match");
-    const double minimum = reg.get("minimun_playedGames_to_show_rating_overlay",
-                                   GameTraits::of(edition).editionLongMatches ? 2 : 3)
-                               .toNumber();
     const bool offline = hooks().offlineMode(), reconnecting = hooks().inReconnection();
-    if (!offline && !reconnecting && played >= minimum && !rated && won) {
+    if (RatingPrompt::due()) {
         ratingOverlay = hooks().newRatingOverlay();
         if (ratingOverlay) addChild(ratingOverlay);
     }

@@ -117,10 +117,12 @@ void ConfigScreen::build() {
     menuTap(p->getChildByName("closeConfig"), chromeOwner_, [weak] {
         if (auto me = std::static_pointer_cast<ConfigScreen>(weak.lock())) me->onCloseAll();
     });
+    // The screen's own feedback ran when its clip came in, before these had their taps.
+    for (const char* name : {"closeConfig", "back"}) addFeedback(p->getChildByName(name).get());
     auto topo = childClip(p, "topo");
     if (auto icon = childClip(topo, "icon")) icon->gotoAndStop("config");
     if (auto title = topo ? topo->getChild<pf::TextField>("title") : nullptr)
-        title->setText(TableText::upperLabel(ResourceBundle::get("txtConfig")));
+        title->setText(ResourceBundle::get("txtConfig"));
 
     auto sc = childClip(p, "sc");
     if (!sc) return;
@@ -225,13 +227,12 @@ void ConfigScreen::changeLobbyOrientation() {
 void ConfigScreen::changeTableOrientation() {
     if (auto o = childClip(rowClip(ConfigRow::TableOrientation), "orientation"))
         o->gotoAndStop(o->currentFrame() == 1 ? 2 : 1);
-    if (atTable_) {
-        // The table beneath turns (or stores the choice for later): the list closes first, so that
-        // the table is the active screen when it is asked.
-        auto keep = self();
-        onCloseAll();
-    }
-    if (Screen* active = activeScreen()) active->changeGameOrientation();
+    // The list stays open. At a table the table beneath is asked, so that its notice (or its own
+    // turn) is the table's; elsewhere the list itself stores the choice.
+    auto keep = self();
+    Screen* target =
+        atTable_ && parentScreen() && parentScreen()->isGameTable() ? parentScreen() : activeScreen();
+    if (target) target->changeGameOrientation();
     ExtensionManager::getAnalytics().setFirebaseUserProperty(
         "orientation_game", Entry::isPortraitGameEnabled() ? "portrait" : "landscape");
     // The solitaire table's own lobby is laid out again for the new orientation.
@@ -243,10 +244,7 @@ void ConfigScreen::changeTableOrientation() {
 }
 
 void ConfigScreen::goBack() {
-    if (auto list = std::dynamic_pointer_cast<ComboBox>(languageList_.lock()); list && list->parent()) {
-        list->close();
-        return;
-    }
+    // An open language list goes with the screen (deInit).
     onClose();
 }
 

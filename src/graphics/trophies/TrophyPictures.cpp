@@ -19,11 +19,13 @@ pf::ByteArrayPtr TrophyPictures::bytes(const std::string& address) const {
     return it == cache_.end() ? nullptr : it->second;
 }
 
-void TrophyPictures::fetch(const std::vector<std::string>& addresses, std::function<void(bool)> done) {
+void TrophyPictures::fetch(const std::vector<std::string>& addresses, std::function<void(bool)> done,
+                           bool doneAtFirstFailure) {
     ++generation_;
     loading_.clear();
     done_ = std::move(done);
     failed_ = false;
+    doneAtFirstFailure_ = doneAtFirstFailure;
     std::vector<std::string> missing;
     for (const auto& a : addresses)
         if (!cache_.count(a)) missing.push_back(a);
@@ -57,12 +59,14 @@ void TrophyPictures::fetch(const std::vector<std::string>& addresses, std::funct
 }
 
 void TrophyPictures::settle(const std::string& address, pf::ByteArrayPtr bytes) {
-    if (bytes)
+    const bool arrived = bytes != nullptr;
+    if (arrived)
         cache_[address] = std::move(bytes);
     else
         failed_ = true;
     if (pending_ > 0) --pending_;
-    if (pending_ == 0 && done_) {
+    // Where asked, a failed picture is told at once; the others still fill the cache when they arrive.
+    if ((pending_ == 0 || (!arrived && doneAtFirstFailure_)) && done_) {
         auto done = std::move(done_);
         done_ = nullptr;
         done(!failed_);

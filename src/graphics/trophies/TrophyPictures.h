@@ -16,8 +16,10 @@ namespace zt {
 /// nothing more.
 class TrophyPictures {
   public:
-    /// Fetches what the cache lacks of the addresses; done(allArrived) once every one is settled.
-    void fetch(const std::vector<std::string>& addresses, std::function<void(bool allArrived)> done);
+    /// Fetches what the cache lacks of the addresses; done(allArrived) once every one is settled, or
+    /// done(false) at the first failure when told to.
+    void fetch(const std::vector<std::string>& addresses, std::function<void(bool allArrived)> done,
+               bool doneAtFirstFailure = false);
     pf::ByteArrayPtr bytes(const std::string& address) const;
     size_t downloads() const { return downloads_; }
 
@@ -29,6 +31,7 @@ class TrophyPictures {
     std::function<void(bool)> done_;
     size_t pending_ = 0;
     bool failed_ = false;
+    bool doneAtFirstFailure_ = false;
     size_t downloads_ = 0;
     // Ends the answers of a fetch that a newer one replaced.
     int generation_ = 0;

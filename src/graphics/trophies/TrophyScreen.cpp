@@ -204,10 +204,13 @@ void TrophyScreen::onGotTrophies(const pf::Value& answer) {
             addresses.push_back(tr.picture);
     std::weak_ptr<Screen> weak = self();
     pf::OwnerRef alive = requestOwner_.ref();
-    pictures_.fetch(addresses, [weak, alive](bool all) {
-        if (!alive.alive()) return;
-        if (auto me = std::static_pointer_cast<TrophyScreen>(weak.lock())) me->onPicturesLoaded(all);
-    });
+    pictures_.fetch(
+        addresses,
+        [weak, alive](bool all) {
+            if (!alive.alive()) return;
+            if (auto me = std::static_pointer_cast<TrophyScreen>(weak.lock())) me->onPicturesLoaded(all);
+        },
+        true);
 }
 
 void TrophyScreen::onPicturesLoaded(bool allArrived) {

@@ -5,6 +5,7 @@
 #include "../menu/MenuFixture.h"
 #include "graphics/achievements/AchievementScreen.h"
 #include "graphics/component/ComboBox.h"
+#include "graphics/screen/TextTranslator.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt::test {
@@ -118,6 +119,41 @@ TEST_F(AchievementRoadTest, AnEmptyListPlaysTheEmptyCollectionWhoseButtonAsksFor
     ASSERT_TRUE(tapAt(empty->getChildByName("acceptButton"), 600));
     ASSERT_TRUE(runUntil([&] { return !asked.empty(); }, 3000));
     EXPECT_EQ(asked.back(), (std::pair<std::string, std::string>{"notHave", "APP"}));
+    // The empty collection says so, not the list's loading text.
+    auto none = s->achiev()->getChild<pf::TextField>("noMsgText");
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->text(), ResourceBundle::get("achievNoAchievements"));
+}
+
+// The ranking tab shown again and its switch opened again: one tap still opens it, one choice still
+// asks once.
+TEST_F(AchievementRoadTest, TheRankingSwitchAnswersOneTapOnceHoweverOftenItWasShown) {
+    rows = 3;
+    signInAs("ana", "segredo", "ana@mail.com");
+    auto* s = openAchievements();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(runUntil([&] { return !s->rows().empty(); }, 3000));
+    for (const char* name : {"gameList", "combobox", "listAchievs", "back"}) {
+        auto button = headerPart(s, name);
+        ASSERT_TRUE(button) << name;
+        EXPECT_TRUE(TextTranslator::hasFeedback(*button)) << name;
+    }
+    for (int shown = 0; shown < 2; ++shown) {
+        ASSERT_TRUE(tapAt(headerPart(s, "ranking"), 300));
+        ASSERT_TRUE(runUntil([&] { return s->rankingRows() == 10; }, 3000));
+    }
+    auto sw = headerPart(s, "combobox2");
+    for (int opened = 0; opened < 2; ++opened) {
+        ASSERT_TRUE(tapAt(sw->getChildByName("a"), 200));
+        ASSERT_EQ(sw->currentFrame(), 2);
+        ASSERT_TRUE(tapAt(sw->getChildByName("a"), 200));
+        ASSERT_EQ(sw->currentFrame(), 1);
+    }
+    const size_t before = server.callsOf("MobileLoginHandler.getAchievementRanking").size();
+    ASSERT_TRUE(tapAt(sw->getChildByName("a"), 200));
+    ASSERT_TRUE(tapAt(sw->getChildByName("b"), 300));
+    run(1000);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.getAchievementRanking").size(), before + 1);
 }
 
 TEST_F(AchievementRoadTest, ChoosingAGameOrAFilterFollowsTheFilterRulesAndIsKept) {

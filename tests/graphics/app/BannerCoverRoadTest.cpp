@@ -332,12 +332,11 @@ TEST_P(RemoveAdsChipTest, TheBannerAndChipComeBackWhenTheSettingsCloseByTheBackK
     ASSERT_TRUE(tapRow(zt::ConfigRow::Language));
     run(500);
     ASSERT_TRUE(find(host.stagePtr(), "comboBox"));
-    // The first press takes the list away and leaves the settings; the next ones close them and the
-    // side menu they came from.
+    // The first press closes the settings with the list; the next ones the side menu they came from.
     host.pressKey(pf::Keyboard::BACK);
     run(1000);
     EXPECT_FALSE(find(host.stagePtr(), "comboBox"));
-    EXPECT_EQ(active(), settings);
+    EXPECT_NE(active(), settings);
     for (int press = 0; press < 3 && !(lobbyShown() && !homeMenuOpen()); ++press) {
         host.pressKey(pf::Keyboard::BACK);
         run(1000);

@@ -37,6 +37,23 @@ class LobbyRoadTest : public zt::test::RoomsTest {
         }
         ~TrucoEdition() { Entry::setDescriptor({}); }
     };
+    /// Drags the room choice's list up until the object stands well on the screen, then taps it there.
+    void dragIntoViewAndTap(const pf::DisplayObjectPtr& object) {
+        for (int drag = 0; drag < 20 && pf::HeadlessHost::centerOf(*object).y > 560; ++drag) {
+            // A slow drag of 150 units: the list follows the finger and stops with it.
+            host.pointerDown(500, 560);
+            for (int i = 1; i <= 15; ++i) {
+                advance(100);
+                host.pointerMove(500, 560 - 10 * i);
+            }
+            advance(200);
+            host.pointerUp(500, 410);
+            run(1500);
+        }
+        const double y = pf::HeadlessHost::centerOf(*object).y;
+        ASSERT_TRUE(y > 80 && y < 600) << y;
+        ASSERT_TRUE(host.tapObject(*object));
+    }
     /// A user the server knows signs in: the edition opens its room choice.
     bool startSignedInAtTheEditionsRooms() {
         Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
@@ -175,21 +192,26 @@ TEST_F(LobbyRoadTest, TheAchievementsPanelsLinkOpensTheGamesAchievements) {
     auto link = child(achievements(), "seeAchievements");
     ASSERT_TRUE(link);
     // The list dragged up until the link stands well on the screen, then the link tapped where it shows.
-    for (int drag = 0; drag < 20 && pf::HeadlessHost::centerOf(*link).y > 560; ++drag) {
-        // A slow drag of 150 units: the list follows the finger and stops with it.
-        host.pointerDown(500, 560);
-        for (int i = 1; i <= 15; ++i) {
-            advance(100);
-            host.pointerMove(500, 560 - 10 * i);
-        }
-        advance(200);
-        host.pointerUp(500, 410);
-        run(1500);
-    }
-    const double y = pf::HeadlessHost::centerOf(*link).y;
-    ASSERT_TRUE(y > 80 && y < 600) << y;
-    ASSERT_TRUE(host.tapObject(*link));
+    ASSERT_NO_FATAL_FAILURE(dragIntoViewAndTap(link));
     ASSERT_TRUE(runUntil([&] { return active() && active()->typeName() == "AchievementScreen"; }, 3000));
+}
+
+TEST_F(LobbyRoadTest, ThePerformancePanelsLinkOpensThePlayersPerformance) {
+    answerRooms({Value("TREINO"), Value("GALERA")});
+    Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
+    Register::getInstance().setValue("firstTimePlayedAGame", false);
+    server.answer("MobileLoginHandler.getPlayerPerformance",
+                  Value(pf::List::make({Value(1), Value(1), Value(0), Value(3), Value(1), Value("2h"),
+                                        Value(26), Value(1500), Value(4)})));
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(openRooms("truco"));
+    auto stats = [&] { return child(rooms()->content, "stats"); };
+    ASSERT_TRUE(runUntil([&] { return stats() && stats()->visible(); }, 3000));
+    auto link = child(stats(), "seePerformance");
+    ASSERT_TRUE(link);
+    // The list dragged up until the link stands well on the screen, then the link tapped where it shows.
+    ASSERT_NO_FATAL_FAILURE(dragIntoViewAndTap(link));
+    ASSERT_TRUE(runUntil([&] { return active() && active()->typeName() == "DesemprenhoScreen"; }, 3000));
 }
 
 TEST_F(LobbyRoadTest, TheTrainingRoomForgetsTheLastTableOfTheLists) {

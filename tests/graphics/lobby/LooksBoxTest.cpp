@@ -357,6 +357,10 @@ TEST_F(LooksBoxTest, AFeltNotOwnedOpensItsPreviewAndTodaysOneIsBoughtChosenAndMa
     preview = chooser().previewItemDialog;
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->currentLabel(), "preview_table_new_landscape");
+    ASSERT_TRUE(preview->textField("title"));
+    EXPECT_EQ(
+        preview->textField("title")->text(),
+        zt::TableText::upperLabel(zt::ResourceBundle::get(onSale.substr(0, onSale.find('-')) + "Table")));
     server.answer("MobileLoginHandler.buyItem", Value(true));
     server.answer("MobileLoginHandler.getUserCoins", Value(68000));
     tap(preview->element("buyButton"));

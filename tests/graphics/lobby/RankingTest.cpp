@@ -5,6 +5,7 @@
 #include "graphics/component/ComboBox.h"
 #include "graphics/performance/PerformanceScreen.h"
 #include "graphics/ranking/RankingPanel.h"
+#include "graphics/screen/TextTranslator.h"
 #include "platform/loop/EventLoop.h"
 #include "utils/ZTStringUtils.h"
 
@@ -95,7 +96,7 @@ TEST_F(RankingTest, OpensOnThePageThatHoldsTheUserWithTheOwnRowOnTop) {
     EXPECT_EQ(visibleCards(), 6);
     EXPECT_EQ(std::dynamic_pointer_cast<pf::TextField>(part("title"))->text(),
               zt::ResourceBundle::get("rankingUpper"));
-    EXPECT_EQ(label(2), zt::ZTStringUtils::firstLetterInUpperCase(zt::ResourceBundle::get("weekly")));
+    EXPECT_EQ(label(2), zt::ResourceBundle::get("weekly"));
     // Page 6 of 200 in the far layout: "1", a gap, then 6 (selected), 7, 8.
     EXPECT_EQ(textOf(ball(1), "page"), "1");
     EXPECT_EQ(ball(2)->currentFrameLabel(), "empty");
@@ -133,7 +134,7 @@ TEST_F(RankingTest, EachListChoiceAsksTheServerAgainAndRedrawsTheRows) {
     ASSERT_TRUE(runUntil([&] { return nickOf(2) == "monthc11"; }, 3000));
     auto last = server.callsOf("MobileLoginHandler.requestMyRankingPage").back().args;
     EXPECT_EQ(last.at(1).text(), "month");
-    EXPECT_EQ(label(2), zt::ZTStringUtils::firstLetterInUpperCase(zt::ResourceBundle::get("monthly")));
+    EXPECT_EQ(label(2), zt::ResourceBundle::get("monthly"));
 
     choose(1, 1);  // by points
     ASSERT_TRUE(runUntil([&] { return nickOf(2) == "monthp11"; }, 3000));
@@ -521,6 +522,8 @@ TEST_F(RankingTest, TheOwnRowOpensTheCompactPerformanceWhichEachChoiceRefreshes)
     EXPECT_EQ(textOf(panel, "gameName"), s->gameText());
     // A period choice asks again; a record without the level block lays the panel out short.
     auto top = child(s->panel()->parent()->shared_from_this(), "top");
+    EXPECT_TRUE(zt::TextTranslator::hasFeedback(*child(top, "rankingType")))
+        << "the buttons give press feedback";
     ASSERT_TRUE(host.tapObject(*child(top, "rankingType")));
     const auto openList = [&]() -> std::shared_ptr<zt::ComboBox> {
         for (const auto& c : s->children())

@@ -159,19 +159,19 @@ TEST_F(BottomBarClipTest, ASignedInUserGetsThePersonalPagesAndTheirTapsOpenThem)
     EXPECT_EQ(pageUrl(), site.base() + "/relatorio?g=truco&app=true");
     closePage();
 
-    // The problem report opens on the stage and a second tap takes it away.
+    // The problem report opens on the stage.
     ASSERT_TRUE(tapButton("bug", 300));
     ASSERT_TRUE(bar->bugDialog);
     auto dialog = bar->bugDialog;
     EXPECT_EQ(dialog->parent(), &host.stage());
     ASSERT_TRUE(BugReportScreen::currentInstance);
+    // The list closed before a choice ends the report, its dialog with it: nothing is left to close.
     BugReportScreen::currentInstance->closeCombos();
     run(100);
-    ASSERT_TRUE(tapButton("bug", 300));
     EXPECT_FALSE(dialog->parent());
-    EXPECT_FALSE(bar->bugDialog);
+    EXPECT_FALSE(BugReportScreen::currentInstance);
     EXPECT_FALSE(bar->closeBugReport()) << "nothing left to close";
-    // A sent ticket takes a new one away too.
+    // A sent ticket takes a new one away.
     ASSERT_TRUE(tapButton("bug", 300));
     ASSERT_TRUE(bar->bugDialog);
     dialog = bar->bugDialog;

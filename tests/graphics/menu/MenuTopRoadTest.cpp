@@ -102,11 +102,12 @@ TEST_F(MenuTopRoadTest, TheOverlaysOpenByTapsOneAtATimeAndTheBackChainClosesThem
     EXPECT_FALSE(search->parent());
     ASSERT_TRUE(BugReportScreen::currentInstance && BugReportScreen::currentInstance->dialog);
     auto report = BugReportScreen::currentInstance;
-    EXPECT_EQ(report->dialog->parent(), menu.get());
+    auto shown = report->dialog;
+    EXPECT_EQ(shown->parent(), menu.get());
     // The back chain closes the report's list of kinds with its dialog, then finds nothing open.
     EXPECT_TRUE(menu->removeOverlay());
     EXPECT_FALSE(report->comboBox);
-    EXPECT_FALSE(report->dialog->parent());
+    EXPECT_FALSE(shown->parent());
     EXPECT_EQ(menu->menuTopMc->currentFrame(), MenuTop::FRAME_NONE);
     EXPECT_FALSE(menu->removeOverlay());
 

@@ -440,10 +440,11 @@ TEST_F(ProfileHeaderRoadTest, InLandscapeBackClosesThePlayerSearchAndTheProblemR
     auto report = BugReportScreen::currentInstance;
     ASSERT_TRUE(report && report->dialog && report->dialog->stage() && report->comboBox);
     auto list = report->comboBox;
+    auto dialog = report->dialog;
     screen->goBack();
     run(300);
     EXPECT_FALSE(BugReportScreen::currentInstance);
-    EXPECT_FALSE(report->dialog->stage());
+    EXPECT_FALSE(dialog->stage());
     EXPECT_FALSE(list->stage());
     EXPECT_TRUE(home->open);
     press();

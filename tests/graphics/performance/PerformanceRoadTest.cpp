@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "../menu/MenuFixture.h"
+#include "avatar/Avatar.h"
 #include "graphics/component/ComboBox.h"
 #include "graphics/performance/DesemprenhoScreen.h"
 #include "graphics/profile/PerformancePieSlice.h"
+#include "graphics/screen/TextTranslator.h"
 
 namespace zt::test {
 
@@ -57,6 +59,10 @@ TEST_F(PerformanceRoadTest, ASearchShowsTheRecordItsSharesAndItsRingAndBackKeeps
     });
     auto* s = openPerformance();
     ASSERT_TRUE(s);
+    auto topo = std::dynamic_pointer_cast<pf::MovieClip>(s->perform()->getChildByName("topo"));
+    EXPECT_EQ(textOf(topo, "title"), ResourceBundle::get("performanceUpper"));
+    for (const char* name : {"back", "close"})
+        EXPECT_TRUE(TextTranslator::hasFeedback(*s->perform()->getChildByName(name))) << name;
     ASSERT_TRUE(choose(s, "game", ResourceBundle::get("all")));
     ASSERT_TRUE(tapAt(s->perform()->getChildByName("search"), 300));
     ASSERT_TRUE(runUntil([&] { return s->showingResult(); }, 3000));
@@ -68,6 +74,12 @@ TEST_F(PerformanceRoadTest, ASearchShowsTheRecordItsSharesAndItsRingAndBackKeeps
     auto r = s->resultContent();
     ASSERT_TRUE(r);
     EXPECT_EQ(textOf(r, "desempName"), "ana");
+    EXPECT_EQ(textOf(std::dynamic_pointer_cast<pf::MovieClip>(s->perform()->getChildByName("topo")), "title"),
+              ResourceBundle::get("performanceUpper"));
+    // The player's picture holder is on show in the result's avatar.
+    auto avatar = std::dynamic_pointer_cast<Avatar>(r->getChildByName("avatar"));
+    ASSERT_TRUE(avatar);
+    EXPECT_TRUE(avatar->pictureHolder() && avatar->pictureHolder()->stage());
     EXPECT_EQ(textOf(r, "victoryPerc"), "33.33%");
     EXPECT_EQ(textOf(r, "leavePerc"), "33.33%");
     EXPECT_EQ(textOf(r, "drawPerc"), "0%");

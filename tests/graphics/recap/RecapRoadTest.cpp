@@ -4,6 +4,7 @@
 #include "graphics/news/NewsLoader.h"
 
 #include "../menu/MenuFixture.h"
+#include "avatar/Avatar.h"
 #include "graphics/menu/MenuNotifications.h"
 #include "graphics/menu/MenuSeams.h"
 #include "graphics/recap/YearRecapScreen.h"
@@ -75,6 +76,11 @@ TEST_F(RecapRoadTest, TheStoryRunsByItsBarsAndByTapsAndClosesAtItsEnd) {
     ASSERT_TRUE(tapAt(s->panel()->getChildByName("titleBtn"), 300));
     EXPECT_EQ(s->step(), 2);
     EXPECT_EQ(textOf(s->panel(), "nickCenter"), "ana!");
+    // The player's picture holder is on show in the greeting's avatar.
+    auto center = std::dynamic_pointer_cast<Avatar>(s->panel()->getChildByName("avatarCenter"));
+    ASSERT_TRUE(center);
+    EXPECT_TRUE(center->pictureHolder() && center->pictureHolder()->stage());
+    EXPECT_TRUE(center->mouseEnabled()) << "the avatar keeps its hand and its press effect";
     ASSERT_TRUE(runUntil([&] { return s->data().has_value(); }, 3000));
     EXPECT_EQ(server.callsOf("MobileLoginHandler.getYearRecap").size(), 1u);
     tapRight();
@@ -154,6 +160,14 @@ TEST_F(RecapRoadTest, ATapAtTheFirstStepsLeftHalfStaysAndTheFiguresWaitWithTheSp
     EXPECT_TRUE(Screen::hasSimpleLoading());
     run(9000);
     EXPECT_EQ(s->step(), 3) << "without the figures the third step's bar stays stopped";
+    // Back at the greeting without figures, once the spinner has gone by its own time: they are asked
+    // for again.
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.getYearRecap").size(), 1u);
+    ASSERT_TRUE(runUntil([] { return !Screen::hasSimpleLoading(); }, 40000));
+    tapLeft();
+    EXPECT_EQ(s->step(), 2);
+    ASSERT_TRUE(
+        runUntil([&] { return server.callsOf("MobileLoginHandler.getYearRecap").size() == 2; }, 3000));
     // The back key closes the story while it waits.
     host.pressKey(pf::Keyboard::BACK);
     run(200);

@@ -11,6 +11,7 @@
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/KeyboardEvent.h"
 #include "truco/TrucoGameScreen.h"
+#include "utils/NotificationManager.h"
 
 namespace zt::test {
 
@@ -162,6 +163,51 @@ TEST_F(BugReportRoadTest, ATapOutsideTheListEndsTheReportAndACoinRestoreIsAskedO
         BugReportScreen::currentInstance.reset();
     }
     EXPECT_EQ(server.callsOf("MobileLoginHandler.tryRestoreCashAndExplain").size(), 1u);
+}
+
+// Text typed into the focused field without a tap into it is the report's text.
+TEST_F(BugReportRoadTest, TextTypedWithoutATapIntoTheFieldIsSent) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    ASSERT_TRUE(openReport());
+    ASSERT_TRUE(chooseKind("txtBugReportOpt2"));
+    auto d = reportDialog();
+    ASSERT_TRUE(d && d->visible());
+    const std::string text = "As cartas sumiram da minha mão no meio da rodada.";
+    typeInto(d->textField("msg"), text, false);
+    const std::string shown = d->textField("msg")->text();
+    ASSERT_TRUE(tapSend());
+    ASSERT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.sendTicket").empty(); }, 3000));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.sendTicket").front().args[0].toText(), shown);
+    EXPECT_NE(shown.find(text), std::string::npos);
+}
+
+// The support answer is offered for a notification whose link is a part of the help page's path.
+TEST_F(BugReportRoadTest, TheAnswerHintShowsForANotificationLinkWithinTheHelpPath) {
+    const std::string help = "/" + TableText::lowerKey(ResourceBundle::get("sideMenuHelp"));
+    struct Case {
+        std::string link;
+        bool hint;
+    };
+    const std::vector<Case> cases = {{help, true},
+                                     {help.substr(0, help.size() - 1), true},
+                                     {"https://site" + help + "?id=1", false},
+                                     {"", false}};
+    signInAs("ana", "segredo", "ana@mail.com");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        server.answer("MobileLoginHandler.getNotifications",
+                      pf::Value(pf::List::make({pf::Value("Resposta do suporte;0;" + c.link + ";suporte")})));
+        NotificationManager::forceUpdate = true;
+        ASSERT_TRUE(openReport());
+        run(500);
+        auto hint = BugReportScreen::currentInstance->bugReportScreenResponseDialog;
+        ASSERT_TRUE(hint);
+        EXPECT_EQ(hint->visible() && hint->stage(), c.hint);
+        host.tap(5, 5);
+        run(300);
+        ASSERT_FALSE(BugReportScreen::currentInstance);
+        EXPECT_FALSE(hint->stage()) << "the hint goes with the report";
+    }
 }
 
 // The back key with the list of kinds open closes the list and the report, and nothing more.

@@ -46,6 +46,8 @@ TEST_F(GameRulesRoadTest, FromATablesMenuTheRulesShowTheGamesIconsThePageAndTheT
     auto* rules = rulesOnTop();
     ASSERT_TRUE(rules);
     const auto keys = GameType::getGameRules("BURACO");
+    EXPECT_EQ(textOf(rules->panel()->getChildByName("topo"), "title"),
+              ResourceBundle::get("gameMenuModernGameRules"));
     ASSERT_EQ(rules->rules().size(), keys.size());
     for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(rules->rules()[i]->currentLabel(), keys[i]);
     ASSERT_TRUE(tapAt(rules->completeRulesItem(), 200));

@@ -10,10 +10,12 @@
 #include "graphics/component/ComboBox.h"
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/screen/TextTranslator.h"
 #include "graphics/settings/ConfigScreen.h"
 #include "graphics/settings/VibrationIcon.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/GameMenuModern.h"
+#include "platform/display/Keyboard.h"
 #include "sound/SoundMananger.h"
 #include "truco/TrucoGameScreen.h"
 #include "utils/ResourceBundle.h"
@@ -73,6 +75,9 @@ class ConfigRoadTest : public MenuTest {
         if (!clip) return false;
         bringIntoView(s, row);
         return tapAt(clip->getChildByName("bg"), settle);
+    }
+    static pf::DisplayObjectPtr childOf(const pf::MovieClipPtr& clip, const char* name) {
+        return clip ? clip->getChildByName(name) : nullptr;
     }
     std::shared_ptr<ComboBox> languageList() {
         for (const auto& c : host.stage().children())
@@ -356,6 +361,45 @@ TEST_F(ConfigRoadTest, OpenedAtATableTheListLeavesOutTheLobbyRowsAndClosesTheTab
     ASSERT_TRUE(tapAt(s->panel()->getChildByName("closeConfig"), 600));
     EXPECT_EQ(active(), table);
     EXPECT_FALSE(table->menuModern->open);
+}
+
+// At a table that may turn, the table orientation row stores the choice for the next table and says
+// so over the list, which stays open.
+TEST_F(ConfigRoadTest, TheTableOrientationRowAtATableKeepsTheListOpenAndSaysWhenItApplies) {
+    const std::string portraitGames = ResourceBundle::portraitGames;
+    ResourceBundle::portraitGames += ",truco";
+    TrucoGameScreen* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("truco", "easy", table));
+    ASSERT_TRUE(tapAt(table->menuIcon, 600));
+    ASSERT_TRUE(tapAt(table->menuModern->itemClip(GameMenuModern::Item::Config), 300));
+    auto* s = dynamic_cast<ConfigScreen*>(active());
+    ASSERT_TRUE(s);
+    const std::string before = stored("preferredOrientationInGame");
+    ASSERT_TRUE(tapRow(s, ConfigRow::TableOrientation, 500));
+    EXPECT_EQ(active(), s);
+    const std::string now = stored("preferredOrientationInGame");
+    EXPECT_TRUE(now == "landscape" || now == "portrait") << now;
+    EXPECT_NE(now, before);
+    EXPECT_EQ(dialogText(),
+              Dialog::shownText(ResourceBundle::get("configApplyLater", ResourceBundle::get(now))));
+    EXPECT_TRUE(table->menuModern->open) << "the in-game menu stays under the list";
+    ResourceBundle::portraitGames = portraitGames;
+}
+
+// The back key closes the list even with its language chooser open, and takes the chooser with it.
+TEST_F(ConfigRoadTest, TheBackKeyClosesTheSettingsWithTheLanguageListOpen) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    auto* s = openSettings();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(textOf(childOf(s->panel(), "topo"), "title"), ResourceBundle::get("txtConfig"));
+    for (const char* name : {"closeConfig", "back"})
+        EXPECT_TRUE(TextTranslator::hasFeedback(*s->panel()->getChildByName(name))) << name;
+    ASSERT_TRUE(tapRow(s, ConfigRow::Language));
+    ASSERT_TRUE(languageList());
+    host.pressKey(pf::Keyboard::BACK);
+    run(600);
+    EXPECT_FALSE(languageList());
+    EXPECT_FALSE(dynamic_cast<ConfigScreen*>(active()));
 }
 
 // A rummy training game turned from the in-game settings, where the edition lets the game turn: the

@@ -4,6 +4,7 @@
 #include "../menu/MenuFixture.h"
 #include "avatar/Avatar.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/screen/TextTranslator.h"
 #include "graphics/store/StoreScreen.h"
 #include "platform/display/BitmapData.h"
 #include "platform/value/ByteArray.h"
@@ -87,6 +88,14 @@ TEST_F(AvatarTapRoadTest, PictureBytesMakeTheAvatarStandForThePlayerAndTheFrames
     EXPECT_TRUE(avatar->hasPicture());
     EXPECT_EQ(avatar->playerName, "bia");
     EXPECT_EQ(avatar->position, "NORTH");
+    ASSERT_TRUE(avatar->avatarImg);
+    // A holder that never moves the clip shows the picture on the idle look, with the press effect.
+    EXPECT_EQ(avatar->currentFrame(), 1);
+    EXPECT_EQ(avatar->getChildByName("avatarImage"), avatar->pictureHolder());
+    EXPECT_TRUE(TextTranslator::hasFeedback(*avatar));
+    // Unreadable bytes for the seat leave no older picture to be copied from it.
+    avatar->loadAvatar("bia", pf::Value(junk), "NORTH");
+    EXPECT_FALSE(avatar->avatarImg);
     avatar->gotoAndStop("inGame");
     run(50);
     tapAt(avatar, 100);

@@ -233,6 +233,15 @@ TEST_F(StoreCatalogueTest, ForcedListsAreReturnedAsGivenAndNothingIsKept) {
     EXPECT_TRUE(Register::getInstance().getValue("randomCustomItemsOfTheDayana").isNullish());
 }
 
+TEST_F(StoreCatalogueTest, AnEmptyDrawOfLooksIsKeptForTheDay) {
+    signInLocally("ana");
+    auto remote = FakeRemoteConfig::start({{"QUANTITY_RANDOM_CARD_ITEMS_STORE", "0"}});
+    EXPECT_TRUE(Items::getOnRotationCustom().empty());
+    EXPECT_EQ(Register::getInstance().getString("randomCustomItemsOfTheDayana"),
+              std::to_string(Items::seedOfTheDay()) + ";");
+    EXPECT_TRUE(Items::getOnRotationCustom().empty());
+}
+
 TEST_F(StoreCatalogueTest, TheListsOfAUserNotSignedInDoNotDependOnTheLanguage) {
     // The placeholder's alias is a translated word; its lists are kept under no alias.
     auto u = std::make_shared<DIVUUser>(DIVUUser::PLACEHOLDER_ID, ResourceBundle::get("player"));

@@ -122,6 +122,7 @@ TEST_F(InvitesTest, EveryFreeSeatButTheOwnShowsItsButton) {
     EXPECT_EQ(plus(*t, "north", "bottom_left"), nullptr);
     // Lettered seats take their corners.
     auto a = std::make_shared<Avatar>();
+    a->gotoAndStop("placeHolder");
     t->invites().showAvatarInviteButton(a, "C");
     EXPECT_TRUE(a->getChildByName("plus_top_right")->visible());
     t->invites().showAvatarInviteButton(a, "D");

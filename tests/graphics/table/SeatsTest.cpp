@@ -389,7 +389,11 @@ TEST_F(SeatsTest, ChairsMoveInAndOutOnTheQueue) {
 
 TEST_F(SeatsTest, TheAvatarShowsItsPartsOnTheirFramesAndCanGiveUpItsTaps) {
     auto a = std::make_shared<Avatar>();
-    EXPECT_EQ(a->currentLabel(), "placeHolder");
+    // A new widget rests on its idle look, ready to show a picture.
+    EXPECT_EQ(a->currentFrame(), 1);
+    for (const char* name : {"avatarWhite", "avatarImage", "avatarMask", "border", "avatarOff"})
+        EXPECT_TRUE(a->getChildByName(name)) << "idle " << name;
+    a->gotoAndStop("placeHolder");
     for (const char* name : {"plus_top_left", "plus_top_right", "plus_bottom_left", "plus_bottom_right"})
         EXPECT_TRUE(std::dynamic_pointer_cast<AvatarPlusButton>(a->getChildByName(name))) << name;
     EXPECT_FALSE(a->getChildByName("avatarWhite"));
@@ -401,7 +405,7 @@ TEST_F(SeatsTest, TheAvatarShowsItsPartsOnTheirFramesAndCanGiveUpItsTaps) {
     for (const char* label : {"placeHolder", "inGame", "userBlock"}) {
         a->gotoAndStop(label);
         for (const char* name :
-             {"glow", "overlay", "top_left", "top_right", "bottom_left", "bottom_right", "timeBank"})
+             {"glow", "overlay", "top_left", "top_right", "bottom_left", "bottom_right", "right", "timeBank"})
             EXPECT_TRUE(a->getChildByName(name)) << label << " " << name;
     }
     auto bank = std::dynamic_pointer_cast<pf::MovieClip>(a->getChildByName("timeBank"));

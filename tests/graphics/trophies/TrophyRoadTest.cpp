@@ -109,17 +109,24 @@ TEST_F(TrophyRoadTest, NoTrophiesPlayTheEmptyCollectionAndAFailedPictureStillSho
     EXPECT_FALSE(dynamic_cast<TrophyScreen*>(active()));
     ASSERT_TRUE(bar()->profileMenu() && bar()->profileMenu()->open) << "back to the profile menu";
 
+    // A picture that fails is told at once, while another one is still on its way.
+    site.serveHeld("/slow.png", "");
     server.answer(
         "MobileLoginHandler.requestMyTrophies",
         pf::Value(pf::List::make(
             {pf::Value(pf::List::make({pf::Value(site.base() + "/missing.png"), pf::Value("Perdida")})),
+             pf::Value(pf::List::make({pf::Value(site.base() + "/slow.png"), pf::Value("Lenta")})),
              pf::Value(pf::List::make({pf::Value(site.base() + "/cup1.png"), pf::Value("Achada")}))})));
     bar()->closeAllMenus();
     run(400);
     s = openTrophies();
     ASSERT_TRUE(s);
     ASSERT_TRUE(runUntil([&] { return stageShows(ResourceBundle::get("trophyError")); }, 5000));
+    EXPECT_FALSE(Screen::hasSimpleLoading());
     // The trophies are not shown.
+    run(500);
+    EXPECT_TRUE(s->pageTexts().empty());
+    site.release();
     run(500);
     EXPECT_TRUE(s->pageTexts().empty());
 }

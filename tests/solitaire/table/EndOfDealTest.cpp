@@ -106,6 +106,16 @@ TEST_F(SolitaireEndOfDealTest, ANewDealBringsTheRatingPromptOnlyWhenItIsDueAndNe
     EXPECT_FALSE(promptOnStage());
 }
 
+// After a lost deal the prompt is not due, and the count of played games stays as it was.
+TEST_F(SolitaireEndOfDealTest, ANewDealAfterALossKeepsTheCountOfPlayedGames) {
+    winAndOpenTheDialog();
+    ratingState(12);
+    Register::getInstance().setValue("i_won_last_match", false);
+    tapOnTheDialog("newgame");
+    EXPECT_TRUE(prompts.empty());
+    EXPECT_EQ(Register::getInstance().getNumber("rating_playedGames"), 12);
+}
+
 TEST_F(SolitaireEndOfDealTest, TheDialogShowsAPendingStreakATurnOfTheLoopLaterOnce) {
     openAndDeal();
     advance(4000);

@@ -354,8 +354,8 @@ std::vector<Look> StoreScreenAvailableItems::getOnRotationCustom() {
         for (size_t i = 0; i + 1 < kept->size(); i += 2) out.emplace_back((*kept)[i], (*kept)[i + 1]);
         return out;
     }
+    // An empty draw is kept too, so that the day does not draw again on every request.
     out = drawLooks(seed);
-    if (out.empty()) return out;
     std::vector<std::string> parts;
     for (const auto& [category, name] : out) {
         parts.push_back(category);
