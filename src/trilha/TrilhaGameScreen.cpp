@@ -59,7 +59,10 @@ const pf::MethodTable& TrilhaGameScreen::serverMethodTable() const {
 }
 
 bool TrilhaGameScreen::isLandscape() const {
-    return Entry::isPortraitGameEnabled(gameType) ? Screen::isLandscape() : true;
+    // The table follows the design space the app set for it, which places the menu and the other
+    // shared parts too: judged apart, the board lay lying while the menu stood where an upright
+    // table has it, over a point of the board.
+    return Screen::isLandscape();
 }
 
 pf::MovieClipPtr TrilhaGameScreen::getGameScreen() {

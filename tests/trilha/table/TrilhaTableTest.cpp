@@ -482,31 +482,3 @@ TEST_F(TrilhaTableTest, TheScorePanelWritesItsTitlesPointsAndNames) {
 }
 
 }  // namespace
-
-namespace {
-
-// With portrait play switched off the table keeps to landscape on a phone held upright; with portrait
-// play chosen for the game it follows the app.
-TEST_F(TrilhaTableTest, WithPortraitPlayOffTheTableKeepsToLandscape) {
-    useSize(640, 1137, false);
-    const std::string games = ResourceBundle::portraitGames;
-    ResourceBundle::portraitGames = "trilha";
-    auto& store = Register::getInstance();
-    store.setValue("enablePortraitGame", false);
-    store.setValue("preferredOrientationInGame", "landscape");
-    auto t = open();
-    EXPECT_TRUE(t->isLandscape());
-    const auto landscape = t->getObj("clique1")->getBounds(&host.stage());
-    t->close(false);
-    table.reset();
-
-    store.setValue("enablePortraitGame", true);
-    store.setValue("preferredOrientationInGame", "portrait");
-    t = open();
-    EXPECT_FALSE(t->isLandscape());
-    const auto portrait = t->getObj("clique1")->getBounds(&host.stage());
-    EXPECT_NE(landscape.x, portrait.x) << "each orientation has its own place";
-    ResourceBundle::portraitGames = games;
-}
-
-}  // namespace
