@@ -162,7 +162,7 @@ void SideMenuProfile::onGotMyLevel(const pf::Value& value) {
     }
     const int level = static_cast<int>(value.toNumber());
     if (auto t = field("level"))
-        t->setText(ResourceBundle::get("playerCardLevel") + " " + std::to_string(level));
+        t->setText(ResourceBundle::get("level") + " " + std::to_string(level));
     auto holder = levelInfo_ ? levelInfo_->getChild<pf::Sprite>("gem") : nullptr;
     const std::string base = ResourceBundle::getConf("imgs_url");
     if (!holder || base.empty() || base == ResourceBundle::NO_HAVS) return;

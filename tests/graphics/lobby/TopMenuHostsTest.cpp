@@ -9,6 +9,7 @@
 #include "graphics/chat/MessageScreen.h"
 #include "graphics/chat/messaging/FriendListScreen.h"
 #include "graphics/component/ComboBox.h"
+#include "graphics/menu/BottomBar.h"
 #include "graphics/matchend/RankeadaProScreen.h"
 #include "graphics/menu/SideMenuCredits.h"
 #include "graphics/menu/SideMenuHome.h"
@@ -282,8 +283,10 @@ TEST_F(TopMenuRowsTest, TheProfileMenuLeadsToANewPictureTheProfileTheRankingPage
     auto calls = server.callsOf("MobileLoginHandler.getGameScoreReportLink");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].args.at(0).text(), "truco");
-    // The menu stays open under the page.
+    // The menu stays open under the page, which the bottom bar holds (a rotation reopens it).
     EXPECT_TRUE(menu->open);
+    ASSERT_TRUE(BottomBar::getCurrentWebViewer());
+    EXPECT_EQ(BottomBar::getCurrentWebViewer(), WebViewer::current());
     WebViewer::closeWebView();
 
     // The new picture: the menu slides closed and the chooser of a picture source opens.
@@ -330,14 +333,14 @@ TEST_F(TopMenuRowsTest, TheProfileMenuShowsTheLevelItsProgressAndTheCountsFromTh
     ASSERT_TRUE(runUntil([&] { return menu->trophiesText() == "7"; }, 3000));
     EXPECT_EQ(menu->achievementsText(), "18");
     ASSERT_TRUE(runUntil([&] { return !menu->levelText().empty(); }, 3000));
-    EXPECT_EQ(menu->levelText(), ResourceBundle::get("playerCardLevel") + " 12");
+    EXPECT_EQ(menu->levelText(), ResourceBundle::get("level") + " 12");
     ASSERT_TRUE(runUntil([&] { return menu->progressWidth() > 0; }, 3000));
     EXPECT_DOUBLE_EQ(menu->progressWidth(), 98);
     // Answers that are not what they should be change nothing.
     menu->onGotMyLevel(pf::Value("doze"));
     menu->onGotMyLevelProgress(pf::Value::null());
     menu->onGotData(pf::Value(pf::List::make({pf::Value(1)})));
-    EXPECT_EQ(menu->levelText(), ResourceBundle::get("playerCardLevel") + " 12");
+    EXPECT_EQ(menu->levelText(), ResourceBundle::get("level") + " 12");
     EXPECT_DOUBLE_EQ(menu->progressWidth(), 98);
     EXPECT_EQ(menu->trophiesText(), "7");
 
@@ -382,7 +385,11 @@ TEST_F(TopMenuRowsTest, TheCoinsMenuOpensTheStatementInTheUsersLanguageAndTheVid
     EXPECT_NE(pageOpen().find("extrato?u=ana&hl=" + locale), std::string::npos) << pageOpen();
     EXPECT_EQ(pageOpen().find("app=true"), std::string::npos);
     EXPECT_TRUE(menu->open);
-    WebViewer::closeWebView();
+    // The bottom bar holds the page, so its close reaches it.
+    ASSERT_TRUE(BottomBar::getCurrentWebViewer());
+    EXPECT_EQ(BottomBar::getCurrentWebViewer(), WebViewer::current());
+    BottomBar::closeWebViewer();
+    EXPECT_FALSE(WebViewer::isOpen());
     menu->removeNow();
 
     const auto before = ScreenHooks::hooks();

@@ -193,7 +193,7 @@ TEST_F(ProfileHeaderRoadTest, TheHeaderShowsTheUsersPanelFilledFromTheServer) {
         ASSERT_TRUE(runUntil([&] { return panelCount(*h, "trophyCounter") == "7"; }, 3000));
         EXPECT_EQ(panelCount(*h, "achievementsCounter"), "23");
         auto bottom = in(h->user(), "bottom");
-        EXPECT_EQ(textOf(bottom, "level"), ResourceBundle::get("playerCardLevel") + " 12");
+        EXPECT_EQ(textOf(bottom, "level"), ResourceBundle::get("level") + " 12");
         EXPECT_TRUE(in(bottom, "progress")->visible());
         EXPECT_DOUBLE_EQ(in(in(bottom, "progress"), "bar")->width(), 196 * 0.25);
         // Two of the server's and the reminder of a profile without name, sex or birth date.
@@ -253,7 +253,7 @@ TEST_F(ProfileHeaderRoadTest, TheBoxListsTheRecordsAndEachEntryLeadsWhereItsLink
     EXPECT_FALSE(h->sideMenuHome || h->sideMenuProfile);
     opened.clear();
 
-    // The site's own path goes signed in to the browser; another host's address goes as it is.
+    // Every link goes to the server to be signed in, and its answer opens in the browser.
     ASSERT_TRUE(tapAt(box[0], 300));
     ASSERT_TRUE(runUntil([&] { return !opened.empty(); }, 3000));
     auto asked = server.callsOf("MobileLoginHandler.getLogedLink");
@@ -263,12 +263,14 @@ TEST_F(ProfileHeaderRoadTest, TheBoxListsTheRecordsAndEachEntryLeadsWhereItsLink
     EXPECT_TRUE(entries(*h).empty()) << "a tap on an entry closes the box";
     ASSERT_TRUE(tapEntry(*h, "Veja isto"));
     ASSERT_TRUE(runUntil([&] { return opened.size() == 2; }, 3000));
-    EXPECT_EQ(opened.back(), "https://outro.example.org/p");
-    EXPECT_EQ(server.callsOf("MobileLoginHandler.getLogedLink").size(), 1u) << "no session for another host";
+    ASSERT_EQ(server.callsOf("MobileLoginHandler.getLogedLink").size(), 2u);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.getLogedLink").back().args[0].toText(),
+              "https://outro.example.org/p");
+    EXPECT_EQ(opened.back(), site.base() + "/logado?to=https://outro.example.org/p");
     // A link the header has no row for goes to the signed-in link as well.
     ASSERT_TRUE(tapEntry(*h, "Recap"));
     ASSERT_TRUE(
-        runUntil([&] { return server.callsOf("MobileLoginHandler.getLogedLink").size() == 2; }, 3000));
+        runUntil([&] { return server.callsOf("MobileLoginHandler.getLogedLink").size() == 3; }, 3000));
     EXPECT_EQ(server.callsOf("MobileLoginHandler.getLogedLink").back().args[0].toText(), "app//recap");
 
     // The friend request asks its question and leaves the list; the counter keeps its number.
