@@ -19,6 +19,7 @@
 #include "graphics/report/BugReportScreen.h"
 #include "graphics/rewards/WatchVideo.h"
 #include "graphics/screen/EnvPassDialog.h"
+#include "graphics/settings/ConfigScreen.h"
 #include "graphics/shell/UserCredit.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/Stage.h"
@@ -380,11 +381,27 @@ TEST_F(ProfileHeaderRoadTest, InLandscapeTheOlderMenuIsTheSettingsScreenAndBackC
     auto h = openHeader(true);
     ASSERT_TRUE(h);
     ASSERT_TRUE(tapAt(in(h->user(), "config"), 300));
-    ASSERT_TRUE(active() && active()->typeName() == "ConfigScreen");
+    // The settings stand on the stage over the profile screen, which stays the active screen.
+    auto config = std::dynamic_pointer_cast<ConfigScreen>(MenuTop::configScreen());
+    ASSERT_TRUE(config);
     EXPECT_TRUE(MenuTop::isConfigScreenVisible());
+    EXPECT_TRUE(config->stage() && config->parent() == config->stage());
+    EXPECT_FALSE(config->parentScreen());
+    EXPECT_TRUE(onProfileScreen());
     EXPECT_TRUE(h->goBack());
     EXPECT_FALSE(MenuTop::isConfigScreenVisible());
+    EXPECT_FALSE(config->stage());
     run(300);
+    EXPECT_TRUE(onProfileScreen());
+
+    // Its own back button takes it off the stage as well.
+    h->closeMenuTop();
+    ASSERT_TRUE(tapAt(in(h->user(), "config"), 300));
+    config = std::dynamic_pointer_cast<ConfigScreen>(MenuTop::configScreen());
+    ASSERT_TRUE(config && config->stage() && config->panel());
+    ASSERT_TRUE(tapAt(config->panel()->getChildByName("back"), 300));
+    EXPECT_FALSE(config->stage());
+    EXPECT_FALSE(MenuTop::isConfigScreenVisible());
     EXPECT_TRUE(onProfileScreen());
     // Without an event and without the back icon, nothing is left to close.
     h->closeMenuTop();
