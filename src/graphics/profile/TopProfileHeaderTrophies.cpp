@@ -124,10 +124,9 @@ void TopProfileHeaderTrophies::onGotTrophies(const pf::Value& answer) {
             }
             trophies_.push_back({row.list()->at(0).toText(), row.list()->at(1).toText()});
         }
-    if (trophies_.empty()) {
-        Screen::removeSimpleLoading();
-        return;
-    }
+    if (!answer.isList() || trophies_.empty()) Screen::removeSimpleLoading();
+    if (!answer.isList()) return;
+    // An empty list still replaces the panel and its page bar: the old list's pages are gone.
     auto user = DIVUUser::getInstance();
     newDragObj(listBounds(header_.landscape(), user && user->passportUser()));
     curSession_ = 1;
@@ -136,6 +135,7 @@ void TopProfileHeaderTrophies::onGotTrophies(const pf::Value& answer) {
     trophyPaginator_->gotoAndStop(SESSIONS_BAR_TROPHY_FRAME);
     trophyPaginator_->setMaxSessions(pagesOf(trophies_.size()));
     trophyPaginator_->updateSession();
+    if (trophies_.empty()) return;
     std::vector<std::string> addresses;
     for (const auto& t : trophies_)
         if (std::find(addresses.begin(), addresses.end(), t.picture) == addresses.end())
