@@ -178,14 +178,8 @@ pf::DisplayObjectPtr TopProfileHeaderTrophies::pictureOf(const Trophy& trophy) c
         if (bytes) trophiesLog().warn("The trophy picture {} is no picture", trophy.picture);
         return nullptr;
     }
-    auto picture = std::make_shared<pf::Bitmap>(data, "auto", true);
-    const double w = picture->width(), h = picture->height();
-    if (w > PICTURE_W || h > PICTURE_H) {
-        const double s = std::min(PICTURE_W / w, PICTURE_H / h);
-        picture->setScaleX(s);
-        picture->setScaleY(s);
-    }
-    return picture;
+    // The site draws the pictures for the cell: they show at their own size.
+    return std::make_shared<pf::Bitmap>(data, "auto", true);
 }
 
 void TopProfileHeaderTrophies::onAllTrophiesLoaded() {
