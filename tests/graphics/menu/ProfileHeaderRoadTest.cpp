@@ -810,6 +810,21 @@ TEST_F(ProfileHeaderRoadTest, AGuestGivesAnAddressAndAFirstPasswordBeforeTheForm
     EXPECT_EQ(call.args[3].toText(), "bia@mail.com");
 }
 
+TEST_F(ProfileHeaderRoadTest, TheHeadersFormRisesForTheDateFieldsAndComesDownAsTheKeyboardCloses) {
+    auto h = openHeader(false);
+    ASSERT_TRUE(h);
+    auto* form = openForm(*h);
+    ASSERT_TRUE(form);
+    const double rest = form->panel()->y();
+    // The e-mail field stands high on the form: its keyboard leaves the form where it is.
+    host.stage().setFocus(form->field("email").get());
+    EXPECT_DOUBLE_EQ(form->panel()->y(), rest);
+    host.stage().setFocus(form->field("day").get());
+    EXPECT_LT(form->panel()->y(), rest);
+    leaveFocus();
+    EXPECT_DOUBLE_EQ(form->panel()->y(), rest) << "back as soon as the keyboard closes";
+}
+
 TEST_F(ProfileHeaderRoadTest, TheHeadersFormScrollsItsLowerPartWhileTheCompletionBarStays) {
     auto h = openHeader(false);
     ASSERT_TRUE(h);
