@@ -417,28 +417,29 @@ TEST_F(TopMenuRowsTest, TheCoinsMenuShowsTheVipPlanFromThePassportRecord) {
     bonus.erase(bonus.find(':'), 1);
     struct Case {
         pf::Value record;
-        std::string status, frame, expiry, description;
+        std::string status, badge, frame, expiry, description;
     };
     const std::vector<Case> cases = {
-        {pf::Value::null(), ResourceBundle::get("sideMenuNotVip"), "", "", ""},
-        {record(pf::Value(12), pf::Value(until)), ResourceBundle::get("sideMenuMontly"), "subs", date,
+        {pf::Value::null(), ResourceBundle::get("sideMenuNotVip"), "noVip", "", "", ""},
+        {record(pf::Value(12), pf::Value(until)), ResourceBundle::get("sideMenuMontly"), "vip", "subs", date,
          ResourceBundle::get("monthlySignature")},
         // A code and a date sent as text read as the numbers.
-        {record(pf::Value("12"), pf::Value("1798675200000")), ResourceBundle::get("sideMenuMontly"), "subs",
+        {record(pf::Value("12"), pf::Value("1798675200000")), ResourceBundle::get("sideMenuMontly"), "vip", "subs",
          date, ResourceBundle::get("monthlySignature")},
-        {record(pf::Value(9), pf::Value(until)), ResourceBundle::get("sideMenuPassVip"), "code9", date,
+        {record(pf::Value(9), pf::Value(until)), ResourceBundle::get("sideMenuPassVip"), "vip", "code9", date,
          ResourceBundle::get("yearsSignatureUpper")},
-        {record(pf::Value(6), pf::Value(until)), ResourceBundle::get("sideMenuPassVip"), "code6", date,
+        {record(pf::Value(6), pf::Value(until)), ResourceBundle::get("sideMenuPassVip"), "vip", "code6", date,
          ResourceBundle::get("passUpper") + " " + bonus},
         // A plan the badge has no look for: neither line nor badge.
-        {record(pf::Value(77), pf::Value(until)), "", "", "", ""},
+        {record(pf::Value(77), pf::Value(until)), "", "", "", "", ""},
         // A record without its fields reads as no plan.
-        {pf::Value(pf::List::make({pf::Value("Plano")})), ResourceBundle::get("sideMenuNotVip"), "", "", ""},
+        {pf::Value(pf::List::make({pf::Value("Plano")})), ResourceBundle::get("sideMenuNotVip"), "noVip", "", "", ""},
     };
     for (const auto& c : cases) {
         auto menu = std::make_shared<SideMenuCredits>();
         menu->onGotPassportData(c.record);
         EXPECT_EQ(menu->statusText(), c.status) << c.record.toText();
+        EXPECT_EQ(menu->planText("badge"), c.badge) << c.record.toText();
         EXPECT_EQ(menu->planText("frame"), c.frame) << c.record.toText();
         EXPECT_EQ(menu->planText("passText"), c.expiry) << c.record.toText();
         EXPECT_EQ(menu->planText("passTypeText"), c.description) << c.record.toText();
@@ -470,6 +471,7 @@ TEST_F(TopMenuRowsTest, TheCoinsMenuShowsTheVipPlanFromThePassportRecord) {
     user->setPassportUser(false);
     bar().openMenuCredits(false);
     EXPECT_EQ(bar().creditsMenu()->statusText(), ResourceBundle::get("sideMenuNotVip"));
+    EXPECT_EQ(bar().creditsMenu()->planText("badge"), "noVip");
     EXPECT_EQ(bar().creditsMenu()->planText("frame"), "");
 }
 
