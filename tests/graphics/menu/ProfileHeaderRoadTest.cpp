@@ -339,6 +339,7 @@ TEST_F(ProfileHeaderRoadTest, TheMenusItOpensCloseOneBackPressAtATimeBeforeTheSc
     ASSERT_TRUE(tapAt(barChild(*h, "menu"), 600));
     ASSERT_TRUE(h->sideMenuHome && h->sideMenuHome->open);
     auto home = h->sideMenuHome;
+    EXPECT_TRUE(home->stage() && home->parent() == home->stage()) << "the header's menus stand on the stage";
     ASSERT_TRUE(tapAt(back, 600)) << "the menu's overlay takes the tap";
     EXPECT_FALSE(home->open);
     EXPECT_TRUE(onProfileScreen());
