@@ -4,9 +4,7 @@
 #include <cctype>
 
 #include "avatar/Avatar.h"
-#include "graphics/screen/BugReportPanel.h"
 #include "graphics/screen/Dialog.h"
-#include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/TablePanels.h"
 #include "graphics/table/TableSound.h"
 #include "platform/display/BitmapData.h"
@@ -298,17 +296,6 @@ void SketchGameScreen::enterPlayer(const std::string& position, const std::strin
     } else {
         a->loadAvatar(nick, pf::Value(), position);
     }
-}
-
-void SketchGameScreen::openBugReport() {
-    bugReport = ScreenHooks::hooks().newBugReport(*this);
-    if (!bugReport) return;
-    if (auto d = bugReport->display()) {
-        guiLayer->addChild(d);
-        d->setX(gameScreen ? -gameScreen->y() : 0);
-        d->setY(0);
-    }
-    bugReport->openReport();
 }
 
 std::shared_ptr<pf::BitmapData> SketchGameScreen::botPicture(const std::string& avatar) {

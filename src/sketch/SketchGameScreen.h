@@ -52,8 +52,6 @@ class SketchGameScreen : public GameScreen, public DrawBoardOwner {
     void enterPlayer(const std::string& position, const std::string& nick,
                      const std::string& avatar) override;
     void hideHand(const std::string& position) override;
-    /// The problem report on the GUI layer, left of the table clip by its offset.
-    void openBugReport() override;
     void setUserVip(const std::string& position, bool isVip) override;
     void setAvatarImg(const std::string& userName, const pf::Value& avatarImg) override;
     std::shared_ptr<Avatar> getAvatar(const std::string& nick) const override;

@@ -290,16 +290,6 @@ TEST_F(SketchTableTest, TheGuessLineKeysAndTheReport) {
     ASSERT_TRUE(s.run({expect("denounceClicked", "the canvas as a JPEG", [](const pf::List& a) {
         return a.size() == 1 && a.at(0).isBytes() && a.at(0).bytes()->length() > 100;
     })}));
-
-    // The problem report stands on the GUI layer, left of the table clip by the clip's offset.
-    ASSERT_TRUE(t->gameScreen);
-    t->gameScreen->setY(12);  // as a fitting to a taller screen offsets it
-    t->openBugReport();
-    ASSERT_TRUE(t->bugReport);
-    auto panel = t->bugReport->display();
-    ASSERT_TRUE(panel && panel->parent() == t->guiLayer.get());
-    EXPECT_DOUBLE_EQ(panel->x(), -12);
-    EXPECT_DOUBLE_EQ(panel->y(), 0);
 }
 
 TEST_F(SketchTableTest, NoChoiceWithinThirtySecondsPassesTheTurnOnce) {

@@ -435,8 +435,8 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     virtual void showLoadingIcon(pf::Event* e = nullptr, double x = 0, double y = 0);
     void hideLoadingIcon();
     /// The in-game problem report on the GUI layer, against the table clip's offset (the screen's
-    /// own report goes on the stage). A table may place it its own way.
-    virtual void openBugReport();
+    /// own report goes on the stage).
+    void openBugReport();
 
     // ---------------------------------------------------------------- looks and layout
     /// The part that runs them; the published calls and the hooks below forward to it.
