@@ -110,6 +110,15 @@ TEST_F(TopMenuHostsTest, OnTheHomeScreenTheBackKeyClosesTheSideMenusBeforeItAsks
     settle();
     auto home = bar->homeMenu();
     ASSERT_TRUE(home);
+    {
+        // The scroll indicator runs beside the list, under the header.
+        auto side = home->getChild<pf::MovieClip>("sideMenu");
+        auto sc = side ? side->getChildByName("sc") : nullptr;
+        auto thumb = side ? side->getChildByName("scroll") : nullptr;
+        ASSERT_TRUE(sc && thumb);
+        EXPECT_GT(sc->y(), 0);
+        EXPECT_DOUBLE_EQ(thumb->y(), sc->y());
+    }
     tap(home->row("gameMenuModernSearchPlayer"));
     ASSERT_TRUE(home->searchScreen);
     // The menu's player search goes first, then the menu, then the question.
