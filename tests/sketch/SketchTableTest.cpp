@@ -11,9 +11,9 @@
 #include "graphics/screen/Dialog.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/TextField.h"
-#include "utils/AppShell.h"
 #include "sketch/SketchClips.h"
 #include "sketch/SketchGameScreen.h"
+#include "utils/AppShell.h"
 
 using namespace zt;
 using namespace zt::test::steps;

@@ -70,7 +70,8 @@ double SideMenuCredits::buildPassportDisplay(double y) {
     auto plate = std::make_shared<pf::Sprite>();
     plate->setName("noVipPlate");
     plate->addChild(ClipArt::roundRect(m.width - 48, h, h / 2, 0x3A3A44));
-    auto muted = ClipArt::text("noVipBadge", "VIP", m.fontSize * 0.6, pf::Palette::TEXT_MUTED, true, "left", 60, h);
+    auto muted =
+        ClipArt::text("noVipBadge", "VIP", m.fontSize * 0.6, pf::Palette::TEXT_MUTED, true, "left", 60, h);
     muted->setX(16);
     muted->setY((h - m.fontSize * 0.9) / 2);
     plate->addChild(muted);

@@ -9,8 +9,8 @@
 #include "graphics/chat/MessageScreen.h"
 #include "graphics/chat/messaging/FriendListScreen.h"
 #include "graphics/component/ComboBox.h"
-#include "graphics/menu/BottomBar.h"
 #include "graphics/matchend/RankeadaProScreen.h"
+#include "graphics/menu/BottomBar.h"
 #include "graphics/menu/SideMenuCredits.h"
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/menu/SideMenuProfile.h"
@@ -433,8 +433,8 @@ TEST_F(TopMenuRowsTest, TheCoinsMenuShowsTheVipPlanFromThePassportRecord) {
         {record(pf::Value(12), pf::Value(until)), ResourceBundle::get("sideMenuMontly"), "vip", "subs", date,
          ResourceBundle::get("monthlySignature")},
         // A code and a date sent as text read as the numbers.
-        {record(pf::Value("12"), pf::Value("1798675200000")), ResourceBundle::get("sideMenuMontly"), "vip", "subs",
-         date, ResourceBundle::get("monthlySignature")},
+        {record(pf::Value("12"), pf::Value("1798675200000")), ResourceBundle::get("sideMenuMontly"), "vip",
+         "subs", date, ResourceBundle::get("monthlySignature")},
         {record(pf::Value(9), pf::Value(until)), ResourceBundle::get("sideMenuPassVip"), "vip", "code9", date,
          ResourceBundle::get("yearsSignatureUpper")},
         {record(pf::Value(6), pf::Value(until)), ResourceBundle::get("sideMenuPassVip"), "vip", "code6", date,
@@ -442,7 +442,8 @@ TEST_F(TopMenuRowsTest, TheCoinsMenuShowsTheVipPlanFromThePassportRecord) {
         // A plan the badge has no look for: neither line nor badge.
         {record(pf::Value(77), pf::Value(until)), "", "", "", "", ""},
         // A record without its fields reads as no plan.
-        {pf::Value(pf::List::make({pf::Value("Plano")})), ResourceBundle::get("sideMenuNotVip"), "noVip", "", "", ""},
+        {pf::Value(pf::List::make({pf::Value("Plano")})), ResourceBundle::get("sideMenuNotVip"), "noVip", "",
+         "", ""},
     };
     for (const auto& c : cases) {
         auto menu = std::make_shared<SideMenuCredits>();

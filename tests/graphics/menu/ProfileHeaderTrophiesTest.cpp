@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Orientations, ProfileHeaderTrophiesBothTest, ::testing:
 TEST_F(ProfileHeaderTrophiesTest, AnEmptyListAfterAPagedOneTakesItsPageBarAway) {
     server.onCall(Panel::REQUEST_TROPHIES, [&](const ReceivedCall& c) {
         return std::optional<pf::Value>(c.args[0].toText() == "All" ? trophies(250, 3)
-                                                                     : pf::Value(pf::List::make()));
+                                                                    : pf::Value(pf::List::make()));
     });
     auto h = openHeader(false);
     ASSERT_TRUE(h);
@@ -236,8 +236,8 @@ TEST_F(ProfileHeaderTrophiesTest, APictureShowsAtItsOwnSize) {
     const auto png = pf::PNGCodec::encode(*big, pf::Rectangle(0, 0, 400, 300));
     site.serve("/big.png", 200, std::string(png.begin(), png.end()), "image/png");
     server.answer(Panel::REQUEST_TROPHIES,
-                  pf::Value(pf::List::make({pf::Value::list({pf::Value(site.base() + "/big.png"),
-                                                             pf::Value("Grande")})})));
+                  pf::Value(pf::List::make(
+                      {pf::Value::list({pf::Value(site.base() + "/big.png"), pf::Value("Grande")})})));
     auto h = openHeader(false);
     ASSERT_TRUE(h);
     ASSERT_TRUE(openPanel(*h));
