@@ -1,17 +1,20 @@
 #include "sketch/SketchGameScreen.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "avatar/Avatar.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/table/TablePanels.h"
 #include "graphics/table/TableSound.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Utf8.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 #include "sketch/SketchClips.h"
+#include "utils/AppShell.h"
 #include "utils/Logger.h"
 #include "utils/WireNumber.h"
 
@@ -288,11 +291,26 @@ void SketchGameScreen::enterPlayer(const std::string& position, const std::strin
     a->position = position;
     a->gotoAndStop("inGame");
     if (nick.find("bot-") != std::string::npos) {
-        a->loadAvatar(nick, pf::Value("res/" + avatar + ".png"), position);
+        a->loadAvatar(nick, botPicture(avatar), position);
         a->disableClick();
     } else {
         a->loadAvatar(nick, pf::Value(), position);
     }
+}
+
+std::shared_ptr<pf::BitmapData> SketchGameScreen::botPicture(const std::string& avatar) {
+    // The server names one of the app's packaged pictures; a name that is no plain file name
+    // never reaches the file system.
+    const bool plain = !avatar.empty() && std::all_of(avatar.begin(), avatar.end(), [](char ch) {
+        return std::isalnum(static_cast<unsigned char>(ch)) || ch == '-' || ch == '_';
+    });
+    if (!plain) {
+        sketchLog().warn("a bot picture that is no plain name: {}", avatar);
+        return nullptr;
+    }
+    auto picture = pf::BitmapData::loadFile(AppShell::resourcePath("res/" + avatar + ".png"));
+    if (!picture) sketchLog().warn("no packaged bot picture {}", avatar);
+    return picture;
 }
 
 void SketchGameScreen::hideHand(const std::string& position) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "graphics/table/GameScreen.h"
+#include "platform/display/BitmapData.h"
 #include "sketch/DrawBoard.h"
 #include "sketch/SketchChatBox.h"
 #include "sketch/SketchKeyboard.h"
@@ -92,6 +93,8 @@ class SketchGameScreen : public GameScreen, public DrawBoardOwner {
     void buildTable() override;
 
   private:
+    /// A server bot's packaged picture "res/<avatar>.png", or none.
+    static std::shared_ptr<pf::BitmapData> botPicture(const std::string& avatar);
     void slideCanvas(const std::string& marker, double delay, std::function<void()> arrived);
     void arrivedSmall();
     void arrivedBig();

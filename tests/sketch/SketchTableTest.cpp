@@ -6,11 +6,14 @@
 #include "../graphics/table/TableFixture.h"
 #include "app/AppGames.h"
 #include "app/AppStart.h"
+#include "avatar/Avatar.h"
 #include "extension/FacebookExtension.h"
 #include "graphics/screen/Dialog.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/TextField.h"
 #include "sketch/SketchClips.h"
 #include "sketch/SketchGameScreen.h"
+#include "utils/AppShell.h"
 
 using namespace zt;
 using namespace zt::test::steps;
@@ -89,6 +92,20 @@ TEST_F(SketchTableTest, ARoundAsThePlayerWhoDraws) {
     EXPECT_EQ(s.address().controller, "SketchController");
     ASSERT_TRUE(s.run({expect("setMaxAutomaticPlays", {3}), expect("setMyPaintBoardDimension", {766, 394})}));
     ASSERT_TRUE(s.run(seat({{"A", "ana", "av01"}, {"B", "bot-bia", "avBot4"}, {"E", "caio", "av03"}})));
+    // A server bot wears the packaged picture the server named for it.
+    {
+        auto box = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(part(*t, "avatar_box_b"));
+        auto bot = box ? box->getChild<Avatar>("avatar") : nullptr;
+        auto want = pf::BitmapData::loadFile(AppShell::resourcePath("res/avBot4.png"));
+        ASSERT_TRUE(bot && want);
+        ASSERT_TRUE(bot->avatarImg);
+        ASSERT_EQ(bot->avatarImg->width(), want->width());
+        ASSERT_EQ(bot->avatarImg->height(), want->height());
+        for (int i = 1; i < 8; ++i) {
+            const int x = want->width() * i / 8, y = want->height() * i / 8;
+            EXPECT_EQ(bot->avatarImg->getPixel32(x, y), want->getPixel32(x, y)) << x << "," << y;
+        }
+    }
     ASSERT_TRUE(s.run({
         check("three boxes shown",
               [&] { return part(*t, "avatar_box_a")->visible() && part(*t, "avatar_box_e")->visible(); }),

@@ -102,9 +102,7 @@ void SessionsBar::updateSession() {
         buttons_->addChild(child);
         x += SESSION_BUTTON_W + SESSION_GAP;
     };
-    // The arrows are always there; dimmed where they would do nothing.
-    back_->setAlpha(group > 1 ? 1 : 0.4);
-    next_->setAlpha(group + 1 <= maxPage ? 1 : 0.4);
+    // The arrows are always there; at the ends a tap on them does nothing.
     place(back_);
     for (int i = 0; i < shown; ++i) {
         const int page = first + i;

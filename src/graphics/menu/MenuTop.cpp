@@ -74,7 +74,11 @@ bool MenuTop::isConfigScreenVisible() {
 void MenuTop::closeConfigScreen() {
     auto s = configScreen();
     recordedConfig().reset();
-    if (s && s->parent()) s->close(false);
+    if (!s || !s->parent()) return;
+    // Put straight on the stage, the screen has no screen beneath it to take it off the display.
+    const bool onStageOnly = !s->parentScreen();
+    s->close(false);
+    if (onStageOnly && s->parent()) s->parent()->removeChild(s.get());
 }
 
 void MenuTop::init() {
@@ -84,10 +88,12 @@ void MenuTop::init() {
         std::string game = LobbySelection::selectedGameType.value_or("");
         for (char& ch : game) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         auto screen = MenuSeams::hooks().newConfigScreen(game);
-        Screen* active = Screen::activeScreen();
-        if (!screen || !active) return;
+        auto* stage = Screen::getStage();
+        if (!screen || !stage) return;
         recordedConfig() = screen;
-        active->addScreen(screen, true);
+        // On the stage, not on the screen stack: the screen beneath stays the active one.
+        stage->addChild(screen);
+        screen->init();
         return;
     }
     addChild(menuTopMc);

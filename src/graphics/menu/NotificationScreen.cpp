@@ -173,9 +173,9 @@ void NotificationScreen::onEntry(size_t index, const std::string& link, const st
     } else if (link == "app//market") {
         RateUtils::goToDefaultMarketORStore();
     } else if (link == "app//confirmEmail") {
-        SessionLinks::openSignedInOutside(ResourceBundle::getSite() + CONFIRM_EMAIL_PAGE);
+        SessionLinks::openNotificationLink(ResourceBundle::getSite() + CONFIRM_EMAIL_PAGE);
     } else {
-        SessionLinks::openSignedInOutside(link);
+        SessionLinks::openNotificationLink(link);
     }
 }
 

@@ -64,4 +64,20 @@ void SessionLinks::openSignedInOutside(const std::string& link) {
         pf::List(std::vector<pf::Value>{pf::Value(link)}));
 }
 
+void SessionLinks::openNotificationLink(const std::string& link) {
+    auto* c = DIVUSharedController::getInstance();
+    if (!c) return;
+    c->propagateMethodCallback(
+        LOGED_LINK,
+        [](const pf::Value& answer) {
+            const std::string url = answer.isText() ? answer.toText() : std::string();
+            if (url.empty()) {
+                linksLog().warn("Signed-in link: the server gave no address");
+                return;
+            }
+            WebViewer::openUrl(secure(url));
+        },
+        pf::List(std::vector<pf::Value>{pf::Value(link)}));
+}
+
 }  // namespace zt

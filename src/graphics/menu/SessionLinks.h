@@ -25,6 +25,9 @@ class SessionLinks {
     /// Opens the link in the device's browser: signed in through the server when it may carry the
     /// session, else as it is. An answer without a web address opens nothing.
     static void openSignedInOutside(const std::string& link);
+    /// Opens a notification's link in the device's browser: the game server signs in whatever
+    /// link it sent, and its answer opens as given (an empty answer opens nothing).
+    static void openNotificationLink(const std::string& link);
 };
 
 }  // namespace zt

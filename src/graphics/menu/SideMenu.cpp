@@ -1,5 +1,7 @@
 #include "graphics/menu/SideMenu.h"
 
+#include "graphics/menu/BottomBar.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -318,8 +320,10 @@ void SideMenu::openServerPage(const std::string& method, const std::vector<pf::V
                 Logger::getLogger("SideMenu").warn("{}: no page address in the answer", method);
                 return;
             }
+            // The bar holds the one open web view: the shell reopens it on a rotation.
+            BottomBar::closeWebViewer();
             WebViewer::closeWebView();
-            WebViewer::open(address ? address(url) : url);
+            BottomBar::webViewer = WebViewer::open(address ? address(url) : url);
         },
         cacheMs, list);
 }

@@ -29,7 +29,8 @@ class SideMenuCredits : public SideMenu {
     static std::string planFrame(int code);
     /// The description of a plan frame ("" for a frame without one).
     static std::string planDescription(const std::string& frame);
-    /// The status line's text, and the badge's frame, expiry and description ("" while hidden).
+    /// The status line's text, and the badge's look ("badge": "vip" or "noVip") and its plan's
+    /// frame, expiry and description ("" while hidden or without a plan).
     std::string statusText() const;
     std::string planText(const std::string& part) const;
 

@@ -40,8 +40,12 @@ double SideMenuCredits::buildPassportDisplay(double y) {
     const auto& m = TableMenuLayout::of(landscape_);
     auto side = getChild<pf::MovieClip>("sideMenu");
     const double h = landscape_ ? 34 : 48;
-    auto display = std::make_shared<pf::Sprite>();
+    // Two looks: "vip" holds the plan badge, "noVip" a muted plate.
+    auto display = std::make_shared<pf::MovieClip>();
     display->setName("passportDisplay");
+    display->setTotalFrames(2);
+    display->addLabel("vip", 1);
+    display->addLabel("noVip", 2);
     plan_ = std::make_shared<pf::MovieClip>();
     plan_->setName("vip");
     for (size_t i = 0; i < planFrames().size(); ++i)
@@ -62,7 +66,17 @@ double SideMenuCredits::buildPassportDisplay(double y) {
     type->setY((h - fs * 1.5) / 2);
     plan_->addChild(type);
     plan_->gotoAndStop(1);
-    display->addChild(plan_);
+    display->placeChild(plan_, 1, 1);
+    auto plate = std::make_shared<pf::Sprite>();
+    plate->setName("noVipPlate");
+    plate->addChild(ClipArt::roundRect(m.width - 48, h, h / 2, 0x3A3A44));
+    auto muted =
+        ClipArt::text("noVipBadge", "VIP", m.fontSize * 0.6, pf::Palette::TEXT_MUTED, true, "left", 60, h);
+    muted->setX(16);
+    muted->setY((h - m.fontSize * 0.9) / 2);
+    plate->addChild(muted);
+    display->placeChild(plate, 2, 2);
+    display->gotoAndStop("vip");
     display->setX(24);
     display->setY(y);
     display->setMouseChildren(false);
@@ -78,7 +92,10 @@ void SideMenuCredits::showStatus(const std::string& key, bool vip) {
         t->setText(ResourceBundle::get(key));
         t->setTextColor(vip ? 0xB8860B : pf::Palette::TEXT_MUTED);
     }
-    if (auto d = side ? side->getChildByName("passportDisplay") : nullptr) d->setVisible(vip);
+    if (auto d = side ? side->getChild<pf::MovieClip>("passportDisplay") : nullptr) {
+        d->gotoAndStop(vip ? "vip" : "noVip");
+        d->setVisible(true);
+    }
 }
 
 void SideMenuCredits::updateUserPassport() {
@@ -163,8 +180,10 @@ std::string SideMenuCredits::statusText() const {
 
 std::string SideMenuCredits::planText(const std::string& part) const {
     auto side = getChild<pf::MovieClip>("sideMenu");
-    auto d = side ? side->getChildByName("passportDisplay") : nullptr;
+    auto d = side ? side->getChild<pf::MovieClip>("passportDisplay") : nullptr;
     if (!d || !d->visible() || !plan_) return "";
+    if (part == "badge") return d->currentLabel();
+    if (d->currentLabel() != "vip") return "";
     if (part == "frame") return plan_->currentLabel();
     auto t = plan_->getChild<pf::TextField>(part);
     return t ? t->text() : std::string();

@@ -68,6 +68,8 @@ pf::MovieClipPtr messagingBadge(bool land) {
 
 SideMenuHome::SideMenuHome() : SideMenu(Kind::Home, DIVUUser::isLogged() ? "home" : "notLogged") {
     setCardText(ResourceBundle::get("sideMenuHomeTitle"));
+    // The list, and the scroll indicator's track with it, starts under the header.
+    setListTop(TableMenuLayout::of(landscape_).headerHeight);
     buildRows();
 }
 

@@ -307,8 +307,6 @@ void ProfileDataScreen::wireNick() {
         t->setType("input");
         t->setText(u->alias);
         me->stopDrag();
-        if (auto* s = getStage()) s->setFocus(t.get());
-        t->requestSoftKeyboard();
     });
 }
 
@@ -415,7 +413,7 @@ void ProfileDataScreen::setBirthDate() {
     const auto order = BirthDate::order(userPreferredLocale);
     for (size_t i = 0; i < order.size(); ++i)
         if (auto t = birthText(order[i])) {
-            t->setX(BirthDate::PLACES[i] + 10);
+            t->setX(BirthDate::PLACES[i]);
             t->setMouseEnabled(false);
             t->setType("input");
         }

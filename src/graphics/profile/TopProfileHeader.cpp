@@ -460,8 +460,7 @@ void TopProfileHeader::onNotificationClicked(size_t index) {
     } else if (link == "app//market") {
         RateUtils::goToDefaultMarketORStore();
     } else {
-        // Only the site's own pages go signed in; another host opens without the session.
-        SessionLinks::openSignedInOutside(link);
+        SessionLinks::openNotificationLink(link);
     }
 }
 

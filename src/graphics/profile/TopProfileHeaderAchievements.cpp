@@ -430,10 +430,8 @@ void TopProfileHeaderAchievements::openComboBoxAchievRanking() {
 }
 
 void TopProfileHeaderAchievements::onComboClickedAchievRanking() {
-    const std::string kind = rankingKindOf(takeDropDownChoice("combobox2"));
-    // A new ranking is asked for on an empty panel, as a new list is.
-    removeHolder();
-    requestRanking(kind);
+    // The rows on show stay until the new ranking is drawn.
+    requestRanking(rankingKindOf(takeDropDownChoice("combobox2")));
 }
 
 void TopProfileHeaderAchievements::getAchievementRanking(const pf::Value& rows) {

@@ -109,6 +109,11 @@ void TopProfileHeaderData::open() {
         t->setText(value);
         t->setType(editable ? "input" : "dynamic");
         if (auto bg = control(name)) bg->gotoAndStop(editable ? 2 : 1);
+    };
+    // The fields low on the form move it up while the keyboard is open.
+    auto followKeyboard = [this](const std::string& name) {
+        auto t = field(name);
+        if (!t) return;
         t->addEventListener(
             pf::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE, [this](pf::Event&) { onKeyboard(true); }, owner_);
         t->addEventListener(
@@ -122,6 +127,7 @@ void TopProfileHeaderData::open() {
     if (auto create = body ? body->getChildByName("createPass") : nullptr) create->setVisible(guest);
     if (auto save = control("save")) save->setY(TopProfileHeaderClips::saveY(header_.landscape(), guest));
     setField("pass", "", guest);
+    if (guest) followKeyboard("pass");
     // A name, once given, is not changed here.
     setField("userName", user->name, user->name.empty());
     select(user->sex == "F");
@@ -134,11 +140,13 @@ void TopProfileHeaderData::open() {
     setField("day", shown.day, true);
     setField("month", shown.month, true);
     setField("year", shown.year, true);
-    for (const char* name : {"day", "month", "year"})
+    for (const char* name : {"day", "month", "year"}) {
+        followKeyboard(name);
         if (auto t = field(name)) {
             t->setRestrict("0-9");
             t->setMaxChars(std::string(name) == "year" ? 4 : 2);
         }
+    }
     updateProfileCompletion();
     if (auto save = control("save"))
         if (auto label = save->getChild<pf::TextField>("text")) label->setText(dataMsg("update"));
@@ -159,13 +167,7 @@ void TopProfileHeaderData::select(bool female) {
 }
 
 void TopProfileHeaderData::onKeyboard(bool open) {
-    if (!open) {
-        // The keyboard closes on the press of the next tap: the form waits for that tap to end
-        // before it moves back under it.
-        owner_.delayedCall(0.3, [this] { moveForm(false); });
-        return;
-    }
-    moveForm(true);
+    moveForm(open);
 }
 
 void TopProfileHeaderData::moveForm(bool risen) {

@@ -49,10 +49,10 @@ bool insidePhotoEditor(const pf::DisplayObject& o) {
 }  // namespace
 
 void TopProfileHeader::placeSideMenu(SideMenu& menu) {
-    Screen* a = Screen::activeScreen();
-    if (!a) return;
-    a->addChild(menu.shared_from_this());
-    if (a->scaleX() == 1) Screen::scaleObj(&menu);
+    auto* stage = Screen::getStage();
+    if (!stage) return;
+    if (!menu.parent()) Screen::scaleObj(&menu);
+    stage->addChild(menu.shared_from_this());
     // Just outside the right edge of the design space, from where the menu slides in.
     menu.setX((landscape_ ? 1137 : 640) * menu.scaleX());
 }

@@ -124,10 +124,9 @@ void TopProfileHeaderTrophies::onGotTrophies(const pf::Value& answer) {
             }
             trophies_.push_back({row.list()->at(0).toText(), row.list()->at(1).toText()});
         }
-    if (trophies_.empty()) {
-        Screen::removeSimpleLoading();
-        return;
-    }
+    if (!answer.isList() || trophies_.empty()) Screen::removeSimpleLoading();
+    if (!answer.isList()) return;
+    // An empty list still replaces the panel and its page bar: the old list's pages are gone.
     auto user = DIVUUser::getInstance();
     newDragObj(listBounds(header_.landscape(), user && user->passportUser()));
     curSession_ = 1;
@@ -136,6 +135,7 @@ void TopProfileHeaderTrophies::onGotTrophies(const pf::Value& answer) {
     trophyPaginator_->gotoAndStop(SESSIONS_BAR_TROPHY_FRAME);
     trophyPaginator_->setMaxSessions(pagesOf(trophies_.size()));
     trophyPaginator_->updateSession();
+    if (trophies_.empty()) return;
     std::vector<std::string> addresses;
     for (const auto& t : trophies_)
         if (std::find(addresses.begin(), addresses.end(), t.picture) == addresses.end())
@@ -178,14 +178,8 @@ pf::DisplayObjectPtr TopProfileHeaderTrophies::pictureOf(const Trophy& trophy) c
         if (bytes) trophiesLog().warn("The trophy picture {} is no picture", trophy.picture);
         return nullptr;
     }
-    auto picture = std::make_shared<pf::Bitmap>(data, "auto", true);
-    const double w = picture->width(), h = picture->height();
-    if (w > PICTURE_W || h > PICTURE_H) {
-        const double s = std::min(PICTURE_W / w, PICTURE_H / h);
-        picture->setScaleX(s);
-        picture->setScaleY(s);
-    }
-    return picture;
+    // The site draws the pictures for the cell: they show at their own size.
+    return std::make_shared<pf::Bitmap>(data, "auto", true);
 }
 
 void TopProfileHeaderTrophies::onAllTrophiesLoaded() {

@@ -27,7 +27,6 @@ class TopProfileHeaderTrophies {
     /// The grid: a cell per trophy, the first picture's place, its description below its top.
     static constexpr double CELL_W = 300, CELL_H = 305, FIRST_X = 24, FIRST_Y = 165, TEXT_BELOW = 250;
     /// The largest picture a cell shows; a larger one is shrunk to fit.
-    static constexpr double PICTURE_W = 280, PICTURE_H = 240;
     static int columns(bool landscape) { return landscape ? 3 : 2; }
     /// The scroll height of the first page of a list, and of a page chosen on the bar.
     static double listBounds(bool landscape, bool vip) { return landscape ? 280 : (vip ? 600 : 400); }

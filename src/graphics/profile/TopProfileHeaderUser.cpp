@@ -58,7 +58,7 @@ void TopProfileHeader::onGotMyLevel(const pf::Value& value) {
                                                     "-zoom.png");
     if (!bottom) return;
     if (auto t = bottom->getChild<pf::TextField>("level")) {
-        t->setText(ResourceBundle::get("playerCardLevel") + " " + std::to_string(level));
+        t->setText(ResourceBundle::get("level") + " " + std::to_string(level));
         t->setVisible(true);
     }
     if (levelBadge_ && levelBadge_->parent()) levelBadge_->parent()->removeChild(levelBadge_.get());

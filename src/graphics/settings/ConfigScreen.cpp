@@ -257,9 +257,16 @@ void ConfigScreen::deInit() {
     Screen::deInit();
 }
 
+void ConfigScreen::closeScreen() {
+    // Put straight on the stage by the older top menu, it has no screen beneath to take it off.
+    const bool onStageOnly = !parentScreen();
+    close();
+    if (onStageOnly && parent()) parent()->removeChild(this);
+}
+
 void ConfigScreen::onClose() {
     auto keep = self();
-    close();
+    closeScreen();
     if (Screen* a = activeScreen())
         if (auto top = std::dynamic_pointer_cast<TopMenu>(a->getTopMenu()))
             top->openMenuConfigurations(false);
@@ -269,7 +276,7 @@ void ConfigScreen::onCloseAll() {
     auto keep = self();
     if (Screen* a = activeScreen())
         if (auto top = a->getTopMenu()) top->closeAllMenus();
-    close();
+    closeScreen();
     if (auto* table = dynamic_cast<GameScreen*>(activeScreen()))
         if (table->menuModern && table->menuModern->open) table->menuModern->openOrCloseMenu();
 }

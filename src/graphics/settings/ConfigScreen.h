@@ -44,6 +44,8 @@ class ConfigScreen : public Screen {
     pf::MovieClipPtr panel() const;
 
   private:
+    /// Closes, and takes the screen off the display when it stands there without a screen beneath.
+    void closeScreen();
     void build();
     void setRowsFromStore();
     void flipSwitch(ConfigRow row);

@@ -88,6 +88,9 @@ TEST_F(SessionsBarTest, GroupsFollowThePageCountAndTheArrowsStopAtBothEnds) {
         EXPECT_EQ(b->group, std::max(1, c.groups));
         EXPECT_EQ(shown(*b), c.pagesByGroup.back());
         EXPECT_EQ(b->selectedPage, 1);
+        // The arrows look the same at the ends as anywhere.
+        EXPECT_DOUBLE_EQ(row(*b).getChildByName("back")->alpha(), 1);
+        EXPECT_DOUBLE_EQ(row(*b).getChildByName("next")->alpha(), 1);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "graphics/chat/messaging/FriendListScreen.h"
 #include "graphics/component/ComboBox.h"
 #include "graphics/matchend/RankeadaProScreen.h"
+#include "graphics/menu/BottomBar.h"
 #include "graphics/menu/SideMenuCredits.h"
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/menu/SideMenuProfile.h"
@@ -110,6 +111,15 @@ TEST_F(TopMenuHostsTest, OnTheHomeScreenTheBackKeyClosesTheSideMenusBeforeItAsks
     settle();
     auto home = bar->homeMenu();
     ASSERT_TRUE(home);
+    {
+        // The scroll indicator runs beside the list, under the header.
+        auto side = home->getChild<pf::MovieClip>("sideMenu");
+        auto sc = side ? side->getChildByName("sc") : nullptr;
+        auto thumb = side ? side->getChildByName("scroll") : nullptr;
+        ASSERT_TRUE(sc && thumb);
+        EXPECT_GT(sc->y(), 0);
+        EXPECT_DOUBLE_EQ(thumb->y(), sc->y());
+    }
     tap(home->row("gameMenuModernSearchPlayer"));
     ASSERT_TRUE(home->searchScreen);
     // The menu's player search goes first, then the menu, then the question.
@@ -283,8 +293,10 @@ TEST_F(TopMenuRowsTest, TheProfileMenuLeadsToANewPictureTheProfileTheRankingPage
     auto calls = server.callsOf("MobileLoginHandler.getGameScoreReportLink");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].args.at(0).text(), "truco");
-    // The menu stays open under the page.
+    // The menu stays open under the page, which the bottom bar holds (a rotation reopens it).
     EXPECT_TRUE(menu->open);
+    ASSERT_TRUE(BottomBar::getCurrentWebViewer());
+    EXPECT_EQ(BottomBar::getCurrentWebViewer(), WebViewer::current());
     WebViewer::closeWebView();
 
     // The new picture: the menu slides closed and the chooser of a picture source opens.
@@ -348,14 +360,14 @@ TEST_F(TopMenuRowsTest, TheProfileMenuShowsTheLevelItsProgressAndTheCountsFromTh
     ASSERT_TRUE(runUntil([&] { return menu->trophiesText() == "7"; }, 3000));
     EXPECT_EQ(menu->achievementsText(), "18");
     ASSERT_TRUE(runUntil([&] { return !menu->levelText().empty(); }, 3000));
-    EXPECT_EQ(menu->levelText(), ResourceBundle::get("playerCardLevel") + " 12");
+    EXPECT_EQ(menu->levelText(), ResourceBundle::get("level") + " 12");
     ASSERT_TRUE(runUntil([&] { return menu->progressWidth() > 0; }, 3000));
     EXPECT_DOUBLE_EQ(menu->progressWidth(), 98);
     // Answers that are not what they should be change nothing.
     menu->onGotMyLevel(pf::Value("doze"));
     menu->onGotMyLevelProgress(pf::Value::null());
     menu->onGotData(pf::Value(pf::List::make({pf::Value(1)})));
-    EXPECT_EQ(menu->levelText(), ResourceBundle::get("playerCardLevel") + " 12");
+    EXPECT_EQ(menu->levelText(), ResourceBundle::get("level") + " 12");
     EXPECT_DOUBLE_EQ(menu->progressWidth(), 98);
     EXPECT_EQ(menu->trophiesText(), "7");
 
@@ -400,7 +412,11 @@ TEST_F(TopMenuRowsTest, TheCoinsMenuOpensTheStatementInTheUsersLanguageAndTheVid
     EXPECT_NE(pageOpen().find("extrato?u=ana&hl=" + locale), std::string::npos) << pageOpen();
     EXPECT_EQ(pageOpen().find("app=true"), std::string::npos);
     EXPECT_TRUE(menu->open);
-    WebViewer::closeWebView();
+    // The bottom bar holds the page, so its close reaches it.
+    ASSERT_TRUE(BottomBar::getCurrentWebViewer());
+    EXPECT_EQ(BottomBar::getCurrentWebViewer(), WebViewer::current());
+    BottomBar::closeWebViewer();
+    EXPECT_FALSE(WebViewer::isOpen());
     menu->removeNow();
 
     const auto before = ScreenHooks::hooks();
@@ -428,28 +444,30 @@ TEST_F(TopMenuRowsTest, TheCoinsMenuShowsTheVipPlanFromThePassportRecord) {
     bonus.erase(bonus.find(':'), 1);
     struct Case {
         pf::Value record;
-        std::string status, frame, expiry, description;
+        std::string status, badge, frame, expiry, description;
     };
     const std::vector<Case> cases = {
-        {pf::Value::null(), ResourceBundle::get("sideMenuNotVip"), "", "", ""},
-        {record(pf::Value(12), pf::Value(until)), ResourceBundle::get("sideMenuMontly"), "subs", date,
+        {pf::Value::null(), ResourceBundle::get("sideMenuNotVip"), "noVip", "", "", ""},
+        {record(pf::Value(12), pf::Value(until)), ResourceBundle::get("sideMenuMontly"), "vip", "subs", date,
          ResourceBundle::get("monthlySignature")},
         // A code and a date sent as text read as the numbers.
-        {record(pf::Value("12"), pf::Value("1798675200000")), ResourceBundle::get("sideMenuMontly"), "subs",
-         date, ResourceBundle::get("monthlySignature")},
-        {record(pf::Value(9), pf::Value(until)), ResourceBundle::get("sideMenuPassVip"), "code9", date,
+        {record(pf::Value("12"), pf::Value("1798675200000")), ResourceBundle::get("sideMenuMontly"), "vip",
+         "subs", date, ResourceBundle::get("monthlySignature")},
+        {record(pf::Value(9), pf::Value(until)), ResourceBundle::get("sideMenuPassVip"), "vip", "code9", date,
          ResourceBundle::get("yearsSignatureUpper")},
-        {record(pf::Value(6), pf::Value(until)), ResourceBundle::get("sideMenuPassVip"), "code6", date,
+        {record(pf::Value(6), pf::Value(until)), ResourceBundle::get("sideMenuPassVip"), "vip", "code6", date,
          ResourceBundle::get("passUpper") + " " + bonus},
         // A plan the badge has no look for: neither line nor badge.
-        {record(pf::Value(77), pf::Value(until)), "", "", "", ""},
+        {record(pf::Value(77), pf::Value(until)), "", "", "", "", ""},
         // A record without its fields reads as no plan.
-        {pf::Value(pf::List::make({pf::Value("Plano")})), ResourceBundle::get("sideMenuNotVip"), "", "", ""},
+        {pf::Value(pf::List::make({pf::Value("Plano")})), ResourceBundle::get("sideMenuNotVip"), "noVip", "",
+         "", ""},
     };
     for (const auto& c : cases) {
         auto menu = std::make_shared<SideMenuCredits>();
         menu->onGotPassportData(c.record);
         EXPECT_EQ(menu->statusText(), c.status) << c.record.toText();
+        EXPECT_EQ(menu->planText("badge"), c.badge) << c.record.toText();
         EXPECT_EQ(menu->planText("frame"), c.frame) << c.record.toText();
         EXPECT_EQ(menu->planText("passText"), c.expiry) << c.record.toText();
         EXPECT_EQ(menu->planText("passTypeText"), c.description) << c.record.toText();
@@ -481,6 +499,7 @@ TEST_F(TopMenuRowsTest, TheCoinsMenuShowsTheVipPlanFromThePassportRecord) {
     user->setPassportUser(false);
     bar().openMenuCredits(false);
     EXPECT_EQ(bar().creditsMenu()->statusText(), ResourceBundle::get("sideMenuNotVip"));
+    EXPECT_EQ(bar().creditsMenu()->planText("badge"), "noVip");
     EXPECT_EQ(bar().creditsMenu()->planText("frame"), "");
 }
 

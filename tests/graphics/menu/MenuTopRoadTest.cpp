@@ -190,12 +190,19 @@ TEST_F(MenuTopRoadTest, InLandscapeAwayFromATableTheMenuIsTheSettingsScreen) {
     auto menu = openMenuTop();
     EXPECT_TRUE(shownButtons(*menu).empty());
     EXPECT_FALSE(menu->menuTopMc->parent()) << "no buttons";
-    ASSERT_TRUE(active() && active()->typeName() == "ConfigScreen");
+    // The settings stand on the stage, off the screen stack: the screen beneath stays active.
+    Screen* beneath = active();
+    ASSERT_TRUE(beneath && beneath->typeName() != "ConfigScreen");
+    auto config = MenuTop::configScreen();
+    ASSERT_TRUE(config && config->typeName() == "ConfigScreen");
+    EXPECT_TRUE(config->stage() && config->parent() == config->stage());
+    EXPECT_FALSE(config->parentScreen());
     EXPECT_TRUE(MenuTop::isConfigScreenVisible());
-    // The settings' own way back closes them; the record then names nothing on view.
-    active()->close(false);
-    run(200);
+    // A table the server opens takes them off the stage.
+    server.call("GameChoiceScreen.showGameUserInterface", {"TRUCO", "p77", pf::Value::null()});
+    ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 5000));
     EXPECT_FALSE(MenuTop::isConfigScreenVisible());
+    EXPECT_FALSE(config->stage());
 }
 
 TEST_F(MenuTopRoadTest, TheReportPagesOpenInTheViewerAsTheServerGivesThem) {

@@ -62,8 +62,12 @@ TEST_F(NotificationRoadTest, TheListShowsEveryRecordAndEachTapLeadsWhereItsLinkS
            "Veja isto;0xFF0000;https://outro.example.org/pagina;Zentaro",
            "Regras novas;0xFF0000;/regras.jsp;Zentaro;semIcone"});
     server.onCall("MobileLoginHandler.getLogedLink", [this](const ReceivedCall& c) {
-        return std::optional<pf::Value>(pf::Value("http://127.0.0.1:" + std::to_string(site.port()) +
-                                                  "/logado?to=" + c.args[0].toText()));
+        const std::string link = c.args[0].toText();
+        // The server signs another host's page in on that host.
+        if (link.rfind("https://outro.example.org/", 0) == 0)
+            return std::optional<pf::Value>(pf::Value("https://outro.example.org/entrar?token=t1"));
+        return std::optional<pf::Value>(
+            pf::Value("http://127.0.0.1:" + std::to_string(site.port()) + "/logado?to=" + link));
     });
     signInAs("ana", "segredo", "ana@mail.com");
     auto menu = openMenu();
@@ -94,7 +98,7 @@ TEST_F(NotificationRoadTest, TheListShowsEveryRecordAndEachTapLeadsWhereItsLinkS
     ASSERT_TRUE(tapAt(store->viewChild("back"), 600));
     EXPECT_FALSE(dynamic_cast<StoreScreen*>(active()));
 
-    // The site's own page goes signed in, in the browser; another host's address goes as it is.
+    // Every link goes to the server to be signed in, and its answer opens in the browser.
     ASSERT_TRUE(tapEntry(openList(), ResourceBundle::get("confirmEmail")));
     ASSERT_TRUE(runUntil([&] { return !opened.empty(); }, 3000));
     auto asked = server.callsOf("MobileLoginHandler.getLogedLink");
@@ -104,8 +108,11 @@ TEST_F(NotificationRoadTest, TheListShowsEveryRecordAndEachTapLeadsWhereItsLinkS
 
     ASSERT_TRUE(tapEntry(openList(), "Veja isto"));
     ASSERT_TRUE(runUntil([&] { return opened.size() == 2; }, 3000));
-    EXPECT_EQ(opened.back(), "https://outro.example.org/pagina");
-    EXPECT_EQ(server.callsOf("MobileLoginHandler.getLogedLink").size(), 1u) << "no session for another host";
+    ASSERT_EQ(server.callsOf("MobileLoginHandler.getLogedLink").size(), 2u);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.getLogedLink").back().args[0].toText(),
+              "https://outro.example.org/pagina")
+        << "a full address goes to the server unchanged";
+    EXPECT_EQ(opened.back(), "https://outro.example.org/entrar?token=t1");
 
     ASSERT_TRUE(tapEntry(openList(), "Regras novas"));
     ASSERT_TRUE(runUntil([&] { return opened.size() == 3; }, 3000));

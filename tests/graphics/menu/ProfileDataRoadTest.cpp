@@ -28,6 +28,7 @@ TEST_F(ProfileDataRoadTest, ANewNickAndBirthDateAreSentAndTheSavedSignInsFollowT
     // The change button lets the nick be typed; accents go to their letters, blanks and marks vanish.
     ASSERT_TRUE(tapAt(s->control("change")));
     EXPECT_TRUE(s->fieldText("nick")->isInput());
+    EXPECT_NE(host.stage().focus(), s->fieldText("nick").get()) << "the user taps the field to type";
     typeInto(s->fieldText("nick"), "Bía Nova!");
     EXPECT_EQ(s->fieldText("nick")->text(), "BiaNova");
     ASSERT_TRUE(availability(*s, true));

@@ -124,7 +124,9 @@ TEST_F(ProfileDataTypingRoadTest, TheMonthComesFirstForTheUsLocaleAndTheFocusWal
     using P = BirthDate::Part;
     // The Brazilian locale: day, month, year, and the year's placeholder in its language.
     EXPECT_EQ(s->birthText(P::Year)->text(), "aaaa");
-    EXPECT_LT(s->birthText(P::Day)->x(), s->birthText(P::Month)->x());
+    EXPECT_DOUBLE_EQ(s->birthText(P::Day)->x(), 73.8);
+    EXPECT_DOUBLE_EQ(s->birthText(P::Month)->x(), 263.2);
+    EXPECT_DOUBLE_EQ(s->birthText(P::Year)->x(), 455.4);
 
     const std::optional<std::string> before = ResourceBundle::userPreferredLocale;
     ResourceBundle::userPreferredLocale = "_en_US";
@@ -133,8 +135,9 @@ TEST_F(ProfileDataTypingRoadTest, TheMonthComesFirstForTheUsLocaleAndTheFocusWal
     EXPECT_EQ(s->birthText(P::Month)->text(), "mm");
     EXPECT_EQ(s->birthText(P::Day)->text(), "dd");
     EXPECT_EQ(s->birthText(P::Year)->text(), "yyyy");
-    EXPECT_LT(s->birthText(P::Month)->x(), s->birthText(P::Day)->x());
-    EXPECT_LT(s->birthText(P::Day)->x(), s->birthText(P::Year)->x());
+    EXPECT_DOUBLE_EQ(s->birthText(P::Month)->x(), 73.8);
+    EXPECT_DOUBLE_EQ(s->birthText(P::Day)->x(), 263.2);
+    EXPECT_DOUBLE_EQ(s->birthText(P::Year)->x(), 455.4);
 
     ASSERT_TRUE(tapAt(clip(s->control("birth"))->getChildByName("hit")));
     EXPECT_EQ(host.stage().focus(), s->birthText(P::Month).get());

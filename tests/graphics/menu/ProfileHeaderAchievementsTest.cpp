@@ -167,11 +167,19 @@ TEST_P(ProfileHeaderAchievementsBothTest, TheRankingTabDrawsTenRowsPlainAndEleve
     }
     EXPECT_DOUBLE_EQ(c[39]->y(), 290 + 30 * 9);
 
-    // The friends ranking, of eleven rows, scrolls.
-    server.answer(A::GET_RANKING, rankingOf(11));
+    // The friends ranking, of eleven rows, scrolls; the shown ranking stays until it is drawn.
+    std::optional<ReceivedCall> asked;
+    server.onCall(A::GET_RANKING, [&](const ReceivedCall& c) {
+        asked = c;
+        return std::optional<pf::Value>();
+    });
+    const size_t shownBefore = cells(*h).size();
     ASSERT_TRUE(tapAt(in(in(top(*h), "combobox2"), "a")));
     EXPECT_EQ(slot(*h, "combobox2", "b"), ResourceBundle::get("friends"));
     ASSERT_TRUE(tapAt(in(in(top(*h), "combobox2"), "b")));
+    ASSERT_TRUE(runUntil([&] { return asked.has_value(); }, 3000));
+    EXPECT_EQ(cells(*h).size(), shownBefore) << "the old ranking shows while the new one is awaited";
+    server.sendResult(asked->method, rankingOf(11), asked->callbackId);
     ASSERT_TRUE(runUntil([&] { return cells(*h).size() == 44; }, 3000));
     EXPECT_EQ(lastArgs(A::GET_RANKING), (std::vector<std::string>{"friends"}));
     EXPECT_EQ(slot(*h, "combobox2"), ResourceBundle::get("friends"));

@@ -19,6 +19,7 @@
 #include "graphics/report/BugReportScreen.h"
 #include "graphics/rewards/WatchVideo.h"
 #include "graphics/screen/EnvPassDialog.h"
+#include "graphics/settings/ConfigScreen.h"
 #include "graphics/shell/UserCredit.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/Stage.h"
@@ -193,7 +194,7 @@ TEST_F(ProfileHeaderRoadTest, TheHeaderShowsTheUsersPanelFilledFromTheServer) {
         ASSERT_TRUE(runUntil([&] { return panelCount(*h, "trophyCounter") == "7"; }, 3000));
         EXPECT_EQ(panelCount(*h, "achievementsCounter"), "23");
         auto bottom = in(h->user(), "bottom");
-        EXPECT_EQ(textOf(bottom, "level"), ResourceBundle::get("playerCardLevel") + " 12");
+        EXPECT_EQ(textOf(bottom, "level"), ResourceBundle::get("level") + " 12");
         EXPECT_TRUE(in(bottom, "progress")->visible());
         EXPECT_DOUBLE_EQ(in(in(bottom, "progress"), "bar")->width(), 196 * 0.25);
         // Two of the server's and the reminder of a profile without name, sex or birth date.
@@ -253,7 +254,7 @@ TEST_F(ProfileHeaderRoadTest, TheBoxListsTheRecordsAndEachEntryLeadsWhereItsLink
     EXPECT_FALSE(h->sideMenuHome || h->sideMenuProfile);
     opened.clear();
 
-    // The site's own path goes signed in to the browser; another host's address goes as it is.
+    // Every link goes to the server to be signed in, and its answer opens in the browser.
     ASSERT_TRUE(tapAt(box[0], 300));
     ASSERT_TRUE(runUntil([&] { return !opened.empty(); }, 3000));
     auto asked = server.callsOf("MobileLoginHandler.getLogedLink");
@@ -263,12 +264,14 @@ TEST_F(ProfileHeaderRoadTest, TheBoxListsTheRecordsAndEachEntryLeadsWhereItsLink
     EXPECT_TRUE(entries(*h).empty()) << "a tap on an entry closes the box";
     ASSERT_TRUE(tapEntry(*h, "Veja isto"));
     ASSERT_TRUE(runUntil([&] { return opened.size() == 2; }, 3000));
-    EXPECT_EQ(opened.back(), "https://outro.example.org/p");
-    EXPECT_EQ(server.callsOf("MobileLoginHandler.getLogedLink").size(), 1u) << "no session for another host";
+    ASSERT_EQ(server.callsOf("MobileLoginHandler.getLogedLink").size(), 2u);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.getLogedLink").back().args[0].toText(),
+              "https://outro.example.org/p");
+    EXPECT_EQ(opened.back(), site.base() + "/logado?to=https://outro.example.org/p");
     // A link the header has no row for goes to the signed-in link as well.
     ASSERT_TRUE(tapEntry(*h, "Recap"));
     ASSERT_TRUE(
-        runUntil([&] { return server.callsOf("MobileLoginHandler.getLogedLink").size() == 2; }, 3000));
+        runUntil([&] { return server.callsOf("MobileLoginHandler.getLogedLink").size() == 3; }, 3000));
     EXPECT_EQ(server.callsOf("MobileLoginHandler.getLogedLink").back().args[0].toText(), "app//recap");
 
     // The friend request asks its question and leaves the list; the counter keeps its number.
@@ -336,6 +339,7 @@ TEST_F(ProfileHeaderRoadTest, TheMenusItOpensCloseOneBackPressAtATimeBeforeTheSc
     ASSERT_TRUE(tapAt(barChild(*h, "menu"), 600));
     ASSERT_TRUE(h->sideMenuHome && h->sideMenuHome->open);
     auto home = h->sideMenuHome;
+    EXPECT_TRUE(home->stage() && home->parent() == home->stage()) << "the header's menus stand on the stage";
     ASSERT_TRUE(tapAt(back, 600)) << "the menu's overlay takes the tap";
     EXPECT_FALSE(home->open);
     EXPECT_TRUE(onProfileScreen());
@@ -378,11 +382,27 @@ TEST_F(ProfileHeaderRoadTest, InLandscapeTheOlderMenuIsTheSettingsScreenAndBackC
     auto h = openHeader(true);
     ASSERT_TRUE(h);
     ASSERT_TRUE(tapAt(in(h->user(), "config"), 300));
-    ASSERT_TRUE(active() && active()->typeName() == "ConfigScreen");
+    // The settings stand on the stage over the profile screen, which stays the active screen.
+    auto config = std::dynamic_pointer_cast<ConfigScreen>(MenuTop::configScreen());
+    ASSERT_TRUE(config);
     EXPECT_TRUE(MenuTop::isConfigScreenVisible());
+    EXPECT_TRUE(config->stage() && config->parent() == config->stage());
+    EXPECT_FALSE(config->parentScreen());
+    EXPECT_TRUE(onProfileScreen());
     EXPECT_TRUE(h->goBack());
     EXPECT_FALSE(MenuTop::isConfigScreenVisible());
+    EXPECT_FALSE(config->stage());
     run(300);
+    EXPECT_TRUE(onProfileScreen());
+
+    // Its own back button takes it off the stage as well.
+    h->closeMenuTop();
+    ASSERT_TRUE(tapAt(in(h->user(), "config"), 300));
+    config = std::dynamic_pointer_cast<ConfigScreen>(MenuTop::configScreen());
+    ASSERT_TRUE(config && config->stage() && config->panel());
+    ASSERT_TRUE(tapAt(config->panel()->getChildByName("back"), 300));
+    EXPECT_FALSE(config->stage());
+    EXPECT_FALSE(MenuTop::isConfigScreenVisible());
     EXPECT_TRUE(onProfileScreen());
     // Without an event and without the back icon, nothing is left to close.
     h->closeMenuTop();
@@ -790,6 +810,21 @@ TEST_F(ProfileHeaderRoadTest, AGuestGivesAnAddressAndAFirstPasswordBeforeTheForm
     auto call = server.callsOf("MobileLoginHandler.updateUserData")[0];
     EXPECT_EQ(call.args[2].toText(), "abc") << "the guest's typed first password";
     EXPECT_EQ(call.args[3].toText(), "bia@mail.com");
+}
+
+TEST_F(ProfileHeaderRoadTest, TheHeadersFormRisesForTheDateFieldsAndComesDownAsTheKeyboardCloses) {
+    auto h = openHeader(false);
+    ASSERT_TRUE(h);
+    auto* form = openForm(*h);
+    ASSERT_TRUE(form);
+    const double rest = form->panel()->y();
+    // The e-mail field stands high on the form: its keyboard leaves the form where it is.
+    host.stage().setFocus(form->field("email").get());
+    EXPECT_DOUBLE_EQ(form->panel()->y(), rest);
+    host.stage().setFocus(form->field("day").get());
+    EXPECT_LT(form->panel()->y(), rest);
+    leaveFocus();
+    EXPECT_DOUBLE_EQ(form->panel()->y(), rest) << "back as soon as the keyboard closes";
 }
 
 TEST_F(ProfileHeaderRoadTest, TheHeadersFormScrollsItsLowerPartWhileTheCompletionBarStays) {

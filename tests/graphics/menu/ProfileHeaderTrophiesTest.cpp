@@ -208,6 +208,46 @@ TEST_P(ProfileHeaderTrophiesBothTest, ListsOfMoreThanAHundredArePagedOnTheBarAnd
 INSTANTIATE_TEST_SUITE_P(Orientations, ProfileHeaderTrophiesBothTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Landscape" : "Portrait"; });
 
+TEST_F(ProfileHeaderTrophiesTest, AnEmptyListAfterAPagedOneTakesItsPageBarAway) {
+    server.onCall(Panel::REQUEST_TROPHIES, [&](const ReceivedCall& c) {
+        return std::optional<pf::Value>(c.args[0].toText() == "All" ? trophies(250, 3)
+                                                                    : pf::Value(pf::List::make()));
+    });
+    auto h = openHeader(false);
+    ASSERT_TRUE(h);
+    ASSERT_TRUE(openPanel(*h));
+    ASSERT_TRUE(drawnWith(*h, "Taça 1"));
+    auto& panel = h->trophiesPanel();
+    auto old = panel.trophyPaginator();
+    ASSERT_TRUE(old && old->stage());
+    auto ground = in(panel.panel(), "pagesGround");
+    ASSERT_TRUE(ground && ground->visible());
+
+    ASSERT_TRUE(choose(*h, ResourceBundle::get("tournament")));
+    ASSERT_TRUE(runUntil([&] { return !Screen::hasSimpleLoading(); }, 3000));
+    EXPECT_TRUE(shown(*h).empty());
+    EXPECT_FALSE(old->stage()) << "no pages of a list that is gone";
+    EXPECT_FALSE(ground->visible());
+    EXPECT_FALSE(panel.trophyPaginator() && panel.trophyPaginator()->stage());
+}
+
+TEST_F(ProfileHeaderTrophiesTest, APictureShowsAtItsOwnSize) {
+    auto big = std::make_shared<pf::BitmapData>(400, 300, false, 0xFF2050D0);
+    const auto png = pf::PNGCodec::encode(*big, pf::Rectangle(0, 0, 400, 300));
+    site.serve("/big.png", 200, std::string(png.begin(), png.end()), "image/png");
+    server.answer(Panel::REQUEST_TROPHIES,
+                  pf::Value(pf::List::make(
+                      {pf::Value::list({pf::Value(site.base() + "/big.png"), pf::Value("Grande")})})));
+    auto h = openHeader(false);
+    ASSERT_TRUE(h);
+    ASSERT_TRUE(openPanel(*h));
+    ASSERT_TRUE(drawnWith(*h, "Grande"));
+    auto [picture, text] = cell(*h, 0);
+    ASSERT_TRUE(picture && text);
+    EXPECT_DOUBLE_EQ(picture->width(), 400);
+    EXPECT_DOUBLE_EQ(picture->height(), 300);
+}
+
 TEST_F(ProfileHeaderTrophiesTest, TheDropDownOffersTheTwoOtherKindsAndAsksForTheChosenOne) {
     std::vector<std::string> asked;
     server.onCall(Panel::REQUEST_TROPHIES, [&](const ReceivedCall& c) {
