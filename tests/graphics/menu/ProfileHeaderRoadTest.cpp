@@ -194,7 +194,7 @@ TEST_F(ProfileHeaderRoadTest, TheHeaderShowsTheUsersPanelFilledFromTheServer) {
         ASSERT_TRUE(runUntil([&] { return panelCount(*h, "trophyCounter") == "7"; }, 3000));
         EXPECT_EQ(panelCount(*h, "achievementsCounter"), "23");
         auto bottom = in(h->user(), "bottom");
-        EXPECT_EQ(textOf(bottom, "level"), ResourceBundle::get("level") + " 12");
+        EXPECT_EQ(textOf(bottom, "level"), ResourceBundle::get("playerCardLevel") + " 12");
         EXPECT_TRUE(in(bottom, "progress")->visible());
         EXPECT_DOUBLE_EQ(in(in(bottom, "progress"), "bar")->width(), 196 * 0.25);
         // Two of the server's and the reminder of a profile without name, sex or birth date.
