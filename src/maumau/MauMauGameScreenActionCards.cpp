@@ -70,7 +70,7 @@ void MauMauGameScreen::chooseSuit() {
                                  b->addEventListener(
                                      pf::MouseEvent::CLICK,
                                      [this, letter](pf::Event&) {
-                                         if (!showingSuitButtons) return;
+                                         // Every tap speaks: the server judges a late second choice.
                                          propagateMethod(
                                              "suitChosenMobile",
                                              pf::List::make({pf::Value(playerId), pf::Value(letter)}));

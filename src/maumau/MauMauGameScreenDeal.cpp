@@ -55,8 +55,7 @@ void MauMauGameScreen::beginDistribution() {
 
 void MauMauGameScreen::beginDistribution2() {
     isCardsSelectable = false;
-    // A new match follows no suit until a jack of its own names one: a jack opens with only a jack.
-    chosenSuit.clear();
+    // The suit last received stands until the server names another, also from one match to the next.
     playersDistributedTo = 0;
     graphicDiscard.clear();
     cards.clear();

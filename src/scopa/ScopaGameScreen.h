@@ -64,8 +64,10 @@ class ScopaGameScreen : public GameScreen {
     bool isScopone() const { return variation == "scopone"; }
     bool isMano() const { return manoChoice; }
     bool isNapolitanCard() const;
-    /// The guided first match is due: not seen yet, switched on remotely ("SHOW_SCOPA_TUTORIAL"), and
-    /// run by this table. While it is not, every match starts from the set-up and the level dialog.
+    /// The first training Scopa match starts the quick way (one against one, easy bots, no set-up or
+    /// level dialog) until the tutorial has been seen, whether or not its overlay is switched on.
+    bool quickStartDue() const;
+    /// The tutorial overlay is due: the quick start, and switched on remotely ("SHOW_SCOPA_TUTORIAL").
     bool tutorialDue() const;
     /// The tutorial overlay (ScopaGameScreenTutorial.cpp): 13 steps paged by its next button while the
     /// first match goes on beneath it; closing it, at the last step or by its exit, marks it seen.

@@ -123,7 +123,7 @@ void ScopaGameScreen::createManoChoiceScreen() {
                 gameStart();
             },
             owner());
-    if (tutorialDue()) {
+    if (quickStartDue()) {
         // The tutorial match is one against one over a single hand: no set-up to show.
         gameStart();
         return;

@@ -277,7 +277,7 @@ void ScopaGameScreen::unselectAll() {
 void ScopaGameScreen::onCommunityCardPanelClicked(pf::Event* e) {
     if (tools().isLoadingIconVisible()) return;
     showLoadingIcon(e);
-    if (getCurrentPlayerPosition() != myPlayerPos || !isMyTurnToPlay) {
+    if (getCurrentPlayerPosition() != myPlayerPos) {
         hideLoadingIcon();
         errorMessage("not_your_turn");
         return;

@@ -25,7 +25,7 @@ bool ScopaSystem::thrownIn(const SysCardList& table) {
 
 void ScopaSystem::onBeginConfirmation() {
     if (gameType == "SCOPA" && !scopaStart) return;
-    if (needShowTutorial(gameType, facts_) && !facts_.tutorialSwitchedOff()) {
+    if (needShowTutorial(gameType, facts_)) {
         // The tutorial game: Napolitan cards, easy bots and no level dialog.
         if (facts_.useTutorialDeck) facts_.useTutorialDeck();
         startGame(ScopaBot::EASY);
@@ -105,7 +105,7 @@ void ScopaSystem::startMatch() {
     matchEnded = false;
     gameOver = false;
     turnPending = false;
-    lastPlayerCapture.clear();
+    // The last capturer is kept across hands: a hand without a capture leaves its last cards to it.
     lastPlayer.clear();
     for (int tries = 0; tries < MAX_THROW_INS; ++tries) {
         currentPlayerIndex = firstPlayer;
@@ -173,8 +173,8 @@ void ScopaSystem::checkDeck() {
 
 void ScopaSystem::deckEnded() {
     if (communityCardsList->getLenght() > 0) {
-        // The last cards go to whoever captured last in this hand; in a hand without any capture,
-        // to the seat that played last.
+        // The last cards go to whoever captured last, in this hand or an earlier one; before any
+        // capture of this engine, to the seat that played last.
         std::string taker = !lastPlayerCapture.empty() ? lastPlayerCapture : lastPlayer;
         if (taker.empty() || !capturedCards.count(taker)) taker = currentPlayer;
         const auto codes = SeatedCards::codes(communityCardsList);

@@ -221,6 +221,9 @@ TEST_F(RoubamonteTableTest, AnOnlineDealIsPlayedByTapsAndADragInTheProtocolsWord
             [&] { drag(south("o09a09"), pf::HeadlessHost::centerOf(*t->getObj("capture_west"))); }),
         expect("onPlayMobile",
                {"CAPTURE_FROM_PLAYER", pf::toValue(Codes{"c09a09", "p09a09"}), "o09a09", pf::Value("WEST")}),
+        act("before the answer, the user drags the dropped nine onto the pile again",
+            [&] { drag(south("o09a09"), pf::HeadlessHost::centerOf(*t->getObj("capture_west"))); }),
+        expectNo("onPlayMobile"),
         send("onCaptureFromPlayer", {"o09a09", pf::Value::null(), "WEST", "SOUTH"}),
         send("setCurrentPlayer", {"WEST"}),
         wait(4000),
@@ -317,6 +320,10 @@ TEST_F(RoubamonteTableTest, ATrainingRestoreWithoutASavedMatchStartsANewOne) {
 TEST_F(RoubamonteTableTest, TheEndOfAnOnlineMatchAnswersTheServerAndOpensTheEndScreen) {
     connect();
     auto t = open("GALERA");
+    // The waiting table shows no logo over the felt.
+    ml.advance(500);
+    ASSERT_TRUE(t->start().gameLogo);
+    EXPECT_FALSE(t->start().gameLogo->visible());
     auto s = session(*t, 7);
     ASSERT_TRUE(s.run(deal()));
     auto points = pf::Map::make({{"SOUTH", 20}, {"WEST", 7}, {"NORTH", 20}, {"EAST", 5}});

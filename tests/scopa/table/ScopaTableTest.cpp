@@ -19,9 +19,11 @@
 #include "scopa/ScopaGameMatchScreen.h"
 #include "scopa/ScopaGameScreen.h"
 #include "scopa/system/ScopaSystem.h"
+#include "support/FakeRemoteConfig.h"
 #include "support/HeldInterstitials.h"
 #include "support/NamedInside.h"
 #include "support/ShownBounds.h"
+#include "support/TapWhereHit.h"
 #include "support/TrainingSetup.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
@@ -140,6 +142,16 @@ TEST_F(ScopaTableTest, AnOnlineHandIsDealtAndTheUserCapturesByAPanelAndByADrop) 
                           a.at(1).list()->at(1).text() == "o05a05";
                }),
         send("capture", {"SOUTH", "o07a07", pf::toValue(Codes{"c02a02", "o05a05"}), false}),
+        wait(100),
+        act("a table tap while the seat is still the user's, the play made: no card is selected",
+            [&] {
+                ASSERT_FALSE(t->isMyTurnToPlay);
+                ASSERT_FALSE(t->tools().isLoadingIconVisible());
+                ASSERT_TRUE(zt::test::tapWhereHit(host, t->getObj("community_cards_position")));
+                const std::string text = ResourceBundle::get("nocardselected");
+                EXPECT_EQ(t->toast().text(),
+                          text.empty() || text == ResourceBundle::NO_HAVS ? "nocardselected" : text);
+            }),
         send("setCurrentPlayer", {"NORTH"}),
         wait(4000),
         check("the three cards lie on the user's pile and are counted",
@@ -574,6 +586,32 @@ TEST_F(ScopaTableTest, TheTutorialsExitClosesItForGoodWhileTheGuidedMatchGoesOn)
         ml.advance(100);
         return t->isMyTurnToPlay && t->animTimeline->empty();
     }));
+}
+
+TEST_F(ScopaTableTest, WithTheTutorialSwitchedOffTheFirstTrainingMatchStillStartsTheQuickWay) {
+    auto remote = zt::test::FakeRemoteConfig::start({{"SHOW_SCOPA_TUTORIAL", "false"}});
+    struct EndRemote {
+        ~EndRemote() { RemoteConfigFirebase::reset(); }
+    } endRemote;
+    Register::getInstance().setValue("tutorialSCOPA", false);
+    CosmeticChoices::setCardType("SCOPA", std::string(Card::TRADICIONAL) + "a");
+    for (int match = 0; match < 2; ++match) {
+        SCOPED_TRACE(match);
+        auto t = open("SCOPA", "TREINO");
+        ASSERT_TRUE(t->engine);
+        EXPECT_FALSE(t->guiLayer->getChildByName("ConfigsDialog")) << "no set-up shows";
+        EXPECT_EQ(t->engine->botLevel, 1);
+        EXPECT_TRUE(t->isNapolitanCard());
+        EXPECT_TRUE(t->isMano());
+        ml.advance(3000);
+        EXPECT_FALSE(t->guiLayer->getChildByName("BotDificultyDialog")) << "no level dialog";
+        EXPECT_FALSE(t->tutorial) << "no overlay";
+        // Nothing marks the tutorial seen, so the next table starts the same way.
+        EXPECT_FALSE(Register::getInstance().getBoolean("tutorialSCOPA"));
+        t->close(false);
+        table.reset();
+        GameFactory::currentGame.reset();
+    }
 }
 
 TEST_F(ScopaTableTest, ATrainingRestoreWithoutASavedGameStartsANewMatch) {
