@@ -36,6 +36,10 @@ class ScopaGameScreen : public GameScreen {
     static constexpr double Y_SPACER = 16;
     static constexpr double HINT_TICK_MS = 600;
     static constexpr int HINT_TICKS = 10;
+    /// A table card announced from a hand whose turn has not come yet is looked for again after the
+    /// wait and the retry's delay.
+    static constexpr double OVERTAKEN_WAIT_S = 0.4;
+    static constexpr double OVERTAKEN_RETRY_S = 1.0;
 
     ScopaGameScreen(const std::string& gameType, const std::string& roomType, const std::string& playerId,
                     const pf::Value& extraArg, bool autoBot = false, bool loadGame = false);

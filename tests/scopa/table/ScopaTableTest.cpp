@@ -191,6 +191,33 @@ TEST_F(ScopaTableTest, AnOnlineHandIsDealtAndTheUserCapturesByAPanelAndByADrop) 
     EXPECT_FALSE(t->scoreGuide);
 }
 
+TEST_F(ScopaTableTest, AnotherSeatsCardAnnouncedBeforeItsTurnWaitsInItsHandUntilThatTurnComes) {
+    connect();
+    auto t = open("SCOPA", "GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run({send("beginConfirmation"), wait(11000), expect("onMatchesChoice", {1})}));
+    ASSERT_TRUE(s.run(standardDeal()));
+    const Codes table = {"e03a03", "p04a04", "c02a02", "o05a05", "p01a01"};
+    ASSERT_TRUE(s.run({
+        // NORTH's ace reaches the table while SOUTH is still the seat named to play.
+        send("distributeToBoard", {"p01a01", pf::toValue(table)}),
+        wait(3000),
+        check("the ace waits in NORTH's hand, the user's turn no longer shown",
+              [&] {
+                  return t->getHandList("NORTH").size() == 3 && !t->isMyTurnToPlay &&
+                         !ScopaGameScreen::findCard("p01a01", t->communityCards);
+              }),
+        send("setCurrentPlayer", {"NORTH"}),
+        wait(3000),
+        check("once NORTH is named, the ace leaves its hand for the table",
+              [&] {
+                  return t->getHandList("NORTH").size() == 2 &&
+                         ScopaGameScreen::findCard("p01a01", t->communityCards) &&
+                         t->communityCards.size() == 5;
+              }),
+    }));
+}
+
 TEST_F(ScopaTableTest, AnOnlineHandEndsWithTheLastCardsThePanelAndTheEndOfTheMatch) {
     connect();
     auto t = open("SCOPA", "GALERA");
