@@ -87,7 +87,7 @@ void ScopaSystem::onMatchesChoice(int mode) {
         sc::log().warn("A game length of {} is no length: ignored", mode);
         return;
     }
-    if (handInPlay() || (matchEnded && !gameOver)) {
+    if (handInPlay() || (matchEnded && !gameOver())) {
         // A hand is dealt or being counted: a new length would deal over it.
         sc::log().info("A game length arrived during a hand: ignored");
         return;
@@ -103,10 +103,8 @@ void ScopaSystem::startMatch() {
     const int seats = static_cast<int>(positions.size());
     firstPlayer = (firstPlayer + 1) % seats;
     matchEnded = false;
-    gameOver = false;
     turnPending = false;
     // The last capturer is kept across hands: a hand without a capture leaves its last cards to it.
-    lastPlayer.clear();
     for (int tries = 0; tries < MAX_THROW_INS; ++tries) {
         currentPlayerIndex = firstPlayer;
         deck = ScopaCards::newDeck();
@@ -175,8 +173,12 @@ void ScopaSystem::deckEnded() {
     if (communityCardsList->getLenght() > 0) {
         // The last cards go to whoever captured last, in this hand or an earlier one; before any
         // capture of this engine, to the seat that played last.
-        std::string taker = !lastPlayerCapture.empty() ? lastPlayerCapture : lastPlayer;
-        if (taker.empty() || !capturedCards.count(taker)) taker = currentPlayer;
+        // The hand ends at the turn change after its last play, so the seat before the one now named
+        // played last.
+        const int seats = static_cast<int>(positions.size());
+        std::string taker = lastPlayerCapture;
+        if ((taker.empty() || !capturedCards.count(taker)) && seats > 0)
+            taker = positions[(currentPlayerIndex - 1 + seats) % seats];
         const auto codes = SeatedCards::codes(communityCardsList);
         capturedCards[taker]->addCards(SeatedCards::list(communityCardsList));
         communityCardsList->clear();
@@ -195,7 +197,8 @@ void ScopaSystem::endMatch(bool recount) {
         for (const auto& c : SeatedCards::list(capturedCards[seat]))
             (teamOf(seat) == 1 ? pile1 : pile2).push_back(c);
     auto [p1, p2] =
-        ScopaCount::count(pile1, pile2, matchPoints1[ScopaCount::SCOPAS], matchPoints2[ScopaCount::SCOPAS]);
+        ScopaCount::count(pile1, pile2, matchPoints1[ScopaCount::SCOPAS], matchPoints2[ScopaCount::SCOPAS],
+                          primieraWeights);
     matchPoints1 = p1;
     matchPoints2 = p2;
     if (!recount) {
@@ -211,7 +214,7 @@ void ScopaSystem::endMatch(bool recount) {
 }
 
 void ScopaSystem::onEndMatch() {
-    if (!matchEnded || gameOver) {
+    if (!matchEnded || gameOver()) {
         sc::log().info("onEndMatch with no hand counted: ignored");
         return;
     }
@@ -224,7 +227,6 @@ void ScopaSystem::onEndMatch() {
 }
 
 void ScopaSystem::endGame() {
-    gameOver = true;
     // A level game of one hand is no win.
     tell(totalPoints1 > totalPoints2 ? "iWon" : "iLost");
     tell("endGame", {gameInfo});

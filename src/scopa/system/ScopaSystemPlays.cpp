@@ -49,7 +49,6 @@ bool ScopaSystem::discard(const std::string& seat, const std::string& code) {
     hand->removeCard(card);
     communityCardsList->addCard(card);
     tell("distributeToBoard", {code, SeatedCards::codesValue(communityCardsList)});
-    lastPlayer = seat;
     turnPending = true;
     later(TURN_DELAY_MS, [this] { nextPlayer(); });
     return true;
@@ -86,7 +85,6 @@ bool ScopaSystem::capture(const std::string& seat, const std::string& code,
     pile->addCard(card);
     tell("capture", {seat, code, SeatedCards::textsValue(SeatedCards::codes(takenCards)), sweep});
     lastPlayerCapture = seat;
-    lastPlayer = seat;
     turnPending = true;
     later(TURN_DELAY_MS, [this] { nextPlayer(); });
     return true;
