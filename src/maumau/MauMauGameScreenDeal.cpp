@@ -87,7 +87,8 @@ void MauMauGameScreen::distributeMauMau(const std::string& pos, const std::strin
     auto spot = getObj("card_" + s + "_base");
     if (refresh) {
         fadeInAfterRefresh(view);
-        if (spot) spot->setAlpha(0);
+        // The spot comes back with its card: later deals fly at the spot's opacity.
+        fadeInAfterRefresh(spot);
     }
     if (spot) {
         view->setScaleX(spot->scaleX());

@@ -79,7 +79,7 @@ void CaptureTableParts::onCard(GameScreen& table, const CardPtr& card, const cha
 }
 
 int CaptureTableParts::pileEffect(double at, int index, double per) {
-    return static_cast<int>(std::trunc(at)) - static_cast<int>(index * per);
+    return static_cast<int>(std::trunc(std::trunc(at) - index * per));
 }
 
 void CaptureTableParts::newDeck(GameScreen& table, std::vector<CardPtr>& deck, int size,

@@ -382,6 +382,8 @@ TEST_F(MauMauTableTest, AUserComingBackMidMatchSeesTheTableRebuiltFromTheServers
     EXPECT_EQ(clip("sentido")->currentLabel(), "antihorario");
     EXPECT_DOUBLE_EQ(clip("sentido")->alpha(), 1);
     EXPECT_DOUBLE_EQ(t->hands["A"].front()->alpha(), 1);
+    // The seats' card spots are back too, so the next match's cards fly in sight.
+    for (const char* spot : {"card_a_base", "card_e_base"}) EXPECT_DOUBLE_EQ(t->getObj(spot)->alpha(), 1) << spot;
     EXPECT_FALSE(t->hands["A"].front()->fliped());
     EXPECT_TRUE(t->hands["E"].front()->fliped());
     ASSERT_TRUE(s.run({
