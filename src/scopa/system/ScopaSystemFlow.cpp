@@ -83,10 +83,6 @@ std::string ScopaSystem::seatAvatar(const std::string& seat) const {
 }
 
 void ScopaSystem::onMatchesChoice(int mode) {
-    if (mode < 1) {
-        sc::log().warn("A game length of {} is no length: ignored", mode);
-        return;
-    }
     if (handInPlay() || (matchEnded && !gameOver())) {
         // A hand is dealt or being counted: a new length would deal over it.
         sc::log().info("A game length arrived during a hand: ignored");

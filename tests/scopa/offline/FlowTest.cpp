@@ -61,6 +61,15 @@ TEST_F(ScopaFlow, EveryGameIsTheTutorialGameUntilTheTutorialIsSeen) {
     EXPECT_EQ(newGame(), 3);
 }
 
+TEST_F(ScopaFlow, AnyLengthTheTableSendsIsTheLimitAndDealsAHand) {
+    make("SCOPA", false, 0);
+    table->clear();
+    call("onMatchesChoice", {0});
+    EXPECT_EQ(engine->limitMatchPoints, 0);
+    EXPECT_TRUE(engine->handInPlay());
+    EXPECT_EQ(table->count("distributeCards"), 1u);
+}
+
 struct DealsCase {
     const char* gameType;
     bool mano;

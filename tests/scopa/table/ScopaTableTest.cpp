@@ -83,7 +83,7 @@ class ScopaTableTest : public zt::test::TableTest {
     /// Taps a level of the training level dialog, then play.
     void chooseLevel(ScopaGameScreen& t, const std::string& level) {
         auto levels = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
-            t.guiLayer->getChildByName("BotDificultyDialog"));
+            t.guiLayer->getChildByName("BotDialog"));
         ASSERT_TRUE(levels);
         for (const std::string& button : {level, std::string("playButton")}) {
             auto b = levels->getChildByName(button);
@@ -631,7 +631,7 @@ TEST_F(ScopaTableTest, WithTheTutorialSwitchedOffTheFirstTrainingMatchStillStart
         EXPECT_TRUE(t->isNapolitanCard());
         EXPECT_TRUE(t->isMano());
         ml.advance(3000);
-        EXPECT_FALSE(t->guiLayer->getChildByName("BotDificultyDialog")) << "no level dialog";
+        EXPECT_FALSE(t->guiLayer->getChildByName("BotDialog")) << "no level dialog";
         EXPECT_FALSE(t->tutorial) << "no overlay";
         // Nothing marks the tutorial seen, so the next table starts the same way.
         EXPECT_FALSE(Register::getInstance().getBoolean("tutorialSCOPA"));
