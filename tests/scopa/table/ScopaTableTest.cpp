@@ -272,6 +272,26 @@ TEST_F(ScopaTableTest, AnOnlineHandEndsWithTheLastCardsThePanelAndTheEndOfTheMat
     ASSERT_TRUE(s.run(hand));
 }
 
+TEST_F(ScopaTableTest, ACountMissingASideShowsThatSidesRowsAsZero) {
+    connect();
+    auto t = open("SCOPA", "GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run({send("beginConfirmation"), wait(11000), expect("onMatchesChoice", {1})}));
+    ASSERT_TRUE(s.run(standardDeal()));
+    auto count = pf::Map::make({{"T1", pf::Value(pf::Map::make({{"SETTEBELLO", 1}, {"TOTAL", 1}}))},
+                                {"gamePoints1", pf::Map::make({{"GAME_POINTS", 1}})},
+                                {"gamePoints2", pf::Map::make({{"GAME_POINTS", 0}})}});
+    ASSERT_TRUE(s.run({
+        send("endMatch", {pf::Value(count)}),
+        wait(3000),
+        check("the panel shows, the missing side at 0",
+              [&] {
+                  return t->matchScreen->matchScreen->parent() && t->matchScreen->text("t1Rodada") == "1" &&
+                         t->matchScreen->text("t2Rodada") == "0";
+              }),
+    }));
+}
+
 // Between training hands an advert may hold the next hand: it comes once, when the advert closes or
 // fifteen seconds after it showed; a close after that changes nothing. The engine is a recorder.
 TEST_F(ScopaTableTest, AnAdvertBetweenTrainingHandsLetsTheNextHandComeOnceWhenItClosesOrAfterFifteenSeconds) {
