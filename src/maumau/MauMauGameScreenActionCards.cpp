@@ -74,7 +74,8 @@ void MauMauGameScreen::chooseSuit() {
                                          propagateMethod(
                                              "suitChosenMobile",
                                              pf::List::make({pf::Value(playerId), pf::Value(letter)}));
-                                         endAnimationJ();
+                                         // A chooser already closing is not closed twice.
+                                         if (showingSuitButtons) endAnimationJ();
                                      },
                                      owner());
                                  addFeedback(b.get());

@@ -373,8 +373,9 @@ TEST_F(RoubamonteTableTest, TheDeckPileShowsEveryEighthCardAndTheTopRisingUpAndL
     for (size_t i = 0; i < t->deckList.size(); ++i)
         if (t->deckList[i]->visible()) shownAt.push_back(static_cast<int>(i));
     EXPECT_EQ(shownAt, (std::vector<int>{0, 8, 16, 24, 32, 40, 48, 51}));
-    EXPECT_EQ(t->deckList.back()->x(), static_cast<int>(deck->x()) - 12);
-    EXPECT_EQ(t->deckList.back()->y(), static_cast<int>(deck->y()) - 12);
+    // 51/4 off the spot, the whole result cut: 12.75 makes 13.
+    EXPECT_EQ(t->deckList.back()->x(), static_cast<int>(deck->x()) - 13);
+    EXPECT_EQ(t->deckList.back()->y(), static_cast<int>(deck->y()) - 13);
     EXPECT_TRUE(t->deckList.back()->fliped());
 }
 

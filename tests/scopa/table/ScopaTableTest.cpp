@@ -10,6 +10,7 @@
 #include "avatar/Avatar.h"
 #include "graphics/cards/Card.h"
 #include "graphics/cards/CosmeticChoices.h"
+#include "graphics/screen/ToastPlayer.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/TextField.h"
@@ -148,6 +149,7 @@ TEST_F(ScopaTableTest, AnOnlineHandIsDealtAndTheUserCapturesByAPanelAndByADrop) 
                 ASSERT_FALSE(t->isMyTurnToPlay);
                 ASSERT_FALSE(t->tools().isLoadingIconVisible());
                 ASSERT_TRUE(zt::test::tapWhereHit(host, t->getObj("community_cards_position")));
+                ml.advance(300);
                 const std::string text = ResourceBundle::get("nocardselected");
                 EXPECT_EQ(t->toast().text(),
                           text.empty() || text == ResourceBundle::NO_HAVS ? "nocardselected" : text);
