@@ -70,11 +70,12 @@ void MauMauGameScreen::chooseSuit() {
                                  b->addEventListener(
                                      pf::MouseEvent::CLICK,
                                      [this, letter](pf::Event&) {
-                                         if (!showingSuitButtons) return;
+                                         // Every tap speaks: the server judges a late second choice.
                                          propagateMethod(
                                              "suitChosenMobile",
                                              pf::List::make({pf::Value(playerId), pf::Value(letter)}));
-                                         endAnimationJ();
+                                         // A chooser already closing is not closed twice.
+                                         if (showingSuitButtons) endAnimationJ();
                                      },
                                      owner());
                                  addFeedback(b.get());

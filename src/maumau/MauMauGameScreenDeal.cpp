@@ -55,8 +55,7 @@ void MauMauGameScreen::beginDistribution() {
 
 void MauMauGameScreen::beginDistribution2() {
     isCardsSelectable = false;
-    // A new match follows no suit until a jack of its own names one: a jack opens with only a jack.
-    chosenSuit.clear();
+    // The suit last received stands until the server names another, also from one match to the next.
     playersDistributedTo = 0;
     graphicDiscard.clear();
     cards.clear();
@@ -88,7 +87,8 @@ void MauMauGameScreen::distributeMauMau(const std::string& pos, const std::strin
     auto spot = getObj("card_" + s + "_base");
     if (refresh) {
         fadeInAfterRefresh(view);
-        if (spot) spot->setAlpha(0);
+        // The spot comes back with its card: later deals fly at the spot's opacity.
+        fadeInAfterRefresh(spot);
     }
     if (spot) {
         view->setScaleX(spot->scaleX());

@@ -20,8 +20,6 @@ namespace {
 
 using Mark = MauMauHandLayout::Mark;
 
-/// How far a pressed card moves before it counts as dragged off its place.
-constexpr double DRAG_START = 6;
 constexpr double HAND_MOVE_S = 0.3;
 constexpr double REFRESH_LAYOUT_WAIT_S = 0.5;
 constexpr double REENABLE_AFTER_S = 0.2;
@@ -366,8 +364,8 @@ void MauMauGameScreen::mouseDownHandler(const CardPtr& view) {
 }
 
 void MauMauGameScreen::checkDrag(const CardPtr& view) {
-    if (!movedDragToTop && (std::abs(view->x() - view->initialDragX()) >= DRAG_START ||
-                            std::abs(view->y() - view->initialDragY()) >= DRAG_START)) {
+    // Lifted the first time it leaves its start.
+    if (!movedDragToTop && (view->x() != view->initialDragX() || view->y() != view->initialDragY())) {
         cardsLayer->addChild(view);
         movedDragToTop = true;
         unchoose();

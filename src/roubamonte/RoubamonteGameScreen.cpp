@@ -139,13 +139,12 @@ void RoubamonteGameScreen::hideHand(const std::string& position) {
     GameScreen::hideHand(seat);
     if (!inGame) return;
     CaptureTableParts::showVipMark(*this, seat, false);
-    // Every seat's time bar fills again.
+    // Every seat's time bar fills again; upright, the own seat's bar is the long one.
     for (const auto& s : directions) {
         auto light = getObjAs<pf::MovieClip>("current_player_" + TableText::lowerKey(s));
         auto bar = light ? light->getChildByName("bar") : nullptr;
         if (!bar) continue;
         const bool southPortrait = s == "SOUTH" && !landscape();
-        if (!landscape() && !southPortrait) continue;
         bar->setX(southPortrait ? -836 : -146.5);
         animTimeline->append(pf::Tween::to(*bar, 0.1, {{"x", southPortrait ? 0 : -46.55}},
                                            {.ease = pf::Ease::linear, .owner = owner()}));

@@ -187,7 +187,11 @@ void RoubamonteGameScreen::refreshAll(const pf::MapPtr& hands, const std::vector
         tableMoves.push_back(adjustCardInComunityCardsPosition(static_cast<int>(i), card,
                                                                static_cast<int>(table.size()), false, 0));
     }
-    if (!tableMoves.empty()) animTimeline->appendMultiple(tableMoves);
+    if (!tableMoves.empty()) {
+        // Laid 0.1 s after the hands, as the hands' cards are.
+        animTimeline->append(pf::Tween::delayedCall(0.1, [] {}, {.owner = owner()}));
+        animTimeline->appendMultiple(tableMoves);
+    }
     std::vector<pf::AnimationPtr> pileMoves;
     for (const auto& seat : order) {
         auto& pile = getCaptureList(seat);

@@ -219,7 +219,8 @@ void RoubamonteGameScreen::hideElements() {
         drop(getCaptureList(seat));
         drop(getHandList(seat));
     }
-    if (auto logo = getGameLogo()) logo->setVisible(false);
+    // The logo the table shows over the felt, not a fresh copy of it.
+    if (const auto& logo = start().gameLogo) logo->setVisible(false);
     hide("community_card");
     drop(comunityCardsList);
     drop(deckList);

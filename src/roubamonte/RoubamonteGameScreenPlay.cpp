@@ -205,8 +205,9 @@ void RoubamonteGameScreen::checkDrag(const CardPtr& card) {
 
 void RoubamonteGameScreen::mouseUpHandler(const CardPtr& card) {
     if (getCardAtList(southCaptureList, card->value()) || !isMyTurnToPlay) return;
-    card->removeEventListeners(pf::Event::ENTER_FRAME);
-    card->stopDrag();
+    // A dropped card stays out of reach until the play's report or a return to its slot, so the
+    // same card cannot be dropped, and sent, twice.
+    stopDragImmediately(card);
     if (!getCardAtList(southHandList, card->value())) return;
     if (getCurrentPlayerPosition() != playerPosition) {
         returnCardToHand(card);
@@ -218,8 +219,11 @@ void RoubamonteGameScreen::mouseUpHandler(const CardPtr& card) {
     }
     const bool moved = std::abs(card->x() - card->initialDragX()) >= RAISE_AFTER ||
                        std::abs(card->y() - card->initialDragY()) >= RAISE_AFTER;
-    // A tap leaves the card selected in its slot; only a drag is a play.
-    if (!moved) return;
+    // A tap leaves the card selected in its slot, ready to be dragged; only a drag is a play.
+    if (!moved) {
+        enableCardToPlay(card);
+        return;
+    }
     auto hit = card->getHitBox();
     const pf::DisplayObject& box = hit ? *hit : static_cast<const pf::DisplayObject&>(*card);
     if (auto zone = getObj("community_cards_position"); zone && overlaps(box, *zone)) {

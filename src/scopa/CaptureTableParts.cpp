@@ -79,7 +79,7 @@ void CaptureTableParts::onCard(GameScreen& table, const CardPtr& card, const cha
 }
 
 int CaptureTableParts::pileEffect(double at, int index, double per) {
-    return static_cast<int>(std::trunc(at)) - static_cast<int>(index * per);
+    return static_cast<int>(std::trunc(std::trunc(at) - index * per));
 }
 
 void CaptureTableParts::newDeck(GameScreen& table, std::vector<CardPtr>& deck, int size,
@@ -158,11 +158,13 @@ void CaptureTableParts::addTrainingHooks(GameScreen& table, TrainingGameFacts& f
         return std::vector<int>{map->get("WEST").toInt(), map->get("NORTH").toInt(),
                                 map->get("EAST").toInt()};
     };
-    facts.chooseLevel = [self](std::function<void(int)> done) {
+    // Scopa's engine names its level dialog "BotDialog".
+    const std::string dialogName = game == "SCOPA" || game == "SCOPONE" ? "BotDialog" : "BotDificultyDialog";
+    facts.chooseLevel = [self, dialogName](std::function<void(int)> done) {
         auto t = self.lock();
         if (!t) return;
         auto dialog = std::make_shared<BotDificultyDialog>();
-        dialog->setName("BotDificultyDialog");
+        dialog->setName(dialogName);
         pf::OwnerRef alive = t->owner();
         dialog->init([alive, done](int level) {
             if (alive.alive()) done(level);

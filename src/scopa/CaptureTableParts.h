@@ -45,7 +45,8 @@ class CaptureTableParts {
     /// table.
     static void onCard(GameScreen& table, const CardPtr& card, const char* type,
                        std::function<void(const CardPtr&, pf::Event&)> handler);
-    /// The x or y of a pile's card: the spot's coordinate cut to a whole number, less index × per.
+    /// The x or y of a pile's card: the spot's coordinate cut to a whole number, less index × per, the
+    /// result cut to a whole number (the 51st deck clip of a spot at 500 lies at 487).
     static int pileEffect(double at, int index, double per);
 
     /// The move (after 2 s, shown from its start) of the seat's avatar to its place beside the hand

@@ -443,10 +443,12 @@ void ScopaGameScreen::initAutobot(bool loadGame) {
     enableTutorial = tutorialDue();
 }
 
+bool ScopaGameScreen::quickStartDue() const {
+    return gameType == "SCOPA" && isTreino() && ScopaSystem::needShowTutorial(gameType, ScopaFacts::fromApp());
+}
+
 bool ScopaGameScreen::tutorialDue() const {
-    return gameType == "SCOPA" && isTreino() &&
-           ScopaSystem::needShowTutorial(gameType, ScopaFacts::fromApp()) &&
-           RemoteConfigFirebase::getString("SHOW_SCOPA_TUTORIAL", "true") == "true";
+    return quickStartDue() && RemoteConfigFirebase::getString("SHOW_SCOPA_TUTORIAL", "true") == "true";
 }
 
 void ScopaGameScreen::attachEngine() {
@@ -460,10 +462,6 @@ void ScopaGameScreen::attachEngine() {
         CosmeticChoices::setCardType("SCOPA", style);
         // The tutorial's cards are dealt in the style just stored.
         if (auto table = self.lock()) table->changeCardType(style);
-    };
-    facts.tutorialOff = [self] {
-        auto table = self.lock();
-        return !table || !table->tutorialDue();
     };
     engine->setFacts(std::move(facts));
 }

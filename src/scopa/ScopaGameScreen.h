@@ -36,6 +36,10 @@ class ScopaGameScreen : public GameScreen {
     static constexpr double Y_SPACER = 16;
     static constexpr double HINT_TICK_MS = 600;
     static constexpr int HINT_TICKS = 10;
+    /// A table card announced from a hand whose turn has not come yet is looked for again after the
+    /// wait and the retry's delay.
+    static constexpr double OVERTAKEN_WAIT_S = 0.4;
+    static constexpr double OVERTAKEN_RETRY_S = 1.0;
 
     ScopaGameScreen(const std::string& gameType, const std::string& roomType, const std::string& playerId,
                     const pf::Value& extraArg, bool autoBot = false, bool loadGame = false);
@@ -64,8 +68,10 @@ class ScopaGameScreen : public GameScreen {
     bool isScopone() const { return variation == "scopone"; }
     bool isMano() const { return manoChoice; }
     bool isNapolitanCard() const;
-    /// The guided first match is due: not seen yet, switched on remotely ("SHOW_SCOPA_TUTORIAL"), and
-    /// run by this table. While it is not, every match starts from the set-up and the level dialog.
+    /// The first training Scopa match starts the quick way (one against one, easy bots, no set-up or
+    /// level dialog) until the tutorial has been seen, whether or not its overlay is switched on.
+    bool quickStartDue() const;
+    /// The tutorial overlay is due: the quick start, and switched on remotely ("SHOW_SCOPA_TUTORIAL").
     bool tutorialDue() const;
     /// The tutorial overlay (ScopaGameScreenTutorial.cpp): 13 steps paged by its next button while the
     /// first match goes on beneath it; closing it, at the last step or by its exit, marks it seen.

@@ -123,7 +123,7 @@ void ScopaGameScreen::createManoChoiceScreen() {
                 gameStart();
             },
             owner());
-    if (tutorialDue()) {
+    if (quickStartDue()) {
         // The tutorial match is one against one over a single hand: no set-up to show.
         gameStart();
         return;
@@ -204,7 +204,7 @@ void ScopaGameScreen::propagateMatchChoice() {
 void ScopaGameScreen::showModeSelected(int mode) {
     if (mode < 1) return;
     pointsLimit = mode;
-    if (mode != 1) errorMessage(getString("thisGameDuration", {std::to_string(mode)}));
+    if (mode != 1) showMessage(getString("thisGameDuration", {std::to_string(mode)}));
 }
 
 void ScopaGameScreen::adjustLandscape() {
@@ -249,7 +249,7 @@ void ScopaGameScreen::gameModeSelected(int value) {
                        },
                    .owner = owner()});
     propagateMethod("onMatchesChoice", pf::List::make({pf::Value(length)}));
-    if (isTreino()) errorMessage(getString("thisGameDuration", {std::to_string(length)}));
+    if (isTreino()) showMessage(getString("thisGameDuration", {std::to_string(length)}));
 }
 
 void ScopaGameScreen::closeGameModeSelect() {

@@ -281,13 +281,19 @@ void ScopaGameScreen::distributeComunityCards(const std::string& pieceId,
     CardPtr card = findCard(pieceId, getHandList(lastCurrentPlayerAlreadyReceived));
     if (card) {
         from = lastCurrentPlayerAlreadyReceived;
-    } else {
-        // The play came ahead of its turn: the card is taken from whichever hand holds it.
-        for (const auto& seat : directions)
-            if ((card = findCard(pieceId, getHandList(seat)))) {
-                from = seat;
-                break;
-            }
+    } else if (std::any_of(directions.begin(), directions.end(),
+                           [&](const std::string& seat) { return findCard(pieceId, getHandList(seat)); })) {
+        // The play came ahead of its turn change: show the next seat's turn meanwhile, and place the
+        // card once the seat named to play holds it.
+        static const std::vector<std::string> round = {"SOUTH", "EAST", "NORTH", "WEST"};
+        const auto named = std::find(round.begin(), round.end(), lastCurrentPlayerAlreadyReceived);
+        setCurrentPlayerTimeline(named == round.end() ? round.front()
+                                                      : round[(named - round.begin() + 1) % round.size()]);
+        animTimeline->append(pf::Tween::delayedCall(OVERTAKEN_WAIT_S, [] {}, {.owner = owner()}));
+        animTimeline->append(pf::Tween::delayedCall(
+            OVERTAKEN_RETRY_S, [this, pieceId, list] { distributeComunityCards(pieceId, list); },
+            {.owner = owner()}));
+        return;
     }
     if (card) {
         auto& hand = getHandList(from);

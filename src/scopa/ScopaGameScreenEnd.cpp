@@ -123,11 +123,15 @@ void ScopaGameScreen::scoresClose() {
 // ---------------------------------------------------------------------- the end of a hand
 
 void ScopaGameScreen::endMatch(const pf::MapPtr& gameInfo) {
-    if (!gameInfo || !mapOf(gameInfo, "T1") || !mapOf(gameInfo, "T2")) {
-        // A count without its two sides cannot be shown; the hand still closes.
+    if (!gameInfo) {
+        // No count at all cannot be shown; the hand still closes.
+        log().warn("endMatch without a count: the hand closes without its panel");
         propagateMethod("onEndMatch", pf::List::make());
         return;
     }
+    // A side missing from the count shows its rows as 0.
+    for (const char* side : {"T1", "T2"})
+        if (!mapOf(gameInfo, side)) log().warn("endMatch: the count has no {}; its rows show 0", side);
     animTimeline->append(
         pf::Tween::delayedCall(0.3, [this, gameInfo] { endMatchAnim(gameInfo); }, {.owner = owner()}));
 }

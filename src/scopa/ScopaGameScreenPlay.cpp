@@ -229,8 +229,8 @@ void ScopaGameScreen::onCardReleased(const CardPtr& card) {
                       {.ease = pf::Ease::quadIn,
                        .onStart = [] { TableSound::play(GameSoundsFiles::CLICK_SFX); },
                        .owner = owner()});
-        pf::Tween::to(*card, 0.1, {{"scale", card->scaleX()}},
-                      {.delay = 0.1, .ease = pf::Ease::quadOut, .owner = owner()});
+        // The grow and the settle start together.
+        pf::Tween::to(*card, 0.1, {{"scale", card->scaleX()}}, {.ease = pf::Ease::quadOut, .owner = owner()});
     }
     card->setHighlight(false);
     card->showCard(false);
@@ -277,7 +277,7 @@ void ScopaGameScreen::unselectAll() {
 void ScopaGameScreen::onCommunityCardPanelClicked(pf::Event* e) {
     if (tools().isLoadingIconVisible()) return;
     showLoadingIcon(e);
-    if (getCurrentPlayerPosition() != myPlayerPos || !isMyTurnToPlay) {
+    if (getCurrentPlayerPosition() != myPlayerPos) {
         hideLoadingIcon();
         errorMessage("not_your_turn");
         return;
@@ -519,7 +519,9 @@ void ScopaGameScreen::captureTimerEnd() {
         if (gameScreen) gameScreen->addChild(arrow);
         hintArrows.push_back(arrow);
     }
-    errorMessage("selectOption");
+    // A hint, not a refusal: the toast without the error sound.
+    hideLoadingIcon();
+    showMessage(getString("selectOption"));
 }
 
 void ScopaGameScreen::removeHints() {

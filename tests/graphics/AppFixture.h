@@ -245,7 +245,12 @@ class AppTest : public ShellTest {
         if (!level.empty()) {
             std::shared_ptr<pf::DisplayObject> dialog;
             ASSERT_TRUE(runUntil(
-                [&] { return (dialog = opened->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; },
+                [&] {
+                    // Scopa's engine names its level dialog "BotDialog".
+                    dialog = opened->guiLayer->getChildByName("BotDificultyDialog");
+                    if (!dialog) dialog = opened->guiLayer->getChildByName("BotDialog");
+                    return dialog != nullptr;
+                },
                 5000));
             auto levels = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog);
             ASSERT_TRUE(levels);

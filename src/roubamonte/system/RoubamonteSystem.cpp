@@ -112,13 +112,7 @@ void RoubamonteSystem::onFillWithBots(int level) {
 }
 
 void RoubamonteSystem::startGame(int level) {
-    if (handInPlay()) {
-        // A level that arrives during a match (a late dialog) changes how the bots play, never who
-        // sits where or whose turn it is.
-        rmLog().info("A new game asked during a match: only the bot level changes to {}", level);
-        botLevel = level;
-        return;
-    }
+    // Also during a match: the new game's deal cancels every step left from the old one.
     positions = rmSeats();
     tell("hideBotsButton");
     const auto drawn = facts_.bots();

@@ -42,6 +42,11 @@ void RoubamonteSystem::onPlayMobile(const std::string& playType,
         return;
     }
     const auto p = readPlay(playType, selectedCards, idSelectedCard, pileToCapturePosition);
+    if (playType == RoubamontePlay::DISCART && !p.card) {
+        playsLog().warn("RoubamonteSystem.onPlayMobile DISCARD, Could not remove card: {}", idSelectedCard);
+        tell("errorMessage", {"invalidPlay"});
+        return;
+    }
     if (!p.card || !play(p)) {
         playsLog().warn("Refused: {} of {} with [{}] from {}", playType, idSelectedCard,
                         SeatedCards::textsValue(selectedCards).toText(), pileToCapturePosition.toText());

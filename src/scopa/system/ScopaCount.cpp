@@ -10,11 +10,15 @@ ScopaCount::Points ScopaCount::zero() {
     return {{SCOPAS, 0}, {MORE_CARDS, 0}, {SETTEBELLO, 0}, {PRIMIERA, 0}, {DIAMONDS, 0}, {TOTAL, 0}};
 }
 
-int ScopaCount::primieraSum(const SysCardList& pile) {
+int ScopaCount::primieraSum(const SysCardList& pile, const std::vector<int>& primieraWeights) {
+    const auto valueOf = [&](int weight) {
+        if (primieraWeights.empty()) return ScopaCards::primieraOf(weight);
+        return weight >= 0 && weight < static_cast<int>(primieraWeights.size()) ? primieraWeights[weight] : 0;
+    };
     std::map<std::string, int> best;
     for (const auto& c : pile) {
         int& b = best[c->getSuit()];
-        b = std::max(b, ScopaCards::primieraOf(c->getWeight()));
+        b = std::max(b, valueOf(c->getWeight()));
     }
     int sum = 0;
     for (const auto& [suit, value] : best) sum += value;
@@ -28,7 +32,8 @@ int ScopaCount::diamonds(const SysCardList& pile) {
 
 std::pair<ScopaCount::Points, ScopaCount::Points> ScopaCount::count(const SysCardList& pile1,
                                                                     const SysCardList& pile2, int scopas1,
-                                                                    int scopas2) {
+                                                                    int scopas2,
+                                                                    const std::vector<int>& primieraWeights) {
     Points p1 = zero();
     Points p2 = zero();
     // The higher of two figures takes the point; a tie gives it to nobody.
@@ -44,7 +49,7 @@ std::pair<ScopaCount::Points, ScopaCount::Points> ScopaCount::count(const SysCar
         return c->getCardId() == ScopaCards::SETTEBELLO;
     });
     (sette1 ? p1 : p2)[SETTEBELLO] = 1;
-    award(PRIMIERA, primieraSum(pile1), primieraSum(pile2));
+    award(PRIMIERA, primieraSum(pile1, primieraWeights), primieraSum(pile2, primieraWeights));
     for (Points* p : {&p1, &p2})
         (*p)[TOTAL] = (*p)[SCOPAS] + (*p)[MORE_CARDS] + (*p)[SETTEBELLO] + (*p)[PRIMIERA] + (*p)[DIAMONDS];
     return {p1, p2};

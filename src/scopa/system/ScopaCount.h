@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "system/SysCardInterface.h"
 
@@ -25,10 +26,11 @@ class ScopaCount {
     /// Every key at 0.
     static Points zero();
     /// The points of team 1 and team 2, given their piles and their sweeps in the hand.
+    /// The primiera values are taken from the given table by card weight, or the usual table without one.
     static std::pair<Points, Points> count(const SysCardList& pile1, const SysCardList& pile2, int scopas1,
-                                           int scopas2);
+                                           int scopas2, const std::vector<int>& primieraWeights = {});
     /// A pile's primiera: per suit its best primiera value (0 without the suit), summed.
-    static int primieraSum(const SysCardList& pile);
+    static int primieraSum(const SysCardList& pile, const std::vector<int>& primieraWeights = {});
     static int diamonds(const SysCardList& pile);
 };
 

@@ -13,12 +13,6 @@ struct ScopaFacts : TrainingGameFacts {
     std::function<void()> skipLevelChoice;
     /// Stores the Napolitan deck style as the user's Scopa cards (the tutorial game's deck).
     std::function<void()> useTutorialDeck;
-    /// The table runs no tutorial (switched off, or not offered): a new game is never the tutorial
-    /// game, so the user always gets the set-up and the level dialog.
-    std::function<bool()> tutorialOff;
-
-    bool tutorialSwitchedOff() const { return tutorialOff && tutorialOff(); }
-
     /// The app's facts (OfflineGameFacts); the dialog, the clock and the stored deck style are the
     /// table's to set.
     static ScopaFacts fromApp();

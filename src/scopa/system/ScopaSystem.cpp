@@ -166,16 +166,15 @@ const pf::RecordType& ScopaSystem::type() {
             .field("currentPlayer", &ScopaSystem::currentPlayer)
             .field("lastPlayerCapture", &ScopaSystem::lastPlayerCapture)
             .field("matchEnded", &ScopaSystem::matchEnded)
-            .field("gameOver", &ScopaSystem::gameOver)
             .field("limitMatchPoints", &ScopaSystem::limitMatchPoints)
             .field("matchPoints1", &ScopaSystem::matchPoints1)
             .field("matchPoints2", &ScopaSystem::matchPoints2)
             .field("totalPoints1", &ScopaSystem::totalPoints1)
             .field("totalPoints2", &ScopaSystem::totalPoints2)
+            .field("primieraWeights", &ScopaSystem::primieraWeights)
             .field("scopaStart", &ScopaSystem::scopaStart)
             .field("elapsedTime", &ScopaSystem::elapsedTime)
-            .field("turnPending", &ScopaSystem::turnPending)
-            .field("lastPlayer", &ScopaSystem::lastPlayer);
+            .field("turnPending", &ScopaSystem::turnPending);
         return r;
     }();
     return t;

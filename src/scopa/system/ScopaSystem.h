@@ -124,11 +124,9 @@ class ScopaSystem : public pf::Record, public pf::Invocable {
     int firstPlayer = -1;
     int currentPlayerIndex = -1;
     std::string currentPlayer;
-    /// The seat that made the last capture of the current hand (none before the hand's first).
+    /// The seat that made the last capture, in this hand or an earlier one (none before the first).
     std::string lastPlayerCapture;
     bool matchEnded = false;
-    /// The game has ended and no hand has started since.
-    bool gameOver = false;
     int limitMatchPoints = 0;
     ScopaCount::Points matchPoints1 = ScopaCount::zero();
     ScopaCount::Points matchPoints2 = ScopaCount::zero();
@@ -136,12 +134,17 @@ class ScopaSystem : public pf::Record, public pf::Invocable {
     int totalPoints2 = 0;
     bool scopaStart = false;
     double elapsedTime = 0;
+    /// Primiera value by card weight (index 0 is no weight).
+    static inline const std::vector<int> PRIMIERA_WEIGHTS = {0, 16, 12, 13, 14, 15, 18, 21, 10, 10, 10};
+    std::vector<int> primieraWeights = PRIMIERA_WEIGHTS;
     /// A play was applied and its turn change has not run yet.
     bool turnPending = false;
-    /// The seat that played last in the hand (takes the table's last cards when nobody captured).
-    std::string lastPlayer;
     /// The count of the last hand, sent to the table (not saved).
     pf::MapPtr gameInfo = pf::Map::make();
+
+    /// The game has ended and no hand has started since: the last hand is counted and both totals are
+    /// back to 0, which a counted hand never leaves them (the settebello always scores).
+    bool gameOver() const { return matchEnded && totalPoints1 == 0 && totalPoints2 == 0; }
 
     const pf::RecordType& recordType() const override { return type(); }
     static const pf::RecordType& type();

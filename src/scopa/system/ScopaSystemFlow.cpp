@@ -25,7 +25,7 @@ bool ScopaSystem::thrownIn(const SysCardList& table) {
 
 void ScopaSystem::onBeginConfirmation() {
     if (gameType == "SCOPA" && !scopaStart) return;
-    if (needShowTutorial(gameType, facts_) && !facts_.tutorialSwitchedOff()) {
+    if (needShowTutorial(gameType, facts_)) {
         // The tutorial game: Napolitan cards, easy bots and no level dialog.
         if (facts_.useTutorialDeck) facts_.useTutorialDeck();
         startGame(ScopaBot::EASY);
@@ -83,11 +83,7 @@ std::string ScopaSystem::seatAvatar(const std::string& seat) const {
 }
 
 void ScopaSystem::onMatchesChoice(int mode) {
-    if (mode < 1) {
-        sc::log().warn("A game length of {} is no length: ignored", mode);
-        return;
-    }
-    if (handInPlay() || (matchEnded && !gameOver)) {
+    if (handInPlay() || (matchEnded && !gameOver())) {
         // A hand is dealt or being counted: a new length would deal over it.
         sc::log().info("A game length arrived during a hand: ignored");
         return;
@@ -103,10 +99,8 @@ void ScopaSystem::startMatch() {
     const int seats = static_cast<int>(positions.size());
     firstPlayer = (firstPlayer + 1) % seats;
     matchEnded = false;
-    gameOver = false;
     turnPending = false;
-    lastPlayerCapture.clear();
-    lastPlayer.clear();
+    // The last capturer is kept across hands: a hand without a capture leaves its last cards to it.
     for (int tries = 0; tries < MAX_THROW_INS; ++tries) {
         currentPlayerIndex = firstPlayer;
         deck = ScopaCards::newDeck();
@@ -173,10 +167,14 @@ void ScopaSystem::checkDeck() {
 
 void ScopaSystem::deckEnded() {
     if (communityCardsList->getLenght() > 0) {
-        // The last cards go to whoever captured last in this hand; in a hand without any capture,
-        // to the seat that played last.
-        std::string taker = !lastPlayerCapture.empty() ? lastPlayerCapture : lastPlayer;
-        if (taker.empty() || !capturedCards.count(taker)) taker = currentPlayer;
+        // The last cards go to whoever captured last, in this hand or an earlier one; before any
+        // capture of this engine, to the seat that played last.
+        // The hand ends at the turn change after its last play, so the seat before the one now named
+        // played last.
+        const int seats = static_cast<int>(positions.size());
+        std::string taker = lastPlayerCapture;
+        if ((taker.empty() || !capturedCards.count(taker)) && seats > 0)
+            taker = positions[(currentPlayerIndex - 1 + seats) % seats];
         const auto codes = SeatedCards::codes(communityCardsList);
         capturedCards[taker]->addCards(SeatedCards::list(communityCardsList));
         communityCardsList->clear();
@@ -195,7 +193,8 @@ void ScopaSystem::endMatch(bool recount) {
         for (const auto& c : SeatedCards::list(capturedCards[seat]))
             (teamOf(seat) == 1 ? pile1 : pile2).push_back(c);
     auto [p1, p2] =
-        ScopaCount::count(pile1, pile2, matchPoints1[ScopaCount::SCOPAS], matchPoints2[ScopaCount::SCOPAS]);
+        ScopaCount::count(pile1, pile2, matchPoints1[ScopaCount::SCOPAS], matchPoints2[ScopaCount::SCOPAS],
+                          primieraWeights);
     matchPoints1 = p1;
     matchPoints2 = p2;
     if (!recount) {
@@ -211,7 +210,7 @@ void ScopaSystem::endMatch(bool recount) {
 }
 
 void ScopaSystem::onEndMatch() {
-    if (!matchEnded || gameOver) {
+    if (!matchEnded || gameOver()) {
         sc::log().info("onEndMatch with no hand counted: ignored");
         return;
     }
@@ -224,7 +223,6 @@ void ScopaSystem::onEndMatch() {
 }
 
 void ScopaSystem::endGame() {
-    gameOver = true;
     // A level game of one hand is no win.
     tell(totalPoints1 > totalPoints2 ? "iWon" : "iLost");
     tell("endGame", {gameInfo});

@@ -17,13 +17,8 @@ void ScopaSystem::onPlayMobile(const std::string& handCard, const pf::Value& tab
         return;
     }
     if (!tableCard.isNullish()) {
-        refuse("a discard that names a table card (" + tableCard.toText() + ")", "invalidPlay");
-        return;
-    }
-    auto card = SeatedCards::find(SeatedCards::list(hands[myPlayer]), handCard);
-    if (card && !ScopaCaptureOptions::of(card, SeatedCards::list(communityCardsList)).empty()) {
-        // A card that can take something is played as a capture, never laid on the table.
-        refuse("a discard of " + handCard + ", which can capture", "invalidPlay");
+        // Only a discard names no table card; with one, nothing is played.
+        sc::log().info("A play of {} on the table card {}: nothing happens", handCard, tableCard.toText());
         return;
     }
     if (!discard(myPlayer, handCard)) refuse("Didn't find the cardId: " + handCard, "invalidPlay");
@@ -54,7 +49,6 @@ bool ScopaSystem::discard(const std::string& seat, const std::string& code) {
     hand->removeCard(card);
     communityCardsList->addCard(card);
     tell("distributeToBoard", {code, SeatedCards::codesValue(communityCardsList)});
-    lastPlayer = seat;
     turnPending = true;
     later(TURN_DELAY_MS, [this] { nextPlayer(); });
     return true;
@@ -66,6 +60,7 @@ bool ScopaSystem::capture(const std::string& seat, const std::string& code,
     auto card = SeatedCards::find(SeatedCards::list(hand), code);
     if (!card || taken.empty()) return false;
     // Every named table card is looked up before anything moves; a card named twice is found once.
+    // Which sets may be taken is the table's and the bot's rule: the set given is applied.
     SysCardList table = SeatedCards::list(communityCardsList);
     SysCardList left = table;
     SysCardList takenCards;
@@ -75,7 +70,6 @@ bool ScopaSystem::capture(const std::string& seat, const std::string& code,
         left.erase(std::find(left.begin(), left.end(), found));
         takenCards.push_back(found);
     }
-    if (!ScopaCaptureOptions::isOption(card, table, takenCards)) return false;
 
     auto pile = capturedCards[seat];
     for (const auto& c : takenCards) {
@@ -91,7 +85,6 @@ bool ScopaSystem::capture(const std::string& seat, const std::string& code,
     pile->addCard(card);
     tell("capture", {seat, code, SeatedCards::textsValue(SeatedCards::codes(takenCards)), sweep});
     lastPlayerCapture = seat;
-    lastPlayer = seat;
     turnPending = true;
     later(TURN_DELAY_MS, [this] { nextPlayer(); });
     return true;

@@ -29,18 +29,14 @@ bool ScopaSystem::refresh() {
             if (cards && cards->getLenght() > 0) return true;
         return false;
     };
-    if (seatsOk && !deck && !gameOver && !holdsCards(hands) && !holdsCards(capturedCards) &&
+    if (seatsOk && !deck && !gameOver() && !holdsCards(hands) && !holdsCards(capturedCards) &&
         !holdsCards(scopaCards) && !(communityCardsList && communityCardsList->getLenght() > 0))
         return refreshSeated();
     const bool containersOk = seatsOk && deck && communityCardsList &&
                               SeatedCards::complete(positions, {&hands, &capturedCards, &scopaCards});
-    // The last seat to play and the last to capture are seats of the game, or none yet.
-    const bool lastOk = (lastPlayer.empty() || knownSeat(positions, lastPlayer)) &&
-                        (lastPlayerCapture.empty() || knownSeat(positions, lastPlayerCapture));
-    // The turn passes on its way exactly when the seat in turn has just played.
-    const bool turnOk = currentPlayerIndex < 0 || currentPlayerIndex >= static_cast<int>(positions.size()) ||
-                        matchEnded || turnPending == (lastPlayer == positions[currentPlayerIndex]);
-    if (!containersOk || !lastOk || !turnOk || gameOver || currentPlayerIndex < 0 ||
+    // The last to capture is a seat of the game, or none yet.
+    const bool lastOk = lastPlayerCapture.empty() || knownSeat(positions, lastPlayerCapture);
+    if (!containersOk || !lastOk || gameOver() || currentPlayerIndex < 0 ||
         currentPlayerIndex >= static_cast<int>(positions.size())) {
         sc::log().warn("The saved Scopa game cannot be played on");
         return false;
@@ -60,6 +56,10 @@ bool ScopaSystem::refresh() {
         return false;
     }
     currentPlayer = positions[currentPlayerIndex];
+    if (primieraWeights.size() != 11) {
+        sc::log().warn("The saved primiera table has {} values: the usual one is used", primieraWeights.size());
+        primieraWeights = PRIMIERA_WEIGHTS;
+    }
     // The bot plays at the level the game was set up with.
     bot = std::make_shared<ScopaBot>(botLevel > 0 ? botLevel : ScopaBot::EASY);
 

@@ -163,7 +163,7 @@ TEST_F(ScopaRoadTest, AScoponeTrainingTableDealsNineCardsASeatClearOfTheTablesCo
         [&] {
             table = dynamic_cast<ScopaGameScreen*>(active());
             levels = table ? std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
-                                 table->guiLayer->getChildByName("BotDificultyDialog"))
+                                 table->guiLayer->getChildByName("BotDialog"))
                            : nullptr;
             return levels != nullptr;
         },

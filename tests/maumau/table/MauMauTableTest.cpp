@@ -202,15 +202,17 @@ TEST_F(MauMauTableTest, AnOnlineDealIsPlayedByTapDragAndDrawAgainstTheServersSea
             send("discardCard", {"A", "p11a", pf::toValue(Codes{"o02a", "c02b", "e09b", "c13b"}), 1, 5}),
             send("chooseSuit"),
             wait(5000),
-            act("the user chooses diamonds",
+            act("the user chooses diamonds, then taps spades while the chooser closes",
                 [&] {
                     auto chooser = clip("animacaoJ_A");
                     ASSERT_TRUE(chooser->visible());
-                    ASSERT_TRUE(host.tapObject(
-                        *chooser->getChild<pf::DisplayObjectContainer>("buttons")->getChildByName(
-                            "buttonOuros")));
+                    auto buttons = chooser->getChild<pf::DisplayObjectContainer>("buttons");
+                    ASSERT_TRUE(host.tapObject(*buttons->getChildByName("buttonOuros")));
+                    ml.advance(100);
+                    ASSERT_TRUE(host.tapObject(*buttons->getChildByName("buttonEspadas")));
                 }),
             expect("suitChosenMobile", {"P1", "o"}),
+            expect("suitChosenMobile", {"P1", "e"}),
             send("showChosenSuit", {"o"}),
             send("setCurrentPlayer", {"C"}),
             wait(2000),
@@ -323,7 +325,7 @@ TEST_F(MauMauTableTest, TheDeckIsRefilledFromThePileAndTheMatchEndsOnTheRanking)
         check("the countdown closed the ranking and the table waits for the next match",
               [&] { return !t->endScreen && !clip("pass_button")->visible() && t->hands["A"].empty(); }),
     }));
-    // The next match opens on a jack: the suit the last match's jack named is not followed.
+    // The next match opens on a jack: the suit the last match's jack named still stands.
     auto next = dealCards({{"A", {"o05a", "e03b", "c02a", "p06a", "e12b"}},
                            {"C", {"p04b", "e02b", "o07b", "c07a", "p12a"}},
                            {"E", {"e13b", "o09b", "c03b", "p01a", "e06b"}},
@@ -331,11 +333,9 @@ TEST_F(MauMauTableTest, TheDeckIsRefilledFromThePileAndTheMatchEndsOnTheRanking)
                           "p11b");
     next.push_back(
         act("the user drags the five of diamonds onto the jack", [&] { drag(own("o05a"), playArea()); }));
-    next.push_back(expectNo("onPlayMobile"));
-    next.push_back(wait(600));
-    next.push_back(
-        check("the table refuses it", [&] { return t->toast().text() == t->getString("invalidPlay"); }));
+    next.push_back(expect("onPlayMobile", {"normal", "o05a"}));
     ASSERT_TRUE(s.run(next));
+    EXPECT_EQ(t->chosenSuit, "o");
 }
 
 TEST_F(MauMauTableTest, AUserComingBackMidMatchSeesTheTableRebuiltFromTheServersRefreshAndPlaysOn) {
@@ -382,6 +382,8 @@ TEST_F(MauMauTableTest, AUserComingBackMidMatchSeesTheTableRebuiltFromTheServers
     EXPECT_EQ(clip("sentido")->currentLabel(), "antihorario");
     EXPECT_DOUBLE_EQ(clip("sentido")->alpha(), 1);
     EXPECT_DOUBLE_EQ(t->hands["A"].front()->alpha(), 1);
+    // The seats' card spots are back too, so the next match's cards fly in sight.
+    for (const char* spot : {"card_a_base", "card_e_base"}) EXPECT_DOUBLE_EQ(t->getObj(spot)->alpha(), 1) << spot;
     EXPECT_FALSE(t->hands["A"].front()->fliped());
     EXPECT_TRUE(t->hands["E"].front()->fliped());
     ASSERT_TRUE(s.run({

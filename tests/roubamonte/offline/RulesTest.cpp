@@ -209,6 +209,23 @@ TEST_F(RoubamonteRules, TheLongestPileWinsAndATieForTheMostGoesToTheSeatNamedFir
     }
 }
 
+TEST_F(RoubamonteRules, BotsAskedForDuringAMatchStartANewGameAtThatLevel) {
+    make();
+    const std::string card = SeatedCards::codes(engine->hands["SOUTH"]).front();
+    play("DISCART", {}, card);
+    ASSERT_TRUE(engine->turnPending);
+    table->clear();
+    call("onFillWithBots", {3});
+    EXPECT_EQ(engine->botLevel, 3);
+    EXPECT_EQ(table->count("distributeCards"), 1u);
+    EXPECT_EQ(engine->comunityCardsList->getLenght(), 4);
+    EXPECT_EQ(engine->allCards().size(), 52u);
+    // The old match's turn change is gone: the new game is led by SOUTH and waits for the user.
+    timers->advance(5000);
+    EXPECT_EQ(engine->currentPlayer, "SOUTH");
+    EXPECT_EQ(engine->hands["SOUTH"]->getLenght(), 4);
+}
+
 TEST_F(RoubamonteRules, AfterQuitAPendingBotPlayReachesNoTable) {
     make();
     lay({{"SOUTH", {"c05a00"}}, {"WEST", {"o01a00"}}}, {"p09a00"});

@@ -221,6 +221,9 @@ TEST_F(RoubamonteTableTest, AnOnlineDealIsPlayedByTapsAndADragInTheProtocolsWord
             [&] { drag(south("o09a09"), pf::HeadlessHost::centerOf(*t->getObj("capture_west"))); }),
         expect("onPlayMobile",
                {"CAPTURE_FROM_PLAYER", pf::toValue(Codes{"c09a09", "p09a09"}), "o09a09", pf::Value("WEST")}),
+        act("before the answer, the user drags the dropped nine onto the pile again",
+            [&] { drag(south("o09a09"), pf::HeadlessHost::centerOf(*t->getObj("capture_west"))); }),
+        expectNo("onPlayMobile"),
         send("onCaptureFromPlayer", {"o09a09", pf::Value::null(), "WEST", "SOUTH"}),
         send("setCurrentPlayer", {"WEST"}),
         wait(4000),
@@ -317,6 +320,10 @@ TEST_F(RoubamonteTableTest, ATrainingRestoreWithoutASavedMatchStartsANewOne) {
 TEST_F(RoubamonteTableTest, TheEndOfAnOnlineMatchAnswersTheServerAndOpensTheEndScreen) {
     connect();
     auto t = open("GALERA");
+    // The waiting table shows no logo over the felt.
+    ml.advance(500);
+    ASSERT_TRUE(t->start().gameLogo);
+    EXPECT_FALSE(t->start().gameLogo->visible());
     auto s = session(*t, 7);
     ASSERT_TRUE(s.run(deal()));
     auto points = pf::Map::make({{"SOUTH", 20}, {"WEST", 7}, {"NORTH", 20}, {"EAST", 5}});
@@ -366,8 +373,9 @@ TEST_F(RoubamonteTableTest, TheDeckPileShowsEveryEighthCardAndTheTopRisingUpAndL
     for (size_t i = 0; i < t->deckList.size(); ++i)
         if (t->deckList[i]->visible()) shownAt.push_back(static_cast<int>(i));
     EXPECT_EQ(shownAt, (std::vector<int>{0, 8, 16, 24, 32, 40, 48, 51}));
-    EXPECT_EQ(t->deckList.back()->x(), static_cast<int>(deck->x()) - 12);
-    EXPECT_EQ(t->deckList.back()->y(), static_cast<int>(deck->y()) - 12);
+    // 51/4 off the spot, the whole result cut: 12.75 makes 13.
+    EXPECT_EQ(t->deckList.back()->x(), static_cast<int>(deck->x()) - 13);
+    EXPECT_EQ(t->deckList.back()->y(), static_cast<int>(deck->y()) - 13);
     EXPECT_TRUE(t->deckList.back()->fliped());
 }
 

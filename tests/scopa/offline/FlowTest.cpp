@@ -40,28 +40,34 @@ TEST_F(ScopaFlow, SeatsThePlayersAndStartsTheHandInTheProtocolsOrder) {
     EXPECT_EQ(table->last("setCurrentPlayer").args.at(0).toText(), "SOUTH");
 }
 
-TEST_F(ScopaFlow, AFirstGameIsTheTutorialGameOnlyWhileTheTableRunsTheTutorial) {
+TEST_F(ScopaFlow, EveryGameIsTheTutorialGameUntilTheTutorialIsSeen) {
     marks.clear();  // the tutorial has not been seen
     chosenLevel = 3;
-    bool off = true;
     auto newGame = [&] {
         engine = std::make_shared<ScopaSystem>(table);
-        auto f = facts();
-        f.tutorialOff = [&off] { return off; };
-        engine->setFacts(f);
+        engine->setFacts(facts());
         engine->setTimers(timers);
         engine->setGameType("SCOPA");
         engine->setStartScopa();
         engine->onBeginConfirmation();
         return engine->botLevel;
     };
-    // The table runs no tutorial (switched off): the user gets the level choice, and every game is a
-    // normal one, however often one starts.
-    EXPECT_EQ(newGame(), 3);
-    EXPECT_EQ(newGame(), 3);
-    // Switched on, the first game is the tutorial game: easy bots, no level choice.
-    off = false;
+    // Whatever the table shows of the tutorial, a game is the quick one: easy bots, no level choice,
+    // as often as one starts.
     EXPECT_EQ(newGame(), 1);
+    EXPECT_EQ(newGame(), 1);
+    // Once seen, the user gets the level choice.
+    marks.push_back("tutorialSCOPA");
+    EXPECT_EQ(newGame(), 3);
+}
+
+TEST_F(ScopaFlow, AnyLengthTheTableSendsIsTheLimitAndDealsAHand) {
+    make("SCOPA", false, 0);
+    table->clear();
+    call("onMatchesChoice", {0});
+    EXPECT_EQ(engine->limitMatchPoints, 0);
+    EXPECT_TRUE(engine->handInPlay());
+    EXPECT_EQ(table->count("distributeCards"), 1u);
 }
 
 struct DealsCase {
@@ -128,11 +134,14 @@ TEST_F(ScopaFlow, TheLeadMovesOnASeatEachHand) {
         table->clear();
         make("SCOPA", mano, 21);
         playHand();
+        const std::string capturer = engine->lastPlayerCapture;
+        ASSERT_FALSE(capturer.empty());
         table->clear();
         call("onEndMatch");
         ASSERT_TRUE(engine->handInPlay());
         EXPECT_EQ(table->last("setCurrentPlayer").args.at(0).toText(), second);
-        EXPECT_TRUE(engine->lastPlayerCapture.empty());
+        // The last capturer stays until someone captures in the new hand.
+        EXPECT_EQ(engine->lastPlayerCapture, capturer);
     }
 }
 
@@ -175,14 +184,14 @@ TEST_F(ScopaFlow, ASweepByNorthCountsForItsSide) {
     }
 }
 
-TEST_F(ScopaFlow, TheLastCardsGoToWhoeverCapturedLastInThisHand) {
+TEST_F(ScopaFlow, TheLastCardsGoToWhoeverCapturedLast) {
     struct LastCase {
         const char* name;
-        std::string capturedBefore;  // the hand's last capturer before SOUTH's last play
+        std::string capturedBefore;  // the last capturer before SOUTH's last play
         std::string taker;
     };
-    for (const auto& c : std::vector<LastCase>{{"a capture earlier in the hand", "EAST", "EAST"},
-                                               {"no capture in the hand", "", "SOUTH"}}) {
+    for (const auto& c : std::vector<LastCase>{{"a capture in this hand or an earlier one", "EAST", "EAST"},
+                                               {"no capture yet", "", "SOUTH"}}) {
         SCOPED_TRACE(c.name);
         make("SCOPA", false, 11);
         lay({"e13a10", "p12a09"}, {{"SOUTH", {"c01a01"}}});

@@ -32,16 +32,6 @@ TEST_F(ScopaPlays, RefusesEveryWrongPlayAndChangesNothing) {
          "onCaptureOption",
          {"c07a07", codes({"e02a02", "p05a05"})},
          "notyourturn"},
-        {"a capture of the wrong sum",
-         "SOUTH",
-         "onCaptureOption",
-         {"c07a07", codes({"e02a02", "c01a01"})},
-         "invalidPlay"},
-        {"a capture of more cards than the fewest",
-         "SOUTH",
-         "onCaptureOption",
-         {"c07a07", codes({"e02a02", "c01a01", "o04a04"})},
-         "invalidPlay"},
         {"a capture with a card not in the hand",
          "SOUTH",
          "onCaptureOption",
@@ -63,12 +53,8 @@ TEST_F(ScopaPlays, RefusesEveryWrongPlayAndChangesNothing) {
          "onCaptureOption",
          {"zz", codes({"e02a02"})},
          "invalidPlay"},
-        {"a discard of a card that can capture",
-         "SOUTH",
-         "onPlayMobile",
-         {"o03a03", pf::Value::null()},
-         "invalidPlay"},
-        {"a discard that names a table card", "SOUTH", "onPlayMobile", {"p13a10", "e02a02"}, "invalidPlay"},
+        // Nothing is played, and nothing is said.
+        {"a discard that names a table card", "SOUTH", "onPlayMobile", {"p13a10", "e02a02"}, ""},
         {"a discard of a card not in the hand",
          "SOUTH",
          "onPlayMobile",
@@ -82,9 +68,37 @@ TEST_F(ScopaPlays, RefusesEveryWrongPlayAndChangesNothing) {
         const auto before = fingerprint();
         call(c.method, c.args);
         EXPECT_EQ(fingerprint(), before);
+        if (c.message.empty()) {
+            EXPECT_TRUE(table->names().empty());
+            continue;
+        }
         EXPECT_EQ(table->names(), (std::vector<std::string>{"errorMessage"}));
         EXPECT_EQ(table->last("errorMessage").args.at(0).toText(), c.message);
     }
+}
+
+TEST_F(ScopaPlays, TheUsersPlayIsAppliedAsGivenWhichSetsMayBeTakenIsTheTablesRule) {
+    // Table 2, 5, 1, 4; SOUTH holds a 7, a 3 and a king.
+    const std::vector<std::string> onTable = {"e02a02", "p05a05", "c01a01", "o04a04"};
+    const std::map<std::string, std::vector<std::string>> hands = {{"SOUTH", {"c07a07", "o03a03", "p13a10"}},
+                                                                   {"EAST", {"e07a07", "e03a03", "e13a10"}},
+                                                                   {"NORTH", {"p07a07", "p03a03", "c13a10"}},
+                                                                   {"WEST", {"o07a07", "c03a03", "o13a10"}}};
+    make("SCOPA", false, 11);
+    // A set of three where two would do, and of the wrong sum: taken as named.
+    lay(onTable, hands, "SOUTH");
+    call("onCaptureOption", {"c07a07", scopaCodes({"e02a02", "c01a01", "o04a04"})});
+    ASSERT_EQ(table->count("capture"), 1u);
+    EXPECT_EQ(table->last("capture").args.at(2).list()->size(), 3u);
+    EXPECT_EQ(engine->communityCardsList->getLenght(), 1);
+    EXPECT_EQ(engine->lastPlayerCapture, "SOUTH");
+    // A three that could take 2 and 1 is laid on the table when the table asks for a discard.
+    lay(onTable, hands, "SOUTH");
+    table->clear();
+    call("onPlayMobile", {"o03a03", pf::Value::null()});
+    EXPECT_EQ(table->count("distributeToBoard"), 1u);
+    EXPECT_EQ(table->count("errorMessage"), 0u);
+    EXPECT_EQ(engine->communityCardsList->getLenght(), 5);
 }
 
 TEST_F(ScopaPlays, ASecondPlayBeforeTheTurnPassesIsRefused) {

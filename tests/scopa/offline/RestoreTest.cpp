@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ScopaFixture.h"
 #include "savegame/SaveGame.h"
 
@@ -91,6 +93,25 @@ TEST_F(ScopaRestore, ASaveDuringTheCountShowsTheSameCountAgain) {
     EXPECT_EQ(table->count("beginDistribution") > 0, true);
 }
 
+TEST_F(ScopaRestore, TheSaveHoldsThePrimieraTableAndTheCountReadsIt) {
+    std::vector<std::string> names;
+    for (const auto& f : ScopaSystem::type().fields()) names.push_back(f.name);
+    EXPECT_NE(std::find(names.begin(), names.end(), "primieraWeights"), names.end());
+    for (const char* derived : {"gameOver", "lastPlayer"})
+        EXPECT_EQ(std::find(names.begin(), names.end(), derived), names.end()) << derived;
+    // A save taken during the count reads its primiera table back and counts with it again.
+    make("SCOPA", true, 21);
+    playHand();
+    ASSERT_TRUE(engine->matchEnded);
+    engine->primieraWeights = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(restore());
+    EXPECT_EQ(engine->primieraWeights.size(), 11u);
+    // With every value 0 nobody wins the primiera in the count shown again.
+    const auto shown = table->last("endMatch").args.at(0).map();
+    EXPECT_EQ(shown->getValue("T1").map()->getValue("PRIMIERA").toInt(), 0);
+    EXPECT_EQ(shown->getValue("T2").map()->getValue("PRIMIERA").toInt(), 0);
+}
+
 TEST_F(ScopaRestore, ADamagedSaveIsNotPlayedOn) {
     struct DamageCase {
         const char* name;
@@ -102,7 +123,11 @@ TEST_F(ScopaRestore, ADamagedSaveIsNotPlayedOn) {
         {"a hand missing", [](ScopaSystem& e) { e.hands.erase("EAST"); }},
         {"the turn out of range", [](ScopaSystem& e) { e.currentPlayerIndex = 7; }},
         {"no seats", [](ScopaSystem& e) { e.positions.clear(); }},
-        {"a game already over", [](ScopaSystem& e) { e.gameOver = true; }},
+        {"a game already over",
+         [](ScopaSystem& e) {
+             e.matchEnded = true;
+             e.totalPoints1 = e.totalPoints2 = 0;
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

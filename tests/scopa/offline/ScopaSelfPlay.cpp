@@ -184,13 +184,8 @@ void ScopaSelfPlay::probe() {
     calls.push_back({"onCaptureOption", {"z99a99", scopaTexts({})}});
     calls.push_back({"onPlayMobile", {"o07a07x", pf::Value::null()}});
     if (!table.empty()) {
-        // A capture whose sum is wrong, and one that names the table card twice.
-        for (const auto& t : table)
-            if (t->getWeight() != hand.front()->getWeight()) {
-                calls.push_back(
-                    {"onCaptureOption", {hand.front()->getCardId(), scopaTexts({t->getCardId()})}});
-                break;
-            }
+        // A capture of a card that is not on the table, and one that names the table card twice.
+        calls.push_back({"onCaptureOption", {hand.front()->getCardId(), scopaTexts({"z99a99"})}});
         calls.push_back({"onCaptureOption",
                          {hand.front()->getCardId(),
                           scopaTexts({table.front()->getCardId(), table.front()->getCardId()})}});

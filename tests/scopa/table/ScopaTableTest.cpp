@@ -10,6 +10,7 @@
 #include "avatar/Avatar.h"
 #include "graphics/cards/Card.h"
 #include "graphics/cards/CosmeticChoices.h"
+#include "graphics/screen/ToastPlayer.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/TextField.h"
@@ -19,9 +20,11 @@
 #include "scopa/ScopaGameMatchScreen.h"
 #include "scopa/ScopaGameScreen.h"
 #include "scopa/system/ScopaSystem.h"
+#include "support/FakeRemoteConfig.h"
 #include "support/HeldInterstitials.h"
 #include "support/NamedInside.h"
 #include "support/ShownBounds.h"
+#include "support/TapWhereHit.h"
 #include "support/TrainingSetup.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
@@ -81,7 +84,7 @@ class ScopaTableTest : public zt::test::TableTest {
     /// Taps a level of the training level dialog, then play.
     void chooseLevel(ScopaGameScreen& t, const std::string& level) {
         auto levels = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
-            t.guiLayer->getChildByName("BotDificultyDialog"));
+            t.guiLayer->getChildByName("BotDialog"));
         ASSERT_TRUE(levels);
         for (const std::string& button : {level, std::string("playButton")}) {
             auto b = levels->getChildByName(button);
@@ -140,6 +143,17 @@ TEST_F(ScopaTableTest, AnOnlineHandIsDealtAndTheUserCapturesByAPanelAndByADrop) 
                           a.at(1).list()->at(1).text() == "o05a05";
                }),
         send("capture", {"SOUTH", "o07a07", pf::toValue(Codes{"c02a02", "o05a05"}), false}),
+        wait(100),
+        act("a table tap while the seat is still the user's, the play made: no card is selected",
+            [&] {
+                ASSERT_FALSE(t->isMyTurnToPlay);
+                ASSERT_FALSE(t->tools().isLoadingIconVisible());
+                ASSERT_TRUE(zt::test::tapWhereHit(host, t->getObj("community_cards_position")));
+                ml.advance(300);
+                const std::string text = ResourceBundle::get("nocardselected");
+                EXPECT_EQ(t->toast().text(),
+                          text.empty() || text == ResourceBundle::NO_HAVS ? "nocardselected" : text);
+            }),
         send("setCurrentPlayer", {"NORTH"}),
         wait(4000),
         check("the three cards lie on the user's pile and are counted",
@@ -177,6 +191,33 @@ TEST_F(ScopaTableTest, AnOnlineHandIsDealtAndTheUserCapturesByAPanelAndByADrop) 
     ASSERT_TRUE(t->scoreGuide && t->scoreGuide->stage());
     ASSERT_TRUE(host.tapObject(*t->scoreGuide->getChildByName("okBtn")));
     EXPECT_FALSE(t->scoreGuide);
+}
+
+TEST_F(ScopaTableTest, AnotherSeatsCardAnnouncedBeforeItsTurnWaitsInItsHandUntilThatTurnComes) {
+    connect();
+    auto t = open("SCOPA", "GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run({send("beginConfirmation"), wait(11000), expect("onMatchesChoice", {1})}));
+    ASSERT_TRUE(s.run(standardDeal()));
+    const Codes table = {"e03a03", "p04a04", "c02a02", "o05a05", "p01a01"};
+    ASSERT_TRUE(s.run({
+        // NORTH's ace reaches the table while SOUTH is still the seat named to play.
+        send("distributeToBoard", {"p01a01", pf::toValue(table)}),
+        wait(3000),
+        check("the ace waits in NORTH's hand, the user's turn no longer shown",
+              [&] {
+                  return t->getHandList("NORTH").size() == 3 && !t->isMyTurnToPlay &&
+                         !ScopaGameScreen::findCard("p01a01", t->communityCards);
+              }),
+        send("setCurrentPlayer", {"NORTH"}),
+        wait(3000),
+        check("once NORTH is named, the ace leaves its hand for the table",
+              [&] {
+                  return t->getHandList("NORTH").size() == 2 &&
+                         ScopaGameScreen::findCard("p01a01", t->communityCards) &&
+                         t->communityCards.size() == 5;
+              }),
+    }));
 }
 
 TEST_F(ScopaTableTest, AnOnlineHandEndsWithTheLastCardsThePanelAndTheEndOfTheMatch) {
@@ -231,6 +272,26 @@ TEST_F(ScopaTableTest, AnOnlineHandEndsWithTheLastCardsThePanelAndTheEndOfTheMat
               [&] { return !t->hasGameBegan() && !t->matchScreen->matchScreen->parent(); }),
     };
     ASSERT_TRUE(s.run(hand));
+}
+
+TEST_F(ScopaTableTest, ACountMissingASideShowsThatSidesRowsAsZero) {
+    connect();
+    auto t = open("SCOPA", "GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run({send("beginConfirmation"), wait(11000), expect("onMatchesChoice", {1})}));
+    ASSERT_TRUE(s.run(standardDeal()));
+    auto count = pf::Map::make({{"T1", pf::Value(pf::Map::make({{"SETTEBELLO", 1}, {"TOTAL", 1}}))},
+                                {"gamePoints1", pf::Map::make({{"GAME_POINTS", 1}})},
+                                {"gamePoints2", pf::Map::make({{"GAME_POINTS", 0}})}});
+    ASSERT_TRUE(s.run({
+        send("endMatch", {pf::Value(count)}),
+        wait(3000),
+        check("the panel shows, the missing side at 0",
+              [&] {
+                  return t->matchScreen->matchScreen->parent() && t->matchScreen->text("t1Rodada") == "1" &&
+                         t->matchScreen->text("t2Rodada") == "0";
+              }),
+    }));
 }
 
 // Between training hands an advert may hold the next hand: it comes once, when the advert closes or
@@ -574,6 +635,32 @@ TEST_F(ScopaTableTest, TheTutorialsExitClosesItForGoodWhileTheGuidedMatchGoesOn)
         ml.advance(100);
         return t->isMyTurnToPlay && t->animTimeline->empty();
     }));
+}
+
+TEST_F(ScopaTableTest, WithTheTutorialSwitchedOffTheFirstTrainingMatchStillStartsTheQuickWay) {
+    auto remote = zt::test::FakeRemoteConfig::start({{"SHOW_SCOPA_TUTORIAL", "false"}});
+    struct EndRemote {
+        ~EndRemote() { RemoteConfigFirebase::reset(); }
+    } endRemote;
+    Register::getInstance().setValue("tutorialSCOPA", false);
+    CosmeticChoices::setCardType("SCOPA", std::string(Card::TRADICIONAL) + "a");
+    for (int match = 0; match < 2; ++match) {
+        SCOPED_TRACE(match);
+        auto t = open("SCOPA", "TREINO");
+        ASSERT_TRUE(t->engine);
+        EXPECT_FALSE(t->guiLayer->getChildByName("ConfigsDialog")) << "no set-up shows";
+        EXPECT_EQ(t->engine->botLevel, 1);
+        EXPECT_TRUE(t->isNapolitanCard());
+        EXPECT_TRUE(t->isMano());
+        ml.advance(3000);
+        EXPECT_FALSE(t->guiLayer->getChildByName("BotDialog")) << "no level dialog";
+        EXPECT_FALSE(t->tutorial) << "no overlay";
+        // Nothing marks the tutorial seen, so the next table starts the same way.
+        EXPECT_FALSE(Register::getInstance().getBoolean("tutorialSCOPA"));
+        t->close(false);
+        table.reset();
+        GameFactory::currentGame.reset();
+    }
 }
 
 TEST_F(ScopaTableTest, ATrainingRestoreWithoutASavedGameStartsANewMatch) {
