@@ -129,11 +129,12 @@ void CachetaGameScreen::onRePassClick() {
 void CachetaGameScreen::sendPass(const std::string& kind) {
     // Every click goes to the referee, which refuses a pass already made.
     propagateMethod("onPlayMobile", pf::List::make({pf::Value(kind), pf::toValue(Ids{})}),
-                    [this, kind](const pf::Value&) {
+                    [this, kind](const pf::Value& reply) {
                         hideLoadingIcon();
                         hidePassButton();
-                        // The answer is not looked at: a pass refused was one already made.
-                        showPassAction(myPlayerPos);
+                        // A refused pass closes the offer too, but the balloon says "passed" only for a
+                        // pass taken: the referee shows its own refusal.
+                        if (reply.toBoolean()) showPassAction(myPlayerPos);
                         if (kind == "PASS") tutorial_.onOwnPass();
                     });
 }
