@@ -10,6 +10,7 @@
 #include "../../graphics/table/TableFixture.h"
 #include "buraco/BuracoClips.h"
 #include "buraco/BuracoGameScreen.h"
+#include "buraco/system/BuracoReplay.h"
 #include "graphics/cards/Card.h"
 #include "graphics/cards/CardArt.h"
 #include "platform/display/MouseEvent.h"
@@ -26,11 +27,14 @@ class BuracoTableTest : public TableTest {
     BuracoTableTest() {
         BuracoClips::registerAll();
         ResourceBundle::offlineGames = "truco,buraco,tranca";
+        // Each test is a run of the app: no replay loaded by the staff chat waits for the next deal.
+        BuracoReplay::clear();
     }
     ~BuracoTableTest() override {
         for (auto& t : buracoTables)
             if (t->parentScreen()) t->close(false);
         buracoTables.clear();
+        BuracoReplay::clear();
     }
 
     std::shared_ptr<BuracoGameScreen> openBuraco(const std::string& gameType, const std::string& roomType,
