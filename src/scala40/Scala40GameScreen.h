@@ -59,8 +59,6 @@ class Scala40GameScreen : public RummyGameScreen {
     static constexpr int64_t AD_SPACING_MS = 30000;
     /// An advert that never reports its close holds the next deal this long.
     static constexpr double AD_WAIT_S = 14;
-    /// How long after the hands are shown an advert between training deals is asked for.
-    static constexpr double AD_DELAY_S = 1;
     /// The codes the table's meld tests treat as jokers.
     static const Ids& jokers();
 
@@ -389,7 +387,6 @@ class Scala40GameScreen : public RummyGameScreen {
     std::string lastHintRequest_;
     Scala40TableSearch search_;
     TableInterstitial interstitial_;
-    pf::TaskHandle adCall_;
     /// Bumped when the knock and the next-deal call planned after an advert must not run.
     uint64_t knockSerial_ = 0;
     Scala40StaffCommands staff_{*this};

@@ -41,13 +41,12 @@ void Scala40GameScreen::endingMatch(const pf::MapPtr& points) {
     const int mine =
         points ? WireNumber::toIntOr(points->get(myPlayerPos), 0, "endingMatch " + myPlayerPos) : 0;
     const int64_t now = pf::EventLoop::current().now();
-    // Between training deals an advert may come, at most once every 30 s, for a user with adverts, a
-    // second after the hands are shown, beside the animation timeline.
+    // Between training deals an advert may come, at most once every 30 s, for a user with adverts: after
+    // the deal's result (the hands shown, the points) has stood on the screen.
     if (isTreino() && mine < 101 && hasAds() && now - startTime > AD_SPACING_MS &&
         adChance.getNext() * 11 <= 7) {
         updateScore(points);
-        adCall_.cancel();
-        adCall_ = owner().delayedCall(AD_DELAY_S, [this] { playAd(); });
+        playAd();
         return;
     }
     queue(0.5, [this] { playBatidaAnim(); });
@@ -56,8 +55,13 @@ void Scala40GameScreen::endingMatch(const pf::MapPtr& points) {
 }
 
 void Scala40GameScreen::playAd() {
-    if (interstitial_.show(owner(), AD_WAIT_S, [this] { resumeAnimes(); }))
-        startTime = pf::EventLoop::current().now();
+    if (!animTimeline) return resumeAnimes();
+    interstitial_.showAfterResult(
+        *animTimeline, owner(), AD_WAIT_S,
+        [this](bool shown) {
+            if (shown) startTime = pf::EventLoop::current().now();
+        },
+        [this] { resumeAnimes(); });
 }
 
 void Scala40GameScreen::resumeAnimes() {

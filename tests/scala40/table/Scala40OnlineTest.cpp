@@ -874,8 +874,8 @@ TEST_F(Scala40OnlineTest, BetweenTrainingDealsAnAdvertMayPlayBeforeTheKnockAndTh
     for (auto step : std::vector<zt::test::SessionStep>{
              standsFor(40000),
              send("endMatch", {dealPoints(20)}),
-             wait(900),
-             check("the hands and points stand on their own for a second, the points in an unlit badge",
+             wait(3000),
+             check("the hands and points stand on their own for a while, the points in an unlit badge",
                    [&] {
                        return adverts == 0 && !knocked() &&
                               badge("south") == std::pair<std::string, int>{"20", 5};
