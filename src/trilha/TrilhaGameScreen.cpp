@@ -59,10 +59,7 @@ const pf::MethodTable& TrilhaGameScreen::serverMethodTable() const {
 }
 
 bool TrilhaGameScreen::isLandscape() const {
-    // The table follows the design space the app set for it, which places the menu and the other
-    // shared parts too: judged apart, the board lay lying while the menu stood where an upright
-    // table has it, over a point of the board.
-    return Screen::isLandscape();
+    return Entry::isPortraitGameEnabled(gameType) ? Screen::isLandscape() : true;
 }
 
 pf::MovieClipPtr TrilhaGameScreen::getGameScreen() {

@@ -24,6 +24,9 @@ std::shared_ptr<Table> openAppTrainingTable(Screen& root, const std::string& gam
     ResourceBundle::offlineGames = game;
     showTrainingSetup(game);
     LobbySelection::selectedGameType = game;
+    // As the app does before it builds a table: the table and the shared parts then agree on the
+    // orientation whatever an earlier test left.
+    root.orientForTable(gameType);
     auto table = std::dynamic_pointer_cast<Table>(
         GameFactory::createScreen(gameType, "p1", "TREINO", pf::Value::null()));
     EXPECT_TRUE(table) << gameType;

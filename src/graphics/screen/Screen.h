@@ -187,6 +187,9 @@ class Screen : public pf::MovieClip, public SharedListener {
     static Screen* getRoomChoiceScreen();
     double rewardVideoValue() const;
     void restoreAspectRatio();
+    /// Puts the design space and the stage in the orientation a table of the game is played in
+    /// (upright only where portrait play is enabled for it); true when the orientation changed.
+    bool orientForTable(const std::string& gameType);
 
     // ------------------------------------------------------------ dialogs, toasts, spinner
     static std::shared_ptr<Dialog> showOverlay(const std::string& msg, bool forceSmall = false,

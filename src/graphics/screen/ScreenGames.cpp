@@ -111,19 +111,7 @@ void Screen::showGameUserInterface(const std::string& gt, const std::string& pid
     if (traits.startsTableAudios) h.startBingoAudios();
     if (LobbySelection::selectedRoomType.value_or("") == "TREINO") h.loadRewardedVideo();
     h.stopLoop(false);
-    auto* stage = getStage();
-    const bool wasLand = isLandscape();
-    bool changed = false;
-    if (h.isPortraitGameEnabled(gt)) {
-        changed = wasLand;
-        DesignSpace::setLandscape(false);
-        if (stage) stage->setAspectRatio("portrait");
-    } else {
-        changed = !wasLand;
-        DesignSpace::setLandscape(true);
-        if (stage) stage->setAspectRatio("landscape");
-        setOrientationGameScreen();
-    }
+    const bool changed = orientForTable(gt);
     auto user = DIVUUser::getInstance();
     if (changed && (!user || !user->passportUser())) h.recreateInterstitial();
     const std::string roomType = LobbySelection::selectedRoomType.value_or("");
@@ -172,6 +160,21 @@ void Screen::showGameUserInterface(const std::string& gt, const std::string& pid
     removeSimpleLoading();
     removeLoadingBanner();
     gs.reset();
+}
+
+bool Screen::orientForTable(const std::string& gt) {
+    gameType = gt;
+    auto* stage = getStage();
+    const bool wasLand = isLandscape();
+    if (hooks().isPortraitGameEnabled(gt)) {
+        DesignSpace::setLandscape(false);
+        if (stage) stage->setAspectRatio("portrait");
+        return wasLand;
+    }
+    DesignSpace::setLandscape(true);
+    if (stage) stage->setAspectRatio("landscape");
+    setOrientationGameScreen();
+    return !wasLand;
 }
 
 void Screen::setOrientationGameScreen() {

@@ -196,7 +196,8 @@ void Entry::initAfterSplash() {
             bundle->addEventListener(
                 pf::Event::COMPLETE, [this](pf::Event&) { initApp(); }, lifeOwner_);
     // Bundles loaded before the road came here report no completion of their own.
-    if (config->isLoaded() && messages->isLoaded())
+    // A later run (a waiting splash's end) finds the app started and changes nothing.
+    if (config->isLoaded() && messages->isLoaded() && !appInitialized)
         pf::EventLoop::current().post([this] { initApp(); }, lifeOwner_);
 }
 
@@ -253,14 +254,8 @@ void Entry::initExtensionsAndConnection() {
     lifeOwner_.delayedCall(SERVICES_TO_MOVIES_MS / 1000.0,
                            [] { ExternalMovieClipsLoader::loadNextMovieClips(); });
     try {
+        // One group: a button that fails leaves the handler unregistered.
         ShellHooks::hooks().startVideoButton();
-    } catch (const std::exception& e) {
-        DIVUSharedController::log(
-            std::string("Error on Entry.initApp(), WatchVideo(): ") + e.what() + "\n" + Logger::stackTrace(),
-            DIVUSharedController::ERROR);
-        recordError(e.what());
-    }
-    try {
         std::weak_ptr<Screen> weak = self();
         pf::EventLoop::current().setUncaughtHandler([weak](std::exception_ptr e) {
             if (auto me = std::dynamic_pointer_cast<Entry>(weak.lock())) me->handleUncaughtError(e);

@@ -52,6 +52,15 @@ TEST_F(EntryRoadTest, TheTimedChainStartsOnceWhateverTheBundlesReport) {
     EXPECT_TRUE(Entry::appInitialized);
 }
 
+TEST_F(EntryRoadTest, ASecondRunAfterTheSplashChangesNothing) {
+    startToLobby();
+    console.clear();
+    entry()->initAfterSplash();
+    run(100);
+    EXPECT_FALSE(consoleHas("app already initialized"));
+    EXPECT_TRUE(lobbyShown());
+}
+
 TEST_F(EntryRoadTest, AStoredProductionAddressIsUsed) {
     Entry::commandLineServer.reset();
     auto& store = Register::getInstance();
