@@ -65,6 +65,8 @@ class ParchisMarksTest : public zt::test::TableTest {
     void openTraining(const std::string& gameType, uint32_t seed) {
         table = zt::test::openAppTrainingTable<ParchisGameScreen>(*root, gameType);
         ASSERT_TRUE(table && table->engine);
+        // The board and the shared parts (the menu among them) lie or stand up together.
+        ASSERT_EQ(table->isLandscape(), Screen::isLandscape());
         // The game's dice from the seed.
         auto facts = ParchisFacts::fromApp();
         facts.systemRandom = [seed] { return (seed % 1000) / 1000.0; };

@@ -51,6 +51,8 @@ class TrilhaMarksTest : public zt::test::TableTest {
     void openTraining(const std::string& level) {
         table = zt::test::openAppTrainingTable<TrilhaGameScreen>(*root, "TRILHA");
         ASSERT_TRUE(table);
+        // The board and the shared parts (the menu among them) lie or stand up together.
+        ASSERT_EQ(table->isLandscape(), Screen::isLandscape());
         run(1500);
         auto dialog = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
             table->guiLayer->getChildByName("BotDificultyDialog"));
