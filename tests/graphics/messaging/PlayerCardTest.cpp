@@ -154,6 +154,19 @@ TEST_F(PlayerCardTest, TheSlotsFollowTheViewer) {
     EXPECT_EQ(label(*own, "messageSlot"), upper("txtFriends"));
     EXPECT_EQ(label(*own, "photoSlot"), upper("changeAvatar"));
     own->closeThis();
+    // The own card's achievements slot follows the pass status the server holds, not the record's flag.
+    auto user = DIVUUser::getInstance();
+    for (const bool pass : {true, false}) {
+        SCOPED_TRACE(pass);
+        user->setPassportUser(pass);
+        user->playPass = !pass;
+        own = openCard("ana");
+        ASSERT_TRUE(own);
+        EXPECT_EQ(own->part("blockSlot")->visible(), pass);
+        if (pass) EXPECT_EQ(label(*own, "blockSlot"), ResourceBundle::get("achievementsUpper"));
+        own->closeThis();
+    }
+    user->playPass = false;
     // An underage viewer sees block and photo only, and no profile button.
     DIVUUser::getInstance()->isUnderage = true;
     auto* young = openCard("bia");

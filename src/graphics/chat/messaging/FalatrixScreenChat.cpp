@@ -468,8 +468,8 @@ void FalatrixScreen::onClearConversation() {
             s->messages_->clearConversation(partner);
             if (!s->isFriend) s->lists_->forget(partner);
             if (s->chatWith != partner) return;
+            // The transcript stays until the list is rebuilt: a report from this view still sends it.
             s->offsetChatY = 0;
-            s->chatText.clear();
             if (s->chatDrag_) {
                 s->chatDrag_->clearDrag();
                 s->chatDrag_->_container->setY(0);
