@@ -163,7 +163,9 @@ TEST_F(PlayerCardTest, TheSlotsFollowTheViewer) {
         own = openCard("ana");
         ASSERT_TRUE(own);
         EXPECT_EQ(own->part("blockSlot")->visible(), pass);
-        if (pass) EXPECT_EQ(label(*own, "blockSlot"), ResourceBundle::get("achievementsUpper"));
+        if (pass) {
+            EXPECT_EQ(label(*own, "blockSlot"), ResourceBundle::get("achievementsUpper"));
+        }
         own->closeThis();
     }
     user->playPass = false;
@@ -268,6 +270,9 @@ TEST_F(PlayerCardTest, APhotoReportHidesThePictureFromTheFirstSendOn) {
     tap(d->element("send"));
     EXPECT_TRUE(stageShows(ResourceBundle::get("reportPhotoMustSelect")));
     EXPECT_EQ(blocked(), std::vector<std::string>{"bia"});
+    // Only the boxes tick, not the option texts beside them.
+    tap(d->element("msgFaking"));
+    EXPECT_EQ(d->element<pf::MovieClip>("checkboxFaking")->currentFrame(), 1);
     // The first box, then the second: the second counts.
     tap(d->element("checkboxFaking"));
     tap(d->element("checkboxInadequate"));
@@ -278,6 +283,9 @@ TEST_F(PlayerCardTest, APhotoReportHidesThePictureFromTheFirstSendOn) {
     EXPECT_TRUE(stageShows(ResourceBundle::get("reportPhotoMustExplain")));
     tap(d->element("msg"));
     EXPECT_EQ(d->textField("msg")->text(), "");
+    // The explanation takes as much as the viewer types.
+    d->textField("msg")->userTypes(std::string(600, 'b'));
+    EXPECT_EQ(d->textField("msg")->text(), std::string(600, 'b'));
     d->textField("msg")->setText(std::string(30, 'a'));
     tap(d->element("send"));
     EXPECT_TRUE(stageShows(ResourceBundle::get("minimumMsgSize", 30)));

@@ -9,6 +9,7 @@
 #include "game/DIVUUser.h"
 #include "graphics/chat/Chat.h"
 #include "graphics/chat/ChatDynamicTextBox.h"
+#include "graphics/chat/ChatInteractions.h"
 #include "graphics/chat/ChatText.h"
 #include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/chat/messaging/FalatrixClips.h"
@@ -307,8 +308,8 @@ void FalatrixScreen::sendMsg(const std::string& text, bool mine, const std::stri
     if (text.empty()) return;
     const Metrics& m = metrics();
     std::shared_ptr<ChatDynamicTextBox> bubble;
-    if (ChatVocabulary::isValidEmoji(text))
-        bubble = std::make_shared<ChatDynamicTextBox>("", mine, timeLabel, ChatVocabulary::getEmojis(text),
+    if (ChatInteractions::isValidEmoji(text))
+        bubble = std::make_shared<ChatDynamicTextBox>("", mine, timeLabel, ChatInteractions::getEmojis(text),
                                                       m.bubbleArea, m.widestBubble);
     else
         bubble = std::make_shared<ChatDynamicTextBox>(ChatText::cut(text), mine, timeLabel,
