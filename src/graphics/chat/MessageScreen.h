@@ -108,6 +108,8 @@ class MessageScreen : public Screen, public MessagingView {
     pf::DisplayObjectPtr part(const std::string& path) const;
     pf::TextFieldPtr input() const;
     std::shared_ptr<pf::Sprite> content() const { return content_; }
+    /// The bubbles' scroll area.
+    const DragableObject* scrollArea() const { return drag_.get(); }
     /// The bubbles shown, oldest first.
     const std::vector<pf::DisplayObjectPtr>& bubbles() const { return bubbles_; }
 

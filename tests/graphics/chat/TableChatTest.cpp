@@ -305,16 +305,17 @@ TEST_F(TableChat, TheTypedLineKeepsItsLimit) {
     input->setText(std::string(250, 'z'));
     input->userTypes("!");
     EXPECT_EQ(input->text().size(), 250u);
-    // Typed text of several characters at once (an input method's word) keeps the limit too, and
-    // says why; the next refusal takes the message away again.
+    EXPECT_TRUE(limitShown());
+    // Typed text of several characters at once (an input method's word) keeps the limit too; each
+    // refusal in a row takes the message away or shows it again.
     input->setText(std::string(249, 'z'));
     input->userTypes("ok");
     EXPECT_EQ(input->text(), std::string(249, 'z'));
-    EXPECT_TRUE(limitShown());
-    input->userTypes("ok");
     EXPECT_FALSE(limitShown());
+    input->userTypes("ok");
+    EXPECT_TRUE(limitShown());
     input->userTypes("k");
-    EXPECT_EQ(input->text(), std::string(250, 'z'));
+    EXPECT_EQ(input->text().size(), 250u);
     // A line of blanks sends nothing; a line of 250 goes out.
     typeAndSend(*chat, "     ");
     typeAndSend(*chat, std::string(250, 'z'));

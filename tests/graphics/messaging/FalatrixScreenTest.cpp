@@ -309,6 +309,10 @@ TEST_F(FalatrixScreenTest, AStrangersConversationOffersFriendshipAndClearingForg
     EXPECT_FALSE(s->isFriend);
     EXPECT_TRUE(s->part("addFriendBar")->visible());
     EXPECT_EQ(s->getDrag(), 434 - FalatrixScreen::NOT_FRIEND_ROOM);
+    // The conversation panel shows the area's height less the bar's room.
+    ASSERT_TRUE(s->part("chatPanel") && s->part("chatArea"));
+    EXPECT_DOUBLE_EQ(s->part("chatPanel")->height(),
+                     s->part("chatArea")->height() - FalatrixScreen::NOT_FRIEND_ROOM);
     tap(s->part("addFriendBar/text"));
     EXPECT_FALSE(s->part("addFriendBar")->visible());
     EXPECT_EQ(transcript(*s).back(), "request");

@@ -101,7 +101,8 @@ void FalatrixScreen::newChatPanel() {
         host->setX(area->x());
         host->setY(area->y());
         w = area->width();
-        h = area->height();
+        // A stranger's conversation leaves the add-friend bar its room out of the visible height.
+        h = area->height() - offsetChatY;
     }
     host->graphics().beginFill(0xFFFFFF, 0);
     host->graphics().drawRect(0, 0, w, h);
