@@ -136,8 +136,9 @@ void Falatrix::enterGameInvite(const std::string& gameType, const std::string& r
     for (int guard = 0; guard < 8; ++guard) {
         Screen* s = Screen::activeScreen();
         if (!s) break;
-        if (dynamic_cast<FriendListScreen*>(s) || dynamic_cast<FalatrixScreen*>(s) || s->is(ScreenKind::Login) || s->is(ScreenKind::Store) ||
-            s->is(ScreenKind::RankeadaPro) || s->is(ScreenKind::TournamentChoice)) {
+        if (dynamic_cast<FriendListScreen*>(s) || dynamic_cast<FalatrixScreen*>(s) ||
+            s->is(ScreenKind::Login) || s->is(ScreenKind::Store) || s->is(ScreenKind::RankeadaPro) ||
+            s->is(ScreenKind::TournamentChoice)) {
             s->forceGoBack();
         } else if (auto* t = dynamic_cast<GameScreen*>(s)) {
             t->forceClose();
