@@ -12,9 +12,13 @@ class TextEvent : public Event {
         : Event(std::move(type), bubbles, cancelable), text(std::move(text)) {}
 
     std::string text;
+    /// The text comes from the clipboard (a paste), not from typing.
+    bool pasted = false;
 
     static constexpr const char* TEXT_INPUT = "textInput";
     static constexpr const char* LINK = "link";
+    /// Dispatched after pasted text went in.
+    static constexpr const char* PASTE = "paste";
 };
 
 }  // namespace pf

@@ -155,12 +155,12 @@ class TextField : public InteractiveObject {
 
     /// Text typed by the user: "textInput" (cancellable), then the allowed
     /// characters go in for the selection, then "change".
-    void userTypes(const std::string& text);
+    void userTypes(const std::string& text) { insertUserText(text, false); }
     /// Editing keys of a focused input field (arrows, deletion, home and end,
     /// enter, select all, copy, cut and paste with the stage's clipboard).
     void userKey(const KeyboardEvent& e);
-    /// Pastes the text as typed text.
-    void paste(const std::string& text) { userTypes(text); }
+    /// Pastes the text as typed text, its "textInput" marked as pasted; "paste" follows.
+    void paste(const std::string& text);
     /// Pointer pressed or dragged at a local point: caret and selection.
     void userPointer(double localX, double localY, bool extend);
     /// A click at a local point; follows a link of the HTML text there.
@@ -171,6 +171,7 @@ class TextField : public InteractiveObject {
     void drawContent(const RenderContext& ctx) const override;
 
   private:
+    void insertUserText(const std::string& text, bool pasted);
     struct Run {
         int begin;
         int end;

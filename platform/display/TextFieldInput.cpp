@@ -73,11 +73,22 @@ void TextField::scrollToCaret() {
         setScrollV(scrollV_ + (line + 1 - bottomScrollV()));
 }
 
-void TextField::userTypes(const std::string& raw) {
+void TextField::paste(const std::string& text) {
+    if (!isInput()) return;
+    auto alive = lifeToken();
+    insertUserText(text, true);
+    if (alive.expired()) return;
+    TextEvent done(TextEvent::PASTE, true, false, text);
+    done.pasted = true;
+    dispatchEvent(done);
+}
+
+void TextField::insertUserText(const std::string& raw, bool pasted) {
     if (!isInput()) return;
     std::string typed = normalizeNewlines(raw);
     auto alive = lifeToken();
     TextEvent ev(TextEvent::TEXT_INPUT, true, true, typed);
+    ev.pasted = pasted;
     bool go = dispatchEvent(ev);
     if (alive.expired() || !go) return;
     int room =

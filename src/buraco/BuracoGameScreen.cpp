@@ -275,6 +275,7 @@ void BuracoGameScreen::attachEngine() {
         guiLayer->addChild(dialog);
     };
     facts.staffMarkers = [] { return BuracoGameScreen::cheats; };
+    facts.tutorialStep = [this, alive] { return alive.alive() ? tutorial_.getTutorialLogicFrame() : 0; };
     facts.restoreMatchClock = [this, alive](double elapsedMs) {
         if (!alive.alive() || !scoreboard) return;
         scoreboard->start = 0;

@@ -353,7 +353,8 @@ void BuracoBot::lay(BuracoPlayer& seat, const std::vector<Combination>& combos) 
 }
 
 bool BuracoBot::tutorialHoldsBack(const BuracoPlayer& seat, int cardsToLay) const {
-    if (!seat.isIA || !engine_->tutorial) return false;
+    // The table's guided tutorial, which stays on its step for the table's later matches too.
+    if (!seat.isIA || engine_->facts().tableTutorialStep() <= 0) return false;
     const auto foot = engine_->numMortoByTeam.find("SOUTH");
     if (foot != engine_->numMortoByTeam.end() && foot->second > 0) return false;
     const int hand = seat.getHand() ? seat.getHand()->getLenght() : 0;

@@ -33,6 +33,9 @@ struct BuracoFacts : OfflineGameFacts {
     /// The markers of the staff deal commands read at every deal (the table's chat sets them);
     /// none when unset.
     std::function<std::vector<std::string>()> staffMarkers;
+    /// The table's guided-tutorial step: 0 while no guided tutorial has been shown on the table;
+    /// 0 when unset.
+    std::function<int()> tutorialStep;
     /// Sets the table's match clock to have run for that many milliseconds; nothing when unset.
     std::function<void(double elapsedMs)> restoreMatchClock;
 
@@ -47,6 +50,7 @@ struct BuracoFacts : OfflineGameFacts {
     std::string text(const std::string& key) const { return messageText ? messageText(key) : key; }
     std::vector<int> bots() const;
     bool staffMarker(const std::string& word) const;
+    int tableTutorialStep() const { return tutorialStep ? tutorialStep() : 0; }
 };
 
 }  // namespace zt

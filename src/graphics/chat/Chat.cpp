@@ -197,7 +197,7 @@ void Chat::playSound(const std::string& file) const {
 }
 
 bool Chat::chatDeactivated() {
-    return ChatVocabulary::chatDeactivated();
+    return ChatInteractions::chatDeactivated();
 }
 
 Chat* Chat::chatMC() {
@@ -582,6 +582,17 @@ void Chat::focusInput() {
                 if (auto c = weak.lock(); c && k && k->keyCode == 13) c->sendMsg();
             },
             owner_);
+        // A paste goes in whole; the field keeps its first characters a moment later.
+        tf->addEventListener(
+            TextEvent::PASTE,
+            [weak](Event&) {
+                auto c = weak.lock();
+                if (!c) return;
+                c->owner_.delayedCall(0.01, [weak] {
+                    if (auto later = weak.lock()) later->onPaste();
+                });
+            },
+            owner_);
     }
 }
 
@@ -589,16 +600,8 @@ void Chat::onTextInput(Event& e) {
     auto* te = dynamic_cast<TextEvent*>(&e);
     auto tf = input();
     if (!te || !tf) return;
+    if (te->pasted || Entry::isCheatAllowed()) return;
     const size_t inserted = ChatText::length(te->text);
-    if (inserted > 1) {
-        // A paste: it goes in whole and the field keeps its first characters a moment later.
-        std::weak_ptr<Chat> weak = weak_from_this();
-        owner_.delayedCall(0.01, [weak] {
-            if (auto c = weak.lock()) c->onPaste();
-        });
-        return;
-    }
-    if (Entry::isCheatAllowed()) return;
     if (ChatText::length(tf->text()) + inserted > MAX_CHARS) {
         e.preventDefault();
         if (!limitMessage_) {

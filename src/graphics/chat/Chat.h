@@ -97,8 +97,13 @@ class Chat : public TableChatPanel, public std::enable_shared_from_this<Chat> {
     void sendEmoji(const pf::MovieClipPtr& emoji);
     void sendReaction(const pf::MovieClipPtr& tile, const std::string& code);
     static bool hasBoughtEmoji(int id);
+    bool hasBoughtQuickChat(int id) const;
     bool hasBoughtReaction(int id) const;
     std::string getPremadeMsgCode(int id) const;
+    /// A quick chat's bubble text and its one emoji, in the receiver's language; none unless
+    /// the trimmed line is exactly one known code.
+    static std::optional<std::string> convertPremadeCodeToMsg(const std::string& code);
+    std::optional<std::vector<std::string>> convertPremadeCodeToEmoji(const std::string& code) const;
 
     // ---------------------------------------------------------------- history (ChatHistory.cpp)
     void appendMsg(const std::string& sender, const std::string& text) override;

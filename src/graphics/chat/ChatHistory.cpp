@@ -6,6 +6,7 @@
 #include "graphics/chat/Chat.h"
 #include "graphics/chat/ChatClips.h"
 #include "graphics/chat/ChatDynamicTextBox.h"
+#include "graphics/chat/ChatInteractions.h"
 #include "graphics/chat/ChatText.h"
 #include "graphics/chat/MessageScreen.h"
 #include "graphics/component/DragableObject.h"
@@ -103,8 +104,8 @@ void Chat::appendPremadeMsg(const std::string& rawSender, const std::string& cod
         });
         return;
     }
-    const auto text = ChatVocabulary::convertPremadeCodeToMsg(code);
-    const auto emojis = ChatVocabulary::convertPremadeCodeToEmoji(code);
+    const auto text = convertPremadeCodeToMsg(code);
+    const auto emojis = convertPremadeCodeToEmoji(code);
     if (!text || !emojis) {
         // Several codes in one line have no single text.
         chatHistoryLog().info("A quick chat that is not exactly one known code is not shown");
@@ -128,8 +129,8 @@ void Chat::appendSystemMsg(const std::string& rawText) {
 }
 
 void Chat::appendMsgChatNotIngame(const std::string& sender, const std::string& text) {
-    if (ChatVocabulary::isValidEmoji(text))
-        appendEmojis(sender, ChatVocabulary::getEmojis(text));
+    if (ChatInteractions::isValidEmoji(text))
+        appendEmojis(sender, ChatInteractions::getEmojis(text));
     else
         appendMsg(sender, text);
 }
@@ -160,7 +161,7 @@ void Chat::appendChatBingo(const std::optional<std::string>& text,
 }
 
 void Chat::onLobbyMessage(const std::string& nick, const std::string& text) {
-    if (ChatVocabulary::isValidPremadeMsg(text))
+    if (ChatInteractions::isValidPremadeMsg(text))
         appendPremadeMsg(nick, text);
     else
         appendMsgChatNotIngame(nick, text);

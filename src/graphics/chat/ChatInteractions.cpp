@@ -186,27 +186,27 @@ std::string ChatInteractions::getPremadeMsgCode(int id) {
 
 void ChatInteractions::getEmojiImage(pf::MovieClip& emoji, const std::string& code) {
     // The vocabulary drops the code's first blank (only the first) and knows the aliases.
-    const int frame = ChatVocabulary::emojiFrame(code);
+    const int frame = emojiFrame(code);
     if (frame > 0 && frame <= emoji.totalFrames()) emoji.gotoAndStop(frame);
 }
 
 std::string ChatInteractions::getEmojiText(const pf::MovieClip& emoji) {
     const int f = emoji.currentFrame();
-    const auto& codes = ChatVocabulary::emojiCodes();
+    const auto& codes = emojiCodes();
     return f >= 1 && f <= static_cast<int>(codes.size()) ? codes[static_cast<size_t>(f - 1)] : "";
 }
 
 std::string ChatInteractions::getReactionText(const pf::MovieClip& reaction) {
     const std::string label = reaction.currentLabel();
-    const auto& names = ChatVocabulary::reactionNames();
+    const auto& names = reactionNames();
     return std::find(names.begin(), names.end(), label) != names.end() ? "/reaction" + label : "";
 }
 
 void ChatInteractions::playReactionSounds(const pf::MovieClip& reaction) {
     const std::string label = reaction.currentLabel();
-    const auto& names = ChatVocabulary::reactionNames();
+    const auto& names = reactionNames();
     if (std::find(names.begin(), names.end(), label) == names.end()) return;
-    TableSound::play(ChatVocabulary::reactionSound(label));
+    TableSound::play(reactionSound(label));
 }
 
 void ChatInteractions::playReactionPreview(const pf::MovieClipPtr& reaction,

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/table/ChatVocabulary.h"
 #include "graphics/table/TablePanels.h"
 #include "platform/display/MovieClip.h"
 
@@ -13,9 +14,12 @@ class Chat;
 class GameScreen;
 
 /// The picker of emojis, reactions and quick chats, and the chat items'
-/// class-level side: the lists and tests beyond the shared vocabulary
-/// (ChatVocabulary), ownership of items, and emoji and reaction display.
-class ChatInteractions : public TableChatPicker, public std::enable_shared_from_this<ChatInteractions> {
+/// class-level side: the vocabulary's lists and tests (ChatVocabulary, which
+/// the table framework reads too), the quick chats' lists, ownership of items,
+/// and emoji and reaction display.
+class ChatInteractions : public TableChatPicker,
+                         public ChatVocabulary,
+                         public std::enable_shared_from_this<ChatInteractions> {
   public:
     static constexpr int unlockedEmojis = 10;
     static constexpr int REACTIONS_PER_PAGE = 9;

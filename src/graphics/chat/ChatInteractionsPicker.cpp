@@ -260,7 +260,7 @@ void ChatInteractions::openPage(const std::string& page) {
 void ChatInteractions::setupReactionPage() {
     if (GameTraits::ofExactKey(gameType_).chatReactionsOnly && reactionPanel->totalFrames() >= 2)
         reactionPanel->gotoAndStop(2);
-    const auto enabled = ChatVocabulary::getReactionList();
+    const auto enabled = getReactionList();
     const int pages = static_cast<int>((enabled.size() + REACTIONS_PER_PAGE - 1) / REACTIONS_PER_PAGE);
     auto dots = clipOf(reactionPanel, "pages");
     std::weak_ptr<ChatInteractions> weak = weak_from_this();
@@ -287,7 +287,7 @@ void ChatInteractions::setupReactionPage() {
     if (auto recent = Register::getInstance().getValue("lastReactionUsed"); recent.isList())
         for (const auto& name : *recent.list()) toFront(navigationReactions, "/reaction" + name.toText());
     const auto newOnes = getReactionsBought();
-    const auto& names = ChatVocabulary::reactionNames();
+    const auto& names = reactionNames();
     for (int id : currentReactionsReadyToBeSelling)
         if (holds(newOnes, id) && id >= 1 && id <= static_cast<int>(names.size()))
             toFront(navigationReactions, "/reaction" + names[static_cast<size_t>(id - 1)]);
@@ -307,7 +307,7 @@ void ChatInteractions::fillReactions() {
             continue;
         }
         const std::string entry = navigationReactions[at];
-        const std::string name = ChatVocabulary::reactionName(entry);
+        const std::string name = reactionName(entry);
         tile->setVisible(true);
         if (tile->frameOfLabel(name) > 0)
             tile->gotoAndStop(name);

@@ -84,6 +84,18 @@ bool Chat::hasBoughtEmoji(int id) {
     return ChatInteractions::hasBoughtEmoji(id);
 }
 
+bool Chat::hasBoughtQuickChat(int id) const {
+    return ChatInteractions::hasBoughtQuickChat(id);
+}
+
+std::optional<std::string> Chat::convertPremadeCodeToMsg(const std::string& code) {
+    return ChatInteractions::convertPremadeCodeToMsg(code);
+}
+
+std::optional<std::vector<std::string>> Chat::convertPremadeCodeToEmoji(const std::string& code) const {
+    return ChatInteractions::convertPremadeCodeToEmoji(code);
+}
+
 bool Chat::hasBoughtReaction(int id) const {
     return ChatInteractions::hasBoughtReaction(id);
 }

@@ -43,6 +43,9 @@ class MessageScreen : public Screen, public MessagingView {
     static constexpr double BUBBLE_OVERLAP = 62;
     /// The portrait keyboard's lift of the view.
     static constexpr double KEYBOARD_LIFT = 520;
+    /// A conversation shorter than this is pushed down with the lift, its area cut by the cut.
+    static constexpr double SHORT_CONTENT = 400;
+    static constexpr double KEYBOARD_SCROLL_CUT = 400;
 
     explicit MessageScreen(std::string nick);
     ~MessageScreen() override;
@@ -95,6 +98,8 @@ class MessageScreen : public Screen, public MessagingView {
     std::vector<std::string> chatText;
     double offsetY = 0;
     bool keyboardRaised = false;
+    /// How far the background was moved down with the portrait keyboard's lift.
+    double tapAreaShift = 0;
 
     /// The lobby's top bar over the view.
     std::shared_ptr<TopMenu> topBar;
@@ -103,6 +108,8 @@ class MessageScreen : public Screen, public MessagingView {
     pf::DisplayObjectPtr part(const std::string& path) const;
     pf::TextFieldPtr input() const;
     std::shared_ptr<pf::Sprite> content() const { return content_; }
+    /// The bubbles' scroll area.
+    const DragableObject* scrollArea() const { return drag_.get(); }
     /// The bubbles shown, oldest first.
     const std::vector<pf::DisplayObjectPtr>& bubbles() const { return bubbles_; }
 

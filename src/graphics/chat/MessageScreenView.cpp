@@ -221,12 +221,11 @@ void MessageScreen::act(const std::string& method, std::function<void()> onAnswe
     if (!c) return;
     std::weak_ptr<bool> alive = alive_;
     // The answer's value is not examined: any answer, an error's included, completes the action.
-    c->propagateMethodCallback(
-        method,
-        [alive, onAnswer = std::move(onAnswer)](const pf::Value&) {
-            if (auto a = alive.lock(); a && *a) onAnswer();
-        },
-        {pf::Value(nick)});
+    c->propagateMethodCallback(method,
+                               [alive, onAnswer = std::move(onAnswer)](const pf::Value&) {
+                                   if (auto a = alive.lock(); a && *a) onAnswer();
+                               },
+                               {pf::Value(nick)});
 }
 
 void MessageScreen::addFriend() {
@@ -300,15 +299,37 @@ void MessageScreen::openProfile() {
 void MessageScreen::keyboardUp() {
     if (landscape_ || keyboardRaised) return;
     clip_->setY(clip_->y() - KEYBOARD_LIFT * clip_->scaleY());
+    // The background's tap, which lowers the keyboard, stays where it was on the screen.
+    tapAreaShift = 0;
+    if (auto bg = part("bg")) {
+        bg->setY(bg->y() + KEYBOARD_LIFT);
+        tapAreaShift = KEYBOARD_LIFT;
+    }
     if (auto bar = part("contactBar")) bar->setY(bar->y() + KEYBOARD_LIFT);
+    // A short conversation stays in sight above the keyboard.
+    if (content_ && drag_ && content_->height() < SHORT_CONTENT) {
+        content_->setY(content_->y() + KEYBOARD_LIFT);
+        auto area = drag_->panelBounds();
+        area.height = scrollHeight(landscape_) - KEYBOARD_SCROLL_CUT;
+        drag_->setPanelBounds(area);
+    }
     keyboardRaised = true;
 }
 
 void MessageScreen::keyboardDown() {
     if (!keyboardRaised) return;
     if (auto* stage = getStage()) stage->setFocus(nullptr);
-    clip_->setY(clip_->y() + KEYBOARD_LIFT * clip_->scaleY());
     if (auto bar = part("contactBar")) bar->setY(bar->y() - KEYBOARD_LIFT);
+    clip_->setY(clip_->y() + KEYBOARD_LIFT * clip_->scaleY());
+    if (auto bg = part("bg")) bg->setY(bg->y() - tapAreaShift);
+    tapAreaShift = 0;
+    if (content_ && drag_) {
+        content_->setY(0);
+        auto area = drag_->panelBounds();
+        area.height = scrollHeight(landscape_);
+        drag_->setPanelBounds(area);
+        scrollToEnd();
+    }
     keyboardRaised = false;
 }
 

@@ -291,7 +291,7 @@ const std::vector<std::string>& ChatVocabulary::emojiCodes() {
     return codes;
 }
 
-const std::vector<std::string>& ChatVocabulary::emojiScanOrder() {
+const std::vector<std::string>& ChatVocabulary::emojiList() {
     static const std::vector<std::string> order = [] {
         // Runs of ids; a code that ends another is walked before it ("X-(" before "(", ":´" ...).
         const std::vector<std::pair<int, int>> runs = {
@@ -331,7 +331,7 @@ const std::vector<std::string>& ChatVocabulary::reactionNames() {
 bool ChatVocabulary::isValidEmoji(const std::string& line) {
     std::string rest = dropFirstBlank(line);
     if (rest.empty()) return false;
-    for (const auto& code : emojiScanOrder()) eraseAll(rest, code);
+    for (const auto& code : emojiList()) eraseAll(rest, code);
     return rest.empty();
 }
 
@@ -355,7 +355,7 @@ std::vector<std::string> ChatVocabulary::getEmojis(const std::string& line) {
     std::string rest = dropFirstBlank(line);
     for (int pass = 0; pass < 3 && !rest.empty(); ++pass) {
         bool any = false;
-        for (const auto& code : emojiScanOrder()) {
+        for (const auto& code : emojiList()) {
             const auto at = rest.find(code);
             if (at == std::string::npos) continue;
             rest.erase(at, code.size());

@@ -15,12 +15,10 @@ namespace zt {
 /// the picker read the same vocabulary.
 class ChatVocabulary {
   public:
-    ChatVocabulary() = delete;
-
     /// The 173 emoji codes in id order (id = position + 1 = frame of the emoji clip).
     static const std::vector<std::string>& emojiCodes();
     /// The same codes in the order the emoji tests walk them.
-    static const std::vector<std::string>& emojiScanOrder();
+    static const std::vector<std::string>& emojiList();
     /// The 64 quick-chat codes in the order the quick-chat test walks them.
     static const std::vector<std::string>& validPremadeMsg();
     /// The 50 reaction names in id order (id = position + 1).
@@ -56,6 +54,10 @@ class ChatVocabulary {
     /// The player has switched the table chat off (store "chatDeactivated",
     /// by default the opposite of the remote switch "CHAT_ACTIVATED").
     static bool chatDeactivated();
+
+  protected:
+    // Only the chat items' class-level side (ChatInteractions) carries it on.
+    ChatVocabulary() = default;
 };
 
 }  // namespace zt

@@ -451,6 +451,51 @@ DisplayObjectPtr storeTile(const std::string& symbolName,
     return mc;
 }
 
+/// The chat items' store tiles: a named `bg`, and a first frame that stops the tile and lets its
+/// price, title and picture pass taps on, so that the whole tile takes the tap. The emoji and
+/// quick-chat tile also carries `titleBtn`, `icon` and `adButton`, and two frames no user shows
+/// whose scripts only let the titles pass taps on.
+DisplayObjectPtr chatStoreTile(const std::string& symbolName,
+                               const std::function<DisplayObjectPtr()>& itemSelection, bool emojiQuickChat) {
+    auto mc = std::static_pointer_cast<MovieClip>(storeTile(symbolName, itemSelection, false));
+    if (auto bg = mc->numChildren() > 0 ? mc->getChildAt(0) : nullptr) bg->setName("bg");
+    if (emojiQuickChat) {
+        mc->setTotalFrames(3);
+        auto titleBtn = ClipArt::text("titleBtn", "", 16, Palette::TEXT_MUTED, true, "center", 170, 24);
+        titleBtn->setX(10);
+        titleBtn->setY(172);
+        mc->addChild(titleBtn);
+        auto icon = clip("icon");
+        icon->addChild(ClipArt::coin(12));
+        icon->setX(24);
+        icon->setY(20);
+        icon->setVisible(false);
+        mc->addChild(icon);
+        auto ad = clip("adButton");
+        ad->addChild(ClipArt::button("", 150, 46, ClipArt::INFO));
+        ad->setX(20);
+        ad->setY(196);
+        ad->setVisible(false);
+        mc->addChild(ad);
+    }
+    MovieClip* tile = mc.get();  // the scripts live in the tile itself
+    auto passTaps = [tile](std::initializer_list<const char*> names) {
+        for (const char* n : names)
+            if (auto o = std::dynamic_pointer_cast<InteractiveObject>(tile->getChildByName(n))) {
+                o->setMouseEnabled(false);
+                if (auto c = std::dynamic_pointer_cast<DisplayObjectContainer>(o)) c->setMouseChildren(false);
+            }
+    };
+    mc->addFrameScript(1, [tile, passTaps] {
+        tile->stop();
+        passTaps({"priceButton", "title", "itemSelection"});
+    });
+    if (emojiQuickChat)
+        for (int f = 2; f <= 3; ++f) mc->addFrameScript(f, [passTaps] { passTaps({"title", "titleBtn"}); });
+    mc->gotoAndStop(1);
+    return mc;
+}
+
 /// A coin that rises and fades over 12 frames, with its caption `btnText` holding `text`.
 MovieClipPtr coinRise(const std::string& name) {
     auto mc = clip(name, 12);
@@ -598,6 +643,15 @@ DisplayObjectPtr itemDialog(const std::string& symbolName, int kind) {
                 arrow->setY(py + 404);
                 place(arrow);
             }
+        }
+        if (chatOnly && kind != 0) {
+            // The chat items' note where the offer would stand: free with the pass.
+            auto btn = ClipArt::text("btnText", "", 24, ClipArt::shade(ClipArt::GOLD, 0.7), true, "center",
+                                     pw - 80, 34);
+            btn->setX(px + 40);
+            btn->setY(py + ph - 90);
+            btn->setMouseEnabled(false);
+            place(btn);
         }
         if (!owned && !chatOnly) {
             auto buy = ClipArt::button("buyButton", 260, 64, ClipArt::SPECIAL);
@@ -785,7 +839,7 @@ ExternalMovieArt::Builder ExternalMovieArt::builder(const std::string& name) {
         {"ExternalReactionDialog", [] { return itemDialog("ExternalReactionDialog", 1); }},
         {"ExternalStoreItemReactions",
          [] {
-             return storeTile(
+             return chatStoreTile(
                  "ExternalStoreItemReactions",
                  [] {
                      auto holder = clip("itemSelection");
@@ -808,7 +862,7 @@ ExternalMovieArt::Builder ExternalMovieArt::builder(const std::string& name) {
         {"ExternalEmojiDialog", [] { return itemDialog("ExternalEmojiDialog", 2); }},
         {"ExternalStoreItemEmojiQuickChat",
          [] {
-             return storeTile(
+             return chatStoreTile(
                  "ExternalStoreItemEmojiQuickChat",
                  [] {
                      auto holder = clip("itemSelection", 2);
@@ -821,7 +875,7 @@ ExternalMovieArt::Builder ExternalMovieArt::builder(const std::string& name) {
                      holder->gotoAndStop(1);
                      return std::static_pointer_cast<DisplayObject>(holder);
                  },
-                 false);
+                 true);
          }},
         {"ExternalEmojiFinalScreen",
          [] {

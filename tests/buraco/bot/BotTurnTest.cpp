@@ -304,6 +304,35 @@ TEST(BuracoBotTurn, ADrawAndAFootArePlannedOnceTheirCardsAreInTheHand) {
     EXPECT_GT(feet, 0) << "a foot taken while laying";
 }
 
+// While the table's guided tutorial runs (its step above 0, in this match or an earlier one at the
+// table), a bot does not lay down to its last card before the user's side had its foot.
+TEST(BuracoBotTurn, ABotHoldsBackItsLastMeldWhileTheTablesTutorialRuns) {
+    for (const int step : {0, 3}) {
+        SCOPED_TRACE(step);
+        BotMatch match("BURACO", 4, 3, 3);
+        match.facts.tutorialStep = [step] { return step; };
+        match.engine->setFacts(match.facts);
+        match.playToTurn(2);
+        auto& e = *match.engine;
+        auto seat = e.currentPlayer();
+        ASSERT_TRUE(seat && seat->isIA);
+        ASSERT_FALSE(e.tutorial);
+        e.getHand(seat->position)
+            ->keepJustTheseCards({SysCard2::createSysCard2WithId("c05a"),
+                                  SysCard2::createSysCard2WithId("c06a"),
+                                  SysCard2::createSysCard2WithId("c07a")});
+        const std::string team = seat->getTeam();
+        e.melds[team].clear();
+        e.numMortoByTeam["SOUTH"] = 0;
+        ASSERT_GT(e.deck->getLenght(), 12);
+        for (int i = 0; i < 2000 && e.currentPlayer() == seat && !e.gameEnded && match.timers->runNext();
+             ++i) {
+        }
+        EXPECT_NE(e.currentPlayer(), seat) << "the turn ended";
+        EXPECT_EQ(e.getCardsMelds(team).empty(), step > 0);
+    }
+}
+
 // From the turn's start to its discard: 0.1 s to the pass, 0.1 s to the move,
 // then the level's pause (the manual clock makes the thinking take no time).
 TEST(BuracoBotTurn, TheDiscardWaitsTheLevelsPause) {

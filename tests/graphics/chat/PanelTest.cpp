@@ -301,6 +301,11 @@ TEST_F(Panel, ALockedEmojiNotOnSaleOnlyShowsTheVipNote) {
     ASSERT_TRUE(chat->previewItemDialog);
     EXPECT_EQ(chat->previewItemDialog->currentLabel(), "item_preview_nocolor_landscape_no_vip_chat");
     EXPECT_FALSE(at(chat->previewItemDialog, "buyButton"));
+    auto note = std::dynamic_pointer_cast<pf::TextField>(at(chat->previewItemDialog, "btnText"));
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->text(), ResourceBundle::get("freeForVip"));
+    EXPECT_TRUE(note->visible() && note->stage());
+    EXPECT_FALSE(note->mouseEnabled());
     EXPECT_TRUE(sent("TrucoController.onUserMessage").empty());
 }
 

@@ -1,6 +1,7 @@
 // The chat at a Truco table against the fake server: what goes out by the table's message
 // method, what comes back as bubbles and balloons, the flood limit, the switch, block and report.
 #include "ChatFixture.h"
+#include "graphics/screen/Dialog.h"
 #include "graphics/screen/FlagraDialog.h"
 #include "graphics/table/ChatVocabulary.h"
 #include "platform/native/Clipboard.h"
@@ -108,7 +109,8 @@ TEST_F(TableChat, LinesWhileTheUserNeverOpensTheChatWaitAndAllReachTheReport) {
     EXPECT_EQ(chat->userList.size(), 400u);
     // A line longer than a bubble shows is reported whole.
     const std::string longLine(300, 'x');
-    server.call("TrucoScreenUserInterface.userMessage", {pf::Value("p401"), pf::Value(longLine), pf::Value("NORTH")});
+    server.call("TrucoScreenUserInterface.userMessage",
+                {pf::Value("p401"), pf::Value(longLine), pf::Value("NORTH")});
     ASSERT_TRUE(server.roundTrip(ml));
     EXPECT_EQ(chat->chatText.back(), "p401: " + longLine);
 }
@@ -277,6 +279,23 @@ TEST_F(TableChat, ATapOnTheInputEmptiesAClipboardTooLongToSendAndAPasteIsCut) {
     EXPECT_EQ(input->text(), std::string(248, 'x'));
 }
 
+/// The input's limit message stands on the stage.
+bool limitShown() {
+    const std::string shown = zt::Dialog::shownText(ResourceBundle::get("chatMessageLimit"));
+    std::function<bool(const pf::DisplayObjectContainer&)> walk = [&](const pf::DisplayObjectContainer& c) {
+        for (const auto& ch : c.children()) {
+            if (!ch->visible()) continue;
+            if (auto tf = std::dynamic_pointer_cast<pf::TextField>(ch); tf && tf->text() == shown)
+                return true;
+            if (auto cc = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(ch); cc && walk(*cc))
+                return true;
+        }
+        return false;
+    };
+    auto* stage = Screen::getStage();
+    return stage && walk(*stage);
+}
+
 TEST_F(TableChat, TheTypedLineKeepsItsLimit) {
     auto t = onlineTable();
     auto chat = chatOf(*t);
@@ -285,6 +304,17 @@ TEST_F(TableChat, TheTypedLineKeepsItsLimit) {
     auto input = std::dynamic_pointer_cast<pf::TextField>(at(chat->clip(), "bottom/chatInput"));
     input->setText(std::string(250, 'z'));
     input->userTypes("!");
+    EXPECT_EQ(input->text().size(), 250u);
+    EXPECT_TRUE(limitShown());
+    // Typed text of several characters at once (an input method's word) keeps the limit too; each
+    // refusal in a row takes the message away or shows it again.
+    input->setText(std::string(249, 'z'));
+    input->userTypes("ok");
+    EXPECT_EQ(input->text(), std::string(249, 'z'));
+    EXPECT_FALSE(limitShown());
+    input->userTypes("ok");
+    EXPECT_TRUE(limitShown());
+    input->userTypes("k");
     EXPECT_EQ(input->text().size(), 250u);
     // A line of blanks sends nothing; a line of 250 goes out.
     typeAndSend(*chat, "     ");

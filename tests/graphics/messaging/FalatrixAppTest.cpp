@@ -331,6 +331,25 @@ TEST_F(FalatrixRoadTest, AnAcceptedInvitationOpensTheGamesRoomsAndThenTheRoomsTa
 
 namespace {
 
+// Only the friend list and the messaging screen are closed for an invitation: the one-to-one screen
+// stays, and with no rooms or game choice below it on top, nothing is entered.
+TEST_F(FalatrixRoadTest, AnAcceptedInvitationLeavesTheOneToOneScreenOpen) {
+    auto one = std::make_shared<zt::MessageScreen>("bia");
+    active()->addScreen(one);
+    run(300);
+    ASSERT_EQ(Screen::activeScreen(), one.get());
+    server.call("Falatrix.showInviteGameNotification",
+                {Value("bia"), Value("TRUCO"), Value("GALERA"), Value(5)});
+    run(300);
+    Screen* top = Screen::activeScreen();
+    ASSERT_TRUE(top && top->optionDialogMc && top->optionDialogMc->stage());
+    ASSERT_TRUE(tapWhereHit(top->optionDialogMc->element("confirm")));
+    run(1000);
+    EXPECT_EQ(Screen::activeScreen(), one.get());
+    EXPECT_TRUE(one->stage());
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.getAvaibleRooms").empty());
+}
+
 TEST_F(FalatrixRoadTest, TheAppGoingToTheBackgroundLowersALiftedChatPanel) {
     Screen* lobby = Screen::activeScreen();
     ASSERT_TRUE(lobby);

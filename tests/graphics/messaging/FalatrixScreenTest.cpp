@@ -309,6 +309,10 @@ TEST_F(FalatrixScreenTest, AStrangersConversationOffersFriendshipAndClearingForg
     EXPECT_FALSE(s->isFriend);
     EXPECT_TRUE(s->part("addFriendBar")->visible());
     EXPECT_EQ(s->getDrag(), 434 - FalatrixScreen::NOT_FRIEND_ROOM);
+    // The conversation panel shows the area's height less the bar's room.
+    ASSERT_TRUE(s->part("chatPanel") && s->part("chatArea"));
+    EXPECT_DOUBLE_EQ(s->part("chatPanel")->height(),
+                     s->part("chatArea")->height() - FalatrixScreen::NOT_FRIEND_ROOM);
     tap(s->part("addFriendBar/text"));
     EXPECT_FALSE(s->part("addFriendBar")->visible());
     EXPECT_EQ(transcript(*s).back(), "request");
@@ -325,6 +329,35 @@ TEST_F(FalatrixScreenTest, AStrangersConversationOffersFriendshipAndClearingForg
     // Reopening shows the request bubble no more.
     s->reinit();
     EXPECT_EQ(transcript(*s), std::vector<std::string>{"day"});
+}
+
+// Clearing empties the panel, not the transcript: blocking and reporting afterwards from the same view
+// still sends the cleared lines.
+TEST_F(FalatrixScreenTest, AReportAfterClearingSendsTheClearedLines) {
+    messages().storeReceived("bia", "olha isso", 1700000000000.0);
+    auto s = openWith({Value("bia")}, {});
+    ASSERT_TRUE(s);
+    s->initChatWith("bia");
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.requestPlayerData"));
+    run(300);
+    ASSERT_TRUE(tapWhereHit(s->part("menuButton")));
+    ASSERT_TRUE(tapWhereHit(s->part("menu/clear")));
+    ASSERT_TRUE(s->optionDialogMc);
+    ASSERT_TRUE(tapWhereHit(s->optionDialogMc->element("confirm")));
+    run(100);
+    EXPECT_TRUE(messages().history("bia").empty());
+    EXPECT_EQ(transcript(*s), std::vector<std::string>{});
+
+    ASSERT_TRUE(tapWhereHit(s->part("menuButton")));
+    ASSERT_TRUE(tapWhereHit(s->part("menu/block")));
+    ASSERT_TRUE(s->flagra() && s->flagra()->dialog());
+    auto d = s->flagra()->dialog();
+    ASSERT_TRUE(tapWhereHit(d->getChildByName("blockAndReport")));
+    ASSERT_TRUE(tapWhereHit(d->getChildByName("send")));
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.submitFlagra"));
+    auto report = server.callsOf("MobileLoginHandler.submitFlagra")[0];
+    EXPECT_EQ(report.args[1].text(), "bia");
+    EXPECT_NE(report.args[2].text().find("bia: olha isso"), std::string::npos) << report.args[2].text();
 }
 
 TEST_F(FalatrixScreenTest, SearchGroupsPlayersAndOffersStrangersFriendship) {

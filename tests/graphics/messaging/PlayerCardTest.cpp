@@ -154,6 +154,21 @@ TEST_F(PlayerCardTest, TheSlotsFollowTheViewer) {
     EXPECT_EQ(label(*own, "messageSlot"), upper("txtFriends"));
     EXPECT_EQ(label(*own, "photoSlot"), upper("changeAvatar"));
     own->closeThis();
+    // The own card's achievements slot follows the pass status the server holds, not the record's flag.
+    auto user = DIVUUser::getInstance();
+    for (const bool pass : {true, false}) {
+        SCOPED_TRACE(pass);
+        user->setPassportUser(pass);
+        user->playPass = !pass;
+        own = openCard("ana");
+        ASSERT_TRUE(own);
+        EXPECT_EQ(own->part("blockSlot")->visible(), pass);
+        if (pass) {
+            EXPECT_EQ(label(*own, "blockSlot"), ResourceBundle::get("achievementsUpper"));
+        }
+        own->closeThis();
+    }
+    user->playPass = false;
     // An underage viewer sees block and photo only, and no profile button.
     DIVUUser::getInstance()->isUnderage = true;
     auto* young = openCard("bia");
@@ -255,6 +270,9 @@ TEST_F(PlayerCardTest, APhotoReportHidesThePictureFromTheFirstSendOn) {
     tap(d->element("send"));
     EXPECT_TRUE(stageShows(ResourceBundle::get("reportPhotoMustSelect")));
     EXPECT_EQ(blocked(), std::vector<std::string>{"bia"});
+    // Only the boxes tick, not the option texts beside them.
+    tap(d->element("msgFaking"));
+    EXPECT_EQ(d->element<pf::MovieClip>("checkboxFaking")->currentFrame(), 1);
     // The first box, then the second: the second counts.
     tap(d->element("checkboxFaking"));
     tap(d->element("checkboxInadequate"));
@@ -265,6 +283,9 @@ TEST_F(PlayerCardTest, APhotoReportHidesThePictureFromTheFirstSendOn) {
     EXPECT_TRUE(stageShows(ResourceBundle::get("reportPhotoMustExplain")));
     tap(d->element("msg"));
     EXPECT_EQ(d->textField("msg")->text(), "");
+    // The explanation takes as much as the viewer types.
+    d->textField("msg")->userTypes(std::string(600, 'b'));
+    EXPECT_EQ(d->textField("msg")->text(), std::string(600, 'b'));
     d->textField("msg")->setText(std::string(30, 'a'));
     tap(d->element("send"));
     EXPECT_TRUE(stageShows(ResourceBundle::get("minimumMsgSize", 30)));

@@ -136,6 +136,56 @@ class MoviesTest : public ScreenTest {
     }
 };
 
+// The chat items' store tiles: their parts, and a first frame that holds and lets a tap on the price
+// reach the tile; the emoji tile's other two frames do not hold.
+TEST_F(MoviesTest, ChatStoreTilesHoldOnTheirFirstFrameAndTakeTapsWhole) {
+    loadAll();
+    using L = ExternalMovieClipsLoader;
+    struct Tile {
+        pf::MovieClipPtr clip;
+        std::vector<const char*> parts;
+    };
+    const std::vector<Tile> tiles = {
+        {L::getStoreItemEmojiQuickChatMovieClip(),
+         {"title", "titleBtn", "bg", "icon", "itemSelection", "priceButton", "adButton"}},
+        {L::getStoreItemReactionMovieClip(), {"title", "bg", "itemSelection", "priceButton"}},
+    };
+    for (const auto& t : tiles) {
+        ASSERT_TRUE(t.clip);
+        SCOPED_TRACE(t.clip->name());
+        for (const char* p : t.parts) EXPECT_NE(t.clip->getChildByName(p), nullptr) << p;
+        host.stage().addChild(t.clip);
+        advance(100);
+        EXPECT_FALSE(t.clip->isPlaying());
+        int tileTaps = 0, priceTaps = 0;
+        t.clip->addEventListener(pf::MouseEvent::CLICK, [&](pf::Event&) { ++tileTaps; });
+        auto price = t.clip->getChildByName("priceButton");
+        price->addEventListener(pf::MouseEvent::CLICK, [&](pf::Event&) { ++priceTaps; });
+        const pf::Rectangle b = price->getBounds(price->root());
+        host.tap(b.x + b.width / 2, b.y + b.height / 2);
+        EXPECT_EQ(tileTaps, 1);
+        EXPECT_EQ(priceTaps, 0);
+        host.stage().removeChild(t.clip.get());
+    }
+    auto emoji = tiles[0].clip;
+    emoji->gotoAndPlay(2);
+    EXPECT_TRUE(emoji->isPlaying());
+    emoji->gotoAndPlay(3);
+    EXPECT_TRUE(emoji->isPlaying());
+    EXPECT_FALSE(emoji->getChild<pf::TextField>("titleBtn")->mouseEnabled());
+    emoji->gotoAndPlay(1);
+    EXPECT_FALSE(emoji->isPlaying());
+
+    // The preview of an item not on sale has the field of its VIP note, in both orientations.
+    for (auto dialog : {L::getDialogEmojiMovieClip(), L::getDialogReactionMovieClip()})
+        for (const char* label :
+             {"item_preview_nocolor_landscape_no_vip_chat", "item_preview_nocolor_portrait_no_vip_chat"}) {
+            dialog->gotoAndStop(label);
+            for (const char* name : {"title", "msg", "btnText", "close", "item"})
+                EXPECT_NE(dialog->getChildByName(name), nullptr) << label << " " << name;
+        }
+}
+
 TEST_F(MoviesTest, GettersAnswerOnlyOnceTheirMovieLoaded) {
     using L = ExternalMovieClipsLoader;
     EXPECT_EQ(L::getAvatarMakerMovieClip(), nullptr);

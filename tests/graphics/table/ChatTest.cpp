@@ -155,7 +155,7 @@ TEST_F(ChatTest, LinesAreReadByTheirContentAlone) {
     EXPECT_EQ(V::getEmojis("(Y)(Y)(Y)(Y)"), (std::vector<std::string>{"(Y)", "(Y)", "(Y)"}));
     EXPECT_EQ(V::getEmojis("X-("), std::vector<std::string>{"X-("});
     // The scan walks every code once.
-    auto scan = V::emojiScanOrder(), ids = V::emojiCodes();
+    auto scan = V::emojiList(), ids = V::emojiCodes();
     std::sort(scan.begin(), scan.end());
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(scan, ids);

@@ -288,8 +288,18 @@ TEST_F(DisplayTest, PasswordSelectionClipboardAndPaste) {
     host.pressKey(Keyboard::C, 'c', true);
     EXPECT_EQ(stage().clipboardText(), "unchanged");  // a password never leaves the field
     stage().setClipboardText("pasted");
+    // A paste is told apart from typing: its text input is marked, and "paste" follows it.
+    std::vector<std::string> seen;
+    tf->addEventListener(TextEvent::TEXT_INPUT, [&](Event& e) {
+        seen.push_back(std::string(static_cast<TextEvent&>(e).pasted ? "pasted " : "typed ") +
+                       static_cast<TextEvent&>(e).text);
+    });
+    tf->addEventListener(TextEvent::PASTE, [&](Event&) { seen.push_back("paste"); });
     host.pressKey(Keyboard::V, 'v', true);
     EXPECT_EQ(tf->text(), "pasted");
+    host.typeText("!");
+    EXPECT_EQ(seen, (std::vector<std::string>{"pasted pasted", "paste", "typed !"}));
+    tf->setText("pasted");
 
     auto plain = plainField("", 14);
     plain->setType("input");

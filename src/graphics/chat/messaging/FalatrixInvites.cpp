@@ -6,7 +6,8 @@
 #include "game/GameType.h"
 #include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/chat/messaging/FalatrixInternal.h"
-#include "graphics/chat/messaging/MessagingView.h"
+#include "graphics/chat/messaging/FalatrixScreen.h"
+#include "graphics/chat/messaging/FriendListScreen.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/loop/Event.h"
@@ -130,12 +131,14 @@ void Falatrix::followConfirmed(pf::Event* event, const std::string& gameType, co
 }
 
 void Falatrix::enterGameInvite(const std::string& gameType, const std::string& roomType, int table) {
-    // What stands in the way goes first: messaging screens, the sign-in, the store, a table.
+    // What stands in the way goes first: the friend list, the messaging screen, the sign-in, the
+    // store, a table. The one-to-one message screen is not among them: it stays open.
     for (int guard = 0; guard < 8; ++guard) {
         Screen* s = Screen::activeScreen();
         if (!s) break;
-        if (dynamic_cast<MessagingView*>(s) || s->is(ScreenKind::Login) || s->is(ScreenKind::Store) ||
-            s->is(ScreenKind::RankeadaPro) || s->is(ScreenKind::TournamentChoice)) {
+        if (dynamic_cast<FriendListScreen*>(s) || dynamic_cast<FalatrixScreen*>(s) ||
+            s->is(ScreenKind::Login) || s->is(ScreenKind::Store) || s->is(ScreenKind::RankeadaPro) ||
+            s->is(ScreenKind::TournamentChoice)) {
             s->forceGoBack();
         } else if (auto* t = dynamic_cast<GameScreen*>(s)) {
             t->forceClose();

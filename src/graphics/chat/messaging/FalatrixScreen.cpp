@@ -349,9 +349,9 @@ void FalatrixScreen::setRowText(Row& row) {
     if (!history.empty()) {
         const auto& last = history.back();
         bool shownAsEmoji = false;
-        if (ChatVocabulary::isValidEmoji(last.text) && holder) {
+        if (ChatInteractions::isValidEmoji(last.text) && holder) {
             // A line of several emojis shows its first one.
-            const auto codes = ChatVocabulary::getEmojis(last.text);
+            const auto codes = ChatInteractions::getEmojis(last.text);
             if (auto e = codes.empty() ? nullptr : ChatInteractions::newEmoji(codes.front())) {
                 e->setScaleX(0.5);
                 e->setScaleY(0.5);

@@ -9,6 +9,7 @@
 #include "game/DIVUUser.h"
 #include "graphics/chat/Chat.h"
 #include "graphics/chat/ChatDynamicTextBox.h"
+#include "graphics/chat/ChatInteractions.h"
 #include "graphics/chat/ChatText.h"
 #include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/chat/messaging/FalatrixClips.h"
@@ -100,7 +101,8 @@ void FalatrixScreen::newChatPanel() {
         host->setX(area->x());
         host->setY(area->y());
         w = area->width();
-        h = area->height();
+        // A stranger's conversation leaves the add-friend bar its room out of the visible height.
+        h = area->height() - offsetChatY;
     }
     host->graphics().beginFill(0xFFFFFF, 0);
     host->graphics().drawRect(0, 0, w, h);
@@ -307,8 +309,8 @@ void FalatrixScreen::sendMsg(const std::string& text, bool mine, const std::stri
     if (text.empty()) return;
     const Metrics& m = metrics();
     std::shared_ptr<ChatDynamicTextBox> bubble;
-    if (ChatVocabulary::isValidEmoji(text))
-        bubble = std::make_shared<ChatDynamicTextBox>("", mine, timeLabel, ChatVocabulary::getEmojis(text),
+    if (ChatInteractions::isValidEmoji(text))
+        bubble = std::make_shared<ChatDynamicTextBox>("", mine, timeLabel, ChatInteractions::getEmojis(text),
                                                       m.bubbleArea, m.widestBubble);
     else
         bubble = std::make_shared<ChatDynamicTextBox>(ChatText::cut(text), mine, timeLabel,
@@ -468,8 +470,8 @@ void FalatrixScreen::onClearConversation() {
             s->messages_->clearConversation(partner);
             if (!s->isFriend) s->lists_->forget(partner);
             if (s->chatWith != partner) return;
+            // The transcript stays until the list is rebuilt: a report from this view still sends it.
             s->offsetChatY = 0;
-            s->chatText.clear();
             if (s->chatDrag_) {
                 s->chatDrag_->clearDrag();
                 s->chatDrag_->_container->setY(0);

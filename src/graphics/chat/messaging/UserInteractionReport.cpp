@@ -105,10 +105,7 @@ void UserInteractionScreen::reportPhotoCallback(const pf::Value& address) {
     d->setText("msgInadequate", ResourceBundle::get("reportPhotoInadequate"));
     d->setText("labelNo", ResourceBundle::get("cancel"));
     d->setText("labelYes", ResourceBundle::get("send"));
-    if (auto msg = d->textField("msg")) {
-        msg->setText(ResourceBundle::get("reportPhotoExplanation"));
-        msg->setMaxChars(500);
-    }
+    if (auto msg = d->textField("msg")) msg->setText(ResourceBundle::get("reportPhotoExplanation"));
     for (const char* box : {"checkboxFaking", "checkboxInadequate"})
         if (auto b = d->element<pf::MovieClip>(box)) b->gotoAndStop(1);
     scaleObj(d.get());
@@ -138,8 +135,6 @@ void UserInteractionScreen::reportPhotoCallback(const pf::Value& address) {
     on("send", [this] { sendPhotoReport(); });
     on("checkboxFaking", [this] { checkBox("checkboxFaking"); });
     on("checkboxInadequate", [this] { checkBox("checkboxInadequate"); });
-    on("msgFaking", [this] { checkBox("checkboxFaking"); });
-    on("msgInadequate", [this] { checkBox("checkboxInadequate"); });
     if (auto msg = d->textField("msg")) {
         on("msg", [this] { resetText(); });
         msg->addEventListener(

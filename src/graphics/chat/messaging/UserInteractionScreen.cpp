@@ -186,7 +186,7 @@ void UserInteractionScreen::assignSlots() {
         setSlot("messageSlot", "txtFriends");
         icon("messageSlot", Icon::Friends);
         wire("messageSlot", [this] { openFalatrix(); });
-        if (user && user->playPass) {
+        if (user && user->passportUser()) {
             setSlot("blockSlot", "achievementsUpper", false);
             icon("blockSlot", Icon::Trophy);
             wire("blockSlot", [this] { onAchievements(); });
