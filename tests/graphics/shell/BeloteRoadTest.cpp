@@ -107,7 +107,7 @@ TEST_F(BeloteRoadTest, TheGameChoiceLeadsToABeloteRoomAndTheServersTableDealsBid
     script.push_back(act("the user taps a spade and the table", [&, southCard] {
         auto spade = southCard("e07a00");
         ASSERT_TRUE(spade && host.tapObject(*spade));
-        ASSERT_TRUE(host.tapObject(*table->getObj("clickArea")));
+        ASSERT_TRUE(host.tapObject(*table->getObj("playArea")));
     }));
     script.push_back(expectNo("onPlay"));
     auto advanceBy = [this](int64_t ms) { advance(ms); };
