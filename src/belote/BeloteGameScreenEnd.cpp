@@ -151,6 +151,9 @@ void BeloteGameScreen::beginConfirmation() {
         GameScreen::beginConfirmation();
         return;
     }
+    // The table is full: an invitation still open would lie over the chooser, whose ten seconds run
+    // out unseen, so it closes as the shared confirmation closes it.
+    invites().removeFacebookFriendsButton();
     if (gameDurationSelect) {
         stopDurationTimer();
         closeGameModeSelect();

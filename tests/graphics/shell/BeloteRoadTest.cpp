@@ -39,6 +39,8 @@ TEST_F(BeloteRoadTest, TheGameChoiceLeadsToABeloteRoomAndTheServersTableDealsBid
         send("enterPlayer", {"EAST", "duda", "av04"}),
         send("beginConfirmation"),
         wait(1000),
+        // The waiting table opened the invitation by itself: left open it would lie over the chooser.
+        check("the invitation has closed", [&] { return !table->invites().shareDialog; }),
         act("the user picks the longer match",
             [&] {
                 ASSERT_TRUE(table->gameDurationSelect);
