@@ -257,7 +257,6 @@ MovieClipPtr BeloteClips::beloteScreen(bool landscape) {
     TableClipAssembly::fill(*mc, seats, landscape);
     const BeloteBoxes boxes = beloteBoxes(landscape);
     const Point centre = boxes.centre;
-    mc->addChild(TableMarks::zone("clickArea", centre.x - 230, centre.y - 170, 460, 340, 0.04, 40));
     auto play = TableMarks::zone("playArea", centre.x - 170, centre.y - 140, 340, 280, 0, 40);
     play->setMouseEnabled(false);
     mc->addChild(play);

@@ -124,6 +124,8 @@ void BeloteGameScreen::playPieceBelote(const std::string& seat, const std::strin
     if (southLaid)
         for (const auto& c : southHandList)
             if (c->selected()) showSelected(c, false);
+    // A card the user was dragging when the card was laid lies over the others: the hand is restacked.
+    updateSouthHandLayers();
 }
 
 void BeloteGameScreen::cardLaid(const std::string& seat, const CardPtr& card) {

@@ -8,6 +8,7 @@
 #include "hearts/HeartsClips.h"
 #include "hearts/HeartsGameMatchScreen.h"
 #include "platform/display/TextField.h"
+#include "platform/tween/Tween.h"
 #include "utils/Logger.h"
 
 namespace zt {
@@ -184,6 +185,11 @@ double HeartsGameScreen::getOffsetYUpdate(const std::string& seat, int index) co
 double HeartsGameScreen::getSouthHandPositionX(int index, int handSize) const {
     const double step = southStep(handSize);
     return static_cast<int>(320 - handSize * step / 2 + index * step + 25);
+}
+
+void HeartsGameScreen::close(bool showParent) {
+    pf::Tween::killTweensOf(*this, true);
+    TrickGameScreen::close(showParent);
 }
 
 // ---------------------------------------------------------------------- the local check

@@ -95,6 +95,8 @@ class HeartsGameScreen : public TrickGameScreen {
     void changeCardType(const std::string& cardType) override;
     /// Back from the background: the pile cards stand as their piles lie, whatever a stopped move left.
     void onHandleActivate(pf::Event* e = nullptr) override;
+    /// The table's own animations are played to their end before it closes.
+    void close(bool showParent = true) override;
 
     /// A card of the hands, then of the change spots; null when the table holds no such clip.
     CardPtr findCard(const std::string& code) const;
@@ -135,6 +137,7 @@ class HeartsGameScreen : public TrickGameScreen {
     /// A restored hand arrives sorted and is laid out where it stands: no sort follows.
     void southHandRefreshed(const std::vector<std::string>& codes) override;
     bool queuesCardReturn() const override { return false; }
+    bool restacksAsCardReturns() const override { return true; }
     void cardReturned(const CardPtr& card) override { southLocked = false; }
 
   private:
@@ -153,14 +156,11 @@ class HeartsGameScreen : public TrickGameScreen {
     void markTrickWinner();
     void clearHandDisplays();
     void openFinalScreenHearts(const std::vector<int>& points);
-    /// After a restore without the leader's refresh: the hand's flags as the table's cards tell them.
-    void deriveFlagsFromTable();
     void setLabel(const std::string& clip, const std::string& child, const std::string& text);
 
     /// The press-to-select listeners of the pass, taken off by id so the drag listeners stay.
     std::vector<std::pair<std::weak_ptr<Card>, pf::ListenerId>> passPresses_;
     bool handLaidOut_ = false;
-    bool firstHandRefreshed_ = false;
 };
 
 }  // namespace zt

@@ -161,7 +161,6 @@ void HeartsGameScreen::refreshFirstHand(const std::string& seat, bool heartsPlay
         if (auto lead = getCardOnDiscard(seat)) firstSuit = TrickCardOrder::suitOf(lead->value());
     firstCardPlay = false;
     heartsLiberated = heartsPlayed;
-    firstHandRefreshed_ = true;
 }
 
 void HeartsGameScreen::refreshCaptured(const std::string& seat, const std::vector<std::string>& codes) {
@@ -178,38 +177,7 @@ void HeartsGameScreen::refreshCaptured(const std::string& seat, const std::vecto
 void HeartsGameScreen::endRefresh() {
     isCardsSelectable = true;
     handLaidOut_ = true;
-    if (!firstHandRefreshed_) deriveFlagsFromTable();
-}
-
-void HeartsGameScreen::deriveFlagsFromTable() {
-    // Without the leader's refresh the table itself tells how far the hand has gone: any card out of
-    // the hands ends the two-of-clubs rule, a heart among them means hearts are broken, and the trick
-    // on the table names its leader (the first of its run of seats in the order of play).
-    bool played = false, hearts = false;
-    std::vector<bool> onTable;
-    for (const auto& seat : directions) {
-        auto trick = getCardOnDiscard(seat);
-        onTable.push_back(trick != nullptr);
-        std::vector<CardPtr> out = getCapturedCards(seat);
-        if (trick) out.push_back(trick);
-        for (const auto& c : out) {
-            played = true;
-            hearts = hearts || TrickCardOrder::suitOf(c->value()) == "c";
-        }
-        if (getHandList(seat).size() < HAND_CARDS) played = true;
-    }
-    if (!played) return;
-    firstCardPlay = false;
-    heartsLiberated = heartsLiberated || hearts;
-    const size_t n = directions.size();
-    const auto count = std::count(onTable.begin(), onTable.end(), true);
-    if (count == 0 || count == static_cast<long>(n)) return;
-    for (size_t i = 0; i < n; ++i)
-        if (onTable[i] && !onTable[(i + n - 1) % n]) {
-            firstSuit = TrickCardOrder::suitOf(getCardOnDiscard(directions[i])->value());
-            heartsTableLog().info("restored without the leader: {} led '{}'", directions[i], firstSuit);
-            return;
-        }
+    // The rule flags come from the leader's refresh alone: without it the hand stands as at its start.
 }
 
 void HeartsGameScreen::onHandleActivate(pf::Event* e) {

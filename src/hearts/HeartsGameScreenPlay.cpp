@@ -38,7 +38,6 @@ void HeartsGameScreen::resetHandFlags() {
     // No held-back first turn in Hearts (the skeleton clears the flag at each deal).
     isFirstCurrentPlayerSet = true;
     handLaidOut_ = false;
-    firstHandRefreshed_ = false;
     changePileCards.clear();
     southHandCardSpacing = southStep(HAND_CARDS);
     heartsLiberated = false;

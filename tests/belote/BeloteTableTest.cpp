@@ -197,7 +197,7 @@ class BeloteTableTest : public zt::test::TableTest {
                                 {act("the user taps a renege and the table",
                                      [&] {
                                          ASSERT_TRUE(host.tapObject(*c));
-                                         ASSERT_TRUE(host.tapObject(*table->getObj("clickArea")));
+                                         ASSERT_TRUE(host.tapObject(*table->getObj("playArea")));
                                      }),
                                  expectNo("onPlay"), wait(500), check("the rule's refusal shows", [&] {
                                      return table->toast().text() == GameScreen::getString("mustPlaySuit");
@@ -222,7 +222,7 @@ class BeloteTableTest : public zt::test::TableTest {
                     if (table->selectedCard != chosen) {
                         ASSERT_TRUE(host.tapObject(*chosen));
                     }
-                    ASSERT_TRUE(host.tapObject(*table->getObj("clickArea")));
+                    ASSERT_TRUE(host.tapObject(*table->getObj("playArea")));
                 })};
                 if (TrickCardOrder::suitOf(code) == "c" && (number == 12 || number == 13)) {
                     play.push_back(expect(announcements == 0 ? "declareBelote" : "declareRebelote")
@@ -302,7 +302,7 @@ TEST_F(BeloteTableTest, TheDealAndTheBiddingGoByTapsAndEachPromptAnswersOnce) {
         expect("bidMobile", {"PASS"}),
         expectNo("bidMobile"),
         act("the user taps the table while bidding",
-            [&] { ASSERT_TRUE(host.tapObject(*t->getObj("clickArea"))); }),
+            [&] { ASSERT_TRUE(host.tapObject(*t->getObj("playArea"))); }),
         wait(500),
         check("the buttons, not the table, answer a bid",
               [&] { return t->toast().text() == GameScreen::getString("clickOnButton"); }),
@@ -555,7 +555,7 @@ TEST_F(BeloteTableTest, ThePlayableCardsStandRaisedAndADraggedCardIsPlayedOrSlid
         act("the user touches the queen of hearts, then taps the table",
             [&] {
                 ASSERT_TRUE(host.tapObject(*southCard("c12")));
-                ASSERT_TRUE(host.tapObject(*t->getObj("clickArea")));
+                ASSERT_TRUE(host.tapObject(*t->getObj("playArea")));
             }),
         expect("onPlay", {"p07a00"}).thenSend("playPiece", {"SOUTH", "p07a00"}),
         wait(800),
@@ -599,6 +599,44 @@ TEST_F(BeloteTableTest, ThePlayableCardsStandRaisedAndADraggedCardIsPlayedOrSlid
     }));
 }
 
+TEST_F(BeloteTableTest, ACardLaidForTheUserMidDragLeavesTheHandStackedInItsOrder) {
+    connect();
+    auto t = open();
+    auto s = session(*t, 7);
+    ASSERT_NO_FATAL_FAILURE(dealHeartsToTheUser(s));
+    auto inOrder = [&] {
+        int last = -1;
+        for (const auto& c : t->southHandList) {
+            const int at = c->parent() ? c->parent()->getChildIndex(c) : -1;
+            if (at <= last) return false;
+            last = at;
+        }
+        return true;
+    };
+    ASSERT_TRUE(s.run(othersPlayThenSouth({{"WEST", "o07a00"}})));
+    ASSERT_TRUE(s.run({
+        act("the user picks up the queen of hearts and drags it halfway up",
+            [&] {
+                const pf::Point from = pf::HeadlessHost::centerOf(*southCard("c12"));
+                host.pointerDown(from.x, from.y);
+                advance(20);
+                for (int i = 1; i <= 4; ++i) {
+                    host.pointerMove(from.x, from.y - 15 * i);
+                    advance(20);
+                }
+            }),
+        check("the dragged queen lies over its neighbours", [&] { return !inOrder(); }),
+        // The user's time runs out: the server lays the ace of diamonds for the user.
+        send("playPiece", {"SOUTH", "o01a00"}),
+        wait(50),
+        check("the hand lies stacked in its order at once", inOrder),
+        wait(800),
+        act("the finger lifts", [&] { host.pointerUp(0, 0); }),
+        wait(400),
+        check("and stays so", inOrder),
+    }));
+}
+
 TEST_F(BeloteTableTest, ATricksLastCardShowsItsPointsAsItLandsThoughTheTricksEndIsIn) {
     connect();
     auto t = open();
@@ -611,7 +649,7 @@ TEST_F(BeloteTableTest, ATricksLastCardShowsItsPointsAsItLandsThoughTheTricksEnd
     ASSERT_TRUE(s.run(othersPlayThenSouth({{"WEST", "p08a00"}, {"NORTH", "p10a00"}, {"EAST", "p12a00"}})));
     ASSERT_TRUE(s.run({
         check("the only club is chosen for the user", [&] { return t->selectedCard == southCard("p07"); }),
-        act("the user taps the table", [&] { ASSERT_TRUE(host.tapObject(*t->getObj("clickArea"))); }),
+        act("the user taps the table", [&] { ASSERT_TRUE(host.tapObject(*t->getObj("playArea"))); }),
         expect("onPlay", {"p07a00"}).thenSend("playPiece", {"SOUTH", "p07a00"}),
         send("endTurn", {"NORTH"}),
         wait(3000),
@@ -628,7 +666,7 @@ TEST_F(BeloteTableTest, ATricksLastCardShowsItsPointsAsItLandsThoughTheTricksEnd
                 if (t->selectedCard != southCard("o01")) {
                     ASSERT_TRUE(host.tapObject(*southCard("o01")));
                 }
-                ASSERT_TRUE(host.tapObject(*t->getObj("clickArea")));
+                ASSERT_TRUE(host.tapObject(*t->getObj("playArea")));
             }),
         expect("onPlay", {"o01a00"}).thenSend("playPiece", {"SOUTH", "o01a00"}),
         send("setCurrentPlayer", {"WEST"}),

@@ -243,7 +243,7 @@ TEST_F(SpadesTableTest, SouthChoosesACardWhileOthersPlayAndPlaysItOnceItsTurnSho
         act("South presses its ace of clubs and taps the table",
             [&] {
                 tap(southCard(ace));
-                tap(t->getObj("clickArea"));
+                tapTable();
             }),
         check("the ace is chosen", [&] { return t->selectedCard == southCard(ace) && !t->isMyTurn(); }),
         expectNo("onPlay"),
@@ -253,7 +253,7 @@ TEST_F(SpadesTableTest, SouthChoosesACardWhileOthersPlayAndPlaysItOnceItsTurnSho
         wait(300),
         check("and is South's once shown",
               [&] { return t->isMyTurn() && t->currentPlayerPosition == "SOUTH"; }),
-        act("South taps the table", [&] { tap(t->getObj("clickArea")); }),
+        act("South taps the table", [&] { tapTable(); }),
         expect("onPlay", {ace}).thenSend("playPiece", {"SOUTH", ace}),
         send("setCurrentPlayer", {"WEST"}),
         wait(800),
@@ -274,7 +274,7 @@ TEST_F(SpadesTableTest, APlayTheServerRefusesLeavesTheHandLockedUntilSouthsTurnC
     const std::string ace = trickCode("p", 1), nine = trickCode("p", 9);
     auto playByTaps = [&](const std::string& card) {
         tap(southCard(card));
-        tap(t->getObj("clickArea"));
+        tapTable();
     };
     ASSERT_TRUE(s.run({
         send("setCurrentPlayer", {"SOUTH"}),
@@ -424,7 +424,7 @@ TEST_F(SpadesTableTest, AfterARestoreASpadeLeadIsRefusedUntilSpadesAreBroken) {
                act("South taps a spade and the table",
                    [&] {
                        tap(southCard(trickCode("e", 5)));
-                       tap(t->getObj("clickArea"));
+                       tapTable();
                    }),
                expectNo("onPlay"), wait(600),
                act("then the club",
@@ -432,7 +432,7 @@ TEST_F(SpadesTableTest, AfterARestoreASpadeLeadIsRefusedUntilSpadesAreBroken) {
                        tap(t->errorMsg);
                        tap(southCard(trickCode("e", 5)));
                        tap(southCard(trickCode("p", 2)));
-                       tap(t->getObj("clickArea"));
+                       tapTable();
                    }),
                expect("onPlay", {trickCode("p", 2)})}));
     EXPECT_FALSE(southCard(trickCode("e", 5))->fliped()) << "South's bid is recorded: face up";

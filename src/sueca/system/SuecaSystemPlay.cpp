@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "sueca/system/SuecaRules.h"
 #include "sueca/system/SuecaSystem.h"
 #include "sueca/system/SuecaSystemLog.h"
@@ -22,14 +24,10 @@ void SuecaSystem::onReadyToPlay() {
 }
 
 bool SuecaSystem::onUserPlay(const std::string& cardValue) {
-    if (currentPlayer != myPlayer) {
-        s::log().warn("onPlay refused: {} is not the user's to play now ({} is)", cardValue, currentPlayer);
-        return false;
-    }
     if (onPlay(cardValue)) return true;
-    if (dealAccepted() && cardOnTable(currentPlayer).empty()) {
-        // A refused card still answers: the user is told and given the turn again, so the table never waits.
-        tell("errorMessage", {"firstsuit"});
+    if (currentPlayer == myPlayer && dealAccepted() && cardOnTable(currentPlayer).empty()) {
+        // The table keeps the user's hand shut after a play until the turn comes again: a card it
+        // could not take hands the turn back, so the table never waits.
         tell("setCurrentPlayer", {myPlayer});
         tell("showNewPlayTimeSueca", {-1, myPlayer});
     }
@@ -45,11 +43,11 @@ bool SuecaSystem::onPlay(const std::string& cardValue) {
         s::log().warn("onPlay refused: {} has a card on the table already", currentPlayer);
         return false;
     }
+    // Following suit is the table's and the bot's to keep; a card the seat does not hold would be
+    // played twice or made out of nothing.
     const auto held = handCodes(currentPlayer);
-    if (!SuecaRules::canPlay(held, cardValue, firstSuitPlayed)) {
-        // Checked on every play, so that a restored match refuses a renege as a fresh one does.
-        s::log().warn("onPlay refused: {} may not play {} (led suit '{}')", currentPlayer, cardValue,
-                      firstSuitPlayed);
+    if (std::find(held.begin(), held.end(), cardValue) == held.end()) {
+        s::log().warn("onPlay refused: {} does not hold {}", currentPlayer, cardValue);
         return false;
     }
     if (discard.empty()) firstSuitPlayed = SuecaRules::suitOf(cardValue);

@@ -88,8 +88,8 @@ void TrickGameScreen::buildTable() {
 }
 
 std::vector<pf::DisplayObjectPtr> TrickGameScreen::tapSurfaces() const {
-    // The felt, and the clip's middle zone that lies over it.
-    return {marker("clickArea"), table};
+    // The felt: a tap anywhere on it plays the raised card.
+    return {table};
 }
 
 pf::DisplayObjectPtr TrickGameScreen::marker(const std::string& name) const {

@@ -296,6 +296,8 @@ class TrickGameScreen : public GameScreen {
     virtual double returnLift(const CardPtr& card) const { return 0; }
     /// Whether that card's way back waits for the table's queued steps (Hearts' starts at once).
     virtual bool queuesCardReturn() const { return true; }
+    /// Whether the hand is restacked as that card sets off (Hearts) rather than as it arrives.
+    virtual bool restacksAsCardReturns() const { return false; }
     /// A card let go away from the play area is back in the hand.
     virtual void cardReturned(const CardPtr& card) {}
     /// Shows the card chosen or not (its look only).

@@ -164,17 +164,20 @@ void TrickGameScreen::restoreDraggedCardToInitialPosition(const CardPtr& card) {
     auto line = marker("hand_" + TableText::lowerKey(myPlayerPos));
     const double y = (line ? line->y() : to.y) - returnLift(card);
     std::weak_ptr<Card> weak = card;
+    const bool restackAtOnce = restacksAsCardReturns();
     auto move = pf::Tween::to(*card, DRAG_RETURN_S,
                               {{"x", to.x}, {"y", y}, {"rotation", line ? line->rotation() : 0}},
                               {.onComplete =
-                                   [this, weak] {
+                                   [this, weak, restackAtOnce] {
                                        auto c = weak.lock();
                                        if (!c) return;
-                                       updateSouthHandLayers();
+                                       if (!restackAtOnce) updateSouthHandLayers();
                                        cardReturned(c);
                                    },
                                .owner = owner()});
     if (queuesCardReturn()) animTimeline->append(move);
+    // The card slides back under its neighbours to the right, not over them.
+    if (restackAtOnce) updateSouthHandLayers();
 }
 
 }  // namespace zt

@@ -15,7 +15,6 @@ const TableMarks::CardShape TRICK_CARD_SHAPE = {120, 180, 10, 0.2};
 }  // namespace
 
 void TrickTableMarks::addMiddle(pf::MovieClip& table, pf::Point centre, const Scales& scales) {
-    table.addChild(TableMarks::zone("clickArea", centre.x - 230, centre.y - 170, 460, 340, 0.04, 40));
     auto drop = TableMarks::zone("playArea", centre.x - 170, centre.y - 140, 340, 280, 0, 40);
     drop->setMouseEnabled(false);
     table.addChild(drop);

@@ -23,7 +23,7 @@ class TrickTableMarks {
         double card = 0.5, discard = 0.5, pile = 0.361;
     };
 
-    /// "deck" at the centre, the tap zone `clickArea` and the drop zone `playArea` around it.
+    /// "deck" at the centre and the drop zone `playArea` around it.
     static void addMiddle(pf::MovieClip& table, pf::Point centre, const Scales& scales);
     /// "hand_", "discard_", "captured_" and "avatar_game_" + the seat in lower case.
     static void addSeat(pf::MovieClip& table, const std::string& seat, const Seat& at, const Scales& scales);

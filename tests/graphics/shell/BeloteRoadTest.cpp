@@ -39,6 +39,8 @@ TEST_F(BeloteRoadTest, TheGameChoiceLeadsToABeloteRoomAndTheServersTableDealsBid
         send("enterPlayer", {"EAST", "duda", "av04"}),
         send("beginConfirmation"),
         wait(1000),
+        // The waiting table opened the invitation by itself: left open it would lie over the chooser.
+        check("the invitation has closed", [&] { return !table->invites().shareDialog; }),
         act("the user picks the longer match",
             [&] {
                 ASSERT_TRUE(table->gameDurationSelect);
@@ -107,7 +109,7 @@ TEST_F(BeloteRoadTest, TheGameChoiceLeadsToABeloteRoomAndTheServersTableDealsBid
     script.push_back(act("the user taps a spade and the table", [&, southCard] {
         auto spade = southCard("e07a00");
         ASSERT_TRUE(spade && host.tapObject(*spade));
-        ASSERT_TRUE(host.tapObject(*table->getObj("clickArea")));
+        ASSERT_TRUE(host.tapObject(*table->getObj("playArea")));
     }));
     script.push_back(expectNo("onPlay"));
     auto advanceBy = [this](int64_t ms) { advance(ms); };

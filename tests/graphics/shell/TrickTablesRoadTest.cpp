@@ -195,7 +195,7 @@ TEST_F(TrickTablesRoadTest, TheGameChoiceLeadsToAHeartsTableWhereThreeCardsArePa
     }));
     script.push_back(act("the user taps the two of clubs and the table", [&] {
         tapOn(zt::test::cardIn(table->southHandList, trickCode("p", 2)));
-        tapOn(table->getObj("clickArea"));
+        tapOn(table->getObj("playArea"));
     }));
     script.push_back(expect("onPlay", {trickCode("p", 2)}));
     ASSERT_TRUE(s.run(script));

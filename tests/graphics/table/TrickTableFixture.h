@@ -29,6 +29,8 @@ class TrickTableFixture : public TableTest {
         ASSERT_TRUE(o);
         ASSERT_TRUE(host.tapObject(*o));
     }
+    /// A tap on the felt in the middle of the table (the drop zone there takes no taps).
+    void tapTable() { tap(table->getObj("playArea")); }
     /// South's card dragged at screen positions and let go over the play area.
     void dragToTable(const std::string& card) {
         auto c = southCard(card);
@@ -86,7 +88,7 @@ class TrickTableFixture : public TableTest {
                     return;
                 }
                 tap(southCard(card));
-                tap(table->getObj("clickArea"));
+                tapTable();
             },
             collectMs);
     }

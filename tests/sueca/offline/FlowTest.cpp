@@ -211,7 +211,9 @@ TEST_F(SuecaFlowTest, OnEndMatchDuringAHandChangesNothing) {
     EXPECT_TRUE(engine->isStartedGame);
 }
 
-TEST_F(SuecaFlowTest, TheUsersPlaysAreCheckedAlsoAfterARestore) {
+// Following suit is the table's to check (and the bot's to keep): the engine takes any card the seat
+// to play holds, and refuses only one it does not hold, handing the user's turn back.
+TEST_F(SuecaFlowTest, AfterARestoreTheEngineTakesAHeldCardAndRefusesOneNotHeld) {
     setHands(
         {{"o02a03", "c01a13", "e05a06"}, {"o03a04", "e02a03"}, {"o05a06", "e03a04"}, {"o04a05", "e04a05"}},
         "c", "SOUTH");
@@ -221,18 +223,16 @@ TEST_F(SuecaFlowTest, TheUsersPlaysAreCheckedAlsoAfterARestore) {
     ASSERT_TRUE(restored);
     restored->refresh();
     table->clear();
-    EXPECT_FALSE(send("onPlay", {"c01a13"}).toBoolean());  // a renege
     EXPECT_FALSE(send("onPlay", {"p01a13"}).toBoolean());  // not held
     EXPECT_EQ(table->count("playPiece"), 0u);
+    EXPECT_EQ(table->count("errorMessage"), 0u);
+    ASSERT_EQ(table->count("setCurrentPlayer"), 1u);
+    EXPECT_EQ(table->last("setCurrentPlayer").text(), "setCurrentPlayer(SOUTH)");
     EXPECT_EQ(restored->handCodes("SOUTH").size(), 3u);
-    EXPECT_TRUE(send("onPlay", {"o02a03"}).toBoolean());
-    EXPECT_EQ(table->all("playPiece").front().text(), "playPiece(SOUTH,o02a03)");
-    // The bots finish the trick (NORTH's five wins) and lead the next in the same call: spades.
-    EXPECT_EQ(table->last("endTurn").args[0].toText(), "NORTH");
-    ASSERT_EQ(restored->currentPlayer, "SOUTH");
-    EXPECT_EQ(restored->firstSuitPlayed, "e");
-    EXPECT_FALSE(send("onPlay", {"c01a13"}).toBoolean());
-    EXPECT_TRUE(send("onPlay", {"e05a06"}).toBoolean());
+    // Diamonds were led and the user holds one: the heart is taken all the same.
+    EXPECT_TRUE(send("onPlay", {"c01a13"}).toBoolean());
+    EXPECT_EQ(table->all("playPiece").front().text(), "playPiece(SOUTH,c01a13)");
+    EXPECT_EQ(restored->handCodes("SOUTH").size(), 2u);
 }
 
 TEST_F(SuecaFlowTest, ASaveBetweenHandsDealsANewHandLedByTheSeatAfterTheWinner) {

@@ -221,13 +221,12 @@ std::string SuecaSelfPlay::stateKey() const {
 }
 
 void SuecaSelfPlay::probe() {
-    // A wrong card each turn: a renege where the hand allows one, else a card the user does not hold.
-    const auto hand = engine_->handCodes("SOUTH");
-    std::string wrong = "p08a08";
-    if (!engine_->firstSuitPlayed.empty())
-        for (const auto& c : hand)
-            if (!SuecaRules::canPlay(hand, c, engine_->firstSuitPlayed)) wrong = c;
-    if (++probeTurn_ % 3 == 0) wrong = "x99";
+    // A wrong card each turn: one the user does not hold (another seat's, or no card at all). Following
+    // suit is the table's to check, not the engine's.
+    std::string wrong = "x99";
+    if (++probeTurn_ % 3 != 0)
+        for (int i = 1; i < 4 && wrong == "x99"; ++i)
+            if (const auto other = engine_->handCodes(SuecaSystem::seatOf(i)); !other.empty()) wrong = other.front();
     const std::string before = stateKey();
     const auto calls = table_->calls.size();
     if (engine_->methodTable().invoke(*engine_, "onPlay", {wrong}).toBoolean() || stateKey() != before)
