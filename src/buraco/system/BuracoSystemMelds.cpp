@@ -44,7 +44,6 @@ void BuracoSystem::playerCreatedMeld(BuracoPlayer& seat, const SysCardList& card
         errorMessage("mustbuy");
         return;
     }
-    if (cards.empty()) return;
     if (!red && !BuracoUtils::sortGroup(cards)) {
         errorMessage("invalidPlay");
         return;
@@ -146,7 +145,7 @@ void BuracoSystem::playerAddedCardsOnMeld(BuracoPlayer& seat, int index, const S
     const SysCardList before = *meld->getCards();
     const auto grouped = BuracoUtils::sortGroup(before, cards);
     if (!grouped && !red) {
-        errorMessage("invalidPlay");
+        if (!seat.isIA) errorMessage("invalidPlay");
         return;
     }
     const bool closed = !ZeraruRirfile::isTrashOpen();
