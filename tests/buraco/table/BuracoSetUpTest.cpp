@@ -210,7 +210,8 @@ bool takesItsTaps(pf::HeadlessHost& host, const pf::DisplayObjectPtr& o) {
     for (int row = 1; row < 5; ++row)
         for (int col = 1; col < 5; ++col) {
             bool found = false;
-            for (auto* hit = host.stage().input().hitTarget(b.x + b.width * col / 5, b.y + b.height * row / 5);
+            for (auto* hit =
+                     host.stage().input().hitTarget(b.x + b.width * col / 5, b.y + b.height * row / 5);
                  hit && !found; hit = hit->parent())
                 found = hit == o.get();
             if (!found) return false;
