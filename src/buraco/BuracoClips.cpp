@@ -359,11 +359,11 @@ MovieClipPtr BuracoClips::buracoScreen(bool landscape) {
     }
     const double strip = landscape ? 180 : 230;
     mc->addChild(touchStrip("hand_south_event", 0, h - (landscape ? 150 : 190), w, landscape ? 150 : 190));
-    // Over the north hand, which fans to the left from its base: it leaves the score panel and its
-    // show-points button to their own taps.
+    // Over the middle of the north hand, which fans to the left from its base: it leaves the score
+    // panel and its show-points button to their own taps.
     const Point northHand = handBaseAt("NORTH", landscape, h);
-    mc->addChild(touchStrip("hand_north_event", northHand.x - (landscape ? 185 : 232), northHand.y - 45,
-                            landscape ? 220 : 267, 90));
+    mc->addChild(touchStrip("hand_north_event", northHand.x - (landscape ? 75 : 98) - strip / 2,
+                            northHand.y - 45, strip, 90));
     mc->addChild(touchStrip("hand_west_event", 0, (h - strip) / 2, 110, strip));
     mc->addChild(touchStrip("hand_east_event", w - 110, (h - strip) / 2, 110, strip));
     // The stock and the pile stay clear of the meld rows, which take the table's width: in the

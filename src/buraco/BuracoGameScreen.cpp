@@ -26,6 +26,9 @@ namespace zt {
 
 namespace {
 
+/// How far the scoreboard sits below its place in the table clip, with the game's logo on it.
+constexpr double kScoreboardDrop = 5;
+
 Logger& buracoLog() {
     static Logger& l = Logger::getLogger("buraco::BuracoGameScreen");
     return l;
@@ -123,6 +126,7 @@ void BuracoGameScreen::buildTable() {
             scoreboardLayer->addChild(lock);
         }
     handView_.setUpSeats();
+    initScreen();
     if (scoreboard) {
         scoreboard->init(gameType, this);
         scoreboard->updateScore(0, 0);
@@ -133,7 +137,10 @@ void BuracoGameScreen::buildTable() {
             pf::MouseEvent::CLICK, [this](pf::MouseEvent& e) { onTableTap(&e); }, owner());
     setUpSeats();
     setUpTouchStrips();
-    initScreen();
+    if (scoreboard) {
+        scoreboard->setGameLogo(getGameLogo(), gameType);
+        scoreboard->setY(scoreboard->y() + kScoreboardDrop);
+    }
     updateDeckAndFootCardBack();
     checkCreateLocalBot(loadGame);
     hideLoadingIcon();
@@ -148,23 +155,42 @@ void BuracoGameScreen::setUpSeats() {
     for (const auto& seat : BuracoClips::seatNames())
         if (auto light = gameScreen->getChildByName("current_player_" + TableText::lowerKey(seat)))
             light->setVisible(false);
-    if (!isTwoPlayers()) return;
-    directions = {"NORTH", "SOUTH"};
-    for (const char* s : {"west", "east"})
-        for (const std::string prefix : {"avatar_show_", "avatar_off_", "avatar_hide_", "avatar_mini_"})
-            for (const std::string suffix : {"", "2"})
-                if (auto o = gameScreen->getChildByName(prefix + s + suffix)) o->setVisible(false);
+    const auto placeHolder = [this](const std::string& s) {
+        if (auto avatar = gameScreen->getChild<pf::MovieClip>("avatar_hide_" + s))
+            avatar->gotoAndStop("placeHolder");
+    };
+    if (isTwoPlayers()) {
+        directions = {"NORTH", "SOUTH"};
+        for (const char* s : {"west", "east"}) {
+            for (const std::string prefix : {"avatar_show_", "avatar_off_", "avatar_hide_", "avatar_mini_"})
+                for (const std::string suffix : {"", "2"})
+                    if (auto o = gameScreen->getChildByName(prefix + s + suffix)) o->setVisible(false);
+            placeHolder(s);
+        }
+    }
+    for (const auto& seat : directions) {
+        const std::string s = TableText::lowerKey(seat);
+        for (const std::string& name : {"avatar_show_" + s, "avatar_hide_" + s + "2", "avatar_off_" + s})
+            if (auto o = gameScreen->getChildByName(name)) o->setVisible(false);
+        placeHolder(s);
+    }
 }
 
 void BuracoGameScreen::setUpTouchStrips() {
     if (!gameScreen) return;
+    const double reach = isLandscape() ? 180 : 230;
     for (const char* s : {"north", "west", "east"}) {
         auto strip = gameScreen->getChildByName(std::string("hand_") + s + "_event");
         if (!strip) continue;
         gameScreen->removeChild(strip);
         guiLayer->addChild(strip);
         strip->setAlpha(0);
-        if (isTwoPlayers() && std::string(s) != "north") strip->setVisible(false);
+        if (std::string(s) == "north")
+            strip->setWidth(reach);
+        else if (isTwoPlayers())
+            strip->setVisible(false);
+        else
+            strip->setHeight(reach);
     }
 }
 

@@ -483,4 +483,12 @@ std::optional<bool> BuracoBot::canJustify(BuracoPlayer& seat, const SysCardPtr& 
     return can;
 }
 
+void BuracoBot::traceState(BuracoPlayer& seat) {
+    const BuracoSystem* engine = seat.system();
+    if (!engine) return;
+    const BotView view = viewFor(*engine, seat, false);
+    view.state.printHands();
+    view.state.printMelds();
+}
+
 }  // namespace zt

@@ -38,6 +38,7 @@ class BuracoBot : public BuracoSeatBot, public std::enable_shared_from_this<Bura
     void cancelAll() override;
     std::optional<bool> canJustify(BuracoPlayer& seat, const SysCardPtr& card,
                                    bool alreadyDiscarded) override;
+    void traceState(BuracoPlayer& seat) override;
 
     /// A bot whose searches run at once with a seeded runner (BuracoSeededRunner).
     static std::shared_ptr<BuracoBot> seeded(uint32_t seed);

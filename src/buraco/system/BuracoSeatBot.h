@@ -29,6 +29,8 @@ class BuracoSeatBot {
                                            bool alreadyDiscarded) {
         return std::nullopt;
     }
+    /// Writes to the trace the hands and melds of the search state the seat would build now.
+    virtual void traceState(BuracoPlayer& seat) { (void)seat; }
 };
 
 }  // namespace zt

@@ -226,6 +226,8 @@ class BuracoSystem : public pf::Record, public pf::Invocable {
     std::string getGameStateAsString(bool sysLog = false) const;
     void printHands() const;
     void printGameState() const;
+    /// The search state of the seat to move, its hands and melds written to the trace.
+    void sendWrongBotPlay();
 
     // ------------------------------------------------------------------ tutorial gate (class-wide)
     static bool needShowTutorial(const std::string& gameType, const BuracoFacts& facts);
@@ -337,6 +339,9 @@ class BuracoSystem : public pf::Record, public pf::Invocable {
     bool turnPassPending = false;
     /// Staff switch: a bot plays the user's seat.
     bool botPlaysForUserDebug = false;
+    /// A restore under the staff switch above has already started the current seat's turn, which
+    /// setBotTurn then does not start a second time (not saved).
+    bool turnStartedAtRefresh = false;
     /// Staff switches of the deal and the bots (not saved): a red three dealt to the
     /// user, red threes put in the first or the second foot, bots that only take and discard.
     bool premadeRedThreeDeal = false;

@@ -20,7 +20,7 @@ void BuracoSystem::errorMessage(const std::string& key, const std::string& extra
 bool BuracoSystem::turnCheck(const BuracoPlayer& seat, bool report, const std::string& extra) {
     const auto current = currentPlayer();
     if (current && current.get() == &seat && seat.playerReady && !gameEnded) return true;
-    if (report && !seat.isIA) errorMessage("notyourturn", extra);
+    if (report) errorMessage("notyourturn", extra);
     return false;
 }
 
@@ -38,7 +38,8 @@ bool BuracoSystem::inHand(const BuracoPlayer& seat, const SysCardList& cards) co
 // ---------------------------------------------------------------------- A. the discard pile
 
 void BuracoSystem::playerBuyDiscardPile(BuracoPlayer& seat) {
-    if (!turnCheck(seat, true,
+    // Only the pile take passes over a bot's out-of-turn call without a word.
+    if (!turnCheck(seat, !seat.isIA,
                    ", currentPosition: " + std::to_string(currentPosition) + ", player: " + seat.position))
         return;
     const bool justified = seat.alreadyJustifiedThisPlay;

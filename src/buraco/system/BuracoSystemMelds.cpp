@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "buraco/system/BuracoInternal.h"
 #include "buraco/system/BuracoReplay.h"
 #include "buraco/system/BuracoSystem.h"
@@ -44,32 +46,42 @@ void BuracoSystem::playerCreatedMeld(BuracoPlayer& seat, const SysCardList& card
         errorMessage("mustbuy");
         return;
     }
-    if (cards.empty()) return;
     if (!red && !BuracoUtils::sortGroup(cards)) {
         errorMessage("invalidPlay");
         return;
     }
+    // The going-out test reads a set variant's canastra in card-code order and leaves the cards so:
+    // the new meld then takes them in that order.
+    SysCardList laid = cards;
+    const auto goesOutWith = [&] {
+        const bool known = std::none_of(laid.begin(), laid.end(), [](const SysCardPtr& c) { return !c; });
+        if (known && !CAN_GO_OUT_WITH_DIRTY && laid.size() >= 7 && ZeraruRirfile::isTrincaAllowed())
+            std::stable_sort(laid.begin(), laid.end(), [](const SysCardPtr& x, const SysCardPtr& y) {
+                return x->getCardAsInt() < y->getCardAsInt();
+            });
+        return isCanastraToGoout(laid);
+    };
     const bool closed = !ZeraruRirfile::isTrashOpen();
     const bool wasPending = closed && cardToJustify != nullptr;
-    const int remaining = remainingCount(seat, cards.size());
-    if (!red && remaining <= 1 && !isCanastraToGoout(cards) && hasAlreadyGetFoot(seat) &&
+    const int remaining = remainingCount(seat, laid.size());
+    if (!red && remaining <= 1 && !goesOutWith() && hasAlreadyGetFoot(seat) &&
         !checkRequerimentsToGoOut(seat))
         return;
-    if (wasPending && !holdsCard(cards, cardToJustify)) {
+    if (wasPending && !holdsCard(laid, cardToJustify)) {
         if (seat.isIA) throw SysError("need justify: " + cardToJustify->getCardId());
         errorMessage("justifybeforeplaying");
         return;
     }
-    if (!red && remaining <= 1 && !isCanastraToGoout(cards) && teamFootGoneOrNone(seat) &&
+    if (!red && remaining <= 1 && !goesOutWith() && teamFootGoneOrNone(seat) &&
         !checkRequerimentsToGoOut(seat))
         return;
-    if (!inHand(seat, cards)) {
-        for (const auto& c : cards)
+    if (!inHand(seat, laid)) {
+        for (const auto& c : laid)
             if (!c || !inHand(seat, {c}))
                 throw SysError("BuracoSystem.playerCreatedMeld(), 3 Could not remove card: " +
                                (c ? c->getCardId() : std::string("null")));
         throw SysError("BuracoSystem.playerCreatedMeld(), 3 Could not remove card: " +
-                       BuracoUtils::getIdsFromCardAsString(cards));
+                       BuracoUtils::getIdsFromCardAsString(laid));
     }
 
     bool takeRest = false;
@@ -84,18 +96,18 @@ void BuracoSystem::playerCreatedMeld(BuracoPlayer& seat, const SysCardList& card
         }
         takeRest = true;
     }
-    checkRemoveCardFromHandsMemory(seat.position, BuracoUtils::getIdsFromCards(cards));
+    checkRemoveCardFromHandsMemory(seat.position, BuracoUtils::getIdsFromCards(laid));
     auto hand = getHand(seat.position);
     auto meld = SysCardFactory::create();
-    for (const auto& c : cards) {
+    for (const auto& c : laid) {
         hand->removeCard(c);
         meld->addCard(c);
     }
     auto& list = teamMelds(seat.getTeam());
     list.push_back(meld);
     const int index = static_cast<int>(list.size()) - 1;
-    const SysCardList display = red ? cards : BuracoUtils::sortGroup(cards).value_or(cards);
-    cardsPlayedThisTurn += static_cast<int>(cards.size());
+    const SysCardList display = red ? laid : BuracoUtils::sortGroup(laid).value_or(laid);
+    cardsPlayedThisTurn += static_cast<int>(laid.size());
     if (mortoLastTurnPos == seat.position) {
         mortoLastTurnPos.clear();
         hadMortoOnThisPlayForReplay = true;
@@ -146,7 +158,7 @@ void BuracoSystem::playerAddedCardsOnMeld(BuracoPlayer& seat, int index, const S
     const SysCardList before = *meld->getCards();
     const auto grouped = BuracoUtils::sortGroup(before, cards);
     if (!grouped && !red) {
-        errorMessage("invalidPlay");
+        if (!seat.isIA) errorMessage("invalidPlay");
         return;
     }
     const bool closed = !ZeraruRirfile::isTrashOpen();

@@ -137,4 +137,8 @@ void BuracoSystem::printGameState() const {
     BuracoLogger::log(getGameStateAsString());
 }
 
+void BuracoSystem::sendWrongBotPlay() {
+    if (auto current = currentPlayer(); current && bot_) bot_->traceState(*current);
+}
+
 }  // namespace zt

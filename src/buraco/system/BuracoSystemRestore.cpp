@@ -1,4 +1,5 @@
 #include <exception>
+#include <utility>
 
 #include "buraco/system/BuracoInternal.h"
 #include "buraco/system/BuracoSystem.h"
@@ -104,6 +105,13 @@ bool BuracoSystem::refresh() {
     refreshPoints();
     if (auto current = currentPlayer()) tell("setCurrentPlayer", {current->position});
     tell("setBoughtThisTurn", {stateComprou, !stateComprouDeck});
+    turnStartedAtRefresh = false;
+    if (auto current = currentPlayer();
+        botPlaysForUserDebug && current && !gameEnded && !turnOverBeforePass(*current)) {
+        current->playerReady = true;
+        turnStartedAtRefresh = true;
+        current->setCurrentPlayer();
+    }
     tell("updatePreviousPoints", {getTotalT1PointsGame(), getTotalT2PointsGame()});
     tell("finishLoading", {topLetter});
     bool emptyHand = false;
@@ -130,6 +138,7 @@ void BuracoSystem::setBotTurn() {
         return;
     }
     current->playerReady = true;
+    if (std::exchange(turnStartedAtRefresh, false)) return;
     if (current->playsByItself()) current->setCurrentPlayer();
 }
 

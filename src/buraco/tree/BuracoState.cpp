@@ -55,7 +55,11 @@ void BuracoState::cardsFromHandToMeld(int handPos, const Cards& cards, int meldI
     auto& hand = hands[handPos];
     for (int c : cards) {
         if (c < 0) throw SysError("card is null");
-        if (!tc::removeOne(hand, c)) throw SysError("Could not remove card: " + tc::id(c));
+        if (!tc::removeOne(hand, c)) {
+            printHands();
+            printMelds();
+            throw SysError("Could not remove card: " + tc::id(c));
+        }
     }
     auto& list = melds[teamOf(handPos)];
     if (meldIdx < 0) {
@@ -222,6 +226,49 @@ std::string BuracoState::getHandsAsString() const {
     std::string out = "--- hands ---\n";
     for (int s = 0; s < seats(); ++s) out += "hand " + positions[s] + ": " + tc::ids(hands[s]) + "\n";
     return out;
+}
+
+std::string BuracoState::getGameStateAsString(bool stateComprou) const {
+    const std::string name =
+        currHandPos >= 0 && currHandPos < static_cast<int>(positions.size()) ? positions[currHandPos] : "";
+    std::string out = "BEGIN -------------------------------- print state ------------------------------\n";
+    out += "currentPlayer, as num: " + std::to_string(currHandPos) + ", as pos: " + name + "\n";
+    // The stock's and the feet's cards are unseen by the seat whose state this is.
+    out += "mainDeck: \n";
+    out += "discard: " + tc::ids(discard) + "\n";
+    out += getHandsAsString();
+    out += "--- morto ---\n";
+    for (int i = 0; i < mortoCounter; ++i) out += "morto, i: " + std::to_string(i) + ", cards: \n";
+    out += "mortoCounter: " + std::to_string(mortoCounter) + "\n";
+    out += std::string("stateComprou: ") + (stateComprou ? "true" : "false") + "\n";
+    for (const int team : {1, 0}) {
+        out += std::string("--- melds ") + (team ? "NORTH" : "SOUTH") + " ---\n";
+        for (size_t i = 0; i < melds[team].size(); ++i)
+            out += "i: " + std::to_string(i) + ", cards: " + tc::ids(melds[team][i]) + "\n";
+    }
+    // The state keeps no finished hands' totals: the lines carry the meld counts and no score.
+    out += "T1, match, i: " + std::to_string(melds[0].size()) + ", score: \n";
+    out += "T2, match, i: " + std::to_string(melds[1].size()) + ", score: \n";
+    out += "END -------------------------------- print state ------------------------------\n";
+    return out;
+}
+
+const std::vector<Cards>& BuracoState::printHands() const {
+    if (!BuracoLogger::DOLOG) return hands;
+    BuracoLogger::log("------------ BURACOSTATE PRINT HANDS --------------");
+    for (int s = 0; s < seats(); ++s)
+        BuracoLogger::log("POSITION: " + positions[s] + ", cardIds: " + tc::ids(hands[s]));
+    return hands;
+}
+
+const std::vector<Cards>& BuracoState::printMelds() const {
+    if (!BuracoLogger::DOLOG) return hands;
+    BuracoLogger::log("------------ BURACOSTATE PRINT MELDS --------------");
+    for (const int team : {0, 1})
+        for (size_t i = 0; i < melds[team].size(); ++i)
+            BuracoLogger::log(std::string(team ? "NORTH" : "SOUTH") + ", i: " + std::to_string(i) +
+                              ", cards: " + tc::ids(melds[team][i]));
+    return hands;
 }
 
 }  // namespace zt

@@ -106,6 +106,12 @@ class BuracoState {
     bool applyHeuristicToReturn(const Cards& cards) const;
 
     std::string getHandsAsString() const;
+    /// The whole state as text, for a trace: what the state holds of the stock and the feet is
+    /// their counts, so those lines list no cards.
+    std::string getGameStateAsString(bool stateComprou = false) const;
+    /// While the trace switch is on, the hands or the melds to the trace; both answer the hands.
+    const std::vector<Cards>& printHands() const;
+    const std::vector<Cards>& printMelds() const;
 
     std::shared_ptr<const BuracoVariant> variant;
     std::vector<std::string> positions;

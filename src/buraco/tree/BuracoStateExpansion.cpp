@@ -16,16 +16,21 @@ bool BuracoState::applyHeuristicToReturn(const Cards& cards) const {
 
 bool BuracoState::generateNewNodesWithCards(int handPos, const Cards& cards, BuracoNodes& out,
                                             bool applyHeuristic, std::optional<int> cardToJustify) {
-    if (applyHeuristic && !cardToJustify && applyHeuristicToReturn(cards)) return false;
-    if (variant->tranca) {
-        if (std::any_of(cards.begin(), cards.end(), [](int c) { return tc::value(c) == 3; })) return false;
-        if (cardToJustifyCount == 0 && cardToJustify && !tc::has(cards, *cardToJustify)) return false;
+    // The early-run test reads the candidate in card-code order and leaves it so: the meld is laid,
+    // and written to the replay, in that order.
+    Cards laid = cards;
+    if (applyHeuristic && !cardToJustify) {
+        laid = tc::sorted(std::move(laid));
+        if (applyHeuristicToReturn(laid)) return false;
     }
-    // Only melds the rules accept become plans, laid in meld order.
-    const auto ordered = BuracoUtils::sortGroup(*variant, cards);
-    if (!ordered) return false;
+    if (variant->tranca) {
+        if (std::any_of(laid.begin(), laid.end(), [](int c) { return tc::value(c) == 3; })) return false;
+        if (cardToJustifyCount == 0 && cardToJustify && !tc::has(laid, *cardToJustify)) return false;
+    }
+    // Only melds the rules accept become plans: the engine would refuse the others.
+    if (!BuracoUtils::sortGroup(*variant, laid)) return false;
     BuracoDataPlay step;
-    step.cardsFromHandToMeld(handPos, *ordered, -1, nullptr);
+    step.cardsFromHandToMeld(handPos, laid, -1, nullptr);
     auto node = std::make_unique<BuracoNode>(std::move(step), nodeLevel);
     if (cardToJustifyCount == 0) {
         node->cardToJustify = cardToJustify;

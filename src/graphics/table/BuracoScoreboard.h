@@ -75,6 +75,7 @@ class BuracoScoreboard : public pf::MovieClip {
     void init(const std::string& gameType, GameScreen* gameScreen);
     /// The game's logo on the board: 100 wide, in the column of the leave button.
     void setGameLogo(const pf::DisplayObjectPtr& logo, const std::string& gameType);
+    const pf::DisplayObjectPtr& gameLogo() const { return logo_; }
     void setTableNumber(int tableNumber);
     void setRankingMatchValue(int points);
 

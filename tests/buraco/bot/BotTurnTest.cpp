@@ -402,11 +402,55 @@ TEST(BuracoBotTurn, AClosedPileTakenIsThoughtOverOnceMore) {
 }  // namespace
 }  // namespace zt::test
 
+#include "support/StderrFile.h"
+#include "system/BuracoLogger.h"
 #include "system/SysCard2.h"
+#include "system/SysCardFactory.h"
 #include "system/SysError.h"
+#include "utils/AppShell.h"
 
 namespace zt::test {
 namespace {
+
+// The report of a wrong bot play: the search state of the seat to move, as that seat sees it, its
+// hands and melds written to the trace while the trace is on (and outside production).
+TEST(BuracoBotTurn, TheWrongPlayReportTracesTheSeatsOwnSearchState) {
+    BotMatch match("BURACO", 2, 3, 3);
+    auto& e = *match.engine;
+    auto meld = SysCardFactory::create();
+    for (const char* id : {"o05a", "o06a", "o07a"}) meld->addCard(SysCard2::createSysCard2WithId(id));
+    e.melds["NORTH"].push_back(meld);
+    auto seat = e.currentPlayer();
+    ASSERT_TRUE(seat);
+    const BuracoState seen = BuracoBot::viewFor(e, *seat, false).state;
+    const AppShell::Facts shell = AppShell::facts();
+    AppShell::Facts staging = shell;
+    staging.enviroment = [] { return std::string("staging"); };
+    AppShell::set(staging);
+    std::string quiet, written;
+    {
+        StderrFile err;
+        e.sendWrongBotPlay();
+        quiet = err.written();
+        BuracoLogger::DOLOG = true;
+        e.sendWrongBotPlay();
+        BuracoLogger::DOLOG = false;
+        written = err.written();
+    }
+    AppShell::set(shell);
+    EXPECT_EQ(quiet.find("BURACOSTATE"), std::string::npos) << quiet;
+    for (const std::string& line :
+         {std::string("------------ BURACOSTATE PRINT HANDS --------------"),
+          "POSITION: " + seat->position + ", cardIds: " + tc::ids(seen.hands[seen.currHandPos]),
+          std::string("------------ BURACOSTATE PRINT MELDS --------------"),
+          "NORTH, i: 0, cards: " + tc::ids(tc::fromIds({"o05a", "o06a", "o07a"}))})
+        EXPECT_NE(written.find(line), std::string::npos) << line << "\n" << written;
+    // Another seat's hand is not the seat's to see.
+    for (const auto& other : BuracoSystem::positions())
+        if (other != seat->position) {
+            EXPECT_NE(written.find("POSITION: " + other + ", cardIds: \n"), std::string::npos) << other;
+        }
+}
 
 TEST(BuracoBotTurn, TheUserHearsWhyAFittingTopCardCannotBeTaken) {
     BotMatch match("BURACOFECHADO", 2, 3, 3);

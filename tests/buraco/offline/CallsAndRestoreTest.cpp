@@ -145,6 +145,35 @@ TEST_F(BuracoCalls, ASaveBetweenADiscardAndItsPassPassesTheTurnOnRestore) {
     engine = loaded;
 }
 
+// With the staff switch that hands turns to a bot, the restore itself starts the seat to move; the
+// table's later resume call starts no second turn. Without it, play waits for that call.
+TEST_F(BuracoCalls, UnderTheStaffBotSwitchTheRestoreStartsTheSeatToMove) {
+    for (const bool staff : {false, true}) {
+        SCOPED_TRACE(staff ? "staff switch" : "no switch");
+        deal("BURACO");
+        turnOf("NORTH", false);
+        seat("NORTH").playerReady = false;
+        engine->botPlaysForUserDebug = staff;
+        auto loaded = saveAndLoad();
+        table->clear();
+        ASSERT_TRUE(loaded->refresh());
+        const auto northDraws = [&] {
+            size_t n = 0;
+            for (const auto& c : table->all("boughtFromDrawDeck")) n += c.args[0].toText() == "NORTH";
+            return n;
+        };
+        timers->advance(BuracoSystem::PLAIN_TURN_DELAY_MS);
+        EXPECT_EQ(northDraws(), staff ? 1u : 0u);
+        loaded->setBotTurn();
+        timers->advance(BuracoSystem::PLAIN_TURN_DELAY_MS);
+        EXPECT_EQ(northDraws(), 1u);
+        ASSERT_FALSE(table->all("discardCard").empty());
+        EXPECT_EQ(table->all("discardCard").front().args[0].toText(), "NORTH");
+        engine = loaded;
+        engine->setGui({});
+    }
+}
+
 TEST_F(BuracoCalls, ARestoredFinishedHandShowsItsSheetAgain) {
     deal("BURACO");
     engine->endMatch();

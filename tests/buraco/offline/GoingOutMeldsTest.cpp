@@ -45,6 +45,25 @@ TEST_F(BuracoGoingOut, MeldingDownToOneCardNeedsTheCanastraOfTheVariant) {
     }
 }
 
+// A set canastra that would leave at most one card is read by the going-out test in card-code
+// order, which the new meld keeps; with cards to spare the meld keeps the order the cards came in.
+TEST_F(BuracoGoingOut, TheGoingOutTestLeavesASetCanastraInCardCodeOrder) {
+    const std::string given = "p08a o08a e08a c08a p08b o08b e08b";
+    SysCardList byCode = cards(given);
+    std::stable_sort(byCode.begin(), byCode.end(), [](const SysCardPtr& a, const SysCardPtr& b) {
+        return a->getCardAsInt() < b->getCardAsInt();
+    });
+    ASSERT_NE(shortIds(byCode), given);
+    for (const bool last : {true, false}) {
+        SCOPED_TRACE(last ? "one card left" : "two cards left");
+        footTaken("BURACOFECHADO");
+        setHand("SOUTH", given + (last ? " p13a" : " p13a p12a"));
+        seat("SOUTH").createdMeldHandler(cards(given));
+        ASSERT_EQ(engine->getCardsMelds("SOUTH").size(), 1u) << lastError();
+        EXPECT_EQ(shortIds(*engine->getCardsMelds("SOUTH")[0]->getCards()), last ? shortIds(byCode) : given);
+    }
+}
+
 TEST_F(BuracoGoingOut, TheOnlyCleanCanastraMayNotBeDirtiedAsTheLastPlay) {
     footTaken("BURACO");
     const int canastra = addMeld("SOUTH", "c03a c04a c05a c06a c07a c08a c09a");

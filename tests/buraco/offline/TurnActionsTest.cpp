@@ -1,5 +1,6 @@
 #include "BuracoFixture.h"
 #include "platform/value/Convert.h"
+#include "support/StderrFile.h"
 
 namespace zt::test {
 namespace {
@@ -26,6 +27,9 @@ TEST_F(BuracoTurn, MeldsOfEachProfileWithAndWithoutWildcards) {
         {"TRANCA", "e03a e04a e05a", false},
         {"TRANCA", "c04a c05a c02a", true},
         {"VEXABURACOMANO", "c09a c10a c11a c12a", true},
+        // Nothing selected: the table's tap on the felt with no card picked.
+        {"BURACO", "", false},
+        {"TRANCA", "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + ": " + c.meld);
@@ -362,6 +366,51 @@ TEST_F(BuracoTurn, InterstitialsComeEveryEleventhTurnEnd) {
 struct BrokenBot : BuracoSeatBot {
     void startIA(BuracoPlayer&) override { throw std::runtime_error("no thinking today"); }
 };
+
+// A bot's call out of turn: refused with a log line for the stock and the discard, silently for the
+// pile; a bot's addition that makes no meld is refused without a word, the user's with the message.
+TEST_F(BuracoTurn, RefusalsOfBotsAreLoggedAsEachActionSays) {
+    const auto count = [](const std::string& text, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    };
+    deal("BURACO");
+    turnOf("NORTH", false);
+    setHand("NORTH", "c03a c04a p09a");
+    setPile("e08a");
+    const int meld = addMeld("NORTH", "o05a o06a o07a");
+    const std::string before = state();
+    Logger::fixLevels(Logger::INFO, Logger::FATAL);
+    std::string pile, written;
+    {
+        StderrFile err;
+        seat("WEST").buyDiscard();
+        pile = err.written();
+        seat("WEST").buyDeckCardHandler();
+        seat("WEST").discardHandler({hand("WEST")->getCards()->front()});
+        engine->stateComprou = true;
+        seat("NORTH").addCardsToMeldHandler(meld, cards("c03a"));
+        written = err.written();
+    }
+    EXPECT_EQ(count(pile, "notyourturn"), 0u) << pile;
+    EXPECT_EQ(count(written, "notyourturn"), 2u) << written;
+    EXPECT_EQ(count(written, "invalidPlay"), 0u) << written;
+    EXPECT_EQ(table->count("errorMessage"), 0u);
+    engine->stateComprou = false;
+    EXPECT_EQ(state(), before);
+    // The user's own refused addition is logged and shown.
+    turnOf("SOUTH", true);
+    setHand("SOUTH", "c03a c04a p09a");
+    const int own = addMeld("SOUTH", "o05a o06a o07a");
+    {
+        StderrFile err;
+        seat("SOUTH").addCardsToMeldHandler(own, cards("c03a"));
+        written = err.written();
+    }
+    EXPECT_EQ(count(written, "invalidPlay"), 1u) << written;
+    EXPECT_EQ(lastError(), "invalidPlay");
+}
 
 TEST_F(BuracoTurn, WithoutABotTheBotSeatsPlayThePlainTurn) {
     deal("BURACOMANO");

@@ -4,7 +4,10 @@
 #include "buraco/system/BuracoSystem.h"
 #include "graphics/screen/DialogKit.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "platform/display/InputManager.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/host/HeadlessHost.h"
 #include "platform/loop/Trace.h"
 #include "platform/value/Convert.h"
 #include "savegame/SaveGame.h"
@@ -193,6 +196,79 @@ TEST_F(BuracoSetUpTest, TheDealFillsTheHandsAndTheStockCounter) {
          {pf::Value("UP"), pf::Value("c03a02"), pf::Value(99), pf::Value::null(), pf::Value("a")});
     advance(1700);
     EXPECT_EQ(t->pileView().getDeckSize(), 100);
+}
+
+}  // namespace
+
+namespace {
+
+/// Whether the stage's hit test finds the object (or a part of it) at every inner point of its
+/// bounds: nothing laid over it takes its taps.
+bool takesItsTaps(pf::HeadlessHost& host, const pf::DisplayObjectPtr& o) {
+    if (!o || !o->stage()) return false;
+    const pf::Rectangle b = o->getBounds(o->root());
+    for (int row = 1; row < 5; ++row)
+        for (int col = 1; col < 5; ++col) {
+            bool found = false;
+            for (auto* hit =
+                     host.stage().input().hitTarget(b.x + b.width * col / 5, b.y + b.height * row / 5);
+                 hit && !found; hit = hit->parent())
+                found = hit == o.get();
+            if (!found) return false;
+        }
+    return true;
+}
+
+// The table as built: the game's logo on the scoreboard, 5 below its place in the art; every
+// empty seat's avatar on its place-holder frame; the touch strips over the other hands as wide
+// (north) or as high (west, east) as the orientation gives, clear of the score panel and its button.
+TEST_F(BuracoSetUpTest, TheBuiltTableHasItsLogoSeatsAndHandStripsInPlace) {
+    for (const char* type : {"BURACO", "TRANCAMANO"})
+        for (const bool landscape : {true, false}) {
+            SCOPED_TRACE(std::string(type) + (landscape ? " landscape" : " portrait"));
+            orientation(landscape);
+            auto t = openBuraco(type, "GALERA");
+            const bool two = t->isTwoPlayers();
+            ASSERT_TRUE(t->scoreboard);
+            ASSERT_TRUE(t->scoreboard->gameLogo());
+            EXPECT_EQ(t->scoreboard->gameLogo()->parent(), t->scoreboard.get());
+            const auto art = zt::BuracoClips::buracoScreen(landscape)->getChildByName("scoreboard");
+            ASSERT_TRUE(art);
+            EXPECT_DOUBLE_EQ(t->scoreboard->y(), art->y() + 5);
+            for (const char* s : {"south", "north", "east", "west"}) {
+                auto avatar = t->getObjAs<pf::MovieClip>(std::string("avatar_hide_") + s);
+                ASSERT_TRUE(avatar) << s;
+                EXPECT_EQ(avatar->currentFrameLabel(), "placeHolder") << s;
+                const bool side = std::string(s) == "east" || std::string(s) == "west";
+                if (two && side) {
+                    EXPECT_FALSE(avatar->visible()) << s;
+                }
+                for (const std::string& form :
+                     {std::string("avatar_show_") + s, std::string("avatar_hide_") + s + "2"})
+                    if (auto o = t->getObj(form)) {
+                        EXPECT_FALSE(o->visible()) << form;
+                    }
+            }
+            const double reach = landscape ? 180 : 230;
+            auto north = t->guiLayer->getChildByName("hand_north_event");
+            ASSERT_TRUE(north);
+            EXPECT_NEAR(north->width(), reach, 1e-6);
+            for (const char* s : {"hand_west_event", "hand_east_event"}) {
+                auto strip = t->guiLayer->getChildByName(s);
+                ASSERT_TRUE(strip) << s;
+                EXPECT_EQ(strip->visible(), !two) << s;
+                if (!two) {
+                    EXPECT_NEAR(strip->height(), reach, 1e-6) << s;
+                }
+            }
+            // In play (the scoreboard closed aside), the panel, its button and the strip take their taps.
+            tell(*t, "beginDistribution");
+            deal(*t, {{"SOUTH", {"c05a04", "c06a05", "e09a08"}}});
+            EXPECT_TRUE(takesItsTaps(host, t->getObj("placar")));
+            EXPECT_TRUE(takesItsTaps(host, t->getObj("showPointsBtn")));
+            EXPECT_TRUE(takesItsTaps(host, north));
+            t->close(false);
+        }
 }
 
 }  // namespace

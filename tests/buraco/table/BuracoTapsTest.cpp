@@ -8,6 +8,7 @@
 
 #include "BuracoTableFixture.h"
 #include "graphics/cards/CardArt.h"
+#include "support/TapWhereHit.h"
 
 namespace {
 
@@ -161,6 +162,39 @@ TEST_F(BuracoTapsTest, ASelectionOfOneValueTappedOnTheFeltJoinsTheOwnSetOfThatVa
         EXPECT_EQ(plays(), std::vector<std::string>{sent});
         t->close(false);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using BuracoFeltTapTest = zt::test::BuracoTableTest;
+
+// At a training table, after the draw, a tap on the felt with no card picked asks for a new meld of
+// nothing: the engine refuses it, so the spinner the tap put up goes and nothing changes.
+TEST_F(BuracoFeltTapTest, AFeltTapWithNothingPickedIsRefusedAndTheSpinnerGoes) {
+    auto t = openTrainingDealt("BURACO");
+    const auto settled = [&] {
+        return t->getAnimTimeline()->empty() && t->handView().getSouthHandLocks() == 0 &&
+               !t->tools().isLoadingIconVisible();
+    };
+    for (int i = 0; i < 3000 && !(t->isMyTurn() && settled()); ++i) advance(100);
+    ASSERT_TRUE(t->isMyTurn());
+    const size_t held = t->handView().getSouthHand().size();
+    auto stock = t->getObj("deck_area");
+    ASSERT_TRUE(stock);
+    ASSERT_TRUE(host.tapObject(*stock));
+    for (int i = 0; i < 100 && !(t->handView().getSouthHand().size() > held && settled()); ++i) advance(100);
+    ASSERT_EQ(t->handView().getSouthHand().size(), held + 1);
+    ASSERT_TRUE(t->handView().getSelectedPieces().empty());
+    ASSERT_TRUE(zt::test::tapWhereHit(host, t->getObj("table")));
+    ASSERT_TRUE(t->tools().isLoadingIconVisible());
+    for (int i = 0; i < 50 && t->tools().isLoadingIconVisible(); ++i) advance(100);
+    EXPECT_FALSE(t->tools().isLoadingIconVisible());
+    EXPECT_EQ(t->handView().getSouthHand().size(), held + 1);
+    EXPECT_EQ(t->melds().getMeld("SOUTH", 0), nullptr);
+    EXPECT_TRUE(t->isMyTurn());
+    t->close(false);
 }
 
 }  // namespace

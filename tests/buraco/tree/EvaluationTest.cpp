@@ -153,6 +153,40 @@ TEST(BuracoState, APlanThatMustLayThePileCardIsTriedForTheTraceOnlyOutsideProduc
     NodeCount::USE_TIME() = true;
 }
 
+// The state's dumps: the whole state as text (the stock and the feet by their counts only), and
+// the hands and melds written to the trace when a step asks for a card the hand lacks.
+TEST(BuracoState, TheDumpsShowWhatTheStateHolds) {
+    BuracoState s = stateOf("BURACO");
+    s.hands[0] = cards({"c05a", "c06a", "e09a"});
+    s.discard = cards({"o12a"});
+    s.melds[1].push_back(cards({"p07a", "p08a", "p09a"}));
+    s.mortoCounter = 1;
+    const std::string text = s.getGameStateAsString(true);
+    EXPECT_EQ(text.rfind("BEGIN -------------------------------- print state", 0), 0u) << text;
+    for (const std::string& line :
+         {std::string("currentPlayer, as num: 0, as pos: SOUTH\n"), "discard: " + tc::ids(s.discard) + "\n",
+          "hand SOUTH: " + tc::ids(s.hands[0]) + "\n", std::string("morto, i: 0, cards: \n"),
+          std::string("mortoCounter: 1\n"), std::string("stateComprou: true\n"),
+          "--- melds NORTH ---\ni: 0, cards: " + tc::ids(s.melds[1][0]) + "\n--- melds SOUTH ---\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    EXPECT_NE(text.find("\nEND -------------------------------- print state"), std::string::npos) << text;
+
+    const Staging staging;
+    std::string written;
+    {
+        StderrFile err;
+        BuracoLogger::DOLOG = true;
+        EXPECT_THROW(s.cardsFromHandToMeld(0, cards({"c05a", "c07a"})), std::exception);
+        BuracoLogger::DOLOG = false;
+        written = err.written();
+    }
+    for (const std::string& line : {std::string("------------ BURACOSTATE PRINT HANDS --------------"),
+                                    "POSITION: SOUTH, cardIds: " + tc::ids(cards({"c06a", "e09a"})),
+                                    std::string("------------ BURACOSTATE PRINT MELDS --------------"),
+                                    "NORTH, i: 0, cards: " + tc::ids(s.melds[1][0])})
+        EXPECT_NE(written.find(line), std::string::npos) << line << "\n" << written;
+}
+
 TEST(BuracoEvaluation, TheTraceWritesEveryTermAndLeavesTheScoreAsItIs) {
     BuracoState initial = stateOf("TRANCA", 30);
     initial.hands[0] = cards({"c05a", "c06a", "c07a", "e09a", "e10a"});

@@ -168,6 +168,28 @@ TEST(BuracoNode, SearchLaysTheRunAndReportsItAsACombination) {
     NodeCount::USE_TIME() = true;
 }
 
+// A new meld is laid with its candidate's cards in card-code order (the order the early-run test
+// reads them in), not in the order the meld shows: an ace that closes a run comes first.
+TEST(BuracoState, NewMeldsAreLaidInCardCodeOrder) {
+    NodeCount::USE_TIME() = false;
+    pf::ManualClock clock;
+    BuracoState s = stateOf("BURACOFECHADO");
+    const Cards hand = cards({"c12a", "c13a", "c01a", "o07a", "e07a", "c07a", "p07a"});
+    s.hands[0] = hand;
+    NodeCount count(1000, clock);
+    BuracoNodes nodes;
+    s.generateNewTrincasWithMatrix(hand, 0, nodes, count);
+    s.generateNewSequencesWithMatrix(hand, 0, nodes, count);
+    bool aceHigh = false;
+    for (const auto& n : nodes) {
+        const Cards laid = n->data.stepCards();
+        EXPECT_EQ(laid, tc::sorted(laid)) << tc::ids(laid);
+        aceHigh = aceHigh || laid == cards({"c01a", "c12a", "c13a"});
+    }
+    EXPECT_TRUE(aceHigh) << "the run queen, king, ace";
+    NodeCount::USE_TIME() = true;
+}
+
 TEST(BuracoNode, ExtendingAMeldGivesTheCardsToAdd) {
     NodeCount::USE_TIME() = false;
     pf::ManualClock clock;
