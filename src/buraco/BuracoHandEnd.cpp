@@ -247,7 +247,8 @@ void BuracoHandEnd::endGame(const pf::MapPtr& info) {
 
 void BuracoHandEnd::endOfMatchFailed(const std::exception& e) {
     finalScreenPending = false;
-    DIVUSharedController::log(std::string(e.what()) + "\n" + Logger::stackTrace(), DIVUSharedController::ERROR);
+    DIVUSharedController::log(std::string(e.what()) + "\n" + Logger::stackTrace(),
+                              DIVUSharedController::ERROR);
     table_.GameScreen::endGame(nullptr);
     table_.owner().delayedCall(3, [this] { table_.onGameEnded(); });
 }

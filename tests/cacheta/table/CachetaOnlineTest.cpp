@@ -922,7 +922,8 @@ TEST_F(CachetaOnlineTest, TheTurnedCardTakesItsPlacesLookOpacityIncluded) {
     place->setAlpha(0.75);
     auto s = rummySession();
     std::vector<zt::test::SessionStep> deal = {
-        send("beginDistributionCacheta", {pf::toValue(Ids{"SOUTH", "WEST", "NORTH", "EAST"}), mapOf({}), false}),
+        send("beginDistributionCacheta",
+             {pf::toValue(Ids{"SOUTH", "WEST", "NORTH", "EAST"}), mapOf({}), false}),
         send("distributeCardsCacheta", {104, pf::toValue(Ids{}),
                                         mapOf({{"SOUTH", pf::toValue(kSortedSouth)},
                                                {"WEST", pf::toValue(aceToNine("o"))},

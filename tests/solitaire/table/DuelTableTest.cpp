@@ -478,8 +478,8 @@ class SolitaireDuelRankingTest : public SolitaireDuelTableTest {
             announced.push_back(expect("SolitaireManager.playWithBot"));
             announced.push_back(send("startDuelWithBot"));
         } else {
-            announced.push_back(
-                send("showDuelScreen", {pf::Value(DUEL), pf::Value(1.0), pf::Value("ana"), pf::Value("bia")}));
+            announced.push_back(send("showDuelScreen",
+                                     {pf::Value(DUEL), pf::Value(1.0), pf::Value("ana"), pf::Value("bia")}));
             announced.push_back(
                 expect("MobileLoginHandler.requestPlayerVipBool", {"bia"}).thenAnswer(pf::Value(false)));
         }
