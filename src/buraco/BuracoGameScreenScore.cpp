@@ -52,6 +52,8 @@ const std::vector<std::string> partnerRedReaction = {"/reactionconfeti", "/react
                                                      "/reactionwitch"};
 const std::vector<std::string> oppBlockReaction = {"/reactiondracula", "/reactionironicclap",
                                                    "/reactionfacepalm"};
+const std::vector<std::string> partnerBlockReaction = {"/reactionconfeti", "/reactionshinyrabbit",
+                                                       "/reactionwitch"};
 
 }  // namespace
 
@@ -329,8 +331,7 @@ void BuracoGameScreen::attemptReactionRed() {
     chat().attemptReaction(oppRedReaction, partnerRedReaction);
 }
 void BuracoGameScreen::attemptReactionBlock() {
-    // Only the opponents answer a locked pile.
-    chat().attemptReaction(oppBlockReaction);
+    chat().attemptReaction(oppBlockReaction, partnerBlockReaction);
 }
 
 }  // namespace zt

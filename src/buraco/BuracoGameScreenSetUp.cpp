@@ -168,16 +168,21 @@ void BuracoGameScreen::initScreen() {
 
 void BuracoGameScreen::deInit() {
     try {
-        hints_.stopCountBlink();
+        hints_.resetCountColor();
         matchLength_.stopDurationTimer();
-        if (animTimeline) animTimeline->clear();
-        matchLength_.removeDurationChooser();
+        if (animTimeline) {
+            animTimeline->pause();
+            animTimeline->clear();
+            animTimeline->kill();
+        }
+        clearCards();
         for (const auto& layer : {scoreboardLayer, melds_.getLabelsLayer(), melds_.getCardsOnMeldsLayer()})
             if (layer && layer->parent()) layer->parent()->removeChild(layer);
-        // Nothing planned for the table may fire after it: balloons, the counter blink, the sheet's fallback.
-        clearCards();
+        // The felt's only tap listener is the table's own.
+        if (auto felt = getObj("table")) felt->removeEventListeners(pf::MouseEvent::CLICK);
+        matchLength_.removeDurationChooser();
+        // Nothing planned for the table may fire after it: the counter blink, the sheet's fallback, helps.
         hints_.cancelCountBlinkCall();
-        hints_.resetCountColor();
         handEnd_.cancelSheetFallback();
         hints_.killDelayedCallsToHelps();
     } catch (const std::exception& e) {

@@ -10,6 +10,7 @@
 #include "buraco/BuracoEndGameScreen.h"
 #include "buraco/BuracoGameScreen.h"
 #include "buraco/BuracoHandEnd.h"
+#include "connection/DIVUSharedController.h"
 #include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
@@ -246,7 +247,8 @@ void BuracoHandEnd::endGame(const pf::MapPtr& info) {
 
 void BuracoHandEnd::endOfMatchFailed(const std::exception& e) {
     finalScreenPending = false;
-    endLog().exception("the end of the match failed", e);
+    DIVUSharedController::log(std::string(e.what()) + "\n" + Logger::stackTrace(),
+                              DIVUSharedController::ERROR);
     table_.GameScreen::endGame(nullptr);
     table_.owner().delayedCall(3, [this] { table_.onGameEnded(); });
 }

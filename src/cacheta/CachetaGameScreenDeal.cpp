@@ -202,7 +202,8 @@ void CachetaGameScreen::distributeCardsCachetaTimeline(int, const pf::MapPtr& ha
              {"y", place ? place->y() : turned->y()},
              {"rotation", place ? place->rotation() : 0},
              {"scaleX", place ? place->scaleX() : turned->scaleX()},
-             {"scaleY", place ? place->scaleY() : turned->scaleY()}},
+             {"scaleY", place ? place->scaleY() : turned->scaleY()},
+             {"alpha", place ? place->alpha() : turned->alpha()}},
             {.delay = 0.1,
              .onStart =
                  [this, weak, topDeckCard] {

@@ -435,15 +435,19 @@ void SolitaireGameScreen::startChosenMode() {
 }
 
 void SolitaireGameScreen::closeSaveDialogConfig() {
-    if (!saveDialog) return;
+    // A prompt already fading out is left to its fade.
+    if (!saveDialog || !saveDialog->mouseChildren()) return;
     auto prompt = saveDialog;
-    saveDialog.reset();
     prompt->setMouseChildren(false);
     std::weak_ptr<pf::MovieClip> weak = prompt;
     pf::Tween::to(*prompt, 0.5, {{"alpha", 0}},
                   {.onComplete =
-                       [weak] {
-                           if (auto p = weak.lock(); p && p->parent()) p->parent()->removeChild(p.get());
+                       [this, weak] {
+                           auto p = weak.lock();
+                           if (!p) return;
+                           if (p->parent()) p->parent()->removeChild(p.get());
+                           // The prompt counts as shown until it is gone.
+                           if (saveDialog == p) saveDialog.reset();
                        },
                    .owner = owner()});
 }

@@ -183,8 +183,9 @@ void SolitaireMatchmaking::onDuelCountdown() {
     stopSearch();
     removePanel();
     table_.initDuelScreen();
-    table_.lobby().rankingFollowsMode(table_.gameMode);
     if (table_.isLocalDuel) {
+        // Only a duel against the bot turns an open ranking panel to the chosen mode.
+        table_.lobby().rankingFollowsMode(table_.gameMode);
         auto& store = Register::getInstance();
         store.setValue("lastSelectedMode", 2);
         store.save();

@@ -84,6 +84,7 @@ void SolitaireModeLobby::createLobby(bool refresh) {
         table_.selectedMode = last;
         buyConfig_ = SolitaireClips::lobby(Screen::isLandscape());
         started_ = false;
+        closing_ = false;
     }
     table_.showFeltFrame(buyConfig_->getChildByName("table_big"));
     if (!DIVUUser::getInstance()) table_.createFakeUser();
@@ -170,12 +171,10 @@ void SolitaireModeLobby::createLobby(bool refresh) {
             pf::MouseEvent::CLICK, [this](pf::MouseEvent&) { table_.onExit(); }, table_.owner());
     }
     table_.forceUpdateCoins();
-    if (!refresh) {
-        // The menu is drawn anew with its chat buttons; the lobby shows none of them.
-        table_.drawModernMenu(true, false);
-        for (auto* icon : {&table_.chat().emojiIcon, &table_.chat().chatIcon})
-            if (*icon) (*icon)->setVisible(false);
-    }
+    if (!refresh) table_.drawModernMenu(true, false);
+    // The lobby shows no chat buttons, also when a refresh finds them shown again.
+    for (auto* icon : {&table_.chat().emojiIcon, &table_.chat().chatIcon})
+        if (*icon) (*icon)->setVisible(false);
     if (c) {
         c->propagateMethodCallback(
             "MobileLoginHandler.getOnlineDuelPlayerCount",
@@ -405,22 +404,33 @@ void SolitaireModeLobby::selectGameMode() {
 }
 
 void SolitaireModeLobby::close(bool fade) {
-    if (!buyConfig_) return;
+    if (!buyConfig_ || (fade && closing_)) return;
     auto clip = buyConfig_;
-    buyConfig_.reset();
-    modeList_.clear();
     if (!fade) {
+        forget(clip);
         if (clip->parent()) clip->parent()->removeChild(clip.get());
         return;
     }
+    closing_ = true;
     clip->setMouseChildren(false);
     std::weak_ptr<pf::MovieClip> weak = clip;
     pf::Tween::to(*clip, MOVE_S, {{"alpha", 0}},
                   {.onComplete =
-                       [weak] {
-                           if (auto c = weak.lock(); c && c->parent()) c->parent()->removeChild(c.get());
+                       [this, weak] {
+                           auto c = weak.lock();
+                           if (!c) return;
+                           forget(c);
+                           if (c->parent()) c->parent()->removeChild(c.get());
                        },
                    .owner = table_.owner()});
+}
+
+void SolitaireModeLobby::forget(const pf::MovieClipPtr& clip) {
+    // A lobby built since then stays.
+    if (clip != buyConfig_) return;
+    buyConfig_.reset();
+    modeList_.clear();
+    closing_ = false;
 }
 
 void SolitaireModeLobby::showWhiteDoorDialog() {

@@ -30,10 +30,10 @@ class SolitaireModeLobby {
 
     /// Builds a new lobby (refresh false) or refreshes the one shown in place.
     void createLobby(bool refresh = false);
-    /// The lobby clip while shown (the table's `buyConfig`); null otherwise.
+    /// The lobby clip while shown, its fade out included (the table's `buyConfig`); null otherwise.
     const pf::MovieClipPtr& clip() const { return buyConfig_; }
     bool shown() const { return buyConfig_ != nullptr; }
-    /// Fades the lobby out and removes it.
+    /// Fades the lobby out and removes it; it counts as shown until it is removed.
     void close(bool fade = true);
     /// The centre card's mode: "1", "3" or "duel".
     std::string getMode() const;
@@ -70,6 +70,8 @@ class SolitaireModeLobby {
     const std::shared_ptr<ComboBox>& environmentList() const { return envList_; }
 
   private:
+    /// The lobby is no longer shown, unless another one was built since.
+    void forget(const pf::MovieClipPtr& clip);
     pf::MovieClipPtr card(const std::string& name) const;
     void hook(const std::string& name, void (SolitaireModeLobby::*action)(), bool onPress = false);
     void arrange();
@@ -83,6 +85,8 @@ class SolitaireModeLobby {
     std::vector<pf::MovieClipPtr> modeList_;
     bool animating_ = false;
     bool started_ = false;
+    /// The lobby shown is fading out.
+    bool closing_ = false;
     std::vector<std::string> myInfo1_, myInfo3_;
     std::shared_ptr<RankingPanel> rankingDialog_;
     std::unique_ptr<DIVUShared> sharedRanking_;

@@ -403,7 +403,7 @@ void TableChat::showFloodIcon(const std::string& userName) {
 
 void TableChat::attemptReaction(const std::vector<std::string>& oppBotReactions,
                                 const std::vector<std::string>& partnerBotReactions) {
-    Random random(0);
+    Random& random = reactionDraws;
     if (random.getNext() * 100 >= RemoteConfigFirebase::getInt("BOT_REACTION_CHANCE", 15)) return;
     std::string seat;
     const std::vector<std::string>* list = &oppBotReactions;
@@ -416,7 +416,8 @@ void TableChat::attemptReaction(const std::vector<std::string>& oppBotReactions,
         seat = random.getNext() < 0.5 ? "WEST" : "EAST";
     }
     if (list->empty()) return;
-    table_.userMessage(table_.getNick(seat), GameScreen::getRandomElement(*list), seat);
+    const auto& code = (*list)[static_cast<size_t>(random.nextIndex(static_cast<int>(list->size())))];
+    table_.userMessage(table_.getNick(seat), code, seat);
 }
 
 // ================================================================ icons, panel and picker

@@ -9,6 +9,7 @@
 
 #include "platform/display/MovieClip.h"
 #include "platform/tween/Tween.h"
+#include "utils/Random.h"
 
 namespace pf {
 class TextField;
@@ -64,6 +65,9 @@ class TableChat {
     pf::MovieClipPtr emojiIcon;
     pf::MovieClipPtr chatIcon;
     std::vector<std::string> reactionAnimationPos;
+    /// The draws behind the bots' reactions (chance, seat, code): system-seeded, so a seed set here
+    /// replays the same choices.
+    Random reactionDraws;
     std::map<std::string, std::shared_ptr<RateLimiter>> rateLimiterPerUser;
     std::map<std::string, pf::TweenPtr> fadeAnimMap;
     std::shared_ptr<TableChatPanel> chatPanel;

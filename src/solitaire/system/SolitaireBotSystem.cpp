@@ -18,7 +18,6 @@ void SolitaireBotSystem::attachTo(SolitaireSystem* player, std::shared_ptr<Syste
     playerSys_ = player;
     timers_ = std::move(timers);
     facts_ = facts;
-    isBotSystem = true;
 }
 
 void SolitaireBotSystem::botGameDeck(const SysContainer2& shuffled, int mode) {

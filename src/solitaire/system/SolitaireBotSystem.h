@@ -13,7 +13,7 @@ class SolitaireBotSystem : public SolitaireSystem {
   public:
     static constexpr const char* ALIAS = "com.nordel.mobile.solitaire.system.SolitaireBotSystem";
 
-    SolitaireBotSystem() { isBotSystem = true; }
+    SolitaireBotSystem() = default;
 
     /// Plays for `player`, on its clock.
     void attachTo(SolitaireSystem* player, std::shared_ptr<SystemTimers> timers, const SolitaireFacts& facts);

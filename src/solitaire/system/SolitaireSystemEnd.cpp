@@ -272,6 +272,9 @@ void SolitaireSystem::updateDuelFoundation(const pf::MapPtr& foundation, int tot
 void SolitaireSystem::startBotSystem() {
     botSystem = std::make_shared<SolitaireBotSystem>();
     botSystem->attachTo(this, timers_, facts_);
+    // The bot is handed the same screen, which seats the user and begins the distribution once more;
+    // from its own deal on it stays off the screen.
+    botSystem->setGui(gui_);
     isDuel = true;
 }
 

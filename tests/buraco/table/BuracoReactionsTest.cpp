@@ -2,6 +2,9 @@
 // the foot, and in Tranca a three that locks the pile.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "BuracoTableFixture.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "support/FakeRemoteConfig.h"
@@ -67,22 +70,45 @@ TEST_F(BuracoReactionsTest, AThreeTheUserDiscardsInTrancaTrainingMayDrawABotsRea
     }
 }
 
-// At four seats only the opponents answer a lock, either of them.
-TEST_F(BuracoReactionsTest, ALockAtAFourSeatTrancaTableDrawsOnlyAnOpponent) {
-    auto t = seatedTable("TRANCA", "TREINO");
-    ASSERT_EQ(t->getDirections().size(), 4u);
-    bool partner = false, west = false, east = false;
-    for (int i = 0; i < 80 && !(west && east); ++i) {
-        t->attemptReactionBlock();
-        for (const auto& seat : t->chat().reactionAnimationPos)
-            (seat == "NORTH" ? partner : seat == "WEST" ? west : east) = true;
-        advance(2000);
+// A lock is answered on four seats by the partner at the north with a cheer or by an opponent at
+// the west or east with a jeer, about half and half; on two seats by the opponent at the north.
+TEST_F(BuracoReactionsTest, ALockDrawsThePartnerOrAnOpponentOnFourSeatsAndTheNorthOnTwo) {
+    const std::set<std::string> cheers = {"confeti", "shinyrabbit", "witch"};
+    const std::set<std::string> jeers = {"dracula", "ironicclap", "facepalm"};
+    const struct {
+        const char* type;
+        size_t seats;
+    } cases[] = {{"TRANCA", 4}, {"TRANCAMANO", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto t = seatedTable(c.type, "TREINO");
+        ASSERT_EQ(t->getDirections().size(), c.seats);
+        t->chat().reactionDraws = zt::Random(20270101);
+        std::map<std::string, int> bySeat;
+        for (int i = 0; i < 40; ++i) {
+            t->attemptReactionBlock();
+            ASSERT_EQ(t->chat().reactionAnimationPos.size(), 1u);
+            const std::string seat = t->chat().reactionAnimationPos[0];
+            ++bySeat[seat];
+            std::string shown;
+            for (const auto& child : t->guiLayer->children())
+                if (auto clip = std::dynamic_pointer_cast<pf::MovieClip>(child);
+                    clip && (cheers.count(clip->currentLabel()) || jeers.count(clip->currentLabel())))
+                    shown = clip->currentLabel();
+            const bool partner = c.seats == 4 && seat == "NORTH";
+            EXPECT_EQ((partner ? cheers : jeers).count(shown), 1u) << seat << " " << shown;
+            advance(2000);
+        }
+        if (c.seats == 4) {
+            EXPECT_GT(bySeat["NORTH"], 10);
+            EXPECT_GT(bySeat["WEST"], 3);
+            EXPECT_GT(bySeat["EAST"], 3);
+        } else {
+            EXPECT_EQ(bySeat["NORTH"], 40);
+        }
+        t->close(false);
+        advance(100);
     }
-    EXPECT_FALSE(partner);
-    EXPECT_TRUE(west);
-    EXPECT_TRUE(east);
-    t->close(false);
-    advance(100);
 }
 
 TEST_F(BuracoReactionsTest, TheUsersFootMayDrawABotsReactionAtATrainingTable) {

@@ -5,6 +5,7 @@
 #include "graphics/screen/DialogKit.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "platform/display/InputManager.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/host/HeadlessHost.h"
@@ -196,6 +197,26 @@ TEST_F(BuracoSetUpTest, TheDealFillsTheHandsAndTheStockCounter) {
          {pf::Value("UP"), pf::Value("c03a02"), pf::Value(99), pf::Value::null(), pf::Value("a")});
     advance(1700);
     EXPECT_EQ(t->pileView().getDeckSize(), 100);
+}
+
+// Leaving mid-deal ends the table's own animations and its felt taps.
+TEST_F(BuracoSetUpTest, LeavingTheTableEndsItsAnimationsAndFeltTaps) {
+    auto t = openBuraco("BURACO", "GALERA");
+    tell(*t, "createDeck", {pf::Value(108)});
+    tell(*t, "beginDistribution2", {});
+    tell(*t, "distributeBuraco",
+         {pf::Value("SOUTH"), pf::Value("c01a00"), pf::Value(107), ids({"c01a00"}), pf::Value("a")});
+    auto felt = t->getObj("table");
+    ASSERT_TRUE(felt);
+    ASSERT_TRUE(felt->hasEventListener(pf::MouseEvent::CLICK));
+    auto timeline = t->getAnimTimeline();
+    ASSERT_FALSE(timeline->empty());
+    t->close(false);
+    advance(100);
+    EXPECT_FALSE(felt->hasEventListener(pf::MouseEvent::CLICK));
+    EXPECT_TRUE(timeline->empty());
+    EXPECT_TRUE(timeline->killed());
+    EXPECT_TRUE(timeline->paused());
 }
 
 }  // namespace

@@ -913,6 +913,37 @@ TEST_F(CachetaOnlineTest, ADeckStyleChangeRedrawsTheJokersPanelInItsSuitFramesAn
     }
 }
 
+// The turned card settles in its place's look: position, turn, scales and opacity.
+TEST_F(CachetaOnlineTest, TheTurnedCardTakesItsPlacesLookOpacityIncluded) {
+    connect();
+    auto t = open("CACHETA");
+    auto place = t->getObj("vira");
+    ASSERT_TRUE(place);
+    place->setAlpha(0.75);
+    auto s = rummySession();
+    std::vector<zt::test::SessionStep> deal = {
+        send("beginDistributionCacheta",
+             {pf::toValue(Ids{"SOUTH", "WEST", "NORTH", "EAST"}), mapOf({}), false}),
+        send("distributeCardsCacheta", {104, pf::toValue(Ids{}),
+                                        mapOf({{"SOUTH", pf::toValue(kSortedSouth)},
+                                               {"WEST", pf::toValue(aceToNine("o"))},
+                                               {"NORTH", pf::toValue(aceToNine("c"))},
+                                               {"EAST", pf::toValue(aceToNine("e"))}}),
+                                        "SOUTH", "p11a10", "p12a11", false, "WEST", mapOf({}), false}),
+        send("setCurrentPlayer", {"WEST"}),
+        wait(6000),
+        expect("onReadyToPlay"),
+        check("the turned card lies in its place, as see-through as the place",
+              [&] {
+                  auto c = t->viraCard;
+                  return c && c->value() == "p11a10" && c->x() == place->x() && c->y() == place->y() &&
+                         c->rotation() == place->rotation() && c->scaleX() == place->scaleX() &&
+                         std::abs(c->alpha() - 0.75) < 1e-6;
+              }),
+    };
+    ASSERT_TRUE(s.run(deal));
+}
+
 TEST_F(CachetaOnlineTest, InChinchonADeckStyleChangeShowsTheGoldOneOrTheRedAce) {
     const struct {
         const char* style;

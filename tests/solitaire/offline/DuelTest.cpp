@@ -26,6 +26,22 @@ TEST_F(SolitaireDuelTest, BothPlayersOfADuelAreDealtTheServersSeed) {
     EXPECT_EQ(sys->snapshot(), mine);
 }
 
+// The duel bot is handed the same screen: the user is seated and the distribution begun once more;
+// from its own deal on the bot stays off the screen.
+TEST_F(SolitaireDuelTest, TheBotIsHandedTheScreenWhichSeatsTheUserAndBeginsTheDistributionAgain) {
+    sys->setGui(table);
+    const std::vector<std::string> seated = table->texts("enterPlayer");
+    ASSERT_EQ(seated.size(), 2u);
+    table->clear();
+    sys->startBotSystem();
+    EXPECT_EQ(table->names(), (std::vector<std::string>{"enterPlayer", "beginDistribution"}));
+    EXPECT_EQ(table->texts("enterPlayer"), std::vector<std::string>{seated.back()});
+    SysContainer2::rd() = Random(45u);
+    sys->startGame(1, false, true, true);
+    ASSERT_TRUE(sys->botSystem);
+    EXPECT_TRUE(sys->botSystem->isBotSystem);
+}
+
 TEST_F(SolitaireDuelTest, FoundationMovesAndTurnUpsGoToTheOpponent) {
     onlineDuel(99.0);
     setPosition(TWO_TO_GO);

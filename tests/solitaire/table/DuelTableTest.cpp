@@ -9,6 +9,7 @@
 #include "game/GameFactory.h"
 #include "graphics/cards/Card.h"
 #include "graphics/matchend/GameFinalScreen.h"
+#include "graphics/ranking/RankingPanel.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/TextField.h"
@@ -460,6 +461,46 @@ TEST_F(SolitaireDuelTableTest, NobodyFoundInThirtySecondsBringsTheBotUnderAPerso
         check("the card is drawn", [&] { return table->discardList.size() == 1; }),
         expectNo(ACTION),
     }));
+}
+
+// A ranking panel opened while the opponent is announced turns to the deal's mode when the duel
+// starts against the bot, and keeps the duel's rankings against a person.
+class SolitaireDuelRankingTest : public SolitaireDuelTableTest {
+  protected:
+    /// The open panel's mode once the duel starts.
+    int rankingModeAfterTheWait(bool bot) {
+        openMatchmaking();
+        auto s = session(*table);
+        std::vector<zt::test::SessionStep> announced = {
+            expect("MobileLoginHandler.enterSolitaireDuel").thenAnswer(pf::Value(true))};
+        if (bot) {
+            announced.push_back(wait(30100));
+            announced.push_back(expect("SolitaireManager.playWithBot"));
+            announced.push_back(send("startDuelWithBot"));
+        } else {
+            announced.push_back(send("showDuelScreen",
+                                     {pf::Value(DUEL), pf::Value(1.0), pf::Value("ana"), pf::Value("bia")}));
+            announced.push_back(
+                expect("MobileLoginHandler.requestPlayerVipBool", {"bia"}).thenAnswer(pf::Value(false)));
+        }
+        EXPECT_TRUE(s.run(announced));
+        table->lobby().showRanking();
+        auto panel = table->lobby().rankingDialog();
+        if (!panel) return -1;
+        EXPECT_EQ(panel->selectedRankingSolitaire, 2);
+        ml.advance(3100);
+        EXPECT_NE(table->gameMode, 2);
+        return panel->selectedRankingSolitaire;
+    }
+};
+
+TEST_F(SolitaireDuelRankingTest, AgainstAPersonTheOpenRankingPanelKeepsTheDuels) {
+    EXPECT_EQ(rankingModeAfterTheWait(false), 2);
+}
+
+TEST_F(SolitaireDuelRankingTest, AgainstTheBotTheOpenRankingPanelTurnsToTheDealsMode) {
+    const int mode = rankingModeAfterTheWait(true);
+    EXPECT_EQ(mode, table->gameMode);
 }
 
 TEST_F(SolitaireDuelTableTest, LeavingTheSearchStopsItAndTheLobbyComesBack) {

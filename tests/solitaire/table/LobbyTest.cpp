@@ -257,8 +257,11 @@ TEST_F(SolitaireLobbyTest, EachLobbyDrawsTheMenuAnewWithItsChatButtonsHiddenAndT
     advance(100);
     check("the lobby built again");
     EXPECT_NE(table->chat().chatIcon, firstChat);
-    // Refreshed in place (the connection came back), the menu stays as it was.
+    // Refreshed in place (the connection came back), the menu stays as it was and chat buttons
+    // shown meanwhile are hidden again.
     auto chat = table->chat().chatIcon;
+    for (const auto& icon : {table->chat().chatIcon, table->chat().emojiIcon})
+        if (icon) icon->setVisible(true);
     table->reinit();
     advance(100);
     check("the lobby refreshed");

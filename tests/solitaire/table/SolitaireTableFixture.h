@@ -70,7 +70,8 @@ class SolitaireTableTest : public TableTest {
         advance(100);
         ASSERT_TRUE(table->savePrompt());
         ASSERT_TRUE(host.tapObject(*table->savePrompt()->getChildByName("loadButton")));
-        advance(100);
+        // The lobby and the prompt fade out for half a second.
+        advance(600);
         ASSERT_FALSE(table->lobby().shown());
     }
     std::string deckCount() const {

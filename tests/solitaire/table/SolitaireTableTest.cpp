@@ -19,6 +19,7 @@
 #include "solitaire/SolitaireClips.h"
 #include "solitaire/SolitaireGameScreen.h"
 #include "solitaire/SolitaireRegistration.h"
+#include "savegame/SaveGame.h"
 #include "solitaire/system/SolitaireSystem.h"
 #include "support/HeldInterstitials.h"
 #include "utils/Register.h"
@@ -254,6 +255,38 @@ TEST_F(SolitaireTableTest, TheBackKeyInADealAsksBeforeLeavingAndContinueKeepsThe
     EXPECT_FALSE(table->leavePrompt());
     EXPECT_TRUE(table->parentScreen());
     EXPECT_EQ(table->cardsOnColumns.at(7).size(), 7u);
+}
+
+// As a deal starts the lobby, and the save prompt when one asked, fade out for half a second and
+// count as shown until they are removed.
+TEST_F(SolitaireTableTest, TheLobbyAndTheSavePromptCountAsShownUntilTheirFadeEnds) {
+    openAndDeal();
+    auto lobby = table->lobby().clip();
+    ASSERT_TRUE(lobby);
+    EXPECT_TRUE(lobby->parent());
+    EXPECT_LT(lobby->alpha(), 1);
+    advance(500);
+    EXPECT_FALSE(table->lobby().shown());
+    EXPECT_FALSE(lobby->parent());
+    advance(3500);
+    table->close(false);
+    advance(200);
+    ASSERT_TRUE(SaveGame::hasGameSaved("SOLITAIRE"));
+    table = GameScreen::make<SolitaireGameScreen>("SOLITAIRE", "TREINO", "p1", pf::Value::null(), true);
+    root->addScreen(table);
+    advance(100);
+    ASSERT_TRUE(host.tapObject(*table->lobby().clip()->getChildByName("playButton")));
+    advance(100);
+    auto prompt = table->savePrompt();
+    ASSERT_TRUE(prompt);
+    ASSERT_TRUE(host.tapObject(*prompt->getChildByName("loadButton")));
+    advance(100);
+    EXPECT_EQ(table->savePrompt(), prompt);
+    EXPECT_TRUE(table->lobby().shown());
+    advance(500);
+    EXPECT_FALSE(table->savePrompt());
+    EXPECT_FALSE(prompt->parent());
+    EXPECT_FALSE(table->lobby().shown());
 }
 
 TEST_F(SolitaireTableTest, TheRestartDialogDealsTheSameCardsAgainOrANewDeal) {
