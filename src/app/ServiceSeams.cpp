@@ -82,6 +82,14 @@ void installScreenServices() {
         if (auto* lobby = root ? dynamic_cast<GameChoiceScreen*>(root->gameChoiceScreen.get()) : nullptr)
             lobby->updateGameOrder();
     };
+    // The advert rules re-lay the active screen's bottom bar around the banner.
+    h.ajustBottomBar = [](bool adMob) {
+        Screen* a = Screen::activeScreen();
+        auto* bar = a ? dynamic_cast<BottomBar*>(a->getBottomBar()) : nullptr;
+        if (!bar) return false;
+        bar->ajustBottomBar(adMob);
+        return true;
+    };
     // The current table.
     h.currentTableDeleted = [] {
         GameScreen* table = currentTable();

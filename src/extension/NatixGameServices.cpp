@@ -65,15 +65,14 @@ void NatixGameServices::start() {
             [](pf::Event&) { ExtensionManager::log("NatixGameServices auth token error"); }, owner_);
     }
     if (!type) return;
-    if (*type == T::PLAY_GAMES) {
-        if (pf::IdentityKit::instance().playServicesAvailability() != 0) {
-            ExtensionManager::log("NatixGameServices: play services not available");
-            return;
-        }
-        if (!gameServicesGames().isPlayGamesAppInstalled()) {
-            ExtensionManager::log("NatixGameServices: the game service app is not installed");
-            return;
-        }
+    // Both tests hold whichever service was chosen.
+    if (pf::IdentityKit::instance().playServicesAvailability() != 0) {
+        ExtensionManager::log("NatixGameServices: play services not available");
+        return;
+    }
+    if (!gameServicesGames().isPlayGamesAppInstalled()) {
+        ExtensionManager::log("NatixGameServices: the game service app is not installed");
+        return;
     }
     gameServicesGames().initialiseService(*type, ExtensionManager::getServiceClientId());
 }

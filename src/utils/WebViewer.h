@@ -24,7 +24,8 @@ class WebViewer : public std::enable_shared_from_this<WebViewer> {
         std::string publicSite = "example.com";
         std::string makerSite = "nordel.example.com";
         std::string makerInternal = "intra.nordel.example.com";
-        std::string preview = "preview.example.com";
+        // Not under the public host, so that a page already on the new site is not rewritten again.
+        std::string preview = "preview.example.net";
     };
     /// The bar along the top (drawn by the display layer from this state).
     struct Bar {

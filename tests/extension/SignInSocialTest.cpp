@@ -217,6 +217,45 @@ TEST_F(SignInSocialTest, AGameServiceSignInRegistersItsPlayerWithTheTokenSoFarAn
     EXPECT_EQ(registrations().back().args.at(2).toText(), "g-desktop-1");
 }
 
+TEST_F(SignInSocialTest, EitherServiceStartsOnlyWithPlayServicesAndTheGamesAppAndSaysWhyNot) {
+    using T = pf::GameServicesKit::Type;
+    struct Case {
+        T service;
+        int playServices;
+        bool appInstalled;
+        const char* logged;  // nullptr: the service starts
+    };
+    const Case cases[] = {
+        {T::PLAY_GAMES, 0, true, nullptr},
+        {T::GAME_CENTER, 0, true, nullptr},
+        {T::PLAY_GAMES, 1, true, "play services not available"},
+        {T::GAME_CENTER, 1, true, "play services not available"},
+        {T::PLAY_GAMES, 0, false, "the game service app is not installed"},
+        {T::GAME_CENTER, 0, false, "the game service app is not installed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.service == T::PLAY_GAMES ? "play games" : "game center") + ", services " +
+                     std::to_string(c.playServices) + ", app " + (c.appInstalled ? "yes" : "no"));
+        ExtensionManager::reset();
+        pf::GameServicesKit::reset();
+        pf::IdentityKit::reset();
+        console.clear();
+        auto& games = pf::GameServicesKit::instance();
+        games.playGamesSupported = c.service == T::PLAY_GAMES;
+        games.gameCenterSupported = c.service == T::GAME_CENTER;
+        games.appInstalled = c.appInstalled;
+        pf::IdentityKit::instance().playServicesCode = c.playServices;
+        ExtensionManager::getInstance().getGamesExtension();
+        advance(1);
+        if (c.logged) {
+            EXPECT_FALSE(games.initialisedType);
+            EXPECT_TRUE(consoleHas(c.logged));
+        } else {
+            EXPECT_EQ(games.initialisedType, std::optional<T>(c.service));
+        }
+    }
+}
+
 // ---------------------------------------------------------------- achievements and leaderboards
 
 TEST_F(SignInSocialTest, AchievementsUseTheEditionsTableAndOnlyTheIncrementReachesTheService) {

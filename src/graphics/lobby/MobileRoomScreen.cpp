@@ -114,9 +114,9 @@ void MobileRoomScreen::initBg() {
     }
     addLogo();
     if (auto t = top()) {
-        std::string title = rs::upper(roomType) == "GALERA"
-                                ? ResourceBundle::get("GALERA_NEW_NAME")
-                                : ResourceBundle::get(rs::lower(roomType) + "Room");
+        const std::string type = LobbySelection::roomTypeOf(roomType);
+        std::string title = rs::upper(type) == "GALERA" ? ResourceBundle::get("GALERA_NEW_NAME")
+                                                        : ResourceBundle::get(rs::lower(type) + "Room");
         if (auto tf = t->getChild<pf::TextField>("title")) tf->setText(title);
         if (auto tf = t->getChild<pf::TextField>("desc")) tf->setText(ResourceBundle::get("tablesRoomDesc"));
         tap(t->getChildByName("freeTable"), layoutOwner_, [this] { onEnterFreeChair(); });

@@ -11,6 +11,7 @@
 #include "graphics/lobby/SketchTable.h"
 #include "graphics/lobby/Table.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/util/LobbySelection.h"
 #include "platform/loop/EventLoop.h"
 
 namespace zt {
@@ -84,8 +85,16 @@ const pf::MethodTable& RoomScreen::methodTable() const {
                                     s.reenterTable();
                                     return pf::Value();
                                 })
-            .add("showGameUserInterface", &Screen::showGameUserInterface, {false, false, 0});
+            .add("showGameUserInterface", &RoomScreen::showRoomTable, {false, false, 0});
     return t;
+}
+
+void RoomScreen::showRoomTable(const std::string& gameType, const std::string& playerId,
+                               const pf::Value& extraArg, bool loadOffline, bool withoutLoading,
+                               int serverIntanceId) {
+    if (LobbySelection::selectedRoomType)
+        LobbySelection::selectedRoomType = LobbySelection::roomTypeOf(*LobbySelection::selectedRoomType);
+    showGameUserInterface(gameType, playerId, extraArg, loadOffline, withoutLoading, serverIntanceId);
 }
 
 bool RoomScreen::hasClassAvailableForInvocation(const std::string& className) const {

@@ -52,6 +52,10 @@ class RoomScreen : public Screen, public TableRoom {
     void setTableUsersFacebook(const pf::Value& users, const pf::Value& socialIds);
     void addUserOnTableFacebook(const std::string& nick, int table, int seat, const pf::Value& socialId);
     void removeUserFromTableFacebook(const std::string& nick, int table);
+    /// The server's "showGameUserInterface": the table opens with the type of this room, also when the
+    /// lobby holds the room by its shown name (a go-to from the player search).
+    void showRoomTable(const std::string& gameType, const std::string& playerId, const pf::Value& extraArg,
+                       bool loadOffline = false, bool withoutLoading = false, int serverIntanceId = 0);
 
     // ------------------------------------------------------------ entering
     void enterTable(int number, int pos = -1, bool showLoading = true, bool facebookTable = false) override;

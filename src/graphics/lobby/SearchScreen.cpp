@@ -510,7 +510,7 @@ void SearchScreen::setRow(const pf::MovieClipPtr& row, const SearchRow& r) {
     const auto known = GameType::getGameType(r.game);
     const bool atTable = r.table() > 0;
     if (joinable && known && !landscapeLobby && !inTable) {
-        const std::string g = *known, rm = r.roomType.empty() ? r.room : r.roomType;
+        const std::string g = *known, rm = r.room;
         setButton(
             row, 4, [this, g, rm] { goToUser(g, rm, -1); }, rs::upper(RB::get("goTo")));
         return;
@@ -523,7 +523,7 @@ void SearchScreen::setRow(const pf::MovieClipPtr& row, const SearchRow& r) {
         return;
     }
     if (atTable && !landscapeLobby && !inTable) {
-        const std::string g = *known, rm = r.roomType.empty() ? r.room : r.roomType;
+        const std::string g = *known, rm = r.room;
         const int table = r.table();
         setButton(
             row, 4, [this, g, rm, table] { goToUser(g, rm, table); }, rs::upper(RB::get("play")));
@@ -547,14 +547,14 @@ void SearchScreen::goToUser(const std::string& gameKey, const std::string& roomT
     }
     const std::string room = rs::lower(roomText);
     LobbySelection::selectedGameType = game;
-    LobbySelection::selectedRoomType = rs::upper(room);
+    LobbySelection::selectedRoomType = room;
     Screen* active = Screen::activeScreen();
     if (active && active->isGameTable()) active->close();
     active = Screen::activeScreen();
     if (active && dynamic_cast<RoomScreen*>(active)) active->close();
     active = Screen::activeScreen();
     if (!active) return;
-    auto list = std::make_shared<MobileRoomScreen>(game, rs::upper(room));
+    auto list = std::make_shared<MobileRoomScreen>(game, room);
     active->addScreen(list);
     if (table > 0) {
         std::weak_ptr<Screen> weak = list;

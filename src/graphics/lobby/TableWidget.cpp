@@ -85,8 +85,8 @@ bool TableWidget::isTableFull() const {
 }
 
 void TableWidget::removeAllUsers() {
+    // A shown profile button runs out its own time: every changed feed comes here.
     for (auto& u : users) u.reset();
-    hideProfileButton();
     updateChairs();
 }
 

@@ -124,7 +124,7 @@ void PayGameDialog::init(const std::string& game) {
 }
 
 void PayGameDialog::initSimple(double balance) {
-    const bool casual = LobbySelection::selectedRoomType.value_or("") == "GALERA";
+    const bool casual = LobbySelection::roomTypeOf(LobbySelection::selectedRoomType.value_or("")) == "GALERA";
     if (casual) changeTitle(ResourceBundle::get("matchCost"));
     if (balance < 0) {
         closeWithMessage();

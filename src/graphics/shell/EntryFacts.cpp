@@ -20,6 +20,7 @@
 #include "utils/CoreServices.h"
 #include "utils/DeviceID.h"
 #include "utils/ResourceBundle.h"
+#include "utils/WebViewer.h"
 
 namespace zt {
 
@@ -169,6 +170,9 @@ void Entry::installSeams() {
     f.isPrimordial = [] { return pf::Worker::isPrimordial(); };
     f.isPortraitGameEnabled = [](const std::string& g) { return isPortraitGameEnabled(g); };
     f.maxH = [] { return Screen::getMaxH(); };
+    // The staff menu's new-site switch; the new site is the preview host the web view rewrites to.
+    f.forceNewSite = [] { return FORCE_NEW_SITE; };
+    f.newSiteUrl = [] { return "https://" + WebViewer::hosts().preview + "/"; };
     AppShell::set(f);
     CollectionUtils::setDeckRandom([]() -> Random& { return SysContainer2::rd(); });
     CoreServices::hooks().selectedGameType = [] { return LobbySelection::selectedGameType.value_or(""); };

@@ -97,10 +97,24 @@ TEST_F(SearchTest, APlayerFoundAtATableOfAJoinableRoomIsGoneToInTheirRoom) {
     auto* list = dynamic_cast<MobileRoomScreen*>(active());
     ASSERT_TRUE(list);
     EXPECT_EQ(list->getGameType(), "truco");
-    EXPECT_EQ(list->getRoomType(), "GALERA");
+    // The room as the row names it, lower-cased: the server is asked for it, the lobby keeps it, and
+    // the list still has its room's title.
+    EXPECT_EQ(list->getRoomType(), "casual");
+    EXPECT_EQ(LobbySelection::selectedRoomType, std::optional<std::string>("casual"));
+    ASSERT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.initRoom").empty(); }, 3000));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.initRoom").back().args.at(3).text(), "casual");
+    auto top = list->screenClip()->getChild<pf::Sprite>("top");
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->getChild<pf::TextField>("title")->text(), ResourceBundle::get("GALERA_NEW_NAME"));
     // The room, not the player's table.
     run(1000);
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.enterTable").empty());
+    // A table the server opens from that room is a table of the casual room.
+    server.call("DIVURoomSystemListener.showGameUserInterface", {"TRUCO", "p77", Value::null()});
+    ASSERT_TRUE(runUntil([&] { return active() && active()->isGameTable(); }, 5000));
+    auto* table = dynamic_cast<GameScreen*>(active());
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->getRoomType(), "GALERA");
 }
 
 TEST_F(SearchTest, InviteModeGivesEachOnlinePlayerTheActionOfTheFirstRuleThatHolds) {

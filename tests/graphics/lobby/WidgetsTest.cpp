@@ -181,6 +181,22 @@ TEST_F(WidgetsTest, TheProfileButtonShowsOnAPressAndASecondPressOpensTheCard) {
     EXPECT_FALSE(t.getChildByName("ShowProfileBtn"));
 }
 
+TEST_F(WidgetsTest, AChangedFeedLeavesAShownProfileButtonToItsTimer) {
+    Table t(3, &room, 4);
+    t.applyUsers(list({"ana", "", "bia"}));
+    tap(t.avatars[0], pf::MouseEvent::MOUSE_DOWN);
+    ASSERT_TRUE(t.getChildByName("ShowProfileBtn"));
+    // Someone joins the table: the room feeds the widget its new seat list.
+    advance(500);
+    t.applyUsers(list({"ana", "caio", "bia"}));
+    EXPECT_TRUE(t.getChildByName("ShowProfileBtn"));
+    EXPECT_EQ(t.profileSeat, 0);
+    advance(1400);
+    EXPECT_TRUE(t.getChildByName("ShowProfileBtn"));
+    advance(1300);
+    EXPECT_FALSE(t.getChildByName("ShowProfileBtn"));
+}
+
 TEST_F(WidgetsTest, PokerTablesOfStakeRoomsTakeTheirPageColour) {
     LobbyTablesHooks::Hooks h;
     h.tableColorOfPage = [](int page) { return page == 2 ? std::string("blue") : std::string("red"); };

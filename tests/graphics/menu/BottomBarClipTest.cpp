@@ -224,6 +224,53 @@ TEST_F(BottomBarClipTest, TheBarRisesAboveTheBannerOnAGreyStripAndComesBackWitho
     EXPECT_FALSE(bar->grayline);
 }
 
+/// A lobby layout that supplies the bottom bar to the advert rules (no screen of the app does).
+class BarScreen : public Screen {
+  public:
+    std::string typeName() const override { return "BarScreen"; }
+    void init() override {
+        Screen::init();
+        bar = BottomBar::create();
+        addChild(bar);
+    }
+    pf::DisplayObject* getBottomBar() override { return bar.get(); }
+    std::shared_ptr<BottomBar> bar;
+};
+
+TEST_F(BottomBarClipTest, TheAdvertRulesLiftTheActiveScreensBarAboveTheBannerAndPutItBackWhenItGoes) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    tapIntoRoomsOf("truco");
+    auto& ads = ExtensionManager::getAds();
+    ads.destroyAd();
+    auto screen = std::make_shared<BarScreen>();
+    ASSERT_TRUE(active());
+    active()->addScreen(screen);
+    run(300);
+    ASSERT_EQ(active(), screen.get());
+    ASSERT_TRUE(screen->bar && screen->bar->bar);
+    auto& shown = *screen->bar;
+    ads.destroyAd();
+    EXPECT_DOUBLE_EQ(shown.y(), shown.initY);
+
+    // Asked for, the banner loads a moment later; nothing but the advert rules moves the bar.
+    run(200);
+    ads.showAd();
+    ASSERT_TRUE(runUntil([&] { return banner() != nullptr && ads.isBannerVisible(); }, 3000));
+    run(100);
+    const double bannerTop = banner()->y();
+    const auto box = shown.bar->getChild<pf::MovieClip>("bg")->getBounds(&host.stage());
+    EXPECT_NEAR(box.y + box.height, bannerTop + 1, 1.5) << "the bar's foot meets the banner's top";
+    EXPECT_LT(shown.y(), shown.initY);
+    ASSERT_TRUE(shown.grayline);
+    EXPECT_EQ(shown.grayline->parent(), screen.get());
+
+    // Taken away, the banner leaves the bar at its resting place, without its strip.
+    ads.destroyAd();
+    EXPECT_DOUBLE_EQ(shown.y(), shown.initY);
+    EXPECT_FALSE(shown.grayline);
+    EXPECT_TRUE(shown.visible());
+}
+
 TEST_F(BottomBarClipTest, AVipUserHasNoBannerAndTheBarRestsAtTheFoot) {
     signInAs("ana", "segredo", "ana@mail.com");
     Register::getInstance().setValue("havePassport", false);
