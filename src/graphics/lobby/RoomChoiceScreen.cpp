@@ -247,12 +247,12 @@ void RoomChoiceScreen::goBack() {
         optionDialogMc.reset();
         return;
     }
-    // The home menu's rules and player search first, then the menus, then a player search of its own.
-    if (closeSideMenuOnBack()) return;
+    // A player search over the screen goes first, then the home menu's rules or search, then the menus.
     if (auto* search = SearchScreen::currentInstance; search && search->parent()) {
         search->onClose();
         return;
     }
+    if (closeSideMenuOnBack()) return;
     if (content)
         if (auto alert = lobbyPart<pf::MovieClip>(content, "anniversaryTournamentAlert"))
             playAlert(*alert, false);
