@@ -27,7 +27,6 @@
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
-#include "utils/WireNumber.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt {
@@ -631,12 +630,8 @@ void GameChoiceScreen::applyFilter(const std::string& filter) {
     layoutOwner_.delayedCall(0.2, [weak] {
         auto me = std::dynamic_pointer_cast<GameChoiceScreen>(weak.lock());
         if (!me) return;
+        // The card's total stays the last answer's until the next one comes.
         me->isRefreshingByFilter = true;
-        me->totalPlayersOnline = 0;
-        if (onlineMap)
-            for (const auto& g : me->gameTypes)
-                me->totalPlayersOnline = WireNumber::addCount(me->totalPlayersOnline, onlineMap->get(g),
-                                                              "the users online of " + g);
         me->loadGames();
     });
 }

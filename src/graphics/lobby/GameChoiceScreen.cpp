@@ -192,9 +192,11 @@ std::vector<std::string> GameChoiceScreen::shownGames() const {
 }
 
 void GameChoiceScreen::updateGameOrder() {
-    if (LobbyText::join(GameType::allGamesList) == LobbyText::join(fullList_)) return;
+    // Measured against what the grid shows: under a filter the full list is drawn again.
+    if (LobbyText::join(GameType::allGamesList) == LobbyText::join(gameTypes)) return;
     fullList_ = GameType::allGamesList;
     gameTypes = fullList_;
+    isSoloGamesSelected = isCouplesGamesSelected = false;
     if (background) loadGames();
 }
 

@@ -74,7 +74,6 @@ void GameChoiceScreen::showTutorialStep(const std::string& step) {
     tutorial->setVisible(true);
     tutorial->setAlpha(1);
     tutorial->gotoAndStop(step);
-    tutorialFrame = step;
     const bool land = tutorialLandscape_;
     ShellLayout::onClick(lobbyPart(tutorial, "exit"), tutorialOwner_, [this] { exitTutorial(true); });
     if (auto dialog = clipPart(tutorial, "selectGameDialog")) {
@@ -121,7 +120,11 @@ void GameChoiceScreen::showTutorialStep(const std::string& step) {
             if (auto second = lobbyPart(tutorial, "segundaSetaAnim")) second->setX(second->x() + 60);
         playLoops(clipPart(tutorial, "segundaSetaAnim"), 30);
         next = "escolhaJogo";
+    } else {
+        next = "escolhaJogo";  // the choose-a-game step stays
     }
+    // Held across redraws: a redraw opens the tutorial at the step that comes next.
+    tutorialFrame = next;
     if (auto nextButton = lobbyPart(tutorial, "bg")) {
         setLobbyText(tutorial, "btnText", ResourceBundle::get("next"));
         ShellLayout::onClick(nextButton, tutorialOwner_, [this, next] { showTutorialStep(next); });

@@ -14,6 +14,7 @@
 #include "graphics/lobby/RoomChat.h"
 #include "graphics/lobby/RoomScreenInternal.h"
 #include "graphics/lobby/SessionsBar.h"
+#include "graphics/menu/BottomBar.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/ShellClipKit.h"
 #include "graphics/table/ChatVocabulary.h"
@@ -495,8 +496,8 @@ void MobileRoomScreen::goBack() {
         return;
     }
     if (chat_.closeIfOpen()) return;
-    if (ScreenHooks::hooks().webViewOpen()) {
-        ScreenHooks::hooks().setWebViewVisible(false);
+    if (BottomBar::getCurrentWebViewer()) {
+        BottomBar::closeWebViewer();
         return;
     }
     if (rs::hasPass() && background)

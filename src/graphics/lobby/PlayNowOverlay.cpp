@@ -329,8 +329,12 @@ void PlayNowOverlay::rulesBox() {
         auto icon = lobbyPart<pf::MovieClip>(box, "regra" + std::to_string(i));
         if (!icon) continue;
         const size_t at = static_cast<size_t>(i - 1);
-        icon->setVisible(at < rules.size());
-        if (at < rules.size()) icon->gotoAndStop(none ? "no_icon" : rules[at]);
+        // Only the third card gives way to a short list; the others keep their place.
+        if (i == 3) icon->setVisible(rules.size() > 2);
+        if (none && i <= 3)
+            icon->gotoAndStop("no_icon");
+        else if (at < rules.size())
+            icon->gotoAndStop(rules[at]);
         if (auto d = lobbyPart(icon, "darkDesc")) d->setVisible(false);
     }
     // The more-rules button opens the family's comparison over this screen.

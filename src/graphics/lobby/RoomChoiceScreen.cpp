@@ -21,6 +21,7 @@
 #include "graphics/lobby/SearchScreen.h"
 #include "graphics/menu/BottomBar.h"
 #include "graphics/menu/MenuSeams.h"
+#include "graphics/menu/SideMenuHome.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/news/NewsLoader.h"
 #include "graphics/ranking/RankingPanel.h"
@@ -247,12 +248,17 @@ void RoomChoiceScreen::goBack() {
         optionDialogMc.reset();
         return;
     }
-    // The home menu's rules and player search first, then the menus, then a player search of its own.
-    if (closeSideMenuOnBack()) return;
+    // A player search over the screen goes first, then the home menu's rules or search, then the menus.
     if (auto* search = SearchScreen::currentInstance; search && search->parent()) {
-        search->onClose();
+        // The home menu's own search goes through the menu, which forgets it as it closes it.
+        auto home = topBar ? topBar->homeMenu() : nullptr;
+        if (home && home->searchScreen.get() == search)
+            home->closeSearchScreen();
+        else
+            search->onClose();
         return;
     }
+    if (closeSideMenuOnBack()) return;
     if (content)
         if (auto alert = lobbyPart<pf::MovieClip>(content, "anniversaryTournamentAlert"))
             playAlert(*alert, false);

@@ -226,8 +226,7 @@ void RoomScreen::previousPageCallback(bool follow) {
 }
 
 void RoomScreen::turnPage(int page, int direction, bool follow) {
-    currentPage = page;
-    maxSeenPage = std::max(maxSeenPage, page);
+    currentPage = maxSeenPage = page;
     requestRoomTableUsers(page);
     animEnd = canChangeSession = false;
     drag_->setCurrentPanelIndex(page - 1);

@@ -33,14 +33,26 @@ class GameChoiceTest : public zt::test::RoomsTest {
         GameType::allGamesList = std::move(games);
         lobby()->updateGameOrder();
     }
-    /// The tutorial switched on, as the remote configuration sends it.
-    void tutorialOn() {
-        std::ofstream(native.file("remoteconfig.json")) << R"({"SHOW_TUTORIAL_FIRST_ACCESS": "true"})";
+    /// The tutorial switched on, as the remote configuration sends it; the filter bar too when asked.
+    void tutorialOn(bool filterBar = false) {
+        std::ofstream(native.file("remoteconfig.json"))
+            << (filterBar ? R"({"SHOW_TUTORIAL_FIRST_ACCESS": "true", "COUPLES_OR_SOLO_GAME_FILTER_ENABLED": "true"})"
+                          : R"({"SHOW_TUTORIAL_FIRST_ACCESS": "true"})");
+    }
+    void filterBarOn() {
+        std::ofstream(native.file("remoteconfig.json")) << R"({"COUPLES_OR_SOLO_GAME_FILTER_ENABLED": "true"})";
     }
     static size_t events(const std::string& name) { return pf::AnalyticsKit::instance().events(name).size(); }
     std::string step() const { return lobby()->tutorial ? lobby()->tutorial->currentFrameLabel() : "closed"; }
     pf::DisplayObjectPtr tutorialPart(const std::string& name) const {
         return child(lobby()->tutorial, name);
+    }
+    /// Nine games, solo and couples among them: enough for the filter bar.
+    static std::vector<std::string> nineGames() {
+        return {"truco", "buraco", "tranca", "domino", "cacheta", "sueca", "pifpaf", "chess", "damas"};
+    }
+    pf::MovieClipPtr filterButton(const std::string& name) const {
+        return child<pf::MovieClip>(child(lobby()->continuePlayingCard, "gameFilter"), name);
     }
     static double faceWidth(const pf::DisplayObjectPtr& tile) { return child(tile, "bg")->width(); }
     static double faceHeight(const pf::DisplayObjectPtr& tile) { return child(tile, "bg")->height(); }
@@ -322,7 +334,7 @@ TEST_F(GameChoiceTest, AGameChoiceBuiltAgainOpensTheTutorialFromItsStart) {
     EXPECT_EQ(events("tutorial_app_skip"), 1u);
 }
 
-TEST_F(GameChoiceTest, TurningThePhoneOpensTheHeldStepAgainAsACompletionAndANewBegin) {
+TEST_F(GameChoiceTest, TurningThePhoneOpensTheHeldNextStepAsACompletionAndANewBegin) {
     tutorialOn();
     ASSERT_TRUE(startOffline());
     ASSERT_TRUE(runUntil([&] { return lobby()->tutorial != nullptr; }, 3000));
@@ -338,9 +350,11 @@ TEST_F(GameChoiceTest, TurningThePhoneOpensTheHeldStepAgainAsACompletionAndANewB
     run(1500);
     ASSERT_TRUE(lobby()->tutorial);
     EXPECT_NE(lobby()->tutorial, before);
-    EXPECT_EQ(step(), "progresso");
-    EXPECT_EQ(events("tutorial_app_begin"), 2u);
-    EXPECT_EQ(events("tutorial_app_complete"), 1u);
+    // The redraw opens the step that was to come next: without the filter, the choose-a-game step.
+    EXPECT_EQ(step(), "escolhaJogo");
+    // The drawing opens the choose-a-game step afresh, and the check after it opens it once more.
+    EXPECT_EQ(events("tutorial_app_begin"), 3u);
+    EXPECT_EQ(events("tutorial_app_complete"), 2u);
     EXPECT_EQ(events("tutorial_app_skip"), 0u);
     zt::DesignSpace::setLandscape(true);
 }
@@ -377,6 +391,45 @@ TEST_F(GameChoiceTest, AFilterAtTheChooseAGameStepOpensItAgainWithTheBubbleAtIts
     tap(tutorialPart("selectGameDialog"));
     EXPECT_FALSE(lobby()->tutorial);
     EXPECT_EQ(events("tutorial_app_skip"), 1u);
+}
+
+// The pairs step dims the page: a drawing under it (a new game order) moves on to the step it leads to.
+TEST_F(GameChoiceTest, ADrawingWhileThePairsStepShowsMovesOnToTheChooseAGameStepAtItsEnd) {
+    tutorialOn(true);
+    start();
+    ASSERT_TRUE(runUntil([&] { return lobbyShown() && lobby()->tutorial != nullptr; }, 40000));
+    drawGames(nineGames());
+    if (step() != "bemVindo") lobby()->showTutorial("bemVindo");
+    ASSERT_TRUE(tapWhereHit(tutorialPart("bg")));
+    ASSERT_EQ(step(), "progresso");
+    ASSERT_TRUE(tapWhereHit(tutorialPart("bg")));
+    ASSERT_EQ(step(), "duplasOuIndividual");
+    EXPECT_FALSE(tapWhereHit(filterButton("doubleFilter")));
+    drawGames({"cacheta", "truco", "buraco", "tranca", "domino", "sueca", "pifpaf", "chess", "damas"});
+    ASSERT_EQ(step(), "escolhaJogo");
+    EXPECT_EQ(child<pf::MovieClip>(lobby()->tutorial, "selectGameDialog")->currentFrameLabel(), "final");
+}
+
+TEST_F(GameChoiceTest, UnderAFilterANewGameOrderDrawsTheFullListAndTheCardKeepsTheLastAnswersTotal) {
+    filterBarOn();
+    ASSERT_TRUE(startSignedIn());
+    drawGames(nineGames());
+    server.call("GameChoiceScreen.setUsersOnline",
+                {pf::Value(pf::Map::make({{"truco", 120}, {"cacheta", 30}, {"sueca", 5}}))});
+    ASSERT_TRUE(runUntil([&] { return textOf(tile("truco"), "online") == "120"; }, 3000));
+    auto total = [&] { return textOf(child(lobby()->continuePlayingCard, "gameInfo"), "totalPlayers"); };
+    EXPECT_EQ(total(), zt::ZTStringUtils::formatInt(155));
+    ASSERT_TRUE(tapWhereHit(filterButton("doubleFilter")));
+    ASSERT_TRUE(runUntil([&] { return !tile("cacheta") && tile("truco"); }, 1000));
+    // The total is the last answer's until the next one comes.
+    EXPECT_EQ(total(), zt::ZTStringUtils::formatInt(155));
+    EXPECT_EQ(filterButton("doubleFilter")->currentFrame(), 2);
+    // The same order again, with the couples drawn: the full list comes back, its filter in force.
+    lobby()->updateGameOrder();
+    EXPECT_EQ(lobby()->gameTypes, GameType::allGamesList);
+    EXPECT_TRUE(tile("cacheta"));
+    EXPECT_EQ(filterButton("allFilter")->currentFrame(), 2);
+    EXPECT_EQ(filterButton("doubleFilter")->currentFrame(), 1);
 }
 
 TEST_F(GameChoiceTest, BehindTheSplashTheTilesComeAFewATurnAndTheRestAsTheSplashGoes) {

@@ -454,6 +454,35 @@ TEST_F(LobbyRoadTest, TheBackKeyTakesItsWayWithAMessageUpOnTheGamesTheRoomsAndTh
     }
 }
 
+// Over the rooms, with the profile menu open under a player search: the back key takes the search
+// first, then the menu, then the rooms.
+TEST_F(LobbyRoadTest, OnTheRoomsTheBackKeyRemovesAPlayerSearchBeforeTheProfileMenu) {
+    Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
+    Register::getInstance().setValue("oldUser", true);
+    answerRooms({Value("TREINO"), Value("GALERA")});
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(openRooms("truco"));
+    auto* screen = rooms();
+    ASSERT_TRUE(screen->topBar);
+    ASSERT_TRUE(host.tapObject(*screen->topBar->top->getChildByName("perfil")));
+    run(500);
+    ASSERT_TRUE(screen->topBar->profileMenu());
+    auto search = std::make_shared<zt::SearchScreen>();
+    host.stage().addChild(search);
+    host.pressKey(pf::Keyboard::BACK);
+    run(500);
+    EXPECT_FALSE(search->parent());
+    EXPECT_TRUE(screen->topBar->profileMenu());
+    EXPECT_EQ(rooms(), screen);
+    host.pressKey(pf::Keyboard::BACK);
+    run(500);
+    EXPECT_FALSE(screen->topBar->profileMenu());
+    EXPECT_EQ(rooms(), screen);
+    host.pressKey(pf::Keyboard::BACK);
+    run(500);
+    EXPECT_TRUE(lobby());
+}
+
 // In a single-game edition, going to a found player of a game the edition lacks asks whether to leave
 // for the store, and opens no room.
 TEST_F(LobbyRoadTest, InASingleGameEditionGoingToAnotherGamesPlayerAsksForTheStore) {

@@ -360,7 +360,7 @@ TEST_F(LooksBoxTest, AFeltNotOwnedOpensItsPreviewAndTodaysOneIsBoughtChosenAndMa
     ASSERT_TRUE(preview->textField("title"));
     EXPECT_EQ(
         preview->textField("title")->text(),
-        zt::TableText::upperLabel(zt::ResourceBundle::get(onSale.substr(0, onSale.find('-')) + "Table")));
+        zt::ResourceBundle::get(onSale.substr(0, onSale.find('-')) + "Table"));
     server.answer("MobileLoginHandler.buyItem", Value(true));
     server.answer("MobileLoginHandler.getUserCoins", Value(68000));
     tap(preview->element("buyButton"));

@@ -8,12 +8,16 @@
 #include "graphics/lobby/SessionsBar.h"
 #include "graphics/lobby/Table.h"
 #include "graphics/matchend/PayGameDialog.h"
+#include "graphics/menu/SideMenuCredits.h"
+#include "graphics/menu/TopMenu.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/util/ResumeRecord.h"
+#include "platform/display/Keyboard.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/TextField.h"
+#include "utils/WebViewer.h"
 
 namespace {
 
@@ -27,6 +31,47 @@ class RoomListTest : public test::LobbyTest {
     static pf::DisplayObjectPtr barChild(MobileRoomScreen& list, const std::string& name) {
         auto row = list.sessions()->getChild<pf::Sprite>("buttons");
         return row ? row->getChildByName(name) : nullptr;
+    }
+    /// Over a list, a page opened from the coins menu's statement row.
+    std::shared_ptr<MobileRoomScreen> listWithAPageOpen() {
+        signIn();
+        answerRoom(2);
+        auto list = openList("truco", "GALERA");
+        EXPECT_TRUE(runUntil([&] { return list->usersOf(1) != nullptr; }, 5000));
+        if (!list->profile) return nullptr;
+        list->profile->openMenuCredits(false);
+        auto menu = list->profile->creditsMenu();
+        if (!menu) return nullptr;
+        run(400);
+        server.answer("MobileLoginHandler.getCreditsReportLink", Value("https://site.example/extrato?u=ana"));
+        EXPECT_TRUE(host.tapObject(*menu->row("tableExtract")));
+        EXPECT_TRUE(runUntil([&] { return WebViewer::isOpen(); }, 3000));
+        return list;
+    }
+    /// Three presses of the key over a list with a page open.
+    void pageMenuAndListClosedBy(uint32_t key) {
+        auto list = listWithAPageOpen();
+        ASSERT_TRUE(list && WebViewer::isOpen());
+        auto press = [&] {
+            if (key == pf::Keyboard::ESCAPE) {
+                pf::KeyboardEvent k(pf::KeyboardEvent::KEY_DOWN, true, false, key, key);
+                host.stage().dispatchEvent(k);
+            } else {
+                host.pressKey(key);
+            }
+            run(500);
+        };
+        // The page goes, and nothing more.
+        press();
+        EXPECT_FALSE(WebViewer::isOpen());
+        EXPECT_EQ(active(), list.get());
+        EXPECT_TRUE(list->profile->creditsMenu());
+        // Then the menu under it, then the list.
+        press();
+        EXPECT_FALSE(list->profile->creditsMenu());
+        EXPECT_EQ(active(), list.get());
+        press();
+        EXPECT_TRUE(list->deleted);
     }
     static pf::DisplayObjectPtr pageButton(MobileRoomScreen& list, int position) {
         return barChild(list, "bt" + std::to_string(position));
@@ -155,6 +200,20 @@ TEST_F(RoomListTest, ThePageBarBrowsesGroupsByItsArrowsAndATapInTheNextGroupSlid
     EXPECT_EQ(pageShown(*list, 5), "45");
     EXPECT_FALSE(pageButton(*list, 6));
     EXPECT_EQ(list->currentPage, 21);
+}
+
+TEST_F(RoomListTest, InLandscapeThePageTurnedToIsTheFurthestSeenEvenWhenTurningBack) {
+    signIn();
+    answerRoom(5);
+    auto list = openList("truco", "GALERA");
+    ASSERT_TRUE(runUntil([&] { return list->usersOf(1) != nullptr; }, 5000));
+    ASSERT_TRUE(Screen::isLandscape());
+    for (int page : {3, 2}) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(host.tapObject(*pageButton(*list, page)));
+        ASSERT_TRUE(runUntil([&] { return list->canChangeSession && list->currentPage == page; }, 5000));
+        EXPECT_EQ(list->maxSeenPage, page);
+    }
 }
 
 TEST_F(RoomListTest, AFailedPriceQueryCountsAsFreeUntilTheCacheGoesAndAPriceAsksForTheFee) {
@@ -447,6 +506,31 @@ TEST_F(RoomListTest, EscapeClosesTheOpenChatFirstAndThenLeavesTheList) {
     escape();
     run(100);
     EXPECT_NE(active(), list.get());
+    EXPECT_TRUE(list->deleted);
+}
+
+TEST_F(RoomListTest, TheBackKeyClosesAPageOpenedFromTheCoinsMenuThenTheMenuThenLeavesTheList) {
+    pageMenuAndListClosedBy(pf::Keyboard::BACK);
+}
+
+TEST_F(RoomListTest, EscapeClosesAPageOpenedFromTheCoinsMenuThenTheMenuThenLeavesTheList) {
+    pageMenuAndListClosedBy(pf::Keyboard::ESCAPE);
+}
+
+// The back step the server's closing runs 10 s later takes the page away first, and only that.
+TEST_F(RoomListTest, AServerErrorThatEndsTheRoomUnderAPageClosesThePageFirst) {
+    auto list = listWithAPageOpen();
+    ASSERT_TRUE(list && WebViewer::isOpen());
+    server.call("DIVURoomSystemListener.exitRoomByError", {"A sala foi fechada."});
+    ASSERT_TRUE(runUntil([&] { return stageShows("A sala foi fechada."); }, 3000));
+    run(10500);
+    EXPECT_FALSE(WebViewer::isOpen());
+    EXPECT_EQ(active(), list.get());
+    // Then the menu and the list go with the back key.
+    host.pressKey(pf::Keyboard::BACK);
+    run(500);
+    host.pressKey(pf::Keyboard::BACK);
+    run(500);
     EXPECT_TRUE(list->deleted);
 }
 

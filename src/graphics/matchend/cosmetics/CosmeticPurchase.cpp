@@ -142,7 +142,8 @@ std::shared_ptr<Dialog> CosmeticPurchase::preview(const std::string& gameType, c
         if (auto holder = d->element<DisplayObjectContainer>("item")) dominoPicture(*holder, item);
     } else {
         const auto dash = item.find('-');
-        d->setText("title", TableText::upperLabel(ResourceBundle::get(item.substr(0, dash) + "Table")));
+        // The felt's own name, as the message writes it.
+        d->setText("title", ResourceBundle::get(ZTStringUtils::toLowerCase(item.substr(0, dash)) + "Table"));
         // A themed felt says nothing of a colour.
         text = themedFelt(item) ? std::string() : ResourceBundle::get(item.substr(dash + 1));
         if (auto table = d->element("table")) {
