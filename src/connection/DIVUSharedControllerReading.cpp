@@ -90,11 +90,12 @@ bool DIVUSharedController::readNextMessage() {
             return false;
         case FrameReader::Step::HeartBeat:
             markAlive();
-            // Answered in this same turn, in one write with the turn's other answers;
-            // not at all once the socket has gone (its output was past its bound).
+            // Answered at once, ahead of the replies to the calls read after it; not at all once
+            // the socket has gone (its output was past its bound).
             if (socket_.connected()) {
                 socket_.writeByte(HEART_BEAT);
                 heartBeatsOwed_ = true;
+                answerHeartBeats();
             }
             return true;
         case FrameReader::Step::Skipped:

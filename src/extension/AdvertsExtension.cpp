@@ -299,6 +299,7 @@ void AdvertsExtension::checkCloseButton(const Rect& d) {
         } else {
             closeButton->closeMarkVisible = logged;
             closeButton->visible = true;
+            closeButton->bringToFront();  // over whatever came on the stage since the last load
         }
         closeButton->onStage = true;
         closeButton->frame = std::string(inTable ? "ingame-" : "") + (land ? "landscape" : "portrait");

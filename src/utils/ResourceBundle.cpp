@@ -239,9 +239,8 @@ std::string ResourceBundle::getConf(const std::string& key, const std::string& d
 double ResourceBundle::getConfNumber(const std::string& key, double defaultValue) {
     std::string v = getConf(key);
     if (v.empty()) return defaultValue;
-    // The decimal number at the start of the text ("2.5x" gives 2.5, "1e3" 1000), after any blanks.
+    // The decimal number at the very start of the text ("2.5x" gives 2.5, "1e3" 1000; " 7" none).
     size_t i = 0;
-    while (i < v.size() && std::isspace(static_cast<unsigned char>(v[i]))) ++i;
     const size_t from = i;
     if (i < v.size() && (v[i] == '-' || v[i] == '+')) ++i;
     size_t digits = 0;

@@ -264,9 +264,9 @@ void WebViewer::onScriptMessage(const std::string& data, const std::string& orig
         text = field("text");
         eventId = field("eventId");
         eventStart = field("eventStartTime");
-    } catch (const std::exception& e) {
-        webViewerLog().error("WebViewer: the page's ticket message is not valid JSON: {}",
-                             std::string(e.what()));
+    } catch (const std::exception&) {
+        // Handled as any uncaught error of the app (logged and reported); nothing is sent.
+        if (auto* loop = pf::EventLoop::currentOrNull()) loop->reportUncaught(std::current_exception());
         return;
     }
     std::string decoded;

@@ -28,7 +28,7 @@ void WebViewerExtension::createWebViewerExtension(std::function<void(bool)> call
 std::shared_ptr<WebViewerExtension::View> WebViewerExtension::createWebView(
     const ScreenServices::Rect& viewport) {
     if (!webViewerNative()) return nullptr;
-    return webViewerNative()->createWebView(viewport, AppShell::getEnviroment() != "prod");
+    return webViewerNative()->createWebView(viewport, true);  // with the page's debugging on
 }
 
 std::string WebViewerExtension::viewAddress(const std::string& url) {

@@ -107,7 +107,7 @@ TEST_F(ShareWebStoreTest, APageOpensInTheViewWithTheWebviewParameterAndAdvertsHi
     auto view = pf::WebViewKit::instance().lastView;
     ASSERT_TRUE(view);
     EXPECT_EQ(view->url(), "https://www.example.com/regras?app=true&webview=true");
-    EXPECT_FALSE(view->debuggingEnabled());  // off in production
+    EXPECT_TRUE(view->debuggingEnabled());  // in production too
     EXPECT_FALSE(view->visible());
     advance(100);
     EXPECT_TRUE(view->visible());
@@ -120,7 +120,7 @@ TEST_F(ShareWebStoreTest, APageOpensInTheViewWithTheWebviewParameterAndAdvertsHi
     EXPECT_TRUE(view->disposed());
 }
 
-TEST_F(ShareWebStoreTest, PageDebuggingIsOnOutsideProduction) {
+TEST_F(ShareWebStoreTest, PageDebuggingIsOnInTheOtherEnvironmentsToo) {
     environment = "homo";
     WebViewer::open("https://homo.example.com/regras");
     advance(1);
@@ -191,12 +191,21 @@ TEST_F(ShareWebStoreTest, TicketsAreGuardedForTwentySecondsAndTheGuardResetsOnOp
     EXPECT_EQ(screens.tickets.size(), 2u);
 }
 
-TEST_F(ShareWebStoreTest, ATicketMessageThatIsNotJsonIsLoggedAndFilesNothing) {
+TEST_F(ShareWebStoreTest, ATicketMessageThatIsNotJsonGoesToTheUncaughtErrorHandlerAndFilesNothing) {
+    std::string seen;
+    ml.loop.setUncaughtHandler([&seen](std::exception_ptr e) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception& x) {
+            seen = x.what();
+        }
+    });
     WebViewer::open("https://www.example.com/suporte");
     advance(200);
     pf::WebViewKit::instance().lastView->postMessage("{text:");
+    ml.loop.setUncaughtHandler(nullptr);
     EXPECT_TRUE(screens.tickets.empty());
-    EXPECT_TRUE(consoleHas("is not valid JSON"));
+    EXPECT_NE(seen.find("parse error"), std::string::npos) << seen;
 }
 
 // ---------------------------------------------------------------- store links

@@ -41,7 +41,8 @@ TEST_F(ResourceBundleTest, ConfigurationLookups) {
     ASSERT_TRUE(cfg->isLoaded());
     cfg->mergeOverrides(pf::Map({{"nohavs", "NO HAVS"},
                                  {"num", "2.5x"},
-                                 {"exp", " 1e3 rounds"},
+                                 {"exp", "1e3 rounds"},
+                                 {"blank", " 7"},
                                  {"word", "abc"},
                                  {"list", "a, b"},
                                  {"on", "true"},
@@ -51,6 +52,7 @@ TEST_F(ResourceBundleTest, ConfigurationLookups) {
     EXPECT_EQ(ResourceBundle::getConfNumber("num"), 2.5);
     EXPECT_EQ(ResourceBundle::getConfNumber("word", 7), 7);
     EXPECT_EQ(ResourceBundle::getConfNumber("exp"), 1000);
+    EXPECT_EQ(ResourceBundle::getConfNumber("blank", 3), 3);  // a blank is no number
     EXPECT_EQ(ResourceBundle::getConfList("list"), (std::vector<std::string>{"a", " b"}));
     EXPECT_TRUE(ResourceBundle::getConfList("absent").empty());
     EXPECT_TRUE(ResourceBundle::isConfEnabled("on"));

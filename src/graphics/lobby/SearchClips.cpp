@@ -1,6 +1,7 @@
 #include "graphics/lobby/SearchClips.h"
 
 #include "graphics/lobby/LobbyTableClips.h"
+#include "graphics/lobby/RoomScreenInternal.h"
 #include "graphics/shell/ShellClipKit.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/Shape.h"
@@ -206,7 +207,9 @@ MovieClipPtr SearchClips::userFound() {
     button->placeChild(K::button("invite", "+", 150, 56, K::BRAND), 1, 1);
     button->placeChild(K::button("sent", "✓", 150, 56, K::GREEN), 2, 2);
     button->placeChild(K::roundRect(150, 56, 20, K::BRAND_DARK), 3, 4);
-    auto label = K::text("button_txt", "", 17, 0xFFFFFF, true, "center", 150);
+    // Look 4 shows the profile label until the row sets another.
+    auto label = K::text("button_txt", detail::room::upper(ResourceBundle::get("showProfileUpper")), 17,
+                         0xFFFFFF, true, "center", 150);
     label->setY(16);
     button->placeChild(label, 3, 4);
     button->gotoAndStop(1);

@@ -481,10 +481,7 @@ void SearchScreen::setRow(const pf::MovieClipPtr& row, const SearchRow& r) {
     const bool inTable = active && active->isGameTable();
     const bool landscapeLobby = Screen::isLandscape() && !inTable;
     const std::string nick = r.nick;
-    auto profile = [this, row, nick] {
-        setButton(
-            row, 4, [this, nick] { showUserProfile(nick); }, rs::upper(RB::get("showProfileUpper")));
-    };
+    auto profile = [this, row, nick] { setButton(row, 4, [this, nick] { showUserProfile(nick); }); };
     auto invite = [this, row, nick, active] {
         if (active && active->isGameTable()) {
             const std::string room = ScreenHooks::hooks().tableRoomType(*active);

@@ -106,7 +106,6 @@ void TableWidget::removePerson(const std::string& name) {
         if (users[s] && *users[s] == name) {
             users[s].reset();
             changed = true;
-            if (profileSeat == static_cast<int>(s)) hideProfileButton();
         }
     }
     if (changed) updateChairs();

@@ -56,16 +56,11 @@ std::pair<double, double> designPoint(const std::string& key, const std::string&
 }  // namespace
 
 std::shared_ptr<WatchVideo> WatchVideo::install() {
-    try {
-        auto button = std::make_shared<WatchVideo>();
-        Screen::watchVideo = button;
-        AdvertsExtension::watchVideo = button;
-        return button;
-    } catch (const std::exception& e) {
-        DIVUSharedController::log(std::string("Error building the rewarded-video button: ") + e.what(),
-                                  DIVUSharedController::ERROR);
-        return nullptr;
-    }
+    // A failure goes to the app's start, which logs it with its stack and reports it.
+    auto button = std::make_shared<WatchVideo>();
+    Screen::watchVideo = button;
+    AdvertsExtension::watchVideo = button;
+    return button;
 }
 
 WatchVideo::WatchVideo() {

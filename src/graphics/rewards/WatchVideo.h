@@ -34,8 +34,8 @@ class WatchVideo : public WatchVideoButton,
     /// A click this far from its press, or nearer, in each direction, is a tap.
     static constexpr double TAP_SLOP = 4;
 
-    /// Builds the one button, puts it where every screen finds it and answers it; null, logged,
-    /// when it could not be built.
+    /// Builds the one button, puts it where every screen finds it and answers it; a failure to
+    /// build it is thrown to the caller.
     static std::shared_ptr<WatchVideo> install();
 
     WatchVideo();

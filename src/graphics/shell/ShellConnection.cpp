@@ -160,7 +160,11 @@ void ShellConnection::showOfflineMode() {
     }
     offlineMode = true;
     tryCount = 1;
-    if (dropsInARow > QUICK_DROPS_BOUND) tryCount = std::min(dropsInARow - QUICK_DROPS_BOUND + 1, MAX_TRIES);
+    if (dropsInARow > QUICK_DROPS_BOUND) {
+        tryCount = std::min(dropsInARow - QUICK_DROPS_BOUND + 1, MAX_TRIES);
+        // Past the bound only the immediate attempt is skipped: the user signs out as at any start.
+        if (!shell_.solitaireTableActive()) DIVUUser::setInstance(nullptr);
+    }
     configureReconnectTimer();
     shell_.removeAllScreens();
     UserCredit::userCoinsCache = 0;

@@ -182,19 +182,26 @@ TEST_F(WidgetsTest, TheProfileButtonShowsOnAPressAndASecondPressOpensTheCard) {
 }
 
 TEST_F(WidgetsTest, AChangedFeedLeavesAShownProfileButtonToItsTimer) {
-    Table t(3, &room, 4);
-    t.applyUsers(list({"ana", "", "bia"}));
-    tap(t.avatars[0], pf::MouseEvent::MOUSE_DOWN);
-    ASSERT_TRUE(t.getChildByName("ShowProfileBtn"));
-    // Someone joins the table: the room feeds the widget its new seat list.
-    advance(500);
-    t.applyUsers(list({"ana", "caio", "bia"}));
-    EXPECT_TRUE(t.getChildByName("ShowProfileBtn"));
-    EXPECT_EQ(t.profileSeat, 0);
-    advance(1400);
-    EXPECT_TRUE(t.getChildByName("ShowProfileBtn"));
-    advance(1300);
-    EXPECT_FALSE(t.getChildByName("ShowProfileBtn"));
+    // Someone joins the table (the room feeds the widget its new seat list), or the shown person
+    // leaves it: either way the button runs out its 2 s and its 1 s fade.
+    for (const bool personLeaves : {false, true}) {
+        SCOPED_TRACE(personLeaves ? "the person leaves" : "someone joins");
+        Table t(3, &room, 4);
+        t.applyUsers(list({"ana", "", "bia"}));
+        tap(t.avatars[0], pf::MouseEvent::MOUSE_DOWN);
+        ASSERT_TRUE(t.getChildByName("ShowProfileBtn"));
+        advance(500);
+        if (personLeaves)
+            t.removePerson("ana");
+        else
+            t.applyUsers(list({"ana", "caio", "bia"}));
+        EXPECT_TRUE(t.getChildByName("ShowProfileBtn"));
+        EXPECT_EQ(t.profileSeat, 0);
+        advance(1400);
+        EXPECT_TRUE(t.getChildByName("ShowProfileBtn"));
+        advance(1300);
+        EXPECT_FALSE(t.getChildByName("ShowProfileBtn"));
+    }
 }
 
 TEST_F(WidgetsTest, PokerTablesOfStakeRoomsTakeTheirPageColour) {
