@@ -114,7 +114,7 @@ void ScopaGameScreen::initScreen() {
     if (scoreboard) {
         scoreboard->init(gameType, this);
         scoreboard->closeScoreboard();
-        scoreboard->setGameLogo(getGameLogo(), gameType);
+        placeScoreboardLogo(getGameLogo());
         scoreboard->setVisible(false);
     }
     matchScreen = std::make_shared<ScopaGameMatchScreen>(landscape(), isScopone());
@@ -212,6 +212,21 @@ void ScopaGameScreen::adjustVariation() {
     yHandOffset = 25;
 }
 
+void ScopaGameScreen::placeScoreboardLogo(const pf::DisplayObjectPtr& logo) {
+    if (!logo) return;
+    if (auto io = std::dynamic_pointer_cast<pf::InteractiveObject>(logo)) io->setMouseEnabled(false);
+    if (auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(logo)) c->setMouseChildren(false);
+    scoreboard->addChild(logo);
+    const double h = logo->height();
+    if (h > 0) {
+        const double k = SCOREBOARD_LOGO_H / h;
+        logo->setScaleX(logo->scaleX() * k);
+        logo->setScaleY(logo->scaleY() * k);
+    }
+    logo->setX(SCOREBOARD_LOGO_X);
+    logo->setY(SCOREBOARD_LOGO_Y);
+}
+
 void ScopaGameScreen::hideElements() {
     for (const auto& seat : directions) {
         const std::string s = TableText::lowerKey(seat);
@@ -224,9 +239,15 @@ void ScopaGameScreen::hideElements() {
             hide(name);
     }
     for (const char* name : {"community_card_lower", "hand_to_capture", "tips", "scores", "community_card",
-                             "deck", "deck_quantity", "carpet", "left_placeholder", "right_placeholder",
-                             "line_0_placeholder", "line_1_placeholder", "line_2_placeholder"})
+                             "deck", "deck_quantity", "carpet"})
         hide(name);
+    // The spots of the panel rows: in landscape the panels lie in one row.
+    std::vector<std::string> spots = {"line_0_placeholder", "left_placeholder", "right_placeholder"};
+    if (!landscape()) spots.insert(spots.end(), {"line_1_placeholder", "line_2_placeholder"});
+    for (const auto& name : spots) {
+        hide(name);
+        if (auto clip = getObjAs<pf::MovieClip>(name)) clip->gotoAndStop(1);
+    }
     for (const char* name : {"cards_marker", "diamonds_marker", "settebello_marker"})
         if (auto m = part(name)) {
             m->setVisible(false);
