@@ -883,4 +883,66 @@ TEST_F(ScopaTableTest, TheSideBoardHoldsTheGamesLogo70HighAtItsPlaceAndThePanelR
     }
 }
 
+TEST_F(ScopaTableTest, APressClearsTheToastTheDragStaysNearTheScreenAndAPressDuringAPlayOnlyFlipsTheSelection) {
+    connect();
+    auto t = open("SCOPA", "GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(standardDeal()));
+    std::vector<zt::test::SessionStep> play = {
+        act("a table tap with no card selected shows a toast; pressing a card clears it",
+            [&] {
+                ASSERT_TRUE(zt::test::tapWhereHit(host, t->getObj("community_cards_position")));
+                ml.advance(100);
+                ASSERT_TRUE(t->toast().isErrorMessageActive);
+                auto card = south("c03a03");
+                const auto from = pf::HeadlessHost::centerOf(*card);
+                host.pointerDown(from.x, from.y);
+                ml.advance(16);
+                EXPECT_FALSE(t->toast().isErrorMessageActive);
+                // Dragged far off the screen, the card stops half a screen past its edge.
+                for (int k = 1; k <= 10; ++k) {
+                    host.pointerMove(from.x - 3000 * k, from.y - 2000 * k);
+                    ml.advance(16);
+                }
+                const double x = card->x(), y = card->y();
+                EXPECT_GT(x, -t->width());
+                EXPECT_GT(y, -t->height());
+                host.pointerMove(from.x - 40000, from.y - 30000);
+                ml.advance(16);
+                EXPECT_EQ(card->x(), x);
+                EXPECT_EQ(card->y(), y);
+                host.pointerUp(from.x - 30000, from.y - 20000);
+                ml.advance(1000);
+            }),
+        act("the seven's panels: their small cards at the spot's size, without the suit picture",
+            [&] {
+                ASSERT_TRUE(host.tapObject(*south("o07a07")));
+                ml.advance(500);
+                ASSERT_EQ(t->panels.size(), 2u);
+                for (const auto& panel : t->panels)
+                    for (const auto& small : panel.optionCards) {
+                        EXPECT_DOUBLE_EQ(small->scaleX(), ScopaClips::SMALL_CARD_SCALE);
+                        EXPECT_DOUBLE_EQ(small->rotation(), 0);
+                        ASSERT_TRUE(small->suit());
+                        EXPECT_FALSE(small->suit()->visible());
+                    }
+                ASSERT_TRUE(host.tapObject(*t->panels.front().clip));
+            }),
+        expect("onCaptureOption"),
+        act("while the capture is in flight a press on the three only selects it",
+            [&] {
+                ASSERT_TRUE(t->tools().isLoadingIconVisible());
+                auto three = south("c03a03");
+                ASSERT_FALSE(three->selected());
+                ASSERT_TRUE(host.tapObject(*three));
+                ml.advance(100);
+                EXPECT_TRUE(three->selected());
+                EXPECT_TRUE(t->panels.empty());
+            }),
+        expectNo("onCaptureOption"),
+        expectNo("onPlayMobile"),
+    };
+    ASSERT_TRUE(s.run(play));
+}
+
 }  // namespace
