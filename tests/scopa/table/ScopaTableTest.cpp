@@ -528,6 +528,12 @@ TEST_F(ScopaTableTest, ARefreshRebuildsHandsTableAndPilesOnceWithTheSweepsAcross
     for (const auto& c : t->communityCards) all.insert(c->value());
     EXPECT_EQ(all.size(), 40u) << "every card once";
     EXPECT_EQ(t->communityCards.size(), board.size());
+    // Each table card went to its slot as laid out for the cards laid before it.
+    for (size_t k = 0; k < t->communityCards.size(); ++k) {
+        const auto at = t->calculateCommunityXY(static_cast<int>(k), static_cast<int>(k));
+        EXPECT_EQ(t->communityCards[k]->x(), at.x) << k;
+        EXPECT_EQ(t->communityCards[k]->y(), at.y) << k;
+    }
     // The sweep card lies face up across the pile; the others face down.
     for (const auto& c : t->pileCards["SOUTH"]) EXPECT_EQ(c->fliped(), c->value() != "o07a07") << c->value();
     EXPECT_EQ(scoreText("our_scopa"), "+1");
