@@ -180,6 +180,8 @@ class ScopaGameScreen : public GameScreen {
     ScopaRunningScore score;
     std::shared_ptr<ScopaGameMatchScreen> matchScreen;
     pf::MovieClipPtr scopaAnimation;
+    /// The scheduled end of the sweep banner on show, or none.
+    pf::AnimationPtr scopaTween;
     /// The training set-up dialog and the length dialog while they show.
     pf::MovieClipPtr gameManoChoice;
     pf::MovieClipPtr gameDurationSelect;

@@ -951,4 +951,24 @@ TEST_F(ScopaTableTest, APressClearsTheToastTheDragStaysNearTheScreenAndAPressDur
     ASSERT_TRUE(s.run(play));
 }
 
+TEST_F(ScopaTableTest, TheSweepBannerShowsForItsTimeAndItsEndIsKeptUntilItComes) {
+    connect();
+    auto t = open("SCOPA", "GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal({"o07a07", "c03a03", "e11a08"}, {"p01a01", "c05a05", "e06a06"}, {"e03a03", "p04a04"})));
+    auto banner = t->getObjAs<pf::MovieClip>("scopa_animation");
+    ASSERT_TRUE(banner);
+    ASSERT_TRUE(s.run({send("capture", {"SOUTH", "o07a07", pf::toValue(Codes{"e03a03", "p04a04"}), true})}));
+    // The banner begins once the played card has landed; wait for it.
+    for (int i = 0; i < 400 && banner->alpha() == 0; ++i) ml.advance(10);
+    ASSERT_EQ(banner->alpha(), 1);
+    EXPECT_TRUE(t->scopaTween);
+    ml.advance(1200);
+    EXPECT_EQ(banner->alpha(), 1);
+    ml.advance(60);
+    EXPECT_EQ(banner->alpha(), 0);
+    EXPECT_EQ(banner->currentFrame(), 1);
+    EXPECT_FALSE(t->scopaTween);
+}
+
 }  // namespace
