@@ -329,16 +329,14 @@ void ScopaGameScreen::initMatchmakingTags(const std::vector<std::string>&) {
 void ScopaGameScreen::setCurrentPlayer(const std::string& position) {
     if (position.empty()) return;
     lastCurrentPlayerAlreadyReceived = position;
-    ++pendingTurns;
-    animTimeline->append(pf::Tween::delayedCall(TURN_STEP_S,
-                                                [this, position] {
-                                                    if (pendingTurns > 0) --pendingTurns;
-                                                    setCurrentPlayerTimeline(position);
-                                                },
-                                                {.owner = owner()}));
+    auto step = pf::Tween::delayedCall(TURN_STEP_S, [this, position] { setCurrentPlayerTimeline(position); },
+                                       {.owner = owner()});
+    setPlayerTweens.push_back(step);
+    animTimeline->append(step);
 }
 
 void ScopaGameScreen::setCurrentPlayerTimeline(const std::string& position) {
+    if (!setPlayerTweens.empty()) setPlayerTweens.pop_front();
     if (auto before = getSeatAvatar(currentPlayerPosition))
         if (auto glow = before->getChildByName("glow")) glow->setVisible(false);
     createWeights();

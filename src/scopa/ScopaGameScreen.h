@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -168,7 +169,8 @@ class ScopaGameScreen : public GameScreen {
     bool showHint = false;
     std::vector<pf::DisplayObjectPtr> hintArrows;
     std::string lastCurrentPlayerAlreadyReceived;
-    int pendingTurns = 0;
+    /// The turn changes waiting on the animation timeline, oldest first.
+    std::deque<pf::AnimationPtr> setPlayerTweens;
     bool firstDistribution = true;
     double xSpacer = 108;
     /// Upward shift of the table cards' area on tall screens.

@@ -971,4 +971,27 @@ TEST_F(ScopaTableTest, TheSweepBannerShowsForItsTimeAndItsEndIsKeptUntilItComes)
     EXPECT_FALSE(t->scopaTween);
 }
 
+TEST_F(ScopaTableTest, ATurnChangeStillWaitingWhenTheHandsCountShowsIsDropped) {
+    connect();
+    auto t = open("SCOPA", "GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run({send("beginConfirmation"), wait(11000), expect("onMatchesChoice", {1})}));
+    ASSERT_TRUE(s.run(standardDeal()));
+    ASSERT_EQ(t->currentPlayerPosition, "SOUTH");
+    auto count = pf::Map::make({{"T1", pf::Value(pf::Map::make({{"SETTEBELLO", 1}, {"TOTAL", 1}}))},
+                                {"gamePoints1", pf::Map::make({{"GAME_POINTS", 1}})},
+                                {"gamePoints2", pf::Map::make({{"GAME_POINTS", 0}})}});
+    ASSERT_TRUE(s.run({
+        send("endMatch", {pf::Value(count)}),
+        send("setCurrentPlayer", {"NORTH"}),
+        wait(3000),
+        check("the panel shows", [&] { return t->matchScreen->matchScreen->parent() != nullptr; }),
+        wait(9000),
+        expect("onEndMatch"),
+        wait(2000),
+        check("the turn change queued behind the count never came",
+              [&] { return t->currentPlayerPosition == "SOUTH" && t->setPlayerTweens.empty(); }),
+    }));
+}
+
 }  // namespace
