@@ -114,7 +114,7 @@ void ScopaGameScreen::initScreen() {
     if (scoreboard) {
         scoreboard->init(gameType, this);
         scoreboard->closeScoreboard();
-        placeScoreboardLogo(getGameLogo());
+        scoreboard->setGameLogo(getGameLogo(), gameType);
         scoreboard->setVisible(false);
     }
     matchScreen = std::make_shared<ScopaGameMatchScreen>(landscape(), isScopone());
@@ -210,21 +210,6 @@ void ScopaGameScreen::adjustVariation() {
     xPlayerHandOffset = 65;
     xHandOffset = 25;
     yHandOffset = 25;
-}
-
-void ScopaGameScreen::placeScoreboardLogo(const pf::DisplayObjectPtr& logo) {
-    if (!logo) return;
-    if (auto io = std::dynamic_pointer_cast<pf::InteractiveObject>(logo)) io->setMouseEnabled(false);
-    if (auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(logo)) c->setMouseChildren(false);
-    scoreboard->addChild(logo);
-    const double h = logo->height();
-    if (h > 0) {
-        const double k = SCOREBOARD_LOGO_H / h;
-        logo->setScaleX(logo->scaleX() * k);
-        logo->setScaleY(logo->scaleY() * k);
-    }
-    logo->setX(SCOREBOARD_LOGO_X);
-    logo->setY(SCOREBOARD_LOGO_Y);
 }
 
 void ScopaGameScreen::hideElements() {

@@ -37,10 +37,6 @@ class ScopaGameScreen : public GameScreen {
     static constexpr double Y_SPACER = 16;
     static constexpr double HINT_TICK_MS = 600;
     static constexpr int HINT_TICKS = 10;
-    /// The game's logo in the side board: its place and its height (the width keeps its proportions).
-    static constexpr double SCOREBOARD_LOGO_X = 120;
-    static constexpr double SCOREBOARD_LOGO_Y = 62;
-    static constexpr double SCOREBOARD_LOGO_H = 70;
     /// A table card announced from a hand whose turn has not come yet is looked for again after the
     /// wait and the retry's delay.
     static constexpr double OVERTAKEN_WAIT_S = 0.4;
@@ -221,7 +217,6 @@ class ScopaGameScreen : public GameScreen {
     /// Tall screens: the piles' counters and the table cards' area move a little to fit the stretch.
     void ultraWideAdjust();
     void hideElements();
-    void placeScoreboardLogo(const pf::DisplayObjectPtr& logo);
     void translateScores();
     void setCurrentPlayerTimeline(const std::string& position);
     void setLogoVexaCarpet();

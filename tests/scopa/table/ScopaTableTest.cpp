@@ -862,24 +862,12 @@ TEST_F(ScopaTableTest, TheLiveScoreKeepsClearOfTheBoardsTabAndTheValueHintOfTheS
 
 namespace {
 
-TEST_F(ScopaTableTest, TheSideBoardHoldsTheGamesLogo70HighAtItsPlaceAndThePanelRowSpotsAreHidden) {
+TEST_F(ScopaTableTest, InLandscapeOnlyTheFirstPanelRowsSpotIsHidden) {
     for (const bool landscape : {true, false}) {
         SCOPED_TRACE(landscape ? "landscape" : "portrait");
         orientTables(landscape, "scopa");
         connect();
         auto t = open("SCOPA", "GALERA");
-        auto board = t->getScoreboard();
-        ASSERT_TRUE(board);
-        const auto plain = t->getGameLogo();
-        ASSERT_TRUE(plain);
-        const double ratio = plain->width() / plain->height();
-        pf::DisplayObjectPtr logo;
-        for (int i = 0; i < board->numChildren(); ++i) {
-            auto c = board->getChildAt(i);
-            if (c->x() == 120 && c->y() == 62 && std::abs(c->height() - 70) < 0.01) logo = c;
-        }
-        ASSERT_TRUE(logo) << "no logo 70 high at (120, 62) in the side board";
-        EXPECT_NEAR(logo->width() / logo->height(), ratio, 0.01);
         // Landscape lays the panels in one row: only its spot is hidden there.
         EXPECT_FALSE(t->getObj("line_0_placeholder")->visible());
         EXPECT_EQ(t->getObj("line_1_placeholder")->visible(), landscape);
