@@ -244,8 +244,11 @@ void MauMauEndScreen::showInfo() {
         Screen::addFeedback(b.get());
     };
     if (tournament) {
-        if (auto play = getChildByName("jogarButton")) play->setVisible(false);
-        if (auto share = getChildByName("shareButton")) share->setX(501 - x());
+        // The share button takes the hidden play button's place.
+        if (auto play = getChildByName("jogarButton")) {
+            play->setVisible(false);
+            if (auto share = getChildByName("shareButton")) share->setX(play->x());
+        }
         setText("nextMatch", GameScreen::getString("thisWindowWill"));
     } else {
         onTap("jogarButton", [](MauMauEndScreen& s) { s.jogarButtonClicked(); });

@@ -162,6 +162,24 @@ void MauMauGameScreen::buildTable() {
             pf::MouseEvent::CLICK, [this](pf::Event&) { onDeckTap(); }, owner());
 }
 
+void MauMauGameScreen::showLogoAndWaitingPlayersText() {
+    const bool fresh = !start().waitingText;
+    GameScreen::showLogoAndWaitingPlayersText();
+    auto logo = start().gameLogo;
+    if (!fresh || !logo || !table) return;
+    // The base centres the logo on the design space; this felt's middle is half its size in.
+    const pf::Rectangle felt = table->getBounds(logo->parent());
+    const pf::Rectangle at = logo->getBounds(logo->parent());
+    logo->setX(logo->x() + felt.x + felt.width / 2 - (at.x + at.width / 2));
+    logo->setY(logo->y() + felt.y + felt.height / 2 - (at.y + at.height / 2));
+    if (auto text = start().waitingText) {
+        // The text is centred on its x, and the logo's own point is its middle.
+        const pf::Rectangle placed = logo->getBounds(logo->parent());
+        text->setX(placed.x + placed.width / 2 - WAITING_TEXT_LEFT);
+        text->setY(placed.bottom() + WAITING_TEXT_BELOW);
+    }
+}
+
 Logger& MauMauGameScreen::log() {
     static Logger& l = Logger::getLogger("MauMauGameScreen");
     return l;

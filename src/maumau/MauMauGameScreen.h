@@ -33,6 +33,9 @@ class MauMauGameScreen : public GameScreen {
   public:
     /// The two decks of the game: no deck the server sends holds more.
     static constexpr int DECK_CARDS = 104;
+    /// The waiting text stands this far left of the logo's x and below its lower edge.
+    static constexpr double WAITING_TEXT_LEFT = 20;
+    static constexpr double WAITING_TEXT_BELOW = 5;
     MauMauGameScreen(const std::string& gameType, const std::string& roomType, const std::string& playerId,
                      const pf::Value& extraArg, bool autoBot = false);
     ~MauMauGameScreen() override;
@@ -177,6 +180,8 @@ class MauMauGameScreen : public GameScreen {
 
   protected:
     void buildTable() override;
+    /// The logo stands at the felt's middle, the waiting text under it, a little to the left.
+    void showLogoAndWaitingPlayersText() override;
 
   private:
     static void addMauMauMethods(pf::MethodTable& t);

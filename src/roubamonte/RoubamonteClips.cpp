@@ -41,8 +41,8 @@ RoubaSeatSpots roubaSpots(const std::string& seat, bool landscape) {
     }
     if (seat == "SOUTH") return {{74, 1040}, {220, 1030}, {560, 1010}, 0.6, 0};
     if (seat == "NORTH") return {{200, 150}, {400, 150}, {505, 160}, 0.4, 180};
-    if (seat == "WEST") return {{52, 720}, {52, 500}, {90, 300}, 0.34, 90};
-    return {{588, 720}, {588, 500}, {550, 300}, 0.34, -90};
+    if (seat == "WEST") return {{52, 720}, {60, 500}, {90, 300}, 0.34, 90};
+    return {{588, 720}, {580, 540}, {550, 300}, 0.34, -90};
 }
 
 /// A counter with its colour ball `ball_color` (four colours, the deck's on frame 4) under the text.

@@ -237,9 +237,8 @@ pf::AnimationPtr RoubamonteGameScreen::positionHandCards(const CardPtr& card, co
     return pf::Tween::to(*card, duration,
                          {{"x", p.x},
                           {"y", p.y},
-                          {"rotation", anchor ? anchor->rotation() : 0},
-                          {"scaleX", anchor ? anchor->scaleX() : card->scaleX()},
-                          {"scaleY", anchor ? anchor->scaleY() : card->scaleY()}},
+                          // A hand card keeps the size it was made at, the deck's.
+                          {"rotation", anchor ? anchor->rotation() : 0}},
                          {.delay = delay,
                           .ease = pf::Ease::quadInOut,
                           .onStart =

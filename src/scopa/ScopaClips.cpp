@@ -282,6 +282,12 @@ MovieClipPtr ScopaClips::choicePanel(int cards) {
     mc->addChild(ClipArt::roundRect(w, 104, 14, 0x000000, 0.55, 3, 0xF2C94C));
     auto hit = ClipArt::hitbox(w, 104);
     mc->addChild(hit);
+    // Where the first small card of the option lies, at the size the small cards take.
+    ScopaChoiceLayout::Panel at;
+    at.frame = cards;
+    mc->addChild(TableClipParts::spot("choice_card", {ScopaChoiceLayout::smallCardX(at, 0),
+                                                      ScopaChoiceLayout::smallCardY(at)},
+                                      SMALL_CARD_SCALE));
     mc->setMouseChildren(false);
     return mc;
 }

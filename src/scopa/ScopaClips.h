@@ -22,6 +22,8 @@ class ScopaClips {
   public:
     static void registerAll();
     static pf::MovieClipPtr scopaScreen(bool landscape);
+    /// The small cards of a choice panel are drawn at this scale.
+    static constexpr double SMALL_CARD_SCALE = 0.3;
     static pf::MovieClipPtr choicePanel(int cards);
     static pf::MovieClipPtr cardShadow(const std::string& orientation);
     /// Frames: 1 landscape four seats, 2 portrait four seats, 3 landscape two seats, 4 portrait two seats.

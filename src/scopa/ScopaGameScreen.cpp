@@ -224,9 +224,15 @@ void ScopaGameScreen::hideElements() {
             hide(name);
     }
     for (const char* name : {"community_card_lower", "hand_to_capture", "tips", "scores", "community_card",
-                             "deck", "deck_quantity", "carpet", "left_placeholder", "right_placeholder",
-                             "line_0_placeholder", "line_1_placeholder", "line_2_placeholder"})
+                             "deck", "deck_quantity", "carpet"})
         hide(name);
+    // The spots of the panel rows: in landscape the panels lie in one row.
+    std::vector<std::string> spots = {"line_0_placeholder", "left_placeholder", "right_placeholder"};
+    if (!landscape()) spots.insert(spots.end(), {"line_1_placeholder", "line_2_placeholder"});
+    for (const auto& name : spots) {
+        hide(name);
+        if (auto clip = getObjAs<pf::MovieClip>(name)) clip->gotoAndStop(1);
+    }
     for (const char* name : {"cards_marker", "diamonds_marker", "settebello_marker"})
         if (auto m = part(name)) {
             m->setVisible(false);
@@ -308,16 +314,14 @@ void ScopaGameScreen::initMatchmakingTags(const std::vector<std::string>&) {
 void ScopaGameScreen::setCurrentPlayer(const std::string& position) {
     if (position.empty()) return;
     lastCurrentPlayerAlreadyReceived = position;
-    ++pendingTurns;
-    animTimeline->append(pf::Tween::delayedCall(TURN_STEP_S,
-                                                [this, position] {
-                                                    if (pendingTurns > 0) --pendingTurns;
-                                                    setCurrentPlayerTimeline(position);
-                                                },
-                                                {.owner = owner()}));
+    auto step = pf::Tween::delayedCall(TURN_STEP_S, [this, position] { setCurrentPlayerTimeline(position); },
+                                       {.owner = owner()});
+    setPlayerTweens.push_back(step);
+    animTimeline->append(step);
 }
 
 void ScopaGameScreen::setCurrentPlayerTimeline(const std::string& position) {
+    if (!setPlayerTweens.empty()) setPlayerTweens.pop_front();
     if (auto before = getSeatAvatar(currentPlayerPosition))
         if (auto glow = before->getChildByName("glow")) glow->setVisible(false);
     createWeights();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -164,7 +165,8 @@ class ScopaGameScreen : public GameScreen {
     bool showHint = false;
     std::vector<pf::DisplayObjectPtr> hintArrows;
     std::string lastCurrentPlayerAlreadyReceived;
-    int pendingTurns = 0;
+    /// The turn changes waiting on the animation timeline, oldest first.
+    std::deque<pf::AnimationPtr> setPlayerTweens;
     bool firstDistribution = true;
     double xSpacer = 108;
     /// Upward shift of the table cards' area on tall screens.
@@ -176,6 +178,8 @@ class ScopaGameScreen : public GameScreen {
     ScopaRunningScore score;
     std::shared_ptr<ScopaGameMatchScreen> matchScreen;
     pf::MovieClipPtr scopaAnimation;
+    /// The scheduled end of the sweep banner on show, or none.
+    pf::AnimationPtr scopaTween;
     /// The training set-up dialog and the length dialog while they show.
     pf::MovieClipPtr gameManoChoice;
     pf::MovieClipPtr gameDurationSelect;

@@ -187,13 +187,18 @@ void ScopaGameScreen::onScopa(double delay) {
             scopaAnimation->gotoAndPlay(1);
             moveToTop(scopaAnimation);
             TableSound::play(GameSoundsFiles::SCOPA_CAPTURE_ALL_SFX);
-            pf::Tween::delayedCall(BANNER_S, [this] { scopaEndAnime(); }, {.owner = owner()});
+            if (scopaTween) scopaTween->kill();
+            scopaTween = pf::Tween::delayedCall(BANNER_S, [this] { scopaEndAnime(); }, {.owner = owner()});
         },
         {.owner = owner()}));
     animTimeline->append(pf::Tween::delayedCall(BANNER_S, [] {}, {.owner = owner()}));
 }
 
 void ScopaGameScreen::scopaEndAnime() {
+    if (scopaTween) {
+        scopaTween->kill();
+        scopaTween.reset();
+    }
     if (!scopaAnimation) return;
     scopaAnimation->setAlpha(0);
     scopaAnimation->gotoAndStop(1);

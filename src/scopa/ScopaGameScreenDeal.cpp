@@ -594,8 +594,6 @@ void ScopaGameScreen::clearCards() {
 void ScopaGameScreen::refreshAll(const pf::MapPtr& hands, const std::vector<std::string>& order,
                                  const std::vector<std::string>& comunityCards,
                                  const pf::MapPtr& capturedCards, const pf::MapPtr& scopaCards) {
-    // A rebuilt table is no first deal: its cards take the slots of their number.
-    firstDistribution = false;
     std::vector<pf::AnimationPtr> flights;
     for (const auto& seat : order) {
         const auto codes = CaptureTableParts::codesOf(hands, seat);
@@ -615,11 +613,12 @@ void ScopaGameScreen::refreshAll(const pf::MapPtr& hands, const std::vector<std:
         auto card = createCard();
         if (!card->setValue(comunityCards[k], cardsType)) continue;
         communityCards.push_back(card);
-        // Laid out for the whole table at once, so that every card takes its usual slot.
-        animTimeline->append(moveCardToComunityCards(card, static_cast<int>(k), false, 0.1,
-                                                     static_cast<int>(comunityCards.size())));
+        // Each card's slot is laid out for the cards laid before it.
+        const int before = static_cast<int>(updatedCommunity.size());
+        animTimeline->append(moveCardToComunityCards(card, static_cast<int>(k), false, 0.1, before));
         animTimeline->append(pf::Tween::delayedCall(
             0.1, [] { TableSound::play(GameSoundsFiles::SCOPA_CARD_TO_TABLE_SFX); }, {.owner = owner()}));
+        animTimeline->append(pf::Tween::delayedCall(0.1, [this] { updateDeckQuantity(); }, {.owner = owner()}));
     }
     for (const auto& seat : order) {
         const auto codes = CaptureTableParts::codesOf(capturedCards, seat);

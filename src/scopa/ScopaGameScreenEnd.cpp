@@ -140,6 +140,11 @@ void ScopaGameScreen::endMatchAnim(const pf::MapPtr& gameInfo) {
     animTimeline->pause();
     resumed_ = false;
     isMyTurnToPlay = false;
+    // A turn change still waiting belongs to the hand that ended.
+    if (!setPlayerTweens.empty()) {
+        setPlayerTweens.front()->kill();
+        setPlayerTweens.pop_front();
+    }
     for (const auto& c : getHandList(myPlayerPos)) {
         c->setSelected(false);
         c->setFliped(false);

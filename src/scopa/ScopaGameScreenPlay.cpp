@@ -90,7 +90,13 @@ void ScopaGameScreen::disableCardToPlay(const CardPtr& card) {
 void ScopaGameScreen::onCardPressed(const CardPtr& card) {
     auto& hand = getHandList(myPlayerPos);
     const bool inHand = std::find(hand.begin(), hand.end(), card) != hand.end();
-    if (!isMyTurnToPlay || !inHand || tools().isLoadingIconVisible()) return;
+    if (!isMyTurnToPlay || !inHand) return;
+    if (tools().isLoadingIconVisible()) {
+        // A play is in flight: the press only flips the card's selection.
+        card->setSelected(!card->selected());
+        card->showCard(false);
+        return;
+    }
     if (card != clickedCard) {
         if (capturingCard) {
             returnCardToHand(capturingCard);
@@ -142,7 +148,9 @@ void ScopaGameScreen::onCardPressed(const CardPtr& card) {
     card->showCard(false);
     card->setInitialDragX(card->x());
     card->setInitialDragY(card->y());
-    card->startDrag();
+    const double w = width(), h = height();
+    card->startDrag(false, pf::Rectangle(-w / 2, -h / 2, 2 * w, 2 * h));
+    hideErrorMessage();
     card->removeEventListeners(pf::Event::ENTER_FRAME);
     std::weak_ptr<Card> weak = card;
     card->addEventListener(
@@ -451,7 +459,13 @@ void ScopaGameScreen::showChoices(const CardPtr& handCard, const std::vector<std
             auto small = std::make_shared<Card>(gameType);
             small->setValue(panel.cardOptions[j]->value(), cardsType);
             small->setFliped(false);
-            small->setScale(0.3);
+            // The small cards take the scale and turn of the panel's small-card spot.
+            if (auto spot = panel.clip->getChildByName("choice_card")) {
+                small->setScaleX(spot->scaleX());
+                small->setScaleY(spot->scaleY());
+                small->setRotation(spot->rotation());
+            }
+            if (const auto& suit = small->suit()) suit->setVisible(false);
             small->setX(ScopaChoiceLayout::smallCardX(placed, static_cast<int>(j)));
             small->setY(ScopaChoiceLayout::smallCardY(placed));
             small->showCard(false);

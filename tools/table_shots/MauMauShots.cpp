@@ -34,6 +34,8 @@ TableShots maumauShots() {
         return stage.open<MauMauGameScreen>("MAUMAU", "GALERA", "P1", pf::toValue(std::vector<int>{8}));
     };
     s.shots = {
+        {"waiting", "the table waiting for players: the game's logo in the felt's middle, the waiting text under it",
+         [](ShotContext& c) { c.advance(1000); }},
         {"deal4", "a four-seat deal: the own five cards face up and sorted, three fans, the pile opened",
          [](ShotContext& c) { deal(c, FOUR, 4); }},
         {"ring", "C's turn with half its time gone: the right half of its ring worn away",

@@ -239,7 +239,8 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     void wannaPayForPlay();
     void onPay(const std::string& playerId = "", int bet = 100, double oldBetValue = 100);
     virtual void beginDistribution();
-    void showLogoAndWaitingPlayersText();
+    /// A table may move the logo and the waiting text from where the base puts them.
+    virtual void showLogoAndWaitingPlayersText();
     void removeGameLogo();
     pf::DisplayObjectPtr getGameLogo() const;
     virtual void begin(const pf::DisplayObjectPtr& button = nullptr);

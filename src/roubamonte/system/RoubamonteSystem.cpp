@@ -159,7 +159,7 @@ void RoubamonteSystem::distributeCards(bool withTable) {
           SeatedCards::seatMap(positions, capturedCards), false});
 }
 
-void RoubamonteSystem::afterPlay() {
+void RoubamonteSystem::afterPlay(bool turnAtOnce) {
     bool empty = true;
     for (const auto& seat : positions) empty = empty && hands[seat]->getLenght() == 0;
     if (empty) {
@@ -170,6 +170,10 @@ void RoubamonteSystem::afterPlay() {
             matchEnded = true;
             endGame();
         }
+    }
+    if (turnAtOnce) {
+        nextPlayer();
+        return;
     }
     turnPending = true;
     later(TURN_DELAY_MS, [this] { nextPlayer(); });

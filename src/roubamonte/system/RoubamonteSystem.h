@@ -123,7 +123,9 @@ class RoubamonteSystem : public pf::Record, public pf::Invocable {
     void startMatch();
     void distributeCards(bool withTable);
     /// The end-of-deal check and the turn change a frame later, after any play.
-    void afterPlay();
+    /// The end-of-deal check, then the turn passes: one frame later after the user's play (so that a
+    /// second card in the same turn is refused), at once after a bot's.
+    void afterPlay(bool turnAtOnce = false);
     void nextPlayer();
     void endGame();
     /// The bot's choice for the seat in turn, after the queued animations and its delay.

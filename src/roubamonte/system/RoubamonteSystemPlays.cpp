@@ -143,7 +143,7 @@ void RoubamonteSystem::botChoose() {
             playsLog().warn("The bot's {} at {} was refused: it lays its last card", choice.type, seat);
             play({RoubamontePlay::DISCART, SeatedCards::list(hands[seat]).back(), {}, ""});
         }
-        afterPlay();
+        afterPlay(true);
     });
 }
 

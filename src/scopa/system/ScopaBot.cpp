@@ -39,6 +39,10 @@ ScopaBotPlay ScopaBot::playBot(const SysCardList& hand, const SysCardList& table
     return play;
 }
 
+int ScopaBot::primieraOf(int weight) const {
+    return weight >= 0 && weight < static_cast<int>(primieraWeights.size()) ? primieraWeights[weight] : 0;
+}
+
 ScopaBot::Sight ScopaBot::look(const SysCardList& teamPile) const {
     Sight s;
     int diamonds = 0;
@@ -46,7 +50,7 @@ ScopaBot::Sight ScopaBot::look(const SysCardList& teamPile) const {
         if (c->getSuit() == ScopaCards::DIAMONDS) ++diamonds;
         if (botDifficulty != EASY && botDifficulty != MEDIUM) {
             int& top = s.bestPrimiera[c->getSuit()];
-            top = std::max(top, ScopaCards::primieraOf(c->getWeight()));
+            top = std::max(top, primieraOf(c->getWeight()));
         }
     }
     s.diamondsMatter = diamonds < 6;
@@ -63,7 +67,7 @@ int ScopaBot::getArrayWeight(const SysCardList& cards, int tableSize, const Sigh
         if (hard && (c->getWeight() == 6 || c->getWeight() == 7)) {
             auto it = sight.bestPrimiera.find(c->getSuit());
             const int teamBest = it == sight.bestPrimiera.end() ? 0 : it->second;
-            if (ScopaCards::primieraOf(c->getWeight()) > teamBest) value += 5;
+            if (primieraOf(c->getWeight()) > teamBest) value += 5;
         }
         if (c->getCardId() == ScopaCards::SETTEBELLO) value += 20;
         // A sweep: counted for every card of the option, so larger sweeps weigh more.
@@ -96,7 +100,9 @@ SysCardPtr ScopaBot::discard(const SysCardList& hand) const {
 
 const pf::RecordType& ScopaBot::type() {
     static const pf::RecordType t =
-        pf::RecordType::of<ScopaBot>(ALIAS).field("botDifficulty", &ScopaBot::botDifficulty);
+        pf::RecordType::of<ScopaBot>(ALIAS)
+            .field("botDifficulty", &ScopaBot::botDifficulty)
+            .field("primieraWeights", &ScopaBot::primieraWeights);
     return t;
 }
 

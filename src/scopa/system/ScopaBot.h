@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/value/Record.h"
 #include "system/SysCardInterface.h"
@@ -32,6 +33,8 @@ class ScopaBot : public pf::Record {
                          const SysCardList& teamPile) const;
 
     int botDifficulty = EASY;
+    /// The primiera value of each card weight (0 to 10), saved with the bot.
+    std::vector<int> primieraWeights = {0, 16, 12, 13, 14, 15, 18, 21, 10, 10, 10};
 
     const pf::RecordType& recordType() const override { return type(); }
     static const pf::RecordType& type();
@@ -43,6 +46,8 @@ class ScopaBot : public pf::Record {
         bool cardsMatter = true;
         std::map<std::string, int> bestPrimiera;  // by suit, of the team's pile (level 3)
     };
+    /// A weight outside the table (a damaged save) is worth nothing.
+    int primieraOf(int weight) const;
     Sight look(const SysCardList& teamPile) const;
     int getArrayWeight(const SysCardList& cards, int tableSize, const Sight& sight) const;
     SysCardPtr discard(const SysCardList& hand) const;

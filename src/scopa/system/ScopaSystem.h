@@ -96,6 +96,7 @@ class ScopaSystem : public pf::Record, public pf::Invocable {
     bool isBotSeat(const std::string& seat) const { return seat != myPlayer; }
     /// A hand is dealt and not yet over.
     bool handInPlay() const;
+    bool secondPlayOfTheTurn(const std::string& handCard);
     /// Every card of the deck, the hands, the table and the piles, by code.
     std::vector<std::string> allCards() const;
     std::string getMyPlayer() const { return myPlayer; }

@@ -12,7 +12,7 @@ namespace sc = detail::scopa;
 // ---------------------------------------------------------------------- the user's plays
 
 void ScopaSystem::onPlayMobile(const std::string& handCard, const pf::Value& tableCard) {
-    if (!handInPlay() || currentPlayer != myPlayer || turnPending) {
+    if (currentPlayer != myPlayer) {
         tell("errorMessage", {"notyourturn"});
         return;
     }
@@ -21,18 +21,26 @@ void ScopaSystem::onPlayMobile(const std::string& handCard, const pf::Value& tab
         sc::log().info("A play of {} on the table card {}: nothing happens", handCard, tableCard.toText());
         return;
     }
+    if (secondPlayOfTheTurn(handCard)) return;
     if (!discard(myPlayer, handCard)) refuse("Didn't find the cardId: " + handCard, "invalidPlay");
 }
 
 void ScopaSystem::onCaptureOption(const std::string& handCard, const std::vector<std::string>& tableCards) {
-    // The turn is checked before anything moves, so a capture sent out of turn (or twice) is no play.
-    if (!handInPlay() || currentPlayer != myPlayer || turnPending) {
-        tell("errorMessage", {"notyourturn"});
-        return;
-    }
-    if (!capture(myPlayer, handCard, tableCards))
+    // A capture is played for the seat whose turn it is, whoever sent it: out of turn the user's card is
+    // not in that seat's hand, so it is refused like any other card not held.
+    if (secondPlayOfTheTurn(handCard)) return;
+    if (hands.find(currentPlayer) == hands.end() ||
+        !capture(currentPlayer, handCard, tableCards))
         refuse("a capture of " + handCard + " with [" + SeatedCards::textsValue(tableCards).toText() + "]",
                "invalidPlay");
+}
+
+bool ScopaSystem::secondPlayOfTheTurn(const std::string& handCard) {
+    // Until the turn passes the seat that has just played is still the current one: a second card
+    // would leave the hands uneven and the deal could never end.
+    if (!turnPending) return false;
+    refuse("a second play of " + handCard + " before the turn passed", "invalidPlay");
+    return true;
 }
 
 void ScopaSystem::refuse(const std::string& why, const std::string& messageKey) {

@@ -699,4 +699,47 @@ INSTANTIATE_TEST_SUITE_P(Orientations, MauMauSeatsLayoutTest, ::testing::Bool(),
                              return i.param ? "Landscape" : "Portrait";
                          });
 
+TEST_F(MauMauTableTest, TheWaitingTableShowsTheLogoInTheFeltsMiddleWithTheWaitingTextUnderIt) {
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        orientTables(landscape, "maumau");
+        connect();
+        auto t = open("GALERA");
+        auto logo = t->start().gameLogo;
+        auto text = t->start().waitingText;
+        ASSERT_TRUE(logo && text && t->table);
+        const auto felt = t->table->getBounds(logo->parent());
+        const auto at = logo->getBounds(logo->parent());
+        EXPECT_NEAR(at.x + at.width / 2, felt.x + felt.width / 2, 0.5);
+        EXPECT_NEAR(at.y + at.height / 2, felt.y + felt.height / 2, 0.5);
+        EXPECT_DOUBLE_EQ(text->x(), at.x + at.width / 2 - 20);
+        EXPECT_DOUBLE_EQ(text->y(), at.bottom() + 5);
+        t->close(false);
+        table.reset();
+    }
+}
+
+TEST_F(MauMauTableTest, InATournamentTheShareButtonTakesTheHiddenPlayButtonsPlace) {
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        orientTables(landscape, "maumau");
+        connect();
+        auto t = open("TORNEIO");
+        auto s = session(*t, 7);
+        ASSERT_TRUE(s.run(deal()));
+        ASSERT_TRUE(s.run({send("endMatch", {pf::Value(pf::Map::make({{"A", 0}, {"C", 12}, {"E", 7}, {"G", 30}}))}),
+                           wait(3500)}));
+        ASSERT_TRUE(t->endScreen);
+        auto play = t->endScreen->getChildByName("jogarButton");
+        auto share = t->endScreen->getChildByName("shareButton");
+        auto exit = t->endScreen->getChildByName("exit");
+        ASSERT_TRUE(play && share && exit);
+        EXPECT_FALSE(play->visible());
+        EXPECT_EQ(share->x(), play->x());
+        EXPECT_FALSE(share->getBounds(t->endScreen.get()).intersects(exit->getBounds(t->endScreen.get())));
+        t->close(false);
+        table.reset();
+    }
+}
+
 }  // namespace

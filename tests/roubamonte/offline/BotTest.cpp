@@ -137,6 +137,9 @@ TEST_F(RoubamonteBotTurn, ABotChoosesAfterItsSeatsDelayAndPlaysAfterSixTenths) {
     EXPECT_EQ(table->count("onDiscart"), 0u);
     timers->advance(1);
     EXPECT_EQ(table->last("onDiscart").args.at(0).toText(), "o01a00");
+    // The turn passes with the bot's play, not a frame later (past NORTH, after the new deal).
+    EXPECT_EQ(table->last("scheduleSetCurrentPlayerFromOfflineMode").args.at(0).toText(), "EAST");
+    EXPECT_EQ(engine->currentPlayer, "EAST");
 }
 
 }  // namespace

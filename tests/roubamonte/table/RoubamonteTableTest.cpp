@@ -172,6 +172,13 @@ TEST_F(RoubamonteTableTest, AnOnlineDealIsPlayedByTapsAndADragInTheProtocolsWord
     EXPECT_TRUE(t->southHandList.front()->mouseEnabled());
     EXPECT_TRUE(t->westHandList.front()->fliped());
     EXPECT_FALSE(t->westHandList.front()->mouseEnabled());
+    // Hand cards keep the deck's size; they take only their seat's turn.
+    const auto deck = t->getObj("deck");
+    for (const auto* hand : {&t->southHandList, &t->westHandList, &t->northHandList, &t->eastHandList})
+        for (const auto& c : *hand) {
+            EXPECT_DOUBLE_EQ(c->scaleX(), deck->scaleX()) << c->value();
+            EXPECT_DOUBLE_EQ(c->scaleY(), deck->scaleY()) << c->value();
+        }
     ASSERT_TRUE(s.run({
         act("the user taps the five, then the other five on the table",
             [&] {

@@ -27,11 +27,12 @@ TEST_F(ScopaPlays, RefusesEveryWrongPlayAndChangesNothing) {
     const auto codes = [](std::vector<std::string> c) { return scopaCodes(c); };
     const std::vector<RefusedCase> cases = {
         {"a discard out of turn", "EAST", "onPlayMobile", {"c07a07", pf::Value::null()}, "notyourturn"},
+        // Played for the seat whose turn it is, which does not hold the user's card.
         {"a capture out of turn",
          "EAST",
          "onCaptureOption",
          {"c07a07", codes({"e02a02", "p05a05"})},
-         "notyourturn"},
+         "invalidPlay"},
         {"a capture with a card not in the hand",
          "SOUTH",
          "onCaptureOption",
@@ -102,13 +103,21 @@ TEST_F(ScopaPlays, TheUsersPlayIsAppliedAsGivenWhichSetsMayBeTakenIsTheTablesRul
 }
 
 TEST_F(ScopaPlays, ASecondPlayBeforeTheTurnPassesIsRefused) {
+    // The seat that has just played is still the current one until the turn passes: a second card
+    // would leave SOUTH a card short, and the deal could never end.
     make("SCOPA", false, 11);
-    lay({"e13a10"}, {{"SOUTH", {"c01a01", "c02a02"}}, {"EAST", {"e05a05", "e06a06"}}});
+    lay({"e13a10", "o02a02"}, {{"SOUTH", {"c01a01", "c02a02", "c03a03"}}, {"EAST", {"e05a05", "e06a06", "e07a07"}}});
     call("onPlayMobile", {"c01a01", pf::Value::null()});
     const auto before = fingerprint();
     call("onPlayMobile", {"c02a02", pf::Value::null()});
     EXPECT_EQ(fingerprint(), before);
-    EXPECT_EQ(table->last("errorMessage").args.at(0).toText(), "notyourturn");
+    EXPECT_EQ(table->last("errorMessage").args.at(0).toText(), "invalidPlay");
+    call("onCaptureOption", {"c02a02", scopaCodes({"o02a02"})});
+    EXPECT_EQ(fingerprint(), before);
+    EXPECT_EQ(table->count("capture"), 0u);
+    timers->advance(ScopaSystem::TURN_DELAY_MS);
+    EXPECT_EQ(table->last("setCurrentPlayer").args.at(0).toText(), "EAST");
+    EXPECT_EQ(engine->hands["SOUTH"]->getLenght(), 2);
 }
 
 TEST_F(ScopaPlays, ACaptureMovesTheCardsAndPassesTheTurnAFrameLater) {

@@ -66,6 +66,30 @@ TEST_F(ScopaRestore, ABotToPlayPlaysOnAtItsLevel) {
     EXPECT_EQ(table->last("distributeToBoard").args.at(0).toText(), "e05a05");
 }
 
+TEST_F(ScopaRestore, TheBotIsSavedWithItsPrimieraTableAndAnOlderSaveWithoutItStillLoads) {
+    chosenLevel = 3;
+    make("SCOPA", false, 11);
+    ASSERT_TRUE(engine->bot);
+    const std::vector<int> table = engine->bot->primieraWeights;
+    EXPECT_EQ(table, (std::vector<int>{0, 16, 12, 13, 14, 15, 18, 21, 10, 10, 10}));
+    engine->bot->primieraWeights[7] = 30;
+    ScopaSystem::registerSaveClasses();
+    std::string bytes = SaveGame::encodeSystem(pf::Value(engine));
+    auto restored = SaveGame::decodeSystem(bytes).recordAs<ScopaSystem>();
+    ASSERT_TRUE(restored && restored->bot);
+    EXPECT_EQ(restored->bot->primieraWeights[7], 30);
+    // A save written before the bot kept its table: the field is not there, the usual table stands.
+    const auto bot = bytes.find("botDifficulty");
+    ASSERT_NE(bot, std::string::npos);
+    const auto field = bytes.find("primieraWeights", bot);
+    ASSERT_NE(field, std::string::npos);
+    bytes.replace(field, 15, "formerlyUnknown");
+    restored = SaveGame::decodeSystem(bytes).recordAs<ScopaSystem>();
+    ASSERT_TRUE(restored && restored->bot);
+    EXPECT_EQ(restored->bot->botDifficulty, 3);
+    EXPECT_EQ(restored->bot->primieraWeights, table);
+}
+
 TEST_F(ScopaRestore, ATurnChangeThatWasDueRunsAfterTheRestore) {
     make("SCOPA", false, 11);
     lay({"e13a10"},

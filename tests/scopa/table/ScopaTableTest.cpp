@@ -528,6 +528,12 @@ TEST_F(ScopaTableTest, ARefreshRebuildsHandsTableAndPilesOnceWithTheSweepsAcross
     for (const auto& c : t->communityCards) all.insert(c->value());
     EXPECT_EQ(all.size(), 40u) << "every card once";
     EXPECT_EQ(t->communityCards.size(), board.size());
+    // Each table card went to its slot as laid out for the cards laid before it.
+    for (size_t k = 0; k < t->communityCards.size(); ++k) {
+        const auto at = t->calculateCommunityXY(static_cast<int>(k), static_cast<int>(k));
+        EXPECT_EQ(t->communityCards[k]->x(), at.x) << k;
+        EXPECT_EQ(t->communityCards[k]->y(), at.y) << k;
+    }
     // The sweep card lies face up across the pile; the others face down.
     for (const auto& c : t->pileCards["SOUTH"]) EXPECT_EQ(c->fliped(), c->value() != "o07a07") << c->value();
     EXPECT_EQ(scoreText("our_scopa"), "+1");
@@ -850,6 +856,130 @@ TEST_F(ScopaTableTest, TheLiveScoreKeepsClearOfTheBoardsTabAndTheValueHintOfTheS
         t->close(false);
         table.reset();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScopaTableTest, InLandscapeOnlyTheFirstPanelRowsSpotIsHidden) {
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        orientTables(landscape, "scopa");
+        connect();
+        auto t = open("SCOPA", "GALERA");
+        // Landscape lays the panels in one row: only its spot is hidden there.
+        EXPECT_FALSE(t->getObj("line_0_placeholder")->visible());
+        EXPECT_EQ(t->getObj("line_1_placeholder")->visible(), landscape);
+        EXPECT_EQ(t->getObj("line_2_placeholder")->visible(), landscape);
+        t->close(false);
+        table.reset();
+    }
+}
+
+TEST_F(ScopaTableTest, APressClearsTheToastTheDragStaysNearTheScreenAndAPressDuringAPlayOnlyFlipsTheSelection) {
+    connect();
+    auto t = open("SCOPA", "GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(standardDeal()));
+    std::vector<zt::test::SessionStep> play = {
+        act("a table tap with no card selected shows a toast; pressing a card clears it",
+            [&] {
+                ASSERT_TRUE(zt::test::tapWhereHit(host, t->getObj("community_cards_position")));
+                ml.advance(100);
+                ASSERT_TRUE(t->toast().isErrorMessageActive);
+                auto card = south("c03a03");
+                const auto from = pf::HeadlessHost::centerOf(*card);
+                host.pointerDown(from.x, from.y);
+                ml.advance(16);
+                EXPECT_FALSE(t->toast().isErrorMessageActive);
+                // Dragged far off the screen, the card stops half a screen past its edge.
+                for (int k = 1; k <= 10; ++k) {
+                    host.pointerMove(from.x - 3000 * k, from.y - 2000 * k);
+                    ml.advance(16);
+                }
+                const double x = card->x(), y = card->y();
+                EXPECT_GT(x, -t->width());
+                EXPECT_GT(y, -t->height());
+                host.pointerMove(from.x - 40000, from.y - 30000);
+                ml.advance(16);
+                EXPECT_EQ(card->x(), x);
+                EXPECT_EQ(card->y(), y);
+                host.pointerUp(from.x - 30000, from.y - 20000);
+                ml.advance(1000);
+            }),
+        act("the seven's panels: their small cards at the spot's size, without the suit picture",
+            [&] {
+                ASSERT_TRUE(host.tapObject(*south("o07a07")));
+                ml.advance(500);
+                ASSERT_EQ(t->panels.size(), 2u);
+                for (const auto& panel : t->panels)
+                    for (const auto& small : panel.optionCards) {
+                        EXPECT_DOUBLE_EQ(small->scaleX(), ScopaClips::SMALL_CARD_SCALE);
+                        EXPECT_DOUBLE_EQ(small->rotation(), 0);
+                        ASSERT_TRUE(small->suit());
+                        EXPECT_FALSE(small->suit()->visible());
+                    }
+                ASSERT_TRUE(host.tapObject(*t->panels.front().clip));
+            }),
+        expect("onCaptureOption"),
+        act("while the capture is in flight a press on the three only selects it",
+            [&] {
+                ASSERT_TRUE(t->tools().isLoadingIconVisible());
+                auto three = south("c03a03");
+                ASSERT_FALSE(three->selected());
+                ASSERT_TRUE(host.tapObject(*three));
+                ml.advance(100);
+                EXPECT_TRUE(three->selected());
+                EXPECT_TRUE(t->panels.empty());
+            }),
+        expectNo("onCaptureOption"),
+        expectNo("onPlayMobile"),
+    };
+    ASSERT_TRUE(s.run(play));
+}
+
+TEST_F(ScopaTableTest, TheSweepBannerShowsForItsTimeAndItsEndIsKeptUntilItComes) {
+    connect();
+    auto t = open("SCOPA", "GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal({"o07a07", "c03a03", "e11a08"}, {"p01a01", "c05a05", "e06a06"}, {"e03a03", "p04a04"})));
+    auto banner = t->getObjAs<pf::MovieClip>("scopa_animation");
+    ASSERT_TRUE(banner);
+    ASSERT_TRUE(s.run({send("capture", {"SOUTH", "o07a07", pf::toValue(Codes{"e03a03", "p04a04"}), true})}));
+    // The banner begins once the played card has landed; wait for it.
+    for (int i = 0; i < 400 && banner->alpha() == 0; ++i) ml.advance(10);
+    ASSERT_EQ(banner->alpha(), 1);
+    EXPECT_TRUE(t->scopaTween);
+    ml.advance(1200);
+    EXPECT_EQ(banner->alpha(), 1);
+    ml.advance(60);
+    EXPECT_EQ(banner->alpha(), 0);
+    EXPECT_EQ(banner->currentFrame(), 1);
+    EXPECT_FALSE(t->scopaTween);
+}
+
+TEST_F(ScopaTableTest, ATurnChangeStillWaitingWhenTheHandsCountShowsIsDropped) {
+    connect();
+    auto t = open("SCOPA", "GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run({send("beginConfirmation"), wait(11000), expect("onMatchesChoice", {1})}));
+    ASSERT_TRUE(s.run(standardDeal()));
+    ASSERT_EQ(t->currentPlayerPosition, "SOUTH");
+    auto count = pf::Map::make({{"T1", pf::Value(pf::Map::make({{"SETTEBELLO", 1}, {"TOTAL", 1}}))},
+                                {"gamePoints1", pf::Map::make({{"GAME_POINTS", 1}})},
+                                {"gamePoints2", pf::Map::make({{"GAME_POINTS", 0}})}});
+    ASSERT_TRUE(s.run({
+        send("endMatch", {pf::Value(count)}),
+        send("setCurrentPlayer", {"NORTH"}),
+        wait(3000),
+        check("the panel shows", [&] { return t->matchScreen->matchScreen->parent() != nullptr; }),
+        wait(9000),
+        expect("onEndMatch"),
+        wait(2000),
+        check("the turn change queued behind the count never came",
+              [&] { return t->currentPlayerPosition == "SOUTH" && t->setPlayerTweens.empty(); }),
+    }));
 }
 
 }  // namespace
