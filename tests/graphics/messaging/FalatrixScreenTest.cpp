@@ -11,6 +11,7 @@
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/SoftKeyboardEvent.h"
 #include "utils/ZTStringUtils.h"
 
 using pf::List;
@@ -197,8 +198,11 @@ TEST_F(FalatrixScreenTest, AConversationOpensWithItsDayBarsAndClearsUnreadAndNot
     auto n = messages().notifications();
     ASSERT_EQ(n.size(), 1u);
     EXPECT_EQ(n[0].sender, "caio");
-    // A friend's conversation has no add-friend bar.
+    // A friend's conversation has no add-friend bar, and its first day bar stands at the panel's top.
     EXPECT_FALSE(s->part("addFriendBar")->visible());
+    ASSERT_FALSE(s->container()->children().empty());
+    EXPECT_EQ(s->container()->children().front()->name(), "ChatDay");
+    EXPECT_DOUBLE_EQ(s->container()->children().front()->y(), 0);
     EXPECT_EQ(s->offsetChatY > 0, true);
     ASSERT_TRUE(waitForCalls("MobileLoginHandler.requestPlayerData"));
 
@@ -244,6 +248,53 @@ TEST_F(FalatrixScreenTest, TheUserAnswersAndTheConfirmationShowsAndStoresTheMess
     ASSERT_EQ(messages().history("bia").size(), 2u);
     EXPECT_GT(messages().history("bia").back().time, 1.7e12);
     EXPECT_EQ(messages().unread("bia"), 0);
+}
+
+// A message that arrives while its conversation shows puts its sender into the stored partner list,
+// a friend's as well as a stranger's who is listed already.
+TEST_F(FalatrixScreenTest, AMessageInTheOpenConversationListsItsSenderAsAPartner) {
+    auto s = openWith({Value("bia")}, {Value("caio")});
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(messages().partners().empty());
+    std::vector<std::string> partners;
+    for (const std::string partner : {"bia", "caio"}) {
+        SCOPED_TRACE(partner);
+        ASSERT_TRUE(host.tapObject(*s->usersMap.at(partner)->clip));
+        ASSERT_EQ(s->chatWith, partner);
+        server.call("FalatrixScreen.onPrivateMessage", {Value(partner), Value("oi"), Value::number(1.7e12)});
+        run(300);
+        EXPECT_EQ(transcript(*s).back(), "bubble:oi");
+        partners.push_back(partner);
+        EXPECT_EQ(messages().partners(), partners);
+        EXPECT_EQ(messages().history(partner).size(), 1u);
+        ASSERT_TRUE(host.tapObject(*s->part("back")));
+        ASSERT_TRUE(s->isOnChatList);
+    }
+}
+
+// With the keyboard up, a press on the header or on the bare page lowers the message bar again.
+TEST_F(FalatrixScreenTest, APressOnTheHeaderOrTheBackgroundLowersTheMessageBar) {
+    auto s = openWith({Value("bia")}, {});
+    ASSERT_TRUE(s);
+    s->initChatWith("bia");
+    run(300);
+    auto bar = s->part("messageBar");
+    ASSERT_TRUE(bar);
+    const double rest = bar->y();
+    const double w = s->clip()->width();
+    const auto headerMiddle = pf::HeadlessHost::centerOf(*s->part("headerHit"));
+    const auto bareHeader = s->clip()->localToGlobal(pf::Point(w - 130, 6));
+    for (const auto& at : {bareHeader, headerMiddle}) {
+        pf::SoftKeyboardEvent up(pf::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE);
+        s->field("messageBar/input")->dispatchEvent(up);
+        run(600);
+        ASSERT_TRUE(s->keyboard_active);
+        ASSERT_LT(bar->y(), rest);
+        host.tap(at.x, at.y);
+        run(600);
+        EXPECT_FALSE(s->keyboard_active);
+        EXPECT_DOUBLE_EQ(bar->y(), rest);
+    }
 }
 
 TEST_F(FalatrixScreenTest, ARefusedMessageIsNeitherShownNorStoredAndEmptiesTheField) {
