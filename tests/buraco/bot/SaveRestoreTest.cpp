@@ -46,6 +46,7 @@ TEST(BuracoBotRestore, ARestoredTurnWhoseTakeWasMadeLaysItsMeldsBeforeItsDiscard
                     match.timers->runNext();
          ++i) {
     }
+    ASSERT_TRUE(e.currentPlayer());
     ASSERT_NE(e.currentPlayer()->position, position) << "the turn ended";
     EXPECT_EQ(e.getCardsMelds(team).size(), 1u);
     EXPECT_EQ(match.table->counts["boughtFromDrawDeck"], draws);

@@ -281,9 +281,12 @@ TEST_F(FalatrixScreenTest, APressOnTheHeaderOrTheBackgroundLowersTheMessageBar) 
     auto bar = s->part("messageBar");
     ASSERT_TRUE(bar);
     const double rest = bar->y();
-    const double w = s->clip()->width();
-    const auto headerMiddle = pf::HeadlessHost::centerOf(*s->part("headerHit"));
-    const auto bareHeader = s->clip()->localToGlobal(pf::Point(w - 130, 6));
+    auto header = s->part("headerHit");
+    ASSERT_TRUE(header);
+    const auto headerMiddle = pf::HeadlessHost::centerOf(*header);
+    // Between the header's tap area and the menu button only the header's bare strip lies.
+    const auto b = header->getBounds(&host.stage());
+    const pf::Point bareHeader{b.x + b.width + 30, b.y + 6};
     for (const auto& at : {bareHeader, headerMiddle}) {
         pf::SoftKeyboardEvent up(pf::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE);
         s->field("messageBar/input")->dispatchEvent(up);
