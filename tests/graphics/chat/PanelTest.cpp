@@ -243,8 +243,9 @@ TEST_F(Panel, ThePickerPagesAndRemembersTheLastPage) {
 // Reactions used once that the enabled list lacks come first, yet the pages end where the enabled
 // list's do.
 TEST_F(Panel, RecentReactionsOutsideTheEnabledListAddNoPage) {
-    Register::getInstance().setValue("lastReactionUsed", pf::Value(pf::List::make({pf::Value("gone1"),
-                                                                                   pf::Value("gone2")})));
+    auto gone = pf::List::make();
+    for (int i = 1; i <= 5; ++i) gone->push_back(pf::Value("gone" + std::to_string(i)));
+    Register::getInstance().setValue("lastReactionUsed", pf::Value(gone));
     auto chat = openPanel();
     tap(at(chat->clip(), "bottom/emojiButton"));
     auto picker = chat->chatInteraction;
@@ -252,7 +253,7 @@ TEST_F(Panel, RecentReactionsOutsideTheEnabledListAddNoPage) {
     tap(at(picker->getPanel(), "tabs/reactionTab"));
     const int pages = static_cast<int>((ChatInteractions::getReactionList().size() + 8) / 9);
     ASSERT_GT(pages, 1);
-    ASSERT_EQ(picker->navigationReactions.size(), ChatInteractions::getReactionList().size() + 2);
+    ASSERT_EQ(picker->navigationReactions.size(), ChatInteractions::getReactionList().size() + 5);
     ASSERT_GT((picker->navigationReactions.size() + 8) / 9, static_cast<size_t>(pages));
     for (int i = 0; i < pages + 2; ++i) tap(at(picker->reactionPanel, "btn_right"));
     EXPECT_EQ(picker->reactionsPage, pages - 1);

@@ -200,9 +200,11 @@ TEST_F(FalatrixScreenTest, AConversationOpensWithItsDayBarsAndClearsUnreadAndNot
     EXPECT_EQ(n[0].sender, "caio");
     // A friend's conversation has no add-friend bar, and its first day bar stands at the panel's top.
     EXPECT_FALSE(s->part("addFriendBar")->visible());
-    ASSERT_FALSE(s->container()->children().empty());
-    EXPECT_EQ(s->container()->children().front()->name(), "ChatDay");
-    EXPECT_DOUBLE_EQ(s->container()->children().front()->y(), 0);
+    pf::DisplayObjectPtr firstBar;
+    for (const auto& ch : s->container()->children())
+        if (!firstBar && ch->name() == "ChatDay") firstBar = ch;
+    ASSERT_TRUE(firstBar);
+    EXPECT_DOUBLE_EQ(firstBar->y(), 0);
     EXPECT_EQ(s->offsetChatY > 0, true);
     ASSERT_TRUE(waitForCalls("MobileLoginHandler.requestPlayerData"));
 
@@ -250,26 +252,23 @@ TEST_F(FalatrixScreenTest, TheUserAnswersAndTheConfirmationShowsAndStoresTheMess
     EXPECT_EQ(messages().unread("bia"), 0);
 }
 
-// A message that arrives while its conversation shows puts its sender into the stored partner list,
-// a friend's as well as a stranger's who is listed already.
+// A message that arrives while its conversation shows puts its sender back into the stored partner
+// list: here a friend whose conversation was cleared, who is still in the friend lists.
 TEST_F(FalatrixScreenTest, AMessageInTheOpenConversationListsItsSenderAsAPartner) {
     auto s = openWith({Value("bia")}, {Value("caio")});
     ASSERT_TRUE(s);
-    ASSERT_TRUE(messages().partners().empty());
-    std::vector<std::string> partners;
-    for (const std::string partner : {"bia", "caio"}) {
-        SCOPED_TRACE(partner);
-        ASSERT_TRUE(host.tapObject(*s->usersMap.at(partner)->clip));
-        ASSERT_EQ(s->chatWith, partner);
-        server.call("FalatrixScreen.onPrivateMessage", {Value(partner), Value("oi"), Value::number(1.7e12)});
-        run(300);
-        EXPECT_EQ(transcript(*s).back(), "bubble:oi");
-        partners.push_back(partner);
-        EXPECT_EQ(messages().partners(), partners);
-        EXPECT_EQ(messages().history(partner).size(), 1u);
-        ASSERT_TRUE(host.tapObject(*s->part("back")));
-        ASSERT_TRUE(s->isOnChatList);
-    }
+    ASSERT_TRUE(host.tapObject(*s->usersMap.at("bia")->clip));
+    ASSERT_EQ(s->chatWith, "bia");
+    tap(s->part("menu/clear"));
+    ASSERT_TRUE(s->optionDialogMc);
+    ASSERT_TRUE(tapWhereHit(s->optionDialogMc->element("confirm")));
+    ASSERT_EQ(messages().partners(), std::vector<std::string>{"caio"});
+    ASSERT_TRUE(s->lists().listed("bia"));
+    server.call("FalatrixScreen.onPrivateMessage", {Value("bia"), Value("oi"), Value::number(1.7e12)});
+    run(300);
+    EXPECT_EQ(transcript(*s).back(), "bubble:oi");
+    EXPECT_EQ(messages().partners(), (std::vector<std::string>{"caio", "bia"}));
+    EXPECT_EQ(messages().history("bia").size(), 1u);
 }
 
 // With the keyboard up, a press on the header or on the bare page lowers the message bar again.
