@@ -164,6 +164,13 @@ void BuracoBot::request(const std::string& function, BuracoPlayer& seat, bool mu
 }
 
 void BuracoBot::pass(BuracoPlayer& seat) {
+    if (engine_->passiveBots) {
+        // The staff switch: the seat only draws and throws its least useful card, at its level's pace.
+        turn_.passStart = engine_->timers() ? engine_->timers()->now() : 0;
+        turn_.replayed = false;
+        onDecision(turn_.token, BotDecision{});
+        return;
+    }
     turn_.passStart = engine_->timers() ? engine_->timers()->now() : 0;
     seat.passStartTime = turn_.passStart;
     seat.alreadyJustifiedPassCount += 1;
@@ -205,14 +212,12 @@ void BuracoBot::resumeTakenTurn(BuracoPlayer& seat) {
         autoPlay(seat, "a restored turn still owes the top card its meld");
         return;
     }
-    if (engine_->deck && engine_->deck->getLenght() == 0) {
-        request("plan", seat, false, [this](BuracoPlayer& s, const pf::Value& answer) {
-            layAndFinish(s, BuracoBotCodec::combinationsOf(answer));
-        });
-        return;
-    }
+    // The turn starts again from its thinking: with the take made, the seat plans its melds from the
+    // hand it holds now and lays them before its discard.
     engine_->cardToJustify = nullptr;
-    discardStep(seat);
+    request("plan", seat, false, [this](BuracoPlayer& s, const pf::Value& answer) {
+        layAndFinish(s, BuracoBotCodec::combinationsOf(answer));
+    });
 }
 
 std::optional<BotDecision> BuracoBot::replayDecision(BuracoPlayer& seat, bool mustStock) {
@@ -331,8 +336,8 @@ void BuracoBot::lay(BuracoPlayer& seat, const std::vector<Combination>& combos) 
     std::vector<Cards> side;
     for (const auto& meld : engine_->getCardsMelds(seat.getTeam())) side.push_back(codesOf(meld));
     const uint64_t token = turn_.token;
-    // A replayed turn lays its melds in the recorded order.
-    for (const auto& c : turn_.replayed ? combos : BuracoBotBrain::layingOrder(combos, side)) {
+    // Canastra-completing additions first, a replayed turn's as well.
+    for (const auto& c : BuracoBotBrain::layingOrder(combos, side)) {
         if (!current(token)) return;
         const bool fresh = c.hasToCreateNewMeld();
         const Cards cards = fresh ? c.getCardsToCreateNewMeld() : c.getCardsToAddOnMeld();

@@ -80,11 +80,11 @@ void BuracoSystem::nextCurrentPlayer(BuracoPlayer* seat) {
 }
 
 void BuracoSystem::startBotTurn(BuracoPlayer& seat) {
-    if (bot_ && !passiveBots) {
+    if (bot_) {
         bot_->startIA(seat);
         return;
     }
-    if (!passiveBots) b::log().warn("No bot plays the seat {}: it plays the plain turn", seat.position);
+    b::log().warn("No bot plays the seat {}: it plays the plain turn", seat.position);
     BuracoPlayerPtr keep = playerAt(seat.position);
     later(PLAIN_TURN_DELAY_MS, [this, keep] {
         if (keep && !gameEnded && currentPlayer() == keep) playFallbackTurn(*keep);

@@ -359,12 +359,8 @@ void Chat::slide(double toX, std::function<void()> done) {
 void Chat::openChat(bool isTexting) {
     std::weak_ptr<Chat> weak = weak_from_this();
     auto scrollAndBanner = [this] {
-        // Towards the end by up to 30 units, never past the newest entry.
-        if (scrollPanel && scrollPanel->_container) {
-            const double over = scrollPanel->_container->y() + scrollPanel->_container->height() -
-                                scrollPanel->panelBounds().height;
-            if (over > 0) scrollPanel->scrollToBottom(static_cast<int>(std::min(30.0, over)));
-        }
+        // Towards the end by 30 units, when the entries are taller than the list.
+        if (scrollPanel && scrollPanel->_container) scrollPanel->scrollToBottom(30);
         ExtensionManager::getAds().destroyAd();
         ExtensionManager::getAds().setGlobalBannerEnabled(false);
     };
@@ -380,7 +376,9 @@ void Chat::openChat(bool isTexting) {
     open = true;
     mc_->setVisible(true);
     auto* table = ownerTable();
+    // The board tables name their background; the card tables' background is their felt.
     auto background = table ? table->getObj("gameBg") : nullptr;
+    if (table && !background) background = table->getObj("table");
     setTaps(background, false);
     if (!inited) {
         resetInitPos();
@@ -623,7 +621,7 @@ void Chat::lift() {
     activated = true;
     std::weak_ptr<Chat> weak = weak_from_this();
     owner_.delayedCall(0.2, [weak] {
-        if (auto c = weak.lock(); c && c->activated) shared().keyboardActive = true;
+        if (weak.lock()) shared().keyboardActive = true;
     });
     if (GameTraits::ofExactKey(GameType::getCurrentGame().value_or("")).chatIsRoomWide) return;
     s.chatMC = weak;

@@ -127,6 +127,7 @@ class ChatInteractions : public TableChatPicker,
     std::string page_;
     bool pagePlaced_ = false;
     bool reactionsOrdered_ = false, emojisOrdered_ = false;
+    int reactionPages_ = 1;
 };
 
 }  // namespace zt

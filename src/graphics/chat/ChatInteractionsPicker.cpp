@@ -262,6 +262,8 @@ void ChatInteractions::setupReactionPage() {
         reactionPanel->gotoAndStop(2);
     const auto enabled = getReactionList();
     const int pages = static_cast<int>((enabled.size() + REACTIONS_PER_PAGE - 1) / REACTIONS_PER_PAGE);
+    // The enabled list bounds the paging, whatever recent names the display order holds besides.
+    reactionPages_ = pages;
     auto dots = clipOf(reactionPanel, "pages");
     std::weak_ptr<ChatInteractions> weak = weak_from_this();
     if (pages > 1) {
@@ -347,9 +349,7 @@ void ChatInteractions::fillReactions() {
 }
 
 void ChatInteractions::reactionPaging(int step) {
-    const int pages =
-        static_cast<int>((navigationReactions.size() + REACTIONS_PER_PAGE - 1) / REACTIONS_PER_PAGE);
-    const int last = std::max(0, pages - 1);
+    const int last = std::max(0, reactionPages_ - 1);
     std::weak_ptr<ChatInteractions> weak = weak_from_this();
     auto fwd = [weak] {
         if (auto p = weak.lock()) p->reactionPaging(1);

@@ -117,18 +117,17 @@ void MessageScreen::init() {
     build();
     TopMenu::placeOn(*this, topBar);
     scaleObj(topBar.get());
-    if (!nick.empty()) {
-        if (auto* c = DIVUSharedController::getInstance()) {
-            std::weak_ptr<bool> alive = alive_;
-            c->propagateMethodCallback("MobileLoginHandler.requestPlayerData",
-                                       [alive, this](const pf::Value& v) {
-                                           if (auto a = alive.lock(); a && *a) onPlayerData(v);
-                                       },
-                                       {pf::Value(nick)});
-        }
-        checkNotificationOnOpenMsg();
-        history();
+    // An empty landscape pane asks too: the server answers for the empty nick as for any other.
+    if (auto* c = DIVUSharedController::getInstance()) {
+        std::weak_ptr<bool> alive = alive_;
+        c->propagateMethodCallback("MobileLoginHandler.requestPlayerData",
+                                   [alive, this](const pf::Value& v) {
+                                       if (auto a = alive.lock(); a && *a) onPlayerData(v);
+                                   },
+                                   {pf::Value(nick)});
     }
+    checkNotificationOnOpenMsg();
+    history();
 }
 
 void MessageScreen::reinit() {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "BotMatch.h"
+#include "buraco/system/BuracoReplay.h"
+#include "system/BuracoUtils.h"
+#include "system/SysCardFactory.h"
 #include "buraco/tree/BuracoBotCodec.h"
 #include "buraco/tree/TreeCards.h"
 #include "system/SysCard2.h"
@@ -361,6 +364,83 @@ TEST(BuracoBotTurn, TheDiscardWaitsTheLevelsPause) {
     }
     EXPECT_EQ(BuracoBot::discardPauseMs(1), 2200);
     EXPECT_EQ(BuracoBot::discardPauseMs(3), 200);
+}
+
+// With the staff's passive switch every bot draws, lays nothing and throws a card after its level's
+// pause, as a bot's own discard does.
+TEST(BuracoBotTurn, PassiveBotsDrawAndDiscardAtTheirLevelsPace) {
+    for (int level : {1, 3}) {
+        SCOPED_TRACE(level);
+        BotMatch match("BURACO", 5, level, level);
+        match.engine->passiveBots = true;
+        match.playToTurn(13);
+        int64_t turnStart = -1, drawnAt = -1;
+        int turns = 0;
+        for (const auto& c : match.table->calls) {
+            if (c.method == "setCurrentPlayer") {
+                turnStart = c.at;
+                drawnAt = -1;
+            } else if (c.method == "boughtFromDrawDeck" && turnStart >= 0 && drawnAt < 0) {
+                drawnAt = c.at;
+            } else if (c.method == "discardCard" && turnStart >= 0) {
+                EXPECT_EQ(drawnAt - turnStart, 200);
+                EXPECT_EQ(c.at - turnStart, 200 + BuracoBot::discardPauseMs(level));
+                ++turns;
+                turnStart = -1;
+            }
+        }
+        EXPECT_GE(turns, 12);
+        EXPECT_EQ(match.table->counts["boughtDiscardPile"], 0);
+        EXPECT_EQ(match.table->counts["meldPlayed"], 0);
+        EXPECT_EQ(match.bot->fallbacks(), 0);
+    }
+}
+
+// A replayed turn lays its melds as a bot's own do: an addition that makes a canastra goes first,
+// even where the record has it after a new meld.
+TEST(BuracoBotTurn, AReplayedTurnLaysItsCanastraFirst) {
+    BotMatch match("BURACO", 4, 3, 3);
+    match.playToTurn(2);
+    auto& e = *match.engine;
+    auto seat = e.currentPlayer();
+    ASSERT_TRUE(seat && seat->isIA);
+    const std::string team = seat->getTeam();
+    auto hand = e.getHand(seat->position);
+    const SysCardPtr spare = hand->getTopCard();
+    ASSERT_TRUE(spare);
+    auto card = [](const char* id) { return SysCard2::createSysCard2WithId(id); };
+    hand->keepJustTheseCards({card("c05a"), card("c06a"), card("c07a"), card("o10a"), spare});
+    auto run = SysCardFactory::create();
+    run->addCards(BuracoUtils::createSequenceWithIds({"o04a", "o05a", "o06a", "o07a", "o08a", "o09a"}));
+    e.melds[team].clear();
+    e.melds[team].push_back(run);
+    auto listed = [](const SysCardList& cards) {
+        return std::to_string(cards.size()) + "," + BuracoUtils::getIdsFromCardAsString(cards);
+    };
+    const SysCardList fresh = {card("c05a"), card("c06a"), card("c07a")};
+    SysCardList grown = *run->getCards();
+    grown.push_back(card("o10a"));
+    BuracoReplay::clear();
+    auto& r = BuracoReplay::get();
+    r.setDeck("--- deck: c01a00");
+    r.setFirstPlayer(0);
+    r.startCurrentPlayer();
+    r.setReplayFirstBuyOrDiscard("1");
+    r.addCombination(false, listed(fresh), std::nullopt, 1);
+    r.addCombination(false, listed(grown), listed(*run->getCards()), 0);
+    r.setCurrentDiscardCard(spare->getCardId(true));
+    r.finishCurrentPlayer();
+    r.resetAndInputReplay(r.toString());
+    ASSERT_TRUE(r.hasReplay());
+    const size_t before = match.table->calls.size();
+    for (int i = 0; i < 2000 && e.currentPlayer() == seat && !e.gameEnded && match.timers->runNext(); ++i) {
+    }
+    BuracoReplay::clear();
+    std::vector<int> laid;
+    for (size_t i = before; i < match.table->calls.size(); ++i)
+        if (match.table->calls[i].method == "meldPlayed") laid.push_back(match.table->calls[i].args.at(1).toInt());
+    EXPECT_EQ(laid, (std::vector<int>{0, 1}));
+    EXPECT_GE(e.getCardsMelds(team).at(0)->getLenght(), 7);
 }
 
 TEST(BuracoBotTurn, AStepOfAnotherSeatsTurnDoesNothing) {

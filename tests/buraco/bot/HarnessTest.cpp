@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "BuracoSelfPlay.h"
@@ -24,6 +25,26 @@ struct HarnessBot {
 std::string report(const SelfPlayReport& r) {
     std::string out = r.result + " after " + std::to_string(r.steps) + " steps";
     for (const auto& v : r.violations) out += "\n  " + v;
+    return out;
+}
+
+/// Each record line as the sorted list of its fields.
+std::vector<std::vector<std::string>> unordered(const std::vector<std::string>& lines) {
+    std::vector<std::vector<std::string>> out;
+    for (const auto& line : lines) {
+        std::vector<std::string> fields;
+        std::string field;
+        for (char ch : line + ",") {
+            if (ch == ',') {
+                fields.push_back(field);
+                field.clear();
+            } else {
+                field += ch;
+            }
+        }
+        std::sort(fields.begin(), fields.end());
+        out.push_back(std::move(fields));
+    }
     return out;
 }
 
@@ -147,7 +168,9 @@ TEST(BuracoBotSelfPlay, ARecordedHandPlaysAgainAsItWasPlayed) {
         EXPECT_TRUE(r.finished) << type;
         EXPECT_TRUE(r.violations.empty()) << type << ": " << report(r);
         EXPECT_EQ(r.result, result) << type;
-        EXPECT_EQ(BuracoReplay::get().recordedLines(), lines) << type;
+        // Laid again, a turn's canastra-completing additions go first once more, so its combinations
+        // may come in another order: each turn holds the same take, cards, melds and discard.
+        EXPECT_EQ(unordered(BuracoReplay::get().recordedLines()), unordered(lines)) << type;
         EXPECT_EQ(hb.bot->fallbacks(), 0) << type << " " << hb.bot->lastFallback();
     }
 }

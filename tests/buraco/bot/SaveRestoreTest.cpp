@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BotMatch.h"
+#include "system/SysCard2.h"
 
 namespace zt::test {
 namespace {
@@ -21,6 +22,36 @@ TEST(BuracoBotRestore, ARestoredHandEndsAsTheUnbrokenOne) {
         EXPECT_NE(straight.result().substr(0, 4), "0:0 ") << type;
         EXPECT_GT(broken.steps, 0);
     }
+}
+
+// Saved after the turn's take and restored: the turn starts again from its thinking, so the seat lays
+// the melds its hand holds before it discards, and takes nothing more.
+TEST(BuracoBotRestore, ARestoredTurnWhoseTakeWasMadeLaysItsMeldsBeforeItsDiscard) {
+    BotMatch match("BURACO", 4, 3, 3);
+    match.playToTurn(2);
+    auto seat = match.engine->currentPlayer();
+    ASSERT_TRUE(seat && seat->isIA);
+    seat->buyDeckCardHandler();
+    ASSERT_TRUE(match.engine->stateComprou);
+    const std::string position = seat->position, team = seat->getTeam();
+    match.engine->getHand(position)->keepJustTheseCards(
+        {SysCard2::createSysCard2WithId("c05a"), SysCard2::createSysCard2WithId("c06a"),
+         SysCard2::createSysCard2WithId("c07a"), SysCard2::createSysCard2WithId("o10a"),
+         SysCard2::createSysCard2WithId("p12a")});
+    match.engine->melds[team].clear();
+    match.saveAndRestore();
+    auto& e = *match.engine;
+    const int draws = match.table->counts["boughtFromDrawDeck"];
+    for (int i = 0; i < 2000 && e.currentPlayer() && e.currentPlayer()->position == position && !e.gameEnded &&
+                    match.timers->runNext();
+         ++i) {
+    }
+    ASSERT_TRUE(e.currentPlayer());
+    ASSERT_NE(e.currentPlayer()->position, position) << "the turn ended";
+    EXPECT_EQ(e.getCardsMelds(team).size(), 1u);
+    EXPECT_EQ(match.table->counts["boughtFromDrawDeck"], draws);
+    EXPECT_EQ(match.table->counts["boughtDiscardPile"], 0);
+    EXPECT_EQ(match.bot->fallbacks(), 0);
 }
 
 }  // namespace

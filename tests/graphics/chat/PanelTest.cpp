@@ -3,8 +3,10 @@
 #include <ctime>
 
 #include "ChatFixture.h"
+#include "platform/display/SoftKeyboardEvent.h"
 #include "game/GameFactory.h"
 #include "graphics/chat/ChatText.h"
+#include "graphics/component/DragableObject.h"
 #include "graphics/chat/MessageScreen.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/DialogKit.h"
@@ -53,6 +55,26 @@ TEST_F(Panel, ThirtyFiveLinesLeaveTheNewestTwentyNineWhileTheReportKeepsAll) {
     EXPECT_EQ(all.back()->bubbleMessage, "linha 35");
     EXPECT_EQ(chat->chatText.size(), 35u);
     EXPECT_EQ(chat->userList.size(), 1u);
+}
+
+// Each opening moves a list taller than its area 30 units on towards its end, whether or not it
+// shows its end already.
+TEST_F(Panel, AnOpeningScrollsALongListThirtyUnitsOn) {
+    auto chat = openPanel();
+    advance(400);
+    for (int i = 1; i <= 35; ++i) chat->appendMsg("bia", "linha " + std::to_string(i));
+    advance(1000);
+    chat->closeChat();
+    advance(400);
+    ASSERT_TRUE(chat->scrollPanel && chat->scrollPanel->_container);
+    auto list = chat->scrollPanel->_container;
+    const double over = list->height() - chat->scrollPanel->panelBounds().height;
+    ASSERT_GT(over, 0);
+    list->setY(-over);  // the newest entry shows at the bottom
+    const double y = list->y();
+    chat->openChat();
+    advance(1000);
+    EXPECT_DOUBLE_EQ(chat->scrollPanel->_container->y(), y - 30);
 }
 
 TEST_F(Panel, LinesBeforeTheFirstOpeningAreAddedInOrderThen) {
@@ -216,6 +238,28 @@ TEST_F(Panel, ThePickerPagesAndRemembersTheLastPage) {
     auto tablePicker = std::dynamic_pointer_cast<ChatInteractions>(table->chat().interactions);
     ASSERT_TRUE(tablePicker);
     EXPECT_EQ(tablePicker->pageOnShow(), "msg");
+}
+
+// Reactions used once that the enabled list lacks come first, yet the pages end where the enabled
+// list's do.
+TEST_F(Panel, RecentReactionsOutsideTheEnabledListAddNoPage) {
+    auto gone = pf::List::make();
+    for (int i = 1; i <= 5; ++i) gone->push_back(pf::Value("gone" + std::to_string(i)));
+    Register::getInstance().setValue("lastReactionUsed", pf::Value(gone));
+    auto chat = openPanel();
+    tap(at(chat->clip(), "bottom/emojiButton"));
+    auto picker = chat->chatInteraction;
+    ASSERT_TRUE(picker);
+    tap(at(picker->getPanel(), "tabs/reactionTab"));
+    const int pages = static_cast<int>((ChatInteractions::getReactionList().size() + 8) / 9);
+    ASSERT_GT(pages, 1);
+    ASSERT_EQ(picker->navigationReactions.size(), ChatInteractions::getReactionList().size() + 5);
+    ASSERT_GT((picker->navigationReactions.size() + 8) / 9, static_cast<size_t>(pages));
+    for (int i = 0; i < pages + 2; ++i) tap(at(picker->reactionPanel, "btn_right"));
+    EXPECT_EQ(picker->reactionsPage, pages - 1);
+    auto right = std::dynamic_pointer_cast<pf::MovieClip>(at(picker->reactionPanel, "btn_right"));
+    ASSERT_TRUE(right);
+    EXPECT_EQ(right->currentFrame(), 1);
 }
 
 /// How a tap on a locked emoji on sale ends, by the server's answer and the balance.
@@ -394,6 +438,31 @@ TEST_F(Panel, TheBingoHallsLinesWaitBehindThePlainOnesAndItsOwnEntriesStandApart
     auto last = std::dynamic_pointer_cast<ChatDynamicTextBox>(entries[2]);
     ASSERT_TRUE(last);
     EXPECT_EQ(last->bubbleMessage, "oi");
+}
+
+// The keyboard goes down again before the lift counts as active: the panel stays lifted, and a tap on
+// its background still lowers it once the flag is set.
+TEST_F(Panel, AKeyboardThatDropsAtOnceLeavesAPanelATapStillLowers) {
+    auto lobby = make("room");
+    root->addScreen(lobby);
+    auto chat = Chat::forLobby(lobby, *lobby);
+    chat->openChat();
+    advance(400);
+    auto bg = at(chat->clip(), "bg");
+    ASSERT_TRUE(bg);
+    const double rest = bg->y();
+    tap(at(chat->clip(), "bottom/chatImputHitBox"));
+    auto input = std::dynamic_pointer_cast<pf::TextField>(at(chat->clip(), "bottom/chatInput"));
+    ASSERT_TRUE(input);
+    pf::SoftKeyboardEvent down(pf::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE);
+    input->dispatchEvent(down);
+    advance(300);
+    EXPECT_DOUBLE_EQ(bg->y(), rest - Chat::LIFT);
+    EXPECT_TRUE(Chat::KEYBOARD_ACTIVE());
+    tap(bg);
+    advance(300);
+    EXPECT_DOUBLE_EQ(bg->y(), rest);
+    EXPECT_FALSE(Chat::KEYBOARD_ACTIVE());
 }
 
 TEST_F(Panel, TheSoftKeyboardLiftsALobbyPanelAndATapOnItsBackgroundLowersIt) {

@@ -52,6 +52,22 @@ TEST_F(TableChat, TypedLinesQuickChatsEmojisAndReactionsGoOutByTheTablesMessageM
     EXPECT_FALSE(chat->isOpen());
 }
 
+// While the panel slides in, a tap on the table's felt reaches nothing of the table; once it stands,
+// the felt takes taps again.
+TEST_F(TableChat, TheFeltTakesNoTapsWhileThePanelSlidesIn) {
+    auto t = onlineTable();
+    auto chat = chatOf(*t);
+    ASSERT_TRUE(chat);
+    auto felt = std::dynamic_pointer_cast<pf::InteractiveObject>(t->getObj("table"));
+    ASSERT_TRUE(felt);
+    ASSERT_TRUE(felt->mouseEnabled());
+    tap(t->chat().chatIcon);
+    ASSERT_TRUE(chat->isOpen());
+    EXPECT_FALSE(felt->mouseEnabled());
+    advance(400);
+    EXPECT_TRUE(felt->mouseEnabled());
+}
+
 TEST_F(TableChat, LinesFromTheServerArriveAsBubblesAndAtTheSeats) {
     auto t = onlineTable();
     said("bia", "oi, tudo bem?", "NORTH");

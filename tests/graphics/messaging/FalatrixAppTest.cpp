@@ -5,6 +5,7 @@
 #include "graphics/chat/Chat.h"
 #include "graphics/chat/MessageScreen.h"
 #include "graphics/chat/messaging/Falatrix.h"
+#include "graphics/chat/messaging/FriendListScreen.h"
 #include "graphics/chat/messaging/PrivateMessages.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/lobby/RoomScreen.h"
@@ -209,6 +210,20 @@ TEST_F(FalatrixAppTest, AFriendRequestIsAcceptedThroughItsDialog) {
     EXPECT_EQ(n[0].text, ResourceBundle::get("onConfirmedFriend", "bia"));
 }
 
+// A request with an empty nick still asks, and the answer goes back with that nick.
+TEST_F(FalatrixAppTest, AFriendRequestWithAnEmptyNickStillShowsItsDialog) {
+    server.answer("MobileLoginHandler.confirmFriend", Value(true));
+    serverCalls("onConfirmFriendAdd", {Value("")});
+    auto d = dialog();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->textField("desc")->text(), ResourceBundle::get("wantToAddFriend", ""));
+    ASSERT_TRUE(tapWhereHit(d->element("cancel")));
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.confirmFriend"));
+    auto calls = server.callsOf("MobileLoginHandler.confirmFriend");
+    EXPECT_EQ(calls[0].args[0].text(), "");
+    EXPECT_FALSE(calls[0].args[1].toBoolean());
+}
+
 TEST_F(FalatrixAppTest, AnInvitationLeadsToItsTableOnlyAfterTheUserSaysYes) {
     serverCalls("showInviteGameNotification", {Value("bia"), Value("TRUCO"), Value("NORMAL"), Value(12)});
     auto d = dialog();
@@ -298,6 +313,26 @@ TEST_F(FalatrixAtTableTest, AnAcceptedInvitationLeavesATrainingTable) {
     EXPECT_TRUE(table->isClosed());
     ASSERT_EQ(entered.size(), 1u);
     EXPECT_EQ(entered[0].table, 3);
+}
+
+// The screens in the way are each tested once, in order: a friend list left under a closed table
+// is not among those closed after the table.
+TEST_F(FalatrixAtTableTest, AFriendListUnderTheClosedTableStaysOpen) {
+    server.answer("MobileLoginHandler.getFalatrixFriends", Value(pf::List::make()));
+    auto list = std::make_shared<zt::FriendListScreen>();
+    active()->addScreen(list);
+    run(300);
+    ASSERT_EQ(Screen::activeScreen(), list.get());
+    auto table = sitAt("TREINO");
+    ASSERT_EQ(Screen::activeScreen(), table.get());
+    serverCalls("showInviteGameNotification", {Value("bia"), Value("TRUCO"), Value("NORMAL"), Value(3)});
+    ASSERT_TRUE(dialog());
+    ASSERT_TRUE(tapWhereHit(dialog()->element("confirm")));
+    run(300);
+    EXPECT_TRUE(table->isClosed());
+    EXPECT_EQ(Screen::activeScreen(), list.get());
+    EXPECT_FALSE(list->deleted);
+    ASSERT_EQ(entered.size(), 1u);
 }
 
 }  // namespace

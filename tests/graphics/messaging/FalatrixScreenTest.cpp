@@ -11,6 +11,7 @@
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/SoftKeyboardEvent.h"
 #include "utils/ZTStringUtils.h"
 
 using pf::List;
@@ -197,8 +198,13 @@ TEST_F(FalatrixScreenTest, AConversationOpensWithItsDayBarsAndClearsUnreadAndNot
     auto n = messages().notifications();
     ASSERT_EQ(n.size(), 1u);
     EXPECT_EQ(n[0].sender, "caio");
-    // A friend's conversation has no add-friend bar.
+    // A friend's conversation has no add-friend bar, and its first day bar stands at the panel's top.
     EXPECT_FALSE(s->part("addFriendBar")->visible());
+    pf::DisplayObjectPtr firstBar;
+    for (const auto& ch : s->container()->children())
+        if (!firstBar && ch->name() == "ChatDay") firstBar = ch;
+    ASSERT_TRUE(firstBar);
+    EXPECT_DOUBLE_EQ(firstBar->y(), 0);
     EXPECT_EQ(s->offsetChatY > 0, true);
     ASSERT_TRUE(waitForCalls("MobileLoginHandler.requestPlayerData"));
 
@@ -244,6 +250,53 @@ TEST_F(FalatrixScreenTest, TheUserAnswersAndTheConfirmationShowsAndStoresTheMess
     ASSERT_EQ(messages().history("bia").size(), 2u);
     EXPECT_GT(messages().history("bia").back().time, 1.7e12);
     EXPECT_EQ(messages().unread("bia"), 0);
+}
+
+// A message that arrives while its conversation shows puts its sender back into the stored partner
+// list: here a friend whose conversation was cleared, who is still in the friend lists.
+TEST_F(FalatrixScreenTest, AMessageInTheOpenConversationListsItsSenderAsAPartner) {
+    auto s = openWith({Value("bia")}, {Value("caio")});
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(host.tapObject(*s->usersMap.at("bia")->clip));
+    ASSERT_EQ(s->chatWith, "bia");
+    tap(s->part("menu/clear"));
+    ASSERT_TRUE(s->optionDialogMc);
+    ASSERT_TRUE(tapWhereHit(s->optionDialogMc->element("confirm")));
+    ASSERT_EQ(messages().partners(), std::vector<std::string>{"caio"});
+    ASSERT_TRUE(s->lists().listed("bia"));
+    server.call("FalatrixScreen.onPrivateMessage", {Value("bia"), Value("oi"), Value::number(1.7e12)});
+    run(300);
+    EXPECT_EQ(transcript(*s).back(), "bubble:oi");
+    EXPECT_EQ(messages().partners(), (std::vector<std::string>{"caio", "bia"}));
+    EXPECT_EQ(messages().history("bia").size(), 1u);
+}
+
+// With the keyboard up, a press on the header or on the bare page lowers the message bar again.
+TEST_F(FalatrixScreenTest, APressOnTheHeaderOrTheBackgroundLowersTheMessageBar) {
+    auto s = openWith({Value("bia")}, {});
+    ASSERT_TRUE(s);
+    s->initChatWith("bia");
+    run(300);
+    auto bar = s->part("messageBar");
+    ASSERT_TRUE(bar);
+    const double rest = bar->y();
+    auto header = s->part("headerHit");
+    ASSERT_TRUE(header);
+    const auto headerMiddle = pf::HeadlessHost::centerOf(*header);
+    // Between the header's tap area and the menu button only the header's bare strip lies.
+    const auto b = header->getBounds(&host.stage());
+    const pf::Point bareHeader{b.x + b.width + 30, b.y + 6};
+    for (const auto& at : {bareHeader, headerMiddle}) {
+        pf::SoftKeyboardEvent up(pf::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE);
+        s->field("messageBar/input")->dispatchEvent(up);
+        run(600);
+        ASSERT_TRUE(s->keyboard_active);
+        ASSERT_LT(bar->y(), rest);
+        host.tap(at.x, at.y);
+        run(600);
+        EXPECT_FALSE(s->keyboard_active);
+        EXPECT_DOUBLE_EQ(bar->y(), rest);
+    }
 }
 
 TEST_F(FalatrixScreenTest, ARefusedMessageIsNeitherShownNorStoredAndEmptiesTheField) {

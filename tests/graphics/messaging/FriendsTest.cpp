@@ -234,6 +234,25 @@ TEST_F(FriendsTest, AConversationShowsItsHistoryReceivesAndAnswers) {
     EXPECT_EQ(messages().history("bia").size(), 4u);
 }
 
+TEST_F(FriendsTest, AnEmptyLandscapePaneStillAsksForThePlayerData) {
+    ASSERT_TRUE(Screen::isLandscape());
+    server.answer("MobileLoginHandler.getFalatrixFriends", lists({"bia"}, {}));
+    server.answer("MobileLoginHandler.requestPlayerData", data(false, false));
+    auto list = openList();
+    server.clearCalls();
+    auto pane = std::make_shared<MessageScreen>("");
+    list->addScreen(pane, true);
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.requestPlayerData"));
+    auto asked = server.callsOf("MobileLoginHandler.requestPlayerData");
+    ASSERT_EQ(asked.size(), 1u);
+    ASSERT_EQ(asked[0].args.size(), 1u);
+    EXPECT_EQ(asked[0].args[0].text(), "");
+    // The answer leaves the pane empty: no contact bar, no input.
+    run(300);
+    EXPECT_FALSE(pane->part("contactBar")->visible());
+    EXPECT_TRUE(pane->bubbles().empty());
+}
+
 TEST_F(FriendsTest, BadMessagesAreShownSafely) {
     server.answer("MobileLoginHandler.getFalatrixFriends", lists({"bia"}, {}));
     auto list = openList();

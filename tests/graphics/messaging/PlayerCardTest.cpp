@@ -186,6 +186,30 @@ TEST_F(PlayerCardTest, TheSlotsFollowTheViewer) {
     EXPECT_TRUE(zt::FriendsSeams::cardMayOpen("bia"));
 }
 
+// A viewer who has not signed in still has a user, the placeholder: another player's card keeps its
+// block and photo slots, reached through an opener that does not refuse such a viewer (a search result).
+// Only with no user at all are the slots hidden.
+TEST_F(PlayerCardTest, OnlyAViewerWithNoUserAtAllSeesNoSlots) {
+    server.answer("MobileLoginHandler.requestPlayerData", data(3, 1, 1, false, false, 10, false, 77));
+    const auto signedIn = DIVUUser::getInstance();
+    struct Case {
+        std::shared_ptr<DIVUUser> viewer;
+        bool slots;
+    } cases[] = {{DIVUUser::makePlaceholder(), true}, {nullptr, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slots);
+        DIVUUser::setInstance(c.viewer);
+        UserInteractionScreen::open("bia");
+        auto* card = dynamic_cast<UserInteractionScreen*>(active());
+        ASSERT_TRUE(card);
+        runUntil([&] { return card->clip()->visible(); }, 3000);
+        for (const char* slot : {"blockSlot", "photoSlot"}) EXPECT_EQ(card->part(slot)->visible(), c.slots) << slot;
+        card->closeThis();
+        run(300);
+    }
+    DIVUUser::setInstance(signedIn);
+}
+
 TEST_F(PlayerCardTest, TheOwnCardsStatementPerformanceAndAchievementsLeadSomewhere) {
     server.answer("MobileLoginHandler.requestPlayerData", data(3, 1, 4, false, false, 10, false, 77));
     auto* own = openCard("ana");

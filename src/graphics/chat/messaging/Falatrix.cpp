@@ -172,7 +172,6 @@ void Falatrix::onConfirmedFriend(const std::string& nick) {
 }
 
 void Falatrix::showConfirmFriendDialog(const std::string& nick) {
-    if (nick.empty()) return;
     dialogNick = nick;
     auto answer = [nick](bool accepted) {
         return [nick, accepted](pf::Event&) {

@@ -131,21 +131,25 @@ void Falatrix::followConfirmed(pf::Event* event, const std::string& gameType, co
 }
 
 void Falatrix::enterGameInvite(const std::string& gameType, const std::string& roomType, int table) {
-    // What stands in the way goes first: the friend list, the messaging screen, the sign-in, the
-    // store, a table. The one-to-one message screen is not among them: it stays open.
-    for (int guard = 0; guard < 8; ++guard) {
+    // What stands in the way goes first, each kind tested once, in this order, on the screen on top at
+    // that moment. The one-to-one message screen is not among them: it stays open.
+    using Test = bool (*)(Screen&);
+    static const Test inTheWay[] = {
+        [](Screen& s) { return dynamic_cast<FriendListScreen*>(&s) != nullptr; },
+        [](Screen& s) { return dynamic_cast<FalatrixScreen*>(&s) != nullptr; },
+        [](Screen& s) { return s.is(ScreenKind::Login); },
+        [](Screen& s) { return s.is(ScreenKind::Store); },
+        [](Screen& s) { return dynamic_cast<GameScreen*>(&s) != nullptr; },
+        [](Screen& s) { return s.is(ScreenKind::TournamentChoice); },
+        [](Screen& s) { return s.is(ScreenKind::RankeadaPro); },
+    };
+    for (Test test : inTheWay) {
         Screen* s = Screen::activeScreen();
-        if (!s) break;
-        if (dynamic_cast<FriendListScreen*>(s) || dynamic_cast<FalatrixScreen*>(s) ||
-            s->is(ScreenKind::Login) || s->is(ScreenKind::Store) || s->is(ScreenKind::RankeadaPro) ||
-            s->is(ScreenKind::TournamentChoice)) {
-            s->forceGoBack();
-        } else if (auto* t = dynamic_cast<GameScreen*>(s)) {
+        if (!s || !test(*s)) continue;
+        if (auto* t = dynamic_cast<GameScreen*>(s))
             t->forceClose();
-        } else {
-            break;
-        }
-        if (Screen::activeScreen() == s) break;
+        else
+            s->forceGoBack();
     }
     if (roomType == "TORNEIO") {
         if (road().enterTournament)

@@ -539,12 +539,7 @@ void FalatrixScreen::onPrivateMessage(const std::string& sender, const std::stri
         reinit();
     } else if (isAtChat && sender == chatWith) {
         sendMsg(msg, false, formatTime(static_cast<int64_t>(time)));
-        messages_->storeReceived(sender, msg, arrived);
-        if (!lists_->listed(sender)) {
-            messages_->addPartner(sender);
-            lists_->markNotFriend(sender);
-            lists_->list(sender, true);
-        }
+        saveMsg(msg, false);
     }
 }
 

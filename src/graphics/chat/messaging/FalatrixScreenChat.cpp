@@ -187,6 +187,17 @@ void FalatrixScreen::initChatWith(const std::string& nick) {
                 resetChat();
             },
             pf::MouseEvent::MOUSE_DOWN);
+    // A press on the header or on the bare background lowers the bar too.
+    if (auto header = part("headerHit"))
+        header->addEventListener(
+            pf::MouseEvent::MOUSE_DOWN, [this](pf::Event&) { resetChat(); }, viewWires_);
+    if (auto view = clip())
+        view->addEventListener(
+            pf::MouseEvent::MOUSE_DOWN,
+            [this, bare = view.get()](pf::Event& e) {
+                if (e.target() == bare) resetChat();
+            },
+            viewWires_);
     if (auto bar = part("messageBar"))
         bar->addEventListener(
             pf::MouseEvent::MOUSE_DOWN, [this](pf::Event&) { closeMenu(); }, viewWires_);
@@ -283,7 +294,7 @@ void FalatrixScreen::placeInChat(const pf::DisplayObjectPtr& item, double height
     auto c = container();
     if (!c || !chatDrag_) return;
     const double w = chatDrag_->panelBounds().width;
-    item->setY(offsetChatY + (centred ? 10 : 0));
+    item->setY(offsetChatY);
     if (centred) item->setX((w - item->width()) / 2);
     c->addChild(item);
     offsetChatY += height;

@@ -170,10 +170,10 @@ void UserInteractionScreen::assignSlots() {
         if (auto h = std::dynamic_pointer_cast<pf::Sprite>(part(slot + "/icon")))
             FriendsClips::drawIcon(*h, i, pf::Palette::PRIMARY);
     };
-    const bool signedIn = DIVUUser::isLogged();
+    // A viewer who has not signed in still has a (placeholder) user: only no user at all hides the slots.
     auto user = DIVUUser::getInstance();
     const bool underage = user && user->isUnderage;
-    if (!signedIn) {
+    if (!user) {
         for (const char* s :
              {"friendSlot", "messageSlot", "blockSlot", "photoSlot", "sep1", "sep2", "sep3", "line"})
             showSlot(s, false);
