@@ -43,7 +43,14 @@ void TrickGameScreen::addTrickMethods(pf::MethodTable& t) {
         .add("refreshHand", &TrickGameScreen::refreshHand)
         .add("refreshMeld", &TrickGameScreen::refreshMeld)
         .add("refreshCaptured", &TrickGameScreen::refreshCaptured, {pf::Value(-1), pf::Value(-1)})
-        .add("endRefresh", &TrickGameScreen::endRefresh);
+        .add("endRefresh", &TrickGameScreen::endRefresh)
+        .add("errorMessage", &TrickGameScreen::serverErrorMessage);
+}
+
+void TrickGameScreen::serverErrorMessage(const std::string& msg) {
+    // The server answers a refused play with its message alone: another play may go out now.
+    playSent = false;
+    errorMessage(msg);
 }
 
 // ---------------------------------------------------------------------- set-up
