@@ -48,8 +48,9 @@ void TrickGameScreen::addTrickMethods(pf::MethodTable& t) {
 }
 
 void TrickGameScreen::serverErrorMessage(const std::string& msg) {
-    // The server answers a refused play with its message alone: another play may go out now.
-    playSent = false;
+    // The server answers a refused play with its message alone. A hand that kept its touches may play
+    // again now; the others wait for South's next turn, which opens the hand.
+    if (keepsHandWhilePlaySent()) playSent = false;
     errorMessage(msg);
 }
 

@@ -106,8 +106,8 @@ class TrickGameScreen : public GameScreen {
     std::vector<CardPtr> capturedSouth, capturedNorth, capturedEast, capturedWest;
     CardPtr selectedCard;
     bool isCardsSelectable = false;
-    /// A play is on its way to the server: no other is sent until it is laid, refused by the server or
-    /// the hand is made playable again.
+    /// A play is on its way to the server: no other is sent until it is laid, the hand is made playable
+    /// again or (for a hand that kept its touches) the server refuses it.
     bool playSent = false;
     bool isFirstCurrentPlayerSet = false;
     std::string firstCurrentPlayer;
