@@ -171,6 +171,7 @@ class BeloteGameScreen : public TrickGameScreen {
     bool selectsOffTurn() const override { return true; }
     void selectCard(const CardPtr& card) override;
     double returnLift(const CardPtr& card) const override;
+    bool handClosesUpInMarkerPose() const override { return true; }
 
   private:
     static void addBeloteMethods(pf::MethodTable& t);

@@ -83,15 +83,17 @@ std::vector<CardPtr> BeloteGameScreen::getDiscardedCards() const {
 
 std::string BeloteGameScreen::ledSuitOnTable() const {
     int held = 0;
-    std::string led;
+    std::string led, lastFound;
     for (int i = 0; i < 4; ++i) {
         auto card = getCardOnDiscard(TURN_ORDER[i]);
         if (!card) continue;
         ++held;
+        lastFound = TrickCardOrder::suitOf(card->value());
         // The trick's cards lie on seats that follow each other: its leader has none before it.
-        if (!getCardOnDiscard(TURN_ORDER[(i + 3) % 4])) led = TrickCardOrder::suitOf(card->value());
+        if (!getCardOnDiscard(TURN_ORDER[(i + 3) % 4])) led = lastFound;
     }
-    return held > 0 && held < 4 ? led : "";
+    // A full trick names no leader: the last card found in the seats' order stands for the lead.
+    return held == 4 ? lastFound : led;
 }
 
 // ---------------------------------------------------------------------- plays and tricks
@@ -248,10 +250,11 @@ void BeloteGameScreen::showPointsOnHand() {
     owner().delayedCall(AUTO_SELECT_S, [this, weak] {
         auto c = weak.lock();
         if (c && selectedCard != c && isCardsSelectable) {
+            // Chosen for the user, silently: no card sound.
             for (const auto& other : southHandList)
                 if (other->selected()) showSelected(other, false);
-            selectedCard = nullptr;
-            toggleMarkedSelection(c);
+            selectedCard = c;
+            showSelected(c, true);
         }
     });
 }

@@ -139,6 +139,12 @@ class HeartsGameScreen : public TrickGameScreen {
     bool queuesCardReturn() const override { return false; }
     bool restacksAsCardReturns() const override { return true; }
     void cardReturned(const CardPtr& card) override { southLocked = false; }
+    /// A dropped card's hand keeps its touches until the card is laid.
+    bool keepsHandWhilePlaySent() const override { return true; }
+    /// A tap ends the drag where the card stands; the selection only raises or lowers it.
+    bool tapKeepsReleasePlace() const override { return true; }
+    /// Every card let go and unlit; the chosen one goes back to its hand place.
+    void desselectAllSouthHand() override;
 
   private:
     static void addHeartsMethods(pf::MethodTable& t);

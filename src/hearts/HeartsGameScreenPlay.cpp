@@ -141,6 +141,16 @@ void HeartsGameScreen::showNewPlayTimeHearts(int playTime, const std::string& se
     onShowNewPlayTime(playTime, seat);
 }
 
+void HeartsGameScreen::desselectAllSouthHand() {
+    const CardPtr chosen = selectedCard;
+    for (const auto& c : southHandList) {
+        if (c->selected()) showSelected(c, false);
+        if (c->highlight()) c->setHighlight(false);
+    }
+    selectedCard = nullptr;
+    if (chosen) restoreDraggedCardToInitialPosition(chosen);
+}
+
 // ---------------------------------------------------------------------- the pass's selection
 
 void HeartsGameScreen::setPassSelectable(bool selectable) {

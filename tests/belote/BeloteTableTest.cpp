@@ -509,6 +509,14 @@ TEST_F(BeloteTableTest, AMatchOfTwoHandsIsPlayedToTheEndScreenWithTheServersTota
         if (h > 0) deal.erase(deal.begin(), deal.begin() + 4);
         ASSERT_TRUE(s.run(deal)) << "hand " << h + 1;
         ASSERT_TRUE(t->trumpSuit.empty()) << "hand " << h + 1 << " starts without a trump";
+        // The user's last play of the hand before leaves the table answering taps while bidding.
+        ASSERT_TRUE(s.run({send("setCurrentPlayer", {"SOUTH"}), wait(500),
+                           act("the user taps the table while bidding",
+                               [&] { ASSERT_TRUE(host.tapObject(*t->getObj("playArea"))); }),
+                           wait(300), check("the buttons, not the table, answer a bid", [&] {
+                               return t->toast().text() == GameScreen::getString("clickOnButton");
+                           })}))
+            << "hand " << h + 1;
         ASSERT_TRUE(s.run(takeHearts()));
         ASSERT_TRUE(s.run(finalDealSteps()));
         ASSERT_EQ(t->southHandList.size(), 8u) << "hand " << h + 1;
@@ -812,6 +820,66 @@ TEST_F(BeloteTableTest, ARefreshMidHandFindsTheLedSuitWhereTheCardsLieAndRefuses
     EXPECT_EQ(t->contractFigure("SOUTH"), "11/81");
     EXPECT_EQ(t->contractFigure("WEST"), "11/82");
     EXPECT_TRUE(t->southHasBelote);
+}
+
+TEST_F(BeloteTableTest, ARefreshWithAFullTrickTakesTheLastCardFoundForTheLedSuitAndCrownsByIt) {
+    connect();
+    auto t = open();
+    auto s = session(*t, 7);
+    auto piles = pf::Map::make({{"SOUTH", pf::toValue(Hand{})},
+                                {"NORTH", pf::toValue(Hand{})},
+                                {"WEST", pf::toValue(Hand{})},
+                                {"EAST", pf::toValue(Hand{})}});
+    std::vector<zt::test::SessionStep> steps = {send("beginRefresh")};
+    for (const auto& step : seated()) steps.push_back(step);
+    // Read South, West, North, East, the last card found is East's club: clubs are led, so East's eight
+    // beats South's seven and West's ace of diamonds counts for nothing.
+    for (const auto& step : std::vector<zt::test::SessionStep>{
+             send("refreshHand", {"SOUTH", pf::toValue(Hand{"o10a00", "c07a00", "e10a00"})}),
+             send("refreshHand", {"WEST", pf::toValue(Hand{"c08a00", "o07a00", "e11a00"})}),
+             send("refreshHand", {"NORTH", pf::toValue(Hand{"c09a00", "o11a00", "e12a00"})}),
+             send("refreshHand", {"EAST", pf::toValue(Hand{"c10a00", "o12a00", "e13a00"})}),
+             send("refreshMeld", {"SOUTH", "p07a00"}),
+             send("refreshMeld", {"WEST", "o01a00"}),
+             send("refreshMeld", {"NORTH", "o09a00"}),
+             send("refreshMeld", {"EAST", "p08a00"}),
+             send("refreshCaptured", {pf::Value(piles), "", 0}),
+             send("refreshTrunfo", {"EAST", "c"}),
+             send("endRefresh"),
+             expect("onSortBySuit"),
+             wait(9000),
+             expect("onReadyToPlay"),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+    EXPECT_EQ(t->firstSuit, "p");
+    auto crowned = [&](const std::string& seat) {
+        auto c = t->getCardOnDiscard(seat);
+        return c && c->beloteWinning() && c->beloteWinning()->visible();
+    };
+    EXPECT_TRUE(crowned("EAST"));
+    for (const char* seat : {"SOUTH", "WEST", "NORTH"}) EXPECT_FALSE(crowned(seat)) << seat;
+}
+
+TEST_F(BeloteTableTest, TheCardsLeftInAHandCloseUpInTheirMarkersScaleAndTurn) {
+    connect();
+    auto t = open();
+    auto s = session(*t, 7);
+    ASSERT_NO_FATAL_FAILURE(dealHeartsToTheUser(s));
+    // A card knocked off its pose (as a drag or a later layout may leave it) comes back to the hand's.
+    for (const auto& c : t->westHandList) {
+        c->setRotation(33);
+        c->setScaleX(0.3);
+        c->setScaleY(0.3);
+    }
+    ASSERT_TRUE(s.run({send("setCurrentPlayer", {"WEST"}), send("playPiece", {"WEST", "c11a00"}), wait(1500)}));
+    auto m = t->getObj("hand_west");
+    ASSERT_EQ(t->westHandList.size(), 7u);
+    for (const auto& c : t->westHandList) {
+        EXPECT_DOUBLE_EQ(c->rotation(), m->rotation()) << c->value();
+        EXPECT_DOUBLE_EQ(c->scaleX(), m->scaleX()) << c->value();
+        EXPECT_DOUBLE_EQ(c->scaleY(), m->scaleY()) << c->value();
+    }
 }
 
 TEST_F(BeloteTableTest, TheMatchLengthChooserSendsTheTappedLengthOr500WhenTimeRunsOut) {

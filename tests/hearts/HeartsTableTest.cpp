@@ -351,6 +351,68 @@ TEST_F(HeartsTableTest, ACardLetGoAwayFromThePlayAreaSlidesBackUnderItsRightNeig
                        })}));
 }
 
+TEST_F(HeartsTableTest, ADroppedCardWaitsForItsAnswerAndARefusalLetsTheUserPlayAgain) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    ASSERT_TRUE(s.run({
+        send("setCurrentPlayer", {"SOUTH"}),
+        wait(1000),
+        act("the user drags the two of clubs onto the play area", [&] { dragToTable(trickCode("p", 2)); }),
+        expect("onPlay", {trickCode("p", 2)}),
+        wait(300),
+        act("and, with no answer yet, drags it over the play area again",
+            [&] {
+                pf::Point to = pf::HeadlessHost::centerOf(*t->getObj("playArea"));
+                zt::test::dragCardTo(
+                    host, [&](int64_t ms) { advance(ms); }, *southCard(trickCode("p", 2)), {to.x + 30, to.y + 20});
+            }),
+        expectNo("onPlay"),
+        wait(400),
+        check("one play at a time: the two is back on the hand's line",
+              [&] { return southCard(trickCode("p", 2))->y() == t->getObj("hand_south")->y(); }),
+        // The server refuses the play with its message alone.
+        send("errorMessage", {"youHaveToPlay2Clubs"}),
+        wait(300),
+        act("the user drags the two of clubs again", [&] { dragToTable(trickCode("p", 2)); }),
+        expect("onPlay", {trickCode("p", 2)}),
+    }));
+}
+
+TEST_F(HeartsTableTest, ATapLeavesTheCardWhereItWasLetGoAndLettingItGoSendsItHomeIn02s) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    const auto five = southCard(trickCode("p", 5));
+    double homeX = 0;
+    ASSERT_TRUE(s.run({send("setCurrentPlayer", {"SOUTH"}), wait(1000),
+                       act("the user presses the five, slides 10 units aside and lets go",
+                           [&] {
+                               homeX = five->x();
+                               const pf::Point from = pf::HeadlessHost::centerOf(*five);
+                               host.pointerDown(from.x, from.y);
+                               advance(20);
+                               host.pointerMove(from.x + 5, from.y);
+                               advance(20);
+                               host.pointerMove(from.x + 10, from.y);
+                               advance(20);
+                               host.pointerUp(from.x + 10, from.y);
+                           }),
+                       wait(400)}));
+    ASSERT_TRUE(five->selected());
+    EXPECT_NE(five->x(), homeX) << "a tap stops the drag where the card stands";
+    EXPECT_LT(five->y(), t->getObj("hand_south")->y());
+    five->setHighlight(true);
+    ASSERT_TRUE(s.run({act("the user taps the six", [&] { tap(southCard(trickCode("p", 6))); }), wait(220),
+                       check("the five is back on its hand place, unlit and let go", [&] {
+                           return five->x() == homeX && five->y() == t->getObj("hand_south")->y() &&
+                                  !five->highlight() && !five->selected() &&
+                                  t->selectedCard == southCard(trickCode("p", 6));
+                       })}));
+}
+
 TEST_F(HeartsTableTest, ClosingTheTablePlaysItsOwnAnimationsToTheirEnd) {
     auto t = open("GALERA");
     bool ended = false;

@@ -43,7 +43,15 @@ void TrickGameScreen::addTrickMethods(pf::MethodTable& t) {
         .add("refreshHand", &TrickGameScreen::refreshHand)
         .add("refreshMeld", &TrickGameScreen::refreshMeld)
         .add("refreshCaptured", &TrickGameScreen::refreshCaptured, {pf::Value(-1), pf::Value(-1)})
-        .add("endRefresh", &TrickGameScreen::endRefresh);
+        .add("endRefresh", &TrickGameScreen::endRefresh)
+        .add("errorMessage", &TrickGameScreen::serverErrorMessage);
+}
+
+void TrickGameScreen::serverErrorMessage(const std::string& msg) {
+    // The server answers a refused play with its message alone. A hand that kept its touches may play
+    // again now; the others wait for South's next turn, which opens the hand.
+    if (keepsHandWhilePlaySent()) playSent = false;
+    errorMessage(msg);
 }
 
 // ---------------------------------------------------------------------- set-up

@@ -106,7 +106,8 @@ class TrickGameScreen : public GameScreen {
     std::vector<CardPtr> capturedSouth, capturedNorth, capturedEast, capturedWest;
     CardPtr selectedCard;
     bool isCardsSelectable = false;
-    /// A play is on its way to the server: no other is sent until the hand is made playable again.
+    /// A play is on its way to the server: no other is sent until it is laid, the hand is made playable
+    /// again or (for a hand that kept its touches) the server refuses it.
     bool playSent = false;
     bool isFirstCurrentPlayerSet = false;
     std::string firstCurrentPlayer;
@@ -169,7 +170,8 @@ class TrickGameScreen : public GameScreen {
     /// Asks the server for South's sorted hand (the last step of a deal).
     void sortHand();
     void setCurrentPlayerFirstTime();
-    void desselectAllSouthHand();
+    /// Lets go of every chosen South card (the skeleton lowers it to the hand line).
+    virtual void desselectAllSouthHand();
     /// At the end of a tap the card rises when it is now chosen and comes down when it is not.
     void moveCardBySelection(const CardPtr& card);
     /// A chosen card rises in 0.3 s to 20 units above South's hand line, its other moves stopped.
@@ -253,6 +255,8 @@ class TrickGameScreen : public GameScreen {
 
   private:
     void showTurn(const std::string& seat);
+    /// The server's error message: the play waiting for its answer was refused.
+    void serverErrorMessage(const std::string& msg);
     void endDistribution(const std::vector<std::string>& codes);
     std::vector<pf::ListenerId> stageListeners_;
     bool distributionEnded_ = false;
@@ -300,6 +304,14 @@ class TrickGameScreen : public GameScreen {
     virtual bool restacksAsCardReturns() const { return false; }
     /// A card let go away from the play area is back in the hand.
     virtual void cardReturned(const CardPtr& card) {}
+    /// Whether South's hand keeps its touches after a card is dropped to play, until the card is laid
+    /// (Hearts): a play the server refuses then leaves the user free to try another card.
+    virtual bool keepsHandWhilePlaySent() const { return false; }
+    /// Whether a tap (a release close to the press) leaves the card where it was let go instead of on
+    /// its press point before the selection moves it.
+    virtual bool tapKeepsReleasePlace() const { return false; }
+    /// Whether the cards closing up a hand after a play also take the hand marker's scale and rotation.
+    virtual bool handClosesUpInMarkerPose() const { return false; }
     /// Shows the card chosen or not (its look only).
     static void showSelected(const CardPtr& card, bool selected);
     /// The look-only selection of Belote and Spades: the card becomes the one chosen, or is let go when

@@ -136,8 +136,10 @@ void TrickGameScreen::dropCard(const CardPtr& card, pf::MouseEvent& release) {
     const double dy = std::abs(card->y() - card->initialDragY());
     if (!selectsOnPress() && dx < TAP_SLOP && dy < TAP_SLOP) {
         // A tap: the card raises or lowers as its selection says.
-        card->setX(card->initialDragX());
-        card->setY(card->initialDragY());
+        if (!tapKeepsReleasePlace()) {
+            card->setX(card->initialDragX());
+            card->setY(card->initialDragY());
+        }
         if (card->highlight()) card->setHighlight(false);
         if (southCardOf(card.get())) enableCardToPlay(card, true);
         if (!selectsAtPress()) selectCard(card);
@@ -146,11 +148,16 @@ void TrickGameScreen::dropCard(const CardPtr& card, pf::MouseEvent& release) {
     }
     const bool lit = card->highlight();
     if (lit) card->setHighlight(false);
-    if (lit && currentPlayerPosition == myPlayerPos) {
+    // One play at a time: a card dropped while another waits for the server's answer goes back.
+    if (lit && currentPlayerPosition == myPlayerPos && !playSent) {
         sendPlay(card, &release);
         return;
     }
-    if (!selectsOnPress()) desselectAllSouthHand();
+    if (!selectsOnPress()) {
+        // The card let go goes back below; the others chosen are let go.
+        if (selectedCard == card) selectedCard = nullptr;
+        desselectAllSouthHand();
+    }
     restoreDraggedCardToInitialPosition(card);
 }
 

@@ -166,7 +166,7 @@ void TrickGameScreen::onClickedBoard(pf::Event* tap) {
 void TrickGameScreen::sendPlay(const CardPtr& card, pf::Event* at) {
     playSent = true;
     showLoadingIcon(at);
-    setCardsSelectable(false);
+    if (!keepsHandWhilePlaySent()) setCardsSelectable(false);
     propagateOnPlay(card);
 }
 
@@ -262,6 +262,8 @@ void TrickGameScreen::playPiece(const std::string& seat, const std::string& code
     const bool south = seat == myPlayerPos;
     if (card == draggedCard()) stopCardDrag();
     if (seat == myPlayerPos) {
+        // The play waiting for its answer is laid (or the server played for the user).
+        playSent = false;
         selectedCard = nullptr;
         // A card still held (the server played for the user meanwhile) is let go: the hand closes up.
         for (const auto& c : southHandList) disableCardToPlay(c);
@@ -300,10 +302,14 @@ void TrickGameScreen::playPiece(const std::string& seat, const std::string& code
                         adjustCardValueAndSuit(c, static_cast<int>(southHandList.size()));
                 };
             }
-            moves.push_back(pf::Tween::to(
-                *hand[i], PLAY_MOVE_S,
-                {{"x", to.x}, {"y", m ? m->y() + getOffsetYOnHand(seat, static_cast<int>(i)) : to.y}},
-                std::move(vars)));
+            pf::TweenProps props = {
+                {"x", to.x}, {"y", m ? m->y() + getOffsetYOnHand(seat, static_cast<int>(i)) : to.y}};
+            if (m && handClosesUpInMarkerPose()) {
+                props.push_back({"scaleX", m->scaleX()});
+                props.push_back({"scaleY", m->scaleY()});
+                props.push_back({"rotation", m->rotation()});
+            }
+            moves.push_back(pf::Tween::to(*hand[i], PLAY_MOVE_S, std::move(props), std::move(vars)));
         }
     }
     animTimeline->appendMultiple(moves);
