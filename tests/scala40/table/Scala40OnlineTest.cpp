@@ -874,14 +874,15 @@ TEST_F(Scala40OnlineTest, BetweenTrainingDealsAnAdvertMayPlayBeforeTheKnockAndTh
     for (auto step : std::vector<zt::test::SessionStep>{
              standsFor(40000),
              send("endMatch", {dealPoints(20)}),
-             wait(3000),
-             check("the hands and points stand on their own for a while, the points in an unlit badge",
+             wait(1000),
+             check("the hands and points show first, the points in an unlit badge",
                    [&] {
                        return adverts == 0 && !knocked() &&
                               badge("south") == std::pair<std::string, int>{"20", 5};
                    }),
-             wait(400),
-             check("then the advert shows, before the knock", [&] { return adverts == 1 && !knocked(); }),
+             wait(200),
+             check("then, a second after the deal's end, the advert shows, before the knock",
+                   [&] { return adverts == 1 && !knocked(); }),
              expectNo("onEndMatch"),
              act("the advert closes",
                  [&] {
