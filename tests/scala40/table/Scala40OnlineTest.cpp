@@ -1473,7 +1473,46 @@ TEST_F(Scala40OnlineTest, ACardTappedOntoAMeldWithAJokerTakesTheJokersPlaceOnlyW
     ASSERT_TRUE(s.run(steps));
 }
 
-TEST_F(Scala40OnlineTest, OnceOpenLayDownPlaysTheSelectedMeldAndWithNothingToLayDownSendsNothing) {
+// The suit question over a joker at either end of the hand: the dialog stands over the joker, where
+// it lies, even when that puts a part of it past the screen's edge.
+TEST_F(Scala40OnlineTest, TheJokerSuitDialogStandsOverTheJokerEvenAtTheHandsEnds) {
+    connect();
+    double edgeX = 0;
+    inEachOrientation([&](Scala40GameScreen& t, const Orientation& o) {
+        auto s = session();
+        const Ids south = {"x00b00", "e02a00", "p04a00", "e03a00", "c09b00", "p10a00", "o01b00",
+                           "o07a00", "e07a00", "p07a00", "o05b00", "c11b00", "y00b00"};
+        const int deck = static_cast<int>(108 - 1 - south.size() - kOpenedWest.size() - 2 * 13);
+        auto steps = rebuild(deck, {"o08b00"}, south, kOpenedWest, {});
+        for (const char* joker : {"x00b00", "y00b00"}) {
+            const std::string code = joker;
+            steps.push_back(send("showChooseSuitDialog",
+                                 {pf::toValue(Ids{"o", "c"}), pf::toValue(Ids{"o05a00", code, "o07a00"})}));
+            steps.push_back(wait(500));
+            steps.push_back(check("the dialog over " + code, [&, code] {
+                auto dialog = t.getObj("suitChoiceAnime");
+                auto card = t.getCardAtList(code, t.southHandList);
+                if (!dialog || !card || !dialog->visible()) return false;
+                const double x = card->x() - dialog->width() / 2 + 10;
+                edgeX = std::min({edgeX, x, o.w - dialog->width() - x});
+                return dialog->x() == x;
+            }));
+            steps.push_back(act("the user picks the first suit", [&] {
+                auto dialog = t.getObjAs<pf::DisplayObjectContainer>("suitChoiceAnime");
+                ASSERT_TRUE(zt::test::tapWhereHit(host, dialog->getChildByName("suit1")));
+            }));
+            steps.push_back(expect("onPlayMobile", "the suit chosen", [](const pf::List& args) {
+                return !args.empty() && args[0].toText() == "CHOOSE_SUIT";
+            }).thenAnswer(pf::Value(true)));
+            steps.push_back(wait(500));
+        }
+        ASSERT_TRUE(s.run(steps));
+    });
+    // One of them stood past an edge of the upright screen: the dialog was not kept inside it.
+    EXPECT_LT(edgeX, 0);
+}
+
+TEST_F(Scala40OnlineTest, OnceOpenWithNothingToLayDownTheButtonSendsNothingAndTheTableTopPlaysTheSelectedMeld) {
     connect();
     auto t = open();
     auto s = session();
@@ -1506,19 +1545,29 @@ TEST_F(Scala40OnlineTest, OnceOpenLayDownPlaysTheSelectedMeldAndWithNothingToLay
                            if (card->cardMeldMark() && card->cardMeldMark()->visible()) return false;
                        return label && label->text() == ResourceBundle::get("scala40_draw") && !t->buying;
                    }),
-             // With nothing marked and nothing selected there is nothing to lay down.
+             // With nothing marked and nothing selected there is nothing to lay down: the button stays
+             // hidden, the loading icon goes.
              tapLayDown,
              expectNo("onPlayMobile"),
              check(
-                 "the button is back, the loading icon gone",
-                 [&] { return t->getObj("scala40_open")->visible() && !t->tools().isLoadingIconVisible(); }),
+                 "the button stays hidden, the loading icon gone",
+                 [&] { return !t->getObj("scala40_open")->visible() && !t->tools().isLoadingIconVisible(); }),
              tapCard("e02a00"),
              tapCard("e03a00"),
              tapCard("e04b00"),
-             tapLayDown,
+             // The table top lays the selected meld, and its answer brings the button back.
+             act("the user taps the table top",
+                 [&] {
+                     auto top = t->getObj("table");
+                     ASSERT_TRUE(top);
+                     const pf::Rectangle r = top->getBounds(top->stage());
+                     host.tap(r.x + r.width / 2, r.y + r.height * 0.6);
+                 }),
              expect("onPlayMobile",
                     {"PLAY_MELDS", pf::toValue(std::vector<Ids>{{"e02a00", "e03a00", "e04b00"}}), -1})
                  .thenAnswer(pf::Value(true)),
+             wait(100),
+             check("the button is back", [&] { return t->getObj("scala40_open")->visible(); }),
          })
         steps.push_back(step);
     ASSERT_TRUE(s.run(steps));
