@@ -1512,6 +1512,49 @@ TEST_F(Scala40OnlineTest, TheJokerSuitDialogStandsOverTheJokerEvenAtTheHandsEnds
     EXPECT_LT(edgeX, 0);
 }
 
+// The server's order of the user's hand places the cards in that order and leaves the hand's own list
+// as it was; a list that is not the whole hand is refused, even while the deal is laid out, where the
+// order given would become the hand's.
+TEST_F(Scala40OnlineTest, TheServersHandOrderPlacesTheCardsAndAListThatIsNotTheHandIsRefused) {
+    connect();
+    auto t = open();
+    auto s = session();
+    auto steps = deal();
+    // Sent while the deal is still laid out: three cards only.
+    steps.insert(steps.begin() + static_cast<std::ptrdiff_t>(seatsFor(false).size()) + 1,
+                 send("handSorted", {"SOUTH", pf::toValue(Ids{"o01b00", "e03a00", "p10a00"})}));
+    // The dealt hand in value order, and backwards.
+    const Ids dealt = {"o01b00", "e02a00", "e03a00", "p04a00", "o05b00", "e07a00", "o07a00",
+                       "p07a00", "c09b00", "p10a00", "c11a00", "c12a00", "c13a00"};
+    const Ids reversed(dealt.rbegin(), dealt.rend());
+    auto codes = [&] {
+        Ids out;
+        for (const auto& c : t->southHandList) out.push_back(c->value());
+        return out;
+    };
+    auto placedIn = [&](const Ids& order) {
+        auto anchor = t->getObj("hand_south");
+        for (size_t i = 0; i < order.size(); ++i) {
+            auto card = t->getCardAtList(order[i], t->southHandList);
+            if (!anchor || !card || card->x() != anchor->x() + static_cast<double>(i) * t->southHandCardSpacing)
+                return false;
+        }
+        return true;
+    };
+    for (auto step : std::vector<zt::test::SessionStep>{
+             check("the whole hand dealt", [&] { return codes() == dealt && placedIn(dealt); }),
+             send("handSorted", {"SOUTH", pf::toValue(reversed)}),
+             wait(600),
+             check("the cards stand backwards, the list as it was",
+                   [&] { return placedIn(reversed) && codes() == dealt; }),
+             send("handSorted", {"SOUTH", pf::toValue(Ids{"c13a00", "c12a00"})}),
+             wait(600),
+             check("an order of two cards moves nothing", [&] { return placedIn(reversed) && codes() == dealt; }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
 TEST_F(Scala40OnlineTest, OnceOpenWithNothingToLayDownTheButtonSendsNothingAndTheTableTopPlaysTheSelectedMeld) {
     connect();
     auto t = open();
@@ -1633,6 +1676,36 @@ bool cornersLeftOfBoard(const Card& card, double value, double ten, double suit)
     const double wantValue = card.getNumber() == "10" ? board.ten - ten : board.value - value;
     return card.valueTxt() && std::abs(card.valueTxt()->x() - wantValue) < 1e-6 && card.suit() &&
            std::abs(card.suit()->x() - (board.suit - suit)) < 1e-6;
+}
+
+// The hints' search, switched on from the help button, gives every card of the hand the hand format
+// again, whatever format a card had.
+TEST_F(Scala40OnlineTest, TheHintsSearchGivesTheHandItsFormat) {
+    connect();
+    auto t = open();
+    auto s = session();
+    auto steps = deal();
+    using F = Scala40CardFaceFormat;
+    for (auto step : std::vector<zt::test::SessionStep>{
+             act("the hints off, a card of the hand in the board format",
+                 [&] {
+                     ASSERT_TRUE(host.tapObject(*t->getObj("help_btn")));
+                     advance(300);
+                     ASSERT_FALSE(t->helpEnabled);
+                     t->restoreCardFormat(t->southHandList.front());
+                     ASSERT_FALSE(cornersLeftOfBoard(*t->southHandList.front(), F::VALUE_SHIFT, F::TEN_SHIFT,
+                                                     F::SUIT_SHIFT));
+                 }),
+             act("the hints on", [&] { ASSERT_TRUE(host.tapObject(*t->getObj("help_btn"))); }),
+             wait(300),
+             check("the card in the hand format",
+                   [&] {
+                       return t->helpEnabled && cornersLeftOfBoard(*t->southHandList.front(), F::VALUE_SHIFT,
+                                                                   F::TEN_SHIFT, F::SUIT_SHIFT);
+                   }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
 }
 
 // The user's hand and the discard pile show the corner index further left, clear of the next card's
