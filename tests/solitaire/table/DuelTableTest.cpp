@@ -321,6 +321,28 @@ TEST_F(SolitaireDuelTableTest, AWonDuelWithoutTheOpponentsFiguresSkipsTheResultF
     EXPECT_TRUE(table->duelEnd().blueFinalScreen());
 }
 
+TEST_F(SolitaireDuelTableTest, AClosedTrophyLeavesWhatFollowsItForTheEndOfItsPlayAndTheWinnersScreenComesHalfASecondLate) {
+    openMatchmaking();
+    auto s = session(*table);
+    ASSERT_TRUE(s.run(matched()));
+    table->endDuelGame(table->engine()->requestGameInfo(), nullptr, true);
+    ml.advance(200);
+    ASSERT_TRUE(table->duelEnd().trophy());
+    ASSERT_TRUE(host.tapObject(*table->duelEnd().trophy()->getChildByName("close")));
+    EXPECT_FALSE(table->duelEnd().trophy());
+    // Its play of 2.5 s would have run for 2.3 s more, then the result a second later.
+    ml.advance(2000);
+    EXPECT_FALSE(table->duelEnd().blueFinalScreen());
+    for (int i = 0; i < 100 && !table->duelEnd().blueFinalScreen(); ++i) ml.advance(20);
+    auto final = table->duelEnd().blueFinalScreen();
+    ASSERT_TRUE(final);
+    ml.advance(400);
+    EXPECT_FALSE(final->stage()) << "the end-of-match screen waits half a second";
+    ml.advance(200);
+    EXPECT_TRUE(final->stage());
+    EXPECT_TRUE(final->parentScreen());
+}
+
 TEST_F(SolitaireDuelTableTest, AClaimedWinWithoutAnAnswerEndsAfterFiveSecondsWithTheLastReportedFigures) {
     openMatchmaking();
     auto s = session(*table);
