@@ -1515,6 +1515,41 @@ TEST_F(Scala40OnlineTest, TheJokerSuitDialogStandsOverTheJokerEvenAtTheHandsEnds
 // The server's order of the user's hand places the cards in that order and leaves the hand's own list
 // as it was; a list that is not the whole hand is refused, even while the deal is laid out, where the
 // order given would become the hand's.
+// The piles' count badges at a new game: shown a second after the piles' steps (the show step, the
+// draw pile cards' side-by-side step, even with no discard pile), and left standing when the next
+// game clears the table.
+TEST_F(Scala40OnlineTest, ANewGamesCountBadgesComeASecondAfterThePilesStepsAndStayThroughTheNextDeal) {
+    connect();
+    auto t = open();
+    auto s = session();
+    auto badge = [&] {
+        auto b = t->getObj("count_back");
+        return b && b->visible();
+    };
+    auto steps = seatsFor(false);
+    const auto newGame = send("distributeCardsScala40",
+                              {108, pf::toValue(Ids{}),
+                               scalaMap({{"SOUTH", pf::toValue(kSouth)},
+                                         {"WEST", pf::toValue(kWest)},
+                                         {"NORTH", pf::toValue(kNorth)},
+                                         {"EAST", pf::toValue(kEast)}}),
+                               "SOUTH", "o08b00", false, "SOUTH", true});
+    for (auto step : std::vector<zt::test::SessionStep>{
+             newGame,
+             // After the seats' steps already queued, the show step and the cards' step of 0.1 s each.
+             wait(2150),
+             check("no count yet", [&] { return !badge(); }),
+             wait(100),
+             check("the draw pile's count", badge),
+             wait(7000),
+             newGame,
+             wait(500),
+             check("the count stands while the next game's piles are made", badge),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
 TEST_F(Scala40OnlineTest, TheServersHandOrderPlacesTheCardsAndAListThatIsNotTheHandIsRefused) {
     connect();
     auto t = open();
