@@ -1308,6 +1308,26 @@ TEST_F(Scala40OnlineTest, TheHandsShownFaceUpAtTheEndOfADealCoverNoneOfTheUsersB
     });
 }
 
+// Hands shown face up at a deal's end: a ten's value ends 10 further left than the other values.
+TEST_F(Scala40OnlineTest, AShownHandsTenEndsItsValueTenFurtherLeft) {
+    connect();
+    inEachOrientation([&](Scala40GameScreen& t, const Orientation&) {
+        auto s = session();
+        auto steps = deal();
+        steps.push_back(send("endMatch", {dealPoints(0)}));
+        steps.push_back(wait(1500));
+        ASSERT_TRUE(s.run(steps));
+        auto valueEnd = [&](const std::string& code) {
+            auto card = t.getCardAtList(code, t.getHandList("EAST"));
+            EXPECT_TRUE(card && card->valueTxt()) << code;
+            if (!card || !card->valueTxt()) return 0.0;
+            const auto& v = *card->valueTxt();
+            return v.x() + v.width() / 2 + v.textWidth() / 2;
+        };
+        EXPECT_NEAR(valueEnd("o10a00"), valueEnd("o12a00") - 10, 1e-6);
+    });
+}
+
 TEST_F(Scala40OnlineTest, EveryCardOfTheHandsShownAtADealsEndShowsItsCornerAndCoversNoPartOfTheTable) {
     connect();
     onScreens({{"landscape", 1137, 640, true},
