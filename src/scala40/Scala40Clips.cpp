@@ -228,7 +228,11 @@ void addScala40Seat(MovieClip& mc, const std::string& seat, bool landscape) {
         plate->setVisible(false);
         mc.addChild(plate);
     }
-    mc.addChild(Art::balloon(s, "!", {l.avatar.x, l.avatar.y - 70}));
+    // Drawn hidden and still, as the upright layout keeps it until the server raises it.
+    auto balloon = Art::balloon(s, "!", {l.avatar.x, l.avatar.y - 70});
+    balloon->setVisible(false);
+    balloon->stop();
+    mc.addChild(balloon);
 }
 
 /// The board's template: a card at the board's scale, standing for the first card of the first row, and

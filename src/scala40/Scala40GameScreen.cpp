@@ -159,8 +159,7 @@ void Scala40GameScreen::initScreen() {
             hideChild(name);
             if (auto plate = getObjAs<pf::InteractiveObject>(name)) plate->setMouseEnabled(false);
         }
-        // A balloon shows only when the server raises it, in either orientation.
-        if (auto balloon = getObjAs<pf::MovieClip>("na_boa_ballon_" + s)) {
+        if (auto balloon = getObjAs<pf::MovieClip>("na_boa_ballon_" + s); balloon && Screen::isLandscape()) {
             balloon->setVisible(false);
             balloon->stop();
         }

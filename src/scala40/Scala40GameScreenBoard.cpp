@@ -279,7 +279,10 @@ void Scala40GameScreen::adjustHandCardFaceup(const CardPtr& card, const std::str
         suit->setScaleY(look.suitScale);
         suit->setX(look.suitX);
     }
-    if (card->getNumber() == "00") {
+    if (const auto& value = card->valueTxt(); value && value->text() == "10") {
+        // The two digits take the room of one more.
+        value->setX(value->x() - 10);
+    } else if (card->getNumber() == "00") {
         adjustCardJoker(card);
         if (const auto& joker = card->joker()) {
             if (auto suit = joker->getChildByName("suit")) suit->setVisible(false);

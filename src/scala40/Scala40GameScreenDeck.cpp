@@ -264,6 +264,9 @@ void Scala40GameScreen::createDeck(int size, const Ids& discardPile, bool refres
             c->setVisible(visible);
         }));
     }
+    // The draw pile's cards take their 0.1 s step in the same group; their clips are made when the pile's
+    // top needs them, so the step has nothing more to do for them.
+    if (group.empty() && deckSize > 0) group.push_back(step(0.1, [] {}));
     if (!group.empty()) queueGroup(group);
     queue(1, [this] {
         updateDeckLabels(true);
@@ -328,9 +331,6 @@ void Scala40GameScreen::moveCardsToDeck() {
             pf::Tween::killTweensOf(*c);
             if (c->parent()) c->parent()->removeChild(c);
         }
-        // The piles' counts go with their cards; the new piles bring theirs (updateDeckLabels).
-        for (const char* name : {"count_back", "deck_size_text", "count_discard_back", "discard_size_text"})
-            hideChild(name);
     });
 }
 

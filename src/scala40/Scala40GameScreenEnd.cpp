@@ -41,27 +41,22 @@ void Scala40GameScreen::endingMatch(const pf::MapPtr& points) {
     const int mine =
         points ? WireNumber::toIntOr(points->get(myPlayerPos), 0, "endingMatch " + myPlayerPos) : 0;
     const int64_t now = pf::EventLoop::current().now();
-    // Between training deals an advert may come, at most once every 30 s, for a user with adverts: after
-    // the deal's result (the hands shown, the points) has stood on the screen.
+    // Between training deals an advert may come, at most once every 30 s, for a user with adverts. It is
+    // asked on the clock, a second from now, whatever the table still has to play; the knock and the
+    // next deal wait for its close.
     if (isTreino() && mine < 101 && hasAds() && now - startTime > AD_SPACING_MS &&
         adChance.getNext() * 11 <= 7) {
-        updateScore(points);
-        playAd();
-        return;
+        owner().delayedCall(1, [this] { playAd(); });
+    } else {
+        queue(0.5, [this] { playBatidaAnim(); });
+        queue(3, [this] { propagateMethod("onEndMatch", pf::List::make()); });
     }
-    queue(0.5, [this] { playBatidaAnim(); });
-    queue(3, [this] { propagateMethod("onEndMatch", pf::List::make()); });
     updateScore(points);
 }
 
 void Scala40GameScreen::playAd() {
-    if (!animTimeline) return resumeAnimes();
-    interstitial_.showAfterResult(
-        *animTimeline, owner(), AD_WAIT_S,
-        [this](bool shown) {
-            if (shown) startTime = pf::EventLoop::current().now();
-        },
-        [this] { resumeAnimes(); });
+    if (interstitial_.show(owner(), AD_WAIT_S, [this] { resumeAnimes(); }))
+        startTime = pf::EventLoop::current().now();
 }
 
 void Scala40GameScreen::resumeAnimes() {

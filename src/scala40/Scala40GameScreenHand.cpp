@@ -225,13 +225,17 @@ void Scala40GameScreen::handSorted(const std::string& position, const Ids& hand)
     queue(0.1, [this, hand] {
         Cards ordered;
         for (const auto& code : hand)
-            if (auto c = getCardAtList(code, southHandList)) ordered.push_back(c);
+            if (auto c = getCardAtList(code, southHandList);
+                c && std::find(ordered.begin(), ordered.end(), c) == ordered.end())
+                ordered.push_back(c);
+        // While the deal is laid out the order given becomes the hand's (`endDistribution`), so a list
+        // that is not the whole hand would drop cards from it: such a list is refused.
         if (ordered.size() != southHandList.size()) {
             scala40TableLog().warn("handSorted: the order does not hold the hand's cards");
             return;
         }
-        southHandList = ordered;
-        queueGroup(orderCards(southHandList, false));
+        // The cards are placed in the order given; the hand's own list keeps its order.
+        queueGroup(orderCards(ordered, false));
     });
 }
 
@@ -249,6 +253,7 @@ void Scala40GameScreen::showMeldsInHand(const Cards& hand) {
         if (!c) continue;
         codes.push_back(c->value());
         if (c->cardMeldMark()) c->cardMeldMark()->setVisible(false);
+        formatCardInHand(c);
     }
     const std::string text = handText(hand);
     lastHintRequest_ = text;

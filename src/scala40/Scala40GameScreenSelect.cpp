@@ -157,7 +157,6 @@ void Scala40GameScreen::onGoodClicked(pf::Event* e) {
         if (!alive.alive()) return;
         if (melds.empty()) {
             hideLoadingIcon();
-            if (open && isMyTurn()) open->setVisible(true);
             return;
         }
         showLoadingIcon();
@@ -205,7 +204,7 @@ void Scala40GameScreen::onClickedBoard() {
             pf::List::make({pf::Value(Scala40System::PLAY_MELDS), pf::toValue(melds), pf::Value(-1)}),
             [this, alive, open](const pf::Value& reply) {
                 if (!alive.alive()) return;
-                if (open && isMyTurn()) open->setVisible(true);
+                if (open) open->setVisible(true);
                 hideLoadingIcon();
                 if (!reply.toBoolean()) queueGroup(orderCards(southHandList, false));
             });
@@ -334,8 +333,7 @@ void Scala40GameScreen::showSuitDialogStep(const Ids& offered, const Ids& meld) 
             break;
         }
     if (auto card = getCardAtList(joker, southHandList)) {
-        const double x = card->x() - dialog->width() / 2 + 10;
-        dialog->setX(std::clamp(x, 0.0, (Screen::isLandscape() ? 1137.0 : 640.0) - dialog->width()));
+        dialog->setX(card->x() - dialog->width() / 2 + 10);
         if (needsUltraWideAdjust())
             dialog->setY(card->y() - dialog->height() - 30 * Screen::getMaxH() / 1386.0);
     }

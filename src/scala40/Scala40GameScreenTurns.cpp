@@ -39,9 +39,9 @@ void Scala40GameScreen::setCurrentPlayerTimeline(const std::string& position) {
     const std::string before = previousPlayer;
     previousPlayer = position;
     GameScreen::setCurrentPlayer(position);
+    // Every light goes at once; the new seat's fades in from the queue.
     for (const auto& seat : directions)
-        if (auto light = getObj("current_player_" + TableText::lowerKey(seat)); light && seat != position)
-            light->setVisible(false);
+        if (auto light = getObj("current_player_" + TableText::lowerKey(seat))) light->setVisible(false);
     if (position == myPlayerPos)
         if (auto avatar = getObj("avatar_hide_south")) {
             const double sx = avatar->scaleX(), sy = avatar->scaleY();

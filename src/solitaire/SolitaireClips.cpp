@@ -258,6 +258,12 @@ MovieClipPtr powerup(const std::string& name, const std::string& caption, uint32
         help->setMouseEnabled(false);
         mc->addChild(help);
     }
+    // The restart is free and no pass changes it; a tip never costs coins and no pass marks it: those
+    // buttons are drawn without their marks.
+    if (name == "restart")
+        for (const auto& mark : {ad, cash, vip, counter}) mark->setVisible(false);
+    if (name == "dica")
+        for (const auto& mark : {cash, vip}) mark->setVisible(false);
     mc->setX(p.x);
     mc->setY(p.y);
     mc->setMouseChildren(false);

@@ -1,5 +1,7 @@
 #include "solitaire/SolitaireDuelEnd.h"
 
+#include <algorithm>
+
 #include "avatar/Avatar.h"
 #include "game/DIVUUser.h"
 #include "graphics/matchend/GameFinalScreen.h"
@@ -69,8 +71,12 @@ void SolitaireDuelEnd::playerWonAnimation(bool myOnlineWin) {
     // Once through at its own pace, whatever the display's frame rate; it stays on its last frame.
     std::weak_ptr<Screen> table = table_.self();
     AnimationPlayer::play(playerWonMc_, 1, -1, SolitaireGameScreen::DUEL_CLIP_FPS, false, -1, [this, table] {
-        // Out of the player's own step: what follows may remove the clip.
-        if (table.lock()) table_.owner().delayedCall(0, [this] { trophyPlayed(); });
+        // Out of the player's own step: what follows may remove the clip. A trophy closed before its
+        // end stops its player too; its close has set the time of what follows.
+        if (table.lock())
+            table_.owner().delayedCall(0, [this] {
+                if (playerWonMc_) trophyPlayed();
+            });
     });
 }
 
@@ -121,10 +127,14 @@ void SolitaireDuelEnd::removeWonAnim() {
 
 void SolitaireDuelEnd::closePlayerWonAnimation() {
     removeWonAnim();
+    const int framesLeft =
+        playerWonMc_ ? std::max(0, playerWonMc_->totalFrames() - playerWonMc_->currentFrame()) : 0;
     if (playerWonMc_ && playerWonMc_->parent()) playerWonMc_->parent()->removeChild(playerWonMc_.get());
     playerWonMc_.reset();
-    // Closed before its end: the duel goes on to its result all the same.
-    trophyPlayed();
+    // Closed before its end, the trophy's player stops with it: what follows the trophy comes when its
+    // play would have ended.
+    table_.owner().delayedCall(static_cast<double>(framesLeft) / SolitaireGameScreen::DUEL_CLIP_FPS,
+                               [this] { trophyPlayed(); });
 }
 
 void SolitaireDuelEnd::callInitEndScreenTimeout() {
@@ -208,16 +218,20 @@ void SolitaireDuelEnd::initBlueFinalScreen() {
     ranking->put(alias, pf::Value("0/1/" + std::to_string(coins) + "/0/1000/" + std::to_string(coins)));
     ranking->put(t.otherPlayer, pf::Value("0/1/0/0/-1000/0"));
     blueFinal_ = screen;
-    t.addScreen(screen);
-    screen->setRankingData(ranking, "100");
-    std::weak_ptr<GameFinalScreen> weak = screen;
-    t.owner().delayedCall(RAKE_AFTER_S, [weak] {
-        if (auto s = weak.lock(); s && s->parentScreen()) s->showRake();
+    blueShown_ = false;
+    // Half a second later the screen goes on the stage with its figures and shows its coins panel.
+    t.owner().delayedCall(RAKE_AFTER_S, [this, ranking] {
+        auto s = blueFinal_;
+        if (!s) return;
+        table_.addScreen(s);
+        blueShown_ = true;
+        s->setRankingData(ranking, "100");
+        if (s->parentScreen()) s->showRake();
     });
 }
 
 bool SolitaireDuelEnd::takeClosedFinalScreen() {
-    if (!blueFinal_ || finalClosed_) return false;
+    if (!blueFinal_ || !blueShown_ || finalClosed_) return false;
     // Closed, or on its way out: its close sequence tells the table before the screen goes.
     if (blueFinal_->parentScreen() && blueFinal_->onGameFinalScreen) return false;
     finalClosed_ = true;

@@ -71,6 +71,8 @@ class SolitaireDuelEnd {
     std::shared_ptr<Dialog> lossNotice_;
     std::shared_ptr<GameFinalScreen> blueFinal_;
     bool finalClosed_ = false;
+    /// The winner's screen has been put on the stage.
+    bool blueShown_ = false;
 };
 
 }  // namespace zt

@@ -163,9 +163,6 @@ void SolitaireGameScreen::initScreen() {
     hideMarks("undo", {"ad_mark", "cash_bg", "vip"});
     hideMarks("unlock", {"ad_mark", "cash_bg", "vip", "counter"});
     hideMarks("dica", {"ad_mark", "counter"});
-    // The restart is free, and a pass changes no price but the ones it marks.
-    hideMarks("restart", {"ad_mark", "cash_bg", "vip", "counter"});
-    if (auto user = DIVUUser::getInstance(); !user || !user->passportUser()) hideMarks("dica", {"vip"});
     if (auto unlock = getObjAs<pf::DisplayObjectContainer>("unlock"))
         if (auto help = unlock->getChildByName("help_unlock")) help->setVisible(false);
     auto writeCost = [this](const std::string& button, int cost) {
@@ -176,7 +173,6 @@ void SolitaireGameScreen::initScreen() {
                     coins->setText("-" + std::to_string(cost));
     };
     writeCost("undo", undoCost);
-    writeCost("dica", SolitaireSystem::bleedTip);
     writeCost("unlock", unlockCost);
     if (auto user = DIVUUser::getInstance(); user && user->passportUser()) hideMarks("undo", {"counter"});
     for (int c = 1; c <= 7; ++c) {
@@ -284,7 +280,7 @@ void SolitaireGameScreen::initAutobot(bool loadGame) {
         enableTutorial = true;
         gameMode = 1;
         selectedMode = 1;
-        startNewGame();
+        engine_->startGame(gameMode);
         return;
     }
     enableTutorial = false;

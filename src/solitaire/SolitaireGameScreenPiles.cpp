@@ -98,7 +98,7 @@ void SolitaireGameScreen::discardToDeck() {
                                                 {.owner = owner()}));
     std::vector<CardPtr> turned(discardList.rbegin(), discardList.rend());
     std::vector<pf::AnimationPtr> flights;
-    double wait = 0.05;
+    double wait = 0.05, lastWait = 0;
     int flown = 0;
     const pf::Point mark = markPoint("posdeck");
     for (size_t i = 0; i < turned.size(); ++i) {
@@ -126,11 +126,12 @@ void SolitaireGameScreen::discardToDeck() {
                                              },
                                          .onComplete = [this] { refreshDeckQuantity(); },
                                          .owner = owner()}));
+        lastWait = wait;
         if (flown++ < 5) wait = std::min(0.30, wait + 0.05);
     }
     if (!flights.empty()) animTimeline->appendMultiple(flights);
     animTimeline->append(
-        pf::Tween::delayedCall(extra ? wait + 0.05 : 0.1, [this] { addDeckListener(); }, {.owner = owner()}));
+        pf::Tween::delayedCall(extra ? lastWait + 0.05 : 0.1, [this] { addDeckListener(); }, {.owner = owner()}));
     discardList.clear();
     refreshDeckQuantity();
 }

@@ -147,7 +147,8 @@ void SolitaireMatchmaking::opponentFound(const std::string& nick, const std::str
                 other->loadAvatar(nick, pf::Value::null());
     }
     (void)shownName;
-    showNamePlate();
+    // An online opponent's plate waits for the VIP answer, which shows it with the right frame.
+    if (table_.isLocalDuel) showNamePlate();
     animateAvatarEntering();
     startDuelCountdown();
 }
@@ -183,6 +184,8 @@ void SolitaireMatchmaking::onDuelCountdown() {
     stopSearch();
     removePanel();
     table_.initDuelScreen();
+    // The header's VIP corner is set from a fresh answer once the duel table is laid.
+    if (!table_.isLocalDuel) table_.askOpponentVip();
     if (table_.isLocalDuel) {
         // Only a duel against the bot turns an open ranking panel to the chosen mode.
         table_.lobby().rankingFollowsMode(table_.gameMode);

@@ -160,9 +160,6 @@ void SolitaireTutorial::applyTaps() {
     if (s >= 3 && s <= 12)
         for (int c = 1; c <= 7; ++c) table_.disableColumn(c, true);
     if (s == 2 || (s >= 4 && s <= 12)) table_.removeDeckListener();
-    // The foundations' cards are no moves of the lesson.
-    for (auto& [suit, list] : table_.foundations)
-        if (!list.empty()) table_.disableCard(list.back());
     const StepRule& rule = RULES[s];
     if (rule.column > 0) {
         if (rule.flipExposed)
@@ -260,13 +257,7 @@ pf::MovieClipPtr SolitaireTutorial::arrowOnButton(const std::string& name) {
     auto button = table_.getObj(name);
     if (!button) return nullptr;
     if (!Screen::isLandscape()) return arrowAt(button->x(), button->y() - ARROW_GAP, 0);
-    // Lying, the buttons stand in a block at the table's left edge, two columns wide: an arrow to
-    // their left would be off the screen or on the neighbouring button, so the outer column's
-    // arrow points down from above and the inner column's points from the right.
-    constexpr double BLOCK_RIGHT = 240, OUTER_COLUMN = 120;
-    if (button->x() - ARROW_GAP > BLOCK_RIGHT) return arrowAt(button->x() - ARROW_GAP, button->y(), 270);
-    if (button->x() < OUTER_COLUMN) return arrowAt(button->x(), button->y() - 100, 0);
-    return arrowAt(button->x() + ARROW_GAP, button->y(), 90);
+    return arrowAt(button->x() - ARROW_GAP, button->y(), 270);
 }
 
 void SolitaireTutorial::highlightAt(double x, double y, double scale) {

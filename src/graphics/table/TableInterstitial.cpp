@@ -1,7 +1,6 @@
 #include "graphics/table/TableInterstitial.h"
 
 #include "graphics/screen/ScreenHooks.h"
-#include "platform/tween/Tween.h"
 
 namespace zt {
 
@@ -28,20 +27,6 @@ bool TableInterstitial::show(const pf::Owner& owner, double waitS, std::function
     // An advert that never reports its close does not hold the table.
     limit_ = owner.delayedCall(waitS, [this] { finish(true); });
     return true;
-}
-
-void TableInterstitial::showAfterResult(pf::Timeline& queue, const pf::Owner& owner, double waitS,
-                                        std::function<void(bool)> asked, std::function<void()> onDone) {
-    cancel();
-    const pf::OwnerRef alive = owner.ref();
-    queue.append(pf::Tween::delayedCall(
-        RESULT_HOLD_S,
-        [this, &owner, alive, waitS, asked = std::move(asked), onDone = std::move(onDone)]() mutable {
-            if (!alive.alive()) return;
-            const bool shown = show(owner, waitS, std::move(onDone));
-            if (asked) asked(shown);
-        },
-        {.owner = owner.ref()}));
 }
 
 void TableInterstitial::cancel() {

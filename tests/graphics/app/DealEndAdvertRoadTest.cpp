@@ -1,5 +1,5 @@
 // The end of a training deal in the app, offline, where the advert stand-in draws its adverts on the
-// stage: the deal's result stands on the table before an advert covers it; offline the advert shows
+// stage: the advert is asked a second after the deal's end, the hands already shown; offline it shows
 // also when the advert rules refuse it, and the table then goes on beneath it. At the end of the
 // whole match, the first tap on the end screen's button is taken and the advert's close leads back to
 // the table.
@@ -10,6 +10,7 @@
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/lobby/PlayNowOverlay.h"
 #include "graphics/matchend/GameFinalScreen.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/native/StageAdPresenter.h"
 #include "scala40/Scala40GameScreen.h"
 #include "scala40/system/Scala40System.h"
@@ -92,7 +93,7 @@ class DealEndAdvertRoadTest : public zt::test::AppServicesTest {
     }
 };
 
-TEST_F(DealEndAdvertRoadTest, AtScala40TheDealsResultShowsFirstAndOfflineTheRefusedAdvertLetsTheTableGoOn) {
+TEST_F(DealEndAdvertRoadTest, AtScala40TheAdvertComesASecondAfterTheDealsEndAndOfflineARefusedOneLetsTheTableGoOn) {
     // The rules alone refuse adverts for the first hour; offline the service still shows one.
     writeNative("remoteconfig", R"({"INTERSTITIAL_FREQUENCY_CAP_AFTER_APP_OPEN": 3600})");
     zt::test::markTutorialSeen("scala40");
@@ -107,27 +108,38 @@ TEST_F(DealEndAdvertRoadTest, AtScala40TheDealsResultShowsFirstAndOfflineTheRefu
     zt::test::Scala40TapPlayer user;
     // The engine's `matchEnded`: its deal ("match" in its calls) has ended and waits for "onEndMatch".
     auto dealEnded = [&] { return engine->matchEnded; };
-    int64_t endedAt = -1;
+    // The table's end of the deal runs when its animations reach it: it queues the turning up of the
+    // other seats' hands at once.
+    auto endRan = [&] { return table->showCardsTween != nullptr; };
     int dealEnds = 0;
     bool checked = false;
     for (int step = 0; step < 60000 && !checked && active() == table; ++step) {
         run(100);
-        if (dealEnded() && endedAt < 0) {
-            endedAt = pf::EventLoop::current().now();
-            ++dealEnds;
-        }
-        if (!dealEnded()) endedAt = -1;
-        if (!shownAdvert()) {
-            if (user.act(*table, host)) run(300);
-            continue;
-        }
-        if (!dealEnded()) {
+        if (shownAdvert() && !dealEnded()) {
             // An advert on another moment of the road: the user closes it.
             ASSERT_NO_FATAL_FAILURE(closeAdvert());
             continue;
         }
-        // The deal's result stood on the table first: every hand face up, the points given, a while.
-        EXPECT_GE(pf::EventLoop::current().now() - endedAt, 3000);
+        if (!dealEnded()) {
+            if (user.act(*table, host)) run(300);
+            continue;
+        }
+        ++dealEnds;
+        // The deal has ended: the clock in small steps to the table's end of the deal, then to the advert.
+        ASSERT_FALSE(shownAdvert());
+        for (int i = 0; i < 2000 && !endRan(); ++i) run(10);
+        ASSERT_TRUE(endRan());
+        const int64_t endAt = pf::EventLoop::current().now();
+        for (int i = 0; i < 1000 && !shownAdvert() && dealEnded(); ++i) run(10);
+        if (!shownAdvert()) {  // none drawn at this end: on to the next deal
+            ASSERT_TRUE(runUntil([&] { return !dealEnded() || active() != table; }, 20000));
+            continue;
+        }
+        // Asked a second after the table's end of the deal, on the clock, whatever its animations hold; the
+        // stand-in puts it on the stage within the next frames.
+        const int64_t after = pf::EventLoop::current().now() - endAt;
+        EXPECT_GE(after, 1000);
+        EXPECT_LE(after, 1050);
         for (const char* seat : {"WEST", "NORTH", "EAST"})
             for (const auto& c : table->getHandList(seat)) EXPECT_FALSE(c->fliped()) << seat;
         EXPECT_EQ(table->playersPoints.size(), 4u);

@@ -874,14 +874,15 @@ TEST_F(Scala40OnlineTest, BetweenTrainingDealsAnAdvertMayPlayBeforeTheKnockAndTh
     for (auto step : std::vector<zt::test::SessionStep>{
              standsFor(40000),
              send("endMatch", {dealPoints(20)}),
-             wait(3000),
-             check("the hands and points stand on their own for a while, the points in an unlit badge",
+             wait(1000),
+             check("the hands and points show first, the points in an unlit badge",
                    [&] {
                        return adverts == 0 && !knocked() &&
                               badge("south") == std::pair<std::string, int>{"20", 5};
                    }),
-             wait(400),
-             check("then the advert shows, before the knock", [&] { return adverts == 1 && !knocked(); }),
+             wait(200),
+             check("then, a second after the deal's end, the advert shows, before the knock",
+                   [&] { return adverts == 1 && !knocked(); }),
              expectNo("onEndMatch"),
              act("the advert closes",
                  [&] {
@@ -1307,6 +1308,26 @@ TEST_F(Scala40OnlineTest, TheHandsShownFaceUpAtTheEndOfADealCoverNoneOfTheUsersB
     });
 }
 
+// Hands shown face up at a deal's end: a ten's value ends 10 further left than the other values.
+TEST_F(Scala40OnlineTest, AShownHandsTenEndsItsValueTenFurtherLeft) {
+    connect();
+    inEachOrientation([&](Scala40GameScreen& t, const Orientation&) {
+        auto s = session();
+        auto steps = deal();
+        steps.push_back(send("endMatch", {dealPoints(0)}));
+        steps.push_back(wait(1500));
+        ASSERT_TRUE(s.run(steps));
+        auto valueEnd = [&](const std::string& code) {
+            auto card = t.getCardAtList(code, t.getHandList("EAST"));
+            EXPECT_TRUE(card && card->valueTxt()) << code;
+            if (!card || !card->valueTxt()) return 0.0;
+            const auto& v = *card->valueTxt();
+            return v.x() + v.width() / 2 + v.textWidth() / 2;
+        };
+        EXPECT_NEAR(valueEnd("o10a00"), valueEnd("o12a00") - 10, 1e-6);
+    });
+}
+
 TEST_F(Scala40OnlineTest, EveryCardOfTheHandsShownAtADealsEndShowsItsCornerAndCoversNoPartOfTheTable) {
     connect();
     onScreens({{"landscape", 1137, 640, true},
@@ -1472,7 +1493,124 @@ TEST_F(Scala40OnlineTest, ACardTappedOntoAMeldWithAJokerTakesTheJokersPlaceOnlyW
     ASSERT_TRUE(s.run(steps));
 }
 
-TEST_F(Scala40OnlineTest, OnceOpenLayDownPlaysTheSelectedMeldAndWithNothingToLayDownSendsNothing) {
+// The suit question over a joker at either end of the hand: the dialog stands over the joker, where
+// it lies, even when that puts a part of it past the screen's edge.
+TEST_F(Scala40OnlineTest, TheJokerSuitDialogStandsOverTheJokerEvenAtTheHandsEnds) {
+    connect();
+    double edgeX = 0;
+    inEachOrientation([&](Scala40GameScreen& t, const Orientation& o) {
+        auto s = session();
+        const Ids south = {"x00b00", "e02a00", "p04a00", "e03a00", "c09b00", "p10a00", "o01b00",
+                           "o07a00", "e07a00", "p07a00", "o05b00", "c11b00", "y00b00"};
+        const int deck = static_cast<int>(108 - 1 - south.size() - kOpenedWest.size() - 2 * 13);
+        auto steps = rebuild(deck, {"o08b00"}, south, kOpenedWest, {});
+        for (const char* joker : {"x00b00", "y00b00"}) {
+            const std::string code = joker;
+            steps.push_back(send("showChooseSuitDialog",
+                                 {pf::toValue(Ids{"o", "c"}), pf::toValue(Ids{"o05a00", code, "o07a00"})}));
+            steps.push_back(wait(500));
+            steps.push_back(check("the dialog over " + code, [&, code] {
+                auto dialog = t.getObj("suitChoiceAnime");
+                auto card = t.getCardAtList(code, t.southHandList);
+                if (!dialog || !card || !dialog->visible()) return false;
+                const double x = card->x() - dialog->width() / 2 + 10;
+                edgeX = std::min({edgeX, x, o.w - dialog->width() - x});
+                return dialog->x() == x;
+            }));
+            steps.push_back(act("the user picks the first suit", [&] {
+                auto dialog = t.getObjAs<pf::DisplayObjectContainer>("suitChoiceAnime");
+                ASSERT_TRUE(zt::test::tapWhereHit(host, dialog->getChildByName("suit1")));
+            }));
+            steps.push_back(expect("onPlayMobile", "the suit chosen", [](const pf::List& args) {
+                return !args.empty() && args[0].toText() == "CHOOSE_SUIT";
+            }).thenAnswer(pf::Value(true)));
+            steps.push_back(wait(500));
+        }
+        ASSERT_TRUE(s.run(steps));
+    });
+    // One of them stood past an edge of the upright screen: the dialog was not kept inside it.
+    EXPECT_LT(edgeX, 0);
+}
+
+// The server's order of the user's hand places the cards in that order and leaves the hand's own list
+// as it was; a list that is not the whole hand is refused, even while the deal is laid out, where the
+// order given would become the hand's.
+// The piles' count badges at a new game: shown a second after the piles' steps (the show step, the
+// draw pile cards' side-by-side step, even with no discard pile), and left standing when the next
+// game clears the table.
+TEST_F(Scala40OnlineTest, ANewGamesCountBadgesComeASecondAfterThePilesStepsAndStayThroughTheNextDeal) {
+    connect();
+    auto t = open();
+    auto s = session();
+    auto badge = [&] {
+        auto b = t->getObj("count_back");
+        return b && b->visible();
+    };
+    auto steps = seatsFor(false);
+    const auto newGame = send("distributeCardsScala40",
+                              {108, pf::toValue(Ids{}),
+                               scalaMap({{"SOUTH", pf::toValue(kSouth)},
+                                         {"WEST", pf::toValue(kWest)},
+                                         {"NORTH", pf::toValue(kNorth)},
+                                         {"EAST", pf::toValue(kEast)}}),
+                               "SOUTH", "o08b00", false, "SOUTH", true});
+    for (auto step : std::vector<zt::test::SessionStep>{
+             newGame,
+             // After the seats' steps already queued, the show step and the cards' step of 0.1 s each.
+             wait(2150),
+             check("no count yet", [&] { return !badge(); }),
+             wait(100),
+             check("the draw pile's count", badge),
+             wait(7000),
+             newGame,
+             wait(500),
+             check("the count stands while the next game's piles are made", badge),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(Scala40OnlineTest, TheServersHandOrderPlacesTheCardsAndAListThatIsNotTheHandIsRefused) {
+    connect();
+    auto t = open();
+    auto s = session();
+    auto steps = deal();
+    // Sent while the deal is still laid out: three cards only.
+    steps.insert(steps.begin() + static_cast<std::ptrdiff_t>(seatsFor(false).size()) + 1,
+                 send("handSorted", {"SOUTH", pf::toValue(Ids{"o01b00", "e03a00", "p10a00"})}));
+    // The dealt hand in value order, and backwards.
+    const Ids dealt = {"o01b00", "e02a00", "e03a00", "p04a00", "o05b00", "e07a00", "o07a00",
+                       "p07a00", "c09b00", "p10a00", "c11a00", "c12a00", "c13a00"};
+    const Ids reversed(dealt.rbegin(), dealt.rend());
+    auto codes = [&] {
+        Ids out;
+        for (const auto& c : t->southHandList) out.push_back(c->value());
+        return out;
+    };
+    auto placedIn = [&](const Ids& order) {
+        auto anchor = t->getObj("hand_south");
+        for (size_t i = 0; i < order.size(); ++i) {
+            auto card = t->getCardAtList(order[i], t->southHandList);
+            if (!anchor || !card || card->x() != anchor->x() + static_cast<double>(i) * t->southHandCardSpacing)
+                return false;
+        }
+        return true;
+    };
+    for (auto step : std::vector<zt::test::SessionStep>{
+             check("the whole hand dealt", [&] { return codes() == dealt && placedIn(dealt); }),
+             send("handSorted", {"SOUTH", pf::toValue(reversed)}),
+             wait(600),
+             check("the cards stand backwards, the list as it was",
+                   [&] { return placedIn(reversed) && codes() == dealt; }),
+             send("handSorted", {"SOUTH", pf::toValue(Ids{"c13a00", "c12a00"})}),
+             wait(600),
+             check("an order of two cards moves nothing", [&] { return placedIn(reversed) && codes() == dealt; }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(Scala40OnlineTest, OnceOpenWithNothingToLayDownTheButtonSendsNothingAndTheTableTopPlaysTheSelectedMeld) {
     connect();
     auto t = open();
     auto s = session();
@@ -1505,19 +1643,29 @@ TEST_F(Scala40OnlineTest, OnceOpenLayDownPlaysTheSelectedMeldAndWithNothingToLay
                            if (card->cardMeldMark() && card->cardMeldMark()->visible()) return false;
                        return label && label->text() == ResourceBundle::get("scala40_draw") && !t->buying;
                    }),
-             // With nothing marked and nothing selected there is nothing to lay down.
+             // With nothing marked and nothing selected there is nothing to lay down: the button stays
+             // hidden, the loading icon goes.
              tapLayDown,
              expectNo("onPlayMobile"),
              check(
-                 "the button is back, the loading icon gone",
-                 [&] { return t->getObj("scala40_open")->visible() && !t->tools().isLoadingIconVisible(); }),
+                 "the button stays hidden, the loading icon gone",
+                 [&] { return !t->getObj("scala40_open")->visible() && !t->tools().isLoadingIconVisible(); }),
              tapCard("e02a00"),
              tapCard("e03a00"),
              tapCard("e04b00"),
-             tapLayDown,
+             // The table top lays the selected meld, and its answer brings the button back.
+             act("the user taps the table top",
+                 [&] {
+                     auto top = t->getObj("table");
+                     ASSERT_TRUE(top);
+                     const pf::Rectangle r = top->getBounds(top->stage());
+                     host.tap(r.x + r.width / 2, r.y + r.height * 0.6);
+                 }),
              expect("onPlayMobile",
                     {"PLAY_MELDS", pf::toValue(std::vector<Ids>{{"e02a00", "e03a00", "e04b00"}}), -1})
                  .thenAnswer(pf::Value(true)),
+             wait(100),
+             check("the button is back", [&] { return t->getObj("scala40_open")->visible(); }),
          })
         steps.push_back(step);
     ASSERT_TRUE(s.run(steps));
@@ -1583,6 +1731,36 @@ bool cornersLeftOfBoard(const Card& card, double value, double ten, double suit)
     const double wantValue = card.getNumber() == "10" ? board.ten - ten : board.value - value;
     return card.valueTxt() && std::abs(card.valueTxt()->x() - wantValue) < 1e-6 && card.suit() &&
            std::abs(card.suit()->x() - (board.suit - suit)) < 1e-6;
+}
+
+// The hints' search, switched on from the help button, gives every card of the hand the hand format
+// again, whatever format a card had.
+TEST_F(Scala40OnlineTest, TheHintsSearchGivesTheHandItsFormat) {
+    connect();
+    auto t = open();
+    auto s = session();
+    auto steps = deal();
+    using F = Scala40CardFaceFormat;
+    for (auto step : std::vector<zt::test::SessionStep>{
+             act("the hints off, a card of the hand in the board format",
+                 [&] {
+                     ASSERT_TRUE(host.tapObject(*t->getObj("help_btn")));
+                     advance(300);
+                     ASSERT_FALSE(t->helpEnabled);
+                     t->restoreCardFormat(t->southHandList.front());
+                     ASSERT_FALSE(cornersLeftOfBoard(*t->southHandList.front(), F::VALUE_SHIFT, F::TEN_SHIFT,
+                                                     F::SUIT_SHIFT));
+                 }),
+             act("the hints on", [&] { ASSERT_TRUE(host.tapObject(*t->getObj("help_btn"))); }),
+             wait(300),
+             check("the card in the hand format",
+                   [&] {
+                       return t->helpEnabled && cornersLeftOfBoard(*t->southHandList.front(), F::VALUE_SHIFT,
+                                                                   F::TEN_SHIFT, F::SUIT_SHIFT);
+                   }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
 }
 
 // The user's hand and the discard pile show the corner index further left, clear of the next card's

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "SolitaireAppTest.h"
+#include "platform/display/InputManager.h"
+#include "platform/display/Stage.h"
 #include "platform/native/AnalyticsKit.h"
 #include "solitaire/SolitaireTutorial.h"
 #include "solitaire/system/SolitaireSystem.h"
@@ -117,6 +119,16 @@ TEST_F(SolitaireTutorialRoadTest, TheFirstTableLeadsThroughEveryStepToANormalDea
     EXPECT_EQ(tut.step(), 7);
     tapCard(three);
     ASSERT_TRUE(reaches(*t, 8));
+    // The clubs foundation's top card keeps the touch it was given as it landed; a column card
+    // outside the step's column takes none.
+    auto hitAt = [&](const CardPtr& card) {
+        const pf::Point p = strip(card);
+        for (auto* hit = host.stage().input().hitTarget(p.x, p.y); hit; hit = hit->parent())
+            if (hit == card.get()) return true;
+        return false;
+    };
+    EXPECT_TRUE(hitAt(t->foundations.at("p").back()));
+    EXPECT_FALSE(hitAt(t->getLastCardOnColumn(6)));
 
     dragToColumn(*t, inColumn(*t, 7, "c06a05"), 3);  // the six of hearts with its run onto the seven
     ASSERT_TRUE(reaches(*t, 9));
@@ -141,6 +153,14 @@ TEST_F(SolitaireTutorialRoadTest, TheFirstTableLeadsThroughEveryStepToANormalDea
     EXPECT_EQ(onFoundation(*t, "p"), 5u);
     EXPECT_TRUE(tut.arrow());
     EXPECT_TRUE(tut.secondArrow());
+    // Above the button standing, to its left and pointing at it lying.
+    for (const auto& [arrow, name] : {std::pair{tut.arrow(), "unlock"}, std::pair{tut.secondArrow(), "dica"}}) {
+        auto button = t->part(name);
+        const bool lying = zt::Screen::isLandscape();
+        EXPECT_EQ(arrow->x(), button->x() - (lying ? 125 : 0)) << name;
+        EXPECT_EQ(arrow->y(), button->y() - (lying ? 0 : 125)) << name;
+        EXPECT_NEAR(arrow->rotation(), lying ? -90 : 0, 1e-9) << name;  // 270 degrees
+    }
     tapControl(*t, "bg");
     ASSERT_EQ(tut.step(), 14);
     tapControl(*t, "bg");

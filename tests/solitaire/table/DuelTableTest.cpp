@@ -72,16 +72,22 @@ class SolitaireDuelTableTest : public zt::test::TableTest {
         ASSERT_TRUE(host.tapObject(*table->lobby().clip()->getChildByName("playButton")));
         ASSERT_TRUE(table->matchmaking().panel());
     }
-    /// Opened, matched with "bia" and past the countdown, the deal laid.
-    std::vector<zt::test::SessionStep> matched(double seed = 12345) {
+    /// Opened, matched with "bia" and past the countdown, the deal laid; the server's two answers
+    /// on the opponent's VIP pass, as the match is found and as the duel table is laid.
+    std::vector<zt::test::SessionStep> matched(double seed = 12345, bool vipFirst = false,
+                                               bool vipAgain = false) {
         return {
             expect("MobileLoginHandler.enterSolitaireDuel").thenAnswer(pf::Value(true)),
             send("showDuelScreen", {pf::Value(DUEL), pf::Value(seed), pf::Value("ana"), pf::Value("bia")}),
-            expect("MobileLoginHandler.requestPlayerVipBool", {"bia"}).thenAnswer(pf::Value(false)),
+            check("no plate for the opponent before the server says whether it is VIP",
+                  [&] { return !otherPlate()->visible(); }),
+            expect("MobileLoginHandler.requestPlayerVipBool", {"bia"}).thenAnswer(pf::Value(vipFirst)),
             check("the opponent's plate and the wait",
-                  [&] {
+                  [&, vipFirst] {
                       return table->otherPlayer == "bia" && !table->matchmaking().searching() &&
-                             panelText("searching") == GameScreen::getString("gameStarting");
+                             panelText("searching") == GameScreen::getString("gameStarting") &&
+                             otherPlate()->visible() &&
+                             otherPlate()->currentFrameLabel() == (vipFirst ? "vip_small" : "normal_small");
                   }),
             wait(3100),
             check("the duel layout and the countdown",
@@ -89,6 +95,9 @@ class SolitaireDuelTableTest : public zt::test::TableTest {
                       return !table->matchmaking().panel() && table->matchmaking().countdownClip() &&
                              header()->visible();
                   }),
+            expect("MobileLoginHandler.requestPlayerVipBool", {"bia"}).thenAnswer(pf::Value(vipAgain)),
+            check("the header's VIP corner from the fresh answer",
+                  [&, vipAgain] { return redVipCorner()->visible() == vipAgain; }),
             wait(2500),
             wait(2500),
             wait(2500),
@@ -104,6 +113,14 @@ class SolitaireDuelTableTest : public zt::test::TableTest {
         return t ? t->text() : "";
     }
     std::shared_ptr<pf::MovieClip> header() const { return table->getObjAs<pf::MovieClip>("duel_header"); }
+    pf::DisplayObjectPtr redVipCorner() const {
+        auto red = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(header()->getChildByName("red_avatar"));
+        return red->getChildByName("top_left");
+    }
+    std::shared_ptr<pf::MovieClip> otherPlate() const {
+        return std::dynamic_pointer_cast<pf::MovieClip>(
+            table->matchmaking().panel()->getChildByName("othernameplate"));
+    }
     std::string headerText(const std::string& name) const {
         auto t = std::dynamic_pointer_cast<pf::TextField>(header()->getChildByName(name));
         return t ? t->text() : "";
@@ -153,13 +170,21 @@ class SolitaireDuelTableTest : public zt::test::TableTest {
     std::shared_ptr<SolitaireGameScreen> table;
 };
 
-TEST_F(SolitaireDuelTableTest, TheServersSeedIsDealtWholeAndTheOpponentsPassAskedOnce) {
+TEST_F(SolitaireDuelTableTest, TheServersSeedIsDealtWholeAndTheOpponentsPassAskedAgainAsTheDuelTableIsLaid) {
     openMatchmaking();
     auto s = session(*table);
-    // A seed beyond the signed 32-bit range, as the server's seeds often are.
-    ASSERT_TRUE(s.run(matched(3141592653.0)));
+    // A seed beyond the signed 32-bit range, as the server's seeds often are; the opponent's pass
+    // bought during the countdown shows in the header from the second answer.
+    ASSERT_TRUE(s.run(matched(3141592653.0, false, true)));
     EXPECT_EQ(table->looks().seedText, "3141592653");
-    EXPECT_EQ(server.callsOf("MobileLoginHandler.requestPlayerVipBool").size(), 1u);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.requestPlayerVipBool").size(), 2u);
+    EXPECT_TRUE(table->oppVip);
+}
+
+TEST_F(SolitaireDuelTableTest, AVipOpponentsPlateShowsItsVipFrameFromTheFirstAnswer) {
+    openMatchmaking();
+    auto s = session(*table);
+    ASSERT_TRUE(s.run(matched(12345, true, true)));
 }
 
 TEST_F(SolitaireDuelTableTest, AnOnlineDuelIsMatchedPlayedAndWonThroughTheHandshake) {
@@ -295,6 +320,28 @@ TEST_F(SolitaireDuelTableTest, AWonDuelWithoutTheOpponentsFiguresSkipsTheResultF
     ml.advance(6000);
     EXPECT_FALSE(table->duelResultPanel());
     EXPECT_TRUE(table->duelEnd().blueFinalScreen());
+}
+
+TEST_F(SolitaireDuelTableTest, AClosedTrophyLeavesWhatFollowsItForTheEndOfItsPlayAndTheWinnersScreenComesHalfASecondLate) {
+    openMatchmaking();
+    auto s = session(*table);
+    ASSERT_TRUE(s.run(matched()));
+    table->endDuelGame(table->engine()->requestGameInfo(), nullptr, true);
+    ml.advance(200);
+    ASSERT_TRUE(table->duelEnd().trophy());
+    ASSERT_TRUE(host.tapObject(*table->duelEnd().trophy()->getChildByName("close")));
+    EXPECT_FALSE(table->duelEnd().trophy());
+    // Its play of 2.5 s would have run for 2.3 s more, then the result a second later.
+    ml.advance(2000);
+    EXPECT_FALSE(table->duelEnd().blueFinalScreen());
+    for (int i = 0; i < 100 && !table->duelEnd().blueFinalScreen(); ++i) ml.advance(20);
+    auto final = table->duelEnd().blueFinalScreen();
+    ASSERT_TRUE(final);
+    ml.advance(400);
+    EXPECT_FALSE(final->stage()) << "the end-of-match screen waits half a second";
+    ml.advance(200);
+    EXPECT_TRUE(final->stage());
+    EXPECT_TRUE(final->parentScreen());
 }
 
 TEST_F(SolitaireDuelTableTest, AClaimedWinWithoutAnAnswerEndsAfterFiveSecondsWithTheLastReportedFigures) {

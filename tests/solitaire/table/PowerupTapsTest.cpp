@@ -204,6 +204,15 @@ TEST_F(SolitairePowerupTapsTest, TheUndoCounterRunsDownThenThePriceShowsOnlyForA
         EXPECT_EQ(undo->getChildByName("cash_bg")->visible(), c.price);
         EXPECT_EQ(undo->getChildByName("ad_mark")->visible(), c.video);
         EXPECT_FALSE(undo->getChildByName("vip")->visible());
+        // The tip and the restart show no price and no pass, whoever plays.
+        auto tip = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->part("dica"));
+        auto restart = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->part("restart"));
+        ASSERT_TRUE(tip && restart);
+        for (const char* mark : {"cash_bg", "vip"}) EXPECT_FALSE(tip->getChildByName(mark)->visible()) << mark;
+        auto tipCash = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(tip->getChildByName("cash_bg"));
+        EXPECT_EQ(tipCash->getChild<pf::TextField>("coins")->text(), "");
+        for (const char* mark : {"ad_mark", "cash_bg", "vip", "counter"})
+            EXPECT_FALSE(restart->getChildByName(mark)->visible()) << mark;
         table->close(false);
         advance(100);
         SaveGame::deleteSaveGame("SOLITAIRE");

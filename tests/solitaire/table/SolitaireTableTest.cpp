@@ -21,6 +21,7 @@
 #include "solitaire/SolitaireRegistration.h"
 #include "savegame/SaveGame.h"
 #include "solitaire/system/SolitaireSystem.h"
+#include "support/EngineInvoke.h"
 #include "support/HeldInterstitials.h"
 #include "utils/Register.h"
 
@@ -142,6 +143,31 @@ TEST_F(SolitaireTableTest, ARecycleFliesEveryOtherCardBackAndTheStockWaitsForThe
         shown += c->visible() ? 1 : 0;
     }
     EXPECT_EQ(shown, 13u);
+    ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
+    advance(400);
+    EXPECT_EQ(table->discardList.size(), 1u);
+    Register::getInstance().setValue("extraAnimation", pf::Value());
+}
+
+// A short waste turned back: two flights (waits 0.05 and 0.10 s), then the stock waits the last
+// flight's wait and 0.05 s more.
+TEST_F(SolitaireTableTest, AShortRecycleLetsTheStockBeTappedAfterItsLastFlightsWaitAndAStep) {
+    Register::getInstance().setValue("extraAnimation", pf::Value(true));
+    openAndDeal();
+    advance(4000);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
+        advance(400);
+    }
+    ASSERT_EQ(table->discardList.size(), 3u);
+    // The engine's call of a recycle, on a waste of three.
+    ASSERT_TRUE(zt::test::invokeEngine(*table, "discardToDeck", {}).empty());
+    // The sound step 0.05 s, the flights to 0.30 s, the step 0.15 s: the stock takes taps at 0.50 s.
+    advance(470);
+    host.tapObject(*table->part("deck_area"));
+    advance(10);
+    EXPECT_TRUE(table->discardList.empty()) << "a tap during the recycle draws nothing";
+    advance(50);
     ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
     advance(400);
     EXPECT_EQ(table->discardList.size(), 1u);
