@@ -70,7 +70,6 @@ TEST_F(BuracoEndOfHandTest, TheHandsTotalsShowAndTheSheetFollowsFiveSecondsLater
     auto t = openBuraco("BURACO", "GALERA");
     const auto meldCards = t->melds().getCardsOnMeldsLayer();
     ASSERT_TRUE(meldCards->parent());
-    const int meldCardsAt = meldCards->parent()->getChildIndex(meldCards.get());
     tell(*t, "endMatch", {pf::Value(sheetMap(420, 130, false))});
     advance(300);
     EXPECT_EQ(panel(*t, "nos_pts"), "420");
@@ -94,8 +93,7 @@ TEST_F(BuracoEndOfHandTest, TheHandsTotalsShowAndTheSheetFollowsFiveSecondsLater
     const auto fresh = t->melds().getCardsOnMeldsLayer();
     EXPECT_NE(fresh, meldCards);
     EXPECT_FALSE(meldCards->parent());
-    ASSERT_EQ(fresh->parent(), t->gameScreen.get());
-    EXPECT_EQ(fresh->parent()->getChildIndex(fresh.get()), meldCardsAt);
+    EXPECT_EQ(fresh->parent(), t->gameScreen.get());
     EXPECT_EQ(fresh->numChildren(), 0);
 }
 

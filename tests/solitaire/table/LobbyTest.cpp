@@ -323,8 +323,11 @@ TEST_P(SolitaireCarouselTest, EachArrowTapLeavesTheChosenModeInTheMiddleAndTheOt
         EXPECT_NEAR(sides[0], middle - step, 0.5);
         EXPECT_NEAR(sides[1], middle + step, 0.5);
         // The card that wrapped round stands exactly at its stop.
-        if (std::string(arrow) == "leftarrow") EXPECT_DOUBLE_EQ(sides[0], leftStop);
-        if (std::string(arrow) == "rightarrow") EXPECT_DOUBLE_EQ(sides[1], rightStop);
+        if (std::string(arrow) == "leftarrow") {
+            EXPECT_DOUBLE_EQ(sides[0], leftStop);
+        } else {
+            EXPECT_DOUBLE_EQ(sides[1], rightStop);
+        }
     }
 }
 
