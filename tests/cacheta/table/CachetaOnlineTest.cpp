@@ -19,6 +19,8 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/ToastPlayer.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "platform/display/InputManager.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "support/PointerDrag.h"
 #include "utils/Register.h"
@@ -1183,11 +1185,16 @@ TEST_F(CachetaOnlineTest, AHandLaidDownWhileThePassIsOfferedClosesThePassButton)
              check("the hand is down and the pass button is gone", [&] { return !shown("ginrummy_pass"); }),
              check("the discard pile slid off past its parent's right edge",
                    [&] { return upCard && std::abs(upCard->x() - slideTo) < 1; }),
-             // A tap where it stood sends no pass for a hand that has ended.
-             act("the user taps where the pass button was",
-                 [&] { host.tap(where.x + where.width / 2, where.y + where.height / 2); }),
-             expectNo("onPlayMobile"),
-             wait(500),
+             // Where it stood it takes no tap: no pass goes out for a hand that has ended.
+             check("a tap where the pass button was does not reach it",
+                   [&] {
+                       auto pass = t->getObj("ginrummy_pass");
+                       auto* hit = host.stage().input().hitTarget(where.x + where.width / 2,
+                                                                  where.y + where.height / 2);
+                       for (; hit; hit = hit->parent())
+                           if (hit == pass.get()) return false;
+                       return true;
+                   }),
          })
         steps.push_back(step);
     ASSERT_TRUE(s.run(steps));
