@@ -209,7 +209,12 @@ void BuracoGameScreen::clearCards() {
     for (const char* seat : {"south", "north", "east", "west"})
         for (const char* n : {"1", "2"})
             if (auto o = gameScreen->getChildByName(std::string("foot_") + seat + n)) o->setVisible(false);
+    // The chat stays within reach over what the scoreboard layer shows next (the score sheet).
+    auto chatClip = gameScreen->getChildByName("chat");
+    if (!chatClip && guiLayer) chatClip = guiLayer->getChildByName("chat");
+    if (chatClip && scoreboardLayer) scoreboardLayer->addChild(chatClip);
     if (scoreboard) scoreboard->setVisible(false);
+    melds_.renewCardsOnMeldsLayer();
 }
 
 }  // namespace zt

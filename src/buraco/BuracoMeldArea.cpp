@@ -112,6 +112,17 @@ std::vector<CardPtr> BuracoMeldArea::meldViews() const {
     return views;
 }
 
+void BuracoMeldArea::renewCardsOnMeldsLayer() {
+    cardsOnMeldsLayer->removeChildren();
+    auto fresh = std::make_shared<pf::Sprite>();
+    if (auto* parent = cardsOnMeldsLayer->parent()) {
+        const int at = parent->getChildIndex(cardsOnMeldsLayer.get());
+        parent->removeChild(cardsOnMeldsLayer.get());
+        parent->addChildAt(fresh, at);
+    }
+    cardsOnMeldsLayer = fresh;
+}
+
 void BuracoMeldArea::raiseLayers() {
     if (!table_.gameScreen) return;
     table_.gameScreen->addChild(cardsOnMeldsLayer);

@@ -53,6 +53,8 @@ class BuracoMeldArea {
     const CardPtr& getGhostCard() const { return ghostCard; }
     /// A new deal or the end of the table: no melds, and their arrows, boxes and labels leave.
     void clearMeldArea();
+    /// The layer of cards on melds is emptied and replaced on the table clip by a new empty one.
+    void renewCardsOnMeldsLayer();
     /// The meld labels and their bars of both teams are hidden, stopped and let go.
     void dropLabels();
     /// A fresh table: the melds start again on the full-size anchors, with no place holder yet.

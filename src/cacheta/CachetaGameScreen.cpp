@@ -184,7 +184,11 @@ void CachetaGameScreen::initScreen() {
         for (const char* prefix : {"avatar_show_", "avatar_mini_", "hand_", "current_player_"})
             hideChild(prefix + s);
         hideChild("avatar_hide_" + s + "2");
-        if (auto points = getPointsClip(seat)) points->setVisible(false);
+        if (auto points = getPointsClip(seat)) {
+            // Where a count's grow and shrink return to.
+            if (auto counter = std::dynamic_pointer_cast<RummyPointsClip>(points)) counter->recordOriginal();
+            points->setVisible(false);
+        }
         if (auto icon = getObj("naboa_" + s)) {
             icon->setVisible(false);
             guiLayer->addChild(icon);
@@ -232,10 +236,10 @@ void CachetaGameScreen::initScreen() {
     initLists();
     if (auto felt = getObj("table"))
         felt->on<pf::MouseEvent>(
-            pf::MouseEvent::CLICK, [this](pf::MouseEvent&) { onClickedBoard(); }, owner());
+            pf::MouseEvent::CLICK, [this](pf::MouseEvent& e) { onClickedBoard(&e); }, owner());
     if (auto hit = getObj("deck_hit_area"))
         hit->on<pf::MouseEvent>(
-            pf::MouseEvent::CLICK, [this](pf::MouseEvent&) { deckAreaClicked(); }, owner());
+            pf::MouseEvent::CLICK, [this](pf::MouseEvent& e) { deckAreaClicked(&e); }, owner());
     updateScoreboardIndex();
     for (const char* seat : {"east", "north", "west", "south"})
         if (auto avatar = getObjAs<pf::MovieClip>(std::string("avatar_hide_") + seat))

@@ -212,10 +212,11 @@ class CachetaGameScreen : public RummyGameScreen {
     void disableCardToPlay(const CardPtr& card);
     void enableMyCardToPlay(const CardPtr& card, const std::string& position);
     bool isValidPlay(const CardPtr& card) const { return isMyTurn(); }
-    void cachetaPlay(const CardPtr& card, const std::string& kind, const Ids& ids);
+    /// The loading icon shows where the event was (its default place without one).
+    void cachetaPlay(const CardPtr& card, const std::string& kind, const Ids& ids, pf::Event* e = nullptr);
     void onInvalidPlay(const CardPtr& card);
-    void deckAreaClicked();
-    void onClickedBoard();
+    void deckAreaClicked(pf::Event* e = nullptr);
+    void onClickedBoard(pf::Event* e = nullptr);
     Ids getMySelectedCardIds() const;
     void moveCardTo(const CardPtr& card, const CardPtr& target);
     void onReorganizeMyCard(const CardPtr& card);
@@ -484,7 +485,7 @@ class CachetaGameScreen : public RummyGameScreen {
                              bool faceUp);
     void bindCardInput(const CardPtr& card);
     void onCardPressed(const CardPtr& card);
-    void onCardReleased(const CardPtr& card);
+    void onCardReleased(const CardPtr& card, pf::MouseEvent* e = nullptr);
     void checkDrag(const CardPtr& card);
     void endDrag(const CardPtr& card);
     bool hitsDiscard(const CardPtr& card) const;

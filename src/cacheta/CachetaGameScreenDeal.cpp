@@ -576,7 +576,6 @@ void CachetaGameScreen::updatePointsStep(const pf::MapPtr& points, bool refresh)
                 if (counter) {
                     counter->hasPoints = true;
                     counter->myPoints = value;
-                    counter->recordOriginal();
                 }
                 clip->gotoAndStop(isCacheta() ? 19 : 95);
                 updateDigits(clip, value);
@@ -612,7 +611,6 @@ std::string CachetaGameScreen::updateScoreBoardPointsChinChonOrGinRummy(const st
 
 void CachetaGameScreen::growToCount(const RummyPointsClipPtr& clip, int points) {
     pf::Tween::killTweensOf(*clip);
-    clip->restoreTo(clip->originalX, clip->originalY, clip->originalScaleX, clip->originalScaleY);
     moveToTop(clip);
     clip->targetPoints = points;
     std::weak_ptr<RummyPointsClip> weak = clip;

@@ -61,9 +61,10 @@ void CachetaGameScreen::moveHandToBoardTimeline(const std::string& position, std
                 if (slot.card)
                     slide.push_back(
                         pf::Tween::to(*slot.card, 0.26, {{"x", -slot.card->width()}}, {.owner = owner()}));
-            const double right = (Screen::isLandscape() ? 1137 : 640);
-            for (const auto& c : discardList)
+            for (const auto& c : discardList) {
+                const double right = c->parent() ? c->parent()->width() : (Screen::isLandscape() ? 1137 : 640);
                 slide.push_back(pf::Tween::to(*c, 0.26, {{"x", right + c->width()}}, {.owner = owner()}));
+            }
             if (auto knock = getKnockButton()) {
                 std::weak_ptr<pf::MovieClip> weak = knock;
                 slide.push_back(pf::Tween::to(*knock, 0.26, {{"x", Screen::isLandscape() ? 1160 : 660}},

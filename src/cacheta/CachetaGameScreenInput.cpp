@@ -129,7 +129,8 @@ void CachetaGameScreen::enableMyCardToPlay(const CardPtr& card, const std::strin
 
 void CachetaGameScreen::bindCardInput(const CardPtr& card) {
     RummyCardPointer::bind(
-        card, [this](const CardPtr& c) { onCardPressed(c); }, [this](const CardPtr& c) { onCardReleased(c); },
+        card, [this](const CardPtr& c) { onCardPressed(c); },
+        RummyCardPointer::ReleaseHandler([this](const CardPtr& c, pf::MouseEvent& e) { onCardReleased(c, &e); }),
         owner());
 }
 
@@ -189,7 +190,7 @@ void CachetaGameScreen::endDrag(const CardPtr& card) {
     RummyCardPointer::stop(card);
 }
 
-void CachetaGameScreen::onCardReleased(const CardPtr& card) {
+void CachetaGameScreen::onCardReleased(const CardPtr& card, pf::MouseEvent* e) {
     if (!pointer_.release(card)) return;
     currentDragCard.reset();
     const double moved = pointer_.moved(*card);
@@ -205,11 +206,11 @@ void CachetaGameScreen::onCardReleased(const CardPtr& card) {
                 errorMessage("not_your_turn");
                 return;
             }
-            cachetaPlay(card, "BUYPILE_CLIKED", {});
+            cachetaPlay(card, "BUYPILE_CLIKED", {}, e);
             // While the discard is disputed the stock stays open to a second try.
             if (trashBlinkRunning()) enableCardToPlay(card);
         } else if (inDiscard) {
-            cachetaPlay(card, "DISCARDPILE_CLIKED", buying ? Ids{} : getMySelectedCardIds());
+            cachetaPlay(card, "DISCARDPILE_CLIKED", buying ? Ids{} : getMySelectedCardIds(), e);
             enableCardToPlay(card);
             disableCardBelowPifeTop();
         } else if (mine) {
@@ -227,10 +228,10 @@ void CachetaGameScreen::onCardReleased(const CardPtr& card) {
     if (card->highlight() && (currentPlayerPosition == "SOUTH" || isOnGood)) {
         card->setHighlight(false);
         if (buying && !mine) {
-            cachetaPlay(card, inDiscard ? "DISCARDPILE_CLIKED" : "BUYPILE_CLIKED", {});
+            cachetaPlay(card, inDiscard ? "DISCARDPILE_CLIKED" : "BUYPILE_CLIKED", {}, e);
             if (inDiscard) disableCardBelowPifeTop();
         } else {
-            cachetaPlay(card, hitsDiscard(card) ? "DISCARDPILE_CLIKED" : "BOARD_CLIKED", {card->value()});
+            cachetaPlay(card, hitsDiscard(card) ? "DISCARDPILE_CLIKED" : "BOARD_CLIKED", {card->value()}, e);
         }
         // A pile card goes back onto its pile until the answer brings it into the hand; an own card
         // waits where it was dropped.
@@ -323,14 +324,15 @@ void CachetaGameScreen::restoreDraggedCard(const CardPtr& card) {
 
 // ---------------------------------------------------------------------- sending a play
 
-void CachetaGameScreen::cachetaPlay(const CardPtr& card, const std::string& kind, const Ids& ids) {
+void CachetaGameScreen::cachetaPlay(const CardPtr& card, const std::string& kind, const Ids& ids,
+                                     pf::Event* e) {
     if (tools().isLoadingIconVisible()) return;
     if (!hasGameBegan()) {
         errorMessage("waitingPlayers");
         return;
     }
     if (tutorial_.refusesAnyPlay(card)) return;
-    showLoadingIcon();
+    showLoadingIcon(e);
     const double now = static_cast<double>(pf::EventLoop::current().now());
     if (!buying && card && card->value() == lastCardBoughtFromDiscard && now - lastCardBoughtTime < 500) {
         cachetaTableLog().warn("cachetaPlay: the card just taken from the discard pile");
@@ -357,17 +359,17 @@ void CachetaGameScreen::onInvalidPlay(const CardPtr& card) {
     restoreDraggedCard(card);
 }
 
-void CachetaGameScreen::deckAreaClicked() {
+void CachetaGameScreen::deckAreaClicked(pf::Event* e) {
     if (!isMyTurn()) {
         errorMessage(hasGameBegan() ? "not_your_turn" : "waitingPlayers");
         return;
     }
-    cachetaPlay(nullptr, "BUYPILE_CLIKED", {});
+    cachetaPlay(nullptr, "BUYPILE_CLIKED", {}, e);
 }
 
-void CachetaGameScreen::onClickedBoard() {
+void CachetaGameScreen::onClickedBoard(pf::Event* e) {
     if (currentPlayerPosition == "SOUTH" && isMyTurn())
-        cachetaPlay(nullptr, "BOARD_CLIKED", getMySelectedCardIds());
+        cachetaPlay(nullptr, "BOARD_CLIKED", getMySelectedCardIds(), e);
 }
 
 CachetaGameScreen::Ids CachetaGameScreen::getMySelectedCardIds() const {

@@ -76,8 +76,6 @@ void CachetaGameScreen::showPassAction(const std::string& seat) {
     if (auto color = std::dynamic_pointer_cast<pf::MovieClip>(balloon->getChildByName("balloonColor")))
         color->gotoAndStop("green");
     // The balloon opens, then says its word; it closes 2 s after the call.
-    if (auto text = std::dynamic_pointer_cast<pf::TextField>(balloon->getChildByName("balloonTxt")))
-        text->setText("");
     const uint64_t serial = ++balloonSerial_[s];
     std::weak_ptr<pf::MovieClip> weak = balloon;
     AnimationPlayer::play(balloon, "first", "first_stop", 30, false, -1, [this, weak, s, serial] {

@@ -7,6 +7,7 @@
 #include "cacheta/CachetaTableLog.h"
 #include "cacheta/CachetaTutorialClips.h"
 #include "cacheta/system/CachetaSystem.h"
+#include "game/DIVUUser.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/table/GameMenuModern.h"
@@ -156,7 +157,6 @@ void CachetaTutorial::naboaTutorialVisible() {
     if (!overlay_ || !table_.guiLayer) return;
     overlay_.putOn(*table_.guiLayer);
     overlay_.show();
-    placeTutorialArrow();
 }
 
 // ---------------------------------------------------------------------- advancing
@@ -164,6 +164,7 @@ void CachetaTutorial::naboaTutorialVisible() {
 void CachetaTutorial::nextTutorialFrame() {
     if (!overlay_) return;
     table_.hideErrorMessage();
+    if (arrow) arrow->setVisible(false);
     removeTutoArrows();
     const std::string now = currentStep();
     if (now == "14" || now == "15") {
@@ -361,6 +362,14 @@ void CachetaTutorial::placeTutorialArrow() {
         const double x = n == 10 && table_.isChinchonOrGinRummy() ? button->x() + sizeOf(button).width / 2
                                                                   : button->x();
         tutoArrow = arrowAt(button, x, button->y() - 125, false);
+        if (n == 10)
+            if ((arrow = ownArrow())) {
+                auto user = DIVUUser::getInstance();
+                const bool passUser = DIVUUser::isLogged() && user && user->playPass;
+                arrow->setX(button->x());
+                arrow->setY(button->y() - (Screen::isUltraWide() && passUser ? 200 : 100));
+                arrow->setVisible(true);
+            }
     } else if (table_.isCacheta() && (n == 11 || n == 12)) {
         if (auto points = table_.getPointsClip("EAST"))
             tutoArrow = arrowAt(points, points->x() + sizeOf(points).width / 2, points->y() - 40, false);
@@ -421,13 +430,23 @@ void CachetaTutorial::adjustTutorialY() const {
     if (!clip) return;
     if (table_.getOrientationString() == "portrait_ads") {
         const int n = currentTutorialFrame();
-        const bool raised = portrait() && n >= 1 && n <= 13;
+        const bool raised = (portrait() && n >= 1 && n <= 13) || clip->currentFrame() == 41;
         clip->setY(raised ? -75 : 0);
         if (auto exit = overlay_.child("exit")) exit->setY(raised ? 107.5 : 32.5);
         if (auto ad = table_.guiLayer ? table_.guiLayer->getChildByName("default_ad") : nullptr)
             table_.guiLayer->addChild(ad);
     }
     if (auto border = overlay_.child("borda")) border->setVisible(table_.hasAds() || !portrait());
+    if (currentTutorialFrame() == 5)
+        if (auto panel = table_.getObj("jokers_panel"))
+            if ((arrow = ownArrow())) {
+                arrow->setY(panel->y() + (Screen::isUltraWide() ? 100 : 175));
+                arrow->setVisible(true);
+            }
+}
+
+pf::DisplayObjectPtr CachetaTutorial::ownArrow() const {
+    return overlay_.child("arrow" + std::to_string(currentTutorialFrame()));
 }
 
 void CachetaTutorial::disableTutorialBackgroundMouse() const {
@@ -441,7 +460,14 @@ void CachetaTutorial::disableTutorialBackgroundMouse() const {
     background->setMouseEnabled(!passes);
     overlay_.clip()->setMouseEnabled(!passes);
     const double usable = Screen::getMaxH();
-    if (portrait() && !table_.hasAds() && usable - DESIGN_H > 32) background->setScaleY(usable / DESIGN_H);
+    if (!(portrait() && !table_.hasAds() && usable - DESIGN_H > 32)) return;
+    background->setScaleY(usable / DESIGN_H);
+    const int n = currentTutorialFrame();
+    if (!((n >= 1 && n <= 4) || (n >= 7 && n <= 12))) return;
+    if (!(arrow = ownArrow())) return;
+    // Moved from where it was drawn, so that showing the step again does not move it further.
+    const double drawn = drawnArrowY_.try_emplace(arrow.get(), arrow->y()).first->second;
+    arrow->setY(drawn + (table_.isChinchon() && n == 11 ? 220 : 120));
 }
 
 void CachetaTutorial::updateTutorialButton() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,8 @@ class CachetaTutorial {
 
     /// The arrows the table lays on its own parts (none when the step has none).
     pf::MovieClipPtr tutoArrow, secondTutoArrow, discardArrow;
+    /// The overlay's own arrow of the step, while it is moved; hidden when the lesson moves on.
+    mutable pf::DisplayObjectPtr arrow;
     /// Cacheta: the user's real on-good state, kept while step 10 shows the declared one.
     bool realOnGood = false;
     /// Gin Rummy: the draw step was passed over after the opening and comes after the first discard.
@@ -104,6 +107,11 @@ class CachetaTutorial {
     void showOnGoodState(bool declared);
     /// An arrow on the table clip pointing down at the named part, or up at it from below.
     pf::MovieClipPtr arrowAt(const pf::DisplayObjectPtr& target, double x, double y, bool fromBelow) const;
+
+    /// The overlay's own arrow of the step ("arrow" + its number), when the frame has one.
+    pf::DisplayObjectPtr ownArrow() const;
+    /// Where each own arrow was drawn: the tall-screen move goes from there, however often it is applied.
+    mutable std::map<const pf::DisplayObject*, double> drawnArrowY_;
 
     CachetaGameScreen& table_;
     TableTutorial overlay_;

@@ -292,6 +292,21 @@ MovieClipPtr nextButton() {
     return b;
 }
 
+/// Some steps point at a part of the table with an arrow of their own ("arrow" + the step number),
+/// drawn under the panel; the table puts it on the part where the step says.
+MovieClipPtr ownArrow(const std::string& step, const Place& p) {
+    const std::string number = step.substr(0, step.find('_'));
+    if (step != "5" && number != "10" && step != "11_chinchon") return nullptr;
+    auto mc = TableTutorialClips::pointer("arrow" + number, false, CachetaTutorialClips::ARROW_REACH,
+                                          CachetaTutorialClips::ARROW_REACH / 62);
+    mc->setX(p.x + p.w / 2);
+    mc->setY(p.y + p.h + 8);
+    mc->setMouseEnabled(false);
+    mc->setMouseChildren(false);
+    mc->gotoAndPlay(1);
+    return mc;
+}
+
 void addFrame(MovieClip& mc, int frame, const FrameArt& art, bool landscape) {
     const Place p = placeOf(landscape, art.large);
     const auto pic = picture(art.picture);
@@ -325,6 +340,7 @@ void addFrame(MovieClip& mc, int frame, const FrameArt& art, bool landscape) {
     msg->setY(top);
     msg->setMouseEnabled(false);
     mc.placeChild(msg, frame, frame);
+    if (auto own = ownArrow(art.step, p)) mc.placeChild(own, frame, frame);
     if (!art.next) return;
     auto bg = ClipArt::roundRect(kButtonW, kButtonH, kButtonH, kGreen, 0.6);
     bg->setName("bg");

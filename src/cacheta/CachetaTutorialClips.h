@@ -14,7 +14,8 @@ namespace zt {
 /// step's panel (`background`) with its message (`msg`) and picture (`character` with `detail` and
 /// `eyes`, `trio`, `trioGinRummy`, `sequence`, `pileClick`, `drag` or `trash`), the skip control
 /// (`exit`), the screen's border (`borda`) and, on steps with a next button, the button's drawn place
-/// (`bg`) and label (`btnText`). One next button (`realButton`) serves every frame: the table puts it on
+/// (`bg`) and label (`btnText`). Steps 5 and 10 (and Chinchón's 11) have an arrow of their own,
+/// named "arrow" + the step number. One next button (`realButton`) serves every frame: the table puts it on
 /// `bg`. Texts are written in the base locale; the table translates them.
 class CachetaTutorialClips {
   public:

@@ -11,6 +11,13 @@ namespace zt {
 
 void RummyCardPointer::bind(const CardPtr& card, CardHandler pressed, CardHandler released,
                             pf::OwnerRef owner) {
+    bind(
+        card, std::move(pressed), ReleaseHandler([released](const CardPtr& c, pf::MouseEvent&) { released(c); }),
+        owner);
+}
+
+void RummyCardPointer::bind(const CardPtr& card, CardHandler pressed, ReleaseHandler released,
+                            pf::OwnerRef owner) {
     unbind(card);
     std::weak_ptr<Card> weak = card;
     card->on<pf::MouseEvent>(
@@ -22,8 +29,8 @@ void RummyCardPointer::bind(const CardPtr& card, CardHandler pressed, CardHandle
     for (const char* type : {pf::MouseEvent::MOUSE_UP, pf::MouseEvent::RELEASE_OUTSIDE})
         card->on<pf::MouseEvent>(
             type,
-            [weak, released](pf::MouseEvent&) {
-                if (auto c = weak.lock()) released(c);
+            [weak, released](pf::MouseEvent& e) {
+                if (auto c = weak.lock()) released(c, e);
             },
             owner);
 }

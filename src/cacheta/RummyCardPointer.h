@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "graphics/cards/Card.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/Point.h"
 #include "platform/loop/Owner.h"
 
@@ -19,6 +20,9 @@ class RummyCardPointer {
 
     /// The card's press and release (a release outside too) go to the handlers, replacing earlier ones.
     static void bind(const CardPtr& card, CardHandler pressed, CardHandler released, pf::OwnerRef owner);
+    /// As above, the release handler also told the pointer's event (where the finger left the card).
+    using ReleaseHandler = std::function<void(const CardPtr&, pf::MouseEvent&)>;
+    static void bind(const CardPtr& card, CardHandler pressed, ReleaseHandler released, pf::OwnerRef owner);
     /// The card takes no press or release any more.
     static void unbind(const CardPtr& card);
     /// The card's release is no longer followed: it waits for the next bind to be dragged again.

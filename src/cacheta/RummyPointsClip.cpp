@@ -9,13 +9,6 @@ void RummyPointsClip::recordOriginal() {
     originalScaleY = scaleY();
 }
 
-void RummyPointsClip::restoreTo(double atX, double atY, double sx, double sy) {
-    setX(atX);
-    setY(atY);
-    setScaleX(sx);
-    setScaleY(sy);
-}
-
 bool RummyPointsClip::getNumber(std::string_view prop, double& out) const {
     if (prop == "myPoints") {
         out = myPoints;

@@ -16,7 +16,6 @@ class RummyPointsClip : public SymbolClip {
     RummyPointsClip() : SymbolClip("CachetaPointsClip") {}
 
     void recordOriginal();
-    void restoreTo(double x, double y, double scaleX, double scaleY);
     bool getNumber(std::string_view prop, double& out) const override;
     bool setNumber(std::string_view prop, double value) override;
 

@@ -14,16 +14,27 @@
 
 namespace zt {
 
-void DominoBuyBox::attach(const pf::MovieClipPtr& holder, bool mano, bool landscape) {
+void DominoBuyBox::attach(const pf::MovieClipPtr& holder, bool mano, bool draw, bool landscape) {
     holder_ = holder;
     maxSlots_ = mano ? 14 : 8;
     if (!holder_) return;
-    holder_->gotoAndStop(mano ? "buyBoxMano" : "buyBoxDraw");
+    if (mano) {
+        holder_->gotoAndStop("buyBoxMano");
+        holder_->setY(holder_->y() - DominoClips::manoBoxRaise(landscape));
+    } else if (draw) {
+        holder_->gotoAndStop("buyBoxDraw");
+    }
     box_ = holder_->getChild<pf::MovieClip>(mano ? "mano" : "draw");
-    if (auto other = holder_->getChildByName(mano ? "draw" : "mano")) other->setVisible(false);
-    if (mano) holder_->setY(holder_->y() - DominoClips::manoBoxRaise(landscape));
-    if (box_) box_->gotoAndStop(1);
+    if (box_) {
+        box_->gotoAndStop(1);
+        box_->setVisible(false);
+    }
     holder_->setVisible(false);
+}
+
+void DominoBuyBox::showBox() {
+    holder_->setVisible(true);
+    if (box_) box_->setVisible(true);
 }
 
 pf::MovieClipPtr DominoBuyBox::slot(int i) const {
@@ -77,7 +88,7 @@ void DominoBuyBox::activate3DTrashPieces() {
 
 void DominoBuyBox::showForFill() {
     if (!holder_) return;
-    holder_->setVisible(true);
+    showBox();
     for (int i : {1, 2})
         if (auto s = slot(i)) s->setVisible(false);
 }
@@ -235,7 +246,7 @@ void DominoBuyBox::updateTrashButton(int piecesOnTrash, bool force) {
 
 void DominoBuyBox::initBuyPiecesBox(int piecesInTrash) {
     if (!holder_) return;
-    holder_->setVisible(true);
+    showBox();
     for (int i = 1; i <= maxSlots_; ++i) visiblePiecesToBuy_[slotName(i)] = true;
     if (piecesInTrash < maxSlots_) {
         setCount(piecesInTrash);

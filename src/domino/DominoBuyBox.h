@@ -24,7 +24,7 @@ class DominoBuyBox {
     explicit DominoBuyBox(DominoGameScreen& table) : table_(table) {}
 
     /// Takes the holder "buy_box" of the table clip and shows the variant's frame.
-    void attach(const pf::MovieClipPtr& holder, bool mano, bool landscape);
+    void attach(const pf::MovieClipPtr& holder, bool mano, bool draw, bool landscape);
     const pf::MovieClipPtr& holder() const { return holder_; }
     /// The variant's box: `mano` or `draw`.
     const pf::MovieClipPtr& box() const { return box_; }
@@ -61,6 +61,8 @@ class DominoBuyBox {
     bool canClickInDominoDrawBuyButton = false;
 
   private:
+    /// The holder and its variant's box come into view together.
+    void showBox();
     std::string slotName(int i) const { return "piece_" + std::to_string(i); }
     int trashSize() const;
     bool userTurn() const;

@@ -51,7 +51,8 @@ DominoSeat dominoSeat(const std::string& seat, bool landscape) {
     if (seat == "SOUTH") return {{62, 990}, {165, 975}, 0, {62, 926}};
     if (seat == "NORTH") return {{110, 160}, {211, 150}, 180, {327, 150}};
     if (seat == "WEST") return {{56, 262}, {150, 330}, 90, {60, 326}};
-    return {{584, 262}, {490, 330}, -90, {580, 326}};
+    // Drawn turned the other way round: the table negates its rotation in this layout.
+    return {{584, 262}, {490, 330}, 90, {580, 326}};
 }
 
 std::shared_ptr<Shape> rect(double x, double y, double w, double h, uint32_t fill, double alpha,
@@ -232,12 +233,13 @@ MovieClipPtr buyBox(bool landscape) {
     holder->setTotalFrames(2);
     holder->addLabel("buyBoxDraw", 1);
     holder->addLabel("buyBoxMano", 2);
-    holder->addChild(boneyardBox("draw", 8, landscape));
+    // Each frame holds its variant's box only.
+    holder->placeChild(boneyardBox("draw", 8, landscape), 1, 1);
     // The two-seat table raises the holder (DominoClips::manoBoxRaise): its box is drawn that much
     // lower, so that it stands where boxPlace puts it.
     auto mano = boneyardBox("mano", 14, landscape);
     mano->setY(mano->y() + DominoClips::manoBoxRaise(landscape));
-    holder->addChild(mano);
+    holder->placeChild(mano, 2, 2);
     holder->setVisible(false);
     return holder;
 }

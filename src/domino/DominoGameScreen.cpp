@@ -177,9 +177,11 @@ void DominoGameScreen::buildTable() {
         store.setValue(hintKey, pf::Value(false));
         helpEnabled = false;
     }
-    if (table)
+    if (table) {
         table->addEventListener(
             pf::MouseEvent::CLICK, [this](pf::Event& e) { onTableClick(e); }, owner());
+        if (!landscape) tableInitSize = {table->width(), table->height()};
+    }
     if (scoreboard) {
         scoreboard->init(gameType, this);
         scoreboard->setGameLogo(getGameLogo(), gameType);
@@ -195,6 +197,8 @@ void DominoGameScreen::buildTable() {
         if (!anchor) continue;
         anchor->setVisible(false);
         if (auto clip = std::dynamic_pointer_cast<pf::MovieClip>(anchor)) clip->stop();
+        // The art draws these two turned the other way round.
+        if (seat == "NORTH" || (seat == "EAST" && !landscape)) anchor->setRotation(-anchor->rotation());
         handsBasePieces[seat] = anchor;
     }
     if (hasBoneyard())
@@ -212,7 +216,7 @@ void DominoGameScreen::buildTable() {
     scaleOnMyHand = landscape ? 1.5 : 1.2;
     tablePieceScale = landscape ? 1.1 : 1;
     measureGeometry();
-    buyBox.attach(getObjAs<pf::MovieClip>("buy_box"), isDominoMano(), landscape);
+    buyBox.attach(getObjAs<pf::MovieClip>("buy_box"), isDominoMano(), isDominoDraw(), landscape);
     if (buyBox.holder()) guiLayer->addChild(buyBox.holder());
     // The boneyard's tiles fly into the middle of the variant's box, wherever the box stands.
     if (auto trash = handsBasePieces[TRASH]; trash && hasBoneyard() && buyBox.holder() && buyBox.box()) {

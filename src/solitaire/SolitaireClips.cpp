@@ -659,7 +659,11 @@ MovieClipPtr SolitaireClips::lobby(bool landscape) {
         }
         ribbon->gotoAndStop(1);
         card->addChild(ribbon);
-        card->setX(cx + step * (i - 1));
+        // The card's origin lies left of its middle, where the carousel's fixed stops are; its drawing
+        // is moved so that the middle card stays in the screen's middle.
+        const double left = SolitaireClips::modeCardLeftX(landscape), toMiddle = cx - step - left;
+        for (const auto& part : card->children()) part->setX(part->x() + toMiddle);
+        card->setX(left + step * i);
         card->setY(cy);
         card->setAlpha(i == 1 ? 1 : 0.05);
         card->setMouseChildren(false);

@@ -23,6 +23,9 @@ class SolitaireClips {
     static void registerAll();
     static pf::MovieClipPtr solitaireScreen(bool landscape);
     static pf::MovieClipPtr lobby(bool landscape);
+    /// Where the lobby's left and right mode cards stand (their origin, at the card's left part).
+    static double modeCardLeftX(bool landscape) { return landscape ? 109.85 : -245.55; }
+    static double modeCardRightX(bool landscape) { return landscape ? 740.85 : 533.55; }
     static pf::MovieClipPtr endScreen(bool landscape);
     static pf::MovieClipPtr handTip();
     /// The end-of-deal dialog: the coins won, a new deal, leave, close.

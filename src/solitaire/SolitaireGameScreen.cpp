@@ -373,7 +373,7 @@ void SolitaireGameScreen::updatePlayerAvatar() {
         widget->loadAvatar(user->alias, user->avatar);
         widget->playerName = user->alias;
     };
-    if (!isDuel) reload(getObjAs<Avatar>("avatar_img"));
+    reload(getObjAs<Avatar>("avatar_img"));
     if (auto lobby = lobby_.clip())
         if (auto banner =
                 std::dynamic_pointer_cast<pf::DisplayObjectContainer>(lobby->getChildByName("rankingBanner"));

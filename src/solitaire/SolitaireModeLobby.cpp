@@ -230,9 +230,8 @@ void SolitaireModeLobby::changeLeftMode() {
     const bool land = Screen::isLandscape();
     const double step = land ? 315.55 : 389.55;
     auto left = modeList_[0], centre = modeList_[1], right = modeList_[2];
-    // The card that wraps round ends where the left card stands now: our cards sit on their
-    // middles, so a fixed left edge would leave the carousel off centre after the move.
-    const double p = left->x();
+    // The card that wraps round ends at the left card's stop.
+    const double p = SolitaireClips::modeCardLeftX(land);
     pf::Tween::to(*left, MOVE_S, {{"x", left->x() + step}, {"alpha", 1}}, {.owner = table_.owner()});
     pf::Tween::to(*centre, MOVE_S, {{"x", centre->x() + step}, {"alpha", 0.05}}, {.owner = table_.owner()});
     const double t = 100 * MOVE_S / step;
@@ -260,8 +259,8 @@ void SolitaireModeLobby::changeRightMode() {
     const bool land = Screen::isLandscape();
     const double step = land ? 315.55 : 389.55;
     auto left = modeList_[0], centre = modeList_[1], right = modeList_[2];
-    // The card that wraps round ends where the right card stands now (see changeLeftMode).
-    const double q = right->x();
+    // The card that wraps round ends at the right card's stop.
+    const double q = SolitaireClips::modeCardRightX(land);
     pf::Tween::to(*centre, MOVE_S, {{"x", centre->x() - step}, {"alpha", 0.05}}, {.owner = table_.owner()});
     pf::Tween::to(*right, MOVE_S, {{"x", right->x() - step}, {"alpha", 1}}, {.owner = table_.owner()});
     const double t = 110 * MOVE_S / step;

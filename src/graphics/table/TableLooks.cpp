@@ -387,8 +387,16 @@ void TableLooks::onSwipeEvent(int offsetX, double stageX, double stageY) {
     const double sy = table_.gameScreen->scaleY() > 0 ? table_.gameScreen->scaleY() : 1;
     const pf::Point p{(stageX - table_.gameScreen->x()) / sx, stageY / sy};
     if (!table_.getSwipeRect().contains(p.x, p.y)) return;
-    // The chat panel of the table clip; the menu's set-up moves it to the GUI layer.
-    if (!table_.getObj("chat") && !table_.guiLayer->getChildByName("chat")) return;
+    // The chat panel of the table clip; the menu's set-up moves it to the GUI layer, and a table may
+    // lift it onto one of that layer's own layers (over an end-of-hand sheet).
+    auto onGui = [this] {
+        if (table_.guiLayer->getChildByName("chat")) return true;
+        for (const auto& layer : table_.guiLayer->children())
+            if (auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(layer); c && c->getChildByName("chat"))
+                return true;
+        return false;
+    };
+    if (!table_.getObj("chat") && !onGui()) return;
     auto& chat = GameMenuSeams::hooks();
     const bool open = chat.chatOpen(table_);
     if (offsetX == 1 && open) {

@@ -68,6 +68,8 @@ class BuracoEndOfHandTest : public zt::test::BuracoTableTest {
 
 TEST_F(BuracoEndOfHandTest, TheHandsTotalsShowAndTheSheetFollowsFiveSecondsLater) {
     auto t = openBuraco("BURACO", "GALERA");
+    const auto meldCards = t->melds().getCardsOnMeldsLayer();
+    ASSERT_TRUE(meldCards->parent());
     tell(*t, "endMatch", {pf::Value(sheetMap(420, 130, false))});
     advance(300);
     EXPECT_EQ(panel(*t, "nos_pts"), "420");
@@ -86,6 +88,13 @@ TEST_F(BuracoEndOfHandTest, TheHandsTotalsShowAndTheSheetFollowsFiveSecondsLater
     EXPECT_DOUBLE_EQ(sheet->alpha(), 1);
     EXPECT_FALSE(t->getScoreboard()->visible());
     EXPECT_FALSE(t->getObj("revealed_c05a00"));
+    // The cleared table: the chat stands on the scoreboard layer, a new empty layer for cards on melds.
+    EXPECT_TRUE(t->getScoreboardLayer()->getChildByName("chat"));
+    const auto fresh = t->melds().getCardsOnMeldsLayer();
+    EXPECT_NE(fresh, meldCards);
+    EXPECT_FALSE(meldCards->parent());
+    EXPECT_EQ(fresh->parent(), t->gameScreen.get());
+    EXPECT_EQ(fresh->numChildren(), 0);
 }
 
 TEST_F(BuracoEndOfHandTest, LeavingTheSheetTellsTheServerOnceAndShowsTheScoreboard) {

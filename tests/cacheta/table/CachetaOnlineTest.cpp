@@ -19,6 +19,8 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/ToastPlayer.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "platform/display/InputManager.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "support/PointerDrag.h"
 #include "utils/Register.h"
@@ -155,7 +157,17 @@ TEST_F(CachetaOnlineTest, AGinRummyOpeningClosesARefusedPassWithoutSayingPassedA
              send("showRePassButton"),
              wait(1000),
              check("the second offer", [&] { return shown("ginrummy_pass") && t->isMyTurn() && t->buying; }),
-             act("the user taps the up-card", [&] { ASSERT_TRUE(host.tapObject(*t->discardList.back())); }),
+             act("the user taps the up-card off its centre: the loading icon shows at the tap",
+                 [&] {
+                     const pf::Rectangle b = t->discardList.back()->getBounds(t->discardList.back()->root());
+                     const double x = b.x + b.width * 0.3, y = b.y + b.height * 0.4;
+                     host.tap(x, y);
+                     auto icon = t->tools().loadingIcon;
+                     ASSERT_TRUE(icon && icon->visible() && icon->parent());
+                     const pf::Point at = icon->parent()->localToGlobal({icon->x(), icon->y()});
+                     EXPECT_NEAR(at.x, x, 0.5);
+                     EXPECT_NEAR(at.y, y, 0.5);
+                 }),
              expect("onPlayMobile", {"DISCARDPILE_CLIKED", pf::toValue(Ids{})})
                  .thenAnswer(pf::Value(true))
                  .thenSend("boughtDiscardPile", {"SOUTH", "o05a04"}),
@@ -327,6 +339,27 @@ TEST_F(CachetaOnlineTest, AStockCardTakesAnotherTapOnlyAfterARefusalAndAHandCard
              act("accepted, a second tap before the draw lands",
                  [&] { ASSERT_TRUE(host.tapObject(*t->deckList.back().card)); }),
              expectNo("onPlayMobile"),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(CachetaOnlineTest, ABalloonOpenedAgainKeepsItsWordAsItOpens) {
+    connect();
+    auto t = open("GINRUMMY");
+    auto s = rummySession();
+    auto northSays = [&] {
+        auto b = std::dynamic_pointer_cast<pf::MovieClip>(t->getObj("action_balloon_north"));
+        auto text = b ? std::dynamic_pointer_cast<pf::TextField>(b->getChildByName("balloonTxt")) : nullptr;
+        return b && b->visible() && text ? text->text() : std::string();
+    };
+    auto steps = ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}), {send("showRePassButton")});
+    for (auto step : std::vector<zt::test::SessionStep>{
+             wait(3000),
+             check("north's first balloon has closed", [&] { return northSays().empty(); }),
+             send("onNeedBuyDeck"),
+             act("a tenth of a second", [&] { advance(100); }),
+             check("opening again, it still reads passed", [&] { return northSays() == "Passou"; }),
          })
         steps.push_back(step);
     ASSERT_TRUE(s.run(steps));
@@ -1128,11 +1161,19 @@ TEST_F(CachetaOnlineTest, AHandLaidDownWhileThePassIsOfferedClosesThePassButton)
     auto t = open("GINRUMMY");
     auto s = rummySession();
     auto steps = ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}), {send("showPassButton")});
+    pf::Rectangle where;
+    CardPtr upCard;
+    double slideTo = 0;
     for (auto step : std::vector<zt::test::SessionStep>{
              check("the pass is offered, in the user's language",
                    [&] {
                        auto pass =
                            std::dynamic_pointer_cast<pf::DisplayObjectContainer>(t->getObj("ginrummy_pass"));
+                       if (pass) where = pass->getBounds(pass->root());
+                       if (!t->discardList.empty()) {
+                           upCard = t->discardList.back();
+                           slideTo = upCard->parent()->width() + upCard->width();
+                       }
                        return shown("ginrummy_pass") && pass && saysSomewhere(*pass, "Passar");
                    }),
              send("moveHandToBoard", {"SOUTH",
@@ -1142,6 +1183,18 @@ TEST_F(CachetaOnlineTest, AHandLaidDownWhileThePassIsOfferedClosesThePassButton)
                                       mapOf({})}),
              wait(1500),
              check("the hand is down and the pass button is gone", [&] { return !shown("ginrummy_pass"); }),
+             check("the discard pile slid off past its parent's right edge",
+                   [&] { return upCard && std::abs(upCard->x() - slideTo) < 1; }),
+             // Where it stood it takes no tap: no pass goes out for a hand that has ended.
+             check("a tap where the pass button was does not reach it",
+                   [&] {
+                       auto pass = t->getObj("ginrummy_pass");
+                       auto* hit = host.stage().input().hitTarget(where.x + where.width / 2,
+                                                                  where.y + where.height / 2);
+                       for (; hit; hit = hit->parent())
+                           if (hit == pass.get()) return false;
+                       return true;
+                   }),
          })
         steps.push_back(step);
     ASSERT_TRUE(s.run(steps));
@@ -1198,14 +1251,26 @@ TEST_F(CachetaOnlineTest, CachetaPointsStandAtFirstRecountTenAndAClipCountedToNo
              act("west's ten grows to count again",
                  [&] {
                      const double start = clip("WEST")->scaleX();
-                     for (int i = 0; i < 40; ++i) {
+                     for (int i = 0; i < 20; ++i) {
                          advance(25);
                          biggest = std::max(biggest, clip("WEST")->scaleX());
                      }
                      EXPECT_NEAR(biggest, start * 1.3, 0.01);
                      EXPECT_DOUBLE_EQ(clip("NORTH")->scaleX(), clip("NORTH")->originalScaleX);
                  }),
+             // New points while it stands grown: it grows on from there and still shrinks to its place.
+             check("west still stands grown",
+                   [&] { return clip("WEST")->scaleX() > clip("WEST")->originalScaleX * 1.25; }),
              send("updatePoints", {mapOf({{"WEST", 0}}), false}),
+             act("west grows on from where it stood",
+                 [&] {
+                     double more = 0;
+                     for (int i = 0; i < 8; ++i) {
+                         advance(25);
+                         more = std::max(more, clip("WEST")->scaleX());
+                     }
+                     EXPECT_GT(more, clip("WEST")->originalScaleX * 1.5);
+                 }),
              wait(5000),
              check("counted down to nought, west's clip still shows",
                    [&] { return clip("WEST")->visible() && clip("WEST")->shownValue == 0; }),

@@ -315,6 +315,11 @@ TEST_F(CachetaTutorialTest, TheStepsArrowsStandAtTheirPartsAndTheTrioGlowsTwenty
     EXPECT_DOUBLE_EQ(arrow->x(), panel->x() + panel->getBounds(panel->parent()).width / 2);
     EXPECT_DOUBLE_EQ(arrow->y(), panel->y() + 125);
     EXPECT_DOUBLE_EQ(arrow->rotation(), 180);
+    // The overlay's own arrow of the step stands below the jokers.
+    auto own5 = t->tutorial().overlay().child("arrow5");
+    ASSERT_TRUE(own5);
+    EXPECT_TRUE(own5->visible());
+    EXPECT_DOUBLE_EQ(own5->y(), panel->y() + 175);
 
     ASSERT_TRUE(walkTo("8"));
     auto onCard = t->tutorial().discardArrow;
@@ -327,6 +332,27 @@ TEST_F(CachetaTutorialTest, TheStepsArrowsStandAtTheirPartsAndTheTrioGlowsTwenty
     EXPECT_DOUBLE_EQ(atPile->x(), pile->x());
     EXPECT_DOUBLE_EQ(atPile->y(), pile->y() + pile->getBounds(pile->parent()).height);
     EXPECT_DOUBLE_EQ(atPile->rotation(), 180);
+
+    ASSERT_TRUE(walkTo("10"));
+    auto button = t->getKnockButton();
+    auto own10 = t->tutorial().overlay().child("arrow10");
+    ASSERT_TRUE(button && own10);
+    EXPECT_TRUE(own10->visible());
+    EXPECT_DOUBLE_EQ(own10->x(), button->x());
+    EXPECT_DOUBLE_EQ(own10->y(), button->y() - 100);
+    ASSERT_TRUE(walkTo("11"));
+    EXPECT_FALSE(own10->visible()) << "the step's own arrow goes as the lesson moves on";
+
+    // The claim step shows again for the discarded card: only the overlay comes back.
+    for (int step = 0; step < 3000 && !(t->tutorial().currentStep() == "14" && !t->tutorial().visible());
+         ++step) {
+        advance(100);
+        if (user.act(*t, host, ml)) advance(300);
+    }
+    ASSERT_EQ(t->tutorial().currentStep(), "14");
+    for (int i = 0; i < 3000 && !t->tutorial().visible(); ++i) advance(10);
+    ASSERT_TRUE(t->tutorial().visible());
+    EXPECT_FALSE(t->tutorial().tutoArrow || t->tutorial().secondTutoArrow);
 }
 
 TEST_P(CachetaLessonTest, ThePicturesShowTheMarkedCardAndLeaveTheMessageClear) {

@@ -381,6 +381,36 @@ TEST_F(DominoGameScreenTest, AStaffSeedOnTheUsersLineReopensAnOnlineTableToo) {
     fresh->close(false);
 }
 
+// The side seats' reference tiles are turned as the table wants them in each layout, and the boneyard
+// box holder shows its variant's frame with that variant's box hidden until the boneyard fills.
+TEST_F(DominoGameScreenTest, TheReferenceTilesAndTheBoneyardBoxAreSetUpByLayoutAndVariant) {
+    for (const bool landscape : {true, false}) {
+        ResourceBundle::portraitGames = landscape ? "" : "domino,dominodraw,dominomano";
+        useSize(landscape ? 1137 : 640, landscape ? 640 : 1137, landscape);
+        for (const char* game : {"DOMINO", "DOMINODRAW", "DOMINOMANO"}) {
+            SCOPED_TRACE(std::string(game) + (landscape ? " landscape" : " portrait"));
+            auto t = open(game, "GALERA");
+            ASSERT_EQ(t->line.geometry().landscape, landscape);
+            EXPECT_DOUBLE_EQ(t->handsBasePieces["EAST"]->rotation(), -90);
+            EXPECT_DOUBLE_EQ(std::abs(t->handsBasePieces["NORTH"]->rotation()), 180);
+            auto holder = t->buyBox.holder();
+            ASSERT_TRUE(holder && t->buyBox.box());
+            const bool mano = std::string(game) == "DOMINOMANO";
+            EXPECT_EQ(holder->currentFrameLabel(), mano ? "buyBoxMano" : "buyBoxDraw");
+            EXPECT_EQ(t->buyBox.box()->name(), mano ? "mano" : "draw");
+            EXPECT_FALSE(t->buyBox.box()->visible());
+            EXPECT_FALSE(holder->visible());
+            if (std::string(game) == "DOMINODRAW") {
+                t->buyBox.showForFill();
+                EXPECT_TRUE(holder->visible() && t->buyBox.box()->visible());
+            }
+            t->close(false);
+            advance(500);
+        }
+    }
+    ResourceBundle::portraitGames.clear();
+}
+
 TEST_F(DominoGameScreenTest, TheBoneyardBoxOpensWhenTheUserMustBuyAndATapBuysTheServersTile) {
     connect();
     auto t = open("DOMINOMANO", "GALERA");

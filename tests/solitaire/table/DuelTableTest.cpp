@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "../../graphics/table/TableFixture.h"
+#include "avatar/Avatar.h"
+#include "game/DIVUUser.h"
 #include "game/GameFactory.h"
 #include "graphics/cards/Card.h"
 #include "graphics/matchend/GameFinalScreen.h"
@@ -185,6 +187,21 @@ TEST_F(SolitaireDuelTableTest, AVipOpponentsPlateShowsItsVipFrameFromTheFirstAns
     openMatchmaking();
     auto s = session(*table);
     ASSERT_TRUE(s.run(matched(12345, true, true)));
+}
+
+// A new avatar made during a duel reaches the table's own picture too, shown or not.
+TEST_F(SolitaireDuelTableTest, ANewAvatarDuringADuelIsLoadedIntoTheTablesPicture) {
+    openMatchmaking();
+    auto s = session(*table);
+    ASSERT_TRUE(s.run(matched()));
+    ASSERT_TRUE(table->isDuel);
+    auto user = DIVUUser::getInstance();
+    ASSERT_TRUE(user);
+    user->alias = "renamed";
+    table->updatePlayerAvatar();
+    auto picture = table->getObjAs<Avatar>("avatar_img");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->playerName, "renamed");
 }
 
 TEST_F(SolitaireDuelTableTest, AnOnlineDuelIsMatchedPlayedAndWonThroughTheHandshake) {

@@ -295,6 +295,13 @@ TEST_P(SolitaireCarouselTest, EachArrowTapLeavesTheChosenModeInTheMiddleAndTheOt
     // The slots as the lobby first lays the cards out: duel, draw one, draw three.
     const double middle = x("container1"), step = x("container3") - middle;
     ASSERT_GT(step, 0);
+    // The side cards' stops, where a card that wraps round ends.
+    const bool landscape = GetParam();
+    const double leftStop = landscape ? 109.85 : -245.55, rightStop = landscape ? 740.85 : 533.55;
+    EXPECT_NEAR(x("containerduel"), leftStop, 0.5);
+    // The chosen card stands in the screen's middle.
+    const auto shown = clip->getChildByName("container1")->getBounds(&host.stage());
+    EXPECT_NEAR(shown.x + shown.width / 2, host.stage().stageWidth() / 2.0, 2);
     const std::map<std::string, const char*> cardOf = {
         {"1", "container1"}, {"3", "container3"}, {"duel", "containerduel"}};
     // Round and round both ways, by taps on the arrows as a user makes them.
@@ -315,6 +322,12 @@ TEST_P(SolitaireCarouselTest, EachArrowTapLeavesTheChosenModeInTheMiddleAndTheOt
         std::sort(sides.begin(), sides.end());
         EXPECT_NEAR(sides[0], middle - step, 0.5);
         EXPECT_NEAR(sides[1], middle + step, 0.5);
+        // The card that wrapped round stands exactly at its stop.
+        if (std::string(arrow) == "leftarrow") {
+            EXPECT_DOUBLE_EQ(sides[0], leftStop);
+        } else {
+            EXPECT_DOUBLE_EQ(sides[1], rightStop);
+        }
     }
 }
 
