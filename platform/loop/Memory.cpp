@@ -49,6 +49,11 @@ size_t Memory::inUseBytes() {
     return m.uordblks + m.hblkhd;
 }
 
+size_t Memory::heldFreeBytes() {
+    const struct mallinfo2 m = mallinfo2();
+    return m.fordblks;
+}
+
 size_t Memory::residentBytes() {
     const auto pages = residentPages();
     return pages ? pages->resident * pageBytes() : 0;

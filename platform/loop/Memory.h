@@ -17,6 +17,9 @@ class Memory {
 
     /// Bytes in use by the program's allocations.
     static size_t inUseBytes();
+    /// Bytes the allocator holds and does not use (freed chunks it keeps for later allocations).
+    /// Safe from any thread.
+    static size_t heldFreeBytes();
     /// The process's resident memory.
     static size_t residentBytes();
     /// The part of it that no file backs (its heap and stacks).

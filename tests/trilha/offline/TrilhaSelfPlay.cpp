@@ -16,6 +16,9 @@ TrilhaFacts trilhaSelfPlayFacts(uint32_t seed) {
     f.searchSeed = [seed] { return seed; };
     // The bot searches as in the app: through its hook, on the background worker when one runs.
     f.search = TrilhaFacts::appSearch();
+    // Off the real clock: the search keeps its fixed budget, not the free memory's, so that a match
+    // from a seed plays the same on the worker and in place, on every machine.
+    f.realTimeClock = [] { return false; };
     return f;
 }
 

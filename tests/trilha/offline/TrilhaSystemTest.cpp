@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TrilhaTestTable.h"
+#include "platform/loop/Memory.h"
 #include "savegame/SaveGame.h"
 #include "trilha/system/bot/TrilhaPlayTree.h"
 
@@ -303,9 +304,19 @@ TEST(TrilhaSystem, APhaseSavedAsTextStillLoads) {
     EXPECT_EQ(s.lastTrilhaMode, TrilhaGameMode::PLACE_PIECES);
 }
 
-TEST(TrilhaSystem, TheNodeBudgetIsAFixedCap) {
-    EXPECT_EQ(TrilhaPlayTree::getMaxNodes(0), TrilhaPlayTree::MAX_NODES);
-    EXPECT_EQ(TrilhaPlayTree::getMaxNodes(17), TrilhaPlayTree::MAX_NODES);
+TEST(TrilhaSystem, TheNodeBudgetIsSevenTenthsOfTheFreeMemoryOverAHundredAndTwoBytesANode) {
+    struct Case {
+        size_t freeBytes;
+        int nodes;
+    };
+    for (const Case& c : {Case{0, 20}, Case{2913, 20}, Case{3000, 20}, Case{10200, 70}, Case{10345, 70},
+                          Case{1000000, 6862}, Case{100u << 20, 719610}, Case{size_t(1) << 40, 2000000}})
+        EXPECT_EQ(TrilhaPlayTree::nodeBudget(c.freeBytes), c.nodes) << c.freeBytes;
+    // The bot's budget is the one for what the allocator holds free.
+    const int budget = TrilhaPlayTree::getMaxNodes(17);
+    EXPECT_GE(budget, TrilhaPlayTree::MIN_NODES);
+    EXPECT_LE(budget, TrilhaPlayTree::MAX_NODES);
+    EXPECT_NEAR(budget, TrilhaPlayTree::nodeBudget(pf::Memory::heldFreeBytes()), 2000);
 }
 
 }  // namespace

@@ -1,18 +1,27 @@
 #include "trilha/system/bot/TrilhaPlayTree.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
+#include "platform/loop/Memory.h"
 #include "trilha/system/bot/TrilhaPlayTreeNode.h"
 
 namespace zt {
 
 TrilhaPlayTree::TrilhaPlayTree(const std::array<int, 24>& board, TrilhaGameMode mode, int maxDepth,
-                               int myColor, int numOfPlays, const pf::Clock& clock, Random* shuffle)
+                               int myColor, int numOfPlays, const pf::Clock& clock, Random* shuffle,
+                               int maxNodes)
     : ZTPlayTree(TrilhaPlayTreeNode::construct1(board, numOfPlays, mode, myColor), maxDepth,
-                 getMaxNodes(numOfPlays), clock, shuffle) {}
+                 maxNodes < 0 ? getMaxNodes(numOfPlays) : maxNodes, clock, shuffle) {}
 
 int TrilhaPlayTree::getMaxNodes(int) {
-    return MAX_NODES;
+    return nodeBudget(pf::Memory::heldFreeBytes());
+}
+
+int TrilhaPlayTree::nodeBudget(size_t freeBytes) {
+    const double nodes = std::trunc(0.7 * static_cast<double>(freeBytes) / 102);
+    return static_cast<int>(std::clamp(nodes, double(MIN_NODES), double(MAX_NODES)));
 }
 
 TrilhaPlayPtr TrilhaPlayTree::best() {
@@ -33,7 +42,7 @@ pf::Value TrilhaPlayTree::think(const pf::List& args) {
     Random shuffle(seed);
     const bool onRealTime = args.size() < 7 || args.at(6).toBoolean();
     TrilhaPlayTree tree(board, *mode, args.at(2).toInt(), args.at(3).toInt(), args.at(4).toInt(),
-                        onRealTime ? systemClock() : stillClock(), &shuffle);
+                        onRealTime ? systemClock() : stillClock(), &shuffle, onRealTime ? -1 : UNTIMED_NODES);
     const TrilhaPlayPtr play = tree.best();
     if (!play) return pf::Value(pf::List::make());
     return pf::Value(pf::List::make({pf::Value(play->getOrigPos()), pf::Value(play->getDestPos())}));
