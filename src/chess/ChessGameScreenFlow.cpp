@@ -129,8 +129,7 @@ void ChessGameScreen::beginConfirmation() {
         [this](const std::string& button, int) { setColorPieceAndInitGame(button == "option2"); }, owner());
     for (const char* name : {"option1", "option2"})
         if (auto b = chooser->getChildByName(name)) Screen::addButtonFeedback(b.get());
-    // A leave dialog already open stays above the chooser that comes after it.
-    addBelowLeaveDialog(chooser);
+    if (guiLayer) guiLayer->addChild(chooser);
     std::weak_ptr<ConfigsDialog> weak = chooser;
     animTimeline->append(pf::Tween::to(*chooser, 0.5, {{"alpha", 1}},
                                        {.onComplete =

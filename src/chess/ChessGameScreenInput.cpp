@@ -83,10 +83,9 @@ void ChessGameScreen::boardClicked() {
 }
 
 void ChessGameScreen::liftPiece(const ChessPiecePtr& piece, int square) {
-    // A piece still framed from an earlier selection is selected again when it is not the
-    // selected square, so the move goes out from where the piece stands.
+    // A framed piece is taken as selected: the frames are the controller's to change.
     auto selected = piece->getChildByName("selected");
-    if (!(selected && selected->visible()) || square != selectedPiecePosition) {
+    if (!(selected && selected->visible())) {
         if (isTreino())
             propagateMethod("selectPiece", pf::List::make({pf::Value(square)}));
         else

@@ -126,8 +126,8 @@ void ChessGameScreen::layCaptured(const ChessPiecePtr& piece, bool rebuilt,
         backdrop->setX(b.x);
         backdrop->setY(b.y);
         backdrop->setVisible(true);
+        if (piece->parent() == layer) layer->setChildIndex(piece.get(), layer->numChildren() - 1);
     }
-    if (piece->parent() == layer) layer->setChildIndex(piece.get(), layer->numChildren() - 1);
     auto move = pf::Tween::to(*piece, 0.5, {{"x", x}, {"y", y}}, {.owner = owner()});
     auto grow = pf::Tween::to(*piece, 0.5, {{"scale", scale}}, {.owner = owner()});
     if (tweens) {

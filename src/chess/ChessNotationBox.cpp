@@ -63,7 +63,7 @@ void ChessNotationBox::attach(pf::MovieClip& table, pf::OwnerRef owner, Message 
 void ChessNotationBox::onMoveNotation(const std::string& move) {
     std::string entry = move;
     if (turnCount % 2 == 0) {
-        entry = std::to_string(playCount + 1) + "." + trimmed(move);
+        entry = std::to_string(playCount + 1) + "." + move;
         ++playCount;
     }
     ++turnCount;

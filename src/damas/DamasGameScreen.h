@@ -167,8 +167,6 @@ class DamasGameScreen : public GameScreen {
     bool squareShown(int n) const;
     std::string squareFrame(int n) const;
     void showPossibleMoves();
-    /// The targets of a selection that was dropped go with it; a due capture stays marked.
-    void hidePossibleMoves();
     /// The rules' steps on the table's board, the user to move.
     DamasMoveTargets movesFor() const;
     void markCaptures(bool showOnlyRed);

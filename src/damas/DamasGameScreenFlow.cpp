@@ -91,11 +91,6 @@ void DamasGameScreen::showPossibleMoves() {
     for (int target : movesFor().targets(lastSelectSpot)) showSquare(target, "blue2");
 }
 
-void DamasGameScreen::hidePossibleMoves() {
-    hideSquares();
-    if (hasCapturesToDo) markCaptures(true);
-}
-
 void DamasGameScreen::showCaptureMoves2(const pf::ListPtr& table, bool showOnlyRed) {
     captures = table;
     hideSquares();
@@ -242,7 +237,6 @@ void DamasGameScreen::endGame(const pf::MapPtr& gameInfo) {
 }
 
 void DamasGameScreen::initFinalScreen(const pf::MapPtr& gameInfo) {
-    if (!gameBegan) return;
     endMatch();
     if (lastDragedPiece) stopDragOf(lastDragedPiece);
     lastDragedPiece.reset();

@@ -283,9 +283,6 @@ void DamasGameScreen::onSelectSpotPressed(int index) {
         return;
     }
     selectPiece(index, false, false);
-    // The piece is let go: the squares lit for it are no targets any more, whatever the
-    // controller answers (a refusal leaves nothing selected to play them from).
-    hidePossibleMoves();
     if (pf::Stage* stage = this->stage()) showLoadingIcon(nullptr, stage->mouseX(), stage->mouseY());
     playPiece(n);
     lastSelectSpot = -1;
@@ -326,7 +323,8 @@ void DamasGameScreen::markPiece(int index, bool selected) {
     auto piece = pieces[static_cast<size_t>(index)];
     if (!piece || !piece->myPiece) return;
     if (auto s = piece->getChildByName("selected")) s->setVisible(selected);
-    if (lastDragedPiece && lastDragedPiece != piece) onInvalidMove(false);
+    // A selection from the controller ends any drag, the held piece's own as well.
+    if (lastDragedPiece) onInvalidMove(false);
     lastSelectSpot = 31 - index;
     if (isOwnTurn()) showPossibleMoves();
 }

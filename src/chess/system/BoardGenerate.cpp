@@ -131,17 +131,15 @@ void Board::gen() {
     if (ply + 1 >= int(first_move.size())) first_move.resize(ply + 2, first_move[ply]);
     first_move[ply + 1] = first_move[ply];
     genChessPieces(*this, true);
-    // Castling is offered only over empty squares; the checks are makemove's.
+    // Castling goes in on the rights alone: makemove tests the squares between, the check and the
+    // squares the king crosses.
     const BoardSquares& n = squares_;
-    auto empty = [this](int a, int b, int c = -1) {
-        return color[a] == EMPTY && color[b] == EMPTY && (c < 0 || color[c] == EMPTY);
-    };
     if (side == LIGHT) {
-        if ((castle & 1) && empty(n.F1, n.G1)) gen_push(n.E1, n.G1, 2);
-        if ((castle & 2) && empty(n.B1, n.C1, n.D1)) gen_push(n.E1, n.C1, 2);
+        if (castle & 1) gen_push(n.E1, n.G1, 2);
+        if (castle & 2) gen_push(n.E1, n.C1, 2);
     } else {
-        if ((castle & 4) && empty(n.F8, n.G8)) gen_push(n.E8, n.G8, 2);
-        if ((castle & 8) && empty(n.B8, n.C8, n.D8)) gen_push(n.E8, n.C8, 2);
+        if (castle & 4) gen_push(n.E8, n.G8, 2);
+        if (castle & 8) gen_push(n.E8, n.C8, 2);
     }
     genChessEnPassant(*this);
 }

@@ -149,8 +149,6 @@ void MiniMaxBot::sort(int from) {
 }
 
 void MiniMaxBot::checkup() {
-    // The first iteration always runs to its end, so there is a scored move to give.
-    if (completed_depth < 1) return;
     const bool outOfTime = clock_ && clock_() >= stop_time;
     const bool outOfNodes = max_nodes > 0 && nodes >= max_nodes;
     if (outOfTime || outOfNodes) stop_search = true;

@@ -199,9 +199,8 @@ bool DamasSystem::refresh() {
     }
     reopen();
     ended_ = false;
-    const auto north = botsToUse.find("NORTH");
-    tellResumedSeats(nickPerPosition["SOUTH"], facts_.avatar(), nickPerPosition["NORTH"],
-                     facts_.botPicture(north == botsToUse.end() ? 1 : north->second));
+    // A resumed table seats its bot with the first bot picture, whichever bot was drawn.
+    tellResumedSeats(nickPerPosition["SOUTH"], facts_.avatar(), nickPerPosition["NORTH"], facts_.botPicture(1));
     tell("setColor", {pf::Value(myPlayerIsWhite)});
 
     const std::vector<int> mine = game->getPiecesPositionRefresh(true, false);

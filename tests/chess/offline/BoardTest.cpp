@@ -68,14 +68,24 @@ TEST(ChessBoard, StartsWithTheKingsOnTheirSquaresInBothLayouts) {
     EXPECT_EQ(m.names().E1, 59);
 }
 
-TEST(ChessBoard, GeneratesTwentyOpeningMovesPawnsFirst) {
-    Board b = startBoard(true);
-    ASSERT_EQ(b.moveCount(), 20);
-    for (int i = 0; i < 16; i += 2) {
-        EXPECT_EQ(b.gen_dat[i].m.bits(), 16);
-        EXPECT_EQ(b.gen_dat[i + 1].m.bits(), 24);
+TEST(ChessBoard, GeneratesTwentyOpeningMovesPawnsFirstThenTheUntestedCastlings) {
+    for (bool white : {true, false}) {
+        Board b = startBoard(white);
+        // The twenty moves, then both castlings on the rights alone: the squares between are full.
+        ASSERT_EQ(b.moveCount(), 22);
+        for (int i = 0; i < 16; i += 2) {
+            EXPECT_EQ(b.gen_dat[i].m.bits(), 16);
+            EXPECT_EQ(b.gen_dat[i + 1].m.bits(), 24);
+        }
+        const BoardSquares& n = b.names();
+        EXPECT_EQ(b.gen_dat[20].m, Move(n.E1, n.G1, 0, 2));
+        EXPECT_EQ(b.gen_dat[21].m, Move(n.E1, n.C1, 0, 2));
+        // Neither is a move: making it is refused and changes nothing.
+        for (int i : {20, 21}) EXPECT_FALSE(b.makemove(b.gen_dat[i].m));
+        EXPECT_EQ(b.ply, 0);
+        EXPECT_EQ(b.side, Board::LIGHT);
     }
-    EXPECT_EQ(b.move_str(b.gen_dat[16].m), "b1a3");
+    EXPECT_EQ(startBoard(true).move_str(startBoard(true).gen_dat[16].m), "b1a3");
 }
 
 TEST(ChessBoard, MoveTextNamesTrueSquaresInBothLayouts) {
@@ -121,7 +131,13 @@ TEST(ChessBoard, PiecesOfTheLists) {
     Board b = startBoard(true);
     EXPECT_EQ(b.getAllValidMoves(62).size(), 2u);
     EXPECT_EQ(b.getAllValidMovesTo(45).size(), 2u);  // the knight and the pawn
-    EXPECT_TRUE(b.getAllValidMoves(60).empty());
+    // The king's are the two castlings, on the rights alone; neither can be made.
+    const std::vector<Move> king = b.getAllValidMoves(60);
+    ASSERT_EQ(king.size(), 2u);
+    for (const Move& m : king) {
+        EXPECT_EQ(m.bits(), Move::CASTLE);
+        EXPECT_FALSE(b.makemove(m));
+    }
 }
 
 // Perft counts of the starting position, the standard check of a move generator.

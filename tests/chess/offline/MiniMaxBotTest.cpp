@@ -74,6 +74,21 @@ TEST(ChessBot, BookMovesOnlyFromTheMediumLevelWithoutStartingTheClock) {
     }
 }
 
+TEST(ChessBot, ABudgetSpentInTheFirstIterationGivesItsMoveWithoutGoingDeeper) {
+    int reads = 0;
+    // The clock reads the start, then far past the budget at the first check.
+    BotBoard t("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", Eval::HARD,
+               [&reads] { return reads++ == 0 ? int64_t(0) : int64_t(1000000); });
+    const Move m = t.bot.think();
+    ASSERT_GT(t.bot.nodes, 1024);  // the first check came inside the first iteration
+    EXPECT_TRUE(t.bot.stop_search);
+    EXPECT_EQ(t.bot.completed_depth, 0);
+    ASSERT_TRUE(m.isSet());
+    EXPECT_EQ(t.board.ply, 0);
+    t.board.gen();
+    EXPECT_TRUE(t.board.makemove(m));
+}
+
 TEST(ChessBot, TheBudgetStopsTheSearchAndTheBoardIsBackAtTheRoot) {
     int64_t now = 0;
     // Every reading of the clock moves it on 100 ms: the budget runs out inside the search.

@@ -241,6 +241,31 @@ TEST_F(ChessRoadTest, TheColourCountdownRunsOnUnderTheLeaveDialog) {
     EXPECT_EQ(active(), static_cast<zt::Screen*>(table));
 }
 
+// A leave question already open when the colour choice comes goes beneath it: the chooser is laid on
+// top of the table's dialogs, and its options take the user's tap.
+TEST_F(ChessRoadTest, TheColourChooserComesAboveALeaveQuestionAlreadyOpen) {
+    // A new user's first game opens without the level set-up: the chooser comes a moment after.
+    zt::RoomChoiceScreen* rooms = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoRooms("chess", rooms));
+    ASSERT_TRUE(host.tapObject(*rooms->content->getChildByName("treinoButton")));
+    ASSERT_TRUE(runUntil([&] { return (table = dynamic_cast<ChessGameScreen*>(active())) != nullptr; }, 10000));
+    ASSERT_FALSE(table->pieceColorSelect);
+    host.pressKey(pf::Keyboard::BACK);
+    run(100);
+    ASSERT_TRUE(zt::Screen::co && shown(zt::Screen::co));
+    ASSERT_TRUE(runUntil([&] { return table->pieceColorSelect != nullptr; }, 5000));
+    auto chooser = table->pieceColorSelect;
+    ASSERT_EQ(chooser->parent(), table->guiLayer.get());
+    ASSERT_EQ(zt::Screen::co->parent(), table->guiLayer.get());
+    EXPECT_GT(table->guiLayer->getChildIndex(chooser.get()), table->guiLayer->getChildIndex(zt::Screen::co.get()));
+    run(1000);
+    auto option = chooser->getChildByName("option2");
+    ASSERT_TRUE(takesTouchesAtCentre(option));
+    ASSERT_TRUE(host.tapObject(*option));
+    ASSERT_TRUE(runUntil([&] { return table->pieces[0] != nullptr; }, 3000));
+    EXPECT_TRUE(table->isWhiteChoosed);
+}
+
 // The back key asks whether to leave before the game (nothing to keep yet) and during it (the game is
 // kept): both questions' buttons read their bundle texts as they are.
 TEST_F(ChessRoadTest, TheLeaveQuestionsButtonsReadTheirTextsBeforeAndDuringTheGame) {

@@ -125,8 +125,9 @@ TEST_F(ChessTableTest, AMoveByTwoTapsIsSentAsTheProtocolSaysAndTheServersMoveIsS
     EXPECT_TRUE(t->squareBorders.empty());
     EXPECT_EQ(t->notation().text(), " 1.e4");
     // The opponent captures: the taken piece goes to the user's row, north of the board.
+    // The server clears the moved piece's frame, as the training controller does.
     ASSERT_TRUE(
-        s.run({send("movePiece", {51, 35, false}), send("onMoveNotation", {"d5"}),
+        s.run({send("selectPiece", {28, false}), send("movePiece", {51, 35, false}), send("onMoveNotation", {"d5"}),
                send("setCurrentPlayer2", {"SOUTH", 600000.0}), expect("playerInitTime"),
                act("tap e4 then d5",
                    [&] {
@@ -144,6 +145,52 @@ TEST_F(ChessTableTest, AMoveByTwoTapsIsSentAsTheProtocolSaysAndTheServersMoveIsS
     ASSERT_TRUE(backdrop);
     EXPECT_TRUE(backdrop->visible());
     EXPECT_EQ(layer->getChildIndex(backdrop), 0);
+}
+
+// A piece whose frame shows is taken as selected, wherever the last selection was: lifting it asks
+// the server for nothing.
+TEST_F(ChessTableTest, LiftingAFramedPieceSelectsNothingAgain) {
+    connect();
+    auto t = open();
+    auto s = session(*t);
+    ASSERT_TRUE(s.run(start(true)));
+    // The server moves the selected pawn on without clearing its frame.
+    ASSERT_TRUE(s.run({send("setCurrentPlayer2", {"SOUTH", 600000.0}), expect("playerInitTime"),
+                       send("selectPiece", {12, true}), expect("showValidPlays", {12}), send("movePiece", {12, 28, false}),
+                       wait(500)}));
+    auto frame = t->getPieceAt(28)->getChildByName("selected");
+    ASSERT_TRUE(frame && frame->visible());
+    ASSERT_EQ(t->selectedPiecePosition, 12);
+    ASSERT_TRUE(s.run({act("tap e4", [&] { tapSquare(28); }), wait(500), expectNo("showValidPlays")}));
+    EXPECT_EQ(t->selectedPiecePosition, 12);
+    EXPECT_TRUE(frame->visible());
+}
+
+// The first piece taken into a row goes on top of the pieces with the row's backdrop laid beneath;
+// a later one keeps its place among the pieces.
+TEST_F(ChessTableTest, OnlyTheFirstPieceTakenIntoARowIsRaisedAboveThePieces) {
+    connect();
+    auto t = open();
+    auto s = session(*t);
+    ASSERT_TRUE(s.run(start(true)));
+    auto layer = t->getObjAs<pf::DisplayObjectContainer>("boardPieces");
+    ASSERT_TRUE(layer);
+    auto aboveEveryPiece = [&](const ChessPiecePtr& p) {
+        for (const auto& other : t->pieces)
+            if (other && other != p && layer->getChildIndex(other.get()) > layer->getChildIndex(p.get())) return false;
+        return true;
+    };
+    auto first = t->getPieceAt(52);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(s.run({send("movePiece", {12, 52, true}), wait(1000)}));
+    EXPECT_TRUE(aboveEveryPiece(first));
+    auto second = t->getPieceAt(51);
+    ASSERT_TRUE(second);
+    const int before = layer->getChildIndex(second.get());
+    ASSERT_FALSE(aboveEveryPiece(second));
+    ASSERT_TRUE(s.run({send("movePiece", {11, 51, true}), wait(1000)}));
+    ASSERT_EQ(t->capturedPieces.size(), 2u);
+    EXPECT_EQ(layer->getChildIndex(second.get()), before);
 }
 
 TEST_F(ChessTableTest, HintArrowsPointFromTheSelectedPieceToTheirSquare) {
@@ -332,13 +379,14 @@ TEST_F(ChessTableTest, TheMoveListNumbersItsMovesAndCopiesThemWhole) {
     auto s = session(*t);
     ASSERT_TRUE(s.run(start(true)));
     ASSERT_TRUE(s.run({send("onMoveNotation", {"e4"}), send("onMoveNotation", {" e5 "}),
-                       send("onMoveNotation", {"Nf3"}), send("onMoveNotation", {"Nc6"}), wait(100)}));
-    EXPECT_EQ(t->notation().text(), " 1.e4 e5 2.Nf3 Nc6");
+                       send("onMoveNotation", {"  Nf3"}), send("onMoveNotation", {"Nc6"}), wait(100)}));
+    // The number goes before the move's text as it came; only the whole entry is trimmed.
+    EXPECT_EQ(t->notation().text(), " 1.e4 e5 2.  Nf3 Nc6");
     EXPECT_FALSE(t->notation().scrolls());
     auto copy = t->getObj("chess_copy_btn");
     ASSERT_TRUE(copy);
     ASSERT_TRUE(host.tapObject(*copy));
-    EXPECT_EQ(host.stage().clipboardText(), " 1.e4 e5 2.Nf3 Nc6");
+    EXPECT_EQ(host.stage().clipboardText(), " 1.e4 e5 2.  Nf3 Nc6");
     for (int i = 0; i < 60; ++i) t->onMoveNotation("Qxh7");
     EXPECT_TRUE(t->notation().scrolls());
     t->resetBox();

@@ -277,6 +277,8 @@ TEST(DamasSystem, ASavedGameComesBackWithItsPiecesKingsTurnAndDepth) {
     restored->setFacts(facts);
     ASSERT_TRUE(restored->refresh());
     EXPECT_EQ(restored->searchDepth, 4);
+    // The bot drawn for the game was bot 8; the resumed seat shows the first bot picture.
+    EXPECT_EQ(back.table->last("enterPlayer").text(), "enterPlayer(NORTH,bot-8," + DamasFacts().botPicture(1) + ")");
     EXPECT_EQ(back.since(0, {"setColor", "setBoardPiecesPositions", "crownPiece", "setCurrentPlayer"}),
               (std::vector<std::string>{"setColor(true)",
                                         "setBoardPiecesPositions([13,3],[31,22],[-1,-1,-1,-1,-1,-1,-1,"

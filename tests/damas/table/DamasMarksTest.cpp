@@ -120,8 +120,8 @@ TEST_F(DamasMarksTest, AKingsCaptureLightsOnlyTheLandingsThatGoOnTaking) {
     EXPECT_FALSE(litTargets().empty());
 }
 
-// While a capture is due, a tap beside the selected man's landing lets the man go: his landing goes
-// dark, and the marks of the due capture (the man that must take, the piece he takes) stay.
+// While a capture is due, a tap beside the selected man's landing lets the man go: his landing and the
+// marks of the due capture (the man that must take, the piece he takes) stay.
 TEST_F(DamasMarksTest, ATapBesideTheLandingLeavesTheDueCaptureMarked) {
     ASSERT_NO_FATAL_FAILURE(openTraining("easy"));
     ASSERT_NO_FATAL_FAILURE(setPosition({{9, 1, false}, {13, 2, false}, {30, 2, false}}));
@@ -136,7 +136,7 @@ TEST_F(DamasMarksTest, ATapBesideTheLandingLeavesTheDueCaptureMarked) {
     ASSERT_EQ(mark(13), "red");
     tapSquare(20);
     run(1000);
-    EXPECT_TRUE(litTargets().empty());
+    EXPECT_EQ(litTargets(), (std::set<int>{18}));
     EXPECT_EQ(mark(9), "yellow2");
     EXPECT_EQ(mark(13), "red");
     // The man again, then his landing: the capture is made.

@@ -135,7 +135,9 @@ TEST_F(DamasRoadTest, AGameLeftMidwayGoesOnFromItsSaveWhereItWas) {
 
 // A tap on a square that is no target of the selected piece drops the selection: the piece's mark
 // and the targets lit for it go together, so no lit square is left that a tap would not play.
-TEST_F(DamasRoadTest, ATapBesideTheTargetsDropsThePieceAndItsLitTargets) {
+// A tap beside the lit targets plays there and is refused: the piece is let go, its targets stay lit
+// until the user's next choice, and a tap on one of them asks nothing of the controller.
+TEST_F(DamasRoadTest, ATapBesideTheTargetsDropsThePieceAndALeftLitTargetPlaysNothing) {
     ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("damas", "easy", table));
     ASSERT_TRUE(runUntil([&] { return table->pieceAt(0) != nullptr && myTurnShown(); }, 30000));
     auto& game = *table->engine->game;
@@ -150,11 +152,18 @@ TEST_F(DamasRoadTest, ATapBesideTheTargetsDropsThePieceAndItsLitTargets) {
     for (int n = 31; n >= 0 && stray < 0; --n)
         if (!table->pieceAt(n) && table->squares[static_cast<size_t>(31 - n)]->alpha() == 0) stray = n;
     ASSERT_GE(stray, 0);
+    const std::set<int> lit = zt::test::damasLitTargets(*table);
+    const std::string played = table->engine->movesStringList;
     tapSquare(stray);
     run(1000);
     auto selected = table->pieceAt(from)->getChildByName("selected");
     EXPECT_FALSE(selected && selected->visible());
-    EXPECT_TRUE(zt::test::damasLitTargets(*table).empty());
+    EXPECT_EQ(zt::test::damasLitTargets(*table), lit);
+    EXPECT_EQ(table->engine->movesStringList, played);
+    tapSquare(*lit.begin());
+    run(1000);
+    EXPECT_TRUE(table->pieceAt(from));
+    EXPECT_EQ(table->engine->movesStringList, played);
     // The user plays on: the piece again, then its target.
     const std::string before = table->engine->movesStringList;
     ASSERT_TRUE(playOneStepByTaps(0));

@@ -138,6 +138,28 @@ TEST_F(DamasTableTest, ADropOnItsOwnSquareSendsNothingAndADropOnATargetPlays) {
     EXPECT_NEAR(t->pieceAt(14)->x(), Geo::piecePoint(14).x, 1e-9);
 }
 
+// The server selecting the very piece the user holds ends the drag: the piece goes back to its
+// square and letting it go then plays nothing.
+TEST_F(DamasTableTest, TheServersSelectionOfTheHeldPieceEndsItsDrag) {
+    connect();
+    auto t = open();
+    auto s = session(*t);
+    ASSERT_TRUE(s.run(start(true)));
+    const pf::Point a = zt::test::damasSquarePoint(*t, 10), b = zt::test::damasSquarePoint(*t, 14);
+    ASSERT_TRUE(s.run({send("setCurrentPlayer", {"SOUTH"}), act("hold 10 over 14", [&] {
+                           host.pointerDown(a.x, a.y);
+                           for (int i = 1; i <= 5; ++i)
+                               host.pointerMove(a.x + (b.x - a.x) * i / 5, a.y + (b.y - a.y) * i / 5);
+                       })}));
+    ASSERT_TRUE(t->lastDragedPiece);
+    ASSERT_TRUE(s.run({send("selectPiece", {31 - 10, true, true}), wait(600)}));
+    EXPECT_FALSE(t->lastDragedPiece);
+    EXPECT_NEAR(t->pieceAt(10)->x(), Geo::piecePoint(10).x, 1e-9);
+    EXPECT_NEAR(t->pieceAt(10)->y(), Geo::piecePoint(10).y, 1e-9);
+    ASSERT_TRUE(s.run({act("let go over 14", [&] { host.pointerUp(b.x, b.y); }), expectNo("onPlay"), wait(600)}));
+    EXPECT_NEAR(t->pieceAt(10)->x(), Geo::piecePoint(10).x, 1e-9);
+}
+
 TEST_F(DamasTableTest, AMultipleCaptureIsSentAsItsTargetsAloneAndTakenPiecesFillTheirRows) {
     connect();
     auto t = open();
@@ -244,6 +266,24 @@ TEST_F(DamasTableTest, AShortMatchEndsOnTheSharedEndScreen) {
     EXPECT_TRUE(t->matchEnd().finalScreen || !t->hasGameBegan());
     EXPECT_FALSE(t->pieceAt(13));  // the board is cleared for the end screen
     EXPECT_EQ(t->deadPiecesWhite, 0u);
+}
+
+// An end of game on a table whose match was never begun (no colour came) still shows the end screen,
+// and its closing takes the table on to the next match.
+TEST_F(DamasTableTest, AnEndOfGameBeforeTheMatchBeganStillShowsTheEndScreen) {
+    const auto caught = zt::test::catchFinalScreen();
+    connect();
+    auto t = open();
+    auto s = session(*t);
+    ASSERT_TRUE(s.run({send("enterPlayer", {"SOUTH", "ana", "av01"}), send("enterPlayer", {"NORTH", "caio", "av03"}),
+                       wait(600)}));
+    ASSERT_FALSE(t->hasGameBegan());
+    ASSERT_TRUE(s.run({send("endGame", {pf::Value(pf::Map::make({{"winner", "ana"}, {"END_TYPE", "MATE"}}))}),
+                       wait(3000)}));
+    ASSERT_TRUE(*caught);
+    ASSERT_TRUE(t->matchEnd().finalScreen);
+    t->matchEnd().closeFinalScreen();
+    EXPECT_TRUE(s.run({expect("onEndGame"), wait(100)}));
 }
 
 TEST_F(DamasTableTest, UnderTheItalianLocaleThePiecesStandOnTheDarkSquaresOfTheShiftedBoard) {
