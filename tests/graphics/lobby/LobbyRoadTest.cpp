@@ -835,6 +835,8 @@ TEST_F(LobbyRoadTest, ANewUserSeesThePlayNowScreenAndItsBotButtonStartsTraining)
     ASSERT_TRUE(playNow());
     EXPECT_TRUE(playNow()->isScreenWithStoreEnabled);
     EXPECT_EQ(playNow()->layoutLabel(), "customItemsLandscape");
+    // The cosmetics layout has a ground of its own, with no game-coloured layer.
+    EXPECT_FALSE(child(playNow()->clip, "transColor"));
     // Offline there is no count: the line reads without a number.
     auto onlineLine =
         child<pf::TextField>(child(child(playNow()->clip, "playRankLandscape"), "online"), "txt");

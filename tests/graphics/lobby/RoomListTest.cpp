@@ -433,6 +433,22 @@ TEST_F(RoomListTest, ThePageBarDrawsTheFirstFillAtOnceAndLaterOnesWithItsNextGro
     EXPECT_EQ(fill(1), 18);
 }
 
+// Laid out again for a turned phone, the list stacks the page bar, the top bar and the filter strip
+// in that order, the filter strip in front.
+TEST_F(RoomListTest, TurnedUprightTheFilterStripStandsInFrontOfTheTopBar) {
+    signIn();
+    answerRoom(3);
+    auto list = openList("truco", "GALERA");
+    ASSERT_TRUE(runUntil([&] { return list->usersOf(1) != nullptr; }, 5000));
+    orientation(false);
+    list->reinit();
+    auto clip = list->screenClip();
+    auto top = clip->getChildByName("top"), strip = clip->getChildByName("semitop");
+    ASSERT_TRUE(top && strip && list->sessions());
+    EXPECT_LT(clip->getChildIndex(list->sessions().get()), clip->getChildIndex(top.get()));
+    EXPECT_LT(clip->getChildIndex(top.get()), clip->getChildIndex(strip.get()));
+}
+
 // A language chosen while the list is up: upright, the filter strip speaks it.
 TEST_F(RoomListTest, UprightTheFilterStripTakesANewLanguage) {
     signIn();
