@@ -12,7 +12,6 @@
 #include "graphics/table/BotDificultyDialogArt.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableSound.h"
-#include "graphics/table/TableText.h"
 #include "graphics/table/TableWaitingInternal.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "platform/display/MouseEvent.h"
@@ -79,20 +78,14 @@ void BotDificultyDialog::offerRewardedTraining() {
     const int reward = static_cast<int>(screen ? screen->rewardVideoValue() : 100);
     BotDificultyDialogArt::setOfferText(*treinoPremiado,
                                    ResourceBundle::get("watchVideoBotDificult", reward));
-    std::weak_ptr<DisplayObject> weak = shared_from_this();
     rewardClick_ = treinoPremiado->addEventListener(
         MouseEvent::CLICK,
-        [this, weak](Event&) {
+        [game = game_](Event&) {
             // The video pays the bonus of the coming match of this game; the table credits it at the end.
-            ScreenHooks::hooks().showRewardedVideoThen("reward_training", [this, weak] {
-                auto keep = weak.lock();
-                botPromptStore().setValue("treinoPremiado_" + game_, true);
+            // The button shows the bonus as won the next time the set-up opens.
+            ScreenHooks::hooks().showRewardedVideoThen("reward_training", [game] {
+                botPromptStore().setValue("treinoPremiado_" + game, true);
                 botPromptStore().save();
-                if (!keep || !treinoPremiado) return;
-                treinoPremiado->gotoAndStop(2);
-                BotDificultyDialogArt::setOfferText(*treinoPremiado,
-                                               ResourceBundle::get("videoBotDificultWatched"));
-                removeListeners();
             });
         },
         owner());
@@ -178,15 +171,10 @@ void BotDificultyDialog::openNeedWifi() {
     auto d = std::make_shared<Dialog>();
     d->setName("needWifiDialog");
     d->gotoAndStop(Screen::isLandscape() ? "need_wifi_landscape" : "need_wifi_portrait");
-    if (auto level = d->element<MovieClip>("wifiDificult")) {
-        // The lowest level that needs the connection, named in the user's language.
-        const std::string lowest =
-            RemoteConfigFirebase::isConfEnabled("NEED_WIFI_DIFICULT_MEDIUM", false) ? "medium" : "hard";
-        level->gotoAndStop(lowest);
-        for (const auto& child : level->children())
-            if (auto tf = std::dynamic_pointer_cast<TextField>(child))
-                tf->setText(TableText::upperLabel(ResourceBundle::get(lowest)));
-    }
+    // The lowest level that needs the connection, as its frame shows it.
+    if (auto level = d->element<MovieClip>("wifiDificult"))
+        level->gotoAndStop(RemoteConfigFirebase::isConfEnabled("NEED_WIFI_DIFICULT_MEDIUM", false) ? "medium"
+                                                                                                   : "hard");
     d->setText("title", ResourceBundle::get("needWifiTitle"));
     d->setText("desc", ResourceBundle::get("needWifiDesc"));
     for (const char* b : {"close", "ok"}) promptOnTap(d->element(b), owner(), [this] { closeOverlay(); });
