@@ -447,6 +447,11 @@ TEST_F(RoomListTest, TurnedUprightTheFilterStripStandsInFrontOfTheTopBar) {
     ASSERT_TRUE(top && strip && list->sessions());
     EXPECT_LT(clip->getChildIndex(list->sessions().get()), clip->getChildIndex(top.get()));
     EXPECT_LT(clip->getChildIndex(top.get()), clip->getChildIndex(strip.get()));
+    // The room background's floor of the new frame is where it takes presses.
+    auto room = std::dynamic_pointer_cast<pf::MovieClip>(clip->getChildByName("roomBg"));
+    ASSERT_TRUE(room);
+    ASSERT_TRUE(room->hitArea());
+    EXPECT_EQ(room->hitArea(), room->getChildByName("floor"));
 }
 
 // A language chosen while the list is up: upright, the filter strip speaks it.
