@@ -867,6 +867,7 @@ TEST_F(LobbyRoadTest, ANewUserSeesThePlayNowScreenAndItsBotButtonStartsTraining)
 }
 
 TEST_F(LobbyRoadTest, TheLocalPlayerOfAnEarlierTrainingMatchOpensTheRoomsAndTheirTrainingStillPlays) {
+    Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
     ASSERT_TRUE(startOffline());
     // Not signed in, with the local player a training match makes.
     zt::DIVUUser::setInstance(std::make_shared<zt::DIVUUser>("-1", zt::ResourceBundle::get("player")));
