@@ -132,16 +132,15 @@ TEST_F(LobbyRoadTest, AGameLeadsToItsRoomsWithThePlayersOnlineAndTheCasualRoomTo
 }
 
 TEST_F(LobbyRoadTest, AnInvitedTableReplacesTheTableListTheRoomsOpenedEvenUnderAnotherScreen) {
-    Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
-    Register::getInstance().setValue("oldUser", true);
-    answerRooms({Value("TREINO"), Value("GALERA")});
+    answerRooms({Value("TREINO"), Value("RANKEADAPRO"), Value("TORNEIO"), Value("GALERA")});
     ASSERT_TRUE(startSignedIn());
     ASSERT_TRUE(openRooms("truco"));
     auto* choice = rooms();
-    ASSERT_TRUE(runUntil([&] { return choice->drawnRooms.size() == 2; }, 3000));
-    ASSERT_TRUE(tapWhereHit(roomButton("galeraButton")));
+    ASSERT_TRUE(runUntil([&] { return choice->drawnRooms.size() == 4; }, 3000));
+    tap(roomButton("galeraButton"));
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<zt::MobileRoomScreen*>(active()) != nullptr; }, 3000))
+        << active()->toString();
     auto first = std::dynamic_pointer_cast<zt::MobileRoomScreen>(active()->self());
-    ASSERT_TRUE(first);
     // Another screen stands over the list when the invitation is taken.
     auto over = std::make_shared<zt::Screen>();
     first->addScreen(over);

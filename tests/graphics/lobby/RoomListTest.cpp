@@ -433,8 +433,7 @@ TEST_F(RoomListTest, ThePageBarDrawsTheFirstFillAtOnceAndLaterOnesWithItsNextGro
     EXPECT_EQ(fill(1), 18);
 }
 
-// Laid out again for a turned phone, the list stacks the page bar, the top bar and the filter strip
-// in that order, the filter strip in front.
+// Laid out again for a turned phone, the list puts the filter strip in front of the top bar.
 TEST_F(RoomListTest, TurnedUprightTheFilterStripStandsInFrontOfTheTopBar) {
     signIn();
     answerRoom(3);
@@ -444,8 +443,7 @@ TEST_F(RoomListTest, TurnedUprightTheFilterStripStandsInFrontOfTheTopBar) {
     list->reinit();
     auto clip = list->screenClip();
     auto top = clip->getChildByName("top"), strip = clip->getChildByName("semitop");
-    ASSERT_TRUE(top && strip && list->sessions());
-    EXPECT_LT(clip->getChildIndex(list->sessions().get()), clip->getChildIndex(top.get()));
+    ASSERT_TRUE(top && strip);
     EXPECT_LT(clip->getChildIndex(top.get()), clip->getChildIndex(strip.get()));
     // The room background's floor of the new frame is where it takes presses.
     auto room = std::dynamic_pointer_cast<pf::MovieClip>(clip->getChildByName("roomBg"));

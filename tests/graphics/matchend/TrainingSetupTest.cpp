@@ -187,7 +187,9 @@ TEST_F(TrainingSetupTest, OfflineTheHarderLevelsWaitForTheInternetAndTheServerSt
     EXPECT_EQ(level->currentLabel(), "hard");
     // The frame shows its own words; nothing is written over them.
     for (const auto& c : level->children())
-        if (auto tf = std::dynamic_pointer_cast<pf::TextField>(c)) EXPECT_EQ(tf->text(), "hard");
+        if (auto tf = std::dynamic_pointer_cast<pf::TextField>(c)) {
+            EXPECT_EQ(tf->text(), "hard");
+        }
     EXPECT_TRUE(chosen.empty());
     EXPECT_TRUE(d->parent());
     // The press on play marks the match as begun, also when it waits for the internet.
