@@ -404,11 +404,12 @@ MovieClipPtr LobbyClips::playNowOverlay() {
         const bool cosmetics = labels[i].rfind("customItems", 0) == 0;
         const double w = land ? K::LAND_W : K::LAND_H, h = land ? K::LAND_H : K::LAND_W;
         mc->placeChild(K::rect(w, h, 0x1B2A4A), f, f);
-        // The default layouts are tinted with the game's colour; the others carry a backdrop with a
-        // frame per game.
-        const bool tinted = cosmetics || labels[i].find("_default") != std::string::npos ||
+        // The default layouts are tinted with the game's colour; the cosmetics layouts keep their own
+        // dark ground; the others carry a backdrop with a frame per game.
+        const bool tinted = labels[i].find("_default") != std::string::npos ||
                             labels[i].find("with_new_buttons") != std::string::npos;
-        if (tinted) {
+        if (cosmetics) {
+        } else if (tinted) {
             auto color = K::rect(w, h, K::WHITE, 0.85);
             color->setName("transColor");
             mc->placeChild(color, f, f);

@@ -169,15 +169,10 @@ void GameChoiceScreen::finishGames() {
     if (auto strip = dragObj_->_container->getChildByName(NewsLoader::BANNER_NAME))
         dragObj_->_container->addChild(strip);
     if (auto* news = NewsLoader::get()) news->showFullOverlay();
-    const bool felt = dominoNewGameChoiceOn();
     setGameCategoryBG();
     translateTexts(logoContainer_.get());
     if (continuePlayingCard) {
-        if (auto t = lobbyPart<pf::TextField>(continuePlayingCard, "texto")) {
-            t->setVisible(true);
-            // On the felt the heading reads in white.
-            if (felt) t->setTextColor(0xFFFFFF);
-        }
+        if (auto t = lobbyPart<pf::TextField>(continuePlayingCard, "texto")) t->setVisible(true);
         if (auto info = lobbyPart(continuePlayingCard, "gameInfo")) info->setVisible(!hidePlayerQuantity);
     }
     if (isRefreshingByFilter) {

@@ -160,8 +160,9 @@ bool GameChoiceScreen::mustShowPlayNowOverlay(const std::string& game) {
     if (playNow == GameTraits::PlayNow::Never) return false;
     if (playNow == GameTraits::PlayNow::Always) return true;
     if (Register::getInstance().hasKey("oldUser")) return false;
+    // The local player a training match leaves behind counts as known too: its rooms offer training.
     auto user = DIVUUser::getInstance();
-    if (user && DIVUUser::isLogged() && !user->isNewUser()) return false;
+    if (user && !user->isNewUser()) return false;
     return RemoteConfigFirebase::isConfEnabled("PLAYNOW_SCREEN_ENABLED_" + LobbyText::upper(key), true);
 }
 

@@ -89,6 +89,10 @@ void InvitedTable::reachRoomChoice(const std::string& gameType, const std::strin
 }
 
 void InvitedTable::enterRoomAndTable(RoomChoiceScreen& rooms, const std::string& roomType, int table) {
+    // A list this room choice opened before leaves the stack even with other screens over it.
+    if (auto before = rooms.openedRoomList.lock(); before && before.get() != Screen::activeScreen())
+        if (Screen* holder = before->parentScreen()) holder->removeScreen(before.get());
+    rooms.openedRoomList.reset();
     if (auto* open = dynamic_cast<RoomScreen*>(Screen::activeScreen())) {
         open->deInit();
         open->forceGoBack();

@@ -167,7 +167,8 @@ void MobileRoomScreen::initBg() {
     if (auto t = top()) moveToTop(t);
     if (semi) moveToTop(semi);
     scaleObj(background);
-    placeTopMenu();
+    // The top bar stays under the filter strip here; only the top menu goes over both.
+    placeTopMenu(false);
     setSessionPageHeight(0);
     if (rs::hasPass())
         if (auto grey = background->getChildByName("greyArea")) grey->setVisible(false);
@@ -223,12 +224,12 @@ void MobileRoomScreen::scale() {
     if (background) scaleObj(background);
 }
 
-void MobileRoomScreen::placeTopMenu() {
+void MobileRoomScreen::placeTopMenu(bool raiseTopBar) {
     if (!profile)
         profile = TopMenu::create();
     else
         profile->reinit();
-    if (auto t = top()) moveToTop(t);
+    if (auto t = top(); t && raiseTopBar) moveToTop(t);
     addChild(profile);
 }
 

@@ -75,8 +75,9 @@ class MobileRoomScreen : public RoomScreen {
     void removeEscape();
     pf::SpritePtr top() const;
     bool tallScreen() const;
-    /// Makes the top bar the first time, else lays it out again, and puts it in front.
-    void placeTopMenu();
+    /// Makes the top bar the first time, else lays it out again, and puts it in front (with the
+    /// screen's own top bar before it, unless told not to).
+    void placeTopMenu(bool raiseTopBar = true);
 
     std::shared_ptr<SessionsBar> sessions_;
     RoomChatSlot chat_;

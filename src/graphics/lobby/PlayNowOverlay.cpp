@@ -150,8 +150,6 @@ void PlayNowOverlay::cosmeticsLayout() {
     layout_ = isLandscape() ? "customItemsLandscape" : "customItemsPortrait";
     clip->gotoAndStop(layout_);
     placeLogo();
-    if (auto color = lobbyPart(clip, "transColor"))
-        LobbyClips::tintTile(*color, GameType::getIntGameColor(gameKey));
     // A new chooser of deck and felt at `customItemRef` each time the layout is shown.
     auto ref = lobbyPart(clip, "customItemRef");
     if (ref) ref->setVisible(false);
@@ -348,7 +346,6 @@ void PlayNowOverlay::rulesBox() {
                 params.put("app_version", AppShell::getAppVersion());
                 params.put("game_type", GameType::getCurrentGame().value_or(""));
                 CoreServices::trackCustomEvent("click_open_rules_overlay", params);
-                GameType::setCurrentGame(key);
                 if (auto overlay = LobbyTablesHooks::hooks().newRulesOverlay()) addChild(overlay);
             });
     }

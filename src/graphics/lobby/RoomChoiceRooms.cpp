@@ -136,6 +136,7 @@ void RoomChoiceScreen::openRoomScreen(const std::string& room, bool playNow) {
         // goes on the stack, over the screen the user sees.
         Screen* over = parentScreen() ? this : activeScreen();
         (over ? over : this)->addScreen(list);
+        if (std::dynamic_pointer_cast<RoomScreen>(list)) openedRoomList = list;
         return;
     }
     roomChoiceRoomsLog().info("The {} room of {} has no screen yet", room, gameType);

@@ -124,6 +124,8 @@ class RoomChoiceScreen : public Screen {
     /// one, or over the screen on top when this one is held hidden (by the play-now screen); playNow:
     /// the stake lobby offers the fee of the play-now level at once.
     void openRoomScreen(const std::string& room, bool playNow = false);
+    /// The last table list openRoomScreen put on the stack; an invited table replaces it.
+    std::weak_ptr<Screen> openedRoomList;
     /// That screen, or none while the room's own screen is not part of the app.
     static ScreenPtr newRoomScreen(const std::string& game, const std::string& room, bool playNow = false);
     /// The screen of a stake room ("RANKEADAPRO", "ABONADOS"): the stake lobby, which sits above the

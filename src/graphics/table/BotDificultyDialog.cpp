@@ -203,10 +203,9 @@ void BotDificultyDialog::init(std::function<void(int level)> callback) {
     // The stored level is preselected, also when it is locked now.
     int stored =
         botDialogStore().hasKey(STORE_KEY) ? static_cast<int>(botDialogStore().getNumber(STORE_KEY, 0)) : 0;
-    if (stored < EASY || stored > HARD) {
-        stored = EASY;
-        setCurrentDificulty(EASY);
-    }
+    if (stored < EASY || stored > HARD) stored = EASY;
+    // The level in memory follows at once: bots and prizes read it while the dialog is up.
+    setCurrentDificulty(stored);
     selectLevel(stored);
 
     if (ignoreSelection()) {

@@ -79,20 +79,14 @@ void BotDificultyDialog::offerRewardedTraining() {
     const int reward = static_cast<int>(screen ? screen->rewardVideoValue() : 100);
     BotDificultyDialogArt::setOfferText(*treinoPremiado,
                                    ResourceBundle::get("watchVideoBotDificult", reward));
-    std::weak_ptr<DisplayObject> weak = shared_from_this();
     rewardClick_ = treinoPremiado->addEventListener(
         MouseEvent::CLICK,
-        [this, weak](Event&) {
+        [game = game_](Event&) {
             // The video pays the bonus of the coming match of this game; the table credits it at the end.
-            ScreenHooks::hooks().showRewardedVideoThen("reward_training", [this, weak] {
-                auto keep = weak.lock();
-                botPromptStore().setValue("treinoPremiado_" + game_, true);
+            // The button shows the bonus as won the next time the set-up opens.
+            ScreenHooks::hooks().showRewardedVideoThen("reward_training", [game] {
+                botPromptStore().setValue("treinoPremiado_" + game, true);
                 botPromptStore().save();
-                if (!keep || !treinoPremiado) return;
-                treinoPremiado->gotoAndStop(2);
-                BotDificultyDialogArt::setOfferText(*treinoPremiado,
-                                               ResourceBundle::get("videoBotDificultWatched"));
-                removeListeners();
             });
         },
         owner());
@@ -179,7 +173,8 @@ void BotDificultyDialog::openNeedWifi() {
     d->setName("needWifiDialog");
     d->gotoAndStop(Screen::isLandscape() ? "need_wifi_landscape" : "need_wifi_portrait");
     if (auto level = d->element<MovieClip>("wifiDificult")) {
-        // The lowest level that needs the connection, named in the user's language.
+        // The lowest level that needs the connection. Our art's frames carry the level's word in
+        // English; it is written over in the user's language, as the drawn frames read elsewhere.
         const std::string lowest =
             RemoteConfigFirebase::isConfEnabled("NEED_WIFI_DIFICULT_MEDIUM", false) ? "medium" : "hard";
         level->gotoAndStop(lowest);

@@ -72,6 +72,11 @@ TEST_F(DominoEditionTest, TheFeltGameChoiceWithItsGameCards) {
     startEdition("br.com.domino.mobile", BOTH);
     ASSERT_TRUE(GameChoiceScreen::dominoNewGameChoiceOn());
     EXPECT_EQ(background()->currentFrame(), 8);
+    // The card's heading shows in the colour its clip gives it.
+    auto heading = child<pf::TextField>(lobby()->continuePlayingCard, "texto");
+    ASSERT_TRUE(heading);
+    EXPECT_TRUE(heading->visible());
+    EXPECT_NE(heading->textColor(), 0xFFFFFFu);
     const char* games[] = {"domino", "dominomano", "dominodraw"};
     for (int i = 0; i < 3; ++i) {
         auto t = tileClip(games[i]);

@@ -3,6 +3,7 @@
 #include "RoomsFixture.h"
 #include "game/GameFactory.h"
 #include "graphics/account/LoginScreen.h"
+#include "graphics/lobby/InvitedTable.h"
 #include "graphics/lobby/LobbyText.h"
 #include "graphics/lobby/MobileRoomScreen.h"
 #include "graphics/lobby/RewardBtn.h"
@@ -128,6 +129,28 @@ TEST_F(LobbyRoadTest, AGameLeadsToItsRoomsWithThePlayersOnlineAndTheCasualRoomTo
     EXPECT_EQ(list->getRoomType(), "GALERA");
     EXPECT_EQ(list->getGameType(), "truco");
     EXPECT_TRUE(list->parentScreen()->is(zt::ScreenKind::RoomChoice));
+}
+
+TEST_F(LobbyRoadTest, AnInvitedTableReplacesTheTableListTheRoomsOpenedEvenUnderAnotherScreen) {
+    answerRooms({Value("TREINO"), Value("RANKEADAPRO"), Value("TORNEIO"), Value("GALERA")});
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(openRooms("truco"));
+    auto* choice = rooms();
+    ASSERT_TRUE(runUntil([&] { return choice->drawnRooms.size() == 4; }, 3000));
+    tap(roomButton("galeraButton"));
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<zt::MobileRoomScreen*>(active()) != nullptr; }, 3000))
+        << active()->toString();
+    auto first = std::dynamic_pointer_cast<zt::MobileRoomScreen>(active()->self());
+    // Another screen stands over the list when the invitation is taken.
+    auto over = std::make_shared<zt::Screen>();
+    first->addScreen(over);
+    ASSERT_EQ(active(), over.get());
+    zt::InvitedTable::enterRoomAndTable(*choice, "GALERA", -1);
+    EXPECT_FALSE(first->parentScreen());
+    auto* list = dynamic_cast<zt::MobileRoomScreen*>(active());
+    ASSERT_TRUE(list);
+    EXPECT_NE(list, first.get());
+    EXPECT_EQ(list->parentScreen(), choice);
 }
 
 TEST_F(LobbyRoadTest, TheStakeRoomOpensTheStakeLobbyWhichAsksTheServerForItsLevels) {
@@ -811,6 +834,8 @@ TEST_F(LobbyRoadTest, ANewUserSeesThePlayNowScreenAndItsBotButtonStartsTraining)
     ASSERT_TRUE(playNow());
     EXPECT_TRUE(playNow()->isScreenWithStoreEnabled);
     EXPECT_EQ(playNow()->layoutLabel(), "customItemsLandscape");
+    // The cosmetics layout has a ground of its own, with no game-coloured layer.
+    EXPECT_FALSE(child(playNow()->clip, "transColor"));
     // Offline there is no count: the line reads without a number.
     auto onlineLine =
         child<pf::TextField>(child(child(playNow()->clip, "playRankLandscape"), "online"), "txt");
@@ -836,6 +861,21 @@ TEST_F(LobbyRoadTest, ANewUserSeesThePlayNowScreenAndItsBotButtonStartsTraining)
     }
     EXPECT_FALSE(Register::getInstance().get("firstTimePlayed", true).toBoolean());
     tap(child(playNow()->clip, "playBotLandscape"));
+    ASSERT_TRUE(runUntil([&] { return table() != nullptr; }, 10000));
+    EXPECT_EQ(table()->getRoomType(), "TREINO");
+}
+
+TEST_F(LobbyRoadTest, TheLocalPlayerOfAnEarlierTrainingMatchOpensTheRoomsAndTheirTrainingStillPlays) {
+    Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
+    ASSERT_TRUE(startOffline());
+    // Not signed in, with the local player a training match makes.
+    zt::DIVUUser::setInstance(std::make_shared<zt::DIVUUser>("-1", zt::ResourceBundle::get("player")));
+    ASSERT_FALSE(zt::DIVUUser::isLogged());
+    ASSERT_TRUE(tapWhereHit(tile("truco")));
+    ASSERT_TRUE(runUntil([&] { return rooms() != nullptr; }, 3000));
+    EXPECT_FALSE(dynamic_cast<zt::PlayNowOverlay*>(active()));
+    ASSERT_TRUE(runUntil([&] { return !zt::Screen::hasSimpleLoading(); }, 3000));
+    ASSERT_TRUE(tapWhereHit(roomButton("treinoButton")));
     ASSERT_TRUE(runUntil([&] { return table() != nullptr; }, 10000));
     EXPECT_EQ(table()->getRoomType(), "TREINO");
 }

@@ -54,6 +54,9 @@ TEST_F(LobbyRulesTest, OnlyNewAndUnseenUsersOpenThePlayNowScreen) {
     EXPECT_TRUE(GameChoiceScreen::mustShowPlayNowOverlay("TRUCO"));
     signIn(false);
     EXPECT_FALSE(GameChoiceScreen::mustShowPlayNowOverlay("truco"));
+    // The local player, not signed in, is a record the server has not marked new.
+    DIVUUser::setInstance(std::make_shared<DIVUUser>("-1", "player"));
+    EXPECT_FALSE(GameChoiceScreen::mustShowPlayNowOverlay("truco"));
     DIVUUser::setInstance(nullptr);
     Register::getInstance().setValue("oldUser", true);
     EXPECT_FALSE(GameChoiceScreen::mustShowPlayNowOverlay("truco"));

@@ -269,6 +269,22 @@ TEST_F(PlayNowTest, MoreRulesComparesTheFamilysVariantsAndACardStartsOne) {
         << "a training game of it";
 }
 
+TEST_F(PlayNowTest, MoreRulesLeaveTheCatalogueOnItsCurrentGame) {
+    remote(R"({"SHOW_NEW_PLAYNOW_WITHOUT_RULES_AND_GAMEMODE_WITH_OLD_BUTTONS": "false",
+               "SHOW_PLAYNOW_WITH_GAMEMODE": "true", "SHOW_CUSTOM_ITEMS_SELECTION": "false"})");
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(openPlayNow("buraco"));
+    auto more = child(child(playNow()->clip, "rulesBox"), "moreRules");
+    ASSERT_TRUE(more && more->visible());
+    // Another game of the family made current meanwhile stays current.
+    zt::GameType::setCurrentGame("tranca");
+    const std::string current = zt::GameType::getCurrentGame().value_or("");
+    ASSERT_TRUE(tapWhereHit(more));
+    run(100);
+    EXPECT_EQ(zt::GameType::getCurrentGame().value_or(""), current);
+    EXPECT_EQ(pf::AnalyticsKit::instance().events("click_open_rules_overlay").at(0).params.at("game_type"), current);
+}
+
 // The Tranca edition never offers more rules, though its games have a family to compare.
 TEST_F(PlayNowTest, TheTrancaEditionShowsNoMoreRules) {
     remote(R"({"SHOW_NEW_PLAYNOW_WITHOUT_RULES_AND_GAMEMODE_WITH_OLD_BUTTONS": "false",

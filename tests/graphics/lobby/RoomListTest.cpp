@@ -433,6 +433,25 @@ TEST_F(RoomListTest, ThePageBarDrawsTheFirstFillAtOnceAndLaterOnesWithItsNextGro
     EXPECT_EQ(fill(1), 18);
 }
 
+// Laid out again for a turned phone, the list puts the filter strip in front of the top bar.
+TEST_F(RoomListTest, TurnedUprightTheFilterStripStandsInFrontOfTheTopBar) {
+    signIn();
+    answerRoom(3);
+    auto list = openList("truco", "GALERA");
+    ASSERT_TRUE(runUntil([&] { return list->usersOf(1) != nullptr; }, 5000));
+    orientation(false);
+    list->reinit();
+    auto clip = list->screenClip();
+    auto top = clip->getChildByName("top"), strip = clip->getChildByName("semitop");
+    ASSERT_TRUE(top && strip);
+    EXPECT_LT(clip->getChildIndex(top.get()), clip->getChildIndex(strip.get()));
+    // The room background's floor of the new frame is where it takes presses.
+    auto room = std::dynamic_pointer_cast<pf::MovieClip>(clip->getChildByName("roomBg"));
+    ASSERT_TRUE(room);
+    ASSERT_TRUE(room->hitArea());
+    EXPECT_EQ(room->hitArea(), room->getChildByName("floor"));
+}
+
 // A language chosen while the list is up: upright, the filter strip speaks it.
 TEST_F(RoomListTest, UprightTheFilterStripTakesANewLanguage) {
     signIn();

@@ -229,8 +229,9 @@ TEST_F(TrainingSetupTest, LockedLevelsOpenWithWinsWhenTheRemoteSwitchLocksThem) 
     auto d = setup("truco");
     EXPECT_EQ(frameOf(*d, "medium"), "disabled");
     EXPECT_FALSE(findAs<pf::InteractiveObject>(*d, "medium")->mouseEnabled());
-    // A stored level that is locked is still preselected and can be played.
+    // A stored level that is locked is still preselected and can be played; it is the level now.
     EXPECT_EQ(frameOf(*d, "hard"), "selected");
+    EXPECT_EQ(BotDificultyDialog::currentDificulty(), 3);
     EXPECT_EQ(textOf(*d, "desc"), ResourceBundle::get("chooseBotDifDesc"));
     click(d->getChildByName("medium"));
     EXPECT_EQ(d->pickedLevel(), 3);
@@ -256,10 +257,16 @@ TEST_F(TrainingSetupTest, ARewardedVideoMakesTheComingMatchPayItsBonus) {
     ASSERT_TRUE(paid);
     paid();
     EXPECT_TRUE(store().getBoolean("treinoPremiado_truco"));
+    // The button is drawn again when the set-up next opens.
+    EXPECT_EQ(d->treinoPremiado->currentFrame(), 1);
+    d->parent()->removeChild(d.get());
+    shown.clear();
+    d = setup("truco");
+    ASSERT_TRUE(d->treinoPremiado);
     EXPECT_EQ(d->treinoPremiado->currentFrame(), 2);
     EXPECT_EQ(textOf(*d->treinoPremiado, "msg"), ResourceBundle::get("videoBotDificultWatched"));
     click(d->treinoPremiado);
-    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown.empty());
     // Without a signed-in user there is no offer.
     LoginScreen::loggedIn = false;
     EXPECT_EQ(setup("truco")->currentLabel(), "landscape_noads");
