@@ -201,7 +201,8 @@ void BuracoPileView::applyTrancaLock(const CardPtr& top) {
         if (lock->visible()) return;
         lock->setVisible(true);
         lock->setAlpha(0);
-        // The lock shows first, then closes.
+        // The lock shows open first, then closes.
+        if (lock->totalFrames() >= 7) lock->gotoAndStop(1);
         std::weak_ptr<pf::MovieClip> shown = lock;
         pf::Tween::to(*lock, 0.5, {{"alpha", 1}},
                       {.onComplete =

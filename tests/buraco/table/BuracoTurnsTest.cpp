@@ -102,7 +102,9 @@ TEST_F(BuracoTurnsTest, ChangingTheSelectionAfterTheTakeDropsThePlannedBalloonUn
         bool shows;
     } cases[] = {{{}, true}, {{"c05a04"}, true}, {{"c05a04", "c06a05"}, false}, {{"c05a04", "c05a04"}, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.taps.size()) + " taps");
+        std::string trace = "taps:";
+        for (const auto& id : c.taps) trace += " " + id;
+        SCOPED_TRACE(trace);
         auto t = openBuraco("BURACO", "GALERA");
         deal(*t, {{"SOUTH", {"c05a04", "c06a05", "e09b08", "p12a11"}}, {"NORTH", {"o01b00"}}});
         tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
