@@ -118,6 +118,7 @@ class BuracoMeldArea {
     /// going-out sound.
     void animateBatida(const CardPtr& card, int k, int n, std::vector<pf::AnimationPtr>& group, double t,
                        bool goingOut);
+
   private:
     // the walk of meldPlayed (BuracoMeldArea.cpp)
     struct MeldWalk;

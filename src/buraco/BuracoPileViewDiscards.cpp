@@ -99,7 +99,8 @@ pf::TweenPtr BuracoPileView::createCardOnDiscard(const std::string& cardId, int 
     if (!card || !place) return nullptr;
     if (table_.gameScreen) table_.gameScreen->addChild(card);
     // The restored pile fades in with its bin, its counter and, in Tranca, its lock.
-    std::vector<pf::DisplayObjectPtr> fading = {card, table_.getObj("trash"), table_.getObj("count_discard_back")};
+    std::vector<pf::DisplayObjectPtr> fading = {card, table_.getObj("trash"),
+                                                table_.getObj("count_discard_back")};
     if (table_.isTranca()) fading.push_back(table_.getScoreboardLayer()->getChildByName("tranca_lock"));
     for (const auto& o : fading) {
         if (!o) continue;

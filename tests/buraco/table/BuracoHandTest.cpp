@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "BuracoTableFixture.h"
-#include "utils/Register.h"
 #include "graphics/cards/Card.h"
 #include "platform/display/TextField.h"
+#include "utils/Register.h"
 
 namespace {
 

@@ -100,7 +100,8 @@ TEST_F(BuracoTurnsTest, ChangingTheSelectionAfterTheTakeDropsThePlannedBalloonUn
     const struct {
         std::vector<std::string> taps;
         bool shows;
-    } cases[] = {{{}, true}, {{"c05a04"}, true}, {{"c05a04", "c06a05"}, false}, {{"c05a04", "c05a04"}, false}};
+    } cases[] = {
+        {{}, true}, {{"c05a04"}, true}, {{"c05a04", "c06a05"}, false}, {{"c05a04", "c05a04"}, false}};
     for (const auto& c : cases) {
         std::string trace = "taps:";
         for (const auto& id : c.taps) trace += " " + id;
@@ -112,8 +113,8 @@ TEST_F(BuracoTurnsTest, ChangingTheSelectionAfterTheTakeDropsThePlannedBalloonUn
         store().setValue("BURACO_HINT_MELD_TIME", 4);
         store().setValue("BURACO_HINT_DISCARD_TIME", 8);
         tell(*t, "boughtFromDrawDeck",
-             {pf::Value("SOUTH"), pf::Value("o13b12"), ids({"c05a04", "c06a05", "e09b08", "p12a11", "o13b12"}),
-              pf::Value("a"), pf::Value(40)});
+             {pf::Value("SOUTH"), pf::Value("o13b12"),
+              ids({"c05a04", "c06a05", "e09b08", "p12a11", "o13b12"}), pf::Value("a"), pf::Value(40)});
         advance(3000);
         ASSERT_FALSE(shown(*t, 1));
         ASSERT_TRUE(t->isMyTurn());

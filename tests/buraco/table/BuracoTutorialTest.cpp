@@ -143,8 +143,9 @@ TEST_F(BuracoTutorialTest, ARedThreesReplacementDrawWakesTheTakeStep) {
     ASSERT_EQ(t->tutorial().getTutorialLogicFrame(), 6);
     std::vector<std::string> hand = t->handView().getSouthHand();
     hand.push_back("c03b02");
-    tell(*t, "boughtFromDrawDeck",
-         {pf::Value("SOUTH"), pf::Value("c03b02"), ids(hand), pf::Value("a"), pf::Value(40), pf::Value(true)});
+    tell(
+        *t, "boughtFromDrawDeck",
+        {pf::Value("SOUTH"), pf::Value("c03b02"), ids(hand), pf::Value("a"), pf::Value(40), pf::Value(true)});
     EXPECT_TRUE(onDisplay(overlay));
     EXPECT_EQ(t->tutorial().getTutorialLogicFrame(), 6);
 }
