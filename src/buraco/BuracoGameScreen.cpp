@@ -9,6 +9,7 @@
 #include "buraco/BuracoClips.h"
 #include "buraco/bot/BuracoBotSeams.h"
 #include "buraco/system/BuracoSystem.h"
+#include "connection/DIVUSharedController.h"
 #include "game/GameType.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/BotDificultyDialog.h"
@@ -268,7 +269,8 @@ void BuracoGameScreen::checkCreateLocalBot(bool load) {
         engine_->init();
         engine_->onBeginConfirmation();
     } catch (const std::exception& e) {
-        buracoLog().exception("Uncaught Error: ErrorID: 0", e);
+        // Through the controller's error log, which also files the crash report.
+        DIVUSharedController::logError(e);
     }
 }
 

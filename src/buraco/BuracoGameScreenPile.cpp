@@ -51,11 +51,12 @@ void BuracoGameScreen::errorMessage(const std::string& msg, pf::TimelinePtr time
 // ================================================================ the deal
 
 void BuracoGameScreen::beginDistribution() {
-    GameScreen::beginDistribution();
     beginDistribution2(false);
 }
 
 void BuracoGameScreen::beginDistribution2(bool refresh) {
+    // A resumed hand begins the match as a fresh deal does: saving, the match's analytics, its clock.
+    GameScreen::beginDistribution();
     handEnd_.onNewHandDealt();
     // A new hand starts with no melds: the last hand's totals leave the score panel. A restored
     // hand gets its own scores right after.

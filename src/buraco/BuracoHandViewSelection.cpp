@@ -112,6 +112,8 @@ void BuracoHandView::selectCardOnSouthHand(const CardPtr& card, bool checkDessel
                                                      },
                                                      {.owner = table_.owner()});
         } else {
+            // The balloons planned after the take no longer fit the selection.
+            table_.hints().killDelayedCallsToHelps();
             showDiscardHelp(false);
         }
     }
@@ -197,7 +199,14 @@ void BuracoHandView::hideHandHelps() {
 
 void BuracoHandView::onSouthCardIncoming() {
     hideHandHelps();
-    table_.playedRedThree = false;
+    BuracoHints& hints = table_.hints();
+    hints.hideHints();
+    hints.killDelayedCallsToHelps();
+    // The card that replaces a laid three plans nothing; any other card plans the next balloon.
+    if (table_.playedRedThree)
+        table_.playedRedThree = false;
+    else
+        hints.scheduleNextHint();
 }
 
 void BuracoHandView::showMyArea() {

@@ -227,7 +227,7 @@ void BuracoMeldArea::meldPlayed(const std::string& pos0, int indexMeld, const pf
         calculateAllXYsVertical(isMeldSideMine(w.pos) ? "EAST" : "SOUTH");
         w.meldsP = southSide.count();
         w.meldsO = northSide.count();
-        BuracoMeldLayout::firstRowColumns(w.meldsP, w.meldsO);
+        BuracoMeldLayout::compactTestColumns(w.meldsP, w.meldsO);
     } else {
         const int lines = table_.isLandscapeGame() ? 2 : table_.hasAds() ? 3 : 4;
         calculateAllXYs(w.pos, 50, lines);

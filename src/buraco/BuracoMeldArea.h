@@ -116,14 +116,17 @@ class BuracoMeldArea {
     /// Index of the wild card of a side's meld in its display order, or -1.
     int getJokerIndexOnMeld(const std::string& seat, int indexMeld,
                             const std::vector<CardPtr>* meldCards = nullptr) const;
+    /// New card k of n flies to the spotlight over t seconds; going out, the first one plays the
+    /// going-out sound.
+    void animateBatida(const CardPtr& card, int k, int n, std::vector<pf::AnimationPtr>& group, double t,
+                       bool goingOut);
+
   private:
     // the walk of meldPlayed (BuracoMeldArea.cpp)
     struct MeldWalk;
     void walkMeldSide(MeldWalk& w, const std::string& side);
     void animateCanastra(const std::string& side, int indexMeld, const std::vector<CardPtr>& views,
                          const std::vector<std::string>& ids, std::vector<pf::AnimationPtr>& group);
-    void animateBatida(const CardPtr& card, int k, int n, std::vector<pf::AnimationPtr>& group, double t,
-                       bool goingOut);
     bool isMeldSideMine(const std::string& pos) const;
 
     // the layout, the arrows and the touch boxes (BuracoMeldAreaBoxes.cpp)

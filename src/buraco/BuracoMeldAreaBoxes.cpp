@@ -131,7 +131,7 @@ bool BuracoMeldArea::isCardCoveredOnMeld(const std::string& pos, int indexMeld, 
     if (cardIndex < 0 || cardIndex + 1 >= len) return false;
     if (isMeldsInColumns()) {
         int p = southSide.count(), o = northSide.count();
-        BuracoMeldLayout::firstRowColumns(p, o);
+        BuracoMeldLayout::compactTestColumns(p, o);
         if (!isMeldCompact(indexMeld, pos, p, o) && len <= 10) return false;
         // Covered by whichever later card lies over its top, not only the next one: beside a joker
         // a compact stack lays a later card over an earlier one's strip.
@@ -153,7 +153,7 @@ void BuracoMeldArea::placeMeldArrows(const std::string& sideSeat, int i, bool re
     bool needs = false;
     if (columns) {
         int p = southSide.count(), o = northSide.count();
-        BuracoMeldLayout::firstRowColumns(p, o);
+        BuracoMeldLayout::compactTestColumns(p, o);
         needs = isMeldCompact(i, sideSeat, p, o) || side.meldsSystem[static_cast<size_t>(i)].size() > 10;
     } else {
         needs = isCompactMode(sideSeat);

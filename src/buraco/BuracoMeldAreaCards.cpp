@@ -30,6 +30,9 @@ constexpr double kCardTop = -114;
 // ================================================================ onto a meld
 
 pf::DisplayObjectPtr BuracoMeldArea::meldCardBase(const std::string& pos) const {
+    // Every column card takes the column clip's size, whichever side and however crowded the rows were.
+    if (isMeldsInColumns())
+        if (auto column = table_.getObj("meld_north_base_vertical")) return column;
     const bool mine = isMeldSideMine(pos);
     auto base = table_.getObj(mine ? (reachedMaxLines ? "meld_south_base_small" : "meld_south_base")
                                    : (reachedMaxLines ? "meld_north_base_small" : "meld_north_base"));
@@ -75,6 +78,10 @@ BuracoMeldArea::Tweens BuracoMeldArea::moveCardToMeld(const std::string& pos, co
         card, base, BuracoGameScreen::getCardTime(refresh), x, y, delay,
         [this, alive, card, indexMeld, cardIndex] {
             if (!alive.alive()) return;
+            // The columns spread as melds come: the divider follows the teams' boundary.
+            if (isMeldsInColumns())
+                for (const char* name : {"divisao_central", "divisao_central_new"})
+                    if (auto d = table_.getObj(name)) d->setX(divisaoCentralX);
             card->setHighlight3(false);
             card->setHighlight4(false);
             if (auto n = card->naipeBuraco(); n && !n->visible()) card->hideSuitValue();
@@ -222,7 +229,7 @@ void BuracoMeldArea::showMeld(const std::string& pos, int indexMeld) {
     // Only a meld whose cards cover one another fans out.
     if (columns) {
         int p = southSide.count(), o = northSide.count();
-        BuracoMeldLayout::firstRowColumns(p, o);
+        BuracoMeldLayout::compactTestColumns(p, o);
         if (!isMeldCompact(indexMeld, pos, p, o) && meld->size() <= 10) return;
     } else if (!isCompactMode(pos)) {
         return;

@@ -219,6 +219,10 @@ void BuracoMeldLayout::balanceColumns(int& p, int& o, int perSide, int total) {
 
 void BuracoMeldLayout::firstRowColumns(int& p, int& o) { balanceColumns(p, o, 6, 12); }
 
+void BuracoMeldLayout::compactTestColumns(int& p, int& o) {
+    balanceColumns(p, o, 5, 10);
+}
+
 namespace {
 
 struct ColumnGeometry {

@@ -80,9 +80,13 @@ class BuracoMeldLayout {
     };
     /// Balances the columns of the two teams: P and O become the first-row columns of each.
     static void balanceColumns(int& p, int& o, int perSide, int total);
-    /// The first-row columns the positions use (6 a side, 12 in all): the counts the compact test
-    /// reads, so only a meld with another standing under it is drawn compact.
+    /// The first-row columns the positions use (6 a side, 12 in all): a meld with another standing
+    /// under it is drawn compact.
     static void firstRowColumns(int& p, int& o);
+    /// The counts the corner, arrow and hold-to-spread tests read (5 a side, 10 in all). They mark
+    /// at least every meld the positions draw compact; the extra ones lie uncovered, so their
+    /// corners show and they get no arrows.
+    static void compactTestColumns(int& p, int& o);
     static Divider updateDivisaoCentral(const Columns& c, int ownMelds, int otherMelds);
     /// The column layout of one side (mine: the local team) given both sides' melds. The card
     /// spacing (and the second row's drop) shrink, the same for both sides, when the longest

@@ -71,8 +71,16 @@ void BuracoPileView::distributeBuraco(const std::string& pos, const std::string&
     if (!base) return;
     if (refresh) {
         if (table_.gameScreen) table_.gameScreen->addChild(card);
-        card->setAlpha(0);
-        pf::Tween::to(*card, 1, {{"alpha", 1}}, {.delay = 2, .owner = table_.owner()});
+        // The restored hands fade in together with the stock's count. The seat marker keeps its
+        // opacity: every later move to the hand takes the marker's, and must not inherit the fade.
+        std::vector<pf::DisplayObjectPtr> fading = {card};
+        if (auto counter = table_.getObjAs<pf::MovieClip>("count_back"); counter && counter->visible())
+            fading.push_back(counter->getChildByName("size"));
+        for (const auto& o : fading) {
+            if (!o) continue;
+            o->setAlpha(0);
+            pf::Tween::to(*o, 1, {{"alpha", 1}}, {.delay = 2, .owner = table_.owner()});
+        }
     }
     card->setScaleX(base->scaleX());
     card->setScaleY(base->scaleY());
@@ -89,7 +97,7 @@ void BuracoPileView::distributeBuraco(const std::string& pos, const std::string&
         x = place.x;
         y = place.y;
     } else {
-        const double p = hands.getSmallHandSpace(refresh ? n : 11);
+        const double p = hands.getSmallHandSpace(11);
         if (pos == "NORTH")
             x -= index * (p - (BuracoGameScreen::isLandscape() ? 0 : 1.8));
         else if (pos == "EAST" || !BuracoGameScreen::isLandscape())
@@ -99,7 +107,7 @@ void BuracoPileView::distributeBuraco(const std::string& pos, const std::string&
     }
     static const std::map<std::string, int> soundWave = {
         {"SOUTH", 0}, {"NORTH", 1}, {"EAST", 2}, {"WEST", 3}};
-    const bool sound = !refresh && index % 4 == soundWave.at(pos);
+    const bool sound = index % 4 == soundWave.at(pos);
     pf::OwnerRef alive = table_.owner();
     auto flight =
         pf::Tween::to(*card, BuracoGameScreen::getCardTime(refresh),
@@ -108,7 +116,7 @@ void BuracoPileView::distributeBuraco(const std::string& pos, const std::string&
                        {"rotation", base->rotation()},
                        {"scaleX", base->scaleX()},
                        {"scaleY", base->scaleY()},
-                       {"alpha", refresh ? base->alpha() : 1}},
+                       {"alpha", refresh ? 0.0 : 1.0}},
                       {.delay = delay,
                        .ease = pf::Ease::cubicOut,
                        .onStart =

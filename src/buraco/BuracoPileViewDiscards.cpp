@@ -5,6 +5,7 @@
 #include "buraco/BuracoGameScreen.h"
 #include "buraco/BuracoPileView.h"
 #include "graphics/cards/Card.h"
+#include "graphics/table/TableLooks.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "platform/display/MovieClip.h"
@@ -29,6 +30,13 @@ BuracoPileView::Tweens BuracoPileView::moveCardToDiscard(const std::string& pos,
     pf::OwnerRef alive = table_.owner();
     const std::vector<std::string> rest = hand ? *hand : std::vector<std::string>{};
     const bool hasHand = hand != nullptr;
+    if (goingOut && TableLooks::getExtraAnimation()) {
+        // The last card first shows in the spotlight, as a meld that goes out does.
+        std::vector<pf::AnimationPtr> flight;
+        table_.melds().animateBatida(card, 0, 1, flight, 1, true);
+        for (const auto& step : flight)
+            if (auto tween = std::dynamic_pointer_cast<pf::Tween>(step)) group.push_back(tween);
+    }
     auto move = pf::Tween::to(*card, BuracoGameScreen::getCardTime(),
                               {{"x", place->x()},
                                {"y", place->y()},
@@ -90,8 +98,15 @@ pf::TweenPtr BuracoPileView::createCardOnDiscard(const std::string& cardId, int 
     auto card = table_.handView().createCard(cardId, place, false);
     if (!card || !place) return nullptr;
     if (table_.gameScreen) table_.gameScreen->addChild(card);
-    card->setAlpha(0);
-    pf::Tween::to(*card, 1, {{"alpha", 1}}, {.delay = 2, .owner = table_.owner()});
+    // The restored pile fades in with its bin, its counter and, in Tranca, its lock.
+    std::vector<pf::DisplayObjectPtr> fading = {card, table_.getObj("trash"),
+                                                table_.getObj("count_discard_back")};
+    if (table_.isTranca()) fading.push_back(table_.getScoreboardLayer()->getChildByName("tranca_lock"));
+    for (const auto& o : fading) {
+        if (!o) continue;
+        o->setAlpha(0);
+        pf::Tween::to(*o, 1, {{"alpha", 1}}, {.delay = 2, .owner = table_.owner()});
+    }
     if (card->selected()) card->onSelected();
     pf::OwnerRef alive = table_.owner();
     return pf::Tween::to(*card, BuracoGameScreen::getCardTime(), {{"x", place->x()}, {"y", place->y()}},
@@ -187,9 +202,18 @@ void BuracoPileView::applyTrancaLock(const CardPtr& top) {
         if (lock->visible()) return;
         lock->setVisible(true);
         lock->setAlpha(0);
-        pf::Tween::to(*lock, 0.5, {{"alpha", 1}}, {.owner = table_.owner()});
-        if (lock->totalFrames() >= 7) AnimationPlayer::play(lock, 1, 7, 30, false, 1);
-        TableSound::play(GameSoundsFiles::TRANCA_LOCK_SFX);
+        // The lock shows open first, then closes.
+        if (lock->totalFrames() >= 7) lock->gotoAndStop(1);
+        std::weak_ptr<pf::MovieClip> shown = lock;
+        pf::Tween::to(*lock, 0.5, {{"alpha", 1}},
+                      {.onComplete =
+                           [shown] {
+                               auto l = shown.lock();
+                               if (!l) return;
+                               if (l->totalFrames() >= 7) AnimationPlayer::play(l, 1, 7, 30, false, 1);
+                               TableSound::play(GameSoundsFiles::TRANCA_LOCK_SFX);
+                           },
+                       .owner = table_.owner()});
         return;
     }
     if (!lock->visible()) return;

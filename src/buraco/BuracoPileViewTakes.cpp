@@ -181,7 +181,7 @@ void BuracoPileView::boughtFromDrawDeck(const std::string& pos, const std::strin
     if (table_.gameScreen && !view->parent()) table_.gameScreen->addChild(view);
     hands.addToHand(pos, view);
     hands.adjustCardsOnHand(pos, hand);
-    if (pos == table_.myPlayerPos && !red3Sys) table_.tutorial().checkBoughtTutorialLogic();
+    if (pos == table_.myPlayerPos) table_.tutorial().checkBoughtTutorialLogic();
 }
 
 void BuracoPileView::onPileCardTaken(const CardPtr& card, bool first, int discardPlace, int takenSize) {

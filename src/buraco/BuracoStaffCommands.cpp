@@ -152,7 +152,7 @@ void BuracoStaffCommands::runStaffCommands(const std::string& line) {
     if (hasWord(line, "plimbRost"))
         for (const char* word : {"plovoRunes", "frilpSadex", "worbyK6"}) addCheat(word);
     if (hasWord(line, kShowHandsWord)) {
-        table_.handView().turnCardsFaceUp();
+        table_.reveal().showHandsCards();
         if (auto panel = table_.chat().getChatPanel()) panel->closeChat();
     }
     if (line == "kil_drume_vak_tu") runEngineOperation(line, "botPlaysForUser");

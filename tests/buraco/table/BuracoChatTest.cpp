@@ -196,6 +196,22 @@ TEST_F(BuracoChatTest, TheFaceUpWordsAndTheLabelWordsChangeTheTable) {
     EXPECT_FALSE(t->melds().isForceCompactMode());
 }
 
+// The staff show-hands word lays every other hand face up with its points badge, as at the hand's
+// end, without turning the table's hands face up for the rest of its life.
+TEST_F(BuracoChatTest, TheShowHandsWordRevealsTheHandsWithTheirBadges) {
+    auto t = training("BURACO");
+    ASSERT_FALSE(t->handView().handOf("NORTH").empty());
+    say(*t, "vermaos");
+    advance(100);
+    auto badge = t->getObjAs<pf::MovieClip>("pontuacao_final_north");
+    ASSERT_TRUE(badge);
+    EXPECT_TRUE(badge->visible());
+    EXPECT_FALSE(t->handView().isFaceUp());
+    const auto& north = t->handView().handOf("NORTH");
+    ASSERT_TRUE(north.front());
+    EXPECT_FALSE(north.front()->fliped()) << "shown face up";
+}
+
 TEST_F(BuracoChatTest, TheReplayIsCopiedAndABadOneIsRefusedInTheChat) {
     auto t = training("BURACO");
     say(*t, "quintobrad");

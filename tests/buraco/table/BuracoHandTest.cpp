@@ -5,6 +5,7 @@
 #include "BuracoTableFixture.h"
 #include "graphics/cards/Card.h"
 #include "platform/display/TextField.h"
+#include "utils/Register.h"
 
 namespace {
 
@@ -220,16 +221,33 @@ TEST_F(BuracoHandTest, ADiscardLeavesTheHandAndLandsOnThePile) {
     EXPECT_NEAR(t->handView().handOf("SOUTH")[4]->x(), t->handView().getSouthHandPositionX(4, 10), 1e-6);
 }
 
+// Going out by a discard waits a second before the last card reaches the pile; with the extra
+// animations on, it spends that second flying to the spotlight.
 TEST_F(BuracoHandTest, GoingOutWaitsASecondBeforeTheLastCardFlies) {
-    auto t = openBuraco("BURACO", "GALERA");
-    deal(*t, {{"SOUTH", {"c05a04"}}});
-    auto card = t->handView().handOf("SOUTH")[0];
-    const double x0 = card->x();
-    tell(*t, "discardCard", {pf::Value("SOUTH"), pf::Value("c05a04"), ids({}), pf::Value(3)});
-    advance(900);
-    EXPECT_NEAR(card->x(), x0, 1e-6);
-    advance(1000);
-    EXPECT_NEAR(card->x(), t->getObj("discard")->x(), 1e-6);
+    for (const bool extra : {false, true}) {
+        SCOPED_TRACE(extra ? "extra animations" : "plain");
+        zt::Register::getInstance().setValue("extraAnimation", pf::Value(extra));
+        auto t = openBuraco("BURACO", "GALERA");
+        deal(*t, {{"SOUTH", {"c05a04"}}});
+        auto card = t->handView().handOf("SOUTH")[0];
+        const double x0 = card->x(), y0 = card->y();
+        tell(*t, "discardCard", {pf::Value("SOUTH"), pf::Value("c05a04"), ids({}), pf::Value(3)});
+        advance(990);
+        if (extra) {
+            EXPECT_EQ(card->parent(), t->guiLayer.get());
+            EXPECT_NEAR(card->x(), 575, 0.5);
+            EXPECT_NEAR(card->y(), 280, 0.5);
+            EXPECT_NEAR(card->rotation(), -10, 0.1);
+            EXPECT_FALSE(card->fliped());
+        } else {
+            EXPECT_NEAR(card->x(), x0, 1e-6);
+            EXPECT_NEAR(card->y(), y0, 1e-6);
+        }
+        advance(1000);
+        EXPECT_NEAR(card->x(), t->getObj("discard")->x(), 1e-6);
+        EXPECT_EQ(card->parent(), t->gameScreen.get());
+    }
+    zt::Register::getInstance().deleteKey("extraAnimation");
 }
 
 TEST_F(BuracoHandTest, TakesAndDiscardsForASeatTheTableLacksAreDropped) {

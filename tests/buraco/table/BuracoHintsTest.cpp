@@ -73,6 +73,29 @@ TEST_F(BuracoHintsTest, TheMeldHelpsFollowTheSelectionAfterTheTake) {
     EXPECT_FALSE(help->visible());
 }
 
+// A discard ends the turn's helps: the marks on the own melds go with the card.
+TEST_F(BuracoHintsTest, ADiscardHidesTheMeldHelps) {
+    auto t = openBuraco("BURACO", "GALERA");
+    deal(*t, {{"SOUTH", {"c04a03", "c05a04", "c06a05", "c07a06", "e09b08"}}, {"NORTH", {"o01b00"}}});
+    tell(*t, "meldPlayed",
+         {pf::Value("SOUTH"), pf::Value(0), ids({"c04a03", "c05a04", "c06a05"}), ids({"c07a06", "e09b08"})});
+    tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
+    tell(*t, "setBoughtThisTurn", {pf::Value(true)});
+    advance(3000);
+    t->toggleHints(true);
+    const auto meldMarks = [&] {
+        int shown = 0;
+        for (const auto& c : *t->melds().getMeld("SOUTH", 0))
+            if (c->help() && c->help()->visible()) ++shown;
+        return shown;
+    };
+    tapHandCard(*t, "c07a06");
+    advance(100);
+    ASSERT_EQ(meldMarks(), 3);
+    tell(*t, "discardCard", {pf::Value("SOUTH"), pf::Value("e09b08"), ids({"c07a06"}), pf::Value(1)});
+    EXPECT_EQ(meldMarks(), 0);
+}
+
 TEST_F(BuracoHintsTest, ACardViewIsOnTheMeldsOnlyWhileInAMeldOfEitherSide) {
     auto t = openBuraco("BURACO", "GALERA");
     deal(*t, {{"SOUTH", {"c04a03", "c05a04", "c06a05", "e09b08"}}, {"NORTH", {"o01b00"}}});

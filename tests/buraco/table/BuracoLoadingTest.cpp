@@ -52,12 +52,60 @@ TEST_F(BuracoLoadingTest, TheRestoredHandGoesToItsPlacesAfterBothSidesMeldPoints
     EXPECT_TRUE(t->getObj("deck1")->visible());
 }
 
+// A resumed hand begins the match, and fades in after the restore's pause with the stock's count,
+// another seat's cards at the spacing of a dealt hand of eleven; its pile with its counter.
+TEST_F(BuracoLoadingTest, ARestoredHandFadesInWithTheStockCountAtTheDealsSpacing) {
+    auto t = openBuraco("BURACO", "GALERA");
+    tell(*t, "createDeck", {pf::Value(60)});
+    ASSERT_FALSE(t->hasGameBegan());
+    tell(*t, "beginDistribution2", {pf::Value(true)});
+    EXPECT_TRUE(t->hasGameBegan()) << "a resumed hand begins the match";
+    auto counter = t->getObjAs<pf::MovieClip>("count_back");
+    ASSERT_TRUE(counter);
+    counter->setVisible(true);
+    auto count = counter->getChildByName("size");
+    ASSERT_TRUE(count);
+    const std::vector<const char*> north = {"o01a", "o01a", "o01a"};
+    auto sofar = std::make_shared<pf::List>();
+    for (const char* id : north) {
+        sofar->push_back(pf::Value(id));
+        tell(*t, "distributeBuraco",
+             {pf::Value("NORTH"), pf::Value(id), pf::Value(60), pf::Value(std::make_shared<pf::List>(*sofar)),
+              pf::Value("b"), pf::Value(true)});
+    }
+    advance(1000);
+    const auto& views = t->handView().handOf("NORTH");
+    ASSERT_EQ(views.size(), 3u);
+    for (const auto& v : views) EXPECT_EQ(v->alpha(), 0);
+    EXPECT_EQ(count->alpha(), 0);
+    advance(2500);
+    for (const auto& v : views) EXPECT_DOUBLE_EQ(v->alpha(), 1);
+    EXPECT_DOUBLE_EQ(count->alpha(), 1);
+    const auto base = t->handView().seatBase("NORTH");
+    const double p = t->handView().getSmallHandSpace(11);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(views[i]->x(), base->x() - i * p, 1e-6) << i;
+    // The restored pile fades in with its counter.
+    tell(*t, "createCardOnDiscard", {pf::Value("c07a00"), pf::Value(1)});
+    advance(1000);
+    auto pileCount = t->getObj("count_discard_back");
+    ASSERT_TRUE(pileCount);
+    EXPECT_EQ(pileCount->alpha(), 0);
+    advance(2500);
+    EXPECT_DOUBLE_EQ(pileCount->alpha(), 1);
+}
+
 TEST_F(BuracoLoadingTest, EveryCardLandingOnTheTrancaPileLocksOrUnlocksIt) {
     auto t = openBuraco("TRANCA", "GALERA");
     auto lock = t->getScoreboardLayer()->getChildByName("tranca_lock");
     ASSERT_TRUE(lock);
     tell(*t, "createCardOnDiscard", {pf::Value("e03b00"), pf::Value(1)});
-    advance(1000);
+    // Landed, the lock first fades in open; only then does the shackle drop.
+    advance(750);
+    EXPECT_TRUE(lock->visible());
+    EXPECT_GT(lock->alpha(), 0);
+    EXPECT_LT(lock->alpha(), 1);
+    EXPECT_EQ(std::static_pointer_cast<pf::MovieClip>(lock)->currentFrame(), 1);
+    advance(750);
     EXPECT_TRUE(lock->visible());
     // The shackle has dropped shut.
     EXPECT_EQ(std::static_pointer_cast<pf::MovieClip>(lock)->currentFrame(), 7);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "BuracoTableFixture.h"
@@ -217,6 +218,81 @@ TEST_F(BuracoMeldsTest, VexaInLandscapeStandsItsMeldsInColumnsOnBothSidesOfTheDi
     EXPECT_DOUBLE_EQ(t->melds().getCardPositionX("SOUTH", 0, 3), own);
     EXPECT_GT(t->melds().getCardPositionY("SOUTH", 0, 3), t->melds().getCardPositionY("SOUTH", 0, 0));
     EXPECT_EQ((*t->melds().getMeld("SOUTH", 0))[0]->value(), "c03a03");
+}
+
+// Six melds a side fill one row of columns, each laid in full; the hold test counts five columns a
+// side, so the first and the sixth own meld fan out on a hold, with their corners and no arrows.
+TEST_F(BuracoMeldsTest, InColumnsAHoldSpreadsAMeldPastFiveASideThatTheRowLaysInFull) {
+    auto t = openBuraco("VEXABURACOMANO", "GALERA");
+    ASSERT_TRUE(t->melds().isMeldsInColumns());
+    const auto run = [](char suit, int from, char deck) {
+        Ids out;
+        for (int v = from; v < from + 5; ++v) {
+            const std::string d = (v < 10 ? "0" : "") + std::to_string(v);
+            out.push_back(std::string(1, suit) + d + deck + d);
+        }
+        return out;
+    };
+    const std::vector<Ids> own = {run('c', 3, 'a'), run('e', 3, 'a'), run('o', 3, 'a'),
+                                  run('p', 3, 'a'), run('c', 8, 'a'), run('e', 8, 'a')};
+    const std::vector<Ids> other = {run('o', 8, 'a'), run('p', 8, 'a'), run('c', 3, 'b'),
+                                    run('e', 3, 'b'), run('o', 3, 'b'), run('p', 3, 'b')};
+    for (int m = 0; m < 6; ++m) {
+        tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(m), ids(own[m]), ids({"e05a04"})});
+        tell(*t, "meldPlayed", {pf::Value("NORTH"), pf::Value(m), ids(other[m]), ids({"e05a04"})});
+    }
+    advance(20000);
+    auto& melds = t->melds();
+    for (int m : {0, 2, 5}) {
+        SCOPED_TRACE("meld " + std::to_string(m));
+        const auto& views = *melds.getMeld("SOUTH", m);
+        ASSERT_EQ(views.size(), 5u);
+        const double y0 = melds.getCardPositionY("SOUTH", m, 0);
+        const double step = melds.getCardPositionY("SOUTH", m, 1) - y0;
+        ASSERT_GE(step, 20) << "laid in full";
+        for (const auto& c : views) {
+            ASSERT_TRUE(c->valorBuraco());
+            EXPECT_TRUE(c->valorBuraco()->visible());
+        }
+        for (const auto& a : melds.meldSide("SOUTH").meldArrows[static_cast<size_t>(m)])
+            EXPECT_FALSE(a && a->visible());
+        const pf::Point at =
+            t->gameScreen->localToGlobal({melds.getCardPositionX("SOUTH", m, 0), y0 + step / 2});
+        host.pointerDown(at.x, at.y);
+        advance(500);
+        EXPECT_EQ(melds.isShowingMeld(), m != 2);
+        if (m != 2) {
+            for (size_t k = 1; k < views.size(); ++k)
+                EXPECT_NEAR(views[k]->y() - views[0]->y(), 40.0 * k, 1e-6) << k;
+        }
+        host.pointerUp(at.x, at.y);
+        advance(1000);
+        EXPECT_FALSE(melds.isShowingMeld());
+    }
+}
+
+// The divider between the teams' columns follows them as melds come, not only at the deal.
+TEST_F(BuracoMeldsTest, InColumnsTheDividerMovesWithTheMeldsDuringPlay) {
+    auto t = openBuraco("VEXABURACOMANO", "GALERA");
+    ASSERT_TRUE(t->melds().isMeldsInColumns());
+    deal(*t, {{"SOUTH", {"c05a04", "c06a05"}}, {"NORTH", {"o01b00"}}});
+    auto classic = t->getObj("divisao_central"), fresh = t->getObj("divisao_central_new");
+    ASSERT_TRUE(classic && fresh);
+    const double atDeal = fresh->x();
+    EXPECT_NEAR(atDeal, t->melds().getDivisaoCentralX(), 1e-6);
+    const char suits[] = {'c', 'e', 'o', 'p'};
+    for (int m = 0; m < 8; ++m) {
+        Ids meld;
+        for (int v = 3 + 3 * (m / 4); v < 6 + 3 * (m / 4); ++v) {
+            const std::string d = (v < 10 ? "0" : "") + std::to_string(v);
+            meld.push_back(std::string(1, suits[m % 4]) + d + "a" + d);
+        }
+        tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(m), ids(meld), ids({"c05a04"})});
+    }
+    advance(20000);
+    ASSERT_GT(std::abs(t->melds().getDivisaoCentralX() - atDeal), 1) << "eight own melds widen their block";
+    EXPECT_NEAR(fresh->x(), t->melds().getDivisaoCentralX(), 1e-6);
+    EXPECT_NEAR(classic->x(), t->melds().getDivisaoCentralX(), 1e-6);
 }
 
 TEST_F(BuracoMeldsTest, AnOnlineTableSendsNoAchievementEvents) {

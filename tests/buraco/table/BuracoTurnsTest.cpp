@@ -95,6 +95,59 @@ TEST_F(BuracoTurnsTest, AfterTakingACardTheShorterDelayPicksTheBalloon) {
     }
 }
 
+// After the take a lone selected card keeps the planned balloon; two cards, or none, drop it.
+TEST_F(BuracoTurnsTest, ChangingTheSelectionAfterTheTakeDropsThePlannedBalloonUnlessOneCardIsPicked) {
+    const struct {
+        std::vector<std::string> taps;
+        bool shows;
+    } cases[] = {
+        {{}, true}, {{"c05a04"}, true}, {{"c05a04", "c06a05"}, false}, {{"c05a04", "c05a04"}, false}};
+    for (const auto& c : cases) {
+        std::string trace = "taps:";
+        for (const auto& id : c.taps) trace += " " + id;
+        SCOPED_TRACE(trace);
+        auto t = openBuraco("BURACO", "GALERA");
+        deal(*t, {{"SOUTH", {"c05a04", "c06a05", "e09b08", "p12a11"}}, {"NORTH", {"o01b00"}}});
+        tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
+        t->toggleHints(true);
+        store().setValue("BURACO_HINT_MELD_TIME", 4);
+        store().setValue("BURACO_HINT_DISCARD_TIME", 8);
+        tell(*t, "boughtFromDrawDeck",
+             {pf::Value("SOUTH"), pf::Value("o13b12"),
+              ids({"c05a04", "c06a05", "e09b08", "p12a11", "o13b12"}), pf::Value("a"), pf::Value(40)});
+        advance(3000);
+        ASSERT_FALSE(shown(*t, 1));
+        ASSERT_TRUE(t->isMyTurn());
+        ASSERT_TRUE(t->boughtThisTurn);
+        for (const auto& id : c.taps) tapHandCard(*t, id);
+        const size_t picked = c.taps.size() == 2 && c.taps[0] == c.taps[1] ? 0 : c.taps.size();
+        ASSERT_EQ(t->handView().getSelectedCards().size(), picked);
+        advance(3000);
+        EXPECT_EQ(shown(*t, 1), c.shows);
+    }
+}
+
+// A foot taken by the user hides the balloon on show and plans the next one.
+TEST_F(BuracoTurnsTest, AFootTakenByTheUserHidesTheBalloonsAndPlansTheNext) {
+    auto t = openBuraco("BURACO", "GALERA");
+    deal(*t, {{"SOUTH", {"c05a04"}}, {"NORTH", {"o01b00"}}});
+    tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
+    t->toggleHints(true);
+    tell(*t, "setBoughtThisTurn", {pf::Value(true)});
+    t->hints().showHintMeld();
+    advance(500);
+    ASSERT_TRUE(shown(*t, 1));
+    store().setValue("BURACO_HINT_MELD_TIME", 4);
+    store().setValue("BURACO_HINT_DISCARD_TIME", 8);
+    tell(*t, "moveFootToHand", {pf::Value("SOUTH"), ids(suitRun('c', 2, 11))});
+    advance(100);
+    EXPECT_FALSE(shown(*t, 1));
+    advance(3700);
+    EXPECT_FALSE(shown(*t, 1));
+    advance(400);
+    EXPECT_TRUE(shown(*t, 1)) << "the next balloon comes after its delay";
+}
+
 TEST_F(BuracoTurnsTest, WithHelpsOffBalloonsStayUnseenYetTheirDelaysClimb) {
     auto t = botsTable();
     t->toggleHints(false);

@@ -127,6 +127,29 @@ TEST_F(BuracoTutorialTest, TheFirstFrameWaitsForNextBeforeTheFirstTurnAndTheHint
     EXPECT_TRUE(zt::Register::getInstance().getBoolean("tutorialBURACO"));
 }
 
+// The take step wakes on any card the user draws, a red three's replacement too.
+TEST_F(BuracoTutorialTest, ARedThreesReplacementDrawWakesTheTakeStep) {
+    zt::test::signIn();
+    zt::Register::getInstance().deleteKey("tutorialTRANCA");
+    auto t = openBuraco("TRANCA", "TREINO");
+    for (int i = 0; i < 60 && !t->tutorial().getTutorial(); ++i) advance(100);
+    auto overlay = t->tutorial().getTutorial();
+    ASSERT_TRUE(onDisplay(overlay));
+    zt::test::click(overlay->getChildByName("realButton"));
+    advance(100);
+    t->tutorial().checkCurrentPlayerTutorialLogic();
+    for (int i = 0; i < 10 && onDisplay(overlay); ++i) zt::test::click(overlay->getChildByName("realButton"));
+    ASSERT_FALSE(onDisplay(overlay));
+    ASSERT_EQ(t->tutorial().getTutorialLogicFrame(), 6);
+    std::vector<std::string> hand = t->handView().getSouthHand();
+    hand.push_back("c03b02");
+    tell(
+        *t, "boughtFromDrawDeck",
+        {pf::Value("SOUTH"), pf::Value("c03b02"), ids(hand), pf::Value("a"), pf::Value(40), pf::Value(true)});
+    EXPECT_TRUE(onDisplay(overlay));
+    EXPECT_EQ(t->tutorial().getTutorialLogicFrame(), 6);
+}
+
 TEST_F(BuracoTutorialTest, TheFrameFollowsTheScreenLayoutAndTheManoTexts) {
     // Portrait with adverts (nobody holds the pass): frame 48 + step on a screen at least twice as tall as
     // wide, 96 + step on a shorter one.
