@@ -10,6 +10,7 @@
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenClips.h"
+#include "utils/ResourceBundle.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/TableClips.h"
 #include "graphics/util/StageMetrics.h"
@@ -62,6 +63,8 @@ void TableStage::orientation(bool landscape, int longSide) {
     StageMetrics::stageWidth = w;
     StageMetrics::stageHeight = h;
     DesignSpace::setLandscape(landscape);
+    // Upright pictures show the games the app plays upright, as its configuration lists them.
+    ResourceBundle::portraitGames = landscape ? std::string() : ResourceBundle::getConf("portrait_games");
 }
 
 void TableStage::keep(const std::shared_ptr<GameScreen>& table, bool push) {
