@@ -208,6 +208,7 @@ class Entry : public Screen, public ShellConnection::Shell {
     void restoreAspectRatio() override;
     void showCheckingBanner(const std::string& text) override;
     void removeCheckingBanner() override;
+    bool connectionBannerShown() const override { return checkingConnectionAlert != nullptr; }
     void clearStage() override;
     void showDropBanner(const std::string& text) override;
     void removeAllScreens() override;

@@ -55,15 +55,14 @@ bool ShellConnection::solitaireEdition() {
     return key == "SOLITAIRE";
 }
 
+// The checking and the drop banner are one banner: whichever is up counts as shown.
 void ShellConnection::onCheckingConnectionEvent() {
-    if (checkingBannerShown) return;
-    checkingBannerShown = true;
+    if (shell_.connectionBannerShown()) return;
     shell_.showCheckingBanner(ResourceBundle::get("checkingConn"));
 }
 
 void ShellConnection::onConnectionChecked() {
-    if (!checkingBannerShown) return;
-    checkingBannerShown = false;
+    if (!shell_.connectionBannerShown()) return;
     shell_.removeCheckingBanner();
 }
 

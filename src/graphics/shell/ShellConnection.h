@@ -31,6 +31,8 @@ class ShellConnection {
         virtual void restoreAspectRatio() = 0;
         virtual void showCheckingBanner(const std::string& text) = 0;
         virtual void removeCheckingBanner() = 0;
+        /// Whether the connection banner (the checking or the drop banner) is on screen.
+        virtual bool connectionBannerShown() const = 0;
         /// Takes every display object off the stage but the root and a splash that is up.
         virtual void clearStage() = 0;
         virtual void showDropBanner(const std::string& text) = 0;
@@ -119,7 +121,6 @@ class ShellConnection {
     bool onServerCallCompleted = false;
     int successConnectionCount = 0;
     bool waitingFirebaseToCreateGameChoice = false;
-    bool checkingBannerShown = false;
     bool mandatoryUpdateShown = false;
     /// Connections in a row that dropped soon after they were made.
     int dropsInARow = 0;

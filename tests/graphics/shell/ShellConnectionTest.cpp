@@ -33,7 +33,12 @@ class FakeShell : public ShellConnection::Shell {
     }
     void restoreAspectRatio() override { ++restores; }
     void showCheckingBanner(const std::string& t) override { checkingBanner = t; }
-    void removeCheckingBanner() override { checkingBanner.clear(); }
+    // One banner on the stage: removing it takes whichever is up.
+    void removeCheckingBanner() override {
+        checkingBanner.clear();
+        banner.clear();
+    }
+    bool connectionBannerShown() const override { return !checkingBanner.empty() || !banner.empty(); }
     void clearStage() override { log.push_back("clearStage"); }
     void showDropBanner(const std::string& t) override { banner = t; }
     void removeAllScreens() override { ++removeAlls; }
@@ -300,6 +305,16 @@ TEST_F(ShellConnectionTest, CheckingBanner) {
     EXPECT_EQ(shell.checkingBanner, msg("checkingConn"));
     sc->onConnectionChecked();
     EXPECT_TRUE(shell.checkingBanner.empty());
+}
+
+// The drop banner is the connection banner too: a checking event does not lay a second one over it,
+// and the fine event takes it away.
+TEST_F(ShellConnectionTest, TheDropBannerCountsAsTheConnectionBanner) {
+    shell.showDropBanner("dropped");
+    sc->onCheckingConnectionEvent();
+    EXPECT_TRUE(shell.checkingBanner.empty());
+    sc->onConnectionChecked();
+    EXPECT_TRUE(shell.banner.empty());
 }
 
 TEST_F(ShellConnectionTest, AWrongVersionEndsInTheStorePage) {
