@@ -19,6 +19,7 @@ ShellHooks::Hooks ShellHooks::defaults() {
     h.closeNewsDialog = [] { return false; };
     h.showNewsChangelog = [] {};
     h.closeDailyBonus = [] { return false; };
+    h.streakEnabled = [] { return false; };
     h.closeDailyMissions = [] { return false; };
     h.closeBugReportScreen = [] { return false; };
     h.raiseDailyBonus = [] {};
@@ -52,6 +53,7 @@ void ShellHooks::set(Hooks given) {
     if (given.closeNewsDialog) h.closeNewsDialog = std::move(given.closeNewsDialog);
     if (given.showNewsChangelog) h.showNewsChangelog = std::move(given.showNewsChangelog);
     if (given.closeDailyBonus) h.closeDailyBonus = std::move(given.closeDailyBonus);
+    if (given.streakEnabled) h.streakEnabled = std::move(given.streakEnabled);
     if (given.closeDailyMissions) h.closeDailyMissions = std::move(given.closeDailyMissions);
     if (given.closeBugReportScreen) h.closeBugReportScreen = std::move(given.closeBugReportScreen);
     if (given.raiseDailyBonus) h.raiseDailyBonus = std::move(given.raiseDailyBonus);

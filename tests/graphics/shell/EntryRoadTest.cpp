@@ -5,6 +5,9 @@
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/Keyboard.h"
 #include "platform/native/SocialKit.h"
+#include "streak/UserStreakScreen.h"
+#include "support/FakeRemoteConfig.h"
+#include "utils/RemoteConfigFirebase.h"
 
 namespace {
 
@@ -227,5 +230,41 @@ TEST_F(EntryRoadTest, AFriendsGameRequestOpensItsRoomAndEntersItsTable) {
     EXPECT_EQ(entered.args[1].toInt(), 7);
     EXPECT_EQ(entered.args[2].toInt(), -1);
 }
+
+}  // namespace
+
+namespace {
+
+// The time-zone offset goes to the server at start-up only when the weekly play streak is on, by the
+// streak screen's own rule.
+struct StreakCase {
+    const char* name;
+    const char* enabled;
+    bool sent;
+};
+
+class TimezoneOffsetTest : public EntryRoadTest, public ::testing::WithParamInterface<StreakCase> {
+  protected:
+    TimezoneOffsetTest() { zt::UserStreakScreen::ENABLED.reset(); }
+    ~TimezoneOffsetTest() override {
+        stopApp();
+        zt::RemoteConfigFirebase::reset();
+        zt::UserStreakScreen::ENABLED.reset();
+    }
+};
+
+TEST_P(TimezoneOffsetTest, TheOffsetGoesOnlyWhenThePlayStreakIsOnByItsOwnRule) {
+    auto remote = zt::test::FakeRemoteConfig::start({{"STREAK_ENABLED", GetParam().enabled}});
+    start();
+    ASSERT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.checkAppVersion").empty(); }, 40000));
+    run(200);
+    const auto sent = server.callsOf("MobileLoginHandler.setTimezoneOffset");
+    EXPECT_EQ(!sent.empty(), GetParam().sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Streak, TimezoneOffsetTest,
+                         ::testing::Values(StreakCase{"On", "true", true},
+                                           StreakCase{"Off", "false", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
