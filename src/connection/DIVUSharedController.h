@@ -179,7 +179,10 @@ class DIVUSharedController : public pf::EventDispatcher, public pf::Invocable {
     void raiseConnectionError();
     /// The same, told on a later turn: a send found the connection gone, and the
     /// sender (a screen being built, the shell taking up a connection) is still on
-    /// the stack. Dropped when the connection changed in between.
+    /// the stack. Told at once, the shell's answer clears and rebuilds the stage under
+    /// that sender (a screen freed under its own call; the offline Solitaire welcome
+    /// laid out for the wrong orientation). Dropped when the connection changed in
+    /// between, so an older send's failure never tears down a newer connection.
     void raiseConnectionErrorLater();
     /// The error line of a call dropped for want of a connection.
     void logSkippedSend(const std::string& method, const pf::ListPtr& arguments);

@@ -132,10 +132,11 @@ void ShellConnection::onConnectionError() {
     }
     shell_.showDropBanner(text);
     constructedOnce = true;
-    pendingCheck_.cancel();
-    pendingCheck_ = pf::EventLoop::current().schedule(
+    // Each drop keeps its own check: a second drop in the wait does not put off the first one's.
+    std::erase_if(pendingChecks_, [](const pf::TaskHandle& t) { return !t.pending(); });
+    pendingChecks_.push_back(pf::EventLoop::current().schedule(
         static_cast<int64_t>(DROP_WAIT_MS) * reconnectionCounter,
-        [this] { checkConnectionAndShowOfflineIfNeeded(); }, owner_);
+        [this] { checkConnectionAndShowOfflineIfNeeded(); }, owner_));
     shell_.showIdleSplash();
 }
 
@@ -250,7 +251,8 @@ void ShellConnection::onCompleted() {
     auto* c = controller();
     if (ResourceBundle::needTranslation() && c)
         c->propagateMethod("MobileLoginHandler.setDeviceLocale", {ResourceBundle::getUserPreferredLocale()});
-    pendingCheck_.cancel();
+    for (auto& check : pendingChecks_) check.cancel();
+    pendingChecks_.clear();
     connectedAt_ = pf::EventLoop::current().now();
     onServerCallCompleted = true;
     const bool wasOffline = offlineMode;

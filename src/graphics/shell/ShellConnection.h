@@ -136,7 +136,8 @@ class ShellConnection {
     Shell& shell_;
     pf::Owner owner_;
     std::unique_ptr<pf::Timer> timer_;
-    pf::TaskHandle pendingCheck_;
+    /// The offline checks of the drops since the last connection.
+    std::vector<pf::TaskHandle> pendingChecks_;
     /// When the connection in use was made, or -1 when there is none.
     int64_t connectedAt_ = -1;
     std::function<void()> closeReconnectOverlay_;

@@ -126,10 +126,22 @@ TEST_F(ShellConnectionTest, DropsAreNumberedUpToFiveThenTheStatusTextAndTheWaitS
     sc->onConnectionError();
     EXPECT_EQ(shell.banner, msg("noInternet"));
     EXPECT_EQ(sc->reconnectionCounter, 5);
-    advance(14999);
+    // Each drop keeps its own check: the first drop's, 3 s on, is not put off by the later ones.
+    advance(2999);
     EXPECT_FALSE(ShellConnection::offlineMode);
     advance(1);
     EXPECT_TRUE(ShellConnection::offlineMode);
+}
+
+TEST_F(ShellConnectionTest, AConnectionMadeInTheWaitCancelsTheChecksOfEveryDrop) {
+    signIn();
+    sc->onConnectionError();
+    advance(1000);
+    sc->onConnectionError();
+    sc->onCompleted();
+    advance(10000);
+    EXPECT_FALSE(ShellConnection::offlineMode);
+    EXPECT_EQ(shell.lobbies, 0);
 }
 
 TEST_F(ShellConnectionTest, AttemptsWaitLongerAndLongerAndTheUserIsAskedAfterForty) {
