@@ -383,8 +383,9 @@ void ChessGameScreen::cacheBoardToImage() {
     picture->setScaleY(sy);
     // The board stays on top of its picture, unseen, to take the presses.
     board->setAlpha(0);
+    // One below the board's place: under the layer just beneath the board too.
     const int at = gameScreen->getChildIndex(board.get());
-    gameScreen->addChildAt(picture, std::max(0, at));
+    gameScreen->addChildAt(picture, std::max(0, at - 1));
     boardCached_ = picture;
 }
 

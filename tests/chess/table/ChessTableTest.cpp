@@ -97,6 +97,13 @@ TEST_F(ChessTableTest, EitherColourLaysOutThe32PiecesWithTheUsersAtTheBottom) {
         // A piece stands at its square's anchor: square 0's at (41.2, 526.2) in the piece layer.
         EXPECT_NEAR(t->getPieceAt(0)->x(), 41.2, 1e-9);
         EXPECT_NEAR(t->getPieceAt(0)->y(), 526.2, 1e-9);
+        // The board's picture, made once the board has arrived, stands under the layer beneath the
+        // board, which stays above it, unseen, to take the presses.
+        for (int i = 0; i < 100 && !t->gameScreen->getChildByName("boardCached"); ++i) advance(100);
+        ASSERT_TRUE(t->gameScreen->getChildByName("boardCached"));
+        const int board = t->gameScreen->getChildIndex(t->getObj("board").get());
+        const int picture = t->gameScreen->getChildIndex(t->gameScreen->getChildByName("boardCached").get());
+        EXPECT_EQ(picture, board - 2);
         t->close(false);
     }
 }
