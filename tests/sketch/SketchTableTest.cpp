@@ -8,6 +8,7 @@
 #include "app/AppStart.h"
 #include "avatar/Avatar.h"
 #include "extension/FacebookExtension.h"
+#include "graphics/screen/BugReportPanel.h"
 #include "graphics/screen/Dialog.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/TextField.h"
@@ -263,6 +264,12 @@ TEST_F(SketchTableTest, TheGuessLineKeysAndTheReport) {
     ASSERT_TRUE(s.run({send("setCurrentPlayer", {"C"})}));
     for (char c : std::string("ABCDEFGHIJK")) tapKey(*t, c);
     EXPECT_EQ(t->keyboard().line(), "ABCDEFGHIJ") << "ten characters at most";
+    {
+        // The caret stands 2 past the end of the line's text.
+        auto box = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(part(*t, "chatText"));
+        auto line = box->getChild<pf::TextField>("inputText");
+        EXPECT_DOUBLE_EQ(box->getChildByName("carret")->x(), 2 + line->getLineMetrics(0).width);
+    }
     // Backspace takes one letter at the press and clears the line when held for a second.
     auto back = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(part(*t, "keyboard"))
                     ->getChildByName("backspace");
@@ -290,6 +297,18 @@ TEST_F(SketchTableTest, TheGuessLineKeysAndTheReport) {
     ASSERT_TRUE(s.run({expect("denounceClicked", "the canvas as a JPEG", [](const pf::List& a) {
         return a.size() == 1 && a.at(0).isBytes() && a.at(0).bytes()->length() > 100;
     })}));
+}
+
+TEST_F(SketchTableTest, TheProblemReportOpensAgainstTheTableClip) {
+    connect();
+    auto t = openSketch();
+    ASSERT_TRUE(t && t->gameScreen);
+    t->openBugReport();
+    ASSERT_TRUE(t->bugReport && t->bugReport->display());
+    auto report = t->bugReport->display();
+    EXPECT_EQ(report->parent(), t->guiLayer.get());
+    EXPECT_DOUBLE_EQ(report->x(), -t->gameScreen->y());
+    EXPECT_DOUBLE_EQ(report->y(), 0);
 }
 
 TEST_F(SketchTableTest, NoChoiceWithinThirtySecondsPassesTheTurnOnce) {

@@ -230,8 +230,8 @@ void MenuTop::openConfigs() {
         return;
     }
     recordedConfig() = screen;
-    // The screen beneath stays on view, as the side menus' settings leave it.
-    a->addScreen(screen, true);
+    // Unlike the side menus' settings, these take the screen beneath off view.
+    a->addScreen(screen);
     raiseMenu();
     showFrame(FRAME_CONFIG);
 }
