@@ -6,6 +6,7 @@
 #include "../graphics/table/TableFixture.h"
 #include "app/AppGames.h"
 #include "app/AppStart.h"
+#include "app/MenuAppSeams.h"
 #include "avatar/Avatar.h"
 #include "extension/FacebookExtension.h"
 #include "graphics/screen/BugReportPanel.h"
@@ -300,14 +301,18 @@ TEST_F(SketchTableTest, TheGuessLineKeysAndTheReport) {
 }
 
 TEST_F(SketchTableTest, TheProblemReportOpensAgainstTheTableClip) {
+    // The problem report as the app wires it.
+    MenuAppSeams::install();
     connect();
     auto t = openSketch();
     ASSERT_TRUE(t && t->gameScreen);
+    // A table clip set lower than the layer's top: the panel follows the clip, not the stage's corner.
+    t->gameScreen->setY(24);
     t->openBugReport();
     ASSERT_TRUE(t->bugReport && t->bugReport->display());
     auto report = t->bugReport->display();
     EXPECT_EQ(report->parent(), t->guiLayer.get());
-    EXPECT_DOUBLE_EQ(report->x(), -t->gameScreen->y());
+    EXPECT_DOUBLE_EQ(report->x(), -24);
     EXPECT_DOUBLE_EQ(report->y(), 0);
 }
 

@@ -230,8 +230,9 @@ void MenuTop::openConfigs() {
         return;
     }
     recordedConfig() = screen;
-    // Unlike the side menus' settings, these take the screen beneath off view.
-    a->addScreen(screen);
+    // The screen beneath stays on view: the menu's own closing only takes the settings away, which
+    // would leave a screen taken off the stage off it for good.
+    a->addScreen(screen, true);
     raiseMenu();
     showFrame(FRAME_CONFIG);
 }

@@ -253,11 +253,15 @@ TEST_F(MenuRowsRoadTest, OnATallPhoneTheHomeListStretchesWithSmallerRowsAndThePr
         ASSERT_TRUE(sc);
         auto list = sc->getChildByName("list");
         ASSERT_TRUE(list);
-        if (tall) EXPECT_NEAR(list->getBounds(sc->parent()).height, 1386, 0.5) << "the list area stretches";
+        if (tall) {
+            EXPECT_NEAR(list->getBounds(sc->parent()).height, 1386, 0.5) << "the list area stretches";
+        }
         auto thumb = partOf(home, "scroll");
         ASSERT_TRUE(thumb);
         EXPECT_DOUBLE_EQ(thumb->y(), 100);
-        if (tall) EXPECT_NEAR(thumb->height(), 1386, 0.5);
+        if (tall) {
+            EXPECT_NEAR(thumb->height(), 1386, 0.5);
+        }
         settle();
 
         auto profile = openMenu("perfil");
