@@ -78,7 +78,7 @@ pf::Point DrawBoard::pointer() const {
 void DrawBoard::recordPoint(double px, double py) {
     if (!stroke_) return;
     if (*currentTool == PaintToolType::ERASER) {
-        const Box b = eraserBox(whole(px * ratioW()), whole(py * ratioH()));
+        const Box b = eraserBox(whole(px), whole(py));
         stroke_->addPoint(whole(b.x), whole(b.y));
     } else {
         stroke_->addPoint(px, py);

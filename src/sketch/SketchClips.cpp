@@ -171,14 +171,15 @@ MovieClipPtr chatBox() {
     place(*inputBg, 0, 76);
     c->addChild(inputBg);
     auto input = ClipArt::text("inputText", "", 22, kInk, true, "left", 360, 30);
-    place(*input, 10, 80);
+    // At the box's left: the caret follows the text from x 2.
+    place(*input, 0, 80);
     c->addChild(input);
     auto caret = std::make_shared<pf::Sprite>();
     caret->setName("carret");
     caret->graphics().beginFill(kInk);
     caret->graphics().drawRect(0, 0, 2, 24);
     caret->graphics().endFill();
-    place(*caret, 12, 83);
+    place(*caret, 2, 83);
     c->addChild(caret);
     return c;
 }

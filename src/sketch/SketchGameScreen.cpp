@@ -184,6 +184,10 @@ const pf::MethodTable& SketchGameScreen::sketchMethods() {
 
 // ---------------------------------------------------------------- set-up
 
+pf::Point SketchGameScreen::bugReportPlace() const {
+    return {gameScreen ? -gameScreen->y() : 0.0, 0.0};
+}
+
 pf::MovieClipPtr SketchGameScreen::getGameScreen() {
     auto clip = SketchClips::sketchScreen();
     board_ = clip->getChild<DrawBoard>("drawArea");

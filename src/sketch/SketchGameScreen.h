@@ -42,6 +42,7 @@ class SketchGameScreen : public GameScreen, public DrawBoardOwner {
     std::string getGameName() const override { return "Sketch"; }
     void initStuff() override;
     pf::Point getAchievementIconPos() const override;
+    pf::Point bugReportPlace() const override;
     pf::Point getAchievmentDialogPos() const override { return {1137, 640}; }
     void addBotsButton() override;
     void showMenu() override {}

@@ -79,7 +79,7 @@ void SketchKeyboard::placeCaret() {
     auto in = input();
     auto caret = box ? box->getChildByName("carret") : nullptr;
     if (!in || !caret) return;
-    caret->setX(in->x() + 2 + (in->text().empty() ? 0 : in->textWidth()));
+    caret->setX(2 + (in->text().empty() ? 0 : in->getLineMetrics(0).width));
 }
 
 void SketchKeyboard::dim(const pf::DisplayObjectPtr& key) {

@@ -128,6 +128,18 @@ TEST_F(DrawBoardTest, TheEraserRecordsItsBoxCornersClampedToTheCanvas) {
     EXPECT_EQ(pixel(799, 422), 0u);
 }
 
+TEST_F(DrawBoardTest, OnABoardOfAnotherSizeTheEraserRecordsTheBoxOfThePointerPosition) {
+    // A board half the canvas's size: the pointer position is twice the board point, and the
+    // eraser box twice as wide.
+    board->setCurrentBoardDimension(DrawBoard::WIDTH / 2, DrawBoard::HEIGHT / 2);
+    board->currentTool = &PaintToolType::ERASER;
+    host.pointerDown(sx(100), sy(50));
+    host.pointerMove(sx(110), sy(60));
+    host.pointerUp(sx(110), sy(60));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->points, (std::vector<double>{200 - 40, 100 - 40, 220 - 40, 120 - 40}));
+}
+
 TEST_F(DrawBoardTest, AReplayPaintsAFillThenStrokesAndKeepsPeerPointsOnTheCanvas) {
     auto frame = std::make_shared<DIVUPaintEvent>(PaintToolType::BRUSH.getId(), 0x2F3699);
     for (auto [x, y] : {std::pair{10, 10}, {400, 10}, {400, 300}, {10, 300}, {10, 11}}) frame->addPoint(x, y);

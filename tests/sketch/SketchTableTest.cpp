@@ -6,8 +6,10 @@
 #include "../graphics/table/TableFixture.h"
 #include "app/AppGames.h"
 #include "app/AppStart.h"
+#include "app/MenuAppSeams.h"
 #include "avatar/Avatar.h"
 #include "extension/FacebookExtension.h"
+#include "graphics/screen/BugReportPanel.h"
 #include "graphics/screen/Dialog.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/TextField.h"
@@ -263,6 +265,12 @@ TEST_F(SketchTableTest, TheGuessLineKeysAndTheReport) {
     ASSERT_TRUE(s.run({send("setCurrentPlayer", {"C"})}));
     for (char c : std::string("ABCDEFGHIJK")) tapKey(*t, c);
     EXPECT_EQ(t->keyboard().line(), "ABCDEFGHIJ") << "ten characters at most";
+    {
+        // The caret stands 2 past the end of the line's text.
+        auto box = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(part(*t, "chatText"));
+        auto line = box->getChild<pf::TextField>("inputText");
+        EXPECT_DOUBLE_EQ(box->getChildByName("carret")->x(), 2 + line->getLineMetrics(0).width);
+    }
     // Backspace takes one letter at the press and clears the line when held for a second.
     auto back = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(part(*t, "keyboard"))
                     ->getChildByName("backspace");
@@ -290,6 +298,22 @@ TEST_F(SketchTableTest, TheGuessLineKeysAndTheReport) {
     ASSERT_TRUE(s.run({expect("denounceClicked", "the canvas as a JPEG", [](const pf::List& a) {
         return a.size() == 1 && a.at(0).isBytes() && a.at(0).bytes()->length() > 100;
     })}));
+}
+
+TEST_F(SketchTableTest, TheProblemReportOpensAgainstTheTableClip) {
+    // The problem report as the app wires it.
+    MenuAppSeams::install();
+    connect();
+    auto t = openSketch();
+    ASSERT_TRUE(t && t->gameScreen);
+    // A table clip set lower than the layer's top: the panel follows the clip, not the stage's corner.
+    t->gameScreen->setY(24);
+    t->openBugReport();
+    ASSERT_TRUE(t->bugReport && t->bugReport->display());
+    auto report = t->bugReport->display();
+    EXPECT_EQ(report->parent(), t->guiLayer.get());
+    EXPECT_DOUBLE_EQ(report->x(), -24);
+    EXPECT_DOUBLE_EQ(report->y(), 0);
 }
 
 TEST_F(SketchTableTest, NoChoiceWithinThirtySecondsPassesTheTurnOnce) {

@@ -230,7 +230,8 @@ void MenuTop::openConfigs() {
         return;
     }
     recordedConfig() = screen;
-    // The screen beneath stays on view, as the side menus' settings leave it.
+    // The screen beneath stays on view: the menu's own closing only takes the settings away, which
+    // would leave a screen taken off the stage off it for good.
     a->addScreen(screen, true);
     raiseMenu();
     showFrame(FRAME_CONFIG);

@@ -74,7 +74,13 @@ SideMenu::SideMenu(Kind kind, const std::string& headerFrame) : kind_(kind) {
     addLabel("port", 1);
     auto side = std::make_shared<pf::MovieClip>();
     side->setName("sideMenu");
-    TableClips::buildSideMenu(*side, landscape_, height_, landscape_ ? 1137 : 640);
+    // The profile panel's background and list area have a frame of their own for a taller phone.
+    const bool framed = kind_ == Kind::Profile && !landscape_;
+    TableClips::buildSideMenu(*side, landscape_, framed ? Screen::getBaseH() : height_, landscape_ ? 1137 : 640,
+                              framed ? height_ : 0);
+    if (framed)
+        for (const char* part : {"bg", "sc"})
+            if (auto clip = side->getChild<pf::MovieClip>(part)) clip->gotoAndStop(Screen::isUltraWide() ? 2 : 1);
     addChild(side);
     if (auto overlay = side->getChild<pf::Sprite>("overlay")) {
         overlay->setAlpha(0);
@@ -93,6 +99,12 @@ SideMenu::SideMenu(Kind kind, const std::string& headerFrame) : kind_(kind) {
     list_->graphics().drawRect(0, 0, m.width, height_ - m.headerHeight);
     list_->graphics().endFill();
     if (sc) sc->addChild(list_);
+    // The home list on a tall portrait phone: the list area is stretched to its full height and the
+    // rows in it are shrunk.
+    if (kind_ == Kind::Home && Screen::isPortraitUltraWide() && sc) {
+        sc->setHeight(TALL_LIST_HEIGHT);
+        rowScale_ = 0.8;
+    }
     // The coins panel leaves the taps to the drag itself; the other two stop their rows' taps while a
     // drag moves and place their indicator anew.
     DragableObject::ClickCallback enable, disable;
@@ -280,8 +292,9 @@ pf::MovieClipPtr SideMenu::addRow(const std::string& labelKey, const std::string
 }
 
 void SideMenu::stack(const std::string& key, const pf::MovieClipPtr& entry, std::function<void()> tap) {
+    entry->setScaleY(entry->scaleY() * rowScale_);
     entry->setY(rowsY_);
-    rowsY_ += TableMenuLayout::of(landscape_).itemHeight;
+    rowsY_ += TableMenuLayout::of(landscape_).itemHeight * rowScale_;
     menuTap(entry, owner(), std::move(tap));
     Screen::addButtonFeedback(entry.get());
     drag_->_container->addChild(entry);
@@ -359,8 +372,9 @@ void SideMenu::finishRows() {
             gmtime_r(&now, &tm);
             t->setText(ResourceBundle::get("sideMenuSince", std::to_string(1900 + tm.tm_year)));
         }
+        footer->setScaleY(footer->scaleY() * rowScale_);
         footer->setY(rowsY_);
-        rowsY_ += m.footerHeight;
+        rowsY_ += m.footerHeight * rowScale_;
         // The version row shows this version's change log, even when it was seen.
         menuTap(footer, owner(), [] { NewsLoader::showNewsChangelog(true); });
         drag_->_container->addChild(footer);
@@ -374,20 +388,23 @@ void SideMenu::finishRows() {
         list_->graphics().endFill();
     }
     drag_->setPanelBounds(pf::Rectangle(0, 0, m.width, boundsH_));
-    bgHeight_ = view;
+    // The list area's height as it stands in the panel.
+    auto sc = panelChild("sc");
+    bgHeight_ = view * (sc ? sc->scaleY() : 1);
     dragTotalHeight_ = rowsY_;
     if (auto thumb = panelChild("scroll")) {
-        const double h = rowsY_ > 0 ? view * view / rowsY_ : view + 1;
-        thumb->setVisible(h <= view);
+        const bool tallHome = kind_ == Kind::Home && Screen::isPortraitUltraWide();
+        const double h = tallHome ? TALL_LIST_HEIGHT : rowsY_ > 0 ? bgHeight_ * bgHeight_ / rowsY_ : bgHeight_ + 1;
+        thumb->setVisible(h <= bgHeight_);
         thumb->setHeight(h);
-        thumb->setY(listTop_);
+        thumb->setY(trackTop());
     }
 }
 
 void SideMenu::updateScroll() {
     auto thumb = panelChild("scroll");
     if (!thumb || !drag_ || dragTotalHeight_ <= 0) return;
-    const double t = listTop_, h = thumb->height();
+    const double t = trackTop(), h = thumb->height();
     const double p = drag_->_container->y() / dragTotalHeight_;
     const double r = std::trunc(-p * h + t);
     if (r < t)
@@ -396,6 +413,10 @@ void SideMenu::updateScroll() {
         thumb->setY(bgHeight_ - h + t);
     else
         thumb->setY(r);
+}
+
+double SideMenu::trackTop() const {
+    return scrollTrack_ >= 0 ? scrollTrack_ : listTop_;
 }
 
 pf::MovieClipPtr SideMenu::row(const std::string& labelKey) const {

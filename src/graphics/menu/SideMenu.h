@@ -26,6 +26,8 @@ class SideMenu : public pf::MovieClip, public ScreenSideMenu {
   public:
     enum class Kind { Home, Profile, Credits };
     static constexpr double SLIDE_SECONDS = 0.3;
+    /// The home list area's height on a tall portrait phone.
+    static constexpr double TALL_LIST_HEIGHT = 1386;
     static constexpr double REMOVE_DELAY = 0.5;
 
     ~SideMenu() override;
@@ -94,8 +96,11 @@ class SideMenu : public pf::MovieClip, public ScreenSideMenu {
     double height_ = 0;
     /// The list's scrolling bounds (its window for the drag), in design units.
     double boundsH_ = 0;
-    /// Where the scroll indicator's track begins in the panel; below 0, the indicator never moves.
+    /// Where the scroll indicator's track begins in the panel; below 0, at the list's top.
     double scrollTrack_ = -1;
+    /// The rows' height against the art's: the home menu's list on a tall phone stretches and its
+    /// rows shrink.
+    double rowScale_ = 1;
 
   private:
     void buildTabs(const std::string& headerFrame);
@@ -106,6 +111,7 @@ class SideMenu : public pf::MovieClip, public ScreenSideMenu {
     void stack(const std::string& key, const pf::MovieClipPtr& entry, std::function<void()> tap);
     /// Places the indicator from the list's position (at the start of a drag).
     void updateScroll();
+    double trackTop() const;
 
     Kind kind_;
     std::weak_ptr<Screen> host_;

@@ -68,8 +68,9 @@ pf::MovieClipPtr messagingBadge(bool land) {
 
 SideMenuHome::SideMenuHome() : SideMenu(Kind::Home, DIVUUser::isLogged() ? "home" : "notLogged") {
     setCardText(ResourceBundle::get("sideMenuHomeTitle"));
-    // The list, and the scroll indicator's track with it, starts under the header.
+    // The list starts under the header; the scroll indicator's track at 100.
     setListTop(TableMenuLayout::of(landscape_).headerHeight);
+    scrollTrack_ = 100;
     buildRows();
 }
 
@@ -153,7 +154,9 @@ void SideMenuHome::onGotNotificationsProfile(const pf::Value& notifications) {
         if (user &&
             Register::getInstance().get("silence_" + user->alias + "-" + e[3], pf::Value(false)).toBoolean())
             continue;
-        if (e[2].find("app//user_message") != std::string::npos) ++count;
+        // The whole entry counts, as the server's texts do: text, colour, link and sender.
+        if ((e[0] + ";" + e[1] + ";" + e[2] + ";" + e[3]).find("app//user_message") != std::string::npos)
+            ++count;
     }
     if (!messagingBadge_) return;
     messagingBadge_->gotoAndStop(count > 0 ? 2 : 1);

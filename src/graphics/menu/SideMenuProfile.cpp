@@ -70,6 +70,7 @@ SideMenuProfile::SideMenuProfile() : SideMenu(Kind::Profile, "profile") {
     if (side) side->addChild(name);
     buildLevelBlock(pic + 44, column + m.fontSize * 1.8);
     setListTop(buildCounters(m.headerHeight + block));
+    scrollTrack_ = landscape_ ? 324 : 351;
     addRow("sideMenuChangeAvatar", "foto", [this] { changeAvatar(); });
     addRow("sideMenuEditProfile", "edit", [this] {
         toggle(true);

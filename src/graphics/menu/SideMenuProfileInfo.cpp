@@ -38,7 +38,8 @@ void SideMenuProfile::buildLevelBlock(double x, double y) {
     const auto& m = TableMenuLayout::of(landscape_);
     auto side = getChild<pf::MovieClip>("sideMenu");
     if (!side) return;
-    const double gem = landscape_ ? 24 : 32;
+    // The gem's box within the block.
+    const double gem = landscape_ ? 32 : 40, gemX = landscape_ ? 12.4 : 12.95, gemY = landscape_ ? 8.2 : 9.5;
     levelInfo_ = std::make_shared<pf::Sprite>();
     levelInfo_->setName("levelInfo");
     // The gem's place: the picture (and its spinner while it loads) keeps within it.
@@ -51,13 +52,17 @@ void SideMenuProfile::buildLevelBlock(double x, double y) {
     clip->graphics().beginFill(0x000000);
     clip->graphics().drawRect(0, 0, gem, gem);
     clip->graphics().endFill();
+    clip->setX(gemX);
+    clip->setY(gemY);
     levelInfo_->addChild(clip);
     holder->setMask(clip);
+    holder->setX(gemX);
+    holder->setY(gemY);
     levelInfo_->addChild(holder);
     auto level =
         ClipArt::text("level", "", m.fontSize * 0.75, pf::Palette::TEXT, true, "left", 200, m.fontSize * 1.2);
-    level->setX(gem + 8);
-    level->setY((gem - m.fontSize * 1.1) / 2);
+    level->setX(gemX + gem + 8);
+    level->setY(gemY + (gem - m.fontSize * 1.1) / 2);
     levelInfo_->addChild(level);
     auto progress = std::make_shared<pf::Sprite>();
     progress->setName("progress");
@@ -67,11 +72,12 @@ void SideMenuProfile::buildLevelBlock(double x, double y) {
     bar_->addChild(ClipArt::roundRect(PROGRESS_W, 8, 4, ClipArt::GOLD));
     bar_->setScaleX(0);
     progress->addChild(bar_);
-    progress->setX(gem + 8);
-    progress->setY(gem + 4);
+    progress->setX(gemX + gem + 8);
+    progress->setY(gemY + gem - 4);
     levelInfo_->addChild(progress);
-    levelInfo_->setX(x);
-    levelInfo_->setY(y);
+    // The gem's box stands where the block is asked to start.
+    levelInfo_->setX(x - gemX);
+    levelInfo_->setY(y - gemY);
     levelInfo_->setMouseChildren(false);
     side->addChild(levelInfo_);
 }
@@ -168,7 +174,12 @@ void SideMenuProfile::onGotMyLevel(const pf::Value& value) {
     if (!holder || base.empty() || base == ResourceBundle::NO_HAVS) return;
     holder->removeChildren();
     auto gem = std::make_shared<AsyncImage>(base + "premium/brasao/gem-" + std::to_string(level) + ".png");
-    gem->setH(landscape_ ? 24 : 32);
+    const double side = landscape_ ? 32 : 40;
+    gem->setFit(side, side);
+    std::weak_ptr<AsyncImage> weakGem = gem;
+    gem->onPictureReady = [weakGem] {
+        if (auto g = weakGem.lock(); g && g->picture()) g->picture()->setSmoothing(true);
+    };
     holder->addChild(gem);
 }
 

@@ -174,8 +174,7 @@ void TopMenu::wire() {
         if (Entry::offlineMode) {
             const bool reached = InternetChecker::internetOk;
             const std::string previous = InternetChecker::check();
-            Screen::showOverlay(reached && !previous.empty() ? previous
-                                                             : ResourceBundle::get("youNeedInternetToLogin"));
+            Screen::showOverlay(reached ? previous : ResourceBundle::get("youNeedInternetToLogin"));
             return;
         }
         Screen* a = Screen::activeScreen();

@@ -506,8 +506,9 @@ void ProfileDataScreen::onBirthChange(BirthDate::Part part) {
     }
     if (only.size() < 2) return;
     const int limit = part == BirthDate::Part::Day ? 31 : 12;
-    // A pasted run of digits is over the limit too, whatever its length.
-    if (only.size() > 2 || std::stoi(only) > limit) {
+    // The value counts, however many digits were pasted; a run too long to read is over the limit.
+    const long value = only.size() > 9 ? limit + 1L : std::stol(only);
+    if (value > limit) {
         t->setText(only.substr(0, 1));
         return;
     }

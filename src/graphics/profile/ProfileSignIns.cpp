@@ -5,25 +5,16 @@
 #include "graphics/account/LoginScreen.h"
 #include "graphics/account/SavedAccounts.h"
 #include "graphics/screen/Screen.h"
-#include "graphics/table/TableText.h"
 #include "utils/Register.h"
 
 namespace zt {
-
-namespace {
-
-bool sameNick(const std::string& a, const std::string& b) {
-    return TableText::lowerKey(a) == TableText::lowerKey(b);
-}
-
-}  // namespace
 
 void ProfileSignIns::renameAlias(const std::string& oldAlias, const std::string& newAlias,
                                  const std::string& passwordSent) {
     auto& store = Register::getInstance();
     for (int n = 1; n <= SavedAccounts::SLOTS; ++n) {
         auto slot = SavedAccounts::slot(n);
-        if (!slot || !sameNick(slot->alias, oldAlias)) continue;
+        if (!slot || slot->alias != oldAlias) continue;
         store.setValue(SavedAccounts::aliasKey(n), newAlias);
         if (!passwordSent.empty() && !slot->password.empty())
             store.setValue(SavedAccounts::passwordKey(n), passwordSent);
@@ -36,7 +27,7 @@ void ProfileSignIns::storePassword(const std::string& alias, const std::string& 
     auto& store = Register::getInstance();
     for (int n = 1; n <= SavedAccounts::SLOTS; ++n)
         if (auto slot = SavedAccounts::slot(n);
-            slot && sameNick(slot->alias, alias) && !slot->password.empty())
+            slot && slot->alias == alias && !slot->password.empty())
             store.setValue(SavedAccounts::passwordKey(n), password);
     const pf::Value lastPassword = store.getValue("lastPassword");
     if (lastPassword.isText() && !lastPassword.toText().empty()) store.setValue("lastPassword", password);

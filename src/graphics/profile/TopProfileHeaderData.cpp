@@ -320,7 +320,8 @@ void TopProfileHeaderData::onProfileDataUpdate(const pf::Value& answer) {
                     a->onGotCoins(coins.toNumber());
             });
     user->name = form.name;
-    if (form.sex.isText()) user->sex = form.sex.toText();
+    // Neither toggle chosen: the record holds no sex either, as the server was told.
+    user->sex = form.sex.isText() ? form.sex.toText() : std::string();
     user->birthDate = form.birth;
     if (accepted) user->email = form.email;
     updateProfileCompletion();

@@ -53,8 +53,8 @@ void TopProfileHeader::placeSideMenu(SideMenu& menu) {
     if (!stage) return;
     if (!menu.parent()) Screen::scaleObj(&menu);
     stage->addChild(menu.shared_from_this());
-    // Just outside the right edge of the design space, from where the menu slides in.
-    menu.setX((landscape_ ? 1137 : 640) * menu.scaleX());
+    // From here the menu slides in: the right edge upright, 960 lying down.
+    menu.setX((landscape_ ? 960 : 640) * menu.scaleX());
 }
 
 void TopProfileHeader::adopt(const std::shared_ptr<SideMenu>& menu) {
@@ -89,8 +89,7 @@ void TopProfileHeader::openProfile() {
     if (Entry::offlineMode) {
         const bool reached = InternetChecker::internetOk;
         const std::string message = InternetChecker::check();
-        Screen::showOverlay(reached && !message.empty() ? message
-                                                        : ResourceBundle::get("youNeedInternetToLogin"));
+        Screen::showOverlay(reached ? message : ResourceBundle::get("youNeedInternetToLogin"));
         return;
     }
     Screen* a = Screen::activeScreen();

@@ -238,9 +238,9 @@ void TopProfileHeaderTrophies::createTrophyPaginator() {
     auto p = panel();
     if (!p || !trophyPaginator_) return;
     const bool land = header_.landscape();
-    // The bar's art starts at its left edge: it is centred under the grid's screen.
-    const double w = land ? ShellClipKit::LAND_W : ShellClipKit::LAND_H;
-    trophyPaginator_->setX((w - ShellClipKit::LAND_H) / 2);
+    // The bar's art, 640 wide, starts at its left edge: its middle stands at x 320 in both
+    // orientations.
+    trophyPaginator_->setX(320 - ShellClipKit::LAND_H / 2);
     double y = barY(land);
     if (!BottomBar::havePassport)
         if (auto& cover = ScreenHooks::hooks().bannerCover) y -= cover();

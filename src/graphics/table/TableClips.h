@@ -54,8 +54,10 @@ class TableClips {
     static pf::MovieClipPtr felt(bool landscape);
 
     /// The side menu's parts on the menu clip: `overlay`, `bg`, `sc`, `top` and `scroll`, for a
-    /// panel of the height, on a table of the base width.
-    static void buildSideMenu(pf::MovieClip& menu, bool landscape, double height, double baseW);
+    /// panel of the height, on a table of the base width. With a tall height, `bg` and `sc` are clips
+    /// whose frame 1 is drawn for the height and frame 2 for the tall height (a taller phone).
+    static void buildSideMenu(pf::MovieClip& menu, bool landscape, double height, double baseW,
+                              double tallHeight = 0);
     /// A clip `icon` with one labelled frame per kind ("chat", "camera" ...), each a round
     /// coloured icon with its white glyph, centred on the clip's origin.
     static pf::MovieClipPtr iconClip(const std::vector<std::string>& kinds, double size);

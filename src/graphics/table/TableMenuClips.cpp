@@ -468,7 +468,7 @@ MovieClipPtr TableClips::iconClip(const std::vector<std::string>& kinds, double 
     return std::make_shared<IconClip>(kinds, size);
 }
 
-void TableClips::buildSideMenu(MovieClip& menu, bool landscape, double height, double baseW) {
+void TableClips::buildSideMenu(MovieClip& menu, bool landscape, double height, double baseW, double tallHeight) {
     constexpr double CORNER = TableMenuLayout::SHORT_PANEL_CORNER;
     const auto& m = TableMenuLayout::of(landscape);
     // The dim layer over the table left of the open panel (its alpha fades it in and out).
@@ -495,12 +495,35 @@ void TableClips::buildSideMenu(MovieClip& menu, bool landscape, double height, d
         bg->graphics().drawRoundRectComplex(0, 0, m.width + 30, height, 0, 0, CORNER, 0);
         bg->graphics().endFill();
     }
-    menu.addChild(bg);
-    auto sc = std::make_shared<Sprite>();
+    std::shared_ptr<Sprite> sc;
+    if (tallHeight > 0 && !short_) {
+        // One frame for the design height, one for a taller phone.
+        auto framedBg = std::make_shared<MovieClip>();
+        auto framedSc = std::make_shared<MovieClip>();
+        framedBg->setTotalFrames(2);
+        framedSc->setTotalFrames(2);
+        for (int frame = 1; frame <= 2; ++frame) {
+            const double h = frame == 1 ? height : tallHeight;
+            framedBg->placeChild(ClipArt::panel(m.width + 30, h, Palette::PANEL, 0), frame, frame);
+            auto area = std::make_shared<Shape>();
+            area->graphics().beginFill(Palette::PANEL, 0);
+            area->graphics().drawRect(0, 0, m.width, h - m.headerHeight);
+            area->graphics().endFill();
+            framedSc->placeChild(area, frame, frame);
+        }
+        framedBg->gotoAndStop(1);
+        framedSc->gotoAndStop(1);
+        framedBg->setName("bg");
+        menu.addChild(framedBg);
+        sc = framedSc;
+    } else {
+        menu.addChild(bg);
+        sc = std::make_shared<Sprite>();
+        sc->graphics().beginFill(Palette::PANEL, 0);
+        sc->graphics().drawRect(0, 0, m.width, height - m.headerHeight);
+        sc->graphics().endFill();
+    }
     sc->setName("sc");
-    sc->graphics().beginFill(Palette::PANEL, 0);
-    sc->graphics().drawRect(0, 0, m.width, height - m.headerHeight);
-    sc->graphics().endFill();
     sc->setY(m.headerHeight);
     menu.addChild(sc);
     if (short_) {

@@ -9,6 +9,7 @@
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/util/LobbySelection.h"
+#include "utils/InternetChecker.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 #include "utils/ZTStringUtils.h"
@@ -254,13 +255,22 @@ TEST_F(TopMenuOfflineTest, AVisitorSeesTheEnterButtonAndNoBalance) {
     EXPECT_EQ(textOf(top->getChildByName("enter"), "label"), ResourceBundle::get("enter"));
     EXPECT_FALSE(top->getChildByName("credits")->visible());
     EXPECT_FALSE(top->getChildByName("perfil")->visible());
-    // Offline the enter button explains instead of opening the sign-in.
+    // Offline the enter button explains instead of opening the sign-in: without a site that
+    // answered, the need for a connection; after one, its message as it came, even an empty one.
     Screen* before = active();
-    tap(top->getChildByName("enter"));
-    EXPECT_EQ(active(), before);
-    ASSERT_TRUE(Screen::co);
-    tap(Screen::co->element("close"));
-    runUntil([] { return false; }, 500);
+    for (const bool reached : {false, true}) {
+        InternetChecker::internetOk = reached;
+        InternetChecker::internetMsg = "";
+        tap(top->getChildByName("enter"));
+        EXPECT_EQ(active(), before);
+        ASSERT_TRUE(Screen::co && Screen::co->textField("msg"));
+        EXPECT_EQ(Screen::co->textField("msg")->text(),
+                  reached ? "" : ResourceBundle::get("youNeedInternetToLogin"));
+        tap(Screen::co->element("close"));
+        runUntil([] { return false; }, 500);
+    }
+    InternetChecker::internetOk = false;
+    InternetChecker::internetMsg.reset();
     // The home menu of a visitor has no messaging, search or sign-out.
     tap(top->getChildByName("menu"));
     runUntil([] { return false; }, 400);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "graphics/chat/messaging/PrivateMessages.h"
+#include "graphics/component/AsyncImage.h"
 #include "graphics/menu/BottomBar.h"
 #include "graphics/menu/NotificationScreen.h"
 #include "graphics/menu/SideMenuCredits.h"
@@ -10,6 +12,7 @@
 #include "graphics/profile/ProfileDataScreen.h"
 #include "graphics/report/BugReportScreen.h"
 #include "graphics/table/GameMenu.h"
+#include "graphics/util/StageMetrics.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Matrix.h"
 #include "utils/WebViewer.h"
@@ -227,6 +230,112 @@ TEST_F(MenuRowsRoadTest, EachMenuCardTitleKeepsLeftOfItsHeaderButtons) {
     settle();
     EXPECT_EQ(cardTitle(openMenu("credits")), ResourceBundle::get("credits"));
     settle();
+}
+
+TEST_F(MenuRowsRoadTest, OnATallPhoneTheHomeListStretchesWithSmallerRowsAndTheProfilePanelTakesItsTallFrame) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    const auto partOf = [](const std::shared_ptr<SideMenu>& menu, const std::string& name) {
+        auto side = menu ? menu->getChild<pf::MovieClip>("sideMenu") : nullptr;
+        return side ? side->getChildByName(name) : nullptr;
+    };
+    for (const int height : {1137, 1422}) {
+        SCOPED_TRACE(height);
+        orientation(false);
+        host.resize(640, height);
+        StageMetrics::stageHeight = height;
+        const bool tall = height > 1137;
+        auto home = openMenu("menu");
+        ASSERT_TRUE(home && home->rowKeys().size() > 2);
+        const auto first = home->row(home->rowKeys()[0]), second = home->row(home->rowKeys()[1]);
+        EXPECT_DOUBLE_EQ(first->scaleY(), tall ? 0.8 : 1);
+        EXPECT_DOUBLE_EQ(second->y() - first->y(), tall ? 80 : 100);
+        auto sc = std::dynamic_pointer_cast<pf::Sprite>(partOf(home, "sc"));
+        ASSERT_TRUE(sc);
+        auto list = sc->getChildByName("list");
+        ASSERT_TRUE(list);
+        if (tall) {
+            EXPECT_NEAR(list->getBounds(sc->parent()).height, 1386, 0.5) << "the list area stretches";
+        }
+        auto thumb = partOf(home, "scroll");
+        ASSERT_TRUE(thumb);
+        EXPECT_DOUBLE_EQ(thumb->y(), 100);
+        if (tall) {
+            EXPECT_NEAR(thumb->height(), 1386, 0.5);
+        }
+        settle();
+
+        auto profile = openMenu("perfil");
+        ASSERT_TRUE(profile);
+        for (const char* part : {"bg", "sc"}) {
+            auto clip = std::dynamic_pointer_cast<pf::MovieClip>(partOf(profile, part));
+            ASSERT_TRUE(clip) << part;
+            EXPECT_EQ(clip->currentFrame(), tall ? 2 : 1) << part;
+        }
+        EXPECT_GE(partOf(profile, "bg")->height(), height) << "the panel reaches the foot";
+        EXPECT_DOUBLE_EQ(partOf(profile, "scroll")->y(), 351);
+        settle();
+    }
+    orientation(false);
+}
+
+TEST_F(MenuRowsRoadTest, TheProfileMenuShowsTheLevelWithItsGemSmoothedInItsBox) {
+    ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"imgs_url_prod", site.base() + "/"}}));
+    pf::BitmapData picture(64, 64, false, 0xFF30A0E0);
+    auto bytes = picture.encode(pf::Rectangle(0, 0, 64, 64), "png");
+    site.serve("/premium/brasao/gem-12.png", 200,
+               std::string(reinterpret_cast<const char*>(bytes.data()), bytes.length()), "image/png");
+    server.answer("MobileLoginHandler.requestMyLevel", pf::Value(12));
+    signInAs("ana", "segredo", "ana@mail.com");
+    struct Case {
+        bool landscape;
+        double x, y, side;
+    };
+    for (const Case c : {Case{false, 12.95, 9.5, 40}, Case{true, 12.4, 8.2, 32}}) {
+        SCOPED_TRACE(c.landscape ? "landscape" : "portrait");
+        orientation(c.landscape);
+        auto menu = openMenu("perfil");
+        ASSERT_TRUE(menu);
+        auto side = menu->getChild<pf::MovieClip>("sideMenu");
+        auto info = side ? side->getChild<pf::Sprite>("levelInfo") : nullptr;
+        ASSERT_TRUE(info);
+        EXPECT_EQ(textOf(info, "level"), ResourceBundle::get("playerCardLevel") + " 12");
+        auto holder = info->getChild<pf::Sprite>("gem");
+        ASSERT_TRUE(holder);
+        std::shared_ptr<AsyncImage> gem;
+        ASSERT_TRUE(runUntil(
+            [&] {
+                gem = holder->numChildren() ? std::dynamic_pointer_cast<AsyncImage>(holder->getChildAt(0)) : nullptr;
+                return gem && gem->picture();
+            },
+            5000));
+        EXPECT_TRUE(gem->picture()->smoothing());
+        const auto box = gem->picture()->getBounds(info.get());
+        EXPECT_NEAR(box.x, c.x, 0.01);
+        EXPECT_NEAR(box.y, c.y, 0.01);
+        EXPECT_NEAR(box.width, c.side, 0.01);
+        EXPECT_NEAR(box.height, c.side, 0.01);
+        settle();
+    }
+}
+
+TEST_F(MenuRowsRoadTest, TheMessagingBadgeCountsEveryNoticeThatNamesAMessageAnywhereInIt) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    PrivateMessages notices(Register::getInstance(), "ana");
+    notices.addNotification({"Oi!", 65280, "app//user_message", "bia", "social"});
+    notices.addNotification({"veja app//user_message", 65280, "app//friend_request", "caio", "social"});
+    notices.addNotification({"Promo", 65280, "app//market", "loja", "social"});
+    auto home = openMenu("menu");
+    ASSERT_TRUE(home);
+    auto row = home->row("sideMenuFalatrix");
+    ASSERT_TRUE(row);
+    std::shared_ptr<pf::MovieClip> badge;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            badge = std::dynamic_pointer_cast<pf::MovieClip>(row->getChildByName("iconFalatrix"));
+            return badge && badge->currentFrame() == 2;
+        },
+        3000));
+    EXPECT_EQ(textOf(badge, "notificationNumber"), "2");
 }
 
 // The side menus' lists have no fill of their own: the mouse wheel leaves them where they are (they

@@ -127,8 +127,10 @@ TEST_F(MenuTopRoadTest, TheSettingsAreRecordedHoldTheAdvertsAndATableTakesThemAw
     auto menu = openMenuTop();
     EXPECT_FALSE(MenuTop::isConfigScreenVisible());
     EXPECT_FALSE(ScreenServices::hooks().configScreenVisible());
+    Screen* beneath = active();
     ASSERT_TRUE(tapAt(button(*menu, "config"), 300));
     ASSERT_TRUE(active() && active()->typeName() == "ConfigScreen");
+    EXPECT_TRUE(beneath->stage()) << "the menu closes the settings without the screen's own close";
     EXPECT_EQ(menu->menuTopMc->currentFrame(), MenuTop::FRAME_CONFIG);
     EXPECT_TRUE(MenuTop::isConfigScreenVisible());
     EXPECT_TRUE(ScreenServices::hooks().configScreenVisible()) << "no advert over the settings";

@@ -30,6 +30,9 @@ class PasswordFormsRoadTest : public ProfileTest {
 
 TEST_F(PasswordFormsRoadTest, AChangeSendsTheCurrentPasswordAndTheDeviceKeepsTheNewOneWhereItKeptOne) {
     signInAs("ana", "segredo", "ana@mail.com");
+    // Another account's sign-in whose nick differs only in letter case keeps its password.
+    Register::getInstance().setValue("savedUser3Alias", "Ana");
+    Register::getInstance().setValue("savedUser3Password", "outra");
     auto* s = open();
     ASSERT_TRUE(s);
     ASSERT_TRUE(tapAt(s->control("senha")));
@@ -98,6 +101,7 @@ TEST_F(PasswordFormsRoadTest, AChangeSendsTheCurrentPasswordAndTheDeviceKeepsThe
     EXPECT_EQ(stored("lastPassword"), "novaSenha1");
     EXPECT_EQ(stored("savedUser1Password"), "novaSenha1");
     EXPECT_EQ(DIVUUser::getInstance()->password, "novaSenha1");
+    EXPECT_EQ(stored("savedUser3Password"), "outra");
     ASSERT_TRUE(closeDialog());
     // No nick change: closing the notice signs nobody in again.
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.logout").empty());

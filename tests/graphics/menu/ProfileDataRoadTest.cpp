@@ -19,6 +19,9 @@ TEST_F(ProfileDataRoadTest, ANewNickAndBirthDateAreSentAndTheSavedSignInsFollowT
     // An older saved entry of the account that keeps no password.
     Register::getInstance().setValue("savedUser2Alias", "ana");
     Register::getInstance().setValue("savedUser2Password", "");
+    // Another account's sign-in whose nick differs only in letter case is left as it is.
+    Register::getInstance().setValue("savedUser3Alias", "ANA");
+    Register::getInstance().setValue("savedUser3Password", "outra");
     auto* s = open();
     ASSERT_TRUE(s);
     ASSERT_TRUE(runUntil([&] { return s->control("change")->visible(); }, 3000));
@@ -55,6 +58,8 @@ TEST_F(ProfileDataRoadTest, ANewNickAndBirthDateAreSentAndTheSavedSignInsFollowT
     EXPECT_EQ(stored("savedUser1Password"), "segredo");
     EXPECT_EQ(stored("savedUser2Alias"), "bianova");
     EXPECT_EQ(stored("savedUser2Password"), "") << "an entry saved without a password keeps none";
+    EXPECT_EQ(stored("savedUser3Alias"), "ANA");
+    EXPECT_EQ(stored("savedUser3Password"), "outra");
     EXPECT_EQ(stored("lastLogin"), "bianova");
     EXPECT_EQ(DIVUUser::getInstance()->alias, "bianova");
     EXPECT_EQ(DIVUUser::getInstance()->birthDate, call.args[5].toNumber());

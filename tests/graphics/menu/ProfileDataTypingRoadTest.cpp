@@ -139,6 +139,14 @@ TEST_F(ProfileDataTypingRoadTest, TheMonthComesFirstForTheUsLocaleAndTheFocusWal
     EXPECT_DOUBLE_EQ(s->birthText(P::Day)->x(), 263.2);
     EXPECT_DOUBLE_EQ(s->birthText(P::Year)->x(), 455.4);
 
+    // A pasted "010" is the month 10: the day comes next.
+    ASSERT_TRUE(tapAt(clip(s->control("birth"))->getChildByName("hit")));
+    host.typeText("010");
+    EXPECT_EQ(s->birthText(P::Month)->text(), "010");
+    EXPECT_EQ(host.stage().focus(), s->birthText(P::Day).get());
+    leaveFocus();
+    run(50);
+
     ASSERT_TRUE(tapAt(clip(s->control("birth"))->getChildByName("hit")));
     EXPECT_EQ(host.stage().focus(), s->birthText(P::Month).get());
     host.typeText("13");

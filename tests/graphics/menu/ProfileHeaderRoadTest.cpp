@@ -24,6 +24,7 @@
 #include "platform/display/Keyboard.h"
 #include "platform/display/Stage.h"
 #include "platform/native/UrlOpener.h"
+#include "utils/InternetChecker.h"
 #include "utils/Register.h"
 #include "utils/WebViewer.h"
 #include "utils/ZTStringUtils.h"
@@ -181,6 +182,31 @@ class ProfileHeaderRoadTest : public ProfileTest {
     /// The saves the server holds unanswered.
     std::vector<ReceivedCall> held;
 };
+
+TEST_F(ProfileHeaderRoadTest, OfflineTheProfileBlockShowsTheSitesMessageOnceTheSiteAnswered) {
+    orientation(false);
+    server.stop();
+    start();
+    ASSERT_TRUE(runUntil([&] { return Entry::offlineMode && lobbyShown(); }, 40000));
+    screen = openHost();
+    ASSERT_TRUE(screen && screen->header());
+    auto& h = *screen->header();
+    Screen* before = active();
+    // Before a site that answered, the need for a connection; after one, its message as it came,
+    // even an empty one.
+    for (const bool reached : {false, true}) {
+        InternetChecker::internetOk = reached;
+        InternetChecker::internetMsg = "";
+        ASSERT_TRUE(tapAt(in(barChild(h, "profile"), "profile"), 300));
+        EXPECT_EQ(active(), before);
+        ASSERT_TRUE(Screen::co && Screen::co->textField("msg"));
+        EXPECT_EQ(Screen::co->textField("msg")->text(),
+                  reached ? "" : ResourceBundle::get("youNeedInternetToLogin"));
+        ASSERT_TRUE(tapAt(Screen::co->element("close"), 500));
+    }
+    InternetChecker::internetOk = false;
+    InternetChecker::internetMsg.reset();
+}
 
 TEST_F(ProfileHeaderRoadTest, TheHeaderShowsTheUsersPanelFilledFromTheServer) {
     serve({"Ofertas;0x00FF00;app//market;Zentaro;market", "Oi!;65280;app//user_message;bia"});
@@ -340,6 +366,7 @@ TEST_F(ProfileHeaderRoadTest, TheMenusItOpensCloseOneBackPressAtATimeBeforeTheSc
     ASSERT_TRUE(h->sideMenuHome && h->sideMenuHome->open);
     auto home = h->sideMenuHome;
     EXPECT_TRUE(home->stage() && home->parent() == home->stage()) << "the header's menus stand on the stage";
+    EXPECT_DOUBLE_EQ(home->x() + home->slideDistance(), 640 * home->scaleX()) << "it slid in from 640";
     ASSERT_TRUE(tapAt(back, 600)) << "the menu's overlay takes the tap";
     EXPECT_FALSE(home->open);
     EXPECT_TRUE(onProfileScreen());
@@ -422,6 +449,7 @@ TEST_F(ProfileHeaderRoadTest, InLandscapeBackClosesThePlayerSearchAndTheProblemR
     ASSERT_TRUE(tapAt(barChild(*h, "menu"), 600));
     auto home = h->sideMenuHome;
     ASSERT_TRUE(home && home->open);
+    EXPECT_DOUBLE_EQ(home->x() + home->slideDistance(), 960 * home->scaleX()) << "it slid in from 960";
     ASSERT_TRUE(tapAt(home->row("gameMenuModernSearchPlayer"), 300));
     auto search = std::dynamic_pointer_cast<SearchScreen>(home->searchScreen);
     ASSERT_TRUE(search && search->stage());
@@ -678,6 +706,8 @@ TEST_F(ProfileHeaderRoadTest, TheHeadersFormSavesTheDataAndTheFirstNameAsksForTh
 TEST_F(ProfileHeaderRoadTest, TheHeadersFormRollsTheDateOverRefusesNoNameAndShowsTheServersRefusals) {
     auto h = openHeader(false);
     ASSERT_TRUE(h);
+    // A record that says "N": the form shows neither toggle chosen.
+    DIVUUser::getInstance()->sex = "N";
     auto* form = openForm(*h);
     ASSERT_TRUE(form);
     auto save = [&] {
@@ -697,6 +727,7 @@ TEST_F(ProfileHeaderRoadTest, TheHeadersFormRollsTheDateOverRefusesNoNameAndShow
     EXPECT_EQ(server.callsOf("MobileLoginHandler.updateUserData").back().args[2].toText(), "")
         << "no guest: the password field is empty";
     ASSERT_TRUE(runUntil([&] { return dialogText() == ResourceBundle::get("invalidMail"); }, 3000));
+    EXPECT_EQ(DIVUUser::getInstance()->sex, "") << "none went, and the record takes none";
     ASSERT_TRUE(closeDialog());
     // An empty name sends nothing.
     const size_t sent = server.callsOf("MobileLoginHandler.updateUserData").size();

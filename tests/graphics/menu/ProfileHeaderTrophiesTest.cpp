@@ -162,6 +162,7 @@ TEST_P(ProfileHeaderTrophiesBothTest, ListsOfMoreThanAHundredArePagedOnTheBarAnd
     auto bar = panel.trophyPaginator();
     ASSERT_TRUE(bar && bar->stage());
     EXPECT_EQ(bar->currentFrame(), 2) << "the bar's layout for this panel";
+    EXPECT_DOUBLE_EQ(bar->x(), 0) << "its middle at x 320";
     EXPECT_EQ(bar->maxSessions(), 3);
     std::vector<std::string> seen = shown(*h);
     EXPECT_EQ(seen.size(), 100u);
