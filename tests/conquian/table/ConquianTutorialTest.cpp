@@ -178,15 +178,16 @@ TEST_F(ConquianTutorialTest, AStepAnswersOnlyWhatItPointsAt) {
     ASSERT_EQ(playLessonTo(11).back(), 11);
     EXPECT_TRUE(button("forzar"));
     EXPECT_EQ(table->engine->discardCard.value_or(""), "c13a10");
-    // The arrow stands over the opponent's 13s, which the panel leaves in view.
+    // In landscape the arrow stands turned on the top layer, at the step's own place.
+    ASSERT_TRUE(lesson().arrow());
+    EXPECT_EQ(lesson().arrow()->parent(), table->guiLayer.get());
+    EXPECT_EQ(lesson().arrow()->x(), 920);
+    EXPECT_EQ(lesson().arrow()->y(), 257);
+    EXPECT_EQ(lesson().arrow()->rotation(), 180);
+    // The panel leaves the opponent's 13s in view.
     const auto& east = table->meldsInGame["EAST"];
     ASSERT_FALSE(east.empty());
     auto* stage = table->gameScreen->stage();
-    const auto meld = east.front().front()->getBounds(stage);
-    ASSERT_TRUE(lesson().arrow());
-    const auto arrow = lesson().arrow()->getBounds(stage);
-    EXPECT_NEAR(arrow.x + arrow.width / 2, meld.x + meld.width / 2, 2);
-    EXPECT_LT(arrow.y, meld.y);
     for (const auto& card : east.front()) {
         const auto c = card->getBounds(stage);
         const auto p = lesson().panel().clip()->getBounds(stage);
