@@ -171,9 +171,12 @@ void ConquianGameScreen::createLocalSystem() {
         },
         [this](const std::shared_ptr<ConquianSystem>& made) { attachEngine(made); });
     engine->onBeginConfirmation();
-    // The level dialog; its choice comes to the engine as "onFillWithBots". The lesson is dealt at
-    // the first level at once.
-    if (!engine->isTutorial) drawBotsButton();
+    // The level dialog alone, without the bots button; its choice comes to the engine as
+    // "onFillWithBots". The lesson is dealt at the first level at once.
+    if (!engine->isTutorial) {
+        removeGameLogo();
+        bots().openBotLevelDialog([this](int level) { onSelectBotLevel(level); });
+    }
 }
 
 bool ConquianGameScreen::restoreLocalSystem() {

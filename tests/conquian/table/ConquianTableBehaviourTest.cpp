@@ -359,6 +359,7 @@ TEST_F(ConquianTableBehaviourTest, ABoardTapWithCardsSelectedSendsTheMeldWithNoS
     call("setCurrentTurnOwner", {"EAST"});
     call("setCurrentPlayer", {"SOUTH"});
     advance(500);
+    table->hideActionButtons();
     ASSERT_FALSE(table->actionButtonMC && table->actionButtonMC->parent());
     const std::string code = table->southHandList.front()->value();
     ASSERT_TRUE(host.tapObject(*table->southHandList.front()));

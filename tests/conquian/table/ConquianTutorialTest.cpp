@@ -132,6 +132,18 @@ TEST_F(ConquianTutorialTest, TheFirstGameIsALessonStepByStepThatLeavesANormalTab
     EXPECT_EQ(step(), 0);
 }
 
+TEST_F(ConquianTutorialTest, AGameAfterTheLessonAsksForTheBotsLevelWithTheDialogAlone) {
+    Register::getInstance().setValue("tutorialCONQUIAN", pf::Value(false));
+    test::signIn();
+    test::showTrainingSetup("conquian");
+    open();
+    ASSERT_TRUE(table->engine);
+    pf::DisplayObjectPtr dialog;
+    for (int i = 0; i < 50 && !(dialog = table->guiLayer->getChildByName("BotDificultyDialog")); ++i) advance(100);
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(table->bots().botsButton && table->bots().botsButton->visible());
+}
+
 TEST_F(ConquianTutorialTest, TheLessonsDealDropsAKeptGame) {
     // A game kept from before (the user chose a new game over it) does not outlive the lesson.
     test::signIn();
@@ -268,7 +280,9 @@ TEST_P(ConquianTutorialLayoutTest,
                     EXPECT_FALSE(meets(p, b->getBounds(stage))) << b->name();
                 }
         if (auto arrow = lesson().arrow(); arrow && arrow->stage()) {
-            EXPECT_FALSE(meets(p, arrow->getBounds(stage))) << "the arrow";
+            const auto ab = arrow->getBounds(stage);
+            EXPECT_FALSE(meets(p, ab)) << "the arrow " << ab.x << "," << ab.y << " " << ab.width << "x" << ab.height
+                                       << " panel " << p.x << "," << p.y << " " << p.width << "x" << p.height;
         }
         // An arrow at a card points at that card, also when the hand was laid out again after it came,
         // and lies over none of the buttons.
