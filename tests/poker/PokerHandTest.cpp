@@ -176,6 +176,8 @@ TEST_F(PokerHandTest, ADrawHandWithAnAnteAChangeOfTwoCardsAndTheShowdown) {
             send("setDealerClassic", {"E", 0}),
             send("playersPingo", {codes({"A", "C", "E", "G"}), 50}),
             check("an ante of 50 for four seats makes a pot of 200", [&] { return t->potCash == 200.0; }),
+            check("the total-pot line waits for the ante's turn in the queue",
+                  [&] { return !shown(t->tableText("total_pot")); }),
             send("distributePokerClassic",
                  {codes({"A", "C", "E", "G"}), codes({"o13", "c02", "e01", "p05", "c10"}), false}),
             wait(6000),
