@@ -305,6 +305,17 @@ TEST_P(ConquianTutorialLayoutTest,
             }
             looked.insert(step);
         }
+        // The forcing step's arrow stands where the layout puts it: turned on the top layer in
+        // landscape, on the table upright.
+        if (step == 11) {
+            auto arrow = lesson().arrow();
+            ASSERT_TRUE(arrow);
+            const bool landscape = GetParam();
+            EXPECT_EQ(arrow->parent(), landscape ? static_cast<pf::DisplayObjectContainer*>(table->guiLayer.get())
+                                                 : static_cast<pf::DisplayObjectContainer*>(table->gameScreen.get()));
+            EXPECT_EQ(arrow->x(), landscape ? 920 : 403);
+            EXPECT_EQ(arrow->rotation(), landscape ? 180 : 0);
+        }
         if (step == 13) break;
         doStep(step);
         ASSERT_FALSE(HasFatalFailure());
