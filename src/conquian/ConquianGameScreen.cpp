@@ -121,19 +121,29 @@ void ConquianGameScreen::buildTable() {
         scoreboard->setGameLogo(getGameLogo(), gameType);
         scoreboard->setVisible(false);
     }
-    for (const char* name : {"deck", "discard_area", "trash_area", "deck_holder", "count_back",
-                             "buy_arrow_ref", "sort_button", "divisor1", "divisor2"})
-        if (auto o = marker(name)) o->setVisible(false);
+    // The markers only give places: hidden, and those that could stand over a card take no taps.
+    auto quiet = [this](const std::string& name, bool ignoreTaps) {
+        auto o = marker(name);
+        if (!o) return;
+        o->setVisible(false);
+        if (auto i = std::dynamic_pointer_cast<pf::InteractiveObject>(o); i && ignoreTaps) i->setMouseEnabled(false);
+    };
+    for (const char* name : {"deck", "discard_area", "count_back", "buy_arrow_ref", "divisor1", "divisor2"})
+        quiet(name, true);
+    for (const char* name : {"trash_area", "deck_holder", "sort_button"}) quiet(name, false);
     for (const auto& seat : conquianSeats()) {
         const std::string s = TableText::lowerKey(seat);
-        for (const std::string& name :
-             {"avatar_game_" + s, "avatar_show_" + s, "hand_" + s, "play_area_" + s, "turn_owner_" + s,
-              "action_ballon_" + s, "nick_" + s, "hand_show_" + s})
-            if (auto o = marker(name)) o->setVisible(false);
+        for (const std::string& name : {"avatar_game_" + s, "avatar_show_" + s, "hand_" + s, "play_area_" + s,
+                                        "turn_owner_" + s, "action_ballon_" + s, "hand_show_" + s})
+            quiet(name, true);
+        quiet("nick_" + s, false);
         if (auto light = getPlayerLight(seat)) light->setVisible(false);
         if (auto avatar = getObjAs<pf::MovieClip>("avatar_hide_" + s)) avatar->gotoAndStop("placeHolder");
     }
-    if (auto ref = marker("action_button_ref")) ref->setVisible(false);
+    if (auto ref = marker("action_button_ref")) {
+        actionButtonRefY_ = ref->y();
+        if (ref->parent()) ref->parent()->removeChild(ref.get());
+    }
     auto listen = [this](const std::string& name, std::function<void()> onTap) {
         if (auto o = marker(name))
             o->addEventListener(
@@ -161,9 +171,12 @@ void ConquianGameScreen::createLocalSystem() {
         },
         [this](const std::shared_ptr<ConquianSystem>& made) { attachEngine(made); });
     engine->onBeginConfirmation();
-    // The level dialog; its choice comes to the engine as "onFillWithBots". The lesson is dealt at
-    // the first level at once.
-    if (!engine->isTutorial) drawBotsButton();
+    // The level dialog alone, without the bots button; its choice comes to the engine as
+    // "onFillWithBots". The lesson is dealt at the first level at once.
+    if (!engine->isTutorial) {
+        removeGameLogo();
+        bots().openBotLevelDialog([this](int level) { onSelectBotLevel(level); });
+    }
 }
 
 bool ConquianGameScreen::restoreLocalSystem() {

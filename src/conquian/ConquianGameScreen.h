@@ -228,8 +228,8 @@ class ConquianGameScreen : public GameScreen {
     void mouseUpHandler(pf::MouseEvent& e) override;
     /// The y of the user's hand line.
     double handLineY() const;
-    /// The y of the button row.
-    double actionButtonRefY() const;
+    /// The y of the button row, kept from its marker, which leaves the clip.
+    double actionButtonRefY() const { return actionButtonRefY_; }
 
     // ---------------------------------------------------------------- looks (ConquianGameScreenLooks.cpp)
     /// The divider's colour: the stored felt colour, else the table type (a stake level by its
@@ -368,6 +368,7 @@ class ConquianGameScreen : public GameScreen {
     void closeBalloon(const std::string& lowerSeat, std::function<void()> then);
     bool loadGame_ = false;
     bool tallLayoutDone_ = false;
+    double actionButtonRefY_ = 0;
     /// Each seat's balloon animation while it opens or closes.
     std::map<std::string, std::shared_ptr<AnimationPlayer>> balloonPlayers_;
     std::set<const Card*> playable_;

@@ -15,11 +15,6 @@ double ConquianGameScreen::handLineY() const {
     return hand ? hand->y() : 0;
 }
 
-double ConquianGameScreen::actionButtonRefY() const {
-    auto ref = getObj("action_button_ref");
-    return ref ? ref->y() : 0;
-}
-
 void ConquianGameScreen::enableCardToPlay(const CardPtr& card) {
     if (!card) return;
     disableCardToPlay(card);

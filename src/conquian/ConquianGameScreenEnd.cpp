@@ -171,8 +171,7 @@ void ConquianGameScreen::initFinalScreen() {
 
 void ConquianGameScreen::onGameEnded() {
     if (!gameScreen) {
-        // The table was left: only the lesson's record is closed.
-        tutorial->onGameEnded();
+        // The table was left: nothing more runs here; the framework only lets the end screen go.
         gameBegan = false;
         GameScreen::onGameEnded();
         return;

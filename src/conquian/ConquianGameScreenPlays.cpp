@@ -35,11 +35,19 @@ pf::MovieClipPtr motionOf(const pf::MovieClipPtr& button) {
     return button ? button->getChild<pf::MovieClip>("button") : nullptr;
 }
 
-/// The button that waits with a pulse in each set that has one.
+/// The button a due pulse plays on, in the set on the table.
 std::string pulsedButton(const std::string& set) {
     if (set == "agrupar_pagar" || set == "agrupar_forzar_pagar") return "pagar";
-    if (set == "agrupar_pasar" || set == "agrupar_forzar_pasar" || set == "forzar_pasar") return "pasar";
+    if (set == "agrupar_pasar" || set == "agrupar_forzar_pasar" || set == "forzar_pasar" ||
+        set == "quiero_pasar" || set == "quiero_forzar_pasar")
+        return "pasar";
     return "";
+}
+
+/// The sets that schedule a pulse when they are prepared: those that wait for a pass or a pay, except
+/// the quiero sets.
+bool schedulesPulse(const std::string& set) {
+    return !pulsedButton(set).empty() && set.find("quiero") == std::string::npos;
 }
 
 pf::Value codesOf(const std::vector<std::string>& codes) {
@@ -58,8 +66,6 @@ void ConquianGameScreen::showActionButtons(const std::string& set) {
     hideActionButtons();
     actionSet = set;
     mutedButtons_.clear();
-    // A pulse waits for the set it was scheduled with.
-    ++pulseSerial_;
     actionButtonMC = ConquianClips::actionButtons();
     actionButtonMC->gotoAndStop(set);
     const auto shown = ConquianClips::buttonsOf(set);
@@ -87,7 +93,7 @@ void ConquianGameScreen::showActionButtons(const std::string& set) {
         playButton(name, "start", "first");
     }
     actionButtonMC->setX(x);
-    if (auto ref = marker("action_button_ref")) actionButtonMC->setY(ref->y());
+    actionButtonMC->setY(actionButtonRefY());
     if (set.find("quiero") != std::string::npos) alreadyQuiero = false;
     if (set == "cambiar") {
         // Everybody passes a card at once: all three seats light.
@@ -99,7 +105,7 @@ void ConquianGameScreen::showActionButtons(const std::string& set) {
     // The lesson's pass steps wait without the pulse.
     const bool lessonWaits =
         tutorial->isTutorial && (set == "agrupar_pasar" || set == "agrupar_forzar_pasar");
-    if (!pulsedButton(set).empty() && !lessonWaits) scheduleWaitingPulse();
+    if (schedulesPulse(set) && !lessonWaits) scheduleWaitingPulse();
     tutorial->onButtonSet(set);
 }
 
@@ -128,7 +134,9 @@ void ConquianGameScreen::leaveAfter(const std::string& name, const std::string& 
 }
 
 void ConquianGameScreen::scheduleWaitingPulse() {
-    const uint64_t serial = ++pulseSerial_;
+    // Only a press of pasar or pagar, or leaving the table, cancels it: a due pulse plays on whatever
+    // set is on the table then.
+    const uint64_t serial = pulseSerial_;
     owner().delayedCall(WAITING_PULSE_S, [this, serial] {
         if (serial != pulseSerial_ || !actionButtonMC || !actionButtonMC->parent()) return;
         auto motion = motionOf(actionButton(pulsedButton(actionSet)));
@@ -320,8 +328,8 @@ void ConquianGameScreen::onClickedBoard() {
     } else if (needBuyingOnClickBoard) {
         needBuyingOnClickBoard = false;
         pileTap(true);
-    } else if (!selectedCards.empty() && actionButtonMC && actionButtonMC->parent()) {
-        onActionButton("agrupar");
+    } else if (!selectedCards.empty()) {
+        playMobile("AGRUPAR_PLAY", pf::Value::null(), codesOf(selectedCards));
     }
 }
 

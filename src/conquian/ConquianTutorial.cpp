@@ -59,12 +59,6 @@ bool ConquianTutorial::stepDone(int s) const {
     return (s == PASAR_STEP && alreadyTutorialPasar) || (s == FORZAR_STEP && alreadyTutorialForzar);
 }
 
-bool ConquianTutorial::offers(const std::string& button) const {
-    const auto& set = table_.actionButtonMC;
-    return set && set->parent() && table_.actionButton(button) &&
-           table_.getCurrentPlayerPosition() == table_.myPlayerPos;
-}
-
 // ---------------------------------------------------------------------- start, steps, close
 
 void ConquianTutorial::startTutorial() {
@@ -107,9 +101,6 @@ void ConquianTutorial::putOnTop() {
 
 void ConquianTutorial::armNext(bool on) {
     nextAnswers_ = on;
-    // A step that waits for a move shows its next button faded.
-    for (const char* name : {"nextBtn", "btnText"})
-        if (auto o = tutorialScreen.child(name)) o->setAlpha(on ? 1 : 0.35);
 }
 
 void ConquianTutorial::setTexts(std::initializer_list<const char*> keys) {
@@ -164,13 +155,12 @@ void ConquianTutorial::goToStep(int target) {
     nextTutorialFrame(frame);
 }
 
-void ConquianTutorial::showTutorialScreen(int target) {
-    // A hook that comes late, or twice, never takes the lesson back nor shows a step again.
-    if (!tutorialScreen || step() >= target) return;
+void ConquianTutorial::showTutorialScreen() {
+    if (!tutorialScreen) return;
     tutorialScreen.show();
     putOnTop();
     boardAnswers_ = false;
-    goToStep(target);
+    nextTutorial();
 }
 
 void ConquianTutorial::hideTutorialScreen() {
@@ -234,17 +224,14 @@ void ConquianTutorial::nextTutorialFrame(int frame) {
             freshSelection("");
             silenced_.insert("agrupar");
             silenced_.insert("pasar");
-            // Above the opponent's meld the card on offer fits.
-            if (const auto meld = offeredCardsMeld(); !meld.empty()) {
-                arrowAtCard(meld);
-                break;
-            }
+            // Each layout has its own height for it; in landscape it stands turned on the top layer.
             static constexpr double ys[] = {257, 263, 257, 350, 215};
             const double y = ys[(frame - 1) / STEPS % 5];
-            tutorialArrow = TableTutorialClips::pointer("TutorialArrow", table_.isLandscape());
+            tutorialArrow = TableTutorialClips::pointer("TutorialArrow");
             tutorialArrow->setX(table_.isLandscape() ? 920 : 403);
             tutorialArrow->setY(y);
             if (table_.isLandscape()) {
+                tutorialArrow->setRotation(180);
                 if (table_.guiLayer) table_.guiLayer->addChild(tutorialArrow);
             } else if (table_.gameScreen) {
                 table_.gameScreen->addChild(tutorialArrow);
@@ -413,25 +400,6 @@ void ConquianTutorial::arrowAtCard(const std::string& code) {
     table_.gameScreen->addChild(tutorialArrow);
 }
 
-std::string ConquianTutorial::offeredCardsMeld() const {
-    if (table_.discardList.empty()) return "";
-    const std::string offered = table_.discardList.back()->value();
-    for (const char* seat : {"EAST", "NORTH"}) {
-        auto it = table_.meldsInGame.find(seat);
-        if (it == table_.meldsInGame.end()) continue;
-        for (const auto& meld : it->second) {
-            // A set of the card's number, or a run of its suit.
-            auto allShare = [&](size_t from, size_t count) {
-                return !meld.empty() && std::all_of(meld.begin(), meld.end(), [&](const CardPtr& c) {
-                    return c->value().substr(from, count) == offered.substr(from, count);
-                });
-            };
-            if (allShare(1, 2) || allShare(0, 1)) return meld.front()->value();
-        }
-    }
-    return "";
-}
-
 void ConquianTutorial::onlyCardAnswers(const std::string& code) {
     for (const auto& c : table_.southHandList) {
         table_.disableCardToPlay(c);
@@ -458,7 +426,7 @@ void ConquianTutorial::onCambiar() {
 }
 
 void ConquianTutorial::onAskedToDraw() {
-    if (isTutorial && !alreadyTutorialBuy) showTutorialScreen(BUY_STEP);
+    if (isTutorial && !alreadyTutorialBuy) showTutorialScreen();
 }
 
 void ConquianTutorial::onDeckTapped() {
@@ -476,7 +444,7 @@ void ConquianTutorial::onAgrupar(bool withSelection) {
     alreadyTutorialQuieroAgruparPlay = true;
     hideTutorialScreen();
     table_.owner().delayedCall(RESHOW_S, [this] {
-        if (isTutorial && !alreadyTutorialPagar && offers("pagar")) showTutorialScreen(PAGAR_STEP);
+        if (isTutorial) showTutorialScreen();
     });
 }
 
@@ -509,22 +477,22 @@ void ConquianTutorial::onButtonSet(const std::string& set) {
     // A new set's buttons all answer until a step silences one.
     silenced_.clear();
     if (set == "cortar") {
-        if (isTutorialToCortar) showTutorialScreen(STEPS);
+        if (isTutorialToCortar) showTutorialScreen();
         return;
     }
     if (!isTutorial) return;
     if (set == "quiero_pasar") {
-        if (!alreadyTutorialQuieroAgruparPlay) showTutorialScreen(QUIERO_STEP);
+        if (!alreadyTutorialQuieroAgruparPlay) showTutorialScreen();
     } else if (set == "agrupar_pasar") {
         if (!alreadyTutorialQuieroAgruparPlay)
-            showTutorialScreen(AGRUPAR_STEP);
+            showTutorialScreen();
         else if (!alreadyTutorialPasar)
-            // Only while the pass is still there to press: the user may have moved meanwhile.
+            // Not when the user passed meanwhile.
             table_.owner().delayedCall(RESHOW_S, [this] {
-                if (isTutorial && !alreadyTutorialPasar && offers("pasar")) showTutorialScreen(PASAR_STEP);
+                if (isTutorial && !alreadyTutorialPasar) showTutorialScreen();
             });
     } else if (set == "agrupar_forzar_pasar") {
-        if (!alreadyTutorialForzar) showTutorialScreen(FORZAR_SHOWN_STEP);
+        if (!alreadyTutorialForzar) showTutorialScreen();
     }
 }
 

@@ -23,13 +23,9 @@ class ConquianTutorial {
     static constexpr double END_DELAY_S = 4;
     /// The panel comes back this long after the meld of step 7, and after a pass-step set.
     static constexpr double RESHOW_S = 1;
-    /// The steps by what they ask for: the card exchange, the draw, the take, the meld, the pay, the
-    /// pass and the force, and the step that explains the force.
+    /// The steps by what they ask for: the card exchange, the pass and the force, and the step that
+    /// explains the force.
     static constexpr int CAMBIAR_STEP = 4;
-    static constexpr int BUY_STEP = 5;
-    static constexpr int QUIERO_STEP = 6;
-    static constexpr int AGRUPAR_STEP = 7;
-    static constexpr int PAGAR_STEP = 8;
     static constexpr int PASAR_STEP = 10;
     static constexpr int FORZAR_SHOWN_STEP = 11;
     static constexpr int FORZAR_STEP = 12;
@@ -43,8 +39,8 @@ class ConquianTutorial {
     /// The panel's close control: the lesson ends at once and the table plays on normally.
     void closeTutorial();
     void nextTutorial();
-    /// Shows the panel again at that step, unless the lesson is there already or past it.
-    void showTutorialScreen(int step);
+    /// Shows the panel again at the next step.
+    void showTutorialScreen();
     void hideTutorialScreen();
     /// Fills and arms the step of that frame of the panel.
     void nextTutorialFrame(int frame);
@@ -100,8 +96,6 @@ class ConquianTutorial {
     bool lessonAhead() const;
     /// The user made the move of that step before the step came.
     bool stepDone(int step) const;
-    /// The set on the table, on the user's move, has that button.
-    bool offers(const std::string& button) const;
     /// Goes to that step of the block on show, passing over the steps already done.
     void goToStep(int step);
     void armNext(bool on);
@@ -116,9 +110,6 @@ class ConquianTutorial {
     void arrowAtButton(const std::string& button, double landX, double portX);
     /// An arrow on the table clip above the user's card of that code.
     void arrowAtCard(const std::string& code);
-    /// A card of the opponent's meld that the card on offer looks to fit (its number's set or its
-    /// suit's run), or "" when none.
-    std::string offeredCardsMeld() const;
     /// Only that card of the user's hand answers (none for the empty code).
     void onlyCardAnswers(const std::string& code);
     /// As onlyCardAnswers, from an empty selection: what the user selected before the step does not

@@ -65,9 +65,11 @@ MovieClipPtr nextButton() {
 }
 
 /// Where the panel stands from the forcing steps on (10 to 14), when the opponents have melds: in the
-/// felt's top band, clear of the melds, the top seat's picture and the chat and menu buttons.
+/// felt's top band, clear of the melds, the top seat's picture and the chat and menu buttons. The
+/// upright layout without the pass keeps the forcing step's arrow, which stands higher there, clear.
 PanelPlace forcingPlace(int block) {
-    return block == 0 ? PanelPlace{98, 0, 420, 118} : PanelPlace{100, 10, 370, 150};
+    if (block == 0) return PanelPlace{98, 0, 420, 118};
+    return block == 4 ? PanelPlace{100, 0, 370, 130} : PanelPlace{100, 10, 370, 150};
 }
 
 /// One panel with its texts, next button and close control, shown on the frames from..to.

@@ -306,6 +306,17 @@ void ParchisGameScreen::attachEngine(const std::shared_ptr<ParchisSystem>& made)
     ParchisFacts facts = ParchisFacts::fromApp();
     facts.cheatAllowed = [] { return Entry::isCheatAllowed(); };
     engine->setFacts(std::move(facts));
+    // The referee asks for the level with the dialog alone.
+    engine->setLevelDialog([this](std::function<void(int)> chosen) {
+        removeGameLogo();
+        bots().openBotLevelDialog([this, chosen = std::move(chosen)](int level) {
+            if (isTreino()) {
+                gameBegan = true;
+                canSave = true;
+            }
+            chosen(level);
+        });
+    });
     // A bot step waits behind everything the table is showing.
     engine->setStepQueue([this](std::function<void()> step) {
         animTimeline->append(pf::Tween::delayedCall(0.1, std::move(step), {.owner = owner()}));

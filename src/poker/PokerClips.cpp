@@ -15,6 +15,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "poker/PokerBarClips.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt {
 
@@ -90,6 +91,11 @@ std::shared_ptr<SymbolClip> labelled(const std::string& symbol, const std::vecto
     return mc;
 }
 
+/// A message's text in the base language, as the art carries it.
+std::string baseText(const std::string& key) {
+    return ResourceBundle::getMessages(true)->getString(key);
+}
+
 /// Draws a piece of art on one frame of a clip.
 void onFrame(MovieClip& mc, int frame, DisplayObjectPtr art) {
     mc.placeChild(std::move(art), frame, frame);
@@ -143,11 +149,17 @@ MovieClipPtr seatBox(const std::string& s, const PokerSeatPlaces& places, bool t
         pill->setY(pillY);
         onFrame(*label, frame, pill);
     }
-    auto texto =
-        ClipArt::text("texto", "", z.font - 1, 0xFFFFFF, true, "center", z.pillW * 0.56, z.pillH - 6);
-    texto->setX(pillX - z.pillW / 2 + 2);
-    texto->setY(pillY + 3);
-    label->addChild(texto);
+    // Each frame carries its word in the base language, translated when the label shows; the blinds and
+    // the ante read the same in every language, and the change frame's text is written by the table.
+    const std::string words[] = {baseText("call"), baseText("raise"), baseText("allIn"), baseText("allIn"),
+                                 "SB", "BB", "Ante", "", baseText("run"), baseText("check")};
+    for (int frame = 1; frame <= 10; ++frame) {
+        auto texto = ClipArt::text("texto", words[frame - 1], z.font - 1, 0xFFFFFF, true, "center",
+                                   z.pillW * 0.56, z.pillH - 6);
+        texto->setX(pillX - z.pillW / 2 + 2);
+        texto->setY(pillY + 3);
+        onFrame(*label, frame, texto);
+    }
     auto amount =
         ClipArt::text("betValue", "", z.font - 1, kPokerGold, true, "center", z.pillW * 0.42, z.pillH - 6);
     amount->setX(pillX + z.pillW * 0.06);
@@ -446,14 +458,21 @@ MovieClipPtr riskMeter(bool landscape) {
 /// The hand-ranking help: `background` on an orientation label, `components` on the orientation label
 /// followed by the order of flush, full house and four of a kind.
 MovieClipPtr handTypesDialog(bool landscape) {
-    auto mc = labelled("PokerHandTypes", {"landscape", "portrait"});
+    // Each orientation opens with a short grow-in from its label and stops at its end.
+    constexpr int OPENING = 8;
+    auto mc = std::make_shared<SymbolClip>("PokerHandTypes");
+    mc->setTotalFrames(2 * OPENING);
+    mc->addLabel("landscape", 1);
+    mc->addLabel("landscape_end", OPENING);
+    mc->addLabel("portrait", OPENING + 1);
+    mc->addLabel("portrait_end", 2 * OPENING);
     mc->setName("hand_types_dialog");
     const double w = 420, h = 400;
     auto bg = labelled("PokerHandTypesBackground", {"landscape", "portrait"});
     bg->setName("background");
     for (int frame = 1; frame <= 2; ++frame)
         onFrame(*bg, frame, ClipArt::roundRect(w, h, 22, 0x0F1A2A, 0.96, 3, 0xF2C94C));
-    mc->addChild(bg);
+    mc->placeChild(bg, 1, 2 * OPENING);
     const std::vector<std::string> orders = {"_fl_fh_q", "_fh_fl_q", "_fh_q_fl"};
     std::vector<std::string> labels;
     for (const char* o : {"landscape", "portrait"})
@@ -485,7 +504,20 @@ MovieClipPtr handTypesDialog(bool landscape) {
         }
         onFrame(*components, static_cast<int>(f) + 1, list);
     }
-    mc->addChild(components);
+    mc->placeChild(components, 1, 2 * OPENING);
+    for (int f = 1; f <= 2 * OPENING; ++f) {
+        const double k = static_cast<double>((f - 1) % OPENING + 1) / OPENING;
+        const double scale = 0.9 + 0.1 * k;
+        MovieClip::KeyProps props;
+        props.scaleX = props.scaleY = scale;
+        props.alpha = 0.4 + 0.6 * k;
+        for (const auto& part : std::vector<DisplayObjectPtr>{bg, components}) {
+            props.x = w * (1 - scale) / 2;
+            props.y = h * (1 - scale) / 2;
+            mc->setKeyframe(part.get(), f, props);
+        }
+    }
+    mc->gotoAndStop(OPENING);
     mc->setX(landscape ? (1137 - w) / 2 : (640 - w) / 2);
     mc->setY(landscape ? 100 : 320);
     mc->setMouseChildren(false);

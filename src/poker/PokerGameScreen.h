@@ -174,8 +174,6 @@ class PokerGameScreen : public GameScreen {
     pf::TweenPtr countText(const pf::TextFieldPtr& text, double from, double to, double duration,
                            const std::string& prefix = "", double delay = 0,
                            std::function<void()> started = {});
-    /// The text of an action label's frame.
-    static std::string labelText(const std::string& frame);
     /// The label of a seat rising into view, with its start.
     pf::TweenPtr raiseLabel(const std::string& seat, std::function<void()> started,
                             std::function<void()> ended = {});

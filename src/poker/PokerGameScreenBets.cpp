@@ -349,8 +349,6 @@ void PokerGameScreen::playerBet(const std::string& position, double value, const
         }
         bar_.enableBottomBar(false);
         if (hand) Screen::translateTexts(hand.get());
-        if (label)
-            if (auto t = label->getChild<pf::TextField>("texto")) t->setText(labelText(frame));
     }));
     if (auto amount = handText(position, "betValue")) {
         if (action == "SMALL_BLIND" || action == "BIG_BLIND")
@@ -361,18 +359,6 @@ void PokerGameScreen::playerBet(const std::string& position, double value, const
             group.push_back(countText(amount, 0, value, 0.5, "+", 0.1));
     }
     queueGroup(group);
-}
-
-std::string PokerGameScreen::labelText(const std::string& frame) {
-    if (frame == "cobriu") return getString("call");
-    if (frame == "aumentou") return getString("raise");
-    if (frame == "all_in_raise" || frame == "all_in_call") return getString("allIn");
-    if (frame == "correu") return getString("run");
-    if (frame == "mesa") return getString("check");
-    // The blinds and the ante read the same in every language.
-    if (frame == "small") return "SB";
-    if (frame == "big") return "BB";
-    return "Ante";
 }
 
 void PokerGameScreen::playersPingo(const pf::ListPtr& positions, double value) {
@@ -401,7 +387,6 @@ void PokerGameScreen::playersPingo(const pf::ListPtr& positions, double value) {
             auto label = hand ? hand->getChild<pf::MovieClip>("label") : nullptr;
             if (label) {
                 label->gotoAndStop("ante");
-                if (auto t = label->getChild<pf::TextField>("texto")) t->setText(labelText("ante"));
             }
             checkBoxMesaMode = true;
             bar_.enableCheckboxes(true);
@@ -415,7 +400,10 @@ void PokerGameScreen::playersPingo(const pf::ListPtr& positions, double value) {
     potCash = value * seated;
     if (auto total = tableText("total_pot")) {
         group.push_back(countText(total, old, *potCash, 1, getString("pote") + ": "));
-        total->setVisible(true);
+        // Shown when the queue reaches the ante, as a bet's total is.
+        group.push_back(step(0, 0, [total, alive] {
+            if (alive.alive()) total->setVisible(true);
+        }, {}));
     }
     queueGroup(group);
     updatePot(true);

@@ -8,10 +8,12 @@
 #include "graphics/screen/Screen.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "poker/PokerAmountText.h"
 #include "poker/PokerClips.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "poker/PokerGameScreen.h"
 #include "utils/Logger.h"
 #include "utils/ZTStringUtils.h"
@@ -426,8 +428,9 @@ void PokerGameScreen::toggleHandTypesDialog() {
         if (handsOrder[1] == "FOK") suffix = "_fh_q_fl";
     }
     guiLayer->addChild(dialog);
-    dialog->gotoAndPlay(orientation);
-    dialog->stop();
+    // Its opening animation, from the orientation's label to the end of its opening.
+    dialog->gotoAndStop(orientation);
+    AnimationPlayer::play(dialog, orientation, orientation + "_end");
     if (auto bg = dialog->getChild<pf::MovieClip>("background")) bg->gotoAndStop(orientation);
     if (auto comps = dialog->getChild<pf::MovieClip>("components")) {
         comps->gotoAndStop(orientation + suffix);

@@ -55,7 +55,7 @@ void PokerGameScreen::run(const std::string& position) {
             if (auto label =
                     std::dynamic_pointer_cast<pf::MovieClip>(getHand(position)->getChildByName("label"))) {
                 label->gotoAndStop("correu");
-                if (auto t = label->getChild<pf::TextField>("texto")) t->setText(labelText("correu"));
+                Screen::translateTexts(label.get());
             }
             TableSound::play(GameSoundsFiles::POKER_RUN_SFX);
         },
@@ -130,8 +130,8 @@ void PokerGameScreen::check(const std::string& position) {
             auto hand = getHand(position);
             if (auto label = hand ? hand->getChild<pf::MovieClip>("label") : nullptr) {
                 label->gotoAndStop("mesa");
-                if (auto t = label->getChild<pf::TextField>("texto")) t->setText(labelText("mesa"));
             }
+            if (hand) Screen::translateTexts(hand.get());
             TableSound::play(GameSoundsFiles::PASS_OR_CHECK_SFX);
         },
         [this, alive, position] {

@@ -8,6 +8,7 @@
 #include "PokerTableFixture.h"
 #include "avatar/Avatar.h"
 #include "graphics/cards/Card.h"
+#include "utils/ResourceBundle.h"
 
 namespace {
 
@@ -175,6 +176,8 @@ TEST_F(PokerHandTest, ADrawHandWithAnAnteAChangeOfTwoCardsAndTheShowdown) {
             send("setDealerClassic", {"E", 0}),
             send("playersPingo", {codes({"A", "C", "E", "G"}), 50}),
             check("an ante of 50 for four seats makes a pot of 200", [&] { return t->potCash == 200.0; }),
+            check("the total-pot line waits for the ante's turn in the queue",
+                  [&] { return !shown(t->tableText("total_pot")); }),
             send("distributePokerClassic",
                  {codes({"A", "C", "E", "G"}), codes({"o13", "c02", "e01", "p05", "c10"}), false}),
             wait(6000),
@@ -290,6 +293,44 @@ TEST_F(PokerHandTest, ALastWinnerTakesThePotAtOnceAndTheUncalledBetComesBack) {
             check("the uncalled bet left the seat",
                   [&] {
                       return !shown(t->seatObj("coin_bet_", "A")) && !shown(t->seatText("bet_value_", "A"));
+                  }),
+        })));
+}
+
+TEST_F(PokerHandTest, TheActionLabelsShowTheWordsOfTheirFramesInTheUsersLanguage) {
+    // The label's frames carry their words; the table translates them, and writes none of its own.
+    ResourceBundle::setUserPreferredLocale("english");
+    connect();
+    auto t = openPoker("POKERTEXAS", 6, "GALERA_1", "GALERA", "P2");
+    ASSERT_TRUE(t);
+    auto word = [&](const char* seat) {
+        auto label = std::dynamic_pointer_cast<pf::MovieClip>(t->getHand(seat)->getChildByName("label"));
+        auto text = label ? label->getChild<pf::TextField>("texto") : nullptr;
+        return text ? frameOf(label) + ":" + text->text() : std::string("none");
+    };
+    auto s = pokerSession();
+    ASSERT_TRUE(s.run(join(
+        seat({"A", "B", "D", "E", "F"}),
+        {
+            send("beginDistribution2", {false}),
+            send("setDealer", {"B", "D", "A", 0}),
+            send("playerBet", {"D", 25, "SMALL_BLIND", 4975}),
+            send("playerBet", {"A", 50, "BIG_BLIND", 4950}),
+            send("distributePokerTexas", {codes({"A", "B", "D", "E", "F"}), codes({"p02", "c07"}), false}),
+            wait(4000),
+            send("playerBet", {"B", 50, "CALL", 4950}),
+            send("playerBet", {"E", 200, "RAISE", 4800}),
+            send("playerBet", {"F", 4800, "ALL_IN_RAISE", 0}),
+            send("run", {"D"}),
+            send("check", {"B"}),
+            wait(6000),
+            check("each label reads its frame's word in English",
+                  [&] {
+                      return word("D") == "correu:" + GameScreen::getString("run") && word("A") == "big:BB" &&
+                             word("B") == "mesa:" + GameScreen::getString("check") &&
+                             word("E") == "aumentou:" + GameScreen::getString("raise") &&
+                             word("F") == "all_in_raise:" + GameScreen::getString("allIn") &&
+                             GameScreen::getString("run") == "Fold" && GameScreen::getString("check") == "Check";
                   }),
         })));
 }

@@ -85,7 +85,19 @@ TEST_F(PokerSeatsTest, SmallDisplaysTotalPotRiskMeterAndHandOrder) {
                          textOf(t->tableText("order_label")).find("Full house > Flush > Four of a kind") !=
                              std::string::npos;
               }),
-        act("the help opens on the order", [&] { ASSERT_TRUE(tap(*t, "hand_types_button")); }),
+        act("the help opens on the order",
+            [&] {
+                ASSERT_TRUE(tap(*t, "hand_types_button"));
+                EXPECT_LT(t->hand_types_dialog->currentFrame(), t->hand_types_dialog->frameOfLabel("landscape_end"))
+                    << "it opens with its animation";
+            }),
+        wait(1000),
+        check("the opening plays to its end and stops there",
+              [&] {
+                  auto& d = t->hand_types_dialog;
+                  return d->currentFrame() == d->frameOfLabel("landscape_end") &&
+                         d->getChildByName("background")->alpha() == 1;
+              }),
         check("full house, then flush",
               [&] {
                   auto comps = t->hand_types_dialog->getChild<pf::MovieClip>("components");

@@ -226,6 +226,8 @@ class ConquianSystem : public pf::Record, public pf::Invocable {
     void verifyWinner();
     void refreshSeats();
     void refreshPlay();
+    /// Every seat passed on, or paid, the card on offer: nobody took it.
+    bool cardWentRound() const;
     /// The current player is the turn owner and has yet to draw.
     bool drawDue() const;
     bool userMove(const std::string& what) const;

@@ -187,6 +187,15 @@ bool ConquianSystem::drawDue() const {
            !needDiscard;
 }
 
+bool ConquianSystem::cardWentRound() const {
+    // A seat that took the card (quiero, agrupar, forzar) still has its move to make.
+    for (const auto& seat : positions) {
+        auto it = playerActionMap.find(seat);
+        if (it == playerActionMap.end() || (it->second != "pasar" && it->second != "pagar")) return false;
+    }
+    return !positions.empty();
+}
+
 void ConquianSystem::refreshPlay() {
     auto optional = [](const OptionalId& id) { return id ? pf::Value(*id) : pf::Value::null(); };
     // The user as turn owner before the draw gets no set, so that the table asks for the draw.
@@ -197,6 +206,13 @@ void ConquianSystem::refreshPlay() {
     if (botSystem_) {
         botSystem_->setDiscardCard(discardCard);
         botSystem_->setCurrentPlayer(currentPlayer);
+    }
+    if (deck.empty() && cardWentRound()) {
+        // The last card went round untaken: the game ends by the empty deck here, not after a wait.
+        enginePending.clear();
+        enginePendingSeat.clear();
+        verifyWinner();
+        return;
     }
     for (const auto& [seat, action] : playerActionMap) showBalloon(action, seat);
     // A save can fall inside one of the engine's own waits (a forced take, a card that came back):

@@ -149,6 +149,8 @@ void ConquianSystem::nextPlayer() {
     currentPlayer = ConquianRules::nextSeat(currentPlayer);
     const std::string seat = currentPlayer;
     if (positionForzarPlay && *positionForzarPlay == seat) {
+        // The table hears the waiting melds at once; the engine's record takes them with the card.
+        tell("setMeldInGame", {seat, ConquianValues::melds(meldForzarPlay)});
         scheduleEngineStep("forcedTake", seat, FORCED_TAKE_MS);
         return;
     }
@@ -225,7 +227,6 @@ void ConquianSystem::forcedTake(const std::string& seat) {
     // The forced card joins the seat's melds with the take, so it is never in two places.
     meldsInBoard[seat] = meldForzarPlay;
     meldForzarPlay.clear();
-    tell("setMeldInGame", {seat, ConquianValues::melds(melds(seat))});
     discardCard.reset();
     setDriverDiscard();
     positionForzarPlay.reset();

@@ -58,7 +58,15 @@ pf::Value ParchisSystem::tell(const std::string& method, pf::List args) {
 }
 
 void ParchisSystem::onBeginConfirmation() {
-    tell("drawBotsButton");
+    if (quit_) return;
+    if (!levelDialog_) {
+        tell("drawBotsButton");
+        return;
+    }
+    std::weak_ptr<ParchisSystem> weak = std::static_pointer_cast<ParchisSystem>(shared_from_this());
+    levelDialog_([weak](int level) {
+        if (auto self = weak.lock(); self && !self->quit_) self->onFillWithBots(level);
+    });
 }
 
 void ParchisSystem::onFillWithBots(int level) {

@@ -58,6 +58,10 @@ class ParchisSystem : public pf::Record, public pf::Invocable {
     /// bots never act while an earlier step is still on show. Without one the step runs on the
     /// timers BOT_STEP_MS later.
     void setStepQueue(std::function<void(std::function<void()>)> queue) { stepQueue_ = std::move(queue); }
+    /// Puts the bot difficulty dialog on the table's top layer; the chosen level comes to the given
+    /// callback. Without one the table is asked for its bots button, whose choice comes as
+    /// "onFillWithBots".
+    void setLevelDialog(std::function<void(std::function<void(int)>)> show) { levelDialog_ = std::move(show); }
     bool hasGui() const { return !gui_.expired(); }
     /// Runs each bot decision through the meter (the self-play harness times them); none: at once.
     void setDecisionMeter(std::function<void(const std::function<void()>&)> meter) {
@@ -208,6 +212,7 @@ class ParchisSystem : public pf::Record, public pf::Invocable {
     std::weak_ptr<SystemTable> gui_;
     std::shared_ptr<SystemTimers> timers_;
     std::function<void(std::function<void()>)> stepQueue_;
+    std::function<void(std::function<void(int)>)> levelDialog_;
     ParchisFacts facts_;
     std::optional<Random> parchisRandom_;
     std::function<void(const std::function<void()>&)> meter_;

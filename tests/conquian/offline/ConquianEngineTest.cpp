@@ -310,9 +310,16 @@ TEST_F(ConquianEngineTest, ForcingAHandCardOntoABotsMeld) {
     EXPECT_EQ(engine->currentPlayer, "EAST");
     expectEveryCardOnce();
     // "EAST" passes after the forcing wait; "NORTH" takes the card into its set and pays.
+    const size_t meldsHeard = table->count("setMeldInGame");
     timers->advance(900);
     ASSERT_EQ(engine->currentPlayer, "NORTH");
+    // The table hears the waiting melds as the forced seat's move begins, before the take.
+    ASSERT_EQ(table->count("setMeldInGame"), meldsHeard + 1);
+    EXPECT_EQ(table->last("setMeldInGame").args.at(0).toText(), "NORTH");
+    EXPECT_NE(table->last("setMeldInGame").text().find("p05a05"), std::string::npos);
+    EXPECT_EQ(engine->discardCard, "p05a05");
     timers->advance(500);
+    EXPECT_EQ(table->count("setMeldInGame"), meldsHeard + 1);
     ASSERT_EQ(engine->melds("NORTH").size(), 1u);
     EXPECT_EQ(engine->melds("NORTH")[0].back(), "p05a05");
     const auto forced = table->last("moveMeldToBoard");

@@ -227,6 +227,38 @@ TEST_F(ConquianRestoreTest, ABotRestoredOwingAPayPaysAndDoesNotDraw) {
     EXPECT_EQ(bots->told, (std::vector<std::string>{"onBotForzar"}));
 }
 
+/// The last card went round untaken with the deck empty, saved inside the second's wait after it came
+/// back to its payer (`pending` "paidBack") or with no wait left: the restore itself ends the game, with
+/// no balloon and no bot move.
+class ConquianRestoreAtTheEndTest : public ConquianRestoreTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ConquianRestoreAtTheEndTest, ALastCardThatWentRoundEndsTheGameDuringTheRestore) {
+    const std::string pending = GetParam();
+    while (!engine->deck.empty()) {
+        engine->discardPile.push_back(engine->deck.back());
+        engine->deck.pop_back();
+    }
+    engine->discardCard = engine->discardPile.back();
+    engine->discardPile.pop_back();
+    engine->turnOwner = engine->currentPlayer = "EAST";
+    engine->currentPlayerPlay = "EAST";
+    engine->playerActionMap = {{"EAST", "pagar"}, {"NORTH", "pasar"}, {"SOUTH", "pasar"}};
+    engine->enginePending = pending;
+    engine->enginePendingSeat = pending.empty() ? "" : "EAST";
+    bots->told.clear();
+    ASSERT_TRUE(saveAndRefresh());
+    EXPECT_TRUE(engine->ended());
+    EXPECT_EQ(table->names({"refreshCurrentPlayer", "setPlayerPoints", "cortarPlay", "refreshEnded"}),
+              (std::vector<std::string>{"refreshCurrentPlayer", "setPlayerPoints", "cortarPlay", "refreshEnded"}));
+    EXPECT_TRUE(table->last("cortarPlay").args.at(1).toBoolean()) << "ended by the empty deck";
+    EXPECT_EQ(table->count("showActionBalloon"), 0u);
+    EXPECT_TRUE(bots->told.empty());
+    timers->advance(5000);
+    EXPECT_EQ(table->count("cortarPlay"), 1u) << "the saved wait does not end it again";
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedInOrAfterTheWait, ConquianRestoreAtTheEndTest, ::testing::Values("paidBack", ""));
+
 TEST_F(ConquianRestoreTest, WithTheDeckEmptyASeatThatClaimedTheLastCardKeepsItsMove) {
     while (!engine->deck.empty()) {
         engine->discardPile.push_back(engine->deck.back());

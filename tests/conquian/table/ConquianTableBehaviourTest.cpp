@@ -352,6 +352,25 @@ TEST_F(ConquianTableBehaviourTest, APassAfterQuieroPutsTheCardBackAndTapsOutOfTu
     EXPECT_EQ(engine->calls.size(), before);
 }
 
+TEST_F(ConquianTableBehaviourTest, ABoardTapWithCardsSelectedSendsTheMeldWithNoSetOnTheTable) {
+    open();
+    deal(south);
+    exchange();
+    call("setCurrentTurnOwner", {"EAST"});
+    call("setCurrentPlayer", {"SOUTH"});
+    advance(500);
+    table->hideActionButtons();
+    ASSERT_FALSE(table->actionButtonMC && table->actionButtonMC->parent());
+    const std::string code = table->southHandList.front()->value();
+    ASSERT_TRUE(host.tapObject(*table->southHandList.front()));
+    advance(300);
+    ASSERT_EQ(table->selectedCards, (std::vector<std::string>{code}));
+    ASSERT_TRUE(host.tapObject(*table->getObj("table")));
+    advance(100);
+    ASSERT_FALSE(sent("onPlayMobile").empty());
+    EXPECT_EQ(sent("onPlayMobile").back(), "onPlayMobile(AGRUPAR_PLAY,null,[" + code + "])");
+}
+
 TEST_F(ConquianTableBehaviourTest, TheTakenCardJoinsTheHandInOrderAndOnceMeldedThePilePays) {
     openToUsersMove();
     offer("o12a09");
@@ -1181,6 +1200,41 @@ TEST_F(ConquianTableBehaviourTest, AWaitingSetPulsesItsPassEveryTenSecondsUntilT
     EXPECT_FALSE(button("pasar"));
     table->addActionButtons();
     EXPECT_FALSE(pulsesWithin(25000));
+}
+
+TEST_F(ConquianTableBehaviourTest, APulseDueOnALaterSetPlaysOnItsPassOnlyAPassOrPayCancelsIt) {
+    open();
+    deal(south);
+    exchange();
+    call("setCurrentTurnOwner", {"EAST"});
+    call("moveCardFromDeckToTrash", {"o12a09"});
+    call("showActionButtons", {"agrupar_pasar"});
+    call("setCurrentPlayer", {"SOUTH"});
+    advance(5000);
+    // Another set comes before the pulse is due; a quiero set schedules none of its own.
+    call("showActionButtons", {"quiero_pasar"});
+    table->addActionButtons();
+    advance(500);
+    ASSERT_TRUE(button("pasar"));
+    auto motion = table->actionButton("pasar")->getChild<pf::MovieClip>("button");
+    auto pulsesWithin = [&](int ms) {
+        bool seen = false;
+        for (int t = 0; t < ms; t += 50) {
+            advance(50);
+            seen = seen || (motion->currentFrame() > motion->frameOfLabel("start_wait") &&
+                            motion->currentFrame() < motion->frameOfLabel("end_wait"));
+        }
+        return seen;
+    };
+    EXPECT_TRUE(pulsesWithin(6000)) << "the first set's pulse plays on the pass of the set on the table";
+    ASSERT_TRUE(host.tapObject(*button("pasar")));
+    advance(700);
+    call("showActionButtons", {"quiero_pasar"});
+    table->addActionButtons();
+    advance(100);
+    ASSERT_TRUE(button("pasar"));
+    motion = table->actionButton("pasar")->getChild<pf::MovieClip>("button");
+    EXPECT_FALSE(pulsesWithin(25000)) << "the pass cancelled it";
 }
 
 TEST_F(ConquianTableBehaviourTest, TheStackAndThePilesCardsMoveWhenTheQueueReachesThem) {

@@ -132,6 +132,18 @@ TEST_F(ConquianTutorialTest, TheFirstGameIsALessonStepByStepThatLeavesANormalTab
     EXPECT_EQ(step(), 0);
 }
 
+TEST_F(ConquianTutorialTest, AGameAfterTheLessonAsksForTheBotsLevelWithTheDialogAlone) {
+    Register::getInstance().setValue("tutorialCONQUIAN", pf::Value(false));
+    test::signIn();
+    test::showTrainingSetup("conquian");
+    open();
+    ASSERT_TRUE(table->engine);
+    pf::DisplayObjectPtr dialog;
+    for (int i = 0; i < 50 && !(dialog = table->guiLayer->getChildByName("BotDificultyDialog")); ++i) advance(100);
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(table->bots().botsButton && table->bots().botsButton->visible());
+}
+
 TEST_F(ConquianTutorialTest, TheLessonsDealDropsAKeptGame) {
     // A game kept from before (the user chose a new game over it) does not outlive the lesson.
     test::signIn();
@@ -178,15 +190,16 @@ TEST_F(ConquianTutorialTest, AStepAnswersOnlyWhatItPointsAt) {
     ASSERT_EQ(playLessonTo(11).back(), 11);
     EXPECT_TRUE(button("forzar"));
     EXPECT_EQ(table->engine->discardCard.value_or(""), "c13a10");
-    // The arrow stands over the opponent's 13s, which the panel leaves in view.
+    // In landscape the arrow stands turned on the top layer, at the step's own place.
+    ASSERT_TRUE(lesson().arrow());
+    EXPECT_EQ(lesson().arrow()->parent(), table->guiLayer.get());
+    EXPECT_EQ(lesson().arrow()->x(), 920);
+    EXPECT_EQ(lesson().arrow()->y(), 257);
+    EXPECT_EQ(lesson().arrow()->rotation(), 180);
+    // The panel leaves the opponent's 13s in view.
     const auto& east = table->meldsInGame["EAST"];
     ASSERT_FALSE(east.empty());
     auto* stage = table->gameScreen->stage();
-    const auto meld = east.front().front()->getBounds(stage);
-    ASSERT_TRUE(lesson().arrow());
-    const auto arrow = lesson().arrow()->getBounds(stage);
-    EXPECT_NEAR(arrow.x + arrow.width / 2, meld.x + meld.width / 2, 2);
-    EXPECT_LT(arrow.y, meld.y);
     for (const auto& card : east.front()) {
         const auto c = card->getBounds(stage);
         const auto p = lesson().panel().clip()->getBounds(stage);
@@ -267,7 +280,9 @@ TEST_P(ConquianTutorialLayoutTest,
                     EXPECT_FALSE(meets(p, b->getBounds(stage))) << b->name();
                 }
         if (auto arrow = lesson().arrow(); arrow && arrow->stage()) {
-            EXPECT_FALSE(meets(p, arrow->getBounds(stage))) << "the arrow";
+            const auto ab = arrow->getBounds(stage);
+            EXPECT_FALSE(meets(p, ab)) << "the arrow " << ab.x << "," << ab.y << " " << ab.width << "x" << ab.height
+                                       << " panel " << p.x << "," << p.y << " " << p.width << "x" << p.height;
         }
         // An arrow at a card points at that card, also when the hand was laid out again after it came,
         // and lies over none of the buttons.
@@ -289,6 +304,17 @@ TEST_P(ConquianTutorialLayoutTest,
                 }
             }
             looked.insert(step);
+        }
+        // The forcing step's arrow stands where the layout puts it: turned on the top layer in
+        // landscape, on the table upright.
+        if (step == 11) {
+            auto arrow = lesson().arrow();
+            ASSERT_TRUE(arrow);
+            const bool landscape = GetParam();
+            EXPECT_EQ(arrow->parent(), landscape ? static_cast<pf::DisplayObjectContainer*>(table->guiLayer.get())
+                                                 : static_cast<pf::DisplayObjectContainer*>(table->gameScreen.get()));
+            EXPECT_EQ(arrow->x(), landscape ? 920 : 403);
+            EXPECT_EQ(arrow->rotation(), landscape ? 180 : 0);
         }
         if (step == 13) break;
         doStep(step);

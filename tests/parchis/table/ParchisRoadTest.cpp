@@ -123,6 +123,8 @@ class ParchisRoadTest : public zt::test::AppTest {
             },
             30000));
         EXPECT_EQ(active(), static_cast<zt::Screen*>(table));
+        // The referee asks with the dialog alone: no bots button stands behind it.
+        EXPECT_FALSE(table->bots().botsButton && table->bots().botsButton->visible());
     }
 
     /// The user's three pieces on the goal and the fourth two tiles before it, the others spread
