@@ -132,6 +132,10 @@ void MenuAppSeams::install() {
         return true;
     };
     ScreenServices::hooks().openWebViewer = [](const std::string& url) { BottomBar::openWebViewer(url); };
+    ScreenServices::hooks().openWebViewerAsGiven = [](const std::string& url) {
+        BottomBar::closeWebViewer();
+        BottomBar::webViewer = WebViewer::open(url);
+    };
     ShellHooks::Hooks shell;
     shell.closeBugReportScreen = [] { return BugReportScreen::closeAllOnBack(); };
     shell.reinitWebViewer = [] {

@@ -321,7 +321,6 @@ MovieClipPtr DominoClips::dominoScreen(bool landscape, bool twoSeats) {
     TableClipAssembly::fill(*mc, seats, landscape, [landscape](const std::string& seat) {
         return dominoSeat(seat, landscape).avatar;
     });
-    const double w = landscape ? 1137 : 640;
     // The line's area: its centre, and the marks of its corners (also the band where a drop counts).
     const Point centre = landscape ? Point{568, 300} : Point{320, 537};
     const Point bottomLeft = landscape ? Point{150, 492} : Point{96, 845};
@@ -360,8 +359,14 @@ MovieClipPtr DominoClips::dominoScreen(bool landscape, bool twoSeats) {
         for (size_t i = 1; i < title.size(); ++i) title[i] = static_cast<char>(std::tolower(title[i]));
         mc->addChild(referenceTile("centralPiece" + title, s.hand, s.handRotation));
     }
-    mc->addChild(
-        referenceTile("centralPieceTrash", landscape ? Point{w - 140, 200} : Point{w - 100, 120}, 90));
+    // The boneyard's tiles fly to its reference tile: the middle of the variant's box as drawn in
+    // its holder (the two-seat table raises the tile with the holder).
+    {
+        auto box = twoSeats ? boneyardBox("mano", 14, landscape) : boneyardBox("draw", 8, landscape);
+        const double raise = twoSeats ? DominoClips::manoBoxRaise(landscape) : 0;
+        mc->addChild(referenceTile("centralPieceTrash",
+                                   Point{box->x() + box->width() / 2, box->y() + raise + box->height() / 2}, 90));
+    }
     mc->addChild(passButton(landscape));
     mc->addChild(buyBox(landscape));
     for (const auto& seat : seats) {

@@ -201,8 +201,11 @@ void DominoGameScreen::buildTable() {
         if (seat == "NORTH" || (seat == "EAST" && !landscape)) anchor->setRotation(-anchor->rotation());
         handsBasePieces[seat] = anchor;
     }
-    if (hasBoneyard())
-        if (auto trash = handsBasePieces[TRASH]) trash->setRotation(0);
+    if (auto trash = handsBasePieces[TRASH]; trash && hasBoneyard()) {
+        trash->setRotation(0);
+        // The two-seat table's box stands higher, and its reference tile with it.
+        if (isDominoMano()) trash->setY(trash->y() - DominoClips::manoBoxRaise(landscape));
+    }
     matchScreen = std::make_unique<DominoGameMatchScreen>(isDominoMano(), isDominoDraw(), landscape);
     hideSeatParts();
     if (isDominoMano()) {
@@ -218,12 +221,6 @@ void DominoGameScreen::buildTable() {
     measureGeometry();
     buyBox.attach(getObjAs<pf::MovieClip>("buy_box"), isDominoMano(), isDominoDraw(), landscape);
     if (buyBox.holder()) guiLayer->addChild(buyBox.holder());
-    // The boneyard's tiles fly into the middle of the variant's box, wherever the box stands.
-    if (auto trash = handsBasePieces[TRASH]; trash && hasBoneyard() && buyBox.holder() && buyBox.box()) {
-        const auto& box = *buyBox.box();
-        trash->setX(buyBox.holder()->x() + box.x() + box.width() / 2);
-        trash->setY(buyBox.holder()->y() + box.y() + box.height() / 2);
-    }
     for (const auto& seat : directions)
         if (auto balloon = getObj("action_balloon_" + TableText::lowerKey(seat))) guiLayer->addChild(balloon);
     totalStartingHandPieces = isDominoMano()   ? TOTAL_OF_PIECES_DOMINO_MANO

@@ -45,7 +45,6 @@ void Scala40Tutorial::show() {
     }
     overlay_.putOn(*table_.guiLayer);
     translate();
-    placeClearOfMelds();
     overlay_.show();
     overlay_.passTaps("btnText");
     overlay_.tap("exit", table_.owner(), [this](pf::Event& e) { table_.exitTutorial(&e); });
@@ -75,7 +74,6 @@ void Scala40Tutorial::next() {
         overlay_.nextFrame();
         wireButton();
         translate();
-        placeClearOfMelds();
         if (step() != Scala40TutorialClips::TOUCHABLE_STEP) {
             overlay_.passTaps("msg");
             overlay_.passTaps("btnText");
@@ -100,50 +98,6 @@ void Scala40Tutorial::close(bool skipped) {
     table_.enableTutorial = false;
 }
 
-void Scala40Tutorial::placeClearOfMelds() const {
-    auto clip = overlay_.clip();
-    auto panel = overlay_.child("background");
-    auto* stage = clip ? clip->stage() : nullptr;
-    if (!panel || !stage || !clip->parent()) return;
-    // The panel's own place if it covers nothing there, else the nearest place up or down the board,
-    // whole on the screen, that covers none of the melds and none of the user's cards; where every
-    // place covers some, the one that covers the least.
-    clip->setY(0);
-    const pf::Rectangle home = panel->getBounds(stage);
-    const double perUnit = clip->parent()->localToGlobal({0, 1}).y - clip->parent()->localToGlobal({0, 0}).y;
-    if (perUnit <= 0) return;
-    double top = 0;
-    if (auto board = table_.getObj("meldsArea")) top = board->getBounds(stage).y;
-    const double bottom = stage->stageHeight();
-    auto covered = [&](const pf::Rectangle& at) {
-        double area = 0;
-        auto add = [&](const CardPtr& card) {
-            if (!card || !card->stage() || !card->visible()) return;
-            const pf::Rectangle overlap = at.intersection(card->getBounds(stage));
-            area += overlap.width * overlap.height;
-        };
-        for (const auto& meld : table_.meldsLocal)
-            for (const auto& card : meld) add(card);
-        for (const auto& card : table_.southHandList) add(card);
-        return area;
-    };
-    double best = 0, least = covered(home);
-    const double up = std::min(0.0, (top - home.y) / perUnit);
-    const double down = std::max(0.0, (bottom - home.bottom()) / perUnit);
-    // Nearer places first, so that the first that covers nothing is the nearest.
-    for (double d = 2; least > 0 && (d <= down || -d >= up); d += 2)
-        for (const double dy : {d, -d}) {
-            if (dy > down || dy < up) continue;
-            pf::Rectangle moved = home;
-            moved.y += dy * perUnit;
-            if (const double area = covered(moved); area < least) {
-                least = area;
-                best = dy;
-            }
-        }
-    clip->setY(best);
-}
-
 void Scala40Tutorial::translate() const {
     for (const char* name : {"msg", "btnText", "exitText"}) {
         auto field = overlay_.childAs<pf::TextField>(name);
@@ -153,32 +107,19 @@ void Scala40Tutorial::translate() const {
         }
         if (field) field->setText(ResourceBundle::getI18nMessage(field->text()));
     }
-    // A message longer in the user's language takes a smaller size rather than running out of its box.
-    if (auto msg = overlay_.childAs<pf::TextField>("msg")) {
-        double size = msg->getTextFormat().size.value_or(20);
-        while (size > 14 && msg->textHeight() > msg->height() - 2) {
-            size -= 1;
-            pf::TextFormat smaller;
-            smaller.size = size;
-            msg->setTextFormat(smaller);
-            auto format = msg->defaultTextFormat();
-            format.size = size;
-            msg->setDefaultTextFormat(format);
-        }
-    }
 }
 
 void Scala40Tutorial::wireButton() {
-    overlay_.tap("realButton", table_.owner(), [this](pf::Event&) { table_.nextTutorialFrame(); });
+    // The one step whose label takes touches lies over the button: a touch there is the button's.
+    if (step() == Scala40TutorialClips::TOUCHABLE_STEP)
+        overlay_.tap("btnText", table_.owner(), [this](pf::Event&) { table_.nextTutorialFrame(); });
+    if (!overlay_.tap("realButton", table_.owner(), [this](pf::Event&) { table_.nextTutorialFrame(); })) return;
+    // The button answers a press as the app's buttons do.
+    if (auto button = overlay_.child("realButton")) Screen::addFeedback(button.get());
 }
 
 void Scala40Tutorial::placeButton() const {
-    auto area = overlay_.child("realButton");
-    auto place = overlay_.child("bg");
-    if (!area || !place) return;
-    // The touch area is unseen: the step's drawn button and its label show where it is.
-    area->setX(place->x());
-    area->setY(place->y());
+    overlay_.putButtonOnPlace("realButton", "bg");
 }
 
 void Scala40Tutorial::markSeen() const {

@@ -37,9 +37,8 @@ class Scala40Tutorial {
     /// The first frame of the layout the table's screen calls for.
     int layoutFrame() const;
     void translate() const;
-    /// Moves the overlay up or down over the board so that its panel covers no meld where it can.
-    void placeClearOfMelds() const;
     void wireButton();
+    /// The button onto the step's place holder, which hides.
     void placeButton() const;
     void markSeen() const;
 

@@ -63,15 +63,26 @@ std::shared_ptr<pf::Sprite> buttonPlace(const TutorialLayout& l, int step) {
 pf::MovieClipPtr touchArea() {
     auto b = std::make_shared<pf::MovieClip>();
     b->setName("realButton");
+    // The button the user sees and presses; the table sets it on each step's place holder.
+    auto face = std::make_shared<pf::Sprite>();
+    face->graphics().beginFill(COACH.green);
+    face->graphics().drawRoundRect(0, 0, COACH.buttonW, COACH.buttonH, COACH.buttonH);
+    face->graphics().endFill();
+    b->addChild(face);
     b->addChild(ClipArt::hitbox(COACH.buttonW, COACH.buttonH, "area"));
     b->setButtonMode(true);
     b->setMouseChildren(false);
     return b;
 }
 
-void addLayout(pf::MovieClip& mc, size_t index) {
+int firstFrameOf(size_t index) {
+    return static_cast<int>(index) * Scala40TutorialClips::STEPS + 1;
+}
+
+/// The layout's panel and close control, under the button.
+void addLayoutFrame(pf::MovieClip& mc, size_t index) {
     const TutorialLayout& l = TUTORIAL_LAYOUTS[index];
-    const int first = static_cast<int>(index) * Scala40TutorialClips::STEPS + 1;
+    const int first = firstFrameOf(index);
     const int last = first + Scala40TutorialClips::STEPS - 1;
     mc.addLabel(l.label, first);
     mc.placeChild(coachPanel(l), first, last);
@@ -79,6 +90,12 @@ void addLayout(pf::MovieClip& mc, size_t index) {
     exit->setX(l.x + 20);
     exit->setY(l.y + l.h - TableTutorialClips::EXIT_HEIGHT - 21);
     mc.placeChild(exit, first, last);
+}
+
+/// Each step's message, the button's place holder and its label, over the button.
+void addLayoutSteps(pf::MovieClip& mc, size_t index) {
+    const TutorialLayout& l = TUTORIAL_LAYOUTS[index];
+    const int first = firstFrameOf(index);
     for (int step = 1; step <= Scala40TutorialClips::STEPS; ++step) {
         const int frame = first + step - 1;
         const bool touchable = step == Scala40TutorialClips::TOUCHABLE_STEP;
@@ -121,9 +138,11 @@ pf::MovieClipPtr Scala40TutorialClips::tutorial() {
     auto mc = std::make_shared<pf::MovieClip>();
     mc->setName("TutorialScala40");
     mc->setTotalFrames(STEPS * LAYOUTS);
-    for (size_t i = 0; i < TUTORIAL_LAYOUTS.size(); ++i) addLayout(*mc, i);
-    // One touch area for every step: the table moves it onto the step's drawn button.
+    for (size_t i = 0; i < TUTORIAL_LAYOUTS.size(); ++i) addLayoutFrame(*mc, i);
+    // One button for every step, over the panel and under the label: the table moves it onto the
+    // step's place holder.
     mc->placeChild(touchArea(), 1, STEPS * LAYOUTS);
+    for (size_t i = 0; i < TUTORIAL_LAYOUTS.size(); ++i) addLayoutSteps(*mc, i);
     mc->gotoAndStop(1);
     return mc;
 }

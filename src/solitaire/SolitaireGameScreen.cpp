@@ -276,11 +276,12 @@ void SolitaireGameScreen::initAutobot(bool loadGame) {
     engine_->setGui(TableEngineLink::tableOf(*this));
     canSave = false;
     if (engine_->needShowTutorial()) {
-        // The first table ever opened plays the guided deal in draw one, with no lobby.
+        // The first table ever opened plays the guided deal in draw one, with no lobby; it starts as
+        // every deal does, so the standing before it is asked for too.
         enableTutorial = true;
         gameMode = 1;
         selectedMode = 1;
-        engine_->startGame(gameMode);
+        startNewGame();
         return;
     }
     enableTutorial = false;
@@ -362,7 +363,8 @@ void SolitaireGameScreen::afterLogin() {
 }
 
 void SolitaireGameScreen::openWebViewer(const std::string& url) {
-    ScreenServices::run(ScreenServices::hooks().openWebViewer, url);
+    // The table's pages open as addressed; only an iOS build would move them to https.
+    ScreenServices::run(ScreenServices::hooks().openWebViewerAsGiven, url);
 }
 
 void SolitaireGameScreen::updatePlayerAvatar() {

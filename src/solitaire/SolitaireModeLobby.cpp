@@ -19,6 +19,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/tween/Timeline.h"
 #include "platform/tween/Tween.h"
 #include "solitaire/SolitaireClips.h"
 #include "solitaire/SolitaireGameScreen.h"
@@ -124,7 +125,8 @@ void SolitaireModeLobby::createLobby(bool refresh) {
     const bool connected = c && c->isConnected();
     if (auto banner = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
             buyConfig_->getChildByName("highscoreBanner")))
-        if (auto top = banner->getChildByName("topRanking")) top->setVisible(connected);
+        // Only a lost connection takes the mark away; coming back does not bring it again.
+        if (auto top = banner->getChildByName("topRanking"); top && !connected) top->setVisible(false);
     if (auto ranking = buyConfig_->getChildByName("rankingHitbox")) {
         ranking->setVisible(connected);
         setText(ranking, "label", TableText::lowerKey(GameScreen::getString("ranking")));
@@ -232,20 +234,20 @@ void SolitaireModeLobby::changeLeftMode() {
     auto left = modeList_[0], centre = modeList_[1], right = modeList_[2];
     // The card that wraps round ends at the left card's stop.
     const double p = SolitaireClips::modeCardLeftX(land);
-    pf::Tween::to(*left, MOVE_S, {{"x", left->x() + step}, {"alpha", 1}}, {.owner = table_.owner()});
-    pf::Tween::to(*centre, MOVE_S, {{"x", centre->x() + step}, {"alpha", 0.05}}, {.owner = table_.owner()});
     const double t = 100 * MOVE_S / step;
     std::weak_ptr<pf::MovieClip> weak = right;
-    pf::Tween::to(*right, t, {{"x", right->x() + 100}, {"alpha", 0.05}},
-                  {.onComplete =
-                       [this, weak, p, step, t] {
-                           auto r = weak.lock();
-                           if (!r) return;
-                           r->setX(p - step / 2);
-                           pf::Tween::to(*r, MOVE_S - t, {{"x", p}},
-                                         {.onComplete = [this] { moveDone(); }, .owner = table_.owner()});
-                       },
-                   .owner = table_.owner()});
+    playMove({pf::Tween::to(*left, MOVE_S, {{"x", left->x() + step}, {"alpha", 1}}, {.owner = table_.owner()}),
+              pf::Tween::to(*centre, MOVE_S, {{"x", centre->x() + step}, {"alpha", 0.05}},
+                            {.owner = table_.owner()}),
+              pf::Tween::to(*right, t, {{"x", right->x() + 100}, {"alpha", 0.05}},
+                            {.onComplete =
+                                 [this, weak, p, step, t] {
+                                     auto r = weak.lock();
+                                     if (!r) return;
+                                     r->setX(p - step / 2);
+                                     finishMove(*r, MOVE_S - t, p);
+                                 },
+                             .owner = table_.owner()})});
     modeList_ = {right, left, centre};
     setGameLogo();
     setSelectionBall();
@@ -261,24 +263,36 @@ void SolitaireModeLobby::changeRightMode() {
     auto left = modeList_[0], centre = modeList_[1], right = modeList_[2];
     // The card that wraps round ends at the right card's stop.
     const double q = SolitaireClips::modeCardRightX(land);
-    pf::Tween::to(*centre, MOVE_S, {{"x", centre->x() - step}, {"alpha", 0.05}}, {.owner = table_.owner()});
-    pf::Tween::to(*right, MOVE_S, {{"x", right->x() - step}, {"alpha", 1}}, {.owner = table_.owner()});
     const double t = 110 * MOVE_S / step;
     std::weak_ptr<pf::MovieClip> weak = left;
-    pf::Tween::to(*left, t, {{"x", left->x() - 110}, {"alpha", 0.05}},
-                  {.onComplete =
-                       [this, weak, q, step, t] {
-                           auto l = weak.lock();
-                           if (!l) return;
-                           l->setX(q + step - 110);
-                           pf::Tween::to(*l, MOVE_S - t, {{"x", q}},
-                                         {.onComplete = [this] { moveDone(); }, .owner = table_.owner()});
-                       },
-                   .owner = table_.owner()});
+    playMove({pf::Tween::to(*centre, MOVE_S, {{"x", centre->x() - step}, {"alpha", 0.05}},
+                            {.owner = table_.owner()}),
+              pf::Tween::to(*right, MOVE_S, {{"x", right->x() - step}, {"alpha", 1}}, {.owner = table_.owner()}),
+              pf::Tween::to(*left, t, {{"x", left->x() - 110}, {"alpha", 0.05}},
+                            {.onComplete =
+                                 [this, weak, q, step, t] {
+                                     auto l = weak.lock();
+                                     if (!l) return;
+                                     l->setX(q + step - 110);
+                                     finishMove(*l, MOVE_S - t, q);
+                                 },
+                             .owner = table_.owner()})});
     modeList_ = {centre, right, left};
     setGameLogo();
     setSelectionBall();
     if (auto banner = buyConfig_->getChildByName("highscoreBanner")) banner->setVisible(false);
+}
+
+void SolitaireModeLobby::playMove(const std::vector<pf::AnimationPtr>& tweens) {
+    // The move waits for what the table has queued before it.
+    if (const auto& timeline = table_.getAnimTimeline())
+        timeline->appendMultiple(tweens);
+}
+
+void SolitaireModeLobby::finishMove(pf::MovieClip& card, double seconds, double stop) {
+    auto last = pf::Tween::to(card, seconds, {{"x", stop}}, {.onComplete = [this] { moveDone(); }, .owner = table_.owner()});
+    // The wrapping card's second stretch follows its first at once, beside the queue.
+    if (const auto& timeline = table_.getAnimTimeline()) timeline->insert(last);
 }
 
 void SolitaireModeLobby::moveDone() {

@@ -7,6 +7,7 @@
 #include "graphics/screen/StaffLogoTaps.h"
 #include "platform/display/MovieClip.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/tween/Animation.h"
 #include "platform/value/Map.h"
 
 namespace zt {
@@ -76,6 +77,10 @@ class SolitaireModeLobby {
     void hook(const std::string& name, void (SolitaireModeLobby::*action)(), bool onPress = false);
     void arrange();
     void showWhiteDoorDialog();
+    /// The move's three tweens, started together on the table's animation queue.
+    void playMove(const std::vector<pf::AnimationPtr>& tweens);
+    /// The wrapping card's last stretch to its stop, which ends the move.
+    void finishMove(pf::MovieClip& card, double seconds, double stop);
     void moveDone();
     void showPlayButton();
 

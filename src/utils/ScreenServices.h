@@ -95,6 +95,8 @@ class ScreenServices {
         std::function<void()> updateGameOrder;
         std::function<bool(const std::string& url)> handleInternalUrl;  // NewsLoader.handleInternalUrl
         std::function<void(const std::string& url)> openWebViewer;      // BottomBar.openWebViewer
+        // The address as given in the lobby's viewer (BottomBar.webViewer), closing one open.
+        std::function<void(const std::string& url)> openWebViewerAsGiven;
         std::function<std::string()> facebookID;                        // LoginScreen.facebookID
         std::function<bool()> isSingle;
         std::function<void()> stopedSong;  // Screen.stopedSong: the lobby music is no longer playing

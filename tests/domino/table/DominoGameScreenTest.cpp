@@ -400,6 +400,16 @@ TEST_F(DominoGameScreenTest, TheReferenceTilesAndTheBoneyardBoxAreSetUpByLayoutA
             EXPECT_EQ(t->buyBox.box()->name(), mano ? "mano" : "draw");
             EXPECT_FALSE(t->buyBox.box()->visible());
             EXPECT_FALSE(holder->visible());
+            // The boneyard's reference tile lies flat where the art puts it, the two-seat table's raised
+            // with its box.
+            if (std::string(game) != "DOMINO") {
+                auto drawn = zt::DominoClips::dominoScreen(landscape, mano)->getChildByName("centralPieceTrash");
+                auto trash = t->handsBasePieces["TRASH"];
+                ASSERT_TRUE(drawn && trash);
+                EXPECT_DOUBLE_EQ(trash->rotation(), 0);
+                EXPECT_DOUBLE_EQ(trash->x(), drawn->x());
+                EXPECT_DOUBLE_EQ(trash->y(), drawn->y() - (mano ? (landscape ? 100 : 20) : 0));
+            }
             if (std::string(game) == "DOMINODRAW") {
                 t->buyBox.showForFill();
                 EXPECT_TRUE(holder->visible() && t->buyBox.box()->visible());

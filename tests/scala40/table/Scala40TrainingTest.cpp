@@ -721,6 +721,36 @@ TEST_F(Scala40TutorialTest, TheGuidedDealRunsItsStepsAtTheUsersTurnsToTheEnd) {
     EXPECT_EQ(pf::AnalyticsKit::instance().events("tutorial_complete").size() - completedBefore, 1u);
 }
 
+TEST_F(Scala40TutorialTest, TheButtonTakesItsPlaceHolderWhichHidesAnswersAPressAndTheMessageKeepsItsSize) {
+    ResourceBundle::setUserPreferredLocale("deutsch");
+    auto t = openGuided();
+    ASSERT_TRUE(waitFor([&] { return t->tutorial().visible(); }));
+    for (int step = 1; step <= 2; ++step) {
+        SCOPED_TRACE(step);
+        const auto& overlay = t->tutorial().overlay();
+        auto button = overlay.child("realButton");
+        auto place = overlay.child("bg");
+        auto msg = overlay.childAs<pf::TextField>("msg");
+        ASSERT_TRUE(button && place && msg);
+        EXPECT_FALSE(place->visible());
+        EXPECT_TRUE(button->visible());
+        EXPECT_DOUBLE_EQ(button->x(), place->x());
+        EXPECT_DOUBLE_EQ(button->y(), place->y());
+        // The message in the overlay's own type size, however long it runs in the language.
+        EXPECT_EQ(msg->defaultTextFormat().size.value_or(0), 20);
+        // A press dims the button for a moment; its release moves the guide on.
+        const pf::Point at = pf::HeadlessHost::centerOf(*button);
+        host.pointerDown(at.x, at.y);
+        advance(150);
+        EXPECT_LT(button->alpha(), 1);
+        host.pointerUp(at.x, at.y);
+        advance(400);
+        EXPECT_DOUBLE_EQ(button->alpha(), 1);
+        EXPECT_EQ(t->tutorial().step(), step + 1);
+    }
+    ResourceBundle::setUserPreferredLocale("português");
+}
+
 TEST_F(Scala40TutorialTest, TheStepOnTheMarkedMeldsPointsToTheOpenButtonWhereTheirPointsShow) {
     for (const char* language : {"english", "italiano", "español", "français", "deutsch", "português"}) {
         SCOPED_TRACE(language);
@@ -752,7 +782,7 @@ TEST_F(Scala40TutorialTest, TheStepOnTheMarkedMeldsPointsToTheOpenButtonWhereThe
     }
 }
 
-TEST_F(Scala40TutorialTest, AtTheUsersNextTurnThePanelLeavesTheMeldsAndTheHandInViewWholeOnTheScreen) {
+TEST_F(Scala40TutorialTest, AtTheUsersNextTurnTheOverlayComesBackOnTopWhereDrawnLeavingTheHandInView) {
     for (const bool landscape : {true, false}) {
         SCOPED_TRACE(landscape ? "landscape" : "portrait");
         orientTables(landscape, "scala40");
@@ -762,18 +792,21 @@ TEST_F(Scala40TutorialTest, AtTheUsersNextTurnThePanelLeavesTheMeldsAndTheHandIn
         ASSERT_NO_FATAL_FAILURE(playOutTheTurn(*t, user));
         ASSERT_TRUE(waitFor([&] { return t->isMyTurn() && t->tutorial().visible(); }, 60000));
         ASSERT_FALSE(t->meldsLocal.empty());  // the user's opening, at least
-        // What the panel covers of the melds and of the user's hand; whether it stands whole on the screen.
+        // The overlay on top of the interface layer, where its art draws it, whatever the board holds;
+        // what its panel covers of the user's hand; whether it stands whole on the screen.
         auto covered = [&] {
             std::vector<std::string> under;
+            auto clip = t->tutorial().overlay().clip();
+            if (!clip || !clip->parent()) return std::vector<std::string>{"no overlay"};
+            if (clip->parent() != t->guiLayer.get() ||
+                t->guiLayer->getChildAt(t->guiLayer->numChildren() - 1) != clip)
+                under.push_back("not on top of the interface layer");
+            if (clip->x() != 0 || clip->y() != 0) under.push_back("moved off its drawn place");
             auto panel = t->tutorial().overlay().child("background");
             if (!panel) return std::vector<std::string>{"no panel"};
             auto* stage = panel->stage();
             const auto p = panel->getBounds(stage);
             if (p.y < 0 || p.bottom() > stage->stageHeight()) under.push_back("the screen's edge");
-            for (const auto& meld : t->meldsLocal)
-                for (const auto& card : meld)
-                    if (!p.intersection(card->getBounds(stage)).isEmpty())
-                        under.push_back("meld " + card->value());
             for (const auto& card : t->southHandList)
                 if (!p.intersection(card->getBounds(stage)).isEmpty())
                     under.push_back("hand " + card->value());

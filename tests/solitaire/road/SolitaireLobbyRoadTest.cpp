@@ -8,6 +8,7 @@
 #include "graphics/cards/Card.h"
 #include "graphics/component/ComboBox.h"
 #include "graphics/matchend/cosmetics/CustomGameOverlay.h"
+#include "graphics/menu/BottomBar.h"
 #include "graphics/screen/EnvPassDialog.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/GameMenuModern.h"
@@ -16,6 +17,7 @@
 #include "platform/display/TextField.h"
 #include "solitaire/SolitaireGameScreen.h"
 #include "utils/ResourceBundle.h"
+#include "utils/WebViewer.h"
 
 namespace {
 
@@ -277,6 +279,29 @@ TEST_F(SolitaireLobbyRoadTest, EachModeCardShowsAPictureOfItsOwnWithCardsInIt) {
     EXPECT_NE(pictures[0], pictures[1]);
     EXPECT_NE(pictures[0], pictures[2]);
     EXPECT_NE(pictures[1], pictures[2]);
+}
+
+}  // namespace
+
+namespace {
+
+// The table's own page opener shows the address as it is given, in the lobby's one viewer.
+TEST_F(SolitaireLobbyRoadTest, TheTablesPageOpensAtItsAddressAsGivenClosingTheOneOpen) {
+    zt::Register::getInstance().setValue("tutorialSOLITAIRE", true);
+    auto* table = openFromGameChoice();
+    ASSERT_TRUE(table);
+    table->openWebViewer("http://example.org/first");
+    auto first = zt::WebViewer::current();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->url(), "http://example.org/first");
+    table->openWebViewer("http://example.org/news?id=3");
+    auto second = zt::WebViewer::current();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->url(), "http://example.org/news?id=3");
+    EXPECT_EQ(zt::BottomBar::getCurrentWebViewer(), second);
+    zt::BottomBar::closeWebViewer();
+    EXPECT_FALSE(zt::WebViewer::isOpen());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/display/Stage.h"
 #include "platform/native/AnalyticsKit.h"
 #include "solitaire/SolitaireTutorial.h"
+#include "solitaire/system/SolitaireSeed.h"
 #include "solitaire/system/SolitaireSystem.h"
 #include "utils/ResourceBundle.h"
 
@@ -60,9 +61,18 @@ class SolitaireTutorialRoadTest : public zt::test::SolitaireAppTest {
 };
 
 TEST_F(SolitaireTutorialRoadTest, TheFirstTableLeadsThroughEveryStepToANormalDeal) {
+    const std::string ranking = "MobileLoginHandler.requestMyRankingByPointsOrCredtisAllRankings";
+    server.answer(ranking, pf::Value("7-120:5-300:4-900:3-2000:2-5000"));
     auto* t = openTutorial();
     ASSERT_TRUE(t);
     auto& tut = t->tutorial();
+    // The guided deal starts as every deal does: the draw-one standing before it is asked for and kept.
+    ASSERT_TRUE(runUntil([&] { return t->preRank.position[zt::SolitaireStanding::ALL] == 2; }, 3000));
+    const auto asked = server.callsOf(ranking);
+    ASSERT_EQ(asked.size(), 1u);
+    ASSERT_EQ(asked[0].args.size(), 2u);
+    EXPECT_EQ(asked[0].args[0].toText(), "SOLITAIRE1");
+    EXPECT_EQ(asked[0].args[1], pf::Value(false));
     // No lobby: the scripted draw-one deal, laid at once.
     EXPECT_FALSE(t->lobby().shown());
     EXPECT_EQ(t->engine()->buyQuantity, 1);
@@ -180,6 +190,43 @@ TEST_F(SolitaireTutorialRoadTest, TheFirstTableLeadsThroughEveryStepToANormalDea
     run(600);
     EXPECT_EQ(t->discardList.size(), 1u);  // the five went home: the next card is the only one
     EXPECT_EQ(t->engine()->moves, t->movesBar);
+}
+
+// A deal whose card under the five of spades is the three of diamonds: there the two of clubs would fit.
+TEST_F(SolitaireTutorialRoadTest, ACardOnTheFoundationStaysThereWhileTheLessonRunsSoItsNextStepCanBeMade) {
+    constexpr uint32_t redThreeUnderTheFive = 165628461;
+    auto used = pf::List::make();
+    for (uint32_t seed : zt::SolitaireSeed::seedMode1())
+        if (seed != redThreeUnderTheFive) used->push_back(pf::Value(seed));
+    zt::Register::getInstance().setValue(zt::SolitaireSeed::storeKey(1), pf::Value(used));
+    auto* t = openTutorial();
+    ASSERT_TRUE(t);
+    auto& tut = t->tutorial();
+    tapControl(*t, "confirm");
+    tapControl(*t, "confirm");
+    tapCard(t->getLastCardOnColumn(5));  // the ace of clubs
+    ASSERT_TRUE(reaches(*t, 4));
+    tapCard(t->getLastCardOnColumn(1));  // the two of clubs
+    ASSERT_TRUE(reaches(*t, 5));
+    dragToColumn(*t, t->getLastCardOnColumn(2), 7);  // the five of spades onto the six of hearts
+    ASSERT_TRUE(reaches(*t, 6));
+    ASSERT_EQ(t->getLastCardOnColumn(2)->value(), "o03a02");
+    // The two of clubs tapped, then dragged onto the three: it stays home and the step waits.
+    const auto two = t->foundations.at("p").back();
+    tapCard(two);
+    run(1000);
+    dragToColumn(*t, two, 2);
+    run(1000);
+    EXPECT_EQ(onFoundation(*t, "p"), 2u);
+    EXPECT_EQ(t->foundations.at("p").back(), two);
+    EXPECT_EQ(t->getLastCardOnColumn(2)->value(), "o03a02");
+    EXPECT_EQ(tut.step(), 6);
+    // The lesson goes on: the four of hearts, then the three of clubs home.
+    dragToColumn(*t, t->getLastCardOnColumn(4), 7);
+    ASSERT_TRUE(reaches(*t, 7));
+    tapCard(t->getLastCardOnColumn(4));
+    ASSERT_TRUE(reaches(*t, 8));
+    EXPECT_EQ(onFoundation(*t, "p"), 3u);
 }
 
 TEST_F(SolitaireTutorialRoadTest, CancelAtTheWelcomeSkipsItAndAFreshTableShowsTheLobby) {

@@ -12,6 +12,8 @@
 #include "graphics/table/GameMenu.h"
 #include "graphics/table/GameMenuModern.h"
 #include "graphics/table/TableText.h"
+#include "platform/tween/Timeline.h"
+#include "platform/tween/Tween.h"
 
 using namespace zt;
 using zt::test::SolitaireTableTest;
@@ -111,6 +113,46 @@ TEST_F(SolitaireLobbyTest, AGuestsBannerShowsTheLastPointsOfTheCentreModeUnderIt
         table->close(false);
         advance(500);
     }
+}
+
+TEST_F(SolitaireLobbyTest, TheTopRankingMarkALostConnectionTookStaysOffWhenTheConnectionComesBack) {
+    openLobby();
+    auto banner = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+        table->lobby().clip()->getChildByName("highscoreBanner"));
+    ASSERT_TRUE(banner);
+    auto top = banner->getChildByName("topRanking");
+    auto ranking = table->lobby().clip()->getChildByName("rankingHitbox");
+    ASSERT_TRUE(top && ranking);
+    EXPECT_FALSE(top->visible());
+    EXPECT_FALSE(ranking->visible());
+    // The lobby refreshed in place once the connection is back: the ranking entry returns, the mark not.
+    connect();
+    table->reinit();
+    advance(100);
+    EXPECT_TRUE(ranking->visible());
+    EXPECT_FALSE(top->visible());
+}
+
+TEST_F(SolitaireLobbyTest, ACarouselMoveWaitsForTheStepsTheTableQueuedBeforeIt) {
+    openLobby();
+    auto clip = table->lobby().clip();
+    auto centre = clip->getChildByName("container1");
+    const double before = centre->x();
+    bool queuedDone = false;
+    table->getAnimTimeline()->append(
+        pf::Tween::delayedCall(1, [&] { queuedDone = true; }, {.owner = table->owner()}));
+    ASSERT_TRUE(host.tapObject(*clip->getChildByName("rightarrow")));
+    // The mode changes at once; the cards move only after the queued second.
+    EXPECT_EQ(table->lobby().getMode(), "3");
+    advance(700);
+    EXPECT_FALSE(queuedDone);
+    EXPECT_DOUBLE_EQ(centre->x(), before);
+    advance(1200);
+    EXPECT_TRUE(queuedDone);
+    EXPECT_LT(centre->x(), before);
+    // The move done, the next tap moves on at once.
+    ASSERT_TRUE(host.tapObject(*clip->getChildByName("rightarrow")));
+    EXPECT_EQ(table->lobby().getMode(), "duel");
 }
 
 // Without a user the lobby makes the placeholder user, who is named "player" in the user's language.
