@@ -16,6 +16,7 @@
 #include "platform/tween/Tween.h"
 #include "support/ShownBounds.h"
 #include "support/TrainingSetup.h"
+#include "system/SysContainer2.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
@@ -325,6 +326,35 @@ TEST_F(BackgammonTableTest, ClosingATrainingTableStopsItsRefereeWithTheBotsStepK
     ml.advance(200);
     EXPECT_FALSE(referee->hasPendingSteps());
     EXPECT_EQ(referee->pendingStep, "sweepstake");  // named still, its timer gone
+}
+
+// The training referee throws its dice with the ordinary random source: the seeded generator of the
+// local card deals is left untouched, so no seed replays a backgammon match.
+TEST_F(BackgammonTableTest, TheTrainingRefereesDiceDoNotComeFromTheSeededDealsGenerator) {
+    ResourceBundle::offlineGames = "backgammon";
+    zt::test::showTrainingSetup("backgammon");
+    table = GameScreen::make<BackgammonGameScreen>("BACKGAMMON", "TREINO", "p1", pf::Value::null(), true);
+    root->addScreen(table);
+    pf::DisplayObjectPtr dialog;
+    ASSERT_TRUE(ml.pumpUntil([&] {
+        ml.advance(50);
+        return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr;
+    }));
+    zt::test::playTrainingLevel(dialog, "easy");
+    auto die = table->getObjAs<pf::MovieClip>("dado1");
+    ASSERT_TRUE(ml.pumpUntil([&] {
+        ml.advance(50);
+        return die->mouseEnabled() && table->isMyTurn();
+    }));
+    SysContainer2::rd() = Random(7);
+    ASSERT_TRUE(host.tapObject(*die));
+    ASSERT_TRUE(ml.pumpUntil([&] {
+        ml.advance(50);
+        return table->rolledDice1 >= 1 && table->rolledDice1 <= 6;
+    }));
+    EXPECT_EQ(SysContainer2::rd().getSeed(), 7u);
+    SysContainer2::rd() = Random();
+    table->close(false);
 }
 
 }  // namespace
