@@ -170,7 +170,8 @@ void BackgammonGameScreen::initScreen() {
     // Added again in turns, the checkers stand above the board.
     for (int n = 1; n <= 15; ++n)
         for (const char* side : {"peca_south", "peca_north"})
-            if (auto piece = getObj(side + std::to_string(n)); piece && gameScreen) gameScreen->addChild(piece);
+            if (auto piece = getObj(side + std::to_string(n)); piece && gameScreen)
+                gameScreen->addChild(piece);
     for (int k = 1; k <= 25; ++k)
         if (auto zone = getObj("clique" + std::to_string(k))) {
             zone->setAlpha(0);

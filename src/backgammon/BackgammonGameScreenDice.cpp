@@ -456,7 +456,8 @@ void BackgammonGameScreen::showDiceResult(int value, const std::string& side, co
 void BackgammonGameScreen::playDadoSound() {
     const auto pick = static_cast<size_t>(random_.nextIndex(3));
     if (pick >= dadoSounds_.size() || !dadoSounds_[pick]) return;
-    if (ExtensionManager::hasInitialized() && SoundMananger::isEnabled()) SoundMananger::playSound(dadoSounds_[pick]);
+    if (ExtensionManager::hasInitialized() && SoundMananger::isEnabled())
+        SoundMananger::playSound(dadoSounds_[pick]);
 }
 
 // ---------------------------------------------------------------------- the dice of a restored match

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "backgammon/BackgammonGameScreen.h"
-#include "extension/ExtensionManager.h"
 #include "backgammon/system/BackGammonLogger.h"
+#include "extension/ExtensionManager.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
@@ -411,15 +411,16 @@ void BackgammonGameScreen::prepareSounds() {
                              GameSoundsFiles::TRILHA_PIECE_3_SFX})
         pieceSounds_.push_back(store.getSoundByFileName(file));
     dadoSounds_.clear();
-    for (const char* file :
-         {GameSoundsFiles::DICE_SOUND_1_SFX, GameSoundsFiles::DICE_SOUND_2_SFX, GameSoundsFiles::DICE_SOUND_3_SFX})
+    for (const char* file : {GameSoundsFiles::DICE_SOUND_1_SFX, GameSoundsFiles::DICE_SOUND_2_SFX,
+                             GameSoundsFiles::DICE_SOUND_3_SFX})
         dadoSounds_.push_back(store.getSoundByFileName(file));
 }
 
 void BackgammonGameScreen::playPieceSound() {
     const auto pick = static_cast<size_t>(random_.nextIndex(3));
     if (pick >= pieceSounds_.size() || !pieceSounds_[pick]) return;
-    if (ExtensionManager::hasInitialized() && SoundMananger::isEnabled()) SoundMananger::playSound(pieceSounds_[pick]);
+    if (ExtensionManager::hasInitialized() && SoundMananger::isEnabled())
+        SoundMananger::playSound(pieceSounds_[pick]);
 }
 
 }  // namespace zt

@@ -57,8 +57,8 @@ pf::MovieClipPtr BingoClips::finalScreen(double x, double y, double w, double dr
     f->placeChild(reward, 1, 1);
     auto fim = clip("fimRodada");
     // Drawn in the base language, translated when the panel shows.
-    auto fimText = label("fimText", ResourceBundle::getMessages(true)->getString("bingoRoundOver"), 34, 0xFFFFFF,
-                         w - 40, 48);
+    auto fimText = label("fimText", ResourceBundle::getMessages(true)->getString("bingoRoundOver"), 34,
+                         0xFFFFFF, w - 40, 48);
     fim->addChild(fimText);
     place(*fim, 20, 60);
     f->placeChild(fim, 2, 2);

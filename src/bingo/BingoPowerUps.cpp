@@ -394,7 +394,8 @@ void BingoPowerUps::changeCard(const std::string& letter) {
         cards.disableEventListenerCard(letter);
         cards.disableBingoClick(letter);
         auto& held = hall_.currentBingoCards;
-        if (const auto place = std::find(held.begin(), held.end(), old); place != held.end()) held.erase(place);
+        if (const auto place = std::find(held.begin(), held.end(), old); place != held.end())
+            held.erase(place);
         cards.bingoCardsNumbers.erase(letter);
         cards.markedBallsMap.erase(old->bingoCardId);
         cards.unmarkedBallsMap.erase(old->bingoCardId);

@@ -238,8 +238,9 @@ void BingoTutorial::runStep(int s) {
         case 18:
         case 19: {
             const int ball = s == 17 ? 25 : s == 18 ? 43 : 32;
-            drawBall(ball, 3, s == 17 ? std::vector<std::string>{"A", "B"}
-                                      : std::vector<std::string>{s == 18 ? "C" : "B"});
+            drawBall(
+                ball, 3,
+                s == 17 ? std::vector<std::string>{"A", "B"} : std::vector<std::string>{s == 18 ? "C" : "B"});
             later(4);
             break;
         }

@@ -348,7 +348,8 @@ TEST_F(BingoInputTest, TheSettingsOverTheHallTurnItsSoundMarkAndMusicAndAnnounce
     hall->languageChanged();
     run(100);
     EXPECT_FALSE(zt::Screen::co && zt::Screen::co->textField("msg") &&
-                 zt::Screen::co->textField("msg")->text() == zt::ResourceBundle::get("bingoLanguageChangeDownload"));
+                 zt::Screen::co->textField("msg")->text() ==
+                     zt::ResourceBundle::get("bingoLanguageChangeDownload"));
     auto mark = hall->hallPart("configLoc");
     ASSERT_TRUE(mark && hall->menuIcon);
     mark->gotoAndStop(1);

@@ -39,7 +39,8 @@ pf::Value keptReferee(const pf::List&) {
 
 void publishView() {
     static const bool done = [] {
-        SimpleWorker::addCallableClass(VIEW_CLASS, {{"seed", &seedWorker}, {"dice", &seededDice}, {"referee", &keptReferee}});
+        SimpleWorker::addCallableClass(
+            VIEW_CLASS, {{"seed", &seedWorker}, {"dice", &seededDice}, {"referee", &keptReferee}});
         return true;
     }();
     (void)done;

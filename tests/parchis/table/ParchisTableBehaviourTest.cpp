@@ -16,9 +16,9 @@
 #include "sound/AudiosDownloader.h"
 #include "sound/GameSoundsFiles.h"
 #include "sound/SoundMananger.h"
+#include "support/TurnRingSweep.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
-#include "support/TurnRingSweep.h"
 
 using namespace zt;
 
