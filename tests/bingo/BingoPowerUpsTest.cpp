@@ -147,6 +147,30 @@ TEST_F(BingoPowerUpsTest, ChooseChangeAndTimeByTaps) {
     }));
 }
 
+// A change in the practice round only spends its icon: the card stays in play as it is and
+// nothing goes to the server.
+TEST_F(BingoPowerUpsTest, AChangeInThePracticeRoundOnlySpendsItsIcon) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = playing(s);
+    ASSERT_TRUE(hall);
+    ASSERT_TRUE(s.run({
+        send("showGiftLoaded", {pf::List::make({BingoPowerUps::CHANGE}), pf::List::make({10})}),
+        check("the change icon", [&] { return icon(*hall, BingoPowerUps::CHANGE) != nullptr; }),
+        act("change armed", [&] { ASSERT_TRUE(tapIcon(*hall, BingoPowerUps::CHANGE)); }),
+    }));
+    hall->tutorialCompleted = false;
+    hall->cards().setTipCount("A", 3);
+    ASSERT_TRUE(tapCell(*hall, "A", 12));
+    ASSERT_TRUE(s.run({expectNo("changeCard"), expectNo("updateGift")}));
+    hall->tutorialCompleted = true;
+    EXPECT_TRUE(hall->powerUps().unusedPowerUpList.empty());
+    EXPECT_FALSE(hall->powerUps().powerUpChange);
+    ASSERT_TRUE(hall->cards().recordOf("A"));
+    EXPECT_EQ(hall->cards().recordOf("A")->bingoCardId, 501);
+    EXPECT_EQ(hall->currentBingoCards.size(), 1u);
+    EXPECT_FALSE(shownOnStage(BingoGameScreen::partOf(hall->cards().cardClip("A"), "tipDown")));
+}
+
 // A number marked before it was called may be chosen: the joker takes its cell, and its mark still
 // goes to the server with the next ball.
 TEST_F(BingoPowerUpsTest, AMarkedNumberChosenForTheJokerIsStillReportedWithTheNextBall) {
