@@ -308,13 +308,20 @@ MovieClipPtr BackgammonClips::backgammonScreen(bool landscape) {
         zone->setMouseEnabled(false);
         mc->addChild(zone);
     }
-    for (int n = 1; n <= 15; ++n) {
-        mc->addChild(checker("peca_south" + std::to_string(n), a.radius));
-        mc->addChild(checker("peca_north" + std::to_string(n), a.radius));
-    }
+    // The checkers and the markers wait off sight until a match lays them out.
+    for (int n = 1; n <= 15; ++n)
+        for (const char* side : {"peca_south", "peca_north"}) {
+            auto piece = checker(side + std::to_string(n), a.radius);
+            piece->setVisible(false);
+            mc->addChild(piece);
+        }
     mc->addChild(selectionRing(a.radius));
     for (int n = 1; n <= 4; ++n)
-        for (const char* kind : {"highlight", "captura", "invalido"}) mc->addChild(marker(kind, n, a.radius));
+        for (const char* kind : {"highlight", "captura", "invalido"}) {
+            auto m = marker(kind, n, a.radius);
+            m->setVisible(false);
+            mc->addChild(m);
+        }
     mc->addChild(stars());
     mc->addChild(die("dado1"));
     mc->addChild(die("dado2"));

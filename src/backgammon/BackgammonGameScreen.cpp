@@ -164,23 +164,21 @@ void BackgammonGameScreen::initScreen() {
     auto& store = Register::getInstance();
     if (store.hasKey(COLOR_KEY)) pieceColors = store.getNumber(COLOR_KEY) == 1 ? 1 : 0;
     if (store.hasKey(SPEED_KEY)) gameSpeed = store.getNumber(SPEED_KEY) == 2 ? 2 : 1;
-    for (int n = 1; n <= 10; ++n)
+    // The tenth anchor is the portrait board's only.
+    for (int n = 1; n <= (isLandscapeGame() ? 9 : 10); ++n)
         if (auto ref = getObj("piece" + std::to_string(n) + "ref")) ref->setVisible(false);
     // Added again in turns, the checkers stand above the board.
     for (int n = 1; n <= 15; ++n)
         for (const char* side : {"peca_south", "peca_north"})
-            if (auto piece = getObj(side + std::to_string(n)); piece && gameScreen) {
+            if (auto piece = getObj(side + std::to_string(n)); piece && gameScreen)
                 gameScreen->addChild(piece);
-                piece->setVisible(false);
-            }
     for (int k = 1; k <= 25; ++k)
         if (auto zone = getObj("clique" + std::to_string(k))) {
             zone->setAlpha(0);
             zone->setVisible(false);
         }
     for (int n = 1; n <= 4; ++n)
-        for (const char* kind : {"highlight", "captura", "invalido"})
-            if (auto m = getObj(kind + std::to_string(n))) m->setVisible(false);
+        if (auto m = getObj("highlight" + std::to_string(n))) m->setVisible(false);
     for (const char* name :
          {"dado1", "dado2", "dice_uses_1", "dice_uses_2", "dado_ref", "numbers", "equal_dice_message"})
         if (auto o = getObj(name)) o->setVisible(false);
@@ -211,6 +209,7 @@ void BackgammonGameScreen::initScreen() {
     for (const char* name : {"marca_south", "marca_north"})
         if (auto mark = getObjAs<pf::MovieClip>(name); mark && mark->frameOfLabel(locale) > 0)
             mark->gotoAndStop(locale);
+    prepareSounds();
     checkHints();
     button("hint_button",
            Register::getInstance().getBoolean(TableText::lowerKey(gameType) + "_hintsOn") ? 1 : 2,
@@ -296,8 +295,8 @@ void BackgammonGameScreen::attachReferee(BackgammonSystem& made) {
     // The current user, for a new referee and a restored one alike.
     if (auto current = DIVUUser::getInstance()) made.user = current;
     made.setTimers(TableEngineLink::timersOf(*this));
-    // The dice come from the local games' shared generator, so a seed replays a match.
-    made.setRandomSource(&SysContainer2::rd());
+    // The dice are the referee's own ordinary draws, never the card games' seeded generator.
+    made.setRandomSource(nullptr);
     BackgammonFacts facts = BackgammonFacts::fromApp();
     facts.drawBot = [] {
         return TableSeats::getMapByPositionOfOfflineBotsIndex("BACKGAMMON")->get("NORTH").toInt();
@@ -399,11 +398,6 @@ void BackgammonGameScreen::beginDistribution2() {
 void BackgammonGameScreen::setCurrentPlayer(const std::string& seat) {
     if (auto ring = getObj("selected")) ring->setVisible(false);
     turnCalled = seat;
-    if (seat != "SOUTH") {
-        // The user's turn is over now, though its last steps still play: nothing more can be chosen.
-        disableSouthPieces();
-        clearHighlights();
-    }
     const bool carried = afterSweepstake;
     pf::OwnerRef alive = owner();
     animTimeline->append(pf::Tween::delayedCall(
@@ -549,9 +543,6 @@ void BackgammonGameScreen::buttonSpeedClicked() {
 
 void BackgammonGameScreen::endGameBackgammon(int pointsSouth, int pointsNorth) {
     endPending_ = true;
-    // The match is over: nothing of it is saved again, and its save goes now.
-    canSave = false;
-    if (isTreino()) SaveGame::deleteAllSavesFromGametype(gameType);
     double delay = 0.1;
     if (roomType == "RANKEADAPRO" && TableLooks::getExtraAnimation()) {
         stakes().rankeadaProCoinsAnimation(

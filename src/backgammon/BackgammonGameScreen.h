@@ -9,6 +9,7 @@
 #include "backgammon/BackgammonBoardLayout.h"
 #include "backgammon/BackgammonMoveTargets.h"
 #include "graphics/table/GameScreen.h"
+#include "platform/native/Sound.h"
 #include "utils/Random.h"
 
 namespace zt {
@@ -251,6 +252,11 @@ class BackgammonGameScreen : public GameScreen {
     pf::ListenerId diceFrame_ = 0;
     /// The dice's landing spread and the sounds' choice (nothing of the game).
     Random random_{0};
+    /// The checker and dice sounds as the sound store held them when the table was built: one not
+    /// downloaded by then stays silent at this table.
+    std::vector<std::shared_ptr<pf::Sound>> pieceSounds_;
+    std::vector<std::shared_ptr<pf::Sound>> dadoSounds_;
+    void prepareSounds();
 };
 
 }  // namespace zt

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "backgammon/BackgammonGameScreen.h"
+#include "extension/ExtensionManager.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/MouseEvent.h"
@@ -11,7 +12,9 @@
 #include "platform/display/TextField.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
+#include "sound/AudiosDownloader.h"
 #include "sound/GameSoundsFiles.h"
+#include "sound/SoundMananger.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt {
@@ -451,10 +454,10 @@ void BackgammonGameScreen::showDiceResult(int value, const std::string& side, co
 }
 
 void BackgammonGameScreen::playDadoSound() {
-    static constexpr const char* sounds[] = {GameSoundsFiles::DICE_SOUND_1_SFX,
-                                             GameSoundsFiles::DICE_SOUND_2_SFX,
-                                             GameSoundsFiles::DICE_SOUND_3_SFX};
-    TableSound::play(sounds[random_.nextIndex(3)]);
+    const auto pick = static_cast<size_t>(random_.nextIndex(3));
+    if (pick >= dadoSounds_.size() || !dadoSounds_[pick]) return;
+    if (ExtensionManager::hasInitialized() && SoundMananger::isEnabled())
+        SoundMananger::playSound(dadoSounds_[pick]);
 }
 
 // ---------------------------------------------------------------------- the dice of a restored match

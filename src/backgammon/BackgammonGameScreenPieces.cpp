@@ -4,12 +4,15 @@
 
 #include "backgammon/BackgammonGameScreen.h"
 #include "backgammon/system/BackGammonLogger.h"
+#include "extension/ExtensionManager.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
+#include "sound/AudiosDownloader.h"
 #include "sound/GameSoundsFiles.h"
+#include "sound/SoundMananger.h"
 #include "utils/Logger.h"
 #include "utils/Register.h"
 
@@ -401,11 +404,23 @@ void BackgammonGameScreen::playSound(const std::string& id) {
         if (name == id) TableSound::play(file);
 }
 
+void BackgammonGameScreen::prepareSounds() {
+    const auto& store = AudiosDownloader::getIntance();
+    pieceSounds_.clear();
+    for (const char* file : {GameSoundsFiles::TRILHA_PIECE_1_SFX, GameSoundsFiles::TRILHA_PIECE_2_SFX,
+                             GameSoundsFiles::TRILHA_PIECE_3_SFX})
+        pieceSounds_.push_back(store.getSoundByFileName(file));
+    dadoSounds_.clear();
+    for (const char* file : {GameSoundsFiles::DICE_SOUND_1_SFX, GameSoundsFiles::DICE_SOUND_2_SFX,
+                             GameSoundsFiles::DICE_SOUND_3_SFX})
+        dadoSounds_.push_back(store.getSoundByFileName(file));
+}
+
 void BackgammonGameScreen::playPieceSound() {
-    static constexpr const char* sounds[] = {GameSoundsFiles::TRILHA_PIECE_1_SFX,
-                                             GameSoundsFiles::TRILHA_PIECE_2_SFX,
-                                             GameSoundsFiles::TRILHA_PIECE_3_SFX};
-    TableSound::play(sounds[random_.nextIndex(3)]);
+    const auto pick = static_cast<size_t>(random_.nextIndex(3));
+    if (pick >= pieceSounds_.size() || !pieceSounds_[pick]) return;
+    if (ExtensionManager::hasInitialized() && SoundMananger::isEnabled())
+        SoundMananger::playSound(pieceSounds_[pick]);
 }
 
 }  // namespace zt

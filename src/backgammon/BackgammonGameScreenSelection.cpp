@@ -65,7 +65,7 @@ void BackgammonGameScreen::disablePiece(const Clip& piece) {
 }
 
 void BackgammonGameScreen::enableSouthPieces() {
-    if (waitingMovements > 0 || turnCalled != "SOUTH") return;
+    if (waitingMovements > 0) return;
     for (const auto& piece : piecesSouth) enablePiece(piece);
 }
 

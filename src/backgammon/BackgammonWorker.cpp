@@ -26,8 +26,8 @@ void BackgammonWorker::install() {
 void BackgammonWorker::attach(BackgammonSystem& referee, const pf::Value& user) {
     referee.setOwnedGui(std::make_shared<BackgammonScreenProxy>(SCREEN_CLASS));
     referee.setTimers(std::make_shared<BackgammonWorkerTimers>());
-    // As on the UI thread, the dice come from the local games' shared generator (the worker's own).
-    referee.setRandomSource(&SysContainer2::rd());
+    // As on the UI thread, the dice are the referee's own ordinary draws.
+    referee.setRandomSource(nullptr);
     BackgammonFacts facts;
     const auto record = user.recordAs<DIVUUser>();
     if (record) referee.user = record;

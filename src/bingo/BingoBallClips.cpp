@@ -7,6 +7,7 @@
 #include "graphics/util/SymbolClip.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt {
 
@@ -55,7 +56,9 @@ pf::MovieClipPtr BingoClips::finalScreen(double x, double y, double w, double dr
     place(*reward, 20, 118);
     f->placeChild(reward, 1, 1);
     auto fim = clip("fimRodada");
-    auto fimText = label("fimText", "", 34, 0xFFFFFF, w - 40, 48);
+    // Drawn in the base language, translated when the panel shows.
+    auto fimText = label("fimText", ResourceBundle::getMessages(true)->getString("bingoRoundOver"), 34,
+                         0xFFFFFF, w - 40, 48);
     fim->addChild(fimText);
     place(*fim, 20, 60);
     f->placeChild(fim, 2, 2);

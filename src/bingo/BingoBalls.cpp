@@ -336,6 +336,7 @@ void BingoBalls::showFinalScreen(const std::vector<std::string>& winners, const 
     for (size_t i = 0; i < winners.size(); ++i)
         if (winners[i] == own) mine += prizes[i];
     panel->setVisible(true);
+    hall_.moveToTop(panel);
     if (mine > 0) {
         panel->gotoAndStop(1);
         if (auto anim = BingoGameScreen::partOf(panel, "bingoFinalAnim")) anim->gotoAndPlay(2);
@@ -343,8 +344,8 @@ void BingoBalls::showFinalScreen(const std::vector<std::string>& winners, const 
                                  ResourceBundle::get("bingoFinalReward", std::to_string(mine)));
     } else {
         panel->gotoAndStop(2);
-        BingoGameScreen::setText(BingoGameScreen::partOf(panel, "fimRodada"), "fimText",
-                                 ResourceBundle::get("bingoRoundOver"));
+        Screen::translateTexts(panel.get());
+        if (auto fim = BingoGameScreen::partOf<pf::DisplayObject>(panel, "fimRodada")) fim->setVisible(true);
     }
     BingoGameScreen::setText(
         panel, "bingoFinalPrizes",

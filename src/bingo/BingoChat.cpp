@@ -102,9 +102,11 @@ void BingoChat::addBingoChatToScreen(const std::string&) {
         if (auto mark = hall_.hallPart<pf::DisplayObject>("chat")) mark->setVisible(false);
         return;
     }
-    // Every view starts with the chat on top.
+    // Every view starts with the chat on top; an open emoji area stays open with its overlay.
     changeToChatProfile = false;
-    hideEmojiPanel();
+    auto area = BingoGameScreen::partOf<pf::DisplayObject>(panel(), "emojiPanel");
+    if (auto overlay = BingoGameScreen::partOf<pf::DisplayObject>(panel(), "overlay"))
+        overlay->setVisible(area && area->visible());
     if (auto p = panel()) p->setVisible(true);
     if (hall_.historicPanel) hall_.historicPanel->setVisible(false);
     if (auto tabs = hall_.hallPart("bingoChatHistoric")) tabs->gotoAndStop(1);
@@ -314,15 +316,18 @@ void BingoChat::openEmojiPanel() {
             slot->addEventListener(
                 pf::MouseEvent::CLICK, [this, i](pf::Event&) { sendEmoji(i); }, hall_.owner());
     if (auto left = BingoGameScreen::partOf(movie, "btn_left")) {
+        left->gotoAndStop(2);
         left->setVisible(false);
         left->addEventListener(
             pf::MouseEvent::CLICK, [this](pf::Event&) { turnPage(-1); }, hall_.owner());
     }
     if (auto right = BingoGameScreen::partOf(movie, "btn_right")) {
+        right->gotoAndStop(2);
         right->setVisible(true);
         right->addEventListener(
             pf::MouseEvent::CLICK, [this](pf::Event&) { turnPage(1); }, hall_.owner());
     }
+    if (auto marks = BingoGameScreen::partOf(movie, "pages")) marks->gotoAndStop(6);
     fillEmojiSlots();
     // The open panel reaches past the chat over the lobby's card options: it stands above them
     // while open, and goes back to its place among the hall's panels when it closes.
@@ -332,6 +337,8 @@ void BingoChat::openEmojiPanel() {
     }
     area->setVisible(true);
     if (auto overlay = BingoGameScreen::partOf<pf::DisplayObject>(p, "overlay")) overlay->setVisible(true);
+    for (const auto& child : movie->children())
+        if (auto clip = std::dynamic_pointer_cast<pf::MovieClip>(child)) clip->stop();
     if (auto btn = BingoGameScreen::partOf(area, "goToStoreBtn")) {
         btn->setVisible(store);
         btn->removeEventListeners(pf::MouseEvent::CLICK);
@@ -350,13 +357,12 @@ void BingoChat::openEmojiPanel() {
 }
 
 void BingoChat::goToStoreScreenItens() {
-    hideEmojiPanel();
     if (DIVUUser::isNotLogged()) {
         if (auto login = ScreenHooks::hooks().loginScreen(true); login && Screen::activeScreen())
             Screen::activeScreen()->addScreen(login, true);
         return;
     }
-    // The button carries no location of its own: the hall names itself.
+    // The hall's store button is of the type "bingo".
     EventAnalytics e("click_items_store");
     e.params.put("button_items_location", pf::Value("bingo"));
     ExtensionManager::getAnalytics().trackEventObject(e);

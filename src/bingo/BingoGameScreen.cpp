@@ -261,6 +261,7 @@ void BingoGameScreen::initScreen(const pf::Value& args) {
     }
     if (auto percent = hallPart<pf::DisplayObject>("downloadPercent")) percent->setVisible(false);
     if (auto text = hallPart<pf::TextField>("timeLeftToBegin")) text->setText("");
+    tutorial_.startDemo();
     if (auto final = hallPart<pf::DisplayObject>("bingoFinalScreen")) final->setVisible(false);
     sounds_.configVocSound();
     sounds_.attachVoices();
@@ -271,7 +272,6 @@ void BingoGameScreen::initScreen(const pf::Value& args) {
     if (auto history = partOf<pf::DisplayObject>(hallPart("historicBallsPortrait"), "hitBox"))
         history->addEventListener(
             pf::MouseEvent::CLICK, [this](pf::Event&) { balls_.openHistoric(); }, owner());
-    tutorial_.startDemo();
     if (!tutorialCompleted) {
         tutorial_.startBingoTutorial();
         return;
@@ -453,7 +453,6 @@ void BingoGameScreen::onHandleActivate(pf::Event* e) {
 void BingoGameScreen::languageChanged() {
     GameScreen::languageChanged();
     sounds_.reloadVoices();
-    showOverlay(ResourceBundle::get("bingoLanguageChangeDownload"));
     if (isOnGameScreen()) return;
     setText(hallPart("prizeCard"), "bingoPrizeText", lower(ResourceBundle::get("bingoAwardText")));
     setText(hallPart("prizeCard"), "userCoinTitle", lower(ResourceBundle::get("balance")));

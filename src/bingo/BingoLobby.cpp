@@ -127,14 +127,12 @@ void BingoLobby::setLobbyCoinsFrames(int price) {
         auto tag = BingoGameScreen::partOf(inner, "price");
         if (!tag) continue;
         const size_t width = ZTStringUtils::formatInt(total).size();
-        if (tag->currentFrame() != 4) {
-            if (width == 2)
-                tag->gotoAndStop(1);
-            else if (width == 3)
-                tag->gotoAndStop(2);
-            else if (width > 3)
-                tag->gotoAndStop(3);
-        }
+        if (width == 2)
+            tag->gotoAndStop(1);
+        else if (width == 3)
+            tag->gotoAndStop(2);
+        else if (width > 3)
+            tag->gotoAndStop(3);
         BingoGameScreen::setText(tag, "priceText", std::to_string(total));
     }
     alreadyGetCardPrice = true;
@@ -234,13 +232,8 @@ void BingoLobby::cardBuyClick(int n, pf::Event* tap) {
     // A second tap on the chosen option cancels, as the cancel button does.
     setCancelHandler(n);
     hall_.sounds().playSound("compraCartela");
-    // At the tap; when the hall chooses by itself, over the option it chose.
-    if (tap || !hall_.gameScreen) {
-        hall_.showLoadingIcon(tap);
-    } else if (auto o = option(n)) {
-        const auto b = o->getBounds(hall_.gameScreen.get());
-        hall_.showLoadingIcon(nullptr, b.x + b.width / 2, b.y + b.height / 2);
-    }
+    // At the tap; when the hall chooses by itself, where it last stood.
+    hall_.showLoadingIcon(tap);
     hall_.propagateMethod("checkBuyCard", pf::List::make({pf::Value(n), pf::Value(types)}),
                           hall_.answer([this](const pf::Value& ok) {
                               hall_.hideLoadingIcon();
@@ -256,10 +249,6 @@ void BingoLobby::cardCancelClick() {
     if (auto p = panel()) {
         p->gotoAndStop(1);
         BingoGameScreen::setText(p, "buyCardDesc", ResourceBundle::get("bingoSelectCards"));
-        for (int n = 1; n <= 4; ++n)
-            if (auto tag = BingoGameScreen::partOf(BingoGameScreen::partOf(option(n), "card"), "price");
-                tag && tag->currentFrame() == 4)
-                tag->gotoAndStop(1);
     }
     cancelAutomaticPurchase();
     if (auto automatic = BingoGameScreen::partOf(panel(), "automaticButton")) automatic->setVisible(false);

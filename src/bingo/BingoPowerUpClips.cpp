@@ -69,11 +69,13 @@ pf::MovieClipPtr BingoClips::powerUpInfoPanel() {
                                    "bingoPowerUpName3"};
     static const char* texts[] = {"bingoPowerUpInfo1", "bingoPowerUpInfo2", "bingoPowerUpInfo3",
                                   "bingoPowerUpInfo4"};
+    // Drawn in the base language, translated when the panel shows.
+    const auto base = ResourceBundle::getMessages(true);
     for (int f = 1; f <= 4; ++f) {
-        auto t = label("title", ResourceBundle::get(titles[f - 1]), 20, kGold, 280, 28);
+        auto t = label("title", base->getString(titles[f - 1]), 20, kGold, 280, 28);
         place(*t, 10, 14);
         p->placeChild(t, f, f);
-        auto d = label("desc", ResourceBundle::get(texts[f - 1]), 16, 0xFFFFFF, 270, 110, "center", false);
+        auto d = label("desc", base->getString(texts[f - 1]), 16, 0xFFFFFF, 270, 110, "center", false);
         d->setMultiline(true);
         d->setWordWrap(true);
         place(*d, 15, 56);

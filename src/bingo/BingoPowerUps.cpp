@@ -385,17 +385,22 @@ void BingoPowerUps::changeCard(const std::string& letter) {
     auto& cards = hall_.cards();
     auto old = cards.recordOf(letter);
     if (!old || old->bingo) return;
-    if (!hall_.tutorialCompleted) return;
-    hall_.sounds().playSound("useChangePU");
-    const int jokers = getJokerCount(letter);
-    cards.disableEventListenerCard(letter);
-    cards.disableBingoClick(letter);
-    auto& held = hall_.currentBingoCards;
-    if (const auto place = std::find(held.begin(), held.end(), old); place != held.end()) held.erase(place);
-    cards.bingoCardsNumbers.erase(letter);
-    cards.markedBallsMap.erase(old->bingoCardId);
-    cards.unmarkedBallsMap.erase(old->bingoCardId);
-    Register::getInstance().setValue("changeInfo", true);
+    // The tutorial's change only spends the icon: the card stays as it is and nothing is sent.
+    const bool tutorial = !hall_.tutorialCompleted;
+    int jokers = 0;
+    if (!tutorial) {
+        hall_.sounds().playSound("useChangePU");
+        jokers = getJokerCount(letter);
+        cards.disableEventListenerCard(letter);
+        cards.disableBingoClick(letter);
+        auto& held = hall_.currentBingoCards;
+        if (const auto place = std::find(held.begin(), held.end(), old); place != held.end())
+            held.erase(place);
+        cards.bingoCardsNumbers.erase(letter);
+        cards.markedBallsMap.erase(old->bingoCardId);
+        cards.unmarkedBallsMap.erase(old->bingoCardId);
+        Register::getInstance().setValue("changeInfo", true);
+    }
     auto used = armedChange ? armedChange : puUsed;
     armedChange.reset();
     removeIcon(used);
@@ -405,6 +410,7 @@ void BingoPowerUps::changeCard(const std::string& letter) {
     for (const char* badge : {"tipDown", "tipUp"})
         if (auto b = BingoGameScreen::partOf<pf::DisplayObject>(cards.cardClip(letter), badge))
             b->setVisible(false);
+    if (tutorial) return;
     hall_.propagateMethod("changeCard", pf::List::make({pf::Value(old->bingoCardId)}),
                           hall_.answer([this, letter, old, jokers, used](const pf::Value& answer) {
                               auto fresh = answer.isNullish() ? nullptr : BingoCard::from(answer);
@@ -546,6 +552,7 @@ void BingoPowerUps::showInfo(const std::string& key) {
         if (*k.shown || Register::getInstance().getBoolean(k.store)) return;
         *k.shown = true;
         info->gotoAndStop(k.frame);
+        Screen::translateTexts(info.get());
         info->setVisible(true);
         if (auto close = BingoGameScreen::partOf<pf::DisplayObject>(info, "closeInfo")) {
             close->removeEventListeners(pf::MouseEvent::CLICK);

@@ -4,6 +4,7 @@
 #include "bingo/BingoGameScreen.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/CoinsManager.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "utils/Logger.h"
@@ -26,6 +27,12 @@ struct Target {
 };
 constexpr Target kTargets[] = {{"A", 15}, {"A", 25}, {"B", 15}, {"B", 66}, {"B", 25},
                                {"B", 32}, {"C", 15}, {"C", 66}, {"C", 43}, {"D", 15}};
+
+/// The step's character animation, once from its first frame to its last at 30 a second.
+void playAnimOnce(const pf::MovieClipPtr& tutorial) {
+    auto anim = BingoGameScreen::partOf(tutorial, "anim");
+    if (anim && anim->parent()) AnimationPlayer::play(anim);
+}
 
 }  // namespace
 
@@ -83,7 +90,7 @@ void BingoTutorial::startBingoTutorial() {
         BingoGameScreen::setText(t, "subscriptionTxt", ResourceBundle::get("bingoTutorialPrize"));
         BingoGameScreen::setText(t, "price", "100");
     }
-    if (auto anim = BingoGameScreen::partOf(t, "anim")) anim->gotoAndPlay(1);
+    playAnimOnce(t);
     setTexts("bingoTutorial1", "bingoTutorial2");
     BingoGameScreen::setText(BingoGameScreen::partOf(t, "nextBtn"), "nextText", ResourceBundle::get("next"));
     setNext([this](pf::Event*) {
@@ -133,7 +140,7 @@ void BingoTutorial::nextBingoTutorial() {
         if (overlay->frameOfLabel(labelName) > 0) {
             overlay->setVisible(true);
             overlay->gotoAndStop(labelName);
-            if (auto anim = BingoGameScreen::partOf(t, "anim")) anim->gotoAndPlay(1);
+            playAnimOnce(t);
         } else {
             overlay->setVisible(false);
         }
@@ -150,9 +157,11 @@ void BingoTutorial::later(double seconds) {
     });
 }
 
-void BingoTutorial::drawBall(int number, double delay) {
-    hall_.owner().delayedCall(delay, [this, number] {
-        if (!hall_.tutorialCompleted) hall_.balls().numberCalled(number);
+void BingoTutorial::drawBall(int number, double delay, std::vector<std::string> letters) {
+    hall_.owner().delayedCall(delay, [this, number, letters] {
+        if (hall_.tutorialCompleted) return;
+        hall_.balls().numberCalled(number);
+        for (const auto& letter : letters) enableCell(letter, number);
     });
 }
 
@@ -217,9 +226,7 @@ void BingoTutorial::runStep(int s) {
             setTexts("", "bingoTutorial11");
             break;
         case 14:
-            drawBall(66, 1);
-            enableCell("B", 66);
-            enableCell("C", 66);
+            drawBall(66, 1, {"B", "C"});
             later(2);
             break;
         case 15:
@@ -231,13 +238,9 @@ void BingoTutorial::runStep(int s) {
         case 18:
         case 19: {
             const int ball = s == 17 ? 25 : s == 18 ? 43 : 32;
-            drawBall(ball, 3);
-            if (s == 17) {
-                enableCell("A", 25);
-                enableCell("B", 25);
-            } else {
-                enableCell(s == 18 ? "C" : "B", ball);
-            }
+            drawBall(
+                ball, 3,
+                s == 17 ? std::vector<std::string>{"A", "B"} : std::vector<std::string>{s == 18 ? "C" : "B"});
             later(4);
             break;
         }

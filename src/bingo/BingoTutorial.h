@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/MovieClip.h"
 #include "platform/loop/EventDispatcher.h"
@@ -65,7 +66,8 @@ class BingoTutorial {
     static void raise(const pf::MovieClipPtr& t);
     void runStep(int s);
     void enableCell(const std::string& letter, int number);
-    void drawBall(int number, double delay);
+    /// The ball drawn `delay` seconds later; then the cells of that number on the letters' cards react.
+    void drawBall(int number, double delay, std::vector<std::string> letters = {});
     void later(double seconds);
     void setTexts(const std::string& titleKey, const std::string& descKey);
     void setNext(std::function<void(pf::Event*)> fn);

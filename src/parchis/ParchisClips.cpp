@@ -594,6 +594,10 @@ MovieClipPtr ParchisClips::parchisScreen(bool landscape, bool parchis) {
     tap->addChild(ClipArt::hitbox(64, 64));
     tap->getChildAt(0)->setX(-4);
     tap->getChildAt(0)->setY(-4);
+    // Only the user throws: the tap area lies over the user's resting place of the die.
+    const Point userCorner = l.homeCorner(1);
+    tap->setX(userCorner.x - 28);
+    tap->setY(userCorner.y - 28);
     mc->addChild(tap);
     mc->addChild(goButton(l.goButton()));
     mc->addChild(arrowButton("botao_seta_left", false, l.arrow(false)));

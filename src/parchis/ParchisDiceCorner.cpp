@@ -20,7 +20,8 @@ ParchisDiceCorner::ParchisDiceCorner(const std::string& seat, double dieSize) {
     face_->setName("dado");
     face_->setX(-dieSize / 2);
     face_->setY(-dieSize / 2);
-    placeChild(face_, 42, FRAMES);
+    // The face comes in with the die's show, when it is turned to the roll (frame 44).
+    placeChild(face_, 44, FRAMES);
     // Scripts hold the clip weakly: the clip owns them.
     auto stopAt = [this](int frame, bool hide) {
         addFrameScript(frame, [this, hide] {
@@ -38,8 +39,6 @@ ParchisDiceCorner::ParchisDiceCorner(const std::string& seat, double dieSize) {
     stopAt(31, false);
     stopAt(40, true);
     stopAt(41, false);
-    // The face is set as the die comes in, so that its first frames show no other number.
-    addFrameScript(42, [this] { face_->gotoAndStop(diceValue); });
     addFrameScript(44, [this] { showFace(); });
     addFrameScript(50, [this] {
         if (!showDice) face_->setVisible(false);

@@ -40,6 +40,8 @@ ParchisGameScreen::ParchisGameScreen(const std::string& gameTypeP, const std::st
     directions = boardSeats();
     myPlayerPos = "A";
     ids = ParchisIdRotation(isParchis(), 0);
+    // Without its end screen the board's match still leaves its table, a little later than others.
+    matchEnd().endWithoutFinalScreenS = 7;
 }
 
 ParchisGameScreen::~ParchisGameScreen() {

@@ -95,12 +95,18 @@ class ParchisGameScreen : public GameScreen {
     // ---------------------------------------------------------------- tiles and moves (Moves.cpp)
     void updatePiecesInHouse(const std::vector<std::string>& pieces, const std::string& tile);
     int getPositionOnTile(int index, const std::vector<std::string>& list, const std::string& tile) const;
+    /// A piece's index among the pieces on a goal and their number.
+    std::pair<int, int> goalPlace(int tile, const std::string& pieceId, bool adding) const;
+    int goalIndexX(int tile, const std::string& pieceId, bool adding) const;
+    int goalIndexY(int tile, const std::string& pieceId, bool adding) const;
     void movePieceToDestination(const std::string& clipName, const std::string& tile, int slot);
     void saveCaptureForLater(const std::string& clipName, const std::string& tile);
     void updateLayersOnTile(const std::string& tile);
     /// The seat's "+1" sign goes (the others at once), when it shows.
     void hidePlusAnimation(const std::string& seat);
     void adjustPiecesLayers();
+    /// The pieces' drawing order: higher on the screen first, then further left; -1, 0 or 1.
+    static int orderPiece(const pf::DisplayObject& a, const pf::DisplayObject& b);
 
     // ---------------------------------------------------------------- selection and hints (Selection.cpp)
     void selectPiece(const pf::MovieClipPtr& piece);
@@ -126,6 +132,10 @@ class ParchisGameScreen : public GameScreen {
     void mustRoll(const std::string& seat);
     void mustRollRefresh(const std::string& seat);
     void onExtraPlay(const std::string& kind, const std::string& seat, int total = -1);
+    /// Takes the newest pending play of `kind` away and redraws the seat's count.
+    void removeExtraPlay(const std::string& kind, const std::string& seat);
+    /// The newest pending kind of extra play, "" when none.
+    std::string getNextExtraPlay() const;
     void updateExtraDice(const std::vector<std::string>& kinds, int plays = -1);
     void updateExtraPlays(const std::string& seat, int consecutive, int total);
     void clearExtraPlaysText();
@@ -214,10 +224,6 @@ class ParchisGameScreen : public GameScreen {
     // moves (Moves.cpp)
     int pieceX(int tile, int slot, int count = -1) const;
     int pieceY(int tile, int slot, int count = -1) const;
-    /// A piece's index among the pieces on a goal and their number.
-    std::pair<int, int> goalPlace(int tile, const std::string& pieceId, bool adding) const;
-    int goalIndexX(int tile, const std::string& pieceId, bool adding) const;
-    int goalIndexY(int tile, const std::string& pieceId, bool adding) const;
     void moveOtherFinalPieces(int goal, double delay);
     void placeOnHome(const pf::MovieClipPtr& piece);
 

@@ -170,13 +170,7 @@ void ParchisGameScreen::placeDiceAt(const std::string& seat) {
     if (!dado) return;
     moveToTop(dado);
     if (auto plus = seatClip("animacao_mais1_", seat)) moveToTop(plus);
-    if (auto tap = getObj("dado_event")) {
-        moveToTop(tap);
-        if (spot) {
-            tap->setX(spot->x());
-            tap->setY(spot->y());
-        }
-    }
+    if (auto tap = getObj("dado_event")) moveToTop(tap);
     if (spot) {
         dado->setX(spot->x());
         dado->setY(spot->y());
@@ -219,17 +213,17 @@ void ParchisGameScreen::mustRoll(const std::string& seat) {
             botaoGo->gotoAndStop(botaoGo->currentLabel().rfind('d', 0) == 0 ? "dice_disabled"
                                                                             : "go_disabled");
         }
-        if (!extraPlays.empty()) {
-            const std::string kind = extraPlays.back();
-            if (kind == "DICE_6" || kind == "CAPTURE" || kind == "LAST_HOUSE") {
-                extraPlays.pop_back();
-                ++consecutivePlaysCount;
-                updateExtraPlays(seat, consecutivePlaysCount, extraPlaysCount);
-                if (seat == "A")
-                    showHintMsg(getString(kind == "DICE_6"    ? "parchisTip6PlayAgain"
-                                          : kind == "CAPTURE" ? "parchisTipCapture"
-                                                              : "parchisTipFinalTile"));
-            }
+        // The newest pending extra play is this roll's; other kinds wait.
+        const std::string kind = getNextExtraPlay();
+        if (kind == "DICE_6" || kind == "CAPTURE" || kind == "LAST_HOUSE") {
+            if (kind != "LAST_HOUSE") removeExtraPlay(kind, seat);
+            ++consecutivePlaysCount;
+            updateExtraPlays(seat, consecutivePlaysCount, extraPlaysCount);
+            if (kind == "LAST_HOUSE") removeExtraPlay(kind, seat);
+            if (seat == "A")
+                showHintMsg(getString(kind == "DICE_6"    ? "parchisTip6PlayAgain"
+                                      : kind == "CAPTURE" ? "parchisTipCapture"
+                                                          : "parchisTipFinalTile"));
         }
         for (const auto& a : {botaoSetaEsq, botaoSetaDir})
             if (a) a->gotoAndStop("disabled");
@@ -259,9 +253,8 @@ void ParchisGameScreen::mustRollRefresh(const std::string& seat) {
 // ---------------------------------------------------------------------- Ludo's plays in a turn
 
 void ParchisGameScreen::onExtraPlay(const std::string& kind, const std::string& seat, int totalArg) {
-    int total = kind.empty() ? 0 : totalArg;
-    // Each extra play counts once: a total given counts the turn's normal play with it.
-    extraPlaysCount = total == -1 ? extraPlaysCount + 1 : total + 1;
+    const int total = kind.empty() ? 0 : totalArg;
+    extraPlaysCount = total == -1 ? extraPlaysCount + 1 : total;
     extraPlays.push_back(kind);
     double delay = 0.1;
     if (kind == "DICE_6" || kind == "THREE_SIXES") delay = 1.25;
@@ -269,10 +262,24 @@ void ParchisGameScreen::onExtraPlay(const std::string& kind, const std::string& 
     if (kind == "THREE_SIXES") {
         extraPlays.clear();
         consecutivePlaysCount = 1;
-        extraPlaysCount = 1;
+        extraPlaysCount = 0;
     }
+    // The turn's own play counts too.
+    ++extraPlaysCount;
     owner().delayedCall(delay,
                         [this, seat] { updateExtraPlays(seat, consecutivePlaysCount, extraPlaysCount); });
+}
+
+void ParchisGameScreen::removeExtraPlay(const std::string& kind, const std::string& seat) {
+    if (extraPlays.empty()) return;
+    const auto newest = std::find(extraPlays.rbegin(), extraPlays.rend(), kind);
+    if (newest == extraPlays.rend()) return;
+    extraPlays.erase(std::next(newest).base());
+    updateExtraPlays(seat, consecutivePlaysCount, extraPlaysCount);
+}
+
+std::string ParchisGameScreen::getNextExtraPlay() const {
+    return extraPlays.empty() ? std::string() : extraPlays.back();
 }
 
 void ParchisGameScreen::updateExtraDice(const std::vector<std::string>& kinds, int plays) {

@@ -43,7 +43,8 @@ int ParchisGameScreen::pieceY(int tile, int slot, int count) const {
 }
 
 std::pair<int, int> ParchisGameScreen::goalPlace(int tile, const std::string& id, bool adding) const {
-    // Without an id the piece is the only one; an absent piece being added takes the last place.
+    // Without an id the piece is the only one; an absent piece being added takes the last place, one
+    // not being added has index -1.
     const auto& list = piecesOnTiles.at(tile);
     if (id.empty()) return {0, 1};
     const auto it = std::find(list.begin(), list.end(), id);
@@ -54,7 +55,7 @@ std::pair<int, int> ParchisGameScreen::goalPlace(int tile, const std::string& id
         ++count;
         if (it == list.end()) index = count - 1;
     }
-    return {std::max(0, index), count};
+    return {index, count};
 }
 
 int ParchisGameScreen::goalIndexX(int tile, const std::string& id, bool adding) const {
@@ -373,11 +374,16 @@ void ParchisGameScreen::updateLayersOnTile(const std::string& tile) {
     if (scoreboard) moveToTop(scoreboard);
 }
 
+int ParchisGameScreen::orderPiece(const pf::DisplayObject& a, const pf::DisplayObject& b) {
+    if (a.y() != b.y()) return a.y() < b.y() ? -1 : 1;
+    if (a.x() != b.x()) return a.x() < b.x() ? -1 : 1;
+    return 0;
+}
+
 void ParchisGameScreen::adjustPiecesLayers() {
     auto order = pieces;
     std::stable_sort(order.begin(), order.end(), [](const pf::MovieClipPtr& a, const pf::MovieClipPtr& b) {
-        if (a->y() != b->y()) return a->y() < b->y();
-        return a->x() < b->x();
+        return orderPiece(*a, *b) < 0;
     });
     for (const auto& p : order) moveToTop(p);
     // The board is laid again at each start of a turn, also while the bonus move after a capture is

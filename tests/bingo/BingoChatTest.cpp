@@ -137,6 +137,16 @@ TEST_F(BingoChatTest, TheEmojiPanelSendsTheFreeEmojisAndItsStoreButtonOpensTheSt
     const auto area = [&] { return BingoGameScreen::partOf<pf::MovieClip>(panel, "emojiPanel"); };
     ASSERT_TRUE(openPanel());
     ASSERT_TRUE(shownOnStage(area()));
+    // Opened on its first page: the arrows' active face, the forward arrow only, the marks' frame 6.
+    const auto clipOf = [&](const char* name) {
+        return BingoGameScreen::partOf<pf::MovieClip>(chat.externalEmojisPanel, name);
+    };
+    ASSERT_TRUE(clipOf("btn_left") && clipOf("btn_right") && clipOf("pages"));
+    EXPECT_FALSE(clipOf("btn_left")->visible());
+    EXPECT_TRUE(clipOf("btn_right")->visible());
+    EXPECT_EQ(clipOf("btn_left")->currentFrame(), 2);
+    EXPECT_EQ(clipOf("btn_right")->currentFrame(), 2);
+    EXPECT_EQ(clipOf("pages")->currentFrame(), 6);
     ASSERT_TRUE(slot(16) && host.tapObject(*slot(16)));
     ASSERT_TRUE(s.run({expectNo("sendChatText")}));
     EXPECT_TRUE(shownOnStage(area())) << "a locked emoji keeps the panel open";
@@ -154,7 +164,7 @@ TEST_F(BingoChatTest, TheEmojiPanelSendsTheFreeEmojisAndItsStoreButtonOpensTheSt
     EXPECT_EQ(text(store, "btnTextWhite"), zt::ResourceBundle::get("openStoreBtn"));
     ASSERT_TRUE(host.tapObject(*store));
     EXPECT_TRUE(runUntil([&] { return dynamic_cast<zt::StoreScreen*>(active()) != nullptr; }, 3000));
-    EXPECT_FALSE(area()->visible());
+    EXPECT_TRUE(area()->visible()) << "the store opens over the hall as it was";
 }
 
 }  // namespace

@@ -189,6 +189,14 @@ TEST_F(BingoInputTest, FiguresAndPrizesNoHallCanHaveAreLoggedAndLeftOut) {
                          text(panel, "bingoFinalPrizes").rfind("2 ", 0) == 0;
               }),
     }));
+    // Nothing won: the end-of-round picture, its text in the user's language, over all else.
+    auto panel = part(*hall, "bingoFinalScreen");
+    EXPECT_EQ(panel->currentFrame(), 2);
+    auto fim = BingoGameScreen::partOf(panel, "fimRodada");
+    ASSERT_TRUE(fim);
+    EXPECT_TRUE(fim->visible());
+    EXPECT_EQ(text(fim, "fimText"), zt::ResourceBundle::get("bingoRoundOver"));
+    EXPECT_EQ(panel->parent()->getChildIndex(panel.get()), panel->parent()->numChildren() - 1);
     EXPECT_EQ(lastLine(), zt::ResourceBundle::get("bingoWinnners") + "\ndani 300\nfabi 150");
     for (const char* line :
          {"bingoGameInfo: the cards sold a hall cannot have left out: -1",
@@ -336,6 +344,12 @@ TEST_F(BingoInputTest, TheSettingsOverTheHallTurnItsSoundMarkAndMusicAndAnnounce
     BingoGameScreen* hall = enterHall(s);
     ASSERT_TRUE(hall);
     if (!zt::Screen::isLandscape()) GTEST_SKIP() << "the sound mark is the landscape hall's";
+    // The hall's own language hook reloads its voices; the notice is the settings screen's.
+    hall->languageChanged();
+    run(100);
+    EXPECT_FALSE(zt::Screen::co && zt::Screen::co->textField("msg") &&
+                 zt::Screen::co->textField("msg")->text() ==
+                     zt::ResourceBundle::get("bingoLanguageChangeDownload"));
     auto mark = hall->hallPart("configLoc");
     ASSERT_TRUE(mark && hall->menuIcon);
     mark->gotoAndStop(1);

@@ -5,6 +5,7 @@
 
 #include "BingoHallFixture.h"
 #include "bingo/BingoClips.h"
+#include "utils/ResourceBundle.h"
 
 namespace {
 
@@ -145,6 +146,52 @@ TEST_F(BingoPowerUpsTest, ChooseChangeAndTimeByTaps) {
                          hall->currentBingoCards.empty() && hall->powerUps().unusedPowerUpList.empty();
               }),
     }));
+}
+
+// The power-up's information panel shows its drawn texts in the user's language of the moment.
+TEST_F(BingoPowerUpsTest, TheInformationPanelIsTranslatedWhenItShows) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = playing(s);
+    ASSERT_TRUE(hall);
+    if (!hall->isLandscape) GTEST_SKIP() << "the panel is the landscape hall's";
+    const auto locale = zt::ResourceBundle::userPreferredLocale;
+    zt::ResourceBundle::resetAll();
+    zt::ResourceBundle::userPreferredLocale = "_en_US";
+    ASSERT_TRUE(s.run({
+        send("showGiftLoaded", {pf::List::make({BingoPowerUps::CHANGE}), pf::List::make({10})}),
+        act("change tapped", [&] { ASSERT_TRUE(tapIcon(*hall, BingoPowerUps::CHANGE)); }),
+    }));
+    auto info = part(*hall, "powerUpInfo");
+    ASSERT_TRUE(info && info->visible());
+    EXPECT_EQ(info->currentFrame(), 4);
+    EXPECT_EQ(text(info, "desc"), zt::ResourceBundle::get("bingoPowerUpInfo4"));
+    EXPECT_NE(text(info, "desc"), zt::ResourceBundle::getMessages(true)->getString("bingoPowerUpInfo4"));
+    zt::ResourceBundle::resetAll();
+    zt::ResourceBundle::userPreferredLocale = locale;
+}
+
+// A change in the practice round only spends its icon: the card stays in play as it is and
+// nothing goes to the server.
+TEST_F(BingoPowerUpsTest, AChangeInThePracticeRoundOnlySpendsItsIcon) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = playing(s);
+    ASSERT_TRUE(hall);
+    ASSERT_TRUE(s.run({
+        send("showGiftLoaded", {pf::List::make({BingoPowerUps::CHANGE}), pf::List::make({10})}),
+        check("the change icon", [&] { return icon(*hall, BingoPowerUps::CHANGE) != nullptr; }),
+        act("change armed", [&] { ASSERT_TRUE(tapIcon(*hall, BingoPowerUps::CHANGE)); }),
+    }));
+    hall->tutorialCompleted = false;
+    hall->cards().setTipCount("A", 3);
+    ASSERT_TRUE(tapCell(*hall, "A", 12));
+    ASSERT_TRUE(s.run({expectNo("changeCard"), expectNo("updateGift")}));
+    hall->tutorialCompleted = true;
+    EXPECT_TRUE(hall->powerUps().unusedPowerUpList.empty());
+    EXPECT_FALSE(hall->powerUps().powerUpChange);
+    ASSERT_TRUE(hall->cards().recordOf("A"));
+    EXPECT_EQ(hall->cards().recordOf("A")->bingoCardId, 501);
+    EXPECT_EQ(hall->currentBingoCards.size(), 1u);
+    EXPECT_FALSE(shownOnStage(BingoGameScreen::partOf(hall->cards().cardClip("A"), "tipDown")));
 }
 
 // A number marked before it was called may be chosen: the joker takes its cell, and its mark still

@@ -93,8 +93,8 @@ const pf::MethodTable& BackgammonSystem::callsTable() {
 }
 
 const pf::MethodTable& BackgammonSystem::methodTable() const {
-    // Every published call goes through answerCall, so nothing the screen sends ends in an error
-    // that escapes the referee, and none goes unanswered.
+    // Every published call goes through answerCall, so a call the referee cannot take as sent is
+    // answered on the table.
     static const pf::MethodTable table = LocalEngineCalls::published<BackgammonSystem>(
         callsTable(), [](BackgammonSystem& s, const std::string& name, const pf::List& args) {
             return s.answerCall(name, args);
@@ -104,9 +104,12 @@ const pf::MethodTable& BackgammonSystem::methodTable() const {
 
 pf::Value BackgammonSystem::answerCall(const std::string& name, const pf::List& args) {
     auto keep = weak_from_this().lock();
+    // Arguments that do not fit the call are the caller's slip, answered so that its checkers come
+    // back. An error of the game itself is not caught: it reaches the caller (on the worker the
+    // table's error answer, on the UI thread the app's handler of uncaught errors).
     try {
         return callsTable().invoke(*this, name, args);
-    } catch (const std::exception& e) {
+    } catch (const pf::ArgumentError& e) {
         refereeLog().exception(LogMessage("Error in BackgammonSystem." + name), e);
         refuse("error in " + name);
         return pf::Value();

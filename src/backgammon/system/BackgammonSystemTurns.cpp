@@ -154,9 +154,8 @@ void BackgammonSystem::rollDices() {
 }
 
 void BackgammonSystem::rollBothDices(int, int, const std::string&) {
-    // The referee throws the dice itself and tells the table; the app's table never sends this
-    // back, so a call from outside is refused like any call out of turn, not logged as a fault.
-    refuse("rollBothDices, which only the referee sends: Quando esta chegando aqui???");
+    // The referee throws the dice itself and tells the table; the table never sends this back.
+    throw BackgammonError("Quando esta chegando aqui???");
 }
 
 // ---------------------------------------------------------------------- moves
@@ -173,10 +172,7 @@ void BackgammonSystem::onBearOffPieceMobile(int source, int target) {
 }
 
 bool BackgammonSystem::playMove(int source, int target, bool bearOff) {
-    if (!gameInProgress()) {
-        refuse("a move with no game in progress");
-        return false;
-    }
+    if (!gameInProgress()) return false;
     const std::string side = sideToMove();
     if (bearOff && ((side == NORTH && source < 19) || (side == SOUTH && source > 6)))
         throw BackgammonError("wrong bear off piece pos: " + std::to_string(source) + ", position: " + side);
@@ -320,7 +316,8 @@ void BackgammonSystem::onPropagableAction(const std::string& action, const pf::V
 }
 
 void BackgammonSystem::onUserMessage(const std::string& text, bool) {
-    const std::string alias = !players.empty() && players.front() ? players.front()->nick : facts_.alias();
+    // The referee's user record speaks, as the server names the sender (a restore may bring a new one).
+    const std::string alias = user ? user->alias : facts_.alias();
     tell("userMessage", {alias, text, SOUTH});
 }
 

@@ -68,8 +68,12 @@ void ConfigLanguage::switchTo(const std::string& label, const std::shared_ptr<Sc
 
 void ConfigLanguage::apply() {
     try {
-        if (Screen* active = Screen::activeScreen()) active->languageChanged();
+        Screen* active = Screen::activeScreen();
+        if (active) active->languageChanged();
         if (auto login = LoginScreen::getInstance(false)) login->languageChanged();
+        // The bingo hall fetches its voices again in the new language: the user is told so.
+        if (active && active->name() == "BingoGameScreen")
+            Screen::showOverlay(ResourceBundle::get("bingoLanguageChangeDownload"));
     } catch (const std::exception& e) {
         languageLog().error("Applying the language failed: {}", e.what());
         DIVUSharedController::logError(e);

@@ -219,7 +219,7 @@ void TableEnd::endGame(const pf::MapPtr& gameInfo) {
         // start. Games without an end screen wait for the server.
         table_.setVisible(true);
         awaitingEndStep_ = true;
-        table_.owner().delayedCall(END_WITHOUT_FINAL_SCREEN_S, [this] {
+        table_.owner().delayedCall(endWithoutFinalScreenS, [this] {
             if (awaitingEndStep_ && !finalScreen) table_.onGameEnded();
         });
     }

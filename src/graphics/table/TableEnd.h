@@ -65,6 +65,8 @@ class TableEnd {
     double scoreboardMatchTime() const;
     /// Seconds from the end of a match without an end screen to onGameEnded.
     static constexpr double END_WITHOUT_FINAL_SCREEN_S = 3;
+    /// This table's wait, when its game waits longer than the others.
+    double endWithoutFinalScreenS = END_WITHOUT_FINAL_SCREEN_S;
 
     std::shared_ptr<Screen> finalScreen;
     bool playAgain = false;

@@ -152,7 +152,14 @@ void BackgammonSelfPlay::probe(const BackgammonSystem& referee) {
     send("onMoveMobile", {24, 30});
     send("onMoveMobile", {3, 9});
     if (diceLeft) send("rollDices");
-    send("rollBothDices", {1, 2, "WHITE"});
+    // The throw only the referee makes fails when sent to it (on the worker, as an error answer).
+    bool failed = false;
+    try {
+        send("rollBothDices", {1, 2, "WHITE"});
+    } catch (const std::exception&) {
+        failed = true;
+    }
+    if (!worker_ && !failed) fail("the referee took a throw that only it makes");
     const auto after = look();
     if (!after || snapshot(*after) != before) fail("a wrong call changed the game");
 }

@@ -25,13 +25,22 @@ pf::Value seedWorker(const pf::List& args) {
     return pf::Value();
 }
 
+/// The app's referee throws ordinary dice; the harness hands the kept one the seeded generator so
+/// that a seed replays the match.
+pf::Value seededDice(const pf::List&) {
+    if (auto referee = SimpleWorker::keptInstance(BackgammonSystem::ALIAS).recordAs<BackgammonSystem>())
+        referee->setRandomSource(&SysContainer2::rd());
+    return pf::Value();
+}
+
 pf::Value keptReferee(const pf::List&) {
     return SimpleWorker::keptInstance(BackgammonSystem::ALIAS);
 }
 
 void publishView() {
     static const bool done = [] {
-        SimpleWorker::addCallableClass(VIEW_CLASS, {{"seed", &seedWorker}, {"referee", &keptReferee}});
+        SimpleWorker::addCallableClass(
+            VIEW_CLASS, {{"seed", &seedWorker}, {"dice", &seededDice}, {"referee", &keptReferee}});
         return true;
     }();
     (void)done;
@@ -89,6 +98,7 @@ void BackgammonSelfPlayWorker::start(uint32_t seed, const std::string& userAlias
     auto user = std::make_shared<DIVUUser>("1", userAlias);
     SimpleWorker::createInstance(BackgammonSystem::ALIAS,
                                  {pf::Value(GameType::BACKGAMMON), pf::Value(std::static_pointer_cast<pf::Record>(user))});
+    SimpleWorker::call(VIEW_CLASS, "dice", {pf::Value(++views_)}, nullptr, std::nullopt, false);
     kept_ = true;
     settle();
 }
@@ -154,6 +164,7 @@ void BackgammonSelfPlayWorker::leave() {
 bool BackgammonSelfPlayWorker::takeUp(const pf::Value& saved) {
     sync();
     SimpleWorker::reuseInstance(BackgammonSystem::ALIAS, GameType::BACKGAMMON, saved);
+    SimpleWorker::call(VIEW_CLASS, "dice", {pf::Value(++views_)}, nullptr, std::nullopt, false);
     kept_ = true;
     auto playsOn = std::make_shared<bool>(false);
     SimpleWorker::callInstanceMethod(

@@ -21,7 +21,6 @@ TEST_F(RefereeTest, ARefusedMoveUsesNoDieChangesNothingAndIsAnswered) {
         {"from an empty point", "onMoveMobile", 10, 8},
         {"the other side's piece", "onMoveMobile", 1, 6},
         {"a bear-off while not home", "onBearOffPieceMobile", 6, 1},
-        {"a bear-off from outside home", "onBearOffPieceMobile", 13, 8},
         {"a die beyond six", "onMoveMobile", 24, 16},
     };
     for (const auto& c : cases) {
@@ -60,16 +59,25 @@ TEST_F(RefereeTest, TheUsersCallsOutOfTurnChangeNothing) {
     EXPECT_EQ(referee->lastPlayedDices, (std::vector<int>{5, 2}));
 }
 
-TEST_F(RefereeTest, AnErrorInACallIsLoggedAndAnswered) {
+// The referee's own errors are not caught: they reach the caller, and the table is sent nothing.
+TEST_F(RefereeTest, AnErrorOfTheGameReachesTheCaller) {
     setPosition(openingBoard(), "SOUTH", {5, 2});
-    EXPECT_NO_THROW(send("rollBothDices", {1, 2, "WHITE"}));
-    EXPECT_EQ(texts("errorMessage"), Texts{"errorMessage(backgammonInvalidPlay)"});
-    EXPECT_EQ(table->count("createPiece"), 30u);
-    // A damaged position answers too and never escapes.
+    try {
+        send("rollBothDices", {1, 2, "WHITE"});
+        ADD_FAILURE() << "the throw the referee alone makes was taken";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()), "Quando esta chegando aqui???");
+    }
+    try {
+        send("onBearOffPieceMobile", {13, 8});
+        ADD_FAILURE() << "a bear-off from outside the home board was taken";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()), "wrong bear off piece pos: 13, position: SOUTH");
+    }
     referee->table->table[13].clear();
-    table->clear();
-    EXPECT_NO_THROW(send("onMoveMobile", {8, 3}));
-    EXPECT_EQ(table->count("errorMessage"), 1u);
+    EXPECT_ANY_THROW(send("onMoveMobile", {8, 3}));
+    EXPECT_EQ(table->count("errorMessage"), 0u);
+    EXPECT_EQ(table->count("createPiece"), 0u);
 }
 
 TEST_F(RefereeTest, CallsWithArgumentsThatDoNotFitAreAnsweredAndChangeNothing) {

@@ -1,5 +1,7 @@
 #include "RefereeFixture.h"
 
+#include "game/DIVUUser.h"
+
 namespace zt::test {
 
 namespace {
@@ -160,14 +162,22 @@ TEST_F(RefereeTest, TheFifteenthPieceOffEndsTheGame) {
     EXPECT_EQ(texts("endGame"), Texts{"endGame(null)"});
     send("onEndGame");
     EXPECT_EQ(table->count("drawBotsButton"), 1u);
-    send("onMoveMobile", {6, 5});  // no game: nothing moves
-    EXPECT_EQ(table->count("movePiece"), 0u);
+    // With no game a move does nothing at all: nothing moves, nothing is answered.
+    table->clear();
+    send("onMoveMobile", {6, 5});
+    send("onBearOffPieceMobile", {1, -1});
+    EXPECT_TRUE(table->calls.empty());
 }
 
 TEST_F(RefereeTest, TheUsersChatComesBackAsTheServerWouldEchoIt) {
     start();
     send("onUserMessage", {"hello"});
     EXPECT_EQ(texts("userMessage"), Texts{"userMessage(tester,hello,SOUTH)"});
+    // A new user record (a restore hands one over) names the sender from then on.
+    referee->user = std::make_shared<DIVUUser>("7", "renamed");
+    table->clear();
+    send("onUserMessage", {"again"});
+    EXPECT_EQ(texts("userMessage"), Texts{"userMessage(renamed,again,SOUTH)"});
 }
 
 }  // namespace

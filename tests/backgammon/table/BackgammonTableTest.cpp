@@ -7,15 +7,21 @@
 #include <array>
 
 #include "../../graphics/table/TableFixture.h"
+#include "../../sound/FakeMixer.h"
 #include "backgammon/BackgammonClips.h"
 #include "backgammon/BackgammonGameScreen.h"
 #include "backgammon/system/BackgammonSystem.h"
+#include "extension/ExtensionManager.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/GameMenuModern.h"
 #include "graphics/table/TableChat.h"
 #include "platform/tween/Tween.h"
+#include "sound/AudiosDownloader.h"
+#include "sound/GameSoundsFiles.h"
+#include "sound/SoundMananger.h"
 #include "support/ShownBounds.h"
 #include "support/TrainingSetup.h"
+#include "system/SysContainer2.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
@@ -325,6 +331,77 @@ TEST_F(BackgammonTableTest, ClosingATrainingTableStopsItsRefereeWithTheBotsStepK
     ml.advance(200);
     EXPECT_FALSE(referee->hasPendingSteps());
     EXPECT_EQ(referee->pendingStep, "sweepstake");  // named still, its timer gone
+}
+
+// The checker sounds are those the sound store held when the table was built: one downloaded later
+// stays silent at that table, and plays at the next.
+TEST_F(BackgammonTableTest, TheCheckerSoundsAreTheOnesHeldWhenTheTableWasBuilt) {
+    auto mixer = std::make_shared<zt::test::FakeMixer>();
+    pf::AudioMixer::install(mixer);
+    SoundMananger::reset();
+    SoundMananger::enabled = true;
+    ExtensionManager::getInstance();
+    AudiosDownloader::reset();
+    const auto download = [] {
+        for (const char* file : {GameSoundsFiles::TRILHA_PIECE_1_SFX, GameSoundsFiles::TRILHA_PIECE_2_SFX,
+                                 GameSoundsFiles::TRILHA_PIECE_3_SFX})
+            AudiosDownloader::getIntance().audioMap.put(
+                file, pf::Value(std::make_shared<pf::Sound>(std::vector<int16_t>(4410, 0), file)));
+    };
+    const auto checkerSounds = [&] {
+        int n = 0;
+        for (const auto& start : mixer->starts) n += start.sound.rfind("trilha_peao_", 0) == 0;
+        return n;
+    };
+    connect();
+    for (const bool heldAtBuild : {false, true}) {
+        SCOPED_TRACE(heldAtBuild ? "downloaded before" : "downloaded after");
+        if (heldAtBuild) download();
+        auto t = open();
+        if (!heldAtBuild) download();
+        auto s = session(*t, 7);
+        std::vector<zt::test::SessionStep> script = {send("enterPlayer", {"SOUTH", "ana", "av01"}),
+                                                     send("enterPlayer", {"NORTH", "caio", "av03"}),
+                                                     wait(2000)};
+        append(script, pieces(WHITE_START, BLACK_START));
+        append(script, {wait(2000), send("movePiece", {13, 10, 1}), wait(2000)});
+        const int before = checkerSounds();
+        ASSERT_TRUE(s.run(script));
+        EXPECT_EQ(checkerSounds() - before, heldAtBuild ? 1 : 0);
+        t->close(false);
+    }
+    AudiosDownloader::reset();
+    SoundMananger::reset();
+    pf::AudioMixer::reset();
+}
+
+// The training referee throws its dice with the ordinary random source: the seeded generator of the
+// local card deals is left untouched, so no seed replays a backgammon match.
+TEST_F(BackgammonTableTest, TheTrainingRefereesDiceDoNotComeFromTheSeededDealsGenerator) {
+    ResourceBundle::offlineGames = "backgammon";
+    zt::test::showTrainingSetup("backgammon");
+    table = GameScreen::make<BackgammonGameScreen>("BACKGAMMON", "TREINO", "p1", pf::Value::null(), true);
+    root->addScreen(table);
+    pf::DisplayObjectPtr dialog;
+    ASSERT_TRUE(ml.pumpUntil([&] {
+        ml.advance(50);
+        return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr;
+    }));
+    zt::test::playTrainingLevel(dialog, "easy");
+    auto die = table->getObjAs<pf::MovieClip>("dado1");
+    ASSERT_TRUE(ml.pumpUntil([&] {
+        ml.advance(50);
+        return die->mouseEnabled() && table->isMyTurn();
+    }));
+    SysContainer2::rd() = Random(7);
+    ASSERT_TRUE(host.tapObject(*die));
+    ASSERT_TRUE(ml.pumpUntil([&] {
+        ml.advance(50);
+        return table->rolledDice1 >= 1 && table->rolledDice1 <= 6;
+    }));
+    EXPECT_EQ(SysContainer2::rd().getSeed(), 7u);
+    SysContainer2::rd() = Random();
+    table->close(false);
 }
 
 }  // namespace

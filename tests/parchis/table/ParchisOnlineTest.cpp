@@ -324,7 +324,7 @@ TEST_F(ParchisOnlineTest, ALudoCaptureEarnsAnExtraPlayThatTheSeatsCountShows) {
              expect("onPlayMobile", {"P11", "7"}),
              send("updateBoard", {taken, false}),
              send("updatePiecesInHouse", {pieces({"P11"}), "7"}),
-             send("onExtraPlay", {"CAPTURE", "A"}),
+             send("onExtraPlay", {"CAPTURE", "A", 1}),
              watch(4000),
              check(
                  "the captured piece is home",

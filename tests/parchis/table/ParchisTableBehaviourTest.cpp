@@ -8,6 +8,7 @@
 #include "../../graphics/table/TableFixture.h"
 #include "graphics/table/GameScreen.h"
 #include "parchis/ParchisClips.h"
+#include "parchis/ParchisDiceCorner.h"
 #include "parchis/ParchisGameScreen.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Matrix.h"
@@ -15,9 +16,9 @@
 #include "sound/AudiosDownloader.h"
 #include "sound/GameSoundsFiles.h"
 #include "sound/SoundMananger.h"
+#include "support/TurnRingSweep.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
-#include "support/TurnRingSweep.h"
 
 using namespace zt;
 
@@ -163,6 +164,17 @@ TEST_F(ParchisTableBehaviourTest, APairInTheWayShowsRedDotsAndTheBarrier) {
     }
 }
 
+// On a goal a piece takes its place in the goal's list; one not on it (and not arriving) has index -1,
+// which the spread of two pieces puts at the second's place.
+TEST_F(ParchisTableBehaviourTest, APieceNotOnAGoalTakesIndexMinusOne) {
+    open("PARCHIS");
+    table->piecesOnTiles.setContent(100, {"P11", "P12"});
+    EXPECT_EQ(table->goalIndexX(100, "P11", false), table->geometry.goalX(100, 0, 2));
+    EXPECT_EQ(table->goalIndexX(100, "P13", false), table->geometry.goalX(100, -1, 2));
+    EXPECT_EQ(table->goalIndexX(100, "P13", false), table->goalIndexX(100, "P12", false));
+    EXPECT_EQ(table->goalIndexX(100, "P13", true), table->geometry.goalX(100, 2, 3));
+}
+
 // A move onto the goal is marked at the goal's own place.
 TEST_F(ParchisTableBehaviourTest, TheGoalIsMarkedAtItsOwnPlace) {
     open("PARCHIS");
@@ -179,7 +191,9 @@ TEST_F(ParchisTableBehaviourTest, TheGoalIsMarkedAtItsOwnPlace) {
     }
 }
 
-TEST_F(ParchisTableBehaviourTest, LudoExtraPlaysAreCountedOnce) {
+// A total given is the extra plays so far; without one the count grows by two; the turn's own
+// play is always counted on top.
+TEST_F(ParchisTableBehaviourTest, LudoExtraPlaysCount) {
     open("LUDO");
     lay({{"P21", "20"}}, "B");
     call("onExtraPlay", {"CAPTURE", "B", 2});
@@ -189,9 +203,20 @@ TEST_F(ParchisTableBehaviourTest, LudoExtraPlaysAreCountedOnce) {
     ASSERT_TRUE(text);
     EXPECT_NE(text->text().find("1/3"), std::string::npos) << text->text();
     call("onExtraPlay", {"DICE_6", "B"});
-    EXPECT_EQ(table->extraPlaysCount, 4) << "one more play, counted once";
+    EXPECT_EQ(table->extraPlaysCount, 5);
+    call("onExtraPlay", {"THREE_SIXES", "B", 4});
+    EXPECT_EQ(table->extraPlaysCount, 1);
+    EXPECT_TRUE(table->extraPlays.empty());
     call("onExtraPlay", {"", "B"});
     EXPECT_EQ(table->extraPlaysCount, 1);
+    // Taking a kind away takes its newest occurrence; an absent kind changes nothing.
+    table->extraPlays = {"DICE_6", "CAPTURE", "DICE_6", "LAST_HOUSE"};
+    table->removeExtraPlay("DICE_6", "B");
+    table->removeExtraPlay("THREE_SIXES", "B");
+    EXPECT_EQ(table->extraPlays, (std::vector<std::string>{"DICE_6", "CAPTURE", "LAST_HOUSE"}));
+    EXPECT_EQ(table->getNextExtraPlay(), "LAST_HOUSE");
+    table->extraPlays.clear();
+    EXPECT_EQ(table->getNextExtraPlay(), "");
     ml.advance(500);
     EXPECT_EQ(text->text(), "");
 }
@@ -324,6 +349,44 @@ TEST_F(ParchisTableBehaviourTest, ADiceSoundNotDownloadedMutesNoOtherEffect) {
 }  // namespace
 
 namespace {
+
+// The dice corner's show: the face comes in at frame 44, turned to the roll.
+TEST_F(ParchisTableBehaviourTest, TheDiceCornerShowsTheRollsFaceFromFrame44) {
+    open("PARCHIS");
+    auto corner = table->getObjAs<zt::ParchisDiceCorner>("animacao_dado_a");
+    ASSERT_TRUE(corner);
+    corner->face()->gotoAndStop("d2");  // an earlier roll
+    corner->setFace(5);
+    corner->setVisible(true);
+    corner->gotoAndPlay("animDadoShow");
+    for (int ms = 0; ms < 1000 && corner->currentFrame() < 44; ms += 5) {
+        EXPECT_FALSE(corner->face()->parent()) << "frame " << corner->currentFrame();
+        ml.advance(5);
+    }
+    ASSERT_EQ(corner->currentFrame(), 44);
+    EXPECT_TRUE(corner->face()->parent() && corner->face()->visible());
+    EXPECT_EQ(corner->face()->currentFrameLabel(), "d5");
+}
+
+// When its end screen cannot be built the board's match still ends, 7 s after the table's end.
+TEST_F(ParchisTableBehaviourTest, WithoutItsEndScreenTheMatchLeavesTheTableSevenSecondsLater) {
+    auto tried = std::make_shared<bool>(false);
+    auto hooks = ScreenHooks::hooks();
+    hooks.newFinalScreen = [tried](Screen&, const pf::MapPtr&) -> ScreenPtr {
+        *tried = true;
+        throw std::runtime_error("no end screen here");
+    };
+    ScreenHooks::set(hooks);
+    open("PARCHIS");
+    lay({{"P11", "30"}}, "A");
+    call("endGameParchis", {10, 40, 20, 0});
+    for (int ms = 0; ms < 10000 && !*tried; ms += 10) ml.advance(10);
+    ASSERT_TRUE(*tried);
+    ml.advance(6800);
+    EXPECT_TRUE(table->updatedBoard);
+    ml.advance(400);
+    EXPECT_FALSE(table->updatedBoard);
+}
 
 // At a stake room's end the coins fly to the seat with the most points before the end screen, which
 // follows 1.5 s later; elsewhere the end screen follows at once.
