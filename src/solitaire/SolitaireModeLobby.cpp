@@ -451,6 +451,7 @@ void SolitaireModeLobby::showWhiteDoorDialog() {
     d->gotoAndStop(Screen::isLandscape() ? "white_door_landscape" : "white_door_portrait");
     d->setText("title", GameScreen::getString("whiteDoorTitle"));
     d->setText("msg", GameScreen::getString("whiteDoorDesc"));
+    d->setText("label", GameScreen::getString("ok"));
     std::weak_ptr<Dialog> weak = d;
     for (const char* name : {"okButton", "close"})
         if (auto b = d->getChildByName(name))

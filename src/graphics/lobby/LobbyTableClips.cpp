@@ -287,8 +287,8 @@ MovieClipPtr LobbyTableClips::sketchTable(int seats) {
     mc->addChild(bg);
     // The chairs in front of the table, in one row of four or two staggered rows.
     const int perRow = seats <= 4 ? seats : seats / 2;
-    for (int j = 1; j <= seats; ++j) {
-        const int row = (j - 1) / perRow, col = (j - 1) % perRow;
+    for (int j = 0; j < seats; ++j) {
+        const int row = j / perRow, col = j % perRow;
         const double span = 232.0 / perRow;
         const double x = 34 + span / 2 + col * span + (row == 1 ? span / 4 : -span / 4) * (seats > 4 ? 1 : 0);
         const double y = 136 + row * 36;

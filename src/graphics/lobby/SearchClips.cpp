@@ -1,6 +1,6 @@
 #include "graphics/lobby/SearchClips.h"
 
-#include "graphics/lobby/LobbyTableClips.h"
+#include "avatar/Avatar.h"
 #include "graphics/lobby/RoomScreenInternal.h"
 #include "graphics/shell/ShellClipKit.h"
 #include "platform/display/ClipLibrary.h"
@@ -174,7 +174,10 @@ MovieClipPtr SearchClips::userFound() {
     mc->setTotalFrames(2);
     mc->placeChild(K::roundRect(540, 108, 18, K::FIELD, 1, 1, K::LINE), 1, 1);
     mc->placeChild(K::roundRect(820, 108, 18, K::FIELD, 1, 1, K::LINE), 2, 2);
-    auto avatar = LobbyTableClips::avatarPlace("avatar", 36, false);
+    // The player's picture widget, 72 across.
+    auto avatar = std::make_shared<Avatar>();
+    avatar->setName("avatar");
+    avatar->setScale(36 / Avatar::RADIUS);
     avatar->setX(58);
     avatar->setY(54);
     mc->placeChild(avatar, 1, 2);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "avatar/Avatar.h"
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
 #include "graphics/component/ComboBox.h"
+#include "graphics/chat/messaging/UserInteractionScreen.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/lobby/MobileRoomScreen.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
@@ -371,13 +373,15 @@ void SearchScreen::onGetSearch(const pf::Value& answer) {
         row->gotoAndStop(land ? 2 : 1);
         if (auto n = row->getChild<pf::TextField>("nick")) n->setText(r.nick);
         setRow(row, r);
-        if (auto avatar = row->getChild<pf::Sprite>("avatar"))
-            if (auto holder = avatar->getChild<pf::Sprite>("avatarImage"))
-                if (auto pic = holder->getChild<pf::Sprite>("picture")) DIVUUser::getUserAvatar(r.nick, pic);
-        if (auto avatar = row->getChild<pf::Sprite>("avatar"))
-            if (auto holder = avatar->getChild<pf::Sprite>("avatarImage"))
-                if (auto initial = holder->getChild<pf::TextField>("initial"))
-                    initial->setText(r.nick.empty() ? "" : rs::upper(r.nick.substr(0, 1)));
+        if (auto avatar = row->getChild<Avatar>("avatar")) {
+            avatar->gotoAndStop("inGame");
+            // The name's letter shows until the picture comes.
+            avatar->showInitial(r.nick);
+            if (auto holder = avatar->pictureHolder()) DIVUUser::getUserAvatar(r.nick, holder);
+            // The row's button is the one way to the player card.
+            avatar->disableClick();
+            avatar->playerName = r.nick;
+        }
         row->setY(top + rowH * static_cast<double>(i++));
         if (drag_) drag_->_container->addChild(row);
         mcResultList.push_back(row);
@@ -572,7 +576,7 @@ void SearchScreen::inviteUser(const std::string& nick, const pf::MovieClipPtr& r
 
 void SearchScreen::showUserProfile(const std::string& nick) {
     currentInstance = nullptr;
-    ScreenHooks::hooks().openPlayerCard(nick);
+    UserInteractionScreen::open(nick);
 }
 
 void SearchScreen::onClose(pf::Event*) {

@@ -27,7 +27,7 @@ SketchTable::SketchTable(int n, TableRoom* room, bool) : TableWidget(n, room, Ma
     avatars.assign(static_cast<size_t>(numChairs), nullptr);
     names.assign(static_cast<size_t>(numChairs), nullptr);
     for (int s = 0; s < numChairs; ++s) {
-        const std::string k = std::to_string(s + 1);
+        const std::string k = std::to_string(s);
         auto chair = clip->getChild<pf::Sprite>("chair" + k);
         chairs[static_cast<size_t>(s)] = chair;
         names[static_cast<size_t>(s)] = clip->getChild<pf::TextField>("name" + k);

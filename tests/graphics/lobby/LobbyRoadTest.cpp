@@ -131,6 +131,57 @@ TEST_F(LobbyRoadTest, AGameLeadsToItsRoomsWithThePlayersOnlineAndTheCasualRoomTo
     EXPECT_TRUE(list->parentScreen()->is(zt::ScreenKind::RoomChoice));
 }
 
+class RoomButtonsTest : public LobbyRoadTest, public ::testing::WithParamInterface<bool> {};
+
+// Signed in, every room button takes a tap at its own centre on screen, either way up: nothing of the
+// screen's background lies over it.
+TEST_P(RoomButtonsTest, ASignedInUsersRoomButtonsTakeTapsAtTheirCentres) {
+    if (GetParam()) {
+        Register::getInstance().setValue("preferredOrientation", "portrait");
+        host.resize(640, 1137);
+    }
+    // The rooms' own tutorial, which stands over everything on a first visit, was seen; a player who
+    // has finished a match sees the player panels as well.
+    Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
+    Register::getInstance().setValue("firstTimePlayedAGame", false);
+    server.answer("MobileLoginHandler.getMyAchievements", Value(pf::List::make()));
+    server.answer("MobileLoginHandler.getPlayerPerformance",
+                  Value(pf::List::make({Value(1), Value(1), Value(0), Value(3), Value(1), Value("2h"),
+                                        Value(26), Value(1500), Value(4)})));
+    answerRooms({Value("TREINO"), Value("RANKEADAPRO"), Value("TORNEIO"), Value("GALERA")});
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(openRooms("truco"));
+    ASSERT_EQ(zt::Screen::isLandscape(), !GetParam());
+    ASSERT_TRUE(runUntil([&] { return rooms()->drawnRooms.size() == 4; }, 3000));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            auto stats = child(rooms()->content, "stats");
+            return stats && stats->visible();
+        },
+        3000));
+    auto* choice = rooms();
+    for (const char* name : {"treinoButton", "rankeadaProButton", "torneioButton", "galeraButton"}) {
+        auto button = roomButton(name);
+        ASSERT_TRUE(button && button->visible()) << name;
+        const auto at = pf::HeadlessHost::centerOf(*button);
+        bool onButton = false;
+        for (auto* hit = host.stage().input().hitTarget(at.x, at.y); hit && !onButton; hit = hit->parent())
+            onButton = hit == button.get();
+        std::string chain;
+        for (auto* hit = host.stage().input().hitTarget(at.x, at.y); hit; hit = hit->parent())
+            chain += hit->name() + "<" + hit->typeName() + "> / ";
+        EXPECT_TRUE(onButton) << name << " is covered at its centre by " << chain;
+    }
+    // The casual room, tapped where it shows, opens its table list.
+    const auto at = pf::HeadlessHost::centerOf(*roomButton("galeraButton"));
+    host.tap(at.x, at.y);
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<zt::MobileRoomScreen*>(active()) != nullptr; }, 3000));
+    EXPECT_EQ(active()->parentScreen(), choice);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWaysUp, RoomButtonsTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "upright" : "landscape"; });
+
 TEST_F(LobbyRoadTest, AnInvitedTableReplacesTheTableListTheRoomsOpenedEvenUnderAnotherScreen) {
     answerRooms({Value("TREINO"), Value("RANKEADAPRO"), Value("TORNEIO"), Value("GALERA")});
     ASSERT_TRUE(startSignedIn());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "LobbyFixture.h"
+#include "avatar/Avatar.h"
+#include "graphics/chat/messaging/UserInteractionScreen.h"
 #include "graphics/lobby/SearchRow.h"
 #include "graphics/lobby/SearchScreen.h"
 #include "graphics/shell/Entry.h"
@@ -215,6 +217,47 @@ TEST_F(SearchTest, PagesKeepTheLastSixtyRowsAndAFailedSearchSaysSo) {
     EXPECT_FALSE(search->parent());
     ASSERT_TRUE(SearchScreen::currentInstance);
     EXPECT_FALSE(SearchScreen::currentInstance->showsResults());
+}
+
+// A found player's row shows their picture widget, which takes no taps of its own; the row's profile
+// button pushes the player's card over the screen below, even over a card already open.
+TEST_F(SearchTest, ARowsProfileButtonPushesThePlayersCardOverTheScreenBelow) {
+    signIn();
+    orientation(false);
+    server.onCall("MobileLoginHandler.getPlayersSearch", [](const test::ReceivedCall&) {
+        return std::optional<Value>(Value::list({Value("caio:true:false"), Value("duda:true:false")}));
+    });
+    Screen* lobby = active();
+    auto search = openSearch(false);
+    tap(part(*search, "search"));
+    ASSERT_TRUE(runUntil([&] { return search->mcResultList.size() == 2; }, 3000));
+    auto row = search->mcResultList[0];
+    auto avatar = row->getChild<Avatar>("avatar");
+    ASSERT_TRUE(avatar);
+    EXPECT_EQ(avatar->playerName, "caio");
+    EXPECT_TRUE(avatar->pictureHolder());
+    // A tap on the picture opens nothing.
+    const auto at = pf::HeadlessHost::centerOf(*avatar);
+    host.tap(at.x, at.y);
+    run(100);
+    EXPECT_EQ(active(), lobby);
+    ASSERT_TRUE(tapWhereHit(row->getChild<pf::MovieClip>("button")));
+    ASSERT_TRUE(runUntil([&] { return active() != lobby; }, 3000));
+    auto* card = dynamic_cast<UserInteractionScreen*>(active());
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->userName, "caio");
+    EXPECT_EQ(card->parentScreen(), lobby);
+    EXPECT_FALSE(SearchScreen::currentInstance);
+    // A panel opened over that card: the next card goes over it.
+    auto again = openSearch(false);
+    tap(part(*again, "search"));
+    ASSERT_TRUE(runUntil([&] { return again->mcResultList.size() == 2; }, 3000));
+    ASSERT_TRUE(tapWhereHit(again->mcResultList[1]->getChild<pf::MovieClip>("button")));
+    ASSERT_TRUE(runUntil([&] { return active() != card; }, 3000));
+    auto* next = dynamic_cast<UserInteractionScreen*>(active());
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->userName, "duda");
+    EXPECT_EQ(next->parentScreen(), card);
 }
 
 TEST_F(SearchTest, ATableOpensThePlayerSearchInInviteModeAndItsInvitationsCarryTheSeat) {

@@ -134,6 +134,13 @@ TEST_F(WidgetsTest, MultiSizeTablesFollowTheirNumberAndMapServerSeats) {
 TEST_F(WidgetsTest, ADrawingTableWithABotShowsOnlyTheTakenChairsAndNoBotName) {
     room.game = "sketch";
     SketchTable t(1, &room);
+    // Chairs and names are numbered by table seat, from 0.
+    for (size_t j = 0; j < t.chairs.size(); ++j) {
+        ASSERT_TRUE(t.chairs[j]);
+        EXPECT_EQ(t.chairs[j]->name(), "chair" + std::to_string(j));
+        ASSERT_TRUE(t.names[j]);
+        EXPECT_EQ(t.names[j]->name(), "name" + std::to_string(j));
+    }
     for (const auto& c : t.chairs) EXPECT_TRUE(c->visible());
     t.applyUsers(list({"", "bot_7", "", "", "", "", "", "rui"}));
     EXPECT_TRUE(t.chairs[0]->visible());   // server seat 1

@@ -8,12 +8,15 @@
 
 #include "SolitaireTableFixture.h"
 #include "avatar/Avatar.h"
+#include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/GameMenu.h"
 #include "graphics/table/GameMenuModern.h"
 #include "graphics/table/TableText.h"
 #include "platform/tween/Timeline.h"
 #include "platform/tween/Tween.h"
+#include "support/FakeRemoteConfig.h"
+#include "utils/RemoteConfigFirebase.h"
 
 using namespace zt;
 using zt::test::SolitaireTableTest;
@@ -153,6 +156,34 @@ TEST_F(SolitaireLobbyTest, ACarouselMoveWaitsForTheStepsTheTableQueuedBeforeIt) 
     // The move done, the next tap moves on at once.
     ASSERT_TRUE(host.tapObject(*clip->getChildByName("rightarrow")));
     EXPECT_EQ(table->lobby().getMode(), "duel");
+}
+
+// With the duel switched off remotely, playing it shows the closed-rooms notice, whose button is
+// labelled and closes it.
+TEST_F(SolitaireLobbyTest, TheClosedDuelsNoticeHasALabelledButtonThatClosesIt) {
+    auto remote = zt::test::FakeRemoteConfig::start({{"solitaire_duel_enabled", "false"}});
+    struct EndRemote {
+        ~EndRemote() { RemoteConfigFirebase::reset(); }
+    } endRemote;
+    Register::getInstance().setValue("lastSelectedMode", 2);
+    openLobby();
+    ASSERT_EQ(table->lobby().getMode(), "duel");
+    ASSERT_TRUE(host.tapObject(*table->lobby().clip()->getChildByName("playButton")));
+    advance(600);
+    std::shared_ptr<Dialog> notice;
+    for (int i = 0; i < host.stage().numChildren(); ++i)
+        if (auto d = std::dynamic_pointer_cast<Dialog>(host.stage().getChildAt(i))) notice = d;
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->currentFrameLabel(),
+              Screen::isLandscape() ? "white_door_landscape" : "white_door_portrait");
+    auto label = notice->element<pf::TextField>("label");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), GameScreen::getString("ok"));
+    EXPECT_FALSE(label->text().empty());
+    ASSERT_TRUE(host.tapObject(*notice->element("okButton")));
+    EXPECT_FALSE(notice->parent());
+    table->close(false);
+    advance(500);
 }
 
 // Without a user the lobby makes the placeholder user, who is named "player" in the user's language.
