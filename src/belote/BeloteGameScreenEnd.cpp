@@ -125,7 +125,6 @@ void BeloteGameScreen::initFinalScreen() {
     for (const char* seat : {"south", "north", "west", "east"})
         if (auto avatar = getObj(std::string("avatar_hide_") + seat)) avatar->setAlpha(1);
     updateScoreboard(0, 0);
-    gameBegan = false;
     openFinalScreen(info);
     GameScreen::endGame(info);
 }
