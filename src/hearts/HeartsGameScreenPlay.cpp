@@ -255,6 +255,9 @@ void HeartsGameScreen::endTurn(const std::string& seat) {
         heartsTableLog().warn("endTurn: no card of {} on the table", seat);
         return;
     }
+    // The trick is decided: its crown and badges go at once, before the winner is shown.
+    for (const char* s : {"SOUTH", "NORTH", "EAST", "WEST"})
+        if (auto c = getCardOnDiscard(s)) c->showBelotePts(false);
     TrickGameScreen::endTurn(seat, -1, -1);
     animTimeline->append(
         pf::Tween::delayedCall(0, [this, seat] { setCapturedPileCounter(seat); }, {.owner = owner()}));

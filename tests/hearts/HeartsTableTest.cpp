@@ -467,7 +467,15 @@ TEST_F(HeartsTableTest, TheBestCardOfTheTrickWearsTheCrown) {
         trick.push_back(wait(2500));  // the four cards land one after the other
         ASSERT_TRUE(s.run(trick)) << c.name;
         EXPECT_EQ(crowned(), std::vector<std::string>{c.crowned}) << c.name;
-        ASSERT_TRUE(s.run({send("endTurn", {c.plays.front().first}), wait(2000)})) << c.name;
+        std::vector<zt::CardPtr> cards;
+        for (const char* seat : ORDER) cards.push_back(t->getCardOnDiscard(seat));
+        // The trick's end takes the crown off at once, before the winner is shown.
+        ASSERT_TRUE(s.run({send("endTurn", {c.plays.front().first}), wait(100)})) << c.name;
+        for (const auto& card : cards)
+            if (card && card->beloteWinning()) {
+                EXPECT_FALSE(card->beloteWinning()->visible()) << c.name;
+            }
+        ASSERT_TRUE(s.run({wait(1900)})) << c.name;
     }
 }
 
