@@ -125,7 +125,6 @@ void BeloteGameScreen::initFinalScreen() {
     for (const char* seat : {"south", "north", "west", "east"})
         if (auto avatar = getObj(std::string("avatar_hide_") + seat)) avatar->setAlpha(1);
     updateScoreboard(0, 0);
-    gameBegan = false;
     openFinalScreen(info);
     GameScreen::endGame(info);
 }
@@ -151,8 +150,9 @@ void BeloteGameScreen::beginConfirmation() {
         GameScreen::beginConfirmation();
         return;
     }
-    // The table is full: an invitation still open would lie over the chooser, whose ten seconds run
-    // out unseen, so it closes as the shared confirmation closes it.
+    // The table is full: a share dialog still open stands centred on the dialog layer over the chooser,
+    // whose ten seconds would run out unseen and choose for the user, and its bots button would start
+    // bots at a full table; so it closes here, as the shared confirmation closes it.
     invites().removeFacebookFriendsButton();
     if (gameDurationSelect) {
         stopDurationTimer();

@@ -73,8 +73,9 @@ void setAdvertClose(std::function<void()> f) {
 
 bool BuracoHandEnd::sidesSwapped(const pf::MapPtr& info) const {
     if (TableText::lowerKey(table_.roomType) == "treino" || !info) return false;
+    // With no user record at all there is no side to put first.
     const auto user = DIVUUser::getInstance();
-    if (!user || user->alias.empty()) return false;
+    if (!user) return false;
     const auto team1 = idsOf(info->get("team1"));
     return std::find(team1.begin(), team1.end(), user->alias) == team1.end();
 }

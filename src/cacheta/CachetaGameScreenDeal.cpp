@@ -462,6 +462,9 @@ void CachetaGameScreen::onStartMoveCardToHand(const CardPtr& card, const std::st
 }
 
 void CachetaGameScreen::endDistribution(const Cards& hand) {
+    // Once per deal even when the hand became selectable early (Cacheta's current seat): skipped, the
+    // hand list would keep the dealt order under the sorted cards, and the next draw's layout would
+    // put them back out of order.
     if (isCardsSelectable && dealSelectable_) return;
     dealSelectable_ = true;
     Cards ordered;

@@ -53,8 +53,9 @@ void CachetaGameScreen::setCurrentPlayerTimeline(const std::string& position) {
     });
     auto knock = getKnockButton();
     if (position == myPlayerPos) {
-        // The lists now hold what the calls before this turn brought (a refreshed hand, the discard
-        // that ended the last turn): a hand already drawn is not asked to draw again.
+        // Read again now: a rebuilt table lays its hand in a queued step after the turn's call arrives,
+        // so the count taken then calls a hand that has drawn undrawn; with it every drop of the user's
+        // would send a draw the referee refuses, and the turn could not be ended.
         buying = static_cast<int>(southHandList.size()) < getDefaultHandSize() + 1;
         if (auto felt = getObjAs<pf::InteractiveObject>("table")) felt->setMouseEnabled(true);
         if (deckList.empty())
@@ -68,6 +69,7 @@ void CachetaGameScreen::setCurrentPlayerTimeline(const std::string& position) {
         queue(0.1, [this] {
             if (!discardList.empty() && !discardList.back()->mouseEnabled())
                 enableCardToPlay(discardList.back());
+            // Not once the turn has gone on: the referee refuses a knock out of turn.
             if (auto k = getKnockButton(); k && isMyTurn()) k->setVisible(true);
             tutorial_.onOwnTurnStep();
         });

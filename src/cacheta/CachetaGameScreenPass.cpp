@@ -131,7 +131,7 @@ void CachetaGameScreen::sendPass(const std::string& kind) {
                         hideLoadingIcon();
                         hidePassButton();
                         // A refused pass closes the offer too, but the balloon says "passed" only for a
-                        // pass taken: the referee shows its own refusal.
+                        // pass taken: on a refusal it would tell the table of a pass that was not made.
                         if (reply.toBoolean()) showPassAction(myPlayerPos);
                         if (kind == "PASS") tutorial_.onOwnPass();
                     });

@@ -9,6 +9,7 @@
 #include "graphics/shell/Entry.h"
 #include "system/SysContainer2.h"
 #include "utils/Random.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt {
 
@@ -41,11 +42,11 @@ bool CachetaStaffCommands::run(const std::string& line) {
     if (holds(line, FACE_UP_WORD)) {
         CachetaGameScreen::FORCE_FACEUP() = true;
         table_.otherHandsCardSpacing = 40;
-        table_.anonymousMessage("Cartas dos adversarios abertas a partir da proxima mao");
+        table_.anonymousMessage(ResourceBundle::get("staffOtherHandsFaceUp"));
     } else if (holds(line, FACE_DOWN_WORD)) {
         CachetaGameScreen::FORCE_FACEUP() = false;
         table_.otherHandsCardSpacing = 25;
-        table_.anonymousMessage("Cartas dos adversarios fechadas");
+        table_.anonymousMessage(ResourceBundle::get("staffOtherHandsFaceDown"));
     } else if (holds(line, SEED_WORD)) {
         const auto seed = numberAfter(line, SEED_WORD, std::numeric_limits<long long>::max(),
                                       std::numeric_limits<long long>::min());

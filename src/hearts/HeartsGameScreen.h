@@ -159,6 +159,8 @@ class HeartsGameScreen : public TrickGameScreen {
     double getSouthHandPositionX(int index, int handSize) const;
     void endDistribution(const std::vector<std::string>& codes);
     void setCapturedPileCounter(const std::string& seat);
+    /// The seat's penalty counter, shown, with a collected trick's points added to what it shows.
+    void addToCapturedPileCounter(const std::string& seat, int points);
     void markTrickWinner();
     void clearHandDisplays();
     void openFinalScreenHearts(const std::vector<int>& points);

@@ -255,9 +255,17 @@ void HeartsGameScreen::endTurn(const std::string& seat) {
         heartsTableLog().warn("endTurn: no card of {} on the table", seat);
         return;
     }
+    // The trick is decided: its crown and badges go at once, before the winner is shown.
+    int trickPoints = 0;
+    for (const char* s : {"SOUTH", "NORTH", "EAST", "WEST"})
+        if (auto c = getCardOnDiscard(s)) {
+            c->showBelotePts(false);
+            trickPoints += penaltyOf(c->value());
+        }
     TrickGameScreen::endTurn(seat, -1, -1);
-    animTimeline->append(
-        pf::Tween::delayedCall(0, [this, seat] { setCapturedPileCounter(seat); }, {.owner = owner()}));
+    // The counter grows by this trick's cards once they have landed, whatever tricks came in meanwhile.
+    animTimeline->append(pf::Tween::delayedCall(
+        0, [this, seat, trickPoints] { addToCapturedPileCounter(seat, trickPoints); }, {.owner = owner()}));
 }
 
 int HeartsGameScreen::penaltyOf(const std::string& code) {
@@ -271,6 +279,22 @@ int HeartsGameScreen::countedPoints(const std::string& seat) const {
     for (const auto& c : const_cast<HeartsGameScreen*>(this)->getCapturedCards(seat))
         points += penaltyOf(c->value());
     return points;
+}
+
+void HeartsGameScreen::addToCapturedPileCounter(const std::string& seat, int points) {
+    const std::string name = TableText::lowerKey(seat) + "_count_points";
+    auto counter = getObjAs<pf::DisplayObjectContainer>(name);
+    if (!counter) return;
+    int shown = 0;
+    if (auto field = std::dynamic_pointer_cast<pf::TextField>(counter->getChildByName("pts"))) {
+        const std::string text = field->text();
+        if (!text.empty() &&
+            std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+            shown = std::stoi(text.substr(0, 6));
+    }
+    setLabel(name, "pts", std::to_string(shown + points));
+    counter->setVisible(true);
+    moveToTop(counter);
 }
 
 void HeartsGameScreen::setCapturedPileCounter(const std::string& seat) {

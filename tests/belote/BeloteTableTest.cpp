@@ -533,6 +533,8 @@ TEST_F(BeloteTableTest, AMatchOfTwoHandsIsPlayedToTheEndScreenWithTheServersTota
                        check("the end screen", [&] { return finalInfo != nullptr; })}));
     EXPECT_EQ(finalInfo->get("T1").map()->get("GAME_POINTS").toInt(), 520);
     EXPECT_EQ(finalInfo->get("T2").map()->get("GAME_POINTS").toInt(), 62);
+    // The match counts as begun until the end screen has been left.
+    EXPECT_TRUE(t->hasGameBegan());
     ScreenHooks::set({});
 }
 

@@ -342,11 +342,9 @@ TEST_F(HeartsTableTest, ACardLetGoAwayFromThePlayAreaSlidesBackUnderItsRightNeig
                                host.pointerUp(from.x - 40, from.y - 40);
                            }),
                        wait(20),
-                       check("on its way back it already lies under its right neighbour", [&] {
-                           return five->y() < t->getObj("hand_south")->y() && inOrder();
-                       }),
-                       expectNo("onPlay"), wait(400),
-                       check("the five is back on the line", [&] {
+                       check("on its way back it already lies under its right neighbour",
+                             [&] { return five->y() < t->getObj("hand_south")->y() && inOrder(); }),
+                       expectNo("onPlay"), wait(400), check("the five is back on the line", [&] {
                            return five->y() == t->getObj("hand_south")->y() && inOrder() && !t->southLocked;
                        })}));
 }
@@ -365,8 +363,8 @@ TEST_F(HeartsTableTest, ADroppedCardWaitsForItsAnswerAndARefusalLetsTheUserPlayA
         act("and, with no answer yet, drags it over the play area again",
             [&] {
                 pf::Point to = pf::HeadlessHost::centerOf(*t->getObj("playArea"));
-                zt::test::dragCardTo(
-                    host, [&](int64_t ms) { advance(ms); }, *southCard(trickCode("p", 2)), {to.x + 30, to.y + 20});
+                zt::test::dragCardTo(host, [&](int64_t ms) { advance(ms); }, *southCard(trickCode("p", 2)),
+                                     {to.x + 30, to.y + 20});
             }),
         expectNo("onPlay"),
         wait(400),
@@ -467,8 +465,42 @@ TEST_F(HeartsTableTest, TheBestCardOfTheTrickWearsTheCrown) {
         trick.push_back(wait(2500));  // the four cards land one after the other
         ASSERT_TRUE(s.run(trick)) << c.name;
         EXPECT_EQ(crowned(), std::vector<std::string>{c.crowned}) << c.name;
-        ASSERT_TRUE(s.run({send("endTurn", {c.plays.front().first}), wait(2000)})) << c.name;
+        std::vector<zt::CardPtr> cards;
+        for (const char* seat : ORDER) cards.push_back(t->getCardOnDiscard(seat));
+        // The trick's end takes the crown off at once, before the winner is shown.
+        ASSERT_TRUE(s.run({send("endTurn", {c.plays.front().first}), wait(100)})) << c.name;
+        for (const auto& card : cards)
+            if (card && card->beloteWinning()) {
+                EXPECT_FALSE(card->beloteWinning()->visible()) << c.name;
+            }
+        ASSERT_TRUE(s.run({wait(1900)})) << c.name;
     }
+}
+
+// Two tricks taken by one seat whose ends arrive before the first collection shows: the penalty
+// counter grows by each trick as its cards land, not by the whole pile at the first landing.
+TEST_F(HeartsTableTest, ThePenaltyCounterGrowsByEachTrickAsItLands) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    auto shown = [&]() -> std::string {
+        auto counter = t->getObjAs<pf::MovieClip>("north_count_points");
+        return counter && counter->visible() ? counter->getChild<pf::TextField>("pts")->text() : "";
+    };
+    ASSERT_TRUE(s.run(
+        {send("playPiece", {"NORTH", trickCode("e", 5)}), send("playPiece", {"EAST", trickCode("c", 13)}),
+         send("playPiece", {"SOUTH", trickCode("c", 1)}), send("playPiece", {"WEST", trickCode("o", 1)}),
+         wait(2500), send("endTurn", {"NORTH"}), send("playPiece", {"NORTH", trickCode("e", 1)}),
+         send("playPiece", {"EAST", trickCode("c", 12)}), send("playPiece", {"SOUTH", trickCode("p", 3)}),
+         send("playPiece", {"WEST", trickCode("o", 2)}), send("endTurn", {"NORTH"})}));
+    std::vector<std::string> seen;
+    for (int i = 0; i < 100; ++i) {
+        advance(50);
+        const std::string now = shown();
+        if (!now.empty() && (seen.empty() || seen.back() != now)) seen.push_back(now);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"2", "3"}));
 }
 
 // The restore leans on the leader's refresh for the hand's rule flags: without it the table holds

@@ -224,6 +224,8 @@ class CachetaSystem : public pf::Record, public pf::Invocable {
     double elapsedTime = 0;
     bool staffAutoPlay = false;
     /// A discard has been made and the turn's passing waits its frames: a restored match passes it.
+    /// Saved, because a hand back at the dealt count reads the same before a draw and after a discard:
+    /// without it the seat that just discarded would draw and play a second turn in a row.
     bool turnPassPending = false;
     // Not saved: a restored match plays on as a plain match.
     bool tutorial = false;

@@ -381,8 +381,8 @@ bool CachetaSystem::refresh() {
     }
     waitingAllPlayersDisputeTrash = false;
     if (turnPassPending && !matchEnded) {
-        // Saved between a discard and the passing of the turn: the turn passes now, before anyone plays on
-        // it.
+        // Saved between a discard and the passing of the turn: the turn passes now. Resumed as an undrawn
+        // turn instead, the seat that just discarded would draw and play a second turn in a row.
         nextPlayer();
         return true;
     }

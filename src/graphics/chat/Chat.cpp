@@ -523,7 +523,6 @@ void Chat::applySwitch() {
     if (auto sw = child("top/offChat")) sw->gotoAndStop(off ? 2 : 1);
     if (auto b = part("bottom")) b->setVisible(!off);
     if (scrollPanel && scrollPanel->_container) scrollPanel->_container->setVisible(!off);
-    if (auto* table = ownerTable()) table->chat().setChatAndEmojiIcon();
 }
 
 // ================================================================ typing

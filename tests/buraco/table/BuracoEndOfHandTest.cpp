@@ -2,6 +2,7 @@
 
 #include "BuracoTableFixture.h"
 #include "buraco/BuracoEndGameScreen.h"
+#include "game/DIVUUser.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/BuracoScoreboard.h"
@@ -126,6 +127,21 @@ TEST_F(BuracoEndOfHandTest, TheUserInTheSecondTeamStillSeesTheirSideFirstOutside
         ASSERT_TRUE(sheet) << room;
         EXPECT_EQ(sheet->getChild<pf::TextField>("total1")->text(), training ? "420" : "130") << room;
     }
+}
+
+// A user whose nick is empty is in neither team's list: outside training the sides swap all the same.
+TEST_F(BuracoEndOfHandTest, AUserWithAnEmptyNickSeesTheSidesSwappedOutsideTraining) {
+    zt::test::signIn();
+    auto user = zt::DIVUUser::getInstance();
+    ASSERT_TRUE(user);
+    const std::string alias = user->alias;
+    user->alias.clear();
+    auto t = openBuraco("BURACO", "GALERA");
+    tell(*t, "endMatch", {pf::Value(sheetMap(420, 130, false))});
+    advance(300);
+    EXPECT_EQ(panel(*t, "nos_pts"), "130");
+    EXPECT_EQ(panel(*t, "eles_pts"), "420");
+    user->alias = alias;
 }
 
 TEST_F(BuracoEndOfHandTest, OnTheLastHandTheAdvertsCloseOrTheFallbackShowsTheSheetOnce) {

@@ -45,7 +45,12 @@ TEST_F(CachetaStaffTest, TheUsersOwnLinesTurnTheOtherHandsFaceUpAndDownAndLetABo
     say(CachetaStaffCommands::FACE_DOWN_WORD);
     EXPECT_FALSE(CachetaGameScreen::FORCE_FACEUP());
     EXPECT_EQ(table->otherHandsCardSpacing, 25);
-    EXPECT_EQ(chat->lines.size(), 2u);
+    // The system lines are the bundle's, in the user's language.
+    ASSERT_EQ(chat->lines.size(), 2u);
+    EXPECT_EQ(chat->lines[0], ResourceBundle::get("staffOtherHandsFaceUp"));
+    EXPECT_EQ(chat->lines[1], ResourceBundle::get("staffOtherHandsFaceDown"));
+    EXPECT_NE(chat->lines[0], "staffOtherHandsFaceUp");
+    EXPECT_NE(chat->lines[1], "staffOtherHandsFaceDown");
     say(CachetaStaffCommands::AUTOPLAY_LINE);
     EXPECT_TRUE(table->engine->staffAutoPlay);
 }

@@ -154,6 +154,12 @@ TEST_F(TableChat, TheSwitchHoldsAcrossTablesAndDropsLinesWhileOff) {
     EXPECT_TRUE(Chat::chatDeactivated());
     EXPECT_FALSE(at(chat->clip(), "bottom")->visible());
     EXPECT_TRUE(at(chat->clip(), "BottomOff")->visible());
+    // The table's icons follow the switch when the panel closes.
+    auto icon = first->chat().chatIcon;
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->currentFrame(), 1);
+    chat->closeChat();
+    EXPECT_EQ(icon->currentFrame(), 2);
     first->close(false);
 
     auto second = openTruco("TRUCO", "GALERA");

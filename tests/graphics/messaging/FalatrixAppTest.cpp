@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
 #include "../AppFixture.h"
+#include "game/GameType.h"
 #include "graphics/chat/Chat.h"
 #include "graphics/chat/MessageScreen.h"
 #include "graphics/chat/messaging/Falatrix.h"
@@ -368,6 +370,26 @@ namespace {
 
 // Only the friend list and the messaging screen are closed for an invitation: the one-to-one screen
 // stays, and with no rooms or game choice below it on top, nothing is entered.
+// An invitation to a game this edition lacks, once accepted, asks whether to go to the store page
+// of the app that has it, and enters no room.
+TEST_F(FalatrixRoadTest, AnAcceptedInvitationToAGameOfAnotherEditionAsksForItsStorePage) {
+    struct Restore {
+        std::vector<std::string> games = zt::GameType::allGamesList;
+        ~Restore() { zt::GameType::allGamesList = games; }
+    } restore;
+    auto& list = zt::GameType::allGamesList;
+    list.erase(std::remove(list.begin(), list.end(), "buraco"), list.end());
+    server.call("Falatrix.showInviteGameNotification",
+                {Value("bia"), Value("BURACO"), Value("GALERA"), Value(5)});
+    run(300);
+    Screen* top = Screen::activeScreen();
+    ASSERT_TRUE(top && top->optionDialogMc && top->optionDialogMc->stage());
+    ASSERT_TRUE(tapWhereHit(top->optionDialogMc->element("confirm")));
+    run(600);
+    EXPECT_TRUE(stageShows(ResourceBundle::get("external_link")));
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.getAvaibleRooms").empty());
+}
+
 TEST_F(FalatrixRoadTest, AnAcceptedInvitationLeavesTheOneToOneScreenOpen) {
     auto one = std::make_shared<zt::MessageScreen>("bia");
     active()->addScreen(one);

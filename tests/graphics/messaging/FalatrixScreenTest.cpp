@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "../AppFixture.h"
+#include "extension/AdvertsExtension.h"
+#include "extension/ExtensionManager.h"
 #include "graphics/chat/Chat.h"
 #include "graphics/chat/ChatDynamicTextBox.h"
 #include "graphics/chat/messaging/Falatrix.h"
@@ -580,6 +582,23 @@ TEST_F(FalatrixScreenTest, TheAppsOpenerLeadsStraightToAConversation) {
     EXPECT_EQ(rowNicks(*s), std::vector<std::string>{"bia"});
     s->goBack();
     EXPECT_NE(Screen::activeScreen(), s);
+}
+
+// An open conversation switches banners off, so that no banner asked for elsewhere covers it; the
+// profile switches them on again for the player card.
+TEST_F(FalatrixScreenTest, AnOpenConversationKeepsBannersOffUntilTheProfileOpens) {
+    auto& ads = zt::ExtensionManager::getAds();
+    ads.setGlobalBannerEnabled(true);
+    auto s = openWith({Value("bia")}, {});
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(tapWhereHit(s->usersMap.at("bia")->clip));
+    ASSERT_TRUE(s->isAtChat);
+    EXPECT_FALSE(ads.isGlobalBannerEnabled());
+    ads.showAd();
+    EXPECT_FALSE(ads.isBannerVisible());
+    tap(s->part("menu/profile"));
+    ASSERT_TRUE(dynamic_cast<zt::UserInteractionScreen*>(Screen::activeScreen()));
+    EXPECT_TRUE(ads.isGlobalBannerEnabled());
 }
 
 TEST_F(FalatrixScreenTest, TheProfileOpensThePlayerCardWhoseSendMessageComesBack) {

@@ -5,6 +5,7 @@
 #include "graphics/chat/messaging/FalatrixScreen.h"
 #include "graphics/chat/messaging/FriendsSeams.h"
 #include "graphics/chat/messaging/UserInteractionScreen.h"
+#include "graphics/menu/BottomBar.h"
 #include "graphics/screen/Dialog.h"
 #include "platform/display/MouseEvent.h"
 #include "utils/WebViewer.h"
@@ -214,17 +215,19 @@ TEST_F(PlayerCardTest, TheOwnCardsStatementPerformanceAndAchievementsLeadSomewhe
     server.answer("MobileLoginHandler.requestPlayerData", data(3, 1, 4, false, false, 10, false, 77));
     auto* own = openCard("ana");
     ASSERT_TRUE(own);
-    // The coin statement: a page address that is not a web page is refused aloud; a web page opens inside
-    // the app, marked as seen from the app.
+    // The coin statement is the bottom bar's: a page address that is not a web page opens nothing; a web
+    // page opens inside the app, marked as seen from the app, in the bar's own viewer.
     server.answer("MobileLoginHandler.getCreditsReportLink", Value("javascript:alert(1)"));
-    tap(own->part("friendSlot"));
-    ASSERT_TRUE(runUntil([&] { return stageShows(ResourceBundle::get("coinStatementFailed")); }, 3000));
+    ASSERT_TRUE(tapWhereHit(own->part("friendSlot")));
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.getCreditsReportLink"));
+    run(300);
     EXPECT_FALSE(zt::WebViewer::isOpen());
     zt::DIVUSharedController::getInstance()->forgetCached("MobileLoginHandler.getCreditsReportLink", nullptr);
     server.answer("MobileLoginHandler.getCreditsReportLink", Value("https://www.example.com/extrato?u=77"));
-    tap(own->part("friendSlot"));
+    ASSERT_TRUE(tapWhereHit(own->part("friendSlot")));
     ASSERT_TRUE(runUntil([&] { return zt::WebViewer::isOpen(); }, 3000));
     EXPECT_EQ(zt::WebViewer::current()->url(), "https://www.example.com/extrato?u=77&app=true");
+    EXPECT_EQ(zt::BottomBar::getCurrentWebViewer(), zt::WebViewer::current());
     zt::WebViewer::closeWebView();
     // The performance of the nick on the card.
     tap(own->part("performanceButton"));

@@ -58,6 +58,7 @@ void Falatrix::setRoad(Road r) {
     if (r.enterRoomAndTable) cur.enterRoomAndTable = std::move(r.enterRoomAndTable);
     if (r.enterStakeLevel) cur.enterStakeLevel = std::move(r.enterStakeLevel);
     if (r.enterTournament) cur.enterTournament = std::move(r.enterTournament);
+    if (r.openOtherGamesStore) cur.openOtherGamesStore = std::move(r.openOtherGamesStore);
     if (r.lastSelectedTableNumber) cur.lastSelectedTableNumber = std::move(r.lastSelectedTableNumber);
 }
 

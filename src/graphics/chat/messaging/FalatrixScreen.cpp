@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "connection/DIVUSharedController.h"
+#include "extension/AdvertsExtension.h"
+#include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
 #include "game/GameFactory.h"
 #include "graphics/chat/Chat.h"
@@ -17,7 +19,6 @@
 #include "graphics/component/DragableObject.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/screen/DesignSpace.h"
-#include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/ScreenTopMenu.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/ChatVocabulary.h"
@@ -205,11 +206,15 @@ void FalatrixScreen::setTitle(const std::string& key) {
 }
 
 void FalatrixScreen::enableBanner(bool on) {
-    auto& h = ScreenHooks::hooks();
+    // The global switch goes with it: a banner asked for elsewhere stays off while a conversation is open.
+    if (!ExtensionManager::hasInitialized()) return;
+    auto& ads = ExtensionManager::getAds();
     if (on) {
-        h.showAd();
+        ads.setGlobalBannerEnabled(true);
+        ads.showAd();
     } else {
-        h.destroyAd(false);
+        ads.destroyAd();
+        ads.setGlobalBannerEnabled(false);
     }
 }
 

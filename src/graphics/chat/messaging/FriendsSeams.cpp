@@ -6,11 +6,9 @@
 #include "graphics/chat/messaging/FriendListScreen.h"
 #include "graphics/chat/messaging/FriendsClips.h"
 #include "graphics/chat/messaging/UserInteractionScreen.h"
+#include "graphics/menu/BottomBar.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/GameMenu.h"
-#include "utils/Logger.h"
-#include "utils/ResourceBundle.h"
-#include "utils/WebViewer.h"
 
 namespace zt {
 
@@ -20,27 +18,6 @@ bool FriendsSeams::cardMayOpen(const std::string& nick) {
     if (!user || user->id == "-1") return false;
     Screen* active = Screen::activeScreen();
     return active && !active->is(ScreenKind::UserInteraction);
-}
-
-void FriendsSeams::openCoinStatement() {
-    auto* c = DIVUSharedController::getInstance();
-    if (!c || !c->isConnected()) {
-        Screen::showOverlay(ResourceBundle::get("noInternetConection"));
-        return;
-    }
-    c->get(
-        "MobileLoginHandler.getCreditsReportLink",
-        [](const pf::Value& answer) {
-            const std::string url = answer.isText() ? answer.text() : "";
-            // Only a web page opens: an error answer, an empty one or any other scheme is refused aloud.
-            if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
-                Logger::getLogger("graphics::FriendsSeams").warn("no coin statement address came");
-                Screen::showOverlay(ResourceBundle::get("coinStatementFailed"));
-                return;
-            }
-            WebViewer::open(WebViewer::addAppParam(url));
-        },
-        60000);
 }
 
 void FriendsSeams::install() {
@@ -59,7 +36,7 @@ void FriendsSeams::install() {
     ScreenHooks::set(std::move(h));
     UserInteractionScreen::Road r;
     r.changePicture = [] { GameMenu::sendPhoto(); };
-    r.openCoinExtract = [] { openCoinStatement(); };
+    r.openCoinExtract = [] { BottomBar::openCoinExtract(); };
     // The card and the messaging screen open each other.
     r.openMessaging = [](Screen&, const std::string& nick) { ScreenHooks::hooks().openMessaging(nick); };
     r.showConversationIn = [](Screen& screen, const std::string& nick) {

@@ -14,8 +14,6 @@ class FriendsSeams {
     /// Whether a tap on the nick's picture opens a card now: not for bots, not
     /// without a signed-in user, not while a card is on top.
     static bool cardMayOpen(const std::string& nick);
-    /// The user's coin statement page, asked of the server (cached a minute), in the in-app viewer.
-    static void openCoinStatement();
 };
 
 }  // namespace zt
