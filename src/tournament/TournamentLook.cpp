@@ -71,8 +71,10 @@ void TournamentLook::fillPrizes(const pf::DisplayObjectPtr& panel, const DIVUTou
         const std::string n = std::to_string(place);
         setText(panel, "coins" + n,
                 TournamentText::formatInt(TournamentProUtils::getMinAward(game, place, players)));
-        const int pts = place <= 3 ? points[place - 1] : tournament ? tournament->fourthAndOthersPoints : 0;
-        setText(panel, "pts" + n, TournamentText::formatInt(pts) + " pts");
+        // The podium's points read grouped; the places after it show the plain number.
+        const std::string pts = place <= 3 ? TournamentText::formatInt(points[place - 1])
+                                           : std::to_string(tournament ? tournament->fourthAndOthersPoints : 0);
+        setText(panel, "pts" + n, pts + " pts");
     }
 }
 

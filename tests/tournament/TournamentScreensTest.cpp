@@ -327,6 +327,9 @@ TEST_F(TournamentScreensTest, ThePrizeViewShowsTheFullTableForThePlayersEnteredA
     server.answer("DIVURoomUserInterfaceDelegate.getEnterTournamentPlayers", Value(120));
     auto* round = openRound();
     ASSERT_TRUE(round);
+    auto& held = TournamentChoiceScreen::tournamentData.at(0);
+    held->winPoints = 1500;
+    held->fourthAndOthersPoints = 1200;
     auto button = child(round->background, "prizeBtn");
     ASSERT_TRUE(button && button->visible());
     ASSERT_TRUE(host.tapObject(*button));
@@ -339,6 +342,8 @@ TEST_F(TournamentScreensTest, ThePrizeViewShowsTheFullTableForThePlayersEnteredA
         EXPECT_EQ(textOf(panel, "coins" + std::to_string(place)),
                   TournamentText::formatInt(TournamentProUtils::getMinAward("truco", place, 120)))
             << place;
+    EXPECT_EQ(textOf(panel, "pts1"), TournamentText::formatInt(1500) + " pts");
+    EXPECT_EQ(textOf(panel, "pts4"), "1200 pts") << "after the podium, the plain number";
     EXPECT_EQ(std::dynamic_pointer_cast<pf::MovieClip>(child(panel, "termometer"))->currentFrame(), 3);
     round->goBack();
     run(100);

@@ -137,7 +137,7 @@ void LoginScreen::onLoginOk(const std::shared_ptr<DIVUUser>& user) {
         } else {
             ads.loadRewardedVideo(true);
         }
-        if (ShellLayout::streakEnabled())
+        if (ShellHooks::hooks().streakEnabled())
             connection().propagateMethod("MobileLoginHandler.setTimezoneOffset",
                                          {ShellLayout::timezoneOffsetMinutes()});
     });

@@ -100,7 +100,7 @@ void Entry::buildGameChoiceScreen() {
             "MobileLoginHandler.checkAppVersion",
             [this](const pf::Value& ok) { appVersionOk(ok.isNullish() || ok.toBoolean()); },
             {getAppVersion(), DeviceID::getDeviceOS(), getAppGameType(), getAppId()});
-        if (ShellLayout::streakEnabled())
+        if (ShellHooks::hooks().streakEnabled())
             c->propagateMethod("MobileLoginHandler.setTimezoneOffset",
                                {ShellLayout::timezoneOffsetMinutes()});
     }
