@@ -48,8 +48,9 @@ void openWidgetCreditsMenu() {
     auto* stage = Screen::getStage();
     if (!stage) return;
     auto menu = std::dynamic_pointer_cast<SideMenuCredits>(UserCredit::sideMenu);
-    if (menu && !menu->open && menu->parent()) {
-        // Still sliding away, its removal due: a new menu takes its place.
+    if (menu && !menu->open && (menu->parent() || menu->builtLandscape() != Screen::isLandscape())) {
+        // Still sliding away, its removal due, or laid out for the other orientation: a new menu
+        // takes its place.
         menu->removeNow();
         menu.reset();
     }

@@ -153,8 +153,8 @@ void AvatarMakerScreen::initScreen() {
     isAvatarMakerScreen = true;
     shop_->loadNewItems();
     initChoices();
-    // The palette's arrows are the palette's own to show (updateColor).
-    for (const char* hidden : {"btn_close", "btn_save_check", "btn_left_category"})
+    for (const char* hidden :
+         {"btn_close", "btn_save_check", "btn_left_category", "btn_left_color", "btn_right_color"})
         setMakerShown(findPart(hidden), false);
     wire("btn_left", &AvatarMakerScreen::pageLeft);
     wire("btn_right", &AvatarMakerScreen::pageRight);
