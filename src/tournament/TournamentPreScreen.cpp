@@ -17,8 +17,6 @@
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/ColorTransform.h"
-#include "platform/display/TextField.h"
-#include "platform/display/TextFormat.h"
 #include "platform/loop/Event.h"
 #include "tournament/TournamentCalls.h"
 #include "tournament/TournamentChoiceScreen.h"
@@ -181,11 +179,6 @@ void TournamentPreScreen::fill() {
                              if (v.toBoolean() && remember) remember->setVisible(false);
                          });
     setText(header, "time", "00:00:00");
-    if (auto clock = part<pf::TextField>(header, "time")) {
-        pf::TextFormat bold;
-        bold.bold = true;
-        clock->setTextFormat(bold);
-    }
     updatePrizes(1);
     const int trophy = TournamentChoiceScreen::getTournamentTrophy();
     if (auto t = part<pf::MovieClip>(prizes, "trophy")) t->gotoAndStop(std::max(1, trophy));
