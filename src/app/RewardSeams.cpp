@@ -28,36 +28,44 @@ namespace zt {
 
 namespace {
 
-void openWidgetCreditsMenu() {
-    auto* stage = Screen::getStage();
-    if (!stage) return;
-    if (auto held = std::dynamic_pointer_cast<SideMenuCredits>(UserCredit::sideMenu)) {
-        if (held->open) {
-            held->openMenu();
-            return;
-        }
-        // Still sliding away: a new menu takes its place.
-        held->removeNow();
-    }
+std::shared_ptr<SideMenuCredits> newWidgetCreditsMenu() {
     auto menu = std::make_shared<SideMenuCredits>();
-    UserCredit::sideMenu = menu;
-    menu->onGone = [](SideMenu& gone) {
-        if (UserCredit::sideMenu.get() == &gone) UserCredit::sideMenu.reset();
-    };
     // The header's tabs lead to the bar's other menus, where the screen has a bar; the credits menu
-    // gives way in any case.
+    // gives way in any case, and the next tap makes a new one.
     menu->onSwitch = [](SideMenu::Kind to) {
         if (auto held = std::dynamic_pointer_cast<SideMenu>(UserCredit::sideMenu)) held->removeNow();
+        UserCredit::sideMenu.reset();
         Screen* a = Screen::activeScreen();
         auto top = a ? std::dynamic_pointer_cast<TopMenu>(a->getTopMenu()) : nullptr;
         if (!top) return;
         if (to == SideMenu::Kind::Home) top->switchToHome();
         if (to == SideMenu::Kind::Profile) top->switchToProfile();
     };
-    stage->addChild(menu);
-    Screen::scaleObj(menu.get());
-    // At the right edge of the design space, from where it slides in.
-    menu->setX((Screen::isLandscape() ? 1137 : 640) * menu->scaleX());
+    return menu;
+}
+
+void openWidgetCreditsMenu() {
+    auto* stage = Screen::getStage();
+    if (!stage) return;
+    auto menu = std::dynamic_pointer_cast<SideMenuCredits>(UserCredit::sideMenu);
+    if (menu && !menu->open && (menu->parent() || menu->builtLandscape() != Screen::isLandscape())) {
+        // Still sliding away, its removal due, or laid out for the other orientation: a new menu
+        // takes its place.
+        menu->removeNow();
+        menu.reset();
+    }
+    if (!menu) {
+        menu = newWidgetCreditsMenu();
+        UserCredit::sideMenu = menu;
+    }
+    // The menu is kept for the next tap; one that slid away goes back on top of the stage.
+    if (!menu->parent()) {
+        stage->addChild(menu);
+        Screen::scaleObj(menu.get());
+    }
+    // At the right edge of the design space, from where it slides in; an open one slides back from
+    // where it stands.
+    if (!menu->open) menu->setX((Screen::isLandscape() ? 1137 : 640) * menu->scaleX());
     menu->updateUserCoins(UserCredit::userCoinsCache);
     menu->updateUserPassport();
     menu->openMenu();
@@ -71,8 +79,8 @@ void RewardSeams::install() {
                               bool haveNewBonus) -> pf::DisplayObjectPtr {
         // Values it cannot show as they are open nothing, and leave an open popup open.
         if (!DailyBonusPopUp::showable(value, streak, next)) return nullptr;
-        // One popup at a time: a second call replaces the first.
-        DailyBonusPopUp::closeOpen();
+        // One popup at a time: a second call takes the place of the first.
+        DailyBonusPopUp::replaceOpen();
         auto popup = std::make_shared<DailyBonusPopUp>();
         popup->init(value, streak, next, haveNewBonus);
         return popup;
@@ -92,6 +100,9 @@ void RewardSeams::install() {
     // start and the progress at a game's end, the profile menu's row.
     h.setDailyMissionConfig = [] { DailyMissionScreen::setDailyMissionConfig(); };
     h.getMyMissions = [] { DailyMissionScreen::getMyMissions(); };
+    h.incrementMission = [](const std::string& type, const pf::MapPtr& vars, std::function<void()> func) {
+        DailyMissionScreen::incrementMission(type, vars, std::move(func));
+    };
     h.notifyDailyMissionProgress = [] { DailyMissionScreen::notifyDailyMissionProgress(); };
     h.raiseAchievementDialog = [] {
         auto dialog = NotifyPopup::achievementDialog;
@@ -112,7 +123,8 @@ void RewardSeams::install() {
     UserStreak::registerRecord();
     h.showStreakScreen = [](Screen& over, const pf::Value& record) {
         auto streak = record.recordAs<UserStreak>();
-        if (!streak || !UserStreakScreen::isEnabled()) return false;
+        // The tables go by the cached switch: the shell and the side menu fill it.
+        if (!streak || !UserStreakScreen::ENABLED.value_or(false)) return false;
         over.addScreen(std::make_shared<UserStreakScreen>(streak, true));
         return true;
     };
@@ -155,6 +167,7 @@ void RewardSeams::install() {
     };
     ShellHooks::Hooks shell;
     shell.closeDailyBonus = [] { return DailyBonusPopUp::closeOpen(); };
+    shell.streakEnabled = [] { return UserStreakScreen::isEnabled(); };
     shell.closeDailyMissions = [] {
         auto missions = DailyMissionScreen::instance.lock();
         if (!missions || !missions->stage() || !missions->visible()) return false;

@@ -73,9 +73,7 @@ void fitAlias(pf::TextField& field, const std::string& alias, double room) {
 }
 
 void incrementMission(const std::string& type, const std::string& game) {
-    if (auto* c = DIVUSharedController::getInstance())
-        c->propagateMethod("MobileLoginHandler.incrementMission",
-                           {pf::Value(type), pf::Value(pf::Map::make({{"game", pf::Value(game)}}))});
+    ScreenHooks::hooks().incrementMission(type, pf::Map::make({{"game", pf::Value(game)}}), {});
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ void WatchVideoButton::clearPurposes() {
     isSubscriptionReward = false;
     rankeadaProPlayGame = 0;
     isTreinoPremiado = false;
+    isMissionReplace = false;
+    isNeedLoginToPlay = false;
     forceNextRewardValue = 0;
 }
 

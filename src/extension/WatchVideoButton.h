@@ -15,6 +15,10 @@ class WatchVideoButton {
     bool isSubscriptionReward = false;
     int rankeadaProPlayGame = 0;
     bool isTreinoPremiado = false;
+    /// The next video swaps the mission chosen on the open missions screen.
+    bool isMissionReplace = false;
+    /// The next video grants more training matches to a user who is not signed in.
+    bool isNeedLoginToPlay = false;
 
     /// The coin value forced for the next rewarded video; 0 for none.
     static double forceNextRewardValue;

@@ -10,6 +10,7 @@
 #include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/Shape.h"
+#include "platform/display/TextField.h"
 #include "streak/ScratchCard.h"
 #include "utils/ResourceBundle.h"
 
@@ -253,6 +254,15 @@ MovieClipPtr awardCard() {
         mc->setKeyframe(card.get(), f,
                         {.y = 60 * (1 - t), .scaleX = 0.6 + 0.4 * t, .scaleY = 0.6 + 0.4 * t, .alpha = t});
     }
+    // On its way in, the card takes the user's language: the logo of the locale and its call to scratch.
+    const auto dress = [c = card.get()] {
+        if (auto logo = std::dynamic_pointer_cast<MovieClip>(c->getChildByName("logo")))
+            logo->gotoAndStop(ResourceBundle::getLocaleFrame().substr(1));
+        if (auto here = std::dynamic_pointer_cast<TextField>(c->getChildByName("scratch_here")))
+            here->setText(ResourceBundle::get("streak_scratch_here"));
+    };
+    mc->addFrameScript(16, dress);
+    mc->addFrameScript(StreakClips::AWARD_FRAMES, dress);
     mc->gotoAndStop(1);
     return mc;
 }

@@ -265,12 +265,12 @@ void UserStreakScreen::closePurchase() {
     purchaseOwner_.cancelAll();
     auto d = dialog();
     if (!d) return;
-    if (auto sk = d->getChildByName("skip")) sk->setVisible(true);
     if (currentDialogFrame == "streakComplete") {
         disableAnimes = true;
         showScratchCard();
         return;
     }
+    if (auto sk = d->getChildByName("skip")) sk->setVisible(true);
     if (!currentDialogFrame.empty()) d->gotoAndStop(currentDialogFrame);
     wireDialogSkip();
 }

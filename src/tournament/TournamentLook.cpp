@@ -32,12 +32,13 @@ pf::MovieClipPtr TournamentLook::replaceBackground(Screen& screen, const std::st
     return screen.background;
 }
 
-void TournamentLook::dressHeader(const pf::MovieClipPtr& header, double logoHeight, bool tinted) {
+void TournamentLook::dressHeader(const pf::MovieClipPtr& header, double logoHeight, bool tinted,
+                                 bool backdropTinted) {
     if (!header) return;
     if (auto old = header->getChildByName("logo")) header->removeChild(old.get());
     TournamentChoiceScreen::setGameLogo(part(header, "logoAnchor"), 0, logoHeight, 150, 7, true);
     if (auto anchor = part(header, "logoAnchor")) anchor->setVisible(false);
-    if (auto bg = part(header, "logoBg"); bg && tinted) {
+    if (auto bg = part(header, backdropTinted ? "headerBg" : "logoBg"); bg && tinted) {
         pf::ColorTransform tint;
         tint.setColor(GameType::getIntGameColor(game()));
         bg->setColorTransform(tint);
@@ -71,8 +72,10 @@ void TournamentLook::fillPrizes(const pf::DisplayObjectPtr& panel, const DIVUTou
         const std::string n = std::to_string(place);
         setText(panel, "coins" + n,
                 TournamentText::formatInt(TournamentProUtils::getMinAward(game, place, players)));
-        const int pts = place <= 3 ? points[place - 1] : tournament ? tournament->fourthAndOthersPoints : 0;
-        setText(panel, "pts" + n, TournamentText::formatInt(pts) + " pts");
+        // The podium's points read grouped; the places after it show the plain number.
+        const std::string pts = place <= 3 ? TournamentText::formatInt(points[place - 1])
+                                           : std::to_string(tournament ? tournament->fourthAndOthersPoints : 0);
+        setText(panel, "pts" + n, pts + " pts");
     }
 }
 

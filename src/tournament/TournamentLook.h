@@ -19,7 +19,9 @@ class TournamentLook {
     static pf::MovieClipPtr replaceBackground(Screen& screen, const std::string& symbol, int frame);
     /// The header's game logo over its anchor (which hides), its backdrop in the game's colour unless the
     /// tournament has a special look, and its trophy.
-    static void dressHeader(const pf::MovieClipPtr& header, double logoHeight, bool tinted);
+    /// `backdropTinted`: the game's colour goes to the header's backdrop instead of the logo's.
+    static void dressHeader(const pf::MovieClipPtr& header, double logoHeight, bool tinted,
+                            bool backdropTinted = false);
     /// Lays the room chat on the screen's look; its messages go out through the screen's endpoint
     /// under the screen's remote class.
     static void placeChat(Screen& screen, RoomChatSlot& chat);

@@ -20,7 +20,10 @@ MovieClipPtr roomHeader(double w, double h, int frames) {
     auto header = std::make_shared<MovieClip>();
     header->setName("header");
     header->setTotalFrames(frames);
-    for (int f = 1; f <= frames; ++f) header->placeChild(K::rect(w, h, K::BRAND_DARK), f, f);
+    // One backdrop for every look, the game's colour can tint it.
+    auto backdrop = K::rect(w, h, K::BRAND_DARK);
+    backdrop->setName("headerBg");
+    header->addChild(backdrop);
     auto logoBg = std::make_shared<MovieClip>();
     logoBg->setName("logoBg");
     logoBg->addChild(K::roundRect(170, h - 30, 20, K::WHITE));

@@ -127,7 +127,8 @@ void TournamentRoundScreen::build() {
     const bool cup = tournament_ && tournament_->isCup2022();
     if (auto panel = part<pf::MovieClip>(header, "tournamentPanel"))
         panel->gotoAndStop(anniversary ? 2 : cup ? 3 : 1);
-    TournamentLook::dressHeader(header, land ? 80 : 110, !anniversary && !cup);
+    // Upright, the whole header takes the game's colour; lying, the logo's backdrop does.
+    TournamentLook::dressHeader(header, land ? 80 : 110, !anniversary && !cup, !land);
     const std::string titleKey = TournamentChoiceScreen::getTournamentTitle();
     shownTitle_ = TournamentText::breakAtFirstBlank(anniversary ? ResourceBundle::get("torneio20")
                                                     : cup       ? ResourceBundle::get("vexaDeCopas")

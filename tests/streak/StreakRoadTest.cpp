@@ -5,6 +5,7 @@
 #include "graphics/cards/Card.h"
 #include "graphics/store/StoreScreen.h"
 #include "graphics/table/GameScreen.h"
+#include "streak/StreakClips.h"
 #include "utils/Register.h"
 
 namespace zt::test {
@@ -188,6 +189,15 @@ TEST_F(StreakRoadTest, TheEndOfATrainingMatchOpensTheStreakScreenWithTheServersR
     EXPECT_TRUE(streak->showAnimation);
     ASSERT_TRUE(runUntil([&] { return streak->dialogFrame() == "streakComplete"; }, 10000))
         << "the entrance plays to the week's scratch card";
+    // On its way in, the card already speaks the user's language.
+    auto award = clipIn(streak->dialog(), "awardCard");
+    ASSERT_TRUE(award);
+    ASSERT_TRUE(runUntil([&] { return award->currentFrame() >= 16; }, 3000));
+    if (award->currentFrame() < StreakClips::AWARD_FRAMES) {
+        auto card = clipIn(award, "scratch_card");
+        EXPECT_EQ(textOf(card, "scratch_here"), ResourceBundle::get("streak_scratch_here"));
+        EXPECT_EQ(clipIn(card, "logo")->currentFrameLabel(), ResourceBundle::getLocaleFrame().substr(1));
+    }
     ASSERT_TRUE(runUntil([&] { return streak->prize.has_value(); }, 3000))
         << "the card enters with its prize";
     EXPECT_TRUE(streak->scratch() && streak->scratch()->stage());

@@ -4,7 +4,9 @@
 
 #include "TournamentFixture.h"
 #include "extension/ExtensionManager.h"
+#include "graphics/screen/DesignSpace.h"
 #include "graphics/util/LobbySelection.h"
+#include "graphics/util/StageMetrics.h"
 #include "tournament/TournamentProUtils.h"
 #include "tournament/TournamentText.h"
 
@@ -323,10 +325,38 @@ namespace {
 
 // The round screen's prize button of a pro tournament opens the full prize table for the players
 // entered (asked once a minute at most); back closes the view before it asks to leave.
+// The game's colour: on the logo's backdrop of the lying header, on the whole upright header.
+TEST_F(TournamentScreensTest, TheRoundsHeaderTakesTheGamesColourWhereItsLookHasIt) {
+    auto* round = openRound();
+    ASSERT_TRUE(round);
+    const uint32_t colour = GameType::getIntGameColor("truco") & 0xFFFFFF;
+    const auto tint = [&](const char* name) {
+        auto o = child(child(round->background, "header"), name);
+        return o ? o->colorTransform().color() & 0xFFFFFF : 0xFFFFFFFFu;
+    };
+    EXPECT_EQ(tint("logoBg"), colour);
+    EXPECT_NE(tint("headerBg"), colour);
+    host.resize(640, 1137);
+    StageMetrics::stageWidth = 640;
+    StageMetrics::stageHeight = 1137;
+    DesignSpace::setLandscape(false);
+    round->reinit();
+    run(300);
+    EXPECT_EQ(tint("headerBg"), colour);
+    EXPECT_NE(tint("logoBg"), colour);
+    host.resize(1137, 640);
+    StageMetrics::stageWidth = 1137;
+    StageMetrics::stageHeight = 640;
+    DesignSpace::setLandscape(true);
+}
+
 TEST_F(TournamentScreensTest, ThePrizeViewShowsTheFullTableForThePlayersEnteredAndBackClosesIt) {
     server.answer("DIVURoomUserInterfaceDelegate.getEnterTournamentPlayers", Value(120));
     auto* round = openRound();
     ASSERT_TRUE(round);
+    auto& held = TournamentChoiceScreen::tournamentData.at(0);
+    held->winPoints = 1500;
+    held->fourthAndOthersPoints = 1200;
     auto button = child(round->background, "prizeBtn");
     ASSERT_TRUE(button && button->visible());
     ASSERT_TRUE(host.tapObject(*button));
@@ -339,6 +369,8 @@ TEST_F(TournamentScreensTest, ThePrizeViewShowsTheFullTableForThePlayersEnteredA
         EXPECT_EQ(textOf(panel, "coins" + std::to_string(place)),
                   TournamentText::formatInt(TournamentProUtils::getMinAward("truco", place, 120)))
             << place;
+    EXPECT_EQ(textOf(panel, "pts1"), TournamentText::formatInt(1500) + " pts");
+    EXPECT_EQ(textOf(panel, "pts4"), "1200 pts") << "after the podium, the plain number";
     EXPECT_EQ(std::dynamic_pointer_cast<pf::MovieClip>(child(panel, "termometer"))->currentFrame(), 3);
     round->goBack();
     run(100);

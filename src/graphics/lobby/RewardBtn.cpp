@@ -161,7 +161,11 @@ bool RewardBtn::setRewardCoins(pf::MovieClip& button, int coinsReward, int landS
     if (!show) return false;
     // At the day's limit the button hides, late if the server has to be asked first.
     std::weak_ptr<pf::DisplayObject> weak = button.shared_from_this();
-    RewardDailyLimit::check(coinsReward, [weak](bool atLimit) {
+    // The limit counts in videos of the screen's value, whatever this button offers.
+    Screen* active = Screen::activeScreen();
+    const double videoValue =
+        active ? active->rewardVideoValue() : RemoteConfigFirebase::getInt("REWARD_BONUS", 100);
+    RewardDailyLimit::check(videoValue, [weak](bool atLimit) {
         if (auto b = weak.lock(); b && atLimit) b->setVisible(false);
     });
     const int frame = Screen::isLandscape() ? landScapeFrame : portraitFrame;

@@ -41,6 +41,8 @@ class SideMenu : public pf::MovieClip, public ScreenSideMenu {
     /// Hides it, takes it off its parent and clears the references to it at once.
     void removeNow();
     Kind kind() const { return kind_; }
+    /// Built for the lying stage (its look is laid out once, when it is made).
+    bool builtLandscape() const { return landscape_; }
     /// The row of the label key, or null.
     pf::MovieClipPtr row(const std::string& labelKey) const;
     /// The label keys of the rows, in order.

@@ -33,13 +33,19 @@ pf::Value NewsFeed::toList(const std::vector<NewsItem>& items) {
 
 void NewsFeed::sort(std::vector<NewsItem>& items, Random& random) {
     // A comparator that answers at random breaks the sort's contract; the same effect comes from a
-    // sound sort followed by a shuffle of each run of equal keys.
+    // sound sort followed by a shuffle of each run of equal keys. An item without a numeric order
+    // compares as equal to every other, so it falls in at a random place among them.
     auto key = [](const NewsItem& n) { return n.order; };
-    std::stable_sort(items.begin(), items.end(), [&](const NewsItem& a, const NewsItem& b) {
-        if (!key(a)) return false;
-        if (!key(b)) return true;
-        return *key(a) < *key(b);
-    });
+    std::vector<NewsItem> unordered;
+    for (auto it = items.begin(); it != items.end();)
+        if (!key(*it)) {
+            unordered.push_back(std::move(*it));
+            it = items.erase(it);
+        } else {
+            ++it;
+        }
+    std::stable_sort(items.begin(), items.end(),
+                     [&](const NewsItem& a, const NewsItem& b) { return *key(a) < *key(b); });
     size_t start = 0;
     while (start < items.size()) {
         size_t end = start + 1;
@@ -49,6 +55,10 @@ void NewsFeed::sort(std::vector<NewsItem>& items, Random& random) {
             std::swap(items[i], items[j]);
         }
         start = end;
+    }
+    for (auto& item : unordered) {
+        const auto at = static_cast<std::ptrdiff_t>(random.nextIndex(static_cast<int>(items.size() + 1)));
+        items.insert(items.begin() + at, std::move(item));
     }
 }
 

@@ -100,6 +100,14 @@ bool DailyBonusPopUp::closeOpen() {
     return true;
 }
 
+void DailyBonusPopUp::replaceOpen() {
+    auto open = dailyBonusMC;
+    dailyBonusMC.reset();
+    if (!open) return;
+    open->owner().cancelAll();
+    if (open->parent()) open->parent()->removeChild(open.get());
+}
+
 bool DailyBonusPopUp::showable(int bonus, int streak, const pf::Value& bonusValues) {
     if (bonus < 0) {
         bonusLog().warn("showDailyBonus: a bonus of {} coins; no popup", bonus);

@@ -29,6 +29,9 @@ class DailyBonusPopUp : public pf::MovieClip {
     static std::string getDailyBonusValues();
     /// Closes the open popup without a tap (the back key, a rotation, the lobby's restart); false
     /// when none was open.
+    /// Takes an open popup off for a new one, without the closing steps: the user closes the one
+    /// popup left, and only that close leads on.
+    static void replaceOpen();
     static bool closeOpen();
 
     /// Fills and shows the popup: today's bonus, today's place in the run, the coins of days 1 to 5

@@ -5,6 +5,7 @@
 #include "connection/DIVUSharedController.h"
 #include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
+#include "extension/WatchVideoButton.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
 #include "game/WebRequest.h"
@@ -202,7 +203,24 @@ void DailyMissionScreen::notifyDailyMissionProgress() {
     });
 }
 
+void DailyMissionScreen::incrementMission(const std::string& type, const pf::MapPtr& vars,
+                                          std::function<void()> func) {
+    auto* c = DIVUSharedController::getInstance();
+    if (!c) return;
+    auto copy = pf::Map::make();
+    if (vars)
+        for (const auto& key : vars->getKeys()) copy->put(key, vars->get(key));
+    pf::List args{pf::Value(type), pf::Value(copy)};
+    if (func)
+        c->propagateMethodCallback(
+            "MobileLoginHandler.incrementMission", [func = std::move(func)](const pf::Value&) { func(); },
+            std::move(args));
+    else
+        c->propagateMethod("MobileLoginHandler.incrementMission", std::move(args));
+}
+
 void DailyMissionScreen::replaceMission(const std::string& type) {
+    if (auto button = AdvertsExtension::watchVideo) button->isMissionReplace = false;
     if (!url) return onRequestFailed();
     Screen::showSimpleLoading();
     pf::URLRequest request(*url + "/replace");
@@ -459,11 +477,10 @@ void DailyMissionScreen::askReplace(const std::string& type) {
         question, std::string("no"), "yes", [](pf::Event&) { Screen::closeChoiceOverlay(); },
         [video, type](pf::Event&) {
             Screen::closeChoiceOverlay();
-            if (video)
-                ScreenHooks::hooks().showRewardedVideoThen("daily_mission_replace",
-                                                           [type] { replaceMission(type); });
-            else
-                replaceMission(type);
+            if (!video) return replaceMission(type);
+            // The video's reward swaps the mission chosen here (the button's dispatch).
+            if (auto button = AdvertsExtension::watchVideo) button->isMissionReplace = true;
+            ScreenHooks::hooks().showRewardedVideo("daily_mission_replace");
         });
 }
 

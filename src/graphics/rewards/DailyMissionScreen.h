@@ -40,6 +40,10 @@ class DailyMissionScreen : public pf::MovieClip {
     static void getMyMissions();
     static void notifyDailyMissionProgress();
     static void replaceMission(const std::string& type);
+    /// Reports a step of the mission type with its variables; `func` runs when the server answers,
+    /// and a failure is left alone.
+    static void incrementMission(const std::string& type, const pf::MapPtr& vars,
+                                 std::function<void()> func = {});
     /// Whether the screen opens by itself when the daily bonus popup closes.
     static bool opensAfterDailyBonus();
     /// The description of a mission as its card shows it.

@@ -10,11 +10,15 @@
 #include "extension/RewardDailyLimit.h"
 #include "game/DIVUUser.h"
 #include "game/GameFactory.h"
+#include "graphics/rewards/DailyMissionScreen.h"
 #include "graphics/rewards/RewardClips.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/ScreenTopMenu.h"
+#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/table/BotDificultyDialogArt.h"
+#include "graphics/table/GameScreen.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/MouseEvent.h"
@@ -51,6 +55,12 @@ std::pair<double, double> designPoint(const std::string& key, const std::string&
     const double x = std::strtod(text.c_str(), &end);
     const double y = std::strtod(text.c_str() + comma + 1, &end);
     return {x, y};
+}
+
+/// The training set-up dialog of the open table, when one is up.
+std::shared_ptr<BotDificultyDialog> openTrainingSetup() {
+    auto* table = dynamic_cast<GameScreen*>(GameFactory::currentGame.get());
+    return table ? std::dynamic_pointer_cast<BotDificultyDialog>(table->bots().botDificultyDialog) : nullptr;
 }
 
 }  // namespace
@@ -369,6 +379,17 @@ void WatchVideo::onVideoWatched(double reward, bool fromRewardedInterstitial) {
         h.forceCoinsUpdate();
         return;
     }
+    if (isMissionReplace) {
+        // The swap pays no coins; the missions screen clears the mark.
+        auto missions = DailyMissionScreen::instance.lock();
+        if (!missions) {
+            isMissionReplace = false;
+            videoLog().warn("a mission swap was paid, but no missions screen is open");
+            return;
+        }
+        DailyMissionScreen::replaceMission(missions->typeClicked);
+        return;
+    }
     if (isTreinoPremiado) {
         // The prized training match is the table's to credit when it ends.
         auto& store = Register::getInstance();
@@ -376,10 +397,28 @@ void WatchVideo::onVideoWatched(double reward, bool fromRewardedInterstitial) {
         for (auto& c : game) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         store.setValue("treinoPremiado_" + game, true);
         store.save();
+        if (auto setup = openTrainingSetup(); setup && setup->treinoPremiado) {
+            setup->treinoPremiado->gotoAndStop(2);
+            BotDificultyDialogArt::setOfferText(*setup->treinoPremiado,
+                                                ResourceBundle::get("videoBotDificultWatched"));
+            setup->removeListeners();
+        }
         isTreinoPremiado = false;
         return;
     }
-    if (isChoosePhotoVideo || WatchVideoButton::isLoadGameReward) return;
+    if (isChoosePhotoVideo) return;
+    if (isNeedLoginToPlay) {
+        auto& store = Register::getInstance();
+        store.setValue("notLoggedBotPlayCount", RemoteConfigFirebase::getInt("NEED_LOGIN_TO_PLAY", 5));
+        store.save();
+        if (auto setup = openTrainingSetup()) setup->closeOverlay();
+        // The table's own call for a video is answered too: its next set-up asks no more.
+        if (auto* table = dynamic_cast<GameScreen*>(GameFactory::currentGame.get()))
+            table->matchEnd().needWatchVideoToPlayWithBot = false;
+        isNeedLoginToPlay = false;
+        return;
+    }
+    if (WatchVideoButton::isLoadGameReward) return;
     if (isSubscriptionReward) {
         creditCoins(reward);
         return;

@@ -199,6 +199,7 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
     h.notifyDailyMissionProgress = [] {};
     h.raiseAchievementDialog = [] {};
     h.getMyMissions = [] {};
+    h.incrementMission = [](const std::string&, const pf::MapPtr&, std::function<void()>) {};
     h.closePlayerCard = [](Screen& card) { card.close(false); };
     h.openPlayerCard = [](const std::string&) {};
     h.openCompactPerformance = [](const std::string&) {};
@@ -324,6 +325,7 @@ void ScreenHooks::set(Hooks given) {
     ZT_FILL(notifyDailyMissionProgress)
     ZT_FILL(raiseAchievementDialog)
     ZT_FILL(getMyMissions)
+    ZT_FILL(incrementMission)
     ZT_FILL(closePlayerCard)
     ZT_FILL(openPlayerCard)
     ZT_FILL(openMessaging)

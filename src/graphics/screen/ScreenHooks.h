@@ -164,6 +164,9 @@ class ScreenHooks {
         std::function<void()> raiseAchievementDialog;
         /// A table starts: the daily missions are fetched as the baseline of its progress.
         std::function<void()> getMyMissions;
+        /// Reports a step of a daily mission type to the server; `func`, when given, runs on its answer.
+        std::function<void(const std::string& type, const pf::MapPtr& vars, std::function<void()> func)>
+            incrementMission;
 
         // --- chat, player card, solitaire
         std::function<void(Screen& playerCard)> closePlayerCard;

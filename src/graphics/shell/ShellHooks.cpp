@@ -1,5 +1,7 @@
 #include "graphics/shell/ShellHooks.h"
 
+#include "graphics/shell/ShellLayout.h"
+
 namespace zt {
 
 ShellHooks::Hooks ShellHooks::defaults() {
@@ -21,6 +23,7 @@ ShellHooks::Hooks ShellHooks::defaults() {
     h.closeDailyBonus = [] { return false; };
     h.streakEnabled = [] { return false; };
     h.closeDailyMissions = [] { return false; };
+    h.streakEnabled = [] { return ShellLayout::streakEnabled(); };
     h.closeBugReportScreen = [] { return false; };
     h.raiseDailyBonus = [] {};
     h.startVideoButton = [] {};
@@ -55,6 +58,7 @@ void ShellHooks::set(Hooks given) {
     if (given.closeDailyBonus) h.closeDailyBonus = std::move(given.closeDailyBonus);
     if (given.streakEnabled) h.streakEnabled = std::move(given.streakEnabled);
     if (given.closeDailyMissions) h.closeDailyMissions = std::move(given.closeDailyMissions);
+    if (given.streakEnabled) h.streakEnabled = std::move(given.streakEnabled);
     if (given.closeBugReportScreen) h.closeBugReportScreen = std::move(given.closeBugReportScreen);
     if (given.raiseDailyBonus) h.raiseDailyBonus = std::move(given.raiseDailyBonus);
     if (given.startVideoButton) h.startVideoButton = std::move(given.startVideoButton);

@@ -62,6 +62,8 @@ class ShellHooks {
         std::function<bool()> closeDailyBonus;
         /// The back key: closes the daily missions overlay; false when none was on view.
         std::function<bool()> closeDailyMissions;
+        /// The weekly streak's switch, read (and kept for the tables) once the remote values are in.
+        std::function<bool()> streakEnabled;
         /// The back key: closes the problem-report screen, its lists first; false when none was open.
         std::function<bool()> closeBugReportScreen;
         /// Puts an open daily bonus popup back on top of the stage.

@@ -2,6 +2,8 @@
 // check and its gate on the harder levels, the watch-to-play prompt for
 // players who are not signed in and the invitation to ranked play.
 #include "connection/DIVUSharedController.h"
+#include "extension/AdvertsExtension.h"
+#include "extension/WatchVideoButton.h"
 #include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/account/LoginScreen.h"
@@ -81,13 +83,11 @@ void BotDificultyDialog::offerRewardedTraining() {
                                    ResourceBundle::get("watchVideoBotDificult", reward));
     rewardClick_ = treinoPremiado->addEventListener(
         MouseEvent::CLICK,
-        [game = game_](Event&) {
-            // The video pays the bonus of the coming match of this game; the table credits it at the end.
-            // The button shows the bonus as won the next time the set-up opens.
-            ScreenHooks::hooks().showRewardedVideoThen("reward_training", [game] {
-                botPromptStore().setValue("treinoPremiado_" + game, true);
-                botPromptStore().save();
-            });
+        [](Event&) {
+            // The video pays the bonus of the coming match of this game; the table credits it at the
+            // end. The video button's dispatch notes it and turns this control to its won look.
+            if (auto button = AdvertsExtension::watchVideo) button->isTreinoPremiado = true;
+            ScreenHooks::hooks().showRewardedVideo("reward_training");
         },
         owner());
     Screen::addFeedback(treinoPremiado.get());
@@ -211,18 +211,10 @@ void BotDificultyDialog::watchVideoToPlay() {
                 }
         // This video button carries one label of its own.
         if (!found) BotDificultyDialogArt::setText(*video, "label", ResourceBundle::get("watch"));
-        std::weak_ptr<DisplayObject> weak = shared_from_this();
-        promptOnTap(video, owner(), [this, weak] {
-            ScreenHooks::hooks().showRewardedVideoThen("", [this, weak] {
-                // The paid video allows as many training matches again.
-                botPromptStore().setValue("notLoggedBotPlayCount",
-                                          RemoteConfigFirebase::getInt("NEED_LOGIN_TO_PLAY", 5));
-                botPromptStore().save();
-                if (weak.lock()) {
-                    closeOverlay();
-                    if (auto* t = table()) t->matchEnd().needWatchVideoToPlayWithBot = false;
-                }
-            });
+        promptOnTap(video, owner(), [] {
+            // The video button's dispatch grants the matches and closes this prompt.
+            if (auto button = AdvertsExtension::watchVideo) button->isNeedLoginToPlay = true;
+            ScreenHooks::hooks().showRewardedVideo("");
         });
     }
     openPrompt(d);

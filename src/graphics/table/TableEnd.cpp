@@ -73,9 +73,7 @@ void unlockFirst(const std::string& key, unsigned achievement) {
 
 /// A daily mission step; its result is not needed (failures are the missions' own).
 void incrementMission(const std::string& type, const std::string& game) {
-    if (auto* c = DIVUSharedController::getInstance())
-        c->propagateMethod("MobileLoginHandler.incrementMission",
-                           {pf::Value(type), pf::Value(pf::Map::make({{"game", pf::Value(game)}}))});
+    ScreenHooks::hooks().incrementMission(type, pf::Map::make({{"game", pf::Value(game)}}), {});
 }
 
 }  // namespace

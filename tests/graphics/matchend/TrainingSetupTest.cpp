@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "MatchEndFixture.h"
+#include "extension/AdvertsExtension.h"
+#include "extension/WatchVideoButton.h"
 #include "graphics/account/LoginScreen.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/table/BotDificultyDialog.h"
@@ -15,6 +17,7 @@ class TrainingSetupTest : public MatchEndTest {
   protected:
     TrainingSetupTest() { InternetChecker::reset(); }
     ~TrainingSetupTest() override {
+        if (AdvertsExtension::watchVideo == button) AdvertsExtension::watchVideo.reset();
         InternetChecker::reset();
         LoginScreen::loggedIn = false;
     }
@@ -41,18 +44,21 @@ class TrainingSetupTest : public MatchEndTest {
     void videos(bool ready) {
         auto h = ScreenHooks::hooks();
         h.isRewardedVideoReady = [ready] { return ready; };
-        h.showRewardedVideoThen = [this](const std::string& where, std::function<void()> onPaid) {
-            shown.push_back(where);
-            paid = std::move(onPaid);
-        };
+        h.showRewardedVideo = [this](const std::string& where) { shown.push_back(where); };
         ScreenHooks::set(h);
+        AdvertsExtension::watchVideo = button;
     }
+    /// The video button's purposes, as the asking dialog notes them; the app's button pays them.
+    struct NotedPurposes : WatchVideoButton {
+        void onAdPlayable() override {}
+        void onVideoWatched(double, bool) override {}
+    };
     Register& store() { return Register::getInstance(); }
 
     std::shared_ptr<StandInTable> table;
     std::vector<int> chosen;
     std::vector<std::string> shown;
-    std::function<void()> paid;
+    std::shared_ptr<NotedPurposes> button = std::make_shared<NotedPurposes>();
 };
 
 TEST_F(TrainingSetupTest, ThePrizesFollowTheLevelAndThePass) {
@@ -254,11 +260,10 @@ TEST_F(TrainingSetupTest, ARewardedVideoMakesTheComingMatchPayItsBonus) {
     EXPECT_NE(textOf(*d->treinoPremiado, "msg").find("100"), std::string::npos);
     click(d->treinoPremiado);
     EXPECT_EQ(shown, std::vector<std::string>{"reward_training"});
-    ASSERT_TRUE(paid);
-    paid();
-    EXPECT_TRUE(store().getBoolean("treinoPremiado_truco"));
-    // The button is drawn again when the set-up next opens.
-    EXPECT_EQ(d->treinoPremiado->currentFrame(), 1);
+    EXPECT_TRUE(button->isTreinoPremiado) << "the video button pays the bonus";
+    EXPECT_FALSE(store().getBoolean("treinoPremiado_truco")) << "nothing is won before the video";
+    // Won: the set-up shows it when it next opens.
+    store().setValue("treinoPremiado_truco", true);
     d->parent()->removeChild(d.get());
     shown.clear();
     d = setup("truco");
@@ -317,10 +322,11 @@ TEST_F(TrainingSetupTest, PlayersWhoAreNotSignedInWatchAVideoEveryFewMatches) {
     auto gate = prompt("loginToPlayDialog");
     ASSERT_TRUE(gate);
     click(gate->element("rewardVideo"));
-    ASSERT_TRUE(paid);
-    paid();
+    EXPECT_EQ(shown, std::vector<std::string>{""}) << "the video names no placement";
+    EXPECT_TRUE(button->isNeedLoginToPlay) << "the video button grants the matches";
+    // Paid, the button's dispatch closes the prompt (the app's own road tells it).
+    d->closeOverlay();
     EXPECT_FALSE(gate->parent());
-    EXPECT_EQ(store().getNumber("notLoggedBotPlayCount"), 4);
     click(d->getChildByName("playButton"));
     EXPECT_EQ(chosen, std::vector<int>{1});
     // A skipped set-up (the first match of a game) asks all the same.

@@ -918,7 +918,18 @@ TEST_F(ProfileHeaderRoadTest, TheHeadersCoinCounterOpensTheCreditsMenuWithTheBal
         host.tap(box.x / 2, box.y + box.height / 2);
         run(1200);
         EXPECT_FALSE(menu->stage()) << "the overlay beside it closes it";
-        EXPECT_FALSE(UserCredit::sideMenu) << "and the widget forgets it";
+        EXPECT_EQ(UserCredit::sideMenu, menu) << "and the widget keeps it for the next tap";
+        // The next tap brings the same menu in again, with the balance as it now is.
+        UserCredit::userCoinsCache = 13000;
+        ASSERT_TRUE(tapAt(barChild(*h, "coins"), 600));
+        ASSERT_TRUE(menu->stage() && menu->open);
+        EXPECT_NEAR(side->getChildByName("bg")->getBounds(&host.stage()).x,
+                    host.stage().stageWidth() - menu->slideDistance(), 2);
+        EXPECT_EQ(textOf(credits, "creditsDisplay"), ZTStringUtils::formatInt(13000));
+        host.tap(box.x / 2, box.y + box.height / 2);
+        run(1200);
+        EXPECT_FALSE(menu->stage());
+        UserCredit::userCoinsCache = 12500;
     }
 }
 

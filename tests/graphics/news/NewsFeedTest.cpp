@@ -72,14 +72,19 @@ TEST(NewsFeed, NumbersAtTheirLimits) {
         {"id": "NaN", "order": "2.9"}, {"id": 2, "order": 1.5e18}])",
                                    random);
     ASSERT_EQ(p.items.size(), 4u);
-    // Held at the largest whole number; text that is no number gives no order.
-    EXPECT_EQ(p.items[0].order, -9007199254740991);
-    EXPECT_EQ(p.items[0].id, 9007199254740991);
-    EXPECT_EQ(p.items[1].order, 2);
-    EXPECT_EQ(p.items[1].id, 0);
-    EXPECT_EQ(p.items[2].order, 9007199254740991);
-    EXPECT_EQ(p.items[3].id, -4);
-    EXPECT_FALSE(p.items[3].order);
+    // Held at the largest whole number; text that is no number gives no order (and a random place).
+    std::vector<NewsItem> ordered;
+    for (const auto& n : p.items)
+        if (n.order)
+            ordered.push_back(n);
+        else
+            EXPECT_EQ(n.id, -4);
+    ASSERT_EQ(ordered.size(), 3u);
+    EXPECT_EQ(ordered[0].order, -9007199254740991);
+    EXPECT_EQ(ordered[0].id, 9007199254740991);
+    EXPECT_EQ(ordered[1].order, 2);
+    EXPECT_EQ(ordered[1].id, 0);
+    EXPECT_EQ(ordered[2].order, 9007199254740991);
 }
 
 TEST(NewsFeed, ColoursAreHashAndSixHexDigits) {
@@ -102,14 +107,21 @@ TEST(NewsFeed, SortedByOrderWithEqualOrdersInARandomOrder) {
         json += R"({"id": )" + std::to_string(i) + R"(, "order": )" + std::to_string(i % 2 ? 1 : 2) + "},";
     json += R"({"id": 100}, {"id": 101, "order": "x"}])";
     std::set<std::vector<int64_t>> orders;
+    std::set<size_t> unorderedPlaces;
     for (uint32_t seed = 1; seed <= 8; ++seed) {
         Random random(seed);
         const auto p = NewsFeed::parse(json, random);
         ASSERT_EQ(p.items.size(), 22u);
-        for (size_t i = 0; i < 10; ++i) EXPECT_EQ(p.items[i].order, 1);
-        for (size_t i = 10; i < 20; ++i) EXPECT_EQ(p.items[i].order, 2);
-        std::set<int64_t> last = {p.items[20].id, p.items[21].id};
-        EXPECT_EQ(last, (std::set<int64_t>{100, 101}));
+        // The ordered items keep their order; the two without one fall in anywhere among them.
+        std::vector<std::optional<int64_t>> ordered;
+        for (size_t i = 0; i < p.items.size(); ++i)
+            if (p.items[i].order)
+                ordered.push_back(p.items[i].order);
+            else
+                unorderedPlaces.insert(i);
+        ASSERT_EQ(ordered.size(), 20u);
+        for (size_t i = 0; i < 10; ++i) EXPECT_EQ(ordered[i], 1);
+        for (size_t i = 10; i < 20; ++i) EXPECT_EQ(ordered[i], 2);
         auto all = ids(p.items);
         std::sort(all.begin(), all.end());
         EXPECT_EQ(std::unique(all.begin(), all.end()), all.end()) << "every item once";
@@ -119,6 +131,8 @@ TEST(NewsFeed, SortedByOrderWithEqualOrdersInARandomOrder) {
         EXPECT_EQ(ids(NewsFeed::parse(json, again).items), ids(p.items));
     }
     EXPECT_GT(orders.size(), 1u) << "equal orders fall into different orders";
+    EXPECT_TRUE(std::any_of(unorderedPlaces.begin(), unorderedPlaces.end(), [](size_t i) { return i < 20; }))
+        << "an item without an order is not always last";
 }
 
 TEST(NewsFeed, ALargeFeedIsRead) {
@@ -146,10 +160,12 @@ TEST(NewsFeed, TheStoredFormReadsBackTheSame) {
                                    random);
     const auto back = NewsFeed::fromList(NewsFeed::toList(p.items));
     ASSERT_EQ(back.size(), 2u);
-    EXPECT_EQ(back[0].toValue().toText(), p.items[0].toValue().toText());
-    EXPECT_FALSE(back[1].order);
-    EXPECT_EQ(back[0].url, "premium/games/truco");
-    EXPECT_TRUE(back[0].overlayItem());
+    for (size_t i = 0; i < 2; ++i) EXPECT_EQ(back[i].toValue().toText(), p.items[i].toValue().toText());
+    const auto& full = back[0].id == 4 ? back[0] : back[1];
+    const auto& bare = back[0].id == 4 ? back[1] : back[0];
+    EXPECT_FALSE(bare.order);
+    EXPECT_EQ(full.url, "premium/games/truco");
+    EXPECT_TRUE(full.overlayItem());
 }
 
 }  // namespace

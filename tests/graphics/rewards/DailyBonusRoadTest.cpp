@@ -174,6 +174,21 @@ TEST_F(DailyBonusRoadTest, TheBackKeyAndARotationCloseThePopup) {
     EXPECT_EQ(popup()->currentFrame(), 1) << "portrait";
 }
 
+TEST_F(DailyBonusRoadTest, ASecondBonusTakesThePlaceOfTheOpenPopupWithoutItsClosingSteps) {
+    serveTheDay(200, 2);
+    signInAs("ana", "segredo", "ana@mail.com");
+    ASSERT_TRUE(runUntil([&] { return popup() != nullptr; }, 3000));
+    auto first = popup();
+    server.call("DIVULoginListener.showDailyBonus", {300, 3, pf::Value::list({100, 200, 300, 400, 500})});
+    ASSERT_TRUE(runUntil([&] { return popup() && popup() != first; }, 3000));
+    EXPECT_FALSE(first->stage()) << "one popup at a time";
+    EXPECT_EQ(textOf(popup(), "bonus"), "300");
+    EXPECT_EQ(host.stage().frameRate(), 30);
+    run(500);
+    auto missions = DailyMissionScreen::instance.lock();
+    EXPECT_FALSE(missions && missions->stage()) << "the missions wait for the user's close";
+}
+
 TEST_F(DailyBonusRoadTest, AReadyVideoIsTheOfferAndItsTapAsksForTheVideo) {
     ASSERT_NO_FATAL_FAILURE(signInWithAVideoReady());
     server.call("DIVULoginListener.showDailyBonus",

@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "../menu/MenuFixture.h"
+#include "extension/AdvertsExtension.h"
+#include "extension/WatchVideoButton.h"
 #include "graphics/rewards/DailyBonusPopUp.h"
 #include "graphics/rewards/DailyMissionScreen.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -385,7 +387,7 @@ TEST_F(MissionsRoadTest, WithAVideoReadyTheReplacementIsPaidByAVideoAndSwapsTheC
         << R"({"IABTCF_PurposeConsents": "11111111111", "IABTCF_gdprApplies": "1"})";
     pf::AdsKit::instance().options.failRewarded = false;
     pf::AdsKit::instance().setPresenter(std::make_shared<pf::StageAdPresenter>(host.stagePtr()));
-    server.answer("MobileLoginHandler.getTodayAdGain", pf::Value(0));
+    server.answer("MobileLoginHandler.getTodayAdGain", pf::Value(500));
     serveAddress(site.base() + "/missions");
     signInAs("ana", "segredo", "ana@mail.com");
     ASSERT_TRUE(runUntil([&] { return ExtensionManager::getAds().isRewardedVideoReady(); }, 15000));
@@ -407,6 +409,13 @@ TEST_F(MissionsRoadTest, WithAVideoReadyTheReplacementIsPaidByAVideoAndSwapsTheC
     ASSERT_FALSE(rewarded.empty());
     EXPECT_EQ(rewarded.back().params.at("location"), "daily_mission_replace");
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.onAdViwed").empty()) << "a swap pays no coins";
+    // The swap's video joins the day's videos all the same.
+    double gain = -1;
+    DIVUSharedController::getInstance()->get(
+        AdvertsExtension::TODAY_AD_GAIN, [&](const pf::Value& v) { gain = v.toNumber(); },
+        AdvertsExtension::GAIN_CACHE_MS, nullptr, true);
+    EXPECT_EQ(gain, 500 + active()->rewardVideoValue());
+    EXPECT_FALSE(AdvertsExtension::watchVideo->isMissionReplace);
     pf::NativeSettings::setFolder({});
 }
 

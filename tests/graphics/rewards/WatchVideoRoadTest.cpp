@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "../matchend/FindChild.h"
 #include "../menu/MenuFixture.h"
 #include "extension/RewardDailyLimit.h"
 #include "extension/WatchVideoButton.h"
 #include "graphics/rewards/DailyBonusPopUp.h"
 #include "graphics/rewards/WatchVideo.h"
+#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/table/GameScreen.h"
 #include "graphics/trophies/TrophyScreen.h"
 #include "platform/native/AdsKit.h"
 #include "platform/native/AnalyticsKit.h"
@@ -18,6 +21,7 @@
 #include "streak/UserStreakScreen.h"
 #include "support/FakeRemoteConfig.h"
 #include "support/TempDir.h"
+#include "support/TrainingSetup.h"
 
 namespace zt::test {
 
@@ -79,6 +83,15 @@ class WatchVideoRoadTest : public MenuTest {
         ASSERT_TRUE(tapAt(advertPart(pf::StageAdPresenter::CLOSE), 300));
     }
     double stored(const std::string& key) { return Register::getInstance().getNumber(key); }
+    /// The day's video gain as the daily limit test reads it, once it is known (-1 before).
+    double cachedGain() {
+        double gain = -1;
+        DIVUSharedController::getInstance()->get(
+            AdvertsExtension::TODAY_AD_GAIN, [&](const pf::Value& v) { gain = v.toNumber(); },
+            AdvertsExtension::GAIN_CACHE_MS, nullptr, true);
+        runUntil([&] { return gain >= 0; }, 3000);
+        return gain;
+    }
     int credited = 100;
     TempDir native;
 };
@@ -311,6 +324,94 @@ TEST_F(WatchVideoRoadTest, AnOpenSideMenuLeavesTheButtonShown) {
     ASSERT_TRUE(bar()->menuIsOpen());
     run(500);
     EXPECT_TRUE(buttonShown());
+}
+
+TEST_F(WatchVideoRoadTest, APrizedTrainingVideoTurnsTheOpenSetUpToItsWonLookAndCountsForTheDay) {
+    remote({{"REWARD_TRAINING_BTN", "true"}});
+    // Something earned today already: the day's gain is kept and grows with each video.
+    server.answer("MobileLoginHandler.getTodayAdGain", pf::Value(500));
+    RoomChoiceScreen* rooms = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tapIntoRooms("truco", rooms));
+    ASSERT_TRUE(runUntil([&] { return ExtensionManager::getAds().isRewardedVideoReady(); }, 15000));
+    showTrainingSetup("truco");
+    ASSERT_TRUE(host.tapObject(*rooms->content->getChildByName("treinoButton")));
+    std::shared_ptr<BotDificultyDialog> setup;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            auto* table = dynamic_cast<GameScreen*>(active());
+            setup = table ? std::dynamic_pointer_cast<BotDificultyDialog>(
+                                table->guiLayer->getChildByName("BotDificultyDialog"))
+                          : nullptr;
+            return setup && setup->treinoPremiado && shownOnStage(setup->treinoPremiado);
+        },
+        10000));
+    ASSERT_EQ(setup->treinoPremiado->currentFrame(), 1);
+    ASSERT_EQ(cachedGain(), 500);
+    ASSERT_TRUE(runUntil([&] { return takesTouchesAtCentre(setup->treinoPremiado); }, 5000));
+    ASSERT_TRUE(host.tapObject(*setup->treinoPremiado));
+    ASSERT_TRUE(runUntil([&] { return advertPart(pf::StageAdPresenter::FULL_SCREEN) != nullptr; }, 3000));
+    run(6000);
+    ASSERT_TRUE(tapAt(advertPart(pf::StageAdPresenter::CLOSE), 300));
+    EXPECT_TRUE(Register::getInstance().getBoolean("treinoPremiado_truco"));
+    EXPECT_EQ(setup->treinoPremiado->currentFrame(), 2) << "the open set-up shows the bonus won";
+    EXPECT_EQ(textOf(setup->treinoPremiado, "msg"), ResourceBundle::get("videoBotDificultWatched"));
+    EXPECT_FALSE(button()->isTreinoPremiado);
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.onAdViwed").empty()) << "no coins now";
+    // The video joins the day's videos, without asking the server again.
+    const size_t asked = server.callsOf("MobileLoginHandler.getTodayAdGain").size();
+    EXPECT_EQ(cachedGain(), 500 + active()->rewardVideoValue());
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.getTodayAdGain").size(), asked);
+    // The won control asks for no second video.
+    const size_t videos = pf::AnalyticsKit::instance().events("rewarded_ad").size();
+    ASSERT_TRUE(host.tapObject(*setup->treinoPremiado));
+    run(500);
+    EXPECT_EQ(pf::AnalyticsKit::instance().events("rewarded_ad").size(), videos);
+    EXPECT_EQ(advertPart(pf::StageAdPresenter::FULL_SCREEN), nullptr);
+}
+
+TEST_F(WatchVideoRoadTest, AVideoGrantsTrainingMatchesToSomeoneNotSignedIn) {
+    remote({{"NEED_LOGIN_TO_PLAY", "4"}});
+    server.answer("MobileLoginHandler.getTodayAdGain", pf::Value(500));
+    Register::getInstance().setValue(GuidedTutorial::DONE_KEY, true);
+    Register::getInstance().setValue("notLoggedBotPlayCount", 0);
+    server.answer("MobileLoginHandler.getAvaibleRooms", pf::Value(pf::List::make({pf::Value("TREINO")})));
+    start();
+    ASSERT_TRUE(runUntil([&] { return lobbyShown(); }, 40000));
+    ASSERT_TRUE(runUntil([&] { return ExtensionManager::getAds().isRewardedVideoReady(); }, 15000));
+    // Signed out, the tile opens the play-now screen; its all-rooms button, the room list.
+    ASSERT_NO_FATAL_FAILURE(tapGameTile("truco", ScreenKind::PlayNow));
+    auto all = findChild(*active(), "otherRoomLandscape");
+    ASSERT_TRUE(all && tapWhereHit(all));
+    ASSERT_TRUE(runUntil([&] { return active()->is(ScreenKind::RoomChoice); }, 3000));
+    auto* rooms = dynamic_cast<RoomChoiceScreen*>(active());
+    ASSERT_TRUE(rooms);
+    ASSERT_TRUE(runUntil([&] { return rooms->content && rooms->content->getChildByName("treinoButton"); }, 3000));
+    showTrainingSetup("truco");
+    auto training = rooms->content->getChildByName("treinoButton");
+    ASSERT_TRUE(runUntil([&] { return takesTouchesAtCentre(training); }, 5000));
+    ASSERT_TRUE(host.tapObject(*training));
+    std::shared_ptr<Dialog> gate;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            auto* table = dynamic_cast<GameScreen*>(active());
+            gate = table ? std::dynamic_pointer_cast<Dialog>(table->guiLayer->getChildByName("loginToPlayDialog"))
+                         : nullptr;
+            return gate && gate->stage();
+        },
+        10000))
+        << "the free matches are used up";
+    auto video = gate->element("rewardVideo");
+    ASSERT_EQ(cachedGain(), 500);
+    ASSERT_TRUE(runUntil([&] { return takesTouchesAtCentre(video); }, 5000));
+    ASSERT_TRUE(host.tapObject(*video));
+    ASSERT_TRUE(runUntil([&] { return advertPart(pf::StageAdPresenter::FULL_SCREEN) != nullptr; }, 3000));
+    run(6000);
+    ASSERT_TRUE(tapAt(advertPart(pf::StageAdPresenter::CLOSE), 300));
+    EXPECT_FALSE(gate->stage()) << "the prompt gives way to the set-up";
+    EXPECT_EQ(Register::getInstance().getNumber("notLoggedBotPlayCount"), 4);
+    EXPECT_FALSE(button()->isNeedLoginToPlay);
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.onAdViwed").empty()) << "matches, not coins";
+    EXPECT_EQ(cachedGain(), 500 + active()->rewardVideoValue()) << "one more video of the day";
 }
 
 TEST_F(WatchVideoRoadTest, NotAtATableNorForSomeoneSignedOut) {

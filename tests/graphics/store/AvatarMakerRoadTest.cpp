@@ -338,9 +338,17 @@ TEST_F(AvatarMakerRoadTest, APartSpringsOnAtSixtyFramesAndIsDrawnAtOnceAtLowerRa
     ASSERT_TRUE(tapAt(editor()->tile(5), 50));
     EXPECT_EQ(layer("hair")->currentFrame(), before) << "the old part shrinks first";
     EXPECT_LT(layer("hair")->scaleX(), 1.0);
-    run(500);
+    const auto worn = [&] {
+        auto mark = editor()->tile(5)->getChild<pf::MovieClip>("selection");
+        return mark && mark->visible();
+    };
+    run(150);
+    EXPECT_EQ(layer("hair")->currentFrame(), 5) << "the new part springs up";
+    EXPECT_FALSE(worn()) << "its tile is marked once it has grown";
+    run(350);
     EXPECT_EQ(layer("hair")->currentFrame(), 5);
     EXPECT_DOUBLE_EQ(layer("hair")->scaleX(), 1.0);
+    EXPECT_TRUE(worn());
 
     for (int level : {30, 0}) {
         Entry::apiLevel = level;

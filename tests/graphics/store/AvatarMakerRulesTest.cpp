@@ -132,16 +132,17 @@ TEST_F(AvatarMakerRulesTest, TheDeviceAvatarOfAUserNotSignedInIsAlwaysTheSameAnd
     EXPECT_EQ(keys, keysAgain);
 }
 
-// Choices kept the earlier way, under the placeholder's id, are still what the editor shows.
-TEST_F(AvatarMakerRulesTest, ChoicesKeptUnderThePlaceholdersIdAreStillRead) {
+// The local user's choices are read under its alias only; a key under the placeholder's id is none
+// of the editor's.
+TEST_F(AvatarMakerRulesTest, OnlyTheChoicesKeptUnderTheAliasAreRead) {
     DIVUUser::setInstance(DIVUUser::makePlaceholder());
     auto& store = Register::getInstance();
     store.setValue("-1_av_clothes", pf::Value(7));
     store.setValue("-1_av_hair", pf::Value(5));
     store.setValue(ResourceBundle::get("player") + "_av_hair", pf::Value(3));
     ASSERT_TRUE(open());
-    EXPECT_EQ(layer("clothes")->currentFrame(), 7);
-    EXPECT_EQ(layer("hair")->currentFrame(), 3) << "a choice under the alias comes first";
+    EXPECT_EQ(layer("clothes")->currentFrame(), 1) << "nothing under the alias: the first";
+    EXPECT_EQ(layer("hair")->currentFrame(), 3);
 }
 
 TEST_F(AvatarMakerRulesTest, TheTwoAccessorySlotsFollowTheGroupsAndTheLayeringOrder) {

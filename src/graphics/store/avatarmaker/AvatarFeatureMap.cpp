@@ -174,11 +174,7 @@ std::string AvatarFeatureMap::getLoggedNick() {
 
 int AvatarFeatureMap::readSaved(const std::string& feature, int def) {
     auto& store = Register::getInstance();
-    pf::Value v = store.getValue(featureKey(feature));
-    // Earlier versions kept the local user's choices under the placeholder's id.
-    if (v.isNullish())
-        if (auto user = DIVUUser::getInstance(); user && user->isPlaceholder())
-            v = store.getValue(std::string(DIVUUser::PLACEHOLDER_ID) + "_" + feature);
+    const pf::Value v = store.getValue(featureKey(feature));
     return v.isNullish() ? def : v.toInt();
 }
 
@@ -215,7 +211,8 @@ pf::MapPtr AvatarFeatureMap::saveToRegister(const pf::MovieClip& preview) {
         if (!l) continue;
         const std::string k = std::string("av_") + cat;
         storeAndPut(m, k, l->currentFrame());
-        storeAndPut(m, k + "_color", std::max(1, AvatarLayers::colour(*l)));
+        // An item drawn without a colour part has no colour to keep.
+        if (AvatarLayers::colourPart(*l)) storeAndPut(m, k + "_color", AvatarLayers::colour(*l));
         if (std::string(cat) == "clothes") worldCup = worldCup || isWorldCupItem(l->currentFrame());
     }
     if (auto beard = layer("beard")) {

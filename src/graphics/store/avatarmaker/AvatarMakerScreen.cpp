@@ -508,11 +508,17 @@ void AvatarMakerScreen::selectItem(int item, const pf::MovieClipPtr& t) {
                                if (auto b = weakBack.lock()) b->setScale(1);
                                return;
                            }
-                           putOn(item, colour);
+                           dress(item, colour);
                            const auto ease = pf::Ease::elasticOutWith(1, 0.4);
                            l->setScale(0.2);
+                           // The page, the accessory order and the palette follow once it has grown.
                            pf::Tween::to(*l, 0.2, {{"scaleX", full}, {"scaleY", full}},
-                                         {.ease = ease, .owner = owner().ref()});
+                                         {.ease = ease,
+                                          .onComplete =
+                                              [this, weak, item] {
+                                                  if (weak.lock() == currentLayer) afterPutOn(item);
+                                              },
+                                          .owner = owner().ref()});
                            if (auto b = weakBack.lock()) {
                                b->setScale(0.2);
                                pf::Tween::to(*b, 0.2, {{"scaleX", 1}, {"scaleY", 1}},
@@ -523,9 +529,17 @@ void AvatarMakerScreen::selectItem(int item, const pf::MovieClipPtr& t) {
 }
 
 void AvatarMakerScreen::putOn(int item, int colour) {
+    dress(item, colour);
+    afterPutOn(item);
+}
+
+void AvatarMakerScreen::dress(int item, int colour) {
     currentLayer->gotoAndStop(item);
     currentLayer->setVisible(true);
     updatePreview(colour, item);
+}
+
+void AvatarMakerScreen::afterPutOn(int item) {
     select(currentPage);
     if (currentType == "access1") outfit_->checkPriorities();
     palette_->updateColor(item);

@@ -104,6 +104,10 @@ class AvatarMakerScreen : public Screen {
     void drawTile(int position, int slot);
     bool isConquianHidden(const std::string& category, int item) const;
     void putOn(int item, int colour);
+    /// The layer shows the item in the colour.
+    void dress(int item, int colour);
+    /// The page, the accessory order and the palette after an item went on.
+    void afterPutOn(int item);
     void wire(const std::string& name, void (AvatarMakerScreen::*fn)());
 
     std::map<std::string, std::vector<int>> navigation_;
