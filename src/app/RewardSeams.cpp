@@ -179,7 +179,6 @@ void RewardSeams::install() {
         if (auto* stage = Screen::getStage(); popup && popup->stage() && stage) stage->addChild(popup);
     };
     shell.startVideoButton = [] { WatchVideo::install(); };
-    shell.streakEnabled = [] { return UserStreakScreen::isEnabled(); };
     shell.placeDailyMissions = [] {
         if (auto missions = DailyMissionScreen::instance.lock(); missions && missions->stage())
             missions->updatePosition();

@@ -21,7 +21,6 @@ ShellHooks::Hooks ShellHooks::defaults() {
     h.closeNewsDialog = [] { return false; };
     h.showNewsChangelog = [] {};
     h.closeDailyBonus = [] { return false; };
-    h.streakEnabled = [] { return false; };
     h.closeDailyMissions = [] { return false; };
     h.streakEnabled = [] { return ShellLayout::streakEnabled(); };
     h.closeBugReportScreen = [] { return false; };
@@ -56,7 +55,6 @@ void ShellHooks::set(Hooks given) {
     if (given.closeNewsDialog) h.closeNewsDialog = std::move(given.closeNewsDialog);
     if (given.showNewsChangelog) h.showNewsChangelog = std::move(given.showNewsChangelog);
     if (given.closeDailyBonus) h.closeDailyBonus = std::move(given.closeDailyBonus);
-    if (given.streakEnabled) h.streakEnabled = std::move(given.streakEnabled);
     if (given.closeDailyMissions) h.closeDailyMissions = std::move(given.closeDailyMissions);
     if (given.streakEnabled) h.streakEnabled = std::move(given.streakEnabled);
     if (given.closeBugReportScreen) h.closeBugReportScreen = std::move(given.closeBugReportScreen);

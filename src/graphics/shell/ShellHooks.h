@@ -72,8 +72,6 @@ class ShellHooks {
         std::function<void()> startVideoButton;
         /// A resized stage: an open daily missions overlay moves to its place.
         std::function<void()> placeDailyMissions;
-        /// Whether the weekly play streak is on (its screen's own rule, once the remote settings came).
-        std::function<bool()> streakEnabled;
 
         // --- pages
         /// A rotation: the bottom bar's open web viewer lays itself out again; answers its text form
