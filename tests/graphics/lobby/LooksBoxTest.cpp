@@ -14,6 +14,7 @@
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/DialogKit.h"
 #include "graphics/shell/UserCredit.h"
+#include "graphics/store/StoreScreen.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableText.h"
 #include "graphics/table/TableTools.h"
@@ -125,6 +126,33 @@ TEST_F(LooksBoxTest, StoredLooksShowInTheBoxAndOnTheFeltPreview) {
     EXPECT_EQ(feltPreview(), "cassino-red");
     EXPECT_EQ(child<Card>(child(root(), "item1"), "card")->cardTypeRegister(), "VEXA_COPAS");
     EXPECT_EQ(child<MovieClip>(child(root(), "item2"), "table")->currentLabel(), "cassino-red");
+}
+
+// The chooser reads the key it writes: the game key alone without a user record, the alias form with
+// one, where a value left under the game key alone is neither read nor moved.
+TEST_F(LooksBoxTest, TheChooserReadsTheLooksUnderTheKeyItWritesThemAndMovesNothing) {
+    ASSERT_TRUE(startOffline());
+    auto& store = Register::getInstance();
+    DIVUUser::setInstance(nullptr);
+    store.setValue("cardType_BURACO", "VEXA_COPAS");
+    store.setValue("tableType_BURACO", "cassino");
+    store.setValue("tableColor_BURACO", "red");
+    openPlayNow("buraco");
+    EXPECT_EQ(chooser().selectedCard, "VEXA_COPAS");
+    EXPECT_EQ(chooser().selectedTable, "cassino-red");
+    EXPECT_EQ(child<Card>(child(root(), "item1"), "card")->cardTypeRegister(), "VEXA_COPAS");
+    EXPECT_EQ(child<MovieClip>(child(root(), "item2"), "table")->currentLabel(), "cassino-red");
+    EXPECT_EQ(store.getString("cardType_BURACO"), "VEXA_COPAS");
+
+    DIVUUser::setInstance(std::make_shared<DIVUUser>("7", "ana"));
+    store.setValue("dominoType_DOMINO", "wood");
+    EXPECT_EQ(CustomItemsSelection::getCardType("BURACO"), "VEXA");
+    EXPECT_EQ(CustomItemsSelection::getDominoType("DOMINO"), "normal");
+    EXPECT_EQ(CustomItemsSelection::getTableName("BURACO"), "classico-green");
+    EXPECT_EQ(store.getString("cardType_BURACO"), "VEXA_COPAS");
+    EXPECT_EQ(store.getString("dominoType_DOMINO"), "wood");
+    EXPECT_TRUE(store.getValue("cardType_BURACOana").isNullish());
+    EXPECT_TRUE(store.getValue("dominoType_DOMINOana").isNullish());
 }
 
 TEST_F(LooksBoxTest, TheDeckTileOpensSixCardsAPageThatPageWithTheArrowsAndDotsAndCloses) {
@@ -333,6 +361,8 @@ TEST_F(LooksBoxTest, AFeltNotOwnedOpensItsPreviewAndTodaysOneIsBoughtChosenAndMa
     UserCredit::userCoinsCache = 100000;
     const std::string onSale = dayWithFeltOnSale("TRUCO");
     ASSERT_FALSE(onSale.empty());
+    // No game played yet in this run.
+    GameType::setCurrentGame(std::nullopt);
     openPlayNow("truco");
     openSide(CustomItemsSelection::RIGHT);
     // "classico-blue" is neither free nor owned: its preview, with no choice made.
@@ -358,9 +388,9 @@ TEST_F(LooksBoxTest, AFeltNotOwnedOpensItsPreviewAndTodaysOneIsBoughtChosenAndMa
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->currentLabel(), "preview_table_new_landscape");
     ASSERT_TRUE(preview->textField("title"));
-    EXPECT_EQ(
-        preview->textField("title")->text(),
-        zt::ResourceBundle::get(onSale.substr(0, onSale.find('-')) + "Table"));
+    // The felt's name in upper case, as the deck and domino titles.
+    EXPECT_EQ(preview->textField("title")->text(),
+              TableText::upperLabel(zt::ResourceBundle::get(onSale.substr(0, onSale.find('-')) + "Table")));
     server.answer("MobileLoginHandler.buyItem", Value(true));
     server.answer("MobileLoginHandler.getUserCoins", Value(68000));
     tap(preview->element("buyButton"));
@@ -374,6 +404,9 @@ TEST_F(LooksBoxTest, AFeltNotOwnedOpensItsPreviewAndTodaysOneIsBoughtChosenAndMa
     EXPECT_EQ(calls[0].args[0].toInt(), CosmeticCatalogue::getTableId(onSale));
     EXPECT_EQ(calls[0].args[1].toText(), "table");
     EXPECT_EQ(calls[0].args[2].toInt(), 32000);
+    // Neither a current game nor a table: both sent as null.
+    EXPECT_TRUE(calls[0].args[6].isNull());
+    EXPECT_TRUE(calls[0].args[7].isNull());
     EXPECT_EQ(calls[0].args[8].toText(), "customgame");
     EXPECT_EQ(stateOf(index % 6), "bought");
     EXPECT_EQ(boxOf(index % 6), "selected");
@@ -449,6 +482,43 @@ TEST_F(LooksBoxTest, AGuestTappingALockedLookIsSentToSignInAndTheBoxCloses) {
     EXPECT_FALSE(looks->previewItemDialog);
     EXPECT_NE(active(), screen);
     EXPECT_EQ(screen->customItemsSelection->openSide, 0);
+}
+
+// The open box's store button: the box closes and the store opens on its items.
+TEST_F(LooksBoxTest, TheStoreButtonClosesTheBoxAndOpensTheStore) {
+    signInOwning({});
+    pf::AnalyticsKit::instance().clear();
+    openPlayNow("truco");
+    openSide(CustomItemsSelection::LEFT);
+    auto looks = playNow()->customItemsSelection;
+    auto store = child(child(root(), "contents"), "store_btn");
+    ASSERT_TRUE(store && store->visible());
+    tap(store);
+    advance(1000);
+    EXPECT_EQ(looks->openSide, 0);
+    EXPECT_TRUE(looks->isClosed);
+    const auto sent = pf::AnalyticsKit::instance().events("click_items_store");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].params.at("button_items_location"), "customgame");
+    auto* shop = dynamic_cast<StoreScreen*>(active());
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->currentStore, "items");
+}
+
+// A guest's tap on it closes the box and asks for a sign-in instead.
+TEST_F(LooksBoxTest, TheStoreButtonSendsAGuestToSignIn) {
+    ASSERT_TRUE(startOffline());
+    pf::AnalyticsKit::instance().clear();
+    openPlayNow("truco");
+    auto* screen = playNow();
+    openSide(CustomItemsSelection::RIGHT);
+    auto looks = screen->customItemsSelection;
+    tap(child(child(root(), "contents"), "store_btn"));
+    advance(1000);
+    EXPECT_EQ(looks->openSide, 0);
+    EXPECT_TRUE(pf::AnalyticsKit::instance().events("click_items_store").empty());
+    EXPECT_FALSE(dynamic_cast<StoreScreen*>(active()));
+    EXPECT_NE(active(), screen) << "the sign-in screen";
 }
 
 /// The table's looks chooser, opened by a tap on the table's looks icon where the stage shows it.

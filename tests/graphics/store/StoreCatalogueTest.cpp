@@ -11,6 +11,7 @@
 #include "graphics/matchend/cosmetics/ItemPrices.h"
 #include "graphics/matchend/cosmetics/StoreScreenAvailableItems.h"
 #include "graphics/store/StoreScreen.h"
+#include "graphics/util/ExternalMovieClipsLoader.h"
 #include "support/FakeRemoteConfig.h"
 #include "utils/Register.h"
 
@@ -231,6 +232,19 @@ TEST_F(StoreCatalogueTest, ForcedListsAreReturnedAsGivenAndNothingIsKept) {
     EXPECT_EQ(Items::getOnRotationAvatarItems(), (std::vector<Items::Pair>{{"hair", 15}, {"face", 7}}));
     EXPECT_TRUE(Register::getInstance().getValue("randomEmojiItemsOfTheDayana").isNullish());
     EXPECT_TRUE(Register::getInstance().getValue("randomCustomItemsOfTheDayana").isNullish());
+}
+
+TEST_F(StoreCatalogueTest, TheDaysEmojisReadBackWhileTheEmojiLibraryIsNotLoadedAndNoneAreDrawnThen) {
+    signInLocally("ana");
+    ExternalMovieClipsLoader::reset();
+    ASSERT_FALSE(ExternalMovieClipsLoader::getEmojiMovieClip());
+    auto& store = Register::getInstance();
+    // No list kept: nothing to draw from yet, and nothing kept.
+    EXPECT_TRUE(Items::getOnRotationEmoji().empty());
+    EXPECT_TRUE(store.getValue("randomEmojiItemsOfTheDayana").isNullish());
+    // The day's kept list reads back all the same.
+    store.setValue("randomEmojiItemsOfTheDayana", std::to_string(Items::seedOfTheDay()) + ";12,40");
+    EXPECT_EQ(Items::getOnRotationEmoji(), (std::vector<int>{12, 40}));
 }
 
 TEST_F(StoreCatalogueTest, AnEmptyDrawOfLooksIsKeptForTheDay) {

@@ -2,6 +2,7 @@
 #include "graphics/matchend/cosmetics/CustomItemsSelection.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/DIVUUser.h"
 #include "game/GameTraits.h"
@@ -20,6 +21,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/tween/Tween.h"
 #include "sound/GameSoundsFiles.h"
+#include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt {
@@ -29,6 +31,16 @@ using namespace pf;
 namespace {
 
 constexpr double SELECTION_FADE = 4.0 / 30;
+
+/// The chooser's own reading of a look: the key of the current user record (the game key alone
+/// without one), as the chooser writes it; an empty text counts as nothing. It moves nothing.
+std::optional<std::string> stored(const std::string& kind, const std::string& game) {
+    const Value v = Register::getInstance().getValue(CosmeticChoices::key(kind, TableText::upperKey(game)));
+    if (v.isNullish()) return std::nullopt;
+    std::string text = v.toText();
+    if (text.empty()) return std::nullopt;
+    return text;
+}
 
 }  // namespace
 
@@ -58,19 +70,20 @@ DisplayObjectPtr CustomItemsSelection::contents(const std::string& name) const {
 // ================================================================ looks of a game
 
 std::string CustomItemsSelection::getCardType(const std::string& g) {
-    return CosmeticChoices::getCardType(TableText::upperKey(g));
+    if (auto deck = stored("cardType_", g)) return *deck;
+    return CosmeticChoices::defaultCardType(TableText::upperKey(g));
 }
 
 std::string CustomItemsSelection::getDominoType(const std::string& g) {
-    return CosmeticChoices::getDominoType(TableText::upperKey(g));
+    return stored("dominoType_", g).value_or(dominoDefault);
 }
 
 std::string CustomItemsSelection::getTableType(const std::string& g) {
-    return CosmeticChoices::getTableType(TableText::upperKey(g));
+    return stored("tableType_", g).value_or("classico");
 }
 
 std::string CustomItemsSelection::getTableColor(const std::string& g) {
-    return CosmeticChoices::getTableColor(TableText::upperKey(g));
+    return stored("tableColor_", g).value_or("green");
 }
 
 std::string CustomItemsSelection::getTableName(const std::string& g) {
@@ -295,6 +308,7 @@ void CustomItemsSelection::showButtons() {
                                self->owner_);
                            Screen::addFeedback(c.get());
                        }
+                       self->wireStoreButton();
                        self->setCustomItemsPages();
                        self->showCards();
                        self->setArrows();
@@ -330,7 +344,8 @@ void CustomItemsSelection::itenSelectionHide() {
         n->removeEventListeners(MouseEvent::CLICK);
         Tween::to(*n, SELECTION_FADE, {{"x", nextX_ + 50}}, {.owner = owner_});
     }
-    if (auto c = contents("close_btn")) c->removeEventListeners(MouseEvent::CLICK);
+    for (const char* name : {"close_btn", "store_btn"})
+        if (auto c = contents(name)) c->removeEventListeners(MouseEvent::CLICK);
     if (auto layer = contents(""))
         Tween::to(*layer, SELECTION_FADE, {{"alpha", 0}},
                   {.onComplete =

@@ -9,6 +9,8 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 
+#include "utils/ResourceBundle.h"
+
 namespace zt {
 
 using namespace pf;
@@ -373,12 +375,20 @@ MovieClipPtr CustomItemsSelectionArt::contents(bool land) {
     }
     auto contents = std::make_shared<Sprite>();
     contents->setName("contents");
-    contents->addChild(
-        selectionLabel("title", 22, SELECTION_INK, true, open.x + 24, open.y + 16, open.width - 100, "left"));
+    const double storeW = 190;
+    contents->addChild(selectionLabel("title", 22, SELECTION_INK, true, open.x + 24, open.y + 16,
+                                      open.width - storeW - 100, "left"));
     auto close = ClipArt::closeCross("close_btn", 20);
     close->setX(open.x + open.width - 32);
     close->setY(open.y + 32);
     contents->addChild(close);
+    // The way into the store, beside the close button; its caption is the art's own (translated).
+    auto base = ResourceBundle::getMessages(true);
+    auto store = ClipArt::button("store_btn", storeW, 40, ClipArt::INFO,
+                                 base ? base->getString("openStoreBtn") : std::string(), 17);
+    store->setX(open.x + open.width - 64 - storeW);
+    store->setY(open.y + 12);
+    contents->addChild(store);
     const double by = open.y + open.height - 30;
     auto prev = pageArrow("previous_page", true);
     prev->setX(open.x + 44);

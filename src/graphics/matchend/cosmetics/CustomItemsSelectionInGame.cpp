@@ -74,6 +74,7 @@ void CustomItemsSelection::initInGame(const DisplayObjectPtr& /*ref*/, GameScree
             owner_);
         Screen::addFeedback(close.get());
     }
+    wireStoreButton();
     // Nobody else keeps the chooser at a table: it goes when its root leaves the stage.
     keepAlive_ = shared_from_this();
     std::weak_ptr<CustomItemsSelection> weak = weak_from_this();
@@ -127,7 +128,8 @@ void CustomItemsSelection::itemSelectionHideInGame() {
     auto root = customItemsSelection;
     if (!root || !inGame || openSide == 0) return;
     openSide = 0;
-    if (auto close = contents("close_btn")) close->removeEventListeners(MouseEvent::CLICK);
+    for (const char* name : {"close_btn", "store_btn"})
+        if (auto c = contents(name)) c->removeEventListeners(MouseEvent::CLICK);
     std::weak_ptr<MovieClip> weakRoot = root;
     Tween::to(*root, PANEL_FADE_OUT, {{"alpha", 0}}, {.onComplete = [weakRoot] {
         if (auto r = weakRoot.lock())

@@ -2,12 +2,16 @@
 #include <algorithm>
 
 #include "game/DIVUUser.h"
+#include "extension/AnalyticsExtension.h"
+#include "extension/EventAnalytics.h"
+#include "extension/ExtensionManager.h"
 #include "game/GameType.h"
 #include "graphics/cards/CosmeticChoices.h"
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
 #include "graphics/matchend/cosmetics/CosmeticPurchase.h"
 #include "graphics/matchend/cosmetics/CustomItemsSelection.h"
 #include "graphics/matchend/cosmetics/CustomItemsSelectionArt.h"
+#include "graphics/menu/MenuSeams.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/TableSound.h"
@@ -308,6 +312,32 @@ void CustomItemsSelection::onItemTap(int slot) {
         return;
     }
     openPreviewItemDialog(entry, static_cast<int>(at));
+}
+
+void CustomItemsSelection::goToStore() {
+    inGame ? itemSelectionHideInGame() : itenSelectionHide();
+    if (DIVUUser::isNotLogged()) {
+        if (auto login = ScreenHooks::hooks().loginScreen(true))
+            if (Screen* a = Screen::activeScreen()) a->addScreen(login);
+        return;
+    }
+    EventAnalytics event("click_items_store", Map({{"button_items_location", "customgame"}}));
+    ExtensionManager::getAnalytics().trackEventObject(event);
+    MenuSeams::hooks().openItemStore();
+}
+
+void CustomItemsSelection::wireStoreButton() {
+    auto store = contents("store_btn");
+    if (!store) return;
+    store->removeEventListeners(MouseEvent::CLICK);
+    std::weak_ptr<CustomItemsSelection> weak = weak_from_this();
+    store->addEventListener(
+        MouseEvent::CLICK,
+        [weak](Event&) {
+            if (auto self = weak.lock()) self->goToStore();
+        },
+        owner_);
+    Screen::addFeedback(store.get());
 }
 
 void CustomItemsSelection::onChangeStuff() {

@@ -53,9 +53,12 @@ void CustomItemsSelection::openPreviewItemDialog(const std::string& item, int /*
         if (category == "table") self->buyTable();
     };
     previewItemDialog =
-        CosmeticPurchase::preview(gameType, category, item, owned.onSale(category, key), buy, [weak] {
-            if (auto self = weak.lock()) self->onClose();
-        });
+        CosmeticPurchase::preview(
+            gameType, category, item, owned.onSale(category, key), buy,
+            [weak] {
+                if (auto self = weak.lock()) self->onClose();
+            },
+            true);
     if (auto* host = dialogHost()) host->addChild(previewItemDialog);
     Screen::scaleObj(previewItemDialog);
     AnimationPlayer::dialogAnimation(*previewItemDialog);
