@@ -17,7 +17,7 @@ using K = ShellClipKit;
 namespace {
 
 /// A text as the art holds it: in the base language, which the screen translates when it opens.
-std::string artText(const std::string& key) {
+std::string achievArtText(const std::string& key) {
     auto base = ResourceBundle::getMessages(true);
     return base ? base->getString(key) : std::string();
 }
@@ -76,12 +76,12 @@ MovieClipPtr header(double w, bool land) {
     }
     // The tabs.
     auto list = pill("listAchievs", 200, 44, K::BRAND_DARK, "text");
-    if (auto t = list->getChild<TextField>("text")) t->setText(artText("achievListTab"));
+    if (auto t = list->getChild<TextField>("text")) t->setText(achievArtText("achievListTab"));
     list->setX(w - 430);
     list->setY(18);
     both(*top, list);
     auto ranking = pill("ranking", 200, 44, K::BRAND_DARK, "text");
-    if (auto t = ranking->getChild<TextField>("text")) t->setText(artText("achievRankingTab"));
+    if (auto t = ranking->getChild<TextField>("text")) t->setText(achievArtText("achievRankingTab"));
     ranking->setX(w - 220);
     ranking->setY(18);
     both(*top, ranking);
@@ -186,7 +186,8 @@ MovieClipPtr AchievementClips::screen() {
         sc->addChild(K::rect(w, h - headerHeight(land), 0xF2F5FA, 0));
         sc->setY(headerHeight(land) + 10);
         achiev->addChild(sc);
-        auto none = K::text("noMsgText", artText("achievNoAchievements"), 24, K::MUTED, true, "center", w - 80);
+        auto none =
+            K::text("noMsgText", achievArtText("achievNoAchievements"), 24, K::MUTED, true, "center", w - 80);
         none->setX(40);
         none->setY(headerHeight(land) + 40);
         achiev->addChild(none);
@@ -197,7 +198,7 @@ MovieClipPtr AchievementClips::screen() {
         } else {
             empty = TrophyClips::emptyAnimation(w, "acceptButton");
             if (auto button = empty->getChild<MovieClip>("acceptButton"))
-                if (auto t = button->getChild<TextField>("text")) t->setText(artText("achievShowAll"));
+                if (auto t = button->getChild<TextField>("text")) t->setText(achievArtText("achievShowAll"));
             auto description = K::text("description", "", 18, K::MUTED, false, "center", w - 80);
             description->setX(40);
             description->setY(300);

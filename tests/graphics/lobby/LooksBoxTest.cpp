@@ -10,6 +10,7 @@
 #include "graphics/cards/CosmeticChoices.h"
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
 #include "graphics/matchend/cosmetics/CosmeticOwnership.h"
+#include "graphics/matchend/cosmetics/CustomItemsAvailable.h"
 #include "graphics/matchend/cosmetics/CustomItemsSelection.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/DialogKit.h"
@@ -68,7 +69,7 @@ class LooksBoxTest : public RoomsTest {
     }
     /// Moves the wall clock to a day whose felt on sale is one the game offers; that felt.
     std::string dayWithFeltOnSale(const std::string& game, const std::string& except = {}) {
-        const auto offered = CosmeticCatalogue::getTableAvailable(game);
+        const auto offered = CustomItemsAvailable::getTableAvailable(game);
         const int64_t today = ml.loop.wallNow() / 86400000;
         for (int64_t day = today; day < today + 60; ++day)
             for (const auto& [category, name] : CosmeticCatalogue::getOnRotationCustom(day))
@@ -168,7 +169,7 @@ TEST_F(LooksBoxTest, TheDeckTileOpensSixCardsAPageThatPageWithTheArrowsAndDotsAn
     advance(900);
     ASSERT_FALSE(chooser().isClosed);
     // Every deck twice (the two colours of the back), six a page.
-    const auto decks = CosmeticCatalogue::getCardsAvailable("TRUCO");
+    const auto decks = CustomItemsAvailable::getCardsAvailable("TRUCO");
     ASSERT_EQ(chooser().cards.size(), decks.size() * 2);
     const int pages = static_cast<int>((chooser().cards.size() + 5) / 6);
     EXPECT_EQ(chooser().lastPage, pages - 1);
@@ -317,7 +318,7 @@ TEST_F(LooksBoxTest, APassHolderSeesTheCatalogueOrderWithVipOnAnOwnedFeltAndBoug
     openPlayNow("truco");
     openSide(CustomItemsSelection::LEFT);
     std::vector<std::string> expected;
-    for (const auto& d : CosmeticCatalogue::getCardsAvailable("TRUCO")) {
+    for (const auto& d : CustomItemsAvailable::getCardsAvailable("TRUCO")) {
         expected.push_back(d + "a");
         expected.push_back(d + "b");
     }
@@ -331,7 +332,7 @@ TEST_F(LooksBoxTest, APassHolderSeesTheCatalogueOrderWithVipOnAnOwnedFeltAndBoug
     tap(child(child(root(), "contents"), "close_btn"));
     advance(1000);
     openSide(CustomItemsSelection::RIGHT);
-    EXPECT_EQ(chooser().tables, CosmeticCatalogue::getTableAvailable("TRUCO"));
+    EXPECT_EQ(chooser().tables, CustomItemsAvailable::getTableAvailable("TRUCO"));
     const auto felt =
         std::find(chooser().tables.begin(), chooser().tables.end(), "fun-blue") - chooser().tables.begin();
     while (chooser().currentPage < felt / 6) tap(child(child(root(), "contents"), "next_page"));
@@ -650,7 +651,7 @@ TEST_F(TableLooksTest, AFeltOnSaleIsPreviewedAndBoughtOverTheTableAndDrawnOnItAt
     auto chooser = openChooser(*t);
     ASSERT_TRUE(chooser);
     ASSERT_TRUE(tapWhereHit(tabBox(chooser, 2)));
-    const auto felts = CosmeticCatalogue::getTableAvailable("TRUCO");
+    const auto felts = CustomItemsAvailable::getTableAvailable("TRUCO");
     const int index = static_cast<int>(std::find(felts.begin(), felts.end(), onSale) - felts.begin());
     ASSERT_LT(index, static_cast<int>(felts.size()));
     for (int page = 0; page < index / 6; ++page) {
@@ -687,7 +688,7 @@ TEST_F(LooksBoxTest, ADominoGameOffersItsSetsAndStoresTheSetOnTheFirstVisit) {
     EXPECT_EQ(stored("dominoType_", "DOMINO"), "normal");
     EXPECT_EQ(child<MovieClip>(root(), "item1")->currentLabel(), "domino");
     openSide(CustomItemsSelection::LEFT);
-    EXPECT_EQ(chooser().dominoes, CosmeticCatalogue::getDominoPieces());
+    EXPECT_EQ(chooser().dominoes, CustomItemsAvailable::getDominoPieces());
     EXPECT_EQ(chooser().lastPage, 0);
     EXPECT_FALSE(child(child(root(), "contents"), "pages")->visible());
     EXPECT_EQ(stateOf(0), "free");

@@ -369,7 +369,8 @@ TEST_F(RatingTest, TheStarsShownFollowTheRemoteSetting) {
         auto overlay = std::dynamic_pointer_cast<RatingOverlay>(ScreenHooks::hooks().newRatingOverlay());
         ASSERT_TRUE(overlay);
         auto star = [&](int v) {
-            return std::dynamic_pointer_cast<pf::MovieClip>(overlay->getChildByName("star" + std::to_string(v)));
+            return std::dynamic_pointer_cast<pf::MovieClip>(
+                overlay->getChildByName("star" + std::to_string(v)));
         };
         int n = 0;
         for (int v = 1; v <= 4; ++v) n += star(v)->currentFrame() == 1;

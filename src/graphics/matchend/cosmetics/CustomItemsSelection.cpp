@@ -216,16 +216,12 @@ void CustomItemsSelection::refreshTiles() {
     }
     if (auto item2 = std::dynamic_pointer_cast<MovieClip>(part("item2")))
         setCustomTableDisplay(*item2, selectedTable);
-    if (auto l1 = childOf<TextField>(customItemsSelection, "label1"))
-        l1->setText(ResourceBundle::get(isDomino ? "pieceUpper" : "cardsUpper"));
-    if (auto l2 = childOf<TextField>(customItemsSelection, "label2"))
-        l2->setText(ResourceBundle::get("tables"));
 }
 
 std::vector<DisplayObjectPtr> CustomItemsSelection::sideParts(int side) const {
     const std::string n = std::to_string(side);
     std::vector<DisplayObjectPtr> out;
-    for (const std::string& name : {"item" + n, "label" + n, "item_selection_" + n})
+    for (const std::string& name : {"item" + n, "item_selection_" + n})
         if (auto p = part(name)) out.push_back(p);
     return out;
 }
@@ -242,13 +238,9 @@ void CustomItemsSelection::itemSelectionShow(int side) {
         Tween::to(*p, SELECTION_FADE, {{"x", p->x() + away}, {"alpha", 0}}, {.owner = owner_});
     }
     // The tapped tile makes way for the list that opens from its box.
-    for (const auto& name : {"item" + std::to_string(side), "label" + std::to_string(side)})
-        if (auto p = part(name)) Tween::to(*p, SELECTION_FADE, {{"alpha", 0}}, {.owner = owner_});
+    if (auto p = part("item" + std::to_string(side)))
+        Tween::to(*p, SELECTION_FADE, {{"alpha", 0}}, {.owner = owner_});
     setCustomItemsPages();
-    if (auto title = childOf<TextField>(contents(""), "title"))
-        title->setText(ResourceBundle::get(side == RIGHT ? "tables"
-                                           : isDomino    ? "pieceUpper"
-                                                         : "cardsUpper"));
     auto frame = std::dynamic_pointer_cast<MovieClip>(part("item_selection_" + std::to_string(side)));
     std::weak_ptr<CustomItemsSelection> weak = weak_from_this();
     const bool atOnce = side == LEFT && Screen::isLandscape();
@@ -364,9 +356,8 @@ void CustomItemsSelection::itenSelectionHide() {
             Tween::killTweensOf(*p);
             Tween::to(*p, SELECTION_FADE, {{"x", p->x() + home}, {"alpha", 1}}, {.owner = self->owner_});
         }
-        for (const auto& name : {"item" + std::to_string(side), "label" + std::to_string(side)})
-            if (auto p = self->part(name))
-                Tween::to(*p, SELECTION_FADE, {{"alpha", 1}}, {.owner = self->owner_});
+        if (auto p = self->part("item" + std::to_string(side)))
+            Tween::to(*p, SELECTION_FADE, {{"alpha", 1}}, {.owner = self->owner_});
     };
     auto frame = std::dynamic_pointer_cast<MovieClip>(part("item_selection_" + std::to_string(side)));
     if (frame)

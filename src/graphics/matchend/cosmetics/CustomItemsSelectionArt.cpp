@@ -316,7 +316,11 @@ MovieClipPtr CustomItemsSelectionArt::itemCard(double w, double h) {
         }
     }
     auto descText = selectionLabel("descText", 15, 0xFFFFFF, true, 0, 5, sw);
-    desc->placeChild(descText, 1, 3);
+    desc->placeChild(descText, 1, 2);
+    // The pass holders' strip names the pass itself.
+    auto vipText = selectionLabel("descText", 15, 0xFFFFFF, true, 0, 5, sw);
+    vipText->setText("VIP");
+    desc->placeChild(vipText, 3, 3);
     auto price = selectionLabel("price", 16, ClipArt::GOLD, true, 12, 4, sw);
     desc->placeChild(price, 4, 4);
     desc->gotoAndStop(2);
@@ -358,9 +362,6 @@ MovieClipPtr CustomItemsSelectionArt::contents(bool land) {
         tile->setY(place.y + 12);
         tile->setButtonMode(true);
         mc->placeChild(tile, 1, 2);
-        auto caption = selectionLabel("label" + std::to_string(n), 16, SELECTION_INK, true, place.x,
-                                      place.y + place.height - 32, place.width);
-        mc->placeChild(caption, 1, 2);
     }
     // The six places of the item cards: three by two in the open panel.
     const double gap = 14, cw = land ? 160 : 172, ch = land ? 140 : 160;
@@ -376,8 +377,6 @@ MovieClipPtr CustomItemsSelectionArt::contents(bool land) {
     auto contents = std::make_shared<Sprite>();
     contents->setName("contents");
     const double storeW = 190;
-    contents->addChild(selectionLabel("title", 22, SELECTION_INK, true, open.x + 24, open.y + 16,
-                                      open.width - storeW - 100, "left"));
     auto close = ClipArt::closeCross("close_btn", 20);
     close->setX(open.x + open.width - 32);
     close->setY(open.y + 32);

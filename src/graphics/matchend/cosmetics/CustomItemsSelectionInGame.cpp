@@ -44,7 +44,6 @@ void CustomItemsSelection::initInGame(const DisplayObjectPtr& /*ref*/, GameScree
     setPreConfig();
     for (int i = 0; i < ITEMS; ++i)
         if (auto r = part("item_ref_" + std::to_string(i))) r->setVisible(false);
-    if (auto title = contents("title")) title->setVisible(false);
     if (auto tabs = std::dynamic_pointer_cast<MovieClip>(part("customItem"))) {
         tabs->gotoAndStop("close_start");
         std::weak_ptr<CustomItemsSelection> weak = weak_from_this();

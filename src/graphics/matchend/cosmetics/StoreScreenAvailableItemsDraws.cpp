@@ -8,6 +8,7 @@
 #include "game/GameType.h"
 #include "graphics/chat/ChatInteractions.h"
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
+#include "graphics/matchend/cosmetics/CustomItemsAvailable.h"
 #include "graphics/matchend/cosmetics/StoreScreenAvailableItems.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/shell/Entry.h"
@@ -194,7 +195,7 @@ std::vector<Look> drawLooks(uint32_t seed) {
     if (!eventOn("christmas")) cards = without(cards, {"CHRISTMAS3"});
     if (!eventOn("carnaval")) cards = without(cards, {"CARNAVAL2026"});
     if ((single || pro) && game != "CARDGAMES") {
-        const auto offered = CosmeticCatalogue::getCardsAvailable(game);
+        const auto offered = CustomItemsAvailable::getCardsAvailable(game);
         cards.erase(std::remove_if(cards.begin(), cards.end(),
                                    [&](const std::string& c) { return !listed(offered, c); }),
                     cards.end());
@@ -345,14 +346,17 @@ std::vector<int> StoreScreenAvailableItems::getOnRotationEmoji() {
 
 std::vector<int> StoreScreenAvailableItems::getOnRotationQuickChat() {
     const int count = static_cast<int>(ChatInteractions::getQuickChatList().size());
-    return simpleKind("quickchat", "randomQuickChatItemsOfTheDay", getQuantityRandomQuickChatItems(), 1,
-                      [count] { return std::optional<int>(count); }, [](int id) { return DIVUUser::isQuickChatBought(id); });
+    return simpleKind(
+        "quickchat", "randomQuickChatItemsOfTheDay", getQuantityRandomQuickChatItems(), 1,
+        [count] { return std::optional<int>(count); },
+        [](int id) { return DIVUUser::isQuickChatBought(id); });
 }
 
 std::vector<int> StoreScreenAvailableItems::getOnRotationReaction() {
     const int count = static_cast<int>(ChatVocabulary::getReactionList().size());
-    return simpleKind("reaction", "randomReactionItemsOfTheDay", getQuantityRandomReactionItems(), 3,
-                      [count] { return std::optional<int>(count); }, [](int id) { return DIVUUser::isReactionBought(id); });
+    return simpleKind(
+        "reaction", "randomReactionItemsOfTheDay", getQuantityRandomReactionItems(), 3,
+        [count] { return std::optional<int>(count); }, [](int id) { return DIVUUser::isReactionBought(id); });
 }
 
 std::vector<Look> StoreScreenAvailableItems::getOnRotationCustom() {
