@@ -3,11 +3,11 @@
 #include <string>
 
 #include "graphics/shell/ShellClipKit.h"
+#include "graphics/util/ClipArt.h"
 #include "graphics/trophies/TrophyClips.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
-#include "utils/ResourceBundle.h"
 
 namespace zt {
 
@@ -15,12 +15,6 @@ using namespace pf;
 using K = ShellClipKit;
 
 namespace {
-
-/// A text as the art holds it: in the base language, which the screen translates when it opens.
-std::string achievArtText(const std::string& key) {
-    auto base = ResourceBundle::getMessages(true);
-    return base ? base->getString(key) : std::string();
-}
 
 TextFieldPtr boxLabel(const std::string& name, double x, double y, double w, double size, uint32_t color,
                       bool bold, const std::string& align = "left") {
@@ -76,12 +70,12 @@ MovieClipPtr header(double w, bool land) {
     }
     // The tabs.
     auto list = pill("listAchievs", 200, 44, K::BRAND_DARK, "text");
-    if (auto t = list->getChild<TextField>("text")) t->setText(achievArtText("achievListTab"));
+    if (auto t = list->getChild<TextField>("text")) t->setText(ClipArt::artText("achievListTab"));
     list->setX(w - 430);
     list->setY(18);
     both(*top, list);
     auto ranking = pill("ranking", 200, 44, K::BRAND_DARK, "text");
-    if (auto t = ranking->getChild<TextField>("text")) t->setText(achievArtText("achievRankingTab"));
+    if (auto t = ranking->getChild<TextField>("text")) t->setText(ClipArt::artText("achievRankingTab"));
     ranking->setX(w - 220);
     ranking->setY(18);
     both(*top, ranking);
@@ -187,7 +181,7 @@ MovieClipPtr AchievementClips::screen() {
         sc->setY(headerHeight(land) + 10);
         achiev->addChild(sc);
         auto none =
-            K::text("noMsgText", achievArtText("achievNoAchievements"), 24, K::MUTED, true, "center", w - 80);
+            K::text("noMsgText", ClipArt::artText("achievNoAchievements"), 24, K::MUTED, true, "center", w - 80);
         none->setX(40);
         none->setY(headerHeight(land) + 40);
         achiev->addChild(none);
@@ -198,7 +192,7 @@ MovieClipPtr AchievementClips::screen() {
         } else {
             empty = TrophyClips::emptyAnimation(w, "acceptButton");
             if (auto button = empty->getChild<MovieClip>("acceptButton"))
-                if (auto t = button->getChild<TextField>("text")) t->setText(achievArtText("achievShowAll"));
+                if (auto t = button->getChild<TextField>("text")) t->setText(ClipArt::artText("achievShowAll"));
             auto description = K::text("description", "", 18, K::MUTED, false, "center", w - 80);
             description->setX(40);
             description->setY(300);

@@ -6,9 +6,9 @@
 #include "graphics/performance/PerformancePanel.h"
 #include "graphics/profile/PerformancePieSlice.h"
 #include "graphics/shell/ShellClipKit.h"
+#include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/TextField.h"
-#include "utils/ResourceBundle.h"
 
 namespace zt {
 
@@ -48,12 +48,6 @@ MovieClipPtr textButton(const std::string& name, double w) {
     t->setMouseEnabled(false);
     b->addChild(t);
     return b;
-}
-
-/// A text as the art holds it: in the base language, translated with the screen's other texts.
-std::string perfArtText(const std::string& key) {
-    auto base = ResourceBundle::getMessages(true);
-    return base ? base->getString(key) : std::string();
 }
 
 void label(DisplayObjectContainer& c, const std::string& name, double x, double y, double w, double size,
@@ -106,7 +100,7 @@ MovieClipPtr PerformanceClips::result(double w) {
         mc->addChild(slice);
     }
     label(*mc, "matchsLabel", 40, ringY + RING / 2 - 26, RING, 16, K::MUTED, true, "center",
-          perfArtText("statsMatches"));
+          ClipArt::artText("statsMatches"));
     label(*mc, "matchs", 40, ringY + RING / 2 - 6, RING, 30, K::INK, true, "center");
     const char* legend[][4] = {{"victoryLabel", "victoryTotal", "victoryPerc", "statsWins"},
                                {"defeatLabel", "defeatTotal", "defeatPerc", "statsLosses"},
@@ -120,12 +114,12 @@ MovieClipPtr PerformanceClips::result(double w) {
         dot->setX(lx);
         dot->setY(y + 6);
         mc->addChild(dot);
-        label(*mc, legend[i][0], lx + 30, y, lw * 0.5, 20, K::INK, false, "left", perfArtText(legend[i][3]));
+        label(*mc, legend[i][0], lx + 30, y, lw * 0.5, 20, K::INK, false, "left", ClipArt::artText(legend[i][3]));
         label(*mc, legend[i][1], lx + 30 + lw * 0.5, y, lw * 0.18, 20, K::INK, true, "right");
         label(*mc, legend[i][2], lx + 30 + lw * 0.68, y, lw * 0.32, 20, K::MUTED, true, "right");
     }
     label(*mc, "totalMatchsLabel", lx + 30, ringY + 214, lw * 0.5, 20, K::INK, false, "left",
-          perfArtText("statsMatches"));
+          ClipArt::artText("statsMatches"));
     label(*mc, "totalMatchs", lx + 30 + lw * 0.5, ringY + 214, lw * 0.18, 20, K::INK, true, "right");
     auto again = textButton("search", 260);
     again->setX((w - 260) / 2);
@@ -179,7 +173,7 @@ MovieClipPtr PerformanceClips::screen() {
                 const std::string key = std::string(name) == "gameTitle"   ? "statsGame"
                                         : std::string(name) == "typeTitle" ? "statsPeriod"
                                                                            : std::string();
-                auto t = K::text(name, key.empty() ? std::string() : perfArtText(key), 18, K::MUTED, true,
+                auto t = K::text(name, key.empty() ? std::string() : ClipArt::artText(key), 18, K::MUTED, true,
                                  "left", fw);
                 K::place(*perform, t, fx, y, f, f);
                 const std::string button = std::string(name) == "gameTitle"   ? "game"

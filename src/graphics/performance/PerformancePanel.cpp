@@ -6,6 +6,7 @@
 #include "graphics/component/AsyncImage.h"
 #include "graphics/performance/PerformanceRecord.h"
 #include "graphics/shell/ShellClipKit.h"
+#include "graphics/util/ClipArt.h"
 #include "platform/display/TextField.h"
 #include "utils/ResourceBundle.h"
 
@@ -42,12 +43,6 @@ pf::TextFieldPtr panelLabel(const std::string& name, double x, double y, double 
     t->setY(y);
     t->setMouseEnabled(false);
     return t;
-}
-
-/// A text as the art holds it: in the base language, translated with the screen's other texts.
-std::string panelArtText(const std::string& key) {
-    auto base = ResourceBundle::getMessages(true);
-    return base ? base->getString(key) : std::string();
 }
 
 /// The height of one line of the data columns' text, so that each label stands beside its value.
@@ -144,7 +139,7 @@ pf::MovieClipPtr PerformancePanel::art(double w) {
         for (int i = 0; i < 5; ++i) {
             const std::string name = right && i == 3 ? "achievLabel" : "label" + std::to_string(i + 1);
             auto label = panelLabel(name, 14, LINES_TOP + i * lineH, half * 0.6, 19, K::MUTED, false);
-            label->setText(panelArtText(right ? rightKeys[i] : leftKeys[i]));
+            label->setText(ClipArt::artText(right ? rightKeys[i] : leftKeys[i]));
             p->addChild(label);
         }
         p->setX(x);

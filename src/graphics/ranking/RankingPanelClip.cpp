@@ -9,7 +9,6 @@
 #include "platform/display/DropShadowFilter.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
-#include "utils/ResourceBundle.h"
 
 namespace zt {
 
@@ -17,12 +16,6 @@ using namespace pf;
 using K = ShellClipKit;
 
 namespace {
-
-/// A text as the art holds it: in the base language, translated with the screen's other texts.
-std::string rankingArtText(const std::string& key) {
-    auto base = ResourceBundle::getMessages(true);
-    return base ? base->getString(key) : std::string();
-}
 
 constexpr double PORT_W = 608, LAND_W = 767;
 constexpr double CARD_H = 50, CARD_STEP = 54, OWN_Y = 126, PAGE_ROWS_Y = 188, TITLES_Y = 104;
@@ -221,10 +214,10 @@ void RankingPanel::build() {
                      from, to);
         K::place(*this, K::text("posTitle", "#", 14, K::MUTED, true, "center", 56), 26, TITLES_Y, from, to);
         K::place(*this,
-                 K::text("nickTitle", rankingArtText("rankingNickTitle"), 14, K::MUTED, true, "left", 200),
+                 K::text("nickTitle", ClipArt::artText("rankingNickTitle"), 14, K::MUTED, true, "left", 200),
                  146, TITLES_Y, from, to);
         K::place(*this,
-                 K::text("ptsTitle", rankingArtText("rankingValueTitle"), 14, K::MUTED, true, "right", 150),
+                 K::text("ptsTitle", ClipArt::artText("rankingValueTitle"), 14, K::MUTED, true, "right", 150),
                  20 + inner - 166, TITLES_Y, from, to);
         for (int i = 1; i <= 6; ++i)
             K::place(*this, card(i, inner), 20, i == 1 ? OWN_Y : PAGE_ROWS_Y + (i - 2) * CARD_STEP, from, to);

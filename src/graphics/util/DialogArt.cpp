@@ -11,19 +11,12 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 
-#include "utils/ResourceBundle.h"
 
 namespace zt {
 
 using namespace pf;
 
 namespace {
-
-/// A text as the art holds it: in the base language, translated with the screen's other texts.
-std::string dialogArtText(const std::string& key) {
-    auto base = ResourceBundle::getMessages(true);
-    return base ? base->getString(key) : std::string();
-}
 
 using Layout = DialogArt::Layout;
 using B = DialogArt::ButtonDef;
@@ -638,7 +631,7 @@ void previewTable(Layout& l) {
     price->setX(l.cx() - 100);
     price->setY(l.bottom(140));
     l.add(price);
-    l.buttons({{"buyButton", "btnText", dialogArtText("buyNow"), ClipArt::SPECIAL}}, l.bottom(96), 260);
+    l.buttons({{"buyButton", "btnText", ClipArt::artText("buyNow"), ClipArt::SPECIAL}}, l.bottom(96), 260);
     purchaseAnimation(l, l.cx(), l.bottom(124));
 }
 
@@ -705,7 +698,7 @@ void itemPreview(Layout& l, const std::string& label) {
     confirmBuy->setY(l.bottom(96));
     confirmBuy->setVisible(false);
     l.add(confirmBuy);
-    l.buttons({{"buyButton", "btnText", dialogArtText("buyNow"), ClipArt::SPECIAL}}, l.bottom(96), 260);
+    l.buttons({{"buyButton", "btnText", ClipArt::artText("buyNow"), ClipArt::SPECIAL}}, l.bottom(96), 260);
     purchaseAnimation(l, l.cx(), l.bottom(124));
 }
 

@@ -9,19 +9,12 @@
 #include "graphics/util/SymbolClip.h"
 #include "platform/display/Shape.h"
 
-#include "utils/ResourceBundle.h"
 
 namespace zt {
 
 using namespace pf;
 
 namespace {
-
-/// A text as the art holds it: in the base language, translated with the screen's other texts.
-std::string movieArtText(const std::string& key) {
-    auto base = ResourceBundle::getMessages(true);
-    return base ? base->getString(key) : std::string();
-}
 
 SymbolClipPtr symbol(const std::string& name, int frames = 1) {
     auto mc = std::make_shared<SymbolClip>(name);
@@ -686,7 +679,7 @@ DisplayObjectPtr itemDialog(const std::string& symbolName, int kind) {
             confirm->setVisible(false);
             place(confirm);
             // The avatar parts' button says what it does; the chat items' shows their price instead.
-            auto btn = ClipArt::text("btnText", kind == 0 ? movieArtText("buyNow") : std::string(), 24,
+            auto btn = ClipArt::text("btnText", kind == 0 ? ClipArt::artText("buyNow") : std::string(), 24,
                                      0xFFFFFF, true, "center", 240, 34);
             btn->setX(W / 2 - 120);
             btn->setY(py + ph - 86);

@@ -362,8 +362,6 @@ TEST_F(LooksBoxTest, AFeltNotOwnedOpensItsPreviewAndTodaysOneIsBoughtChosenAndMa
     UserCredit::userCoinsCache = 100000;
     const std::string onSale = dayWithFeltOnSale("TRUCO");
     ASSERT_FALSE(onSale.empty());
-    // No game played yet in this run.
-    GameType::setCurrentGame(std::nullopt);
     openPlayNow("truco");
     openSide(CustomItemsSelection::RIGHT);
     // "classico-blue" is neither free nor owned: its preview, with no choice made.
@@ -394,6 +392,9 @@ TEST_F(LooksBoxTest, AFeltNotOwnedOpensItsPreviewAndTodaysOneIsBoughtChosenAndMa
               TableText::upperLabel(zt::ResourceBundle::get(onSale.substr(0, onSale.find('-')) + "Table")));
     server.answer("MobileLoginHandler.buyItem", Value(true));
     server.answer("MobileLoginHandler.getUserCoins", Value(68000));
+    // The play-now screen names the current game; here no game is current, as before any was chosen.
+    ASSERT_EQ(GameType::getCurrentGame().value_or(""), "truco");
+    GameType::setCurrentGame(std::nullopt);
     tap(preview->element("buyButton"));
     tap(preview->element("buyButton"));
     ASSERT_TRUE(waitForCalls("MobileLoginHandler.buyItem"));
@@ -406,7 +407,7 @@ TEST_F(LooksBoxTest, AFeltNotOwnedOpensItsPreviewAndTodaysOneIsBoughtChosenAndMa
     EXPECT_EQ(calls[0].args[1].toText(), "table");
     EXPECT_EQ(calls[0].args[2].toInt(), 32000);
     // Neither a current game nor a table: both sent as null.
-    EXPECT_TRUE(calls[0].args[6].isNull());
+    EXPECT_TRUE(calls[0].args[6].isNull()) << calls[0].args[6].toText();
     EXPECT_TRUE(calls[0].args[7].isNull());
     EXPECT_EQ(calls[0].args[8].toText(), "customgame");
     EXPECT_EQ(stateOf(index % 6), "bought");
@@ -553,6 +554,20 @@ class TableLooksTest : public LooksBoxTest {
         return felt ? felt->currentLabel() : "<none>";
     }
 };
+
+// At a table too the panel's store button closes the panel and opens the store.
+TEST_F(TableLooksTest, TheStoreButtonAtATableClosesThePanelAndOpensTheStore) {
+    signInOwning({});
+    GameScreen* t = openBotTable();
+    ASSERT_TRUE(t);
+    auto chooser = openChooser(*t);
+    ASSERT_TRUE(chooser);
+    pf::AnalyticsKit::instance().clear();
+    ASSERT_TRUE(tapWhereHit(child(child(chooser, "contents"), "store_btn")));
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<StoreScreen*>(active()) != nullptr; }, 3000));
+    EXPECT_EQ(pf::AnalyticsKit::instance().events("click_items_store").size(), 1u);
+    ASSERT_TRUE(runUntil([&] { return !chooser->parent(); }, 3000)) << "the panel faded out";
+}
 
 TEST_F(TableLooksTest, TheTablesLooksIconOpensTheChooserWhoseChoicesDressTheTableAtOnce) {
     ASSERT_EQ(CosmeticCatalogue::getTableId("fun-blue"), 8);
