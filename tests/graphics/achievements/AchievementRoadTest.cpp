@@ -135,6 +135,8 @@ TEST_F(AchievementRoadTest, TheEmptyStateShowsTheNoMessageTextTheArtHolds) {
     struct ArtBack {
         ~ArtBack() { AchievementClips::registerAll(); }
     } artBack;
+    signInAs("ana", "segredo", "ana@mail.com");
+    // After the app's start, which registers the screens' art.
     pf::ClipLibrary::registerSymbol("AchievementScreen", [] {
         auto mc = AchievementClips::screen();
         for (int f = 1; f <= 2; ++f) {
@@ -145,7 +147,6 @@ TEST_F(AchievementRoadTest, TheEmptyStateShowsTheNoMessageTextTheArtHolds) {
         mc->gotoAndStop(1);
         return mc;
     });
-    signInAs("ana", "segredo", "ana@mail.com");
     for (const bool null : {true, false}) {
         SCOPED_TRACE(null ? "null answer" : "empty list");
         nullList = null;
