@@ -388,9 +388,9 @@ void Avatar::loadAvatar(const std::string& nick, const pf::Value& bytesValue, co
     if (!nick.empty()) lastName = nick;
     auto holder = pictureHolder();
     if (!holder) return;
-    clearPictures(*holder);
     const ByteArrayPtr bytes = bytesValue.isBytes() ? bytesValue.bytes() : nullptr;
     if (!bytes || bytes->length() == 0) {
+        clearPictures(*holder);
         // A picture by name alone: the widget does not come to act for that player.
         DIVUUser::getUserAvatar(nick, holder);
         return;
@@ -399,6 +399,7 @@ void Avatar::loadAvatar(const std::string& nick, const pf::Value& bytesValue, co
     position = pos;
     auto user = DIVUUser::getInstance();
     if (user && user->alias == nick && user->avatarImg) {
+        clearPictures(*holder);
         avatarImg = user->avatarImg;
         showPicture(user->avatarImg);
         dispatchEvent(Event::COMPLETE);
@@ -406,12 +407,13 @@ void Avatar::loadAvatar(const std::string& nick, const pf::Value& bytesValue, co
     }
     auto picture = BitmapData::decode(*bytes);
     if (!picture) {
-        // The older picture belonged to the seat's earlier player: nothing is copied from here now.
-        avatarImg = nullptr;
+        // The picture shown stays; what was sent is kept for whoever copies this seat.
+        avatarImg = undecodedPicture();
         Logger::getLogger("Avatar").warn("The picture sent for {} is no image ({} bytes)", nick,
                                          bytes->length());
         return;
     }
+    clearPictures(*holder);
     avatarImg = picture;
     showPicture(picture);
     dispatchEvent(Event::COMPLETE);
@@ -426,12 +428,19 @@ void Avatar::loadAvatar(const std::string& nick, const std::shared_ptr<BitmapDat
     if (!nick.empty()) lastName = nick;
     auto holder = pictureHolder();
     if (!holder) return;
-    clearPictures(*holder);
     playerName = nick;
     position = pos;
     avatarImg = picture;
+    // The copied seat's bytes were no image: nothing to draw, nothing to signal.
+    if (picture == undecodedPicture()) return;
+    clearPictures(*holder);
     showPicture(picture);
     dispatchEvent(Event::COMPLETE);
+}
+
+const std::shared_ptr<BitmapData>& Avatar::undecodedPicture() {
+    static const auto none = std::make_shared<BitmapData>(1, 1);
+    return none;
 }
 
 void Avatar::clearPictures(Sprite& holder) {

@@ -73,8 +73,11 @@ class Avatar : public pf::MovieClip {
     std::string monogramName;
     bool exiting = false;
     bool disableClickFeedback = false;
-    /// The picture last given as bytes, or null.
+    /// The picture last given as bytes, or null; `undecodedPicture()` when those bytes were no image.
     std::shared_ptr<pf::BitmapData> avatarImg;
+    /// Stands for picture bytes that could not be decoded: a widget given it (a seat copied by an end
+    /// screen) keeps the name and seat, draws nothing and fetches nothing by name.
+    static const std::shared_ptr<pf::BitmapData>& undecodedPicture();
     /// The seat of the player shown.
     std::string position;
 

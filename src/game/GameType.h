@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/value/Map.h"
@@ -72,8 +73,9 @@ class GameType {
 
     static std::optional<std::string> getGameType(const std::string& gameName);
     static std::string getGameName(const std::string& gameType);
-    static void setCurrentGame(const std::string& game) {
-        currentGame_ = game;
+    /// The game being played, or none (no game chosen yet in this run).
+    static void setCurrentGame(std::optional<std::string> game) {
+        currentGame_ = std::move(game);
     }
     static const std::optional<std::string>& getCurrentGame() {
         return currentGame_;

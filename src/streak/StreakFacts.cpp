@@ -7,6 +7,7 @@
 #include "game/GameType.h"
 #include "graphics/chat/ChatInteractions.h"
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
+#include "graphics/matchend/cosmetics/CustomItemsAvailable.h"
 #include "graphics/matchend/cosmetics/StoreScreenAvailableItems.h"
 #include "graphics/store/avatarmaker/AvatarMakerScreen.h"
 #include "graphics/table/ChatVocabulary.h"
@@ -62,17 +63,17 @@ StreakDrawFacts StreakFacts::fromApp() {
     };
     f.games = GameType::allGamesList;
     f.unseeded = [] { return Random(0).getNext(); };
-    f.tablesOf = [](const std::string& game) { return CosmeticCatalogue::getTableAvailable(game); };
+    f.tablesOf = [](const std::string& game) { return CustomItemsAvailable::getTableAvailable(game); };
     f.tableId = [](const std::string& t) { return CosmeticCatalogue::getTableId(t); };
-    f.ownsTable = [](int id) { return ownedAmong(CosmeticCatalogue::getTablesBought(), id); };
+    f.ownsTable = [](int id) { return ownedAmong(CustomItemsAvailable::getTablesBought(), id); };
     f.isDominoGame = [](const std::string& game) { return GameType::isDominoFamily(game); };
-    f.dominoSets = CosmeticCatalogue::getDominoPieces();
+    f.dominoSets = CustomItemsAvailable::getDominoPieces();
     f.dominoId = [](const std::string& s) { return CosmeticCatalogue::getDominoId(s); };
-    f.ownsDomino = [](int id) { return ownedAmong(CosmeticCatalogue::getDominoPiecesBought(), id); };
-    f.decksOf = [](const std::string& game) { return CosmeticCatalogue::getCardsAvailable(game); };
-    f.freeDecks = [](const std::string& game) { return CosmeticCatalogue::getUnlockedCards(game, false); };
+    f.ownsDomino = [](int id) { return ownedAmong(CustomItemsAvailable::getDominoPiecesBought(), id); };
+    f.decksOf = [](const std::string& game) { return CustomItemsAvailable::getCardsAvailable(game); };
+    f.freeDecks = [](const std::string& game) { return CustomItemsAvailable::getUnlockedCards(game, true); };
     f.deckId = [](const std::string& style) { return CosmeticCatalogue::getCardId(style); };
-    f.ownsDeck = [](int id) { return ownedAmong(CosmeticCatalogue::getCardsBought(), id); };
+    f.ownsDeck = [](int id) { return ownedAmong(CustomItemsAvailable::getCardsBought(), id); };
     return f;
 }
 

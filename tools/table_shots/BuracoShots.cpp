@@ -12,6 +12,7 @@
 #include "game/DIVUUser.h"
 #include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
+#include "graphics/matchend/cosmetics/CustomItemsAvailable.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/TextField.h"
@@ -371,7 +372,7 @@ std::vector<TableShots> buracoTableShots() {
 
 std::vector<TableShots> buracoDeckShots() {
     std::vector<TableShots> all;
-    for (const auto& style : CosmeticCatalogue::getCardsAvailable("BURACO")) {
+    for (const auto& style : CustomItemsAvailable::getCardsAvailable("BURACO")) {
         for (const auto& [table, gameType] :
              {std::pair<std::string, std::string>{"buraco4", "BURACO"}, {"vexa4", "VEXABURACO"}}) {
             TableShots base = buracoShots(table + "deck_" + TableText::lowerKey(style), gameType, false);

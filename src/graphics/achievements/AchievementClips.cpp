@@ -3,9 +3,11 @@
 #include <string>
 
 #include "graphics/shell/ShellClipKit.h"
+#include "graphics/util/ClipArt.h"
 #include "graphics/trophies/TrophyClips.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/Shape.h"
+#include "platform/display/TextField.h"
 
 namespace zt {
 
@@ -68,10 +70,12 @@ MovieClipPtr header(double w, bool land) {
     }
     // The tabs.
     auto list = pill("listAchievs", 200, 44, K::BRAND_DARK, "text");
+    if (auto t = list->getChild<TextField>("text")) t->setText(ClipArt::artText("achievListTab"));
     list->setX(w - 430);
     list->setY(18);
     both(*top, list);
     auto ranking = pill("ranking", 200, 44, K::BRAND_DARK, "text");
+    if (auto t = ranking->getChild<TextField>("text")) t->setText(ClipArt::artText("achievRankingTab"));
     ranking->setX(w - 220);
     ranking->setY(18);
     both(*top, ranking);
@@ -176,7 +180,8 @@ MovieClipPtr AchievementClips::screen() {
         sc->addChild(K::rect(w, h - headerHeight(land), 0xF2F5FA, 0));
         sc->setY(headerHeight(land) + 10);
         achiev->addChild(sc);
-        auto none = K::text("noMsgText", "", 24, K::MUTED, true, "center", w - 80);
+        auto none =
+            K::text("noMsgText", ClipArt::artText("achievNoAchievements"), 24, K::MUTED, true, "center", w - 80);
         none->setX(40);
         none->setY(headerHeight(land) + 40);
         achiev->addChild(none);
@@ -186,6 +191,8 @@ MovieClipPtr AchievementClips::screen() {
             empty->setX((w - K::LAND_H) / 2);
         } else {
             empty = TrophyClips::emptyAnimation(w, "acceptButton");
+            if (auto button = empty->getChild<MovieClip>("acceptButton"))
+                if (auto t = button->getChild<TextField>("text")) t->setText(ClipArt::artText("achievShowAll"));
             auto description = K::text("description", "", 18, K::MUTED, false, "center", w - 80);
             description->setX(40);
             description->setY(300);

@@ -122,8 +122,6 @@ void AchievementScreen::open() {
     filter_ = store.hasKey(FILTER_KEY) ? store.getString(FILTER_KEY) : "achiev_not_obtained";
     if (filter_ != "achiev_all" && filter_ != "achiev_obtained") filter_ = "achiev_not_obtained";
     setButton("combobox", ResourceBundle::get(filter_));
-    text(part(top, "listAchievs"), "text", ResourceBundle::get("achievListTab"));
-    text(part(top, "ranking"), "text", ResourceBundle::get("achievRankingTab"));
     menuTap(top ? top->getChildByName("gameList") : nullptr, owner_, [this] { openGameList(); });
     menuTap(top ? top->getChildByName("combobox") : nullptr, owner_, [this] { openFilterList(); });
     menuTap(top ? top->getChildByName("listAchievs") : nullptr, owner_, [this] { showListTab(); });
@@ -211,6 +209,7 @@ void AchievementScreen::onList(const pf::Value& rows) {
         next_ = 0;
         hideEmpty();
         if (auto none = a->getChild<pf::TextField>("noMsgText")) {
+            if (none->text() != ResourceBundle::get("loading3pt")) noMsgText_ = none->text();
             none->setText(ResourceBundle::get("loading3pt"));
             none->setVisible(true);
         }
@@ -274,10 +273,10 @@ pf::MovieClipPtr AchievementScreen::makeRow(const pf::Value& value) const {
 
 void AchievementScreen::showEmpty() {
     auto a = achiev();
-    // A list request left its loading text here; an empty collection says so instead of loading for ever.
-    if (auto none = a ? a->getChildByName("noMsgText") : nullptr) {
-        if (auto t = std::dynamic_pointer_cast<pf::TextField>(none))
-            t->setText(ResourceBundle::get("achievNoAchievements"));
+    // The text the clip holds; a list that came back empty left its loading text here, which would say
+    // "loading" for ever over an empty collection, so the clip's own text goes back.
+    if (auto none = a ? a->getChild<pf::TextField>("noMsgText") : nullptr) {
+        if (noMsgText_ && none->text() == ResourceBundle::get("loading3pt")) none->setText(*noMsgText_);
         none->setVisible(true);
     }
     std::weak_ptr<Screen> weak = self();
@@ -286,7 +285,6 @@ void AchievementScreen::showEmpty() {
         auto empty = s ? part(s->achiev(), "emptyAnimation") : nullptr;
         if (!empty) return;
         empty->setVisible(true);
-        text(part(empty, "acceptButton"), "text", ResourceBundle::get("achievShowAll"));
         AnimationPlayer::play(empty, 2, -1, 30, false, -1, [weak] {
             auto me = std::static_pointer_cast<AchievementScreen>(weak.lock());
             auto e = me ? part(me->achiev(), "emptyAnimation") : nullptr;

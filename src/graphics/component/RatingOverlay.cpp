@@ -108,9 +108,8 @@ void RatingOverlay::init() {
     const std::string shown = RemoteConfigFirebase::getString("RATING_STARS_TO_SHOW", "4");
     const int filled = static_cast<int>(std::clamp(numberOf(shown, 0), 0.0, 5.0));
     setStars(filled);
-    // The fifth star's pulse starts from its empty frame: a filled fifth star stays filled.
-    if (auto star5 = clipNamed(*this, "star5"); star5 && filled < 5)
-        starPlayer_ = AnimationPlayer::play(star5, 2, -1, 30, true);
+    // The fifth star pulses from its empty frame on, whatever the stars filled.
+    if (auto star5 = clipNamed(*this, "star5")) starPlayer_ = AnimationPlayer::play(star5, 2, -1, 30, true);
     if (auto glow = clipNamed(*this, "starsShine"))
         shinePlayer_ = AnimationPlayer::play(glow, 1, -1, 30, true);
     if (auto close = getChildByName("close")) {

@@ -181,7 +181,7 @@ MovieClipPtr LobbyClips::ruleIcon(const std::string& name) {
         if (keys[i] == "no_icon") {
             // A rule told in words: a plain card for the text its screen writes on it.
             g.beginFill(K::WHITE, 0.95);
-            g.drawRoundRect(-26, 0, 140, 150, 24);
+            g.drawRoundRect(-26, 0, 140, 120, 24);
             g.endFill();
             mc->placeChild(s, f, f);
             // A rule sheet on the card; a screen that tells the rule in words takes it away.
@@ -200,7 +200,7 @@ MovieClipPtr LobbyClips::ruleIcon(const std::string& name) {
                 t->setX(-21);
                 t->setY(20);  // the rules screen lifts it 20 onto the card
                 t->setWordWrap(true);
-                t->setHeight(150);
+                t->setHeight(120);
                 mc->placeChild(t, f, f);
             }
             continue;

@@ -359,9 +359,6 @@ void RoomChoiceScreen::buildLayout() {
     }
     rankingPanel = lobbyPart<RankingPanel>(content, "ranking");
     if (rankingPanel) {
-        rankingPanel->openProfile = [](const std::string& nick) {
-            ScreenHooks::hooks().openPlayerCard(nick);
-        };
         rankingPanel->openPerformance = [](const std::string& nick) {
             ScreenHooks::hooks().openCompactPerformance(nick);
         };

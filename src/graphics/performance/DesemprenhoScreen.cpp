@@ -146,8 +146,6 @@ void DesemprenhoScreen::initDesempenho() {
         });
         addFeedback(p->getChildByName(name).get());
     }
-    setText(p, "gameTitle", TableText::upperLabel(ResourceBundle::get("statsGame")));
-    setText(p, "typeTitle", TableText::upperLabel(ResourceBundle::get("statsPeriod")));
     setText(p, "roomFilterTitle", TableText::upperLabel(ResourceBundle::get("rooms")));
     setButtonText(p, "game", selectedGame_);
     setButtonText(p, "type", selectedLevel_);
@@ -168,6 +166,8 @@ void DesemprenhoScreen::initDesempenho() {
     menuTap(p->getChildByName("search"), owner_, [me] {
         if (auto s = me()) s->search();
     });
+    // The form's frame came in after the screen was translated.
+    translateTexts(this);
     scaleObj(this);
 }
 
@@ -297,12 +297,6 @@ void DesemprenhoScreen::fillResult(const PerformanceRecord& r) {
     setText(c, "rankingTitle", TableText::upperLabel(ResourceBundle::get("statsPos")));
     setText(c, "pointsTitle", TableText::upperLabel(ResourceBundle::get("pointsCase")));
     setText(c, "trophyTitle", TableText::upperLabel(ResourceBundle::get("trophyUpper")));
-    setText(c, "victoryLabel", ResourceBundle::get("statsWins"));
-    setText(c, "defeatLabel", ResourceBundle::get("statsLosses"));
-    setText(c, "drawLabel", ResourceBundle::get("statsDraws"));
-    setText(c, "leaveLabel", ResourceBundle::get("statsLeaves"));
-    setText(c, "matchsLabel", ResourceBundle::get("statsMatches"));
-    setText(c, "totalMatchsLabel", ResourceBundle::get("statsMatches"));
     setText(c, "desempName", nick_);
     if (auto since = c ? c->getChild<pf::TextField>("since") : nullptr) {
         const auto created = r.createdAt();
@@ -329,6 +323,8 @@ void DesemprenhoScreen::fillResult(const PerformanceRecord& r) {
         avatar->loadAvatar(nick_, pf::Value::null());
     }
     drawRing(r);
+    // The result's labels came in with its frame, after the screen was translated.
+    translateTexts(this);
 }
 
 void DesemprenhoScreen::drawRing(const PerformanceRecord& r) {

@@ -6,6 +6,7 @@
 #include "graphics/performance/PerformancePanel.h"
 #include "graphics/profile/PerformancePieSlice.h"
 #include "graphics/shell/ShellClipKit.h"
+#include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/TextField.h"
 
@@ -50,8 +51,8 @@ MovieClipPtr textButton(const std::string& name, double w) {
 }
 
 void label(DisplayObjectContainer& c, const std::string& name, double x, double y, double w, double size,
-           uint32_t color, bool bold, const std::string& align = "left") {
-    auto t = K::text(name, "", size, color, bold, align, w);
+           uint32_t color, bool bold, const std::string& align = "left", const std::string& text = "") {
+    auto t = K::text(name, text, size, color, bold, align, w);
     t->setX(x);
     t->setY(y);
     t->setMouseEnabled(false);
@@ -98,12 +99,13 @@ MovieClipPtr PerformanceClips::result(double w) {
         slice->setY(ringY);
         mc->addChild(slice);
     }
-    label(*mc, "matchsLabel", 40, ringY + RING / 2 - 26, RING, 16, K::MUTED, true, "center");
+    label(*mc, "matchsLabel", 40, ringY + RING / 2 - 26, RING, 16, K::MUTED, true, "center",
+          ClipArt::artText("statsMatches"));
     label(*mc, "matchs", 40, ringY + RING / 2 - 6, RING, 30, K::INK, true, "center");
-    const char* legend[][3] = {{"victoryLabel", "victoryTotal", "victoryPerc"},
-                               {"defeatLabel", "defeatTotal", "defeatPerc"},
-                               {"drawLabel", "drawTotal", "drawPerc"},
-                               {"leaveLabel", "leaveTotal", "leavePerc"}};
+    const char* legend[][4] = {{"victoryLabel", "victoryTotal", "victoryPerc", "statsWins"},
+                               {"defeatLabel", "defeatTotal", "defeatPerc", "statsLosses"},
+                               {"drawLabel", "drawTotal", "drawPerc", "statsDraws"},
+                               {"leaveLabel", "leaveTotal", "leavePerc", "statsLeaves"}};
     const uint32_t dots[] = {K::GREEN, K::RED, K::BRAND_LIGHT, 0xF2994A};
     const double lx = 40 + RING + 30, lw = w - lx - 50;
     for (int i = 0; i < 4; ++i) {
@@ -112,11 +114,12 @@ MovieClipPtr PerformanceClips::result(double w) {
         dot->setX(lx);
         dot->setY(y + 6);
         mc->addChild(dot);
-        label(*mc, legend[i][0], lx + 30, y, lw * 0.5, 20, K::INK, false);
+        label(*mc, legend[i][0], lx + 30, y, lw * 0.5, 20, K::INK, false, "left", ClipArt::artText(legend[i][3]));
         label(*mc, legend[i][1], lx + 30 + lw * 0.5, y, lw * 0.18, 20, K::INK, true, "right");
         label(*mc, legend[i][2], lx + 30 + lw * 0.68, y, lw * 0.32, 20, K::MUTED, true, "right");
     }
-    label(*mc, "totalMatchsLabel", lx + 30, ringY + 214, lw * 0.5, 20, K::INK, false);
+    label(*mc, "totalMatchsLabel", lx + 30, ringY + 214, lw * 0.5, 20, K::INK, false, "left",
+          ClipArt::artText("statsMatches"));
     label(*mc, "totalMatchs", lx + 30 + lw * 0.5, ringY + 214, lw * 0.18, 20, K::INK, true, "right");
     auto again = textButton("search", 260);
     again->setX((w - 260) / 2);
@@ -167,7 +170,11 @@ MovieClipPtr PerformanceClips::screen() {
             const double fx = px + 40, fw = pw - 80;
             double y = py + bar + 30;
             for (const char* name : {"gameTitle", "typeTitle", "roomFilterTitle"}) {
-                auto t = K::text(name, "", 18, K::MUTED, true, "left", fw);
+                const std::string key = std::string(name) == "gameTitle"   ? "statsGame"
+                                        : std::string(name) == "typeTitle" ? "statsPeriod"
+                                                                           : std::string();
+                auto t = K::text(name, key.empty() ? std::string() : ClipArt::artText(key), 18, K::MUTED, true,
+                                 "left", fw);
                 K::place(*perform, t, fx, y, f, f);
                 const std::string button = std::string(name) == "gameTitle"   ? "game"
                                            : std::string(name) == "typeTitle" ? "type"

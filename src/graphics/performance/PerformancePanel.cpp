@@ -6,6 +6,7 @@
 #include "graphics/component/AsyncImage.h"
 #include "graphics/performance/PerformanceRecord.h"
 #include "graphics/shell/ShellClipKit.h"
+#include "graphics/util/ClipArt.h"
 #include "platform/display/TextField.h"
 #include "utils/ResourceBundle.h"
 
@@ -42,6 +43,14 @@ pf::TextFieldPtr panelLabel(const std::string& name, double x, double y, double 
     t->setY(y);
     t->setMouseEnabled(false);
     return t;
+}
+
+/// The height of one line of the data columns' text, so that each label stands beside its value.
+double panelLineHeight(double size) {
+    auto probe = panelLabel("probe", 0, 0, 100, size, K::INK, false);
+    probe->setMultiline(true);
+    probe->setText("0\n0\n0\n0\n0");
+    return probe->numLines() > 0 ? probe->textHeight() / probe->numLines() : size * 1.2;
 }
 
 }  // namespace
@@ -84,20 +93,6 @@ void PerformancePanel::populate(const pf::Value& data, pf::MovieClip* mc, const 
             mc->addChild(icon);
         }
     }
-    auto left = mc->getChild<pf::DisplayObjectContainer>("leftPanel");
-    panelSetText(left.get(), "labels",
-                 panelLines({ResourceBundle::get("statsWins"), ResourceBundle::get("statsLosses"),
-                             ResourceBundle::get("statsDraws"), ResourceBundle::get("statsMatches"),
-                             ResourceBundle::get("statsLeaves")}));
-    panelSetText(right.get(), "labels",
-                 panelLines({ResourceBundle::get("statsTime"), ResourceBundle::get("statsPos"),
-                             ResourceBundle::get("pointsCase"), "", ResourceBundle::get("trophyUpper")}));
-    panelSetText(right.get(), "achievLabel", ResourceBundle::get("achievementsUpper"));
-    // The achievements label stands on the right column's fourth line, which the labels leave blank.
-    auto rightLabels = right ? right->getChild<pf::TextField>("labels") : nullptr;
-    auto achiev = right ? right->getChildByName("achievLabel") : nullptr;
-    if (rightLabels && achiev && rightLabels->numLines() > 0)
-        achiev->setY(rightLabels->y() + 3 * rightLabels->textHeight() / rightLabels->numLines());
     panelSetText(mc, "leftData", panelLines({r.text(0), r.text(1), r.text(2), r.text(3), r.text(4)}));
     panelSetText(mc, "rightData", panelLines({r.text(5), r.text(6) + "º", r.text(7), r.text(12), r.text(8)}));
 }
@@ -127,19 +122,26 @@ pf::MovieClipPtr PerformancePanel::art(double w) {
     mc->addChild(progress);
     mc->addChild(panelLabel("rankName", 20, 116, w - 140, 18, K::MUTED, true));
     const double half = (w - 60) / 2;
+    const double lineH = panelLineHeight(19);
     for (const auto& [panel, x] :
          {std::pair<const char*, double>{"leftPanel", 20}, {"rightPanel", 40 + half}}) {
         auto p = std::make_shared<pf::Sprite>();
         p->setName(panel);
         auto box = K::roundRect(half, COLUMN_H, 14, K::FIELD);
         p->addChild(box);
-        auto labels = panelLabel("labels", 14, LINES_TOP, half * 0.6, 19, K::MUTED, false);
-        labels->setMultiline(true);
-        labels->setWordWrap(true);
-        labels->setHeight(COLUMN_H - LINES_TOP);
-        p->addChild(labels);
-        if (std::string(panel) == "rightPanel")
-            p->addChild(panelLabel("achievLabel", 14, 12, half * 0.6, 19, K::MUTED, false));
+        // One label a line, beside the values of the data column; the right column's fourth line is the
+        // achievements label, shown in the full layout only.
+        const bool right = std::string(panel) == "rightPanel";
+        const char* const leftKeys[] = {"statsWins", "statsLosses", "statsDraws", "statsMatches",
+                                        "statsLeaves"};
+        const char* const rightKeys[] = {"statsTime", "statsPos", "pointsCase", "achievementsUpper",
+                                         "trophyUpper"};
+        for (int i = 0; i < 5; ++i) {
+            const std::string name = right && i == 3 ? "achievLabel" : "label" + std::to_string(i + 1);
+            auto label = panelLabel(name, 14, LINES_TOP + i * lineH, half * 0.6, 19, K::MUTED, false);
+            label->setText(ClipArt::artText(right ? rightKeys[i] : leftKeys[i]));
+            p->addChild(label);
+        }
         p->setX(x);
         p->setY(COLUMNS_FULL);
         p->setMouseChildren(false);

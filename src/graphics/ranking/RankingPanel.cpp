@@ -13,6 +13,7 @@
 #include "game/GameTraits.h"
 #include "graphics/component/ComboBox.h"
 #include "graphics/screen/Screen.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/TextTranslator.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
@@ -48,6 +49,10 @@ std::optional<int> integerOf(const pf::Value& v) {
 
 RankingPanel::RankingPanel() {
     setName("ranking");
+    // Wherever the panel stands (room choice, Solitaire lobby), a row's picture opens that player's card.
+    openProfile = [](const std::string& nick) {
+        if (auto& open = ScreenHooks::hooks().openPlayerCard) open(nick);
+    };
     build();
     // A list left open when the panel's screen goes would act on a panel nobody sees.
     addEventListener(pf::Event::REMOVED_FROM_STAGE, [this](pf::Event&) {
@@ -107,8 +112,6 @@ void RankingPanel::init(DIVUShared* endpoint, const std::string& game, bool land
     scopeLabel_ = text("all");
     for (const char* t : {"posTitle", "nickTitle", "ptsTitle"})
         if (auto tf = getChild<pf::TextField>(t)) tf->setMouseEnabled(false);
-    if (auto tf = getChild<pf::TextField>("nickTitle")) tf->setText(text("rankingNickTitle"));
-    if (auto tf = getChild<pf::TextField>("ptsTitle")) tf->setText(text("rankingValueTitle"));
     // The taps of an earlier set-up go, so that none runs twice.
     taps_.cancelAll();
     for (int b = 1; b <= 5; ++b)

@@ -213,9 +213,12 @@ void RankingPanel::build() {
             K::place(*this, listButton("combo" + std::to_string(i + 1), comboW), 20 + i * (comboW + 10), 52,
                      from, to);
         K::place(*this, K::text("posTitle", "#", 14, K::MUTED, true, "center", 56), 26, TITLES_Y, from, to);
-        K::place(*this, K::text("nickTitle", "", 14, K::MUTED, true, "left", 200), 146, TITLES_Y, from, to);
-        K::place(*this, K::text("ptsTitle", "", 14, K::MUTED, true, "right", 150), 20 + inner - 166, TITLES_Y,
-                 from, to);
+        K::place(*this,
+                 K::text("nickTitle", ClipArt::artText("rankingNickTitle"), 14, K::MUTED, true, "left", 200),
+                 146, TITLES_Y, from, to);
+        K::place(*this,
+                 K::text("ptsTitle", ClipArt::artText("rankingValueTitle"), 14, K::MUTED, true, "right", 150),
+                 20 + inner - 166, TITLES_Y, from, to);
         for (int i = 1; i <= 6; ++i)
             K::place(*this, card(i, inner), 20, i == 1 ? OWN_Y : PAGE_ROWS_Y + (i - 2) * CARD_STEP, from, to);
         for (int i = 1; i <= 3; ++i)

@@ -93,11 +93,11 @@ void RankingPanel::openList(int which) {
             },
             entry.marked);
     combo_ = combo;
-    // Over the whole screen, top bar included; the host takes it when there is no stage.
-    if (auto* stage = Screen::getStage())
-        stage->addChild(combo);
-    else if (auto host = host_.lock())
+    // On the host's clip; the stage only when the host has gone.
+    if (auto host = host_.lock())
         host->addChild(combo);
+    else if (auto* stage = Screen::getStage())
+        stage->addChild(combo);
     if (isSolitaire()) Screen::scaleObj(combo);
 }
 

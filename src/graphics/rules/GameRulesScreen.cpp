@@ -128,8 +128,10 @@ void GameRulesScreen::initRules() {
         p->addChild(rule);
         rules_.push_back(rule);
     }
-    const size_t rows = (keys.size() + perRow - 1) / perRow;
-    addItems(bar + 24 + static_cast<double>(rows) * 165 + (textRules ? 20 : 0));
+    // The items stand below the header, lower when the rules take a second row, and higher for the
+    // games whose rules are told in words.
+    const double gap = keys.size() > 3 ? (land ? 390 : 450) : (land ? 200 : 250);
+    addItems(bar + gap - (textRules ? 50 : 0));
     translateTexts(p.get());
 }
 

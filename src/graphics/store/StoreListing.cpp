@@ -238,8 +238,8 @@ void StoreListing::setCardsPosition(const std::vector<pf::MovieClipPtr>& cards) 
     laidTiles_ = true;
     const bool land = Screen::isLandscape();
     const size_t perRow = land ? 4 : 3;
-    auto sc = screen_.viewChild("sc");
-    const double width = sc ? sc->width() : (land ? 1137 : 640);
+    // Rows are centred on the design width of the orientation.
+    const double width = land ? 1137 : 640;
     oldItem_ = cards.back();
     double y = oldTitle_ ? oldTitle_->y() + oldTitle_->height() : 0;
     for (size_t start = 0; start < cards.size(); start += perRow) {

@@ -191,9 +191,6 @@ void StorePreview::previewItem(const std::shared_ptr<StoreTile>& tile) {
         return;
     }
     text(dialog, "price", priceText);
-    // The chat items' dialogs write the price on the buy button itself; the others name the button.
-    const bool chatItem = category == "emoji" || category == "quickchat" || category == "reaction";
-    text(dialog, "btnText", chatItem ? std::string() : ResourceBundle::get("buyNow"));
     text(dialog, "msg",
          ResourceBundle::get(
              isAvatarCategory(category) && !singleColour ? "getThisItemNew" : "getThisItemNoColor",

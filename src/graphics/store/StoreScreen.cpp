@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <ctime>
+#include <exception>
+#include <stdexcept>
 
 #include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
@@ -13,6 +15,7 @@
 #include "graphics/menu/MenuTap.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/shell/CoinsManager.h"
+#include "graphics/shell/Entry.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/store/StoreClips.h"
 #include "graphics/store/StoreListing.h"
@@ -87,9 +90,14 @@ bool StoreScreen::openStoreScreen() {
         storeLog().warn("The store needs a user record");
         return false;
     }
-    // The play pass has no store: its holders never get one, and nothing is raised to the caller.
+    // The play pass has no store: the refusal goes to the app's handler of uncaught errors (logged and
+    // reported there), without an exception crossing the tap that asked for the store.
     if (user->playPass) {
-        storeLog().warn("User with playPass should not access StoreScreen");
+        const std::runtime_error refused("User with playPass should not access StoreScreen");
+        if (Entry* root = Entry::getInstance())
+            root->handleUncaughtError(std::make_exception_ptr(refused));
+        else
+            storeLog().error(refused.what());
         return false;
     }
     Screen* active = activeScreen();
@@ -197,7 +205,7 @@ void StoreScreen::setUpDragPanel() {
     dragObj_ = std::make_unique<DragableObject>(
         host, nullptr, nullptr, [host](pf::Event*) { host->setMouseChildren(true); },
         [host](pf::Event*) { host->setMouseChildren(false); }, false, true,
-        pf::Rectangle(0, 0, sc->width(), sc->height()), 0x273434, true);
+        pf::Rectangle(0, 0, isLandscape() ? 1105 : 921, isLandscape() ? 400 : 700), 0x273434, true);
 }
 
 void StoreScreen::initItemsStore(bool animating) {
@@ -272,6 +280,36 @@ void StoreScreen::onVideoReward() {
 }
 
 // ---------------------------------------------------------------- the catalogue's own operations
+
+// The price lists themselves live with the prices, which read them.
+std::vector<int>& StoreScreen::rareCards = ItemPrices::rare("card");
+std::vector<int>& StoreScreen::rarestCards = ItemPrices::rarest("card");
+std::vector<int>& StoreScreen::rareTables = ItemPrices::rare("table");
+std::vector<int>& StoreScreen::rarestTables = ItemPrices::rarest("table");
+std::vector<int>& StoreScreen::rareEmoji = ItemPrices::rare("emoji");
+std::vector<int>& StoreScreen::rarestEmoji = ItemPrices::rarest("emoji");
+std::vector<int>& StoreScreen::rareQuickChat = ItemPrices::rare("quickchat");
+std::vector<int>& StoreScreen::rarestQuickChat = ItemPrices::rarest("quickchat");
+std::vector<int>& StoreScreen::rareDominoPiece = ItemPrices::rare("dominoPiece");
+std::vector<int>& StoreScreen::rarestDominoPiece = ItemPrices::rarest("dominoPiece");
+std::vector<int>& StoreScreen::rareHair = ItemPrices::rare("hair");
+std::vector<int>& StoreScreen::rarestHair = ItemPrices::rarest("hair");
+std::vector<int>& StoreScreen::rareHead = ItemPrices::rare("head");
+std::vector<int>& StoreScreen::rarestHead = ItemPrices::rarest("head");
+std::vector<int>& StoreScreen::rareFace = ItemPrices::rare("face");
+std::vector<int>& StoreScreen::rarestFace = ItemPrices::rarest("face");
+std::vector<int>& StoreScreen::rareClothes = ItemPrices::rare("clothes");
+std::vector<int>& StoreScreen::rarestClothes = ItemPrices::rarest("clothes");
+std::vector<int>& StoreScreen::rareAccess1 = ItemPrices::rare("access1");
+std::vector<int>& StoreScreen::rarestAccess1 = ItemPrices::rarest("access1");
+std::vector<int>& StoreScreen::rareAccess2 = ItemPrices::rare("access2");
+std::vector<int>& StoreScreen::rarestAccess2 = ItemPrices::rarest("access2");
+std::vector<int>& StoreScreen::rareBeard = ItemPrices::rare("beard");
+std::vector<int>& StoreScreen::rarestBeard = ItemPrices::rarest("beard");
+std::vector<int>& StoreScreen::rareBgColor = ItemPrices::rare("bgcolor");
+std::vector<int>& StoreScreen::rarestBgColor = ItemPrices::rarest("bgcolor");
+std::vector<int>& StoreScreen::rareReaction = ItemPrices::rare("reaction");
+std::vector<int>& StoreScreen::rarestReaction = ItemPrices::rarest("reaction");
 
 int StoreScreen::getItemPrice(const std::string& category, int item) {
     return ItemPrices::of(category, item);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "graphics/screen/Screen.h"
 #include "platform/display/MovieClip.h"
@@ -44,6 +45,35 @@ class StoreScreen : public Screen {
 
     // ---------------------------------------------------------------- the catalogue's own operations
     static int getItemPrice(const std::string& category, int item);
+    /// The rare and rarest ids of each category, which set an item's price tier (empty: all common).
+    static std::vector<int>& rareCards;
+    static std::vector<int>& rarestCards;
+    static std::vector<int>& rareTables;
+    static std::vector<int>& rarestTables;
+    static std::vector<int>& rareEmoji;
+    static std::vector<int>& rarestEmoji;
+    static std::vector<int>& rareQuickChat;
+    static std::vector<int>& rarestQuickChat;
+    static std::vector<int>& rareDominoPiece;
+    static std::vector<int>& rarestDominoPiece;
+    static std::vector<int>& rareHair;
+    static std::vector<int>& rarestHair;
+    static std::vector<int>& rareHead;
+    static std::vector<int>& rarestHead;
+    static std::vector<int>& rareFace;
+    static std::vector<int>& rarestFace;
+    static std::vector<int>& rareClothes;
+    static std::vector<int>& rarestClothes;
+    static std::vector<int>& rareAccess1;
+    static std::vector<int>& rarestAccess1;
+    static std::vector<int>& rareAccess2;
+    static std::vector<int>& rarestAccess2;
+    static std::vector<int>& rareBeard;
+    static std::vector<int>& rarestBeard;
+    static std::vector<int>& rareBgColor;
+    static std::vector<int>& rarestBgColor;
+    static std::vector<int>& rareReaction;
+    static std::vector<int>& rarestReaction;
     /// Marks an avatar part as new for the signed-in user (kept with the store's next save).
     static void updateAvatarItemBought(const std::string& categoria, int avatarItemId);
     static bool isBtnGoToStoreEnabled();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/DropShadowFilter.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt {
 
@@ -345,6 +346,11 @@ void ClipArt::arc(pf::Graphics& g, double cx, double cy, double r, double from, 
         else
             g.lineTo(x, y);
     }
+}
+
+std::string ClipArt::artText(const std::string& key) {
+    auto base = ResourceBundle::getMessages(true);
+    return base ? base->getString(key) : std::string();
 }
 
 }  // namespace zt

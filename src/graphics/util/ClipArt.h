@@ -43,6 +43,9 @@ class ClipArt {
                                              double radius = 26);
     /// A full-area dim backdrop.
     static std::shared_ptr<Backdrop> backdrop(double w, double h, double alpha = 0.6);
+    /// A message as the art holds it: in the base language, which the screen's translation of its
+    /// texts turns into the user's; empty before the messages are loaded.
+    static std::string artText(const std::string& key);
     /// A text field: not selectable; with width 0 it sizes itself around its text.
     static std::shared_ptr<pf::TextField> text(const std::string& name, const std::string& content,
                                                double size, uint32_t color = pf::Palette::TEXT,

@@ -11,6 +11,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 
+
 namespace zt {
 
 using namespace pf;
@@ -630,7 +631,7 @@ void previewTable(Layout& l) {
     price->setX(l.cx() - 100);
     price->setY(l.bottom(140));
     l.add(price);
-    l.buttons({{"buyButton", "btnText", "", ClipArt::SPECIAL}}, l.bottom(96), 260);
+    l.buttons({{"buyButton", "btnText", ClipArt::artText("buyNow"), ClipArt::SPECIAL}}, l.bottom(96), 260);
     purchaseAnimation(l, l.cx(), l.bottom(124));
 }
 
@@ -697,7 +698,7 @@ void itemPreview(Layout& l, const std::string& label) {
     confirmBuy->setY(l.bottom(96));
     confirmBuy->setVisible(false);
     l.add(confirmBuy);
-    l.buttons({{"buyButton", "btnText", "", ClipArt::SPECIAL}}, l.bottom(96), 260);
+    l.buttons({{"buyButton", "btnText", ClipArt::artText("buyNow"), ClipArt::SPECIAL}}, l.bottom(96), 260);
     purchaseAnimation(l, l.cx(), l.bottom(124));
 }
 

@@ -9,6 +9,7 @@
 #include "graphics/util/SymbolClip.h"
 #include "platform/display/Shape.h"
 
+
 namespace zt {
 
 using namespace pf;
@@ -677,7 +678,9 @@ DisplayObjectPtr itemDialog(const std::string& symbolName, int kind) {
             confirm->setY(py + ph - 100);
             confirm->setVisible(false);
             place(confirm);
-            auto btn = ClipArt::text("btnText", "", 24, 0xFFFFFF, true, "center", 240, 34);
+            // The avatar parts' button says what it does; the chat items' shows their price instead.
+            auto btn = ClipArt::text("btnText", kind == 0 ? ClipArt::artText("buyNow") : std::string(), 24,
+                                     0xFFFFFF, true, "center", 240, 34);
             btn->setX(W / 2 - 120);
             btn->setY(py + ph - 86);
             btn->setMouseEnabled(false);

@@ -9,6 +9,7 @@
 #include "game/DIVUUser.h"
 #include "graphics/cards/CardStyle.h"
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
+#include "graphics/matchend/cosmetics/CustomItemsAvailable.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/TextField.h"
 #include "utils/Register.h"
@@ -789,7 +790,7 @@ TEST_F(BuracoTableLookTest, EveryOfferedDeckLaysItsCornerMarksInTheStripInView) 
     auto user = signIn();
     user->setPassportUser(true);
     const Ids four = {"SOUTH", "WEST", "NORTH", "EAST"};
-    for (const auto& style : CosmeticCatalogue::getCardsAvailable("BURACO")) {
+    for (const auto& style : CustomItemsAvailable::getCardsAvailable("BURACO")) {
         if (CardStyle::isCardMaker(style)) continue;
         SCOPED_TRACE(style);
         // Closing a table may have turned the screen.

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "../menu/MenuFixture.h"
+#include "graphics/achievements/AchievementClips.h"
 #include "graphics/achievements/AchievementScreen.h"
 #include "graphics/component/ComboBox.h"
 #include "graphics/screen/TextTranslator.h"
+#include "platform/display/ClipLibrary.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt::test {
@@ -16,6 +18,7 @@ class AchievementRoadTest : public MenuTest {
   protected:
     std::vector<std::pair<std::string, std::string>> asked;
     int rows = 45;
+    bool nullList = false;
     int rankingRows = 10;
 
     void SetUp() override {
@@ -27,6 +30,7 @@ class AchievementRoadTest : public MenuTest {
                       pf::Value(pf::List::make({pf::Value(5), pf::Value(12), pf::Value(340)})));
         server.onCall("MobileLoginHandler.getMyAchievements", [this](const ReceivedCall& c) {
             asked.emplace_back(c.args[0].toText(), c.args[1].toText());
+            if (nullList) return std::optional<pf::Value>(pf::Value::null());
             auto list = pf::List::make();
             for (int i = 1; i <= rows; ++i)
                 list->push(pf::Value(
@@ -123,6 +127,41 @@ TEST_F(AchievementRoadTest, AnEmptyListPlaysTheEmptyCollectionWhoseButtonAsksFor
     auto none = s->achiev()->getChild<pf::TextField>("noMsgText");
     ASSERT_TRUE(none);
     EXPECT_EQ(none->text(), ResourceBundle::get("achievNoAchievements"));
+}
+
+// The empty state shows the no-message text its art holds, whether the answer was null or an empty list
+// that first put the loading text there.
+TEST_F(AchievementRoadTest, TheEmptyStateShowsTheNoMessageTextTheArtHolds) {
+    struct ArtBack {
+        ~ArtBack() { AchievementClips::registerAll(); }
+    } artBack;
+    signInAs("ana", "segredo", "ana@mail.com");
+    // After the app's start, which registers the screens' art.
+    pf::ClipLibrary::registerSymbol("AchievementScreen", [] {
+        auto mc = AchievementClips::screen();
+        for (int f = 1; f <= 2; ++f) {
+            mc->gotoAndStop(f);
+            if (auto a = mc->getChild<pf::MovieClip>("achiev"))
+                if (auto none = a->getChild<pf::TextField>("noMsgText")) none->setText("Nada por aqui");
+        }
+        mc->gotoAndStop(1);
+        return mc;
+    });
+    for (const bool null : {true, false}) {
+        SCOPED_TRACE(null ? "null answer" : "empty list");
+        nullList = null;
+        rows = 0;
+        auto* s = openAchievements();
+        ASSERT_TRUE(s);
+        auto empty = s->achiev()->getChildByName("emptyAnimation");
+        ASSERT_TRUE(runUntil([&] { return empty->visible(); }, 3000));
+        auto none = s->achiev()->getChild<pf::TextField>("noMsgText");
+        ASSERT_TRUE(none);
+        EXPECT_TRUE(none->visible());
+        EXPECT_EQ(none->text(), "Nada por aqui");
+        s->close();
+        run(600);
+    }
 }
 
 // The ranking tab shown again and its switch opened again: one tap still opens it, one choice still

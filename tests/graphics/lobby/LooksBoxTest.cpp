@@ -10,10 +10,12 @@
 #include "graphics/cards/CosmeticChoices.h"
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
 #include "graphics/matchend/cosmetics/CosmeticOwnership.h"
+#include "graphics/matchend/cosmetics/CustomItemsAvailable.h"
 #include "graphics/matchend/cosmetics/CustomItemsSelection.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/DialogKit.h"
 #include "graphics/shell/UserCredit.h"
+#include "graphics/store/StoreScreen.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableText.h"
 #include "graphics/table/TableTools.h"
@@ -67,7 +69,7 @@ class LooksBoxTest : public RoomsTest {
     }
     /// Moves the wall clock to a day whose felt on sale is one the game offers; that felt.
     std::string dayWithFeltOnSale(const std::string& game, const std::string& except = {}) {
-        const auto offered = CosmeticCatalogue::getTableAvailable(game);
+        const auto offered = CustomItemsAvailable::getTableAvailable(game);
         const int64_t today = ml.loop.wallNow() / 86400000;
         for (int64_t day = today; day < today + 60; ++day)
             for (const auto& [category, name] : CosmeticCatalogue::getOnRotationCustom(day))
@@ -127,6 +129,33 @@ TEST_F(LooksBoxTest, StoredLooksShowInTheBoxAndOnTheFeltPreview) {
     EXPECT_EQ(child<MovieClip>(child(root(), "item2"), "table")->currentLabel(), "cassino-red");
 }
 
+// The chooser reads the key it writes: the game key alone without a user record, the alias form with
+// one, where a value left under the game key alone is neither read nor moved.
+TEST_F(LooksBoxTest, TheChooserReadsTheLooksUnderTheKeyItWritesThemAndMovesNothing) {
+    ASSERT_TRUE(startOffline());
+    auto& store = Register::getInstance();
+    DIVUUser::setInstance(nullptr);
+    store.setValue("cardType_BURACO", "VEXA_COPAS");
+    store.setValue("tableType_BURACO", "cassino");
+    store.setValue("tableColor_BURACO", "red");
+    openPlayNow("buraco");
+    EXPECT_EQ(chooser().selectedCard, "VEXA_COPAS");
+    EXPECT_EQ(chooser().selectedTable, "cassino-red");
+    EXPECT_EQ(child<Card>(child(root(), "item1"), "card")->cardTypeRegister(), "VEXA_COPAS");
+    EXPECT_EQ(child<MovieClip>(child(root(), "item2"), "table")->currentLabel(), "cassino-red");
+    EXPECT_EQ(store.getString("cardType_BURACO"), "VEXA_COPAS");
+
+    DIVUUser::setInstance(std::make_shared<DIVUUser>("7", "ana"));
+    store.setValue("dominoType_DOMINO", "wood");
+    EXPECT_EQ(CustomItemsSelection::getCardType("BURACO"), "VEXA");
+    EXPECT_EQ(CustomItemsSelection::getDominoType("DOMINO"), "normal");
+    EXPECT_EQ(CustomItemsSelection::getTableName("BURACO"), "classico-green");
+    EXPECT_EQ(store.getString("cardType_BURACO"), "VEXA_COPAS");
+    EXPECT_EQ(store.getString("dominoType_DOMINO"), "wood");
+    EXPECT_TRUE(store.getValue("cardType_BURACOana").isNullish());
+    EXPECT_TRUE(store.getValue("dominoType_DOMINOana").isNullish());
+}
+
 TEST_F(LooksBoxTest, TheDeckTileOpensSixCardsAPageThatPageWithTheArrowsAndDotsAndCloses) {
     ASSERT_TRUE(startOffline());
     tap(tile("truco"));
@@ -140,7 +169,7 @@ TEST_F(LooksBoxTest, TheDeckTileOpensSixCardsAPageThatPageWithTheArrowsAndDotsAn
     advance(900);
     ASSERT_FALSE(chooser().isClosed);
     // Every deck twice (the two colours of the back), six a page.
-    const auto decks = CosmeticCatalogue::getCardsAvailable("TRUCO");
+    const auto decks = CustomItemsAvailable::getCardsAvailable("TRUCO");
     ASSERT_EQ(chooser().cards.size(), decks.size() * 2);
     const int pages = static_cast<int>((chooser().cards.size() + 5) / 6);
     EXPECT_EQ(chooser().lastPage, pages - 1);
@@ -289,7 +318,7 @@ TEST_F(LooksBoxTest, APassHolderSeesTheCatalogueOrderWithVipOnAnOwnedFeltAndBoug
     openPlayNow("truco");
     openSide(CustomItemsSelection::LEFT);
     std::vector<std::string> expected;
-    for (const auto& d : CosmeticCatalogue::getCardsAvailable("TRUCO")) {
+    for (const auto& d : CustomItemsAvailable::getCardsAvailable("TRUCO")) {
         expected.push_back(d + "a");
         expected.push_back(d + "b");
     }
@@ -303,7 +332,7 @@ TEST_F(LooksBoxTest, APassHolderSeesTheCatalogueOrderWithVipOnAnOwnedFeltAndBoug
     tap(child(child(root(), "contents"), "close_btn"));
     advance(1000);
     openSide(CustomItemsSelection::RIGHT);
-    EXPECT_EQ(chooser().tables, CosmeticCatalogue::getTableAvailable("TRUCO"));
+    EXPECT_EQ(chooser().tables, CustomItemsAvailable::getTableAvailable("TRUCO"));
     const auto felt =
         std::find(chooser().tables.begin(), chooser().tables.end(), "fun-blue") - chooser().tables.begin();
     while (chooser().currentPage < felt / 6) tap(child(child(root(), "contents"), "next_page"));
@@ -358,11 +387,14 @@ TEST_F(LooksBoxTest, AFeltNotOwnedOpensItsPreviewAndTodaysOneIsBoughtChosenAndMa
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->currentLabel(), "preview_table_new_landscape");
     ASSERT_TRUE(preview->textField("title"));
-    EXPECT_EQ(
-        preview->textField("title")->text(),
-        zt::ResourceBundle::get(onSale.substr(0, onSale.find('-')) + "Table"));
+    // The felt's name in upper case, as the deck and domino titles.
+    EXPECT_EQ(preview->textField("title")->text(),
+              TableText::upperLabel(zt::ResourceBundle::get(onSale.substr(0, onSale.find('-')) + "Table")));
     server.answer("MobileLoginHandler.buyItem", Value(true));
     server.answer("MobileLoginHandler.getUserCoins", Value(68000));
+    // The play-now screen names the current game; here no game is current, as before any was chosen.
+    ASSERT_EQ(GameType::getCurrentGame().value_or(""), "truco");
+    GameType::setCurrentGame(std::nullopt);
     tap(preview->element("buyButton"));
     tap(preview->element("buyButton"));
     ASSERT_TRUE(waitForCalls("MobileLoginHandler.buyItem"));
@@ -374,6 +406,9 @@ TEST_F(LooksBoxTest, AFeltNotOwnedOpensItsPreviewAndTodaysOneIsBoughtChosenAndMa
     EXPECT_EQ(calls[0].args[0].toInt(), CosmeticCatalogue::getTableId(onSale));
     EXPECT_EQ(calls[0].args[1].toText(), "table");
     EXPECT_EQ(calls[0].args[2].toInt(), 32000);
+    // Neither a current game nor a table: both sent as null.
+    EXPECT_TRUE(calls[0].args[6].isNull()) << calls[0].args[6].toText();
+    EXPECT_TRUE(calls[0].args[7].isNull());
     EXPECT_EQ(calls[0].args[8].toText(), "customgame");
     EXPECT_EQ(stateOf(index % 6), "bought");
     EXPECT_EQ(boxOf(index % 6), "selected");
@@ -451,6 +486,43 @@ TEST_F(LooksBoxTest, AGuestTappingALockedLookIsSentToSignInAndTheBoxCloses) {
     EXPECT_EQ(screen->customItemsSelection->openSide, 0);
 }
 
+// The open box's store button: the box closes and the store opens on its items.
+TEST_F(LooksBoxTest, TheStoreButtonClosesTheBoxAndOpensTheStore) {
+    signInOwning({});
+    pf::AnalyticsKit::instance().clear();
+    openPlayNow("truco");
+    openSide(CustomItemsSelection::LEFT);
+    auto looks = playNow()->customItemsSelection;
+    auto store = child(child(root(), "contents"), "store_btn");
+    ASSERT_TRUE(store && store->visible());
+    tap(store);
+    advance(1000);
+    EXPECT_EQ(looks->openSide, 0);
+    EXPECT_TRUE(looks->isClosed);
+    const auto sent = pf::AnalyticsKit::instance().events("click_items_store");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].params.at("button_items_location"), "customgame");
+    auto* shop = dynamic_cast<StoreScreen*>(active());
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->currentStore, "items");
+}
+
+// A guest's tap on it closes the box and asks for a sign-in instead.
+TEST_F(LooksBoxTest, TheStoreButtonSendsAGuestToSignIn) {
+    ASSERT_TRUE(startOffline());
+    pf::AnalyticsKit::instance().clear();
+    openPlayNow("truco");
+    auto* screen = playNow();
+    openSide(CustomItemsSelection::RIGHT);
+    auto looks = screen->customItemsSelection;
+    tap(child(child(root(), "contents"), "store_btn"));
+    advance(1000);
+    EXPECT_EQ(looks->openSide, 0);
+    EXPECT_TRUE(pf::AnalyticsKit::instance().events("click_items_store").empty());
+    EXPECT_FALSE(dynamic_cast<StoreScreen*>(active()));
+    EXPECT_NE(active(), screen) << "the sign-in screen";
+}
+
 /// The table's looks chooser, opened by a tap on the table's looks icon where the stage shows it.
 class TableLooksTest : public LooksBoxTest {
   protected:
@@ -482,6 +554,20 @@ class TableLooksTest : public LooksBoxTest {
         return felt ? felt->currentLabel() : "<none>";
     }
 };
+
+// At a table too the panel's store button closes the panel and opens the store.
+TEST_F(TableLooksTest, TheStoreButtonAtATableClosesThePanelAndOpensTheStore) {
+    signInOwning({});
+    GameScreen* t = openBotTable();
+    ASSERT_TRUE(t);
+    auto chooser = openChooser(*t);
+    ASSERT_TRUE(chooser);
+    pf::AnalyticsKit::instance().clear();
+    ASSERT_TRUE(tapWhereHit(child(child(chooser, "contents"), "store_btn")));
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<StoreScreen*>(active()) != nullptr; }, 3000));
+    EXPECT_EQ(pf::AnalyticsKit::instance().events("click_items_store").size(), 1u);
+    ASSERT_TRUE(runUntil([&] { return !chooser->parent(); }, 3000)) << "the panel faded out";
+}
 
 TEST_F(TableLooksTest, TheTablesLooksIconOpensTheChooserWhoseChoicesDressTheTableAtOnce) {
     ASSERT_EQ(CosmeticCatalogue::getTableId("fun-blue"), 8);
@@ -580,7 +666,7 @@ TEST_F(TableLooksTest, AFeltOnSaleIsPreviewedAndBoughtOverTheTableAndDrawnOnItAt
     auto chooser = openChooser(*t);
     ASSERT_TRUE(chooser);
     ASSERT_TRUE(tapWhereHit(tabBox(chooser, 2)));
-    const auto felts = CosmeticCatalogue::getTableAvailable("TRUCO");
+    const auto felts = CustomItemsAvailable::getTableAvailable("TRUCO");
     const int index = static_cast<int>(std::find(felts.begin(), felts.end(), onSale) - felts.begin());
     ASSERT_LT(index, static_cast<int>(felts.size()));
     for (int page = 0; page < index / 6; ++page) {
@@ -617,7 +703,7 @@ TEST_F(LooksBoxTest, ADominoGameOffersItsSetsAndStoresTheSetOnTheFirstVisit) {
     EXPECT_EQ(stored("dominoType_", "DOMINO"), "normal");
     EXPECT_EQ(child<MovieClip>(root(), "item1")->currentLabel(), "domino");
     openSide(CustomItemsSelection::LEFT);
-    EXPECT_EQ(chooser().dominoes, CosmeticCatalogue::getDominoPieces());
+    EXPECT_EQ(chooser().dominoes, CustomItemsAvailable::getDominoPieces());
     EXPECT_EQ(chooser().lastPage, 0);
     EXPECT_FALSE(child(child(root(), "contents"), "pages")->visible());
     EXPECT_EQ(stateOf(0), "free");

@@ -368,11 +368,15 @@ TEST_F(RatingTest, TheStarsShownFollowTheRemoteSetting) {
             remote->values["RATING_STARS_TO_SHOW"] = value;
         auto overlay = std::dynamic_pointer_cast<RatingOverlay>(ScreenHooks::hooks().newRatingOverlay());
         ASSERT_TRUE(overlay);
+        auto star = [&](int v) {
+            return std::dynamic_pointer_cast<pf::MovieClip>(
+                overlay->getChildByName("star" + std::to_string(v)));
+        };
         int n = 0;
-        for (int v = 1; v <= 5; ++v)
-            n += std::dynamic_pointer_cast<pf::MovieClip>(overlay->getChildByName("star" + std::to_string(v)))
-                     ->currentFrame() == 1;
-        EXPECT_EQ(n, filled) << value;
+        for (int v = 1; v <= 4; ++v) n += star(v)->currentFrame() == 1;
+        EXPECT_EQ(n, std::min(filled, 4)) << value;
+        // The fifth star pulses from its empty frame on, however many stars are filled.
+        EXPECT_GE(star(5)->currentFrame(), 2) << value;
     }
 }
 

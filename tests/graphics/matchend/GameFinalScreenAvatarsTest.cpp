@@ -81,6 +81,39 @@ TEST_F(GameFinalScreenAvatarsTest, ThePanelsCopyTheSeatsWidgetsAndTheirBadges) {
     two->closeQuietly();
 }
 
+// Picture bytes that are no image: the seat keeps the picture it showed and signals nothing, and keeps
+// the name, seat and bytes; the end screen's copy gets those bytes, so it draws nothing and fetches
+// nothing by name.
+TEST_F(GameFinalScreenAvatarsTest, BytesThatAreNoImageStayWithTheSeatAndTheEndScreenCopiesThem) {
+    signIn(false);
+    LobbySelection::selectedRoomType = "GALERA";
+    auto t = open("SUECA", "GALERA");
+    auto seat = withPhoto("rui", "WEST");
+    int completions = 0;
+    seat->addEventListener(pf::Event::COMPLETE, [&](pf::Event&) { ++completions; });
+    const std::string junk = "not a picture";
+    auto bytes = std::make_shared<pf::ByteArray>(reinterpret_cast<const uint8_t*>(junk.data()), junk.size());
+    seat->loadAvatar("eva", pf::Value(bytes), "EAST");
+    EXPECT_TRUE(seat->hasPicture()) << "the picture shown stays";
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(seat->playerName, "eva");
+    EXPECT_EQ(seat->position, "EAST");
+    EXPECT_EQ(seat->avatarImg, Avatar::undecodedPicture());
+    auto s = std::make_shared<GameFinalScreen>(GameFinalScreen::Names{"ana", "bia"},
+                                               GameFinalScreen::Names{"rui", "eva"}, 3, 1, t);
+    t->matchEnd().finalScreen = s;
+    s->setAvatars(seatAvatar("ana", "SOUTH"), seatAvatar("bia", "NORTH"), seatAvatar("rui", "WEST"), seat);
+    t->addScreen(s);
+    auto w = widgetOf(*s, 3);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->lastName, "eva");
+    EXPECT_EQ(w->playerName, "eva") << "given bytes, not loaded by name";
+    EXPECT_EQ(w->position, "EAST");
+    EXPECT_EQ(w->avatarImg, Avatar::undecodedPicture());
+    EXPECT_FALSE(w->hasPicture());
+    s->closeQuietly();
+}
+
 TEST_F(GameFinalScreenAvatarsTest, AGuestsPictureFillsItsDiscOnTheEndScreenAsAtTheTable) {
     // A guest's picture is made on the device and comes back at every load of a widget.
     DIVUUser::setInstance(DIVUUser::makePlaceholder());

@@ -84,6 +84,9 @@ TEST_F(PerformanceRoadTest, ASearchShowsTheRecordItsSharesAndItsRingAndBackKeeps
     EXPECT_EQ(textOf(r, "leavePerc"), "33.33%");
     EXPECT_EQ(textOf(r, "drawPerc"), "0%");
     EXPECT_EQ(textOf(r, "ranking"), "26");
+    // The legend's labels are the art's own texts, in the user's language.
+    EXPECT_EQ(textOf(r, "victoryLabel"), ResourceBundle::get("statsWins"));
+    EXPECT_EQ(textOf(r, "totalMatchsLabel"), ResourceBundle::get("statsMatches"));
     EXPECT_TRUE(r->getChildByName("since")->visible());
     auto green = std::dynamic_pointer_cast<PerformancePieSlice>(r->getChildByName("pizzaGreen"));
     auto blue = std::dynamic_pointer_cast<PerformancePieSlice>(r->getChildByName("pizzaBlue"));

@@ -10,6 +10,7 @@
 #include "graphics/menu/BottomBar.h"
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/rules/GameRulesScreen.h"
+#include "graphics/rules/RulesClips.h"
 #include "graphics/table/GameMenuModern.h"
 #include "platform/display/TextField.h"
 #include "utils/WebViewer.h"
@@ -38,6 +39,12 @@ class GameRulesRoadTest : public MenuTest {
     static std::string ruleText(const pf::MovieClipPtr& rule) { return textOf(rule, "lightDesc"); }
 };
 
+/// Where the rules screen's first item stands below the top of its panel.
+double itemsTop(GameRulesScreen& rules) {
+    auto sc = rules.panel()->getChildByName("sc");
+    return rules.completeRulesItem()->y() - sc->y();
+}
+
 TEST_F(GameRulesRoadTest, FromATablesMenuTheRulesShowTheGamesIconsThePageAndTheTutorial) {
     BuracoGameScreen* table = nullptr;
     ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("buraco", "easy", table));
@@ -50,6 +57,11 @@ TEST_F(GameRulesRoadTest, FromATablesMenuTheRulesShowTheGamesIconsThePageAndTheT
               ResourceBundle::get("gameMenuModernGameRules"));
     ASSERT_EQ(rules->rules().size(), keys.size());
     for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(rules->rules()[i]->currentLabel(), keys[i]);
+    // The items stand below the header: 200 lower in landscape, 250 in portrait, or 390 and 450 with
+    // more than three rules.
+    const bool land = Screen::isLandscape();
+    const double gap = keys.size() > 3 ? (land ? 390 : 450) : (land ? 200 : 250);
+    EXPECT_DOUBLE_EQ(itemsTop(*rules), RulesClips::barHeight(land) + gap);
     ASSERT_TRUE(tapAt(rules->completeRulesItem(), 200));
     auto page = WebViewer::current();
     ASSERT_TRUE(page);
@@ -89,6 +101,10 @@ TEST_F(GameRulesRoadTest, GamesWithoutIconsShowTheirRulesAsTextsAndSevenRulesSho
         EXPECT_EQ(rules->rules()[i]->currentLabel(), "no_icon");
         EXPECT_NE(ruleText(rules->rules()[i]).find(ResourceBundle::get(keys[i])), std::string::npos);
     }
+    // Rules told in words take 50 less before the items.
+    const bool land = Screen::isLandscape();
+    const double gap = rules->rules().size() > 3 ? (land ? 390 : 450) : (land ? 200 : 250);
+    EXPECT_DOUBLE_EQ(itemsTop(*rules), RulesClips::barHeight(land) + gap - 50);
     ASSERT_TRUE(tapAt(rules->panel()->getChildByName("back"), 300));
     EXPECT_FALSE(rulesOnTop());
     ASSERT_GT(GameType::getGameRules("BURACOFECHADOSEMTRINCAMANO").size(), 6u);

@@ -93,9 +93,10 @@ TEST_F(AvatarTapRoadTest, PictureBytesMakeTheAvatarStandForThePlayerAndTheFrames
     EXPECT_EQ(avatar->currentFrame(), 1);
     EXPECT_EQ(avatar->getChildByName("avatarImage"), avatar->pictureHolder());
     EXPECT_TRUE(TextTranslator::hasFeedback(*avatar));
-    // Unreadable bytes for the seat leave no older picture to be copied from it.
+    // Unreadable bytes for the seat stay with it in place of the older picture: whoever copies the seat
+    // gets those bytes, not the earlier player's picture.
     avatar->loadAvatar("bia", pf::Value(junk), "NORTH");
-    EXPECT_FALSE(avatar->avatarImg);
+    EXPECT_EQ(avatar->avatarImg, Avatar::undecodedPicture());
     avatar->gotoAndStop("inGame");
     run(50);
     tapAt(avatar, 100);

@@ -8,9 +8,11 @@
 #include "../AppFixture.h"
 #include "game/GameType.h"
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
+#include "graphics/matchend/cosmetics/CustomItemsAvailable.h"
 #include "graphics/matchend/cosmetics/ItemPrices.h"
 #include "graphics/matchend/cosmetics/StoreScreenAvailableItems.h"
 #include "graphics/store/StoreScreen.h"
+#include "graphics/util/ExternalMovieClipsLoader.h"
 #include "support/FakeRemoteConfig.h"
 #include "utils/Register.h"
 
@@ -62,6 +64,18 @@ TEST_F(StoreCatalogueTest, PricesFollowTheCategoryAndTheRemoteSettingOfItsCommon
     EXPECT_EQ(StoreScreen::getItemPrice("emoji", 11), 9100);
     EXPECT_EQ(StoreScreen::getItemPrice("emoji", 99), 9100);
     EXPECT_EQ(CosmeticCatalogue::getItemPrice("card", 3), 26000);
+    // The store's public lists start empty; an id put on one takes that tier's price.
+    for (auto* list : {&StoreScreen::rareEmoji, &StoreScreen::rarestCards, &StoreScreen::rareBgColor,
+                       &StoreScreen::rarestReaction})
+        EXPECT_TRUE(list->empty());
+    StoreScreen::rareEmoji.push_back(99);
+    StoreScreen::rarestCards.push_back(3);
+    EXPECT_EQ(StoreScreen::getItemPrice("emoji", 99), 1);
+    EXPECT_EQ(StoreScreen::getItemPrice("emoji", 11), 9100);
+    EXPECT_EQ(ItemPrices::tierOf("card", 3), "RAREST");
+    EXPECT_EQ(StoreScreen::getItemPrice("card", 3), 150000);
+    StoreScreen::rareEmoji.clear();
+    StoreScreen::rarestCards.clear();
     // A category that is not sold has no price.
     EXPECT_EQ(ItemPrices::of("costume", 1), 0);
 }
@@ -139,16 +153,28 @@ TEST_F(StoreCatalogueTest, EachGameOffersItsDecksInOrderWithItsFreeOnesFirstAndI
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.game);
-        EXPECT_EQ(CosmeticCatalogue::getCardsAvailable(c.game), c.decks);
-        EXPECT_EQ(CosmeticCatalogue::getUnlockedCards(c.game, false), c.free);
-        EXPECT_EQ(CosmeticCatalogue::getUnlockedCards(c.game, true), static_cast<int>(c.decks.size()));
+        EXPECT_EQ(CustomItemsAvailable::getCardsAvailable(c.game), c.decks);
+        EXPECT_EQ(CustomItemsAvailable::getUnlockedCards(c.game, true), c.free);
     }
+    // A pass holder has every deck free, unless the game's own count is asked for.
+    DIVUUser::setInstance(nullptr);
+    EXPECT_EQ(CustomItemsAvailable::getUnlockedCards("BURACO"), 2);
+    auto vip = std::make_shared<DIVUUser>("7", "ana");
+    vip->setPassportUser(true);
+    DIVUUser::setInstance(vip);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game);
+        EXPECT_EQ(CustomItemsAvailable::getUnlockedCards(c.game), static_cast<int>(c.decks.size()));
+        EXPECT_EQ(CustomItemsAvailable::getUnlockedCards(c.game, true), c.free);
+    }
+    vip->setPassportUser(false);
+    EXPECT_EQ(CustomItemsAvailable::getUnlockedCards("BURACO"), 2);
     // All sixteen felts for the card games but poker and for dominoes; the four classic ones elsewhere.
     for (const auto& game : GameType::ALL()) {
         SCOPED_TRACE(game);
         const bool full =
             (GameType::isCardGame(game) && !GameType::isPokerFamily(game)) || GameType::isDominoFamily(game);
-        const auto felts = CosmeticCatalogue::getTableAvailable(game);
+        const auto felts = CustomItemsAvailable::getTableAvailable(game);
         EXPECT_EQ(felts.size(), full ? 16u : 4u);
         ASSERT_FALSE(felts.empty());
         EXPECT_EQ(felts.front(), "classico-green");
@@ -157,16 +183,16 @@ TEST_F(StoreCatalogueTest, EachGameOffersItsDecksInOrderWithItsFreeOnesFirstAndI
 
 TEST_F(StoreCatalogueTest, TheOwnedLooksAreHandedOutOnlyWhenThereAreSome) {
     DIVUUser::setInstance(nullptr);
-    EXPECT_FALSE(CosmeticCatalogue::getCardsBought());
+    EXPECT_FALSE(CustomItemsAvailable::getCardsBought());
     signInLocally("ana");
     DIVUUser::itemsBought = nullptr;
-    EXPECT_FALSE(CosmeticCatalogue::getCardsBought()) << "before the owned lists came";
+    EXPECT_FALSE(CustomItemsAvailable::getCardsBought()) << "before the owned lists came";
     DIVUUser::itemsBought =
         pf::Map::make({{"cardMobile", pf::Value(pf::List::make({pf::Value(2), pf::Value(21)}))},
                        {"tableMobile", pf::Value(pf::List::make())}});
-    EXPECT_EQ(CosmeticCatalogue::getCardsBought(), (std::vector<int>{2, 21}));
-    EXPECT_FALSE(CosmeticCatalogue::getTablesBought()) << "none owned";
-    EXPECT_FALSE(CosmeticCatalogue::getDominoPiecesBought()) << "no list";
+    EXPECT_EQ(CustomItemsAvailable::getCardsBought(), (std::vector<int>{2, 21}));
+    EXPECT_FALSE(CustomItemsAvailable::getTablesBought()) << "none owned";
+    EXPECT_FALSE(CustomItemsAvailable::getDominoPiecesBought()) << "no list";
 }
 
 TEST_F(StoreCatalogueTest, EveryDayHasItsOwnSeedAndTheListIsKeptForTheDay) {
@@ -231,6 +257,19 @@ TEST_F(StoreCatalogueTest, ForcedListsAreReturnedAsGivenAndNothingIsKept) {
     EXPECT_EQ(Items::getOnRotationAvatarItems(), (std::vector<Items::Pair>{{"hair", 15}, {"face", 7}}));
     EXPECT_TRUE(Register::getInstance().getValue("randomEmojiItemsOfTheDayana").isNullish());
     EXPECT_TRUE(Register::getInstance().getValue("randomCustomItemsOfTheDayana").isNullish());
+}
+
+TEST_F(StoreCatalogueTest, TheDaysEmojisReadBackWhileTheEmojiLibraryIsNotLoadedAndNoneAreDrawnThen) {
+    signInLocally("ana");
+    ExternalMovieClipsLoader::reset();
+    ASSERT_FALSE(ExternalMovieClipsLoader::getEmojiMovieClip());
+    auto& store = Register::getInstance();
+    // No list kept: nothing to draw from yet, and nothing kept.
+    EXPECT_TRUE(Items::getOnRotationEmoji().empty());
+    EXPECT_TRUE(store.getValue("randomEmojiItemsOfTheDayana").isNullish());
+    // The day's kept list reads back all the same.
+    store.setValue("randomEmojiItemsOfTheDayana", std::to_string(Items::seedOfTheDay()) + ";12,40");
+    EXPECT_EQ(Items::getOnRotationEmoji(), (std::vector<int>{12, 40}));
 }
 
 TEST_F(StoreCatalogueTest, AnEmptyDrawOfLooksIsKeptForTheDay) {

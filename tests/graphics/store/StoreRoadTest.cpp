@@ -368,10 +368,16 @@ TEST_F(StoreRoadTest, APlayPassHolderHasNoStoreRowAndNoStore) {
     ASSERT_TRUE(top && tapAt(top->top->getChildByName("credits"), 500));
     ASSERT_TRUE(top->creditsMenu());
     EXPECT_FALSE(top->creditsMenu()->row("buyItems"));
-    // Any other opener reaches the refusal, which is logged: no screen, nothing raised.
+    // Any other opener reaches the refusal: no screen, nothing raised past the opener, and the app's
+    // handler of uncaught errors logs and reports it.
     EXPECT_NO_THROW(MenuSeams::hooks().openItemStore());
     run(300);
     EXPECT_FALSE(store());
+    bool reported = false;
+    for (const auto& e : pf::AnalyticsKit::instance().entries())
+        reported =
+            reported || (e.kind == "error" && e.name == "User with playPass should not access StoreScreen");
+    EXPECT_TRUE(reported);
 }
 
 TEST_F(StoreRoadTest, TheCountdownRunsToLocalMidnightAndLeavingGoesBackToTheMenu) {

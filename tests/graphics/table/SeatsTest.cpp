@@ -317,9 +317,9 @@ TEST_F(SeatsTest, PicturesArriveOnlyForSeatedPlayersAndAReportedOneIsWithdrawn) 
     EXPECT_EQ(north->position, "NORTH");
     ASSERT_TRUE(north->avatarImg);
     EXPECT_EQ(north->avatarImg->width(), 8);
-    // Bytes that are no picture do not break the seat.
+    // Bytes that are no picture do not break the seat, which keeps the picture it showed.
     t->setAvatarImg("ana", pf::Value(std::make_shared<pf::ByteArray>(std::vector<uint8_t>{1, 2, 3})));
-    EXPECT_EQ(bitmaps(north), 0);
+    EXPECT_EQ(bitmaps(north), 1);
     t->setAvatarImg("ana", pngBytes());
     t->seats().clearUserAvatar("ana");
     EXPECT_EQ(bitmaps(north), 0);

@@ -540,6 +540,35 @@ TEST_F(SolitaireTableTest, TheLobbysRankingEntryOpensOnePanelOfTheCentreModeAndA
     EXPECT_FALSE(panel->parent());
 }
 
+TEST_F(SolitaireTableTest, ARowsPictureInTheLobbysRankingOpensThatPlayersCard) {
+    zt::test::signIn();
+    std::vector<std::string> cards;
+    auto hooks = ScreenHooks::hooks();
+    ScreenHooks::hooks().openPlayerCard = [&](const std::string& nick) { cards.push_back(nick); };
+    server.onCall("MobileLoginHandler.requestMyRankingPage",
+                  [](const zt::test::ReceivedCall&) -> std::optional<pf::Value> {
+                      return pf::Value(pf::List::make(
+                          {pf::Value("1:ana:900:0:false"), pf::Value("2:bia:800:0:false"), pf::Value(2)}));
+                  });
+    connect();
+    table = GameScreen::make<SolitaireGameScreen>("SOLITAIRE", "TREINO", "p1", pf::Value::null(), true);
+    root->addScreen(table);
+    advance(100);
+    auto& lobby = table->lobby();
+    ASSERT_TRUE(lobby.shown());
+    ASSERT_TRUE(host.tapObject(*lobby.clip()->getChildByName("rankingHitbox")));
+    auto panel = lobby.rankingDialog();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(ml.pumpUntil([&] { return panel->visible() && panel->getChildByName("card3")->visible(); }));
+    auto avatarCase = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+        std::dynamic_pointer_cast<pf::DisplayObjectContainer>(panel->getChildByName("card3"))
+            ->getChildByName("avatarCase"));
+    ASSERT_TRUE(avatarCase);
+    ASSERT_TRUE(host.tapObject(*avatarCase->getChildByName("avatar")));
+    ScreenHooks::set(hooks);
+    EXPECT_EQ(cards, std::vector<std::string>{"bia"});
+}
+
 TEST_F(SolitaireTableTest, TheInGameMenuReachesTheSolitaireTablesOwnEntries) {
     SolitaireRegistration::make().install();
     openAndDeal();

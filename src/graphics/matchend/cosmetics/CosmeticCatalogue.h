@@ -7,18 +7,10 @@
 
 namespace zt {
 
-/// The table looks on offer: the deck styles of each game (free ones
-/// first), the felts and the domino sets, the items for sale with their
-/// fixed ids and prices, and today's items on sale.
+/// The table looks for sale: the items with their fixed ids and prices, and
+/// today's items on sale (what each game offers is CustomItemsAvailable's).
 class CosmeticCatalogue {
   public:
-    static std::vector<std::string> getCardsAvailable(const std::string& gameType);
-    /// How many decks at the head of getCardsAvailable are free (all of them with the pass).
-    static int getUnlockedCards(const std::string& gameType, bool passport);
-    static std::vector<std::string> getTableAvailable(const std::string& gameType);
-    static std::vector<std::string> getDominoPieces();
-    static std::vector<std::string> getDominoPiecesNames();
-
     static const std::vector<std::string>& getForSaleCards();
     static const std::vector<std::string>& getForSaleTable();
     static const std::vector<std::string>& getForSaleDomino();
@@ -33,11 +25,6 @@ class CosmeticCatalogue {
     static std::vector<std::pair<std::string, std::string>> getOnRotationCustom(long long day);
     static std::vector<std::pair<std::string, std::string>> getOnRotationCustom();
     static bool isBtnGoToStoreEnabled();
-    /// The ids the user owns of the decks, domino sets and felts; none without a user record, before the
-    /// owned lists came from the server, or when the user owns none of the kind.
-    static std::optional<std::vector<int>> getCardsBought();
-    static std::optional<std::vector<int>> getDominoPiecesBought();
-    static std::optional<std::vector<int>> getTablesBought();
 };
 
 }  // namespace zt

@@ -114,8 +114,8 @@ int CosmeticPurchase::idOf(const std::string& category, const std::string& item,
 
 std::shared_ptr<Dialog> CosmeticPurchase::preview(const std::string& gameType, const std::string& category,
                                                   const std::string& item, bool sale,
-                                                  std::function<void()> onBuy,
-                                                  std::function<void()> onClose) {
+                                                  std::function<void()> onBuy, std::function<void()> onClose,
+                                                  bool upperFeltTitle) {
     const bool oneDeck = GameType::hasOneDeck(gameType);
     const bool land = Screen::isLandscape();
     std::string frame;
@@ -142,8 +142,9 @@ std::shared_ptr<Dialog> CosmeticPurchase::preview(const std::string& gameType, c
         if (auto holder = d->element<DisplayObjectContainer>("item")) dominoPicture(*holder, item);
     } else {
         const auto dash = item.find('-');
-        // The felt's own name, as the message writes it.
-        d->setText("title", ResourceBundle::get(ZTStringUtils::toLowerCase(item.substr(0, dash)) + "Table"));
+        const std::string title =
+            ResourceBundle::get(ZTStringUtils::toLowerCase(item.substr(0, dash)) + "Table");
+        d->setText("title", upperFeltTitle ? TableText::upperLabel(title) : title);
         // A themed felt says nothing of a colour.
         text = themedFelt(item) ? std::string() : ResourceBundle::get(item.substr(dash + 1));
         if (auto table = d->element("table")) {
@@ -170,8 +171,6 @@ std::shared_ptr<Dialog> CosmeticPurchase::preview(const std::string& gameType, c
     if (sale) {
         d->setText("price", priceText);
         d->setText("msg", text);
-        // The art's button carries no word of its own.
-        d->setText("btnText", ResourceBundle::get("buyNow"));
         if (auto buy = d->element("buyButton")) {
             buy->addEventListener(
                 MouseEvent::CLICK,
@@ -228,7 +227,8 @@ bool CosmeticPurchase::send(const std::string& category, int id, GameScreen* t,
             if (done) done(bought);
         },
         {Value(id), Value(category), Value(price), Value(Entry::getAppId()), Value(Entry::getAppVersion()),
-         Value(Entry::getOS()), Value(GameType::getCurrentGame().value_or("")),
+         Value(Entry::getOS()),
+         GameType::getCurrentGame() ? Value(*GameType::getCurrentGame()) : Value::null(),
          room ? Value(*room) : Value::null(), Value("customgame")});
     return true;
 }

@@ -16,10 +16,11 @@ class CosmeticPurchase {
   public:
     /// The preview dialog, not yet on screen: the frame of its kind ("card", "dominoPiece", "table"),
     /// orientation and whether it is on sale today, the look's picture, title and text; on sale, the
-    /// price and the buy button (onBuy); the close button runs onClose.
+    /// price and the buy button (onBuy); the close button runs onClose. A felt's title is its message as
+    /// written, or in upper case as the deck and domino titles when upperFeltTitle is set.
     static std::shared_ptr<Dialog> preview(const std::string& gameType, const std::string& category,
                                            const std::string& item, bool onSale, std::function<void()> onBuy,
-                                           std::function<void()> onClose);
+                                           std::function<void()> onClose, bool upperFeltTitle = false);
     /// The item's id: its place in the for-sale list of its category (a deck without its letter).
     /// The store's preview of a deck or a domino set, not yet on screen: the frame of the user's status,
     /// the item's title and its picture; the store writes its price and message.

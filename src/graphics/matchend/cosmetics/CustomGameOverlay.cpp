@@ -16,6 +16,7 @@
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
 #include "graphics/matchend/cosmetics/CosmeticPurchase.h"
 #include "graphics/matchend/cosmetics/CustomGameOverlayArt.h"
+#include "graphics/matchend/cosmetics/CustomItemsAvailable.h"
 #include "graphics/menu/MenuSeams.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
@@ -180,11 +181,11 @@ void CustomGameOverlay::readOwned() {
 }
 
 void CustomGameOverlay::readLists() {
-    avaibleDominoPieces = CosmeticCatalogue::getDominoPieces();
-    avaibleDominoPiecesNames = CosmeticCatalogue::getDominoPiecesNames();
-    availableTables = CosmeticCatalogue::getTableAvailable(gameType);
-    cards = CosmeticCatalogue::getCardsAvailable(gameType);
-    unlockedCards = CosmeticCatalogue::getUnlockedCards(gameType, hasPassport);
+    avaibleDominoPieces = CustomItemsAvailable::getDominoPieces();
+    avaibleDominoPiecesNames = CustomItemsAvailable::getDominoPiecesNames();
+    availableTables = CustomItemsAvailable::getTableAvailable(gameType);
+    cards = CustomItemsAvailable::getCardsAvailable(gameType);
+    unlockedCards = CustomItemsAvailable::getUnlockedCards(gameType);
     if (!hasPassport) {
         // Owned decks come right after the free ones.
         const auto list = cards;

@@ -2,6 +2,7 @@
 #include "graphics/matchend/cosmetics/CustomItemsSelection.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/DIVUUser.h"
 #include "game/GameTraits.h"
@@ -20,6 +21,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/tween/Tween.h"
 #include "sound/GameSoundsFiles.h"
+#include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt {
@@ -29,6 +31,16 @@ using namespace pf;
 namespace {
 
 constexpr double SELECTION_FADE = 4.0 / 30;
+
+/// The chooser's own reading of a look: the key of the current user record (the game key alone
+/// without one), as the chooser writes it; an empty text counts as nothing. It moves nothing.
+std::optional<std::string> stored(const std::string& kind, const std::string& game) {
+    const Value v = Register::getInstance().getValue(CosmeticChoices::key(kind, TableText::upperKey(game)));
+    if (v.isNullish()) return std::nullopt;
+    std::string text = v.toText();
+    if (text.empty()) return std::nullopt;
+    return text;
+}
 
 }  // namespace
 
@@ -58,19 +70,20 @@ DisplayObjectPtr CustomItemsSelection::contents(const std::string& name) const {
 // ================================================================ looks of a game
 
 std::string CustomItemsSelection::getCardType(const std::string& g) {
-    return CosmeticChoices::getCardType(TableText::upperKey(g));
+    if (auto deck = stored("cardType_", g)) return *deck;
+    return CosmeticChoices::defaultCardType(TableText::upperKey(g));
 }
 
 std::string CustomItemsSelection::getDominoType(const std::string& g) {
-    return CosmeticChoices::getDominoType(TableText::upperKey(g));
+    return stored("dominoType_", g).value_or(dominoDefault);
 }
 
 std::string CustomItemsSelection::getTableType(const std::string& g) {
-    return CosmeticChoices::getTableType(TableText::upperKey(g));
+    return stored("tableType_", g).value_or("classico");
 }
 
 std::string CustomItemsSelection::getTableColor(const std::string& g) {
-    return CosmeticChoices::getTableColor(TableText::upperKey(g));
+    return stored("tableColor_", g).value_or("green");
 }
 
 std::string CustomItemsSelection::getTableName(const std::string& g) {
@@ -203,16 +216,12 @@ void CustomItemsSelection::refreshTiles() {
     }
     if (auto item2 = std::dynamic_pointer_cast<MovieClip>(part("item2")))
         setCustomTableDisplay(*item2, selectedTable);
-    if (auto l1 = childOf<TextField>(customItemsSelection, "label1"))
-        l1->setText(ResourceBundle::get(isDomino ? "pieceUpper" : "cardsUpper"));
-    if (auto l2 = childOf<TextField>(customItemsSelection, "label2"))
-        l2->setText(ResourceBundle::get("tables"));
 }
 
 std::vector<DisplayObjectPtr> CustomItemsSelection::sideParts(int side) const {
     const std::string n = std::to_string(side);
     std::vector<DisplayObjectPtr> out;
-    for (const std::string& name : {"item" + n, "label" + n, "item_selection_" + n})
+    for (const std::string& name : {"item" + n, "item_selection_" + n})
         if (auto p = part(name)) out.push_back(p);
     return out;
 }
@@ -229,13 +238,9 @@ void CustomItemsSelection::itemSelectionShow(int side) {
         Tween::to(*p, SELECTION_FADE, {{"x", p->x() + away}, {"alpha", 0}}, {.owner = owner_});
     }
     // The tapped tile makes way for the list that opens from its box.
-    for (const auto& name : {"item" + std::to_string(side), "label" + std::to_string(side)})
-        if (auto p = part(name)) Tween::to(*p, SELECTION_FADE, {{"alpha", 0}}, {.owner = owner_});
+    if (auto p = part("item" + std::to_string(side)))
+        Tween::to(*p, SELECTION_FADE, {{"alpha", 0}}, {.owner = owner_});
     setCustomItemsPages();
-    if (auto title = childOf<TextField>(contents(""), "title"))
-        title->setText(ResourceBundle::get(side == RIGHT ? "tables"
-                                           : isDomino    ? "pieceUpper"
-                                                         : "cardsUpper"));
     auto frame = std::dynamic_pointer_cast<MovieClip>(part("item_selection_" + std::to_string(side)));
     std::weak_ptr<CustomItemsSelection> weak = weak_from_this();
     const bool atOnce = side == LEFT && Screen::isLandscape();
@@ -295,6 +300,7 @@ void CustomItemsSelection::showButtons() {
                                self->owner_);
                            Screen::addFeedback(c.get());
                        }
+                       self->wireStoreButton();
                        self->setCustomItemsPages();
                        self->showCards();
                        self->setArrows();
@@ -330,7 +336,8 @@ void CustomItemsSelection::itenSelectionHide() {
         n->removeEventListeners(MouseEvent::CLICK);
         Tween::to(*n, SELECTION_FADE, {{"x", nextX_ + 50}}, {.owner = owner_});
     }
-    if (auto c = contents("close_btn")) c->removeEventListeners(MouseEvent::CLICK);
+    for (const char* name : {"close_btn", "store_btn"})
+        if (auto c = contents(name)) c->removeEventListeners(MouseEvent::CLICK);
     if (auto layer = contents(""))
         Tween::to(*layer, SELECTION_FADE, {{"alpha", 0}},
                   {.onComplete =
@@ -349,9 +356,8 @@ void CustomItemsSelection::itenSelectionHide() {
             Tween::killTweensOf(*p);
             Tween::to(*p, SELECTION_FADE, {{"x", p->x() + home}, {"alpha", 1}}, {.owner = self->owner_});
         }
-        for (const auto& name : {"item" + std::to_string(side), "label" + std::to_string(side)})
-            if (auto p = self->part(name))
-                Tween::to(*p, SELECTION_FADE, {{"alpha", 1}}, {.owner = self->owner_});
+        if (auto p = self->part("item" + std::to_string(side)))
+            Tween::to(*p, SELECTION_FADE, {{"alpha", 1}}, {.owner = self->owner_});
     };
     auto frame = std::dynamic_pointer_cast<MovieClip>(part("item_selection_" + std::to_string(side)));
     if (frame)

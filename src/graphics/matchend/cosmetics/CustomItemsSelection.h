@@ -72,6 +72,8 @@ class CustomItemsSelection : public std::enable_shared_from_this<CustomItemsSele
     void nextCustomItemPage();
     /// A tap on the item card of a slot (0 to 5) of the page.
     void onItemTap(int slot);
+    /// The store button: the chooser closes and the store opens (the sign-in screen for a guest).
+    void goToStore();
 
     void openPreviewItemDialog(const std::string& item, int logicIndex);
     void buyCard();
@@ -139,6 +141,7 @@ class CustomItemsSelection : public std::enable_shared_from_this<CustomItemsSele
     pf::DisplayObjectPtr part(const std::string& name) const;
     pf::DisplayObjectPtr contents(const std::string& name) const;
     void showButtons();
+    void wireStoreButton();
 
     pf::Owner owner_;
     std::weak_ptr<pf::DisplayObjectContainer> host_;

@@ -9,6 +9,8 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 
+#include "utils/ResourceBundle.h"
+
 namespace zt {
 
 using namespace pf;
@@ -314,7 +316,11 @@ MovieClipPtr CustomItemsSelectionArt::itemCard(double w, double h) {
         }
     }
     auto descText = selectionLabel("descText", 15, 0xFFFFFF, true, 0, 5, sw);
-    desc->placeChild(descText, 1, 3);
+    desc->placeChild(descText, 1, 2);
+    // The pass holders' strip names the pass itself.
+    auto vipText = selectionLabel("descText", 15, 0xFFFFFF, true, 0, 5, sw);
+    vipText->setText("VIP");
+    desc->placeChild(vipText, 3, 3);
     auto price = selectionLabel("price", 16, ClipArt::GOLD, true, 12, 4, sw);
     desc->placeChild(price, 4, 4);
     desc->gotoAndStop(2);
@@ -356,9 +362,6 @@ MovieClipPtr CustomItemsSelectionArt::contents(bool land) {
         tile->setY(place.y + 12);
         tile->setButtonMode(true);
         mc->placeChild(tile, 1, 2);
-        auto caption = selectionLabel("label" + std::to_string(n), 16, SELECTION_INK, true, place.x,
-                                      place.y + place.height - 32, place.width);
-        mc->placeChild(caption, 1, 2);
     }
     // The six places of the item cards: three by two in the open panel.
     const double gap = 14, cw = land ? 160 : 172, ch = land ? 140 : 160;
@@ -373,12 +376,18 @@ MovieClipPtr CustomItemsSelectionArt::contents(bool land) {
     }
     auto contents = std::make_shared<Sprite>();
     contents->setName("contents");
-    contents->addChild(
-        selectionLabel("title", 22, SELECTION_INK, true, open.x + 24, open.y + 16, open.width - 100, "left"));
+    const double storeW = 190;
     auto close = ClipArt::closeCross("close_btn", 20);
     close->setX(open.x + open.width - 32);
     close->setY(open.y + 32);
     contents->addChild(close);
+    // The way into the store, beside the close button; its caption is the art's own (translated).
+    auto base = ResourceBundle::getMessages(true);
+    auto store = ClipArt::button("store_btn", storeW, 40, ClipArt::INFO,
+                                 base ? base->getString("openStoreBtn") : std::string(), 17);
+    store->setX(open.x + open.width - 64 - storeW);
+    store->setY(open.y + 12);
+    contents->addChild(store);
     const double by = open.y + open.height - 30;
     auto prev = pageArrow("previous_page", true);
     prev->setX(open.x + 44);

@@ -44,7 +44,6 @@ void CustomItemsSelection::initInGame(const DisplayObjectPtr& /*ref*/, GameScree
     setPreConfig();
     for (int i = 0; i < ITEMS; ++i)
         if (auto r = part("item_ref_" + std::to_string(i))) r->setVisible(false);
-    if (auto title = contents("title")) title->setVisible(false);
     if (auto tabs = std::dynamic_pointer_cast<MovieClip>(part("customItem"))) {
         tabs->gotoAndStop("close_start");
         std::weak_ptr<CustomItemsSelection> weak = weak_from_this();
@@ -74,6 +73,7 @@ void CustomItemsSelection::initInGame(const DisplayObjectPtr& /*ref*/, GameScree
             owner_);
         Screen::addFeedback(close.get());
     }
+    wireStoreButton();
     // Nobody else keeps the chooser at a table: it goes when its root leaves the stage.
     keepAlive_ = shared_from_this();
     std::weak_ptr<CustomItemsSelection> weak = weak_from_this();
@@ -127,7 +127,8 @@ void CustomItemsSelection::itemSelectionHideInGame() {
     auto root = customItemsSelection;
     if (!root || !inGame || openSide == 0) return;
     openSide = 0;
-    if (auto close = contents("close_btn")) close->removeEventListeners(MouseEvent::CLICK);
+    for (const char* name : {"close_btn", "store_btn"})
+        if (auto c = contents(name)) c->removeEventListeners(MouseEvent::CLICK);
     std::weak_ptr<MovieClip> weakRoot = root;
     Tween::to(*root, PANEL_FADE_OUT, {{"alpha", 0}}, {.onComplete = [weakRoot] {
         if (auto r = weakRoot.lock())

@@ -1,13 +1,18 @@
 // The play-now looks chooser: the lists of a side, its pages of item cards, taps and applying a choice.
 #include <algorithm>
 
+#include "extension/AnalyticsExtension.h"
+#include "extension/EventAnalytics.h"
+#include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
 #include "graphics/cards/CosmeticChoices.h"
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
 #include "graphics/matchend/cosmetics/CosmeticPurchase.h"
+#include "graphics/matchend/cosmetics/CustomItemsAvailable.h"
 #include "graphics/matchend/cosmetics/CustomItemsSelection.h"
 #include "graphics/matchend/cosmetics/CustomItemsSelectionArt.h"
+#include "graphics/menu/MenuSeams.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/TableSound.h"
@@ -58,18 +63,18 @@ std::string CustomItemsSelection::sideSelection() const {
 void CustomItemsSelection::setCustomItemsPages() {
     const bool oneDeck = GameType::hasOneDeck(gameType);
     if (openSide == RIGHT) {
-        tables = CosmeticCatalogue::getTableAvailable(gameType);
+        tables = CustomItemsAvailable::getTableAvailable(gameType);
         if (!hasPassport)
             ownedFirst(tables, 1, [this](const std::string& f) { return owned.ownsTable(f, gameType); });
         currentPage = pageOf(tables, selectedTable);
     } else if (isDomino) {
-        dominoes = CosmeticCatalogue::getDominoPieces();
+        dominoes = CustomItemsAvailable::getDominoPieces();
         if (!hasPassport)
             ownedFirst(dominoes, 1, [this](const std::string& s) { return owned.ownsDomino(s); });
         currentPage = pageOf(dominoes, selectedDomino);
     } else {
-        cards = CosmeticCatalogue::getCardsAvailable(gameType);
-        freeCards = CosmeticCatalogue::getUnlockedCards(gameType, false);
+        cards = CustomItemsAvailable::getCardsAvailable(gameType);
+        freeCards = CustomItemsAvailable::getUnlockedCards(gameType, true);
         if (!hasPassport) {
             // Each owned deck after the free ones goes back in at the free count: the last listed first.
             const auto list = cards;
@@ -260,7 +265,6 @@ void CustomItemsSelection::fillCard(MovieClip& card, const std::string& entry, s
     auto text = std::dynamic_pointer_cast<TextField>(desc->getChildByName("descText"));
     if (state == "bought" && text) text->setText(TableText::upperLabel(ResourceBundle::get("acquired")));
     if (state == "free" && text) text->setText(ResourceBundle::get("free"));
-    if (state == "vip" && text) text->setText("VIP");
     if (state == "price")
         if (auto price = std::dynamic_pointer_cast<TextField>(desc->getChildByName("price"))) {
             const int itemId = CosmeticPurchase::idOf(category, entry, oneDeck);
@@ -308,6 +312,32 @@ void CustomItemsSelection::onItemTap(int slot) {
         return;
     }
     openPreviewItemDialog(entry, static_cast<int>(at));
+}
+
+void CustomItemsSelection::goToStore() {
+    inGame ? itemSelectionHideInGame() : itenSelectionHide();
+    if (DIVUUser::isNotLogged()) {
+        if (auto login = ScreenHooks::hooks().loginScreen(true))
+            if (Screen* a = Screen::activeScreen()) a->addScreen(login);
+        return;
+    }
+    EventAnalytics event("click_items_store", Map({{"button_items_location", "customgame"}}));
+    ExtensionManager::getAnalytics().trackEventObject(event);
+    MenuSeams::hooks().openItemStore();
+}
+
+void CustomItemsSelection::wireStoreButton() {
+    auto store = contents("store_btn");
+    if (!store) return;
+    store->removeEventListeners(MouseEvent::CLICK);
+    std::weak_ptr<CustomItemsSelection> weak = weak_from_this();
+    store->addEventListener(
+        MouseEvent::CLICK,
+        [weak](Event&) {
+            if (auto self = weak.lock()) self->goToStore();
+        },
+        owner_);
+    Screen::addFeedback(store.get());
 }
 
 void CustomItemsSelection::onChangeStuff() {

@@ -52,10 +52,12 @@ void CustomItemsSelection::openPreviewItemDialog(const std::string& item, int /*
         if (category == "dominoPiece") self->buyDominoPiece();
         if (category == "table") self->buyTable();
     };
-    previewItemDialog =
-        CosmeticPurchase::preview(gameType, category, item, owned.onSale(category, key), buy, [weak] {
+    previewItemDialog = CosmeticPurchase::preview(
+        gameType, category, item, owned.onSale(category, key), buy,
+        [weak] {
             if (auto self = weak.lock()) self->onClose();
-        });
+        },
+        true);
     if (auto* host = dialogHost()) host->addChild(previewItemDialog);
     Screen::scaleObj(previewItemDialog);
     AnimationPlayer::dialogAnimation(*previewItemDialog);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <map>
 
 #include "utils/Logger.h"
 #include "utils/RemoteConfigFirebase.h"
@@ -39,14 +40,22 @@ std::string priceUpper(std::string s) {
 
 }  // namespace
 
-const std::vector<int>& ItemPrices::rare(const std::string&) {
-    static const std::vector<int> none;
-    return none;
+namespace {
+
+/// One list per sold category and tier; an unknown category gets a list of its own, never read.
+std::vector<int>& tierList(const std::string& category, size_t tier) {
+    static std::map<std::string, std::array<std::vector<int>, 2>> lists;
+    return lists[category][tier];
 }
 
-const std::vector<int>& ItemPrices::rarest(const std::string&) {
-    static const std::vector<int> none;
-    return none;
+}  // namespace
+
+std::vector<int>& ItemPrices::rare(const std::string& category) {
+    return tierList(category, 0);
+}
+
+std::vector<int>& ItemPrices::rarest(const std::string& category) {
+    return tierList(category, 1);
 }
 
 std::string ItemPrices::tierOf(const std::string& category, int id) {

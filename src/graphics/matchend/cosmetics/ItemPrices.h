@@ -18,9 +18,10 @@ class ItemPrices {
     /// Whether the category is sold for coins.
     static bool isSold(const std::string& category);
 
-    /// The rare and rarest ids of a category; none is listed, so every item is common.
-    static const std::vector<int>& rare(const std::string& category);
-    static const std::vector<int>& rarest(const std::string& category);
+    /// The rare and rarest ids of a category (the store's public lists); they start empty and nothing
+    /// fills them, so every item is common. A category that is not sold has an empty list of its own.
+    static std::vector<int>& rare(const std::string& category);
+    static std::vector<int>& rarest(const std::string& category);
 };
 
 }  // namespace zt

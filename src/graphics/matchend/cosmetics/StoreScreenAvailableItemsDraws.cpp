@@ -2,11 +2,13 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
 #include "graphics/chat/ChatInteractions.h"
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
+#include "graphics/matchend/cosmetics/CustomItemsAvailable.h"
 #include "graphics/matchend/cosmetics/StoreScreenAvailableItems.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/shell/Entry.h"
@@ -115,14 +117,19 @@ std::vector<int> drawSimple(Random& g, int quantity, int first, int last,
     return list;
 }
 
+/// The day's list of a simple kind: forced, else cached, else drawn from first to the last id, which
+/// `lastId` gives when the draw needs it (none while its source is not loaded: nothing drawn or kept).
 std::vector<int> simpleKind(const std::string& config, const std::string& key, int quantity, int first,
-                            int last, const std::function<bool(int)>& owned) {
+                            const std::function<std::optional<int>()>& lastId,
+                            const std::function<bool(int)>& owned) {
     auto forced = StoreScreenAvailableItems::getOnRotationConfigSimpleItems(config);
     if (!forced.empty()) return forced;
     const uint32_t seed = StoreScreenAvailableItems::seedOfTheDay();
     if (auto kept = cached(key, seed)) return idsOf(*kept);
+    const auto last = lastId();
+    if (!last) return {};
     Random g(seed);
-    auto list = drawSimple(g, quantity, first, last, owned);
+    auto list = drawSimple(g, quantity, first, *last, owned);
     std::vector<std::string> parts;
     for (int id : list) parts.push_back(std::to_string(id));
     keep(key, seed, parts);
@@ -188,7 +195,7 @@ std::vector<Look> drawLooks(uint32_t seed) {
     if (!eventOn("christmas")) cards = without(cards, {"CHRISTMAS3"});
     if (!eventOn("carnaval")) cards = without(cards, {"CARNAVAL2026"});
     if ((single || pro) && game != "CARDGAMES") {
-        const auto offered = CosmeticCatalogue::getCardsAvailable(game);
+        const auto offered = CustomItemsAvailable::getCardsAvailable(game);
         cards.erase(std::remove_if(cards.begin(), cards.end(),
                                    [&](const std::string& c) { return !listed(offered, c); }),
                     cards.end());
@@ -326,22 +333,30 @@ std::vector<Pair> StoreScreenAvailableItems::getOnRotationAvatarItems() {
 std::vector<int> StoreScreenAvailableItems::getOnRotationEmoji() {
     auto forced = getOnRotationConfigSimpleItems("emoji");
     if (!forced.empty()) return forced;
-    auto library = ExternalMovieClipsLoader::getEmojiMovieClip();
-    if (!library) return {};
-    return simpleKind("emoji", "randomEmojiItemsOfTheDay", getQuantityRandomEmojiItems(), 11,
-                      library->totalFrames(), [](int id) { return DIVUUser::isEmojiBought(id); });
+    // The emoji library is needed only to draw: a list kept for the day reads back without it.
+    return simpleKind(
+        "emoji", "randomEmojiItemsOfTheDay", getQuantityRandomEmojiItems(), 11,
+        []() -> std::optional<int> {
+            auto library = ExternalMovieClipsLoader::getEmojiMovieClip();
+            if (!library) return std::nullopt;
+            return library->totalFrames();
+        },
+        [](int id) { return DIVUUser::isEmojiBought(id); });
 }
 
 std::vector<int> StoreScreenAvailableItems::getOnRotationQuickChat() {
     const int count = static_cast<int>(ChatInteractions::getQuickChatList().size());
-    return simpleKind("quickchat", "randomQuickChatItemsOfTheDay", getQuantityRandomQuickChatItems(), 1,
-                      count, [](int id) { return DIVUUser::isQuickChatBought(id); });
+    return simpleKind(
+        "quickchat", "randomQuickChatItemsOfTheDay", getQuantityRandomQuickChatItems(), 1,
+        [count] { return std::optional<int>(count); },
+        [](int id) { return DIVUUser::isQuickChatBought(id); });
 }
 
 std::vector<int> StoreScreenAvailableItems::getOnRotationReaction() {
     const int count = static_cast<int>(ChatVocabulary::getReactionList().size());
-    return simpleKind("reaction", "randomReactionItemsOfTheDay", getQuantityRandomReactionItems(), 3, count,
-                      [](int id) { return DIVUUser::isReactionBought(id); });
+    return simpleKind(
+        "reaction", "randomReactionItemsOfTheDay", getQuantityRandomReactionItems(), 3,
+        [count] { return std::optional<int>(count); }, [](int id) { return DIVUUser::isReactionBought(id); });
 }
 
 std::vector<Look> StoreScreenAvailableItems::getOnRotationCustom() {
