@@ -39,6 +39,19 @@ class BackgammonTableTest : public zt::test::TableTest {
     ~BackgammonTableTest() override {
         if (table && table->parentScreen()) table->close(false);
     }
+    /// A training table whose level dialog is answered "easy".
+    void startTrainingAtEasy() {
+        ResourceBundle::offlineGames = "backgammon";
+        zt::test::showTrainingSetup("backgammon");
+        table = GameScreen::make<BackgammonGameScreen>("BACKGAMMON", "TREINO", "p1", pf::Value::null(), true);
+        root->addScreen(table);
+        pf::DisplayObjectPtr dialog;
+        ASSERT_TRUE(ml.pumpUntil([&] {
+            ml.advance(50);
+            return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr;
+        }));
+        zt::test::playTrainingLevel(dialog, "easy");
+    }
     std::shared_ptr<BackgammonGameScreen> open() {
         table =
             GameScreen::make<BackgammonGameScreen>("BACKGAMMON", "GALERA", "p1", pf::Value::null(), false);
@@ -378,16 +391,7 @@ TEST_F(BackgammonTableTest, TheCheckerSoundsAreTheOnesHeldWhenTheTableWasBuilt) 
 // The training referee throws its dice with the ordinary random source: the seeded generator of the
 // local card deals is left untouched, so no seed replays a backgammon match.
 TEST_F(BackgammonTableTest, TheTrainingRefereesDiceDoNotComeFromTheSeededDealsGenerator) {
-    ResourceBundle::offlineGames = "backgammon";
-    zt::test::showTrainingSetup("backgammon");
-    table = GameScreen::make<BackgammonGameScreen>("BACKGAMMON", "TREINO", "p1", pf::Value::null(), true);
-    root->addScreen(table);
-    pf::DisplayObjectPtr dialog;
-    ASSERT_TRUE(ml.pumpUntil([&] {
-        ml.advance(50);
-        return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr;
-    }));
-    zt::test::playTrainingLevel(dialog, "easy");
+    ASSERT_NO_FATAL_FAILURE(startTrainingAtEasy());
     auto die = table->getObjAs<pf::MovieClip>("dado1");
     ASSERT_TRUE(ml.pumpUntil([&] {
         ml.advance(50);
@@ -656,16 +660,7 @@ TEST_F(BackgammonTableTest, AMatchEndOfATrainingTableAsksForAnInterstitial) {
     const auto saved = hooks;
     hooks.showAdInterestitial = [&](bool inGame) { return inGame && ++adverts > 0; };
     ScreenHooks::set(hooks);
-    ResourceBundle::offlineGames = "backgammon";
-    zt::test::showTrainingSetup("backgammon");
-    table = GameScreen::make<BackgammonGameScreen>("BACKGAMMON", "TREINO", "p1", pf::Value::null(), true);
-    root->addScreen(table);
-    pf::DisplayObjectPtr dialog;
-    ASSERT_TRUE(ml.pumpUntil([&] {
-        ml.advance(50);
-        return (dialog = table->guiLayer->getChildByName("BotDificultyDialog")) != nullptr;
-    }));
-    zt::test::playTrainingLevel(dialog, "easy");
+    ASSERT_NO_FATAL_FAILURE(startTrainingAtEasy());
     ml.advance(500);
     // Twelve ends told: the draw lets at least one through but for a chance of (4/11)^12.
     for (int i = 0; i < 12; ++i) table->propagateMethod("onEndMatch");

@@ -56,6 +56,26 @@ class ConquianTableBehaviourTest : public zt::test::TableTest {
     ~ConquianTableBehaviourTest() override {
         if (table && table->parentScreen()) table->close(false);
     }
+    /// The user's turn with the pile's card turned up and the group-or-pass set offered.
+    void offerASetOnTheUsersTurn() {
+        open();
+        deal(south);
+        exchange();
+        call("setCurrentTurnOwner", {"EAST"});
+        call("moveCardFromDeckToTrash", {"o12a09"});
+        call("showActionButtons", {"agrupar_pasar"});
+        call("setCurrentPlayer", {"SOUTH"});
+    }
+    /// Whether the button's waiting pulse plays at some point within the next ms.
+    bool pulsesWithinMs(const std::shared_ptr<pf::MovieClip>& motion, int ms) {
+        bool seen = false;
+        for (int t = 0; t < ms; t += 50) {
+            advance(50);
+            seen = seen || (motion->currentFrame() > motion->frameOfLabel("start_wait") &&
+                            motion->currentFrame() < motion->frameOfLabel("end_wait"));
+        }
+        return seen;
+    }
     void open(const std::string& room = "GALERA") {
         table = GameScreen::make<ConquianGameScreen>("CONQUIAN", room, "p1", pf::Value::null(), false);
         table->setTableSystem(engine);
@@ -1161,30 +1181,13 @@ TEST_F(ConquianTableBehaviourTest, ABalloonOpensInTheActionsColourThenSaysItAndC
 }
 
 TEST_F(ConquianTableBehaviourTest, AWaitingSetPulsesItsPassEveryTenSecondsUntilThePassIsPressed) {
-    open();
-    deal(south);
-    exchange();
-    call("setCurrentTurnOwner", {"EAST"});
-    call("moveCardFromDeckToTrash", {"o12a09"});
-    call("showActionButtons", {"agrupar_pasar"});
-    call("setCurrentPlayer", {"SOUTH"});
+    offerASetOnTheUsersTurn();
     advance(500);
     ASSERT_TRUE(button("pasar"));
     auto motion = table->actionButton("pasar")->getChild<pf::MovieClip>("button");
     // The buttons grew in and stand on their "first" frame.
     EXPECT_EQ(motion->currentFrame(), motion->frameOfLabel("first"));
-    auto pulsing = [&] {
-        return motion->currentFrame() > motion->frameOfLabel("start_wait") &&
-               motion->currentFrame() < motion->frameOfLabel("end_wait");
-    };
-    auto pulsesWithin = [&](int ms) {
-        bool seen = false;
-        for (int t = 0; t < ms; t += 50) {
-            advance(50);
-            seen = seen || pulsing();
-        }
-        return seen;
-    };
+    auto pulsesWithin = [&](int ms) { return pulsesWithinMs(motion, ms); };
     EXPECT_FALSE(pulsesWithin(9000));
     EXPECT_TRUE(pulsesWithin(2500));
     // Twice over (under a second), then ten seconds' rest before the next.
@@ -1203,13 +1206,7 @@ TEST_F(ConquianTableBehaviourTest, AWaitingSetPulsesItsPassEveryTenSecondsUntilT
 }
 
 TEST_F(ConquianTableBehaviourTest, APulseDueOnALaterSetPlaysOnItsPassOnlyAPassOrPayCancelsIt) {
-    open();
-    deal(south);
-    exchange();
-    call("setCurrentTurnOwner", {"EAST"});
-    call("moveCardFromDeckToTrash", {"o12a09"});
-    call("showActionButtons", {"agrupar_pasar"});
-    call("setCurrentPlayer", {"SOUTH"});
+    offerASetOnTheUsersTurn();
     advance(5000);
     // Another set comes before the pulse is due; a quiero set schedules none of its own.
     call("showActionButtons", {"quiero_pasar"});
@@ -1217,15 +1214,7 @@ TEST_F(ConquianTableBehaviourTest, APulseDueOnALaterSetPlaysOnItsPassOnlyAPassOr
     advance(500);
     ASSERT_TRUE(button("pasar"));
     auto motion = table->actionButton("pasar")->getChild<pf::MovieClip>("button");
-    auto pulsesWithin = [&](int ms) {
-        bool seen = false;
-        for (int t = 0; t < ms; t += 50) {
-            advance(50);
-            seen = seen || (motion->currentFrame() > motion->frameOfLabel("start_wait") &&
-                            motion->currentFrame() < motion->frameOfLabel("end_wait"));
-        }
-        return seen;
-    };
+    auto pulsesWithin = [&](int ms) { return pulsesWithinMs(motion, ms); };
     EXPECT_TRUE(pulsesWithin(6000)) << "the first set's pulse plays on the pass of the set on the table";
     ASSERT_TRUE(host.tapObject(*button("pasar")));
     advance(700);
