@@ -85,8 +85,8 @@ void SolitaireGameScreen::stopCompleteAnimation() {
     stopAttention(completeAnim_, "complete");
 }
 
+// The attention loop runs on under the faded button; arming it again starts it afresh.
 void SolitaireGameScreen::disableFinishButton() {
-    stopCompleteAnimation();
     finishArmed_ = false;
     unwireButton("complete");
     if (auto complete = getObj("complete")) pf::Tween::to(*complete, 0.4, {{"alpha", 0}}, {.owner = owner()});

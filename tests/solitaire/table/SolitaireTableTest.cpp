@@ -680,6 +680,15 @@ TEST_F(SolitaireTableTest, TheArmedFinishButtonCallsForAttentionEveryFiveSeconds
         again = content->currentFrame() > 1;
     }
     EXPECT_TRUE(again);
+    // Disarmed (a card turned face down again by an undo), it fades with its loop still running;
+    // armed again, one loop runs, not two.
+    table->disableFinishButton();
+    EXPECT_TRUE(table->completeAnimating());
+    advance(500);
+    EXPECT_EQ(complete->alpha(), 0);
+    table->activateFinishButton();
+    advance(500);
+    EXPECT_TRUE(table->completeAnimating());
     // Tapped: the run stops for good.
     ASSERT_TRUE(host.tapObject(*complete));
     advance(100);
