@@ -130,9 +130,9 @@ void HeartsGameScreen::refreshHand(const std::string& seat, const std::vector<st
         heartsTableLog().warn("refreshHand: {} cards of {} already on the table", codes.size() - fresh.size(),
                               seat);
     if (seat == myPlayerPos) southHandCardSpacing = southStep(static_cast<int>(fresh.size()));
-    // The skeleton's restore builds a hand once: a repeated refresh never doubles it.
+    // Every refresh lays its cards after those the seat holds; the filter above keeps each card once.
     const size_t before = getHandList(seat).size();
-    TrickGameScreen::refreshHand(seat, fresh);
+    layRefreshedCards(seat, fresh);
     if (seat != myPlayerPos) return;
     const auto& hand = getHandList(seat);
     for (size_t i = before; i < hand.size(); ++i)

@@ -519,7 +519,9 @@ TEST_F(HeartsTableTest, ARestoreMidTrickWithoutTheLeadersRefreshKeepsSouthToTheT
         send("enterPlayer", {"SOUTH", "ana", "av01"}),
         send("refreshHand", {"SOUTH", pf::toValue(south)}),
         send("refreshHand", {"SOUTH", pf::toValue(south)}),  // a repeated refresh doubles nothing
-        send("refreshHand", {"WEST", pf::toValue(run("p", 9, 13))}),
+        // A seat's hand told in two parts holds both.
+        send("refreshHand", {"WEST", pf::toValue(run("p", 9, 10))}),
+        send("refreshHand", {"WEST", pf::toValue(run("p", 11, 13))}),
         send("refreshHand", {"NORTH", pf::toValue(run("e", 7, 11))}),
         send("refreshHand", {"EAST", pf::toValue(std::vector<std::string>{
                                          trickCode("c", 10), trickCode("c", 11), trickCode("c", 12),
@@ -547,7 +549,8 @@ TEST_F(HeartsTableTest, ARestoreMidTrickWithoutTheLeadersRefreshKeepsSouthToTheT
         wait(500),
         check("the table is back with the hand's flags as at its start",
               [&] {
-                  return t->southHandList.size() == 11 && t->firstCardPlay && t->firstSuit.empty() &&
+                  return t->southHandList.size() == 11 && t->getHandList("WEST").size() == 5 &&
+                         t->firstCardPlay && t->firstSuit.empty() &&
                          !t->heartsLiberated && t->currentPlayerPosition == "SOUTH";
               }),
         check("the penalty counter counts the restored pile",

@@ -120,6 +120,8 @@ class TrickGameScreen : public GameScreen {
 
   protected:
     void buildTable() override;
+    /// A restored hand's cards, faded in after those the seat holds already.
+    void layRefreshedCards(const std::string& seat, const std::vector<std::string>& codes);
 
     // ---------------------------------------------------------------- the games' hooks
     /// Where a card of a seat's hand stands, from the seat's "hand_" marker.

@@ -17,9 +17,13 @@ void TrickGameScreen::beginRefresh() {
 }
 
 void TrickGameScreen::refreshHand(const std::string& seat, const std::vector<std::string>& codes) {
-    auto& hand = getHandList(seat);
-    if (!hand.empty()) return;  // a repeated restore never doubles a hand
+    if (!getHandList(seat).empty()) return;  // a repeated restore never doubles a hand
     if (!WireNumber::fits(static_cast<double>(codes.size()), deckCards(), "refreshHand " + seat)) return;
+    layRefreshedCards(seat, codes);
+}
+
+void TrickGameScreen::layRefreshedCards(const std::string& seat, const std::vector<std::string>& codes) {
+    auto& hand = getHandList(seat);
     auto m = marker("hand_" + TableText::lowerKey(seat));
     const bool south = seat == myPlayerPos;
     std::vector<pf::AnimationPtr> fades;
