@@ -127,10 +127,17 @@ TEST_F(DealEndAdvertRoadTest, AtScala40TheAdvertComesASecondAfterTheDealsEndAndO
         ++dealEnds;
         // The deal has ended: the clock in small steps to the table's end of the deal, then to the advert.
         ASSERT_FALSE(shownAdvert());
-        for (int i = 0; i < 2000 && !endRan(); ++i) run(10);
+        // Millisecond steps, so that the moment the end ran is known to the millisecond whatever
+        // frame the bots' last moves fell on.
+        auto tick = [&] {
+            advance(1);
+            ml.loop.pumpIo(0);
+            awaitWorkerOrFail();
+        };
+        for (int i = 0; i < 20000 && !endRan(); ++i) tick();
         ASSERT_TRUE(endRan());
         const int64_t endAt = pf::EventLoop::current().now();
-        for (int i = 0; i < 1000 && !shownAdvert() && dealEnded(); ++i) run(10);
+        for (int i = 0; i < 10000 && !shownAdvert() && dealEnded(); ++i) tick();
         if (!shownAdvert()) {  // none drawn at this end: on to the next deal
             ASSERT_TRUE(runUntil([&] { return !dealEnded() || active() != table; }, 20000));
             continue;
@@ -140,8 +147,14 @@ TEST_F(DealEndAdvertRoadTest, AtScala40TheAdvertComesASecondAfterTheDealsEndAndO
         const int64_t after = pf::EventLoop::current().now() - endAt;
         EXPECT_GE(after, 1000);
         EXPECT_LE(after, 1050);
-        for (const char* seat : {"WEST", "NORTH", "EAST"})
-            for (const auto& c : table->getHandList(seat)) EXPECT_FALSE(c->fliped()) << seat;
+        // The other hands still turn up under it, when the table's queue reaches them.
+        const auto handsUp = [&] {
+            for (const char* seat : {"WEST", "NORTH", "EAST"})
+                for (const auto& c : table->getHandList(seat))
+                    if (c->fliped()) return false;
+            return true;
+        };
+        EXPECT_TRUE(runUntil([&] { return handsUp() || !dealEnded(); }, 5000) && handsUp());
         EXPECT_EQ(table->playersPoints.size(), 4u);
         // The rules refused it: the table does not wait for its close, the next deal comes beneath it.
         EXPECT_TRUE(runUntil([&] { return !dealEnded() || active() != table; }, 10000));
