@@ -363,7 +363,7 @@ void DamasGameScreen::movePieceTo(int to, int from) {
 }
 
 void DamasGameScreen::capturePiece(int to, int from, int taken) {
-    if (!Geo::onBoard(to) || !Geo::onBoard(from) || !Geo::onBoard(taken) || !pieceAt(from)) {
+    if (!Geo::onBoard(to) || !Geo::onBoard(from) || !Geo::onBoard(taken) || !pieceAt(from) || !pieceAt(taken)) {
         damasInputLog().warn("capturePiece refused: {} from {} taking {}", to, from, taken);
         return;
     }
@@ -374,10 +374,7 @@ void DamasGameScreen::capturePiece(int to, int from, int taken) {
         lastDragedPiece.reset();
     }
     hideSelectionMarks();
-    if (pieceAt(taken))
-        captureAnim(Geo::index(taken));
-    else
-        damasInputLog().warn("capturePiece: no piece to take on {}", taken);
+    captureAnim(Geo::index(taken));
     damasPlay(GameSoundsFiles::DOMINO_PIECE_SFX);
     auto piece = pieceAt(from);
     pieces[static_cast<size_t>(Geo::index(from))] = nullptr;

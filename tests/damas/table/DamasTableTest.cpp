@@ -206,6 +206,24 @@ TEST_F(DamasTableTest, CapturedRowsHoldFiveFiveAndTwoAndACrownShowsOnce) {
     EXPECT_TRUE(king->getChildByName("crown")->visible());
 }
 
+// A capture told over an empty square (a board out of step) is ignored: nothing moves.
+TEST_F(DamasTableTest, ACaptureWhoseTakenSquareIsEmptyIsIgnored) {
+    connect();
+    auto t = open();
+    auto s = session(*t);
+    ASSERT_TRUE(s.run(start(true)));
+    auto piece = t->pieceAt(21);
+    ASSERT_TRUE(piece);
+    ASSERT_FALSE(t->pieceAt(17));
+    const double x = piece->x(), y = piece->y();
+    ASSERT_TRUE(s.run({send("capturePiece", {13, 21, 17}), wait(600)}));
+    EXPECT_EQ(t->pieceAt(21), piece);
+    EXPECT_FALSE(t->pieceAt(13));
+    EXPECT_EQ(piece->x(), x);
+    EXPECT_EQ(piece->y(), y);
+    EXPECT_EQ(t->deadPiecesWhite + t->deadPiecesBlack, 0u);
+}
+
 TEST_F(DamasTableTest, WithHintsOffACaptureIsStillMarkedButNoTargetIsShown) {
     connect();
     auto t = open();
