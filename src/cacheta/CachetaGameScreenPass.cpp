@@ -130,9 +130,9 @@ void CachetaGameScreen::sendPass(const std::string& kind) {
                     [this, kind](const pf::Value& reply) {
                         hideLoadingIcon();
                         hidePassButton();
-                        // A refused pass closes the offer too, but the balloon says "passed" only for a
-                        // pass taken: on a refusal it would tell the table of a pass that was not made.
-                        if (reply.toBoolean()) showPassAction(myPlayerPos);
+                        // The answer is not looked at: the offer closes and the balloon tells the pass.
+                        (void)reply;
+                        showPassAction(myPlayerPos);
                         if (kind == "PASS") tutorial_.onOwnPass();
                     });
 }
