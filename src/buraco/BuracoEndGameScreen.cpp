@@ -306,9 +306,7 @@ void BuracoEndGameScreen::setAvatars(const std::shared_ptr<Avatar>& south,
         mine->gotoAndStop("inGame");
         const auto& from = given[i];
         if (!from) continue;
-        const std::string name = from->lastName.empty() ? from->playerName : from->lastName;
-        mine->loadAvatar(name, pf::Value::null(), from->position);
-        mine->showInitial(name);
+        mine->loadAvatar(from->lastName, from->avatarImg, from->position);
     }
 }
 

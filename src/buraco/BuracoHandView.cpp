@@ -229,7 +229,10 @@ void BuracoHandView::sortCardLayers(const std::string& pos, const std::vector<st
     auto ids = hand;
     // West and south stack from first to last, the others from last to first, so the visible
     // corner of each card is the one the seat's fan leaves open.
-    if (pos != "WEST" && pos != "SOUTH") std::reverse(ids.begin(), ids.end());
+    const bool fromFirst = pos == "WEST" || pos == "SOUTH";
+    // A lone card of the other seats keeps its place in the stack.
+    if (!fromFirst && ids.size() <= 1) return;
+    if (!fromFirst) std::reverse(ids.begin(), ids.end());
     for (const auto& c : viewsOf(pos, ids))
         if (c && c->parent() == table_.gameScreen.get()) table_.gameScreen->addChild(c);
     if (pos == "SOUTH")

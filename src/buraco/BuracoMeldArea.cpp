@@ -12,6 +12,7 @@
 #include "buraco/BuracoMeldRules.h"
 #include "game/GameType.h"
 #include "graphics/table/TableSound.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "platform/tween/Tween.h"
 #include "utils/Logger.h"
 
@@ -378,7 +379,7 @@ void BuracoMeldArea::walkMeldSide(MeldWalk& w, const std::string& sideSeat) {
                                                          clip->setX(bx);
                                                          clip->setY(by);
                                                          clip->setVisible(true);
-                                                         clip->gotoAndPlay(2);
+                                                         AnimationPlayer::play(clip, 2);
                                                      },
                                                      {.owner = table_.owner()}));
         }
@@ -392,11 +393,9 @@ void BuracoMeldArea::walkMeldSide(MeldWalk& w, const std::string& sideSeat) {
         }
         if (!ghost) {
             placeMeldArrows(sideSeat, i, w.refresh, w.relay);
-            // Only the re-laid meld's effect waits on the timeline: the others' labels are unchanged,
-            // and each effect queued there would hold the table some 3 s.
-            auto label = showMeldSize(sideSeat, views, i, w.refresh, 0, w.relay && thisMeld);
+            auto label = showMeldSize(sideSeat, views, i, w.refresh, 0, w.relay);
             if (!w.relay && !w.refresh) w.group.insert(w.group.end(), label.begin(), label.end());
-            // 12i: the corner marks fit the meld's spacing once the cards have started moving.
+            // The corner marks fit the meld's spacing once the cards have started moving.
             const double spacing =
                 w.columns || table_.isLandscapeGame()
                     ? side.places.distanceCards
@@ -467,8 +466,7 @@ void BuracoMeldArea::animateCanastra(const std::string& sideSeat, int indexMeld,
         group.push_back(
             pf::Tween::to(*views[j], 0.2, {{"y", rowY}}, {.delay = start + 0.2, .owner = table_.owner()}));
     }
-    // Clean or dirty as the score and the meld's badge count it, not by which card lies sideways.
-    const bool dirty = table_.isDirtyCanastra(ids);
+    const bool dirty = getJokerIndexOnMeld(sideSeat, indexMeld, &views) != -1;
     const bool big = canasta1000(table_.gameType) && !dirty;
     std::string sound = "buraco_sfx_limpa_b.mp3";
     int j = len - 5;
@@ -496,7 +494,7 @@ void BuracoMeldArea::animateCanastra(const std::string& sideSeat, int indexMeld,
                                                clip->setY(cy);
                                                table_.gameScreen->addChild(clip);
                                                clip->setVisible(true);
-                                               clip->gotoAndPlay(2);
+                                               AnimationPlayer::play(clip, 2);
                                            },
                                            {.owner = table_.owner()}));
     if (table_.isTreino() && table_.getCurrentPlayerPosition() == "SOUTH")

@@ -2,12 +2,10 @@
 // each side and their accessors, the compact tests, the arrows of compact
 // melds, and each meld's invisible touch box with its press, tap and release.
 #include <algorithm>
-#include <cmath>
 
 #include "buraco/BuracoGameScreen.h"
 #include "buraco/BuracoMeldArea.h"
 #include "buraco/BuracoMeldRules.h"
-#include "graphics/cards/CardArt.h"
 #include "graphics/screen/Screen.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MouseEvent.h"
@@ -276,22 +274,8 @@ void BuracoMeldArea::updateEventBox(const std::string& pos, int indexMeld) {
         w = getCardPositionX(pos, indexMeld, last) - x + 40;
         h = 105;
     }
-    // The box also takes in every card as drawn (centred on its place, at the meld's scale), so a
-    // tap anywhere on a long meld or on its last card's face reaches the meld, not the felt.
-    auto base = meldCardBase(pos);
-    const double halfW = CardArt::W / 2 * (base ? std::abs(base->scaleX()) : 0.34);
-    const double halfH = CardArt::H / 2 * (base ? std::abs(base->scaleY()) : 0.34);
-    double right = x + w, bottom = y + h;
-    for (int j = 0; j < n; ++j) {
-        const double cx = getCardPositionX(pos, indexMeld, j);
-        const double cy = columns ? getCardPositionY(pos, indexMeld, j) : getMeldY(pos, indexMeld);
-        x = std::min(x, cx - halfW);
-        y = std::min(y, cy - halfH);
-        right = std::max(right, cx + halfW);
-        bottom = std::max(bottom, cy + halfH);
-    }
-    w = std::max(1.0, right - x);
-    h = std::max(1.0, bottom - y);
+    w = std::max(1.0, w);
+    h = std::max(1.0, h);
     auto fill = [w, h](pf::Graphics& g) {
         g.clear();
         g.beginFill(0xFFFFFF, 1);
@@ -348,11 +332,11 @@ void BuracoMeldArea::meldMouseDownHandler(pf::MouseEvent& e) {
 }
 
 void BuracoMeldArea::meldMouseUpHandler(pf::MouseEvent& e) {
-    (void)e;
     if (meldPressTime) {
         meldPressTime->kill();
         meldPressTime = nullptr;
-        if (isLastMeldSelectedSouth) clickedOnMeld(lastMeldSelectedIndex);
+        // The spinner turns where the finger left the meld.
+        if (isLastMeldSelectedSouth) clickedOnMeld(lastMeldSelectedIndex, &e);
     } else if (showingMeld) {
         returnMeldToPlace();
     } else {

@@ -176,9 +176,9 @@ std::vector<pf::AnimationPtr> BuracoMeldArea::showMeldSize(const std::string& po
                          table_.gameType != GameType::VEXABURACOMANO;
     const int prevSize = side.labelSizes[static_cast<size_t>(i)];
     const std::string prevState = side.extensionStates[static_cast<size_t>(i)];
-    // Clean or dirty as the hand's score counts the meld, whatever card its layout lays sideways.
-    const LabelState state =
-        labelState(meld.size(), table_.isDirtyCanastra(ids), has1000, red3, sideHas7, prevSize, prevState);
+    // Dirty when a card of the meld as laid out acts as a wildcard.
+    const bool dirty = getJokerIndexOnMeld(pos, i, &meld) != -1;
+    const LabelState state = labelState(meld.size(), dirty, has1000, red3, sideHas7, prevSize, prevState);
     const std::string extState = state.canastra && columns ? state.extension + "_vert" : state.extension;
 
     // The label slides to its place.
@@ -213,8 +213,7 @@ std::vector<pf::AnimationPtr> BuracoMeldArea::showMeldSize(const std::string& po
             if (auto bg = e->getChild<pf::MovieClip>("background")) bg->gotoAndStop(extState);
         }
     };
-    // The meld's points as the hand's score counts them.
-    const int points = table_.calculateMeldPoints(ids, table_.isDirtyCanastra(ids));
+    const int points = table_.calculateMeldPoints(ids, dirty);
     const double width = columns ? label->width() : lx - fx + (small ? 31 : 41);
     // Known now, so the effect and the states after it read the meld as shown.
     if (!state.canastra) side.extensionStates[static_cast<size_t>(i)] = extState;

@@ -74,7 +74,7 @@ BuracoPileView::Tweens BuracoPileView::moveCardToDiscard(const std::string& pos,
                                            clip->setX(place->x() - 229.45);
                                            clip->setY(place->y() + 153.45);
                                            clip->setVisible(true);
-                                           clip->gotoAndPlay(2);
+                                           AnimationPlayer::play(clip, 2);
                                        }
                                    },
                                    {.owner = table_.owner()}));
@@ -166,7 +166,6 @@ void BuracoPileView::discardCard(const std::string& pos, const std::string& card
                            },
                            {.owner = table_.owner()});
     hands.stopCounterPulse();
-    table_.boughtThisTurn = table_.boughtThisTurnDiscard = false;
 }
 
 void BuracoPileView::moveCardFromDeckToDiscard(const std::string& cardId, const std::string& topCard) {

@@ -6,6 +6,7 @@
 #include "buraco/BuracoGameScreen.h"
 #include "buraco/BuracoPileView.h"
 #include "graphics/cards/Card.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "utils/Logger.h"
@@ -55,7 +56,7 @@ void BuracoPileView::moveFootToHand(const std::string& pos, const std::vector<st
                                                if (!clip) return;
                                                clip->setVisible(true);
                                                if (table_.gameScreen) table_.gameScreen->addChild(clip);
-                                               if (clip->totalFrames() > 1) clip->gotoAndPlay(2);
+                                               if (clip->totalFrames() > 1) AnimationPlayer::play(clip, 2);
                                            },
                                            {.owner = table_.owner()}));
     if (pos == "SOUTH") {
@@ -110,8 +111,9 @@ void BuracoPileView::boughtDiscardPile(const std::string& pos, const std::vector
         hands.stopCounterPulse();
         table_.hints().onSouthTook(false);
     }
-    moveDiscardToHand(pos, hand, taken, firstBuy);
+    // The tutorial hears of the take before the take's moves are queued.
     if (pos == table_.myPlayerPos) table_.tutorial().checkBoughtTutorialLogic();
+    moveDiscardToHand(pos, hand, taken, firstBuy);
 }
 
 void BuracoPileView::moveDiscardToHand(const std::string& pos, const std::vector<std::string>& hand,
@@ -165,6 +167,7 @@ void BuracoPileView::boughtFromDrawDeck(const std::string& pos, const std::strin
         hands.stopCounterPulse();
         table_.hints().onSouthTook(red3Sys);
     }
+    if (pos == table_.myPlayerPos) table_.tutorial().checkBoughtTutorialLogic();
     auto deck = table_.getObj("deck1");
     // A drawn card is a new card: hidden hands may carry its placeholder id already.
     auto view = hands.makeCardView(cardId, deck, true);
@@ -181,7 +184,6 @@ void BuracoPileView::boughtFromDrawDeck(const std::string& pos, const std::strin
     if (table_.gameScreen && !view->parent()) table_.gameScreen->addChild(view);
     hands.addToHand(pos, view);
     hands.adjustCardsOnHand(pos, hand);
-    if (pos == table_.myPlayerPos) table_.tutorial().checkBoughtTutorialLogic();
 }
 
 void BuracoPileView::onPileCardTaken(const CardPtr& card, bool first, int discardPlace, int takenSize) {

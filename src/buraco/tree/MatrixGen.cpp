@@ -169,7 +169,7 @@ std::vector<Cards> MatrixGen::doAllCombinationsSequences(const BuracoVariant& v,
             p = val;
             if (step >= 2 && closes && k + 1 < L.size()) {
                 const int next = L[k + 1];
-                closes = value(next) == value(x) + 1 || (value(next) == 1 && value(x) == 13);
+                closes = value(next) == val + 1 || (value(next) == 1 && val == 13);
             }
             if (step >= 2 && !closes) R = {x};
         }

@@ -6,7 +6,9 @@
 #include "graphics/shell/Entry.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/TextField.h"
+#include "platform/value/ByteArray.h"
 
 namespace {
 
@@ -485,6 +487,30 @@ TEST_F(BuracoEndOfHandTest, TheNextHandStartsWithFullSizeMeldRowsAndNoOldNames) 
     ASSERT_TRUE(t->getEndGameScreen());
     EXPECT_FALSE(t->melds().getReachedMaxLines());
     EXPECT_EQ(name->text(), "");
+    t->close(false);
+}
+
+// The sheet's faces are the table's own pictures, with their seats, not fetched again by name.
+TEST_F(BuracoEndOfHandTest, TheSheetShowsThePicturesTheTableShows) {
+    adverts(false);
+    auto t = openBuraco("BURACO", "GALERA");
+    for (const auto& [seat, nick] : std::vector<std::pair<const char*, const char*>>{
+             {"SOUTH", "ana"}, {"WEST", "caio"}, {"NORTH", "bia"}, {"EAST", "duda"}})
+        tell(*t, "enterPlayer", {pf::Value(seat), pf::Value(nick), pf::Value("")});
+    auto picture = pf::BitmapData::create(8, 8, false, 0xFF3366CC);
+    tell(*t, "setAvatarImg",
+         {pf::Value("bia"), pf::Value(std::make_shared<pf::ByteArray>(picture->encode(picture->rect(), "png")))});
+    auto north = t->getSeatAvatar("NORTH");
+    ASSERT_TRUE(north && north->avatarImg);
+    tell(*t, "endMatch", {pf::Value(sheetMap(420, 130, false))});
+    for (int i = 0; i < 40 && !t->getEndGameScreen(); ++i) advance(500);
+    auto sheet = t->getEndGameScreen();
+    ASSERT_TRUE(sheet);
+    auto shown = sheet->getChild<zt::Avatar>("player_1");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->avatarImg, north->avatarImg);
+    EXPECT_EQ(shown->position, "NORTH");
+    EXPECT_TRUE(shown->hasPicture());
     t->close(false);
 }
 

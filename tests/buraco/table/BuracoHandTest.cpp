@@ -4,6 +4,7 @@
 
 #include "BuracoTableFixture.h"
 #include "graphics/cards/Card.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "utils/Register.h"
 
@@ -293,5 +294,27 @@ TEST_F(BuracoHandTest, TheLocalHandStacksFromFirstToLast) {
         EXPECT_GT(at, last) << id;
         last = at;
     }
+}
+
+// The other seats stack from last to first; a lone card there keeps its place.
+TEST_F(BuracoHandTest, TheNorthHandStacksFromLastToFirstAndALoneCardStaysPut) {
+    auto t = openBuraco("BURACO", "GALERA");
+    deal(*t, {{"SOUTH", kSouth}, {"NORTH", {"p05a04", "p06a05", "p07a06"}}});
+    const auto& north = t->handView().handOf("NORTH");
+    ASSERT_EQ(north.size(), 3u);
+    auto table = t->gameScreen;
+    std::vector<std::string> ids;
+    for (const auto& c : north) ids.push_back(c->value());
+    t->handView().sortCardLayers("NORTH", ids);
+    EXPECT_GT(table->getChildIndex(north[0].get()), table->getChildIndex(north[1].get()));
+    EXPECT_GT(table->getChildIndex(north[1].get()), table->getChildIndex(north[2].get()));
+    // Something laid over the first card stays over it when only that card is named.
+    auto cover = std::make_shared<pf::Sprite>();
+    table->addChild(cover);
+    t->handView().sortCardLayers("NORTH", {ids[2]});
+    EXPECT_GT(table->getChildIndex(cover.get()), table->getChildIndex(north[2].get()));
+    t->handView().sortCardLayers("SOUTH", {t->handView().getSouthHand().front()});
+    EXPECT_GT(table->getChildIndex(t->handView().getCard(t->handView().getSouthHand().front()).get()),
+              table->getChildIndex(cover.get()));
 }
 }  // namespace

@@ -101,6 +101,23 @@ TEST_F(BuracoMeldsTest, ALabelFollowsTheMeldFromCleanToDirtyAndOnToAThousand) {
     EXPECT_EQ(label(*t, "meld_label_north_0")->currentLabel(), "suja");
 }
 
+// Clean or dirty by the meld as laid out: the two of the run's suit laid last stands for the 9, so
+// the canastra is dirty though its cards alone could read 2 to 8.
+TEST_F(BuracoMeldsTest, ATwoOfTheSuitLaidAtTheEndMakesTheCanastraDirty) {
+    auto t = openBuraco("BURACO", "GALERA");
+    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(meldsRun('c', 3, 6)), ids({"e05a04"})});
+    advance(1500);
+    Ids meld = meldsRun('c', 3, 6);
+    meld.push_back("c02a01");
+    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(meld), ids({"e05a04"})});
+    advance(1500);
+    EXPECT_EQ(effects(*t), std::vector<std::string>{"+100"});
+    EXPECT_EQ(label(*t, "meld_label_south_0")->currentLabel(), "suja");
+    advance(2000);
+    EXPECT_TRUE(t->getObj("anim_canastra_suja")->visible());
+    EXPECT_FALSE(t->getObj("anim_canastra_limpa")->visible());
+}
+
 TEST_F(BuracoMeldsTest, ARestoreLabelsEveryMeldWithoutEffects) {
     auto t = openBuraco("BURACO", "GALERA");
     auto south = pf::List::make({ids(meldsRun('c', 3, 7)), ids(meldsRun('e', 4, 3))});
@@ -180,8 +197,10 @@ TEST_F(BuracoMeldsTest, APressSpreadsACompactMeldAndLeavingTheBoxPutsItBack) {
     advance(1000);
     host.pointerUp(at.x, at.y + 300);
     EXPECT_FALSE(t->melds().isShowingMeld());
-    // The canastra beside it greets nobody again: the table goes on at once.
-    EXPECT_LT(t->animTimeline->endTime() - t->animTimeline->currentTime(), 1.0);
+    // The canastra beside it plays its score effect again (3.1 s from the slide-off, a second ago),
+    // on the table's timeline and without a text: the table's next events wait for it.
+    EXPECT_GT(t->animTimeline->endTime() - t->animTimeline->currentTime(), 2.0);
+    EXPECT_TRUE(effects(*t).empty());
     EXPECT_DOUBLE_EQ(views[3]->x(), t->melds().getCardPositionX("EAST", 0, 3));
     // The other meld's label and arrow, held under the fanned cards, stand over the melds again.
     EXPECT_EQ(otherLabel->parent(), t->melds().getLabelsLayer().get());

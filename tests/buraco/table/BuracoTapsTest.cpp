@@ -70,10 +70,17 @@ TEST_F(BuracoTapsTest, EveryCardOfALongMeldTakesTheTapAndTheFeltBesideItLaysANew
         for (int j = 0; j < n; ++j) {
             const double x = melds.getCardPositionX("SOUTH", 0, j), y = melds.getCardPositionY("SOUTH", 0, j);
             const bool last = j == n - 1;
-            if (columns)
-                tapOnTable(*t, x, last ? y + halfH - 4 : y - halfH + 5);
-            else
-                tapOnTable(*t, last ? x + half - 4 : x - half + 5, y);
+            const double tx = columns ? x : last ? x + half - 4 : x - half + 5;
+            const double ty = !columns ? y : last ? y + halfH - 4 : y - halfH + 5;
+            tapOnTable(*t, tx, ty);
+            // The spinner turns where the tap was.
+            auto spinner = t->tools().loadingIcon;
+            ASSERT_TRUE(spinner && t->tools().isLoadingIconVisible()) << "card " << j;
+            const pf::Point at = spinner->localToGlobal({0, 0}), tapped = t->gameScreen->localToGlobal({tx, ty});
+            EXPECT_NEAR(at.x, tapped.x, 0.01) << "card " << j;
+            EXPECT_NEAR(at.y, tapped.y, 0.01) << "card " << j;
+            // The server's answer takes it away; until then it lies over the next card's strip.
+            t->tools().hideLoadingIcon();
         }
         // The other team's meld takes no play.
         tapOnTable(*t, melds.getCardPositionX("EAST", 0, 1), melds.getCardPositionY("EAST", 0, 1));
