@@ -187,13 +187,14 @@ void RoubamonteGameScreen::changeCardType(const std::string& cardType) {
 
 void RoubamonteGameScreen::initAutobot(bool loadGame) {
     if (loadGame) {
-        TableEngineLink::restore<RoubamonteSystem>(*this,
-                                                   [this](const std::shared_ptr<RoubamonteSystem>& saved) {
-                                                       engine = saved;
-                                                       attachEngine();
-                                                   });
-        // A restore without a saved engine to play on starts a new match.
-        if (engine) return;
+        const auto restored = TableEngineLink::restore<RoubamonteSystem>(
+            *this, [this](const std::shared_ptr<RoubamonteSystem>& saved) {
+                engine = saved;
+                attachEngine();
+            });
+        // A restore without a saved engine to play on, or one the engine refused, starts a new match.
+        if (restored) return;
+        engine.reset();
     }
     TableEngineLink::create<RoubamonteSystem>(
         *this,

@@ -425,11 +425,14 @@ void ScopaGameScreen::languageChanged() {
 
 void ScopaGameScreen::initAutobot(bool loadGame) {
     if (loadGame) {
-        TableEngineLink::restore<ScopaSystem>(*this, [this](const std::shared_ptr<ScopaSystem>& saved) {
-            engine = saved;
-            attachEngine();
-            engine->setGameType(gameType);
-        });
+        const auto restored =
+            TableEngineLink::restore<ScopaSystem>(*this, [this](const std::shared_ptr<ScopaSystem>& saved) {
+                engine = saved;
+                attachEngine();
+                engine->setGameType(gameType);
+            });
+        // A save the engine refused leaves no engine, so that a new match starts.
+        if (!restored) engine.reset();
         enableTutorial = false;
         return;
     }

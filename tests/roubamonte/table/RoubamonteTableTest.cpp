@@ -434,6 +434,27 @@ TEST_F(RoubamonteTableTest, ATrainingMatchLeftMidDealComesBackAsItWas) {
     EXPECT_EQ(back->deckList.size(), 32u);
 }
 
+// A save the engine refuses (here the turn out of range) leaves no dead table: a new match asks for
+// its level.
+TEST_F(RoubamonteTableTest, ASaveTheEngineRefusesStartsANewMatch) {
+    auto t = open("TREINO");
+    pf::DisplayObjectPtr dialog;
+    ASSERT_TRUE(advanceUntil(
+        [&] { return (dialog = t->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
+    ml.advance(1000);
+    zt::test::playTrainingLevel(dialog, "medium");
+    ASSERT_TRUE(advanceUntil([&] { return t->isMyTurnToPlay && t->animTimeline->empty(); }, 20000));
+    const auto refused = t->engine;
+    refused->currentPlayerIndex = 7;
+    t->close(false);  // closing saves at once
+    table.reset();
+    auto back = open("TREINO", true);
+    ASSERT_TRUE(back->engine);
+    EXPECT_NE(back->engine, refused);
+    EXPECT_TRUE(advanceUntil([&] { return back->guiLayer->getChildByName("BotDificultyDialog") != nullptr; },
+                             5000));
+}
+
 TEST_F(RoubamonteTableTest, ABotChoosesOnlyAfterTheAnimationsQueuedBeforeItAndItsDelay) {
     auto t = open("TREINO");
     pf::DisplayObjectPtr dialog;
