@@ -120,7 +120,7 @@ TEST_F(CachetaOnlineTest, ADeckOrPileSizedPastTheTwoDecksIsRefusedBeforeACardIsM
     EXPECT_EQ(t->deckSize, 0);
 }
 
-TEST_F(CachetaOnlineTest, AGinRummyOpeningClosesARefusedPassWithoutSayingPassedAndPlaysTheUpCardByTaps) {
+TEST_F(CachetaOnlineTest, AGinRummyOpeningsPassClosesItsButtonAndSaysPassedWhateverTheAnswerAndTheUpCardIsPlayedByTaps) {
     connect();
     auto t = open("GINRUMMY");
     auto s = rummySession();
@@ -140,8 +140,8 @@ TEST_F(CachetaOnlineTest, AGinRummyOpeningClosesARefusedPassWithoutSayingPassedA
              expect("onPlayMobile", {"PASS", pf::toValue(Ids{})}).thenAnswer(pf::Value(false)),
              expectNo("onPlayMobile"),
              wait(500),
-             check("a refused pass closes the button, and the user's balloon says nothing",
-                   [&] { return !shown("ginrummy_pass") && !shown("action_balloon_south"); }),
+             check("the answer is not looked at: the button closes and the user's balloon says passed",
+                   [&] { return !shown("ginrummy_pass") && shown("action_balloon_south"); }),
              send("showPassButton"),
              wait(1000),
              act("offered again, the user taps the pass button",
