@@ -39,6 +39,20 @@ std::vector<std::string> idsOf(const std::vector<CardPtr>& list) {
 
 class RoubamonteTableTest : public zt::test::TableTest {
   protected:
+    /// A training table at the given level, at the user's first turn with nothing still moving.
+    std::shared_ptr<RoubamonteGameScreen> trainingAtTheUsersTurn(const std::string& level) {
+        auto t = open("TREINO");
+        EXPECT_TRUE(t->engine);
+        pf::DisplayObjectPtr dialog;
+        const bool asked = advanceUntil(
+            [&] { return (dialog = t->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000);
+        EXPECT_TRUE(asked);
+        if (!asked) return t;
+        ml.advance(1000);
+        zt::test::playTrainingLevel(dialog, level);
+        EXPECT_TRUE(advanceUntil([&] { return t->isMyTurnToPlay && t->animTimeline->empty(); }, 20000));
+        return t;
+    }
     RoubamonteTableTest() {
         RoubamonteClips::registerAll();
         ResourceBundle::offlineGames = "roubamonte";
@@ -413,14 +427,8 @@ TEST_F(RoubamonteTableTest, ACardLeavingACrowdedTableGetsBackTheFaceRecordedFrom
 }
 
 TEST_F(RoubamonteTableTest, ATrainingMatchLeftMidDealComesBackAsItWas) {
-    auto t = open("TREINO");
-    ASSERT_TRUE(t->engine);
-    pf::DisplayObjectPtr dialog;
-    ASSERT_TRUE(advanceUntil(
-        [&] { return (dialog = t->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
-    ml.advance(1000);
-    zt::test::playTrainingLevel(dialog, "medium");
-    ASSERT_TRUE(advanceUntil([&] { return t->isMyTurnToPlay && t->animTimeline->empty(); }, 20000));
+    auto t = trainingAtTheUsersTurn("medium");
+    ASSERT_TRUE(t->engine && t->isMyTurnToPlay);
     EXPECT_EQ(t->engine->botLevel, 2);
     const auto hand = idsOf(t->southHandList), board = idsOf(t->comunityCardsList);
     t->close(false);  // closing saves at once
@@ -437,13 +445,8 @@ TEST_F(RoubamonteTableTest, ATrainingMatchLeftMidDealComesBackAsItWas) {
 // A save the engine refuses (here the turn out of range) leaves no dead table: a new match asks for
 // its level.
 TEST_F(RoubamonteTableTest, ASaveTheEngineRefusesStartsANewMatch) {
-    auto t = open("TREINO");
-    pf::DisplayObjectPtr dialog;
-    ASSERT_TRUE(advanceUntil(
-        [&] { return (dialog = t->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
-    ml.advance(1000);
-    zt::test::playTrainingLevel(dialog, "medium");
-    ASSERT_TRUE(advanceUntil([&] { return t->isMyTurnToPlay && t->animTimeline->empty(); }, 20000));
+    auto t = trainingAtTheUsersTurn("medium");
+    ASSERT_TRUE(t->engine && t->isMyTurnToPlay);
     const auto refused = t->engine;
     refused->currentPlayerIndex = 7;
     t->close(false);  // closing saves at once
