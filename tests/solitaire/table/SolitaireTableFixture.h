@@ -37,6 +37,14 @@ class SolitaireTableTest : public TableTest {
     ~SolitaireTableTest() override {
         if (table && table->parentScreen()) table->close(false);
     }
+    /// Connected, the training table opened on its mode lobby.
+    void openLobbyConnected() {
+        connect();
+        table = GameScreen::make<SolitaireGameScreen>("SOLITAIRE", "TREINO", "p1", pf::Value::null(), true);
+        root->addScreen(table);
+        advance(100);
+        ASSERT_TRUE(table->lobby().shown());
+    }
     void openAndDeal(int mode = 1) {
         Register::getInstance().setValue("lastSelectedMode", mode);
         table = GameScreen::make<SolitaireGameScreen>("SOLITAIRE", "TREINO", "p1", pf::Value::null(), true);

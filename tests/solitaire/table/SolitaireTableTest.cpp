@@ -506,12 +506,8 @@ TEST_F(SolitaireTableTest, GoingToTheBackgroundPausesARunningDealUntilATapOnTheO
 
 TEST_F(SolitaireTableTest, TheLobbysRankingEntryOpensOnePanelOfTheCentreModeAndATapOnTheLobbyClosesIt) {
     zt::test::signIn();
-    connect();
-    table = GameScreen::make<SolitaireGameScreen>("SOLITAIRE", "TREINO", "p1", pf::Value::null(), true);
-    root->addScreen(table);
-    advance(100);
+    ASSERT_NO_FATAL_FAILURE(openLobbyConnected());
     auto& lobby = table->lobby();
-    ASSERT_TRUE(lobby.shown());
     auto entry = lobby.clip()->getChildByName("rankingHitbox");
     ASSERT_TRUE(entry && entry->visible());
     ASSERT_TRUE(host.tapObject(*entry));
@@ -550,12 +546,8 @@ TEST_F(SolitaireTableTest, ARowsPictureInTheLobbysRankingOpensThatPlayersCard) {
                       return pf::Value(pf::List::make(
                           {pf::Value("1:ana:900:0:false"), pf::Value("2:bia:800:0:false"), pf::Value(2)}));
                   });
-    connect();
-    table = GameScreen::make<SolitaireGameScreen>("SOLITAIRE", "TREINO", "p1", pf::Value::null(), true);
-    root->addScreen(table);
-    advance(100);
+    ASSERT_NO_FATAL_FAILURE(openLobbyConnected());
     auto& lobby = table->lobby();
-    ASSERT_TRUE(lobby.shown());
     ASSERT_TRUE(host.tapObject(*lobby.clip()->getChildByName("rankingHitbox")));
     auto panel = lobby.rankingDialog();
     ASSERT_TRUE(panel);
