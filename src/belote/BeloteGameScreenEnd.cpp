@@ -150,10 +150,6 @@ void BeloteGameScreen::beginConfirmation() {
         GameScreen::beginConfirmation();
         return;
     }
-    // The table is full: a share dialog still open stands centred on the dialog layer over the chooser,
-    // whose ten seconds would run out unseen and choose for the user, and its bots button would start
-    // bots at a full table; so it closes here, as the shared confirmation closes it.
-    invites().removeFacebookFriendsButton();
     if (gameDurationSelect) {
         stopDurationTimer();
         closeGameModeSelect();

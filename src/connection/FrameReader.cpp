@@ -40,7 +40,8 @@ FrameReader::Step FrameReader::step(pf::ByteArray& in, Call& call) {
             call.method = body.readUTF();
             call.mendedTexts = pf::Utf8Text::mend(call.method) ? 1 : 0;
             int count = body.readByte();
-            if (count < 0) throw std::runtime_error("Invalid argument count: " + std::to_string(count));
+            // A negative count carries no values: the end byte alone decides the frame.
+            if (count < 0) count = 0;
             call.args = std::make_shared<pf::List>();
             call.args->reserve(static_cast<size_t>(count));
             for (int i = 0; i < count; ++i)

@@ -255,6 +255,27 @@ TEST_F(ConnectionTest, BadFramesAreLoggedAndReadingGoesOn) {
     EXPECT_TRUE(c->isConnected());
 }
 
+TEST_F(ConnectionTest, ANegativeArgumentCountReadsNoValueAndTheEndByteDecides) {
+    captureUncaught();
+    connectAndCheck();
+    RecordingListener table("TrucoScreenUserInterface");
+    DIVUShared endpoint(*c, &table);
+    const std::string method = "TrucoScreenUserInterface.boom";
+    auto negative = [&](uint8_t end) {
+        auto f = FakeGameServer::frame(method, {}, 0, end);
+        f[1 + 4 + 2 + method.size()] = 0xFF;  // the count byte, read as -1
+        return f;
+    };
+    server.sendRaw(negative('M'));
+    server.sendRaw(negative('X'));
+    server.sendRaw(FakeGameServer::frame("TrucoScreenUserInterface.setCurrentPlayer", {"OK"}));
+    ASSERT_TRUE(pumpUntil([&] { return !table.calls.empty(); }));
+    // The first dispatched (the call itself throws), the second failed on its end byte.
+    EXPECT_TRUE(consoleHas("Error in TrucoScreenUserInterface.boom():std::runtime_error::kaput"));
+    ASSERT_EQ(uncaught.size(), 1u);
+    EXPECT_EQ(uncaught[0], "Invalid method ending: 88");
+}
+
 TEST_F(ConnectionTest, AHugeBodyLengthIsAProtocolErrorNotAnAllocation) {
     captureUncaught();
     connectAndCheck();
