@@ -128,13 +128,6 @@ MovieClipPtr openButton() {
     bg->setX(-75);
     bg->setY(-32);
     b->addChild(bg);
-    // The look of a button whose marked melds do not reach the opening yet.
-    auto off = ClipArt::roundRect(150, 64, 30, 0x7E8796, 0.9);
-    off->setName("bgOff");
-    off->setX(-75);
-    off->setY(-32);
-    off->setVisible(false);
-    b->addChild(off);
     b->addChild(Art::label("txt", "", 20, 0x2D3142, -75, -15.35, 150));
     b->addChild(Art::label("pts", "", 16, 0x2D3142, -75, 4, 150));
     b->gotoAndStop(1);

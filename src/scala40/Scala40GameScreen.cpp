@@ -412,17 +412,6 @@ void Scala40GameScreen::labelOpenButton(bool open) {
     const bool points = open && helpEnabled;
     if (auto txt = button->getChildByName("txt")) txt->setY(points ? -23.35 : -15.35);
     if (auto pts = button->getChildByName("pts")) pts->setVisible(points);
-    updateOpenButtonLook();
-}
-
-void Scala40GameScreen::updateOpenButtonLook() {
-    auto button = getObjAs<pf::DisplayObjectContainer>("scala40_open");
-    if (!button) return;
-    // Before the user has opened, with the hints counting, the button looks ready only from 40 points.
-    const bool waiting =
-        helpEnabled && southHandList.size() >= static_cast<size_t>(HAND_SIZE) && totalPoints < 40;
-    if (auto off = button->getChildByName("bgOff")) off->setVisible(waiting);
-    if (auto bg = button->getChildByName("bg")) bg->setVisible(!waiting);
 }
 
 void Scala40GameScreen::setHelpEnabled(bool on) {

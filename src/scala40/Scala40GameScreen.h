@@ -341,7 +341,6 @@ class Scala40GameScreen : public RummyGameScreen {
     void attachEngine();
     void setText(const pf::DisplayObjectPtr& parent, const std::string& child, const std::string& text);
     void labelOpenButton(bool open);
-    void updateOpenButtonLook();
     std::vector<pf::AnimationPtr> distributeHand(const std::string& position, const Ids& hand, size_t i,
                                                  double delay, double duration);
     void onStartMoveCardToHand(const CardPtr& card, const std::string& position);

@@ -132,7 +132,7 @@ void Scala40GameScreen::moveMeldToBoardTimeline(const std::string& pos, const st
         const double n = static_cast<double>(codes.size());
         // Unlike the scale search, the row test counts the cards' steps unscaled.
         if (x + w * s + MELD_CARD_SPACE * n > areaW + overrun) {
-            y = std::trunc(y + (h - MELD_VERTICAL_MARGIN_DISCOUNT) * s);
+            y = y + (h - MELD_VERTICAL_MARGIN_DISCOUNT) * s;
             x = startX;
         }
         const Cards old = j < before.size() ? before[j] : Cards{};
@@ -185,7 +185,7 @@ void Scala40GameScreen::moveMeldToBoardTimeline(const std::string& pos, const st
                                            .owner = owner()}));
             x = x + MELD_CARD_SPACE * s;
         }
-        x = std::trunc(x + MELD_SPACE_BETWEEN * s);
+        x = x + MELD_SPACE_BETWEEN * s;
         laid.push_back(meld);
     }
     meldsLocal = laid;

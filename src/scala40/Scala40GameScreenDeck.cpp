@@ -27,9 +27,10 @@ bool shownInPile(size_t index, size_t size) {
 
 CardPtr Scala40GameScreen::createCard(const std::string& cardId) {
     auto card = std::make_shared<Card>(gameType);
-    card->setValue(cardId.empty() ? "o01a" : cardId);
+    const std::string code = cardId.empty() ? "o01a" : cardId;
+    card->setValue(code);
     // The back shows the other deck's colour than the code's deck letter.
-    card->setDeckColor(cardId.size() > 3 && cardId[3] == 'a' ? "b" : "a");
+    card->setDeckColor(code.size() > 3 && code[3] == 'a' ? "b" : "a");
     if (auto discard = getObj("discard")) card->setScale(discard->scaleX());
     if (auto deck = getObj("deck")) {
         card->setRotation(deck->rotation());
@@ -201,8 +202,8 @@ std::vector<pf::AnimationPtr> Scala40GameScreen::distributeHand(const std::strin
     if (i >= hand.size() || hand[i].empty()) return {};
     CardPtr card = removeCardFromDeck("", false);
     if (!card) return {};
+    // The new code sets the back to its own deck.
     card->setValue(hand[i]);
-    card->setDeckColor(hand[i].size() > 3 && hand[i][3] == 'a' ? "b" : "a");
     adjustCard(card);
     if (duration == 0) card->setAlpha(0);
     return moveCardToHand(card, position, delay, duration, true, false);
@@ -386,6 +387,8 @@ void Scala40GameScreen::moveFirstCardToTrash(const std::string& cardId, const st
     // the counterpart left it; only the card's flight waits for the deal.
     CardPtr card = removeCardFromDeck(newTopCard, false);
     if (!card) return;
+    // The pile's new top shows the back of the next card to be drawn.
+    if (auto top = topDeckCard(); top && !newTopCard.empty()) top->setValue(newTopCard);
     if (card->value() != cardId) {
         // The pile disagrees with the counterpart: the counterpart's card is the one turned up.
         scala40TableLog().error("Invalid top deck card: {}", cardId);

@@ -302,7 +302,6 @@ void Scala40GameScreen::onMeldsFound(const std::vector<Ids>& melds, const std::s
     }
     if (!group.empty()) totalPoints += calcMeldPoints(group);
     setText(getObj("scala40_open"), "pts", std::to_string(totalPoints) + " PTS");
-    updateOpenButtonLook();
     auto open = getObj("scala40_open");
     if (isMyTurn() && totalPoints >= 40 && open) {
         moveToTop(open);

@@ -192,7 +192,7 @@ void Scala40GameScreen::onClickedBoard() {
                 ++count;
                 if (std::find(chosen.begin(), chosen.end(), code) == chosen.end()) allSelected = false;
             }
-        if (melds.empty() || count != chosen.size() || !allSelected) {
+        if (count != chosen.size() || !allSelected) {
             if (!helpEnabled) errorMessage("invalidgame");
             hideLoadingIcon();
             return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -148,6 +149,10 @@ class SolitaireGameScreen : public GameScreen {
     int costValue = 0;
     /// The unlock itself, once it is paid for (or free).
     void unlockCallback();
+    /// Puts a dialog of the table on the stage, fitted to the screen.
+    void showOnStage(const pf::DisplayObjectPtr& dialog);
+    /// What a rewarded video calls when it paid for an unlock; dropped unpaid, it frees the buttons.
+    std::function<void()> videoPaysForUnlock();
     static constexpr double VIDEO_AFTER_S = 0.1;
     static constexpr int64_t DUEL_TIP_GAP_MS = 1000;
     void buyPowerOffline();

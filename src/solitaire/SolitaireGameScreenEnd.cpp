@@ -312,7 +312,7 @@ void SolitaireGameScreen::openEndOfDealDialog() {
     const double w = isLandscape() ? 1137 : 640, h = isLandscape() ? 640 : 1137;
     d->setX(w / 2);
     d->setY(h / 2);
-    guiLayer->addChild(d);
+    showOnStage(d);
     // The bot's duels bring no streak.
     if (!(isDuel && isLocalDuel)) showStreak();
 }

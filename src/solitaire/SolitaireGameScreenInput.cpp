@@ -166,9 +166,7 @@ void SolitaireGameScreen::mouseUpHandler(pf::MouseEvent& e) {
     if (helpHighlight) clearTipHighlight();
     const int64_t held = pf::EventLoop::current().now() - clickTime;
     const std::string code = card->value();
-    if (selectedColumn == FOUNDATION && tutorial_.keepsFoundations()) {
-        returnToOriginalPosition({code}, selectedColumn);
-    } else if (held <= TAP_MS && (zone == WASTE || zone == selectedColumn)) {
+    if (held <= TAP_MS && (zone == WASTE || zone == selectedColumn)) {
         disableCard(card);
         if (selectedColumn >= 1 && selectedColumn <= 7 && !enableTutorial) disableColumn(selectedColumn);
         propagateMethod("checkPossiblePlay",

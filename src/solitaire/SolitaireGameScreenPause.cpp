@@ -126,7 +126,7 @@ void SolitaireGameScreen::changeCardType(const std::string& style) {
 // ---------------------------------------------------------------------- the connection came or went
 
 void SolitaireGameScreen::reinit() {
-    if (dialog && guiLayer) guiLayer->addChild(dialog);
+    if (dialog) showOnStage(dialog);
     if (lobby_.shown()) lobby_.createLobby(true);
     if (matchmaking_.panel()) matchmaking_.initMatchmakingScreen();
     if (auto user = DIVUUser::getInstance()) {

@@ -187,7 +187,7 @@ void SolitaireGameScreen::moveToDiscard(int from, const std::string& code) {
 void SolitaireGameScreen::adjustFoundationClicks(std::vector<CardPtr>& list) {
     for (size_t i = 0; i < list.size(); ++i) {
         if (i + 1 == list.size())
-            enableClip(list[i], true);
+            enableClip(list[i]);
         else
             disableCard(list[i]);
     }
@@ -253,7 +253,7 @@ void SolitaireGameScreen::moveToFoundation(int column, const std::string& code, 
                                moveToTop(star);
                            }
                            auto& list = foundations[suit];
-                           if (!list.empty() && list.back() == c) enableClip(c, true);
+                           if (!list.empty() && list.back() == c) enableClip(c);
                            if (fromColumn)
                                for (auto& k : cardsOnColumns[column])
                                    if (!k->fliped()) enableClip(k);

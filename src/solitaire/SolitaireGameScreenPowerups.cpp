@@ -9,6 +9,7 @@
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
 #include "solitaire/SolitaireClips.h"
@@ -92,27 +93,43 @@ void SolitaireGameScreen::getUnlock() {
         errorMessage("noAdsAvaibleSmall");
         unlockCallback();
     } else {
-        // The video pays for the unlock. The buttons are held until it covers the table, so a
-        // second tap cannot ask for another; a video closed without its reward then leaves them
-        // free, as the advert service tells the table nothing of that close.
+        // The video pays for the unlock: the undo and unlock buttons stay held from the request until
+        // the unlock it pays for ends. A video closed without its reward (or never shown) drops its
+        // callback unpaid, and that frees them, so the deal never stays without its buttons.
         blockUnlockButton();
         std::weak_ptr<Screen> weak = self();
         owner().delayedCall(VIDEO_AFTER_S, [weak] {
             auto t = std::static_pointer_cast<SolitaireGameScreen>(weak.lock());
             if (!t) return;
-            t->unblockUnlockButton();
             const auto& h = ScreenHooks::hooks();
             if (h.isRewardedVideoReady && h.isRewardedVideoReady() && h.showRewardedVideoThen) {
-                h.showRewardedVideoThen("solitaire_unlock", [weak] {
-                    if (auto s = std::static_pointer_cast<SolitaireGameScreen>(weak.lock()))
-                        s->unlockCallback();
-                });
+                h.showRewardedVideoThen("solitaire_unlock", t->videoPaysForUnlock());
                 return;
             }
             t->errorMessage("noAdsAvaibleSmall");
             t->unlockCallback();
         });
     }
+}
+
+std::function<void()> SolitaireGameScreen::videoPaysForUnlock() {
+    // Held by the advert service for as long as the video may still pay; when it lets go of it
+    // unpaid, the buttons are given back.
+    struct Payment {
+        std::weak_ptr<Screen> table;
+        bool paid = false;
+        ~Payment() {
+            if (paid) return;
+            if (auto t = std::static_pointer_cast<SolitaireGameScreen>(table.lock())) t->unblockUnlockButton();
+        }
+    };
+    auto payment = std::make_shared<Payment>();
+    payment->table = self();
+    return [payment] {
+        if (payment->paid) return;
+        payment->paid = true;
+        if (auto t = std::static_pointer_cast<SolitaireGameScreen>(payment->table.lock())) t->unlockCallback();
+    };
 }
 
 void SolitaireGameScreen::unlockCallback() {
@@ -159,7 +176,17 @@ void SolitaireGameScreen::restart() {
     tapOn("close", &SolitaireGameScreen::closeRestartDialogTap);
     d->setX((isLandscape() ? 1137 : 640) / 2.0);
     d->setY((isLandscape() ? 640 : 1137) / 2.0);
-    if (guiLayer) guiLayer->addChild(d);
+    showOnStage(d);
+}
+
+void SolitaireGameScreen::showOnStage(const pf::DisplayObjectPtr& d) {
+    // The table's dialogs stand over everything on the stage, fitted to the screen like the table.
+    if (pf::Stage* st = Screen::getStage()) {
+        st->addChild(d);
+        scaleObj(d);
+    } else if (guiLayer) {
+        guiLayer->addChild(d);
+    }
 }
 
 void SolitaireGameScreen::restartSameSeed() {

@@ -186,9 +186,8 @@ void SolitaireMatchmaking::onDuelCountdown() {
     table_.initDuelScreen();
     // The header's VIP corner is set from a fresh answer once the duel table is laid.
     if (!table_.isLocalDuel) table_.askOpponentVip();
+    table_.lobby().rankingFollowsMode(table_.gameMode);
     if (table_.isLocalDuel) {
-        // Only a duel against the bot turns an open ranking panel to the chosen mode.
-        table_.lobby().rankingFollowsMode(table_.gameMode);
         auto& store = Register::getInstance();
         store.setValue("lastSelectedMode", 2);
         store.save();

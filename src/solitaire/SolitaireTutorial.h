@@ -44,9 +44,6 @@ class SolitaireTutorial {
     /// At the step of the three of clubs a release counts over no drop place unless the
     /// foundation is lit, so the card goes nowhere but to its foundation.
     bool releaseOnlyToFoundation() const { return running() && currentTutorialFrame == 7; }
-    /// The lesson builds the clubs from the ace up, one foundation step after another: while it runs
-    /// no card leaves a foundation, or the next such step could never be made.
-    bool keepsFoundations() const { return running(); }
 
     bool running() const { return static_cast<bool>(tutorial_); }
     int step() const { return currentTutorialFrame; }

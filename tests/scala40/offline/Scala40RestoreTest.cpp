@@ -172,4 +172,18 @@ TEST(Scala40SaveEverywhere, AMatchSavedAtAnyStepEndsAsThePlayedThroughOne) {
     Logger::resetLevels();
 }
 
+// A game that ends with another seat in turn than its first: the next game starts one seat on from
+// this game's first player, and a save in between keeps that.
+TEST_F(Scala40RestoreTest, TheNextGameStartsOneSeatOnFromThisGamesFirstPlayerAcrossARestore) {
+    start();
+    ASSERT_EQ(engine->currentPlayer, "SOUTH");
+    endFirstRound();
+    engine->nextPlayer();
+    engine->nextPlayer();
+    ASSERT_EQ(engine->currentPlayer, "NORTH");
+    restore();
+    engine->startMatch();
+    EXPECT_EQ(engine->currentPlayer, "WEST");
+}
+
 }  // namespace zt::test

@@ -116,8 +116,9 @@ TEST_P(Scala40LayoutTest, BoardCardsStepByFortyEightAndMeldsByTwentyThreeMoreAtT
     const auto& second = t->meldsLocal[1];
     EXPECT_NEAR(first[1]->x() - first[0]->x(), 48 * s, 1e-6);
     EXPECT_NEAR(second[0]->y(), first[0]->y(), 1e-6);
-    // The next meld starts one card step and the gap between melds after the last card.
-    EXPECT_NEAR(second[0]->x() - first[2]->x(), (48 + 23) * s, 1.0);
+    // The next meld starts one card step and the gap between melds after the last card, uncut at a
+    // scale that makes them fractions.
+    EXPECT_NEAR(second[0]->x() - first[2]->x(), (48 + 23) * s, 1e-6);
 }
 
 TEST_P(Scala40LayoutTest, BoardRowsStandWholeUnderEachOtherAndStayClearOfTheSeatsAndTheUsersPoints) {

@@ -101,11 +101,11 @@ class Scala40OnlineTest : public zt::test::TableTest {
                   101}),
         };
     }
-    std::vector<zt::test::SessionStep> deal() {
+    std::vector<zt::test::SessionStep> deal(const Ids& south = kSouth) {
         auto steps = seatsFor(false);
         for (auto step : std::vector<zt::test::SessionStep>{
                  send("distributeCardsScala40", {108, pf::toValue(Ids{}),
-                                                 scalaMap({{"SOUTH", pf::toValue(kSouth)},
+                                                 scalaMap({{"SOUTH", pf::toValue(south)},
                                                            {"WEST", pf::toValue(kWest)},
                                                            {"NORTH", pf::toValue(kNorth)},
                                                            {"EAST", pf::toValue(kEast)}}),
@@ -445,6 +445,47 @@ TEST_F(Scala40OnlineTest, ADrawReportedBeforeTheDealIsShownTakesTheCardAfterTheT
               }),
     };
     steps.insert(steps.end(), early.begin(), early.end());
+    ASSERT_TRUE(s.run(steps));
+}
+
+// Every face-down card shows the back of its own deck: the opponents' dealt cards, and the draw pile's
+// top once the first card is turned, which takes the code of the next card to be drawn. A card made
+// without a code is "o01a" with the back of deck "b".
+TEST_F(Scala40OnlineTest, FaceDownCardsShowTheBackOfTheirDeckAndThePilesTopThatOfTheNextCard) {
+    connect();
+    auto t = open();
+    auto s = session();
+    auto steps = deal();
+    steps.push_back(check("the backs of the dealt hands and of the pile's top", [&] {
+        for (const auto* hand : {&t->westHandList, &t->northHandList, &t->eastHandList})
+            for (const auto& card : *hand)
+                if (!card->fliped() || card->deckColor() != card->value().substr(3, 1)) return false;
+        auto top = t->topDeckCard();
+        return top && top->value() == "p06b00" && top->deckColor() == "b" && top->fliped();
+    }));
+    ASSERT_TRUE(s.run(steps));
+    auto blank = t->createCard();
+    EXPECT_EQ(blank->value(), "o01a");
+    EXPECT_EQ(blank->deckColor(), "b");
+    EXPECT_TRUE(blank->fliped());
+}
+
+// Before the user has opened, with hints on and the marked melds under 40 points, the open button
+// keeps its one face.
+TEST_F(Scala40OnlineTest, TheOpenButtonKeepsItsFaceUnderFortyPoints) {
+    Register::getInstance().setValue("SCALA40_hintsOn", pf::Value(true));
+    connect();
+    auto t = open();
+    auto s = session();
+    // The run of hearts is worth 30 points; no other meld.
+    const Ids south = {"c11a00", "c12a00", "c13a00", "o07a00", "e07a00", "p05a00", "e02a00",
+                       "p04a00", "o05b00", "c09b00", "p10a00", "e03a00", "o01b00"};
+    auto steps = deal(south);
+    steps.push_back(check("hints on, under 40 points, the button's face shown", [&] {
+        auto open = t->getObjAs<pf::DisplayObjectContainer>("scala40_open");
+        auto bg = open ? open->getChildByName("bg") : nullptr;
+        return t->helpEnabled && t->totalPoints > 0 && t->totalPoints < 40 && bg && bg->visible();
+    }));
     ASSERT_TRUE(s.run(steps));
 }
 
@@ -1610,7 +1651,7 @@ TEST_F(Scala40OnlineTest, TheServersHandOrderPlacesTheCardsAndAListThatIsNotTheH
     ASSERT_TRUE(s.run(steps));
 }
 
-TEST_F(Scala40OnlineTest, OnceOpenWithNothingToLayDownTheButtonSendsNothingAndTheTableTopPlaysTheSelectedMeld) {
+TEST_F(Scala40OnlineTest, OnceOpenWithNothingToLayDownTheButtonSendsNothingAndTheTableTopSendsWhatIsSelected) {
     connect();
     auto t = open();
     auto s = session();
@@ -1631,6 +1672,12 @@ TEST_F(Scala40OnlineTest, OnceOpenWithNothingToLayDownTheButtonSendsNothingAndTh
         ASSERT_TRUE(open && open->visible());
         ASSERT_TRUE(host.tapObject(*open));
     });
+    auto tapTableTop = act("the user taps the table top", [&] {
+        auto top = t->getObj("table");
+        ASSERT_TRUE(top);
+        const pf::Rectangle r = top->getBounds(top->stage());
+        host.tap(r.x + r.width / 2, r.y + r.height * 0.6);
+    });
     auto steps = rebuild(40, {"o08b00"}, south, west, board);
     for (auto step : std::vector<zt::test::SessionStep>{
              check("the button reads Lay down; no card is marked",
@@ -1650,17 +1697,19 @@ TEST_F(Scala40OnlineTest, OnceOpenWithNothingToLayDownTheButtonSendsNothingAndTh
              check(
                  "the button stays hidden, the loading icon gone",
                  [&] { return !t->getObj("scala40_open")->visible() && !t->tools().isLoadingIconVisible(); }),
+             // The table top with nothing selected: no meld and no card, the counts agree, and the empty
+             // play goes to the server, whose refusal brings the button back.
+             tapTableTop,
+             expect("onPlayMobile", {"PLAY_MELDS", pf::toValue(std::vector<Ids>{}), -1})
+                 .thenAnswer(pf::Value(false)),
+             wait(100),
+             check("the button is back after the refusal, the icon gone",
+                   [&] { return t->getObj("scala40_open")->visible() && !t->tools().isLoadingIconVisible(); }),
              tapCard("e02a00"),
              tapCard("e03a00"),
              tapCard("e04b00"),
              // The table top lays the selected meld, and its answer brings the button back.
-             act("the user taps the table top",
-                 [&] {
-                     auto top = t->getObj("table");
-                     ASSERT_TRUE(top);
-                     const pf::Rectangle r = top->getBounds(top->stage());
-                     host.tap(r.x + r.width / 2, r.y + r.height * 0.6);
-                 }),
+             tapTableTop,
              expect("onPlayMobile",
                     {"PLAY_MELDS", pf::toValue(std::vector<Ids>{{"e02a00", "e03a00", "e04b00"}}), -1})
                  .thenAnswer(pf::Value(true)),

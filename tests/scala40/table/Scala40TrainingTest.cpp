@@ -850,9 +850,11 @@ TEST_F(Scala40TutorialTest, MeldsOpenedWhileTheStepOnTheOpenButtonShowsLieInView
 
 TEST_F(Scala40TutorialTest, TheLessonMeetsTheSameCardsWhateverTheDealsBeforeItAndItsOpeningPlays) {
     // Whatever state the shared deal generator is in, the user draws the same card, the marked melds are
-    // worth the opening the lesson speaks of, and pressing the open button lays them down.
+    // worth the opening the lesson speaks of, and pressing the open button lays them down. (Shuffled by
+    // the shared generator in state 8, the draw would be the queen of hearts, which sorts into the
+    // marked run of spades and leaves the hand no opening to lay.)
     std::vector<std::string> firstHand;
-    for (const uint32_t seed : {1u, 777u, 4000000000u}) {
+    for (const uint32_t seed : {1u, 8u, 777u, 4000000000u}) {
         SCOPED_TRACE(seed);
         SysContainer2::rd() = Random(seed);
         auto t = openGuided();

@@ -129,15 +129,15 @@ TEST_F(SolitaireTutorialRoadTest, TheFirstTableLeadsThroughEveryStepToANormalDea
     EXPECT_EQ(tut.step(), 7);
     tapCard(three);
     ASSERT_TRUE(reaches(*t, 8));
-    // The clubs foundation's top card keeps the touch it was given as it landed; a column card
-    // outside the step's column takes none.
+    // While the lesson runs only its own steps give cards a touch: neither the clubs foundation's
+    // top card nor a column card outside the step's column takes one.
     auto hitAt = [&](const CardPtr& card) {
         const pf::Point p = strip(card);
         for (auto* hit = host.stage().input().hitTarget(p.x, p.y); hit; hit = hit->parent())
             if (hit == card.get()) return true;
         return false;
     };
-    EXPECT_TRUE(hitAt(t->foundations.at("p").back()));
+    EXPECT_FALSE(hitAt(t->foundations.at("p").back()));
     EXPECT_FALSE(hitAt(t->getLastCardOnColumn(6)));
 
     dragToColumn(*t, inColumn(*t, 7, "c06a05"), 3);  // the six of hearts with its run onto the seven
@@ -211,7 +211,8 @@ TEST_F(SolitaireTutorialRoadTest, ACardOnTheFoundationStaysThereWhileTheLessonRu
     dragToColumn(*t, t->getLastCardOnColumn(2), 7);  // the five of spades onto the six of hearts
     ASSERT_TRUE(reaches(*t, 6));
     ASSERT_EQ(t->getLastCardOnColumn(2)->value(), "o03a02");
-    // The two of clubs tapped, then dragged onto the three: it stays home and the step waits.
+    // The two of clubs takes no touch while the lesson runs: tapped, then dragged onto the three, it
+    // stays home and the step waits.
     const auto two = t->foundations.at("p").back();
     tapCard(two);
     run(1000);
@@ -316,7 +317,7 @@ TEST_F(SolitaireTutorialRoadTest, TheButtonsAnswerDuringItAndARestartedDealEndsI
     EXPECT_TRUE(t->tutorial().running());
     EXPECT_EQ(eventsOf("tutorial_skip"), 0u);
     auto dialog = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
-        t->guiLayer->getChildByName("SolitaireDialogs"));
+        host.stage().getChildByName("SolitaireDialogs"));
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(dialog->getChildByName("newseed"));
     ASSERT_TRUE(host.tapObject(*dialog->getChildByName("restart")));

@@ -528,7 +528,7 @@ TEST_F(SolitaireDuelTableTest, NobodyFoundInThirtySecondsBringsTheBotUnderAPerso
 }
 
 // A ranking panel opened while the opponent is announced turns to the deal's mode when the duel
-// starts against the bot, and keeps the duel's rankings against a person.
+// starts, against the bot and against a person alike.
 class SolitaireDuelRankingTest : public SolitaireDuelTableTest {
   protected:
     /// The open panel's mode once the duel starts.
@@ -558,8 +558,9 @@ class SolitaireDuelRankingTest : public SolitaireDuelTableTest {
     }
 };
 
-TEST_F(SolitaireDuelRankingTest, AgainstAPersonTheOpenRankingPanelKeepsTheDuels) {
-    EXPECT_EQ(rankingModeAfterTheWait(false), 2);
+TEST_F(SolitaireDuelRankingTest, AgainstAPersonTheOpenRankingPanelTurnsToTheDealsMode) {
+    const int mode = rankingModeAfterTheWait(false);
+    EXPECT_EQ(mode, table->gameMode);
 }
 
 TEST_F(SolitaireDuelRankingTest, AgainstTheBotTheOpenRankingPanelTurnsToTheDealsMode) {

@@ -53,6 +53,8 @@ class SolitaireEndOfDealTest : public SolitaireTableTest {
         ASSERT_TRUE(host.tapObject(*table->resultPanel()->getChildByName("ok")));
         advance(100);
         ASSERT_TRUE(table->endOfDealDialog());
+        // Over everything on the stage, fitted to the screen.
+        ASSERT_EQ(table->endOfDealDialog()->parent(), static_cast<pf::DisplayObjectContainer*>(&host.stage()));
     }
     void tapOnTheDialog(const std::string& button) {
         ASSERT_TRUE(host.tapObject(*table->endOfDealDialog()->getChildByName(button)));

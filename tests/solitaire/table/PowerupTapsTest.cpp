@@ -107,14 +107,17 @@ TEST_F(SolitairePowerupTapsTest, AnUnlockIsPaidWithCoinsWhenTheyQualifyElseByAVi
     }
 }
 
-// Paid by a video, the unlock holds its button until the video is up: a second quick tap asks for
-// no second video, and a video closed without its reward leaves the button answering again.
+// Paid by a video, the unlock holds the undo and unlock buttons from the request until the unlock it
+// paid for: a second tap, before or while the video plays, asks for no second video; a video closed
+// without its reward leaves the buttons answering again.
 TEST_F(SolitairePowerupTapsTest, AnUnlockWaitingForItsVideoTakesNoSecondTapButAnswersAfterAnUnpaidClose) {
     std::vector<std::string> videos;
+    std::function<void()> playing;
     auto hooks = ScreenHooks::hooks();
     hooks.isRewardedVideoReady = [] { return true; };
-    hooks.showRewardedVideoThen = [&](const std::string& placement, std::function<void()>) {
+    hooks.showRewardedVideoThen = [&](const std::string& placement, std::function<void()> onPaid) {
         videos.push_back(placement);
+        playing = std::move(onPaid);
     };
     ScreenHooks::set(hooks);
     zt::test::signIn(false);
@@ -127,10 +130,28 @@ TEST_F(SolitairePowerupTapsTest, AnUnlockWaitingForItsVideoTakesNoSecondTapButAn
     ASSERT_TRUE(host.tapObject(*table->part("unlock")));
     advance(300);
     EXPECT_EQ(videos, std::vector<std::string>{"solitaire_unlock"});
-    EXPECT_EQ(table->engine()->unlocks, 0);
+    ASSERT_TRUE(playing);
+    // The video plays: unlock and undo taps are still ignored.
     ASSERT_TRUE(host.tapObject(*table->part("unlock")));
     advance(300);
-    EXPECT_EQ(videos.size(), 2u);
+    EXPECT_EQ(videos.size(), 1u);
+    EXPECT_FALSE(table->cooldown);
+    EXPECT_EQ(table->engine()->unlocks, 0);
+    // Closed without the reward: the advert service lets go of the payment, and the buttons answer.
+    playing = nullptr;
+    EXPECT_TRUE(table->cooldown);
+    ASSERT_TRUE(host.tapObject(*table->part("unlock")));
+    advance(300);
+    ASSERT_EQ(videos.size(), 2u);
+    // Watched to its reward: the unlock runs, and its end frees the buttons.
+    ASSERT_TRUE(playing);
+    playing();
+    playing = nullptr;
+    EXPECT_FALSE(table->cooldown);
+    advance(300);
+    EXPECT_EQ(table->engine()->unlocks, 1);
+    advance(5000);
+    EXPECT_TRUE(table->cooldown);
 }
 
 // While an unlock runs, from the tap until the engine frees the buttons, undo and unlock taps are

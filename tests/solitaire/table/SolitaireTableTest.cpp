@@ -334,6 +334,8 @@ TEST_F(SolitaireTableTest, TheRestartDialogDealsTheSameCardsAgainOrANewDeal) {
     ASSERT_TRUE(host.tapObject(*table->part("restart")));
     advance(100);
     ASSERT_TRUE(table->restartDialogShown());
+    // The dialog stands over everything on the stage.
+    EXPECT_EQ(table->restartDialogShown()->parent(), static_cast<pf::DisplayObjectContainer*>(&host.stage()));
     ASSERT_TRUE(host.tapObject(*table->restartDialogShown()->getChildByName("restart")));
     advance(4000);
     EXPECT_FALSE(table->restartDialogShown());
