@@ -298,7 +298,11 @@ void ConquianTutorial::onGameEnded() {
     begun_ = false;
     if (!isTutorial && !tutorialScreen) return;
     if (isTutorial) storeDone();
-    removeArrow();
+    // A table that was left keeps its clips as they are; the arrow goes with it.
+    if (table_.gameScreen)
+        removeArrow();
+    else
+        tutorialArrow.reset();
     tutorialScreen.close();
     isTutorial = false;
     isTutorialToCortar = false;

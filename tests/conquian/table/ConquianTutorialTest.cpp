@@ -144,6 +144,20 @@ TEST_F(ConquianTutorialTest, AGameAfterTheLessonAsksForTheBotsLevelWithTheDialog
     EXPECT_FALSE(table->bots().botsButton && table->bots().botsButton->visible());
 }
 
+TEST_F(ConquianTutorialTest, ALessonLeftMidwayCountsAsSeenWhenItsEndComes) {
+    ASSERT_NO_FATAL_FAILURE(openLesson());
+    playLessonTo(3);
+    ASSERT_EQ(step(), 3);
+    // The user leaves with the lesson under way; the end handler then runs on the gone table.
+    table->close(false);
+    ASSERT_FALSE(table->gameScreen);
+    table->onGameEnded();
+    EXPECT_FALSE(lesson().isTutorial);
+    EXPECT_FALSE(lesson().panelShown());
+    EXPECT_TRUE(Register::getInstance().hasKey("tutorialCONQUIAN"));
+    EXPECT_FALSE(Register::getInstance().getValue("tutorialCONQUIAN").toBoolean());
+}
+
 TEST_F(ConquianTutorialTest, TheLessonsDealDropsAKeptGame) {
     // A game kept from before (the user chose a new game over it) does not outlive the lesson.
     test::signIn();
