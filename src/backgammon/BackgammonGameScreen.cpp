@@ -208,6 +208,8 @@ void BackgammonGameScreen::initScreen() {
     for (const char* name : {"marca_south", "marca_north"})
         if (auto mark = getObjAs<pf::MovieClip>(name); mark && mark->frameOfLabel(locale) > 0)
             mark->gotoAndStop(locale);
+    // The checkers added again above lie under the scoreboard.
+    if (scoreboard && scoreboard->parent()) scoreboard->parent()->addChild(scoreboard);
     prepareSounds();
     checkHints();
     button("hint_button",
