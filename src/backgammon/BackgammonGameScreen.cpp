@@ -108,15 +108,14 @@ void BackgammonGameScreen::propagateMethod(const std::string& method, pf::ListPt
     WorkerCallback answer;
     if (callback)
         answer = [callback](const pf::List& result) { callback(result.empty() ? pf::Value() : result[0]); };
-    // An error of the worker's referee is logged and answered: the user's checkers come back, so
-    // the table never waits for an echo that will not come.
+    // An error of the worker's referee is logged and shown nowhere; the user's checkers come back,
+    // so the table never waits for an echo that will not come.
     pf::OwnerRef alive = owner();
     SimpleWorker::callInstanceMethod(
         BackgammonSystem::ALIAS, method, args, answer, std::nullopt,
         [this, alive, method](const std::string& error) {
             screenLog().error("Error in BackgammonSystem." + method + ": " + error);
             if (!alive.alive()) return;
-            errorMessage(BackgammonSystem::INVALID_PLAY);
             hideLoadingIcon();
             waitingMovements = 0;
             if (isMyTurn()) enableSouthPieces();
@@ -209,6 +208,8 @@ void BackgammonGameScreen::initScreen() {
     for (const char* name : {"marca_south", "marca_north"})
         if (auto mark = getObjAs<pf::MovieClip>(name); mark && mark->frameOfLabel(locale) > 0)
             mark->gotoAndStop(locale);
+    // The checkers added again above lie under the scoreboard.
+    if (scoreboard && scoreboard->parent()) scoreboard->parent()->addChild(scoreboard);
     prepareSounds();
     checkHints();
     button("hint_button",

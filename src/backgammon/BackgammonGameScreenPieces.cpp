@@ -368,7 +368,7 @@ void BackgammonGameScreen::ultraWidePortraitAdjustChildY() {
     if (!needsUltraWideAdjust() || !gameScreen) return;
     auto board = getObj("board");
     if (!board) return;
-    const double factor = Screen::getMaxH() / 1137.0;
+    const double factor = Screen::getMaxH() / static_cast<double>(Screen::getBaseH());
     const double before = board->y();
     board->setY(before * factor);
     const double moved = board->y() - before;

@@ -115,10 +115,11 @@ std::vector<BackgammonMoveTargets::Target> BackgammonMoveTargets::targets(int po
 }
 
 void BackgammonMoveTargets::showBearOffs(std::vector<Target>& targets) {
-    // The tray holds one marker: the first entry in entry order that reaches it, refused or not.
+    // The tray holds one marker: the first shown entry in entry order that reaches it, refused or
+    // not; an entry hidden before stays hidden.
     bool first = true;
     for (auto& t : targets) {
-        if (!(t.destination <= 0 || t.destination >= 25)) continue;
+        if (!t.shown || !(t.destination <= 0 || t.destination >= 25)) continue;
         t.shown = first;
         first = false;
     }

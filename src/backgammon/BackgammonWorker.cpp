@@ -5,9 +5,8 @@
 #include "backgammon/system/BackgammonSystem.h"
 #include "game/AvatarBotChooser.h"
 #include "game/DIVUUser.h"
+#include "graphics/table/TableSeats.h"
 #include "savegame/SimpleWorker.h"
-#include "system/SysContainer2.h"
-#include "utils/Random.h"
 
 namespace zt {
 
@@ -37,8 +36,11 @@ void BackgammonWorker::attach(BackgammonSystem& referee, const pf::Value& user) 
     facts.userAvatar = [avatar] { return avatar; };
     facts.botNick = [](int index) { return AvatarBotChooser::getBotNick(index); };
     facts.botAvatar = [](int index) { return AvatarBotChooser::getBotAvatar(index); };
-    // The table framework's bot draw lives on the UI thread: the worker draws among the same nine.
-    facts.drawBot = [] { return SysContainer2::rd().nextIndex(9); };
+    // The table framework's choice of offline bots, as on the UI thread; it draws from a generator of
+    // its own, so the card games' seeded generator is never touched from this thread.
+    facts.drawBot = [] {
+        return TableSeats::getMapByPositionOfOfflineBotsIndex("BACKGAMMON")->get("NORTH").toInt();
+    };
     // The advertising service lives on the UI thread: the board screen asks it.
     facts.showInterstitial = [](std::function<void()>) {
         SimpleWorker::callMainInstanceMethod(SCREEN_CLASS, "onRefereeInterstitial");

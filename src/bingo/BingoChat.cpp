@@ -84,8 +84,6 @@ void BingoChat::setChatContainer() {
     onTap("flagra", [this] { sendFlagra(); });
     onTap("openEmoji", [this] { openEmojiPanel(); });
     onTap("overlay", [this] { hideEmojiPanel(); });
-    if (auto input = BingoGameScreen::partOf<pf::TextField>(p, "chatInput"))
-        input->setMaxChars(MAX_CHARS + 1);
     if (auto list = BingoGameScreen::partOf<pf::Sprite>(p, "chatContainer"))
         dragObj = std::make_unique<DragableObject>(list, nullptr, nullptr, nullptr, nullptr, false, true,
                                                    pf::Rectangle(0, 0, LIST_W, LIST_H), -1, true);

@@ -28,8 +28,6 @@ class BingoChat {
     static constexpr double EMOJI_AREA_W = 290;
     static constexpr double EMOJI_AREA_H = 375;
     static constexpr double EMOJI_AREA_H_WITH_STORE = 330;
-    /// The longest line the hall sends.
-    static constexpr int MAX_CHARS = 250;
 
     explicit BingoChat(BingoGameScreen& hall);
     ~BingoChat();

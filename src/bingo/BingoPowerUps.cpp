@@ -282,11 +282,14 @@ void BingoPowerUps::powerUpClicked(const pf::MovieClipPtr& icon) {
     if (inUse) return;
     icon->gotoAndPlay(2);
     inUse = true;
-    updateGift(icon);
-    if (key == JOKER)
+    // The joker's marks reach the server before the gift is reported used; time reports it first.
+    if (key == JOKER) {
         activeJokerPowerUp();
-    else
+        updateGift(icon);
+    } else {
+        updateGift(icon);
         activeTimerPowerUp(true);
+    }
     std::weak_ptr<pf::MovieClip> weak = icon;
     hall_.owner().delayedFrames(icon->totalFrames(), [this, weak, key] {
         if (auto i = weak.lock()) removeIcon(i);

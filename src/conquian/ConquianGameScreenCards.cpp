@@ -321,9 +321,10 @@ void ConquianGameScreen::showOnTopFaceUp(const std::weak_ptr<Card>& card) {
     if (c->fliped()) c->setFliped(false);
 }
 
-double ConquianGameScreen::pilePlaceX(size_t index) const {
+double ConquianGameScreen::pilePlaceX(size_t) const {
+    // Every card of the pile lies square on its place.
     auto pile = marker("discard_area");
-    return (pile ? pile->x() : 0) + static_cast<double>(index % 3);
+    return pile ? pile->x() : 0;
 }
 
 void ConquianGameScreen::queuePileMove(const CardPtr& card, bool handMove) {

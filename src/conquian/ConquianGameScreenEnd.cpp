@@ -171,7 +171,9 @@ void ConquianGameScreen::initFinalScreen() {
 
 void ConquianGameScreen::onGameEnded() {
     if (!gameScreen) {
-        // The table was left: nothing more runs here; the framework only lets the end screen go.
+        // The table was left: a lesson under way counts as seen; nothing more runs here, the framework
+        // only lets the end screen go.
+        tutorial->onGameEnded();
         gameBegan = false;
         GameScreen::onGameEnded();
         return;

@@ -47,11 +47,9 @@ bool ConquianTutorial::lessonAhead() const {
 
 bool ConquianTutorial::buttonAnswers(const std::string& button) const {
     if (silenced_.count(button)) return false;
-    // The lesson's deal wants the card its step points at passed on: a quicker user waits for it.
+    // The lesson's deal wants the card its step points at passed on: an exchange before that step
+    // would leave the step asking for an exchange that is gone, so a quicker user waits for it.
     if (button == "cambiar") return !lessonAhead() && !(isTutorial && step() < CAMBIAR_STEP);
-    // A force in the lesson keeps the move until the lesson hands it back, which only its forcing
-    // steps go on to do.
-    if (button == "forzar") return !isTutorial || step() == FORZAR_SHOWN_STEP || step() == FORZAR_STEP;
     return true;
 }
 
@@ -219,8 +217,8 @@ void ConquianTutorial::nextTutorialFrame(int frame) {
             setTexts({"tutorialConquianText16"});
             tutorialScreen.setText("btnText", ResourceBundle::get("next"));
             armNext(true);
-            // The card on offer stays to be forced: neither passed on nor laid down, and no card of
-            // the hand is forced in its place.
+            // The card on offer stays for the next step's force: neither passed on nor laid down,
+            // and no card of the hand is forced in its place.
             freshSelection("");
             silenced_.insert("agrupar");
             silenced_.insert("pasar");
@@ -240,7 +238,6 @@ void ConquianTutorial::nextTutorialFrame(int frame) {
         }
         case 12:
             setTexts({"tutorialConquianText17", "tutorialConquianText18"});
-            freshSelection("");
             silenced_.insert("agrupar");
             silenced_.insert("pasar");
             arrowAtButton("forzar", 565, 332);
@@ -298,7 +295,11 @@ void ConquianTutorial::onGameEnded() {
     begun_ = false;
     if (!isTutorial && !tutorialScreen) return;
     if (isTutorial) storeDone();
-    removeArrow();
+    // A table that was left keeps its clips as they are; the arrow goes with it.
+    if (table_.gameScreen)
+        removeArrow();
+    else
+        tutorialArrow.reset();
     tutorialScreen.close();
     isTutorial = false;
     isTutorialToCortar = false;

@@ -281,8 +281,10 @@ std::vector<std::string> PokerGameScreen::dealtSeats(const std::string& call,
     if (!positions) return seats;
     for (const auto& p : *positions) {
         const std::string seat = p.toText();
-        if (std::find(tempDirections.begin(), tempDirections.end(), seat) == tempDirections.end()) {
-            seatsLog().warn("{}: seat {} is not in use at this table; it is dealt no cards", call, seat);
+        // Any seat of the table's art is dealt, in use or not; a name that is no seat has no places.
+        const auto& known = PokerClips::seats();
+        if (std::find(known.begin(), known.end(), seat) == known.end()) {
+            seatsLog().warn("{}: {} is no seat of the table; it is dealt no cards", call, seat);
             continue;
         }
         if (std::find(seats.begin(), seats.end(), seat) != seats.end()) {

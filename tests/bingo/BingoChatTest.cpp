@@ -93,6 +93,13 @@ TEST_F(BingoChatTest, LinesComeAndGoWithinTheChatsLimits) {
     pf::KeyboardEvent enter(pf::KeyboardEvent::KEY_DOWN, true, false, 13, 13);
     hall->onKeyDown(enter);
     ASSERT_TRUE(s.run({expect("sendChatText", {"pelo enter", "ana: "})}));
+    // A long line typed goes whole: the field sets no length of its own.
+    const std::string longLine(300, 'a');
+    ASSERT_TRUE(host.tapObject(*input(*hall)));
+    host.typeText(longLine);
+    ASSERT_EQ(input(*hall)->text(), longLine);
+    ASSERT_TRUE(tapSend(*hall));
+    ASSERT_TRUE(s.run({expect("sendChatText", {longLine, "ana: "})}));
     // An under-age user sends nothing.
     zt::DIVUUser::getInstance()->isUnderage = true;
     input(*hall)->setText("oi");

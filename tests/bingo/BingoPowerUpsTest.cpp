@@ -64,9 +64,10 @@ TEST_F(BingoPowerUpsTest, ThreeMissesFillTheMeterAndTheJokerLandsOnTheCard) {
                   return icon(*hall, BingoPowerUps::JOKER) && shownOnStage(icon(*hall, BingoPowerUps::JOKER));
               }),
         act("it is used", [&] { ASSERT_TRUE(tapIcon(*hall, BingoPowerUps::JOKER)); }),
-        expect("updateGift", {55}),
+        // The joker's marks go first, then the gift is reported used.
         expect("markNumberJoker", "the card and a number not called",
                [](const pf::List& a) { return a.at(0).toInt() == 501 && a.at(1).toInt() > 0; }),
+        expect("updateGift", {55}),
         wait(2000),
         check("the icon is gone", [&] { return hall->powerUps().unusedPowerUpList.empty(); }),
     }));
@@ -230,9 +231,9 @@ TEST_F(BingoPowerUpsTest, AJokerTappedWhileChooseIsArmedLeavesChooseArmedAndTheC
              {pf::List::make({BingoPowerUps::CHOOSE, BingoPowerUps::JOKER}), pf::List::make({7, 55})}),
         act("choose armed", [&] { ASSERT_TRUE(tapIcon(*hall, BingoPowerUps::CHOOSE)); }),
         act("the joker used", [&] { ASSERT_TRUE(tapIcon(*hall, BingoPowerUps::JOKER)); }),
-        expect("updateGift", {55}),
         expect("markNumberJoker", "the joker's number",
                [](const pf::List& a) { return a.at(0).toInt() == 501; }),
+        expect("updateGift", {55}),
         wait(2000),
         check("choose still armed, its icon alone in the tray",
               [&] {

@@ -68,21 +68,24 @@ TEST_F(PokerOddCallsTest, ADealLeavesOnlyTheCardsTheServerDealt) {
              {
                  send("beginDistribution2", {false}),
                  send("setDealer", {"C", "E", "G", 0}),
-                 // Seat B sits out of this table of four, the user is named twice with one code only.
-                 send("distributePokerTexas", {codes({"A", "B", "A", "C"}), codes({"c01"}), false}),
+                 // Seat B sits out of this table of four but is dealt as named; "Z" is no seat; the user
+                 // is named twice with one code only.
+                 send("distributePokerTexas", {codes({"A", "B", "Z", "A", "C"}), codes({"c01"}), false}),
                  wait(3000),
-                 check("two cards each for the user and C; the user's missing card lies face down",
+                 check("two cards each for the user, B and C; the user's missing card lies face down",
                        [&] {
                            const auto mine = t->handOf("A");
                            return mine.size() == 2 && mine[0]->value() == "c01" && !mine[0]->fliped() &&
-                                  mine[1]->fliped() && t->handOf("B").empty() && onlyDealtCards(*t, 4);
+                                  mine[1]->fliped() && t->handOf("B").size() == 2 &&
+                                  t->handOf("Z").empty() && onlyDealtCards(*t, 6);
                        }),
                  // Re-entry deals the hands again: the new cards take the places of the old ones.
                  send("beginDistribution2", {true}),
                  send("distributePokerTexas", {codes({"A", "C", "E", "G"}), codes({"c01", "e13"}), true}),
                  wait(2000),
-                 check("a re-deal leaves eight cards, the hands' own",
-                       [&] { return onlyDealtCards(*t, 8) && t->handOf("A")[1]->value() == "e13"; }),
+                 // B, not dealt again, keeps its two until the board is cleared for a new hand.
+                 check("a re-deal leaves ten cards, the hands' own",
+                       [&] { return onlyDealtCards(*t, 10) && t->handOf("A")[1]->value() == "e13"; }),
                  send("beginDistribution2", {false}),
                  send("setDealer", {"E", "G", "A", 0}),
                  send("distributePokerTexas", {codes({"A", "C", "E", "G"}), codes({"p02", "o12"}), false}),
@@ -105,7 +108,7 @@ TEST_F(PokerOddCallsTest, ADealLeavesOnlyTheCardsTheServerDealt) {
              })));
     const std::string log = console.written();
     for (const char* line :
-         {"seat B is not in use", "seat A is named twice", "no code for the user's card 2"})
+         {"Z is no seat of the table", "seat A is named twice", "no code for the user's card 2"})
         EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 

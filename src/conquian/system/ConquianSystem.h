@@ -126,7 +126,7 @@ class ConquianSystem : public pf::Record, public pf::Invocable {
     /// The points of the finished game, empty before the end.
     const std::map<std::string, int>& points() const { return finalPoints; }
     bool ended() const { return gameEnded; }
-    /// The points of the finished game, kept so that a game saved after its end comes back with them.
+    /// The points the finished game gave (not saved: a restored end sends none).
     std::map<std::string, int> finalPoints;
 
     // ------------------------------------------------------------------ state
@@ -166,7 +166,8 @@ class ConquianSystem : public pf::Record, public pf::Invocable {
     /// The engine's own step waiting to run, and its seat (empty when none).
     std::string enginePending;
     std::string enginePendingSeat;
-    /// The game has ended (going out or the empty deck); the engine waits for onEndGame.
+    /// The game has ended (going out or the empty deck); the engine waits for onEndGame. Not saved, with
+    /// the three below: a restore reads the end from the melds or the empty deck.
     bool gameEnded = false;
     /// The seat named at the end ("" when the empty deck gave no single winner) and how it ended.
     std::string winner;
@@ -228,6 +229,8 @@ class ConquianSystem : public pf::Record, public pf::Invocable {
     void refreshPlay();
     /// Every seat passed on, or paid, the card on offer: nobody took it.
     bool cardWentRound() const;
+    /// Some seat's melds hold the nine cards of going out.
+    bool someSeatWentOut() const;
     /// The current player is the turn owner and has yet to draw.
     bool drawDue() const;
     bool userMove(const std::string& what) const;

@@ -43,9 +43,6 @@ const pf::RecordType& ConquianSystem::type() {
             .field("sysContainerType", &ConquianSystem::sysContainerType)
             .field("cardsPerPlayer", &ConquianSystem::cardsPerPlayer)
             .field("elapsedTime", &ConquianSystem::elapsedTime)
-            .field("gameEnded", &ConquianSystem::gameEnded)
-            .field("winner", &ConquianSystem::winner)
-            .field("deckRanOut", &ConquianSystem::deckRanOut)
             .field("enginePending", &ConquianSystem::enginePending)
             .field("enginePendingSeat", &ConquianSystem::enginePendingSeat);
         r.field(
@@ -82,7 +79,6 @@ const pf::RecordType& ConquianSystem::type() {
         addSeatMapField(r, "nickPerPosition", &ConquianSystem::nickPerPosition);
         addSeatMapField(r, "playerActionMap", &ConquianSystem::playerActionMap);
         addSeatMapField(r, "playersAlreadyCambiarPlayed", &ConquianSystem::playersAlreadyCambiarPlayed);
-        addSeatMapField(r, "finalPoints", &ConquianSystem::finalPoints);
         return r;
     }();
     return t;
@@ -148,12 +144,12 @@ bool ConquianSystem::refresh() {
         if (!playersAlreadyCambiarPlayed.count("NORTH"))
             recordCambiar("NORTH",
                           ConquianRules::contains(hands["NORTH"], north) ? north : hands["NORTH"].front());
-    } else if (gameEnded) {
-        // The end shows again with the points the game ended with.
-        auto map = pf::Map::make();
-        for (const auto& [seat, p] : finalPoints) map->put(seat, p);
-        tell("setPlayerPoints", {map});
-        tell("cortarPlay", {winner, deckRanOut});
+    } else if (someSeatWentOut()) {
+        // The end shows again; its points were given when it ended and are not sent again.
+        gameEnded = true;
+        winner = currentPlayer;
+        deckRanOut = false;
+        tell("cortarPlay", {currentPlayer});
     } else {
         refreshPlay();
     }
@@ -179,6 +175,13 @@ void ConquianSystem::refreshSeats() {
         tell("refreshMelds", {seat, ConquianValues::melds(melds(seat)), static_cast<int>(hand(seat).size()),
                               cardToShowForzarMark ? pf::Value(*cardToShowForzarMark) : pf::Value::null()});
     }
+}
+
+bool ConquianSystem::someSeatWentOut() const {
+    for (const auto& seat : positions)
+        if (static_cast<int>(ConquianRules::cardsOf(melds(seat)).size()) >= ConquianRules::CARDS_TO_GO_OUT)
+            return true;
+    return false;
 }
 
 bool ConquianSystem::drawDue() const {

@@ -122,7 +122,6 @@ std::optional<ParchisSystem::Refusal> ParchisSystem::laterRefusal(int i, int req
                 return Refusal{"parchisBarrierChooseAnother", {}};
     }
     if (fullTile(*dest, p) && !capturingExit(p, i, *dest)) return Refusal{"parchisAlreadyHave2Pieces", {}};
-    if (requested != *dest) return Refusal{"invalidPlay", {}};
     return std::nullopt;
 }
 
@@ -144,18 +143,15 @@ bool ParchisSystem::requestMove(const std::string& pieceId, const std::string& t
     }
     const int i = piece->second;
     if (const auto early = earlyRefusal(i)) return tellError(early->key, early->args), false;
-    const auto requested = b.readTile(tileText);
-    if (!requested) {
-        parchisLog().warn("Refused a move to an unknown tile: " + tileText);
-        return tellError("invalidPlay"), false;
-    }
+    // A tile id that names no tile is a request for no destination: ignored below.
+    const int requested = b.readTile(tileText).value_or(-1);
+    if (const auto later = laterRefusal(i, requested)) return tellError(later->key, later->args), false;
     const auto dest = destination(p, i, v);
-    if (const auto later = laterRefusal(i, *requested)) {
-        if (later->key == "invalidPlay" && dest && *dest != tileOf(p, i) && *requested != *dest)
-            // A stale or altered request: refused, so that the table gives the user the controls back.
-            parchisLog().warn("Refused a move of " + pieceId + " to " + tileText +
-                              ": the value takes it to " + std::to_string(*dest));
-        return tellError(later->key, later->args), false;
+    if (!dest || requested != *dest) {
+        // A stale or altered request: ignored without a message; the user's move is still due.
+        parchisLog().warn("Ignored a move of " + pieceId + " to " + tileText + ": the value takes it to " +
+                          (dest ? std::to_string(*dest) : std::string("no tile")));
+        return false;
     }
     movePiece(p, i, *dest, false);
     return true;

@@ -1,5 +1,6 @@
 #include "BackgammonSelfPlay.h"
 
+#include "graphics/table/TableSeats.h"
 #include "savegame/SaveGame.h"
 
 namespace zt::test {
@@ -31,8 +32,11 @@ void BackgammonSelfPlay::attach(BackgammonSystem& referee) {
     referee.setRandomSource(random_.get());
     BackgammonFacts facts;
     facts.userAlias = [] { return std::string("selfplay"); };
-    // As the worker draws the bot: from the dice's generator, among the nine.
-    facts.drawBot = [this] { return random_->nextIndex(9); };
+    // As the app draws the bot, here and on the worker: the table framework's choice, which leaves
+    // the dice's generator alone.
+    facts.drawBot = [] {
+        return TableSeats::getMapByPositionOfOfflineBotsIndex("BACKGAMMON")->get("NORTH").toInt();
+    };
     referee.setFacts(facts);
 }
 

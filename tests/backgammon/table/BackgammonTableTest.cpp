@@ -242,6 +242,18 @@ TEST_F(BackgammonTableTest, AnOnlineMatchStartsAndItsTurnsArePlayedByTapsAndDrag
     EXPECT_EQ(n, 30u);
 }
 
+TEST_F(BackgammonTableTest, TheScoreboardStandsAboveTheCheckersFromTheStart) {
+    auto t = open();
+    ASSERT_TRUE(t->scoreboard && t->scoreboard->parent());
+    auto* parent = t->scoreboard->parent();
+    EXPECT_EQ(parent->getChildIndex(t->scoreboard), parent->numChildren() - 1);
+    auto checker = t->getObj("peca_south15");
+    ASSERT_TRUE(checker);
+    if (checker->parent() == parent) {
+        EXPECT_GT(parent->getChildIndex(t->scoreboard), parent->getChildIndex(checker));
+    }
+}
+
 TEST_F(BackgammonTableTest, ABlockedPointIsRefusedOnTheBoardAndNothingIsSent) {
     connect();
     auto t = open();

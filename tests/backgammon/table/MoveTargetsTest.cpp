@@ -135,6 +135,13 @@ TEST(BackgammonMoveTargets, BearingOffWithTheExactAndAHigherDie) {
     EXPECT_EQ(Targets::resultList(refused), (Texts{"inv", "inv", "inv"}));
     EXPECT_TRUE(refused[0].shown);
     EXPECT_FALSE(refused[1].shown || refused[2].shown);
+    // With two of the user's on the bar the combined entry stays hidden, also where it alone
+    // reaches the tray.
+    const Targets twoOnBar(board({{25, 2}, {6, 1}}), roll(3, 4), true);
+    const auto blocked = twoOnBar.targets(6);
+    ASSERT_EQ(blocked.size(), 3u);
+    EXPECT_FALSE(blocked[2].labelShown);
+    EXPECT_FALSE(blocked[2].shown);
 }
 
 TEST(BackgammonMoveTargets, TheUserMovingUpwardEntersFromZeroAndBearsOffAbove24) {

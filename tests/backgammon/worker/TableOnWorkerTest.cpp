@@ -8,6 +8,7 @@
 #include "backgammon/BackgammonGameScreen.h"
 #include "backgammon/BackgammonWorker.h"
 #include "backgammon/system/BackgammonSystem.h"
+#include "graphics/screen/ToastPlayer.h"
 #include "savegame/SaveGame.h"
 #include "savegame/SimpleWorker.h"
 #include "support/TrainingSetup.h"
@@ -110,10 +111,13 @@ TEST_F(TableOnWorkerTest, ANewMatchTakesTheLevelAndTheRollOffThroughTheWorkerAnd
     ASSERT_TRUE(host.tapObject(*die));
     ASSERT_TRUE(until([&] { return table->rolledDice1 >= 1 && table->rolledDice1 <= 6; }));
 
-    // A call the worker cannot answer is logged and answered on the table: nothing waits for ever.
+    // A call the worker cannot answer is logged; the table waits no more, and tells the user nothing.
+    ASSERT_TRUE(until([&] { return !table->toast().isErrorMessageActive; }));
     table->waitingMovements = 2;
     table->propagateMethod("noSuchCall");
     ASSERT_TRUE(until([&] { return table->waitingMovements == 0; }));
+    ml.advance(1000);
+    EXPECT_FALSE(table->toast().isErrorMessageActive);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "savegame/SimpleWorker.h"
 #include "support/ManualLoop.h"
 #include "support/TempDir.h"
+#include "system/SysContainer2.h"
+#include "utils/Random.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
@@ -86,8 +88,12 @@ TEST_F(BackgammonWorkerTest, TheRefereeMadeOnTheWorkerCallsTheScreenInOrder) {
         {pf::Value("BACKGAMMON"), pf::Value(std::static_pointer_cast<pf::Record>(user))});
     call("onBeginConfirmation");
     ASSERT_TRUE(pumpUntil([&] { return screen->count("createBotDifficultyDialog") == 1; }));
+    // The bot is the table framework's choice: the card games' seeded generator is left alone.
+    SysContainer2::rd() = Random(77);
+    Random same(77);
     call("onFillWithBots", {2});
     ASSERT_TRUE(pumpUntil([&] { return screen->count("beginDistribution2") == 1; }));
+    EXPECT_EQ(SysContainer2::rd().nextIndex(1000000), same.nextIndex(1000000));
     EXPECT_EQ(screen->calls[1], "enterPlayer(SOUTH,tester,)");
     EXPECT_EQ(screen->count("createPiece"), 30u);
     call("rollSweepstakeDice");

@@ -169,18 +169,27 @@ TEST_F(ConquianRestoreTest, ASaveBetweenACardComingBackAndTheNextTurnPassesTheTu
     EXPECT_EQ(bots->told.back(), "onBotBuy");
 }
 
-TEST_F(ConquianRestoreTest, AGameSavedAfterItsEndComesBackWithItsPoints) {
-    while (!engine->deck.empty()) {
-        engine->discardPile.push_back(engine->deck.back());
-        engine->deck.pop_back();
-    }
-    engine->deckBuying();
+TEST_F(ConquianRestoreTest, AGameSavedAfterGoingOutComesBackIntoTheEndWithNoPoints) {
+    // "EAST" went out with nine cards in melds; the points were given when it ended.
+    layMeldOf(*engine, "EAST", {"o05a05", "e05a05", "c05a05"});
+    layMeldOf(*engine, "EAST", {"o06a06", "e06a06", "c06a06"});
+    layMeldOf(*engine, "EAST", {"o07a07", "e07a07", "c07a07"});
+    engine->turnOwner = engine->currentPlayer = "EAST";
+    engine->cortarBotPlay();
     ASSERT_TRUE(engine->ended());
+    ConquianSystem::registerSaveClasses();
+    const std::string bytes = SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(engine)));
+    for (const char* key : {"finalPoints", "gameEnded", "winner", "deckRanOut"})
+        EXPECT_EQ(bytes.find(key), std::string::npos) << key << " is not part of the saved game";
+    bots->told.clear();
     ASSERT_TRUE(saveAndRefresh());
-    EXPECT_EQ(engine->points(), saved->points());
-    EXPECT_EQ(table->names({"setPlayerPoints", "cortarPlay"}),
-              (std::vector<std::string>{"setPlayerPoints", "cortarPlay"}));
-    EXPECT_EQ(table->last("cortarPlay").args.at(1).toBoolean(), true);
+    EXPECT_TRUE(engine->ended());
+    EXPECT_EQ(table->count("setPlayerPoints"), 0u);
+    EXPECT_EQ(table->count("refreshCurrentPlayer"), 0u);
+    EXPECT_EQ(table->texts("cortarPlay"), (std::vector<std::string>{"cortarPlay(EAST)"}));
+    EXPECT_TRUE(bots->told.empty());
+    timers->advance(5000);
+    EXPECT_EQ(table->count("cortarPlay"), 1u);
 }
 
 TEST_F(ConquianRestoreTest, ADamagedSaveIsRefusedWithNothingSent) {

@@ -1250,13 +1250,14 @@ TEST_F(ConquianTableBehaviourTest, TheStackAndThePilesCardsMoveWhenTheQueueReach
     advance(2500);
     EXPECT_NEAR(turned->x(), pile->x(), 3);
     EXPECT_FALSE(turned->fliped());
-    // Of the pile only the top two show.
+    // Of the pile only the top two show, each square on the pile's place.
     call("moveCardFromHandToTrash", {"EAST", "e13a10", true, false});
     call("moveCardFromHandToTrash", {"NORTH", "c06a06", true, false});
     advance(1500);
     EXPECT_FALSE(turned->visible());
     EXPECT_TRUE(table->getCard("e13a10")->visible());
     EXPECT_TRUE(table->getCard("c06a06")->visible());
+    for (const char* code : {"o12a09", "e13a10", "c06a06"}) EXPECT_EQ(table->getCard(code)->x(), pile->x()) << code;
 }
 
 /// The portrait table on a phone taller than the design.

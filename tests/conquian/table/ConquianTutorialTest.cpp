@@ -144,6 +144,20 @@ TEST_F(ConquianTutorialTest, AGameAfterTheLessonAsksForTheBotsLevelWithTheDialog
     EXPECT_FALSE(table->bots().botsButton && table->bots().botsButton->visible());
 }
 
+TEST_F(ConquianTutorialTest, ALessonLeftMidwayCountsAsSeenWhenItsEndComes) {
+    ASSERT_NO_FATAL_FAILURE(openLesson());
+    playLessonTo(3);
+    ASSERT_EQ(step(), 3);
+    // The user leaves with the lesson under way; the end handler then runs on the gone table.
+    table->close(false);
+    ASSERT_FALSE(table->gameScreen);
+    table->onGameEnded();
+    EXPECT_FALSE(lesson().isTutorial);
+    EXPECT_FALSE(lesson().panelShown());
+    EXPECT_TRUE(Register::getInstance().hasKey("tutorialCONQUIAN"));
+    EXPECT_FALSE(Register::getInstance().getValue("tutorialCONQUIAN").toBoolean());
+}
+
 TEST_F(ConquianTutorialTest, TheLessonsDealDropsAKeptGame) {
     // A game kept from before (the user chose a new game over it) does not outlive the lesson.
     test::signIn();
@@ -324,6 +338,27 @@ TEST_P(ConquianTutorialLayoutTest,
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, ConquianTutorialLayoutTest, ::testing::Values(true, false));
+
+TEST_F(ConquianTutorialTest, AnExchangeTappedBeforeItsStepWaitsForIt) {
+    ASSERT_NO_FATAL_FAILURE(openLesson());
+    // At the greeting the user picks a card of his own other than the one step 3 points at and
+    // presses the exchange: it waits for its step, so step 4 still has the exchange to ask for.
+    CardPtr other;
+    for (const auto& c : table->southHandList)
+        if (c->value() != "c07a07") other = c;
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(tap(other));
+    advance(300);
+    auto cambiar = test::conquianButton(*table, "cambiar");
+    ASSERT_TRUE(cambiar);
+    tap(cambiar);
+    advance(2000);
+    EXPECT_TRUE(table->needCambiar);
+    const auto seen = playLessonTo(13);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), 13);
+}
 
 TEST_F(ConquianTutorialTest, APassMadeBeforeThePassStepCameBackPassesThatStepOver) {
     ASSERT_NO_FATAL_FAILURE(openLesson());

@@ -23,6 +23,9 @@ struct MoveCase {
     std::string captured = "";
 };
 
+/// The refusal of a request that is ignored: no message at all.
+const char* const IGNORED = "(ignored, no message)";
+
 const std::vector<MoveCase>& moveCases() {
     static const std::vector<MoveCase> cases = {
         // Parchís
@@ -256,24 +259,8 @@ const std::vector<MoveCase>& moveCases() {
          "UNKNOWN_FAILURE",
          "8",
          "parchisCantMoveInitial 5"},
-        {"a request for another tile is refused",
-         "PARCHIS",
-         {{"P11", 30}},
-         0,
-         3,
-         "P11",
-         "OK",
-         "34",
-         "invalidPlay"},
-        {"a tile that is no tile is refused",
-         "PARCHIS",
-         {{"P11", 30}},
-         0,
-         3,
-         "P11",
-         "OK",
-         "zz",
-         "invalidPlay"},
+        {"a request for another tile is ignored", "PARCHIS", {{"P11", 30}}, 0, 3, "P11", "OK", "34", IGNORED},
+        {"a tile that is no tile is ignored", "PARCHIS", {{"P11", 30}}, 0, 3, "P11", "OK", "zz", IGNORED},
         {"the bonus of twenty", "PARCHIS", {{"P11", 30}}, 0, 20, "P11", "OK", "50", "", 50, {"P11"}},
         {"the bonus of ten captures",
          "PARCHIS",
@@ -402,8 +389,12 @@ TEST_P(MoveRulesTest, CheckAndRequest) {
     if (!c.refusal.empty()) {
         EXPECT_FALSE(moved);
         EXPECT_EQ(f.state(), before) << "a refused move changed the game";
-        ASSERT_EQ(f.table->count("errorMessage"), 1u);
-        EXPECT_EQ(f.table->last("errorMessage").args.at(0).toText(), c.refusal);
+        if (c.refusal == IGNORED) {
+            EXPECT_EQ(f.table->count("errorMessage"), 0u);
+        } else {
+            ASSERT_EQ(f.table->count("errorMessage"), 1u);
+            EXPECT_EQ(f.table->last("errorMessage").args.at(0).toText(), c.refusal);
+        }
         EXPECT_TRUE(f.referee->waitingForMove());
         EXPECT_EQ(f.referee->currentDiceRoll, c.value) << "a refused move used the value";
         return;

@@ -340,8 +340,8 @@ TEST(ParchisRefereeTest, ARefusedMoveChangesNothingAndTheTableCallsAreChecked) {
     f.table->clear();
     f.send("onPlayMobile", {"P21", "43"});  // not the user's piece
     f.send("onPlayMobile", {"P99", "43"});
-    f.send("onPlayMobile", {"P11", pf::Value::null()});
-    EXPECT_EQ(f.table->count("errorMessage"), 3u);
+    f.send("onPlayMobile", {"P11", pf::Value::null()});  // no tile: ignored without a message
+    EXPECT_EQ(f.table->count("errorMessage"), 2u);
     EXPECT_EQ(f.state(), before);
     f.toMove(1, 3);
     f.table->clear();
