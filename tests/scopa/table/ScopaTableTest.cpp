@@ -218,6 +218,25 @@ TEST_F(ScopaTableTest, ACardReleasedOverTheTableWithoutADragIsPlayed) {
     }));
 }
 
+// The first deal slides the large avatar of every seat of the table to its small place, a seat that
+// nobody has taken yet included.
+TEST_F(ScopaTableTest, TheFirstDealSlidesEverySeatsAvatarToItsSmallPlace) {
+    connect();
+    auto t = open("SCOPA", "GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run({send("beginConfirmation"), wait(11000), expect("onMatchesChoice", {1})}));
+    ASSERT_TRUE(s.run({send("enterPlayer", {"SOUTH", "ana", "av01"}), send("beginDistribution"), wait(3000)}));
+    for (const std::string seat : {"SOUTH", "NORTH"}) {
+        SCOPED_TRACE(seat);
+        auto avatar = t->getSeatAvatar(seat);
+        auto mini = t->getObj("avatar_mini_" + std::string(seat == "SOUTH" ? "south" : "north"));
+        ASSERT_TRUE(avatar && mini);
+        EXPECT_TRUE(avatar->visible());
+        EXPECT_NEAR(avatar->x(), mini->x(), 0.01);
+        EXPECT_NEAR(avatar->y(), mini->y(), 0.01);
+    }
+}
+
 TEST_F(ScopaTableTest, AnotherSeatsCardAnnouncedBeforeItsTurnWaitsInItsHandUntilThatTurnComes) {
     connect();
     auto t = open("SCOPA", "GALERA");
