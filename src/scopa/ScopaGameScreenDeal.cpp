@@ -192,7 +192,8 @@ void ScopaGameScreen::dealHands(const pf::MapPtr& hands, const std::vector<std::
     if (!flights.empty()) animTimeline->appendMultiple(flights);
 }
 
-void ScopaGameScreen::endOfDeal(const pf::Value& topDeckCard, const std::string& currentPlayer, bool rebuilt) {
+void ScopaGameScreen::endOfDeal(const pf::Value& topDeckCard, const std::string& currentPlayer,
+                                bool rebuilt) {
     animTimeline->append(pf::Tween::delayedCall(0.1, [this] { createWeights(); }, {.owner = owner()}));
     // A rebuilt table has shown its turn already, which readies the own cards.
     if (currentPlayer == myPlayerPos && !rebuilt)
@@ -317,9 +318,8 @@ void ScopaGameScreen::distributeComunityCards(const std::string& pieceId,
     }
     const int before = static_cast<int>(updatedCommunity.size());
     updatedCommunity.insert(updatedCommunity.begin() + std::min(slot, before), card);
-    animTimeline->append(moveCardToComunityCards(
-        card, std::min(slot, before), false, 0.1,
-        from.empty() ? before : before + 1));
+    animTimeline->append(moveCardToComunityCards(card, std::min(slot, before), false, 0.1,
+                                                 from.empty() ? before : before + 1));
     animTimeline->append(pf::Tween::delayedCall(
         0, [] { TableSound::play(GameSoundsFiles::SCOPA_CARD_TO_TABLE_SFX); }, {.owner = owner()}));
     animTimeline->append(pf::Tween::delayedCall(0.1, [this] { updateDeckQuantity(); }, {.owner = owner()}));

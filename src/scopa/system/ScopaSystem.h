@@ -143,10 +143,6 @@ class ScopaSystem : public pf::Record, public pf::Invocable {
     /// The count of the last hand, sent to the table (not saved).
     pf::MapPtr gameInfo = pf::Map::make();
 
-    /// The game has ended and no hand has started since: the last hand is counted and both totals are
-    /// back to 0, which a counted hand never leaves them (the settebello always scores).
-    bool gameOver() const { return matchEnded && totalPoints1 == 0 && totalPoints2 == 0; }
-
     const pf::RecordType& recordType() const override { return type(); }
     static const pf::RecordType& type();
 

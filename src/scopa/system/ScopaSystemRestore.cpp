@@ -29,8 +29,8 @@ bool ScopaSystem::refresh() {
             if (cards && cards->getLenght() > 0) return true;
         return false;
     };
-    if (seatsOk && !deck && !holdsCards(hands) && !holdsCards(capturedCards) &&
-        !holdsCards(scopaCards) && !(communityCardsList && communityCardsList->getLenght() > 0))
+    if (seatsOk && !deck && !holdsCards(hands) && !holdsCards(capturedCards) && !holdsCards(scopaCards) &&
+        !(communityCardsList && communityCardsList->getLenght() > 0))
         return refreshSeated();
     const bool containersOk = seatsOk && deck && communityCardsList &&
                               SeatedCards::complete(positions, {&hands, &capturedCards, &scopaCards});

@@ -247,11 +247,15 @@ TEST_F(MauMauTableTest, ACardReleasedOverThePlayAreaWithoutADragIsChecked) {
     two->parent()->setChildIndex(two, two->parent()->numChildren() - 1);
     ASSERT_TRUE(s.run({
         expect("sortByNumber", {"A"}),
-        act("the user presses and releases the two where it lies", [&] { ASSERT_TRUE(host.tapObject(*two)); }),
+        act("the user presses and releases the two where it lies",
+            [&] { ASSERT_TRUE(host.tapObject(*two)); }),
         expectNo("onPlayMobile"),
         wait(600),
         check("the refusal is told and the two is back in the hand",
-              [&] { return t->toast().text() == t->getString("invalidPlay") && codesOf(t->hands["A"]).size() == 5; }),
+              [&] {
+                  return t->toast().text() == t->getString("invalidPlay") &&
+                         codesOf(t->hands["A"]).size() == 5;
+              }),
     }));
 }
 

@@ -44,11 +44,13 @@ TEST_F(RoubamonteRestore, ATurnChangeThatWasDueRunsAfterTheRestore) {
     // The save holds no flag for it: whether the turn change was due is read from the hands, also when
     // the last seat of a round has played and every hand holds as many cards.
     const auto& fields = RoubamonteSystem::type().fields();
-    EXPECT_TRUE(std::none_of(fields.begin(), fields.end(), [](const auto& f) { return f.name == "turnPending"; }));
+    EXPECT_TRUE(
+        std::none_of(fields.begin(), fields.end(), [](const auto& f) { return f.name == "turnPending"; }));
     // The second deal, led by WEST, with SOUTH to play its last card of the round.
     make();
     auto full = SysCardFactory::createSysContainer(0);
-    full->createDeck(true, true, true, true, true, true, true, true, true, true, true, true, true, false, "a");
+    full->createDeck(true, true, true, true, true, true, true, true, true, true, true, true, true, false,
+                     "a");
     const auto c = SeatedCards::codes(full);
     lay({{"SOUTH", {c[0], c[1]}}, {"WEST", {c[2]}}, {"NORTH", {c[3]}}, {"EAST", {c[4]}}}, {c[5], c[6], c[7]},
         {{"NORTH", std::vector<std::string>(c.begin() + 8, c.begin() + 36)}});

@@ -134,7 +134,8 @@ TEST_F(RoubamonteRules, RefusesEveryWrongPlayAndChangesNothing) {
 
 TEST_F(RoubamonteRules, AnUnknownPlayPassesTheTurnAndADiscardNotHeldFails) {
     const auto lay3 = [this] {
-        lay({{"SOUTH", {"c05a00", "c07a00"}}, {"WEST", {"o01a00", "o03a00"}}}, {"e05a00", "p09a00", "o05a00"});
+        lay({{"SOUTH", {"c05a00", "c07a00"}}, {"WEST", {"o01a00", "o03a00"}}},
+            {"e05a00", "p09a00", "o05a00"});
     };
     make();
     lay3();
@@ -146,7 +147,8 @@ TEST_F(RoubamonteRules, AnUnknownPlayPassesTheTurnAndADiscardNotHeldFails) {
     // The error of a call by name is caught and logged with the call.
     EXPECT_TRUE(std::any_of(console.begin(), console.end(), [](const std::string& l) {
         return l.find("Error in RoubamonteSystem.onPlayMobile") != std::string::npos &&
-               l.find("RoubamonteSystem.onPlayMobile DISCARD, Could not remove card: p09a00") != std::string::npos;
+               l.find("RoubamonteSystem.onPlayMobile DISCARD, Could not remove card: p09a00") !=
+                   std::string::npos;
     }));
     EXPECT_EQ(fingerprint(), before);
     EXPECT_TRUE(table->calls.empty());

@@ -282,14 +282,16 @@ TEST_F(RoubamonteTableTest, ACardReleasedOverTheTableWithoutADragIsPlayed) {
     auto s = session(*t, 7);
     ASSERT_TRUE(s.run(deal()));
     auto two = south("e02a02");
-    const auto at = two->parent()->globalToLocal(pf::HeadlessHost::centerOf(*t->getObj("community_cards_position")));
+    const auto at =
+        two->parent()->globalToLocal(pf::HeadlessHost::centerOf(*t->getObj("community_cards_position")));
     two->setX(at.x);
     two->setY(at.y);
     auto* parent = two->parent();
     ASSERT_TRUE(parent);
     parent->setChildIndex(two, parent->numChildren() - 1);
     ASSERT_TRUE(s.run({
-        act("the user presses and releases the two where it lies", [&] { ASSERT_TRUE(host.tapObject(*two)); }),
+        act("the user presses and releases the two where it lies",
+            [&] { ASSERT_TRUE(host.tapObject(*two)); }),
         expect("onPlayMobile", {"DISCART", pf::toValue(Codes{}), "e02a02", pf::Value::null()}),
     }));
 }

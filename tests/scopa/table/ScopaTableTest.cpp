@@ -209,7 +209,8 @@ TEST_F(ScopaTableTest, ACardReleasedOverTheTableWithoutADragIsPlayed) {
     three->setY(at.y);
     three->parent()->setChildIndex(three, three->parent()->numChildren() - 1);
     ASSERT_TRUE(s.run({
-        act("the user presses and releases the three where it lies", [&] { ASSERT_TRUE(host.tapObject(*three)); }),
+        act("the user presses and releases the three where it lies",
+            [&] { ASSERT_TRUE(host.tapObject(*three)); }),
         expect("onCaptureOption", "the three and the table's three",
                [](const pf::List& a) {
                    return a.at(0).text() == "c03a03" && a.at(1).list()->size() == 1 &&
@@ -225,7 +226,8 @@ TEST_F(ScopaTableTest, TheFirstDealSlidesEverySeatsAvatarToItsSmallPlace) {
     auto t = open("SCOPA", "GALERA");
     auto s = session(*t, 7);
     ASSERT_TRUE(s.run({send("beginConfirmation"), wait(11000), expect("onMatchesChoice", {1})}));
-    ASSERT_TRUE(s.run({send("enterPlayer", {"SOUTH", "ana", "av01"}), send("beginDistribution"), wait(3000)}));
+    ASSERT_TRUE(
+        s.run({send("enterPlayer", {"SOUTH", "ana", "av01"}), send("beginDistribution"), wait(3000)}));
     for (const std::string seat : {"SOUTH", "NORTH"}) {
         SCOPED_TRACE(seat);
         auto avatar = t->getSeatAvatar(seat);
