@@ -336,7 +336,8 @@ void MauMauEndScreen::onGameEnded() {
     if (table) table->onMatchEnded();
     SoundMananger::stopLoop();
     auto keep = shared_from_this();
-    if (auto* p = parent()) p->removeChild(keep);
+    if (table && table->gameScreen)
+        if (auto* p = parent()) p->removeChild(keep);
     if (table) {
         table->endScreen.reset();
         table->onGameEnded();

@@ -153,13 +153,15 @@ void MauMauGameScreen::lightCurrentSeat() {
 
 void MauMauGameScreen::updateBolaPunishment(const std::string& seat) {
     auto ball = clip("bola_" + TableText::lowerKey(seat));
-    if (!ball || !ball->visible() || !punishment.pending()) return;
-    const int before = punishment.count();
-    punishment.onCardToPunishedHand();
-    auto inner = ball->getChild<pf::MovieClip>("bola");
-    if (auto count = inner ? inner->getChild<pf::TextField>("numero") : nullptr)
-        count->setText("+" + std::to_string(before == 1 ? 1 : punishment.count()));
-    ball->gotoAndPlay("quique");
+    if (!ball || !ball->visible()) return;
+    if (punishment.pending()) {
+        const int before = punishment.count();
+        punishment.onCardToPunishedHand();
+        auto inner = ball->getChild<pf::MovieClip>("bola");
+        if (auto count = inner ? inner->getChild<pf::TextField>("numero") : nullptr)
+            count->setText("+" + std::to_string(before == 1 ? 1 : punishment.count()));
+        ball->gotoAndPlay("quique");
+    }
     if (!punishment.pending()) ball->gotoAndPlay("out");
 }
 
@@ -394,13 +396,14 @@ void MauMauGameScreen::mouseUpHandler(const CardPtr& view, pf::Event& e) {
         setCardsSelectable(false);
         propagateMethod("onPlayMobile", pf::List::make({pf::Value("normal"), pf::Value(view->value())}));
     } else if (std::find(mine.begin(), mine.end(), view) != mine.end()) {
-        if (movedDragToTop && overPlayArea(view)) isValidPlay(view, true);
+        if (overPlayArea(view)) isValidPlay(view, true);
         adjustCardsAllHands(true);
         std::weak_ptr<Card> weak = view;
         queueStep(REENABLE_AFTER_S, [this, weak] {
             auto v = weak.lock();
             const auto& own = hands[myPlayerPos];
-            if (v && isMyTurn() && std::find(own.begin(), own.end(), v) != own.end()) enableCardToPlay(v);
+            // A card the server has taken out of the hand meanwhile stays as it is.
+            if (v && std::find(own.begin(), own.end(), v) != own.end()) enableCardToPlay(v);
         });
     }
     view->stopDrag();

@@ -217,13 +217,7 @@ void RoubamonteGameScreen::mouseUpHandler(const CardPtr& card) {
         c->setSelected(c == card);
         c->showCard(false);
     }
-    const bool moved = std::abs(card->x() - card->initialDragX()) >= RAISE_AFTER ||
-                       std::abs(card->y() - card->initialDragY()) >= RAISE_AFTER;
-    // A tap leaves the card selected in its slot, ready to be dragged; only a drag is a play.
-    if (!moved) {
-        enableCardToPlay(card);
-        return;
-    }
+    // Where the card lies decides, however far it was dragged; a tap leaves it selected in its slot.
     auto hit = card->getHitBox();
     const pf::DisplayObject& box = hit ? *hit : static_cast<const pf::DisplayObject&>(*card);
     if (auto zone = getObj("community_cards_position"); zone && overlaps(box, *zone)) {
@@ -253,7 +247,10 @@ void RoubamonteGameScreen::returnCardToHand(const CardPtr& card) {
         pf::Tween::to(*card, 0.2, {{"x", p.x}, {"y", p.y}, {"rotation", anchor ? anchor->rotation() : 0}},
                       {.onComplete =
                            [this, weak] {
-                               if (auto c = weak.lock()) enableCardToPlay(c);
+                               // A card played meanwhile (a tap on it, then on the table) has left the
+                               // hand: armed as a hand card there, its next press would disable it.
+                               auto c = weak.lock();
+                               if (c && getCardAtList(southHandList, c->value())) enableCardToPlay(c);
                            },
                        .owner = owner()}));
 }

@@ -118,7 +118,7 @@ class ScopaGameScreen : public GameScreen {
     void onCardPressed(const CardPtr& card);
     /// The release of a pressed hand card: on the table it is played, on a panel that capture is
     /// sent, anywhere else it goes back to its place, still selected.
-    void onCardReleased(const CardPtr& card);
+    void onCardReleased(const CardPtr& card, pf::Event* e = nullptr);
     void onCommunityCardPanelClicked(pf::Event* e = nullptr);
     void onChoicePanelClicked(size_t panel, pf::Event* e = nullptr);
     /// The capture options of a hand card over the table as shown: the sets with the fewest cards.
@@ -235,7 +235,7 @@ class ScopaGameScreen : public GameScreen {
                     const std::vector<std::string>& comunityCards, const pf::MapPtr& capturedCards,
                     const pf::MapPtr& scopaCards);
     std::vector<std::string> dealingOrder(const std::string& firstPosition) const;
-    void endOfDeal(const pf::Value& topDeckCard, const std::string& currentPlayer);
+    void endOfDeal(const pf::Value& topDeckCard, const std::string& currentPlayer, bool rebuilt = false);
     void distributeComunityCards(const std::string& pieceId, const std::vector<std::string>& communityCards);
     pf::AnimationPtr moveCardToHand(const CardPtr& card, const std::string& seat, int index,
                                     double delay = 0.1);

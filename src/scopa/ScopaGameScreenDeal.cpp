@@ -65,7 +65,7 @@ void ScopaGameScreen::beginDistribution() {
         const std::string s = TableText::lowerKey(seat);
         auto avatar = getSeatAvatar(seat);
         if (avatar) pf::Tween::killTweensOf(*avatar);
-        if (firstDistribution && avatar && !getNickByPosition(seat).empty())
+        if (firstDistribution && avatar)
             if (auto move =
                     CaptureTableParts::avatarToHand(*this, seat, 0.5, [this] { maybeShowTutorial(); }))
                 group.push_back(move);
@@ -171,7 +171,7 @@ void ScopaGameScreen::distributeCards(const pf::MapPtr& hands, const pf::Value& 
         }
         dealHands(hands, order, std::clamp(defaultHandSize, 0, 10));
     }
-    endOfDeal(topDeckCard, currentPlayer);
+    endOfDeal(topDeckCard, currentPlayer, refresh);
 }
 
 void ScopaGameScreen::dealHands(const pf::MapPtr& hands, const std::vector<std::string>& order,
@@ -192,9 +192,11 @@ void ScopaGameScreen::dealHands(const pf::MapPtr& hands, const std::vector<std::
     if (!flights.empty()) animTimeline->appendMultiple(flights);
 }
 
-void ScopaGameScreen::endOfDeal(const pf::Value& topDeckCard, const std::string& currentPlayer) {
+void ScopaGameScreen::endOfDeal(const pf::Value& topDeckCard, const std::string& currentPlayer,
+                                bool rebuilt) {
     animTimeline->append(pf::Tween::delayedCall(0.1, [this] { createWeights(); }, {.owner = owner()}));
-    if (currentPlayer == myPlayerPos)
+    // A rebuilt table has shown its turn already, which readies the own cards.
+    if (currentPlayer == myPlayerPos && !rebuilt)
         animTimeline->append(pf::Tween::delayedCall(0.1,
                                                     [this] {
                                                         for (const auto& c : getHandList(myPlayerPos)) {
@@ -316,9 +318,8 @@ void ScopaGameScreen::distributeComunityCards(const std::string& pieceId,
     }
     const int before = static_cast<int>(updatedCommunity.size());
     updatedCommunity.insert(updatedCommunity.begin() + std::min(slot, before), card);
-    animTimeline->append(moveCardToComunityCards(
-        card, std::min(slot, before), false, 0.1,
-        from.empty() ? std::max(before, 1) + (firstDistribution ? 0 : 1) : before + 1));
+    animTimeline->append(moveCardToComunityCards(card, std::min(slot, before), false, 0.1,
+                                                 from.empty() ? before : before + 1));
     animTimeline->append(pf::Tween::delayedCall(
         0, [] { TableSound::play(GameSoundsFiles::SCOPA_CARD_TO_TABLE_SFX); }, {.owner = owner()}));
     animTimeline->append(pf::Tween::delayedCall(0.1, [this] { updateDeckQuantity(); }, {.owner = owner()}));

@@ -283,7 +283,6 @@ void ScopaGameScreen::initFinalScreen() {
             a->setAlpha(1);
             a->setVisible(true);
         }
-    gameBegan = false;
     openFinalScreen(info);
     if (isTreino()) {
         if (isScopone())

@@ -63,7 +63,7 @@ void ScopaGameScreen::enableCardToPlay(const CardPtr& card) {
     CaptureTableParts::onCard(*this, card, pf::MouseEvent::MOUSE_DOWN,
                               [this](const CardPtr& c, pf::Event&) { onCardPressed(c); });
     CaptureTableParts::onCard(*this, card, pf::MouseEvent::MOUSE_UP,
-                              [this](const CardPtr& c, pf::Event&) { onCardReleased(c); });
+                              [this](const CardPtr& c, pf::Event& e) { onCardReleased(c, &e); });
     if (oneClickPlayEnabled())
         CaptureTableParts::onCard(*this, card, pf::MouseEvent::CLICK, [this](const CardPtr& c, pf::Event& e) {
             if (!isMyTurnToPlay || tools().isLoadingIconVisible() || c != clickedCard) return;
@@ -90,7 +90,15 @@ void ScopaGameScreen::disableCardToPlay(const CardPtr& card) {
 void ScopaGameScreen::onCardPressed(const CardPtr& card) {
     auto& hand = getHandList(myPlayerPos);
     const bool inHand = std::find(hand.begin(), hand.end(), card) != hand.end();
-    if (!isMyTurnToPlay || !inHand) return;
+    if (!isMyTurnToPlay) return;
+    if (!inHand) {
+        // A card of another seat's hand is no card to play.
+        for (const char* seat : {"EAST", "WEST", "NORTH"}) {
+            auto& other = getHandList(seat);
+            if (std::find(other.begin(), other.end(), card) != other.end()) disableCardToPlay(card);
+        }
+        return;
+    }
     if (tools().isLoadingIconVisible()) {
         // A play is in flight: the press only flips the card's selection.
         card->setSelected(!card->selected());
@@ -194,7 +202,7 @@ int ScopaGameScreen::panelAt(const CardPtr& card) const {
     return -1;
 }
 
-void ScopaGameScreen::onCardReleased(const CardPtr& card) {
+void ScopaGameScreen::onCardReleased(const CardPtr& card, pf::Event* e) {
     for (const auto& c : communityCards) c->setHighlight(false);
     auto& hand = getHandList(myPlayerPos);
     if (std::find(hand.begin(), hand.end(), card) == hand.end() || !isMyTurnToPlay) {
@@ -203,14 +211,13 @@ void ScopaGameScreen::onCardReleased(const CardPtr& card) {
     }
     card->removeEventListeners(pf::Event::ENTER_FRAME);
     card->stopDrag();
-    const bool moved = std::abs(card->x() - card->initialDragX()) >= DRAG_THRESHOLD ||
-                       std::abs(card->y() - card->initialDragY()) >= DRAG_THRESHOLD;
-    if (moved && overTable(card)) {
+    // Where the card lies decides, however far it was dragged.
+    if (overTable(card)) {
         if (getCurrentPlayerPosition() != myPlayerPos) {
             returnCardToHand(card);
             return;
         }
-        showLoadingIcon(nullptr, card->x(), card->y());
+        showLoadingIcon(e);
         capturingCard = card;
         for (const auto& c : hand) {
             c->setSelected(false);
@@ -220,7 +227,7 @@ void ScopaGameScreen::onCardReleased(const CardPtr& card) {
         findCombinations(card);
         return;
     }
-    const int panel = moved ? panelAt(card) : -1;
+    const int panel = panelAt(card);
     if (panel >= 0) {
         for (const auto& c : hand) {
             c->setSelected(false);
@@ -228,6 +235,7 @@ void ScopaGameScreen::onCardReleased(const CardPtr& card) {
         }
         card->setSelected(true);
         sendCapture(panels[panel].handCard, panels[panel].cardOptions);
+        updatePileQuantity(myPlayerPos);
         cleanChoices();
     } else {
         // A tap, or a drop elsewhere: the card waits in its place, selected, for a tap on the table.
@@ -308,6 +316,7 @@ void ScopaGameScreen::findCombinations(const CardPtr& card) {
     if (options.size() == 1) {
         disableCardToPlay(card);
         sendCapture(card, options.front());
+        updatePileQuantity(myPlayerPos);
     } else if (options.empty()) {
         propagateMethod("onPlayMobile", pf::List::make({pf::Value(card->value()), pf::Value::null()}),
                         [this](const pf::Value&) { hideLoadingIcon(); });
@@ -503,6 +512,7 @@ void ScopaGameScreen::onChoicePanelClicked(size_t index, pf::Event* e) {
     removeHints();
     const ChoicePanel panel = panels[index];
     sendCapture(panel.handCard, panel.cardOptions);
+    updatePileQuantity(myPlayerPos);
     cleanChoices();
 }
 
@@ -534,7 +544,6 @@ void ScopaGameScreen::captureTimerEnd() {
         hintArrows.push_back(arrow);
     }
     // A hint, not a refusal: the toast without the error sound.
-    hideLoadingIcon();
     showMessage(getString("selectOption"));
 }
 

@@ -255,8 +255,7 @@ const pf::RecordType& RoubamonteSystem::type() {
             .field("botsToUse", &RoubamonteSystem::botsToUse)
             .field("nickPerPosition", &RoubamonteSystem::nickPerPosition)
             .field("hands", &RoubamonteSystem::hands)
-            .field("capturedCards", &RoubamonteSystem::capturedCards)
-            .field("turnPending", &RoubamonteSystem::turnPending);
+            .field("capturedCards", &RoubamonteSystem::capturedCards);
         return r;
     }();
     return t;

@@ -80,6 +80,11 @@ class RoubamonteSystem : public pf::Record, public pf::Invocable {
     bool refresh();
     /// Whether the seat in turn, and whether its turn change is due, fit the hands' sizes.
     bool turnFitsHands() const;
+    /// The index of the seat that leads the deal in play, read from the deck; -1 when the deck fits no
+    /// deal.
+    int dealLeader() const;
+    /// On a restore: the saved turn is the seat that has just played, its turn change not run yet.
+    bool turnChangeDue() const;
 
     // ------------------------------------------------------------------ queries
     bool isBotSeat(const std::string& seat) const { return seat != myPlayer; }
@@ -107,7 +112,8 @@ class RoubamonteSystem : public pf::Record, public pf::Invocable {
     std::map<std::string, std::string> nickPerPosition;
     SeatedCards::Seats hands;
     SeatedCards::Seats capturedCards;
-    /// A play was made and its turn change has not run yet.
+    /// A play was made and its turn change has not run yet (not saved: a restore reads it from the
+    /// hands).
     bool turnPending = false;
 
     const pf::RecordType& recordType() const override { return type(); }

@@ -4,6 +4,7 @@
 
 #include "roubamonte/system/RoubamonteSystem.h"
 #include "system/SysCardFactory.h"
+#include "system/SysError.h"
 #include "utils/Logger.h"
 
 namespace zt {
@@ -41,12 +42,16 @@ void RoubamonteSystem::onPlayMobile(const std::string& playType,
         tell("errorMessage", {"notyourturn"});
         return;
     }
-    const auto p = readPlay(playType, selectedCards, idSelectedCard, pileToCapturePosition);
-    if (playType == RoubamontePlay::DISCART && !p.card) {
-        playsLog().warn("RoubamonteSystem.onPlayMobile DISCARD, Could not remove card: {}", idSelectedCard);
-        tell("errorMessage", {"invalidPlay"});
+    if (playType != RoubamontePlay::CAPTURE && playType != RoubamontePlay::DISCART &&
+        playType != RoubamontePlay::CAPTURE_FROM_PLAYER) {
+        // A play of no known kind plays nothing, and the turn passes as after any play.
+        playsLog().warn("A play of the unknown kind {}: nothing is played", playType);
+        afterPlay();
         return;
     }
+    const auto p = readPlay(playType, selectedCards, idSelectedCard, pileToCapturePosition);
+    if (playType == RoubamontePlay::DISCART && !p.card)
+        throw SysError("RoubamonteSystem.onPlayMobile DISCARD, Could not remove card: " + idSelectedCard);
     if (!p.card || !play(p)) {
         playsLog().warn("Refused: {} of {} with [{}] from {}", playType, idSelectedCard,
                         SeatedCards::textsValue(selectedCards).toText(), pileToCapturePosition.toText());
@@ -91,7 +96,8 @@ bool RoubamonteSystem::play(const RoubamontePlay& p) {
         if (p.cards.empty() || p.cards.size() != same.size()) return false;
         for (const auto& c : p.cards)
             if (c->getValue() != p.card->getValue()) return false;
-        for (const auto& c : same) {
+        // In the order of the list given.
+        for (const auto& c : p.cards) {
             comunityCardsList->removeCard(c);
             pile->addCard(c);
         }
@@ -162,15 +168,51 @@ std::vector<std::string> roubamonteDeckCards() {
 
 }  // namespace
 
-bool RoubamonteSystem::turnFitsHands() const {
-    // A new deal is only ever between a play and the next turn.
-    if (isNewRedistribution && !turnPending) return false;
-    // Each seat plays one card a turn, in order: from the seat to play next, around the table, the
-    // hands never grow and differ by one card at most, and the seat to play holds one.
+int RoubamonteSystem::dealLeader() const {
+    // Every match is led by the first seat and each deal by the seat after the last deal's leader; the
+    // deck tells which deal is in play. The first deal lays a card on the table with each pass.
     const int seats = static_cast<int>(positions.size());
+    const int perDeal = cardsPerPlayer * seats;
+    const int afterFirst = deckSize - cardsPerPlayer - perDeal;
+    const int left = deck->getLenght();
+    if (perDeal <= 0 || left > afterFirst || (afterFirst - left) % perDeal != 0) return -1;
+    return ((afterFirst - left) / perDeal) % seats;
+}
+
+bool RoubamonteSystem::turnChangeDue() const {
+    // A new deal is only ever made between a play and the next turn.
+    if (isNewRedistribution) return true;
+    // Otherwise a save made in the frame between a play and its turn change names the seat that has
+    // just played: it holds fewer cards than a seat still to play in the round, or, when its card
+    // evened the hands, it is not the deal's leader.
+    int most = 0;
+    int least = cardsPerPlayer;
+    for (const auto& seat : positions) {
+        most = std::max(most, hands.at(seat)->getLenght());
+        least = std::min(least, hands.at(seat)->getLenght());
+    }
+    if (least < most) return hands.at(positions[currentPlayerIndex])->getLenght() < most;
+    const int leader = dealLeader();
+    return leader >= 0 && currentPlayerIndex != leader;
+}
+
+bool RoubamonteSystem::turnFitsHands() const {
+    const int seats = static_cast<int>(positions.size());
+    const int leader = dealLeader();
+    std::vector<int> all;
+    for (const auto& seat : positions) all.push_back(hands.at(seat)->getLenght());
+    const bool even = std::all_of(all.begin(), all.end(), [&](int n) { return n == all.front(); });
+    // After a new deal the turn is still with the last deal's last player, every hand full.
+    if (isNewRedistribution)
+        return even && all.front() == cardsPerPlayer && leader != 0 &&
+               (leader < 0 || currentPlayerIndex == (leader + seats - 2) % seats);
+    // Each seat plays one card a turn, in order: from the seat to play next, around the table, the
+    // hands never grow and differ by one card at most, and the seat to play holds one; with even
+    // hands that seat leads the deal.
     const int next = (currentPlayerIndex + (turnPending ? 1 : 0)) % seats;
+    if (even && leader >= 0 && next != leader) return false;
     std::vector<int> sizes;
-    for (int i = 0; i < seats; ++i) sizes.push_back(hands.at(positions[(next + i) % seats])->getLenght());
+    for (int i = 0; i < seats; ++i) sizes.push_back(all[(next + i) % seats]);
     if (sizes.front() == 0 || sizes.front() - sizes.back() > 1) return false;
     for (int i = 1; i < seats; ++i)
         if (sizes[i] > sizes[i - 1]) return false;
@@ -187,6 +229,8 @@ bool RoubamonteSystem::refresh() {
     // The cards of one whole deck, none changed.
     std::vector<std::string> cards = ok ? allCards() : std::vector<std::string>{};
     std::sort(cards.begin(), cards.end());
+    // Whether the turn change after the last play was still due is read from the hands.
+    if (ok) turnPending = turnChangeDue();
     // The user sits at one of the seats, and the seat in turn fits the hands.
     const bool turnSound = ok && std::find(positions.begin(), positions.end(), myPlayer) != positions.end() &&
                            turnFitsHands();

@@ -173,8 +173,7 @@ const pf::RecordType& ScopaSystem::type() {
             .field("totalPoints2", &ScopaSystem::totalPoints2)
             .field("primieraWeights", &ScopaSystem::primieraWeights)
             .field("scopaStart", &ScopaSystem::scopaStart)
-            .field("elapsedTime", &ScopaSystem::elapsedTime)
-            .field("turnPending", &ScopaSystem::turnPending);
+            .field("elapsedTime", &ScopaSystem::elapsedTime);
         return r;
     }();
     return t;

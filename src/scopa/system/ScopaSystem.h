@@ -31,9 +31,8 @@ namespace zt {
 /// count excepted); a restored engine gets its table, timers and facts again and redraws the table
 /// with refresh, which also arms the step that was due (a bot's turn, a turn change).
 ///
-/// Nothing a caller sends is an error: a play out of turn, of a card that is not where the call says
-/// or of table cards that are no capture of the card is refused (logged, the table told) and changes
-/// nothing.
+/// A discard out of turn is refused with "notyourturn"; a play that names a card that is not where the
+/// call says fails with the card container's error before anything moves, so it changes nothing.
 ///
 /// Definitions by concern: ScopaSystem.cpp (making, attaching, the record, the calls by name),
 /// ScopaSystemFlow.cpp (seating, hands, deals, turns, the count, the end of a game),
@@ -138,14 +137,11 @@ class ScopaSystem : public pf::Record, public pf::Invocable {
     /// Primiera value by card weight (index 0 is no weight).
     static inline const std::vector<int> PRIMIERA_WEIGHTS = {0, 16, 12, 13, 14, 15, 18, 21, 10, 10, 10};
     std::vector<int> primieraWeights = PRIMIERA_WEIGHTS;
-    /// A play was applied and its turn change has not run yet.
+    /// A play was applied and its turn change has not run yet (not saved: a restore reads it from the
+    /// hands).
     bool turnPending = false;
     /// The count of the last hand, sent to the table (not saved).
     pf::MapPtr gameInfo = pf::Map::make();
-
-    /// The game has ended and no hand has started since: the last hand is counted and both totals are
-    /// back to 0, which a counted hand never leaves them (the settebello always scores).
-    bool gameOver() const { return matchEnded && totalPoints1 == 0 && totalPoints2 == 0; }
 
     const pf::RecordType& recordType() const override { return type(); }
     static const pf::RecordType& type();
@@ -173,6 +169,8 @@ class ScopaSystem : public pf::Record, public pf::Invocable {
 
     // ScopaSystemRestore.cpp
     bool refreshSeated();
+    /// On a restore: the saved turn is the seat that has just played, its turn change not run yet.
+    bool turnChangeDue() const;
 
     // ScopaSystemPlays.cpp
     void playBot();

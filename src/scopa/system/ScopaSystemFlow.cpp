@@ -83,11 +83,6 @@ std::string ScopaSystem::seatAvatar(const std::string& seat) const {
 }
 
 void ScopaSystem::onMatchesChoice(int mode) {
-    if (handInPlay() || (matchEnded && !gameOver())) {
-        // A hand is dealt or being counted: a new length would deal over it.
-        sc::log().info("A game length arrived during a hand: ignored");
-        return;
-    }
     limitMatchPoints = mode;
     if (positions.empty()) startGame(ScopaBot::EASY);
     startMatch();
@@ -210,10 +205,6 @@ void ScopaSystem::endMatch(bool recount) {
 }
 
 void ScopaSystem::onEndMatch() {
-    if (!matchEnded || gameOver()) {
-        sc::log().info("onEndMatch with no hand counted: ignored");
-        return;
-    }
     const bool reached = totalPoints1 >= limitMatchPoints || totalPoints2 >= limitMatchPoints;
     if (limitMatchPoints == 1 || (reached && totalPoints1 != totalPoints2)) {
         endGame();

@@ -4,6 +4,7 @@
 #include "scopa/system/ScopaCards.h"
 #include "scopa/system/ScopaInternal.h"
 #include "scopa/system/ScopaSystem.h"
+#include "system/SysError.h"
 
 namespace zt {
 
@@ -22,17 +23,24 @@ void ScopaSystem::onPlayMobile(const std::string& handCard, const pf::Value& tab
         return;
     }
     if (secondPlayOfTheTurn(handCard)) return;
-    if (!discard(myPlayer, handCard)) refuse("Didn't find the cardId: " + handCard, "invalidPlay");
+    if (!discard(myPlayer, handCard)) throw SysError("Didn't find the cardId: " + handCard);
 }
 
 void ScopaSystem::onCaptureOption(const std::string& handCard, const std::vector<std::string>& tableCards) {
     // A capture is played for the seat whose turn it is, whoever sent it: out of turn the user's card is
     // not in that seat's hand, so it is refused like any other card not held.
     if (secondPlayOfTheTurn(handCard)) return;
+    // A card that is not where the call says fails as the card container does, before anything moves.
     if (hands.find(currentPlayer) == hands.end() ||
-        !capture(currentPlayer, handCard, tableCards))
-        refuse("a capture of " + handCard + " with [" + SeatedCards::textsValue(tableCards).toText() + "]",
-               "invalidPlay");
+        !SeatedCards::find(SeatedCards::list(hands[currentPlayer]), handCard))
+        throw SysError("Didn't find the cardId: " + handCard);
+    SysCardList left = SeatedCards::list(communityCardsList);
+    for (const auto& t : tableCards) {
+        auto found = SeatedCards::find(left, t);
+        if (!found) throw SysError("Didn't find the cardId: " + t);
+        left.erase(std::find(left.begin(), left.end(), found));
+    }
+    capture(currentPlayer, handCard, tableCards);
 }
 
 bool ScopaSystem::secondPlayOfTheTurn(const std::string& handCard) {
@@ -66,7 +74,7 @@ bool ScopaSystem::capture(const std::string& seat, const std::string& code,
                           const std::vector<std::string>& taken) {
     auto hand = hands[seat];
     auto card = SeatedCards::find(SeatedCards::list(hand), code);
-    if (!card || taken.empty()) return false;
+    if (!card) return false;
     // Every named table card is looked up before anything moves; a card named twice is found once.
     // Which sets may be taken is the table's and the bot's rule: the set given is applied.
     SysCardList table = SeatedCards::list(communityCardsList);

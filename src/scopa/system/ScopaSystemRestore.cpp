@@ -21,7 +21,7 @@ bool knownSeat(const std::vector<std::string>& positions, const std::string& sea
 
 bool ScopaSystem::refresh() {
     // What a save must hold to be played on: the seats, every container of every seat, the turn, and
-    // the 40 cards each exactly once. A game that was over when saved starts anew instead.
+    // the 40 cards each exactly once.
     const bool seatsOk = (positions.size() == 2 || positions.size() == 4) && knownSeat(positions, myPlayer);
     // Before the first deal there is no deck and no card in any seat's hands or piles.
     const auto holdsCards = [](const auto& bySeat) {
@@ -29,14 +29,14 @@ bool ScopaSystem::refresh() {
             if (cards && cards->getLenght() > 0) return true;
         return false;
     };
-    if (seatsOk && !deck && !gameOver() && !holdsCards(hands) && !holdsCards(capturedCards) &&
-        !holdsCards(scopaCards) && !(communityCardsList && communityCardsList->getLenght() > 0))
+    if (seatsOk && !deck && !holdsCards(hands) && !holdsCards(capturedCards) && !holdsCards(scopaCards) &&
+        !(communityCardsList && communityCardsList->getLenght() > 0))
         return refreshSeated();
     const bool containersOk = seatsOk && deck && communityCardsList &&
                               SeatedCards::complete(positions, {&hands, &capturedCards, &scopaCards});
     // The last to capture is a seat of the game, or none yet.
     const bool lastOk = lastPlayerCapture.empty() || knownSeat(positions, lastPlayerCapture);
-    if (!containersOk || !lastOk || gameOver() || currentPlayerIndex < 0 ||
+    if (!containersOk || !lastOk || currentPlayerIndex < 0 ||
         currentPlayerIndex >= static_cast<int>(positions.size())) {
         sc::log().warn("The saved Scopa game cannot be played on");
         return false;
@@ -56,6 +56,7 @@ bool ScopaSystem::refresh() {
         return false;
     }
     currentPlayer = positions[currentPlayerIndex];
+    turnPending = !matchEnded && turnChangeDue();
     if (primieraWeights.size() != 11) {
         sc::log().warn("The saved primiera table has {} values: the usual one is used", primieraWeights.size());
         primieraWeights = PRIMIERA_WEIGHTS;
@@ -92,6 +93,21 @@ bool ScopaSystem::refresh() {
         sc::log().info("The match clock was not set again: {}", e.what());
     }
     return true;
+}
+
+bool ScopaSystem::turnChangeDue() const {
+    // Every deal is led by the hand's leader and each seat plays one card in turn, so the seat to play
+    // is the leader moved on by the seats that hold fewer cards than the others. A save made in the
+    // frame between a play and its turn change names the seat that has just played, one before it.
+    const int seats = static_cast<int>(positions.size());
+    if (seats == 0 || firstPlayer < 0) return false;
+    int most = 0;
+    for (const auto& seat : positions) most = std::max(most, hands.at(seat)->getLenght());
+    int played = 0;
+    for (const auto& seat : positions)
+        if (hands.at(seat)->getLenght() < most) ++played;
+    const int due = (firstPlayer + played) % seats;
+    return currentPlayerIndex == (due - 1 + seats) % seats;
 }
 
 bool ScopaSystem::refreshSeated() {

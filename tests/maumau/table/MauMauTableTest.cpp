@@ -230,6 +230,53 @@ TEST_F(MauMauTableTest, AnOnlineDealIsPlayedByTapDragAndDrawAgainstTheServersSea
         }));
 }
 
+// The play check is decided by where the card lies, not by how far it was dragged: an own card that
+// lies over the play area, pressed and released in place, is checked and refused with the message.
+TEST_F(MauMauTableTest, ACardReleasedOverThePlayAreaWithoutADragIsChecked) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    // The two lies just under the play area, its top edge over the area's lower edge, where a tap
+    // reaches the card itself.
+    auto two = own("o02a");
+    const auto area = t->getObj("playArea")->getBounds(two->parent());
+    const auto card = two->getBounds(two->parent());
+    two->setX(two->x() + (area.x + area.width / 2) - (card.x + card.width / 2));
+    two->setY(two->y() + (area.y + area.height + card.height / 2 - 10) - (card.y + card.height / 2));
+    two->parent()->setChildIndex(two, two->parent()->numChildren() - 1);
+    ASSERT_TRUE(s.run({
+        expect("sortByNumber", {"A"}),
+        act("the user presses and releases the two where it lies",
+            [&] { ASSERT_TRUE(host.tapObject(*two)); }),
+        expectNo("onPlayMobile"),
+        wait(600),
+        check("the refusal is told and the two is back in the hand",
+              [&] {
+                  return t->toast().text() == t->getString("invalidPlay") &&
+                         codesOf(t->hands["A"]).size() == 5;
+              }),
+    }));
+}
+
+// A ball that shows with no punishment left goes out with the next card that reaches its seat.
+TEST_F(MauMauTableTest, AShowingBallWithNothingLeftToPayGoesOutWithTheNextCard) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    auto ball = clip("bola_a");
+    ball->setVisible(true);
+    ASSERT_EQ(t->punishment.count(), 0);
+    ASSERT_TRUE(s.run({
+        expect("sortByNumber", {"A"}),
+        send("boughtFromDrawDeck", {"A", pf::toValue(Codes{"c02b"}),
+                                    pf::toValue(Codes{"o02a", "c02b", "c05a", "e09b", "c13b", "p11a"}), "a"}),
+        wait(4000),
+        check("the ball went", [&] { return !ball->visible(); }),
+    }));
+}
+
 TEST_F(MauMauTableTest, TheButtonsSendOnlyWhenTheServerHasSwitchedThemOn) {
     connect();
     auto t = open("GALERA");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RoubamonteFixture.h"
 
 namespace zt::test {
@@ -39,6 +41,26 @@ TEST_F(RoubamonteRestore, ATurnChangeThatWasDueRunsAfterTheRestore) {
     ASSERT_TRUE(restore());
     timers->advance(RoubamonteSystem::TURN_DELAY_MS);
     EXPECT_EQ(table->last("scheduleSetCurrentPlayerFromOfflineMode").args.at(0).toText(), "WEST");
+    // The save holds no flag for it: whether the turn change was due is read from the hands, also when
+    // the last seat of a round has played and every hand holds as many cards.
+    const auto& fields = RoubamonteSystem::type().fields();
+    EXPECT_TRUE(
+        std::none_of(fields.begin(), fields.end(), [](const auto& f) { return f.name == "turnPending"; }));
+    // The second deal, led by WEST, with SOUTH to play its last card of the round.
+    make();
+    auto full = SysCardFactory::createSysContainer(0);
+    full->createDeck(true, true, true, true, true, true, true, true, true, true, true, true, true, false,
+                     "a");
+    const auto c = SeatedCards::codes(full);
+    lay({{"SOUTH", {c[0], c[1]}}, {"WEST", {c[2]}}, {"NORTH", {c[3]}}, {"EAST", {c[4]}}}, {c[5], c[6], c[7]},
+        {{"NORTH", std::vector<std::string>(c.begin() + 8, c.begin() + 36)}});
+    ASSERT_EQ(engine->deck->getLenght(), 16);
+    play("DISCART", {}, c[1]);
+    ASSERT_TRUE(engine->turnPending);
+    ASSERT_TRUE(restore());
+    EXPECT_TRUE(engine->turnPending);
+    timers->advance(RoubamonteSystem::TURN_DELAY_MS);
+    EXPECT_EQ(engine->currentPlayer, "WEST");
 }
 
 TEST_F(RoubamonteRestore, ADamagedSaveIsNotPlayedOn) {
@@ -53,9 +75,10 @@ TEST_F(RoubamonteRestore, ADamagedSaveIsNotPlayedOn) {
         {"the turn out of range", [](RoubamonteSystem& e) { e.currentPlayerIndex = 9; }},
         {"a match already over", [](RoubamonteSystem& e) { e.matchEnded = true; }},
         {"the user at no seat", [](RoubamonteSystem& e) { e.myPlayer = "NOWHERE"; }},
-        // The seat in turn has played already, but no turn change is due: it would play twice.
-        {"the turn change lost",
+        // The seat in turn holds fewer cards than the seat after it, which has not played.
+        {"a turn that skipped a seat",
          [](RoubamonteSystem& e) {
+             e.comunityCardsList->addCard(e.hands[e.positions[e.currentPlayerIndex]]->removeTopCard());
              e.comunityCardsList->addCard(e.hands[e.positions[e.currentPlayerIndex]]->removeTopCard());
          }},
         {"a new deal with no turn change due", [](RoubamonteSystem& e) { e.isNewRedistribution = true; }},

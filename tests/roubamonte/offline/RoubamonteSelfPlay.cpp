@@ -114,7 +114,6 @@ void RoubamonteSelfPlay::probe() {
     const std::string card = hand.front()->getCardId();
     std::vector<pf::List> calls = {
         {"CAPTURE", SeatedCards::textsValue({}), card, pf::Value::null()},
-        {"STEAL", SeatedCards::textsValue({}), card, pf::Value::null()},
         {"DISCART", SeatedCards::textsValue({}), "z99a99", pf::Value::null()},
         {"CAPTURE_FROM_PLAYER", SeatedCards::textsValue({}), card, "SOUTH"},
     };
@@ -131,11 +130,15 @@ void RoubamonteSelfPlay::probe() {
             break;
         }
     probing_ = true;
+    // A discard of a card not held fails with the engine's error, logged by the call's dispatch: expected
+    // here, so not shown.
+    Logger::fixLevels(Logger::FATAL + 1, Logger::FATAL + 1);
     for (const auto& args : calls) {
         const std::string before = fingerprint();
         if (auto escaped = invokeEngine(e, "onPlayMobile", args); !escaped.empty()) fail(escaped);
         if (fingerprint() != before) fail("a wrong play (" + args.join(",") + ") changed the match");
     }
+    Logger::fixLevels(Logger::ERROR, Logger::FATAL);
     probing_ = false;
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RoubamonteFixture.h"
+#include "platform/loop/Trace.h"
 
 namespace zt::test {
 namespace {
@@ -115,11 +118,6 @@ TEST_F(RoubamonteRules, RefusesEveryWrongPlayAndChangesNothing) {
          {"CAPTURE_FROM_PLAYER", codes({}), "c07a00", "WEST"},
          "invalidPlay"},
         {"a steal from no seat", "SOUTH", {"CAPTURE_FROM_PLAYER", codes({}), "c07a00", none}, "invalidPlay"},
-        {"a play of an unknown kind", "SOUTH", {"STEAL", codes({}), "c07a00", none}, "invalidPlay"},
-        {"a discard of a card not in the hand",
-         "SOUTH",
-         {"DISCART", codes({}), "p09a00", none},
-         "invalidPlay"},
     };
     make();
     for (const auto& c : cases) {
@@ -132,6 +130,41 @@ TEST_F(RoubamonteRules, RefusesEveryWrongPlayAndChangesNothing) {
         EXPECT_EQ(table->names(), (std::vector<std::string>{"errorMessage"}));
         EXPECT_EQ(table->last("errorMessage").args.at(0).toText(), c.message);
     }
+}
+
+TEST_F(RoubamonteRules, AnUnknownPlayPassesTheTurnAndADiscardNotHeldFails) {
+    const auto lay3 = [this] {
+        lay({{"SOUTH", {"c05a00", "c07a00"}}, {"WEST", {"o01a00", "o03a00"}}},
+            {"e05a00", "p09a00", "o05a00"});
+    };
+    make();
+    lay3();
+    auto before = fingerprint();
+    std::vector<std::string> console;
+    const auto oldSink = pf::setTraceSink([&](const std::string& l) { console.push_back(l); });
+    play("DISCART", {}, "p09a00");
+    pf::setTraceSink(oldSink);
+    // The error of a call by name is caught and logged with the call.
+    EXPECT_TRUE(std::any_of(console.begin(), console.end(), [](const std::string& l) {
+        return l.find("Error in RoubamonteSystem.onPlayMobile") != std::string::npos &&
+               l.find("RoubamonteSystem.onPlayMobile DISCARD, Could not remove card: p09a00") !=
+                   std::string::npos;
+    }));
+    EXPECT_EQ(fingerprint(), before);
+    EXPECT_TRUE(table->calls.empty());
+    // Nothing is played, and the turn passes a frame later.
+    lay3();
+    const auto cards = engine->allCards();
+    play("STEAL", {}, "c07a00");
+    EXPECT_EQ(engine->allCards(), cards);
+    EXPECT_EQ(table->count("errorMessage"), 0u);
+    timers->advance(RoubamonteSystem::TURN_DELAY_MS);
+    EXPECT_EQ(engine->currentPlayer, "WEST");
+    // A capture takes the table cards in the order of its list, the hand card on top.
+    lay3();
+    play("CAPTURE", {"o05a00", "e05a00"}, "c05a00");
+    EXPECT_EQ(SeatedCards::codes(engine->capturedCards["SOUTH"]),
+              (std::vector<std::string>{"o05a00", "e05a00", "c05a00"}));
 }
 
 TEST_F(RoubamonteRules, TheDealsAreLedBySouthWestAndNorthAndWestPlaysLast) {

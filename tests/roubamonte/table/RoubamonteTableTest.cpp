@@ -274,6 +274,28 @@ TEST_F(RoubamonteTableTest, AnOnlineDealIsPlayedByTapsAndADragInTheProtocolsWord
     EXPECT_EQ(shown.size(), 20u);
 }
 
+// The drop is decided by where the card lies, not by how far it was dragged: a hand card that lies
+// over the table area is played by a press and release in place.
+TEST_F(RoubamonteTableTest, ACardReleasedOverTheTableWithoutADragIsPlayed) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    auto two = south("e02a02");
+    const auto at =
+        two->parent()->globalToLocal(pf::HeadlessHost::centerOf(*t->getObj("community_cards_position")));
+    two->setX(at.x);
+    two->setY(at.y);
+    auto* parent = two->parent();
+    ASSERT_TRUE(parent);
+    parent->setChildIndex(two, parent->numChildren() - 1);
+    ASSERT_TRUE(s.run({
+        act("the user presses and releases the two where it lies",
+            [&] { ASSERT_TRUE(host.tapObject(*two)); }),
+        expect("onPlayMobile", {"DISCART", pf::toValue(Codes{}), "e02a02", pf::Value::null()}),
+    }));
+}
+
 TEST_F(RoubamonteTableTest, LyingTheTableCardsStayInsideTheTableAreaAsItFills) {
     discardEveryCardOntoTheTable(false);
 }

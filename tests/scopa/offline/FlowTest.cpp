@@ -68,6 +68,13 @@ TEST_F(ScopaFlow, AnyLengthTheTableSendsIsTheLimitAndDealsAHand) {
     EXPECT_EQ(engine->limitMatchPoints, 0);
     EXPECT_TRUE(engine->handInPlay());
     EXPECT_EQ(table->count("distributeCards"), 1u);
+    // A length that arrives during a hand is the new limit, and a new hand is dealt.
+    table->clear();
+    call("onMatchesChoice", {21});
+    EXPECT_EQ(engine->limitMatchPoints, 21);
+    EXPECT_EQ(table->count("beginDistribution"), 1u);
+    EXPECT_EQ(table->count("distributeCards"), 1u);
+    EXPECT_EQ(engine->allCards().size(), 40u);
 }
 
 struct DealsCase {
@@ -248,10 +255,14 @@ TEST_F(ScopaFlow, EndsTheGameWhenASideHasReachedTheLimitAlone) {
             EXPECT_EQ(table->names({"iWon", "iLost", "endGame"}),
                       (std::vector<std::string>{c.outcome, "endGame"}));
             EXPECT_EQ(engine->totalPoints1 + engine->totalPoints2, 0);
-            // A second close of the panel is no second end.
+            // Each close of the count goes by the limit and the totals as they now stand.
             table->clear();
             call("onEndMatch");
-            EXPECT_TRUE(table->calls.empty());
+            if (c.limit == 1)
+                EXPECT_EQ(table->names({"iWon", "iLost", "endGame"}),
+                          (std::vector<std::string>{"iLost", "endGame"}));
+            else
+                EXPECT_EQ(table->count("beginDistribution"), 1u);
         }
     }
 }

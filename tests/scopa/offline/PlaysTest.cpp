@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ScopaFixture.h"
+#include "platform/loop/Trace.h"
 
 namespace zt::test {
 namespace {
@@ -14,7 +17,9 @@ struct RefusedCase {
     std::string turn;
     std::string method;
     pf::List args;
+    /// What the table is told; empty with an error: the play fails with the card container's error.
     std::string message;
+    std::string error;
 };
 
 TEST_F(ScopaPlays, RefusesEveryWrongPlayAndChangesNothing) {
@@ -26,48 +31,61 @@ TEST_F(ScopaPlays, RefusesEveryWrongPlayAndChangesNothing) {
                                                                    {"WEST", {"o07a07", "c03a03", "o13a10"}}};
     const auto codes = [](std::vector<std::string> c) { return scopaCodes(c); };
     const std::vector<RefusedCase> cases = {
-        {"a discard out of turn", "EAST", "onPlayMobile", {"c07a07", pf::Value::null()}, "notyourturn"},
+        {"a discard out of turn", "EAST", "onPlayMobile", {"c07a07", pf::Value::null()}, "notyourturn", ""},
         // Played for the seat whose turn it is, which does not hold the user's card.
         {"a capture out of turn",
          "EAST",
          "onCaptureOption",
          {"c07a07", codes({"e02a02", "p05a05"})},
-         "invalidPlay"},
+         "",
+         "Didn't find the cardId: c07a07"},
         {"a capture with a card not in the hand",
          "SOUTH",
          "onCaptureOption",
          {"e07a07", codes({"e02a02", "p05a05"})},
-         "invalidPlay"},
+         "",
+         "Didn't find the cardId: e07a07"},
         {"a capture of a card not on the table",
          "SOUTH",
          "onCaptureOption",
          {"o03a03", codes({"e03a03"})},
-         "invalidPlay"},
+         "",
+         "Didn't find the cardId: e03a03"},
         {"a capture that names a table card twice",
          "SOUTH",
          "onCaptureOption",
          {"p13a10", codes({"p05a05", "p05a05"})},
-         "invalidPlay"},
-        {"a capture of nothing", "SOUTH", "onCaptureOption", {"c07a07", codes({})}, "invalidPlay"},
+         "",
+         "Didn't find the cardId: p05a05"},
         {"a capture of an unknown card",
          "SOUTH",
          "onCaptureOption",
          {"zz", codes({"e02a02"})},
-         "invalidPlay"},
+         "",
+         "Didn't find the cardId: zz"},
         // Nothing is played, and nothing is said.
-        {"a discard that names a table card", "SOUTH", "onPlayMobile", {"p13a10", "e02a02"}, ""},
+        {"a discard that names a table card", "SOUTH", "onPlayMobile", {"p13a10", "e02a02"}, "", ""},
         {"a discard of a card not in the hand",
          "SOUTH",
          "onPlayMobile",
          {"o13a10", pf::Value::null()},
-         "invalidPlay"},
+         "",
+         "Didn't find the cardId: o13a10"},
     };
     make("SCOPA", false, 11);
+    std::vector<std::string> console;
+    const auto oldSink = pf::setTraceSink([&](const std::string& l) { console.push_back(l); });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         lay(onTable, hands, c.turn);
         const auto before = fingerprint();
+        console.clear();
         call(c.method, c.args);
+        // The error of a call by name is caught and logged with the call.
+        const std::string failed = "Error in ScopaSystem." + c.method + " Error: zt::SysError: " + c.error;
+        EXPECT_EQ(std::any_of(console.begin(), console.end(),
+                              [&](const std::string& l) { return l.find(failed) != std::string::npos; }),
+                  !c.error.empty());
         EXPECT_EQ(fingerprint(), before);
         if (c.message.empty()) {
             EXPECT_TRUE(table->names().empty());
@@ -76,6 +94,7 @@ TEST_F(ScopaPlays, RefusesEveryWrongPlayAndChangesNothing) {
         EXPECT_EQ(table->names(), (std::vector<std::string>{"errorMessage"}));
         EXPECT_EQ(table->last("errorMessage").args.at(0).toText(), c.message);
     }
+    pf::setTraceSink(oldSink);
 }
 
 TEST_F(ScopaPlays, TheUsersPlayIsAppliedAsGivenWhichSetsMayBeTakenIsTheTablesRule) {
@@ -100,6 +119,13 @@ TEST_F(ScopaPlays, TheUsersPlayIsAppliedAsGivenWhichSetsMayBeTakenIsTheTablesRul
     EXPECT_EQ(table->count("distributeToBoard"), 1u);
     EXPECT_EQ(table->count("errorMessage"), 0u);
     EXPECT_EQ(engine->communityCardsList->getLenght(), 5);
+    // A capture of no table card: the hand card alone goes to the pile.
+    lay(onTable, hands, "SOUTH");
+    call("onCaptureOption", {"c07a07", scopaCodes({})});
+    ASSERT_EQ(table->count("capture"), 1u);
+    EXPECT_TRUE(table->last("capture").args.at(2).list()->empty());
+    EXPECT_EQ(engine->communityCardsList->getLenght(), 4);
+    EXPECT_EQ(engine->capturedCards["SOUTH"]->getLenght(), 1);
 }
 
 TEST_F(ScopaPlays, ASecondPlayBeforeTheTurnPassesIsRefused) {

@@ -99,6 +99,21 @@ TEST_F(ScopaRestore, ATurnChangeThatWasDueRunsAfterTheRestore) {
     ASSERT_TRUE(restore());
     timers->advance(ScopaSystem::TURN_DELAY_MS);
     EXPECT_EQ(table->last("setCurrentPlayer").args.at(0).toText(), "EAST");
+    // The last card of a deal in a hand that EAST leads: the turn passes to EAST and the next deal comes.
+    make("SCOPA", false, 11);
+    lay({"e13a10"}, {{"SOUTH", {"c01a01"}}});
+    engine->firstPlayer = 1;
+    call("onPlayMobile", {"c01a01", pf::Value::null()});
+    ASSERT_TRUE(engine->turnPending);
+    ASSERT_TRUE(restore());
+    EXPECT_TRUE(engine->turnPending);
+    timers->advance(ScopaSystem::TURN_DELAY_MS);
+    EXPECT_EQ(table->last("setCurrentPlayer").args.at(0).toText(), "EAST");
+    EXPECT_EQ(table->count("distributeCards"), 2u);
+    // With the turn already passed, nothing is due.
+    make("SCOPA", false, 11);
+    ASSERT_TRUE(restore());
+    EXPECT_FALSE(engine->turnPending);
 }
 
 TEST_F(ScopaRestore, ASaveDuringTheCountShowsTheSameCountAgain) {
@@ -117,11 +132,23 @@ TEST_F(ScopaRestore, ASaveDuringTheCountShowsTheSameCountAgain) {
     EXPECT_EQ(table->count("beginDistribution") > 0, true);
 }
 
+TEST_F(ScopaRestore, AGameSavedOnceOverIsRedrawnWithItsLastCount) {
+    make("SCOPA", false, 1);
+    playHand();
+    ASSERT_TRUE(engine->matchEnded);
+    call("onEndMatch");
+    ASSERT_EQ(engine->totalPoints1 + engine->totalPoints2, 0);
+    ASSERT_TRUE(restore());
+    EXPECT_EQ(table->count("distributeCards"), 1u);
+    EXPECT_EQ(table->count("endMatch"), 1u);
+    EXPECT_EQ(engine->totalPoints1 + engine->totalPoints2, 0);
+}
+
 TEST_F(ScopaRestore, TheSaveHoldsThePrimieraTableAndTheCountReadsIt) {
     std::vector<std::string> names;
     for (const auto& f : ScopaSystem::type().fields()) names.push_back(f.name);
     EXPECT_NE(std::find(names.begin(), names.end(), "primieraWeights"), names.end());
-    for (const char* derived : {"gameOver", "lastPlayer"})
+    for (const char* derived : {"gameOver", "lastPlayer", "turnPending"})
         EXPECT_EQ(std::find(names.begin(), names.end(), derived), names.end()) << derived;
     // A save taken during the count reads its primiera table back and counts with it again.
     make("SCOPA", true, 21);
@@ -147,11 +174,6 @@ TEST_F(ScopaRestore, ADamagedSaveIsNotPlayedOn) {
         {"a hand missing", [](ScopaSystem& e) { e.hands.erase("EAST"); }},
         {"the turn out of range", [](ScopaSystem& e) { e.currentPlayerIndex = 7; }},
         {"no seats", [](ScopaSystem& e) { e.positions.clear(); }},
-        {"a game already over",
-         [](ScopaSystem& e) {
-             e.matchEnded = true;
-             e.totalPoints1 = e.totalPoints2 = 0;
-         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

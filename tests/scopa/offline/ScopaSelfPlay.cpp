@@ -77,8 +77,10 @@ void ScopaSelfPlay::start(uint32_t seed, std::shared_ptr<ManualSystemTimers> tim
 }
 
 void ScopaSelfPlay::dispatch(const std::string& method, pf::List args, int64_t delay) {
-    timers_->scheduleLate(delay, [this, method, args = std::move(args)] {
-        if (!engine_) return;
+    // A call still on its way when the game is saved goes with the table that sent it, as a closed
+    // table's calls do.
+    timers_->scheduleLate(delay, [this, method, args = std::move(args), gen = tableGen_] {
+        if (!engine_ || gen != tableGen_) return;
         if (auto escaped = invokeEngine(*engine_, method, args); !escaped.empty()) fail(escaped);
     });
 }
@@ -86,10 +88,10 @@ void ScopaSelfPlay::dispatch(const std::string& method, pf::List args, int64_t d
 void ScopaSelfPlay::onTableCall(const RecordingTable::Call& call) {
     const auto& m = call.method;
     if (m == "propagateMatchChoice") {
-        if (!restoring_) dispatch("onMatchesChoice", {config_.limit}, DISPATCH_MS);
+        dispatch("onMatchesChoice", {config_.limit}, DISPATCH_MS);
     } else if (m == "beginConfirmation" && config_.gameType == "SCOPONE") {
         // The user picks the level first, then the length.
-        if (!restoring_) dispatch("onMatchesChoice", {config_.limit}, LEVEL_CHOICE_MS + USER_THINKS_MS);
+        dispatch("onMatchesChoice", {config_.limit}, LEVEL_CHOICE_MS + USER_THINKS_MS);
     } else if (m == "beginDistribution") {
         if (!restoring_) leadNext_ = true;
     } else if (m == "setCurrentPlayer") {
@@ -191,11 +193,15 @@ void ScopaSelfPlay::probe() {
                           scopaTexts({table.front()->getCardId(), table.front()->getCardId()})}});
     }
     ++probeTurn_;
+    // A play of a card that is not where it says fails with the engine's error, logged by the call's
+    // dispatch: expected here, so not shown.
+    Logger::fixLevels(Logger::FATAL + 1, Logger::FATAL + 1);
     for (const auto& [method, args] : calls) {
         const std::string before = fingerprint();
         if (auto escaped = invokeEngine(e, method, args); !escaped.empty()) fail(escaped);
         if (fingerprint() != before) fail("a wrong " + method + "(" + args.join(",") + ") changed the game");
     }
+    Logger::fixLevels(Logger::ERROR, Logger::FATAL);
     --probeTurn_;
 }
 
@@ -246,6 +252,7 @@ void ScopaSelfPlay::saveAndRestore() {
     restoring_ = true;
     userArmed_ = false;
     ++userGen_;
+    ++tableGen_;
     if (!restored->refresh()) refuseRestore("the saved game could not be played on");
     restoring_ = false;
 }

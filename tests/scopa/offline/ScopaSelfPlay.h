@@ -62,6 +62,8 @@ class ScopaSelfPlay : public SelfPlayGame {
     bool userArmed_ = false;
     /// A user's turn armed before a restore is the old table's: it is dropped.
     int userGen_ = 0;
+    /// Goes up with each restore: the table that sent the calls before it is gone.
+    int tableGen_ = 0;
     bool leadNext_ = false;
     unsigned probeTurn_ = 0;
     std::string lastTurn_;

@@ -193,6 +193,52 @@ TEST_F(ScopaTableTest, AnOnlineHandIsDealtAndTheUserCapturesByAPanelAndByADrop) 
     EXPECT_FALSE(t->scoreGuide);
 }
 
+// The drop is decided by where the card lies, not by how far it was dragged: a hand card that lies
+// over the table area is played by a press and release in place.
+TEST_F(ScopaTableTest, ACardReleasedOverTheTableWithoutADragIsPlayed) {
+    connect();
+    auto t = open("SCOPA", "GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run({send("beginConfirmation"), wait(11000), expect("onMatchesChoice", {1})}));
+    ASSERT_TRUE(s.run(standardDeal()));
+    auto three = south("c03a03");
+    ASSERT_TRUE(three);
+    const auto at =
+        three->parent()->globalToLocal(pf::HeadlessHost::centerOf(*t->getObj("community_cards_position")));
+    three->setX(at.x);
+    three->setY(at.y);
+    three->parent()->setChildIndex(three, three->parent()->numChildren() - 1);
+    ASSERT_TRUE(s.run({
+        act("the user presses and releases the three where it lies",
+            [&] { ASSERT_TRUE(host.tapObject(*three)); }),
+        expect("onCaptureOption", "the three and the table's three",
+               [](const pf::List& a) {
+                   return a.at(0).text() == "c03a03" && a.at(1).list()->size() == 1 &&
+                          a.at(1).list()->at(0).text() == "e03a03";
+               }),
+    }));
+}
+
+// The first deal slides the large avatar of every seat of the table to its small place, a seat that
+// nobody has taken yet included.
+TEST_F(ScopaTableTest, TheFirstDealSlidesEverySeatsAvatarToItsSmallPlace) {
+    connect();
+    auto t = open("SCOPA", "GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run({send("beginConfirmation"), wait(11000), expect("onMatchesChoice", {1})}));
+    ASSERT_TRUE(
+        s.run({send("enterPlayer", {"SOUTH", "ana", "av01"}), send("beginDistribution"), wait(3000)}));
+    for (const std::string seat : {"SOUTH", "NORTH"}) {
+        SCOPED_TRACE(seat);
+        auto avatar = t->getSeatAvatar(seat);
+        auto mini = t->getObj("avatar_mini_" + std::string(seat == "SOUTH" ? "south" : "north"));
+        ASSERT_TRUE(avatar && mini);
+        EXPECT_TRUE(avatar->visible());
+        EXPECT_NEAR(avatar->x(), mini->x(), 0.01);
+        EXPECT_NEAR(avatar->y(), mini->y(), 0.01);
+    }
+}
+
 TEST_F(ScopaTableTest, AnotherSeatsCardAnnouncedBeforeItsTurnWaitsInItsHandUntilThatTurnComes) {
     connect();
     auto t = open("SCOPA", "GALERA");
@@ -268,8 +314,9 @@ TEST_F(ScopaTableTest, AnOnlineHandEndsWithTheLastCardsThePanelAndTheEndOfTheMat
         expect("onEndMatch").thenSend("iWon").thenSend("endGame", {pf::Value(count)}),
         wait(1000),
         // (The end-of-match screen itself comes through the app's seam, which this table has not got.)
-        check("the match is over: the panel is gone, the game no longer begun",
-              [&] { return !t->hasGameBegan() && !t->matchScreen->matchScreen->parent(); }),
+        // The match counts as begun until its end screen is left.
+        check("the match is over: the panel is gone",
+              [&] { return t->hasGameBegan() && !t->matchScreen->matchScreen->parent(); }),
     };
     ASSERT_TRUE(s.run(hand));
 }
@@ -760,6 +807,8 @@ TEST_F(ScopaTableTest, AnUprightScoponeTableTakesItsOwnDeckAndBalloonPlacesAndTh
     ASSERT_TRUE(picture);
     EXPECT_TRUE(picture->visible());
     EXPECT_EQ(picture->monogramName, "caio");
+    // It answers taps as any seated player's picture does.
+    EXPECT_TRUE(picture->mouseEnabled());
     // The carpet takes the frame of the stake level the table knew before the call, at once: the
     // first call goes by the colour alone (green), the next by the level it recorded.
     auto carpet = t->getObjAs<pf::MovieClip>("carpet");
