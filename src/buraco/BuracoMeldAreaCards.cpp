@@ -111,8 +111,7 @@ void BuracoMeldArea::cardSentToMeld(const CardPtr& card, const std::string& pos,
     if (card->selected()) card->onSelected();
     table_.handView().deselect(card);
     showMeldCardMarks(*card, covered);
-    if (cardsOnMeldsLayer && cardsOnMeldsLayer->numChildren() > 0)
-        cardsOnMeldsLayer->addChild(card);
+    if (cardsOnMeldsLayer && cardsOnMeldsLayer->numChildren() > 0) cardsOnMeldsLayer->addChild(card);
     table_.showScore();
     // The tutorial's meld step comes once the meld shows the card.
     if (pos == table_.myPlayerPos) table_.tutorial().checkMeldTutorialLogic();

@@ -276,10 +276,10 @@ std::string BuracoState::getGameStateAsString(bool stateComprou) const {
         for (size_t i = 0; i < melds[team].size(); ++i)
             out += "i: " + std::to_string(i) + ", cards: " + tc::ids(melds[team][i]) + "\n";
     }
-    out += "T1, match, i: " + std::to_string(melds[0].size()) + ", score: " +
-           std::to_string(totalT1PointsByMatch) + "\n";
-    out += "T2, match, i: " + std::to_string(melds[1].size()) + ", score: " +
-           std::to_string(totalT2PointsByMatch) + "\n";
+    out += "T1, match, i: " + std::to_string(melds[0].size()) +
+           ", score: " + std::to_string(totalT1PointsByMatch) + "\n";
+    out += "T2, match, i: " + std::to_string(melds[1].size()) +
+           ", score: " + std::to_string(totalT2PointsByMatch) + "\n";
     out += "END -------------------------------- print state ------------------------------\n";
     return out;
 }

@@ -138,7 +138,8 @@ namespace {
 std::vector<Cards> suitGroups(const Cards& hand, bool withTwos) {
     std::vector<Cards> groups(4);
     for (int c : hand)
-        if (!tc::joker(c) && (withTwos || !tc::wild(c))) groups[static_cast<size_t>(tc::suit(c))].push_back(c);
+        if (!tc::joker(c) && (withTwos || !tc::wild(c)))
+            groups[static_cast<size_t>(tc::suit(c))].push_back(c);
     for (auto& g : groups) g = tc::sorted(std::move(g));
     return groups;
 }
@@ -160,7 +161,8 @@ void BuracoState::generateNewNodeWithTrincasWithCuringas(const Cards& hand, int 
     for (const auto& group : suitGroups(hand, false)) {
         if (group.size() < 2) continue;
         if (filter && applyHeuristicToReturn(group)) continue;
-        if (variant->tranca && std::any_of(group.begin(), group.end(), [](int c) { return tc::value(c) == 3; }))
+        if (variant->tranca &&
+            std::any_of(group.begin(), group.end(), [](int c) { return tc::value(c) == 3; }))
             continue;
         for (size_t i = 1; i < group.size(); ++i) {
             const int prev = group[i - 1], card = group[i];
@@ -182,7 +184,8 @@ void BuracoState::generateNewNodesWithTrincas(const Cards& hand, int, BuracoNode
     for (const auto& group : suitGroups(hand, true)) {
         if (group.size() < 3) continue;
         if (filter && applyHeuristicToReturn(group)) continue;
-        if (variant->tranca && std::any_of(group.begin(), group.end(), [](int c) { return tc::value(c) == 3; }))
+        if (variant->tranca &&
+            std::any_of(group.begin(), group.end(), [](int c) { return tc::value(c) == 3; }))
             continue;
         // One window along the group: a gap does not empty it.
         Cards window;
@@ -200,7 +203,8 @@ void BuracoState::generateNewNodesWithTrincas(const Cards& hand, int, BuracoNode
             if (window.size() > 3) window.erase(window.begin());
             if (window.size() != 3) continue;
             if (!generateNewNodesWithCards(currHandPos, window, out, filter, cardToJustify)) continue;
-            if (count.incNewTrincas() > MAX_NODE_GEN_OTHER() || count.hasToStopByTime("generateNewNodesWithTrincas"))
+            if (count.incNewTrincas() > MAX_NODE_GEN_OTHER() ||
+                count.hasToStopByTime("generateNewNodesWithTrincas"))
                 return;
         }
     }

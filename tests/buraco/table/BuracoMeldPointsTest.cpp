@@ -227,9 +227,9 @@ TEST_F(BuracoMeldPointsTest, EachCardOfAPlayedMeldFloatsItsPointsAsItLands) {
         for (int i = 0; i < layer.numChildren(); ++i) {
             auto p = layer.getChildAt(i);
             if (p->name() != "CardPoints" || p->alpha() <= 0) continue;
-            EXPECT_TRUE(std::any_of(meld->begin(), meld->end(),
-                                    [&](const auto& card) { return std::abs(card->x() + right - p->x()) < 1e-6; }))
-                << p->x();
+            EXPECT_TRUE(std::any_of(meld->begin(), meld->end(), [&](const auto& card) {
+                return std::abs(card->x() + right - p->x()) < 1e-6;
+            })) << p->x();
         }
         // And leave a second later.
         advance(2000);

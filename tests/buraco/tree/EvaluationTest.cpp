@@ -169,7 +169,8 @@ TEST(BuracoState, TheDumpsShowWhatTheStateHolds) {
          {std::string("currentPlayer, as num: 0, as pos: SOUTH\n"), "discard: " + tc::ids(s.discard) + "\n",
           "hand SOUTH: " + tc::ids(s.hands[0]) + "\n",
           std::string("morto, i: 0, cards: \nmorto, i: 1, cards: \nmortoCounter: 1\n"),
-          std::string("T1, match, i: 0, score: 1250\nT2, match, i: 1, score: -30\n"), std::string("stateComprou: true\n"),
+          std::string("T1, match, i: 0, score: 1250\nT2, match, i: 1, score: -30\n"),
+          std::string("stateComprou: true\n"),
           "--- melds NORTH ---\ni: 0, cards: " + tc::ids(s.melds[1][0]) + "\n--- melds SOUTH ---\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     EXPECT_NE(text.find("\nEND -------------------------------- print state"), std::string::npos) << text;
@@ -303,7 +304,8 @@ TEST(BuracoState, TheSpareGeneratorsOfferPairsWithATwoAndWindowsOfThree) {
         BuracoNodes out;
         s.generateNewNodeWithTrincasWithCuringas(cards({"c05a", "c06a", "o02a", "e09a"}), 0, out, count);
         ASSERT_EQ(out.size(), 2u) << "5 6 2 and 2 5 6";
-        for (const auto& node : out) EXPECT_EQ(tc::sorted(node->data.stepCards()), cards({"c05a", "c06a", "o02a"}));
+        for (const auto& node : out)
+            EXPECT_EQ(tc::sorted(node->data.stepCards()), cards({"c05a", "c06a", "o02a"}));
         BuracoNodes none;
         s.generateNewNodeWithTrincasWithCuringas(cards({"c05a", "c06a"}), 0, none, count);
         EXPECT_TRUE(none.empty()) << "no two in the hand";

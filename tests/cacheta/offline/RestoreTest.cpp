@@ -67,8 +67,10 @@ TEST(CachetaRestoreTest, ABotSavedAfterItsDiscardStartsItsTurnAgainWithADraw) {
     ASSERT_TRUE(e.turnPassPending);
     SaveGame::registerClasses();
     CachetaSystem::registerSaveClasses();
-    const std::string bytes = SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(rig.engine)));
-    EXPECT_EQ(bytes.find("turnPassPending"), std::string::npos) << "the save keeps only the engine's own fields";
+    const std::string bytes =
+        SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(rig.engine)));
+    EXPECT_EQ(bytes.find("turnPassPending"), std::string::npos)
+        << "the save keeps only the engine's own fields";
     CachetaRig again;
     restoreInto(rig, again, "PIFPAF");
     ASSERT_EQ(again.engine->handOf("NORTH")->getLenght(), again.engine->cardsPerPlayer);
